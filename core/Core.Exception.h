@@ -1,0 +1,14 @@
+#pragma once
+// The one exception base of the program: every failure it raises carries a message.
+
+#include <QString>
+#include <stdexcept>
+
+class EVelmiraError : public std::runtime_error {
+public:
+  explicit EVelmiraError(const QString& message);
+  explicit EVelmiraError(const char* message);
+
+  // The message as the program's own text type.
+  QString Message() const;
+};
