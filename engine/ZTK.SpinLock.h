@@ -1,0 +1,33 @@
+#pragma once
+// The engine's spin lock: no owner tracking and not re-entrant (a thread that locks it twice
+// waits for itself forever). Meant for short critical sections on tiles, lists and caches.
+
+#include <atomic>
+
+class TZTKSpinLock {
+public:
+  TZTKSpinLock() = default;
+  TZTKSpinLock(const TZTKSpinLock&) = delete;
+  TZTKSpinLock& operator=(const TZTKSpinLock&) = delete;
+
+  // Waits while another thread holds the lock.
+  void Lock() noexcept;
+  // Takes the lock only when it is free; answers whether it was taken.
+  bool TryLock() noexcept;
+  void Unlock() noexcept;
+
+private:
+  std::atomic<bool> FLocked{false};
+};
+
+// Holds a spin lock for the lifetime of the guard.
+class TZTKSpinLockGuard {
+public:
+  explicit TZTKSpinLockGuard(TZTKSpinLock& lock) noexcept : FLock(lock) { FLock.Lock(); }
+  ~TZTKSpinLockGuard() { FLock.Unlock(); }
+  TZTKSpinLockGuard(const TZTKSpinLockGuard&) = delete;
+  TZTKSpinLockGuard& operator=(const TZTKSpinLockGuard&) = delete;
+
+private:
+  TZTKSpinLock& FLock;
+};

@@ -1,0 +1,109 @@
+#include "engine/ZTK.Logger.h"
+
+#include "core/Core.Exception.h"
+#include "tests/engine/ZTK.RecordingLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using enum TZTKLoggerSeverity;
+
+// Counts its own destruction, to check that the logger owns what is installed.
+class TCountingLogger : public TZTKLogger {
+public:
+  explicit TCountingLogger(int& destroyed) : FDestroyed(destroyed) {}
+  ~TCountingLogger() override { ++FDestroyed; }
+  void Log(TZTKLoggerSeverity, const QString&) override {}
+
+private:
+  int& FDestroyed;
+};
+
+}  // namespace
+
+TEST(ZTKLogger, SeverityOrdinals) {
+  EXPECT_EQ(static_cast<int>(Error), 0);
+  EXPECT_EQ(static_cast<int>(Warning), 1);
+  EXPECT_EQ(static_cast<int>(Info), 2);
+  EXPECT_EQ(static_cast<int>(Verbose), 3);
+}
+
+TEST(ZTKLogger, ClassOperationsReachTheCurrentLoggerWithTheirSeverity) {
+  TLoggerCapture capture;
+  TZTKLogger::Error(QStringLiteral("e"));
+  TZTKLogger::Warning(QStringLiteral("w"));
+  TZTKLogger::Info(QStringLiteral("i"));
+  TZTKLogger::Verbose(QStringLiteral("v"));
+  const std::vector<TLoggedLine> expected = {
+      {Error, "e"}, {Warning, "w"}, {Info, "i"}, {Verbose, "v"}};
+  EXPECT_EQ(capture.Lines(), expected);
+}
+
+TEST(ZTKLogger, ExceptionForms) {
+  const std::runtime_error plain("disk full");
+  const EVelmiraError own(QStringLiteral("Überlauf"));
+  struct TCase {
+    const char* name;
+    bool warning;
+    const std::exception* e;
+    QString msg;
+    TLoggedLine expected;
+  };
+  const TCase cases[] = {
+      {"error, empty text logs the exception alone", false, &plain, "", {Error, "disk full"}},
+      {"error, no exception", false, nullptr, "Saving", {Error, "Saving: Exception"}},
+      {"error, both", false, &own, "Saving", {Error, "Saving: Überlauf"}},
+      {"error, neither", false, nullptr, "", {Error, "Exception"}},
+      {"warning, exception text first", true, &plain, "while saving", {Warning, "disk full while saving"}},
+      {"warning, empty text", true, &own, "", {Warning, "Überlauf"}},
+      {"warning, no exception", true, nullptr, "x", {Warning, "Exception x"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TLoggerCapture capture;
+    if (c.warning) {
+      TZTKLogger::Warning(c.e, c.msg);
+    } else {
+      TZTKLogger::Error(c.e, c.msg);
+    }
+    EXPECT_EQ(capture.Lines(), std::vector<TLoggedLine>{c.expected});
+  }
+}
+
+TEST(ZTKLogger, SetDefaultFreesTheReplacedLoggerAndNullSwitchesLoggingOff) {
+  int destroyed = 0;
+  TZTKLogger::SetDefault(std::make_unique<TCountingLogger>(destroyed));
+  TZTKLogger::SetDefault(nullptr);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(TZTKLogger::Current(), nullptr);
+  EXPECT_FALSE(TZTKLogger::IsLogged(Error));
+  TZTKLogger::Error(QStringLiteral("nobody listens"));
+  TZTKLogger::Warning(nullptr, QStringLiteral("nobody listens"));
+  TZTKLogger::SetDefault(std::make_unique<TZTKDefaultLogger>());
+}
+
+TEST(ZTKDefaultLogger, KeepsOnlyErrorsByDefault) {
+  TZTKDefaultLogger logger;
+  EXPECT_EQ(logger.Severities(), TZTKLoggerSeverities{Error});
+  EXPECT_TRUE(logger.Accepts(Error));
+  EXPECT_FALSE(logger.Accepts(Warning));
+  EXPECT_FALSE(logger.Accepts(Info));
+  EXPECT_FALSE(logger.Accepts(Verbose));
+}
+
+TEST(ZTKDefaultLogger, WritesKeptMessagesToStandardErrorAndDropsTheRest) {
+  TZTKDefaultLogger logger;
+  testing::internal::CaptureStderr();
+  logger.Log(Warning, QStringLiteral("dropped warning"));
+  logger.Log(Info, QStringLiteral("dropped info"));
+  logger.Log(Verbose, QStringLiteral("dropped verbose"));
+  logger.Log(Error, QStringLiteral("kept error"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kept error\n");
+}
+
+TEST(ZTKLogger, TheDefaultLoggerIsInstalledAtStart) {
+  EXPECT_NE(dynamic_cast<TZTKDefaultLogger*>(TZTKLogger::Current()), nullptr);
+}
