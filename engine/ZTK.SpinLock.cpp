@@ -10,24 +10,27 @@ inline void CpuRelax() noexcept {
 #endif
 }
 
-// Spins this many times before yielding: holders keep the lock for a few instructions, but a
-// preempted holder must get the processor back when there are more threads than cores.
-constexpr int SpinsBeforeYield = 64;
+// Waiters back off exponentially between looks at the lock, so that under contention the
+// holder's cache line is not hammered; past the cap a waiter yields, because a preempted
+// holder needs the processor back when there are more threads than cores.
+constexpr int MaxBackoff = 1024;
 
 }  // namespace
 
 void TZTKSpinLock::Lock() noexcept {
-  int spins = 0;
-  // Test before test-and-set, so waiters spin on a shared cache line instead of bouncing it.
+  int backoff = 1;
+  // Test before test-and-set, so waiters read a shared cache line instead of bouncing it.
   while (FLocked.exchange(true, std::memory_order_acquire)) {
-    while (FLocked.load(std::memory_order_relaxed)) {
-      if (++spins < SpinsBeforeYield) {
-        CpuRelax();
+    do {
+      if (backoff <= MaxBackoff) {
+        for (int i = 0; i < backoff; ++i) {
+          CpuRelax();
+        }
+        backoff *= 2;
       } else {
-        spins = 0;
         std::this_thread::yield();
       }
-    }
+    } while (FLocked.load(std::memory_order_relaxed));
   }
 }
 
