@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 
 enum class TZTKLoggerSeverity : uint8_t { Error, Warning, Info, Verbose };

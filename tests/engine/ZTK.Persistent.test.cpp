@@ -60,13 +60,16 @@ TEST(ZTKPersistent, ARepairedCountStillPairsLaterBrackets) {
   EXPECT_EQ(object.UpdateCount(), 0);
 }
 
-TEST(ZTKPersistent, VerboseTextsAreNotBuiltWhenTheLoggerDropsThem) {
-  // The default logger keeps only errors: brackets produce no output at all.
-  testing::internal::CaptureStderr();
-  TZTKPersistent object;
-  object.BeginUpdate();
-  object.EndUpdate();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+TEST(ZTKPersistent, VerboseTracesAreSkippedWhenTheLoggerDeclinesThem) {
+  TLoggerCapture capture(/*keepVerbose=*/false);
+  TThing thing;
+  thing.BeginUpdate();
+  thing.EndUpdate();
+  thing.Lock();
+  thing.Unlock();
+  thing.EndUpdate();
+  const std::vector<TLoggedLine> expected = {{Error, "Unpaired TZTKPersistent.EndUpdate (0)"}};
+  EXPECT_EQ(capture.Lines(), expected);
 }
 
 TEST(ZTKPersistent, AssignBetweenUnrelatedObjectsRaisesTheConversionError) {

@@ -29,6 +29,10 @@ inline void PrintTo(const TLoggedLine& line, std::ostream* os) {
 
 class TRecordingLogger : public TZTKLogger {
 public:
+  explicit TRecordingLogger(bool keepVerbose) : FKeepVerbose(keepVerbose) {}
+  bool Accepts(TZTKLoggerSeverity severity) const override {
+    return FKeepVerbose || severity != TZTKLoggerSeverity::Verbose;
+  }
   void Log(TZTKLoggerSeverity severity, const QString& msg) override {
     std::lock_guard lock(FMutex);
     FLines.push_back({severity, msg});
@@ -39,15 +43,16 @@ public:
   }
 
 private:
+  const bool FKeepVerbose;
   mutable std::mutex FMutex;
   std::vector<TLoggedLine> FLines;
 };
 
-// Installs a recording logger and restores the default one when it goes out of scope.
+// Installs a recording logger (that declines Verbose messages unless keepVerbose) and restores the default one when it goes out of scope.
 class TLoggerCapture {
 public:
-  TLoggerCapture() {
-    auto logger = std::make_unique<TRecordingLogger>();
+  explicit TLoggerCapture(bool keepVerbose = true) {
+    auto logger = std::make_unique<TRecordingLogger>(keepVerbose);
     FLogger = logger.get();
     TZTKLogger::SetDefault(std::move(logger));
   }
