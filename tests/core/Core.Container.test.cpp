@@ -1,0 +1,154 @@
+#include "core/Core.Container.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> DestroyedLog;
+
+class IClock {
+public:
+  virtual ~IClock() = default;
+  virtual int Now() const = 0;
+};
+
+class TFixedClock : public IClock {
+public:
+  ~TFixedClock() override { DestroyedLog.push_back("clock"); }
+  int Now() const override { return 42; }
+};
+
+class IGreeter {
+public:
+  virtual ~IGreeter() = default;
+  virtual std::string Greet() const = 0;
+};
+
+// Takes its clock by constructor injection.
+class TGreeter : public IGreeter {
+public:
+  using Inject = TInject<IClock>;
+  explicit TGreeter(std::shared_ptr<IClock> clock) : FClock(std::move(clock)) {}
+  ~TGreeter() override { DestroyedLog.push_back("greeter"); }
+  std::string Greet() const override { return "hello at " + std::to_string(FClock->Now()); }
+
+private:
+  std::shared_ptr<IClock> FClock;
+};
+
+class TLoudGreeter : public IGreeter {
+public:
+  std::string Greet() const override { return "HELLO"; }
+};
+
+class IChicken {
+public:
+  virtual ~IChicken() = default;
+};
+class IEgg {
+public:
+  virtual ~IEgg() = default;
+};
+class TChicken : public IChicken {
+public:
+  using Inject = TInject<IEgg>;
+  explicit TChicken(std::shared_ptr<IEgg>) {}
+};
+class TEgg : public IEgg {
+public:
+  using Inject = TInject<IChicken>;
+  explicit TEgg(std::shared_ptr<IChicken>) {}
+};
+
+} // namespace
+
+TEST(TContainer, ResolvesTransientsAsNewInstancesAndSingletonsAsOne) {
+  TContainer container;
+  container.RegisterType<IClock, TFixedClock>().AsSingleton();
+  container.RegisterType<IGreeter, TGreeter>();
+  container.Build();
+
+  EXPECT_EQ(container.Resolve<IClock>(), container.Resolve<IClock>());
+  const std::shared_ptr<IGreeter> first = container.Resolve<IGreeter>();
+  EXPECT_NE(first, container.Resolve<IGreeter>());
+  EXPECT_EQ(first->Greet(), "hello at 42");
+}
+
+TEST(TContainer, ResolvesByServiceAndName) {
+  TContainer container;
+  container.RegisterType<IClock, TFixedClock>();
+  container.RegisterType<IGreeter, TGreeter>(QStringLiteral("Quiet"));
+  container.RegisterType<IGreeter, TLoudGreeter>(QStringLiteral("Loud"));
+  container.Build();
+
+  EXPECT_EQ(container.Resolve<IGreeter>(QStringLiteral("Quiet"))->Greet(), "hello at 42");
+  EXPECT_EQ(container.Resolve<IGreeter>(QStringLiteral("Loud"))->Greet(), "HELLO");
+  EXPECT_FALSE(container.HasService<IGreeter>());
+  EXPECT_THROW(container.Resolve<IGreeter>(), EContainerError);
+  EXPECT_THROW(container.Resolve<IGreeter>(QStringLiteral("quiet")), EContainerError);
+}
+
+TEST(TContainer, ResolveAllAnswersAFamilyInRegistrationOrder) {
+  TContainer container;
+  container.RegisterType<IClock, TFixedClock>();
+  container.RegisterType<IGreeter, TLoudGreeter>(QStringLiteral("B"));
+  container.RegisterType<IGreeter, TGreeter>(QStringLiteral("A"));
+  container.Build();
+
+  const std::vector<std::shared_ptr<IGreeter>> all = container.ResolveAll<IGreeter>();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->Greet(), "HELLO");
+  EXPECT_EQ(all[1]->Greet(), "hello at 42");
+  EXPECT_TRUE(container.ResolveAll<IChicken>().empty());
+}
+
+TEST(TContainer, LaterRegistrationOfTheSameServiceAndNameWins) {
+  TContainer container;
+  container.RegisterType<IClock, TFixedClock>();
+  container.RegisterType<IGreeter, TGreeter>();
+  container.RegisterType<IGreeter, TLoudGreeter>();
+  container.Build();
+  EXPECT_EQ(container.Resolve<IGreeter>()->Greet(), "HELLO");
+}
+
+TEST(TContainer, RegisteredInstanceIsSharedNotCopied) {
+  TContainer container;
+  const auto clock = std::make_shared<TFixedClock>();
+  container.RegisterInstance<IClock>(clock);
+  container.Build();
+  EXPECT_EQ(container.Resolve<IClock>(), clock);
+  EXPECT_THROW(container.RegisterInstance<IClock>(clock).AsSingleton(), EContainerError);
+}
+
+TEST(TContainer, RefusesResolutionBeforeBuildAndRegistrationAfter) {
+  TContainer container;
+  container.RegisterType<IClock, TFixedClock>();
+  EXPECT_THROW(container.Resolve<IClock>(), EContainerError);
+  container.Build();
+  EXPECT_THROW((container.RegisterType<IGreeter, TLoudGreeter>()), EContainerError);
+  EXPECT_EQ(container.Registrations().size(), 1u);
+}
+
+TEST(TContainer, ReportsDependencyCyclesInsteadOfRecursingForever) {
+  TContainer container;
+  container.RegisterType<IChicken, TChicken>().AsSingleton();
+  container.RegisterType<IEgg, TEgg>();
+  container.Build();
+  EXPECT_THROW(container.Resolve<IChicken>(), EContainerError);
+  EXPECT_THROW(container.Resolve<IEgg>(), EContainerError);
+}
+
+TEST(TContainer, DestroysSingletonsInReverseCreationOrder) {
+  DestroyedLog.clear();
+  {
+    TContainer container;
+    container.RegisterType<IGreeter, TGreeter>().AsSingleton();
+    container.RegisterType<IClock, TFixedClock>().AsSingleton();
+    container.Build();
+    container.Resolve<IGreeter>();  // creates the clock first, then the greeter
+  }
+  EXPECT_EQ(DestroyedLog, (std::vector<std::string>{"greeter", "clock"}));
+}

@@ -1,0 +1,24 @@
+#include "core/Core.Format.h"
+
+#include <gtest/gtest.h>
+
+TEST(Format, FillsPlaceholdersLikePrintf) {
+  struct TCase {
+    const char* name;
+    QString actual;
+    const char* expected;
+  };
+  const TCase cases[] = {
+      {"integer", Format("Layer %d", 3), "Layer 3"},
+      {"six digits", Format("(%.6d)", 4812), "(004812)"},
+      {"more than six digits", Format("(%.6d)", 1234567), "(1234567)"},
+      {"QString", Format("{%s} %s", QStringLiteral("THistory"), QStringLiteral("Cleared")), "{THistory} Cleared"},
+      {"C string", Format("%s.log", "01022024-140509"), "01022024-140509.log"},
+      {"non-ASCII text", Format("%s!", QStringLiteral("Größe")), "Größe!"},
+      {"no arguments", Format("100%%"), "100%"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.actual, QString::fromUtf8(c.expected));
+  }
+}
