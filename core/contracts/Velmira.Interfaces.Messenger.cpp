@@ -1,0 +1,5 @@
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
+
+TMessageBase::~TMessageBase() = default;
+
+IMessenger::~IMessenger() = default;
