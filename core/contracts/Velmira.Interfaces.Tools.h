@@ -1,0 +1,10 @@
+#pragma once
+// Enumerations of the tools: the tool names.
+// Their ordinals are stored in the program's files: keep the order and append only.
+
+#include <cstdint>
+
+enum class TToolName : uint8_t {
+  Unknown, Hand, Zoom, Brush, Playback, Dropper, RotateView, Move, Selection, MagicWand, Lasso, Crop,
+  PaintBucket, PerspectiveGrid, Shape, Gradient, Text, LayerTransform, SelectionTransform, Eraser, Stamp
+};
