@@ -1,12 +1,26 @@
 // The program's main block.
 
+#include "app/Velmira.Folders.h"
 #include "app/Velmira.Modules.h"
+#include "app/Velmira.StartupShutdown.PreInit.h"
+#include "core/Core.Logging.h"
 #include "core/Velmira.Application.h"
 
+#include <QDateTime>
+
+namespace {
+
+// The Logging preference, until the preferences are read at start.
+constexpr bool LoggingPreference = true;
+
+} // namespace
+
 int main() {
+  TLog<>::Install();
   RegisterModules();
   TApplicationHelper::Bootstrap();
   TApplicationHelper::SetState(TApplicationState::Starting);
+  SetUpLogging(LoggingPreference, GetLogsPath(), QDateTime::currentDateTime());
   TApplicationHelper::SetState(TApplicationState::Finalizing);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/Velmira.Messenger.h"
 
+#include "core/Core.Logging.h"
+#include "core/Core.TypeName.h"
 #include "core/Core.TypesRegistry.h"
 
 #include <atomic>
@@ -63,7 +65,10 @@ void TMessenger::SendMessage(const void* sender, const TMessageBase& message) { 
 
 // Delivers to a snapshot taken under the lock and calls the listeners outside it, so
 // that listeners may subscribe, unsubscribe or send messages themselves.
-void TMessenger::Deliver(const void* sender, const TMessageBase& message, bool) {
+void TMessenger::Deliver(const void* sender, const TMessageBase& message, bool dispose) {
+  // The class name is demangled only when the line is wanted.
+  if (TZTKLogger::IsLogged(TZTKLoggerSeverity::Verbose))
+    TLog<TMessenger>::Verbose("Sending %s (%s)", TypeName(typeid(message)), dispose ? "True" : "False");
   TSubscriptionList snapshot;
   {
     std::lock_guard lock(d->Lock);

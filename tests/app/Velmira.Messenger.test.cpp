@@ -1,6 +1,7 @@
 #include "app/Velmira.Messenger.h"
 
 #include "core/Velmira.MessageSubscriptions.h"
+#include "tests/engine/ZTK.RecordingLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -138,4 +139,17 @@ TEST(TMessenger, SubscriptionListWithThreeClassesLeavesNothingActiveAfterUnsubsc
   messenger.SendMessage(nullptr, std::make_unique<TStatusMessage>(QString(), false));
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(list.size(), 3u);
+}
+
+TEST(TMessenger, LogsEachSendingAtVerbose) {
+  TLoggerCapture capture;
+  TMessenger messenger;
+  messenger.SendMessage(nullptr, std::make_unique<TColorsChanged>());
+  const TLayerCountMessage kept(4);
+  messenger.SendMessage(nullptr, kept);
+  const std::vector<TLoggedLine> expected{
+      {TZTKLoggerSeverity::Verbose, QStringLiteral("{TMessenger} Sending TColorsChanged (True)")},
+      {TZTKLoggerSeverity::Verbose, QStringLiteral("{TMessenger} Sending TLayerCountMessage (False)")},
+  };
+  EXPECT_EQ(capture.Lines(), expected);
 }

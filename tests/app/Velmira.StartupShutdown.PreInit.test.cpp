@@ -1,0 +1,72 @@
+#include "app/Velmira.StartupShutdown.PreInit.h"
+
+#include "app/Velmira.Folders.h"
+#include "core/Core.Logging.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TInstalledLog {
+public:
+  TInstalledLog() { TLog<>::Install(); }
+  ~TInstalledLog() { TZTKLogger::SetDefault(std::make_unique<TZTKDefaultLogger>()); }
+  TInstalledLog(const TInstalledLog&) = delete;
+  TInstalledLog& operator=(const TInstalledLog&) = delete;
+  TLog<>& Log() const { return *TLog<>::Installed(); }
+};
+
+} // namespace
+
+TEST(PreInitLogSetUp, FileNameIsDayMonthYearHyphenTime) {
+  struct TCase {
+    QDateTime start;
+    const char* expected;
+  };
+  const TCase cases[] = {
+      {QDateTime(QDate(2024, 2, 1), QTime(14, 5, 9)), "01022024-140509.log"},
+      {QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)), "31122023-235959.log"},
+      {QDateTime(QDate(2025, 7, 4), QTime(0, 0, 0)), "04072025-000000.log"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(LogFileNameAt(c.start), QString::fromUtf8(c.expected));
+  }
+}
+
+TEST(PreInitLogSetUp, LoggingOnCreatesTheFoldersAndConfiguresConsoleAndFile) {
+  QTemporaryDir dir;
+  const QString logsPath = dir.filePath(QStringLiteral("Velmira/Logs"));
+  TInstalledLog installed;
+
+  const QString fileName = SetUpLogging(true, logsPath, QDateTime(QDate(2024, 2, 1), QTime(14, 5, 9)));
+
+  EXPECT_EQ(fileName, logsPath + QStringLiteral("/01022024-140509.log"));
+  EXPECT_TRUE(QFileInfo(logsPath).isDir());
+  TLog<>& log = installed.Log();
+  EXPECT_EQ(log.LogFileName(), fileName);
+  EXPECT_EQ(log.Destinations(), (TLogMsgDestinations{TLogMsgDestination::Console, TLogMsgDestination::Logfile}));
+  EXPECT_EQ(log.Severities(), (TLogSeverities{TZTKLoggerSeverity::Error, TZTKLoggerSeverity::Warning,
+                                              TZTKLoggerSeverity::Info}));
+}
+
+TEST(PreInitLogSetUp, LoggingOffConfiguresNothing) {
+  QTemporaryDir dir;
+  const QString logsPath = dir.filePath(QStringLiteral("Logs"));
+  TInstalledLog installed;
+  EXPECT_EQ(SetUpLogging(false, logsPath, QDateTime::currentDateTime()), QString());
+  EXPECT_FALSE(QFileInfo::exists(logsPath));
+  EXPECT_TRUE(installed.Log().Destinations().IsEmpty());
+  EXPECT_EQ(installed.Log().LogFileName(), QString());
+}
+
+TEST(VelmiraFolders, LogsLieInTheUserDataFolderUnderTheDataHome) {
+  QStandardPaths::setTestModeEnabled(true);
+  const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  EXPECT_EQ(GetUserDataPath(), dataHome + QStringLiteral("/Velmira"));
+  EXPECT_EQ(GetLogsPath(), dataHome + QStringLiteral("/Velmira/Logs"));
+}
