@@ -27,8 +27,8 @@ T Pass(T value) {
 
 // The held arguments live until the formatted text has been built.
 template <class... THeld>
-QString Apply(const QByteArray& format, const THeld&... held) {
-  return FormatText(format.constData(), Pass(held)...);
+QString Apply(const char* format, const THeld&... held) {
+  return FormatText(format, Pass(held)...);
 }
 
 } // namespace FormatDetail
@@ -36,5 +36,12 @@ QString Apply(const QByteArray& format, const THeld&... held) {
 // Formats `format` with `args`; the argument types must match their placeholders.
 template <class... TArgs>
 QString Format(const QString& format, const TArgs&... args) {
-  return FormatDetail::Apply(format.toUtf8(), FormatDetail::Hold(args)...);
+  const QByteArray utf8 = format.toUtf8();
+  return FormatDetail::Apply(utf8.constData(), FormatDetail::Hold(args)...);
+}
+
+// The same for a UTF-8 format.
+template <class... TArgs>
+QString Format(const char* format, const TArgs&... args) {
+  return FormatDetail::Apply(format, FormatDetail::Hold(args)...);
 }

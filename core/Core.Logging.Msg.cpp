@@ -2,6 +2,8 @@
 
 #include "core/Core.Format.h"
 
+#include <algorithm>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -23,13 +25,24 @@ QString LongTimeFormat(const QLocale& locale) {
 
 } // namespace
 
+// The C library's clock and local-time conversion: a log line must stay cheap, and
+// QDateTime's local time re-reads the zone on every call when TZ is not set.
 TLogMsg TLogMsg::Create(TZTKLoggerSeverity severity, uint32_t thread, const QString& msg) {
-  return {QDateTime::currentDateTime(), severity, thread, msg};
+  return {std::chrono::system_clock::now(), severity, thread, msg};
+}
+
+QTime TLogMsg::LocalTimeOfDay() const {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(Time);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto sinceSecond = Time - std::chrono::system_clock::from_time_t(seconds);
+  const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count();
+  return QTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), static_cast<int>(milliseconds));
 }
 
 QString TLogMsg::ToString(const QLocale& locale) const {
-  return Format("%s [%s] (%.6u) %s", locale.toString(Time.time(), LongTimeFormat(locale)), SeverityWord(Severity),
-                Thread, Msg);
+  return Format("%s [%s] (%.6u) %s", locale.toString(LocalTimeOfDay(), LongTimeFormat(locale)),
+                SeverityWord(Severity), Thread, Msg);
 }
 
 QString SeverityWord(TZTKLoggerSeverity severity) {

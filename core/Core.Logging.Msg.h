@@ -3,9 +3,10 @@
 
 #include "engine/ZTK.Logger.h"
 
-#include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QTime>
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 
@@ -38,7 +39,7 @@ private:
 using TLogSeverities = TZTKLoggerSeverities;
 
 struct TLogMsg {
-  QDateTime Time;  // local time of creation
+  std::chrono::system_clock::time_point Time;  // moment of creation
   TZTKLoggerSeverity Severity = TZTKLoggerSeverity::Error;
   uint32_t Thread = 0;  // operating-system identifier of the logging thread
   QString Msg;
@@ -48,6 +49,8 @@ struct TLogMsg {
 
   // The log line, its time of day in the locale's long time format.
   QString ToString(const QLocale& locale = QLocale()) const;
+  // The local time of day of Time, to the millisecond.
+  QTime LocalTimeOfDay() const;
 };
 
 // The three-letter word of a severity in the log line: "ERR", "WAR", "INF", "VER".

@@ -63,46 +63,57 @@ private:
   std::atomic<bool> FHasObserver{false};
 };
 
-// Logs for class T, tagging each message with T's name. A message that no destination and
-// no observer takes is not formatted.
+// A message or format text as the caller wrote it, a UTF-8 C string or a QString;
+// converted only when the message is logged. Valid for the call it is passed to.
+class TLogText {
+public:
+  TLogText(const char* text) : FUtf8(text) {}
+  TLogText(const QString& text) : FText(&text) {}
+
+  QString ToString() const { return FText ? *FText : QString::fromUtf8(FUtf8); }
+  template <class... TArgs>
+  QString Format(const TArgs&... args) const {
+    return FText ? ::Format(*FText, args...) : ::Format(FUtf8, args...);
+  }
+
+private:
+  const char* FUtf8 = nullptr;
+  const QString* FText = nullptr;
+};
+
+// Logs for class T, tagging each message with T's name. With arguments the message is a
+// format text, formatted first and then tagged. A message that no destination and no
+// observer takes is neither converted nor formatted.
 template <class T>
 class TLog {
 public:
-  static void Error(const QString& msg) { Send(TZTKLoggerSeverity::Error, msg); }
   template <class... TArgs>
-    requires(sizeof...(TArgs) > 0)
-  static void Error(const QString& msg, const TArgs&... args) {
+  static void Error(TLogText msg, const TArgs&... args) {
     Send(TZTKLoggerSeverity::Error, msg, args...);
   }
   // Logs "{T} msg: <exception text>".
-  static void Error(const std::exception& e, const QString& msg) {
+  static void Error(const std::exception& e, TLogText msg) {
     if (TZTKLogger::IsLogged(TZTKLoggerSeverity::Error))
-      TZTKLogger::Error(&e, Tagged(msg));
+      TZTKLogger::Error(&e, Tagged(msg.ToString()));
   }
 
-  static void Warning(const QString& msg) { Send(TZTKLoggerSeverity::Warning, msg); }
   template <class... TArgs>
-    requires(sizeof...(TArgs) > 0)
-  static void Warning(const QString& msg, const TArgs&... args) {
+  static void Warning(TLogText msg, const TArgs&... args) {
     Send(TZTKLoggerSeverity::Warning, msg, args...);
   }
   // Logs "<exception text> {T} msg".
-  static void Warning(const std::exception& e, const QString& msg) {
+  static void Warning(const std::exception& e, TLogText msg) {
     if (TZTKLogger::IsLogged(TZTKLoggerSeverity::Warning))
-      TZTKLogger::Warning(&e, Tagged(msg));
+      TZTKLogger::Warning(&e, Tagged(msg.ToString()));
   }
 
-  static void Info(const QString& msg) { Send(TZTKLoggerSeverity::Info, msg); }
   template <class... TArgs>
-    requires(sizeof...(TArgs) > 0)
-  static void Info(const QString& msg, const TArgs&... args) {
+  static void Info(TLogText msg, const TArgs&... args) {
     Send(TZTKLoggerSeverity::Info, msg, args...);
   }
 
-  static void Verbose(const QString& msg) { Send(TZTKLoggerSeverity::Verbose, msg); }
   template <class... TArgs>
-    requires(sizeof...(TArgs) > 0)
-  static void Verbose(const QString& msg, const TArgs&... args) {
+  static void Verbose(TLogText msg, const TArgs&... args) {
     Send(TZTKLoggerSeverity::Verbose, msg, args...);
   }
 
@@ -117,14 +128,14 @@ private:
   static QString Tagged(const QString& msg) { return QLatin1Char('{') + Source() + QLatin1String("} ") + msg; }
 
   template <class... TArgs>
-  static void Send(TZTKLoggerSeverity severity, const QString& msg, const TArgs&... args) {
+  static void Send(TZTKLoggerSeverity severity, TLogText msg, const TArgs&... args) {
     if (!TZTKLogger::IsLogged(severity))
       return;
     QString text;
     if constexpr (sizeof...(TArgs) == 0)
-      text = Tagged(msg);
+      text = Tagged(msg.ToString());
     else
-      text = Tagged(Format(msg, args...));
+      text = Tagged(msg.Format(args...));
     switch (severity) {
     case TZTKLoggerSeverity::Error:
       return TZTKLogger::Error(text);

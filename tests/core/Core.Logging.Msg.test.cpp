@@ -2,10 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 
+// A message created at `time` on 1 February 2024, local time.
 TLogMsg MessageAt(QTime time, TZTKLoggerSeverity severity, uint32_t thread, const QString& msg) {
-  return {QDateTime(QDate(2024, 2, 1), time), severity, thread, msg};
+  std::tm local{};
+  local.tm_year = 2024 - 1900;
+  local.tm_mon = 1;
+  local.tm_mday = 1;
+  local.tm_hour = time.hour();
+  local.tm_min = time.minute();
+  local.tm_sec = time.second();
+  local.tm_isdst = -1;
+  const auto moment = std::chrono::system_clock::from_time_t(std::mktime(&local)) +
+                      std::chrono::milliseconds(time.msec());
+  return {moment, severity, thread, msg};
 }
 
 } // namespace
@@ -47,11 +60,18 @@ TEST(TLogMsg, MessageTextIsKeptAsIs) {
   EXPECT_EQ(message.ToString(QLocale::c()), QStringLiteral("09:00:00 [INF] (000001) a\r\nb %d 100%"));
 }
 
-TEST(TLogMsg, CreateStampsTheCurrentLocalTime) {
-  const QDateTime before = QDateTime::currentDateTime();
+TEST(TLogMsg, LocalTimeOfDayKeepsMilliseconds) {
+  EXPECT_EQ(MessageAt(QTime(23, 59, 58, 999), TZTKLoggerSeverity::Info, 1, QString()).LocalTimeOfDay(),
+            QTime(23, 59, 58, 999));
+}
+
+TEST(TLogMsg, CreateStampsTheCurrentTime) {
+  const auto before = std::chrono::system_clock::now();
   const TLogMsg message = TLogMsg::Create(TZTKLoggerSeverity::Warning, 12, QStringLiteral("m"));
   EXPECT_GE(message.Time, before);
-  EXPECT_LE(message.Time, QDateTime::currentDateTime());
+  EXPECT_LE(message.Time, std::chrono::system_clock::now());
+  const int apart = std::abs(message.LocalTimeOfDay().msecsTo(QTime::currentTime()));
+  EXPECT_TRUE(apart <= 2000 || apart >= 86400000 - 2000) << apart;  // midnight may lie between
   EXPECT_EQ(message.Severity, TZTKLoggerSeverity::Warning);
   EXPECT_EQ(message.Thread, 12u);
   EXPECT_NE(CurrentThreadId(), 0u);
