@@ -2,25 +2,13 @@
 
 #include "app/Velmira.Folders.h"
 #include "core/Core.Logging.h"
+#include "tests/core/Core.Logging.Installed.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-class TInstalledLog {
-public:
-  TInstalledLog() { TLog<>::Install(); }
-  ~TInstalledLog() { TZTKLogger::SetDefault(std::make_unique<TZTKDefaultLogger>()); }
-  TInstalledLog(const TInstalledLog&) = delete;
-  TInstalledLog& operator=(const TInstalledLog&) = delete;
-  TLog<>& Log() const { return *TLog<>::Installed(); }
-};
-
-} // namespace
 
 TEST(PreInitLogSetUp, FileNameIsDayMonthYearHyphenTime) {
   struct TCase {

@@ -1,5 +1,6 @@
 #include "core/Core.Logging.h"
 
+#include "tests/core/Core.Logging.Installed.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 
 #include <QFile>
@@ -14,16 +15,6 @@ class TFoo {};
 class THistory {};
 
 namespace {
-
-// Installs a program logger for the test and the engine's default logger afterwards.
-class TInstalledLog {
-public:
-  TInstalledLog() { TLog<>::Install(); }
-  ~TInstalledLog() { TZTKLogger::SetDefault(std::make_unique<TZTKDefaultLogger>()); }
-  TInstalledLog(const TInstalledLog&) = delete;
-  TInstalledLog& operator=(const TInstalledLog&) = delete;
-  TLog<>& Log() const { return *TLog<>::Installed(); }
-};
 
 // Collects what the observer receives.
 struct TObserved {
