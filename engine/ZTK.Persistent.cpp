@@ -1,28 +1,9 @@
 #include "engine/ZTK.Persistent.h"
 
+#include "core/Core.TypeName.h"
 #include "engine/ZTK.Logger.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string_view>
 #include <typeinfo>
-
-namespace {
-
-// The class name without namespace qualifiers, as log lines show it.
-QString UnqualifiedName(const std::type_info& type) {
-  int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-  const std::string_view name = status == 0 && demangled ? demangled.get() : type.name();
-  const std::size_t scope = name.substr(0, name.find('<')).rfind("::");
-  const std::string_view bare = scope == std::string_view::npos ? name : name.substr(scope + 2);
-  return QString::fromLatin1(bare.data(), qsizetype(bare.size()));
-}
-
-}  // namespace
 
 TZTKPersistent::~TZTKPersistent() = default;
 
@@ -64,7 +45,7 @@ void TZTKPersistent::EndUpdate() {
 }
 
 QString TZTKPersistent::ClassName() const {
-  return UnqualifiedName(typeid(*this));
+  return TypeName(typeid(*this));
 }
 
 void TZTKThreadPersistent::Lock() {
