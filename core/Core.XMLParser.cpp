@@ -1,0 +1,393 @@
+#include "core/Core.XMLParser.h"
+
+#include "core/Core.FileStream.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <limits>
+#include <optional>
+
+namespace {
+const QString XMLDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+const QString Tab = QStringLiteral("\t");
+
+// ============================================================================
+// Escaping
+// ============================================================================
+
+// Tabs are escaped too: reading strips tabs from lines, so a raw tab in a value would be lost.
+QString Escape(QString text) {
+  return text.replace(QLatin1Char('&'), QLatin1String("&amp;"))
+      .replace(QLatin1Char('\r'), QLatin1String("&#13;"))
+      .replace(QLatin1Char('\n'), QLatin1String("&#10;"))
+      .replace(QLatin1Char('\t'), QLatin1String("&#9;"))
+      .replace(QLatin1Char('"'), QLatin1String("&quot;"))
+      .replace(QLatin1Char('\''), QLatin1String("&apos;"))
+      .replace(QLatin1Char('<'), QLatin1String("&lt;"))
+      .replace(QLatin1Char('>'), QLatin1String("&gt;"));
+}
+
+// "&amp;" goes last, so that an escaped "&lt;" text comes back as written.
+QString Unescape(QString text) {
+  const auto ci = Qt::CaseInsensitive;
+  return text.replace(QLatin1String("&quot;"), QLatin1String("\""), ci)
+      .replace(QLatin1String("&apos;"), QLatin1String("'"), ci)
+      .replace(QLatin1String("&lt;"), QLatin1String("<"), ci)
+      .replace(QLatin1String("&gt;"), QLatin1String(">"), ci)
+      .replace(QLatin1String("&#10;"), QLatin1String("\n"), ci)
+      .replace(QLatin1String("&#13;"), QLatin1String("\r"), ci)
+      .replace(QLatin1String("&#9;"), QLatin1String("\t"), ci)
+      .replace(QLatin1String("&amp;"), QLatin1String("&"), ci);
+}
+
+// ============================================================================
+// Line cleaning
+// ============================================================================
+
+void RemoveFirst(QString& line, QLatin1String what) {
+  const qsizetype at = line.indexOf(what);
+  if (at >= 0)
+    line.remove(at, what.size());
+}
+
+QString CleanLine(QString line) {
+  for (int i = 0; i < 3; ++i)
+    RemoveFirst(line, QLatin1String("\t"));
+  RemoveFirst(line, QLatin1String("<?xml"));
+  const qsizetype open = line.indexOf(QLatin1String("<!--"));
+  const qsizetype close = open >= 0 ? line.indexOf(QLatin1String("-->"), open) : -1;
+  if (close >= 0)
+    line.remove(open, close + 3 - open);
+  for (const char* mark : {"?>", "</", "<", ">"})
+    RemoveFirst(line, QLatin1String(mark));
+  return line;
+}
+
+QString TrimControls(const QString& line) {
+  qsizetype first = 0, last = line.size();
+  while (first < last && line.at(first).unicode() < 33)
+    ++first;
+  while (last > first && line.at(last - 1).unicode() < 33)
+    --last;
+  return line.mid(first, last - first);
+}
+
+struct TItemLine {
+  QString Name;
+  QString Value;
+};
+
+// An item line holds an equals sign and a double quote: name="value".
+std::optional<TItemLine> AsItemLine(const QString& line) {
+  if (!line.contains(QLatin1Char('=')))
+    return std::nullopt;
+  const qsizetype open = line.indexOf(QLatin1Char('"'));
+  if (open < 0)
+    return std::nullopt;
+  const qsizetype close = line.indexOf(QLatin1Char('"'), open + 1);
+  const QString value = close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
+  return TItemLine{Unescape(line.left(std::max<qsizetype>(open - 1, 0))), Unescape(value)};
+}
+
+// ============================================================================
+// Numbers
+// ============================================================================
+
+std::optional<uint64_t> ParseDigits(QStringView digits, int base) {
+  if (digits.isEmpty() || (base == 16 && digits.size() > 16))
+    return std::nullopt;
+  uint64_t value = 0;
+  for (const QChar c : digits) {
+    const int digit = c.isDigit() ? c.unicode() - '0'
+                      : (base == 16 && c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))
+                          ? c.toLower().unicode() - 'a' + 10
+                          : -1;
+    if (digit < 0 || digit >= base || c.unicode() > 127)
+      return std::nullopt;
+    if (base == 10 && value > (std::numeric_limits<uint64_t>::max() - digit) / 10)
+      return std::nullopt;
+    value = value * base + uint64_t(digit);
+  }
+  return value;
+}
+
+// Leading blanks, a sign, then decimal digits or hexadecimal digits after "$", "0x" or "x".
+std::optional<int64_t> ParseInt64(const QString& text) {
+  QStringView rest = QStringView(text);
+  while (!rest.isEmpty() && rest.front() == QLatin1Char(' '))
+    rest = rest.mid(1);
+  const bool negative = rest.startsWith(QLatin1Char('-'));
+  if (negative || rest.startsWith(QLatin1Char('+')))
+    rest = rest.mid(1);
+  int base = 10;
+  for (const char* prefix : {"$", "0x", "x"}) {
+    if (rest.startsWith(QLatin1String(prefix), Qt::CaseInsensitive)) {
+      rest = rest.mid(qsizetype(qstrlen(prefix)));
+      base = 16;
+      break;
+    }
+  }
+  const std::optional<uint64_t> magnitude = ParseDigits(rest, base);
+  if (!magnitude)
+    return std::nullopt;
+  const uint64_t limit = uint64_t(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
+  if (base == 10 && *magnitude > limit)
+    return std::nullopt;
+  // Hexadecimal texts carry the bit pattern, so 16 digits may set the sign bit.
+  const uint64_t bits = negative ? 0 - *magnitude : *magnitude;
+  return int64_t(bits);
+}
+}  // namespace
+
+// ============================================================================
+// TXMLItem, TXMLEntry
+// ============================================================================
+
+TXMLItem::TXMLItem(const QString& name, const QString& value) : FName(name), FValue(value) {}
+const QString& TXMLItem::Name() const { return FName; }
+const QString& TXMLItem::Value() const { return FValue; }
+void TXMLItem::SetValue(const QString& value) { FValue = value; }
+
+TXMLEntry::TXMLEntry(const QString& name) : FName(name) {}
+const QString& TXMLEntry::Name() const { return FName; }
+std::vector<TXMLItem>& TXMLEntry::Items() { return FItems; }
+const std::vector<TXMLItem>& TXMLEntry::Items() const { return FItems; }
+
+// ============================================================================
+// TVMTextFileReader
+// ============================================================================
+
+namespace {
+QString DecodeText(const QByteArray& bytes) {
+  struct TMark {
+    const char* bom;
+    int size;
+    QStringConverter::Encoding encoding;
+  };
+  const TMark marks[] = {{"\xEF\xBB\xBF", 3, QStringConverter::Utf8},
+                         {"\xFF\xFE", 2, QStringConverter::Utf16LE},
+                         {"\xFE\xFF", 2, QStringConverter::Utf16BE}};
+  for (const TMark& mark : marks) {
+    if (bytes.startsWith(QByteArrayView(mark.bom, mark.size))) {
+      QStringDecoder decoder(mark.encoding, QStringConverter::Flag::Stateless);
+      return decoder.decode(QByteArrayView(bytes).sliced(mark.size));
+    }
+  }
+  QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+  return decoder.decode(bytes);
+}
+
+QStringList SplitLines(const QString& text) {
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+      continue;
+    lines.append(text.mid(start, i - start));
+    if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+      ++i;
+    start = i + 1;
+  }
+  if (start < text.size())
+    lines.append(text.mid(start));
+  return lines;
+}
+}  // namespace
+
+TVMTextFileReader::TVMTextFileReader(TStream& stream) {
+  QByteArray bytes(qsizetype(std::max<int64_t>(stream.Size() - stream.Position(), 0)), Qt::Uninitialized);
+  bytes.truncate(qsizetype(stream.Read(bytes.data(), bytes.size())));
+  FStrings = SplitLines(DecodeText(bytes));
+}
+
+QString TVMTextFileReader::ReadLn() {
+  if (Eof())
+    return {};
+  return FStrings.at(FCursor++);
+}
+
+bool TVMTextFileReader::Eof() const { return FCursor >= FStrings.size(); }
+
+int32_t TVMTextFileReader::LnCount() const { return int32_t(FStrings.size()); }
+
+// ============================================================================
+// TCustomXMLParser - Lifetime and loading
+// ============================================================================
+
+TCustomXMLParser::TCustomXMLParser(const TXMLDefinition& definition)
+    : FXMLDefinition(definition.Definition), FXMLDefinitionTag(definition.DefinitionTag) {}
+
+TCustomXMLParser::TCustomXMLParser(const TXMLDefinition& definition, const QString& fileName, bool parseFile)
+    : TCustomXMLParser(definition) {
+  FXMLFileName = fileName;
+  if (parseFile)
+    Append(fileName);
+}
+
+TCustomXMLParser::TCustomXMLParser(const TXMLDefinition& definition, TStream& stream, bool parseFile)
+    : TCustomXMLParser(definition) {
+  if (parseFile)
+    Parse(stream);
+}
+
+TCustomXMLParser::~TCustomXMLParser() = default;
+TCustomXMLParser::TCustomXMLParser(TCustomXMLParser&&) noexcept = default;
+TCustomXMLParser& TCustomXMLParser::operator=(TCustomXMLParser&&) noexcept = default;
+
+void TCustomXMLParser::Clear() { FXMLEntries.clear(); }
+
+void TCustomXMLParser::Append(const QString& fileName) {
+  if (!QFileInfo(fileName).isFile())
+    return;
+  TFileStream stream(fileName, TFileMode::Read);
+  Parse(stream);
+}
+
+void TCustomXMLParser::Parse(TStream& stream) {
+  if (stream.Size() - stream.Position() <= 0)
+    return;
+  TVMTextFileReader reader(stream);
+  reader.ReadLn();  // the XML declaration
+  bool rootFound = false;
+  while (!rootFound && !reader.Eof())
+    rootFound = SameName(CleanLine(reader.ReadLn()), FXMLDefinitionTag);
+  TXMLEntry* open = nullptr;
+  while (!reader.Eof()) {
+    const QString line = CleanLine(TrimControls(reader.ReadLn()));
+    if (line.isEmpty() || SameName(line, FXMLDefinitionTag))
+      continue;
+    const std::optional<TItemLine> item = AsItemLine(line);
+    if (!item && open) {
+      open = nullptr;
+    } else if (!item) {
+      open = FXMLEntries.emplace_back(std::make_unique<TXMLEntry>(Unescape(line))).get();
+    } else if (open) {
+      open->Items().emplace_back(item->Name, item->Value);
+    }
+  }
+}
+
+// ============================================================================
+// TCustomXMLParser - Lookup
+// ============================================================================
+
+bool TCustomXMLParser::SameName(const QString& a, const QString& b) const {
+  return QString::compare(a, b, FStrictMode ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+}
+
+bool TCustomXMLParser::EntryExists(const QString& entry) const { return IndexOfEntry(entry) >= 0; }
+
+int32_t TCustomXMLParser::IndexOfEntry(const QString& entry) const {
+  for (std::size_t i = 0; i < FXMLEntries.size(); ++i)
+    if (SameName(FXMLEntries[i]->Name(), entry))
+      return int32_t(i);
+  return -1;
+}
+
+int32_t TCustomXMLParser::IndexOfItem(const TXMLEntry& entry, const QString& item) const {
+  const std::vector<TXMLItem>& items = entry.Items();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (SameName(items[i].Name(), item))
+      return int32_t(i);
+  return -1;
+}
+
+TXMLEntry* TCustomXMLParser::GetEntry(const QString& name) const {
+  const int32_t index = IndexOfEntry(name);
+  return index < 0 ? nullptr : FXMLEntries[std::size_t(index)].get();
+}
+
+int32_t TCustomXMLParser::EntryCount() const { return int32_t(FXMLEntries.size()); }
+
+TXMLEntry& TCustomXMLParser::EntryAt(int32_t index) const { return *FXMLEntries.at(std::size_t(index)); }
+
+TXMLItem* TCustomXMLParser::FindItem(const QString& entry, const QString& item) const {
+  TXMLEntry* found = GetEntry(entry);
+  if (!found)
+    return nullptr;
+  const int32_t index = IndexOfItem(*found, item);
+  return index < 0 ? nullptr : &found->Items()[std::size_t(index)];
+}
+
+// ============================================================================
+// TCustomXMLParser - Values
+// ============================================================================
+
+void TCustomXMLParser::WriteString(const QString& entry, const QString& item, const QString& value) {
+  TXMLEntry* found = GetEntry(entry);
+  if (!found)
+    found = FXMLEntries.emplace_back(std::make_unique<TXMLEntry>(entry)).get();
+  const int32_t index = IndexOfItem(*found, item);
+  if (index < 0)
+    found->Items().emplace_back(item, value);
+  else
+    found->Items()[std::size_t(index)].SetValue(value);
+}
+
+void TCustomXMLParser::WriteInteger(const QString& entry, const QString& item, int32_t value) {
+  WriteString(entry, item, QString::number(value));
+}
+
+void TCustomXMLParser::WriteBool(const QString& entry, const QString& item, bool value) {
+  WriteString(entry, item, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString TCustomXMLParser::ReadString(const QString& entry, const QString& item, const QString& defaultValue) const {
+  const TXMLItem* found = FindItem(entry, item);
+  return found ? found->Value() : defaultValue;
+}
+
+int32_t TCustomXMLParser::ReadInteger(const QString& entry, const QString& item, int32_t defaultValue) const {
+  const std::optional<int64_t> value = ParseInt64(ReadString(entry, item, QString::number(defaultValue)));
+  return value ? int32_t(uint32_t(uint64_t(*value))) : defaultValue;
+}
+
+bool TCustomXMLParser::ReadBool(const QString& entry, const QString& item, bool defaultValue) const {
+  return ReadString(entry, item, defaultValue ? QStringLiteral("1") : QStringLiteral("0")) != QStringLiteral("0");
+}
+
+void TCustomXMLParser::DeleteEntry(const QString& entry) {
+  const int32_t index = IndexOfEntry(entry);
+  if (index >= 0)
+    FXMLEntries.erase(FXMLEntries.begin() + index);
+}
+
+// ============================================================================
+// TCustomXMLParser - Saving
+// ============================================================================
+
+QStringList TCustomXMLParser::BuildLines() const {
+  QStringList lines{XMLDeclaration, FXMLDefinition, QLatin1Char('<') + FXMLDefinitionTag + QLatin1Char('>')};
+  for (const std::unique_ptr<TXMLEntry>& entry : FXMLEntries) {
+    const QString name = Escape(entry->Name());
+    lines.append(Tab + QLatin1Char('<') + name);
+    for (const TXMLItem& item : entry->Items())
+      lines.append(Tab + Tab + Escape(item.Name()) + QLatin1String("=\"") + Escape(item.Value()) + QLatin1Char('"'));
+    lines.last().append(QLatin1Char('>'));
+    lines.append(Tab + QLatin1String("</") + name + QLatin1Char('>'));
+  }
+  lines.append(QLatin1String("</") + FXMLDefinitionTag + QLatin1Char('>'));
+  return lines;
+}
+
+void TCustomXMLParser::UpdateFile() {
+  if (FXMLFileName.isEmpty())
+    return;
+  QByteArray bytes("\xEF\xBB\xBF");
+  for (const QString& line : BuildLines())
+    bytes += line.toUtf8() + "\r\n";
+  QSaveFile file(FXMLFileName);
+  if (!file.open(QIODevice::WriteOnly))
+    throw EFileOpenError(QStringLiteral("Cannot create file \"%1\". %2").arg(FXMLFileName, file.errorString()));
+  if (file.write(bytes) != bytes.size() || !file.commit())
+    throw EStreamError(QStringLiteral("Cannot write file \"%1\". %2").arg(FXMLFileName, file.errorString()));
+}
+
+const QString& TCustomXMLParser::FileName() const { return FXMLFileName; }
+const QString& TCustomXMLParser::Definition() const { return FXMLDefinition; }
+const QString& TCustomXMLParser::DefinitionTag() const { return FXMLDefinitionTag; }
+bool TCustomXMLParser::StrictMode() const { return FStrictMode; }
+void TCustomXMLParser::SetStrictMode(bool strict) { FStrictMode = strict; }

@@ -1,0 +1,274 @@
+#include "core/Core.XMLParser.h"
+
+#include "core/Core.MemoryStream.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+const TXMLDefinition SettingsDefinition{QStringLiteral("<!-- Velmira Test Settings -->"), QStringLiteral("Settings")};
+
+class TSettingsParser : public TCustomXMLParser {
+public:
+  TSettingsParser() : TCustomXMLParser(SettingsDefinition) {}
+  TSettingsParser(const QString& fileName, bool parseFile) : TCustomXMLParser(SettingsDefinition, fileName, parseFile) {}
+  TSettingsParser(TStream& stream, bool parseFile) : TCustomXMLParser(SettingsDefinition, stream, parseFile) {}
+};
+
+QByteArray ReadAll(const QString& fileName) {
+  QFile file(fileName);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
+
+void WriteAll(const QString& fileName, const QByteArray& bytes) {
+  QFile file(fileName);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// Writes the store to a file and reads it back into a fresh store.
+struct TRoundTrip {
+  QTemporaryDir dir;
+  QString name = dir.filePath(QStringLiteral("settings.xml"));
+  TSettingsParser written{name, false};
+
+  TSettingsParser Reread() {
+    written.UpdateFile();
+    return TSettingsParser(name, true);
+  }
+};
+
+TSettingsParser ParseBytes(const QByteArray& bytes) {
+  TMemoryStream stream(bytes);
+  return TSettingsParser(stream, true);
+}
+
+QStringList EntryNames(const TCustomXMLParser& store) {
+  QStringList names;
+  for (int32_t i = 0; i < store.EntryCount(); ++i)
+    names.append(store.EntryAt(i).Name());
+  return names;
+}
+}  // namespace
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+TEST(TCustomXMLParser, WritesTheDocumentedLayoutByteForByte) {
+  TRoundTrip trip;
+  trip.written.WriteInteger(QStringLiteral("Window"), QStringLiteral("Left"), 10);
+  trip.written.WriteBool(QStringLiteral("Window"), QStringLiteral("Maximized"), true);
+  trip.written.UpdateFile();
+  const QByteArray expected =
+      "\xEF\xBB\xBF"
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+      "<!-- Velmira Test Settings -->\r\n"
+      "<Settings>\r\n"
+      "\t<Window\r\n"
+      "\t\tLeft=\"10\"\r\n"
+      "\t\tMaximized=\"1\">\r\n"
+      "\t</Window>\r\n"
+      "</Settings>\r\n";
+  EXPECT_EQ(ReadAll(trip.name).toStdString(), expected.toStdString());
+}
+
+TEST(TCustomXMLParser, EntryWithoutItemsClosesItsOpeningLine) {
+  TRoundTrip trip;
+  trip.written.WriteString(QStringLiteral("Empty"), QStringLiteral("x"), QString());
+  trip.written.GetEntry(QStringLiteral("Empty"))->Items().clear();
+  trip.written.WriteString(QStringLiteral("After"), QStringLiteral("a"), QStringLiteral("b"));
+  EXPECT_EQ(trip.written.BuildLines().mid(3, 2), QStringList({QStringLiteral("\t<Empty>"), QStringLiteral("\t</Empty>")}));
+  const TSettingsParser read = trip.Reread();
+  EXPECT_EQ(EntryNames(read), QStringList({QStringLiteral("Empty"), QStringLiteral("After")}));
+  EXPECT_TRUE(read.GetEntry(QStringLiteral("Empty"))->Items().empty());
+  EXPECT_EQ(read.ReadString(QStringLiteral("After"), QStringLiteral("a"), QString()), QStringLiteral("b"));
+}
+
+TEST(TCustomXMLParser, ValuesSurviveAWriteAndARead) {
+  const QString values[] = {
+      QStringLiteral("a & b"),         QStringLiteral("line\r\nbreak\rcr\nlf"),
+      QStringLiteral("say \"hi\""),    QStringLiteral("it's"),
+      QStringLiteral("<tag> a>b"),     QStringLiteral("&lt; stays text"),
+      QStringLiteral("&amp;&#10;"),    QStringLiteral("\ttab\t\tinside\t\t\t\t"),
+      QStringLiteral("  padded  "),    QStringLiteral("= \" = \""),
+      QStringLiteral("Grün 🎨 ✓"),     QString(),
+  };
+  TRoundTrip trip;
+  int n = 0;
+  for (const QString& value : values)
+    trip.written.WriteString(QStringLiteral("Values"), QStringLiteral("v%1").arg(n++), value);
+  trip.written.WriteString(QStringLiteral("Odd <name> & \"quote\"\t"), QStringLiteral("it'em\t"), QStringLiteral("x"));
+  const TSettingsParser read = trip.Reread();
+  n = 0;
+  for (const QString& value : values) {
+    SCOPED_TRACE(value.toStdString());
+    EXPECT_EQ(read.ReadString(QStringLiteral("Values"), QStringLiteral("v%1").arg(n++), QStringLiteral("missing")), value);
+  }
+  EXPECT_EQ(read.ReadString(QStringLiteral("Odd <name> & \"quote\"\t"), QStringLiteral("it'em\t"), QString()),
+            QStringLiteral("x"));
+}
+
+TEST(TCustomXMLParser, TabsAreWrittenAsEntities) {
+  TSettingsParser store;
+  store.WriteString(QStringLiteral("E"), QStringLiteral("I"), QStringLiteral("a\tb"));
+  EXPECT_EQ(store.BuildLines().at(4), QStringLiteral("\t\tI=\"a&#9;b\">"));
+}
+
+TEST(TCustomXMLParser, EntitiesAreReadIgnoringCase) {
+  const TSettingsParser read = ParseBytes("<?xml?>\n<Settings>\n\t<E\n\t\tI=\"&LT;&Quot;&#9;&AMP;\">\n\t</E>\n</Settings>\n");
+  EXPECT_EQ(read.ReadString(QStringLiteral("E"), QStringLiteral("I"), QString()), QStringLiteral("<\"\t&"));
+}
+
+TEST(TCustomXMLParser, NamesCompareIgnoringCaseWithoutTheUsersLocale) {
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+  TSettingsParser store;
+  store.WriteString(QStringLiteral("Window"), QStringLiteral("Title"), QStringLiteral("one"));
+  store.WriteString(QStringLiteral("WINDOW"), QStringLiteral("TITLE"), QStringLiteral("two"));
+  store.WriteString(QStringLiteral("window"), QStringLiteral("info"), QStringLiteral("three"));
+  QLocale::setDefault(previous);
+  ASSERT_EQ(store.EntryCount(), 1);
+  const TXMLEntry& entry = store.EntryAt(0);
+  EXPECT_EQ(entry.Name(), QStringLiteral("Window")) << "the first spelling is kept";
+  ASSERT_EQ(entry.Items().size(), 2u);
+  EXPECT_EQ(entry.Items()[0].Name(), QStringLiteral("Title"));
+  EXPECT_EQ(entry.Items()[0].Value(), QStringLiteral("two"));
+  EXPECT_EQ(store.ReadString(QStringLiteral("WiNdOw"), QStringLiteral("INFO"), QString()), QStringLiteral("three"));
+  store.SetStrictMode(true);
+  EXPECT_FALSE(store.EntryExists(QStringLiteral("WINDOW")));
+  EXPECT_TRUE(store.EntryExists(QStringLiteral("Window")));
+}
+
+TEST(TCustomXMLParser, ReadBoolAndReadInteger) {
+  TSettingsParser store;
+  struct TCase {
+    const char* text;
+    bool asBool;
+    int32_t asInteger;  // with default -7
+  };
+  const TCase cases[] = {
+      {"0", false, 0},          {"1", true, 1},
+      {"yes", true, -7},        {"", true, -7},
+      {"12abc", true, -7},      {" 42", true, 42},
+      {"-5", true, -5},         {"+8", true, 8},
+      {"$1F", true, 31},        {"0x10", true, 16},
+      {"X7f", true, 127},       {"4294967297", true, 1},
+      {"-2147483648", true, std::numeric_limits<int32_t>::min()},
+      {"99999999999999999999", true, -7},
+      {"$FFFFFFFFFFFFFFFF", true, -1},
+      {"$", true, -7},          {"42 ", true, -7},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    store.WriteString(QStringLiteral("N"), QStringLiteral("v"), QString::fromUtf8(c.text));
+    EXPECT_EQ(store.ReadBool(QStringLiteral("N"), QStringLiteral("v"), false), c.asBool);
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("N"), QStringLiteral("v"), -7), c.asInteger);
+  }
+  EXPECT_TRUE(store.ReadBool(QStringLiteral("N"), QStringLiteral("missing"), true));
+  EXPECT_FALSE(store.ReadBool(QStringLiteral("Missing"), QStringLiteral("v"), false));
+  EXPECT_EQ(store.ReadInteger(QStringLiteral("N"), QStringLiteral("missing"), -3), -3);
+}
+
+TEST(TCustomXMLParser, ReadsLinesIndentedWithBlanksAndOtherLineEnds) {
+  const TSettingsParser read =
+      ParseBytes("<?xml version=\"1.0\"?>\r<!-- c -->\r<Settings>\r    <A\r        x=\"1\">\r    </A>\n  <B>\n  </B>\r\n</Settings>");
+  EXPECT_EQ(EntryNames(read), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+  EXPECT_EQ(read.ReadString(QStringLiteral("A"), QStringLiteral("x"), QString()), QStringLiteral("1"));
+}
+
+TEST(TCustomXMLParser, MalformedInputNeverRaises) {
+  struct TCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList entries;
+  };
+  const QByteArray body = "<?xml?>\n<Settings>\n\t<A\n\t\tx=\"1\">\n\t</A>\n</Settings>\n";
+  QByteArray utf16le("\xFF\xFE"), utf16be("\xFE\xFF");
+  for (const QChar c : QString::fromUtf8(body)) {
+    utf16le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    utf16be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+  }
+  const QStringList justA{QStringLiteral("A")};
+  const TCase cases[] = {
+      {"empty", QByteArray(), {}},
+      {"declaration and comment only", "<?xml?>\r\n<!-- Velmira -->\r\n", {}},
+      {"no root element", "<?xml?>\n\t<A\n\t\tx=\"1\">\n\t</A>\n", {}},
+      {"UTF-8 with BOM", "\xEF\xBB\xBF" + body, justA},
+      {"UTF-16LE with BOM", utf16le, justA},
+      {"UTF-16BE with BOM", utf16be, justA},
+      {"UTF-16LE cut mid unit", utf16le.left(utf16le.size() - 1), {QStringLiteral("A"), QStringLiteral("Settings\uFFFD")}},
+      {"bad UTF-8 bytes", "<?xml?>\n<Settings>\n\t<A\xFF\xC0\n\t\tx=\"\xE2\x82\">\n\t</A>\n</Settings>\n",
+       {QStringLiteral("A\uFFFD\uFFFD")}},
+      {"items before any entry", "<?xml?>\n<Settings>\n\t\tx=\"1\"\n\t<A>\n\t</A>\n</Settings>\n", justA},
+      {"unterminated quote", "<?xml?>\n<Settings>\n\t<A\n\t\tx=\"1\n\t</A>\n</Settings>\n", justA},
+      {"entry named like the root", "<?xml?>\n<Settings>\n\t<settings\n\t\tx=\"1\">\n\t</settings>\n</Settings>\n", {}},
+      {"binary noise", QByteArray("\x00\x01\x02<<>>\"=\"\x00\n\x00", 13), {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSettingsParser read;
+    EXPECT_NO_THROW(read = ParseBytes(c.bytes));
+    EXPECT_EQ(EntryNames(read), c.entries);
+  }
+}
+
+TEST(TCustomXMLParser, AnEntryNamedLikeTheRootIsWrittenButLostOnReading) {
+  TRoundTrip trip;
+  trip.written.WriteString(QStringLiteral("SETTINGS"), QStringLiteral("x"), QStringLiteral("1"));
+  EXPECT_EQ(trip.written.BuildLines().size(), 7);
+  EXPECT_EQ(trip.Reread().EntryCount(), 0);
+}
+
+TEST(TCustomXMLParser, AppendAddsWithoutMergingAndAMissingFileAddsNothing) {
+  TRoundTrip trip;
+  trip.written.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("file"));
+  TSettingsParser read = trip.Reread();
+  read.Append(trip.name);
+  read.Append(trip.dir.filePath(QStringLiteral("missing.xml")));
+  EXPECT_EQ(EntryNames(read), QStringList({QStringLiteral("A"), QStringLiteral("A")}));
+  read.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("changed"));
+  EXPECT_EQ(read.EntryAt(0).Items()[0].Value(), QStringLiteral("changed"));
+  EXPECT_EQ(read.EntryAt(1).Items()[0].Value(), QStringLiteral("file"));
+  read.DeleteEntry(QStringLiteral("a"));
+  read.DeleteEntry(QStringLiteral("nothing"));
+  EXPECT_EQ(read.ReadString(QStringLiteral("A"), QStringLiteral("x"), QString()), QStringLiteral("file"));
+  read.Clear();
+  EXPECT_EQ(read.EntryCount(), 0);
+}
+
+TEST(TCustomXMLParser, AStoreOverAStreamWritesNothing) {
+  TMemoryStream stream;
+  TSettingsParser store(stream, true);
+  store.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1"));
+  EXPECT_TRUE(store.FileName().isEmpty());
+  EXPECT_NO_THROW(store.UpdateFile());
+}
+
+TEST(TCustomXMLParser, SavingReplacesTheFileWholeAndFailuresRaise) {
+  TRoundTrip trip;
+  WriteAll(trip.name, QByteArray(5000, 'x'));
+  trip.written.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1"));
+  trip.written.UpdateFile();
+  EXPECT_TRUE(ReadAll(trip.name).startsWith("\xEF\xBB\xBF<?xml"));
+  EXPECT_EQ(QDir(trip.dir.path()).entryList(QDir::Files), QStringList(QStringLiteral("settings.xml")))
+      << "no temporary file is left behind";
+
+  TSettingsParser unwritable(trip.dir.filePath(QStringLiteral("no/such/folder/settings.xml")), false);
+  unwritable.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1"));
+  EXPECT_THROW(unwritable.UpdateFile(), EVelmiraError);
+  EXPECT_EQ(unwritable.EntryCount(), 1);
+}
+
+TEST(TVMTextFileReader, SplitsAtEveryLineEndAndAnswersEmptyPastTheEnd) {
+  TMemoryStream stream(QByteArray("\xEF\xBB\xBF" "a\r\nb\rc\n\nd"));
+  TVMTextFileReader reader(stream);
+  EXPECT_EQ(reader.LnCount(), 5);
+  QStringList lines;
+  while (!reader.Eof())
+    lines.append(reader.ReadLn());
+  EXPECT_EQ(lines, QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QString(), QStringLiteral("d")}));
+  EXPECT_EQ(reader.ReadLn(), QString());
+}
