@@ -1,0 +1,3 @@
+#include "core/contracts/Velmira.Interfaces.StandardResources.h"
+
+IStandardResources::~IStandardResources() = default;

@@ -1,0 +1,152 @@
+#include "core/Velmira.StandardResources.h"
+
+#include "core/Core.ResourcesPacker.h"
+#include "core/Velmira.ResourcePaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+using enum TResourcesStorageFileAttribute;
+
+void WriteFile(const QString& fileName, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(fileName).path());
+  QFile file(fileName);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray ReadAll(TStream& stream) {
+  QByteArray bytes(qsizetype(stream.Size()), '\0');
+  stream.ReadBuffer(bytes.data(), bytes.size());
+  return bytes;
+}
+
+QByteArray FileBytes(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A Standard folder with some files on disk and a container packed from another folder.
+class StandardResourcesTest : public ::testing::Test {
+protected:
+  QTemporaryDir FDir;
+  QString FStandard = FDir.filePath(QStringLiteral("Standard"));
+  TStandardResources FResources;
+
+  void SetUp() override {
+    const QString packed = FDir.filePath(QStringLiteral("packed"));
+    WriteFile(packed + QStringLiteral("/readme.txt"), "packed readme");
+    WriteFile(packed + QStringLiteral("/Brushes/Pencil.vmb"), "pencil");
+    WriteFile(packed + QStringLiteral("/Brushes/Ink.vmb"), "ink");
+    WriteFile(packed + QStringLiteral("/Brushes/notes.txt"), "notes");
+    WriteFile(packed + QStringLiteral("/Brushes/Sub/Deep.vmb"), "deep");
+    WriteFile(packed + QStringLiteral("/Palettes/Only/Deeper/x.pal"), "x");
+    WriteFile(Path("readme.txt"), "disk readme");
+    WriteFile(Path("Brushes/disk-only.vmb"), "disk brush");
+    WriteFile(Path("Presets/a.vmp"), "a");
+    WriteFile(Path("Presets/b.vmp"), "b");
+    QDir().mkpath(Path("Presets/Folder"));
+    ASSERT_EQ(PackResourcesFolder(packed, Path("Resources.dat"), {InfoEncrypted, ContentEncrypted}, {}), 6);
+    FResources.Initialize(FStandard);
+  }
+
+  QString Path(const char* relative) const { return FStandard + QLatin1Char('/') + QLatin1String(relative); }
+
+  QStringList Paths(std::initializer_list<const char*> relatives) const {
+    QStringList paths;
+    for (const char* relative : relatives)
+      paths.append(Path(relative));
+    return paths;
+  }
+};
+}  // namespace
+
+TEST_F(StandardResourcesTest, ContainerEntriesHideDiskFiles) {
+  EXPECT_TRUE(FResources.Exists(Path("readme.txt")));
+  EXPECT_EQ(ReadAll(*FResources.Load(Path("readme.txt"))), QByteArray("packed readme"));
+  EXPECT_EQ(ReadAll(*FResources.Load(Path("Brushes/Pencil.vmb"))), QByteArray("pencil"));
+  EXPECT_EQ(ReadAll(*FResources.Load(FStandard + QStringLiteral("/Brushes/../Brushes/Ink.vmb"))), QByteArray("ink"));
+  EXPECT_TRUE(FResources.Exists(Path("Brushes/disk-only.vmb")));
+  EXPECT_EQ(ReadAll(*FResources.Load(Path("Brushes/disk-only.vmb"))), QByteArray("disk brush"));
+  EXPECT_FALSE(FResources.Exists(Path("missing.txt")));
+  EXPECT_EQ(FResources.Load(Path("missing.txt")), nullptr);
+}
+
+TEST_F(StandardResourcesTest, ListingsComeFromTheContainerFirst) {
+  EXPECT_EQ(FResources.GetFiles(Path("Brushes"), QStringLiteral("*.vmb")), Paths({"Brushes/Ink.vmb", "Brushes/Pencil.vmb"}));
+  EXPECT_EQ(FResources.GetFiles(Path("Brushes"), QStringLiteral("*.VMB")), Paths({"Brushes/Ink.vmb", "Brushes/Pencil.vmb"}));
+  EXPECT_EQ(FResources.GetFiles(Path("Brushes/"), QStringLiteral("P*")), Paths({"Brushes/Pencil.vmb"}));
+  EXPECT_EQ(FResources.GetFiles(FStandard, QStringLiteral("*")), Paths({"readme.txt"}));
+  EXPECT_EQ(FResources.GetFiles(Path("Presets"), QStringLiteral("*.vmp")), Paths({"Presets/a.vmp", "Presets/b.vmp"}))
+      << "a folder the container does not know is listed from the disk";
+  EXPECT_TRUE(FResources.GetFiles(Path("Nowhere"), QStringLiteral("*")).isEmpty());
+}
+
+TEST_F(StandardResourcesTest, FoldersIncludeThoseHoldingOnlyFolders) {
+  EXPECT_EQ(FResources.GetFolders(FStandard), Paths({"Brushes", "Palettes"}));
+  EXPECT_EQ(FResources.GetFolders(Path("Brushes")), Paths({"Brushes/Sub"}));
+  EXPECT_EQ(FResources.GetFolders(Path("Palettes/Only")), Paths({"Palettes/Only/Deeper"}));
+  EXPECT_EQ(FResources.GetFolders(Path("Presets")), Paths({"Presets/Folder"})) << "from the disk";
+}
+
+TEST_F(StandardResourcesTest, CopyLeavesTheStandardFolderAlone) {
+  const QString outside = FDir.filePath(QStringLiteral("out/readme.txt"));
+  QDir().mkpath(FDir.filePath(QStringLiteral("out")));
+  EXPECT_TRUE(FResources.Copy(Path("readme.txt"), outside));
+  EXPECT_EQ(FileBytes(outside), QByteArray("packed readme"));
+  EXPECT_TRUE(FResources.Copy(Path("Brushes/disk-only.vmb"), outside)) << "replaces the destination";
+  EXPECT_EQ(FileBytes(outside), QByteArray("disk brush"));
+  EXPECT_FALSE(FResources.Copy(Path("missing.txt"), FDir.filePath(QStringLiteral("out/missing.txt"))));
+  EXPECT_FALSE(QFile::exists(FDir.filePath(QStringLiteral("out/missing.txt"))));
+
+  ASSERT_TRUE(QFile::link(FStandard, FDir.filePath(QStringLiteral("link"))));
+  const QString inside[] = {
+      Path("copy.txt"),
+      Path("readme.txt"),
+      FDir.filePath(QStringLiteral("out/../Standard/copy.txt")),
+      FDir.filePath(QStringLiteral("link/copy.txt")),
+      FDir.filePath(QStringLiteral("link/New/Folder/copy.txt")),
+      FStandard.toUpper() + QStringLiteral("/copy.txt"),
+  };
+  for (const QString& destination : inside) {
+    SCOPED_TRACE(destination.toStdString());
+    EXPECT_FALSE(FResources.Copy(Path("Brushes/Ink.vmb"), destination));
+  }
+  EXPECT_FALSE(QFile::exists(Path("copy.txt")));
+  EXPECT_EQ(FileBytes(Path("readme.txt")), QByteArray("disk readme"));
+}
+
+TEST_F(StandardResourcesTest, ReleaseFallsBackToTheDiskWhileOpenStreamsKeepReading) {
+  const std::unique_ptr<TStream> stream = FResources.Load(Path("Brushes/Pencil.vmb"));
+  FResources.Release();
+  EXPECT_FALSE(FResources.Exists(Path("Brushes/Pencil.vmb")));
+  EXPECT_EQ(ReadAll(*FResources.Load(Path("readme.txt"))), QByteArray("disk readme"));
+  EXPECT_EQ(ReadAll(*stream), QByteArray("pencil"));
+}
+
+TEST_F(StandardResourcesTest, AMissingOrForeignContainerLeavesTheDisk) {
+  WriteFile(Path("Resources.dat"), QByteArray("NotAContainerAtAll....................."));
+  TStandardResources foreign;
+  foreign.Initialize(FStandard);
+  EXPECT_EQ(ReadAll(*foreign.Load(Path("readme.txt"))), QByteArray("disk readme"));
+  QFile::remove(Path("Resources.dat"));
+  TStandardResources missing;
+  missing.Initialize(FStandard);
+  EXPECT_FALSE(missing.Exists(Path("Brushes/Pencil.vmb")));
+  EXPECT_EQ(missing.GetFiles(Path("Brushes"), QStringLiteral("*.vmb")), Paths({"Brushes/disk-only.vmb"}));
+}
+
+TEST_F(StandardResourcesTest, DefaultInitOpensTheStandardFolderOfTheResourcesPath) {
+  SetResourcesPath(FDir.path());
+  EXPECT_EQ(GetStandardPath(), FStandard);
+  EXPECT_EQ(GetResourcesFileName(), Path("Resources.dat"));
+  TStandardResources resources;
+  StandardResourcesDefaultInit(resources);
+  EXPECT_EQ(ReadAll(*resources.Load(Path("readme.txt"))), QByteArray("packed readme"));
+  StandardResourcesDefaultRelease(resources);
+  EXPECT_EQ(ReadAll(*resources.Load(Path("readme.txt"))), QByteArray("disk readme"));
+  SetResourcesPath(QString());
+}
