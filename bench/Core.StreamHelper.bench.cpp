@@ -13,23 +13,7 @@ namespace {
 constexpr int FieldGroups = 10000;  // each: Byte, Word, Integer, Single = 11 bytes
 constexpr int64_t GroupBytes = 11;
 
-void BM_StreamHelperWrite(benchmark::State& state) {
-  for (auto _ : state) {
-    TMemoryStream stream;
-    TStreamHelper helper(stream);
-    for (int i = 0; i < FieldGroups; ++i) {
-      helper.WriteByte(uint8_t(i));
-      helper.WriteWord(uint16_t(i));
-      helper.WriteInteger(i);
-      helper.WriteSingle(float(i));
-    }
-    benchmark::DoNotOptimize(stream.Memory());
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * FieldGroups * GroupBytes);
-}
-
-void BM_StreamHelperRead(benchmark::State& state) {
-  TMemoryStream stream;
+void WriteFields(TStream& stream) {
   TStreamHelper helper(stream);
   for (int i = 0; i < FieldGroups; ++i) {
     helper.WriteByte(uint8_t(i));
@@ -37,6 +21,21 @@ void BM_StreamHelperRead(benchmark::State& state) {
     helper.WriteInteger(i);
     helper.WriteSingle(float(i));
   }
+}
+
+void BM_StreamHelperWrite(benchmark::State& state) {
+  for (auto _ : state) {
+    TMemoryStream stream;
+    WriteFields(stream);
+    benchmark::DoNotOptimize(stream.Memory());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * FieldGroups * GroupBytes);
+}
+
+void BM_StreamHelperRead(benchmark::State& state) {
+  TMemoryStream stream;
+  WriteFields(stream);
+  TStreamHelper helper(stream);
   for (auto _ : state) {
     stream.SetPosition(0);
     int64_t sum = 0;

@@ -6,13 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/core/Core.TestFiles.h"
+
 namespace {
-void WriteFile(const QString& fileName, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(fileName).path());
-  QFile file(fileName);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 int RunPackTool(const QStringList& arguments) {
   QProcess tool;
@@ -35,8 +31,8 @@ protected:
   const QStringList FEntries{QStringLiteral("Brushes/Ink.vmb"), QStringLiteral("a.txt")};
 
   void SetUp() override {
-    WriteFile(FFolder + QStringLiteral("/a.txt"), "alpha");
-    WriteFile(FFolder + QStringLiteral("/Brushes/Ink.vmb"), "ink");
+    ASSERT_TRUE(WriteTestFile(FFolder + QStringLiteral("/a.txt"), "alpha"));
+    ASSERT_TRUE(WriteTestFile(FFolder + QStringLiteral("/Brushes/Ink.vmb"), "ink"));
   }
 };
 }  // namespace

@@ -7,28 +7,15 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include "tests/core/Core.TestFiles.h"
+
 #include <optional>
 
 namespace {
 using enum TResourcesStorageFileAttribute;
 
-QByteArray ReadAll(TStream& stream) {
-  QByteArray bytes(qsizetype(stream.Size()), '\0');
-  bytes.truncate(qsizetype(stream.Read(bytes.data(), bytes.size())));
-  return bytes;
-}
 
-QByteArray FileBytes(const QString& fileName) {
-  QFile file(fileName);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  return file.readAll();
-}
 
-void WriteFile(const QString& fileName, const QByteArray& bytes) {
-  QFile file(fileName);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 QByteArray Le32(uint32_t value) {
   QByteArray bytes(4, '\0');
@@ -71,14 +58,14 @@ protected:
   QByteArray Entry(TResourcesStorage& storage, const QString& name) {
     std::unique_ptr<TResourcesStorageFile> file = storage.GetFile(name);
     EXPECT_TRUE(file) << name.toStdString();
-    return file ? ReadAll(*file) : QByteArray();
+    return file ? ReadRest(*file) : QByteArray();
   }
 };
 }  // namespace
 
 TEST_F(ResourcesStorageTest, AnEmptyFileReceivesTheHeaderAndReopensEmpty) {
   { TResourcesStorage storage; ASSERT_TRUE(storage.Open(FName, TFileMode::Create)); }
-  EXPECT_EQ(FileBytes(FName).toHex().toStdString(), Header().toHex().toStdString());
+  EXPECT_EQ(ReadTestFile(FName).toHex().toStdString(), Header().toHex().toStdString());
   TResourcesStorage storage;
   EXPECT_TRUE(storage.IsResourcesStorage(FName));
   ASSERT_TRUE(storage.Open(FName, TFileMode::Read));
@@ -113,7 +100,7 @@ TEST_F(ResourcesStorageTest, EntriesReadBackForEveryAttributeSet) {
 
 TEST_F(ResourcesStorageTest, RecordLayoutOnDisk) {
   Pack({{QStringLiteral("A/b.txt"), "xyz"}}, {ContentEncrypted});
-  const QByteArray bytes = FileBytes(FName);
+  const QByteArray bytes = ReadTestFile(FName);
   ASSERT_EQ(bytes.size(), 26 + 6 + 1032 + 4 + 3);
   EXPECT_EQ(bytes.mid(26, 6).toHex().toStdString(), "0f0400000200") << "length 1039, attributes ContentEncrypted";
   EXPECT_EQ(bytes.mid(32, 4), Le32(1032));
@@ -149,7 +136,7 @@ TEST_F(ResourcesStorageTest, EntryStreamReadsSeeksAndRefusesResizing) {
   }
   storage.Close();
   file->SetPosition(0);
-  EXPECT_EQ(ReadAll(*file), content) << "a stream outlives its container";
+  EXPECT_EQ(ReadRest(*file), content) << "a stream outlives its container";
 }
 
 TEST_F(ResourcesStorageTest, OpenCloseAndAddFileRefusals) {
@@ -192,7 +179,7 @@ TEST_F(ResourcesStorageTest, ACutOffInputLeavesNoPartialRecord) {
   EXPECT_THROW(storage.AddFile(QStringLiteral("short"), input, {}), EStreamReadError);
   EXPECT_FALSE(storage.FileExists(QStringLiteral("short")));
   storage.Close();
-  EXPECT_EQ(FileBytes(FName).size(), 26);
+  EXPECT_EQ(ReadTestFile(FName).size(), 26);
 }
 
 TEST_F(ResourcesStorageTest, DamagedContainersOpenSafely) {
@@ -229,7 +216,7 @@ TEST_F(ResourcesStorageTest, DamagedContainersOpenSafely) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteFile(FName, c.bytes);
+    ASSERT_TRUE(WriteTestFile(FName, c.bytes));
     TResourcesStorage storage;
     ASSERT_EQ(storage.Open(FName, TFileMode::Read), c.entries.has_value());
     if (!c.entries)

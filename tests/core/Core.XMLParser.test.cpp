@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/core/Core.TestFiles.h"
+
 namespace {
 const TXMLDefinition SettingsDefinition{QStringLiteral("<!-- Velmira Test Settings -->"), QStringLiteral("Settings")};
 
@@ -18,17 +20,7 @@ public:
   TSettingsParser(TStream& stream, bool parseFile) : TCustomXMLParser(SettingsDefinition, stream, parseFile) {}
 };
 
-QByteArray ReadAll(const QString& fileName) {
-  QFile file(fileName);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  return file.readAll();
-}
 
-void WriteAll(const QString& fileName, const QByteArray& bytes) {
-  QFile file(fileName);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 // Writes the store to a file and reads it back into a fresh store.
 struct TRoundTrip {
@@ -72,7 +64,7 @@ TEST(TCustomXMLParser, WritesTheDocumentedLayoutByteForByte) {
       "\t\tMaximized=\"1\">\r\n"
       "\t</Window>\r\n"
       "</Settings>\r\n";
-  EXPECT_EQ(ReadAll(trip.name).toStdString(), expected.toStdString());
+  EXPECT_EQ(ReadTestFile(trip.name).toStdString(), expected.toStdString());
 }
 
 TEST(TCustomXMLParser, EntryWithoutItemsClosesItsOpeningLine) {
@@ -249,10 +241,10 @@ TEST(TCustomXMLParser, AStoreOverAStreamWritesNothing) {
 
 TEST(TCustomXMLParser, SavingReplacesTheFileWholeAndFailuresRaise) {
   TRoundTrip trip;
-  WriteAll(trip.name, QByteArray(5000, 'x'));
+  ASSERT_TRUE(WriteTestFile(trip.name, QByteArray(5000, 'x')));
   trip.written.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1"));
   trip.written.UpdateFile();
-  EXPECT_TRUE(ReadAll(trip.name).startsWith("\xEF\xBB\xBF<?xml"));
+  EXPECT_TRUE(ReadTestFile(trip.name).startsWith("\xEF\xBB\xBF<?xml"));
   EXPECT_EQ(QDir(trip.dir.path()).entryList(QDir::Files), QStringList(QStringLiteral("settings.xml")))
       << "no temporary file is left behind";
 

@@ -8,26 +8,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/core/Core.TestFiles.h"
+
 namespace {
 using enum TResourcesStorageFileAttribute;
 
-void WriteFile(const QString& fileName, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(fileName).path());
-  QFile file(fileName);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
-QByteArray ReadAll(TStream& stream) {
-  QByteArray bytes(qsizetype(stream.Size()), '\0');
-  stream.ReadBuffer(bytes.data(), bytes.size());
-  return bytes;
-}
 
-QByteArray FileBytes(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A Standard folder with some files on disk and a container packed from another folder.
 class StandardResourcesTest : public ::testing::Test {
@@ -38,16 +25,16 @@ protected:
 
   void SetUp() override {
     const QString packed = FDir.filePath(QStringLiteral("packed"));
-    WriteFile(packed + QStringLiteral("/readme.txt"), "packed readme");
-    WriteFile(packed + QStringLiteral("/Brushes/Pencil.vmb"), "pencil");
-    WriteFile(packed + QStringLiteral("/Brushes/Ink.vmb"), "ink");
-    WriteFile(packed + QStringLiteral("/Brushes/notes.txt"), "notes");
-    WriteFile(packed + QStringLiteral("/Brushes/Sub/Deep.vmb"), "deep");
-    WriteFile(packed + QStringLiteral("/Palettes/Only/Deeper/x.pal"), "x");
-    WriteFile(Path("readme.txt"), "disk readme");
-    WriteFile(Path("Brushes/disk-only.vmb"), "disk brush");
-    WriteFile(Path("Presets/a.vmp"), "a");
-    WriteFile(Path("Presets/b.vmp"), "b");
+    ASSERT_TRUE(WriteTestFile(packed + QStringLiteral("/readme.txt"), "packed readme"));
+    ASSERT_TRUE(WriteTestFile(packed + QStringLiteral("/Brushes/Pencil.vmb"), "pencil"));
+    ASSERT_TRUE(WriteTestFile(packed + QStringLiteral("/Brushes/Ink.vmb"), "ink"));
+    ASSERT_TRUE(WriteTestFile(packed + QStringLiteral("/Brushes/notes.txt"), "notes"));
+    ASSERT_TRUE(WriteTestFile(packed + QStringLiteral("/Brushes/Sub/Deep.vmb"), "deep"));
+    ASSERT_TRUE(WriteTestFile(packed + QStringLiteral("/Palettes/Only/Deeper/x.pal"), "x"));
+    ASSERT_TRUE(WriteTestFile(Path("readme.txt"), "disk readme"));
+    ASSERT_TRUE(WriteTestFile(Path("Brushes/disk-only.vmb"), "disk brush"));
+    ASSERT_TRUE(WriteTestFile(Path("Presets/a.vmp"), "a"));
+    ASSERT_TRUE(WriteTestFile(Path("Presets/b.vmp"), "b"));
     QDir().mkpath(Path("Presets/Folder"));
     ASSERT_EQ(PackResourcesFolder(packed, Path("Resources.dat"), {InfoEncrypted, ContentEncrypted}, {}), 6);
     FResources.Initialize(FStandard);
@@ -66,11 +53,11 @@ protected:
 
 TEST_F(StandardResourcesTest, ContainerEntriesHideDiskFiles) {
   EXPECT_TRUE(FResources.Exists(Path("readme.txt")));
-  EXPECT_EQ(ReadAll(*FResources.Load(Path("readme.txt"))), QByteArray("packed readme"));
-  EXPECT_EQ(ReadAll(*FResources.Load(Path("Brushes/Pencil.vmb"))), QByteArray("pencil"));
-  EXPECT_EQ(ReadAll(*FResources.Load(FStandard + QStringLiteral("/Brushes/../Brushes/Ink.vmb"))), QByteArray("ink"));
+  EXPECT_EQ(ReadRest(*FResources.Load(Path("readme.txt"))), QByteArray("packed readme"));
+  EXPECT_EQ(ReadRest(*FResources.Load(Path("Brushes/Pencil.vmb"))), QByteArray("pencil"));
+  EXPECT_EQ(ReadRest(*FResources.Load(FStandard + QStringLiteral("/Brushes/../Brushes/Ink.vmb"))), QByteArray("ink"));
   EXPECT_TRUE(FResources.Exists(Path("Brushes/disk-only.vmb")));
-  EXPECT_EQ(ReadAll(*FResources.Load(Path("Brushes/disk-only.vmb"))), QByteArray("disk brush"));
+  EXPECT_EQ(ReadRest(*FResources.Load(Path("Brushes/disk-only.vmb"))), QByteArray("disk brush"));
   EXPECT_FALSE(FResources.Exists(Path("missing.txt")));
   EXPECT_EQ(FResources.Load(Path("missing.txt")), nullptr);
 }
@@ -96,9 +83,9 @@ TEST_F(StandardResourcesTest, CopyLeavesTheStandardFolderAlone) {
   const QString outside = FDir.filePath(QStringLiteral("out/readme.txt"));
   QDir().mkpath(FDir.filePath(QStringLiteral("out")));
   EXPECT_TRUE(FResources.Copy(Path("readme.txt"), outside));
-  EXPECT_EQ(FileBytes(outside), QByteArray("packed readme"));
+  EXPECT_EQ(ReadTestFile(outside), QByteArray("packed readme"));
   EXPECT_TRUE(FResources.Copy(Path("Brushes/disk-only.vmb"), outside)) << "replaces the destination";
-  EXPECT_EQ(FileBytes(outside), QByteArray("disk brush"));
+  EXPECT_EQ(ReadTestFile(outside), QByteArray("disk brush"));
   EXPECT_FALSE(FResources.Copy(Path("missing.txt"), FDir.filePath(QStringLiteral("out/missing.txt"))));
   EXPECT_FALSE(QFile::exists(FDir.filePath(QStringLiteral("out/missing.txt"))));
 
@@ -116,22 +103,22 @@ TEST_F(StandardResourcesTest, CopyLeavesTheStandardFolderAlone) {
     EXPECT_FALSE(FResources.Copy(Path("Brushes/Ink.vmb"), destination));
   }
   EXPECT_FALSE(QFile::exists(Path("copy.txt")));
-  EXPECT_EQ(FileBytes(Path("readme.txt")), QByteArray("disk readme"));
+  EXPECT_EQ(ReadTestFile(Path("readme.txt")), QByteArray("disk readme"));
 }
 
 TEST_F(StandardResourcesTest, ReleaseFallsBackToTheDiskWhileOpenStreamsKeepReading) {
   const std::unique_ptr<TStream> stream = FResources.Load(Path("Brushes/Pencil.vmb"));
   FResources.Release();
   EXPECT_FALSE(FResources.Exists(Path("Brushes/Pencil.vmb")));
-  EXPECT_EQ(ReadAll(*FResources.Load(Path("readme.txt"))), QByteArray("disk readme"));
-  EXPECT_EQ(ReadAll(*stream), QByteArray("pencil"));
+  EXPECT_EQ(ReadRest(*FResources.Load(Path("readme.txt"))), QByteArray("disk readme"));
+  EXPECT_EQ(ReadRest(*stream), QByteArray("pencil"));
 }
 
 TEST_F(StandardResourcesTest, AMissingOrForeignContainerLeavesTheDisk) {
-  WriteFile(Path("Resources.dat"), QByteArray("NotAContainerAtAll....................."));
+  ASSERT_TRUE(WriteTestFile(Path("Resources.dat"), QByteArray("NotAContainerAtAll.....................")));
   TStandardResources foreign;
   foreign.Initialize(FStandard);
-  EXPECT_EQ(ReadAll(*foreign.Load(Path("readme.txt"))), QByteArray("disk readme"));
+  EXPECT_EQ(ReadRest(*foreign.Load(Path("readme.txt"))), QByteArray("disk readme"));
   QFile::remove(Path("Resources.dat"));
   TStandardResources missing;
   missing.Initialize(FStandard);
@@ -145,8 +132,8 @@ TEST_F(StandardResourcesTest, DefaultInitOpensTheStandardFolderOfTheResourcesPat
   EXPECT_EQ(GetResourcesFileName(), Path("Resources.dat"));
   TStandardResources resources;
   StandardResourcesDefaultInit(resources);
-  EXPECT_EQ(ReadAll(*resources.Load(Path("readme.txt"))), QByteArray("packed readme"));
+  EXPECT_EQ(ReadRest(*resources.Load(Path("readme.txt"))), QByteArray("packed readme"));
   StandardResourcesDefaultRelease(resources);
-  EXPECT_EQ(ReadAll(*resources.Load(Path("readme.txt"))), QByteArray("disk readme"));
+  EXPECT_EQ(ReadRest(*resources.Load(Path("readme.txt"))), QByteArray("disk readme"));
   SetResourcesPath(QString());
 }
