@@ -1,7 +1,7 @@
 #include "core/Core.ResourcesStorage.h"
 
 #include "core/Core.StreamHelper.h"
-#include "engine/ZTK.Logger.h"
+#include "core/Core.Logging.h"
 
 #include <QtEndian>
 
@@ -27,7 +27,7 @@ QString KeyOf(QString name) { return name.replace(QLatin1Char('\\'), QLatin1Char
 QString StoredNameOf(QString name) { return name.replace(QLatin1Char('/'), QLatin1Char('\\')); }
 
 void ReportDamage(const QString& fileName, int64_t offset, const QString& what) {
-  TZTKLogger::Warning(QStringLiteral("Resource container \"%1\", record at %2: %3").arg(fileName).arg(offset).arg(what));
+  TLog<TResourcesStorage>::Warning("Resource container \"%s\", record at %s: %s", fileName, QString::number(offset), what);
 }
 
 QByteArray BuildInfoBlock(const QString& storedName, uint32_t contentSize) {
@@ -124,7 +124,7 @@ bool TResourcesStorage::Open(const QString& fileName, TFileMode mode) {
     ReadDirectory();
     return true;
   } catch (const EVelmiraError& e) {
-    TZTKLogger::Warning(&e, QStringLiteral("while opening the resource container \"%1\"").arg(fileName));
+    TLog<TResourcesStorage>::Warning(e, QStringLiteral("while opening the resource container \"%1\"").arg(fileName));
     Close();
     return false;
   }
@@ -261,7 +261,7 @@ TResourcesStorageFile::TResourcesStorageFile(const TResourcesStorageItem& item)
   try {
     FStream = std::make_unique<TFileStream>(item.FStorage->FFileName, TFileMode::Read);
   } catch (const EFileOpenError& e) {
-    TZTKLogger::Warning(&e, QStringLiteral("The entry stream reads nothing"));
+    TLog<TResourcesStorageFile>::Warning(e, "The entry stream reads nothing");
   }
 }
 

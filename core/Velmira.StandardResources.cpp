@@ -1,7 +1,8 @@
 #include "core/Velmira.StandardResources.h"
 
 #include "core/Velmira.ResourcePaths.h"
-#include "engine/ZTK.Logger.h"
+#include "core/Core.Logging.h"
+#include "core/Core.TypesRegistry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -142,7 +143,7 @@ bool TStandardResources::Copy(const QString& srcFileName, const QString& dstFile
     const std::unique_ptr<TStream> source = Load(srcFileName);
     return source && CopyStream(*source, dstFileName);
   } catch (const EVelmiraError& e) {
-    TZTKLogger::Warning(&e, QStringLiteral("while copying \"%1\" to \"%2\"").arg(srcFileName, dstFileName));
+    TLog<TStandardResources>::Warning(e, QStringLiteral("while copying \"%1\" to \"%2\"").arg(srcFileName, dstFileName));
     return false;
   }
 }
@@ -150,3 +151,5 @@ bool TStandardResources::Copy(const QString& srcFileName, const QString& dstFile
 void StandardResourcesDefaultInit(IStandardResources& resources) { resources.Initialize(GetStandardPath()); }
 
 void StandardResourcesDefaultRelease(IStandardResources& resources) { resources.Release(); }
+
+void RegisterStandardResourcesTypes() { TTypesRegistry::Add<IStandardResources, TStandardResources>().AsSingleton(); }

@@ -37,3 +37,6 @@ private:
 // and close it.
 void StandardResourcesDefaultInit(IStandardResources& resources);
 void StandardResourcesDefaultRelease(IStandardResources& resources);
+
+// Registers the service as the process's one IStandardResources.
+void RegisterStandardResourcesTypes();

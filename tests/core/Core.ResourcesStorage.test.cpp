@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include "tests/core/Core.Logging.Installed.h"
 #include "tests/core/Core.TestFiles.h"
 
 #include <optional>
@@ -235,4 +236,18 @@ TEST_F(ResourcesStorageTest, AContainerOfAnotherKeyShowsNoEntries) {
   TResourcesStorage storage(other);
   ASSERT_TRUE(storage.Open(FName, TFileMode::Read));
   EXPECT_TRUE(storage.Files().isEmpty());
+}
+
+TEST_F(ResourcesStorageTest, DamagedRecordsAreLogged) {
+  ASSERT_TRUE(WriteTestFile(FName, Header() + RawRecord(QStringLiteral("..\\up"), "x") + RawRecord(QStringLiteral("x"), "x", 10)));
+  TInstalledLog installed;
+  QStringList messages;
+  installed.Log().SetOnNewMsg([&messages](const TLogMsg& message) { messages.append(message.Msg); });
+  TResourcesStorage storage;
+  ASSERT_TRUE(storage.Open(FName, TFileMode::Read));
+  installed.Log().SetOnNewMsg(nullptr);
+  ASSERT_EQ(messages.size(), 2);
+  const QString container = QStringLiteral("{TResourcesStorage} Resource container \"%1\", record at ").arg(FName);
+  EXPECT_EQ(messages[0], container + QStringLiteral("26: unsafe entry name \"..\\up\""));
+  EXPECT_EQ(messages[1], container + QStringLiteral("1069: record length 10 does not fit the file"));
 }
