@@ -1,0 +1,16 @@
+#include "engine/composite/ZTK.CompositeRGB16.h"
+
+#include "engine/composite/ZTK.CompositeKernels.h"
+
+void RegisterCompositeRGB16(TZTKCompositeRegistrar& registrar) {
+  using S = TRGB16Format;
+  RegisterKernel<TRawKernel<S, TGray8Format>>(registrar);
+  RegisterKernel<TRawKernel<S, TRGB8Format>>(registrar);
+  RegisterKernel<TBlendKernel<S, TRGB8Format>>(registrar);
+  RegisterKernel<TRawKernel<S, TRGBA8Format>>(registrar);
+  RegisterKernel<TBlendKernel<S, TRGBA8Format>>(registrar);
+  RegisterKernel<TRawKernel<S, TRGB16Format>>(registrar);
+  RegisterKernel<TBlendKernel<S, TRGB16Format>>(registrar);
+  RegisterKernel<TRawKernel<S, TRGBA16Format>>(registrar);
+  RegisterKernel<TBlendKernel<S, TRGBA16Format>>(registrar);
+}
