@@ -143,3 +143,29 @@ TEST(CompositeRGBA8, MasterAlphaIsTheLowByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Blend line routine may run eight pixels at a time (with a separate path for eight opaque
+// destinations); it must match the scalar pixel routine for every pair of alphas.
+TEST(CompositeRGBA8, BlendLineMatchesThePixelRoutineForEveryAlphaPair) {
+  std::mt19937 random(12);
+  std::vector<TColorRGBA8> src(65536), mixed(65536), opaque(65536);
+  for (uint32_t i = 0; i < 65536; ++i) {
+    src[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(i >> 8)};
+    mixed[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(i)};
+    opaque[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random()), 255};
+  }
+  for (uint16_t master : {255, 254, 128, 1, 0}) {
+    for (const std::vector<TColorRGBA8>* dest : {&mixed, &opaque}) {
+      std::vector<TColorRGBA8> byLine = *dest, byPixel = *dest;
+      LineEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, M::Blend)(src.data(), byLine.data(), 65536, master, nullptr);
+      const TPixelCombineEvent pixel = PixelEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, M::Blend);
+      for (uint32_t i = 0; i < 65536; ++i) pixel(&src[i], &byPixel[i], master, nullptr);
+      for (uint32_t i = 0; i < 65536; ++i)
+        ASSERT_EQ(byLine[i], byPixel[i]) << "sa " << int(src[i].A) << " da " << int((*dest)[i].A) << " master " << master;
+    }
+  }
+}
+
+}  // namespace
