@@ -4,11 +4,8 @@
 
 void RegisterCompositeGray8(TZTKCompositeRegistrar& registrar) {
   using S = TGray8Format;
-  RegisterKernel<TRawKernel<S, TGray8Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TGray8Format>>(registrar);
-  RegisterKernel<TRawKernel<S, TRGB8Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGB8Format>>(registrar);
-  RegisterKernel<TRawKernel<S, TRGBA8Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGBA8Format>>(registrar);
+  RegisterRawAndBlend<S, TGray8Format>(registrar);
+  RegisterRawAndBlend<S, TRGB8Format>(registrar);
+  RegisterRawAndBlend<S, TRGBA8Format>(registrar);
   RegisterKernel<TRawKernel<S, TGray16Format>>(registrar);
 }

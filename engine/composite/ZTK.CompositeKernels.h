@@ -166,13 +166,16 @@ void RegisterModeRange(TZTKCompositeRegistrar& registrar, TCombineForms forms) {
 
 // The 26 separable modes Multiply to Substractive and the 4 HSL modes Color to Luminance.
 template <class S, class D>
-void RegisterSeparableModes(TZTKCompositeRegistrar& registrar, TCombineForms forms) {
+void RegisterSeparableAndHSLModes(TZTKCompositeRegistrar& registrar, TCombineForms forms) {
   static_assert(static_cast<int>(TZTKBlendMode::Substractive) - static_cast<int>(TZTKBlendMode::Multiply) + 1 == 26);
+  static_assert(static_cast<int>(TZTKBlendMode::Luminance) - static_cast<int>(TZTKBlendMode::Color) + 1 == 4);
   RegisterModeRange<TSeparableKernel, S, D, TZTKBlendMode::Multiply, TZTKBlendMode::Substractive>(registrar, forms);
+  RegisterModeRange<THSLKernel, S, D, TZTKBlendMode::Color, TZTKBlendMode::Luminance>(registrar, forms);
 }
 
+// Raw and Blend of one pair, each in both tables.
 template <class S, class D>
-void RegisterHSLModes(TZTKCompositeRegistrar& registrar, TCombineForms forms) {
-  static_assert(static_cast<int>(TZTKBlendMode::Luminance) - static_cast<int>(TZTKBlendMode::Color) + 1 == 4);
-  RegisterModeRange<THSLKernel, S, D, TZTKBlendMode::Color, TZTKBlendMode::Luminance>(registrar, forms);
+void RegisterRawAndBlend(TZTKCompositeRegistrar& registrar) {
+  RegisterKernel<TRawKernel<S, D>>(registrar);
+  RegisterKernel<TBlendKernel<S, D>>(registrar);
 }

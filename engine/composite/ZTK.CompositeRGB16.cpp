@@ -5,12 +5,8 @@
 void RegisterCompositeRGB16(TZTKCompositeRegistrar& registrar) {
   using S = TRGB16Format;
   RegisterKernel<TRawKernel<S, TGray8Format>>(registrar);
-  RegisterKernel<TRawKernel<S, TRGB8Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGB8Format>>(registrar);
-  RegisterKernel<TRawKernel<S, TRGBA8Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGBA8Format>>(registrar);
-  RegisterKernel<TRawKernel<S, TRGB16Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGB16Format>>(registrar);
-  RegisterKernel<TRawKernel<S, TRGBA16Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGBA16Format>>(registrar);
+  RegisterRawAndBlend<S, TRGB8Format>(registrar);
+  RegisterRawAndBlend<S, TRGBA8Format>(registrar);
+  RegisterRawAndBlend<S, TRGB16Format>(registrar);
+  RegisterRawAndBlend<S, TRGBA16Format>(registrar);
 }

@@ -4,14 +4,9 @@
 
 void RegisterCompositeRGB8(TZTKCompositeRegistrar& registrar) {
   using S = TRGB8Format;
-  RegisterKernel<TRawKernel<S, TGray8Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TGray8Format>>(registrar);
-  RegisterKernel<TRawKernel<S, TRGB8Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGB8Format>>(registrar);
-  RegisterKernel<TRawKernel<S, TRGBA8Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGBA8Format>>(registrar);
-  RegisterKernel<TRawKernel<S, TRGB16Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGB16Format>>(registrar);
-  RegisterKernel<TRawKernel<S, TRGBA16Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGBA16Format>>(registrar);
+  RegisterRawAndBlend<S, TGray8Format>(registrar);
+  RegisterRawAndBlend<S, TRGB8Format>(registrar);
+  RegisterRawAndBlend<S, TRGBA8Format>(registrar);
+  RegisterRawAndBlend<S, TRGB16Format>(registrar);
+  RegisterRawAndBlend<S, TRGBA16Format>(registrar);
 }

@@ -85,22 +85,17 @@ void RegisterCompositeRGBA8(TZTKCompositeRegistrar& registrar) {
   RegisterKernel<TRawKernel<S, TRGBA8Format>>(registrar);
   RegisterKernel<TBlendOntoRGBA8>(registrar);
   if (__builtin_cpu_supports("avx2")) registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::Blend, &BlendRGBA8LineAVX2);
-  RegisterSeparableModes<S, TRGBA8Format>(registrar, both);
-  RegisterHSLModes<S, TRGBA8Format>(registrar, both);
+  RegisterSeparableAndHSLModes<S, TRGBA8Format>(registrar, both);
   RegisterKernel<TBlendPreMultKernel<S, TRGBA8Format>>(registrar);
 
   // Onto RGB8 the separable and HSL modes exist as line routines only.
-  RegisterKernel<TRawKernel<S, TRGB8Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGB8Format>>(registrar);
-  RegisterSeparableModes<S, TRGB8Format>(registrar, lineOnly);
-  RegisterHSLModes<S, TRGB8Format>(registrar, lineOnly);
+  RegisterRawAndBlend<S, TRGB8Format>(registrar);
+  RegisterSeparableAndHSLModes<S, TRGB8Format>(registrar, lineOnly);
   RegisterKernel<TBlendPreMultKernel<S, TRGB8Format>>(registrar);
 
-  RegisterKernel<TRawKernel<S, TGray8Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TGray8Format>>(registrar);
+  RegisterRawAndBlend<S, TGray8Format>(registrar);
   RegisterKernel<TBlendPreMultKernel<S, TGray8Format>>(registrar);
 
-  RegisterKernel<TRawKernel<S, TRGBA16Format>>(registrar);
-  RegisterKernel<TBlendKernel<S, TRGBA16Format>>(registrar);
+  RegisterRawAndBlend<S, TRGBA16Format>(registrar);
   RegisterKernel<TBlendKernel<S, TRGB16Format>>(registrar);
 }

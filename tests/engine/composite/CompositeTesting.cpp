@@ -12,6 +12,14 @@ TLineCombineEvent LineEntry(TZTKColorFormat source, TZTKColorFormat dest, TZTKBl
   return LineCombineTable[CompositeIndex(source, dest, mode)];
 }
 
+const char* FormatName(TZTKColorFormat format) {
+  static const char* const names[] = {"None",   "Gray8", "RGB8",   "RGBA8",    "Impasto8",
+                                      "Gray16", "RGB16", "RGBA16", "Impasto16"};
+  return names[int(format)];
+}
+
+void PrintTo(TZTKColorFormat format, std::ostream* os) { *os << FormatName(format); }
+
 uint16_t FullOf(TZTKColorFormat format) { return ColorModeOf(format) == TZTKColorMode::RGB16 ? 32768 : 255; }
 
 bool HasAlpha(TZTKColorFormat format) {

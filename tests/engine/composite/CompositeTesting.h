@@ -5,12 +5,17 @@
 #include "engine/composite/ZTK.Composite.h"
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <type_traits>
 #include <vector>
 
 TPixelCombineEvent PixelEntry(TZTKColorFormat source, TZTKColorFormat dest, TZTKBlendMode mode);
 TLineCombineEvent LineEntry(TZTKColorFormat source, TZTKColorFormat dest, TZTKBlendMode mode);
+
+// Readable format names in test names and failure messages.
+const char* FormatName(TZTKColorFormat format);
+void PrintTo(TZTKColorFormat format, std::ostream* os);
 
 // Full scale of a format's channels: 255 or 32768.
 uint16_t FullOf(TZTKColorFormat format);

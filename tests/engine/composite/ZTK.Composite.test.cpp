@@ -73,7 +73,7 @@ TEST(CompositeTables, HoldExactlyTheRegisteredEntries) {
     for (F d : kFormats)
       for (int m = 0; m < int(ZTKBlendModeCount); ++m) {
         const TCell cell{s, d, M(m)};
-        SCOPED_TRACE(testing::Message() << "source " << int(s) << " dest " << int(d) << " mode " << m);
+        SCOPED_TRACE(testing::Message() << "source " << FormatName(s) << " dest " << FormatName(d) << " mode " << m);
         EXPECT_EQ(PixelEntry(s, d, M(m)) != &NoPixelCombine, pixel.count(cell) == 1);
         EXPECT_EQ(LineEntry(s, d, M(m)) != &NoLineCombine, line.count(cell) == 1);
       }
@@ -133,7 +133,7 @@ void ExpectLineMatchesPixels(F s, F d, M m, uint16_t master, std::size_t count, 
     if (pixel != &NoPixelCombine) pixel(src.data() + i * sSize, byPixel.data() + i * dSize, master, nullptr);
     else LineEntry(s, d, m)(src.data() + i * sSize, byPixel.data() + i * dSize, 1, master, nullptr);
   }
-  ASSERT_EQ(byLine, byPixel) << "source " << int(s) << " dest " << int(d) << " mode " << int(m) << " master "
+  ASSERT_EQ(byLine, byPixel) << "source " << FormatName(s) << " dest " << FormatName(d) << " mode " << int(m) << " master "
                              << master << " count " << count;
 }
 
@@ -151,7 +151,7 @@ TEST_P(LineMatchesPixels, ForEveryRegisteredEntryOfTheSource) {
 
 INSTANTIATE_TEST_SUITE_P(CompositeTables, LineMatchesPixels,
                          testing::Values(F::Gray8, F::Gray16, F::RGB8, F::RGB16, F::RGBA8, F::RGBA16),
-                         [](const testing::TestParamInfo<F>& info) { return std::to_string(int(info.param)); });
+                         [](const testing::TestParamInfo<F>& info) { return std::string(FormatName(info.param)); });
 
 // Channels above 32768 come only from damaged files or plug-ins: they must not read outside a
 // table or divide by zero (the sanitizers check), whatever the routine writes.
