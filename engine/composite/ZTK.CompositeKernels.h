@@ -129,8 +129,8 @@ void CombineRun(const typename K::Source::Pixel* src, typename K::Dest::Pixel* d
   for (uint32_t i = 0; i < count; ++i) K::Apply(src[i], dst[i], m);
 }
 
-// Runs of equal formats under Raw are block copies; otherwise a full master alpha becomes a
-// compile-time constant of the loop.
+// Runs of equal formats under Raw are block copies; for the blending kernels a full master alpha
+// becomes a compile-time constant of the loop.
 template <class K>
 void CombineLine(const void* Src, void* Dst, uint32_t Count, uint16_t M, const TZTKImpasto*) {
   using S = typename K::Source;
@@ -141,6 +141,8 @@ void CombineLine(const void* Src, void* Dst, uint32_t Count, uint16_t M, const T
   auto* dst = static_cast<typename D::Pixel*>(Dst);
   if constexpr (K::BlockCopy) {
     std::memmove(dst, src, Count * sizeof(typename S::Pixel));
+  } else if constexpr (K::Mode == TZTKBlendMode::Raw) {
+    CombineRun<K>(src, dst, Count, 0);  // conversions ignore the master alpha
   } else {
     const typename C::Wide m = WorkingMaster<S, D>(M);
     if (m == C::Full) CombineRun<K>(src, dst, Count, std::integral_constant<typename C::Wide, C::Full>());
