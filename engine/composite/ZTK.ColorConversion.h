@@ -1,0 +1,29 @@
+#pragma once
+// Conversions between the 8-bit and 16-bit channel scales and between RGB and hue, saturation
+// and lightness, with the component exchanges that define the HSL blend modes.
+
+#include "engine/ZTK.ColorTypes.h"
+
+#include <array>
+#include <cstdint>
+
+// round(i · 32768 / 255) for every 8-bit value: 255 gives 32768, 128 gives 16448.
+extern const std::array<uint16_t, 256> Channel8To16;
+// round(v · 255 / 32768) for v in 0..32768. Values above 32768 occur only in damaged pixels;
+// the table covers every 16-bit index and gives 255 for them.
+extern const std::array<uint8_t, 65536> Channel16To8;
+
+// H, S and L in 0..1 (H a fraction of a full turn). Intermediates are rounded to single
+// precision as they are stored, so results match to the last unit of the channel.
+TColorHSL RGB8ToHSL(const TColorRGB8& color);
+TColorHSL RGB16ToHSL(const TColorRGB16& color);
+TColorRGB8 HSLToRGB8(const TColorHSL& hsl);
+TColorRGB16 HSLToRGB16(const TColorHSL& hsl);
+
+// Copies into the source's HSL the components the mode takes from the destination:
+// Color takes L, Hue S and L, Saturation H and L, Luminance H and S.
+using TExchangeHSL = void (*)(const TColorHSL& dest, TColorHSL& source);
+void ExchangeColor(const TColorHSL& dest, TColorHSL& source);
+void ExchangeHue(const TColorHSL& dest, TColorHSL& source);
+void ExchangeSaturation(const TColorHSL& dest, TColorHSL& source);
+void ExchangeLuminance(const TColorHSL& dest, TColorHSL& source);

@@ -1,0 +1,51 @@
+#pragma once
+// Helpers for the compositing tests: table look-ups by format and mode, and pixel runs of any
+// format filled with seeded random channels that favour the alpha values the routines branch on.
+
+#include "engine/composite/ZTK.Composite.h"
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <type_traits>
+#include <vector>
+
+TPixelCombineEvent PixelEntry(TZTKColorFormat source, TZTKColorFormat dest, TZTKBlendMode mode);
+TLineCombineEvent LineEntry(TZTKColorFormat source, TZTKColorFormat dest, TZTKBlendMode mode);
+
+// Readable format names in test names and failure messages.
+const char* FormatName(TZTKColorFormat format);
+void PrintTo(TZTKColorFormat format, std::ostream* os);
+
+// Full scale of a format's channels: 255 or 32768.
+uint16_t FullOf(TZTKColorFormat format);
+bool HasAlpha(TZTKColorFormat format);
+
+// Count pixels of the format as bytes. Each channel is 0 or full a quarter of the time each and
+// otherwise anything in 0..full. With outOfRange, 16-bit channels take any 16-bit value.
+std::vector<uint8_t> RandomPixels(TZTKColorFormat format, std::size_t count, std::mt19937& random,
+                                  bool outOfRange = false);
+
+template <class Px>
+constexpr TZTKColorFormat FormatOf() {
+  if constexpr (std::is_same_v<Px, TColorGray8>) return TZTKColorFormat::Gray8;
+  else if constexpr (std::is_same_v<Px, TColorRGB8>) return TZTKColorFormat::RGB8;
+  else if constexpr (std::is_same_v<Px, TColorRGBA8>) return TZTKColorFormat::RGBA8;
+  else if constexpr (std::is_same_v<Px, TColorGray16>) return TZTKColorFormat::Gray16;
+  else if constexpr (std::is_same_v<Px, TColorRGB16>) return TZTKColorFormat::RGB16;
+  else return TZTKColorFormat::RGBA16;
+}
+
+// The destination pixel b after the pixel-combine entry of (f's format, b's format, mode).
+template <class S, class D>
+D CombinedPixel(TZTKBlendMode mode, S f, D b, uint16_t master) {
+  PixelEntry(FormatOf<S>(), FormatOf<D>(), mode)(&f, &b, master, nullptr);
+  return b;
+}
+
+// The same through the line-combine entry with a run of one pixel.
+template <class S, class D>
+D CombinedLine(TZTKBlendMode mode, S f, D b, uint16_t master) {
+  LineEntry(FormatOf<S>(), FormatOf<D>(), mode)(&f, &b, 1, master, nullptr);
+  return b;
+}

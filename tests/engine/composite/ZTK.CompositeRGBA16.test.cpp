@@ -1,0 +1,105 @@
+#include "engine/composite/ZTK.CompositeRGBA16.h"
+
+#include "engine/composite/ZTK.CompositeHelper.h"
+#include "tests/engine/composite/CompositeTesting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using M = TZTKBlendMode;
+
+std::vector<M> BlendAndLaterModes() {
+  std::vector<M> modes;
+  for (int m = int(M::Blend); m <= int(M::Luminance); ++m) modes.push_back(M(m));
+  return modes;
+}
+
+uint16_t Lerp16(int x, int y, int t) { return uint16_t((x * 32768 + (y - x) * t) >> 15); }
+
+TEST(CompositeRGBA16, TransparentSourceChangesNothingButRaw) {
+  const TColorRGBA16 f{100, 200, 300, 0};
+  const TColorRGBA16 rgba{5, 6, 7, 8};
+  for (M mode : BlendAndLaterModes()) {
+    EXPECT_EQ(CombinedLine(mode, f, rgba, 32768), rgba) << int(mode);
+    EXPECT_EQ(CombinedLine(mode, f, TColorRGB16{5, 6, 7}, 32768), (TColorRGB16{5, 6, 7})) << int(mode);
+    EXPECT_EQ(CombinedLine(mode, f, TColorRGBA8{5, 6, 7, 8}, 32768), (TColorRGBA8{5, 6, 7, 8})) << int(mode);
+    EXPECT_EQ(CombinedLine(mode, f, TColorRGB8{5, 6, 7}, 32768), (TColorRGB8{5, 6, 7})) << int(mode);
+  }
+  EXPECT_EQ(CombinedLine(M::Blend, f, TColorGray8(9), 32768), 9);
+  EXPECT_EQ(CombinedPixel(M::Raw, f, rgba, 32768), f);
+  EXPECT_EQ(CombinedPixel(M::Raw, f, TColorRGBA8{}, 32768), (TColorRGBA8{1, 2, 2, 0}));
+  EXPECT_EQ(CombinedPixel(M::Raw, f, TColorGray8(9), 32768), 0);
+}
+
+TEST(CompositeRGBA16, EveryModeOntoTransparentStoresTheSourceWithItsEffectiveAlpha) {
+  const TColorRGBA16 f{100, 20000, 32768, 20000};
+  for (M mode : BlendAndLaterModes()) {
+    EXPECT_EQ(CombinedPixel(mode, f, TColorRGBA16{1, 2, 3, 0}, 16384), (TColorRGBA16{100, 20000, 32768, 10000}))
+        << int(mode);
+    EXPECT_EQ(CombinedPixel(mode, f, TColorRGBA16{1, 2, 3, 0}, 1), (TColorRGBA16{100, 20000, 32768, 0})) << int(mode);
+  }
+}
+
+TEST(CompositeRGBA16, BlendOfHalfAlphaOntoHalfAlpha) {
+  const TColorRGBA16 f{32768, 0, 10000, 16384};
+  const TColorRGBA16 b{0, 32768, 20000, 16384};
+  const uint16_t w = 21845;
+  EXPECT_EQ(CombinedPixel(M::Blend, f, b, 32768),
+            (TColorRGBA16{Lerp16(0, 32768, w), Lerp16(32768, 0, w), Lerp16(20000, 10000, w), 24576}));
+}
+
+TEST(CompositeRGBA16, OpaqueSourceAtFullMaster) {
+  const TColorRGBA16 f{1000, 20000, 32768, 32768};
+  const TColorRGBA16 b{30000, 5000, 32768, 32768};
+  EXPECT_EQ(CombinedPixel(M::Blend, f, TColorRGBA16{3, 4, 5, 6}, 32768), f);
+  // Weight 32768: each channel is the blend value; ColorDodge of 32768 does not blend.
+  EXPECT_EQ(CombinedPixel(M::Multiply, f, b, 32768), (TColorRGBA16{915, 3051, 32768, 32768}));
+  EXPECT_EQ(CombinedPixel(M::ColorDodge, f, b, 32768).R, 32768);
+}
+
+// 12851 narrows to 100: onto RGBA8 the separable weight is (255·255) >> 8 = 254, onto RGB8 255.
+TEST(CompositeRGBA16, NarrowedSeparableWeights) {
+  ASSERT_EQ(Channel16To8[12851], 100);
+  const TColorRGBA16 f{12851, 12851, 12851, 32768};
+  EXPECT_EQ(CombinedPixel(M::LinearDodge, f, TColorRGBA8{100, 100, 100, 255}, 32768), (TColorRGBA8{199, 199, 199, 255}));
+  EXPECT_EQ(CombinedLine(M::LinearDodge, f, TColorRGB8{100, 100, 100}, 32768), (TColorRGB8{200, 200, 200}));
+}
+
+TEST(CompositeRGBA16, HSLModesAtFullStrengthGiveTheConvertedColour) {
+  const TColorRGBA16 f{4000, 30000, 12000, 32768};
+  const TColorRGBA16 b{25000, 3000, 9000, 32768};
+  const TExchangeHSL exchanges[] = {ExchangeColor, ExchangeHue, ExchangeSaturation, ExchangeLuminance};
+  for (int i = 0; i < 4; ++i) {
+    TColorHSL hsl = RGB16ToHSL({f.B, f.G, f.R});
+    exchanges[i](RGB16ToHSL({b.B, b.G, b.R}), hsl);
+    const TColorRGB16 c = HSLToRGB16(hsl);
+    const M mode = M(int(M::Color) + i);
+    EXPECT_EQ(CombinedPixel(mode, f, b, 32768), (TColorRGBA16{c.B, c.G, c.R, 32768})) << i;
+    EXPECT_EQ(CombinedLine(mode, f, TColorRGB16{b.B, b.G, b.R}, 32768), c) << i;
+    EXPECT_EQ(CombinedPixel(mode, f, TColorRGBA16{b.B, b.G, b.R, 0}, 32768), f) << i;
+  }
+}
+
+TEST(CompositeRGBA16, NarrowingOntoRGBA8) {
+  EXPECT_EQ(CombinedPixel(M::Raw, TColorRGBA16{16384, 32768, 64, 65}, TColorRGBA8{}, 0), (TColorRGBA8{128, 255, 0, 1}));
+}
+
+TEST(CompositeRGBA16, GrayAveragesBeforeNarrowingUnderRawAndAfterUnderBlend) {
+  const TColorRGBA16 f{129, 129, 0, 32768};
+  EXPECT_EQ(CombinedPixel(M::Raw, f, TColorGray8(77), 32768), 1);
+  EXPECT_EQ(CombinedPixel(M::Blend, f, TColorGray8(77), 32768), 0);
+  const TColorRGBA16 red{0, 0, 32768, 32768};
+  EXPECT_EQ(CombinedPixel(M::Raw, red, TColorGray8(77), 32768), 85);
+  EXPECT_EQ(CombinedPixel(M::Blend, red, TColorGray8(77), 32768), 85);
+}
+
+// Channels above 32768 come from damaged files or plug-ins; the narrowing table covers them.
+TEST(CompositeRGBA16, NarrowsChannelsAboveFullScaleTo255) {
+  EXPECT_EQ(CombinedPixel(M::Raw, TColorRGBA16{32769, 40000, 65535, 50000}, TColorRGBA8{}, 0),
+            (TColorRGBA8{255, 255, 255, 255}));
+  EXPECT_EQ(CombinedPixel(M::Blend, TColorRGBA16{65535, 65535, 65535, 65535}, TColorRGBA8{1, 2, 3, 4}, 65535),
+            (TColorRGBA8{255, 255, 255, 255}));
+}
+
+}  // namespace
