@@ -15,6 +15,18 @@ inline void CpuRelax() noexcept {
 // holder needs the processor back when there are more threads than cores.
 constexpr int MaxBackoff = 1024;
 
+// One pause of a waiter; backoff doubles from 1 with every call.
+inline void Pause(int& backoff) noexcept {
+  if (backoff <= MaxBackoff) {
+    for (int i = 0; i < backoff; ++i) {
+      CpuRelax();
+    }
+    backoff *= 2;
+  } else {
+    std::this_thread::yield();
+  }
+}
+
 }  // namespace
 
 void TZTKSpinLock::Lock() noexcept {
@@ -22,15 +34,15 @@ void TZTKSpinLock::Lock() noexcept {
   // Test before test-and-set, so waiters read a shared cache line instead of bouncing it.
   while (FLocked.exchange(true, std::memory_order_acquire)) {
     do {
-      if (backoff <= MaxBackoff) {
-        for (int i = 0; i < backoff; ++i) {
-          CpuRelax();
-        }
-        backoff *= 2;
-      } else {
-        std::this_thread::yield();
-      }
+      Pause(backoff);
     } while (FLocked.load(std::memory_order_relaxed));
+  }
+}
+
+void TZTKSpinLock::WaitWhileLocked() const noexcept {
+  int backoff = 1;
+  while (FLocked.load(std::memory_order_acquire)) {
+    Pause(backoff);
   }
 }
 

@@ -15,6 +15,9 @@ public:
   // Takes the lock only when it is free; answers whether it was taken.
   bool TryLock() noexcept;
   void Unlock() noexcept;
+  // Waits until the lock is free without taking it: lets a thread hold back while another
+  // thread's long critical section runs, and start as soon as it ends.
+  void WaitWhileLocked() const noexcept;
 
 private:
   std::atomic<bool> FLocked{false};

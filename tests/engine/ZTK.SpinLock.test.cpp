@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -51,4 +53,21 @@ TEST(ZTKSpinLock, ProtectsANonAtomicCounterAcrossThreads) {
     }
   }
   EXPECT_EQ(counter, long(Threads) * Rounds);
+}
+
+TEST(ZTKSpinLock, WaitWhileLockedReturnsOnceTheHolderLeavesWithoutTakingTheLock) {
+  TZTKSpinLock lock;
+  lock.WaitWhileLocked();  // free: returns at once
+  lock.Lock();
+  std::atomic<bool> released{false};
+  std::thread holder([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    released = true;
+    lock.Unlock();
+  });
+  lock.WaitWhileLocked();
+  EXPECT_TRUE(released);
+  EXPECT_TRUE(lock.TryLock());
+  lock.Unlock();
+  holder.join();
 }
