@@ -1,0 +1,87 @@
+#pragma once
+// The tile record: at most 64 x 64 pixels of one map, with its flags, owner links, lock
+// counts and swap slot. Its pixel data comes and goes; the record lives while it is held.
+
+#include "engine/ZTK.EnumSet.h"
+#include "engine/ZTK.SpinLock.h"
+
+#include <atomic>
+#include <cstdint>
+
+class TZTKTileManager;
+
+inline constexpr int ZTKTileSize = 64;
+inline constexpr int ZTKTileShift = 6;
+inline constexpr int ZTKMaxBpp = 8;
+// The cache charges this much locked memory for every tile record, whatever its real size.
+inline constexpr int64_t ZTKTileRecordSize = 64;
+
+// Valid: the pixels are current. Dirty: changed since last written to swap.
+// Validating: the owner's validation callback is running for the tile.
+enum class TZTKTileFlag : uint8_t { Valid, Dirty, Validating, Unused1, Unused2, Unused3, Unused4, Unused5 };
+using TZTKTileFlags = TZTKEnumSet<TZTKTileFlag>;
+
+// One (tile manager, slot) that holds a tile.
+struct TZTKTileLink {
+  TZTKTileLink* Next = nullptr;
+  int32_t TileNum = 0;
+  TZTKTileManager* TileManager = nullptr;
+};
+using pZTKTileLink = TZTKTileLink*;
+
+// SwapFile: 1-based position of the file in its bytes-per-pixel group, 0 = no slot.
+// SwapPos: slot number inside that file.
+struct TZTKTileSwapIndex {
+  uint8_t SwapFile = 0;
+  uint16_t SwapPos = 0;
+  friend bool operator==(const TZTKTileSwapIndex&, const TZTKTileSwapIndex&) = default;
+};
+
+struct TZTKTile {
+  // A tile of width x height pixels of bpp bytes each: no data, no flags, no owners.
+  TZTKTile(uint8_t width, uint8_t height, uint8_t bpp);
+  TZTKTile(const TZTKTile&) = delete;
+  TZTKTile& operator=(const TZTKTile&) = delete;
+
+  TZTKTileFlags Flags() const { return TZTKTileFlags::FromBits(FFlags.load(std::memory_order_acquire)); }
+  void SetFlags(TZTKTileFlags flags) { FFlags.store(uint8_t(flags.Bits()), std::memory_order_release); }
+  bool Has(TZTKTileFlag flag) const { return Flags().Contains(flag); }
+  void Include(TZTKTileFlag flag) { FFlags.fetch_or(uint8_t(TZTKTileFlags::Bit(flag)), std::memory_order_acq_rel); }
+  void Exclude(TZTKTileFlag flag) { FFlags.fetch_and(uint8_t(~TZTKTileFlags::Bit(flag)), std::memory_order_acq_rel); }
+
+  // Outstanding locks (GetTile with access and no ReleaseTile yet).
+  uint32_t RefCount() const { return uint32_t(FCounts.load(std::memory_order_acquire)); }
+  // Tile-manager slots that hold the tile; equals the length of the owner list.
+  uint32_t ShareCount() const { return uint32_t(FCounts.load(std::memory_order_acquire) >> 32); }
+
+  // Both counts live in one word, so that of an unlock and a detach racing for the last hold
+  // exactly one sees the tile become free. Each answers whether the tile is now held by nobody.
+  void AddRef() { FCounts.fetch_add(RefUnit, std::memory_order_acq_rel); }
+  bool ReleaseRef() { return FCounts.fetch_sub(RefUnit, std::memory_order_acq_rel) == RefUnit; }
+  void AddShare() { FCounts.fetch_add(ShareUnit, std::memory_order_acq_rel); }
+  bool ReleaseShare() { return FCounts.fetch_sub(ShareUnit, std::memory_order_acq_rel) == ShareUnit; }
+
+  const uint8_t Bpp;
+  const uint8_t Width;   // 1..64, less only in the last tile column of a map
+  const uint8_t Height;  // 1..64, less only in the last tile row
+  const uint16_t Size;   // Bpp * Width * Height bytes
+  // Guards RefCount changes, Data, the flags and the swap index while the tile is locked,
+  // loaded or evicted.
+  TZTKSpinLock Lock;
+  // The pixels, row after row, Width * Bpp bytes a row; nullptr while the tile has no memory.
+  uint8_t* Data = nullptr;
+  // Changed and read only under the cache's global lock.
+  pZTKTileLink Owners = nullptr;
+  TZTKTileSwapIndex SwapIndex;
+  // Links of the cache's usage list, changed and read only under that list's lock.
+  TZTKTile* NextTile = nullptr;
+  TZTKTile* PrevTile = nullptr;
+
+private:
+  static constexpr uint64_t RefUnit = 1;
+  static constexpr uint64_t ShareUnit = uint64_t(1) << 32;
+
+  std::atomic<uint8_t> FFlags{0};
+  std::atomic<uint64_t> FCounts{0};
+};
+using pZTKTile = TZTKTile*;
