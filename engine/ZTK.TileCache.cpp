@@ -1,0 +1,280 @@
+#include "engine/ZTK.TileCache.h"
+
+#include "engine/ZTK.Assert.h"
+#include "engine/ZTK.Logger.h"
+#include "engine/ZTK.MemoryAllocator.h"
+#include "engine/ZTK.TileHelper.h"
+#include "engine/ZTK.TileManager.h"
+
+#include <algorithm>
+
+namespace {
+
+// Leaves a spin lock that is already held when the scope ends.
+class TUnlockOnExit {
+public:
+  explicit TUnlockOnExit(TZTKSpinLock& lock) : FLock(lock) {}
+  ~TUnlockOnExit() { FLock.Unlock(); }
+  TUnlockOnExit(const TUnlockOnExit&) = delete;
+  TUnlockOnExit& operator=(const TUnlockOnExit&) = delete;
+
+private:
+  TZTKSpinLock& FLock;
+};
+
+}  // namespace
+
+// TZTKTileCacheTileList
+// =============================================================================
+
+uint64_t TZTKTileCacheTileList::Count() const {
+  TZTKSpinLockGuard guard(FLock);
+  return FCount;
+}
+
+void TZTKTileCacheTileList::Add(pZTKTile tile) {
+  TZTKSpinLockGuard guard(FLock);
+  Append(tile);
+  ++FCount;
+}
+
+void TZTKTileCacheTileList::Remove(pZTKTile tile) {
+  TZTKSpinLockGuard guard(FLock);
+  Unlink(tile);
+  --FCount;
+}
+
+void TZTKTileCacheTileList::MoveToEnd(pZTKTile tile) {
+  TZTKSpinLockGuard guard(FLock);
+  if (tile != FLastTile) {
+    Unlink(tile);
+    Append(tile);
+  }
+}
+
+pZTKTile TZTKTileCacheTileList::GetFirst() const {
+  TZTKSpinLockGuard guard(FLock);
+  return FFirstTile;
+}
+
+pZTKTile TZTKTileCacheTileList::GetNext(pZTKTile tile) const {
+  TZTKSpinLockGuard guard(FLock);
+  return tile->NextTile;
+}
+
+void TZTKTileCacheTileList::Unlink(pZTKTile tile) {
+  (tile->PrevTile != nullptr ? tile->PrevTile->NextTile : FFirstTile) = tile->NextTile;
+  (tile->NextTile != nullptr ? tile->NextTile->PrevTile : FLastTile) = tile->PrevTile;
+  tile->NextTile = nullptr;
+  tile->PrevTile = nullptr;
+}
+
+void TZTKTileCacheTileList::Append(pZTKTile tile) {
+  tile->PrevTile = FLastTile;
+  tile->NextTile = nullptr;
+  (FLastTile != nullptr ? FLastTile->NextTile : FFirstTile) = tile;
+  FLastTile = tile;
+}
+
+// TZTKTileCache
+// =============================================================================
+
+TZTKTileCache::TZTKTileCache(int64_t maxTileCacheSize, const QString& swapFile, TZTKCustomMemoryAllocator& allocator)
+    : FMaxTileCacheSize(maxTileCacheSize),
+      FAllocator(allocator),
+      FLockedMemoryMax(maxTileCacheSize / 2),
+      FSwap(std::make_unique<TZTKTileSwap>(swapFile, this)) {
+  FAllocator.SetCache(this);
+}
+
+TZTKTileCache::~TZTKTileCache() {
+  FSwap.reset();
+  FAllocator.SetCache(nullptr);
+  if (LockedMemory() != StaticLockedMemory) {
+    TZTKLogger::Error(QStringLiteral("There is still memory locked"));
+  }
+}
+
+int64_t TZTKTileCache::MaxUseableSize() const {
+  return std::max<int64_t>(0, FMaxTileCacheSize - std::min(LockedMemory(), FLockedMemoryMax));
+}
+
+int64_t TZTKTileCache::CurrentSize() const {
+  return std::max<int64_t>(0, MaxUseableSize() - AvailableFor(0));
+}
+
+int64_t TZTKTileCache::AvailableFor(uint8_t bpp) const {
+  return std::max<int64_t>(0, FAllocator.Available(bpp));
+}
+
+void TZTKTileCache::LockMemory(int64_t size) {
+  FLockedMemoryReserved.fetch_add(size, std::memory_order_acq_rel);
+}
+
+void TZTKTileCache::UnLockMemory(int64_t size) {
+  const int64_t now = FLockedMemoryReserved.fetch_sub(size, std::memory_order_acq_rel) - size;
+  ZTKAssert(now >= 0, "Unlocking invalid memory!");
+  ZTKAssert(now >= StaticLockedMemory, "Unlocking static memory!");
+}
+
+// TZTKTileCache - Tile records
+// =============================================================================
+
+pZTKTile TZTKTileCache::NewTile(int width, int height, int bpp) {
+  if (width < 1 || width > ZTKTileSize || height < 1 || height > ZTKTileSize || bpp < 1 || bpp > ZTKMaxBpp) {
+    return nullptr;
+  }
+  auto* tile = new TZTKTile(uint8_t(width), uint8_t(height), uint8_t(bpp));
+  LockMemory(ZTKTileRecordSize);
+  FTileList.Add(tile);
+  return tile;
+}
+
+void TZTKTileCache::ReleaseTile(pZTKTile tile) {
+  if (tile == nullptr || tile->RefCount() > 0 || tile->ShareCount() > 0) {
+    return;
+  }
+  ZTKAssert(tile->Owners == nullptr, "There is still an owner");
+  FSwap->DeleteTile(tile);
+  FTileList.Remove(tile);
+  ReleaseTileData(*tile, FAllocator);
+  delete tile;
+  UnLockMemory(ZTKTileRecordSize);
+}
+
+void TZTKTileCache::ReleaseHold(pZTKTile tile) {
+  if (tile->ReleaseRef()) {
+    TZTKSpinLockGuard guard(FGlobalLock);
+    ReleaseTile(tile);
+  }
+}
+
+// TZTKTileCache - Locking
+// =============================================================================
+
+void TZTKTileCache::LockTile(pZTKTile tile) {
+  if (tile == nullptr) {
+    return;
+  }
+  FGlobalLock.WaitWhileLocked();
+  tile->Lock.Lock();
+  tile->AddRef();
+  FTileList.MoveToEnd(tile);
+  try {
+    TUnlockOnExit unlock(tile->Lock);
+    PrepareTile(*tile);
+  } catch (...) {
+    ReleaseHold(tile);
+    throw;
+  }
+}
+
+void TZTKTileCache::UnLockTile(pZTKTile tile) {
+  if (tile == nullptr) {
+    return;
+  }
+  FGlobalLock.WaitWhileLocked();
+  ReleaseHold(tile);
+}
+
+void TZTKTileCache::InvalidateTile(pZTKTile tile) {
+  if (tile == nullptr) {
+    return;
+  }
+  FGlobalLock.WaitWhileLocked();
+  TZTKSpinLockGuard guard(tile->Lock);
+  if (tile->Data != nullptr) {
+    FAllocator.Release(*tile);
+  }
+  FSwap->DeleteTile(tile);
+  tile->Exclude(TZTKTileFlag::Valid);
+}
+
+void TZTKTileCache::PrepareTile(TZTKTile& tile) {
+  if (tile.Data == nullptr) {
+    LoadTileData(tile);
+  }
+  if (!tile.Has(TZTKTileFlag::Valid)) {
+    ValidateThroughOwner(tile);
+  }
+}
+
+void TZTKTileCache::LoadTileData(TZTKTile& tile) {
+  if (AvailableFor(tile.Bpp) <= tile.Size) {
+    {
+      TZTKSpinLockGuard guard(FGlobalLock);
+      MakeRoomInternal(2 * int64_t(tile.Size), &tile);
+    }
+    ZTKAssert(AvailableFor(tile.Bpp) >= tile.Size, "TZTKTileCache.LockTile: No more room in cache for tile!");
+  }
+  const TZTKTileFlags before = tile.Flags();
+  FAllocator.Allocate(tile);
+  tile.Exclude(TZTKTileFlag::Valid);
+  if (tile.SwapIndex.SwapFile != 0) {
+    try {
+      FSwap->ReadTile(tile);
+    } catch (...) {
+      // The pixels stay on disk; the next lock tries to read them again.
+      FAllocator.Release(tile);
+      tile.SetFlags(before);
+      throw;
+    }
+  }
+}
+
+void TZTKTileCache::ValidateThroughOwner(TZTKTile& tile) {
+  TZTKTileManager* owner = nullptr;
+  {
+    TZTKSpinLockGuard guard(FGlobalLock);
+    owner = tile.Owners != nullptr ? tile.Owners->TileManager : nullptr;
+  }
+  if (owner == nullptr) {
+    return;
+  }
+  try {
+    owner->ValidateTile(&tile);
+  } catch (...) {
+    // Half-filled pixels must never be swapped out and read back as current.
+    FAllocator.Release(tile);
+    throw;
+  }
+}
+
+// TZTKTileCache - Swapping
+// =============================================================================
+
+void TZTKTileCache::MakeRoom(int64_t roomSpace) {
+  if (FGlobalLock.TryLock()) {
+    TUnlockOnExit unlock(FGlobalLock);
+    MakeRoomInternal(roomSpace, nullptr);
+  }
+}
+
+void TZTKTileCache::MakeRoomInternal(int64_t room, pZTKTile except) {
+  const uint8_t bpp = except != nullptr ? except->Bpp : 0;
+  if (AvailableFor(bpp) > room) {
+    return;
+  }
+  for (pZTKTile tile = FTileList.GetFirst(); tile != nullptr && AvailableFor(bpp) <= room;
+       tile = FTileList.GetNext(tile)) {
+    if (tile == except || tile->RefCount() > 0 || !tile->Lock.TryLock()) {
+      continue;
+    }
+    TUnlockOnExit unlock(tile->Lock);
+    Evict(*tile);
+  }
+  FAllocator.Trim();
+}
+
+void TZTKTileCache::Evict(TZTKTile& tile) {
+  if (tile.RefCount() > 0) {
+    return;
+  }
+  if (tile.Has(TZTKTileFlag::Dirty) || tile.SwapIndex.SwapFile == 0) {
+    FSwap->WriteTile(tile);
+  }
+  ZTKAssert(!tile.Has(TZTKTileFlag::Dirty), "TZTKTileCache.MakeRoomInternal: Tile is still dirty");
+  if (tile.Data != nullptr) {
+    FAllocator.Release(tile);
+  }
+}

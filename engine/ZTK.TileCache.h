@@ -1,0 +1,107 @@
+#pragma once
+// The tile cache decides which tiles have pixel memory. It creates and destroys tile
+// records, keeps them in one list ordered by last use, loads a tile when it is locked and
+// swaps the least recently used unlocked tiles out when the memory budget runs short.
+//
+// Lock protocol: a holder of the global lock never waits for a tile's lock (eviction only
+// tries it and skips busy tiles), so a holder of a tile's lock may wait for the global lock.
+// Tile records are destroyed only under the global lock, so an eviction pass never meets one.
+
+#include "engine/ZTK.SpinLock.h"
+#include "engine/ZTK.Tile.h"
+#include "engine/ZTK.TileSwap.h"
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+class TZTKCustomMemoryAllocator;
+
+// All live tiles, least recently used first, linked through the tiles' own fields.
+class TZTKTileCacheTileList {
+public:
+  uint64_t Count() const;
+  // Appends at the most recently used end.
+  void Add(pZTKTile tile);
+  void Remove(pZTKTile tile);
+  void MoveToEnd(pZTKTile tile);
+  // The least recently used tile, or nullptr.
+  pZTKTile GetFirst() const;
+  // The tile after tile in use order, or nullptr.
+  pZTKTile GetNext(pZTKTile tile) const;
+
+private:
+  void Unlink(pZTKTile tile);
+  void Append(pZTKTile tile);
+
+  mutable TZTKSpinLock FLock;
+  uint64_t FCount = 0;
+  pZTKTile FFirstTile = nullptr;
+  pZTKTile FLastTile = nullptr;
+};
+
+class TZTKTileCache {
+public:
+  // Bookkeeping bytes counted against the budget from the start.
+  static constexpr int64_t StaticLockedMemory = int64_t(10) << 20;
+
+  // A cache of maxTileCacheSize bytes whose pixels come from allocator and whose swap files
+  // are named after swapFile.
+  TZTKTileCache(int64_t maxTileCacheSize, const QString& swapFile, TZTKCustomMemoryAllocator& allocator);
+  // Deletes the swap files; logs "There is still memory locked" when bookkeeping is left.
+  ~TZTKTileCache();
+  TZTKTileCache(const TZTKTileCache&) = delete;
+  TZTKTileCache& operator=(const TZTKTileCache&) = delete;
+
+  int64_t MaxSize() const { return FMaxTileCacheSize; }
+  TZTKTileCacheTileList& TileList() { return FTileList; }
+  TZTKTileSwap& Swap() { return *FSwap; }
+  TZTKSpinLock& GlobalLock() { return FGlobalLock; }
+  TZTKCustomMemoryAllocator& Allocator() { return FAllocator; }
+  int64_t LockedMemory() const { return FLockedMemoryReserved.load(std::memory_order_acquire); }
+  // The bytes of pixel memory the allocator may use.
+  int64_t MaxUseableSize() const;
+  // The pixel bytes in use, capped at the usable size.
+  int64_t CurrentSize() const;
+
+  // A new tile record without data, or nullptr unless 1 <= width, height <= 64, 1 <= bpp <= 8.
+  pZTKTile NewTile(int width, int height, int bpp);
+  // Destroys a tile that nobody locks or owns; nothing otherwise.
+  // Lock protocol: the caller holds the global lock.
+  void ReleaseTile(pZTKTile tile);
+  // Makes the tile's pixels present and current and counts one more lock. On failure the
+  // lock is taken back as UnLockTile would, and the error raised.
+  void LockTile(pZTKTile tile);
+  // Counts one lock less; destroys the tile when that was the last hold.
+  void UnLockTile(pZTKTile tile);
+  // Throws the tile's pixels away, in memory and on disk.
+  void InvalidateTile(pZTKTile tile);
+  // Evicts until more than roomSpace bytes are available, unless another thread is evicting.
+  void MakeRoom(int64_t roomSpace);
+  void LockMemory(int64_t size);
+  // Raises an assertion when more is unlocked than was locked.
+  void UnLockMemory(int64_t size);
+
+private:
+  // Lock protocol: the caller holds the global lock.
+  void MakeRoomInternal(int64_t room, pZTKTile except);
+  // Lock protocol: the caller holds the global lock and the tile's lock.
+  void Evict(TZTKTile& tile);
+  // Lock protocol: the caller holds the tile's lock.
+  void PrepareTile(TZTKTile& tile);
+  void LoadTileData(TZTKTile& tile);
+  void ValidateThroughOwner(TZTKTile& tile);
+  // Drops one lock; destroys the tile under the global lock when nobody holds it any more.
+  void ReleaseHold(pZTKTile tile);
+  int64_t AvailableFor(uint8_t bpp) const;
+
+  const int64_t FMaxTileCacheSize;
+  TZTKCustomMemoryAllocator& FAllocator;
+  TZTKTileCacheTileList FTileList;
+  std::atomic<int64_t> FLockedMemoryReserved{StaticLockedMemory};
+  const int64_t FLockedMemoryMax;
+  TZTKSpinLock FGlobalLock;
+  std::unique_ptr<TZTKTileSwap> FSwap;
+};

@@ -1,0 +1,476 @@
+#include "engine/ZTK.TileManager.h"
+
+#include "engine/ZTK.Assert.h"
+#include "engine/ZTK.Logger.h"
+#include "engine/ZTK.MemoryAllocator.h"
+#include "engine/ZTK.MemoryManager.h"
+#include "engine/ZTK.TileCache.h"
+#include "engine/ZTK.TileHelper.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The first pixel of the next tile column or row after v (v >= 0).
+int32_t NextTileStart(int32_t v) {
+  return (v / ZTKTileSize + 1) * ZTKTileSize;
+}
+
+TZTKTileCache& InitialisedCache() {
+  TZTKMemoryManager* manager = MemoryManager();
+  if (manager == nullptr || !manager->Initialized()) {
+    throw EVelmiraError("The ZTK memory manager is not initialised");
+  }
+  return *manager->Cache();
+}
+
+// Answers width after checking the manager's size and format.
+int32_t CheckedWidth(int32_t width, int32_t height, TZTKColorFormat format) {
+  if (width < 0 || height < 0 || width > TZTKTileManager::MaxSize || height > TZTKTileManager::MaxSize) {
+    throw EVelmiraError(QStringLiteral("Invalid tile manager size %1 x %2").arg(width).arg(height));
+  }
+  if (BytesPerPixel(format) == 0 && width > 0 && height > 0) {
+    throw EVelmiraError("A tile manager with pixels needs a colour format");
+  }
+  return width;
+}
+
+int32_t TileCount(int32_t pixels) {
+  return (pixels + ZTKTileSize - 1) / ZTKTileSize;
+}
+
+}  // namespace
+
+// TZTKTileManagerList
+// =============================================================================
+
+void TZTKTileManagerList::InitTiles(TZTKTileCache& cache, int32_t cols, int32_t rows) {
+  TZTKSpinLockGuard guard(FLock);
+  if (FTiles.empty()) {
+    FTiles.assign(std::size_t(cols) * std::size_t(rows), nullptr);
+    cache.LockMemory(int64_t(FTiles.size()) * SlotSize);
+  }
+}
+
+void TZTKTileManagerList::ReleaseTiles(TZTKTileCache& cache) {
+  TZTKSpinLockGuard guard(FLock);
+  if (!FTiles.empty()) {
+    const int64_t slotCount = int64_t(FTiles.size());
+    FTiles.clear();
+    cache.Allocator().Trim();
+    cache.UnLockMemory(slotCount * SlotSize);
+  }
+}
+
+int32_t TZTKTileManagerList::TileCount() const {
+  TZTKSpinLockGuard guard(FLock);
+  return int32_t(FTiles.size());
+}
+
+pZTKTile TZTKTileManagerList::GetTile(int32_t tileNum) const {
+  TZTKSpinLockGuard guard(FLock);
+  return FTiles[std::size_t(tileNum)];
+}
+
+void TZTKTileManagerList::AddTile(int32_t tileNum, pZTKTile tile) {
+  TZTKSpinLockGuard guard(FLock);
+  FTiles[std::size_t(tileNum)] = tile;
+}
+
+void TZTKTileManagerList::RemoveTile(int32_t tileNum) {
+  TZTKSpinLockGuard guard(FLock);
+  FTiles[std::size_t(tileNum)] = nullptr;
+}
+
+// TZTKTileLock
+// =============================================================================
+
+TZTKTileLock::~TZTKTileLock() {
+  if (FLocked && FTile != nullptr) {
+    try {
+      FManager.ReleaseTile(FTile);
+    } catch (const std::exception& e) {
+      TZTKLogger::Error(&e, QStringLiteral("TZTKTileLock"));
+    }
+  }
+}
+
+// TZTKTileManager - Life
+// =============================================================================
+
+TZTKTileManager::TZTKTileManager(int32_t width, int32_t height, TZTKColorFormat colorFormat)
+    : FWidth(CheckedWidth(width, height, colorFormat)),
+      FHeight(height),
+      FBpp(BytesPerPixel(colorFormat)),
+      FColorFormat(colorFormat),
+      FNrTileRows(TileCount(height)),
+      FNrTileCols(TileCount(width)),
+      FCache(InitialisedCache()) {
+  try {
+    CreateTiles();
+  } catch (...) {
+    DetachAll();
+    throw;
+  }
+}
+
+TZTKTileManager::~TZTKTileManager() {
+  DetachAll();
+}
+
+void TZTKTileManager::CreateTiles() {
+  FTiles.InitTiles(FCache, FNrTileCols, FNrTileRows);
+  for (int32_t row = 0; row < FNrTileRows; ++row) {
+    const int32_t height = row == FNrTileRows - 1 ? FHeight - row * ZTKTileSize : ZTKTileSize;
+    for (int32_t col = 0; col < FNrTileCols; ++col) {
+      const int32_t width = col == FNrTileCols - 1 ? FWidth - col * ZTKTileSize : ZTKTileSize;
+      AttachTile(FCache.NewTile(width, height, FBpp), row * FNrTileCols + col);
+    }
+  }
+}
+
+void TZTKTileManager::DetachAll() noexcept {
+  for (int32_t n = 0; n < FTiles.TileCount(); ++n) {
+    try {
+      DetachTile(n);
+    } catch (const std::exception& e) {
+      TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+    }
+  }
+  try {
+    FTiles.ReleaseTiles(FCache);
+  } catch (const std::exception& e) {
+    TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+  }
+}
+
+// TZTKTileManager - Getting tiles
+// =============================================================================
+
+int32_t TZTKTileManager::GetTileNum(int32_t x, int32_t y) const {
+  if (x < 0 || x >= FWidth || y < 0 || y >= FHeight) {
+    return -1;
+  }
+  return (y >> ZTKTileShift) * FNrTileCols + (x >> ZTKTileShift);
+}
+
+pZTKTile TZTKTileManager::GetTile(int32_t x, int32_t y, TZTKGetTileOptions options) {
+  return GetTile(GetTileNum(x, y), options);
+}
+
+pZTKTile TZTKTileManager::GetTileAt(int32_t tileCol, int32_t tileRow, TZTKGetTileOptions options) {
+  if (tileCol < 0 || tileCol >= FNrTileCols || tileRow < 0 || tileRow >= FNrTileRows) {
+    return nullptr;
+  }
+  return GetTile(tileCol + tileRow * FNrTileCols, options);
+}
+
+pZTKTile TZTKTileManager::GetTile(int32_t tileNum, TZTKGetTileOptions options) {
+  if (tileNum < 0 || tileNum >= NrTiles()) {
+    return nullptr;
+  }
+  TZTKSpinLockGuard guard(FGetTileLock);
+  pZTKTile tile = FTiles.GetTile(tileNum);
+  if (tile == nullptr || options.IsEmpty()) {
+    return tile;
+  }
+  if (!options.Contains(TZTKGetTileOption::Write)) {
+    FCache.LockTile(tile);
+    return tile;
+  }
+  if (tile->ShareCount() > 1) {
+    tile = CopyOnWrite(tileNum, tile);
+  } else {
+    FCache.LockTile(tile);
+  }
+  tile->Include(TZTKTileFlag::Dirty);
+  return tile;
+}
+
+pZTKTile TZTKTileManager::CopyOnWrite(int32_t tileNum, pZTKTile shared) {
+  pZTKTile copy = FCache.NewTile(shared->Width, shared->Height, shared->Bpp);
+  FCache.LockTile(copy);  // a failed lock destroys the copy
+  try {
+    // The source is locked too, so that no eviction drops its pixels while they are copied.
+    FCache.LockTile(shared);
+    std::memcpy(copy->Data, shared->Data, shared->Size);
+    if (shared->Has(TZTKTileFlag::Valid)) {
+      copy->Include(TZTKTileFlag::Valid);
+    }
+    FCache.UnLockTile(shared);
+    DetachAttachTile(tileNum, copy);
+  } catch (...) {
+    FCache.UnLockTile(copy);
+    throw;
+  }
+  return copy;
+}
+
+void TZTKTileManager::ReleaseTile(int32_t tileNum) {
+  if (tileNum >= 0 && tileNum < NrTiles()) {
+    FCache.UnLockTile(FTiles.GetTile(tileNum));
+  }
+}
+
+void TZTKTileManager::ReleaseTile(pZTKTile tile) {
+  FCache.UnLockTile(tile);
+}
+
+// TZTKTileManager - Sharing
+// =============================================================================
+
+void TZTKTileManager::ValidateShared(pZTKTile tile) {
+  if (tile == nullptr || tile->Has(TZTKTileFlag::Valid)) {
+    return;
+  }
+  bool owned = false;
+  {
+    TZTKSpinLockGuard guard(FCache.GlobalLock());
+    owned = tile->Owners != nullptr;
+  }
+  if (owned) {
+    // A lock gives the tile memory and fills it through its first owner.
+    FCache.LockTile(tile);
+    FCache.UnLockTile(tile);
+  }
+}
+
+void TZTKTileManager::AttachLocked(pZTKTile tile, int32_t tileNum) {
+  tile->AddShare();
+  FTiles.AddTile(tileNum, tile);
+  ZTKTile_AddOwner(*tile, this, tileNum);
+}
+
+void TZTKTileManager::DetachLocked(int32_t tileNum) {
+  pZTKTile tile = FTiles.GetTile(tileNum);
+  if (tile == nullptr) {
+    return;
+  }
+  ZTKTile_RemoveOwner(*tile, this, tileNum);
+  FTiles.RemoveTile(tileNum);
+  ZTKAssert(tile->ShareCount() > 0, "Share count is already 0!");
+  if (tile->ReleaseShare()) {
+    FCache.ReleaseTile(tile);
+  }
+}
+
+void TZTKTileManager::AttachTile(pZTKTile tile, int32_t tileNum) {
+  if (tile == nullptr || tileNum < 0 || tileNum >= NrTiles()) {
+    return;
+  }
+  ValidateShared(tile);
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  AttachLocked(tile, tileNum);
+}
+
+void TZTKTileManager::DetachTile(int32_t tileNum) {
+  if (tileNum < 0 || tileNum >= NrTiles()) {
+    return;
+  }
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  DetachLocked(tileNum);
+}
+
+void TZTKTileManager::DetachAttachTile(int32_t tileNum, pZTKTile newTile) {
+  if (tileNum < 0 || tileNum >= NrTiles()) {
+    return;
+  }
+  ValidateShared(newTile);
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  if (FTiles.GetTile(tileNum) == newTile) {
+    return;  // detaching first could destroy the very tile to attach
+  }
+  DetachLocked(tileNum);
+  if (newTile != nullptr) {
+    AttachLocked(newTile, tileNum);
+  }
+}
+
+void TZTKTileManager::MapTile(int32_t tileNum, pZTKTile srcTile) {
+  DetachAttachTile(tileNum, srcTile);
+}
+
+void TZTKTileManager::MapTile(int32_t x, int32_t y, pZTKTile srcTile) {
+  MapTile(GetTileNum(x, y), srcTile);
+}
+
+void TZTKTileManager::MapTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool onlyValid) {
+  const int32_t right = std::min(x2, FWidth);
+  const int32_t bottom = std::min(y2, FHeight);
+  for (int32_t y = std::max(y1, 0); y < bottom; y = NextTileStart(y)) {
+    for (int32_t x = std::max(x1, 0); x < right; x = NextTileStart(x)) {
+      pZTKTile srcTile = src.GetTile(x, y, {});
+      if (srcTile == nullptr || (onlyValid && !srcTile->Has(TZTKTileFlag::Valid))) {
+        continue;
+      }
+      FCache.LockTile(srcTile);
+      try {
+        MapTile(x, y, srcTile);
+      } catch (...) {
+        FCache.UnLockTile(srcTile);
+        throw;
+      }
+      FCache.UnLockTile(srcTile);
+    }
+  }
+}
+
+// TZTKTileManager - Pixels
+// =============================================================================
+
+template <class Copy>
+void TZTKTileManager::ForEachTileRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TZTKGetTileOptions options,
+                                     Copy copy) {
+  const int32_t right = std::min(x2, FWidth - 1);
+  const int32_t bottom = std::min(y2, FHeight - 1);
+  for (int32_t y = std::max(y1, 0); y <= bottom; y = NextTileStart(y)) {
+    for (int32_t x = std::max(x1, 0); x <= right; x = NextTileStart(x)) {
+      const TZTKTileLock lock(*this, GetTileNum(x, y), options);
+      const pZTKTile tile = lock.Tile();
+      if (tile == nullptr) {
+        continue;
+      }
+      const int32_t tx = x % ZTKTileSize;
+      const int32_t ty = y % ZTKTileSize;
+      const int32_t rows = std::min(bottom - y + 1, tile->Height - ty);
+      const std::size_t rowBytes = std::size_t(std::min(right - x + 1, tile->Width - tx)) * std::size_t(FBpp);
+      const std::ptrdiff_t tileStride = std::ptrdiff_t(tile->Width) * FBpp;
+      uint8_t* pixels = tile->Data + (std::ptrdiff_t(ty) * tile->Width + tx) * FBpp;
+      std::ptrdiff_t offset = std::ptrdiff_t(y - y1) * copy.Stride + std::ptrdiff_t(x - x1) * FBpp;
+      for (int32_t r = 0; r < rows; ++r, pixels += tileStride, offset += copy.Stride) {
+        copy(pixels, offset, rowBytes);
+      }
+    }
+  }
+}
+
+namespace {
+
+struct TReadRow {
+  uint8_t* Buffer;
+  std::ptrdiff_t Stride;
+  void operator()(const uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) const {
+    std::memcpy(Buffer + offset, pixels, bytes);
+  }
+};
+
+struct TWriteRow {
+  const uint8_t* Buffer;
+  std::ptrdiff_t Stride;
+  void operator()(uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) const {
+    std::memcpy(pixels, Buffer + offset, bytes);
+  }
+};
+
+}  // namespace
+
+void TZTKTileManager::ReadTileData(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t* buffer, int32_t stride) {
+  ForEachTileRun(x1, y1, x2, y2, {TZTKGetTileOption::Read}, TReadRow{buffer, stride});
+}
+
+void TZTKTileManager::WriteTileData(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const uint8_t* buffer,
+                                   int32_t stride) {
+  ForEachTileRun(x1, y1, x2, y2, {TZTKGetTileOption::Write}, TWriteRow{buffer, stride});
+}
+
+// TZTKTileManager - Validation
+// =============================================================================
+
+void TZTKTileManager::InvalidatePixel(int32_t x, int32_t y) {
+  const int32_t tileNum = GetTileNum(x, y);
+  if (tileNum >= 0) {
+    InvalidateTile(tileNum);
+  }
+}
+
+void TZTKTileManager::InvalidateTile(int32_t tileNum) {
+  if (tileNum < 0 || tileNum >= NrTiles()) {
+    return;
+  }
+  pZTKTile tile = FTiles.GetTile(tileNum);
+  if (tile == nullptr || !tile->Has(TZTKTileFlag::Valid)) {
+    return;
+  }
+  if (tile->ShareCount() > 1) {
+    // The other owners keep their pixels; this slot starts over with a fresh tile.
+    tile = FCache.NewTile(tile->Width, tile->Height, tile->Bpp);
+    DetachAttachTile(tileNum, tile);
+  }
+  tile->Exclude(TZTKTileFlag::Valid);
+  FCache.InvalidateTile(tile);
+}
+
+void TZTKTileManager::Invalidate(int32_t x, int32_t y, int32_t w, int32_t h) {
+  const int32_t right = std::min<int64_t>(int64_t(x) + w, FWidth);
+  const int32_t bottom = std::min<int64_t>(int64_t(y) + h, FHeight);
+  for (int32_t ty = std::max(y, 0); ty < bottom; ty = NextTileStart(ty)) {
+    for (int32_t tx = std::max(x, 0); tx < right; tx = NextTileStart(tx)) {
+      InvalidatePixel(tx, ty);
+    }
+  }
+}
+
+bool TZTKTileManager::ValidatePixel(int32_t x, int32_t y) {
+  const int32_t tileNum = GetTileNum(x, y);
+  if (tileNum < 0) {
+    return false;
+  }
+  const pZTKTile tile = FTiles.GetTile(tileNum);
+  if (tile == nullptr || tile->Has(TZTKTileFlag::Valid)) {
+    return false;
+  }
+  const TZTKTileLock lock(*this, tileNum, {TZTKGetTileOption::Read});
+  return true;
+}
+
+bool TZTKTileManager::Validate(int32_t x, int32_t y, int32_t w, int32_t h) {
+  const int32_t right = std::min<int64_t>(int64_t(x) + w, FWidth);
+  const int32_t bottom = std::min<int64_t>(int64_t(y) + h, FHeight);
+  bool any = false;
+  for (int32_t ty = std::max(y, 0); ty < bottom; ty = NextTileStart(ty)) {
+    for (int32_t tx = std::max(x, 0); tx < right; tx = NextTileStart(tx)) {
+      any = ValidatePixel(tx, ty) || any;
+    }
+  }
+  return any;
+}
+
+void TZTKTileManager::ValidateTile(pZTKTile tile) {
+  if (!FOnValidateTile) {
+    tile->Include(TZTKTileFlag::Valid);
+    return;
+  }
+  const TZTKTileFlags before = tile->Flags();
+  TZTKTileFlags during = before;
+  during.Include(TZTKTileFlag::Valid);
+  during.Include(TZTKTileFlag::Validating);
+  tile->SetFlags(during);
+  try {
+    FOnValidateTile(*this, tile, FUserData);
+  } catch (...) {
+    tile->SetFlags(before);
+    throw;
+  }
+  tile->Exclude(TZTKTileFlag::Validating);
+}
+
+// TZTKTileManager - Finding tiles
+// =============================================================================
+
+int32_t TZTKTileManager::FindTile(pZTKTile tile) {
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  return ZTKTile_GetOwnerTileNum(*tile, this);
+}
+
+void TZTKTileManager::GetTileColRow(pZTKTile tile, int32_t& col, int32_t& row) {
+  const int32_t tileNum = FindTile(tile);
+  col = tileNum % FNrTileCols;
+  row = tileNum / FNrTileCols;
+}
+
+void TZTKTileManager::GetTileCoordinates(pZTKTile tile, int32_t& x, int32_t& y) {
+  GetTileColRow(tile, x, y);
+  x *= ZTKTileSize;
+  y *= ZTKTileSize;
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The pixel store behind every tiled bitmap, pyramid level and mask: a W x H image of one
+// colour format cut into 64 x 64 tiles that are handed out for reading or writing, shared
+// copy-on-write with other managers, and filled through a callback when first needed.
+
+#include "engine/ZTK.ColorTypes.h"
+#include "engine/ZTK.EnumSet.h"
+#include "engine/ZTK.Persistent.h"
+#include "engine/ZTK.SpinLock.h"
+#include "engine/ZTK.Tile.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TZTKTileCache;
+
+enum class TZTKGetTileOption : uint8_t { Read, Write };
+using TZTKGetTileOptions = TZTKEnumSet<TZTKGetTileOption>;
+
+class TZTKTileManager;
+// Fills a tile that has no current pixels; runs with the tile locked. It must not call
+// GetTile on the same manager.
+using TZTKTileManagerOnValidateTile = std::function<void(TZTKTileManager& manager, pZTKTile tile, void* userData)>;
+
+// The slot table of a manager.
+class TZTKTileManagerList {
+public:
+  // Only while empty: cols * rows empty slots, charged to the cache's locked memory.
+  void InitTiles(TZTKTileCache& cache, int32_t cols, int32_t rows);
+  // Only while not empty: gives the slots' locked memory back and empties the table.
+  void ReleaseTiles(TZTKTileCache& cache);
+  int32_t TileCount() const;
+  // The slot numbers are not checked here; the manager does.
+  pZTKTile GetTile(int32_t tileNum) const;
+  void AddTile(int32_t tileNum, pZTKTile tile);
+  void RemoveTile(int32_t tileNum);
+
+  // Locked memory charged for every slot.
+  static constexpr int64_t SlotSize = 8;
+
+private:
+  mutable TZTKSpinLock FLock;
+  std::vector<pZTKTile> FTiles;
+};
+
+class TZTKTileManager : public TZTKThreadPersistent {
+public:
+  // The largest width and height of a manager.
+  static constexpr int32_t MaxSize = 32768;
+
+  // A manager of width x height pixels of colorFormat, every slot holding a tile without
+  // pixels. Raises EVelmiraError for a negative size, a side over 32768 pixels or a pixel
+  // size of 0 with pixels. Needs an initialised memory manager.
+  TZTKTileManager(int32_t width, int32_t height, TZTKColorFormat colorFormat);
+  // Detaches every slot: tiles that no other manager or lock holds are destroyed.
+  ~TZTKTileManager() override;
+
+  int32_t Width() const { return FWidth; }
+  int32_t Height() const { return FHeight; }
+  int32_t Bpp() const { return FBpp; }
+  TZTKColorFormat ColorFormat() const { return FColorFormat; }
+  int32_t NrTileCols() const { return FNrTileCols; }
+  int32_t NrTileRows() const { return FNrTileRows; }
+  int32_t NrTiles() const { return FNrTileCols * FNrTileRows; }
+  const TZTKTileManagerOnValidateTile& OnValidateTile() const { return FOnValidateTile; }
+  void SetOnValidateTile(TZTKTileManagerOnValidateTile callback) { FOnValidateTile = std::move(callback); }
+  void* UserData() const { return FUserData; }
+  void SetUserData(void* userData) { FUserData = userData; }
+
+  // The slot of pixel (x, y), or -1 outside the image.
+  int32_t GetTileNum(int32_t x, int32_t y) const;
+  // The tile of a slot, locked through the cache when options hold Read or Write; with Write
+  // a shared tile is first copied into a private one and Dirty is added. nullptr outside
+  // 0 .. NrTiles - 1. Every call with options must be matched by one ReleaseTile.
+  pZTKTile GetTile(int32_t tileNum, TZTKGetTileOptions options);
+  pZTKTile GetTile(int32_t x, int32_t y, TZTKGetTileOptions options);
+  pZTKTile GetTileAt(int32_t tileCol, int32_t tileRow, TZTKGetTileOptions options);
+  // Unlocks the tile now in the slot.
+  void ReleaseTile(int32_t tileNum);
+  // Unlocks tile.
+  void ReleaseTile(pZTKTile tile);
+
+  // Puts tile into the slot as one more owner.
+  void AttachTile(pZTKTile tile, int32_t tileNum);
+  // Empties the slot; the tile is destroyed when nobody else holds it.
+  void DetachTile(int32_t tileNum);
+  // Exchanges the slot's tile for newTile under one hold of the global lock.
+  void DetachAttachTile(int32_t tileNum, pZTKTile newTile);
+  // The slot shares srcTile from now on.
+  void MapTile(int32_t tileNum, pZTKTile srcTile);
+  void MapTile(int32_t x, int32_t y, pZTKTile srcTile);
+  // Shares the tiles of src over the pixels x1 <= x < x2, y1 <= y < y2 (a manager of the
+  // same grid); with onlyValid, only src's tiles whose pixels are current.
+  void MapTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool onlyValid);
+
+  // Copies the pixels x1 <= x <= x2, y1 <= y <= y2 into buffer, pixel (x1, y1) at its start
+  // and each row stride bytes after the last. Pixels outside the image are skipped.
+  void ReadTileData(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t* buffer, int32_t stride);
+  // Copies from buffer into the same rectangle of the tiles, through write access.
+  void WriteTileData(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const uint8_t* buffer, int32_t stride);
+
+  void InvalidatePixel(int32_t x, int32_t y);
+  // Throws a slot's pixels away; a shared tile is replaced by a fresh one so that the other
+  // owners keep theirs. The next lock fills it through the callback.
+  void InvalidateTile(int32_t tileNum);
+  // Invalidates every tile of the pixels x <= . < x + w, y <= . < y + h.
+  void Invalidate(int32_t x, int32_t y, int32_t w, int32_t h);
+  // Fills the pixel's tile through a read lock when it is not current; answers whether it did.
+  bool ValidatePixel(int32_t x, int32_t y);
+  // Adds Valid and runs the callback for tile; called by the cache with the tile locked.
+  void ValidateTile(pZTKTile tile);
+  // ValidatePixel for every tile of the rectangle; true when any tile was filled.
+  bool Validate(int32_t x, int32_t y, int32_t w, int32_t h);
+
+  // The slot this manager holds tile in; raises an assertion when it holds none.
+  int32_t FindTile(pZTKTile tile);
+  void GetTileColRow(pZTKTile tile, int32_t& col, int32_t& row);
+  // The tile's top-left pixel.
+  void GetTileCoordinates(pZTKTile tile, int32_t& x, int32_t& y);
+
+private:
+  void CreateTiles();
+  // Lock protocol: the caller holds the global lock.
+  void AttachLocked(pZTKTile tile, int32_t tileNum);
+  void DetachLocked(int32_t tileNum);
+  // Fills a shared tile that is not current through its first owner before it gains another.
+  void ValidateShared(pZTKTile tile);
+  // A private, locked copy of a shared tile put into the slot. Lock protocol: the caller
+  // holds FGetTileLock.
+  pZTKTile CopyOnWrite(int32_t tileNum, pZTKTile shared);
+  template <class Copy>
+  void ForEachTileRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TZTKGetTileOptions options, Copy copy);
+  // Detaches every slot and gives the slot table back; never raises.
+  void DetachAll() noexcept;
+
+  const int32_t FWidth;
+  const int32_t FHeight;
+  const int32_t FBpp;
+  const TZTKColorFormat FColorFormat;
+  const int32_t FNrTileRows;
+  const int32_t FNrTileCols;
+  TZTKTileManagerList FTiles;
+  TZTKTileManagerOnValidateTile FOnValidateTile;
+  void* FUserData = nullptr;
+  TZTKSpinLock FGetTileLock;
+  TZTKTileCache& FCache;
+};
+
+// Holds one tile of a manager from GetTile to ReleaseTile, on every path.
+class TZTKTileLock {
+public:
+  TZTKTileLock(TZTKTileManager& manager, int32_t tileNum, TZTKGetTileOptions options)
+      : FManager(manager), FTile(manager.GetTile(tileNum, options)), FLocked(!options.IsEmpty()) {}
+  // Releases the tile; a failure is logged, never raised.
+  ~TZTKTileLock();
+  TZTKTileLock(const TZTKTileLock&) = delete;
+  TZTKTileLock& operator=(const TZTKTileLock&) = delete;
+
+  // The tile, or nullptr for a slot outside the manager.
+  pZTKTile Tile() const { return FTile; }
+
+private:
+  TZTKTileManager& FManager;
+  pZTKTile FTile;
+  bool FLocked;
+};

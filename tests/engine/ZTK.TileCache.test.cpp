@@ -1,0 +1,348 @@
+#include "engine/ZTK.TileCache.h"
+
+#include "engine/ZTK.Assert.h"
+#include "engine/ZTK.MemoryAllocator.h"
+#include "engine/ZTK.SwapFolder.h"
+
+#include "ZTK.RecordingLogger.h"
+#include "ZTK.TestEngine.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// An RGBA8 manager whose tiles count how often they are filled.
+struct TCountingManager {
+  explicit TCountingManager(int32_t width, int32_t height) : Manager(width, height, TZTKColorFormat::RGBA8) {
+    Manager.SetOnValidateTile([this](TZTKTileManager&, pZTKTile tile, void*) {
+      ++Validations;
+      std::fill(tile->Data, tile->Data + tile->Size, uint8_t(0));
+    });
+  }
+  TZTKTileManager Manager;
+  std::atomic<int> Validations{0};
+};
+
+// Writes the pattern of seed + tile number into the tiles of manager, in slot order, and
+// answers how many were written; stops at the first error, which it leaves in error.
+int32_t WriteAll(TZTKTileManager& manager, uint32_t seed, QString* error = nullptr) {
+  for (int32_t n = 0; n < manager.NrTiles(); ++n) {
+    try {
+      const TZTKTileLock lock(manager, n, {TZTKGetTileOption::Write});
+      FillPattern(lock.Tile(), seed + uint32_t(n));
+    } catch (const EVelmiraError& e) {
+      EXPECT_NE(error, nullptr) << e.what();
+      if (error != nullptr) {
+        *error = e.Message();
+      }
+      return n;
+    }
+  }
+  return manager.NrTiles();
+}
+
+// Whether the first count tiles of manager hold the patterns that WriteAll gave them.
+testing::AssertionResult AllRead(TZTKTileManager& manager, uint32_t seed, int32_t count = -1) {
+  for (int32_t n = 0; n < (count < 0 ? manager.NrTiles() : count); ++n) {
+    const TZTKTileLock lock(manager, n, {TZTKGetTileOption::Read});
+    if (testing::AssertionResult result = HasPattern(lock.Tile(), seed + uint32_t(n)); !result) {
+      return result << " in tile " << n;
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+int InMemory(TZTKTileManager& manager) {
+  int count = 0;
+  for (int32_t n = 0; n < manager.NrTiles(); ++n) {
+    count += manager.GetTile(n, {})->Data != nullptr ? 1 : 0;
+  }
+  return count;
+}
+
+}  // namespace
+
+// TZTKTileCache - Bookkeeping
+// =============================================================================
+
+TEST(ZTKTileCache, UsableSizeIsTheBudgetLessTheCappedBookkeeping) {
+  struct TCase {
+    const char* name;
+    int64_t budget, usable;
+  } const cases[] = {
+      {"16 MiB budget", 16 * MiB, 8 * MiB},
+      {"64 MiB budget", 64 * MiB, 54 * MiB},
+      {"small budget", 1000, 500},
+      {"no budget", 0, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTestEngine engine(c.budget);
+    EXPECT_EQ(engine.Cache().MaxUseableSize(), c.usable);
+    EXPECT_EQ(engine.Cache().CurrentSize(), 0);
+  }
+}
+
+TEST(ZTKTileCache, NewTileRefusesSizesOutsideATile) {
+  TTestEngine engine;
+  TZTKTileCache& cache = engine.Cache();
+  for (auto [w, h, bpp] : {std::tuple{65, 64, 4}, {64, 65, 4}, {64, 64, 9}, {0, 64, 4}, {64, 64, 0}}) {
+    EXPECT_EQ(cache.NewTile(w, h, bpp), nullptr) << w << " x " << h << " x " << bpp;
+  }
+  EXPECT_EQ(cache.TileList().Count(), 0u);
+  EXPECT_EQ(cache.LockedMemory(), TZTKTileCache::StaticLockedMemory);
+}
+
+TEST(ZTKTileCache, ATileIsDestroyedAtItsLastUnlock) {
+  TTestEngine engine;
+  TZTKTileCache& cache = engine.Cache();
+  pZTKTile tile = cache.NewTile(64, 64, 4);
+  EXPECT_EQ(cache.LockedMemory(), TZTKTileCache::StaticLockedMemory + 64);
+  cache.LockTile(tile);
+  cache.LockTile(tile);
+  ASSERT_NE(tile->Data, nullptr);
+  EXPECT_EQ(tile->RefCount(), 2u);
+  cache.UnLockTile(tile);
+  EXPECT_EQ(cache.TileList().Count(), 1u);
+  EXPECT_EQ(tile->RefCount(), 1u);
+  cache.UnLockTile(tile);
+  EXPECT_EQ(cache.TileList().Count(), 0u);
+  EXPECT_EQ(cache.LockedMemory(), TZTKTileCache::StaticLockedMemory);
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
+}
+
+TEST(ZTKTileCache, LockedMemoryCannotBeUnlockedBelowItsBase) {
+  TTestEngine engine;
+  TZTKTileCache& cache = engine.Cache();
+  EXPECT_EQ(ErrorOf([&] { cache.UnLockMemory(1); }), "Unlocking static memory!");
+  cache.LockMemory(1);
+  EXPECT_EQ(ErrorOf([&] { cache.UnLockMemory(TZTKTileCache::StaticLockedMemory + 1); }), "Unlocking invalid memory!");
+  cache.LockMemory(TZTKTileCache::StaticLockedMemory + 1);
+}
+
+TEST(ZTKTileCache, DestroyingWithMemoryLockedLogsInsteadOfRaising) {
+  const TLoggerCapture log;
+  const QTemporaryDir dir;
+  {
+    TZTKDefaultMemoryAllocator allocator(64 * MiB);
+    TZTKTileCache cache(64 * MiB, dir.filePath(QStringLiteral("swap")), allocator);
+    cache.LockMemory(8);
+  }
+  EXPECT_EQ(log.Lines(), (std::vector<TLoggedLine>{{TZTKLoggerSeverity::Error, "There is still memory locked"}}));
+}
+
+TEST(ZTKTileCache, SwapFilesAreChargedAsLockedMemoryWhileTheyExist) {
+  TTestEngine engine(16 * MiB);
+  TZTKTileManager manager(64 * 40, 64, TZTKColorFormat::RGBA8);  // 40 tiles of 16 KiB
+  WriteAll(manager, 0);
+  const int64_t locked = TZTKTileCache::StaticLockedMemory + 40 * 64 + 40 * 8;
+  EXPECT_EQ(engine.Cache().LockedMemory(), locked);  // everything fitted: no swap file yet
+  TZTKTileManager big(64 * 30, 64 * 20, TZTKColorFormat::RGBA8);  // 9.4 MiB of pixels
+  WriteAll(big, 0);
+  EXPECT_EQ(engine.SwapFiles().size(), 1);
+  EXPECT_EQ(engine.Cache().LockedMemory(), locked + 600 * 64 + 600 * 8 + 32);
+}
+
+// TZTKTileCache - Swapping
+// =============================================================================
+
+TEST(ZTKTileCache, AnEvictedTileReadsBackWithoutBeingFilledAgain) {
+  TTestEngine engine(16 * MiB);  // 8 MiB usable: 512 RGBA8 tiles
+  TCountingManager pixels(64 * 32, 64 * 32);  // 1024 tiles, 16 MiB
+  WriteAll(pixels.Manager, 7);
+  EXPECT_EQ(pixels.Validations, 1024);
+  EXPECT_LE(InMemory(pixels.Manager), 512);
+  EXPECT_TRUE(AllRead(pixels.Manager, 7));
+  EXPECT_EQ(pixels.Validations, 1024);  // read back from swap, never refilled
+  pZTKTile first = pixels.Manager.GetTile(0, {});
+  EXPECT_TRUE(first->Has(TZTKTileFlag::Valid));
+  EXPECT_NE(first->SwapIndex.SwapFile, 0);
+}
+
+TEST(ZTKTileCache, EvictionGoesInLeastRecentlyUsedOrderAndAsksForTwiceTheRoom) {
+  TTestEngine engine(16 * MiB);
+  // One tile less than the usable 8 MiB: a lock evicts once no more than one tile's room is left.
+  TZTKTileManager manager(64 * 511, 64, TZTKColorFormat::RGBA8);
+  WriteAll(manager, 0);
+  EXPECT_EQ(InMemory(manager), 511);
+  {
+    const TZTKTileLock touch(manager, 0, {TZTKGetTileOption::Read});  // 0 becomes the most recent
+  }
+  TZTKTileManager more(64, 64, TZTKColorFormat::RGBA8);
+  WriteAll(more, 0);
+  EXPECT_NE(manager.GetTile(0, {})->Data, nullptr);
+  EXPECT_EQ(manager.GetTile(1, {})->Data, nullptr);
+  EXPECT_EQ(manager.GetTile(2, {})->Data, nullptr);  // room for two tiles was made
+  EXPECT_NE(manager.GetTile(3, {})->Data, nullptr);
+}
+
+TEST(ZTKTileCache, AnUnchangedTileKeepsItsSlotAndIsNotWrittenAgain) {
+  TTestEngine engine(16 * MiB);
+  TZTKTileManager manager(64 * 32, 64 * 32, TZTKColorFormat::RGBA8);
+  WriteAll(manager, 3);
+  EXPECT_TRUE(AllRead(manager, 3));  // reads the last tiles back from swap
+  pZTKTile tile = manager.GetTile(1023, {});
+  ASSERT_NE(tile->Data, nullptr);
+  ASSERT_FALSE(tile->Has(TZTKTileFlag::Dirty));
+  ASSERT_NE(tile->SwapIndex.SwapFile, 0);
+  // Change the copy on disk behind the cache's back: an eviction that wrote the tile again
+  // would restore it.
+  QFile file(engine.Cache().Swap().File(4, tile->SwapIndex.SwapFile).FileName);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  file.seek(int64_t(tile->SwapIndex.SwapPos) * 16384);
+  file.write(QByteArray(16384, char(0x5A)));
+  file.close();
+  engine.Cache().MakeRoom(engine.Cache().MaxUseableSize());
+  ASSERT_EQ(tile->Data, nullptr);
+  const TZTKTileLock lock(manager, 1023, {TZTKGetTileOption::Read});
+  EXPECT_EQ(lock.Tile()->Data[0], 0x5A);
+  EXPECT_EQ(lock.Tile()->Data[16383], 0x5A);
+  EXPECT_EQ(engine.Cache().Swap().Available(), int64_t(68719476736) - 1024 * 16384);
+}
+
+TEST(ZTKTileCache, EvictionNeverTouchesALockedTileAndTheFailedLockIsRolledBack) {
+  TTestEngine engine(16 * MiB);
+  TZTKTileManager manager(64 * 27, 64 * 19, TZTKColorFormat::RGBA8);
+  std::vector<pZTKTile> held;
+  for (int32_t n = 0; n < 512; ++n) {
+    held.push_back(manager.GetTile(n, {TZTKGetTileOption::Write}));
+  }
+  pZTKTile last = manager.GetTile(512, {});
+  EXPECT_EQ(ErrorOf([&] { manager.GetTile(512, {TZTKGetTileOption::Read}); }),
+            "TZTKTileCache.LockTile: No more room in cache for tile!");
+  EXPECT_EQ(last->RefCount(), 0u);
+  EXPECT_EQ(last->Data, nullptr);
+  for (pZTKTile tile : held) {
+    EXPECT_NE(tile->Data, nullptr);
+    manager.ReleaseTile(tile);
+  }
+  const TZTKTileLock lock(manager, 512, {TZTKGetTileOption::Read});  // room again
+  EXPECT_NE(lock.Tile()->Data, nullptr);
+}
+
+TEST(ZTKTileCache, AFailedLockOfATileNobodyElseHoldsDestroysIt) {
+  TTestEngine engine(16 * MiB);
+  TZTKTileManager manager(64 * 512, 64, TZTKColorFormat::RGBA8);
+  std::vector<pZTKTile> held;
+  for (int32_t n = 0; n < 512; ++n) {
+    held.push_back(manager.GetTile(n, {TZTKGetTileOption::Read}));
+  }
+  pZTKTile floating = engine.Cache().NewTile(64, 64, 4);
+  EXPECT_THROW(engine.Cache().LockTile(floating), EZTKAssertionFailed);
+  EXPECT_EQ(engine.Cache().TileList().Count(), 512u);
+  for (pZTKTile tile : held) {
+    manager.ReleaseTile(tile);
+  }
+}
+
+TEST(ZTKTileCache, MakeRoomReturnsAtOnceWhileAnotherThreadEvicts) {
+  TTestEngine engine(16 * MiB);
+  TZTKTileManager manager(64 * 511, 64, TZTKColorFormat::RGBA8);
+  WriteAll(manager, 0);
+  engine.Cache().GlobalLock().Lock();
+  engine.Cache().MakeRoom(4 * MiB);
+  engine.Cache().GlobalLock().Unlock();
+  EXPECT_EQ(InMemory(manager), 511);
+  engine.Cache().MakeRoom(4 * MiB);
+  EXPECT_GT(engine.Manager().Allocator()->Available(4), 4 * MiB);
+  EXPECT_LE(engine.Manager().Allocator()->Available(4), 4 * MiB + 16384);
+}
+
+TEST(ZTKTileCache, ATileIsDestroyedOnlyUnderTheGlobalLock) {
+  TTestEngine engine;
+  TZTKTileCache& cache = engine.Cache();
+  pZTKTile tile = cache.NewTile(64, 64, 4);
+  cache.LockTile(tile);
+  cache.GlobalLock().Lock();
+  std::atomic<bool> done{false};
+  std::thread unlocker([&] {
+    cache.UnLockTile(tile);
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(done);
+  EXPECT_EQ(cache.TileList().Count(), 1u);  // an eviction pass would still find it intact
+  cache.GlobalLock().Unlock();
+  unlocker.join();
+  EXPECT_EQ(cache.TileList().Count(), 0u);
+}
+
+TEST(ZTKTileCache, InvalidateDropsThePixelsInMemoryAndOnDisk) {
+  TTestEngine engine(16 * MiB);
+  TCountingManager pixels(64 * 32, 64 * 32);
+  WriteAll(pixels.Manager, 1);
+  pZTKTile swapped = pixels.Manager.GetTile(0, {});
+  ASSERT_NE(swapped->SwapIndex.SwapFile, 0);
+  ASSERT_EQ(swapped->Data, nullptr);
+  const int64_t available = engine.Cache().Swap().Available();
+  engine.Cache().InvalidateTile(swapped);
+  EXPECT_EQ(swapped->SwapIndex, TZTKTileSwapIndex{});
+  EXPECT_FALSE(swapped->Has(TZTKTileFlag::Valid));
+  EXPECT_EQ(engine.Cache().Swap().Available(), available + 16384);
+  const int before = pixels.Validations;
+  const TZTKTileLock lock(pixels.Manager, 0, {TZTKGetTileOption::Read});
+  EXPECT_EQ(pixels.Validations, before + 1);
+}
+
+// TZTKTileCache - Failures lose no tile
+// =============================================================================
+
+TEST(ZTKTileCache, AFailedReadBackKeepsTheTileOnDiskForTheNextLock) {
+  TTestEngine engine(16 * MiB);
+  TZTKTileManager manager(64 * 32, 64 * 32, TZTKColorFormat::RGBA8);
+  WriteAll(manager, 11);
+  pZTKTile tile = manager.GetTile(0, {});
+  ASSERT_EQ(tile->Data, nullptr);
+  const QString file = engine.Cache().Swap().File(4, 1).FileName;
+  QFile copy(file);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  const QByteArray saved = copy.readAll();
+  copy.close();
+  ASSERT_TRUE(QFile::resize(file, 0));
+  EXPECT_EQ(ErrorOf([&] { manager.GetTile(0, {TZTKGetTileOption::Read}); }),
+            QStringLiteral("Cannot read the swap file \"%1\": it ends too early").arg(file));
+  EXPECT_EQ(tile->Data, nullptr);
+  EXPECT_EQ(tile->RefCount(), 0u);
+  EXPECT_TRUE(tile->Has(TZTKTileFlag::Valid));
+  ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+  copy.write(saved);
+  copy.close();
+  EXPECT_TRUE(AllRead(manager, 11));
+}
+
+TEST(ZTKTileCache, AnUnwritableSwapFolderLosesNoTile) {
+  TTestEngine engine(16 * MiB);
+  TZTKTileManager manager(64 * 511, 64, TZTKColorFormat::RGBA8);
+  WriteAll(manager, 5);
+  ASSERT_TRUE(QDir().rmdir(engine.SwapFolder()));
+  TZTKTileManager more(64, 64, TZTKColorFormat::RGBA8);
+  QString error;
+  EXPECT_EQ(WriteAll(more, 0, &error), 0);
+  EXPECT_EQ(error, QStringLiteral("Cannot create the swap file \"%1/ZTK-1.tmp\": No such file or directory")
+                       .arg(engine.SwapFolder()));
+  EXPECT_EQ(InMemory(manager), 511);
+  ZTKEnsurePrivateFolder(engine.SwapFolder());
+  EXPECT_TRUE(AllRead(manager, 5));
+  WriteAll(more, 0);
+}
+
+TEST(ZTKTileCache, AFullDiskLosesNoTile) {
+  TTestEngine engine(16 * MiB);
+  TZTKTileManager manager(64 * 32, 64 * 32, TZTKColorFormat::RGBA8);
+  QString error;
+  int32_t written = 0;
+  {
+    const TFileSizeLimit limit(100 * 16384);  // room for 100 tiles on disk
+    written = WriteAll(manager, 21, &error);
+  }
+  EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write the swap file"))) << error.toStdString();
+  EXPECT_GT(written, 511);
+  EXPECT_LT(written, 1024);
+  EXPECT_TRUE(AllRead(manager, 21, written));
+}
