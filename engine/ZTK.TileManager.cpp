@@ -2,13 +2,13 @@
 
 #include "engine/ZTK.Assert.h"
 #include "engine/ZTK.Logger.h"
+#include "engine/ZTK.LowLevel.h"
 #include "engine/ZTK.MemoryAllocator.h"
 #include "engine/ZTK.MemoryManager.h"
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileHelper.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -194,7 +194,7 @@ pZTKTile TZTKTileManager::CopyOnWrite(int32_t tileNum, pZTKTile shared) {
   try {
     // The source is locked too, so that no eviction drops its pixels while they are copied.
     FCache.LockTile(shared);
-    std::memcpy(copy->Data, shared->Data, shared->Size);
+    LowLevelRoutines().MoveBytes(copy->Data, shared->Data, shared->Size);
     if (shared->Has(TZTKTileFlag::Valid)) {
       copy->Include(TZTKTileFlag::Valid);
     }
@@ -351,7 +351,7 @@ struct TReadRow {
   uint8_t* Buffer;
   std::ptrdiff_t Stride;
   void operator()(const uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) const {
-    std::memcpy(Buffer + offset, pixels, bytes);
+    LowLevelRoutines().MoveBytes(Buffer + offset, pixels, bytes);
   }
 };
 
@@ -359,7 +359,7 @@ struct TWriteRow {
   const uint8_t* Buffer;
   std::ptrdiff_t Stride;
   void operator()(uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) const {
-    std::memcpy(pixels, Buffer + offset, bytes);
+    LowLevelRoutines().MoveBytes(pixels, Buffer + offset, bytes);
   }
 };
 

@@ -1,0 +1,352 @@
+#include "engine/ZTK.TileManager.h"
+
+#include "engine/ZTK.Assert.h"
+#include "engine/ZTK.TileCache.h"
+
+#include "ZTK.TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr TZTKGetTileOptions Read{TZTKGetTileOption::Read};
+constexpr TZTKGetTileOptions Write{TZTKGetTileOption::Write};
+
+// Fills new tiles of a Gray8 manager with fill, and counts the fills.
+struct TFilledManager {
+  TFilledManager(int32_t width, int32_t height, uint8_t fill) : Manager(width, height, TZTKColorFormat::Gray8) {
+    Manager.SetUserData(&Fills);
+    Manager.SetOnValidateTile([fill](TZTKTileManager&, pZTKTile tile, void* userData) {
+      EXPECT_TRUE(tile->Has(TZTKTileFlag::Validating));
+      ++*static_cast<int*>(userData);
+      std::fill(tile->Data, tile->Data + tile->Size, fill);
+    });
+  }
+  TZTKTileManager Manager;
+  int Fills = 0;
+};
+
+uint8_t FirstByte(TZTKTileManager& manager, int32_t tileNum) {
+  const TZTKTileLock lock(manager, tileNum, Read);
+  return lock.Tile()->Data[0];
+}
+
+void SetFirstByte(TZTKTileManager& manager, int32_t tileNum, uint8_t value) {
+  const TZTKTileLock lock(manager, tileNum, Write);
+  lock.Tile()->Data[0] = value;
+}
+
+}  // namespace
+
+// TZTKTileManager - Geometry
+// =============================================================================
+
+TEST(ZTKTileManager, EdgeTilesAreCutToTheImage) {
+  TTestEngine engine;
+  TZTKTileManager manager(100, 70, TZTKColorFormat::RGBA16);
+  EXPECT_EQ(manager.NrTileCols(), 2);
+  EXPECT_EQ(manager.NrTileRows(), 2);
+  EXPECT_EQ(manager.NrTiles(), 4);
+  EXPECT_EQ(manager.Bpp(), 8);
+  struct TCase {
+    int32_t slot, width, height;
+  } const cases[] = {{0, 64, 64}, {1, 36, 64}, {2, 64, 6}, {3, 36, 6}};
+  for (const TCase& c : cases) {
+    pZTKTile tile = manager.GetTile(c.slot, {});
+    EXPECT_EQ(tile->Width, c.width) << c.slot;
+    EXPECT_EQ(tile->Height, c.height) << c.slot;
+    EXPECT_EQ(tile->Bpp, 8);
+    EXPECT_EQ(tile->ShareCount(), 1u);
+    EXPECT_FALSE(tile->Has(TZTKTileFlag::Valid));
+    EXPECT_EQ(tile->Data, nullptr);
+  }
+  EXPECT_EQ(manager.GetTileNum(99, 69), 3);
+  int32_t x = 0, y = 0;
+  manager.GetTileCoordinates(manager.GetTile(99, 69, {}), x, y);
+  EXPECT_EQ(99 - x, 35);
+  EXPECT_EQ(69 - y, 5);
+  int32_t col = 0, row = 0;
+  manager.GetTileColRow(manager.GetTile(3, {}), col, row);
+  EXPECT_EQ(col, 1);
+  EXPECT_EQ(row, 1);
+  EXPECT_EQ(manager.FindTile(manager.GetTile(2, {})), 2);
+}
+
+TEST(ZTKTileManager, PositionsOutsideTheImageHaveNoTile) {
+  TTestEngine engine;
+  TZTKTileManager manager(100, 70, TZTKColorFormat::Gray8);
+  for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {100, 0}, {0, 70}}) {
+    EXPECT_EQ(manager.GetTileNum(x, y), -1);
+    EXPECT_EQ(manager.GetTile(x, y, Read), nullptr);
+  }
+  EXPECT_EQ(manager.GetTile(4, Read), nullptr);
+  EXPECT_EQ(manager.GetTile(-1, Read), nullptr);
+  EXPECT_EQ(manager.GetTileAt(2, 0, Read), nullptr);
+  EXPECT_EQ(manager.GetTileAt(1, 1, {}), manager.GetTile(3, {}));
+}
+
+TEST(ZTKTileManager, AnEmptyManagerHasNoTiles) {
+  TTestEngine engine;
+  TZTKTileManager manager(0, 0, TZTKColorFormat::None);
+  EXPECT_EQ(manager.NrTiles(), 0);
+  EXPECT_EQ(manager.GetTile(0, Read), nullptr);
+  EXPECT_EQ(manager.GetTile(0, 0, Write), nullptr);
+  EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory);
+}
+
+TEST(ZTKTileManager, RefusesSizesBeyondItsCoordinates) {
+  TTestEngine engine;
+  EXPECT_EQ(ErrorOf([] { TZTKTileManager(32769, 1, TZTKColorFormat::Gray8); }), "Invalid tile manager size 32769 x 1");
+  EXPECT_EQ(ErrorOf([] { TZTKTileManager(1, 32769, TZTKColorFormat::Gray8); }), "Invalid tile manager size 1 x 32769");
+  EXPECT_EQ(ErrorOf([] { TZTKTileManager(-1, 5, TZTKColorFormat::Gray8); }), "Invalid tile manager size -1 x 5");
+  EXPECT_EQ(ErrorOf([] { TZTKTileManager(5, 5, TZTKColorFormat::None); }), "A tile manager with pixels needs a colour format");
+  TZTKTileManager widest(32768, 1, TZTKColorFormat::Gray8);
+  EXPECT_EQ(widest.NrTiles(), 512);
+  EXPECT_EQ(engine.Cache().TileList().Count(), 512u);
+}
+
+TEST(ZTKTileManager, NeedsAnInitialisedMemoryManager) {
+  EXPECT_EQ(ErrorOf([] { TZTKTileManager(1, 1, TZTKColorFormat::Gray8); }), "The ZTK memory manager is not initialised");
+}
+
+TEST(ZTKTileManager, SlotsAreChargedAsLockedMemoryAndGivenBack) {
+  TTestEngine engine;
+  {
+    TZTKTileManager manager(100, 70, TZTKColorFormat::Gray8);
+    EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory + 4 * 8 + 4 * 64);
+  }
+  EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory);
+  EXPECT_EQ(engine.Cache().TileList().Count(), 0u);
+}
+
+// TZTKTileManager - Locking and validation
+// =============================================================================
+
+TEST(ZTKTileManager, GetTileWithoutAccessDoesNotLock) {
+  TTestEngine engine;
+  TZTKTileManager manager(64, 64, TZTKColorFormat::Gray8);
+  pZTKTile tile = manager.GetTile(0, {});
+  EXPECT_EQ(tile->RefCount(), 0u);
+  EXPECT_EQ(tile->Data, nullptr);
+  EXPECT_EQ(manager.GetTile(0, Read), tile);
+  EXPECT_EQ(tile->RefCount(), 1u);
+  EXPECT_FALSE(tile->Has(TZTKTileFlag::Dirty));
+  manager.ReleaseTile(0);
+  EXPECT_EQ(tile->RefCount(), 0u);
+}
+
+TEST(ZTKTileManager, WritingAnUnsharedTileKeepsItAndMarksItDirty) {
+  TTestEngine engine;
+  TZTKTileManager manager(64, 64, TZTKColorFormat::Gray8);
+  pZTKTile tile = manager.GetTile(0, {});
+  EXPECT_EQ(manager.GetTile(0, Write), tile);
+  EXPECT_TRUE(tile->Has(TZTKTileFlag::Dirty));
+  manager.ReleaseTile(tile);
+}
+
+TEST(ZTKTileManager, ANewTileIsFilledOnceByTheCallbackOnFirstLock) {
+  TTestEngine engine;
+  TFilledManager filled(100, 70, 9);
+  EXPECT_EQ(FirstByte(filled.Manager, 3), 9);
+  EXPECT_EQ(FirstByte(filled.Manager, 3), 9);
+  EXPECT_EQ(filled.Fills, 1);
+  pZTKTile tile = filled.Manager.GetTile(3, {});
+  EXPECT_TRUE(tile->Has(TZTKTileFlag::Valid));
+  EXPECT_FALSE(tile->Has(TZTKTileFlag::Validating));
+}
+
+TEST(ZTKTileManager, ValidateFillsOnlyTilesThatAreNotCurrent) {
+  TTestEngine engine;
+  TFilledManager filled(200, 70, 1);  // 4 x 2 tiles
+  EXPECT_FALSE(filled.Manager.ValidatePixel(-1, 0));
+  EXPECT_TRUE(filled.Manager.ValidatePixel(70, 10));
+  EXPECT_FALSE(filled.Manager.ValidatePixel(127, 63));  // same tile, now current
+  EXPECT_TRUE(filled.Manager.Validate(60, 0, 10, 70));   // slots 0, 4 and 5 are new
+  EXPECT_EQ(filled.Fills, 4);
+  EXPECT_TRUE(filled.Manager.Validate(0, 0, 130, 70));  // slots 0, 1, 2, 4, 5, 6; 2 and 6 are new
+  EXPECT_EQ(filled.Fills, 6);
+  EXPECT_FALSE(filled.Manager.Validate(0, 0, 130, 70));
+  EXPECT_EQ(filled.Fills, 6);
+}
+
+TEST(ZTKTileManager, AFailingCallbackLeavesTheTileToBeFilledAgain) {
+  TTestEngine engine;
+  TZTKTileManager manager(64, 64, TZTKColorFormat::Gray8);
+  bool fail = true;
+  manager.SetOnValidateTile([&fail](TZTKTileManager&, pZTKTile tile, void*) {
+    if (fail) {
+      throw EVelmiraError("cannot fill");
+    }
+    std::fill(tile->Data, tile->Data + tile->Size, uint8_t(3));
+  });
+  EXPECT_EQ(ErrorOf([&] { manager.GetTile(0, Read); }), "cannot fill");
+  pZTKTile tile = manager.GetTile(0, {});
+  EXPECT_EQ(tile->RefCount(), 0u);
+  EXPECT_EQ(tile->Data, nullptr);
+  EXPECT_EQ(tile->Flags(), TZTKTileFlags{});
+  fail = false;
+  EXPECT_EQ(FirstByte(manager, 0), 3);
+}
+
+// TZTKTileManager - Sharing
+// =============================================================================
+
+TEST(ZTKTileManager, WritingASharedTileGivesTheWriterACopy) {
+  TTestEngine engine;
+  TFilledManager a(64, 64, 0);
+  TZTKTileManager b(64, 64, TZTKColorFormat::Gray8);
+  SetFirstByte(a.Manager, 0, 42);
+  pZTKTile shared = a.Manager.GetTile(0, {});
+  b.MapTile(0, shared);
+  EXPECT_EQ(b.GetTile(0, {}), shared);
+  EXPECT_EQ(shared->ShareCount(), 2u);
+
+  pZTKTile copy = b.GetTile(0, Write);
+  EXPECT_NE(copy, shared);
+  EXPECT_EQ(copy->Data[0], 42);
+  EXPECT_TRUE(copy->Has(TZTKTileFlag::Dirty));
+  EXPECT_TRUE(copy->Has(TZTKTileFlag::Valid));
+  EXPECT_EQ(copy->ShareCount(), 1u);
+  copy->Data[0] = 7;
+  b.ReleaseTile(copy);
+
+  EXPECT_EQ(shared->ShareCount(), 1u);
+  EXPECT_EQ(shared->RefCount(), 0u);
+  EXPECT_EQ(FirstByte(a.Manager, 0), 42);
+  EXPECT_EQ(FirstByte(b, 0), 7);
+  EXPECT_EQ(engine.Cache().TileList().Count(), 2u);
+}
+
+TEST(ZTKTileManager, ASharedTileOutlivesTheManagerThatMadeIt) {
+  TTestEngine engine;
+  TZTKTileManager b(100, 70, TZTKColorFormat::Gray8);
+  {
+    TFilledManager a(100, 70, 5);
+    b.MapTiles(a.Manager, 0, 0, 100, 70, false);
+    EXPECT_EQ(a.Fills, 4);  // mapping reads each tile, which fills it
+  }
+  EXPECT_EQ(engine.Cache().TileList().Count(), 4u);
+  for (int32_t n = 0; n < 4; ++n) {
+    EXPECT_EQ(b.GetTile(n, {})->ShareCount(), 1u);
+    EXPECT_EQ(FirstByte(b, n), 5);
+  }
+}
+
+TEST(ZTKTileManager, MapTilesCanTakeOnlyCurrentTiles) {
+  TTestEngine engine;
+  TFilledManager a(100, 70, 5);
+  TZTKTileManager b(100, 70, TZTKColorFormat::Gray8);
+  FirstByte(a.Manager, 1);
+  b.MapTiles(a.Manager, -10, -10, 1000, 1000, true);
+  EXPECT_NE(b.GetTile(0, {}), a.Manager.GetTile(0, {}));
+  EXPECT_EQ(b.GetTile(1, {}), a.Manager.GetTile(1, {}));
+  EXPECT_EQ(a.Fills, 1);
+  b.MapTiles(a.Manager, 64, 64, 100, 70, false);  // only slot 3
+  EXPECT_EQ(b.GetTile(3, {}), a.Manager.GetTile(3, {}));
+  EXPECT_NE(b.GetTile(2, {}), a.Manager.GetTile(2, {}));
+}
+
+TEST(ZTKTileManager, MappingATileOntoItselfKeepsIt) {
+  TTestEngine engine;
+  TZTKTileManager manager(64, 64, TZTKColorFormat::Gray8);
+  pZTKTile tile = manager.GetTile(0, {});
+  manager.MapTile(0, tile);
+  EXPECT_EQ(manager.GetTile(0, {}), tile);
+  EXPECT_EQ(tile->ShareCount(), 1u);
+}
+
+TEST(ZTKTileManager, InvalidatingASharedTileLeavesTheOtherOwnersPixels) {
+  TTestEngine engine;
+  TFilledManager a(64, 64, 1);
+  TFilledManager b(64, 64, 2);
+  SetFirstByte(a.Manager, 0, 99);
+  b.Manager.MapTile(0, a.Manager.GetTile(0, {}));
+  b.Manager.InvalidateTile(0);
+  EXPECT_NE(b.Manager.GetTile(0, {}), a.Manager.GetTile(0, {}));
+  EXPECT_EQ(FirstByte(a.Manager, 0), 99);
+  EXPECT_EQ(FirstByte(b.Manager, 0), 2);
+  EXPECT_EQ(b.Fills, 1);
+}
+
+TEST(ZTKTileManager, InvalidateThrowsAwayThePixelsOfTheRectanglesTiles) {
+  TTestEngine engine;
+  TFilledManager filled(200, 70, 4);
+  for (int32_t n = 0; n < filled.Manager.NrTiles(); ++n) {
+    SetFirstByte(filled.Manager, n, 50);
+  }
+  filled.Manager.Invalidate(70, 60, 60, 5);  // slots 1, 2, 5 and 6
+  filled.Manager.InvalidatePixel(-1, 3);
+  std::vector<int> firstBytes;
+  for (int32_t n = 0; n < filled.Manager.NrTiles(); ++n) {
+    firstBytes.push_back(FirstByte(filled.Manager, n));
+  }
+  EXPECT_EQ(firstBytes, (std::vector<int>{50, 4, 4, 50, 50, 4, 4, 50}));
+}
+
+// TZTKTileManager - Rectangles
+// =============================================================================
+
+TEST(ZTKTileManager, ReadTileDataCrossesTileBorders) {
+  TTestEngine engine;
+  TZTKTileManager manager(100, 70, TZTKColorFormat::RGBA8);
+  for (int32_t n = 0; n < manager.NrTiles(); ++n) {
+    const TZTKTileLock lock(manager, n, Write);
+    for (int i = 0; i < lock.Tile()->Size; i += 4) {
+      lock.Tile()->Data[i] = uint8_t(n);
+      lock.Tile()->Data[i + 1] = uint8_t(i / 4 % lock.Tile()->Width);  // column inside the tile
+    }
+  }
+  std::vector<uint8_t> row(11 * 4);
+  manager.ReadTileData(60, 0, 70, 0, row.data(), int32_t(row.size()));
+  for (int p = 0; p < 11; ++p) {
+    EXPECT_EQ(row[p * 4], p < 4 ? 0 : 1) << p;
+    EXPECT_EQ(row[p * 4 + 1], p < 4 ? 60 + p : p - 4) << p;
+  }
+}
+
+TEST(ZTKTileManager, WrittenRectanglesReadBackAndSkipPixelsOutsideTheImage) {
+  TTestEngine engine;
+  TZTKTileManager manager(100, 70, TZTKColorFormat::RGB16);  // 6 bytes a pixel
+  constexpr int32_t Stride = 150 * 6 + 10;
+  std::vector<uint8_t> source(std::size_t(Stride) * 90);
+  std::iota(source.begin(), source.end(), uint8_t(0));
+  manager.WriteTileData(-20, -10, 129, 79, source.data(), Stride);  // larger than the image
+  std::vector<uint8_t> back(std::size_t(Stride) * 90, 0xEE);
+  manager.ReadTileData(-20, -10, 129, 79, back.data(), Stride);
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < 150; ++x) {
+      const bool inside = x >= 20 && x < 120 && y >= 10 && y < 80;
+      const std::size_t at = std::size_t(y) * Stride + std::size_t(x) * 6;
+      for (int b = 0; b < 6; ++b) {
+        ASSERT_EQ(back[at + b], inside ? source[at + b] : 0xEE) << x << ", " << y;
+      }
+    }
+  }
+  for (int32_t n = 0; n < manager.NrTiles(); ++n) {
+    EXPECT_EQ(manager.GetTile(n, {})->RefCount(), 0u);
+  }
+}
+
+TEST(ZTKTileManager, FindingATileOfAnotherManagerFailsItsAssertion) {
+  TTestEngine engine;
+  TZTKTileManager a(64, 64, TZTKColorFormat::Gray8);
+  TZTKTileManager b(64, 64, TZTKColorFormat::Gray8);
+  EXPECT_EQ(ErrorOf([&] { b.FindTile(a.GetTile(0, {})); }),
+            "ZTKTile_GetOwnerTileNum: Tile is not attached to tile manager!");
+}
+
+TEST(ZTKTileManager, DetachingEmptiesTheSlotAndDestroysAnUnheldTile) {
+  TTestEngine engine;
+  TZTKTileManager manager(128, 64, TZTKColorFormat::Gray8);
+  pZTKTile kept = manager.GetTile(1, Read);
+  manager.DetachTile(0);
+  manager.DetachTile(1);
+  EXPECT_EQ(manager.GetTile(0, {}), nullptr);
+  EXPECT_EQ(engine.Cache().TileList().Count(), 1u);  // the locked one lives on
+  EXPECT_EQ(kept->ShareCount(), 0u);
+  engine.Cache().UnLockTile(kept);
+  EXPECT_EQ(engine.Cache().TileList().Count(), 0u);
+}
