@@ -23,6 +23,15 @@ function(velmira_add_test_suite name dir)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
+    TEST_FILTER "-*Stress*"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMIRA_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+               TIMEOUT 300)
+  # Suites named *Stress* carry the label stress, so that they can also run alone (ctest -L stress).
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    TEST_FILTER "*Stress*"
+    PROPERTIES LABELS stress
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMIRA_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
                TIMEOUT 300)
 endfunction()

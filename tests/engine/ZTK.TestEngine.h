@@ -13,7 +13,9 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
 #include <sys/resource.h>
 
 inline constexpr int64_t MiB = int64_t(1) << 20;
@@ -65,6 +67,27 @@ inline testing::AssertionResult HasPattern(pZTKTile tile, uint32_t seed) {
     }
   }
   return testing::AssertionSuccess();
+}
+
+// Fast patterns for large working sets: every seed copies its own slice of one block of
+// noise, so tiles of different seeds differ everywhere.
+inline const uint8_t* NoiseSlice(uint32_t seed) {
+  static const std::vector<uint8_t> noise = [] {
+    std::vector<uint8_t> bytes(65536 + 32768);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      bytes[i] = PatternByte(0, int(i));
+    }
+    return bytes;
+  }();
+  return noise.data() + (seed * 4099u) % 65536u;
+}
+
+inline void FillNoise(pZTKTile tile, uint32_t seed) {
+  std::memcpy(tile->Data, NoiseSlice(seed), tile->Size);
+}
+
+inline bool HasNoise(pZTKTile tile, uint32_t seed) {
+  return std::memcmp(tile->Data, NoiseSlice(seed), tile->Size) == 0;
 }
 
 // Limits the size of the files this process writes, as a full disk would, for one scope.

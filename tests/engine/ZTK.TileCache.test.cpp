@@ -290,6 +290,27 @@ TEST(ZTKTileCache, InvalidateDropsThePixelsInMemoryAndOnDisk) {
   EXPECT_EQ(pixels.Validations, before + 1);
 }
 
+TEST(ZTKTileCache, AWorkingSetOfFourTimesTheBudgetReadsBackIntact) {
+  TTestEngine engine(16 * MiB);
+  {
+    TZTKTileManager manager(64 * 64, 64 * 64, TZTKColorFormat::RGBA8);  // 4096 tiles, 64 MiB
+    for (int32_t n = 0; n < manager.NrTiles(); ++n) {
+      const TZTKTileLock lock(manager, n, {TZTKGetTileOption::Write});
+      FillNoise(lock.Tile(), uint32_t(n));
+    }
+    int wrong = 0;
+    for (int32_t n = manager.NrTiles() - 1; n >= 0; --n) {  // newest first, then the swapped
+      const TZTKTileLock lock(manager, n, {TZTKGetTileOption::Read});
+      wrong += HasNoise(lock.Tile(), uint32_t(n)) ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LE(engine.Manager().Allocator()->Allocated(), engine.Cache().MaxUseableSize());
+    EXPECT_EQ(engine.SwapFiles(), QStringList{"ZTK-1.tmp"});
+  }
+  engine.ShutDown();
+  EXPECT_TRUE(engine.SwapFiles().isEmpty());
+}
+
 // TZTKTileCache - Failures lose no tile
 // =============================================================================
 

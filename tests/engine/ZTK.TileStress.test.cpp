@@ -1,0 +1,139 @@
+// Many threads locking, writing and releasing tiles of managers that share tiles, with a
+// budget that forces eviction all the time. Built and run under ThreadSanitizer too.
+
+#include "engine/ZTK.TileCache.h"
+#include "engine/ZTK.TileManager.h"
+
+#include "ZTK.TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int ThreadCount = 8;
+constexpr int OpsPerThread = 4000;
+constexpr int Side = 1024;  // 16 x 16 RGBA8 tiles, 4 MiB a manager
+constexpr int TilesPerManager = (Side / 64) * (Side / 64);
+
+uint32_t SeedOf(int manager, int tile, int version) {
+  return uint32_t(manager) << 24 | uint32_t(tile) << 12 | uint32_t(version);
+}
+
+// A body byte and the seed itself at both ends: cheap to write and check under the thread
+// sanitizer, and a tile read from the wrong slot or half written never passes.
+void Stamp(pZTKTile tile, uint32_t seed) {
+  std::memset(tile->Data, int(seed * 2654435761u >> 24), tile->Size);
+  std::memcpy(tile->Data, &seed, sizeof seed);
+  std::memcpy(tile->Data + tile->Size - sizeof seed, &seed, sizeof seed);
+}
+
+bool HasStamp(pZTKTile tile, uint32_t seed) {
+  static thread_local std::vector<uint8_t> body;
+  body.assign(tile->Size, uint8_t(seed * 2654435761u >> 24));
+  std::memcpy(body.data(), &seed, sizeof seed);
+  std::memcpy(body.data() + body.size() - sizeof seed, &seed, sizeof seed);
+  return std::memcmp(tile->Data, body.data(), body.size()) == 0;
+}
+
+// Managers 0 and 2 own their tiles; 1 and 3 start as copies sharing all tiles of 0 and 2.
+// Slot n of manager m belongs to thread (n + m) % 8 alone, so the two sides of one shared
+// tile are written by different threads at once.
+class TSharedManagers {
+public:
+  TSharedManagers() {
+    for (int m = 0; m < 4; ++m) {
+      FManagers[m] = std::make_unique<TZTKTileManager>(Side, Side, TZTKColorFormat::RGBA8);
+      FExpected[m].resize(TilesPerManager);
+    }
+    for (int m : {0, 2}) {
+      FManagers[m]->SetUserData(reinterpret_cast<void*>(intptr_t(m)));
+      FManagers[m]->SetOnValidateTile([](TZTKTileManager& manager, pZTKTile tile, void* userData) {
+        Stamp(tile, SeedOf(int(reinterpret_cast<intptr_t>(userData)), manager.FindTile(tile), 0));
+      });
+      FManagers[m + 1]->MapTiles(*FManagers[m], 0, 0, Side, Side, false);
+      for (int n = 0; n < TilesPerManager; ++n) {
+        FExpected[m][n] = FExpected[m + 1][n] = SeedOf(m, n, 0);
+      }
+    }
+  }
+
+  void Run(int thread) {
+    std::mt19937 random(uint32_t(thread) * 7919u + 1u);
+    for (int op = 0; op < OpsPerThread; ++op) {
+      const int m = int(random() % 4);
+      const int n = int(random() % (TilesPerManager / ThreadCount)) * ThreadCount + (thread - m + 8) % ThreadCount;
+      const bool write = random() % 3 != 0;
+      const TZTKTileLock lock(*FManagers[m], n, {write ? TZTKGetTileOption::Write : TZTKGetTileOption::Read});
+      if (!HasStamp(lock.Tile(), FExpected[m][n])) {
+        Fail(m, n, "before op " + std::to_string(op));
+      }
+      if (write) {
+        FExpected[m][n] = SeedOf(m, n, op + 1);
+        Stamp(lock.Tile(), FExpected[m][n]);
+      }
+    }
+  }
+
+  void CheckAll() {
+    for (int m = 0; m < 4; ++m) {
+      for (int n = 0; n < TilesPerManager; ++n) {
+        const TZTKTileLock lock(*FManagers[m], n, {TZTKGetTileOption::Read});
+        if (!HasStamp(lock.Tile(), FExpected[m][n])) {
+          Fail(m, n, "at the end");
+        }
+      }
+    }
+  }
+
+  int Failures() const { return FFailures; }
+  std::string FirstFailure() const {
+    const std::lock_guard lock(FMutex);
+    return FFirstFailure;
+  }
+
+private:
+  void Fail(int m, int n, const std::string& when) {
+    if (FFailures++ == 0) {
+      const std::lock_guard lock(FMutex);
+      FFirstFailure = "manager " + std::to_string(m) + " tile " + std::to_string(n) + " " + when;
+    }
+  }
+
+  std::array<std::unique_ptr<TZTKTileManager>, 4> FManagers;
+  std::array<std::vector<uint32_t>, 4> FExpected;
+  std::atomic<int> FFailures{0};
+  mutable std::mutex FMutex;
+  std::string FFirstFailure;
+};
+
+}  // namespace
+
+TEST(ZTKTileStress, ThreadsSharingManagersUnderEvictionReadBackWhatTheyWrote) {
+  TTestEngine engine(16 * MiB);  // 8 MiB of pixels for up to 16 MiB of tiles
+  {
+    TSharedManagers managers;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < ThreadCount; ++t) {
+      threads.emplace_back([&managers, t] { managers.Run(t); });
+    }
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    managers.CheckAll();
+    EXPECT_EQ(managers.Failures(), 0) << managers.FirstFailure();
+    EXPECT_FALSE(engine.SwapFiles().isEmpty());
+  }
+  EXPECT_EQ(engine.Cache().TileList().Count(), 0u);
+  EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory +
+                                               TZTKTileSwap::SwapFileRecordSize * engine.SwapFiles().size());
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
+}
