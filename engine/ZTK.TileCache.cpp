@@ -126,7 +126,7 @@ pZTKTile TZTKTileCache::NewTile(int width, int height, int bpp) {
   }
   auto* tile = new TZTKTile(uint8_t(width), uint8_t(height), uint8_t(bpp));
   LockMemory(ZTKTileRecordSize);
-  FTileList.Add(tile);
+  FTileCount.fetch_add(1, std::memory_order_acq_rel);
   return tile;
 }
 
@@ -136,9 +136,12 @@ void TZTKTileCache::ReleaseTile(pZTKTile tile) {
   }
   ZTKAssert(tile->Owners == nullptr, "There is still an owner");
   FSwap->DeleteTile(tile);
-  FTileList.Remove(tile);
+  if (tile->Data != nullptr) {
+    FTileList.Remove(tile);
+  }
   ReleaseTileData(*tile, FAllocator);
   delete tile;
+  FTileCount.fetch_sub(1, std::memory_order_acq_rel);
   UnLockMemory(ZTKTileRecordSize);
 }
 
@@ -159,7 +162,9 @@ void TZTKTileCache::LockTile(pZTKTile tile) {
   FGlobalLock.WaitWhileLocked();
   tile->Lock.Lock();
   tile->AddRef();
-  FTileList.MoveToEnd(tile);
+  if (tile->Data != nullptr) {
+    FTileList.MoveToEnd(tile);
+  }
   try {
     TUnlockOnExit unlock(tile->Lock);
     PrepareTile(*tile);
@@ -183,11 +188,16 @@ void TZTKTileCache::InvalidateTile(pZTKTile tile) {
   }
   FGlobalLock.WaitWhileLocked();
   TZTKSpinLockGuard guard(tile->Lock);
-  if (tile->Data != nullptr) {
-    FAllocator.Release(*tile);
-  }
+  DropData(*tile);
   FSwap->DeleteTile(tile);
   tile->Exclude(TZTKTileFlag::Valid);
+}
+
+void TZTKTileCache::DropData(TZTKTile& tile) {
+  if (tile.Data != nullptr) {
+    FTileList.Remove(&tile);
+    FAllocator.Release(tile);
+  }
 }
 
 void TZTKTileCache::PrepareTile(TZTKTile& tile) {
@@ -209,13 +219,14 @@ void TZTKTileCache::LoadTileData(TZTKTile& tile) {
   }
   const TZTKTileFlags before = tile.Flags();
   FAllocator.Allocate(tile);
+  FTileList.Add(&tile);
   tile.Exclude(TZTKTileFlag::Valid);
   if (tile.SwapIndex.SwapFile != 0) {
     try {
       FSwap->ReadTile(tile);
     } catch (...) {
       // The pixels stay on disk; the next lock tries to read them again.
-      FAllocator.Release(tile);
+      DropData(tile);
       tile.SetFlags(before);
       throw;
     }
@@ -235,7 +246,7 @@ void TZTKTileCache::ValidateThroughOwner(TZTKTile& tile) {
     owner->ValidateTile(&tile);
   } catch (...) {
     // Half-filled pixels must never be swapped out and read back as current.
-    FAllocator.Release(tile);
+    DropData(tile);
     throw;
   }
 }
@@ -255,26 +266,25 @@ void TZTKTileCache::MakeRoomInternal(int64_t room, pZTKTile except) {
   if (AvailableFor(bpp) > room) {
     return;
   }
-  for (pZTKTile tile = FTileList.GetFirst(); tile != nullptr && AvailableFor(bpp) <= room;
-       tile = FTileList.GetNext(tile)) {
-    if (tile == except || tile->RefCount() > 0 || !tile->Lock.TryLock()) {
-      continue;
+  pZTKTile tile = FTileList.GetFirst();
+  while (tile != nullptr && AvailableFor(bpp) <= room) {
+    const pZTKTile next = FTileList.GetNext(tile);
+    if (tile != except && tile->RefCount() == 0 && tile->Lock.TryLock()) {
+      TUnlockOnExit unlock(tile->Lock);
+      Evict(*tile);
     }
-    TUnlockOnExit unlock(tile->Lock);
-    Evict(*tile);
+    tile = next;
   }
   FAllocator.Trim();
 }
 
 void TZTKTileCache::Evict(TZTKTile& tile) {
-  if (tile.RefCount() > 0) {
+  if (tile.RefCount() > 0 || tile.Data == nullptr) {
     return;
   }
   if (tile.Has(TZTKTileFlag::Dirty) || tile.SwapIndex.SwapFile == 0) {
     FSwap->WriteTile(tile);
   }
   ZTKAssert(!tile.Has(TZTKTileFlag::Dirty), "TZTKTileCache.MakeRoomInternal: Tile is still dirty");
-  if (tile.Data != nullptr) {
-    FAllocator.Release(tile);
-  }
+  DropData(tile);
 }

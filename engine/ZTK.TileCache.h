@@ -1,7 +1,9 @@
 #pragma once
 // The tile cache decides which tiles have pixel memory. It creates and destroys tile
-// records, keeps them in one list ordered by last use, loads a tile when it is locked and
-// swaps the least recently used unlocked tiles out when the memory budget runs short.
+// records, keeps the tiles that have memory in one list ordered by last use, loads a tile
+// when it is locked and swaps the least recently used unlocked tiles out when the memory
+// budget runs short. Tiles without memory stay off the list: an eviction pass would only
+// step over them, and swapped-out tiles soon outnumber the rest many times.
 //
 // Lock protocol: a holder of the global lock never waits for a tile's lock (eviction only
 // tries it and skips busy tiles), so a holder of a tile's lock may wait for the global lock.
@@ -19,7 +21,8 @@
 
 class TZTKCustomMemoryAllocator;
 
-// All live tiles, least recently used first, linked through the tiles' own fields.
+// The tiles that have memory, least recently used first, linked through the tiles' own
+// fields. A tile is on the list exactly while its Data is set.
 class TZTKTileCacheTileList {
 public:
   uint64_t Count() const;
@@ -56,6 +59,8 @@ public:
   TZTKTileCache& operator=(const TZTKTileCache&) = delete;
 
   int64_t MaxSize() const { return FMaxTileCacheSize; }
+  // The number of live tile records.
+  uint64_t TileCount() const { return FTileCount.load(std::memory_order_acquire); }
   TZTKTileCacheTileList& TileList() { return FTileList; }
   TZTKTileSwap& Swap() { return *FSwap; }
   TZTKSpinLock& GlobalLock() { return FGlobalLock; }
@@ -87,10 +92,14 @@ public:
 private:
   // Lock protocol: the caller holds the global lock.
   void MakeRoomInternal(int64_t room, pZTKTile except);
+  // Writes the tile to swap when needed and drops its data.
   // Lock protocol: the caller holds the global lock and the tile's lock.
   void Evict(TZTKTile& tile);
   // Lock protocol: the caller holds the tile's lock.
   void PrepareTile(TZTKTile& tile);
+  // Gives the tile's data back and takes it off the usage list.
+  // Lock protocol: the caller holds the tile's lock, or the tile is held by nobody.
+  void DropData(TZTKTile& tile);
   void LoadTileData(TZTKTile& tile);
   void ValidateThroughOwner(TZTKTile& tile);
   // Drops one lock; destroys the tile under the global lock when nobody holds it any more.
@@ -100,6 +109,7 @@ private:
   const int64_t FMaxTileCacheSize;
   TZTKCustomMemoryAllocator& FAllocator;
   TZTKTileCacheTileList FTileList;
+  std::atomic<uint64_t> FTileCount{0};
   std::atomic<int64_t> FLockedMemoryReserved{StaticLockedMemory};
   const int64_t FLockedMemoryMax;
   TZTKSpinLock FGlobalLock;

@@ -95,7 +95,7 @@ TEST(ZTKTileCache, NewTileRefusesSizesOutsideATile) {
   for (auto [w, h, bpp] : {std::tuple{65, 64, 4}, {64, 65, 4}, {64, 64, 9}, {0, 64, 4}, {64, 64, 0}}) {
     EXPECT_EQ(cache.NewTile(w, h, bpp), nullptr) << w << " x " << h << " x " << bpp;
   }
-  EXPECT_EQ(cache.TileList().Count(), 0u);
+  EXPECT_EQ(cache.TileCount(), 0u);
   EXPECT_EQ(cache.LockedMemory(), TZTKTileCache::StaticLockedMemory);
 }
 
@@ -109,10 +109,10 @@ TEST(ZTKTileCache, ATileIsDestroyedAtItsLastUnlock) {
   ASSERT_NE(tile->Data, nullptr);
   EXPECT_EQ(tile->RefCount(), 2u);
   cache.UnLockTile(tile);
-  EXPECT_EQ(cache.TileList().Count(), 1u);
+  EXPECT_EQ(cache.TileCount(), 1u);
   EXPECT_EQ(tile->RefCount(), 1u);
   cache.UnLockTile(tile);
-  EXPECT_EQ(cache.TileList().Count(), 0u);
+  EXPECT_EQ(cache.TileCount(), 0u);
   EXPECT_EQ(cache.LockedMemory(), TZTKTileCache::StaticLockedMemory);
   EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
 }
@@ -158,6 +158,8 @@ TEST(ZTKTileCache, AnEvictedTileReadsBackWithoutBeingFilledAgain) {
   WriteAll(pixels.Manager, 7);
   EXPECT_EQ(pixels.Validations, 1024);
   EXPECT_LE(InMemory(pixels.Manager), 512);
+  EXPECT_EQ(engine.Cache().TileList().Count(), uint64_t(InMemory(pixels.Manager)));  // only those in memory
+  EXPECT_EQ(engine.Cache().TileCount(), 1024u);
   EXPECT_TRUE(AllRead(pixels.Manager, 7));
   EXPECT_EQ(pixels.Validations, 1024);  // read back from swap, never refilled
   pZTKTile first = pixels.Manager.GetTile(0, {});
@@ -235,7 +237,7 @@ TEST(ZTKTileCache, AFailedLockOfATileNobodyElseHoldsDestroysIt) {
   }
   pZTKTile floating = engine.Cache().NewTile(64, 64, 4);
   EXPECT_THROW(engine.Cache().LockTile(floating), EZTKAssertionFailed);
-  EXPECT_EQ(engine.Cache().TileList().Count(), 512u);
+  EXPECT_EQ(engine.Cache().TileCount(), 512u);
   for (pZTKTile tile : held) {
     manager.ReleaseTile(tile);
   }
@@ -267,10 +269,10 @@ TEST(ZTKTileCache, ATileIsDestroyedOnlyUnderTheGlobalLock) {
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   EXPECT_FALSE(done);
-  EXPECT_EQ(cache.TileList().Count(), 1u);  // an eviction pass would still find it intact
+  EXPECT_EQ(cache.TileCount(), 1u);  // an eviction pass would still find it intact
   cache.GlobalLock().Unlock();
   unlocker.join();
-  EXPECT_EQ(cache.TileList().Count(), 0u);
+  EXPECT_EQ(cache.TileCount(), 0u);
 }
 
 TEST(ZTKTileCache, InvalidateDropsThePixelsInMemoryAndOnDisk) {

@@ -105,7 +105,7 @@ TEST(ZTKTileManager, RefusesSizesBeyondItsCoordinates) {
   EXPECT_EQ(ErrorOf([] { TZTKTileManager(5, 5, TZTKColorFormat::None); }), "A tile manager with pixels needs a colour format");
   TZTKTileManager widest(32768, 1, TZTKColorFormat::Gray8);
   EXPECT_EQ(widest.NrTiles(), 512);
-  EXPECT_EQ(engine.Cache().TileList().Count(), 512u);
+  EXPECT_EQ(engine.Cache().TileCount(), 512u);
 }
 
 TEST(ZTKTileManager, NeedsAnInitialisedMemoryManager) {
@@ -119,7 +119,7 @@ TEST(ZTKTileManager, SlotsAreChargedAsLockedMemoryAndGivenBack) {
     EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory + 4 * 8 + 4 * 64);
   }
   EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory);
-  EXPECT_EQ(engine.Cache().TileList().Count(), 0u);
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
 }
 
 // TZTKTileManager - Locking and validation
@@ -217,7 +217,7 @@ TEST(ZTKTileManager, WritingASharedTileGivesTheWriterACopy) {
   EXPECT_EQ(shared->RefCount(), 0u);
   EXPECT_EQ(FirstByte(a.Manager, 0), 42);
   EXPECT_EQ(FirstByte(b, 0), 7);
-  EXPECT_EQ(engine.Cache().TileList().Count(), 2u);
+  EXPECT_EQ(engine.Cache().TileCount(), 2u);
 }
 
 TEST(ZTKTileManager, ASharedTileOutlivesTheManagerThatMadeIt) {
@@ -228,7 +228,7 @@ TEST(ZTKTileManager, ASharedTileOutlivesTheManagerThatMadeIt) {
     b.MapTiles(a.Manager, 0, 0, 100, 70, false);
     EXPECT_EQ(a.Fills, 4);  // mapping reads each tile, which fills it
   }
-  EXPECT_EQ(engine.Cache().TileList().Count(), 4u);
+  EXPECT_EQ(engine.Cache().TileCount(), 4u);
   for (int32_t n = 0; n < 4; ++n) {
     EXPECT_EQ(b.GetTile(n, {})->ShareCount(), 1u);
     EXPECT_EQ(FirstByte(b, n), 5);
@@ -345,8 +345,8 @@ TEST(ZTKTileManager, DetachingEmptiesTheSlotAndDestroysAnUnheldTile) {
   manager.DetachTile(0);
   manager.DetachTile(1);
   EXPECT_EQ(manager.GetTile(0, {}), nullptr);
-  EXPECT_EQ(engine.Cache().TileList().Count(), 1u);  // the locked one lives on
+  EXPECT_EQ(engine.Cache().TileCount(), 1u);  // the locked one lives on
   EXPECT_EQ(kept->ShareCount(), 0u);
   engine.Cache().UnLockTile(kept);
-  EXPECT_EQ(engine.Cache().TileList().Count(), 0u);
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
 }

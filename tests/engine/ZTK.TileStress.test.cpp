@@ -132,7 +132,7 @@ TEST(ZTKTileStress, ThreadsSharingManagersUnderEvictionReadBackWhatTheyWrote) {
     EXPECT_EQ(managers.Failures(), 0) << managers.FirstFailure();
     EXPECT_FALSE(engine.SwapFiles().isEmpty());
   }
-  EXPECT_EQ(engine.Cache().TileList().Count(), 0u);
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
   EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory +
                                                TZTKTileSwap::SwapFileRecordSize * engine.SwapFiles().size());
   EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);

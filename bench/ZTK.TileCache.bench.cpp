@@ -1,0 +1,125 @@
+// Locking tiles that are in memory, from one and eight threads, and swapping a working set
+// of four times the budget out and back in, next to raw positional I/O of the same bytes
+// in the same folder.
+
+#include "engine/ZTK.TileCache.h"
+#include "engine/ZTK.TileManager.h"
+
+#include "ZTK.BenchEngine.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int TileBytes = 64 * 64 * 4;
+// Four times the budget of RGBA8 tiles: 256 MiB.
+constexpr int SwapSide = 64 * 128;
+constexpr int SwapTiles = (SwapSide / 64) * (SwapSide / 64);
+
+// One 256-tile manager per thread, all tiles in memory.
+TZTKTileManager& ThreadManager(int thread) {
+  static std::array<std::unique_ptr<TZTKTileManager>, 8> managers = [] {
+    std::array<std::unique_ptr<TZTKTileManager>, 8> made;
+    BenchEngine();
+    for (auto& manager : made) {
+      manager = std::make_unique<TZTKTileManager>(1024, 1024, TZTKColorFormat::RGBA8);
+      for (int32_t n = 0; n < manager->NrTiles(); ++n) {
+        manager->ReleaseTile(manager->GetTile(n, {TZTKGetTileOption::Write}));
+      }
+    }
+    return made;
+  }();
+  return *managers[std::size_t(thread)];
+}
+
+void BM_GetReleaseTile(benchmark::State& state) {
+  TZTKTileManager& manager = ThreadManager(state.thread_index());
+  int32_t n = 0;
+  for (auto _ : state) {
+    pZTKTile tile = manager.GetTile(n, {TZTKGetTileOption::Read});
+    benchmark::DoNotOptimize(tile->Data);
+    manager.ReleaseTile(tile);
+    n = (n + 1) & 255;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// Eight threads locking tiles of one manager: GetTile is serialised per manager.
+void BM_GetReleaseTileSharedManager(benchmark::State& state) {
+  TZTKTileManager& manager = ThreadManager(0);
+  int32_t n = state.thread_index() * 32;
+  for (auto _ : state) {
+    pZTKTile tile = manager.GetTile(n, {TZTKGetTileOption::Read});
+    benchmark::DoNotOptimize(tile->Data);
+    manager.ReleaseTile(tile);
+    n = (n + 1) & 255;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+std::vector<uint8_t> Pattern() {
+  std::vector<uint8_t> bytes(TileBytes);
+  for (int i = 0; i < TileBytes; ++i) {
+    bytes[std::size_t(i)] = uint8_t(i * 7 + i / 256);
+  }
+  return bytes;
+}
+
+// Every tile of the working set locked for writing and changed: in the steady state each
+// lock reads its tile back from swap and, later, an eviction writes it out again.
+void BM_SwapWorkingSet(benchmark::State& state) {
+  BenchEngine();
+  TZTKTileManager manager(SwapSide, SwapSide, TZTKColorFormat::RGBA8);
+  const std::vector<uint8_t> pattern = Pattern();
+  auto pass = [&] {
+    for (int32_t n = 0; n < SwapTiles; ++n) {
+      const TZTKTileLock lock(manager, n, {TZTKGetTileOption::Write});
+      std::memcpy(lock.Tile()->Data, pattern.data(), TileBytes);
+      lock.Tile()->Data[0] = uint8_t(n);
+    }
+  };
+  pass();  // every tile gets its swap slot
+  for (auto _ : state) {
+    pass();
+  }
+  state.SetBytesProcessed(state.iterations() * int64_t(SwapTiles) * TileBytes * 2);
+}
+
+// The same bytes moved by hand: each tile read from its slot, changed and written back.
+void BM_RawPositionalIO(benchmark::State& state) {
+  const QString path = QDir(BenchFolder()).filePath(QStringLiteral("raw.bin"));
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  std::vector<uint8_t> buffer(TileBytes);
+  const std::vector<uint8_t> pattern = Pattern();
+  for (int32_t n = 0; n < SwapTiles; ++n) {
+    benchmark::DoNotOptimize(::pwrite(fd, pattern.data(), TileBytes, off_t(n) * TileBytes));
+  }
+  for (auto _ : state) {
+    for (int32_t n = 0; n < SwapTiles; ++n) {
+      const off_t at = off_t(n) * TileBytes;
+      benchmark::DoNotOptimize(::pread(fd, buffer.data(), TileBytes, at));
+      std::memcpy(buffer.data(), pattern.data(), TileBytes);
+      buffer[0] = uint8_t(n);
+      benchmark::DoNotOptimize(::pwrite(fd, buffer.data(), TileBytes, at));
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * int64_t(SwapTiles) * TileBytes * 2);
+  ::close(fd);
+  ::unlink(QFile::encodeName(path).constData());
+}
+
+}  // namespace
+
+BENCHMARK(BM_GetReleaseTile)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_GetReleaseTileSharedManager)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_SwapWorkingSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawPositionalIO)->Unit(benchmark::kMillisecond)->UseRealTime();
