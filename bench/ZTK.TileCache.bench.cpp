@@ -41,9 +41,9 @@ TZTKTileManager& ThreadManager(int thread) {
   return *managers[std::size_t(thread)];
 }
 
-void BM_GetReleaseTile(benchmark::State& state) {
-  TZTKTileManager& manager = ThreadManager(state.thread_index());
-  int32_t n = 0;
+// Locks and releases tiles of manager for reading, one after the other from first.
+void LockLoop(benchmark::State& state, TZTKTileManager& manager, int32_t first) {
+  int32_t n = first;
   for (auto _ : state) {
     pZTKTile tile = manager.GetTile(n, {TZTKGetTileOption::Read});
     benchmark::DoNotOptimize(tile->Data);
@@ -53,17 +53,13 @@ void BM_GetReleaseTile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+void BM_GetReleaseTile(benchmark::State& state) {
+  LockLoop(state, ThreadManager(state.thread_index()), 0);
+}
+
 // Eight threads locking tiles of one manager: GetTile is serialised per manager.
 void BM_GetReleaseTileSharedManager(benchmark::State& state) {
-  TZTKTileManager& manager = ThreadManager(0);
-  int32_t n = state.thread_index() * 32;
-  for (auto _ : state) {
-    pZTKTile tile = manager.GetTile(n, {TZTKGetTileOption::Read});
-    benchmark::DoNotOptimize(tile->Data);
-    manager.ReleaseTile(tile);
-    n = (n + 1) & 255;
-  }
-  state.SetItemsProcessed(state.iterations());
+  LockLoop(state, ThreadManager(0), state.thread_index() * 32);
 }
 
 std::vector<uint8_t> Pattern() {

@@ -3,6 +3,7 @@
 #include "engine/ZTK.Assert.h"
 #include "engine/ZTK.SwapFolder.h"
 
+#include "ZTK.RecordingLogger.h"
 #include "ZTK.TestEngine.h"
 
 #include <QDir>
@@ -210,4 +211,18 @@ TEST_F(ZTKTileSwapTest, DestroyingTheSwapDeletesItsFiles) {
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files).size(), 2);
   }
   EXPECT_TRUE(QDir(FDir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ZTKTileSwapTest, AFileThatCannotBeDeletedIsLoggedNotRaised) {
+  const TLoggerCapture log;
+  {
+    TZTKTileSwap swap(Base());
+    TSwapTile tile(64, 64, 4, 1);
+    swap.WriteTile(tile.Tile);
+    ASSERT_TRUE(QFile::remove(ZTKSwapFileName(Base(), 1)));
+  }
+  EXPECT_EQ(log.Lines(), (std::vector<TLoggedLine>{
+                             {TZTKLoggerSeverity::Error,
+                              QStringLiteral("Cannot delete the swap file \"%1\": No such file or directory")
+                                  .arg(ZTKSwapFileName(Base(), 1))}}));
 }
