@@ -18,13 +18,15 @@ function(velmira_add_test_suite name dir)
     return()
   endif()
   add_executable(${name} ${sources})
+  # Test data is found through the source tree; a multi-value ENVIRONMENT would be split by discovery.
+  target_compile_definitions(${name} PRIVATE VELMIRA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     TEST_FILTER "-*Stress*"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMIRA_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
                TIMEOUT 300)
   # Suites named *Stress* carry the label stress, so that they can also run alone (ctest -L stress).
   gtest_discover_tests(${name}
@@ -32,6 +34,6 @@ function(velmira_add_test_suite name dir)
     DISCOVERY_TIMEOUT 120
     TEST_FILTER "*Stress*"
     PROPERTIES LABELS stress
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMIRA_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+               ENVIRONMENT QT_QPA_PLATFORM=offscreen
                TIMEOUT 300)
 endfunction()
