@@ -1,0 +1,129 @@
+#include "engine/ZTK.Buffer.h"
+
+#include "engine/ZTK.Logger.h"
+#include "engine/ZTK.LowLevel.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+// Width x height x bpp, refusing sizes that do not fit the address space.
+std::size_t BlockSize(int32_t width, int32_t height, int bpp) {
+  std::size_t pixels = 0, bytes = 0;
+  if (__builtin_mul_overflow(std::size_t(width), std::size_t(height), &pixels) ||
+      __builtin_mul_overflow(pixels, std::size_t(bpp), &bytes)) {
+    throw std::bad_array_new_length();
+  }
+  return bytes;
+}
+
+}  // namespace
+
+// ============================================================================================
+// TZTKBuffer
+
+TZTKBuffer::TZTKBuffer(int32_t width, int32_t height, TZTKColorFormat format, void* data)
+    : FBits(static_cast<uint8_t*>(data)), FBitsOwner(false) {
+  StoreSize(width, height, format);
+}
+
+TZTKBuffer::~TZTKBuffer() {
+  Delete();
+}
+
+void TZTKBuffer::FreeBits() {
+  if (FBitsOwner) {
+    delete[] FBits;
+  }
+  FBits = nullptr;
+  FBitsOwner = true;
+}
+
+void TZTKBuffer::ChangeSize(int32_t& width, int32_t& height, TZTKColorFormat& format) {
+  if (FBits != nullptr && width == Width() && height == Height() &&
+      BytesPerPixel(format) == Bpp()) {
+    return;
+  }
+  FreeBits();
+  if (width > 0 && height > 0) {
+    try {
+      FBits = new uint8_t[BlockSize(width, height, BytesPerPixel(format))];
+      return;
+    } catch (const std::exception& e) {
+      TZTKLogger::Error(&e, QStringLiteral("TZTKBackBuffer.ChangeSize"));
+    }
+  }
+  width = 0;
+  height = 0;
+  format = TZTKColorFormat::None;
+}
+
+void TZTKBuffer::Delete() {
+  int32_t width = 0, height = 0;
+  TZTKColorFormat format = TZTKColorFormat::None;
+  ChangeSize(width, height, format);
+  StoreSize(0, 0, TZTKColorFormat::None);
+}
+
+bool TZTKBuffer::Empty() const {
+  return FBits == nullptr || Width() == 0 || Height() == 0;
+}
+
+std::size_t TZTKBuffer::Size() const {
+  return std::size_t(Width()) * std::size_t(Height()) * std::size_t(Bpp());
+}
+
+uint8_t* TZTKBuffer::GetScanLine(int32_t y) const {
+  return FBits + std::ptrdiff_t(y) * Width() * Bpp();
+}
+
+uint8_t* TZTKBuffer::GetPixelPtr(int32_t x, int32_t y) const {
+  return FBits + (std::ptrdiff_t(x) + std::ptrdiff_t(y) * Width()) * Bpp();
+}
+
+// ============================================================================================
+// TZTKBufferHelper
+
+template <class T>
+void TZTKBufferHelper::Fill(const T& value) {
+  if (FBuffer.Empty() || FBuffer.Bpp() != int(sizeof(T))) {
+    return;
+  }
+  uint8_t* p = FBuffer.Bits();
+  uint8_t* const end = p + FBuffer.Size();
+  for (; p != end; p += sizeof(T)) {
+    std::memcpy(p, &value, sizeof(T));
+  }
+}
+
+void TZTKBufferHelper::Clear() {
+  if (!FBuffer.Empty()) {
+    std::memset(FBuffer.Bits(), 0, FBuffer.Size());
+  }
+}
+
+void TZTKBufferHelper::Clear(TColorGray8 value) {
+  if (!FBuffer.Empty() && FBuffer.Bpp() == 1) {
+    std::memset(FBuffer.Bits(), value, FBuffer.Size());
+  }
+}
+
+void TZTKBufferHelper::Clear(uint32_t color) {
+  if (!FBuffer.Empty() && FBuffer.Bpp() == 4) {
+    FillLongword(FBuffer.Bits(), FBuffer.Size() / 4, color);
+  }
+}
+
+void TZTKBufferHelper::Clear(const TColorRGBA8& color) {
+  uint32_t value = 0;
+  std::memcpy(&value, &color, sizeof value);
+  Clear(value);
+}
+
+void TZTKBufferHelper::Clear(const TColorRGB8& color) { Fill(color); }
+void TZTKBufferHelper::Clear(const TColorImp8& color) { Fill(color); }
+void TZTKBufferHelper::Clear(TColorGray16 value) { Fill(value); }
+void TZTKBufferHelper::Clear(const TColorRGB16& color) { Fill(color); }
+void TZTKBufferHelper::Clear(const TColorImp16& color) { Fill(color); }
+void TZTKBufferHelper::Clear(const TColorRGBA16& color) { Fill(color); }
