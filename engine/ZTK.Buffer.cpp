@@ -1,7 +1,7 @@
 #include "engine/ZTK.Buffer.h"
 
 #include "engine/ZTK.Logger.h"
-#include "engine/ZTK.LowLevel.h"
+#include "engine/ZTK.ColorPixel.h"
 
 #include <cstring>
 #include <new>
@@ -87,13 +87,8 @@ uint8_t* TZTKBuffer::GetPixelPtr(int32_t x, int32_t y) const {
 
 template <class T>
 void TZTKBufferHelper::Fill(const T& value) {
-  if (FBuffer.Empty() || FBuffer.Bpp() != int(sizeof(T))) {
-    return;
-  }
-  uint8_t* p = FBuffer.Bits();
-  uint8_t* const end = p + FBuffer.Size();
-  for (; p != end; p += sizeof(T)) {
-    std::memcpy(p, &value, sizeof(T));
+  if (!FBuffer.Empty() && FBuffer.Bpp() == int(sizeof(T))) {
+    FillPixels(FBuffer.Bits(), FBuffer.Size() / sizeof(T), PixelFromRecord(value));
   }
 }
 
@@ -103,24 +98,9 @@ void TZTKBufferHelper::Clear() {
   }
 }
 
-void TZTKBufferHelper::Clear(TColorGray8 value) {
-  if (!FBuffer.Empty() && FBuffer.Bpp() == 1) {
-    std::memset(FBuffer.Bits(), value, FBuffer.Size());
-  }
-}
-
-void TZTKBufferHelper::Clear(uint32_t color) {
-  if (!FBuffer.Empty() && FBuffer.Bpp() == 4) {
-    FillLongword(FBuffer.Bits(), FBuffer.Size() / 4, color);
-  }
-}
-
-void TZTKBufferHelper::Clear(const TColorRGBA8& color) {
-  uint32_t value = 0;
-  std::memcpy(&value, &color, sizeof value);
-  Clear(value);
-}
-
+void TZTKBufferHelper::Clear(TColorGray8 value) { Fill(value); }
+void TZTKBufferHelper::Clear(uint32_t color) { Fill(color); }
+void TZTKBufferHelper::Clear(const TColorRGBA8& color) { Fill(color); }
 void TZTKBufferHelper::Clear(const TColorRGB8& color) { Fill(color); }
 void TZTKBufferHelper::Clear(const TColorImp8& color) { Fill(color); }
 void TZTKBufferHelper::Clear(TColorGray16 value) { Fill(value); }
