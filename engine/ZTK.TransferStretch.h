@@ -1,0 +1,39 @@
+#pragma once
+// Nearest-neighbour scaling of a rectangle of a tiled bitmap onto a destination rectangle of
+// another size, into the back buffer or another tiled bitmap. Reached through Transfer.
+
+#include "engine/ZTK.Types.h"
+#include "engine/composite/ZTK.Composite.h"
+
+class TZTKBackBuffer;
+class TZTKBitmap;
+
+// The argument record of the scaling transfers: the whole of SrcRect is mapped onto DstRect,
+// and only DstClip of it is produced now. The Transfer routines overwrite DstClip.
+struct TZTKStretchTransferParams {
+  TRect DstRect;
+  TRect DstClip;
+  TRect SrcRect;
+  TLineCombineEvent CombineCallBack = NoLineCombine;
+  // How destination pixels pick their source: by truncation (a magnified view asks for it)
+  // or by rounding, where the last destination column samples the last source column.
+  // A per-call choice, so that no caller's result depends on some view's zoom.
+  bool StretchTruncate = true;
+};
+
+// Scales params.SrcRect onto params.DstRect within clip; bounds are the buffer's bounds and
+// dstPos the buffer position of the clip's top-left pixel. Destination pixels whose source
+// lies outside src are left alone.
+void StretchTransfer(TZTKBackBuffer& dst, const TZTKStretchTransferParams& params, TRect clip,
+                     const TZTKBitmap& src, const TRect& bounds, TPoint dstPos,
+                     TLineCombineEvent combine);
+// The same into a tiled bitmap: the destination clip is read, combined and written back.
+void StretchTransfer(TZTKBitmap& dst, const TZTKStretchTransferParams& params, TRect clip,
+                     const TZTKBitmap& src, TLineCombineEvent combine);
+
+// Source and destination rectangles of equal size: the transfer copies one to one.
+bool IsOneToOne(const TZTKStretchTransferParams& params);
+
+// The part of clip whose one-to-one source, srcRect placed on dstRect, lies inside srcBounds.
+TRect ClipToSource(const TRect& clip, const TRect& dstRect, const TRect& srcRect,
+                   const TRect& srcBounds);
