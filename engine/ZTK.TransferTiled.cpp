@@ -1,0 +1,47 @@
+#include "engine/ZTK.TransferTiled.h"
+
+#include "engine/ZTK.BackBuffer.h"
+#include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.Transfer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t PieceSize = 128;
+
+// Runs on worker threads; each piece writes only its own rectangle of dst.
+template <class TDst>
+void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferParams& params,
+                    TZTKParallelMode mode) {
+  const TSize clipSize = GetStretchClipSize(params.SrcRect, params.DstRect);
+  TZTKParallel::ForEachClip(params.DstClip, clipSize, mode, [&](const TRect& piece) {
+    TZTKStretchTransferParams own = params;
+    own.DstClip = piece;
+    Transfer(dst, src, own);
+  });
+}
+
+}  // namespace
+
+void StretchTransferTiled(TZTKBackBuffer& dst, const TZTKBitmap& src,
+                          const TZTKStretchTransferParams& params, TZTKParallelMode mode) {
+  TransferPieces(dst, src, params, mode);
+}
+
+void StretchTransferTiled(TZTKBitmap& dst, const TZTKBitmap& src,
+                          const TZTKStretchTransferParams& params, TZTKParallelMode mode) {
+  TransferPieces(dst, src, params, mode);
+}
+
+TSize GetStretchClipSize(const TRect& srcRect, const TRect& dstRect) {
+  const double srcWidth = double(srcRect.Right) - srcRect.Left;
+  const double dstWidth = double(dstRect.Right) - dstRect.Left;
+  const float ratio = srcWidth > 0 ? float(dstWidth / srcWidth) : 1.0f;
+  if (ratio >= 1) {
+    return {PieceSize, PieceSize};
+  }
+  const int32_t side = std::max(1, int32_t(std::nearbyint(ratio * PieceSize)));
+  return {side, side};
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The parallel stretch: cuts the destination clip into pieces and runs Transfer on each, on
+// the engine's pool or on the calling thread. The canvas view paints its back buffer with it.
+
+#include "engine/ZTK.ThreadPool.h"
+#include "engine/ZTK.TransferStretch.h"
+#include "engine/ZTK.Types.h"
+
+class TZTKBackBuffer;
+class TZTKBitmap;
+
+// Transfers params.DstClip piece by piece; returns when every piece is done. The caller's
+// record is not changed. Pieces write disjoint destination rectangles.
+void StretchTransferTiled(TZTKBackBuffer& dst, const TZTKBitmap& src,
+                          const TZTKStretchTransferParams& params, TZTKParallelMode mode);
+void StretchTransferTiled(TZTKBitmap& dst, const TZTKBitmap& src,
+                          const TZTKStretchTransferParams& params, TZTKParallelMode mode);
+
+// The piece size: 128 x 128, or squares of max(1, round(128 x DW / SW)) when the destination
+// is narrower than the source, so that a piece spans about 128 source pixels per side.
+TSize GetStretchClipSize(const TRect& srcRect, const TRect& dstRect);
