@@ -4,12 +4,14 @@
 #include "engine/ZTK.BackBuffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.PixelBlock.h"
+#include "engine/ZTK.TileWindow.h"
 #include "engine/ZTK.TransferBlock.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -94,16 +96,17 @@ bool PlanStretch(const TZTKStretchTransferParams& params, const TRect& clip, con
   return true;
 }
 
-// Copies the pixels of the mapped columns out of a packed source row.
+// Copies the sampled pixels of one source row; pixel i is at bases[tile[i]] + offset[i].
 template <int Bpp>
-void FetchRow(const uint8_t* row, const std::vector<int32_t>& cols, int32_t offset, uint8_t* out) {
-  for (const int32_t c : cols) {
-    std::memcpy(out, row + std::ptrdiff_t(c - offset) * Bpp, Bpp);
-    out += Bpp;
+void FetchRow(const uint8_t* const* bases, const int32_t* tile, const int32_t* offset,
+              std::size_t count, uint8_t* out) {
+  for (std::size_t i = 0; i < count; ++i, out += Bpp) {
+    std::memcpy(out, bases[tile[i]] + offset[i], Bpp);
   }
 }
 
-using TFetchRow = void (*)(const uint8_t*, const std::vector<int32_t>&, int32_t, uint8_t*);
+using TFetchRow = void (*)(const uint8_t* const*, const int32_t*, const int32_t*, std::size_t,
+                           uint8_t*);
 
 TFetchRow FetchRowFor(int bpp) {
   switch (bpp) {
@@ -116,21 +119,71 @@ TFetchRow FetchRowFor(int bpp) {
   }
 }
 
+// The sampled pixels of the plan's source rows. A dense sampling copies the source block
+// with one read, which streams through memory; a sparse one (a strong reduction) reads the
+// sampled pixels in place from the tiles, each locked once, instead of copying all pixels
+// in between.
+class TSampledRows {
+public:
+  TSampledRows(const TStretchPlan& plan, const TZTKBitmap& src)
+      : FPlan(plan), FBpp(src.Bpp()), FFetch(FetchRowFor(src.Bpp())) {
+    FTile.reserve(plan.Cols.size());
+    FOffset.reserve(plan.Cols.size());
+    if (int64_t(plan.Block.Width()) >= SparseReduction * int64_t(plan.Cols.size())) {
+      FWindow.emplace(*src.TileManager(), plan.Block);
+      FBases.resize(std::size_t(FWindow->Columns()));
+      for (const int32_t c : plan.Cols) {
+        FTile.push_back(FWindow->ColumnOf(c));
+        FOffset.push_back((c & (ZTKTileSize - 1)) * FBpp);
+      }
+    } else {
+      FBlock.emplace(plan.Block.Width(), plan.Block.Height(), FBpp);
+      FBlock->Read(src, plan.Block.Left, plan.Block.Top);
+      FBases.resize(1);
+      for (const int32_t c : plan.Cols) {
+        FTile.push_back(0);
+        FOffset.push_back((c - plan.Block.Left) * FBpp);
+      }
+    }
+  }
+
+  // Copies the sampled pixels of source row y to out.
+  void Fetch(int32_t y, uint8_t* out) {
+    if (FWindow) {
+      FWindow->RowBases(y, FBases.data());
+    } else {
+      FBases[0] = FBlock->Row(y - FPlan.Block.Top);
+    }
+    FFetch(FBases.data(), FTile.data(), FOffset.data(), FTile.size(), out);
+  }
+
+private:
+  // Reading in place pays from this reduction on.
+  static constexpr int64_t SparseReduction = 4;
+
+  const TStretchPlan& FPlan;
+  int FBpp;
+  TFetchRow FFetch;
+  std::optional<TZTKTileWindow> FWindow;
+  std::optional<TZTKPixelBlock> FBlock;
+  std::vector<const uint8_t*> FBases;
+  std::vector<int32_t> FTile;
+  std::vector<int32_t> FOffset;
+};
+
 // Combines every clip row with its destination row; a source row is rebuilt only when the
 // sampled row changes, so magnified rows are fetched once.
 template <class TDstRow>
 void CombineRows(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineEvent combine,
                  TDstRow dstRow) {
-  TZTKPixelBlock block(plan.Block.Width(), plan.Block.Height(), src.Bpp());
-  block.Read(src, plan.Block.Left, plan.Block.Top);
-  const TFetchRow fetch = FetchRowFor(src.Bpp());
+  TSampledRows rows(plan, src);
   const uint32_t count = uint32_t(plan.Cols.size());
   TZTKPixelBlock row(int32_t(count), 1, src.Bpp());
   int32_t fetched = -1;
   for (std::size_t j = 0; j < plan.Rows.size(); ++j) {
     if (plan.Rows[j] != fetched) {
       fetched = plan.Rows[j];
-      fetch(block.Row(fetched - plan.Block.Top), plan.Cols, plan.Block.Left, row.Bits());
+      rows.Fetch(fetched, row.Bits());
     }
     combine(row.Bits(), dstRow(int32_t(j)), count, src.RealAlpha(), nullptr);
   }

@@ -219,3 +219,19 @@ TEST_F(Transfer, BlockTransferBetweenTwoBitmaps) {
   EXPECT_EQ(At(dst, 79, 89), Tag(39, 34));
   EXPECT_EQ(At(dst, 80, 89), 0u);
 }
+
+TEST_F(Transfer, StrongReductionSamplesEveryTileCorrectly) {
+  // A sixth across, a fifth down: the sampled pixels are read in place from the tiles,
+  // the edge tiles (44 wide, 8 high) among them.
+  TZTKBitmap src;
+  MakeTagged(src, 300, 200);
+  TZTKBackBuffer dst;
+  MakeUntouched(dst, 50, 40);
+  TZTKStretchTransferParams params{{0, 0, 50, 40}, {0, 0, 50, 40}, {0, 0, 300, 200}, CopyLine4};
+  ::Transfer(dst, src, params);
+  for (int32_t y = 0; y < 40; ++y) {
+    for (int32_t x = 0; x < 50; ++x) {
+      ASSERT_EQ(At(dst, x, y), Tag(6 * x, 5 * y)) << x << "," << y;
+    }
+  }
+}
