@@ -77,10 +77,18 @@ bool PlanTransform(const TZTKTransformation& t, const TInclusive& readable, cons
   return b.Left < b.Right && b.Top < b.Bottom;
 }
 
-// Visits every pixel of the plan with its source pixel in block (nullptr when outside),
-// row by row.
+// Maps every pixel of area, reads the block of sampled source pixels once and visits each
+// pixel, row by row, with its source pixel (nullptr outside the readable source). Visits
+// nothing when no pixel maps inside.
 template <class TVisit>
-void ForEachMapped(const TTransformPlan& plan, const TZTKPixelBlock& block, TVisit visit) {
+void ForEachMapped(const TZTKTransformation& t, const TZTKBitmap& src, const TInclusive& readable,
+                   const TInclusive& area, TVisit visit) {
+  TTransformPlan plan;
+  if (src.Empty() || !area || !PlanTransform(t, readable, *area, plan)) {
+    return;
+  }
+  TZTKPixelBlock block(plan.Block.Width(), plan.Block.Height(), src.Bpp());
+  block.Read(src, plan.Block.Left, plan.Block.Top);
   const TSourcePos* entry = plan.Cache.data();
   for (int32_t y = plan.Area.Top; y <= plan.Area.Bottom; ++y) {
     for (int32_t x = plan.Area.Left; x <= plan.Area.Right; ++x, ++entry) {
@@ -103,14 +111,11 @@ void TransformFilled(TZTKBackBuffer& dst, const TZTKBitmap& src, TZTKTransformFi
   const TInclusive area = IntersectInclusive(
       IntersectInclusive(TInclusive(t.GetTransformedBounds()), params.ClippingRect),
       LastPixelBounds(dst.Width(), dst.Height()));
-  TTransformPlan plan;
-  if (src.Empty() || dst.Empty() || !area || !PlanTransform(t, readable, *area, plan)) {
+  if (dst.Empty()) {
     return;
   }
-  TZTKPixelBlock block(plan.Block.Width(), plan.Block.Height(), src.Bpp());
-  block.Read(src, plan.Block.Left, plan.Block.Top);
   const uint32_t alpha = src.RealAlpha();
-  ForEachMapped(plan, block, [&](int32_t x, int32_t y, const uint8_t* source) {
+  ForEachMapped(t, src, readable, area, [&](int32_t x, int32_t y, const uint8_t* source) {
     uint8_t* d = dst.GetPixelPtr(x, y);
     if (source == nullptr) {
       std::memcpy(d, &params.ClearColor, sizeof params.ClearColor);
@@ -142,14 +147,11 @@ void TransformTransfer(TZTKBuffer& dst, const TZTKBitmap& src, TZTKTransformPara
   const TInclusive area = IntersectInclusive(
       whole, {Saturate(-dx), Saturate(-dy), Saturate(dst.Width() - 1 - dx),
               Saturate(dst.Height() - 1 - dy)});
-  TTransformPlan plan;
-  if (src.Empty() || dst.Empty() || !area || !PlanTransform(t, readable, *area, plan)) {
+  if (dst.Empty()) {
     return;
   }
-  TZTKPixelBlock block(plan.Block.Width(), plan.Block.Height(), src.Bpp());
-  block.Read(src, plan.Block.Left, plan.Block.Top);
   const uint16_t alpha = src.RealAlpha();
-  ForEachMapped(plan, block, [&](int32_t x, int32_t y, const uint8_t* source) {
+  ForEachMapped(t, src, readable, area, [&](int32_t x, int32_t y, const uint8_t* source) {
     if (source != nullptr) {
       params.CombineCallBack(source, dst.GetPixelPtr(int32_t(x + dx), int32_t(y + dy)), alpha,
                              nullptr);

@@ -172,22 +172,27 @@ void TZTKAffineTransformation::PrepareTransform() {
   FBoundsCacheValid = false;
 }
 
+void TZTKAffineTransformation::InverseSums(int32_t dstX, int32_t dstY, int64_t& x,
+                                           int64_t& y) const {
+  x = int64_t(dstX) * FA + int64_t(dstY) * FB + FC;
+  y = int64_t(dstX) * FD + int64_t(dstY) * FE + FF;
+}
+
 void TZTKAffineTransformation::Transform(int32_t dstX, int32_t dstY, int32_t& srcX,
                                          int32_t& srcY) const {
-  // Source = inverse x destination in 20.12 fixed point; + 2047 and >> 12 round to the
-  // nearest pixel with exact halves downwards.
-  const int64_t x = int64_t(dstX) * FA + int64_t(dstY) * FB + FC + 2047;
-  const int64_t y = int64_t(dstX) * FD + int64_t(dstY) * FE + FF + 2047;
-  srcX = ToInt32Saturated(x >> 12);
-  srcY = ToInt32Saturated(y >> 12);
+  // + 2047 and >> 12 round to the nearest pixel with exact halves downwards.
+  int64_t x = 0, y = 0;
+  InverseSums(dstX, dstY, x, y);
+  srcX = ToInt32Saturated((x + 2047) >> 12);
+  srcY = ToInt32Saturated((y + 2047) >> 12);
 }
 
 void TZTKAffineTransformation::Transform256(int32_t dstX, int32_t dstY, int32_t& srcX256,
                                             int32_t& srcY256) const {
-  const int64_t x = int64_t(dstX) * FA + int64_t(dstY) * FB + FC + 7;
-  const int64_t y = int64_t(dstX) * FD + int64_t(dstY) * FE + FF + 7;
-  srcX256 = ToInt32Saturated(x >> 4);
-  srcY256 = ToInt32Saturated(y >> 4);
+  int64_t x = 0, y = 0;
+  InverseSums(dstX, dstY, x, y);
+  srcX256 = ToInt32Saturated((x + 7) >> 4);
+  srcY256 = ToInt32Saturated((y + 7) >> 4);
 }
 
 TRect TZTKAffineTransformation::GetTransformedBounds() {

@@ -70,6 +70,8 @@ public:
 protected:
   // Matrix := operation x Matrix.
   void Append(const TFloatMatrix& operation);
+  // The source position of a destination pixel with 12 fractional bits, in 64 bits.
+  void InverseSums(int32_t dstX, int32_t dstY, int64_t& x, int64_t& y) const;
 
   // The inverse matrix with 12 fractional bits (value x 4096).
   int32_t FA = 0, FB = 0, FC = 0, FD = 0, FE = 0, FF = 0;
