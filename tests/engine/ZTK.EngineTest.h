@@ -2,10 +2,8 @@
 // A test fixture with a started engine: an initialised memory manager over a private swap
 // folder, and the compositing tables filled. Bitmaps may be made inside the test body.
 
-#include "engine/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
-
-#include <QTemporaryDir>
+#include "tests/engine/ZTK.TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +13,10 @@ class TEngineTest : public ::testing::Test {
 protected:
   void SetUp() override {
     InitCompositeTables();
-    FManager = std::make_unique<TZTKMemoryManager>();
-    FManager->SetTempDir(FSwapFolder.path());
-    FManager->SetMaxMemoryByte(int64_t(256) << 20);
-    FManager->Initialize();
+    FEngine = std::make_unique<TTestEngine>(256 * MiB);
   }
-  void TearDown() override { FManager.reset(); }
+  void TearDown() override { FEngine.reset(); }
 
 private:
-  QTemporaryDir FSwapFolder;
-  std::unique_ptr<TZTKMemoryManager> FManager;
+  std::unique_ptr<TTestEngine> FEngine;
 };
