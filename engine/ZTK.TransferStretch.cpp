@@ -120,9 +120,8 @@ TFetchRow FetchRowFor(int bpp) {
 }
 
 // The sampled pixels of the plan's source rows. A dense sampling copies the source block
-// with one read, which streams through memory; a sparse one (a strong reduction) reads the
-// sampled pixels in place from the tiles, each locked once, instead of copying all pixels
-// in between.
+// with one read, which streams through memory; a sparse one (a reduction) reads the sampled
+// pixels in place from the tiles, each locked once, instead of copying all pixels between.
 class TSampledRows {
 public:
   TSampledRows(const TStretchPlan& plan, const TZTKBitmap& src)
@@ -147,6 +146,24 @@ public:
     }
   }
 
+  // Asks the memory for the sampled span of source row y ahead of its fetch.
+  void Prefetch(int32_t y) {
+    if (!FWindow) {
+      return;
+    }
+    FWindow->RowBases(y, FBases.data());
+    const int32_t first = (FPlan.Cols.front() & (ZTKTileSize - 1)) * FBpp;
+    const int32_t last = (FPlan.Cols.back() & (ZTKTileSize - 1)) * FBpp;
+    const int32_t columns = int32_t(FBases.size());
+    for (int32_t k = 0; k < columns; ++k) {
+      const int32_t from = k == 0 ? first : 0;
+      const int32_t to = k == columns - 1 ? last : ZTKTileSize * FBpp - 1;
+      for (int32_t b = from; b <= to; b += 64) {
+        __builtin_prefetch(FBases[std::size_t(k)] + b);
+      }
+    }
+  }
+
   // Copies the sampled pixels of source row y to out.
   void Fetch(int32_t y, uint8_t* out) {
     if (FWindow) {
@@ -158,8 +175,8 @@ public:
   }
 
 private:
-  // Reading in place pays from this reduction on.
-  static constexpr int64_t SparseReduction = 4;
+  // Reading in place, with the next row asked for ahead, pays from this reduction on.
+  static constexpr int64_t SparseReduction = 2;
 
   const TStretchPlan& FPlan;
   int FBpp;
@@ -183,6 +200,11 @@ void CombineRows(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineEv
   for (std::size_t j = 0; j < plan.Rows.size(); ++j) {
     if (plan.Rows[j] != fetched) {
       fetched = plan.Rows[j];
+      const auto next =
+          std::upper_bound(plan.Rows.begin() + std::ptrdiff_t(j), plan.Rows.end(), fetched);
+      if (next != plan.Rows.end()) {
+        rows.Prefetch(*next);
+      }
       rows.Fetch(fetched, row.Bits());
     }
     combine(row.Bits(), dstRow(int32_t(j)), count, src.RealAlpha(), nullptr);

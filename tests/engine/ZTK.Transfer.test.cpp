@@ -220,18 +220,28 @@ TEST_F(Transfer, BlockTransferBetweenTwoBitmaps) {
   EXPECT_EQ(At(dst, 80, 89), 0u);
 }
 
-TEST_F(Transfer, StrongReductionSamplesEveryTileCorrectly) {
-  // A sixth across, a fifth down: the sampled pixels are read in place from the tiles,
-  // the edge tiles (44 wide, 8 high) among them.
+TEST_F(Transfer, ReductionsSampleEveryTileCorrectly) {
+  // The sampled pixels of a strong reduction are read in place from the tiles, those of a
+  // mild one from a copied block; the edge tiles (44 wide, 8 high) are among them.
   TZTKBitmap src;
   MakeTagged(src, 300, 200);
-  TZTKBackBuffer dst;
-  MakeUntouched(dst, 50, 40);
-  TZTKStretchTransferParams params{{0, 0, 50, 40}, {0, 0, 50, 40}, {0, 0, 300, 200}, CopyLine4};
-  ::Transfer(dst, src, params);
-  for (int32_t y = 0; y < 40; ++y) {
-    for (int32_t x = 0; x < 50; ++x) {
-      ASSERT_EQ(At(dst, x, y), Tag(6 * x, 5 * y)) << x << "," << y;
+  struct TCase {
+    const char* name;
+    int32_t width, height;
+    double sx, sy;
+  };
+  const TCase cases[] = {{"sixth by fifth", 50, 40, 6, 5}, {"two thirds", 200, 160, 1.5, 1.25}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TZTKBackBuffer dst;
+    MakeUntouched(dst, c.width, c.height);
+    TZTKStretchTransferParams params{{0, 0, c.width, c.height}, {0, 0, c.width, c.height},
+                                     {0, 0, 300, 200}, CopyLine4};
+    ::Transfer(dst, src, params);
+    for (int32_t y = 0; y < c.height; ++y) {
+      for (int32_t x = 0; x < c.width; ++x) {
+        ASSERT_EQ(At(dst, x, y), Tag(int32_t(x * c.sx), int32_t(y * c.sy))) << x << "," << y;
+      }
     }
   }
 }
