@@ -57,24 +57,31 @@ bool PlanTransform(const TZTKTransformation& t, const TInclusive& readable, cons
   }
   const TRect& a = *readable;
   plan.Area = area;
-  plan.Cache.resize(std::size_t(area.Right - area.Left + 1) * std::size_t(area.Bottom - area.Top + 1));
+  const int32_t width = area.Right - area.Left + 1;
+  plan.Cache.resize(std::size_t(width) * std::size_t(area.Bottom - area.Top + 1));
   TSourcePos* entry = plan.Cache.data();
-  TRect& b = plan.Block;
+  // The bounding box in locals: kept in registers, not re-read through the plan.
+  int32_t left = plan.Block.Left, top = plan.Block.Top;
+  int32_t right = plan.Block.Right, bottom = plan.Block.Bottom;
+  std::vector<int32_t> xs(std::size_t(width) * 2);
+  int32_t* const ys = xs.data() + width;
   for (int32_t y = area.Top; y <= area.Bottom; ++y) {
-    for (int32_t x = area.Left; x <= area.Right; ++x, ++entry) {
-      int32_t sx = 0, sy = 0;
-      t.Transform(x, y, sx, sy);
+    t.TransformRow(area.Left, y, width, xs.data(), ys);
+    for (int32_t i = 0; i < width; ++i, ++entry) {
+      const int32_t sx = xs[std::size_t(i)], sy = ys[i];
       if (sx < a.Left || sx > a.Right || sy < a.Top || sy > a.Bottom) {
         *entry = {-1, 0};
         continue;
       }
       *entry = {int16_t(sx), int16_t(sy)};
-      b = {std::min(b.Left, sx), std::min(b.Top, sy), std::max(b.Right, sx), std::max(b.Bottom, sy)};
+      left = std::min(left, sx);
+      top = std::min(top, sy);
+      right = std::max(right, sx);
+      bottom = std::max(bottom, sy);
     }
   }
-  ++b.Right;
-  ++b.Bottom;
-  return b.Left < b.Right && b.Top < b.Bottom;
+  plan.Block = {left, top, right + 1, bottom + 1};
+  return left <= right && top <= bottom;
 }
 
 // Maps every pixel of area, reads the block of sampled source pixels once and visits each

@@ -99,6 +99,13 @@ void TZTKTransformation::SetSrcRect(const TFloatRect& rect) {
   FBoundsCacheValid = false;
 }
 
+void TZTKTransformation::TransformRow(int32_t dstX, int32_t dstY, int32_t count, int32_t* srcX,
+                                      int32_t* srcY) const {
+  for (int32_t i = 0; i < count; ++i) {
+    Transform(dstX + i, dstY, srcX[i], srcY[i]);
+  }
+}
+
 // ============================================================================================
 // TZTKAffineTransformation
 
@@ -185,6 +192,18 @@ void TZTKAffineTransformation::Transform(int32_t dstX, int32_t dstY, int32_t& sr
   InverseSums(dstX, dstY, x, y);
   srcX = ToInt32Saturated((x + 2047) >> 12);
   srcY = ToInt32Saturated((y + 2047) >> 12);
+}
+
+void TZTKAffineTransformation::TransformRow(int32_t dstX, int32_t dstY, int32_t count,
+                                            int32_t* srcX, int32_t* srcY) const {
+  int64_t x = 0, y = 0;
+  InverseSums(dstX, dstY, x, y);
+  x += 2047;
+  y += 2047;
+  for (int32_t i = 0; i < count; ++i, x += FA, y += FD) {
+    srcX[i] = ToInt32Saturated(x >> 12);
+    srcY[i] = ToInt32Saturated(y >> 12);
+  }
 }
 
 void TZTKAffineTransformation::Transform256(int32_t dstX, int32_t dstY, int32_t& srcX256,

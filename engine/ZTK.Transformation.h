@@ -14,6 +14,10 @@ public:
 
   // The source pixel of a destination pixel.
   virtual void Transform(int32_t dstX, int32_t dstY, int32_t& srcX, int32_t& srcY) const = 0;
+  // The source pixels of count destination pixels from (dstX, dstY) rightwards: the same as
+  // Transform for each, which is what it does here.
+  virtual void TransformRow(int32_t dstX, int32_t dstY, int32_t count, int32_t* srcX,
+                            int32_t* srcY) const;
   // The source position of a destination pixel in 1/256 pixel.
   virtual void Transform256(int32_t dstX, int32_t dstY, int32_t& srcX256,
                             int32_t& srcY256) const = 0;
@@ -59,6 +63,9 @@ public:
   // Rounds to the nearest source pixel, exact halves downwards. The sums are computed in
   // 64 bits, so large coordinates or coefficients do not wrap.
   void Transform(int32_t dstX, int32_t dstY, int32_t& srcX, int32_t& srcY) const override;
+  // Steps the sums along the row instead of multiplying for every pixel; same results.
+  void TransformRow(int32_t dstX, int32_t dstY, int32_t count, int32_t* srcX,
+                    int32_t* srcY) const override;
   void Transform256(int32_t dstX, int32_t dstY, int32_t& srcX256,
                     int32_t& srcY256) const override;
   void PrepareTransform() override;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -184,4 +185,22 @@ TEST(AffineReverseTransformation, AddTransformationAppliesTheOtherAfterwards) {
   t.PrepareTransform();
   EXPECT_EQ(SourceOf(t, 4, 2).X, 1);
   EXPECT_EQ(SourceOf(t, 4, 2).Y, 1);
+}
+
+TEST(AffineTransformation, RowsMapAsSinglePixelsDo) {
+  TZTKAffineTransformation t;
+  t.Rotate(3, 4, 37);
+  t.Scale(0.3f, 1.7f);
+  t.Translate(-5.5f, 2.25f);
+  t.PrepareTransform();
+  const int32_t count = 50;
+  std::vector<int32_t> xs(count), ys(count);
+  for (int32_t y : {-20, 0, 13}) {
+    t.TransformRow(-7, y, count, xs.data(), ys.data());
+    for (int32_t i = 0; i < count; ++i) {
+      const TSource s = SourceOf(t, -7 + i, y);
+      ASSERT_EQ(xs[std::size_t(i)], s.X) << i << "," << y;
+      ASSERT_EQ(ys[std::size_t(i)], s.Y) << i << "," << y;
+    }
+  }
 }
