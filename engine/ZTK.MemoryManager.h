@@ -3,6 +3,7 @@
 // (budget, swap folder and name, allocator kind), creates the allocator and the tile cache,
 // and answers questions about free memory. One exists per process at a time.
 
+#include "engine/ZTK.BackBuffer.h"
 #include "engine/ZTK.MemoryAllocator.h"
 #include "engine/ZTK.TileCache.h"
 
@@ -52,6 +53,8 @@ public:
   // nullptr before Initialize.
   TZTKTileCache* Cache() const { return FCache.get(); }
   TZTKCustomMemoryAllocator* Allocator() const { return FAllocator.get(); }
+  // The pool of the views' back buffers, shared by all views.
+  TZTKBackBufferCache& BackBuffers() const { return *FBackBuffers; }
 
   // Makes the swap folder private, creates the allocator of the given kind and the cache,
   // and freezes the settings. Does nothing when already initialised. Raises EZTKSwapError
@@ -72,6 +75,7 @@ private:
   std::atomic<int64_t> FFreeDisk{std::numeric_limits<int64_t>::max()};
   std::unique_ptr<TZTKCustomMemoryAllocator> FAllocator;
   std::unique_ptr<TZTKTileCache> FCache;
+  std::unique_ptr<TZTKBackBufferCache> FBackBuffers = std::make_unique<TZTKBackBufferCache>();
 };
 
 // The process's memory manager, or nullptr.

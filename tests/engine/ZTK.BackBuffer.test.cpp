@@ -1,5 +1,8 @@
 #include "engine/ZTK.BackBuffer.h"
 
+#include "engine/ZTK.MemoryManager.h"
+#include "tests/engine/ZTK.TestEngine.h"
+
 #include <gtest/gtest.h>
 
 TEST(BackBuffer, AlwaysRGBA8) {
@@ -54,4 +57,14 @@ TEST(BackBufferCache, ClearKeepsTheNewest) {
   EXPECT_EQ(pool.Pop().get(), newest);
   pool.Clear(5);  // fewer than kept: nothing happens
   EXPECT_EQ(pool.Count(), 0);
+}
+
+TEST(BackBufferCache, TheMemoryManagerOwnsOnePool) {
+  TTestEngine engine;
+  TZTKBackBufferCache& pool = MemoryManager()->BackBuffers();
+  std::unique_ptr<TZTKBackBuffer> buffer = pool.Pop();
+  buffer->SetSize(16, 16, TZTKColorFormat::RGBA8);
+  pool.Push(std::move(buffer));
+  EXPECT_EQ(pool.Count(), 1);
+  // Shutting the engine down frees the pooled buffer; LeakSanitizer would report it otherwise.
 }
