@@ -187,15 +187,12 @@ void TZTKAffineTransformation::InverseSums(int32_t dstX, int32_t dstY, int64_t& 
 
 void TZTKAffineTransformation::Transform(int32_t dstX, int32_t dstY, int32_t& srcX,
                                          int32_t& srcY) const {
-  // + 2047 and >> 12 round to the nearest pixel with exact halves downwards.
-  int64_t x = 0, y = 0;
-  InverseSums(dstX, dstY, x, y);
-  srcX = ToInt32Saturated((x + 2047) >> 12);
-  srcY = ToInt32Saturated((y + 2047) >> 12);
+  TransformRow(dstX, dstY, 1, &srcX, &srcY);
 }
 
 void TZTKAffineTransformation::TransformRow(int32_t dstX, int32_t dstY, int32_t count,
                                             int32_t* srcX, int32_t* srcY) const {
+  // + 2047 and >> 12 round to the nearest pixel with exact halves downwards.
   int64_t x = 0, y = 0;
   InverseSums(dstX, dstY, x, y);
   x += 2047;
