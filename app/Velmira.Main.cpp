@@ -5,6 +5,7 @@
 #include "app/Velmira.StartupShutdown.PreInit.h"
 #include "core/Core.Logging.h"
 #include "core/Velmira.Application.h"
+#include "engine/composite/ZTK.Composite.h"
 
 #include <QDateTime>
 
@@ -18,6 +19,8 @@ constexpr bool LoggingPreference = true;
 int main() {
   TLog<>::Install();
   RegisterModules();
+  // Both compositing tables are filled before anything can create a bitmap.
+  InitCompositeTables();
   TApplicationHelper::Bootstrap();
   TApplicationHelper::SetState(TApplicationState::Starting);
   SetUpLogging(LoggingPreference, GetLogsPath(), QDateTime::currentDateTime());
