@@ -1,22 +1,8 @@
 #include "engine/ZTK.Layers.h"
 
+#include "engine/ZTK.UpdateBracket.h"
+
 #include <algorithm>
-
-namespace {
-
-// Closes an update bracket on every path.
-class TUpdateBracket {
-public:
-  explicit TUpdateBracket(TZTKPersistent& object) : FObject(object) { FObject.BeginUpdate(); }
-  ~TUpdateBracket() { FObject.EndUpdate(); }
-  TUpdateBracket(const TUpdateBracket&) = delete;
-  TUpdateBracket& operator=(const TUpdateBracket&) = delete;
-
-private:
-  TZTKPersistent& FObject;
-};
-
-}  // namespace
 
 // ============================================================================================
 // TZTKLayerCollection
@@ -36,7 +22,7 @@ TZTKCustomLayer* TZTKLayerCollection::Add(TLayerClass itemClass) {
 }
 
 TZTKCustomLayer* TZTKLayerCollection::Insert(int32_t index, TLayerClass itemClass) {
-  TUpdateBracket bracket(*this);
+  TZTKUpdateBracket bracket(*this);
   TZTKCustomLayer* layer = Add(itemClass);
   layer->SetIndex(index);
   return layer;
@@ -58,7 +44,7 @@ void TZTKLayerCollection::Delete(int32_t index) {
 }
 
 void TZTKLayerCollection::Clear() {
-  TUpdateBracket bracket(*this);
+  TZTKUpdateBracket bracket(*this);
   while (!FItems.empty()) {
     DestroyLayer(RemoveItem(FItems.back().get()));
   }
@@ -70,7 +56,7 @@ void TZTKLayerCollection::Assign(const TZTKPersistent* source) {
     TZTKPersistent::Assign(source);
     return;
   }
-  TUpdateBracket bracket(*this);
+  TZTKUpdateBracket bracket(*this);
   Clear();
   for (const std::unique_ptr<TZTKCustomLayer>& layer : other->FItems) {
     Add(layer->LayerClass())->Assign(layer.get());
@@ -78,13 +64,13 @@ void TZTKLayerCollection::Assign(const TZTKPersistent* source) {
 }
 
 void TZTKLayerCollection::InsertItem(std::unique_ptr<TZTKCustomLayer> layer) {
-  TUpdateBracket bracket(*this);
+  TZTKUpdateBracket bracket(*this);
   layer->FLayerCollection = this;
   FItems.push_back(std::move(layer));
 }
 
 std::unique_ptr<TZTKCustomLayer> TZTKLayerCollection::RemoveItem(TZTKCustomLayer* layer) {
-  TUpdateBracket bracket(*this);
+  TZTKUpdateBracket bracket(*this);
   const int32_t index = IndexOf(layer);
   if (index < 0) {
     return nullptr;
@@ -147,7 +133,7 @@ void TZTKCustomLayer::Assign(const TZTKPersistent* source) {
     TZTKPersistent::Assign(source);
     return;
   }
-  TUpdateBracket bracket(*this);
+  TZTKUpdateBracket bracket(*this);
   FTag = other->FTag;
   FVisible = other->FVisible;
 }
@@ -186,7 +172,7 @@ void TZTKCustomLayer::SetIndex(int32_t value) {
     return;
   }
   if (FVisible) {
-    TUpdateBracket bracket(*FLayerCollection);
+    TZTKUpdateBracket bracket(*FLayerCollection);
     FLayerCollection->Move(current, value);
   } else {
     FLayerCollection->Move(current, value);
@@ -241,7 +227,7 @@ void TZTKCustomLayer::Changed() {
 
 void TZTKPositionedLayer::Assign(const TZTKPersistent* source) {
   if (const auto* other = dynamic_cast<const TZTKPositionedLayer*>(source)) {
-    TUpdateBracket bracket(*this);
+    TZTKUpdateBracket bracket(*this);
     FLocation = other->FLocation;
     FBorder = other->FBorder;
     FScaled = other->FScaled;

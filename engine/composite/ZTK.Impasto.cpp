@@ -1,6 +1,7 @@
 #include "engine/composite/ZTK.Impasto.h"
 
 #include "engine/ZTK.LowLevel.h"
+#include "engine/ZTK.UpdateBracket.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,11 +185,7 @@ void TZTKImpasto::Assign(const TZTKPersistent* source) {
     TZTKPersistent::Assign(source);
     return;
   }
-  BeginUpdate();
-  struct TEndUpdate {
-    TZTKImpasto* Self;
-    ~TEndUpdate() { Self->EndUpdate(); }
-  } endUpdate{this};
+  TZTKUpdateBracket bracket(*this);
   FAmbient = other->FAmbient;
   FDiffuse = other->FDiffuse;
   FSpecular = other->FSpecular;
