@@ -2,6 +2,8 @@
 
 #include "engine/composite/ZTK.CompositeGray16.h"
 #include "engine/composite/ZTK.CompositeGray8.h"
+#include "engine/composite/ZTK.CompositeImpasto16.h"
+#include "engine/composite/ZTK.CompositeImpasto8.h"
 #include "engine/composite/ZTK.CompositeRGB16.h"
 #include "engine/composite/ZTK.CompositeRGB8.h"
 #include "engine/composite/ZTK.CompositeRGBA16.h"
@@ -62,5 +64,7 @@ void InitCompositeTables() {
     registerSource(F::RGB16, RegisterCompositeRGB16);
     registerSource(F::RGBA8, RegisterCompositeRGBA8);
     registerSource(F::RGBA16, RegisterCompositeRGBA16);
+    registerSource(F::Impasto8, RegisterCompositeImpasto8);
+    registerSource(F::Impasto16, RegisterCompositeImpasto16);
   });
 }

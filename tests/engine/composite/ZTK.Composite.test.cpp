@@ -36,6 +36,8 @@ std::vector<TMatrixRow> Matrix() {
   const auto all8 = Modes({M::Raw, M::Blend, M::BlendPreMult}, true, true);
   const auto all16 = Modes({M::Raw, M::Blend}, true, true);
   const auto blendModes = Modes({M::Blend}, true, true);
+  const auto merge = Modes({M::Merge});
+  const auto rbm = Modes({M::Raw, M::Blend, M::Merge});
   return {
       {F::Gray8, F::Gray8, rb, rb},        {F::Gray8, F::RGB8, rb, rb},         {F::Gray8, F::RGBA8, rb, rb},
       {F::Gray8, F::Gray16, raw, raw},     {F::Gray16, F::Gray8, raw, raw},     {F::Gray16, F::Gray16, raw, raw},
@@ -47,6 +49,10 @@ std::vector<TMatrixRow> Matrix() {
       {F::RGBA8, F::RGB16, blend, blend},  {F::RGBA8, F::RGBA16, rb, rb},       {F::RGBA16, F::Gray8, rb, rb},
       {F::RGBA16, F::RGB8, blend, blendModes}, {F::RGBA16, F::RGBA8, all16, all16},
       {F::RGBA16, F::RGB16, blend, blendModes}, {F::RGBA16, F::RGBA16, all16, all16},
+      {F::Impasto8, F::Impasto8, rb, rb},   {F::Impasto8, F::Impasto16, rb, rb}, {F::Impasto8, F::RGB8, merge, merge},
+      {F::Impasto8, F::RGBA8, merge, rbm},  {F::Impasto16, F::Impasto8, rb, rb}, {F::Impasto16, F::Impasto16, rb, rb},
+      {F::Impasto16, F::RGB8, merge, merge}, {F::Impasto16, F::RGB16, merge, merge},
+      {F::Impasto16, F::RGBA8, merge, merge}, {F::Impasto16, F::RGBA16, merge, merge},
   };
 }
 
@@ -68,7 +74,7 @@ TEST(CompositeTables, FlatIndexIsSourceThenDestinationThenMode) {
 
 TEST(CompositeTables, HoldExactlyTheRegisteredEntries) {
   const std::set<TCell> pixel = Registered(true), line = Registered(false);
-  EXPECT_EQ(pixel.size() + line.size(), 370u);  // 400 with the impasto sources
+  EXPECT_EQ(pixel.size() + line.size(), 400u);
   for (F s : kFormats)
     for (F d : kFormats)
       for (int m = 0; m < int(ZTKBlendModeCount); ++m) {
@@ -150,7 +156,8 @@ TEST_P(LineMatchesPixels, ForEveryRegisteredEntryOfTheSource) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CompositeTables, LineMatchesPixels,
-                         testing::Values(F::Gray8, F::Gray16, F::RGB8, F::RGB16, F::RGBA8, F::RGBA16),
+                         testing::Values(F::Gray8, F::Gray16, F::RGB8, F::RGB16, F::RGBA8, F::RGBA16, F::Impasto8,
+                                         F::Impasto16),
                          [](const testing::TestParamInfo<F>& info) { return std::string(FormatName(info.param)); });
 
 // Channels above 32768 come only from damaged files or plug-ins: they must not read outside a
