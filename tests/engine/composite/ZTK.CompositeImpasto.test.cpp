@@ -2,6 +2,7 @@
 #include "engine/composite/ZTK.CompositeImpasto8.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "engine/composite/ZTK.Impasto.h"
+#include "tests/engine/composite/CompositeTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,6 @@ namespace {
 using F = TZTKColorFormat;
 using M = TZTKBlendMode;
 
-TPixelCombineEvent PixelOf(F source, F dest, M mode) {
-  InitCompositeTables();
-  return PixelCombineTable[CompositeIndex(source, dest, mode)];
-}
-
-TLineCombineEvent LineOf(F source, F dest, M mode) {
-  InitCompositeTables();
-  return LineCombineTable[CompositeIndex(source, dest, mode)];
-}
-
 using TEntry = std::tuple<F, M>;
 
 std::set<TEntry> Registered(F source, bool line) {
@@ -35,8 +26,8 @@ std::set<TEntry> Registered(F source, bool line) {
     for (std::size_t m = 0; m < ZTKBlendModeCount; ++m) {
       const F dest = F(d);
       const M mode = M(m);
-      const bool filled = line ? LineOf(source, dest, mode) != &NoLineCombine
-                               : PixelOf(source, dest, mode) != &NoPixelCombine;
+      const bool filled = line ? LineEntry(source, dest, mode) != &NoLineCombine
+                               : PixelEntry(source, dest, mode) != &NoPixelCombine;
       if (filled) entries.insert({dest, mode});
     }
   }
@@ -56,7 +47,7 @@ uint8_t Row8(const TZTKImpasto& impasto, int row, uint8_t channel) {
 // Lights one opaque RGBA8 pixel of value v in every colour channel by one Impasto8 pixel.
 TColorRGBA8 Lit8(const TZTKImpasto* impasto, TColorImp8 relief, uint8_t v, uint8_t alpha = 255) {
   TColorRGBA8 pixel{v, v, v, alpha};
-  PixelOf(F::Impasto8, F::RGBA8, M::Merge)(&relief, &pixel, 255, impasto);
+  PixelEntry(F::Impasto8, F::RGBA8, M::Merge)(&relief, &pixel, 255, impasto);
   return pixel;
 }
 
@@ -89,7 +80,7 @@ TEST(ZTKCompositeImpasto, MergeWithoutShownLightingChangesNothing) {
     for (uint32_t count : {0u, 1u, 7u}) {
       std::vector<TColorRGBA8> pixels(7, TColorRGBA8{10, 20, 30, 255});
       const std::vector<TColorRGBA8> before = pixels;
-      LineOf(F::Impasto8, F::RGBA8, M::Merge)(relief.data(), pixels.data(), count, 255, data);
+      LineEntry(F::Impasto8, F::RGBA8, M::Merge)(relief.data(), pixels.data(), count, 255, data);
       EXPECT_EQ(pixels, before);
     }
     EXPECT_EQ(Lit8(data, {0, 0, 0}, 77), (TColorRGBA8{77, 77, 77, 255}));
@@ -112,8 +103,8 @@ TEST(ZTKCompositeImpasto, MergeIgnoresMasterAlphaAndDepthAndKeepsAlpha) {
   const TLighting lighting;
   const TColorImp8 a{40, 200, 0}, b{40, 200, 255};
   TColorRGBA8 p1{100, 150, 200, 77}, p2 = p1;
-  PixelOf(F::Impasto8, F::RGBA8, M::Merge)(&a, &p1, 0, &lighting.Impasto);
-  PixelOf(F::Impasto8, F::RGBA8, M::Merge)(&b, &p2, 255, &lighting.Impasto);
+  PixelEntry(F::Impasto8, F::RGBA8, M::Merge)(&a, &p1, 0, &lighting.Impasto);
+  PixelEntry(F::Impasto8, F::RGBA8, M::Merge)(&b, &p2, 255, &lighting.Impasto);
   EXPECT_EQ(p1, p2);
   EXPECT_EQ(p1.A, 77);
   EXPECT_EQ(Lit8(&lighting.Impasto, {0, 0, 0}, 10, 0), (TColorRGBA8{10, 10, 10, 0}));
@@ -146,10 +137,10 @@ TEST(ZTKCompositeImpasto, SixteenBitMergeClampsOutOfRangeChannels) {
   // X = Y = 65535 read as 32768 (slope 1 each): t = 0, row 0; channels above 32768 read as full.
   const TColorImp16 relief{65535, 65535, 0};
   TColorRGBA16 pixel{40000, 65535, 16384, 32768};
-  PixelOf(F::Impasto16, F::RGBA16, M::Merge)(&relief, &pixel, 0, &lighting.Impasto);
+  PixelEntry(F::Impasto16, F::RGBA16, M::Merge)(&relief, &pixel, 0, &lighting.Impasto);
   EXPECT_EQ(pixel, (TColorRGBA16{table[0][32768], table[0][32768], table[0][16384], 32768}));
   TColorRGB16 opaque{0, 65535, 100};
-  PixelOf(F::Impasto16, F::RGB16, M::Merge)(&relief, &opaque, 0, &lighting.Impasto);
+  PixelEntry(F::Impasto16, F::RGB16, M::Merge)(&relief, &opaque, 0, &lighting.Impasto);
   EXPECT_EQ(opaque, (TColorRGB16{table[0][0], table[0][32768], table[0][100]}));
 }
 
@@ -157,7 +148,7 @@ TEST(ZTKCompositeImpasto, SixteenBitReliefLightsEightBitPixelsThroughTheNarrowed
   const TLighting lighting;
   const TColorImp16 relief{16448, 16448, 0};  // narrows to 128: the neutral row 100
   TColorRGB8 pixel{0, 1, 2};
-  PixelOf(F::Impasto16, F::RGB8, M::Merge)(&relief, &pixel, 0, &lighting.Impasto);
+  PixelEntry(F::Impasto16, F::RGB8, M::Merge)(&relief, &pixel, 0, &lighting.Impasto);
   EXPECT_EQ(pixel, (TColorRGB8{1, 2, 3}));
 }
 
@@ -173,15 +164,15 @@ TEST(ZTKCompositeImpasto, MergeLineEqualsPixelByPixel) {
                uint16_t(i % 3 == 0 ? 0 : channel(random))};
   }
   std::vector<TColorRGBA16> pixels = line;
-  LineOf(F::Impasto16, F::RGBA16, M::Merge)(relief.data(), line.data(), uint32_t(line.size()), 0, &lighting.Impasto);
+  LineEntry(F::Impasto16, F::RGBA16, M::Merge)(relief.data(), line.data(), uint32_t(line.size()), 0, &lighting.Impasto);
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    PixelOf(F::Impasto16, F::RGBA16, M::Merge)(&relief[i], &pixels[i], 0, &lighting.Impasto);
+    PixelEntry(F::Impasto16, F::RGBA16, M::Merge)(&relief[i], &pixels[i], 0, &lighting.Impasto);
   }
   EXPECT_EQ(line, pixels);
 }
 
 TEST(ZTKCompositeImpasto, BlendStacksReliefWithDepthAsAlpha) {
-  const TPixelCombineEvent blend8 = PixelOf(F::Impasto8, F::Impasto8, M::Blend);
+  const TPixelCombineEvent blend8 = PixelEntry(F::Impasto8, F::Impasto8, M::Blend);
   TColorImp8 dest{10, 20, 30};
   const TColorImp8 empty{200, 200, 0};
   blend8(&empty, &dest, 255, nullptr);
@@ -199,38 +190,38 @@ TEST(ZTKCompositeImpasto, BlendStacksReliefWithDepthAsAlpha) {
 
   TColorImp16 dest16{1, 2, 16384};
   const TColorImp16 opaque16{30000, 20000, 32768};
-  PixelOf(F::Impasto16, F::Impasto16, M::Blend)(&opaque16, &dest16, 32768, nullptr);
+  PixelEntry(F::Impasto16, F::Impasto16, M::Blend)(&opaque16, &dest16, 32768, nullptr);
   EXPECT_EQ(dest16, opaque16);
 
   // Half over half: weight 21845 and depth 24576, as the 16-bit source-over gives.
   TColorImp16 half{0, 32768, 16384};
   const TColorImp16 over{32768, 0, 16384};
-  PixelOf(F::Impasto16, F::Impasto16, M::Blend)(&over, &half, 32768, nullptr);
+  PixelEntry(F::Impasto16, F::Impasto16, M::Blend)(&over, &half, 32768, nullptr);
   EXPECT_EQ(half, (TColorImp16{21845, 10923, 24576}));
 }
 
 TEST(ZTKCompositeImpasto, RawConvertsBetweenDepths) {
   const TColorImp8 neutral8{128, 128, 255};
   TColorImp16 wide{};
-  PixelOf(F::Impasto8, F::Impasto16, M::Raw)(&neutral8, &wide, 0, nullptr);
+  PixelEntry(F::Impasto8, F::Impasto16, M::Raw)(&neutral8, &wide, 0, nullptr);
   EXPECT_EQ(wide, (TColorImp16{16448, 16448, 32768}));
   TColorImp8 narrow{};
-  PixelOf(F::Impasto16, F::Impasto8, M::Raw)(&wide, &narrow, 0, nullptr);
+  PixelEntry(F::Impasto16, F::Impasto8, M::Raw)(&wide, &narrow, 0, nullptr);
   EXPECT_EQ(narrow, neutral8);
   // A widened blend at full strength gives the widened pixel.
   TColorImp16 blended{5, 5, 5};
-  PixelOf(F::Impasto8, F::Impasto16, M::Blend)(&neutral8, &blended, 255, nullptr);
+  PixelEntry(F::Impasto8, F::Impasto16, M::Blend)(&neutral8, &blended, 255, nullptr);
   EXPECT_EQ(blended, wide);
 }
 
 TEST(ZTKCompositeImpasto, Impasto8IntoRGBA8LeavesAlphaZero) {
   const std::vector<TColorImp8> relief = {{1, 2, 3}, {4, 5, 0}, {200, 100, 255}};
   std::vector<TColorRGBA8> raw(3, TColorRGBA8{9, 9, 9, 9});
-  LineOf(F::Impasto8, F::RGBA8, M::Raw)(relief.data(), raw.data(), 3, 255, nullptr);
+  LineEntry(F::Impasto8, F::RGBA8, M::Raw)(relief.data(), raw.data(), 3, 255, nullptr);
   EXPECT_EQ(raw, (std::vector<TColorRGBA8>{{1, 2, 3, 0}, {4, 5, 0, 0}, {200, 100, 255, 0}}));
 
   std::vector<TColorRGBA8> blended(3, TColorRGBA8{9, 9, 9, 9});
-  LineOf(F::Impasto8, F::RGBA8, M::Blend)(relief.data(), blended.data(), 3, 255, nullptr);
+  LineEntry(F::Impasto8, F::RGBA8, M::Blend)(relief.data(), blended.data(), 3, 255, nullptr);
   EXPECT_EQ(blended[1], (TColorRGBA8{9, 9, 9, 0}));  // depth 0 changes nothing but A
   EXPECT_EQ(blended[2], (TColorRGBA8{200, 100, 255, 0}));
   for (const TColorRGBA8& p : blended) EXPECT_EQ(p.A, 0);
