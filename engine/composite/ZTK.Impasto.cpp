@@ -1,6 +1,7 @@
 #include "engine/composite/ZTK.Impasto.h"
 
 #include "engine/ZTK.LowLevel.h"
+#include "engine/ZTK.MemoryManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
 #include <algorithm>
@@ -228,9 +229,11 @@ void TZTKImpasto::AllocateCustomTables() {
   }
   if (!FOwnTable8) {
     FOwnTable8 = std::make_unique<TZTKImpastoLightTable8>();
+    ChargeLockedMemory(sizeof(TZTKImpastoLightTable8));
   }
   if (!FOwnTable16) {
     FOwnTable16 = std::make_unique<TZTKImpastoLightTable16>();
+    ChargeLockedMemory(sizeof(TZTKImpastoLightTable16));
   }
   FLightTable8 = FOwnTable8.get();
   FLightTable16 = FOwnTable16.get();
@@ -245,5 +248,22 @@ void TZTKImpasto::FreeCustomTables() {
   FLightTable16 = nullptr;
   FOwnTable8.reset();
   FOwnTable16.reset();
+  TZTKMemoryManager* manager = MemoryManager();
+  if (FChargedBytes != 0 && manager != nullptr && manager->Cache() == FChargedCache) {
+    FChargedCache->UnLockMemory(FChargedBytes);
+  }
+  FChargedCache = nullptr;
+  FChargedBytes = 0;
   FCustomLight = false;
+}
+
+void TZTKImpasto::ChargeLockedMemory(int64_t bytes) {
+  TZTKMemoryManager* manager = MemoryManager();
+  TZTKTileCache* cache = manager != nullptr ? manager->Cache() : nullptr;
+  if (cache == nullptr || (FChargedCache != nullptr && cache != FChargedCache)) {
+    return;
+  }
+  cache->LockMemory(bytes);
+  FChargedCache = cache;
+  FChargedBytes += bytes;
 }

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 
+class TZTKTileCache;
+
 // Stored channel value to slope component in -1 .. 1.
 using TZTKImpastoVertextTable8 = std::array<float, 256>;
 using TZTKImpastoVertextTable16 = std::array<float, 32769>;
@@ -96,6 +98,8 @@ private:
   void CalculateIfDue();
   void AllocateCustomTables();
   void FreeCustomTables();
+  // Counts an own table against the engine's memory budget.
+  void ChargeLockedMemory(int64_t bytes);
 
   float FAmbient = DefaultAmbient;
   float FDiffuse = DefaultDiffuse;
@@ -110,7 +114,10 @@ private:
   pZTKImpastoVertextTable16 FVertexTable16 = nullptr;
   bool FVisible = true;
   bool FCustomLight = false;
-  // The own tables while FCustomLight.
+  // The own tables while FCustomLight, and the bytes charged for them to the tile cache's
+  // locked memory (none while no engine runs).
   std::unique_ptr<TZTKImpastoLightTable8> FOwnTable8;
   std::unique_ptr<TZTKImpastoLightTable16> FOwnTable16;
+  TZTKTileCache* FChargedCache = nullptr;
+  int64_t FChargedBytes = 0;
 };

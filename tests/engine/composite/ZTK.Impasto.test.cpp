@@ -1,5 +1,8 @@
 #include "engine/composite/ZTK.Impasto.h"
 
+#include "engine/ZTK.MemoryManager.h"
+#include "tests/engine/ZTK.TestEngine.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -183,4 +186,20 @@ TEST(ZTKImpasto, ResetAndZeroValues) {
   EXPECT_EQ(c16, (TColorImp16{16448, 16448, 0}));
   TZTKImpasto::Zero(c16);
   EXPECT_EQ(c16, (TColorImp16{16448, 16448, 32768}));
+}
+
+TEST(ZTKImpasto, OwnTablesAreChargedToTheLockedMemory) {
+  TTestEngine engine;
+  TZTKTileCache& cache = engine.Cache();
+  const int64_t before = cache.LockedMemory();
+  {
+    TZTKImpasto defaults;
+    defaults.Initialize();
+    EXPECT_EQ(cache.LockedMemory(), before);
+    const auto impasto = InitializedWithAmbient(0.2f);
+    EXPECT_EQ(cache.LockedMemory() - before, 51456 + 13173138);
+    impasto->SetAmbient(TZTKImpasto::DefaultAmbient);
+    EXPECT_EQ(cache.LockedMemory() - before, 51456 + 13173138);
+  }
+  EXPECT_EQ(cache.LockedMemory(), before);
 }
