@@ -1,6 +1,6 @@
 #pragma once
-// Holds an object's update bracket open for a scope, so that EndUpdate runs on every path,
-// also when an exception passes.
+// Scoped brackets of the persistent bases: an update bracket held open and an object lock held
+// for a scope, released on every path, also when an exception passes.
 
 #include "engine/ZTK.Persistent.h"
 
@@ -13,4 +13,25 @@ public:
 
 private:
   TZTKPersistent& FObject;
+};
+
+// Holds a thread-persistent object's lock; Release lets it go early, Dismiss keeps it held
+// for a caller that unlocks it later.
+class TZTKObjectLock {
+public:
+  explicit TZTKObjectLock(TZTKThreadPersistent& object) : FObject(&object) { FObject->Lock(); }
+  ~TZTKObjectLock() { Release(); }
+  TZTKObjectLock(const TZTKObjectLock&) = delete;
+  TZTKObjectLock& operator=(const TZTKObjectLock&) = delete;
+
+  void Release() {
+    if (FObject != nullptr) {
+      FObject->Unlock();
+      FObject = nullptr;
+    }
+  }
+  void Dismiss() { FObject = nullptr; }
+
+private:
+  TZTKThreadPersistent* FObject;
 };
