@@ -1,0 +1,214 @@
+#include "engine/view/ZTK.ImageProjection.h"
+
+#include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.BitmapLayer.h"
+#include "engine/ZTK.Document.h"
+#include "engine/ZTK.ThreadPool.h"
+#include "engine/composite/ZTK.Composite.h"
+#include "tests/engine/ZTK.EngineTest.h"
+#include "tests/engine/ZTK.TestEngine.h"
+#include "tests/engine/view/ZTK.BigDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using F = TZTKColorFormat;
+using M = TZTKBlendMode;
+using Q = TZTKTilePyramidQuality;
+using TMode = TZTKImageProjectionMode;
+
+class ImageProjection : public TEngineTest {};
+
+// A document with one RGBA8 layer filled with color.
+struct TOneLayer {
+  TZTKDocument Document{nullptr, 150, 100, 72, TZTKColorMode::RGB8};
+  TZTKBitmapLayer* Layer;
+  explicit TOneLayer(TColorRGBA8 color) {
+    Layer = Document.Layers().Add<TZTKBitmapLayer>();
+    Layer->SetSize(150, 100, F::RGBA8, {});
+    TZTKBitmapHelper(Layer->Pixel()).FillRect(0, 0, 150, 100, color);
+  }
+};
+
+template <class P>
+P PixelAt(TZTKTileManager& manager, int32_t x, int32_t y) {
+  P pixel{};
+  manager.ReadTileData(x, y, x, y, reinterpret_cast<uint8_t*>(&pixel), int32_t(sizeof(P)));
+  return pixel;
+}
+
+TColorRGBA8 Shown(TZTKImageProjection& projection, int32_t x, int32_t y) {
+  return PixelAt<TColorRGBA8>(*projection.TopLevelTileManager({}), x, y);
+}
+
+}  // namespace
+
+TEST_F(ImageProjection, InvalidateBeforeUseCreatesNoPyramid) {
+  TOneLayer doc({1, 2, 3, 255});
+  TZTKImageProjection projection(&doc.Document, F::RGBA8, Q::Average);
+  projection.Invalidate({0, 0, 10, 10});
+  EXPECT_EQ(projection.Pyramid(), nullptr);
+  EXPECT_EQ(projection.TopLevelWidth(), 150);
+  EXPECT_EQ(Shown(projection, 149, 99), (TColorRGBA8{1, 2, 3, 255}));
+  EXPECT_NE(projection.Pyramid(), nullptr);
+}
+
+TEST_F(ImageProjection, ScaleOneAndNoLevelsReadLevelZero) {
+  TZTKDocument document(nullptr, 1000, 700, 72, TZTKColorMode::RGB8);
+  TZTKImageProjection projection(&document, F::RGBA8, Q::Average);
+  EXPECT_EQ(projection.TileManager(1.0, {})->Width(), 1000);
+  EXPECT_EQ(projection.TileManager(0.25, {})->Width(), 250);
+  bool premult = false;
+  projection.TileManager(0.5, {}, premult);
+  EXPECT_TRUE(premult);
+  projection.SetUseLevels(false);
+  for (double scale : {0.01, 0.25, 0.5, 2.0}) {
+    EXPECT_EQ(projection.TileManager(scale, {}, premult)->Width(), 1000) << scale;
+    EXPECT_FALSE(premult);
+  }
+}
+
+TEST_F(ImageProjection, InvisibleLayersRenderTransparentOrNeutralTiles) {
+  TOneLayer doc({9, 9, 9, 255});
+  doc.Layer->AddImpasto();
+  doc.Layer->SetVisible(false);
+  for (TMode mode : {TMode::Auto, TMode::PixelDataOnly}) {
+    TZTKImageProjection projection(&doc.Document, F::RGBA8, Q::Linear);
+    projection.SetMode(mode);
+    EXPECT_EQ(Shown(projection, 70, 70), (TColorRGBA8{0, 0, 0, 0})) << int(mode);
+  }
+  TZTKImageProjection relief(&doc.Document, F::Impasto8, Q::Linear);
+  relief.SetMode(TMode::ImpastoDataOnly);
+  EXPECT_EQ(PixelAt<TColorImp8>(*relief.TopLevelTileManager({}), 5, 5), (TColorImp8{128, 128, 0}));
+  TZTKImageProjection relief16(&doc.Document, F::Impasto16, Q::Linear);
+  relief16.SetMode(TMode::ImpastoDataOnly);
+  EXPECT_EQ(PixelAt<TColorImp16>(*relief16.TopLevelTileManager({}), 5, 5), (TColorImp16{16448, 16448, 0}));
+}
+
+TEST_F(ImageProjection, ImpastoLightsThePixelsOnlyWhileVisible) {
+  TOneLayer doc({100, 100, 100, 255});
+  doc.Layer->AddImpasto();
+  TZTKBitmapHelper(doc.Layer->Impasto()).FillRect(0, 0, 150, 100, TColorImp8{255, 255, 255});
+  const uint8_t lit = (*doc.Document.Impasto().LightTable8())[0][100];
+  TZTKImageProjection projection(&doc.Document, F::RGBA8, Q::Linear);
+  EXPECT_EQ(Shown(projection, 10, 10), (TColorRGBA8{lit, lit, lit, 255}));
+  doc.Document.Impasto().SetVisible(false);
+  TZTKImageProjection hidden(&doc.Document, F::RGBA8, Q::Linear);
+  EXPECT_EQ(Shown(hidden, 10, 10), (TColorRGBA8{100, 100, 100, 255}));
+  TZTKImageProjection relief(&doc.Document, F::Impasto8, Q::Linear);
+  relief.SetMode(TMode::ImpastoDataOnly);
+  EXPECT_EQ(PixelAt<TColorImp8>(*relief.TopLevelTileManager({}), 5, 5), (TColorImp8{255, 255, 255}));
+}
+
+TEST_F(ImageProjection, ChangingTheModeKeepsRenderedTilesUntilInvalidated) {
+  TOneLayer doc({100, 100, 100, 255});
+  doc.Layer->AddImpasto();
+  TZTKBitmapHelper(doc.Layer->Impasto()).FillRect(0, 0, 150, 100, TColorImp8{0, 0, 255});
+  TZTKImageProjection projection(&doc.Document, F::RGBA8, Q::Linear);
+  projection.Validate(1, {0, 0, 150, 100});
+  const TColorRGBA8 lit = Shown(projection, 10, 10);
+  EXPECT_NE(lit, (TColorRGBA8{100, 100, 100, 255}));
+  projection.SetMode(TMode::PixelDataOnly);
+  EXPECT_EQ(Shown(projection, 10, 10), lit);
+  projection.Invalidate({0, 0, 64, 64});
+  EXPECT_EQ(Shown(projection, 10, 10), (TColorRGBA8{100, 100, 100, 255}));
+  EXPECT_EQ(Shown(projection, 100, 10), lit);
+}
+
+TEST_F(ImageProjection, ResizingTheDocumentRecreatesThePyramid) {
+  TOneLayer doc({1, 1, 1, 255});
+  TZTKImageProjection projection(&doc.Document, F::RGBA8, Q::Linear);
+  int updates = 0;
+  projection.OnUpdate = [&](TZTKImageProjection& sender) {
+    EXPECT_EQ(&sender, &projection);
+    ++updates;
+  };
+  projection.TileManager(1, {});
+  projection.TileManager(1, {});
+  EXPECT_EQ(updates, 1);
+  doc.Document.Adjust(300, 200, 72, TZTKColorMode::RGB8);
+  EXPECT_EQ(projection.TileManager(1, {})->Width(), 300);
+  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(projection.TopLevelWidth(), 150);
+}
+
+TEST_F(ImageProjection, ValidateAndRebuildAreClippedToTheDocument) {
+  TOneLayer doc({1, 1, 1, 255});
+  TZTKImageProjection projection(&doc.Document, F::RGBA8, Q::Linear);
+  EXPECT_FALSE(projection.Validate(1, {500, 500, 600, 600}));
+  EXPECT_TRUE(projection.Validate(1, {-50, -50, 10, 10}));
+  EXPECT_FALSE(projection.Validate(1, {0, 0, 10, 10}));
+  EXPECT_TRUE(projection.Validate(1, {0, 0, 150, 100}));
+  EXPECT_FALSE(projection.Rebuild({200, 0, 300, 10}, {0, 0, 150, 100}));
+  TZTKBitmapHelper(doc.Layer->Pixel()).FillRect(0, 0, 150, 100, TColorRGBA8{2, 2, 2, 255});
+  EXPECT_TRUE(projection.Rebuild({0, 0, 10, 10}, {0, 0, 150, 100}));
+  EXPECT_EQ(Shown(projection, 0, 0), (TColorRGBA8{2, 2, 2, 255}));
+  EXPECT_EQ(Shown(projection, 100, 0), (TColorRGBA8{1, 1, 1, 255}));
+}
+
+TEST_F(ImageProjection, RebuildFromAPrivateCopyOfTheDocument) {
+  TOneLayer doc({1, 1, 1, 255});
+  TOneLayer copy({7, 7, 7, 255});
+  TZTKImageProjection projection(&doc.Document, F::RGBA8, Q::Linear);
+  projection.Validate(1, {0, 0, 150, 100});
+  TZTKImageProjectionUserData data = projection.UserData();
+  data.Document = &copy.Document;
+  EXPECT_TRUE(projection.Rebuild(data, {0, 0, 150, 100}, {0, 0, 64, 64}));
+  EXPECT_EQ(Shown(projection, 0, 0), (TColorRGBA8{7, 7, 7, 255}));
+  // Tiles rendered later come from the projection's own document again.
+  EXPECT_EQ(Shown(projection, 100, 0), (TColorRGBA8{1, 1, 1, 255}));
+
+  TZTKDocument other(nullptr, 10, 10, 72, TZTKColorMode::RGB8);
+  data.Document = &other;
+  try {
+    projection.Rebuild(data, {0, 0, 10, 10}, {0, 0, 10, 10});
+    ADD_FAILURE() << "no error";
+  } catch (const EZTKInvalidOperation& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("UserData is not the same as Pyramid data"));
+  }
+}
+
+TEST_F(ImageProjection, ACopyStartsWithTheRenderedTiles) {
+  TOneLayer doc({3, 3, 3, 255});
+  TZTKImageProjection projection(&doc.Document, F::RGBA8, Q::Average);
+  EXPECT_EQ(projection.TileManager(0.5, {})->Width(), 75);
+  projection.Validate(0.5, {0, 0, 150, 100});
+  TZTKBitmapHelper(doc.Layer->Pixel()).FillRect(0, 0, 150, 100, TColorRGBA8{4, 4, 4, 255});
+  TZTKImageProjection copy(&doc.Document, projection);
+  ASSERT_NE(copy.Pyramid(), nullptr);
+  EXPECT_EQ(copy.Pyramid()->Levels(), 1);
+  EXPECT_EQ(Shown(copy, 0, 0), (TColorRGBA8{3, 3, 3, 255}));
+  TZTKImageProjection unused(&doc.Document, F::RGBA16, Q::Linear);
+  TZTKImageProjection empty(&doc.Document, unused);
+  EXPECT_EQ(empty.Pyramid(), nullptr);
+  EXPECT_TRUE(empty.UserData().Is16BitMode);
+}
+
+// ============================================================================================
+// Flattening a large document
+// ============================================================================================
+
+TEST(ImageProjectionFlatten, TenLayersFlattenTileByTileLikeAWholeImageComposite) {
+  InitCompositeTables();
+  TTestEngine engine(2048 * MiB);
+  TBigDocument big;
+  TZTKImageProjection projection(&big.Document, F::RGBA8, Q::Average);
+  // Tile by tile on this thread; the benchmark measures the parallel validation.
+  EXPECT_TRUE(projection.Validate(1, {0, 0, TBigDocument::Width, TBigDocument::Height}));
+  const std::shared_ptr<TZTKTileManager> flattened = projection.TopLevelTileManager({});
+  std::atomic<int> wrongStrips{0};
+  tbb::parallel_for(0, (TBigDocument::Height + ZTKTileSize - 1) / ZTKTileSize, [&](int strip) {
+    const int32_t top = strip * ZTKTileSize, rows = std::min(ZTKTileSize, TBigDocument::Height - top);
+    std::vector<TColorRGBA8> shown(std::size_t(TBigDocument::Width) * rows);
+    flattened->ReadTileData(0, top, TBigDocument::Width - 1, top + rows - 1, reinterpret_cast<uint8_t*>(shown.data()),
+                            TBigDocument::Width * 4);
+    if (shown != big.Reference(top, rows)) ++wrongStrips;
+  });
+  EXPECT_EQ(wrongStrips, 0);
+}
