@@ -18,26 +18,26 @@
 
 namespace {
 
-// The engine and the document, made once for all runs.
-struct TBench {
+// The document and its projection for one benchmark. One memory manager may run at a time, so
+// the scene starts its own (with room for the whole document) only when none runs yet, and
+// stops it again when the benchmark ends.
+struct TScene {
   QTemporaryDir SwapFolder;
   std::unique_ptr<TZTKMemoryManager> Manager;
   std::unique_ptr<TBigDocument> Big;
   std::unique_ptr<TZTKImageProjection> Projection;
 
-  TBench() {
+  TScene() {
     InitCompositeTables();
-    Manager = std::make_unique<TZTKMemoryManager>();
-    Manager->SetTempDir(SwapFolder.path());
-    Manager->SetMaxMemoryByte(int64_t(3) << 30);
-    Manager->Initialize();
+    if (MemoryManager() == nullptr) {
+      Manager = std::make_unique<TZTKMemoryManager>();
+      Manager->SetTempDir(SwapFolder.path());
+      Manager->SetMaxMemoryByte(int64_t(3) << 30);
+      Manager->Initialize();
+    }
     Big = std::make_unique<TBigDocument>();
     Projection = std::make_unique<TZTKImageProjection>(&Big->Document, TZTKColorFormat::RGBA8,
                                                         TZTKTilePyramidQuality::Average);
-  }
-  static TBench& Instance() {
-    static TBench bench;
-    return bench;
   }
 };
 
@@ -47,7 +47,7 @@ constexpr TRect kWhole{0, 0, TBigDocument::Width, TBigDocument::Height};
 double GSingleThreadedSeconds = 0;
 
 void BM_ValidateDocument(benchmark::State& state, TZTKParallelMode mode) {
-  TBench& bench = TBench::Instance();
+  TScene bench;
   const TZTKParallelMode previous = ParallelModePyramid;
   ParallelModePyramid = mode;
   double seconds = 0;
@@ -70,7 +70,7 @@ void BM_ValidateDocument(benchmark::State& state, TZTKParallelMode mode) {
 }
 
 void BM_RebuildAfterChange(benchmark::State& state) {
-  TBench& bench = TBench::Instance();
+  TScene bench;
   const TZTKParallelMode previous = ParallelModePyramid;
   ParallelModePyramid = TZTKParallelMode::MultiThreaded;
   const TRect change{1000, 1000, 1256, 1256};

@@ -2,6 +2,7 @@
 
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.BitmapLayer.h"
+#include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/composite/ZTK.Composite.h"
@@ -211,4 +212,58 @@ TEST(ImageProjectionFlatten, TenLayersFlattenTileByTileLikeAWholeImageComposite)
     if (shown != big.Reference(top, rows)) ++wrongStrips;
   });
   EXPECT_EQ(wrongStrips, 0);
+}
+
+// ============================================================================================
+// Parallel rendering
+// ============================================================================================
+
+namespace {
+
+// Sets the pyramid's parallel mode for one scope.
+class TPyramidMode {
+public:
+  explicit TPyramidMode(TZTKParallelMode mode) : FOld(ParallelModePyramid) { ParallelModePyramid = mode; }
+  ~TPyramidMode() { ParallelModePyramid = FOld; }
+
+private:
+  TZTKParallelMode FOld;
+};
+
+// Level `level` of a projection of document validated at scale in mode, read whole.
+std::vector<uint8_t> RenderedLevel(TZTKDocument& document, TZTKParallelMode mode, double scale) {
+  const TPyramidMode pyramidMode(mode);
+  TZTKImageProjection projection(&document, F::RGBA8, Q::Average);
+  EXPECT_TRUE(projection.Validate(scale, {0, 0, document.Width(), document.Height()}));
+  const std::shared_ptr<TZTKTileManager> level = projection.TileManager(scale, {});
+  std::vector<uint8_t> pixels(std::size_t(level->Width()) * level->Height() * 4);
+  level->ReadTileData(0, 0, level->Width() - 1, level->Height() - 1, pixels.data(), level->Width() * 4);
+  return pixels;
+}
+
+}  // namespace
+
+TEST(ImageProjectionParallel, ParallelRenderingMatchesRenderingOnOneThread) {
+  InitCompositeTables();
+  TTestEngine engine(512 * MiB);
+  TZTKDocument document(nullptr, 1000, 700, 72, TZTKColorMode::RGB8);
+  for (int k = 0; k < 4; ++k) {
+    auto* layer = document.Layers().Add<TZTKBitmapLayer>();
+    layer->SetSize(600, 500, F::RGBA8, {});
+    layer->SetLocation({float(k * 100), float(k * 50), float(k * 100 + 600), float(k * 50 + 500)});
+    layer->Pixel().SetBlendMode(k % 2 == 0 ? M::Blend : M::Multiply);
+    TZTKBitmapHelper(layer->Pixel()).FillRect(0, 0, 600, 500, TColorRGBA8{uint8_t(60 * k), 90, 200, uint8_t(100 + 50 * k)});
+  }
+  auto* relief = static_cast<TZTKBitmapLayer*>(document.Layers().Items(1));
+  relief->AddImpasto();
+  TZTKBitmapHelper(relief->Impasto()).FillRect(0, 0, 300, 500, TColorImp8{200, 30, 255});
+  auto* turned = static_cast<TZTKBitmapLayer*>(document.Layers().Items(3));
+  turned->SetApplyTransformation(true);
+  turned->SetPivotPoint({300, 250});
+  turned->SetAngle(30);
+  for (double scale : {1.0, 0.25}) {
+    SCOPED_TRACE(scale);
+    EXPECT_EQ(RenderedLevel(document, TZTKParallelMode::MultiThreaded, scale),
+              RenderedLevel(document, TZTKParallelMode::SingleThreaded, scale));
+  }
 }
