@@ -1,0 +1,99 @@
+#include "core/bitmap/Core.Bitmap.Morphology.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+struct TImage {
+  int W, H;
+  std::vector<uint16_t> P;
+  uint16_t At(int x, int y) const { return (x < 0 || y < 0 || x >= W || y >= H) ? 0 : P[y * W + x]; }
+};
+
+// Runs the streamed filter in place, as the bitmap filters do: each produced row is
+// written back into the image that is still being read.
+TImage Filter(TMorphologyKind kind, TImage img, int radius, uint16_t full) {
+  TMorphologyIO<uint16_t> io;
+  io.ReadRow = [&](int y, uint16_t* row) { std::copy_n(&img.P[y * img.W], img.W, row); };
+  io.WriteRow = [&](int y, const uint16_t* row) { std::copy_n(row, img.W, &img.P[y * img.W]); };
+  Morphology<uint16_t>(kind, img.W, img.H, radius, full, io);
+  return img;
+}
+
+TImage Brute(TMorphologyKind kind, const TImage& img, int radius) {
+  const auto disc = DiscTable(radius);
+  TImage out = img;
+  for (int y = 0; y < img.H; ++y)
+    for (int x = 0; x < img.W; ++x) {
+      uint16_t v = kind == TMorphologyKind::Grow ? 0 : 65535;
+      for (int dx = -radius; dx <= radius; ++dx)
+        for (int dy = -disc[dx + radius]; dy <= disc[dx + radius]; ++dy) {
+          const uint16_t s = img.At(x + dx, y + dy);
+          v = kind == TMorphologyKind::Grow ? std::max(v, s) : std::min(v, s);
+        }
+      out.P[y * img.W + x] = v;
+    }
+  return out;
+}
+
+std::string Shape(const TImage& img) {
+  std::string s;
+  for (int y = 0; y < img.H; ++y) {
+    for (int x = 0; x < img.W; ++x) s += img.At(x, y) ? '#' : '.';
+    s += '\n';
+  }
+  return s;
+}
+
+TImage SinglePixel(int size) {
+  TImage img{size, size, std::vector<uint16_t>(size * size, 0)};
+  img.P[(size / 2) * size + size / 2] = 255;
+  return img;
+}
+
+}  // namespace
+
+TEST(DiscTable, HalfHeights) {
+  EXPECT_EQ(DiscTable(1), (std::vector<int16_t>{1, 1, 1}));
+  EXPECT_EQ(DiscTable(2), (std::vector<int16_t>{1, 2, 2, 2, 1}));
+  EXPECT_EQ(DiscTable(3), (std::vector<int16_t>{2, 3, 3, 3, 3, 3, 2}));
+}
+
+TEST(Morphology, GrowOfOnePixelIsTheDisc) {
+  EXPECT_EQ(Shape(Filter(TMorphologyKind::Grow, SinglePixel(7), 1, 255)),
+            ".......\n.......\n..###..\n..###..\n..###..\n.......\n.......\n");
+  EXPECT_EQ(Shape(Filter(TMorphologyKind::Grow, SinglePixel(7), 2, 255)),
+            ".......\n..###..\n.#####.\n.#####.\n.#####.\n..###..\n.......\n");
+}
+
+TEST(Morphology, ShrinkOfFullMaskClearsTheBorder) {
+  TImage full{6, 5, std::vector<uint16_t>(30, 255)};
+  EXPECT_EQ(Shape(Filter(TMorphologyKind::Shrink, full, 1, 255)),
+            "......\n.####.\n.####.\n.####.\n......\n");
+}
+
+TEST(Morphology, ShrinkByTheSmallerSideClearsEverything) {
+  TImage full{9, 4, std::vector<uint16_t>(36, 255)};
+  const TImage out = Filter(TMorphologyKind::Shrink, full, 4, 255);
+  EXPECT_EQ(out.P, std::vector<uint16_t>(36, 0));
+}
+
+TEST(Morphology, GrowStopsAtTheImageBorder) {
+  TImage img{3, 3, std::vector<uint16_t>(9, 0)};
+  img.P[0] = 32768;
+  EXPECT_EQ(Shape(Filter(TMorphologyKind::Grow, img, 5, 32768)), "###\n###\n###\n");
+}
+
+TEST(Morphology, MatchesTheDirectDiscScan) {
+  std::mt19937 rng(3);
+  for (auto kind : {TMorphologyKind::Shrink, TMorphologyKind::Grow})
+    for (int radius : {1, 2, 3, 5, 9})
+      for (auto [w, h] : {std::pair{1, 1}, {13, 1}, {1, 11}, {20, 17}, {40, 9}}) {
+        SCOPED_TRACE(testing::Message() << int(kind) << " c=" << radius << " " << w << "x" << h);
+        TImage img{w, h, std::vector<uint16_t>(w * h)};
+        for (auto& v : img.P) v = rng() % 3 == 0 ? 0 : (rng() % 2 ? 32768 : rng() % 32768);
+        EXPECT_EQ(Filter(kind, img, radius, 32768).P, Brute(kind, img, radius).P);
+      }
+}
