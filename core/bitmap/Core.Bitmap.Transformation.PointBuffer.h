@@ -1,0 +1,18 @@
+#pragma once
+// The source positions of a piece's destination pixels, row by row; (-1, -1) marks a pixel
+// whose source lies outside.
+
+#include "engine/ZTK.Types.h"
+
+#include <vector>
+
+struct TPointBuffer {
+  std::vector<TPoint> Points;
+
+  void Create(int count);
+  TPoint* Data() { return Points.data(); }
+  const TPoint* Data() const { return Points.data(); }
+  int Count() const { return static_cast<int>(Points.size()); }
+  // Releases the memory; Count becomes 0.
+  void Free();
+};

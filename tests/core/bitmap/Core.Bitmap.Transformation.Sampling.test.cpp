@@ -1,0 +1,116 @@
+#include "core/bitmap/Core.Bitmap.Transformation.Color.h"
+#include "core/bitmap/Core.Bitmap.Transformation.Helper.h"
+#include "core/bitmap/Core.Bitmap.Transformation.Sampling.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TZTKAffineTransformation Identity(int w, int h) {
+  TZTKAffineTransformation t;
+  t.SetSrcRect({0, 0, float(w - 1), float(h - 1)});
+  t.PrepareTransform();
+  return t;
+}
+
+// A 3 x 2 Gray8 window: values 10, 20, 30 / 40, 50, 60.
+const uint8_t kGray[] = {10, 20, 30, 40, 50, 60};
+const TTransformWindow kWindow{kGray, {0, 0, 3, 2}, 1};
+const TRect kClip{0, 0, 2, 1};  // inclusive: the whole window
+const uint8_t kFill = 200;
+
+uint8_t Linear(int x256, int y256) {
+  const TPoint p{x256, y256};
+  uint8_t out = 0;
+  SampleLinearRow(TZTKColorFormat::Gray8, &p, 1, kWindow, kClip, &kFill, &out);
+  return out;
+}
+
+}  // namespace
+
+TEST(TBitmapTransformColor, KeepsThePixelBytes) {
+  EXPECT_FALSE(TBitmapTransformColor().Valid());
+  const TBitmapTransformColor c(TColorRGBA16{1, 2, 3, 32768});
+  EXPECT_TRUE(c.Valid());
+  EXPECT_EQ(c.Bpp(), 8);
+  EXPECT_EQ(c.Value()[6], 0x00);
+  EXPECT_EQ(c.Value()[7], 0x80);
+  EXPECT_EQ(TBitmapTransformColor(TColorImp8{1, 2, 3}).Bpp(), 3);
+  EXPECT_EQ(TBitmapTransformColor(TColorGray16(7)).Bpp(), 2);
+}
+
+TEST(TBitmapTransformationHelper, IdentityMapsEveryPixelToItself) {
+  const auto t = Identity(4, 3);
+  TPointBuffer buffer;
+  TRect bounds;
+  TBitmapTransformationHelper::CreatePointBuffer(buffer, {0, 0, 3, 2}, {0, 0, 5, 2}, t, bounds);
+  ASSERT_EQ(buffer.Count(), 6 * 3);
+  EXPECT_EQ(buffer.Data()[1 * 6 + 2], (TPoint{2, 1}));
+  EXPECT_EQ(buffer.Data()[1 * 6 + 4], (TPoint{-1, -1}));  // right of the source clip
+  EXPECT_EQ(bounds, (TRect{0, 0, 4, 3}));
+  TBitmapTransformationHelper::CreatePointBuffer256(buffer, {0, 0, 3, 2}, {1, 1, 1, 1}, t, bounds);
+  EXPECT_EQ(buffer.Data()[0], (TPoint{256, 256}));
+  EXPECT_EQ(bounds, (TRect{1, 1, 2, 2}));
+  buffer.Free();
+  EXPECT_EQ(buffer.Count(), 0);
+}
+
+TEST(TBitmapTransformationHelper, NothingAcceptedLeavesTheBoundsEmpty) {
+  const auto t = Identity(4, 3);
+  TPointBuffer buffer;
+  TRect bounds;
+  TBitmapTransformationHelper::CreatePointBuffer(buffer, {0, 0, 3, 2}, {10, 10, 12, 12}, t, bounds);
+  EXPECT_TRUE(bounds.IsEmpty());
+  for (int i = 0; i < buffer.Count(); ++i) EXPECT_EQ(buffer.Data()[i], (TPoint{-1, -1}));
+}
+
+TEST(SampleLinearRow, Gray) {
+  struct TCase { const char* name; int x, y; uint8_t expected; };
+  const TCase cases[] = {
+      {"exact pixel", 0, 0, 10},
+      {"exact second column", 256, 0, 20},
+      {"the last row counts as outside", 256, 256, 200},
+      {"fraction 255 is the whole next pixel", 255, 0, 20},
+      {"half way", 128, 0, 15},  // 10 + 10 * 128/255 = 15.02
+      {"last column takes the fill on the right", 2 * 256 + 255, 0, 200},
+      {"last row takes the fill below", 0, 256 + 255, 200},
+      {"outside point", -1, -1, 200},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Linear(c.x, c.y), c.expected);
+  }
+}
+
+TEST(SampleLinearRow, TransparentNeighboursGiveAlphaZero) {
+  const uint8_t clear[4 * 4] = {50, 60, 70, 0, 50, 60, 70, 0, 50, 60, 70, 0, 50, 60, 70, 0};
+  const TTransformWindow w{clear, {0, 0, 2, 2}, 4};
+  const TPoint p{100, 100};
+  const uint8_t fill[4] = {9, 9, 9, 9};
+  uint8_t out[4] = {1, 1, 1, 1};
+  SampleLinearRow(TZTKColorFormat::RGBA8, &p, 1, w, {0, 0, 2, 2}, fill, out);
+  EXPECT_EQ(out[3], 0);
+}
+
+TEST(SampleLinearRow, ColourIsWeightedByAlpha) {
+  // Opaque red beside transparent green: the colour stays red, only alpha drops.
+  const uint16_t px[2 * 4] = {0, 0, 32768, 32768, 0, 32768, 0, 0};
+  const TTransformWindow w{reinterpret_cast<const uint8_t*>(px), {0, 0, 2, 1}, 8};
+  const TPoint p{128, 0};
+  uint16_t out[4];
+  const uint16_t fill[4] = {};
+  SampleLinearRow(TZTKColorFormat::RGBA16, &p, 1, w, {0, 0, 2, 1}, reinterpret_cast<const uint8_t*>(fill),
+                  reinterpret_cast<uint8_t*>(out));
+  EXPECT_EQ(out[2], 32768);
+  EXPECT_EQ(out[1], 0);
+  EXPECT_NEAR(out[3], 32768 * 127 / 255, 1);
+}
+
+TEST(SampleNearestRow, CopiesPixelsOrFill) {
+  const TPoint pts[] = {{2, 1}, {-1, -1}, {0, 0}};
+  uint8_t out[3];
+  SampleNearestRow(pts, 3, kWindow, &kFill, out);
+  EXPECT_EQ(out[0], 60);
+  EXPECT_EQ(out[1], 200);
+  EXPECT_EQ(out[2], 10);
+}
