@@ -54,6 +54,11 @@ void TBlurLineBuffer::Blur(const TBlurKernel& kernel, const T* in, T* out, int c
   const int r = kernel.Radius;
   for (int l = 0; l < count; ++l) {
     const int lo = l - r, hi = l + r;  // window positions lo ... hi - 1
+    // A window inside one run is that run's value: the weights sum to Total.
+    if (lo >= 0 && hi <= count && runs[lo] >= hi - lo) {
+      out[l] = in[lo];
+      continue;
+    }
     // 64-bit: a 16-bit mask times the total of a wide kernel passes 2^31.
     int64_t sum = 0;
     if (lo < 0) sum += static_cast<int64_t>(in[0]) * kernel.Span(-r, std::min(hi, 0) - l);

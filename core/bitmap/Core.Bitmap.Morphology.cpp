@@ -32,7 +32,7 @@ public:
       : FWidth(width), FHeight(height), FRadius(radius), FAbsorbing(IsMax ? full : T(0)), FIO(io),
         FDisc(DiscTable(radius)), FRing((radius + 1) * static_cast<size_t>(width)),
         FVectors((width + 1) * static_cast<size_t>(radius + 1), T(0)), FColumns(width + 2 * radius),
-        FOut(width) {
+        FOut(width), FRowPtr(radius + 1), FZeroRow(width, T(0)) {
     // Columns outside the image share the all-zero vector stored after the real ones.
     const T* zero = &FVectors[width * static_cast<size_t>(radius + 1)];
     for (int x = -radius; x < width + radius; ++x)
@@ -73,10 +73,17 @@ private:
 
   // From row y - 1 to row y: V[k] <- extreme(old V[k - 1], row y + k - 1, row y + k).
   void UpdateVectors(int y) {
+    for (int j = 0; j <= FRadius; ++j) FRowPtr[j] = y + j < FHeight ? Row(y + j) : FZeroRow.data();
+    const T* const* rows = FRowPtr.data();
     for (int x = 0; x < FWidth; ++x) {
       T* v = Vector(x);
-      for (int k = FRadius; k >= 1; --k) v[k] = E::Of(v[k - 1], E::Of(At(y + k - 1, x), At(y + k, x)));
-      v[0] = At(y, x);
+      T lower = rows[FRadius][x];
+      for (int k = FRadius; k >= 1; --k) {
+        const T upper = rows[k - 1][x];
+        v[k] = E::Of(v[k - 1], E::Of(upper, lower));
+        lower = upper;
+      }
+      v[0] = rows[0][x];
     }
   }
 
@@ -123,6 +130,8 @@ private:
   std::vector<T> FVectors;
   std::vector<const T*> FColumns;
   std::vector<T> FOut;
+  std::vector<const T*> FRowPtr;  // rows y ... y + Radius of the current step
+  std::vector<T> FZeroRow;
 };
 
 }  // namespace
