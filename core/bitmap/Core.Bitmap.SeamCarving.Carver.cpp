@@ -114,37 +114,43 @@ int32_t Delta(int32_t newExtent, const TSeams& seams) {
 }  // namespace
 
 void TSeamCarver::Carve(TBaseTiledMap& src, TBaseTiledMap& dst, TZTKColorFormat format, const TSeams& seams,
-                        const std::function<void()>& step) {
+                        const TProcessProgressEvent& progress) {
   if (seams.Computed() == 0) return;
   if (seams.Direction() == TSeamsDirection::Horizontal)
-    CarveColumns(src, dst, format, seams, step);
+    CarveColumns(src, dst, format, seams, progress);
   else
-    CarveRows(src, dst, format, seams, step);
+    CarveRows(src, dst, format, seams, progress);
 }
 
 void TSeamCarver::CarveColumns(TBaseTiledMap& src, TBaseTiledMap& dst, TZTKColorFormat format, const TSeams& seams,
-                               const std::function<void()>& step) {
+                               const TProcessProgressEvent& progress) {
   const int32_t d = Delta(dst.Width(), seams);
   if (d == 0) return;
+  TProcessProgress counter;
+  counter.OnPercentChanged = progress;
+  counter.Init(seams.OrigHeight());
   const int32_t w = src.Width(), dw = dst.Width();
   const int16_t* numbers = seams.Data().Data();
   for (int32_t y = 0; y < src.Height(); ++y) {
     CarveLine(src, dst, format, w, d, [&](int32_t i) { return y * w + i; }, [&](int32_t o) { return y * dw + o; },
               [&](int32_t i) { return numbers[static_cast<size_t>(y) * w + i]; });
-    if (step) step();
+    counter.Step();
   }
 }
 
 void TSeamCarver::CarveRows(TBaseTiledMap& src, TBaseTiledMap& dst, TZTKColorFormat format, const TSeams& seams,
-                            const std::function<void()>& step) {
+                            const TProcessProgressEvent& progress) {
   const int32_t d = Delta(dst.Height(), seams);
   if (d == 0) return;
+  TProcessProgress counter;
+  counter.OnPercentChanged = progress;
+  counter.Init(seams.OrigHeight());
   const int32_t w = src.Width(), h = src.Height();
   const int16_t* numbers = seams.Data().Data();
   // Work pixel (u, v) is source pixel (v, u): source column x is work row x.
   for (int32_t x = 0; x < w; ++x) {
     CarveLine(src, dst, format, h, d, [&](int32_t i) { return i * w + x; }, [&](int32_t o) { return o * w + x; },
               [&](int32_t i) { return numbers[static_cast<size_t>(x) * h + i]; });
-    if (step) step();
+    counter.Step();
   }
 }

@@ -7,15 +7,14 @@
 
 class TSeamCarver {
 public:
-  // Both maps present pixels of Format; Dst already has the new size. Step is called once
-  // per work row (Seams' OrigHeight times) and may be empty. Nothing happens when no seam
-  // was computed.
+  // Both maps present pixels of Format; Dst already has the new size. One progress step per
+  // work row. Nothing happens when no seam was computed.
   static void Carve(TBaseTiledMap& src, TBaseTiledMap& dst, TZTKColorFormat format, const TSeams& seams,
-                    const std::function<void()>& step);
+                    const TProcessProgressEvent& progress);
   static void CarveColumns(TBaseTiledMap& src, TBaseTiledMap& dst, TZTKColorFormat format, const TSeams& seams,
-                           const std::function<void()>& step);
+                           const TProcessProgressEvent& progress);
   static void CarveRows(TBaseTiledMap& src, TBaseTiledMap& dst, TZTKColorFormat format, const TSeams& seams,
-                        const std::function<void()>& step);
+                        const TProcessProgressEvent& progress);
 };
 
 // The pixel inserted between P and its next neighbour N: their mean, or for formats with

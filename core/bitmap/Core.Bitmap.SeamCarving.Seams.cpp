@@ -1,6 +1,7 @@
 #include "core/bitmap/Core.Bitmap.SeamCarving.Seams.h"
 
 #include "core/Core.Exception.h"
+#include "engine/composite/ZTK.ColorConversion.h"
 
 #include <cmath>
 #include <cstring>
@@ -51,14 +52,12 @@ TSeams::TSeams(TBaseTiledMap& src, TZTKColorFormat format, TSeamsDirection direc
 
 TSeams::~TSeams() = default;
 
-int32_t TSeams::StepCount() const {
+void TSeams::Calculate(const TProcessProgressEvent& progress) {
+  TProcessProgress counter;
+  counter.OnPercentChanged = progress;
   const int32_t srcHeight = FDirection == TSeamsDirection::Horizontal ? FSize.cy : FOrigWidth;
-  return srcHeight + FSize.cy + FOrigWidth;
-}
-
-void TSeams::Calculate(const std::function<void()>& step) {
-  const auto noStep = [] {};
-  const std::function<void()>& s = step ? step : noStep;
+  counter.Init(srcHeight + FSize.cy + FOrigWidth);
+  const std::function<void()> s = [&counter] { counter.Step(); };
   FData->Clear();
   FComputed = 0;
   FSize.cx = FOrigWidth;
@@ -156,7 +155,7 @@ void TSeams::RemoveSeams(TWork& w, const std::function<void()>& step) {
 
 namespace {
 
-uint8_t Narrow16(uint16_t v) { return static_cast<uint8_t>(std::nearbyint(v * 255.0 / 32768.0)); }
+uint8_t Narrow16(uint16_t v) { return Channel16To8[v]; }
 
 template <class T>
 T Channel(const uint8_t* pixel, int index) {

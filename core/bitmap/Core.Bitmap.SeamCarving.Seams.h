@@ -3,6 +3,7 @@
 // that removes it (1 for the first), so that any target size is one pass of the carver.
 
 #include "core/bitmap/Core.Bitmap.SeamCarving.Maps.h"
+#include "core/bitmap/Core.ProcessProgress.h"
 #include "engine/ZTK.ColorTypes.h"
 #include "engine/ZTK.Types.h"
 
@@ -23,11 +24,9 @@ public:
   TSeams(TBaseTiledMap& src, TZTKColorFormat format, TSeamsDirection direction);
   ~TSeams();
 
-  // Computes the full removal order into Data; Step is called once per unit of work
-  // (source rows, work rows and seams; see StepCount) and may be empty.
-  void Calculate(const std::function<void()>& step);
-  // The number of Step calls that Calculate makes.
-  int32_t StepCount() const;
+  // Computes the full removal order into Data, counting one progress step per source row,
+  // per work row and per seam.
+  void Calculate(const TProcessProgressEvent& progress);
 
   // Bytes per pixel of the temporary maps of Calculate: luminance, energy, cumulative
   // energy and each work pixel's original column.

@@ -43,11 +43,12 @@ TEST(TSeams, UniformImageNumbersEveryRowAsAPermutation) {
   TBufferMap m(23, 9, 1);
   std::fill(m.Bytes.begin(), m.Bytes.end(), 128);
   TSeams s(m, TZTKColorFormat::Gray8, TSeamsDirection::Horizontal);
-  int steps = 0;
-  s.Calculate([&] { ++steps; });
+  std::vector<int> reported;
+  s.Calculate([&](uint8_t p) { reported.push_back(p); });
   EXPECT_EQ(s.Computed(), 23);
-  EXPECT_EQ(steps, s.StepCount());
-  EXPECT_EQ(steps, 9 + 9 + 23);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back(), 100);
+  EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
   ExpectPermutations(s);
 }
 
@@ -175,9 +176,9 @@ TEST(TSeamCarver, RowsCarveTheHeight) {
   TSeams s(src, TZTKColorFormat::Gray8, TSeamsDirection::Vertical);
   s.Calculate(nullptr);
   TBufferMap dst(7, 25, 1);
-  int steps = 0;
-  TSeamCarver::Carve(src, dst, TZTKColorFormat::Gray8, s, [&] { ++steps; });
-  EXPECT_EQ(steps, 7);
+  std::vector<int> reported;
+  TSeamCarver::Carve(src, dst, TZTKColorFormat::Gray8, s, [&](uint8_t p) { reported.push_back(p); });
+  EXPECT_EQ(reported, (std::vector<int>{14, 29, 43, 57, 71, 86, 100}));  // one step per work row
   for (int x = 0; x < 7; ++x) {
     std::vector<uint8_t> kept, got;
     for (int y = 0; y < 40; ++y)
