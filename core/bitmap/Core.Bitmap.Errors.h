@@ -1,0 +1,25 @@
+#pragma once
+// The refusals the bitmap algorithms raise, and the names of colour formats and modes that
+// their messages carry.
+
+#include "core/Core.Exception.h"
+#include "engine/ZTK.ColorTypes.h"
+
+#include <QString>
+
+// A format, mode or pair of them that the operation has no routine for.
+class EBitmapNotImplemented : public EVelmiraError {
+public:
+  using EVelmiraError::EVelmiraError;
+};
+
+// A format the operation refuses by design.
+class EBitmapNotSupported : public EVelmiraError {
+public:
+  using EVelmiraError::EVelmiraError;
+};
+
+// "Gray8", "RGBA16", ...; an unknown value gives its ordinal.
+QString ColorFormatName(TZTKColorFormat format);
+// "None", "RGB8", "RGB16"; an unknown value gives its ordinal.
+QString ColorModeName(TZTKColorMode mode);
