@@ -1,5 +1,8 @@
 #include "core/bitmap/Core.Bitmap.Mask.Helper.h"
 
+#include "core/Core.Logging.h"
+#include "core/bitmap/Core.Bitmap.Errors.h"
+
 TColorGray16 TBitmapMaskHelper::GetColorDifference(const TBitmapMaskColors& colors1, const uint8_t* color2,
                                                    const TBitmapMaskRule& rule) {
   return BitmapMaskValue(colors1, color2, rule, !Is8BitFormat(rule.Format), BitmapMaskChannels(rule.Format));
@@ -19,5 +22,13 @@ int BitmapMaskChannels(TZTKColorFormat format) {
     case TZTKColorFormat::Gray16: return 1;
     case TZTKColorFormat::None: return 0;
     default: return 3;
+  }
+}
+
+void TBitmapMaskHelper::SetValue(uint8_t* dst, TZTKColorFormat format, TColorGray16 value) {
+  switch (format) {
+    case TZTKColorFormat::Gray8: *dst = static_cast<uint8_t>(value); break;
+    case TZTKColorFormat::Gray16: std::memcpy(dst, &value, sizeof value); break;
+    default: TLog<TBitmapMaskHelper>::Error("Unsupported format %s", ColorFormatName(format));
   }
 }

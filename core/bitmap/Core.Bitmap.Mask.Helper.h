@@ -29,6 +29,9 @@ struct TBitmapMaskHelper {
                                          const TBitmapMaskRule& rule);
   static bool Is8BitFormat(TZTKColorFormat format);
   static bool HasAlpha(TZTKColorFormat format);
+  // Stores a value into one mask pixel: the low byte in Gray8, the value in Gray16. Any other
+  // mask format stores nothing and logs the error "Unsupported format %s".
+  static void SetValue(uint8_t* dst, TZTKColorFormat format, TColorGray16 value);
 };
 
 namespace BitmapMaskDetail {

@@ -1,5 +1,7 @@
 #include "core/bitmap/Core.Bitmap.Mask.Helper.h"
 
+#include "tests/core/Core.Logging.Installed.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,4 +74,25 @@ TEST(TBitmapMaskHelper, Formats) {
   EXPECT_FALSE(TBitmapMaskHelper::Is8BitFormat(TZTKColorFormat::Gray16));
   EXPECT_TRUE(TBitmapMaskHelper::HasAlpha(TZTKColorFormat::RGBA16));
   EXPECT_FALSE(TBitmapMaskHelper::HasAlpha(TZTKColorFormat::RGB8));
+}
+
+TEST(TBitmapMaskHelper, SetValueByMaskFormat) {
+  uint8_t gray8[2] = {0, 0};
+  TBitmapMaskHelper::SetValue(gray8, TZTKColorFormat::Gray8, 0x1234);
+  EXPECT_EQ(gray8[0], 0x34);
+  EXPECT_EQ(gray8[1], 0);
+  uint16_t gray16 = 0;
+  TBitmapMaskHelper::SetValue(reinterpret_cast<uint8_t*>(&gray16), TZTKColorFormat::Gray16, 32768);
+  EXPECT_EQ(gray16, 32768);
+}
+
+TEST(TBitmapMaskHelper, SetValueRefusesOtherFormatsWithALoggedError) {
+  TInstalledLog installed;
+  std::vector<QString> lines;
+  installed.Log().SetOnNewMsg([&](const TLogMsg& m) { lines.push_back(m.Msg); });
+  uint8_t rgb[3] = {1, 2, 3};
+  TBitmapMaskHelper::SetValue(rgb, TZTKColorFormat::RGB8, 255);
+  EXPECT_EQ(std::vector<uint8_t>(rgb, rgb + 3), (std::vector<uint8_t>{1, 2, 3}));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "{TBitmapMaskHelper} Unsupported format RGB8");
 }
