@@ -1,0 +1,24 @@
+#pragma once
+// The frame shared by the in-place gray mask filters (blur, shrink, grow): the update
+// bracket, the dispatch on Gray8 or Gray16, and the progress counter.
+
+#include "core/bitmap/Core.ProcessProgress.h"
+#include "core/bitmap/Core.Bitmap.Morphology.h"
+#include "engine/ZTK.Bitmap.h"
+
+#include <functional>
+
+// The filter body for one value width; it reads and writes the mask line by line and calls
+// Step once per line.
+struct TMaskFilterBody {
+  std::function<void(TZTKBitmap&, uint8_t full, const std::function<void()>& step)> Gray8;
+  std::function<void(TZTKBitmap&, uint16_t full, const std::function<void()>& step)> Gray16;
+};
+
+// Runs Body inside an update of Mask with a progress counter of Total steps reporting to
+// Progress. Raises EBitmapNotSupported "Format %s is not supported" for any other format.
+void RunMaskFilter(TZTKBitmap& mask, int32_t total, const TProcessProgressEvent& progress, const TMaskFilterBody& body);
+
+// The body of the shrink (erosion) or grow (dilation) by a disc of the given radius, rows
+// written back one at a time.
+TMaskFilterBody MorphologyBody(TMorphologyKind kind, int32_t radius);
