@@ -2,9 +2,15 @@
 // Two-dimensional maps of the seam carving, indexed by y * Width + x: plain memory maps for
 // the work data and a proxy that presents a tiled bitmap's pixels as addresses.
 
+#include "engine/ZTK.ColorTypes.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class TZTKBitmap;
+class TZTKTileLock;
 
 template <class T>
 class TBaseMap {
@@ -53,4 +59,25 @@ class TBaseTiledMap : public TBaseMap<uint8_t*> {
 public:
   using TBaseMap<uint8_t*>::TBaseMap;
   void Clear() override {}
+};
+
+// The pixels of a tiled bitmap as a map of addresses. One tile is held at a time and
+// exchanged when an access crosses into another, so an address is good until the next access.
+class TProxyPixelMap : public TBaseTiledMap {
+public:
+  TProxyPixelMap(TZTKBitmap& data, bool readOnly);
+  ~TProxyPixelMap() override;
+
+  uint8_t* GetValue(int32_t index) override;
+  // Copies a pixel's bytes from Value into pixel Index.
+  void SetValue(int32_t index, uint8_t* value) override;
+
+  TZTKColorFormat ColorFormat() const { return FColorFormat; }
+
+private:
+  TZTKBitmap& FData;
+  TZTKColorFormat FColorFormat;
+  bool FReadOnly;
+  std::unique_ptr<TZTKTileLock> FTile;
+  int32_t FCol = -1, FRow = -1;
 };

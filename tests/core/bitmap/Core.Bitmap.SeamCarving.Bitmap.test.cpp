@@ -1,0 +1,72 @@
+#include "core/bitmap/Core.Bitmap.SeamCarving.h"
+
+#include "tests/core/bitmap/Core.Bitmap.TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+class SeamCarvingBitmap : public TEngineTest {
+protected:
+  void TearDown() override {
+    Src.Delete();
+    Dst.Delete();
+    TEngineTest::TearDown();
+  }
+  TZTKBitmap Src, Dst;
+};
+
+}  // namespace
+
+TEST_F(SeamCarvingBitmap, ShrinksAcrossTilesKeepingTheHighSeams) {
+  std::mt19937 rng(4);
+  std::vector<uint8_t> p(150 * 70);
+  for (auto& v : p) v = static_cast<uint8_t>(rng());
+  FillBitmap(Src, 150, 70, TZTKColorFormat::Gray8, p);
+  const auto seams = TSeamCarving::CalculateSeams(Src, TSeamsDirection::Horizontal, nullptr);
+  ASSERT_NE(seams, nullptr);
+  EXPECT_EQ(seams->Computed(), 150);
+  Dst.SetSize(100, 70, TZTKColorFormat::Gray8);
+  std::vector<int> reported;
+  EXPECT_TRUE(TSeamCarving::Carve(Src, Dst, seams.get(), [&](uint8_t v) { reported.push_back(v); }));
+  EXPECT_EQ(reported.back(), 100);
+  const auto out = BitmapValues<uint8_t>(Dst);
+  for (int y = 0; y < 70; ++y) {
+    std::vector<uint8_t> kept;
+    for (int x = 0; x < 150; ++x)
+      if (seams->Data().Data()[y * 150 + x] > 50) kept.push_back(p[y * 150 + x]);
+    ASSERT_EQ(kept, std::vector<uint8_t>(&out[y * 100], &out[(y + 1) * 100])) << y;
+  }
+  EXPECT_EQ(Dst.UpdateCount(), 0);
+}
+
+TEST_F(SeamCarvingBitmap, EnlargesTheHeightOfAnRgbaBitmap) {
+  FillBitmap(Src, 3, 80, TZTKColorFormat::RGBA8, std::vector<TColorRGBA8>(240, TColorRGBA8{10, 20, 30, 255}));
+  const auto seams = TSeamCarving::CalculateSeams(Src, TSeamsDirection::Vertical, nullptr);
+  ASSERT_NE(seams, nullptr);
+  Dst.SetSize(3, 100, TZTKColorFormat::RGBA8);
+  EXPECT_TRUE(TSeamCarving::Carve(Src, Dst, seams.get(), nullptr));
+  EXPECT_EQ(BitmapValues<TColorRGBA8>(Dst), std::vector<TColorRGBA8>(300, TColorRGBA8{10, 20, 30, 255}));
+}
+
+TEST_F(SeamCarvingBitmap, RefusalsLeaveTheDestinationAlone) {
+  FillBitmap(Src, 5, 5, TZTKColorFormat::Gray8, std::vector<uint8_t>(25, 1));
+  Dst.SetSize(4, 5, TZTKColorFormat::Gray8);
+  TZTKBitmapHelper(Dst).Clear(TColorGray8(7));
+  EXPECT_FALSE(TSeamCarving::Carve(Src, Dst, nullptr, nullptr));
+  const auto seams = TSeamCarving::CalculateSeams(Src, TSeamsDirection::Horizontal, nullptr);
+  TZTKBitmap same;
+  same.SetSize(5, 5, TZTKColorFormat::Gray8);
+  EXPECT_FALSE(TSeamCarving::Carve(Src, same, seams.get(), nullptr));
+  // Seams of another direction do not fit this source's size.
+  const auto other = TSeamCarving::CalculateSeams(Dst, TSeamsDirection::Horizontal, nullptr);
+  EXPECT_FALSE(TSeamCarving::Carve(Src, Dst, other.get(), nullptr));
+  EXPECT_EQ(BitmapValues<uint8_t>(Dst), std::vector<uint8_t>(20, 7));
+}
+
+TEST_F(SeamCarvingBitmap, TooWideWorkImagesGiveNoSeams) {
+  Src.SetSize(32768, 1, TZTKColorFormat::Gray8);
+  EXPECT_EQ(TSeamCarving::CalculateSeams(Src, TSeamsDirection::Horizontal, nullptr), nullptr);
+}
