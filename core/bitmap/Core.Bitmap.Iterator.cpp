@@ -1,0 +1,169 @@
+#include "core/bitmap/Core.Bitmap.Iterator.h"
+
+#include "engine/ZTK.TileManager.h"
+#include "engine/composite/ZTK.ChannelOperations8.h"
+#include "engine/composite/ZTK.ColorConversion.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using TModes = TBitmapIteratorProcessModes;
+using M = TBitmapIteratorProcessMode;
+
+bool Refused(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rect, TModes modes, bool hasProc) {
+  if (src.Empty() || rect.IsEmpty() || !hasProc) return true;
+  // Reading copies a block of Src's format into a work buffer of Dst's: the formats must agree.
+  if ((modes.Contains(M::Write) || modes.Contains(M::Read)) && src.ColorFormat() != dst.ColorFormat()) return true;
+  return modes.Contains(M::Read) && modes.Contains(M::Write) &&
+         (src.Width() != dst.Width() || src.Height() != dst.Height());
+}
+
+void ReadBlock(TZTKBitmap& bitmap, const TRect& r, TZTKBuffer& buffer) {
+  bitmap.TileManager()->ReadTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, buffer.Bits(), r.Width() * bitmap.Bpp());
+}
+
+void WriteBlock(TZTKBitmap& bitmap, const TRect& r, TZTKBuffer& buffer) {
+  bitmap.TileManager()->WriteTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, buffer.Bits(), r.Width() * bitmap.Bpp());
+}
+
+// The mask rectangle of a block, clipped to the mask; its pixels land at their place in the
+// packed block buffer, the rest stays 0.
+void ReadMask(TZTKBitmap& mask, const TRect& block, TPoint offset, TZTKBuffer& buffer) {
+  std::memset(buffer.Bits(), 0, buffer.Size());
+  const TRect want{block.Left + offset.X, block.Top + offset.Y, block.Right + offset.X, block.Bottom + offset.Y};
+  const TRect r = IntersectRect(want, mask.BoundsRect());
+  if (r.IsEmpty()) return;
+  const int bpp = mask.Bpp();
+  uint8_t* at = buffer.Bits() + (static_cast<size_t>(r.Top - want.Top) * block.Width() + (r.Left - want.Left)) * bpp;
+  mask.TileManager()->ReadTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, at, block.Width() * bpp);
+}
+
+template <class T>
+T Get(const uint8_t* p, int i) {
+  T v;
+  std::memcpy(&v, p + i * sizeof(T), sizeof(T));
+  return v;
+}
+
+template <class T>
+void Set(uint8_t* p, int i, T v) {
+  std::memcpy(p + i * sizeof(T), &v, sizeof(T));
+}
+
+// Clear of one pixel by mask value m (8-bit masks over 8-bit formats, 16-bit over 16-bit).
+void ClearPixel(TZTKColorFormat f, uint8_t* p, uint32_t m, const TColorRGB16& c, TPixelCombineEvent blend) {
+  switch (f) {
+    case TZTKColorFormat::RGB8: {
+      const TColorRGB8 c8{Channel16To8[c.B], Channel16To8[c.G], Channel16To8[c.R]};
+      return blend(&c8, p, static_cast<uint16_t>(m), nullptr);
+    }
+    case TZTKColorFormat::RGB16: return blend(&c, p, static_cast<uint16_t>(m), nullptr);
+    case TZTKColorFormat::RGBA8:
+    case TZTKColorFormat::Impasto8: {
+      const int ch = f == TZTKColorFormat::RGBA8 ? 3 : 2;
+      p[ch] = MulDiv255Table[p[ch] * (255 - m)];
+      if (p[ch] == 0) {
+        if (f == TZTKColorFormat::RGBA8)
+          std::memset(p, 0, 4);
+        else
+          p[0] = p[1] = 128;
+      }
+      return;
+    }
+    case TZTKColorFormat::RGBA16:
+    case TZTKColorFormat::Impasto16: {
+      const int ch = f == TZTKColorFormat::RGBA16 ? 3 : 2;
+      const auto v = static_cast<uint16_t>((uint32_t(Get<uint16_t>(p, ch)) * (32768 - m)) >> 15);
+      Set<uint16_t>(p, ch, v);
+      if (v == 0) {
+        if (f == TZTKColorFormat::RGBA16) {
+          std::memset(p, 0, 8);
+        } else {
+          Set<uint16_t>(p, 0, 16448);
+          Set<uint16_t>(p, 1, 16448);
+        }
+      }
+      return;
+    }
+    default: return;
+  }
+}
+
+uint32_t MaskValue(const uint8_t* mask, int i, bool wide) { return wide ? Get<uint16_t>(mask, i) : mask[i]; }
+
+// Merges W (processed) into O (unprocessed) pixel by pixel, in row order.
+void Merge(TBitmapIteratorMergeMode merge, TZTKBuffer& o, TZTKBuffer& w, const TZTKBuffer& m, int32_t count,
+           const TColorRGB16& clearColor) {
+  const TZTKColorFormat f = o.ColorFormat();
+  if (merge == TBitmapIteratorMergeMode::None) return void(std::memcpy(o.Bits(), w.Bits(), size_t(count) * o.Bpp()));
+  const TZTKColorFormat mf = m.ColorFormat();
+  if (mf != TZTKColorFormat::Gray8 && mf != TZTKColorFormat::Gray16) return;
+  const bool wide = mf == TZTKColorFormat::Gray16;
+  const TPixelCombineEvent blend = PixelCombineTable[CompositeIndex(w.ColorFormat(), f, TZTKBlendMode::Blend)];
+  const int bpp = o.Bpp();
+  // 8-bit masks clear 8-bit formats, 16-bit masks 16-bit ones.
+  const bool clearMatches = (ColorModeOf(f) == TZTKColorMode::RGB16) == wide;
+  uint8_t* op = o.Bits();
+  uint8_t* wp = w.Bits();
+  for (int32_t i = 0; i < count; ++i, op += bpp, wp += bpp) {
+    const uint32_t v = MaskValue(m.Bits(), i, wide);
+    switch (merge) {
+      case TBitmapIteratorMergeMode::Blend: blend(wp, op, static_cast<uint16_t>(v), nullptr); break;
+      case TBitmapIteratorMergeMode::BlendNot:
+        std::swap_ranges(op, op + bpp, wp);
+        blend(wp, op, static_cast<uint16_t>(v), nullptr);
+        break;
+      case TBitmapIteratorMergeMode::Clear:
+        if (v != 0 && clearMatches) ClearPixel(f, op, v, clearColor, blend);
+        break;
+      case TBitmapIteratorMergeMode::None: break;
+    }
+  }
+}
+
+}  // namespace
+
+int32_t TBitmapIterator::BlockCount(const TRect& rect) {
+  if (rect.IsEmpty()) return 0;
+  return ((rect.Width() + BlockSize - 1) / BlockSize) * ((rect.Height() + BlockSize - 1) / BlockSize);
+}
+
+bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rect, TZTKParallelMode mode,
+                              TBitmapIteratorProcessModes modes, const TBitmapIteratorProcedure& proc) {
+  if (Refused(src, dst, rect, modes, static_cast<bool>(proc))) return false;
+  TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
+    TZTKBuffer buffer;
+    buffer.SetSize(BlockSize, BlockSize, src.ColorFormat());
+    if (modes.Contains(M::Read)) ReadBlock(src, block, buffer);
+    proc(block, buffer);
+    if (modes.Contains(M::Write)) WriteBlock(dst, block, buffer);
+  });
+  return true;
+}
+
+bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, TZTKBitmap& mask, const TRect& rect,
+                              const TRect& maskRect, TZTKParallelMode mode, TBitmapIteratorProcessModes modes,
+                              TBitmapIteratorMergeMode merge, const TColorRGB16& clearColor,
+                              const TBitmapIteratorProcedure& proc) {
+  if (mask.Empty() || maskRect.IsEmpty() || Refused(src, dst, rect, modes, static_cast<bool>(proc))) return false;
+  const TPoint offset{maskRect.Left - rect.Left, maskRect.Top - rect.Top};
+  TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
+    TZTKBuffer o, w, m;
+    o.SetSize(BlockSize, BlockSize, src.ColorFormat());
+    w.SetSize(BlockSize, BlockSize, dst.ColorFormat());
+    m.SetSize(BlockSize, BlockSize, mask.ColorFormat());
+    if (modes.Contains(M::Read))
+      ReadBlock(src, block, o);
+    else
+      std::memset(o.Bits(), 0, o.Size());
+    std::memcpy(w.Bits(), o.Bits(), std::min(o.Size(), w.Size()));
+    proc(block, w);
+    if (!modes.Contains(M::Write)) return;
+    ReadMask(mask, block, offset, m);
+    Merge(merge, o, w, m, block.Width() * block.Height(), clearColor);
+    WriteBlock(dst, block, o);
+  });
+  return true;
+}
