@@ -1,0 +1,84 @@
+#include "core/bitmap/Core.Bitmap.Copy.h"
+
+#include "engine/ZTK.Buffer.h"
+#include "engine/ZTK.TileManager.h"
+#include "engine/ZTK.TransferTiled.h"
+#include "engine/ZTK.UpdateBracket.h"
+
+#include <cstring>
+
+namespace {
+
+void ClearToFormat(TZTKBuffer& buffer) {
+  TZTKBufferHelper helper(buffer);
+  switch (buffer.ColorFormat()) {
+    case TZTKColorFormat::RGB8: return helper.Clear(TColorRGB8{255, 255, 255});
+    case TZTKColorFormat::RGB16: return helper.Clear(TColorRGB16{32768, 32768, 32768});
+    case TZTKColorFormat::Impasto8: return helper.Clear(TColorImp8{128, 128, 0});
+    case TZTKColorFormat::Impasto16: return helper.Clear(TColorImp16{16448, 16448, 0});
+    default: return helper.Clear();  // gray 0, transparent black
+  }
+}
+
+// Reads rect moved by offset from a bitmap into a packed buffer; parts outside the bitmap
+// stay as they are.
+void ReadMoved(TZTKBitmap& bitmap, const TRect& rect, TPoint offset, TZTKBuffer& buffer) {
+  const TRect want{rect.Left + offset.X, rect.Top + offset.Y, rect.Right + offset.X, rect.Bottom + offset.Y};
+  const TRect r = IntersectRect(want, bitmap.BoundsRect());
+  if (r.IsEmpty()) return;
+  const int bpp = bitmap.Bpp();
+  uint8_t* at = buffer.Bits() + (static_cast<size_t>(r.Top - want.Top) * rect.Width() + (r.Left - want.Left)) * bpp;
+  bitmap.TileManager()->ReadTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, at, rect.Width() * bpp);
+}
+
+}  // namespace
+
+bool TBitmapCopy::Copy(TZTKBitmap& src, const TRect& srcRect, TZTKBitmap& dst, const TRect& dstRect,
+                       TZTKBlendMode mode) {
+  if (src.Empty() || dst.Empty() || srcRect.IsEmpty() || dstRect.IsEmpty()) return false;
+  TZTKUpdateBracket update(dst);
+  TZTKStretchTransferParams params;
+  params.DstRect = dstRect;
+  params.DstClip = dstRect;
+  params.SrcRect = srcRect;
+  params.CombineCallBack = LineCombineTable[CompositeIndex(src.ColorFormat(), dst.ColorFormat(), mode)];
+  StretchTransferTiled(dst, src, params, TZTKParallelMode::SingleThreaded);
+  return true;
+}
+
+bool TBitmapCopy::Copy(TZTKBitmap& src, const TRect& srcRect, TZTKBitmap& dst, const TRect& dstRect, TZTKBitmap& mask,
+                       const TRect& maskRect) {
+  if (src.Empty() || dst.Empty() || mask.Empty()) return false;
+  if (srcRect.Width() != dstRect.Width() || srcRect.Height() != dstRect.Height() ||
+      maskRect.Width() != dstRect.Width() || maskRect.Height() != dstRect.Height() || dstRect.IsEmpty())
+    return false;
+  const TPoint srcOffset{srcRect.Left - dstRect.Left, srcRect.Top - dstRect.Top};
+  const TPoint maskOffset{maskRect.Left - dstRect.Left, maskRect.Top - dstRect.Top};
+  const TSize clipSize = GetStretchClipSize(srcRect, dstRect);
+  TZTKBuffer s, d, m;
+  s.SetSize(clipSize.cx, clipSize.cy, src.ColorFormat());
+  d.SetSize(clipSize.cx, clipSize.cy, dst.ColorFormat());
+  m.SetSize(clipSize.cx, clipSize.cy, mask.ColorFormat());
+  const TPixelCombineEvent combine = PixelCombineTable[CompositeIndex(src.ColorFormat(), dst.ColorFormat(), TZTKBlendMode::Blend)];
+  const bool gray8 = mask.ColorFormat() == TZTKColorFormat::Gray8, gray16 = mask.ColorFormat() == TZTKColorFormat::Gray16;
+  // The destination rectangle is written only where it lies inside the destination.
+  const TRect area = IntersectRect(dstRect, dst.BoundsRect());
+  TZTKParallel::ForEachClip(area, clipSize, TZTKParallelMode::SingleThreaded, [&](const TRect& clip) {
+    ClearToFormat(d);
+    std::memset(s.Bits(), 0, s.Size());
+    std::memset(m.Bits(), 0, m.Size());
+    ReadMoved(src, clip, srcOffset, s);
+    ReadMoved(mask, clip, maskOffset, m);
+    const int32_t count = clip.Width() * clip.Height();
+    if (gray8 || gray16)
+      for (int32_t i = 0; i < count; ++i) {
+        uint16_t v;
+        if (gray8) v = m.Bits()[i];
+        else std::memcpy(&v, m.Bits() + 2 * i, 2);
+        combine(s.Bits() + size_t(i) * s.Bpp(), d.Bits() + size_t(i) * d.Bpp(), v, nullptr);
+      }
+    dst.TileManager()->WriteTileData(clip.Left, clip.Top, clip.Right - 1, clip.Bottom - 1, d.Bits(),
+                                     clip.Width() * dst.Bpp());
+  });
+  return true;
+}
