@@ -70,3 +70,36 @@ TEST_F(SeamCarvingBitmap, TooWideWorkImagesGiveNoSeams) {
   Src.SetSize(32768, 1, TZTKColorFormat::Gray8);
   EXPECT_EQ(TSeamCarving::CalculateSeams(Src, TSeamsDirection::Horizontal, nullptr), nullptr);
 }
+
+TEST_F(SeamCarvingBitmap, ResizeCarvesWidthThenHeightOfPixelAndImpasto) {
+  FillBitmap(Src, 40, 30, TZTKColorFormat::RGBA8, std::vector<TColorRGBA8>(1200, TColorRGBA8{1, 2, 3, 255}));
+  FillBitmap(Dst, 40, 30, TZTKColorFormat::Impasto8, std::vector<TColorImp8>(1200, TColorImp8{128, 128, 9}));
+  Src.SetMasterAlpha(100);
+  std::vector<int> reported;
+  EXPECT_TRUE(TSeamCarving::Resize(Src, &Dst, {30, 45}, [&](uint8_t p) { reported.push_back(p); }));
+  EXPECT_EQ(Src.Width(), 30);
+  EXPECT_EQ(Src.Height(), 45);
+  EXPECT_EQ(Src.MasterAlpha(), 100);
+  EXPECT_EQ(BitmapValues<TColorRGBA8>(Src), std::vector<TColorRGBA8>(30 * 45, TColorRGBA8{1, 2, 3, 255}));
+  EXPECT_EQ(Dst.Width(), 30);
+  EXPECT_EQ(Dst.Height(), 45);
+  // Inserted relief composites depth like alpha; the slopes stay level.
+  for (const TColorImp8& v : BitmapValues<TColorImp8>(Dst)) ASSERT_EQ(v.X, 128);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+  EXPECT_LE(reported.back(), 100);
+}
+
+TEST_F(SeamCarvingBitmap, ResizeToTheSameSizeChangesNothing) {
+  FillBitmap(Src, 4, 4, TZTKColorFormat::Gray8, std::vector<uint8_t>(16, 3));
+  EXPECT_FALSE(TSeamCarving::Resize(Src, nullptr, {4, 4}, nullptr));
+}
+
+TEST_F(SeamCarvingBitmap, AFailedCalculationLeavesTheBitmapsAsTheyWere) {
+  // The width carve succeeds, the height's seams are too long for 16-bit seam numbers.
+  FillBitmap(Src, 3, 32768, TZTKColorFormat::Gray8, std::vector<uint8_t>(3 * 32768, 5));
+  EXPECT_FALSE(TSeamCarving::Resize(Src, nullptr, {2, 32000}, nullptr));
+  EXPECT_EQ(Src.Width(), 3);
+  EXPECT_EQ(Src.Height(), 32768);
+  EXPECT_EQ(BitmapValues<uint8_t>(Src), std::vector<uint8_t>(3 * 32768, 5));
+}
