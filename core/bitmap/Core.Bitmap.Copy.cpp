@@ -1,5 +1,7 @@
 #include "core/bitmap/Core.Bitmap.Copy.h"
 
+#include "core/bitmap/Core.Bitmap.Blocks.h"
+
 #include "engine/ZTK.Buffer.h"
 #include "engine/ZTK.TileManager.h"
 #include "engine/ZTK.TransferTiled.h"
@@ -18,17 +20,6 @@ void ClearToFormat(TZTKBuffer& buffer) {
     case TZTKColorFormat::Impasto16: return helper.Clear(TColorImp16{16448, 16448, 0});
     default: return helper.Clear();  // gray 0, transparent black
   }
-}
-
-// Reads rect moved by offset from a bitmap into a packed buffer; parts outside the bitmap
-// stay as they are.
-void ReadMoved(TZTKBitmap& bitmap, const TRect& rect, TPoint offset, TZTKBuffer& buffer) {
-  const TRect want{rect.Left + offset.X, rect.Top + offset.Y, rect.Right + offset.X, rect.Bottom + offset.Y};
-  const TRect r = IntersectRect(want, bitmap.BoundsRect());
-  if (r.IsEmpty()) return;
-  const int bpp = bitmap.Bpp();
-  uint8_t* at = buffer.Bits() + (static_cast<size_t>(r.Top - want.Top) * rect.Width() + (r.Left - want.Left)) * bpp;
-  bitmap.TileManager()->ReadTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, at, rect.Width() * bpp);
 }
 
 }  // namespace
@@ -67,8 +58,8 @@ bool TBitmapCopy::Copy(TZTKBitmap& src, const TRect& srcRect, TZTKBitmap& dst, c
     ClearToFormat(d);
     std::memset(s.Bits(), 0, s.Size());
     std::memset(m.Bits(), 0, m.Size());
-    ReadMoved(src, clip, srcOffset, s);
-    ReadMoved(mask, clip, maskOffset, m);
+    ReadMovedBlock(src, clip, srcOffset, s);
+    ReadMovedBlock(mask, clip, maskOffset, m);
     const int32_t count = clip.Width() * clip.Height();
     if (gray8 || gray16)
       for (int32_t i = 0; i < count; ++i) {

@@ -1,5 +1,7 @@
 #include "core/bitmap/Core.Bitmap.Iterator.h"
 
+#include "core/bitmap/Core.Bitmap.Blocks.h"
+
 #include "engine/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ChannelOperations8.h"
 #include "engine/composite/ZTK.ColorConversion.h"
@@ -26,18 +28,6 @@ void ReadBlock(TZTKBitmap& bitmap, const TRect& r, TZTKBuffer& buffer) {
 
 void WriteBlock(TZTKBitmap& bitmap, const TRect& r, TZTKBuffer& buffer) {
   bitmap.TileManager()->WriteTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, buffer.Bits(), r.Width() * bitmap.Bpp());
-}
-
-// The mask rectangle of a block, clipped to the mask; its pixels land at their place in the
-// packed block buffer, the rest stays 0.
-void ReadMask(TZTKBitmap& mask, const TRect& block, TPoint offset, TZTKBuffer& buffer) {
-  std::memset(buffer.Bits(), 0, buffer.Size());
-  const TRect want{block.Left + offset.X, block.Top + offset.Y, block.Right + offset.X, block.Bottom + offset.Y};
-  const TRect r = IntersectRect(want, mask.BoundsRect());
-  if (r.IsEmpty()) return;
-  const int bpp = mask.Bpp();
-  uint8_t* at = buffer.Bits() + (static_cast<size_t>(r.Top - want.Top) * block.Width() + (r.Left - want.Left)) * bpp;
-  mask.TileManager()->ReadTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, at, block.Width() * bpp);
 }
 
 template <class T>
@@ -161,7 +151,8 @@ bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, TZTKBitmap& mask
     std::memcpy(w.Bits(), o.Bits(), std::min(o.Size(), w.Size()));
     proc(block, w);
     if (!modes.Contains(M::Write)) return;
-    ReadMask(mask, block, offset, m);
+    std::memset(m.Bits(), 0, m.Size());
+    ReadMovedBlock(mask, block, offset, m);
     Merge(merge, o, w, m, block.Width() * block.Height(), clearColor);
     WriteBlock(dst, block, o);
   });
