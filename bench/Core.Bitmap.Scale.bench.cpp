@@ -18,18 +18,18 @@ void ResampleImage(const std::vector<uint8_t>& src, std::vector<uint8_t>& dst, i
   TResampleChannels ch;
   TResampleChannels::For(TZTKColorFormat::RGBA8, ch);
   const int piece = dw >= kW ? 128 : std::max(1, static_cast<int>(std::nearbyint(128.0f * dw / kW)));
-  TResampleSums sums;
   std::vector<uint8_t> window;
   for (int top = 0; top < dh; top += piece)
     for (int left = 0; left < dw; left += piece) {
-      const int right = std::min(left + piece, dw), bottom = std::min(top + piece, dh);
-      const TRect r = ResampleSourceBounds(table, left, right, top, bottom);
+      TResamplePiece resampler(table, ch, {left, top, std::min(left + piece, dw), std::min(top + piece, dh)});
+      const TRect r = resampler.Window();
       window.resize(static_cast<size_t>(r.Width()) * r.Height() * 4);
       for (int y = r.Top; y < r.Bottom; ++y)
         std::copy_n(&src[(static_cast<size_t>(y) * kW + r.Left) * 4], r.Width() * 4,
                     &window[static_cast<size_t>(y - r.Top) * r.Width() * 4]);
-      for (int y = top; y < bottom; ++y)
-        ResampleRow(table, {window.data(), r}, ch, y, left, right, sums, &dst[(static_cast<size_t>(y) * dw + left) * 4]);
+      resampler.PrepareWindow(window.data());
+      for (int y = top; y < std::min(top + piece, dh); ++y)
+        resampler.ResampleRow(window.data(), y, &dst[(static_cast<size_t>(y) * dw + left) * 4]);
     }
 }
 

@@ -1,44 +1,28 @@
 #include "core/bitmap/Core.Bitmap.Scale.Resample.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+
+// Pixels are read as whole words and sums narrowed by picking the low bytes of their lanes.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-template <class T>
-void VerticalPass(const TResampleWindow& window, const TResampleChannels& ch, const TMappingTableEntry& rows, int x0,
-                  int x1, int64_t* sums) {
-  const int64_t full = ch.Wide ? ZTKChannel16Full : ZTKChannel8Full;
-  const int n = ch.Count, windowWidth = window.Rect.Width();
-  std::fill_n(sums, static_cast<size_t>(x1 - x0 + 1) * n, 0);
-  for (const TMappingTablePoint& pt : rows) {
-    const T* row = reinterpret_cast<const T*>(window.Data) +
-                   (static_cast<size_t>(pt.Position - window.Rect.Top) * windowWidth + (x0 - window.Rect.Left)) * n;
-    int64_t* a = sums;
-    for (int x = x0; x <= x1; ++x, row += n, a += n) {
-      if (ch.Alpha >= 0 && row[ch.Alpha] == 0) {
-        for (int c = 0; c < n; ++c)
-          if (c != ch.Alpha) a[c] += pt.Weight * full;
-        continue;
-      }
-      for (int c = 0; c < n; ++c) a[c] += static_cast<int64_t>(pt.Weight) * row[c];
-    }
-  }
-}
+constexpr int64_t kNarrowLimit = std::numeric_limits<int32_t>::max();
 
-template <class T>
-void HorizontalPass(const TResampleChannels& ch, const TMappingTableEntries& cols, int colFrom, int colTo, int x0,
-                    const int64_t* sums, T* out) {
-  // Corrected weights can be negative, so every filter can overshoot the channel range.
-  const int64_t limit = static_cast<int64_t>(ch.Wide ? ZTKChannel16Full : ZTKChannel8Full) << 16;
-  const int n = ch.Count;
-  for (int i = colFrom; i < colTo; ++i, out += n) {
-    for (int c = 0; c < n; ++c) {
-      int64_t v = 0;
-      for (const TMappingTablePoint& pt : cols[i]) v += pt.Weight * sums[static_cast<size_t>(pt.Position - x0) * n + c];
-      out[c] = static_cast<T>(std::clamp<int64_t>(v, 0, limit) >> 16);
-    }
+// Sum of the weights' magnitudes over the lists From ... To - 1, the largest: what one
+// list can multiply a channel value by.
+int64_t LargestMagnitude(const TMappingTableEntries& entries, int from, int to) {
+  int64_t largest = 0;
+  for (int i = from; i < to; ++i) {
+    int64_t sum = 0;
+    for (const auto& pt : entries[i]) sum += std::abs(static_cast<int64_t>(pt.Weight));
+    largest = std::max(largest, sum);
   }
+  return largest;
 }
 
 std::pair<int, int> PositionRange(const TMappingTableEntries& entries, int from, int to) {
@@ -46,6 +30,128 @@ std::pair<int, int> PositionRange(const TMappingTableEntries& entries, int from,
   for (int i = from; i < to; ++i)
     for (const auto& pt : entries[i]) lo = std::min(lo, pt.Position), hi = std::max(hi, pt.Position);
   return {lo, hi};
+}
+
+// The vertical pass's inner loops run over whole window rows, so they vectorise; the
+// processor's widest vectors are used where present.
+template <class TSum, class T>
+void MultiplyRow(TSum* sums, const T* src, int32_t weight, size_t count) {
+  for (size_t i = 0; i < count; ++i) sums[i] = static_cast<TSum>(weight) * src[i];
+}
+
+template <class TSum, class T>
+void MultiplyAddRow(TSum* sums, const T* src, int32_t weight, size_t count) {
+  for (size_t i = 0; i < count; ++i) sums[i] += static_cast<TSum>(weight) * src[i];
+}
+
+[[gnu::target_clones("avx2", "default")]] void MultiplyRow8(int32_t* sums, const uint8_t* src, int32_t weight,
+                                                           size_t count) {
+  MultiplyRow(sums, src, weight, count);
+}
+
+[[gnu::target_clones("avx2", "default")]] void MultiplyAddRow8(int32_t* sums, const uint8_t* src, int32_t weight,
+                                                              size_t count) {
+  MultiplyAddRow(sums, src, weight, count);
+}
+
+template <class TSum, class T>
+void VerticalPass(const TMappingTableEntry& rows, const T* window, const TRect& rect, int channels, TSum* sums) {
+  const size_t count = static_cast<size_t>(rect.Width()) * channels;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const T* src = window + static_cast<size_t>(rows[k].Position - rect.Top) * count;
+    if constexpr (std::is_same_v<TSum, int32_t> && std::is_same_v<T, uint8_t>) {
+      if (k == 0) MultiplyRow8(sums, src, rows[k].Weight, count);
+      else MultiplyAddRow8(sums, src, rows[k].Weight, count);
+    } else {
+      if (k == 0) MultiplyRow(sums, src, rows[k].Weight, count);
+      else MultiplyAddRow(sums, src, rows[k].Weight, count);
+    }
+  }
+}
+
+// The channels of one pixel from the low parts of its lanes. For 8-bit channels in 32-bit
+// lanes the low bytes are picked with one shuffle rather than lane by lane.
+template <int N, class T, class TTotals>
+[[gnu::always_inline]] inline void StorePixel(const TTotals& totals, T* out) {
+  using TPixel [[gnu::vector_size(4 * sizeof(T))]] = T;
+  TPixel pixel;
+  if constexpr (sizeof(T) == 1 && sizeof(totals[0]) == 4) {
+    using TBytes [[gnu::vector_size(16)]] = uint8_t;
+    const auto bytes = reinterpret_cast<TBytes>(totals);
+    pixel = __builtin_shufflevector(bytes, bytes, 0, 4, 8, 12);
+  } else {
+    pixel = __builtin_convertvector(totals, TPixel);
+  }
+  std::memcpy(out, &pixel, N * sizeof(T));
+}
+
+// Each destination pixel: its padded list of points over the vertical sums, the channels of a
+// pixel in one vector (three-channel sums are padded by one value, so four can be loaded).
+// Corrected weights can be negative, so every filter can overshoot the channel range.
+template <int N, class T, class TSum, class TAcc>
+[[gnu::target_clones("avx2", "default")]] void HorizontalPass(const TSum* sums, const int32_t* offsets, const int32_t* weights, int points, int columns,
+                    TAcc limit, T* out) {
+  using TSums [[gnu::vector_size(4 * sizeof(TSum))]] = TSum;
+  using TTotals [[gnu::vector_size(4 * sizeof(TAcc))]] = TAcc;
+  for (int i = 0; i < columns; ++i, offsets += points, weights += points, out += N) {
+    TTotals acc = {};
+    for (int k = 0; k < points; ++k) {
+      TSums s;
+      std::memcpy(&s, sums + offsets[k], sizeof(s));
+      acc += static_cast<TAcc>(weights[k]) * __builtin_convertvector(s, TTotals);
+    }
+    acc = acc < 0 ? 0 : acc;
+    acc = acc > limit ? limit : acc;
+    acc >>= 16;
+    StorePixel<N>(acc, out);
+  }
+}
+
+template <class T, class TSum, class TAcc>
+void HorizontalPassGray(const TSum* sums, const int32_t* offsets, const int32_t* weights, int points, int columns,
+                        TAcc limit, T* out) {
+  for (int i = 0; i < columns; ++i, offsets += points, weights += points) {
+    TAcc acc = 0;
+    for (int k = 0; k < points; ++k) acc += static_cast<TAcc>(weights[k]) * sums[offsets[k]];
+    out[i] = static_cast<T>(std::clamp<TAcc>(acc, 0, limit) >> 16);
+  }
+}
+
+template <class T, class TSum, class TAcc>
+void HorizontalPass(int channels, const TSum* sums, const int32_t* offsets, const int32_t* weights, int points,
+                    int columns, TAcc limit, T* out) {
+  switch (channels) {
+    case 1: return HorizontalPassGray(sums, offsets, weights, points, columns, limit, out);
+    case 3: return HorizontalPass<3>(sums, offsets, weights, points, columns, limit, out);
+    default: return HorizontalPass<4>(sums, offsets, weights, points, columns, limit, out);
+  }
+}
+
+// Pixels as whole words (alpha in the top channel, little-endian), so that the loop runs
+// without branches in vectors.
+template <class TWord>
+void FillTransparent(uint8_t* pixels, size_t count, TWord colour) {
+  constexpr int alphaShift = sizeof(TWord) * 6;
+  for (size_t i = 0; i < count; ++i) {
+    TWord p;
+    std::memcpy(&p, pixels + i * sizeof(TWord), sizeof(TWord));
+    p = (p >> alphaShift) == 0 ? colour : p;
+    std::memcpy(pixels + i * sizeof(TWord), &p, sizeof(TWord));
+  }
+}
+
+[[gnu::target_clones("avx2", "default")]] void FillTransparent8(uint8_t* pixels, size_t count) {
+  FillTransparent<uint32_t>(pixels, count, 0x00FFFFFFu);
+}
+
+[[gnu::target_clones("avx2", "default")]] void FillTransparent16(uint8_t* pixels, size_t count) {
+  FillTransparent<uint64_t>(pixels, count, 0x0000'8000'8000'8000u);
+}
+
+// One source pixel per destination pixel, whole.
+template <int Bpp>
+void CopyPixels(const uint8_t* src, const int32_t* offsets, int columns, uint8_t* out) {
+  for (int i = 0; i < columns; ++i) std::memcpy(out + static_cast<size_t>(i) * Bpp, src + offsets[i], Bpp);
 }
 
 }  // namespace
@@ -59,24 +165,69 @@ bool TResampleChannels::For(TZTKColorFormat format, TResampleChannels& channels)
   return true;
 }
 
-TRect ResampleSourceBounds(const TMappingTable& table, int colFrom, int colTo, int rowFrom, int rowTo) {
-  const auto [x0, x1] = PositionRange(table.ValuesX(), colFrom, colTo);
-  const auto [y0, y1] = PositionRange(table.ValuesY(), rowFrom, rowTo);
-  if (x0 > x1 || y0 > y1) return {};
-  return {x0, y0, x1 + 1, y1 + 1};
+TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChannels& channels, const TRect& piece)
+    : FTable(table), FChannels(channels), FPiece(piece) {
+  const auto [x0, x1] = PositionRange(table.ValuesX(), piece.Left, piece.Right);
+  const auto [y0, y1] = PositionRange(table.ValuesY(), piece.Top, piece.Bottom);
+  if (x0 > x1 || y0 > y1) return;
+  FWindow = {x0, y0, x1 + 1, y1 + 1};
+
+  for (int i = piece.Left; i < piece.Right; ++i)
+    FPoints = std::max(FPoints, static_cast<int>(table.ValuesX()[i].size()));
+  const size_t size = static_cast<size_t>(piece.Width()) * FPoints;
+  FOffsets.assign(size, 0);
+  FWeights.assign(size, 0);
+  for (int i = piece.Left; i < piece.Right; ++i) {
+    const size_t at = static_cast<size_t>(i - piece.Left) * FPoints;
+    const TMappingTableEntry& list = table.ValuesX()[i];
+    for (size_t k = 0; k < list.size(); ++k) {
+      FOffsets[at + k] = (list[k].Position - x0) * channels.Count;
+      FWeights[at + k] = list[k].Weight;
+    }
+  }
+
+  const int64_t full = channels.Wide ? ZTKChannel16Full : ZTKChannel8Full;
+  const int64_t sumBound = LargestMagnitude(table.ValuesY(), piece.Top, piece.Bottom) * full;
+  const int64_t totalBound = LargestMagnitude(table.ValuesX(), piece.Left, piece.Right) * sumBound;
+  FNarrow = (channels.Wide ? sumBound : totalBound) <= kNarrowLimit;
+  FCopyColumns = !channels.Wide && FPoints == 1 && std::ranges::all_of(FWeights, [](int32_t w) { return w == 256; });
+  const size_t sumsSize = static_cast<size_t>(FWindow.Width()) * channels.Count + 1;
+  if (FNarrow) FSums32.resize(sumsSize);
+  else FSums64.resize(sumsSize);
 }
 
-void ResampleRow(const TMappingTable& table, const TResampleWindow& window, const TResampleChannels& channels,
-                 int rowIndex, int colFrom, int colTo, TResampleSums& sums, uint8_t* out) {
-  const auto [x0, x1] = PositionRange(table.ValuesX(), colFrom, colTo);
-  if (x0 > x1) return;
-  sums.resize(static_cast<size_t>(x1 - x0 + 1) * channels.Count);
-  const TMappingTableEntry& rows = table.ValuesY()[rowIndex];
-  if (channels.Wide) {
-    VerticalPass<uint16_t>(window, channels, rows, x0, x1, sums.data());
-    HorizontalPass(channels, table.ValuesX(), colFrom, colTo, x0, sums.data(), reinterpret_cast<uint16_t*>(out));
+void TResamplePiece::PrepareWindow(uint8_t* window) const {
+  if (FChannels.Alpha < 0) return;
+  const size_t count = static_cast<size_t>(FWindow.Width()) * FWindow.Height();
+  if (FChannels.Wide) FillTransparent16(window, count);
+  else FillTransparent8(window, count);
+}
+
+template <class T, class TSum, class TAcc>
+void TResamplePiece::Run(const uint8_t* window, int row, uint8_t* out, std::vector<TSum>& sums) {
+  VerticalPass(FTable.ValuesY()[row], reinterpret_cast<const T*>(window), FWindow, FChannels.Count, sums.data());
+  const TAcc limit = static_cast<TAcc>(FChannels.Wide ? ZTKChannel16Full : ZTKChannel8Full) << 16;
+  HorizontalPass<T, TSum, TAcc>(FChannels.Count, sums.data(), FOffsets.data(), FWeights.data(), FPoints, FPiece.Width(),
+                                limit, reinterpret_cast<T*>(out));
+}
+
+void TResamplePiece::ResampleRow(const uint8_t* window, int row, uint8_t* out) {
+  if (FWindow.Width() <= 0) return;
+  const TMappingTableEntry& rows = FTable.ValuesY()[row];
+  if (FCopyColumns && rows.size() == 1 && rows[0].Weight == 256) {
+    const uint8_t* src = window + static_cast<size_t>(rows[0].Position - FWindow.Top) * FWindow.Width() * FChannels.Count;
+    switch (FChannels.Count) {
+      case 1: return CopyPixels<1>(src, FOffsets.data(), FPiece.Width(), out);
+      case 3: return CopyPixels<3>(src, FOffsets.data(), FPiece.Width(), out);
+      default: return CopyPixels<4>(src, FOffsets.data(), FPiece.Width(), out);
+    }
+  }
+  if (FChannels.Wide) {
+    if (FNarrow) Run<uint16_t, int32_t, int64_t>(window, row, out, FSums32);
+    else Run<uint16_t, int64_t, int64_t>(window, row, out, FSums64);
+  } else if (FNarrow) {
+    Run<uint8_t, int32_t, int32_t>(window, row, out, FSums32);
   } else {
-    VerticalPass<uint8_t>(window, channels, rows, x0, x1, sums.data());
-    HorizontalPass(channels, table.ValuesX(), colFrom, colTo, x0, sums.data(), out);
+    Run<uint8_t, int64_t, int64_t>(window, row, out, FSums64);
   }
 }

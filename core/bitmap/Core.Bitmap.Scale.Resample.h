@@ -1,17 +1,11 @@
 #pragma once
-// The two passes that produce one row of a resampled piece from a window of source pixels.
+// The two passes that produce the rows of one resampled piece from a window of source pixels.
 
 #include "core/bitmap/Core.Bitmap.Scale.MappingTable.h"
 #include "engine/ZTK.ColorTypes.h"
 
 #include <cstdint>
 #include <vector>
-
-// Source pixels of one piece, read into a packed buffer (rows of Rect width pixels).
-struct TResampleWindow {
-  const uint8_t* Data = nullptr;
-  TRect Rect;
-};
 
 // Channel arithmetic of a source format: 8 or 16 bits per channel, and which channel (if
 // any) is alpha. Answers False for formats without a colour mode.
@@ -22,16 +16,42 @@ struct TResampleChannels {
   static bool For(TZTKColorFormat format, TResampleChannels& channels);
 };
 
-// Sums of one row's vertical pass, reused from row to row of a piece.
-using TResampleSums = std::vector<int64_t>;
+// One piece of a resampling: destination columns Piece.Left ... Piece.Right - 1 and rows
+// Piece.Top ... Piece.Bottom - 1 (indexes into the table's X and Y entries). The piece's
+// column lists are flattened once into padded position and weight tables, and the sums are
+// 32-bit wherever the table's weights keep them in range, so rows run without per-pixel
+// lookups, branches or floating point.
+class TResamplePiece {
+public:
+  TResamplePiece(const TMappingTable& table, const TResampleChannels& channels, const TRect& piece);
 
-// Produces destination columns ColFrom ... ColTo - 1 (indexes into the table's X entries)
-// of destination row RowIndex (an index into its Y entries), in the source's format, into
-// Out. Every referenced source position must lie inside the window. A transparent source
-// pixel counts as full colour, so that edges towards transparency do not darken.
-void ResampleRow(const TMappingTable& table, const TResampleWindow& window, const TResampleChannels& channels,
-                 int rowIndex, int colFrom, int colTo, TResampleSums& sums, uint8_t* out);
+  // The source rectangle (Right and Bottom exclusive) that the piece's entries reference; the
+  // window that the rows read, packed at its width. Empty when the table is.
+  const TRect& Window() const { return FWindow; }
 
-// The source rectangle (Right and Bottom exclusive) that the entries of destination
-// columns ColFrom ... ColTo - 1 and rows RowFrom ... RowTo - 1 reference.
-TRect ResampleSourceBounds(const TMappingTable& table, int colFrom, int colTo, int rowFrom, int rowTo);
+  // A transparent source pixel counts as full colour, so that edges towards transparency do
+  // not darken: applied once to the window before any of its rows is resampled.
+  void PrepareWindow(uint8_t* window) const;
+
+  // Destination row Row (an index into the Y entries) of the piece, in the source's format.
+  void ResampleRow(const uint8_t* window, int row, uint8_t* out);
+
+private:
+  template <class T, class TSum, class TAcc>
+  void Run(const uint8_t* window, int row, uint8_t* out, std::vector<TSum>& sums);
+
+  const TMappingTable& FTable;
+  TResampleChannels FChannels;
+  TRect FPiece;
+  TRect FWindow;
+  int FPoints = 0;                // points per column list after padding
+  std::vector<int32_t> FOffsets;  // per column and point: the channel offset into the sums
+  std::vector<int32_t> FWeights;  // per column and point: the weight (0 for padding)
+  // Every column takes one 8-bit source pixel whole: where a row does too, the sums would
+  // give back the source pixels, so they are copied.
+  bool FCopyColumns = false;
+  // The vertical sums fit 32 bits, and for 8-bit channels the horizontal totals as well.
+  bool FNarrow = false;
+  std::vector<int32_t> FSums32;   // one row of vertical sums, in whichever width is used
+  std::vector<int64_t> FSums64;
+};

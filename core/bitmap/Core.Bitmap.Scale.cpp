@@ -13,16 +13,17 @@ namespace {
 // Dst's format and written once. Runs on worker threads; touches only its own piece.
 void ResamplePiece(TZTKBitmap& src, TZTKBitmap& dst, const TMappingTable& table, const TResampleChannels& channels,
                    TLineCombineEvent convert, const TRect& piece) {
-  const TRect window = ResampleSourceBounds(table, piece.Left, piece.Right, piece.Top, piece.Bottom);
+  TResamplePiece resampler(table, channels, piece);
+  const TRect window = resampler.Window();
   std::vector<uint8_t> source(static_cast<size_t>(window.Width()) * window.Height() * src.Bpp());
   src.TileManager()->ReadTileData(window.Left, window.Top, window.Right - 1, window.Bottom - 1, source.data(),
                                   window.Width() * src.Bpp());
+  resampler.PrepareWindow(source.data());
   const int pw = piece.Width();
   std::vector<uint8_t> row(static_cast<size_t>(pw) * src.Bpp());
   std::vector<uint8_t> out(static_cast<size_t>(pw) * piece.Height() * dst.Bpp());
-  TResampleSums sums;
   for (int32_t y = piece.Top; y < piece.Bottom; ++y) {
-    ResampleRow(table, {source.data(), window}, channels, y, piece.Left, piece.Right, sums, row.data());
+    resampler.ResampleRow(source.data(), y, row.data());
     convert(row.data(), &out[static_cast<size_t>(y - piece.Top) * pw * dst.Bpp()], pw, src.RealAlpha(), nullptr);
   }
   dst.TileManager()->WriteTileData(piece.Left, piece.Top, piece.Right - 1, piece.Bottom - 1, out.data(),

@@ -1,21 +1,57 @@
 #include "core/bitmap/Core.Bitmap.Scale.Resample.h"
 
+#include "core/bitmap/Core.Bitmap.Errors.h"
+#include "tests/core/bitmap/Core.Bitmap.Scale.Reference.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
-// Resamples a whole packed image with one piece, as the bitmap scaler does per piece.
+// Resamples a packed image piece by piece, as the bitmap scaler does: each piece reads its
+// own window and prepares it.
 std::vector<uint8_t> Resample(const std::vector<uint8_t>& src, int sw, int sh, int dw, int dh, TZTKColorFormat format,
-                              TBitmapScaleQuality q) {
+                              TBitmapScaleQuality q, int pieceSize = 1 << 20) {
   const TMappingTable table({0, 0, sw, sh}, {0, 0, dw, dh}, q, false);
   TResampleChannels ch;
   EXPECT_TRUE(TResampleChannels::For(format, ch));
   const int bpp = BytesPerPixel(format);
   std::vector<uint8_t> out(static_cast<size_t>(dw) * dh * bpp);
-  TResampleSums sums;
-  for (int y = 0; y < dh; ++y)
-    ResampleRow(table, {src.data(), {0, 0, sw, sh}}, ch, y, 0, dw, sums, &out[static_cast<size_t>(y) * dw * bpp]);
+  for (int top = 0; top < dh; top += pieceSize)
+    for (int left = 0; left < dw; left += pieceSize) {
+      const TRect piece{left, top, std::min(left + pieceSize, dw), std::min(top + pieceSize, dh)};
+      TResamplePiece resampler(table, ch, piece);
+      const TRect w = resampler.Window();
+      std::vector<uint8_t> window(static_cast<size_t>(w.Width()) * w.Height() * bpp);
+      for (int y = w.Top; y < w.Bottom; ++y)
+        std::copy_n(&src[(static_cast<size_t>(y) * sw + w.Left) * bpp], w.Width() * bpp,
+                    &window[static_cast<size_t>(y - w.Top) * w.Width() * bpp]);
+      resampler.PrepareWindow(window.data());
+      std::vector<uint8_t> row(static_cast<size_t>(piece.Width()) * bpp);
+      for (int y = piece.Top; y < piece.Bottom; ++y) {
+        resampler.ResampleRow(window.data(), y, row.data());
+        std::copy(row.begin(), row.end(), &out[(static_cast<size_t>(y) * dw + left) * bpp]);
+      }
+    }
   return out;
+}
+
+// Noise with a share of fully transparent pixels where the format has alpha.
+std::vector<uint8_t> Noise(int w, int h, TZTKColorFormat format, unsigned seed) {
+  std::mt19937 rng(seed);
+  const int bpp = BytesPerPixel(format);
+  const bool wide = ColorModeOf(format) == TZTKColorMode::RGB16;
+  std::vector<uint8_t> v(static_cast<size_t>(w) * h * bpp);
+  for (size_t i = 0; i < v.size(); i += 2) {
+    const uint16_t value = wide ? rng() % (ZTKChannel16Full + 1) : rng() & 0xFFFF;
+    v[i] = value & 0xFF;
+    if (i + 1 < v.size()) v[i + 1] = value >> 8;
+  }
+  if (format == TZTKColorFormat::RGBA8 || format == TZTKColorFormat::RGBA16)
+    for (size_t p = 0; p < v.size(); p += bpp)
+      if (rng() % 4 == 0) std::fill_n(&v[p + bpp * 3 / 4], bpp / 4, 0);
+  return v;
 }
 
 }  // namespace
@@ -32,7 +68,7 @@ TEST(TResampleChannels, ByFormat) {
   EXPECT_FALSE(TResampleChannels::For(TZTKColorFormat::None, ch));
 }
 
-TEST(ResampleRow, TransparentNextToBlackGivesGreysBetween) {
+TEST(TResamplePiece, TransparentNextToBlackGivesGreysBetween) {
   // B, G, R, A: transparent (black colour bytes) then opaque black.
   const std::vector<uint8_t> src = {0, 0, 0, 0, 0, 0, 0, 255};
   const auto out = Resample(src, 2, 1, 5, 1, TZTKColorFormat::RGBA8, TBitmapScaleQuality::Linear);
@@ -49,7 +85,7 @@ TEST(ResampleRow, TransparentNextToBlackGivesGreysBetween) {
   }
 }
 
-TEST(ResampleRow, SharpEdgesStayInRangeForEveryFilter) {
+TEST(TResamplePiece, SharpEdgesStayInRangeForEveryFilter) {
   std::vector<uint8_t> src(16 * 16);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) src[y * 16 + x] = ((x / 2 + y / 3) % 2) ? 255 : 0;
@@ -61,7 +97,7 @@ TEST(ResampleRow, SharpEdgesStayInRangeForEveryFilter) {
     }
 }
 
-TEST(ResampleRow, ConstantImageStaysConstant) {
+TEST(TResamplePiece, ConstantImageStaysConstant) {
   std::vector<uint8_t> src(9 * 7 * 6);
   for (size_t i = 0; i < src.size(); i += 2) src[i] = 0x34, src[i + 1] = 0x12;  // 0x1234 per channel
   for (int q = 0; q <= 5; ++q) {
@@ -71,10 +107,29 @@ TEST(ResampleRow, ConstantImageStaysConstant) {
   }
 }
 
-TEST(ResampleSourceBounds, CoversTheReferencedPositions) {
+TEST(TResamplePiece, WindowCoversTheReferencedPositions) {
   const TMappingTable table({0, 0, 100, 100}, {0, 0, 10, 50}, TBitmapScaleQuality::Linear, false);
-  const TRect r = ResampleSourceBounds(table, 0, 1, 49, 50);
+  TResampleChannels ch;
+  TResampleChannels::For(TZTKColorFormat::Gray8, ch);
+  const TRect r = TResamplePiece(table, ch, {0, 49, 1, 50}).Window();
   EXPECT_EQ(r.Left, 0);
   EXPECT_EQ(r.Bottom, 100);
   EXPECT_LE(r.Top, 99);
+}
+
+TEST(TResamplePiece, EqualsTheTableEvaluatedPixelByPixel) {
+  struct TCase { int sw, sh, dw, dh, piece; };
+  const TCase cases[] = {{23, 17, 61, 40, 1 << 20}, {90, 70, 33, 25, 7}, {40, 9, 13, 31, 5}, {1, 6, 4, 3, 2}};
+  const TZTKColorFormat formats[] = {TZTKColorFormat::Gray8,  TZTKColorFormat::RGB8,   TZTKColorFormat::RGBA8,
+                                     TZTKColorFormat::Impasto8, TZTKColorFormat::Gray16, TZTKColorFormat::RGB16,
+                                     TZTKColorFormat::RGBA16};
+  for (const TCase& c : cases)
+    for (TZTKColorFormat f : formats)
+      for (int q = 0; q <= 5; ++q) {
+        SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh << " "
+                                        << ColorFormatName(f).toStdString() << " quality " << q);
+        const auto src = Noise(c.sw, c.sh, f, q + 7);
+        ASSERT_EQ(Resample(src, c.sw, c.sh, c.dw, c.dh, f, TBitmapScaleQuality(q), c.piece),
+                  ReferenceResample(src, c.sw, c.sh, c.dw, c.dh, f, TBitmapScaleQuality(q)));
+      }
 }

@@ -1,29 +1,16 @@
 #include "core/bitmap/Core.Bitmap.Scale.h"
 
-#include "core/bitmap/Core.Bitmap.Scale.Resample.h"
+#include "tests/core/bitmap/Core.Bitmap.Scale.Reference.h"
 #include "tests/core/bitmap/Core.Bitmap.TestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 namespace {
 
 class BitmapScale : public TEngineTest {};
-
-// The whole image resampled in one piece: what the piecewise bitmap scale must equal.
-std::vector<uint8_t> Reference(const std::vector<uint8_t>& src, int sw, int sh, int dw, int dh, TZTKColorFormat f,
-                               TBitmapScaleQuality q) {
-  const TMappingTable table({0, 0, sw, sh}, {0, 0, dw, dh}, q, false);
-  TResampleChannels ch;
-  TResampleChannels::For(f, ch);
-  const int bpp = BytesPerPixel(f);
-  std::vector<uint8_t> out(static_cast<size_t>(dw) * dh * bpp);
-  TResampleSums sums;
-  for (int y = 0; y < dh; ++y)
-    ResampleRow(table, {src.data(), {0, 0, sw, sh}}, ch, y, 0, dw, sums, &out[static_cast<size_t>(y) * dw * bpp]);
-  return out;
-}
 
 std::vector<uint8_t> Noise(size_t n, unsigned seed) {
   std::mt19937 rng(seed);
@@ -71,11 +58,17 @@ TEST_F(BitmapScale, PiecesMatchTheWholeImageForEveryFilter) {
       TZTKBitmap src, dst;
       FillBitmap(src, c.sw, c.sh, c.f, pixels);
       dst.SetSize(c.dw, c.dh, c.f);
-      std::vector<int> reported;
-      ASSERT_TRUE(TBitmapScale::Scale(src, dst, TBitmapScaleQuality(q), [&](uint8_t p) { reported.push_back(p); }));
-      EXPECT_EQ(BitmapValues<uint8_t>(dst), Reference(pixels, c.sw, c.sh, c.dw, c.dh, c.f, TBitmapScaleQuality(q)));
-      ASSERT_FALSE(reported.empty());
-      EXPECT_EQ(*std::max_element(reported.begin(), reported.end()), 100);
+      // The handler runs on the pool's threads, possibly at the same time.
+      std::atomic<int> reports = 0, highest = 0;
+      const auto handler = [&](uint8_t p) {
+        ++reports;
+        for (int seen = highest; p > seen && !highest.compare_exchange_weak(seen, p);) {
+        }
+      };
+      ASSERT_TRUE(TBitmapScale::Scale(src, dst, TBitmapScaleQuality(q), handler));
+      EXPECT_EQ(BitmapValues<uint8_t>(dst), ReferenceResample(pixels, c.sw, c.sh, c.dw, c.dh, c.f, TBitmapScaleQuality(q)));
+      EXPECT_GT(reports, 0);
+      EXPECT_EQ(highest, 100);
     }
 }
 
