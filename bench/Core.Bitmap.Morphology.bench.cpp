@@ -22,7 +22,7 @@ void BM_MaskMorphology(benchmark::State& state) {
     state.PauseTiming();
     mask = original;
     state.ResumeTiming();
-    Morphology<uint8_t>(kind, kW, kH, radius, 255, io);
+    Morphology<uint8_t>(kind, kW, kH, radius, io);
     benchmark::DoNotOptimize(mask.data());
   }
   SetMegapixels(state, double(kW) * kH);

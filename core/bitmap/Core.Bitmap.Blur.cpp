@@ -35,8 +35,8 @@ bool TBitmapBlur::Blur(TZTKBitmap& mask, float radius, const TProcessProgressEve
   if (mask.Empty() || radius == 0.0f) return false;
   const TBlurKernel kernel(radius);
   TMaskFilterBody body;
-  body.Gray8 = [&](TZTKBitmap& m, uint8_t, const std::function<void()>& step) { BlurMask<uint8_t>(m, kernel, step); };
-  body.Gray16 = [&](TZTKBitmap& m, uint16_t, const std::function<void()>& step) { BlurMask<uint16_t>(m, kernel, step); };
+  body.Gray8 = [&](TZTKBitmap& m, const std::function<void()>& step) { BlurMask<uint8_t>(m, kernel, step); };
+  body.Gray16 = [&](TZTKBitmap& m, const std::function<void()>& step) { BlurMask<uint16_t>(m, kernel, step); };
   RunMaskFilter(mask, mask.Width() + mask.Height(), progress, body);
   return true;
 }

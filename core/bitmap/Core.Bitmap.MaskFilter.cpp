@@ -12,8 +12,8 @@ void RunMaskFilter(TZTKBitmap& mask, int32_t total, const TProcessProgressEvent&
   counter.Init(total);
   const std::function<void()> step = [&counter] { counter.Step(); };
   switch (mask.ColorFormat()) {
-    case TZTKColorFormat::Gray8: return body.Gray8(mask, ZTKChannel8Full, step);
-    case TZTKColorFormat::Gray16: return body.Gray16(mask, ZTKChannel16Full, step);
+    case TZTKColorFormat::Gray8: return body.Gray8(mask, step);
+    case TZTKColorFormat::Gray16: return body.Gray16(mask, step);
     default:
       throw EBitmapNotSupported(QStringLiteral("Format %1 is not supported").arg(ColorFormatName(mask.ColorFormat())));
   }
@@ -22,24 +22,24 @@ void RunMaskFilter(TZTKBitmap& mask, int32_t total, const TProcessProgressEvent&
 namespace {
 
 template <class T>
-void MorphMask(TZTKBitmap& mask, TMorphologyKind kind, int32_t radius, T full, const std::function<void()>& step) {
+void MorphMask(TZTKBitmap& mask, TMorphologyKind kind, int32_t radius, const std::function<void()>& step) {
   TZTKBitmapHelper helper(mask);
   TMorphologyIO<T> io;
   io.ReadRow = [&](int y, T* row) { helper.ReadHorzLine(0, y, mask.Width(), row); };
   io.WriteRow = [&](int y, const T* row) { helper.WriteHorzLine(0, y, mask.Width(), row); };
   io.RowDone = step;
-  Morphology<T>(kind, mask.Width(), mask.Height(), radius, full, io);
+  Morphology<T>(kind, mask.Width(), mask.Height(), radius, io);
 }
 
 }  // namespace
 
 TMaskFilterBody MorphologyBody(TMorphologyKind kind, int32_t radius) {
   TMaskFilterBody body;
-  body.Gray8 = [kind, radius](TZTKBitmap& m, uint8_t full, const std::function<void()>& step) {
-    MorphMask<uint8_t>(m, kind, radius, full, step);
+  body.Gray8 = [kind, radius](TZTKBitmap& m, const std::function<void()>& step) {
+    MorphMask<uint8_t>(m, kind, radius, step);
   };
-  body.Gray16 = [kind, radius](TZTKBitmap& m, uint16_t full, const std::function<void()>& step) {
-    MorphMask<uint16_t>(m, kind, radius, full, step);
+  body.Gray16 = [kind, radius](TZTKBitmap& m, const std::function<void()>& step) {
+    MorphMask<uint16_t>(m, kind, radius, step);
   };
   return body;
 }

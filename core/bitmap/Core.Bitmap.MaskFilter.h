@@ -11,8 +11,8 @@
 // The filter body for one value width; it reads and writes the mask line by line and calls
 // Step once per line.
 struct TMaskFilterBody {
-  std::function<void(TZTKBitmap&, uint8_t full, const std::function<void()>& step)> Gray8;
-  std::function<void(TZTKBitmap&, uint16_t full, const std::function<void()>& step)> Gray16;
+  std::function<void(TZTKBitmap&, const std::function<void()>& step)> Gray8;
+  std::function<void(TZTKBitmap&, const std::function<void()>& step)> Gray16;
 };
 
 // Runs Body inside an update of Mask with a progress counter of Total steps reporting to

@@ -1,6 +1,8 @@
 #include "core/bitmap/Core.Bitmap.Morphology.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 std::vector<int16_t> DiscTable(int radius) {
   std::vector<int16_t> table(2 * radius + 1);
@@ -16,134 +18,80 @@ std::vector<int16_t> DiscTable(int radius) {
 
 namespace {
 
-// The extreme of two values for one kind: minimum for shrink, maximum for grow.
 template <class T, bool IsMax>
-struct TExtreme {
-  static T Of(T a, T b) { return IsMax ? (a > b ? a : b) : (a < b ? a : b); }
-  static bool Better(T a, T b) { return IsMax ? a > b : a < b; }
-};
+[[gnu::always_inline]] inline T Extreme(T a, T b) {
+  return IsMax ? std::max(a, b) : std::min(a, b);
+}
 
+// Into = extreme(Into, A, B), element-wise.
+template <class T, bool IsMax>
+[[gnu::target_clones("avx2", "default")]] void CombineRows(T* into, const T* a, const T* b, size_t count) {
+  for (size_t i = 0; i < count; ++i) into[i] = Extreme<T, IsMax>(into[i], Extreme<T, IsMax>(a[i], b[i]));
+}
+
+// Into = extreme(Into, From), element-wise.
+template <class T, bool IsMax>
+[[gnu::target_clones("avx2", "default")]] void CombineRow(T* into, const T* from, size_t count) {
+  for (size_t i = 0; i < count; ++i) into[i] = Extreme<T, IsMax>(into[i], from[i]);
+}
+
+// Rows y - c ... y + c of the input stay in a ring of 2c + 1 rows. For row y, V_k (the
+// extreme of each column over rows y - k ... y + k) grows from V_0 = row y; once V_k is
+// known, every disc column d with half-height h(d) = k adds V_k shifted by d. V carries c
+// zeros on each side, the positions outside the image; rows outside it are a zero row.
 template <class T, bool IsMax>
 class TDiscFilter {
-  using E = TExtreme<T, IsMax>;
-
 public:
-  TDiscFilter(int width, int height, int radius, T full, const TMorphologyIO<T>& io)
-      : FWidth(width), FHeight(height), FRadius(radius), FAbsorbing(IsMax ? full : T(0)), FIO(io),
-        FDisc(DiscTable(radius)), FRing((radius + 1) * static_cast<size_t>(width)),
-        FVectors((width + 1) * static_cast<size_t>(radius + 1), T(0)), FColumns(width + 2 * radius),
-        FOut(width), FRowPtr(radius + 1), FZeroRow(width, T(0)) {
-    // Columns outside the image share the all-zero vector stored after the real ones.
-    const T* zero = &FVectors[width * static_cast<size_t>(radius + 1)];
-    for (int x = -radius; x < width + radius; ++x)
-      FColumns[x + radius] = (x < 0 || x >= width) ? zero : &FVectors[x * static_cast<size_t>(radius + 1)];
-  }
+  TDiscFilter(int width, int height, int radius, const TMorphologyIO<T>& io)
+      : FWidth(width), FHeight(height), FRadius(radius), FIO(io), FDisc(DiscTable(radius)),
+        FRing((2 * radius + 1) * static_cast<size_t>(width)), FZeroRow(width, T(0)),
+        FReach(width + 2 * static_cast<size_t>(radius), T(0)), FOut(width) {}
 
   void Run() {
-    for (int j = 0; j <= FRadius; ++j) ReadIntoRing(j);
-    InitVectors();
+    for (int j = 0; j < FRadius && j < FHeight; ++j) FIO.ReadRow(j, Row(j));
     for (int y = 0; y < FHeight; ++y) {
-      if (y > 0) {
-        ReadIntoRing(y + FRadius);
-        UpdateVectors(y);
-      }
-      ProduceRow();
+      if (y + FRadius < FHeight) FIO.ReadRow(y + FRadius, Row(y + FRadius));
+      ProduceRow(y);
       FIO.WriteRow(y, FOut.data());
       if (FIO.RowDone) FIO.RowDone();
     }
   }
 
 private:
-  T* Row(int j) { return &FRing[(j % (FRadius + 1)) * static_cast<size_t>(FWidth)]; }
-  T At(int j, int x) { return (j < 0 || j >= FHeight) ? T(0) : Row(j)[x]; }
-  T* Vector(int x) { return &FVectors[x * static_cast<size_t>(FRadius + 1)]; }
+  T* Row(int j) { return &FRing[(j % (2 * FRadius + 1)) * static_cast<size_t>(FWidth)]; }
+  const T* RowOrZero(int j) { return (j < 0 || j >= FHeight) ? FZeroRow.data() : Row(j); }
 
-  void ReadIntoRing(int j) {
-    if (j < FHeight) FIO.ReadRow(j, Row(j));
-  }
-
-  // Row 0: V[k] is the extreme over rows -k ... k, the rows above the image being 0.
-  void InitVectors() {
-    for (int x = 0; x < FWidth; ++x) {
-      T* v = Vector(x);
-      v[0] = At(0, x);
-      for (int k = 1; k <= FRadius; ++k) v[k] = E::Of(E::Of(v[k - 1], At(k, x)), T(0));
-    }
-  }
-
-  // From row y - 1 to row y: V[k] <- extreme(old V[k - 1], row y + k - 1, row y + k).
-  void UpdateVectors(int y) {
-    for (int j = 0; j <= FRadius; ++j) FRowPtr[j] = y + j < FHeight ? Row(y + j) : FZeroRow.data();
-    const T* const* rows = FRowPtr.data();
-    for (int x = 0; x < FWidth; ++x) {
-      T* v = Vector(x);
-      T lower = rows[FRadius][x];
-      for (int k = FRadius; k >= 1; --k) {
-        const T upper = rows[k - 1][x];
-        v[k] = E::Of(v[k - 1], E::Of(upper, lower));
-        lower = upper;
-      }
-      v[0] = rows[0][x];
-    }
-  }
-
-  T Reach(int x, int d) { return FColumns[x + d + FRadius][FDisc[d + FRadius]]; }
-
-  // Scans offsets from hi down to lo; only a strictly better value replaces the current
-  // one, so the rightmost of equal extremes stays and postpones the next full scan.
-  void Scan(int x, int lo, int hi, T& current, int& offset) {
-    for (int d = hi; d >= lo; --d) {
-      const T v = Reach(x, d);
-      if (E::Better(v, current)) {
-        current = v;
-        offset = d;
-      }
-    }
-  }
-
-  void ProduceRow() {
-    T current = Reach(0, FRadius);
-    int offset = FRadius;
-    Scan(0, -FRadius, FRadius - 1, current, offset);
-    FOut[0] = current;
-    for (int x = 1; x < FWidth; ++x) {
-      --offset;
-      if (offset < 0) {
-        current = Reach(x, FRadius);
-        offset = FRadius;
-        Scan(x, -FRadius, FRadius - 1, current, offset);
-      } else if (current != FAbsorbing) {
-        // Columns that moved into the left half lost reach; the kept one gained some.
-        current = Reach(x, FRadius);
-        offset = FRadius;
-        Scan(x, 0, FRadius - 1, current, offset);
-      }
-      FOut[x] = current;
+  void ProduceRow(int y) {
+    const size_t w = FWidth;
+    T* reach = FReach.data() + FRadius;
+    std::copy_n(Row(y), w, reach);
+    std::fill(FOut.begin(), FOut.end(), IsMax ? T(0) : std::numeric_limits<T>::max());
+    for (int k = 0; k <= FRadius; ++k) {
+      if (k > 0) CombineRows<T, IsMax>(reach, RowOrZero(y - k), RowOrZero(y + k), w);
+      for (int d = -FRadius; d <= FRadius; ++d)
+        if (FDisc[d + FRadius] == k) CombineRow<T, IsMax>(FOut.data(), reach + d, w);
     }
   }
 
   int FWidth, FHeight, FRadius;
-  T FAbsorbing;
   const TMorphologyIO<T>& FIO;
   std::vector<int16_t> FDisc;
   std::vector<T> FRing;
-  std::vector<T> FVectors;
-  std::vector<const T*> FColumns;
-  std::vector<T> FOut;
-  std::vector<const T*> FRowPtr;  // rows y ... y + Radius of the current step
   std::vector<T> FZeroRow;
+  std::vector<T> FReach;
+  std::vector<T> FOut;
 };
 
 }  // namespace
 
 template <class T>
-void Morphology(TMorphologyKind kind, int width, int height, int radius, T full, const TMorphologyIO<T>& io) {
+void Morphology(TMorphologyKind kind, int width, int height, int radius, const TMorphologyIO<T>& io) {
   if (width <= 0 || height <= 0 || radius < 1) return;
   if (kind == TMorphologyKind::Grow)
-    TDiscFilter<T, true>(width, height, radius, full, io).Run();
+    TDiscFilter<T, true>(width, height, radius, io).Run();
   else
-    TDiscFilter<T, false>(width, height, radius, full, io).Run();
+    TDiscFilter<T, false>(width, height, radius, io).Run();
 }
 
-template void Morphology<uint8_t>(TMorphologyKind, int, int, int, uint8_t, const TMorphologyIO<uint8_t>&);
-template void Morphology<uint16_t>(TMorphologyKind, int, int, int, uint16_t, const TMorphologyIO<uint16_t>&);
+template void Morphology<uint8_t>(TMorphologyKind, int, int, int, const TMorphologyIO<uint8_t>&);
+template void Morphology<uint16_t>(TMorphologyKind, int, int, int, const TMorphologyIO<uint16_t>&);

@@ -1,6 +1,11 @@
 #pragma once
 // Erosion and dilation of gray masks by a disc, streamed row by row; the shared core of
 // the mask shrink and grow.
+//
+// Each output row is built from whole rows: the vertical extremes of every column over
+// growing reaches (rows y - k ... y + k for k = 0 ... c), each combined with the output
+// shifted by the disc columns whose half-height is k. Every step is an element-wise minimum
+// or maximum of two rows, so the work runs in vectors.
 
 #include <cstdint>
 #include <functional>
@@ -23,4 +28,4 @@ struct TMorphologyIO {
 };
 
 template <class T>
-void Morphology(TMorphologyKind kind, int width, int height, int radius, T full, const TMorphologyIO<T>& io);
+void Morphology(TMorphologyKind kind, int width, int height, int radius, const TMorphologyIO<T>& io);

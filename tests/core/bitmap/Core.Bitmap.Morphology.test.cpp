@@ -14,11 +14,20 @@ struct TImage {
 
 // Runs the streamed filter in place, as the bitmap filters do: each produced row is
 // written back into the image that is still being read.
-TImage Filter(TMorphologyKind kind, TImage img, int radius, uint16_t full) {
+TImage Filter(TMorphologyKind kind, TImage img, int radius) {
   TMorphologyIO<uint16_t> io;
   io.ReadRow = [&](int y, uint16_t* row) { std::copy_n(&img.P[y * img.W], img.W, row); };
   io.WriteRow = [&](int y, const uint16_t* row) { std::copy_n(row, img.W, &img.P[y * img.W]); };
-  Morphology<uint16_t>(kind, img.W, img.H, radius, full, io);
+  Morphology<uint16_t>(kind, img.W, img.H, radius, io);
+  return img;
+}
+
+// The same through 8-bit values (the image's values must fit).
+TImage Filter8(TMorphologyKind kind, TImage img, int radius) {
+  TMorphologyIO<uint8_t> io;
+  io.ReadRow = [&](int y, uint8_t* row) { std::copy_n(&img.P[y * img.W], img.W, row); };
+  io.WriteRow = [&](int y, const uint8_t* row) { std::copy_n(row, img.W, &img.P[y * img.W]); };
+  Morphology<uint8_t>(kind, img.W, img.H, radius, io);
   return img;
 }
 
@@ -62,38 +71,41 @@ TEST(DiscTable, HalfHeights) {
 }
 
 TEST(Morphology, GrowOfOnePixelIsTheDisc) {
-  EXPECT_EQ(Shape(Filter(TMorphologyKind::Grow, SinglePixel(7), 1, 255)),
+  EXPECT_EQ(Shape(Filter(TMorphologyKind::Grow, SinglePixel(7), 1)),
             ".......\n.......\n..###..\n..###..\n..###..\n.......\n.......\n");
-  EXPECT_EQ(Shape(Filter(TMorphologyKind::Grow, SinglePixel(7), 2, 255)),
+  EXPECT_EQ(Shape(Filter(TMorphologyKind::Grow, SinglePixel(7), 2)),
             ".......\n..###..\n.#####.\n.#####.\n.#####.\n..###..\n.......\n");
 }
 
 TEST(Morphology, ShrinkOfFullMaskClearsTheBorder) {
   TImage full{6, 5, std::vector<uint16_t>(30, 255)};
-  EXPECT_EQ(Shape(Filter(TMorphologyKind::Shrink, full, 1, 255)),
+  EXPECT_EQ(Shape(Filter(TMorphologyKind::Shrink, full, 1)),
             "......\n.####.\n.####.\n.####.\n......\n");
 }
 
 TEST(Morphology, ShrinkByTheSmallerSideClearsEverything) {
   TImage full{9, 4, std::vector<uint16_t>(36, 255)};
-  const TImage out = Filter(TMorphologyKind::Shrink, full, 4, 255);
+  const TImage out = Filter(TMorphologyKind::Shrink, full, 4);
   EXPECT_EQ(out.P, std::vector<uint16_t>(36, 0));
 }
 
 TEST(Morphology, GrowStopsAtTheImageBorder) {
   TImage img{3, 3, std::vector<uint16_t>(9, 0)};
   img.P[0] = 32768;
-  EXPECT_EQ(Shape(Filter(TMorphologyKind::Grow, img, 5, 32768)), "###\n###\n###\n");
+  EXPECT_EQ(Shape(Filter(TMorphologyKind::Grow, img, 5)), "###\n###\n###\n");
 }
 
 TEST(Morphology, MatchesTheDirectDiscScan) {
   std::mt19937 rng(3);
   for (auto kind : {TMorphologyKind::Shrink, TMorphologyKind::Grow})
-    for (int radius : {1, 2, 3, 5, 9})
-      for (auto [w, h] : {std::pair{1, 1}, {13, 1}, {1, 11}, {20, 17}, {40, 9}}) {
+    for (int radius : {1, 2, 3, 5, 9, 17})
+      for (auto [w, h] : {std::pair{1, 1}, {13, 1}, {1, 11}, {20, 17}, {40, 9}, {75, 50}}) {
         SCOPED_TRACE(testing::Message() << int(kind) << " c=" << radius << " " << w << "x" << h);
         TImage img{w, h, std::vector<uint16_t>(w * h)};
         for (auto& v : img.P) v = rng() % 3 == 0 ? 0 : (rng() % 2 ? 32768 : rng() % 32768);
-        EXPECT_EQ(Filter(kind, img, radius, 32768).P, Brute(kind, img, radius).P);
+        const TImage expected = Brute(kind, img, radius);
+        EXPECT_EQ(Filter(kind, img, radius).P, expected.P);
+        for (auto& v : img.P) v = v == 32768 ? 255 : v & 255;
+        EXPECT_EQ(Filter8(kind, img, radius).P, Brute(kind, img, radius).P);
       }
 }
