@@ -1,4 +1,4 @@
-// Mask feather (columns, then rows) against OpenCV's Gaussian blur of the same reach.
+// Mask feather (columns, then rows, streamed by rows) against OpenCV's Gaussian blur of the same reach.
 
 #include "bench/Core.Bitmap.BenchImages.h"
 #include "core/bitmap/Core.Bitmap.Blur.Kernel.h"
@@ -13,18 +13,11 @@ constexpr int kW = 1024, kH = 768;
 void BM_MaskBlur(benchmark::State& state) {
   const TBlurKernel kernel(static_cast<float>(state.range(0)));
   auto mask = BenchMask(kW, kH);
-  std::vector<uint8_t> in(std::max(kW, kH)), out(std::max(kW, kH));
-  TBlurLineBuffer buffer(std::max(kW, kH));
+  TRowStream<uint8_t> io;
+  io.ReadRow = [&](int y, uint8_t* row) { std::copy_n(&mask[y * kW], kW, row); };
+  io.WriteRow = [&](int y, const uint8_t* row) { std::copy_n(row, kW, &mask[y * kW]); };
   for (auto _ : state) {
-    for (int x = 0; x < kW; ++x) {
-      for (int y = 0; y < kH; ++y) in[y] = mask[y * kW + x];
-      buffer.BlurLine(kernel, in.data(), out.data(), kH);
-      for (int y = 0; y < kH; ++y) mask[y * kW + x] = out[y];
-    }
-    for (int y = 0; y < kH; ++y) {
-      buffer.BlurLine(kernel, &mask[y * kW], out.data(), kW);
-      std::copy_n(out.data(), kW, &mask[y * kW]);
-    }
+    BlurRows<uint8_t>(kernel, kW, kH, io);
     benchmark::DoNotOptimize(mask.data());
   }
   SetMegapixels(state, double(kW) * kH);

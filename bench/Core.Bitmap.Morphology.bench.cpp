@@ -15,7 +15,7 @@ void BM_MaskMorphology(benchmark::State& state) {
   const int radius = static_cast<int>(state.range(1));
   auto mask = BenchMask(kW, kH);
   const auto original = mask;
-  TMorphologyIO<uint8_t> io;
+  TRowStream<uint8_t> io;
   io.ReadRow = [&](int y, uint8_t* row) { std::copy_n(&mask[y * kW], kW, row); };
   io.WriteRow = [&](int y, const uint8_t* row) { std::copy_n(row, kW, &mask[y * kW]); };
   for (auto _ : state) {

@@ -1,7 +1,9 @@
 #include "core/bitmap/Core.Bitmap.Blur.Kernel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -29,46 +31,119 @@ TBlurKernel::TBlurKernel(float blurRadius) {
     const double w = 255.0 * std::exp(-static_cast<double>(i) * i / static_cast<double>(a));
     Weights[Radius + i] = Weights[Radius - i] = static_cast<int32_t>(w);
   }
-  Prefix.assign(2 * Radius + 1, 0);
-  for (int k = 1; k <= 2 * Radius; ++k) Prefix[k] = Prefix[k - 1] + Weights[k - 1];
-  Total = Prefix[2 * Radius];
+  for (int o = -Radius; o < Radius; ++o) Total += Weight(o);
 }
 
-TBlurLineBuffer::TBlurLineBuffer(int capacity) : FRunLength(std::max(capacity, 0)) {}
+namespace {
 
-void TBlurLineBuffer::BlurLine(const TBlurKernel& kernel, const uint8_t* in, uint8_t* out, int count) {
-  Blur(kernel, in, out, count);
+// Exact n div d for 0 <= n < 2^Bits (Bits <= 31) as a multiplication and a shift, which
+// vectorises where a division does not: with 2^l >= d and m = ceil(2^(Bits + l) / d), the
+// quotient is (n * m) >> (Bits + l) for every such n.
+struct TExactDivision {
+  uint32_t Multiplier = 0;
+  int Shift = 0;
+
+  TExactDivision(int64_t divisor, int bits) {
+    int l = 0;
+    while ((int64_t(1) << l) < divisor) ++l;
+    Shift = bits + l;
+    Multiplier = static_cast<uint32_t>(((uint64_t(1) << Shift) + divisor - 1) / divisor);
+  }
+};
+
+// Sums[i] (+)= w * (A[i] + B[i]): a pair of offsets of equal weight.
+template <class TSum, class T>
+[[gnu::target_clones("avx2", "default")]] void SumPair(TSum* sums, const T* a, const T* b, int32_t w, size_t n) {
+  for (size_t i = 0; i < n; ++i) sums[i] += static_cast<TSum>(w) * (static_cast<TSum>(a[i]) + b[i]);
 }
 
-void TBlurLineBuffer::BlurLine(const TBlurKernel& kernel, const uint16_t* in, uint16_t* out, int count) {
-  Blur(kernel, in, out, count);
+template <class TSum, class T>
+[[gnu::target_clones("avx2", "default")]] void SumOne(TSum* sums, const T* a, int32_t w, size_t n, bool first) {
+  if (first)
+    for (size_t i = 0; i < n; ++i) sums[i] = static_cast<TSum>(w) * a[i];
+  else
+    for (size_t i = 0; i < n; ++i) sums[i] += static_cast<TSum>(w) * a[i];
 }
 
 template <class T>
-void TBlurLineBuffer::Blur(const TBlurKernel& kernel, const T* in, T* out, int count) {
-  if (count <= 0) return;
-  int32_t* runs = FRunLength.data();
-  runs[count - 1] = 1;
-  for (int i = count - 2; i >= 0; --i) runs[i] = in[i] == in[i + 1] ? runs[i + 1] + 1 : 1;
-
-  const int r = kernel.Radius;
-  for (int l = 0; l < count; ++l) {
-    const int lo = l - r, hi = l + r;  // window positions lo ... hi - 1
-    // A window inside one run is that run's value: the weights sum to Total.
-    if (lo >= 0 && hi <= count && runs[lo] >= hi - lo) {
-      out[l] = in[lo];
-      continue;
-    }
-    // 64-bit: a 16-bit mask times the total of a wide kernel passes 2^31.
-    int64_t sum = 0;
-    if (lo < 0) sum += static_cast<int64_t>(in[0]) * kernel.Span(-r, std::min(hi, 0) - l);
-    const int end = std::min(hi, count);
-    for (int p = std::max(lo, 0); p < end;) {
-      const int len = std::min(runs[p], end - p);
-      sum += static_cast<int64_t>(in[p]) * kernel.Span(p - l, p + len - l);
-      p += len;
-    }
-    if (hi > count) sum += static_cast<int64_t>(in[count - 1]) * kernel.Span(std::max(lo, count) - l, r);
-    out[l] = static_cast<T>(sum / kernel.Total);
-  }
+[[gnu::target_clones("avx2", "default")]] void DivideExactly(const int32_t* sums, TExactDivision d, size_t n, T* out) {
+  for (size_t i = 0; i < n; ++i)
+    out[i] = static_cast<T>((static_cast<uint64_t>(static_cast<uint32_t>(sums[i])) * d.Multiplier) >> d.Shift);
 }
+
+template <class T>
+void DivideExactly(const int64_t* sums, int64_t total, size_t n, T* out) {
+  for (size_t i = 0; i < n; ++i) out[i] = static_cast<T>(sums[i] / total);
+}
+
+// One pass over N values: Around(o) gives the values at offset o (-r ... r - 1) of every
+// position at once; offsets o and -o share their weight.
+template <class TSum, class T, class TAround>
+void Convolve(const TBlurKernel& k, size_t n, TSum* sums, TAround around) {
+  const int r = k.Radius;
+  SumOne<TSum, T>(sums, around(0), k.Weight(0), n, true);
+  SumOne<TSum, T>(sums, around(-r), k.Weight(-r), n, false);
+  for (int o = 1; o < r; ++o) SumPair<TSum, T>(sums, around(o), around(-o), k.Weight(o), n);
+}
+
+template <class T, class TSum>
+class TRowBlur {
+public:
+  TRowBlur(const TBlurKernel& kernel, int width, int height, const TRowStream<T>& io)
+      : FKernel(kernel), FWidth(width), FHeight(height), FIO(io),
+        FRing(2 * static_cast<size_t>(kernel.Radius) * width), FColumns(width),
+        FPadded(width + 2 * static_cast<size_t>(kernel.Radius)), FSums(width), FOut(width),
+        FDivision(kernel.Total, std::bit_width(static_cast<uint64_t>(Full() * kernel.Total))) {}
+
+  void Run() {
+    const int r = FKernel.Radius;
+    int next = 0;
+    for (int y = 0; y < FHeight; ++y) {
+      for (; next <= std::min(y + r - 1, FHeight - 1); ++next) FIO.ReadRow(next, Row(next));
+      Convolve<TSum, T>(FKernel, FWidth, FSums.data(), [&](int o) { return Row(std::clamp(y + o, 0, FHeight - 1)); });
+      Divide(FColumns.data());
+      std::copy(FColumns.begin(), FColumns.end(), FPadded.begin() + r);
+      std::fill_n(FPadded.begin(), r, FColumns.front());
+      std::fill_n(FPadded.end() - r, r, FColumns.back());
+      Convolve<TSum, T>(FKernel, FWidth, FSums.data(), [&](int o) { return FPadded.data() + r + o; });
+      Divide(FOut.data());
+      FIO.WriteRow(y, FOut.data());
+      if (FIO.RowDone) FIO.RowDone();
+    }
+  }
+
+private:
+  static int64_t Full() { return std::numeric_limits<T>::max(); }
+  T* Row(int j) { return &FRing[(j % (2 * FKernel.Radius)) * static_cast<size_t>(FWidth)]; }
+
+  void Divide(T* out) {
+    if constexpr (std::is_same_v<TSum, int32_t>) DivideExactly(FSums.data(), FDivision, FWidth, out);
+    else DivideExactly(FSums.data(), FKernel.Total, FWidth, out);
+  }
+
+  const TBlurKernel& FKernel;
+  int FWidth, FHeight;
+  const TRowStream<T>& FIO;
+  std::vector<T> FRing;     // input rows, 2r of them
+  std::vector<T> FColumns;  // the column pass of the current row
+  std::vector<T> FPadded;   // the same with its first and last values repeated r times
+  std::vector<TSum> FSums;
+  std::vector<T> FOut;
+  TExactDivision FDivision;
+};
+
+}  // namespace
+
+template <class T>
+void BlurRows(const TBlurKernel& kernel, int width, int height, const TRowStream<T>& io) {
+  if (width <= 0 || height <= 0) return;
+  // 32-bit sums while every value times the weights' total stays below 2^30, which also
+  // keeps the division's multiplier within 32 bits.
+  if (std::numeric_limits<T>::max() * kernel.Total < (int64_t(1) << 30))
+    TRowBlur<T, int32_t>(kernel, width, height, io).Run();
+  else
+    TRowBlur<T, int64_t>(kernel, width, height, io).Run();
+}
+
+template void BlurRows<uint8_t>(const TBlurKernel&, int, int, const TRowStream<uint8_t>&);
+template void BlurRows<uint16_t>(const TBlurKernel&, int, int, const TRowStream<uint16_t>&);

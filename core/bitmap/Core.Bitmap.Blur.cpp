@@ -2,31 +2,21 @@
 
 #include "core/bitmap/Core.Bitmap.Blur.Kernel.h"
 #include "core/bitmap/Core.Bitmap.MaskFilter.h"
-#include "engine/ZTK.BitmapHelper.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
+// The blur runs row by row, columns and rows together; the progress still counts one step
+// per column and one per row, spread over the rows.
 template <class T>
 void BlurMask(TZTKBitmap& mask, const TBlurKernel& kernel, const std::function<void()>& step) {
   const int32_t w = mask.Width(), h = mask.Height();
-  std::vector<T> in(std::max(w, h)), out(std::max(w, h));
-  TBlurLineBuffer buffer(std::max(w, h));
   TZTKBitmapHelper helper(mask);
-  for (int32_t x = 0; x < w; ++x) {
-    helper.ReadVertLine(x, 0, h, in.data());
-    buffer.BlurLine(kernel, in.data(), out.data(), h);
-    helper.WriteVertLine(x, 0, h, out.data());
-    step();
-  }
-  for (int32_t y = 0; y < h; ++y) {
-    helper.ReadHorzLine(0, y, w, in.data());
-    buffer.BlurLine(kernel, in.data(), out.data(), w);
-    helper.WriteHorzLine(0, y, w, out.data());
-    step();
-  }
+  int64_t stepped = 0, produced = 0;
+  TRowStream<T> io = MaskRows<T>(helper, w);
+  io.RowDone = [&] {
+    for (const int64_t due = ++produced * (w + h) / h; stepped < due; ++stepped) step();
+  };
+  BlurRows<T>(kernel, w, h, io);
 }
 
 }  // namespace

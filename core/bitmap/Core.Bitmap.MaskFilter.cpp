@@ -24,9 +24,7 @@ namespace {
 template <class T>
 void MorphMask(TZTKBitmap& mask, TMorphologyKind kind, int32_t radius, const std::function<void()>& step) {
   TZTKBitmapHelper helper(mask);
-  TMorphologyIO<T> io;
-  io.ReadRow = [&](int y, T* row) { helper.ReadHorzLine(0, y, mask.Width(), row); };
-  io.WriteRow = [&](int y, const T* row) { helper.WriteHorzLine(0, y, mask.Width(), row); };
+  TRowStream<T> io = MaskRows<T>(helper, mask.Width());
   io.RowDone = step;
   Morphology<T>(kind, mask.Width(), mask.Height(), radius, io);
 }

@@ -42,7 +42,7 @@ template <class T, bool IsMax>
 template <class T, bool IsMax>
 class TDiscFilter {
 public:
-  TDiscFilter(int width, int height, int radius, const TMorphologyIO<T>& io)
+  TDiscFilter(int width, int height, int radius, const TRowStream<T>& io)
       : FWidth(width), FHeight(height), FRadius(radius), FIO(io), FDisc(DiscTable(radius)),
         FRing((2 * radius + 1) * static_cast<size_t>(width)), FZeroRow(width, T(0)),
         FReach(width + 2 * static_cast<size_t>(radius), T(0)), FOut(width) {}
@@ -74,7 +74,7 @@ private:
   }
 
   int FWidth, FHeight, FRadius;
-  const TMorphologyIO<T>& FIO;
+  const TRowStream<T>& FIO;
   std::vector<int16_t> FDisc;
   std::vector<T> FRing;
   std::vector<T> FZeroRow;
@@ -85,7 +85,7 @@ private:
 }  // namespace
 
 template <class T>
-void Morphology(TMorphologyKind kind, int width, int height, int radius, const TMorphologyIO<T>& io) {
+void Morphology(TMorphologyKind kind, int width, int height, int radius, const TRowStream<T>& io) {
   if (width <= 0 || height <= 0 || radius < 1) return;
   if (kind == TMorphologyKind::Grow)
     TDiscFilter<T, true>(width, height, radius, io).Run();
@@ -93,5 +93,5 @@ void Morphology(TMorphologyKind kind, int width, int height, int radius, const T
     TDiscFilter<T, false>(width, height, radius, io).Run();
 }
 
-template void Morphology<uint8_t>(TMorphologyKind, int, int, int, const TMorphologyIO<uint8_t>&);
-template void Morphology<uint16_t>(TMorphologyKind, int, int, int, const TMorphologyIO<uint16_t>&);
+template void Morphology<uint8_t>(TMorphologyKind, int, int, int, const TRowStream<uint8_t>&);
+template void Morphology<uint16_t>(TMorphologyKind, int, int, int, const TRowStream<uint16_t>&);

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Straight convolution with clamped indices: the definition the run-length blur must meet.
+// Straight convolution of one line with clamped indices: the definition of each pass.
 template <class T>
 std::vector<T> SlowBlur(const TBlurKernel& k, const std::vector<T>& in) {
   const int n = static_cast<int>(in.size());
@@ -20,12 +20,35 @@ std::vector<T> SlowBlur(const TBlurKernel& k, const std::vector<T>& in) {
   return out;
 }
 
+// The definition over an image: every column, then every row.
 template <class T>
-std::vector<T> Blur(const TBlurKernel& k, const std::vector<T>& in) {
-  std::vector<T> out(in.size());
-  TBlurLineBuffer buffer(static_cast<int>(in.size()));
-  buffer.BlurLine(k, in.data(), out.data(), static_cast<int>(in.size()));
-  return out;
+std::vector<T> SlowBlur(const TBlurKernel& k, std::vector<T> img, int w, int h) {
+  for (int x = 0; x < w; ++x) {
+    std::vector<T> column(h);
+    for (int y = 0; y < h; ++y) column[y] = img[y * w + x];
+    column = SlowBlur(k, column);
+    for (int y = 0; y < h; ++y) img[y * w + x] = column[y];
+  }
+  for (int y = 0; y < h; ++y) {
+    const auto row = SlowBlur(k, std::vector<T>(img.begin() + y * w, img.begin() + (y + 1) * w));
+    std::copy(row.begin(), row.end(), img.begin() + y * w);
+  }
+  return img;
+}
+
+// The streamed blur, written back into the image it reads, as the mask feather runs it.
+template <class T>
+std::vector<T> Blur(const TBlurKernel& k, std::vector<T> img, int w, int h) {
+  TRowStream<T> io;
+  io.ReadRow = [&](int y, T* row) { std::copy_n(&img[y * w], w, row); };
+  io.WriteRow = [&](int y, const T* row) { std::copy_n(row, w, &img[y * w]); };
+  BlurRows<T>(k, w, h, io);
+  return img;
+}
+
+template <class T>
+std::vector<T> Blur(const TBlurKernel& k, const std::vector<T>& line) {
+  return Blur(k, line, static_cast<int>(line.size()), 1);
 }
 
 }  // namespace
@@ -51,7 +74,7 @@ TEST(TBlurKernel, RadiusTenWeights) {
   EXPECT_LE(k.Weight(10), 1);
 }
 
-TEST(TBlurLineBuffer, RadiusOneMixesTheLeftNeighbour) {
+TEST(BlurRows, RadiusOneMixesTheLeftNeighbour) {
   const TBlurKernel k(1.0f);
   const std::vector<uint8_t> in = {0, 255, 255, 0, 100};
   const auto out = Blur(k, in);
@@ -61,7 +84,7 @@ TEST(TBlurLineBuffer, RadiusOneMixesTheLeftNeighbour) {
   }
 }
 
-TEST(TBlurLineBuffer, ConstantLinesStayExact) {
+TEST(BlurRows, ConstantLinesStayExact) {
   for (float radius : {1.0f, 3.5f, 10.0f, 50.0f}) {
     SCOPED_TRACE(radius);
     const TBlurKernel k(radius);
@@ -70,7 +93,7 @@ TEST(TBlurLineBuffer, ConstantLinesStayExact) {
   }
 }
 
-TEST(TBlurLineBuffer, WideKernelOverFullSixteenBitValuesDoesNotOverflow) {
+TEST(BlurRows, WideKernelOverFullSixteenBitValuesDoesNotOverflow) {
   const TBlurKernel k(800.0f);
   ASSERT_GT(32768 * k.Total, int64_t(1) << 31);
   EXPECT_EQ(Blur(k, std::vector<uint16_t>(50, 32768)), std::vector<uint16_t>(50, 32768));
@@ -79,24 +102,24 @@ TEST(TBlurLineBuffer, WideKernelOverFullSixteenBitValuesDoesNotOverflow) {
   EXPECT_EQ(Blur(k, half), SlowBlur(k, half));
 }
 
-TEST(TBlurLineBuffer, SinglePixelLineKeepsItsValue) {
+TEST(BlurRows, SinglePixelLineKeepsItsValue) {
   const TBlurKernel k(5.0f);
   EXPECT_EQ(Blur(k, std::vector<uint8_t>{77}), std::vector<uint8_t>{77});
 }
 
-TEST(TBlurLineBuffer, RunsMatchTheDirectConvolution) {
+TEST(BlurRows, ImagesMatchTheColumnsThenRowsDefinition) {
   std::mt19937 rng(7);
-  for (float radius : {1.0f, 2.0f, 6.3f, 20.0f}) {
+  // Radius 100 over Gray16 takes the 64-bit sums.
+  for (float radius : {1.0f, 2.0f, 6.3f, 20.0f, 100.0f}) {
     const TBlurKernel k(radius);
-    for (int n : {1, 2, 5, 17, 64, 130}) {
-      SCOPED_TRACE(testing::Message() << "radius " << radius << " length " << n);
-      std::vector<uint16_t> in(n);
-      // Few distinct values, so that runs form.
-      for (auto& v : in) v = static_cast<uint16_t>((rng() % 4) * 10000);
-      EXPECT_EQ(Blur(k, in), SlowBlur(k, in));
-      std::vector<uint8_t> in8(n);
+    for (auto [w, h] : {std::pair{1, 1}, {2, 5}, {17, 1}, {1, 13}, {64, 30}, {130, 45}}) {
+      SCOPED_TRACE(testing::Message() << "radius " << radius << " " << w << "x" << h);
+      std::vector<uint16_t> in(w * h);
+      for (auto& v : in) v = static_cast<uint16_t>(rng() % 3 == 0 ? rng() % 32769 : (rng() % 2) * 32768);
+      EXPECT_EQ(Blur(k, in, w, h), SlowBlur(k, in, w, h));
+      std::vector<uint8_t> in8(w * h);
       for (auto& v : in8) v = static_cast<uint8_t>(rng() % 3 == 0 ? rng() % 256 : 255);
-      EXPECT_EQ(Blur(k, in8), SlowBlur(k, in8));
+      EXPECT_EQ(Blur(k, in8, w, h), SlowBlur(k, in8, w, h));
     }
   }
 }

@@ -15,7 +15,7 @@ struct TImage {
 // Runs the streamed filter in place, as the bitmap filters do: each produced row is
 // written back into the image that is still being read.
 TImage Filter(TMorphologyKind kind, TImage img, int radius) {
-  TMorphologyIO<uint16_t> io;
+  TRowStream<uint16_t> io;
   io.ReadRow = [&](int y, uint16_t* row) { std::copy_n(&img.P[y * img.W], img.W, row); };
   io.WriteRow = [&](int y, const uint16_t* row) { std::copy_n(row, img.W, &img.P[y * img.W]); };
   Morphology<uint16_t>(kind, img.W, img.H, radius, io);
@@ -24,7 +24,7 @@ TImage Filter(TMorphologyKind kind, TImage img, int radius) {
 
 // The same through 8-bit values (the image's values must fit).
 TImage Filter8(TMorphologyKind kind, TImage img, int radius) {
-  TMorphologyIO<uint8_t> io;
+  TRowStream<uint8_t> io;
   io.ReadRow = [&](int y, uint8_t* row) { std::copy_n(&img.P[y * img.W], img.W, row); };
   io.WriteRow = [&](int y, const uint8_t* row) { std::copy_n(row, img.W, &img.P[y * img.W]); };
   Morphology<uint8_t>(kind, img.W, img.H, radius, io);
