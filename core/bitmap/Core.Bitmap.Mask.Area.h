@@ -8,9 +8,8 @@
 // there (MaskAt, SetMask); the tiled cursor exchanges tiles only at tile boundaries.
 template <class TCursor>
 void FillMaskArea(TCursor& cursor, const TRect& limit, const TBitmapMaskColors& colors, const TBitmapMaskRule& rule) {
-  const bool wide = !TBitmapMaskHelper::Is8BitFormat(rule.Format);
-  const int channels = BitmapMaskChannels(rule.Format);
-  for (int32_t y = limit.Top; y < limit.Bottom; ++y)
-    for (int32_t x = limit.Left; x < limit.Right; ++x)
-      cursor.SetMask(x, y, BitmapMaskValue(colors, cursor.Pixel(x, y), rule, wide, channels));
+  TBitmapMaskValuer(colors, rule).WithValue([&](auto value) {
+    for (int32_t y = limit.Top; y < limit.Bottom; ++y)
+      for (int32_t x = limit.Left; x < limit.Right; ++x) cursor.SetMask(x, y, value(cursor.Pixel(x, y)));
+  });
 }

@@ -5,8 +5,9 @@
 #include "core/bitmap/Core.Bitmap.Mask.Helper.h"
 #include "engine/ZTK.Types.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 namespace BitmapMaskDetail {
 
@@ -30,32 +31,55 @@ std::pair<int32_t, int32_t> FillRun(TCursor& cursor, const TRect& limit, int32_t
   return {left, right};
 }
 
-}  // namespace BitmapMaskDetail
-
-// Fills the 4-connected region of non-zero values that contains Seed. A partial value
-// (anti-aliased edge) counts as filled and carries the fill on. Spans are kept as three
-// integers each (row, left bound, right bound; bounds exclusive) in a first-in first-out
-// queue. A seed outside the limit fills nothing.
-template <class TCursor>
-void FillMaskContiguous(TCursor& cursor, const TRect& limit, TPoint seed, const TBitmapMaskColors& colors,
-                        const TBitmapMaskRule& rule) {
-  if (seed.X < limit.Left || seed.X >= limit.Right || seed.Y < limit.Top || seed.Y >= limit.Bottom) return;
-  const bool wide = !TBitmapMaskHelper::Is8BitFormat(rule.Format);
-  const int channels = BitmapMaskChannels(rule.Format);
-  const auto value = [&](int32_t x, int32_t y) { return BitmapMaskValue(colors, cursor.Pixel(x, y), rule, wide, channels); };
-
-  std::deque<int32_t> queue{seed.Y, seed.X - 1, seed.X + 1};
-  while (!queue.empty()) {
-    const int32_t y = queue[0], l = queue[1], r = queue[2];
-    queue.erase(queue.begin(), queue.begin() + 3);
+// The span fill of FillMaskContiguous below, Value giving the mask value at (x, y).
+template <class TCursor, class TValue>
+void FillSpans(TCursor& cursor, const TRect& limit, TPoint seed, TValue value) {
+  std::vector<int32_t> queue{seed.Y, seed.X - 1, seed.X + 1, 0};
+  const auto push = [&](int32_t y, int32_t left, int32_t right, int32_t step) {
+    if (y >= limit.Top && y < limit.Bottom && left + 1 < right) queue.insert(queue.end(), {y, left, right, step});
+  };
+  size_t head = 0;
+  while (head < queue.size()) {
+    const int32_t y = queue[head], l = queue[head + 1], r = queue[head + 2], step = queue[head + 3];
+    head += 4;
     for (int32_t x = l + 1; x < r; ++x) {
       if (cursor.MaskAt(x, y) != 0) continue;
       const TColorGray16 v = value(x, y);
       if (v == 0) continue;
       cursor.SetMask(x, y, v);
-      const auto [left, right] = BitmapMaskDetail::FillRun(cursor, limit, x, y, value);
-      if (y + 1 < limit.Bottom) queue.insert(queue.end(), {y + 1, left, right});
-      if (y - 1 >= limit.Top) queue.insert(queue.end(), {y - 1, left, right});
+      const auto [left, right] = FillRun(cursor, limit, x, y, value);
+      if (step == 0) {
+        push(y + 1, left, right, 1);
+        push(y - 1, left, right, -1);
+      } else {
+        push(y + step, left, right, step);
+        push(y - step, left, std::min(right, l + 1), -step);
+        push(y - step, std::max(left, r - 1), right, -step);
+      }
+      x = right;  // the run and the column that stopped it are done
+    }
+    // Spans already taken are dropped now and then, so that the queue stays short.
+    if (head >= 4096 && 2 * head >= queue.size()) {
+      queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(head));
+      head = 0;
     }
   }
+}
+
+}  // namespace BitmapMaskDetail
+
+// Fills the 4-connected region of non-zero values that contains Seed. A partial value
+// (anti-aliased edge) counts as filled and carries the fill on. Spans are kept as four
+// integers each (row, left bound, right bound, both exclusive, and the step from the row
+// whose run pushed it) in a first-in first-out queue. A run found on a span pushes the
+// whole run to the next row in the span's direction, but to the row it came from only the
+// parts that stick out beyond the span: the rest there is the run that pushed it, already
+// filled. A seed outside the limit fills nothing.
+template <class TCursor>
+void FillMaskContiguous(TCursor& cursor, const TRect& limit, TPoint seed, const TBitmapMaskColors& colors,
+                        const TBitmapMaskRule& rule) {
+  if (seed.X < limit.Left || seed.X >= limit.Right || seed.Y < limit.Top || seed.Y >= limit.Bottom) return;
+  TBitmapMaskValuer(colors, rule).WithValue([&](auto pixelValue) {
+    BitmapMaskDetail::FillSpans(cursor, limit, seed, [&](int32_t x, int32_t y) { return pixelValue(cursor.Pixel(x, y)); });
+  });
 }

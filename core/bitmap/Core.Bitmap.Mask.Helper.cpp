@@ -32,3 +32,21 @@ void TBitmapMaskHelper::SetValue(uint8_t* dst, TZTKColorFormat format, TColorGra
     default: TLog<TBitmapMaskHelper>::Error("Unsupported format %s", ColorFormatName(format));
   }
 }
+
+TBitmapMaskValuer::TBitmapMaskValuer(const TBitmapMaskColors& colors, const TBitmapMaskRule& rule)
+    : FColors(colors), FRule(rule), FChannels(BitmapMaskChannels(rule.Format)),
+      FWide(!TBitmapMaskHelper::Is8BitFormat(rule.Format)) {
+  if (FWide) return;
+  FAlphaGates = rule.HasAlpha && !rule.Transparency;
+  const bool alphaOnly = rule.HasAlpha && rule.Transparency;
+  FFirst = alphaOnly ? 3 : 0;
+  FLast = alphaOnly ? 4 : FChannels;
+  for (int c = FFirst; c < FLast; ++c)
+    for (int v = 0; v < 256; ++v) {
+      int best = 255;
+      for (const void* ref : colors) best = std::min(best, std::abs(v - static_cast<const uint8_t*>(ref)[c]));
+      FDistances[c][v] = static_cast<uint8_t>(best);
+    }
+  if (colors.empty()) return;
+  for (int d = 0; d < 256; ++d) FValues[d] = BitmapMaskDetail::ValueOfDistance<uint8_t>(d, rule);
+}

@@ -4,6 +4,8 @@
 
 #include "engine/ZTK.ColorTypes.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -61,12 +63,11 @@ int64_t Distance(const TBitmapMaskColors& colors, const uint8_t* p, int channels
   return distance;
 }
 
+// The mask value of a pixel at distance D from the references.
 template <class T>
-TColorGray16 Value(const TBitmapMaskColors& colors, const uint8_t* p, const TBitmapMaskRule& rule, int channels) {
+TColorGray16 ValueOfDistance(int64_t d, const TBitmapMaskRule& rule) {
   constexpr bool kWide = sizeof(T) == 2;
   constexpr uint32_t kFull = kWide ? ZTKChannel16Full : ZTKChannel8Full;
-  if (rule.HasAlpha && !rule.Transparency && Channel<T>(p, 3) == 0) return 0;
-  const int64_t d = Distance<T>(colors, p, channels, rule.HasAlpha && rule.Transparency);
   if (rule.AntiAlias && rule.Threshold > 0) {
     const auto t = static_cast<float>(1.5 - static_cast<double>(d) / rule.Threshold);
     if (t <= 0.0f) return 0;
@@ -74,6 +75,12 @@ TColorGray16 Value(const TBitmapMaskColors& colors, const uint8_t* p, const TBit
     return kFull;
   }
   return d <= rule.Threshold ? kFull : 0;
+}
+
+template <class T>
+TColorGray16 Value(const TBitmapMaskColors& colors, const uint8_t* p, const TBitmapMaskRule& rule, int channels) {
+  if (rule.HasAlpha && !rule.Transparency && Channel<T>(p, 3) == 0) return 0;
+  return ValueOfDistance<T>(Distance<T>(colors, p, channels, rule.HasAlpha && rule.Transparency), rule);
 }
 
 }  // namespace BitmapMaskDetail
@@ -87,3 +94,44 @@ inline TColorGray16 BitmapMaskValue(const TBitmapMaskColors& colors, const uint8
 
 // Colour channels compared per format: 1 for gray, 3 for the others (alpha is separate).
 int BitmapMaskChannels(TZTKColorFormat format);
+
+// The pixel value rule of one fill, prepared once. For 8-bit sources every channel value's
+// smallest difference to the references, and the mask value of every distance, come from
+// tables, so that a pixel costs a few lookups; 16-bit sources are valued directly.
+class TBitmapMaskValuer {
+public:
+  TBitmapMaskValuer(const TBitmapMaskColors& colors, const TBitmapMaskRule& rule);
+
+  // Calls Fill with the value function (pixel address to mask value) of this rule, made for
+  // the channels it compares, so that a fill's loops run without branches on the rule.
+  template <class TFill>
+  void WithValue(TFill&& fill) const {
+    if (FWide) return fill([this](const uint8_t* p) { return Wide(p); });
+    if (FFirst == 3) return fill([this](const uint8_t* p) { return Lookup<3, 4, false>(p); });
+    if (FLast == 1) return fill([this](const uint8_t* p) { return Lookup<0, 1, false>(p); });
+    if (FAlphaGates) return fill([this](const uint8_t* p) { return Lookup<0, 3, true>(p); });
+    return fill([this](const uint8_t* p) { return Lookup<0, 3, false>(p); });
+  }
+
+private:
+  TColorGray16 Wide(const uint8_t* pixel) const {
+    return BitmapMaskDetail::Value<uint16_t>(FColors, pixel, FRule, FChannels);
+  }
+
+  template <int First, int Last, bool AlphaGates>
+  TColorGray16 Lookup(const uint8_t* pixel) const {
+    if (AlphaGates && pixel[3] == 0) return 0;
+    uint8_t d = FDistances[First][pixel[First]];
+    for (int c = First + 1; c < Last; ++c) d = std::max(d, FDistances[c][pixel[c]]);
+    return FValues[d];
+  }
+
+  const TBitmapMaskColors& FColors;
+  TBitmapMaskRule FRule;
+  int FChannels;
+  bool FWide;
+  bool FAlphaGates = false;  // a transparent pixel is 0 whatever its colour
+  int FFirst = 0, FLast = 0; // the channels compared
+  std::array<std::array<uint8_t, 256>, 4> FDistances{};
+  std::array<TColorGray16, 256> FValues{};  // all 0 without references
+};
