@@ -13,21 +13,16 @@ struct TImage {
 };
 
 // Runs the streamed filter in place, as the bitmap filters do: each produced row is
-// written back into the image that is still being read.
+// written back into the image that is still being read. With 8-bit values the image's
+// values must fit.
+template <class T = uint16_t>
 TImage Filter(TMorphologyKind kind, TImage img, int radius) {
-  TRowStream<uint16_t> io;
-  io.ReadRow = [&](int y, uint16_t* row) { std::copy_n(&img.P[y * img.W], img.W, row); };
-  io.WriteRow = [&](int y, const uint16_t* row) { std::copy_n(row, img.W, &img.P[y * img.W]); };
-  Morphology<uint16_t>(kind, img.W, img.H, radius, io);
-  return img;
-}
-
-// The same through 8-bit values (the image's values must fit).
-TImage Filter8(TMorphologyKind kind, TImage img, int radius) {
-  TRowStream<uint8_t> io;
-  io.ReadRow = [&](int y, uint8_t* row) { std::copy_n(&img.P[y * img.W], img.W, row); };
-  io.WriteRow = [&](int y, const uint8_t* row) { std::copy_n(row, img.W, &img.P[y * img.W]); };
-  Morphology<uint8_t>(kind, img.W, img.H, radius, io);
+  std::vector<T> values(img.P.begin(), img.P.end());
+  TRowStream<T> io;
+  io.ReadRow = [&](int y, T* row) { std::copy_n(&values[y * img.W], img.W, row); };
+  io.WriteRow = [&](int y, const T* row) { std::copy_n(row, img.W, &values[y * img.W]); };
+  Morphology<T>(kind, img.W, img.H, radius, io);
+  std::copy(values.begin(), values.end(), img.P.begin());
   return img;
 }
 
@@ -106,6 +101,6 @@ TEST(Morphology, MatchesTheDirectDiscScan) {
         const TImage expected = Brute(kind, img, radius);
         EXPECT_EQ(Filter(kind, img, radius).P, expected.P);
         for (auto& v : img.P) v = v == 32768 ? 255 : v & 255;
-        EXPECT_EQ(Filter8(kind, img, radius).P, Brute(kind, img, radius).P);
+        EXPECT_EQ(Filter<uint8_t>(kind, img, radius).P, Brute(kind, img, radius).P);
       }
 }
