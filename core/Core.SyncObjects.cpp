@@ -30,5 +30,5 @@ TWaitResult TEvent::WaitFor(uint32_t timeout) {
     return TWaitResult::wrSignaled;
   }
   return FChanged.wait_for(lock, std::chrono::milliseconds(timeout), signaled) ? TWaitResult::wrSignaled
-                                                                                : TWaitResult::wrTimeout;
+                                                                               : TWaitResult::wrTimeout;
 }

@@ -33,9 +33,7 @@ public:
   // Appends item and wakes one waiting consumer. wrAbandoned when closed and wrTimeout when
   // the lock is not obtained in time; item is then left with the caller.
   TWaitResult Enqueue(T&& item, uint32_t timeout);
-  TWaitResult Enqueue(const T& item, uint32_t timeout)
-    requires std::copy_constructible<T>
-  {
+  TWaitResult Enqueue(const T& item, uint32_t timeout) requires std::copy_constructible<T> {
     return Enqueue(T(item), timeout);
   }
   // Appends every item in order and wakes every waiting consumer.
@@ -43,8 +41,7 @@ public:
   // Takes the head item, waiting for one while the queue is open and empty.
   TWaitResult Dequeue(T& item, uint32_t timeout);
   // The head item, left in place; T{} when closed, empty or the lock is not obtained.
-  T Peek(uint32_t timeout)
-    requires std::copy_constructible<T>;
+  T Peek(uint32_t timeout) requires std::copy_constructible<T>;
   // Takes the head item when condition accepts it; T{} otherwise, the queue unchanged.
   T Extract(const std::function<bool(const T&)>& condition, uint32_t timeout);
   T Extract(uint32_t timeout);
@@ -151,9 +148,7 @@ TWaitResult TZTKThreadedQueue<T>::Dequeue(T& item, uint32_t timeout) {
 }
 
 template <class T>
-T TZTKThreadedQueue<T>::Peek(uint32_t timeout)
-  requires std::copy_constructible<T>
-{
+T TZTKThreadedQueue<T>::Peek(uint32_t timeout) requires std::copy_constructible<T> {
   if (FClosed) {
     return T{};
   }

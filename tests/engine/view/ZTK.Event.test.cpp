@@ -69,9 +69,14 @@ TEST(ZTKEvent, ModesAndTimeouts) {
   const TCase cases[] = {
       {"default mode waits once for the whole time", TZTKEventWaitMode::Default, 15000, {"15000"}},
       {"timeout 0 is a plain poll", TZTKEventWaitMode::Synchronize, 0, {"0"}},
-      {"synchronize mode starts with the calls", TZTKEventWaitMode::Synchronize, 250,
+      {"synchronize mode starts with the calls",
+       TZTKEventWaitMode::Synchronize,
+       250,
        {"sync", "100", "sync", "100", "sync", "100"}},
-      {"delayed mode with an odd timeout", TZTKEventWaitMode::SynchronizeDelayed, 650, {"500", "sync", "100", "sync", "100"}},
+      {"delayed mode with an odd timeout",
+       TZTKEventWaitMode::SynchronizeDelayed,
+       650,
+       {"500", "sync", "100", "sync", "100"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
