@@ -115,11 +115,11 @@ TTransparencyGridColors TransparencyGridColors(TTransparencyGridColor color) {
 
 TTransparencyGridColors GetTransparencyGridColors(const ITransparencyGridPreferences& preferences) {
   return TransparencyGridColors(
-      AsTransparencyGridColor(preferences.GetValue(TTransparencyGridPreference::TransparencyGridColor)));
+      AsTransparencyGridColor(preferences.GetValue(TPreferencesEntry::TransparencyGridColor)));
 }
 
 int32_t GetTransparencyGridShift(const ITransparencyGridPreferences& preferences) {
-  return int32_t(AsTransparencyGridSize(preferences.GetValue(TTransparencyGridPreference::TransparencyGridSize)));
+  return int32_t(AsTransparencyGridSize(preferences.GetValue(TPreferencesEntry::TransparencyGridSize)));
 }
 
 void DrawTransparencyGrid(TZTKBackBuffer& buffer, TTransparencyGridSize size, TTransparencyGridColor color) {
@@ -129,9 +129,8 @@ void DrawTransparencyGrid(TZTKBackBuffer& buffer, TTransparencyGridSize size, TT
 }
 
 void DrawTransparencyGrid(TZTKBackBuffer& buffer, const ITransparencyGridPreferences& preferences) {
-  DrawTransparencyGrid(
-      buffer, AsTransparencyGridSize(preferences.GetValue(TTransparencyGridPreference::TransparencyGridSize)),
-      AsTransparencyGridColor(preferences.GetValue(TTransparencyGridPreference::TransparencyGridColor)));
+  DrawTransparencyGrid(buffer, AsTransparencyGridSize(preferences.GetValue(TPreferencesEntry::TransparencyGridSize)),
+                       AsTransparencyGridColor(preferences.GetValue(TPreferencesEntry::TransparencyGridColor)));
 }
 
 void DrawTransparencyGrid(QImage& image, TTransparencyGridSize size, TTransparencyGridColor color) {
@@ -142,7 +141,6 @@ void DrawTransparencyGrid(QImage& image, TTransparencyGridSize size, TTransparen
 }
 
 void DrawTransparencyGrid(QImage& image, const ITransparencyGridPreferences& preferences) {
-  DrawTransparencyGrid(
-      image, AsTransparencyGridSize(preferences.GetValue(TTransparencyGridPreference::TransparencyGridSize)),
-      AsTransparencyGridColor(preferences.GetValue(TTransparencyGridPreference::TransparencyGridColor)));
+  DrawTransparencyGrid(image, AsTransparencyGridSize(preferences.GetValue(TPreferencesEntry::TransparencyGridSize)),
+                       AsTransparencyGridColor(preferences.GetValue(TPreferencesEntry::TransparencyGridColor)));
 }

@@ -3,6 +3,7 @@
 // read from the preferences, and the fills of back buffers and Qt images with it.
 
 #include "core/Core.Exception.h"
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "engine/ZTK.ColorTypes.h"
 
 #include <QImage>
@@ -28,15 +29,12 @@ public:
   using EVelmiraError::EVelmiraError;
 };
 
-// The two preference entries the grid reads.
-enum class TTransparencyGridPreference : uint8_t { TransparencyGridSize, TransparencyGridColor };
-
-// What the grid needs of the preferences service: the stored value of an entry, which
-// converts to the name of an enumeration value.
+// What the grid needs of the preferences service: the stored value of the entries
+// TransparencyGridSize and TransparencyGridColor, which convert to value names.
 class ITransparencyGridPreferences {
 public:
   virtual ~ITransparencyGridPreferences();
-  virtual QVariant GetValue(TTransparencyGridPreference entry) const = 0;
+  virtual QVariant GetValue(TPreferencesEntry entry) const = 0;
 };
 
 // Names of the values, as the preferences store them.

@@ -14,8 +14,8 @@ using enum TTransparencyGridSize;
 // Preferences holding the two entries as texts; an entry left out reads as an empty value.
 class TFakePreferences : public ITransparencyGridPreferences {
 public:
-  std::map<TTransparencyGridPreference, QVariant> Values;
-  QVariant GetValue(TTransparencyGridPreference entry) const override {
+  std::map<TPreferencesEntry, QVariant> Values;
+  QVariant GetValue(TPreferencesEntry entry) const override {
     const auto found = Values.find(entry);
     return found == Values.end() ? QVariant() : found->second;
   }
@@ -62,11 +62,11 @@ TEST(TransparencyGrid, PreferenceTextsAndTheirDefaults) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     TFakePreferences preferences;
-    preferences.Values[TTransparencyGridPreference::TransparencyGridSize] = c.size;
+    preferences.Values[TPreferencesEntry::TransparencyGridSize] = c.size;
     EXPECT_EQ(GetTransparencyGridShift(preferences), int32_t(c.expected));
   }
   TFakePreferences dark;
-  dark.Values[TTransparencyGridPreference::TransparencyGridColor] = QStringLiteral("DARK");
+  dark.Values[TPreferencesEntry::TransparencyGridColor] = QStringLiteral("DARK");
   EXPECT_EQ(GetTransparencyGridColors(dark).First, (TColorRGB8{0, 0, 0}));
   EXPECT_EQ(GetTransparencyGridColors(TFakePreferences()), TransparencyGridColors(TTransparencyGridColor::Light));
 }
@@ -125,8 +125,8 @@ TEST(TransparencyGrid, SizeNoneIsTheFirstColourEverywhere) {
 
 TEST(TransparencyGrid, BufferFillReadsThePreferences) {
   TFakePreferences preferences;
-  preferences.Values[TTransparencyGridPreference::TransparencyGridSize] = QStringLiteral("Large");
-  preferences.Values[TTransparencyGridPreference::TransparencyGridColor] = QStringLiteral("Dark");
+  preferences.Values[TPreferencesEntry::TransparencyGridSize] = QStringLiteral("Large");
+  preferences.Values[TPreferencesEntry::TransparencyGridColor] = QStringLiteral("Dark");
   const std::unique_ptr<TZTKBackBuffer> owned = Buffer(16, 1);
   TZTKBackBuffer& buffer = *owned;
   DrawTransparencyGrid(buffer, preferences);
