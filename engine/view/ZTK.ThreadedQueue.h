@@ -60,6 +60,9 @@ private:
   using TLock = std::unique_lock<std::timed_mutex>;
 
   TLock Acquire(uint32_t timeout) const;
+  // Runs append under the lock unless the queue is closed or the lock is not obtained.
+  template <class Append>
+  TWaitResult Add(uint32_t timeout, const Append& append);
   // Requires the lock.
   void DiscardAll();
 
@@ -85,7 +88,8 @@ auto TZTKThreadedQueue<T>::Acquire(uint32_t timeout) const -> TLock {
 }
 
 template <class T>
-TWaitResult TZTKThreadedQueue<T>::Enqueue(T&& item, uint32_t timeout) {
+template <class Append>
+TWaitResult TZTKThreadedQueue<T>::Add(uint32_t timeout, const Append& append) {
   if (FClosed) {
     return TWaitResult::wrAbandoned;
   }
@@ -96,28 +100,26 @@ TWaitResult TZTKThreadedQueue<T>::Enqueue(T&& item, uint32_t timeout) {
   if (FClosed) {
     return TWaitResult::wrAbandoned;
   }
-  FItems.push_back(std::move(item));
-  FChanged.notify_one();
+  append();
   return TWaitResult::wrSignaled;
 }
 
 template <class T>
-TWaitResult TZTKThreadedQueue<T>::Enqueue(std::vector<T> items, uint32_t timeout) {
-  if (FClosed) {
-    return TWaitResult::wrAbandoned;
-  }
-  TLock lock = Acquire(timeout);
-  if (!lock) {
-    return TWaitResult::wrTimeout;
-  }
-  if (FClosed) {
-    return TWaitResult::wrAbandoned;
-  }
-  for (T& item : items) {
+TWaitResult TZTKThreadedQueue<T>::Enqueue(T&& item, uint32_t timeout) {
+  return Add(timeout, [&] {
     FItems.push_back(std::move(item));
-  }
-  FChanged.notify_all();
-  return TWaitResult::wrSignaled;
+    FChanged.notify_one();
+  });
+}
+
+template <class T>
+TWaitResult TZTKThreadedQueue<T>::Enqueue(std::vector<T> items, uint32_t timeout) {
+  return Add(timeout, [&] {
+    for (T& item : items) {
+      FItems.push_back(std::move(item));
+    }
+    FChanged.notify_all();
+  });
 }
 
 template <class T>
