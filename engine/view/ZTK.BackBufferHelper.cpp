@@ -2,6 +2,7 @@
 
 #include "engine/ZTK.LineClipping.h"
 #include "engine/ZTK.LowLevel.h"
+#include "engine/ZTK.UpdateBracket.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <algorithm>
@@ -133,21 +134,6 @@ bool ClipToBuffer(const TZTKBackBuffer& buffer, int32_t& x1, int32_t& y1, int32_
 int32_t RoundToInt(double value) {
   return int32_t(std::nearbyint(value));
 }
-
-// Opens an update bracket of the buffer and, when it closes, signals one change.
-class TDrawingBracket {
-public:
-  explicit TDrawingBracket(TZTKBackBuffer& buffer) : FBuffer(buffer) { FBuffer.BeginUpdate(); }
-  ~TDrawingBracket() {
-    FBuffer.EndUpdate();
-    FBuffer.Changed();
-  }
-  TDrawingBracket(const TDrawingBracket&) = delete;
-  TDrawingBracket& operator=(const TDrawingBracket&) = delete;
-
-private:
-  TZTKBackBuffer& FBuffer;
-};
 
 }  // namespace
 
@@ -302,46 +288,55 @@ void TZTKBackBufferHelper::FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t 
 
 void TZTKBackBufferHelper::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t color, TZTKDrawMode mode,
                                      bool includeEnd) {
-  TDrawingBracket bracket(FBuffer);
-  Line(x1, y1, x2, y1, color, mode, includeEnd);
-  Line(x2, y1, x2, y2, color, mode, includeEnd);
-  Line(x2, y2, x1, y2, color, mode, includeEnd);
-  Line(x1, y2, x1, y1, color, mode, includeEnd);
+  {
+    const TZTKUpdateBracket bracket(FBuffer);
+    Line(x1, y1, x2, y1, color, mode, includeEnd);
+    Line(x2, y1, x2, y2, color, mode, includeEnd);
+    Line(x2, y2, x1, y2, color, mode, includeEnd);
+    Line(x1, y2, x1, y1, color, mode, includeEnd);
+  }
+  FBuffer.Changed();
 }
 
 void TZTKBackBufferHelper::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t color, TZTKDrawMode mode,
                                    bool includeEnd) {
   constexpr double TwoPi = 2 * std::numbers::pi;
-  TDrawingBracket bracket(FBuffer);
   const int32_t rx = (x2 - x1) / 2, ry = (y2 - y1) / 2;
   const int32_t n = std::abs(RoundToInt(std::max(rx, ry) * TwoPi));
-  int32_t lastX = 0, lastY = 0;
-  for (int32_t i = 0; n > 0 && i <= n; ++i) {
-    const float t = float(double(i) / n * TwoPi);
-    const int32_t x = x1 + RoundToInt(rx + rx * std::cos(double(t)));
-    const int32_t y = y1 + RoundToInt(ry + ry * std::sin(double(t)));
-    if (i > 0) {
-      Line(lastX, lastY, x, y, color, mode, includeEnd);
-    }
-    lastX = x;
-    lastY = y;
-  }
-}
-
-void TZTKBackBufferHelper::Bezier(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
-                                  int32_t y4, uint32_t color, TZTKDrawMode mode, bool includeEnd) {
-  TDrawingBracket bracket(FBuffer);
-  int32_t lastX = x1, lastY = y1;
-  // B(t) = P1 (1 - t)^3 + 3 P2 (1 - t)^2 t + 3 P3 (1 - t) t^2 + P4 t^3, t in steps of 0.01.
-  for (float t = 0.01f; t <= 1.0f; t = float(double(t) + 0.01)) {
-    const float u = 1.0f - t;
-    const float b1 = u * u * u, b2 = 3.0f * u * u * t, b3 = 3.0f * u * t * t, b4 = t * t * t;
-    const int32_t x = RoundToInt(double(x1) * b1 + double(x2) * b2 + double(x3) * b3 + double(x4) * b4);
-    const int32_t y = RoundToInt(double(y1) * b1 + double(y2) * b2 + double(y3) * b3 + double(y4) * b4);
-    if (x != lastX || y != lastY) {
-      Line(lastX, lastY, x, y, color, mode, includeEnd);
+  {
+    const TZTKUpdateBracket bracket(FBuffer);
+    int32_t lastX = 0, lastY = 0;
+    for (int32_t i = 0; n > 0 && i <= n; ++i) {
+      const float t = float(double(i) / n * TwoPi);
+      const int32_t x = x1 + RoundToInt(rx + rx * std::cos(double(t)));
+      const int32_t y = y1 + RoundToInt(ry + ry * std::sin(double(t)));
+      if (i > 0) {
+        Line(lastX, lastY, x, y, color, mode, includeEnd);
+      }
       lastX = x;
       lastY = y;
     }
   }
+  FBuffer.Changed();
+}
+
+void TZTKBackBufferHelper::Bezier(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+                                  int32_t y4, uint32_t color, TZTKDrawMode mode, bool includeEnd) {
+  {
+    const TZTKUpdateBracket bracket(FBuffer);
+    int32_t lastX = x1, lastY = y1;
+    // B(t) = P1 (1 - t)^3 + 3 P2 (1 - t)^2 t + 3 P3 (1 - t) t^2 + P4 t^3, t in steps of 0.01.
+    for (float t = 0.01f; t <= 1.0f; t = float(double(t) + 0.01)) {
+      const float u = 1.0f - t;
+      const float b1 = u * u * u, b2 = 3.0f * u * u * t, b3 = 3.0f * u * t * t, b4 = t * t * t;
+      const int32_t x = RoundToInt(double(x1) * b1 + double(x2) * b2 + double(x3) * b3 + double(x4) * b4);
+      const int32_t y = RoundToInt(double(y1) * b1 + double(y2) * b2 + double(y3) * b3 + double(y4) * b4);
+      if (x != lastX || y != lastY) {
+        Line(lastX, lastY, x, y, color, mode, includeEnd);
+        lastX = x;
+        lastY = y;
+      }
+    }
+  }
+  FBuffer.Changed();
 }

@@ -2,28 +2,13 @@
 
 #include "engine/ZTK.Logger.h"
 #include "engine/ZTK.MemoryManager.h"
+#include "engine/ZTK.UpdateBracket.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <exception>
-
-namespace {
-
-// Holds a map's object lock for the guard's lifetime.
-class TObjectLockGuard {
-public:
-  explicit TObjectLockGuard(TZTKThreadPersistent& object) : FObject(object) { FObject.Lock(); }
-  ~TObjectLockGuard() { FObject.Unlock(); }
-  TObjectLockGuard(const TObjectLockGuard&) = delete;
-  TObjectLockGuard& operator=(const TObjectLockGuard&) = delete;
-
-private:
-  TZTKThreadPersistent& FObject;
-};
-
-}  // namespace
 
 QRect ToQRect(const TRect& rect) {
   return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
@@ -109,7 +94,7 @@ void TZTKImageBox::FlushBuffer(const TRect& rect) {
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const TObjectLockGuard lock(*FBuffer);
+  const TZTKObjectLock lock(*FBuffer);
   const QRect area = ToQRect(rect);
   painter.drawImage(area, TZTKBackBufferHelper(*FBuffer).WrapImage(), area);
 }

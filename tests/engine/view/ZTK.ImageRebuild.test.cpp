@@ -69,8 +69,10 @@ TZTKImageRebuildJob Job(std::atomic<int>& freed, int32_t left, TZTKImageRebuildO
   return TZTKImageRebuildJob(std::make_unique<TCountingDocument>(freed), TRect{left, 0, left + 10, 10}, options);
 }
 
-// Waits, serving the main-thread queue, until the worker is blocked in a synchronised call.
-void WaitForSynchronizeCall() {
+// Adds a job that repaints, and waits until the worker is blocked in its call to the main
+// thread, which nothing serves yet.
+void AddBlockedJob(TZTKImageRebuildQueue& queue, std::atomic<int>& freed) {
+  queue.AddJob(Job(freed, 0, {Repaint}));
   while (TMainThread::PendingCount() == 0) {
     std::this_thread::sleep_for(1ms);
   }
@@ -149,8 +151,7 @@ TEST(ZTKImageRebuild, TheNoJobsEventStaysUnsignalledUntilTheJobIsDone) {
   TZTKImageRebuildQueue queue(target);
   queue.Start();
   std::atomic<int> freed{0};
-  queue.AddJob(Job(freed, 0, {Repaint}));
-  WaitForSynchronizeCall();
+  AddBlockedJob(queue, freed);
   EXPECT_EQ(queue.JobCount(), 1);
   EXPECT_EQ(queue.WaitNoJobs(0), TWaitResult::wrTimeout);
   EXPECT_EQ(queue.WaitNoJobs(), TWaitResult::wrSignaled);
@@ -162,9 +163,7 @@ TEST(ZTKImageRebuild, StopFreesQueuedCopiesWithoutRenderingThem) {
   TZTKImageRebuildQueue queue(target);
   queue.Start();
   std::atomic<int> freed{0};
-  queue.AddJob(Job(freed, 0, {Repaint}));
-  // The worker now waits for the main thread, which has not drained its queue yet.
-  WaitForSynchronizeCall();
+  AddBlockedJob(queue, freed);
   std::atomic<int> queuedFreed{0};
   for (int32_t i = 1; i <= 3; ++i) {
     queue.AddJob(Job(queuedFreed, i));
