@@ -92,6 +92,34 @@ TEST(ZTKImageRebuild, AStoppedQueueTakesNoJobsAndStopsAgainQuietly) {
   EXPECT_TRUE(target.RenderedJobs().empty());
 }
 
+TEST(ZTKImageRebuild, AnEmptyJobQueueHandsOutTheEmptyJob) {
+  TZTKThreadedQueue<TZTKImageRebuildJob> queue;
+  const TZTKImageRebuildJob job = queue.Extract(0);
+  EXPECT_EQ(job.Document, nullptr);
+  EXPECT_EQ(job.InvalidRect, TRect{});
+  EXPECT_TRUE(job.Options.IsEmpty());
+}
+
+TEST(ZTKImageRebuild, AJobCopiesTheDocumentsState) {
+  TZTKDocument document(nullptr, 30, 20, 150, TZTKColorMode::RGB16);
+  document.Layers().Add<TZTKCustomLayer>();
+  document.Layers().Add<TZTKCustomLayer>()->SetVisible(false);
+  document.SetActiveLayer(1);
+  const TZTKImageRebuildJob job = MakeImageRebuildJob(document, {1, 2, 3, 4}, {Async, NoEvent});
+  ASSERT_NE(job.Document, nullptr);
+  EXPECT_EQ(job.Document->Owner(), nullptr);
+  EXPECT_EQ(job.Document->Width(), 30);
+  EXPECT_EQ(job.Document->Height(), 20);
+  EXPECT_EQ(job.Document->DPI(), 150);
+  EXPECT_EQ(job.Document->ColorMode(), TZTKColorMode::RGB16);
+  ASSERT_EQ(job.Document->Layers().Count(), 2);
+  EXPECT_FALSE(job.Document->Layers().Items(1)->Visible());
+  EXPECT_NE(job.Document->Layers().Items(0), document.Layers().Items(0));
+  EXPECT_EQ(job.Document->ActiveLayer(), 1);
+  EXPECT_EQ(job.InvalidRect, (TRect{1, 2, 3, 4}));
+  EXPECT_EQ(job.Options, (TZTKImageRebuildOptions{Async, NoEvent}));
+}
+
 TEST(ZTKImageRebuild, AJobIsRenderedFromItsCopyWithinTheVisibleSnapshot) {
   TFakeTarget target;
   TZTKImageRebuildQueue queue(target);
