@@ -1,0 +1,37 @@
+#pragma once
+// The one queue of calls that other threads hand to the main thread. A worker posts a call
+// (Queue) or posts it and waits until it has run (Synchronize); the main thread runs the
+// pending calls in CheckSynchronize, from its event loop or while it waits for a worker.
+// The program connects the wake-up hook to its event loop; tests drain the queue themselves.
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+
+class TMainThread {
+public:
+  using TProc = std::function<void()>;
+  // Called on the posting thread after every post; must not block.
+  using TWakeUp = std::function<void()>;
+  // Receives the exception of a queued call, which has no caller to return to.
+  using TErrorHandler = std::function<void(std::exception_ptr error)>;
+
+  // Whether the calling thread is the one that started the program.
+  static bool IsMainThread();
+
+  // Runs proc on the main thread and returns when it has run; an exception it raises is
+  // raised again here. On the main thread proc runs at once.
+  static void Synchronize(TProc proc);
+  // Posts proc to run on the main thread at its next CheckSynchronize and returns at once.
+  static void Queue(TProc proc);
+  // Runs, in posting order, the calls pending when it starts; calls they post wait for the
+  // next round. Answers whether any call ran. Does nothing on another thread.
+  static bool CheckSynchronize();
+  static std::size_t PendingCount();
+
+  // Installs the wake-up hook (an empty one removes it).
+  static void SetWakeUp(TWakeUp wakeUp);
+  // Installs the handler of failed queued calls; an empty one restores the default, which
+  // writes the failure to the Qt message log.
+  static void SetErrorHandler(TErrorHandler handler);
+};
