@@ -1,8 +1,11 @@
 #include "core/bitmap/Core.Bitmap.Transformation.Color.h"
 #include "core/bitmap/Core.Bitmap.Transformation.Helper.h"
 #include "core/bitmap/Core.Bitmap.Transformation.Sampling.h"
+#include "tests/core/bitmap/Core.Bitmap.Transformation.Reference.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -113,4 +116,33 @@ TEST(SampleNearestRow, CopiesPixelsOrFill) {
   EXPECT_EQ(out[0], 60);
   EXPECT_EQ(out[1], 200);
   EXPECT_EQ(out[2], 10);
+}
+
+TEST(SampleLinearRow, EqualsTheDefinitionForEveryFormat) {
+  std::mt19937 rng(5);
+  const TZTKColorFormat formats[] = {TZTKColorFormat::Gray8,  TZTKColorFormat::RGB8,   TZTKColorFormat::RGBA8,
+                                     TZTKColorFormat::Impasto8, TZTKColorFormat::Gray16, TZTKColorFormat::RGB16,
+                                     TZTKColorFormat::RGBA16,   TZTKColorFormat::Impasto16};
+  for (TZTKColorFormat format : formats) {
+    SCOPED_TRACE(int(format));
+    const int bpp = BytesPerPixel(format);
+    const bool wide = ColorModeOf(format) == TZTKColorMode::RGB16;
+    // A 9 x 7 window at (3, 2) inside a clip one column and row larger; alpha often 0 or full.
+    std::vector<uint8_t> pixels(9 * 7 * bpp), fill(bpp);
+    for (auto* bytes : {&pixels, &fill})
+      for (size_t i = 0; i < bytes->size(); i += wide ? 2 : 1) {
+        const uint32_t v = rng() % 4 == 0 ? 0 : rng() % 3 == 0 ? (wide ? 32768 : 255) : rng() % (wide ? 65536 : 256);
+        (*bytes)[i] = static_cast<uint8_t>(v);
+        if (wide) (*bytes)[i + 1] = static_cast<uint8_t>(v >> 8);
+      }
+    const TTransformWindow window{pixels.data(), {3, 2, 12, 9}, bpp};
+    const TRect clip{3, 2, 12, 9};
+    std::vector<TPoint> points(500);
+    for (auto& p : points)
+      p = rng() % 10 == 0 ? TPoint{-1, -1} : TPoint{int(3 * 256 + rng() % (9 * 256)), int(2 * 256 + rng() % (7 * 256))};
+    std::vector<uint8_t> out(points.size() * bpp), expected(out.size());
+    SampleLinearRow(format, points.data(), int(points.size()), window, clip, fill.data(), out.data());
+    ReferenceLinearRow(format, points.data(), int(points.size()), window, clip, fill.data(), expected.data());
+    EXPECT_EQ(out, expected);
+  }
 }
