@@ -15,34 +15,33 @@ inline void CpuRelax() noexcept {
 // holder needs the processor back when there are more threads than cores.
 constexpr int MaxBackoff = 1024;
 
-// One pause of a waiter; backoff doubles from 1 with every call.
-inline void Pause(int& backoff) noexcept {
-  if (backoff <= MaxBackoff) {
-    for (int i = 0; i < backoff; ++i) {
+}  // namespace
+
+void TZTKSpinWait::Pause() noexcept {
+  if (FBackoff <= MaxBackoff) {
+    for (int i = 0; i < FBackoff; ++i) {
       CpuRelax();
     }
-    backoff *= 2;
+    FBackoff *= 2;
   } else {
     std::this_thread::yield();
   }
 }
 
-}  // namespace
-
 void TZTKSpinLock::Lock() noexcept {
-  int backoff = 1;
+  TZTKSpinWait wait;
   // Test before test-and-set, so waiters read a shared cache line instead of bouncing it.
   while (FLocked.exchange(true, std::memory_order_acquire)) {
     do {
-      Pause(backoff);
+      wait.Pause();
     } while (FLocked.load(std::memory_order_relaxed));
   }
 }
 
 void TZTKSpinLock::WaitWhileLocked() const noexcept {
-  int backoff = 1;
+  TZTKSpinWait wait;
   while (FLocked.load(std::memory_order_acquire)) {
-    Pause(backoff);
+    wait.Pause();
   }
 }
 

@@ -23,6 +23,16 @@ private:
   std::atomic<bool> FLocked{false};
 };
 
+// The back-off of a thread that waits for another: short pauses that double with every call,
+// then yields. One object serves one wait.
+class TZTKSpinWait {
+public:
+  void Pause() noexcept;
+
+private:
+  int FBackoff = 1;
+};
+
 // Holds a spin lock for the lifetime of the guard.
 class TZTKSpinLockGuard {
 public:

@@ -49,6 +49,13 @@ struct TZTKTile {
   void Include(TZTKTileFlag flag) { FFlags.fetch_or(uint8_t(TZTKTileFlags::Bit(flag)), std::memory_order_acq_rel); }
   void Exclude(TZTKTileFlag flag) { FFlags.fetch_and(uint8_t(~TZTKTileFlags::Bit(flag)), std::memory_order_acq_rel); }
 
+  // Claims the filling of a tile that is not current for the calling thread: adds Validating
+  // and answers true only when the tile was neither Valid nor Validating, so that exactly one
+  // of any number of racing threads fills it.
+  bool TryStartValidating();
+  // Ends the claim in one step: removes Validating, and adds Valid when the tile was filled.
+  void EndValidating(bool filled);
+
   // Outstanding locks (GetTile with access and no ReleaseTile yet).
   uint32_t RefCount() const { return uint32_t(FCounts.load(std::memory_order_acquire)); }
   // Tile-manager slots that hold the tile; equals the length of the owner list.

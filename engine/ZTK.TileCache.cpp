@@ -156,6 +156,16 @@ void TZTKTileCache::ReleaseHold(pZTKTile tile) {
 // =============================================================================
 
 void TZTKTileCache::LockTile(pZTKTile tile) {
+  LoadTile(tile);
+  try {
+    ValidateLockedTile(tile);
+  } catch (...) {
+    ReleaseHold(tile);
+    throw;
+  }
+}
+
+void TZTKTileCache::LoadTile(pZTKTile tile) {
   if (tile == nullptr) {
     return;
   }
@@ -167,10 +177,26 @@ void TZTKTileCache::LockTile(pZTKTile tile) {
   }
   try {
     TUnlockOnExit unlock(tile->Lock);
-    PrepareTile(*tile);
+    if (tile->Data == nullptr) {
+      LoadTileData(*tile);
+    }
   } catch (...) {
     ReleaseHold(tile);
     throw;
+  }
+}
+
+void TZTKTileCache::ValidateLockedTile(pZTKTile tile) {
+  if (tile == nullptr || tile->Has(TZTKTileFlag::Valid)) {
+    return;
+  }
+  TZTKTileManager* owner = nullptr;
+  {
+    TZTKSpinLockGuard guard(FGlobalLock);
+    owner = tile->Owners != nullptr ? tile->Owners->TileManager : nullptr;
+  }
+  if (owner != nullptr) {
+    owner->ValidateTile(tile);
   }
 }
 
@@ -200,15 +226,6 @@ void TZTKTileCache::DropData(TZTKTile& tile) {
   }
 }
 
-void TZTKTileCache::PrepareTile(TZTKTile& tile) {
-  if (tile.Data == nullptr) {
-    LoadTileData(tile);
-  }
-  if (!tile.Has(TZTKTileFlag::Valid)) {
-    ValidateThroughOwner(tile);
-  }
-}
-
 void TZTKTileCache::LoadTileData(TZTKTile& tile) {
   if (AvailableFor(tile.Bpp) <= tile.Size) {
     {
@@ -230,24 +247,6 @@ void TZTKTileCache::LoadTileData(TZTKTile& tile) {
       tile.SetFlags(before);
       throw;
     }
-  }
-}
-
-void TZTKTileCache::ValidateThroughOwner(TZTKTile& tile) {
-  TZTKTileManager* owner = nullptr;
-  {
-    TZTKSpinLockGuard guard(FGlobalLock);
-    owner = tile.Owners != nullptr ? tile.Owners->TileManager : nullptr;
-  }
-  if (owner == nullptr) {
-    return;
-  }
-  try {
-    owner->ValidateTile(&tile);
-  } catch (...) {
-    // Half-filled pixels must never be swapped out and read back as current.
-    DropData(tile);
-    throw;
   }
 }
 
@@ -280,6 +279,13 @@ void TZTKTileCache::MakeRoomInternal(int64_t room, pZTKTile except) {
 
 void TZTKTileCache::Evict(TZTKTile& tile) {
   if (tile.RefCount() > 0 || tile.Data == nullptr) {
+    return;
+  }
+  if (!tile.Has(TZTKTileFlag::Valid)) {
+    // Pixels that are not current (a fill that failed) are worth no swap write, and must never
+    // be read back as current; the next lock fills the tile again.
+    FSwap->DeleteTile(&tile);
+    DropData(tile);
     return;
   }
   if (tile.Has(TZTKTileFlag::Dirty) || tile.SwapIndex.SwapFile == 0) {

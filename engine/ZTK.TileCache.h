@@ -79,6 +79,15 @@ public:
   // Makes the tile's pixels present and current and counts one more lock. On failure the
   // lock is taken back as UnLockTile would, and the error raised.
   void LockTile(pZTKTile tile);
+  // The first half of LockTile: counts one more lock and makes the pixels present, but does
+  // not fill a tile that is not current, so it may run under a tile manager's get-tile lock.
+  // On failure the lock is taken back.
+  void LoadTile(pZTKTile tile);
+  // The second half of LockTile, for a tile the caller holds locked: when it is not current,
+  // its first owner fills it, or another thread that is filling it already is waited for. It
+  // runs without any of the cache's locks held, so tiles are filled in parallel. On failure
+  // the caller still holds its lock.
+  void ValidateLockedTile(pZTKTile tile);
   // Counts one lock less; destroys the tile when that was the last hold.
   void UnLockTile(pZTKTile tile);
   // Throws the tile's pixels away, in memory and on disk.
@@ -95,13 +104,10 @@ private:
   // Writes the tile to swap when needed and drops its data.
   // Lock protocol: the caller holds the global lock and the tile's lock.
   void Evict(TZTKTile& tile);
-  // Lock protocol: the caller holds the tile's lock.
-  void PrepareTile(TZTKTile& tile);
   // Gives the tile's data back and takes it off the usage list.
   // Lock protocol: the caller holds the tile's lock, or the tile is held by nobody.
   void DropData(TZTKTile& tile);
   void LoadTileData(TZTKTile& tile);
-  void ValidateThroughOwner(TZTKTile& tile);
   // Drops one lock; destroys the tile under the global lock when nobody holds it any more.
   void ReleaseHold(pZTKTile tile);
   int64_t AvailableFor(uint8_t bpp) const;

@@ -8,6 +8,12 @@
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileHelper.h"
 
+// Qt defines emit as a macro, and oneTBB names a function emit.
+#pragma push_macro("emit")
+#undef emit
+#include <oneapi/tbb/task_arena.h>
+#pragma pop_macro("emit")
+
 #include <algorithm>
 
 namespace {
@@ -170,30 +176,61 @@ pZTKTile TZTKTileManager::GetTile(int32_t tileNum, TZTKGetTileOptions options) {
   if (tileNum < 0 || tileNum >= NrTiles()) {
     return nullptr;
   }
+  if (options.IsEmpty()) {
+    TZTKSpinLockGuard guard(FGetTileLock);
+    return FTiles.GetTile(tileNum);
+  }
+  bool copyAnyway = false;
+  for (;;) {
+    const TSlotLock slot = LockSlot(tileNum, options, copyAnyway);
+    if (slot.Tile == nullptr) {
+      return nullptr;
+    }
+    // Filled after the get-tile lock is left, so that other tiles of this manager are handed
+    // out, and filled, meanwhile.
+    try {
+      FCache.ValidateLockedTile(slot.Tile);
+    } catch (...) {
+      FCache.UnLockTile(slot.Tile);
+      throw;
+    }
+    if (!slot.SharedToFill) {
+      if (options.Contains(TZTKGetTileOption::Write)) {
+        slot.Tile->Include(TZTKTileFlag::Dirty);
+      }
+      return slot.Tile;
+    }
+    // The shared tile is current now and can be copied; should it have lost its pixels again
+    // meanwhile, the copy is filled through this manager rather than waited for forever.
+    FCache.UnLockTile(slot.Tile);
+    copyAnyway = true;
+  }
+}
+
+TZTKTileManager::TSlotLock TZTKTileManager::LockSlot(int32_t tileNum, TZTKGetTileOptions options, bool copyAnyway) {
   TZTKSpinLockGuard guard(FGetTileLock);
   pZTKTile tile = FTiles.GetTile(tileNum);
-  if (tile == nullptr || options.IsEmpty()) {
-    return tile;
+  if (tile == nullptr) {
+    return {};
   }
-  if (!options.Contains(TZTKGetTileOption::Write)) {
-    FCache.LockTile(tile);
-    return tile;
+  if (options.Contains(TZTKGetTileOption::Write) && tile->ShareCount() > 1) {
+    if (!tile->Has(TZTKTileFlag::Valid) && !copyAnyway) {
+      // Its owner fills it first, without this lock held.
+      FCache.LoadTile(tile);
+      return {tile, true};
+    }
+    return {CopyOnWrite(tileNum, tile), false};
   }
-  if (tile->ShareCount() > 1) {
-    tile = CopyOnWrite(tileNum, tile);
-  } else {
-    FCache.LockTile(tile);
-  }
-  tile->Include(TZTKTileFlag::Dirty);
-  return tile;
+  FCache.LoadTile(tile);
+  return {tile, false};
 }
 
 pZTKTile TZTKTileManager::CopyOnWrite(int32_t tileNum, pZTKTile shared) {
   pZTKTile copy = FCache.NewTile(shared->Width, shared->Height, shared->Bpp);
-  FCache.LockTile(copy);  // a failed lock destroys the copy
+  FCache.LoadTile(copy);  // a failed lock destroys the copy
   try {
     // The source is locked too, so that no eviction drops its pixels while they are copied.
-    FCache.LockTile(shared);
+    FCache.LoadTile(shared);
     LowLevelRoutines().MoveBytes(copy->Data, shared->Data, shared->Size);
     if (shared->Has(TZTKTileFlag::Valid)) {
       copy->Include(TZTKTileFlag::Valid);
@@ -437,22 +474,36 @@ bool TZTKTileManager::Validate(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void TZTKTileManager::ValidateTile(pZTKTile tile) {
+  TZTKSpinWait wait;
+  while (!tile->Has(TZTKTileFlag::Valid)) {
+    if (!tile->TryStartValidating()) {
+      // Another thread fills it; a spin rather than a blocking wait, so that a pool worker
+      // waiting here never runs some other task that might wait for this tile in turn.
+      wait.Pause();
+      continue;
+    }
+    try {
+      RunValidation(tile);
+    } catch (...) {
+      tile->EndValidating(false);
+      throw;
+    }
+    tile->EndValidating(true);
+  }
+}
+
+void TZTKTileManager::RunValidation(pZTKTile tile) {
   if (!FOnValidateTile) {
-    tile->Include(TZTKTileFlag::Valid);
     return;
   }
-  const TZTKTileFlags before = tile->Flags();
-  TZTKTileFlags during = before;
-  during.Include(TZTKTileFlag::Valid);
-  during.Include(TZTKTileFlag::Validating);
-  tile->SetFlags(during);
-  try {
+  // A callback that runs a parallel loop waits for it; isolated, that wait never picks up an
+  // outer task that could be waiting for the very tile being filled. A thread outside oneTBB
+  // has no such tasks, and is not made to join it.
+  if (tbb::this_task_arena::current_thread_index() == tbb::task_arena::not_initialized) {
     FOnValidateTile(*this, tile, FUserData);
-  } catch (...) {
-    tile->SetFlags(before);
-    throw;
+  } else {
+    tbb::this_task_arena::isolate([&] { FOnValidateTile(*this, tile, FUserData); });
   }
-  tile->Exclude(TZTKTileFlag::Validating);
 }
 
 // TZTKTileManager - Finding tiles

@@ -20,8 +20,9 @@ enum class TZTKGetTileOption : uint8_t { Read, Write };
 using TZTKGetTileOptions = TZTKEnumSet<TZTKGetTileOption>;
 
 class TZTKTileManager;
-// Fills a tile that has no current pixels; runs with the tile locked. It must not call
-// GetTile on the same manager.
+// Fills a tile that has no current pixels; runs with the tile locked, on any thread, and
+// concurrently for different tiles. It must not lock the tile it fills, nor call GetTile on
+// the same manager.
 using TZTKTileManagerOnValidateTile = std::function<void(TZTKTileManager& manager, pZTKTile tile, void* userData)>;
 
 // The slot table of a manager.
@@ -109,7 +110,11 @@ public:
   void Invalidate(int32_t x, int32_t y, int32_t w, int32_t h);
   // Fills the pixel's tile through a read lock when it is not current; answers whether it did.
   bool ValidatePixel(int32_t x, int32_t y);
-  // Adds Valid and runs the callback for tile; called by the cache with the tile locked.
+  // Fills tile through the callback unless it is current, exactly once however many threads
+  // ask: the thread that claims it (Validating) runs the callback, the others wait until it
+  // has finished, and take over when it failed. Valid is added once the callback returns; a
+  // callback that raises leaves the tile not current. Called by the cache with the tile
+  // locked but none of the cache's locks held.
   void ValidateTile(pZTKTile tile);
   // ValidatePixel for every tile of the rectangle; true when any tile was filled.
   bool Validate(int32_t x, int32_t y, int32_t w, int32_t h);
@@ -127,9 +132,19 @@ private:
   void DetachLocked(int32_t tileNum);
   // Fills a shared tile that is not current through its first owner before it gains another.
   void ValidateShared(pZTKTile tile);
+  // The slot's tile, locked but not yet filled. SharedToFill: a shared tile that is to be
+  // written but is not current, to be filled before it is copied; with copyAnyway it is
+  // copied as it is.
+  struct TSlotLock {
+    pZTKTile Tile = nullptr;
+    bool SharedToFill = false;
+  };
+  TSlotLock LockSlot(int32_t tileNum, TZTKGetTileOptions options, bool copyAnyway);
   // A private, locked copy of a shared tile put into the slot. Lock protocol: the caller
   // holds FGetTileLock.
   pZTKTile CopyOnWrite(int32_t tileNum, pZTKTile shared);
+  // Runs the callback for a tile this thread has claimed.
+  void RunValidation(pZTKTile tile);
   template <class Copy>
   void ForEachTileRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TZTKGetTileOptions options, Copy copy);
   // Detaches every slot and gives the slot table back; never raises.

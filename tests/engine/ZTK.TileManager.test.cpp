@@ -2,12 +2,19 @@
 
 #include "engine/ZTK.Assert.h"
 #include "engine/ZTK.TileCache.h"
+#include "engine/ZTK.ThreadPool.h"
 
 #include "ZTK.TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <numeric>
+#include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -182,13 +189,141 @@ TEST(ZTKTileManager, AFailingCallbackLeavesTheTileToBeFilledAgain) {
     }
     std::fill(tile->Data, tile->Data + tile->Size, uint8_t(3));
   });
-  EXPECT_EQ(ErrorOf([&] { manager.GetTile(0, Read); }), "cannot fill");
+  EXPECT_EQ(ErrorOf([&] { manager.GetTile(0, Write); }), "cannot fill");
   pZTKTile tile = manager.GetTile(0, {});
   EXPECT_EQ(tile->RefCount(), 0u);
-  EXPECT_EQ(tile->Data, nullptr);
   EXPECT_EQ(tile->Flags(), TZTKTileFlags{});
+  // The half-filled pixels are dropped, never swapped out to be read back as current.
+  engine.Cache().MakeRoom(engine.Cache().MaxSize());
+  EXPECT_EQ(tile->Data, nullptr);
+  EXPECT_EQ(tile->SwapIndex.SwapFile, 0);
   fail = false;
   EXPECT_EQ(FirstByte(manager, 0), 3);
+}
+
+// TZTKTileManager - Filling tiles on several threads
+// =============================================================================
+
+namespace {
+
+// Runs body(i) on count threads at once and waits for them all.
+template <class Body>
+void OnThreads(int count, Body body) {
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < count; ++i) {
+    threads.emplace_back([&, i] {
+      while (!go) {
+        std::this_thread::yield();
+      }
+      body(i);
+    });
+  }
+  go = true;
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+}
+
+}  // namespace
+
+TEST(ZTKTileManager, DistinctTilesAreFilledInParallel) {
+  // Every fill waits until all fills have started: fills run one after the other would time
+  // out instead (and the test fail rather than hang).
+  constexpr int Count = 4;
+  TTestEngine engine;
+  TZTKTileManager manager(64 * Count, 64, TZTKColorFormat::Gray8);
+  std::atomic<int> started{0};
+  std::atomic<bool> timedOut{false};
+  manager.SetOnValidateTile([&](TZTKTileManager&, pZTKTile tile, void*) {
+    ++started;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (started < Count && !timedOut) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        timedOut = true;
+      }
+      std::this_thread::yield();
+    }
+    std::memset(tile->Data, 8, tile->Size);
+  });
+  OnThreads(Count, [&](int n) { EXPECT_EQ(FirstByte(manager, n), 8); });
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(started, Count);
+}
+
+TEST(ZTKTileManager, ThreadsAskingForOneTileSeeItFilledOnce) {
+  TTestEngine engine;
+  TZTKTileManager manager(64, 64, TZTKColorFormat::Gray8);
+  std::atomic<int> fills{0};
+  manager.SetOnValidateTile([&](TZTKTileManager&, pZTKTile tile, void*) {
+    ++fills;
+    std::memset(tile->Data, 1, tile->Size);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the others arrive meanwhile
+    std::memset(tile->Data, 2, tile->Size);
+  });
+  OnThreads(8, [&](int) {
+    const TZTKTileLock lock(manager, 0, Read);
+    EXPECT_EQ(lock.Tile()->Data[0], 2);
+    EXPECT_EQ(lock.Tile()->Data[lock.Tile()->Size - 1], 2);
+  });
+  EXPECT_EQ(fills, 1);
+  EXPECT_EQ(manager.GetTile(0, {})->Flags(), TZTKTileFlags{TZTKTileFlag::Valid});
+}
+
+TEST(ZTKTileManager, AFillThatRaisesWakesTheWaitersAndOneOfThemFillsTheTile) {
+  TTestEngine engine;
+  TZTKTileManager manager(64, 64, TZTKColorFormat::Gray8);
+  std::atomic<int> calls{0};
+  manager.SetOnValidateTile([&](TZTKTileManager&, pZTKTile tile, void*) {
+    if (calls++ == 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      throw EVelmiraError("cannot fill");
+    }
+    std::memset(tile->Data, 4, tile->Size);
+  });
+  std::atomic<int> errors{0};
+  OnThreads(8, [&](int) {
+    try {
+      EXPECT_EQ(FirstByte(manager, 0), 4);
+    } catch (const EVelmiraError& e) {
+      EXPECT_EQ(e.Message(), "cannot fill");
+      ++errors;
+    }
+  });
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(calls, 2);
+  pZTKTile tile = manager.GetTile(0, {});
+  EXPECT_EQ(tile->RefCount(), 0u);
+  EXPECT_EQ(tile->Flags(), TZTKTileFlags{TZTKTileFlag::Valid});
+}
+
+TEST(ZTKTileManager, PoolWorkersWaitingForATileThatIsFilledByAParallelLoopSeeOneFill) {
+  // Every tile of readers is filled from the one tile of source, whose fill runs a parallel
+  // loop of its own: pool workers wait for it inside their isolated loop, and the worker that
+  // fills it waits for its inner loop.
+  TTestEngine engine;
+  TZTKTileManager source(64, 64, TZTKColorFormat::Gray8);
+  std::atomic<int> sourceFills{0};
+  source.SetOnValidateTile([&](TZTKTileManager&, pZTKTile tile, void*) {
+    ++sourceFills;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    TZTKParallel::ForEachClipMT({0, 0, tile->Width, tile->Height}, {tile->Width, 8}, [tile](const TRect& clip) {
+      std::memset(tile->Data + clip.Top * tile->Width, clip.Top + 1, std::size_t(clip.Height()) * tile->Width);
+    });
+  });
+  TZTKTileManager readers(64 * 32, 64, TZTKColorFormat::Gray8);
+  readers.SetOnValidateTile([&](TZTKTileManager&, pZTKTile tile, void*) {
+    const TZTKTileLock lock(source, 0, Read);
+    std::memcpy(tile->Data, lock.Tile()->Data, tile->Size);
+  });
+  std::atomic<int> checked{0};
+  TZTKParallel::ForEachTileMT(readers, Read, [&](pZTKTile tile) {
+    if (tile->Data[0] == 1 && tile->Data[tile->Size - 1] == 57) {
+      ++checked;
+    }
+  });
+  EXPECT_EQ(checked, readers.NrTiles());
+  EXPECT_EQ(sourceFills, 1);
 }
 
 // TZTKTileManager - Sharing
@@ -218,6 +353,28 @@ TEST(ZTKTileManager, WritingASharedTileGivesTheWriterACopy) {
   EXPECT_EQ(FirstByte(a.Manager, 0), 42);
   EXPECT_EQ(FirstByte(b, 0), 7);
   EXPECT_EQ(engine.Cache().TileCount(), 2u);
+}
+
+TEST(ZTKTileManager, WritingASharedTileThatIsNotCurrentFillsItThroughItsFirstOwnerFirst) {
+  TTestEngine engine;
+  TFilledManager a(64, 64, 6);
+  TFilledManager b(64, 64, 9);
+  pZTKTile shared = a.Manager.GetTile(0, {});
+  b.Manager.MapTile(0, shared);
+  EXPECT_EQ(a.Fills, 1);
+  shared->Exclude(TZTKTileFlag::Valid);  // as if its pixels had been lost
+
+  // Its first owner link is the newest: b's.
+  pZTKTile copy = b.Manager.GetTile(0, Write);
+  EXPECT_NE(copy, shared);
+  EXPECT_EQ(copy->Data[0], 9);
+  EXPECT_EQ(a.Fills, 1);
+  EXPECT_EQ(b.Fills, 1);
+  EXPECT_TRUE(shared->Has(TZTKTileFlag::Valid));
+  EXPECT_EQ(copy->Flags(), (TZTKTileFlags{TZTKTileFlag::Valid, TZTKTileFlag::Dirty}));
+  b.Manager.ReleaseTile(copy);
+  EXPECT_EQ(shared->RefCount(), 0u);
+  EXPECT_EQ(shared->ShareCount(), 1u);
 }
 
 TEST(ZTKTileManager, ASharedTileOutlivesTheManagerThatMadeIt) {
@@ -349,4 +506,85 @@ TEST(ZTKTileManager, DetachingEmptiesTheSlotAndDestroysAnUnheldTile) {
   EXPECT_EQ(kept->ShareCount(), 0u);
   engine.Cache().UnLockTile(kept);
   EXPECT_EQ(engine.Cache().TileCount(), 0u);
+}
+
+// TZTKTileManager - Stress
+// =============================================================================
+
+namespace {
+
+// Eight threads read random tiles of a projection-like manager whose fill reads the tile of
+// the same slot of a layer-like manager, both filled on demand, within a budget that keeps
+// swapping tiles out. Between rounds some tiles are invalidated. Every read must see the
+// whole fill of the current generation, and every tile be filled once per generation.
+class TValidationStress {
+public:
+  static constexpr int ThreadCount = 8;
+  static constexpr int Side = 1024;  // 16 x 16 RGBA8 tiles, 4 MiB a manager
+  static constexpr int TileCount = (Side / 64) * (Side / 64);
+
+  TValidationStress() {
+    FLayer.SetOnValidateTile([](TZTKTileManager& manager, pZTKTile tile, void*) {
+      FillNoise(tile, uint32_t(manager.FindTile(tile)));
+    });
+    FProjection.SetOnValidateTile([this](TZTKTileManager& manager, pZTKTile tile, void*) {
+      const int32_t n = manager.FindTile(tile);
+      ++FFills[std::size_t(n)];
+      const TZTKTileLock layer(FLayer, n, {TZTKGetTileOption::Read});
+      if (!HasNoise(layer.Tile(), uint32_t(n))) {
+        ++FFailures;
+      }
+      std::memcpy(tile->Data, layer.Tile()->Data, tile->Size);  // a half-filled tile is wrong
+      std::this_thread::yield();
+      FillNoise(tile, SeedOf(n));
+    });
+  }
+
+  void Round(int round) {
+    OnThreads(ThreadCount, [&](int thread) { Read(round * ThreadCount + thread); });
+    FProjection.Validate(0, 0, Side, Side);
+    for (int n = 0; n < TileCount; ++n) {
+      EXPECT_EQ(FFills[std::size_t(n)], FGenerations[std::size_t(n)] + 1) << "tile " << n;
+    }
+    std::mt19937 random{uint32_t(round)};
+    for (int n = 0; n < TileCount; ++n) {
+      if (random() % 2 == 0) {
+        FProjection.InvalidateTile(n);
+        ++FGenerations[std::size_t(n)];
+      }
+    }
+  }
+
+  int Failures() const { return FFailures; }
+
+private:
+  uint32_t SeedOf(int32_t n) const { return uint32_t(n) + 1000u * uint32_t(FGenerations[std::size_t(n)] + 1); }
+
+  void Read(int seed) {
+    std::mt19937 random{uint32_t(seed)};
+    for (int op = 0; op < 400; ++op) {
+      const int32_t n = int32_t(random() % TileCount);
+      const TZTKTileLock lock(FProjection, n, {TZTKGetTileOption::Read});
+      if (!HasNoise(lock.Tile(), SeedOf(n))) {
+        ++FFailures;
+      }
+    }
+  }
+
+  TZTKTileManager FLayer{Side, Side, TZTKColorFormat::RGBA8};
+  TZTKTileManager FProjection{Side, Side, TZTKColorFormat::RGBA8};
+  std::array<std::atomic<int>, TileCount> FFills{};
+  std::array<int, TileCount> FGenerations{};
+  std::atomic<int> FFailures{0};
+};
+
+}  // namespace
+
+TEST(ZTKTileManagerStress, EightThreadsFillAndReadTheTilesOfOneManager) {
+  TTestEngine engine(16 * MiB);  // room for 8 MiB of pixels: the 8 MiB of both managers swap
+  TValidationStress stress;
+  for (int round = 0; round < 4; ++round) {
+    stress.Round(round);
+  }
+  EXPECT_EQ(stress.Failures(), 0);
 }
