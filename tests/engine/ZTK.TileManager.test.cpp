@@ -562,7 +562,7 @@ private:
 
   void Read(int seed) {
     std::mt19937 random{uint32_t(seed)};
-    for (int op = 0; op < 400; ++op) {
+    for (int op = 0; op < 1000; ++op) {
       const int32_t n = int32_t(random() % TileCount);
       const TZTKTileLock lock(FProjection, n, {TZTKGetTileOption::Read});
       if (!HasNoise(lock.Tile(), SeedOf(n))) {
@@ -583,8 +583,9 @@ private:
 TEST(ZTKTileManagerStress, EightThreadsFillAndReadTheTilesOfOneManager) {
   TTestEngine engine(16 * MiB);  // room for 8 MiB of pixels: the 8 MiB of both managers swap
   TValidationStress stress;
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 6; ++round) {
     stress.Round(round);
   }
   EXPECT_EQ(stress.Failures(), 0);
+  EXPECT_FALSE(engine.SwapFiles().isEmpty());
 }
