@@ -1,0 +1,55 @@
+#pragma once
+// Outline extraction of a selection mask: the horizontal and vertical boundary segments
+// between selected and unselected pixels, along which the marching ants run.
+
+#include "engine/ZTK.Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+// One boundary segment in pixel-corner coordinates of the mask: x1 = x2 for a vertical
+// segment, y1 = y2 for a horizontal one. A horizontal segment with open set lies on the top
+// side of selected pixels, without it on their bottom side.
+struct TBoundSeg {
+  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool open = false;
+  bool visited = false;
+  friend bool operator==(const TBoundSeg&, const TBoundSeg&) = default;
+};
+using TBoundSegs = std::vector<TBoundSeg>;
+
+// The last entry of every run list.
+inline constexpr int32_t ZTKRunListEnd = std::numeric_limits<int32_t>::max();
+
+// Builds the run list of one row: 0, the start and the end (exclusive) of every selected run
+// from left to right, then ZTKRunListEnd. Read in pairs from its second entry the list holds
+// the runs; read from its first entry, the gaps between them.
+class TZTKRunScanner {
+public:
+  // Clears list and starts it with 0; nothing is selected yet.
+  explicit TZTKRunScanner(std::vector<int32_t>& list);
+
+  // Scans count pixels that begin at column x; a pixel is selected above threshold.
+  void Scan(const uint8_t* pixels, int32_t x, int32_t count, uint8_t threshold);
+  void Scan(const uint16_t* pixels, int32_t x, int32_t count, uint16_t threshold);
+  // Closes a run still open at right and appends the terminator.
+  void Finish(int32_t right);
+
+private:
+  template <class T>
+  void ScanPixels(const T* pixels, int32_t x, int32_t count, T threshold);
+
+  std::vector<int32_t>& FList;
+  bool FSelected = false;
+};
+
+// Scans the columns of the traced area in row y, from left to right.
+using TZTKMaskRowReader = std::function<void(int32_t y, TZTKRunScanner& scanner)>;
+
+// The boundary segments of the selected pixels of area, a rectangle inside a mask of
+// maskWidth columns, whose rows readRow scans. Segments come in the order the rows are
+// traced: the top edges of each run, then its bottom edges with the vertical edges they close.
+TBoundSegs TraceOutline(int32_t maskWidth, const TRect& area, const TZTKMaskRowReader& readRow);
+

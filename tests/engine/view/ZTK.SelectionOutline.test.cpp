@@ -1,0 +1,163 @@
+#include "engine/view/ZTK.SelectionOutline.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <random>
+#include <tuple>
+
+void PrintTo(const TBoundSeg& s, std::ostream* os) {
+  *os << '(' << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ") open " << s.open;
+}
+
+namespace {
+
+// A plain 8-bit mask, width x height, row after row.
+struct TPlainMask {
+  int32_t Width, Height;
+  std::vector<uint8_t> Pixels;
+
+  TPlainMask(int32_t width, int32_t height) : Width(width), Height(height), Pixels(std::size_t(width * height)) {}
+  uint8_t& At(int32_t x, int32_t y) { return Pixels[std::size_t(y * Width + x)]; }
+
+  TBoundSegs Trace(const TRect& area, uint8_t threshold = 128) const {
+    return TraceOutline(Width, area, [&](int32_t y, TZTKRunScanner& scanner) {
+      scanner.Scan(&Pixels[std::size_t(y * Width + area.Left)], area.Left, area.Width(), threshold);
+    });
+  }
+  TBoundSegs Trace() const { return Trace({0, 0, Width, Height}); }
+};
+
+std::vector<int32_t> ScanRow(std::initializer_list<uint16_t> pixels, uint16_t threshold) {
+  std::vector<int32_t> list;
+  TZTKRunScanner scanner(list);
+  const std::vector<uint16_t> row(pixels);
+  scanner.Scan(row.data(), 0, int32_t(row.size()), threshold);
+  scanner.Finish(int32_t(row.size()));
+  return list;
+}
+
+// Unit edges: (vertical, x, y) is the edge from (x, y) to (x + 1, y) or to (x, y + 1).
+using TUnitEdge = std::tuple<bool, int32_t, int32_t>;
+
+// Splits the segments into unit edges, with the side each one says is selected.
+std::map<TUnitEdge, bool> UnitEdges(const TBoundSegs& segments) {
+  std::map<TUnitEdge, bool> edges;
+  for (const TBoundSeg& s : segments) {
+    const bool vertical = s.x1 == s.x2;
+    EXPECT_TRUE(vertical || s.y1 == s.y2);
+    const int32_t from = vertical ? std::min(s.y1, s.y2) : std::min(s.x1, s.x2);
+    const int32_t to = vertical ? std::max(s.y1, s.y2) : std::max(s.x1, s.x2);
+    EXPECT_LT(from, to);
+    for (int32_t i = from; i < to; ++i) {
+      const TUnitEdge edge = vertical ? TUnitEdge{true, s.x1, i} : TUnitEdge{false, i, s.y1};
+      EXPECT_TRUE(edges.emplace(edge, s.open).second) << "unit edge covered twice";
+    }
+  }
+  return edges;
+}
+
+// The unit edges between selected and unselected pixels of area, each with whether the
+// selected side lies below (horizontal) or to the right (vertical).
+std::map<TUnitEdge, bool> ExpectedEdges(TPlainMask& mask, const TRect& area) {
+  auto selected = [&](int32_t x, int32_t y) {
+    return x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom && mask.At(x, y) > 128;
+  };
+  std::map<TUnitEdge, bool> edges;
+  for (int32_t y = area.Top; y <= area.Bottom; ++y) {
+    for (int32_t x = area.Left; x <= area.Right; ++x) {
+      if (selected(x, y - 1) != selected(x, y)) {
+        edges[{false, x, y}] = selected(x, y);
+      }
+      if (selected(x - 1, y) != selected(x, y)) {
+        edges[{true, x, y}] = selected(x, y);
+      }
+    }
+  }
+  return edges;
+}
+
+}  // namespace
+
+TEST(ZTKSelectionOutline, RunListsHoldRunsBetweenZeroAndTheTerminator) {
+  struct TCase {
+    const char* name;
+    std::vector<int32_t> list, expected;
+  };
+  const TCase cases[] = {
+      {"nothing selected", ScanRow({0, 0, 0}, 128), {0, ZTKRunListEnd}},
+      {"one run inside", ScanRow({0, 200, 200, 0}, 128), {0, 1, 3, ZTKRunListEnd}},
+      {"run from the left edge", ScanRow({255, 0}, 128), {0, 0, 1, ZTKRunListEnd}},
+      {"run to the right edge is closed", ScanRow({0, 255, 255}, 128), {0, 1, 3, ZTKRunListEnd}},
+      {"two runs", ScanRow({255, 0, 255}, 128), {0, 0, 1, 2, 3, ZTKRunListEnd}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.list, c.expected);
+  }
+}
+
+TEST(ZTKSelectionOutline, ValueEqualToTheThresholdIsNotSelected) {
+  EXPECT_EQ(ScanRow({128, 129}, 128), (std::vector<int32_t>{0, 1, 2, ZTKRunListEnd}));
+  // 16-bit masks compare against the threshold on the 16-bit scale: 128 becomes 16448.
+  EXPECT_EQ(ScanRow({16448, 16449, 32768, 0}, 16448), (std::vector<int32_t>{0, 1, 3, ZTKRunListEnd}));
+}
+
+TEST(ZTKSelectionOutline, SinglePixelGivesFourSegments) {
+  TPlainMask mask(10, 10);
+  mask.At(5, 7) = 255;
+  const TBoundSegs expected = {
+      {5, 7, 6, 7, true, true},   // top edge
+      {5, 7, 5, 8, true, true},   // left side, closed by the bottom edge
+      {6, 7, 6, 8, false, true},  // right side
+      {5, 8, 6, 8, false, true},  // bottom edge
+  };
+  EXPECT_EQ(mask.Trace(), expected);
+}
+
+TEST(ZTKSelectionOutline, FullMaskGivesItsOutlineRectangle) {
+  TPlainMask mask(3, 2);
+  std::fill(mask.Pixels.begin(), mask.Pixels.end(), 255);
+  const TBoundSegs expected = {
+      {0, 0, 3, 0, true, true},
+      {0, 0, 0, 2, true, true},
+      {3, 0, 3, 2, false, true},
+      {0, 2, 3, 2, false, true},
+  };
+  EXPECT_EQ(mask.Trace(), expected);
+}
+
+TEST(ZTKSelectionOutline, EmptyMaskOrAreaGivesNoSegments) {
+  TPlainMask mask(4, 4);
+  EXPECT_TRUE(mask.Trace().empty());
+  std::fill(mask.Pixels.begin(), mask.Pixels.end(), 255);
+  EXPECT_TRUE(mask.Trace({1, 1, 1, 3}).empty());
+  EXPECT_TRUE(mask.Trace({1, 2, 3, 2}).empty());
+  EXPECT_TRUE(TraceOutline(0, {0, 0, 0, 0}, {}).empty());
+}
+
+TEST(ZTKSelectionOutline, TouchingCornersKeepTheirOwnSides) {
+  TPlainMask mask(2, 2);
+  mask.At(0, 0) = mask.At(1, 1) = 255;
+  const TBoundSegs segments = mask.Trace();
+  EXPECT_EQ(segments.size(), 8u);
+  EXPECT_EQ(UnitEdges(segments), ExpectedEdges(mask, {0, 0, 2, 2}));
+}
+
+TEST(ZTKSelectionOutline, RandomMasksGiveExactlyTheirBoundaryWithItsSides) {
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 300; ++round) {
+    const int32_t width = 1 + int32_t(random() % 14), height = 1 + int32_t(random() % 10);
+    TPlainMask mask(width, height);
+    for (uint8_t& pixel : mask.Pixels) {
+      pixel = uint8_t(random() % 3 == 0 ? 255 : random() % 129);
+    }
+    const int32_t left = int32_t(random() % uint32_t(width)), top = int32_t(random() % uint32_t(height));
+    const TRect area = round % 2 == 0 ? TRect{0, 0, width, height}
+                                      : TRect{left, top, left + 1 + int32_t(random() % uint32_t(width - left)),
+                                              top + 1 + int32_t(random() % uint32_t(height - top))};
+    SCOPED_TRACE(testing::Message() << "round " << round << ", " << width << " x " << height);
+    EXPECT_EQ(UnitEdges(mask.Trace(area)), ExpectedEdges(mask, area));
+  }
+}
