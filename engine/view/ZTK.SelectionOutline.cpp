@@ -1,5 +1,9 @@
 #include "engine/view/ZTK.SelectionOutline.h"
 
+#include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.TileManager.h"
+#include "engine/composite/ZTK.ColorConversion.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -134,4 +138,46 @@ TBoundSegs TraceOutline(int32_t maskWidth, const TRect& area, const TZTKMaskRowR
     std::swap(current, next);
   }
   return builder.TakeSegments();
+}
+
+// ====================================================================================
+// Masks
+// ====================================================================================
+
+namespace {
+
+// Scans row y of [left, right) through the mask's tiles, one tile locked at a time.
+template <class T>
+void ScanMaskRow(TZTKTileManager& tiles, int32_t y, int32_t left, int32_t right, T threshold,
+                 TZTKRunScanner& scanner) {
+  constexpr int32_t Inside = ZTKTileSize - 1;
+  for (int32_t x = left; x < right;) {
+    const int32_t tileEnd = std::min(right, (x & ~Inside) + ZTKTileSize);
+    TZTKTileLock lock(tiles, tiles.GetTileNum(x, y), TZTKGetTileOptions{TZTKGetTileOption::Read});
+    const TZTKTile& tile = *lock.Tile();
+    const T* row = reinterpret_cast<const T*>(tile.Data) + std::size_t(y & Inside) * tile.Width;
+    scanner.Scan(row + (x & Inside), x, tileEnd - x, threshold);
+    x = tileEnd;
+  }
+}
+
+}  // namespace
+
+TBoundSegs GetSelectionBounds(const TZTKBitmap& mask, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                              uint8_t threshold) {
+  TZTKTileManager* tiles = mask.TileManager();
+  const TZTKColorFormat format = mask.ColorFormat();
+  if (mask.Empty() || tiles == nullptr || (format != TZTKColorFormat::Gray8 && format != TZTKColorFormat::Gray16)) {
+    return {};
+  }
+  const TRect area = IntersectRect({left, top, right, bottom}, mask.BoundsRect());
+  if (format == TZTKColorFormat::Gray8) {
+    return TraceOutline(mask.Width(), area, [&](int32_t y, TZTKRunScanner& scanner) {
+      ScanMaskRow<uint8_t>(*tiles, y, area.Left, area.Right, threshold, scanner);
+    });
+  }
+  const uint16_t threshold16 = Channel8To16[threshold];
+  return TraceOutline(mask.Width(), area, [&](int32_t y, TZTKRunScanner& scanner) {
+    ScanMaskRow<uint16_t>(*tiles, y, area.Left, area.Right, threshold16, scanner);
+  });
 }

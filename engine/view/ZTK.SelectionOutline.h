@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+class TZTKBitmap;
+
 // One boundary segment in pixel-corner coordinates of the mask: x1 = x2 for a vertical
 // segment, y1 = y2 for a horizontal one. A horizontal segment with open set lies on the top
 // side of selected pixels, without it on their bottom side.
@@ -53,3 +55,10 @@ using TZTKMaskRowReader = std::function<void(int32_t y, TZTKRunScanner& scanner)
 // traced: the top edges of each run, then its bottom edges with the vertical edges they close.
 TBoundSegs TraceOutline(int32_t maskWidth, const TRect& area, const TZTKMaskRowReader& readRow);
 
+
+// The boundary segments of the pixels of a Gray8 or Gray16 mask inside [left, right) x
+// [top, bottom) whose value exceeds threshold, an 8-bit value widened to the 16-bit scale for
+// a Gray16 mask (128 becomes 16448). The rectangle is limited to the mask; an empty mask,
+// an empty rectangle or another format gives no segments. Reads one tile at a time; any thread.
+TBoundSegs GetSelectionBounds(const TZTKBitmap& mask, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                              uint8_t threshold);

@@ -1,5 +1,9 @@
 #include "engine/view/ZTK.SelectionOutline.h"
 
+#include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "tests/engine/ZTK.EngineTest.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -160,4 +164,61 @@ TEST(ZTKSelectionOutline, RandomMasksGiveExactlyTheirBoundaryWithItsSides) {
     SCOPED_TRACE(testing::Message() << "round " << round << ", " << width << " x " << height);
     EXPECT_EQ(UnitEdges(mask.Trace(area)), ExpectedEdges(mask, area));
   }
+}
+
+namespace {
+
+class SelectionBounds : public TEngineTest {};
+
+// A random mask of blobs that crosses tile borders, as plain pixels and as a Gray8 bitmap.
+TPlainMask RandomBlobs(int32_t width, int32_t height, uint32_t seed) {
+  std::mt19937 random(seed);
+  TPlainMask mask(width, height);
+  for (int blob = 0; blob < 12; ++blob) {
+    const int32_t cx = int32_t(random() % uint32_t(width)), cy = int32_t(random() % uint32_t(height));
+    const int32_t r = 3 + int32_t(random() % 20);
+    for (int32_t y = std::max(0, cy - r); y < std::min(height, cy + r); ++y) {
+      for (int32_t x = std::max(0, cx - r); x < std::min(width, cx + r); ++x) {
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < r * r) {
+          mask.At(x, y) = uint8_t(random() % 2 == 0 ? 255 : 129);
+        }
+      }
+    }
+  }
+  return mask;
+}
+
+}  // namespace
+
+TEST_F(SelectionBounds, TiledGray8MaskTracesLikeItsPixels) {
+  const TPlainMask plain = RandomBlobs(150, 100, 7);
+  TZTKBitmap mask;
+  mask.SetSize(150, 100, TZTKColorFormat::Gray8);
+  TZTKBitmapHelper(mask).WriteRect(0, 0, 150, 100, plain.Pixels.data());
+  EXPECT_EQ(GetSelectionBounds(mask, 0, 0, 150, 100, 128), plain.Trace());
+  EXPECT_EQ(GetSelectionBounds(mask, 60, 10, 140, 90, 128), plain.Trace({60, 10, 140, 90}));
+  // A rectangle reaching past the mask is limited to it.
+  EXPECT_EQ(GetSelectionBounds(mask, -20, -5, 400, 300, 128), plain.Trace());
+}
+
+TEST_F(SelectionBounds, Gray16ThresholdIsWidenedTo16448) {
+  TZTKBitmap mask;
+  mask.SetSize(70, 3, TZTKColorFormat::Gray16);
+  const std::vector<uint16_t> row = {16448, 16449};
+  TZTKBitmapHelper(mask).WriteRect(63, 1, 65, 2, row.data());
+  const TBoundSegs expected = {{64, 1, 65, 1, true, true}, {64, 1, 64, 2, true, true},
+                               {65, 1, 65, 2, false, true}, {64, 2, 65, 2, false, true}};
+  EXPECT_EQ(GetSelectionBounds(mask, 0, 0, 70, 3, 128), expected);
+}
+
+TEST_F(SelectionBounds, EmptyOrNonGrayMasksGiveNoSegments) {
+  TZTKBitmap mask;
+  EXPECT_TRUE(GetSelectionBounds(mask, 0, 0, 10, 10, 128).empty());
+  mask.SetSize(10, 10, TZTKColorFormat::RGBA8);
+  TZTKBitmapHelper(mask).Clear(TColorRGBA8{255, 255, 255, 255});
+  EXPECT_TRUE(GetSelectionBounds(mask, 0, 0, 10, 10, 128).empty());
+  mask.SetSize(10, 10, TZTKColorFormat::Gray8);
+  TZTKBitmapHelper(mask).Clear(TColorGray8(255));
+  EXPECT_TRUE(GetSelectionBounds(mask, 5, 5, 5, 10, 128).empty());
+  EXPECT_EQ(GetSelectionBounds(mask, 0, 0, 10, 10, 128).size(), 4u);
 }
