@@ -2,7 +2,6 @@
 
 #include "engine/ZTK.Grid.h"
 #include "engine/ZTK.Guides.h"
-#include "engine/ZTK.LineClipping.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
 #include "engine/view/ZTK.PerspectiveGrid.h"
 #include "engine/view/ZTK.ViewRounding.h"
@@ -21,20 +20,6 @@ uint32_t BufferColor(TColorRGB8 color) {
 struct TSegment {
   TPoint P1, P2;
 };
-
-// Clips s to r, whose Right and Bottom are exclusive; answers whether anything remains and
-// notes in endCut whether the far end was moved.
-bool ClipTo(TSegment& s, const TRect& r, bool& endCut) {
-  if (r.IsEmpty()) {
-    return false;
-  }
-  const TPoint end = s.P2;
-  if (!ClipLine(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, r.Left, r.Top, r.Right - 1, r.Bottom - 1)) {
-    return false;
-  }
-  endCut = endCut || !(s.P2 == end);
-  return true;
-}
 
 // Draws the segments of one paint. Each is clipped and turned in the order its kind asks:
 // lines computed against the image are clipped before they are turned, lines that cross the
@@ -59,7 +44,7 @@ private:
   void PaintEyeLevel(const TZTKGrid& grid, TPoint p1, TPoint p2);
 
   void Draw(TSegment s, uint32_t color, bool endCut) {
-    if (ClipTo(s, FVisible, endCut)) {
+    if (ClipSegment(s.P1, s.P2, FVisible, endCut)) {
       FHelper.LineUnclipped(s.P1.X, s.P1.Y, s.P2.X, s.P2.Y, color, TZTKDrawMode::Copy, endCut);
     }
   }
@@ -67,7 +52,7 @@ private:
   void TurnClipDraw(const TSegment& s, uint32_t color) { Draw(Turned(s), color, false); }
   void ClipTurnDraw(TSegment s, const TRect& bounds, uint32_t color) {
     bool endCut = false;
-    if (ClipTo(s, bounds, endCut)) {
+    if (ClipSegment(s.P1, s.P2, bounds, endCut)) {
       Draw(Turned(s), color, endCut);
     }
   }

@@ -24,3 +24,7 @@ struct TZTKOverlayView {
   // The point turned when the view is turned, else as it is.
   TPoint Turned(TPoint p) const { return Turn ? Turn(p) : p; }
 };
+
+// Clips the segment p1-p2 to r, whose Right and Bottom are exclusive. Answers whether any of
+// it remains; sets endCut when the end p2 was moved (left alone otherwise).
+bool ClipSegment(TPoint& p1, TPoint& p2, const TRect& r, bool& endCut);

@@ -1,5 +1,8 @@
 #include "engine/view/ZTK.MarchingAnts.h"
 
+#include "engine/ZTK.BackBuffer.h"
+#include "engine/view/ZTK.BackBufferHelper.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -48,4 +51,79 @@ TEST(ZTKMarchingAnts, OutlineScalesByFlooring) {
   EXPECT_EQ(ScaleOutline(segments, 1.0f), (TZTKMarchingAntsPoints{{5, 7, 6, 7}, {-3, 0, -3, 1}}));
   EXPECT_EQ(ScaleOutline(segments, 0.5f), (TZTKMarchingAntsPoints{{2, 3, 3, 3}, {-2, 0, -2, 0}}));
   EXPECT_EQ(ScaleOutline(segments, 2.5f), (TZTKMarchingAntsPoints{{12, 17, 15, 17}, {-8, 0, -8, 2}}));
+}
+
+namespace {
+
+class ZTKAntsOutline : public testing::Test {
+protected:
+  void SetUp() override {
+    FBuffer.SetSize(40, 30, TZTKColorFormat::RGBA8);
+    TZTKBackBufferHelper(FBuffer).Clear(0);
+    FView.Buffer = &FBuffer;
+  }
+  uint32_t Pixel(int32_t x, int32_t y) { return TZTKBackBufferHelper(FBuffer).GetPixel(x, y); }
+  int32_t Drawn() {
+    int32_t count = 0;
+    for (int32_t y = 0; y < FBuffer.Height(); ++y) {
+      for (int32_t x = 0; x < FBuffer.Width(); ++x) {
+        count += Pixel(x, y) != 0 ? 1 : 0;
+      }
+    }
+    return count;
+  }
+
+  TZTKBackBuffer FBuffer;
+  TZTKOverlayView FView;
+};
+
+// The outline of a 3 x 2 selection at the origin, as traced.
+const TZTKMarchingAntsPoints Rectangle3x2 = {{0, 0, 3, 0}, {0, 0, 0, 2}, {3, 0, 3, 2}, {0, 2, 3, 2}};
+
+}  // namespace
+
+TEST_F(ZTKAntsOutline, OutlineIsClosedAndDashedFromItsOrigin) {
+  TZTKAntsPlacement placement;
+  placement.Origin = {10, 5};
+  DrawAntsOutline(FView, Rectangle3x2, placement, 0, FBuffer.BoundsRect());
+  // The ring of corners (10, 5) .. (13, 7): 4 + 4 + 1 + 1 pixels, every corner drawn.
+  EXPECT_EQ(Drawn(), 10);
+  EXPECT_EQ(Pixel(13, 7), MarchingAntsColor(13, 7, 10, 5, 0));
+  EXPECT_EQ(Pixel(10, 5), ZTKMarchingAntsWhite);
+  EXPECT_EQ(Pixel(13, 6), ZTKMarchingAntsBlack);  // (3 + 1) mod 8 = 4
+  EXPECT_EQ(Pixel(11, 6), 0u);                    // inside stays untouched
+}
+
+TEST_F(ZTKAntsOutline, OutlineStaysInsideTheClip) {
+  TZTKAntsPlacement placement;
+  placement.Origin = {10, 5};
+  DrawAntsOutline(FView, Rectangle3x2, placement, 0, {0, 0, 12, 30});
+  EXPECT_EQ(Pixel(11, 5), ZTKMarchingAntsWhite);
+  EXPECT_EQ(Pixel(12, 5), 0u);
+  EXPECT_EQ(Pixel(13, 6), 0u);
+  EXPECT_EQ(Drawn(), 5);  // two of the top and bottom rows, the left column between them
+}
+
+TEST_F(ZTKAntsOutline, TransformationPlacesThePointsAndOffsetMovesThem) {
+  TZTKAntsPlacement placement;
+  placement.Origin = {0, 0};
+  placement.Offset = {1, 2};
+  placement.Transform = [](TPoint p) { return TPoint{2 * p.X, 2 * p.Y}; };
+  DrawAntsOutline(FView, Rectangle3x2, placement, 0, FBuffer.BoundsRect());
+  EXPECT_NE(Pixel(1, 2), 0u);
+  EXPECT_NE(Pixel(7, 6), 0u);
+  EXPECT_EQ(Pixel(0, 0), 0u);
+  EXPECT_EQ(Drawn(), 2 * (6 + 4));
+}
+
+TEST_F(ZTKAntsOutline, TurnedViewTurnsBeforeClipping) {
+  // A quarter turn about (20, 15): (x, y) goes to (35 - y, x - 5).
+  FView.Turn = [](TPoint p) { return TPoint{35 - p.Y, p.X - 5}; };
+  TZTKAntsPlacement placement;
+  placement.Origin = {10, 5};
+  // Unturned the outline would lie left of the clip; turned it lies inside.
+  DrawAntsOutline(FView, Rectangle3x2, placement, 0, {25, 0, 40, 30});
+  EXPECT_EQ(Drawn(), 10);
+  EXPECT_NE(Pixel(30, 5), 0u);
+  EXPECT_NE(Pixel(28, 8), 0u);
 }
