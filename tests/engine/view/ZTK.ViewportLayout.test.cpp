@@ -1,12 +1,8 @@
 #include "engine/view/ZTK.ViewportLayout.h"
 
+#include "tests/engine/view/ZTK.GeometryPrinters.h"
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-void PrintTo(const TRect& r, std::ostream* os) {
-  *os << '(' << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ')';
-}
 
 namespace {
 
