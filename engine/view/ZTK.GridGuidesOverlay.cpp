@@ -1,8 +1,10 @@
 #include "engine/view/ZTK.GridGuidesOverlay.h"
 
+#include "engine/ZTK.Document.h"
 #include "engine/ZTK.Grid.h"
 #include "engine/ZTK.Guides.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
+#include "engine/view/ZTK.Image.h"
 #include "engine/view/ZTK.PerspectiveGrid.h"
 #include "engine/view/ZTK.ViewRounding.h"
 
@@ -191,5 +193,12 @@ void PaintGridGuides(const TZTKOverlayView& view, const TRect& clipRect, int32_t
   }
   if (elements.Contains(TZTKGridElement::Guides)) {
     painter.PaintGuides(grid, guides);
+  }
+}
+
+void TZTKGridGuidesOverlay::Paint(TZTKCustomImage& image, const TRect& clipRect) {
+  if (const TZTKDocument* document = image.Document()) {
+    PaintGridGuides(OverlayViewOf(image), clipRect, document->Width(), document->Height(), document->Grid(),
+                    document->Guides());
   }
 }

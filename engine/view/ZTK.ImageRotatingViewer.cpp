@@ -63,6 +63,8 @@ void TZTKCustomImageRotatingViewer::SetAngle(int32_t value) {
   UpdateScrollRanges();
   DoAngleChange();
   UpdateOffsets();
+  // The picture turns even where the offsets stay.
+  Repaint(GetViewportRect(), TZTKImageCoordinates::Viewport);
 }
 
 void TZTKCustomImageRotatingViewer::DoAngleChange() {

@@ -1,6 +1,7 @@
 #include "engine/view/ZTK.OverlayView.h"
 
 #include "engine/ZTK.LineClipping.h"
+#include "engine/view/ZTK.ImageRotatingViewer.h"
 #include "engine/view/ZTK.ViewRounding.h"
 
 int32_t TZTKOverlayView::ControlX(double x) const {
@@ -9,6 +10,20 @@ int32_t TZTKOverlayView::ControlX(double x) const {
 
 int32_t TZTKOverlayView::ControlY(double y) const {
   return RoundHalfEven(y * double(Scale) + double(OffsetVert));
+}
+
+TZTKOverlayView OverlayViewOf(TZTKCustomImage& image) {
+  TZTKOverlayView view;
+  view.Buffer = image.Buffer();
+  view.Scale = image.Scale();
+  view.OffsetHorz = image.OffsetHorz();
+  view.OffsetVert = image.OffsetVert();
+  view.BitmapRect = image.GetBitmapRect();
+  auto* rotating = dynamic_cast<TZTKCustomImageRotatingViewer*>(&image);
+  if (rotating != nullptr && rotating->Angle() != 0) {
+    view.Turn = [rotating](TPoint p) { return rotating->RotateViewportPoint(p); };
+  }
+  return view;
 }
 
 bool ClipSegment(TPoint& p1, TPoint& p2, const TRect& r, bool& endCut) {

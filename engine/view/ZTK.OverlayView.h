@@ -7,6 +7,7 @@
 #include <functional>
 
 class TZTKBackBuffer;
+class TZTKCustomImage;
 
 struct TZTKOverlayView {
   TZTKBackBuffer* Buffer = nullptr;
@@ -24,6 +25,9 @@ struct TZTKOverlayView {
   // The point turned when the view is turned, else as it is.
   TPoint Turned(TPoint p) const { return Turn ? Turn(p) : p; }
 };
+
+// What image shows now; a rotating viewer with a non-zero angle turns.
+TZTKOverlayView OverlayViewOf(TZTKCustomImage& image);
 
 // Clips the segment p1-p2 to r, whose Right and Bottom are exclusive. Answers whether any of
 // it remains; sets endCut when the end p2 was moved (left alone otherwise).

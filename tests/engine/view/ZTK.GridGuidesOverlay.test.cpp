@@ -4,11 +4,21 @@
 #include "engine/ZTK.Grid.h"
 #include "engine/ZTK.Guides.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
+#include "engine/ZTK.Document.h"
+#include "engine/view/ZTK.ImageRotatingViewer.h"
 #include "engine/view/ZTK.ViewRotation.h"
+#include "tests/engine/ZTK.EngineTest.h"
+#include "tests/engine/view/ZTK.PatternLayer.h"
+#include "tests/engine/view/ZTK.TestApplication.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QResizeEvent>
+
 #include <limits>
+#include <set>
 #include <memory>
 
 namespace {
@@ -184,4 +194,75 @@ TEST_F(ZTKGridGuidesOverlay, DamagedVanishingPointsPaintPromptly) {
                      TZTKGridElement::EPerspective});
   Paint();
   EXPECT_GT(CountColor(HColor) + CountColor(0xFF7F7F7F), 0);
+}
+
+// ====================================================================================
+// The overlay on a turned view
+// ====================================================================================
+
+namespace {
+
+class ZTKGridGuidesOverlayView : public TEngineTest {
+protected:
+  void SetUp() override {
+    TEngineTest::SetUp();
+    TestApplication();
+    FView = std::make_unique<TZTKCustomImageRotatingViewer>();
+    FView->resize(300, 300);
+    QResizeEvent resized(FView->size(), QSize());
+    QCoreApplication::sendEvent(FView.get(), &resized);
+    FDocument = std::make_unique<TZTKDocument>(nullptr, 100, 100, 72, TZTKColorMode::RGB8);
+    FDocument->Layers().Add<TPatternLayer>();  // never the guides' blue in 100 x 100
+    FView->SetDocument(FDocument.get());
+    FView->Overlays().Add<TZTKGridGuidesOverlay>();
+  }
+  void TearDown() override {
+    FView->SetDocument(nullptr);
+    FView.reset();
+    FDocument.reset();
+    TEngineTest::TearDown();
+  }
+  void Paint() {
+    QImage screen(FView->size(), QImage::Format_ARGB32_Premultiplied);
+    FView->render(&screen);
+  }
+  // The rows and columns of the viewport that hold guide pixels.
+  void GuidePixels(std::set<int32_t>& rows, std::set<int32_t>& columns) {
+    TZTKBackBufferHelper helper(*FView->Buffer());
+    const TRect v = FView->GetViewportRect();
+    for (int32_t y = v.Top; y < v.Bottom; ++y) {
+      for (int32_t x = v.Left; x < v.Right; ++x) {
+        if (helper.GetPixel(x, y) == GuidesColor) {
+          rows.insert(y);
+          columns.insert(x);
+        }
+      }
+    }
+  }
+
+  std::unique_ptr<TZTKDocument> FDocument;
+  std::unique_ptr<TZTKCustomImageRotatingViewer> FView;
+};
+
+}  // namespace
+
+TEST_F(ZTKGridGuidesOverlayView, VerticalGuideLiesAcrossAQuarterTurnedView) {
+  FDocument->Grid().SetElements({TZTKGridElement::Guides});
+  FDocument->Guides().Add(TZTKGuideOrientation::Vertical, 70);
+  std::set<int32_t> rows, columns;
+  Paint();
+  GuidePixels(rows, columns);
+  EXPECT_EQ(columns.size(), 1u);  // unturned: one column over the whole height
+  EXPECT_EQ(int32_t(rows.size()), FView->GetViewportRect().Height());
+
+  FView->SetAngle(90);
+  Paint();
+  rows.clear();
+  columns.clear();
+  GuidePixels(rows, columns);
+  EXPECT_EQ(rows.size(), 1u);  // turned: one row over the whole width
+  EXPECT_EQ(int32_t(columns.size()), FView->GetViewportRect().Width());
+  // 20 pixels right of the centre column turn to 20 rows below the centre row.
+  const TPoint centre = FView->BitmapToControl({50, 50}, TRectRounding::Inside);
+  EXPECT_NEAR(*rows.begin(), centre.Y + 20, 1);
 }
