@@ -7,6 +7,7 @@
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
 #include "engine/view/ZTK.ImageProjection.h"
+#include "engine/view/ZTK.MarchingAnts.h"
 #include "engine/view/ZTK.TilePyramid.h"
 
 #include <QEnterEvent>
@@ -100,6 +101,7 @@ TZTKCustomImage::TZTKCustomImage(QWidget* parent) : TZTKImageBox(parent), FOverl
   // The back buffer covers the whole control, so Qt need not clear it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  FMarchingAnts = std::make_unique<TZTKMarchingAnts>(*this);
 }
 
 TZTKCustomImage::~TZTKCustomImage() {
@@ -118,6 +120,7 @@ void TZTKCustomImage::CreateProjection() {
 void TZTKCustomImage::BindDocument(TZTKDocument& document) {
   document.Layers().SetCoordXForm(&FCachedXForm);
   document.Layers().SetImageViewer(this);
+  document.Selection().OnMaskChanged = [this] { FMarchingAnts->MaskChanged(); };
   document.OnActiveLayerChanged = [this](TZTKDocument&, int32_t oldIndex, int32_t newIndex) {
     if (OnActiveLayerChanged) {
       OnActiveLayerChanged(*this, oldIndex, newIndex);
@@ -128,6 +131,7 @@ void TZTKCustomImage::BindDocument(TZTKDocument& document) {
 void TZTKCustomImage::UnbindDocument(TZTKDocument& document) {
   document.Layers().SetCoordXForm(nullptr);
   document.Layers().SetImageViewer(nullptr);
+  document.Selection().OnMaskChanged = nullptr;
   document.OnActiveLayerChanged = nullptr;
 }
 
@@ -161,6 +165,7 @@ void TZTKCustomImage::SetScale(float value) {
   }
   InvalidateCache();
   FScale = value;
+  FMarchingAnts->ScaleChanged();
   DoScaleChange();
   Changed();
 }

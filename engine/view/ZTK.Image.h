@@ -21,6 +21,7 @@
 
 class TZTKDocument;
 class TZTKImageProjection;
+class TZTKMarchingAnts;
 
 enum class TZTKImageSquaresSize : uint8_t { None, Small, Medium, Large };
 enum class TZTKImageCoordinates : uint8_t { Image, Viewport };
@@ -65,6 +66,8 @@ public:
 
   TZTKImageProjection* Projection() const { return FProjection.get(); }
   TZTKOverlayCollection& Overlays() { return FOverlays; }
+  // The animated outline of the document's selection.
+  TZTKMarchingAnts& MarchingAnts() { return *FMarchingAnts; }
   TZTKImageRebuildQueue& RebuildQueue() { return FRebuildQueue; }
   TRect CachedBitRect() const { return FCachedBitmapRect; }
   // The document-to-view mapping, shared with the layers.
@@ -154,6 +157,8 @@ private:
   TZTKDocument* FDocument = nullptr;
   std::unique_ptr<TZTKImageProjection> FProjection;
   TZTKOverlayCollection FOverlays;
+  // After the overlays: the ants take their overlay out of the collection when they go.
+  std::unique_ptr<TZTKMarchingAnts> FMarchingAnts;
   float FScale = 1.0f;
   TZTKImageSquaresSize FSquaresSize = TZTKImageSquaresSize::Medium;
   uint32_t FBackgroundColor = 0xFF808080u;

@@ -1,7 +1,22 @@
 #include "engine/view/ZTK.MarchingAnts.h"
 
+#include "core/Core.MainThread.h"
+#include "engine/ZTK.Assert.h"
+#include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.Document.h"
+#include "engine/ZTK.Logger.h"
 #include "engine/ZTK.LowLevel.h"
+#include "engine/ZTK.Rounding.h"
+#include "engine/ZTK.Transformation.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
+#include "engine/view/ZTK.Image.h"
+#include "engine/view/ZTK.SelectionOverlay.h"
+#include "engine/view/ZTK.ViewRounding.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -64,4 +79,284 @@ void DrawAntsOutline(const TZTKOverlayView& view, const TZTKMarchingAntsPoints& 
   }
   view.Buffer->EndUpdate();
   view.Buffer->Changed();
+}
+
+// ====================================================================================
+// TZTKMarchingAnts
+// ====================================================================================
+
+namespace {
+
+constexpr uint8_t OutlineThreshold = 128;
+// The repaint of a dash step reaches this far beyond the outline.
+constexpr int32_t RepaintMargin = 2;
+
+// Opens the persistent update bracket of an object for the guard's lifetime.
+class TUpdateGuard {
+public:
+  explicit TUpdateGuard(TZTKPersistent& object) : FObject(object) { FObject.BeginUpdate(); }
+  ~TUpdateGuard() { FObject.EndUpdate(); }
+  TUpdateGuard(const TUpdateGuard&) = delete;
+  TUpdateGuard& operator=(const TUpdateGuard&) = delete;
+
+private:
+  TZTKPersistent& FObject;
+};
+
+// The bounding box of a rectangle's turned corners.
+TRect TurnedBounds(const TZTKOverlayView& view, const TRect& r) {
+  if (!view.Turn) {
+    return r;
+  }
+  TRect bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (const TPoint corner : {TPoint{r.Left, r.Top}, TPoint{r.Right, r.Top}, TPoint{r.Left, r.Bottom},
+                              TPoint{r.Right, r.Bottom}}) {
+    const TPoint p = view.Turn(corner);
+    bounds = {std::min(bounds.Left, p.X), std::min(bounds.Top, p.Y), std::max(bounds.Right, p.X),
+              std::max(bounds.Bottom, p.Y)};
+  }
+  return bounds;
+}
+
+}  // namespace
+
+// What one tracing thread works on, taken on the main thread when it starts.
+struct TZTKMarchingAnts::TTraceJob {
+  std::shared_ptr<TZTKTileManager> Mask;
+  float Scale = 1.0f;
+  uint32_t MaskVersion = 0, ScaleVersion = 0;
+  bool SegmentsValid = false;
+};
+
+TZTKMarchingAnts::TZTKMarchingAnts(TZTKCustomImage& owner) : FOwner(owner) {
+  {
+    const TUpdateGuard guard(*this);
+    FTimer = std::make_unique<QTimer>();
+    FTimer->setInterval(TimerInterval);
+    QObject::connect(FTimer.get(), &QTimer::timeout, [this] { TimerProc(); });
+    FTimerValid = true;
+  }
+  FOverlay = &owner.Overlays().Add<TZTKSelectionOverlay>();
+}
+
+TZTKMarchingAnts::~TZTKMarchingAnts() {
+  WaitForThread();
+  // The thread reads this object's fields until it ends, however long that takes.
+  if (FThread.joinable()) {
+    FThread.join();
+  }
+  FTimerValid = false;
+  FTimer->stop();
+  FOwner.Overlays().Extract(*FOverlay);
+  const TUpdateGuard guard(*this);
+  FDrawMarchingAnts = false;
+  FTimer.reset();
+}
+
+bool TZTKMarchingAnts::TimerActive() const {
+  return FTimer->isActive();
+}
+
+bool TZTKMarchingAnts::SegmentsValid() const {
+  return FSegmentsMaskVersion == FMaskVersion.load();
+}
+
+bool TZTKMarchingAnts::PointsValid() const {
+  return FPointsMaskVersion == FMaskVersion.load() && FPointsScaleVersion == FScaleVersion.load();
+}
+
+TZTKSelection* TZTKMarchingAnts::ValidSelection() const {
+  TZTKDocument* document = FOwner.Document();
+  if (document == nullptr || !document->Selection().Valid()) {
+    return nullptr;
+  }
+  return &document->Selection();
+}
+
+// ------------------------------------------------------------------------------------
+// Tracing
+// ------------------------------------------------------------------------------------
+
+void TZTKMarchingAnts::MaskChanged() {
+  {
+    const TUpdateGuard guard(*this);
+    FMaskVersion.fetch_add(1);
+    if (FResetVisibility.load() && !FVisible.load()) {
+      FVisible.store(true);
+    }
+  }
+  TMainThread::Synchronize([this] { UpdateTimer(); });
+}
+
+void TZTKMarchingAnts::UpdateTimer() {
+  const bool was = FTimer->isActive();
+  const bool valid = ValidSelection() != nullptr;
+  if (valid != was) {
+    valid ? FTimer->start() : FTimer->stop();
+  }
+  // The last outline stays in the back buffer until the control is painted anew.
+  if (was && !valid && !FOwner.Options().Contains(TZTKImageBoxOption::NoSelectionChangedRepaint)) {
+    FOwner.Repaint(FOwner.GetViewportRect(), TZTKImageCoordinates::Viewport);
+  }
+}
+
+void TZTKMarchingAnts::ScaleChanged() {
+  {
+    const TUpdateGuard guard(*this);
+    FScaleVersion.fetch_add(1);
+  }
+  Rebuild();
+}
+
+void TZTKMarchingAnts::Rebuild() {
+  TZTKSelection* selection = ValidSelection();
+  if (selection == nullptr || ThreadRunning() || (SegmentsValid() && PointsValid())) {
+    return;
+  }
+  JoinFinishedThread();
+  TTraceJob job;
+  job.Mask = selection->Mask().SharedTileManager();
+  job.Scale = FOwner.Scale();
+  job.MaskVersion = FMaskVersion.load();
+  job.ScaleVersion = FScaleVersion.load();
+  job.SegmentsValid = SegmentsValid();
+  FThreadRunning.store(true);
+  FThreadEvent.ResetEvent();
+  FThread = std::thread([this, job] { Trace(job); });
+}
+
+// Runs on the tracing thread: touches only the segments, the points and their versions.
+void TZTKMarchingAnts::Trace(const TTraceJob& job) {
+  try {
+    if (job.Mask != nullptr) {
+      const TZTKBitmap mask(job.Mask);
+      if (!job.SegmentsValid) {
+        FSegments = GetSelectionBounds(mask, 0, 0, mask.Width(), mask.Height(), OutlineThreshold);
+        FSegmentsMaskVersion = job.MaskVersion;
+      }
+      FPoints = ScaleOutline(FSegments, job.Scale);
+      FPointsMaskVersion = FSegmentsMaskVersion;
+      FPointsScaleVersion = job.ScaleVersion;
+    }
+  } catch (const std::exception& e) {
+    TZTKLogger::Warning(&e, QStringLiteral("TZTKMarchingAntsThread.Execute"));
+  }
+  FThreadRunning.store(false);
+  FThreadEvent.SetEvent();
+}
+
+void TZTKMarchingAnts::JoinFinishedThread() {
+  if (FThread.joinable() && !ThreadRunning()) {
+    FThread.join();
+  }
+}
+
+void TZTKMarchingAnts::WaitForThread() {
+  if (ThreadRunning()) {
+    try {
+      FThreadEvent.WaitFor(ThreadTimeout);
+    } catch (const std::exception& e) {
+      TZTKLogger::Warning(&e, QStringLiteral("TZTKMarchingAnts.WaitForThread"));
+    }
+  }
+  JoinFinishedThread();
+}
+
+// ------------------------------------------------------------------------------------
+// Drawing
+// ------------------------------------------------------------------------------------
+
+void TZTKMarchingAnts::BeginMarchingAntUpdate() {
+  ++FMarchingAntUpdateCount;
+}
+
+void TZTKMarchingAnts::EndMarchingAntUpdate() {
+  ZTKAssert(FMarchingAntUpdateCount > 0, "TZTKSelection.EndMarchingAntUpdate");
+  --FMarchingAntUpdateCount;
+}
+
+// The image's rectangle on screen, or the clip itself for a boundless selection; in a turned
+// view the bounding box of the turned image.
+TRect TZTKMarchingAnts::OutlineClip(const TRect& clipRect) {
+  if (FOwner.Options().Contains(TZTKImageBoxOption::BoundlessSelection)) {
+    return clipRect;
+  }
+  const TZTKOverlayView view = OverlayViewOf(FOwner);
+  return IntersectRect(clipRect, TurnedBounds(view, view.BitmapRect));
+}
+
+TRect TZTKMarchingAnts::DrawOutline(const TRect& clipRect) {
+  TZTKDocument* document = FOwner.Document();
+  if (document == nullptr) {
+    return {};
+  }
+  const TUpdateGuard guard(*this);
+  const float scale = FOwner.Scale();
+  const TFloatRect location = document->Selection().Location();
+  const TFloatRect l{location.Left * scale, location.Top * scale, location.Right * scale, location.Bottom * scale};
+  const int32_t ox = RoundHalfEven(FOwner.OffsetHorz()), oy = RoundHalfEven(FOwner.OffsetVert());
+  if (FMarchingAntUpdateCount == 0) {
+    FMarchingAntIndex = (FMarchingAntIndex + 1) % ZTKMarchingAntsPhases;
+  }
+  TZTKAntsPlacement placement;
+  placement.Origin = {LowLevelRoutines().FloorSingle(l.Left) + ox, LowLevelRoutines().FloorSingle(l.Top) + oy};
+  placement.Offset = {ox, oy};
+  if (TZTKAffineReverseTransformation* transformation = FTransformation) {
+    if (!transformation->TransformValid) {
+      transformation->PrepareTransform();
+    }
+    placement.Transform = [transformation](TPoint p) {
+      const TFloatPoint q = transformation->TransformPoint({float(p.X), float(p.Y)});
+      return TPoint{RoundHalfEven(q.X), RoundHalfEven(q.Y)};
+    };
+  }
+  const TZTKOverlayView view = OverlayViewOf(FOwner);
+  DrawAntsOutline(view, FPoints, placement, FMarchingAntIndex, clipRect);
+  return TurnedBounds(view, {RoundHalfEven(l.Left) + ox, RoundHalfEven(l.Top) + oy, RoundHalfEven(l.Right) + ox,
+                             RoundHalfEven(l.Bottom) + oy});
+}
+
+void TZTKMarchingAnts::DrawMarchingAnts(const TRect& clippingRect) {
+  TZTKDocument* document = FOwner.Document();
+  if (UpdateCount() > 0 || document == nullptr || document->Selection().UpdateCount() > 0 || !FVisible.load() ||
+      !document->Selection().Valid()) {
+    return;
+  }
+  Rebuild();
+  const TRect clip = OutlineClip(clippingRect);
+  WaitForThread();
+  if (ThreadRunning()) {
+    return;
+  }
+  BeginMarchingAntUpdate();
+  DrawOutline(clip);
+  EndMarchingAntUpdate();
+}
+
+void TZTKMarchingAnts::TimerProc() {
+  TZTKDocument* document = FOwner.Document();
+  if (!FTimerValid || UpdateCount() > 0 || document == nullptr || document->Selection().UpdateCount() > 0 ||
+      ThreadRunning() || !FVisible.load() || !SegmentsValid() || !PointsValid()) {
+    return;
+  }
+  try {
+    if (FDrawMarchingAnts && document->Selection().Valid()) {
+      TRect clip = FOwner.GetBitmapRect();
+      if (FOwner.Options().Contains(TZTKImageBoxOption::BoundlessSelection)) {
+        // The selection's place in the document, as the view shows it.
+        clip = RoundRect(document->Selection().Location());
+        FOwner.ImageToViewport(clip);
+      }
+      TRect drawn = DrawOutline(OutlineClip(clip));
+      if (!drawn.IsEmpty() && FVisible.load() && PointsValid()) {
+        drawn = {drawn.Left - RepaintMargin, drawn.Top - RepaintMargin, drawn.Right + RepaintMargin,
+                 drawn.Bottom + RepaintMargin};
+        FOwner.Repaint(drawn, TZTKImageCoordinates::Viewport);
+      }
+    } else if (!document->Selection().Valid()) {
+      FTimer->stop();
+    }
+  } catch (const std::exception& e) {
+    TZTKLogger::Warning(&e, QStringLiteral("TZTKMarchingAnts.TimerProc"));
+  }
 }

@@ -2,13 +2,24 @@
 // The marching ants: the outline of a document's selection drawn over the view as a dashed
 // black-and-white line whose dashes move one step every 200 ms.
 
+#include "engine/ZTK.Persistent.h"
+#include "engine/view/ZTK.Event.h"
 #include "engine/view/ZTK.OverlayView.h"
 #include "engine/view/ZTK.SelectionOutline.h"
 
-#include <functional>
-
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
+
+class QTimer;
+class TZTKAffineReverseTransformation;
+class TZTKCustomImage;
+class TZTKSelection;
+class TZTKSelectionOverlay;
+class TZTKTileManager;
 
 // One outline segment in control pixels, relative to the scaled top-left corner of the
 // selection's location.
@@ -47,3 +58,90 @@ struct TZTKAntsPlacement {
 // a turned outline that leave the unturned image's rectangle still show.
 void DrawAntsOutline(const TZTKOverlayView& view, const TZTKMarchingAntsPoints& points,
                      const TZTKAntsPlacement& placement, int32_t phase, const TRect& clip);
+
+// The ants of one image control. The outline is traced on a thread of its own, one at a time;
+// drawing runs on the main thread, from the 200 ms timer and from the selection overlay.
+// The update bracket of the persistent base suppresses drawing.
+class TZTKMarchingAnts : public TZTKThreadPersistent {
+public:
+  // Milliseconds between two dash steps, and the longest wait for the tracing thread.
+  static constexpr int TimerInterval = 200;
+  static constexpr uint32_t ThreadTimeout = 15000;
+
+  // Adds the selection overlay to owner's overlays; the timer starts disabled.
+  explicit TZTKMarchingAnts(TZTKCustomImage& owner);
+  // Waits for the tracing thread, stops the timer and takes the overlay out again.
+  ~TZTKMarchingAnts() override;
+
+  // The selection's mask changed; any thread. Retraces later; enables the timer while there
+  // is a selection, and repaints the control once when the last selection went away.
+  void MaskChanged();
+  // The owner's scale changed: the points are scaled again from the traced segments.
+  void ScaleChanged();
+  // Starts tracing when the outline is out of date and no tracing runs.
+  void Rebuild();
+  // Waits for a running tracing thread, at most ThreadTimeout.
+  void WaitForThread();
+
+  // While a bracket is open, drawing keeps the dash phase.
+  void BeginMarchingAntUpdate();
+  // An end without a begin fails an assertion (EZTKAssertionFailed) and keeps the count at 0.
+  void EndMarchingAntUpdate();
+
+  // Draws the ants into the owner's back buffer within clippingRect (viewport pixels)
+  // without moving the dashes.
+  void DrawMarchingAnts(const TRect& clippingRect);
+  // One dash step: moves the dashes and asks the owner to repaint the outline.
+  void TimerProc();
+
+  TZTKCustomImage& Owner() const { return FOwner; }
+  bool MarchingAntsEnabled() const { return FDrawMarchingAnts; }
+  void SetMarchingAntsEnabled(bool value) { FDrawMarchingAnts = value; }
+  // A selection being transformed is outlined through this; not owned.
+  TZTKAffineReverseTransformation* Transformation() const { return FTransformation; }
+  void SetTransformation(TZTKAffineReverseTransformation* value) { FTransformation = value; }
+  bool Visible() const { return FVisible.load(); }
+  void SetVisible(bool value) { FVisible.store(value); }
+  // A mask change shows hidden ants again.
+  bool ResetVisibility() const { return FResetVisibility; }
+  void SetResetVisibility(bool value) { FResetVisibility = value; }
+  TZTKSelectionOverlay& Overlay() const { return *FOverlay; }
+
+  int32_t Phase() const { return FMarchingAntIndex; }
+  bool TimerActive() const;
+  bool ThreadRunning() const { return FThreadRunning.load(std::memory_order_acquire); }
+  // Whether the traced segments and the scaled points match the mask and the scale; only
+  // while no tracing thread runs.
+  bool SegmentsValid() const;
+  bool PointsValid() const;
+
+private:
+  struct TTraceJob;
+  void Trace(const TTraceJob& job);
+  void JoinFinishedThread();
+  void UpdateTimer();
+  TZTKSelection* ValidSelection() const;
+  TRect DrawOutline(const TRect& clipRect);
+  TRect OutlineClip(const TRect& clipRect);
+
+  TZTKCustomImage& FOwner;
+  std::unique_ptr<QTimer> FTimer;
+  bool FDrawMarchingAnts = true;
+  bool FTimerValid = false;
+  // Written by the tracing thread, read by the main thread only while no thread runs. The
+  // versions say which mask and scale they were made for: a change while tracing runs leaves
+  // them out of date.
+  TBoundSegs FSegments;
+  TZTKMarchingAntsPoints FPoints;
+  uint32_t FSegmentsMaskVersion = 0, FPointsMaskVersion = 0, FPointsScaleVersion = 0;
+  std::atomic<uint32_t> FMaskVersion{1}, FScaleVersion{1};
+  int32_t FMarchingAntUpdateCount = 0;
+  int32_t FMarchingAntIndex = 0;
+  TZTKSelectionOverlay* FOverlay = nullptr;
+  TZTKAffineReverseTransformation* FTransformation = nullptr;
+  std::thread FThread;
+  std::atomic<bool> FThreadRunning{false};
+  TZTKEvent FThreadEvent{TZTKEventWaitMode::Synchronize};
+  std::atomic<bool> FVisible{true};
+  std::atomic<bool> FResetVisibility{false};
+};

@@ -1,11 +1,23 @@
 #include "engine/view/ZTK.MarchingAnts.h"
 
+#include "engine/ZTK.Assert.h"
 #include "engine/ZTK.BackBuffer.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.Document.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
+#include "engine/view/ZTK.Image.h"
+#include "engine/view/ZTK.SelectionOverlay.h"
+#include "tests/engine/ZTK.EngineTest.h"
+#include "tests/engine/view/ZTK.GeometryPrinters.h"
+#include "tests/engine/view/ZTK.PatternLayer.h"
+#include "tests/engine/view/ZTK.TestApplication.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <bit>
+#include <memory>
 
 namespace {
 
@@ -18,7 +30,7 @@ uint32_t TableColor(int32_t column, int32_t row, int32_t phase) {
 
 }  // namespace
 
-TEST(ZTKMarchingAnts, PhaseZeroAndOneAtTheOrigin) {
+TEST(ZTKMarchingAntsDashes, PhaseZeroAndOneAtTheOrigin) {
   for (int32_t x = 0; x < 8; ++x) {
     SCOPED_TRACE(x);
     EXPECT_EQ(MarchingAntsColor(x, 0, 0, 0, 0), x < 4 ? ZTKMarchingAntsWhite : ZTKMarchingAntsBlack);
@@ -28,7 +40,7 @@ TEST(ZTKMarchingAnts, PhaseZeroAndOneAtTheOrigin) {
   EXPECT_EQ(MarchingAntsColor(7, 0, 0, 0, 1), ZTKMarchingAntsWhite);
 }
 
-TEST(ZTKMarchingAnts, DashesMatchTheRotatedStripeTable) {
+TEST(ZTKMarchingAntsDashes, DashesMatchTheRotatedStripeTable) {
   for (int32_t phase = 0; phase < ZTKMarchingAntsPhases; ++phase) {
     for (int32_t y = -9; y < 9; ++y) {
       for (int32_t x = -9; x < 9; ++x) {
@@ -40,13 +52,13 @@ TEST(ZTKMarchingAnts, DashesMatchTheRotatedStripeTable) {
   }
 }
 
-TEST(ZTKMarchingAnts, DashesWorkAtTheEndsOfTheRange) {
+TEST(ZTKMarchingAntsDashes, DashesWorkAtTheEndsOfTheRange) {
   // Offsets -(2^32 - 1) and 2^32 - 1 leave the remainders 1 and 7.
   EXPECT_EQ(MarchingAntsColor(INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, 0), ZTKMarchingAntsWhite);
   EXPECT_EQ(MarchingAntsColor(INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, 4), ZTKMarchingAntsBlack);
 }
 
-TEST(ZTKMarchingAnts, OutlineScalesByFlooring) {
+TEST(ZTKMarchingAntsDashes, OutlineScalesByFlooring) {
   const TBoundSegs segments = {{5, 7, 6, 7, true, true}, {-3, 0, -3, 1, false, true}};
   EXPECT_EQ(ScaleOutline(segments, 1.0f), (TZTKMarchingAntsPoints{{5, 7, 6, 7}, {-3, 0, -3, 1}}));
   EXPECT_EQ(ScaleOutline(segments, 0.5f), (TZTKMarchingAntsPoints{{2, 3, 3, 3}, {-2, 0, -2, 0}}));
@@ -126,4 +138,166 @@ TEST_F(ZTKAntsOutline, TurnedViewTurnsBeforeClipping) {
   EXPECT_EQ(Drawn(), 10);
   EXPECT_NE(Pixel(30, 5), 0u);
   EXPECT_NE(Pixel(28, 8), 0u);
+}
+
+// ====================================================================================
+// The ants of a view
+// ====================================================================================
+
+namespace {
+
+constexpr uint32_t Blue = 0xFF0000FF;
+
+// A 100 x 80 view of a blue 40 x 30 document whose selection the tests change.
+class ZTKMarchingAntsView : public TEngineTest {
+protected:
+  void SetUp() override {
+    TEngineTest::SetUp();
+    TestApplication();
+    FView = std::make_unique<TZTKCustomImage>();
+    FView->resize(100, 80);
+    FDocument = std::make_unique<TZTKDocument>(nullptr, 40, 30, 72, TZTKColorMode::RGB8);
+    FDocument->Layers().Add<TSolidLayer>();  // blue everywhere
+    FView->SetDocument(FDocument.get());
+  }
+  void TearDown() override {
+    FView->SetDocument(nullptr);
+    FView.reset();
+    FDocument.reset();
+    TEngineTest::TearDown();
+  }
+
+  TZTKMarchingAnts& Ants() { return FView->MarchingAnts(); }
+  TZTKSelection& Selection() { return FDocument->Selection(); }
+  // Selects the rectangle (left, top) .. (left + width, top + height) of the document.
+  void Select(int32_t left, int32_t top, int32_t width, int32_t height) {
+    Selection().CreateMask(width, height, top, left);
+    TZTKBitmapHelper(Selection().Mask()).Clear(TColorGray8(255));
+    Selection().MaskChanged();
+  }
+  void Traced() {
+    Ants().Rebuild();
+    Ants().WaitForThread();
+    ASSERT_FALSE(Ants().ThreadRunning());
+  }
+  void Paint() {
+    QImage screen(FView->size(), QImage::Format_ARGB32_Premultiplied);
+    FView->render(&screen);
+  }
+  uint32_t PixelAt(int32_t x, int32_t y) { return TZTKBackBufferHelper(*FView->Buffer()).GetPixel(x, y); }
+
+  std::unique_ptr<TZTKDocument> FDocument;
+  std::unique_ptr<TZTKCustomImage> FView;
+};
+
+}  // namespace
+
+TEST_F(ZTKMarchingAntsView, TimerRunsExactlyWhileThereIsASelection) {
+  EXPECT_FALSE(Ants().TimerActive());
+  Select(5, 5, 10, 5);
+  EXPECT_TRUE(Ants().TimerActive());
+  Paint();
+  EXPECT_TRUE(FView->RepaintRect().IsEmpty());
+  Selection().ReleaseMask();
+  EXPECT_FALSE(Ants().TimerActive());
+  // The old outline is erased by one repaint of the whole control.
+  EXPECT_EQ(FView->RepaintRect(), FView->GetViewportRect());
+}
+
+TEST_F(ZTKMarchingAntsView, NoSelectionChangedRepaintKeepsTheOldOutline) {
+  FView->SetOptions({TZTKImageBoxOption::NoSelectionChangedRepaint});
+  Select(5, 5, 10, 5);
+  Paint();
+  Selection().ReleaseMask();
+  EXPECT_FALSE(Ants().TimerActive());
+  EXPECT_TRUE(FView->RepaintRect().IsEmpty());
+}
+
+TEST_F(ZTKMarchingAntsView, PaintDrawsTheDashedOutlineAroundTheSelection) {
+  Select(5, 5, 10, 5);
+  Paint();
+  const int32_t phase = Ants().Phase();
+  // The document sits at the view's origin at scale 1: the outline's origin is (5, 5).
+  for (int32_t x = 5; x <= 15; ++x) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(PixelAt(x, 5), MarchingAntsColor(x, 5, 5, 5, phase));
+    EXPECT_EQ(PixelAt(x, 10), MarchingAntsColor(x, 10, 5, 5, phase));
+  }
+  EXPECT_EQ(PixelAt(15, 7), MarchingAntsColor(15, 7, 5, 5, phase));
+  EXPECT_EQ(PixelAt(8, 7), Blue);
+  EXPECT_EQ(PixelAt(4, 5), Blue);
+}
+
+TEST_F(ZTKMarchingAntsView, EightTicksMakeOneCycleAndPaintingKeepsThePhase) {
+  Select(5, 5, 10, 5);
+  Traced();
+  const int32_t start = Ants().Phase();
+  for (int tick = 1; tick <= 8; ++tick) {
+    Ants().TimerProc();
+    EXPECT_EQ(Ants().Phase(), (start + tick) % 8);
+    // The tick asks for the outline's area with a margin of two pixels.
+    EXPECT_EQ(FView->RepaintRect(), (TRect{3, 3, 17, 12}));
+    Paint();
+    EXPECT_EQ(Ants().Phase(), (start + tick) % 8);
+  }
+  EXPECT_EQ(Ants().Phase(), start);
+}
+
+TEST_F(ZTKMarchingAntsView, ScaleChangeScalesThePointsWithoutRetracing) {
+  Select(5, 5, 10, 5);
+  Traced();
+  FView->SetScale(2.0f);
+  Ants().WaitForThread();
+  EXPECT_TRUE(Ants().SegmentsValid());
+  EXPECT_TRUE(Ants().PointsValid());
+  Paint();
+  EXPECT_EQ(PixelAt(10, 10), MarchingAntsColor(10, 10, 10, 10, Ants().Phase()));
+  EXPECT_EQ(PixelAt(30, 20), MarchingAntsColor(30, 20, 10, 10, Ants().Phase()));
+}
+
+TEST_F(ZTKMarchingAntsView, MaskChangeWhileTracingLeavesTheOutlineOutOfDate) {
+  Select(5, 5, 10, 5);
+  Traced();
+  EXPECT_TRUE(Ants().SegmentsValid());
+  Select(1, 1, 3, 3);
+  EXPECT_FALSE(Ants().SegmentsValid());
+  Traced();
+  EXPECT_TRUE(Ants().SegmentsValid());
+  EXPECT_TRUE(Ants().PointsValid());
+}
+
+TEST_F(ZTKMarchingAntsView, HiddenAntsShowAgainOnAMaskChangeOnlyWithResetVisibility) {
+  Select(5, 5, 10, 5);
+  Ants().SetVisible(false);
+  Select(5, 5, 12, 5);
+  EXPECT_FALSE(Ants().Visible());
+  Ants().SetResetVisibility(true);
+  Select(5, 5, 10, 5);
+  EXPECT_TRUE(Ants().Visible());
+}
+
+TEST_F(ZTKMarchingAntsView, HiddenAntsDrawNothing) {
+  Select(5, 5, 10, 5);
+  Ants().SetVisible(false);
+  Paint();
+  EXPECT_EQ(PixelAt(5, 5), Blue);
+}
+
+TEST_F(ZTKMarchingAntsView, AnUnpairedEndIsReportedAndKeepsTheCountAtZero) {
+  EXPECT_THROW(Ants().EndMarchingAntUpdate(), EZTKAssertionFailed);
+  Select(5, 5, 10, 5);
+  Traced();
+  const int32_t start = Ants().Phase();
+  Ants().TimerProc();  // the count is 0: the tick moves the dashes
+  EXPECT_EQ(Ants().Phase(), (start + 1) % 8);
+  Ants().BeginMarchingAntUpdate();
+  Ants().EndMarchingAntUpdate();
+}
+
+TEST_F(ZTKMarchingAntsView, SelectionOverlayDrawsNothingInsideItsOwnUpdate) {
+  Select(5, 5, 10, 5);
+  Ants().Overlay().BeginUpdate();
+  Paint();
+  Ants().Overlay().EndUpdate();
+  EXPECT_EQ(PixelAt(5, 5), Blue);
 }
