@@ -3,10 +3,10 @@
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.Grid.h"
 #include "engine/ZTK.Guides.h"
+#include "engine/ZTK.Rounding.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
 #include "engine/view/ZTK.Image.h"
 #include "engine/view/ZTK.PerspectiveGrid.h"
-#include "engine/view/ZTK.ViewRounding.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void TGridGuidesPainter::PaintEyeLevel(const TZTKGrid& grid, TPoint p1, TPoint p
   const uint32_t color = BufferColor(grid.GuidesColor());
   const TRect rb = FView.BitmapRect;
   const int32_t bufferWidth = FView.Buffer->Width();
-  auto scaled = [&](int32_t origin, int32_t v) { return origin + RoundHalfEven(double(v) * double(FView.Scale)); };
+  auto scaled = [&](int32_t origin, int32_t v) { return origin + RoundCoordinate(double(v) * double(FView.Scale)); };
   const int32_t y = scaled(rb.Top, p1.Y);
   TurnClipDraw({{-Beyond, y}, {bufferWidth + Beyond, y}}, color);
   const int32_t x = scaled(rb.Left, p1.X);

@@ -2,12 +2,12 @@
 
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.Document.h"
+#include "engine/ZTK.Rounding.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/view/ZTK.ImageProjection.h"
 #include "engine/view/ZTK.TilePyramid.h"
 #include "engine/view/ZTK.ViewRotation.h"
-#include "engine/view/ZTK.ViewRounding.h"
 #include "engine/view/ZTK.ViewportLayout.h"
 
 #include <QScrollBar>
@@ -260,7 +260,7 @@ void TZTKCustomImageRotatingViewer::PaintProjection(const TRect& clipRect) {
     const TPyramidUnlock unlock(*Projection()->Pyramid());
     const TZTKBitmap level(levelTiles);
     PrepareViewportTransformation(level);
-    FTransformationImageOffsets = {RoundHalfEven(OffsetHorz()), RoundHalfEven(OffsetVert())};
+    FTransformationImageOffsets = {RoundCoordinate(OffsetHorz()), RoundCoordinate(OffsetVert())};
     FTransformationPixelCombineEvent = PixelCombineTable[CompositeIndex(
         level.ColorFormat(), TZTKColorFormat::RGBA8, isPremult ? TZTKBlendMode::BlendPreMult : TZTKBlendMode::Blend)];
     TZTKTransformFilledParams params;

@@ -11,7 +11,6 @@
 #include "engine/view/ZTK.BackBufferHelper.h"
 #include "engine/view/ZTK.Image.h"
 #include "engine/view/ZTK.SelectionOverlay.h"
-#include "engine/view/ZTK.ViewRounding.h"
 
 #include <QTimer>
 
@@ -294,7 +293,7 @@ TRect TZTKMarchingAnts::DrawOutline(const TRect& clipRect) {
   const float scale = FOwner.Scale();
   const TFloatRect location = document->Selection().Location();
   const TFloatRect l{location.Left * scale, location.Top * scale, location.Right * scale, location.Bottom * scale};
-  const int32_t ox = RoundHalfEven(FOwner.OffsetHorz()), oy = RoundHalfEven(FOwner.OffsetVert());
+  const int32_t ox = RoundCoordinate(FOwner.OffsetHorz()), oy = RoundCoordinate(FOwner.OffsetVert());
   if (FMarchingAntUpdateCount == 0) {
     FMarchingAntIndex = (FMarchingAntIndex + 1) % ZTKMarchingAntsPhases;
   }
@@ -307,13 +306,13 @@ TRect TZTKMarchingAnts::DrawOutline(const TRect& clipRect) {
     }
     placement.Transform = [transformation](TPoint p) {
       const TFloatPoint q = transformation->TransformPoint({float(p.X), float(p.Y)});
-      return TPoint{RoundHalfEven(q.X), RoundHalfEven(q.Y)};
+      return TPoint{RoundCoordinate(q.X), RoundCoordinate(q.Y)};
     };
   }
   const TZTKOverlayView view = OverlayViewOf(FOwner);
   DrawAntsOutline(view, FPoints, placement, FMarchingAntIndex, clipRect);
-  return TurnedBounds(view, {RoundHalfEven(l.Left) + ox, RoundHalfEven(l.Top) + oy, RoundHalfEven(l.Right) + ox,
-                             RoundHalfEven(l.Bottom) + oy});
+  return TurnedBounds(view, {RoundCoordinate(l.Left) + ox, RoundCoordinate(l.Top) + oy, RoundCoordinate(l.Right) + ox,
+                             RoundCoordinate(l.Bottom) + oy});
 }
 
 void TZTKMarchingAnts::DrawMarchingAnts(const TRect& clippingRect) {

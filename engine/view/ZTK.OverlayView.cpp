@@ -1,15 +1,15 @@
 #include "engine/view/ZTK.OverlayView.h"
 
 #include "engine/ZTK.LineClipping.h"
+#include "engine/ZTK.Rounding.h"
 #include "engine/view/ZTK.ImageRotatingViewer.h"
-#include "engine/view/ZTK.ViewRounding.h"
 
 int32_t TZTKOverlayView::ControlX(double x) const {
-  return RoundHalfEven(x * double(Scale) + double(OffsetHorz));
+  return RoundCoordinate(x * double(Scale) + double(OffsetHorz));
 }
 
 int32_t TZTKOverlayView::ControlY(double y) const {
-  return RoundHalfEven(y * double(Scale) + double(OffsetVert));
+  return RoundCoordinate(y * double(Scale) + double(OffsetVert));
 }
 
 TZTKOverlayView OverlayViewOf(TZTKCustomImage& image) {

@@ -1,6 +1,6 @@
 #include "engine/view/ZTK.ViewRotation.h"
 
-#include "engine/view/ZTK.ViewRounding.h"
+#include "engine/ZTK.Rounding.h"
 
 int32_t NormalizeViewAngle(int32_t value) {
   return value % 360;
@@ -29,7 +29,7 @@ TPoint RotationOversize(TZTKAffineTransformation& transformation, int32_t width,
   transformation.Scale(scale, scale);
   transformation.PrepareTransform();
   const TRect bounds = transformation.GetTransformedBounds();
-  const int64_t growX = int64_t(bounds.Width()) - RoundHalfEven(double(w) * scale);
-  const int64_t growY = int64_t(bounds.Height()) - RoundHalfEven(double(h) * scale);
+  const int64_t growX = int64_t(bounds.Width()) - RoundCoordinate(double(w) * scale);
+  const int64_t growY = int64_t(bounds.Height()) - RoundCoordinate(double(h) * scale);
   return {int32_t(growX / 2), int32_t(growY / 2)};
 }
