@@ -11,6 +11,8 @@ namespace {
 QWidget* MakePart(QWidget* part, Qt::FocusPolicy focus) {
   part->setCursor(Qt::ArrowCursor);
   part->setFocusPolicy(focus);
+  // The corner and the slot draw nothing themselves: let Qt fill them with the window colour.
+  part->setAutoFillBackground(true);
   part->show();
   return part;
 }
