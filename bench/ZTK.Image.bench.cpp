@@ -2,22 +2,15 @@
 // frame (the budget is one 60 Hz frame, 16.7 ms), against QPainter::drawImage scaling the
 // same pyramid level; and the time from a 64 x 64 change to its pixels in the back buffer.
 
-#include "engine/ZTK.Configuration.h"
-#include "engine/ZTK.Document.h"
-#include "engine/ZTK.Initialization.h"
-#include "engine/ZTK.MemoryManager.h"
-#include "engine/composite/ZTK.Composite.h"
+#include "bench/ZTK.BenchView.h"
 #include "engine/view/ZTK.Image.h"
-#include "engine/view/ZTK.MainThreadHook.h"
 #include "engine/view/ZTK.TilePyramid.h"
-#include "tests/engine/view/ZTK.PatternLayer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <memory>
@@ -27,40 +20,9 @@ namespace {
 constexpr int ViewWidth = 2560, ViewHeight = 1440;
 constexpr int DocumentWidth = 6000, DocumentHeight = 4000;
 
-// The Qt application, the engine and one pattern document, made once for all benchmarks.
-struct TBenchWorld {
-  TBenchWorld() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    App = std::make_unique<QApplication>(Argc, Argv);
-    InitCompositeTables();
-    TZTKEngineSettings settings;
-    settings.ProductName = QStringLiteral("Velmira bench");
-    settings.SwapFolder = Swap.filePath(QStringLiteral("swap"));
-    ZTKInitialize(Manager, settings);
-    ConnectMainThreadQueue();
-    Document = std::make_unique<TZTKDocument>(nullptr, DocumentWidth, DocumentHeight, 72, TZTKColorMode::RGB8);
-    Document->Layers().Add<TPatternLayer>();
-  }
-
-  int Argc = 1;
-  char Name[6] = "bench";
-  char* Argv[2] = {Name, nullptr};
-  std::unique_ptr<QApplication> App;
-  QTemporaryDir Swap;
-  TZTKMemoryManager Manager;
-  std::unique_ptr<TZTKDocument> Document;
-};
-
-TBenchWorld& World() {
-  static TBenchWorld world;
-  return world;
-}
-
 // A view of the pattern document at a scale, painted once so that its level is rendered.
 std::unique_ptr<TZTKCustomImage> MakeView(float scale, QImage& target) {
-  TZTKDocument& document = *World().Document;
+  TZTKDocument& document = BenchViewWorld().PatternDocument(DocumentWidth, DocumentHeight);
   auto view = std::make_unique<TZTKCustomImage>();
   view->SetOptions({TZTKImageBoxOption::ProjectionLevels});
   view->resize(ViewWidth, ViewHeight);
@@ -71,23 +33,15 @@ std::unique_ptr<TZTKCustomImage> MakeView(float scale, QImage& target) {
   return view;
 }
 
-void ReportFrames(benchmark::State& state, std::chrono::duration<double, std::milli> total) {
-  state.counters["ms_per_frame"] = total.count() / double(state.iterations());
-}
-
 // The view re-renders its whole back buffer and copies it out, as a full repaint does.
 void BM_ImagePaint(benchmark::State& state) {
   const float scale = float(state.range(0)) / 100.0f;
   QImage target;
   const std::unique_ptr<TZTKCustomImage> view = MakeView(scale, target);
-  std::chrono::duration<double, std::milli> total{0};
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  TimeFrames(state, [&] {
     view->SetBufferValid(false);
     view->render(&target);
-    total += std::chrono::steady_clock::now() - start;
-  }
-  ReportFrames(state, total);
+  });
   view->SetDocument(nullptr);
 }
 
@@ -107,21 +61,17 @@ QImage LevelImage(float scale) {
 // Qt scaling the same level into a viewport of the same size, nearest neighbour.
 void BM_QPainterDrawImage(benchmark::State& state) {
   const float scale = float(state.range(0)) / 100.0f;
-  World();
+  BenchViewWorld();
   const QImage level = LevelImage(scale);
   QImage target(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
   const QRectF destination(0, 0, DocumentWidth * double(scale), DocumentHeight * double(scale));
-  std::chrono::duration<double, std::milli> total{0};
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  TimeFrames(state, [&] {
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.fillRect(target.rect(), QColor(0x80, 0x80, 0x80));
     painter.drawImage(destination, level, QRectF(level.rect()));
     painter.end();
-    total += std::chrono::steady_clock::now() - start;
-  }
-  ReportFrames(state, total);
+  });
 }
 
 // From a change of 64 x 64 document pixels to those pixels in the back buffer: the worker

@@ -1,0 +1,62 @@
+// The rotating viewer's paint of a 2560 x 1440 viewport turned by 30 and 90 degrees, in
+// milliseconds per frame (the budget is one 60 Hz frame, 16.7 ms), beside the same view
+// unturned and beside QPainter::drawImage turning the same pixels, nearest neighbour.
+
+#include "bench/ZTK.BenchView.h"
+#include "engine/view/ZTK.ImageRotatingViewer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+
+constexpr int ViewWidth = 2560, ViewHeight = 1440;
+constexpr int DocumentWidth = 4000, DocumentHeight = 3000;
+
+// The viewer re-renders its whole back buffer and copies it out, as a full repaint does.
+void BM_RotatedPaint(benchmark::State& state) {
+  TZTKDocument& document = BenchViewWorld().PatternDocument(DocumentWidth, DocumentHeight);
+  auto view = std::make_unique<TZTKCustomImageRotatingViewer>();
+  view->resize(ViewWidth, ViewHeight);
+  view->SetDocument(&document);
+  view->SetAngle(int32_t(state.range(0)));
+  view->CenterViewport();
+  QImage target(view->size(), QImage::Format_ARGB32_Premultiplied);
+  view->render(&target);
+  TimeFrames(state, [&] {
+    view->SetBufferValid(false);
+    view->render(&target);
+  });
+  view->SetDocument(nullptr);
+}
+
+// Qt turning the same pixels about the viewport's centre into a buffer of the same size.
+void BM_QPainterRotatedImage(benchmark::State& state) {
+  BenchViewWorld();
+  QImage image(DocumentWidth, DocumentHeight, QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      row[x] = PatternColor(x, y);
+    }
+  }
+  QImage target(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
+  TimeFrames(state, [&] {
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.fillRect(target.rect(), QColor(0x80, 0x80, 0x80));
+    painter.translate(ViewWidth / 2.0, ViewHeight / 2.0);
+    painter.rotate(double(state.range(0)));
+    painter.drawImage(QPointF(-DocumentWidth / 2.0, -DocumentHeight / 2.0), image);
+    painter.end();
+  });
+}
+
+}  // namespace
+
+BENCHMARK(BM_RotatedPaint)->Arg(0)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QPainterRotatedImage)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();
