@@ -25,18 +25,6 @@ TPoint TransformOf(const TZTKAffineTransformation& transformation, TPoint point)
   return result;
 }
 
-// Unlocks the projection's pyramid on every path out of a paint.
-class TPyramidUnlock {
-public:
-  explicit TPyramidUnlock(TZTKTilePyramid& pyramid) : FPyramid(pyramid) {}
-  ~TPyramidUnlock() { FPyramid.Unlock(); }
-  TPyramidUnlock(const TPyramidUnlock&) = delete;
-  TPyramidUnlock& operator=(const TPyramidUnlock&) = delete;
-
-private:
-  TZTKTilePyramid& FPyramid;
-};
-
 }  // namespace
 
 // TZTKCustomImageRotatingViewer - Life
@@ -257,7 +245,11 @@ void TZTKCustomImageRotatingViewer::PaintProjection(const TRect& clipRect) {
     bool isPremult = false;
     const std::shared_ptr<TZTKTileManager> levelTiles =
         Projection()->TileManager(Scale(), {TZTKTilePyramidOption::KeepLocked}, isPremult);
-    const TPyramidUnlock unlock(*Projection()->Pyramid());
+    // The pyramid stays locked until the level has been read, so a rebuild cannot swap it.
+    struct TUnlock {
+      TZTKTilePyramid& Pyramid;
+      ~TUnlock() { Pyramid.Unlock(); }
+    } unlock{*Projection()->Pyramid()};
     const TZTKBitmap level(levelTiles);
     PrepareViewportTransformation(level);
     FTransformationImageOffsets = {RoundCoordinate(OffsetHorz()), RoundCoordinate(OffsetVert())};

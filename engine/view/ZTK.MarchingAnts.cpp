@@ -8,6 +8,7 @@
 #include "engine/ZTK.LowLevel.h"
 #include "engine/ZTK.Rounding.h"
 #include "engine/ZTK.Transformation.h"
+#include "engine/ZTK.UpdateBracket.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
 #include "engine/view/ZTK.Image.h"
 #include "engine/view/ZTK.SelectionOverlay.h"
@@ -90,18 +91,6 @@ constexpr uint8_t OutlineThreshold = 128;
 // The repaint of a dash step reaches this far beyond the outline.
 constexpr int32_t RepaintMargin = 2;
 
-// Opens the persistent update bracket of an object for the guard's lifetime.
-class TUpdateGuard {
-public:
-  explicit TUpdateGuard(TZTKPersistent& object) : FObject(object) { FObject.BeginUpdate(); }
-  ~TUpdateGuard() { FObject.EndUpdate(); }
-  TUpdateGuard(const TUpdateGuard&) = delete;
-  TUpdateGuard& operator=(const TUpdateGuard&) = delete;
-
-private:
-  TZTKPersistent& FObject;
-};
-
 // The bounding box of a rectangle's turned corners.
 TRect TurnedBounds(const TZTKOverlayView& view, const TRect& r) {
   if (!view.Turn) {
@@ -129,7 +118,7 @@ struct TZTKMarchingAnts::TTraceJob {
 
 TZTKMarchingAnts::TZTKMarchingAnts(TZTKCustomImage& owner) : FOwner(owner) {
   {
-    const TUpdateGuard guard(*this);
+    const TZTKUpdateBracket bracket(*this);
     FTimer = std::make_unique<QTimer>();
     FTimer->setInterval(TimerInterval);
     QObject::connect(FTimer.get(), &QTimer::timeout, [this] { TimerProc(); });
@@ -147,7 +136,7 @@ TZTKMarchingAnts::~TZTKMarchingAnts() {
   FTimerValid = false;
   FTimer->stop();
   FOwner.Overlays().Extract(*FOverlay);
-  const TUpdateGuard guard(*this);
+  const TZTKUpdateBracket bracket(*this);
   FDrawMarchingAnts = false;
   FTimer.reset();
 }
@@ -178,7 +167,7 @@ TZTKSelection* TZTKMarchingAnts::ValidSelection() const {
 
 void TZTKMarchingAnts::MaskChanged() {
   {
-    const TUpdateGuard guard(*this);
+    const TZTKUpdateBracket bracket(*this);
     FMaskVersion.fetch_add(1);
     if (FResetVisibility.load() && !FVisible.load()) {
       FVisible.store(true);
@@ -201,7 +190,7 @@ void TZTKMarchingAnts::UpdateTimer() {
 
 void TZTKMarchingAnts::ScaleChanged() {
   {
-    const TUpdateGuard guard(*this);
+    const TZTKUpdateBracket bracket(*this);
     FScaleVersion.fetch_add(1);
   }
   Rebuild();
@@ -289,7 +278,7 @@ TRect TZTKMarchingAnts::DrawOutline(const TRect& clipRect) {
   if (document == nullptr) {
     return {};
   }
-  const TUpdateGuard guard(*this);
+  const TZTKUpdateBracket bracket(*this);
   const float scale = FOwner.Scale();
   const TFloatRect location = document->Selection().Location();
   const TFloatRect l{location.Left * scale, location.Top * scale, location.Right * scale, location.Bottom * scale};
