@@ -44,6 +44,12 @@ struct TBilinear {
   V Mix(V v00, V v10, V v01, V v11) const {
     return (1.0f - Fy) * ((1.0f - Fx) * v00 + Fx * v10) + Fy * ((1.0f - Fx) * v01 + Fx * v11);
   }
+  // Each weight multiplies the channel before the alpha does: in single precision the order
+  // of the products changes the last bit, and with it some rounded results.
+  TLanes MixWeighted(const TLanes* v, const float* a) const {
+    return (1.0f - Fy) * ((1.0f - Fx) * v[0] * a[0] + Fx * v[1] * a[1]) +
+           Fy * ((1.0f - Fx) * v[2] * a[2] + Fx * v[3] * a[3]);
+  }
 };
 
 template <class T, int N>
@@ -64,7 +70,7 @@ void MixAlpha(const TBilinear& b, uint8_t* out) {
   const float alpha = b.Mix(a[0], a[1], a[2], a[3]);
   const float rounded = RoundLanes(TLanes{alpha})[0];
   TLanes result = {};
-  if (rounded != 0.0f) result = RoundLanes(b.Mix(v[0] * a[0], v[1] * a[1], v[2] * a[2], v[3] * a[3]) / alpha);
+  if (rounded != 0.0f) result = RoundLanes(b.MixWeighted(v, a) / alpha);
   result[3] = rounded;
   Store<T, 4>(result, out);
 }

@@ -42,8 +42,8 @@ void Sample(const uint8_t* const* p, float fx, float fy, int channels, bool alph
       Put<T>(out, c, 0.0f);
       continue;
     }
-    const float v = Mix(fx, fy, Ch<T>(p[0], c) * a[0], Ch<T>(p[1], c) * a[1], Ch<T>(p[2], c) * a[2],
-                        Ch<T>(p[3], c) * a[3]);
+    const float v = (1.0f - fy) * ((1.0f - fx) * Ch<T>(p[0], c) * a[0] + fx * Ch<T>(p[1], c) * a[1]) +
+                    fy * ((1.0f - fx) * Ch<T>(p[2], c) * a[2] + fx * Ch<T>(p[3], c) * a[3]);
     Put<T>(out, c, v / total);
   }
 }

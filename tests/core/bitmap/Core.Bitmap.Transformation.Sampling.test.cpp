@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 namespace {
@@ -107,6 +108,47 @@ TEST(SampleLinearRow, ColourIsWeightedByAlpha) {
   EXPECT_EQ(out[2], 32768);
   EXPECT_EQ(out[1], 0);
   EXPECT_NEAR(out[3], 32768 * 127 / 255, 1);
+}
+
+// Each neighbour's colour is weighted first and multiplied by its alpha afterwards,
+// ((1 - fx) * c) * a: cases where the other order of the products rounds one lower.
+TEST(SampleLinearRow, AlphaWeightingMultipliesInTheDefinedOrder) {
+  struct TCase {
+    const char* name;
+    bool wide;
+    int fx, fy;
+    uint16_t c[4], a[4];
+    uint16_t colour, alpha;
+  };
+  const TCase cases[] = {
+      {"8-bit", false, 55, 234, {11, 33, 61, 35}, {10, 160, 178, 239}, 54, 179},
+      {"8-bit, low alpha", false, 213, 90, {251, 57, 35, 228}, {70, 23, 4, 147}, 197, 63},
+      {"16-bit", true, 49, 153, {21517, 13851, 496, 27850}, {7742, 15131, 8110, 17182}, 13268, 9577},
+      {"16-bit, high alpha", true, 162, 244, {25835, 15239, 12593, 16186}, {8189, 31932, 10820, 16298}, 15291, 14687},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A 2 x 2 window of neighbours (0, 0), (1, 0), (0, 1), (1, 1), each grey with its alpha.
+    uint16_t wide[4 * 4];
+    uint8_t narrow[4 * 4];
+    for (int i = 0; i < 4; ++i)
+      for (int ch = 0; ch < 4; ++ch) {
+        wide[i * 4 + ch] = ch == 3 ? c.a[i] : c.c[i];
+        narrow[i * 4 + ch] = static_cast<uint8_t>(wide[i * 4 + ch]);
+      }
+    const int bpp = c.wide ? 8 : 4;
+    const uint8_t* data = c.wide ? reinterpret_cast<const uint8_t*>(wide) : narrow;
+    const TTransformWindow w{data, {0, 0, 2, 2}, bpp};
+    const TPoint p{c.fx, c.fy};
+    const uint8_t fill[8] = {};
+    uint8_t out[8] = {};
+    SampleLinearRow(c.wide ? TZTKColorFormat::RGBA16 : TZTKColorFormat::RGBA8, &p, 1, w, {0, 0, 2, 2}, fill, out);
+    for (int ch = 0; ch < 4; ++ch) {
+      uint16_t v = out[ch];
+      if (c.wide) std::memcpy(&v, out + 2 * ch, 2);
+      EXPECT_EQ(v, ch == 3 ? c.alpha : c.colour) << "channel " << ch;
+    }
+  }
 }
 
 TEST(SampleNearestRow, CopiesPixelsOrFill) {
