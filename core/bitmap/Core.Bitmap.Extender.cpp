@@ -2,6 +2,7 @@
 
 #include "engine/ZTK.TileManager.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -28,9 +29,12 @@ void MoveTile(TZTKTileManager& from, TZTKTileManager& to, int32_t slot, TPoint a
 }  // namespace
 
 TPoint TBitmapExtender::Extend(TZTKBitmap& bitmap, const TRect& margins) {
-  const int32_t x = Align(margins.Left, margins.Left), y = Align(margins.Top, margins.Top);
-  const int32_t w = Align(bitmap.Width() + margins.Right, margins.Right);
-  const int32_t h = Align(bitmap.Height() + margins.Bottom, margins.Bottom);
+  // Margins only add pixels: a negative one would place old tiles outside the new grid.
+  const int32_t left = std::max(margins.Left, 0), top = std::max(margins.Top, 0);
+  const int32_t right = std::max(margins.Right, 0), bottom = std::max(margins.Bottom, 0);
+  const int32_t x = Align(left, left), y = Align(top, top);
+  const int32_t w = Align(bitmap.Width() + right, right);
+  const int32_t h = Align(bitmap.Height() + bottom, bottom);
   if (bitmap.Width() >= x + w && bitmap.Height() >= y + h) return {0, 0};
   // The old tiles stay alive through this reference while the bitmap gets a new grid.
   const std::shared_ptr<TZTKTileManager> old = bitmap.SharedTileManager();

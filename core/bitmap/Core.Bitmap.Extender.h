@@ -8,6 +8,7 @@ class TBitmapExtender {
 public:
   // Margins: the pixels to add on each side (Left, Top, Right, Bottom). The left and top
   // offsets and the kept extents are rounded up to multiples of 64. Answers how far the old
-  // content moved, (0, 0) when the bitmap already covers the new size.
+  // content moved, (0, 0) when the bitmap already covers the new size. Negative margins
+  // count as 0.
   static TPoint Extend(TZTKBitmap& bitmap, const TRect& margins);
 };

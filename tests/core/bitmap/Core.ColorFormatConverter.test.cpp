@@ -102,3 +102,31 @@ TEST_F(ColorFormatConverter, ExtendMovesContentByWholeTiles) {
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 100; ++x) ASSERT_EQ(v[y * 192 + 64 + x], p[y * 100 + x]) << x << "," << y;
 }
+
+// Margins are pixels to add: a negative one adds nothing and moves nothing, rather than
+// placing old tiles outside the new grid.
+TEST_F(ColorFormatConverter, ExtendTreatsNegativeMarginsAsNone) {
+  struct TCase {
+    const char* name;
+    TRect margins;
+    TPoint offset;
+    int32_t width, height;
+  };
+  const TCase cases[] = {
+      {"all negative", {-64, -10, -5, -1}, {0, 0}, 100, 100},
+      {"negative left, positive right", {-64, 0, 100, 0}, {0, 0}, 256, 100},
+      {"negative top, positive bottom", {0, -70, 0, 30}, {0, 0}, 100, 192},
+  };
+  std::vector<uint8_t> p(100 * 100);
+  for (size_t i = 0; i < p.size(); ++i) p[i] = static_cast<uint8_t>(i % 251);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FillBitmap(Bitmap, 100, 100, TZTKColorFormat::Gray8, p);
+    EXPECT_EQ(TBitmapExtender::Extend(Bitmap, c.margins), c.offset);
+    ASSERT_EQ(Bitmap.Width(), c.width);
+    ASSERT_EQ(Bitmap.Height(), c.height);
+    const auto v = BitmapValues<uint8_t>(Bitmap);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) ASSERT_EQ(v[y * c.width + x], p[y * 100 + x]) << x << "," << y;
+  }
+}
