@@ -14,10 +14,12 @@ namespace {
 using TModes = TBitmapIteratorProcessModes;
 using M = TBitmapIteratorProcessMode;
 
-bool Refused(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rect, TModes modes, bool hasProc) {
+// Writing puts a block of Src's format into Dst. The masked pass also copies what it reads
+// into a work buffer of Dst's format, so there reading needs equal formats too.
+bool Refused(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rect, TModes modes, bool hasProc, bool masked) {
   if (src.Empty() || rect.IsEmpty() || !hasProc) return true;
-  // Reading copies a block of Src's format into a work buffer of Dst's: the formats must agree.
-  if ((modes.Contains(M::Write) || modes.Contains(M::Read)) && src.ColorFormat() != dst.ColorFormat()) return true;
+  const bool dstFormatMatters = modes.Contains(M::Write) || (masked && modes.Contains(M::Read));
+  if (dstFormatMatters && src.ColorFormat() != dst.ColorFormat()) return true;
   return modes.Contains(M::Read) && modes.Contains(M::Write) &&
          (src.Width() != dst.Width() || src.Height() != dst.Height());
 }
@@ -122,7 +124,7 @@ int32_t TBitmapIterator::BlockCount(const TRect& rect) {
 
 bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rect, TZTKParallelMode mode,
                               TBitmapIteratorProcessModes modes, const TBitmapIteratorProcedure& proc) {
-  if (Refused(src, dst, rect, modes, static_cast<bool>(proc))) return false;
+  if (Refused(src, dst, rect, modes, static_cast<bool>(proc), false)) return false;
   TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
     TZTKBuffer buffer;
     buffer.SetSize(BlockSize, BlockSize, src.ColorFormat());
@@ -137,7 +139,7 @@ bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, TZTKBitmap& mask
                               const TRect& maskRect, TZTKParallelMode mode, TBitmapIteratorProcessModes modes,
                               TBitmapIteratorMergeMode merge, const TColorRGB16& clearColor,
                               const TBitmapIteratorProcedure& proc) {
-  if (mask.Empty() || maskRect.IsEmpty() || Refused(src, dst, rect, modes, static_cast<bool>(proc))) return false;
+  if (mask.Empty() || maskRect.IsEmpty() || Refused(src, dst, rect, modes, static_cast<bool>(proc), true)) return false;
   const TPoint offset{maskRect.Left - rect.Left, maskRect.Top - rect.Top};
   TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
     TZTKBuffer o, w, m;

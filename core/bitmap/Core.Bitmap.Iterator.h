@@ -25,12 +25,13 @@ public:
   static constexpr int32_t BlockSize = 128;
 
   // False, doing nothing, for an empty source or rectangle, a missing procedure, different
-  // formats when reading or writing, or different sizes when both.
+  // formats when writing, or different sizes when both reading and writing.
   static bool Process(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rect, TZTKParallelMode mode,
                       TBitmapIteratorProcessModes modes, const TBitmapIteratorProcedure& proc);
   // Merges the processed pixels into the unprocessed ones through Mask (Gray8 or Gray16),
   // the mask pixel of (x, y) being Mask's (x, y) moved by MaskRect's top-left corner minus
-  // Rect's.
+  // Rect's. Refused as above, and also for different formats when reading or an empty mask or
+  // mask rectangle.
   static bool Process(TZTKBitmap& src, TZTKBitmap& dst, TZTKBitmap& mask, const TRect& rect, const TRect& maskRect,
                       TZTKParallelMode mode, TBitmapIteratorProcessModes modes, TBitmapIteratorMergeMode merge,
                       const TColorRGB16& clearColor, const TBitmapIteratorProcedure& proc);

@@ -54,6 +54,20 @@ TEST_F(BitmapIterator, RefusesWithoutCallingTheProcedure) {
   EXPECT_EQ(calls, 0);
 }
 
+// The simple pass reads into a buffer of Src's format and never touches Dst without Write,
+// so Dst's format does not matter then.
+TEST_F(BitmapIterator, ReadingOnlyIgnoresTheDestinationFormat) {
+  MakeSource(10, 10, kBlue);
+  TZTKBitmap rgb;
+  rgb.SetSize(10, 10, TZTKColorFormat::RGB8);
+  int blue = 0;
+  const auto countBlue = [&](const TRect& r, TZTKBuffer& b) {
+    for (int i = 0; i < r.Width() * r.Height(); ++i) blue += reinterpret_cast<TColorRGBA8*>(b.Bits())[i].B == 255;
+  };
+  EXPECT_TRUE(TBitmapIterator::Process(Src, rgb, {0, 0, 10, 10}, TZTKParallelMode::SingleThreaded, {M::Read}, countBlue));
+  EXPECT_EQ(blue, 100);
+}
+
 TEST_F(BitmapIterator, CutsTheRectangleIntoBlocks) {
   MakeSource(300, 130, kBlue);
   std::mutex lock;
