@@ -87,6 +87,10 @@ private:
 template <class T>
 void Morphology(TMorphologyKind kind, int width, int height, int radius, const TRowStream<T>& io) {
   if (width <= 0 || height <= 0 || radius < 1) return;
+  // From radius width + height on the disc covers the whole image from every pixel, so a
+  // larger radius changes nothing; capping it keeps the half-heights in 16 bits and the
+  // row ring at the image's size.
+  radius = static_cast<int>(std::min<int64_t>(radius, int64_t(width) + height));
   if (kind == TMorphologyKind::Grow)
     TDiscFilter<T, true>(width, height, radius, io).Run();
   else

@@ -104,3 +104,21 @@ TEST(Morphology, MatchesTheDirectDiscScan) {
         EXPECT_EQ(Filter<uint8_t>(kind, img, radius).P, Brute(kind, img, radius).P);
       }
 }
+
+// A disc wider than the image's width plus its height reaches every pixel from every pixel,
+// so any larger radius gives the same result; such radii must neither wrap the 16-bit
+// half-heights nor size the row ring after the radius.
+TEST(Morphology, RadiiBeyondTheImageActAsTheWholeImage) {
+  TImage img{5, 4, std::vector<uint16_t>(20, 0)};
+  img.P[7] = 200;
+  img.P[12] = 90;
+  struct TCase {
+    TMorphologyKind kind;
+    uint16_t expected;
+  };
+  for (const TCase& c : {TCase{TMorphologyKind::Grow, 200}, TCase{TMorphologyKind::Shrink, 0}})
+    for (int radius : {9, 40000, 100000000}) {
+      SCOPED_TRACE(testing::Message() << int(c.kind) << " c=" << radius);
+      EXPECT_EQ(Filter(c.kind, img, radius).P, std::vector<uint16_t>(20, c.expected));
+    }
+}
