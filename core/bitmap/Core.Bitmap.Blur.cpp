@@ -3,6 +3,8 @@
 #include "core/bitmap/Core.Bitmap.Blur.Kernel.h"
 #include "core/bitmap/Core.Bitmap.MaskFilter.h"
 
+#include <cmath>
+
 namespace {
 
 // The blur runs row by row, columns and rows together; the progress still counts one step
@@ -22,7 +24,8 @@ void BlurMask(TZTKBitmap& mask, const TBlurKernel& kernel, const std::function<v
 }  // namespace
 
 bool TBitmapBlur::Blur(TZTKBitmap& mask, float radius, const TProcessProgressEvent& progress) {
-  if (mask.Empty() || radius == 0.0f) return false;
+  // A radius that is not a number has no kernel.
+  if (mask.Empty() || radius == 0.0f || !std::isfinite(radius)) return false;
   const TBlurKernel kernel(radius);
   TMaskFilterBody body;
   body.Gray8 = [&](TZTKBitmap& m, const std::function<void()>& step) { BlurMask<uint8_t>(m, kernel, step); };

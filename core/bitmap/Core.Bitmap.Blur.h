@@ -7,7 +7,7 @@
 class TBitmapBlur {
 public:
   // Blurs a Gray8 or Gray16 mask, columns first, then rows; the ends of each line extend
-  // beyond the mask. False, doing nothing, for an empty mask or radius 0. Raises
+  // beyond the mask. False, doing nothing, for an empty mask or a radius of 0 or not finite. Raises
   // EVelmiraError for other formats.
   static bool Blur(TZTKBitmap& mask, float radius, const TProcessProgressEvent& progress);
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class MaskFilters : public TEngineTest {};
@@ -29,6 +31,8 @@ TEST_F(MaskFilters, RefuseEmptyMasksAndZeroRadii) {
   Square(mask, 8, 8, 2, 2, 3);
   const auto before = BitmapValues<uint8_t>(mask);
   EXPECT_FALSE(TBitmapBlur::Blur(mask, 0.0f, nullptr));
+  EXPECT_FALSE(TBitmapBlur::Blur(mask, std::numeric_limits<float>::quiet_NaN(), nullptr));
+  EXPECT_FALSE(TBitmapBlur::Blur(mask, std::numeric_limits<float>::infinity(), nullptr));
   EXPECT_FALSE(TBitmapShrink::Shrink(mask, 0, nullptr));
   EXPECT_FALSE(TBitmapGrow::Grow(mask, -1, nullptr));
   EXPECT_EQ(BitmapValues<uint8_t>(mask), before);
