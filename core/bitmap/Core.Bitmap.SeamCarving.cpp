@@ -24,6 +24,9 @@ bool TSeamCarving::Carve(TZTKBitmap& src, TZTKBitmap& dst, const TSeams* seams, 
   if (seams->OrigWidth() != (horizontal ? src.Width() : src.Height()) ||
       seams->OrigHeight() != (horizontal ? src.Height() : src.Width()))
     return false;
+  // Every source line is written into the same line of the destination, pixel for pixel.
+  if (dst.ColorFormat() != src.ColorFormat() || (horizontal ? dst.Height() != src.Height() : dst.Width() != src.Width()))
+    return false;
   TZTKUpdateBracket update(dst);
   TProxyPixelMap in(src, true), out(dst, false);
   TSeamCarver::Carve(in, out, in.ColorFormat(), *seams, progress);

@@ -14,7 +14,8 @@ public:
   static std::unique_ptr<TSeams> CalculateSeams(TZTKBitmap& bitmap, TSeamsDirection direction,
                                                 const TProcessProgressEvent& progress);
   // Carves Src into Dst, which already has the new size. False when Seams is null, when the
-  // two have the same size, or when Seams was computed for another size of Src.
+  // two have the same size, when Seams was computed for another size of Src, or when Dst
+  // differs from Src in format or in the extent that the seams keep.
   static bool Carve(TZTKBitmap& src, TZTKBitmap& dst, const TSeams* seams, const TProcessProgressEvent& progress);
 
   // Resizes a layer's pixel bitmap and its impasto bitmap (may be null or empty) to NewSize,

@@ -66,6 +66,36 @@ TEST_F(SeamCarvingBitmap, RefusalsLeaveTheDestinationAlone) {
   EXPECT_EQ(BitmapValues<uint8_t>(Dst), std::vector<uint8_t>(20, 7));
 }
 
+// The carve writes every line of the source into the destination pixel for pixel: a
+// destination whose other extent or format differs would be written past its end.
+TEST_F(SeamCarvingBitmap, DestinationsThatDoNotFitTheLinesAreRefused) {
+  FillBitmap(Src, 70, 80, TZTKColorFormat::Gray8, std::vector<uint8_t>(70 * 80, 1));
+  struct TCase {
+    const char* name;
+    TSeamsDirection direction;
+    int32_t width, height;
+    TZTKColorFormat format;
+  };
+  const TCase cases[] = {
+      {"narrower and lower", TSeamsDirection::Horizontal, 60, 70, TZTKColorFormat::Gray8},
+      {"narrower and higher", TSeamsDirection::Horizontal, 60, 90, TZTKColorFormat::Gray8},
+      {"lower and wider", TSeamsDirection::Vertical, 75, 70, TZTKColorFormat::Gray8},
+      {"narrower in another format", TSeamsDirection::Horizontal, 60, 80, TZTKColorFormat::RGBA16},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto seams = TSeamCarving::CalculateSeams(Src, c.direction, nullptr);
+    ASSERT_NE(seams, nullptr);
+    TZTKBitmap dst;
+    dst.SetSize(c.width, c.height, c.format);
+    const std::vector<uint8_t> zeros(static_cast<size_t>(c.width) * c.height * dst.Bpp(), 0);
+    TZTKBitmapHelper(dst).WriteRect(0, 0, c.width, c.height, zeros.data());
+    EXPECT_FALSE(TSeamCarving::Carve(Src, dst, seams.get(), nullptr));
+    EXPECT_EQ(BitmapValues<uint8_t>(dst), zeros);
+    dst.Delete();
+  }
+}
+
 TEST_F(SeamCarvingBitmap, TooWideWorkImagesGiveNoSeams) {
   Src.SetSize(32768, 1, TZTKColorFormat::Gray8);
   EXPECT_EQ(TSeamCarving::CalculateSeams(Src, TSeamsDirection::Horizontal, nullptr), nullptr);
