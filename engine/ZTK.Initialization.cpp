@@ -2,6 +2,7 @@
 
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.SwapFolder.h"
+#include "engine/composite/ZTK.Impasto.h"
 
 #include <QRandomGenerator>
 
@@ -19,4 +20,6 @@ void ZTKInitialize(TZTKMemoryManager& manager, const TZTKEngineSettings& setting
   manager.SetTempDir(settings.SwapFolder);
   manager.SetMaxMemoryPercent(settings.MaxMemoryPercent);
   manager.Initialize(settings.Allocator);
+  // Built before any document exists, so that no document pays for them on first use.
+  TZTKImpasto::InitImpastoGlobals();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's part of the application's engine start-up: clearing the swap files of
-// earlier runs, setting the parallel-mode switches and initialising the memory manager.
+// earlier runs, setting the parallel-mode switches, initialising the memory manager and
+// building the shared impasto tables.
 
 #include "engine/ZTK.MemoryManager.h"
 
@@ -19,6 +20,7 @@ struct TZTKEngineSettings {
 };
 
 // Deletes the swap files earlier runs left in the swap folder, sets the parallel-mode
-// switches and initialises manager with a fresh random swap file name. Raises the memory
-// manager's errors; the caller reports them and goes on starting.
+// switches, initialises manager with a fresh random swap file name and builds the shared
+// impasto tables. Raises the memory manager's errors; the caller reports them and goes on
+// starting.
 void ZTKInitialize(TZTKMemoryManager& manager, const TZTKEngineSettings& settings);

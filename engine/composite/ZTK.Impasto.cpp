@@ -5,6 +5,7 @@
 #include "engine/ZTK.UpdateBracket.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -29,7 +30,7 @@ struct TImpastoGlobals {
   TZTKImpastoLightTable16 Light16;
 };
 
-TImpastoGlobals* GGlobals = nullptr;
+std::atomic<const TImpastoGlobals*> GGlobals{nullptr};
 
 void BuildGlobals() {
   static std::unique_ptr<TImpastoGlobals> globals = std::make_unique<TImpastoGlobals>();
@@ -41,12 +42,12 @@ void BuildGlobals() {
   }
   CalculateLightTables(TZTKImpasto::DefaultAmbient, TZTKImpasto::DefaultDiffuse, TZTKImpasto::DefaultSpecular,
                        TZTKImpasto::DefaultHighlight, &globals->Light8, &globals->Light16);
-  GGlobals = globals.get();
+  GGlobals.store(globals.get(), std::memory_order_release);
 }
 
 const TImpastoGlobals& Globals() {
   TZTKImpasto::InitImpastoGlobals();
-  return *GGlobals;
+  return *GGlobals.load(std::memory_order_acquire);
 }
 
 bool SameSingle(float a, float b) {
@@ -108,6 +109,10 @@ TZTKImpasto::~TZTKImpasto() {
 void TZTKImpasto::InitImpastoGlobals() {
   static std::once_flag once;
   std::call_once(once, BuildGlobals);
+}
+
+bool TZTKImpasto::GlobalsBuilt() {
+  return GGlobals.load(std::memory_order_acquire) != nullptr;
 }
 
 void TZTKImpasto::Initialize(bool doCalculate) {

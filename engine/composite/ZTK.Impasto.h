@@ -93,6 +93,8 @@ public:
 
   // Builds the shared vertex tables and the default light tables, once per process.
   static void InitImpastoGlobals();
+  // Whether InitImpastoGlobals has run.
+  static bool GlobalsBuilt();
 
 private:
   void CalculateIfDue();

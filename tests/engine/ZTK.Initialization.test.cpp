@@ -3,6 +3,7 @@
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.Platform.h"
 #include "engine/ZTK.SwapFolder.h"
+#include "engine/composite/ZTK.Impasto.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,7 @@ TEST(ZTKInitialize, StartsTheEngineWithAFreshRandomSwapName) {
   EXPECT_EQ(ParallelModeMaskResize, TZTKParallelMode::MultiThreaded);
   EXPECT_EQ(ParallelModeMaskCombine, TZTKParallelMode::MultiThreaded);
   EXPECT_EQ(ParallelModeClear, TZTKParallelMode::SingleThreaded);
+  EXPECT_TRUE(TZTKImpasto::GlobalsBuilt());
 }
 
 TEST(ZTKInitialize, DeletesOnlyTheSwapFilesThatEarlierRunsLeft) {
