@@ -13,17 +13,29 @@ bool IsSixteenBit(F format) {
   return format == F::Gray16 || format == F::RGB16 || format == F::RGBA16 || format == F::Impasto16;
 }
 
-// Fills a buffer with the flat relief of no paint: X = Y = the middle slope, M = 0.
-void ClearToNeutralRelief(TZTKBuffer& buffer, bool sixteenBit) {
+// Fills a buffer with the flat relief of no paint: X = Y = the middle slope, M = 0. An RGBA8
+// buffer holds relief as the Impasto8 routines write it there (B = X, G = Y, R = M, A = 0);
+// a buffer of any other format, which no relief routine writes, is cleared.
+void ClearToNeutralRelief(TZTKBuffer& buffer) {
   TZTKBufferHelper helper(buffer);
-  if (sixteenBit) {
-    TColorImp16 neutral;
-    TZTKImpasto::Reset(neutral);
-    helper.Clear(neutral);
-  } else {
-    TColorImp8 neutral;
-    TZTKImpasto::Reset(neutral);
-    helper.Clear(neutral);
+  TColorImp8 neutral8;
+  TZTKImpasto::Reset(neutral8);
+  switch (buffer.ColorFormat()) {
+    case F::Impasto8:
+      helper.Clear(neutral8);
+      break;
+    case F::Impasto16: {
+      TColorImp16 neutral16;
+      TZTKImpasto::Reset(neutral16);
+      helper.Clear(neutral16);
+      break;
+    }
+    case F::RGBA8:
+      helper.Clear(TColorRGBA8{neutral8.X, neutral8.Y, neutral8.M, 0});
+      break;
+    default:
+      helper.Clear();
+      break;
   }
 }
 
@@ -55,7 +67,7 @@ void RenderAuto(TZTKTileManager& manager, pZTKTile tile, void* userData) {
   if (document.HasImpasto() && document.Impasto().Visible()) {
     relief = std::make_unique<TZTKBuffer>();
     relief->SetSize(tile->Width, tile->Height, data.Is16BitMode ? F::Impasto16 : F::Impasto8);
-    ClearToNeutralRelief(*relief, data.Is16BitMode);
+    ClearToNeutralRelief(*relief);
   }
   PaintLayers(document, &pixels, relief.get(), TileRect(manager, tile));
   if (relief && !relief->Empty()) {
@@ -75,7 +87,7 @@ void RenderPixels(TZTKTileManager& manager, pZTKTile tile, void* userData) {
 void RenderImpasto(TZTKTileManager& manager, pZTKTile tile, void* userData) {
   const auto& data = *static_cast<const TZTKImageProjectionUserData*>(userData);
   TZTKBuffer relief(tile->Width, tile->Height, data.Format, tile->Data);
-  ClearToNeutralRelief(relief, data.Is16BitMode);
+  ClearToNeutralRelief(relief);
   PaintLayers(*data.Document, nullptr, &relief, TileRect(manager, tile));
 }
 

@@ -92,6 +92,20 @@ TEST_F(ImageProjection, InvisibleLayersRenderTransparentOrNeutralTiles) {
   EXPECT_EQ(PixelAt<TColorImp16>(*relief16.TopLevelTileManager({}), 5, 5), (TColorImp16{16448, 16448, 0}));
 }
 
+TEST_F(ImageProjection, ReliefShownInAnRGBA8ProjectionStartsFromTheNeutralRelief) {
+  // The relief lies in B (X), G (Y) and R (M) with A 0, as the Impasto8 routines write it.
+  TOneLayer doc({9, 9, 9, 255});
+  doc.Layer->AddImpasto();
+  TZTKBitmapHelper(doc.Layer->Impasto()).FillRect(100, 0, 150, 100, TColorImp8{200, 50, 255});
+  TZTKImageProjection relief(&doc.Document, F::RGBA8, Q::Linear);
+  relief.SetMode(TMode::ImpastoDataOnly);
+  EXPECT_EQ(Shown(relief, 5, 5), (TColorRGBA8{128, 128, 0, 0}));
+  EXPECT_EQ(Shown(relief, 120, 5), (TColorRGBA8{200, 50, 255, 0}));
+  TZTKImageProjection other(&doc.Document, F::RGBA16, Q::Linear);
+  other.SetMode(TMode::ImpastoDataOnly);
+  EXPECT_EQ(PixelAt<TColorRGBA16>(*other.TopLevelTileManager({}), 5, 5), (TColorRGBA16{0, 0, 0, 0}));
+}
+
 TEST_F(ImageProjection, ImpastoLightsThePixelsOnlyWhileVisible) {
   TOneLayer doc({100, 100, 100, 255});
   doc.Layer->AddImpasto();
