@@ -101,7 +101,8 @@ int32_t TZTKTilePyramid::OptimalLevel(int32_t width, int32_t height, double scal
 // ============================================================================================
 
 int32_t TZTKTilePyramid::EnsureLevels(int32_t level) {
-  level = std::min(level, ZTKPyramidLevelCount - 1);
+  // Levels outside the array are its first or last.
+  level = std::clamp(level, 0, ZTKPyramidLevelCount - 1);
   for (int32_t i = FTopLevel + 1; i <= level; ++i) {
     const int32_t w = FWidth >> i, h = FHeight >> i;
     if (w <= 0 || h <= 0 || (w <= 32 && h <= 32)) {

@@ -69,6 +69,17 @@ TEST_F(TilePyramid, LevelsStopAboveThirtyTwoPixels) {
   EXPECT_EQ(pyramid.Bpp(), 4);
 }
 
+TEST_F(TilePyramid, LevelsOutsideTheArrayAreItsEnds) {
+  TZTKTilePyramid pyramid(F::RGBA8, 1000, 700, Q::Average);
+  bool isPremult = true;
+  EXPECT_EQ(pyramid.TileManager(-1, {}, isPremult), pyramid.TopLevel());
+  EXPECT_FALSE(isPremult);
+  EXPECT_TRUE(pyramid.Validate(-3, nullptr, 0, 0, 64, 64));
+  EXPECT_EQ(pyramid.Levels(), 0);
+  const std::shared_ptr<TZTKTileManager> deepest = pyramid.TileManager(1000, {});
+  EXPECT_EQ(deepest, pyramid.TileManagers()[4]);
+}
+
 TEST_F(TilePyramid, OptimalLevelMatchesTheScale) {
   struct TCase { int32_t w, h; double scale; int32_t level; };
   const TCase cases[] = {{1000, 700, 0.5, 1}, {1000, 700, 0.6, 0}, {1000, 700, 0.3, 1}, {1000, 700, 0.25, 2},
