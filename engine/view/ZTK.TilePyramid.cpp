@@ -221,7 +221,9 @@ bool TZTKTilePyramid::Rebuild(void* userData, int32_t x1, int32_t y1, int32_t w1
   const bool rendered = w2 > 0 && h2 > 0 && ValidateRect(*copy, x2, y2, w2, h2);
   TZTKObjectLock lock(*this);
   InvalidateLevels(x1, y1, w1, h1);
+  // The owner's routine as it is now: it may have been replaced while the copy rendered.
   copy->SetUserData(FTileManagers[0]->UserData());
+  copy->SetOnValidateTile(FTileManagers[0]->OnValidateTile());
   FTileManagers[0] = std::move(copy);
   for (int32_t i = 1; i <= FTopLevel; ++i) {
     LinkLevel(i);

@@ -33,6 +33,11 @@ void Render(TZTKTileManager& manager, pZTKTile tile, void* userData) {
   ++renderer.Rendered;
 }
 
+// A render routine that ignores its user data.
+void RenderTen(TZTKTileManager&, pZTKTile tile, void*) {
+  std::memset(tile->Data, 10, tile->Size);
+}
+
 template <class P>
 P PixelAt(TZTKTileManager& manager, int32_t x, int32_t y) {
   P pixel{};
@@ -199,6 +204,22 @@ TEST_F(TilePyramid, RebuildRendersIntoACopyThatReplacesLevelZero) {
   EXPECT_EQ(pyramid.TopLevel()->UserData(), &first);
   EXPECT_EQ(PixelAt<uint8_t>(*level1, 0, 0), 2);
   EXPECT_EQ(PixelAt<uint8_t>(*level1, 60, 60), 1);
+}
+
+TEST_F(TilePyramid, ARoutineInstalledWhileARebuildRendersStaysInstalled) {
+  TZTKTilePyramid pyramid(F::Gray8, 128, 128, Q::Linear);
+  TRenderer first{[](int32_t, int32_t, uint8_t* p) { *p = 1; }};
+  TRenderer second{[](int32_t, int32_t, uint8_t* p) { *p = 2; }};
+  TRenderer rebuilt;
+  rebuilt.Pixel = [&](int32_t, int32_t, uint8_t* p) {
+    *p = 3;
+    pyramid.UpdateTopLevelValidation(&RenderTen, &second);
+  };
+  pyramid.UpdateTopLevelValidation(&Render, &first);
+  EXPECT_TRUE(pyramid.Rebuild(&rebuilt, 0, 0, 64, 64, 0, 0, 64, 64));
+  EXPECT_EQ(PixelAt<uint8_t>(*pyramid.TopLevel(), 0, 0), 3);
+  EXPECT_EQ(pyramid.TopLevel()->UserData(), &second);
+  EXPECT_EQ(PixelAt<uint8_t>(*pyramid.TopLevel(), 100, 100), 10);
 }
 
 TEST_F(TilePyramid, ACopyOfALevelComputesItsTilesFromTheLevelAbove) {
