@@ -63,15 +63,19 @@ TZTKBitmap::TZTKBitmap(std::shared_ptr<TZTKTileManager> tileManager) : TZTKBitma
 TZTKBitmap::~TZTKBitmap() = default;
 
 void TZTKBitmap::ChangeSize(int32_t& width, int32_t& height, TZTKColorFormat& format) {
-  FTileManager.reset();
-  StoreSize(0, 0, TZTKColorFormat::None);
+  // The new manager is made first: a size it refuses leaves the bitmap as it was.
+  std::shared_ptr<TZTKTileManager> manager;
   if (width > 0 && height > 0 && format != TZTKColorFormat::None) {
-    auto manager = std::make_shared<TZTKTileManager>(width, height, format);
+    manager = std::make_shared<TZTKTileManager>(width, height, format);
     manager->SetOnValidateTile([fill = FFill, format](TZTKTileManager&, pZTKTile tile, void*) {
       FillTile(*fill, format, *tile);
     });
-    FTileManager = std::move(manager);
+  }
+  FTileManager = std::move(manager);
+  if (FTileManager != nullptr) {
     StoreSize(width, height, format);
+  } else {
+    StoreSize(0, 0, TZTKColorFormat::None);
   }
   UpdateRealAlpha();
 }

@@ -210,3 +210,20 @@ TEST_F(Bitmap, ResizingDiscardsThePixels) {
   bitmap.SetSize(10, 10, TZTKColorFormat::RGBA8);
   EXPECT_EQ(PixelBytes(bitmap, 3, 3), (std::vector<uint8_t>{0, 0, 0, 0}));
 }
+
+TEST_F(Bitmap, ARefusedSizeKeepsThePixelsAndAnnouncesNothing) {
+  TZTKBitmap bitmap;
+  bitmap.SetSize(10, 10, TZTKColorFormat::Gray8);
+  TZTKBitmapHelper(bitmap).Clear(TColorGray8(7));
+  int events = 0;
+  bitmap.OnChange = [&events](TZTKCustomMap&) { ++events; };
+  bitmap.OnResize = [&events](TZTKCustomMap&) { ++events; };
+  EXPECT_THROW(bitmap.SetSize(40000, 10, TZTKColorFormat::Gray8), EVelmiraError);
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(bitmap.UpdateCount(), 0);
+  ASSERT_NE(bitmap.TileManager(), nullptr);
+  EXPECT_EQ(bitmap.Width(), 10);
+  EXPECT_EQ(bitmap.Height(), 10);
+  EXPECT_EQ(bitmap.ColorFormat(), TZTKColorFormat::Gray8);
+  EXPECT_EQ(PixelBytes(bitmap, 3, 3), (std::vector<uint8_t>{7}));
+}
