@@ -56,6 +56,9 @@ void TZTKLayerCollection::Assign(const TZTKPersistent* source) {
     TZTKPersistent::Assign(source);
     return;
   }
+  if (other == this) {
+    return;  // clearing first would free the very layers to copy
+  }
   TZTKUpdateBracket bracket(*this);
   Clear();
   for (const std::unique_ptr<TZTKCustomLayer>& layer : other->FItems) {

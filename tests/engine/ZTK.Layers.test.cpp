@@ -193,6 +193,14 @@ TEST(ZTKLayers, AssigningACollectionCopiesLayersOfTheSameClasses) {
   EXPECT_EQ(copy->Location(), (TFloatRect{0, 0, 5, 5}));
 }
 
+TEST(ZTKLayers, AssigningACollectionToItselfKeepsItsLayers) {
+  TStack stack(3);
+  const TZTKCustomLayer* bottom = stack.Layers.Items(0);
+  stack.Layers.Assign(&stack.Layers);
+  EXPECT_EQ(stack.Tags(), (std::vector<intptr_t>{0, 1, 2}));
+  EXPECT_EQ(stack.Layers.Items(0), bottom);
+}
+
 TEST(ZTKLayers, SetItemAssignsIntoTheExistingLayer) {
   TStack stack(2);
   const TZTKCustomLayer* before = stack.Layers.Items(0);
