@@ -57,8 +57,9 @@ public:
   TLineCombineEvent OnLineCombine = NoLineCombine;
 
 protected:
-  // Gives back the tile manager and makes a new one of the size and format, whose new
-  // tiles read as the fill colour: every size or format change discards the pixels.
+  // Replaces the tile manager by a new one of the size and format, whose new tiles read as
+  // the fill colour: every size or format change discards the pixels. A size the new
+  // manager refuses raises and leaves the bitmap as it was.
   void ChangeSize(int32_t& width, int32_t& height, TZTKColorFormat& format) override;
 
 private:
