@@ -12,50 +12,77 @@
 
 namespace {
 
-// 256 RGBA8 tiles, all in memory.
+// The work per tile: one row's bytes, a whole tile, or a stroke (sixteen passes over each of
+// eight neighbouring tiles of one row, nothing elsewhere), which only spreads when the loop
+// hands neighbouring tiles to different workers.
+enum class TLoad { Row, Tile, Stroke };
+
+constexpr int32_t StrokeFirst = 100;
+constexpr int32_t StrokeTiles = 8;
+constexpr int StrokePasses = 16;
+
+// 256 RGBA8 tiles, all in memory; the first byte marks the tiles of the stroke.
 TZTKTileManager& Tiles() {
   static const std::unique_ptr<TZTKTileManager> manager = [] {
     BenchEngine();
     auto made = std::make_unique<TZTKTileManager>(1024, 1024, TZTKColorFormat::RGBA8);
-    TZTKParallel::ForEachTileST(*made, {TZTKGetTileOption::Write}, [](pZTKTile tile) {
-      std::fill(tile->Data, tile->Data + tile->Size, uint8_t(1));
-    });
+    for (int32_t n = 0; n < made->NrTiles(); ++n) {
+      const TZTKTileLock lock(*made, n, {TZTKGetTileOption::Write});
+      std::fill(lock.Tile()->Data, lock.Tile()->Data + lock.Tile()->Size, uint8_t(1));
+      lock.Tile()->Data[0] = uint8_t(n >= StrokeFirst && n < StrokeFirst + StrokeTiles);
+    }
     return made;
   }();
   return *manager;
 }
 
-// The work per tile: the sum of its first bytes.
-uint32_t Work(pZTKTile tile, int64_t bytes) {
+uint32_t Sum(pZTKTile tile, int64_t bytes) {
   return std::accumulate(tile->Data, tile->Data + bytes, 0u);
 }
 
-void BM_ForEachTile(benchmark::State& state) {
+uint32_t Work(pZTKTile tile, TLoad load) {
+  switch (load) {
+    case TLoad::Row:
+      return Sum(tile, 256);
+    case TLoad::Tile:
+      return Sum(tile, tile->Size);
+    case TLoad::Stroke:
+      break;
+  }
+  uint32_t sum = 0;
+  for (int pass = 0; tile->Data[0] != 0 && pass < StrokePasses; ++pass) {
+    sum += Sum(tile, tile->Size);
+  }
+  return sum;
+}
+
+void BM_ForEachTile(benchmark::State& state, TLoad load) {
   TZTKTileManager& manager = Tiles();
-  const int64_t bytes = state.range(0);
   for (auto _ : state) {
     TZTKParallel::ForEachTileMT(manager, {TZTKGetTileOption::Read},
-                                [bytes](pZTKTile tile) { benchmark::DoNotOptimize(Work(tile, bytes)); });
+                                [load](pZTKTile tile) { benchmark::DoNotOptimize(Work(tile, load)); });
   }
   state.SetItemsProcessed(state.iterations() * manager.NrTiles());
 }
 
-void BM_BareParallelFor(benchmark::State& state) {
+void BM_BareParallelFor(benchmark::State& state, TLoad load) {
   TZTKTileManager& manager = Tiles();
   std::vector<pZTKTile> tiles;
   for (int32_t n = 0; n < manager.NrTiles(); ++n) {
     tiles.push_back(manager.GetTile(n, {}));
   }
-  const int64_t bytes = state.range(0);
   for (auto _ : state) {
     tbb::parallel_for(0, int(tiles.size()),
-                      [&](int n) { benchmark::DoNotOptimize(Work(tiles[std::size_t(n)], bytes)); });
+                      [&](int n) { benchmark::DoNotOptimize(Work(tiles[std::size_t(n)], load)); });
   }
   state.SetItemsProcessed(state.iterations() * int64_t(tiles.size()));
 }
 
 }  // namespace
 
-// Light work (one row) and a whole tile's worth.
-BENCHMARK(BM_ForEachTile)->Arg(256)->Arg(16384)->UseRealTime();
-BENCHMARK(BM_BareParallelFor)->Arg(256)->Arg(16384)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ForEachTile, Row, TLoad::Row)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ForEachTile, Tile, TLoad::Tile)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ForEachTile, Stroke, TLoad::Stroke)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BareParallelFor, Row, TLoad::Row)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BareParallelFor, Tile, TLoad::Tile)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BareParallelFor, Stroke, TLoad::Stroke)->UseRealTime();

@@ -3,8 +3,11 @@
 #include "core/Core.Exception.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <optional>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -28,33 +31,85 @@ void VisitTile(TZTKTileManager& tileManager, int32_t tileNum, TZTKGetTileOptions
   }
 }
 
-// The clip at origin, cut to the area.
-TRect ClipAt(const TRect& area, TSize clipSize, TPoint origin) {
-  return {origin.X, origin.Y, int32_t(std::min<int64_t>(area.Right, int64_t(origin.X) + clipSize.cx)),
-          int32_t(std::min<int64_t>(area.Bottom, int64_t(origin.Y) + clipSize.cy))};
+// A worker takes up to this many tiles one after another before it runs their procedures:
+// the manager's get-tile lock and the cache's usage list then stay in that worker's cache
+// for the whole run instead of moving between processors with every tile, which costs more
+// than the lock itself.
+constexpr int32_t MaxTileRun = 8;
+
+// Runs short enough that every worker gets several, so that a small manager still spreads.
+int32_t TileRunFor(int32_t count) {
+  return std::clamp(count / (4 * ZTKThreadPool().max_concurrency()), 1, MaxTileRun);
 }
 
-std::vector<TPoint> ClipOrigins(const TRect& area, TSize clipSize) {
-  std::vector<TPoint> origins;
-  if (area.IsEmpty()) {
-    return origins;
-  }
-  origins.reserve(std::size_t((int64_t(area.Width()) + clipSize.cx - 1) / clipSize.cx) *
-                  std::size_t((int64_t(area.Height()) + clipSize.cy - 1) / clipSize.cy));
-  for (int64_t y = area.Top; y < area.Bottom; y += clipSize.cy) {
-    for (int64_t x = area.Left; x < area.Right; x += clipSize.cx) {
-      origins.push_back({int32_t(x), int32_t(y)});
+// The order of the multi-threaded tile loop: position p visits tile p * step mod count, with
+// step near the golden section of count and prime to it. Neighbouring tiles, which a brush
+// stroke or a selection tends to make the expensive ones, thus fall into different runs.
+class TTileOrder {
+public:
+  explicit TTileOrder(int32_t count)
+      : FCount(count), FStep(std::max<int64_t>(1, std::llround(count * 0.6180339887498949))) {
+    while (std::gcd(FStep, FCount) != 1) {
+      ++FStep;
     }
   }
-  return origins;
+  int32_t TileAt(int32_t position) const { return int32_t(position * FStep % FCount); }
+
+private:
+  int64_t FCount;
+  int64_t FStep;
+};
+
+// Takes the tiles of positions begin .. end - 1 (at most MaxTileRun), then runs the
+// procedure on each and releases it; the guards release the rest when anything raises.
+void VisitTileRun(TZTKTileManager& tileManager, const TTileOrder& order, int32_t begin, int32_t end,
+                  TZTKGetTileOptions options, const TZTKForEachTileProcedure& proc) {
+  std::array<std::optional<TZTKTileLock>, MaxTileRun> locks;
+  for (int32_t p = begin; p < end; ++p) {
+    locks[std::size_t(p - begin)].emplace(tileManager, order.TileAt(p), options);
+  }
+  for (std::optional<TZTKTileLock>& lock : locks) {
+    if (lock.has_value() && lock->Tile() != nullptr) {
+      proc(lock->Tile());
+    }
+    lock.reset();
+  }
 }
 
-// Runs body for 0 .. count - 1 on the pool, isolated so that a thread waiting for the loop
-// never picks up an outer task that might need a lock its caller holds.
-template <class Body>
-void RunOnPool(int32_t count, const Body& body) {
+// Cuts area into clips of clipSize, row by row, and answers the clip of a position in that
+// order, cut to the area.
+class TClipGrid {
+public:
+  TClipGrid(const TRect& area, TSize clipSize)
+      : FArea(area),
+        FClipSize(clipSize),
+        FColumns(area.IsEmpty() ? 0 : (int64_t(area.Right) - area.Left + clipSize.cx - 1) / clipSize.cx),
+        FRows(area.IsEmpty() ? 0 : (int64_t(area.Bottom) - area.Top + clipSize.cy - 1) / clipSize.cy) {}
+  int64_t Count() const { return FColumns * FRows; }
+  TRect ClipAt(int64_t position) const {
+    const int64_t x = FArea.Left + position % FColumns * FClipSize.cx;
+    const int64_t y = FArea.Top + position / FColumns * FClipSize.cy;
+    return {int32_t(x), int32_t(y), int32_t(std::min<int64_t>(FArea.Right, x + FClipSize.cx)),
+            int32_t(std::min<int64_t>(FArea.Bottom, y + FClipSize.cy))};
+  }
+
+private:
+  TRect FArea;
+  TSize FClipSize;
+  int64_t FColumns;
+  int64_t FRows;
+};
+
+// Runs body on ranges of 0 .. count - 1 of about grain positions on the pool, isolated so
+// that a thread waiting for the loop never picks up an outer task that might need a lock
+// its caller holds.
+template <class Index, class Body>
+void RunOnPool(Index count, Index grain, const Body& body) {
   ZTKThreadPool().execute([&] {
-    tbb::this_task_arena::isolate([&] { tbb::parallel_for(int32_t(0), count, body); });
+    tbb::this_task_arena::isolate([&] {
+      tbb::parallel_for(tbb::blocked_range<Index>(0, count, std::size_t(grain)),
+                        [&](const tbb::blocked_range<Index>& range) { body(range.begin(), range.end()); });
+    });
   });
 }
 
@@ -116,23 +171,34 @@ void TZTKParallel::ForEachTileMT(TZTKTileManager& tileManager, TZTKGetTileOption
   if (count == 1) {
     VisitTile(tileManager, 0, options, proc);
   } else if (count > 1) {
-    RunOnPool(count, [&](int32_t n) { VisitTile(tileManager, n, options, proc); });
+    const TTileOrder order(count);
+    const int32_t run = TileRunFor(count);
+    RunOnPool(count, run, [&](int32_t begin, int32_t end) {
+      for (int32_t p = begin; p < end; p += run) {
+        VisitTileRun(tileManager, order, p, std::min(end, p + run), options, proc);
+      }
+    });
   }
 }
 
 void TZTKParallel::ForEachClipST(const TRect& area, TSize clipSize, const TZTKForEachClipProcedure& proc) {
   CheckClipSize(area, clipSize);
-  for (const TPoint origin : ClipOrigins(area, clipSize)) {
-    proc(ClipAt(area, clipSize, origin));
+  const TClipGrid grid(area, clipSize);
+  for (int64_t p = 0; p < grid.Count(); ++p) {
+    proc(grid.ClipAt(p));
   }
 }
 
 void TZTKParallel::ForEachClipMT(const TRect& area, TSize clipSize, const TZTKForEachClipProcedure& proc) {
   CheckClipSize(area, clipSize);
-  const std::vector<TPoint> origins = ClipOrigins(area, clipSize);
-  if (origins.size() == 1) {
-    proc(ClipAt(area, clipSize, origins.front()));
-  } else if (origins.size() > 1) {
-    RunOnPool(int32_t(origins.size()), [&](int32_t i) { proc(ClipAt(area, clipSize, origins[std::size_t(i)])); });
+  const TClipGrid grid(area, clipSize);
+  if (grid.Count() == 1) {
+    proc(grid.ClipAt(0));
+  } else if (grid.Count() > 1) {
+    RunOnPool(grid.Count(), int64_t(1), [&](int64_t begin, int64_t end) {
+      for (int64_t p = begin; p < end; ++p) {
+        proc(grid.ClipAt(p));
+      }
+    });
   }
 }

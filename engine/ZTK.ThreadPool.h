@@ -54,7 +54,9 @@ public:
   // The tiles in slot order on the calling thread.
   static void ForEachTileST(TZTKTileManager& tileManager, TZTKGetTileOptions options,
                             const TZTKForEachTileProcedure& proc);
-  // The tiles in any order on the pool; a single tile runs on the calling thread.
+  // The tiles in any order on the pool; a single tile runs on the calling thread. A worker
+  // takes a short run of tiles (at most eight) before it runs their procedures, so up to
+  // eight tiles per worker are held at once.
   static void ForEachTileMT(TZTKTileManager& tileManager, TZTKGetTileOptions options,
                             const TZTKForEachTileProcedure& proc);
   static void ForEachClipST(const TRect& area, TSize clipSize, const TZTKForEachClipProcedure& proc);

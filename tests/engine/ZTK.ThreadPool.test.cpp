@@ -48,6 +48,9 @@ TEST(ZTKParallel, ClipsCoverTheAreaCutToItsEdges) {
     EXPECT_EQ(Clips({10, 20, 30, 45}, {10, 10}, mode),
               (std::vector<TRect>{{10, 20, 20, 30}, {20, 20, 30, 30}, {10, 30, 20, 40}, {20, 30, 30, 40},
                                   {10, 40, 20, 45}, {20, 40, 30, 45}}));
+    EXPECT_EQ(Clips({-10, -7, 5, 4}, {8, 5}, mode),
+              (std::vector<TRect>{{-10, -7, -2, -2}, {-2, -7, 5, -2}, {-10, -2, -2, 3}, {-2, -2, 5, 3},
+                                  {-10, 3, -2, 4}, {-2, 3, 5, 4}}));
     EXPECT_EQ(Clips({5, 5, 5, 100}, {64, 64}, mode), std::vector<TRect>{});
     EXPECT_EQ(Clips({5, 5, 1, 100}, {64, 64}, mode), std::vector<TRect>{});
   }
@@ -77,17 +80,22 @@ TEST(ZTKParallel, TilesAreVisitedInSlotOrderWhenSingleThreaded) {
 
 TEST(ZTKParallel, EveryTileIsVisitedOnceLockedAndReleased) {
   TTestEngine engine;
-  TZTKTileManager manager(64 * 20, 64 * 10, TZTKColorFormat::Gray8);
-  std::vector<std::atomic<int>> visits(std::size_t(manager.NrTiles()));
-  TZTKParallel::ForEachTile(manager, {TZTKGetTileOption::Write}, TZTKParallelMode::MultiThreaded, [&](pZTKTile tile) {
-    EXPECT_EQ(tile->RefCount(), 1u);
-    EXPECT_TRUE(tile->Has(TZTKTileFlag::Dirty));
-    tile->Data[0] = 1;
-    ++visits[std::size_t(manager.FindTile(tile))];
-  });
-  for (int32_t n = 0; n < manager.NrTiles(); ++n) {
-    EXPECT_EQ(visits[std::size_t(n)], 1) << n;
-    EXPECT_EQ(manager.GetTile(n, {})->RefCount(), 0u) << n;
+  // Tile counts of one run, of several, and ones that share factors with the loop's stride.
+  for (const TSize tiles : {TSize{2, 1}, TSize{3, 1}, TSize{8, 1}, TSize{20, 10}, TSize{13, 13}, TSize{251, 1}}) {
+    SCOPED_TRACE(testing::Message() << tiles.cx << " x " << tiles.cy);
+    TZTKTileManager manager(64 * tiles.cx, 64 * tiles.cy, TZTKColorFormat::Gray8);
+    std::vector<std::atomic<int>> visits(std::size_t(manager.NrTiles()));
+    TZTKParallel::ForEachTile(manager, {TZTKGetTileOption::Write}, TZTKParallelMode::MultiThreaded,
+                              [&](pZTKTile tile) {
+                                EXPECT_EQ(tile->RefCount(), 1u);
+                                EXPECT_TRUE(tile->Has(TZTKTileFlag::Dirty));
+                                tile->Data[0] = 1;
+                                ++visits[std::size_t(manager.FindTile(tile))];
+                              });
+    for (int32_t n = 0; n < manager.NrTiles(); ++n) {
+      EXPECT_EQ(visits[std::size_t(n)], 1) << n;
+      EXPECT_EQ(manager.GetTile(n, {})->RefCount(), 0u) << n;
+    }
   }
 }
 
@@ -128,6 +136,25 @@ TEST(ZTKParallel, ATileWhoseProcedureRaisesIsStillReleased) {
     for (int32_t n = 0; n < manager.NrTiles(); ++n) {
       EXPECT_EQ(manager.GetTile(n, {})->RefCount(), 0u) << n;
     }
+  }
+}
+
+TEST(ZTKParallel, ATileThatFailsToLoadLeavesNoTileHeld) {
+  // A worker takes several tiles before it runs their procedures; a tile that cannot be
+  // taken must not strand the ones taken before it.
+  TTestEngine engine;
+  TZTKTileManager manager(64 * 32, 64 * 8, TZTKColorFormat::Gray8);
+  manager.SetOnValidateTile([](TZTKTileManager& owner, pZTKTile tile, void*) {
+    if (owner.FindTile(tile) % 7 == 5) {
+      throw EVelmiraError("no pixels");
+    }
+  });
+  EXPECT_EQ(ErrorOf([&] {
+              TZTKParallel::ForEachTileMT(manager, {TZTKGetTileOption::Read}, [](pZTKTile) {});
+            }),
+            "no pixels");
+  for (int32_t n = 0; n < manager.NrTiles(); ++n) {
+    EXPECT_EQ(manager.GetTile(n, {})->RefCount(), 0u) << n;
   }
 }
 
