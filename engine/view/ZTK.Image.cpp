@@ -152,6 +152,10 @@ void TZTKCustomImage::SetDocument(TZTKDocument* value) {
     CreateProjection();
     FRebuildQueue.Start();
   }
+  // The buffer still shows the old document.
+  if (AllowRepaint(true)) {
+    update();
+  }
   Changed();
 }
 
@@ -428,8 +432,15 @@ void TZTKCustomImage::paintEvent(QPaintEvent* /*event*/) {
 void TZTKCustomImage::PaintViewport(const TRect& rect) {
   if (FDocument != nullptr && !FDocument->Empty()) {
     ResizeBuffer(true);
-    PaintDocument(rect);
+    const TZTKBackBuffer* buffer = Buffer();
+    const TSize size = buffer != nullptr ? TSize{buffer->Width(), buffer->Height()} : TSize{};
+    // A buffer that took a new size since the last paint, or that showed no document, holds
+    // nothing of the document yet: all of it is due, whatever was pending.
+    const bool whole = size != FPaintedBufferSize;
+    FPaintedBufferSize = size;
+    PaintDocument(whole ? GetViewportRect() : rect);
   } else {
+    FPaintedBufferSize = {};
     ResizeBuffer(false);
     PaintEmpty({0, 0, width(), height()});
   }

@@ -170,6 +170,8 @@ private:
   bool FCacheValid = false;
   TRect FCachedBitmapRect;
   int32_t FSquaresCheckSize = 3;
+  // The buffer's size when it last showed the document; (0, 0) while it showed none.
+  TSize FPaintedBufferSize;
 
   mutable std::mutex FSnapshotMutex;
   TRect FVisibleRectSnapshot;

@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -210,6 +211,7 @@ TEST_F(ZTKImage, RepaintRequestsMergeUntilThePaint) {
 TEST_F(ZTKImage, ImageRepaintsAreMappedToTheViewport) {
   FView->SetDocument(&MakeDocument(40, 30));
   FView->SetScale(2.5f);
+  Paint();
   FView->Repaint({0, 0, 1, 1}, TZTKImageCoordinates::Image);
   EXPECT_EQ(FView->RepaintRect(), (TRect{0, 0, 3, 3}));
   FView->SetDocument(nullptr);
@@ -239,6 +241,53 @@ TEST_F(ZTKImage, APaintWithoutPendingAreaRepaintsTheWholeViewport) {
   EXPECT_EQ(PixelAt(99, 79), PatternColor(99, 79));
   EXPECT_EQ(PixelAt(57, 33), PatternColor(57, 33));
   FView->SetDocument(nullptr);
+}
+
+// A pending small repaint must not leave the rest of a buffer that shows the document
+// afresh unpainted.
+TEST_F(ZTKImage, ABufferThatShowsTheDocumentAfreshIsRepaintedWhole) {
+  const auto repaintCorner = [](TZTKCustomImage& view) {
+    view.Repaint({0, 0, 10, 10}, TZTKImageCoordinates::Viewport);
+  };
+  struct TCase {
+    const char* name;
+    std::function<void(TZTKCustomImage& view)> change;
+  };
+  const TCase cases[] = {
+      {"the control is resized",
+       [&](TZTKCustomImage& view) {
+         repaintCorner(view);
+         view.resize(120, 90);
+         QResizeEvent resize(QSize(120, 90), QSize(100, 80));
+         QCoreApplication::sendEvent(&view, &resize);
+       }},
+      {"only the viewport grows",
+       [&](TZTKCustomImage& view) {
+         repaintCorner(view);
+         view.resize(120, 90);
+       }},
+      {"the buffer showed no document", [&](TZTKCustomImage& view) {
+         view.resize(120, 90);
+         Paint();
+         view.SetDocument(nullptr);
+         Paint();
+         EXPECT_EQ(PixelAt(50, 40), view.BackgroundColor());
+         view.SetDocument(FDocument.get());
+         repaintCorner(view);
+       }}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FView->SetDocument(&MakeDocument(120, 90));
+    FDocument->Layers().Add<TPatternLayer>();
+    Paint();
+    c.change(*FView);
+    Paint();
+    for (const auto& [x, y] : {std::pair{5, 5}, {50, 40}, {110, 85}, {119, 89}}) {
+      EXPECT_EQ(PixelAt(x, y), PatternColor(x, y)) << x << ", " << y;
+    }
+    FView->SetDocument(nullptr);
+    FView->resize(100, 80);
+  }
 }
 
 TEST_F(ZTKImage, CheckerboardCellsDoNotScale) {

@@ -231,6 +231,7 @@ TEST_F(ZTKMarchingAntsView, PaintDrawsTheDashedOutlineAroundTheSelection) {
 TEST_F(ZTKMarchingAntsView, EightTicksMakeOneCycleAndPaintingKeepsThePhase) {
   Select(5, 5, 10, 5);
   Traced();
+  Paint();
   const int32_t start = Ants().Phase();
   for (int tick = 1; tick <= 8; ++tick) {
     Ants().TimerProc();
