@@ -22,6 +22,10 @@ struct TFanBase {
 // of the centre; the apex end of the i-th line lies at Apex +- Slope * spacing * (i + 0.5).
 template <class Emit>
 void FanLines(const TFanBase& base, int32_t spacing, Emit emit) {
+  // No spacing to step by: as with the depth lines, there are none.
+  if (spacing < 1) {
+    return;
+  }
   const int64_t first = spacing - spacing / 2;
   float factor = 0.5f;
   for (int64_t at = base.Centre + first; at <= base.High - 1; at += spacing, factor += 1.0f) {

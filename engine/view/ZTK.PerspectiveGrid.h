@@ -38,6 +38,7 @@ TPoint ClampPerspectivePoint(TPoint point, int32_t width, int32_t height);
 std::vector<int32_t> PerspectiveDepthSteps(int32_t depth, int32_t spacing);
 
 // The lines of a horizontal or vertical fan: depth lines, fan lines to the right (down) and
-// the left (up) of the base centre, then the sides A-B, B-C, C-D and D-A.
+// the left (up) of the base centre, then the sides A-B, B-C, C-D and D-A. A spacing below 1
+// gives the sides alone.
 void HorizontalFanLines(const TZTKPerspectiveFan& fan, int32_t spacing, const TZTKDocumentSegmentSink& sink);
 void VerticalFanLines(const TZTKPerspectiveFan& fan, int32_t spacing, const TZTKDocumentSegmentSink& sink);

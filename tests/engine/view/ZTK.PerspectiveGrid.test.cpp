@@ -136,3 +136,13 @@ TEST(ZTKPerspectiveGrid, FanOfClampedDamagedPointsStaysSmall) {
   VerticalFanLines(VerticalFan(p1, p2, width), 10, sink);
   EXPECT_LT(count, 200000u);
 }
+
+TEST(ZTKPerspectiveGrid, SpacingBelowOneLeavesOnlyTheSides) {
+  const TZTKPerspectiveFan horizontal = HorizontalFan({50, 0}, {0, 500}, 100);
+  const TZTKPerspectiveFan vertical = VerticalFan({0, 50}, {500, 0}, 100);
+  for (const int32_t spacing : {0, -7}) {
+    SCOPED_TRACE(spacing);
+    EXPECT_EQ(Collect(HorizontalFanLines, horizontal, spacing).size(), 4u);
+    EXPECT_EQ(Collect(VerticalFanLines, vertical, spacing).size(), 4u);
+  }
+}
