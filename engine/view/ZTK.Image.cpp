@@ -417,16 +417,16 @@ void TZTKCustomImage::ProjectionRebuilt() {
 // ==========================
 
 void TZTKCustomImage::paintEvent(QPaintEvent* /*event*/) {
-  if (FRepaintRect.IsEmpty()) {
-    FRepaintRect = GetViewportRect();
-  }
+  const TRect rect = FRepaintRect.IsEmpty() ? GetViewportRect() : FRepaintRect;
+  // Taken before painting: a wait during the paint serves the workers' calls, and a repaint
+  // one of them asks for stays due for the next paint.
+  FRepaintRect = {};
   // Qt cannot pass exceptions through its event loop: a failed paint is logged.
   try {
-    PaintViewport(FRepaintRect);
+    PaintViewport(rect);
   } catch (const std::exception& e) {
     TZTKLogger::Error(&e, QStringLiteral("TZTKCustomImage.Paint"));
   }
-  FRepaintRect = {};
 }
 
 void TZTKCustomImage::PaintViewport(const TRect& rect) {
@@ -454,9 +454,18 @@ void TZTKCustomImage::PaintDocument(const TRect& rect) {
   if (!BufferValid()) {
     UpdateCache();
     const TRect clip = IntersectRect(rect, buffer->BoundsRect());
-    PaintProjection(clip);
-    PaintOverlays(clip);
+    // Valid from the start: the rebuild worker, or a repaint served by a wait while the
+    // overlays draw, may make it invalid again, and that must hold for the next paint.
     SetBufferValid(true);
+    try {
+      PaintProjection(clip);
+      PaintOverlays(clip);
+    } catch (...) {
+      SetBufferValid(false);
+      throw;
+    }
+    ShowBuffer(GetViewportRect());
+    return;
   }
   FlushViewport();
 }

@@ -88,7 +88,13 @@ void TZTKImageBox::SetFocusErrorHandled() {
 }
 
 void TZTKImageBox::FlushBuffer(const TRect& rect) {
-  if (!FBuffer || !BufferValid() || FBuffer->Empty()) {
+  if (BufferValid()) {
+    ShowBuffer(rect);
+  }
+}
+
+void TZTKImageBox::ShowBuffer(const TRect& rect) {
+  if (!FBuffer || FBuffer->Empty()) {
     return;
   }
   QPainter painter(this);

@@ -61,6 +61,9 @@ protected:
   // buffer's lock. Only from the paint hook.
   void FlushBuffer(const TRect& rect);
   void FlushViewport();
+  // The same whether or not the buffer is still valid: for a paint that has just drawn it,
+  // which a worker may have marked out of date meanwhile.
+  void ShowBuffer(const TRect& rect);
 
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -362,6 +363,44 @@ TEST_F(ZTKImage, OverlaysDrawOnTopInIndexOrderWithinThePaintedArea) {
   const std::vector<TRect> expected = {{0, 0, 100, 80}, {0, 0, 100, 80}, {10, 10, 20, 20}, {10, 10, 20, 20}};
   EXPECT_EQ(clips, expected);
   EXPECT_EQ(PixelAt(10, 10), 0xFF222222u);
+  FView->SetDocument(nullptr);
+}
+
+namespace {
+
+// Marks pixel (10, 10) and, on its first paint, asks for that area again, as a worker's
+// repaint does when a wait during the paint serves it.
+class TRepaintingOverlay : public TZTKOverlayOf<TRepaintingOverlay> {
+public:
+  uint32_t Color = 0;
+  bool Request = true;
+  void Paint(TZTKCustomImage& image, const TRect& clipRect) override {
+    if (clipRect.Left <= 10 && clipRect.Top <= 10 && clipRect.Right > 10 && clipRect.Bottom > 10) {
+      TZTKBackBufferHelper(*image.Buffer()).SetPixel(10, 10, Color);
+    }
+    if (std::exchange(Request, false)) {
+      image.Repaint({10, 10, 20, 20}, TZTKImageCoordinates::Viewport);
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(ZTKImage, ARepaintAskedForWhilePaintingIsKeptForTheNextPaint) {
+  FView->SetDocument(&MakeDocument(100, 80));
+  FDocument->Layers().Add<TPatternLayer>();
+  auto& overlay = FView->Overlays().Add<TRepaintingOverlay>();
+  overlay.Color = 0xFF111111u;
+  QImage screen(FView->size(), QImage::Format_ARGB32);
+  FView->render(&screen);
+  EXPECT_EQ(FView->RepaintRect(), (TRect{10, 10, 20, 20}));
+  EXPECT_FALSE(FView->BufferValid());
+  // What was drawn still reaches the screen.
+  EXPECT_EQ(screen.pixel(10, 10), 0xFF111111u);
+  overlay.Color = 0xFF222222u;
+  Paint();
+  EXPECT_EQ(PixelAt(10, 10), 0xFF222222u);
+  EXPECT_EQ(FView->RepaintRect(), TRect{});
   FView->SetDocument(nullptr);
 }
 
