@@ -1,66 +1,65 @@
 #include "engine/composite/ZTK.CompositeRGBA8.h"
 
+#include "engine/composite/ZTK.CompositeAVX2.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
-
-#include <immintrin.h>
 
 namespace {
 
 using TBlendOntoRGBA8 = TBlendKernel<TRGBA8Format, TRGBA8Format>;
 
-// (b·(256 − w) + f·w) >> 8 on sixteen 16-bit channels; the sum stays below 2^16.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LerpAVX2(__m256i b, __m256i f, __m256i w) {
-  const __m256i one = _mm256_set1_epi16(256);
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(b, _mm256_sub_epi16(one, w)), _mm256_mullo_epi16(f, w)), 8);
-}
+// ==== Blend onto RGBA8, eight pixels at a time with AVX2 ====
 
-// Each pixel's weight (32-bit lanes) spread over its four channels (16-bit lanes), in the order
-// in which the pixels unpack; then the new alpha in the top byte.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LerpColourAVX2(__m256i s, __m256i d, __m256i w,
-                                                                         __m256i alpha) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i w2 = _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
-  const __m256i lo = LerpAVX2(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi32(w2, w2));
-  const __m256i hi = LerpAVX2(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi32(w2, w2));
-  const __m256i colour = _mm256_and_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(0x00FFFFFF));
-  return _mm256_or_si256(colour, _mm256_slli_epi32(alpha, 24));
-}
+struct TBlendWeights8 {
+  __m256i W;       // the weight in the low 16 bits of each pixel's lane
+  __m256i Alpha8;  // the new alpha times 256 in the high 16 bits
+};
 
-// Blend onto RGBA8, eight pixels at a time, bit for bit as the scalar kernel. Its branches are
-// cases of its general formula: with da = 255 the weight is ca (256 when ca = 255) and the alpha
-// stays 255, with da = 0 the weight is 256 and the alpha ca; only ca = da = 0 (a zero
-// denominator) needs its own weight. w = (ca·256) div den runs in single precision, exact since
-// ca·256 < 2^16 and den < 2^9. Eight opaque destinations, the common case, skip the division.
+// The weights and new alphas of eight pixels as Over computes them; master8 holds m << 8 in
+// every 16-bit lane, so that a high multiply gives (sa·m) >> 8. Over's cases are cases of its
+// general formula (da = 255 gives the weight ca, 256 for ca = 255, with the alpha kept; da = 0
+// gives the weight 256 with the alpha ca), bar ca = da = 0, where the alpha is 0 and the pixel
+// takes the source colour if sa > 0 and is left alone otherwise. Eight opaque destinations, the
+// common case, skip the division.
 template <bool FullMaster>
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i BlendEightAVX2(__m256i s, __m256i d, __m256i master) {
+ZTK_AVX2_INLINE TBlendWeights8 BlendWeights8(__m256i s, __m256i d, __m256i master8) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i one = _mm256_set1_epi32(256);
-  const __m256i full = _mm256_set1_epi32(255);
-  const __m256i sa = _mm256_srli_epi32(s, 24);
-  const __m256i da = _mm256_srli_epi32(d, 24);
-  // Products below 2^16 in 32-bit lanes: the 16-bit multiply is exact and cheaper.
-  const __m256i ca = FullMaster ? sa : _mm256_srli_epi32(_mm256_mullo_epi16(sa, master), 8);
-  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(da, full)) == -1)
-    return LerpColourAVX2(s, d, _mm256_sub_epi32(ca, _mm256_cmpeq_epi32(ca, full)), full);
-  const __m256i den = _mm256_add_epi32(ca, _mm256_srli_epi32(_mm256_mullo_epi16(_mm256_sub_epi32(one, ca), da), 8));
-  const __m256i alpha = _mm256_add_epi32(da, _mm256_srli_epi32(_mm256_mullo_epi16(_mm256_sub_epi32(one, da), ca), 8));
-  const __m256 quotient = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_slli_epi32(ca, 8)), _mm256_cvtepi32_ps(den));
-  // ca = da = 0: the source colour with alpha 0, or nothing for a transparent source.
-  const __m256i copyWeight = _mm256_andnot_si256(_mm256_cmpeq_epi32(sa, zero), one);
-  const __m256i w = _mm256_blendv_epi8(_mm256_cvttps_epi32(quotient), copyWeight, _mm256_cmpeq_epi32(den, zero));
-  return LerpColourAVX2(s, d, w, alpha);
+  if (AllAlphasAre(d, -1)) {
+    __m256i ca = _mm256_srli_epi32(s, 24);
+    if (!FullMaster) ca = _mm256_mulhi_epu16(ca, master8);
+    return {_mm256_sub_epi32(ca, _mm256_cmpeq_epi32(ca, _mm256_set1_epi32(255))), _mm256_set1_epi32(int(0xFF000000))};
+  }
+  __m256i ca = OddChannels(s);
+  if (!FullMaster) ca = _mm256_mulhi_epu16(ca, master8);
+  const __m256i alpha = OverAlphaHigh(ca, OddChannels(d));
+  __m256i w = WeightQuotient(ca, _mm256_max_epi16(alpha, _mm256_set1_epi32(1 << 16)));
+  if (!FullMaster) {
+    const __m256i visible = _mm256_xor_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), zero), _mm256_set1_epi32(-1));
+    const __m256i copy = _mm256_and_si256(visible, _mm256_cmpeq_epi32(_mm256_srli_epi32(alpha, 16), zero));
+    w = _mm256_or_si256(w, _mm256_and_si256(copy, _mm256_set1_epi32(256)));
+  }
+  return {w, _mm256_slli_epi16(alpha, 8)};
 }
 
+// Blends all whole blocks of eight pixels and returns how many pixels it did. The weights of
+// the next block are computed while the current one is blended, so that the division's latency
+// overlaps other work.
 template <bool FullMaster>
 [[gnu::target("avx2")]] uint32_t BlendRunAVX2(const TColorRGBA8* src, TColorRGBA8* dst, uint32_t count, int master) {
-  const __m256i m = _mm256_set1_epi32(master);
+  if (count < 8) return 0;
+  const __m256i master8 = _mm256_set1_epi16(static_cast<short>(master << 8));
+  __m256i s = LoadPixels8(src), d = LoadPixels8(dst);
+  TBlendWeights8 weights = BlendWeights8<FullMaster>(s, d, master8);
   uint32_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), BlendEightAVX2<FullMaster>(s, d, m));
+  for (; i + 16 <= count; i += 8) {
+    const __m256i sNext = LoadPixels8(src + i + 8), dNext = LoadPixels8(dst + i + 8);
+    const TBlendWeights8 next = BlendWeights8<FullMaster>(sNext, dNext, master8);
+    StorePixels8(dst + i, LerpPixels8(s, d, weights.W, weights.Alpha8));
+    s = sNext;
+    d = dNext;
+    weights = next;
   }
-  return i;
+  StorePixels8(dst + i, LerpPixels8(s, d, weights.W, weights.Alpha8));
+  return i + 8;
 }
 
 // The line routine of Blend RGBA8 onto RGBA8 where the processor has AVX2; the scalar kernel

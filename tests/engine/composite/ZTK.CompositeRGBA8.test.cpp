@@ -169,3 +169,26 @@ TEST(CompositeRGBA8, BlendLineMatchesThePixelRoutineForEveryAlphaPair) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every source alpha over every destination alpha at every master alpha: the whole domain of
+// the vector routine's weights and alphas (its division included), with random colours.
+TEST(CompositeRGBA8, BlendLineMatchesThePixelRoutineForEveryAlphaPairAndMaster) {
+  std::mt19937 random(21);
+  std::vector<TColorRGBA8> src(65536), dst(65536);
+  for (uint32_t i = 0; i < 65536; ++i) {
+    src[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(i >> 8)};
+    dst[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(i)};
+  }
+  const TLineCombineEvent line = LineEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, M::Blend);
+  const TPixelCombineEvent pixel = PixelEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, M::Blend);
+  for (uint16_t master = 0; master < 256; ++master) {
+    std::vector<TColorRGBA8> byLine = dst, byPixel = dst;
+    line(src.data(), byLine.data(), 65536, master, nullptr);
+    for (uint32_t i = 0; i < 65536; ++i) pixel(&src[i], &byPixel[i], master, nullptr);
+    ASSERT_TRUE(byLine == byPixel) << "master " << master;
+  }
+}
+
+}  // namespace

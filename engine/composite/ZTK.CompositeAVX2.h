@@ -1,0 +1,88 @@
+#pragma once
+// Building blocks of the AVX2 line routines for 8-bit BGRA pixels, eight pixels to a register.
+// The routines using them are compiled for AVX2 only and chosen at registration when the
+// processor has it; each one matches its scalar kernel bit for bit.
+//
+// Layout: a pixel's four channels split into its even bytes (B, R) and its odd bytes (G, A),
+// each widened to a 16-bit lane, so that a per-pixel value in both 16-bit halves of the pixel's
+// 32-bit lane applies to every channel without shuffling pixels apart.
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+#define ZTK_AVX2_INLINE [[gnu::target("avx2"), gnu::always_inline]] inline
+
+ZTK_AVX2_INLINE __m256i LoadPixels8(const void* at) { return _mm256_loadu_si256(static_cast<const __m256i*>(at)); }
+
+ZTK_AVX2_INLINE void StorePixels8(void* at, __m256i pixels) {
+  _mm256_storeu_si256(static_cast<__m256i*>(at), pixels);
+}
+
+// B and R of each pixel in 16-bit lanes.
+ZTK_AVX2_INLINE __m256i EvenChannels(__m256i pixels) { return _mm256_and_si256(pixels, _mm256_set1_epi16(0x00FF)); }
+
+// G and A of each pixel in 16-bit lanes: the alpha lands in the high half of the pixel's lane.
+ZTK_AVX2_INLINE __m256i OddChannels(__m256i pixels) { return _mm256_srli_epi16(pixels, 8); }
+
+// The low 16 bits of each 32-bit lane copied into its high 16 bits.
+ZTK_AVX2_INLINE __m256i SpreadLow16(__m256i v) {
+  const __m256i spread = _mm256_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13, 0, 1, 0, 1, 4, 5, 4, 5, 8,
+                                          9, 8, 9, 12, 13, 12, 13);
+  return _mm256_shuffle_epi8(v, spread);
+}
+
+// The high 16 bits of each 32-bit lane copied into its low 16 bits.
+ZTK_AVX2_INLINE __m256i SpreadHigh16(__m256i v) {
+  const __m256i spread = _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15, 2, 3, 2, 3, 6, 7, 6,
+                                          7, 10, 11, 10, 11, 14, 15, 14, 15);
+  return _mm256_shuffle_epi8(v, spread);
+}
+
+// All eight pixels have the given alpha (0 or 255 are the useful ones).
+ZTK_AVX2_INLINE bool AllAlphasAre(__m256i pixels, int8_t alpha) {
+  const uint32_t equal = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(pixels, _mm256_set1_epi8(alpha))));
+  return (equal & 0x88888888u) == 0x88888888u;
+}
+
+// Reassembles pixels from even and odd channel lanes holding 8-bit values, the odd lanes'
+// alphas replaced by the high 16-bit lanes of alpha8 (each the new alpha times 256).
+ZTK_AVX2_INLINE __m256i JoinChannels(__m256i even, __m256i odd, __m256i alpha8) {
+  const __m256i green = _mm256_slli_epi16(odd, 8);
+  return _mm256_or_si256(even, _mm256_blend_epi16(green, alpha8, 0xAA));
+}
+
+// floor((x·(256 − w) + y·w) / 256) per 16-bit lane, for x, y in 0..255 and w in 0..256: the sum
+// stays below 2^16. The result is left in the high byte of each lane.
+ZTK_AVX2_INLINE __m256i LerpHigh(__m256i x, __m256i y, __m256i w) {
+  const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
+  return _mm256_add_epi16(_mm256_mullo_epi16(x, rest), _mm256_mullo_epi16(y, w));
+}
+
+// Source-over colour of eight pixels: each colour channel becomes lerp8(d, s, w) with the
+// pixel's weight w (0..256) in the low 16 bits of its lane; alpha8 as for JoinChannels.
+ZTK_AVX2_INLINE __m256i LerpPixels8(__m256i s, __m256i d, __m256i w, __m256i alpha8) {
+  const __m256i w2 = SpreadLow16(w);
+  const __m256i even = _mm256_srli_epi16(LerpHigh(EvenChannels(d), EvenChannels(s), w2), 8);
+  const __m256i odd = LerpHigh(OddChannels(d), OddChannels(s), w2);
+  return _mm256_or_si256(even, _mm256_blend_epi16(_mm256_andnot_si256(_mm256_set1_epi16(0x00FF), odd), alpha8, 0xAA));
+}
+
+// floor(256·ca / den) per 32-bit lane, for ca and den in the high 16-bit halves of their lanes
+// (the low halves are ignored), ca <= den <= 255 and den > 0. The quotient is below 2^9 and its
+// distance to the next integer at least 1/255, far above the rounding error of one
+// single-precision division, so truncating the rounded quotient is exact.
+ZTK_AVX2_INLINE __m256i WeightQuotient(__m256i caHigh, __m256i denHigh) {
+  const __m256 numerator = _mm256_cvtepi32_ps(_mm256_madd_epi16(caHigh, _mm256_set1_epi32(256 << 16)));
+  const __m256 denominator = _mm256_cvtepi32_ps(_mm256_madd_epi16(denHigh, _mm256_set1_epi32(1 << 16)));
+  return _mm256_cvttps_epi32(_mm256_div_ps(numerator, denominator));
+}
+
+// The alpha of a source of coverage ca over a destination of alpha da, ca + ((256 − ca)·da >> 8),
+// per high 16-bit lane. It equals da + ((256 − da)·ca >> 8): both are floor((256·ca + 256·da −
+// ca·da) / 256). It is also the denominator of the source's weight, 256·ca / alpha.
+ZTK_AVX2_INLINE __m256i OverAlphaHigh(__m256i caHigh, __m256i daHigh) {
+  const __m256i c256 = _mm256_set1_epi16(256);
+  const __m256i product = _mm256_mullo_epi16(_mm256_sub_epi16(c256, caHigh), daHigh);
+  return _mm256_add_epi16(caHigh, _mm256_mulhi_epu16(product, c256));
+}
