@@ -1,5 +1,6 @@
 #include "engine/composite/ZTK.CompositeRGBA8.h"
 
+#include "engine/composite/ZTK.ChannelOperationsAVX2.h"
 #include "engine/composite/ZTK.CompositeAVX2.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
 
@@ -74,6 +75,48 @@ template <bool FullMaster>
   CombineRun<TBlendOntoRGBA8>(src + done, dst + done, Count - done, master);
 }
 
+// ==== Separable modes onto RGBA8, eight pixels at a time with AVX2 ====
+
+// SeparableOver of eight pixels with the coverage ca = (sa·m) >> 8. Its cases are cases of the
+// general formula: the weight min(256·ca / alpha, 255) is 255 over a transparent destination,
+// where every operation then gives the source channel, and ca over an opaque one. ca = da = 0
+// (alpha 0) takes the source colour as well, so its quotient is made 1 / 1; a transparent
+// source leaves the pixel as it was, Darken and Lighten included.
+template <TZTKBlendMode Mode>
+ZTK_AVX2_INLINE __m256i SeparableOver8(__m256i s, __m256i d, __m256i master8) {
+  const __m256i sOdd = OddChannels(s), dOdd = OddChannels(d);
+  const __m256i ca = _mm256_mulhi_epu16(sOdd, master8);
+  const __m256i alpha = OverAlphaHigh(ca, dOdd);
+  const __m256i empty = _mm256_cmpeq_epi16(alpha, _mm256_setzero_si256());
+  const __m256i quotient = WeightQuotient(_mm256_sub_epi16(ca, empty), _mm256_sub_epi16(alpha, empty));
+  const TMixWeight16 w = MixWeight16(SpreadLow16(_mm256_min_epi32(quotient, _mm256_set1_epi32(255))));
+  const TMixWeight16 da = MixWeight16(SpreadHigh16(dOdd));
+  const __m256i even = ChannelOperation8x16<Mode>(EvenChannels(d), EvenChannels(s), w, da);
+  const __m256i odd = ChannelOperation8x16<Mode>(dOdd, sOdd, w, da);
+  const __m256i transparent = _mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), _mm256_setzero_si256());
+  return _mm256_blendv_epi8(JoinChannels(even, odd, _mm256_slli_epi16(alpha, 8)), d, transparent);
+}
+
+template <TZTKBlendMode Mode>
+[[gnu::target("avx2")]] void SeparableRGBA8LineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M,
+                                                  const TZTKImpasto*) {
+  const auto* src = static_cast<const TColorRGBA8*>(Src);
+  auto* dst = static_cast<TColorRGBA8*>(Dst);
+  const int master = M & 0xFF;
+  const __m256i master8 = _mm256_set1_epi16(static_cast<short>(master << 8));
+  uint32_t i = 0;
+  for (; i + 8 <= Count; i += 8) StorePixels8(dst + i, SeparableOver8<Mode>(LoadPixels8(src + i), LoadPixels8(dst + i), master8));
+  CombineRun<TSeparableKernel<TRGBA8Format, TRGBA8Format, Mode>>(src + i, dst + i, Count - i, master);
+}
+
+template <std::size_t... I>
+void RegisterSeparableRGBA8AVX2(TZTKCompositeRegistrar& registrar, std::index_sequence<I...>) {
+  constexpr auto first = static_cast<std::size_t>(TZTKBlendMode::Multiply);
+  (registrar.SetLine(TZTKColorFormat::RGBA8, static_cast<TZTKBlendMode>(first + I),
+                     &SeparableRGBA8LineAVX2<static_cast<TZTKBlendMode>(first + I)>),
+   ...);
+}
+
 }  // namespace
 
 void RegisterCompositeRGBA8(TZTKCompositeRegistrar& registrar) {
@@ -83,8 +126,11 @@ void RegisterCompositeRGBA8(TZTKCompositeRegistrar& registrar) {
 
   RegisterKernel<TRawKernel<S, TRGBA8Format>>(registrar);
   RegisterKernel<TBlendOntoRGBA8>(registrar);
-  if (__builtin_cpu_supports("avx2")) registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::Blend, &BlendRGBA8LineAVX2);
   RegisterSeparableAndHSLModes<S, TRGBA8Format>(registrar, both);
+  if (__builtin_cpu_supports("avx2")) {
+    registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::Blend, &BlendRGBA8LineAVX2);
+    RegisterSeparableRGBA8AVX2(registrar, std::make_index_sequence<26>());
+  }
   RegisterKernel<TBlendPreMultKernel<S, TRGBA8Format>>(registrar);
 
   // Onto RGB8 the separable and HSL modes exist as line routines only.

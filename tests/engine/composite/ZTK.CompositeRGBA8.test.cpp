@@ -172,23 +172,37 @@ TEST(CompositeRGBA8, BlendLineMatchesThePixelRoutineForEveryAlphaPair) {
 
 namespace {
 
-// Every source alpha over every destination alpha at every master alpha: the whole domain of
-// the vector routine's weights and alphas (its division included), with random colours.
-TEST(CompositeRGBA8, BlendLineMatchesThePixelRoutineForEveryAlphaPairAndMaster) {
+// Line routine against pixel routine with every source alpha over every destination alpha,
+// random colours, at the given master alphas.
+void ExpectLineMatchesPixelForEveryAlphaPair(M mode, const std::vector<uint16_t>& masters) {
   std::mt19937 random(21);
   std::vector<TColorRGBA8> src(65536), dst(65536);
   for (uint32_t i = 0; i < 65536; ++i) {
     src[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(i >> 8)};
     dst[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(i)};
   }
-  const TLineCombineEvent line = LineEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, M::Blend);
-  const TPixelCombineEvent pixel = PixelEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, M::Blend);
-  for (uint16_t master = 0; master < 256; ++master) {
+  const TLineCombineEvent line = LineEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, mode);
+  const TPixelCombineEvent pixel = PixelEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, mode);
+  for (uint16_t master : masters) {
     std::vector<TColorRGBA8> byLine = dst, byPixel = dst;
     line(src.data(), byLine.data(), 65536, master, nullptr);
     for (uint32_t i = 0; i < 65536; ++i) pixel(&src[i], &byPixel[i], master, nullptr);
-    ASSERT_TRUE(byLine == byPixel) << "master " << master;
+    for (uint32_t i = 0; i < 65536; ++i)
+      ASSERT_EQ(byLine[i], byPixel[i]) << "mode " << int(mode) << " sa " << int(src[i].A) << " da " << int(dst[i].A)
+                                       << " master " << master;
   }
+}
+
+// The whole domain of the vector routine's weights and alphas, its division included.
+TEST(CompositeRGBA8, BlendLineMatchesThePixelRoutineForEveryAlphaPairAndMaster) {
+  std::vector<uint16_t> masters(256);
+  for (uint16_t m = 0; m < 256; ++m) masters[m] = m;
+  ExpectLineMatchesPixelForEveryAlphaPair(M::Blend, masters);
+}
+
+TEST(CompositeRGBA8, SeparableLinesMatchThePixelRoutinesForEveryAlphaPair) {
+  for (int m = int(M::Multiply); m <= int(M::Substractive); ++m)
+    ExpectLineMatchesPixelForEveryAlphaPair(M(m), {255, 200, 1, 0});
 }
 
 }  // namespace
