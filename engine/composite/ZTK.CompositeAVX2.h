@@ -86,3 +86,34 @@ ZTK_AVX2_INLINE __m256i OverAlphaHigh(__m256i caHigh, __m256i daHigh) {
   const __m256i product = _mm256_mullo_epi16(_mm256_sub_epi16(c256, caHigh), daHigh);
   return _mm256_add_epi16(caHigh, _mm256_mulhi_epu16(product, c256));
 }
+
+// One colour channel c (times 512, plus 1, in a 32-bit lane) unpremultiplied: the low eight bits
+// of (c·256) div (a + 1) (the UnpremultiplyTable entry), with half close to 1 / (2·(a + 1)).
+// The exact (c·256 + 1/2) / (a + 1) lies at least 1/(2·(a + 1)) from an integer, that is at
+// least 7.6e-6 of itself; half's relative error and the product's rounding stay below 5e-7.
+ZTK_AVX2_INLINE __m256i UnpremultiplyChannel(__m256i c512, __m256 half) {
+  const __m256 numerator = _mm256_cvtepi32_ps(_mm256_or_si256(c512, _mm256_set1_epi32(1)));
+  return _mm256_and_si256(_mm256_cvttps_epi32(_mm256_mul_ps(numerator, half)), _mm256_set1_epi32(0xFF));
+}
+
+// 1 / x to within 4e-7 relative: the approximate reciprocal (within 1.5·2^-12) refined by one
+// Newton step, which squares its error, plus three roundings. No division, whose unit the
+// Blend weights already keep busy.
+ZTK_AVX2_INLINE __m256 Reciprocal(__m256 x) {
+  const __m256 r = _mm256_rcp_ps(x);
+  return _mm256_mul_ps(r, _mm256_sub_ps(_mm256_set1_ps(2.0f), _mm256_mul_ps(x, r)));
+}
+
+// BlendPreMult's source: each colour channel replaced by its UnpremultiplyTable entry for the
+// pixel's alpha, the alpha kept.
+ZTK_AVX2_INLINE __m256i UnpremultiplyPixels8(__m256i s) {
+  const __m256i alpha = _mm256_srli_epi32(s, 24);
+  const __m256i twiceAlpha1 = _mm256_add_epi32(_mm256_add_epi32(alpha, alpha), _mm256_set1_epi32(2));
+  const __m256 half = Reciprocal(_mm256_cvtepi32_ps(twiceAlpha1));
+  const __m256i even = EvenChannels(s), odd = OddChannels(s);
+  const __m256i b = UnpremultiplyChannel(_mm256_madd_epi16(even, _mm256_set1_epi32(512)), half);
+  const __m256i g = UnpremultiplyChannel(_mm256_madd_epi16(odd, _mm256_set1_epi32(512)), half);
+  const __m256i r = UnpremultiplyChannel(_mm256_madd_epi16(even, _mm256_set1_epi32(512 << 16)), half);
+  const __m256i colour = _mm256_or_si256(b, _mm256_or_si256(_mm256_slli_epi32(g, 8), _mm256_slli_epi32(r, 16)));
+  return _mm256_or_si256(colour, _mm256_slli_epi32(alpha, 24));
+}

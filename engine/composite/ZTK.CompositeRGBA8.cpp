@@ -4,6 +4,9 @@
 #include "engine/composite/ZTK.CompositeAVX2.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace {
 
 using TBlendOntoRGBA8 = TBlendKernel<TRGBA8Format, TRGBA8Format>;
@@ -41,18 +44,25 @@ ZTK_AVX2_INLINE TBlendWeights8 BlendWeights8(__m256i s, __m256i d, __m256i maste
   return {w, _mm256_slli_epi16(alpha, 8)};
 }
 
+// A source block as Blend sees it: BlendPreMult's colour unpremultiplied first.
+template <bool PreMultiplied>
+ZTK_AVX2_INLINE __m256i LoadBlendSource8(const TColorRGBA8* at) {
+  const __m256i s = LoadPixels8(at);
+  return PreMultiplied ? UnpremultiplyPixels8(s) : s;
+}
+
 // Blends all whole blocks of eight pixels and returns how many pixels it did. The weights of
 // the next block are computed while the current one is blended, so that the division's latency
 // overlaps other work.
-template <bool FullMaster>
+template <bool FullMaster, bool PreMultiplied>
 [[gnu::target("avx2")]] uint32_t BlendRunAVX2(const TColorRGBA8* src, TColorRGBA8* dst, uint32_t count, int master) {
   if (count < 8) return 0;
   const __m256i master8 = _mm256_set1_epi16(static_cast<short>(master << 8));
-  __m256i s = LoadPixels8(src), d = LoadPixels8(dst);
+  __m256i s = LoadBlendSource8<PreMultiplied>(src), d = LoadPixels8(dst);
   TBlendWeights8 weights = BlendWeights8<FullMaster>(s, d, master8);
   uint32_t i = 0;
   for (; i + 16 <= count; i += 8) {
-    const __m256i sNext = LoadPixels8(src + i + 8), dNext = LoadPixels8(dst + i + 8);
+    const __m256i sNext = LoadBlendSource8<PreMultiplied>(src + i + 8), dNext = LoadPixels8(dst + i + 8);
     const TBlendWeights8 next = BlendWeights8<FullMaster>(sNext, dNext, master8);
     StorePixels8(dst + i, LerpPixels8(s, d, weights.W, weights.Alpha8));
     s = sNext;
@@ -63,16 +73,18 @@ template <bool FullMaster>
   return i + 8;
 }
 
-// The line routine of Blend RGBA8 onto RGBA8 where the processor has AVX2; the scalar kernel
-// finishes the run.
+// The line routines of Blend and BlendPreMult onto RGBA8 where the processor has AVX2; the
+// scalar kernel finishes the run.
+template <bool PreMultiplied>
 [[gnu::target("avx2")]] void BlendRGBA8LineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M,
                                               const TZTKImpasto*) {
+  using TKernel = std::conditional_t<PreMultiplied, TBlendPreMultKernel<TRGBA8Format, TRGBA8Format>, TBlendOntoRGBA8>;
   const auto* src = static_cast<const TColorRGBA8*>(Src);
   auto* dst = static_cast<TColorRGBA8*>(Dst);
   const int master = M & 0xFF;
-  const uint32_t done =
-      master == 255 ? BlendRunAVX2<true>(src, dst, Count, master) : BlendRunAVX2<false>(src, dst, Count, master);
-  CombineRun<TBlendOntoRGBA8>(src + done, dst + done, Count - done, master);
+  const uint32_t done = master == 255 ? BlendRunAVX2<true, PreMultiplied>(src, dst, Count, master)
+                                      : BlendRunAVX2<false, PreMultiplied>(src, dst, Count, master);
+  CombineRun<TKernel>(src + done, dst + done, Count - done, master);
 }
 
 // ==== Separable modes onto RGBA8, eight pixels at a time with AVX2 ====
@@ -128,10 +140,12 @@ void RegisterCompositeRGBA8(TZTKCompositeRegistrar& registrar) {
   RegisterKernel<TBlendOntoRGBA8>(registrar);
   RegisterSeparableAndHSLModes<S, TRGBA8Format>(registrar, both);
   if (__builtin_cpu_supports("avx2")) {
-    registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::Blend, &BlendRGBA8LineAVX2);
+    registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::Blend, &BlendRGBA8LineAVX2<false>);
     RegisterSeparableRGBA8AVX2(registrar, std::make_index_sequence<26>());
   }
   RegisterKernel<TBlendPreMultKernel<S, TRGBA8Format>>(registrar);
+  if (__builtin_cpu_supports("avx2"))
+    registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::BlendPreMult, &BlendRGBA8LineAVX2<true>);
 
   // Onto RGB8 the separable and HSL modes exist as line routines only.
   RegisterRawAndBlend<S, TRGB8Format>(registrar);

@@ -200,6 +200,25 @@ TEST(CompositeRGBA8, BlendLineMatchesThePixelRoutineForEveryAlphaPairAndMaster) 
   ExpectLineMatchesPixelForEveryAlphaPair(M::Blend, masters);
 }
 
+TEST(CompositeRGBA8, BlendPreMultLineMatchesThePixelRoutineForEveryAlphaPair) {
+  ExpectLineMatchesPixelForEveryAlphaPair(M::BlendPreMult, {255, 200, 1, 0});
+}
+
+// Every premultiplied channel with every alpha: onto a transparent destination the result is the
+// straight colour itself.
+TEST(CompositeRGBA8, BlendPreMultLineUnpremultipliesEveryChannelAndAlpha) {
+  std::vector<TColorRGBA8> src(65536), byLine(65536, TColorRGBA8{1, 2, 3, 0});
+  for (uint32_t i = 0; i < 65536; ++i) src[i] = {uint8_t(i >> 8), uint8_t(~i >> 8), uint8_t(i >> 8), uint8_t(i)};
+  std::vector<TColorRGBA8> byPixel = byLine;
+  LineEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, M::BlendPreMult)(src.data(), byLine.data(), 65536, 255,
+                                                                              nullptr);
+  const TPixelCombineEvent pixel = PixelEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, M::BlendPreMult);
+  for (uint32_t i = 0; i < 65536; ++i) {
+    pixel(&src[i], &byPixel[i], 255, nullptr);
+    ASSERT_EQ(byLine[i], byPixel[i]) << "channel " << int(src[i].B) << " alpha " << int(src[i].A);
+  }
+}
+
 TEST(CompositeRGBA8, SeparableLinesMatchThePixelRoutinesForEveryAlphaPair) {
   for (int m = int(M::Multiply); m <= int(M::Substractive); ++m)
     ExpectLineMatchesPixelForEveryAlphaPair(M(m), {255, 200, 1, 0});
