@@ -117,3 +117,13 @@ ZTK_AVX2_INLINE __m256i UnpremultiplyPixels8(__m256i s) {
   const __m256i colour = _mm256_or_si256(b, _mm256_or_si256(_mm256_slli_epi32(g, 8), _mm256_slli_epi32(r, 16)));
   return _mm256_or_si256(colour, _mm256_slli_epi32(alpha, 24));
 }
+
+// Channel8To16 of 8-bit values in 16-bit lanes: (c·32768 + 127) div 255, which is
+// 128·c + (128·c + 127) div 255 since 32768 = 128·255 + 128, the last quotient by 255 taken
+// as floor(x / 255) = (x + (x >> 8) + 1) >> 8 (exact for x up to 65025).
+ZTK_AVX2_INLINE __m256i WidenChannels8To16(__m256i c) {
+  const __m256i c128 = _mm256_slli_epi16(c, 7);
+  const __m256i x = _mm256_add_epi16(c128, _mm256_set1_epi16(127));
+  const __m256i quotient = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), _mm256_set1_epi16(1)), 8);
+  return _mm256_add_epi16(c128, quotient);
+}

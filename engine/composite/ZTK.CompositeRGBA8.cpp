@@ -87,6 +87,22 @@ template <bool PreMultiplied>
   CombineRun<TKernel>(src + done, dst + done, Count - done, master);
 }
 
+// ==== Raw onto RGBA16 with AVX2 ====
+
+// Every channel widened through Channel8To16, eight pixels (32 bytes in, 64 out) at a time.
+[[gnu::target("avx2")]] void RawRGBA16LineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t,
+                                             const TZTKImpasto*) {
+  const auto* src = static_cast<const TColorRGBA8*>(Src);
+  auto* dst = static_cast<TColorRGBA16*>(Dst);
+  uint32_t i = 0;
+  for (; i + 8 <= Count; i += 8) {
+    const __m256i s = LoadPixels8(src + i);
+    StorePixels8(dst + i, WidenChannels8To16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(s))));
+    StorePixels8(dst + i + 4, WidenChannels8To16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(s, 1))));
+  }
+  CombineRun<TRawKernel<TRGBA8Format, TRGBA16Format>>(src + i, dst + i, Count - i, 0);
+}
+
 // ==== Separable modes onto RGBA8, eight pixels at a time with AVX2 ====
 
 // SeparableOver of eight pixels with the coverage ca = (sa·m) >> 8. Its cases are cases of the
@@ -156,5 +172,6 @@ void RegisterCompositeRGBA8(TZTKCompositeRegistrar& registrar) {
   RegisterKernel<TBlendPreMultKernel<S, TGray8Format>>(registrar);
 
   RegisterRawAndBlend<S, TRGBA16Format>(registrar);
+  if (__builtin_cpu_supports("avx2")) registrar.SetLine(TZTKColorFormat::RGBA16, TZTKBlendMode::Raw, &RawRGBA16LineAVX2);
   RegisterKernel<TBlendKernel<S, TRGB16Format>>(registrar);
 }

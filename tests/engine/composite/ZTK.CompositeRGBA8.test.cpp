@@ -219,6 +219,19 @@ TEST(CompositeRGBA8, BlendPreMultLineUnpremultipliesEveryChannelAndAlpha) {
   }
 }
 
+// Every channel value in every channel position, through the vector loop and its scalar tail.
+TEST(CompositeRGBA8, RawLineOntoRGBA16WidensEveryChannelThroughTheTable) {
+  std::vector<TColorRGBA8> src(263);
+  for (uint32_t i = 0; i < src.size(); ++i) src[i] = {uint8_t(i), uint8_t(i + 64), uint8_t(i + 128), uint8_t(i + 192)};
+  std::vector<TColorRGBA16> dst(src.size(), TColorRGBA16{1, 2, 3, 4});
+  LineEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA16, M::Raw)(src.data(), dst.data(), uint32_t(src.size()), 0,
+                                                                      nullptr);
+  for (uint32_t i = 0; i < src.size(); ++i)
+    ASSERT_EQ(dst[i], (TColorRGBA16{Channel8To16[src[i].B], Channel8To16[src[i].G], Channel8To16[src[i].R],
+                                    Channel8To16[src[i].A]}))
+        << i;
+}
+
 TEST(CompositeRGBA8, SeparableLinesMatchThePixelRoutinesForEveryAlphaPair) {
   for (int m = int(M::Multiply); m <= int(M::Substractive); ++m)
     ExpectLineMatchesPixelForEveryAlphaPair(M(m), {255, 200, 1, 0});
