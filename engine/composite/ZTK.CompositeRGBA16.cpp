@@ -1,6 +1,98 @@
 #include "engine/composite/ZTK.CompositeRGBA16.h"
 
+#include "engine/composite/ZTK.CompositeAVX2.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
+
+namespace {
+
+using TBlendOntoRGBA16 = TBlendKernel<TRGBA16Format, TRGBA16Format>;
+
+// ==== Blend onto RGBA16, four pixels at a time with AVX2 ====
+
+// Some channel of the four pixels lies above 32768: a damaged pixel, left to the scalar kernel,
+// whose 64-bit arithmetic the vector code does not reproduce.
+ZTK_AVX2_INLINE bool OutOfRange16(__m256i s, __m256i d) {
+  const __m256i full = _mm256_set1_epi16(short(32768));
+  const __m256i excess = _mm256_or_si256(_mm256_subs_epu16(s, full), _mm256_subs_epu16(d, full));
+  return !_mm256_testz_si256(excess, excess);
+}
+
+// The low 32 bits of each 64-bit lane, as four 32-bit integers.
+ZTK_AVX2_INLINE __m128i LowHalves(__m256i v) {
+  return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+}
+
+// The weights of four pixels as Over computes them (one per 32-bit lane), with the new alphas in
+// the alpha channels of alpha64 (zero elsewhere). As with 8-bit pixels the alpha
+// ca + ((32768 − ca)·da >> 15) equals da + ((32768 − da)·ca >> 15) and is the weight's
+// denominator; Over's cases are cases of the general formula bar ca = da = 0. The quotient,
+// below 2^16 and at least 2^-15 from the next integer, is exact in double precision.
+template <bool FullMaster>
+ZTK_AVX2_INLINE __m128i BlendWeights16(__m256i s, __m256i d, __m256i master, __m256i& alpha64) {
+  const __m256i sa = _mm256_srli_epi64(s, 48), da = _mm256_srli_epi64(d, 48);
+  const __m256i ca = FullMaster ? sa : _mm256_srli_epi64(_mm256_mul_epu32(sa, master), 15);
+  const __m256i full = _mm256_set1_epi64x(32768);
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi64(da, full)) == -1) {
+    alpha64 = _mm256_slli_epi64(full, 48);
+    return LowHalves(ca);
+  }
+  const __m256i alpha = _mm256_add_epi64(ca, _mm256_srli_epi64(_mm256_mul_epu32(_mm256_sub_epi64(full, ca), da), 15));
+  alpha64 = _mm256_slli_epi64(alpha, 48);
+  const __m128i ca32 = LowHalves(ca), alpha32 = LowHalves(alpha);
+  const __m256d numerator = _mm256_cvtepi32_pd(_mm_slli_epi32(ca32, 15));
+  const __m256d denominator = _mm256_cvtepi32_pd(_mm_max_epi32(alpha32, _mm_set1_epi32(1)));
+  const __m128i w = _mm256_cvttpd_epi32(_mm256_div_pd(numerator, denominator));
+  if (FullMaster) return w;
+  // ca = da = 0 with a visible source takes the source colour.
+  const __m128i visible = _mm_xor_si128(_mm_cmpeq_epi32(LowHalves(sa), _mm_setzero_si128()), _mm_set1_epi32(-1));
+  const __m128i copy = _mm_and_si128(visible, _mm_cmpeq_epi32(alpha32, _mm_setzero_si128()));
+  return _mm_or_si128(w, _mm_and_si128(copy, _mm_set1_epi32(32768)));
+}
+
+// (b·(32768 − w) + f·w) >> 15 on the channels of two pixels in 32-bit lanes (below 2^31).
+ZTK_AVX2_INLINE __m256i Lerp16(__m256i b, __m256i f, __m256i w) {
+  const __m256i rest = _mm256_sub_epi32(_mm256_set1_epi32(32768), w);
+  return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(b, rest), _mm256_mullo_epi32(f, w)), 15);
+}
+
+template <bool FullMaster>
+ZTK_AVX2_INLINE __m256i BlendFour16(__m256i s, __m256i d, __m256i master) {
+  __m256i alpha64;
+  const __m256i w = _mm256_castsi128_si256(BlendWeights16<FullMaster>(s, d, master, alpha64));
+  const __m256i w01 = _mm256_permutevar8x32_epi32(w, _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
+  const __m256i w23 = _mm256_permutevar8x32_epi32(w, _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3));
+  const __m256i low = Lerp16(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(d)),
+                             _mm256_cvtepu16_epi32(_mm256_castsi256_si128(s)), w01);
+  const __m256i high = Lerp16(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(d, 1)),
+                              _mm256_cvtepu16_epi32(_mm256_extracti128_si256(s, 1)), w23);
+  const __m256i colour = _mm256_permute4x64_epi64(_mm256_packus_epi32(low, high), 0xD8);
+  return _mm256_blend_epi16(colour, alpha64, 0x88);
+}
+
+template <bool FullMaster>
+[[gnu::target("avx2")]] void BlendRunAVX2(const TColorRGBA16* src, TColorRGBA16* dst, uint32_t count, uint16_t m) {
+  const __m256i master = _mm256_set1_epi64x(m);
+  uint32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m256i s = LoadPixels8(src + i), d = LoadPixels8(dst + i);
+    if (OutOfRange16(s, d)) CombineRun<TBlendOntoRGBA16>(src + i, dst + i, 4, int64_t(m));
+    else StorePixels8(dst + i, BlendFour16<FullMaster>(s, d, master));
+  }
+  CombineRun<TBlendOntoRGBA16>(src + i, dst + i, count - i, int64_t(m));
+}
+
+// The line routine of Blend RGBA16 onto RGBA16 where the processor has AVX2. A master alpha
+// above 32768 is out of range and left to the scalar kernel.
+[[gnu::target("avx2")]] void BlendRGBA16LineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M,
+                                               const TZTKImpasto* Data) {
+  const auto* src = static_cast<const TColorRGBA16*>(Src);
+  auto* dst = static_cast<TColorRGBA16*>(Dst);
+  if (M > 32768) CombineLine<TBlendOntoRGBA16>(Src, Dst, Count, M, Data);
+  else if (M == 32768) BlendRunAVX2<true>(src, dst, Count, M);
+  else BlendRunAVX2<false>(src, dst, Count, M);
+}
+
+}  // namespace
 
 void RegisterCompositeRGBA16(TZTKCompositeRegistrar& registrar) {
   using S = TRGBA16Format;
@@ -8,6 +100,7 @@ void RegisterCompositeRGBA16(TZTKCompositeRegistrar& registrar) {
   constexpr auto both = TCombineForms::PixelAndLine;
 
   RegisterRawAndBlend<S, TRGBA16Format>(registrar);
+  if (__builtin_cpu_supports("avx2")) registrar.SetLine(TZTKColorFormat::RGBA16, TZTKBlendMode::Blend, &BlendRGBA16LineAVX2);
   RegisterSeparableAndHSLModes<S, TRGBA16Format>(registrar, both);
 
   RegisterKernel<TBlendKernel<S, TRGB16Format>>(registrar);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace {
 
 using M = TZTKBlendMode;
@@ -100,6 +103,58 @@ TEST(CompositeRGBA16, NarrowsChannelsAboveFullScaleTo255) {
             (TColorRGBA8{255, 255, 255, 255}));
   EXPECT_EQ(CombinedPixel(M::Blend, TColorRGBA16{65535, 65535, 65535, 65535}, TColorRGBA8{1, 2, 3, 4}, 65535),
             (TColorRGBA8{255, 255, 255, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+// Line routine against pixel routine for Blend onto RGBA16 (a vector loop where the processor
+// has one): every source alpha over chosen destination alphas and every destination alpha under
+// chosen source alphas, random colours, at chosen masters.
+TEST(CompositeRGBA16, BlendLineMatchesThePixelRoutineOverEveryAlpha) {
+  const uint16_t chosen[] = {0, 1, 2, 255, 16384, 21845, 32767, 32768};
+  std::mt19937 random(31);
+  std::vector<TColorRGBA16> src, dst;
+  const auto colour = [&] { return uint16_t(random() % 32769); };
+  for (uint32_t a = 0; a <= 32768; ++a)
+    for (uint16_t b : chosen) {
+      src.push_back({colour(), colour(), colour(), uint16_t(a)});
+      dst.push_back({colour(), colour(), colour(), b});
+      src.push_back({colour(), colour(), colour(), b});
+      dst.push_back({colour(), colour(), colour(), uint16_t(a)});
+    }
+  const TLineCombineEvent line = LineEntry(TZTKColorFormat::RGBA16, TZTKColorFormat::RGBA16, M::Blend);
+  const TPixelCombineEvent pixel = PixelEntry(TZTKColorFormat::RGBA16, TZTKColorFormat::RGBA16, M::Blend);
+  for (uint16_t master : {32768, 32767, 16384, 1, 0, 40000}) {
+    std::vector<TColorRGBA16> byLine = dst, byPixel = dst;
+    line(src.data(), byLine.data(), uint32_t(src.size()), master, nullptr);
+    for (std::size_t i = 0; i < src.size(); ++i) {
+      pixel(&src[i], &byPixel[i], master, nullptr);
+      ASSERT_EQ(byLine[i], byPixel[i]) << "sa " << src[i].A << " da " << dst[i].A << " master " << master;
+    }
+  }
+}
+
+// Channels above 32768 (damaged pixels) go through the scalar arithmetic, so the line routine
+// still does what the pixel routine does.
+TEST(CompositeRGBA16, BlendLineMatchesThePixelRoutineOnOutOfRangePixels) {
+  std::mt19937 random(32);
+  std::vector<TColorRGBA16> src(4099), dst(4099);
+  for (std::size_t i = 0; i < src.size(); ++i) {
+    const bool damaged = random() % 8 == 0;
+    const auto channel = [&] { return uint16_t(damaged ? random() : random() % 32769); };
+    src[i] = {channel(), channel(), channel(), channel()};
+    dst[i] = {channel(), channel(), channel(), channel()};
+  }
+  for (uint16_t master : {32768, 12345}) {
+    std::vector<TColorRGBA16> byLine = dst, byPixel = dst;
+    LineEntry(TZTKColorFormat::RGBA16, TZTKColorFormat::RGBA16, M::Blend)(src.data(), byLine.data(),
+                                                                          uint32_t(src.size()), master, nullptr);
+    for (std::size_t i = 0; i < src.size(); ++i)
+      PixelEntry(TZTKColorFormat::RGBA16, TZTKColorFormat::RGBA16, M::Blend)(&src[i], &byPixel[i], master, nullptr);
+    ASSERT_EQ(byLine, byPixel) << "master " << master;
+  }
 }
 
 }  // namespace
