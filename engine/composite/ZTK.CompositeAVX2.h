@@ -60,11 +60,12 @@ ZTK_AVX2_INLINE __m256i LerpHigh(__m256i x, __m256i y, __m256i w) {
 }
 
 // Source-over colour of eight pixels: each colour channel becomes lerp8(d, s, w) with the
-// pixel's weight w (0..256) in the low 16 bits of its lane; alpha8 as for JoinChannels.
-ZTK_AVX2_INLINE __m256i LerpPixels8(__m256i s, __m256i d, __m256i w, __m256i alpha8) {
+// pixel's weight w (0..256) in the low 16 bits of its lane; sOdd and dOdd are the pixels' odd
+// channels, alpha8 as for JoinChannels.
+ZTK_AVX2_INLINE __m256i LerpPixels8(__m256i s, __m256i d, __m256i sOdd, __m256i dOdd, __m256i w, __m256i alpha8) {
   const __m256i w2 = SpreadLow16(w);
   const __m256i even = _mm256_srli_epi16(LerpHigh(EvenChannels(d), EvenChannels(s), w2), 8);
-  const __m256i odd = LerpHigh(OddChannels(d), OddChannels(s), w2);
+  const __m256i odd = LerpHigh(dOdd, sOdd, w2);
   return _mm256_or_si256(even, _mm256_blend_epi16(_mm256_andnot_si256(_mm256_set1_epi16(0x00FF), odd), alpha8, 0xAA));
 }
 

@@ -13,9 +13,11 @@ using TBlendOntoRGBA8 = TBlendKernel<TRGBA8Format, TRGBA8Format>;
 
 // ==== Blend onto RGBA8, eight pixels at a time with AVX2 ====
 
-struct TBlendWeights8 {
-  __m256i W;       // the weight in the low 16 bits of each pixel's lane
-  __m256i Alpha8;  // the new alpha times 256 in the high 16 bits
+// Eight pixels under way: the source and destination, their odd channels, and the weights (in
+// the low 16 bits of each pixel's lane) and new alphas (times 256, in the high 16 bits).
+struct TBlendBlock8 {
+  __m256i S, D, SOdd, DOdd;
+  __m256i W, Alpha8;
 };
 
 // The weights and new alphas of eight pixels as Over computes them; master8 holds m << 8 in
@@ -25,30 +27,40 @@ struct TBlendWeights8 {
 // takes the source colour if sa > 0 and is left alone otherwise. Eight opaque destinations, the
 // common case, skip the division.
 template <bool FullMaster>
-ZTK_AVX2_INLINE TBlendWeights8 BlendWeights8(__m256i s, __m256i d, __m256i master8) {
+ZTK_AVX2_INLINE void BlendWeights8(TBlendBlock8& block, __m256i master8) {
   const __m256i zero = _mm256_setzero_si256();
-  if (AllAlphasAre(d, -1)) {
-    __m256i ca = _mm256_srli_epi32(s, 24);
+  if (AllAlphasAre(block.D, -1)) {
+    __m256i ca = _mm256_srli_epi32(block.S, 24);
     if (!FullMaster) ca = _mm256_mulhi_epu16(ca, master8);
-    return {_mm256_sub_epi32(ca, _mm256_cmpeq_epi32(ca, _mm256_set1_epi32(255))), _mm256_set1_epi32(int(0xFF000000))};
+    block.W = _mm256_sub_epi32(ca, _mm256_cmpeq_epi32(ca, _mm256_set1_epi32(255)));
+    block.Alpha8 = _mm256_set1_epi32(int(0xFF000000));
+    return;
   }
-  __m256i ca = OddChannels(s);
-  if (!FullMaster) ca = _mm256_mulhi_epu16(ca, master8);
-  const __m256i alpha = OverAlphaHigh(ca, OddChannels(d));
-  __m256i w = WeightQuotient(ca, _mm256_max_epi16(alpha, _mm256_set1_epi32(1 << 16)));
+  const __m256i ca = FullMaster ? block.SOdd : _mm256_mulhi_epu16(block.SOdd, master8);
+  const __m256i alpha = OverAlphaHigh(ca, block.DOdd);
+  block.W = WeightQuotient(ca, _mm256_max_epi16(alpha, _mm256_set1_epi32(1 << 16)));
+  block.Alpha8 = _mm256_slli_epi16(alpha, 8);
   if (!FullMaster) {
-    const __m256i visible = _mm256_xor_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), zero), _mm256_set1_epi32(-1));
+    const __m256i visible = _mm256_xor_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(block.S, 24), zero), _mm256_set1_epi32(-1));
     const __m256i copy = _mm256_and_si256(visible, _mm256_cmpeq_epi32(_mm256_srli_epi32(alpha, 16), zero));
-    w = _mm256_or_si256(w, _mm256_and_si256(copy, _mm256_set1_epi32(256)));
+    block.W = _mm256_or_si256(block.W, _mm256_and_si256(copy, _mm256_set1_epi32(256)));
   }
-  return {w, _mm256_slli_epi16(alpha, 8)};
 }
 
-// A source block as Blend sees it: BlendPreMult's colour unpremultiplied first.
-template <bool PreMultiplied>
-ZTK_AVX2_INLINE __m256i LoadBlendSource8(const TColorRGBA8* at) {
-  const __m256i s = LoadPixels8(at);
-  return PreMultiplied ? UnpremultiplyPixels8(s) : s;
+// Loads eight pixels and computes their weights; BlendPreMult's colour is unpremultiplied first.
+template <bool FullMaster, bool PreMultiplied>
+ZTK_AVX2_INLINE TBlendBlock8 PrepareBlend8(const TColorRGBA8* src, const TColorRGBA8* dst, __m256i master8) {
+  TBlendBlock8 block;
+  block.S = PreMultiplied ? UnpremultiplyPixels8(LoadPixels8(src)) : LoadPixels8(src);
+  block.D = LoadPixels8(dst);
+  block.SOdd = OddChannels(block.S);
+  block.DOdd = OddChannels(block.D);
+  BlendWeights8<FullMaster>(block, master8);
+  return block;
+}
+
+ZTK_AVX2_INLINE __m256i FinishBlend8(const TBlendBlock8& block) {
+  return LerpPixels8(block.S, block.D, block.SOdd, block.DOdd, block.W, block.Alpha8);
 }
 
 // Blends all whole blocks of eight pixels and returns how many pixels it did. The weights of
@@ -58,18 +70,14 @@ template <bool FullMaster, bool PreMultiplied>
 [[gnu::target("avx2")]] uint32_t BlendRunAVX2(const TColorRGBA8* src, TColorRGBA8* dst, uint32_t count, int master) {
   if (count < 8) return 0;
   const __m256i master8 = _mm256_set1_epi16(static_cast<short>(master << 8));
-  __m256i s = LoadBlendSource8<PreMultiplied>(src), d = LoadPixels8(dst);
-  TBlendWeights8 weights = BlendWeights8<FullMaster>(s, d, master8);
+  TBlendBlock8 block = PrepareBlend8<FullMaster, PreMultiplied>(src, dst, master8);
   uint32_t i = 0;
   for (; i + 16 <= count; i += 8) {
-    const __m256i sNext = LoadBlendSource8<PreMultiplied>(src + i + 8), dNext = LoadPixels8(dst + i + 8);
-    const TBlendWeights8 next = BlendWeights8<FullMaster>(sNext, dNext, master8);
-    StorePixels8(dst + i, LerpPixels8(s, d, weights.W, weights.Alpha8));
-    s = sNext;
-    d = dNext;
-    weights = next;
+    const TBlendBlock8 next = PrepareBlend8<FullMaster, PreMultiplied>(src + i + 8, dst + i + 8, master8);
+    StorePixels8(dst + i, FinishBlend8(block));
+    block = next;
   }
-  StorePixels8(dst + i, LerpPixels8(s, d, weights.W, weights.Alpha8));
+  StorePixels8(dst + i, FinishBlend8(block));
   return i + 8;
 }
 
