@@ -127,15 +127,18 @@ ZTK_AVX2_INLINE TBlendValue16 BlendValue8x16(__m256i d, __m256i s) {
 
 // The channel operation of a separable mode, as ChannelOperation<TChannel8, Mode>, with the
 // destination channel d, the source channel s, the weight w and the destination alpha da.
-template <TZTKBlendMode Mode>
+// OpaqueDest states that da is 255 in every lane, which leaves mix(s, B, da) = B and, for
+// Darken and Lighten, the destination as seen through its alpha equal to d.
+template <TZTKBlendMode Mode, bool OpaqueDest = false>
 ZTK_AVX2_INLINE __m256i ChannelOperation8x16(__m256i d, __m256i s, const TMixWeight16& w, const TMixWeight16& da) {
   if constexpr (Mode == TZTKBlendMode::Darken || Mode == TZTKBlendMode::Lighten) {
-    const __m256i x = Mix16(s, d, da);
+    const __m256i x = OpaqueDest ? d : Mix16(s, d, da);
     const __m256i keep = Mode == TZTKBlendMode::Darken ? _mm256_cmpgt_epi16(s, x) : _mm256_cmpgt_epi16(x, s);
     return Select16(keep, x, Mix16(x, s, w));
   } else {
     // mix(s, B, da) is s where da = 0; a "no blend" lane blends s with itself.
     const TBlendValue16 b = BlendValue8x16<Mode>(d, s);
-    return Mix16(d, Mix16(s, Select16(b.NoBlend, s, b.Value), da), w);
+    const __m256i blended = Select16(b.NoBlend, s, b.Value);
+    return Mix16(d, OpaqueDest ? blended : Mix16(s, blended, da), w);
   }
 }

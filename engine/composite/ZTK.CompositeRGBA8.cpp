@@ -133,6 +133,17 @@ ZTK_AVX2_INLINE __m256i SeparableOver8(__m256i s, __m256i d, __m256i master8) {
   return _mm256_blendv_epi8(JoinChannels(even, odd, _mm256_slli_epi16(alpha, 8)), d, transparent);
 }
 
+// The same onto eight opaque destinations, the common case: the weight is ca and the alpha
+// stays 255. A transparent source has the weight 0, which leaves every channel as it was.
+template <TZTKBlendMode Mode>
+ZTK_AVX2_INLINE __m256i SeparableOverOpaque8(__m256i s, __m256i d, __m256i master8) {
+  const TMixWeight16 w = MixWeight16(SpreadLow16(_mm256_mulhi_epu16(_mm256_srli_epi32(s, 24), master8)));
+  const TMixWeight16 da = {_mm256_set1_epi16(255), _mm256_set1_epi16(-1)};
+  const __m256i even = ChannelOperation8x16<Mode, true>(EvenChannels(d), EvenChannels(s), w, da);
+  const __m256i odd = ChannelOperation8x16<Mode, true>(OddChannels(d), OddChannels(s), w, da);
+  return JoinChannels(even, odd, _mm256_set1_epi32(int(0xFF000000)));
+}
+
 template <TZTKBlendMode Mode>
 [[gnu::target("avx2")]] void SeparableRGBA8LineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M,
                                                   const TZTKImpasto*) {
@@ -141,7 +152,10 @@ template <TZTKBlendMode Mode>
   const int master = M & 0xFF;
   const __m256i master8 = _mm256_set1_epi16(static_cast<short>(master << 8));
   uint32_t i = 0;
-  for (; i + 8 <= Count; i += 8) StorePixels8(dst + i, SeparableOver8<Mode>(LoadPixels8(src + i), LoadPixels8(dst + i), master8));
+  for (; i + 8 <= Count; i += 8) {
+    const __m256i s = LoadPixels8(src + i), d = LoadPixels8(dst + i);
+    StorePixels8(dst + i, AllAlphasAre(d, -1) ? SeparableOverOpaque8<Mode>(s, d, master8) : SeparableOver8<Mode>(s, d, master8));
+  }
   CombineRun<TSeparableKernel<TRGBA8Format, TRGBA8Format, Mode>>(src + i, dst + i, Count - i, master);
 }
 

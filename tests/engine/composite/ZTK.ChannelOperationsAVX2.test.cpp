@@ -94,12 +94,14 @@ struct TChannelArguments {
   std::vector<uint16_t> D, S, W, DA;
 };
 
-template <M Mode>
+// The vector operation over the arguments; with OpaqueDest its form for destination alphas that
+// are all 255 (a.DA must hold 255 throughout).
+template <M Mode, bool OpaqueDest>
 [[gnu::target("avx2")]] std::vector<uint16_t> Operated(const TChannelArguments& a) {
   std::vector<uint16_t> out(a.D.size());
   for (std::size_t i = 0; i < a.D.size(); i += 16)
-    Store16(&out[i], ChannelOperation8x16<Mode>(Load16(&a.D[i]), Load16(&a.S[i]), MixWeight16(Load16(&a.W[i])),
-                                                MixWeight16(Load16(&a.DA[i]))));
+    Store16(&out[i], ChannelOperation8x16<Mode, OpaqueDest>(Load16(&a.D[i]), Load16(&a.S[i]),
+                                                            MixWeight16(Load16(&a.W[i])), MixWeight16(Load16(&a.DA[i]))));
   return out;
 }
 
@@ -108,7 +110,7 @@ using TScalar = uint8_t (*)(uint8_t, uint8_t, uint8_t, uint8_t);
 
 struct TModeOperations {
   M Mode;
-  TOperated Vector;
+  TOperated Vector, VectorOpaque;
   TScalar Scalar;
 };
 
@@ -117,7 +119,7 @@ void PrintTo(const TModeOperations& op, std::ostream* os) { *os << "mode " << in
 template <std::size_t... I>
 std::vector<TModeOperations> SeparableModes(std::index_sequence<I...>) {
   constexpr std::size_t first = std::size_t(M::Multiply);
-  return {{M(first + I), &Operated<M(first + I)>, &ChannelOperation8<M(first + I)>}...};
+  return {{M(first + I), &Operated<M(first + I), false>, &Operated<M(first + I), true>, &ChannelOperation8<M(first + I)>}...};
 }
 
 class SeparableOperationAVX2 : public testing::TestWithParam<TModeOperations> {
@@ -126,9 +128,9 @@ protected:
     if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
   }
 
-  void ExpectMatches(const TChannelArguments& a) {
+  void ExpectMatches(const TChannelArguments& a, bool opaque = false) {
     const TModeOperations& op = GetParam();
-    const std::vector<uint16_t> vector = op.Vector(a);
+    const std::vector<uint16_t> vector = opaque ? op.VectorOpaque(a) : op.Vector(a);
     for (std::size_t i = 0; i < a.D.size(); ++i)
       ASSERT_EQ(vector[i], op.Scalar(uint8_t(a.D[i]), uint8_t(a.S[i]), uint8_t(a.W[i]), uint8_t(a.DA[i])))
           << "mode " << int(op.Mode) << " D " << a.D[i] << " S " << a.S[i] << " W " << a.W[i] << " DA " << a.DA[i];
@@ -149,6 +151,19 @@ TEST_P(SeparableOperationAVX2, MatchesTheScalarOperationForEveryChannelPair) {
       std::fill(a.DA.begin(), a.DA.end(), da);
       ExpectMatches(a);
     }
+}
+
+TEST_P(SeparableOperationAVX2, OpaqueFormMatchesTheScalarOperationForEveryChannelPair) {
+  TChannelArguments a{std::vector<uint16_t>(65536), std::vector<uint16_t>(65536), std::vector<uint16_t>(65536),
+                      std::vector<uint16_t>(65536, 255)};
+  for (uint32_t i = 0; i < 65536; ++i) {
+    a.D[i] = uint16_t(i >> 8);
+    a.S[i] = uint16_t(i & 255);
+  }
+  for (uint16_t w : {0, 1, 127, 128, 254, 255}) {
+    std::fill(a.W.begin(), a.W.end(), w);
+    ExpectMatches(a, true);
+  }
 }
 
 TEST_P(SeparableOperationAVX2, MatchesTheScalarOperationForRandomArguments) {

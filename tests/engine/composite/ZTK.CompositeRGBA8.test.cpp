@@ -172,14 +172,15 @@ TEST(CompositeRGBA8, BlendLineMatchesThePixelRoutineForEveryAlphaPair) {
 
 namespace {
 
-// Line routine against pixel routine with every source alpha over every destination alpha,
-// random colours, at the given master alphas.
-void ExpectLineMatchesPixelForEveryAlphaPair(M mode, const std::vector<uint16_t>& masters) {
+// Line routine against pixel routine with every source alpha over every destination alpha (or
+// over opaque destinations only, the vector routines' fast path), random colours, at the given
+// master alphas.
+void ExpectLineMatchesPixelForEveryAlphaPair(M mode, const std::vector<uint16_t>& masters, bool opaque = false) {
   std::mt19937 random(21);
   std::vector<TColorRGBA8> src(65536), dst(65536);
   for (uint32_t i = 0; i < 65536; ++i) {
     src[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(i >> 8)};
-    dst[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(i)};
+    dst[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(opaque ? 255 : i)};
   }
   const TLineCombineEvent line = LineEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, mode);
   const TPixelCombineEvent pixel = PixelEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, mode);
@@ -233,8 +234,10 @@ TEST(CompositeRGBA8, RawLineOntoRGBA16WidensEveryChannelThroughTheTable) {
 }
 
 TEST(CompositeRGBA8, SeparableLinesMatchThePixelRoutinesForEveryAlphaPair) {
-  for (int m = int(M::Multiply); m <= int(M::Substractive); ++m)
+  for (int m = int(M::Multiply); m <= int(M::Substractive); ++m) {
     ExpectLineMatchesPixelForEveryAlphaPair(M(m), {255, 200, 1, 0});
+    ExpectLineMatchesPixelForEveryAlphaPair(M(m), {255, 200, 1, 0}, true);
+  }
 }
 
 }  // namespace
