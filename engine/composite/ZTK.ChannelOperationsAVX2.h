@@ -26,12 +26,6 @@ ZTK_AVX2_INLINE __m256i Mix16(__m256i x, __m256i y, const TMixWeight16& t) {
   return _mm256_blendv_epi8(_mm256_srli_epi16(sum, 8), y, t.Full);
 }
 
-// floor(x / 255) for x in 0..65025 (the MulDiv255Table entry).
-ZTK_AVX2_INLINE __m256i DivideBy255x16(__m256i x) {
-  const __m256i rounded = _mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), _mm256_set1_epi16(1));
-  return _mm256_srli_epi16(rounded, 8);
-}
-
 ZTK_AVX2_INLINE __m256i MulDiv255x16(__m256i a, __m256i b) { return DivideBy255x16(_mm256_mullo_epi16(a, b)); }
 
 ZTK_AVX2_INLINE __m256i DivideFloor32(__m256i n, __m256i d) {
@@ -53,7 +47,8 @@ ZTK_AVX2_INLINE __m256i RoundedSqrt32(__m256i v) { return _mm256_cvtps_epi32(_mm
 
 ZTK_AVX2_INLINE __m256i Sqrt16(__m256i x) {
   const __m256i zero = _mm256_setzero_si256();
-  return _mm256_packus_epi32(RoundedSqrt32(_mm256_unpacklo_epi16(x, zero)), RoundedSqrt32(_mm256_unpackhi_epi16(x, zero)));
+  const __m256i low = RoundedSqrt32(_mm256_unpacklo_epi16(x, zero));
+  return _mm256_packus_epi32(low, RoundedSqrt32(_mm256_unpackhi_epi16(x, zero)));
 }
 
 // A blend value and the lanes of the mode's "no blend" case.
@@ -120,7 +115,8 @@ ZTK_AVX2_INLINE TBlendValue16 BlendValue8x16(__m256i d, __m256i s) {
     return {_mm256_andnot_si256(Equal16(s, 0), FullLess(DivideFloor16(_mm256_mullo_epi16(dInv, dInv), s))), none};
   else if constexpr (Mode == M::Average) return {_mm256_srli_epi16(sum, 1), none};
   else if constexpr (Mode == M::BrightLight) return {Sqrt16(_mm256_mullo_epi16(d, s)), none};
-  else if constexpr (Mode == M::Negation) return {_mm256_sub_epi16(full, _mm256_abs_epi16(_mm256_sub_epi16(full, sum))), none};
+  else if constexpr (Mode == M::Negation)
+    return {_mm256_sub_epi16(full, _mm256_abs_epi16(_mm256_sub_epi16(full, sum))), none};
   else if constexpr (Mode == M::Substractive) return {_mm256_subs_epu16(sum, _mm256_set1_epi16(256)), none};
   else static_assert(Mode != Mode, "not a separable blend mode");
 }

@@ -13,9 +13,9 @@
 
 #define ZTK_AVX2_INLINE [[gnu::target("avx2"), gnu::always_inline]] inline
 
-ZTK_AVX2_INLINE __m256i LoadPixels8(const void* at) { return _mm256_loadu_si256(static_cast<const __m256i*>(at)); }
+ZTK_AVX2_INLINE __m256i Load32Bytes(const void* at) { return _mm256_loadu_si256(static_cast<const __m256i*>(at)); }
 
-ZTK_AVX2_INLINE void StorePixels8(void* at, __m256i pixels) {
+ZTK_AVX2_INLINE void Store32Bytes(void* at, __m256i pixels) {
   _mm256_storeu_si256(static_cast<__m256i*>(at), pixels);
 }
 
@@ -119,12 +119,16 @@ ZTK_AVX2_INLINE __m256i UnpremultiplyPixels8(__m256i s) {
   return _mm256_or_si256(colour, _mm256_slli_epi32(alpha, 24));
 }
 
+// floor(x / 255) for x in 0..65025 per 16-bit lane, as (x + (x >> 8) + 1) >> 8 (the
+// MulDiv255Table entry).
+ZTK_AVX2_INLINE __m256i DivideBy255x16(__m256i x) {
+  const __m256i rounded = _mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), _mm256_set1_epi16(1));
+  return _mm256_srli_epi16(rounded, 8);
+}
+
 // Channel8To16 of 8-bit values in 16-bit lanes: (c·32768 + 127) div 255, which is
-// 128·c + (128·c + 127) div 255 since 32768 = 128·255 + 128, the last quotient by 255 taken
-// as floor(x / 255) = (x + (x >> 8) + 1) >> 8 (exact for x up to 65025).
+// 128·c + (128·c + 127) div 255 since 32768 = 128·255 + 128.
 ZTK_AVX2_INLINE __m256i WidenChannels8To16(__m256i c) {
   const __m256i c128 = _mm256_slli_epi16(c, 7);
-  const __m256i x = _mm256_add_epi16(c128, _mm256_set1_epi16(127));
-  const __m256i quotient = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), _mm256_set1_epi16(1)), 8);
-  return _mm256_add_epi16(c128, quotient);
+  return _mm256_add_epi16(c128, DivideBy255x16(_mm256_add_epi16(c128, _mm256_set1_epi16(127))));
 }

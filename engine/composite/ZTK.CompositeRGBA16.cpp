@@ -74,9 +74,9 @@ template <bool FullMaster>
   const __m256i master = _mm256_set1_epi64x(m);
   uint32_t i = 0;
   for (; i + 4 <= count; i += 4) {
-    const __m256i s = LoadPixels8(src + i), d = LoadPixels8(dst + i);
+    const __m256i s = Load32Bytes(src + i), d = Load32Bytes(dst + i);
     if (OutOfRange16(s, d)) CombineRun<TBlendOntoRGBA16>(src + i, dst + i, 4, int64_t(m));
-    else StorePixels8(dst + i, BlendFour16<FullMaster>(s, d, master));
+    else Store32Bytes(dst + i, BlendFour16<FullMaster>(s, d, master));
   }
   CombineRun<TBlendOntoRGBA16>(src + i, dst + i, count - i, int64_t(m));
 }
@@ -100,7 +100,8 @@ void RegisterCompositeRGBA16(TZTKCompositeRegistrar& registrar) {
   constexpr auto both = TCombineForms::PixelAndLine;
 
   RegisterRawAndBlend<S, TRGBA16Format>(registrar);
-  if (__builtin_cpu_supports("avx2")) registrar.SetLine(TZTKColorFormat::RGBA16, TZTKBlendMode::Blend, &BlendRGBA16LineAVX2);
+  if (__builtin_cpu_supports("avx2"))
+    registrar.SetLine(TZTKColorFormat::RGBA16, TZTKBlendMode::Blend, &BlendRGBA16LineAVX2);
   RegisterSeparableAndHSLModes<S, TRGBA16Format>(registrar, both);
 
   RegisterKernel<TBlendKernel<S, TRGB16Format>>(registrar);

@@ -41,7 +41,8 @@ ZTK_AVX2_INLINE void BlendWeights8(TBlendBlock8& block, __m256i master8) {
   block.W = WeightQuotient(ca, _mm256_max_epi16(alpha, _mm256_set1_epi32(1 << 16)));
   block.Alpha8 = _mm256_slli_epi16(alpha, 8);
   if (!FullMaster) {
-    const __m256i visible = _mm256_xor_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(block.S, 24), zero), _mm256_set1_epi32(-1));
+    const __m256i transparent = _mm256_cmpeq_epi32(_mm256_srli_epi32(block.S, 24), zero);
+    const __m256i visible = _mm256_xor_si256(transparent, _mm256_set1_epi32(-1));
     const __m256i copy = _mm256_and_si256(visible, _mm256_cmpeq_epi32(_mm256_srli_epi32(alpha, 16), zero));
     block.W = _mm256_or_si256(block.W, _mm256_and_si256(copy, _mm256_set1_epi32(256)));
   }
@@ -51,8 +52,8 @@ ZTK_AVX2_INLINE void BlendWeights8(TBlendBlock8& block, __m256i master8) {
 template <bool FullMaster, bool PreMultiplied>
 ZTK_AVX2_INLINE TBlendBlock8 PrepareBlend8(const TColorRGBA8* src, const TColorRGBA8* dst, __m256i master8) {
   TBlendBlock8 block;
-  block.S = PreMultiplied ? UnpremultiplyPixels8(LoadPixels8(src)) : LoadPixels8(src);
-  block.D = LoadPixels8(dst);
+  block.S = PreMultiplied ? UnpremultiplyPixels8(Load32Bytes(src)) : Load32Bytes(src);
+  block.D = Load32Bytes(dst);
   block.SOdd = OddChannels(block.S);
   block.DOdd = OddChannels(block.D);
   BlendWeights8<FullMaster>(block, master8);
@@ -74,10 +75,10 @@ template <bool FullMaster, bool PreMultiplied>
   uint32_t i = 0;
   for (; i + 16 <= count; i += 8) {
     const TBlendBlock8 next = PrepareBlend8<FullMaster, PreMultiplied>(src + i + 8, dst + i + 8, master8);
-    StorePixels8(dst + i, FinishBlend8(block));
+    Store32Bytes(dst + i, FinishBlend8(block));
     block = next;
   }
-  StorePixels8(dst + i, FinishBlend8(block));
+  Store32Bytes(dst + i, FinishBlend8(block));
   return i + 8;
 }
 
@@ -104,9 +105,9 @@ template <bool PreMultiplied>
   auto* dst = static_cast<TColorRGBA16*>(Dst);
   uint32_t i = 0;
   for (; i + 8 <= Count; i += 8) {
-    const __m256i s = LoadPixels8(src + i);
-    StorePixels8(dst + i, WidenChannels8To16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(s))));
-    StorePixels8(dst + i + 4, WidenChannels8To16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(s, 1))));
+    const __m256i s = Load32Bytes(src + i);
+    Store32Bytes(dst + i, WidenChannels8To16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(s))));
+    Store32Bytes(dst + i + 4, WidenChannels8To16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(s, 1))));
   }
   CombineRun<TRawKernel<TRGBA8Format, TRGBA16Format>>(src + i, dst + i, Count - i, 0);
 }
@@ -153,8 +154,9 @@ template <TZTKBlendMode Mode>
   const __m256i master8 = _mm256_set1_epi16(static_cast<short>(master << 8));
   uint32_t i = 0;
   for (; i + 8 <= Count; i += 8) {
-    const __m256i s = LoadPixels8(src + i), d = LoadPixels8(dst + i);
-    StorePixels8(dst + i, AllAlphasAre(d, -1) ? SeparableOverOpaque8<Mode>(s, d, master8) : SeparableOver8<Mode>(s, d, master8));
+    const __m256i s = Load32Bytes(src + i), d = Load32Bytes(dst + i);
+    Store32Bytes(dst + i, AllAlphasAre(d, -1) ? SeparableOverOpaque8<Mode>(s, d, master8)
+                                              : SeparableOver8<Mode>(s, d, master8));
   }
   CombineRun<TSeparableKernel<TRGBA8Format, TRGBA8Format, Mode>>(src + i, dst + i, Count - i, master);
 }
@@ -167,6 +169,14 @@ void RegisterSeparableRGBA8AVX2(TZTKCompositeRegistrar& registrar, std::index_se
    ...);
 }
 
+// The line routines that have AVX2 forms, in place of the scalar ones.
+void RegisterLinesAVX2(TZTKCompositeRegistrar& registrar) {
+  registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::Blend, &BlendRGBA8LineAVX2<false>);
+  registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::BlendPreMult, &BlendRGBA8LineAVX2<true>);
+  RegisterSeparableRGBA8AVX2(registrar, std::make_index_sequence<26>());
+  registrar.SetLine(TZTKColorFormat::RGBA16, TZTKBlendMode::Raw, &RawRGBA16LineAVX2);
+}
+
 }  // namespace
 
 void RegisterCompositeRGBA8(TZTKCompositeRegistrar& registrar) {
@@ -177,13 +187,7 @@ void RegisterCompositeRGBA8(TZTKCompositeRegistrar& registrar) {
   RegisterKernel<TRawKernel<S, TRGBA8Format>>(registrar);
   RegisterKernel<TBlendOntoRGBA8>(registrar);
   RegisterSeparableAndHSLModes<S, TRGBA8Format>(registrar, both);
-  if (__builtin_cpu_supports("avx2")) {
-    registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::Blend, &BlendRGBA8LineAVX2<false>);
-    RegisterSeparableRGBA8AVX2(registrar, std::make_index_sequence<26>());
-  }
   RegisterKernel<TBlendPreMultKernel<S, TRGBA8Format>>(registrar);
-  if (__builtin_cpu_supports("avx2"))
-    registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::BlendPreMult, &BlendRGBA8LineAVX2<true>);
 
   // Onto RGB8 the separable and HSL modes exist as line routines only.
   RegisterRawAndBlend<S, TRGB8Format>(registrar);
@@ -194,6 +198,7 @@ void RegisterCompositeRGBA8(TZTKCompositeRegistrar& registrar) {
   RegisterKernel<TBlendPreMultKernel<S, TGray8Format>>(registrar);
 
   RegisterRawAndBlend<S, TRGBA16Format>(registrar);
-  if (__builtin_cpu_supports("avx2")) registrar.SetLine(TZTKColorFormat::RGBA16, TZTKBlendMode::Raw, &RawRGBA16LineAVX2);
   RegisterKernel<TBlendKernel<S, TRGB16Format>>(registrar);
+
+  if (__builtin_cpu_supports("avx2")) RegisterLinesAVX2(registrar);
 }
