@@ -39,10 +39,9 @@ ZTK_AVX2_INLINE __m256i SpreadHigh16(__m256i v) {
   return _mm256_shuffle_epi8(v, spread);
 }
 
-// All eight pixels have the given alpha (0 or 255 are the useful ones).
-ZTK_AVX2_INLINE bool AllAlphasAre(__m256i pixels, int8_t alpha) {
-  const uint32_t equal = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(pixels, _mm256_set1_epi8(alpha))));
-  return (equal & 0x88888888u) == 0x88888888u;
+// All eight pixels are opaque: every alpha bit is set.
+ZTK_AVX2_INLINE bool AllOpaque(__m256i pixels) {
+  return _mm256_testc_si256(pixels, _mm256_set1_epi32(int(0xFF000000)));
 }
 
 // Reassembles pixels from even and odd channel lanes holding 8-bit values, the odd lanes'

@@ -29,7 +29,7 @@ struct TBlendBlock8 {
 template <bool FullMaster>
 ZTK_AVX2_INLINE void BlendWeights8(TBlendBlock8& block, __m256i master8) {
   const __m256i zero = _mm256_setzero_si256();
-  if (AllAlphasAre(block.D, -1)) {
+  if (AllOpaque(block.D)) {
     __m256i ca = _mm256_srli_epi32(block.S, 24);
     if (!FullMaster) ca = _mm256_mulhi_epu16(ca, master8);
     block.W = _mm256_sub_epi32(ca, _mm256_cmpeq_epi32(ca, _mm256_set1_epi32(255)));
@@ -155,7 +155,7 @@ template <TZTKBlendMode Mode>
   uint32_t i = 0;
   for (; i + 8 <= Count; i += 8) {
     const __m256i s = Load32Bytes(src + i), d = Load32Bytes(dst + i);
-    Store32Bytes(dst + i, AllAlphasAre(d, -1) ? SeparableOverOpaque8<Mode>(s, d, master8)
+    Store32Bytes(dst + i, AllOpaque(d) ? SeparableOverOpaque8<Mode>(s, d, master8)
                                               : SeparableOver8<Mode>(s, d, master8));
   }
   CombineRun<TSeparableKernel<TRGBA8Format, TRGBA8Format, Mode>>(src + i, dst + i, Count - i, master);
