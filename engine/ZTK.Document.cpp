@@ -31,6 +31,7 @@ void TZTKDocument::Adjust(int32_t width, int32_t height, int32_t dpi, TZTKColorM
   FHeight = height;
   FDPI = dpi;
   FColorMode = mode;
+  FGrid->SetDocumentSize(width, height);
   if (OnAdjust) {
     OnAdjust(*this);
   }

@@ -34,15 +34,22 @@ public:
 
   bool GuidesLocked() const { return FGuidesLocked; }
   void SetGuidesLocked(bool value) { FGuidesLocked = value; }
+  // The vanishing points, limited by ClampPerspectivePoint to the document size last given to
+  // SetDocumentSize; before any size is given they are stored as they come.
   TPoint PerspectivePoint1() const { return FPerspectivePoint1; }
-  void SetPerspectivePoint1(TPoint value) { FPerspectivePoint1 = value; }
+  void SetPerspectivePoint1(TPoint value) { FPerspectivePoint1 = Clamped(value); }
   TPoint PerspectivePoint2() const { return FPerspectivePoint2; }
-  void SetPerspectivePoint2(TPoint value) { FPerspectivePoint2 = value; }
+  void SetPerspectivePoint2(TPoint value) { FPerspectivePoint2 = Clamped(value); }
+  // The size of the document the grid belongs to; a positive size pulls the stored
+  // vanishing points in to it.
+  void SetDocumentSize(int32_t width, int32_t height);
   int32_t PerspectiveSpacing() const { return FPerspectiveSpacing; }
   // Spacings below 10 pixels become 10.
   void SetPerspectiveSpacing(int32_t value);
 
 private:
+  TPoint Clamped(TPoint point) const;
+
   TZTKGridElements FElements;
   int32_t FGridSize = 15;
   TColorRGB8 FGridColor{127, 127, 127};
@@ -53,4 +60,11 @@ private:
   int32_t FPerspectiveSpacing = 100;
   TColorRGB8 FPerspectiveHColor{191, 191, 191};
   TColorRGB8 FPerspectiveVColor{127, 127, 127};
+  int32_t FDocumentWidth = 0;
+  int32_t FDocumentHeight = 0;
 };
+
+// Limits a vanishing point to the document grown on every side by four times its larger
+// side (at least 1024 pixels). The perspective fans are walked along their extent, so a
+// damaged point far away would stall every paint.
+TPoint ClampPerspectivePoint(TPoint point, int32_t width, int32_t height);

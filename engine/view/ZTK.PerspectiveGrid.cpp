@@ -54,10 +54,6 @@ float Slope(int64_t apexExtent, int64_t baseExtent) {
   return baseExtent == 0 ? 0.0f : float(apexExtent) / float(baseExtent);
 }
 
-int32_t ClampAxis(int32_t value, int32_t size, int64_t margin) {
-  return int32_t(std::clamp<int64_t>(value, -margin, int64_t(size) + margin));
-}
-
 }  // namespace
 
 TZTKPerspectiveFan HorizontalFan(TPoint p1, TPoint p2, int32_t width) {
@@ -70,11 +66,6 @@ TZTKPerspectiveFan VerticalFan(TPoint p1, TPoint p2, int32_t width) {
     return {p1, p2, {p2.X, p2.Y + length}, p1};
   }
   return {p1, {p2.X, p2.Y - length}, p2, p1};
-}
-
-TPoint ClampPerspectivePoint(TPoint point, int32_t width, int32_t height) {
-  const int64_t margin = std::max<int64_t>(4 * int64_t(std::max(width, height)), 1024);
-  return {ClampAxis(point.X, width, margin), ClampAxis(point.Y, height, margin)};
 }
 
 std::vector<int32_t> PerspectiveDepthSteps(int32_t depth, int32_t spacing) {

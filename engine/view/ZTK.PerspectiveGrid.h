@@ -27,11 +27,6 @@ TZTKPerspectiveFan HorizontalFan(TPoint p1, TPoint p2, int32_t width);
 // widths long, from p2 away from the row of p1.
 TZTKPerspectiveFan VerticalFan(TPoint p1, TPoint p2, int32_t width);
 
-// Limits a stored vanishing point to the document grown on every side by four times its
-// larger side (at least 1024 pixels). The fans are walked along their extent, so a damaged
-// point far away would stall every paint.
-TPoint ClampPerspectivePoint(TPoint point, int32_t width, int32_t height);
-
 // The depth steps k (1 .. depth) that get a depth line when a fan is depth rows deep: the
 // gaps shrink from about depth / 3.5 (at spacing 100) towards 3 near the apex. Computed from
 // gap to gap, so the cost follows the number of lines, not the depth.

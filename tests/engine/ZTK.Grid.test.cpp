@@ -1,6 +1,15 @@
 #include "engine/ZTK.Grid.h"
 
+#include "engine/ZTK.Document.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+}  // namespace
 
 TEST(ZTKGrid, StartsWithTheDefaults) {
   const TZTKGrid grid;
@@ -55,4 +64,33 @@ TEST(ZTKGrid, ElementsAreASet) {
   EXPECT_TRUE(grid.Elements().Contains(TZTKGridElement::Grid));
   EXPECT_TRUE(grid.Elements().Contains(TZTKGridElement::EPerspective));
   EXPECT_FALSE(grid.Elements().Contains(TZTKGridElement::Guides));
+}
+
+TEST(ZTKGrid, DamagedPointsAreClampedNearTheDocument) {
+  EXPECT_EQ(ClampPerspectivePoint({Max, Min}, 100, 50), (TPoint{1124, -1024}));
+  EXPECT_EQ(ClampPerspectivePoint({Min, Max}, 3000, 2000), (TPoint{-12000, 14000}));
+  EXPECT_EQ(ClampPerspectivePoint({100, 255}, 16, 16), (TPoint{100, 255}));
+}
+
+TEST(ZTKGrid, PointsAreClampedWhenSetAndWhenTheDocumentShrinks) {
+  TZTKDocument document(nullptr, 3000, 2000, 72, TZTKColorMode::RGB8);
+  TZTKGrid& grid = document.Grid();
+  grid.SetPerspectivePoint1({Max, Min});
+  grid.SetPerspectivePoint2({-5000, 9000});
+  EXPECT_EQ(grid.PerspectivePoint1(), (TPoint{15000, -12000}));
+  EXPECT_EQ(grid.PerspectivePoint2(), (TPoint{-5000, 9000}));
+  document.Adjust(100, 50, 72, TZTKColorMode::RGB8);
+  EXPECT_EQ(grid.PerspectivePoint1(), (TPoint{1124, -1024}));
+  EXPECT_EQ(grid.PerspectivePoint2(), (TPoint{-1024, 1074}));
+  // Growing the document again does not bring back what was cut off.
+  document.Adjust(3000, 2000, 72, TZTKColorMode::RGB8);
+  EXPECT_EQ(grid.PerspectivePoint1(), (TPoint{1124, -1024}));
+}
+
+TEST(ZTKGrid, PointsOfAGridWithoutADocumentSizeAreKept) {
+  TZTKDocument document;
+  document.Grid().SetPerspectivePoint1({Max, 20000});
+  EXPECT_EQ(document.Grid().PerspectivePoint1(), (TPoint{Max, 20000}));
+  document.Adjust(8000, 8000, 72, TZTKColorMode::RGB8);
+  EXPECT_EQ(document.Grid().PerspectivePoint1(), (TPoint{40000, 20000}));
 }

@@ -1,5 +1,7 @@
 #include "engine/view/ZTK.PerspectiveGrid.h"
 
+#include "engine/ZTK.Grid.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,13 +118,6 @@ TEST(ZTKPerspectiveGrid, VerticalFanIsTheHorizontalOneTurned) {
   EXPECT_EQ(firstDown, (TDocSegment{0, 300, 500, 350}));
   const TDocSegment& firstUp = segments[steps.size() + 3];
   EXPECT_EQ(firstUp, (TDocSegment{0, 300, 500, 250}));
-}
-
-TEST(ZTKPerspectiveGrid, DamagedPointsAreClampedNearTheDocument) {
-  constexpr int32_t Max = std::numeric_limits<int32_t>::max(), Min = std::numeric_limits<int32_t>::min();
-  EXPECT_EQ(ClampPerspectivePoint({Max, Min}, 100, 50), (TPoint{1124, -1024}));
-  EXPECT_EQ(ClampPerspectivePoint({Min, Max}, 3000, 2000), (TPoint{-12000, 14000}));
-  EXPECT_EQ(ClampPerspectivePoint({100, 255}, 16, 16), (TPoint{100, 255}));
 }
 
 TEST(ZTKPerspectiveGrid, FanOfClampedDamagedPointsStaysSmall) {
