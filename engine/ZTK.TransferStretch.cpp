@@ -131,6 +131,7 @@ public:
     if (int64_t(plan.Block.Width()) >= SparseReduction * int64_t(plan.Cols.size())) {
       FWindow.emplace(*src.TileManager(), plan.Block);
       FBases.resize(std::size_t(FWindow->Columns()));
+      FAheadBases.resize(FBases.size());
       for (const int32_t c : plan.Cols) {
         FTile.push_back(FWindow->ColumnOf(c));
         FOffset.push_back((c & (ZTKTileSize - 1)) * FBpp);
@@ -146,20 +147,28 @@ public:
     }
   }
 
-  // Asks the memory for the sampled span of source row y ahead of its fetch.
-  void Prefetch(int32_t y) {
+  // Asks the memory for the lines of the next sampled source row not yet asked for, so
+  // that several rows are on their way while earlier ones are combined: a reduction reads
+  // a few pixels from many tiles, and waiting for each row in turn would dominate.
+  void PrefetchNext() {
     if (!FWindow) {
       return;
     }
-    FWindow->RowBases(y, FBases.data());
-    const int32_t first = (FPlan.Cols.front() & (ZTKTileSize - 1)) * FBpp;
-    const int32_t last = (FPlan.Cols.back() & (ZTKTileSize - 1)) * FBpp;
-    const int32_t columns = int32_t(FBases.size());
-    for (int32_t k = 0; k < columns; ++k) {
-      const int32_t from = k == 0 ? first : 0;
-      const int32_t to = k == columns - 1 ? last : ZTKTileSize * FBpp - 1;
-      for (int32_t b = from; b <= to; b += 64) {
-        __builtin_prefetch(FBases[std::size_t(k)] + b);
+    const std::size_t rowCount = FPlan.Rows.size();
+    while (FAhead < rowCount && FPlan.Rows[FAhead] == FAsked) {
+      ++FAhead;
+    }
+    if (FAhead == rowCount) {
+      return;
+    }
+    FAsked = FPlan.Rows[FAhead];
+    FWindow->RowBases(FAsked, FAheadBases.data());
+    uintptr_t line = 0;
+    for (std::size_t i = 0; i < FTile.size(); ++i) {
+      const uint8_t* at = FAheadBases[std::size_t(FTile[i])] + FOffset[i];
+      if (uintptr_t(at) / CacheLine != line) {
+        line = uintptr_t(at) / CacheLine;
+        __builtin_prefetch(at, 0, 3);
       }
     }
   }
@@ -177,6 +186,7 @@ public:
 private:
   // Reading in place, with the next row asked for ahead, pays from this reduction on.
   static constexpr int64_t SparseReduction = 2;
+  static constexpr uintptr_t CacheLine = 64;
 
   const TStretchPlan& FPlan;
   int FBpp;
@@ -184,9 +194,16 @@ private:
   std::optional<TZTKTileWindow> FWindow;
   std::optional<TZTKPixelBlock> FBlock;
   std::vector<const uint8_t*> FBases;
+  std::vector<const uint8_t*> FAheadBases;
+  // The next plan row to ask for and the source row asked for last.
+  std::size_t FAhead = 0;
+  int32_t FAsked = -1;
   std::vector<int32_t> FTile;
   std::vector<int32_t> FOffset;
 };
+
+// How many sampled source rows are asked for ahead of the one being fetched.
+constexpr int32_t RowsAhead = 4;
 
 // Combines every clip row with its destination row; a source row is rebuilt only when the
 // sampled row changes, so magnified rows are fetched once.
@@ -194,17 +211,16 @@ template <class TDstRow>
 void CombineRows(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineEvent combine,
                  TDstRow dstRow) {
   TSampledRows rows(plan, src);
+  for (int32_t k = 0; k < RowsAhead; ++k) {
+    rows.PrefetchNext();
+  }
   const uint32_t count = uint32_t(plan.Cols.size());
   TZTKPixelBlock row(int32_t(count), 1, src.Bpp());
   int32_t fetched = -1;
   for (std::size_t j = 0; j < plan.Rows.size(); ++j) {
     if (plan.Rows[j] != fetched) {
       fetched = plan.Rows[j];
-      const auto next =
-          std::upper_bound(plan.Rows.begin() + std::ptrdiff_t(j), plan.Rows.end(), fetched);
-      if (next != plan.Rows.end()) {
-        rows.Prefetch(*next);
-      }
+      rows.PrefetchNext();
       rows.Fetch(fetched, row.Bits());
     }
     combine(row.Bits(), dstRow(int32_t(j)), count, src.RealAlpha(), nullptr);
