@@ -10,13 +10,30 @@
 namespace {
 
 constexpr int32_t PieceSize = 128;
+// Rows of pieces per band of a strong reduction: a band's tiles are locked together, and a
+// tile row that two bands share is locked by both.
+constexpr int64_t BandPieces = 4;
 
 // Runs on worker threads; each piece writes only its own rectangle of dst.
 template <class TDst>
 void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferParams& params,
                     TZTKParallelMode mode) {
   const TSize clipSize = GetStretchClipSize(params.SrcRect, params.DstRect);
-  TZTKParallel::ForEachClip(params.DstClip, clipSize, mode, [&](const TRect& piece) {
+  const TRect& clip = params.DstClip;
+  if (IsStrongReduction(params) && !src.Empty()) {
+    // The pieces of a strong reduction are small and would each lock their few tiles; the
+    // pieces of one band share the band's.
+    const int64_t height = clipSize.cy * BandPieces;
+    for (int64_t top = clip.Top; top < clip.Bottom; top += height) {
+      const TRect rows{clip.Left, int32_t(top), clip.Right,
+                       int32_t(std::min<int64_t>(clip.Bottom, top + height))};
+      const TZTKStretchBand band(params, rows, dst.BoundsRect(), src);
+      TZTKParallel::ForEachClip(rows, clipSize, mode,
+                                [&](const TRect& piece) { band.Transfer(dst, piece); });
+    }
+    return;
+  }
+  TZTKParallel::ForEachClip(clip, clipSize, mode, [&](const TRect& piece) {
     TZTKStretchTransferParams own = params;
     own.DstClip = piece;
     Transfer(dst, src, own);

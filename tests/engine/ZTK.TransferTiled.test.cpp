@@ -66,6 +66,10 @@ std::vector<uint32_t> Pixels(TZTKBitmap& bitmap) {
   return pixels;
 }
 
+struct TSizeF {
+  double X, Y;
+};
+
 // Where two images of the given width first differ, as "x,y", or empty when they are equal.
 std::string FirstDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int32_t width) {
   const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
@@ -151,13 +155,16 @@ TEST_F(TransferTiled, EveryScaleMatchesThePixelByPixelReference) {
   TZTKBitmap src;
   MakeTagged(src, SrcWidth, SrcHeight);
   const TRect srcRects[] = {{13, 9, 314, 190}, {-21, -6, 340, 203}};
-  for (const double scale : {0.1, 0.33, 0.5, 1.0, 2.5, 8.0}) {
+  // Equal scales on both axes, and a width reduced while the height is enlarged and back.
+  const TSizeF scales[] = {{0.1, 0.1}, {0.33, 0.33}, {0.5, 0.5}, {1, 1},
+                           {2.5, 2.5}, {8, 8},       {0.1, 2.5}, {2.5, 0.33}};
+  for (const TSizeF& scale : scales) {
     for (const TRect& s : srcRects) {
       for (const bool truncate : {true, false}) {
-        SCOPED_TRACE(::testing::Message() << "scale " << scale << ", source " << s.Left << ","
-                                          << s.Top << ", truncate " << truncate);
-        const TRect dstRect{-5, 3, -5 + int32_t(std::lround(s.Width() * scale)),
-                            3 + int32_t(std::lround(s.Height() * scale))};
+        SCOPED_TRACE(::testing::Message() << "scale " << scale.X << " x " << scale.Y << ", source "
+                                          << s.Left << "," << s.Top << ", truncate " << truncate);
+        const TRect dstRect{-5, 3, -5 + int32_t(std::lround(s.Width() * scale.X)),
+                            3 + int32_t(std::lround(s.Height() * scale.Y))};
         const TZTKStretchTransferParams params{dstRect, {2, 1, 250, 170}, s, CopyLine4, truncate};
         const std::vector<uint32_t> expected = ReferenceStretch(params, {SrcWidth, SrcHeight}, Width, Height);
         for (TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
