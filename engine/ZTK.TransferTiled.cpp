@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t PieceSize = 128;
 // Rows of pieces per band of a strong reduction: a band's tiles are locked together, and a
 // tile row that two bands share is locked by both.
-constexpr int64_t BandPieces = 4;
+constexpr int32_t BandPieces = 4;
 
 // Runs on worker threads; each piece writes only its own rectangle of dst.
 template <class TDst>
@@ -22,15 +22,24 @@ void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferP
   const TRect& clip = params.DstClip;
   if (IsStrongReduction(params) && !src.Empty()) {
     // The pieces of a strong reduction are small and would each lock their few tiles; the
-    // pieces of one band share the band's.
-    const int64_t height = clipSize.cy * BandPieces;
-    for (int64_t top = clip.Top; top < clip.Bottom; top += height) {
-      const TRect rows{clip.Left, int32_t(top), clip.Right,
-                       int32_t(std::min<int64_t>(clip.Bottom, top + height))};
+    // pieces of one band share the band's. Bands run side by side too, so that one band's
+    // locking overlaps others' pieces.
+    const TRect area = IntersectRect(IntersectRect(clip, dst.BoundsRect()), params.DstRect);
+    if (area.IsEmpty()) {
+      return;
+    }
+    // The pieces' grid starts at the clip's corner.
+    auto gridLine = [](int32_t from, int32_t at, int32_t step) {
+      return int32_t(from + (int64_t(at) - from) / step * step);
+    };
+    const TRect grid{gridLine(clip.Left, area.Left, clipSize.cx),
+                     gridLine(clip.Top, area.Top, clipSize.cy), area.Right, area.Bottom};
+    const TSize bandSize{grid.Width(), clipSize.cy * BandPieces};
+    TZTKParallel::ForEachClip(grid, bandSize, mode, [&](const TRect& rows) {
       const TZTKStretchBand band(params, rows, dst.BoundsRect(), src);
       TZTKParallel::ForEachClip(rows, clipSize, mode,
                                 [&](const TRect& piece) { band.Transfer(dst, piece); });
-    }
+    });
     return;
   }
   TZTKParallel::ForEachClip(clip, clipSize, mode, [&](const TRect& piece) {
