@@ -338,18 +338,18 @@ bool IsStrongReduction(const TZTKStretchTransferParams& params) {
          SparseReduction * (int64_t(params.DstRect.Right) - params.DstRect.Left);
 }
 
-TZTKStretchBand::TZTKStretchBand(const TZTKStretchTransferParams& params, const TRect& band,
-                                 const TRect& dstBounds, const TZTKBitmap& src)
+TZTKStretchGroup::TZTKStretchGroup(const TZTKStretchTransferParams& params, const TRect& area,
+                                   const TRect& dstBounds, const TZTKBitmap& src)
     : FCombine(params.CombineCallBack) {
   TStretchPlan plan;
-  if (PlanStretch(params, IntersectRect(IntersectRect(band, dstBounds), params.DstRect), src, plan)) {
+  if (PlanStretch(params, IntersectRect(IntersectRect(area, dstBounds), params.DstRect), src, plan)) {
     FSource = std::make_unique<const TZTKSparseSource>(std::move(plan), src);
   }
 }
 
-TZTKStretchBand::~TZTKStretchBand() = default;
+TZTKStretchGroup::~TZTKStretchGroup() = default;
 
-void TZTKStretchBand::Transfer(TZTKBackBuffer& dst, const TRect& piece) const {
+void TZTKStretchGroup::Transfer(TZTKBackBuffer& dst, const TRect& piece) const {
   const TRect part = FSource ? IntersectRect(piece, FSource->Clip()) : TRect{};
   if (part.IsEmpty()) {
     return;
@@ -359,7 +359,7 @@ void TZTKStretchBand::Transfer(TZTKBackBuffer& dst, const TRect& piece) const {
   FSource->Combine(part, FCombine, [origin, stride](int32_t j) { return origin + j * stride; });
 }
 
-void TZTKStretchBand::Transfer(TZTKBitmap& dst, const TRect& piece) const {
+void TZTKStretchGroup::Transfer(TZTKBitmap& dst, const TRect& piece) const {
   const TRect part = FSource ? IntersectRect(piece, FSource->Clip()) : TRect{};
   if (part.IsEmpty()) {
     return;

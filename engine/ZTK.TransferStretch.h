@@ -45,24 +45,24 @@ TRect ClipToSource(const TRect& clip, const TRect& dstRect, const TRect& srcRect
 // copied out with the pixels between them.
 bool IsStrongReduction(const TZTKStretchTransferParams& params);
 
-// A band of destination rows of a strong reduction, planned once for all the pieces cut from
-// it: its source tiles are locked once rather than for each piece. Transferring a piece gives
-// what Transfer gives with that piece as DstClip; pieces may be transferred on several
-// threads at once.
-class TZTKStretchBand {
+// A group of neighbouring pieces of a strong reduction, planned once for all of them: its
+// source tiles are locked once rather than for each piece. Transferring a piece gives what
+// Transfer gives with that piece as DstClip; pieces may be transferred on several threads at
+// once.
+class TZTKStretchGroup {
 public:
-  // band is cut to dstBounds and params.DstRect; src must outlive the band.
-  TZTKStretchBand(const TZTKStretchTransferParams& params, const TRect& band,
-                  const TRect& dstBounds, const TZTKBitmap& src);
-  ~TZTKStretchBand();
-  TZTKStretchBand(const TZTKStretchBand&) = delete;
-  TZTKStretchBand& operator=(const TZTKStretchBand&) = delete;
+  // area is cut to dstBounds and params.DstRect; src must outlive the group.
+  TZTKStretchGroup(const TZTKStretchTransferParams& params, const TRect& area,
+                   const TRect& dstBounds, const TZTKBitmap& src);
+  ~TZTKStretchGroup();
+  TZTKStretchGroup(const TZTKStretchGroup&) = delete;
+  TZTKStretchGroup& operator=(const TZTKStretchGroup&) = delete;
 
   void Transfer(TZTKBackBuffer& dst, const TRect& piece) const;
   void Transfer(TZTKBitmap& dst, const TRect& piece) const;
 
 private:
   TLineCombineEvent FCombine;
-  // None when the band produces nothing.
+  // None when the group produces nothing.
   std::unique_ptr<const TZTKSparseSource> FSource;
 };

@@ -10,9 +10,10 @@
 namespace {
 
 constexpr int32_t PieceSize = 128;
-// Rows of pieces per band of a strong reduction: a band's tiles are locked together, and a
-// tile row that two bands share is locked by both.
-constexpr int32_t BandPieces = 4;
+// Pieces per side of a group of a strong reduction: a group's tiles are locked together,
+// and a tile that two groups share is locked by both. Groups of 4 x 4 pieces span about
+// 512 x 512 source pixels, so that each thread holds about a hundred tiles.
+constexpr int32_t GroupPieces = 4;
 
 // Runs on worker threads; each piece writes only its own rectangle of dst.
 template <class TDst>
@@ -22,8 +23,8 @@ void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferP
   const TRect& clip = params.DstClip;
   if (IsStrongReduction(params) && !src.Empty()) {
     // The pieces of a strong reduction are small and would each lock their few tiles; the
-    // pieces of one band share the band's. Bands run side by side too, so that one band's
-    // locking overlaps others' pieces.
+    // pieces of one group share the group's. Groups run side by side too, so that one
+    // group's locking overlaps other groups' pieces.
     const TRect area = IntersectRect(IntersectRect(clip, dst.BoundsRect()), params.DstRect);
     if (area.IsEmpty()) {
       return;
@@ -34,11 +35,11 @@ void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferP
     };
     const TRect grid{gridLine(clip.Left, area.Left, clipSize.cx),
                      gridLine(clip.Top, area.Top, clipSize.cy), area.Right, area.Bottom};
-    const TSize bandSize{grid.Width(), clipSize.cy * BandPieces};
-    TZTKParallel::ForEachClip(grid, bandSize, mode, [&](const TRect& rows) {
-      const TZTKStretchBand band(params, rows, dst.BoundsRect(), src);
-      TZTKParallel::ForEachClip(rows, clipSize, mode,
-                                [&](const TRect& piece) { band.Transfer(dst, piece); });
+    const TSize groupSize{clipSize.cx * GroupPieces, clipSize.cy * GroupPieces};
+    TZTKParallel::ForEachClip(grid, groupSize, mode, [&](const TRect& pieces) {
+      const TZTKStretchGroup group(params, pieces, dst.BoundsRect(), src);
+      TZTKParallel::ForEachClip(pieces, clipSize, mode,
+                                [&](const TRect& piece) { group.Transfer(dst, piece); });
     });
     return;
   }
