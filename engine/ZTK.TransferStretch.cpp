@@ -201,6 +201,10 @@ public:
     const std::size_t count = std::size_t(rect.Width());
     const std::size_t top = std::size_t(rect.Top - FPlan.Clip.Top);
     const std::size_t bottom = std::size_t(rect.Bottom - FPlan.Clip.Top);
+    // The last rows ask ahead for the first ones of the piece to the right, which a caller
+    // cutting pieces from this source likely combines next.
+    const std::size_t next = first + count;
+    const std::size_t nextCount = std::min(count, FPlan.Cols.size() - next);
     std::vector<uint8_t> row(count * std::size_t(FBpp));
     for (std::size_t j = top; j < std::min(bottom, top + RowsAhead); ++j) {
       Prefetch(j, first, count);
@@ -208,6 +212,8 @@ public:
     for (std::size_t j = top; j < bottom; ++j) {
       if (j + RowsAhead < bottom) {
         Prefetch(j + RowsAhead, first, count);
+      } else if (j + RowsAhead - bottom < bottom - top) {
+        Prefetch(top + j + RowsAhead - bottom, next, nextCount);
       }
       if (j == top || FPlan.Rows[j] != FPlan.Rows[j - 1]) {
         FFetch(RowBases(j), FTile.data() + first, FOffset.data() + first, count, row.data());
