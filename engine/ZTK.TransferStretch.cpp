@@ -347,8 +347,9 @@ bool IsStrongReduction(const TZTKStretchTransferParams& params) {
 TZTKStretchGroup::TZTKStretchGroup(const TZTKStretchTransferParams& params, const TRect& area,
                                    const TRect& dstBounds, const TZTKBitmap& src)
     : FCombine(params.CombineCallBack) {
+  const TRect clip = IntersectRect(IntersectRect(area, dstBounds), params.DstRect);
   TStretchPlan plan;
-  if (PlanStretch(params, IntersectRect(IntersectRect(area, dstBounds), params.DstRect), src, plan)) {
+  if (PlanStretch(params, clip, src, plan)) {
     FSource = std::make_unique<const TZTKSparseSource>(std::move(plan), src);
   }
 }

@@ -41,8 +41,8 @@ bool IsOneToOne(const TZTKStretchTransferParams& params);
 TRect ClipToSource(const TRect& clip, const TRect& dstRect, const TRect& srcRect,
                    const TRect& srcBounds);
 
-// More than halving the width: the sampled pixels are read in place from the source tiles rather than
-// copied out with the pixels between them.
+// More than halving the width: the sampled pixels are read in place from the source tiles
+// rather than copied out with the pixels between them.
 bool IsStrongReduction(const TZTKStretchTransferParams& params);
 
 // A group of neighbouring pieces of a strong reduction, planned once for all of them: its

@@ -28,13 +28,14 @@ int64_t ReferenceSource(int64_t d, int64_t dstStart, int64_t dstEnd, int64_t src
   if (dw == 1) {
     return (srcStart + srcEnd - 1) / 2;
   }
-  const float factor = truncate ? float(double(sw) / double(dw)) : float(double(sw - 1) / double(dw - 1));
+  const float factor =
+      truncate ? float(double(sw) / double(dw)) : float(double(sw - 1) / double(dw - 1));
   const double v = double(srcStart) + double(d - dstStart) * double(factor);
   return int64_t(truncate ? std::trunc(v) : std::nearbyint(v));
 }
 
-// What a stretch of a tagged src x src bitmap leaves in a width x height destination that
-// was Untouched: pixel by pixel, the tag of its source inside clip, else Untouched.
+// What a stretch of a tagged bitmap of size src leaves in a width x height destination that
+// was Untouched: pixel by pixel, the tag of its source inside the clip, else Untouched.
 std::vector<uint32_t> ReferenceStretch(const TZTKStretchTransferParams& params, TSize src,
                                        int32_t width, int32_t height) {
   const TRect& d = params.DstRect;
@@ -44,8 +45,9 @@ std::vector<uint32_t> ReferenceStretch(const TZTKStretchTransferParams& params, 
        y < std::min({height, d.Bottom, params.DstClip.Bottom}); ++y) {
     for (int32_t x = std::max({0, d.Left, params.DstClip.Left});
          x < std::min({width, d.Right, params.DstClip.Right}); ++x) {
-      const int64_t sx = ReferenceSource(x, d.Left, d.Right, s.Left, s.Right, params.StretchTruncate);
-      const int64_t sy = ReferenceSource(y, d.Top, d.Bottom, s.Top, s.Bottom, params.StretchTruncate);
+      const bool truncate = params.StretchTruncate;
+      const int64_t sx = ReferenceSource(x, d.Left, d.Right, s.Left, s.Right, truncate);
+      const int64_t sy = ReferenceSource(y, d.Top, d.Bottom, s.Top, s.Bottom, truncate);
       if (sx >= 0 && sx < src.cx && sy >= 0 && sy < src.cy) {
         pixels[std::size_t(y) * width + x] = Tag(int32_t(sx), int32_t(sy));
       }
@@ -71,7 +73,8 @@ struct TSizeF {
 };
 
 // Where two images of the given width first differ, as "x,y", or empty when they are equal.
-std::string FirstDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int32_t width) {
+std::string FirstDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b,
+                            int32_t width) {
   const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
   if (at.first == a.end()) {
     return {};
@@ -166,8 +169,10 @@ TEST_F(TransferTiled, EveryScaleMatchesThePixelByPixelReference) {
         const TRect dstRect{-5, 3, -5 + int32_t(std::lround(s.Width() * scale.X)),
                             3 + int32_t(std::lround(s.Height() * scale.Y))};
         const TZTKStretchTransferParams params{dstRect, {2, 1, 250, 170}, s, CopyLine4, truncate};
-        const std::vector<uint32_t> expected = ReferenceStretch(params, {SrcWidth, SrcHeight}, Width, Height);
-        for (TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+        const std::vector<uint32_t> expected =
+            ReferenceStretch(params, {SrcWidth, SrcHeight}, Width, Height);
+        for (TZTKParallelMode mode :
+             {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
           TZTKBackBuffer buffer;
           MakeUntouched(buffer, Width, Height);
           StretchTransferTiled(buffer, src, params, mode);
