@@ -11,7 +11,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -119,95 +118,152 @@ TFetchRow FetchRowFor(int bpp) {
   }
 }
 
-// The sampled pixels of the plan's source rows. A dense sampling copies the source block
-// with one read, which streams through memory; a sparse one (a reduction) reads the sampled
-// pixels in place from the tiles, each locked once, instead of copying all pixels between.
-class TSampledRows {
-public:
-  TSampledRows(const TStretchPlan& plan, const TZTKBitmap& src)
-      : FPlan(plan), FBpp(src.Bpp()), FFetch(FetchRowFor(src.Bpp())) {
-    FTile.reserve(plan.Cols.size());
-    FOffset.reserve(plan.Cols.size());
-    if (int64_t(plan.Block.Width()) >= SparseReduction * int64_t(plan.Cols.size())) {
-      FWindow.emplace(*src.TileManager(), plan.Block);
-      FBases.resize(std::size_t(FWindow->Columns()));
-      for (const int32_t c : plan.Cols) {
-        FTile.push_back(FWindow->ColumnOf(c));
-        FOffset.push_back((c & (ZTKTileSize - 1)) * FBpp);
-      }
-    } else {
-      FBlock.emplace(plan.Block.Width(), plan.Block.Height(), FBpp);
-      FBlock->Read(src, plan.Block.Left, plan.Block.Top);
-      FBases.resize(1);
-      for (const int32_t c : plan.Cols) {
-        FTile.push_back(0);
-        FOffset.push_back((c - plan.Block.Left) * FBpp);
-      }
-    }
-  }
+// Reading the sampled pixels in place, instead of copying the block between them, pays
+// from this reduction on.
+constexpr int64_t SparseReduction = 2;
 
-  // Asks the memory for the sampled span of source row y ahead of its fetch.
-  void Prefetch(int32_t y) {
-    if (!FWindow) {
-      return;
-    }
-    FWindow->RowBases(y, FBases.data());
-    const int32_t first = (FPlan.Cols.front() & (ZTKTileSize - 1)) * FBpp;
-    const int32_t last = (FPlan.Cols.back() & (ZTKTileSize - 1)) * FBpp;
-    const int32_t columns = int32_t(FBases.size());
-    for (int32_t k = 0; k < columns; ++k) {
-      const int32_t from = k == 0 ? first : 0;
-      const int32_t to = k == columns - 1 ? last : ZTKTileSize * FBpp - 1;
-      for (int32_t b = from; b <= to; b += 64) {
-        __builtin_prefetch(FBases[std::size_t(k)] + b);
-      }
-    }
-  }
+bool IsSparse(const TStretchPlan& plan) {
+  return int64_t(plan.Block.Width()) >= SparseReduction * int64_t(plan.Cols.size());
+}
 
-  // Copies the sampled pixels of source row y to out.
-  void Fetch(int32_t y, uint8_t* out) {
-    if (FWindow) {
-      FWindow->RowBases(y, FBases.data());
-    } else {
-      FBases[0] = FBlock->Row(y - FPlan.Block.Top);
-    }
-    FFetch(FBases.data(), FTile.data(), FOffset.data(), FTile.size(), out);
-  }
-
-private:
-  // Reading in place, with the next row asked for ahead, pays from this reduction on.
-  static constexpr int64_t SparseReduction = 2;
-
-  const TStretchPlan& FPlan;
-  int FBpp;
-  TFetchRow FFetch;
-  std::optional<TZTKTileWindow> FWindow;
-  std::optional<TZTKPixelBlock> FBlock;
-  std::vector<const uint8_t*> FBases;
-  std::vector<int32_t> FTile;
-  std::vector<int32_t> FOffset;
-};
-
-// Combines every clip row with its destination row; a source row is rebuilt only when the
-// sampled row changes, so magnified rows are fetched once.
+// A mild reduction or an enlargement: the source block is copied with one read, which
+// streams through memory, and a row is gathered from it only when the sampled row changes,
+// so magnified rows are gathered once.
 template <class TDstRow>
-void CombineRows(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineEvent combine,
-                 TDstRow dstRow) {
-  TSampledRows rows(plan, src);
+void CombineDense(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineEvent combine,
+                  TDstRow dstRow) {
+  const int bpp = src.Bpp();
+  TZTKPixelBlock block(plan.Block.Width(), plan.Block.Height(), bpp);
+  block.Read(src, plan.Block.Left, plan.Block.Top);
+  const std::vector<int32_t> tile(plan.Cols.size(), 0);
+  std::vector<int32_t> offset;
+  offset.reserve(plan.Cols.size());
+  for (const int32_t c : plan.Cols) {
+    offset.push_back((c - plan.Block.Left) * bpp);
+  }
+  const TFetchRow fetch = FetchRowFor(bpp);
   const uint32_t count = uint32_t(plan.Cols.size());
-  TZTKPixelBlock row(int32_t(count), 1, src.Bpp());
+  TZTKPixelBlock row(int32_t(count), 1, bpp);
   int32_t fetched = -1;
   for (std::size_t j = 0; j < plan.Rows.size(); ++j) {
     if (plan.Rows[j] != fetched) {
       fetched = plan.Rows[j];
-      const auto next =
-          std::upper_bound(plan.Rows.begin() + std::ptrdiff_t(j), plan.Rows.end(), fetched);
-      if (next != plan.Rows.end()) {
-        rows.Prefetch(*next);
-      }
-      rows.Fetch(fetched, row.Bits());
+      const uint8_t* base = block.Row(fetched - plan.Block.Top);
+      fetch(&base, tile.data(), offset.data(), count, row.Bits());
     }
     combine(row.Bits(), dstRow(int32_t(j)), count, src.RealAlpha(), nullptr);
+  }
+}
+
+// Asks the memory for the line holding at. Written out because GCC drops the builtin's
+// prefetches from loops that do nothing else.
+inline void PrefetchLine(const uint8_t* at) {
+  asm volatile("prefetcht0 %0" : : "m"(*at));
+}
+
+// How many sampled source rows are asked for ahead of the one being gathered.
+constexpr std::size_t RowsAhead = 4;
+constexpr uintptr_t CacheLine = 64;
+
+}  // namespace
+
+// The sampled source of a strong reduction, read in place from the tiles: those under the
+// plan are locked once for every part combined from it, and the address of each sampled row
+// in each tile column is worked out once. Parts may be combined on several threads at once.
+class TZTKSparseSource {
+public:
+  TZTKSparseSource(TStretchPlan plan, const TZTKBitmap& src)
+      : FPlan(std::move(plan)),
+        FBpp(src.Bpp()),
+        FAlpha(src.RealAlpha()),
+        FFetch(FetchRowFor(FBpp)),
+        FWindow(*src.TileManager(), FPlan.Block) {
+    const std::size_t columns = std::size_t(FWindow.Columns());
+    FTile.reserve(FPlan.Cols.size());
+    FOffset.reserve(FPlan.Cols.size());
+    for (const int32_t c : FPlan.Cols) {
+      FTile.push_back(FWindow.ColumnOf(c));
+      FOffset.push_back((c & (ZTKTileSize - 1)) * FBpp);
+    }
+    FBases.resize(FPlan.Rows.size() * columns);
+    for (std::size_t j = 0; j < FPlan.Rows.size(); ++j) {
+      FWindow.RowBases(FPlan.Rows[j], FBases.data() + j * columns);
+    }
+  }
+
+  const TRect& Clip() const { return FPlan.Clip; }
+
+  // Combines the part of the plan's clip inside rect (which must lie inside it) with the
+  // destination, clip row j of it at dstRow(j).
+  template <class TDstRow>
+  void Combine(const TRect& rect, TLineCombineEvent combine, TDstRow dstRow) const {
+    const std::size_t first = std::size_t(rect.Left - FPlan.Clip.Left);
+    const std::size_t count = std::size_t(rect.Width());
+    const std::size_t top = std::size_t(rect.Top - FPlan.Clip.Top);
+    const std::size_t bottom = std::size_t(rect.Bottom - FPlan.Clip.Top);
+    // The last rows ask ahead for the first ones of the piece to the right, which a caller
+    // cutting pieces from this source likely combines next.
+    const std::size_t next = first + count;
+    const std::size_t nextCount = std::min(count, FPlan.Cols.size() - next);
+    std::vector<uint8_t> row(count * std::size_t(FBpp));
+    for (std::size_t j = top; j < std::min(bottom, top + RowsAhead); ++j) {
+      Prefetch(j, first, count);
+    }
+    for (std::size_t j = top; j < bottom; ++j) {
+      if (j + RowsAhead < bottom) {
+        Prefetch(j + RowsAhead, first, count);
+      } else if (j + RowsAhead - bottom < bottom - top) {
+        Prefetch(top + j + RowsAhead - bottom, next, nextCount);
+      }
+      if (j == top || FPlan.Rows[j] != FPlan.Rows[j - 1]) {
+        FFetch(RowBases(j), FTile.data() + first, FOffset.data() + first, count, row.data());
+      }
+      combine(row.data(), dstRow(int32_t(j)), uint32_t(count), FAlpha, nullptr);
+    }
+  }
+
+private:
+  const uint8_t* const* RowBases(std::size_t j) const {
+    return FBases.data() + j * std::size_t(FWindow.Columns());
+  }
+
+  // Asks the memory for the lines of clip row j's sampled pixels from column first on, so
+  // that several rows are on their way while earlier ones are combined: a reduction reads
+  // a few pixels from many tiles, and waiting for each row in turn would dominate.
+  void Prefetch(std::size_t j, std::size_t first, std::size_t count) const {
+    const uint8_t* const* bases = RowBases(j);
+    uintptr_t line = 0;
+    for (std::size_t i = first; i < first + count; ++i) {
+      const uint8_t* at = bases[FTile[i]] + FOffset[i];
+      if (uintptr_t(at) / CacheLine != line) {
+        line = uintptr_t(at) / CacheLine;
+        PrefetchLine(at);
+      }
+    }
+  }
+
+  TStretchPlan FPlan;
+  int FBpp;
+  uint16_t FAlpha;
+  TFetchRow FFetch;
+  TZTKTileWindow FWindow;
+  std::vector<int32_t> FTile;
+  std::vector<int32_t> FOffset;
+  // The addresses of clip row j's source row, one per tile column, from j * Columns() on.
+  std::vector<const uint8_t*> FBases;
+};
+
+namespace {
+
+// Combines every clip row of the plan with its destination row.
+template <class TDstRow>
+void CombineRows(TStretchPlan plan, const TZTKBitmap& src, TLineCombineEvent combine,
+                 TDstRow dstRow) {
+  if (IsSparse(plan)) {
+    const TZTKSparseSource source(std::move(plan), src);
+    source.Combine(source.Clip(), combine, dstRow);
+  } else {
+    CombineDense(plan, src, combine, dstRow);
   }
 }
 
@@ -259,7 +315,8 @@ void StretchTransfer(TZTKBackBuffer& dst, const TZTKStretchTransferParams& param
   const TPoint at = position(plan.Clip);
   const std::ptrdiff_t stride = std::ptrdiff_t(dst.Width()) * dst.Bpp();
   uint8_t* origin = dst.GetPixelPtr(at.X, at.Y);
-  CombineRows(plan, src, combine, [origin, stride](int32_t j) { return origin + j * stride; });
+  CombineRows(std::move(plan), src, combine,
+              [origin, stride](int32_t j) { return origin + j * stride; });
 }
 
 void StretchTransfer(TZTKBitmap& dst, const TZTKStretchTransferParams& params, TRect clip,
@@ -275,8 +332,48 @@ void StretchTransfer(TZTKBitmap& dst, const TZTKStretchTransferParams& params, T
   if (!PlanStretch(params, clip, src, plan)) {
     return;
   }
-  TZTKPixelBlock to(plan.Clip.Width(), plan.Clip.Height(), dst.Bpp());
-  to.Read(dst, plan.Clip.Left, plan.Clip.Top);
-  CombineRows(plan, src, combine, [&to](int32_t j) { return to.Row(j); });
-  to.Write(dst, plan.Clip.Left, plan.Clip.Top);
+  const TRect at = plan.Clip;
+  TZTKPixelBlock to(at.Width(), at.Height(), dst.Bpp());
+  to.Read(dst, at.Left, at.Top);
+  CombineRows(std::move(plan), src, combine, [&to](int32_t j) { return to.Row(j); });
+  to.Write(dst, at.Left, at.Top);
+}
+
+bool IsStrongReduction(const TZTKStretchTransferParams& params) {
+  return int64_t(params.SrcRect.Right) - params.SrcRect.Left >
+         SparseReduction * (int64_t(params.DstRect.Right) - params.DstRect.Left);
+}
+
+TZTKStretchGroup::TZTKStretchGroup(const TZTKStretchTransferParams& params, const TRect& area,
+                                   const TRect& dstBounds, const TZTKBitmap& src)
+    : FCombine(params.CombineCallBack) {
+  const TRect clip = IntersectRect(IntersectRect(area, dstBounds), params.DstRect);
+  TStretchPlan plan;
+  if (PlanStretch(params, clip, src, plan)) {
+    FSource = std::make_unique<const TZTKSparseSource>(std::move(plan), src);
+  }
+}
+
+TZTKStretchGroup::~TZTKStretchGroup() = default;
+
+void TZTKStretchGroup::Transfer(TZTKBackBuffer& dst, const TRect& piece) const {
+  const TRect part = FSource ? IntersectRect(piece, FSource->Clip()) : TRect{};
+  if (part.IsEmpty()) {
+    return;
+  }
+  const std::ptrdiff_t stride = std::ptrdiff_t(dst.Width()) * dst.Bpp();
+  uint8_t* origin = dst.GetPixelPtr(part.Left, FSource->Clip().Top);
+  FSource->Combine(part, FCombine, [origin, stride](int32_t j) { return origin + j * stride; });
+}
+
+void TZTKStretchGroup::Transfer(TZTKBitmap& dst, const TRect& piece) const {
+  const TRect part = FSource ? IntersectRect(piece, FSource->Clip()) : TRect{};
+  if (part.IsEmpty()) {
+    return;
+  }
+  TZTKPixelBlock to(part.Width(), part.Height(), dst.Bpp());
+  to.Read(dst, part.Left, part.Top);
+  const int32_t top = part.Top - FSource->Clip().Top;
+  FSource->Combine(part, FCombine, [&to, top](int32_t j) { return to.Row(j - top); });
+  to.Write(dst, part.Left, part.Top);
 }

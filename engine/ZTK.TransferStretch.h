@@ -5,8 +5,11 @@
 #include "engine/ZTK.Types.h"
 #include "engine/composite/ZTK.Composite.h"
 
+#include <memory>
+
 class TZTKBackBuffer;
 class TZTKBitmap;
+class TZTKSparseSource;
 
 // The argument record of the scaling transfers: the whole of SrcRect is mapped onto DstRect,
 // and only DstClip of it is produced now. The Transfer routines overwrite DstClip.
@@ -37,3 +40,29 @@ bool IsOneToOne(const TZTKStretchTransferParams& params);
 // The part of clip whose one-to-one source, srcRect placed on dstRect, lies inside srcBounds.
 TRect ClipToSource(const TRect& clip, const TRect& dstRect, const TRect& srcRect,
                    const TRect& srcBounds);
+
+// More than halving the width: the sampled pixels are read in place from the source tiles
+// rather than copied out with the pixels between them.
+bool IsStrongReduction(const TZTKStretchTransferParams& params);
+
+// A group of neighbouring pieces of a strong reduction, planned once for all of them: its
+// source tiles are locked once rather than for each piece. Transferring a piece gives what
+// Transfer gives with that piece as DstClip; pieces may be transferred on several threads at
+// once.
+class TZTKStretchGroup {
+public:
+  // area is cut to dstBounds and params.DstRect; src must outlive the group.
+  TZTKStretchGroup(const TZTKStretchTransferParams& params, const TRect& area,
+                   const TRect& dstBounds, const TZTKBitmap& src);
+  ~TZTKStretchGroup();
+  TZTKStretchGroup(const TZTKStretchGroup&) = delete;
+  TZTKStretchGroup& operator=(const TZTKStretchGroup&) = delete;
+
+  void Transfer(TZTKBackBuffer& dst, const TRect& piece) const;
+  void Transfer(TZTKBitmap& dst, const TRect& piece) const;
+
+private:
+  TLineCombineEvent FCombine;
+  // None when the group produces nothing.
+  std::unique_ptr<const TZTKSparseSource> FSource;
+};

@@ -10,13 +10,40 @@
 namespace {
 
 constexpr int32_t PieceSize = 128;
+// Pieces per side of a group of a strong reduction: a group's tiles are locked together,
+// and a tile that two groups share is locked by both. Groups of 4 x 4 pieces span about
+// 512 x 512 source pixels, so that each thread holds about a hundred tiles.
+constexpr int32_t GroupPieces = 4;
 
 // Runs on worker threads; each piece writes only its own rectangle of dst.
 template <class TDst>
 void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferParams& params,
                     TZTKParallelMode mode) {
   const TSize clipSize = GetStretchClipSize(params.SrcRect, params.DstRect);
-  TZTKParallel::ForEachClip(params.DstClip, clipSize, mode, [&](const TRect& piece) {
+  const TRect& clip = params.DstClip;
+  if (IsStrongReduction(params) && !src.Empty()) {
+    // The pieces of a strong reduction are small and would each lock their few tiles; the
+    // pieces of one group share the group's. Groups run side by side too, so that one
+    // group's locking overlaps other groups' pieces.
+    const TRect area = IntersectRect(IntersectRect(clip, dst.BoundsRect()), params.DstRect);
+    if (area.IsEmpty()) {
+      return;
+    }
+    // The pieces' grid starts at the clip's corner.
+    auto gridLine = [](int32_t from, int32_t at, int32_t step) {
+      return int32_t(from + (int64_t(at) - from) / step * step);
+    };
+    const TRect grid{gridLine(clip.Left, area.Left, clipSize.cx),
+                     gridLine(clip.Top, area.Top, clipSize.cy), area.Right, area.Bottom};
+    const TSize groupSize{clipSize.cx * GroupPieces, clipSize.cy * GroupPieces};
+    TZTKParallel::ForEachClip(grid, groupSize, mode, [&](const TRect& pieces) {
+      const TZTKStretchGroup group(params, pieces, dst.BoundsRect(), src);
+      TZTKParallel::ForEachClip(pieces, clipSize, mode,
+                                [&](const TRect& piece) { group.Transfer(dst, piece); });
+    });
+    return;
+  }
+  TZTKParallel::ForEachClip(clip, clipSize, mode, [&](const TRect& piece) {
     TZTKStretchTransferParams own = params;
     own.DstClip = piece;
     Transfer(dst, src, own);

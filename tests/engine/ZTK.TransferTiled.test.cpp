@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -14,6 +18,69 @@ class TransferTiled : public TEngineTest {};
 
 std::vector<uint8_t> Bytes(const TZTKBuffer& buffer) {
   return {buffer.Bits(), buffer.Bits() + buffer.Size()};
+}
+
+// The source position of destination position d, one axis mapping [dstStart, dstEnd) onto
+// [srcStart, srcEnd), worked out on its own for every pixel.
+int64_t ReferenceSource(int64_t d, int64_t dstStart, int64_t dstEnd, int64_t srcStart,
+                        int64_t srcEnd, bool truncate) {
+  const int64_t dw = dstEnd - dstStart, sw = srcEnd - srcStart;
+  if (dw == 1) {
+    return (srcStart + srcEnd - 1) / 2;
+  }
+  const float factor =
+      truncate ? float(double(sw) / double(dw)) : float(double(sw - 1) / double(dw - 1));
+  const double v = double(srcStart) + double(d - dstStart) * double(factor);
+  return int64_t(truncate ? std::trunc(v) : std::nearbyint(v));
+}
+
+// What a stretch of a tagged bitmap of size src leaves in a width x height destination that
+// was Untouched: pixel by pixel, the tag of its source inside the clip, else Untouched.
+std::vector<uint32_t> ReferenceStretch(const TZTKStretchTransferParams& params, TSize src,
+                                       int32_t width, int32_t height) {
+  const TRect& d = params.DstRect;
+  const TRect& s = params.SrcRect;
+  std::vector<uint32_t> pixels(std::size_t(width) * std::size_t(height), Untouched);
+  for (int32_t y = std::max({0, d.Top, params.DstClip.Top});
+       y < std::min({height, d.Bottom, params.DstClip.Bottom}); ++y) {
+    for (int32_t x = std::max({0, d.Left, params.DstClip.Left});
+         x < std::min({width, d.Right, params.DstClip.Right}); ++x) {
+      const bool truncate = params.StretchTruncate;
+      const int64_t sx = ReferenceSource(x, d.Left, d.Right, s.Left, s.Right, truncate);
+      const int64_t sy = ReferenceSource(y, d.Top, d.Bottom, s.Top, s.Bottom, truncate);
+      if (sx >= 0 && sx < src.cx && sy >= 0 && sy < src.cy) {
+        pixels[std::size_t(y) * width + x] = Tag(int32_t(sx), int32_t(sy));
+      }
+    }
+  }
+  return pixels;
+}
+
+std::vector<uint32_t> Pixels(const TZTKBuffer& buffer) {
+  std::vector<uint32_t> pixels(std::size_t(buffer.Width()) * std::size_t(buffer.Height()));
+  std::memcpy(pixels.data(), buffer.Bits(), pixels.size() * 4);
+  return pixels;
+}
+
+std::vector<uint32_t> Pixels(TZTKBitmap& bitmap) {
+  std::vector<uint32_t> pixels(std::size_t(bitmap.Width()) * std::size_t(bitmap.Height()));
+  TZTKBitmapHelper(bitmap).ReadRect(0, 0, bitmap.Width(), bitmap.Height(), pixels.data());
+  return pixels;
+}
+
+struct TSizeF {
+  double X, Y;
+};
+
+// Where two images of the given width first differ, as "x,y", or empty when they are equal.
+std::string FirstDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b,
+                            int32_t width) {
+  const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (at.first == a.end()) {
+    return {};
+  }
+  const auto i = at.first - a.begin();
+  return std::to_string(i % width) + "," + std::to_string(i / width);
 }
 
 }  // namespace
@@ -80,6 +147,43 @@ TEST_F(TransferTiled, IntoABitmapInParallel) {
       const double factor = float(200.0 / 300.0);
       const int32_t sx = int32_t(x * factor), sy = int32_t(y * factor);
       ASSERT_EQ(At(dst, x, y), Tag(sx, sy)) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(TransferTiled, EveryScaleMatchesThePixelByPixelReference) {
+  // Odd sizes, so that rectangles end inside tiles; the destination is smaller than most
+  // stretched rectangles, so that the clip cuts them.
+  constexpr int32_t SrcWidth = 331, SrcHeight = 197, Width = 257, Height = 181;
+  TZTKBitmap src;
+  MakeTagged(src, SrcWidth, SrcHeight);
+  const TRect srcRects[] = {{13, 9, 314, 190}, {-21, -6, 340, 203}};
+  // Equal scales on both axes, and a width reduced while the height is enlarged and back.
+  const TSizeF scales[] = {{0.1, 0.1}, {0.33, 0.33}, {0.5, 0.5}, {1, 1},
+                           {2.5, 2.5}, {8, 8},       {0.1, 2.5}, {2.5, 0.33}};
+  for (const TSizeF& scale : scales) {
+    for (const TRect& s : srcRects) {
+      for (const bool truncate : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale.X << " x " << scale.Y << ", source "
+                                          << s.Left << "," << s.Top << ", truncate " << truncate);
+        const TRect dstRect{-5, 3, -5 + int32_t(std::lround(s.Width() * scale.X)),
+                            3 + int32_t(std::lround(s.Height() * scale.Y))};
+        const TZTKStretchTransferParams params{dstRect, {2, 1, 250, 170}, s, CopyLine4, truncate};
+        const std::vector<uint32_t> expected =
+            ReferenceStretch(params, {SrcWidth, SrcHeight}, Width, Height);
+        for (TZTKParallelMode mode :
+             {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+          TZTKBackBuffer buffer;
+          MakeUntouched(buffer, Width, Height);
+          StretchTransferTiled(buffer, src, params, mode);
+          ASSERT_EQ(FirstDifference(Pixels(buffer), expected, Width), "") << int(mode);
+        }
+        TZTKBitmap bitmap;
+        bitmap.SetSize(Width, Height, TZTKColorFormat::RGBA8);
+        TZTKBitmapHelper(bitmap).Clear(TColorRGBA8{0xFF, 0xFF, 0xFF, 0xFF});
+        StretchTransferTiled(bitmap, src, params, TZTKParallelMode::MultiThreaded);
+        ASSERT_EQ(FirstDifference(Pixels(bitmap), expected, Width), "");
+      }
     }
   }
 }
