@@ -158,7 +158,11 @@ void CombineDense(const TStretchPlan& plan, const TZTKBitmap& src, TLineCombineE
 // Asks the memory for the line holding at. Written out because GCC drops the builtin's
 // prefetches from loops that do nothing else.
 inline void PrefetchLine(const uint8_t* at) {
+#if defined(__x86_64__) || defined(__i386__)
   asm volatile("prefetcht0 %0" : : "m"(*at));
+#else
+  __builtin_prefetch(at);
+#endif
 }
 
 // How many sampled source rows are asked for ahead of the one being gathered.
