@@ -8,7 +8,7 @@
 
 bool TBitmapTransformation::Transform(TZTKBitmap& src, TZTKBitmap& dst, TZTKTransformation& transformation,
                                       TBitmapTransformQuality quality, const TBitmapTransformColor& color,
-                                      const TProcessProgressEvent& progress) {
+                                      const TProcessProgressEvent& progress, TZTKParallelMode mode) {
   // A colour of another pixel size would overrun the pixel copies.
   if (!color.Valid() || color.Bpp() != src.Bpp() || color.Bpp() != dst.Bpp()) return false;
   TZTKUpdateBracket update(dst);
@@ -21,7 +21,7 @@ bool TBitmapTransformation::Transform(TZTKBitmap& src, TZTKBitmap& dst, TZTKTran
   counter.Init(((bounds.Width() + piece.cx - 1) / piece.cx) * ((bounds.Height() + piece.cy - 1) / piece.cy));
   const TLineCombineEvent convert =
       LineCombineTable[CompositeIndex(src.ColorFormat(), dst.ColorFormat(), TZTKBlendMode::Raw)];
-  TZTKParallel::ForEachClip(bounds, piece, TZTKParallelMode::SingleThreaded, [&](const TRect& clip) {
+  TZTKParallel::ForEachClip(bounds, piece, mode, [&](const TRect& clip) {
     if (quality == TBitmapTransformQuality::Linear)
       TransformLinear(src, dst, clip, transformation, color, convert);
     else
