@@ -1,5 +1,7 @@
 #include "core/bitmap/Core.Bitmap.Transformation.Sampling.h"
 
+#include <immintrin.h>
+
 #include <array>
 #include <cstring>
 
@@ -110,6 +112,93 @@ void SampleRow(const TPoint* points, int count, const TTransformWindow& window, 
   }
 }
 
+#define AVX2_INLINE [[gnu::target("avx2"), gnu::always_inline]] inline
+
+AVX2_INLINE __m256 RoundAVX2(__m256 v) {
+  const __m256 shift = _mm256_set1_ps(8388608.0f);
+  return _mm256_sub_ps(_mm256_add_ps(v, shift), shift);
+}
+
+// The byte of each 32-bit lane that starts at bit Shift.
+AVX2_INLINE __m256 ChannelAVX2(__m256i pixels, int shift) {
+  return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(pixels, shift), _mm256_set1_epi32(255)));
+}
+
+// Lanes of v below low or above high.
+AVX2_INLINE __m256i OutsideAVX2(__m256i v, __m256i low, __m256i high) {
+  return _mm256_or_si256(_mm256_cmpgt_epi32(low, v), _mm256_cmpgt_epi32(v, high));
+}
+
+// TBilinear::Mix, lane by lane: gx = 1 - fx, gy = 1 - fy.
+AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v00, __m256 v10, __m256 v01,
+                           __m256 v11) {
+  return _mm256_add_ps(_mm256_mul_ps(gy, _mm256_add_ps(_mm256_mul_ps(gx, v00), _mm256_mul_ps(fx, v10))),
+                       _mm256_mul_ps(fy, _mm256_add_ps(_mm256_mul_ps(gx, v01), _mm256_mul_ps(fx, v11))));
+}
+
+// SampleRow of RGBA8 eight pixels at a time: a pixel to each 32-bit lane, a channel to each
+// vector, and in every lane the same single-precision steps in the same order as SampleRow
+// takes, so the results match it bit for bit. Answers how many pixels it sampled, a multiple
+// of eight; SampleRow does the rest.
+[[gnu::target("avx2")]] int SampleRGBA8AVX2(const TPoint* points, int count, const TTransformWindow& window,
+                                            const TRect& srcClip, const uint8_t* fill, uint8_t* out) {
+  int32_t fillPixel;
+  std::memcpy(&fillPixel, fill, 4);
+  const __m256i fillv = _mm256_set1_epi32(fillPixel), none = _mm256_set1_epi32(-1), bytes = _mm256_set1_epi32(255);
+  const __m256i left = _mm256_set1_epi32(srcClip.Left), right = _mm256_set1_epi32(srcClip.Right - 1);
+  const __m256i top = _mm256_set1_epi32(srcClip.Top), bottom = _mm256_set1_epi32(srcClip.Bottom - 1);
+  const __m256i winLeft = _mm256_set1_epi32(window.Rect.Left), winTop = _mm256_set1_epi32(window.Rect.Top);
+  const __m256i winWidth = _mm256_set1_epi32(window.Rect.Width()), one = _mm256_set1_epi32(1);
+  const __m256i evenOdd = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+  const __m256 unit = _mm256_set1_ps(1.0f), k255 = _mm256_set1_ps(255.0f);
+  const auto* pixels = reinterpret_cast<const int*>(window.Data);
+  int i = 0;
+  for (; i + 8 <= count; i += 8, out += 32) {
+    const __m256i lo = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(points + i)),
+                                                   evenOdd);
+    const __m256i hi = _mm256_permutevar8x32_epi32(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(points + i + 4)), evenOdd);
+    const __m256i px = _mm256_permute2x128_si256(lo, hi, 0x20), py = _mm256_permute2x128_si256(lo, hi, 0x31);
+    const __m256i missing = _mm256_and_si256(_mm256_cmpeq_epi32(px, none), _mm256_cmpeq_epi32(py, none));
+    const __m256i ix = _mm256_srai_epi32(px, 8), iy = _mm256_srai_epi32(py, 8);
+    const __m256 fx = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(px, bytes)), k255);
+    const __m256 fy = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(py, bytes)), k255);
+    const __m256 gx = _mm256_sub_ps(unit, fx), gy = _mm256_sub_ps(unit, fy);
+    // The neighbours outside the clip: columns ix and ix + 1, rows iy and iy + 1.
+    const __m256i col[2] = {OutsideAVX2(ix, left, right), OutsideAVX2(_mm256_add_epi32(ix, one), left, right)};
+    const __m256i row[2] = {_mm256_or_si256(OutsideAVX2(iy, top, bottom), missing),
+                            _mm256_or_si256(OutsideAVX2(_mm256_add_epi32(iy, one), top, bottom), missing)};
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(iy, winTop), winWidth),
+                                        _mm256_sub_epi32(ix, winLeft));
+    const __m256i offset[4] = {at, _mm256_add_epi32(at, one), _mm256_add_epi32(at, winWidth),
+                               _mm256_add_epi32(at, _mm256_add_epi32(winWidth, one))};
+    __m256 c[4][4];  // neighbour, channel
+    for (int n = 0; n < 4; ++n) {
+      const __m256i inside = _mm256_andnot_si256(_mm256_or_si256(col[n & 1], row[n >> 1]), none);
+      const __m256i v = _mm256_mask_i32gather_epi32(fillv, pixels, offset[n], inside, 4);
+      for (int k = 0; k < 4; ++k) c[n][k] = ChannelAVX2(v, 8 * k);
+    }
+    const __m256 alpha = MixAVX2(fx, fy, gx, gy, c[0][3], c[1][3], c[2][3], c[3][3]);
+    const __m256 rounded = RoundAVX2(alpha);
+    const __m256 transparent = _mm256_cmp_ps(rounded, _mm256_setzero_ps(), _CMP_EQ_OQ);
+    __m256i result = _mm256_slli_epi32(_mm256_cvttps_epi32(rounded), 24);
+    for (int k = 0; k < 3; ++k) {
+      // Weight, then channel, then alpha, as TBilinear::MixWeighted multiplies.
+      __m256 w[4];
+      for (int n = 0; n < 4; ++n) w[n] = _mm256_mul_ps(_mm256_mul_ps((n & 1) ? fx : gx, c[n][k]), c[n][3]);
+      const __m256 sum = _mm256_add_ps(_mm256_mul_ps(gy, _mm256_add_ps(w[0], w[1])),
+                                       _mm256_mul_ps(fy, _mm256_add_ps(w[2], w[3])));
+      const __m256 value = _mm256_andnot_ps(transparent, RoundAVX2(_mm256_div_ps(sum, alpha)));
+      const __m256i byte = _mm256_and_si256(_mm256_cvttps_epi32(value), bytes);
+      result = _mm256_or_si256(result, _mm256_slli_epi32(byte, 8 * k));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_blendv_epi8(result, fillv, missing));
+  }
+  return i;
+}
+
+#undef AVX2_INLINE
+
 }  // namespace
 
 void SampleNearestRow(const TPoint* points, int count, const TTransformWindow& window, const uint8_t* fill,
@@ -128,7 +217,11 @@ void SampleLinearRow(TZTKColorFormat format, const TPoint* points, int count, co
     case F::Gray8: return SampleRow<uint8_t, 1, false>(points, count, window, srcClip, fill, out);
     case F::RGB8:
     case F::Impasto8: return SampleRow<uint8_t, 3, false>(points, count, window, srcClip, fill, out);
-    case F::RGBA8: return SampleRow<uint8_t, 4, true>(points, count, window, srcClip, fill, out);
+    case F::RGBA8: {
+      static const bool avx2 = __builtin_cpu_supports("avx2");
+      const int done = avx2 ? SampleRGBA8AVX2(points, count, window, srcClip, fill, out) : 0;
+      return SampleRow<uint8_t, 4, true>(points + done, count - done, window, srcClip, fill, out + done * 4);
+    }
     case F::Gray16: return SampleRow<uint16_t, 1, false>(points, count, window, srcClip, fill, out);
     case F::RGB16:
     case F::Impasto16: return SampleRow<uint16_t, 3, false>(points, count, window, srcClip, fill, out);
