@@ -4,33 +4,116 @@
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.TileManager.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
 namespace {
 
-template <int Shift, class Map>
-void Fill(TPointBuffer& buffer, const TRect& srcClip, const TRect& dstRect, Map map, TRect& bounds) {
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
-  bounds = {kMax, kMax, kMin, kMin};
-  buffer.Create((dstRect.Width() + 1) * (dstRect.Height() + 1));
-  TPoint* p = buffer.Data();
-  for (int32_t y = dstRect.Top; y <= dstRect.Bottom; ++y)
-    for (int32_t x = dstRect.Left; x <= dstRect.Right; ++x, ++p) {
-      int32_t sx, sy;
-      map(x, y, sx, sy);
-      const int32_t px = sx >> Shift, py = sy >> Shift;
-      if (px < srcClip.Left || px > srcClip.Right || py < srcClip.Top || py > srcClip.Bottom) {
-        *p = {-1, -1};
-        continue;
-      }
-      *p = {sx, sy};
-      bounds = {std::min(bounds.Left, px), std::min(bounds.Top, py), std::max(bounds.Right, px),
-                std::max(bounds.Bottom, py)};
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+
+// The whole pixels of the accepted positions so far, both sides inclusive.
+struct TAccepted {
+  int32_t Left = kMax, Top = kMax, Right = kMin, Bottom = kMin;
+};
+
+// The positions of one row that lie inside the inclusive Clip, (-1, -1) for the others, with
+// Accepted widened by the first; eight at a time, answering how many it did.
+template <int Shift>
+[[gnu::target("avx2")]] int32_t ClipRowAVX2(const int32_t* xs, const int32_t* ys, int32_t count, const TRect& clip,
+                                            TPoint* points, TAccepted& accepted) {
+  const __m256i left = _mm256_set1_epi32(clip.Left), right = _mm256_set1_epi32(clip.Right);
+  const __m256i top = _mm256_set1_epi32(clip.Top), bottom = _mm256_set1_epi32(clip.Bottom);
+  const __m256i highest = _mm256_set1_epi32(kMax), lowest = _mm256_set1_epi32(kMin);
+  __m256i minX = highest, minY = highest, maxX = lowest, maxY = lowest;
+  int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xs + i));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + i));
+    const __m256i px = _mm256_srai_epi32(x, Shift), py = _mm256_srai_epi32(y, Shift);
+    const __m256i outside =
+        _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(left, px), _mm256_cmpgt_epi32(px, right)),
+                        _mm256_or_si256(_mm256_cmpgt_epi32(top, py), _mm256_cmpgt_epi32(py, bottom)));
+    const __m256i ox = _mm256_or_si256(x, outside), oy = _mm256_or_si256(y, outside);
+    const __m256i lo = _mm256_unpacklo_epi32(ox, oy), hi = _mm256_unpackhi_epi32(ox, oy);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(points + i), _mm256_permute2x128_si256(lo, hi, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(points + i + 4), _mm256_permute2x128_si256(lo, hi, 0x31));
+    minX = _mm256_min_epi32(minX, _mm256_blendv_epi8(px, highest, outside));
+    minY = _mm256_min_epi32(minY, _mm256_blendv_epi8(py, highest, outside));
+    maxX = _mm256_max_epi32(maxX, _mm256_blendv_epi8(px, lowest, outside));
+    maxY = _mm256_max_epi32(maxY, _mm256_blendv_epi8(py, lowest, outside));
+  }
+  alignas(32) int32_t lanes[4][8];
+  for (const auto& [v, lane] : {std::pair{minX, lanes[0]}, {minY, lanes[1]}, {maxX, lanes[2]}, {maxY, lanes[3]}})
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lane), v);
+  accepted = {std::min(accepted.Left, *std::min_element(lanes[0], lanes[0] + 8)),
+              std::min(accepted.Top, *std::min_element(lanes[1], lanes[1] + 8)),
+              std::max(accepted.Right, *std::max_element(lanes[2], lanes[2] + 8)),
+              std::max(accepted.Bottom, *std::max_element(lanes[3], lanes[3] + 8))};
+  return i;
+}
+
+template <int Shift>
+void ClipRow(const int32_t* xs, const int32_t* ys, int32_t count, const TRect& clip, TPoint* points,
+             TAccepted& accepted) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  for (int32_t i = avx2 ? ClipRowAVX2<Shift>(xs, ys, count, clip, points, accepted) : 0; i < count; ++i) {
+    const int32_t px = xs[i] >> Shift, py = ys[i] >> Shift;
+    if (px < clip.Left || px > clip.Right || py < clip.Top || py > clip.Bottom) {
+      points[i] = {-1, -1};
+      continue;
     }
-  if (bounds.Right != kMin) ++bounds.Right;
-  if (bounds.Bottom != kMin) ++bounds.Bottom;
+    points[i] = {xs[i], ys[i]};
+    accepted = {std::min(accepted.Left, px), std::min(accepted.Top, py), std::max(accepted.Right, px),
+                std::max(accepted.Bottom, py)};
+  }
+}
+
+// RowMap(x, y, count, xs, ys) maps count destination pixels from (x, y) rightwards.
+template <int Shift, class RowMap>
+void Fill(TPointBuffer& buffer, const TRect& srcClip, const TRect& dstRect, RowMap rowMap, TRect& bounds) {
+  const int32_t width = dstRect.Width() + 1;
+  buffer.Create(width * (dstRect.Height() + 1));
+  std::vector<int32_t> xs(std::max(width, 0)), ys(xs.size());
+  TAccepted accepted;
+  TPoint* p = buffer.Data();
+  for (int32_t y = dstRect.Top; y <= dstRect.Bottom; ++y, p += width) {
+    rowMap(dstRect.Left, y, width, xs.data(), ys.data());
+    ClipRow<Shift>(xs.data(), ys.data(), width, srcClip, p, accepted);
+  }
+  bounds = {accepted.Left, accepted.Top, accepted.Right == kMin ? kMin : accepted.Right + 1,
+            accepted.Bottom == kMin ? kMin : accepted.Bottom + 1};
+}
+
+// Transform256 of count pixels from (x, y) rightwards. An affine mapping rounds a sum in
+// 1/4096 pixel that grows by the same step from pixel to pixel down to 1/256, so sixteen
+// pixels further on the sum has grown by a multiple of 16 and the position by exactly that
+// multiple: the first seventeen positions give all others without calling the mapping.
+void Row256(const TZTKTransformation& t, int32_t x, int32_t y, int32_t count, int32_t* xs, int32_t* ys) {
+  constexpr int32_t kPeriod = 16;
+  const bool affine = dynamic_cast<const TZTKAffineTransformation*>(&t) != nullptr;
+  int32_t i = 0;
+  for (; i < (affine ? std::min(count, kPeriod + 1) : count); ++i) t.Transform256(x + i, y, xs[i], ys[i]);
+  if (i == count) return;
+  const int64_t stepX = int64_t(xs[kPeriod]) - xs[0], stepY = int64_t(ys[kPeriod]) - ys[0];
+  // The stepped positions are the mapping's only while neither they nor the first ones saturate.
+  const int64_t periods = (count - 1) / kPeriod;
+  const auto fits = [&](const int32_t* v, int64_t step) {
+    return step > kMin && step < kMax && std::all_of(v, v + kPeriod, [&](int64_t first) {
+             return first > kMin && first < kMax && first + periods * step > kMin && first + periods * step < kMax;
+           });
+  };
+  if (!fits(xs, stepX) || !fits(ys, stepY)) {
+    for (; i < count; ++i) t.Transform256(x + i, y, xs[i], ys[i]);
+    return;
+  }
+  const int32_t dx = static_cast<int32_t>(stepX), dy = static_cast<int32_t>(stepY);
+  for (; i < count; ++i) {
+    xs[i] = xs[i - kPeriod] + dx;
+    ys[i] = ys[i - kPeriod] + dy;
+  }
 }
 
 }  // namespace
@@ -38,14 +121,20 @@ void Fill(TPointBuffer& buffer, const TRect& srcClip, const TRect& dstRect, Map 
 void TBitmapTransformationHelper::CreatePointBuffer(TPointBuffer& buffer, const TRect& srcClip, const TRect& dstRect,
                                                     const TZTKTransformation& transformation, TRect& bounds) {
   Fill<0>(buffer, srcClip, dstRect,
-          [&](int32_t x, int32_t y, int32_t& sx, int32_t& sy) { transformation.Transform(x, y, sx, sy); }, bounds);
+          [&](int32_t x, int32_t y, int32_t count, int32_t* xs, int32_t* ys) {
+            transformation.TransformRow(x, y, count, xs, ys);
+          },
+          bounds);
 }
 
 void TBitmapTransformationHelper::CreatePointBuffer256(TPointBuffer& buffer, const TRect& srcClip,
                                                        const TRect& dstRect, const TZTKTransformation& transformation,
                                                        TRect& bounds) {
   Fill<8>(buffer, srcClip, dstRect,
-          [&](int32_t x, int32_t y, int32_t& sx, int32_t& sy) { transformation.Transform256(x, y, sx, sy); }, bounds);
+          [&](int32_t x, int32_t y, int32_t count, int32_t* xs, int32_t* ys) {
+            Row256(transformation, x, y, count, xs, ys);
+          },
+          bounds);
 }
 
 namespace {
