@@ -68,6 +68,35 @@ TEST(TBitmapTransformationHelper, NothingAcceptedLeavesTheBoundsEmpty) {
   for (int i = 0; i < buffer.Count(); ++i) EXPECT_EQ(buffer.Data()[i], (TPoint{-1, -1}));
 }
 
+// Rows long enough to step along, and positions that run into the 32-bit limit midway, where
+// stepping would wrap: every position must be the mapping's own.
+TEST(TBitmapTransformationHelper, PointBuffer256EqualsTheMappingOfEveryPixel) {
+  struct TCase {
+    float Angle, Scale;
+    TRect DstRect;
+  };
+  const TCase cases[] = {{30, 1, {-5, -3, 140, 4}}, {-0.01f, 1, {0, 0, 70, 1}},
+                         {0, 0.00025f, {2000, 0, 2300, 1}}, {0, -0.00025f, {2000, 0, 2300, 1}}};
+  const TRect everything{-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Angle);
+    TZTKAffineTransformation t;
+    t.Rotate(3, 4, c.Angle);
+    t.Scale(c.Scale, 1);
+    t.PrepareTransform();
+    TPointBuffer buffer;
+    TRect bounds;
+    TBitmapTransformationHelper::CreatePointBuffer256(buffer, everything, c.DstRect, t, bounds);
+    const TPoint* p = buffer.Data();
+    for (int y = c.DstRect.Top; y <= c.DstRect.Bottom; ++y)
+      for (int x = c.DstRect.Left; x <= c.DstRect.Right; ++x, ++p) {
+        TPoint expected;
+        t.Transform256(x, y, expected.X, expected.Y);
+        ASSERT_EQ(*p, expected) << x << ", " << y;
+      }
+  }
+}
+
 TEST(SampleLinearRow, Gray) {
   struct TCase { const char* name; int x, y; uint8_t expected; };
   const TCase cases[] = {
