@@ -160,6 +160,10 @@ AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v0
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(points + i + 4)), evenOdd);
     const __m256i px = _mm256_permute2x128_si256(lo, hi, 0x20), py = _mm256_permute2x128_si256(lo, hi, 0x31);
     const __m256i missing = _mm256_and_si256(_mm256_cmpeq_epi32(px, none), _mm256_cmpeq_epi32(py, none));
+    if (_mm256_testc_si256(missing, none)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), fillv);
+      continue;
+    }
     const __m256i ix = _mm256_srai_epi32(px, 8), iy = _mm256_srai_epi32(py, 8);
     const __m256 fx = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(px, bytes)), k255);
     const __m256 fy = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(py, bytes)), k255);
@@ -172,20 +176,42 @@ AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v0
                                         _mm256_sub_epi32(ix, winLeft));
     const __m256i offset[4] = {at, _mm256_add_epi32(at, one), _mm256_add_epi32(at, winWidth),
                                _mm256_add_epi32(at, _mm256_add_epi32(winWidth, one))};
-    __m256 c[4][4];  // neighbour, channel
-    for (int n = 0; n < 4; ++n) {
-      const __m256i inside = _mm256_andnot_si256(_mm256_or_si256(col[n & 1], row[n >> 1]), none);
-      const __m256i v = _mm256_mask_i32gather_epi32(fillv, pixels, offset[n], inside, 4);
-      for (int k = 0; k < 4; ++k) c[n][k] = ChannelAVX2(v, 8 * k);
+    __m256i v[4];  // the neighbours' pixels
+    const __m256i anyOutside = _mm256_or_si256(_mm256_or_si256(col[0], col[1]), _mm256_or_si256(row[0], row[1]));
+    if (_mm256_testz_si256(anyOutside, anyOutside)) {
+      // All inside: each row's two neighbours are adjacent, one 64-bit load apiece.
+      alignas(32) int32_t at32[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(at32), at);
+      const int32_t stride = window.Rect.Width();
+      for (int r = 0; r < 2; ++r) {
+        __m128i pairs[4];
+        for (int j = 0; j < 4; ++j) {
+          const auto* first = pixels + at32[2 * j] + r * stride;
+          const auto* second = pixels + at32[2 * j + 1] + r * stride;
+          pairs[j] = _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first))),
+                                                   reinterpret_cast<const double*>(second)));
+        }
+        const __m256 even = _mm256_castsi256_ps(_mm256_setr_m128i(pairs[0], pairs[2]));
+        const __m256 odd = _mm256_castsi256_ps(_mm256_setr_m128i(pairs[1], pairs[3]));
+        v[2 * r] = _mm256_castps_si256(_mm256_shuffle_ps(even, odd, _MM_SHUFFLE(2, 0, 2, 0)));
+        v[2 * r + 1] = _mm256_castps_si256(_mm256_shuffle_ps(even, odd, _MM_SHUFFLE(3, 1, 3, 1)));
+      }
+    } else {
+      for (int n = 0; n < 4; ++n) {
+        const __m256i inside = _mm256_andnot_si256(_mm256_or_si256(col[n & 1], row[n >> 1]), none);
+        v[n] = _mm256_mask_i32gather_epi32(fillv, pixels, offset[n], inside, 4);
+      }
     }
-    const __m256 alpha = MixAVX2(fx, fy, gx, gy, c[0][3], c[1][3], c[2][3], c[3][3]);
+    __m256 a[4];  // the neighbours' alphas
+    for (int n = 0; n < 4; ++n) a[n] = _mm256_cvtepi32_ps(_mm256_srli_epi32(v[n], 24));
+    const __m256 alpha = MixAVX2(fx, fy, gx, gy, a[0], a[1], a[2], a[3]);
     const __m256 rounded = RoundAVX2(alpha);
     const __m256 transparent = _mm256_cmp_ps(rounded, _mm256_setzero_ps(), _CMP_EQ_OQ);
     __m256i result = _mm256_slli_epi32(_mm256_cvttps_epi32(rounded), 24);
     for (int k = 0; k < 3; ++k) {
       // Weight, then channel, then alpha, as TBilinear::MixWeighted multiplies.
       __m256 w[4];
-      for (int n = 0; n < 4; ++n) w[n] = _mm256_mul_ps(_mm256_mul_ps((n & 1) ? fx : gx, c[n][k]), c[n][3]);
+      for (int n = 0; n < 4; ++n) w[n] = _mm256_mul_ps(_mm256_mul_ps((n & 1) ? fx : gx, ChannelAVX2(v[n], 8 * k)), a[n]);
       const __m256 sum = _mm256_add_ps(_mm256_mul_ps(gy, _mm256_add_ps(w[0], w[1])),
                                        _mm256_mul_ps(fy, _mm256_add_ps(w[2], w[3])));
       const __m256 value = _mm256_andnot_ps(transparent, RoundAVX2(_mm256_div_ps(sum, alpha)));
