@@ -71,41 +71,47 @@ void ClipRow(const int32_t* xs, const int32_t* ys, int32_t count, const TRect& c
   }
 }
 
-// RowMap(x, y, count, xs, ys) maps count destination pixels from (x, y) rightwards.
-template <int Shift, class RowMap>
-void Fill(TPointBuffer& buffer, const TRect& srcClip, const TRect& dstRect, RowMap rowMap, TRect& bounds) {
+// Rows(visit) hands the source positions of the destination pixels of DstRect to
+// visit(y, xs, ys), row by row from the top.
+template <int Shift, class Rows>
+void Fill(TPointBuffer& buffer, const TRect& srcClip, const TRect& dstRect, Rows rows, TRect& bounds) {
   const int32_t width = dstRect.Width() + 1;
   buffer.Create(width * (dstRect.Height() + 1));
-  std::vector<int32_t> xs(std::max(width, 0)), ys(xs.size());
   TAccepted accepted;
-  TPoint* p = buffer.Data();
-  for (int32_t y = dstRect.Top; y <= dstRect.Bottom; ++y, p += width) {
-    rowMap(dstRect.Left, y, width, xs.data(), ys.data());
-    ClipRow<Shift>(xs.data(), ys.data(), width, srcClip, p, accepted);
-  }
+  rows([&](int32_t y, const int32_t* xs, const int32_t* ys) {
+    ClipRow<Shift>(xs, ys, width, srcClip, buffer.Data() + static_cast<size_t>(y - dstRect.Top) * width, accepted);
+  });
   bounds = {accepted.Left, accepted.Top, accepted.Right == kMin ? kMin : accepted.Right + 1,
             accepted.Bottom == kMin ? kMin : accepted.Bottom + 1};
 }
 
-// Transform256 of count pixels from (x, y) rightwards. An affine mapping rounds a sum in
-// 1/4096 pixel that grows by the same step from pixel to pixel down to 1/256, so sixteen
-// pixels further on the sum has grown by a multiple of 16 and the position by exactly that
-// multiple: the first seventeen positions give all others without calling the mapping.
-void Row256(const TZTKTransformation& t, int32_t x, int32_t y, int32_t count, int32_t* xs, int32_t* ys) {
-  constexpr int32_t kPeriod = 16;
-  const bool affine = dynamic_cast<const TZTKAffineTransformation*>(&t) != nullptr;
+// An affine mapping rounds a sum in 1/4096 pixel, which grows by the same amount from one
+// pixel to the next along a row and down a column, down to 1/256. Sixteen pixels further on
+// the sum has grown by a multiple of 16, and the rounded position by exactly that multiple
+// over 16: the positions repeat sixteen pixels on, shifted by a whole step.
+constexpr int32_t kPeriod = 16;
+
+// Whether the count values from First, moved by up to Periods steps, stay strictly inside
+// the 32-bit range: then none of them is, or would be, a saturated position.
+bool StepsFit(const int32_t* first, int32_t count, int64_t step, int64_t periods) {
+  int32_t low = kMax, high = kMin;
+  for (int32_t i = 0; i < count; ++i) {
+    low = std::min(low, first[i]);
+    high = std::max(high, first[i]);
+  }
+  const int64_t far = periods * step;
+  return low > kMin && high < kMax && low + far > kMin && high + far < kMax;
+}
+
+// Transform256 of count pixels from (x, y) rightwards: a period and one more pixel through
+// the mapping, the rest stepped.
+void Row256(const TZTKTransformation& t, bool affine, int32_t x, int32_t y, int32_t count, int32_t* xs, int32_t* ys) {
   int32_t i = 0;
   for (; i < (affine ? std::min(count, kPeriod + 1) : count); ++i) t.Transform256(x + i, y, xs[i], ys[i]);
   if (i == count) return;
   const int64_t stepX = int64_t(xs[kPeriod]) - xs[0], stepY = int64_t(ys[kPeriod]) - ys[0];
-  // The stepped positions are the mapping's only while neither they nor the first ones saturate.
   const int64_t periods = (count - 1) / kPeriod;
-  const auto fits = [&](const int32_t* v, int64_t step) {
-    return step > kMin && step < kMax && std::all_of(v, v + kPeriod, [&](int64_t first) {
-             return first > kMin && first < kMax && first + periods * step > kMin && first + periods * step < kMax;
-           });
-  };
-  if (!fits(xs, stepX) || !fits(ys, stepY)) {
+  if (!StepsFit(xs, kPeriod + 1, stepX, periods) || !StepsFit(ys, kPeriod + 1, stepY, periods)) {
     for (; i < count; ++i) t.Transform256(x + i, y, xs[i], ys[i]);
     return;
   }
@@ -116,13 +122,54 @@ void Row256(const TZTKTransformation& t, int32_t x, int32_t y, int32_t count, in
   }
 }
 
+// Transform256 of the pixels of the inclusive Rect for Fill: the first period of rows by
+// Row256, every later row the one a period above it stepped down.
+template <class Visit>
+void Rows256(const TZTKTransformation& t, const TRect& rect, Visit visit) {
+  const int32_t width = rect.Width() + 1, height = rect.Height() + 1;
+  if (width <= 0) return;
+  const bool affine = dynamic_cast<const TZTKAffineTransformation*>(&t) != nullptr;
+  // The last period of rows, each in the slot of its row number modulo the period.
+  std::vector<int32_t> xs(static_cast<size_t>(kPeriod) * width), ys(xs.size());
+  bool stepping = false;
+  int32_t dx = 0, dy = 0;
+  for (int32_t r = 0; r < height; ++r) {
+    int32_t* rowX = xs.data() + static_cast<size_t>(r % kPeriod) * width;
+    int32_t* rowY = ys.data() + static_cast<size_t>(r % kPeriod) * width;
+    if (r == kPeriod && affine) {
+      int32_t x, y;
+      t.Transform256(rect.Left, rect.Top + r, x, y);
+      const int64_t stepX = int64_t(x) - rowX[0], stepY = int64_t(y) - rowY[0];
+      const int64_t periods = (height - 1) / kPeriod;
+      const int32_t count = kPeriod * width;
+      stepping = StepsFit(xs.data(), count, stepX, periods) && StepsFit(ys.data(), count, stepY, periods);
+      dx = static_cast<int32_t>(stepX);
+      dy = static_cast<int32_t>(stepY);
+    }
+    if (stepping) {
+      for (int32_t i = 0; i < width; ++i) {
+        rowX[i] += dx;
+        rowY[i] += dy;
+      }
+    } else {
+      Row256(t, affine, rect.Left, rect.Top + r, width, rowX, rowY);
+    }
+    visit(rect.Top + r, rowX, rowY);
+  }
+}
+
 }  // namespace
 
 void TBitmapTransformationHelper::CreatePointBuffer(TPointBuffer& buffer, const TRect& srcClip, const TRect& dstRect,
                                                     const TZTKTransformation& transformation, TRect& bounds) {
   Fill<0>(buffer, srcClip, dstRect,
-          [&](int32_t x, int32_t y, int32_t count, int32_t* xs, int32_t* ys) {
-            transformation.TransformRow(x, y, count, xs, ys);
+          [&](auto visit) {
+            const int32_t width = std::max(dstRect.Width() + 1, 0);
+            std::vector<int32_t> xs(width), ys(width);
+            for (int32_t y = dstRect.Top; y <= dstRect.Bottom; ++y) {
+              transformation.TransformRow(dstRect.Left, y, width, xs.data(), ys.data());
+              visit(y, xs.data(), ys.data());
+            }
           },
           bounds);
 }
@@ -130,11 +177,7 @@ void TBitmapTransformationHelper::CreatePointBuffer(TPointBuffer& buffer, const 
 void TBitmapTransformationHelper::CreatePointBuffer256(TPointBuffer& buffer, const TRect& srcClip,
                                                        const TRect& dstRect, const TZTKTransformation& transformation,
                                                        TRect& bounds) {
-  Fill<8>(buffer, srcClip, dstRect,
-          [&](int32_t x, int32_t y, int32_t count, int32_t* xs, int32_t* ys) {
-            Row256(transformation, x, y, count, xs, ys);
-          },
-          bounds);
+  Fill<8>(buffer, srcClip, dstRect, [&](auto visit) { Rows256(transformation, dstRect, visit); }, bounds);
 }
 
 namespace {

@@ -68,21 +68,22 @@ TEST(TBitmapTransformationHelper, NothingAcceptedLeavesTheBoundsEmpty) {
   for (int i = 0; i < buffer.Count(); ++i) EXPECT_EQ(buffer.Data()[i], (TPoint{-1, -1}));
 }
 
-// Rows long enough to step along, and positions that run into the 32-bit limit midway, where
-// stepping would wrap: every position must be the mapping's own.
+// Rows and columns long enough to step along, and positions that run into the 32-bit limit
+// midway, where stepping would wrap: every position must be the mapping's own.
 TEST(TBitmapTransformationHelper, PointBuffer256EqualsTheMappingOfEveryPixel) {
   struct TCase {
-    float Angle, Scale;
+    float Angle, ScaleX, ScaleY;
     TRect DstRect;
   };
-  const TCase cases[] = {{30, 1, {-5, -3, 140, 4}}, {-0.01f, 1, {0, 0, 70, 1}},
-                         {0, 0.00025f, {2000, 0, 2300, 1}}, {0, -0.00025f, {2000, 0, 2300, 1}}};
+  const TCase cases[] = {{30, 1, 1, {-5, -3, 140, 40}},          {-0.01f, 1, 1, {0, 0, 70, 20}},
+                         {0, 0.00025f, 1, {2000, 0, 2300, 1}},   {0, -0.00025f, 1, {2000, 0, 2300, 1}},
+                         {0, 1, 0.00025f, {0, 2000, 20, 2300}},  {0, 1, -0.00025f, {0, 2000, 20, 2300}}};
   const TRect everything{-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Angle);
+    SCOPED_TRACE(testing::Message() << c.Angle << " " << c.ScaleX << " " << c.ScaleY);
     TZTKAffineTransformation t;
     t.Rotate(3, 4, c.Angle);
-    t.Scale(c.Scale, 1);
+    t.Scale(c.ScaleX, c.ScaleY);
     t.PrepareTransform();
     TPointBuffer buffer;
     TRect bounds;
