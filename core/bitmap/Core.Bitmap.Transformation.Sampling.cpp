@@ -124,6 +124,24 @@ AVX2_INLINE __m256 ChannelAVX2(__m256i pixels, int shift) {
   return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(pixels, shift), _mm256_set1_epi32(255)));
 }
 
+// k / 255 for k from 0 to 255 without a division: k · hi is exact, hi being 1/255 cut to
+// nine significant bits, and adding k · lo, lo the rest of 1/255, rounds to the quotient;
+// the compiler checks that for every k.
+constexpr float kFractionHigh = 0x1.01p-8f, kFractionLow = static_cast<float>(1.0 / 255.0 - 0x1.01p-8);
+
+constexpr bool FractionsExact() {
+  for (int k = 0; k < 256; ++k)
+    if (static_cast<float>(k) * kFractionHigh + static_cast<float>(k) * kFractionLow != static_cast<float>(k) / 255.0f)
+      return false;
+  return true;
+}
+static_assert(FractionsExact());
+
+AVX2_INLINE __m256 FractionAVX2(__m256i k) {
+  const __m256 v = _mm256_cvtepi32_ps(k);
+  return _mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(kFractionHigh)), _mm256_mul_ps(v, _mm256_set1_ps(kFractionLow)));
+}
+
 // Lanes of v below low or above high.
 AVX2_INLINE __m256i OutsideAVX2(__m256i v, __m256i low, __m256i high) {
   return _mm256_or_si256(_mm256_cmpgt_epi32(low, v), _mm256_cmpgt_epi32(v, high));
@@ -150,7 +168,7 @@ AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v0
   const __m256i winLeft = _mm256_set1_epi32(window.Rect.Left), winTop = _mm256_set1_epi32(window.Rect.Top);
   const __m256i winWidth = _mm256_set1_epi32(window.Rect.Width()), one = _mm256_set1_epi32(1);
   const __m256i evenOdd = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
-  const __m256 unit = _mm256_set1_ps(1.0f), k255 = _mm256_set1_ps(255.0f);
+  const __m256 unit = _mm256_set1_ps(1.0f);
   const auto* pixels = reinterpret_cast<const int*>(window.Data);
   int i = 0;
   for (; i + 8 <= count; i += 8, out += 32) {
@@ -165,8 +183,7 @@ AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v0
       continue;
     }
     const __m256i ix = _mm256_srai_epi32(px, 8), iy = _mm256_srai_epi32(py, 8);
-    const __m256 fx = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(px, bytes)), k255);
-    const __m256 fy = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(py, bytes)), k255);
+    const __m256 fx = FractionAVX2(_mm256_and_si256(px, bytes)), fy = FractionAVX2(_mm256_and_si256(py, bytes));
     const __m256 gx = _mm256_sub_ps(unit, fx), gy = _mm256_sub_ps(unit, fy);
     // The neighbours outside the clip: columns ix and ix + 1, rows iy and iy + 1.
     const __m256i col[2] = {OutsideAVX2(ix, left, right), OutsideAVX2(_mm256_add_epi32(ix, one), left, right)};
