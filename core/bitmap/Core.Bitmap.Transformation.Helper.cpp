@@ -229,13 +229,13 @@ void TBitmapTransformationHelper::FillColor(TZTKBitmap& bitmap, const TRect& rec
 
 void TBitmapTransformationHelper::TransformPiece(TZTKBitmap& src, TZTKBitmap& dst, const TRect& piece,
                                                  TZTKTransformation& t, const TBitmapTransformColor& color,
-                                                 TLineCombineEvent convert, bool linear) {
+                                                 TLineCombineEvent convert, bool linear, TTransformBuffers& buffers) {
   // The source rectangle is inclusive; its last column and row must lie inside the source.
   const TRect sr = IntersectInclusive(t.SrcRectI(), {0, 0, src.Width() - 1, src.Height() - 1});
   const TRect q{piece.Left, piece.Top, piece.Right - 1, piece.Bottom - 1};
   const TRect r = IntersectRect(t.GetTransformedBounds(), q);
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-  TPointBuffer points;
+  TPointBuffer& points = buffers.Points;
   TRect b;
   if (linear)
     CreatePointBuffer256(points, sr, r, t, b);
@@ -243,10 +243,14 @@ void TBitmapTransformationHelper::TransformPiece(TZTKBitmap& src, TZTKBitmap& ds
     CreatePointBuffer(points, sr, r, t, b);
   if (b.IsEmpty()) return FillColor(dst, r, color);
   if (linear) b = GrowWindow(b, src);
-  std::vector<uint8_t> window(static_cast<size_t>(b.Width()) * b.Height() * src.Bpp());
+  std::vector<uint8_t>& window = buffers.Window;
+  window.assign(static_cast<size_t>(b.Width()) * b.Height() * src.Bpp(), 0);
   src.TileManager()->ReadTileData(b.Left, b.Top, b.Right - 1, b.Bottom - 1, window.data(), b.Width() * src.Bpp());
   const int32_t rw = r.Width() + 1, rh = r.Height() + 1;
-  std::vector<uint8_t> row(static_cast<size_t>(rw) * src.Bpp()), out(static_cast<size_t>(rw) * rh * dst.Bpp());
+  std::vector<uint8_t>& row = buffers.Row;
+  std::vector<uint8_t>& out = buffers.Out;
+  row.resize(static_cast<size_t>(rw) * src.Bpp());
+  out.resize(static_cast<size_t>(rw) * rh * dst.Bpp());
   const TTransformWindow w{window.data(), b, src.Bpp()};
   for (int32_t y = 0; y < rh; ++y) {
     const TPoint* p = points.Data() + static_cast<size_t>(y) * rw;
