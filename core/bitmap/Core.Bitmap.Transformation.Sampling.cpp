@@ -112,6 +112,18 @@ void SampleRow(const TPoint* points, int count, const TTransformWindow& window, 
   }
 }
 
+// Count pixels by the nearest source pixel. A pixel size Bpp known when compiling (0: the
+// window's) turns each pixel's copy into a move or two instead of a call.
+template <int Bpp>
+void NearestRow(const TPoint* points, int count, const TTransformWindow& window, const uint8_t* fill, uint8_t* out) {
+  const int bpp = Bpp ? Bpp : window.Bpp;
+  for (int i = 0; i < count; ++i, out += bpp) {
+    const TPoint& p = points[i];
+    const bool outside = p.X == -1 && p.Y == -1;
+    std::memcpy(out, outside ? fill : WindowPixel(window, p.X, p.Y), bpp);
+  }
+}
+
 #define AVX2_INLINE [[gnu::target("avx2"), gnu::always_inline]] inline
 
 AVX2_INLINE __m256 RoundAVX2(__m256 v) {
@@ -246,10 +258,14 @@ AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v0
 
 void SampleNearestRow(const TPoint* points, int count, const TTransformWindow& window, const uint8_t* fill,
                       uint8_t* out) {
-  for (int i = 0; i < count; ++i, out += window.Bpp) {
-    const TPoint& p = points[i];
-    const bool outside = p.X == -1 && p.Y == -1;
-    std::memcpy(out, outside ? fill : WindowPixel(window, p.X, p.Y), window.Bpp);
+  switch (window.Bpp) {
+    case 1: return NearestRow<1>(points, count, window, fill, out);
+    case 2: return NearestRow<2>(points, count, window, fill, out);
+    case 3: return NearestRow<3>(points, count, window, fill, out);
+    case 4: return NearestRow<4>(points, count, window, fill, out);
+    case 6: return NearestRow<6>(points, count, window, fill, out);
+    case 8: return NearestRow<8>(points, count, window, fill, out);
+    default: return NearestRow<0>(points, count, window, fill, out);
   }
 }
 
