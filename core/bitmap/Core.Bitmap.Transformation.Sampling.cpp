@@ -159,6 +159,39 @@ AVX2_INLINE __m256i OutsideAVX2(__m256i v, __m256i low, __m256i high) {
   return _mm256_or_si256(_mm256_cmpgt_epi32(low, v), _mm256_cmpgt_epi32(v, high));
 }
 
+// The X and the Y of eight points.
+AVX2_INLINE void LoadPointsAVX2(const TPoint* points, __m256i& x, __m256i& y) {
+  const __m256i evenOdd = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+  const __m256i lo = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(points)), evenOdd);
+  const __m256i hi =
+      _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(points + 4)), evenOdd);
+  x = _mm256_permute2x128_si256(lo, hi, 0x20);
+  y = _mm256_permute2x128_si256(lo, hi, 0x31);
+}
+
+// NearestRow of 4-byte pixels eight at a time, gathered from the window or, for points
+// (-1, -1), from Fill. Answers how many it did, a multiple of eight.
+[[gnu::target("avx2")]] int Nearest4AVX2(const TPoint* points, int count, const TTransformWindow& window,
+                                         const uint8_t* fill, uint8_t* out) {
+  int32_t fillPixel;
+  std::memcpy(&fillPixel, fill, 4);
+  const __m256i fillv = _mm256_set1_epi32(fillPixel), none = _mm256_set1_epi32(-1);
+  const __m256i winLeft = _mm256_set1_epi32(window.Rect.Left), winTop = _mm256_set1_epi32(window.Rect.Top);
+  const __m256i winWidth = _mm256_set1_epi32(window.Rect.Width());
+  const auto* pixels = reinterpret_cast<const int*>(window.Data);
+  int i = 0;
+  for (; i + 8 <= count; i += 8, out += 32) {
+    __m256i x, y;
+    LoadPointsAVX2(points + i, x, y);
+    const __m256i missing = _mm256_and_si256(_mm256_cmpeq_epi32(x, none), _mm256_cmpeq_epi32(y, none));
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(y, winTop), winWidth),
+                                        _mm256_sub_epi32(x, winLeft));
+    const __m256i v = _mm256_mask_i32gather_epi32(fillv, pixels, at, _mm256_andnot_si256(missing, none), 4);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), v);
+  }
+  return i;
+}
+
 // TBilinear::Mix, lane by lane: gx = 1 - fx, gy = 1 - fy.
 AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v00, __m256 v10, __m256 v01,
                            __m256 v11) {
@@ -179,16 +212,12 @@ AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v0
   const __m256i top = _mm256_set1_epi32(srcClip.Top), bottom = _mm256_set1_epi32(srcClip.Bottom - 1);
   const __m256i winLeft = _mm256_set1_epi32(window.Rect.Left), winTop = _mm256_set1_epi32(window.Rect.Top);
   const __m256i winWidth = _mm256_set1_epi32(window.Rect.Width()), one = _mm256_set1_epi32(1);
-  const __m256i evenOdd = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
   const __m256 unit = _mm256_set1_ps(1.0f);
   const auto* pixels = reinterpret_cast<const int*>(window.Data);
   int i = 0;
   for (; i + 8 <= count; i += 8, out += 32) {
-    const __m256i lo = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(points + i)),
-                                                   evenOdd);
-    const __m256i hi = _mm256_permutevar8x32_epi32(
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(points + i + 4)), evenOdd);
-    const __m256i px = _mm256_permute2x128_si256(lo, hi, 0x20), py = _mm256_permute2x128_si256(lo, hi, 0x31);
+    __m256i px, py;
+    LoadPointsAVX2(points + i, px, py);
     const __m256i missing = _mm256_and_si256(_mm256_cmpeq_epi32(px, none), _mm256_cmpeq_epi32(py, none));
     if (_mm256_testc_si256(missing, none)) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), fillv);
@@ -262,7 +291,11 @@ void SampleNearestRow(const TPoint* points, int count, const TTransformWindow& w
     case 1: return NearestRow<1>(points, count, window, fill, out);
     case 2: return NearestRow<2>(points, count, window, fill, out);
     case 3: return NearestRow<3>(points, count, window, fill, out);
-    case 4: return NearestRow<4>(points, count, window, fill, out);
+    case 4: {
+      static const bool avx2 = __builtin_cpu_supports("avx2");
+      const int done = avx2 ? Nearest4AVX2(points, count, window, fill, out) : 0;
+      return NearestRow<4>(points + done, count - done, window, fill, out + done * 4);
+    }
     case 6: return NearestRow<6>(points, count, window, fill, out);
     case 8: return NearestRow<8>(points, count, window, fill, out);
     default: return NearestRow<0>(points, count, window, fill, out);
