@@ -126,6 +126,7 @@ void NearestRow(const TPoint* points, int count, const TTransformWindow& window,
 
 #define AVX2_INLINE [[gnu::target("avx2"), gnu::always_inline]] inline
 
+// RoundLanes, lane by lane.
 AVX2_INLINE __m256 RoundAVX2(__m256 v) {
   const __m256 shift = _mm256_set1_ps(8388608.0f);
   return _mm256_sub_ps(_mm256_add_ps(v, shift), shift);
@@ -244,10 +245,9 @@ AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v0
       for (int r = 0; r < 2; ++r) {
         __m128i pairs[4];
         for (int j = 0; j < 4; ++j) {
-          const auto* first = pixels + at32[2 * j] + r * stride;
-          const auto* second = pixels + at32[2 * j + 1] + r * stride;
-          pairs[j] = _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first))),
-                                                   reinterpret_cast<const double*>(second)));
+          const auto* first = reinterpret_cast<const __m128i*>(pixels + at32[2 * j] + r * stride);
+          const auto* second = reinterpret_cast<const double*>(pixels + at32[2 * j + 1] + r * stride);
+          pairs[j] = _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(first)), second));
         }
         const __m256 even = _mm256_castsi256_ps(_mm256_setr_m128i(pairs[0], pairs[2]));
         const __m256 odd = _mm256_castsi256_ps(_mm256_setr_m128i(pairs[1], pairs[3]));
@@ -269,7 +269,8 @@ AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v0
     for (int k = 0; k < 3; ++k) {
       // Weight, then channel, then alpha, as TBilinear::MixWeighted multiplies.
       __m256 w[4];
-      for (int n = 0; n < 4; ++n) w[n] = _mm256_mul_ps(_mm256_mul_ps((n & 1) ? fx : gx, ChannelAVX2(v[n], 8 * k)), a[n]);
+      for (int n = 0; n < 4; ++n)
+        w[n] = _mm256_mul_ps(_mm256_mul_ps((n & 1) ? fx : gx, ChannelAVX2(v[n], 8 * k)), a[n]);
       const __m256 sum = _mm256_add_ps(_mm256_mul_ps(gy, _mm256_add_ps(w[0], w[1])),
                                        _mm256_mul_ps(fy, _mm256_add_ps(w[2], w[3])));
       const __m256 value = _mm256_andnot_ps(transparent, RoundAVX2(_mm256_div_ps(sum, alpha)));

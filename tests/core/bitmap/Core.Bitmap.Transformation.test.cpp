@@ -48,8 +48,9 @@ void ReferenceTransform(const std::vector<uint8_t>& src, const TRect& srcBounds,
                         const TRect& dstBounds, TZTKColorFormat format, TZTKAffineTransformation& t, bool linear,
                         const TBitmapTransformColor& color) {
   const int bpp = BytesPerPixel(format);
-  const TRect sr{std::max(t.SrcRectI().Left, 0), std::max(t.SrcRectI().Top, 0),
-                 std::min(t.SrcRectI().Right, srcBounds.Right - 1), std::min(t.SrcRectI().Bottom, srcBounds.Bottom - 1)};
+  const TRect& limit = t.SrcRectI();
+  const TRect sr{std::max(limit.Left, 0), std::max(limit.Top, 0), std::min(limit.Right, srcBounds.Right - 1),
+                 std::min(limit.Bottom, srcBounds.Bottom - 1)};
   const TTransformWindow whole{src.data(), srcBounds, bpp};
   const TSize piece = GetStretchClipSize(srcBounds, dstBounds);
   for (int top = 0; top < dstBounds.Bottom; top += piece.cy)
