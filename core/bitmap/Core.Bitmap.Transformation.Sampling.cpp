@@ -170,24 +170,49 @@ AVX2_INLINE void LoadPointsAVX2(const TPoint* points, __m256i& x, __m256i& y) {
   y = _mm256_permute2x128_si256(lo, hi, 0x31);
 }
 
+// Points (-1, -1), which stand for positions outside the source.
+AVX2_INLINE __m256i MissingAVX2(__m256i x, __m256i y) {
+  const __m256i none = _mm256_set1_epi32(-1);
+  return _mm256_and_si256(_mm256_cmpeq_epi32(x, none), _mm256_cmpeq_epi32(y, none));
+}
+
+// A window's left, top and width in every lane, read once: the samplers' stores could alias
+// the window's fields.
+struct TWindowLanes {
+  __m256i Left, Top, Width;
+};
+
+AVX2_INLINE TWindowLanes WindowLanesAVX2(const TTransformWindow& window) {
+  return {_mm256_set1_epi32(window.Rect.Left), _mm256_set1_epi32(window.Rect.Top),
+          _mm256_set1_epi32(window.Rect.Width())};
+}
+
+// Where the window's pixels (x, y) lie in it, in pixels.
+AVX2_INLINE __m256i WindowOffsetAVX2(const TWindowLanes& window, __m256i x, __m256i y) {
+  return _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(y, window.Top), window.Width),
+                          _mm256_sub_epi32(x, window.Left));
+}
+
+// A 4-byte pixel in every lane.
+AVX2_INLINE __m256i BroadcastAVX2(const uint8_t* pixel) {
+  int32_t value;
+  std::memcpy(&value, pixel, 4);
+  return _mm256_set1_epi32(value);
+}
+
 // NearestRow of 4-byte pixels eight at a time, gathered from the window or, for points
 // (-1, -1), from Fill. Answers how many it did, a multiple of eight.
 [[gnu::target("avx2")]] int Nearest4AVX2(const TPoint* points, int count, const TTransformWindow& window,
                                          const uint8_t* fill, uint8_t* out) {
-  int32_t fillPixel;
-  std::memcpy(&fillPixel, fill, 4);
-  const __m256i fillv = _mm256_set1_epi32(fillPixel), none = _mm256_set1_epi32(-1);
-  const __m256i winLeft = _mm256_set1_epi32(window.Rect.Left), winTop = _mm256_set1_epi32(window.Rect.Top);
-  const __m256i winWidth = _mm256_set1_epi32(window.Rect.Width());
+  const __m256i fillv = BroadcastAVX2(fill);
+  const TWindowLanes lanes = WindowLanesAVX2(window);
   const auto* pixels = reinterpret_cast<const int*>(window.Data);
   int i = 0;
   for (; i + 8 <= count; i += 8, out += 32) {
     __m256i x, y;
     LoadPointsAVX2(points + i, x, y);
-    const __m256i missing = _mm256_and_si256(_mm256_cmpeq_epi32(x, none), _mm256_cmpeq_epi32(y, none));
-    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(y, winTop), winWidth),
-                                        _mm256_sub_epi32(x, winLeft));
-    const __m256i v = _mm256_mask_i32gather_epi32(fillv, pixels, at, _mm256_andnot_si256(missing, none), 4);
+    const __m256i present = _mm256_xor_si256(MissingAVX2(x, y), _mm256_set1_epi32(-1));
+    const __m256i v = _mm256_mask_i32gather_epi32(fillv, pixels, WindowOffsetAVX2(lanes, x, y), present, 4);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), v);
   }
   return i;
@@ -206,20 +231,19 @@ AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v0
 // of eight; SampleRow does the rest.
 [[gnu::target("avx2")]] int SampleRGBA8AVX2(const TPoint* points, int count, const TTransformWindow& window,
                                             const TRect& srcClip, const uint8_t* fill, uint8_t* out) {
-  int32_t fillPixel;
-  std::memcpy(&fillPixel, fill, 4);
-  const __m256i fillv = _mm256_set1_epi32(fillPixel), none = _mm256_set1_epi32(-1), bytes = _mm256_set1_epi32(255);
+  const __m256i fillv = BroadcastAVX2(fill), none = _mm256_set1_epi32(-1), bytes = _mm256_set1_epi32(255);
   const __m256i left = _mm256_set1_epi32(srcClip.Left), right = _mm256_set1_epi32(srcClip.Right - 1);
   const __m256i top = _mm256_set1_epi32(srcClip.Top), bottom = _mm256_set1_epi32(srcClip.Bottom - 1);
-  const __m256i winLeft = _mm256_set1_epi32(window.Rect.Left), winTop = _mm256_set1_epi32(window.Rect.Top);
-  const __m256i winWidth = _mm256_set1_epi32(window.Rect.Width()), one = _mm256_set1_epi32(1);
+  const TWindowLanes lanes = WindowLanesAVX2(window);
+  const __m256i one = _mm256_set1_epi32(1);
   const __m256 unit = _mm256_set1_ps(1.0f);
+  const int32_t stride = window.Rect.Width();
   const auto* pixels = reinterpret_cast<const int*>(window.Data);
   int i = 0;
   for (; i + 8 <= count; i += 8, out += 32) {
     __m256i px, py;
     LoadPointsAVX2(points + i, px, py);
-    const __m256i missing = _mm256_and_si256(_mm256_cmpeq_epi32(px, none), _mm256_cmpeq_epi32(py, none));
+    const __m256i missing = MissingAVX2(px, py);
     if (_mm256_testc_si256(missing, none)) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), fillv);
       continue;
@@ -231,17 +255,15 @@ AVX2_INLINE __m256 MixAVX2(__m256 fx, __m256 fy, __m256 gx, __m256 gy, __m256 v0
     const __m256i col[2] = {OutsideAVX2(ix, left, right), OutsideAVX2(_mm256_add_epi32(ix, one), left, right)};
     const __m256i row[2] = {_mm256_or_si256(OutsideAVX2(iy, top, bottom), missing),
                             _mm256_or_si256(OutsideAVX2(_mm256_add_epi32(iy, one), top, bottom), missing)};
-    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(iy, winTop), winWidth),
-                                        _mm256_sub_epi32(ix, winLeft));
-    const __m256i offset[4] = {at, _mm256_add_epi32(at, one), _mm256_add_epi32(at, winWidth),
-                               _mm256_add_epi32(at, _mm256_add_epi32(winWidth, one))};
+    const __m256i at = WindowOffsetAVX2(lanes, ix, iy);
+    const __m256i offset[4] = {at, _mm256_add_epi32(at, one), _mm256_add_epi32(at, lanes.Width),
+                               _mm256_add_epi32(at, _mm256_add_epi32(lanes.Width, one))};
     __m256i v[4];  // the neighbours' pixels
     const __m256i anyOutside = _mm256_or_si256(_mm256_or_si256(col[0], col[1]), _mm256_or_si256(row[0], row[1]));
     if (_mm256_testz_si256(anyOutside, anyOutside)) {
       // All inside: each row's two neighbours are adjacent, one 64-bit load apiece.
       alignas(32) int32_t at32[8];
       _mm256_store_si256(reinterpret_cast<__m256i*>(at32), at);
-      const int32_t stride = window.Rect.Width();
       for (int r = 0; r < 2; ++r) {
         __m128i pairs[4];
         for (int j = 0; j < 4; ++j) {
