@@ -158,20 +158,68 @@ void Rows256(const TZTKTransformation& t, const TRect& rect, Visit visit) {
   }
 }
 
+// Whole positions from 24.8 ones for Rows. A 24.8 position of a half pixel leaves open which
+// way the sum rounds to whole pixels, and a saturated one hides the sum: those are open.
+bool Open256(int32_t v) { return (v & 255) == 128 || v == kMin || v == kMax; }
+
+// The whole position (halves up) of each of count 24.8 positions, eight at a time; the indices
+// of pixels with an open position go to Open, their count is the answer.
+[[gnu::target("avx2")]] int32_t WholeRowAVX2(const int32_t* xs256, const int32_t* ys256, int32_t count, int32_t* xs,
+                                             int32_t* ys, int32_t* open) {
+  const __m256i fraction = _mm256_set1_epi32(255), half = _mm256_set1_epi32(128);
+  const __m256i lowest = _mm256_set1_epi32(kMin), highest = _mm256_set1_epi32(kMax);
+  int32_t opened = 0, i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m256i any = _mm256_setzero_si256();
+    for (auto [from, to] : {std::pair{xs256, xs}, {ys256, ys}}) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+      const __m256i low = _mm256_and_si256(v, fraction);
+      any = _mm256_or_si256(any, _mm256_or_si256(_mm256_cmpeq_epi32(low, half),
+                                                 _mm256_or_si256(_mm256_cmpeq_epi32(v, lowest),
+                                                                 _mm256_cmpeq_epi32(v, highest))));
+      // (v + 128) >> 8 without the sum overflowing.
+      const __m256i up = _mm256_srli_epi32(_mm256_add_epi32(low, half), 8);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_add_epi32(_mm256_srai_epi32(v, 8), up));
+    }
+    for (int mask = _mm256_movemask_ps(_mm256_castsi256_ps(any)); mask != 0; mask &= mask - 1)
+      open[opened++] = i + __builtin_ctz(mask);
+  }
+  for (; i < count; ++i) {
+    if (Open256(xs256[i]) || Open256(ys256[i])) open[opened++] = i;
+    xs[i] = static_cast<int32_t>((int64_t(xs256[i]) + 128) >> 8);
+    ys[i] = static_cast<int32_t>((int64_t(ys256[i]) + 128) >> 8);
+  }
+  return opened;
+}
+
+// Whole-pixel positions, for Fill, of the pixels of the inclusive Rect. An affine mapping
+// rounds the same sum in 1/4096 pixel to whole pixels, exact halves downwards, as it rounds to
+// 1/256, so its whole positions follow from the stepped 24.8 ones where they are not open;
+// open ones, and other mappings, take the mapping's own. Without AVX2, the mapping's rows.
+template <class Visit>
+void Rows(const TZTKTransformation& t, const TRect& rect, Visit visit) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  const int32_t width = std::max(rect.Width() + 1, 0);
+  std::vector<int32_t> xs(width), ys(width), open(width);
+  if (!avx2 || dynamic_cast<const TZTKAffineTransformation*>(&t) == nullptr) {
+    for (int32_t y = rect.Top; y <= rect.Bottom; ++y) {
+      t.TransformRow(rect.Left, y, width, xs.data(), ys.data());
+      visit(y, xs.data(), ys.data());
+    }
+    return;
+  }
+  Rows256(t, rect, [&](int32_t y, const int32_t* xs256, const int32_t* ys256) {
+    const int32_t opened = WholeRowAVX2(xs256, ys256, width, xs.data(), ys.data(), open.data());
+    for (int32_t k = 0; k < opened; ++k) t.Transform(rect.Left + open[k], y, xs[open[k]], ys[open[k]]);
+    visit(y, xs.data(), ys.data());
+  });
+}
+
 }  // namespace
 
 void TBitmapTransformationHelper::CreatePointBuffer(TPointBuffer& buffer, const TRect& srcClip, const TRect& dstRect,
                                                     const TZTKTransformation& transformation, TRect& bounds) {
-  Fill<0>(buffer, srcClip, dstRect,
-          [&](auto visit) {
-            const int32_t width = std::max(dstRect.Width() + 1, 0);
-            std::vector<int32_t> xs(width), ys(width);
-            for (int32_t y = dstRect.Top; y <= dstRect.Bottom; ++y) {
-              transformation.TransformRow(dstRect.Left, y, width, xs.data(), ys.data());
-              visit(y, xs.data(), ys.data());
-            }
-          },
-          bounds);
+  Fill<0>(buffer, srcClip, dstRect, [&](auto visit) { Rows(transformation, dstRect, visit); }, bounds);
 }
 
 void TBitmapTransformationHelper::CreatePointBuffer256(TPointBuffer& buffer, const TRect& srcClip,
