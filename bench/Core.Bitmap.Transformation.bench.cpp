@@ -1,8 +1,13 @@
-// Bilinear rotation by 30 degrees against OpenCV's warpAffine, single-threaded.
+// Bilinear rotation by 30 degrees of an RGBA8 tiled bitmap against OpenCV's warpAffine of the
+// same pixels, both on one thread and both on as many threads as the engine's pool has; and
+// the same by the nearest pixel, on one thread.
 
 #include "bench/Core.Bitmap.BenchImages.h"
-#include "core/bitmap/Core.Bitmap.Transformation.Helper.h"
-#include "core/bitmap/Core.Bitmap.Transformation.Sampling.h"
+#include "bench/ZTK.BenchEngine.h"
+#include "core/bitmap/Core.Bitmap.Transformation.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.ThreadPool.h"
+#include "engine/composite/ZTK.Composite.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -11,59 +16,59 @@ namespace {
 
 constexpr int kW = 1024, kH = 768;
 
-// Piece by piece as the bitmap transformation runs it: point buffer, one window read,
-// rows sampled.
-void RotateImage(const std::vector<uint8_t>& src, std::vector<uint8_t>& dst, const TZTKAffineTransformation& t) {
-  const TRect clip{0, 0, kW - 1, kH - 1};
-  const uint8_t fill[4] = {0, 0, 0, 0};
-  TPointBuffer points;
-  std::vector<uint8_t> window;
-  for (int top = 0; top < kH; top += 128)
-    for (int left = 0; left < kW; left += 128) {
-      const TRect r{left, top, std::min(left + 128, kW) - 1, std::min(top + 128, kH) - 1};
-      TRect b;
-      TBitmapTransformationHelper::CreatePointBuffer256(points, clip, r, t, b);
-      if (b.IsEmpty()) continue;
-      b = {std::max(b.Left - 2, 0), std::max(b.Top - 2, 0), std::min(b.Right + 2, kW), std::min(b.Bottom + 2, kH)};
-      window.resize(static_cast<size_t>(b.Width()) * b.Height() * 4);
-      for (int y = b.Top; y < b.Bottom; ++y)
-        std::copy_n(&src[(static_cast<size_t>(y) * kW + b.Left) * 4], b.Width() * 4,
-                    &window[static_cast<size_t>(y - b.Top) * b.Width() * 4]);
-      const int rw = r.Width() + 1;
-      for (int y = r.Top; y <= r.Bottom; ++y)
-        SampleLinearRow(TZTKColorFormat::RGBA8, points.Data() + (y - r.Top) * rw, rw, {window.data(), b, 4}, clip, fill,
-                        &dst[(static_cast<size_t>(y) * kW + r.Left) * 4]);
-    }
-}
-
-void BM_Rotate30(benchmark::State& state) {
-  const auto src = BenchPicture(kW, kH);
-  std::vector<uint8_t> dst(src.size());
+void RotateTiled(benchmark::State& state, TZTKParallelMode mode,
+                 TBitmapTransformQuality quality = TBitmapTransformQuality::Linear) {
+  BenchEngine();
+  InitCompositeTables();
+  const auto pixels = BenchPicture(kW, kH);
+  TZTKBitmap src, dst;
+  src.SetSize(kW, kH, TZTKColorFormat::RGBA8);
+  TZTKBitmapHelper(src).WriteRect(0, 0, kW, kH, pixels.data());
+  dst.SetSize(kW, kH, TZTKColorFormat::RGBA8);
   TZTKAffineTransformation t;
   t.Rotate(kW / 2.0f, kH / 2.0f, 30.0f);
   t.SetSrcRect({0, 0, kW - 1, kH - 1});
   t.PrepareTransform();
-  for (auto _ : state) {
-    RotateImage(src, dst, t);
-    benchmark::DoNotOptimize(dst.data());
-  }
+  const TBitmapTransformColor fill(TColorRGBA8{0, 0, 0, 0});
+  for (auto _ : state)
+    TBitmapTransformation::Transform(src, dst, t, quality, fill, nullptr, mode);
   SetMegapixels(state, double(kW) * kH);
 }
 
-void BM_OpenCVWarpAffine30(benchmark::State& state) {
-  cv::setNumThreads(1);
+void WarpAffine(benchmark::State& state, int threads, int interpolation = cv::INTER_LINEAR) {
+  cv::setNumThreads(threads);
   auto src = BenchPicture(kW, kH);
   const cv::Mat in(kH, kW, CV_8UC4, src.data());
   const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(kW / 2.0f, kH / 2.0f), 30.0, 1.0);
   cv::Mat out;
   for (auto _ : state) {
-    cv::warpAffine(in, out, m, in.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+    cv::warpAffine(in, out, m, in.size(), interpolation, cv::BORDER_CONSTANT);
     benchmark::DoNotOptimize(out.data);
   }
   SetMegapixels(state, double(kW) * kH);
 }
 
+void BM_Rotate30(benchmark::State& state) { RotateTiled(state, TZTKParallelMode::SingleThreaded); }
+
+void BM_OpenCVWarpAffine30(benchmark::State& state) { WarpAffine(state, 1); }
+
+void BM_Rotate30Threaded(benchmark::State& state) { RotateTiled(state, TZTKParallelMode::MultiThreaded); }
+
+void BM_OpenCVWarpAffine30Threaded(benchmark::State& state) {
+  WarpAffine(state, TZTKThreadPool::Instance().WorkerCount());
+}
+
+void BM_Rotate30Nearest(benchmark::State& state) {
+  RotateTiled(state, TZTKParallelMode::SingleThreaded, TBitmapTransformQuality::Nearest);
+}
+
+void BM_OpenCVWarpAffine30Nearest(benchmark::State& state) { WarpAffine(state, 1, cv::INTER_NEAREST); }
+
 }  // namespace
 
 BENCHMARK(BM_Rotate30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVWarpAffine30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rotate30Threaded)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCVWarpAffine30Threaded)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Rotate30Nearest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCVWarpAffine30Nearest)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,15 @@
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.Transformation.h"
 
+#include <vector>
+
+// What a piece of a transformation works in. Handed from piece to piece on a thread, it
+// spares every piece allocating, and page faulting, blocks of its own.
+struct TTransformBuffers {
+  TPointBuffer Points;
+  std::vector<uint8_t> Window, Row, Out;
+};
+
 class TBitmapTransformationHelper {
 public:
   // For every pixel of the inclusive destination rectangle DstRect, row by row, the source
@@ -26,5 +35,6 @@ public:
   // bilinearly, converting rows with Convert. Pieces outside the transformed bounds are left
   // alone; a piece whose pixels all map outside the source is filled with Color.
   static void TransformPiece(TZTKBitmap& src, TZTKBitmap& dst, const TRect& piece, TZTKTransformation& transformation,
-                             const TBitmapTransformColor& color, TLineCombineEvent convert, bool linear);
+                             const TBitmapTransformColor& color, TLineCombineEvent convert, bool linear,
+                             TTransformBuffers& buffers);
 };

@@ -3,6 +3,6 @@
 #include "core/bitmap/Core.Bitmap.Transformation.Helper.h"
 
 void TransformLinear(TZTKBitmap& src, TZTKBitmap& dst, const TRect& piece, TZTKTransformation& transformation,
-                 const TBitmapTransformColor& color, TLineCombineEvent convert) {
-  TBitmapTransformationHelper::TransformPiece(src, dst, piece, transformation, color, convert, true);
+                 const TBitmapTransformColor& color, TLineCombineEvent convert, TTransformBuffers& buffers) {
+  TBitmapTransformationHelper::TransformPiece(src, dst, piece, transformation, color, convert, true, buffers);
 }

@@ -9,6 +9,8 @@
 struct TPointBuffer {
   std::vector<TPoint> Points;
 
+  // Room for count points, which the caller writes: a buffer used again keeps its old
+  // values rather than clearing them.
   void Create(int count);
   TPoint* Data() { return Points.data(); }
   const TPoint* Data() const { return Points.data(); }

@@ -6,9 +6,15 @@
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/ZTK.UpdateBracket.h"
 
+// Qt defines emit as a macro, and oneTBB names a function emit.
+#pragma push_macro("emit")
+#undef emit
+#include <oneapi/tbb/enumerable_thread_specific.h>
+#pragma pop_macro("emit")
+
 bool TBitmapTransformation::Transform(TZTKBitmap& src, TZTKBitmap& dst, TZTKTransformation& transformation,
                                       TBitmapTransformQuality quality, const TBitmapTransformColor& color,
-                                      const TProcessProgressEvent& progress) {
+                                      const TProcessProgressEvent& progress, TZTKParallelMode mode) {
   // A colour of another pixel size would overrun the pixel copies.
   if (!color.Valid() || color.Bpp() != src.Bpp() || color.Bpp() != dst.Bpp()) return false;
   TZTKUpdateBracket update(dst);
@@ -21,11 +27,12 @@ bool TBitmapTransformation::Transform(TZTKBitmap& src, TZTKBitmap& dst, TZTKTran
   counter.Init(((bounds.Width() + piece.cx - 1) / piece.cx) * ((bounds.Height() + piece.cy - 1) / piece.cy));
   const TLineCombineEvent convert =
       LineCombineTable[CompositeIndex(src.ColorFormat(), dst.ColorFormat(), TZTKBlendMode::Raw)];
-  TZTKParallel::ForEachClip(bounds, piece, TZTKParallelMode::SingleThreaded, [&](const TRect& clip) {
+  tbb::enumerable_thread_specific<TTransformBuffers> buffers;
+  TZTKParallel::ForEachClip(bounds, piece, mode, [&](const TRect& clip) {
     if (quality == TBitmapTransformQuality::Linear)
-      TransformLinear(src, dst, clip, transformation, color, convert);
+      TransformLinear(src, dst, clip, transformation, color, convert, buffers.local());
     else
-      TransformNearest(src, dst, clip, transformation, color, convert);
+      TransformNearest(src, dst, clip, transformation, color, convert, buffers.local());
     counter.Step();
   });
   return true;

@@ -6,16 +6,19 @@
 #include "core/bitmap/Core.Bitmap.Transformation.Color.h"
 #include "core/bitmap/Core.ProcessProgress.h"
 #include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.Transformation.h"
 
 enum class TBitmapTransformQuality : uint8_t { Nearest = 0, Linear = 1 };
 
 class TBitmapTransformation {
 public:
-  // Fills Dst, which the caller has sized, piece by piece on the calling thread. Pieces outside
-  // the transformed bounds keep their pixels. False, doing nothing, when Color is not valid or
-  // does not have the bitmaps' pixel size.
+  // Fills Dst, which the caller has sized, piece by piece: on the calling thread, or spread over
+  // the engine's pool, where Progress may run on any of its threads, on several at once. Pieces
+  // outside the transformed bounds keep their pixels. False, doing nothing, when Color is not
+  // valid or does not have the bitmaps' pixel size.
   static bool Transform(TZTKBitmap& src, TZTKBitmap& dst, TZTKTransformation& transformation,
                         TBitmapTransformQuality quality, const TBitmapTransformColor& color,
-                        const TProcessProgressEvent& progress);
+                        const TProcessProgressEvent& progress,
+                        TZTKParallelMode mode = TZTKParallelMode::MultiThreaded);
 };

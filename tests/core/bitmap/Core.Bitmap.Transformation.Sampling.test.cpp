@@ -68,6 +68,44 @@ TEST(TBitmapTransformationHelper, NothingAcceptedLeavesTheBoundsEmpty) {
   for (int i = 0; i < buffer.Count(); ++i) EXPECT_EQ(buffer.Data()[i], (TPoint{-1, -1}));
 }
 
+// Rows and columns long enough to step along, positions on half pixels, and positions that run
+// into the 32-bit limit midway, where stepping would wrap: every position of both buffers must
+// be the mapping's own.
+TEST(TBitmapTransformationHelper, PointBuffersEqualTheMappingOfEveryPixel) {
+  struct TCase {
+    float Angle, ScaleX, ScaleY;
+    TRect DstRect;
+  };
+  const TCase cases[] = {{30, 1, 1, {-5, -3, 140, 40}},         {-0.01f, 1, 1, {0, 0, 70, 20}},
+                         {0, 2, 2, {0, 0, 40, 40}},             {45, 2, 0.5f, {-20, -20, 40, 40}},
+                         {0, 0.00025f, 1, {2000, 0, 2300, 1}},  {0, -0.00025f, 1, {2000, 0, 2300, 1}},
+                         {0, 1, 0.00025f, {0, 2000, 20, 2300}}, {0, 1, -0.00025f, {0, 2000, 20, 2300}}};
+  const TRect everything{-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Angle << " " << c.ScaleX << " " << c.ScaleY);
+    TZTKAffineTransformation t;
+    t.Rotate(3, 4, c.Angle);
+    t.Scale(c.ScaleX, c.ScaleY);
+    t.PrepareTransform();
+    for (bool fine : {false, true}) {
+      TPointBuffer buffer;
+      TRect bounds;
+      if (fine)
+        TBitmapTransformationHelper::CreatePointBuffer256(buffer, everything, c.DstRect, t, bounds);
+      else
+        TBitmapTransformationHelper::CreatePointBuffer(buffer, everything, c.DstRect, t, bounds);
+      const TPoint* p = buffer.Data();
+      for (int y = c.DstRect.Top; y <= c.DstRect.Bottom; ++y)
+        for (int x = c.DstRect.Left; x <= c.DstRect.Right; ++x, ++p) {
+          TPoint expected;
+          if (fine) t.Transform256(x, y, expected.X, expected.Y);
+          else t.Transform(x, y, expected.X, expected.Y);
+          ASSERT_EQ(*p, expected) << x << ", " << y << (fine ? " in 1/256" : "");
+        }
+    }
+  }
+}
+
 TEST(SampleLinearRow, Gray) {
   struct TCase { const char* name; int x, y; uint8_t expected; };
   const TCase cases[] = {

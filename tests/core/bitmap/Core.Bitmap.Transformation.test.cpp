@@ -1,8 +1,13 @@
 #include "core/bitmap/Core.Bitmap.Transformation.h"
 
+#include "engine/ZTK.TransferTiled.h"
 #include "tests/core/bitmap/Core.Bitmap.TestKit.h"
+#include "tests/core/bitmap/Core.Bitmap.Transformation.Reference.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -33,6 +38,48 @@ protected:
 };
 
 const TBitmapTransformColor kFill(TColorGray8(0));
+
+// Transform as defined, one pixel at a time: the destination is cut into the same pieces;
+// a piece's part inside the transformed bounds maps each pixel on its own through the
+// transformation, takes the source pixel or the bilinear sample of the definition where the
+// position lies inside the limit rectangle and the fill elsewhere, and is all fill when no
+// position does. Src holds the source's packed pixels, Dst the destination's.
+void ReferenceTransform(const std::vector<uint8_t>& src, const TRect& srcBounds, std::vector<uint8_t>& dst,
+                        const TRect& dstBounds, TZTKColorFormat format, TZTKAffineTransformation& t, bool linear,
+                        const TBitmapTransformColor& color) {
+  const int bpp = BytesPerPixel(format);
+  const TRect& limit = t.SrcRectI();
+  const TRect sr{std::max(limit.Left, 0), std::max(limit.Top, 0), std::min(limit.Right, srcBounds.Right - 1),
+                 std::min(limit.Bottom, srcBounds.Bottom - 1)};
+  const TTransformWindow whole{src.data(), srcBounds, bpp};
+  const TSize piece = GetStretchClipSize(srcBounds, dstBounds);
+  for (int top = 0; top < dstBounds.Bottom; top += piece.cy)
+    for (int left = 0; left < dstBounds.Right; left += piece.cx) {
+      const TRect q{left, top, std::min(left + piece.cx, dstBounds.Right) - 1,
+                    std::min(top + piece.cy, dstBounds.Bottom) - 1};
+      const TRect r = IntersectRect(t.GetTransformedBounds(), q);
+      if (r.Right <= r.Left || r.Bottom <= r.Top) continue;
+      std::vector<TPoint> positions;
+      for (int y = r.Top; y <= r.Bottom; ++y)
+        for (int x = r.Left; x <= r.Right; ++x) {
+          TPoint p;
+          if (linear) t.Transform256(x, y, p.X, p.Y);
+          else t.Transform(x, y, p.X, p.Y);
+          const int px = p.X >> (linear ? 8 : 0), py = p.Y >> (linear ? 8 : 0);
+          const bool inside = px >= sr.Left && px <= sr.Right && py >= sr.Top && py <= sr.Bottom;
+          positions.push_back(inside ? p : TPoint{-1, -1});
+        }
+      const bool none = std::all_of(positions.begin(), positions.end(), [](TPoint p) { return p == TPoint{-1, -1}; });
+      auto p = positions.begin();
+      for (int y = r.Top; y <= r.Bottom; ++y)
+        for (int x = r.Left; x <= r.Right; ++x, ++p) {
+          uint8_t* out = &dst[(static_cast<size_t>(y) * dstBounds.Right + x) * bpp];
+          if (none || *p == TPoint{-1, -1}) std::memcpy(out, color.Value(), bpp);
+          else if (linear) ReferenceLinearRow(format, &*p, 1, whole, sr, color.Value(), out);
+          else std::memcpy(out, &src[(static_cast<size_t>(p->Y) * srcBounds.Right + p->X) * bpp], bpp);
+        }
+    }
+}
 
 }  // namespace
 
@@ -100,4 +147,44 @@ TEST_F(BitmapTransformation, RotationKeepsTheCentreAndFillsTheCorners) {
   EXPECT_NEAR(At(100, 100), (100 + 1000) % 250 + 1, 1);
   EXPECT_EQ(At(0, 0), 0);
   EXPECT_EQ(At(199, 199), 0);
+}
+
+// Rotations about the source's centre, moved into a larger destination; the source and the
+// destination span several tiles and pieces, and colours are often transparent or opaque.
+TEST_F(BitmapTransformation, EqualsThePerPixelDefinition) {
+  constexpr int sw = 150, sh = 130, dw = 200, dh = 170;
+  const float angles[] = {0, 30, 90, 180, -45, 0.01f, -0.003f};
+  const TFloatRect limits[] = {{0, 0, sw - 1, sh - 1}, {12, 7, 131.4f, 97}};
+  struct TFormat {
+    TZTKColorFormat Format;
+    TBitmapTransformColor Fill;
+  };
+  const TFormat formats[] = {{TZTKColorFormat::RGBA8, TBitmapTransformColor(TColorRGBA8{10, 20, 30, 40})},
+                             {TZTKColorFormat::RGB16, TBitmapTransformColor(TColorRGB16{100, 2000, 30000})}};
+  std::mt19937 rng(11);
+  for (const TFormat& f : formats) {
+    const int bpp = BytesPerPixel(f.Format);
+    std::vector<uint8_t> pixels(static_cast<size_t>(sw) * sh * bpp);
+    for (uint8_t& b : pixels) b = rng() % 3 == 0 ? 255 : rng() % 3 == 0 ? 0 : static_cast<uint8_t>(rng());
+    if (f.Format == TZTKColorFormat::RGB16)
+      for (size_t i = 1; i < pixels.size(); i += 2) pixels[i] &= 0x7F;  // channels up to 32767
+    FillBitmap(Src, sw, sh, f.Format, pixels);
+    for (float angle : angles)
+      for (const TFloatRect& limit : limits)
+        for (bool linear : {false, true}) {
+          SCOPED_TRACE(testing::Message() << int(f.Format) << " angle " << angle << " limit " << limit.Left
+                                          << (linear ? " linear" : " nearest"));
+          TZTKAffineTransformation t;
+          t.Rotate(sw / 2.0f, sh / 2.0f, angle);
+          t.Translate(23, 17);
+          t.SetSrcRect(limit);
+          std::vector<uint8_t> expected(static_cast<size_t>(dw) * dh * bpp, 0x5A);
+          FillBitmap(Dst, dw, dh, f.Format, expected);
+          EXPECT_TRUE(TBitmapTransformation::Transform(
+              Src, Dst, t, linear ? TBitmapTransformQuality::Linear : TBitmapTransformQuality::Nearest, f.Fill,
+              nullptr));
+          ReferenceTransform(pixels, Src.BoundsRect(), expected, Dst.BoundsRect(), f.Format, t, linear, f.Fill);
+          EXPECT_EQ(BitmapValues<uint8_t>(Dst), expected);
+        }
+  }
 }
