@@ -3,42 +3,101 @@
 #include "core/Core.Exception.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
-// Work data of one calculation: luminance, energy and cumulative energy of the work image,
-// with rows of stride OrigWidth compacted in place as seams are removed.
+namespace {
+
+// Columns Lo ... Hi of a row; empty when Lo > Hi.
+struct TSpan {
+  int32_t Lo, Hi;
+  bool Empty() const { return Lo > Hi; }
+  TSpan Hull(TSpan o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {std::min(Lo, o.Lo), std::max(Hi, o.Hi)};
+  }
+  TSpan Clip(int32_t lo, int32_t hi) const { return {std::max(Lo, lo), std::min(Hi, hi)}; }
+};
+
+constexpr TSpan NoSpan{0, -1};
+
+}  // namespace
+
+// Work data of one calculation: luminance, energy and cumulative energy of the work image
+// and each work pixel's column in the initial one, with rows of stride OrigWidth compacted
+// in place as seams are removed.
 struct TSeams::TWork {
-  TWork(int32_t width, int32_t height) : Stride(width), W(width), H(height), Lum(width, height), Energy(width, height),
-                                         Map(width, height) {}
+  TWork(int32_t width, int32_t height)
+      : Stride(width), W(width), H(height), Lum(width, height), Energy(width, height), Map(width, height),
+        Origin(width, height), Scratch(width) {}
   int32_t Stride, W, H;
   TMemoryByteMap Lum;
   TMemorySmallIntMap Energy;
   TMemoryIntegerMap Map;
+  TMemorySmallIntMap Origin;
+  std::vector<int32_t> Scratch;
 
   size_t At(int32_t x, int32_t y) const { return static_cast<size_t>(y) * Stride + x; }
-  int16_t SobelEnergy(int32_t x, int32_t y) const;
+  void UpdateEnergy(int32_t y, TSpan span);
+  void Cumulate(int32_t y, TSpan span, int32_t* out) const;
+  TSpan UpdateMap(int32_t y, TSpan span);
 };
 
-// Sobel gradient with neighbours outside the image counting as 0.
-int16_t TSeams::TWork::SobelEnergy(int32_t x, int32_t y) const {
-  static constexpr int kx[3][3] = {{1, 0, -1}, {2, 0, -2}, {1, 0, -1}};  // [dy + 1][dx + 1]
-  static constexpr int ky[3][3] = {{-1, -2, -1}, {0, 0, 0}, {1, 2, 1}};
-  const uint8_t* lum = Lum.Data();
-  int gx = 0, gy = 0;
-  for (int dy = -1; dy <= 1; ++dy) {
-    const int yy = y + dy;
-    if (yy < 0 || yy >= H) continue;
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int xx = x + dx;
-      if (xx < 0 || xx >= W) continue;
-      const int l = lum[At(xx, yy)];
-      gx += kx[dy + 1][dx + 1] * l;
-      gy += ky[dy + 1][dx + 1] * l;
-    }
+// Sobel gradient of a span of row y, with neighbours outside the image counting as 0.
+void TSeams::TWork::UpdateEnergy(int32_t y, TSpan span) {
+  const uint8_t* mid = Lum.Data() + At(0, y);
+  const uint8_t* up = y > 0 ? mid - Stride : nullptr;
+  const uint8_t* down = y + 1 < H ? mid + Stride : nullptr;
+  const auto lum = [this](const uint8_t* row, int32_t x) { return row != nullptr && x >= 0 && x < W ? int(row[x]) : 0; };
+  int16_t* e = Energy.Data() + At(0, y);
+  for (int32_t x = span.Lo; x <= span.Hi; ++x) {
+    const int u0 = lum(up, x - 1), u1 = lum(up, x), u2 = lum(up, x + 1);
+    const int m0 = lum(mid, x - 1), m2 = lum(mid, x + 1);
+    const int d0 = lum(down, x - 1), d1 = lum(down, x), d2 = lum(down, x + 1);
+    const int gx = (u0 - u2) + 2 * (m0 - m2) + (d0 - d2);
+    const int gy = (d0 + 2 * d1 + d2) - (u0 + 2 * u1 + u2);
+    e[x] = static_cast<int16_t>(std::nearbyint(std::sqrt(static_cast<float>(gx * gx + gy * gy))));
   }
-  return static_cast<int16_t>(std::nearbyint(std::sqrt(static_cast<float>(gx * gx + gy * gy))));
+}
+
+// Cumulative energy of a span of row y, from the row below it (which must exist), into
+// Out[Lo ... Hi]: the energy plus the least of the up to three cells below. The edge
+// columns, which miss a neighbour, are done apart so that the rest runs without branches.
+void TSeams::TWork::Cumulate(int32_t y, TSpan span, int32_t* out) const {
+  const int16_t* e = Energy.Data() + At(0, y);
+  const int32_t* below = Map.Data() + At(0, y + 1);
+  if (W == 1) {
+    out[0] = e[0] + below[0];
+    return;
+  }
+  int32_t x = span.Lo;
+  if (x == 0) {
+    out[0] = e[0] + std::min(below[0], below[1]);
+    ++x;
+  }
+  const int32_t end = std::min(span.Hi, W - 2);
+  for (; x <= end; ++x) out[x] = e[x] + std::min(std::min(below[x - 1], below[x]), below[x + 1]);
+  if (span.Hi == W - 1) out[W - 1] = e[W - 1] + std::min(below[W - 2], below[W - 1]);
+}
+
+// Recomputes a span of row y of the cumulative map and returns the columns whose values
+// changed.
+TSpan TSeams::TWork::UpdateMap(int32_t y, TSpan span) {
+  if (span.Empty()) return NoSpan;
+  int32_t* row = Map.Data() + At(0, y);
+  int32_t* fresh = Scratch.data();
+  if (y + 1 < H)
+    Cumulate(y, span, fresh);
+  else
+    std::copy(Energy.Data() + At(span.Lo, y), Energy.Data() + At(span.Hi + 1, y), fresh + span.Lo);
+  int32_t lo = span.Lo, hi = span.Hi;
+  while (lo <= hi && fresh[lo] == row[lo]) ++lo;
+  while (hi >= lo && fresh[hi] == row[hi]) --hi;
+  if (lo > hi) return NoSpan;
+  std::copy(fresh + lo, fresh + hi + 1, row + lo);
+  return {lo, hi};
 }
 
 TSeams::TSeams(TBaseTiledMap& src, TZTKColorFormat format, TSeamsDirection direction)
@@ -65,7 +124,7 @@ void TSeams::Calculate(const TProcessProgressEvent& progress) {
   FPath.assign(FSize.cy, 0);
   Luminance(w, s);
   for (int32_t y = 0; y < w.H; ++y) {
-    for (int32_t x = 0; x < w.W; ++x) w.Energy.Data()[w.At(x, y)] = w.SobelEnergy(x, y);
+    w.UpdateEnergy(y, {0, w.W - 1});
     s();
   }
   RemoveSeams(w, s);
@@ -94,29 +153,23 @@ void RemoveAt(T* row, int32_t count, int32_t col) {
 
 }  // namespace
 
+// Each seam is the path of least cumulative energy. Removing it changes the energy only
+// next to it, and the cumulative map only where that change (or the closing of the gap)
+// reaches a row's least of three: the map is computed once and then brought up to date
+// upward from the bottom row, each row over the columns that the changes of the row below
+// can reach, which shrink to the columns that really changed.
 void TSeams::RemoveSeams(TWork& w, const std::function<void()>& step) {
   int32_t* m = w.Map.Data();
   const int16_t* e = w.Energy.Data();
-  // For every work pixel its column in the initial work image, compacted alongside.
-  std::vector<int16_t> origin(static_cast<size_t>(w.Stride) * w.H);
+  int16_t* origin = w.Origin.Data();
   for (int32_t y = 0; y < w.H; ++y)
     for (int32_t x = 0; x < w.W; ++x) origin[w.At(x, y)] = static_cast<int16_t>(x);
+  const int32_t H = w.H;
+  std::copy(e + w.At(0, H - 1), e + w.At(w.W, H - 1), m + w.At(0, H - 1));
+  for (int32_t y = H - 2; y >= 0; --y) w.Cumulate(y, {0, w.W - 1}, m + w.At(0, y));
 
   while (w.W > 0) {
-    const int32_t W = w.W, H = w.H;
-    // Cumulative minimal energy, bottom-up.
-    for (int32_t x = 0; x < W; ++x) m[w.At(x, H - 1)] = e[w.At(x, H - 1)];
-    for (int32_t y = H - 2; y >= 0; --y) {
-      const int32_t* below = m + w.At(0, y + 1);
-      int32_t* row = m + w.At(0, y);
-      const int16_t* er = e + w.At(0, y);
-      for (int32_t x = 0; x < W; ++x) {
-        int32_t best = below[x];
-        if (x > 0 && below[x - 1] < best) best = below[x - 1];
-        if (x + 1 < W && below[x + 1] < best) best = below[x + 1];
-        row[x] = er[x] + best;
-      }
-    }
+    const int32_t W = w.W;
     // Start at the smallest total of the top row (leftmost on ties), then follow it down.
     int32_t c = 0;
     for (int32_t x = 1; x < W; ++x)
@@ -138,17 +191,29 @@ void TSeams::RemoveSeams(TWork& w, const std::function<void()>& step) {
     for (int32_t y = 0; y < H; ++y) {
       const size_t at = w.At(0, y);
       data[static_cast<size_t>(y) * FOrigWidth + origin[at + FPath[y]]] = static_cast<int16_t>(FComputed);
-      RemoveAt(&origin[at], W, FPath[y]);
+      RemoveAt(origin + at, W, FPath[y]);
       RemoveAt(w.Lum.Data() + at, W, FPath[y]);
       RemoveAt(w.Energy.Data() + at, W, FPath[y]);
+      RemoveAt(m + at, W, FPath[y]);
     }
     w.W = W - 1;
     FSize.cx = w.W;
-    // Only the energies next to the seam change; the new last column keeps its own.
-    for (int32_t y = 0; y < H; ++y)
-      for (int32_t row = y - 1; row <= y + 1; ++row)
-        for (int32_t p = FPath[y] - 1; p <= FPath[y]; ++p)
-          if (p >= 0 && row >= 0 && row < H && p < w.W - 1) w.Energy.Data()[w.At(p, row)] = w.SobelEnergy(p, row);
+    // Only the energies next to the seam change, over the seam's columns in this row and
+    // the rows beside it; the new last column keeps its own.
+    const auto near = [&](int32_t y) {
+      const int32_t a = FPath[std::max(y - 1, 0)], b = FPath[y], d = FPath[std::min(y + 1, H - 1)];
+      return TSpan{std::min({a, b, d}) - 1, std::max({a, b, d})}.Clip(0, w.W - 2);
+    };
+    for (int32_t y = 0; y < H; ++y) w.UpdateEnergy(y, near(y));
+    // A cell's lower neighbours are other cells than before between the seam's columns in
+    // its row and the row below.
+    TSpan changed = w.UpdateMap(H - 1, near(H - 1));
+    for (int32_t y = H - 2; y >= 0; --y) {
+      const int32_t p = FPath[y], q = FPath[y + 1];
+      const TSpan reach = changed.Empty() ? NoSpan : TSpan{changed.Lo - 1, changed.Hi + 1};
+      const TSpan span = reach.Hull(near(y)).Hull({std::min(p, q) - 1, std::max(p, q)}).Clip(0, w.W - 1);
+      changed = w.UpdateMap(y, span);
+    }
     step();
   }
 }
