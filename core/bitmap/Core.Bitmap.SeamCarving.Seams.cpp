@@ -26,20 +26,24 @@ constexpr TSpan NoSpan{0, -1};
 }  // namespace
 
 // Work data of one calculation: luminance, energy and cumulative energy of the work image
-// and each work pixel's column in the initial one, with rows of stride OrigWidth compacted
-// in place as seams are removed.
+// and each work pixel's column in the initial one. Rows have stride OrigWidth and are
+// compacted in place as seams are removed, each from the side of the removed pixel with
+// fewer values to move, so that a row starts at its own offset.
 struct TSeams::TWork {
   TWork(int32_t width, int32_t height)
       : Stride(width), W(width), H(height), Lum(width, height), Energy(width, height), Map(width, height),
-        Origin(width, height), Scratch(width) {}
+        Origin(width, height), Start(height, 0), Scratch(width) {}
   int32_t Stride, W, H;
   TMemoryByteMap Lum;
   TMemorySmallIntMap Energy;
   TMemoryIntegerMap Map;
   TMemorySmallIntMap Origin;
+  std::vector<int32_t> Start;
   std::vector<int32_t> Scratch;
 
-  size_t At(int32_t x, int32_t y) const { return static_cast<size_t>(y) * Stride + x; }
+  size_t At(int32_t x, int32_t y) const { return static_cast<size_t>(y) * Stride + Start[y] + x; }
+  // Removes column X of row Y, which still has W + 1 values, and returns its origin.
+  int16_t Remove(int32_t x, int32_t y);
   void UpdateEnergy(int32_t y, TSpan span);
   void Cumulate(int32_t y, TSpan span, int32_t* out) const;
   TSpan UpdateMap(int32_t y, TSpan span);
@@ -48,8 +52,8 @@ struct TSeams::TWork {
 // Sobel gradient of a span of row y, with neighbours outside the image counting as 0.
 void TSeams::TWork::UpdateEnergy(int32_t y, TSpan span) {
   const uint8_t* mid = Lum.Data() + At(0, y);
-  const uint8_t* up = y > 0 ? mid - Stride : nullptr;
-  const uint8_t* down = y + 1 < H ? mid + Stride : nullptr;
+  const uint8_t* up = y > 0 ? Lum.Data() + At(0, y - 1) : nullptr;
+  const uint8_t* down = y + 1 < H ? Lum.Data() + At(0, y + 1) : nullptr;
   const auto lum = [this](const uint8_t* row, int32_t x) { return row != nullptr && x >= 0 && x < W ? int(row[x]) : 0; };
   int16_t* e = Energy.Data() + At(0, y);
   for (int32_t x = span.Lo; x <= span.Hi; ++x) {
@@ -145,13 +149,29 @@ void TSeams::Luminance(TWork& w, const std::function<void()>& step) {
 
 namespace {
 
-// Removes column col of a row of count values by moving the rest one to the left.
+// Removes column Col of a row of Count values, moving the values before it one to the
+// right when Left, else those after it one to the left.
 template <class T>
-void RemoveAt(T* row, int32_t count, int32_t col) {
-  std::memmove(row + col, row + col + 1, sizeof(T) * static_cast<size_t>(count - col - 1));
+void RemoveAt(T* row, int32_t count, int32_t col, bool left) {
+  if (left)
+    std::memmove(row + 1, row, sizeof(T) * static_cast<size_t>(col));
+  else
+    std::memmove(row + col, row + col + 1, sizeof(T) * static_cast<size_t>(count - col - 1));
 }
 
 }  // namespace
+
+int16_t TSeams::TWork::Remove(int32_t x, int32_t y) {
+  const size_t at = At(0, y);
+  const int16_t removed = Origin.Data()[at + x];
+  const bool left = x < W - x;
+  RemoveAt(Origin.Data() + at, W + 1, x, left);
+  RemoveAt(Lum.Data() + at, W + 1, x, left);
+  RemoveAt(Energy.Data() + at, W + 1, x, left);
+  RemoveAt(Map.Data() + at, W + 1, x, left);
+  if (left) ++Start[y];
+  return removed;
+}
 
 // Each seam is the path of least cumulative energy. Removing it changes the energy only
 // next to it, and the cumulative map only where that change (or the closing of the gap)
@@ -188,30 +208,31 @@ void TSeams::RemoveSeams(TWork& w, const std::function<void()>& step) {
 
     ++FComputed;
     int16_t* data = FData->Data();
-    for (int32_t y = 0; y < H; ++y) {
-      const size_t at = w.At(0, y);
-      data[static_cast<size_t>(y) * FOrigWidth + origin[at + FPath[y]]] = static_cast<int16_t>(FComputed);
-      RemoveAt(origin + at, W, FPath[y]);
-      RemoveAt(w.Lum.Data() + at, W, FPath[y]);
-      RemoveAt(w.Energy.Data() + at, W, FPath[y]);
-      RemoveAt(m + at, W, FPath[y]);
-    }
-    w.W = W - 1;
-    FSize.cx = w.W;
+    const auto remove = [&](int32_t y) {
+      data[static_cast<size_t>(y) * FOrigWidth + w.Remove(FPath[y], y)] = static_cast<int16_t>(FComputed);
+    };
     // Only the energies next to the seam change, over the seam's columns in this row and
     // the rows beside it; the new last column keeps its own.
     const auto near = [&](int32_t y) {
       const int32_t a = FPath[std::max(y - 1, 0)], b = FPath[y], d = FPath[std::min(y + 1, H - 1)];
       return TSpan{std::min({a, b, d}) - 1, std::max({a, b, d})}.Clip(0, w.W - 2);
     };
-    for (int32_t y = 0; y < H; ++y) w.UpdateEnergy(y, near(y));
-    // A cell's lower neighbours are other cells than before between the seam's columns in
-    // its row and the row below.
-    TSpan changed = w.UpdateMap(H - 1, near(H - 1));
-    for (int32_t y = H - 2; y >= 0; --y) {
-      const int32_t p = FPath[y], q = FPath[y + 1];
-      const TSpan reach = changed.Empty() ? NoSpan : TSpan{changed.Lo - 1, changed.Hi + 1};
-      const TSpan span = reach.Hull(near(y)).Hull({std::min(p, q) - 1, std::max(p, q)}).Clip(0, w.W - 1);
+    // One pass upward: a row's energy needs the row above compacted, its cumulative energy
+    // the row below brought up to date. A cell's lower neighbours are other cells than
+    // before between the seam's columns in its row and the row below.
+    w.W = W - 1;
+    FSize.cx = w.W;
+    remove(H - 1);
+    TSpan changed = NoSpan;
+    for (int32_t y = H - 1; y >= 0; --y) {
+      if (y > 0) remove(y - 1);
+      w.UpdateEnergy(y, near(y));
+      TSpan span = near(y);
+      if (y + 1 < H) {
+        const int32_t p = FPath[y], q = FPath[y + 1];
+        const TSpan reach = changed.Empty() ? NoSpan : TSpan{changed.Lo - 1, changed.Hi + 1};
+        span = reach.Hull(span).Hull({std::min(p, q) - 1, std::max(p, q)}).Clip(0, w.W - 1);
+      }
       changed = w.UpdateMap(y, span);
     }
     step();
