@@ -1,6 +1,7 @@
 #include "core/bitmap/Core.Bitmap.SeamCarving.Seams.h"
 
 #include "core/Core.Exception.h"
+#include "engine/ZTK.ThreadPool.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@ struct TSpan {
 };
 
 constexpr TSpan NoSpan{0, -1};
+
+// Rows removed by one task, and the work image area from which the removal runs on the pool.
+constexpr int32_t RemoveBand = 64;
+constexpr int64_t ParallelRemoveArea = 1 << 19;
 
 }  // namespace
 
@@ -217,15 +222,20 @@ void TSeams::RemoveSeams(TWork& w, const std::function<void()>& step) {
       const int32_t a = FPath[std::max(y - 1, 0)], b = FPath[y], d = FPath[std::min(y + 1, H - 1)];
       return TSpan{std::min({a, b, d}) - 1, std::max({a, b, d})}.Clip(0, w.W - 2);
     };
-    // One pass upward: a row's energy needs the row above compacted, its cumulative energy
-    // the row below brought up to date. A cell's lower neighbours are other cells than
-    // before between the seam's columns in its row and the row below.
     w.W = W - 1;
     FSize.cx = w.W;
-    remove(H - 1);
+    // The moves dominate on large images; rows are independent, so bands of them run in
+    // parallel once a seam's moves outweigh handing them to the pool.
+    const TZTKParallelMode mode = int64_t(W) * H >= ParallelRemoveArea ? TZTKParallelMode::MultiThreaded
+                                                                        : TZTKParallelMode::SingleThreaded;
+    TZTKParallel::ForEachClip({0, 0, 1, H}, {1, RemoveBand}, mode, [&](const TRect& band) {
+      for (int32_t y = band.Top; y < band.Bottom; ++y) remove(y);
+    });
+    // One pass upward: a row's cumulative energy needs the row below brought up to date. A
+    // cell's lower neighbours are other cells than before between the seam's columns in its
+    // row and the row below.
     TSpan changed = NoSpan;
     for (int32_t y = H - 1; y >= 0; --y) {
-      if (y > 0) remove(y - 1);
       w.UpdateEnergy(y, near(y));
       TSpan span = near(y);
       if (y + 1 < H) {

@@ -232,6 +232,11 @@ TEST(TSeamCarver, PinnedResultsOfMixedPictures) {
       {"lower", 45, 233, TSeamsDirection::Vertical, 120, 5279636351013764212ull, 8434625889689248306ull},
       {"large and narrower", 640, 300, TSeamsDirection::Horizontal, 411, 17800447150923223117ull,
        13121624164257846653ull},
+      {"two columns", 2, 19, TSeamsDirection::Horizontal, 1, 7552696733535413534ull, 5904485168821025399ull},
+      {"three rows, higher", 53, 3, TSeamsDirection::Vertical, 5, 18378897844815806645ull,
+       17046046885019919302ull},
+      {"wide enough to remove in parallel", 1030, 520, TSeamsDirection::Horizontal, 1000, 896219739936002421ull,
+       13350401177772048982ull},
   };
   for (const TPinnedCase& c : cases) {
     SCOPED_TRACE(c.name);
