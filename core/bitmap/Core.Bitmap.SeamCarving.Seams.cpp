@@ -26,7 +26,7 @@ constexpr TSpan NoSpan{0, -1};
 
 // Rows removed by one task, and the work image area from which the removal runs on the pool.
 constexpr int32_t RemoveBand = 64;
-constexpr int64_t ParallelRemoveArea = 1 << 19;
+constexpr int64_t ParallelRemoveArea = 1 << 21;
 
 }  // namespace
 
@@ -37,20 +37,20 @@ constexpr int64_t ParallelRemoveArea = 1 << 19;
 struct TSeams::TWork {
   TWork(int32_t width, int32_t height)
       : Stride(width), W(width), H(height), Lum(width, height), Energy(width, height), Map(width, height),
-        Origin(width, height), Start(height, 0), Scratch(width) {}
+        Origin(width, height), Start(height, 0) {}
   int32_t Stride, W, H;
   TMemoryByteMap Lum;
   TMemorySmallIntMap Energy;
   TMemoryIntegerMap Map;
   TMemorySmallIntMap Origin;
   std::vector<int32_t> Start;
-  std::vector<int32_t> Scratch;
 
   size_t At(int32_t x, int32_t y) const { return static_cast<size_t>(y) * Stride + Start[y] + x; }
   // Removes column X of row Y, which still has W + 1 values, and returns its origin.
   int16_t Remove(int32_t x, int32_t y);
   void UpdateEnergy(int32_t y, TSpan span);
-  void Cumulate(int32_t y, TSpan span, int32_t* out) const;
+  int32_t CumulateCell(int32_t x, int32_t y) const;
+  void Cumulate(int32_t y, TSpan span);
   TSpan UpdateMap(int32_t y, TSpan span);
 };
 
@@ -71,41 +71,64 @@ void TSeams::TWork::UpdateEnergy(int32_t y, TSpan span) {
   }
 }
 
-// Cumulative energy of a span of row y, from the row below it (which must exist), into
-// Out[Lo ... Hi]: the energy plus the least of the up to three cells below. The edge
-// columns, which miss a neighbour, are done apart so that the rest runs without branches.
-void TSeams::TWork::Cumulate(int32_t y, TSpan span, int32_t* out) const {
-  const int16_t* e = Energy.Data() + At(0, y);
+namespace {
+
+// Out[x] = E[x] + the least of Below[x - 1 ... x + 1] for x in Lo ... Hi, all three present.
+[[gnu::always_inline]] inline void CumulateRun(const int16_t* __restrict e, const int32_t* __restrict below,
+                                               int32_t* __restrict out, int32_t lo, int32_t hi) {
+  for (int32_t x = lo; x <= hi; ++x) out[x] = e[x] + std::min(std::min(below[x - 1], below[x]), below[x + 1]);
+}
+
+void CumulateRunDefault(const int16_t* e, const int32_t* below, int32_t* out, int32_t lo, int32_t hi) {
+  CumulateRun(e, below, out, lo, hi);
+}
+
+// The baseline has no packed 32-bit minimum; AVX2 has, eight at a time.
+[[gnu::target("avx2")]] void CumulateRunAVX2(const int16_t* e, const int32_t* below, int32_t* out, int32_t lo,
+                                             int32_t hi) {
+  CumulateRun(e, below, out, lo, hi);
+}
+
+using TCumulateRun = void (*)(const int16_t*, const int32_t*, int32_t*, int32_t, int32_t);
+const TCumulateRun CumulateRunBest = __builtin_cpu_supports("avx2") ? CumulateRunAVX2 : CumulateRunDefault;
+
+}  // namespace
+
+// Cumulative energy of cell x of row y from the row below, which must exist: the energy
+// plus the least of the up to three cells below. At an edge the cell below counts twice
+// instead of the missing one, which leaves the least unchanged.
+int32_t TSeams::TWork::CumulateCell(int32_t x, int32_t y) const {
   const int32_t* below = Map.Data() + At(0, y + 1);
-  if (W == 1) {
-    out[0] = e[0] + below[0];
-    return;
-  }
-  int32_t x = span.Lo;
-  if (x == 0) {
-    out[0] = e[0] + std::min(below[0], below[1]);
-    ++x;
-  }
-  const int32_t end = std::min(span.Hi, W - 2);
-  for (; x <= end; ++x) out[x] = e[x] + std::min(std::min(below[x - 1], below[x]), below[x + 1]);
-  if (span.Hi == W - 1) out[W - 1] = e[W - 1] + std::min(below[W - 2], below[W - 1]);
+  const int32_t least = std::min(std::min(below[std::max(x - 1, 0)], below[x]), below[std::min(x + 1, W - 1)]);
+  return Energy.Data()[At(x, y)] + least;
+}
+
+// Cumulative energy of a span of row y from the row below, which must exist. The edge
+// columns, which miss a neighbour, are done apart so that the rest runs without branches.
+void TSeams::TWork::Cumulate(int32_t y, TSpan span) {
+  int32_t* row = Map.Data() + At(0, y);
+  int32_t x = span.Lo, end = std::min(span.Hi, W - 2);
+  if (x == 0) row[x++] = CumulateCell(0, y);
+  if (x <= end) CumulateRunBest(Energy.Data() + At(0, y), Map.Data() + At(0, y + 1), row, x, end);
+  if (span.Hi == W - 1 && W - 1 >= x) row[W - 1] = CumulateCell(W - 1, y);
 }
 
 // Recomputes a span of row y of the cumulative map and returns the columns whose values
-// changed.
+// changed. The unchanged cells at either end are found one by one, the rest is computed as
+// one run.
 TSpan TSeams::TWork::UpdateMap(int32_t y, TSpan span) {
-  if (span.Empty()) return NoSpan;
   int32_t* row = Map.Data() + At(0, y);
-  int32_t* fresh = Scratch.data();
-  if (y + 1 < H)
-    Cumulate(y, span, fresh);
-  else
-    std::copy(Energy.Data() + At(span.Lo, y), Energy.Data() + At(span.Hi + 1, y), fresh + span.Lo);
+  const int16_t* e = Energy.Data() + At(0, y);
+  const bool bottom = y + 1 == H;
+  const auto fresh = [&](int32_t x) { return bottom ? int32_t(e[x]) : CumulateCell(x, y); };
   int32_t lo = span.Lo, hi = span.Hi;
-  while (lo <= hi && fresh[lo] == row[lo]) ++lo;
-  while (hi >= lo && fresh[hi] == row[hi]) --hi;
+  while (lo <= hi && fresh(lo) == row[lo]) ++lo;
+  while (hi > lo && fresh(hi) == row[hi]) --hi;
   if (lo > hi) return NoSpan;
-  std::copy(fresh + lo, fresh + hi + 1, row + lo);
+  if (bottom)
+    std::copy(e + lo, e + hi + 1, row + lo);
+  else
+    Cumulate(y, {lo, hi});
   return {lo, hi};
 }
 
@@ -191,7 +214,7 @@ void TSeams::RemoveSeams(TWork& w, const std::function<void()>& step) {
     for (int32_t x = 0; x < w.W; ++x) origin[w.At(x, y)] = static_cast<int16_t>(x);
   const int32_t H = w.H;
   std::copy(e + w.At(0, H - 1), e + w.At(w.W, H - 1), m + w.At(0, H - 1));
-  for (int32_t y = H - 2; y >= 0; --y) w.Cumulate(y, {0, w.W - 1}, m + w.At(0, y));
+  for (int32_t y = H - 2; y >= 0; --y) w.Cumulate(y, {0, w.W - 1});
 
   while (w.W > 0) {
     const int32_t W = w.W;

@@ -235,8 +235,9 @@ TEST(TSeamCarver, PinnedResultsOfMixedPictures) {
       {"two columns", 2, 19, TSeamsDirection::Horizontal, 1, 7552696733535413534ull, 5904485168821025399ull},
       {"three rows, higher", 53, 3, TSeamsDirection::Vertical, 5, 18378897844815806645ull,
        17046046885019919302ull},
-      {"wide enough to remove in parallel", 1030, 520, TSeamsDirection::Horizontal, 1000, 896219739936002421ull,
-       13350401177772048982ull},
+      {"wide", 1030, 520, TSeamsDirection::Horizontal, 1000, 896219739936002421ull, 13350401177772048982ull},
+      {"tall enough to remove in parallel", 210, 10500, TSeamsDirection::Horizontal, 150, 6710400577324283613ull,
+       9867497202878787582ull},
   };
   for (const TPinnedCase& c : cases) {
     SCOPED_TRACE(c.name);
