@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <xmmintrin.h>
 
 namespace {
 
@@ -37,19 +38,20 @@ constexpr int64_t ParallelRemoveArea = 1 << 21;
 struct TSeams::TWork {
   TWork(int32_t width, int32_t height)
       : Stride(width), W(width), H(height), Lum(width, height), Energy(width, height), Map(width, height),
-        Origin(width, height), Start(height, 0) {}
+        Origin(width, height), Start(height, 0), ZeroRow(width, 0) {}
   int32_t Stride, W, H;
   TMemoryByteMap Lum;
   TMemorySmallIntMap Energy;
   TMemoryIntegerMap Map;
   TMemorySmallIntMap Origin;
   std::vector<int32_t> Start;
+  // The luminance beyond the top and bottom rows.
+  std::vector<uint8_t> ZeroRow;
 
   size_t At(int32_t x, int32_t y) const { return static_cast<size_t>(y) * Stride + Start[y] + x; }
   // Removes column X of row Y, which still has W + 1 values, and returns its origin.
   int16_t Remove(int32_t x, int32_t y);
   void UpdateEnergy(int32_t y, TSpan span);
-  int32_t CumulateCell(int32_t x, int32_t y) const;
   void Cumulate(int32_t y, TSpan span);
   TSpan UpdateMap(int32_t y, TSpan span);
 };
@@ -57,17 +59,18 @@ struct TSeams::TWork {
 // Sobel gradient of a span of row y, with neighbours outside the image counting as 0.
 void TSeams::TWork::UpdateEnergy(int32_t y, TSpan span) {
   const uint8_t* mid = Lum.Data() + At(0, y);
-  const uint8_t* up = y > 0 ? Lum.Data() + At(0, y - 1) : nullptr;
-  const uint8_t* down = y + 1 < H ? Lum.Data() + At(0, y + 1) : nullptr;
-  const auto lum = [this](const uint8_t* row, int32_t x) { return row != nullptr && x >= 0 && x < W ? int(row[x]) : 0; };
+  const uint8_t* up = y > 0 ? Lum.Data() + At(0, y - 1) : ZeroRow.data();
+  const uint8_t* down = y + 1 < H ? Lum.Data() + At(0, y + 1) : ZeroRow.data();
   int16_t* e = Energy.Data() + At(0, y);
   for (int32_t x = span.Lo; x <= span.Hi; ++x) {
-    const int u0 = lum(up, x - 1), u1 = lum(up, x), u2 = lum(up, x + 1);
-    const int m0 = lum(mid, x - 1), m2 = lum(mid, x + 1);
-    const int d0 = lum(down, x - 1), d1 = lum(down, x), d2 = lum(down, x + 1);
+    const int u1 = up[x], d1 = down[x];
+    int u0 = 0, m0 = 0, d0 = 0, u2 = 0, m2 = 0, d2 = 0;
+    if (x > 0) u0 = up[x - 1], m0 = mid[x - 1], d0 = down[x - 1];
+    if (x + 1 < W) u2 = up[x + 1], m2 = mid[x + 1], d2 = down[x + 1];
     const int gx = (u0 - u2) + 2 * (m0 - m2) + (d0 - d2);
     const int gy = (d0 + 2 * d1 + d2) - (u0 + 2 * u1 + u2);
-    e[x] = static_cast<int16_t>(std::nearbyint(std::sqrt(static_cast<float>(gx * gx + gy * gy))));
+    // The conversion rounds in the current mode, as nearbyint does, without a library call.
+    e[x] = static_cast<int16_t>(_mm_cvtss_si32(_mm_set_ss(std::sqrt(static_cast<float>(gx * gx + gy * gy)))));
   }
 }
 
@@ -92,25 +95,26 @@ void CumulateRunDefault(const int16_t* e, const int32_t* below, int32_t* out, in
 using TCumulateRun = void (*)(const int16_t*, const int32_t*, int32_t*, int32_t, int32_t);
 const TCumulateRun CumulateRunBest = __builtin_cpu_supports("avx2") ? CumulateRunAVX2 : CumulateRunDefault;
 
-}  // namespace
-
-// Cumulative energy of cell x of row y from the row below, which must exist: the energy
-// plus the least of the up to three cells below. At an edge the cell below counts twice
-// instead of the missing one, which leaves the least unchanged.
-int32_t TSeams::TWork::CumulateCell(int32_t x, int32_t y) const {
-  const int32_t* below = Map.Data() + At(0, y + 1);
-  const int32_t least = std::min(std::min(below[std::max(x - 1, 0)], below[x]), below[std::min(x + 1, W - 1)]);
-  return Energy.Data()[At(x, y)] + least;
+// Cumulative energy of cell x of a row of W cells from the row below: the energy plus the
+// least of the up to three cells below. At an edge the cell below counts twice instead of
+// the missing one, which leaves the least unchanged.
+int32_t CumulateCell(const int16_t* e, const int32_t* below, int32_t x, int32_t w) {
+  return e[x] + std::min(std::min(below[std::max(x - 1, 0)], below[x]), below[std::min(x + 1, w - 1)]);
 }
+
+}  // namespace
 
 // Cumulative energy of a span of row y from the row below, which must exist. The edge
 // columns, which miss a neighbour, are done apart so that the rest runs without branches.
 void TSeams::TWork::Cumulate(int32_t y, TSpan span) {
   int32_t* row = Map.Data() + At(0, y);
-  int32_t x = span.Lo, end = std::min(span.Hi, W - 2);
-  if (x == 0) row[x++] = CumulateCell(0, y);
-  if (x <= end) CumulateRunBest(Energy.Data() + At(0, y), Map.Data() + At(0, y + 1), row, x, end);
-  if (span.Hi == W - 1 && W - 1 >= x) row[W - 1] = CumulateCell(W - 1, y);
+  const int16_t* e = Energy.Data() + At(0, y);
+  const int32_t* below = Map.Data() + At(0, y + 1);
+  int32_t x = span.Lo;
+  const int32_t end = std::min(span.Hi, W - 2);
+  if (x == 0) row[x++] = CumulateCell(e, below, 0, W);
+  if (x <= end) CumulateRunBest(e, below, row, x, end);
+  if (span.Hi == W - 1 && W - 1 >= x) row[W - 1] = CumulateCell(e, below, W - 1, W);
 }
 
 // Recomputes a span of row y of the cumulative map and returns the columns whose values
@@ -120,7 +124,8 @@ TSpan TSeams::TWork::UpdateMap(int32_t y, TSpan span) {
   int32_t* row = Map.Data() + At(0, y);
   const int16_t* e = Energy.Data() + At(0, y);
   const bool bottom = y + 1 == H;
-  const auto fresh = [&](int32_t x) { return bottom ? int32_t(e[x]) : CumulateCell(x, y); };
+  const int32_t* below = bottom ? nullptr : Map.Data() + At(0, y + 1);
+  const auto fresh = [&](int32_t x) { return bottom ? int32_t(e[x]) : CumulateCell(e, below, x, W); };
   int32_t lo = span.Lo, hi = span.Hi;
   while (lo <= hi && fresh(lo) == row[lo]) ++lo;
   while (hi > lo && fresh(hi) == row[hi]) --hi;
