@@ -254,16 +254,19 @@ void TSeams::RemoveSeams(TWork& w, const std::function<void()>& step) {
     FSize.cx = w.W;
     // The moves dominate on large images; rows are independent, so bands of them run in
     // parallel once a seam's moves outweigh handing them to the pool.
-    const TZTKParallelMode mode = int64_t(W) * H >= ParallelRemoveArea ? TZTKParallelMode::MultiThreaded
-                                                                        : TZTKParallelMode::SingleThreaded;
-    TZTKParallel::ForEachClip({0, 0, 1, H}, {1, RemoveBand}, mode, [&](const TRect& band) {
-      for (int32_t y = band.Top; y < band.Bottom; ++y) remove(y);
-    });
-    // One pass upward: a row's cumulative energy needs the row below brought up to date. A
-    // cell's lower neighbours are other cells than before between the seam's columns in its
-    // row and the row below.
+    const bool parallel = int64_t(W) * H >= ParallelRemoveArea;
+    if (parallel)
+      TZTKParallel::ForEachClipMT({0, 0, 1, H}, {1, RemoveBand}, [&](const TRect& band) {
+        for (int32_t y = band.Top; y < band.Bottom; ++y) remove(y);
+      });
+    else
+      remove(H - 1);
+    // One pass upward: a row's energy needs the rows beside it compacted, its cumulative
+    // energy the row below brought up to date. A cell's lower neighbours are other cells
+    // than before between the seam's columns in its row and the row below.
     TSpan changed = NoSpan;
     for (int32_t y = H - 1; y >= 0; --y) {
+      if (!parallel && y > 0) remove(y - 1);
       w.UpdateEnergy(y, near(y));
       TSpan span = near(y);
       if (y + 1 < H) {
