@@ -93,7 +93,13 @@ void CumulateRunDefault(const int16_t* e, const int32_t* below, int32_t* out, in
 }
 
 using TCumulateRun = void (*)(const int16_t*, const int32_t*, int32_t*, int32_t, int32_t);
-const TCumulateRun CumulateRunBest = __builtin_cpu_supports("avx2") ? CumulateRunAVX2 : CumulateRunDefault;
+
+// Chosen on first use rather than at static initialisation, when the processor may not yet
+// be known.
+TCumulateRun CumulateRunBest() {
+  static const TCumulateRun run = __builtin_cpu_supports("avx2") ? CumulateRunAVX2 : CumulateRunDefault;
+  return run;
+}
 
 // Cumulative energy of cell x of a row of W cells from the row below: the energy plus the
 // least of the up to three cells below. At an edge the cell below counts twice instead of
@@ -113,7 +119,7 @@ void TSeams::TWork::Cumulate(int32_t y, TSpan span) {
   int32_t x = span.Lo;
   const int32_t end = std::min(span.Hi, W - 2);
   if (x == 0) row[x++] = CumulateCell(e, below, 0, W);
-  if (x <= end) CumulateRunBest(e, below, row, x, end);
+  if (x <= end) CumulateRunBest()(e, below, row, x, end);
   if (span.Hi == W - 1 && W - 1 >= x) row[W - 1] = CumulateCell(e, below, W - 1, W);
 }
 
