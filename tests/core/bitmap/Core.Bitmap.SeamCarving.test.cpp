@@ -221,10 +221,23 @@ struct TPinnedCase {
   uint64_t seams, carved;
 };
 
+// The seam order and the carve of a mixed picture match the fingerprints, which the
+// straightforward calculation (full energy and cumulative maps for every seam) gave.
+void ExpectPinned(const TPinnedCase& c) {
+  SCOPED_TRACE(c.name);
+  TBufferMap src(c.width, c.height, 4);
+  MixedPicture(src, 21);
+  TSeams s(src, TZTKColorFormat::RGBA8, c.direction);
+  s.Calculate(nullptr);
+  const bool horizontal = c.direction == TSeamsDirection::Horizontal;
+  TBufferMap dst(horizontal ? c.newExtent : c.width, horizontal ? c.height : c.newExtent, 4);
+  TSeamCarver::Carve(src, dst, TZTKColorFormat::RGBA8, s, nullptr);
+  EXPECT_EQ(Fingerprint(s.Data().Data(), size_t(c.width) * c.height * sizeof(int16_t)), c.seams);
+  EXPECT_EQ(Fingerprint(dst.Bytes.data(), dst.Bytes.size()), c.carved);
+}
+
 }  // namespace
 
-// The order of the seams and the carved pixels of fixed pictures, as the straightforward
-// calculation (full energy and cumulative maps for every seam) gives them.
 TEST(TSeamCarver, PinnedResultsOfMixedPictures) {
   const TPinnedCase cases[] = {
       {"narrower", 211, 67, TSeamsDirection::Horizontal, 150, 8300373206354954477ull, 15348194243232121550ull},
@@ -236,19 +249,12 @@ TEST(TSeamCarver, PinnedResultsOfMixedPictures) {
       {"three rows, higher", 53, 3, TSeamsDirection::Vertical, 5, 18378897844815806645ull,
        17046046885019919302ull},
       {"wide", 1030, 520, TSeamsDirection::Horizontal, 1000, 896219739936002421ull, 13350401177772048982ull},
-      {"tall enough to remove in parallel", 210, 10500, TSeamsDirection::Horizontal, 150, 6710400577324283613ull,
-       9867497202878787582ull},
   };
-  for (const TPinnedCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TBufferMap src(c.width, c.height, 4);
-    MixedPicture(src, 21);
-    TSeams s(src, TZTKColorFormat::RGBA8, c.direction);
-    s.Calculate(nullptr);
-    const bool horizontal = c.direction == TSeamsDirection::Horizontal;
-    TBufferMap dst(horizontal ? c.newExtent : c.width, horizontal ? c.height : c.newExtent, 4);
-    TSeamCarver::Carve(src, dst, TZTKColorFormat::RGBA8, s, nullptr);
-    EXPECT_EQ(Fingerprint(s.Data().Data(), size_t(c.width) * c.height * sizeof(int16_t)), c.seams);
-    EXPECT_EQ(Fingerprint(dst.Bytes.data(), dst.Bytes.size()), c.carved);
-  }
+  for (const TPinnedCase& c : cases) ExpectPinned(c);
+}
+
+// The first seams of a work image of over two million pixels are removed by bands of rows
+// on the thread pool.
+TEST(TSeamCarver, PinnedResultsOfAParallelRemoval) {
+  ExpectPinned({"tall", 210, 10500, TSeamsDirection::Horizontal, 150, 6710400577324283613ull, 9867497202878787582ull});
 }
