@@ -65,8 +65,16 @@ void TSeams::TWork::UpdateEnergy(int32_t y, TSpan span) {
   for (int32_t x = span.Lo; x <= span.Hi; ++x) {
     const int u1 = up[x], d1 = down[x];
     int u0 = 0, m0 = 0, d0 = 0, u2 = 0, m2 = 0, d2 = 0;
-    if (x > 0) u0 = up[x - 1], m0 = mid[x - 1], d0 = down[x - 1];
-    if (x + 1 < W) u2 = up[x + 1], m2 = mid[x + 1], d2 = down[x + 1];
+    if (x > 0) {
+      u0 = up[x - 1];
+      m0 = mid[x - 1];
+      d0 = down[x - 1];
+    }
+    if (x + 1 < W) {
+      u2 = up[x + 1];
+      m2 = mid[x + 1];
+      d2 = down[x + 1];
+    }
     const int gx = (u0 - u2) + 2 * (m0 - m2) + (d0 - d2);
     const int gy = (d0 + 2 * d1 + d2) - (u0 + 2 * u1 + u2);
     // The conversion rounds in the current mode, as nearbyint does, without a library call.
@@ -273,8 +281,8 @@ void TSeams::RemoveSeams(TWork& w, const std::function<void()>& step) {
     TSpan changed = NoSpan;
     for (int32_t y = H - 1; y >= 0; --y) {
       if (!parallel && y > 0) remove(y - 1);
-      w.UpdateEnergy(y, near(y));
       TSpan span = near(y);
+      w.UpdateEnergy(y, span);
       if (y + 1 < H) {
         const int32_t p = FPath[y], q = FPath[y + 1];
         const TSpan reach = changed.Empty() ? NoSpan : TSpan{changed.Lo - 1, changed.Hi + 1};
