@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <sys/mman.h>
 #include <xmmintrin.h>
 
 namespace {
@@ -29,21 +34,43 @@ constexpr TSpan NoSpan{0, -1};
 constexpr int32_t RemoveBand = 64;
 constexpr int64_t ParallelRemoveArea = 1 << 21;
 
+struct TFreeBlock {
+  void operator()(uint8_t* block) const { std::free(block); }
+};
+using TBlock = std::unique_ptr<uint8_t, TFreeBlock>;
+
+// Uninitialised memory for the work maps. Faulting in megabytes of them 4 KB at a time
+// costs more than the seams of a small image, so a large block starts on a huge page
+// boundary and the kernel is asked to back it with huge pages.
+TBlock AllocateWork(size_t bytes) {
+  constexpr size_t HugePage = size_t(2) << 20;
+  void* block = nullptr;
+  if (posix_memalign(&block, bytes >= HugePage ? HugePage : alignof(std::max_align_t), std::max<size_t>(bytes, 1)) != 0)
+    throw std::bad_alloc();
+  if (bytes >= HugePage) madvise(block, bytes, MADV_HUGEPAGE);
+  return TBlock(static_cast<uint8_t*>(block));
+}
+
 }  // namespace
 
-// Work data of one calculation: luminance, energy and cumulative energy of the work image
-// and each work pixel's column in the initial one. Rows have stride OrigWidth and are
-// compacted in place as seams are removed, each from the side of the removed pixel with
-// fewer values to move, so that a row starts at its own offset.
+// Work data of one calculation, in one block: cumulative energy, energy and luminance of
+// the work image and each work pixel's column in the initial one, each written in full
+// before it is read. Rows have stride OrigWidth and are compacted in place as seams are
+// removed, each from the side of the removed pixel with fewer values to move, so that a
+// row starts at its own offset.
 struct TSeams::TWork {
   TWork(int32_t width, int32_t height)
-      : Stride(width), W(width), H(height), Lum(width, height), Energy(width, height), Map(width, height),
-        Origin(width, height), Start(height, 0), ZeroRow(width, 0) {}
+      : Stride(width), W(width), H(height), Cells(static_cast<size_t>(width) * static_cast<size_t>(height)),
+        Block(AllocateWork(Cells * TempBpp())), Map(reinterpret_cast<int32_t*>(Block.get())),
+        Energy(reinterpret_cast<int16_t*>(Map + Cells)), Origin(Energy + Cells),
+        Lum(reinterpret_cast<uint8_t*>(Origin + Cells)), Start(height, 0), ZeroRow(width, 0) {}
   int32_t Stride, W, H;
-  TMemoryByteMap Lum;
-  TMemorySmallIntMap Energy;
-  TMemoryIntegerMap Map;
-  TMemorySmallIntMap Origin;
+  size_t Cells;
+  TBlock Block;
+  int32_t* Map;
+  int16_t* Energy;
+  int16_t* Origin;
+  uint8_t* Lum;
   std::vector<int32_t> Start;
   // The luminance beyond the top and bottom rows.
   std::vector<uint8_t> ZeroRow;
@@ -58,10 +85,10 @@ struct TSeams::TWork {
 
 // Sobel gradient of a span of row y, with neighbours outside the image counting as 0.
 void TSeams::TWork::UpdateEnergy(int32_t y, TSpan span) {
-  const uint8_t* mid = Lum.Data() + At(0, y);
-  const uint8_t* up = y > 0 ? Lum.Data() + At(0, y - 1) : ZeroRow.data();
-  const uint8_t* down = y + 1 < H ? Lum.Data() + At(0, y + 1) : ZeroRow.data();
-  int16_t* e = Energy.Data() + At(0, y);
+  const uint8_t* mid = Lum + At(0, y);
+  const uint8_t* up = y > 0 ? Lum + At(0, y - 1) : ZeroRow.data();
+  const uint8_t* down = y + 1 < H ? Lum + At(0, y + 1) : ZeroRow.data();
+  int16_t* e = Energy + At(0, y);
   for (int32_t x = span.Lo; x <= span.Hi; ++x) {
     const int u1 = up[x], d1 = down[x];
     int u0 = 0, m0 = 0, d0 = 0, u2 = 0, m2 = 0, d2 = 0;
@@ -121,9 +148,9 @@ int32_t CumulateCell(const int16_t* e, const int32_t* below, int32_t x, int32_t 
 // Cumulative energy of a span of row y from the row below, which must exist. The edge
 // columns, which miss a neighbour, are done apart so that the rest runs without branches.
 void TSeams::TWork::Cumulate(int32_t y, TSpan span) {
-  int32_t* row = Map.Data() + At(0, y);
-  const int16_t* e = Energy.Data() + At(0, y);
-  const int32_t* below = Map.Data() + At(0, y + 1);
+  int32_t* row = Map + At(0, y);
+  const int16_t* e = Energy + At(0, y);
+  const int32_t* below = Map + At(0, y + 1);
   int32_t x = span.Lo;
   const int32_t end = std::min(span.Hi, W - 2);
   if (x == 0) row[x++] = CumulateCell(e, below, 0, W);
@@ -135,10 +162,10 @@ void TSeams::TWork::Cumulate(int32_t y, TSpan span) {
 // changed. The unchanged cells at either end are found one by one, the rest is computed as
 // one run.
 TSpan TSeams::TWork::UpdateMap(int32_t y, TSpan span) {
-  int32_t* row = Map.Data() + At(0, y);
-  const int16_t* e = Energy.Data() + At(0, y);
+  int32_t* row = Map + At(0, y);
+  const int16_t* e = Energy + At(0, y);
   const bool bottom = y + 1 == H;
-  const int32_t* below = bottom ? nullptr : Map.Data() + At(0, y + 1);
+  const int32_t* below = bottom ? nullptr : Map + At(0, y + 1);
   const auto fresh = [&](int32_t x) { return bottom ? int32_t(e[x]) : CumulateCell(e, below, x, W); };
   int32_t lo = span.Lo, hi = span.Hi;
   while (lo <= hi && fresh(lo) == row[lo]) ++lo;
@@ -188,7 +215,7 @@ void TSeams::Luminance(TWork& w, const std::function<void()>& step) {
   for (int32_t y = 0; y < sh; ++y) {
     for (int32_t x = 0; x < sw; ++x) {
       const uint8_t l = SeamLuminance(FFormat, FSrc.GetValue(y * sw + x));
-      w.Lum.Data()[horizontal ? w.At(x, y) : w.At(y, x)] = l;
+      w.Lum[horizontal ? w.At(x, y) : w.At(y, x)] = l;
     }
     step();
   }
@@ -210,12 +237,12 @@ void RemoveAt(T* row, int32_t count, int32_t col, bool left) {
 
 int16_t TSeams::TWork::Remove(int32_t x, int32_t y) {
   const size_t at = At(0, y);
-  const int16_t removed = Origin.Data()[at + x];
+  const int16_t removed = Origin[at + x];
   const bool left = x < W - x;
-  RemoveAt(Origin.Data() + at, W + 1, x, left);
-  RemoveAt(Lum.Data() + at, W + 1, x, left);
-  RemoveAt(Energy.Data() + at, W + 1, x, left);
-  RemoveAt(Map.Data() + at, W + 1, x, left);
+  RemoveAt(Origin + at, W + 1, x, left);
+  RemoveAt(Lum + at, W + 1, x, left);
+  RemoveAt(Energy + at, W + 1, x, left);
+  RemoveAt(Map + at, W + 1, x, left);
   if (left) ++Start[y];
   return removed;
 }
@@ -226,9 +253,9 @@ int16_t TSeams::TWork::Remove(int32_t x, int32_t y) {
 // upward from the bottom row, each row over the columns that the changes of the row below
 // can reach, which shrink to the columns that really changed.
 void TSeams::RemoveSeams(TWork& w, const std::function<void()>& step) {
-  int32_t* m = w.Map.Data();
-  const int16_t* e = w.Energy.Data();
-  int16_t* origin = w.Origin.Data();
+  int32_t* m = w.Map;
+  const int16_t* e = w.Energy;
+  int16_t* origin = w.Origin;
   for (int32_t y = 0; y < w.H; ++y)
     for (int32_t x = 0; x < w.W; ++x) origin[w.At(x, y)] = static_cast<int16_t>(x);
   const int32_t H = w.H;
