@@ -1,44 +1,181 @@
 #include "core/bitmap/Core.Bitmap.SeamCarving.Seams.h"
 
 #include "core/Core.Exception.h"
+#include "engine/ZTK.ThreadPool.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
-#include <limits>
+#include <memory>
+#include <new>
+#include <sys/mman.h>
+#include <xmmintrin.h>
 
-// Work data of one calculation: luminance, energy and cumulative energy of the work image,
-// with rows of stride OrigWidth compacted in place as seams are removed.
-struct TSeams::TWork {
-  TWork(int32_t width, int32_t height) : Stride(width), W(width), H(height), Lum(width, height), Energy(width, height),
-                                         Map(width, height) {}
-  int32_t Stride, W, H;
-  TMemoryByteMap Lum;
-  TMemorySmallIntMap Energy;
-  TMemoryIntegerMap Map;
+namespace {
 
-  size_t At(int32_t x, int32_t y) const { return static_cast<size_t>(y) * Stride + x; }
-  int16_t SobelEnergy(int32_t x, int32_t y) const;
+// Columns Lo ... Hi of a row; empty when Lo > Hi.
+struct TSpan {
+  int32_t Lo, Hi;
+  bool Empty() const { return Lo > Hi; }
+  TSpan Hull(TSpan o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {std::min(Lo, o.Lo), std::max(Hi, o.Hi)};
+  }
+  TSpan Clip(int32_t lo, int32_t hi) const { return {std::max(Lo, lo), std::min(Hi, hi)}; }
 };
 
-// Sobel gradient with neighbours outside the image counting as 0.
-int16_t TSeams::TWork::SobelEnergy(int32_t x, int32_t y) const {
-  static constexpr int kx[3][3] = {{1, 0, -1}, {2, 0, -2}, {1, 0, -1}};  // [dy + 1][dx + 1]
-  static constexpr int ky[3][3] = {{-1, -2, -1}, {0, 0, 0}, {1, 2, 1}};
-  const uint8_t* lum = Lum.Data();
-  int gx = 0, gy = 0;
-  for (int dy = -1; dy <= 1; ++dy) {
-    const int yy = y + dy;
-    if (yy < 0 || yy >= H) continue;
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int xx = x + dx;
-      if (xx < 0 || xx >= W) continue;
-      const int l = lum[At(xx, yy)];
-      gx += kx[dy + 1][dx + 1] * l;
-      gy += ky[dy + 1][dx + 1] * l;
+constexpr TSpan NoSpan{0, -1};
+
+// Rows removed by one task, and the work image area from which the removal runs on the pool.
+constexpr int32_t RemoveBand = 64;
+constexpr int64_t ParallelRemoveArea = 1 << 21;
+
+struct TFreeBlock {
+  void operator()(uint8_t* block) const { std::free(block); }
+};
+using TBlock = std::unique_ptr<uint8_t, TFreeBlock>;
+
+// Uninitialised memory for the work maps. Faulting in megabytes of them 4 KB at a time
+// costs more than the seams of a small image, so a large block starts on a huge page
+// boundary and the kernel is asked to back it with huge pages.
+TBlock AllocateWork(size_t bytes) {
+  constexpr size_t HugePage = size_t(2) << 20;
+  void* block = nullptr;
+  if (posix_memalign(&block, bytes >= HugePage ? HugePage : alignof(std::max_align_t), std::max<size_t>(bytes, 1)) != 0)
+    throw std::bad_alloc();
+  if (bytes >= HugePage) madvise(block, bytes, MADV_HUGEPAGE);
+  return TBlock(static_cast<uint8_t*>(block));
+}
+
+}  // namespace
+
+// Work data of one calculation, in one block: cumulative energy, energy and luminance of
+// the work image and each work pixel's column in the initial one, each written in full
+// before it is read. Rows have stride OrigWidth and are compacted in place as seams are
+// removed, each from the side of the removed pixel with fewer values to move, so that a
+// row starts at its own offset.
+struct TSeams::TWork {
+  TWork(int32_t width, int32_t height)
+      : Stride(width), W(width), H(height), Cells(static_cast<size_t>(width) * static_cast<size_t>(height)),
+        Block(AllocateWork(Cells * TempBpp())), Map(reinterpret_cast<int32_t*>(Block.get())),
+        Energy(reinterpret_cast<int16_t*>(Map + Cells)), Origin(Energy + Cells),
+        Lum(reinterpret_cast<uint8_t*>(Origin + Cells)), Start(height, 0), ZeroRow(width, 0) {}
+  int32_t Stride, W, H;
+  size_t Cells;
+  TBlock Block;
+  int32_t* Map;
+  int16_t* Energy;
+  int16_t* Origin;
+  uint8_t* Lum;
+  std::vector<int32_t> Start;
+  // The luminance beyond the top and bottom rows.
+  std::vector<uint8_t> ZeroRow;
+
+  size_t At(int32_t x, int32_t y) const { return static_cast<size_t>(y) * Stride + Start[y] + x; }
+  // Removes column X of row Y, which still has W + 1 values, and returns its origin.
+  int16_t Remove(int32_t x, int32_t y);
+  void UpdateEnergy(int32_t y, TSpan span);
+  void Cumulate(int32_t y, TSpan span);
+  TSpan UpdateMap(int32_t y, TSpan span);
+};
+
+// Sobel gradient of a span of row y, with neighbours outside the image counting as 0.
+void TSeams::TWork::UpdateEnergy(int32_t y, TSpan span) {
+  const uint8_t* mid = Lum + At(0, y);
+  const uint8_t* up = y > 0 ? Lum + At(0, y - 1) : ZeroRow.data();
+  const uint8_t* down = y + 1 < H ? Lum + At(0, y + 1) : ZeroRow.data();
+  int16_t* e = Energy + At(0, y);
+  for (int32_t x = span.Lo; x <= span.Hi; ++x) {
+    const int u1 = up[x], d1 = down[x];
+    int u0 = 0, m0 = 0, d0 = 0, u2 = 0, m2 = 0, d2 = 0;
+    if (x > 0) {
+      u0 = up[x - 1];
+      m0 = mid[x - 1];
+      d0 = down[x - 1];
     }
+    if (x + 1 < W) {
+      u2 = up[x + 1];
+      m2 = mid[x + 1];
+      d2 = down[x + 1];
+    }
+    const int gx = (u0 - u2) + 2 * (m0 - m2) + (d0 - d2);
+    const int gy = (d0 + 2 * d1 + d2) - (u0 + 2 * u1 + u2);
+    // The conversion rounds in the current mode, as nearbyint does, without a library call.
+    e[x] = static_cast<int16_t>(_mm_cvtss_si32(_mm_set_ss(std::sqrt(static_cast<float>(gx * gx + gy * gy)))));
   }
-  return static_cast<int16_t>(std::nearbyint(std::sqrt(static_cast<float>(gx * gx + gy * gy))));
+}
+
+namespace {
+
+// Out[x] = E[x] + the least of Below[x - 1 ... x + 1] for x in Lo ... Hi, all three present.
+[[gnu::always_inline]] inline void CumulateRun(const int16_t* __restrict e, const int32_t* __restrict below,
+                                               int32_t* __restrict out, int32_t lo, int32_t hi) {
+  for (int32_t x = lo; x <= hi; ++x) out[x] = e[x] + std::min(std::min(below[x - 1], below[x]), below[x + 1]);
+}
+
+void CumulateRunDefault(const int16_t* e, const int32_t* below, int32_t* out, int32_t lo, int32_t hi) {
+  CumulateRun(e, below, out, lo, hi);
+}
+
+// The baseline has no packed 32-bit minimum; AVX2 has, eight at a time.
+[[gnu::target("avx2")]] void CumulateRunAVX2(const int16_t* e, const int32_t* below, int32_t* out, int32_t lo,
+                                             int32_t hi) {
+  CumulateRun(e, below, out, lo, hi);
+}
+
+using TCumulateRun = void (*)(const int16_t*, const int32_t*, int32_t*, int32_t, int32_t);
+
+// Chosen on first use rather than at static initialisation, when the processor may not yet
+// be known.
+TCumulateRun CumulateRunBest() {
+  static const TCumulateRun run = __builtin_cpu_supports("avx2") ? CumulateRunAVX2 : CumulateRunDefault;
+  return run;
+}
+
+// Cumulative energy of cell x of a row of W cells from the row below: the energy plus the
+// least of the up to three cells below. At an edge the cell below counts twice instead of
+// the missing one, which leaves the least unchanged.
+int32_t CumulateCell(const int16_t* e, const int32_t* below, int32_t x, int32_t w) {
+  return e[x] + std::min(std::min(below[std::max(x - 1, 0)], below[x]), below[std::min(x + 1, w - 1)]);
+}
+
+}  // namespace
+
+// Cumulative energy of a span of row y from the row below, which must exist. The edge
+// columns, which miss a neighbour, are done apart so that the rest runs without branches.
+void TSeams::TWork::Cumulate(int32_t y, TSpan span) {
+  int32_t* row = Map + At(0, y);
+  const int16_t* e = Energy + At(0, y);
+  const int32_t* below = Map + At(0, y + 1);
+  int32_t x = span.Lo;
+  const int32_t end = std::min(span.Hi, W - 2);
+  if (x == 0) row[x++] = CumulateCell(e, below, 0, W);
+  if (x <= end) CumulateRunBest()(e, below, row, x, end);
+  if (span.Hi == W - 1 && W - 1 >= x) row[W - 1] = CumulateCell(e, below, W - 1, W);
+}
+
+// Recomputes a span of row y of the cumulative map and returns the columns whose values
+// changed. The unchanged cells at either end are found one by one, the rest is computed as
+// one run.
+TSpan TSeams::TWork::UpdateMap(int32_t y, TSpan span) {
+  int32_t* row = Map + At(0, y);
+  const int16_t* e = Energy + At(0, y);
+  const bool bottom = y + 1 == H;
+  const int32_t* below = bottom ? nullptr : Map + At(0, y + 1);
+  const auto fresh = [&](int32_t x) { return bottom ? int32_t(e[x]) : CumulateCell(e, below, x, W); };
+  int32_t lo = span.Lo, hi = span.Hi;
+  while (lo <= hi && fresh(lo) == row[lo]) ++lo;
+  while (hi > lo && fresh(hi) == row[hi]) --hi;
+  if (lo > hi) return NoSpan;
+  if (bottom)
+    std::copy(e + lo, e + hi + 1, row + lo);
+  else
+    Cumulate(y, {lo, hi});
+  return {lo, hi};
 }
 
 TSeams::TSeams(TBaseTiledMap& src, TZTKColorFormat format, TSeamsDirection direction)
@@ -65,7 +202,7 @@ void TSeams::Calculate(const TProcessProgressEvent& progress) {
   FPath.assign(FSize.cy, 0);
   Luminance(w, s);
   for (int32_t y = 0; y < w.H; ++y) {
-    for (int32_t x = 0; x < w.W; ++x) w.Energy.Data()[w.At(x, y)] = w.SobelEnergy(x, y);
+    w.UpdateEnergy(y, {0, w.W - 1});
     s();
   }
   RemoveSeams(w, s);
@@ -78,7 +215,7 @@ void TSeams::Luminance(TWork& w, const std::function<void()>& step) {
   for (int32_t y = 0; y < sh; ++y) {
     for (int32_t x = 0; x < sw; ++x) {
       const uint8_t l = SeamLuminance(FFormat, FSrc.GetValue(y * sw + x));
-      w.Lum.Data()[horizontal ? w.At(x, y) : w.At(y, x)] = l;
+      w.Lum[horizontal ? w.At(x, y) : w.At(y, x)] = l;
     }
     step();
   }
@@ -86,37 +223,47 @@ void TSeams::Luminance(TWork& w, const std::function<void()>& step) {
 
 namespace {
 
-// Removes column col of a row of count values by moving the rest one to the left.
+// Removes column Col of a row of Count values, moving the values before it one to the
+// right when Left, else those after it one to the left.
 template <class T>
-void RemoveAt(T* row, int32_t count, int32_t col) {
-  std::memmove(row + col, row + col + 1, sizeof(T) * static_cast<size_t>(count - col - 1));
+void RemoveAt(T* row, int32_t count, int32_t col, bool left) {
+  if (left)
+    std::memmove(row + 1, row, sizeof(T) * static_cast<size_t>(col));
+  else
+    std::memmove(row + col, row + col + 1, sizeof(T) * static_cast<size_t>(count - col - 1));
 }
 
 }  // namespace
 
+int16_t TSeams::TWork::Remove(int32_t x, int32_t y) {
+  const size_t at = At(0, y);
+  const int16_t removed = Origin[at + x];
+  const bool left = x < W - x;
+  RemoveAt(Origin + at, W + 1, x, left);
+  RemoveAt(Lum + at, W + 1, x, left);
+  RemoveAt(Energy + at, W + 1, x, left);
+  RemoveAt(Map + at, W + 1, x, left);
+  if (left) ++Start[y];
+  return removed;
+}
+
+// Each seam is the path of least cumulative energy. Removing it changes the energy only
+// next to it, and the cumulative map only where that change (or the closing of the gap)
+// reaches a row's least of three: the map is computed once and then brought up to date
+// upward from the bottom row, each row over the columns that the changes of the row below
+// can reach, which shrink to the columns that really changed.
 void TSeams::RemoveSeams(TWork& w, const std::function<void()>& step) {
-  int32_t* m = w.Map.Data();
-  const int16_t* e = w.Energy.Data();
-  // For every work pixel its column in the initial work image, compacted alongside.
-  std::vector<int16_t> origin(static_cast<size_t>(w.Stride) * w.H);
+  int32_t* m = w.Map;
+  const int16_t* e = w.Energy;
+  int16_t* origin = w.Origin;
   for (int32_t y = 0; y < w.H; ++y)
     for (int32_t x = 0; x < w.W; ++x) origin[w.At(x, y)] = static_cast<int16_t>(x);
+  const int32_t H = w.H;
+  std::copy(e + w.At(0, H - 1), e + w.At(w.W, H - 1), m + w.At(0, H - 1));
+  for (int32_t y = H - 2; y >= 0; --y) w.Cumulate(y, {0, w.W - 1});
 
   while (w.W > 0) {
-    const int32_t W = w.W, H = w.H;
-    // Cumulative minimal energy, bottom-up.
-    for (int32_t x = 0; x < W; ++x) m[w.At(x, H - 1)] = e[w.At(x, H - 1)];
-    for (int32_t y = H - 2; y >= 0; --y) {
-      const int32_t* below = m + w.At(0, y + 1);
-      int32_t* row = m + w.At(0, y);
-      const int16_t* er = e + w.At(0, y);
-      for (int32_t x = 0; x < W; ++x) {
-        int32_t best = below[x];
-        if (x > 0 && below[x - 1] < best) best = below[x - 1];
-        if (x + 1 < W && below[x + 1] < best) best = below[x + 1];
-        row[x] = er[x] + best;
-      }
-    }
+    const int32_t W = w.W;
     // Start at the smallest total of the top row (leftmost on ties), then follow it down.
     int32_t c = 0;
     for (int32_t x = 1; x < W; ++x)
@@ -135,20 +282,41 @@ void TSeams::RemoveSeams(TWork& w, const std::function<void()>& step) {
 
     ++FComputed;
     int16_t* data = FData->Data();
-    for (int32_t y = 0; y < H; ++y) {
-      const size_t at = w.At(0, y);
-      data[static_cast<size_t>(y) * FOrigWidth + origin[at + FPath[y]]] = static_cast<int16_t>(FComputed);
-      RemoveAt(&origin[at], W, FPath[y]);
-      RemoveAt(w.Lum.Data() + at, W, FPath[y]);
-      RemoveAt(w.Energy.Data() + at, W, FPath[y]);
-    }
+    const auto remove = [&](int32_t y) {
+      data[static_cast<size_t>(y) * FOrigWidth + w.Remove(FPath[y], y)] = static_cast<int16_t>(FComputed);
+    };
+    // Only the energies next to the seam change, over the seam's columns in this row and
+    // the rows beside it; the new last column keeps its own.
+    const auto near = [&](int32_t y) {
+      const int32_t a = FPath[std::max(y - 1, 0)], b = FPath[y], d = FPath[std::min(y + 1, H - 1)];
+      return TSpan{std::min({a, b, d}) - 1, std::max({a, b, d})}.Clip(0, w.W - 2);
+    };
     w.W = W - 1;
     FSize.cx = w.W;
-    // Only the energies next to the seam change; the new last column keeps its own.
-    for (int32_t y = 0; y < H; ++y)
-      for (int32_t row = y - 1; row <= y + 1; ++row)
-        for (int32_t p = FPath[y] - 1; p <= FPath[y]; ++p)
-          if (p >= 0 && row >= 0 && row < H && p < w.W - 1) w.Energy.Data()[w.At(p, row)] = w.SobelEnergy(p, row);
+    // The moves dominate on large images; rows are independent, so bands of them run in
+    // parallel once a seam's moves outweigh handing them to the pool.
+    const bool parallel = int64_t(W) * H >= ParallelRemoveArea;
+    if (parallel)
+      TZTKParallel::ForEachClipMT({0, 0, 1, H}, {1, RemoveBand}, [&](const TRect& band) {
+        for (int32_t y = band.Top; y < band.Bottom; ++y) remove(y);
+      });
+    else
+      remove(H - 1);
+    // One pass upward: a row's energy needs the rows beside it compacted, its cumulative
+    // energy the row below brought up to date. A cell's lower neighbours are other cells
+    // than before between the seam's columns in its row and the row below.
+    TSpan changed = NoSpan;
+    for (int32_t y = H - 1; y >= 0; --y) {
+      if (!parallel && y > 0) remove(y - 1);
+      TSpan span = near(y);
+      w.UpdateEnergy(y, span);
+      if (y + 1 < H) {
+        const int32_t p = FPath[y], q = FPath[y + 1];
+        const TSpan reach = changed.Empty() ? NoSpan : TSpan{changed.Lo - 1, changed.Hi + 1};
+        span = reach.Hull(span).Hull({std::min(p, q) - 1, std::max(p, q)}).Clip(0, w.W - 1);
+      }
+      changed = w.UpdateMap(y, span);
+    }
     step();
   }
 }

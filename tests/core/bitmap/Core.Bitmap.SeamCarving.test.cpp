@@ -187,3 +187,74 @@ TEST(TSeamCarver, RowsCarveTheHeight) {
     ASSERT_EQ(kept, got) << x;
   }
 }
+
+namespace {
+
+// FNV-1a over bytes: a compact fingerprint of seam numbers and carved pixels.
+uint64_t Fingerprint(const void* data, size_t size, uint64_t h = 14695981039346656037ull) {
+  const auto* b = static_cast<const uint8_t*>(data);
+  for (size_t i = 0; i < size; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  return h;
+}
+
+// Noise, flat patches (whose equal energies exercise the tie-breaking), soft gradients and
+// transparent areas in one picture.
+void MixedPicture(TBufferMap& m, unsigned seed) {
+  std::mt19937 rng(seed);
+  for (int y = 0; y < m.Height(); ++y)
+    for (int x = 0; x < m.Width(); ++x) {
+      uint8_t* px = m.GetValue(y * m.Width() + x);
+      const int region = (x / 23 + y / 17) % 4;
+      for (int c = 0; c < 3; ++c)
+        px[c] = region == 0   ? 90
+                : region == 1 ? static_cast<uint8_t>(x * (c + 1) + y)
+                              : static_cast<uint8_t>(rng());
+      px[3] = region == 3 && (rng() & 1) ? 0 : 255;
+    }
+}
+
+struct TPinnedCase {
+  const char* name;
+  int width, height;
+  TSeamsDirection direction;
+  int newExtent;
+  uint64_t seams, carved;
+};
+
+// The seam order and the carve of a mixed picture match the fingerprints, which the
+// straightforward calculation (full energy and cumulative maps for every seam) gave.
+void ExpectPinned(const TPinnedCase& c) {
+  SCOPED_TRACE(c.name);
+  TBufferMap src(c.width, c.height, 4);
+  MixedPicture(src, 21);
+  TSeams s(src, TZTKColorFormat::RGBA8, c.direction);
+  s.Calculate(nullptr);
+  const bool horizontal = c.direction == TSeamsDirection::Horizontal;
+  TBufferMap dst(horizontal ? c.newExtent : c.width, horizontal ? c.height : c.newExtent, 4);
+  TSeamCarver::Carve(src, dst, TZTKColorFormat::RGBA8, s, nullptr);
+  EXPECT_EQ(Fingerprint(s.Data().Data(), size_t(c.width) * c.height * sizeof(int16_t)), c.seams);
+  EXPECT_EQ(Fingerprint(dst.Bytes.data(), dst.Bytes.size()), c.carved);
+}
+
+}  // namespace
+
+TEST(TSeamCarver, PinnedResultsOfMixedPictures) {
+  const TPinnedCase cases[] = {
+      {"narrower", 211, 67, TSeamsDirection::Horizontal, 150, 8300373206354954477ull, 15348194243232121550ull},
+      {"wider", 211, 67, TSeamsDirection::Horizontal, 260, 8300373206354954477ull, 17950724901112994727ull},
+      {"lower", 45, 233, TSeamsDirection::Vertical, 120, 5279636351013764212ull, 8434625889689248306ull},
+      {"large and narrower", 640, 300, TSeamsDirection::Horizontal, 411, 17800447150923223117ull,
+       13121624164257846653ull},
+      {"two columns", 2, 19, TSeamsDirection::Horizontal, 1, 7552696733535413534ull, 5904485168821025399ull},
+      {"three rows, higher", 53, 3, TSeamsDirection::Vertical, 5, 18378897844815806645ull,
+       17046046885019919302ull},
+      {"wide", 1030, 520, TSeamsDirection::Horizontal, 1000, 896219739936002421ull, 13350401177772048982ull},
+  };
+  for (const TPinnedCase& c : cases) ExpectPinned(c);
+}
+
+// The first seams of a work image of over two million pixels are removed by bands of rows
+// on the thread pool.
+TEST(TSeamCarver, PinnedResultsOfAParallelRemoval) {
+  ExpectPinned({"tall", 210, 10500, TSeamsDirection::Horizontal, 150, 6710400577324283613ull, 9867497202878787582ull});
+}
