@@ -47,7 +47,9 @@ TBlock AllocateWork(size_t bytes) {
   void* block = nullptr;
   if (posix_memalign(&block, bytes >= HugePage ? HugePage : alignof(std::max_align_t), std::max<size_t>(bytes, 1)) != 0)
     throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
   if (bytes >= HugePage) madvise(block, bytes, MADV_HUGEPAGE);
+#endif
   return TBlock(static_cast<uint8_t*>(block));
 }
 
