@@ -7,6 +7,7 @@
 #include "engine/ZTK.Logger.h"
 #include "engine/ZTK.LowLevel.h"
 #include "engine/ZTK.Rounding.h"
+#include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.Transformation.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
@@ -16,14 +17,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 
 namespace {
 
 // The non-negative remainder of value modulo 8.
 int32_t Mod8(int64_t value) { return int32_t(value & 7); }
-
-int32_t ScaleFloor(int32_t value, float scale) { return LowLevelRoutines().FloorSingle(float(value) * scale); }
 
 }  // namespace
 
@@ -37,11 +37,23 @@ uint32_t MarchingAntsColor(int32_t x, int32_t y, int32_t originX, int32_t origin
 }
 
 TZTKMarchingAntsPoints ScaleOutline(const TBoundSegs& segments, float scale) {
-  TZTKMarchingAntsPoints points;
-  points.reserve(segments.size());
-  for (const TBoundSeg& s : segments) {
-    points.push_back({ScaleFloor(s.x1, scale), ScaleFloor(s.y1, scale), ScaleFloor(s.x2, scale), ScaleFloor(s.y2, scale)});
-  }
+  // An outline has millions of segments: the rounding routine is looked up once, and pieces
+  // of the outline are scaled on the pool.
+  constexpr std::size_t Piece = 16384;
+  const auto floorSingle = LowLevelRoutines().FloorSingle;
+  const auto scaled = [floorSingle, scale](int32_t value) { return floorSingle(float(value) * scale); };
+  TZTKMarchingAntsPoints points(segments.size());
+  ZTKThreadPool().execute([&] {
+    tbb::this_task_arena::isolate([&] {
+      tbb::parallel_for(tbb::blocked_range<std::size_t>(0, segments.size(), Piece),
+                        [&](const tbb::blocked_range<std::size_t>& range) {
+                          for (std::size_t i = range.begin(); i < range.end(); ++i) {
+                            const TBoundSeg& s = segments[i];
+                            points[i] = {scaled(s.x1), scaled(s.y1), scaled(s.x2), scaled(s.y2)};
+                          }
+                        });
+    });
+  });
   return points;
 }
 

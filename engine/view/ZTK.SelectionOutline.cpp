@@ -1,11 +1,16 @@
 #include "engine/view/ZTK.SelectionOutline.h"
 
 #include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 // ====================================================================================
@@ -29,12 +34,39 @@ void TZTKRunScanner::ScanPixels(const T* pixels, int32_t x, int32_t count, T thr
   FSelected = selected;
 }
 
+void TZTKRunScanner::ScanBits(uint32_t selected, int32_t x) {
+  // A run starts or ends at each pixel whose selection differs from its left neighbour's.
+  uint32_t changes = (selected ^ ((selected << 1) | uint32_t(FSelected))) & 0xFFFF;
+  while (changes != 0) {
+    FList.push_back(x + std::countr_zero(changes));
+    changes &= changes - 1;
+  }
+  FSelected = (selected & 0x8000) != 0;
+}
+
+// SSE2 compares signed lanes: flipping the top bit turns the unsigned order into the signed one.
 void TZTKRunScanner::Scan(const uint8_t* pixels, int32_t x, int32_t count, uint8_t threshold) {
-  ScanPixels(pixels, x, count, threshold);
+  const __m128i flip = _mm_set1_epi8(INT8_MIN);
+  const __m128i limit = _mm_set1_epi8(char(threshold ^ 0x80));
+  int32_t i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const __m128i values = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)), flip);
+    ScanBits(uint32_t(_mm_movemask_epi8(_mm_cmpgt_epi8(values, limit))), x + i);
+  }
+  ScanPixels(pixels + i, x + i, count - i, threshold);
 }
 
 void TZTKRunScanner::Scan(const uint16_t* pixels, int32_t x, int32_t count, uint16_t threshold) {
-  ScanPixels(pixels, x, count, threshold);
+  const __m128i flip = _mm_set1_epi16(INT16_MIN);
+  const __m128i limit = _mm_set1_epi16(int16_t(threshold ^ 0x8000));
+  int32_t i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const __m128i low = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)), flip);
+    const __m128i high = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i + 8)), flip);
+    const __m128i selected = _mm_packs_epi16(_mm_cmpgt_epi16(low, limit), _mm_cmpgt_epi16(high, limit));
+    ScanBits(uint32_t(_mm_movemask_epi8(selected)), x + i);
+  }
+  ScanPixels(pixels + i, x + i, count - i, threshold);
 }
 
 void TZTKRunScanner::Finish(int32_t right) {
@@ -53,55 +85,121 @@ namespace {
 
 using TRunList = std::vector<int32_t>;
 
-// Working state of one extraction. Vertical edges come from pairing the ends of the
-// horizontal edges per pixel-corner column: the first end in a column opens a vertical edge,
-// the next one closes it.
+// The vertical edge of a pixel-corner column while rows are traced: its start row, or one of these.
+constexpr int32_t NoOpenEdge = -1;
+// Open since a row above the band being counted.
+constexpr int32_t OpenAboveBand = -2;
+
+// Calls edge(x1, x2) for each piece of run [x1, x2) that borders a gap of neighbour; cursor
+// is the first gap of neighbour that may still touch this or a later run of the row.
+template <class Edge>
+void ForEachEdge(int32_t x1, int32_t x2, const TRunList& neighbour, std::size_t& cursor, const Edge& edge) {
+  while (neighbour[cursor + 1] <= x1) {
+    cursor += 2;
+  }
+  for (std::size_t i = cursor; i + 1 < neighbour.size() && neighbour[i] < x2; i += 2) {
+    const int32_t g1 = neighbour[i], g2 = neighbour[i + 1];
+    if (x1 >= g1 && g2 >= x2) {
+      edge(x1, x2);
+    } else if ((g1 > x1 && g1 < x2) || (g2 > x1 && g2 < x2)) {
+      edge(std::max(g1, x1), std::min(g2, x2));
+    }
+  }
+}
+
+// The columns in which a vertical edge is open between row above and the row below it, first,
+// once the edges of all rows up to above are traced: those holding an odd number of ends of
+// horizontal edges so far. The ends on each line pair off except where a vertical boundary goes
+// on through it, so they are odd where the pixels of row above differ, changed by the ends of
+// its bottom edges, which lie on the line of first.
+std::vector<int32_t> OpenColumnsBelow(const TRunList& above, const TRunList& first) {
+  std::vector<int32_t> ends(above.begin() + 1, above.end() - 1);
+  std::size_t cursor = 0;
+  for (std::size_t i = 1; above[i] != ZTKRunListEnd; i += 2) {
+    ForEachEdge(above[i], above[i + 1], first, cursor, [&](int32_t x1, int32_t x2) {
+      ends.push_back(x1);
+      ends.push_back(x2);
+    });
+  }
+  std::sort(ends.begin(), ends.end());
+  std::vector<int32_t> open;
+  for (std::size_t i = 0; i < ends.size();) {
+    std::size_t next = i + 1;
+    while (next < ends.size() && ends[next] == ends[i]) {
+      ++next;
+    }
+    if ((next - i) % 2 != 0) {
+      open.push_back(ends[i]);
+    }
+    i = next;
+  }
+  return open;
+}
+
+// Where a builder puts its segments: a growing list, or a count of them and then the place
+// of each in an array sized by that count.
+struct TSegmentList {
+  // Grows geometrically: a complex outline has millions of segments, and growing by a fixed
+  // step would copy the array once per step.
+  void Add(const TBoundSeg& s) { Segments.push_back(s); }
+  TBoundSegs Segments;
+};
+
+struct TSegmentCount {
+  void Add(const TBoundSeg&) { ++Count; }
+  std::size_t Count = 0;
+};
+
+struct TSegmentWriter {
+  void Add(const TBoundSeg& s) { *Next++ = s; }
+  TBoundSeg* Next;
+};
+
+// Working state of one extraction, or of one band of rows of it. Vertical edges come from
+// pairing the ends of the horizontal edges per pixel-corner column: the first end in a column
+// opens a vertical edge, the next one closes it.
+template <class TOutput>
 class TOutlineBuilder {
 public:
-  explicit TOutlineBuilder(int32_t maskWidth) : FPending(std::size_t(maskWidth) + 1, -1) {}
+  TOutlineBuilder(int32_t maskWidth, TOutput output)
+      : FOutput(output), FPending(std::size_t(maskWidth) + 1, NoOpenEdge) {}
 
-  // The edges of run [x1, x2) on row line y where it borders the gaps of neighbour; cursor
-  // is the first gap of neighbour that may still touch this or a later run of the row.
-  void AddEdges(int32_t x1, int32_t x2, int32_t y, const TRunList& neighbour, std::size_t& cursor, bool open) {
-    while (neighbour[cursor + 1] <= x1) {
-      cursor += 2;
-    }
-    for (std::size_t i = cursor; i + 1 < neighbour.size() && neighbour[i] < x2; i += 2) {
-      const int32_t g1 = neighbour[i], g2 = neighbour[i + 1];
-      if (x1 >= g1 && g2 >= x2) {
-        AddEdge(x1, y, x2, y, open);
-      } else if ((g1 > x1 && g1 < x2) || (g2 > x1 && g2 < x2)) {
-        AddEdge(std::max(g1, x1), y, std::min(g2, x2), y, open);
-      }
+  // Opens the vertical edge of column x at row line y.
+  void Open(int32_t x, int32_t y) { FPending[std::size_t(x)] = y; }
+
+  // The edges of row y: the top edges of each run, then its bottom edges with the vertical
+  // edges they close.
+  void TraceRow(int32_t y, const TRunList& above, const TRunList& row, const TRunList& below) {
+    std::size_t aboveCursor = 0, belowCursor = 0;
+    for (std::size_t i = 1; row[i] != ZTKRunListEnd; i += 2) {
+      ForEachEdge(row[i], row[i + 1], above, aboveCursor, [&](int32_t x1, int32_t x2) { AddEdge(x1, x2, y, true); });
+      ForEachEdge(row[i], row[i + 1], below, belowCursor,
+                  [&](int32_t x1, int32_t x2) { AddEdge(x1, x2, y + 1, false); });
     }
   }
 
-  TBoundSegs TakeSegments() { return std::move(FSegments); }
+  TOutput& Output() { return FOutput; }
+  // The start row of each column's open edge, or NoOpenEdge.
+  std::vector<int32_t>& Pending() { return FPending; }
 
 private:
-  void AddEdge(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool open) {
-    PairVertical(x1, y1, !open);
-    PairVertical(x2, y2, open);
-    Store(x1, y1, x2, y2, open);
+  void AddEdge(int32_t x1, int32_t x2, int32_t y, bool open) {
+    PairVertical(x1, y, !open);
+    PairVertical(x2, y, open);
+    FOutput.Add({x1, y, x2, y, open, true});
   }
 
   void PairVertical(int32_t x, int32_t y, bool open) {
     int32_t& pending = FPending[std::size_t(x)];
-    if (pending >= 0) {
-      Store(x, pending, x, y, open);
-      pending = -1;
-    } else {
+    if (pending == NoOpenEdge) {
       pending = y;
+    } else {
+      FOutput.Add({x, pending, x, y, open, true});
+      pending = NoOpenEdge;
     }
   }
 
-  // Grows geometrically: a complex outline has millions of segments, and growing by a fixed
-  // step would copy the array once per step.
-  void Store(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool open) {
-    FSegments.push_back({x1, y1, x2, y2, open, true});
-  }
-
-  TBoundSegs FSegments;
+  TOutput FOutput;
   std::vector<int32_t> FPending;
 };
 
@@ -119,7 +217,7 @@ TBoundSegs TraceOutline(int32_t maskWidth, const TRect& area, const TZTKMaskRowR
   if (maskWidth <= 0 || area.IsEmpty()) {
     return {};
   }
-  TOutlineBuilder builder(maskWidth);
+  TOutlineBuilder builder(maskWidth, TSegmentList{});
   TRunList previous, current, next;
   const std::size_t capacity = std::size_t(maskWidth) + 3;
   for (TRunList* list : {&previous, &current, &next}) {
@@ -129,15 +227,11 @@ TBoundSegs TraceOutline(int32_t maskWidth, const TRect& area, const TZTKMaskRowR
   ReadRuns(area.Top, area, readRow, current);
   for (int32_t y = area.Top; y < area.Bottom; ++y) {
     ReadRuns(y + 1, area, readRow, next);
-    std::size_t above = 0, below = 0;
-    for (std::size_t i = 1; current[i] != ZTKRunListEnd; i += 2) {
-      builder.AddEdges(current[i], current[i + 1], y, previous, above, true);
-      builder.AddEdges(current[i], current[i + 1], y + 1, next, below, false);
-    }
+    builder.TraceRow(y, previous, current, next);
     std::swap(previous, current);
     std::swap(current, next);
   }
-  return builder.TakeSegments();
+  return std::move(builder.Output().Segments);
 }
 
 // ====================================================================================
@@ -146,19 +240,103 @@ TBoundSegs TraceOutline(int32_t maskWidth, const TRect& area, const TZTKMaskRowR
 
 namespace {
 
-// Scans row y of [left, right) through the mask's tiles, one tile locked at a time.
+// Builds the run lists of the rows of band, which lie in one tile row, into lists; locks each
+// tile once for all of them.
 template <class T>
-void ScanMaskRow(TZTKTileManager& tiles, int32_t y, int32_t left, int32_t right, T threshold,
-                 TZTKRunScanner& scanner) {
+void ScanMaskBand(TZTKTileManager& tiles, const TRect& band, T threshold, TRunList* lists) {
   constexpr int32_t Inside = ZTKTileSize - 1;
-  for (int32_t x = left; x < right;) {
-    const int32_t tileEnd = std::min(right, (x & ~Inside) + ZTKTileSize);
-    TZTKTileLock lock(tiles, tiles.GetTileNum(x, y), TZTKGetTileOptions{TZTKGetTileOption::Read});
+  std::vector<TZTKRunScanner> scanners;
+  scanners.reserve(std::size_t(band.Height()));
+  for (int32_t y = band.Top; y < band.Bottom; ++y) {
+    scanners.emplace_back(lists[y - band.Top]);
+  }
+  for (int32_t x = band.Left; x < band.Right;) {
+    const int32_t tileEnd = std::min(band.Right, (x & ~Inside) + ZTKTileSize);
+    TZTKTileLock lock(tiles, tiles.GetTileNum(x, band.Top), TZTKGetTileOptions{TZTKGetTileOption::Read});
     const TZTKTile& tile = *lock.Tile();
-    const T* row = reinterpret_cast<const T*>(tile.Data) + std::size_t(y & Inside) * tile.Width;
-    scanner.Scan(row + (x & Inside), x, tileEnd - x, threshold);
+    const T* pixels = reinterpret_cast<const T*>(tile.Data) + (x & Inside);
+    for (int32_t y = band.Top; y < band.Bottom; ++y) {
+      scanners[std::size_t(y - band.Top)].Scan(pixels + std::size_t(y & Inside) * tile.Width, x, tileEnd - x,
+                                               threshold);
+    }
     x = tileEnd;
   }
+  for (TZTKRunScanner& scanner : scanners) {
+    scanner.Finish(band.Right);
+  }
+}
+
+// One band of rows of a traced mask: where its segments go in the outline, and the vertical
+// edges that cross into it from above.
+struct TBand {
+  std::size_t First = 0, Count = 0;
+  // Columns with an edge open into the band, then the start row of each.
+  std::vector<int32_t> OpenColumns, OpenStarts;
+  // The start rows of the edges left open below the band, NoOpenEdge, or OpenAboveBand for
+  // those open through all of it.
+  std::vector<int32_t> Pending;
+};
+
+// Reads the mask in bands of one tile row on the pool, then traces the bands on the pool twice:
+// once to count their segments, so that the outline is allocated once and the bands write
+// their segments in place, and once to write them, when the start of each vertical edge that
+// crosses a band's top is known from the bands above.
+template <class T>
+TBoundSegs TraceMask(TZTKTileManager& tiles, int32_t maskWidth, const TRect& area, T threshold) {
+  const TRect bandArea{area.Left, area.Top & ~(ZTKTileSize - 1), area.Right, area.Bottom};
+  const TSize bandSize{area.Width(), ZTKTileSize};
+  // The run lists of rows area.Top - 1 to area.Bottom; the rows outside the area select nothing.
+  std::vector<TRunList> lists(std::size_t(area.Height()) + 2, TRunList{0, ZTKRunListEnd});
+  const auto list = [&](int32_t y) -> TRunList& { return lists[std::size_t(y - area.Top + 1)]; };
+  std::vector<TBand> bands(std::size_t(bandArea.Height() + ZTKTileSize - 1) >> ZTKTileShift);
+  const auto bandOf = [&](const TRect& clip) -> TBand& {
+    return bands[std::size_t(clip.Top - bandArea.Top) >> ZTKTileShift];
+  };
+  TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
+    const TRect band{clip.Left, std::max(clip.Top, area.Top), clip.Right, clip.Bottom};
+    ScanMaskBand(tiles, band, threshold, &list(band.Top));
+  });
+  TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
+    const int32_t top = std::max(clip.Top, area.Top);
+    TBand& band = bandOf(clip);
+    band.OpenColumns = OpenColumnsBelow(list(top - 1), list(top));
+    TOutlineBuilder builder(maskWidth, TSegmentCount{});
+    for (const int32_t x : band.OpenColumns) {
+      builder.Open(x, OpenAboveBand);
+    }
+    for (int32_t y = top; y < clip.Bottom; ++y) {
+      builder.TraceRow(y, list(y - 1), list(y), list(y + 1));
+    }
+    band.Count = builder.Output().Count;
+    band.Pending = std::move(builder.Pending());
+  });
+  std::vector<int32_t> open(std::size_t(maskWidth) + 1, NoOpenEdge);
+  std::size_t count = 0;
+  for (TBand& band : bands) {
+    band.First = count;
+    count += band.Count;
+    for (const int32_t x : band.OpenColumns) {
+      band.OpenStarts.push_back(open[std::size_t(x)]);
+    }
+    for (std::size_t x = 0; x < open.size(); ++x) {
+      if (band.Pending[x] != OpenAboveBand) {
+        open[x] = band.Pending[x];
+      }
+    }
+    band.Pending = {};
+  }
+  TBoundSegs segments(count);
+  TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
+    const TBand& band = bandOf(clip);
+    TOutlineBuilder builder(maskWidth, TSegmentWriter{segments.data() + band.First});
+    for (std::size_t i = 0; i < band.OpenColumns.size(); ++i) {
+      builder.Open(band.OpenColumns[i], band.OpenStarts[i]);
+    }
+    for (int32_t y = std::max(clip.Top, area.Top); y < clip.Bottom; ++y) {
+      builder.TraceRow(y, list(y - 1), list(y), list(y + 1));
+    }
+  });
+  return segments;
 }
 
 }  // namespace
@@ -171,13 +349,11 @@ TBoundSegs GetSelectionBounds(const TZTKBitmap& mask, int32_t left, int32_t top,
     return {};
   }
   const TRect area = IntersectRect({left, top, right, bottom}, mask.BoundsRect());
-  if (format == TZTKColorFormat::Gray8) {
-    return TraceOutline(mask.Width(), area, [&](int32_t y, TZTKRunScanner& scanner) {
-      ScanMaskRow<uint8_t>(*tiles, y, area.Left, area.Right, threshold, scanner);
-    });
+  if (area.IsEmpty()) {
+    return {};
   }
-  const uint16_t threshold16 = Channel8To16[threshold];
-  return TraceOutline(mask.Width(), area, [&](int32_t y, TZTKRunScanner& scanner) {
-    ScanMaskRow<uint16_t>(*tiles, y, area.Left, area.Right, threshold16, scanner);
-  });
+  if (format == TZTKColorFormat::Gray8) {
+    return TraceMask<uint8_t>(*tiles, mask.Width(), area, threshold);
+  }
+  return TraceMask<uint16_t>(*tiles, mask.Width(), area, Channel8To16[threshold]);
 }

@@ -42,6 +42,8 @@ public:
 private:
   template <class T>
   void ScanPixels(const T* pixels, int32_t x, int32_t count, T threshold);
+  // Appends the changes of 16 pixels from column x, given one bit per selected pixel.
+  void ScanBits(uint32_t selected, int32_t x);
 
   std::vector<int32_t>& FList;
   bool FSelected = false;
@@ -59,6 +61,8 @@ TBoundSegs TraceOutline(int32_t maskWidth, const TRect& area, const TZTKMaskRowR
 // The boundary segments of the pixels of a Gray8 or Gray16 mask inside [left, right) x
 // [top, bottom) whose value exceeds threshold, an 8-bit value widened to the 16-bit scale for
 // a Gray16 mask (128 becomes 16448). The rectangle is limited to the mask; an empty mask,
-// an empty rectangle or another format gives no segments. Reads one tile at a time; any thread.
+// an empty rectangle or another format gives no segments. The segments and their order are
+// those of TraceOutline over the same pixels. Reads one tile at a time, each once, and traces
+// bands of tile rows on the engine's thread pool; any thread.
 TBoundSegs GetSelectionBounds(const TZTKBitmap& mask, int32_t left, int32_t top, int32_t right, int32_t bottom,
                               uint8_t threshold);
