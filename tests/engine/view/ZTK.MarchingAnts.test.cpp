@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include <bit>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -63,6 +64,24 @@ TEST(ZTKMarchingAntsDashes, OutlineScalesByFlooring) {
   EXPECT_EQ(ScaleOutline(segments, 1.0f), (TZTKMarchingAntsPoints{{5, 7, 6, 7}, {-3, 0, -3, 1}}));
   EXPECT_EQ(ScaleOutline(segments, 0.5f), (TZTKMarchingAntsPoints{{2, 3, 3, 3}, {-2, 0, -2, 0}}));
   EXPECT_EQ(ScaleOutline(segments, 2.5f), (TZTKMarchingAntsPoints{{12, 17, 15, 17}, {-8, 0, -8, 2}}));
+}
+
+TEST(ZTKMarchingAntsDashes, LongOutlineKeepsEverySegmentInPlace) {
+  TBoundSegs segments;
+  for (int32_t i = 0; i < 100000; ++i) {
+    segments.push_back({i, -i, i + 1, -i, i % 2 == 0, true});
+  }
+  const TZTKMarchingAntsPoints points = ScaleOutline(segments, 0.3f);
+  ASSERT_EQ(points.size(), segments.size());
+  const auto floored = [](int32_t value) { return int32_t(std::floor(float(value) * 0.3f)); };
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const TBoundSeg& s = segments[i];
+    const TZTKMarchingAntsPoint expected{floored(s.x1), floored(s.y1), floored(s.x2), floored(s.y2)};
+    if (points[i] != expected) {
+      ADD_FAILURE() << "segment " << i;
+      break;
+    }
+  }
 }
 
 namespace {
