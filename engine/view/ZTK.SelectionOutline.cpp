@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // ====================================================================================
@@ -22,10 +23,62 @@ TZTKRunScanner::TZTKRunScanner(std::vector<int32_t>& list) : FList(list) {
   FList.push_back(0);
 }
 
+namespace {
+
+// SSE2 compares signed lanes: flipping the top bit of both sides turns the unsigned order into
+// the signed one.
+__m128i SignedLimit(uint8_t threshold) { return _mm_set1_epi8(char(threshold ^ 0x80)); }
+__m128i SignedLimit(uint16_t threshold) { return _mm_set1_epi16(int16_t(threshold ^ 0x8000)); }
+
+// One bit per pixel of the 16 at pixels, set where the pixel exceeds the threshold.
+uint64_t SelectedBits(const uint8_t* pixels, __m128i limit) {
+  const __m128i values =
+      _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)), _mm_set1_epi8(INT8_MIN));
+  return uint32_t(_mm_movemask_epi8(_mm_cmpgt_epi8(values, limit)));
+}
+
+uint64_t SelectedBits(const uint16_t* pixels, __m128i limit) {
+  const __m128i flip = _mm_set1_epi16(INT16_MIN);
+  const __m128i low = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)), flip);
+  const __m128i high = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 8)), flip);
+  const __m128i selected = _mm_packs_epi16(_mm_cmpgt_epi16(low, limit), _mm_cmpgt_epi16(high, limit));
+  return uint32_t(_mm_movemask_epi8(selected));
+}
+
+}  // namespace
+
+void TZTKRunScanner::ScanBits(uint64_t selected, int32_t x, int32_t count) {
+  // A run starts or ends at each pixel whose selection differs from its left neighbour's.
+  const uint64_t all = count == 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1;
+  uint64_t changes = (selected ^ ((selected << 1) | uint64_t(FSelected))) & all;
+  while (changes != 0) {
+    FList.push_back(x + std::countr_zero(changes));
+    changes &= changes - 1;
+  }
+  FSelected = ((selected >> (count - 1)) & 1) != 0;
+}
+
+// Compares 64 and then 16 pixels at a time and looks at single pixels only where a block is
+// not all inside a run or all inside a gap.
 template <class T>
 void TZTKRunScanner::ScanPixels(const T* pixels, int32_t x, int32_t count, T threshold) {
+  const __m128i limit = SignedLimit(threshold);
+  int32_t i = 0;
+  for (; i + 64 <= count; i += 64) {
+    const uint64_t selected = SelectedBits(pixels + i, limit) | SelectedBits(pixels + i + 16, limit) << 16 |
+                              SelectedBits(pixels + i + 32, limit) << 32 | SelectedBits(pixels + i + 48, limit) << 48;
+    if (selected != (FSelected ? ~uint64_t(0) : 0)) {
+      ScanBits(selected, x + i, 64);
+    }
+  }
+  for (; i + 16 <= count; i += 16) {
+    const uint64_t selected = SelectedBits(pixels + i, limit);
+    if (selected != (FSelected ? uint64_t(0xFFFF) : 0)) {
+      ScanBits(selected, x + i, 16);
+    }
+  }
   bool selected = FSelected;
-  for (int32_t i = 0; i < count; ++i) {
+  for (; i < count; ++i) {
     if ((pixels[i] > threshold) != selected) {
       selected = !selected;
       FList.push_back(x + i);
@@ -34,39 +87,12 @@ void TZTKRunScanner::ScanPixels(const T* pixels, int32_t x, int32_t count, T thr
   FSelected = selected;
 }
 
-void TZTKRunScanner::ScanBits(uint32_t selected, int32_t x) {
-  // A run starts or ends at each pixel whose selection differs from its left neighbour's.
-  uint32_t changes = (selected ^ ((selected << 1) | uint32_t(FSelected))) & 0xFFFF;
-  while (changes != 0) {
-    FList.push_back(x + std::countr_zero(changes));
-    changes &= changes - 1;
-  }
-  FSelected = (selected & 0x8000) != 0;
-}
-
-// SSE2 compares signed lanes: flipping the top bit turns the unsigned order into the signed one.
 void TZTKRunScanner::Scan(const uint8_t* pixels, int32_t x, int32_t count, uint8_t threshold) {
-  const __m128i flip = _mm_set1_epi8(INT8_MIN);
-  const __m128i limit = _mm_set1_epi8(char(threshold ^ 0x80));
-  int32_t i = 0;
-  for (; i + 16 <= count; i += 16) {
-    const __m128i values = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)), flip);
-    ScanBits(uint32_t(_mm_movemask_epi8(_mm_cmpgt_epi8(values, limit))), x + i);
-  }
-  ScanPixels(pixels + i, x + i, count - i, threshold);
+  ScanPixels(pixels, x, count, threshold);
 }
 
 void TZTKRunScanner::Scan(const uint16_t* pixels, int32_t x, int32_t count, uint16_t threshold) {
-  const __m128i flip = _mm_set1_epi16(INT16_MIN);
-  const __m128i limit = _mm_set1_epi16(int16_t(threshold ^ 0x8000));
-  int32_t i = 0;
-  for (; i + 16 <= count; i += 16) {
-    const __m128i low = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)), flip);
-    const __m128i high = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i + 8)), flip);
-    const __m128i selected = _mm_packs_epi16(_mm_cmpgt_epi16(low, limit), _mm_cmpgt_epi16(high, limit));
-    ScanBits(uint32_t(_mm_movemask_epi8(selected)), x + i);
-  }
-  ScanPixels(pixels + i, x + i, count - i, threshold);
+  ScanPixels(pixels, x, count, threshold);
 }
 
 void TZTKRunScanner::Finish(int32_t right) {
@@ -240,20 +266,19 @@ TBoundSegs TraceOutline(int32_t maskWidth, const TRect& area, const TZTKMaskRowR
 
 namespace {
 
-// Builds the run lists of the rows of band, which lie in one tile row, into lists; locks each
-// tile once for all of them.
+// Builds the run lists of the rows of band, which lie in one tile row, into lists, from
+// bandTiles, the tiles of that row from the one holding band.Left.
 template <class T>
-void ScanMaskBand(TZTKTileManager& tiles, const TRect& band, T threshold, TRunList* lists) {
+void ScanMaskBand(const TZTKTile* const* bandTiles, const TRect& band, T threshold, TRunList* lists) {
   constexpr int32_t Inside = ZTKTileSize - 1;
   std::vector<TZTKRunScanner> scanners;
   scanners.reserve(std::size_t(band.Height()));
   for (int32_t y = band.Top; y < band.Bottom; ++y) {
     scanners.emplace_back(lists[y - band.Top]);
   }
-  for (int32_t x = band.Left; x < band.Right;) {
+  for (int32_t x = band.Left; x < band.Right; ++bandTiles) {
     const int32_t tileEnd = std::min(band.Right, (x & ~Inside) + ZTKTileSize);
-    TZTKTileLock lock(tiles, tiles.GetTileNum(x, band.Top), TZTKGetTileOptions{TZTKGetTileOption::Read});
-    const TZTKTile& tile = *lock.Tile();
+    const TZTKTile& tile = **bandTiles;
     const T* pixels = reinterpret_cast<const T*>(tile.Data) + (x & Inside);
     for (int32_t y = band.Top; y < band.Bottom; ++y) {
       scanners[std::size_t(y - band.Top)].Scan(pixels + std::size_t(y & Inside) * tile.Width, x, tileEnd - x,
@@ -263,6 +288,38 @@ void ScanMaskBand(TZTKTileManager& tiles, const TRect& band, T threshold, TRunLi
   }
   for (TZTKRunScanner& scanner : scanners) {
     scanner.Finish(band.Right);
+  }
+}
+
+// Tiles locked at once while their rows are scanned on the pool. The manager hands out tiles
+// one at a time under one lock, so that threads taking tiles side by side would mostly wait
+// for each other: one thread locks the tiles of a few tile rows, and the pool scans them.
+constexpr int32_t ScanChunkTiles = 1024;
+
+// Builds the run lists of the rows of area into lists, one per row from area.Top on.
+template <class T>
+void ScanMask(TZTKTileManager& tiles, const TRect& area, T threshold, TRunList* lists) {
+  const int32_t firstColumn = area.Left >> ZTKTileShift;
+  const int32_t columns = ((area.Right - 1) >> ZTKTileShift) - firstColumn + 1;
+  const int32_t chunkRows = std::max(1, ScanChunkTiles / columns);
+  for (int32_t row = area.Top >> ZTKTileShift; row << ZTKTileShift < area.Bottom; row += chunkRows) {
+    const TRect chunk{area.Left, std::max(area.Top, row << ZTKTileShift), area.Right,
+                      int32_t(std::min<int64_t>(area.Bottom, int64_t(row + chunkRows) << ZTKTileShift))};
+    const int32_t rows = ((chunk.Bottom - 1) >> ZTKTileShift) - row + 1;
+    std::vector<std::optional<TZTKTileLock>> locks(std::size_t(rows) * std::size_t(columns));
+    std::vector<const TZTKTile*> chunkTiles(locks.size());
+    for (std::size_t i = 0; i < locks.size(); ++i) {
+      const int32_t tileNum = tiles.GetTileNum((firstColumn + int32_t(i % std::size_t(columns))) << ZTKTileShift,
+                                               (row + int32_t(i / std::size_t(columns))) << ZTKTileShift);
+      chunkTiles[i] = locks[i].emplace(tiles, tileNum, TZTKGetTileOptions{TZTKGetTileOption::Read}).Tile();
+    }
+    TZTKParallel::ForEachClipMT({chunk.Left, row << ZTKTileShift, chunk.Right, chunk.Bottom},
+                                {chunk.Width(), ZTKTileSize}, [&](const TRect& clip) {
+                                  const TRect band{clip.Left, std::max(clip.Top, chunk.Top), clip.Right, clip.Bottom};
+                                  const int32_t bandRow = (band.Top >> ZTKTileShift) - row;
+                                  ScanMaskBand(&chunkTiles[std::size_t(bandRow) * std::size_t(columns)], band,
+                                               threshold, &lists[band.Top - area.Top]);
+                                });
   }
 }
 
@@ -292,10 +349,7 @@ TBoundSegs TraceMask(TZTKTileManager& tiles, int32_t maskWidth, const TRect& are
   const auto bandOf = [&](const TRect& clip) -> TBand& {
     return bands[std::size_t(clip.Top - bandArea.Top) >> ZTKTileShift];
   };
-  TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
-    const TRect band{clip.Left, std::max(clip.Top, area.Top), clip.Right, clip.Bottom};
-    ScanMaskBand(tiles, band, threshold, &list(band.Top));
-  });
+  ScanMask(tiles, area, threshold, &list(area.Top));
   TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
     const int32_t top = std::max(clip.Top, area.Top);
     TBand& band = bandOf(clip);

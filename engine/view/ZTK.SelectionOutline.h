@@ -42,8 +42,9 @@ public:
 private:
   template <class T>
   void ScanPixels(const T* pixels, int32_t x, int32_t count, T threshold);
-  // Appends the changes of 16 pixels from column x, given one bit per selected pixel.
-  void ScanBits(uint32_t selected, int32_t x);
+  // Appends the changes of count pixels (16 or 64) from column x, given one bit per selected
+  // pixel.
+  void ScanBits(uint64_t selected, int32_t x, int32_t count);
 
   std::vector<int32_t>& FList;
   bool FSelected = false;

@@ -293,7 +293,8 @@ TEST_F(SelectionBounds, MasksOfManyTileRowsTraceLikeTheirPixelsInGray8AndGray16)
       {"noise", [](int32_t, int32_t, std::mt19937& random) { return uint8_t(random() % 2 == 0 ? 255 : 0); }},
       {"stripes with breaks",
        [](int32_t x, int32_t y, std::mt19937&) { return uint8_t((x / 3) % 2 == 0 && y % 150 != 70 ? 255 : 0); }},
-      {"checkers of two", [](int32_t x, int32_t y, std::mt19937&) { return uint8_t((x / 2 + y / 2) % 2 == 0 ? 200 : 0); }},
+      {"checkers of two",
+       [](int32_t x, int32_t y, std::mt19937&) { return uint8_t((x / 2 + y / 2) % 2 == 0 ? 200 : 0); }},
       {"staircase", [](int32_t x, int32_t y, std::mt19937&) { return uint8_t((x + y) % 17 < 8 ? 129 : 128); }},
   };
   constexpr int32_t Width = 140, Height = 300;
@@ -320,4 +321,20 @@ TEST_F(SelectionBounds, MasksOfManyTileRowsTraceLikeTheirPixelsInGray8AndGray16)
       EXPECT_EQ(GetSelectionBounds(gray16, area.Left, area.Top, area.Right, area.Bottom, 128), expected);
     }
   }
+}
+
+TEST_F(SelectionBounds, MaskOfMoreTilesThanAreScannedAtOnceTracesWhole) {
+  // 33 x 33 tiles: more than the tiles locked at once for scanning.
+  constexpr int32_t Size = 33 * ZTKTileSize;
+  TPlainMask plain(Size, Size);
+  for (int32_t y = 0; y < Size; ++y) {
+    for (int32_t x = 0; x < Size; ++x) {
+      // Slanted stripes that repeat in no tile.
+      plain.At(x, y) = uint8_t((x + 3 * y) % 97 < 40 ? 255 : 0);
+    }
+  }
+  TZTKBitmap mask;
+  mask.SetSize(Size, Size, TZTKColorFormat::Gray8);
+  TZTKBitmapHelper(mask).WriteRect(0, 0, Size, Size, plain.Pixels.data());
+  EXPECT_EQ(GetSelectionBounds(mask, 0, 0, Size, Size, 128), plain.Trace());
 }
