@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <memory>
@@ -266,60 +267,42 @@ TBoundSegs TraceOutline(int32_t maskWidth, const TRect& area, const TZTKMaskRowR
 
 namespace {
 
-// Builds the run lists of the rows of band, which lie in one tile row, into lists, from
-// bandTiles, the tiles of that row from the one holding band.Left.
+// Tiles a thread locks in a row before it scans them. The manager hands out tiles one at a
+// time under one lock: threads that each took one tile, scanned it and took the next would
+// mostly wait for each other.
+constexpr int32_t ScanRunTiles = 64;
+
+// Builds the run lists of the rows of band, which lie in one tile row, into lists.
 template <class T>
-void ScanMaskBand(const TZTKTile* const* bandTiles, const TRect& band, T threshold, TRunList* lists) {
+void ScanMaskBand(TZTKTileManager& tiles, const TRect& band, T threshold, TRunList* lists) {
   constexpr int32_t Inside = ZTKTileSize - 1;
   std::vector<TZTKRunScanner> scanners;
   scanners.reserve(std::size_t(band.Height()));
   for (int32_t y = band.Top; y < band.Bottom; ++y) {
     scanners.emplace_back(lists[y - band.Top]);
   }
-  for (int32_t x = band.Left; x < band.Right; ++bandTiles) {
-    const int32_t tileEnd = std::min(band.Right, (x & ~Inside) + ZTKTileSize);
-    const TZTKTile& tile = **bandTiles;
-    const T* pixels = reinterpret_cast<const T*>(tile.Data) + (x & Inside);
-    for (int32_t y = band.Top; y < band.Bottom; ++y) {
-      scanners[std::size_t(y - band.Top)].Scan(pixels + std::size_t(y & Inside) * tile.Width, x, tileEnd - x,
-                                               threshold);
+  std::array<std::optional<TZTKTileLock>, ScanRunTiles> locks;
+  for (int32_t runLeft = band.Left; runLeft < band.Right;) {
+    const int32_t runRight =
+        int32_t(std::min<int64_t>(band.Right, ((runLeft >> ZTKTileShift) + int64_t(ScanRunTiles)) << ZTKTileShift));
+    for (int32_t x = runLeft, i = 0; x < runRight; x = (x & ~Inside) + ZTKTileSize, ++i) {
+      locks[std::size_t(i)].emplace(tiles, tiles.GetTileNum(x, band.Top), TZTKGetTileOptions{TZTKGetTileOption::Read});
     }
-    x = tileEnd;
+    for (int32_t x = runLeft, i = 0; x < runRight; ++i) {
+      const int32_t tileEnd = std::min(runRight, (x & ~Inside) + ZTKTileSize);
+      const TZTKTile& tile = *locks[std::size_t(i)]->Tile();
+      const T* pixels = reinterpret_cast<const T*>(tile.Data) + (x & Inside);
+      for (int32_t y = band.Top; y < band.Bottom; ++y) {
+        scanners[std::size_t(y - band.Top)].Scan(pixels + std::size_t(y & Inside) * tile.Width, x, tileEnd - x,
+                                                 threshold);
+      }
+      locks[std::size_t(i)].reset();
+      x = tileEnd;
+    }
+    runLeft = runRight;
   }
   for (TZTKRunScanner& scanner : scanners) {
     scanner.Finish(band.Right);
-  }
-}
-
-// Tiles locked at once while their rows are scanned on the pool. The manager hands out tiles
-// one at a time under one lock, so that threads taking tiles side by side would mostly wait
-// for each other: one thread locks the tiles of a few tile rows, and the pool scans them.
-constexpr int32_t ScanChunkTiles = 1024;
-
-// Builds the run lists of the rows of area into lists, one per row from area.Top on.
-template <class T>
-void ScanMask(TZTKTileManager& tiles, const TRect& area, T threshold, TRunList* lists) {
-  const int32_t firstColumn = area.Left >> ZTKTileShift;
-  const int32_t columns = ((area.Right - 1) >> ZTKTileShift) - firstColumn + 1;
-  const int32_t chunkRows = std::max(1, ScanChunkTiles / columns);
-  for (int32_t row = area.Top >> ZTKTileShift; row << ZTKTileShift < area.Bottom; row += chunkRows) {
-    const TRect chunk{area.Left, std::max(area.Top, row << ZTKTileShift), area.Right,
-                      int32_t(std::min<int64_t>(area.Bottom, int64_t(row + chunkRows) << ZTKTileShift))};
-    const int32_t rows = ((chunk.Bottom - 1) >> ZTKTileShift) - row + 1;
-    std::vector<std::optional<TZTKTileLock>> locks(std::size_t(rows) * std::size_t(columns));
-    std::vector<const TZTKTile*> chunkTiles(locks.size());
-    for (std::size_t i = 0; i < locks.size(); ++i) {
-      const int32_t tileNum = tiles.GetTileNum((firstColumn + int32_t(i % std::size_t(columns))) << ZTKTileShift,
-                                               (row + int32_t(i / std::size_t(columns))) << ZTKTileShift);
-      chunkTiles[i] = locks[i].emplace(tiles, tileNum, TZTKGetTileOptions{TZTKGetTileOption::Read}).Tile();
-    }
-    TZTKParallel::ForEachClipMT({chunk.Left, row << ZTKTileShift, chunk.Right, chunk.Bottom},
-                                {chunk.Width(), ZTKTileSize}, [&](const TRect& clip) {
-                                  const TRect band{clip.Left, std::max(clip.Top, chunk.Top), clip.Right, clip.Bottom};
-                                  const int32_t bandRow = (band.Top >> ZTKTileShift) - row;
-                                  ScanMaskBand(&chunkTiles[std::size_t(bandRow) * std::size_t(columns)], band,
-                                               threshold, &lists[band.Top - area.Top]);
-                                });
   }
 }
 
@@ -349,7 +332,10 @@ TBoundSegs TraceMask(TZTKTileManager& tiles, int32_t maskWidth, const TRect& are
   const auto bandOf = [&](const TRect& clip) -> TBand& {
     return bands[std::size_t(clip.Top - bandArea.Top) >> ZTKTileShift];
   };
-  ScanMask(tiles, area, threshold, &list(area.Top));
+  TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
+    const TRect band{clip.Left, std::max(clip.Top, area.Top), clip.Right, clip.Bottom};
+    ScanMaskBand(tiles, band, threshold, &list(band.Top));
+  });
   TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
     const int32_t top = std::max(clip.Top, area.Top);
     TBand& band = bandOf(clip);

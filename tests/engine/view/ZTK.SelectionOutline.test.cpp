@@ -323,18 +323,19 @@ TEST_F(SelectionBounds, MasksOfManyTileRowsTraceLikeTheirPixelsInGray8AndGray16)
   }
 }
 
-TEST_F(SelectionBounds, MaskOfMoreTilesThanAreScannedAtOnceTracesWhole) {
-  // 33 x 33 tiles: more than the tiles locked at once for scanning.
-  constexpr int32_t Size = 33 * ZTKTileSize;
-  TPlainMask plain(Size, Size);
-  for (int32_t y = 0; y < Size; ++y) {
-    for (int32_t x = 0; x < Size; ++x) {
+TEST_F(SelectionBounds, RowsWiderThanTheTilesLockedAtOnceTraceWhole) {
+  // 130 x 3 tiles: rows of more tiles than a thread locks at once.
+  constexpr int32_t Width = 130 * ZTKTileSize, Height = 3 * ZTKTileSize;
+  TPlainMask plain(Width, Height);
+  for (int32_t y = 0; y < Height; ++y) {
+    for (int32_t x = 0; x < Width; ++x) {
       // Slanted stripes that repeat in no tile.
       plain.At(x, y) = uint8_t((x + 3 * y) % 97 < 40 ? 255 : 0);
     }
   }
   TZTKBitmap mask;
-  mask.SetSize(Size, Size, TZTKColorFormat::Gray8);
-  TZTKBitmapHelper(mask).WriteRect(0, 0, Size, Size, plain.Pixels.data());
-  EXPECT_EQ(GetSelectionBounds(mask, 0, 0, Size, Size, 128), plain.Trace());
+  mask.SetSize(Width, Height, TZTKColorFormat::Gray8);
+  TZTKBitmapHelper(mask).WriteRect(0, 0, Width, Height, plain.Pixels.data());
+  EXPECT_EQ(GetSelectionBounds(mask, 0, 0, Width, Height, 128), plain.Trace());
+  EXPECT_EQ(GetSelectionBounds(mask, 100, 30, Width - 7, Height, 128), plain.Trace({100, 30, Width - 7, Height}));
 }
