@@ -1,5 +1,6 @@
 #include "engine/view/ZTK.SelectionOutline.h"
 
+#include "engine/ZTK.Assert.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TileManager.h"
@@ -114,7 +115,7 @@ using TRunList = std::vector<int32_t>;
 
 // The vertical edge of a pixel-corner column while rows are traced: its start row, or one of these.
 constexpr int32_t NoOpenEdge = -1;
-// Open since a row above the band being counted.
+// Open since a row above the band being traced.
 constexpr int32_t OpenAboveBand = -2;
 
 // Calls edge(x1, x2) for each piece of run [x1, x2) that borders a gap of neighbour; cursor
@@ -163,8 +164,8 @@ std::vector<int32_t> OpenColumnsBelow(const TRunList& above, const TRunList& fir
   return open;
 }
 
-// Where a builder puts its segments: a growing list, or a count of them and then the place
-// of each in an array sized by that count.
+// Where a builder puts its segments: a growing list, or a band's part of an array sized for
+// all bands.
 struct TSegmentList {
   // Grows geometrically: a complex outline has millions of segments, and growing by a fixed
   // step would copy the array once per step.
@@ -172,14 +173,18 @@ struct TSegmentList {
   TBoundSegs Segments;
 };
 
-struct TSegmentCount {
-  void Add(const TBoundSeg&) { ++Count; }
-  std::size_t Count = 0;
-};
-
 struct TSegmentWriter {
-  void Add(const TBoundSeg& s) { *Next++ = s; }
+  void Add(const TBoundSeg& s) {
+    ZTKAssert(Next != End, "TraceMask: a band has more segments than counted");
+    if (s.y1 == OpenAboveBand) {
+      OpenedAbove.push_back(Next);
+    }
+    *Next++ = s;
+  }
   TBoundSeg* Next;
+  TBoundSeg* End;
+  // The vertical segments whose start row lies in a band above, to be filled in.
+  std::vector<TBoundSeg*> OpenedAbove;
 };
 
 // Working state of one extraction, or of one band of rows of it. Vertical edges come from
@@ -206,7 +211,7 @@ public:
   }
 
   TOutput& Output() { return FOutput; }
-  // The start row of each column's open edge, or NoOpenEdge.
+  // The start row of each column's open edge, NoOpenEdge or OpenAboveBand.
   std::vector<int32_t>& Pending() { return FPending; }
 
 private:
@@ -306,21 +311,32 @@ void ScanMaskBand(TZTKTileManager& tiles, const TRect& band, T threshold, TRunLi
   }
 }
 
-// One band of rows of a traced mask: where its segments go in the outline, and the vertical
-// edges that cross into it from above.
+// The horizontal edges of row y between the rows above and below it.
+std::size_t CountRowEdges(const TRunList& above, const TRunList& row, const TRunList& below) {
+  std::size_t count = 0, aboveCursor = 0, belowCursor = 0;
+  const auto countEdge = [&count](int32_t, int32_t) { ++count; };
+  for (std::size_t i = 1; row[i] != ZTKRunListEnd; i += 2) {
+    ForEachEdge(row[i], row[i + 1], above, aboveCursor, countEdge);
+    ForEachEdge(row[i], row[i + 1], below, belowCursor, countEdge);
+  }
+  return count;
+}
+
+// One band of rows of a traced mask.
 struct TBand {
-  std::size_t First = 0, Count = 0;
-  // Columns with an edge open into the band, then the start row of each.
-  std::vector<int32_t> OpenColumns, OpenStarts;
-  // The start rows of the edges left open below the band, NoOpenEdge, or OpenAboveBand for
-  // those open through all of it.
-  std::vector<int32_t> Pending;
+  // Horizontal edges, then where the band's segments go in the outline and how many they are.
+  std::size_t Edges = 0, First = 0, Count = 0;
+  // Columns with a vertical edge open into the band.
+  std::vector<int32_t> OpenColumns;
+  // The start row of each edge open into the next band, or OpenAboveBand.
+  std::vector<int32_t> OpenStarts;
+  std::vector<TBoundSeg*> OpenedAbove;
 };
 
-// Reads the mask in bands of one tile row on the pool, then traces the bands on the pool twice:
-// once to count their segments, so that the outline is allocated once and the bands write
-// their segments in place, and once to write them, when the start of each vertical edge that
-// crosses a band's top is known from the bands above.
+// Reads the mask in bands of one tile row on the pool, counts the segments of each band on
+// the pool and has each band write its own part of the outline on the pool. The vertical
+// edges that cross a band's top are known from the two rows around it; their start rows are
+// filled in afterwards, band after band, from the bands above.
 template <class T>
 TBoundSegs TraceMask(TZTKTileManager& tiles, int32_t maskWidth, const TRect& area, T threshold) {
   const TRect bandArea{area.Left, area.Top & ~(ZTKTileSize - 1), area.Right, area.Bottom};
@@ -329,53 +345,60 @@ TBoundSegs TraceMask(TZTKTileManager& tiles, int32_t maskWidth, const TRect& are
   std::vector<TRunList> lists(std::size_t(area.Height()) + 2, TRunList{0, ZTKRunListEnd});
   const auto list = [&](int32_t y) -> TRunList& { return lists[std::size_t(y - area.Top + 1)]; };
   std::vector<TBand> bands(std::size_t(bandArea.Height() + ZTKTileSize - 1) >> ZTKTileShift);
-  const auto bandOf = [&](const TRect& clip) -> TBand& {
-    return bands[std::size_t(clip.Top - bandArea.Top) >> ZTKTileShift];
-  };
+  const auto bandIndex = [&](const TRect& clip) { return std::size_t(clip.Top - bandArea.Top) >> ZTKTileShift; };
   TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
     const TRect band{clip.Left, std::max(clip.Top, area.Top), clip.Right, clip.Bottom};
     ScanMaskBand(tiles, band, threshold, &list(band.Top));
   });
   TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
     const int32_t top = std::max(clip.Top, area.Top);
-    TBand& band = bandOf(clip);
+    TBand& band = bands[bandIndex(clip)];
     band.OpenColumns = OpenColumnsBelow(list(top - 1), list(top));
-    TOutlineBuilder builder(maskWidth, TSegmentCount{});
-    for (const int32_t x : band.OpenColumns) {
-      builder.Open(x, OpenAboveBand);
-    }
     for (int32_t y = top; y < clip.Bottom; ++y) {
-      builder.TraceRow(y, list(y - 1), list(y), list(y + 1));
+      band.Edges += CountRowEdges(list(y - 1), list(y), list(y + 1));
     }
-    band.Count = builder.Output().Count;
-    band.Pending = std::move(builder.Pending());
   });
-  std::vector<int32_t> open(std::size_t(maskWidth) + 1, NoOpenEdge);
+  // The ends of a band's horizontal edges and the edges open into it, but for the edges open
+  // into the next band, make its vertical edges, two each.
   std::size_t count = 0;
-  for (TBand& band : bands) {
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    const std::size_t openBelow = i + 1 < bands.size() ? bands[i + 1].OpenColumns.size() : 0;
+    TBand& band = bands[i];
     band.First = count;
+    band.Count = band.Edges + (2 * band.Edges + band.OpenColumns.size() - openBelow) / 2;
     count += band.Count;
-    for (const int32_t x : band.OpenColumns) {
-      band.OpenStarts.push_back(open[std::size_t(x)]);
-    }
-    for (std::size_t x = 0; x < open.size(); ++x) {
-      if (band.Pending[x] != OpenAboveBand) {
-        open[x] = band.Pending[x];
-      }
-    }
-    band.Pending = {};
   }
   TBoundSegs segments(count);
   TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
-    const TBand& band = bandOf(clip);
-    TOutlineBuilder builder(maskWidth, TSegmentWriter{segments.data() + band.First});
-    for (std::size_t i = 0; i < band.OpenColumns.size(); ++i) {
-      builder.Open(band.OpenColumns[i], band.OpenStarts[i]);
+    const std::size_t index = bandIndex(clip);
+    TBand& band = bands[index];
+    TBoundSeg* first = segments.data() + band.First;
+    TOutlineBuilder builder(maskWidth, TSegmentWriter{first, first + band.Count, {}});
+    for (const int32_t x : band.OpenColumns) {
+      builder.Open(x, OpenAboveBand);
     }
     for (int32_t y = std::max(clip.Top, area.Top); y < clip.Bottom; ++y) {
       builder.TraceRow(y, list(y - 1), list(y), list(y + 1));
     }
+    ZTKAssert(builder.Output().Next == builder.Output().End, "TraceMask: a band has fewer segments than counted");
+    band.OpenedAbove = std::move(builder.Output().OpenedAbove);
+    if (index + 1 < bands.size()) {
+      for (const int32_t x : bands[index + 1].OpenColumns) {
+        band.OpenStarts.push_back(builder.Pending()[std::size_t(x)]);
+      }
+    }
   });
+  std::vector<int32_t> starts(std::size_t(maskWidth) + 1, NoOpenEdge);
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    for (TBoundSeg* s : bands[i].OpenedAbove) {
+      s->y1 = starts[std::size_t(s->x1)];
+    }
+    for (std::size_t j = 0; j < bands[i].OpenStarts.size(); ++j) {
+      if (bands[i].OpenStarts[j] != OpenAboveBand) {
+        starts[std::size_t(bands[i + 1].OpenColumns[j])] = bands[i].OpenStarts[j];
+      }
+    }
+  }
   return segments;
 }
 
