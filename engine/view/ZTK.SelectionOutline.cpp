@@ -119,18 +119,19 @@ constexpr int32_t NoOpenEdge = -1;
 constexpr int32_t OpenAboveBand = -2;
 
 // Calls edge(x1, x2) for each piece of run [x1, x2) that borders a gap of neighbour; cursor
-// is the first gap of neighbour that may still touch this or a later run of the row.
+// is the first gap of neighbour that may still touch this or a later run of the row. Every
+// gap from the cursor on that starts before x2 overlaps the run, and the last one of them
+// reaches to x2 or beyond: the last gap ends at ZTKRunListEnd.
 template <class Edge>
 void ForEachEdge(int32_t x1, int32_t x2, const TRunList& neighbour, std::size_t& cursor, const Edge& edge) {
   while (neighbour[cursor + 1] <= x1) {
     cursor += 2;
   }
-  for (std::size_t i = cursor; i + 1 < neighbour.size() && neighbour[i] < x2; i += 2) {
-    const int32_t g1 = neighbour[i], g2 = neighbour[i + 1];
-    if (x1 >= g1 && g2 >= x2) {
-      edge(x1, x2);
-    } else if ((g1 > x1 && g1 < x2) || (g2 > x1 && g2 < x2)) {
-      edge(std::max(g1, x1), std::min(g2, x2));
+  for (std::size_t i = cursor; neighbour[i] < x2; i += 2) {
+    const int32_t g2 = neighbour[i + 1];
+    edge(std::max(neighbour[i], x1), std::min(g2, x2));
+    if (g2 >= x2) {
+      break;
     }
   }
 }
