@@ -60,7 +60,10 @@ void ForEachOutlinePiece(std::size_t count, const Body& body) {
 }  // namespace
 
 TZTKMarchingAntsPoints ScaleOutline(const TBoundSegs& segments, float scale) {
-  TZTKMarchingAntsPoints points(segments.size());
+  TZTKMarchingAntsPoints points;
+  points.reserve(segments.size());
+  AdviseHugePages(points.data(), segments.size() * sizeof(TZTKMarchingAntsPoint));
+  points.resize(segments.size());
   if (segments.empty()) {
     return points;
   }

@@ -7,14 +7,31 @@
 #include "engine/composite/ZTK.ColorConversion.h"
 
 #include <emmintrin.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
+
+// ====================================================================================
+// Outline arrays
+// ====================================================================================
+
+void AdviseHugePages([[maybe_unused]] const void* data, [[maybe_unused]] std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
+  const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(data) + HugePage - 1) & ~(HugePage - 1);
+  const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(HugePage - 1);
+  if (end > start) {
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  }
+#endif
+}
 
 // ====================================================================================
 // TZTKRunScanner
@@ -369,7 +386,10 @@ TBoundSegs TraceMask(TZTKTileManager& tiles, int32_t maskWidth, const TRect& are
     band.Count = band.Edges + (2 * band.Edges + band.OpenColumns.size() - openBelow) / 2;
     count += band.Count;
   }
-  TBoundSegs segments(count);
+  TBoundSegs segments;
+  segments.reserve(count);
+  AdviseHugePages(segments.data(), count * sizeof(TBoundSeg));
+  segments.resize(count);
   TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
     const std::size_t index = bandIndex(clip);
     TBand& band = bands[index];

@@ -4,6 +4,7 @@
 
 #include "engine/ZTK.Types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -21,6 +22,12 @@ struct TBoundSeg {
   friend bool operator==(const TBoundSeg&, const TBoundSeg&) = default;
 };
 using TBoundSegs = std::vector<TBoundSeg>;
+
+// Asks the system to back the whole huge pages among bytes from data with huge pages, where it
+// knows them. A complex outline and its scaled points take tens of megabytes, which fault in
+// 4 KB at a time otherwise, each fault dearer than tracing the pixels behind it: call it on an
+// outline array's storage after reserving and before filling it.
+void AdviseHugePages(const void* data, std::size_t bytes);
 
 // The last entry of every run list.
 inline constexpr int32_t ZTKRunListEnd = std::numeric_limits<int32_t>::max();
