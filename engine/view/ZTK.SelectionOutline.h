@@ -70,7 +70,7 @@ TBoundSegs TraceOutline(int32_t maskWidth, const TRect& area, const TZTKMaskRowR
 // [top, bottom) whose value exceeds threshold, an 8-bit value widened to the 16-bit scale for
 // a Gray16 mask (128 becomes 16448). The rectangle is limited to the mask; an empty mask,
 // an empty rectangle or another format gives no segments. The segments and their order are
-// those of TraceOutline over the same pixels. Reads one tile at a time, each once, and traces
-// bands of tile rows on the engine's thread pool; any thread.
+// those of TraceOutline over the same pixels. Reads each tile once, a thread holding at most
+// 64 at a time, and traces bands of tile rows on the engine's thread pool; any thread.
 TBoundSegs GetSelectionBounds(const TZTKBitmap& mask, int32_t left, int32_t top, int32_t right, int32_t bottom,
                               uint8_t threshold);
