@@ -61,9 +61,7 @@ void ForEachOutlinePiece(std::size_t count, const Body& body) {
 
 TZTKMarchingAntsPoints ScaleOutline(const TBoundSegs& segments, float scale) {
   TZTKMarchingAntsPoints points;
-  points.reserve(segments.size());
-  AdviseHugePages(points.data(), segments.size() * sizeof(TZTKMarchingAntsPoint));
-  points.resize(segments.size());
+  SizeOutlineArray(points, segments.size());
   if (segments.empty()) {
     return points;
   }

@@ -387,9 +387,7 @@ TBoundSegs TraceMask(TZTKTileManager& tiles, int32_t maskWidth, const TRect& are
     count += band.Count;
   }
   TBoundSegs segments;
-  segments.reserve(count);
-  AdviseHugePages(segments.data(), count * sizeof(TBoundSeg));
-  segments.resize(count);
+  SizeOutlineArray(segments, count);
   TZTKParallel::ForEachClipMT(bandArea, bandSize, [&](const TRect& clip) {
     const std::size_t index = bandIndex(clip);
     TBand& band = bands[index];

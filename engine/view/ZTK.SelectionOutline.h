@@ -24,10 +24,23 @@ struct TBoundSeg {
 using TBoundSegs = std::vector<TBoundSeg>;
 
 // Asks the system to back the whole huge pages among bytes from data with huge pages, where it
-// knows them. A complex outline and its scaled points take tens of megabytes, which fault in
-// 4 KB at a time otherwise, each fault dearer than tracing the pixels behind it: call it on an
-// outline array's storage after reserving and before filling it.
+// knows them.
 void AdviseHugePages(const void* data, std::size_t bytes);
+
+// Sizes array, empty, to count value-initialised elements. A complex outline and its scaled
+// points take tens of megabytes, which fault in 4 KB at a time otherwise, each fault dearer
+// than tracing the pixels behind it: an array of a huge page or more gets a huge page of
+// spare room, so that its end lies inside a whole huge page too, and is filled only after the
+// system has been asked for huge pages.
+template <class T>
+void SizeOutlineArray(std::vector<T>& array, std::size_t count) {
+  constexpr std::size_t HugePage = std::size_t(2) << 20;
+  if (count * sizeof(T) >= HugePage) {
+    array.reserve(count + HugePage / sizeof(T));
+    AdviseHugePages(array.data(), array.capacity() * sizeof(T));
+  }
+  array.resize(count);
+}
 
 // The last entry of every run list.
 inline constexpr int32_t ZTKRunListEnd = std::numeric_limits<int32_t>::max();
