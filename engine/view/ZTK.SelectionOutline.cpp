@@ -193,7 +193,7 @@ struct TSegmentList {
 
 struct TSegmentWriter {
   void Add(const TBoundSeg& s) {
-    ZTKAssert(Next != End, "TraceMask: a band has more segments than counted");
+    ZTKAssert(Next != End, "Outline band has more segments than counted");
     if (s.y1 == OpenAboveBand) {
       OpenedAbove.push_back(Next);
     }
@@ -399,7 +399,7 @@ TBoundSegs TraceMask(TZTKTileManager& tiles, int32_t maskWidth, const TRect& are
     for (int32_t y = std::max(clip.Top, area.Top); y < clip.Bottom; ++y) {
       builder.TraceRow(y, list(y - 1), list(y), list(y + 1));
     }
-    ZTKAssert(builder.Output().Next == builder.Output().End, "TraceMask: a band has fewer segments than counted");
+    ZTKAssert(builder.Output().Next == builder.Output().End, "Outline band has fewer segments than counted");
     band.OpenedAbove = std::move(builder.Output().OpenedAbove);
     if (index + 1 < bands.size()) {
       for (const int32_t x : bands[index + 1].OpenColumns) {
