@@ -7,6 +7,7 @@
 #include "engine/ZTK.Logger.h"
 #include "engine/ZTK.LowLevel.h"
 #include "engine/ZTK.Rounding.h"
+#include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.Transformation.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
@@ -16,14 +17,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // The non-negative remainder of value modulo 8.
 int32_t Mod8(int64_t value) { return int32_t(value & 7); }
-
-int32_t ScaleFloor(int32_t value, float scale) { return LowLevelRoutines().FloorSingle(float(value) * scale); }
 
 }  // namespace
 
@@ -36,12 +38,73 @@ uint32_t MarchingAntsColor(int32_t x, int32_t y, int32_t originX, int32_t origin
   return stripe < 4 ? ZTKMarchingAntsWhite : ZTKMarchingAntsBlack;
 }
 
+namespace {
+
+// Segments handled by one task of the pool.
+constexpr std::size_t OutlinePiece = 16384;
+
+// Runs body(first, last) on the pool for the pieces of OutlinePiece segments of count, the
+// last one shorter; isolated, as the caller may hold a lock.
+template <class Body>
+void ForEachOutlinePiece(std::size_t count, const Body& body) {
+  const std::size_t pieces = (count + OutlinePiece - 1) / OutlinePiece;
+  ZTKThreadPool().execute([&] {
+    tbb::this_task_arena::isolate([&] {
+      tbb::parallel_for(std::size_t(0), pieces, [&](std::size_t piece) {
+        body(piece * OutlinePiece, std::min(count, (piece + 1) * OutlinePiece));
+      });
+    });
+  });
+}
+
+}  // namespace
+
 TZTKMarchingAntsPoints ScaleOutline(const TBoundSegs& segments, float scale) {
   TZTKMarchingAntsPoints points;
-  points.reserve(segments.size());
-  for (const TBoundSeg& s : segments) {
-    points.push_back({ScaleFloor(s.x1, scale), ScaleFloor(s.y1, scale), ScaleFloor(s.x2, scale), ScaleFloor(s.y2, scale)});
+  SizeOutlineArray(points, segments.size());
+  if (segments.empty()) {
+    return points;
   }
+  // An outline has millions of segments but about as many coordinates as its mask has
+  // columns and rows: each coordinate is scaled once, into a table, unless the segments are
+  // fewer than the coordinates they span.
+  std::vector<std::pair<int32_t, int32_t>> ranges((segments.size() + OutlinePiece - 1) / OutlinePiece);
+  ForEachOutlinePiece(segments.size(), [&](std::size_t first, std::size_t last) {
+    int32_t low = INT32_MAX, high = INT32_MIN;
+    for (std::size_t i = first; i < last; ++i) {
+      const TBoundSeg& s = segments[i];
+      low = std::min({low, s.x1, s.y1, s.x2, s.y2});
+      high = std::max({high, s.x1, s.y1, s.x2, s.y2});
+    }
+    ranges[first / OutlinePiece] = {low, high};
+  });
+  int32_t low = INT32_MAX, high = INT32_MIN;
+  for (const auto& [pieceLow, pieceHigh] : ranges) {
+    low = std::min(low, pieceLow);
+    high = std::max(high, pieceHigh);
+  }
+  const auto floorSingle = LowLevelRoutines().FloorSingle;
+  const auto scaled = [floorSingle, scale](int32_t value) { return floorSingle(float(value) * scale); };
+  if (int64_t(high) - low >= int64_t(segments.size())) {
+    ForEachOutlinePiece(segments.size(), [&](std::size_t first, std::size_t last) {
+      for (std::size_t i = first; i < last; ++i) {
+        const TBoundSeg& s = segments[i];
+        points[i] = {scaled(s.x1), scaled(s.y1), scaled(s.x2), scaled(s.y2)};
+      }
+    });
+    return points;
+  }
+  std::vector<int32_t> table(std::size_t(high - low) + 1);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    table[i] = scaled(low + int32_t(i));
+  }
+  const auto lookUp = [&table, low](int32_t value) { return table[std::size_t(value - low)]; };
+  ForEachOutlinePiece(segments.size(), [&](std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+      const TBoundSeg& s = segments[i];
+      points[i] = {lookUp(s.x1), lookUp(s.y1), lookUp(s.x2), lookUp(s.y2)};
+    }
+  });
   return points;
 }
 

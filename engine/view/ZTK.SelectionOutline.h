@@ -4,6 +4,7 @@
 
 #include "engine/ZTK.Types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -21,6 +22,25 @@ struct TBoundSeg {
   friend bool operator==(const TBoundSeg&, const TBoundSeg&) = default;
 };
 using TBoundSegs = std::vector<TBoundSeg>;
+
+// Asks the system to back the whole huge pages among bytes from data with huge pages, where it
+// knows them.
+void AdviseHugePages(const void* data, std::size_t bytes);
+
+// Sizes array, empty, to count value-initialised elements. A complex outline and its scaled
+// points take tens of megabytes, which fault in 4 KB at a time otherwise, each fault dearer
+// than tracing the pixels behind it: an array of a huge page or more gets a huge page of
+// spare room, so that its end lies inside a whole huge page too, and is filled only after the
+// system has been asked for huge pages.
+template <class T>
+void SizeOutlineArray(std::vector<T>& array, std::size_t count) {
+  constexpr std::size_t HugePage = std::size_t(2) << 20;
+  if (count * sizeof(T) >= HugePage) {
+    array.reserve(count + HugePage / sizeof(T));
+    AdviseHugePages(array.data(), array.capacity() * sizeof(T));
+  }
+  array.resize(count);
+}
 
 // The last entry of every run list.
 inline constexpr int32_t ZTKRunListEnd = std::numeric_limits<int32_t>::max();
@@ -42,6 +62,9 @@ public:
 private:
   template <class T>
   void ScanPixels(const T* pixels, int32_t x, int32_t count, T threshold);
+  // Appends the changes of count pixels (16 or 64) from column x, given one bit per selected
+  // pixel.
+  void ScanBits(uint64_t selected, int32_t x, int32_t count);
 
   std::vector<int32_t>& FList;
   bool FSelected = false;
@@ -59,6 +82,8 @@ TBoundSegs TraceOutline(int32_t maskWidth, const TRect& area, const TZTKMaskRowR
 // The boundary segments of the pixels of a Gray8 or Gray16 mask inside [left, right) x
 // [top, bottom) whose value exceeds threshold, an 8-bit value widened to the 16-bit scale for
 // a Gray16 mask (128 becomes 16448). The rectangle is limited to the mask; an empty mask,
-// an empty rectangle or another format gives no segments. Reads one tile at a time; any thread.
+// an empty rectangle or another format gives no segments. The segments and their order are
+// those of TraceOutline over the same pixels. Reads each tile once, a thread holding at most
+// 64 at a time, and traces bands of tile rows on the engine's thread pool; any thread.
 TBoundSegs GetSelectionBounds(const TZTKBitmap& mask, int32_t left, int32_t top, int32_t right, int32_t bottom,
                               uint8_t threshold);

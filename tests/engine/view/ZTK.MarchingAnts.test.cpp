@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include <bit>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -63,6 +64,36 @@ TEST(ZTKMarchingAntsDashes, OutlineScalesByFlooring) {
   EXPECT_EQ(ScaleOutline(segments, 1.0f), (TZTKMarchingAntsPoints{{5, 7, 6, 7}, {-3, 0, -3, 1}}));
   EXPECT_EQ(ScaleOutline(segments, 0.5f), (TZTKMarchingAntsPoints{{2, 3, 3, 3}, {-2, 0, -2, 0}}));
   EXPECT_EQ(ScaleOutline(segments, 2.5f), (TZTKMarchingAntsPoints{{12, 17, 15, 17}, {-8, 0, -8, 2}}));
+}
+
+TEST(ZTKMarchingAntsDashes, LongOutlinesKeepEverySegmentInPlace) {
+  // Coordinates spread wider than the segments are many, and a few hundred coordinates shared
+  // by many segments, negative ones among them.
+  struct TCase {
+    const char* name;
+    int32_t spread, offset;
+  };
+  for (const TCase c : {TCase{"spread", 1000000, 0}, TCase{"shared", 700, -350}}) {
+    SCOPED_TRACE(c.name);
+    TBoundSegs segments;
+    for (int32_t i = 0; i < 100000; ++i) {
+      const int32_t x = int32_t(int64_t(i) * 7919 % c.spread) + c.offset;
+      const int32_t y = int32_t(int64_t(i) * 104729 % c.spread) + c.offset;
+      segments.push_back(i % 2 == 0 ? TBoundSeg{x, y, x + 1, y, true, true} : TBoundSeg{x, y, x, y - 1, false, true});
+    }
+    const TZTKMarchingAntsPoints points = ScaleOutline(segments, 0.3f);
+    ASSERT_EQ(points.size(), segments.size());
+    const auto floored = [](int32_t value) { return int32_t(std::floor(float(value) * 0.3f)); };
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      const TBoundSeg& s = segments[i];
+      const TZTKMarchingAntsPoint expected{floored(s.x1), floored(s.y1), floored(s.x2), floored(s.y2)};
+      if (points[i] != expected) {
+        ADD_FAILURE() << "segment " << i;
+        break;
+      }
+    }
+  }
+  EXPECT_TRUE(ScaleOutline({}, 0.3f).empty());
 }
 
 namespace {

@@ -2,10 +2,12 @@
 
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/composite/ZTK.ColorConversion.h"
 #include "tests/engine/ZTK.EngineTest.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <random>
@@ -106,6 +108,62 @@ TEST(ZTKSelectionOutline, ValueEqualToTheThresholdIsNotSelected) {
   EXPECT_EQ(ScanRow({128, 129}, 128), (std::vector<int32_t>{0, 1, 2, ZTKRunListEnd}));
   // 16-bit masks compare against the threshold on the 16-bit scale: 128 becomes 16448.
   EXPECT_EQ(ScanRow({16448, 16449, 32768, 0}, 16448), (std::vector<int32_t>{0, 1, 3, ZTKRunListEnd}));
+}
+
+namespace {
+
+// The run list of row, compared pixel by pixel.
+template <class T>
+std::vector<int32_t> RunsOf(const std::vector<T>& row, T threshold) {
+  std::vector<int32_t> list = {0};
+  bool selected = false;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if ((row[i] > threshold) != selected) {
+      selected = !selected;
+      list.push_back(int32_t(i));
+    }
+  }
+  if (selected) {
+    list.push_back(int32_t(row.size()));
+  }
+  list.push_back(ZTKRunListEnd);
+  return list;
+}
+
+// Random rows of values at and around threshold and at both ends of the range, scanned in
+// pieces of random length as tiles hand them over.
+template <class T>
+void ExpectPiecewiseScansMatchPixels(T threshold, uint32_t seed) {
+  std::mt19937 random(seed);
+  const T around[] = {0, T(threshold - 1), threshold, T(threshold + 1), std::numeric_limits<T>::max()};
+  for (int round = 0; round < 200; ++round) {
+    std::vector<T> row(random() % 90);
+    const bool sparse = round % 2 == 0;
+    for (T& pixel : row) {
+      pixel = sparse && random() % 8 != 0 ? T(0) : around[random() % 5];
+    }
+    std::vector<int32_t> list;
+    TZTKRunScanner scanner(list);
+    for (std::size_t x = 0; x < row.size();) {
+      const std::size_t count = std::min(row.size() - x, std::size_t(random() % 40));
+      scanner.Scan(row.data() + x, int32_t(x), int32_t(count), threshold);
+      x += count;
+    }
+    scanner.Finish(int32_t(row.size()));
+    SCOPED_TRACE(testing::Message() << "threshold " << threshold << ", round " << round);
+    EXPECT_EQ(list, RunsOf(row, threshold));
+  }
+}
+
+}  // namespace
+
+TEST(ZTKSelectionOutline, ScansInPiecesFindEveryChangeOfLongRows) {
+  for (const uint8_t threshold : {uint8_t(1), uint8_t(127), uint8_t(128), uint8_t(254)}) {
+    ExpectPiecewiseScansMatchPixels(threshold, threshold);
+  }
+  for (const uint16_t threshold : {uint16_t(1), uint16_t(16448), uint16_t(32767), uint16_t(32768)}) {
+    ExpectPiecewiseScansMatchPixels(threshold, threshold);
+  }
 }
 
 TEST(ZTKSelectionOutline, SinglePixelGivesFourSegments) {
@@ -221,4 +279,63 @@ TEST_F(SelectionBounds, EmptyOrNonGrayMasksGiveNoSegments) {
   TZTKBitmapHelper(mask).Clear(TColorGray8(255));
   EXPECT_TRUE(GetSelectionBounds(mask, 5, 5, 5, 10, 128).empty());
   EXPECT_EQ(GetSelectionBounds(mask, 0, 0, 10, 10, 128).size(), 4u);
+}
+
+TEST_F(SelectionBounds, MasksOfManyTileRowsTraceLikeTheirPixelsInGray8AndGray16) {
+  // Patterns whose vertical edges cross tile rows, go on through whole tile rows, and whose
+  // corners touch on the lines between tile rows.
+  using TPattern = std::function<uint8_t(int32_t x, int32_t y, std::mt19937& random)>;
+  struct TCase {
+    const char* name;
+    TPattern pattern;
+  };
+  const TCase cases[] = {
+      {"noise", [](int32_t, int32_t, std::mt19937& random) { return uint8_t(random() % 2 == 0 ? 255 : 0); }},
+      {"stripes with breaks",
+       [](int32_t x, int32_t y, std::mt19937&) { return uint8_t((x / 3) % 2 == 0 && y % 150 != 70 ? 255 : 0); }},
+      {"checkers of two",
+       [](int32_t x, int32_t y, std::mt19937&) { return uint8_t((x / 2 + y / 2) % 2 == 0 ? 200 : 0); }},
+      {"staircase", [](int32_t x, int32_t y, std::mt19937&) { return uint8_t((x + y) % 17 < 8 ? 129 : 128); }},
+  };
+  constexpr int32_t Width = 140, Height = 300;
+  for (const TCase& c : cases) {
+    std::mt19937 random(11);
+    TPlainMask plain(Width, Height);
+    std::vector<uint16_t> wide(plain.Pixels.size());
+    for (int32_t y = 0; y < Height; ++y) {
+      for (int32_t x = 0; x < Width; ++x) {
+        plain.At(x, y) = c.pattern(x, y, random);
+        wide[std::size_t(y * Width + x)] = Channel8To16[plain.At(x, y)];
+      }
+    }
+    TZTKBitmap gray8, gray16;
+    gray8.SetSize(Width, Height, TZTKColorFormat::Gray8);
+    TZTKBitmapHelper(gray8).WriteRect(0, 0, Width, Height, plain.Pixels.data());
+    gray16.SetSize(Width, Height, TZTKColorFormat::Gray16);
+    TZTKBitmapHelper(gray16).WriteRect(0, 0, Width, Height, wide.data());
+    for (const TRect& area : {TRect{0, 0, Width, Height}, TRect{5, 63, 131, 257}, TRect{70, 130, 71, 300}}) {
+      SCOPED_TRACE(testing::Message() << c.name << " in " << area.Left << ", " << area.Top << ", " << area.Right
+                                      << ", " << area.Bottom);
+      const TBoundSegs expected = plain.Trace(area);
+      EXPECT_EQ(GetSelectionBounds(gray8, area.Left, area.Top, area.Right, area.Bottom, 128), expected);
+      EXPECT_EQ(GetSelectionBounds(gray16, area.Left, area.Top, area.Right, area.Bottom, 128), expected);
+    }
+  }
+}
+
+TEST_F(SelectionBounds, RowsWiderThanTheTilesLockedAtOnceTraceWhole) {
+  // 130 x 3 tiles: rows of more tiles than a thread locks at once.
+  constexpr int32_t Width = 130 * ZTKTileSize, Height = 3 * ZTKTileSize;
+  TPlainMask plain(Width, Height);
+  for (int32_t y = 0; y < Height; ++y) {
+    for (int32_t x = 0; x < Width; ++x) {
+      // Slanted stripes that repeat in no tile.
+      plain.At(x, y) = uint8_t((x + 3 * y) % 97 < 40 ? 255 : 0);
+    }
+  }
+  TZTKBitmap mask;
+  mask.SetSize(Width, Height, TZTKColorFormat::Gray8);
+  TZTKBitmapHelper(mask).WriteRect(0, 0, Width, Height, plain.Pixels.data());
+  EXPECT_EQ(GetSelectionBounds(mask, 0, 0, Width, Height, 128), plain.Trace());
+  EXPECT_EQ(GetSelectionBounds(mask, 100, 30, Width - 7, Height, 128), plain.Trace({100, 30, Width - 7, Height}));
 }
