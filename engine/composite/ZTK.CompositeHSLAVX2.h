@@ -1,0 +1,276 @@
+#pragma once
+// The line routines of the HSL blend modes with AVX2. The conversions to hue, saturation and
+// lightness and back run on eight pixels at a time in double lanes: each lane performs the
+// operations of ZTK.ColorConversion.cpp in the same order, with the same roundings to single
+// precision, and their branches become selects, so the colours are the scalar ones bit for bit.
+// Weights and alphas stay with the scalar kernel.
+
+#include "engine/composite/ZTK.CompositeAVX2.h"
+#include "engine/composite/ZTK.CompositeKernels.h"
+
+#include <type_traits>
+
+// Eight double lanes in two registers. Every operation is issued for both halves together, so
+// that two independent chains of the conversions' long dependent sequences are in flight.
+struct TDouble8 {
+  __m256d Lo, Hi;
+};
+
+ZTK_AVX2_INLINE TDouble8 Splat(double v) { return {_mm256_set1_pd(v), _mm256_set1_pd(v)}; }
+
+ZTK_AVX2_INLINE TDouble8 operator+(TDouble8 a, TDouble8 b) { return {_mm256_add_pd(a.Lo, b.Lo), _mm256_add_pd(a.Hi, b.Hi)}; }
+
+ZTK_AVX2_INLINE TDouble8 operator-(TDouble8 a, TDouble8 b) { return {_mm256_sub_pd(a.Lo, b.Lo), _mm256_sub_pd(a.Hi, b.Hi)}; }
+
+ZTK_AVX2_INLINE TDouble8 operator*(TDouble8 a, TDouble8 b) { return {_mm256_mul_pd(a.Lo, b.Lo), _mm256_mul_pd(a.Hi, b.Hi)}; }
+
+ZTK_AVX2_INLINE TDouble8 operator/(TDouble8 a, TDouble8 b) { return {_mm256_div_pd(a.Lo, b.Lo), _mm256_div_pd(a.Hi, b.Hi)}; }
+
+// The rounding of static_cast<float>, the value kept in the double lane.
+ZTK_AVX2_INLINE TDouble8 ToSingle(TDouble8 a) {
+  return {_mm256_cvtps_pd(_mm256_cvtpd_ps(a.Lo)), _mm256_cvtps_pd(_mm256_cvtpd_ps(a.Hi))};
+}
+
+// Comparisons give lane masks; the ordered ones are false where a lane is NaN, as in C++.
+template <int Predicate>
+ZTK_AVX2_INLINE TDouble8 Compare(TDouble8 a, TDouble8 b) {
+  return {_mm256_cmp_pd(a.Lo, b.Lo, Predicate), _mm256_cmp_pd(a.Hi, b.Hi, Predicate)};
+}
+
+ZTK_AVX2_INLINE TDouble8 Less(TDouble8 a, TDouble8 b) { return Compare<_CMP_LT_OQ>(a, b); }
+
+ZTK_AVX2_INLINE TDouble8 Equal(TDouble8 a, TDouble8 b) { return Compare<_CMP_EQ_OQ>(a, b); }
+
+ZTK_AVX2_INLINE TDouble8 Select(TDouble8 mask, TDouble8 ifTrue, TDouble8 ifFalse) {
+  return {_mm256_blendv_pd(ifFalse.Lo, ifTrue.Lo, mask.Lo), _mm256_blendv_pd(ifFalse.Hi, ifTrue.Hi, mask.Hi)};
+}
+
+// a where the mask is set, +0 elsewhere.
+ZTK_AVX2_INLINE TDouble8 Keep(TDouble8 mask, TDouble8 a) {
+  return {_mm256_and_pd(mask.Lo, a.Lo), _mm256_and_pd(mask.Hi, a.Hi)};
+}
+
+// Exact for the values they see: channels are finite and not negative, so these are std::max
+// and std::min; Min's first operand is never NaN where its result is used.
+ZTK_AVX2_INLINE TDouble8 Max(TDouble8 a, TDouble8 b) { return {_mm256_max_pd(a.Lo, b.Lo), _mm256_max_pd(a.Hi, b.Hi)}; }
+
+ZTK_AVX2_INLINE TDouble8 Min(TDouble8 a, TDouble8 b) { return {_mm256_min_pd(a.Lo, b.Lo), _mm256_min_pd(a.Hi, b.Hi)}; }
+
+ZTK_AVX2_INLINE TDouble8 Floor(TDouble8 a) { return {_mm256_floor_pd(a.Lo), _mm256_floor_pd(a.Hi)}; }
+
+// Eight colours, one channel per register in 32-bit lanes.
+struct TColours8 {
+  __m256i R, G, B;
+};
+
+ZTK_AVX2_INLINE TDouble8 ToDouble(__m256i v) {
+  return {_mm256_cvtepi32_pd(_mm256_castsi256_si128(v)), _mm256_cvtepi32_pd(_mm256_extracti128_si256(v, 1))};
+}
+
+// Whole numbers in the range of int32_t.
+ZTK_AVX2_INLINE __m256i ToInt(TDouble8 a) {
+  return _mm256_set_m128i(_mm256_cvttpd_epi32(a.Hi), _mm256_cvttpd_epi32(a.Lo));
+}
+
+// Eight HSL colours; every lane holds a single-precision value, as the scalar code stores it.
+struct THSL8 {
+  TDouble8 H, S, L;
+};
+
+// ToHSL of eight colours with channels in the scale 0..1/scale.
+ZTK_AVX2_INLINE THSL8 ToHSL8(const TColours8& c, double scale) {
+  const TDouble8 half = Splat(0.5);
+  const TDouble8 r = ToSingle(ToDouble(c.R) * Splat(scale));
+  const TDouble8 g = ToSingle(ToDouble(c.G) * Splat(scale));
+  const TDouble8 b = ToSingle(ToDouble(c.B) * Splat(scale));
+  const TDouble8 max = Max(r, Max(g, b)), min = Min(r, Min(g, b));
+  const TDouble8 sum = max + min;
+  const TDouble8 l = ToSingle(sum * half);
+  const TDouble8 d = ToSingle(max - min);
+  const TDouble8 s = ToSingle(d / Select(Less(l, half), sum, Splat(2) - max - min));
+  const TDouble8 redMax = Equal(r, max), greenMax = Equal(g, max);
+  const TDouble8 sector = Select(redMax, g - b, Select(greenMax, b - r, r - g)) / d;
+  TDouble8 h = ToSingle(Select(redMax, sector, sector + Select(greenMax, Splat(2), Splat(4))));
+  h = ToSingle(h / Splat(6));
+  h = Select(Less(h, Splat(0)), ToSingle(h + Splat(1)), h);
+  // Greys have hue and saturation 0; their lanes above divided by zero.
+  const TDouble8 colour = Compare<_CMP_NEQ_OQ>(max, min);
+  return {Keep(colour, h), Keep(colour, s), l};
+}
+
+// HueChannel: one channel of the conversion back for the wrapped hue positions t. Its two
+// slopes are one expression, p + (q − p)·x·6, with x = t or 2/3 − t.
+ZTK_AVX2_INLINE TDouble8 HueChannel8(TDouble8 p, TDouble8 q, TDouble8 t) {
+  const TDouble8 one = Splat(1), two = Splat(2), six = Splat(6);
+  const TDouble8 rising = Less(t * six, one);
+  const TDouble8 slope = ToSingle(p + (q - p) * Select(rising, t, Splat(HSLTwoThirds) - t) * six);
+  const TDouble8 v = Select(Less(t * Splat(3), two), slope, p);
+  return Select(rising, slope, Select(Less(t * two, one), q, v));
+}
+
+// The hue positions of a channel wrapped into 0..1; hue is a double when shifted by a third.
+ZTK_AVX2_INLINE TDouble8 Wrap(TDouble8 t) { return ToSingle(t - Floor(t)); }
+
+// RoundChannel of value · full: 0 unless positive, else limited to full and rounded half to even.
+ZTK_AVX2_INLINE __m256i RoundChannel8(TDouble8 value, TDouble8 full) {
+  const TDouble8 scaled = value * full;
+  const TDouble8 limited = Min(scaled, full);
+  const TDouble8 rounded = {_mm256_round_pd(limited.Lo, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC),
+                            _mm256_round_pd(limited.Hi, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC)};
+  return ToInt(Keep(Compare<_CMP_GT_OQ>(scaled, Splat(0)), rounded));
+}
+
+// FromHSL of eight colours in the scale 0..full. A grey (S = 0) takes L for every channel.
+ZTK_AVX2_INLINE TColours8 FromHSL8(const THSL8& hsl, double full) {
+  const TDouble8 l = hsl.L, s = hsl.S;
+  const TDouble8 dark = Compare<_CMP_LE_OQ>(l, Splat(0.5));
+  const TDouble8 q = ToSingle(Select(dark, l * (s + Splat(1)), (l + s) - l * s));
+  const TDouble8 p = ToSingle(l * Splat(2) - q);
+  const TDouble8 grey = Equal(s, Splat(0)), third = Splat(HSLOneThird), full8 = Splat(full);
+  return {RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(ToSingle(hsl.H + third)))), full8),
+          RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(hsl.H))), full8),
+          RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(ToSingle(hsl.H - third)))), full8)};
+}
+
+// BlendHSL of eight source colours f onto eight destination colours b in the scale of C; the
+// components a mode does not take from a colour are never computed.
+template <class C, TZTKBlendMode Mode>
+ZTK_AVX2_INLINE TColours8 BlendHSL8(const TColours8& f, const TColours8& b) {
+  using M = TZTKBlendMode;
+  constexpr double scale = std::is_same_v<C, TChannel8> ? HSLInv255 : HSLInv32768;
+  const THSL8 source = ToHSL8(f, scale), dest = ToHSL8(b, scale);
+  THSL8 hsl;
+  if constexpr (Mode == M::Color) hsl = {source.H, source.S, dest.L};
+  else if constexpr (Mode == M::Hue) hsl = {source.H, dest.S, dest.L};
+  else if constexpr (Mode == M::Saturation) hsl = {dest.H, source.S, dest.L};
+  else hsl = {dest.H, dest.S, source.L};
+  return FromHSL8(hsl, double(C::Full));
+}
+
+// The colour channels of eight BGRA pixels in 32-bit lanes.
+ZTK_AVX2_INLINE TColours8 ColourChannels8(__m256i pixels) {
+  const __m256i low = _mm256_set1_epi32(0xFF);
+  return {_mm256_and_si256(_mm256_srli_epi32(pixels, 16), low), _mm256_and_si256(_mm256_srli_epi32(pixels, 8), low),
+          _mm256_and_si256(pixels, low)};
+}
+
+// floor(x / 255) for x in 0..65025 per 32-bit lane: the MulDiv255Table entry.
+ZTK_AVX2_INLINE __m256i DivideBy255x32(__m256i x) {
+  return _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), _mm256_set1_epi32(1)), 8);
+}
+
+// Mix<TChannel8>(x, y, w) per 32-bit lane for w in 0..255: the interpolation gives x at w = 0.
+ZTK_AVX2_INLINE __m256i Mix8x32(__m256i x, __m256i y, __m256i w, __m256i wFull) {
+  const __m256i lerp = _mm256_add_epi32(_mm256_slli_epi32(x, 8), _mm256_mullo_epi32(_mm256_sub_epi32(y, x), w));
+  return _mm256_blendv_epi8(_mm256_srli_epi32(lerp, 8), y, wFull);
+}
+
+// THSLKernel onto eight RGBA8 pixels d from eight RGBA8 pixels s whose converted colours are c,
+// with master alpha m (0..255). The cases of HSLOver become selects: a transparent source keeps
+// the pixel, a transparent destination takes the source with alpha ca, an opaque one mixes with
+// the weight ca, and others with WeightOver's quotient, exact in single precision (below 2^16,
+// at least 1/255 from the next integer).
+template <class TM>
+ZTK_AVX2_INLINE __m256i HSLOverRGBA8(__m256i s, __m256i d, const TColours8& c, TM m) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255), one = _mm256_set1_epi32(256);
+  const __m256i sa = _mm256_srli_epi32(s, 24), da = _mm256_srli_epi32(d, 24);
+  const __m256i ca = m == 255 ? sa : DivideBy255x32(_mm256_mullo_epi32(sa, _mm256_set1_epi32(m)));
+  const __m256i opaque = _mm256_cmpeq_epi32(da, full);
+  const __m256i alpha = _mm256_add_epi32(da, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, da), ca), 8));
+  const __m256i den = _mm256_max_epi32(_mm256_set1_epi32(1),
+                                       _mm256_add_epi32(ca, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, ca), da), 8)));
+  const __m256i quotient = _mm256_cvttps_epi32(
+      _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_slli_epi32(ca, 8)), _mm256_cvtepi32_ps(den)));
+  const __m256i w = _mm256_min_epi32(_mm256_blendv_epi8(quotient, ca, opaque), full);
+  const __m256i wFull = _mm256_cmpeq_epi32(w, full);
+  const TColours8 b = ColourChannels8(d);
+  const __m256i mixed = _mm256_or_si256(
+      _mm256_or_si256(_mm256_slli_epi32(Mix8x32(b.R, c.R, w, wFull), 16), _mm256_slli_epi32(Mix8x32(b.G, c.G, w, wFull), 8)),
+      _mm256_or_si256(Mix8x32(b.B, c.B, w, wFull), _mm256_slli_epi32(_mm256_blendv_epi8(alpha, full, opaque), 24)));
+  const __m256i taken = _mm256_or_si256(_mm256_and_si256(s, _mm256_set1_epi32(0x00FFFFFF)), _mm256_slli_epi32(ca, 24));
+  const __m256i over = _mm256_blendv_epi8(mixed, taken, _mm256_cmpeq_epi32(da, zero));
+  return _mm256_blendv_epi8(over, d, _mm256_cmpeq_epi32(sa, zero));
+}
+
+// One channel of eight colours in 32-bit lanes.
+template <class C>
+ZTK_AVX2_INLINE __m256i ChannelLanes8(const TColour<C> (&c)[8], typename C::Wide TColour<C>::*channel) {
+  return _mm256_setr_epi32(int32_t(c[0].*channel), int32_t(c[1].*channel), int32_t(c[2].*channel),
+                           int32_t(c[3].*channel), int32_t(c[4].*channel), int32_t(c[5].*channel),
+                           int32_t(c[6].*channel), int32_t(c[7].*channel));
+}
+
+// The colour channels of eight pixels of format F in 32-bit lanes, in the scale of C.
+template <class F, class C>
+ZTK_AVX2_INLINE TColours8 LoadColours8(const typename F::Pixel* p) {
+  if constexpr (std::is_same_v<F, TRGBA8Format> && std::is_same_v<C, TChannel8>) {
+    return ColourChannels8(Load32Bytes(p));
+  } else {
+    TColour<C> c[8];
+    for (int k = 0; k < 8; ++k) c[k] = Convert<C>(Load<F>(p[k]));
+    return {ChannelLanes8(c, &TColour<C>::R), ChannelLanes8(c, &TColour<C>::G), ChannelLanes8(c, &TColour<C>::B)};
+  }
+}
+
+// The eight pixels from p have alpha 0 in the scale of C.
+template <class F, class C>
+ZTK_AVX2_INLINE bool Transparent8(const typename F::Pixel* p) {
+  if constexpr (std::is_same_v<F, TRGBA8Format>) {
+    return _mm256_testz_si256(Load32Bytes(p), _mm256_set1_epi32(int(0xFF000000)));
+  } else {
+    bool visible = false;
+    for (int k = 0; k < 8; ++k) visible |= Convert<C>(Load<F>(p[k])).A != 0;
+    return !visible;
+  }
+}
+
+// The kernel's run with the colours of each eight pixels converted together; eight transparent
+// sources, which leave their pixels alone, skip the conversion. RGBA8 onto RGBA8 completes the
+// pixels with vectors, other pairs through the scalar kernel with the converted colours.
+template <class K, class TM>
+[[gnu::target("avx2")]] void HSLRunAVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                       uint32_t count, TM m) {
+  using S = typename K::Source;
+  using D = typename K::Dest;
+  using C = typename D::Channels;
+  constexpr bool vectorOnly = std::is_same_v<S, TRGBA8Format> && std::is_same_v<D, TRGBA8Format>;
+  uint32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    if (Transparent8<S, C>(src + i)) continue;
+    const TColours8 c = BlendHSL8<C, K::Mode>(LoadColours8<S, C>(src + i), LoadColours8<D, C>(dst + i));
+    if constexpr (vectorOnly) {
+      Store32Bytes(dst + i, HSLOverRGBA8(Load32Bytes(src + i), Load32Bytes(dst + i), c, m));
+    } else {
+      int32_t blended[3][8];
+      Store32Bytes(blended[0], c.R);
+      Store32Bytes(blended[1], c.G);
+      Store32Bytes(blended[2], c.B);
+      for (uint32_t k = 0; k < 8; ++k)
+        K::ApplyWith(src[i + k], dst[i + k], m, [&](const auto&, const TColour<C>&) {
+          return TColour<C>{blended[2][k], blended[1][k], blended[0][k], C::Full};
+        });
+    }
+  }
+  CombineRun<K>(src + i, dst + i, count - i, m);
+}
+
+// As CombineLine, with a full master alpha a constant of the loop.
+template <class K>
+[[gnu::target("avx2")]] void HSLLineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M, const TZTKImpasto*) {
+  using C = typename K::Dest::Channels;
+  const auto* src = static_cast<const typename K::Source::Pixel*>(Src);
+  auto* dst = static_cast<typename K::Dest::Pixel*>(Dst);
+  const typename C::Wide m = WorkingMaster<typename K::Source, typename K::Dest>(M);
+  if (m == C::Full) HSLRunAVX2<K>(src, dst, Count, std::integral_constant<typename C::Wide, C::Full>());
+  else HSLRunAVX2<K>(src, dst, Count, m);
+}
+
+// The AVX2 line routines of the four HSL modes from S onto D, in place of the scalar ones.
+template <class S, class D>
+void RegisterHSLModesAVX2(TZTKCompositeRegistrar& registrar) {
+  using M = TZTKBlendMode;
+  registrar.SetLine(D::Format, M::Color, &HSLLineAVX2<THSLKernel<S, D, M::Color>>);
+  registrar.SetLine(D::Format, M::Hue, &HSLLineAVX2<THSLKernel<S, D, M::Hue>>);
+  registrar.SetLine(D::Format, M::Saturation, &HSLLineAVX2<THSLKernel<S, D, M::Saturation>>);
+  registrar.SetLine(D::Format, M::Luminance, &HSLLineAVX2<THSLKernel<S, D, M::Luminance>>);
+}
