@@ -31,6 +31,13 @@ ZTK_AVX2_INLINE TDouble8 ToSingle(TDouble8 a) {
   return {_mm256_cvtps_pd(_mm256_cvtpd_ps(a.Lo)), _mm256_cvtps_pd(_mm256_cvtpd_ps(a.Hi))};
 }
 
+// ToSingle where a value may need the rounding; the identity where it is a single already.
+template <bool Round>
+ZTK_AVX2_INLINE TDouble8 ToSingleIf(TDouble8 a) {
+  if constexpr (Round) return ToSingle(a);
+  else return a;
+}
+
 // Comparisons give lane masks; the ordered ones are false where a lane is NaN, as in C++.
 template <int Predicate>
 ZTK_AVX2_INLINE TDouble8 Compare(TDouble8 a, TDouble8 b) {
@@ -77,16 +84,19 @@ struct THSL8 {
   TDouble8 H, S, L;
 };
 
-// ToHSL of eight colours with channels in the scale 0..1/scale.
-ZTK_AVX2_INLINE THSL8 ToHSL8(const TColours8& c, double scale) {
-  const TDouble8 half = Splat(0.5);
-  const TDouble8 r = ToSingle(ToDouble(c.R) * Splat(scale));
-  const TDouble8 g = ToSingle(ToDouble(c.G) * Splat(scale));
-  const TDouble8 b = ToSingle(ToDouble(c.B) * Splat(scale));
+// ToHSL of eight colours in the scale of C. For 16-bit channels (multiples of 2^-15 below 2) the
+// channels, their difference and their mean are singles already and are not rounded again.
+template <class C>
+ZTK_AVX2_INLINE THSL8 ToHSL8(const TColours8& c) {
+  constexpr bool Narrow = std::is_same_v<C, TChannel8>;
+  const TDouble8 half = Splat(0.5), scale = Splat(Narrow ? HSLInv255 : HSLInv32768);
+  const TDouble8 r = ToSingleIf<Narrow>(ToDouble(c.R) * scale);
+  const TDouble8 g = ToSingleIf<Narrow>(ToDouble(c.G) * scale);
+  const TDouble8 b = ToSingleIf<Narrow>(ToDouble(c.B) * scale);
   const TDouble8 max = Max(r, Max(g, b)), min = Min(r, Min(g, b));
   const TDouble8 sum = max + min;
-  const TDouble8 l = ToSingle(sum * half);
-  const TDouble8 d = ToSingle(max - min);
+  const TDouble8 l = ToSingleIf<Narrow>(sum * half);
+  const TDouble8 d = ToSingleIf<Narrow>(max - min);
   const TDouble8 s = ToSingle(d / Select(Less(l, half), sum, Splat(2) - max - min));
   const TDouble8 redMax = Equal(r, max), greenMax = Equal(g, max);
   const TDouble8 sector = Select(redMax, g - b, Select(greenMax, b - r, r - g)) / d;
@@ -137,8 +147,7 @@ ZTK_AVX2_INLINE TColours8 FromHSL8(const THSL8& hsl, double full) {
 template <class C, TZTKBlendMode Mode>
 ZTK_AVX2_INLINE TColours8 BlendHSL8(const TColours8& f, const TColours8& b) {
   using M = TZTKBlendMode;
-  constexpr double scale = std::is_same_v<C, TChannel8> ? HSLInv255 : HSLInv32768;
-  const THSL8 source = ToHSL8(f, scale), dest = ToHSL8(b, scale);
+  const THSL8 source = ToHSL8<C>(f), dest = ToHSL8<C>(b);
   THSL8 hsl;
   if constexpr (Mode == M::Color) hsl = {source.H, source.S, dest.L};
   else if constexpr (Mode == M::Hue) hsl = {source.H, dest.S, dest.L};
