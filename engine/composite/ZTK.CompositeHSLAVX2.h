@@ -31,6 +31,15 @@ ZTK_AVX2_INLINE TDouble8 ToSingle(TDouble8 a) {
   return {_mm256_cvtps_pd(_mm256_cvtpd_ps(a.Lo)), _mm256_cvtps_pd(_mm256_cvtpd_ps(a.Hi))};
 }
 
+// Eight singles in one register, for the steps whose operands are all singles: there the double
+// operation rounded to single precision is the single-precision operation (a double carries more
+// than twice a single's digits), and one instruction serves eight lanes.
+ZTK_AVX2_INLINE __m256 ToSingles(TDouble8 a) { return _mm256_set_m128(_mm256_cvtpd_ps(a.Hi), _mm256_cvtpd_ps(a.Lo)); }
+
+ZTK_AVX2_INLINE TDouble8 ToDouble(__m256 a) {
+  return {_mm256_cvtps_pd(_mm256_castps256_ps128(a)), _mm256_cvtps_pd(_mm256_extractf128_ps(a, 1))};
+}
+
 // ToSingle where a value may need the rounding; the identity where it is a single already.
 template <bool Round>
 ZTK_AVX2_INLINE TDouble8 ToSingleIf(TDouble8 a) {
@@ -63,8 +72,6 @@ ZTK_AVX2_INLINE TDouble8 Max(TDouble8 a, TDouble8 b) { return {_mm256_max_pd(a.L
 
 ZTK_AVX2_INLINE TDouble8 Min(TDouble8 a, TDouble8 b) { return {_mm256_min_pd(a.Lo, b.Lo), _mm256_min_pd(a.Hi, b.Hi)}; }
 
-ZTK_AVX2_INLINE TDouble8 Floor(TDouble8 a) { return {_mm256_floor_pd(a.Lo), _mm256_floor_pd(a.Hi)}; }
-
 // Eight colours, one channel per register in 32-bit lanes.
 struct TColours8 {
   __m256i R, G, B;
@@ -84,15 +91,26 @@ struct THSL8 {
   TDouble8 H, S, L;
 };
 
+// The channels of eight colours as singles scaled to 0..1, as the scalar conversion rounds them:
+// for 8-bit channels i, the single nearest to i · HSLInv255 is the quotient i / 255 in single
+// precision (their binary expansions repeat every eight bits, far from any tie), for 16-bit
+// channels i · 2^-15 is exact.
+template <class C>
+ZTK_AVX2_INLINE TDouble8 ScaledChannel(__m256i c) {
+  if constexpr (std::is_same_v<C, TChannel8>) {
+    return ToDouble(_mm256_div_ps(_mm256_cvtepi32_ps(c), _mm256_set1_ps(255)));
+  } else {
+    return ToDouble(c) * Splat(HSLInv32768);
+  }
+}
+
 // ToHSL of eight colours in the scale of C. For 16-bit channels (multiples of 2^-15 below 2) the
-// channels, their difference and their mean are singles already and are not rounded again.
+// difference and the mean of two channels are singles already and are not rounded again.
 template <class C>
 ZTK_AVX2_INLINE THSL8 ToHSL8(const TColours8& c) {
   constexpr bool Narrow = std::is_same_v<C, TChannel8>;
-  const TDouble8 half = Splat(0.5), scale = Splat(Narrow ? HSLInv255 : HSLInv32768);
-  const TDouble8 r = ToSingleIf<Narrow>(ToDouble(c.R) * scale);
-  const TDouble8 g = ToSingleIf<Narrow>(ToDouble(c.G) * scale);
-  const TDouble8 b = ToSingleIf<Narrow>(ToDouble(c.B) * scale);
+  const TDouble8 half = Splat(0.5);
+  const TDouble8 r = ScaledChannel<C>(c.R), g = ScaledChannel<C>(c.G), b = ScaledChannel<C>(c.B);
   const TDouble8 max = Max(r, Max(g, b)), min = Min(r, Min(g, b));
   const TDouble8 sum = max + min;
   const TDouble8 l = ToSingleIf<Narrow>(sum * half);
@@ -100,12 +118,12 @@ ZTK_AVX2_INLINE THSL8 ToHSL8(const TColours8& c) {
   const TDouble8 s = ToSingle(d / Select(Less(l, half), sum, Splat(2) - max - min));
   const TDouble8 redMax = Equal(r, max), greenMax = Equal(g, max);
   const TDouble8 sector = Select(redMax, g - b, Select(greenMax, b - r, r - g)) / d;
-  TDouble8 h = ToSingle(Select(redMax, sector, sector + Select(greenMax, Splat(2), Splat(4))));
-  h = ToSingle(h / Splat(6));
-  h = Select(Less(h, Splat(0)), ToSingle(h + Splat(1)), h);
+  __m256 h = ToSingles(Select(redMax, sector, sector + Select(greenMax, Splat(2), Splat(4))));
+  h = _mm256_div_ps(h, _mm256_set1_ps(6));
+  h = _mm256_blendv_ps(h, _mm256_add_ps(h, _mm256_set1_ps(1)), _mm256_cmp_ps(h, _mm256_setzero_ps(), _CMP_LT_OQ));
   // Greys have hue and saturation 0; their lanes above divided by zero.
   const TDouble8 colour = Compare<_CMP_NEQ_OQ>(max, min);
-  return {Keep(colour, h), Keep(colour, s), l};
+  return {Keep(colour, ToDouble(h)), Keep(colour, s), l};
 }
 
 // HueChannel: one channel of the conversion back for the wrapped hue positions t. Its two
@@ -118,8 +136,11 @@ ZTK_AVX2_INLINE TDouble8 HueChannel8(TDouble8 p, TDouble8 q, TDouble8 t) {
   return Select(rising, slope, Select(Less(t * two, one), q, v));
 }
 
-// The hue positions of a channel wrapped into 0..1; hue is a double when shifted by a third.
-ZTK_AVX2_INLINE TDouble8 Wrap(TDouble8 t) { return ToSingle(t - Floor(t)); }
+// The hue position t of a channel, rounded to a single, wrapped into 0..1.
+ZTK_AVX2_INLINE TDouble8 Wrap(TDouble8 t) {
+  const __m256 single = ToSingles(t);
+  return ToDouble(_mm256_sub_ps(single, _mm256_floor_ps(single)));
+}
 
 // RoundChannel of value · full: 0 unless positive, else limited to full and rounded half to even.
 ZTK_AVX2_INLINE __m256i RoundChannel8(TDouble8 value, TDouble8 full) {
@@ -137,9 +158,9 @@ ZTK_AVX2_INLINE TColours8 FromHSL8(const THSL8& hsl, double full) {
   const TDouble8 q = ToSingle(Select(dark, l * (s + Splat(1)), (l + s) - l * s));
   const TDouble8 p = ToSingle(l * Splat(2) - q);
   const TDouble8 grey = Equal(s, Splat(0)), third = Splat(HSLOneThird), full8 = Splat(full);
-  return {RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(ToSingle(hsl.H + third)))), full8),
+  return {RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(hsl.H + third))), full8),
           RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(hsl.H))), full8),
-          RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(ToSingle(hsl.H - third)))), full8)};
+          RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(hsl.H - third))), full8)};
 }
 
 // BlendHSL of eight source colours f onto eight destination colours b in the scale of C; the

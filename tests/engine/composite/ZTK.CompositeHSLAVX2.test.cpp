@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -111,6 +112,37 @@ TEST(CompositeHSL, LineRunsEqualTheScalarKernelOnEdgeAndRandomColours) {
       }
     }
   }
+}
+
+// The vector conversions of every 8-bit colour, to HSL and straight back, against the scalar
+// ones: the single-precision channels i / 255 included.
+[[gnu::target("avx2")]] void ExpectEveryColourConvertsAsTheScalarCode(uint32_t red) {
+  alignas(32) int32_t r[8], g[8], b[8];
+  alignas(32) double h[8], s[8], l[8];
+  alignas(32) int32_t backR[8], backG[8], backB[8];
+  for (uint32_t i = 0; i < 65536; i += 8) {
+    for (uint32_t k = 0; k < 8; ++k) r[k] = int32_t(red), g[k] = int32_t((i + k) >> 8), b[k] = int32_t((i + k) & 255);
+    const THSL8 hsl = ToHSL8<TChannel8>({Load32Bytes(r), Load32Bytes(g), Load32Bytes(b)});
+    _mm256_store_pd(h, hsl.H.Lo), _mm256_store_pd(h + 4, hsl.H.Hi);
+    _mm256_store_pd(s, hsl.S.Lo), _mm256_store_pd(s + 4, hsl.S.Hi);
+    _mm256_store_pd(l, hsl.L.Lo), _mm256_store_pd(l + 4, hsl.L.Hi);
+    const TColours8 back = FromHSL8(hsl, 255);
+    Store32Bytes(backR, back.R), Store32Bytes(backG, back.G), Store32Bytes(backB, back.B);
+    for (uint32_t k = 0; k < 8; ++k) {
+      const TColorRGB8 colour{uint8_t(b[k]), uint8_t(g[k]), uint8_t(red)};
+      const TColorHSL expected = RGB8ToHSL(colour);
+      const TColorRGB8 expectedBack = HSLToRGB8(expected);
+      ASSERT_EQ(std::bit_cast<uint32_t>(float(h[k])), std::bit_cast<uint32_t>(expected.H)) << red << " " << g[k] << " " << b[k];
+      ASSERT_EQ(std::bit_cast<uint32_t>(float(s[k])), std::bit_cast<uint32_t>(expected.S)) << red << " " << g[k] << " " << b[k];
+      ASSERT_EQ(std::bit_cast<uint32_t>(float(l[k])), std::bit_cast<uint32_t>(expected.L)) << red << " " << g[k] << " " << b[k];
+      ASSERT_EQ((TColorRGB8{uint8_t(backB[k]), uint8_t(backG[k]), uint8_t(backR[k])}), expectedBack) << red << " " << g[k] << " " << b[k];
+    }
+  }
+}
+
+TEST(CompositeHSL, EveryEightBitColourConvertsAsTheScalarCode) {
+  if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
+  for (uint32_t red = 0; red < 256; ++red) ASSERT_NO_FATAL_FAILURE(ExpectEveryColourConvertsAsTheScalarCode(red));
 }
 
 }  // namespace
