@@ -8,6 +8,7 @@
 #include "engine/composite/ZTK.CompositeAVX2.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
 
+#include <cstring>
 #include <type_traits>
 
 // Eight double lanes in two registers. Every operation is issued for both halves together, so
@@ -127,13 +128,15 @@ ZTK_AVX2_INLINE THSL8 ToHSL8(const TColours8& c) {
 }
 
 // HueChannel: one channel of the conversion back for the wrapped hue positions t. Its two
-// slopes are one expression, p + (q − p)·x·6, with x = t or 2/3 − t.
+// slopes are one expression, p + (q − p)·x·6, with x = t or 2/3 − t. Its tests t·6 < 1 and
+// t·3 < 2, exact products of a single, compare t with 1/6 and 2/3 instead: no single lies
+// between those and their nearest doubles.
 ZTK_AVX2_INLINE TDouble8 HueChannel8(TDouble8 p, TDouble8 q, TDouble8 t) {
-  const TDouble8 one = Splat(1), two = Splat(2), six = Splat(6);
-  const TDouble8 rising = Less(t * six, one);
-  const TDouble8 slope = ToSingle(p + (q - p) * Select(rising, t, Splat(HSLTwoThirds) - t) * six);
-  const TDouble8 v = Select(Less(t * Splat(3), two), slope, p);
-  return Select(rising, slope, Select(Less(t * two, one), q, v));
+  const TDouble8 twoThirds = Splat(HSLTwoThirds);
+  const TDouble8 rising = Less(t, Splat(1.0 / 6));
+  const TDouble8 slope = ToSingle(p + (q - p) * Select(rising, t, twoThirds - t) * Splat(6));
+  const TDouble8 v = Select(Less(t, twoThirds), slope, p);
+  return Select(rising, slope, Select(Less(t, Splat(0.5)), q, v));
 }
 
 // The hue position t of a channel, rounded to a single, wrapped into 0..1.
@@ -195,6 +198,22 @@ ZTK_AVX2_INLINE __m256i Mix8x32(__m256i x, __m256i y, __m256i w, __m256i wFull) 
   return _mm256_blendv_epi8(_mm256_srli_epi32(lerp, 8), y, wFull);
 }
 
+// HSLColour's mix of the colours b towards the converted colours c with the weights w (0..255),
+// as BGR in the low three bytes of each lane.
+ZTK_AVX2_INLINE __m256i MixColours8(const TColours8& b, const TColours8& c, __m256i w) {
+  const __m256i wFull = _mm256_cmpeq_epi32(w, _mm256_set1_epi32(255));
+  const __m256i red = _mm256_slli_epi32(Mix8x32(b.R, c.R, w, wFull), 16);
+  const __m256i green = _mm256_slli_epi32(Mix8x32(b.G, c.G, w, wFull), 8);
+  return _mm256_or_si256(_mm256_or_si256(red, green), Mix8x32(b.B, c.B, w, wFull));
+}
+
+// The coverage MulDivFull(sa, m) of eight RGBA8 sources s with master alpha m (0..255).
+template <class TM>
+ZTK_AVX2_INLINE __m256i Coverage8(__m256i s, TM m) {
+  const __m256i sa = _mm256_srli_epi32(s, 24);
+  return m == 255 ? sa : DivideBy255x32(_mm256_mullo_epi32(sa, _mm256_set1_epi32(m)));
+}
+
 // THSLKernel onto eight RGBA8 pixels d from eight RGBA8 pixels s whose converted colours are c,
 // with master alpha m (0..255). The cases of HSLOver become selects: a transparent source keeps
 // the pixel, a transparent destination takes the source with alpha ca, an opaque one mixes with
@@ -203,23 +222,29 @@ ZTK_AVX2_INLINE __m256i Mix8x32(__m256i x, __m256i y, __m256i w, __m256i wFull) 
 template <class TM>
 ZTK_AVX2_INLINE __m256i HSLOverRGBA8(__m256i s, __m256i d, const TColours8& c, TM m) {
   const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255), one = _mm256_set1_epi32(256);
-  const __m256i sa = _mm256_srli_epi32(s, 24), da = _mm256_srli_epi32(d, 24);
-  const __m256i ca = m == 255 ? sa : DivideBy255x32(_mm256_mullo_epi32(sa, _mm256_set1_epi32(m)));
+  const __m256i da = _mm256_srli_epi32(d, 24), ca = Coverage8(s, m);
   const __m256i opaque = _mm256_cmpeq_epi32(da, full);
   const __m256i alpha = _mm256_add_epi32(da, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, da), ca), 8));
-  const __m256i den = _mm256_max_epi32(_mm256_set1_epi32(1),
-                                       _mm256_add_epi32(ca, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, ca), da), 8)));
-  const __m256i quotient = _mm256_cvttps_epi32(
-      _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_slli_epi32(ca, 8)), _mm256_cvtepi32_ps(den)));
+  const __m256i rest = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, ca), da), 8);
+  const __m256i den = _mm256_max_epi32(_mm256_set1_epi32(1), _mm256_add_epi32(ca, rest));
+  const __m256i quotient =
+      _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_slli_epi32(ca, 8)), _mm256_cvtepi32_ps(den)));
   const __m256i w = _mm256_min_epi32(_mm256_blendv_epi8(quotient, ca, opaque), full);
-  const __m256i wFull = _mm256_cmpeq_epi32(w, full);
-  const TColours8 b = ColourChannels8(d);
-  const __m256i mixed = _mm256_or_si256(
-      _mm256_or_si256(_mm256_slli_epi32(Mix8x32(b.R, c.R, w, wFull), 16), _mm256_slli_epi32(Mix8x32(b.G, c.G, w, wFull), 8)),
-      _mm256_or_si256(Mix8x32(b.B, c.B, w, wFull), _mm256_slli_epi32(_mm256_blendv_epi8(alpha, full, opaque), 24)));
+  const __m256i mixed = _mm256_or_si256(MixColours8(ColourChannels8(d), c, w),
+                                        _mm256_slli_epi32(_mm256_blendv_epi8(alpha, full, opaque), 24));
   const __m256i taken = _mm256_or_si256(_mm256_and_si256(s, _mm256_set1_epi32(0x00FFFFFF)), _mm256_slli_epi32(ca, 24));
   const __m256i over = _mm256_blendv_epi8(mixed, taken, _mm256_cmpeq_epi32(da, zero));
-  return _mm256_blendv_epi8(over, d, _mm256_cmpeq_epi32(sa, zero));
+  return _mm256_blendv_epi8(over, d, _mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), zero));
+}
+
+// THSLKernel onto eight RGB8 pixels from p, whose colours are b, from eight RGBA8 pixels s
+// whose converted colours are c: HSLColour with the weight ca (0 for a transparent source
+// leaves the colour as it was).
+template <class TM>
+ZTK_AVX2_INLINE void HSLColourRGB8(__m256i s, TColorRGB8* p, const TColours8& b, const TColours8& c, TM m) {
+  alignas(32) uint32_t mixed[8];
+  Store32Bytes(mixed, MixColours8(b, c, Coverage8(s, m)));
+  for (int k = 0; k < 8; ++k) std::memcpy(p + k, mixed + k, sizeof(TColorRGB8));
 }
 
 // One channel of eight colours in 32-bit lanes.
@@ -255,21 +280,24 @@ ZTK_AVX2_INLINE bool Transparent8(const typename F::Pixel* p) {
 }
 
 // The kernel's run with the colours of each eight pixels converted together; eight transparent
-// sources, which leave their pixels alone, skip the conversion. RGBA8 onto RGBA8 completes the
-// pixels with vectors, other pairs through the scalar kernel with the converted colours.
+// sources, which leave their pixels alone, skip the conversion. RGBA8 sources complete the
+// pixels with vectors, 16-bit ones through the scalar kernel with the converted colours.
 template <class K, class TM>
 [[gnu::target("avx2")]] void HSLRunAVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
                                        uint32_t count, TM m) {
   using S = typename K::Source;
   using D = typename K::Dest;
   using C = typename D::Channels;
-  constexpr bool vectorOnly = std::is_same_v<S, TRGBA8Format> && std::is_same_v<D, TRGBA8Format>;
+  constexpr bool fromRGBA8 = std::is_same_v<S, TRGBA8Format>;
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     if (Transparent8<S, C>(src + i)) continue;
-    const TColours8 c = BlendHSL8<C, K::Mode>(LoadColours8<S, C>(src + i), LoadColours8<D, C>(dst + i));
-    if constexpr (vectorOnly) {
+    const TColours8 b = LoadColours8<D, C>(dst + i);
+    const TColours8 c = BlendHSL8<C, K::Mode>(LoadColours8<S, C>(src + i), b);
+    if constexpr (fromRGBA8 && std::is_same_v<D, TRGBA8Format>) {
       Store32Bytes(dst + i, HSLOverRGBA8(Load32Bytes(src + i), Load32Bytes(dst + i), c, m));
+    } else if constexpr (fromRGBA8 && std::is_same_v<D, TRGB8Format>) {
+      HSLColourRGB8(Load32Bytes(src + i), dst + i, b, c, m);
     } else {
       int32_t blended[3][8];
       Store32Bytes(blended[0], c.R);
