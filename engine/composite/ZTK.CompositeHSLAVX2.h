@@ -267,38 +267,51 @@ ZTK_AVX2_INLINE TColours8 LoadColours8(const typename F::Pixel* p) {
   }
 }
 
-// The eight pixels from p have alpha 0 in the scale of C.
-template <class F, class C>
-ZTK_AVX2_INLINE bool Transparent8(const typename F::Pixel* p) {
+// Eight source pixels as RGBA8, narrowed through Channel16To8 if they are 16-bit.
+template <class F>
+ZTK_AVX2_INLINE __m256i SourcePixels8(const typename F::Pixel* p) {
   if constexpr (std::is_same_v<F, TRGBA8Format>) {
-    return _mm256_testz_si256(Load32Bytes(p), _mm256_set1_epi32(int(0xFF000000)));
+    return Load32Bytes(p);
   } else {
-    bool visible = false;
-    for (int k = 0; k < 8; ++k) visible |= Convert<C>(Load<F>(p[k])).A != 0;
-    return !visible;
+    int32_t packed[8];
+    for (int k = 0; k < 8; ++k) {
+      const TColour<TChannel8> c = Convert<TChannel8>(Load<F>(p[k]));
+      packed[k] = c.B | c.G << 8 | c.R << 16 | int32_t(uint32_t(c.A) << 24);
+    }
+    return _mm256_setr_epi32(packed[0], packed[1], packed[2], packed[3], packed[4], packed[5], packed[6], packed[7]);
   }
 }
 
 // The kernel's run with the colours of each eight pixels converted together; eight transparent
-// sources, which leave their pixels alone, skip the conversion. RGBA8 sources complete the
-// pixels with vectors, 16-bit ones through the scalar kernel with the converted colours.
+// sources, which leave their pixels alone, skip the conversion. Onto 8-bit destinations vectors
+// complete the pixels; onto 16-bit ones, whose damaged channels need the kernel's 64-bit
+// arithmetic, the scalar kernel does with the converted colours.
 template <class K, class TM>
 [[gnu::target("avx2")]] void HSLRunAVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
                                        uint32_t count, TM m) {
   using S = typename K::Source;
   using D = typename K::Dest;
   using C = typename D::Channels;
-  constexpr bool fromRGBA8 = std::is_same_v<S, TRGBA8Format>;
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
-    if (Transparent8<S, C>(src + i)) continue;
-    const TColours8 b = LoadColours8<D, C>(dst + i);
-    const TColours8 c = BlendHSL8<C, K::Mode>(LoadColours8<S, C>(src + i), b);
-    if constexpr (fromRGBA8 && std::is_same_v<D, TRGBA8Format>) {
-      Store32Bytes(dst + i, HSLOverRGBA8(Load32Bytes(src + i), Load32Bytes(dst + i), c, m));
-    } else if constexpr (fromRGBA8 && std::is_same_v<D, TRGB8Format>) {
-      HSLColourRGB8(Load32Bytes(src + i), dst + i, b, c, m);
+    if constexpr (std::is_same_v<C, TChannel8>) {
+      const __m256i s = SourcePixels8<S>(src + i);
+      if (_mm256_testz_si256(s, _mm256_set1_epi32(int(0xFF000000)))) continue;
+      const TColours8 b = LoadColours8<D, C>(dst + i);
+      const TColours8 c = BlendHSL8<C, K::Mode>(ColourChannels8(s), b);
+      if constexpr (D::HasAlpha) Store32Bytes(dst + i, HSLOverRGBA8(s, Load32Bytes(dst + i), c, m));
+      else HSLColourRGB8(s, dst + i, b, c, m);
     } else {
+      TColour<C> f[8];
+      bool visible = false;
+      for (int k = 0; k < 8; ++k) {
+        f[k] = Convert<C>(Load<S>(src[i + k]));
+        visible |= f[k].A != 0;
+      }
+      if (!visible) continue;
+      const TColours8 c = BlendHSL8<C, K::Mode>(
+          {ChannelLanes8(f, &TColour<C>::R), ChannelLanes8(f, &TColour<C>::G), ChannelLanes8(f, &TColour<C>::B)},
+          LoadColours8<D, C>(dst + i));
       int32_t blended[3][8];
       Store32Bytes(blended[0], c.R);
       Store32Bytes(blended[1], c.G);
