@@ -38,19 +38,24 @@ TColorHSL ToHSL(double red, double green, double blue, double scale) {
 }
 
 // Rounds half to even and keeps the value a channel (damaged 16-bit input can push it out).
+// Adding and taking away 2^52 rounds a value in 0..2^52 to an integer as nearbyint does, without
+// a library call.
 int RoundChannel(double value, double full) {
+  constexpr double Shifter = 4503599627370496.0;
   if (!(value > 0)) return 0;
-  return static_cast<int>(std::nearbyint(std::min(value, full)));
+  return static_cast<int>((std::min(value, full) + Shifter) - Shifter);
 }
 
-// One channel of the HSL-to-RGB conversion for the hue position hue (before wrapping).
+// One channel of the HSL-to-RGB conversion for the hue position hue (before wrapping). Its two
+// slopes share one expression, so that the result is a choice between values rather than paths.
 float HueChannel(float p, float q, double hue) {
   float t = static_cast<float>(hue);
   t = static_cast<float>(t - std::floor(double(t)));
-  if (t * 6.0 < 1) return static_cast<float>(p + (double(q) - p) * t * 6);
+  const bool rising = t * 6.0 < 1;
+  const float slope = static_cast<float>(p + (double(q) - p) * (rising ? double(t) : HSLTwoThirds - t) * 6);
+  if (rising) return slope;
   if (t * 2.0 < 1) return q;
-  if (t * 3.0 < 2) return static_cast<float>(p + (double(q) - p) * (HSLTwoThirds - t) * 6);
-  return p;
+  return t * 3.0 < 2 ? slope : p;
 }
 
 // R, G and B of an HSL colour in the scale 0..full.
