@@ -166,18 +166,17 @@ ZTK_AVX2_INLINE TColours8 FromHSL8(const THSL8& hsl, double full) {
           RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(hsl.H - third))), full8)};
 }
 
-// BlendHSL of eight source colours f onto eight destination colours b in the scale of C; the
-// components a mode does not take from a colour are never computed.
+// The HSL colours whose conversion back BlendHSL gives for eight source colours f onto eight
+// destination colours b in the scale of C; the components the mode does not take from a colour
+// are never computed.
 template <class C, TZTKBlendMode Mode>
-ZTK_AVX2_INLINE TColours8 BlendHSL8(const TColours8& f, const TColours8& b) {
+ZTK_AVX2_INLINE THSL8 ExchangedHSL8(const TColours8& f, const TColours8& b) {
   using M = TZTKBlendMode;
   const THSL8 source = ToHSL8<C>(f), dest = ToHSL8<C>(b);
-  THSL8 hsl;
-  if constexpr (Mode == M::Color) hsl = {source.H, source.S, dest.L};
-  else if constexpr (Mode == M::Hue) hsl = {source.H, dest.S, dest.L};
-  else if constexpr (Mode == M::Saturation) hsl = {dest.H, source.S, dest.L};
-  else hsl = {dest.H, dest.S, source.L};
-  return FromHSL8(hsl, double(C::Full));
+  if constexpr (Mode == M::Color) return {source.H, source.S, dest.L};
+  else if constexpr (Mode == M::Hue) return {source.H, dest.S, dest.L};
+  else if constexpr (Mode == M::Saturation) return {dest.H, source.S, dest.L};
+  else return {dest.H, dest.S, source.L};
 }
 
 // The colour channels of eight BGRA pixels in 32-bit lanes.
@@ -282,46 +281,70 @@ ZTK_AVX2_INLINE __m256i SourcePixels8(const typename F::Pixel* p) {
   }
 }
 
-// The kernel's run with the colours of each eight pixels converted together; eight transparent
-// sources, which leave their pixels alone, skip the conversion. Onto 8-bit destinations vectors
+// The colour channels of eight source pixels in the scale of C; false if all eight have alpha 0
+// in that scale, which leaves their pixels alone.
+template <class S, class C>
+ZTK_AVX2_INLINE bool VisibleColours8(const typename S::Pixel* p, TColours8& colours) {
+  if constexpr (std::is_same_v<C, TChannel8>) {
+    const __m256i s = SourcePixels8<S>(p);
+    if (_mm256_testz_si256(s, _mm256_set1_epi32(int(0xFF000000)))) return false;
+    colours = ColourChannels8(s);
+    return true;
+  } else {
+    TColour<C> f[8];
+    bool visible = false;
+    for (int k = 0; k < 8; ++k) {
+      f[k] = Convert<C>(Load<S>(p[k]));
+      visible |= f[k].A != 0;
+    }
+    colours = {ChannelLanes8(f, &TColour<C>::R), ChannelLanes8(f, &TColour<C>::G), ChannelLanes8(f, &TColour<C>::B)};
+    return visible;
+  }
+}
+
+// The kernel on eight pixels whose converted colours are c. Onto 8-bit destinations vectors
 // complete the pixels; onto 16-bit ones, whose damaged channels need the kernel's 64-bit
 // arithmetic, the scalar kernel does with the converted colours.
 template <class K, class TM>
-[[gnu::target("avx2")]] void HSLRunAVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
-                                       uint32_t count, TM m) {
-  using S = typename K::Source;
+ZTK_AVX2_INLINE void FinishHSL8(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst, const TColours8& c,
+                                TM m) {
   using D = typename K::Dest;
   using C = typename D::Channels;
+  if constexpr (std::is_same_v<C, TChannel8>) {
+    const __m256i s = SourcePixels8<typename K::Source>(src);
+    if constexpr (D::HasAlpha) Store32Bytes(dst, HSLOverRGBA8(s, Load32Bytes(dst), c, m));
+    else HSLColourRGB8(s, dst, LoadColours8<D, C>(dst), c, m);
+  } else {
+    int32_t blended[3][8];
+    Store32Bytes(blended[0], c.R);
+    Store32Bytes(blended[1], c.G);
+    Store32Bytes(blended[2], c.B);
+    for (uint32_t k = 0; k < 8; ++k)
+      K::ApplyWith(src[k], dst[k], m, [&](const auto&, const TColour<C>&) {
+        return TColour<C>{blended[2][k], blended[1][k], blended[0][k], C::Full};
+      });
+  }
+}
+
+// The kernel's run eight pixels at a time, skipping eight transparent sources. The conversion of
+// each block to HSL is issued together with the conversion back of the block before, so that the
+// two long dependency chains overlap.
+template <class K, class TM>
+[[gnu::target("avx2")]] void HSLRunAVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                       uint32_t count, TM m) {
+  using C = typename K::Dest::Channels;
+  bool pending = false;
+  uint32_t at = 0;
+  THSL8 hsl;
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
-    if constexpr (std::is_same_v<C, TChannel8>) {
-      const __m256i s = SourcePixels8<S>(src + i);
-      if (_mm256_testz_si256(s, _mm256_set1_epi32(int(0xFF000000)))) continue;
-      const TColours8 b = LoadColours8<D, C>(dst + i);
-      const TColours8 c = BlendHSL8<C, K::Mode>(ColourChannels8(s), b);
-      if constexpr (D::HasAlpha) Store32Bytes(dst + i, HSLOverRGBA8(s, Load32Bytes(dst + i), c, m));
-      else HSLColourRGB8(s, dst + i, b, c, m);
-    } else {
-      TColour<C> f[8];
-      bool visible = false;
-      for (int k = 0; k < 8; ++k) {
-        f[k] = Convert<C>(Load<S>(src[i + k]));
-        visible |= f[k].A != 0;
-      }
-      if (!visible) continue;
-      const TColours8 c = BlendHSL8<C, K::Mode>(
-          {ChannelLanes8(f, &TColour<C>::R), ChannelLanes8(f, &TColour<C>::G), ChannelLanes8(f, &TColour<C>::B)},
-          LoadColours8<D, C>(dst + i));
-      int32_t blended[3][8];
-      Store32Bytes(blended[0], c.R);
-      Store32Bytes(blended[1], c.G);
-      Store32Bytes(blended[2], c.B);
-      for (uint32_t k = 0; k < 8; ++k)
-        K::ApplyWith(src[i + k], dst[i + k], m, [&](const auto&, const TColour<C>&) {
-          return TColour<C>{blended[2][k], blended[1][k], blended[0][k], C::Full};
-        });
-    }
+    TColours8 f;
+    if (!VisibleColours8<typename K::Source, C>(src + i, f)) continue;
+    const THSL8 next = ExchangedHSL8<C, K::Mode>(f, LoadColours8<typename K::Dest, C>(dst + i));
+    if (pending) FinishHSL8<K>(src + at, dst + at, FromHSL8(hsl, C::Full), m);
+    pending = true, at = i, hsl = next;
   }
+  if (pending) FinishHSL8<K>(src + at, dst + at, FromHSL8(hsl, C::Full), m);
   CombineRun<K>(src + i, dst + i, count - i, m);
 }
 

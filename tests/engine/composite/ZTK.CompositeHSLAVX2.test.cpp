@@ -39,6 +39,8 @@ public:
     const uint16_t alphas[] = {0, 1, uint16_t(FFull / 2), uint16_t(FFull - 1), FFull};
     return FRandom() % 2 ? alphas[FRandom() % 5] : uint16_t(FRandom() % (FFull + 1u));
   }
+  // An alpha that is 0 once narrowed to 8 bits.
+  uint16_t Faint() { return FFull == 32768 ? uint16_t(FRandom() % 65) : 0; }
   const std::vector<uint16_t>& Edges() const { return FEdges; }
 
 private:
@@ -58,8 +60,10 @@ void MakeRuns(TPixelSource& source, TPixelSource& dest, std::vector<TChannels>& 
           src.push_back({b, g, r, source.Alpha()});
           dst.push_back({dest.Edge(), dest.Edge(), dest.Edge(), dest.Alpha()});
         }
+  // Stretches of sources that are transparent, or narrow to transparent, which runs skip.
   for (int k = 0; k < 6000; ++k) {
-    src.push_back({source.Channel(), source.Channel(), source.Channel(), source.Alpha()});
+    const uint16_t alpha = k % 64 >= 40 ? uint16_t(k % 2 ? 0 : source.Faint()) : source.Alpha();
+    src.push_back({source.Channel(), source.Channel(), source.Channel(), alpha});
     dst.push_back({dest.Channel(), dest.Channel(), dest.Channel(), dest.Alpha()});
   }
 }
