@@ -3,7 +3,7 @@
 // lightness and back run on eight pixels at a time in double lanes: each lane performs the
 // operations of ZTK.ColorConversion.cpp in the same order, with the same roundings to single
 // precision, and their branches become selects, so the colours are the scalar ones bit for bit.
-// Weights and alphas stay with the scalar kernel.
+// Onto 8-bit destinations the weights, alphas and mixes are vector code as well.
 
 #include "engine/composite/ZTK.CompositeAVX2.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
@@ -19,13 +19,21 @@ struct TDouble8 {
 
 ZTK_AVX2_INLINE TDouble8 Splat(double v) { return {_mm256_set1_pd(v), _mm256_set1_pd(v)}; }
 
-ZTK_AVX2_INLINE TDouble8 operator+(TDouble8 a, TDouble8 b) { return {_mm256_add_pd(a.Lo, b.Lo), _mm256_add_pd(a.Hi, b.Hi)}; }
+ZTK_AVX2_INLINE TDouble8 operator+(TDouble8 a, TDouble8 b) {
+  return {_mm256_add_pd(a.Lo, b.Lo), _mm256_add_pd(a.Hi, b.Hi)};
+}
 
-ZTK_AVX2_INLINE TDouble8 operator-(TDouble8 a, TDouble8 b) { return {_mm256_sub_pd(a.Lo, b.Lo), _mm256_sub_pd(a.Hi, b.Hi)}; }
+ZTK_AVX2_INLINE TDouble8 operator-(TDouble8 a, TDouble8 b) {
+  return {_mm256_sub_pd(a.Lo, b.Lo), _mm256_sub_pd(a.Hi, b.Hi)};
+}
 
-ZTK_AVX2_INLINE TDouble8 operator*(TDouble8 a, TDouble8 b) { return {_mm256_mul_pd(a.Lo, b.Lo), _mm256_mul_pd(a.Hi, b.Hi)}; }
+ZTK_AVX2_INLINE TDouble8 operator*(TDouble8 a, TDouble8 b) {
+  return {_mm256_mul_pd(a.Lo, b.Lo), _mm256_mul_pd(a.Hi, b.Hi)};
+}
 
-ZTK_AVX2_INLINE TDouble8 operator/(TDouble8 a, TDouble8 b) { return {_mm256_div_pd(a.Lo, b.Lo), _mm256_div_pd(a.Hi, b.Hi)}; }
+ZTK_AVX2_INLINE TDouble8 operator/(TDouble8 a, TDouble8 b) {
+  return {_mm256_div_pd(a.Lo, b.Lo), _mm256_div_pd(a.Hi, b.Hi)};
+}
 
 // The rounding of static_cast<float>, the value kept in the double lane.
 ZTK_AVX2_INLINE TDouble8 ToSingle(TDouble8 a) {
@@ -254,6 +262,11 @@ ZTK_AVX2_INLINE __m256i ChannelLanes8(const TColour<C> (&c)[8], typename C::Wide
                            int32_t(c[6].*channel), int32_t(c[7].*channel));
 }
 
+template <class C>
+ZTK_AVX2_INLINE TColours8 ColourLanes8(const TColour<C> (&c)[8]) {
+  return {ChannelLanes8(c, &TColour<C>::R), ChannelLanes8(c, &TColour<C>::G), ChannelLanes8(c, &TColour<C>::B)};
+}
+
 // The colour channels of eight pixels of format F in 32-bit lanes, in the scale of C.
 template <class F, class C>
 ZTK_AVX2_INLINE TColours8 LoadColours8(const typename F::Pixel* p) {
@@ -262,7 +275,7 @@ ZTK_AVX2_INLINE TColours8 LoadColours8(const typename F::Pixel* p) {
   } else {
     TColour<C> c[8];
     for (int k = 0; k < 8; ++k) c[k] = Convert<C>(Load<F>(p[k]));
-    return {ChannelLanes8(c, &TColour<C>::R), ChannelLanes8(c, &TColour<C>::G), ChannelLanes8(c, &TColour<C>::B)};
+    return ColourLanes8(c);
   }
 }
 
@@ -297,7 +310,7 @@ ZTK_AVX2_INLINE bool VisibleColours8(const typename S::Pixel* p, TColours8& colo
       f[k] = Convert<C>(Load<S>(p[k]));
       visible |= f[k].A != 0;
     }
-    colours = {ChannelLanes8(f, &TColour<C>::R), ChannelLanes8(f, &TColour<C>::G), ChannelLanes8(f, &TColour<C>::B)};
+    colours = ColourLanes8(f);
     return visible;
   }
 }

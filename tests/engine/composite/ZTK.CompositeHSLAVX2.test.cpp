@@ -133,13 +133,13 @@ TEST(CompositeHSL, LineRunsEqualTheScalarKernelOnEdgeAndRandomColours) {
     const TColours8 back = FromHSL8(hsl, 255);
     Store32Bytes(backR, back.R), Store32Bytes(backG, back.G), Store32Bytes(backB, back.B);
     for (uint32_t k = 0; k < 8; ++k) {
-      const TColorRGB8 colour{uint8_t(b[k]), uint8_t(g[k]), uint8_t(red)};
-      const TColorHSL expected = RGB8ToHSL(colour);
-      const TColorRGB8 expectedBack = HSLToRGB8(expected);
-      ASSERT_EQ(std::bit_cast<uint32_t>(float(h[k])), std::bit_cast<uint32_t>(expected.H)) << red << " " << g[k] << " " << b[k];
-      ASSERT_EQ(std::bit_cast<uint32_t>(float(s[k])), std::bit_cast<uint32_t>(expected.S)) << red << " " << g[k] << " " << b[k];
-      ASSERT_EQ(std::bit_cast<uint32_t>(float(l[k])), std::bit_cast<uint32_t>(expected.L)) << red << " " << g[k] << " " << b[k];
-      ASSERT_EQ((TColorRGB8{uint8_t(backB[k]), uint8_t(backG[k]), uint8_t(backR[k])}), expectedBack) << red << " " << g[k] << " " << b[k];
+      const TColorHSL expected = RGB8ToHSL({uint8_t(b[k]), uint8_t(g[k]), uint8_t(red)});
+      const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+      ASSERT_EQ(bits(float(h[k])), bits(expected.H)) << red << " " << g[k] << " " << b[k];
+      ASSERT_EQ(bits(float(s[k])), bits(expected.S)) << red << " " << g[k] << " " << b[k];
+      ASSERT_EQ(bits(float(l[k])), bits(expected.L)) << red << " " << g[k] << " " << b[k];
+      ASSERT_EQ((TColorRGB8{uint8_t(backB[k]), uint8_t(backG[k]), uint8_t(backR[k])}), HSLToRGB8(expected))
+          << red << " " << g[k] << " " << b[k];
     }
   }
 }
