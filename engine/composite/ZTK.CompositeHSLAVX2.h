@@ -294,14 +294,21 @@ ZTK_AVX2_INLINE __m256i SourcePixels8(const typename F::Pixel* p) {
   }
 }
 
-// The colour channels of eight source pixels in the scale of C; false if all eight have alpha 0
-// in that scale, which leaves their pixels alone.
+// Eight source pixels under way: their colour channels in the scale of C and, onto 8-bit
+// destinations, the pixels as RGBA8 (SourcePixels8), narrowed once for both uses.
+struct TSourceBlock8 {
+  TColours8 Colours;
+  __m256i Pixels;
+};
+
+// Loads eight source pixels; false if all eight have alpha 0 in the scale of C, which leaves
+// their pixels alone.
 template <class S, class C>
-ZTK_AVX2_INLINE bool VisibleColours8(const typename S::Pixel* p, TColours8& colours) {
+ZTK_AVX2_INLINE bool LoadVisibleSources8(const typename S::Pixel* p, TSourceBlock8& block) {
   if constexpr (std::is_same_v<C, TChannel8>) {
-    const __m256i s = SourcePixels8<S>(p);
-    if (_mm256_testz_si256(s, _mm256_set1_epi32(int(0xFF000000)))) return false;
-    colours = ColourChannels8(s);
+    block.Pixels = SourcePixels8<S>(p);
+    if (_mm256_testz_si256(block.Pixels, _mm256_set1_epi32(int(0xFF000000)))) return false;
+    block.Colours = ColourChannels8(block.Pixels);
     return true;
   } else {
     TColour<C> f[8];
@@ -310,7 +317,7 @@ ZTK_AVX2_INLINE bool VisibleColours8(const typename S::Pixel* p, TColours8& colo
       f[k] = Convert<C>(Load<S>(p[k]));
       visible |= f[k].A != 0;
     }
-    colours = ColourLanes8(f);
+    block.Colours = ColourLanes8(f);
     return visible;
   }
 }
@@ -319,14 +326,13 @@ ZTK_AVX2_INLINE bool VisibleColours8(const typename S::Pixel* p, TColours8& colo
 // complete the pixels; onto 16-bit ones, whose damaged channels need the kernel's 64-bit
 // arithmetic, the scalar kernel does with the converted colours.
 template <class K, class TM>
-ZTK_AVX2_INLINE void FinishHSL8(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst, const TColours8& c,
-                                TM m) {
+ZTK_AVX2_INLINE void FinishHSL8(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                const TSourceBlock8& source, const TColours8& c, TM m) {
   using D = typename K::Dest;
   using C = typename D::Channels;
   if constexpr (std::is_same_v<C, TChannel8>) {
-    const __m256i s = SourcePixels8<typename K::Source>(src);
-    if constexpr (D::HasAlpha) Store32Bytes(dst, HSLOverRGBA8(s, Load32Bytes(dst), c, m));
-    else HSLColourRGB8(s, dst, LoadColours8<D, C>(dst), c, m);
+    if constexpr (D::HasAlpha) Store32Bytes(dst, HSLOverRGBA8(source.Pixels, Load32Bytes(dst), c, m));
+    else HSLColourRGB8(source.Pixels, dst, LoadColours8<D, C>(dst), c, m);
   } else {
     int32_t blended[3][8];
     Store32Bytes(blended[0], c.R);
@@ -348,16 +354,16 @@ template <class K, class TM>
   using C = typename K::Dest::Channels;
   bool pending = false;
   uint32_t at = 0;
+  TSourceBlock8 source, next;
   THSL8 hsl;
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
-    TColours8 f;
-    if (!VisibleColours8<typename K::Source, C>(src + i, f)) continue;
-    const THSL8 next = ExchangedHSL8<C, K::Mode>(f, LoadColours8<typename K::Dest, C>(dst + i));
-    if (pending) FinishHSL8<K>(src + at, dst + at, FromHSL8(hsl, C::Full), m);
-    pending = true, at = i, hsl = next;
+    if (!LoadVisibleSources8<typename K::Source, C>(src + i, next)) continue;
+    const THSL8 nextHSL = ExchangedHSL8<C, K::Mode>(next.Colours, LoadColours8<typename K::Dest, C>(dst + i));
+    if (pending) FinishHSL8<K>(src + at, dst + at, source, FromHSL8(hsl, C::Full), m);
+    pending = true, at = i, source = next, hsl = nextHSL;
   }
-  if (pending) FinishHSL8<K>(src + at, dst + at, FromHSL8(hsl, C::Full), m);
+  if (pending) FinishHSL8<K>(src + at, dst + at, source, FromHSL8(hsl, C::Full), m);
   CombineRun<K>(src + i, dst + i, count - i, m);
 }
 
