@@ -322,9 +322,81 @@ ZTK_AVX2_INLINE bool LoadVisibleSources8(const typename S::Pixel* p, TSourceBloc
   }
 }
 
+// The channels of eight 16-bit pixels of format F in 32-bit lanes, alpha Full without alpha.
+template <class F>
+ZTK_AVX2_INLINE TColours8 Channels16(const typename F::Pixel* p, __m256i& alpha) {
+  TColour<TChannel16> c[8];
+  for (int k = 0; k < 8; ++k) c[k] = Load<F>(p[k]);
+  alpha = ChannelLanes8(c, &TColour<TChannel16>::A);
+  return ColourLanes8(c);
+}
+
+// Mix<TChannel16>(x, y, w) per 32-bit lane for in-range channels and w in 0..32768: the sum
+// stays below 2^31, and with the full scale a power of two the interpolation gives x at w = 0
+// and y at w = 32768.
+ZTK_AVX2_INLINE __m256i Mix16x32(__m256i x, __m256i y, __m256i w) {
+  const __m256i lerp = _mm256_add_epi32(_mm256_slli_epi32(x, 15), _mm256_mullo_epi32(_mm256_sub_epi32(y, x), w));
+  return _mm256_srli_epi32(lerp, 15);
+}
+
+// THSLKernel from eight RGBA16 sources onto eight 16-bit pixels whose converted colours are c,
+// with every channel and the master alpha m in range (at most 32768), where the kernel's 64-bit
+// arithmetic fits 32-bit lanes. As onto RGBA8, the cases of HSLOver become selects, but with the
+// full scale a power of two WeightOver's general formulas give its opaque case (weight ca, alpha
+// 32768) and the alpha ca over a transparent destination. Their quotient, below 2^16 and at
+// least 2^-15 from the next integer, is exact in double precision.
+template <class D>
+ZTK_AVX2_INLINE void HSLOver16(const TColorRGBA16* src, typename D::Pixel* dst, const TColours8& c, int32_t m) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(32768);
+  __m256i sa, da;
+  const TColours8 f = Channels16<TRGBA16Format>(src, sa);
+  const TColours8 b = Channels16<D>(dst, da);
+  const __m256i ca = _mm256_srli_epi32(_mm256_mullo_epi32(sa, _mm256_set1_epi32(m)), 15);
+  __m256i w = ca, alpha = da, taken = zero;
+  if constexpr (D::HasAlpha) {
+    alpha = _mm256_add_epi32(da, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(full, da), ca), 15));
+    const __m256i rest = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(full, ca), da), 15);
+    const __m256i den = _mm256_max_epi32(_mm256_set1_epi32(1), _mm256_add_epi32(ca, rest));
+    const TDouble8 quotient = ToDouble(_mm256_slli_epi32(ca, 15)) / ToDouble(den);
+    const __m256i weight = _mm256_set_m128i(_mm256_cvttpd_epi32(quotient.Hi), _mm256_cvttpd_epi32(quotient.Lo));
+    w = _mm256_min_epi32(weight, full);
+    taken = _mm256_cmpeq_epi32(da, zero);
+  }
+  const __m256i kept = _mm256_cmpeq_epi32(sa, zero);
+  alignas(32) int32_t out[4][8];
+  const __m256i mixR = _mm256_blendv_epi8(Mix16x32(b.R, c.R, w), f.R, taken);
+  const __m256i mixG = _mm256_blendv_epi8(Mix16x32(b.G, c.G, w), f.G, taken);
+  const __m256i mixB = _mm256_blendv_epi8(Mix16x32(b.B, c.B, w), f.B, taken);
+  Store32Bytes(out[0], _mm256_blendv_epi8(mixB, b.B, kept));
+  Store32Bytes(out[1], _mm256_blendv_epi8(mixG, b.G, kept));
+  Store32Bytes(out[2], _mm256_blendv_epi8(mixR, b.R, kept));
+  Store32Bytes(out[3], _mm256_blendv_epi8(alpha, da, kept));
+  for (int k = 0; k < 8; ++k) {
+    dst[k].B = uint16_t(out[0][k]), dst[k].G = uint16_t(out[1][k]), dst[k].R = uint16_t(out[2][k]);
+    if constexpr (D::HasAlpha) dst[k].A = uint16_t(out[3][k]);
+  }
+}
+
+// Some channel of eight RGBA16 sources or their 16-bit destinations lies above 32768.
+template <class D>
+ZTK_AVX2_INLINE bool OutOfRange16x8(const TColorRGBA16* src, const typename D::Pixel* dst) {
+  const __m256i full = _mm256_set1_epi16(short(32768));
+  __m256i excess =
+      _mm256_or_si256(_mm256_subs_epu16(Load32Bytes(src), full), _mm256_subs_epu16(Load32Bytes(src + 4), full));
+  if constexpr (D::HasAlpha) {
+    excess = _mm256_or_si256(excess, _mm256_subs_epu16(Load32Bytes(dst), full));
+    excess = _mm256_or_si256(excess, _mm256_subs_epu16(Load32Bytes(dst + 4), full));
+  } else {
+    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const uint8_t*>(dst) + 32));
+    excess = _mm256_or_si256(excess, _mm256_subs_epu16(Load32Bytes(dst), full));
+    excess = _mm256_or_si256(excess, _mm256_subs_epu16(_mm256_castsi128_si256(tail), full));
+  }
+  return !_mm256_testz_si256(excess, excess);
+}
+
 // The kernel on eight pixels whose converted colours are c. Onto 8-bit destinations vectors
-// complete the pixels; onto 16-bit ones, whose damaged channels need the kernel's 64-bit
-// arithmetic, the scalar kernel does with the converted colours.
+// complete the pixels, and onto 16-bit ones when every channel is in range; damaged 16-bit
+// pixels and master alphas above 32768 need the scalar kernel's 64-bit arithmetic.
 template <class K, class TM>
 ZTK_AVX2_INLINE void FinishHSL8(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
                                 const TSourceBlock8& source, const TColours8& c, TM m) {
@@ -333,6 +405,8 @@ ZTK_AVX2_INLINE void FinishHSL8(const typename K::Source::Pixel* src, typename K
   if constexpr (std::is_same_v<C, TChannel8>) {
     if constexpr (D::HasAlpha) Store32Bytes(dst, HSLOverRGBA8(source.Pixels, Load32Bytes(dst), c, m));
     else HSLColourRGB8(source.Pixels, dst, LoadColours8<D, C>(dst), c, m);
+  } else if (m <= 32768 && !OutOfRange16x8<D>(src, dst)) {
+    HSLOver16<D>(src, dst, c, int32_t(m));
   } else {
     int32_t blended[3][8];
     Store32Bytes(blended[0], c.R);
