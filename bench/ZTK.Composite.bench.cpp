@@ -121,6 +121,10 @@ const int kRegistered = [] {
   for (int m = int(M::Blend); m <= int(M::BlendPreMult); ++m) RegisterLine(F::RGBA8, F::RGBA8, M(m), kModeNames[m]);
   RegisterLine(F::RGBA8, F::RGBA8, M::Blend, "Blend", true);
   RegisterLine(F::RGBA16, F::RGBA16, M::Blend, "Blend");
+  // The HSL modes' other pairs: their conversions dominate, whatever the channel width.
+  const std::pair<F, F> hslPairs[] = {{F::RGBA8, F::RGB8}, {F::RGBA16, F::RGBA16}, {F::RGBA16, F::RGB8}};
+  for (const auto& [s, d] : hslPairs)
+    for (int m = int(M::Color); m <= int(M::Luminance); ++m) RegisterLine(s, d, M(m), kModeNames[m]);
   const std::pair<F, F> raws[] = {{F::RGBA8, F::RGBA8},  {F::RGBA8, F::RGBA16}, {F::RGBA16, F::RGBA8},
                                   {F::RGB8, F::RGBA8},   {F::RGBA8, F::RGB8},   {F::Gray8, F::RGBA8},
                                   {F::RGB16, F::RGBA8},  {F::RGBA8, F::Gray8},  {F::RGBA16, F::Gray8}};

@@ -18,11 +18,6 @@ constexpr std::array<uint8_t, 65536> MakeChannel16To8() {
   return table;
 }
 
-constexpr double Inv255 = 0.00392156862745098;  // the double nearest to 1/255
-constexpr double Inv32768 = 1.0 / 32768;
-constexpr double OneThird = 0.3333333333333333;
-constexpr double TwoThirds = 0.6666666666666666;
-
 // Each named intermediate is a Single; expressions are evaluated in double from them.
 TColorHSL ToHSL(double red, double green, double blue, double scale) {
   const float r = static_cast<float>(red * scale);
@@ -43,19 +38,24 @@ TColorHSL ToHSL(double red, double green, double blue, double scale) {
 }
 
 // Rounds half to even and keeps the value a channel (damaged 16-bit input can push it out).
+// Adding and taking away 2^52 rounds a value in 0..2^52 to an integer as nearbyint does, without
+// a library call.
 int RoundChannel(double value, double full) {
+  constexpr double Shifter = 4503599627370496.0;
   if (!(value > 0)) return 0;
-  return static_cast<int>(std::nearbyint(std::min(value, full)));
+  return static_cast<int>((std::min(value, full) + Shifter) - Shifter);
 }
 
-// One channel of the HSL-to-RGB conversion for the hue position hue (before wrapping).
+// One channel of the HSL-to-RGB conversion for the hue position hue (before wrapping). Its two
+// slopes share one expression, so that the result is a choice between values rather than paths.
 float HueChannel(float p, float q, double hue) {
   float t = static_cast<float>(hue);
   t = static_cast<float>(t - std::floor(double(t)));
-  if (t * 6.0 < 1) return static_cast<float>(p + (double(q) - p) * t * 6);
+  const bool rising = t * 6.0 < 1;
+  const float slope = static_cast<float>(p + (double(q) - p) * (rising ? double(t) : HSLTwoThirds - t) * 6);
+  if (rising) return slope;
   if (t * 2.0 < 1) return q;
-  if (t * 3.0 < 2) return static_cast<float>(p + (double(q) - p) * (TwoThirds - t) * 6);
-  return p;
+  return t * 3.0 < 2 ? slope : p;
 }
 
 // R, G and B of an HSL colour in the scale 0..full.
@@ -66,9 +66,9 @@ std::array<int, 3> FromHSL(const TColorHSL& hsl, double full) {
   }
   const float q = static_cast<float>(hsl.L <= 0.5 ? hsl.L * (double(hsl.S) + 1) : (double(hsl.L) + hsl.S) - double(hsl.L) * hsl.S);
   const float p = static_cast<float>(hsl.L * 2.0 - q);
-  return {RoundChannel(HueChannel(p, q, hsl.H + OneThird) * full, full),
+  return {RoundChannel(HueChannel(p, q, hsl.H + HSLOneThird) * full, full),
           RoundChannel(HueChannel(p, q, hsl.H) * full, full),
-          RoundChannel(HueChannel(p, q, hsl.H - OneThird) * full, full)};
+          RoundChannel(HueChannel(p, q, hsl.H - HSLOneThird) * full, full)};
 }
 
 }  // namespace
@@ -76,9 +76,9 @@ std::array<int, 3> FromHSL(const TColorHSL& hsl, double full) {
 constinit const std::array<uint16_t, 256> Channel8To16 = MakeChannel8To16();
 constinit const std::array<uint8_t, 65536> Channel16To8 = MakeChannel16To8();
 
-TColorHSL RGB8ToHSL(const TColorRGB8& color) { return ToHSL(color.R, color.G, color.B, Inv255); }
+TColorHSL RGB8ToHSL(const TColorRGB8& color) { return ToHSL(color.R, color.G, color.B, HSLInv255); }
 
-TColorHSL RGB16ToHSL(const TColorRGB16& color) { return ToHSL(color.R, color.G, color.B, Inv32768); }
+TColorHSL RGB16ToHSL(const TColorRGB16& color) { return ToHSL(color.R, color.G, color.B, HSLInv32768); }
 
 TColorRGB8 HSLToRGB8(const TColorHSL& hsl) {
   const auto [r, g, b] = FromHSL(hsl, 255);

@@ -13,6 +13,13 @@ extern const std::array<uint16_t, 256> Channel8To16;
 // the table covers every 16-bit index and gives 255 for them.
 extern const std::array<uint8_t, 65536> Channel16To8;
 
+// The constants of the HSL conversions, shared with their vector forms: channels are scaled by
+// HSLInv255 (the double nearest to 1/255) or HSLInv32768, hues shifted by thirds of a turn.
+inline constexpr double HSLInv255 = 0.00392156862745098;
+inline constexpr double HSLInv32768 = 1.0 / 32768;
+inline constexpr double HSLOneThird = 0.3333333333333333;
+inline constexpr double HSLTwoThirds = 0.6666666666666666;
+
 // H, S and L in 0..1 (H a fraction of a full turn). Intermediates are rounded to single
 // precision as they are stored, so results match to the last unit of the channel.
 TColorHSL RGB8ToHSL(const TColorRGB8& color);

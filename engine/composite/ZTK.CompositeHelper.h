@@ -165,23 +165,25 @@ TColour<C> BlendHSL(const Px& b, const TColour<C>& f) {
   }
 }
 
-// An HSL mode's colour with weight w; w = 0 keeps the colour without converting.
-template <class C, TExchangeHSL Exchange, class Px>
-void HSLColour(Px& b, const TColour<C>& f, typename C::Wide w) {
+// An HSL mode's colour with weight w; w = 0 keeps the colour without converting. blend gives
+// the converted colour of the destination b and the source f (BlendHSL, or a colour the caller
+// converted ahead with others).
+template <class C, class Px, class TBlend>
+void HSLColour(Px& b, const TColour<C>& f, typename C::Wide w, TBlend blend) {
   using Channel = typename C::Channel;
   if (w == 0) return;
-  const TColour<C> c = BlendHSL<C, Exchange>(b, f);
+  const TColour<C> c = blend(b, f);
   b.B = static_cast<Channel>(Mix<C>(b.B, c.B, w));
   b.G = static_cast<Channel>(Mix<C>(b.G, c.G, w));
   b.R = static_cast<Channel>(Mix<C>(b.R, c.R, w));
 }
 
 // An HSL mode onto a destination with alpha; a transparent one takes the source unconverted.
-template <class C, TExchangeHSL Exchange, class Px>
-void HSLOver(Px& b, const TColour<C>& f, typename C::Wide ca) {
+template <class C, class Px, class TBlend>
+void HSLOver(Px& b, const TColour<C>& f, typename C::Wide ca, TBlend blend) {
   const typename C::Wide da = b.A;
   if (da == 0) return TakeSource<C>(b, f, ca);
   const TWeight<C> weight = WeightOver<C>(ca, da);
-  HSLColour<C, Exchange>(b, f, std::min(weight.W, C::Full));
+  HSLColour<C>(b, f, std::min(weight.W, C::Full), blend);
   b.A = static_cast<typename C::Channel>(weight.Alpha);
 }

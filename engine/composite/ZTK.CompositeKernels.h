@@ -109,11 +109,18 @@ struct THSLKernel : TKernel<S, D, Mode> {
   using C = typename D::Channels;
   template <class TM>
   static void Apply(const typename S::Pixel& f, typename D::Pixel& b, TM m) {
+    ApplyWith(f, b, m, [](const typename D::Pixel& px, const TColour<C>& c) {
+      return BlendHSL<C, ExchangeOf<Mode>()>(px, c);
+    });
+  }
+  // The same with the conversion of the colours given (see HSLColour).
+  template <class TM, class TBlend>
+  static void ApplyWith(const typename S::Pixel& f, typename D::Pixel& b, TM m, TBlend blend) {
     const TColour<C> c = Convert<C>(Load<S>(f));
     if (c.A == 0) return;
     const typename C::Wide ca = C::MulDivFull(c.A, m);
-    if constexpr (D::HasAlpha) HSLOver<C, ExchangeOf<Mode>()>(b, c, ca);
-    else HSLColour<C, ExchangeOf<Mode>()>(b, c, ca);
+    if constexpr (D::HasAlpha) HSLOver<C>(b, c, ca, blend);
+    else HSLColour<C>(b, c, ca, blend);
   }
 };
 

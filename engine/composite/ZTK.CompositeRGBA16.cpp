@@ -1,6 +1,7 @@
 #include "engine/composite/ZTK.CompositeRGBA16.h"
 
 #include "engine/composite/ZTK.CompositeAVX2.h"
+#include "engine/composite/ZTK.CompositeHSLAVX2.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
 
 namespace {
@@ -115,4 +116,11 @@ void RegisterCompositeRGBA16(TZTKCompositeRegistrar& registrar) {
 
   // Raw onto Gray8 averages the 16-bit channels before narrowing.
   RegisterRawAndBlend<S, TGray8Format>(registrar);
+
+  if (__builtin_cpu_supports("avx2")) {
+    RegisterHSLModesAVX2<S, TRGBA16Format>(registrar);
+    RegisterHSLModesAVX2<S, TRGB16Format>(registrar);
+    RegisterHSLModesAVX2<S, TRGBA8Format>(registrar);
+    RegisterHSLModesAVX2<S, TRGB8Format>(registrar);
+  }
 }

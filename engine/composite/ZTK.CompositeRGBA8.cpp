@@ -2,6 +2,7 @@
 
 #include "engine/composite/ZTK.ChannelOperationsAVX2.h"
 #include "engine/composite/ZTK.CompositeAVX2.h"
+#include "engine/composite/ZTK.CompositeHSLAVX2.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
 
 #include <type_traits>
@@ -175,6 +176,8 @@ void RegisterLinesAVX2(TZTKCompositeRegistrar& registrar) {
   registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::BlendPreMult, &BlendRGBA8LineAVX2<true>);
   RegisterSeparableRGBA8AVX2(registrar, std::make_index_sequence<26>());
   registrar.SetLine(TZTKColorFormat::RGBA16, TZTKBlendMode::Raw, &RawRGBA16LineAVX2);
+  RegisterHSLModesAVX2<TRGBA8Format, TRGBA8Format>(registrar);
+  RegisterHSLModesAVX2<TRGBA8Format, TRGB8Format>(registrar);
 }
 
 }  // namespace

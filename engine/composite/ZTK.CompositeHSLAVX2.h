@@ -1,0 +1,463 @@
+#pragma once
+// The line routines of the HSL blend modes with AVX2. The conversions to hue, saturation and
+// lightness and back run on eight pixels at a time in double lanes: each lane performs the
+// operations of ZTK.ColorConversion.cpp in the same order, with the same roundings to single
+// precision, and their branches become selects, so the colours are the scalar ones bit for bit.
+// Onto 8-bit destinations the weights, alphas and mixes are vector code as well.
+
+#include "engine/composite/ZTK.CompositeAVX2.h"
+#include "engine/composite/ZTK.CompositeKernels.h"
+
+#include <cstring>
+#include <type_traits>
+
+// Eight double lanes in two registers. Every operation is issued for both halves together, so
+// that two independent chains of the conversions' long dependent sequences are in flight.
+struct TDouble8 {
+  __m256d Lo, Hi;
+};
+
+ZTK_AVX2_INLINE TDouble8 Splat(double v) { return {_mm256_set1_pd(v), _mm256_set1_pd(v)}; }
+
+ZTK_AVX2_INLINE TDouble8 operator+(TDouble8 a, TDouble8 b) {
+  return {_mm256_add_pd(a.Lo, b.Lo), _mm256_add_pd(a.Hi, b.Hi)};
+}
+
+ZTK_AVX2_INLINE TDouble8 operator-(TDouble8 a, TDouble8 b) {
+  return {_mm256_sub_pd(a.Lo, b.Lo), _mm256_sub_pd(a.Hi, b.Hi)};
+}
+
+ZTK_AVX2_INLINE TDouble8 operator*(TDouble8 a, TDouble8 b) {
+  return {_mm256_mul_pd(a.Lo, b.Lo), _mm256_mul_pd(a.Hi, b.Hi)};
+}
+
+ZTK_AVX2_INLINE TDouble8 operator/(TDouble8 a, TDouble8 b) {
+  return {_mm256_div_pd(a.Lo, b.Lo), _mm256_div_pd(a.Hi, b.Hi)};
+}
+
+// The rounding of static_cast<float>, the value kept in the double lane.
+ZTK_AVX2_INLINE TDouble8 ToSingle(TDouble8 a) {
+  return {_mm256_cvtps_pd(_mm256_cvtpd_ps(a.Lo)), _mm256_cvtps_pd(_mm256_cvtpd_ps(a.Hi))};
+}
+
+// Eight singles in one register, for the steps whose operands are all singles: there the double
+// operation rounded to single precision is the single-precision operation (a double carries more
+// than twice a single's digits), and one instruction serves eight lanes.
+ZTK_AVX2_INLINE __m256 ToSingles(TDouble8 a) { return _mm256_set_m128(_mm256_cvtpd_ps(a.Hi), _mm256_cvtpd_ps(a.Lo)); }
+
+ZTK_AVX2_INLINE TDouble8 ToDouble(__m256 a) {
+  return {_mm256_cvtps_pd(_mm256_castps256_ps128(a)), _mm256_cvtps_pd(_mm256_extractf128_ps(a, 1))};
+}
+
+// ToSingle where a value may need the rounding; the identity where it is a single already.
+template <bool Round>
+ZTK_AVX2_INLINE TDouble8 ToSingleIf(TDouble8 a) {
+  if constexpr (Round) return ToSingle(a);
+  else return a;
+}
+
+// Comparisons give lane masks; the ordered ones are false where a lane is NaN, as in C++.
+template <int Predicate>
+ZTK_AVX2_INLINE TDouble8 Compare(TDouble8 a, TDouble8 b) {
+  return {_mm256_cmp_pd(a.Lo, b.Lo, Predicate), _mm256_cmp_pd(a.Hi, b.Hi, Predicate)};
+}
+
+ZTK_AVX2_INLINE TDouble8 Less(TDouble8 a, TDouble8 b) { return Compare<_CMP_LT_OQ>(a, b); }
+
+ZTK_AVX2_INLINE TDouble8 Equal(TDouble8 a, TDouble8 b) { return Compare<_CMP_EQ_OQ>(a, b); }
+
+ZTK_AVX2_INLINE TDouble8 Select(TDouble8 mask, TDouble8 ifTrue, TDouble8 ifFalse) {
+  return {_mm256_blendv_pd(ifFalse.Lo, ifTrue.Lo, mask.Lo), _mm256_blendv_pd(ifFalse.Hi, ifTrue.Hi, mask.Hi)};
+}
+
+// a where the mask is set, +0 elsewhere.
+ZTK_AVX2_INLINE TDouble8 Keep(TDouble8 mask, TDouble8 a) {
+  return {_mm256_and_pd(mask.Lo, a.Lo), _mm256_and_pd(mask.Hi, a.Hi)};
+}
+
+// Exact for the values they see: channels are finite and not negative, so these are std::max
+// and std::min; Min's first operand is never NaN where its result is used.
+ZTK_AVX2_INLINE TDouble8 Max(TDouble8 a, TDouble8 b) { return {_mm256_max_pd(a.Lo, b.Lo), _mm256_max_pd(a.Hi, b.Hi)}; }
+
+ZTK_AVX2_INLINE TDouble8 Min(TDouble8 a, TDouble8 b) { return {_mm256_min_pd(a.Lo, b.Lo), _mm256_min_pd(a.Hi, b.Hi)}; }
+
+// Eight colours, one channel per register in 32-bit lanes.
+struct TColours8 {
+  __m256i R, G, B;
+};
+
+ZTK_AVX2_INLINE TDouble8 ToDouble(__m256i v) {
+  return {_mm256_cvtepi32_pd(_mm256_castsi256_si128(v)), _mm256_cvtepi32_pd(_mm256_extracti128_si256(v, 1))};
+}
+
+// Whole numbers in the range of int32_t.
+ZTK_AVX2_INLINE __m256i ToInt(TDouble8 a) {
+  return _mm256_set_m128i(_mm256_cvttpd_epi32(a.Hi), _mm256_cvttpd_epi32(a.Lo));
+}
+
+// Eight HSL colours; every lane holds a single-precision value, as the scalar code stores it.
+struct THSL8 {
+  TDouble8 H, S, L;
+};
+
+// The channels of eight colours as singles scaled to 0..1, as the scalar conversion rounds them:
+// for 8-bit channels i, the single nearest to i · HSLInv255 is the quotient i / 255 in single
+// precision (their binary expansions repeat every eight bits, far from any tie), for 16-bit
+// channels i · 2^-15 is exact.
+template <class C>
+ZTK_AVX2_INLINE TDouble8 ScaledChannel(__m256i c) {
+  if constexpr (std::is_same_v<C, TChannel8>) {
+    return ToDouble(_mm256_div_ps(_mm256_cvtepi32_ps(c), _mm256_set1_ps(255)));
+  } else {
+    return ToDouble(c) * Splat(HSLInv32768);
+  }
+}
+
+// ToHSL of eight colours in the scale of C. For 16-bit channels (multiples of 2^-15 below 2) the
+// difference and the mean of two channels are singles already and are not rounded again.
+template <class C>
+ZTK_AVX2_INLINE THSL8 ToHSL8(const TColours8& c) {
+  constexpr bool Narrow = std::is_same_v<C, TChannel8>;
+  const TDouble8 half = Splat(0.5);
+  const TDouble8 r = ScaledChannel<C>(c.R), g = ScaledChannel<C>(c.G), b = ScaledChannel<C>(c.B);
+  const TDouble8 max = Max(r, Max(g, b)), min = Min(r, Min(g, b));
+  const TDouble8 sum = max + min;
+  const TDouble8 l = ToSingleIf<Narrow>(sum * half);
+  const TDouble8 d = ToSingleIf<Narrow>(max - min);
+  const TDouble8 s = ToSingle(d / Select(Less(l, half), sum, Splat(2) - max - min));
+  const TDouble8 redMax = Equal(r, max), greenMax = Equal(g, max);
+  const TDouble8 sector = Select(redMax, g - b, Select(greenMax, b - r, r - g)) / d;
+  __m256 h = ToSingles(Select(redMax, sector, sector + Select(greenMax, Splat(2), Splat(4))));
+  h = _mm256_div_ps(h, _mm256_set1_ps(6));
+  h = _mm256_blendv_ps(h, _mm256_add_ps(h, _mm256_set1_ps(1)), _mm256_cmp_ps(h, _mm256_setzero_ps(), _CMP_LT_OQ));
+  // Greys have hue and saturation 0; their lanes above divided by zero.
+  const TDouble8 colour = Compare<_CMP_NEQ_OQ>(max, min);
+  return {Keep(colour, ToDouble(h)), Keep(colour, s), l};
+}
+
+// HueChannel: one channel of the conversion back for the wrapped hue positions t. Its two
+// slopes are one expression, p + (q − p)·x·6, with x = t or 2/3 − t. Its tests t·6 < 1 and
+// t·3 < 2, exact products of a single, compare t with 1/6 and 2/3 instead: no single lies
+// between those and their nearest doubles.
+ZTK_AVX2_INLINE TDouble8 HueChannel8(TDouble8 p, TDouble8 q, TDouble8 t) {
+  const TDouble8 twoThirds = Splat(HSLTwoThirds);
+  const TDouble8 rising = Less(t, Splat(1.0 / 6));
+  const TDouble8 slope = ToSingle(p + (q - p) * Select(rising, t, twoThirds - t) * Splat(6));
+  const TDouble8 v = Select(Less(t, twoThirds), slope, p);
+  return Select(rising, slope, Select(Less(t, Splat(0.5)), q, v));
+}
+
+// The hue position t of a channel, rounded to a single, wrapped into 0..1.
+ZTK_AVX2_INLINE TDouble8 Wrap(TDouble8 t) {
+  const __m256 single = ToSingles(t);
+  return ToDouble(_mm256_sub_ps(single, _mm256_floor_ps(single)));
+}
+
+// RoundChannel of value · full: 0 unless positive, else limited to full and rounded half to even.
+ZTK_AVX2_INLINE __m256i RoundChannel8(TDouble8 value, TDouble8 full) {
+  const TDouble8 scaled = value * full;
+  const TDouble8 limited = Min(scaled, full);
+  const TDouble8 rounded = {_mm256_round_pd(limited.Lo, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC),
+                            _mm256_round_pd(limited.Hi, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC)};
+  return ToInt(Keep(Compare<_CMP_GT_OQ>(scaled, Splat(0)), rounded));
+}
+
+// FromHSL of eight colours in the scale 0..full. A grey (S = 0) takes L for every channel.
+ZTK_AVX2_INLINE TColours8 FromHSL8(const THSL8& hsl, double full) {
+  const TDouble8 l = hsl.L, s = hsl.S;
+  const TDouble8 dark = Compare<_CMP_LE_OQ>(l, Splat(0.5));
+  const TDouble8 q = ToSingle(Select(dark, l * (s + Splat(1)), (l + s) - l * s));
+  const TDouble8 p = ToSingle(l * Splat(2) - q);
+  const TDouble8 grey = Equal(s, Splat(0)), third = Splat(HSLOneThird), full8 = Splat(full);
+  return {RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(hsl.H + third))), full8),
+          RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(hsl.H))), full8),
+          RoundChannel8(Select(grey, l, HueChannel8(p, q, Wrap(hsl.H - third))), full8)};
+}
+
+// The HSL colours whose conversion back BlendHSL gives for eight source colours f onto eight
+// destination colours b in the scale of C; the components the mode does not take from a colour
+// are never computed.
+template <class C, TZTKBlendMode Mode>
+ZTK_AVX2_INLINE THSL8 ExchangedHSL8(const TColours8& f, const TColours8& b) {
+  using M = TZTKBlendMode;
+  const THSL8 source = ToHSL8<C>(f), dest = ToHSL8<C>(b);
+  if constexpr (Mode == M::Color) return {source.H, source.S, dest.L};
+  else if constexpr (Mode == M::Hue) return {source.H, dest.S, dest.L};
+  else if constexpr (Mode == M::Saturation) return {dest.H, source.S, dest.L};
+  else return {dest.H, dest.S, source.L};
+}
+
+// The colour channels of eight BGRA pixels in 32-bit lanes.
+ZTK_AVX2_INLINE TColours8 ColourChannels8(__m256i pixels) {
+  const __m256i low = _mm256_set1_epi32(0xFF);
+  return {_mm256_and_si256(_mm256_srli_epi32(pixels, 16), low), _mm256_and_si256(_mm256_srli_epi32(pixels, 8), low),
+          _mm256_and_si256(pixels, low)};
+}
+
+// floor(x / 255) for x in 0..65025 per 32-bit lane: the MulDiv255Table entry.
+ZTK_AVX2_INLINE __m256i DivideBy255x32(__m256i x) {
+  return _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), _mm256_set1_epi32(1)), 8);
+}
+
+// Mix<TChannel8>(x, y, w) per 32-bit lane for w in 0..255: the interpolation gives x at w = 0.
+ZTK_AVX2_INLINE __m256i Mix8x32(__m256i x, __m256i y, __m256i w, __m256i wFull) {
+  const __m256i lerp = _mm256_add_epi32(_mm256_slli_epi32(x, 8), _mm256_mullo_epi32(_mm256_sub_epi32(y, x), w));
+  return _mm256_blendv_epi8(_mm256_srli_epi32(lerp, 8), y, wFull);
+}
+
+// HSLColour's mix of the colours b towards the converted colours c with the weights w (0..255),
+// as BGR in the low three bytes of each lane.
+ZTK_AVX2_INLINE __m256i MixColours8(const TColours8& b, const TColours8& c, __m256i w) {
+  const __m256i wFull = _mm256_cmpeq_epi32(w, _mm256_set1_epi32(255));
+  const __m256i red = _mm256_slli_epi32(Mix8x32(b.R, c.R, w, wFull), 16);
+  const __m256i green = _mm256_slli_epi32(Mix8x32(b.G, c.G, w, wFull), 8);
+  return _mm256_or_si256(_mm256_or_si256(red, green), Mix8x32(b.B, c.B, w, wFull));
+}
+
+// The coverage MulDivFull(sa, m) of eight RGBA8 sources s with master alpha m (0..255).
+template <class TM>
+ZTK_AVX2_INLINE __m256i Coverage8(__m256i s, TM m) {
+  const __m256i sa = _mm256_srli_epi32(s, 24);
+  return m == 255 ? sa : DivideBy255x32(_mm256_mullo_epi32(sa, _mm256_set1_epi32(m)));
+}
+
+// THSLKernel onto eight RGBA8 pixels d from eight RGBA8 pixels s whose converted colours are c,
+// with master alpha m (0..255). The cases of HSLOver become selects: a transparent source keeps
+// the pixel, a transparent destination takes the source with alpha ca, an opaque one mixes with
+// the weight ca, and others with WeightOver's quotient, exact in single precision (below 2^16,
+// at least 1/255 from the next integer).
+template <class TM>
+ZTK_AVX2_INLINE __m256i HSLOverRGBA8(__m256i s, __m256i d, const TColours8& c, TM m) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255), one = _mm256_set1_epi32(256);
+  const __m256i da = _mm256_srli_epi32(d, 24), ca = Coverage8(s, m);
+  const __m256i opaque = _mm256_cmpeq_epi32(da, full);
+  const __m256i alpha = _mm256_add_epi32(da, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, da), ca), 8));
+  const __m256i rest = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, ca), da), 8);
+  const __m256i den = _mm256_max_epi32(_mm256_set1_epi32(1), _mm256_add_epi32(ca, rest));
+  const __m256i quotient =
+      _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_slli_epi32(ca, 8)), _mm256_cvtepi32_ps(den)));
+  const __m256i w = _mm256_min_epi32(_mm256_blendv_epi8(quotient, ca, opaque), full);
+  const __m256i mixed = _mm256_or_si256(MixColours8(ColourChannels8(d), c, w),
+                                        _mm256_slli_epi32(_mm256_blendv_epi8(alpha, full, opaque), 24));
+  const __m256i taken = _mm256_or_si256(_mm256_and_si256(s, _mm256_set1_epi32(0x00FFFFFF)), _mm256_slli_epi32(ca, 24));
+  const __m256i over = _mm256_blendv_epi8(mixed, taken, _mm256_cmpeq_epi32(da, zero));
+  return _mm256_blendv_epi8(over, d, _mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), zero));
+}
+
+// THSLKernel onto eight RGB8 pixels from p, whose colours are b, from eight RGBA8 pixels s
+// whose converted colours are c: HSLColour with the weight ca (0 for a transparent source
+// leaves the colour as it was).
+template <class TM>
+ZTK_AVX2_INLINE void HSLColourRGB8(__m256i s, TColorRGB8* p, const TColours8& b, const TColours8& c, TM m) {
+  alignas(32) uint32_t mixed[8];
+  Store32Bytes(mixed, MixColours8(b, c, Coverage8(s, m)));
+  for (int k = 0; k < 8; ++k) std::memcpy(p + k, mixed + k, sizeof(TColorRGB8));
+}
+
+// One channel of eight colours in 32-bit lanes.
+template <class C>
+ZTK_AVX2_INLINE __m256i ChannelLanes8(const TColour<C> (&c)[8], typename C::Wide TColour<C>::*channel) {
+  return _mm256_setr_epi32(int32_t(c[0].*channel), int32_t(c[1].*channel), int32_t(c[2].*channel),
+                           int32_t(c[3].*channel), int32_t(c[4].*channel), int32_t(c[5].*channel),
+                           int32_t(c[6].*channel), int32_t(c[7].*channel));
+}
+
+template <class C>
+ZTK_AVX2_INLINE TColours8 ColourLanes8(const TColour<C> (&c)[8]) {
+  return {ChannelLanes8(c, &TColour<C>::R), ChannelLanes8(c, &TColour<C>::G), ChannelLanes8(c, &TColour<C>::B)};
+}
+
+// The colour channels of eight pixels of format F in 32-bit lanes, in the scale of C.
+template <class F, class C>
+ZTK_AVX2_INLINE TColours8 LoadColours8(const typename F::Pixel* p) {
+  if constexpr (std::is_same_v<F, TRGBA8Format> && std::is_same_v<C, TChannel8>) {
+    return ColourChannels8(Load32Bytes(p));
+  } else {
+    TColour<C> c[8];
+    for (int k = 0; k < 8; ++k) c[k] = Convert<C>(Load<F>(p[k]));
+    return ColourLanes8(c);
+  }
+}
+
+// Eight source pixels as RGBA8, narrowed through Channel16To8 if they are 16-bit.
+template <class F>
+ZTK_AVX2_INLINE __m256i SourcePixels8(const typename F::Pixel* p) {
+  if constexpr (std::is_same_v<F, TRGBA8Format>) {
+    return Load32Bytes(p);
+  } else {
+    int32_t packed[8];
+    for (int k = 0; k < 8; ++k) {
+      const TColour<TChannel8> c = Convert<TChannel8>(Load<F>(p[k]));
+      packed[k] = c.B | c.G << 8 | c.R << 16 | int32_t(uint32_t(c.A) << 24);
+    }
+    return _mm256_setr_epi32(packed[0], packed[1], packed[2], packed[3], packed[4], packed[5], packed[6], packed[7]);
+  }
+}
+
+// Eight source pixels under way: their colour channels in the scale of C and, onto 8-bit
+// destinations, the pixels as RGBA8 (SourcePixels8), narrowed once for both uses.
+struct TSourceBlock8 {
+  TColours8 Colours;
+  __m256i Pixels;
+};
+
+// Loads eight source pixels; false if all eight have alpha 0 in the scale of C, which leaves
+// their pixels alone.
+template <class S, class C>
+ZTK_AVX2_INLINE bool LoadVisibleSources8(const typename S::Pixel* p, TSourceBlock8& block) {
+  if constexpr (std::is_same_v<C, TChannel8>) {
+    block.Pixels = SourcePixels8<S>(p);
+    if (_mm256_testz_si256(block.Pixels, _mm256_set1_epi32(int(0xFF000000)))) return false;
+    block.Colours = ColourChannels8(block.Pixels);
+    return true;
+  } else {
+    TColour<C> f[8];
+    bool visible = false;
+    for (int k = 0; k < 8; ++k) {
+      f[k] = Convert<C>(Load<S>(p[k]));
+      visible |= f[k].A != 0;
+    }
+    block.Colours = ColourLanes8(f);
+    return visible;
+  }
+}
+
+// The channels of eight 16-bit pixels of format F in 32-bit lanes, alpha Full without alpha.
+template <class F>
+ZTK_AVX2_INLINE TColours8 Channels16(const typename F::Pixel* p, __m256i& alpha) {
+  TColour<TChannel16> c[8];
+  for (int k = 0; k < 8; ++k) c[k] = Load<F>(p[k]);
+  alpha = ChannelLanes8(c, &TColour<TChannel16>::A);
+  return ColourLanes8(c);
+}
+
+// Mix<TChannel16>(x, y, w) per 32-bit lane for in-range channels and w in 0..32768: the sum
+// stays below 2^31, and with the full scale a power of two the interpolation gives x at w = 0
+// and y at w = 32768.
+ZTK_AVX2_INLINE __m256i Mix16x32(__m256i x, __m256i y, __m256i w) {
+  const __m256i lerp = _mm256_add_epi32(_mm256_slli_epi32(x, 15), _mm256_mullo_epi32(_mm256_sub_epi32(y, x), w));
+  return _mm256_srli_epi32(lerp, 15);
+}
+
+// THSLKernel from eight RGBA16 sources onto eight 16-bit pixels whose converted colours are c,
+// with every channel and the master alpha m in range (at most 32768), where the kernel's 64-bit
+// arithmetic fits 32-bit lanes. As onto RGBA8, the cases of HSLOver become selects, but with the
+// full scale a power of two WeightOver's general formulas give its opaque case (weight ca, alpha
+// 32768) and the alpha ca over a transparent destination. Their quotient, below 2^16 and at
+// least 2^-15 from the next integer, is exact in double precision.
+template <class D>
+ZTK_AVX2_INLINE void HSLOver16(const TColorRGBA16* src, typename D::Pixel* dst, const TColours8& c, int32_t m) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(32768);
+  __m256i sa, da;
+  const TColours8 f = Channels16<TRGBA16Format>(src, sa);
+  const TColours8 b = Channels16<D>(dst, da);
+  const __m256i ca = _mm256_srli_epi32(_mm256_mullo_epi32(sa, _mm256_set1_epi32(m)), 15);
+  __m256i w = ca, alpha = da, taken = zero;
+  if constexpr (D::HasAlpha) {
+    alpha = _mm256_add_epi32(da, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(full, da), ca), 15));
+    const __m256i rest = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(full, ca), da), 15);
+    const __m256i den = _mm256_max_epi32(_mm256_set1_epi32(1), _mm256_add_epi32(ca, rest));
+    const TDouble8 quotient = ToDouble(_mm256_slli_epi32(ca, 15)) / ToDouble(den);
+    const __m256i weight = _mm256_set_m128i(_mm256_cvttpd_epi32(quotient.Hi), _mm256_cvttpd_epi32(quotient.Lo));
+    w = _mm256_min_epi32(weight, full);
+    taken = _mm256_cmpeq_epi32(da, zero);
+  }
+  const __m256i kept = _mm256_cmpeq_epi32(sa, zero);
+  alignas(32) int32_t out[4][8];
+  const __m256i mixR = _mm256_blendv_epi8(Mix16x32(b.R, c.R, w), f.R, taken);
+  const __m256i mixG = _mm256_blendv_epi8(Mix16x32(b.G, c.G, w), f.G, taken);
+  const __m256i mixB = _mm256_blendv_epi8(Mix16x32(b.B, c.B, w), f.B, taken);
+  Store32Bytes(out[0], _mm256_blendv_epi8(mixB, b.B, kept));
+  Store32Bytes(out[1], _mm256_blendv_epi8(mixG, b.G, kept));
+  Store32Bytes(out[2], _mm256_blendv_epi8(mixR, b.R, kept));
+  Store32Bytes(out[3], _mm256_blendv_epi8(alpha, da, kept));
+  for (int k = 0; k < 8; ++k) {
+    dst[k].B = uint16_t(out[0][k]), dst[k].G = uint16_t(out[1][k]), dst[k].R = uint16_t(out[2][k]);
+    if constexpr (D::HasAlpha) dst[k].A = uint16_t(out[3][k]);
+  }
+}
+
+// Some channel of eight RGBA16 sources or their 16-bit destinations lies above 32768.
+template <class D>
+ZTK_AVX2_INLINE bool OutOfRange16x8(const TColorRGBA16* src, const typename D::Pixel* dst) {
+  const __m256i full = _mm256_set1_epi16(short(32768));
+  __m256i excess =
+      _mm256_or_si256(_mm256_subs_epu16(Load32Bytes(src), full), _mm256_subs_epu16(Load32Bytes(src + 4), full));
+  if constexpr (D::HasAlpha) {
+    excess = _mm256_or_si256(excess, _mm256_subs_epu16(Load32Bytes(dst), full));
+    excess = _mm256_or_si256(excess, _mm256_subs_epu16(Load32Bytes(dst + 4), full));
+  } else {
+    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const uint8_t*>(dst) + 32));
+    excess = _mm256_or_si256(excess, _mm256_subs_epu16(Load32Bytes(dst), full));
+    excess = _mm256_or_si256(excess, _mm256_subs_epu16(_mm256_castsi128_si256(tail), full));
+  }
+  return !_mm256_testz_si256(excess, excess);
+}
+
+// The kernel on eight pixels whose converted colours are c. Onto 8-bit destinations vectors
+// complete the pixels, and onto 16-bit ones when every channel is in range; damaged 16-bit
+// pixels and master alphas above 32768 need the scalar kernel's 64-bit arithmetic.
+template <class K, class TM>
+ZTK_AVX2_INLINE void FinishHSL8(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                const TSourceBlock8& source, const TColours8& c, TM m) {
+  using D = typename K::Dest;
+  using C = typename D::Channels;
+  if constexpr (std::is_same_v<C, TChannel8>) {
+    if constexpr (D::HasAlpha) Store32Bytes(dst, HSLOverRGBA8(source.Pixels, Load32Bytes(dst), c, m));
+    else HSLColourRGB8(source.Pixels, dst, LoadColours8<D, C>(dst), c, m);
+  } else if (m <= 32768 && !OutOfRange16x8<D>(src, dst)) {
+    HSLOver16<D>(src, dst, c, int32_t(m));
+  } else {
+    int32_t blended[3][8];
+    Store32Bytes(blended[0], c.R);
+    Store32Bytes(blended[1], c.G);
+    Store32Bytes(blended[2], c.B);
+    for (uint32_t k = 0; k < 8; ++k)
+      K::ApplyWith(src[k], dst[k], m, [&](const auto&, const TColour<C>&) {
+        return TColour<C>{blended[2][k], blended[1][k], blended[0][k], C::Full};
+      });
+  }
+}
+
+// The kernel's run eight pixels at a time, skipping eight transparent sources. The conversion of
+// each block to HSL is issued together with the conversion back of the block before, so that the
+// two long dependency chains overlap.
+template <class K, class TM>
+[[gnu::target("avx2")]] void HSLRunAVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                       uint32_t count, TM m) {
+  using C = typename K::Dest::Channels;
+  bool pending = false;
+  uint32_t at = 0;
+  TSourceBlock8 source, next;
+  THSL8 hsl;
+  uint32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    if (!LoadVisibleSources8<typename K::Source, C>(src + i, next)) continue;
+    const THSL8 nextHSL = ExchangedHSL8<C, K::Mode>(next.Colours, LoadColours8<typename K::Dest, C>(dst + i));
+    if (pending) FinishHSL8<K>(src + at, dst + at, source, FromHSL8(hsl, C::Full), m);
+    pending = true, at = i, source = next, hsl = nextHSL;
+  }
+  if (pending) FinishHSL8<K>(src + at, dst + at, source, FromHSL8(hsl, C::Full), m);
+  CombineRun<K>(src + i, dst + i, count - i, m);
+}
+
+// As CombineLine, with a full master alpha a constant of the loop.
+template <class K>
+[[gnu::target("avx2")]] void HSLLineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M, const TZTKImpasto*) {
+  using C = typename K::Dest::Channels;
+  const auto* src = static_cast<const typename K::Source::Pixel*>(Src);
+  auto* dst = static_cast<typename K::Dest::Pixel*>(Dst);
+  const typename C::Wide m = WorkingMaster<typename K::Source, typename K::Dest>(M);
+  if (m == C::Full) HSLRunAVX2<K>(src, dst, Count, std::integral_constant<typename C::Wide, C::Full>());
+  else HSLRunAVX2<K>(src, dst, Count, m);
+}
+
+// The AVX2 line routines of the four HSL modes from S onto D, in place of the scalar ones.
+template <class S, class D>
+void RegisterHSLModesAVX2(TZTKCompositeRegistrar& registrar) {
+  using M = TZTKBlendMode;
+  registrar.SetLine(D::Format, M::Color, &HSLLineAVX2<THSLKernel<S, D, M::Color>>);
+  registrar.SetLine(D::Format, M::Hue, &HSLLineAVX2<THSLKernel<S, D, M::Hue>>);
+  registrar.SetLine(D::Format, M::Saturation, &HSLLineAVX2<THSLKernel<S, D, M::Saturation>>);
+  registrar.SetLine(D::Format, M::Luminance, &HSLLineAVX2<THSLKernel<S, D, M::Luminance>>);
+}

@@ -1,0 +1,152 @@
+#include "engine/composite/ZTK.CompositeHSLAVX2.h"
+
+#include "tests/engine/composite/CompositeTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+using F = TZTKColorFormat;
+using M = TZTKBlendMode;
+
+using TChannels = std::array<uint16_t, 4>;  // B, G, R, A
+
+// Channel values where the conversions branch, tie or round at an end: 0 and full, their
+// neighbours, the middle; for 16-bit channels also values above full scale, among them a pair
+// whose sum is twice full scale (the saturation's divisor 2 − max − min is then 0).
+std::vector<uint16_t> EdgeValues(uint16_t full) {
+  if (full == 255) return {0, 1, 2, 127, 128, 254, 255};
+  return {0, 1, 16384, 25536, 32767, 32768, 32769, 40000, 65535};
+}
+
+// Random pixels of full scale full: channels edge values or anything in range (for 16-bit
+// channels, now and then any 16-bit value); alphas at or next to the ends, the middle or random.
+class TPixelSource {
+public:
+  TPixelSource(uint16_t full, std::mt19937& random) : FFull(full), FEdges(EdgeValues(full)), FRandom(random) {}
+  uint16_t Edge() { return FEdges[FRandom() % FEdges.size()]; }
+  uint16_t Channel() {
+    const bool damaged = FFull == 32768 && FRandom() % 8 == 0;
+    return uint16_t(FRandom() % (damaged ? 65536u : FFull + 1u));
+  }
+  uint16_t Alpha() {
+    const uint16_t alphas[] = {0, 1, uint16_t(FFull / 2), uint16_t(FFull - 1), FFull};
+    return FRandom() % 2 ? alphas[FRandom() % 5] : uint16_t(FRandom() % (FFull + 1u));
+  }
+  // An alpha that is 0 once narrowed to 8 bits.
+  uint16_t Faint() { return FFull == 32768 ? uint16_t(FRandom() % 65) : 0; }
+  const std::vector<uint16_t>& Edges() const { return FEdges; }
+
+private:
+  uint16_t FFull;
+  std::vector<uint16_t> FEdges;
+  std::mt19937& FRandom;
+};
+
+// Every source colour of edge values (greys, ties of the maximum and of the minimum, each
+// channel the largest alone) over several destination colours of edge values, then random
+// colours over random colours.
+void MakeRuns(TPixelSource& source, TPixelSource& dest, std::vector<TChannels>& src, std::vector<TChannels>& dst) {
+  for (uint16_t r : source.Edges())
+    for (uint16_t g : source.Edges())
+      for (uint16_t b : source.Edges())
+        for (int k = 0; k < 6; ++k) {
+          src.push_back({b, g, r, source.Alpha()});
+          dst.push_back({dest.Edge(), dest.Edge(), dest.Edge(), dest.Alpha()});
+        }
+  // Stretches of sources that are transparent, or narrow to transparent, which runs skip.
+  for (int k = 0; k < 6000; ++k) {
+    const uint16_t alpha = k % 64 >= 40 ? uint16_t(k % 2 ? 0 : source.Faint()) : source.Alpha();
+    src.push_back({source.Channel(), source.Channel(), source.Channel(), alpha});
+    dst.push_back({dest.Channel(), dest.Channel(), dest.Channel(), dest.Alpha()});
+  }
+}
+
+std::vector<uint8_t> Bytes(F format, const std::vector<TChannels>& pixels) {
+  const int size = BytesPerPixel(format);
+  const bool wide = ColorModeOf(format) == TZTKColorMode::RGB16;
+  const int channels = wide ? size / 2 : size;
+  std::vector<uint8_t> bytes(pixels.size() * size);
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    for (int c = 0; c < channels; ++c) {
+      uint8_t* at = bytes.data() + i * size + c * (wide ? 2 : 1);
+      if (wide) std::memcpy(at, &pixels[i][c], 2);
+      else *at = static_cast<uint8_t>(pixels[i][c]);
+    }
+  return bytes;
+}
+
+struct TPair {
+  F source, dest;
+};
+
+// Every pair with HSL line routines. The line routine over a long run (eight pixels at a time
+// where the processor has AVX2) must give what it gives one pixel at a time (the scalar kernel).
+TEST(CompositeHSL, LineRunsEqualTheScalarKernelOnEdgeAndRandomColours) {
+  const TPair pairs[] = {{F::RGBA8, F::RGBA8},   {F::RGBA8, F::RGB8},   {F::RGBA16, F::RGBA16},
+                         {F::RGBA16, F::RGB16}, {F::RGBA16, F::RGBA8}, {F::RGBA16, F::RGB8}};
+  std::mt19937 random(11);
+  for (const TPair& pair : pairs) {
+    const uint16_t full = FullOf(pair.source);
+    TPixelSource source(full, random), dest(FullOf(pair.dest), random);
+    std::vector<TChannels> srcPixels, dstPixels;
+    MakeRuns(source, dest, srcPixels, dstPixels);
+    const std::vector<uint8_t> src = Bytes(pair.source, srcPixels);
+    const std::vector<uint8_t> dst = Bytes(pair.dest, dstPixels);
+    const int sSize = BytesPerPixel(pair.source), dSize = BytesPerPixel(pair.dest);
+    for (int m = int(M::Color); m <= int(M::Luminance); ++m) {
+      const TLineCombineEvent line = LineEntry(pair.source, pair.dest, M(m));
+      for (uint16_t master : {full, uint16_t(full / 3), uint16_t(full == 255 ? 254 : 65535)}) {
+        std::vector<uint8_t> byRun = dst, byPixel = dst;
+        line(src.data(), byRun.data(), uint32_t(srcPixels.size()), master, nullptr);
+        for (std::size_t i = 0; i < srcPixels.size(); ++i)
+          line(src.data() + i * sSize, byPixel.data() + i * dSize, 1, master, nullptr);
+        for (std::size_t i = 0; i < srcPixels.size(); ++i)
+          ASSERT_EQ(0, std::memcmp(&byRun[i * dSize], &byPixel[i * dSize], dSize))
+              << FormatName(pair.source) << " onto " << FormatName(pair.dest) << " mode " << m << " master " << master
+              << " pixel " << i << " source " << srcPixels[i][2] << "," << srcPixels[i][1] << "," << srcPixels[i][0]
+              << "," << srcPixels[i][3] << " dest " << dstPixels[i][2] << "," << dstPixels[i][1] << ","
+              << dstPixels[i][0] << "," << dstPixels[i][3];
+      }
+    }
+  }
+}
+
+// The vector conversions of every 8-bit colour, to HSL and straight back, against the scalar
+// ones: the single-precision channels i / 255 included.
+[[gnu::target("avx2")]] void ExpectEveryColourConvertsAsTheScalarCode(uint32_t red) {
+  alignas(32) int32_t r[8], g[8], b[8];
+  alignas(32) double h[8], s[8], l[8];
+  alignas(32) int32_t backR[8], backG[8], backB[8];
+  for (uint32_t i = 0; i < 65536; i += 8) {
+    for (uint32_t k = 0; k < 8; ++k) r[k] = int32_t(red), g[k] = int32_t((i + k) >> 8), b[k] = int32_t((i + k) & 255);
+    const THSL8 hsl = ToHSL8<TChannel8>({Load32Bytes(r), Load32Bytes(g), Load32Bytes(b)});
+    _mm256_store_pd(h, hsl.H.Lo), _mm256_store_pd(h + 4, hsl.H.Hi);
+    _mm256_store_pd(s, hsl.S.Lo), _mm256_store_pd(s + 4, hsl.S.Hi);
+    _mm256_store_pd(l, hsl.L.Lo), _mm256_store_pd(l + 4, hsl.L.Hi);
+    const TColours8 back = FromHSL8(hsl, 255);
+    Store32Bytes(backR, back.R), Store32Bytes(backG, back.G), Store32Bytes(backB, back.B);
+    for (uint32_t k = 0; k < 8; ++k) {
+      const TColorHSL expected = RGB8ToHSL({uint8_t(b[k]), uint8_t(g[k]), uint8_t(red)});
+      const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+      ASSERT_EQ(bits(float(h[k])), bits(expected.H)) << red << " " << g[k] << " " << b[k];
+      ASSERT_EQ(bits(float(s[k])), bits(expected.S)) << red << " " << g[k] << " " << b[k];
+      ASSERT_EQ(bits(float(l[k])), bits(expected.L)) << red << " " << g[k] << " " << b[k];
+      ASSERT_EQ((TColorRGB8{uint8_t(backB[k]), uint8_t(backG[k]), uint8_t(backR[k])}), HSLToRGB8(expected))
+          << red << " " << g[k] << " " << b[k];
+    }
+  }
+}
+
+TEST(CompositeHSL, EveryEightBitColourConvertsAsTheScalarCode) {
+  if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
+  for (uint32_t red = 0; red < 256; ++red) ASSERT_NO_FATAL_FAILURE(ExpectEveryColourConvertsAsTheScalarCode(red));
+}
+
+}  // namespace
