@@ -228,11 +228,20 @@ void TZTKTileCache::DropData(TZTKTile& tile) {
 
 void TZTKTileCache::LoadTileData(TZTKTile& tile) {
   if (AvailableFor(tile.Bpp) <= tile.Size) {
-    {
-      TZTKSpinLockGuard guard(FGlobalLock);
-      MakeRoomInternal(2 * int64_t(tile.Size), &tile);
+    // Other threads allocate outside the global lock, so the room one pass makes can be gone
+    // before this thread allocates. The cache is full only when a pass finds neither room nor
+    // anything to evict.
+    for (int pass = 1;; ++pass) {
+      bool progress = false;
+      {
+        TZTKSpinLockGuard guard(FGlobalLock);
+        progress = MakeRoomInternal(2 * int64_t(tile.Size), &tile);
+      }
+      if (AvailableFor(tile.Bpp) >= tile.Size) {
+        break;
+      }
+      ZTKAssert(progress && pass < MakeRoomPasses, "TZTKTileCache.LockTile: No more room in cache for tile!");
     }
-    ZTKAssert(AvailableFor(tile.Bpp) >= tile.Size, "TZTKTileCache.LockTile: No more room in cache for tile!");
   }
   const TZTKTileFlags before = tile.Flags();
   FAllocator.Allocate(tile);
@@ -260,37 +269,40 @@ void TZTKTileCache::MakeRoom(int64_t roomSpace) {
   }
 }
 
-void TZTKTileCache::MakeRoomInternal(int64_t room, pZTKTile except) {
+bool TZTKTileCache::MakeRoomInternal(int64_t room, pZTKTile except) {
   const uint8_t bpp = except != nullptr ? except->Bpp : 0;
   if (AvailableFor(bpp) > room) {
-    return;
+    return true;
   }
+  bool evicted = false;
   pZTKTile tile = FTileList.GetFirst();
   while (tile != nullptr && AvailableFor(bpp) <= room) {
     const pZTKTile next = FTileList.GetNext(tile);
     if (tile != except && tile->RefCount() == 0 && tile->Lock.TryLock()) {
       TUnlockOnExit unlock(tile->Lock);
-      Evict(*tile);
+      evicted = Evict(*tile) || evicted;
     }
     tile = next;
   }
   FAllocator.Trim();
+  return evicted || AvailableFor(bpp) > room;
 }
 
-void TZTKTileCache::Evict(TZTKTile& tile) {
+bool TZTKTileCache::Evict(TZTKTile& tile) {
   if (tile.RefCount() > 0 || tile.Data == nullptr) {
-    return;
+    return false;
   }
   if (!tile.Has(TZTKTileFlag::Valid)) {
     // Pixels that are not current (a fill that failed) are worth no swap write, and must never
     // be read back as current; the next lock fills the tile again.
     FSwap->DeleteTile(&tile);
     DropData(tile);
-    return;
+    return true;
   }
   if (tile.Has(TZTKTileFlag::Dirty) || tile.SwapIndex.SwapFile == 0) {
     FSwap->WriteTile(tile);
   }
   ZTKAssert(!tile.Has(TZTKTileFlag::Dirty), "TZTKTileCache.MakeRoomInternal: Tile is still dirty");
   DropData(tile);
+  return true;
 }

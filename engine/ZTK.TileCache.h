@@ -99,14 +99,18 @@ public:
   void UnLockMemory(int64_t size);
 
 private:
+  // Answers false when it found less room than asked and nothing to evict.
   // Lock protocol: the caller holds the global lock.
-  void MakeRoomInternal(int64_t room, pZTKTile except);
+  bool MakeRoomInternal(int64_t room, pZTKTile except);
   // Writes the tile to swap when needed and drops its data.
   // Lock protocol: the caller holds the global lock and the tile's lock.
-  void Evict(TZTKTile& tile);
+  // Answers whether the tile's data was dropped.
+  bool Evict(TZTKTile& tile);
   // Gives the tile's data back and takes it off the usage list.
   // Lock protocol: the caller holds the tile's lock, or the tile is held by nobody.
   void DropData(TZTKTile& tile);
+  // Eviction passes a lock runs at most while other threads keep taking the room it makes.
+  static constexpr int MakeRoomPasses = 64;
   void LoadTileData(TZTKTile& tile);
   // Drops one lock; destroys the tile under the global lock when nobody holds it any more.
   void ReleaseHold(pZTKTile tile);
