@@ -13,3 +13,12 @@ enum class TErrorCode : uint8_t {
   WritingFile, StartupFontsInit, StartupDevicesInit, ShutdownDevicesRelease, ShutdownPreRelease,
   StartupEnvironmentInit
 };
+
+// Reports the exception being handled (std::current_exception) for a phase: logs it and
+// shows the error window. With closeApplication the process ends after the window closed.
+class IErrorHandler {
+public:
+  virtual ~IErrorHandler();
+  virtual void ShowError(TErrorCode phase, bool closeApplication) = 0;
+  void ShowError(TErrorCode phase) { ShowError(phase, false); }
+};

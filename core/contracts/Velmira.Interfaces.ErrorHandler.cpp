@@ -1,0 +1,3 @@
+#include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
+
+IErrorHandler::~IErrorHandler() = default;
