@@ -13,7 +13,10 @@
 namespace {
 int64_t BytesLeft(TStream& stream) { return stream.Size() - stream.Position(); }
 
-constexpr int64_t CopyPiece = 1024 * 1024;
+bool IsKnownChunk(uint8_t id) {
+  return id == uint8_t(TEventsChunkID::Item) || id == uint8_t(TEventsChunkID::Protection) ||
+         id == uint8_t(TEventsChunkID::HistoryCount);
+}
 }  // namespace
 
 TEventsReader::TEventsReader(TEvents* events) : FEvents(events) {}
@@ -23,26 +26,29 @@ std::shared_ptr<TEventsItem> TEventsReader::ReadItem(TStream& stream) {
   const TEventsItemHeader header = TEventsItemHeader::ReadFrom(in);
   if (int64_t(header.DataSize) > BytesLeft(stream))
     throw EStreamReadError();
-  TMemoryStream properties;
-  for (int64_t done = 0; done < header.DataSize;) {
-    const int64_t count = std::min<int64_t>(header.DataSize - done, CopyPiece);
-    properties.CopyFrom(stream, count);
-    done += count;
+  // A record in memory is read where it lies; the item copies what it keeps.
+  QByteArray data;
+  if (auto* memory = dynamic_cast<TMemoryStream*>(&stream)) {
+    data = QByteArray::fromRawData(reinterpret_cast<const char*>(memory->Memory()) + memory->Position(),
+                                   qsizetype(header.DataSize));
+    memory->Seek(header.DataSize, TSeekOrigin::Current);
+  } else {
+    data.resize(qsizetype(header.DataSize));
+    stream.ReadBuffer(data.data(), data.size());
   }
   if (!IsEventsKeyRegistered(header.Key))
     return nullptr;
   std::shared_ptr<TEventsItem> item = CreateEventsItem(header.Key);
-  properties.SetPosition(0);
+  TMemoryStream properties(data);
   item->LoadFrom(&properties);
   return item;
 }
 
-void TEventsReader::ReadChunk(TStream& stream, uint8_t id, uint32_t length, uint8_t cryptKey, uint32_t infoHash) {
+void TEventsReader::ReadChunk(uint8_t id, QByteArray& payload, uint8_t cryptKey, uint32_t infoHash) {
   switch (TEventsChunkID(id)) {
   case TEventsChunkID::Item: {
-    TMemoryStream record;
-    DecryptEventsItem(stream, record, length, cryptKey);
-    record.SetPosition(0);
+    ScrambleEventsItem(reinterpret_cast<uint8_t*>(payload.data()), payload.size(), cryptKey);
+    TMemoryStream record(payload);
     // A damaged item is dropped; the chunk's length still leads to the next one.
     try {
       FEvents->Add(ReadItem(record));
@@ -52,9 +58,9 @@ void TEventsReader::ReadChunk(TStream& stream, uint8_t id, uint32_t length, uint
   }
   case TEventsChunkID::Protection: {
     TEventsProtectionRecord record;
-    const bool complete = length >= TEventsProtectionRecord::Size;
+    const bool complete = payload.size() >= TEventsProtectionRecord::Size;
     if (complete)
-      stream.ReadBuffer(record.Bytes.data(), TEventsProtectionRecord::Size);
+      std::copy_n(payload.constData(), TEventsProtectionRecord::Size, reinterpret_cast<char*>(record.Bytes.data()));
     if (!complete || !record.IsIntact(infoHash)) {
       FProtectionDamaged = true;
       FEvents->Protection().ProtectFull();
@@ -67,8 +73,10 @@ void TEventsReader::ReadChunk(TStream& stream, uint8_t id, uint32_t length, uint
     return;
   }
   case TEventsChunkID::HistoryCount:
-    if (length >= 4)
-      FHistoryCount = TStreamHelper(stream).ReadInteger();
+    if (payload.size() >= 4) {
+      TMemoryStream count(payload);
+      FHistoryCount = TStreamHelper(count).ReadInteger();
+    }
     return;
   }
 }
@@ -92,15 +100,24 @@ TEventsReaderResult TEventsReader::ReadVME(TStream* stream, const TEventsProgres
     return TEventsReaderResult::Abort;
 
   // The chunk count is only a promise: reading stops where the stream or a chunk ends early.
+  // The bytes left are counted here rather than asked of the stream for every chunk.
+  int64_t left = BytesLeft(*stream);
+  QByteArray payload;
   for (int32_t index = 0; index < header.ChunkCount; ++index) {
-    if (BytesLeft(*stream) < TEventsChunkHeader::Size)
+    if (left < TEventsChunkHeader::Size)
       break;
     const TEventsChunkHeader chunk = TEventsChunkHeader::ReadFrom(in);
-    const int64_t payload = stream->Position();
-    if (int64_t(chunk.Length) > BytesLeft(*stream))
+    left -= TEventsChunkHeader::Size;
+    if (int64_t(chunk.Length) > left)
       break;
-    ReadChunk(*stream, chunk.Id, chunk.Length, info.CryptKey, info.Hash);
-    stream->SetPosition(payload + chunk.Length);
+    left -= chunk.Length;
+    if (IsKnownChunk(chunk.Id)) {
+      payload.resize(qsizetype(chunk.Length));
+      stream->ReadBuffer(payload.data(), chunk.Length);
+      ReadChunk(chunk.Id, payload, info.CryptKey, info.Hash);
+    } else {
+      stream->Seek(chunk.Length, TSeekOrigin::Current);
+    }
     if (progress)
       progress(header.ChunkCount, index);
   }

@@ -39,5 +39,5 @@ private:
   int32_t FHistoryCount = -1;
   bool FProtectionDamaged = false;
 
-  void ReadChunk(TStream& stream, uint8_t id, uint32_t length, uint8_t cryptKey, uint32_t infoHash);
+  void ReadChunk(uint8_t id, QByteArray& payload, uint8_t cryptKey, uint32_t infoHash);
 };

@@ -44,12 +44,20 @@ TEventsWriter::TEventsWriter(const TEvents* events, const TEventsProtection* pro
 bool TEventsWriter::WriteItem(const TEventsItem* item, TStream* stream) {
   if (!item || !stream)
     return false;
-  TMemoryStream properties;
-  if (!item->SaveTo(&properties))
-    return false;
+  // The header is written first and its size filled in once the properties are written.
   TStreamHelper out(*stream);
-  TEventsItemHeader{GetEventsItemKey(*item), uint32_t(properties.Size())}.WriteTo(out);
-  stream->WriteBuffer(properties.Memory(), properties.Size());
+  const int64_t start = stream->Position();
+  TEventsItemHeader header{GetEventsItemKey(*item), 0};
+  header.WriteTo(out);
+  if (!item->SaveTo(stream)) {
+    stream->SetPosition(start);
+    return false;
+  }
+  const int64_t end = stream->Position();
+  header.DataSize = uint32_t(end - start - TEventsItemHeader::Size);
+  stream->SetPosition(start);
+  header.WriteTo(out);
+  stream->SetPosition(end);
   return true;
 }
 
@@ -79,8 +87,9 @@ bool TEventsWriter::WriteVME(TStream* stream, int32_t historyCount, const TEvent
 
   int32_t chunks = 2;
   const int32_t total = FEvents->Count();
+  TMemoryStream itemRecord;
   for (int32_t index = 0; index < total; ++index) {
-    TMemoryStream itemRecord;
+    itemRecord.SetSize(0);
     if (WriteItem(FEvents->GetItem(index).get(), &itemRecord)) {
       TEventsChunkHeader{uint8_t(TEventsChunkID::Item), uint32_t(itemRecord.Size())}.WriteTo(out);
       itemRecord.SetPosition(0);

@@ -247,3 +247,18 @@ TEST_F(EventsFile, FilesAreReplacedWholeOrNotAtAll) {
   EXPECT_EQ(reader.ReadVME(dir.filePath(QStringLiteral("missing.vme"))), TEventsReaderResult::Invalid);
   EXPECT_EQ(reader.ReadVME(dir.path()), TEventsReaderResult::Invalid);
 }
+
+TEST(EventsEncryption, ScramblingIsUndoneByTheSameKey) {
+  QByteArray plain(70000, '\0');
+  for (int i = 0; i < plain.size(); ++i)
+    plain[i] = char(i * 7);
+  TMemoryStream source(plain), scrambled, back;
+  EncryptEventsItem(source, scrambled, plain.size(), 200);
+  EXPECT_NE(scrambled.Bytes(), plain);
+  scrambled.SetPosition(0);
+  DecryptEventsItem(scrambled, back, plain.size(), 200);
+  EXPECT_EQ(back.Bytes(), plain);
+  QByteArray inPlace = scrambled.Bytes();
+  ScrambleEventsItem(reinterpret_cast<uint8_t*>(inPlace.data()), inPlace.size(), 200);
+  EXPECT_EQ(inPlace, plain);
+}
