@@ -32,16 +32,39 @@ public:
 };
 
 // Field readers that check every length against the bytes left before they allocate.
+// The count of bytes left is kept here: asking a file stream for its position would
+// drop its read buffer at every field.
 class TCacheReader {
 public:
-  explicit TCacheReader(TStream& stream) : FStream(stream), FHelper(stream) {}
+  explicit TCacheReader(TStream& stream)
+      : FStream(stream), FHelper(stream), FLeft(stream.Size() - stream.Position()) {}
 
-  TStreamHelper& Helper() { return FHelper; }
-  int64_t BytesLeft() { return FStream.Size() - FStream.Position(); }
+  int64_t BytesLeft() const { return FLeft; }
+
+  void ReadBuffer(void* buffer, int64_t count) {
+    Take(count);
+    FStream.ReadBuffer(buffer, count);
+  }
+  uint8_t ReadByte() {
+    Take(1);
+    return FHelper.ReadByte();
+  }
+  uint16_t ReadWord() {
+    Take(2);
+    return FHelper.ReadWord();
+  }
+  int32_t ReadInteger() {
+    Take(4);
+    return FHelper.ReadInteger();
+  }
+  uint32_t ReadCardinal() {
+    Take(4);
+    return FHelper.ReadCardinal();
+  }
 
   QByteArray ReadName() {
-    const uint16_t length = FHelper.ReadWord();
-    Need(length);
+    const uint16_t length = ReadWord();
+    Take(length);
     QByteArray name(length, Qt::Uninitialized);
     FStream.ReadBuffer(name.data(), length);
     if (!QUtf8StringView(name).isValidUtf8())
@@ -50,8 +73,8 @@ public:
   }
 
   QString ReadText() {
-    const uint16_t length = FHelper.ReadWord();
-    Need(int64_t(length) * 2);
+    const uint16_t length = ReadWord();
+    Take(int64_t(length) * 2);
     QByteArray bytes(int64_t(length) * 2, Qt::Uninitialized);
     FStream.ReadBuffer(bytes.data(), bytes.size());
     QString text(length, Qt::Uninitialized);
@@ -63,10 +86,12 @@ public:
 private:
   TStream& FStream;
   TStreamHelper FHelper;
+  int64_t FLeft;
 
-  void Need(int64_t bytes) {
-    if (bytes > BytesLeft())
+  void Take(int64_t bytes) {
+    if (bytes > FLeft)
       throw EStreamReadError();
+    FLeft -= bytes;
   }
 };
 
@@ -172,32 +197,32 @@ bool TPluginCollectorCache::LoadFromStream(TStream& stream, uint8_t configuratio
 bool TPluginCollectorCache::ReadItems(TStream& stream, uint8_t configuration) {
   TCacheReader in(stream);
   char magic[3];
-  stream.ReadBuffer(magic, sizeof(magic));
-  const uint8_t version = in.Helper().ReadByte();
-  const int32_t count = in.Helper().ReadInteger();
-  const uint8_t stored = in.Helper().ReadByte();
+  in.ReadBuffer(magic, sizeof(magic));
+  const uint8_t version = in.ReadByte();
+  const int32_t count = in.ReadInteger();
+  const uint8_t stored = in.ReadByte();
   if (!std::equal(magic, magic + 3, CacheMagic) || version != PluginCacheVersion || stored != configuration)
     return false;
-  in.Helper().ReadByte();
-  in.Helper().ReadWord();
+  in.ReadByte();
+  in.ReadWord();
   // The count is only believed as far as the bytes could hold it.
   if (count < 0 || int64_t(count) * MinItemSize > in.BytesLeft())
     throw EPluginCacheError(Format("the item count %d does not match the file", count));
   decltype(FEntries) entries;
   for (int32_t i = 0; i < count; ++i) {
     auto item = std::make_unique<TPluginCollectorCacheItem>();
-    item->FChecksum = in.Helper().ReadCardinal();
+    item->FChecksum = in.ReadCardinal();
     item->FName = in.ReadName();
     item->FModule = TPluginModule{TPluginModuleVerb::Lib, in.ReadText()};
-    const int32_t kind = in.Helper().ReadInteger();
+    const int32_t kind = in.ReadInteger();
     if (kind < 0 || kind >= PluginKindCount)
       throw EPluginCacheError(Format("item %d has the unknown kind %d", i, kind));
     item->FKind = static_cast<TPluginKind>(kind);
     // Internal is never cached: a file cannot make a library look like program code.
-    item->FProperties = TPluginProperties::FromBits(in.Helper().ReadByte() & PluginPropertiesMask);
-    item->FSelectors = TPluginSelectors::FromBits(in.Helper().ReadByte() & PluginSelectorsMask);
-    item->FColorModes = TPluginColorModes::FromBits(in.Helper().ReadByte());
-    item->FFeatures = TPluginFeatures::FromBits(in.Helper().ReadByte() & PluginFeaturesMask);
+    item->FProperties = TPluginProperties::FromBits(in.ReadByte() & PluginPropertiesMask);
+    item->FSelectors = TPluginSelectors::FromBits(in.ReadByte() & PluginSelectorsMask);
+    item->FColorModes = TPluginColorModes::FromBits(in.ReadByte());
+    item->FFeatures = TPluginFeatures::FromBits(in.ReadByte() & PluginFeaturesMask);
     for (QString& text : item->FEntries)
       text = in.ReadText();
     entries[EntryKey(item->FModule.Path, item->FChecksum)].push_back(std::move(item));
