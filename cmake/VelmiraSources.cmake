@@ -14,6 +14,8 @@ endfunction()
 function(velmira_add_test_suite name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  # Test plug-ins (*.plg.cpp) are libraries of their own, loaded by the suite.
+  list(FILTER sources EXCLUDE REGEX "\\.plg\\.cpp$")
   if(NOT sources)
     return()
   endif()

@@ -1,0 +1,3 @@
+#include "plugins/Velmira.PluginHost.Block.h"
+
+IPluginHostBlock::~IPluginHostBlock() = default;

@@ -1,0 +1,703 @@
+/*
+ * The binary interface between Velmira and its plug-ins, for C11 and C++.
+ *
+ * A plug-in is a shared library (".plg") that exports one function, PLGMain. The host
+ * passes it the main block, from which the plug-in reaches the host's numbered blocks
+ * of functions. Every block is a packed record: a 32-bit BlockVersion followed by its
+ * fields, every pointer 8 bytes wide. Entries use the platform's C calling convention;
+ * records are passed and returned by value. Names are NUL-terminated 8-bit strings,
+ * texts NUL-terminated UTF-16 strings; a text the host returns lives in the host's
+ * string buffer until the call ends and is never freed by the plug-in. Booleans are
+ * 32 bits wide: 0 false, -1 true.
+ */
+#ifndef VELMIRA_PLUGIN_H
+#define VELMIRA_PLUGIN_H
+
+#ifdef __cplusplus
+#include <cstddef>
+#include <cstdint>
+#define VELMIRA_PLUGIN_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
+extern "C" {
+#else
+#include <stddef.h>
+#include <stdint.h>
+#include <uchar.h>
+#define VELMIRA_PLUGIN_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
+#endif
+
+#define VELMIRA_PLUGIN_EXPORT __attribute__((visibility("default")))
+
+/* The revision of this interface; the plug-in cache is tied to it. */
+#define VELMIRA_PLUGIN_ABI_VERSION 1
+
+typedef int32_t TPluginBool;
+#define PLUGIN_FALSE 0
+#define PLUGIN_TRUE (-1)
+
+/* Results of block entries. */
+#define PLUGIN_OK 0
+#define PLUGIN_ERROR (-1)         /* an exception was caught and logged */
+#define PLUGIN_INVALID (-2)       /* an invalid handle, a missing argument or a refused value */
+#define PLUGIN_CANCELLED (-3)     /* the user declined or cancelled */
+#define PLUGIN_NOT_AVAILABLE (-4) /* the operation or value is not available */
+
+/* Selectors of PLGMain. */
+#define PLUGIN_SELECTOR_REGISTER 0
+#define PLUGIN_SELECTOR_ABOUT 1
+#define PLUGIN_SELECTOR_RUN 2
+#define PLUGIN_SELECTOR_RUN_SILENT 3
+#define PLUGIN_SELECTOR_HOST_START 10
+#define PLUGIN_SELECTOR_HOST_QUIT 11
+#define PLUGIN_SELECTOR_UPDATE_MENU 12
+#define PLUGIN_SELECTOR_DOCUMENT_ACTIVATED 13
+#define PLUGIN_SELECTOR_DOCUMENT_ALL_CLOSED 14
+#define PLUGIN_SELECTOR_DOCUMENT_CHANGED 15
+#define PLUGIN_SELECTOR_HOST_SHOW 16
+#define PLUGIN_SELECTOR_PAGE_SETUP 17
+#define PLUGIN_SELECTOR_PAGE_CLOSE 18
+#define PLUGIN_SELECTOR_PAGE_APPLY 19
+
+/* Property bits of SetProperties. */
+#define PLUGIN_PROPERTY_PERMANENT 0x01
+#define PLUGIN_PROPERTY_NO_CACHING 0x02
+#define PLUGIN_PROPERTY_FULL_PREVIEW 0x10
+
+/* Block ids. Plug-ins may add blocks of their own with ids above 4999. */
+#define PLUGIN_BLOCK_MAIN 1
+#define PLUGIN_BLOCK_HOST 1000
+#define PLUGIN_BLOCK_REGISTER 1001
+#define PLUGIN_BLOCK_DIALOGS 1002
+#define PLUGIN_BLOCK_LANGUAGE 1004
+#define PLUGIN_BLOCK_MEMORY 1005
+#define PLUGIN_BLOCK_MENU_ITEM 1006
+#define PLUGIN_BLOCK_DOCUMENT 1007
+#define PLUGIN_BLOCK_LAYER 1008
+#define PLUGIN_BLOCK_DATA_ACCESS 1009
+#define PLUGIN_BLOCK_SELECTION 1010
+#define PLUGIN_BLOCK_FILE_OPEN_SAVE 1011
+#define PLUGIN_BLOCK_GUIDES 1012
+#define PLUGIN_BLOCK_SELECTION_CHANNEL 1013
+#define PLUGIN_BLOCK_AREA_ITERATOR 4002
+#define PLUGIN_BLOCK_NOTIFICATION_DIALOG 4003
+#define PLUGIN_BLOCK_SETTINGS_STORAGE 4004
+#define PLUGIN_BLOCK_PIXEL_FETCHER 4006
+#define PLUGIN_BLOCK_PREFERENCES_PAGE 4010
+#define PLUGIN_BLOCK_CONVERT 4012
+#define PLUGIN_BLOCK_UI_AUTOMATION 4014
+#define PLUGIN_BLOCK_FONTS 4015
+#define PLUGIN_BLOCK_EXIF 9998
+#define PLUGIN_BLOCK_DIALOG_MANAGER 9999
+#define PLUGIN_BLOCK_FIRST_USER 5000
+
+#pragma pack(push, 1)
+
+/* ---- Value records ---------------------------------------------------------------- */
+
+typedef struct TColorRGB8 { uint8_t B, G, R; } TColorRGB8;
+typedef struct TColorRGBA8 { uint8_t B, G, R, A; } TColorRGBA8;
+typedef struct TColorImp8 { uint8_t X, Y, M; } TColorImp8;
+/* 16-bit channels run from 0 to 32768. */
+typedef struct TColorRGB16 { uint16_t B, G, R; } TColorRGB16;
+typedef struct TColorRGBA16 { uint16_t B, G, R, A; } TColorRGBA16;
+typedef struct TColorImp16 { uint16_t X, Y, M; } TColorImp16;
+typedef uint8_t TColorGray8;
+typedef uint16_t TColorGray16;
+
+typedef struct TPluginPoint { int32_t X, Y; } TPluginPoint;
+typedef struct TPluginSize { int32_t Width, Height; } TPluginSize;
+/* (X1, Y1) included, (X2, Y2) one past the bottom-right corner. */
+typedef struct TPluginRect { int32_t X1, Y1, X2, Y2; } TPluginRect;
+typedef struct TPluginHostTileSize { uint16_t Width, Height; } TPluginHostTileSize;
+
+/* ---- Main block (1) and register block (1001) -------------------------------------- */
+
+typedef struct TPluginHostBlock TPluginHostBlock;
+typedef struct TPluginRegisterBlock TPluginRegisterBlock;
+typedef struct TPluginDialogsBlock TPluginDialogsBlock;
+
+typedef struct TPluginMainBlock {
+  int32_t BlockVersion; /* 1 */
+  void* (*GetBlock)(int32_t ID);
+  int32_t (*SetBlock)(int32_t ID, void* Block);
+  TPluginHostBlock* HostBlock;
+  TPluginRegisterBlock* RegisterBlock;
+  TPluginDialogsBlock* DialogsBlock;
+} TPluginMainBlock;
+
+struct TPluginRegisterBlock {
+  int32_t BlockVersion; /* 3 */
+  int32_t (*SetProperties)(int32_t Properties);
+  int32_t (*RegisterFilter)(const char* Name, const char16_t* MenuPath, const char16_t* MenuCaption,
+                            uint32_t ColorModes);
+  int32_t (*RegisterAbout)(const char* Name, const char16_t* MenuCaption);
+  int32_t (*RegisterDummy)(const char* Name);
+  int32_t (*RegisterFileLoader)(const char* Name, const char16_t* Description, const char16_t* Extension);
+  int32_t (*RegisterFileSaver)(const char* Name, const char16_t* Description, const char16_t* Extension,
+                               uint32_t Features);
+  int32_t (*RegisterToSelector)(const char* Name, int32_t Selector);
+};
+
+/* The entry function every plug-in exports as "PLGMain"; 0 is success. */
+typedef int32_t (*TPluginMain)(const char* Name, int32_t Selector, TPluginMainBlock* MainBlock);
+
+/* ---- File open/save block (1011) and language block (1004) ------------------------- */
+
+typedef struct TPluginFileOpenSaveBlock {
+  int32_t BlockVersion; /* 1 */
+  const char16_t* (*GetFileName)(void);
+  int32_t (*GetOptions)(void);
+} TPluginFileOpenSaveBlock;
+
+typedef struct TPluginLanguageBlock {
+  int32_t BlockVersion; /* 2 */
+  int32_t CurrentID;
+  const char16_t* (*Translate)(const char* Value);
+  const char16_t* (*TranslateEx)(const char* Value, uint32_t Source);
+  int32_t (*SetDefaultSource)(uint32_t Source);
+} TPluginLanguageBlock;
+
+/* ---- Host block (1000) ------------------------------------------------------------- */
+
+struct TPluginHostBlock {
+  int32_t BlockVersion; /* 4 */
+  char GetID[2];        /* "VM" */
+  int32_t GetVersion;
+  TPluginHostTileSize GetTileSize;
+  uint64_t GetHandle;
+  TColorRGB8 (*GetFGColor)(void);
+  TColorRGB8 (*GetBGColor)(void);
+  int32_t (*SetCursor)(int32_t Cursor);
+  const char16_t* (*GetFilterName)(void);
+  int32_t (*SetFilterName)(const char16_t* NewName);
+  int32_t (*GetFilterData)(void* Data, uint32_t Size);
+  int32_t (*SetFilterData)(const void* Data, uint32_t Size);
+  int32_t (*UpdateProgressBar)(void* Document, uint8_t Percent);
+  int32_t (*ShowColorSelector)(TColorRGB8* Color, const char16_t* Caption);
+  const char16_t* (*GetFullName)(void);
+  TPluginRect (*GetWindowRect)(void);
+  TPluginPoint (*GetDpiScaling)(void);
+  TPluginSize (*GetMaxDocumentSize)(void);
+  TPluginPoint (*GetCursorPos)(void);
+  int32_t (*GetPreference)(int32_t Entry);
+};
+
+/* ---- Document block (1007) and document handles ------------------------------------ */
+
+typedef struct TPluginDocumentObject TPluginDocumentObject;
+typedef TPluginDocumentObject* pPluginDocumentObject;
+typedef struct TPluginLayerObject TPluginLayerObject;
+typedef TPluginLayerObject* pPluginLayerObject;
+
+struct TPluginDocumentObject {
+  uint64_t ID; /* 0 once the document was closed through this handle */
+  TPluginSize (*GetSize)(pPluginDocumentObject Document);
+  const char16_t* (*GetFileName)(pPluginDocumentObject Document);
+  int32_t (*SetFileName)(pPluginDocumentObject Document, const char16_t* NewFileName);
+  TPluginBool (*GetModified)(pPluginDocumentObject Document);
+  int32_t (*SetModified)(pPluginDocumentObject Document, TPluginBool NewValue);
+  TColorRGB8 (*GetPaperColor)(pPluginDocumentObject Document);
+  int32_t (*SetPaperColor)(pPluginDocumentObject Document, const TColorRGB8* NewColor);
+  int32_t (*GetDPI)(pPluginDocumentObject Document);
+  int32_t (*SetDPI)(pPluginDocumentObject Document, int32_t NewDPI);
+  int32_t (*Repaint)(pPluginDocumentObject Document);
+  int32_t (*Close)(pPluginDocumentObject Document);
+  int32_t (*GetIdentID)(pPluginDocumentObject Document);
+  int32_t (*RepaintEx)(pPluginDocumentObject Document, const TPluginRect* Area, int32_t Options);
+  TPluginRect (*GetVisibleBounds)(pPluginDocumentObject Document, pPluginLayerObject MapToLayer);
+  int32_t (*GetColorAt)(pPluginDocumentObject Document, TPluginPoint Pos, TPluginBool Screen, uint8_t* Color);
+  int32_t (*GetColorMode)(pPluginDocumentObject Document);
+};
+
+typedef struct TPluginDocumentBlock {
+  int32_t BlockVersion; /* 4 */
+  pPluginDocumentObject (*Get)(int32_t Index);
+  pPluginDocumentObject (*GetActive)(void);
+  pPluginDocumentObject (*CreateNew)(const char16_t* Name, int32_t Width, int32_t Height, uint32_t ColorFormat);
+  int32_t (*GetCount)(void);
+} TPluginDocumentBlock;
+
+/* ---- Layer block (1008) and layer handles ------------------------------------------ */
+
+struct TPluginLayerObject {
+  uint64_t ID;
+  const char16_t* (*GetName)(pPluginLayerObject Layer);
+  int32_t (*SetName)(pPluginLayerObject Layer, const char16_t* NewName);
+  uint8_t (*GetOpacity)(pPluginLayerObject Layer);
+  int32_t (*SetOpacity)(pPluginLayerObject Layer, uint8_t NewOpacity);
+  int32_t (*GetBlendMode)(pPluginLayerObject Layer);
+  int32_t (*SetBlendMode)(pPluginLayerObject Layer, int32_t NewBlendMode);
+  TColorRGB8 (*GetColor)(pPluginLayerObject Layer);
+  int32_t (*SetColor)(pPluginLayerObject Layer, const TColorRGB8* NewColor);
+  TPluginPoint (*GetPosition)(pPluginLayerObject Layer);
+  int32_t (*SetPosition)(pPluginLayerObject Layer, TPluginPoint NewPosition);
+  uint32_t (*GetProperties)(pPluginLayerObject Layer);
+  int32_t (*SetProperties)(pPluginLayerObject Layer, uint32_t NewProperties);
+  int32_t (*GetStyle)(pPluginLayerObject Layer);
+  int32_t (*SetGrouping)(pPluginLayerObject Layer, pPluginLayerObject Master);
+  const char16_t* (*GetTextFontName)(pPluginLayerObject Layer);
+  int32_t (*SetTextFontName)(pPluginLayerObject Layer, const char16_t* NewFontName);
+  int32_t (*GetTextFontStyle)(pPluginLayerObject Layer);
+  int32_t (*SetTextFontStyle)(pPluginLayerObject Layer, uint8_t NewFontStyle);
+  int32_t (*GetTextFontSize)(pPluginLayerObject Layer);
+  int32_t (*SetTextFontSize)(pPluginLayerObject Layer, uint8_t NewFontSize);
+  TColorRGB8 (*GetTextFontColor)(pPluginLayerObject Layer);
+  int32_t (*SetTextFontColor)(pPluginLayerObject Layer, const TColorRGB8* NewFontColor);
+  TPluginBool (*GetTextAntiAlias)(pPluginLayerObject Layer);
+  int32_t (*SetTextAntiAlias)(pPluginLayerObject Layer, TPluginBool NewAntiAlias);
+  const char16_t* (*GetTextContent)(pPluginLayerObject Layer);
+  int32_t (*SetTextContent)(pPluginLayerObject Layer, const char16_t* NewContent);
+  int32_t (*TextRenderContent)(pPluginLayerObject Layer);
+  TPluginBool (*GetTextStrikeout)(pPluginLayerObject Layer);
+  int32_t (*SetTextStrikeout)(pPluginLayerObject Layer, TPluginBool NewStrikeout);
+  TPluginBool (*GetTextUnderline)(pPluginLayerObject Layer);
+  int32_t (*SetTextUnderline)(pPluginLayerObject Layer, TPluginBool NewUnderline);
+  int32_t (*ExtendToDocument)(pPluginLayerObject Layer);
+  int32_t (*GetColorAt)(pPluginLayerObject Layer, TPluginPoint Pos, TPluginBool Screen, uint8_t* Color);
+  int32_t (*ExtendTo)(pPluginLayerObject Layer, const TPluginRect* R);
+};
+
+typedef struct TPluginLayerBlock {
+  int32_t BlockVersion; /* 5 */
+  pPluginLayerObject (*Get)(pPluginDocumentObject Document, int32_t Index);
+  pPluginLayerObject (*GetActive)(pPluginDocumentObject Document);
+  int32_t (*SetActive)(pPluginDocumentObject Document, pPluginLayerObject Layer);
+  pPluginLayerObject (*CreateNew)(pPluginDocumentObject Document, const char16_t* Name, int32_t Width,
+                                  int32_t Height, uint32_t LayerStyle);
+  int32_t (*GetCount)(pPluginDocumentObject Document);
+} TPluginLayerBlock;
+
+/* ---- Memory block (1005) ----------------------------------------------------------- */
+
+typedef struct TPluginMemoryBlock {
+  int32_t BlockVersion; /* 1 */
+  int32_t (*Alloc)(void** p, uint64_t Size);
+  int32_t (*Realloc)(void** p, uint64_t Size);
+  int32_t (*Release)(void** p);
+  int32_t (*Reserve)(uint64_t MaxValue);
+  uint64_t (*Available)(void);
+} TPluginMemoryBlock;
+
+/* ---- Dialogs block (1002) ---------------------------------------------------------- */
+
+struct TPluginDialogsBlock {
+  int32_t BlockVersion; /* 4 */
+  int32_t (*AboutDialog)(const char16_t* Title, const char16_t* Copyright, const char16_t* Misc);
+  int32_t (*ErrorDialog)(const char16_t* Msg);
+  const char16_t* (*InputDialog)(const char16_t* Caption, const char16_t* Prompt, const char16_t* Default);
+  int32_t (*ConfirmationDialog)(const char16_t* Msg);
+  const char16_t* (*SelectFolderDialog)(const char16_t* Default);
+};
+
+/* ---- Data access block (1009) and data objects ------------------------------------- */
+
+typedef struct TPluginSelectionChannelObject TPluginSelectionChannelObject;
+typedef TPluginSelectionChannelObject* pPluginSelectionChannelObject;
+typedef struct TPluginDataObject TPluginDataObject;
+typedef TPluginDataObject* pPluginDataObject;
+
+/* Colour formats of data objects: the engine's ordinal minus one. */
+#define PLUGIN_FORMAT_GRAY8 0
+#define PLUGIN_FORMAT_RGB8 1
+#define PLUGIN_FORMAT_RGBA8 2
+#define PLUGIN_FORMAT_IMPASTO8 3
+#define PLUGIN_FORMAT_GRAY16 4
+#define PLUGIN_FORMAT_RGB16 5
+#define PLUGIN_FORMAT_RGBA16 6
+#define PLUGIN_FORMAT_IMPASTO16 7
+
+struct TPluginDataObject {
+  uint64_t ID;
+  TPluginSize (*GetSize)(pPluginDataObject Data);
+  int32_t (*GetColorFormat)(pPluginDataObject Data);
+  int32_t (*GetBpp)(pPluginDataObject Data);
+  int32_t (*GetRow)(pPluginDataObject Data, int32_t Y, void* OutBuffer);
+  int32_t (*SetRow)(pPluginDataObject Data, int32_t Y, const void* InBuffer);
+  int32_t (*GetCol)(pPluginDataObject Data, int32_t X, void* OutBuffer);
+  int32_t (*SetCol)(pPluginDataObject Data, int32_t X, const void* InBuffer);
+  int32_t (*GetArea)(pPluginDataObject Data, TPluginRect R, void* OutBuffer);
+  int32_t (*SetArea)(pPluginDataObject Data, TPluginRect R, const void* InBuffer);
+  int32_t (*Reset)(pPluginDataObject Data, pPluginDocumentObject Document);
+};
+
+typedef struct TPluginDataAccessBlock {
+  int32_t BlockVersion; /* 4 */
+  pPluginDataObject (*GetLayerData)(pPluginLayerObject Layer, int32_t Source);
+  pPluginDataObject (*GetSelectionData)(pPluginDocumentObject Document);
+  pPluginDataObject (*GetImageData)(pPluginDocumentObject Document, int32_t Options);
+  pPluginDataObject (*GetSelectionChannelData)(pPluginSelectionChannelObject Channel);
+  pPluginDataObject (*CreateNewData)(int32_t Width, int32_t Height, int32_t ColorFormat);
+} TPluginDataAccessBlock;
+
+/* ---- Menu item block (1006) -------------------------------------------------------- */
+
+typedef struct TPluginMenuItemBlock {
+  int32_t BlockVersion; /* 1 */
+  int32_t (*RegisterToFilter)(const char* Name, const char* FilterName);
+  int32_t (*SetEnabled)(const char* Name, TPluginBool Enabled);
+  TPluginBool (*GetEnabled)(const char* Name);
+  int32_t (*SetCaption)(const char* Name, const char16_t* Caption);
+  const char16_t* (*GetCaption)(const char* Name);
+} TPluginMenuItemBlock;
+
+/* ---- Convert block (4012) ---------------------------------------------------------- */
+
+typedef struct TPluginConvertBlock {
+  int32_t BlockVersion; /* 1 */
+  int32_t (*Gray8To16)(const TColorGray8* Input, TColorGray16* Output);
+  int32_t (*Gray16To8)(const TColorGray16* Input, TColorGray8* Output);
+  int32_t (*RGB8To16)(const TColorRGB8* Input, TColorRGB16* Output);
+  int32_t (*RGB16To8)(const TColorRGB16* Input, TColorRGB8* Output);
+  int32_t (*RGBA8To16)(const TColorRGBA8* Input, TColorRGBA16* Output);
+  int32_t (*RGBA16To8)(const TColorRGBA16* Input, TColorRGBA8* Output);
+  int32_t (*Impasto8To16)(const TColorImp8* Input, TColorImp16* Output);
+  int32_t (*Impasto16To8)(const TColorImp16* Input, TColorImp8* Output);
+  int32_t (*Buffer8To16)(const void* InBuffer, void* OutBuffer, int32_t Count);
+  int32_t (*Buffer16To8)(const void* InBuffer, void* OutBuffer, int32_t Count);
+  int32_t (*Impasto8ToRGB8)(const void* Input, void* Destination, int32_t Count);
+  int32_t (*Impasto8ToRGBA8)(const void* Input, void* Destination, int32_t Count);
+  int32_t (*Impasto16ToRGB16)(const void* Input, void* Destination, int32_t Count);
+  int32_t (*Impasto16ToRGBA16)(const void* Input, void* Destination, int32_t Count);
+} TPluginConvertBlock;
+
+/* ---- Guides block (1012) ----------------------------------------------------------- */
+
+typedef struct TPluginGuidesBlock {
+  int32_t BlockVersion; /* 1 */
+  int32_t (*GetCount)(pPluginDocumentObject Document);
+  int32_t (*GetPosition)(pPluginDocumentObject Document, int32_t Index);
+  int32_t (*SetPosition)(pPluginDocumentObject Document, int32_t Index, int32_t Position);
+  int32_t (*GetOrientation)(pPluginDocumentObject Document, int32_t Index);
+  int32_t (*SetOrientation)(pPluginDocumentObject Document, int32_t Index, int32_t Orientation);
+  int32_t (*CreateNew)(pPluginDocumentObject Document, int32_t Orientation, int32_t Position);
+  int32_t (*RemoveAll)(pPluginDocumentObject Document);
+} TPluginGuidesBlock;
+
+/* ---- Pixel fetcher block (4006) ---------------------------------------------------- */
+
+typedef struct TPluginPixelFetcherObject TPluginPixelFetcherObject;
+typedef TPluginPixelFetcherObject* pPluginPixelFetcherObject;
+
+struct TPluginPixelFetcherObject {
+  uint64_t ID;
+  int32_t (*GetPixel)(pPluginPixelFetcherObject PixelFetcher, int32_t X, int32_t Y, void* Pixel);
+  int32_t (*SetPixel)(pPluginPixelFetcherObject PixelFetcher, int32_t X, int32_t Y, const void* Pixel);
+  int32_t (*SetEdgeMode)(pPluginPixelFetcherObject PixelFetcher, int32_t Mode);
+  int32_t (*SetBGColor)(pPluginPixelFetcherObject PixelFetcher, TColorRGBA8 Color);
+};
+
+typedef struct TPluginPixelFetcherBlock {
+  int32_t BlockVersion; /* 1 */
+  pPluginPixelFetcherObject (*CreateNew)(pPluginDataObject Data, TPluginBool ReadOnly);
+} TPluginPixelFetcherBlock;
+
+/* ---- Area iterator block (4002) ---------------------------------------------------- */
+
+/* Option bits of ProcessNoSel and ProcessWithSel. */
+#define PLUGIN_ITERATE_PARALLEL 0x001
+#define PLUGIN_ITERATE_COLOR 0x002
+#define PLUGIN_ITERATE_IMPASTO 0x004
+#define PLUGIN_ITERATE_NO_READ 0x008
+#define PLUGIN_ITERATE_NO_WRITE 0x010
+#define PLUGIN_ITERATE_NO_UNDO 0x040
+#define PLUGIN_ITERATE_FROM_IMAGE 0x080
+#define PLUGIN_ITERATE_FROM_UNDO 0x100
+#define PLUGIN_ITERATE_NO_PROGRESS 0x200
+#define PLUGIN_ITERATE_THREAD_RECORD 0x400
+
+/* What D points to with PLUGIN_ITERATE_THREAD_RECORD; valid during the callback only. */
+typedef struct TPluginIteratorThread {
+  void* Data;
+  uint32_t ThreadID;
+} TPluginIteratorThread;
+
+/* C is the engine's colour format ordinal: the data-object number plus one. */
+typedef void (*TIteratorFunction)(TPluginRect R, uint8_t* B, int32_t C, void* D);
+
+typedef struct TPluginAreaIteratorBlock {
+  int32_t BlockVersion; /* 4 */
+  int32_t (*ProcessNoSel)(pPluginLayerObject Layer, uint32_t Options, TIteratorFunction Func, void* Data);
+  int32_t (*ProcessWithSel)(pPluginLayerObject Layer, uint32_t Options, TIteratorFunction Func, void* Data);
+  int32_t (*UpdateProgressBar)(void);
+  int32_t (*LockUnLockData)(TPluginBool Lock);
+  int32_t (*GetMaxThreads)(void);
+} TPluginAreaIteratorBlock;
+
+/* ---- Selection block (1010) -------------------------------------------------------- */
+
+typedef struct TPluginSelectionBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*IsPresent)(pPluginDocumentObject Document);
+  TPluginSize (*GetSize)(pPluginDocumentObject Document);
+  TPluginRect (*GetBounds)(pPluginLayerObject Layer);
+  TPluginPoint (*GetPosition)(pPluginDocumentObject Document);
+  int32_t (*SetPosition)(pPluginDocumentObject Document, TPluginPoint NewPosition);
+  int32_t (*CreateNew)(pPluginDocumentObject Document, const TPluginRect* R, uint8_t Value);
+  int32_t (*Remove)(void);
+} TPluginSelectionBlock;
+
+/* ---- Selection channel block (1013) and channel handles ---------------------------- */
+
+struct TPluginSelectionChannelObject {
+  uint64_t ID;
+  const char16_t* (*GetName)(pPluginSelectionChannelObject Channel);
+  int32_t (*SetName)(pPluginSelectionChannelObject Channel, const char16_t* NewName);
+  TPluginPoint (*GetPosition)(pPluginSelectionChannelObject Channel);
+  int32_t (*SetPosition)(pPluginSelectionChannelObject Channel, TPluginPoint NewPosition);
+};
+
+typedef struct TPluginSelectionChannelBlock {
+  int32_t BlockVersion; /* 1 */
+  pPluginSelectionChannelObject (*Get)(pPluginDocumentObject Document, int32_t Index);
+  pPluginSelectionChannelObject (*GetActive)(pPluginDocumentObject Document);
+  int32_t (*SetActive)(pPluginDocumentObject Document, pPluginSelectionChannelObject Channel);
+  pPluginSelectionChannelObject (*CreateNew)(pPluginDocumentObject Document, const char16_t* Name, int32_t Width,
+                                             int32_t Height);
+  int32_t (*GetCount)(pPluginDocumentObject Document);
+} TPluginSelectionChannelBlock;
+
+/* ---- Settings storage block (4004) ------------------------------------------------- */
+
+typedef struct TPluginSettingsStorageBlock {
+  int32_t BlockVersion; /* 1 */
+  int32_t (*GetInteger)(const char16_t* Name, int32_t Default);
+  int32_t (*SetInteger)(const char16_t* Name, int32_t Value);
+  const char16_t* (*GetString)(const char16_t* Name, const char16_t* Default);
+  int32_t (*SetString)(const char16_t* Name, const char16_t* Value);
+  TPluginBool (*GetBool)(const char16_t* Name, TPluginBool Default);
+  int32_t (*SetBool)(const char16_t* Name, TPluginBool Value);
+} TPluginSettingsStorageBlock;
+
+/* ---- Notification dialog block (4003) ---------------------------------------------- */
+
+/* Opaque: valid from CreateNew until the plug-in call ends. */
+typedef void* pPluginNotificationDialog;
+
+typedef struct TPluginNotificationDialogBlock {
+  int32_t BlockVersion; /* 1 */
+  pPluginNotificationDialog (*CreateNew)(const char16_t* Caption, int32_t DlgIcon);
+  int32_t (*AddCheckBox)(pPluginNotificationDialog NotificationDlg, const char16_t* Caption, TPluginBool TopPos,
+                         TPluginBool Checked);
+  int32_t (*AddText)(pPluginNotificationDialog NotificationDlg, const char16_t* Text);
+  TPluginBool (*IsCheckBoxChecked)(pPluginNotificationDialog NotificationDlg);
+  int32_t (*ShowModal)(pPluginNotificationDialog NotificationDlg);
+} TPluginNotificationDialogBlock;
+
+/* ---- Preferences page block (4010) ------------------------------------------------- */
+
+typedef struct TPluginPreferencesPageBlock {
+  int32_t BlockVersion; /* 1 */
+  int32_t (*RegisterPage)(const char* Name, const char16_t* Caption);
+  void* (*GetPagePtr)(const char* Name);
+  uint64_t (*GetPageHandle)(const char* Name);
+  TPluginRect (*GetPageArea)(const char* Name);
+  int32_t (*SetRestartHint)(const char* Name);
+  TPluginBool (*NewPageControl)(const char* Name, void** ControlPtr, int32_t Control);
+} TPluginPreferencesPageBlock;
+
+/* ---- UI automation block (4014) ---------------------------------------------------- */
+
+/* Window and Control are component names. */
+typedef struct TPluginUIAutomationBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginBool (*SetTracking)(const char16_t* Window);
+  TPluginBool (*ClickEvent)(const char16_t* Window, const char16_t* Control);
+  TPluginBool (*MouseEvent)(const char16_t* Window, int32_t X, int32_t Y, int32_t Button);
+  TPluginBool (*KeyEvent)(const char16_t* Window, int32_t Key);
+  TPluginBool (*SetValue)(const char16_t* Window, const char16_t* Control, const char16_t* Value);
+  const char16_t* (*GetValue)(const char16_t* Window, const char16_t* Control);
+  TPluginBool (*GetVisible)(const char16_t* Window, const char16_t* Control);
+  TPluginBool (*GetEnabled)(const char16_t* Window, const char16_t* Control);
+  const char16_t* (*GetWindows)(void);
+  const char16_t* (*GetControls)(const char16_t* Window);
+} TPluginUIAutomationBlock;
+
+/* ---- Fonts block (4015) ------------------------------------------------------------ */
+
+typedef struct TPluginFont {
+  const char16_t* FaceName;
+  uint32_t Styles; /* bit 0 Regular, 1 Bold, 2 Italic, 3 BoldItalic */
+} TPluginFont;
+
+typedef struct TPluginFontsBlock {
+  int32_t BlockVersion; /* 1 */
+  TPluginFont (*GetFont)(int32_t Index);
+  int32_t (*GetCount)(void);
+} TPluginFontsBlock;
+
+/* ---- Exif block (9998) ------------------------------------------------------------- */
+
+typedef struct TPluginExifBlock {
+  int32_t BlockVersion; /* 2 */
+  int32_t (*LoadExifFromFile)(pPluginDocumentObject Document, const char16_t* FileName);
+  int32_t (*SaveExifToFile)(pPluginDocumentObject Document, const char16_t* FileName);
+  TPluginBool (*HasExif)(pPluginDocumentObject Document);
+  int32_t (*SetExif)(pPluginDocumentObject Document, const uint8_t* Buffer, int32_t BufferSize);
+  int32_t (*GetExif)(pPluginDocumentObject Document, uint8_t* Buffer, int32_t* BufferSize);
+  int32_t (*DeleteExif)(pPluginDocumentObject Document);
+} TPluginExifBlock;
+
+#pragma pack(pop)
+
+/* ---- Layout ------------------------------------------------------------------------ */
+
+/* Every entry pointer is 8 bytes wide: the layout below holds on 64-bit platforms only. */
+VELMIRA_PLUGIN_STATIC_ASSERT(sizeof(void*) == 8, "plug-in blocks need 8-byte pointers");
+
+#define VELMIRA_PLUGIN_LAYOUT(type, field, offset) \
+  VELMIRA_PLUGIN_STATIC_ASSERT(offsetof(type, field) == (offset), #type "." #field " lies at " #offset)
+#define VELMIRA_PLUGIN_SIZE(type, size) VELMIRA_PLUGIN_STATIC_ASSERT(sizeof(type) == (size), #type " is " #size " bytes")
+
+VELMIRA_PLUGIN_SIZE(TColorRGB8, 3);
+VELMIRA_PLUGIN_SIZE(TColorRGBA8, 4);
+VELMIRA_PLUGIN_SIZE(TColorImp8, 3);
+VELMIRA_PLUGIN_SIZE(TColorRGB16, 6);
+VELMIRA_PLUGIN_SIZE(TColorRGBA16, 8);
+VELMIRA_PLUGIN_SIZE(TColorImp16, 6);
+VELMIRA_PLUGIN_SIZE(TPluginPoint, 8);
+VELMIRA_PLUGIN_SIZE(TPluginSize, 8);
+VELMIRA_PLUGIN_SIZE(TPluginRect, 16);
+VELMIRA_PLUGIN_SIZE(TPluginHostTileSize, 4);
+
+VELMIRA_PLUGIN_SIZE(TPluginMainBlock, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginMainBlock, GetBlock, 4);
+VELMIRA_PLUGIN_LAYOUT(TPluginMainBlock, SetBlock, 12);
+VELMIRA_PLUGIN_LAYOUT(TPluginMainBlock, HostBlock, 20);
+VELMIRA_PLUGIN_LAYOUT(TPluginMainBlock, RegisterBlock, 28);
+VELMIRA_PLUGIN_LAYOUT(TPluginMainBlock, DialogsBlock, 36);
+
+VELMIRA_PLUGIN_SIZE(TPluginRegisterBlock, 60);
+VELMIRA_PLUGIN_LAYOUT(TPluginRegisterBlock, SetProperties, 4);
+VELMIRA_PLUGIN_LAYOUT(TPluginRegisterBlock, RegisterFilter, 12);
+VELMIRA_PLUGIN_LAYOUT(TPluginRegisterBlock, RegisterAbout, 20);
+VELMIRA_PLUGIN_LAYOUT(TPluginRegisterBlock, RegisterDummy, 28);
+VELMIRA_PLUGIN_LAYOUT(TPluginRegisterBlock, RegisterFileLoader, 36);
+VELMIRA_PLUGIN_LAYOUT(TPluginRegisterBlock, RegisterFileSaver, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginRegisterBlock, RegisterToSelector, 52);
+
+VELMIRA_PLUGIN_SIZE(TPluginFileOpenSaveBlock, 20);
+VELMIRA_PLUGIN_LAYOUT(TPluginFileOpenSaveBlock, GetOptions, 12);
+
+VELMIRA_PLUGIN_SIZE(TPluginLanguageBlock, 32);
+VELMIRA_PLUGIN_LAYOUT(TPluginLanguageBlock, CurrentID, 4);
+VELMIRA_PLUGIN_LAYOUT(TPluginLanguageBlock, Translate, 8);
+VELMIRA_PLUGIN_LAYOUT(TPluginLanguageBlock, TranslateEx, 16);
+VELMIRA_PLUGIN_LAYOUT(TPluginLanguageBlock, SetDefaultSource, 24);
+
+VELMIRA_PLUGIN_SIZE(TPluginHostBlock, 142);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetID, 4);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetVersion, 6);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetTileSize, 10);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetHandle, 14);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetFGColor, 22);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetBGColor, 30);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, SetCursor, 38);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetFilterName, 46);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, SetFilterName, 54);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetFilterData, 62);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, SetFilterData, 70);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, UpdateProgressBar, 78);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, ShowColorSelector, 86);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetFullName, 94);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetWindowRect, 102);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetDpiScaling, 110);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetMaxDocumentSize, 118);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetCursorPos, 126);
+VELMIRA_PLUGIN_LAYOUT(TPluginHostBlock, GetPreference, 134);
+
+VELMIRA_PLUGIN_SIZE(TPluginDocumentBlock, 36);
+VELMIRA_PLUGIN_LAYOUT(TPluginDocumentBlock, Get, 4);
+VELMIRA_PLUGIN_LAYOUT(TPluginDocumentBlock, GetActive, 12);
+VELMIRA_PLUGIN_LAYOUT(TPluginDocumentBlock, CreateNew, 20);
+VELMIRA_PLUGIN_LAYOUT(TPluginDocumentBlock, GetCount, 28);
+VELMIRA_PLUGIN_SIZE(TPluginDocumentObject, 136);
+VELMIRA_PLUGIN_LAYOUT(TPluginDocumentObject, GetSize, 8);
+VELMIRA_PLUGIN_LAYOUT(TPluginDocumentObject, SetPaperColor, 56);
+VELMIRA_PLUGIN_LAYOUT(TPluginDocumentObject, RepaintEx, 104);
+VELMIRA_PLUGIN_LAYOUT(TPluginDocumentObject, GetColorAt, 120);
+VELMIRA_PLUGIN_LAYOUT(TPluginDocumentObject, GetColorMode, 128);
+
+VELMIRA_PLUGIN_SIZE(TPluginLayerBlock, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginLayerBlock, CreateNew, 28);
+VELMIRA_PLUGIN_LAYOUT(TPluginLayerBlock, GetCount, 36);
+VELMIRA_PLUGIN_SIZE(TPluginLayerObject, 280);
+VELMIRA_PLUGIN_LAYOUT(TPluginLayerObject, GetName, 8);
+VELMIRA_PLUGIN_LAYOUT(TPluginLayerObject, GetStyle, 104);
+VELMIRA_PLUGIN_LAYOUT(TPluginLayerObject, TextRenderContent, 216);
+VELMIRA_PLUGIN_LAYOUT(TPluginLayerObject, ExtendTo, 272);
+
+VELMIRA_PLUGIN_SIZE(TPluginMemoryBlock, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginMemoryBlock, Available, 36);
+
+VELMIRA_PLUGIN_SIZE(TPluginDialogsBlock, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginDialogsBlock, InputDialog, 20);
+VELMIRA_PLUGIN_LAYOUT(TPluginDialogsBlock, SelectFolderDialog, 36);
+
+VELMIRA_PLUGIN_SIZE(TPluginDataAccessBlock, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginDataAccessBlock, GetSelectionChannelData, 28);
+VELMIRA_PLUGIN_LAYOUT(TPluginDataAccessBlock, CreateNewData, 36);
+VELMIRA_PLUGIN_SIZE(TPluginDataObject, 88);
+VELMIRA_PLUGIN_LAYOUT(TPluginDataObject, GetRow, 32);
+VELMIRA_PLUGIN_LAYOUT(TPluginDataObject, GetArea, 64);
+VELMIRA_PLUGIN_LAYOUT(TPluginDataObject, Reset, 80);
+
+VELMIRA_PLUGIN_SIZE(TPluginMenuItemBlock, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginMenuItemBlock, GetCaption, 36);
+
+VELMIRA_PLUGIN_SIZE(TPluginConvertBlock, 116);
+VELMIRA_PLUGIN_LAYOUT(TPluginConvertBlock, Buffer8To16, 68);
+VELMIRA_PLUGIN_LAYOUT(TPluginConvertBlock, Impasto16ToRGBA16, 108);
+
+VELMIRA_PLUGIN_SIZE(TPluginGuidesBlock, 60);
+VELMIRA_PLUGIN_LAYOUT(TPluginGuidesBlock, CreateNew, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginGuidesBlock, RemoveAll, 52);
+
+VELMIRA_PLUGIN_SIZE(TPluginPixelFetcherBlock, 12);
+VELMIRA_PLUGIN_LAYOUT(TPluginPixelFetcherBlock, CreateNew, 4);
+VELMIRA_PLUGIN_SIZE(TPluginPixelFetcherObject, 40);
+VELMIRA_PLUGIN_LAYOUT(TPluginPixelFetcherObject, SetBGColor, 32);
+
+VELMIRA_PLUGIN_SIZE(TPluginAreaIteratorBlock, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginAreaIteratorBlock, LockUnLockData, 28);
+VELMIRA_PLUGIN_LAYOUT(TPluginAreaIteratorBlock, GetMaxThreads, 36);
+VELMIRA_PLUGIN_SIZE(TPluginIteratorThread, 12);
+
+VELMIRA_PLUGIN_SIZE(TPluginSelectionBlock, 60);
+VELMIRA_PLUGIN_LAYOUT(TPluginSelectionBlock, CreateNew, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginSelectionBlock, Remove, 52);
+
+VELMIRA_PLUGIN_SIZE(TPluginSelectionChannelBlock, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginSelectionChannelBlock, GetCount, 36);
+VELMIRA_PLUGIN_SIZE(TPluginSelectionChannelObject, 40);
+VELMIRA_PLUGIN_LAYOUT(TPluginSelectionChannelObject, SetPosition, 32);
+
+VELMIRA_PLUGIN_SIZE(TPluginSettingsStorageBlock, 52);
+VELMIRA_PLUGIN_LAYOUT(TPluginSettingsStorageBlock, SetBool, 44);
+
+VELMIRA_PLUGIN_SIZE(TPluginNotificationDialogBlock, 44);
+VELMIRA_PLUGIN_LAYOUT(TPluginNotificationDialogBlock, ShowModal, 36);
+
+VELMIRA_PLUGIN_SIZE(TPluginPreferencesPageBlock, 52);
+VELMIRA_PLUGIN_LAYOUT(TPluginPreferencesPageBlock, NewPageControl, 44);
+
+VELMIRA_PLUGIN_SIZE(TPluginUIAutomationBlock, 84);
+VELMIRA_PLUGIN_LAYOUT(TPluginUIAutomationBlock, SetValue, 36);
+VELMIRA_PLUGIN_LAYOUT(TPluginUIAutomationBlock, GetVisible, 52);
+VELMIRA_PLUGIN_LAYOUT(TPluginUIAutomationBlock, GetControls, 76);
+
+VELMIRA_PLUGIN_SIZE(TPluginFont, 12);
+VELMIRA_PLUGIN_LAYOUT(TPluginFont, Styles, 8);
+VELMIRA_PLUGIN_SIZE(TPluginFontsBlock, 20);
+VELMIRA_PLUGIN_LAYOUT(TPluginFontsBlock, GetCount, 12);
+
+VELMIRA_PLUGIN_SIZE(TPluginExifBlock, 52);
+VELMIRA_PLUGIN_LAYOUT(TPluginExifBlock, GetExif, 36);
+VELMIRA_PLUGIN_LAYOUT(TPluginExifBlock, DeleteExif, 44);
+
+#undef VELMIRA_PLUGIN_LAYOUT
+#undef VELMIRA_PLUGIN_SIZE
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VELMIRA_PLUGIN_H */
