@@ -12,14 +12,15 @@ namespace {
 // Width x height x bpp. A flat buffer lives in memory whole: more bytes than the machine
 // has are refused before anything is allocated.
 std::size_t BlockSize(int32_t width, int32_t height, int bpp) {
-  std::size_t pixels = 0, bytes = 0;
-  if (__builtin_mul_overflow(std::size_t(width), std::size_t(height), &pixels) ||
-      __builtin_mul_overflow(pixels, std::size_t(bpp), &bytes) || bytes > uint64_t(ZTKPhysicalMemory())) {
-    throw EZTKMapSizeError(width, height,
-                           QStringLiteral("%1 bytes is more than the memory holds")
-                               .arg(uint64_t(width) * uint64_t(height) * uint64_t(bpp)));
+  // Two 31-bit sides and 8 bytes a pixel need 65 bits.
+  const unsigned __int128 bytes = (unsigned __int128)(uint32_t(width)) * uint32_t(height) * uint32_t(bpp);
+  if (bytes > (unsigned __int128)(ZTKPhysicalMemory())) {
+    QString digits;
+    for (unsigned __int128 rest = bytes; rest > 0 || digits.isEmpty(); rest /= 10)
+      digits.prepend(QChar(u'0' + int(rest % 10)));
+    throw EZTKMapSizeError(width, height, QStringLiteral("%1 bytes is more than the memory holds").arg(digits));
   }
-  return bytes;
+  return std::size_t(bytes);
 }
 
 }  // namespace

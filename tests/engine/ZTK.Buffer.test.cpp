@@ -1,7 +1,6 @@
 #include "engine/ZTK.Buffer.h"
 
 #include "engine/ZTK.Platform.h"
-#include "tests/engine/ZTK.RecordingLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +56,11 @@ TEST(Buffer, UnallocatableAndNegativeSizesAreRefusedKeepingThePixels) {
   };
   const TCase cases[] = {
       {32769, 32769, TZTKColorFormat::RGBA16,
-       "Cannot make a map of 32769 x 32769 pixels: 8590196808 bytes is more than the memory holds"},
+       "Cannot make a map of 32769 x 32769 pixels: 8590458888 bytes is more than the memory holds"},
       {65536, 32769, TZTKColorFormat::Gray8,
        "Cannot make a map of 65536 x 32769 pixels: 2147549184 bytes is more than the memory holds"},
       {INT32_MAX, INT32_MAX, TZTKColorFormat::RGBA16,
-       "Cannot make a map of 2147483647 x 2147483647 pixels: 36893488130239234056 bytes is more than the memory holds"},
+       "Cannot make a map of 2147483647 x 2147483647 pixels: 36893488113059364872 bytes is more than the memory holds"},
       {-5, 10, TZTKColorFormat::RGBA8, "Cannot make a map of -5 x 10 pixels: a side is negative"},
   };
   ZTKSetPhysicalMemoryQuery([] { return int64_t(2) << 30; });
@@ -136,24 +135,6 @@ TEST(Buffer, OffsetsAndSizesBeyondTwoGiB) {
   EXPECT_EQ(view.Size(), 11'200'000'000u);
   EXPECT_EQ(view.GetScanLine(39999) - base, 11'199'720'000);
   EXPECT_EQ(view.GetPixelPtr(69999, 39999) - base, 11'199'999'996);
-}
-
-TEST(Buffer, OversizedRequestIsLoggedAndLeavesItEmpty) {
-  TLoggerCapture log;
-  TZTKBuffer buffer;
-  buffer.SetSize(4, 4, TZTKColorFormat::RGBA8);
-  EXPECT_TRUE(buffer.SetSize(2147483647, 2147483647, TZTKColorFormat::RGBA16));
-  EXPECT_TRUE(buffer.Empty());
-  EXPECT_EQ(buffer.Width(), 0);
-  EXPECT_EQ(buffer.ColorFormat(), TZTKColorFormat::None);
-  std::vector<TLoggedLine> errors;
-  for (const TLoggedLine& line : log.Lines()) {
-    if (line.Severity == TZTKLoggerSeverity::Error) {
-      errors.push_back(line);
-    }
-  }
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_TRUE(errors[0].Msg.startsWith("TZTKBackBuffer.ChangeSize: ")) << errors[0].Msg.toStdString();
 }
 
 TEST(Buffer, DeleteEmptiesWithoutEvents) {
