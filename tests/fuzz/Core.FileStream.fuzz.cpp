@@ -6,6 +6,9 @@
 #include "tests/fuzz/StreamFuzzOps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // QFile warns about every write to a read-only file; millions of runs need no such lines.
+  static const QtMessageHandler quiet = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  (void)quiet;
   if (size == 0)
     return 0;
   const TFileMode mode = data[0] % 2 ? TFileMode::ReadWrite : TFileMode::Read;
