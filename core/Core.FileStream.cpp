@@ -40,18 +40,24 @@ int64_t TFileStream::Write(const void* buffer, int64_t count) {
 
 int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
   const int64_t base = origin == TSeekOrigin::Beginning ? 0 : origin == TSeekOrigin::Current ? FFile.pos() : FFile.size();
-  if (offset < -base)
-    throw EStreamError("Seek before the start of the stream");
-  if (!FFile.seek(base + offset))
+  const int64_t target = SeekTarget(base, offset);
+  if (!FFile.seek(target))
     throw EStreamError(QStringLiteral("Cannot seek in \"%1\". %2").arg(FFile.fileName(), FFile.errorString()));
-  return base + offset;
+  return target;
 }
 
 int64_t TFileStream::Size() { return FFile.size(); }
 
 void TFileStream::SetSize(int64_t size) {
+  const int64_t position = FFile.pos();
   if (size < 0 || !FFile.resize(size))
     throw EStreamError(QStringLiteral("Cannot resize \"%1\". %2").arg(FFile.fileName(), FFile.errorString()));
+  // QFile keeps the bytes it read ahead, which may now lie past the end, and moves to the
+  // end when its read-ahead did. Only a backward seek makes it drop those bytes: step past
+  // the kept position and back.
+  const int64_t kept = std::min(position, size);
+  if (!FFile.seek(kept + 1) || !FFile.seek(kept))
+    throw EStreamError(QStringLiteral("Cannot seek in \"%1\". %2").arg(FFile.fileName(), FFile.errorString()));
 }
 
 void TFileStream::Flush() {

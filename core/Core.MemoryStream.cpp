@@ -40,9 +40,7 @@ int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
 
 int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
   const int64_t base = origin == TSeekOrigin::Beginning ? 0 : origin == TSeekOrigin::Current ? FPosition : FSize;
-  if (offset < -base)
-    throw EStreamError("Seek before the start of the stream");
-  FPosition = base + offset;
+  FPosition = SeekTarget(base, offset);
   return FPosition;
 }
 

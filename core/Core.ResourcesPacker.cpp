@@ -19,13 +19,16 @@ int PackResourcesFolder(const QString& folder, const QString& containerFileName,
                         TResourcesStorageFileAttributes attributes, const TResourcesStorageCipherSettings& settings) {
   if (!QFileInfo(folder).isDir())
     throw EVelmiraError(QStringLiteral("\"%1\" is not a folder").arg(folder));
+  // The folder iterator answers paths as given; an absolute root keeps entry names
+  // relative to the folder whatever the working folder is.
+  const QString root = QFileInfo(folder).absoluteFilePath();
   const QString container = QFileInfo(containerFileName).absoluteFilePath();
   TResourcesStorage storage(settings);
   if (!storage.Open(containerFileName, TFileMode::Create))
     throw EVelmiraError(QStringLiteral("Cannot create the resource container \"%1\"").arg(containerFileName));
   int count = 0;
-  for (const QString& name : FilesUnder(folder)) {
-    const QString path = QDir(folder).absoluteFilePath(name);
+  for (const QString& name : FilesUnder(root)) {
+    const QString path = QDir(root).absoluteFilePath(name);
     if (path == container)
       continue;
     TFileStream input(path, TFileMode::Read);

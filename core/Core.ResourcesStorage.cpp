@@ -283,9 +283,7 @@ int64_t TResourcesStorageFile::Write(const void*, int64_t) { return 0; }
 
 int64_t TResourcesStorageFile::Seek(int64_t offset, TSeekOrigin origin) {
   const int64_t base = origin == TSeekOrigin::Beginning ? 0 : origin == TSeekOrigin::Current ? FCurrentPos : Size();
-  if (offset < -base)
-    throw EStreamError("Seek before the start of the stream");
-  FCurrentPos = base + offset;
+  FCurrentPos = SeekTarget(base, offset);
   return FCurrentPos;
 }
 

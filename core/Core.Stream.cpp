@@ -11,6 +11,15 @@ EStreamReadError::EStreamReadError() : EStreamError("Stream read error") {}
 
 EStreamWriteError::EStreamWriteError() : EStreamError("Stream write error") {}
 
+int64_t SeekTarget(int64_t base, int64_t offset) {
+  int64_t target = 0;
+  if (__builtin_add_overflow(base, offset, &target))
+    throw EStreamError(offset < 0 ? "Seek before the start of the stream" : "Seek past the largest stream position");
+  if (target < 0)
+    throw EStreamError("Seek before the start of the stream");
+  return target;
+}
+
 TStream::~TStream() = default;
 
 int64_t TStream::Position() { return Seek(0, TSeekOrigin::Current); }

@@ -32,6 +32,10 @@ public:
   using EStreamError::EStreamError;
 };
 
+// The position a seek by offset from base reaches. Raises EStreamError when it would lie
+// before the start or past the largest 64-bit position.
+int64_t SeekTarget(int64_t base, int64_t offset);
+
 class TStream {
 public:
   virtual ~TStream();

@@ -6,7 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 #include <optional>
 
 namespace {
@@ -29,17 +31,76 @@ QString Escape(QString text) {
       .replace(QLatin1Char('>'), QLatin1String("&gt;"));
 }
 
-// "&amp;" goes last, so that an escaped "&lt;" text comes back as written.
-QString Unescape(QString text) {
-  const auto ci = Qt::CaseInsensitive;
-  return text.replace(QLatin1String("&quot;"), QLatin1String("\""), ci)
-      .replace(QLatin1String("&apos;"), QLatin1String("'"), ci)
-      .replace(QLatin1String("&lt;"), QLatin1String("<"), ci)
-      .replace(QLatin1String("&gt;"), QLatin1String(">"), ci)
-      .replace(QLatin1String("&#10;"), QLatin1String("\n"), ci)
-      .replace(QLatin1String("&#13;"), QLatin1String("\r"), ci)
-      .replace(QLatin1String("&#9;"), QLatin1String("\t"), ci)
-      .replace(QLatin1String("&amp;"), QLatin1String("&"), ci);
+// The entity at the start of text appended to out; answers its length, or 0 when text
+// starts with no entity. "&#N;" stands for the character N and "&#;" for nothing.
+qsizetype AppendEntity(QStringView text, QString& out) {
+  static const std::pair<QLatin1String, QChar> named[] = {
+      {QLatin1String("&quot;"), QLatin1Char('"')}, {QLatin1String("&apos;"), QLatin1Char('\'')},
+      {QLatin1String("&lt;"), QLatin1Char('<')},   {QLatin1String("&gt;"), QLatin1Char('>')},
+      {QLatin1String("&amp;"), QLatin1Char('&')},
+  };
+  for (const auto& [entity, character] : named) {
+    if (text.startsWith(entity, Qt::CaseInsensitive)) {
+      out.append(character);
+      return entity.size();
+    }
+  }
+  if (!text.startsWith(QLatin1String("&#")))
+    return 0;
+  qsizetype end = 2;
+  char32_t code = 0;
+  while (end < text.size() && end < 10 && text.at(end).unicode() < 128 && text.at(end).isDigit())
+    code = code * 10 + char32_t(text.at(end++).unicode() - '0');
+  if (end >= text.size() || text.at(end) != QLatin1Char(';') || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    return 0;
+  if (end > 2)
+    out.append(QString::fromUcs4(&code, 1));
+  return end + 1;
+}
+
+// One pass, so that an escaped "&lt;" text comes back as written; a '&' that starts no
+// entity stays.
+QString Unescape(const QString& text) {
+  QString result;
+  result.reserve(text.size());
+  qsizetype i = 0;
+  for (qsizetype amp = text.indexOf(QLatin1Char('&')); amp >= 0; amp = text.indexOf(QLatin1Char('&'), i)) {
+    result.append(QStringView(text).sliced(i, amp - i));
+    const qsizetype used = AppendEntity(QStringView(text).sliced(amp), result);
+    if (used == 0)
+      result.append(QLatin1Char('&'));
+    i = amp + std::max<qsizetype>(used, 1);
+  }
+  result.append(QStringView(text).sliced(i));
+  return result;
+}
+
+QString NumericReference(QChar c) { return QStringLiteral("&#%1;").arg(c.unicode()); }
+
+// The line reader trims blanks from both ends of a line, and takes "</", "<?xml", "<!--"
+// and "?>" for markup. A name that would meet one of those at its ends is written with
+// that end character as a numeric reference, and so is a name the reader would take for
+// the root element or would not see at all; every other name is written as before.
+QString EscapeEntryName(const QString& name, const QString& rootTag) {
+  if (name.isEmpty())
+    return QStringLiteral("&#;");
+  QString escaped = Escape(name);
+  const QChar last = escaped.back();
+  if (last.unicode() < 33 || last == QLatin1Char('?'))
+    escaped = escaped.chopped(1) + NumericReference(last);
+  const QChar first = escaped.front();
+  if (first.unicode() < 33 || first == QLatin1Char('/') || first == QLatin1Char('?') || first == QLatin1Char('!') ||
+      QString::compare(escaped, rootTag, Qt::CaseInsensitive) == 0)
+    escaped = NumericReference(first) + escaped.mid(1);
+  return escaped;
+}
+
+// An item line is only trimmed at its start: the name's end is followed by '='.
+QString EscapeItemName(const QString& name) {
+  QString escaped = Escape(name);
+  if (!escaped.isEmpty() && escaped.front().unicode() < 33)
+    escaped = NumericReference(escaped.front()) + escaped.mid(1);
+  return escaped;
 }
 
 // ============================================================================
@@ -179,39 +240,45 @@ QString DecodeText(const QByteArray& bytes) {
   return decoder.decode(bytes);
 }
 
-QStringList SplitLines(const QString& text) {
-  QStringList lines;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-      continue;
-    lines.append(text.mid(start, i - start));
-    if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-      ++i;
-    start = i + 1;
-  }
-  if (start < text.size())
-    lines.append(text.mid(start));
-  return lines;
+bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+// Where the line starting at start ends, and where the next one starts.
+std::pair<qsizetype, qsizetype> LineAt(const QString& text, qsizetype start) {
+  qsizetype end = start;
+  while (end < text.size() && !IsLineEnd(text.at(end)))
+    ++end;
+  qsizetype next = end;
+  if (next < text.size())
+    next += text.at(next) == QLatin1Char('\r') && next + 1 < text.size() && text.at(next + 1) == QLatin1Char('\n') ? 2 : 1;
+  return {end, next};
 }
 }  // namespace
 
 TVMTextFileReader::TVMTextFileReader(TStream& stream) {
-  QByteArray bytes(qsizetype(std::max<int64_t>(stream.Size() - stream.Position(), 0)), Qt::Uninitialized);
+  const int64_t left = std::max<int64_t>(stream.Size() - stream.Position(), 0);
+  if (left > MaxTextSize)
+    throw EStreamError(QStringLiteral("A settings text of %1 bytes is longer than the limit of %2 bytes")
+                           .arg(left)
+                           .arg(MaxTextSize));
+  QByteArray bytes(qsizetype(left), Qt::Uninitialized);
   bytes.truncate(qsizetype(stream.Read(bytes.data(), bytes.size())));
-  FStrings = SplitLines(DecodeText(bytes));
+  FText = DecodeText(bytes);
+  for (qsizetype start = 0; start < FText.size(); start = LineAt(FText, start).second)
+    ++FCount;
 }
 
 QString TVMTextFileReader::ReadLn() {
   if (Eof())
     return {};
-  return FStrings.at(FCursor++);
+  const auto [end, next] = LineAt(FText, FCursor);
+  const QString line = FText.mid(FCursor, end - FCursor);
+  FCursor = next;
+  return line;
 }
 
-bool TVMTextFileReader::Eof() const { return FCursor >= FStrings.size(); }
+bool TVMTextFileReader::Eof() const { return FCursor >= FText.size(); }
 
-int32_t TVMTextFileReader::LnCount() const { return int32_t(FStrings.size()); }
+int32_t TVMTextFileReader::LnCount() const { return FCount; }
 
 // ============================================================================
 // TCustomXMLParser - Lifetime and loading
@@ -362,10 +429,10 @@ void TCustomXMLParser::DeleteEntry(const QString& entry) {
 QStringList TCustomXMLParser::BuildLines() const {
   QStringList lines{XMLDeclaration, FXMLDefinition, QLatin1Char('<') + FXMLDefinitionTag + QLatin1Char('>')};
   for (const std::unique_ptr<TXMLEntry>& entry : FXMLEntries) {
-    const QString name = Escape(entry->Name());
+    const QString name = EscapeEntryName(entry->Name(), FXMLDefinitionTag);
     lines.append(Tab + QLatin1Char('<') + name);
     for (const TXMLItem& item : entry->Items())
-      lines.append(Tab + Tab + Escape(item.Name()) + QLatin1String("=\"") + Escape(item.Value()) + QLatin1Char('"'));
+      lines.append(Tab + Tab + EscapeItemName(item.Name()) + QLatin1String("=\"") + Escape(item.Value()) + QLatin1Char('"'));
     lines.last().append(QLatin1Char('>'));
     lines.append(Tab + QLatin1String("</") + name + QLatin1Char('>'));
   }

@@ -43,9 +43,12 @@ private:
 // replacement characters; lines end at CR LF, a lone CR or a lone LF.
 class TVMTextFileReader {
 public:
-  // Loads the lines from the stream's position to its end.
-  explicit TVMTextFileReader(TStream& stream);
+  // Settings files are small; a longer text is refused before it is read.
+  static constexpr int64_t MaxTextSize = 64 * 1024 * 1024;
 
+  // Loads the text from the stream's position to its end. Raises EStreamError when it is
+  // longer than MaxTextSize bytes.
+  explicit TVMTextFileReader(TStream& stream);
   // The next line, or the empty text when there is none.
   QString ReadLn();
   // True when no line is left. (Named Eof: EOF is a C library macro.)
@@ -53,8 +56,11 @@ public:
   int32_t LnCount() const;
 
 private:
-  QStringList FStrings;
-  int32_t FCursor = 0;
+  // Lines are cut from the text as they are read, so that many short lines cost no more
+  // memory than the text itself.
+  QString FText;
+  qsizetype FCursor = 0;
+  int32_t FCount = 0;
 };
 
 // The header line and root element name of one kind of settings file.

@@ -64,6 +64,8 @@ TZTKBitmap::~TZTKBitmap() = default;
 
 void TZTKBitmap::ChangeSize(int32_t& width, int32_t& height, TZTKColorFormat& format) {
   // The new manager is made first: a size it refuses leaves the bitmap as it was.
+  if (width > TZTKTileManager::MaxSize || height > TZTKTileManager::MaxSize)
+    throw EZTKMapSizeError(width, height, QStringLiteral("a side is longer than %1").arg(TZTKTileManager::MaxSize));
   std::shared_ptr<TZTKTileManager> manager;
   if (width > 0 && height > 0 && format != TZTKColorFormat::None) {
     manager = std::make_shared<TZTKTileManager>(width, height, format);

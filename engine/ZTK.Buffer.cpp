@@ -2,20 +2,25 @@
 
 #include "engine/ZTK.Logger.h"
 #include "engine/ZTK.ColorPixel.h"
+#include "engine/ZTK.Platform.h"
 
 #include <cstring>
 #include <new>
 
 namespace {
 
-// Width x height x bpp, refusing sizes that do not fit the address space.
+// Width x height x bpp. A flat buffer lives in memory whole: more bytes than the machine
+// has are refused before anything is allocated.
 std::size_t BlockSize(int32_t width, int32_t height, int bpp) {
-  std::size_t pixels = 0, bytes = 0;
-  if (__builtin_mul_overflow(std::size_t(width), std::size_t(height), &pixels) ||
-      __builtin_mul_overflow(pixels, std::size_t(bpp), &bytes)) {
-    throw std::bad_array_new_length();
+  // Two 31-bit sides and 8 bytes a pixel need 65 bits.
+  const unsigned __int128 bytes = (unsigned __int128)(uint32_t(width)) * uint32_t(height) * uint32_t(bpp);
+  if (bytes > (unsigned __int128)(ZTKPhysicalMemory())) {
+    QString digits;
+    for (unsigned __int128 rest = bytes; rest > 0 || digits.isEmpty(); rest /= 10)
+      digits.prepend(QChar(u'0' + int(rest % 10)));
+    throw EZTKMapSizeError(width, height, QStringLiteral("%1 bytes is more than the memory holds").arg(digits));
   }
-  return bytes;
+  return std::size_t(bytes);
 }
 
 }  // namespace
@@ -25,6 +30,7 @@ std::size_t BlockSize(int32_t width, int32_t height, int bpp) {
 
 TZTKBuffer::TZTKBuffer(int32_t width, int32_t height, TZTKColorFormat format, void* data)
     : FBits(static_cast<uint8_t*>(data)), FBitsOwner(false) {
+  CheckMapSides(width, height);
   StoreSize(width, height, format);
 }
 
@@ -45,10 +51,11 @@ void TZTKBuffer::ChangeSize(int32_t& width, int32_t& height, TZTKColorFormat& fo
       BytesPerPixel(format) == Bpp()) {
     return;
   }
+  const std::size_t bytes = width > 0 && height > 0 ? BlockSize(width, height, BytesPerPixel(format)) : 0;
   FreeBits();
-  if (width > 0 && height > 0) {
+  if (bytes > 0) {
     try {
-      FBits = new uint8_t[BlockSize(width, height, BytesPerPixel(format))];
+      FBits = new uint8_t[bytes];
       return;
     } catch (const std::exception& e) {
       TZTKLogger::Error(&e, QStringLiteral("TZTKBackBuffer.ChangeSize"));

@@ -12,7 +12,8 @@ class TZTKBuffer : public TZTKCustomMap {
 public:
   // An empty buffer that owns the memory it will take.
   TZTKBuffer() = default;
-  // A view on memory that someone else owns and frees.
+  // A view on memory that someone else owns and frees. Raises EZTKMapSizeError for a
+  // negative side.
   TZTKBuffer(int32_t width, int32_t height, TZTKColorFormat format, void* data);
   ~TZTKBuffer() override;
 

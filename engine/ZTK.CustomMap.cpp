@@ -26,9 +26,16 @@ private:
 
 }  // namespace
 
+EZTKMapSizeError::EZTKMapSizeError(int64_t width, int64_t height, const QString& reason)
+    : EVelmiraError(QStringLiteral("Cannot make a map of %1 x %2 pixels: %3").arg(width).arg(height).arg(reason)) {}
+
+void CheckMapSides(int64_t width, int64_t height) {
+  if (width < 0 || height < 0)
+    throw EZTKMapSizeError(width, height, QStringLiteral("a side is negative"));
+}
+
 bool TZTKCustomMap::SetSize(int32_t newWidth, int32_t newHeight, TZTKColorFormat newFormat) {
-  newWidth = std::max(newWidth, 0);
-  newHeight = std::max(newHeight, 0);
+  CheckMapSides(newWidth, newHeight);
   if (newWidth == FWidth && newHeight == FHeight && newFormat == FColorFormat) {
     TZTKLogger::Verbose(QStringLiteral("TZTKCustomMap.SetSize: No size changing needed"));
     return false;

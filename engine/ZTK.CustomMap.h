@@ -2,6 +2,7 @@
 // The base of every pixel map: size, colour format and the change notifications. Tiled
 // bitmaps and flat buffers derive from it and provide the storage.
 
+#include "core/Core.Exception.h"
 #include "engine/ZTK.ColorTypes.h"
 #include "engine/ZTK.Persistent.h"
 #include "engine/ZTK.Types.h"
@@ -11,13 +12,25 @@
 
 class TZTKCustomMap;
 
+// A map size that cannot be made: a negative side, or more pixels than the storage can
+// hold. Raised before anything is allocated; the map keeps its size and pixels.
+class EZTKMapSizeError : public EVelmiraError {
+public:
+  // "Cannot make a map of W x H pixels: <reason>"
+  EZTKMapSizeError(int64_t width, int64_t height, const QString& reason);
+};
+
+// Raises EZTKMapSizeError when width or height is negative.
+void CheckMapSides(int64_t width, int64_t height);
+
 // A notification with the map that sends it.
 using TZTKMapNotifyEvent = std::function<void(TZTKCustomMap& sender)>;
 
 class TZTKCustomMap : public TZTKThreadPersistent {
 public:
-  // Gives the map a new size and format (negative sizes become 0). Answers false, and
-  // notifies nobody, when both are unchanged; otherwise fires OnChange and OnResize.
+  // Gives the map a new size and format. Answers false, and notifies nobody, when both are
+  // unchanged; otherwise fires OnChange and OnResize. Raises EZTKMapSizeError, changing
+  // nothing, for a negative side or a size the storage cannot hold.
   bool SetSize(int32_t newWidth, int32_t newHeight, TZTKColorFormat newFormat);
 
   // (0, 0, Width, Height).

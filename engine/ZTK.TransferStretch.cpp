@@ -279,6 +279,16 @@ TPoint SourceOrigin(const TZTKStretchTransferParams& params, int32_t x, int32_t 
 
 }  // namespace
 
+void CheckStretchSource(const TZTKStretchTransferParams& params) {
+  const TRect& s = params.SrcRect;
+  const int64_t width = int64_t(s.Right) - s.Left, height = int64_t(s.Bottom) - s.Top;
+  if (width > INT32_MAX || height > INT32_MAX)
+    throw EVelmiraError(QStringLiteral("Cannot stretch a source rectangle of %1 x %2 pixels: a side is longer than %3")
+                            .arg(width)
+                            .arg(height)
+                            .arg(INT32_MAX));
+}
+
 bool IsOneToOne(const TZTKStretchTransferParams& params) {
   const TRect& s = params.SrcRect;
   const TRect& d = params.DstRect;
@@ -301,6 +311,7 @@ TRect ClipToSource(const TRect& clip, const TRect& dstRect, const TRect& srcRect
 void StretchTransfer(TZTKBackBuffer& dst, const TZTKStretchTransferParams& params, TRect clip,
                      const TZTKBitmap& src, const TRect& bounds, TPoint dstPos,
                      TLineCombineEvent combine) {
+  CheckStretchSource(params);
   const TRect given = clip;
   clip = IntersectRect(IntersectRect(clip, bounds), params.DstRect);
   auto position = [&](const TRect& part) {
@@ -325,6 +336,7 @@ void StretchTransfer(TZTKBackBuffer& dst, const TZTKStretchTransferParams& param
 
 void StretchTransfer(TZTKBitmap& dst, const TZTKStretchTransferParams& params, TRect clip,
                      const TZTKBitmap& src, TLineCombineEvent combine) {
+  CheckStretchSource(params);
   clip = IntersectRect(IntersectRect(clip, dst.BoundsRect()), params.DstRect);
   if (IsOneToOne(params)) {
     const TRect part = ClipToSource(clip, params.DstRect, params.SrcRect, src.BoundsRect());

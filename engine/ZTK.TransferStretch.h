@@ -34,6 +34,10 @@ void StretchTransfer(TZTKBackBuffer& dst, const TZTKStretchTransferParams& param
 void StretchTransfer(TZTKBitmap& dst, const TZTKStretchTransferParams& params, TRect clip,
                      const TZTKBitmap& src, TLineCombineEvent combine);
 
+// Raises EVelmiraError when params.SrcRect has a side longer than 2147483647 pixels, more
+// than the sampling can address; the stretch transfers check it before they start.
+void CheckStretchSource(const TZTKStretchTransferParams& params);
+
 // Source and destination rectangles of equal size: the transfer copies one to one.
 bool IsOneToOne(const TZTKStretchTransferParams& params);
 

@@ -16,34 +16,44 @@ constexpr int32_t PieceSize = 128;
 constexpr int32_t GroupPieces = 4;
 
 // Runs on worker threads; each piece writes only its own rectangle of dst.
+// The grid of pieces of size step that starts at the clip's corner, over the part of the
+// clip that area leaves: pieces wholly outside it would transfer nothing.
+TRect PieceGrid(const TRect& clip, const TRect& area, TSize step) {
+  auto gridLine = [](int32_t from, int32_t at, int32_t size) {
+    return int32_t(from + (int64_t(at) - from) / size * size);
+  };
+  return {gridLine(clip.Left, area.Left, step.cx), gridLine(clip.Top, area.Top, step.cy), area.Right, area.Bottom};
+}
+
+// Runs on worker threads; each piece writes only its own rectangle of dst.
 template <class TDst>
 void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferParams& params,
                     TZTKParallelMode mode) {
+  CheckStretchSource(params);  // before the pieces run: one clear error, not one per thread
   const TSize clipSize = GetStretchClipSize(params.SrcRect, params.DstRect);
   const TRect& clip = params.DstClip;
+  // Only the part of the clip on dst can change: a clip of any size costs no more than dst.
+  const TRect onDst = IntersectRect(clip, dst.BoundsRect());
+  if (onDst.IsEmpty()) {
+    return;
+  }
   if (IsStrongReduction(params) && !src.Empty()) {
     // The pieces of a strong reduction are small and would each lock their few tiles; the
     // pieces of one group share the group's. Groups run side by side too, so that one
     // group's locking overlaps other groups' pieces.
-    const TRect area = IntersectRect(IntersectRect(clip, dst.BoundsRect()), params.DstRect);
+    const TRect area = IntersectRect(onDst, params.DstRect);
     if (area.IsEmpty()) {
       return;
     }
-    // The pieces' grid starts at the clip's corner.
-    auto gridLine = [](int32_t from, int32_t at, int32_t step) {
-      return int32_t(from + (int64_t(at) - from) / step * step);
-    };
-    const TRect grid{gridLine(clip.Left, area.Left, clipSize.cx),
-                     gridLine(clip.Top, area.Top, clipSize.cy), area.Right, area.Bottom};
     const TSize groupSize{clipSize.cx * GroupPieces, clipSize.cy * GroupPieces};
-    TZTKParallel::ForEachClip(grid, groupSize, mode, [&](const TRect& pieces) {
+    TZTKParallel::ForEachClip(PieceGrid(clip, area, clipSize), groupSize, mode, [&](const TRect& pieces) {
       const TZTKStretchGroup group(params, pieces, dst.BoundsRect(), src);
       TZTKParallel::ForEachClip(pieces, clipSize, mode,
                                 [&](const TRect& piece) { group.Transfer(dst, piece); });
     });
     return;
   }
-  TZTKParallel::ForEachClip(clip, clipSize, mode, [&](const TRect& piece) {
+  TZTKParallel::ForEachClip(PieceGrid(clip, onDst, clipSize), clipSize, mode, [&](const TRect& piece) {
     TZTKStretchTransferParams own = params;
     own.DstClip = piece;
     Transfer(dst, src, own);

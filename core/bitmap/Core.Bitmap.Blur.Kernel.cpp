@@ -1,5 +1,7 @@
 #include "core/bitmap/Core.Bitmap.Blur.Kernel.h"
 
+#include "core/Core.TargetClones.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -53,12 +55,12 @@ struct TExactDivision {
 
 // Sums[i] (+)= w * (A[i] + B[i]): a pair of offsets of equal weight.
 template <class TSum, class T>
-[[gnu::target_clones("avx2", "default")]] void SumPair(TSum* sums, const T* a, const T* b, int32_t w, size_t n) {
+VELMIRA_AVX2_CLONES void SumPair(TSum* sums, const T* a, const T* b, int32_t w, size_t n) {
   for (size_t i = 0; i < n; ++i) sums[i] += static_cast<TSum>(w) * (static_cast<TSum>(a[i]) + b[i]);
 }
 
 template <class TSum, class T>
-[[gnu::target_clones("avx2", "default")]] void SumOne(TSum* sums, const T* a, int32_t w, size_t n, bool first) {
+VELMIRA_AVX2_CLONES void SumOne(TSum* sums, const T* a, int32_t w, size_t n, bool first) {
   if (first)
     for (size_t i = 0; i < n; ++i) sums[i] = static_cast<TSum>(w) * a[i];
   else
@@ -66,7 +68,7 @@ template <class TSum, class T>
 }
 
 template <class T>
-[[gnu::target_clones("avx2", "default")]] void DivideExactly(const int32_t* sums, TExactDivision d, size_t n, T* out) {
+VELMIRA_AVX2_CLONES void DivideExactly(const int32_t* sums, TExactDivision d, size_t n, T* out) {
   for (size_t i = 0; i < n; ++i)
     out[i] = static_cast<T>((static_cast<uint64_t>(static_cast<uint32_t>(sums[i])) * d.Multiplier) >> d.Shift);
 }

@@ -1,5 +1,7 @@
 #include "core/bitmap/Core.Bitmap.Morphology.h"
 
+#include "core/Core.TargetClones.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,13 +27,13 @@ template <class T, bool IsMax>
 
 // Into = extreme(Into, A, B), element-wise.
 template <class T, bool IsMax>
-[[gnu::target_clones("avx2", "default")]] void CombineRows(T* into, const T* a, const T* b, size_t count) {
+VELMIRA_AVX2_CLONES void CombineRows(T* into, const T* a, const T* b, size_t count) {
   for (size_t i = 0; i < count; ++i) into[i] = Extreme<T, IsMax>(into[i], Extreme<T, IsMax>(a[i], b[i]));
 }
 
 // Into = extreme(Into, From), element-wise.
 template <class T, bool IsMax>
-[[gnu::target_clones("avx2", "default")]] void CombineRow(T* into, const T* from, size_t count) {
+VELMIRA_AVX2_CLONES void CombineRow(T* into, const T* from, size_t count) {
   for (size_t i = 0; i < count; ++i) into[i] = Extreme<T, IsMax>(into[i], from[i]);
 }
 

@@ -1,5 +1,7 @@
 #include "core/bitmap/Core.Bitmap.Scale.Resample.h"
 
+#include "core/Core.TargetClones.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -44,12 +46,12 @@ void MultiplyAddRow(TSum* sums, const T* src, int32_t weight, size_t count) {
   for (size_t i = 0; i < count; ++i) sums[i] += static_cast<TSum>(weight) * src[i];
 }
 
-[[gnu::target_clones("avx2", "default")]] void MultiplyRow8(int32_t* sums, const uint8_t* src, int32_t weight,
+VELMIRA_AVX2_CLONES void MultiplyRow8(int32_t* sums, const uint8_t* src, int32_t weight,
                                                            size_t count) {
   MultiplyRow(sums, src, weight, count);
 }
 
-[[gnu::target_clones("avx2", "default")]] void MultiplyAddRow8(int32_t* sums, const uint8_t* src, int32_t weight,
+VELMIRA_AVX2_CLONES void MultiplyAddRow8(int32_t* sums, const uint8_t* src, int32_t weight,
                                                               size_t count) {
   MultiplyAddRow(sums, src, weight, count);
 }
@@ -89,7 +91,7 @@ template <int N, class T, class TTotals>
 // pixel in one vector (three-channel sums are padded by one value, so four can be loaded).
 // Corrected weights can be negative, so every filter can overshoot the channel range.
 template <int N, class T, class TSum, class TAcc>
-[[gnu::target_clones("avx2", "default")]] void HorizontalPass(const TSum* sums, const int32_t* offsets, const int32_t* weights, int points, int columns,
+VELMIRA_AVX2_CLONES void HorizontalPass(const TSum* sums, const int32_t* offsets, const int32_t* weights, int points, int columns,
                     TAcc limit, T* out) {
   using TSums [[gnu::vector_size(4 * sizeof(TSum))]] = TSum;
   using TTotals [[gnu::vector_size(4 * sizeof(TAcc))]] = TAcc;
@@ -140,11 +142,11 @@ void FillTransparent(uint8_t* pixels, size_t count, TWord colour) {
   }
 }
 
-[[gnu::target_clones("avx2", "default")]] void FillTransparent8(uint8_t* pixels, size_t count) {
+VELMIRA_AVX2_CLONES void FillTransparent8(uint8_t* pixels, size_t count) {
   FillTransparent<uint32_t>(pixels, count, 0x00FFFFFFu);
 }
 
-[[gnu::target_clones("avx2", "default")]] void FillTransparent16(uint8_t* pixels, size_t count) {
+VELMIRA_AVX2_CLONES void FillTransparent16(uint8_t* pixels, size_t count) {
   FillTransparent<uint64_t>(pixels, count, 0x0000'8000'8000'8000u);
 }
 

@@ -73,6 +73,9 @@ constexpr typename C::Channel ChannelOperation(typename C::Wide d, typename C::W
   if constexpr (Mode == TZTKBlendMode::Darken || Mode == TZTKBlendMode::Lighten) {
     // The destination seen through its own transparency; the unchanged part mixes from it.
     const W x = Mix<C>(s, d, da);
+    // W = 0 leaves the destination as it was, as in every mode; a transparent destination
+    // (X = S) keeps its rule and takes the source.
+    if (w == 0) return static_cast<typename C::Channel>(da == 0 ? s : d);
     const bool keep = Mode == TZTKBlendMode::Darken ? s > x : s < x;
     return static_cast<typename C::Channel>(keep ? x : Mix<C>(x, s, w));
   } else {

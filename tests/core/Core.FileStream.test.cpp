@@ -53,3 +53,34 @@ TEST(TFileStream, OpenErrorNamesTheFile) {
     EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot create file \"/nonexistent-folder/x.bin\".")));
   }
 }
+
+// Shrinking drops what the stream read ahead: no read returns bytes past the new end,
+// whether the position lies before, at or after it.
+TEST(TFileStream, ShrinkingDropsBytesReadAheadPastTheNewEnd) {
+  struct TCase {
+    int64_t ReadFirst;  // bytes read before the size changes, filling the read-ahead
+    int64_t NewSize;
+    int64_t Expected;   // what a read of 100 bytes then returns
+  };
+  const TCase cases[] = {{2, 30, 28}, {0, 30, 30}, {30, 30, 0}, {50, 30, 0}, {10, 0, 0}, {10, 99, 89}};
+  QTemporaryDir dir;
+  const QString name = dir.filePath(QStringLiteral("shrink.bin"));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "read " << c.ReadFirst << ", size " << c.NewSize);
+    QByteArray bytes(100, '\0');
+    for (int i = 0; i < 100; ++i)
+      bytes[i] = char(i + 1);
+    {
+      TFileStream writer(name, TFileMode::Create);
+      writer.WriteBuffer(bytes.constData(), bytes.size());
+    }
+    TFileStream stream(name, TFileMode::ReadWrite);
+    QByteArray buffer(100, '\0');
+    stream.ReadBuffer(buffer.data(), c.ReadFirst);
+    stream.SetSize(c.NewSize);
+    EXPECT_EQ(stream.Size(), c.NewSize);
+    EXPECT_EQ(stream.Position(), std::min(c.ReadFirst, c.NewSize));
+    ASSERT_EQ(stream.Read(buffer.data(), 100), c.Expected);
+    EXPECT_EQ(buffer.left(c.Expected), bytes.mid(std::min(c.ReadFirst, c.NewSize), c.Expected));
+  }
+}

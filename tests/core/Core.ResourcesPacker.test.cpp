@@ -60,6 +60,21 @@ TEST_F(ResourcesPackerTest, ToolWritesContainersTheProgramReads) {
   EXPECT_EQ(file->Attributes(), TResourcesStorageFileAttributes({InfoEncrypted, ContentEncrypted}));
 }
 
+TEST_F(ResourcesPackerTest, AFolderGivenRelativeToTheWorkingFolderPacksTheSameEntries) {
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(FDir.path()));
+  const int packed = PackResourcesFolder(QStringLiteral("Standard"), QStringLiteral("Resources.dat"), {}, {});
+  const int tool = RunPackTool({QStringLiteral("./Standard/../Standard"), QStringLiteral("Tool.dat")});
+  QDir::setCurrent(previous);
+  EXPECT_EQ(packed, 2);
+  EXPECT_EQ(tool, 0);
+  for (const QString& name : {FContainer, FDir.filePath(QStringLiteral("Tool.dat"))}) {
+    TResourcesStorage storage;
+    ASSERT_TRUE(storage.Open(name, TFileMode::Read));
+    EXPECT_EQ(SortedFiles(storage), FEntries);
+  }
+}
+
 TEST_F(ResourcesPackerTest, ToolCipherSettingsMustMatchTheReader) {
   ASSERT_EQ(RunPackTool({QStringLiteral("--key"), QStringLiteral("{other}"), QStringLiteral("--modulus"),
                          QStringLiteral("0x10001"), FFolder, FContainer}),

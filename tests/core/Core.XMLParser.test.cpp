@@ -207,11 +207,92 @@ TEST(TCustomXMLParser, MalformedInputNeverRaises) {
   }
 }
 
-TEST(TCustomXMLParser, AnEntryNamedLikeTheRootIsWrittenButLostOnReading) {
+// Every entry name comes back from a save and a reload, with its items, and leaves the
+// entries after it alone; names the line reader takes as they are keep their bytes.
+TEST(TCustomXMLParser, EveryEntryNameRoundTripsWithoutDisturbingOthers) {
+  struct TCase {
+    QString name;
+    const char* line;  // the entry's opening line
+  };
+  const TCase cases[] = {
+      {QStringLiteral("Window"), "\t<Window"},
+      {QStringLiteral("two words"), "\t<two words"},
+      {QStringLiteral("A4"), "\t<A4"},
+      {QStringLiteral("a/b?c!"), "\t<a/b?c!"},
+      {QStringLiteral(" "), "\t<&#32;"},
+      {QStringLiteral("?"), "\t<&#63;"},
+      {QStringLiteral("/"), "\t<&#47;"},
+      {QStringLiteral("\x01\x02"), "\t<&#1;&#2;"},
+      {QStringLiteral("\x01\x1f\x02"), "\t<&#1;\x1f&#2;"},
+      {QStringLiteral("A4 "), "\t<A4&#32;"},
+      {QStringLiteral("/A4"), "\t<&#47;A4"},
+      {QStringLiteral(" A4"), "\t<&#32;A4"},
+      {QString(), "\t<&#;"},
+      {QStringLiteral("SETTINGS"), "\t<&#83;ETTINGS"},
+      {QStringLiteral("?xml"), "\t<&#63;xml"},
+      {QStringLiteral("!--x--"), "\t<&#33;--x--"},
+      {QStringLiteral("a?"), "\t<a&#63;"},
+      {QStringLiteral("\t"), "\t<&#9;"},
+      {QStringLiteral("&#32;"), "\t<&amp;#32;"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    TRoundTrip trip;
+    trip.written.WriteString(QStringLiteral("Before"), QStringLiteral("b"), QStringLiteral("1"));
+    trip.written.WriteString(c.name, QStringLiteral("x"), QStringLiteral("2"));
+    trip.written.WriteString(c.name, QStringLiteral("y"), QStringLiteral("3"));
+    trip.written.WriteString(QStringLiteral("After"), QStringLiteral("a"), QStringLiteral("4"));
+    EXPECT_EQ(trip.written.BuildLines().at(6), QString::fromUtf8(c.line));
+    trip.written.SetStrictMode(true);
+    TSettingsParser read = trip.Reread();
+    read.SetStrictMode(true);
+    EXPECT_EQ(EntryNames(read), QStringList({QStringLiteral("Before"), c.name, QStringLiteral("After")}));
+    EXPECT_EQ(read.ReadString(QStringLiteral("Before"), QStringLiteral("b"), QString()), QStringLiteral("1"));
+    EXPECT_EQ(read.ReadString(c.name, QStringLiteral("x"), QString()), QStringLiteral("2"));
+    EXPECT_EQ(read.ReadString(c.name, QStringLiteral("y"), QString()), QStringLiteral("3"));
+    EXPECT_EQ(read.ReadString(QStringLiteral("After"), QStringLiteral("a"), QString()), QStringLiteral("4"));
+  }
+}
+
+TEST(TCustomXMLParser, ItemNamesWithLeadingBlanksRoundTrip) {
   TRoundTrip trip;
-  trip.written.WriteString(QStringLiteral("SETTINGS"), QStringLiteral("x"), QStringLiteral("1"));
-  EXPECT_EQ(trip.written.BuildLines().size(), 7);
-  EXPECT_EQ(trip.Reread().EntryCount(), 0);
+  const QString names[] = {QStringLiteral(" x"), QStringLiteral("\x01"), QStringLiteral(" "), QString(),
+                           QStringLiteral("x "), QStringLiteral("/?")};
+  for (const QString& name : names)
+    trip.written.WriteString(QStringLiteral("E"), name, name + QStringLiteral("!"));
+  EXPECT_EQ(trip.written.BuildLines().at(4), QStringLiteral("\t\t&#32;x=\" x!\""));
+  EXPECT_EQ(trip.written.BuildLines().at(8), QStringLiteral("\t\tx =\"x !\""));
+  const TSettingsParser read = trip.Reread();
+  ASSERT_EQ(read.EntryCount(), 1);
+  ASSERT_EQ(read.EntryAt(0).Items().size(), std::size(names));
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    EXPECT_EQ(read.EntryAt(0).Items()[i].Name(), names[i]);
+    EXPECT_EQ(read.EntryAt(0).Items()[i].Value(), names[i] + QStringLiteral("!"));
+  }
+}
+
+TEST(TCustomXMLParser, NumericReferencesAreReadAndMalformedOnesStayText) {
+  struct TCase {
+    const char* stored;
+    QString read;
+  };
+  const TCase cases[] = {
+      {"&#65;&#32;&#0;", QStringLiteral("A ") + QChar(0)},
+      {"a&#;b", QStringLiteral("ab")},
+      {"&#127912;", QString::fromUtf8("🎨")},
+      {"&#x41;", QStringLiteral("&#x41;")},
+      {"&#1114112;", QStringLiteral("&#1114112;")},
+      {"&#55296;", QStringLiteral("&#55296;")},
+      {"&#65", QStringLiteral("&#65")},
+      {"&#12345678901;", QStringLiteral("&#12345678901;")},
+      {"& &amp;lt; &", QStringLiteral("& &lt; &")},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const TSettingsParser read = ParseBytes(QByteArray("<?xml?>\n<Settings>\n\t<E\n\t\tI=\"") + c.stored +
+                                            "\">\n\t</E>\n</Settings>\n");
+    EXPECT_EQ(read.ReadString(QStringLiteral("E"), QStringLiteral("I"), QStringLiteral("missing")), c.read);
+  }
 }
 
 TEST(TCustomXMLParser, AppendAddsWithoutMergingAndAMissingFileAddsNothing) {
@@ -263,4 +344,40 @@ TEST(TVMTextFileReader, SplitsAtEveryLineEndAndAnswersEmptyPastTheEnd) {
     lines.append(reader.ReadLn());
   EXPECT_EQ(lines, QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QString(), QStringLiteral("d")}));
   EXPECT_EQ(reader.ReadLn(), QString());
+}
+
+TEST(TVMTextFileReader, ManyEmptyLinesAreCountedAndRead) {
+  TMemoryStream stream(QByteArray(100000, '\n') + "last");
+  TVMTextFileReader reader(stream);
+  EXPECT_EQ(reader.LnCount(), 100001);
+  for (int i = 0; i < 100000; ++i)
+    ASSERT_EQ(reader.ReadLn(), QString()) << i;
+  EXPECT_EQ(reader.ReadLn(), QStringLiteral("last"));
+  EXPECT_TRUE(reader.Eof());
+}
+
+namespace {
+// Claims more bytes than any settings text may have, without holding them.
+class THugeStream : public TStream {
+public:
+  int64_t Read(void*, int64_t) override { return 0; }
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t offset, TSeekOrigin) override { return offset; }
+  int64_t Size() override { return TVMTextFileReader::MaxTextSize + 1; }
+  void SetSize(int64_t) override {}
+};
+}  // namespace
+
+TEST(TVMTextFileReader, ATextOverTheLimitIsRefusedBeforeReading) {
+  THugeStream stream;
+  try {
+    TVMTextFileReader reader(stream);
+    FAIL() << "no error raised";
+  } catch (const EStreamError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("A settings text of 67108865 bytes is longer than the limit of 67108864 bytes"));
+  }
+  TSettingsParser store;
+  store.WriteString(QStringLiteral("Kept"), QStringLiteral("x"), QStringLiteral("1"));
+  EXPECT_THROW(TSettingsParser(stream, true), EStreamError);
+  EXPECT_EQ(store.EntryCount(), 1);
 }

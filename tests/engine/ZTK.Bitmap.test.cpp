@@ -43,13 +43,33 @@ TEST_F(Bitmap, NewBitmapIsEmptyWithDefaults) {
   EXPECT_EQ(bitmap.FillColor(), (TColorRGBA16{0, 0, 0, 0}));
 }
 
-TEST_F(Bitmap, NegativeWidthGivesNoTileManager) {
-  TZTKBitmap bitmap;
-  bitmap.SetSize(-5, 10, TZTKColorFormat::RGBA8);
-  EXPECT_EQ(bitmap.Width(), 0);
-  EXPECT_EQ(bitmap.Height(), 10);
-  EXPECT_EQ(bitmap.TileManager(), nullptr);
-  EXPECT_TRUE(bitmap.Empty());
+// A size no tile manager can take is refused as a buffer's is, and the bitmap keeps its tiles.
+TEST_F(Bitmap, NegativeAndOversizedSidesAreRefusedKeepingTheBitmap) {
+  struct TCase {
+    int32_t width, height;
+    const char* message;
+  };
+  const TCase cases[] = {
+      {-5, 10, "Cannot make a map of -5 x 10 pixels: a side is negative"},
+      {10, -5, "Cannot make a map of 10 x -5 pixels: a side is negative"},
+      {32769, 32769, "Cannot make a map of 32769 x 32769 pixels: a side is longer than 32768"},
+      {1, INT32_MAX, "Cannot make a map of 1 x 2147483647 pixels: a side is longer than 32768"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    TZTKBitmap bitmap;
+    bitmap.SetSize(7, 5, TZTKColorFormat::Gray8);
+    const auto manager = bitmap.TileManager();
+    try {
+      bitmap.SetSize(c.width, c.height, TZTKColorFormat::RGBA16);
+      ADD_FAILURE() << "no error raised";
+    } catch (const EZTKMapSizeError& e) {
+      EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(bitmap.TileManager(), manager);
+    EXPECT_EQ(bitmap.BoundsRect(), (TRect{0, 0, 7, 5}));
+    EXPECT_EQ(bitmap.ColorFormat(), TZTKColorFormat::Gray8);
+  }
 }
 
 TEST_F(Bitmap, UnchangedSizeAnswersFalseWithoutEvents) {

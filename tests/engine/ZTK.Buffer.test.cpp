@@ -1,6 +1,6 @@
 #include "engine/ZTK.Buffer.h"
 
-#include "tests/engine/ZTK.RecordingLogger.h"
+#include "engine/ZTK.Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +37,56 @@ TEST(Buffer, SetSizeTakesWidthTimesHeightTimesBpp) {
   EXPECT_EQ(buffer.GetPixelPtr(4, 2), buffer.Bits() + 84);
 }
 
-TEST(Buffer, NegativeOrZeroSizeLeavesItEmpty) {
+TEST(Buffer, ZeroSizeLeavesItEmpty) {
   TZTKBuffer buffer;
-  buffer.SetSize(-5, 10, TZTKColorFormat::RGBA8);
+  buffer.SetSize(0, 10, TZTKColorFormat::RGBA8);
   EXPECT_TRUE(buffer.Empty());
   EXPECT_EQ(buffer.Bits(), nullptr);
   EXPECT_EQ(buffer.Width(), 0);
   EXPECT_EQ(buffer.Height(), 0);
   EXPECT_EQ(buffer.ColorFormat(), TZTKColorFormat::None);
+}
+
+// Sizes that cannot be made are refused before allocating, and the buffer keeps its pixels.
+TEST(Buffer, UnallocatableAndNegativeSizesAreRefusedKeepingThePixels) {
+  struct TCase {
+    int32_t width, height;
+    TZTKColorFormat format;
+    const char* message;
+  };
+  const TCase cases[] = {
+      {32769, 32769, TZTKColorFormat::RGBA16,
+       "Cannot make a map of 32769 x 32769 pixels: 8590458888 bytes is more than the memory holds"},
+      {65536, 32769, TZTKColorFormat::Gray8,
+       "Cannot make a map of 65536 x 32769 pixels: 2147549184 bytes is more than the memory holds"},
+      {INT32_MAX, INT32_MAX, TZTKColorFormat::RGBA16,
+       "Cannot make a map of 2147483647 x 2147483647 pixels: 36893488113059364872 bytes is more than the memory holds"},
+      {-5, 10, TZTKColorFormat::RGBA8, "Cannot make a map of -5 x 10 pixels: a side is negative"},
+  };
+  ZTKSetPhysicalMemoryQuery([] { return int64_t(2) << 30; });
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    TZTKBuffer buffer;
+    buffer.SetSize(3, 2, TZTKColorFormat::RGB8);
+    std::memset(buffer.Bits(), 0x5A, buffer.Size());
+    const uint8_t* before = buffer.Bits();
+    try {
+      buffer.SetSize(c.width, c.height, c.format);
+      ADD_FAILURE() << "no error raised";
+    } catch (const EZTKMapSizeError& e) {
+      EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(buffer.Bits(), before);
+    EXPECT_EQ(buffer.BoundsRect(), (TRect{0, 0, 3, 2}));
+    EXPECT_EQ(Bytes(buffer), std::vector<uint8_t>(18, 0x5A));
+  }
+  // Up to the memory's size a buffer is still made.
+  TZTKBuffer largest;
+  ZTKSetPhysicalMemoryQuery([] { return int64_t(64); });
+  EXPECT_TRUE(largest.SetSize(4, 4, TZTKColorFormat::RGBA8));
+  EXPECT_EQ(largest.Size(), 64u);
+  ZTKSetPhysicalMemoryQuery({});
+  EXPECT_THROW(TZTKBuffer(-1, 1, TZTKColorFormat::Gray8, nullptr), EZTKMapSizeError);
 }
 
 TEST(Buffer, SamePixelSizeKeepsMemoryAndBytes) {
@@ -93,24 +135,6 @@ TEST(Buffer, OffsetsAndSizesBeyondTwoGiB) {
   EXPECT_EQ(view.Size(), 11'200'000'000u);
   EXPECT_EQ(view.GetScanLine(39999) - base, 11'199'720'000);
   EXPECT_EQ(view.GetPixelPtr(69999, 39999) - base, 11'199'999'996);
-}
-
-TEST(Buffer, OversizedRequestIsLoggedAndLeavesItEmpty) {
-  TLoggerCapture log;
-  TZTKBuffer buffer;
-  buffer.SetSize(4, 4, TZTKColorFormat::RGBA8);
-  EXPECT_TRUE(buffer.SetSize(2147483647, 2147483647, TZTKColorFormat::RGBA16));
-  EXPECT_TRUE(buffer.Empty());
-  EXPECT_EQ(buffer.Width(), 0);
-  EXPECT_EQ(buffer.ColorFormat(), TZTKColorFormat::None);
-  std::vector<TLoggedLine> errors;
-  for (const TLoggedLine& line : log.Lines()) {
-    if (line.Severity == TZTKLoggerSeverity::Error) {
-      errors.push_back(line);
-    }
-  }
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_TRUE(errors[0].Msg.startsWith("TZTKBackBuffer.ChangeSize: ")) << errors[0].Msg.toStdString();
 }
 
 TEST(Buffer, DeleteEmptiesWithoutEvents) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,12 +52,22 @@ TEST(CustomMap, SetSizeStoresSizeFormatAndPixelSizeThenNotifies) {
   EXPECT_EQ(map.Calls, (std::vector<std::string>{"ChangeSize 30x20", "OnChange", "OnResize"}));
 }
 
-TEST(CustomMap, NegativeSizesBecomeZero) {
-  TRecordingMap map;
-  EXPECT_TRUE(map.SetSize(-5, 10, TZTKColorFormat::RGBA8));
-  EXPECT_EQ(map.Calls, (std::vector<std::string>{"ChangeSize 0x10"}));
-  EXPECT_EQ(map.Width(), 0);
-  EXPECT_TRUE(map.Empty());
+TEST(CustomMap, NegativeSidesAreRefusedAndChangeNothing) {
+  const std::pair<int32_t, int32_t> sizes[] = {{-5, 10}, {10, -1}, {-1, -1}, {INT32_MIN, 0}};
+  for (const auto& [width, height] : sizes) {
+    TRecordingMap map;
+    map.SetSize(3, 4, TZTKColorFormat::Gray8);
+    map.Calls.clear();
+    try {
+      map.SetSize(width, height, TZTKColorFormat::RGBA8);
+      ADD_FAILURE() << "no error for " << width << " x " << height;
+    } catch (const EZTKMapSizeError& e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Cannot make a map of %1 x %2 pixels: a side is negative").arg(width).arg(height));
+    }
+    EXPECT_TRUE(map.Calls.empty());
+    EXPECT_EQ(map.BoundsRect(), (TRect{0, 0, 3, 4}));
+    EXPECT_EQ(map.ColorFormat(), TZTKColorFormat::Gray8);
+  }
 }
 
 TEST(CustomMap, UnchangedSizeAnswersFalseAndStaysQuiet) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -107,6 +108,7 @@ TEST(StretchClipSize, ReductionsGetSmallerSquares) {
 }
 
 TEST_F(TransferTiled, PiecesGiveTheSameResultAsOneTransfer) {
+  constexpr TRect FullRange{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
   TZTKBitmap src;
   MakeTagged(src, 300, 200);
   struct TCase {
@@ -118,6 +120,11 @@ TEST_F(TransferTiled, PiecesGiveTheSameResultAsOneTransfer) {
       {"reduced", {3, 2, 114, 76}, {0, 0, 400, 300}, false},
       {"enlarged", {-50, -20, 730, 500}, {10, 20, 390, 290}, true},
       {"one to one", {40, 30, 340, 230}, {0, 0, 400, 300}, true},
+      // A clip far larger than the destination costs no more than the destination.
+      {"one to one, full-range clip", {40, 30, 340, 230}, FullRange, true},
+      {"reduced, full-range clip", {3, 2, 114, 76}, FullRange, false},
+      {"enlarged, clip from far away", {-50, -20, 730, 500}, {INT32_MIN, -7, 390, INT32_MAX}, true},
+      {"clip beside the destination", {40, 30, 340, 230}, {400, 0, INT32_MAX, 300}, true},
   };
   for (const TCase& c : cases) {
     for (TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
@@ -133,6 +140,39 @@ TEST_F(TransferTiled, PiecesGiveTheSameResultAsOneTransfer) {
       EXPECT_EQ(Bytes(pieces), Bytes(whole));
     }
   }
+}
+
+// A source wider or higher than the sampling can address is refused before anything is written.
+TEST_F(TransferTiled, SourcesLongerThanTheSamplingReachAreRefused) {
+  TZTKBitmap src;
+  MakeTagged(src, 30, 20);
+  struct TCase {
+    TRect srcRect;
+    const char* message;
+  };
+  const TCase cases[] = {
+      {{INT32_MIN, 0, INT32_MAX, 20},
+       "Cannot stretch a source rectangle of 4294967295 x 20 pixels: a side is longer than 2147483647"},
+      {{0, -2, 30, INT32_MAX},
+       "Cannot stretch a source rectangle of 30 x 2147483649 pixels: a side is longer than 2147483647"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    TZTKStretchTransferParams params{{0, 0, 40, 30}, {0, 0, 40, 30}, c.srcRect, CopyLine4};
+    TZTKBackBuffer buffer;
+    MakeUntouched(buffer, 40, 30);
+    const std::vector<uint8_t> before = Bytes(buffer);
+    EXPECT_EQ(ErrorOf([&] { StretchTransferTiled(buffer, src, params, TZTKParallelMode::MultiThreaded); }),
+              QString::fromUtf8(c.message));
+    TZTKStretchTransferParams once = params;
+    EXPECT_EQ(ErrorOf([&] { ::Transfer(buffer, src, once); }), QString::fromUtf8(c.message));
+    EXPECT_EQ(Bytes(buffer), before);
+  }
+  // The widest source that is still sampled.
+  TZTKStretchTransferParams widest{{0, 0, 40, 30}, {0, 0, 40, 30}, {-1, 0, INT32_MAX - 1, 20}, CopyLine4};
+  TZTKBackBuffer buffer;
+  MakeUntouched(buffer, 40, 30);
+  StretchTransferTiled(buffer, src, widest, TZTKParallelMode::SingleThreaded);
 }
 
 TEST_F(TransferTiled, IntoABitmapInParallel) {

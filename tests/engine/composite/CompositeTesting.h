@@ -49,3 +49,13 @@ D CombinedLine(TZTKBlendMode mode, S f, D b, uint16_t master) {
   LineEntry(FormatOf<S>(), FormatOf<D>(), mode)(&f, &b, 1, master, nullptr);
   return b;
 }
+
+// Every pixel b of a run of count after the line-combine entry, with f for every source pixel:
+// long runs take the vector paths.
+template <class S, class D>
+std::vector<D> CombinedRun(TZTKBlendMode mode, S f, D b, uint16_t master, std::size_t count) {
+  std::vector<S> src(count, f);
+  std::vector<D> dst(count, b);
+  LineEntry(FormatOf<S>(), FormatOf<D>(), mode)(src.data(), dst.data(), uint32_t(count), master, nullptr);
+  return dst;
+}

@@ -94,13 +94,18 @@ TEST(ChannelOperation16, DarkenAndLightenMixFromTheDestinationSeenThroughItsAlph
     for (I64 s : channels)
       for (I64 da : {I64(0), I64(9000), F})
         for (I64 w : {I64(0), I64(16384), F}) {
+          // W = 0 keeps D, but over a transparent destination X = S is the result whatever W is.
           const I64 x = Mix16(s, d, da);
-          EXPECT_EQ(ChannelOperation16<M::Darken>(d, s, w, da), s > x ? x : Mix16(x, s, w));
-          EXPECT_EQ(ChannelOperation16<M::Lighten>(d, s, w, da), s < x ? x : Mix16(x, s, w));
+          const bool untouched = w == 0 && da != 0;
+          EXPECT_EQ(ChannelOperation16<M::Darken>(d, s, w, da), untouched ? d : s > x ? x : Mix16(x, s, w));
+          EXPECT_EQ(ChannelOperation16<M::Lighten>(d, s, w, da), untouched ? d : s < x ? x : Mix16(x, s, w));
         }
 }
 
 TEST(ChannelOperation16, NumericExamples) {
+  EXPECT_EQ(ChannelOperation16<M::Darken>(25700, 0, 0, 16384), 25700);
+  EXPECT_EQ(ChannelOperation16<M::Lighten>(6000, F, 0, 1), 6000);
+  EXPECT_EQ(ChannelOperation16<M::Darken>(25700, 0, 0, 0), 0);
   EXPECT_EQ(ChannelOperation16<M::Exclusion>(F, F, F, F), 0);
   EXPECT_EQ(ChannelOperation16<M::HardMix>(16384, 16384, F, F), 0);
   EXPECT_EQ(ChannelOperation16<M::HardMix>(16384, 16385, F, F), F);

@@ -106,9 +106,11 @@ TEST(ChannelOperation8, DarkenAndLightenMixFromTheDestinationSeenThroughItsAlpha
     for (int s = 0; s < 256; s += 5)
       for (int da : {0, 90, 200, 255})
         for (int w : {0, 128, 255}) {
+          // W = 0 keeps D, but over a transparent destination X = S is the result whatever W is.
           const int x = Mix8(s, d, da);
-          EXPECT_EQ(ChannelOperation8<M::Darken>(d, s, w, da), s > x ? x : Mix8(x, s, w));
-          EXPECT_EQ(ChannelOperation8<M::Lighten>(d, s, w, da), s < x ? x : Mix8(x, s, w));
+          const bool untouched = w == 0 && da != 0;
+          EXPECT_EQ(ChannelOperation8<M::Darken>(d, s, w, da), untouched ? d : s > x ? x : Mix8(x, s, w));
+          EXPECT_EQ(ChannelOperation8<M::Lighten>(d, s, w, da), untouched ? d : s < x ? x : Mix8(x, s, w));
         }
 }
 
@@ -140,6 +142,13 @@ const TExample kExamples[] = {
     {"HardLight screens from half", M::HardLight, 200, 128, 255, 255, 255 - ((55 * 127) >> 7)},
     {"PinLight max branch from 128", M::PinLight, 10, 128, 255, 255, 10},
     {"Weight 0 keeps D", M::Difference, 90, 200, 0, 255, 90},
+    {"Darken at weight 0 keeps a half transparent D", M::Darken, 200, 0, 0, 128, 200},
+    {"Lighten at weight 0 keeps a half transparent D", M::Lighten, 50, 255, 0, 128, 50},
+    {"Darken at weight 0 keeps a nearly transparent D", M::Darken, 200, 0, 0, 1, 200},
+    {"Darken at weight 0 keeps an opaque D", M::Darken, 200, 0, 0, 255, 200},
+    {"Darken at weight 0 onto transparent gives S", M::Darken, 200, 0, 0, 0, 0},
+    {"Lighten at weight 0 onto transparent gives S", M::Lighten, 50, 255, 0, 0, 255},
+    {"Darken at weight 1 mixes from X", M::Darken, 200, 0, 1, 128, 99},
 };
 
 TEST(ChannelOperation8, NumericExamples) {

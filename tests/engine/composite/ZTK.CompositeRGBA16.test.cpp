@@ -157,4 +157,27 @@ TEST(CompositeRGBA16, BlendLineMatchesThePixelRoutineOnOutOfRangePixels) {
   }
 }
 
+// A layer at opacity 0 leaves the picture as it was under Darken and Lighten, as under every
+// other mode, in the pixel routine and in the line routine (long enough for its vector part).
+TEST(CompositeRGBA16, DarkenAndLightenAtWeightZeroKeepTheDestination) {
+  struct TCase {
+    const char* name;
+    M mode;
+    TColorRGBA16 f, b;
+    uint16_t master;
+    TColorRGBA16 expected;
+  };
+  const TCase cases[] = {
+      {"Darken at master 0", M::Darken, {0, 0, 0, 16384}, {25700, 25700, 25700, 16384}, 0, {25700, 25700, 25700, 16384}},
+      {"Lighten at master 0", M::Lighten, {32768, 32768, 32768, 16384}, {6000, 7000, 8000, 16384}, 0, {6000, 7000, 8000, 16384}},
+      {"Lighten onto a nearly transparent pixel", M::Lighten, {32768, 32768, 32768, 20000}, {6000, 7000, 8000, 1}, 0, {6000, 7000, 8000, 1}},
+      {"Darken onto an opaque pixel", M::Darken, {0, 0, 0, 32768}, {25700, 100, 50, 32768}, 0, {25700, 100, 50, 32768}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CombinedPixel(c.mode, c.f, c.b, c.master), c.expected);
+    EXPECT_EQ(CombinedRun(c.mode, c.f, c.b, c.master, 19), std::vector<TColorRGBA16>(19, c.expected));
+  }
+}
+
 }  // namespace

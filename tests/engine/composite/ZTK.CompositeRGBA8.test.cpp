@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -237,6 +238,30 @@ TEST(CompositeRGBA8, SeparableLinesMatchThePixelRoutinesForEveryAlphaPair) {
   for (int m = int(M::Multiply); m <= int(M::Substractive); ++m) {
     ExpectLineMatchesPixelForEveryAlphaPair(M(m), {255, 200, 1, 0});
     ExpectLineMatchesPixelForEveryAlphaPair(M(m), {255, 200, 1, 0}, true);
+  }
+}
+
+// A layer at opacity 0 leaves the picture as it was under Darken and Lighten, as under every
+// other mode, in the pixel routine and in the line routine (long enough for its vector part).
+TEST(CompositeRGBA8, DarkenAndLightenAtWeightZeroKeepTheDestination) {
+  struct TCase {
+    const char* name;
+    M mode;
+    TColorRGBA8 f, b;
+    uint16_t master;
+    TColorRGBA8 expected;
+  };
+  const TCase cases[] = {
+      {"Darken at master 0", M::Darken, {0, 0, 0, 128}, {200, 200, 200, 128}, 0, {200, 200, 200, 128}},
+      {"Lighten at master 0", M::Lighten, {255, 255, 255, 128}, {50, 60, 70, 128}, 0, {50, 60, 70, 128}},
+      {"Darken of a source too faint to count", M::Darken, {0, 0, 0, 1}, {200, 200, 200, 128}, 255, {200, 200, 200, 128}},
+      {"Lighten onto a nearly transparent pixel", M::Lighten, {255, 255, 255, 200}, {50, 60, 70, 1}, 0, {50, 60, 70, 1}},
+      {"Darken onto an opaque pixel", M::Darken, {0, 0, 0, 255}, {200, 100, 50, 255}, 0, {200, 100, 50, 255}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CombinedPixel(c.mode, c.f, c.b, c.master), c.expected);
+    EXPECT_EQ(CombinedRun(c.mode, c.f, c.b, c.master, 19), std::vector<TColorRGBA8>(19, c.expected));
   }
 }
 
