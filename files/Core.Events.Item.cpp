@@ -1,0 +1,3 @@
+#include "files/Core.Events.Item.h"
+
+TEventsItem::~TEventsItem() = default;

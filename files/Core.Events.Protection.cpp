@@ -1,0 +1,6 @@
+#include "files/Core.Events.Protection.h"
+
+void TEventsProtection::CopyFrom(const TEventsProtection& src) {
+  FKind = src.FKind;
+  FPasswordHash = src.FPasswordHash;
+}
