@@ -1,5 +1,50 @@
 #include "document/Core.DocumentData.h"
 
-TDocumentData::TDocumentData(const QString& fileName, int32_t width, int32_t height, int32_t dpi, TZTKColorMode mode)
-    : FFileName(fileName), FData(std::make_unique<TZTKDocument>(this, width, height, dpi, mode)),
-      FLayer(std::make_unique<TLayerAccess>(*FData)), FSelection(std::make_unique<TSelectionAccess>(*FData)) {}
+#include "document/Core.Layer.Creator.h"
+#include "engine/ZTK.UpdateBracket.h"
+
+#include <QFileInfo>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int32_t> UntitledCounter{0};
+
+}  // namespace
+
+TDocumentData::TDocumentData(const QString& fileName, int32_t width, int32_t height, int32_t dpi,
+                             TZTKColorMode mode, bool updateNewCount, const QString& appName) {
+  TLayerCreator::CheckSize(width, height);
+  FStatistics = std::make_unique<TDocumentDataStatistics>();
+  FToolSettings = std::make_unique<TDocumentDataToolSettings>();
+  FPrintSettings = std::make_unique<TDocumentDataPrintSettings>();
+  FData = std::make_unique<TZTKDocument>(this, width, height, dpi, mode);
+  TZTKUpdateBracket update(*FData);
+  FFileName = fileName;
+  FModified = false;
+  FEvents = std::make_unique<TEvents>();
+  FSelections = std::make_unique<TSelections>(*FData, *FStatistics);
+  FExif = std::make_unique<TExif>(*FData, appName);
+  // The undo history is made here, before the accessors, and started with the first entry.
+  FLayer = std::make_unique<TLayerAccess>(*FData, *FStatistics);
+  FGrid = std::make_unique<TGridAccess>(*FData);
+  FSelection = std::make_unique<TSelectionAccess>(*FData);
+  // QFileInfo follows links: a dangling link names no file.
+  if (updateNewCount && !QFileInfo::exists(fileName)) UntitledCounter.fetch_add(1);
+}
+
+TDocumentData::~TDocumentData() = default;
+
+int32_t TDocumentData::NewCount() {
+  return UntitledCounter.load();
+}
+
+TZTKColorFormat TDocumentData::ToColorFormat(TZTKColorFormat format) const {
+  return TZTKDocument::AdjustColorFormat(Mode(), format);
+}
+
+void TDocumentData::SetDpi(int32_t value) {
+  TZTKUpdateBracket update(*FData);
+  if (value != FData->DPI()) FData->Adjust(FData->Width(), FData->Height(), value, FData->ColorMode());
+}

@@ -9,17 +9,11 @@
 
 namespace {
 
-// A text layer as far as the seam carving can tell.
-class TTextStyleLayer : public TPixelLayer {
-public:
-  TTextStyleLayer() : TPixelLayer(TLayerStyle::Text) {}
-};
-
 class LayerSeamCarve : public TEngineTest {
 protected:
   void SetUp() override {
     TEngineTest::SetUp();
-    Doc = std::make_unique<TDocumentData>(QString(), 100, 100, 72, TZTKColorMode::RGB8);
+    Doc = std::make_unique<TDocumentData>(QString(), 100, 100, 72, TZTKColorMode::RGB8, false, QString());
   }
   void TearDown() override {
     Doc.reset();
@@ -85,7 +79,7 @@ TEST_F(LayerSeamCarve, RefusalsChangeNothingButStillDropTheSelection) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     Doc->Data().Layers().Clear();
-    TPixelLayer* layer = c.text ? AddLayer<TTextStyleLayer>(12, 10) : AddLayer(12, 10);
+    TPixelLayer* layer = c.text ? AddLayer<TTextLayer>(12, 10) : AddLayer(12, 10);
     Select();
     EXPECT_FALSE(TLayerSeamCarve(*Doc, c.index).SeamCarve(c.size));
     EXPECT_FALSE(Doc->Data().Selection().Valid());

@@ -1,0 +1,82 @@
+#pragma once
+// A document's saved selections: named copies of masks, each with an ID that no other saved
+// selection of this run has, its own mask and its place in the document.
+
+#include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.Types.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TDocumentDataStatistics;
+class TZTKDocument;
+
+class TSelectionItem {
+public:
+  // An empty mask whose unpainted pixels are unselected.
+  explicit TSelectionItem(int32_t id);
+
+  int32_t ID() const { return FID; }
+  const QString& Name() const { return FName; }
+  void SetName(const QString& value) { FName = value; }
+  TZTKBitmap& Mask() const { return *FMask; }
+  // Document pixels.
+  const TRect& Location() const { return FLocation; }
+  void SetLocation(const TRect& value) { FLocation = value; }
+
+private:
+  int32_t FID;
+  QString FName;
+  std::unique_ptr<TZTKBitmap> FMask;
+  TRect FLocation;
+};
+
+class TSelections {
+public:
+  TSelections(TZTKDocument& document, TDocumentDataStatistics& statistics);
+  ~TSelections();
+
+  // Every Add without an ID takes a new ID, appends the item, makes it active and counts it.
+  // A copy of mask (tiles shared copy-on-write).
+  TSelectionItem* Add(const QString& name, const TZTKBitmap& mask, const TRect& location);
+  // An unselected mask of the location's size in the document's gray format; an empty
+  // location gives the same as Add().
+  TSelectionItem* Add(const QString& name, const TRect& location);
+  TSelectionItem* Add();
+  // Puts an item with a known ID back at index (clamped), as undo does: nothing is counted
+  // and the active item stays.
+  TSelectionItem* Add(int32_t id, int32_t index);
+
+  // Null outside 0 .. Count - 1.
+  TSelectionItem* Get(int32_t index) const;
+  TSelectionItem* Items(int32_t index) const { return Get(index); }
+  TSelectionItem* GetByID(int32_t selectionID) const;
+  int32_t IndexOf(const TSelectionItem* item) const;
+  int32_t IndexOf(int32_t id) const;
+  // False outside the list; otherwise the previous item becomes active.
+  bool Delete(int32_t index);
+  void Clear();
+
+  int32_t Count() const { return int32_t(FItems.size()); }
+  // Items added with a new ID in this document.
+  int32_t NewCount() const { return FNewCount; }
+  // -1 without items.
+  int32_t ActiveIndex() const;
+  // Clamped into the list.
+  void SetActiveIndex(int32_t value);
+  TSelectionItem* Active() const;
+  // An item of another list, or null, is ignored.
+  void SetActive(const TSelectionItem* value);
+
+private:
+  TSelectionItem* AddNew();
+
+  TZTKDocument& FDocument;
+  TDocumentDataStatistics& FStatistics;
+  std::vector<std::unique_ptr<TSelectionItem>> FItems;
+  int32_t FActive = -1;
+  int32_t FNewCount = 0;
+};

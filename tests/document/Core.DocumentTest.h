@@ -1,0 +1,35 @@
+#pragma once
+// A test fixture with a started engine and a new document of the test's choice.
+
+#include "document/Core.DocumentData.h"
+#include "tests/engine/ZTK.EngineTest.h"
+
+#include <memory>
+
+class TDocumentTest : public TEngineTest {
+protected:
+  void TearDown() override {
+    Doc.reset();
+    TEngineTest::TearDown();
+  }
+
+  TDocumentData& NewDocument(int32_t width = 200, int32_t height = 100, TZTKColorMode mode = TZTKColorMode::RGB8) {
+    Doc = std::make_unique<TDocumentData>(QString(), width, height, 72, mode, false, QStringLiteral("Velmira 1.0"));
+    return *Doc;
+  }
+
+  TLayerAccess& Layers() { return Doc->Layer(); }
+
+  // A transparent RGBA layer of the size on top, made active.
+  TPixelLayer* AddPixel(int32_t width = 10, int32_t height = 10, bool group = false, int32_t index = -1) {
+    Layers().NewPixel(QStringLiteral("Layer"), width, height, TZTKColorFormat::RGBA8, {0, 0, 0, 0}, 100, {},
+                      TZTKBlendMode::Blend, group, index);
+    return Layers().Active();
+  }
+  TGroupLayer* AddGroup(bool group = false, int32_t index = -1) {
+    Layers().NewGroup(QStringLiteral("Group"), {}, group, index);
+    return dynamic_cast<TGroupLayer*>(Layers().Active());
+  }
+
+  std::unique_ptr<TDocumentData> Doc;
+};
