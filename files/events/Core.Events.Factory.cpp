@@ -21,13 +21,13 @@ constexpr int PresetEventsCount = int(TPresetEventsID::Gradient) + 1;
 
 bool InRange(TEventsItemID key, TEventsItemID first) { return key >= first && key <= first + 999; }
 
-// The enumeration value whose ordinal is the low byte of key − first; none past its last value.
+// The enumeration value at key − first. Only keys of the range's own values are accepted: taking
+// the low byte alone would read 1256 as the first command and 1084..1255 past the list.
 template <class E>
-std::optional<E> FromLowByte(TEventsItemID key, TEventsItemID first, int count) {
-  const int ordinal = (key - first) & 0xFF;
-  if (ordinal >= count)
+std::optional<E> FromKey(TEventsItemID key, TEventsItemID first, int count) {
+  if (key < first || key >= first + count)
     return std::nullopt;
-  return static_cast<E>(ordinal);
+  return static_cast<E>(key - first);
 }
 }  // namespace
 
@@ -56,7 +56,7 @@ bool IsEventsItemRegistered(std::type_index itemClass) { return GetEventsItemKey
 TEventsItemID CommandEventsItemId(TCommandName name) { return CommandKeys + int(name); }
 
 std::optional<TCommandName> EventsItemIdToCommandName(TEventsItemID key) {
-  return FromLowByte<TCommandName>(key, CommandKeys, CommandCount);
+  return FromKey<TCommandName>(key, CommandKeys, CommandCount);
 }
 
 bool IsCommandEventsItemId(TEventsItemID key) { return InRange(key, CommandKeys); }
@@ -64,7 +64,7 @@ bool IsCommandEventsItemId(TEventsItemID key) { return InRange(key, CommandKeys)
 TEventsItemID ToolEventsKey(TToolEventsID id) { return ToolKeys + int(id); }
 
 std::optional<TToolEventsID> ToolEventsIDFromKey(TEventsItemID key) {
-  return FromLowByte<TToolEventsID>(key, ToolKeys, ToolEventsCount);
+  return FromKey<TToolEventsID>(key, ToolKeys, ToolEventsCount);
 }
 
 bool IsToolEventsKey(TEventsItemID key) { return InRange(key, ToolKeys); }
@@ -72,7 +72,7 @@ bool IsToolEventsKey(TEventsItemID key) { return InRange(key, ToolKeys); }
 TEventsItemID PresetEventsKey(TPresetEventsID id) { return PresetKeys + int(id); }
 
 std::optional<TPresetEventsID> PresetEventsIDFromKey(TEventsItemID key) {
-  return FromLowByte<TPresetEventsID>(key, PresetKeys, PresetEventsCount);
+  return FromKey<TPresetEventsID>(key, PresetKeys, PresetEventsCount);
 }
 
 bool IsPresetEventsKey(TEventsItemID key) { return InRange(key, PresetKeys); }

@@ -37,7 +37,7 @@ bool IsEventsKeyRegistered(TEventsItemID key);
 bool IsEventsItemRegistered(std::type_index itemClass);
 
 TEventsItemID CommandEventsItemId(TCommandName name);
-// The command whose ordinal is the low byte of key − 1000; none past the last command.
+// The command at key − 1000; none for keys outside 1000..1083.
 std::optional<TCommandName> EventsItemIdToCommandName(TEventsItemID key);
 bool IsCommandEventsItemId(TEventsItemID key);
 

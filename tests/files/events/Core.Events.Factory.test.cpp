@@ -11,7 +11,9 @@ TEST(EventsFactory, KeysOfTheThreeRanges) {
   EXPECT_EQ(CommandEventsItemId(TCommandName::SetActiveLayer), 1063);
   EXPECT_EQ(EventsItemIdToCommandName(1083), TCommandName::CloneDocument);
   EXPECT_EQ(EventsItemIdToCommandName(1084), std::nullopt);
-  EXPECT_EQ(EventsItemIdToCommandName(1000 + 256 + 6), TCommandName::SaveDocument);
+  EXPECT_EQ(EventsItemIdToCommandName(1006), TCommandName::SaveDocument);
+  EXPECT_EQ(EventsItemIdToCommandName(1256), std::nullopt);
+  EXPECT_EQ(EventsItemIdToCommandName(999), std::nullopt);
   EXPECT_TRUE(IsCommandEventsItemId(1000));
   EXPECT_TRUE(IsCommandEventsItemId(1999));
   EXPECT_FALSE(IsCommandEventsItemId(2000));
