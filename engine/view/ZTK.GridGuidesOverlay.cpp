@@ -198,7 +198,7 @@ void PaintGridGuides(const TZTKOverlayView& view, const TRect& clipRect, int32_t
 
 void TZTKGridGuidesOverlay::Paint(TZTKCustomImage& image, const TRect& clipRect) {
   if (const TZTKDocument* document = image.Document()) {
-    PaintGridGuides(OverlayViewOf(image), clipRect, document->Width(), document->Height(), document->Grid(),
+    PaintGridGuides(image.OverlayView(), clipRect, document->Width(), document->Height(), document->Grid(),
                     document->Guides());
   }
 }

@@ -158,6 +158,13 @@ TPoint TZTKCustomImageRotatingViewer::RotateViewportPoint(TPoint point) {
   return TurnAbout(FViewportPointTransformation, FViewportPointLastCenter, FAngle, point);
 }
 
+std::function<TPoint(TPoint)> TZTKCustomImageRotatingViewer::ViewportTurn() {
+  if (FAngle == 0) {
+    return {};
+  }
+  return [this](TPoint p) { return RotateViewportPoint(p); };
+}
+
 TPoint TZTKCustomImageRotatingViewer::ControlToViewport(TPoint point) {
   if (FAngle == 0) {
     return point;

@@ -332,7 +332,7 @@ TRect TZTKMarchingAnts::OutlineClip(const TRect& clipRect) {
   if (FOwner.Options().Contains(TZTKImageBoxOption::BoundlessSelection)) {
     return clipRect;
   }
-  const TZTKOverlayView view = OverlayViewOf(FOwner);
+  const TZTKOverlayView view = FOwner.OverlayView();
   return IntersectRect(clipRect, TurnedBounds(view, view.BitmapRect));
 }
 
@@ -361,7 +361,7 @@ TRect TZTKMarchingAnts::DrawOutline(const TRect& clipRect) {
       return TPoint{RoundCoordinate(q.X), RoundCoordinate(q.Y)};
     };
   }
-  const TZTKOverlayView view = OverlayViewOf(FOwner);
+  const TZTKOverlayView view = FOwner.OverlayView();
   DrawAntsOutline(view, FPoints, placement, FMarchingAntIndex, clipRect);
   return TurnedBounds(view, {RoundCoordinate(l.Left) + ox, RoundCoordinate(l.Top) + oy, RoundCoordinate(l.Right) + ox,
                              RoundCoordinate(l.Bottom) + oy});

@@ -2,7 +2,6 @@
 
 #include "engine/ZTK.LineClipping.h"
 #include "engine/ZTK.Rounding.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
 
 int32_t TZTKOverlayView::ControlX(double x) const {
   return RoundCoordinate(x * double(Scale) + double(OffsetHorz));
@@ -10,20 +9,6 @@ int32_t TZTKOverlayView::ControlX(double x) const {
 
 int32_t TZTKOverlayView::ControlY(double y) const {
   return RoundCoordinate(y * double(Scale) + double(OffsetVert));
-}
-
-TZTKOverlayView OverlayViewOf(TZTKCustomImage& image) {
-  TZTKOverlayView view;
-  view.Buffer = image.Buffer();
-  view.Scale = image.Scale();
-  view.OffsetHorz = image.OffsetHorz();
-  view.OffsetVert = image.OffsetVert();
-  view.BitmapRect = image.GetBitmapRect();
-  auto* rotating = dynamic_cast<TZTKCustomImageRotatingViewer*>(&image);
-  if (rotating != nullptr && rotating->Angle() != 0) {
-    view.Turn = [rotating](TPoint p) { return rotating->RotateViewportPoint(p); };
-  }
-  return view;
 }
 
 bool ClipSegment(TPoint& p1, TPoint& p2, const TRect& r, bool& endCut) {
