@@ -7,7 +7,10 @@
 #     [FILES <file>...]              # single files, from the repository root
 #     [EXCLUDE <regex>...]           # taken out of the globbed sources
 #     [LINKS <layer>...]             # the layers right below it
-#     [PUBLIC <library>...])         # outside libraries its headers need
+#     [PUBLIC <library>...]          # outside libraries its headers need
+#     [PCH <header>...]              # outside headers to precompile
+#     [PCH_FROM <layer>])            # or: use the precompiled headers of a layer built
+#                                    # with the same definitions
 #
 # A new folder's library is one call, e.g.
 #   velmira_add_layer(velmira_plugins FOLDERS plugins LINKS velmira_document)
@@ -15,7 +18,7 @@
 set_property(GLOBAL PROPERTY VELMIRA_LAYERS "")
 
 function(velmira_add_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;FILES;EXCLUDE;LINKS;PUBLIC")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PCH_FROM" "FOLDERS;FILES;EXCLUDE;LINKS;PUBLIC;PCH")
   velmira_collect_sources(sources ${arg_FOLDERS})
   foreach(file IN LISTS arg_FILES)
     list(APPEND sources ${CMAKE_SOURCE_DIR}/${file})
@@ -33,6 +36,11 @@ function(velmira_add_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_LINKS} ${arg_PUBLIC})
+  if(arg_PCH)
+    target_precompile_headers(${name} PRIVATE ${arg_PCH})
+  elseif(arg_PCH_FROM)
+    target_precompile_headers(${name} REUSE_FROM ${arg_PCH_FROM})
+  endif()
   add_dependencies(${name} velmira_layer_check)
 
   # What the layer may include: itself and, transitively, every layer it links.
@@ -48,6 +56,7 @@ function(velmira_add_layer name)
   foreach(file IN LISTS sources)
     file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${file})
     string(APPEND manifest "file ${name} ${relative}\n")
+    set_property(GLOBAL PROPERTY VELMIRA_LAYER_OF_${relative} ${name})
   endforeach()
   string(REPLACE ";" "," reach "${allowed}")
   string(APPEND manifest "layer ${name} ${reach}\n")
