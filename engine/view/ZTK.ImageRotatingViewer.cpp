@@ -259,7 +259,7 @@ void TZTKCustomImageRotatingViewer::PaintProjection(const TRect& clipRect) {
     } unlock{*Projection()->Pyramid()};
     const TZTKBitmap level(levelTiles);
     PrepareViewportTransformation(level);
-    FTransformationImageOffsets = {RoundCoordinate(OffsetHorz()), RoundCoordinate(OffsetVert())};
+    FTransformationImageOffsets = {RoundToInt32(OffsetHorz()), RoundToInt32(OffsetVert())};
     FTransformationPixelCombineEvent = PixelCombineTable[CompositeIndex(
         level.ColorFormat(), TZTKColorFormat::RGBA8, isPremult ? TZTKBlendMode::BlendPreMult : TZTKBlendMode::Blend)];
     TZTKTransformFilledParams params;

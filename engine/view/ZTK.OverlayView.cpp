@@ -4,11 +4,11 @@
 #include "engine/ZTK.Rounding.h"
 
 int32_t TZTKOverlayView::ControlX(double x) const {
-  return RoundCoordinate(x * double(Scale) + double(OffsetHorz));
+  return RoundToInt32(x * double(Scale) + double(OffsetHorz));
 }
 
 int32_t TZTKOverlayView::ControlY(double y) const {
-  return RoundCoordinate(y * double(Scale) + double(OffsetVert));
+  return RoundToInt32(y * double(Scale) + double(OffsetVert));
 }
 
 bool ClipSegment(TPoint& p1, TPoint& p2, const TRect& r, bool& endCut) {
