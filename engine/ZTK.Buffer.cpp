@@ -4,6 +4,7 @@
 #include "engine/ZTK.ColorPixel.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -24,7 +25,7 @@ std::size_t BlockSize(int32_t width, int32_t height, int bpp) {
 // TZTKBuffer
 
 TZTKBuffer::TZTKBuffer(int32_t width, int32_t height, TZTKColorFormat format, void* data)
-    : FBits(static_cast<uint8_t*>(data)), FBitsOwner(false) {
+    : FBits(static_cast<uint8_t*>(data)) {
   StoreSize(width, height, format);
 }
 
@@ -32,23 +33,18 @@ TZTKBuffer::~TZTKBuffer() {
   Delete();
 }
 
-void TZTKBuffer::FreeBits() {
-  if (FBitsOwner) {
-    delete[] FBits;
-  }
-  FBits = nullptr;
-  FBitsOwner = true;
-}
-
 void TZTKBuffer::ChangeSize(int32_t& width, int32_t& height, TZTKColorFormat& format) {
   if (FBits != nullptr && width == Width() && height == Height() &&
       BytesPerPixel(format) == Bpp()) {
     return;
   }
-  FreeBits();
+  FOwnBits.reset();
+  FBits = nullptr;
   if (width > 0 && height > 0) {
     try {
-      FBits = new uint8_t[BlockSize(width, height, BytesPerPixel(format))];
+      // Uninitialised, as the contents are written next.
+      FOwnBits = std::make_unique_for_overwrite<uint8_t[]>(BlockSize(width, height, BytesPerPixel(format)));
+      FBits = FOwnBits.get();
       return;
     } catch (const std::exception& e) {
       TZTKLogger::Error(&e, QStringLiteral("TZTKBackBuffer.ChangeSize"));
