@@ -25,5 +25,7 @@ int main() {
   TApplicationHelper::SetState(TApplicationState::Starting);
   SetUpLogging(LoggingPreference, GetLogsPath(), QDateTime::currentDateTime());
   TApplicationHelper::SetState(TApplicationState::Finalizing);
+  // Frees the program logger and with it the log file.
+  TZTKLogger::SetDefault(nullptr);
   return 0;
 }

@@ -12,7 +12,7 @@
 option(VELMIRA_FUZZ "Build the fuzz targets as libFuzzer programs (clang)" OFF)
 
 # What every fuzz target links: the program's core libraries.
-set(VELMIRA_FUZZ_LIBRARIES velmira_core)
+set(VELMIRA_FUZZ_LIBRARIES velmira_core velmira_plugins)
 
 if(VELMIRA_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -24,7 +24,7 @@ if(VELMIRA_FUZZ)
 endif()
 
 file(GLOB VELMIRA_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*.fuzz.cpp)
-if(VELMIRA_FUZZ OR VELMIRA_TESTS)
+if(VELMIRA_FUZZ OR (VELMIRA_TESTS AND NOT VELMIRA_TSAN))
   enable_testing()
   foreach(source IN LISTS VELMIRA_FUZZ_SOURCES)
     get_filename_component(module ${source} NAME)

@@ -1,6 +1,7 @@
 #include "core/Core.Common.h"
 
 #include "core/Core.FastMath.h"
+#include "engine/ZTK.Rounding.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ int32_t PointDistance(TPoint a, TPoint b) {
   const int64_t dx = static_cast<int64_t>(b.X) - a.X;
   const int64_t dy = static_cast<int64_t>(b.Y) - a.Y;
   const float distance = FastSqrt(static_cast<float>(dx * dx + dy * dy));
-  return static_cast<int32_t>(std::nearbyint(distance));
+  return RoundToInt32(distance);
 }
 
 bool PointAngle(TPoint point, float& angle) {

@@ -34,12 +34,12 @@ bool TLog<void>::Accepts(TZTKLoggerSeverity severity) const {
   return !Destinations().IsEmpty() && Severities().Contains(severity);
 }
 
-void TLog<void>::Install() { TZTKLogger::SetDefault(std::make_unique<TLog>()); }
+void TLog<void>::Install() { TZTKLogger::SetDefault(std::make_shared<TLog>()); }
 
-TLog<void>* TLog<void>::Installed() { return dynamic_cast<TLog*>(TZTKLogger::Current()); }
+std::shared_ptr<TLog<void>> TLog<void>::Installed() { return std::dynamic_pointer_cast<TLog>(TZTKLogger::Current()); }
 
 void TLog<void>::Configure(TLogMsgDestinations destinations, TLogSeverities severities, const QString& logFileName) {
-  TLog* log = Installed();
+  const std::shared_ptr<TLog> log = Installed();
   if (!log)
     return;
   log->SetDestinations(destinations);

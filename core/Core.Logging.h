@@ -38,8 +38,9 @@ public:
 
   // Creates a program logger and installs it as the engine's global logger.
   static void Install();
-  // The installed program logger, or null when another logger is installed.
-  static TLog* Installed();
+  // The installed program logger, or null when another logger is installed. Holding it
+  // keeps it alive after another logger replaced it.
+  static std::shared_ptr<TLog> Installed();
   // Sets destinations, severities and log file of the installed program logger; does
   // nothing when another logger is installed.
   static void Configure(TLogMsgDestinations destinations, TLogSeverities severities, const QString& logFileName);
@@ -63,18 +64,14 @@ private:
   std::atomic<bool> FHasObserver{false};
 };
 
-// A message or format text as the caller wrote it, a UTF-8 C string or a QString;
-// converted only when the message is logged. Valid for the call it is passed to.
+// A message as the caller wrote it, a UTF-8 C string or a QString; converted only when
+// the message is logged. Valid for the call it is passed to.
 class TLogText {
 public:
   TLogText(const char* text) : FUtf8(text) {}
   TLogText(const QString& text) : FText(&text) {}
 
   QString ToString() const { return FText ? *FText : QString::fromUtf8(FUtf8); }
-  template <class... TArgs>
-  QString Format(const TArgs&... args) const {
-    return FText ? ::Format(*FText, args...) : ::Format(FUtf8, args...);
-  }
 
 private:
   const char* FUtf8 = nullptr;
@@ -82,14 +79,17 @@ private:
 };
 
 // Logs for class T, tagging each message with T's name. With arguments the message is a
-// format text, formatted first and then tagged. A message that no destination and no
-// observer takes is neither converted nor formatted.
+// format literal (checked against them when compiled, see Core.Format), formatted first
+// and then tagged. A message that no destination and no observer takes is neither
+// converted nor formatted.
 template <class T>
 class TLog {
 public:
+  static void Error(TLogText msg) { Send(TZTKLoggerSeverity::Error, msg); }
   template <class... TArgs>
-  static void Error(TLogText msg, const TArgs&... args) {
-    Send(TZTKLoggerSeverity::Error, msg, args...);
+    requires(sizeof...(TArgs) > 0)
+  static void Error(TFormatFor<TArgs...> format, const TArgs&... args) {
+    Send(TZTKLoggerSeverity::Error, format, args...);
   }
   // Logs "{T} msg: <exception text>".
   static void Error(const std::exception& e, TLogText msg) {
@@ -97,9 +97,11 @@ public:
       TZTKLogger::Error(&e, Tagged(msg.ToString()));
   }
 
+  static void Warning(TLogText msg) { Send(TZTKLoggerSeverity::Warning, msg); }
   template <class... TArgs>
-  static void Warning(TLogText msg, const TArgs&... args) {
-    Send(TZTKLoggerSeverity::Warning, msg, args...);
+    requires(sizeof...(TArgs) > 0)
+  static void Warning(TFormatFor<TArgs...> format, const TArgs&... args) {
+    Send(TZTKLoggerSeverity::Warning, format, args...);
   }
   // Logs "<exception text> {T} msg".
   static void Warning(const std::exception& e, TLogText msg) {
@@ -107,14 +109,18 @@ public:
       TZTKLogger::Warning(&e, Tagged(msg.ToString()));
   }
 
+  static void Info(TLogText msg) { Send(TZTKLoggerSeverity::Info, msg); }
   template <class... TArgs>
-  static void Info(TLogText msg, const TArgs&... args) {
-    Send(TZTKLoggerSeverity::Info, msg, args...);
+    requires(sizeof...(TArgs) > 0)
+  static void Info(TFormatFor<TArgs...> format, const TArgs&... args) {
+    Send(TZTKLoggerSeverity::Info, format, args...);
   }
 
+  static void Verbose(TLogText msg) { Send(TZTKLoggerSeverity::Verbose, msg); }
   template <class... TArgs>
-  static void Verbose(TLogText msg, const TArgs&... args) {
-    Send(TZTKLoggerSeverity::Verbose, msg, args...);
+    requires(sizeof...(TArgs) > 0)
+  static void Verbose(TFormatFor<TArgs...> format, const TArgs&... args) {
+    Send(TZTKLoggerSeverity::Verbose, format, args...);
   }
 
   // The tag: T's unqualified name.
@@ -127,15 +133,18 @@ public:
 private:
   static QString Tagged(const QString& msg) { return QLatin1Char('{') + Source() + QLatin1String("} ") + msg; }
 
+  static void Send(TZTKLoggerSeverity severity, TLogText msg) {
+    if (TZTKLogger::IsLogged(severity))
+      Deliver(severity, Tagged(msg.ToString()));
+  }
+
   template <class... TArgs>
-  static void Send(TZTKLoggerSeverity severity, TLogText msg, const TArgs&... args) {
-    if (!TZTKLogger::IsLogged(severity))
-      return;
-    QString text;
-    if constexpr (sizeof...(TArgs) == 0)
-      text = Tagged(msg.ToString());
-    else
-      text = Tagged(msg.Format(args...));
+  static void Send(TZTKLoggerSeverity severity, TFormatFor<TArgs...> format, const TArgs&... args) {
+    if (TZTKLogger::IsLogged(severity))
+      Deliver(severity, Tagged(::Format<TArgs...>(format, args...)));
+  }
+
+  static void Deliver(TZTKLoggerSeverity severity, const QString& text) {
     switch (severity) {
     case TZTKLoggerSeverity::Error:
       return TZTKLogger::Error(text);

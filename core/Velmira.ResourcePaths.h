@@ -7,7 +7,8 @@
 // The container file's name inside the Standard folder.
 inline constexpr char ResourcesFileName[] = "Resources.dat";
 
-// Set once during start-up, before any folder below is asked for.
+// Set once during start-up, before any folder below is asked for. Setting the same folder
+// again changes nothing; another folder raises EVelmiraError and keeps the first.
 void SetResourcesPath(const QString& path);
 // The installation's resources folder; empty until set.
 QString GetResourcesPath();

@@ -1,26 +1,15 @@
 #include "core/Velmira.UnitConversion.h"
 
+#include "engine/ZTK.Rounding.h"
+
 #include <QLocale>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 constexpr double FallbackDpi = 72.0;
 
 double InchesOf(int32_t pixels, int32_t dpi) { return double(pixels) / (dpi > 0 ? double(dpi) : FallbackDpi); }
-
-// Halves to even under the default rounding mode; saturates instead of overflowing.
-int32_t RoundToInt32(double value) {
-  const double rounded = std::nearbyint(value);
-  if (!(rounded > double(std::numeric_limits<int32_t>::min())))
-    return std::isnan(rounded) ? 0 : std::numeric_limits<int32_t>::min();
-  if (rounded >= double(std::numeric_limits<int32_t>::max()))
-    return std::numeric_limits<int32_t>::max();
-  return int32_t(rounded);
-}
-
-int64_t RoundToInt64(double value) { return int64_t(std::nearbyint(value)); }
 
 QString Joined(const QString& number, const char* word, const TLocalization& translator) {
   return QStringLiteral("%1 %2").arg(number, translator.TranslateText(QLatin1String(word)));

@@ -15,7 +15,7 @@ float PixelsToCentimeters(int32_t pixels, int32_t dpi);
 float PixelsToMillimeters(int32_t pixels, int32_t dpi);
 
 // Rounded to nearest, halves to even; no fallback for Dpi <= 0 (Dpi 0 gives 0).
-// Results beyond the 32-bit range saturate.
+// Results beyond the 32-bit range saturate and NaN gives 0 (RoundToInt32, ZTK.Rounding).
 int32_t InchesToPixels(float value, int32_t dpi);
 int32_t CentimetersToPixels(float value, int32_t dpi);
 int32_t MillimetersToPixels(float value, int32_t dpi);

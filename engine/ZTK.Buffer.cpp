@@ -5,6 +5,7 @@
 #include "engine/ZTK.Platform.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -29,7 +30,7 @@ std::size_t BlockSize(int32_t width, int32_t height, int bpp) {
 // TZTKBuffer
 
 TZTKBuffer::TZTKBuffer(int32_t width, int32_t height, TZTKColorFormat format, void* data)
-    : FBits(static_cast<uint8_t*>(data)), FBitsOwner(false) {
+    : FBits(static_cast<uint8_t*>(data)) {
   CheckMapSides(width, height);
   StoreSize(width, height, format);
 }
@@ -38,24 +39,19 @@ TZTKBuffer::~TZTKBuffer() {
   Delete();
 }
 
-void TZTKBuffer::FreeBits() {
-  if (FBitsOwner) {
-    delete[] FBits;
-  }
-  FBits = nullptr;
-  FBitsOwner = true;
-}
-
 void TZTKBuffer::ChangeSize(int32_t& width, int32_t& height, TZTKColorFormat& format) {
   if (FBits != nullptr && width == Width() && height == Height() &&
       BytesPerPixel(format) == Bpp()) {
     return;
   }
   const std::size_t bytes = width > 0 && height > 0 ? BlockSize(width, height, BytesPerPixel(format)) : 0;
-  FreeBits();
+  FOwnBits.reset();
+  FBits = nullptr;
   if (bytes > 0) {
     try {
-      FBits = new uint8_t[bytes];
+      // Uninitialised, as the contents are written next.
+      FOwnBits = std::make_unique_for_overwrite<uint8_t[]>(bytes);
+      FBits = FOwnBits.get();
       return;
     } catch (const std::exception& e) {
       TZTKLogger::Error(&e, QStringLiteral("TZTKBackBuffer.ChangeSize"));

@@ -7,13 +7,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class TZTKBuffer : public TZTKCustomMap {
 public:
   // An empty buffer that owns the memory it will take.
   TZTKBuffer() = default;
-  // A view on memory that someone else owns and frees. Raises EZTKMapSizeError for a
-  // negative side.
+  // A view on memory that someone else owns and frees. Resizing it makes it a buffer that
+  // owns its own memory. Raises EZTKMapSizeError for a negative side.
   TZTKBuffer(int32_t width, int32_t height, TZTKColorFormat format, void* data);
   ~TZTKBuffer() override;
 
@@ -36,10 +37,10 @@ protected:
   void ChangeSize(int32_t& width, int32_t& height, TZTKColorFormat& format) override;
 
 private:
-  void FreeBits();
-
+  // The memory this buffer took itself; empty while it is a view on someone else's.
+  std::unique_ptr<uint8_t[]> FOwnBits;
+  // The pixels: FOwnBits, or the viewed memory.
   uint8_t* FBits = nullptr;
-  bool FBitsOwner = true;
 };
 
 // Clearing a buffer to one value. Each operation does nothing on an empty buffer or on a

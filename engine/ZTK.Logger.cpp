@@ -7,17 +7,12 @@
 
 namespace {
 
-// Plain pointer, constant-initialised and never destroyed, so that logging during static
-// destruction after the end of this unit finds no logger instead of a dead one.
-constinit std::atomic<TZTKLogger*> CurrentLogger{nullptr};
-
-// Installs the default logger when the unit starts and frees whichever logger is current
-// when it ends.
-struct TLoggerLifetime {
-  TLoggerLifetime() { TZTKLogger::SetDefault(std::make_unique<TZTKDefaultLogger>()); }
-  ~TLoggerLifetime() { TZTKLogger::SetDefault(nullptr); }
-};
-const TLoggerLifetime LoggerLifetime;
+// Never destroyed, so that logging while the program's statics end finds a logger or none,
+// never a dead one. Each caller holds the logger it loaded until its call returns.
+std::atomic<std::shared_ptr<TZTKLogger>>& CurrentLogger() {
+  static auto* current = new std::atomic<std::shared_ptr<TZTKLogger>>();
+  return *current;
+}
 
 QString ExceptionText(const std::exception* e) {
   if (e == nullptr) {
@@ -30,7 +25,7 @@ QString ExceptionText(const std::exception* e) {
 }
 
 void LogTo(TZTKLoggerSeverity severity, const QString& msg) {
-  if (TZTKLogger* logger = CurrentLogger.load(std::memory_order_acquire)) {
+  if (const std::shared_ptr<TZTKLogger> logger = TZTKLogger::Current()) {
     logger->Log(severity, msg);
   }
 }
@@ -43,16 +38,16 @@ bool TZTKLogger::Accepts(TZTKLoggerSeverity) const {
   return true;
 }
 
-void TZTKLogger::SetDefault(std::unique_ptr<TZTKLogger> logger) {
-  delete CurrentLogger.exchange(logger.release(), std::memory_order_acq_rel);
+void TZTKLogger::SetDefault(std::shared_ptr<TZTKLogger> logger) {
+  CurrentLogger().store(std::move(logger), std::memory_order_release);
 }
 
-TZTKLogger* TZTKLogger::Current() {
-  return CurrentLogger.load(std::memory_order_acquire);
+std::shared_ptr<TZTKLogger> TZTKLogger::Current() {
+  return CurrentLogger().load(std::memory_order_acquire);
 }
 
 bool TZTKLogger::IsLogged(TZTKLoggerSeverity severity) {
-  const TZTKLogger* logger = Current();
+  const std::shared_ptr<TZTKLogger> logger = Current();
   return logger != nullptr && logger->Accepts(severity);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's one replaceable logger. The engine writes its diagnostics through the class
-// operations of TZTKLogger; the program installs its own logger at start.
+// operations of TZTKLogger; the program installs its own logger at start, and until some
+// logger is installed nothing is logged.
 
 #include <QString>
 
@@ -41,11 +42,11 @@ public:
   // that would be dropped. Answers true unless a logger knows better.
   virtual bool Accepts(TZTKLoggerSeverity severity) const;
 
-  // Frees the current logger and makes logger the current one; nullptr switches logging off.
-  // Called only at start and end, when no other thread logs.
-  static void SetDefault(std::unique_ptr<TZTKLogger> logger);
+  // Makes logger the current one; nullptr switches logging off. Safe while other threads
+  // log: the replaced logger is freed when the last call that is inside it returns.
+  static void SetDefault(std::shared_ptr<TZTKLogger> logger);
   // The current logger, or nullptr.
-  static TZTKLogger* Current();
+  static std::shared_ptr<TZTKLogger> Current();
   // Whether the current logger exists and keeps this severity.
   static bool IsLogged(TZTKLoggerSeverity severity);
 
@@ -60,8 +61,8 @@ public:
   static void Verbose(const QString& msg);
 };
 
-// The logger installed until the program replaces it: writes the severities in
-// FSeverities (only Error by default) to standard error.
+// The engine's own logger, for programs and tests that install no other: writes the
+// severities in FSeverities (only Error by default) to standard error.
 class TZTKDefaultLogger : public TZTKLogger {
 public:
   void Log(TZTKLoggerSeverity severity, const QString& msg) override;

@@ -1,13 +1,13 @@
 #include "engine/ZTK.LowLevel.h"
 
 #include "core/Core.Exception.h"
+#include "engine/ZTK.Rounding.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <mutex>
 
 namespace {
 
@@ -30,36 +30,17 @@ float DotPercentImpl(TFloatPoint a, TFloatPoint b) {
   return (a.X * b.X + a.Y * b.Y + 1) * 100;
 }
 
-// Converting a float outside the int32 range is undefined: saturate instead.
-int32_t SaturateToInt32(float integral) {
-  if (std::isnan(integral)) {
-    return 0;
-  }
-  if (integral >= 2147483648.0f) {
-    return std::numeric_limits<int32_t>::max();
-  }
-  if (integral < -2147483648.0f) {
-    return std::numeric_limits<int32_t>::min();
-  }
-  return static_cast<int32_t>(integral);
-}
+int32_t FloorSingleImpl(float value) { return FloorToInt32(value); }
+int32_t CeilSingleImpl(float value) { return CeilToInt32(value); }
 
-int32_t FloorSingleImpl(float value) { return SaturateToInt32(std::floor(value)); }
-int32_t CeilSingleImpl(float value) { return SaturateToInt32(std::ceil(value)); }
-
-TZTKLowLevelRoutines Routines;
-std::once_flag RoutinesFilled;
-
-void FillRoutines() {
-  Routines = TZTKLowLevelRoutines{&MoveBytesImpl,  &FillLongword,   &MaxInt32Impl,
-                                  &MinInt32Impl,   &MaxSingleImpl,  &MinSingleImpl,
-                                  &DotPercentImpl, &FloorSingleImpl, &CeilSingleImpl};
-}
+// Constant, and filled before any code runs: nothing can change it under a caller.
+constinit const TZTKLowLevelRoutines Routines{&MoveBytesImpl,  &FillLongword,    &MaxInt32Impl,
+                                              &MinInt32Impl,   &MaxSingleImpl,   &MinSingleImpl,
+                                              &DotPercentImpl, &FloorSingleImpl, &CeilSingleImpl};
 
 }  // namespace
 
 const TZTKLowLevelRoutines& LowLevelRoutines() {
-  std::call_once(RoutinesFilled, FillRoutines);
   return Routines;
 }
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Basic routines that callers reach through one table, filled once on first use.
+// Basic routines that callers reach through one constant table.
 struct TZTKLowLevelRoutines {
   // Block move in memmove order; overlapping ranges are allowed.
   void (*MoveBytes)(void* dest, const void* source, std::size_t count);
@@ -18,7 +18,7 @@ struct TZTKLowLevelRoutines {
   float (*MinSingle)(float a, float b);
   // (A.X * B.X + A.Y * B.Y + 1) * 100, for the impasto lighting.
   float (*DotPercent)(TFloatPoint a, TFloatPoint b);
-  // Floor and ceiling to 32 bits; values beyond the range saturate and NaN gives 0.
+  // Floor and ceiling to 32 bits, saturating as FloorToInt32 and CeilToInt32 do (ZTK.Rounding).
   int32_t (*FloorSingle)(float value);
   int32_t (*CeilSingle)(float value);
 };

@@ -1,18 +1,37 @@
 #include "engine/ZTK.Rounding.h"
 
-#include <algorithm>
+#include "engine/ZTK.Types.h"
+
 #include <cmath>
 #include <limits>
 
-int32_t RoundCoordinate(double value) {
-  if (std::isnan(value)) {
+namespace {
+
+// `integral` holds a whole number, or NaN or an infinity.
+template <class T>
+T Saturate(double integral) {
+  if (std::isnan(integral)) {
     return 0;
   }
-  constexpr double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(std::nearbyint(std::clamp(value, lo, hi)));
+  // Both ends are powers of two, so they are exact as doubles.
+  constexpr double lo = double(std::numeric_limits<T>::min());
+  if (integral >= -lo) {
+    return std::numeric_limits<T>::max();
+  }
+  if (integral <= lo) {
+    return std::numeric_limits<T>::min();
+  }
+  return static_cast<T>(integral);
 }
 
+}  // namespace
+
+int32_t RoundToInt32(double value) { return Saturate<int32_t>(std::nearbyint(value)); }
+int64_t RoundToInt64(double value) { return Saturate<int64_t>(std::nearbyint(value)); }
+int32_t FloorToInt32(double value) { return Saturate<int32_t>(std::floor(value)); }
+int32_t CeilToInt32(double value) { return Saturate<int32_t>(std::ceil(value)); }
+int32_t TruncToInt32(double value) { return Saturate<int32_t>(std::trunc(value)); }
+
 TRect RoundRect(const TFloatRect& rect) {
-  return {RoundCoordinate(rect.Left), RoundCoordinate(rect.Top), RoundCoordinate(rect.Right),
-          RoundCoordinate(rect.Bottom)};
+  return {RoundToInt32(rect.Left), RoundToInt32(rect.Top), RoundToInt32(rect.Right), RoundToInt32(rect.Bottom)};
 }

@@ -205,8 +205,8 @@ TFloatRect ResizeMaskBitmap(TZTKBitmap& mask, const TFloatRect& oldLocation, con
   if (!IsGrayMask(mask)) {
     return oldLocation;
   }
-  const int32_t newWidth = RoundCoordinate(double(newLocation.Right) - newLocation.Left);
-  const int32_t newHeight = RoundCoordinate(double(newLocation.Bottom) - newLocation.Top);
+  const int32_t newWidth = RoundToInt32(double(newLocation.Right) - newLocation.Left);
+  const int32_t newHeight = RoundToInt32(double(newLocation.Bottom) - newLocation.Top);
   if (newWidth == mask.Width() && newHeight == mask.Height()) {
     return oldLocation;
   }
@@ -218,8 +218,8 @@ TFloatRect ResizeMaskBitmap(TZTKBitmap& mask, const TFloatRect& oldLocation, con
   if (fill) {
     ClearMask(mask);
   }
-  const int32_t dx = RoundCoordinate(double(oldLocation.Left) - newLocation.Left);
-  const int32_t dy = RoundCoordinate(double(oldLocation.Top) - newLocation.Top);
+  const int32_t dx = RoundToInt32(double(oldLocation.Left) - newLocation.Left);
+  const int32_t dy = RoundToInt32(double(oldLocation.Top) - newLocation.Top);
   TZTKStretchTransferParams params;
   params.DstRect = {dx, dy, dx + copy.Width(), dy + copy.Height()};
   params.DstClip = params.DstRect;
@@ -251,8 +251,8 @@ TFloatRect TrimMaskBitmap(TZTKBitmap& mask, const TFloatRect& location) {
     mask.SetSize(0, 0, mask.ColorFormat());
     return {};
   }
-  b = OffsetRect({b.Left, b.Top, b.Right + 1, b.Bottom + 1}, RoundCoordinate(location.Left),
-                 RoundCoordinate(location.Top));
+  b = OffsetRect({b.Left, b.Top, b.Right + 1, b.Bottom + 1}, RoundToInt32(location.Left),
+                 RoundToInt32(location.Top));
   return ResizeMaskBitmap(mask, location, FloatRect(b), false);
 }
 
@@ -274,7 +274,7 @@ TFloatRect AddMaskBitmap(TZTKBitmap& mask, const TZTKBitmap& data, const TFloatR
   if (grow && (mask.Width() < all.Width() || mask.Height() < all.Height())) {
     result = ResizeMaskBitmap(mask, result, FloatRect(all), false);
   }
-  const TRect r = OffsetRect(dataRect, -RoundCoordinate(result.Left), -RoundCoordinate(result.Top));
+  const TRect r = OffsetRect(dataRect, -RoundToInt32(result.Left), -RoundToInt32(result.Top));
   if (mode == TAddMode::Cut) {
     CutOutside(mask, r);
   }

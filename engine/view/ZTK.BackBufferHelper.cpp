@@ -2,6 +2,7 @@
 
 #include "engine/ZTK.LineClipping.h"
 #include "engine/ZTK.LowLevel.h"
+#include "engine/ZTK.Rounding.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/composite/ZTK.Composite.h"
 
@@ -129,10 +130,6 @@ void PlotLine(const TZTKBackBuffer& buffer, int32_t x1, int32_t y1, int32_t x2, 
 // Clips the segment to the buffer's pixels; false when nothing of it remains.
 bool ClipToBuffer(const TZTKBackBuffer& buffer, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) {
   return !buffer.Empty() && ClipLine(x1, y1, x2, y2, 0, 0, buffer.Width() - 1, buffer.Height() - 1);
-}
-
-int32_t RoundToInt(double value) {
-  return int32_t(std::nearbyint(value));
 }
 
 }  // namespace
@@ -302,14 +299,14 @@ void TZTKBackBufferHelper::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y
                                    bool includeEnd) {
   constexpr double TwoPi = 2 * std::numbers::pi;
   const int32_t rx = (x2 - x1) / 2, ry = (y2 - y1) / 2;
-  const int32_t n = std::abs(RoundToInt(std::max(rx, ry) * TwoPi));
+  const int32_t n = std::abs(RoundToInt32(std::max(rx, ry) * TwoPi));
   {
     const TZTKUpdateBracket bracket(FBuffer);
     int32_t lastX = 0, lastY = 0;
     for (int32_t i = 0; n > 0 && i <= n; ++i) {
       const float t = float(double(i) / n * TwoPi);
-      const int32_t x = x1 + RoundToInt(rx + rx * std::cos(double(t)));
-      const int32_t y = y1 + RoundToInt(ry + ry * std::sin(double(t)));
+      const int32_t x = x1 + RoundToInt32(rx + rx * std::cos(double(t)));
+      const int32_t y = y1 + RoundToInt32(ry + ry * std::sin(double(t)));
       if (i > 0) {
         Line(lastX, lastY, x, y, color, mode, includeEnd);
       }
@@ -329,8 +326,8 @@ void TZTKBackBufferHelper::Bezier(int32_t x1, int32_t y1, int32_t x2, int32_t y2
     for (float t = 0.01f; t <= 1.0f; t = float(double(t) + 0.01)) {
       const float u = 1.0f - t;
       const float b1 = u * u * u, b2 = 3.0f * u * u * t, b3 = 3.0f * u * t * t, b4 = t * t * t;
-      const int32_t x = RoundToInt(double(x1) * b1 + double(x2) * b2 + double(x3) * b3 + double(x4) * b4);
-      const int32_t y = RoundToInt(double(y1) * b1 + double(y2) * b2 + double(y3) * b3 + double(y4) * b4);
+      const int32_t x = RoundToInt32(double(x1) * b1 + double(x2) * b2 + double(x3) * b3 + double(x4) * b4);
+      const int32_t y = RoundToInt32(double(y1) * b1 + double(y2) * b2 + double(y3) * b3 + double(y4) * b4);
       if (x != lastX || y != lastY) {
         Line(lastX, lastY, x, y, color, mode, includeEnd);
         lastX = x;

@@ -146,7 +146,7 @@ void TGridGuidesPainter::PaintEyeLevel(const TZTKGrid& grid, TPoint p1, TPoint p
   const uint32_t color = BufferColor(grid.GuidesColor());
   const TRect rb = FView.BitmapRect;
   const int32_t bufferWidth = FView.Buffer->Width();
-  auto scaled = [&](int32_t origin, int32_t v) { return origin + RoundCoordinate(double(v) * double(FView.Scale)); };
+  auto scaled = [&](int32_t origin, int32_t v) { return origin + RoundToInt32(double(v) * double(FView.Scale)); };
   const int32_t y = scaled(rb.Top, p1.Y);
   TurnClipDraw({{-Beyond, y}, {bufferWidth + Beyond, y}}, color);
   const int32_t x = scaled(rb.Left, p1.X);
@@ -198,7 +198,7 @@ void PaintGridGuides(const TZTKOverlayView& view, const TRect& clipRect, int32_t
 
 void TZTKGridGuidesOverlay::Paint(TZTKCustomImage& image, const TRect& clipRect) {
   if (const TZTKDocument* document = image.Document()) {
-    PaintGridGuides(OverlayViewOf(image), clipRect, document->Width(), document->Height(), document->Grid(),
+    PaintGridGuides(image.OverlayView(), clipRect, document->Width(), document->Height(), document->Grid(),
                     document->Guides());
   }
 }

@@ -249,6 +249,21 @@ TRect TZTKCustomImage::GetBitmapRect() const {
   return {Saturate(left), Saturate(top), Saturate(left + size.cx), Saturate(top + size.cy)};
 }
 
+TZTKOverlayView TZTKCustomImage::OverlayView() {
+  TZTKOverlayView view;
+  view.Buffer = Buffer();
+  view.Scale = Scale();
+  view.OffsetHorz = OffsetHorz();
+  view.OffsetVert = OffsetVert();
+  view.BitmapRect = GetBitmapRect();
+  view.Turn = ViewportTurn();
+  return view;
+}
+
+std::function<TPoint(TPoint)> TZTKCustomImage::ViewportTurn() {
+  return {};
+}
+
 void TZTKCustomImage::UpdateCache() {
   if (FCacheValid) {
     return;

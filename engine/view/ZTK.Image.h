@@ -11,6 +11,7 @@
 #include "engine/view/ZTK.ImageBox.h"
 #include "engine/view/ZTK.ImageRebuild.h"
 #include "engine/view/ZTK.Overlay.h"
+#include "engine/view/ZTK.OverlayView.h"
 
 #include <QWidget>
 
@@ -87,6 +88,8 @@ public:
   TRect GetVisibleBitmapRect(const TRect& viewportClip = {});
   void UpdateCache();
   void InvalidateCache() { FCacheValid = false; }
+  // What the view's own overlays read of this view now.
+  TZTKOverlayView OverlayView();
 
   // The change road: forget the tiles of imageRect, render them again (at once or on the
   // worker with Async), and repaint an area of the control.
@@ -119,6 +122,9 @@ signals:
   void ProjectionRebuild(TZTKCustomImage* sender);
 
 protected:
+  // Turns a control point of the unturned view onto where the view shows it; empty while
+  // the view shows the image unturned. Views that turn answer their turn.
+  virtual std::function<TPoint(TPoint)> ViewportTurn();
   virtual void DoScaleChange();
   virtual void PaintProjection(const TRect& clipRect);
   virtual void PaintViewport(const TRect& rect);

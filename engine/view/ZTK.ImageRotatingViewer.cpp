@@ -158,6 +158,13 @@ TPoint TZTKCustomImageRotatingViewer::RotateViewportPoint(TPoint point) {
   return TurnAbout(FViewportPointTransformation, FViewportPointLastCenter, FAngle, point);
 }
 
+std::function<TPoint(TPoint)> TZTKCustomImageRotatingViewer::ViewportTurn() {
+  if (FAngle == 0) {
+    return {};
+  }
+  return [this](TPoint p) { return RotateViewportPoint(p); };
+}
+
 TPoint TZTKCustomImageRotatingViewer::ControlToViewport(TPoint point) {
   if (FAngle == 0) {
     return point;
@@ -252,7 +259,7 @@ void TZTKCustomImageRotatingViewer::PaintProjection(const TRect& clipRect) {
     } unlock{*Projection()->Pyramid()};
     const TZTKBitmap level(levelTiles);
     PrepareViewportTransformation(level);
-    FTransformationImageOffsets = {RoundCoordinate(OffsetHorz()), RoundCoordinate(OffsetVert())};
+    FTransformationImageOffsets = {RoundToInt32(OffsetHorz()), RoundToInt32(OffsetVert())};
     FTransformationPixelCombineEvent = PixelCombineTable[CompositeIndex(
         level.ColorFormat(), TZTKColorFormat::RGBA8, isPremult ? TZTKBlendMode::BlendPreMult : TZTKBlendMode::Blend)];
     TZTKTransformFilledParams params;

@@ -46,6 +46,7 @@ public:
   TZTKImageNotifyEvent OnAngleChange;
 
 protected:
+  std::function<TPoint(TPoint)> ViewportTurn() override;
   virtual void DoAngleChange();
   void UpdateOffsets() override;
   void UpdateScrollRanges() override;

@@ -91,8 +91,8 @@ TRect TZTKCustomImageViewer::GetViewportRect() const {
   layout.ReserveBars = document != nullptr && document->Valid() && !options.Contains(TZTKImageBoxOption::HideScrollHandles);
   layout.StatusBar = options.Contains(TZTKImageBoxOption::StatusBar);
   if (layout.ReserveBars) {
-    layout.ImageSize = {RoundCoordinate(double(document->Width()) * Scale()),
-                        RoundCoordinate(double(document->Height()) * Scale())};
+    layout.ImageSize = {RoundToInt32(double(document->Width()) * Scale()),
+                        RoundToInt32(double(document->Height()) * Scale())};
   }
   const TRect viewport = ViewportRect(layout);
   if (FScrollBars) {
@@ -212,8 +212,8 @@ void TZTKCustomImageViewer::ScrollToCenter(double x, double y) {
   AlignScrollBars();
   const TSize e = GetViewportExpansion();
   const TRect v = GetViewportRect();
-  SetScrollValue(FScrollBars->HScroll(), RoundCoordinate(float(x * Scale() - v.Width() / 2.0 + e.cx)));
-  SetScrollValue(FScrollBars->VScroll(), RoundCoordinate(float(y * Scale() - v.Height() / 2.0 + e.cy)));
+  SetScrollValue(FScrollBars->HScroll(), RoundToInt32(float(x * Scale() - v.Width() / 2.0 + e.cx)));
+  SetScrollValue(FScrollBars->VScroll(), RoundToInt32(float(y * Scale() - v.Height() / 2.0 + e.cy)));
   UpdateOffsets();
   DoScroll();
 }
@@ -232,9 +232,9 @@ void TZTKCustomImageViewer::ScrollToCursor(double x, double y) {
   const QPoint mouse = QCursor::pos();
   const QPoint centre = mapToGlobal(QPoint(v.Width() / 2, v.Height() / 2));
   SetScrollValue(FScrollBars->HScroll(),
-                 RoundCoordinate(float(x * Scale() - v.Width() / 2.0 + e.cx + (centre.x() - mouse.x()))));
+                 RoundToInt32(float(x * Scale() - v.Width() / 2.0 + e.cx + (centre.x() - mouse.x()))));
   SetScrollValue(FScrollBars->VScroll(),
-                 RoundCoordinate(float(y * Scale() - v.Height() / 2.0 + e.cy + (centre.y() - mouse.y()))));
+                 RoundToInt32(float(y * Scale() - v.Height() / 2.0 + e.cy + (centre.y() - mouse.y()))));
   UpdateOffsets();
   DoScroll();
 }

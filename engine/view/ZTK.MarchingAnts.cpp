@@ -332,7 +332,7 @@ TRect TZTKMarchingAnts::OutlineClip(const TRect& clipRect) {
   if (FOwner.Options().Contains(TZTKImageBoxOption::BoundlessSelection)) {
     return clipRect;
   }
-  const TZTKOverlayView view = OverlayViewOf(FOwner);
+  const TZTKOverlayView view = FOwner.OverlayView();
   return IntersectRect(clipRect, TurnedBounds(view, view.BitmapRect));
 }
 
@@ -345,7 +345,7 @@ TRect TZTKMarchingAnts::DrawOutline(const TRect& clipRect) {
   const float scale = FOwner.Scale();
   const TFloatRect location = document->Selection().Location();
   const TFloatRect l{location.Left * scale, location.Top * scale, location.Right * scale, location.Bottom * scale};
-  const int32_t ox = RoundCoordinate(FOwner.OffsetHorz()), oy = RoundCoordinate(FOwner.OffsetVert());
+  const int32_t ox = RoundToInt32(FOwner.OffsetHorz()), oy = RoundToInt32(FOwner.OffsetVert());
   if (FMarchingAntUpdateCount == 0) {
     FMarchingAntIndex = (FMarchingAntIndex + 1) % ZTKMarchingAntsPhases;
   }
@@ -358,13 +358,13 @@ TRect TZTKMarchingAnts::DrawOutline(const TRect& clipRect) {
     }
     placement.Transform = [transformation](TPoint p) {
       const TFloatPoint q = transformation->TransformPoint({float(p.X), float(p.Y)});
-      return TPoint{RoundCoordinate(q.X), RoundCoordinate(q.Y)};
+      return TPoint{RoundToInt32(q.X), RoundToInt32(q.Y)};
     };
   }
-  const TZTKOverlayView view = OverlayViewOf(FOwner);
+  const TZTKOverlayView view = FOwner.OverlayView();
   DrawAntsOutline(view, FPoints, placement, FMarchingAntIndex, clipRect);
-  return TurnedBounds(view, {RoundCoordinate(l.Left) + ox, RoundCoordinate(l.Top) + oy, RoundCoordinate(l.Right) + ox,
-                             RoundCoordinate(l.Bottom) + oy});
+  return TurnedBounds(view, {RoundToInt32(l.Left) + ox, RoundToInt32(l.Top) + oy, RoundToInt32(l.Right) + ox,
+                             RoundToInt32(l.Bottom) + oy});
 }
 
 void TZTKMarchingAnts::DrawMarchingAnts(const TRect& clippingRect) {

@@ -2,28 +2,13 @@
 
 #include "engine/ZTK.LineClipping.h"
 #include "engine/ZTK.Rounding.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
 
 int32_t TZTKOverlayView::ControlX(double x) const {
-  return RoundCoordinate(x * double(Scale) + double(OffsetHorz));
+  return RoundToInt32(x * double(Scale) + double(OffsetHorz));
 }
 
 int32_t TZTKOverlayView::ControlY(double y) const {
-  return RoundCoordinate(y * double(Scale) + double(OffsetVert));
-}
-
-TZTKOverlayView OverlayViewOf(TZTKCustomImage& image) {
-  TZTKOverlayView view;
-  view.Buffer = image.Buffer();
-  view.Scale = image.Scale();
-  view.OffsetHorz = image.OffsetHorz();
-  view.OffsetVert = image.OffsetVert();
-  view.BitmapRect = image.GetBitmapRect();
-  auto* rotating = dynamic_cast<TZTKCustomImageRotatingViewer*>(&image);
-  if (rotating != nullptr && rotating->Angle() != 0) {
-    view.Turn = [rotating](TPoint p) { return rotating->RotateViewportPoint(p); };
-  }
-  return view;
+  return RoundToInt32(y * double(Scale) + double(OffsetVert));
 }
 
 bool ClipSegment(TPoint& p1, TPoint& p2, const TRect& r, bool& endCut) {

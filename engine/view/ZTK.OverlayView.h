@@ -1,13 +1,13 @@
 #pragma once
 // What the view's own overlays read of the view they draw on: its back buffer, its mapping of
-// document to control pixels, the image's rectangle, and the turn of a rotated view.
+// document to control pixels, the image's rectangle, and the turn of a rotated view. The view
+// fills it (TZTKCustomImage::OverlayView), so that overlays need not know the view's classes.
 
 #include "engine/ZTK.Types.h"
 
 #include <functional>
 
 class TZTKBackBuffer;
-class TZTKCustomImage;
 
 struct TZTKOverlayView {
   TZTKBackBuffer* Buffer = nullptr;
@@ -25,9 +25,6 @@ struct TZTKOverlayView {
   // The point turned when the view is turned, else as it is.
   TPoint Turned(TPoint p) const { return Turn ? Turn(p) : p; }
 };
-
-// What image shows now; a rotating viewer with a non-zero angle turns.
-TZTKOverlayView OverlayViewOf(TZTKCustomImage& image);
 
 // Clips the segment p1-p2 to r, whose Right and Bottom are exclusive. Answers whether any of
 // it remains; sets endCut when the end p2 was moved (left alone otherwise).

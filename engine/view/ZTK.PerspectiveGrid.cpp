@@ -40,7 +40,7 @@ void FanLines(const TFanBase& base, int32_t spacing, Emit emit) {
 // Round(k * (delta / depth)) with the quotient in single precision.
 int64_t DepthShift(int32_t k, int64_t delta, int32_t depth) {
   const float quotient = float(delta) / float(depth);
-  return RoundCoordinate(double(k) * double(quotient));
+  return RoundToInt32(double(k) * double(quotient));
 }
 
 void Sides(const TZTKPerspectiveFan& fan, const TZTKDocumentSegmentSink& sink) {
@@ -61,7 +61,7 @@ TZTKPerspectiveFan HorizontalFan(TPoint p1, TPoint p2, int32_t width) {
 }
 
 TZTKPerspectiveFan VerticalFan(TPoint p1, TPoint p2, int32_t width) {
-  const int32_t length = RoundCoordinate(double(width) * 1.5);
+  const int32_t length = RoundToInt32(double(width) * 1.5);
   if (p2.Y < p1.Y) {
     return {p1, p2, {p2.X, p2.Y + length}, p1};
   }
@@ -73,14 +73,14 @@ std::vector<int32_t> PerspectiveDepthSteps(int32_t depth, int32_t spacing) {
   if (depth <= 0 || spacing <= 0) {
     return steps;
   }
-  const int64_t lines = RoundCoordinate(double(depth) / ((100.0 / spacing) * 3.5));
+  const int64_t lines = RoundToInt32(double(depth) / ((100.0 / spacing) * 3.5));
   const float density = float(lines) / float(depth);
   // The counter starts at 0 and grows after every row, so the first line falls on row gap + 1;
   // after a line it restarts, so the next falls gap rows later.
   int64_t gap = lines - int64_t(std::ceil(density));
   for (int64_t k = std::max<int64_t>(gap + 1, 1); k <= depth; k += gap) {
     steps.push_back(int32_t(k));
-    gap = std::max<int64_t>(lines - RoundCoordinate(double(k) * double(density)), MinDepthGap);
+    gap = std::max<int64_t>(lines - RoundToInt32(double(k) * double(density)), MinDepthGap);
   }
   return steps;
 }

@@ -29,7 +29,7 @@ TPoint RotationOversize(TZTKAffineTransformation& transformation, int32_t width,
   transformation.Scale(scale, scale);
   transformation.PrepareTransform();
   const TRect bounds = transformation.GetTransformedBounds();
-  const int64_t growX = int64_t(bounds.Width()) - RoundCoordinate(double(w) * scale);
-  const int64_t growY = int64_t(bounds.Height()) - RoundCoordinate(double(h) * scale);
+  const int64_t growX = int64_t(bounds.Width()) - RoundToInt32(double(w) * scale);
+  const int64_t growY = int64_t(bounds.Height()) - RoundToInt32(double(h) * scale);
   return {int32_t(growX / 2), int32_t(growY / 2)};
 }

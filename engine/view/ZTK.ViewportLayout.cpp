@@ -58,7 +58,7 @@ TSize ViewportExpansion(bool expanded, float width, float height) {
   if (!expanded) {
     return {0, 0};
   }
-  return {RoundCoordinate(double(width) - 150), RoundCoordinate(double(height) - 150)};
+  return {RoundToInt32(double(width) - 150), RoundToInt32(double(height) - 150)};
 }
 
 TZTKScrollBarPlaces ScrollBarPlaces(const TRect& viewport, TSize control, int32_t statusBarSize) {
@@ -76,5 +76,5 @@ int32_t KeepRelativeScroll(int32_t oldMaximum, int32_t oldValue, int32_t newMaxi
     return 0;
   }
   const float percent = 100.0f / float(oldMaximum) * float(oldValue);
-  return RoundCoordinate(double(float(newMaximum) / 100.0f * percent));
+  return RoundToInt32(double(float(newMaximum) / 100.0f * percent));
 }

@@ -134,11 +134,13 @@ TEST(CoreCommon, GetUniqueFileNameFailsWhenEveryCandidateExists) {
     ++probes;
     return true;
   };
-  EXPECT_EQ(GetUniqueFileName(QStringLiteral("/tmp/a.txt"), false, everythingExists), std::nullopt);
+  const QDir temp(QDir::tempPath());
+  EXPECT_EQ(GetUniqueFileName(temp.filePath(QStringLiteral("a.txt")), false, everythingExists), std::nullopt);
   EXPECT_EQ(probes, 1 + 99999);
 
-  const auto onlyLastIsFree = [](const QString& name) { return name != QStringLiteral("/tmp/a_99999.txt"); };
-  EXPECT_EQ(GetUniqueFileName(QStringLiteral("/tmp/a.txt"), false, onlyLastIsFree), QStringLiteral("/tmp/a_99999.txt"));
+  const QString last = temp.filePath(QStringLiteral("a_99999.txt"));
+  const auto onlyLastIsFree = [&last](const QString& name) { return name != last; };
+  EXPECT_EQ(GetUniqueFileName(temp.filePath(QStringLiteral("a.txt")), false, onlyLastIsFree), last);
 }
 
 TEST(CoreCommon, ClearReadOnlyFlag) {

@@ -20,6 +20,12 @@ TEST(CoreFastMath, IntegerResults) {
       {"ceil whole", FastCeil(2.0f), 2},
       {"ceil negative fraction", FastCeil(-1.5f), -1},
       {"ceil zero", FastCeil(0.0f), 0},
+      {"floor of 1e30 saturates", FastFloor(1e30f), INT32_MAX},
+      {"ceil of -1e30 saturates", FastCeil(-1e30f), INT32_MIN},
+      {"floor of infinity", FastFloor(INFINITY), INT32_MAX},
+      {"ceil of minus infinity", FastCeil(-INFINITY), INT32_MIN},
+      {"floor of NaN", FastFloor(NAN), 0},
+      {"ceil of NaN", FastCeil(NAN), 0},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 const TMeasurementUnit Unknown = IndexToMeasurementUnit(7);
 }
@@ -16,6 +19,28 @@ TEST(MeasurementUnit, ToPixels) {
   EXPECT_EQ(MeasurementToPixels(TMeasurementUnit::Centimeter, 2.54f, 300), 300);
   EXPECT_EQ(MeasurementToPixels(TMeasurementUnit::Millimeter, 25.4f, 300), 300);
   EXPECT_EQ(MeasurementToPixels(Unknown, 5.0f, 300), -1);
+}
+
+// Values typed in or read from files may be anything: every unit saturates alike.
+TEST(MeasurementUnit, ToPixelsSaturates) {
+  struct TCase {
+    const char* name;
+    float value;
+    int32_t expected;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const int32_t max = std::numeric_limits<int32_t>::max(), min = std::numeric_limits<int32_t>::min();
+  const TCase cases[] = {
+      {"1e30", 1e30f, max}, {"-1e30", -1e30f, min}, {"plus infinity", inf, max},
+      {"minus infinity", -inf, min}, {"NaN", std::nanf(""), 0},
+  };
+  for (TMeasurementUnit unit : {TMeasurementUnit::Pixel, TMeasurementUnit::Inch, TMeasurementUnit::Centimeter,
+                                TMeasurementUnit::Millimeter}) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(MeasurementToPixels(unit, c.value, 72), c.expected) << MeasurementUnitToIndex(unit);
+    }
+  }
 }
 
 TEST(MeasurementUnit, ToMillimetersPassesThroughWholePixels) {

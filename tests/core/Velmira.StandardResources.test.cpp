@@ -1,5 +1,6 @@
 #include "core/Velmira.StandardResources.h"
 
+#include "core/Core.Exception.h"
 #include "core/Core.ResourcesPacker.h"
 #include "core/Velmira.ResourcePaths.h"
 
@@ -135,5 +136,9 @@ TEST_F(StandardResourcesTest, DefaultInitOpensTheStandardFolderOfTheResourcesPat
   EXPECT_EQ(ReadRest(*resources.Load(Path("readme.txt"))), QByteArray("packed readme"));
   StandardResourcesDefaultRelease(resources);
   EXPECT_EQ(ReadRest(*resources.Load(Path("readme.txt"))), QByteArray("disk readme"));
-  SetResourcesPath(QString());
+  // The folder is set once (per process): the same folder again is harmless, another one
+  // is refused.
+  EXPECT_NO_THROW(SetResourcesPath(FDir.path()));
+  EXPECT_THROW(SetResourcesPath(FDir.filePath(QStringLiteral("elsewhere"))), EVelmiraError);
+  EXPECT_EQ(GetResourcesPath(), FDir.path());
 }

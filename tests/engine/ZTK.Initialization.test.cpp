@@ -76,12 +76,19 @@ TEST(ZTKInitialize, DeletesOnlyTheSwapFilesThatEarlierRunsLeft) {
 
 TEST(ZTKInitialize, AFolderThatCannotBeMadePrivateIsReportedToTheCaller) {
   const TSwitchesRestorer restorer;
+  // Shared like the system's temporary folder: sticky and open to everyone.
+  const QTemporaryDir dir;
+  const QString shared = dir.filePath(QStringLiteral("shared"));
+  ASSERT_TRUE(QDir().mkdir(shared));
+  ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                                QFileDevice::ExeOther));
   TZTKMemoryManager manager;
   try {
-    ZTKInitialize(manager, {QStringLiteral("Velmira"), QStringLiteral("/tmp")});
+    ZTKInitialize(manager, {QStringLiteral("Velmira"), shared});
     FAIL() << "no error";
   } catch (const EZTKSwapError& e) {
-    EXPECT_EQ(e.Message(), "The swap folder \"/tmp\" is not private");
+    EXPECT_EQ(e.Message(), QStringLiteral("The swap folder \"%1\" is not private").arg(shared));
   }
   EXPECT_FALSE(manager.Initialized());
 }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -104,6 +107,40 @@ TEST(ZTKDefaultLogger, WritesKeptMessagesToStandardErrorAndDropsTheRest) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "kept error\n");
 }
 
-TEST(ZTKLogger, TheDefaultLoggerIsInstalledAtStart) {
-  EXPECT_NE(dynamic_cast<TZTKDefaultLogger*>(TZTKLogger::Current()), nullptr);
+TEST(ZTKLogger, AHeldLoggerOutlivesItsReplacement) {
+  int destroyed = 0;
+  TZTKLogger::SetDefault(std::make_unique<TCountingLogger>(destroyed));
+  const std::shared_ptr<TZTKLogger> held = TZTKLogger::Current();
+  TZTKLogger::SetDefault(std::make_unique<TZTKDefaultLogger>());
+  EXPECT_EQ(destroyed, 0);
+  held->Log(Error, QStringLiteral("still alive"));
+  EXPECT_NE(std::dynamic_pointer_cast<TZTKDefaultLogger>(TZTKLogger::Current()), nullptr);
+}
+
+// Threads log while the main thread keeps replacing the logger: each call finishes inside
+// the logger it found, which lives until that call returns (AddressSanitizer and
+// ThreadSanitizer watch the frees).
+TEST(ZTKLoggerStress, ReplacingTheLoggerWhileOtherThreadsLog) {
+  std::atomic<bool> stop{false};
+  std::atomic<int64_t> logged{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      while (!stop.load(std::memory_order_relaxed)) {
+        TZTKLogger::Info(QStringLiteral("busy"));
+        logged.fetch_add(1, std::memory_order_relaxed);
+      }
+    });
+  }
+  for (int i = 0; i < 2000; ++i) {
+    TZTKLogger::SetDefault(std::make_unique<TRecordingLogger>(false));
+  }
+  while (logged.load() < 1000) {
+    std::this_thread::yield();
+  }
+  stop = true;
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  TZTKLogger::SetDefault(std::make_unique<TZTKDefaultLogger>());
 }

@@ -1,22 +1,72 @@
 #include "engine/ZTK.Rounding.h"
 
+#include "engine/ZTK.Types.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-TEST(ZTKRounding, RoundsHalvesToEvenAndLimitsOddValues) {
-  struct TCase { const char* name; double value; int32_t expected; };
-  const double inf = std::numeric_limits<double>::infinity();
+namespace {
+
+constexpr int32_t Max32 = std::numeric_limits<int32_t>::max();
+constexpr int32_t Min32 = std::numeric_limits<int32_t>::min();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+TEST(ZTKRounding, EachConversionFollowsTheOneSaturationRule) {
+  struct TCase {
+    const char* name;
+    double value;
+    int32_t round, floor, ceil, trunc;
+  };
   const TCase cases[] = {
-      {"half down to even", 2.5, 2},           {"half up to even", 3.5, 4},
-      {"negative half", -2.5, -2},             {"nearest", 7.4, 7},
-      {"NaN", std::nan(""), 0},                {"above the range", 1e12, std::numeric_limits<int32_t>::max()},
-      {"minus infinity", -inf, std::numeric_limits<int32_t>::min()},
+      {"half down to even", 2.5, 2, 2, 3, 2},
+      {"half up to even", 3.5, 4, 3, 4, 3},
+      {"negative half", -2.5, -2, -3, -2, -2},
+      {"nearest", 7.4, 7, 7, 8, 7},
+      {"negative fraction", -0.4, 0, -1, 0, 0},
+      {"NaN", std::nan(""), 0, 0, 0, 0},
+      {"plus infinity", Inf, Max32, Max32, Max32, Max32},
+      {"minus infinity", -Inf, Min32, Min32, Min32, Min32},
+      {"1e30", 1e30, Max32, Max32, Max32, Max32},
+      {"-1e30", -1e30, Min32, Min32, Min32, Min32},
+      {"largest int32", 2147483647.0, Max32, Max32, Max32, Max32},
+      {"just past it", 2147483647.5, Max32, Max32, Max32, Max32},
+      {"smallest int32", -2147483648.0, Min32, Min32, Min32, Min32},
+      {"just below it", -2147483648.5, Min32, Min32, Min32, Min32},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RoundCoordinate(c.value), c.expected);
+    EXPECT_EQ(RoundToInt32(c.value), c.round);
+    EXPECT_EQ(FloorToInt32(c.value), c.floor);
+    EXPECT_EQ(CeilToInt32(c.value), c.ceil);
+    EXPECT_EQ(TruncToInt32(c.value), c.trunc);
   }
+}
+
+TEST(ZTKRounding, SixtyFourBitsSaturateAtTheirOwnRange) {
+  struct TCase {
+    const char* name;
+    double value;
+    int64_t expected;
+  };
+  const TCase cases[] = {
+      {"beyond 32 bits", 1e12, 1'000'000'000'000},
+      {"half to even", -4.5, -4},
+      {"NaN", std::nan(""), 0},
+      {"1e30", 1e30, std::numeric_limits<int64_t>::max()},
+      {"-1e30", -1e30, std::numeric_limits<int64_t>::min()},
+      {"plus infinity", Inf, std::numeric_limits<int64_t>::max()},
+      {"minus infinity", -Inf, std::numeric_limits<int64_t>::min()},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RoundToInt64(c.value), c.expected);
+  }
+}
+
+TEST(ZTKRounding, RectanglesRoundEachSide) {
   EXPECT_EQ(RoundRect({0.5f, 1.5f, 10.4f, -3.6f}), (TRect{0, 2, 10, -4}));
 }

@@ -60,7 +60,11 @@ TEST(ZTKSwapFolder, RefusesFoldersThatAreNotPrivate) {
   EXPECT_EQ(ErrorOf(open), QStringLiteral("The swap folder \"%1\" is not private").arg(open));
   EXPECT_EQ(ErrorOf(link), QStringLiteral("The swap folder \"%1\" is not private").arg(link));
   EXPECT_EQ(ErrorOf(file), QStringLiteral("The swap folder \"%1\" is not private").arg(file));
-  EXPECT_EQ(ErrorOf(QStringLiteral("/tmp")), QStringLiteral("The swap folder \"/tmp\" is not private"));
+  // Shared like the system's temporary folder: sticky and open to everyone.
+  const QString shared = dir.filePath(QStringLiteral("shared"));
+  ASSERT_TRUE(QDir().mkdir(shared));
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  EXPECT_EQ(ErrorOf(shared), QStringLiteral("The swap folder \"%1\" is not private").arg(shared));
   EXPECT_EQ(ModeOf(open), 0755u);  // refused, not changed
 }
 

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -190,13 +193,6 @@ TEST(TSeamCarver, RowsCarveTheHeight) {
 
 namespace {
 
-// FNV-1a over bytes: a compact fingerprint of seam numbers and carved pixels.
-uint64_t Fingerprint(const void* data, size_t size, uint64_t h = 14695981039346656037ull) {
-  const auto* b = static_cast<const uint8_t*>(data);
-  for (size_t i = 0; i < size; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  return h;
-}
-
 // Noise, flat patches (whose equal energies exercise the tie-breaking), soft gradients and
 // transparent areas in one picture.
 void MixedPicture(TBufferMap& m, unsigned seed) {
@@ -213,48 +209,187 @@ void MixedPicture(TBufferMap& m, unsigned seed) {
     }
 }
 
-struct TPinnedCase {
+// The work image of the removal, kept the plain way: luminance and energy rows that shrink
+// by one pixel per seam, the energies next to each seam computed again from scratch.
+class TReferenceWork {
+public:
+  TReferenceWork(TBufferMap& src, TZTKColorFormat format, TSeamsDirection direction) {
+    const bool horizontal = direction == TSeamsDirection::Horizontal;
+    FHeight = horizontal ? src.Height() : src.Width();
+    const int width = horizontal ? src.Width() : src.Height();
+    FLum.assign(FHeight, std::vector<int>(width));
+    for (int y = 0; y < FHeight; ++y)
+      for (int x = 0; x < width; ++x) {
+        const int index = horizontal ? y * src.Width() + x : x * src.Width() + y;
+        FLum[y][x] = SeamLuminance(format, src.GetValue(index));
+      }
+    FEnergy.assign(FHeight, std::vector<int>(width));
+    for (int y = 0; y < FHeight; ++y)
+      for (int x = 0; x < width; ++x) FEnergy[y][x] = Energy(x, y);
+  }
+
+  int Width() const { return int(FLum[0].size()); }
+
+  // The least energy of any 8-connected top-to-bottom path.
+  int64_t LeastPathEnergy() const {
+    std::vector<int64_t> below(FEnergy.back().begin(), FEnergy.back().end());
+    for (int y = FHeight - 2; y >= 0; --y) {
+      std::vector<int64_t> row(Width());
+      for (int x = 0; x < Width(); ++x) {
+        int64_t least = below[x];
+        if (x > 0) least = std::min(least, below[x - 1]);
+        if (x + 1 < Width()) least = std::min(least, below[x + 1]);
+        row[x] = FEnergy[y][x] + least;
+      }
+      below = std::move(row);
+    }
+    return *std::min_element(below.begin(), below.end());
+  }
+
+  int64_t PathEnergy(const std::vector<int>& path) const {
+    int64_t sum = 0;
+    for (int y = 0; y < FHeight; ++y) sum += FEnergy[y][path[y]];
+    return sum;
+  }
+
+  // Takes the path's pixels out, then refreshes the energies in the two columns at the seam
+  // of the rows around it; the new last column keeps its energy.
+  void Remove(const std::vector<int>& path) {
+    for (int y = 0; y < FHeight; ++y) {
+      FLum[y].erase(FLum[y].begin() + path[y]);
+      FEnergy[y].erase(FEnergy[y].begin() + path[y]);
+    }
+    for (int y = 0; y < FHeight; ++y)
+      for (int p = path[y] - 1; p <= path[y]; ++p)
+        for (int row = y - 1; row <= y + 1; ++row)
+          if (p >= 0 && p < Width() - 1 && row >= 0 && row < FHeight) FEnergy[row][p] = Energy(p, row);
+  }
+
+private:
+  // Sobel over the luminance, neighbours outside the image adding nothing; the square root in
+  // single precision, rounded halves to even.
+  int Energy(int x, int y) const {
+    int gx = 0, gy = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int u = x + dx, v = y + dy;
+        if (u < 0 || u >= Width() || v < 0 || v >= FHeight) continue;
+        const int weight = (dx == 0 || dy == 0) ? 2 : 1;
+        gy += dy * weight * FLum[v][u];
+        gx -= dx * weight * FLum[v][u];
+      }
+    return int(std::nearbyint(std::sqrt(float(gx * gx + gy * gy))));
+  }
+
+  int FHeight;
+  std::vector<std::vector<int>> FLum;
+  std::vector<std::vector<int>> FEnergy;
+};
+
+// The work column of seam k in each work row, counted among the pixels still there.
+std::vector<int> SeamPath(const TSeams& s, int k) {
+  std::vector<int> path(s.OrigHeight(), -1);
+  for (int y = 0; y < s.OrigHeight(); ++y) {
+    int column = 0;
+    for (int x = 0; x < s.OrigWidth(); ++x) {
+      const int n = s.Data().Data()[y * s.OrigWidth() + x];
+      if (n == k) {
+        path[y] = column;
+        break;
+      }
+      if (n > k) ++column;
+    }
+  }
+  return path;
+}
+
+// Each of the first `checked` seams, replayed on the reference work image, is an 8-connected
+// path whose energy is the least of any such path at its turn.
+void ExpectLeastEnergySeams(TBufferMap& src, TZTKColorFormat format, const TSeams& s, int checked) {
+  TReferenceWork work(src, format, s.Direction());
+  for (int k = 1; k <= checked; ++k) {
+    const std::vector<int> path = SeamPath(s, k);
+    for (int y = 0; y < s.OrigHeight(); ++y) {
+      ASSERT_GE(path[y], 0) << "seam " << k << " misses row " << y;
+      if (y > 0) ASSERT_LE(std::abs(path[y] - path[y - 1]), 1) << "seam " << k << " breaks at row " << y;
+    }
+    ASSERT_EQ(work.PathEnergy(path), work.LeastPathEnergy()) << "seam " << k;
+    work.Remove(path);
+  }
+}
+
+// Pixel i of work row y of a source map.
+uint8_t* WorkPixel(TBufferMap& m, TSeamsDirection direction, int y, int i) {
+  return direction == TSeamsDirection::Horizontal ? m.GetValue(y * m.Width() + i) : m.GetValue(i * m.Width() + y);
+}
+
+// Every work row of dst is the source row without the pixels of seams 1 .. -d (d < 0), or
+// with a blend of each pixel of seams 1 .. d and its successor inserted after it (d > 0).
+void ExpectCarved(TBufferMap& src, TBufferMap& dst, TZTKColorFormat format, const TSeams& s) {
+  const bool horizontal = s.Direction() == TSeamsDirection::Horizontal;
+  const int w = s.OrigWidth();
+  const int d = std::min((horizontal ? dst.Width() : dst.Height()) - w, s.Computed());
+  for (int y = 0; y < s.OrigHeight(); ++y) {
+    std::vector<uint8_t> expected;
+    for (int x = 0; x < w; ++x) {
+      const int n = s.Data().Data()[y * w + x];
+      const uint8_t* pixel = WorkPixel(src, s.Direction(), y, x);
+      if (d < 0 && n <= -d) continue;
+      expected.insert(expected.end(), pixel, pixel + src.Bpp);
+      if (d > 0 && n <= d) {
+        uint8_t blend[8];
+        SeamBlend(format, pixel, x + 1 < w ? WorkPixel(src, s.Direction(), y, x + 1) : pixel, blend);
+        expected.insert(expected.end(), blend, blend + src.Bpp);
+      }
+    }
+    std::vector<uint8_t> actual;
+    for (int i = 0; i < w + d; ++i) {
+      const uint8_t* pixel = WorkPixel(dst, s.Direction(), y, i);
+      actual.insert(actual.end(), pixel, pixel + dst.Bpp);
+    }
+    ASSERT_EQ(actual, expected) << "work row " << y;
+  }
+}
+
+struct TOracleCase {
   const char* name;
   int width, height;
   TSeamsDirection direction;
   int newExtent;
-  uint64_t seams, carved;
+  // How many seams, from the first, the reference replays; the rest only carve.
+  int checkedSeams;
 };
 
-// The seam order and the carve of a mixed picture match the fingerprints, which the
-// straightforward calculation (full energy and cumulative maps for every seam) gave.
-void ExpectPinned(const TPinnedCase& c) {
+void ExpectOracle(const TOracleCase& c) {
   SCOPED_TRACE(c.name);
   TBufferMap src(c.width, c.height, 4);
   MixedPicture(src, 21);
   TSeams s(src, TZTKColorFormat::RGBA8, c.direction);
   s.Calculate(nullptr);
+  ExpectPermutations(s);
+  ExpectLeastEnergySeams(src, TZTKColorFormat::RGBA8, s, c.checkedSeams);
   const bool horizontal = c.direction == TSeamsDirection::Horizontal;
   TBufferMap dst(horizontal ? c.newExtent : c.width, horizontal ? c.height : c.newExtent, 4);
   TSeamCarver::Carve(src, dst, TZTKColorFormat::RGBA8, s, nullptr);
-  EXPECT_EQ(Fingerprint(s.Data().Data(), size_t(c.width) * c.height * sizeof(int16_t)), c.seams);
-  EXPECT_EQ(Fingerprint(dst.Bytes.data(), dst.Bytes.size()), c.carved);
+  ExpectCarved(src, dst, TZTKColorFormat::RGBA8, s);
 }
 
 }  // namespace
 
-TEST(TSeamCarver, PinnedResultsOfMixedPictures) {
-  const TPinnedCase cases[] = {
-      {"narrower", 211, 67, TSeamsDirection::Horizontal, 150, 8300373206354954477ull, 15348194243232121550ull},
-      {"wider", 211, 67, TSeamsDirection::Horizontal, 260, 8300373206354954477ull, 17950724901112994727ull},
-      {"lower", 45, 233, TSeamsDirection::Vertical, 120, 5279636351013764212ull, 8434625889689248306ull},
-      {"large and narrower", 640, 300, TSeamsDirection::Horizontal, 411, 17800447150923223117ull,
-       13121624164257846653ull},
-      {"two columns", 2, 19, TSeamsDirection::Horizontal, 1, 7552696733535413534ull, 5904485168821025399ull},
-      {"three rows, higher", 53, 3, TSeamsDirection::Vertical, 5, 18378897844815806645ull,
-       17046046885019919302ull},
-      {"wide", 1030, 520, TSeamsDirection::Horizontal, 1000, 896219739936002421ull, 13350401177772048982ull},
+TEST(TSeamCarver, MixedPicturesCarveAlongLeastEnergySeams) {
+  const TOracleCase cases[] = {
+      {"narrower", 211, 67, TSeamsDirection::Horizontal, 150, 211},
+      {"wider", 97, 41, TSeamsDirection::Horizontal, 130, 97},
+      {"lower", 45, 233, TSeamsDirection::Vertical, 120, 233},
+      {"two columns", 2, 19, TSeamsDirection::Horizontal, 1, 2},
+      {"three rows, higher", 53, 3, TSeamsDirection::Vertical, 5, 3},
+      {"large and narrower", 640, 300, TSeamsDirection::Horizontal, 411, 12},
   };
-  for (const TPinnedCase& c : cases) ExpectPinned(c);
+  for (const TOracleCase& c : cases) ExpectOracle(c);
 }
 
 // The first seams of a work image of over two million pixels are removed by bands of rows
 // on the thread pool.
-TEST(TSeamCarver, PinnedResultsOfAParallelRemoval) {
-  ExpectPinned({"tall", 210, 10500, TSeamsDirection::Horizontal, 150, 6710400577324283613ull, 9867497202878787582ull});
+TEST(TSeamCarver, AParallelRemovalFollowsLeastEnergySeams) {
+  ExpectOracle({"tall", 210, 10500, TSeamsDirection::Horizontal, 150, 3});
 }

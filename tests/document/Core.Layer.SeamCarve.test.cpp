@@ -1,4 +1,4 @@
-#include "core/bitmap/Core.Layer.SeamCarve.h"
+#include "document/Core.Layer.SeamCarve.h"
 
 #include "document/Core.DocumentData.h"
 #include "tests/core/bitmap/Core.Bitmap.TestKit.h"

@@ -1,4 +1,4 @@
-#include "core/bitmap/Core.Layer.SeamCarve.h"
+#include "document/Core.Layer.SeamCarve.h"
 
 #include "core/bitmap/Core.Bitmap.SeamCarving.h"
 #include "document/Core.DocumentData.h"

@@ -1,0 +1,37 @@
+# Fails when a layer source includes a file of a layer that its layer does not link.
+# Run by the build (see VelmiraLayers.cmake) with ROOT (the source tree) and MANIFEST
+# (lines "file <layer> <path>" and "layer <layer> <reachable layers, comma-separated>").
+
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS ${MANIFEST} lines)
+set(files)
+foreach(line IN LISTS lines)
+  string(REPLACE " " ";" fields "${line}")
+  list(GET fields 0 kind)
+  list(GET fields 1 layer)
+  list(GET fields 2 value)
+  if(kind STREQUAL "file")
+    set("owner_${value}" ${layer})
+    list(APPEND files ${value})
+  else()
+    string(REPLACE "," ";" reach_${layer} "${value}")
+  endif()
+endforeach()
+
+set(violations 0)
+foreach(file IN LISTS files)
+  set(layer "${owner_${file}}")
+  file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${include}")
+    set(target "${owner_${header}}")
+    if(target AND NOT target IN_LIST reach_${layer})
+      message(SEND_ERROR "${file} (${layer}) includes ${header} (${target}), a layer that ${layer} does not link")
+      math(EXPR violations "${violations} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(violations GREATER 0)
+  message(FATAL_ERROR "${violations} include(s) against the layer order")
+endif()
