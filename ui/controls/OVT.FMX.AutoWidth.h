@@ -5,6 +5,7 @@
 
 #include "ui/controls/OVT.FMX.StyledControl.h"
 
+#include <QEvent>
 #include <QWidget>
 
 template <class TBase>
@@ -51,7 +52,7 @@ protected:
   }
 
   void changeEvent(QEvent* event) override {
-    TOVTStyled<TBase>::changeEvent(event);
+    TBase::changeEvent(event);
     const auto type = event->type();
     if (FAutoWidth && (type == QEvent::ParentChange || type == QEvent::FontChange || type == QEvent::StyleChange)) {
       FitWidth();

@@ -1,5 +1,7 @@
 #include "ui/controls/OVT.FMX.SpeedButton.h"
 
+#include <QEvent>
+
 TOVTSpeedButton::TOVTSpeedButton(QWidget* parent) : TOVTStyled(parent) {
   setAutoRaise(true);
   FRealIsPressed = isChecked();
@@ -15,7 +17,7 @@ void TOVTSpeedButton::SetPressed(bool pressed) {
 }
 
 void TOVTSpeedButton::changeEvent(QEvent* event) {
-  TOVTStyled::changeEvent(event);
+  QToolButton::changeEvent(event);
   // An exclusive group in the new window may have released the button on the way.
   if (event->type() == QEvent::ParentChange && parentWidget() != nullptr && isChecked() != FRealIsPressed) {
     setCheckable(true);

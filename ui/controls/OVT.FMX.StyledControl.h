@@ -1,17 +1,23 @@
 #pragma once
 // The base every framework control adds to the Qt widget it extends: the framework hooks are
-// installed on construction, and applyStyle() runs on every style or palette change, guarded so
-// that no exception leaves Qt's event handling.
+// installed on construction, and applyStyle() runs after every style switch, guarded so that no
+// exception leaves it.
 
 #include "ui/controls/OVT.FMX.Framework.h"
-
-#include <QEvent>
 
 #include <type_traits>
 #include <utility>
 
+// What the style switch calls on every framework control.
+class IOVTStyledControl {
+public:
+  virtual ~IOVTStyledControl();
+  // Runs applyStyle() and repaints.
+  virtual void ReapplyStyle() = 0;
+};
+
 template <class TBase>
-class TOVTStyled : public TBase {
+class TOVTStyled : public TBase, public IOVTStyledControl {
 public:
   // Every constructor of the Qt base; never a copy, which Qt widgets do not have.
   template <class... TArgs>
@@ -20,20 +26,14 @@ public:
     InstallFrameworkHooks();
   }
 
+  // A failure is reported with the control's class name.
+  void ReapplyStyle() final {
+    GuardFrameworkCall(this->metaObject()->className(), [this] { applyStyle(); });
+    this->update();
+  }
+
 protected:
   // Re-reads theme colours and named style parts (child widgets with that objectName). The
-  // default does nothing: most controls take everything from the palette.
+  // default does nothing: most controls read ThemeColor when they paint.
   virtual void applyStyle() {}
-
-  // Runs applyStyle(), reporting a failure with the control's class name.
-  void reapplyStyle() {
-    GuardFrameworkCall(this->metaObject()->className(), [this] { applyStyle(); });
-  }
-
-  void changeEvent(QEvent* event) override {
-    TBase::changeEvent(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
-      reapplyStyle();
-    }
-  }
 };

@@ -1,10 +1,12 @@
 #include "ui/controls/OVT.FMX.Styles.h"
 
 #include "ui/controls/OVT.FMX.StyleResource.h"
+#include "ui/controls/OVT.FMX.StyledControl.h"
 
 #include "core/Core.Exception.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QFile>
 #include <QPointer>
 #include <QProxyStyle>
@@ -88,6 +90,12 @@ void ApplyToApplication(const QPalette& palette, const QHash<QStyle::PixelMetric
     QApplication::setStyle(new TOVTProxyStyle(palette, metrics));
   }
   QApplication::setPalette(palette);
+  // Controls that paint in theme colours follow at once, whether or not the event loop runs.
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* control = dynamic_cast<IOVTStyledControl*>(widget)) {
+      control->ReapplyStyle();
+    }
+  }
 }
 
 } // namespace

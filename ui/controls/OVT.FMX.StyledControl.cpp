@@ -1,0 +1,3 @@
+#include "ui/controls/OVT.FMX.StyledControl.h"
+
+IOVTStyledControl::~IOVTStyledControl() = default;
