@@ -8,12 +8,24 @@
 #include <type_traits>
 #include <utility>
 
-// What the style switch calls on every framework control.
+// What the style switch calls on every framework control. Controls keep themselves in one
+// list while they live, so that a switch reaches them without searching the widget tree.
 class IOVTStyledControl {
 public:
+  IOVTStyledControl();
+  IOVTStyledControl(const IOVTStyledControl&) = delete;
+  IOVTStyledControl& operator=(const IOVTStyledControl&) = delete;
   virtual ~IOVTStyledControl();
-  // Runs applyStyle() and repaints.
+
+  // Runs applyStyle(); the palette change that comes with a switch repaints.
   virtual void ReapplyStyle() = 0;
+  // ReapplyStyle on every living control, oldest first. A control may delete itself or others
+  // meanwhile; a nested call does nothing.
+  static void ReapplyAllStyles();
+
+private:
+  IOVTStyledControl* FPrevious = nullptr;
+  IOVTStyledControl* FNext = nullptr;
 };
 
 template <class TBase>
@@ -29,7 +41,6 @@ public:
   // A failure is reported with the control's class name.
   void ReapplyStyle() final {
     GuardFrameworkCall(this->metaObject()->className(), [this] { applyStyle(); });
-    this->update();
   }
 
 protected:

@@ -6,7 +6,6 @@
 #include "core/Core.Exception.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QFile>
 #include <QPointer>
 #include <QProxyStyle>
@@ -74,12 +73,18 @@ private:
   QHash<QStyle::PixelMetric, int> FMetrics;
 };
 
-TOVTStyleResource LoadStyleResource(TOVTFMXStyleType type) {
-  QFile file(StyleResourceRoot() + QStringLiteral("/OVT%1Style").arg(StyleTypeName(type)));
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw EVelmiraError(QStringLiteral("Missing style resource: %1").arg(file.fileName()));
+// Resources are read once per path: a switch back and forth then costs no file access.
+const TOVTStyleResource& LoadStyleResource(TOVTFMXStyleType type) {
+  static QHash<QString, TOVTStyleResource> loaded;
+  const QString path = StyleResourceRoot() + QStringLiteral("/OVT%1Style").arg(StyleTypeName(type));
+  if (const auto it = loaded.constFind(path); it != loaded.constEnd()) {
+    return it.value();
   }
-  return ReadStyleResource(file.readAll());
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw EVelmiraError(QStringLiteral("Missing style resource: %1").arg(path));
+  }
+  return *loaded.insert(path, ReadStyleResource(file.readAll()));
 }
 
 // The palette is set on its own when only colours change, which restyles far less than a new
@@ -91,11 +96,7 @@ void ApplyToApplication(const QPalette& palette, const QHash<QStyle::PixelMetric
   }
   QApplication::setPalette(palette);
   // Controls that paint in theme colours follow at once, whether or not the event loop runs.
-  for (QWidget* widget : QApplication::allWidgets()) {
-    if (auto* control = dynamic_cast<IOVTStyledControl*>(widget)) {
-      control->ReapplyStyle();
-    }
-  }
+  IOVTStyledControl::ReapplyAllStyles();
 }
 
 } // namespace

@@ -197,3 +197,32 @@ TEST_F(StyleSwitch, ControlsRepaintInTheNewPalette) {
   EXPECT_EQ(dark.pixel(1, 1), Dark[4]);
   EXPECT_EQ(dark.pixel(18, 8), Dark[4]);
 }
+
+namespace {
+
+// Deletes another control when its style is applied, as a palette that rebuilds itself might.
+class TDeletingLabel : public TOVTLabel {
+public:
+  using TOVTLabel::TOVTLabel;
+  TOVTLabel* Victim = nullptr;
+
+protected:
+  void applyStyle() override {
+    delete Victim;
+    Victim = nullptr;
+  }
+};
+
+} // namespace
+
+TEST_F(StyleSwitch, ControlsMayDeleteOthersWhileTheSwitchRuns) {
+  TDeletingLabel first;
+  auto* second = new TCountingLabel;
+  TCountingLabel third;
+  first.Victim = second;
+  SetStyleType(TOVTFMXStyleType::Dark);
+  EXPECT_EQ(first.Victim, nullptr);
+  EXPECT_EQ(third.Applied, 1);
+  SetStyleType(TOVTFMXStyleType::Light);
+  EXPECT_EQ(third.Applied, 2);
+}
