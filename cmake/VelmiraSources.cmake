@@ -25,14 +25,15 @@ function(velmira_add_test_suite name dir)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    TEST_FILTER "-*Stress*"
+    TEST_FILTER "-*Stress*:*Threads.*"
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
                TIMEOUT 300)
-  # Suites named *Stress* carry the label stress, so that they can also run alone (ctest -L stress).
+  # Suites named *Stress*, and suites named *Threads that run threads, carry the label stress,
+  # so that they can also run alone (ctest -L stress), as the thread sanitizer build does.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    TEST_FILTER "*Stress*"
+    TEST_FILTER "*Stress*:*Threads.*"
     PROPERTIES LABELS stress
                ENVIRONMENT QT_QPA_PLATFORM=offscreen
                TIMEOUT 300)
