@@ -7,6 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
+// Qt defines emit as a macro, and oneTBB names a function emit.
+#pragma push_macro("emit")
+#undef emit
+#include <oneapi/tbb/parallel_for.h>
+#pragma pop_macro("emit")
+
 #include <numeric>
 #include <vector>
 

@@ -12,7 +12,7 @@ endfunction()
 
 # The ThreadSanitizer build (VELMIRA_TSAN) builds only the test files whose suites match this
 # expression, with the folder's helper sources, and the layers they link.
-set(VELMIRA_TSAN_SUITES "Stress" CACHE STRING "Suites rebuilt and run under ThreadSanitizer (regular expression)")
+set(VELMIRA_TSAN_SUITES "Stress|Threads" CACHE STRING "Suites rebuilt and run under ThreadSanitizer (regular expression)")
 # Builds every suite of this build; under ThreadSanitizer only the stress suites.
 add_custom_target(stress_suites)
 
@@ -77,14 +77,15 @@ function(velmira_add_test_suite name dir)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    TEST_FILTER "-*Stress*"
+    TEST_FILTER "-*Stress*:*Threads.*"
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
                TIMEOUT 300)
-  # Suites named *Stress* carry the label stress, so that they can also run alone (ctest -L stress).
+  # Suites named *Stress*, and suites named *Threads that run threads, carry the label stress,
+  # so that they can also run alone (ctest -L stress), as the thread sanitizer build does.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    TEST_FILTER "*Stress*"
+    TEST_FILTER "*Stress*:*Threads.*"
     PROPERTIES LABELS stress
                ENVIRONMENT QT_QPA_PLATFORM=offscreen
                TIMEOUT 300)

@@ -1,7 +1,6 @@
 #include "engine/ZTK.MemoryAllocator.h"
 
 #include "engine/ZTK.Logger.h"
-#include "engine/ZTK.TileCache.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,7 +34,7 @@ TZTKCustomMemoryAllocator::~TZTKCustomMemoryAllocator() {
 }
 
 int64_t TZTKCustomMemoryAllocator::UsableSize() const {
-  return FCache != nullptr ? FCache->MaxUseableSize() : FMaxSize;
+  return FBudget != nullptr ? FBudget->MaxUseableSize() : FMaxSize;
 }
 
 // TZTKDefaultMemoryAllocator

@@ -2,6 +2,7 @@
 // The allocators of tile pixel data. They count every byte they hand out, so that the tile
 // cache can tell how much room is left within the memory budget.
 
+#include "engine/ZTK.MemoryBudget.h"
 #include "engine/ZTK.SpinLock.h"
 #include "engine/ZTK.Tile.h"
 
@@ -9,8 +10,6 @@
 #include <atomic>
 #include <cstdint>
 #include <vector>
-
-class TZTKTileCache;
 
 class TZTKCustomMemoryAllocator {
 public:
@@ -30,11 +29,14 @@ public:
   virtual void Discard(int64_t required) = 0;
   // Bytes that may still be handed out for tiles of bpp bytes per pixel; never negative.
   virtual int64_t Available(uint8_t bpp) const = 0;
+  // The bytes the tile's data counts for while it is handed out.
+  virtual int64_t HeldBytes(const TZTKTile& tile) const = 0;
 
   int64_t MaxSize() const { return FMaxSize; }
   int64_t Allocated() const { return FAllocated.load(std::memory_order_acquire); }
-  // The cache whose usable size bounds this allocator; without one the budget does.
-  void SetCache(const TZTKTileCache* cache) { FCache = cache; }
+  // The budget whose usable size bounds this allocator; without one the size given at
+  // creation does.
+  void SetBudget(const IZTKMemoryBudget* budget) { FBudget = budget; }
 
 protected:
   // The bytes of pixel memory this allocator may use.
@@ -44,7 +46,7 @@ protected:
   std::atomic<int64_t> FAllocated{0};
 
 private:
-  const TZTKTileCache* FCache = nullptr;
+  const IZTKMemoryBudget* FBudget = nullptr;
 };
 
 // Allocates each tile's exact Size from the general heap.
@@ -57,6 +59,7 @@ public:
   void Trim() override {}
   void Discard(int64_t) override {}
   int64_t Available(uint8_t bpp) const override;
+  int64_t HeldBytes(const TZTKTile& tile) const override { return tile.Size; }
 };
 
 // Hands out full-tile blocks (Bpp * 4096 bytes) and keeps released ones in one free list per
@@ -71,6 +74,7 @@ public:
   void Trim() override;
   void Discard(int64_t required) override;
   int64_t Available(uint8_t bpp) const override;
+  int64_t HeldBytes(const TZTKTile& tile) const override { return int64_t(tile.Bpp) * ZTKTileSize * ZTKTileSize; }
 
   // Bytes held in the free lists.
   int64_t CacheSize() const { return FCacheSize.load(std::memory_order_acquire); }

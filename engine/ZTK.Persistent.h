@@ -52,6 +52,8 @@ public:
   // Enters the object lock, waiting while another thread holds it. Not re-entrant.
   void Lock();
   void Unlock();
+  // The threads now waiting for the object lock.
+  int32_t LockWaiting() const { return FLock.Waiting(); }
 
 private:
   TZTKSpinLock FLock;

@@ -116,9 +116,11 @@ template <class Visit>
 void ForEachWrittenTile(const TZTKBitmap& mask, Visit visit) {
   TZTKTileManager& manager = *mask.TileManager();
   for (int32_t n = 0; n < manager.NrTiles(); ++n) {
-    const pZTKTile peek = manager.GetTile(n, {});
-    if (peek == nullptr || !peek->Has(TZTKTileFlag::Valid)) {
-      continue;
+    {
+      const TZTKTileHold peek(manager, n);
+      if (peek.Tile() == nullptr || !peek.Tile()->Has(TZTKTileFlag::Valid)) {
+        continue;
+      }
     }
     const TZTKTileLock lock(manager, n, {TZTKGetTileOption::Read});
     if (lock.Tile() != nullptr && lock.Tile()->Data != nullptr) {

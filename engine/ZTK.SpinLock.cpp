@@ -29,20 +29,30 @@ void TZTKSpinWait::Pause() noexcept {
 }
 
 void TZTKSpinLock::Lock() noexcept {
+  if (!FLocked.exchange(true, std::memory_order_acquire)) {
+    return;
+  }
+  FWaiting.fetch_add(1, std::memory_order_acq_rel);
   TZTKSpinWait wait;
   // Test before test-and-set, so waiters read a shared cache line instead of bouncing it.
-  while (FLocked.exchange(true, std::memory_order_acquire)) {
+  do {
     do {
       wait.Pause();
     } while (FLocked.load(std::memory_order_relaxed));
-  }
+  } while (FLocked.exchange(true, std::memory_order_acquire));
+  FWaiting.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 void TZTKSpinLock::WaitWhileLocked() const noexcept {
+  if (!FLocked.load(std::memory_order_acquire)) {
+    return;
+  }
+  FWaiting.fetch_add(1, std::memory_order_acq_rel);
   TZTKSpinWait wait;
   while (FLocked.load(std::memory_order_acquire)) {
     wait.Pause();
   }
+  FWaiting.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 bool TZTKSpinLock::TryLock() noexcept {

@@ -3,6 +3,7 @@
 // waits for itself forever). Meant for short critical sections on tiles, lists and caches.
 
 #include <atomic>
+#include <cstdint>
 
 class TZTKSpinLock {
 public:
@@ -18,9 +19,14 @@ public:
   // Waits until the lock is free without taking it: lets a thread hold back while another
   // thread's long critical section runs, and start as soon as it ends.
   void WaitWhileLocked() const noexcept;
+  // The threads now waiting in Lock or WaitWhileLocked: lets a test see that a thread is
+  // blocked rather than guess it from time. Counted only once a wait begins, so a free lock
+  // costs nothing more.
+  int32_t Waiting() const noexcept { return FWaiting.load(std::memory_order_acquire); }
 
 private:
   std::atomic<bool> FLocked{false};
+  mutable std::atomic<int32_t> FWaiting{0};
 };
 
 // The back-off of a thread that waits for another: short pauses that double with every call,

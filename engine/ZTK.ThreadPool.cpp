@@ -7,7 +7,6 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -39,7 +38,7 @@ constexpr int32_t MaxTileRun = 8;
 
 // Runs short enough that every worker gets several, so that a small manager still spreads.
 int32_t TileRunFor(int32_t count) {
-  return std::clamp(count / (4 * ZTKThreadPool().max_concurrency()), 1, MaxTileRun);
+  return std::clamp(count / (4 * TZTKThreadPool::Instance().WorkerCount()), 1, MaxTileRun);
 }
 
 // The order of the multi-threaded tile loop: position p visits tile p * step mod count, with
@@ -100,34 +99,7 @@ private:
   int64_t FRows;
 };
 
-// Runs body on ranges of 0 .. count - 1 of about grain positions on the pool, isolated so
-// that a thread waiting for the loop never picks up an outer task that might need a lock
-// its caller holds.
-template <class Index, class Body>
-void RunOnPool(Index count, Index grain, const Body& body) {
-  ZTKThreadPool().execute([&] {
-    tbb::this_task_arena::isolate([&] {
-      tbb::parallel_for(tbb::blocked_range<Index>(0, count, std::size_t(grain)),
-                        [&](const tbb::blocked_range<Index>& range) { body(range.begin(), range.end()); });
-    });
-  });
-}
-
 }  // namespace
-
-// TZTKThreadPool
-// =============================================================================
-
-TZTKThreadPool::TZTKThreadPool() : FPool(int(std::max(1u, std::thread::hardware_concurrency()))) {}
-
-TZTKThreadPool& TZTKThreadPool::Instance() {
-  static TZTKThreadPool pool;
-  return pool;
-}
-
-tbb::task_arena& ZTKThreadPool() {
-  return TZTKThreadPool::Instance().Pool();
-}
 
 // TZTKParallel
 // =============================================================================
@@ -172,11 +144,8 @@ void TZTKParallel::ForEachTileMT(TZTKTileManager& tileManager, TZTKGetTileOption
     VisitTile(tileManager, 0, options, proc);
   } else if (count > 1) {
     const TTileOrder order(count);
-    const int32_t run = TileRunFor(count);
-    RunOnPool(count, run, [&](int32_t begin, int32_t end) {
-      for (int32_t p = begin; p < end; p += run) {
-        VisitTileRun(tileManager, order, p, std::min(end, p + run), options, proc);
-      }
+    ZTKRunRanges(count, TileRunFor(count), [&](int64_t begin, int64_t end) {
+      VisitTileRun(tileManager, order, int32_t(begin), int32_t(end), options, proc);
     });
   }
 }
@@ -195,7 +164,7 @@ void TZTKParallel::ForEachClipMT(const TRect& area, TSize clipSize, const TZTKFo
   if (grid.Count() == 1) {
     proc(grid.ClipAt(0));
   } else if (grid.Count() > 1) {
-    RunOnPool(grid.Count(), int64_t(1), [&](int64_t begin, int64_t end) {
+    ZTKRunRanges(grid.Count(), 1, [&](int64_t begin, int64_t end) {
       for (int64_t p = begin; p < end; ++p) {
         proc(grid.ClipAt(p));
       }

@@ -4,15 +4,9 @@
 // or spread over the pool.
 
 #include "engine/ZTK.Configuration.h"
+#include "engine/ZTK.Executor.h"
 #include "engine/ZTK.TileManager.h"
 #include "engine/ZTK.Types.h"
-
-// Qt defines emit as a macro, and oneTBB names a function emit.
-#pragma push_macro("emit")
-#undef emit
-#include <oneapi/tbb/parallel_for.h>
-#include <oneapi/tbb/task_arena.h>
-#pragma pop_macro("emit")
 
 #include <functional>
 
@@ -20,22 +14,6 @@
 using TZTKForEachTileProcedure = std::function<void(pZTKTile tile)>;
 // Runs on worker threads; touches only its own clip.
 using TZTKForEachClipProcedure = std::function<void(const TRect& clip)>;
-
-class TZTKThreadPool {
-public:
-  // The one pool of the process, made on first use.
-  static TZTKThreadPool& Instance();
-  tbb::task_arena& Pool() { return FPool; }
-  // The number of threads that run loops: the logical processors.
-  int WorkerCount() const { return FPool.max_concurrency(); }
-
-private:
-  TZTKThreadPool();
-  tbb::task_arena FPool;
-};
-
-// The pool's task arena, on which the multi-threaded loops run.
-tbb::task_arena& ZTKThreadPool();
 
 // The loops take each tile with GetTile and release it on every path, also when the
 // procedure raises. An exception ends its iteration; the single-threaded loops leave at
@@ -54,9 +32,9 @@ public:
   // The tiles in slot order on the calling thread.
   static void ForEachTileST(TZTKTileManager& tileManager, TZTKGetTileOptions options,
                             const TZTKForEachTileProcedure& proc);
-  // The tiles in any order on the pool; a single tile runs on the calling thread. A worker
-  // takes a short run of tiles (at most eight) before it runs their procedures, so up to
-  // eight tiles per worker are held at once.
+  // The tiles in any order on the pool; a single tile runs on the calling thread. The pool
+  // is handed runs of tiles (at most eight); a worker takes a whole run before it runs their
+  // procedures, so up to eight tiles per worker are held at once.
   static void ForEachTileMT(TZTKTileManager& tileManager, TZTKGetTileOptions options,
                             const TZTKForEachTileProcedure& proc);
   static void ForEachClipST(const TRect& area, TSize clipSize, const TZTKForEachClipProcedure& proc);

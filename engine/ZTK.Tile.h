@@ -8,7 +8,17 @@
 #include <atomic>
 #include <cstdint>
 
-class TZTKTileManager;
+struct TZTKTile;
+
+// Whoever holds a tile in a slot and fills it when it has no current pixels: the cache asks
+// a tile's first owner, and knows owners only through this.
+class IZTKTileOwner {
+public:
+  virtual ~IZTKTileOwner() = default;
+  // Fills tile unless it is current. Called with the tile locked and none of the cache's
+  // locks held.
+  virtual void ValidateTile(TZTKTile* tile) = 0;
+};
 
 inline constexpr int ZTKTileSize = 64;
 inline constexpr int ZTKTileShift = 6;
@@ -25,7 +35,7 @@ using TZTKTileFlags = TZTKEnumSet<TZTKTileFlag>;
 struct TZTKTileLink {
   TZTKTileLink* Next = nullptr;
   int32_t TileNum = 0;
-  TZTKTileManager* TileManager = nullptr;
+  IZTKTileOwner* TileManager = nullptr;
 };
 using pZTKTileLink = TZTKTileLink*;
 
@@ -83,6 +93,11 @@ struct TZTKTile {
   // Links of the cache's usage list, changed and read only under that list's lock.
   TZTKTile* NextTile = nullptr;
   TZTKTile* PrevTile = nullptr;
+  // When the tile was last locked, and the time its place in the usage list stands for
+  // (under the list's lock). A lock only notes the time; the list moves the tile to its
+  // place when an eviction pass reaches it.
+  std::atomic<int64_t> UsedAt{0};
+  int64_t PlacedAt = 0;
 
 private:
   static constexpr uint64_t RefUnit = 1;

@@ -4,9 +4,9 @@
 #include "engine/ZTK.Logger.h"
 #include "engine/ZTK.MemoryAllocator.h"
 #include "engine/ZTK.TileHelper.h"
-#include "engine/ZTK.TileManager.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -44,22 +44,48 @@ void TZTKTileCacheTileList::Remove(pZTKTile tile) {
   --FCount;
 }
 
+namespace {
+
+int64_t UsageClock() {
+  return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+}  // namespace
+
 void TZTKTileCacheTileList::MoveToEnd(pZTKTile tile) {
+  tile->UsedAt.store(UsageClock(), std::memory_order_relaxed);
+}
+
+pZTKTile TZTKTileCacheTileList::GetFirst() {
   TZTKSpinLockGuard guard(FLock);
-  if (tile != FLastTile) {
+  return Settle(FFirstTile);
+}
+
+pZTKTile TZTKTileCacheTileList::GetNext(pZTKTile tile) {
+  TZTKSpinLockGuard guard(FLock);
+  return Settle(tile->NextTile);
+}
+
+pZTKTile TZTKTileCacheTileList::Settle(const pZTKTile& at) {
+  for (pZTKTile tile = at; tile != nullptr; tile = at) {
+    const int64_t usedAt = tile->UsedAt.load(std::memory_order_relaxed);
+    if (usedAt <= tile->PlacedAt) {
+      return tile;
+    }
     Unlink(tile);
-    Append(tile);
+    // Recently used tiles belong near the end, so the place is looked for from there. It
+    // lies behind every tile placed before the tile's use, so at never points before it.
+    pZTKTile before = FLastTile;
+    while (before != nullptr && before->PlacedAt > usedAt) {
+      before = before->PrevTile;
+    }
+    tile->PrevTile = before;
+    tile->NextTile = before != nullptr ? before->NextTile : FFirstTile;
+    (tile->NextTile != nullptr ? tile->NextTile->PrevTile : FLastTile) = tile;
+    (before != nullptr ? before->NextTile : FFirstTile) = tile;
+    tile->PlacedAt = usedAt;
   }
-}
-
-pZTKTile TZTKTileCacheTileList::GetFirst() const {
-  TZTKSpinLockGuard guard(FLock);
-  return FFirstTile;
-}
-
-pZTKTile TZTKTileCacheTileList::GetNext(pZTKTile tile) const {
-  TZTKSpinLockGuard guard(FLock);
-  return tile->NextTile;
+  return nullptr;
 }
 
 void TZTKTileCacheTileList::Unlink(pZTKTile tile) {
@@ -74,6 +100,9 @@ void TZTKTileCacheTileList::Append(pZTKTile tile) {
   tile->NextTile = nullptr;
   (FLastTile != nullptr ? FLastTile->NextTile : FFirstTile) = tile;
   FLastTile = tile;
+  // Read under the lock, so that the places along the list never decrease.
+  tile->PlacedAt = UsageClock();
+  tile->UsedAt.store(tile->PlacedAt, std::memory_order_relaxed);
 }
 
 // TZTKTileCache
@@ -84,12 +113,12 @@ TZTKTileCache::TZTKTileCache(int64_t maxTileCacheSize, const QString& swapFile, 
       FAllocator(allocator),
       FLockedMemoryMax(maxTileCacheSize / 2),
       FSwap(std::make_unique<TZTKTileSwap>(swapFile, this)) {
-  FAllocator.SetCache(this);
+  FAllocator.SetBudget(this);
 }
 
 TZTKTileCache::~TZTKTileCache() {
   FSwap.reset();
-  FAllocator.SetCache(nullptr);
+  FAllocator.SetBudget(nullptr);
   if (LockedMemory() != StaticLockedMemory) {
     TZTKLogger::Error(QStringLiteral("There is still memory locked"));
   }
@@ -169,9 +198,13 @@ void TZTKTileCache::LoadTile(pZTKTile tile) {
   if (tile == nullptr) {
     return;
   }
+  tile->AddRef();
+  LoadHeldTile(tile);
+}
+
+void TZTKTileCache::LoadHeldTile(pZTKTile tile) {
   FGlobalLock.WaitWhileLocked();
   tile->Lock.Lock();
-  tile->AddRef();
   if (tile->Data != nullptr) {
     FTileList.MoveToEnd(tile);
   }
@@ -190,7 +223,7 @@ void TZTKTileCache::ValidateLockedTile(pZTKTile tile) {
   if (tile == nullptr || tile->Has(TZTKTileFlag::Valid)) {
     return;
   }
-  TZTKTileManager* owner = nullptr;
+  IZTKTileOwner* owner = nullptr;
   {
     TZTKSpinLockGuard guard(FGlobalLock);
     owner = tile->Owners != nullptr ? tile->Owners->TileManager : nullptr;
@@ -208,13 +241,15 @@ void TZTKTileCache::UnLockTile(pZTKTile tile) {
   ReleaseHold(tile);
 }
 
-void TZTKTileCache::InvalidateTile(pZTKTile tile) {
+void TZTKTileCache::InvalidateTile(pZTKTile tile, uint32_t callerHolds) {
   if (tile == nullptr) {
     return;
   }
   FGlobalLock.WaitWhileLocked();
   TZTKSpinLockGuard guard(tile->Lock);
-  DropData(*tile);
+  if (tile->RefCount() <= callerHolds) {
+    DropData(*tile);
+  }
   FSwap->DeleteTile(tile);
   tile->Exclude(TZTKTileFlag::Valid);
 }
@@ -230,15 +265,17 @@ void TZTKTileCache::LoadTileData(TZTKTile& tile) {
   if (AvailableFor(tile.Bpp) <= tile.Size) {
     // Other threads allocate outside the global lock, so the room one pass makes can be gone
     // before this thread allocates. The cache is full only when a pass finds neither room nor
-    // anything to evict.
+    // anything to evict, and no other pass is still writing its victims out.
+    TZTKSpinWait wait;
     for (int pass = 1;; ++pass) {
-      bool progress = false;
-      {
-        TZTKSpinLockGuard guard(FGlobalLock);
-        progress = MakeRoomInternal(2 * int64_t(tile.Size), &tile);
-      }
+      const bool progress = MakeRoomInternal(2 * int64_t(tile.Size), &tile, true);
       if (AvailableFor(tile.Bpp) >= tile.Size) {
         break;
+      }
+      if (!progress && FWriting.load(std::memory_order_acquire) > 0) {
+        wait.Pause();
+        --pass;
+        continue;
       }
       ZTKAssert(progress && pass < MakeRoomPasses, "TZTKTileCache.LockTile: No more room in cache for tile!");
     }
@@ -263,46 +300,98 @@ void TZTKTileCache::LoadTileData(TZTKTile& tile) {
 // =============================================================================
 
 void TZTKTileCache::MakeRoom(int64_t roomSpace) {
-  if (FGlobalLock.TryLock()) {
-    TUnlockOnExit unlock(FGlobalLock);
-    MakeRoomInternal(roomSpace, nullptr);
-  }
+  MakeRoomInternal(roomSpace, nullptr, false);
 }
 
-bool TZTKTileCache::MakeRoomInternal(int64_t room, pZTKTile except) {
+bool TZTKTileCache::MakeRoomInternal(int64_t room, pZTKTile except, bool wait) {
+  if (wait) {
+    FGlobalLock.Lock();
+  } else if (!FGlobalLock.TryLock()) {
+    return false;
+  }
+  std::vector<pZTKTile> victims;
+  std::exception_ptr error;
+  bool progress = false;
+  {
+    TUnlockOnExit unlock(FGlobalLock);
+    progress = ChooseVictims(room, except, victims, error);
+  }
+  for (pZTKTile tile : victims) {
+    try {
+      FSwap->WriteTile(*tile);
+    } catch (...) {
+      // The tile stays Dirty and keeps its pixels; the others are still written.
+      if (!error) {
+        error = std::current_exception();
+      }
+    }
+  }
+  if (!victims.empty()) {
+    TZTKSpinLockGuard guard(FGlobalLock);
+    DropWritten(victims);
+  }
+  if (error) {
+    std::rethrow_exception(error);
+  }
+  return progress;
+}
+
+bool TZTKTileCache::ChooseVictims(int64_t room, pZTKTile except, std::vector<pZTKTile>& toWrite,
+                                  std::exception_ptr& error) {
   const uint8_t bpp = except != nullptr ? except->Bpp : 0;
   if (AvailableFor(bpp) > room) {
     return true;
   }
   bool evicted = false;
+  int64_t pending = 0;  // bytes the victims to write will give back
   pZTKTile tile = FTileList.GetFirst();
-  while (tile != nullptr && AvailableFor(bpp) <= room) {
+  while (tile != nullptr && AvailableFor(bpp) + pending <= room) {
     const pZTKTile next = FTileList.GetNext(tile);
     if (tile != except && tile->RefCount() == 0 && tile->Lock.TryLock()) {
-      TUnlockOnExit unlock(tile->Lock);
-      evicted = Evict(*tile) || evicted;
+      if (tile->RefCount() > 0 || tile->Data == nullptr) {
+        tile->Lock.Unlock();
+      } else if (!tile->Has(TZTKTileFlag::Valid)) {
+        // Pixels that are not current (a fill that failed) are worth no swap write, and must
+        // never be read back as current; the next lock fills the tile again.
+        FSwap->DeleteTile(tile);
+        DropData(*tile);
+        tile->Lock.Unlock();
+        evicted = true;
+      } else if (tile->Has(TZTKTileFlag::Dirty) || tile->SwapIndex.SwapFile == 0) {
+        try {
+          FSwap->ReserveSlot(*tile);
+        } catch (...) {
+          tile->Lock.Unlock();
+          error = std::current_exception();
+          break;
+        }
+        tile->AddRef();
+        FWriting.fetch_add(1, std::memory_order_acq_rel);
+        toWrite.push_back(tile);
+        pending += FAllocator.HeldBytes(*tile);
+      } else {
+        DropData(*tile);
+        tile->Lock.Unlock();
+        evicted = true;
+      }
     }
     tile = next;
   }
   FAllocator.Trim();
-  return evicted || AvailableFor(bpp) > room;
+  return evicted || !toWrite.empty() || AvailableFor(bpp) > room;
 }
 
-bool TZTKTileCache::Evict(TZTKTile& tile) {
-  if (tile.RefCount() > 0 || tile.Data == nullptr) {
-    return false;
+void TZTKTileCache::DropWritten(const std::vector<pZTKTile>& victims) {
+  for (pZTKTile tile : victims) {
+    // A victim still Dirty is one whose write failed: it keeps its pixels.
+    if (!tile->Has(TZTKTileFlag::Dirty)) {
+      DropData(*tile);
+    }
+    tile->Lock.Unlock();
+    FWriting.fetch_sub(1, std::memory_order_acq_rel);
+    if (tile->ReleaseRef()) {
+      ReleaseTile(tile);
+    }
   }
-  if (!tile.Has(TZTKTileFlag::Valid)) {
-    // Pixels that are not current (a fill that failed) are worth no swap write, and must never
-    // be read back as current; the next lock fills the tile again.
-    FSwap->DeleteTile(&tile);
-    DropData(tile);
-    return true;
-  }
-  if (tile.Has(TZTKTileFlag::Dirty) || tile.SwapIndex.SwapFile == 0) {
-    FSwap->WriteTile(tile);
-  }
-  ZTKAssert(!tile.Has(TZTKTileFlag::Dirty), "TZTKTileCache.MakeRoomInternal: Tile is still dirty");
-  DropData(tile);
-  return true;
+  FAllocator.Trim();
 }

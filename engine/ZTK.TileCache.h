@@ -8,7 +8,12 @@
 // Lock protocol: a holder of the global lock never waits for a tile's lock (eviction only
 // tries it and skips busy tiles), so a holder of a tile's lock may wait for the global lock.
 // Tile records are destroyed only under the global lock, so an eviction pass never meets one.
+// An eviction pass only chooses its victims under the global lock: it writes them to swap
+// with that lock free, holding each victim's own lock and one count on it, and takes the
+// global lock again only to drop their pixels. One slow disk write thus stalls nobody but
+// the threads that want one of those very tiles.
 
+#include "engine/ZTK.MemoryBudget.h"
 #include "engine/ZTK.SpinLock.h"
 #include "engine/ZTK.Tile.h"
 #include "engine/ZTK.TileSwap.h"
@@ -17,27 +22,41 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <vector>
 
 class TZTKCustomMemoryAllocator;
 
 // The tiles that have memory, least recently used first, linked through the tiles' own
 // fields. A tile is on the list exactly while its Data is set.
+//
+// The list is kept in the order of the times its tiles were placed; a lock of a tile only
+// notes the time in the tile, without the list's lock, so that threads locking different
+// tiles never meet on it. A tile whose noted time is later than its place is moved to the
+// place of that time once it reaches the front of a walk (GetFirst, GetNext). Since no tile
+// was used before its place, a front tile that was not used since it was placed is the least
+// recently used of all: walks see the tiles in the order of their last use.
 class TZTKTileCacheTileList {
 public:
   uint64_t Count() const;
   // Appends at the most recently used end.
   void Add(pZTKTile tile);
   void Remove(pZTKTile tile);
-  void MoveToEnd(pZTKTile tile);
+  // Marks the tile as the most recently used.
+  static void MoveToEnd(pZTKTile tile);
   // The least recently used tile, or nullptr.
-  pZTKTile GetFirst() const;
+  pZTKTile GetFirst();
   // The tile after tile in use order, or nullptr.
-  pZTKTile GetNext(pZTKTile tile) const;
+  pZTKTile GetNext(pZTKTile tile);
 
 private:
   void Unlink(pZTKTile tile);
   void Append(pZTKTile tile);
+  // Moves the tile at (the list's head or a tile's next link) to the place of its last use
+  // until the tile there was not used since it was placed, and answers that tile. The
+  // caller holds FLock.
+  pZTKTile Settle(const pZTKTile& at);
 
   mutable TZTKSpinLock FLock;
   uint64_t FCount = 0;
@@ -45,7 +64,7 @@ private:
   pZTKTile FLastTile = nullptr;
 };
 
-class TZTKTileCache {
+class TZTKTileCache final : public IZTKMemoryBudget {
 public:
   // Bookkeeping bytes counted against the budget from the start.
   static constexpr int64_t StaticLockedMemory = int64_t(10) << 20;
@@ -54,7 +73,7 @@ public:
   // are named after swapFile.
   TZTKTileCache(int64_t maxTileCacheSize, const QString& swapFile, TZTKCustomMemoryAllocator& allocator);
   // Deletes the swap files; logs "There is still memory locked" when bookkeeping is left.
-  ~TZTKTileCache();
+  ~TZTKTileCache() override;
   TZTKTileCache(const TZTKTileCache&) = delete;
   TZTKTileCache& operator=(const TZTKTileCache&) = delete;
 
@@ -67,7 +86,7 @@ public:
   TZTKCustomMemoryAllocator& Allocator() { return FAllocator; }
   int64_t LockedMemory() const { return FLockedMemoryReserved.load(std::memory_order_acquire); }
   // The bytes of pixel memory the allocator may use.
-  int64_t MaxUseableSize() const;
+  int64_t MaxUseableSize() const override;
   // The pixel bytes in use, capped at the usable size.
   int64_t CurrentSize() const;
 
@@ -83,6 +102,9 @@ public:
   // not fill a tile that is not current, so it may run under a tile manager's get-tile lock.
   // On failure the lock is taken back.
   void LoadTile(pZTKTile tile);
+  // LoadTile for a tile whose lock the caller has counted already (AddRef, taken where the
+  // record could not be destroyed meanwhile). On failure that count is taken back.
+  void LoadHeldTile(pZTKTile tile);
   // The second half of LockTile, for a tile the caller holds locked: when it is not current,
   // its first owner fills it, or another thread that is filling it already is waited for. It
   // runs without any of the cache's locks held, so tiles are filled in parallel. On failure
@@ -90,22 +112,31 @@ public:
   void ValidateLockedTile(pZTKTile tile);
   // Counts one lock less; destroys the tile when that was the last hold.
   void UnLockTile(pZTKTile tile);
-  // Throws the tile's pixels away, in memory and on disk.
-  void InvalidateTile(pZTKTile tile);
+  // Throws the tile's pixels away, in memory and on disk. The memory of a tile that others
+  // hold locked (more locks than the callerHolds of the caller's own) is kept, since they
+  // may be using its pixels; it is only no longer current, and the next lock fills it.
+  void InvalidateTile(pZTKTile tile, uint32_t callerHolds = 0);
   // Evicts until more than roomSpace bytes are available, unless another thread is evicting.
   void MakeRoom(int64_t roomSpace);
-  void LockMemory(int64_t size);
+  void LockMemory(int64_t size) override;
   // Raises an assertion when more is unlocked than was locked.
-  void UnLockMemory(int64_t size);
+  void UnLockMemory(int64_t size) override;
 
 private:
+  // Evicts, least recently used first, until more than room bytes are available, sparing
+  // except. With wait false it does nothing when another thread holds the global lock.
   // Answers false when it found less room than asked and nothing to evict.
+  // Lock protocol: the caller holds no global lock (a tile lock of except's is allowed).
+  bool MakeRoomInternal(int64_t room, pZTKTile except, bool wait);
+  // Picks victims in usage order until room would be made: tiles that need no swap write
+  // lose their data at once; those that do are kept locked, counted once more, given a swap
+  // slot and put into toWrite. A failure to make a slot stops the choice and is put into
+  // error. Answers whether anything was or will be evicted, or the room is there.
   // Lock protocol: the caller holds the global lock.
-  bool MakeRoomInternal(int64_t room, pZTKTile except);
-  // Writes the tile to swap when needed and drops its data.
-  // Lock protocol: the caller holds the global lock and the tile's lock.
-  // Answers whether the tile's data was dropped.
-  bool Evict(TZTKTile& tile);
+  bool ChooseVictims(int64_t room, pZTKTile except, std::vector<pZTKTile>& toWrite, std::exception_ptr& error);
+  // Drops the data of the victims whose write succeeded, then lets every victim go.
+  // Lock protocol: the caller holds the global lock.
+  void DropWritten(const std::vector<pZTKTile>& victims);
   // Gives the tile's data back and takes it off the usage list.
   // Lock protocol: the caller holds the tile's lock, or the tile is held by nobody.
   void DropData(TZTKTile& tile);
@@ -120,6 +151,9 @@ private:
   TZTKCustomMemoryAllocator& FAllocator;
   TZTKTileCacheTileList FTileList;
   std::atomic<uint64_t> FTileCount{0};
+  // Victims chosen by some pass and not yet dropped: a pass that finds nothing to evict
+  // while others are writing waits for them instead of counting the cache full.
+  std::atomic<int32_t> FWriting{0};
   std::atomic<int64_t> FLockedMemoryReserved{StaticLockedMemory};
   const int64_t FLockedMemoryMax;
   TZTKSpinLock FGlobalLock;

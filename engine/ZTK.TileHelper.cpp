@@ -10,11 +10,11 @@ void ReleaseTileData(TZTKTile& tile, TZTKCustomMemoryAllocator& allocator) {
   tile.Exclude(TZTKTileFlag::Valid);
 }
 
-void ZTKTile_AddOwner(TZTKTile& tile, TZTKTileManager* tileManager, int32_t tileNum) {
+void ZTKTile_AddOwner(TZTKTile& tile, IZTKTileOwner* tileManager, int32_t tileNum) {
   tile.Owners = new TZTKTileLink{tile.Owners, tileNum, tileManager};
 }
 
-void ZTKTile_RemoveOwner(TZTKTile& tile, TZTKTileManager* tileManager, int32_t tileNum) {
+void ZTKTile_RemoveOwner(TZTKTile& tile, IZTKTileOwner* tileManager, int32_t tileNum) {
   for (pZTKTileLink* link = &tile.Owners; *link != nullptr; link = &(*link)->Next) {
     if ((*link)->TileManager == tileManager && (*link)->TileNum == tileNum) {
       pZTKTileLink found = *link;
@@ -26,7 +26,7 @@ void ZTKTile_RemoveOwner(TZTKTile& tile, TZTKTileManager* tileManager, int32_t t
   ZTKAssertionFailure(QStringLiteral("ZTKTile_RemoveOwner: Tried to remove a tile without owner!"));
 }
 
-int32_t ZTKTile_GetOwnerTileNum(const TZTKTile& tile, const TZTKTileManager* tileManager) {
+int32_t ZTKTile_GetOwnerTileNum(const TZTKTile& tile, const IZTKTileOwner* tileManager) {
   for (pZTKTileLink link = tile.Owners; link != nullptr; link = link->Next) {
     if (link->TileManager == tileManager) {
       return link->TileNum;

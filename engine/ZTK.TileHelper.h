@@ -12,8 +12,8 @@ class TZTKCustomMemoryAllocator;
 void ReleaseTileData(TZTKTile& tile, TZTKCustomMemoryAllocator& allocator);
 
 // Puts a link (tileManager, tileNum) in front of the tile's owner list.
-void ZTKTile_AddOwner(TZTKTile& tile, TZTKTileManager* tileManager, int32_t tileNum);
+void ZTKTile_AddOwner(TZTKTile& tile, IZTKTileOwner* tileManager, int32_t tileNum);
 // Unlinks and frees the first link of (tileManager, tileNum); raises an assertion when none.
-void ZTKTile_RemoveOwner(TZTKTile& tile, TZTKTileManager* tileManager, int32_t tileNum);
+void ZTKTile_RemoveOwner(TZTKTile& tile, IZTKTileOwner* tileManager, int32_t tileNum);
 // The slot of the first link of tileManager; raises an assertion when there is none.
-int32_t ZTKTile_GetOwnerTileNum(const TZTKTile& tile, const TZTKTileManager* tileManager);
+int32_t ZTKTile_GetOwnerTileNum(const TZTKTile& tile, const IZTKTileOwner* tileManager);

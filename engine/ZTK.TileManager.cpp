@@ -1,6 +1,7 @@
 #include "engine/ZTK.TileManager.h"
 
 #include "engine/ZTK.Assert.h"
+#include "engine/ZTK.Executor.h"
 #include "engine/ZTK.Logger.h"
 #include "engine/ZTK.LowLevel.h"
 #include "engine/ZTK.MemoryAllocator.h"
@@ -8,11 +9,6 @@
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileHelper.h"
 
-// Qt defines emit as a macro, and oneTBB names a function emit.
-#pragma push_macro("emit")
-#undef emit
-#include <oneapi/tbb/task_arena.h>
-#pragma pop_macro("emit")
 
 #include <algorithm>
 
@@ -79,6 +75,15 @@ pZTKTile TZTKTileManagerList::GetTile(int32_t tileNum) const {
   return FTiles[std::size_t(tileNum)];
 }
 
+pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum) const {
+  TZTKSpinLockGuard guard(FLock);
+  const pZTKTile tile = FTiles[std::size_t(tileNum)];
+  if (tile != nullptr) {
+    tile->AddRef();
+  }
+  return tile;
+}
+
 void TZTKTileManagerList::AddTile(int32_t tileNum, pZTKTile tile) {
   TZTKSpinLockGuard guard(FLock);
   FTiles[std::size_t(tileNum)] = tile;
@@ -89,16 +94,30 @@ void TZTKTileManagerList::RemoveTile(int32_t tileNum) {
   FTiles[std::size_t(tileNum)] = nullptr;
 }
 
-// TZTKTileLock
+// TZTKTileLock, TZTKTileHold
 // =============================================================================
+
+namespace {
+
+void ReleaseLogged(TZTKTileManager& manager, pZTKTile tile, const char* holder) {
+  try {
+    manager.ReleaseTile(tile);
+  } catch (const std::exception& e) {
+    TZTKLogger::Error(&e, QString::fromLatin1(holder));
+  }
+}
+
+}  // namespace
 
 TZTKTileLock::~TZTKTileLock() {
   if (FLocked && FTile != nullptr) {
-    try {
-      FManager.ReleaseTile(FTile);
-    } catch (const std::exception& e) {
-      TZTKLogger::Error(&e, QStringLiteral("TZTKTileLock"));
-    }
+    ReleaseLogged(FManager, FTile, "TZTKTileLock");
+  }
+}
+
+TZTKTileHold::~TZTKTileHold() {
+  if (FTile != nullptr) {
+    ReleaseLogged(FManager, FTile, "TZTKTileHold");
   }
 }
 
@@ -209,28 +228,33 @@ pZTKTile TZTKTileManager::GetTile(int32_t tileNum, TZTKGetTileOptions options) {
 
 TZTKTileManager::TSlotLock TZTKTileManager::LockSlot(int32_t tileNum, TZTKGetTileOptions options, bool copyAnyway) {
   TZTKSpinLockGuard guard(FGetTileLock);
-  pZTKTile tile = FTiles.GetTile(tileNum);
+  const pZTKTile tile = FTiles.HoldTile(tileNum);
   if (tile == nullptr) {
     return {};
   }
   if (options.Contains(TZTKGetTileOption::Write) && tile->ShareCount() > 1) {
     if (!tile->Has(TZTKTileFlag::Valid) && !copyAnyway) {
       // Its owner fills it first, without this lock held.
-      FCache.LoadTile(tile);
+      FCache.LoadHeldTile(tile);
       return {tile, true};
     }
     return {CopyOnWrite(tileNum, tile), false};
   }
-  FCache.LoadTile(tile);
+  FCache.LoadHeldTile(tile);
   return {tile, false};
 }
 
 pZTKTile TZTKTileManager::CopyOnWrite(int32_t tileNum, pZTKTile shared) {
   pZTKTile copy = FCache.NewTile(shared->Width, shared->Height, shared->Bpp);
-  FCache.LoadTile(copy);  // a failed lock destroys the copy
+  try {
+    FCache.LoadTile(copy);  // a failed lock destroys the copy
+  } catch (...) {
+    FCache.UnLockTile(shared);
+    throw;
+  }
   try {
     // The source is locked too, so that no eviction drops its pixels while they are copied.
-    FCache.LoadTile(shared);
+    FCache.LoadHeldTile(shared);
     LowLevelRoutines().MoveBytes(copy->Data, shared->Data, shared->Size);
     if (shared->Has(TZTKTileFlag::Valid)) {
       copy->Include(TZTKTileFlag::Valid);
@@ -252,6 +276,13 @@ void TZTKTileManager::ReleaseTile(int32_t tileNum) {
 
 void TZTKTileManager::ReleaseTile(pZTKTile tile) {
   FCache.UnLockTile(tile);
+}
+
+pZTKTile TZTKTileManager::HoldTile(int32_t tileNum) {
+  if (tileNum < 0 || tileNum >= NrTiles()) {
+    return nullptr;
+  }
+  return FTiles.HoldTile(tileNum);
 }
 
 // TZTKTileManager - Sharing
@@ -337,7 +368,8 @@ void TZTKTileManager::MapTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int
   const int32_t bottom = std::min(y2, FHeight);
   for (int32_t y = std::max(y1, 0); y < bottom; y = NextTileStart(y)) {
     for (int32_t x = std::max(x1, 0); x < right; x = NextTileStart(x)) {
-      pZTKTile srcTile = src.GetTile(x, y, {});
+      const TZTKTileHold hold(src, src.GetTileNum(x, y));
+      const pZTKTile srcTile = hold.Tile();
       if (srcTile == nullptr || (onlyValid && !srcTile->Has(TZTKTileFlag::Valid))) {
         continue;
       }
@@ -422,20 +454,29 @@ void TZTKTileManager::InvalidatePixel(int32_t x, int32_t y) {
 }
 
 void TZTKTileManager::InvalidateTile(int32_t tileNum) {
-  if (tileNum < 0 || tileNum >= NrTiles()) {
-    return;
-  }
-  pZTKTile tile = FTiles.GetTile(tileNum);
+  const TZTKTileHold hold(*this, tileNum);
+  pZTKTile tile = hold.Tile();
   if (tile == nullptr || !tile->Has(TZTKTileFlag::Valid)) {
     return;
   }
   if (tile->ShareCount() > 1) {
-    // The other owners keep their pixels; this slot starts over with a fresh tile.
-    tile = FCache.NewTile(tile->Width, tile->Height, tile->Bpp);
-    DetachAttachTile(tileNum, tile);
+    // The other owners keep their pixels; this slot starts over with a fresh tile, held
+    // here until it is invalidated so that a concurrent detach cannot destroy it.
+    pZTKTile fresh = FCache.NewTile(tile->Width, tile->Height, tile->Bpp);
+    fresh->AddRef();
+    try {
+      DetachAttachTile(tileNum, fresh);
+      fresh->Exclude(TZTKTileFlag::Valid);
+      FCache.InvalidateTile(fresh, 1);
+    } catch (...) {
+      FCache.UnLockTile(fresh);
+      throw;
+    }
+    FCache.UnLockTile(fresh);
+    return;
   }
   tile->Exclude(TZTKTileFlag::Valid);
-  FCache.InvalidateTile(tile);
+  FCache.InvalidateTile(tile, 1);
 }
 
 void TZTKTileManager::Invalidate(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -453,9 +494,11 @@ bool TZTKTileManager::ValidatePixel(int32_t x, int32_t y) {
   if (tileNum < 0) {
     return false;
   }
-  const pZTKTile tile = FTiles.GetTile(tileNum);
-  if (tile == nullptr || tile->Has(TZTKTileFlag::Valid)) {
-    return false;
+  {
+    const TZTKTileHold hold(*this, tileNum);
+    if (hold.Tile() == nullptr || hold.Tile()->Has(TZTKTileFlag::Valid)) {
+      return false;
+    }
   }
   const TZTKTileLock lock(*this, tileNum, {TZTKGetTileOption::Read});
   return true;
@@ -497,13 +540,8 @@ void TZTKTileManager::RunValidation(pZTKTile tile) {
     return;
   }
   // A callback that runs a parallel loop waits for it; isolated, that wait never picks up an
-  // outer task that could be waiting for the very tile being filled. A thread outside oneTBB
-  // has no such tasks, and is not made to join it.
-  if (tbb::this_task_arena::current_thread_index() == tbb::task_arena::not_initialized) {
-    FOnValidateTile(*this, tile, FUserData);
-  } else {
-    tbb::this_task_arena::isolate([&] { FOnValidateTile(*this, tile, FUserData); });
-  }
+  // outer task that could be waiting for the very tile being filled.
+  ZTKIsolate([&] { FOnValidateTile(*this, tile, FUserData); });
 }
 
 // TZTKTileManager - Finding tiles

@@ -35,6 +35,10 @@ public:
   int32_t TileCount() const;
   // The slot numbers are not checked here; the manager does.
   pZTKTile GetTile(int32_t tileNum) const;
+  // The slot's tile with one more lock counted (AddRef), or nullptr. Taken under the table's
+  // lock, which a detach also takes before the tile can lose its last owner, so the record
+  // cannot be destroyed between the look-up and the count.
+  pZTKTile HoldTile(int32_t tileNum) const;
   void AddTile(int32_t tileNum, pZTKTile tile);
   void RemoveTile(int32_t tileNum);
 
@@ -46,7 +50,7 @@ private:
   std::vector<pZTKTile> FTiles;
 };
 
-class TZTKTileManager : public TZTKThreadPersistent {
+class TZTKTileManager : public TZTKThreadPersistent, public IZTKTileOwner {
 public:
   // The largest width and height of a manager.
   static constexpr int32_t MaxSize = 32768;
@@ -74,7 +78,9 @@ public:
   int32_t GetTileNum(int32_t x, int32_t y) const;
   // The tile of a slot, locked through the cache when options hold Read or Write; with Write
   // a shared tile is first copied into a private one and Dirty is added. nullptr outside
-  // 0 .. NrTiles - 1. Every call with options must be matched by one ReleaseTile.
+  // 0 .. NrTiles - 1. Every call with options must be matched by one ReleaseTile. Without
+  // options the tile is neither locked nor held: the pointer is only good while no other
+  // thread can change the slot (TZTKTileHold keeps a tile to look at).
   pZTKTile GetTile(int32_t tileNum, TZTKGetTileOptions options);
   pZTKTile GetTile(int32_t x, int32_t y, TZTKGetTileOptions options);
   pZTKTile GetTileAt(int32_t tileCol, int32_t tileRow, TZTKGetTileOptions options);
@@ -82,6 +88,9 @@ public:
   void ReleaseTile(int32_t tileNum);
   // Unlocks tile.
   void ReleaseTile(pZTKTile tile);
+  // The slot's tile kept alive by one more count, without making its pixels present; to be
+  // given back with ReleaseTile. nullptr outside the grid or for an empty slot.
+  pZTKTile HoldTile(int32_t tileNum);
 
   // Puts tile into the slot as one more owner.
   void AttachTile(pZTKTile tile, int32_t tileNum);
@@ -89,7 +98,7 @@ public:
   void DetachTile(int32_t tileNum);
   // Exchanges the slot's tile for newTile under one hold of the global lock.
   void DetachAttachTile(int32_t tileNum, pZTKTile newTile);
-  // The slot shares srcTile from now on.
+  // The slot shares srcTile from now on. The caller holds srcTile (a lock or a hold).
   void MapTile(int32_t tileNum, pZTKTile srcTile);
   void MapTile(int32_t x, int32_t y, pZTKTile srcTile);
   // Shares the tiles of src over the pixels x1 <= x < x2, y1 <= y < y2 (a manager of the
@@ -115,7 +124,7 @@ public:
   // has finished, and take over when it failed. Valid is added once the callback returns; a
   // callback that raises leaves the tile not current. Called by the cache with the tile
   // locked but none of the cache's locks held.
-  void ValidateTile(pZTKTile tile);
+  void ValidateTile(pZTKTile tile) override;
   // ValidatePixel for every tile of the rectangle; true when any tile was filled.
   bool Validate(int32_t x, int32_t y, int32_t w, int32_t h);
 
@@ -140,8 +149,8 @@ private:
     bool SharedToFill = false;
   };
   TSlotLock LockSlot(int32_t tileNum, TZTKGetTileOptions options, bool copyAnyway);
-  // A private, locked copy of a shared tile put into the slot. Lock protocol: the caller
-  // holds FGetTileLock.
+  // A private, locked copy of a shared tile put into the slot; takes over the caller's hold
+  // on shared. Lock protocol: the caller holds FGetTileLock.
   pZTKTile CopyOnWrite(int32_t tileNum, pZTKTile shared);
   // Runs the callback for a tile this thread has claimed.
   void RunValidation(pZTKTile tile);
@@ -180,4 +189,22 @@ private:
   TZTKTileManager& FManager;
   pZTKTile FTile;
   bool FLocked;
+};
+
+// Keeps a slot's tile record alive without making its pixels present, for looking at its
+// flags or handing it on; a concurrent detach cannot destroy it meanwhile.
+class TZTKTileHold {
+public:
+  TZTKTileHold(TZTKTileManager& manager, int32_t tileNum) : FManager(manager), FTile(manager.HoldTile(tileNum)) {}
+  // Gives the hold back; a failure is logged, never raised.
+  ~TZTKTileHold();
+  TZTKTileHold(const TZTKTileHold&) = delete;
+  TZTKTileHold& operator=(const TZTKTileHold&) = delete;
+
+  // The tile, or nullptr for a slot outside the manager or an empty one.
+  pZTKTile Tile() const { return FTile; }
+
+private:
+  TZTKTileManager& FManager;
+  pZTKTile FTile;
 };

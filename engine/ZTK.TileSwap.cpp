@@ -3,7 +3,6 @@
 #include "engine/ZTK.Assert.h"
 #include "engine/ZTK.Logger.h"
 #include "engine/ZTK.SwapFolder.h"
-#include "engine/ZTK.TileCache.h"
 
 #include <QFile>
 
@@ -95,7 +94,7 @@ bool TZTKSwapFileTable::Values(int32_t index) const {
 // TZTKTileSwap
 // =============================================================================
 
-TZTKTileSwap::TZTKTileSwap(const QString& basePath, TZTKTileCache* cache) : FBasePath(basePath), FCache(cache) {}
+TZTKTileSwap::TZTKTileSwap(const QString& basePath, IZTKMemoryBudget* budget) : FBasePath(basePath), FBudget(budget) {}
 
 TZTKTileSwap::~TZTKTileSwap() {
   for (TGroup& group : FSwapFiles) {
@@ -107,9 +106,9 @@ TZTKTileSwap::~TZTKTileSwap() {
         TZTKLogger::Error(
             QStringLiteral("Cannot delete the swap file \"%1\": %2").arg(file->FileName, ErrorText(errno)));
       }
-      if (FCache != nullptr) {
+      if (FBudget != nullptr) {
         try {
-          FCache->UnLockMemory(SwapFileRecordSize);
+          FBudget->UnLockMemory(SwapFileRecordSize);
         } catch (const std::exception& e) {
           TZTKLogger::Error(&e, QStringLiteral("TZTKTileSwap.Destroy"));
         }
@@ -152,7 +151,10 @@ int64_t TZTKTileSwap::Available() const {
 // TZTKTileSwap - Slots and files
 // =============================================================================
 
-void TZTKTileSwap::AssignSlot(TZTKTile& tile) {
+void TZTKTileSwap::ReserveSlot(TZTKTile& tile) {
+  if (tile.SwapIndex.SwapFile != 0) {
+    return;
+  }
   ZTKAssert(tile.Bpp >= 1 && tile.Bpp <= ZTKMaxBpp, "Tile has no valid swap index");
   TGroup& group = FSwapFiles[tile.Bpp - 1];
   const int count = group.Count.load(std::memory_order_acquire);
@@ -176,8 +178,8 @@ pZTKSwapFile TZTKTileSwap::AddFile(uint8_t bpp) {
   auto file = std::make_unique<TZTKSwapFile>();
   file->Handle = OpenNewFile(file->Id, file->FileName);
   file->ItemSize = int32_t(bpp) * ZTKTileSize * ZTKTileSize;
-  if (FCache != nullptr) {
-    FCache->LockMemory(SwapFileRecordSize);
+  if (FBudget != nullptr) {
+    FBudget->LockMemory(SwapFileRecordSize);
   }
   group.Files[count].store(file.get(), std::memory_order_release);
   group.Count.store(count + 1, std::memory_order_release);
@@ -207,9 +209,7 @@ bool TZTKTileSwap::WriteTile(TZTKTile& tile) {
     return false;
   }
   try {
-    if (tile.SwapIndex.SwapFile == 0) {
-      AssignSlot(tile);
-    }
+    ReserveSlot(tile);
     const TZTKSwapFile& file = FileOf(tile);
     WriteAt(file, tile.Data, tile.Size, int64_t(tile.SwapIndex.SwapPos) * file.ItemSize);
   } catch (...) {

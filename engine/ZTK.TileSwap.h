@@ -2,6 +2,7 @@
 // Swap files: raw tile slots in numbered scratch files, grouped by bytes per pixel. A tile
 // keeps a fixed slot in one file; the files are deleted when the swap is destroyed.
 
+#include "engine/ZTK.MemoryBudget.h"
 #include "engine/ZTK.SpinLock.h"
 #include "engine/ZTK.Tile.h"
 
@@ -11,8 +12,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-
-class TZTKTileCache;
 
 // The slots of one swap file.
 class TZTKSwapFileTable {
@@ -54,17 +53,21 @@ public:
   // Locked memory charged to the cache for every open swap file.
   static constexpr int64_t SwapFileRecordSize = 32;
 
-  // Swap files are named basePath, "-", number, ".tmp". The cache, when given, is charged
+  // Swap files are named basePath, "-", number, ".tmp". The budget, when given, is charged
   // the locked memory of the file records.
-  explicit TZTKTileSwap(const QString& basePath, TZTKTileCache* cache = nullptr);
+  explicit TZTKTileSwap(const QString& basePath, IZTKMemoryBudget* budget = nullptr);
   // Closes and deletes every file; a file that cannot be deleted is logged.
   ~TZTKTileSwap();
   TZTKTileSwap(const TZTKTileSwap&) = delete;
   TZTKTileSwap& operator=(const TZTKTileSwap&) = delete;
 
-  // Writes the tile's pixels to its slot, assigning one first when it has none, and removes
+  // Gives the tile a slot when it has none, adding a file to its group when all are full.
+  // Scanning and growing a group is serialised by the caller (the cache's global lock).
+  void ReserveSlot(TZTKTile& tile);
+  // Writes the tile's pixels to its slot, reserving one first when it has none, and removes
   // Dirty. False when the tile has no data. On a file error the tile stays Dirty and
-  // EZTKSwapError is raised. Called only by the evicting thread, under the global lock.
+  // EZTKSwapError is raised. The caller holds the tile's lock; the write itself needs no
+  // other lock, so evicting threads write with the global lock free.
   bool WriteTile(TZTKTile& tile);
   // Reads the tile's pixels back from its slot into its data and adds Valid. False when the
   // tile has no data; EZTKSwapError on a file error or a short read.
@@ -86,7 +89,6 @@ private:
     std::atomic<int> Count{0};
   };
 
-  void AssignSlot(TZTKTile& tile);
   pZTKSwapFile AddFile(uint8_t bpp);
   int OpenNewFile(int32_t& id, QString& fileName);
   // The file at 1-based position in a group; raises an assertion when there is none.
@@ -95,7 +97,7 @@ private:
   TZTKSwapFile& FileOf(const TZTKTile& tile) const;
 
   const QString FBasePath;
-  TZTKTileCache* const FCache;
+  IZTKMemoryBudget* const FBudget;
   std::atomic<int32_t> FSwapFileCount{0};
   std::array<TGroup, ZTKMaxBpp> FSwapFiles;
 };

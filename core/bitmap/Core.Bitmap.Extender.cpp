@@ -14,8 +14,10 @@ int32_t Align(int32_t value, int32_t margin) { return margin > 0 ? RoundUpTo64(v
 
 // A full tile is shared into the new grid; a smaller edge tile is copied row by row.
 void MoveTile(TZTKTileManager& from, TZTKTileManager& to, int32_t slot, TPoint at) {
-  const pZTKTile peek = from.GetTile(slot, TZTKGetTileOptions{});
-  if (peek == nullptr || !peek->Has(TZTKTileFlag::Valid)) return;
+  {
+    const TZTKTileHold peek(from, slot);
+    if (peek.Tile() == nullptr || !peek.Tile()->Has(TZTKTileFlag::Valid)) return;
+  }
   TZTKTileLock old(from, slot, {TZTKGetTileOption::Read});
   const pZTKTile tile = old.Tile();
   if (tile->Width == ZTKTileSize && tile->Height == ZTKTileSize) return to.MapTile(at.X, at.Y, tile);

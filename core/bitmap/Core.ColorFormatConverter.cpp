@@ -65,8 +65,10 @@ bool TColorFormatConverter::ChangeLayout(TColorLayout newLayout) {
   TZTKTileManager* manager = FSource->TileManager();
   if (manager == nullptr) return true;
   for (int32_t slot = 0; slot < manager->NrTiles(); ++slot) {
-    const pZTKTile peek = manager->GetTile(slot, {});
-    if (peek == nullptr || !peek->Has(TZTKTileFlag::Valid)) continue;
+    {
+      const TZTKTileHold peek(*manager, slot);
+      if (peek.Tile() == nullptr || !peek.Tile()->Has(TZTKTileFlag::Valid)) continue;
+    }
     TZTKTileLock tile(*manager, slot, {TZTKGetTileOption::Read, TZTKGetTileOption::Write});
     routine(tile.Tile()->Data, int32_t(tile.Tile()->Width) * tile.Tile()->Height);
   }

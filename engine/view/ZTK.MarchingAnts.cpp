@@ -47,14 +47,8 @@ constexpr std::size_t OutlinePiece = 16384;
 // last one shorter; isolated, as the caller may hold a lock.
 template <class Body>
 void ForEachOutlinePiece(std::size_t count, const Body& body) {
-  const std::size_t pieces = (count + OutlinePiece - 1) / OutlinePiece;
-  ZTKThreadPool().execute([&] {
-    tbb::this_task_arena::isolate([&] {
-      tbb::parallel_for(std::size_t(0), pieces, [&](std::size_t piece) {
-        body(piece * OutlinePiece, std::min(count, (piece + 1) * OutlinePiece));
-      });
-    });
-  });
+  ZTKRunRanges(int64_t(count), int64_t(OutlinePiece),
+               [&](int64_t first, int64_t last) { body(std::size_t(first), std::size_t(last)); });
 }
 
 }  // namespace

@@ -19,6 +19,21 @@
 // Milliseconds left of timeout after elapsed have passed, never below 0.
 uint32_t RemainingTimeout(uint32_t timeout, std::chrono::steady_clock::duration elapsed);
 
+// A mutex that can be waited for with a time limit, built on a plain mutex and a condition
+// variable: the thread sanitizer follows those, but not every timed lock of the library.
+class TZTKTimedMutex {
+public:
+  void lock();
+  bool try_lock();
+  bool try_lock_for(std::chrono::milliseconds timeout);
+  void unlock();
+
+private:
+  std::mutex FGuard;
+  std::condition_variable FFree;
+  bool FHeld = false;
+};
+
 template <class T>
 class TZTKThreadedQueue {
 public:
@@ -53,11 +68,13 @@ public:
 
   bool Closed() const { return FClosed; }
   int32_t Count() const;
+  // The consumers now waiting in Dequeue for an item.
+  int32_t Waiting() const { return FWaiting.load(std::memory_order_acquire); }
 
   void SetOnClearItem(TClearItemEvent handler);
 
 private:
-  using TLock = std::unique_lock<std::timed_mutex>;
+  using TLock = std::unique_lock<TZTKTimedMutex>;
 
   TLock Acquire(uint32_t timeout) const;
   // Runs append under the lock unless the queue is closed or the lock is not obtained.
@@ -69,8 +86,9 @@ private:
   std::deque<T> FItems;
   std::atomic<bool> FClosed{false};
   TClearItemEvent FOnClearItem;
-  mutable std::timed_mutex FMutex;
+  mutable TZTKTimedMutex FMutex;
   std::condition_variable_any FChanged;
+  std::atomic<int32_t> FWaiting{0};
 };
 
 // TZTKThreadedQueue - Implementation
@@ -133,11 +151,17 @@ TWaitResult TZTKThreadedQueue<T>::Dequeue(T& item, uint32_t timeout) {
     return TWaitResult::wrTimeout;
   }
   const auto ready = [this] { return FClosed || !FItems.empty(); };
-  if (timeout == WaitInfinite) {
-    FChanged.wait(lock, ready);
-  } else {
-    const uint32_t rest = RemainingTimeout(timeout, std::chrono::steady_clock::now() - start);
-    if (!FChanged.wait_for(lock, std::chrono::milliseconds(rest), ready)) {
+  if (!ready()) {
+    FWaiting.fetch_add(1, std::memory_order_acq_rel);
+    bool arrived = true;
+    if (timeout == WaitInfinite) {
+      FChanged.wait(lock, ready);
+    } else {
+      const uint32_t rest = RemainingTimeout(timeout, std::chrono::steady_clock::now() - start);
+      arrived = FChanged.wait_for(lock, std::chrono::milliseconds(rest), ready);
+    }
+    FWaiting.fetch_sub(1, std::memory_order_acq_rel);
+    if (!arrived) {
       return TWaitResult::wrTimeout;
     }
   }

@@ -51,7 +51,7 @@ TZTKTileManagerOnValidateTile ReductionOf(std::shared_ptr<TZTKTileManager> upper
 // pyramid's spin lock, and a stolen task needing it would wait for itself.
 bool ValidateRect(TZTKTileManager& manager, int32_t x, int32_t y, int32_t w, int32_t h) {
   std::atomic<bool> rendered{false};
-  tbb::this_task_arena::isolate([&] {
+  ZTKIsolate([&] {
     TZTKParallel::ForEachClip({x, y, x + w, y + h}, {ZTKTileSize, ZTKTileSize}, ParallelModePyramid,
                               [&](const TRect& clip) {
                                 if (manager.ValidatePixel(clip.Left, clip.Top)) {

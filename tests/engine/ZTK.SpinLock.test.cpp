@@ -37,7 +37,7 @@ TEST(ZTKSpinLock, GuardReleasesWhenAnExceptionLeavesTheScope) {
   lock.Unlock();
 }
 
-TEST(ZTKSpinLock, ProtectsANonAtomicCounterAcrossThreads) {
+TEST(ZTKSpinLockThreads, ProtectsANonAtomicCounterAcrossThreads) {
   TZTKSpinLock lock;
   long counter = 0;
   constexpr int Threads = 8, Rounds = 5000;
@@ -55,7 +55,7 @@ TEST(ZTKSpinLock, ProtectsANonAtomicCounterAcrossThreads) {
   EXPECT_EQ(counter, long(Threads) * Rounds);
 }
 
-TEST(ZTKSpinLock, WaitWhileLockedReturnsOnceTheHolderLeavesWithoutTakingTheLock) {
+TEST(ZTKSpinLockThreads, WaitWhileLockedReturnsOnceTheHolderLeavesWithoutTakingTheLock) {
   TZTKSpinLock lock;
   lock.WaitWhileLocked();  // free: returns at once
   lock.Lock();

@@ -35,14 +35,14 @@ TEST(ZTKThreadPool, HasOneThreadPerLogicalProcessor) {
   EXPECT_EQ(&ZTKThreadPool(), &TZTKThreadPool::Instance().Pool());
 }
 
-TEST(ZTKParallel, SwitchesStartSingleThreaded) {
+TEST(ZTKParallelThreads, SwitchesStartSingleThreaded) {
   for (const std::atomic<TZTKParallelMode>* mode : {&ParallelModePyramid, &ParallelModeImagePaint, &ParallelModeClear,
                                                     &ParallelModeMaskResize, &ParallelModeMaskCombine}) {
     EXPECT_EQ(mode->load(), TZTKParallelMode::SingleThreaded);
   }
 }
 
-TEST(ZTKParallel, ClipsCoverTheAreaCutToItsEdges) {
+TEST(ZTKParallelThreads, ClipsCoverTheAreaCutToItsEdges) {
   for (TZTKParallelMode mode : Modes) {
     EXPECT_EQ(Clips({0, 0, 100, 50}, {64, 64}, mode), (std::vector<TRect>{{0, 0, 64, 50}, {64, 0, 100, 50}}));
     EXPECT_EQ(Clips({10, 20, 30, 45}, {10, 10}, mode),
@@ -56,20 +56,20 @@ TEST(ZTKParallel, ClipsCoverTheAreaCutToItsEdges) {
   }
 }
 
-TEST(ZTKParallel, ClipsRunRowByRowWhenSingleThreaded) {
+TEST(ZTKParallelThreads, ClipsRunRowByRowWhenSingleThreaded) {
   std::vector<TRect> clips;
   TZTKParallel::ForEachClipST({0, 0, 20, 20}, {10, 10}, [&](const TRect& clip) { clips.push_back(clip); });
   EXPECT_EQ(clips, (std::vector<TRect>{{0, 0, 10, 10}, {10, 0, 20, 10}, {0, 10, 10, 20}, {10, 10, 20, 20}}));
 }
 
-TEST(ZTKParallel, ClipSizesBelowOneAreRefused) {
+TEST(ZTKParallelThreads, ClipSizesBelowOneAreRefused) {
   for (TZTKParallelMode mode : Modes) {
     EXPECT_EQ(ErrorOf([&] { TZTKParallel::ForEachClip({0, 0, 10, 10}, {0, 5}, mode, [](const TRect&) {}); }),
               "Invalid clip size 0 x 5");
   }
 }
 
-TEST(ZTKParallel, TilesAreVisitedInSlotOrderWhenSingleThreaded) {
+TEST(ZTKParallelThreads, TilesAreVisitedInSlotOrderWhenSingleThreaded) {
   TTestEngine engine;
   TZTKTileManager manager(200, 100, TZTKColorFormat::Gray8);
   std::vector<int32_t> order;
@@ -78,7 +78,7 @@ TEST(ZTKParallel, TilesAreVisitedInSlotOrderWhenSingleThreaded) {
   EXPECT_EQ(order, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
-TEST(ZTKParallel, EveryTileIsVisitedOnceLockedAndReleased) {
+TEST(ZTKParallelThreads, EveryTileIsVisitedOnceLockedAndReleased) {
   TTestEngine engine;
   // Tile counts of one run, of several, and ones that share factors with the loop's stride.
   for (const TSize tiles : {TSize{2, 1}, TSize{3, 1}, TSize{8, 1}, TSize{20, 10}, TSize{13, 13}, TSize{251, 1}}) {
@@ -99,7 +99,7 @@ TEST(ZTKParallel, EveryTileIsVisitedOnceLockedAndReleased) {
   }
 }
 
-TEST(ZTKParallel, EmptyAndSingleTileManagers) {
+TEST(ZTKParallelThreads, EmptyAndSingleTileManagers) {
   TTestEngine engine;
   TZTKTileManager empty(0, 0, TZTKColorFormat::None);
   TZTKTileManager single(10, 10, TZTKColorFormat::Gray8);
@@ -113,14 +113,14 @@ TEST(ZTKParallel, EmptyAndSingleTileManagers) {
   EXPECT_EQ(ran, std::this_thread::get_id());
 }
 
-TEST(ZTKParallel, TileLoopsNeedAccess) {
+TEST(ZTKParallelThreads, TileLoopsNeedAccess) {
   TTestEngine engine;
   TZTKTileManager manager(10, 10, TZTKColorFormat::Gray8);
   EXPECT_EQ(ErrorOf([&] { TZTKParallel::ForEachTileST(manager, {}, [](pZTKTile) {}); }),
             "ForEachTile needs Read or Write access");
 }
 
-TEST(ZTKParallel, ATileWhoseProcedureRaisesIsStillReleased) {
+TEST(ZTKParallelThreads, ATileWhoseProcedureRaisesIsStillReleased) {
   TTestEngine engine;
   TZTKTileManager manager(64 * 8, 64 * 8, TZTKColorFormat::Gray8);
   for (TZTKParallelMode mode : Modes) {
@@ -139,7 +139,7 @@ TEST(ZTKParallel, ATileWhoseProcedureRaisesIsStillReleased) {
   }
 }
 
-TEST(ZTKParallel, ATileThatFailsToLoadLeavesNoTileHeld) {
+TEST(ZTKParallelThreads, ATileThatFailsToLoadLeavesNoTileHeld) {
   // A worker takes several tiles before it runs their procedures; a tile that cannot be
   // taken must not strand the ones taken before it.
   TTestEngine engine;
@@ -158,7 +158,7 @@ TEST(ZTKParallel, ATileThatFailsToLoadLeavesNoTileHeld) {
   }
 }
 
-TEST(ZTKParallel, LoopsNestedUnderASpinLockDoNotDeadlock) {
+TEST(ZTKParallelThreads, LoopsNestedUnderASpinLockDoNotDeadlock) {
   // Without isolation a thread waiting for the inner loop could steal another outer clip,
   // which then waits for the lock its own thread holds.
   TZTKSpinLock lock;

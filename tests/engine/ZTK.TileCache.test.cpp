@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -256,7 +255,7 @@ TEST(ZTKTileCache, MakeRoomReturnsAtOnceWhileAnotherThreadEvicts) {
   EXPECT_LE(engine.Manager().Allocator()->Available(4), 4 * MiB + 16384);
 }
 
-TEST(ZTKTileCache, ATileIsDestroyedOnlyUnderTheGlobalLock) {
+TEST(ZTKTileCacheThreads, ATileIsDestroyedOnlyUnderTheGlobalLock) {
   TTestEngine engine;
   TZTKTileCache& cache = engine.Cache();
   pZTKTile tile = cache.NewTile(64, 64, 4);
@@ -267,7 +266,9 @@ TEST(ZTKTileCache, ATileIsDestroyedOnlyUnderTheGlobalLock) {
     cache.UnLockTile(tile);
     done = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  while (cache.GlobalLock().Waiting() == 0) {
+    std::this_thread::yield();
+  }
   EXPECT_FALSE(done);
   EXPECT_EQ(cache.TileCount(), 1u);  // an eviction pass would still find it intact
   cache.GlobalLock().Unlock();

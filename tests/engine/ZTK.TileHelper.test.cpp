@@ -7,8 +7,8 @@
 
 namespace {
 
-TZTKTileManager* FakeManager(uintptr_t n) {
-  return reinterpret_cast<TZTKTileManager*>(n * 64);
+IZTKTileOwner* FakeManager(uintptr_t n) {
+  return reinterpret_cast<IZTKTileOwner*>(n * 64);
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST(ZTKTileManager, ValidateFillsOnlyTilesThatAreNotCurrent) {
   EXPECT_EQ(filled.Fills, 6);
 }
 
-TEST(ZTKTileManager, AFailingCallbackLeavesTheTileToBeFilledAgain) {
+TEST(ZTKTileManagerThreads, AFailingCallbackLeavesTheTileToBeFilledAgain) {
   TTestEngine engine;
   TZTKTileManager manager(64, 64, TZTKColorFormat::Gray8);
   bool fail = true;
@@ -227,7 +227,7 @@ void OnThreads(int count, Body body) {
 
 }  // namespace
 
-TEST(ZTKTileManager, DistinctTilesAreFilledInParallel) {
+TEST(ZTKTileManagerThreads, DistinctTilesAreFilledInParallel) {
   // Every fill waits until all fills have started: fills run one after the other would time
   // out instead (and the test fail rather than hang).
   constexpr int Count = 4;
@@ -251,7 +251,7 @@ TEST(ZTKTileManager, DistinctTilesAreFilledInParallel) {
   EXPECT_EQ(started, Count);
 }
 
-TEST(ZTKTileManager, ThreadsAskingForOneTileSeeItFilledOnce) {
+TEST(ZTKTileManagerThreads, ThreadsAskingForOneTileSeeItFilledOnce) {
   TTestEngine engine;
   TZTKTileManager manager(64, 64, TZTKColorFormat::Gray8);
   std::atomic<int> fills{0};
@@ -270,7 +270,7 @@ TEST(ZTKTileManager, ThreadsAskingForOneTileSeeItFilledOnce) {
   EXPECT_EQ(manager.GetTile(0, {})->Flags(), TZTKTileFlags{TZTKTileFlag::Valid});
 }
 
-TEST(ZTKTileManager, AFillThatRaisesWakesTheWaitersAndOneOfThemFillsTheTile) {
+TEST(ZTKTileManagerThreads, AFillThatRaisesWakesTheWaitersAndOneOfThemFillsTheTile) {
   TTestEngine engine;
   TZTKTileManager manager(64, 64, TZTKColorFormat::Gray8);
   std::atomic<int> calls{0};
@@ -297,7 +297,7 @@ TEST(ZTKTileManager, AFillThatRaisesWakesTheWaitersAndOneOfThemFillsTheTile) {
   EXPECT_EQ(tile->Flags(), TZTKTileFlags{TZTKTileFlag::Valid});
 }
 
-TEST(ZTKTileManager, PoolWorkersWaitingForATileThatIsFilledByAParallelLoopSeeOneFill) {
+TEST(ZTKTileManagerThreads, PoolWorkersWaitingForATileThatIsFilledByAParallelLoopSeeOneFill) {
   // Every tile of readers is filled from the one tile of source, whose fill runs a parallel
   // loop of its own: pool workers wait for it inside their isolated loop, and the worker that
   // fills it waits for its inner loop.
@@ -426,6 +426,21 @@ TEST(ZTKTileManager, InvalidatingASharedTileLeavesTheOtherOwnersPixels) {
   EXPECT_EQ(FirstByte(a.Manager, 0), 99);
   EXPECT_EQ(FirstByte(b.Manager, 0), 2);
   EXPECT_EQ(b.Fills, 1);
+}
+
+TEST(ZTKTileManager, InvalidatingATileSomeoneHoldsLockedKeepsItsPixelsForThem) {
+  TTestEngine engine;
+  TFilledManager filled(64, 64, 4);
+  SetFirstByte(filled.Manager, 0, 50);
+  {
+    const TZTKTileLock reader(filled.Manager, 0, Read);
+    filled.Manager.InvalidateTile(0);
+    ASSERT_NE(reader.Tile()->Data, nullptr);  // the reader's pixels stay where they were
+    EXPECT_EQ(reader.Tile()->Data[0], 50);
+    EXPECT_FALSE(reader.Tile()->Has(TZTKTileFlag::Valid));
+  }
+  EXPECT_EQ(FirstByte(filled.Manager, 0), 4);  // the next lock fills it again
+  EXPECT_EQ(filled.Fills, 2);
 }
 
 TEST(ZTKTileManager, InvalidateThrowsAwayThePixelsOfTheRectanglesTiles) {

@@ -1,5 +1,6 @@
 // Many threads locking, writing and releasing tiles of managers that share tiles, with a
-// budget that forces eviction all the time. Built and run under ThreadSanitizer too.
+// budget that forces eviction all the time; and slots emptied and refilled while other
+// threads map, invalidate, validate and read them. Built and run under ThreadSanitizer too.
 
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileManager.h"
@@ -115,7 +116,91 @@ private:
   std::string FFirstFailure;
 };
 
+// Two managers whose tiles are filled with the slot's stamp. One thread keeps exchanging the
+// owner's tiles for fresh ones (the old ones die unless someone holds them), the others map
+// the owner's tiles into the copy, invalidate, validate and read: every tile they look at
+// must stay alive while they do, and in the end every tile holds its slot's stamp.
+class TDetachRace {
+public:
+  static constexpr int RaceSide = 256;  // 4 x 4 tiles, so that the threads meet often
+  static constexpr int RaceTiles = (RaceSide / 64) * (RaceSide / 64);
+  static constexpr int Rounds = 300;
+
+  explicit TDetachRace(TZTKTileCache& cache) : FCache(cache) {
+    for (auto& manager : FManagers) {
+      manager = std::make_unique<TZTKTileManager>(RaceSide, RaceSide, TZTKColorFormat::RGBA8);
+      manager->SetOnValidateTile([](TZTKTileManager& owner, pZTKTile tile, void*) {
+        Stamp(tile, uint32_t(owner.FindTile(tile)));
+      });
+    }
+  }
+
+  void Detach(std::mt19937& random) {
+    for (int round = 0; round < Rounds * RaceTiles; ++round) {
+      Owner().DetachAttachTile(int(random() % RaceTiles), FCache.NewTile(64, 64, 4));
+    }
+  }
+  void Map(std::mt19937& random) {
+    for (int round = 0; round < Rounds; ++round) {
+      Copy().MapTiles(Owner(), 0, 0, RaceSide, RaceSide, random() % 2 == 0);
+    }
+  }
+  void Invalidate(std::mt19937& random) {
+    for (int round = 0; round < Rounds * RaceTiles; ++round) {
+      Manager(random()).InvalidateTile(int(random() % RaceTiles));
+    }
+  }
+  void Validate(std::mt19937& random) {
+    for (int round = 0; round < Rounds; ++round) {
+      Manager(random()).Validate(0, 0, RaceSide, RaceSide);
+    }
+  }
+  // Every tile of both managers, read alone at the end.
+  int WrongTiles() {
+    int wrong = 0;
+    for (auto& manager : FManagers) {
+      for (int n = 0; n < RaceTiles; ++n) {
+        const TZTKTileLock lock(*manager, n, {TZTKGetTileOption::Read});
+        wrong += HasStamp(lock.Tile(), uint32_t(n)) ? 0 : 1;
+      }
+    }
+    return wrong;
+  }
+
+private:
+  TZTKTileManager& Owner() { return *FManagers[0]; }
+  TZTKTileManager& Copy() { return *FManagers[1]; }
+  TZTKTileManager& Manager(uint32_t pick) { return *FManagers[pick % 2]; }
+
+  TZTKTileCache& FCache;
+  std::array<std::unique_ptr<TZTKTileManager>, 2> FManagers;
+};
+
 }  // namespace
+
+TEST(ZTKTileStress, DetachingWhileOthersMapInvalidateAndValidateKeepsEveryTileTheyHold) {
+  TTestEngine engine;
+  {
+    TDetachRace race(engine.Cache());
+    using TJob = void (TDetachRace::*)(std::mt19937&);
+    const std::array<TJob, 4> jobs{&TDetachRace::Detach, &TDetachRace::Map, &TDetachRace::Invalidate,
+                                   &TDetachRace::Validate};
+    std::vector<std::thread> threads;
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+      threads.emplace_back([&race, &jobs, j] {
+        std::mt19937 random(uint32_t(j) * 104729u + 3u);
+        (race.*jobs[j])(random);
+      });
+    }
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    EXPECT_EQ(race.WrongTiles(), 0);
+  }
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
+  EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory);
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
+}
 
 TEST(ZTKTileStress, ThreadsSharingManagersUnderEvictionReadBackWhatTheyWrote) {
   TTestEngine engine(16 * MiB);  // 8 MiB of pixels for up to 16 MiB of tiles

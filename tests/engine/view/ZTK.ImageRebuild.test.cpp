@@ -120,7 +120,7 @@ TEST(ZTKImageRebuild, AJobCopiesTheDocumentsState) {
   EXPECT_EQ(job.Options, (TZTKImageRebuildOptions{Async, NoEvent}));
 }
 
-TEST(ZTKImageRebuild, AJobIsRenderedFromItsCopyWithinTheVisibleSnapshot) {
+TEST(ZTKImageRebuildThreads, AJobIsRenderedFromItsCopyWithinTheVisibleSnapshot) {
   TFakeTarget target;
   TZTKImageRebuildQueue queue(target);
   queue.Start();
@@ -139,7 +139,7 @@ TEST(ZTKImageRebuild, AJobIsRenderedFromItsCopyWithinTheVisibleSnapshot) {
   EXPECT_FALSE(queue.Started());
 }
 
-TEST(ZTKImageRebuild, OptionsDecideRepaintAndEvent) {
+TEST(ZTKImageRebuildThreads, OptionsDecideRepaintAndEvent) {
   TFakeTarget target;
   TZTKImageRebuildQueue queue(target);
   queue.Start();
@@ -157,7 +157,7 @@ TEST(ZTKImageRebuild, OptionsDecideRepaintAndEvent) {
   EXPECT_EQ(freed, 2);
 }
 
-TEST(ZTKImageRebuild, JobsRunOneByOneInTheirOrder) {
+TEST(ZTKImageRebuildThreads, JobsRunOneByOneInTheirOrder) {
   TFakeTarget target;
   TZTKImageRebuildQueue queue(target);
   queue.Start();
@@ -174,7 +174,7 @@ TEST(ZTKImageRebuild, JobsRunOneByOneInTheirOrder) {
   EXPECT_EQ(freed, 20);
 }
 
-TEST(ZTKImageRebuild, TheNoJobsEventStaysUnsignalledUntilTheJobIsDone) {
+TEST(ZTKImageRebuildThreads, TheNoJobsEventStaysUnsignalledUntilTheJobIsDone) {
   TFakeTarget target;
   TZTKImageRebuildQueue queue(target);
   queue.Start();
@@ -186,7 +186,7 @@ TEST(ZTKImageRebuild, TheNoJobsEventStaysUnsignalledUntilTheJobIsDone) {
   EXPECT_EQ(target.Repainted.size(), 1u);
 }
 
-TEST(ZTKImageRebuild, StopFreesQueuedCopiesWithoutRenderingThem) {
+TEST(ZTKImageRebuildThreads, StopFreesQueuedCopiesWithoutRenderingThem) {
   TFakeTarget target;
   TZTKImageRebuildQueue queue(target);
   queue.Start();
@@ -204,7 +204,7 @@ TEST(ZTKImageRebuild, StopFreesQueuedCopiesWithoutRenderingThem) {
   EXPECT_FALSE(queue.Started());
 }
 
-TEST(ZTKImageRebuild, AFailingJobIsLoggedAndCountsAsDone) {
+TEST(ZTKImageRebuildThreads, AFailingJobIsLoggedAndCountsAsDone) {
   TLoggerCapture capture(false);
   TFakeTarget target;
   target.Throws = true;
@@ -223,7 +223,7 @@ TEST(ZTKImageRebuild, AFailingJobIsLoggedAndCountsAsDone) {
   queue.Stop();
 }
 
-TEST(ZTKImageRebuild, DestroyingAStartedQueueStopsIt) {
+TEST(ZTKImageRebuildThreads, DestroyingAStartedQueueStopsIt) {
   TFakeTarget target;
   std::atomic<int> freed{0};
   {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -19,6 +20,13 @@ std::vector<int> Drain(TZTKThreadedQueue<int>& queue) {
     items.push_back(item);
   }
   return items;
+}
+
+// Returns once count consumers are blocked in Dequeue.
+void WaitForConsumers(const TZTKThreadedQueue<int>& queue, int32_t count) {
+  while (queue.Waiting() < count) {
+    std::this_thread::yield();
+  }
 }
 
 }  // namespace
@@ -68,44 +76,67 @@ TEST(ZTKThreadedQueue, AClosedQueueTakesAndHandsOutNothing) {
   EXPECT_EQ(queue.Extract(WaitInfinite), nullptr);
 }
 
-TEST(ZTKThreadedQueue, CloseReleasesABlockedConsumer) {
+TEST(ZTKThreadedQueueThreads, CloseReleasesABlockedConsumer) {
   TZTKThreadedQueue<int> queue;
   TWaitResult result = wrSignaled;
   std::thread consumer([&] {
     int item = 0;
     result = queue.Dequeue(item, WaitInfinite);
   });
-  std::this_thread::sleep_for(10ms);
+  WaitForConsumers(queue, 1);
   queue.Close();
   consumer.join();
   EXPECT_EQ(result, wrAbandoned);
 }
 
-TEST(ZTKThreadedQueue, ABlockedConsumerGetsTheNextItem) {
+TEST(ZTKThreadedQueueThreads, ABlockedConsumerGetsTheNextItem) {
   TZTKThreadedQueue<int> queue;
   int item = 0;
   TWaitResult result = wrTimeout;
   std::thread consumer([&] { result = queue.Dequeue(item, 60000); });
-  std::this_thread::sleep_for(10ms);
+  WaitForConsumers(queue, 1);
   queue.Enqueue(42, WaitInfinite);
   consumer.join();
   EXPECT_EQ(result, wrSignaled);
   EXPECT_EQ(item, 42);
 }
 
-TEST(ZTKThreadedQueue, AnArrayWakesEveryWaitingConsumer) {
+TEST(ZTKThreadedQueueThreads, AnArrayWakesEveryWaitingConsumer) {
   TZTKThreadedQueue<int> queue;
   std::vector<int> got(2, 0);
   std::vector<std::thread> consumers;
   for (int i = 0; i < 2; ++i) {
     consumers.emplace_back([&, i] { queue.Dequeue(got[i], WaitInfinite); });
   }
-  std::this_thread::sleep_for(10ms);
+  WaitForConsumers(queue, 2);
   queue.Enqueue(std::vector<int>{5, 6}, WaitInfinite);
   for (std::thread& consumer : consumers) {
     consumer.join();
   }
   EXPECT_EQ(got[0] + got[1], 11);
+}
+
+TEST(ZTKThreadedQueueThreads, ALockHeldElsewhereTimesOutAndIsTakenOnceFree) {
+  TZTKTimedMutex mutex;
+  std::atomic<bool> held{false};
+  std::atomic<bool> release{false};
+  std::thread holder([&] {
+    mutex.lock();
+    held = true;
+    while (!release) {
+      std::this_thread::yield();
+    }
+    mutex.unlock();
+  });
+  while (!held) {
+    std::this_thread::yield();
+  }
+  EXPECT_FALSE(mutex.try_lock());
+  EXPECT_FALSE(mutex.try_lock_for(5ms));
+  release = true;
+  EXPECT_TRUE(mutex.try_lock_for(60s));
+  mutex.unlock();
+  holder.join();
 }
 
 TEST(ZTKThreadedQueue, PeekLeavesTheHeadAndAnswersTheDefaultWhenEmpty) {

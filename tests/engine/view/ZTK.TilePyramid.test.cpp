@@ -17,6 +17,8 @@ using F = TZTKColorFormat;
 using Q = TZTKTilePyramidQuality;
 
 class TilePyramid : public TEngineTest {};
+// The cases that run threads, which the thread sanitizer build runs too.
+class TilePyramidThreads : public TilePyramid {};
 
 // Level 0's render routine for the tests: writes Pixel(x, y) into every pixel and counts.
 struct TRenderer {
@@ -158,15 +160,15 @@ TEST_F(TilePyramid, ValidateRendersEachTileOnce) {
   EXPECT_EQ(renderer.Rendered, 26);
 }
 
-TEST_F(TilePyramid, ParallelValidationUnderTheLockCompletes) {
+TEST_F(TilePyramidThreads, ParallelValidationUnderTheLockCompletes) {
   const TModeScope mode(ParallelModePyramid, TZTKParallelMode::MultiThreaded);
   TZTKTilePyramid pyramid(F::RGBA8, 1024, 1024, Q::Average);
   TRenderer renderer{[](int32_t x, int32_t y, uint8_t* p) { std::memset(p, (x ^ y) & 255, 4); }};
   pyramid.UpdateTopLevelValidation(&Render, &renderer);
   // Outer tasks validate strips while the inner loops run on the same pool: a thread waiting
   // for its inner loop must not pick up an outer task that needs the lock it holds.
-  ZTKThreadPool().execute([&] {
-    tbb::parallel_for(0, 16, [&](int strip) { pyramid.Validate(2, nullptr, 0, strip * 64, 1024, 64); });
+  ZTKRunRanges(16, 1, [&](int64_t strip, int64_t) {
+    pyramid.Validate(2, nullptr, 0, int32_t(strip) * 64, 1024, 64);
   });
   EXPECT_EQ(renderer.Rendered, 256);
 }
@@ -235,7 +237,7 @@ TEST_F(TilePyramid, ACopyOfALevelComputesItsTilesFromTheLevelAbove) {
   EXPECT_FALSE(level1->GetTile(3, {})->Has(TZTKTileFlag::Valid));
 }
 
-TEST_F(TilePyramid, KeepLockedHoldsTheLockForTheCaller) {
+TEST_F(TilePyramidThreads, KeepLockedHoldsTheLockForTheCaller) {
   TZTKTilePyramid pyramid(F::Gray8, 128, 128, Q::Linear);
   TRenderer renderer{[](int32_t, int32_t, uint8_t* p) { *p = 5; }};
   pyramid.UpdateTopLevelValidation(&Render, &renderer);
@@ -246,7 +248,9 @@ TEST_F(TilePyramid, KeepLockedHoldsTheLockForTheCaller) {
     pyramid.Rebuild(&renderer, 0, 0, 10, 10, 0, 0, 10, 10);
     swapped = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  while (pyramid.LockWaiting() == 0) {
+    std::this_thread::yield();
+  }
   EXPECT_FALSE(swapped);
   pyramid.Unlock();
   rebuild.join();
