@@ -4,11 +4,27 @@
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
 
+namespace {
+
+// A configuration of our own, freed after use: fontconfig's implicit one lives until exit.
+struct TFontconfig {
+  FcConfig* Config = FcInitLoadConfigAndFonts();
+  ~TFontconfig() {
+    if (Config)
+      FcConfigDestroy(Config);
+  }
+};
+
+} // namespace
+
 std::vector<TFontFileEntry> TFontconfigFontFileList::GetFontFiles() {
   std::vector<TFontFileEntry> entries;
+  const TFontconfig fc;
+  if (!fc.Config)
+    return entries;
   FcPattern* pattern = FcPatternCreate();
   FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
-  FcFontSet* fonts = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+  FcFontSet* fonts = pattern && objects ? FcFontList(fc.Config, pattern, objects) : nullptr;
   if (fonts) {
     for (int i = 0; i < fonts->nfont; ++i) {
       FcChar8* file = nullptr;
@@ -48,13 +64,14 @@ void SortFontFiles(std::vector<TFontFileEntry>& entries, const QString& homePath
 
 QString FontconfigSansSerifFamily() {
   QString family;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+  const TFontconfig fc;
+  FcPattern* pattern = fc.Config ? FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")) : nullptr;
   if (!pattern)
     return family;
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(fc.Config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+  if (FcPattern* match = FcFontMatch(fc.Config, pattern, &result)) {
     FcChar8* name = nullptr;
     if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
       family = QString::fromUtf8(reinterpret_cast<const char*>(name));

@@ -341,3 +341,79 @@ TEST(NativeFontHelper, FlatteningStopsAtTheTolerance) {
   EXPECT_LT(coarse.size(), fine.size());
   EXPECT_EQ(fine.back(), (TPointD{100, 0}));
 }
+
+namespace {
+
+// Every face, glyph and character of the data: what a text layer may ask of a damaged file.
+void Exercise(const QByteArray& data) {
+  for (int32_t faceIndex : {0, 1}) {
+    const auto face = TFontEngineNativeFont::FromData(data, faceIndex);
+    if (!face->IsValid())
+      continue;
+    TPathsEx outline;
+    TTTFFontTableGlyf header;
+    for (int32_t g = 0; g < face->NumGlyphs() + 2; ++g)
+      face->GetGlyphOutline(g, outline, header);
+    TPathsD paths;
+    TGlyphMetrics metrics;
+    for (uint32_t code = 0; code < 0x180; ++code)
+      face->GetGlyphInfo(uint16_t(code), paths, metrics);
+  }
+}
+
+} // namespace
+
+TEST(NativeFontDamage, BrokenFontsAreInvalidOrEmpty) {
+  for (const auto& [what, data] : BrokenFonts()) {
+    SCOPED_TRACE(what);
+    Exercise(data);
+    const auto face = TFontEngineNativeFont::FromData(data, 0);
+    if (what.rfind("missing-", 0) == 0 && what != "missing-hmtx") {
+      EXPECT_FALSE(face->IsValid());
+    }
+    for (const char* invalid : {"num-tables-ffff", "cff-outlines", "units-per-em-0", "long-metrics-0",
+                                "cmap-segcount-0", "num-fonts-ffffffff"})
+      if (what == invalid) {
+        EXPECT_FALSE(face->IsValid());
+        EXPECT_EQ(face->FontFormat(), TFontFormat::Invalid);
+      }
+  }
+}
+
+TEST(NativeFontDamage, DamagedGlyphsComeBackEmpty) {
+  const auto glyphsOf = [](const std::string& name) {
+    for (const auto& [what, data] : BrokenFonts())
+      if (what == name)
+        return TFontEngineNativeFont::FromData(data, 0);
+    return std::unique_ptr<TFontEngineNativeFont>();
+  };
+  TPathsEx outline;
+  TTTFFontTableGlyf header;
+  auto face = glyphsOf("flag-repeat-past-points");
+  ASSERT_TRUE(face && face->IsValid());
+  face->GetGlyphOutline(0, outline, header);
+  EXPECT_TRUE(outline.empty());
+  face->GetGlyphOutline(2, outline, header);
+  EXPECT_EQ(outline.size(), 1u) << "the other glyphs are intact";
+
+  face = glyphsOf("composite-cycles");
+  ASSERT_TRUE(face && face->IsValid());
+  for (int g : {2, 3, 4}) {
+    face->GetGlyphOutline(g, outline, header);
+    EXPECT_TRUE(outline.empty()) << g;
+  }
+
+  face = glyphsOf("kern-pairs-past-end");
+  ASSERT_TRUE(face && face->IsValid()) << "kerning is optional";
+  EXPECT_TRUE(face->KernTable().empty());
+
+  face = glyphsOf("missing-hmtx");
+  ASSERT_TRUE(face && face->IsValid());
+  TPathsD paths;
+  TGlyphMetrics metrics;
+  EXPECT_FALSE(face->GetGlyphInfo('T', paths, metrics)) << "no metrics, no glyph";
+
+  face = glyphsOf("cmap-range-offset-past-end");
+  ASSERT_TRUE(face && face->IsValid());
+  EXPECT_EQ(face->GlyphIndex('T'), 0);
+}

@@ -1,5 +1,7 @@
 #include "tests/document/fonts/Core.FontEngine.TestFont.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -316,4 +318,151 @@ std::vector<TTestTableEntry> TableDirectory(const QByteArray& font) {
     entries.push_back({font.mid(at, 4).toStdString(), u32(at + 8), u32(at + 12)});
   }
   return entries;
+}
+
+namespace {
+
+void Put32(QByteArray& b, qsizetype at, uint32_t v) {
+  for (int i = 0; i < 4; ++i)
+    b[at + i] = char(v >> (24 - 8 * i));
+}
+
+// The directory position of a table's record.
+qsizetype RecordOf(const QByteArray& font, const std::string& tag) {
+  const std::vector<TTestTableEntry> entries = TableDirectory(font);
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].Tag == tag)
+      return qsizetype(12 + 16 * i);
+  return -1;
+}
+
+TTestFont Kerned() {
+  TTestFont font;
+  font.Kerning = {{2, 3, -40}, {2, 4, -25}};
+  font.Glyphs.push_back(CompositeGlyph({{2, 0, 0}, {3, 100, 800}}));
+  font.Advances.push_back(600);
+  return font;
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, QByteArray>> BrokenFonts() {
+  std::vector<std::pair<std::string, QByteArray>> result;
+  const QByteArray good = Kerned().Build();
+  for (const TTestTableEntry& e : TableDirectory(good)) {
+    result.push_back({"truncated-at-" + e.Tag, good.left(e.Offset)});
+    result.push_back({"truncated-inside-" + e.Tag, good.left(e.Offset + e.Length - 1)});
+    QByteArray past = good;
+    Put32(past, RecordOf(good, e.Tag) + 8, uint32_t(good.size()) + 16);
+    result.push_back({"offset-past-end-" + e.Tag, past});
+    QByteArray wrapping = good;
+    Put32(wrapping, RecordOf(good, e.Tag) + 8, 0xFFFFFFF0u);
+    Put32(wrapping, RecordOf(good, e.Tag) + 12, 0x20);
+    result.push_back({"offset-length-overflow-" + e.Tag, wrapping});
+  }
+  QByteArray manyTables = good;
+  manyTables[4] = char(0xFF), manyTables[5] = char(0xFF);
+  result.push_back({"num-tables-ffff", manyTables});
+  for (const char* tag : {"name", "head", "hhea", "maxp", "loca", "cmap", "hmtx", "glyf"}) {
+    TTestFont font = Kerned();
+    font.Omit.insert(tag);
+    result.push_back({std::string("missing-") + tag, font.Build()});
+  }
+  {
+    TTestFont font = Kerned();
+    font.Omit.insert("glyf");
+    font.Omit.insert("loca");
+    font.Extra["CFF "] = QByteArray(64, '\x01');
+    font.MaxpVersion = 0.5f;
+    result.push_back({"cff-outlines", font.Build()});
+  }
+  {
+    TTestFont font = Kerned();
+    font.NumGlyphs = 0;
+    result.push_back({"num-glyphs-0", font.Build()});
+  }
+  {
+    TTestFont font = Kerned();
+    font.UnitsPerEm = 0;
+    result.push_back({"units-per-em-0", font.Build()});
+  }
+  {
+    TTestFont font = Kerned();
+    font.NumLongHorMets = 0;
+    result.push_back({"long-metrics-0", font.Build()});
+  }
+  {
+    QByteArray font = good;
+    const TTestTableEntry loca = [&] {
+      for (const TTestTableEntry& e : TableDirectory(good))
+        if (e.Tag == "loca")
+          return e;
+      return TTestTableEntry{};
+    }();
+    // Reverse the glyph offsets.
+    const int count = int(loca.Length / 4);
+    for (int i = 0; i < count / 2; ++i)
+      for (int k = 0; k < 4; ++k)
+        std::swap(font[loca.Offset + 4 * i + k], font[loca.Offset + 4 * (count - 1 - i) + k]);
+    result.push_back({"loca-out-of-order", font});
+  }
+  {
+    TTestFont font = Kerned();
+    QByteArray glyph = SimpleGlyph({{{0, 0}, {0, 10}, {10, 10}}});
+    // The flags start after the header (10), one end point (2) and the instruction length (2).
+    glyph[14] = char(0x01 | 0x08);
+    glyph.insert(15, char(200));
+    font.Glyphs[0] = glyph;
+    result.push_back({"flag-repeat-past-points", font.Build()});
+  }
+  {
+    TTestFont font = Kerned();
+    font.Glyphs[2] = CompositeGlyph({{2, 0, 0}});
+    font.Glyphs[3] = CompositeGlyph({{4, 0, 0}});
+    font.Glyphs[4] = CompositeGlyph({{3, 0, 0}});
+    result.push_back({"composite-cycles", font.Build()});
+  }
+  {
+    TTestFont font = Kerned();
+    QByteArray cmap = CmapFormat4({});
+    cmap[6] = 0, cmap[7] = 0;
+    font.Cmaps = {{3, 1, cmap}};
+    result.push_back({"cmap-segcount-0", font.Build()});
+  }
+  {
+    QByteArray font = good;
+    for (const TTestTableEntry& e : TableDirectory(good))
+      if (e.Tag == "kern")
+        font[e.Offset + 10] = char(0x7F);  // nPairs far beyond the table
+    result.push_back({"kern-pairs-past-end", font});
+  }
+  {
+    QByteArray ttc = BuildCollection({Kerned(), Kerned()});
+    Put32(ttc, 8, 0xFFFFFFFFu);
+    result.push_back({"num-fonts-ffffffff", ttc});
+  }
+  {
+    TTestFont font = Kerned();
+    QByteArray cmap = CmapFormat4({{'T', 'T', 0, {2}}});
+    // idRangeOffset pointing far past the table.
+    cmap[cmap.size() - 6] = char(0x7F);
+    font.Cmaps = {{3, 1, cmap}};
+    result.push_back({"cmap-range-offset-past-end", font.Build()});
+  }
+  return result;
+}
+
+TTestFont StyledFace(const QString& family, uint16_t macStyle) {
+  TTestFont font;
+  font.SetFamily(family);
+  font.MacStyle = macStyle;
+  return font;
+}
+
+QString WriteFontFile(const QString& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = QDir(dir).filePath(name);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly))
+    file.write(bytes);
+  return path;
 }

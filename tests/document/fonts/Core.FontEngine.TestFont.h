@@ -2,6 +2,8 @@
 // A small TrueType writer for the font tests: faces with chosen names, styles, glyphs,
 // character maps, kerning and damage, written as the reader expects to find them.
 
+#include "document/fonts/Core.FontEngine.Native.FontManager.FileList.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -96,3 +98,22 @@ struct TTestTableEntry {
   uint32_t Offset, Length;
 };
 std::vector<TTestTableEntry> TableDirectory(const QByteArray& font);
+
+// Damaged fonts, by what is wrong with them: each must load as an invalid face or give
+// empty glyphs, never crash.
+std::vector<std::pair<std::string, QByteArray>> BrokenFonts();
+
+// A font list that answers the entries it was given.
+class TFixedFontFileList : public IFontFileList {
+public:
+  explicit TFixedFontFileList(std::vector<TFontFileEntry> entries) : FEntries(std::move(entries)) {}
+  std::vector<TFontFileEntry> GetFontFiles() override { return FEntries; }
+
+private:
+  std::vector<TFontFileEntry> FEntries;
+};
+
+// A face of the family with the head table's style bits.
+TTestFont StyledFace(const QString& family, uint16_t macStyle);
+// Writes the bytes to dir/name and answers the path.
+QString WriteFontFile(const QString& dir, const QString& name, const QByteArray& bytes);
