@@ -513,7 +513,12 @@ void TFontEngineNativeFont::DecodeSimpleGlyph(TFontReader& reader, int numContou
                                               TPathsEx& paths) const {
   if (numContours == 0)
     return;
-  std::vector<uint16_t> endPts(static_cast<std::size_t>(numContours));
+  // Scratch arrays of this thread, reused from glyph to glyph: decoding allocates only the
+  // contours it answers.
+  thread_local std::vector<uint16_t> endPts;
+  thread_local std::vector<uint8_t> flags;
+  thread_local std::vector<int32_t> xs, ys;
+  endPts.resize(static_cast<std::size_t>(numContours));
   for (uint16_t& e : endPts)
     e = reader.ReadWord();
   for (int i = 1; i < numContours; ++i)
@@ -527,7 +532,7 @@ void TFontEngineNativeFont::DecodeSimpleGlyph(TFontReader& reader, int numContou
   // Every point needs at least one flag byte: a count past the data is damage, not a large glyph.
   if (reader.Left() < numPoints)
     throw EFontFormatError();
-  std::vector<uint8_t> flags(static_cast<std::size_t>(numPoints));
+  flags.resize(static_cast<std::size_t>(numPoints));
   for (int64_t i = 0; i < numPoints;) {
     const uint8_t flag = reader.ReadByte();
     flags[std::size_t(i++)] = flag;
@@ -539,7 +544,8 @@ void TFontEngineNativeFont::DecodeSimpleGlyph(TFontReader& reader, int numContou
       i += repeat;
     }
   }
-  std::vector<int32_t> xs(static_cast<std::size_t>(numPoints)), ys(static_cast<std::size_t>(numPoints));
+  xs.resize(static_cast<std::size_t>(numPoints));
+  ys.resize(static_cast<std::size_t>(numPoints));
   const auto readCoords = [&](std::vector<int32_t>& coords, uint8_t shortBit, uint8_t sameBit) {
     int32_t value = 0;
     for (int64_t i = 0; i < numPoints; ++i) {
@@ -559,7 +565,8 @@ void TFontEngineNativeFont::DecodeSimpleGlyph(TFontReader& reader, int numContou
   for (int c = 0; c < numContours; ++c) {
     const int64_t last = endPts[std::size_t(c)];
     TPathEx contour;
-    contour.reserve(std::size_t(last - point + 1));
+    // Room for the implied on-curve points added before flattening.
+    contour.reserve(std::size_t(2 * (last - point + 1)));
     for (; point <= last; ++point)
       contour.push_back({{double(xs[std::size_t(point)]), double(ys[std::size_t(point)])}, flags[std::size_t(point)]});
     paths.push_back(std::move(contour));
@@ -594,6 +601,9 @@ void TFontEngineNativeFont::DecodeCompositeGlyph(TFontReader& reader, int depth,
       c = reader.ReadF2Dot14();
       d = reader.ReadF2Dot14();
     }
+    // Components count against the budget too: fan-out through empty glyphs adds no points.
+    if (--pointBudget < 0)
+      throw EFontFormatError();
     const int64_t position = reader.Position();
     const int64_t windowEnd = reader.WindowEnd();
     TPathsEx componentPaths;

@@ -18,10 +18,11 @@ enum class TFontFamily : uint8_t { Unknown, Serif, SansSerif, Monospace };
 
 class TFontEngineNativeFont : public TFontEngineFont {
 public:
-  // Composite glyphs nest at most this deep and hold at most this many points in all, so
-  // that a glyph referring to itself or a hostile file cannot recurse or grow without end.
+  // Composite glyphs nest at most this deep, and a glyph holds at most this many points and
+  // components in all (the most a TrueType outline can address), so that a glyph referring
+  // to itself or a hostile file cannot recurse or grow without end.
   static constexpr int MaxCompositeDepth = 8;
-  static constexpr int64_t MaxGlyphPoints = 1 << 20;
+  static constexpr int64_t MaxGlyphPoints = 0xFFFF;
 
   // Empty and invalid.
   TFontEngineNativeFont();

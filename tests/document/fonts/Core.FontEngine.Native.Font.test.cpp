@@ -403,6 +403,11 @@ TEST(NativeFontDamage, DamagedGlyphsComeBackEmpty) {
     EXPECT_TRUE(outline.empty()) << g;
   }
 
+  face = glyphsOf("composite-fan-out");
+  ASSERT_TRUE(face && face->IsValid());
+  face->GetGlyphOutline(6, outline, header);
+  EXPECT_TRUE(outline.empty()) << "more components than a glyph may have";
+
   face = glyphsOf("kern-pairs-past-end");
   ASSERT_TRUE(face && face->IsValid()) << "kerning is optional";
   EXPECT_TRUE(face->KernTable().empty());
@@ -416,4 +421,14 @@ TEST(NativeFontDamage, DamagedGlyphsComeBackEmpty) {
   face = glyphsOf("cmap-range-offset-past-end");
   ASSERT_TRUE(face && face->IsValid());
   EXPECT_EQ(face->GlyphIndex('T'), 0);
+}
+
+TEST(NativeFontHelper, OutlinesFlatteningBeyondTheLimitGiveNothing) {
+  TPathEx zigzag;
+  for (int i = 0; i < 4000; ++i)
+    zigzag.push_back({{double(i % 2 ? 30000 : -30000), double(i % 4 < 2 ? 30000 : -30000)}, uint8_t(i % 2)});
+  const TPathsD flat = FlattenContours({zigzag});
+  EXPECT_TRUE(flat.empty());
+  zigzag.resize(40);
+  EXPECT_EQ(FlattenContours({zigzag}).size(), 1u);
 }

@@ -423,6 +423,16 @@ std::vector<std::pair<std::string, QByteArray>> BrokenFonts() {
     result.push_back({"composite-cycles", font.Build()});
   }
   {
+    // Each level repeats the next 200 times and the last is the empty space glyph: no points,
+    // but 200^4 components.
+    TTestFont font = Kerned();
+    for (uint16_t level = 0; level < 4; ++level)
+      font.Glyphs.push_back(CompositeGlyph(std::vector<TTestComponent>(
+          200, TTestComponent{uint16_t(level == 3 ? 1 : font.Glyphs.size() + 1), 0, 0})));
+    font.Advances.resize(font.Glyphs.size(), 100);
+    result.push_back({"composite-fan-out", font.Build()});
+  }
+  {
     TTestFont font = Kerned();
     QByteArray cmap = CmapFormat4({});
     cmap[6] = 0, cmap[7] = 0;
