@@ -25,7 +25,7 @@ void InsertImpliedPoints(TPathsEx& paths);
 void FlattenQBezier(const TPointD& p1, const TPointD& c, const TPointD& p3, TPathD& path, double tolerance = 0);
 
 // Most points a flattened glyph may have; far above any real glyph at any tolerance.
-inline constexpr std::size_t MaxFlattenedPoints = 1 << 20;
+inline constexpr std::size_t MaxFlattenedPoints = 1 << 18;
 
 // One polygon per contour: the first point, then each on-curve point, and each off-curve
 // point as the control point of a curve from its neighbours (the last one's end is the first).
