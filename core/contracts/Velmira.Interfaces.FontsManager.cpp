@@ -1,0 +1,3 @@
+#include "core/contracts/Velmira.Interfaces.FontsManager.h"
+
+IFontsManager::~IFontsManager() = default;

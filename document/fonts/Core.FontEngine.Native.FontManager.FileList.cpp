@@ -1,0 +1,3 @@
+#include "document/fonts/Core.FontEngine.Native.FontManager.FileList.h"
+
+IFontFileList::~IFontFileList() = default;
