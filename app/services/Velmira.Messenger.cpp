@@ -86,6 +86,16 @@ struct TMessenger::Private {
   std::mutex Lock;
   std::unordered_map<TMessageClass, TSlotListPtr> Lists;
   int32_t LastId = 0;
+  // Each class's readable name, demangled once: the Info line of every send wants it.
+  std::unordered_map<TMessageClass, QString> Names;
+
+  QString NameOf(TMessageClass messageClass) {
+    std::lock_guard lock(Lock);
+    auto it = Names.find(messageClass);
+    if (it == Names.end())
+      it = Names.emplace(messageClass, TypeName(messageClass)).first;
+    return it->second;
+  }
 };
 
 TMessenger::TMessenger() : d(std::make_unique<Private>()) {}
@@ -139,9 +149,9 @@ void TMessenger::SendMessage(const void* sender, std::unique_ptr<TMessageBase> m
 void TMessenger::SendMessage(const void* sender, const TMessageBase& message) { Deliver(sender, message, false); }
 
 void TMessenger::Deliver(const void* sender, const TMessageBase& message, bool dispose) {
-  // The class name is demangled only when the line is wanted.
+  // The class name is looked up only when the line is wanted.
   if (TZTKLogger::IsLogged(TZTKLoggerSeverity::Info))
-    TLog<TMessenger>::Info("Sending %s (%s)", TypeName(typeid(message)), dispose ? "True" : "False");
+    TLog<TMessenger>::Info("Sending %s (%s)", d->NameOf(typeid(message)), dispose ? "True" : "False");
   TSlotListPtr list;
   {
     std::lock_guard lock(d->Lock);
