@@ -149,9 +149,11 @@ void TMessenger::SendMessage(const void* sender, std::unique_ptr<TMessageBase> m
 void TMessenger::SendMessage(const void* sender, const TMessageBase& message) { Deliver(sender, message, false); }
 
 void TMessenger::Deliver(const void* sender, const TMessageBase& message, bool dispose) {
-  // The class name is looked up only when the line is wanted.
+  // "Sending <class> (True|False)", built only when the line is wanted and joined directly:
+  // a send is frequent and the line's format is fixed.
   if (TZTKLogger::IsLogged(TZTKLoggerSeverity::Info))
-    TLog<TMessenger>::Info("Sending %s (%s)", d->NameOf(typeid(message)), dispose ? "True" : "False");
+    TLog<TMessenger>::Info(QLatin1String("Sending ") + d->NameOf(typeid(message)) +
+                           (dispose ? QLatin1String(" (True)") : QLatin1String(" (False)")));
   TSlotListPtr list;
   {
     std::lock_guard lock(d->Lock);
