@@ -1,6 +1,7 @@
 // The program's main block.
 
-#include "app/Velmira.Folders.h"
+#include "app/environment/Velmira.BuildInformation.h"
+#include "app/environment/Velmira.Folders.h"
 #include "app/Velmira.Modules.h"
 #include "app/Velmira.StartupShutdown.PreInit.h"
 #include "core/Core.Logging.h"
@@ -18,6 +19,7 @@ constexpr bool LoggingPreference = true;
 
 int main() {
   TLog<>::Install();
+  InitializeFolders(ProgramBuildInformation());
   RegisterModules();
   // Both compositing tables are filled before anything can create a bitmap.
   InitCompositeTables();

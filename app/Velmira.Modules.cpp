@@ -1,9 +1,15 @@
 #include "app/Velmira.Modules.h"
 
-#include "app/Velmira.Messenger.h"
+#include "app/services/Velmira.Messenger.h"
+#include "app/standins/Velmira.StandIn.ErrorHandler.h"
+#include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
+#include "app/startup/Velmira.StartupShutdown.h"
 #include "core/Velmira.StandardResources.h"
 
 void RegisterModules() {
   RegisterMessengerTypes();
   RegisterStandardResourcesTypes();
+  RegisterStandInErrorHandlerTypes();
+  RegisterStandInUnhandledExceptionHandlerTypes();
+  RegisterStartupShutdownTypes();
 }

@@ -24,6 +24,11 @@ using TServiceFactory = std::function<std::shared_ptr<void>(TContainer&)>;
 template <class... TServices>
 struct TInject {};
 
+// In an Inject list: every registration of service I, in registration order, passed as
+// std::vector<std::shared_ptr<I>> (empty when there is none).
+template <class I>
+struct TAll {};
+
 // Raised for registrations or resolutions the container cannot serve.
 class EContainerError : public EVelmiraError {
 public:
@@ -126,9 +131,19 @@ struct TInjectOf<T> {
   using Type = typename T::Inject;
 };
 
+// One constructor argument: a service, or the list of every registration of one.
+template <class TService>
+struct TArgument {
+  static std::shared_ptr<TService> Resolve(TContainer& container) { return container.Resolve<TService>(); }
+};
+template <class I>
+struct TArgument<TAll<I>> {
+  static std::vector<std::shared_ptr<I>> Resolve(TContainer& container) { return container.ResolveAll<I>(); }
+};
+
 template <class T, class... TServices>
 std::shared_ptr<T> Construct(TContainer& container, TInject<TServices...>) {
-  return std::make_shared<T>(container.Resolve<TServices>()...);
+  return std::make_shared<T>(TArgument<TServices>::Resolve(container)...);
 }
 
 } // namespace ContainerDetail

@@ -12,3 +12,15 @@ public:
   // The message as the program's own text type.
   QString Message() const;
 };
+
+// Raised where a required argument is missing (a null message, object or callback).
+class EArgumentNilError : public EVelmiraError {
+public:
+  using EVelmiraError::EVelmiraError;
+};
+
+// Raised for a case the program has no implementation for.
+class ENotImplementedError : public EVelmiraError {
+public:
+  using EVelmiraError::EVelmiraError;
+};

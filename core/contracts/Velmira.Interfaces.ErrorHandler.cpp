@@ -1,3 +1,5 @@
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
 
 IErrorHandler::~IErrorHandler() = default;
+
+IUnhandledExceptionHandler::~IUnhandledExceptionHandler() = default;

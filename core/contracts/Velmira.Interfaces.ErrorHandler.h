@@ -2,6 +2,8 @@
 // Enumerations of the error handler: the phase in which an error is reported.
 // Their ordinals are stored in the program's files: keep the order and append only.
 
+#include "engine/ZTK.EnumSet.h"
+
 #include <cstdint>
 
 enum class TErrorCode : uint8_t {
@@ -12,6 +14,20 @@ enum class TErrorCode : uint8_t {
   ShutdownPresetsRelease, StartupShowWelcome, StartupPostInit, StartupPaintCoreInit, ShutdownPostRelease,
   WritingFile, StartupFontsInit, StartupDevicesInit, ShutdownDevicesRelease, ShutdownPreRelease,
   StartupEnvironmentInit
+};
+
+// Where failures come from that no caller catches: the UI event loop, the brush engine.
+enum class TExceptionSource : uint8_t { Application, PaintCore };
+
+using TExceptionSources = TZTKEnumSet<TExceptionSource>;
+
+// Installs and removes the program's handlers of failures that reach no caller. A source
+// already in the wanted state is left alone.
+class IUnhandledExceptionHandler {
+public:
+  virtual ~IUnhandledExceptionHandler();
+  virtual void Enable(TExceptionSources sources) = 0;
+  virtual void Disable(TExceptionSources sources) = 0;
 };
 
 // Reports the exception being handled (std::current_exception) for a phase: logs it and

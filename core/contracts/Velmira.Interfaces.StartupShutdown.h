@@ -15,6 +15,9 @@ enum class TStartupShutdownTask : uint8_t {
   PreRelease
 };
 
+// The kind's value name, "PreInit" through "PreRelease".
+QString StartupShutdownTaskName(TStartupShutdownTask task);
+
 // One area of the program initialised or released by one task.
 class IStartupShutdownTask {
 public:

@@ -23,12 +23,6 @@ struct TTransparencyGridColors {
   friend bool operator==(const TTransparencyGridColors&, const TTransparencyGridColors&) = default;
 };
 
-// Raised for a target the fill does not support.
-class ENotImplementedError : public EVelmiraError {
-public:
-  using EVelmiraError::EVelmiraError;
-};
-
 // What the grid needs of the preferences service: the stored value of the entries
 // TransparencyGridSize and TransparencyGridColor, which convert to value names.
 class ITransparencyGridPreferences {

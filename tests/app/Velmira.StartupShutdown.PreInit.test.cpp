@@ -1,12 +1,10 @@
 #include "app/Velmira.StartupShutdown.PreInit.h"
 
-#include "app/Velmira.Folders.h"
 #include "core/Core.Logging.h"
 #include "tests/core/Core.Logging.Installed.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -50,11 +48,4 @@ TEST(PreInitLogSetUp, LoggingOffConfiguresNothing) {
   EXPECT_FALSE(QFileInfo::exists(logsPath));
   EXPECT_TRUE(installed.Log().Destinations().IsEmpty());
   EXPECT_EQ(installed.Log().LogFileName(), QString());
-}
-
-TEST(VelmiraFolders, LogsLieInTheUserDataFolderUnderTheDataHome) {
-  QStandardPaths::setTestModeEnabled(true);
-  const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  EXPECT_EQ(GetUserDataPath(), dataHome + QStringLiteral("/Velmira"));
-  EXPECT_EQ(GetLogsPath(), dataHome + QStringLiteral("/Velmira/Logs"));
 }

@@ -63,6 +63,16 @@ public:
   explicit TEgg(std::shared_ptr<IChicken>) {}
 };
 
+// Takes every greeter registered, and a clock.
+class TChoir {
+public:
+  using Inject = TInject<TAll<IGreeter>, IClock>;
+  TChoir(std::vector<std::shared_ptr<IGreeter>> greeters, std::shared_ptr<IClock> clock)
+      : FGreeters(std::move(greeters)), FClock(std::move(clock)) {}
+  std::vector<std::shared_ptr<IGreeter>> FGreeters;
+  std::shared_ptr<IClock> FClock;
+};
+
 } // namespace
 
 TEST(TContainer, ResolvesTransientsAsNewInstancesAndSingletonsAsOne) {
@@ -103,6 +113,31 @@ TEST(TContainer, ResolveAllAnswersAFamilyInRegistrationOrder) {
   EXPECT_EQ(all[0]->Greet(), "HELLO");
   EXPECT_EQ(all[1]->Greet(), "hello at 42");
   EXPECT_TRUE(container.ResolveAll<IChicken>().empty());
+}
+
+TEST(TContainer, InjectsTheListOfEveryRegistrationInOrderAndNewObjectsPerResolution) {
+  TContainer container;
+  container.RegisterType<IClock, TFixedClock>();
+  container.RegisterType<IGreeter, TLoudGreeter>(QStringLiteral("TLoudGreeter"));
+  container.RegisterType<IGreeter, TGreeter>(QStringLiteral("TGreeter"));
+  container.RegisterType<TChoir, TChoir>();
+  container.Build();
+
+  const std::shared_ptr<TChoir> first = container.Resolve<TChoir>();
+  ASSERT_EQ(first->FGreeters.size(), 2u);
+  EXPECT_EQ(first->FGreeters[0]->Greet(), "HELLO");
+  EXPECT_EQ(first->FGreeters[1]->Greet(), "hello at 42");
+  ASSERT_NE(first->FClock, nullptr);
+  const std::shared_ptr<TChoir> second = container.Resolve<TChoir>();
+  EXPECT_NE(first->FGreeters[0], second->FGreeters[0]);
+}
+
+TEST(TContainer, InjectsAnEmptyListWhenNothingIsRegistered) {
+  TContainer container;
+  container.RegisterType<IClock, TFixedClock>();
+  container.RegisterType<TChoir, TChoir>();
+  container.Build();
+  EXPECT_TRUE(container.Resolve<TChoir>()->FGreeters.empty());
 }
 
 TEST(TContainer, LaterRegistrationOfTheSameServiceAndNameWins) {

@@ -1,0 +1,44 @@
+#include "app/standins/Velmira.StandIn.ErrorHandler.h"
+
+#include "core/Core.Exception.h"
+#include "tests/engine/ZTK.RecordingLogger.h"
+
+#include <gtest/gtest.h>
+
+TEST(TStandInErrorHandler, MessageNamesThePhaseValue) {
+  EXPECT_EQ(TStandInErrorHandler::Message(TErrorCode::Startup), QStringLiteral("An unknown error has occurred (Error: 0)."));
+  EXPECT_EQ(TStandInErrorHandler::Message(TErrorCode::Shutdown), QStringLiteral("An unknown error has occurred (Error: 5)."));
+  EXPECT_EQ(TStandInErrorHandler::Message(TErrorCode::StartupEnvironmentInit),
+            QStringLiteral("An unknown error has occurred (Error: 30)."));
+}
+
+// Without a QApplication nothing is shown, and without the request to close it returns.
+TEST(TStandInErrorHandler, LogsTheExceptionBeingHandledWithTheMessage) {
+  TLoggerCapture capture;
+  TStandInErrorHandler handler;
+  try {
+    throw EVelmiraError("Cannot read Preferences.xml");
+  } catch (...) {
+    handler.ShowError(TErrorCode::ShutdownPresetsRelease);
+  }
+  handler.ShowError(TErrorCode::ExecuteCommand, false);
+  const std::vector<TLoggedLine> expected{
+      {TZTKLoggerSeverity::Error,
+       QStringLiteral("{TStandInErrorHandler} An unknown error has occurred (Error: 20). Cannot read Preferences.xml")},
+      {TZTKLoggerSeverity::Error, QStringLiteral("{TStandInErrorHandler} An unknown error has occurred (Error: 6).")},
+  };
+  EXPECT_EQ(capture.Lines(), expected);
+}
+
+TEST(TStandInErrorHandlerDeathTest, TheRequestToCloseEndsTheProcessWithExitCodeOne) {
+  EXPECT_EXIT(
+      {
+        TStandInErrorHandler handler;
+        try {
+          throw EVelmiraError("out of memory");
+        } catch (...) {
+          handler.ShowError(TErrorCode::StartupPreInit, true);
+        }
+      },
+      ::testing::ExitedWithCode(1), "An unknown error has occurred \\(Error: 1\\)\\. out of memory");
+}
