@@ -62,7 +62,7 @@ void TOVTComboTrackBar::SetValue(double value) {
   }
   value = std::clamp(value, FMinimum, FMaximum);
   if (FValueType == TValueType::Integer) {
-    value = RoundCoordinate(value);
+    value = RoundToInt32(value);
   }
   if (value == FValue) {
     return;
@@ -179,7 +179,7 @@ void TOVTComboTrackBar::SyncSlider() {
   const QSignalBlocker blocker(FSlider);
   FFrequency = std::max(FFrequency, (FMaximum - FMinimum) / MaxSliderSteps);
   FSlider->setRange(0, static_cast<int>(std::floor((FMaximum - FMinimum) / FFrequency)));
-  FSlider->setValue(RoundCoordinate((FValue - FMinimum) / FFrequency));
+  FSlider->setValue(RoundToInt32((FValue - FMinimum) / FFrequency));
 }
 
 void TOVTComboTrackBar::ReadEditText() {

@@ -48,7 +48,7 @@ QSize MeasureText(const QFontMetricsF& metrics, const QString& text, int width) 
   }
   const QRectF r = metrics.boundingRect(QRectF(0, 0, std::max(width, 1), MeasureHeight),
                                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-  return {RoundCoordinate(r.right()) - RoundCoordinate(r.left()), RoundCoordinate(r.bottom()) - RoundCoordinate(r.top())};
+  return {RoundToInt32(r.right()) - RoundToInt32(r.left()), RoundToInt32(r.bottom()) - RoundToInt32(r.top())};
 }
 
 int TextWidth(const QFontMetricsF& metrics, const QString& text) {
@@ -130,8 +130,8 @@ constexpr Qt::WindowFlags DialogFlags =
 
 QSize GetAveCharSize(const QFontMetricsF& metrics) {
   const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  const int width = RoundCoordinate(metrics.horizontalAdvance(letters));
-  return {RoundCoordinate(width / 52.0), RoundCoordinate(metrics.height())};
+  const int width = RoundToInt32(metrics.horizontalAdvance(letters));
+  return {RoundToInt32(width / 52.0), RoundToInt32(metrics.height())};
 }
 
 // Message dialog - Layout
@@ -383,7 +383,7 @@ std::unique_ptr<TInputQueryForm> CreateInputQueryForm(const QString& caption, co
     promptWidth = std::max(promptWidth, static_cast<int>(std::ceil(metrics.horizontalAdvance(PromptText(prompt)) + units.width())));
   }
   const int clientWidth = std::max(2 * (s.HMargin + s.ButtonWidth),
-                                   std::min(RoundCoordinate(area.width() * 0.75), promptWidth + s.EditWidth + 2 * s.HMargin));
+                                   std::min(RoundToInt32(area.width() * 0.75), promptWidth + s.EditWidth + 2 * s.HMargin));
 
   auto* scroll = new QScrollArea(form.get());
   scroll->setFrameShape(QFrame::NoFrame);

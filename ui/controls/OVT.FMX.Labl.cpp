@@ -37,7 +37,7 @@ double ReadValue(QWidget* control) {
 
 void WriteValue(QWidget* control, double value) {
   if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
-    slider->setValue(RoundCoordinate(value));
+    slider->setValue(RoundToInt32(value));
   } else {
     dynamic_cast<IOVTScrubTarget&>(*control).SetScrubValue(value);
   }

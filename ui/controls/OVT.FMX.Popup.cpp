@@ -17,8 +17,8 @@ constexpr int GripSpacing = 3;
 } // namespace
 
 QSize PopupDragSize(const QSizeF& original, const QPointF& start, const QPointF& now, const QSize& minimum) {
-  return {std::max(minimum.width(), RoundCoordinate(original.width() + (now.x() - start.x()))),
-          std::max(minimum.height(), RoundCoordinate(original.height() + (now.y() - start.y())))};
+  return {std::max(minimum.width(), RoundToInt32(original.width() + (now.x() - start.x()))),
+          std::max(minimum.height(), RoundToInt32(original.height() + (now.y() - start.y())))};
 }
 
 TOVTPopup::TOVTPopup(QWidget* parent)
