@@ -1,6 +1,7 @@
 #include "app/Velmira.Modules.h"
 
 #include "app/services/Velmira.Messenger.h"
+#include "app/settings/Velmira.Preferences.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/startup/Velmira.StartupShutdown.h"
@@ -8,6 +9,7 @@
 
 void RegisterModules() {
   RegisterMessengerTypes();
+  RegisterPreferencesTypes();
   RegisterStandardResourcesTypes();
   RegisterStandInErrorHandlerTypes();
   RegisterStandInUnhandledExceptionHandlerTypes();
