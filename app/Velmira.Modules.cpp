@@ -1,7 +1,10 @@
 #include "app/Velmira.Modules.h"
 
 #include "app/services/Velmira.Messenger.h"
+#include "app/settings/Velmira.MostRecentlyUsed.Session.h"
+#include "app/settings/Velmira.MostRecentlyUsed.h"
 #include "app/settings/Velmira.Preferences.h"
+#include "app/settings/Velmira.SessionStore.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/startup/Velmira.StartupShutdown.h"
@@ -10,6 +13,9 @@
 void RegisterModules() {
   RegisterMessengerTypes();
   RegisterPreferencesTypes();
+  RegisterSessionStoreTypes();
+  RegisterMostRecentlyUsedTypes();
+  RegisterMostRecentlyUsedSessionTypes();
   RegisterStandardResourcesTypes();
   RegisterStandInErrorHandlerTypes();
   RegisterStandInUnhandledExceptionHandlerTypes();
