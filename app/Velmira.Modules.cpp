@@ -1,6 +1,7 @@
 #include "app/Velmira.Modules.h"
 
 #include "app/services/Velmira.Messenger.h"
+#include "app/settings/Velmira.Localization.h"
 #include "app/settings/Velmira.MostRecentlyUsed.Session.h"
 #include "app/settings/Velmira.MostRecentlyUsed.h"
 #include "app/settings/Velmira.Preferences.h"
@@ -13,6 +14,7 @@
 void RegisterModules() {
   RegisterMessengerTypes();
   RegisterPreferencesTypes();
+  RegisterLocalizationTypes();
   RegisterSessionStoreTypes();
   RegisterMostRecentlyUsedTypes();
   RegisterMostRecentlyUsedSessionTypes();
