@@ -11,7 +11,7 @@ constexpr double FallbackDpi = 72.0;
 
 double InchesOf(int32_t pixels, int32_t dpi) { return double(pixels) / (dpi > 0 ? double(dpi) : FallbackDpi); }
 
-QString Joined(const QString& number, const char* word, const TLocalization& translator) {
+QString Joined(const QString& number, const char* word, const ILocalization& translator) {
   return QStringLiteral("%1 %2").arg(number, translator.TranslateText(QLatin1String(word)));
 }
 
@@ -58,7 +58,7 @@ QString FormatFloat(const QString& floatFormat, double value) {
   return value < 0 && magnitude != 0 ? QLatin1Char('-') + text : text;
 }
 
-QString FormatByteSizeEx(int64_t bytes, const QString& floatFormat, const TLocalization& translator) {
+QString FormatByteSizeEx(int64_t bytes, const QString& floatFormat, const ILocalization& translator) {
   if (bytes < 1024)
     return Joined(QString::number(bytes), "bytes", translator);
   if (bytes <= 1048575)
@@ -68,11 +68,11 @@ QString FormatByteSizeEx(int64_t bytes, const QString& floatFormat, const TLocal
   return Joined(FormatFloat(floatFormat, double(bytes) / 1048576.0), "MB", translator);
 }
 
-QString FormatByteSize(int64_t bytes, const TLocalization& translator) {
+QString FormatByteSize(int64_t bytes, const ILocalization& translator) {
   return FormatByteSizeEx(bytes, QStringLiteral("0.##"), translator);
 }
 
-QString FormatDuration(std::chrono::nanoseconds duration, const TLocalization& translator) {
+QString FormatDuration(std::chrono::nanoseconds duration, const ILocalization& translator) {
   const int64_t ms = RoundToInt64(double(duration.count()) / 1e6);
   if (ms < 1000)
     return Joined(QStringLiteral("1"), "seconds", translator);

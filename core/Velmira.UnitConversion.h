@@ -2,7 +2,7 @@
 // Conversions between pixels and physical lengths at a resolution (whole pixels per
 // inch), and the short texts of byte counts and durations.
 
-#include "core/Velmira.Localization.h"
+#include "core/contracts/Velmira.Interfaces.Localization.h"
 
 #include <QString>
 
@@ -26,8 +26,8 @@ int32_t MillimetersToPixels(float value, int32_t dpi);
 QString FormatFloat(const QString& floatFormat, double value);
 
 // "1023 bytes", "1 KB", "1.5 MB", "2 GB"; the unit word passes through the translator.
-QString FormatByteSizeEx(int64_t bytes, const QString& floatFormat, const TLocalization& translator);
-QString FormatByteSize(int64_t bytes, const TLocalization& translator);
+QString FormatByteSizeEx(int64_t bytes, const QString& floatFormat, const ILocalization& translator);
+QString FormatByteSize(int64_t bytes, const ILocalization& translator);
 
 // "1 seconds" below a second, whole seconds below a minute, then minutes with up to two decimals.
-QString FormatDuration(std::chrono::nanoseconds duration, const TLocalization& translator);
+QString FormatDuration(std::chrono::nanoseconds duration, const ILocalization& translator);

@@ -1,5 +1,7 @@
 #include "core/Velmira.UnitConversion.h"
 
+#include "tests/support/Velmira.StandIn.Localization.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ private:
   QLocale FPrevious;
 };
 
-const TLocalization Identity;
+const TStandInLocalization Identity;
 }  // namespace
 
 TEST(FormatByteSize, Texts) {
@@ -39,7 +41,7 @@ TEST(FormatByteSize, Texts) {
 
 TEST(FormatByteSize, UsesTheLocaleSeparatorAndTheTranslator) {
   const TLocaleScope locale(QLocale(QLocale::German, QLocale::Germany));
-  const TLocalization german([](const QString& word) { return word == QLatin1String("bytes") ? QStringLiteral("Byte") : word; });
+  const TStandInLocalization german([](const QString& word) { return word == QLatin1String("bytes") ? QStringLiteral("Byte") : word; });
   EXPECT_EQ(FormatByteSize(1572864, german), QStringLiteral("1,5 MB"));
   EXPECT_EQ(FormatByteSize(10, german), QStringLiteral("10 Byte"));
   EXPECT_EQ(FormatByteSizeEx(1572864, QStringLiteral("0.00"), german), QStringLiteral("1,50 MB"));

@@ -1,0 +1,50 @@
+#pragma once
+// The translation table of one language file (".lng"): translated texts by context and by
+// the hash of their English text. A damaged file gives what could be read and a warning.
+
+#include "core/Core.Stream.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+// Contexts tried in order: a form's or frame's, the presets', the global one (0).
+using TTranslationSources = std::vector<uint32_t>;
+
+inline constexpr uint32_t GlobalTranslationContext = 0;
+inline constexpr uint32_t PresetTranslationContext = 0xFFFFFFFF;
+
+class TTranslation {
+public:
+  // Offsets and sizes of the file layout.
+  static constexpr int32_t HeaderSize = 940;
+  static constexpr int32_t CodeOffset = 8;
+  static constexpr int32_t CountOffset = 935;
+  static constexpr int32_t FlagOffset = 939;
+  // Inflated entries beyond this are dropped: no language holds nearly as much text.
+  static constexpr int64_t MaxInflatedSize = 64 * 1024 * 1024;
+
+  // A language file: false when it is missing or its header is refused.
+  bool Load(const QString& fileName);
+  bool Load(TStream& stream);
+  // Empties the table, then reads the file's bytes; the code keeps its value unless the
+  // header carries one. True when the header is sound and the count is above 0.
+  bool Load(const QByteArray& data);
+
+  // The translation in the first of the sources that holds the text, else the text.
+  QString Translate(const TTranslationSources& sources, const QString& text) const;
+  // The language code (a Windows locale identifier) of the file read, -1 before any.
+  int32_t Code() const { return FCode; }
+  // The number of translations held.
+  int64_t Count() const;
+
+private:
+  std::unordered_map<uint32_t, std::unordered_map<uint64_t, QString>> FItems;
+  int32_t FCode = -1;
+
+  // Reads entries until the count or the data ends; false when the data ended first.
+  bool ReadEntries(const QByteArray& entries, int32_t count);
+};

@@ -1,0 +1,3 @@
+#include "core/contracts/Velmira.Interfaces.Localization.h"
+
+ILocalization::~ILocalization() = default;

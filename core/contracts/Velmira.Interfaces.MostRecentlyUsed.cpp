@@ -1,0 +1,3 @@
+#include "core/contracts/Velmira.Interfaces.MostRecentlyUsed.h"
+
+IMostRecentlyUsed::~IMostRecentlyUsed() = default;

@@ -1,0 +1,138 @@
+#include "app/settings/Core.Translation.h"
+
+#include "core/Core.MemoryStream.h"
+#include "core/Core.Translation.Hash.h"
+#include "tests/app/settings/LanguageFiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+const uint32_t MainForm = SuperFastHash(QStringLiteral("MainForm"));
+const std::vector<TEntry> Sample{{0, "OK", "OK (de)"},
+                                 {0, "Cancel", "Abbrechen"},
+                                 {MainForm, "Cancel", "Schließen"},
+                                 {PresetTranslationContext, "Soft Round", "Weich rund"}};
+}  // namespace
+
+TEST(TTranslation, HashesOfTextsAndContextsAreTheStoredOnes) {
+  EXPECT_EQ(XXHash64(QStringLiteral("OK")), 0xDC0594939416D11EULL);
+  EXPECT_EQ(MainForm, 0x2AB2D1E8u);
+  EXPECT_EQ(SuperFastHash(QString()), 0u);
+}
+
+TEST(TTranslation, ReadsTheHeaderLayoutPlainAndCompressed) {
+  for (const uint8_t flag : {uint8_t(0), uint8_t(1), uint8_t(255)}) {
+    const QByteArray entries = Entries(Sample);
+    const QByteArray file = LanguageFile(1031, 4, flag, flag ? Compressed(entries) : entries);
+    ASSERT_EQ(file.size(), TTranslation::HeaderSize + (flag ? Compressed(entries).size() : entries.size()));
+    TTranslation table;
+    EXPECT_TRUE(table.Load(file)) << int(flag);
+    EXPECT_EQ(table.Code(), 1031);
+    EXPECT_EQ(table.Count(), 4);
+    EXPECT_EQ(table.Translate({GlobalTranslationContext}, QStringLiteral("OK")), QStringLiteral("OK (de)"));
+  }
+}
+
+TEST(TTranslation, LooksUpContextsInOrder) {
+  TTranslation table;
+  ASSERT_TRUE(table.Load(LanguageFile(1031, 4, 0, Entries(Sample))));
+  struct TCase {
+    TTranslationSources sources;
+    const char* text;
+    QString expected;
+  };
+  const TCase cases[] = {
+      {{MainForm, 0}, "Cancel", QStringLiteral("Schließen")},
+      {{0}, "Cancel", QStringLiteral("Abbrechen")},
+      {{12345, 0}, "Cancel", QStringLiteral("Abbrechen")},
+      {{MainForm, 0}, "OK", QStringLiteral("OK (de)")},
+      {{MainForm}, "OK", QStringLiteral("OK")},
+      {{0}, "ok", QStringLiteral("ok")},
+      {{0}, "OK ", QStringLiteral("OK ")},
+      {{}, "OK", QStringLiteral("OK")},
+      {{0}, "", QString()},
+      {{PresetTranslationContext, 0}, "Soft Round", QStringLiteral("Weich rund")},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(table.Translate(c.sources, QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(TTranslation, ALaterDuplicateWins) {
+  TTranslation table;
+  ASSERT_TRUE(table.Load(LanguageFile(7, 2, 0, Entries({{0, "OK", "first"}, {0, "OK", "second"}}))));
+  EXPECT_EQ(table.Translate({0}, QStringLiteral("OK")), QStringLiteral("second"));
+  EXPECT_EQ(table.Count(), 1);
+}
+
+TEST(TTranslation, CountZeroLoadsNothingButAnswersTheCode) {
+  TTranslation table;
+  EXPECT_FALSE(table.Load(LanguageFile(1033, 0, 0, Entries(Sample))));
+  EXPECT_EQ(table.Code(), 1033);
+  EXPECT_EQ(table.Count(), 0);
+}
+
+TEST(TTranslation, NoFileLeavesTextsUnchanged) {
+  QTemporaryDir dir;
+  TTranslation table;
+  EXPECT_FALSE(table.Load(dir.filePath(QStringLiteral("none.lng"))));
+  EXPECT_EQ(table.Code(), -1);
+  EXPECT_EQ(table.Translate({0}, QStringLiteral("OK")), QStringLiteral("OK"));
+}
+
+TEST(TTranslation, ReadsFilesAndStreams) {
+  QTemporaryDir dir;
+  const QString name = dir.filePath(QStringLiteral("Velmira-de_DE.lng"));
+  QFile file(name);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(LanguageFile(1031, 4, 1, Compressed(Entries(Sample))));
+  file.close();
+  TTranslation fromFile;
+  EXPECT_TRUE(fromFile.Load(name));
+  EXPECT_EQ(fromFile.Count(), 4);
+  TMemoryStream stream(LanguageFile(1031, 4, 0, Entries(Sample)));
+  TTranslation fromStream;
+  EXPECT_TRUE(fromStream.Load(stream));
+  EXPECT_EQ(fromStream.Count(), 4);
+}
+
+TEST(TTranslation, BrokenFilesAreRefusedOrReadAsFarAsTheyGo) {
+  const QByteArray entries = Entries(Sample);
+  const QByteArray compressed = Compressed(entries);
+  QByteArray corrupt = compressed;
+  corrupt[corrupt.size() / 2] = char(corrupt[corrupt.size() / 2] ^ 0x55);
+  QByteArray huge = Entries({Sample[0]});
+  huge.append(70 * 1024 * 1024, '\0');
+  struct TCase {
+    const char* what;
+    QByteArray file;
+    int32_t code;
+    int64_t count;
+    bool loads;
+  };
+  const TCase cases[] = {
+      {"0 bytes", "", -1, 0, false},
+      {"7 bytes", "VLF\r\0\0\0", -1, 0, false},
+      {"line feed after the magic", "VLF\n" + LanguageFile(1031, 4, 0, entries).mid(4), -1, 0, false},
+      {"bad magic", "VLG" + LanguageFile(1031, 4, 0, entries).mid(3), -1, 0, false},
+      {"header cut", LanguageFile(1031, 4, 0, entries).left(500), 1031, 0, false},
+      {"count -1", LanguageFile(1031, -1, 0, entries), 1031, 0, false},
+      {"count 0x7FFFFFFF with one entry", LanguageFile(1031, 0x7FFFFFFF, 0, Entries({Sample[0]})), 1031, 1, true},
+      // Entries of 28, 32, 32 and 34 bytes: 71 ends 11 bytes into the third.
+      {"entry cut inside its hash", LanguageFile(1031, 4, 0, entries.left(71)), 1031, 2, true},
+      {"length past the end", LanguageFile(1031, 4, 0, entries.left(entries.size() - 2)), 1031, 3, true},
+      {"a corrupt zlib stream", LanguageFile(1031, 4, 1, corrupt), 1031, -1, true},
+      {"zlib cut short", LanguageFile(1031, 4, 1, compressed.left(compressed.size() - 6)), 1031, -1, true},
+      {"an oversized zlib stream", LanguageFile(1031, 1, 1, Compressed(huge)), 1031, 1, true},
+  };
+  for (const TCase& c : cases) {
+    TTranslation table;
+    EXPECT_EQ(table.Load(c.file), c.loads) << c.what;
+    EXPECT_EQ(table.Code(), c.code) << c.what;
+    if (c.count >= 0)
+      EXPECT_EQ(table.Count(), c.count) << c.what;
+    else
+      EXPECT_LE(table.Count(), 4) << c.what;
+  }
+}
