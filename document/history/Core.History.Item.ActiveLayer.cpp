@@ -30,7 +30,9 @@ void THistoryItemActiveLayerData::Restore(TDocumentData& document, THistoryItem*
   if (snapshot != nullptr && !snapshot->HasData(THistoryItemData::ActiveLayer)) {
     TLog_::Verbose("Restore: Pushing to snapshot");
     snapshot->ActiveLayer().Push(document);
-    return;
+    // The second visit in the restore order pops; without an active layer to record it would
+    // find the snapshot empty again and never pop.
+    if (snapshot->HasData(THistoryItemData::ActiveLayer)) return;
   }
   Pop(document);
   TLog_::Verbose("Popping to document");

@@ -4,7 +4,7 @@
 #include "engine/ZTK.UpdateBracket.h"
 
 THistoryItemDocumentSnapshotData::THistoryItemDocumentSnapshotData(THistoryItem& historyItem)
-    : THistoryItemCustomData(historyItem) {}
+    : THistoryItemDirectedData(historyItem) {}
 
 void THistoryItemDocumentSnapshotData::Clear() {
   FSize = {-1, -1};

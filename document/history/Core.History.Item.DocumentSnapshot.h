@@ -6,7 +6,7 @@
 #include "document/history/Core.History.Item.h"
 #include "engine/ZTK.ColorTypes.h"
 
-class THistoryItemDocumentSnapshotData : public THistoryItemCustomData {
+class THistoryItemDocumentSnapshotData : public THistoryItemDirectedData {
 public:
   explicit THistoryItemDocumentSnapshotData(THistoryItem& historyItem);
 
@@ -18,8 +18,6 @@ public:
 
   void Push(const TDocumentData& document);
 
-  TRestoreDirections PopDirections() const { return FPopDirections; }
-  void SetPopDirections(TRestoreDirections value) { FPopDirections = value; }
   TSize Size() const { return FSize; }
   int32_t Dpi() const { return FDpi; }
   TZTKColorMode Mode() const { return FMode; }
@@ -29,5 +27,4 @@ private:
   int32_t FDpi = -1;
   TZTKColorMode FMode = TZTKColorMode::None;
   bool FValid = false;
-  TRestoreDirections FPopDirections{TRestoreDirection::Back, TRestoreDirection::Forward};
 };

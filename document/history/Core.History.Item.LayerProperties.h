@@ -25,9 +25,9 @@ struct TPixelPropertiesDataItem {
   TColorRGBA16 FillColor;
 };
 
-class THistoryItemLayerPropertiesData : public THistoryItemCustomData {
+class THistoryItemLayerPropertiesData : public THistoryItemDirectedData {
 public:
-  explicit THistoryItemLayerPropertiesData(THistoryItem& historyItem) : THistoryItemCustomData(historyItem) {}
+  explicit THistoryItemLayerPropertiesData(THistoryItem& historyItem) : THistoryItemDirectedData(historyItem) {}
 
   bool HasData() const override { return !FItems.empty(); }
   void Clear() override { FItems.clear(); }
@@ -36,12 +36,9 @@ public:
   void Push(const TPixelLayer* layer);
   bool Contains(int32_t layerID) const { return FItems.contains(layerID); }
 
-  TRestoreDirections PopDirections() const { return FPopDirections; }
-  void SetPopDirections(TRestoreDirections value) { FPopDirections = value; }
 
 private:
   void Pop(TDocumentData& document, int32_t layerID, const TPixelPropertiesDataItem& item);
 
   std::map<int32_t, TPixelPropertiesDataItem> FItems;
-  TRestoreDirections FPopDirections{TRestoreDirection::Back, TRestoreDirection::Forward};
 };

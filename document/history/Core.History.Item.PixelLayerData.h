@@ -30,9 +30,9 @@ struct TPixelDataItem {
   std::shared_ptr<TZTKTileManager> Data;
 };
 
-class THistoryItemPixelLayerDataData : public THistoryItemCustomData {
+class THistoryItemPixelLayerDataData : public THistoryItemDirectedData {
 public:
-  explicit THistoryItemPixelLayerDataData(THistoryItem& historyItem) : THistoryItemCustomData(historyItem) {}
+  explicit THistoryItemPixelLayerDataData(THistoryItem& historyItem) : THistoryItemDirectedData(historyItem) {}
 
   // The combined number of the record of a layer's bitmap, as callers outside the history
   // name it. Records themselves are keyed by layer ID and content, because these numbers of
@@ -66,8 +66,6 @@ public:
   std::shared_ptr<TZTKTileManager> GetData(const TPixelLayer* layer, TPixelDataItemContent content) const;
   const TPixelDataItem* Item(int32_t layerID, TPixelDataItemContent content) const;
 
-  TRestoreDirections PopDirections() const { return FPopDirections; }
-  void SetPopDirections(TRestoreDirections value) { FPopDirections = value; }
 
 private:
   using TKey = std::pair<int32_t, TPixelDataItemContent>;
@@ -76,5 +74,4 @@ private:
   void Pop(TDocumentData& document, const TKey& key, const TPixelDataItem& item);
 
   std::map<TKey, TPixelDataItem> FItems;
-  TRestoreDirections FPopDirections{TRestoreDirection::Back, TRestoreDirection::Forward};
 };

@@ -4,9 +4,9 @@
 
 #include "document/history/Core.History.Item.h"
 
-class THistoryItemSelectionSnapshotData : public THistoryItemCustomData {
+class THistoryItemSelectionSnapshotData : public THistoryItemDirectedData {
 public:
-  explicit THistoryItemSelectionSnapshotData(THistoryItem& historyItem) : THistoryItemCustomData(historyItem) {}
+  explicit THistoryItemSelectionSnapshotData(THistoryItem& historyItem) : THistoryItemDirectedData(historyItem) {}
 
   bool HasData() const override { return FValid; }
   void Clear() override;
@@ -14,14 +14,11 @@ public:
 
   void Push(const TDocumentData& document);
 
-  TRestoreDirections PopDirections() const { return FPopDirections; }
-  void SetPopDirections(TRestoreDirections value) { FPopDirections = value; }
 
 private:
   bool FValid = false;
   // The document had no selection at the push.
   bool FDelete = false;
-  TRestoreDirections FPopDirections{TRestoreDirection::Back, TRestoreDirection::Forward};
 };
 
 // The selection's location rounded (halves to even) and grown by one pixel on every side:

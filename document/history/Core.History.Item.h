@@ -101,6 +101,19 @@ protected:
   THistoryItem& FHistoryItem;
 };
 
+// A kind that applies its records only in the directions it is told: a caller recording an
+// object it just created applies it on redo only, one it is about to delete on undo only.
+class THistoryItemDirectedData : public THistoryItemCustomData {
+public:
+  TRestoreDirections PopDirections() const { return FPopDirections; }
+  void SetPopDirections(TRestoreDirections value) { FPopDirections = value; }
+
+protected:
+  using THistoryItemCustomData::THistoryItemCustomData;
+
+  TRestoreDirections FPopDirections{TRestoreDirection::Back, TRestoreDirection::Forward};
+};
+
 class THistoryItem {
 public:
   THistoryItem();

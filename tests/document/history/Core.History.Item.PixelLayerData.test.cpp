@@ -1,5 +1,8 @@
 #include "document/history/Core.History.Item.PixelLayerData.h"
 
+#include "core/Core.Exception.h"
+#include "engine/ZTK.Document.h"
+
 #include "document/history/Core.History.Item.DocumentSnapshot.h"
 #include "document/history/Core.History.h"
 #include "engine/ZTK.Bitmap.h"
@@ -190,6 +193,38 @@ TEST_F(PixelLayerDataTest, RecordsOfHighLayerIDsStayApart) {
   EXPECT_FALSE(item.PixelLayerData().Contains(100005));
   item.Clear();
   EXPECT_EQ(first.use_count(), 1);
+}
+
+// A restore that fails leaves the position at the last state reached completely, and the
+// history usable afterwards.
+TEST_F(PixelLayerDataTest, FailingRestoreLeavesTheHistoryConsistent) {
+  NewDocument(200, 100);
+  TPixelLayer* layer = AddPixel(200, 100);
+  std::vector<std::vector<uint8_t>> states{ReadAll(layer->Pixel())};
+  Paint(layer, {0, 0, 50, 50}, 1, false);
+  states.push_back(ReadAll(layer->Pixel()));
+  THistoryItem* item = History().BeginAdd(QStringLiteral("Resolution"), THistoryEntryKind::Default);
+  item->DocumentSnapshot().Push(*Doc);
+  Doc->SetDpi(300);
+  History().EndAdd();
+  states.push_back(ReadAll(layer->Pixel()));
+  Paint(layer, {40, 40, 150, 90}, 2, true);
+  states.push_back(ReadAll(layer->Pixel()));
+
+  Doc->Data().OnAdjust = [](TZTKDocument&) { throw EVelmiraError("Injected failure"); };
+  THistoryItemRestoreOptions options;
+  EXPECT_THROW(History().Step(0, options), EVelmiraError);
+  EXPECT_EQ(History().EntryIndex(), 2);
+  EXPECT_EQ(History().EntryCount(), 4);
+  EXPECT_EQ(ReadAll(layer->Pixel()), states[2]);
+
+  Doc->Data().OnAdjust = nullptr;
+  ASSERT_TRUE(History().Step(0, options));
+  EXPECT_EQ(ReadAll(layer->Pixel()), states[0]);
+  EXPECT_EQ(Doc->Dpi(), 72);
+  ASSERT_TRUE(History().Step(3, options));
+  EXPECT_EQ(ReadAll(layer->Pixel()), states[3]);
+  EXPECT_EQ(Doc->Dpi(), 300);
 }
 
 }  // namespace
