@@ -8,6 +8,8 @@
 #include "document/history/Core.History.Item.LayerList.h"
 #include "document/history/Core.History.Item.LayerProperties.h"
 #include "document/history/Core.History.Item.PixelLayerData.h"
+#include "document/history/Core.History.Item.SelectionData.h"
+#include "document/history/Core.History.Item.SelectionPresence.h"
 #include "document/history/Core.History.Item.SelectionSnapshot.h"
 
 #include <algorithm>
@@ -45,9 +47,9 @@ constexpr std::array<TKindEntry, HistoryItemDataCount> KindTable{{
     {"SelectionsData", nullptr},
     {"SelectionsCreation", nullptr},
     {"SelectionsDeletion", nullptr},
-    {"SelectionCreation", nullptr},
-    {"SelectionDeletion", nullptr},
-    {"SelectionData", nullptr},
+    {"SelectionCreation", &Make<THistoryItemSelectionCreationData>},
+    {"SelectionDeletion", &Make<THistoryItemSelectionDeletionData>},
+    {"SelectionData", &Make<THistoryItemSelectionDataData>},
     {"ColorMode", nullptr},
     {"ImpastoProperties", nullptr},
     {"GuideData", nullptr},
@@ -177,4 +179,16 @@ THistoryItemDocumentSnapshotData& THistoryItem::DocumentSnapshot() {
 
 THistoryItemSelectionSnapshotData& THistoryItem::SelectionSnapshot() {
   return static_cast<THistoryItemSelectionSnapshotData&>(GetData(THistoryItemData::SelectionSnapshot));
+}
+
+THistoryItemSelectionCreationData& THistoryItem::SelectionCreation() {
+  return static_cast<THistoryItemSelectionCreationData&>(GetData(THistoryItemData::SelectionCreation));
+}
+
+THistoryItemSelectionDeletionData& THistoryItem::SelectionDeletion() {
+  return static_cast<THistoryItemSelectionDeletionData&>(GetData(THistoryItemData::SelectionDeletion));
+}
+
+THistoryItemSelectionDataData& THistoryItem::SelectionData() {
+  return static_cast<THistoryItemSelectionDataData&>(GetData(THistoryItemData::SelectionData));
 }

@@ -22,6 +22,9 @@ class THistoryItemLayerDeletionData;
 class THistoryItemLayerArrangementData;
 class THistoryItemDocumentSnapshotData;
 class THistoryItemSelectionSnapshotData;
+class THistoryItemSelectionCreationData;
+class THistoryItemSelectionDeletionData;
+class THistoryItemSelectionDataData;
 
 // The kinds of recorded data; the order is the table's and fixed.
 enum class THistoryItemData : uint8_t {
@@ -142,6 +145,9 @@ public:
   THistoryItemLayerArrangementData& LayerArrangement();
   THistoryItemDocumentSnapshotData& DocumentSnapshot();
   THistoryItemSelectionSnapshotData& SelectionSnapshot();
+  THistoryItemSelectionCreationData& SelectionCreation();
+  THistoryItemSelectionDeletionData& SelectionDeletion();
+  THistoryItemSelectionDataData& SelectionData();
 
 private:
   THistoryItemRestoreOptions FRestoreOptions;
