@@ -187,4 +187,30 @@ TEST_F(LayerStructureTest, MasterThatIsNoLongerAGroupSkipsTheRecord) {
                                                     "{THistoryItemLayerPropertiesData} Invalid layer popped"}}));
 }
 
+// A stroke, then an opacity change of the same layer: undo and redo pass through the snapshot.
+TEST_F(LayerStructureTest, StrokeThenOpacityUndoesAndRedoesThroughTheSnapshot) {
+  NewDocument();
+  TPixelLayer* layer = AddPixel(20, 20);
+  THistoryItem* stroke = History().BeginAdd(QStringLiteral("Brush"), THistoryEntryKind::BrushTool);
+  stroke->LayerProperties().Push(layer);
+  stroke->PixelLayerData().Push(layer);
+  Fill(layer, 90);
+  History().EndAdd();
+  THistoryItem* opacity = History().BeginAdd(QStringLiteral("Opacity"), THistoryEntryKind::Default);
+  opacity->LayerProperties().Push(layer);
+  layer->SetOpacity(50);
+  History().EndAdd();
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(History().Step(1, options));
+  EXPECT_EQ(layer->Opacity(), 100);
+  EXPECT_EQ(PixelAt(layer, 1, 1), 90);
+  ASSERT_TRUE(History().Step(0, options));
+  EXPECT_EQ(PixelAt(layer, 1, 1), 0);
+  ASSERT_TRUE(History().Step(1, options));
+  EXPECT_EQ(layer->Opacity(), 100);
+  EXPECT_EQ(PixelAt(layer, 1, 1), 90);
+  ASSERT_TRUE(History().Step(2, options));
+  EXPECT_EQ(layer->Opacity(), 50);
+}
+
 }  // namespace
