@@ -14,7 +14,13 @@ std::atomic<int32_t> UntitledCounter{0};
 }  // namespace
 
 TDocumentData::TDocumentData(const QString& fileName, int32_t width, int32_t height, int32_t dpi,
-                             TZTKColorMode mode, bool updateNewCount, const QString& appName) {
+                             TZTKColorMode mode, bool updateNewCount, const QString& appName)
+    : TDocumentData(fileName, width, height, dpi, mode, QStringLiteral("New"), DefaultHistoryCount, updateNewCount,
+                    appName) {}
+
+TDocumentData::TDocumentData(const QString& fileName, int32_t width, int32_t height, int32_t dpi,
+                             TZTKColorMode mode, const QString& undoCaption, int32_t historyCount,
+                             bool updateNewCount, const QString& appName) {
   TLayerCreator::CheckSize(width, height);
   FStatistics = std::make_unique<TDocumentDataStatistics>();
   FToolSettings = std::make_unique<TDocumentDataToolSettings>();
@@ -26,7 +32,8 @@ TDocumentData::TDocumentData(const QString& fileName, int32_t width, int32_t hei
   FEvents = std::make_unique<TEvents>();
   FSelections = std::make_unique<TSelections>(*FData, *FStatistics);
   FExif = std::make_unique<TExif>(*FData, appName);
-  // The undo history is made here, before the accessors, and started with the first entry.
+  FHistory = std::make_unique<THistory>(*this, historyCount);
+  FHistory->Start(undoCaption);
   FLayer = std::make_unique<TLayerAccess>(*FData, *FStatistics);
   FGrid = std::make_unique<TGridAccess>(*FData);
   FSelection = std::make_unique<TSelectionAccess>(*FData);

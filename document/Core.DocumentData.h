@@ -12,6 +12,7 @@
 #include "document/Core.DocumentData.ToolSettings.h"
 #include "document/Core.Exif.h"
 #include "document/Core.Selections.h"
+#include "document/history/Core.History.h"
 #include "engine/ZTK.ColorTypes.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.Types.h"
@@ -30,7 +31,14 @@ public:
   // Raises EVelmiraError, before anything is made, for a side larger than a layer can be.
   TDocumentData(const QString& fileName, int32_t width, int32_t height, int32_t dpi, TZTKColorMode mode,
                 bool updateNewCount, const QString& appName);
+  // The same with the first history entry's caption and the history's capacity (0 or below
+  // keeps no history).
+  TDocumentData(const QString& fileName, int32_t width, int32_t height, int32_t dpi, TZTKColorMode mode,
+                const QString& undoCaption, int32_t historyCount, bool updateNewCount, const QString& appName);
   ~TDocumentData();
+
+  // The capacity of the history where the preference does not say otherwise.
+  static constexpr int32_t DefaultHistoryCount = 40;
   TDocumentData(const TDocumentData&) = delete;
   TDocumentData& operator=(const TDocumentData&) = delete;
 
@@ -64,6 +72,7 @@ public:
   TGridAccess& Grid() const { return *FGrid; }
   TEvents& Events() const { return *FEvents; }
   TSelectionAccess& Selection() const { return *FSelection; }
+  THistory& History() const { return *FHistory; }
   TSelections& Selections() const { return *FSelections; }
   TExif& Exif() const { return *FExif; }
 
@@ -76,6 +85,7 @@ private:
   std::unique_ptr<TLayerAccess> FLayer;
   std::unique_ptr<TGridAccess> FGrid;
   std::unique_ptr<TSelectionAccess> FSelection;
+  std::unique_ptr<THistory> FHistory;
   std::unique_ptr<TEvents> FEvents;
   std::unique_ptr<TSelections> FSelections;
   std::unique_ptr<TExif> FExif;

@@ -1,0 +1,70 @@
+#include "document/history/Core.History.Item.SelectionData.h"
+
+#include "core/Core.Logging.h"
+#include "document/Core.DocumentData.h"
+#include "document/history/Core.History.Item.SelectionSnapshot.h"
+#include "engine/ZTK.Document.h"
+#include "engine/ZTK.Selection.h"
+#include "engine/ZTK.TileManager.h"
+#include "engine/ZTK.UpdateBracket.h"
+
+using TLog_ = TLog<THistoryItemSelectionDataData>;
+using TContent = THistoryItemSelectionDataContent;
+
+void THistoryItemSelectionDataData::Clear() {
+  FData.reset();
+  FLocation = {};
+  FValid = false;
+  FContents = {};
+}
+
+void THistoryItemSelectionDataData::Push(const TDocumentData& document) {
+  Push(document, {TContent::Mask, TContent::Location});
+}
+
+void THistoryItemSelectionDataData::Push(const TDocumentData& document, THistoryItemSelectionDataContents contents) {
+  Clear();
+  if (!document.Selection().IsPresent()) {
+    TLog_::Warning("Invalid document pushed");
+    return;
+  }
+  const TZTKSelection& selection = document.Data().Selection();
+  if (contents.Contains(TContent::Mask)) {
+    const TZTKBitmap& mask = selection.Mask();
+    FData = std::make_shared<TZTKTileManager>(mask.Width(), mask.Height(), mask.ColorFormat());
+    FData->MapTiles(*mask.TileManager(), 0, 0, mask.Width(), mask.Height(), false);
+  }
+  if (contents.Contains(TContent::Location)) FLocation = selection.Location();
+  FValid = true;
+  FContents = contents;
+  TLog_::Verbose("Pushing selection");
+}
+
+void THistoryItemSelectionDataData::Restore(TDocumentData& document, THistoryItem* snapshot,
+                                            TRestoreDirection direction) {
+  if (!FValid) return;
+  if (snapshot != nullptr && !snapshot->HasData(THistoryItemData::SelectionData)) {
+    TLog_::Verbose("Restore: Pushing selection to snapshot");
+    snapshot->SelectionData().Push(document);
+  }
+  if (FPopDirections.Contains(direction)) Pop(document);
+}
+
+void THistoryItemSelectionDataData::Pop(TDocumentData& document) {
+  TZTKSelection& selection = document.Data().Selection();
+  {
+    TZTKUpdateBracket update(selection);
+    if (FContents.Contains(TContent::Mask)) {
+      TZTKBitmap& mask = selection.Mask();
+      if (mask.Width() != FData->Width() || mask.Height() != FData->Height() ||
+          mask.ColorFormat() != FData->ColorFormat()) {
+        TLog_::Verbose("Restoring bitmap size");
+        mask.SetSize(FData->Width(), FData->Height(), FData->ColorFormat());
+      }
+      mask.TileManager()->MapTiles(*FData, 0, 0, FData->Width(), FData->Height(), false);
+      selection.MaskChanged();
+    }
+    if (FContents.Contains(TContent::Location)) selection.SetLocation(FLocation);
+  }
+  UpdateRestoreOptions(SelectionRepaintArea(selection.Location()), {});
+}
