@@ -25,7 +25,7 @@ TSessionXMLParser::TSessionXMLParser(const QString& fileName, bool parseFile)
 TSessionStore::TSessionStore() = default;
 TSessionStore::~TSessionStore() = default;
 
-bool TSessionStore::CreateData(const QString& fileName, bool parseFile, const char* failure) {
+bool TSessionStore::CreateData(const QString& fileName, bool parseFile, TFormatFor<QString> failure) {
   if (FData)
     return false;
   try {

@@ -2,6 +2,7 @@
 // The session store: "Session.xml", one element per section of name/value pairs, read
 // once at start and written anew at the end.
 
+#include "core/Core.Format.h"
 #include "core/Core.XMLParser.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
 
@@ -33,7 +34,7 @@ public:
 private:
   std::unique_ptr<TSessionXMLParser> FData;
 
-  bool CreateData(const QString& fileName, bool parseFile, const char* failure);
+  bool CreateData(const QString& fileName, bool parseFile, TFormatFor<QString> failure);
 };
 
 void RegisterSessionStoreTypes();

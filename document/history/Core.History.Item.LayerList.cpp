@@ -87,7 +87,7 @@ void THistoryItemLayerCreationData::Warning(const char* text) const {
   TLog<THistoryItemLayerCreationData>::Warning(text);
 }
 
-void THistoryItemLayerCreationData::Verbose(const char* text, int32_t id) const {
+void THistoryItemLayerCreationData::Verbose(TFormatFor<int32_t> text, int32_t id) const {
   TLog<THistoryItemLayerCreationData>::Verbose(text, id);
 }
 
@@ -95,6 +95,6 @@ void THistoryItemLayerDeletionData::Warning(const char* text) const {
   TLog<THistoryItemLayerDeletionData>::Warning(text);
 }
 
-void THistoryItemLayerDeletionData::Verbose(const char* text, int32_t id) const {
+void THistoryItemLayerDeletionData::Verbose(TFormatFor<int32_t> text, int32_t id) const {
   TLog<THistoryItemLayerDeletionData>::Verbose(text, id);
 }

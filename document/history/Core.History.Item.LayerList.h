@@ -2,6 +2,7 @@
 // The common part of the layer creation and deletion records: per layer ID the index and
 // style of a layer, to make it again (empty, with the same ID) or to remove it.
 
+#include "core/Core.Format.h"
 #include "document/Core.Layer.h"
 #include "document/history/Core.History.Item.h"
 
@@ -26,7 +27,7 @@ protected:
   // recreateOn: the direction that brings the layer back; the other removes it.
   THistoryItemLayerListData(THistoryItem& historyItem, THistoryItemData kind, TRestoreDirection recreateOn);
   virtual void Warning(const char* text) const = 0;
-  virtual void Verbose(const char* text, int32_t id) const = 0;
+  virtual void Verbose(TFormatFor<int32_t> text, int32_t id) const = 0;
 
 private:
   void Pop(TDocumentData& document, int32_t layerID, const TLayerListItem& item, TRestoreDirection direction);
@@ -44,7 +45,7 @@ public:
 
 protected:
   void Warning(const char* text) const override;
-  void Verbose(const char* text, int32_t id) const override;
+  void Verbose(TFormatFor<int32_t> text, int32_t id) const override;
 };
 
 // Layers a change deletes: undo makes them again, redo removes them.
@@ -55,5 +56,5 @@ public:
 
 protected:
   void Warning(const char* text) const override;
-  void Verbose(const char* text, int32_t id) const override;
+  void Verbose(TFormatFor<int32_t> text, int32_t id) const override;
 };

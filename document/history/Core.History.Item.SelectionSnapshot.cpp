@@ -4,8 +4,8 @@
 #include "engine/ZTK.Rounding.h"
 
 TRect SelectionRepaintArea(const TFloatRect& location) {
-  return {RoundCoordinate(location.Left) - 1, RoundCoordinate(location.Top) - 1,
-          RoundCoordinate(location.Right) + 1, RoundCoordinate(location.Bottom) + 1};
+  return {RoundToInt32(location.Left) - 1, RoundToInt32(location.Top) - 1,
+          RoundToInt32(location.Right) + 1, RoundToInt32(location.Bottom) + 1};
 }
 
 void THistoryItemSelectionSnapshotData::Clear() {

@@ -11,6 +11,7 @@
 #include "tests/engine/view/ZTK.BigDocument.h"
 
 #include <gtest/gtest.h>
+#include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <atomic>
