@@ -219,7 +219,9 @@ bool TPathParser::Arc(bool relative) {
   double delta = std::atan2((-y1 - cy1) / b, (-x1 - cx1) / a) - theta1;
   if (*sweep && delta < 0) delta += 2 * std::numbers::pi;
   if (!*sweep && delta > 0) delta -= 2 * std::numbers::pi;
-  const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (std::numbers::pi / 2) - 1e-9)));
+  // A sweep of at most a turn needs four pieces; degenerate radii can make it NaN.
+  const double quarters = std::ceil(std::fabs(delta) / (std::numbers::pi / 2) - 1e-9);
+  const int pieces = quarters >= 1 && quarters <= 4 ? static_cast<int>(quarters) : 1;
   const double step = delta / pieces;
   const double k = 4.0 / 3.0 * std::tan(step / 4);
   auto onEllipse = [&](double t, double scale, double tx, double ty) {

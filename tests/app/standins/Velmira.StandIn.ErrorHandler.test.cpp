@@ -1,6 +1,7 @@
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 
 #include "core/Core.Exception.h"
+#include "core/Core.Logging.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,9 @@ TEST(TStandInErrorHandler, LogsTheExceptionBeingHandledWithTheMessage) {
 TEST(TStandInErrorHandlerDeathTest, TheRequestToCloseEndsTheProcessWithExitCodeOne) {
   EXPECT_EXIT(
       {
+        // Nothing logs until a program logger is installed, as the program does at start.
+        TLog<void>::Install();
+        TLog<void>::Configure({TLogMsgDestination::Console}, TLogSeverities{TZTKLoggerSeverity::Error}, QString());
         TStandInErrorHandler handler;
         try {
           throw EVelmiraError("out of memory");
