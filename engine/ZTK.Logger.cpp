@@ -2,15 +2,23 @@
 
 #include "core/Core.Exception.h"
 
-#include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <utility>
 
 namespace {
 
 // Never destroyed, so that logging while the program's statics end finds a logger or none,
-// never a dead one. Each caller holds the logger it loaded until its call returns.
-std::atomic<std::shared_ptr<TZTKLogger>>& CurrentLogger() {
-  static auto* current = new std::atomic<std::shared_ptr<TZTKLogger>>();
+// never a dead one. Each caller holds the logger it loaded until its call returns. A plain
+// mutex rather than std::atomic<std::shared_ptr>: this library's atomic shared pointer locks
+// with a bit the thread sanitizer cannot see.
+struct TCurrentLogger {
+  std::mutex Lock;
+  std::shared_ptr<TZTKLogger> Logger;
+};
+
+TCurrentLogger& CurrentLogger() {
+  static auto* current = new TCurrentLogger();
   return *current;
 }
 
@@ -39,11 +47,18 @@ bool TZTKLogger::Accepts(TZTKLoggerSeverity) const {
 }
 
 void TZTKLogger::SetDefault(std::shared_ptr<TZTKLogger> logger) {
-  CurrentLogger().store(std::move(logger), std::memory_order_release);
+  TCurrentLogger& current = CurrentLogger();
+  std::shared_ptr<TZTKLogger> previous;
+  {
+    std::lock_guard guard(current.Lock);
+    previous = std::exchange(current.Logger, std::move(logger));
+  }
 }
 
 std::shared_ptr<TZTKLogger> TZTKLogger::Current() {
-  return CurrentLogger().load(std::memory_order_acquire);
+  TCurrentLogger& current = CurrentLogger();
+  std::lock_guard guard(current.Lock);
+  return current.Logger;
 }
 
 bool TZTKLogger::IsLogged(TZTKLoggerSeverity severity) {
