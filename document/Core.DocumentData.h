@@ -12,7 +12,7 @@
 #include "document/Core.DocumentData.ToolSettings.h"
 #include "document/Core.Exif.h"
 #include "document/Core.Selections.h"
-#include "document/history/Core.History.h"
+#include "document/Core.History.h"
 #include "engine/ZTK.ColorTypes.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.Types.h"

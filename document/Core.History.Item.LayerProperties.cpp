@@ -1,4 +1,4 @@
-#include "document/history/Core.History.Item.LayerProperties.h"
+#include "document/Core.History.Item.LayerProperties.h"
 
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"

@@ -1,4 +1,4 @@
-#include "document/history/Core.History.Item.LayerArrangement.h"
+#include "document/Core.History.Item.LayerArrangement.h"
 
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Which layer was active, by ID and by index for when the layer is gone.
 
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 
 class TPixelLayer;
 

@@ -1,4 +1,4 @@
-#include "document/history/Core.History.Item.ActiveLayer.h"
+#include "document/Core.History.Item.ActiveLayer.h"
 
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"

@@ -2,7 +2,7 @@
 // Whether the document had a selection at all. The history records it into its snapshot
 // item, so that a redo back to a state without selection removes one that undo brought back.
 
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 
 class THistoryItemSelectionSnapshotData : public THistoryItemDirectedData {
 public:

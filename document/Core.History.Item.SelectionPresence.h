@@ -3,7 +3,7 @@
 // (SelectionDeletion). Each removes the selection in the direction that undoes its presence;
 // the mask itself comes back through the selection data record.
 
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 
 class THistoryItemSelectionPresenceData : public THistoryItemCustomData {
 public:

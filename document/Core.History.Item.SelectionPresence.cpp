@@ -1,9 +1,9 @@
-#include "document/history/Core.History.Item.SelectionPresence.h"
+#include "document/Core.History.Item.SelectionPresence.h"
 
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
-#include "document/history/Core.History.Item.SelectionData.h"
-#include "document/history/Core.History.Item.SelectionSnapshot.h"
+#include "document/Core.History.Item.SelectionData.h"
+#include "document/Core.History.Item.SelectionSnapshot.h"
 #include "engine/ZTK.UpdateBracket.h"
 
 using TLog_ = TLog<THistoryItemSelectionPresenceData>;

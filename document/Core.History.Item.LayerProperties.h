@@ -3,7 +3,7 @@
 // options, blend mode, opacity, location and the pixel bitmap's fill colour.
 
 #include "document/Core.Layer.h"
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <QString>

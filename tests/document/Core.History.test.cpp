@@ -1,7 +1,7 @@
-#include "document/history/Core.History.h"
+#include "document/Core.History.h"
 
 #include "core/Core.Exception.h"
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 

@@ -1,4 +1,4 @@
-#include "document/history/Core.History.Item.DocumentSnapshot.h"
+#include "document/Core.History.Item.DocumentSnapshot.h"
 
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.UpdateBracket.h"

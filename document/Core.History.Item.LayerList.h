@@ -4,7 +4,7 @@
 
 #include "core/Core.Format.h"
 #include "document/Core.Layer.h"
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 
 #include <map>
 

@@ -1,16 +1,16 @@
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 
 #include "core/Core.Exception.h"
 #include "core/Core.Format.h"
-#include "document/history/Core.History.Item.ActiveLayer.h"
-#include "document/history/Core.History.Item.DocumentSnapshot.h"
-#include "document/history/Core.History.Item.LayerArrangement.h"
-#include "document/history/Core.History.Item.LayerList.h"
-#include "document/history/Core.History.Item.LayerProperties.h"
-#include "document/history/Core.History.Item.PixelLayerData.h"
-#include "document/history/Core.History.Item.SelectionData.h"
-#include "document/history/Core.History.Item.SelectionPresence.h"
-#include "document/history/Core.History.Item.SelectionSnapshot.h"
+#include "document/Core.History.Item.ActiveLayer.h"
+#include "document/Core.History.Item.DocumentSnapshot.h"
+#include "document/Core.History.Item.LayerArrangement.h"
+#include "document/Core.History.Item.LayerList.h"
+#include "document/Core.History.Item.LayerProperties.h"
+#include "document/Core.History.Item.PixelLayerData.h"
+#include "document/Core.History.Item.SelectionData.h"
+#include "document/Core.History.Item.SelectionPresence.h"
+#include "document/Core.History.Item.SelectionSnapshot.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "document/history/Core.History.Item.PixelLayerData.h"
+#include "document/Core.History.Item.PixelLayerData.h"
 
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"

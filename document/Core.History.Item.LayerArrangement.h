@@ -1,7 +1,7 @@
 #pragma once
 // The index of every layer, by ID, before layers are reordered.
 
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "document/history/Core.History.Item.SelectionSnapshot.h"
+#include "document/Core.History.Item.SelectionSnapshot.h"
 
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.Rounding.h"

@@ -3,7 +3,7 @@
 // layers. A record never copies pixels: it holds a tile manager sharing the bitmap's tiles,
 // which the engine copies only when they are written afterwards.
 
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 #include "engine/ZTK.ColorTypes.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 // The document selection's mask tiles (shared copy-on-write) and/or its location; callers that
 // only move the selection record the location alone.
 
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 #include "engine/ZTK.Types.h"
 
 #include <memory>

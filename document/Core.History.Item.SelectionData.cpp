@@ -1,8 +1,8 @@
-#include "document/history/Core.History.Item.SelectionData.h"
+#include "document/Core.History.Item.SelectionData.h"
 
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
-#include "document/history/Core.History.Item.SelectionSnapshot.h"
+#include "document/Core.History.Item.SelectionSnapshot.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.Selection.h"
 #include "engine/ZTK.TileManager.h"

@@ -5,7 +5,7 @@
 // stepped over; redo restores a snapshot of the newest state, gathered while undoing, and then
 // undoes down to the target, so every entry records only states from before its change.
 
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 
 #include <QString>
 

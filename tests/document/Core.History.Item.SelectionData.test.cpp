@@ -1,7 +1,7 @@
-#include "document/history/Core.History.Item.SelectionData.h"
+#include "document/Core.History.Item.SelectionData.h"
 
-#include "document/history/Core.History.Item.SelectionPresence.h"
-#include "document/history/Core.History.h"
+#include "document/Core.History.Item.SelectionPresence.h"
+#include "document/Core.History.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.TileManager.h"
 #include "tests/document/Core.DocumentTest.h"

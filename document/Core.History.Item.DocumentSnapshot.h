@@ -3,7 +3,7 @@
 // operations record it before they change the canvas; the history records it into its
 // snapshot item so that redo brings back the newest geometry.
 
-#include "document/history/Core.History.Item.h"
+#include "document/Core.History.Item.h"
 #include "engine/ZTK.ColorTypes.h"
 
 class THistoryItemDocumentSnapshotData : public THistoryItemDirectedData {

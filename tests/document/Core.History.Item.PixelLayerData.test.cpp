@@ -1,10 +1,10 @@
-#include "document/history/Core.History.Item.PixelLayerData.h"
+#include "document/Core.History.Item.PixelLayerData.h"
 
 #include "core/Core.Exception.h"
 #include "engine/ZTK.Document.h"
 
-#include "document/history/Core.History.Item.DocumentSnapshot.h"
-#include "document/history/Core.History.h"
+#include "document/Core.History.Item.DocumentSnapshot.h"
+#include "document/Core.History.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.TileManager.h"
 #include "tests/document/Core.DocumentTest.h"

@@ -1,9 +1,9 @@
-#include "document/history/Core.History.h"
+#include "document/Core.History.h"
 
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
-#include "document/history/Core.History.Item.DocumentSnapshot.h"
-#include "document/history/Core.History.Item.SelectionSnapshot.h"
+#include "document/Core.History.Item.DocumentSnapshot.h"
+#include "document/Core.History.Item.SelectionSnapshot.h"
 
 #include <algorithm>
 
