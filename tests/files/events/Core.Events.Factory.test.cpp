@@ -8,6 +8,7 @@ TEST(EventsFactory, KeysOfTheThreeRanges) {
   EXPECT_EQ(CommandEventsItemId(TCommandName::NewDocument), 1000);
   EXPECT_EQ(CommandEventsItemId(TCommandName::NewLayer), 1004);
   EXPECT_EQ(CommandEventsItemId(TCommandName::SaveDocument), 1006);
+  EXPECT_EQ(CommandEventsItemId(TCommandName::CutToClipboard), 1037);
   EXPECT_EQ(CommandEventsItemId(TCommandName::SetActiveLayer), 1063);
   EXPECT_EQ(EventsItemIdToCommandName(1083), TCommandName::CloneDocument);
   EXPECT_EQ(EventsItemIdToCommandName(1084), std::nullopt);
