@@ -2,7 +2,8 @@
 // whose records share the layer's tiles, against an undo that deep-copies the same tiles
 // before and after each stroke. Run on a 1000 x 1000 and an 8000 x 8000 layer: the history's
 // cost follows the tiles painted, not the layer's area. The counters give the memory each
-// entry holds: pixel and bookkeeping bytes from the tile cache, or the copies' bytes.
+// entry holds: pixel and bookkeeping bytes from the tile cache, or the copies' bytes. Redo
+// from the first entry in one step compares with the copies' 40 redo steps.
 
 #include "bench/ZTK.BenchEngine.h"
 #include "document/Core.DocumentData.h"
@@ -131,27 +132,54 @@ struct TCopyUndo : TDocument {
   int64_t Bytes = 0;
 };
 
-void BM_HistoryStepBackAndForward(benchmark::State& state) {
+void BM_HistoryStepBack(benchmark::State& state) {
   THistoryUndo undo(int32_t(state.range(0)));
   THistoryItemRestoreOptions options;
   for (auto _ : state) {
     while (undo.Doc.History().StepBack(options)) {
     }
-    while (undo.Doc.History().StepForward(options)) {
-    }
+    state.PauseTiming();
+    undo.Doc.History().Step(EntryCount, options);
+    state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * 2 * EntryCount);
+  state.SetItemsProcessed(state.iterations() * EntryCount);
   state.counters["bytes_per_entry"] = undo.BytesPerEntry;
 }
 
-void BM_CopyStepBackAndForward(benchmark::State& state) {
+void BM_CopyStepBack(benchmark::State& state) {
   TCopyUndo undo(int32_t(state.range(0)));
   for (auto _ : state) {
     while (undo.Index > 0) undo.StepBack();
+    state.PauseTiming();
+    while (undo.Index < EntryCount) undo.StepForward();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * EntryCount);
+  state.counters["bytes_per_entry"] = double(undo.Bytes) / EntryCount;
+}
+
+void BM_HistoryStepForward(benchmark::State& state) {
+  THistoryUndo undo(int32_t(state.range(0)));
+  THistoryItemRestoreOptions options;
+  for (auto _ : state) {
+    state.PauseTiming();
+    undo.Doc.History().Step(0, options);
+    state.ResumeTiming();
+    while (undo.Doc.History().StepForward(options)) {
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * EntryCount);
+}
+
+void BM_CopyStepForward(benchmark::State& state) {
+  TCopyUndo undo(int32_t(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    while (undo.Index > 0) undo.StepBack();
+    state.ResumeTiming();
     while (undo.Index < EntryCount) undo.StepForward();
   }
-  state.SetItemsProcessed(state.iterations() * 2 * EntryCount);
-  state.counters["bytes_per_entry"] = double(undo.Bytes) / EntryCount;
+  state.SetItemsProcessed(state.iterations() * EntryCount);
 }
 
 void BM_HistoryRedoFromTheFirstEntry(benchmark::State& state) {
@@ -166,20 +194,10 @@ void BM_HistoryRedoFromTheFirstEntry(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * EntryCount);
 }
 
-void BM_CopyRedoFromTheFirstEntry(benchmark::State& state) {
-  TCopyUndo undo(int32_t(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    while (undo.Index > 0) undo.StepBack();
-    state.ResumeTiming();
-    while (undo.Index < EntryCount) undo.StepForward();
-  }
-  state.SetItemsProcessed(state.iterations() * EntryCount);
-}
-
 }  // namespace
 
-BENCHMARK(BM_HistoryStepBackAndForward)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CopyStepBackAndForward)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoryStepBack)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyStepBack)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoryStepForward)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyStepForward)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HistoryRedoFromTheFirstEntry)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CopyRedoFromTheFirstEntry)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
