@@ -2,10 +2,14 @@
 
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
+#include "document/Core.History.Item.LayerArrangement.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.UpdateBracket.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,7 +36,10 @@ void THistoryItemLayerListData::Push(const TPixelLayer* layer) {
     Warning("Invalid layer pushed");
     return;
   }
-  Push(layer->ID(), layer->Index(), layer->Style());
+  // The class to make again: a text layer turned into pixels stays a text layer object, which
+  // the undo of that turn converts back.
+  const bool textObject = dynamic_cast<const TTextLayer*>(layer) != nullptr;
+  Push(layer->ID(), layer->Index(), textObject ? TLayerStyle::Text : layer->Style());
 }
 
 void THistoryItemLayerListData::Push(int32_t layerID, int32_t index, TLayerStyle style) {
@@ -46,20 +53,27 @@ void THistoryItemLayerListData::Push(int32_t layerID, int32_t index, TLayerStyle
 
 void THistoryItemLayerListData::Restore(TDocumentData& document, THistoryItem* snapshot,
                                         TRestoreDirection direction) {
-  for (const auto& [id, item] : FItems) {
-    if (snapshot != nullptr) {
-      auto& shot = static_cast<THistoryItemLayerListData&>(snapshot->GetData(FKind));
-      if (!shot.Contains(id)) {
-        Verbose("Restore: Pushing layer with ID %d to snapshot", id);
-        // A deleted layer may be gone now: its own record stands for it.
-        if (FKind == THistoryItemData::LayerDeletion)
-          shot.Push(id, item.Index, item.Style);
-        else
-          shot.Push(document.Layer().GetByID(id));
-      }
+  if (snapshot != nullptr) {
+    // The indices recorded here are those of the moment each entry is undone, not of the
+    // newest state; the newest order itself brings every layer back to its place on redo.
+    if (!snapshot->HasData(THistoryItemData::LayerArrangement)) snapshot->LayerArrangement().Push(document);
+    auto& shot = static_cast<THistoryItemLayerListData&>(snapshot->GetData(FKind));
+    for (const auto& [id, item] : FItems) {
+      if (shot.Contains(id)) continue;
+      Verbose("Restore: Pushing layer with ID %d to snapshot", id);
+      // A deleted layer may be gone now: its own record stands for it.
+      if (FKind == THistoryItemData::LayerDeletion)
+        shot.Push(id, item.Index, item.Style);
+      else
+        shot.Push(document.Layer().GetByID(id));
     }
-    Pop(document, id, item, direction);
   }
+  // Layers made again in ascending order of their recorded index each land on it: every
+  // later one goes above them.
+  std::vector<std::pair<int32_t, int32_t>> byIndex;
+  for (const auto& [id, item] : FItems) byIndex.emplace_back(item.Index, id);
+  std::sort(byIndex.begin(), byIndex.end());
+  for (const auto& [index, id] : byIndex) Pop(document, id, FItems.at(id), direction);
 }
 
 void THistoryItemLayerListData::Pop(TDocumentData& document, int32_t layerID, const TLayerListItem& item,

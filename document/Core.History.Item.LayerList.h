@@ -9,6 +9,7 @@
 #include <map>
 
 struct TLayerListItem {
+  // The class to make again: Pixel, Text or Group.
   TLayerStyle Style = TLayerStyle::Pixel;
   int32_t Index = 0;
 };

@@ -70,10 +70,12 @@ void THistoryItemLayerPropertiesData::Pop(TDocumentData& document, int32_t layer
     layer->SetOpacity(item.Opacity);
     layer->SetLocation(item.Location);
     layer->Pixel().SetFillColor(item.FillColor);
-    if (group != nullptr)
-      group->LinkLayer(layer, false);
-    else if (linksToGroup && layer->Master() != nullptr)
+    if (group != nullptr) {
+      // Linking again would move a member to the end of its group's list.
+      if (layer->Master() != group) group->LinkLayer(layer, false);
+    } else if (linksToGroup && layer->Master() != nullptr) {
       layer->Master()->UnlinkLayer(layer);
+    }
     layer->SetColor(item.Color);
     if (layer->Style() != item.Style)
       if (auto* text = dynamic_cast<TTextLayer*>(layer)) text->ConvertTo(item.Style);

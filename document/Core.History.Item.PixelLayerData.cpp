@@ -72,9 +72,11 @@ void THistoryItemPixelLayerDataData::Push(const TPixelLayer* layer, TPixelDataIt
     item.Width = bitmap.Width();
     item.Height = bitmap.Height();
     item.ColorFormat = bitmap.ColorFormat();
-    item.Data = std::make_shared<TZTKTileManager>(item.Width, item.Height, item.ColorFormat);
-    item.Data->MapTiles(*bitmap.TileManager(), item.Area.Left, item.Area.Top, item.Area.Right, item.Area.Bottom,
-                        false);
+    // Tiles the layer never filled stay out of the record: recording an untouched layer
+    // costs no pixel memory, and undo hands them back to be filled on demand.
+    item.Data = std::make_shared<TZTKTileManager>(item.Width, item.Height, item.ColorFormat, TZTKTileSlots::Empty);
+    item.Data->MapFilledTiles(*bitmap.TileManager(), item.Area.Left, item.Area.Top, item.Area.Right,
+                              item.Area.Bottom);
   }
   Add(key, std::move(item), 1);
 }
@@ -170,8 +172,12 @@ void THistoryItemPixelLayerDataData::Pop(TDocumentData& document, const TKey& ke
       TLog_::Verbose("Restoring bitmap size");
       bitmap.SetSize(item.Width, item.Height, item.ColorFormat);
     }
-    bitmap.TileManager()->MapTiles(*item.Data, item.Area.Left, item.Area.Top, item.Area.Right, item.Area.Bottom,
-                                   item.RestoreMode == TPixelDataItemRestoreMode::ValidOnly);
+    TZTKTileManager& tiles = *bitmap.TileManager();
+    const TRect& a = item.Area;
+    if (item.RestoreMode == TPixelDataItemRestoreMode::ValidOnly)
+      tiles.MapTiles(*item.Data, a.Left, a.Top, a.Right, a.Bottom, true);
+    else
+      tiles.MapRecordedTiles(*item.Data, a.Left, a.Top, a.Right, a.Bottom);
     changed = item.Area;
   }
   const TFloatRect& location = layer->Location();

@@ -62,10 +62,10 @@ public:
   bool Contains(int32_t layerID, TPixelDataItemContent content) const;
   // Whether a record answers to the combined number (see ToDataID).
   bool Contains(int32_t dataID) const;
-  // The recorded tiles of the layer's bitmap, or null.
+  // The recorded tiles of the layer's bitmap, or null. In a record of the layer's own tiles
+  // an empty slot stands for a tile the layer had never filled: its fill colour.
   std::shared_ptr<TZTKTileManager> GetData(const TPixelLayer* layer, TPixelDataItemContent content) const;
   const TPixelDataItem* Item(int32_t layerID, TPixelDataItemContent content) const;
-
 
 private:
   using TKey = std::pair<int32_t, TPixelDataItemContent>;

@@ -31,8 +31,8 @@ void THistoryItemSelectionDataData::Push(const TDocumentData& document, THistory
   const TZTKSelection& selection = document.Data().Selection();
   if (contents.Contains(TContent::Mask)) {
     const TZTKBitmap& mask = selection.Mask();
-    FData = std::make_shared<TZTKTileManager>(mask.Width(), mask.Height(), mask.ColorFormat());
-    FData->MapTiles(*mask.TileManager(), 0, 0, mask.Width(), mask.Height(), false);
+    FData = std::make_shared<TZTKTileManager>(mask.Width(), mask.Height(), mask.ColorFormat(), TZTKTileSlots::Empty);
+    FData->MapFilledTiles(*mask.TileManager(), 0, 0, mask.Width(), mask.Height());
   }
   if (contents.Contains(TContent::Location)) FLocation = selection.Location();
   FValid = true;
@@ -61,7 +61,7 @@ void THistoryItemSelectionDataData::Pop(TDocumentData& document) {
         TLog_::Verbose("Restoring bitmap size");
         mask.SetSize(FData->Width(), FData->Height(), FData->ColorFormat());
       }
-      mask.TileManager()->MapTiles(*FData, 0, 0, FData->Width(), FData->Height(), false);
+      mask.TileManager()->MapRecordedTiles(*FData, 0, 0, FData->Width(), FData->Height());
       selection.MaskChanged();
     }
     if (FContents.Contains(TContent::Location)) selection.SetLocation(FLocation);

@@ -4,6 +4,7 @@
 #include "core/Core.Format.h"
 #include "document/Core.History.Item.ActiveLayer.h"
 #include "document/Core.History.Item.DocumentSnapshot.h"
+#include "document/Core.History.Item.GroupLayerData.h"
 #include "document/Core.History.Item.LayerArrangement.h"
 #include "document/Core.History.Item.LayerList.h"
 #include "document/Core.History.Item.LayerProperties.h"
@@ -11,6 +12,7 @@
 #include "document/Core.History.Item.SelectionData.h"
 #include "document/Core.History.Item.SelectionPresence.h"
 #include "document/Core.History.Item.SelectionSnapshot.h"
+#include "document/Core.History.Item.TextLayerData.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -36,8 +38,8 @@ constexpr std::array<TKindEntry, HistoryItemDataCount> KindTable{{
     {"LayerProperties", &Make<THistoryItemLayerPropertiesData>},
     {"PixelLayerData", &Make<THistoryItemPixelLayerDataData>},
     {"LayerCreation", &Make<THistoryItemLayerCreationData>},
-    {"GroupLayerData", nullptr},
-    {"TextLayerData", nullptr},
+    {"GroupLayerData", &Make<THistoryItemGroupLayerDataData>},
+    {"TextLayerData", &Make<THistoryItemTextLayerDataData>},
     {"LayerDeletion", &Make<THistoryItemLayerDeletionData>},
     {"LayerArrangement", &Make<THistoryItemLayerArrangementData>},
     {"DocumentSnapshot", &Make<THistoryItemDocumentSnapshotData>},
@@ -159,6 +161,14 @@ THistoryItemLayerPropertiesData& THistoryItem::LayerProperties() {
 
 THistoryItemLayerCreationData& THistoryItem::LayerCreation() {
   return static_cast<THistoryItemLayerCreationData&>(GetData(THistoryItemData::LayerCreation));
+}
+
+THistoryItemGroupLayerDataData& THistoryItem::GroupLayerData() {
+  return static_cast<THistoryItemGroupLayerDataData&>(GetData(THistoryItemData::GroupLayerData));
+}
+
+THistoryItemTextLayerDataData& THistoryItem::TextLayerData() {
+  return static_cast<THistoryItemTextLayerDataData&>(GetData(THistoryItemData::TextLayerData));
 }
 
 THistoryItemLayerDeletionData& THistoryItem::LayerDeletion() {

@@ -18,6 +18,8 @@ class THistoryItemActiveLayerData;
 class THistoryItemLayerPropertiesData;
 class THistoryItemPixelLayerDataData;
 class THistoryItemLayerCreationData;
+class THistoryItemGroupLayerDataData;
+class THistoryItemTextLayerDataData;
 class THistoryItemLayerDeletionData;
 class THistoryItemLayerArrangementData;
 class THistoryItemDocumentSnapshotData;
@@ -141,6 +143,8 @@ public:
   THistoryItemLayerPropertiesData& LayerProperties();
   THistoryItemPixelLayerDataData& PixelLayerData();
   THistoryItemLayerCreationData& LayerCreation();
+  THistoryItemGroupLayerDataData& GroupLayerData();
+  THistoryItemTextLayerDataData& TextLayerData();
   THistoryItemLayerDeletionData& LayerDeletion();
   THistoryItemLayerArrangementData& LayerArrangement();
   THistoryItemDocumentSnapshotData& DocumentSnapshot();

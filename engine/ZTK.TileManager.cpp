@@ -124,7 +124,8 @@ TZTKTileHold::~TZTKTileHold() {
 // TZTKTileManager - Life
 // =============================================================================
 
-TZTKTileManager::TZTKTileManager(int32_t width, int32_t height, TZTKColorFormat colorFormat)
+TZTKTileManager::TZTKTileManager(int32_t width, int32_t height, TZTKColorFormat colorFormat,
+                                 TZTKTileSlots initialSlots)
     : FWidth(CheckedWidth(width, height, colorFormat)),
       FHeight(height),
       FBpp(BytesPerPixel(colorFormat)),
@@ -133,7 +134,7 @@ TZTKTileManager::TZTKTileManager(int32_t width, int32_t height, TZTKColorFormat 
       FNrTileCols(TileCount(width)),
       FCache(InitialisedCache()) {
   try {
-    CreateTiles();
+    CreateTiles(initialSlots);
   } catch (...) {
     DetachAll();
     throw;
@@ -144,8 +145,11 @@ TZTKTileManager::~TZTKTileManager() {
   DetachAll();
 }
 
-void TZTKTileManager::CreateTiles() {
+void TZTKTileManager::CreateTiles(TZTKTileSlots initialSlots) {
   FTiles.InitTiles(FCache, FNrTileCols, FNrTileRows);
+  if (initialSlots == TZTKTileSlots::Empty) {
+    return;
+  }
   for (int32_t row = 0; row < FNrTileRows; ++row) {
     const int32_t height = row == FNrTileRows - 1 ? FHeight - row * ZTKTileSize : ZTKTileSize;
     for (int32_t col = 0; col < FNrTileCols; ++col) {
@@ -373,16 +377,64 @@ void TZTKTileManager::MapTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int
       if (srcTile == nullptr || (onlyValid && !srcTile->Has(TZTKTileFlag::Valid))) {
         continue;
       }
-      FCache.LockTile(srcTile);
-      try {
-        MapTile(x, y, srcTile);
-      } catch (...) {
-        FCache.UnLockTile(srcTile);
-        throw;
-      }
-      FCache.UnLockTile(srcTile);
+      MapLockedTile(x, y, srcTile);
     }
   }
+}
+
+namespace {
+
+// A tile that never had pixels, or lost them: its next lock fills it through its owner.
+bool NeverFilled(TZTKTile& tile) {
+  TZTKSpinLockGuard guard(tile.Lock);
+  return !tile.Has(TZTKTileFlag::Valid) && tile.Data == nullptr && tile.SwapIndex.SwapFile == 0;
+}
+
+}  // namespace
+
+template <class Visit>
+void TZTKTileManager::ForEachTileOf(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                    Visit visit) {
+  const int32_t right = std::min(x2, FWidth);
+  const int32_t bottom = std::min(y2, FHeight);
+  for (int32_t y = std::max(y1, 0); y < bottom; y = NextTileStart(y)) {
+    for (int32_t x = std::max(x1, 0); x < right; x = NextTileStart(x)) {
+      visit(x, y, src.GetTileNum(x, y));
+    }
+  }
+}
+
+void TZTKTileManager::MapLockedTile(int32_t x, int32_t y, pZTKTile srcTile) {
+  FCache.LockTile(srcTile);
+  try {
+    MapTile(x, y, srcTile);
+  } catch (...) {
+    FCache.UnLockTile(srcTile);
+    throw;
+  }
+  FCache.UnLockTile(srcTile);
+}
+
+void TZTKTileManager::MapFilledTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  ForEachTileOf(src, x1, y1, x2, y2, [&](int32_t x, int32_t y, int32_t srcNum) {
+    const TZTKTileHold hold(src, srcNum);
+    if (hold.Tile() == nullptr || NeverFilled(*hold.Tile())) {
+      DetachTile(GetTileNum(x, y));
+    } else {
+      MapLockedTile(x, y, hold.Tile());
+    }
+  });
+}
+
+void TZTKTileManager::MapRecordedTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  ForEachTileOf(src, x1, y1, x2, y2, [&](int32_t x, int32_t y, int32_t srcNum) {
+    const TZTKTileHold hold(src, srcNum);
+    if (hold.Tile() == nullptr) {
+      InvalidateTile(GetTileNum(x, y));
+    } else {
+      MapLockedTile(x, y, hold.Tile());
+    }
+  });
 }
 
 // TZTKTileManager - Pixels

@@ -19,6 +19,10 @@ class TZTKTileCache;
 enum class TZTKGetTileOption : uint8_t { Read, Write };
 using TZTKGetTileOptions = TZTKEnumSet<TZTKGetTileOption>;
 
+// Fresh: every slot starts with a tile that has no pixels yet. Empty: the slots hold no tile
+// until one is mapped in, which costs no tile record; GetTile answers nullptr for such a slot.
+enum class TZTKTileSlots : uint8_t { Fresh, Empty };
+
 class TZTKTileManager;
 // Fills a tile that has no current pixels; runs with the tile locked, on any thread, and
 // concurrently for different tiles. It must not lock the tile it fills, nor call GetTile on
@@ -56,9 +60,11 @@ public:
   static constexpr int32_t MaxSize = 32768;
 
   // A manager of width x height pixels of colorFormat, every slot holding a tile without
-  // pixels. Raises EVelmiraError for a negative size, a side over 32768 pixels or a pixel
-  // size of 0 with pixels. Needs an initialised memory manager.
-  TZTKTileManager(int32_t width, int32_t height, TZTKColorFormat colorFormat);
+  // pixels (or none with TZTKTileSlots::Empty). Raises EVelmiraError for a negative size, a
+  // side over 32768 pixels or a pixel size of 0 with pixels. Needs an initialised memory
+  // manager.
+  TZTKTileManager(int32_t width, int32_t height, TZTKColorFormat colorFormat,
+                  TZTKTileSlots initialSlots = TZTKTileSlots::Fresh);
   // Detaches every slot: tiles that no other manager or lock holds are destroyed.
   ~TZTKTileManager() override;
 
@@ -104,6 +110,14 @@ public:
   // Shares the tiles of src over the pixels x1 <= x < x2, y1 <= y < y2 (a manager of the
   // same grid); with onlyValid, only src's tiles whose pixels are current.
   void MapTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool onlyValid);
+  // MapTiles for keeping src's pixels aside: a tile of src that was never filled (not
+  // current, no pixels in memory or on disk) is neither locked, filled nor shared, and the
+  // slot here is emptied instead, so recording an untouched image costs no pixel memory.
+  void MapFilledTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // The way back from MapFilledTiles: shares src's tiles over the rectangle, and where src's
+  // slot is empty this slot's tile loses its pixels (InvalidateTile), to be filled on demand
+  // as a tile that was never filled is.
+  void MapRecordedTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
   // Copies the pixels x1 <= x <= x2, y1 <= y <= y2 into buffer, pixel (x1, y1) at its start
   // and each row stride bytes after the last. Pixels outside the image are skipped.
@@ -135,7 +149,12 @@ public:
   void GetTileCoordinates(pZTKTile tile, int32_t& x, int32_t& y);
 
 private:
-  void CreateTiles();
+  void CreateTiles(TZTKTileSlots initialSlots);
+  // Calls visit(x, y, tileNum of src) with the first pixel of every tile of the rectangle.
+  template <class Visit>
+  void ForEachTileOf(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Visit visit);
+  // Shares srcTile, which the caller holds, into the slot of pixel (x, y) under a lock of it.
+  void MapLockedTile(int32_t x, int32_t y, pZTKTile srcTile);
   // Lock protocol: the caller holds the global lock.
   void AttachLocked(pZTKTile tile, int32_t tileNum);
   void DetachLocked(int32_t tileNum);

@@ -5,6 +5,7 @@
 #include "document/Core.History.Item.LayerList.h"
 #include "document/Core.History.Item.LayerProperties.h"
 #include "document/Core.History.Item.PixelLayerData.h"
+#include "document/Core.History.Item.TextLayerData.h"
 #include "document/Core.History.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.Document.h"
@@ -185,6 +186,75 @@ TEST_F(LayerStructureTest, MasterThatIsNoLongerAGroupSkipsTheRecord) {
   EXPECT_EQ(other->Opacity(), 100);
   EXPECT_EQ(log.Lines(), (std::vector<TLoggedLine>{{TZTKLoggerSeverity::Warning,
                                                     "{THistoryItemLayerPropertiesData} Invalid layer popped"}}));
+}
+
+// The redo makes both layers again from indices noted at different moments; the newest
+// order puts them back in place.
+TEST_F(LayerStructureTest, LayersMadeAboveAndBelowComeBackInOrderOnRedo) {
+  NewDocument();
+  AddPixel(20, 20);
+  NewLayerEntry(1);
+  const TPixelLayer* before = Layers().Active();
+  THistoryItem* item = History().BeginAdd(QStringLiteral("New Layer"), THistoryEntryKind::Default);
+  item->ActiveLayer().Push(before);
+  TPixelLayer* bottom = AddPixel(20, 20, false, 0);
+  item->LayerProperties().SetPopDirections({TRestoreDirection::Forward});
+  item->LayerProperties().Push(bottom);
+  item->LayerCreation().Push(bottom);
+  History().EndAdd();
+  const auto ids = IDs();
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(History().Step(0, options));
+  ASSERT_EQ(Layers().Count(), 1);
+  ASSERT_TRUE(History().Step(2, options));
+  EXPECT_EQ(IDs(), ids);
+}
+
+// Linking a member into the group it is in would move it to the end of the group's list.
+TEST_F(LayerStructureTest, UndoOfAMembersOpacityKeepsTheMembersOrder) {
+  NewDocument();
+  TGroupLayer* group = AddGroup();
+  AddPixel(10, 10, true);
+  AddPixel(10, 10, true);
+  ASSERT_EQ(group->LinkedLayers().size(), 2u);
+  const std::vector<TPixelLayer*> order = group->LinkedLayers();
+  THistoryItem item;
+  item.LayerProperties().Push(order.front());
+  order.front()->SetOpacity(30);
+  item.Restore(*Doc, nullptr, TRestoreDirection::Back);
+  EXPECT_EQ(group->LinkedLayers(), order);
+  EXPECT_EQ(order.front()->Opacity(), 100);
+}
+
+// A text layer turned into pixels and then deleted: undoing both gives back a text layer.
+TEST_F(LayerStructureTest, DeletedRasterizedTextLayerComesBackAsText) {
+  NewDocument();
+  AddPixel(20, 20);
+  Layers().NewText(QStringLiteral("Text"), 100, {}, TZTKBlendMode::Blend, false, -1);
+  auto* text = dynamic_cast<TTextLayer*>(Layers().Active());
+  text->TextData() = {QStringLiteral("Words")};
+  const int32_t id = text->ID();
+  THistoryItem* rasterize = History().BeginAdd(QStringLiteral("Rasterize"), THistoryEntryKind::Default);
+  rasterize->LayerProperties().Push(text);
+  rasterize->TextLayerData().Push(text);
+  text->ConvertTo(TLayerStyle::Pixel);
+  History().EndAdd();
+  THistoryItem* remove = History().BeginAdd(QStringLiteral("Delete Layer"), THistoryEntryKind::Default);
+  remove->LayerProperties().SetPopDirections({TRestoreDirection::Back});
+  remove->LayerProperties().Push(text);
+  remove->LayerDeletion().Push(text);
+  Layers().Delete(text->Index(), false);
+  History().EndAdd();
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(History().StepBack(options));
+  auto* back = dynamic_cast<TTextLayer*>(Layers().GetByID(id));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Style(), TLayerStyle::Pixel);
+  ASSERT_TRUE(History().StepBack(options));
+  back = dynamic_cast<TTextLayer*>(Layers().GetByID(id));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Style(), TLayerStyle::Text);
+  EXPECT_EQ(back->TextData(), QStringList{QStringLiteral("Words")});
 }
 
 // A stroke, then an opacity change of the same layer: undo and redo pass through the snapshot.

@@ -6,6 +6,8 @@
 #include "document/Core.History.Item.DocumentSnapshot.h"
 #include "document/Core.History.h"
 #include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.MemoryManager.h"
+#include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileManager.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
@@ -175,6 +177,34 @@ TEST_F(PixelLayerDataTest, InvalidPushesAndVanishedLayersAreSkipped) {
   item.Restore(*Doc, nullptr, TRestoreDirection::Back);
   EXPECT_EQ(log.Lines().back(),
             (TLoggedLine{TZTKLoggerSeverity::Warning, "{THistoryItemPixelLayerDataData} Invalid layer popped"}));
+}
+
+// Tiles a layer never filled are recorded without memory; after undoing the first stroke
+// only the stroke's tiles hold pixels, kept for redo.
+TEST_F(PixelLayerDataTest, RecordingAnUntouchedLayerCostsNoTiles) {
+  NewDocument(8000, 8000);
+  TPixelLayer* layer = AddPixel(8000, 8000);
+  TZTKTileCache& cache = *MemoryManager()->Cache();
+  const uint64_t records = cache.TileCount();
+  const int64_t size = cache.CurrentSize();
+  const uint64_t filled = cache.TileList().Count();
+  THistoryItem* item = History().BeginAdd(QStringLiteral("Brush"), THistoryEntryKind::BrushTool);
+  item->PixelLayerData().Push(layer);
+  EXPECT_EQ(cache.TileCount(), records);
+  EXPECT_EQ(cache.CurrentSize(), size);
+  Fill(layer->Pixel(), {100, 100, 200, 150}, 9);  // 3 x 2 tiles
+  History().EndAdd();
+  EXPECT_EQ(cache.TileList().Count(), filled + 6);
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(History().StepBack(options));
+  EXPECT_EQ(cache.TileList().Count(), filled + 6);
+  EXPECT_EQ(options.Area, (TRect{0, 0, 8000, 8000}));
+  std::vector<uint8_t> pixel(4, 1);
+  layer->Pixel().TileManager()->ReadTileData(150, 120, 150, 120, pixel.data(), 4);
+  EXPECT_EQ(pixel, std::vector<uint8_t>(4, 0));
+  ASSERT_TRUE(History().StepForward(options));
+  layer->Pixel().TileManager()->ReadTileData(150, 120, 150, 120, pixel.data(), 4);
+  EXPECT_EQ(pixel, std::vector<uint8_t>(4, 9));
 }
 
 // The combined numbers of the two contents meet from layer ID 300000 on; records must not.

@@ -415,6 +415,45 @@ TEST(ZTKTileManager, MappingATileOntoItselfKeepsIt) {
   EXPECT_EQ(tile->ShareCount(), 1u);
 }
 
+TEST(ZTKTileManager, AManagerWithEmptySlotsHasNoTileRecords) {
+  TTestEngine engine;
+  TZTKTileManager manager(200, 100, TZTKColorFormat::Gray8, TZTKTileSlots::Empty);
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
+  EXPECT_EQ(manager.GetTile(0, {}), nullptr);
+  EXPECT_EQ(manager.GetTile(0, Read), nullptr);
+  std::array<uint8_t, 4> pixels{7, 7, 7, 7};
+  manager.ReadTileData(60, 0, 67, 0, pixels.data(), 8);  // skipped, not raised
+  EXPECT_EQ(pixels[0], 7);
+}
+
+// Keeping an untouched image aside costs neither pixel memory nor tile records, and brings
+// its tiles back as tiles to be filled on demand.
+TEST(ZTKTileManager, TilesThatWereNeverFilledAreRecordedAsEmptySlots) {
+  TTestEngine engine;
+  TFilledManager layer(200, 100, 5);  // 4 x 2 tiles
+  SetFirstByte(layer.Manager, 1, 99);
+  const uint64_t tiles = engine.Cache().TileCount();
+  const int64_t size = engine.Cache().CurrentSize();
+  TZTKTileManager record(200, 100, TZTKColorFormat::Gray8, TZTKTileSlots::Empty);
+  record.MapFilledTiles(layer.Manager, 0, 0, 200, 100);
+  EXPECT_EQ(engine.Cache().TileCount(), tiles);
+  EXPECT_EQ(engine.Cache().CurrentSize(), size);
+  EXPECT_EQ(layer.Fills, 1);
+  EXPECT_EQ(record.GetTile(1, {}), layer.Manager.GetTile(1, {}));
+  for (int32_t n : {0, 2, 3, 4, 5, 6, 7}) EXPECT_EQ(record.GetTile(n, {}), nullptr) << n;
+
+  SetFirstByte(layer.Manager, 1, 42);  // copy on write: the record keeps 99
+  SetFirstByte(layer.Manager, 2, 43);
+  SetFirstByte(layer.Manager, 4, 44);
+  const int fills = layer.Fills;
+  layer.Manager.MapRecordedTiles(record, 64, 0, 200, 100);  // slot 4 lies outside the area
+  EXPECT_EQ(FirstByte(layer.Manager, 1), 99);
+  EXPECT_FALSE(layer.Manager.GetTile(2, {})->Has(TZTKTileFlag::Valid));
+  EXPECT_EQ(FirstByte(layer.Manager, 2), 5);
+  EXPECT_EQ(layer.Fills, fills + 1);
+  EXPECT_EQ(FirstByte(layer.Manager, 4), 44);
+}
+
 TEST(ZTKTileManager, InvalidatingASharedTileLeavesTheOtherOwnersPixels) {
   TTestEngine engine;
   TFilledManager a(64, 64, 1);

@@ -1,0 +1,56 @@
+#include "document/Core.History.Item.GroupLayerData.h"
+
+#include "core/Core.Logging.h"
+#include "document/Core.DocumentData.h"
+#include "engine/ZTK.UpdateBracket.h"
+
+using TLog_ = TLog<THistoryItemGroupLayerDataData>;
+
+void THistoryItemGroupLayerDataData::Push(const TPixelLayer* layer) {
+  const auto* group = dynamic_cast<const TGroupLayer*>(layer);
+  if (group == nullptr || FItems.contains(group->ID())) {
+    TLog_::Warning("Invalid layer pushed");
+    return;
+  }
+  TGroupPropertiesDataItem item;
+  item.Expanded = group->Expanded();
+  for (const TPixelLayer* member : group->LinkedLayers()) item.Childs.push_back(member->ID());
+  TLog_::Verbose("Pushing properties for ID %d", group->ID());
+  FItems.emplace(group->ID(), std::move(item));
+}
+
+const TGroupPropertiesDataItem* THistoryItemGroupLayerDataData::Item(int32_t layerID) const {
+  auto it = FItems.find(layerID);
+  return it != FItems.end() ? &it->second : nullptr;
+}
+
+void THistoryItemGroupLayerDataData::Restore(TDocumentData& document, THistoryItem* snapshot,
+                                             TRestoreDirection direction) {
+  for (const auto& [id, item] : FItems) {
+    if (snapshot != nullptr && !snapshot->GroupLayerData().Contains(id)) {
+      TLog_::Verbose("Restore: Pushing properties for ID %d to snapshot", id);
+      snapshot->GroupLayerData().Push(document.Layer().GetByID(id));
+    }
+    if (FPopDirections.Contains(direction)) Pop(document, id, item);
+  }
+}
+
+void THistoryItemGroupLayerDataData::Pop(TDocumentData& document, int32_t layerID,
+                                         const TGroupPropertiesDataItem& item) {
+  TLayerAccess& layers = document.Layer();
+  auto* group = dynamic_cast<TGroupLayer*>(layers.GetByID(layerID));
+  if (group == nullptr) {
+    TLog_::Warning("Invalid layer popped");
+    return;
+  }
+  {
+    TZTKUpdateBracket documentUpdate(document.Data());
+    TZTKUpdateBracket groupUpdate(*group);
+    group->UnlinkAll();
+    // Members deleted meanwhile stay out of the group.
+    for (int32_t childID : item.Childs)
+      if (TPixelLayer* child = layers.GetLayer(layers.IndexOf(childID))) group->LinkLayer(child, false);
+    group->SetExpanded(item.Expanded);
+  }
+  UpdateRestoreOptions(group->Bounds(), {TRestoreOptionsFlag::Invalidate});
+}

@@ -1,0 +1,122 @@
+#include "document/Core.History.Item.GroupLayerData.h"
+
+#include "document/Core.History.Item.ActiveLayer.h"
+#include "document/Core.History.Item.LayerList.h"
+#include "document/Core.History.Item.LayerProperties.h"
+#include "document/Core.History.h"
+#include "tests/document/Core.DocumentTest.h"
+#include "tests/engine/ZTK.RecordingLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class GroupLayerDataTest : public TDocumentTest {
+protected:
+  THistory& History() { return Doc->History(); }
+
+  // A group over three members, bottom to top, linked in that order.
+  void MakeGroup() {
+    NewDocument();
+    Outside = AddPixel();
+    Group = AddGroup();
+    for (auto& member : Members) {
+      member = AddPixel();
+      Group->LinkLayer(member, false);
+    }
+    ASSERT_EQ(Group->LinkedLayers().size(), 3u);
+  }
+
+  std::vector<int32_t> MemberIDs() const {
+    std::vector<int32_t> ids;
+    for (const TPixelLayer* member : Group->LinkedLayers()) ids.push_back(member->ID());
+    return ids;
+  }
+
+  TPixelLayer* Outside = nullptr;
+  TGroupLayer* Group = nullptr;
+  TPixelLayer* Members[3] = {};
+};
+
+TEST_F(GroupLayerDataTest, UndoOfLinkingALayerRestoresTheMembersInTheirOrder) {
+  MakeGroup();
+  const auto before = MemberIDs();
+  THistoryItem* item = History().BeginAdd(QStringLiteral("Group"), THistoryEntryKind::Default);
+  item->LayerProperties().Push(Outside);
+  item->GroupLayerData().Push(Group);
+  Group->UnlinkLayer(Members[0]);
+  Group->LinkLayer(Outside, false);
+  Group->LinkLayer(Members[0], false);
+  History().EndAdd();
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(History().StepBack(options));
+  EXPECT_EQ(MemberIDs(), before);
+  EXPECT_EQ(Outside->Master(), nullptr);
+  EXPECT_FALSE(Outside->Options().Contains(TLayerOption::Grouped));
+  EXPECT_EQ(options.RepaintMode, TRestoreRepaintMode::Invalidate);
+  EXPECT_EQ(options.Area, Group->Bounds());
+  ASSERT_TRUE(History().StepForward(options));
+  EXPECT_EQ(MemberIDs(), (std::vector<int32_t>{before[1], before[2], Outside->ID(), before[0]}));
+  EXPECT_EQ(Outside->Master(), Group);
+}
+
+TEST_F(GroupLayerDataTest, UndoOfCollapsingExpandsEveryMemberAgain) {
+  MakeGroup();
+  THistoryItem item;
+  item.GroupLayerData().Push(Group);
+  Group->SetExpanded(false);
+  item.Restore(*Doc, nullptr, TRestoreDirection::Back);
+  EXPECT_TRUE(Group->Expanded());
+  for (const TPixelLayer* member : Members) {
+    EXPECT_TRUE(member->Options().Contains(TLayerOption::Grouped));
+    EXPECT_TRUE(member->Options().Contains(TLayerOption::Expanded));
+  }
+}
+
+// The later entry is undone first and makes the member again, so the group finds it.
+TEST_F(GroupLayerDataTest, MemberDeletedByALaterEntryIsLinkedAgainWhenBothAreUndone) {
+  MakeGroup();
+  const auto before = MemberIDs();
+  THistoryItem* collapse = History().BeginAdd(QStringLiteral("Collapse"), THistoryEntryKind::Default);
+  collapse->GroupLayerData().Push(Group);
+  Group->SetExpanded(false);
+  History().EndAdd();
+  TPixelLayer* victim = Members[1];
+  THistoryItem* remove = History().BeginAdd(QStringLiteral("Delete Layer"), THistoryEntryKind::Default);
+  remove->ActiveLayer().Push(victim);
+  remove->LayerProperties().SetPopDirections({TRestoreDirection::Back});
+  remove->LayerProperties().Push(victim);
+  remove->LayerDeletion().Push(victim);
+  Layers().Delete(victim->Index(), false);
+  History().EndAdd();
+  ASSERT_EQ(Group->LinkedLayers().size(), 2u);
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(History().Step(0, options));
+  EXPECT_EQ(MemberIDs(), before);
+  EXPECT_TRUE(Group->Expanded());
+}
+
+TEST_F(GroupLayerDataTest, RefusedPushesAndPopsWarn) {
+  MakeGroup();
+  THistoryItem item;
+  TLoggerCapture log(false);
+  item.GroupLayerData().Push(nullptr);
+  item.GroupLayerData().Push(Outside);
+  item.GroupLayerData().Push(Group);
+  item.GroupLayerData().Push(Group);
+  const TLoggedLine pushed{TZTKLoggerSeverity::Warning, "{THistoryItemGroupLayerDataData} Invalid layer pushed"};
+  EXPECT_EQ(log.Lines(), (std::vector<TLoggedLine>{pushed, pushed, pushed}));
+  // A member gone meanwhile is left out without a message; a group gone is warned about.
+  Layers().Delete(Members[2]->Index(), false);
+  item.Restore(*Doc, nullptr, TRestoreDirection::Back);
+  EXPECT_EQ(Group->LinkedLayers().size(), 2u);
+  EXPECT_EQ(log.Lines().size(), 3u);
+  Layers().Delete(Group->Index(), false);
+  item.Restore(*Doc, nullptr, TRestoreDirection::Back);
+  EXPECT_EQ(log.Lines().back(),
+            (TLoggedLine{TZTKLoggerSeverity::Warning, "{THistoryItemGroupLayerDataData} Invalid layer popped"}));
+}
+
+}  // namespace
