@@ -3,7 +3,7 @@
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
 #include "app/Velmira.Modules.h"
-#include "app/Velmira.StartupShutdown.PreInit.h"
+#include "app/startup/Velmira.StartupShutdown.PreInit.h"
 #include "core/Core.Logging.h"
 #include "core/Velmira.Application.h"
 #include "engine/composite/ZTK.Composite.h"

@@ -1,4 +1,4 @@
-#include "app/Velmira.StartupShutdown.PreInit.h"
+#include "app/startup/Velmira.StartupShutdown.PreInit.h"
 
 #include "core/Core.Logging.h"
 #include "tests/core/Core.Logging.Installed.h"
