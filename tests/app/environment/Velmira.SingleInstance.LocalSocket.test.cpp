@@ -1,6 +1,7 @@
 #include "app/environment/Velmira.SingleInstance.LocalSocket.h"
 
 #include "app/services/Velmira.Messenger.h"
+#include "tests/app/TestApplication.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,13 +20,6 @@
 
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "app_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication* application = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-  (void)application;
-}
 
 // Runs the event loop until `done` holds or `limitMs` passed.
 template <class TDone>
@@ -43,7 +37,7 @@ bool PumpUntil(TDone done, int limitMs = 5000) {
 class SingleInstanceLocalSocket : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureApplication();
+    TestApplication();
     ASSERT_TRUE(Folder.isValid());
     Messenger->SubscribeToMessage(MessageClassOf<TSingleInstanceCmdLineArgMessage>(),
                                   [this](const void*, const TMessageBase& message) {
