@@ -4,6 +4,8 @@
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
 #include "app/environment/Velmira.Interfaces.SingleInstance.h"
+#include "app/settings/Velmira.FormHelper.h"
+#include "app/settings/Velmira.Localization.QtTranslator.h"
 #include "app/standins/Velmira.StandIn.MainForm.h"
 #include "app/startup/StartupFormUnit.h"
 #include "app/startup/Velmira.QtApplication.h"
@@ -31,7 +33,10 @@ int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
   if (!container.Resolve<ISingleInstance>()->IsFirst(true)) {
     TZTKLogger::Warning(QStringLiteral("There is already another instance running"));
   } else {
-    container.Resolve<ILocalization>()->Initialize();
+    auto localization = container.Resolve<ILocalization>();
+    localization->Initialize();
+    TLocalizationQtTranslator qtTexts(localization);
+    QApplication::installTranslator(&qtTexts);
     QApplication::setApplicationName(QStringLiteral("Velmira"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmira"));
     TApplicationHelper::SetState(TApplicationState::Starting);
@@ -40,6 +45,8 @@ int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
     startupForm->show();
     exitCode = QApplication::exec();
     TApplicationHelper::SetState(TApplicationState::Finalizing);
+    QApplication::removeTranslator(&qtTexts);
+    TFormHelper::Reset();
   }
   return exitCode;
 }

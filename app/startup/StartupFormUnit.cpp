@@ -1,8 +1,8 @@
 #include "app/startup/StartupFormUnit.h"
 
+#include "app/settings/Velmira.FormHelper.h"
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
-#include "core/Core.Translation.Hash.h"
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "ui/controls/OVT.FMX.Labl.h"
@@ -33,10 +33,8 @@ QPixmap ProductPicture() {
 
 TStartupForm::TStartupForm(TContainer& container, TMainFormFactory mainFormFactory, std::chrono::milliseconds delay)
     : QWidget(nullptr, Qt::FramelessWindowHint), FContainer(container), FMainFormFactory(std::move(mainFormFactory)),
-      FDelay(delay), FMessenger(container.Resolve<IMessenger>()), FErrorHandler(container.Resolve<IErrorHandler>()),
-      FLocalization(container.Resolve<ILocalization>()) {
+      FDelay(delay) {
   setObjectName(QStringLiteral("StartupForm"));
-  setWindowTitle(QStringLiteral("Velmira"));
   FBackground = new QLabel(this);
   FBackground->setObjectName(QStringLiteral("Background"));
   FBackground->setPixmap(ProductPicture());
@@ -46,6 +44,11 @@ TStartupForm::TStartupForm(TContainer& container, TMainFormFactory mainFormFacto
   FStatusLabel->setObjectName(QStringLiteral("StatusLabel"));
   FStatusLabel->setStyleSheet(QStringLiteral("color: #F0F0F0"));
   FStatusLabel->setGeometry(16, height() - 36, width() - 32, 24);
+  TFormHelper::SetupForm(*this, container, [this](TContainer& c) {
+    FMessenger = c.Resolve<IMessenger>();
+    FErrorHandler = c.Resolve<IErrorHandler>();
+  });
+  setWindowTitle(QStringLiteral("Velmira"));
   FStatusLabel->setText(_(QStringLiteral("Initializing Application")));
   SubscribeMessages(FMessageSubscriptions, *FMessenger,
                     [this](const void*, const TMessageBase& message) {
@@ -59,9 +62,7 @@ TStartupForm::~TStartupForm() { UnsubscribeMessages(FMessageSubscriptions, *FMes
 
 QString TStartupForm::StatusText() const { return FStatusLabel->text(); }
 
-QString TStartupForm::_(const QString& text) const {
-  return FLocalization->Translate(text, SuperFastHash(objectName()));
-}
+QString TStartupForm::_(const QString& text) const { return TFormHelper::_(*this, text); }
 
 void TStartupForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

@@ -6,7 +6,6 @@
 #include "core/Core.Container.h"
 #include "core/Velmira.MessageSubscriptions.h"
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
-#include "core/contracts/Velmira.Interfaces.Localization.h"
 
 #include <QWidget>
 
@@ -51,7 +50,6 @@ private:
   TMessageSubscriptions FMessageSubscriptions;
   std::shared_ptr<IMessenger> FMessenger;
   std::shared_ptr<IErrorHandler> FErrorHandler;
-  std::shared_ptr<ILocalization> FLocalization;
   QLabel* FBackground = nullptr;
   TOVTLabel* FStatusLabel = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/startup/StartupFormUnit.h"
 
 #include "app/services/Velmira.Messenger.h"
+#include "app/settings/Velmira.FormHelper.h"
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "tests/app/TestApplication.h"
@@ -56,6 +57,7 @@ protected:
     Container.RegisterInstance<IStartupShutdown>(Startup);
     Container.Build();
   }
+  void TearDown() override { TFormHelper::Reset(); }
 
   TStartupForm* MakeForm(std::chrono::milliseconds delay) {
     auto* form = new TStartupForm(
