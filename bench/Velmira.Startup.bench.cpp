@@ -23,12 +23,13 @@
 
 namespace {
 
-// Ends the child at the first expose of the window with the given object name.
+// Ends the child when the window with the given object name first paints, which Qt does
+// on the window's first expose.
 class TExposeWatch : public QObject {
 public:
   explicit TExposeWatch(QString name) : FName(std::move(name)) {}
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Expose && object->objectName() == FName) {
+    if (event->type() == QEvent::Paint && object->objectName() == FName) {
       std::printf("exposed\n");
       std::fflush(stdout);
       std::_Exit(0);
@@ -43,14 +44,11 @@ private:
 int HelloChild(int argc, char** argv) {
   QApplication application(argc, argv);
   TExposeWatch watch(QStringLiteral("Hello"));
+  application.installEventFilter(&watch);
   QWidget window;
   window.setObjectName(QStringLiteral("Hello"));
   window.setWindowTitle(QStringLiteral("Hello"));
   window.resize(480, 270);
-  // The top-level window receives its expose through its window handle.
-  window.winId();
-  window.windowHandle()->setObjectName(QStringLiteral("Hello"));
-  window.windowHandle()->installEventFilter(&watch);
   window.show();
   return application.exec();
 }
@@ -71,8 +69,6 @@ int VelmiraChild(int argc, char** argv) {
           clock.restart();
         });
   };
-  // The main window's handle carries its object name for the watch.
-  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [](QWindow*) {});
   return VelmiraMain(argc, argv, options);
 }
 
