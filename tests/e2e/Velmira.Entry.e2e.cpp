@@ -5,6 +5,8 @@
 #include "app/Velmira.Main.h"
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/settings/Velmira.Preferences.h"
+#include "core/Core.Translation.Hash.h"
+#include "tests/app/settings/LanguageFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,10 +120,30 @@ QStringList ReceivedArguments(const QString& output) {
 
 } // namespace
 
-// Runs the entry, closes the main window as soon as it shows and ends the process with 0
-// when both windows showed and both settings files were written.
+// Runs the entry in a generated language, closes the main window as soon as it shows and
+// ends the process with 0 when both windows showed, the start-up text was translated and
+// both settings files were written.
 [[noreturn]] void RunEntryAndCloseTheMainWindow(const TRoot& root) {
   root.Apply();
+  // A language file of the test's own beside the program, chosen through the preferences.
+  const QString languageName = QStringLiteral("Velmira-e2e-%1.lng").arg(QCoreApplication::applicationPid());
+  const QString locales = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().section(u'/', 0, -2) +
+                          QStringLiteral("/Locales");
+  QDir().mkpath(locales);
+  QFile language(locales + u'/' + languageName);
+  if (!language.open(QIODevice::WriteOnly) ||
+      language.write(LanguageFile(1031, 1, 0,
+                                  Entries({{SuperFastHash(QStringLiteral("StartupForm")),
+                                            QStringLiteral("Initializing Application"),
+                                            QStringLiteral("Anwendung startet")}}))) < 0)
+    std::_Exit(4);
+  language.close();
+  QDir().mkpath(root.UserData());
+  {
+    TPreferences preferences;
+    preferences.SetValue(TPreferencesEntry::LanguageFile, languageName);
+    preferences.SaveTo(root.UserData() + QStringLiteral("/Preferences.xml"));
+  }
   QString startupText;
   bool sawMainForm = false;
   TEntryOptions options;
@@ -144,18 +166,19 @@ QStringList ReceivedArguments(const QString& output) {
   char name[] = "velmira";
   char* argv[] = {name, nullptr};
   const int code = VelmiraMain(argc, argv, options);
+  language.remove();
   const bool written = QFileInfo::exists(root.UserData() + QStringLiteral("/Preferences.xml")) &&
                        QFileInfo::exists(root.UserData() + QStringLiteral("/Session.xml"));
   std::fprintf(stderr, "code %d startup \"%s\" main %d written %d\n", code, qPrintable(startupText), int(sawMainForm),
                int(written));
-  std::_Exit(code == 0 && sawMainForm && written && startupText == u"Initializing Application" ? 0 : 3);
+  std::_Exit(code == 0 && sawMainForm && written && startupText == u"Anwendung startet" ? 0 : 3);
 }
 
 TEST(Entry, ShowsBothWindowsAndWritesTheSettingsWhenTheMainWindowCloses) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   TRoot root;
   EXPECT_EXIT(RunEntryAndCloseTheMainWindow(root), ::testing::ExitedWithCode(0),
-              "code 0 startup \"Initializing Application\" main 1 written 1");
+              "code 0 startup \"Anwendung startet\" main 1 written 1");
 }
 
 TEST(Entry, ASecondProgramHandsItsArgumentsToTheFirstAndEnds) {
