@@ -1,33 +1,52 @@
-// The program's main block.
+#include "app/Velmira.Main.h"
 
+#include "app/Velmira.Modules.h"
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
-#include "app/Velmira.Modules.h"
-#include "app/Velmira.StartupShutdown.PreInit.h"
+#include "app/environment/Velmira.Interfaces.SingleInstance.h"
+#include "app/settings/Velmira.FormHelper.h"
+#include "app/settings/Velmira.Localization.QtTranslator.h"
+#include "app/standins/Velmira.StandIn.MainForm.h"
+#include "app/startup/StartupFormUnit.h"
+#include "app/startup/Velmira.QtApplication.h"
 #include "core/Core.Logging.h"
 #include "core/Velmira.Application.h"
+#include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "engine/composite/ZTK.Composite.h"
 
-#include <QDateTime>
-
-namespace {
-
-// The Logging preference, until the preferences are read at start.
-constexpr bool LoggingPreference = true;
-
-} // namespace
-
-int main() {
+int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
   TLog<>::Install();
+  // Until PreInit reads the Logging preference, warnings and errors go to the console.
+  TLog<>::Configure({TLogMsgDestination::Console}, {TZTKLoggerSeverity::Error, TZTKLoggerSeverity::Warning}, QString());
   InitializeFolders(ProgramBuildInformation());
   RegisterModules();
   // Both compositing tables are filled before anything can create a bitmap.
   InitCompositeTables();
   TApplicationHelper::Bootstrap();
-  TApplicationHelper::SetState(TApplicationState::Starting);
-  SetUpLogging(LoggingPreference, GetLogsPath(), QDateTime::currentDateTime());
-  TApplicationHelper::SetState(TApplicationState::Finalizing);
-  // Frees the program logger and with it the log file.
-  TZTKLogger::SetDefault(nullptr);
-  return 0;
+  TContainer& container = TApplicationHelper::Container();
+  // The application exists before the single-instance check, which reads the arguments
+  // through it and, as the first instance, serves later starts from its event loop.
+  TVelmiraApplication application(argc, argv);
+  if (options.ApplicationCreated)
+    options.ApplicationCreated();
+  int exitCode = 0;
+  if (!container.Resolve<ISingleInstance>()->IsFirst(true)) {
+    TZTKLogger::Warning(QStringLiteral("There is already another instance running"));
+  } else {
+    auto localization = container.Resolve<ILocalization>();
+    localization->Initialize();
+    TLocalizationQtTranslator qtTexts(localization);
+    QApplication::installTranslator(&qtTexts);
+    QApplication::setApplicationName(QStringLiteral("Velmira"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmira"));
+    TApplicationHelper::SetState(TApplicationState::Starting);
+    auto* startupForm = new TStartupForm(
+        container, [](TContainer& c) -> QWidget* { return new TStandInMainForm(c); }, options.StartupDelay);
+    startupForm->show();
+    exitCode = QApplication::exec();
+    TApplicationHelper::SetState(TApplicationState::Finalizing);
+    QApplication::removeTranslator(&qtTexts);
+    TFormHelper::Reset();
+  }
+  return exitCode;
 }

@@ -1,15 +1,47 @@
 #include "app/Velmira.Modules.h"
 
+#include "app/environment/Velmira.DiskSpace.h"
+#include "app/environment/Velmira.Gestures.h"
+#include "app/environment/Velmira.SingleInstance.LocalSocket.h"
 #include "app/services/Velmira.Messenger.h"
 #include "app/settings/Velmira.Localization.h"
 #include "app/settings/Velmira.MostRecentlyUsed.Session.h"
 #include "app/settings/Velmira.MostRecentlyUsed.h"
 #include "app/settings/Velmira.Preferences.h"
 #include "app/settings/Velmira.SessionStore.h"
+#include "app/standins/Velmira.StandIn.Clipboard.h"
+#include "app/standins/Velmira.StandIn.Devices.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
+#include "app/standins/Velmira.StandIn.PaintCore.h"
+#include "app/standins/Velmira.StandIn.PluginHost.h"
+#include "app/standins/Velmira.StandIn.Presets.h"
+#include "app/standins/Velmira.StandIn.Tools.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
+#include "app/standins/Velmira.StandIn.Updater.h"
+#include "app/standins/Velmira.StandIn.UserInterface.h"
+#include "app/startup/Velmira.StartupShutdown.DefaultInit.h"
+#include "app/startup/Velmira.StartupShutdown.DefaultRelease.h"
+#include "app/startup/Velmira.StartupShutdown.DevicesInit.h"
+#include "app/startup/Velmira.StartupShutdown.DevicesRelease.h"
+#include "app/startup/Velmira.StartupShutdown.EnvironmentInit.h"
+#include "app/startup/Velmira.StartupShutdown.PaintCoreInit.h"
+#include "app/startup/Velmira.StartupShutdown.PluginInit.h"
+#include "app/startup/Velmira.StartupShutdown.PluginRelease.h"
+#include "app/startup/Velmira.StartupShutdown.PostInit.h"
+#include "app/startup/Velmira.StartupShutdown.PostRelease.h"
+#include "app/startup/Velmira.StartupShutdown.PreInit.h"
+#include "app/startup/Velmira.StartupShutdown.PreRelease.h"
+#include "app/startup/Velmira.StartupShutdown.PresetsInit.h"
+#include "app/startup/Velmira.StartupShutdown.PresetsRelease.h"
+#include "app/startup/Velmira.StartupShutdown.SessionInit.h"
+#include "app/startup/Velmira.StartupShutdown.SessionRelease.h"
+#include "app/startup/Velmira.StartupShutdown.ToolsInit.h"
+#include "app/startup/Velmira.StartupShutdown.UserInterfaceInit.h"
+#include "app/startup/Velmira.StartupShutdown.UserInterfaceRelease.h"
+#include "app/startup/Velmira.StartupShutdown.ZTKInit.h"
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "core/Velmira.StandardResources.h"
+#include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
 
 void RegisterModules() {
   RegisterMessengerTypes();
@@ -21,5 +53,38 @@ void RegisterModules() {
   RegisterStandardResourcesTypes();
   RegisterStandInErrorHandlerTypes();
   RegisterStandInUnhandledExceptionHandlerTypes();
+  RegisterSingleInstanceTypes();
+  RegisterDiskSpaceTypes();
+  RegisterGesturesTypes();
+  RegisterStandInPresetsTypes();
+  RegisterStandInPluginHostTypes();
+  RegisterStandInToolsTypes();
+  RegisterStandInPaintCoreTypes();
+  RegisterStandInUpdaterTypes();
+  RegisterStandInDevicesTypes();
+  RegisterStandInUserInterfaceTypes();
+  RegisterStandInClipboardTypes();
   RegisterStartupShutdownTypes();
+  // The tasks, in the order of the start-up and then of the shut-down.
+  RegisterPreInitTypes();
+  RegisterEnvironmentInitTypes();
+  RegisterDefaultInitTypes();
+  RegisterZTKInitTypes();
+  RegisterPaintCoreInitTypes();
+  RegisterFontsTypes();
+  RegisterPluginInitTypes();
+  RegisterPresetsInitTypes();
+  RegisterToolsInitTypes();
+  RegisterDevicesInitTypes();
+  RegisterUserInterfaceInitTypes();
+  RegisterSessionInitTypes();
+  RegisterPostInitTypes();
+  RegisterPreReleaseTypes();
+  RegisterPluginReleaseTypes();
+  RegisterPresetsReleaseTypes();
+  RegisterDefaultReleaseTypes();
+  RegisterSessionReleaseTypes();
+  RegisterUserInterfaceReleaseTypes();
+  RegisterDevicesReleaseTypes();
+  RegisterPostReleaseTypes();
 }

@@ -1,6 +1,7 @@
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
 
 #include "core/Core.TypesRegistry.h"
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "document/fonts/Velmira.FontsManager.h"
 
 TStartupShutdownFontsInitTask::TStartupShutdownFontsInitTask(std::shared_ptr<IMessenger> messenger,
@@ -23,13 +24,5 @@ void TStartupShutdownFontsInitTask::Execute() {
 
 void RegisterFontsTypes() {
   TTypesRegistry::Add<IFontsManager, TFontsManager>().AsSingleton();
-  // The task needs no preferences; it is built without them until the preferences contract
-  // can be resolved.
-  TTypesRegistry::Add(typeid(IStartupShutdownTask), typeid(TStartupShutdownFontsInitTask),
-                      QStringLiteral("TStartupShutdownFontsInitTask"), [](TContainer& container) -> std::shared_ptr<void> {
-                        std::shared_ptr<IStartupShutdownTask> task = std::make_shared<TStartupShutdownFontsInitTask>(
-                            container.Resolve<IMessenger>(), container.Resolve<IErrorHandler>(), nullptr,
-                            container.Resolve<IFontsManager>());
-                        return task;
-                      });
+  TTypesRegistry::Add<IStartupShutdownTask, TStartupShutdownFontsInitTask>(QStringLiteral("TStartupShutdownFontsInitTask"));
 }

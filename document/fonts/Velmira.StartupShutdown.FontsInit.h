@@ -1,11 +1,13 @@
 #pragma once
 // The start-up task that builds the font list and chooses the default font.
 
+#include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
 #include "core/contracts/Velmira.Interfaces.FontsManager.h"
 
 class TStartupShutdownFontsInitTask : public TStartupShutdownTaskBase {
 public:
+  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, IFontsManager>;
   TStartupShutdownFontsInitTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
                                 std::shared_ptr<IPreferences> preferences, std::shared_ptr<IFontsManager> fontsManager);
 

@@ -4,6 +4,7 @@
 #include "core/Core.Logging.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 TEST(TStandInErrorHandler, MessageNamesThePhaseValue) {
@@ -15,6 +16,9 @@ TEST(TStandInErrorHandler, MessageNamesThePhaseValue) {
 
 // Without a QApplication nothing is shown, and without the request to close it returns.
 TEST(TStandInErrorHandler, LogsTheExceptionBeingHandledWithTheMessage) {
+  // Other tests of this suite leave an application behind when all run in one process.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    GTEST_SKIP() << "needs a process without a QApplication, as CTest runs it";
   TLoggerCapture capture;
   TStandInErrorHandler handler;
   try {

@@ -1,9 +1,16 @@
-#include "app/Velmira.StartupShutdown.PreInit.h"
+#include "app/startup/Velmira.StartupShutdown.PreInit.h"
 
+#include "app/environment/Velmira.BuildInformation.h"
+#include "app/environment/Velmira.Folders.h"
+#include "app/settings/Velmira.Preferences.h"
+#include "app/standins/Velmira.StandIn.ErrorHandler.h"
+#include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "core/Core.Logging.h"
+#include "tests/support/Velmira.RecordingMessenger.h"
 #include "tests/core/Core.Logging.Installed.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -48,4 +55,32 @@ TEST(PreInitLogSetUp, LoggingOffConfiguresNothing) {
   EXPECT_FALSE(QFileInfo::exists(logsPath));
   EXPECT_TRUE(installed.Log().Destinations().IsEmpty());
   EXPECT_EQ(installed.Log().LogFileName(), QString());
+}
+
+namespace {
+
+[[noreturn]] void RunPreInitWithoutAUserFolder(const QString& blocked) {
+  qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
+  InitializeFolders(ProgramBuildInformation());
+  TLog<>::Install();
+  TLog<>::Configure({TLogMsgDestination::Console}, {TZTKLoggerSeverity::Error}, QString());
+  TStartupShutdownPreInitTask task(std::make_shared<TRecordingMessenger>(), std::make_shared<TStandInErrorHandler>(),
+                                   std::make_shared<TPreferences>(),
+                                   std::make_shared<TStandInUnhandledExceptionHandler>());
+  task.Execute();
+  std::exit(0);
+}
+
+} // namespace
+
+TEST(PreInitTask, AUserFolderThatCannotBeMadeEndsTheStartInPhase1) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  QTemporaryDir dir;
+  // A file where the data home's folder should be: nothing can be made below it.
+  const QString blocked = dir.filePath(QStringLiteral("file"));
+  QFile file(blocked);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  EXPECT_EXIT(RunPreInitWithoutAUserFolder(blocked), ::testing::ExitedWithCode(1),
+              "An unknown error has occurred \\(Error: 1\\)\\. Cannot create the folder");
 }

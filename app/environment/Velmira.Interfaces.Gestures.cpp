@@ -1,0 +1,3 @@
+#include "app/environment/Velmira.Interfaces.Gestures.h"
+
+IGestures::~IGestures() = default;

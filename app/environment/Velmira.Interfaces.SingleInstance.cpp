@@ -1,0 +1,3 @@
+#include "app/environment/Velmira.Interfaces.SingleInstance.h"
+
+ISingleInstance::~ISingleInstance() = default;

@@ -1,0 +1,83 @@
+#pragma once
+// Stand-ins for the palettes, the document frames, the custom cursors and the keyboard
+// shortcuts, until they exist: they record what the start-up and shut-down ask of them.
+// No palette exists yet, so the palette list is empty.
+
+#include "app/standins/Velmira.StandIn.Recorder.h"
+#include "core/contracts/Velmira.Interfaces.SessionStore.h"
+
+#include <QCursor>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace StandIn {
+
+class IPalette {
+public:
+  virtual ~IPalette();
+  virtual void LoadSession(const TSessionValues& values) = 0;
+  virtual void SaveSession(TSessionValues& values) = 0;
+};
+
+class IPalettes {
+public:
+  virtual ~IPalettes();
+  virtual void Initialize() = 0;
+  virtual void Release() = 0;
+  // Every palette in the layout's order.
+  virtual std::vector<std::shared_ptr<IPalette>> GetAll() = 0;
+};
+
+class IFrames {
+public:
+  virtual ~IFrames();
+  virtual void Initialize() = 0;
+};
+
+enum class TCustomCursor : uint8_t { HandScrub };
+
+class ICustomCursor {
+public:
+  virtual ~ICustomCursor();
+  virtual void Initialize() = 0;
+  virtual QCursor Get(TCustomCursor cursor) = 0;
+};
+
+class IKeyboardShortcuts {
+public:
+  virtual ~IKeyboardShortcuts();
+  virtual void Initialize() = 0;
+  // Writes the active set to the user's file.
+  virtual void Release() = 0;
+};
+
+class TStandInPalettes : public IPalettes, public TStandInRecorder {
+public:
+  void Initialize() override;
+  void Release() override;
+  std::vector<std::shared_ptr<IPalette>> GetAll() override;
+};
+
+class TStandInFrames : public IFrames, public TStandInRecorder {
+public:
+  void Initialize() override;
+};
+
+// Answers Qt's horizontal resize cursor for the scrubbing hand.
+class TStandInCustomCursor : public ICustomCursor, public TStandInRecorder {
+public:
+  void Initialize() override;
+  QCursor Get(TCustomCursor cursor) override;
+};
+
+class TStandInKeyboardShortcuts : public IKeyboardShortcuts, public TStandInRecorder {
+public:
+  void Initialize() override;
+  void Release() override;
+};
+
+} // namespace StandIn
+
+void RegisterStandInUserInterfaceTypes();

@@ -1,0 +1,34 @@
+#pragma once
+// The start-up task DefaultInit: migrates the presets of earlier versions and opens the standard resources, the preview
+// cache and the product updater.
+
+#include "app/standins/Velmira.StandIn.Presets.h"
+#include "app/standins/Velmira.StandIn.Updater.h"
+#include "core/Core.Container.h"
+#include "core/Velmira.StartupShutdown.Task.h"
+#include "core/contracts/Velmira.Interfaces.StandardResources.h"
+
+class TStartupShutdownDefaultInitTask : public TStartupShutdownTaskBase {
+public:
+  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPresetsMigrator, IStandardResources,
+                         StandIn::IProductUpdater, StandIn::IBitmapCache>;
+  TStartupShutdownDefaultInitTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
+                                  std::shared_ptr<IPreferences> preferences,
+                                  std::shared_ptr<StandIn::IPresetsMigrator> presetsMigrator,
+                                  std::shared_ptr<IStandardResources> resources,
+                                  std::shared_ptr<StandIn::IProductUpdater> updater,
+                                  std::shared_ptr<StandIn::IBitmapCache> bitmapCache);
+
+  TStartupShutdownTask Task() const override;
+  // Sends "Initializing Application"; a failure is reported as StartupDefaultInit and ends the process.
+  void Execute() override;
+
+private:
+  std::shared_ptr<StandIn::IPresetsMigrator> FPresetsMigrator;
+  std::shared_ptr<IStandardResources> FResources;
+  std::shared_ptr<StandIn::IProductUpdater> FUpdater;
+  std::shared_ptr<StandIn::IBitmapCache> FBitmapCache;
+};
+
+// Registers the task as IStartupShutdownTask under "TStartupShutdownDefaultInitTask".
+void RegisterDefaultInitTypes();

@@ -1,0 +1,26 @@
+#pragma once
+// The shut-down task DevicesRelease: closes the pen tablet, then the pen calibration.
+
+#include "app/standins/Velmira.StandIn.Devices.h"
+#include "core/Core.Container.h"
+#include "core/Velmira.StartupShutdown.Task.h"
+
+class TStartupShutdownDevicesReleaseTask : public TStartupShutdownTaskBase {
+public:
+  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPenTablet, StandIn::IPenCalibration>;
+  TStartupShutdownDevicesReleaseTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
+                                     std::shared_ptr<IPreferences> preferences,
+                                     std::shared_ptr<StandIn::IPenTablet> penTablet,
+                                     std::shared_ptr<StandIn::IPenCalibration> penCalibration);
+
+  TStartupShutdownTask Task() const override;
+  // A failure is reported as ShutdownDevicesRelease; the shut-down goes on.
+  void Execute() override;
+
+private:
+  std::shared_ptr<StandIn::IPenTablet> FPenTablet;
+  std::shared_ptr<StandIn::IPenCalibration> FPenCalibration;
+};
+
+// Registers the task as IStartupShutdownTask under "TStartupShutdownDevicesReleaseTask".
+void RegisterDevicesReleaseTypes();

@@ -1,0 +1,130 @@
+#include "app/startup/Velmira.StartupShutdown.SessionRelease.h"
+
+#include "app/environment/Velmira.Gestures.h"
+#include "app/services/Velmira.Messenger.h"
+#include "app/settings/Velmira.Preferences.h"
+#include "app/settings/Velmira.SessionStore.h"
+#include "app/standins/Velmira.StandIn.Clipboard.h"
+#include "app/standins/Velmira.StandIn.Devices.h"
+#include "app/standins/Velmira.StandIn.PluginHost.h"
+#include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
+#include "app/standins/Velmira.StandIn.Updater.h"
+#include "app/startup/Velmira.StartupShutdown.DefaultRelease.h"
+#include "app/startup/Velmira.StartupShutdown.DevicesRelease.h"
+#include "app/startup/Velmira.StartupShutdown.PluginRelease.h"
+#include "app/startup/Velmira.StartupShutdown.PostRelease.h"
+#include "app/startup/Velmira.StartupShutdown.PreRelease.h"
+#include "app/startup/Velmira.StartupShutdown.PresetsRelease.h"
+#include "app/startup/Velmira.StartupShutdown.UserInterfaceRelease.h"
+#include "app/startup/Velmira.StartupShutdown.h"
+#include "core/Velmira.StandardResources.h"
+#include "tests/app/startup/IsolatedFolders.h"
+#include "tests/support/Velmira.RecordingErrorHandler.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TFailingPluginHost : public StandIn::TStandInPluginHost {
+public:
+  void Release() override { throw EVelmiraError(QStringLiteral("the host would not let go")); }
+};
+
+// The container of a shut-down: the program's settings services, the stand-ins and the
+// eight tasks, with a recording error handler and the given plug-in host.
+std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHandler> errors,
+                                              std::shared_ptr<StandIn::IPluginHost> pluginHost) {
+  auto c = std::make_unique<TContainer>();
+  c->RegisterInstance<IErrorHandler>(std::move(errors));
+  c->RegisterInstance<StandIn::IPluginHost>(std::move(pluginHost));
+  c->RegisterType<IMessenger, TMessenger>().AsSingleton();
+  c->RegisterType<IPreferences, TPreferences>().AsSingleton();
+  c->RegisterType<ISessionStore, TSessionStore>().AsSingleton();
+  c->RegisterType<IStandardResources, TStandardResources>().AsSingleton();
+  c->RegisterType<IUnhandledExceptionHandler, TStandInUnhandledExceptionHandler>().AsSingleton();
+  c->RegisterType<IGestures, TGestures>().AsSingleton();
+  c->RegisterType<StandIn::IPresets, StandIn::TStandInPresets>().AsSingleton();
+  c->RegisterType<StandIn::ITools, StandIn::TStandInTools>().AsSingleton();
+  c->RegisterType<StandIn::IPalettes, StandIn::TStandInPalettes>().AsSingleton();
+  c->RegisterType<StandIn::IKeyboardShortcuts, StandIn::TStandInKeyboardShortcuts>().AsSingleton();
+  c->RegisterType<StandIn::IClipboard, StandIn::TStandInClipboard>().AsSingleton();
+  c->RegisterType<StandIn::IRecoveryInformation, StandIn::TStandInRecoveryInformation>().AsSingleton();
+  c->RegisterType<StandIn::IPenTablet, StandIn::TStandInPenTablet>().AsSingleton();
+  c->RegisterType<StandIn::IPenCalibration, StandIn::TStandInPenCalibration>().AsSingleton();
+  c->RegisterType<IStartupShutdownTask, TStartupShutdownPreReleaseTask>(QStringLiteral("1"));
+  c->RegisterType<IStartupShutdownTask, TStartupShutdownPluginReleaseTask>(QStringLiteral("2"));
+  c->RegisterType<IStartupShutdownTask, TStartupShutdownPresetsReleaseTask>(QStringLiteral("3"));
+  c->RegisterType<IStartupShutdownTask, TStartupShutdownDefaultReleaseTask>(QStringLiteral("4"));
+  c->RegisterType<IStartupShutdownTask, TStartupShutdownSessionReleaseTask>(QStringLiteral("5"));
+  c->RegisterType<IStartupShutdownTask, TStartupShutdownUserInterfaceReleaseTask>(QStringLiteral("6"));
+  c->RegisterType<IStartupShutdownTask, TStartupShutdownDevicesReleaseTask>(QStringLiteral("7"));
+  c->RegisterType<IStartupShutdownTask, TStartupShutdownPostReleaseTask>(QStringLiteral("8"));
+  c->RegisterType<IStartupShutdown, TStartupShutdown>();
+  c->Build();
+  return c;
+}
+
+} // namespace
+
+TEST(ShutdownTasks, AFailingPluginReleaseShowsError14AndBothSettingsFilesAreStillWritten) {
+  TIsolatedFolders folders;
+  QDir().mkpath(GetUserDataPath());
+  // A section that no task writes is gone after the close.
+  QFile old(GetSessionFileName());
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Session><Forgotten><Item Name=\"a\" Value=\"b\"/></Forgotten></Session>\n");
+  old.close();
+
+  auto errors = std::make_shared<TRecordingErrorHandler>();
+  auto container = ShutdownContainer(errors, std::make_shared<TFailingPluginHost>());
+  container->Resolve<IPreferences>()->SetValue(TPreferencesEntry::HistoryCount, int32_t(33));
+  container->Resolve<IStartupShutdown>()->Shutdown();
+
+  ASSERT_EQ(errors->Reports.size(), 1u);
+  EXPECT_EQ(errors->Reports[0].Phase, TErrorCode::ShutdownPluginRelease);
+  EXPECT_FALSE(errors->Reports[0].CloseApplication);
+  EXPECT_EQ(int(TErrorCode::ShutdownPluginRelease), 14);
+  ASSERT_TRUE(QFileInfo::exists(GetPreferencesFileName()));
+  QFile preferences(GetPreferencesFileName());
+  ASSERT_TRUE(preferences.open(QIODevice::ReadOnly));
+  const QByteArray saved = preferences.readAll();
+  EXPECT_TRUE(saved.contains("33")) << saved.toStdString();
+  QFile session(GetSessionFileName());
+  ASSERT_TRUE(session.open(QIODevice::ReadOnly));
+  const QByteArray written = session.readAll();
+  EXPECT_FALSE(written.contains("Forgotten"));
+  EXPECT_FALSE(written.isEmpty());
+  EXPECT_TRUE(container->Resolve<ISessionStore>()->CreateEmpty(GetSessionFileName()))
+      << "the session document is let go after the write";
+}
+
+TEST(ShutdownTasks, RunInOrderAndReleaseEveryStandIn) {
+  TIsolatedFolders folders;
+  QDir().mkpath(GetUserDataPath());
+  auto errors = std::make_shared<TRecordingErrorHandler>();
+  auto pluginHost = std::make_shared<StandIn::TStandInPluginHost>();
+  auto container = ShutdownContainer(errors, pluginHost);
+  auto handler = std::static_pointer_cast<TStandInUnhandledExceptionHandler>(
+      container->Resolve<IUnhandledExceptionHandler>());
+  handler->Enable({TExceptionSource::Application, TExceptionSource::PaintCore});
+  std::vector<TStartupShutdownTask> executed;
+  container->Resolve<IMessenger>()->SubscribeToMessage(
+      MessageClassOf<TStartupShutdownTaskExecutedMessage>(), [&](const void*, const TMessageBase& message) {
+        executed.push_back(static_cast<const TStartupShutdownTaskExecutedMessage&>(message).Value());
+      });
+  container->Resolve<IStartupShutdown>()->Shutdown();
+  EXPECT_TRUE(errors->Reports.empty());
+  EXPECT_EQ(executed, std::vector<TStartupShutdownTask>(ShutdownTasks.begin(), ShutdownTasks.end()));
+  EXPECT_EQ(pluginHost->Calls(), QStringList(QStringLiteral("Release")));
+  auto presets = std::static_pointer_cast<StandIn::TStandInPresets>(container->Resolve<StandIn::IPresets>());
+  EXPECT_EQ(presets->Calls(),
+            QStringList({QStringLiteral("SaveColorSet ") + GetColorSetFileName(),
+                         QStringLiteral("SaveDocumentSizePresets ") + GetUserDocumentPresetsFileName(),
+                         QStringLiteral("ReleaseBrushes"), QStringLiteral("SaveSession PalettesLayouts"),
+                         QStringLiteral("SaveSession Brushes"), QStringLiteral("SaveSession Papers"),
+                         QStringLiteral("SaveSession Captured"), QStringLiteral("SaveSession Imagestamps"),
+                         QStringLiteral("SaveSession Gradients"), QStringLiteral("SaveSession CustomShapes")}));
+  EXPECT_TRUE(handler->Enabled().IsEmpty());
+}

@@ -1,0 +1,252 @@
+// Drives the real program under an X server: the entry function in a child process for the
+// windows and the settings files, and two real velmira processes for the single instance.
+// Every case runs in an XDG root of its own.
+
+#include "app/Velmira.Main.h"
+#include "app/environment/Velmira.BuildInformation.h"
+#include "app/settings/Velmira.Preferences.h"
+#include "core/Core.Translation.Hash.h"
+#include "tests/app/settings/LanguageFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocalServer>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+// The XDG folders, TMPDIR and the runtime folder of one case, below one temporary root.
+class TRoot {
+public:
+  TRoot() {
+    for (const char* name : {"data", "cache", "state", "tmp", "run"})
+      QDir().mkpath(In(name));
+    QFile::setPermissions(In("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  QString In(const char* below) const { return FDir.filePath(QString::fromLatin1(below)); }
+  QString UserData() const { return In("data") + QStringLiteral("/Velmira/") + GetShortVersion(); }
+
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), FDir.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), In("data"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), In("cache"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), In("state"));
+    env.insert(QStringLiteral("TMPDIR"), In("tmp"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), In("run"));
+    return env;
+  }
+  void Apply() const {
+    const QProcessEnvironment env = Environment();
+    for (const QString& name : env.keys())
+      qputenv(name.toLocal8Bit().constData(), env.value(name).toLocal8Bit());
+  }
+
+  // Turns the Logging preference on, so that the program logs what it receives.
+  void EnableLogging() const {
+    QDir().mkpath(UserData());
+    TPreferences preferences;
+    preferences.SetValue(TPreferencesEntry::Logging, true);
+    ASSERT_TRUE(preferences.SaveTo(UserData() + QStringLiteral("/Preferences.xml")));
+  }
+
+  bool SocketExists() const {
+    return !QDir(In("run")).entryList({QStringLiteral("velmira-*.socket")}, QDir::System).isEmpty();
+  }
+
+private:
+  QTemporaryDir FDir;
+};
+
+template <class TDone>
+bool WaitFor(TDone done, int limitMs = 30000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > limitMs)
+      return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+class TProgram {
+public:
+  TProgram(const TRoot& root, QStringList arguments = {}) {
+    FProcess.setProcessEnvironment(root.Environment());
+    FProcess.setProcessChannelMode(QProcess::MergedChannels);
+    FProcess.start(QStringLiteral(VELMIRA_PROGRAM), arguments);
+    FProcess.waitForStarted();
+  }
+  ~TProgram() {
+    if (FProcess.state() != QProcess::NotRunning) {
+      FProcess.kill();
+      FProcess.waitForFinished();
+    }
+  }
+  QString Output() {
+    FProcess.waitForReadyRead(50);
+    FOutput += QString::fromLocal8Bit(FProcess.readAll());
+    return FOutput;
+  }
+  QProcess& Process() { return FProcess; }
+
+private:
+  QProcess FProcess;
+  QString FOutput;
+};
+
+QStringList ReceivedArguments(const QString& output) {
+  QStringList received;
+  const QString mark = QStringLiteral("{TStandInMainForm} Command line argument: ");
+  for (const QString& line : output.split(u'\n'))
+    if (const qsizetype at = line.indexOf(mark); at >= 0)
+      received.append(line.mid(at + mark.size()));
+  return received;
+}
+
+} // namespace
+
+// Runs the entry in a generated language, closes the main window as soon as it shows and
+// ends the process with 0 when both windows showed, the start-up text was translated and
+// both settings files were written.
+[[noreturn]] void RunEntryAndCloseTheMainWindow(const TRoot& root) {
+  root.Apply();
+  // A language file of the test's own beside the program, chosen through the preferences.
+  const QString languageName = QStringLiteral("Velmira-e2e-%1.lng").arg(QCoreApplication::applicationPid());
+  const QString locales = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().section(u'/', 0, -2) +
+                          QStringLiteral("/Locales");
+  QDir().mkpath(locales);
+  QFile language(locales + u'/' + languageName);
+  if (!language.open(QIODevice::WriteOnly) ||
+      language.write(LanguageFile(1031, 1, 0,
+                                  Entries({{SuperFastHash(QStringLiteral("StartupForm")),
+                                            QStringLiteral("Initializing Application"),
+                                            QStringLiteral("Anwendung startet")}}))) < 0)
+    std::_Exit(4);
+  language.close();
+  QDir().mkpath(root.UserData());
+  {
+    TPreferences preferences;
+    preferences.SetValue(TPreferencesEntry::LanguageFile, languageName);
+    preferences.SaveTo(root.UserData() + QStringLiteral("/Preferences.xml"));
+  }
+  QString startupText;
+  bool sawMainForm = false;
+  TEntryOptions options;
+  options.ApplicationCreated = [&] {
+    auto* watch = new QTimer(QCoreApplication::instance());
+    QObject::connect(watch, &QTimer::timeout, [&] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"StartupForm" && window->isVisible() && startupText.isEmpty())
+          if (auto* label = window->findChild<QLabel*>(QStringLiteral("StatusLabel")))
+            startupText = label->text();
+        if (window->objectName() == u"MainForm" && window->isVisible() && !sawMainForm) {
+          sawMainForm = true;
+          window->close();
+        }
+      }
+    });
+    watch->start(5);
+  };
+  int argc = 1;
+  char name[] = "velmira";
+  char* argv[] = {name, nullptr};
+  const int code = VelmiraMain(argc, argv, options);
+  language.remove();
+  const bool written = QFileInfo::exists(root.UserData() + QStringLiteral("/Preferences.xml")) &&
+                       QFileInfo::exists(root.UserData() + QStringLiteral("/Session.xml"));
+  std::fprintf(stderr, "code %d startup \"%s\" main %d written %d\n", code, qPrintable(startupText), int(sawMainForm),
+               int(written));
+  std::_Exit(code == 0 && sawMainForm && written && startupText == u"Anwendung startet" ? 0 : 3);
+}
+
+TEST(Entry, ShowsBothWindowsAndWritesTheSettingsWhenTheMainWindowCloses) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TRoot root;
+  EXPECT_EXIT(RunEntryAndCloseTheMainWindow(root), ::testing::ExitedWithCode(0),
+              "code 0 startup \"Anwendung startet\" main 1 written 1");
+}
+
+TEST(Entry, ASecondProgramHandsItsArgumentsToTheFirstAndEnds) {
+  TRoot root;
+  root.EnableLogging();
+  TProgram first(root);
+  ASSERT_TRUE(WaitFor([&] { return root.SocketExists(); })) << first.Output().toStdString();
+  // Sent while the first is still starting up: they wait for its main window.
+  const QString long300 = QStringLiteral("/") + QString(299, u'p');
+  TProgram second(root, {QStringLiteral("relative.vmd"), QString(), long300, QStringLiteral("/tmp/three.png")});
+  ASSERT_TRUE(second.Process().waitForFinished(30000));
+  EXPECT_EQ(second.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.Process().exitCode(), 0);
+  EXPECT_TRUE(second.Output().contains(QStringLiteral("There is already another instance running")));
+  const QString relative = QDir(QDir::currentPath()).absoluteFilePath(QStringLiteral("relative.vmd"));
+  const QStringList expected{relative, long300, QStringLiteral("/tmp/three.png")};
+  EXPECT_TRUE(WaitFor([&] { return ReceivedArguments(first.Output()).size() >= 3; }));
+  EXPECT_EQ(ReceivedArguments(first.Output()), expected) << first.Output().toStdString();
+}
+
+TEST(Entry, BadArgumentsReachTheFirstOnlyAsFarAsTheyAreSafe) {
+  TRoot root;
+  root.EnableLogging();
+  TProgram first(root);
+  ASSERT_TRUE(WaitFor([&] { return root.SocketExists(); }));
+  QStringList many;
+  for (int i = 0; i < 10000; ++i)
+    many.append(QStringLiteral("/f/%1").arg(i));
+  const QString huge = QStringLiteral("/") + QString(100 * 1024, u'h');
+  TProgram second(root, QStringList{QStringLiteral("/tmp/two\nlines"), huge} + many);
+  ASSERT_TRUE(second.Process().waitForFinished(60000));
+  EXPECT_EQ(second.Process().exitCode(), 0);
+  EXPECT_TRUE(WaitFor([&] { return ReceivedArguments(first.Output()).contains(QStringLiteral("/f/4094")); }));
+  EXPECT_EQ(first.Process().state(), QProcess::Running);
+}
+
+TEST(Entry, AStaleLockAfterAKilledFirstLetsTheNextOneStart) {
+  TRoot root;
+  {
+    TProgram killed(root);
+    ASSERT_TRUE(WaitFor([&] { return root.SocketExists(); }));
+    ::kill(pid_t(killed.Process().processId()), SIGKILL);
+    killed.Process().waitForFinished();
+  }
+  TProgram next(root);
+  EXPECT_FALSE(next.Process().waitForFinished(4000)) << next.Output().toStdString();
+  EXPECT_FALSE(next.Output().contains(QStringLiteral("There is already another instance running")));
+}
+
+TEST(Entry, AFirstInstanceSilentForTwoSecondsIsPassedOver) {
+  TRoot root;
+  const QString base = root.In("run") + QStringLiteral("/velmira-1447905585-") + QString::number(getuid());
+  QLockFile held(base + QStringLiteral(".lock"));
+  ASSERT_TRUE(held.tryLock(0));
+  QLocalServer silent;
+  ASSERT_TRUE(silent.listen(base + QStringLiteral(".socket")));
+  TProgram next(root);
+  EXPECT_FALSE(next.Process().waitForFinished(6000)) << next.Output().toStdString();
+  EXPECT_FALSE(next.Output().contains(QStringLiteral("There is already another instance running")));
+}
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // The driver itself needs an application for its local server and process handling.
+  QCoreApplication* application = nullptr;
+  if (!::testing::internal::InDeathTestChild())
+    application = new QCoreApplication(argc, argv);
+  const int result = RUN_ALL_TESTS();
+  delete application;
+  return result;
+}
