@@ -1,5 +1,6 @@
 #include "tools/DocumentFrameUnit.ToolsEventHelper.h"
 
+#include "core/Core.TypesRegistry.h"
 #include "engine/view/ZTK.ImageRotatingViewer.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
@@ -242,4 +243,33 @@ TEST_F(ToolsEventHelper, EachForwardWritesItsVerboseLine) {
                 {TZTKLoggerSeverity::Verbose, QStringLiteral("{TToolsEventHelper} SendLayerChangedToActive: 4 (0->2)")},
                 {TZTKLoggerSeverity::Verbose, QStringLiteral("{TToolsEventHelper} SendDocumentChangedToActive: 1 -> -1")},
                 {TZTKLoggerSeverity::Verbose, QStringLiteral("{TToolsEventHelper} SendMouseDown: 3")}}));
+}
+
+TEST_F(ToolsEventHelper, TheRegistryAndTheHelperRegisterAsTheOneInstanceOfTheProcess) {
+  TTypesRegistry& registry = TTypesRegistry::Instance();
+  registry.Clear();
+  RegisterToolsTypes();
+  RegisterToolsEventHelperTypes();
+  ASSERT_EQ(registry.Count(), 2);
+  const TTypesRegistryItem tools = registry.GetItem(0), helper = registry.GetItem(1);
+  registry.Clear();
+  EXPECT_EQ(tools.ServiceType, std::type_index(typeid(ITools)));
+  EXPECT_EQ(tools.ComponentType, std::type_index(typeid(TTools)));
+  EXPECT_TRUE(tools.AsSingleton);
+  EXPECT_EQ(helper.ServiceType, std::type_index(typeid(TToolsEventHelper)));
+  EXPECT_TRUE(helper.RegisterName.isEmpty());
+  EXPECT_TRUE(helper.AsSingleton);
+
+  TContainer container;
+  container.RegisterInstance<IMessenger>(Services.Messenger);
+  container.RegisterInstance<IErrorHandler>(Errors);
+  container.RegisterInstance<ICustomCursor>(std::make_shared<TStandInCustomCursor>());
+  container.RegisterInstance<IDocuments>(Documents);
+  container.RegisterType(tools.ServiceType, tools.ComponentType, tools.RegisterName, tools.Factory).AsSingleton();
+  container.RegisterType(helper.ServiceType, helper.ComponentType, helper.RegisterName, helper.Factory).AsSingleton();
+  container.Build();
+  const auto built = container.Resolve<TToolsEventHelper>();
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built, container.Resolve<TToolsEventHelper>());
+  EXPECT_EQ(built->GetMouseCursor(nullptr, DocumentId, {}), TPlatformCursor(Qt::ForbiddenCursor));
 }
