@@ -1,6 +1,9 @@
 #pragma once
 // The open documents of the main window, as the commands see them.
 
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "engine/ZTK.Types.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,8 +13,19 @@ class TDocumentData;
 // The display of the live selection's outline and marching ants.
 enum class TDocumentSelectOption : uint8_t { Show, Hide, Enable, Disable, Rebuild };
 
+// How a document's view refreshes an area.
+enum class TDocumentUpdateOption : uint8_t { Repaint };
+
+// Between document pixels, the pixels of its view (unturned and turned) and the screen.
+enum class TDocumentConvertOption : uint8_t {
+  DocumentToViewport, ViewportToDocument, RotateViewport, ViewportToScreen, ScreenToDocument
+};
+
 // The no-document ID, in log lines, tool events and command parameters.
 inline constexpr int32_t NoDocumentID = -1;
+
+// The area whose four coordinates are -1: the whole view.
+inline constexpr TRect WholeDocumentArea{-1, -1, -1, -1};
 
 class IDocument {
 public:
@@ -20,6 +34,12 @@ public:
   // The document's data; null when the window holds none.
   virtual TDocumentData* Data() const = 0;
   virtual void Select(TDocumentSelectOption option) = 0;
+  // The view's turn, in whole degrees.
+  virtual int32_t GetAngle() const = 0;
+  virtual void SetAngle(int32_t value) = 0;
+  // Refreshes an area of the view, in document pixels; WholeDocumentArea for all of it.
+  virtual void Update(const TRect& area, TDocumentUpdateOption option) = 0;
+  virtual TPoint Convert(TPoint point, TDocumentConvertOption option) = 0;
 };
 
 class IDocuments {
@@ -38,3 +58,9 @@ public:
 inline int32_t DocumentID(const std::shared_ptr<IDocument>& document) {
   return document ? document->ID() : NoDocumentID;
 }
+
+// A document's tab was refreshed: its ID.
+class TDocumentsUpdatedMessage : public TNotifyMessageOf<int32_t> {
+public:
+  using TNotifyMessageOf::TNotifyMessageOf;
+};

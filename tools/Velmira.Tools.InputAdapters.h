@@ -1,0 +1,38 @@
+#pragma once
+// Qt's input and cursors as the tools see them: mouse, tablet and key events become the tool
+// event records, Qt's key codes the program's 16-bit virtual key codes (one fixed table whose
+// numbers are stored with keyboard shortcuts), and the program's cursor shapes Qt cursors.
+
+#include "core/contracts/Velmira.Interfaces.CustomCursor.h"
+#include "core/contracts/Velmira.Interfaces.Tools.h"
+
+#include <QCursor>
+#include <Qt>
+
+#include <cstdint>
+
+class QKeyEvent;
+class QMouseEvent;
+class QTabletEvent;
+class TZTKCustomImage;
+
+// The virtual key code of a Qt key; 0 for a key without one. Keys of the keypad (the keypad
+// modifier set) have codes of their own.
+uint16_t VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
+
+TShiftState ToolShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+// Left, right and middle; any other button counts as the left one.
+TMouseButton ToolMouseButtonOf(Qt::MouseButton button);
+
+TToolKeyboardEventData ToolKeyboardEventDataOf(const QKeyEvent& event);
+// A press, move or release on viewer; moves carry the left button. A double click adds
+// Double, a touch screen Touch, a pointer that is a pen Pen.
+TToolMouseEventData ToolMouseEventDataOf(TZTKCustomImage& viewer, const QMouseEvent& event);
+// The same for a pen on a tablet: source Tablet, with Pen.
+TToolMouseEventData ToolMouseEventDataOf(TZTKCustomImage& viewer, const QTabletEvent& event);
+
+// The Qt cursor closest to the shape.
+Qt::CursorShape CursorShapeOf(TCustomCursor cursor);
+// A platform cursor of the cursor service (a Qt cursor shape) as a Qt cursor; the not-allowed
+// cursor for a value that is none.
+QCursor CursorOf(TPlatformCursor cursor);

@@ -1,0 +1,105 @@
+#include "tools/Velmira.Tools.h"
+
+#include "core/Core.TypesRegistry.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 21> ToolNames = {
+    "Unknown", "Hand",      "Zoom", "Brush",      "Playback",    "Dropper",         "RotateView",
+    "Move",    "Selection", "MagicWand", "Lasso", "Crop",        "PaintBucket",     "PerspectiveGrid",
+    "Shape",   "Gradient",  "Text", "LayerTransform", "SelectionTransform", "Eraser", "Stamp"};
+static_assert(ToolNames.size() == std::size_t(TToolName::Stamp) + 1);
+
+}  // namespace
+
+QString ToolNameToString(TToolName name) {
+  const std::size_t index = std::size_t(name);
+  return index < ToolNames.size() ? QString::fromLatin1(ToolNames[index]) : QString();
+}
+
+TToolName StringToToolName(const QString& text, TToolName defaultName) {
+  if (text.isEmpty())
+    return defaultName;
+  for (std::size_t i = 0; i < ToolNames.size(); ++i) {
+    if (text.compare(QLatin1String(ToolNames[i]), Qt::CaseInsensitive) == 0)
+      return TToolName(i);
+  }
+  return defaultName;
+}
+
+TTools::TTools(std::shared_ptr<IMessenger> messenger, std::vector<std::shared_ptr<ITool>> tools)
+    : FMessenger(std::move(messenger)) {
+  AddTools(tools);
+}
+
+void TTools::AddTools(const std::vector<std::shared_ptr<ITool>>& tools) {
+  for (const std::shared_ptr<ITool>& tool : tools) {
+    const TToolName name = tool->Name();
+    if (!FTools.emplace(name, tool).second)
+      throw EDuplicateToolError(QStringLiteral("A tool named %1 is registered twice").arg(ToolNameToString(name)));
+  }
+}
+
+void TTools::Initialize() {
+  // The map is ordered by name, Unknown (never a key) to Stamp.
+  for (const auto& [name, tool] : FTools)
+    tool->Initialize();
+  SetActive(TToolName::Brush);
+}
+
+bool TTools::LoadFrom(const TSessionValues* values) {
+  if (!values)
+    return false;
+  try {
+    const auto found = values->find(ActiveKey);
+    if (found != values->end())
+      SetActive(StringToToolName(found->second, FActive));
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+bool TTools::SaveTo(TSessionValues* values) {
+  if (!values)
+    return false;
+  try {
+    (*values)[ActiveKey] = ToolNameToString(FActive);
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+void TTools::SetActive(TToolName name) {
+  if (name == FActive || name == TToolName::Unknown || !FTools.contains(name))
+    return;
+  const TToolName old = FActive;
+  if (std::shared_ptr<IToolEvents> events = GetToolEvents(old))
+    events->Deactivated();
+  FActive = name;
+  if (std::shared_ptr<IToolEvents> events = GetToolEvents(name))
+    events->Activated();
+  FMessenger->SendMessage(this, std::make_unique<TToolsActiveChangedMessage>(old, name));
+}
+
+std::shared_ptr<ITool> TTools::GetActive() const { return GetTool(FActive); }
+
+std::shared_ptr<ITool> TTools::GetTool(TToolName name) const {
+  const auto found = FTools.find(name);
+  return found != FTools.end() ? found->second : nullptr;
+}
+
+std::vector<std::shared_ptr<ITool>> TTools::GetTools() const {
+  std::vector<std::shared_ptr<ITool>> tools;
+  tools.reserve(FTools.size());
+  for (const auto& [name, tool] : FTools)
+    tools.push_back(tool);
+  return tools;
+}
+
+std::shared_ptr<IToolEvents> TTools::GetToolEvents(TToolName name) const { return ToolFacet<IToolEvents>(GetTool(name)); }
+
+void RegisterToolsTypes() { TTypesRegistry::Add<ITools, TTools>().AsSingleton(); }

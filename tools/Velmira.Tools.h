@@ -1,0 +1,58 @@
+#pragma once
+// The tool registry: the one instance of every tool, the active tool, the switch between tools
+// with their activation callbacks and a message, and the active tool kept in the session.
+// Main thread only.
+
+#include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "core/contracts/Velmira.Interfaces.Tools.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// Raised when two registered tools answer the same name.
+class EDuplicateToolError : public EVelmiraError {
+public:
+  using EVelmiraError::EVelmiraError;
+};
+
+class TTools : public ITools {
+public:
+  using Inject = TInject<IMessenger, TAll<ITool>>;
+
+  // Raises EDuplicateToolError for a second tool of one name, so that the registry is not made.
+  TTools(std::shared_ptr<IMessenger> messenger, std::vector<std::shared_ptr<ITool>> tools);
+
+  void Initialize() override;
+  bool LoadFrom(const TSessionValues* values) override;
+  bool SaveTo(TSessionValues* values) override;
+  // Nothing for Unknown, the active tool or a name without a tool. A raising Deactivated
+  // changes nothing; after a raising Activated the tool is active but nothing was announced.
+  void SetActive(TToolName name) override;
+  std::shared_ptr<ITool> GetActive() const override;
+  std::shared_ptr<ITool> GetTool(TToolName name) const override;
+  std::vector<std::shared_ptr<ITool>> GetTools() const override;
+
+  // The session's key of the active tool.
+  static inline const QString ActiveKey = QStringLiteral("Active");
+
+private:
+  void AddTools(const std::vector<std::shared_ptr<ITool>>& tools);
+  std::shared_ptr<IToolEvents> GetToolEvents(TToolName name) const;
+
+  std::map<TToolName, std::shared_ptr<ITool>> FTools;
+  TToolName FActive = TToolName::Unknown;
+  std::shared_ptr<IMessenger> FMessenger;
+};
+
+// The tool's value name ("MagicWand").
+QString ToolNameToString(TToolName name);
+// The tool whose value name is text, ignoring case; defaultName for an empty text or one that
+// names no tool.
+TToolName StringToToolName(const QString& text, TToolName defaultName);
+
+// Registers the registry as the process's one ITools.
+void RegisterToolsTypes();
