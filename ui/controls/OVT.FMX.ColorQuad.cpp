@@ -25,6 +25,45 @@ bool ColorQuadContains(QPointF at, QSizeF size) {
 TOVTColorQuad::TOVTColorQuad(QWidget* parent) : TOVTStyled(parent) {
   resize(100, 100);
   setMouseTracking(true);
+  if (parent) {
+    parent->installEventFilter(this);
+  }
+}
+
+bool TOVTColorQuad::event(QEvent* event) {
+  if (event->type() == QEvent::ParentAboutToChange && parentWidget()) {
+    parentWidget()->removeEventFilter(this);
+    FForwarding = false;
+  } else if (event->type() == QEvent::ParentChange && parentWidget()) {
+    parentWidget()->installEventFilter(this);
+  }
+  return QWidget::event(event);
+}
+
+bool TOVTColorQuad::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched != parentWidget() || !isVisible() ||
+      (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)) {
+    return false;
+  }
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPointF local = mapFromParent(mouse->position());
+  if (type == QEvent::MouseButtonPress && !FForwarding) {
+    FForwarding = !rect().contains(local.toPoint()) && ColorQuadContains(local, QSizeF(size()));
+  }
+  if (!FForwarding) {
+    return false;
+  }
+  QMouseEvent forwarded(type, local, mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers());
+  if (type == QEvent::MouseButtonPress) {
+    mousePressEvent(&forwarded);
+  } else if (type == QEvent::MouseMove) {
+    mouseMoveEvent(&forwarded);
+  } else {
+    mouseReleaseEvent(&forwarded);
+    FForwarding = mouse->buttons() != Qt::NoButton;
+  }
+  return true;
 }
 
 QRgb TOVTColorQuad::ColorFromComponents(float h, float s, float l) const { return HSLToColor(h, s, l); }

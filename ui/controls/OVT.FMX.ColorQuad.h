@@ -56,6 +56,10 @@ protected:
   void ClearPreview();
   void DropImage() { FColorBitmap = QImage(); }
 
+  // Presses in the parent's pixels around the control, and the drags they start, reach it
+  // through this filter on the parent.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -69,6 +73,7 @@ private:
   bool FPendingChanges = false;
   bool FDoSetColor = false;
   bool FPressed = false;
+  bool FForwarding = false;
 
   void SetComponent(float& component, float value, bool dropImage);
   // Saturation and lightness at a point, kept where the control has no extent.

@@ -1,6 +1,7 @@
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
 
 #include "engine/ZTK.Rounding.h"
+#include "engine/ZTK.ThreadPool.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,8 @@ static_assert(std::endian::native == std::endian::little, "QImage::Format_ARGB32
 namespace {
 
 constexpr int MaxSquaresShift = 30;
+// Rows composed per task of the pool.
+constexpr int ComposeBandRows = 32;
 
 // Raises the update count for its lifetime.
 class TUpdateGuard {
@@ -30,6 +33,11 @@ private:
 
 TOVTPreviewPanelPixel* PixelRow(QImage& image, int y) {
   return reinterpret_cast<TOVTPreviewPanelPixel*>(image.scanLine(y));
+}
+
+// Reading never detaches an image that the preview shares with the buffer.
+const TOVTPreviewPanelPixel* ConstPixelRow(const QImage& image, int y) {
+  return reinterpret_cast<const TOVTPreviewPanelPixel*>(image.constScanLine(y));
 }
 
 TOVTPreviewPanelPixel PixelOf(QRgb color) {
@@ -168,7 +176,8 @@ void TOVTPreviewPanel::FillBuffer() {
     FBuffer = QImage();
     return;
   }
-  if (FBuffer.size() != info.DstSize) {
+  // The preview shares the buffer until the owner draws; a new image spares copying it.
+  if (FBuffer.size() != info.DstSize || !FBuffer.isDetached()) {
     FBuffer = info.DstSize.isEmpty() ? QImage() : QImage(info.DstSize, QImage::Format_ARGB32);
   }
   const int rowLength = OnGetSourceSize().width();
@@ -201,8 +210,12 @@ void TOVTPreviewPanel::FillBuffer() {
       continue;
     }
     OnGetSourceRow(sourceRow, row);
-    for (int i = 0; i < dstWidth; ++i) {
-      destination[i] = row[static_cast<size_t>(columns[static_cast<size_t>(i)])];
+    if (sameSize && columns.back() - columns.front() == dstWidth - 1) {
+      std::memcpy(destination, row.data() + columns.front(), static_cast<size_t>(dstWidth) * sizeof(TOVTPreviewPanelPixel));
+    } else {
+      for (int i = 0; i < dstWidth; ++i) {
+        destination[i] = row[static_cast<size_t>(columns[static_cast<size_t>(i)])];
+      }
     }
     previousRow = sourceRow;
   }
@@ -213,7 +226,8 @@ void TOVTPreviewPanel::ResetPreview(bool updateBuffer) {
   if (updateBuffer) {
     FillBuffer();
   }
-  FPreview = FBuffer.copy();
+  // Shared until the owner draws on it (QImage copies on the first write).
+  FPreview = FBuffer;
 }
 
 void TOVTPreviewPanel::DrawPreview() {
@@ -234,15 +248,14 @@ void TOVTPreviewPanel::ComposeBackBuffer() {
   if (FBackBuffer.isNull()) {
     return;
   }
-  FBackBuffer.fill(QColor::fromRgb(FColor | 0xFF000000));
-  if (FPreview.isNull()) {
-    return;
-  }
   // A preview the owner made larger than the panel is cut to it.
   const int left = FBackBufferOffset.x(), top = FBackBufferOffset.y();
-  const int columns = std::min(FPreview.width(), FBackBuffer.width() - left);
-  const int rows = std::min(FPreview.height(), FBackBuffer.height() - top);
-  if (columns <= 0) {
+  const int columns = FPreview.isNull() ? 0 : std::min(FPreview.width(), FBackBuffer.width() - left);
+  const int rows = FPreview.isNull() ? 0 : std::min(FPreview.height(), FBackBuffer.height() - top);
+  if (columns < FBackBuffer.width() || rows < FBackBuffer.height()) {
+    FBackBuffer.fill(QColor::fromRgb(FColor | 0xFF000000));
+  }
+  if (columns <= 0 || rows <= 0) {
     return;
   }
   if (FPreview.format() != QImage::Format_ARGB32) {
@@ -257,15 +270,22 @@ void TOVTPreviewPanel::ComposeBackBuffer() {
                                                                           FSquaresColor1, FSquaresColor2, FSquaresSize));
     }
   }
-  for (int y = 0; y < rows; ++y) {
-    const TOVTPreviewPanelPixel* source = PixelRow(FPreview, y);
-    const TOVTPreviewPanelPixel* checker = patterns[CheckerBit(y, FSquaresSize)].data();
-    TOVTPreviewPanelPixel* target = PixelRow(FBackBuffer, y + top) + left;
-    for (int x = 0; x < columns; ++x) {
-      target[x] = ComposePreviewPixel(source[x], checker[x]);
-      target[x].A = 0xFF;
+  // Rows are independent; the owner is not called here, so they may be composed on workers.
+  uchar* backBits = FBackBuffer.bits();
+  const qsizetype backStride = FBackBuffer.bytesPerLine();
+  const QImage& preview = FPreview;
+  const int squaresSize = FSquaresSize;
+  TZTKParallel::ForEachClipMT(TRect{0, 0, columns, rows}, TSize{columns, ComposeBandRows}, [&](const TRect& band) {
+    for (int y = band.Top; y < band.Bottom; ++y) {
+      const TOVTPreviewPanelPixel* source = ConstPixelRow(preview, y);
+      const TOVTPreviewPanelPixel* checker = patterns[CheckerBit(y, squaresSize)].data();
+      auto* target = reinterpret_cast<TOVTPreviewPanelPixel*>(backBits + (y + top) * backStride) + left;
+      for (int x = 0; x < columns; ++x) {
+        target[x] = ComposePreviewPixel(source[x], checker[x]);
+        target[x].A = 0xFF;
+      }
     }
-  }
+  });
 }
 
 void TOVTPreviewPanel::FitPreview() {

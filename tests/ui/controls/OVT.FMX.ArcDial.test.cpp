@@ -102,3 +102,12 @@ TEST(ArcDial, PaintsAtEverySize) {
     EXPECT_EQ(Grab(dial).size(), size);
   }
 }
+
+TEST(ArcDial, ALabelScrubsIt) {
+  TOVTArcDial dial;
+  TOVTLabel label("Angle");
+  label.SetScrubControl(&dial);
+  ASSERT_TRUE(label.CanScrub());
+  dial.SetScrubValue(-45);
+  EXPECT_NEAR(dial.ScrubValue(), 315, 1e-9);
+}

@@ -202,3 +202,21 @@ TEST(ColorControls, PaintAtEverySize) {
     }
   }
 }
+
+TEST(ColorQuad, ActsFivePixelsBeyondItsEdges) {
+  QWidget parent;
+  parent.resize(120, 120);
+  TOVTColorQuad quad(&parent);
+  quad.setGeometry(10, 10, 100, 100);
+  parent.show();
+  int changes = 0;
+  quad.OnChange = [&](QWidget*) { ++changes; };
+  // 8 pixels left of the quad: the parent's own.
+  SendDrag(&parent, QPointF(2, 60));
+  EXPECT_EQ(changes, 0);
+  // 2 pixels left of it: a drag that the quad follows.
+  SendDrag(&parent, QPointF(8, 60), QPointF(30, 60));
+  EXPECT_FLOAT_EQ(quad.Sat(), 0.2f);
+  EXPECT_FLOAT_EQ(quad.Lum(), 0.5f);
+  EXPECT_EQ(changes, 2);
+}
