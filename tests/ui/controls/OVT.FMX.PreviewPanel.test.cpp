@@ -1,0 +1,233 @@
+// The preview panel: scale info, fitting, panning, row requests, checker compositing, mouse.
+
+#include "ui/controls/OVT.FMX.PreviewPanel.h"
+
+#include "tests/support/OVT.FMX.TestInput.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+// A source whose pixel (x, y) has blue x, green y (both modulo 256), red 7 and the given alpha;
+// it counts the requests for each row.
+struct TRowSource {
+  QSize Size;
+  QRect Clip;
+  uint8_t Alpha;
+  std::map<int, int> Requests;
+
+  TRowSource(QSize size, QRect clip, uint8_t alpha = 255) : Size(size), Clip(clip), Alpha(alpha) {}
+
+  void Attach(TOVTPreviewPanel& panel) {
+    panel.OnGetSourceSize = [this] { return Size; };
+    panel.OnGetSourceClip = [this] { return Clip; };
+    panel.OnGetSourceRow = [this](int y, std::span<TOVTPreviewPanelPixel> row) {
+      EXPECT_EQ(static_cast<int>(row.size()), Size.width());
+      EXPECT_TRUE(y >= 0 && y < Size.height()) << y;
+      ++Requests[y];
+      for (size_t x = 0; x < row.size(); ++x) {
+        row[x] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, Alpha};
+      }
+    };
+  }
+};
+
+struct TPreviewFixture : testing::Test {
+  TOVTPreviewPanel Panel;
+  TRowSource Source{QSize(1000, 500), QRect(0, 0, 1000, 500)};
+
+  TPreviewFixture() { Source.Attach(Panel); }
+  void Show() {
+    Panel.InitPreview();
+    Panel.ResetPreview(false);
+    Panel.DrawPreview();
+  }
+};
+
+void ExpectInfo(const TOVTPreviewPanelScaleInfo& info, QSize src, QPoint offset, QSize dst) {
+  EXPECT_EQ(info.SrcSize, src);
+  EXPECT_EQ(info.SrcOffset, offset);
+  EXPECT_EQ(info.DstSize, dst);
+  EXPECT_EQ(info.DstOffset, QPoint(0, 0));
+}
+
+} // namespace
+
+TEST(PreviewScale, CoversTheCasesOfThePanelAndTheClip) {
+  const struct {
+    QSize Panel;
+    int Zoom;
+    QPoint Offset;
+    QSize Clip, Src;
+    QPoint SrcOffset;
+    QSize Dst;
+  } cases[] = {
+      {{130, 130}, 13, {0, 0}, {1000, 500}, {1000, 500}, {0, 0}, {130, 65}},
+      {{130, 130}, 100, {870, 0}, {1000, 500}, {130, 130}, {870, 0}, {130, 130}},
+      {{130, 130}, 100, {0, 0}, {40, 40}, {40, 40}, {0, 0}, {40, 40}},
+      // Wide clip, cut horizontally: the width takes the vertical scale.
+      {{130, 130}, 20, {300, 9}, {1000, 500}, {650, 500}, {300, 0}, {130, 100}},
+      {{0, 0}, 100, {0, 0}, {0, 0}, {1, 1}, {0, 0}, {0, 0}},
+      {{130, 130}, 0, {0, 0}, {1000, 500}, {1000, 500}, {0, 0}, {10, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "zoom " << c.Zoom << " clip " << c.Clip.width() << "x" << c.Clip.height());
+    ExpectInfo(PreviewScaleInfo(c.Panel, c.Zoom, c.Offset, c.Clip), c.Src, c.SrcOffset, c.Dst);
+  }
+}
+
+TEST(PreviewScale, FitsLimitsAndCentres) {
+  EXPECT_EQ(PreviewFitZoom(QSizeF(130, 130), QSize(1000, 500)), 13);
+  EXPECT_EQ(PreviewFitZoom(QSizeF(130, 130), QSize(40, 40)), 100);
+  // More than 100 times the panel would give zoom 0.
+  EXPECT_EQ(PreviewFitZoom(QSizeF(130, 130), QSize(100000, 10)), 1);
+  EXPECT_EQ(PreviewFitZoom(QSizeF(0, 0), QSize(10, 10)), 1);
+  EXPECT_EQ(PreviewLimitOffset(QPoint(2000, -5), QSize(1000, 500), QSize(130, 130)), QPoint(870, 0));
+  EXPECT_EQ(PreviewCentreOffset(QSizeF(130, 130), QSize(130, 65)), QPoint(0, 32));
+  EXPECT_EQ(PreviewCentreOffset(QSizeF(130, 130), QSize(40, 40)), QPoint(45, 45));
+}
+
+TEST(PreviewCompose, BlendsOverTheChecker) {
+  const TOVTPreviewPanelPixel white{255, 255, 255, 255};
+  const TOVTPreviewPanelPixel halfBlack{0, 0, 0, 128};
+  const TOVTPreviewPanelPixel composed = ComposePreviewPixel(halfBlack, white);
+  EXPECT_EQ(composed.R, 127);
+  EXPECT_EQ(composed.G, 127);
+  EXPECT_EQ(composed.B, 127);
+  EXPECT_EQ(composed.A, 255);
+  const TOVTPreviewPanelPixel red{0, 0, 255, 255};
+  EXPECT_EQ(ComposePreviewPixel(red, white).R, 255);
+  EXPECT_EQ(ComposePreviewPixel({1, 2, 3, 0}, white).B, 255);
+  const TOVTPreviewPanelPixel clear{9, 9, 9, 0};
+  EXPECT_EQ(ComposePreviewPixel(red, clear).R, 9);
+  // A half-transparent checker: the weight and the alpha both grow.
+  const TOVTPreviewPanelPixel halfWhite{255, 255, 255, 128};
+  const TOVTPreviewPanelPixel mixed = ComposePreviewPixel(halfBlack, halfWhite);
+  EXPECT_EQ(mixed.A, 128 + ((128 * 128) >> 8));
+  EXPECT_EQ(mixed.R, (255 * 256 + (0 - 255) * (128 * 256 / (128 + ((128 * 128) >> 8)))) >> 8);
+}
+
+TEST(PreviewCompose, CheckerHasColour2AtTheTopLeft) {
+  const QRgb grey = 0xFFC0C0C0, white = 0xFFFFFFFF;
+  EXPECT_EQ(PreviewCheckerColor(0, 0, grey, white, 2), white);
+  EXPECT_EQ(PreviewCheckerColor(3, 3, grey, white, 2), white);
+  EXPECT_EQ(PreviewCheckerColor(4, 0, grey, white, 2), grey);
+  EXPECT_EQ(PreviewCheckerColor(0, 4, grey, white, 2), grey);
+  EXPECT_EQ(PreviewCheckerColor(4, 4, grey, white, 2), white);
+  EXPECT_EQ(PreviewCheckerColor(4, 0, grey, white, 99), white);
+}
+
+TEST_F(TPreviewFixture, AutoFitShowsTheWholeClipCentred) {
+  Show();
+  EXPECT_EQ(Panel.Zoom(), 13);
+  ExpectInfo(Panel.ScaleInfo(), QSize(1000, 500), QPoint(0, 0), QSize(130, 65));
+  EXPECT_EQ(Panel.Buffer().size(), QSize(130, 65));
+  EXPECT_EQ(Panel.BackBufferOffset(), QPoint(0, 32));
+  // Row j of the buffer shows source row trunc(j * 500 / 65), column i column trunc(i * 1000 / 130).
+  EXPECT_EQ(Panel.Buffer().pixel(6, 6), qRgba(7, 46, 46, 255));
+  // Above the preview the background, inside it the source.
+  EXPECT_EQ(Panel.BackBuffer().pixel(5, 5), 0xFFFFFFFFu);
+  EXPECT_EQ(Panel.BackBuffer().pixel(6, 32 + 6), qRgb(7, 46, 46));
+}
+
+TEST_F(TPreviewFixture, ZoomAndPanStayInsideTheClip) {
+  Show();
+  Panel.SetZoom(100);
+  EXPECT_FALSE(Panel.AutoFit());
+  ExpectInfo(Panel.ScaleInfo(), QSize(130, 130), QPoint(0, 0), QSize(130, 130));
+  Panel.SetZoomOffset(QPoint(2000, -5));
+  EXPECT_EQ(Panel.ZoomOffset(), QPoint(870, 0));
+  EXPECT_EQ(Panel.Buffer().pixel(0, 0), qRgba(7, 0, 870 % 256, 255));
+  Panel.ZoomCentered(50);
+  EXPECT_EQ(Panel.ZoomOffset(), QPoint((1000 - 260) / 2, (500 - 260) / 2));
+  Panel.SetZoom(0);
+  EXPECT_EQ(Panel.Zoom(), 1);
+  Panel.SetAutoFit(true);
+  EXPECT_EQ(Panel.Zoom(), 13);
+}
+
+TEST_F(TPreviewFixture, AtZoom200EachRowIsAskedForOnce) {
+  Show();
+  Panel.SetZoom(200);
+  Source.Requests.clear();
+  Panel.ResetPreview(true);
+  EXPECT_EQ(Source.Requests.size(), 65u);
+  for (const auto& [row, count] : Source.Requests) {
+    EXPECT_EQ(count, 1) << row;
+  }
+  const QImage& buffer = Panel.Buffer();
+  for (int y = 0; y + 1 < buffer.height(); y += 2) {
+    EXPECT_EQ(buffer.pixel(5, y), buffer.pixel(5, y + 1));
+  }
+}
+
+TEST_F(TPreviewFixture, AClipBeyondTheSourceIsCut) {
+  Source.Clip = QRect(900, 400, 500, 500);
+  Panel.SetAutoFit(false);
+  Show();
+  ExpectInfo(Panel.ScaleInfo(), QSize(100, 100), QPoint(0, 0), QSize(100, 100));
+  EXPECT_EQ(Panel.Buffer().pixel(99, 99), qRgba(7, 499 % 256, 999 % 256, 255));
+  // A scroll position kept from a larger window reads no column beyond the row.
+  Source.Clip = QRect(-50, -50, 20, 20);
+  Show();
+  EXPECT_TRUE(Panel.Buffer().isNull());
+}
+
+TEST_F(TPreviewFixture, TransparentSourceShowsTheChecker) {
+  Source.Alpha = 0;
+  Source.Clip = QRect(0, 0, 40, 40);
+  Show();
+  const QImage& back = Panel.BackBuffer();
+  EXPECT_EQ(back.pixel(45, 45), 0xFFFFFFFFu);
+  EXPECT_EQ(back.pixel(45 + 4, 45), 0xFFC0C0C0u);
+  EXPECT_EQ(back.pixel(45 + 4, 45 + 4), 0xFFFFFFFFu);
+}
+
+TEST_F(TPreviewFixture, OwnerLinesRunAcrossThePreview) {
+  Source.Clip = QRect(0, 0, 40, 40);
+  Panel.OnDrawPreview = [](TOVTPreviewPanel* panel) { panel->DrawRect(QRect(10, 10, 10, 10), 0xFFFF0000); };
+  Show();
+  const QImage& preview = Panel.Preview();
+  for (const QPoint at : {QPoint(10, 0), QPoint(19, 39), QPoint(0, 10), QPoint(39, 19)}) {
+    EXPECT_EQ(preview.pixel(at), 0xFFFF0000u) << at.x() << "," << at.y();
+  }
+  EXPECT_NE(preview.pixel(11, 11), 0xFFFF0000u);
+  Panel.ResetPreview(false);
+  EXPECT_NE(Panel.Preview().pixel(10, 0), 0xFFFF0000u);
+}
+
+TEST_F(TPreviewFixture, MouseReportsPreviewPixels) {
+  Source.Clip = QRect(0, 0, 40, 40);
+  Show();
+  std::vector<QPoint> points;
+  Panel.OnMouseDown = [&](TOVTPreviewPanel*, Qt::MouseButton, QPoint at) { points.push_back(at); };
+  Panel.OnMouseUp = Panel.OnMouseDown;
+  SendDrag(&Panel, QPointF(10, 60), QPointF(120, 50));
+  EXPECT_EQ(points, (std::vector<QPoint>{QPoint(0, 15), QPoint(39, 5)}));
+}
+
+TEST_F(TPreviewFixture, AThrowingOwnerLeavesThePanelUsable) {
+  Show();
+  Panel.OnGetSourceRow = [](int, std::span<TOVTPreviewPanelPixel>) { throw std::runtime_error("no rows"); };
+  EXPECT_THROW(Panel.ResetPreview(true), std::runtime_error);
+  Source.Attach(Panel);
+  Panel.ResetPreview(true);
+  Panel.DrawPreview();
+  EXPECT_EQ(Panel.Buffer().size(), QSize(130, 65));
+}
+
+TEST(PreviewPanel, PaintsAtEverySize) {
+  for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(130, 130)}) {
+    TOVTPreviewPanel panel;
+    TRowSource source{QSize(3, 3), QRect(0, 0, 3, 3), 0};
+    source.Attach(panel);
+    panel.resize(size);
+    panel.InitPreview();
+    panel.ResetPreview(false);
+    panel.DrawPreview();
+    EXPECT_EQ(Grab(panel).size(), size);
+  }
+}

@@ -1,0 +1,401 @@
+#include "ui/controls/OVT.FMX.PreviewPanel.h"
+
+#include "engine/ZTK.Rounding.h"
+#include "engine/ZTK.ThreadPool.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+static_assert(sizeof(TOVTPreviewPanelPixel) == 4);
+static_assert(std::endian::native == std::endian::little, "QImage::Format_ARGB32 is B, G, R, A in memory");
+
+namespace {
+
+constexpr int MaxSquaresShift = 30;
+// Rows composed per task of the pool.
+constexpr int ComposeBandRows = 32;
+
+// Raises the update count for its lifetime.
+class TUpdateGuard {
+public:
+  explicit TUpdateGuard(int& count) : FCount(count) { ++FCount; }
+  ~TUpdateGuard() { --FCount; }
+  TUpdateGuard(const TUpdateGuard&) = delete;
+  TUpdateGuard& operator=(const TUpdateGuard&) = delete;
+
+private:
+  int& FCount;
+};
+
+TOVTPreviewPanelPixel* PixelRow(QImage& image, int y) {
+  return reinterpret_cast<TOVTPreviewPanelPixel*>(image.scanLine(y));
+}
+
+// Reading never detaches an image that the preview shares with the buffer.
+const TOVTPreviewPanelPixel* ConstPixelRow(const QImage& image, int y) {
+  return reinterpret_cast<const TOVTPreviewPanelPixel*>(image.constScanLine(y));
+}
+
+TOVTPreviewPanelPixel PixelOf(QRgb color) {
+  return {static_cast<uint8_t>(qBlue(color)), static_cast<uint8_t>(qGreen(color)), static_cast<uint8_t>(qRed(color)),
+          static_cast<uint8_t>(qAlpha(color))};
+}
+
+// Bit 0 of a coordinate shifted by the square size: which square it lies in.
+int CheckerBit(int at, int squaresSize) { return (at >> std::clamp(squaresSize, 0, MaxSquaresShift)) & 1; }
+
+int ClampedToRow(int64_t column, int rowLength) { return static_cast<int>(std::clamp<int64_t>(column, 0, rowLength - 1)); }
+
+} // namespace
+
+TOVTPreviewPanelScaleInfo PreviewScaleInfo(QSize panelSize, int zoom, QPoint zoomOffset, QSize clipSize) {
+  zoom = std::max(zoom, 1);
+  const int64_t width = std::max(panelSize.width(), 0), height = std::max(panelSize.height(), 0);
+  const int64_t clipWidth = std::max(clipSize.width(), 0), clipHeight = std::max(clipSize.height(), 0);
+  int64_t srcWidth = width * 100 / zoom, srcHeight = height * 100 / zoom;
+  int64_t dstWidth = width, dstHeight = height;
+  int64_t offsetX = zoomOffset.x(), offsetY = zoomOffset.y();
+  if (srcWidth > clipWidth || srcHeight > clipHeight) {
+    dstWidth = std::max<int64_t>(clipWidth * zoom / 100, 1);
+    dstHeight = std::max<int64_t>(clipHeight * zoom / 100, 1);
+    const int64_t cutWidth = std::min(width, dstWidth), cutHeight = std::min(height, dstHeight);
+    if (cutWidth == dstWidth && cutHeight == dstHeight) {
+      srcWidth = clipWidth;
+      srcHeight = clipHeight;
+      offsetX = offsetY = 0;
+    } else {
+      // The cut direction takes its scale from the direction that fits.
+      if (cutWidth == dstWidth) {
+        srcWidth = clipWidth;
+      } else {
+        srcWidth = cutWidth * clipHeight / dstHeight;
+        offsetY = 0;
+      }
+      if (cutHeight == dstHeight) {
+        srcHeight = clipHeight;
+      } else {
+        srcHeight = cutHeight * srcWidth / dstWidth;
+        offsetX = 0;
+      }
+      dstWidth = cutWidth;
+      dstHeight = cutHeight;
+    }
+  }
+  TOVTPreviewPanelScaleInfo info;
+  info.SrcSize = QSize(static_cast<int>(std::max<int64_t>(srcWidth, 1)), static_cast<int>(std::max<int64_t>(srcHeight, 1)));
+  info.SrcOffset = QPoint(static_cast<int>(offsetX), static_cast<int>(offsetY));
+  info.DstSize = QSize(static_cast<int>(dstWidth), static_cast<int>(dstHeight));
+  return info;
+}
+
+int PreviewFitZoom(QSizeF panelSize, QSize clipSize) {
+  if (!(TruncToInt32(panelSize.width()) < clipSize.width() || TruncToInt32(panelSize.height()) < clipSize.height())) {
+    return 100;
+  }
+  // An empty side gives an infinite ratio, which the other side undercuts.
+  const int byWidth = TruncToInt32(panelSize.width() * 100 / clipSize.width());
+  const int byHeight = TruncToInt32(panelSize.height() * 100 / clipSize.height());
+  return std::clamp(std::min(byWidth, byHeight), 1, 100);
+}
+
+QPoint PreviewLimitOffset(QPoint offset, QSize clipSize, QSize window) {
+  return {std::min(std::max(offset.x(), 0), clipSize.width() - window.width()),
+          std::min(std::max(offset.y(), 0), clipSize.height() - window.height())};
+}
+
+QPoint PreviewCentreOffset(QSizeF panelSize, QSize previewSize) {
+  const auto axis = [](double panel, int preview) {
+    return panel > preview ? TruncToInt32(panel / 2 - preview / 2.0) : 0;
+  };
+  return {axis(panelSize.width(), previewSize.width()), axis(panelSize.height(), previewSize.height())};
+}
+
+TOVTPreviewPanelPixel ComposePreviewPixel(TOVTPreviewPanelPixel pixel, TOVTPreviewPanelPixel checker) {
+  const int a = pixel.A, c = checker.A;
+  if (c == 0 || a == 0) {
+    return checker;
+  }
+  if (a == 255) {
+    return pixel;
+  }
+  int weight = a;
+  if (c != 255) {
+    weight = a * 256 / (a + (((256 - a) * c) >> 8));
+    checker.A = static_cast<uint8_t>(c + (((256 - c) * a) >> 8));
+  }
+  const auto mix = [weight](uint8_t from, uint8_t to) {
+    return static_cast<uint8_t>((from * 256 + (to - from) * weight) >> 8);
+  };
+  checker.R = mix(checker.R, pixel.R);
+  checker.G = mix(checker.G, pixel.G);
+  checker.B = mix(checker.B, pixel.B);
+  return checker;
+}
+
+QRgb PreviewCheckerColor(int x, int y, QRgb color1, QRgb color2, int squaresSize) {
+  return CheckerBit(x, squaresSize) == CheckerBit(y, squaresSize) ? color2 : color1;
+}
+
+TOVTPreviewPanel::TOVTPreviewPanel(QWidget* parent) : TOVTStyled(parent) { resize(130, 130); }
+
+TOVTPreviewPanelScaleInfo TOVTPreviewPanel::ScaleInfo() const {
+  return PreviewScaleInfo(PanelSize(), FZoom, FZoomOffset, FRealSize);
+}
+
+void TOVTPreviewPanel::InitPreview() {
+  if (!OnGetSourceClip) {
+    FRealSize = QSize(0, 0);
+    FRealPos = QPoint(0, 0);
+    return;
+  }
+  QRect clip = OnGetSourceClip().normalized();
+  // Clips come from plug-ins: only what lies inside the source can be read.
+  if (OnGetSourceSize) {
+    clip = clip.intersected(QRect(QPoint(0, 0), OnGetSourceSize()));
+  }
+  FRealPos = clip.isEmpty() ? QPoint(0, 0) : clip.topLeft();
+  FRealSize = clip.isEmpty() ? QSize(0, 0) : clip.size();
+  if (FAutoFit) {
+    TUpdateGuard guard(FUpdateCount);
+    FitPreview();
+  }
+  FillBuffer();
+}
+
+void TOVTPreviewPanel::FillBuffer() {
+  if (!OnGetSourceSize || !OnGetSourceRow) {
+    return;
+  }
+  TUpdateGuard guard(FUpdateCount);
+  const TOVTPreviewPanelScaleInfo info = ScaleInfo();
+  if (FRealSize.isEmpty()) {
+    FBuffer = QImage();
+    return;
+  }
+  // The preview shares the buffer until the owner draws; a new image spares copying it.
+  if (FBuffer.size() != info.DstSize || !FBuffer.isDetached()) {
+    FBuffer = info.DstSize.isEmpty() ? QImage() : QImage(info.DstSize, QImage::Format_ARGB32);
+  }
+  const int rowLength = OnGetSourceSize().width();
+  if (FBuffer.isNull() || rowLength <= 0) {
+    return;
+  }
+  const QRect source(FRealPos + info.SrcOffset, info.SrcSize);
+  const int dstWidth = FBuffer.width(), dstHeight = FBuffer.height();
+  // The last row of the clip bounds the rows asked for, the row's width the columns read.
+  const int lastRow = FRealPos.y() + FRealSize.height() - 1;
+  std::vector<TOVTPreviewPanelPixel> row(static_cast<size_t>(rowLength));
+  std::vector<int> columns(static_cast<size_t>(dstWidth));
+  for (int i = 0; i < dstWidth; ++i) {
+    const int64_t column = source.size() == FBuffer.size() ? int64_t{source.left()} + i
+                           : dstWidth < 2 ? (int64_t{source.left()} + source.left() + source.width() - 1) / 2
+                                          : TruncToInt32(source.left() + i * double(source.width()) / dstWidth);
+    columns[static_cast<size_t>(i)] = ClampedToRow(column, rowLength);
+  }
+  const bool sameSize = source.size() == FBuffer.size();
+  const double ratio = dstHeight > 1 ? double(source.height()) / dstHeight : 0.0;
+  int previousRow = -1;
+  for (int j = 0; j < dstHeight; ++j) {
+    int sourceRow = sameSize ? source.top() + j
+                    : dstHeight > 1 ? TruncToInt32(source.top() + j * ratio)
+                                    : static_cast<int>((int64_t{source.top()} + source.top() + source.height() - 1) / 2);
+    sourceRow = std::clamp(sourceRow, FRealPos.y(), lastRow);
+    TOVTPreviewPanelPixel* destination = PixelRow(FBuffer, j);
+    if (j > 0 && sourceRow == previousRow) {
+      std::memcpy(destination, PixelRow(FBuffer, j - 1), static_cast<size_t>(dstWidth) * sizeof(TOVTPreviewPanelPixel));
+      continue;
+    }
+    OnGetSourceRow(sourceRow, row);
+    if (sameSize && columns.back() - columns.front() == dstWidth - 1) {
+      std::memcpy(destination, row.data() + columns.front(), static_cast<size_t>(dstWidth) * sizeof(TOVTPreviewPanelPixel));
+    } else {
+      for (int i = 0; i < dstWidth; ++i) {
+        destination[i] = row[static_cast<size_t>(columns[static_cast<size_t>(i)])];
+      }
+    }
+    previousRow = sourceRow;
+  }
+}
+
+void TOVTPreviewPanel::ResetPreview(bool updateBuffer) {
+  TUpdateGuard guard(FUpdateCount);
+  if (updateBuffer) {
+    FillBuffer();
+  }
+  // Shared until the owner draws on it (QImage copies on the first write).
+  FPreview = FBuffer;
+}
+
+void TOVTPreviewPanel::DrawPreview() {
+  TUpdateGuard guard(FUpdateCount);
+  if (OnDrawPreview) {
+    OnDrawPreview(this);
+  }
+  FBackBufferOffset = PreviewCentreOffset(QSizeF(size()), FPreview.size());
+  ComposeBackBuffer();
+  update();
+}
+
+void TOVTPreviewPanel::ComposeBackBuffer() {
+  const QSize panel = PanelSize();
+  if (FBackBuffer.size() != panel) {
+    FBackBuffer = panel.isEmpty() ? QImage() : QImage(panel, QImage::Format_RGB32);
+  }
+  if (FBackBuffer.isNull()) {
+    return;
+  }
+  // A preview the owner made larger than the panel is cut to it.
+  const int left = FBackBufferOffset.x(), top = FBackBufferOffset.y();
+  const int columns = FPreview.isNull() ? 0 : std::min(FPreview.width(), FBackBuffer.width() - left);
+  const int rows = FPreview.isNull() ? 0 : std::min(FPreview.height(), FBackBuffer.height() - top);
+  if (columns < FBackBuffer.width() || rows < FBackBuffer.height()) {
+    FBackBuffer.fill(QColor::fromRgb(FColor | 0xFF000000));
+  }
+  if (columns <= 0 || rows <= 0) {
+    return;
+  }
+  if (FPreview.format() != QImage::Format_ARGB32) {
+    FPreview = FPreview.convertToFormat(QImage::Format_ARGB32);
+  }
+  // Two row patterns; a row whose bit is 0 starts from the one with color2 at column 0.
+  std::vector<TOVTPreviewPanelPixel> patterns[2];
+  for (int bit = 0; bit < 2; ++bit) {
+    patterns[bit].resize(static_cast<size_t>(columns));
+    for (int x = 0; x < columns; ++x) {
+      patterns[bit][static_cast<size_t>(x)] = PixelOf(PreviewCheckerColor(x, bit << std::clamp(FSquaresSize, 0, MaxSquaresShift),
+                                                                          FSquaresColor1, FSquaresColor2, FSquaresSize));
+    }
+  }
+  // Rows are independent; the owner is not called here, so they may be composed on workers.
+  uchar* backBits = FBackBuffer.bits();
+  const qsizetype backStride = FBackBuffer.bytesPerLine();
+  const QImage& preview = FPreview;
+  const int squaresSize = FSquaresSize;
+  TZTKParallel::ForEachClipMT(TRect{0, 0, columns, rows}, TSize{columns, ComposeBandRows}, [&](const TRect& band) {
+    for (int y = band.Top; y < band.Bottom; ++y) {
+      const TOVTPreviewPanelPixel* source = ConstPixelRow(preview, y);
+      const TOVTPreviewPanelPixel* checker = patterns[CheckerBit(y, squaresSize)].data();
+      auto* target = reinterpret_cast<TOVTPreviewPanelPixel*>(backBits + (y + top) * backStride) + left;
+      for (int x = 0; x < columns; ++x) {
+        target[x] = ComposePreviewPixel(source[x], checker[x]);
+        target[x].A = 0xFF;
+      }
+    }
+  });
+}
+
+void TOVTPreviewPanel::FitPreview() {
+  FZoomOffset = QPoint(0, 0);
+  FAutoFit = true;
+  FZoom = PreviewFitZoom(QSizeF(size()), FRealSize);
+  if (FUpdateCount == 0) {
+    ResetPreview(true);
+    DrawPreview();
+  }
+}
+
+void TOVTPreviewPanel::ZoomCentered(int value) {
+  value = std::max(value, 1);
+  if (value == FZoom) {
+    return;
+  }
+  FAutoFit = false;
+  FZoom = value;
+  const TOVTPreviewPanelScaleInfo info = ScaleInfo();
+  FZoomOffset = QPoint((FRealSize.width() - info.SrcSize.width()) / 2, (FRealSize.height() - info.SrcSize.height()) / 2);
+  ResetPreview(true);
+  DrawPreview();
+}
+
+void TOVTPreviewPanel::SetZoom(int value) {
+  value = std::max(value, 1);
+  if (value == FZoom) {
+    return;
+  }
+  FAutoFit = false;
+  FZoom = value;
+  ResetPreview(true);
+  DrawPreview();
+}
+
+void TOVTPreviewPanel::SetZoomOffset(QPoint value) {
+  const QPoint limited = PreviewLimitOffset(value, FRealSize, ScaleInfo().SrcSize);
+  if (limited != FZoomOffset) {
+    FZoomOffset = limited;
+    ResetPreview(true);
+    DrawPreview();
+  }
+}
+
+void TOVTPreviewPanel::SetAutoFit(bool value) {
+  if (value != FAutoFit) {
+    FAutoFit = value;
+    if (value) {
+      FitPreview();
+    }
+  }
+}
+
+void TOVTPreviewPanel::DrawHLine(int y, QRgb value) {
+  if (y >= 0 && y < FPreview.height()) {
+    for (int x = 0; x < FPreview.width(); ++x) {
+      FPreview.setPixel(x, y, value);
+    }
+  }
+}
+
+void TOVTPreviewPanel::DrawVLine(int x, QRgb value) {
+  if (x >= 0 && x < FPreview.width()) {
+    for (int y = 0; y < FPreview.height(); ++y) {
+      FPreview.setPixel(x, y, value);
+    }
+  }
+}
+
+void TOVTPreviewPanel::DrawRect(const QRect& r, QRgb value) {
+  DrawVLine(r.left(), value);
+  DrawVLine(r.left() + r.width() - 1, value);
+  DrawHLine(r.top(), value);
+  DrawHLine(r.top() + r.height() - 1, value);
+}
+
+void TOVTPreviewPanel::paintEvent(QPaintEvent*) {
+  GuardFrameworkCall(metaObject()->className(), [this] {
+    TUpdateGuard guard(FUpdateCount);
+    QPainter painter(this);
+    if (FBackBuffer.isNull()) {
+      painter.fillRect(rect(), QColor::fromRgb(FColor | 0xFF000000));
+    } else {
+      painter.drawImage(QPoint(0, 0), FBackBuffer);
+    }
+  });
+}
+
+QPoint TOVTPreviewPanel::PreviewPoint(QPointF at) const {
+  const TOVTPreviewPanelScaleInfo info = ScaleInfo();
+  return {std::clamp(TruncToInt32(at.x()) - FBackBufferOffset.x(), 0, std::max(info.DstSize.width() - 1, 0)),
+          std::clamp(TruncToInt32(at.y()) - FBackBufferOffset.y(), 0, std::max(info.DstSize.height() - 1, 0))};
+}
+
+void TOVTPreviewPanel::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  if (OnMouseDown) {
+    OnMouseDown(this, event->button(), PreviewPoint(event->position()));
+  }
+}
+
+void TOVTPreviewPanel::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMouseMove) {
+    OnMouseMove(this, event->button(), PreviewPoint(event->position()));
+  }
+}
+
+void TOVTPreviewPanel::mouseReleaseEvent(QMouseEvent* event) {
+  if (OnMouseUp) {
+    OnMouseUp(this, event->button(), PreviewPoint(event->position()));
+  }
+}

@@ -1,0 +1,43 @@
+#include "ui/controls/OVT.FMX.ValueRange.h"
+
+#include <algorithm>
+#include <cmath>
+
+double TOVTValueRange::Normalized(double value) const {
+  if (FFrequency > 0) {
+    value = FMin + std::nearbyint((value - FMin) / FFrequency) * FFrequency;
+  }
+  return std::clamp(value, FMin, FMax);
+}
+
+void TOVTValueRange::SetValue(double value) {
+  if (std::isnan(value)) {
+    return;
+  }
+  value = Normalized(value);
+  if (value == FValue) {
+    return;
+  }
+  if (BeforeChange) {
+    BeforeChange(value);
+  }
+  FValue = value;
+  if (Changed) {
+    Changed();
+  }
+  if (FTracking && AfterChange) {
+    AfterChange();
+  }
+}
+
+double TOVTValueRange::RelativeValue() const {
+  const double span = FMax - FMin;
+  return span > 0 ? (FValue - FMin) / span : 0.0;
+}
+
+void TOVTValueRange::SetRelativeValue(double value) { SetValue(FMin + value * (FMax - FMin)); }
+
+void TOVTValueRange::SetFrequency(double value) {
+  FFrequency = std::max(value, 0.0);
+  SetValue(FValue);
+}
