@@ -109,8 +109,8 @@ std::unique_ptr<TZTKBuffer> TSelectionAccess::GetSelectedData(const TPixelLayer*
   const int32_t x = std::max(at.Left - area.Left, 0), y = std::max(at.Top - area.Top, 0);
   // Rounded separately, the two rectangles may disagree by a pixel: never write past the
   // buffer.
-  const int32_t width = std::min(source.Width(), buffer->Width() - x);
-  const int32_t height = std::min(source.Height(), buffer->Height() - y);
+  const int32_t width = int32_t(std::min<int64_t>(source.Width(), buffer->Width() - x));
+  const int32_t height = int32_t(std::min<int64_t>(source.Height(), buffer->Height() - y));
   if (width <= 0 || height <= 0) return buffer;
   const std::size_t rowBytes = std::size_t(width) * buffer->Bpp();
   std::vector<uint8_t> rows(rowBytes * std::size_t(height));

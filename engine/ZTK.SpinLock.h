@@ -50,3 +50,15 @@ public:
 private:
   TZTKSpinLock& FLock;
 };
+
+// Leaves a spin lock that is already held when the scope ends.
+class TZTKSpinUnlockOnExit {
+public:
+  explicit TZTKSpinUnlockOnExit(TZTKSpinLock& lock) noexcept : FLock(lock) {}
+  ~TZTKSpinUnlockOnExit() { FLock.Unlock(); }
+  TZTKSpinUnlockOnExit(const TZTKSpinUnlockOnExit&) = delete;
+  TZTKSpinUnlockOnExit& operator=(const TZTKSpinUnlockOnExit&) = delete;
+
+private:
+  TZTKSpinLock& FLock;
+};

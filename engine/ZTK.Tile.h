@@ -15,8 +15,9 @@ struct TZTKTile;
 class IZTKTileOwner {
 public:
   virtual ~IZTKTileOwner() = default;
-  // Fills tile unless it is current. Called with the tile locked and none of the cache's
-  // locks held.
+  // Fills tile. Called by the cache with the tile locked, the fill claimed for this owner
+  // (Validating, FillingOwner) and none of the cache's locks held; the owner keeps the tile
+  // in its slot until the call returns.
   virtual void ValidateTile(TZTKTile* tile) = 0;
 };
 
@@ -89,6 +90,9 @@ struct TZTKTile {
   uint8_t* Data = nullptr;
   // Changed and read only under the cache's global lock.
   pZTKTileLink Owners = nullptr;
+  // The owner whose fill is running for the tile, which cannot give the tile up meanwhile;
+  // changed and read only under the cache's global lock.
+  IZTKTileOwner* FillingOwner = nullptr;
   TZTKTileSwapIndex SwapIndex;
   // Links of the cache's usage list, changed and read only under that list's lock.
   TZTKTile* NextTile = nullptr;

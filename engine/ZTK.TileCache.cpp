@@ -8,22 +8,6 @@
 #include <algorithm>
 #include <chrono>
 
-namespace {
-
-// Leaves a spin lock that is already held when the scope ends.
-class TUnlockOnExit {
-public:
-  explicit TUnlockOnExit(TZTKSpinLock& lock) : FLock(lock) {}
-  ~TUnlockOnExit() { FLock.Unlock(); }
-  TUnlockOnExit(const TUnlockOnExit&) = delete;
-  TUnlockOnExit& operator=(const TUnlockOnExit&) = delete;
-
-private:
-  TZTKSpinLock& FLock;
-};
-
-}  // namespace
-
 // TZTKTileCacheTileList
 // =============================================================================
 
@@ -209,7 +193,7 @@ void TZTKTileCache::LoadHeldTile(pZTKTile tile) {
     FTileList.MoveToEnd(tile);
   }
   try {
-    TUnlockOnExit unlock(tile->Lock);
+    TZTKSpinUnlockOnExit unlock(tile->Lock);
     if (tile->Data == nullptr) {
       LoadTileData(*tile);
     }
@@ -220,17 +204,48 @@ void TZTKTileCache::LoadHeldTile(pZTKTile tile) {
 }
 
 void TZTKTileCache::ValidateLockedTile(pZTKTile tile) {
-  if (tile == nullptr || tile->Has(TZTKTileFlag::Valid)) {
+  if (tile == nullptr) {
     return;
   }
-  IZTKTileOwner* owner = nullptr;
-  {
-    TZTKSpinLockGuard guard(FGlobalLock);
-    owner = tile->Owners != nullptr ? tile->Owners->TileManager : nullptr;
+  TZTKSpinWait wait;
+  while (!tile->Has(TZTKTileFlag::Valid)) {
+    if (tile->Has(TZTKTileFlag::Validating)) {
+      // Another thread fills it; a spin rather than a blocking wait, so that a pool worker
+      // waiting here never runs some other task that might wait for this tile in turn. Should
+      // that fill fail, the tile is claimed again here.
+      wait.Pause();
+      continue;
+    }
+    IZTKTileOwner* owner = ClaimFill(tile);
+    if (owner == nullptr) {
+      if (!tile->Has(TZTKTileFlag::Validating)) {
+        return;  // nobody owns it any more, so nobody can fill it
+      }
+      continue;
+    }
+    try {
+      owner->ValidateTile(tile);
+    } catch (...) {
+      EndFill(tile, false);
+      throw;
+    }
+    EndFill(tile, true);
   }
-  if (owner != nullptr) {
-    owner->ValidateTile(tile);
+}
+
+IZTKTileOwner* TZTKTileCache::ClaimFill(pZTKTile tile) {
+  TZTKSpinLockGuard guard(FGlobalLock);
+  if (tile->Owners == nullptr || !tile->TryStartValidating()) {
+    return nullptr;
   }
+  tile->FillingOwner = tile->Owners->TileManager;
+  return tile->FillingOwner;
+}
+
+void TZTKTileCache::EndFill(pZTKTile tile, bool filled) {
+  TZTKSpinLockGuard guard(FGlobalLock);
+  tile->FillingOwner = nullptr;
+  tile->EndValidating(filled);
 }
 
 void TZTKTileCache::UnLockTile(pZTKTile tile) {
@@ -313,7 +328,7 @@ bool TZTKTileCache::MakeRoomInternal(int64_t room, pZTKTile except, bool wait) {
   std::exception_ptr error;
   bool progress = false;
   {
-    TUnlockOnExit unlock(FGlobalLock);
+    TZTKSpinUnlockOnExit unlock(FGlobalLock);
     progress = ChooseVictims(room, except, victims, error);
   }
   for (pZTKTile tile : victims) {

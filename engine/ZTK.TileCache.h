@@ -107,8 +107,10 @@ public:
   void LoadHeldTile(pZTKTile tile);
   // The second half of LockTile, for a tile the caller holds locked: when it is not current,
   // its first owner fills it, or another thread that is filling it already is waited for. It
-  // runs without any of the cache's locks held, so tiles are filled in parallel. On failure
-  // the caller still holds its lock.
+  // runs without any of the cache's locks held, so tiles are filled in parallel. The owner is
+  // chosen, and the fill claimed for it, under one hold of the global lock, so that the owner
+  // still holds the tile (and exists) while it fills it; a tile without owners stays as it
+  // is. On failure the caller still holds its lock.
   void ValidateLockedTile(pZTKTile tile);
   // Counts one lock less; destroys the tile when that was the last hold.
   void UnLockTile(pZTKTile tile);
@@ -145,6 +147,11 @@ private:
   void LoadTileData(TZTKTile& tile);
   // Drops one lock; destroys the tile under the global lock when nobody holds it any more.
   void ReleaseHold(pZTKTile tile);
+  // Claims the fill of a tile that is neither current nor being filled for its first owner,
+  // and answers that owner; nullptr when someone else fills it or it has no owner.
+  IZTKTileOwner* ClaimFill(pZTKTile tile);
+  // Ends a claimed fill; the tile is current when filled.
+  void EndFill(pZTKTile tile, bool filled);
   int64_t AvailableFor(uint8_t bpp) const;
 
   const int64_t FMaxTileCacheSize;

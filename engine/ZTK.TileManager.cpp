@@ -336,11 +336,25 @@ void TZTKTileManager::AttachTile(pZTKTile tile, int32_t tileNum) {
   AttachLocked(tile, tileNum);
 }
 
+void TZTKTileManager::LockForDetach(int32_t tileNum) {
+  TZTKSpinWait wait;
+  for (;;) {
+    FCache.GlobalLock().Lock();
+    const pZTKTile tile = FTiles.GetTile(tileNum);
+    if (tile == nullptr || tile->FillingOwner != this) {
+      return;
+    }
+    FCache.GlobalLock().Unlock();
+    wait.Pause();
+  }
+}
+
 void TZTKTileManager::DetachTile(int32_t tileNum) {
   if (tileNum < 0 || tileNum >= NrTiles()) {
     return;
   }
-  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  LockForDetach(tileNum);
+  TZTKSpinUnlockOnExit unlock(FCache.GlobalLock());
   DetachLocked(tileNum);
 }
 
@@ -349,7 +363,8 @@ void TZTKTileManager::DetachAttachTile(int32_t tileNum, pZTKTile newTile) {
     return;
   }
   ValidateShared(newTile);
-  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  LockForDetach(tileNum);
+  TZTKSpinUnlockOnExit unlock(FCache.GlobalLock());
   if (FTiles.GetTile(tileNum) == newTile) {
     return;  // detaching first could destroy the very tile to attach
   }
@@ -569,25 +584,6 @@ bool TZTKTileManager::Validate(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void TZTKTileManager::ValidateTile(pZTKTile tile) {
-  TZTKSpinWait wait;
-  while (!tile->Has(TZTKTileFlag::Valid)) {
-    if (!tile->TryStartValidating()) {
-      // Another thread fills it; a spin rather than a blocking wait, so that a pool worker
-      // waiting here never runs some other task that might wait for this tile in turn.
-      wait.Pause();
-      continue;
-    }
-    try {
-      RunValidation(tile);
-    } catch (...) {
-      tile->EndValidating(false);
-      throw;
-    }
-    tile->EndValidating(true);
-  }
-}
-
-void TZTKTileManager::RunValidation(pZTKTile tile) {
   if (!FOnValidateTile) {
     return;
   }

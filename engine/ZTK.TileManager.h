@@ -100,9 +100,11 @@ public:
 
   // Puts tile into the slot as one more owner.
   void AttachTile(pZTKTile tile, int32_t tileNum);
-  // Empties the slot; the tile is destroyed when nobody else holds it.
+  // Empties the slot; the tile is destroyed when nobody else holds it. A tile this manager is
+  // filling is given up once its fill has ended.
   void DetachTile(int32_t tileNum);
-  // Exchanges the slot's tile for newTile under one hold of the global lock.
+  // Exchanges the slot's tile for newTile under one hold of the global lock, as DetachTile
+  // waiting for a fill of the old tile by this manager.
   void DetachAttachTile(int32_t tileNum, pZTKTile newTile);
   // The slot shares srcTile from now on. The caller holds srcTile (a lock or a hold).
   void MapTile(int32_t tileNum, pZTKTile srcTile);
@@ -133,11 +135,10 @@ public:
   void Invalidate(int32_t x, int32_t y, int32_t w, int32_t h);
   // Fills the pixel's tile through a read lock when it is not current; answers whether it did.
   bool ValidatePixel(int32_t x, int32_t y);
-  // Fills tile through the callback unless it is current, exactly once however many threads
-  // ask: the thread that claims it (Validating) runs the callback, the others wait until it
-  // has finished, and take over when it failed. Valid is added once the callback returns; a
-  // callback that raises leaves the tile not current. Called by the cache with the tile
-  // locked but none of the cache's locks held.
+  // Fills tile through the callback. Called by the cache with the tile locked and its fill
+  // claimed for this manager, but none of the cache's locks held: exactly one thread fills a
+  // tile however many ask, and the cache adds Valid once the callback returns; a callback
+  // that raises leaves the tile not current.
   void ValidateTile(pZTKTile tile) override;
   // ValidatePixel for every tile of the rectangle; true when any tile was filled.
   bool Validate(int32_t x, int32_t y, int32_t w, int32_t h);
@@ -155,6 +156,9 @@ private:
   void ForEachTileOf(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Visit visit);
   // Shares srcTile, which the caller holds, into the slot of pixel (x, y) under a lock of it.
   void MapLockedTile(int32_t x, int32_t y, pZTKTile srcTile);
+  // Takes the global lock once the slot's tile is not being filled by this manager, whose
+  // callback may need the slot (FindTile) and the global lock meanwhile.
+  void LockForDetach(int32_t tileNum);
   // Lock protocol: the caller holds the global lock.
   void AttachLocked(pZTKTile tile, int32_t tileNum);
   void DetachLocked(int32_t tileNum);
@@ -171,8 +175,6 @@ private:
   // A private, locked copy of a shared tile put into the slot; takes over the caller's hold
   // on shared. Lock protocol: the caller holds FGetTileLock.
   pZTKTile CopyOnWrite(int32_t tileNum, pZTKTile shared);
-  // Runs the callback for a tile this thread has claimed.
-  void RunValidation(pZTKTile tile);
   template <class Copy>
   void ForEachTileRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TZTKGetTileOptions options, Copy copy);
   // Detaches every slot and gives the slot table back; never raises.

@@ -279,14 +279,38 @@ TPoint SourceOrigin(const TZTKStretchTransferParams& params, int32_t x, int32_t 
 
 }  // namespace
 
+namespace {
+
+// Whether the first and the last destination pixel of an axis sample the source: the mapping
+// never decreases, so then every pixel between them does too. Its single-precision factor
+// is off by up to a part in 2^24, which over a longer side can move the ends outside.
+bool SamplesWithin(int32_t dstStart, int32_t dstEnd, int32_t srcStart, int32_t srcEnd, bool truncate) {
+  if (int64_t(dstEnd) - dstStart < 2 || int64_t(srcEnd) - srcStart < 1) {
+    return true;
+  }
+  const TAxisMap map(dstStart, dstEnd, srcStart, srcEnd, truncate);
+  return map.Source(dstStart) >= srcStart && map.Source(int64_t(dstEnd) - 1) < srcEnd;
+}
+
+}  // namespace
+
 void CheckStretchSource(const TZTKStretchTransferParams& params) {
   const TRect& s = params.SrcRect;
+  const TRect& d = params.DstRect;
   const int64_t width = int64_t(s.Right) - s.Left, height = int64_t(s.Bottom) - s.Top;
   if (width > INT32_MAX || height > INT32_MAX)
     throw EVelmiraError(QStringLiteral("Cannot stretch a source rectangle of %1 x %2 pixels: a side is longer than %3")
                             .arg(width)
                             .arg(height)
                             .arg(INT32_MAX));
+  if (!SamplesWithin(d.Left, d.Right, s.Left, s.Right, params.StretchTruncate) ||
+      !SamplesWithin(d.Top, d.Bottom, s.Top, s.Bottom, params.StretchTruncate))
+    throw EVelmiraError(QStringLiteral("Cannot stretch a source rectangle of %1 x %2 pixels onto %3 x %4 pixels: "
+                                       "the scale is too fine to sample")
+                            .arg(width)
+                            .arg(height)
+                            .arg(int64_t(d.Right) - d.Left)
+                            .arg(int64_t(d.Bottom) - d.Top));
 }
 
 bool IsOneToOne(const TZTKStretchTransferParams& params) {

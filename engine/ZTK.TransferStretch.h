@@ -35,7 +35,10 @@ void StretchTransfer(TZTKBitmap& dst, const TZTKStretchTransferParams& params, T
                      const TZTKBitmap& src, TLineCombineEvent combine);
 
 // Raises EVelmiraError when params.SrcRect has a side longer than 2147483647 pixels, more
-// than the sampling can address; the stretch transfers check it before they start.
+// than the sampling can address, or when the single-precision scale between a side of
+// params.DstRect and the source's, over sides of about 2^24 pixels and more, would sample
+// outside the source;
+// the stretch transfers check it before they start.
 void CheckStretchSource(const TZTKStretchTransferParams& params);
 
 // Source and destination rectangles of equal size: the transfer copies one to one.

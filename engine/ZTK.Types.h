@@ -20,12 +20,12 @@ struct TSize {
   friend bool operator==(const TSize&, const TSize&) = default;
 };
 
-// Integer rectangle with Right and Bottom exclusive.
+// Integer rectangle with Right and Bottom exclusive. Its width and height reach 2^32 - 1.
 struct TRect {
   int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 
-  int32_t Width() const { return Right - Left; }
-  int32_t Height() const { return Bottom - Top; }
+  int64_t Width() const { return int64_t(Right) - Left; }
+  int64_t Height() const { return int64_t(Bottom) - Top; }
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
   friend bool operator==(const TRect&, const TRect&) = default;
 };

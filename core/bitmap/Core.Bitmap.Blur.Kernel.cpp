@@ -12,26 +12,54 @@ namespace {
 // ln(255): the kernel's reach in units of 2 sigma squared.
 constexpr double kLn255 = 5.54126354515843;
 
-int CeilPositive(float v) {
-  const int t = static_cast<int>(v);
+// ceil(v) for 0 <= v; MaxReach for larger values and NaN.
+int64_t CeilReach(float v) {
+  if (!(v < static_cast<float>(TBlurKernel::MaxReach))) return TBlurKernel::MaxReach;
+  const int64_t t = static_cast<int64_t>(v);
   return v - static_cast<float>(t) > 0.0f ? t + 1 : t;
+}
+
+// The weight of offset +-i; it never grows with i.
+int32_t GaussWeight(int64_t i, float a) {
+  return static_cast<int32_t>(255.0 * std::exp(-static_cast<double>(i) * static_cast<double>(i) / static_cast<double>(a)));
+}
+
+// The sum of the weights of offsets from ... to - 1, a run of equal weights at a time: the
+// weights take at most 256 values, and the end of each run is found by bisection.
+int64_t WeightSum(int64_t from, int64_t to, float a) {
+  int64_t sum = 0;
+  for (int64_t i = from; i < to;) {
+    const int32_t w = GaussWeight(i, a);
+    if (w == 0) break;
+    int64_t last = i, beyond = to;  // w(last) == w, and w(beyond) < w or beyond == to
+    while (beyond - last > 1) {
+      const int64_t mid = last + (beyond - last) / 2;
+      (GaussWeight(mid, a) == w ? last : beyond) = mid;
+    }
+    sum += int64_t(w) * (last - i + 1);
+    i = last + 1;
+  }
+  return sum;
 }
 
 }  // namespace
 
-TBlurKernel::TBlurKernel(float blurRadius) {
+TBlurKernel::TBlurKernel(float blurRadius, int extent) {
   const double r2 = static_cast<double>(blurRadius) * static_cast<double>(blurRadius);
   const float t = static_cast<float>(r2 / (-2.0 * std::log(1.0 / 255.0)));
   const float sigma = std::sqrt(t);
   const float a = static_cast<float>(2.0 * static_cast<double>(sigma) * static_cast<double>(sigma));
   const float reach = static_cast<float>(static_cast<double>(a) * kLn255);
-  Radius = std::max(1, CeilPositive(std::sqrt(reach)));
+  const int64_t fullRadius = std::max<int64_t>(1, CeilReach(std::sqrt(reach)));
+  const int folded = std::max(extent, 2);
+  Radius = static_cast<int>(std::min<int64_t>(fullRadius, folded));
 
-  Weights.resize(2 * Radius + 1);
+  Weights.resize(2 * static_cast<size_t>(Radius) + 1);
   Weights[Radius] = 255;
-  for (int i = 1; i <= Radius; ++i) {
-    const double w = 255.0 * std::exp(-static_cast<double>(i) * i / static_cast<double>(a));
-    Weights[Radius + i] = Weights[Radius - i] = static_cast<int32_t>(w);
+  for (int i = 1; i <= Radius; ++i) Weights[Radius + i] = Weights[Radius - i] = GaussWeight(i, a);
+  if (fullRadius > Radius) {
+    Weights[2 * Radius - 1] = Weights[1] = WeightSum(Radius - 1, fullRadius, a);
+    Weights[0] = Weights[2 * Radius] = GaussWeight(fullRadius, a);
   }
   for (int o = -Radius; o < Radius; ++o) Total += Weight(o);
 }
@@ -45,6 +73,7 @@ struct TExactDivision {
   uint32_t Multiplier = 0;
   int Shift = 0;
 
+  TExactDivision() = default;
   TExactDivision(int64_t divisor, int bits) {
     int l = 0;
     while ((int64_t(1) << l) < divisor) ++l;
@@ -55,16 +84,16 @@ struct TExactDivision {
 
 // Sums[i] (+)= w * (A[i] + B[i]): a pair of offsets of equal weight.
 template <class TSum, class T>
-VELMIRA_AVX2_CLONES void SumPair(TSum* sums, const T* a, const T* b, int32_t w, size_t n) {
-  for (size_t i = 0; i < n; ++i) sums[i] += static_cast<TSum>(w) * (static_cast<TSum>(a[i]) + b[i]);
+VELMIRA_AVX2_CLONES void SumPair(TSum* sums, const T* a, const T* b, TSum w, size_t n) {
+  for (size_t i = 0; i < n; ++i) sums[i] += w * (static_cast<TSum>(a[i]) + b[i]);
 }
 
 template <class TSum, class T>
-VELMIRA_AVX2_CLONES void SumOne(TSum* sums, const T* a, int32_t w, size_t n, bool first) {
+VELMIRA_AVX2_CLONES void SumOne(TSum* sums, const T* a, TSum w, size_t n, bool first) {
   if (first)
-    for (size_t i = 0; i < n; ++i) sums[i] = static_cast<TSum>(w) * a[i];
+    for (size_t i = 0; i < n; ++i) sums[i] = w * a[i];
   else
-    for (size_t i = 0; i < n; ++i) sums[i] += static_cast<TSum>(w) * a[i];
+    for (size_t i = 0; i < n; ++i) sums[i] += w * a[i];
 }
 
 template <class T>
@@ -93,9 +122,11 @@ class TRowBlur {
 public:
   TRowBlur(const TBlurKernel& kernel, int width, int height, const TRowStream<T>& io)
       : FKernel(kernel), FWidth(width), FHeight(height), FIO(io),
-        FRing(2 * static_cast<size_t>(kernel.Radius) * width), FColumns(width),
-        FPadded(width + 2 * static_cast<size_t>(kernel.Radius)), FSums(width), FOut(width),
-        FDivision(kernel.Total, std::bit_width(static_cast<uint64_t>(Full() * kernel.Total))) {}
+        FRingRows(std::min(2 * kernel.Radius, height)), FRing(static_cast<size_t>(FRingRows) * width),
+        FColumns(width), FPadded(width + 2 * static_cast<size_t>(kernel.Radius)), FSums(width), FOut(width) {
+    if constexpr (std::is_same_v<TSum, int32_t>)
+      FDivision = TExactDivision(kernel.Total, std::bit_width(static_cast<uint64_t>(Full() * kernel.Total)));
+  }
 
   void Run() {
     const int r = FKernel.Radius;
@@ -116,7 +147,7 @@ public:
 
 private:
   static int64_t Full() { return std::numeric_limits<T>::max(); }
-  T* Row(int j) { return &FRing[(j % (2 * FKernel.Radius)) * static_cast<size_t>(FWidth)]; }
+  T* Row(int j) { return &FRing[(j % FRingRows) * static_cast<size_t>(FWidth)]; }
 
   void Divide(T* out) {
     if constexpr (std::is_same_v<TSum, int32_t>) DivideExactly(FSums.data(), FDivision, FWidth, out);
@@ -126,7 +157,9 @@ private:
   const TBlurKernel& FKernel;
   int FWidth, FHeight;
   const TRowStream<T>& FIO;
-  std::vector<T> FRing;     // input rows, 2r of them
+  // Input rows: the 2r around the current one, or all of them when there are fewer.
+  int FRingRows;
+  std::vector<T> FRing;
   std::vector<T> FColumns;  // the column pass of the current row
   std::vector<T> FPadded;   // the same with its first and last values repeated r times
   std::vector<TSum> FSums;

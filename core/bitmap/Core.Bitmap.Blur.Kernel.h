@@ -8,14 +8,26 @@
 
 // Integer Gaussian weights for offsets -Radius ... Radius with w(0) = 255, reaching about
 // 1/255 at the radius. Only offsets -Radius ... Radius - 1 take part in the convolution.
+//
+// Offsets at or beyond the mask's longest side (extent) all read the mask's first or last
+// value, so a reach beyond it is folded in: Radius becomes the extent, the weights of the
+// offsets from extent - 1 on are summed into the offsets +-(extent - 1), and the lone
+// weight at -Radius becomes w(reach). Every result stays as the full kernel gives it, while
+// the cost is bounded by the mask's size. The reach itself is capped at MaxReach.
 struct TBlurKernel {
+  // Far beyond any mask side, and small enough for the weights' total to keep 16-bit sums
+  // within 64 bits.
+  static constexpr int64_t MaxReach = int64_t(1) << 30;
+  // The longest mask side there is.
+  static constexpr int DefaultExtent = 32768;
+
   int Radius = 0;
-  std::vector<int32_t> Weights;  // w(-Radius) ... w(Radius)
+  std::vector<int64_t> Weights;  // w(-Radius) ... w(Radius)
   int64_t Total = 0;             // sum of the 2 * Radius weights used
 
-  explicit TBlurKernel(float blurRadius);
+  explicit TBlurKernel(float blurRadius, int extent = DefaultExtent);
 
-  int32_t Weight(int offset) const { return Weights[offset + Radius]; }
+  int64_t Weight(int offset) const { return Weights[offset + Radius]; }
 };
 
 // The blur of a Width x Height mask streamed row by row: each output row is the column pass

@@ -3,6 +3,7 @@
 #include "core/bitmap/Core.Bitmap.Blur.Kernel.h"
 #include "core/bitmap/Core.Bitmap.MaskFilter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,7 +27,7 @@ void BlurMask(TZTKBitmap& mask, const TBlurKernel& kernel, const std::function<v
 bool TBitmapBlur::Blur(TZTKBitmap& mask, float radius, const TProcessProgressEvent& progress) {
   // A radius that is not a number has no kernel.
   if (mask.Empty() || radius == 0.0f || !std::isfinite(radius)) return false;
-  const TBlurKernel kernel(radius);
+  const TBlurKernel kernel(radius, std::max(mask.Width(), mask.Height()));
   TMaskFilterBody body;
   body.Gray8 = [&](TZTKBitmap& m, const std::function<void()>& step) { BlurMask<uint8_t>(m, kernel, step); };
   body.Gray16 = [&](TZTKBitmap& m, const std::function<void()>& step) { BlurMask<uint16_t>(m, kernel, step); };

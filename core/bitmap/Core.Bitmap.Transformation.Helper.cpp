@@ -199,7 +199,7 @@ bool Open256(int32_t v) { return (v & 255) == 128 || v == kMin || v == kMax; }
 template <class Visit>
 void Rows(const TZTKTransformation& t, const TRect& rect, Visit visit) {
   static const bool avx2 = __builtin_cpu_supports("avx2");
-  const int32_t width = std::max(rect.Width() + 1, 0);
+  const int32_t width = int32_t(std::max<int64_t>(rect.Width() + 1, 0));
   std::vector<int32_t> xs(width), ys(width), open(width);
   if (!avx2 || dynamic_cast<const TZTKAffineTransformation*>(&t) == nullptr) {
     for (int32_t y = rect.Top; y <= rect.Bottom; ++y) {

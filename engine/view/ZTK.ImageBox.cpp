@@ -69,7 +69,8 @@ void TZTKImageBox::ResizeBuffer(bool useViewport) {
     return;
   }
   const TRect viewport = useViewport ? GetViewportRect() : TRect{0, 0, width(), height()};
-  const int32_t newWidth = std::max(viewport.Width(), 0), newHeight = std::max(viewport.Height(), 0);
+  const int32_t newWidth = int32_t(std::max<int64_t>(viewport.Width(), 0));
+  const int32_t newHeight = int32_t(std::max<int64_t>(viewport.Height(), 0));
   if (std::max(newWidth, 1) != FBuffer->Width() || std::max(newHeight, 1) != FBuffer->Height()) {
     FBuffer->SetSize(newWidth, newHeight, TZTKColorFormat::RGBA8);
     SetBufferValid(false);

@@ -20,8 +20,10 @@ struct TFanBase {
 
 // Fan lines meet the base every spacing pixels, starting spacing - spacing / 2 to either side
 // of the centre; the apex end of the i-th line lies at Apex +- Slope * spacing * (i + 0.5).
-template <class Emit>
-void FanLines(const TFanBase& base, int32_t spacing, Emit emit) {
+// (Not named emit: Qt defines that as an empty macro, which would turn each call into a
+// comma expression that draws nothing.)
+template <class Line>
+void FanLines(const TFanBase& base, int32_t spacing, Line line) {
   // No spacing to step by: as with the depth lines, there are none.
   if (spacing < 1) {
     return;
@@ -29,11 +31,11 @@ void FanLines(const TFanBase& base, int32_t spacing, Emit emit) {
   const int64_t first = spacing - spacing / 2;
   float factor = 0.5f;
   for (int64_t at = base.Centre + first; at <= base.High - 1; at += spacing, factor += 1.0f) {
-    emit(base.Apex + double(base.Slope * float(spacing) * factor), double(at));
+    line(base.Apex + double(base.Slope * float(spacing) * factor), double(at));
   }
   factor = 0.5f;
   for (int64_t at = base.Centre - first; at >= base.Low - 1; at -= spacing, factor += 1.0f) {
-    emit(base.Apex - double(base.Slope * float(spacing) * factor), double(at));
+    line(base.Apex - double(base.Slope * float(spacing) * factor), double(at));
   }
 }
 

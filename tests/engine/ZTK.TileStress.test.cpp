@@ -178,9 +178,7 @@ private:
 
 }  // namespace
 
-// Disabled: it trips "Tile is not attached to tile manager!" in the cache, a race between a
-// detach and an eviction still open.
-TEST(ZTKTileStress, DISABLED_DetachingWhileOthersMapInvalidateAndValidateKeepsEveryTileTheyHold) {
+TEST(ZTKTileStress, DetachingWhileOthersMapInvalidateAndValidateKeepsEveryTileTheyHold) {
   TTestEngine engine;
   {
     TDetachRace race(engine.Cache());

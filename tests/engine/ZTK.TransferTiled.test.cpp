@@ -142,23 +142,33 @@ TEST_F(TransferTiled, PiecesGiveTheSameResultAsOneTransfer) {
   }
 }
 
-// A source wider or higher than the sampling can address is refused before anything is written.
-TEST_F(TransferTiled, SourcesLongerThanTheSamplingReachAreRefused) {
+// A source wider or higher than the sampling can address, or a scale whose single-precision
+// factor puts the last sample past the source's end (over sides of 2^24 pixels and more), is
+// refused before anything is written.
+TEST_F(TransferTiled, StretchesBeyondTheSamplingReachAreRefused) {
   TZTKBitmap src;
   MakeTagged(src, 30, 20);
   struct TCase {
-    TRect srcRect;
+    TRect dstRect, srcRect;
+    bool truncate;
     const char* message;
   };
   const TCase cases[] = {
-      {{INT32_MIN, 0, INT32_MAX, 20},
+      {{0, 0, 40, 30}, {INT32_MIN, 0, INT32_MAX, 20}, true,
        "Cannot stretch a source rectangle of 4294967295 x 20 pixels: a side is longer than 2147483647"},
-      {{0, -2, 30, INT32_MAX},
+      {{0, 0, 40, 30}, {0, -2, 30, INT32_MAX}, true,
        "Cannot stretch a source rectangle of 30 x 2147483649 pixels: a side is longer than 2147483647"},
+      {{0, 0, 33554433, 30}, {0, 0, 3, 20}, true,
+       "Cannot stretch a source rectangle of 3 x 20 pixels onto 33554433 x 30 pixels: the scale is too fine to sample"},
+      {{0, 0, 40, 100000007}, {0, 0, 30, 5}, true,
+       "Cannot stretch a source rectangle of 30 x 5 pixels onto 40 x 100000007 pixels: the scale is too fine to sample"},
+      {{-5, 0, 16777212, 30}, {0, 0, INT32_MAX, 20}, false,
+       "Cannot stretch a source rectangle of 2147483647 x 20 pixels onto 16777217 x 30 pixels: the scale is too fine "
+       "to sample"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.message);
-    TZTKStretchTransferParams params{{0, 0, 40, 30}, {0, 0, 40, 30}, c.srcRect, CopyLine4};
+    TZTKStretchTransferParams params{c.dstRect, {0, 0, 40, 30}, c.srcRect, CopyLine4, c.truncate};
     TZTKBackBuffer buffer;
     MakeUntouched(buffer, 40, 30);
     const std::vector<uint8_t> before = Bytes(buffer);
@@ -168,11 +178,17 @@ TEST_F(TransferTiled, SourcesLongerThanTheSamplingReachAreRefused) {
     EXPECT_EQ(ErrorOf([&] { ::Transfer(buffer, src, once); }), QString::fromUtf8(c.message));
     EXPECT_EQ(Bytes(buffer), before);
   }
-  // The widest source that is still sampled.
+  // The widest source that is still sampled, and a destination as long as the third case's
+  // whose samples stay within the source.
   TZTKStretchTransferParams widest{{0, 0, 40, 30}, {0, 0, 40, 30}, {-1, 0, INT32_MAX - 1, 20}, CopyLine4};
+  TZTKBackBuffer wide;
+  MakeUntouched(wide, 40, 30);
+  StretchTransferTiled(wide, src, widest, TZTKParallelMode::SingleThreaded);
+  TZTKStretchTransferParams fine{{0, 0, 33554432, 30}, {0, 0, 40, 30}, {0, 0, 2, 20}, CopyLine4};
   TZTKBackBuffer buffer;
   MakeUntouched(buffer, 40, 30);
-  StretchTransferTiled(buffer, src, widest, TZTKParallelMode::SingleThreaded);
+  StretchTransferTiled(buffer, src, fine, TZTKParallelMode::SingleThreaded);
+  EXPECT_EQ(At(buffer, 39, 0), Tag(0, 0));
 }
 
 TEST_F(TransferTiled, IntoABitmapInParallel) {

@@ -12,6 +12,14 @@ TEST(ZTKTypes, RectWidthHeightAndEmptiness) {
   EXPECT_TRUE((TRect{5, 5, 9, 4}.IsEmpty()));
 }
 
+TEST(ZTKTypes, RectSpansBeyondTheThirtyTwoBitRange) {
+  const TRect full{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+  EXPECT_EQ(full.Width(), 4294967295);
+  EXPECT_EQ(full.Height(), 4294967295);
+  EXPECT_EQ((TRect{-1, 0, INT32_MAX, 1}.Width()), int64_t(1) << 31);
+  EXPECT_EQ((TRect{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN}.Height()), -4294967295);
+}
+
 TEST(ZTKTypes, IntersectRect) {
   struct TCase {
     const char* name;

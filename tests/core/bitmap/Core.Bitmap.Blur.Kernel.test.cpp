@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 namespace {
@@ -121,5 +122,40 @@ TEST(BlurRows, ImagesMatchTheColumnsThenRowsDefinition) {
       for (auto& v : in8) v = static_cast<uint8_t>(rng() % 3 == 0 ? rng() % 256 : 255);
       EXPECT_EQ(Blur(k, in8, w, h), SlowBlur(k, in8, w, h));
     }
+  }
+}
+
+TEST(TBlurKernel, ReachBeyondTheMaskIsFoldedWithTheSameResults) {
+  std::mt19937 rng(11);
+  // 30 keeps 32-bit sums for Gray8; 2000 takes the 64-bit ones.
+  for (float radius : {30.0f, 2000.0f}) {
+    const TBlurKernel full(radius);
+    for (auto [w, h] : {std::pair{9, 7}, {1, 12}, {2, 1}, {20, 20}}) {
+      SCOPED_TRACE(testing::Message() << "radius " << radius << " " << w << "x" << h);
+      const TBlurKernel folded(radius, std::max(w, h));
+      EXPECT_EQ(folded.Radius, std::max({w, h, 2}));
+      EXPECT_EQ(folded.Total, full.Total);
+      std::vector<uint16_t> in(w * h);
+      for (auto& v : in) v = static_cast<uint16_t>(rng() % 32769);
+      EXPECT_EQ(Blur(folded, in, w, h), SlowBlur(full, in, w, h));
+      std::vector<uint8_t> in8(w * h);
+      for (auto& v : in8) v = static_cast<uint8_t>(rng() % 256);
+      EXPECT_EQ(Blur(folded, in8, w, h), SlowBlur(full, in8, w, h));
+    }
+  }
+}
+
+TEST(TBlurKernel, HugeRadiiStayWithinTheMaskAndTheSums) {
+  std::mt19937 rng(5);
+  for (float radius : {1e6f, 1e7f, 2.5e9f, 1e30f, std::numeric_limits<float>::max()}) {
+    SCOPED_TRACE(radius);
+    const TBlurKernel k(radius, 64);
+    EXPECT_EQ(k.Radius, 64);
+    EXPECT_GT(k.Total, 0);
+    EXPECT_LE(k.Total, 255 * 2 * TBlurKernel::MaxReach);
+    std::vector<uint16_t> in(64 * 64);
+    for (auto& v : in) v = static_cast<uint16_t>(rng() % 32769);
+    EXPECT_EQ(Blur(k, in, 64, 64), SlowBlur(k, in, 64, 64));
+    EXPECT_EQ(Blur(k, std::vector<uint16_t>(64 * 64, 32768), 64, 64), std::vector<uint16_t>(64 * 64, 32768));
   }
 }

@@ -69,6 +69,15 @@ TEST_F(BitmapCopy, MaskedCopyRefusesMismatchedRectangles) {
   EXPECT_FALSE(TBitmapCopy::Copy(Src, {0, 0, 10, 10}, Dst, {0, 0, 10, 10}, Mask, {0, 0, 9, 10}));
 }
 
+TEST_F(BitmapCopy, MaskedCopyOverFullRangeRectanglesCopiesWhatLiesOnTheBitmaps) {
+  FillBitmap(Src, 20, 10, TZTKColorFormat::RGBA8, Ramp(20 * 10));
+  FillBitmap(Mask, 20, 10, TZTKColorFormat::Gray8, std::vector<uint8_t>(200, 255));
+  Dst.SetSize(20, 10, TZTKColorFormat::RGBA8);
+  const TRect full{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+  EXPECT_TRUE(TBitmapCopy::Copy(Src, full, Dst, full, Mask, full));
+  EXPECT_EQ(BitmapValues<TColorRGBA8>(Dst), Ramp(20 * 10));
+}
+
 TEST_F(BitmapCopy, MirrorOfOddRowsKeepsTheMiddlePixel) {
   FillBitmap(Src, 5, 2, TZTKColorFormat::RGB16,
              std::vector<TColorRGB16>{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5},

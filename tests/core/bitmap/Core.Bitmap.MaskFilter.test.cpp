@@ -38,6 +38,19 @@ TEST_F(MaskFilters, RefuseEmptyMasksAndZeroRadii) {
   EXPECT_EQ(BitmapValues<uint8_t>(mask), before);
 }
 
+TEST_F(MaskFilters, HugeBlurRadiiReachAcrossTheWholeMask) {
+  for (float radius : {1e7f, 2.5e9f, 1e30f}) {
+    SCOPED_TRACE(radius);
+    TZTKBitmap mask;
+    Square(mask, 64, 64, 0, 0, 32);
+    EXPECT_TRUE(TBitmapBlur::Blur(mask, radius, nullptr));
+    const auto after = BitmapValues<uint8_t>(mask);
+    // A kernel far wider than the mask spreads the square's quarter over every pixel.
+    EXPECT_GT(after.back(), 30);
+    EXPECT_LT(after.front(), 100);
+  }
+}
+
 TEST_F(MaskFilters, OtherFormatsAreRefusedWithTheFormatName) {
   TZTKBitmap rgb;
   rgb.SetSize(4, 4, TZTKColorFormat::RGB8);

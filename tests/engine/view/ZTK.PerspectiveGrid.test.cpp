@@ -73,9 +73,7 @@ TEST(ZTKPerspectiveGrid, FansTakeTheirCornersFromTheVanishingPoints) {
   EXPECT_EQ(VerticalFan({100, 100}, {255, 255}, 100), (TZTKPerspectiveFan{{100, 100}, {255, 105}, {255, 255}, {100, 100}}));
 }
 
-// Disabled: the fans have drawn fewer lines than these counts since the engine rework; under
-// investigation.
-TEST(ZTKPerspectiveGrid, DISABLED_HorizontalFanLinesMeetTheBaseAtTheSpacing) {
+TEST(ZTKPerspectiveGrid, HorizontalFanLinesMeetTheBaseAtTheSpacing) {
   const TZTKPerspectiveFan fan = HorizontalFan({500, 0}, {0, 500}, 1000);
   const std::vector<TDocSegment> segments = Collect(HorizontalFanLines, fan, 100);
   const std::size_t depthLines = PerspectiveDepthSteps(500, 100).size();
@@ -105,7 +103,7 @@ TEST(ZTKPerspectiveGrid, DISABLED_HorizontalFanLinesMeetTheBaseAtTheSpacing) {
                        {500, 0, 500, 0}, {500, 0, 3000, 500}, {3000, 500, -2000, 500}, {-2000, 500, 500, 0}}));
 }
 
-TEST(ZTKPerspectiveGrid, DISABLED_VerticalFanIsTheHorizontalOneTurned) {
+TEST(ZTKPerspectiveGrid, VerticalFanIsTheHorizontalOneTurned) {
   const TZTKPerspectiveFan fan = VerticalFan({0, 300}, {500, 0}, 400);  // base x = 500, y 0 .. 600
   const std::vector<TDocSegment> segments = Collect(VerticalFanLines, fan, 100);
   const std::vector<int32_t> steps = PerspectiveDepthSteps(500, 100);
