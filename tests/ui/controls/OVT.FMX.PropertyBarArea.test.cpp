@@ -1,6 +1,7 @@
 // The property bar: panels in docks, the area's height, floating docks and their release,
 // the quick-access frame, and dragging panels between docks.
 
+#include "ui/controls/OVT.FMX.PixelPainter.h"
 #include "ui/controls/OVT.FMX.PropertyBarArea.h"
 #include "ui/controls/OVT.FMX.PropertyBarDrag.h"
 #include "ui/controls/OVT.FMX.PropertyBarLayout.h"
@@ -74,6 +75,13 @@ TEST(PropertyBarLayout, PanelsAroundTheirFrames) {
   const auto border = PropertyBarAreaBorder(QSizeF(100, 36), 1.5);
   EXPECT_EQ(border[1], QLine(149, 0, 149, 53));
   EXPECT_EQ(border[2], QLine(0, 53, 149, 53));
+}
+
+TEST(PixelPainter, DeviceLinesCoverWholePixels) {
+  EXPECT_EQ(DeviceLineToLogical(QLine(0, 0, 3, 0), 2), QLineF(0.25, 0.25, 1.75, 0.25));
+  EXPECT_EQ(DeviceLineToLogical(QLine(0, 35, 99, 35), 1), QLineF(0.5, 35.5, 99.5, 35.5));
+  QWidget widget;
+  EXPECT_EQ(GetControlScale(&widget), widget.devicePixelRatioF());
 }
 
 TEST_F(PropertyBar, TheAreaIs36HighWhileTheTopDockHasAnOpenPanel) {
