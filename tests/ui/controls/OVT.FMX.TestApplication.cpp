@@ -1,5 +1,5 @@
 // Widgets need one QApplication for the whole test program; the suites run under Qt's offscreen
-// platform.
+// platform unless the environment names another.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,10 @@ namespace {
 class TQtEnvironment : public testing::Environment {
 public:
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A platform chosen by the caller stays (QT_QPA_PLATFORM=xcb under xvfb-run).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     FApplication = std::make_unique<QApplication>(FArgc, FArgv);
   }
   void TearDown() override { FApplication.reset(); }

@@ -1,0 +1,31 @@
+#pragma once
+// The frame a palette, tool bar or property bar shows its content in. The docking system's
+// frames derive from it; the property bar reads Style, Ident and MinSize. Frames belong to the
+// palette registry: containers parent them but never free them.
+
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+enum class TOVTDockFrameStyle : uint8_t { Palette = 0, ToolBar = 1, PropertyBar = 2 };
+
+class TOVTDockFrame : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TOVTDockFrame(TOVTDockFrameStyle style, const QString& ident, QWidget* parent = nullptr)
+      : QWidget(parent), FStyle(style), FIdent(ident) {}
+
+  TOVTDockFrameStyle Style() const { return FStyle; }
+  QString Ident() const { return FIdent; }
+  // X is the frame's minimum width, which a property-bar panel gives it.
+  QPointF MinSize() const { return FMinSize; }
+  void SetMinSize(QPointF value) { FMinSize = value; }
+
+private:
+  TOVTDockFrameStyle FStyle;
+  QString FIdent;
+  QPointF FMinSize;
+};
