@@ -8,7 +8,7 @@
 #include "app/settings/Velmira.Localization.QtTranslator.h"
 #include "app/standins/Velmira.StandIn.MainForm.h"
 #include "app/startup/StartupFormUnit.h"
-#include "app/startup/Velmira.QtApplication.h"
+#include "app/environment/Velmira.QtApplication.h"
 #include "core/Core.Logging.h"
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"

@@ -93,7 +93,7 @@ void TToolsEventHelper::SendMouseUp(const std::shared_ptr<IToolMouseEvents>& too
     Guarded([&] { tool->MouseUp(documentID, WithKeyboard(data)); });
 }
 
-TPlatformCursor TToolsEventHelper::GetMouseCursor(const std::shared_ptr<IToolMouseEvents>& tool, int32_t documentID,
+TCursor TToolsEventHelper::GetMouseCursor(const std::shared_ptr<IToolMouseEvents>& tool, int32_t documentID,
                                                   const TToolMouseEventData& data) {
   Log::Verbose("GetMouseCursor: %d", documentID);
   TCustomCursor cursor = TCustomCursor::No;

@@ -33,7 +33,7 @@ public:
                    const TToolMouseEventData& data);
   // The platform cursor of the shape the tool chooses; the not-allowed cursor when it chooses
   // none or there is no tool.
-  TPlatformCursor GetMouseCursor(const std::shared_ptr<IToolMouseEvents>& tool, int32_t documentID,
+  TCursor GetMouseCursor(const std::shared_ptr<IToolMouseEvents>& tool, int32_t documentID,
                                  const TToolMouseEventData& data);
 
   // The key is remembered for pointer events (also when the active tool takes no keys) until

@@ -1,12 +1,10 @@
 #pragma once
 // Qt's input and cursors as the tools see them: mouse, tablet and key events become the tool
-// event records, Qt's key codes the program's 16-bit virtual key codes (one fixed table whose
-// numbers are stored with keyboard shortcuts), and the program's cursor shapes Qt cursors.
+// event records and Qt's key codes the program's 16-bit virtual key codes (one fixed table
+// whose numbers are stored with keyboard shortcuts).
 
-#include "core/contracts/Velmira.Interfaces.CustomCursor.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 
-#include <QCursor>
 #include <Qt>
 
 #include <cstdint>
@@ -31,8 +29,3 @@ TToolMouseEventData ToolMouseEventDataOf(TZTKCustomImage& viewer, const QMouseEv
 // The same for a pen on a tablet: source Tablet, with Pen.
 TToolMouseEventData ToolMouseEventDataOf(TZTKCustomImage& viewer, const QTabletEvent& event);
 
-// The Qt cursor closest to the shape.
-Qt::CursorShape CursorShapeOf(TCustomCursor cursor);
-// A platform cursor of the cursor service (a Qt cursor shape) as a Qt cursor; the not-allowed
-// cursor for a value that is none.
-QCursor CursorOf(TPlatformCursor cursor);

@@ -1,6 +1,6 @@
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 
-#include "app/startup/Velmira.QtApplication.h"
+#include "app/environment/Velmira.QtApplication.h"
 #include "core/Core.TypesRegistry.h"
 
 TStandInUnhandledExceptionHandler::TStandInUnhandledExceptionHandler(std::shared_ptr<IErrorHandler> errorHandler)

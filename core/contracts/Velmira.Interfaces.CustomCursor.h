@@ -1,6 +1,6 @@
 #pragma once
-// The cursor service contract: the program's own mouse cursor shapes and the service that
-// loads the platform cursor of each.
+// The cursor service contract: the program's own named mouse cursors and the service that
+// loads them.
 // The shapes' ordinals are stored in the program's files: keep the order and append only.
 
 #include <cstdint>
@@ -22,13 +22,15 @@ enum class TCustomCursor : uint8_t {
 
 inline constexpr int32_t CustomCursorCount = int32_t(TCustomCursor::ToolPixel) + 1;
 
-// A cursor of the platform, as the cursor service identifies it.
-using TPlatformCursor = uint16_t;
+// A cursor number: 0 and below the standard cursors, 1, 2, 3 ... those the cursor service
+// added (see ui/controls/OVT.FMX.Cursor.h).
+using TCursor = int32_t;
 
 class ICustomCursor {
 public:
-  virtual ~ICustomCursor() = default;
-  // The platform cursor loaded for the shape; the platform's not-allowed cursor for a shape
-  // without one (No is the not-allowed cursor).
-  virtual TPlatformCursor Get(TCustomCursor cursor) = 0;
+  virtual ~ICustomCursor();
+  // Loads every named cursor; once only: a second call raises EInvalidOperation.
+  virtual void Initialize() = 0;
+  // The cursor number of a named cursor; crNo before Initialize or when its image failed.
+  virtual TCursor Get(TCustomCursor cursor) const = 0;
 };

@@ -2,7 +2,7 @@
 // The Qt application object of the shell's tests, made on first use on the main thread.
 // The tests run under the offscreen platform.
 
-#include "app/startup/Velmira.QtApplication.h"
+#include "app/environment/Velmira.QtApplication.h"
 
 inline QApplication& TestApplication() {
   static int argc = 1;

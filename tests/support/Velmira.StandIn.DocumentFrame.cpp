@@ -4,6 +4,7 @@
 #include "engine/view/ZTK.ImageRotatingViewer.h"
 #include "tools/DocumentFrameUnit.ToolsEventHelper.h"
 #include "tools/Velmira.Tools.InputAdapters.h"
+#include "ui/controls/OVT.FMX.Cursor.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ std::shared_ptr<IToolMouseEvents> TStandInDocumentFrame::ActiveMouseEvents() con
 
 void TStandInDocumentFrame::SetViewerCursor(const std::shared_ptr<IToolMouseEvents>& tool,
                                             const TToolMouseEventData& data) {
-  FViewer->setCursor(CursorOf(FHelper.GetMouseCursor(tool, FDocument->ID(), data)));
+  FViewer->setCursor(TOVTCursorService::Cursor(FHelper.GetMouseCursor(tool, FDocument->ID(), data)));
 }
 
 void TStandInDocumentFrame::Press(const TToolMouseEventData& pointer) {

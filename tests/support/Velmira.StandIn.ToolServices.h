@@ -1,11 +1,11 @@
 #pragma once
 // Stand-ins of the services the tools use besides the documents: the preferences (a map of
-// values, empty for an entry never set) and the cursor service (the Qt cursor shape of each
-// cursor shape, as the program's Qt platform answers them).
+// values, empty for an entry never set) and the cursor service (the not-allowed cursor for No,
+// the cross for every other).
 
 #include "core/contracts/Velmira.Interfaces.CustomCursor.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
-#include "tools/Velmira.Tools.InputAdapters.h"
+#include "ui/controls/OVT.FMX.Cursor.h"
 
 #include <map>
 
@@ -25,5 +25,6 @@ private:
 
 class TStandInCustomCursor : public ICustomCursor {
 public:
-  TPlatformCursor Get(TCustomCursor cursor) override { return TPlatformCursor(CursorShapeOf(cursor)); }
+  void Initialize() override {}
+  TCursor Get(TCustomCursor cursor) const override { return cursor == TCustomCursor::No ? crNo : crCross; }
 };

@@ -7,6 +7,7 @@
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.StandIn.DocumentFrame.h"
 #include "tests/tools/Velmira.Tools.TestTools.h"
+#include "ui/controls/OVT.FMX.Cursor.h"
 
 #include <gtest/gtest.h>
 
@@ -103,12 +104,12 @@ TEST_F(ToolsEventHelper, AToolRaisingInMouseDownIsReportedOnceAndTheCursorIsStil
   EXPECT_EQ(Errors->Reports[0].Phase, TErrorCode::ExecuteCommand);
   EXPECT_FALSE(Errors->Reports[0].CloseApplication);
   EXPECT_EQ(Brush->Calls.mid(Brush->Calls.indexOf("MouseDown 1")), (QStringList{"MouseDown 1", "MouseCursor"}));
-  EXPECT_EQ(Viewer()->cursor().shape(), CursorShapeOf(TCustomCursor::BrushToolBrush));
+  EXPECT_EQ(Viewer()->cursor().shape(), Qt::CrossCursor);
   QTest::mouseRelease(Viewer(), Qt::LeftButton, {}, {50, 60});
 }
 
 TEST_F(ToolsEventHelper, WithoutAToolTheCursorIsTheNotAllowedOne) {
-  EXPECT_EQ(Helper->GetMouseCursor(nullptr, DocumentId, {}), TPlatformCursor(Qt::ForbiddenCursor));
+  EXPECT_EQ(Helper->GetMouseCursor(nullptr, DocumentId, {}), crNo);
   Activate(TToolName::Hand);
   QTest::mousePress(Viewer(), Qt::LeftButton, {}, {50, 60});
   EXPECT_EQ(Viewer()->cursor().shape(), Qt::ForbiddenCursor);
@@ -271,5 +272,5 @@ TEST_F(ToolsEventHelper, TheRegistryAndTheHelperRegisterAsTheOneInstanceOfThePro
   const auto built = container.Resolve<TToolsEventHelper>();
   ASSERT_NE(built, nullptr);
   EXPECT_EQ(built, container.Resolve<TToolsEventHelper>());
-  EXPECT_EQ(built->GetMouseCursor(nullptr, DocumentId, {}), TPlatformCursor(Qt::ForbiddenCursor));
+  EXPECT_EQ(built->GetMouseCursor(nullptr, DocumentId, {}), crNo);
 }

@@ -51,15 +51,6 @@ TEST(ToolsInputAdapters, AKeyEventBecomesTheKeyboardRecord) {
   EXPECT_EQ(ToolKeyboardEventDataOf(silent).KeyChar, 0);
 }
 
-TEST(ToolsInputAdapters, CursorShapesBecomeQtCursors) {
-  EXPECT_EQ(CursorShapeOf(TCustomCursor::No), Qt::ForbiddenCursor);
-  EXPECT_EQ(CursorShapeOf(TCustomCursor::Arrow), Qt::ArrowCursor);
-  EXPECT_EQ(CursorShapeOf(TCustomCursor::HandDrag), Qt::ClosedHandCursor);
-  EXPECT_EQ(CursorShapeOf(TCustomCursor::TextToolNew), Qt::IBeamCursor);
-  EXPECT_EQ(CursorOf(TPlatformCursor(Qt::IBeamCursor)).shape(), Qt::IBeamCursor);
-  EXPECT_EQ(CursorOf(999).shape(), Qt::ForbiddenCursor);
-}
-
 class ToolsInputAdaptersOnAViewer : public TEngineTest {};
 
 TEST_F(ToolsInputAdaptersOnAViewer, MouseEventsCarryTheirButtonKindAndPoints) {

@@ -4,6 +4,8 @@
 // service adds the program's own as 1, 2, 3 and so on, so a control shows any of them by its
 // number. Main thread only.
 
+#include "core/contracts/Velmira.Interfaces.CustomCursor.h"
+
 #include <QCursor>
 #include <QPoint>
 #include <QString>
@@ -15,7 +17,6 @@
 
 class QWidget;
 
-using TCursor = int32_t;
 
 constexpr TCursor crDefault = 0;
 constexpr TCursor crNone = -1;

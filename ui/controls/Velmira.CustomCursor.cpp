@@ -20,8 +20,6 @@ constexpr std::array<QPoint, CustomCursorCount> Hotspots = {{
 
 } // namespace
 
-ICustomCursor::~ICustomCursor() = default;
-
 QPoint CustomCursorHotspot(TCustomCursor cursor) { return Hotspots.at(static_cast<size_t>(cursor)); }
 
 QString CustomCursorResourceName(TCustomCursor cursor) {

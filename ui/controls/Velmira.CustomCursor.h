@@ -2,7 +2,8 @@
 // The store of the named cursors: their images are the resources "RESCURSOR1" to
 // "RESCURSOR64", one per name in order, except ToolPixel, which shares PaintingPixel's.
 
-#include "ui/controls/Velmira.Interfaces.CustomCursor.h"
+#include "core/contracts/Velmira.Interfaces.CustomCursor.h"
+#include "ui/controls/OVT.FMX.Cursor.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/startup/Velmira.QtApplication.h"
+#include "app/environment/Velmira.QtApplication.h"
 
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"

@@ -1,0 +1,3 @@
+#include "core/contracts/Velmira.Interfaces.CustomCursor.h"
+
+ICustomCursor::~ICustomCursor() = default;
