@@ -1,5 +1,6 @@
 #include "paintcore/Core.PaintCore.StrokeAttributes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -62,11 +63,14 @@ int32_t Alter(int32_t s, int32_t d, int32_t k) {
   else return t;
 }
 
+// 16-bit channels of damaged pixels may exceed full scale; clamped, no product overflows.
 template <class T, A Attr, class Px>
 void AlterColour(int32_t& b, int32_t& g, int32_t& r, const Px& p, int32_t k) {
-  b = Alter<T, Attr>(b, p.B, k);
-  g = Alter<T, Attr>(g, p.G, k);
-  r = Alter<T, Attr>(r, p.R, k);
+  const auto in = [](int32_t v) { return std::min(v, T::Full); };
+  k = in(k);
+  b = Alter<T, Attr>(in(b), in(p.B), k);
+  g = Alter<T, Attr>(in(g), in(p.G), k);
+  r = Alter<T, Attr>(in(r), in(p.R), k);
 }
 
 // The attribute procedure of one pixel format.

@@ -20,7 +20,6 @@ TPaintCore::~TPaintCore() {
 
 void TPaintCore::Initialize(std::span<const TPaintCoreBrushTypeClass> types,
                             std::span<const TPaintCoreBrushMethodClass> methods) {
-  FMergeProcs.Select(false, TPaintCoreStrokeAttribute::None);
   FBrushOperators->Initialize(types, methods);
 }
 

@@ -30,6 +30,7 @@ public:
   TPaintCoreUndo& Undo() const { return *FUndo; }
   TPaintCorePaintData& PaintData() const { return *FPaintData; }
   TPaintCoreRandom& Random() { return FRandom; }
+  // The stroke's merge slots, selected when a stroke starts.
   TPaintCoreMergeProcs& MergeProcs() { return FMergeProcs; }
   // Held by a stroke from its start to its end.
   std::mutex& PaintingLock() { return FPaintingLock; }

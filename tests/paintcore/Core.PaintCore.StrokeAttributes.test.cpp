@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 using A = TPaintCoreStrokeAttribute;
@@ -154,6 +157,37 @@ TEST_F(StrokeAttributeProcs, RunFormMatchesThePixelForm) {
       for (int i = 0; i < 64; ++i) EXPECT_EQ(run[i], single[i]) << a << " " << i;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Two operations on two threads, each with its own slots and merge opacity, as a brush stroke
+// and a fill on another document run at once: neither sees the other's choice.
+TEST(StrokeAttributeStress, OperationsOnTwoThreadsKeepTheirOwnState) {
+  const auto run = [](TPaintCoreStrokeAttribute attribute, uint16_t opacity, std::vector<TColorRGBA8>& out) {
+    TPaintCoreMergeProcs procs;
+    procs.SetupStrokeAttributes(opacity);
+    procs.Select(attribute == TPaintCoreStrokeAttribute::None, attribute);
+    std::vector<uint16_t> values(out.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      out[i] = {uint8_t(i), uint8_t(i * 3), uint8_t(i * 5), uint8_t(i * 7)};
+      values[i] = uint16_t(i * 97 % 32769);
+    }
+    for (int pass = 0; pass < 20; ++pass)
+      procs.MergeRun(procs.MergeBlendExRGBA8, TColorRGB16{30000, 100, 17000}, out.data(), values.data(),
+                     int32_t(out.size()));
+  };
+  std::vector<TColorRGBA8> expectedA(4096), expectedB(4096), a(4096), b(4096);
+  run(TPaintCoreStrokeAttribute::SoftLight, 12000, expectedA);
+  run(TPaintCoreStrokeAttribute::None, 32768, expectedB);
+  std::thread first([&] { run(TPaintCoreStrokeAttribute::SoftLight, 12000, a); });
+  std::thread second([&] { run(TPaintCoreStrokeAttribute::None, 32768, b); });
+  first.join();
+  second.join();
+  EXPECT_EQ(a, expectedA);
+  EXPECT_EQ(b, expectedB);
 }
 
 }  // namespace
