@@ -87,6 +87,13 @@ inline void LerpRGB8(const TColorRGB16& c, TColorRGB8& p, uint32_t w) {
 }
 
 inline void OverRGBA8(const TColorRGB16& c, TColorRGBA8& p, uint32_t v) {
+  // Shortcuts with the results of the widened path: no coverage leaves a visible pixel as it
+  // is (the 8-16-8 round trip is exact), full coverage or a transparent pixel takes the colour.
+  if (v == 0 && p.A != 0) return;
+  if (v == 0x8000 || p.A == 0) {
+    p = {To8(c.B), To8(c.G), To8(c.R), To8(v)};
+    return;
+  }
   TColorRGBA16 wide{To16(p.B), To16(p.G), To16(p.R), To16(p.A)};
   RGB16OnRGBA16Over(c, wide, v);
   p = {To8(wide.B), To8(wide.G), To8(wide.R), To8(wide.A)};

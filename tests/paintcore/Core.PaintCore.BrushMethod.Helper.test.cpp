@@ -40,6 +40,19 @@ TEST(MergeKernels, EightBitPixelsRoundTripExactlyAtValueZero) {
   }
 }
 
+TEST(MergeKernels, EightBitOverShortcutsMatchTheWidenedPath) {
+  using namespace PaintCoreKernels;
+  const TColorRGB16 colour{30000, 1234, 16448};
+  for (int a = 0; a < 256; ++a)
+    for (uint16_t v : {0, 1, 300, 16384, 32767, 32768}) {
+      TColorRGBA8 pixel{17, 200, 99, uint8_t(a)};
+      TColorRGBA16 wide{To16(pixel.B), To16(pixel.G), To16(pixel.R), To16(pixel.A)};
+      RGB16OnRGBA16Over(colour, wide, v);
+      BlendRGB16OnRGBA8(colour, pixel, v);
+      EXPECT_EQ(pixel, (TColorRGBA8{To8(wide.B), To8(wide.G), To8(wide.R), To8(wide.A)})) << a << " " << v;
+    }
+}
+
 TEST(MergeKernels, SixteenBitColourOntoEightBitPixels) {
   TColorRGB8 rgb{0, 0, 0};
   BlendRGB16OnRGB8({32768, 16448, 0}, rgb, 0x8000);
