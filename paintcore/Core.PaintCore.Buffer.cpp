@@ -1,0 +1,72 @@
+#include "paintcore/Core.PaintCore.Buffer.h"
+
+#include "core/Core.Exception.h"
+
+#include <cstring>
+#include <utility>
+
+std::size_t TPaintCoreBufferView::Size() const {
+  if (Width <= 0 || Height <= 0 || Bpp <= 0) return 0;
+  return std::size_t(Width) * std::size_t(Height) * std::size_t(Bpp);
+}
+
+bool TPaintCoreBufferView::IsEmpty() const {
+  return Data == nullptr || Width <= 0 || Height <= 0 || Bpp <= 0 || Format == TZTKColorFormat::None;
+}
+
+TPaintCoreBuffer::TPaintCoreBuffer(TPaintCoreBuffer&& other) noexcept { *this = std::move(other); }
+
+TPaintCoreBuffer& TPaintCoreBuffer::operator=(TPaintCoreBuffer&& other) noexcept {
+  if (this != &other) {
+    FData = std::move(other.FData);
+    FWidth = std::exchange(other.FWidth, 0);
+    FHeight = std::exchange(other.FHeight, 0);
+    FBpp = std::exchange(other.FBpp, 0);
+    FFormat = std::exchange(other.FFormat, TZTKColorFormat::None);
+  }
+  return *this;
+}
+
+TPaintCoreBuffer TPaintCoreBuffer::Create(int32_t width, int32_t height, TZTKColorFormat format) {
+  const int32_t bpp = BytesPerPixel(format);
+  if (width < 0 || height < 0) throw EVelmiraError(QStringLiteral("Invalid buffer size %1 x %2").arg(width).arg(height));
+  const std::size_t size = std::size_t(width) * std::size_t(height) * std::size_t(bpp);
+  if (size > MaxSize) throw EVelmiraError(QStringLiteral("Buffer of %1 x %2 pixels is too large").arg(width).arg(height));
+  TPaintCoreBuffer buffer;
+  buffer.FWidth = width;
+  buffer.FHeight = height;
+  buffer.FBpp = bpp;
+  buffer.FFormat = format;
+  if (size > 0) buffer.FData.reset(new uint8_t[size]);
+  return buffer;
+}
+
+TPaintCoreBuffer TPaintCoreBuffer::CreateFromMemory(const uint8_t* data, int32_t width, int32_t height,
+                                                    TZTKColorFormat format) {
+  TPaintCoreBuffer buffer = Create(width, height, format);
+  if (buffer.Size() > 0) std::memcpy(buffer.FData.get(), data, buffer.Size());
+  return buffer;
+}
+
+TPaintCoreBuffer TPaintCoreBuffer::CreateCopy(const TPaintCoreBufferView& source) {
+  TPaintCoreBuffer buffer;
+  buffer.Assign(source);
+  return buffer;
+}
+
+void TPaintCoreBuffer::Assign(const TPaintCoreBufferView& source) {
+  if (!source.IsEmpty()) AssignMemory(source.Data, source.Width, source.Height, source.Format);
+}
+
+void TPaintCoreBuffer::AssignMemory(const uint8_t* data, int32_t width, int32_t height, TZTKColorFormat format) {
+  if (data == nullptr || width <= 0 || height <= 0 || format == TZTKColorFormat::None) return;
+  *this = CreateFromMemory(data, width, height, format);
+}
+
+void TPaintCoreBuffer::Attach(TPaintCoreBuffer&& source) { *this = std::move(source); }
+
+void TPaintCoreBuffer::Release() { *this = TPaintCoreBuffer(); }
+
+void TPaintCoreBuffer::Fill(uint8_t value) {
+  if (FData) std::memset(FData.get(), value, Size());
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The brush engine's random numbers: a 32-bit linear congruential generator (multiplier
+// 134775813, increment 1) whose draw R(n) is the high 32 bits of seed x n. Each engine owns
+// its generator and seeds it explicitly, so strokes on different threads never share state.
+
+#include <cstdint>
+
+class TPaintCoreRandom {
+public:
+  TPaintCoreRandom() = default;
+  TPaintCoreRandom(int32_t minValue, int32_t maxValue) { Init(minValue, maxValue); }
+
+  void Init(int32_t minValue, int32_t maxValue) {
+    FMinValue = minValue;
+    FMaxValue = maxValue;
+  }
+  uint32_t Seed() const { return FSeed; }
+  void SetSeed(uint32_t seed) { FSeed = seed; }
+
+  // Value(FMinValue, FMaxValue).
+  int32_t Value() { return Value(FMinValue, FMaxValue); }
+  // minValue <= v < maxValue, or minValue when the two are equal; always advances the seed.
+  int32_t Value(int32_t minValue, int32_t maxValue);
+  // A multiple of 0.001 from minValue up to below maxValue.
+  float Value(float minValue, float maxValue);
+  // 0 .. n - 1 (0 for n = 0).
+  uint32_t Next(uint32_t n);
+
+private:
+  uint32_t FSeed = 0;
+  int32_t FMinValue = 0;
+  int32_t FMaxValue = 100;
+};

@@ -1,0 +1,193 @@
+#include "paintcore/Core.PaintCore.Undo.h"
+
+#include "document/Core.DocumentData.h"
+#include "document/Core.DocumentData.SelectionAccess.h"
+#include "document/Core.History.Item.ActiveLayer.h"
+#include "document/Core.History.Item.LayerProperties.h"
+#include "document/Core.History.Item.PixelLayerData.h"
+#include "document/Core.Layer.h"
+#include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.Rounding.h"
+#include "engine/ZTK.TileManager.h"
+#include "paintcore/Core.PaintCore.PaintData.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t TileSize = 64;
+
+// Closes the history entry on every path, also when a push raises.
+class THistoryEntryGuard {
+public:
+  THistoryEntryGuard(THistory& history, const QString& caption, THistoryEntryKind kind)
+      : FHistory(history), FItem(history.BeginAdd(caption, kind)) {}
+  ~THistoryEntryGuard() {
+    if (FItem != nullptr) FHistory.EndAdd();
+  }
+  THistoryEntryGuard(const THistoryEntryGuard&) = delete;
+  THistoryEntryGuard& operator=(const THistoryEntryGuard&) = delete;
+  THistoryItem* Item() const { return FItem; }
+
+private:
+  THistory& FHistory;
+  THistoryItem* FItem;
+};
+
+std::shared_ptr<TZTKTileManager> NewManagerLike(const TZTKBitmap& bitmap) {
+  return std::make_shared<TZTKTileManager>(bitmap.Width(), bitmap.Height(), bitmap.ColorFormat());
+}
+
+int32_t NextTileStart(int32_t v) { return (v / TileSize + 1) * TileSize; }
+
+}  // namespace
+
+void TPaintCoreUndo::Setup(const TPaintCorePaintData& paintData) {
+  FDocument = paintData.Document();
+  FLayer = paintData.Layer();
+  FCaption = paintData.UndoCaption();
+  FKind = paintData.UndoKind();
+  FDrawToImpasto = paintData.BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color;
+  FEnabled = paintData.UndoEnabled();
+  if (FDocument == nullptr || FLayer == nullptr) {
+    FMode = TPaintCoreUndoMode::Partial;
+    return;
+  }
+  const TRect area = FDocument->Selection().IsPresent() ? RoundRect(FDocument->Selection().Location())
+                                                        : TRect{0, 0, FDocument->Width(), FDocument->Height()};
+  const TRect layer = RoundRect(FLayer->Location());
+  const bool covered = layer.Right >= area.Right && layer.Bottom >= area.Bottom && area.Top >= layer.Top &&
+                       area.Left >= layer.Left;
+  FMode = covered ? TPaintCoreUndoMode::Partial : TPaintCoreUndoMode::Full;
+  if (FMode == TPaintCoreUndoMode::Full) PushWholeLayer();
+}
+
+void TPaintCoreUndo::PushWholeLayer() {
+  if (!FEnabled) return;
+  THistoryEntryGuard entry(FDocument->History(), FCaption, FKind);
+  if (entry.Item() == nullptr) return;
+  entry.Item()->ActiveLayer().Push(FLayer);
+  entry.Item()->LayerProperties().Push(FLayer);
+  entry.Item()->PixelLayerData().Push(FLayer, TPixelDataItemContent::Pixel);
+  if (FLayer->HasImpasto() || FDrawToImpasto) entry.Item()->PixelLayerData().Push(FLayer, TPixelDataItemContent::Impasto);
+}
+
+void TPaintCoreUndo::Add() {
+  ReleaseTiles();
+  if (FLayer == nullptr) return;
+  TZTKBitmap& pixel = FLayer->Pixel();
+  TZTKBitmap& impasto = FLayer->Impasto();
+  const bool withImpasto = FDrawToImpasto && !impasto.Empty();
+  if (FMode == TPaintCoreUndoMode::Full) {
+    // After the layer was prepared, so the snapshot has the layer's final size.
+    if (!pixel.Empty()) {
+      FPixelTiles = NewManagerLike(pixel);
+      FPixelTiles->MapTiles(*pixel.TileManager(), 0, 0, pixel.Width(), pixel.Height(), false);
+    }
+    if (withImpasto) {
+      FImpastoTiles = NewManagerLike(impasto);
+      FImpastoTiles->MapTiles(*impasto.TileManager(), 0, 0, impasto.Width(), impasto.Height(), false);
+    }
+  } else {
+    if (!pixel.Empty()) FPixelTiles = NewManagerLike(pixel);
+    if (withImpasto) FImpastoTiles = NewManagerLike(impasto);
+    FExtents = {INT32_MAX, INT32_MAX, 0, 0};
+  }
+}
+
+void TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, TZTKBitmap& bitmap, const TRect& area) {
+  TZTKTileManager* layerTiles = bitmap.TileManager();
+  if (layerTiles == nullptr) return;
+  const TRect clip = IntersectRect(area, {0, 0, std::min(saved.Width(), layerTiles->Width()),
+                                          std::min(saved.Height(), layerTiles->Height())});
+  for (int32_t y = clip.Top; y < clip.Bottom; y = NextTileStart(y)) {
+    for (int32_t x = clip.Left; x < clip.Right; x = NextTileStart(x)) {
+      const int32_t tileNum = saved.GetTileNum(x, y);
+      // Only this thread changes the recorder's slots, so an unlocked look is safe.
+      pZTKTile own = saved.GetTile(tileNum, {});
+      if (own == nullptr || own->Has(TZTKTileFlag::Valid)) continue;
+      // The read lock makes the layer's tile current before it is shared.
+      TZTKTileLock source(*layerTiles, layerTiles->GetTileNum(x, y), {TZTKGetTileOption::Read});
+      if (source.Tile() != nullptr) saved.MapTile(tileNum, source.Tile());
+    }
+  }
+}
+
+void TPaintCoreUndo::Update(const TRect& area) {
+  if (FMode != TPaintCoreUndoMode::Partial || FLayer == nullptr) return;
+  if (FPixelTiles) {
+    SaveTiles(*FPixelTiles, FLayer->Pixel(), area);
+    FExtents = {std::min(FExtents.Left, area.Left), std::min(FExtents.Top, area.Top),
+                std::max(FExtents.Right, area.Right), std::max(FExtents.Bottom, area.Bottom)};
+  }
+  if (FImpastoTiles) SaveTiles(*FImpastoTiles, FLayer->Impasto(), area);
+}
+
+TPaintCoreBuffer TPaintCoreUndo::ReadPixelData(const TRect& area) const {
+  if (area.IsEmpty() || FLayer == nullptr) return {};
+  TZTKBitmap& pixel = FLayer->Pixel();
+  TPaintCoreBuffer buffer = TPaintCoreBuffer::Create(area.Width(), area.Height(), pixel.ColorFormat());
+  buffer.Fill(0);
+  TZTKTileManager* layerTiles = pixel.TileManager();
+  if (layerTiles == nullptr) return buffer;
+  const TRect clip = IntersectRect(area, {0, 0, layerTiles->Width(), layerTiles->Height()});
+  const int32_t bpp = buffer.Bpp();
+  for (int32_t y = clip.Top; y < clip.Bottom; y = NextTileStart(y)) {
+    for (int32_t x = clip.Left; x < clip.Right; x = NextTileStart(x)) {
+      TZTKTileManager* source = layerTiles;
+      if (FPixelTiles) {
+        pZTKTile own = FPixelTiles->GetTile(FPixelTiles->GetTileNum(x, y), {});
+        if (own != nullptr && own->Has(TZTKTileFlag::Valid)) source = FPixelTiles.get();
+      }
+      TZTKTileLock lock(*source, source->GetTileNum(x, y), {TZTKGetTileOption::Read});
+      const pZTKTile tile = lock.Tile();
+      if (tile == nullptr || tile->Data == nullptr) continue;
+      const int32_t tileLeft = x - x % TileSize, tileTop = y - y % TileSize;
+      const int32_t x2 = std::min(clip.Right, tileLeft + tile->Width);
+      const int32_t y2 = std::min(clip.Bottom, tileTop + tile->Height);
+      for (int32_t row = y; row < y2; ++row) {
+        const uint8_t* src = tile->Data + (std::size_t(row - tileTop) * tile->Width + (x - tileLeft)) * bpp;
+        std::memcpy(buffer.Pixel(x - area.Left, row - area.Top), src, std::size_t(x2 - x) * bpp);
+      }
+    }
+  }
+  return buffer;
+}
+
+void TPaintCoreUndo::PushPartial() {
+  if (!FEnabled || FExtents.IsEmpty() || FDocument == nullptr || FLayer == nullptr) return;
+  THistoryEntryGuard entry(FDocument->History(), FCaption, FKind);
+  if (entry.Item() == nullptr) return;
+  entry.Item()->ActiveLayer().Push(FLayer);
+  entry.Item()->LayerProperties().Push(FLayer);
+  if (FPixelTiles)
+    entry.Item()->PixelLayerData().Push(FLayer->ID(), FPixelTiles, TPixelDataItemContent::Pixel, FExtents);
+  if (FDrawToImpasto && FImpastoTiles)
+    entry.Item()->PixelLayerData().Push(FLayer->ID(), FImpastoTiles, TPixelDataItemContent::Impasto, FExtents);
+}
+
+void TPaintCoreUndo::Commit() {
+  // The recorder resets whatever the push does.
+  struct TReset {
+    TPaintCoreUndo& Undo;
+    ~TReset() {
+      Undo.ReleaseTiles();
+      Undo.FDocument = nullptr;
+      Undo.FLayer = nullptr;
+      Undo.FCaption.clear();
+      Undo.FKind = THistoryEntryKind::Default;
+      Undo.FMode = TPaintCoreUndoMode::Partial;
+      Undo.FExtents = {};
+      Undo.FDrawToImpasto = false;
+      Undo.FEnabled = true;
+    }
+  } reset{*this};
+  if (FMode == TPaintCoreUndoMode::Partial) PushPartial();
+}
+
+void TPaintCoreUndo::ReleaseTiles() {
+  FPixelTiles.reset();
+  FImpastoTiles.reset();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Records what a brush stroke changes as one entry of the document's undo history, and lets
+// brush methods read the layer as it was before the stroke. It shares the layer's 64 x 64
+// tiles instead of copying pixels: the engine copies a shared tile only when the layer writes
+// to it, so keeping the old state costs one reference per tile.
+//
+// Partial mode (the layer covers everything the stroke can paint): the tiles a dab touches
+// are saved the first time, and one entry with them is pushed when the stroke ends. Full mode
+// (the layer may be extended first): an entry with the whole layer is pushed when the stroke
+// starts, and the recorder only keeps a snapshot of the tiles for reading.
+
+#include "document/Core.History.h"
+#include "engine/ZTK.Types.h"
+#include "paintcore/Core.PaintCore.Buffer.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class TDocumentData;
+class TPaintCorePaintData;
+class TPixelLayer;
+class TZTKBitmap;
+class TZTKTileManager;
+
+enum class TPaintCoreUndoMode : uint8_t { Full, Partial };
+
+class TPaintCoreUndo {
+public:
+  TPaintCoreUndo() = default;
+  TPaintCoreUndo(const TPaintCoreUndo&) = delete;
+  TPaintCoreUndo& operator=(const TPaintCoreUndo&) = delete;
+
+  // At stroke start, before the layer is prepared: takes the stroke's document, layer,
+  // caption and kind, chooses the mode and in Full mode pushes the whole-layer entry.
+  void Setup(const TPaintCorePaintData& paintData);
+  // Once the layer is prepared: creates the tile managers of the mode.
+  void Add();
+  // Before a dab is written to area (layer pixels): saves the tiles touched for the first time.
+  void Update(const TRect& area);
+  // The layer's pixels of area as they were before the stroke, in the layer's format; parts
+  // of area outside the layer are zero.
+  TPaintCoreBuffer ReadPixelData(const TRect& area) const;
+  // At stroke end: pushes the Partial entry and resets the recorder.
+  void Commit();
+
+  TPaintCoreUndoMode Mode() const { return FMode; }
+  const std::shared_ptr<TZTKTileManager>& PixelTiles() const { return FPixelTiles; }
+  const std::shared_ptr<TZTKTileManager>& ImpastoTiles() const { return FImpastoTiles; }
+  const TRect& Extents() const { return FExtents; }
+
+private:
+  void PushWholeLayer();
+  void PushPartial();
+  void ReleaseTiles();
+  static void SaveTiles(TZTKTileManager& saved, TZTKBitmap& bitmap, const TRect& area);
+
+  TDocumentData* FDocument = nullptr;
+  TPixelLayer* FLayer = nullptr;
+  QString FCaption;
+  THistoryEntryKind FKind = THistoryEntryKind::Default;
+  TPaintCoreUndoMode FMode = TPaintCoreUndoMode::Partial;
+  std::shared_ptr<TZTKTileManager> FPixelTiles;
+  std::shared_ptr<TZTKTileManager> FImpastoTiles;
+  TRect FExtents;
+  bool FDrawToImpasto = false;
+  bool FEnabled = true;
+};

@@ -1,0 +1,62 @@
+#include "paintcore/Core.PaintCore.Random.h"
+#include "paintcore/Core.PaintCore.PaperData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PaintCoreRandom, FollowsTheGeneratorFromSeedZero) {
+  TPaintCoreRandom random;
+  EXPECT_EQ(random.Value(0, 100), 0);
+  EXPECT_EQ(random.Seed(), 1u);
+  EXPECT_EQ(random.Value(0, 100), 3);
+  EXPECT_EQ(random.Seed(), 134775814u);
+  EXPECT_EQ(random.Value(5, 5), 5);
+  EXPECT_NE(random.Seed(), 134775814u);
+}
+
+TEST(PaintCoreRandom, RangesHold) {
+  TPaintCoreRandom random(10, 20);
+  random.SetSeed(12345);
+  for (int i = 0; i < 1000; ++i) {
+    const int32_t v = random.Value();
+    EXPECT_GE(v, 10);
+    EXPECT_LT(v, 20);
+    const float f = random.Value(0.0f, 0.5f);
+    EXPECT_GE(f, 0.0f);
+    EXPECT_LE(f, 0.499f + 1e-6f);
+  }
+  EXPECT_EQ(random.Value(INT32_MIN, INT32_MIN), INT32_MIN);
+}
+
+TEST(PaintCoreRandom, GeneratorsDoNotShareState) {
+  TPaintCoreRandom a, b;
+  a.Value(0, 100);
+  EXPECT_EQ(b.Seed(), 0u);
+}
+
+TEST(PaperData, RepeatsTheTextureInBothDirections) {
+  TPaintCoreBuffer texture = TPaintCoreBuffer::Create(100, 50, TZTKColorFormat::Gray8);
+  for (int32_t y = 0; y < 50; ++y)
+    for (int32_t x = 0; x < 100; ++x) *texture.Pixel(x, y) = static_cast<uint8_t>(x + y);
+  TPaintCorePaperData paper(texture.View());
+  EXPECT_EQ(paper.GetValue(-1, -1), texture.Pixel(99, 49));
+  EXPECT_EQ(paper.GetValue(100, 50), texture.Pixel(0, 0));
+  EXPECT_EQ(paper.GetValue(INT32_MIN, INT32_MAX), texture.Pixel(52, 47));
+  TPaintCoreRandom random;
+  random.Value(0, 100);
+  paper.Update(true, random);
+  EXPECT_LE(paper.Offset().X, 98);
+  EXPECT_LE(paper.Offset().Y, 48);
+  paper.Update(false, random);
+  EXPECT_EQ(paper.Offset(), (TPoint{0, 0}));
+}
+
+TEST(PaperData, WithoutTextureEveryTexelIsFull) {
+  TPaintCorePaperData paper;
+  TPaintCoreRandom random;
+  paper.Update(true, random);
+  EXPECT_EQ(*paper.GetValue(5, -7), 255);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include "paintcore/Core.PaintCore.Undo.h"
+
+#include "document/Core.DocumentData.SelectionAccess.h"
+#include "document/Core.History.Item.PixelLayerData.h"
+#include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int32_t ValidTiles(TZTKTileManager& manager) {
+  int32_t count = 0;
+  for (int32_t n = 0; n < manager.NrTiles(); ++n) {
+    pZTKTile tile = manager.GetTile(n, {});
+    if (tile != nullptr && tile->Has(TZTKTileFlag::Valid)) ++count;
+  }
+  return count;
+}
+
+class PaintCoreUndoTest : public TPaintCoreTest {
+protected:
+  // The recorder's tiles must go before the engine does, also after a failed assertion.
+  void TearDown() override {
+    Stop();
+    TPaintCoreTest::TearDown();
+  }
+  // Starts a stroke the way the engine does: set up, prepare the layer, create the tiles.
+  void Start(const TPaintCorePaintSettings& settings) {
+    PaintData.Setup(settings, nullptr, TPaintCoreQuality::Linear, {TPaintCoreFeature::Opacity});
+    Undo.Setup(PaintData);
+    PaintData.PrepareLayer();
+    Undo.Add();
+  }
+  // A dab: the recorder saves the area, then the layer is written.
+  void Dab(const TRect& area, uint8_t value) {
+    Undo.Update(area);
+    Fill(PaintData.Layer()->Pixel(), area, value);
+  }
+  void Stop() {
+    Undo.Commit();
+    PaintData.Clear();
+  }
+  const TPixelDataItem* PushedPixels(int32_t entry, TPixelDataItemContent content = TPixelDataItemContent::Pixel) {
+    THistoryEntry* e = Doc->History().Entries(entry);
+    if (e == nullptr || e->HistoryItem() == nullptr) return nullptr;
+    return e->HistoryItem()->PixelLayerData().Item(PaintData.Layer() ? PaintData.Layer()->ID() : LayerID, content);
+  }
+
+  TPaintCoreUndo Undo;
+  int32_t LayerID = -1;
+};
+
+TEST_F(PaintCoreUndoTest, PartialStrokeRecordsTheTouchedTilesAndExtents) {
+  NewDocument(300, 200);
+  TPixelLayer* layer = AddPixel(300, 200);
+  LayerID = layer->ID();
+  const auto before = ReadAll(layer->Pixel());
+  const int32_t entries = Doc->History().EntryCount();
+  Start(Settings());
+  EXPECT_EQ(Undo.Mode(), TPaintCoreUndoMode::Partial);
+  Dab({10, 10, 80, 30}, 200);
+  Dab({130, 20, 140, 30}, 100);
+  Dab({20, 12, 30, 20}, 50);
+  EXPECT_EQ(Undo.Extents(), (TRect{10, 10, 140, 30}));
+  const auto tiles = Undo.PixelTiles();
+  Stop();
+  ASSERT_EQ(Doc->History().EntryCount(), entries + 1);
+  EXPECT_EQ(Doc->History().Entries(entries)->Caption(), QStringLiteral("Brush"));
+  EXPECT_EQ(Doc->History().Entries(entries)->Kind(), THistoryEntryKind::BrushTool);
+  const TPixelDataItem* item = PushedPixels(entries);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->Data, tiles);
+  EXPECT_EQ(ValidTiles(*item->Data), 3);
+  EXPECT_EQ(item->Area, (TRect{10, 10, 140, 30}));
+  EXPECT_EQ(Undo.PixelTiles(), nullptr);
+
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(Doc->History().StepBack(options));
+  EXPECT_EQ(ReadAll(layer->Pixel()), before);
+}
+
+TEST_F(PaintCoreUndoTest, FullStrokeRecordsTheLayerBeforeExpandingIt) {
+  NewDocument(300, 200);
+  TPixelLayer* layer = AddPixel(100, 80);
+  LayerID = layer->ID();
+  Fill(layer->Pixel(), {0, 0, 100, 80}, 33);
+  const int32_t entries = Doc->History().EntryCount();
+  PaintData.Setup(Settings({TPaintCorePaintSettingsOption::Undo, TPaintCorePaintSettingsOption::ExpandLayer}), nullptr,
+                  TPaintCoreQuality::Linear, {});
+  Undo.Setup(PaintData);
+  EXPECT_EQ(Undo.Mode(), TPaintCoreUndoMode::Full);
+  ASSERT_EQ(Doc->History().EntryCount(), entries + 1);
+  ASSERT_NE(PushedPixels(entries), nullptr);
+  EXPECT_EQ(PushedPixels(entries)->Width, 100);
+  PaintData.PrepareLayer();
+  EXPECT_GE(layer->Pixel().Width(), 300);
+  EXPECT_GE(layer->Pixel().Height(), 200);
+  Undo.Add();
+  ASSERT_NE(Undo.PixelTiles(), nullptr);
+  EXPECT_EQ(Undo.PixelTiles()->Width(), layer->Pixel().Width());
+  const TRect painted{0, 0, 64, 64};
+  const auto beforeDab = Read(layer->Pixel(), painted);
+  Dab(painted, 250);
+  const TPaintCoreBuffer saved = Undo.ReadPixelData(painted);
+  EXPECT_EQ(std::vector<uint8_t>(saved.Data(), saved.Data() + saved.Size()), beforeDab);
+  Stop();
+  EXPECT_EQ(Doc->History().EntryCount(), entries + 1);
+
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(Doc->History().StepBack(options));
+  EXPECT_EQ(layer->Pixel().Width(), 100);
+  EXPECT_EQ(layer->Pixel().Height(), 80);
+  EXPECT_EQ(layer->Location(), (TFloatRect{0, 0, 100, 80}));
+  EXPECT_EQ(ReadAll(layer->Pixel()), std::vector<uint8_t>(100 * 80 * 4, 33));
+}
+
+TEST_F(PaintCoreUndoTest, SelectionInsideASmallerLayerGivesPartial) {
+  NewDocument(300, 200);
+  AddPixel(100, 80);
+  Doc->Selection().CreateMask(TRect{10, 10, 50, 40}, 32768);
+  Start(Settings({TPaintCorePaintSettingsOption::Undo, TPaintCorePaintSettingsOption::ExpandLayer}));
+  EXPECT_EQ(Undo.Mode(), TPaintCoreUndoMode::Partial);
+  Stop();
+}
+
+TEST_F(PaintCoreUndoTest, EmptyExtentsAddNoEntry) {
+  NewDocument(300, 200);
+  AddPixel(300, 200);
+  const int32_t entries = Doc->History().EntryCount();
+  Start(Settings());
+  Stop();
+  EXPECT_EQ(Doc->History().EntryCount(), entries);
+}
+
+TEST_F(PaintCoreUndoTest, ReadPixelDataKeepsThePixelsFromBeforeTheFirstDab) {
+  for (bool undo : {true, false}) {
+    NewDocument(300, 200);
+    TPixelLayer* layer = AddPixel(300, 200);
+    Fill(layer->Pixel(), {0, 0, 300, 200}, 7);
+    const int32_t entries = Doc->History().EntryCount();
+    Start(Settings(undo ? TPaintCorePaintSettingsOptions{TPaintCorePaintSettingsOption::Undo}
+                        : TPaintCorePaintSettingsOptions{}));
+    const TRect area{50, 50, 90, 90};
+    Dab(area, 100);
+    Dab(area, 200);
+    const TPaintCoreBuffer pixels = Undo.ReadPixelData(area);
+    ASSERT_EQ(pixels.Width(), 40);
+    ASSERT_EQ(pixels.Format(), TZTKColorFormat::RGBA8);
+    EXPECT_EQ(std::vector<uint8_t>(pixels.Data(), pixels.Data() + pixels.Size()), std::vector<uint8_t>(pixels.Size(), 7));
+    EXPECT_EQ(Read(layer->Pixel(), area), std::vector<uint8_t>(pixels.Size(), 200));
+    EXPECT_TRUE(Undo.ReadPixelData({5, 5, 5, 9}).IsEmpty());
+    Stop();
+    EXPECT_EQ(Doc->History().EntryCount(), entries + (undo ? 1 : 0));
+  }
+}
+
+TEST_F(PaintCoreUndoTest, DepthStrokeOnALayerWithoutImpastoRecordsImpasto) {
+  NewDocument(300, 200);
+  TPixelLayer* layer = AddPixel(300, 200);
+  LayerID = layer->ID();
+  TPaintCorePaintSettings settings = Settings();
+  settings.BrushSettings.Impasto_DrawTo = TPaintCoreImpastoDrawTo::ColorAndDepth;
+  std::vector<TRect> repaints;
+  settings.RepaintDocument = [&](TPaintCorePaintSettingsRepaintAxis axis, TRect& area) {
+    EXPECT_EQ(axis, 255);
+    repaints.push_back(area);
+  };
+  const int32_t entries = Doc->History().EntryCount();
+  Start(settings);
+  EXPECT_TRUE(layer->HasImpasto());
+  EXPECT_EQ(repaints, (std::vector<TRect>{{0, 0, 300, 200}}));
+  ASSERT_NE(Undo.ImpastoTiles(), nullptr);
+  Undo.Update({0, 0, 10, 10});
+  Stop();
+  ASSERT_EQ(Doc->History().EntryCount(), entries + 1);
+  EXPECT_NE(PushedPixels(entries, TPixelDataItemContent::Impasto), nullptr);
+}
+
+TEST_F(PaintCoreUndoTest, AHistoryThatRefusesLeavesTheStrokeUnrecorded) {
+  NewDocument(300, 200);
+  AddPixel(300, 200);
+  const int32_t entries = Doc->History().EntryCount();
+  ASSERT_NE(Doc->History().BeginAdd(QStringLiteral("Open"), THistoryEntryKind::Default), nullptr);
+  Start(Settings());
+  Dab({0, 0, 10, 10}, 1);
+  Stop();
+  Doc->History().EndAdd();
+  EXPECT_EQ(Doc->History().EntryCount(), entries + 1);
+}
+
+}  // namespace
