@@ -3,6 +3,7 @@
 // against Qt's own palette change on the same tree. Runs under the offscreen platform inside
 // the event loop, where Qt propagates palette changes.
 
+#include "bench/OVT.FMX.BenchMain.h"
 #include "ui/controls/OVT.FMX.Button.h"
 #include "ui/controls/OVT.FMX.CheckBox.h"
 #include "ui/controls/OVT.FMX.DefaultPath.h"
@@ -19,7 +20,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTimer>
 
 #include <array>
 #include <vector>
@@ -131,14 +131,4 @@ BENCHMARK(BM_QApplicationSetPalette)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  QTimer::singleShot(0, [&] {
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    app.quit();
-  });
-  return app.exec();
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 // showing the same markup as rich text, and the property bar's relayout when the main window
 // is resized. Runs under the offscreen platform inside the event loop.
 
+#include "bench/OVT.FMX.BenchMain.h"
 #include "ui/controls/OVT.FMX.DockFrame.h"
 #include "ui/controls/OVT.FMX.HtmlLabel.h"
 #include "ui/controls/OVT.FMX.PropertyBarArea.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -83,14 +83,4 @@ BENCHMARK(BM_PropertyBarResize)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  QTimer::singleShot(0, [&] {
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    app.quit();
-  });
-  return app.exec();
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

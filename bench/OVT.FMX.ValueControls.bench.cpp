@@ -4,6 +4,7 @@
 // same size; building a 400 by 400 colour wheel; and a colour-set view of 5,000 swatches.
 // Runs under the offscreen platform.
 
+#include "bench/OVT.FMX.BenchMain.h"
 #include "ui/controls/OVT.FMX.ColorSetView.h"
 #include "ui/controls/OVT.FMX.ColorWheel.h"
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSlider>
-#include <QTimer>
 
 #include <cstring>
 
@@ -142,14 +142,4 @@ BENCHMARK(BM_ColorSetView5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  QTimer::singleShot(0, [&] {
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    app.quit();
-  });
-  return app.exec();
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }
