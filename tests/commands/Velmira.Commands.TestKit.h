@@ -183,6 +183,10 @@ public:
     else if (option == TDocumentSelectOption::Enable)
       ++Enables;
   }
+  int32_t GetAngle() const override { return 0; }
+  void SetAngle(int32_t) override {}
+  void Update(const TRect&, TDocumentUpdateOption) override {}
+  TPoint Convert(TPoint point, TDocumentConvertOption) override { return point; }
   std::atomic<int> Disables{0};
   std::atomic<int> Enables{0};
 

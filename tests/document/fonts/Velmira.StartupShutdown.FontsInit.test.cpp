@@ -5,6 +5,7 @@
 #include "document/fonts/Velmira.FontsManager.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.RecordingMessenger.h"
+#include "tests/support/Velmira.StandIn.Preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,7 @@ TEST(FontsInitTask, Registrations) {
   TContainer container;
   container.RegisterInstance<IMessenger>(std::make_shared<TRecordingMessenger>());
   container.RegisterInstance<IErrorHandler>(std::make_shared<TRecordingErrorHandler>());
+  container.RegisterInstance<IPreferences>(std::make_shared<TStandInPreferences>());
   auto fonts = std::make_shared<TStubFontsManager>();
   container.RegisterInstance<IFontsManager>(fonts);
   container.RegisterType(task.ServiceType, task.ComponentType, task.RegisterName, task.Factory);
