@@ -3,7 +3,7 @@
 // the comparison. Slopes and colours are random; the lighting has the default settings.
 
 #include "engine/composite/ZTK.Composite.h"
-#include "engine/composite/ZTK.Impasto.h"
+#include "engine/ZTK.Impasto.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "core/Core.Common.h"
 
 #include "core/Core.FastMath.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "core/Core.Container.h"
 
 #include "core/Core.Format.h"
-#include "core/Core.TypeName.h"
+#include "core/base/Core.TypeName.h"
 
 #include <algorithm>
 #include <map>

@@ -3,7 +3,7 @@
 // that implements it, resolved by service, or by service and registration name.
 // Components receive the services they need as constructor arguments.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <QString>
 #include <functional>

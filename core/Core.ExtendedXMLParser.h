@@ -5,7 +5,7 @@
 
 #include "core/Core.Common.h"
 #include "core/Core.XMLParser.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <QString>
 #include <QUuid>

@@ -9,7 +9,7 @@
 #include "core/Core.Format.h"
 #include "core/Core.Logging.Logfile.h"
 #include "core/Core.Logging.Msg.h"
-#include "core/Core.TypeName.h"
+#include "core/base/Core.TypeName.h"
 #include "engine/ZTK.Logger.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "core/Core.ResourcesStorage.Encryption.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 
 #include <bit>

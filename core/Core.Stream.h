@@ -2,7 +2,7 @@
 // The program's byte stream: a position over bytes with a plain read and write that
 // may move fewer bytes than asked, and checked forms that raise when they do.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // the service container.
 
 #include "core/Core.Container.h"
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <QString>
 #include <cstdint>

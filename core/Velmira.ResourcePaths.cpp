@@ -1,6 +1,6 @@
 #include "core/Velmira.ResourcePaths.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <QDir>
 

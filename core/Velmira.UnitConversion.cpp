@@ -1,6 +1,6 @@
 #include "core/Velmira.UnitConversion.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <QLocale>
 

@@ -3,10 +3,10 @@
 // of the engine document, and the guides' visibility follows the list: adding a guide shows
 // the guides, removing the last one hides them.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.Grid.h"
 #include "engine/ZTK.Guides.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // The rest of the program reaches the engine document's layers only through it.
 
 #include "document/Core.Layer.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <QString>

@@ -2,9 +2,9 @@
 // Print settings a document carries with it. Valid says whether it has its own; until then
 // the printing dialogs use their defaults.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.EnumSet.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 

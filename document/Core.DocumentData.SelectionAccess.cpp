@@ -4,7 +4,7 @@
 #include "document/Core.Selections.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Document.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 

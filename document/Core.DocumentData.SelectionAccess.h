@@ -5,9 +5,9 @@
 
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.Buffer.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.Selection.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <memory>
 

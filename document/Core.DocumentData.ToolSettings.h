@@ -3,7 +3,7 @@
 // customised the perspective grid. Contents says which of them the document holds.
 
 #include "engine/ZTK.EnumSet.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 

@@ -13,9 +13,9 @@
 #include "document/Core.Exif.h"
 #include "document/Core.Selections.h"
 #include "document/Core.History.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.Document.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 #include "files/events/Core.Events.h"
 
 #include <QString>

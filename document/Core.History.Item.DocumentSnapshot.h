@@ -4,7 +4,7 @@
 // snapshot item so that redo brings back the newest geometry.
 
 #include "document/Core.History.Item.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 class THistoryItemDocumentSnapshotData : public THistoryItemDirectedData {
 public:

@@ -3,7 +3,7 @@
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.UpdateBracket.h"
 
 using TLog_ = TLog<THistoryItemLayerPropertiesData>;

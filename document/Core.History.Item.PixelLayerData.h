@@ -4,7 +4,7 @@
 // which the engine copies only when they are written afterwards.
 
 #include "document/Core.History.Item.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <map>
 #include <memory>

@@ -3,7 +3,7 @@
 // only move the selection record the location alone.
 
 #include "document/Core.History.Item.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <memory>
 

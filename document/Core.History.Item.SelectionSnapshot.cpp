@@ -1,7 +1,7 @@
 #include "document/Core.History.Item.SelectionSnapshot.h"
 
 #include "document/Core.DocumentData.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 TRect SelectionRepaintArea(const TFloatRect& location) {
   return {RoundToInt32(location.Left) - 1, RoundToInt32(location.Top) - 1,

@@ -1,6 +1,6 @@
 #include "document/Core.History.Item.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.Format.h"
 #include "document/Core.History.Item.ActiveLayer.h"
 #include "document/Core.History.Item.DocumentSnapshot.h"

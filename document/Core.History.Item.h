@@ -4,7 +4,7 @@
 // reporting what the views must refresh. The history's snapshot item is made of the same kinds.
 
 #include "engine/ZTK.EnumSet.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <QString>
 

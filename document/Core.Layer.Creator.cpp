@@ -1,6 +1,6 @@
 #include "document/Core.Layer.Creator.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Document.h"

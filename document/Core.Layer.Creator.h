@@ -5,7 +5,7 @@
 
 #include "document/Core.DocumentData.Statistics.h"
 #include "document/Core.Layer.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <QString>

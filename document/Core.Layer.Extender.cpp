@@ -1,9 +1,9 @@
 #include "document/Core.Layer.Extender.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/bitmap/Core.Bitmap.Extender.h"
 #include "document/Core.DocumentData.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.UpdateBracket.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // bitmap grows by whole tiles, moving its tiles rather than copying pixels, so a layer may
 // grow past the requested area up to the next tile boundary.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 

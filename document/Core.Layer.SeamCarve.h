@@ -3,7 +3,7 @@
 // command that resizes a layer that way.
 
 #include "core/bitmap/Core.ProcessProgress.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 

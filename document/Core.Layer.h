@@ -5,9 +5,9 @@
 // group's members normally lie directly below it.
 
 #include "engine/ZTK.BitmapLayer.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.EnumSet.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <QString>
 #include <QStringList>

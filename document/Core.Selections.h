@@ -3,7 +3,7 @@
 // selection of this run has, its own mask and its place in the document.
 
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Internal inconsistencies of the engine (no room for a tile, a tile without an owner, a bad
 // swap slot) fail an assertion with a fixed message, raised as an exception to the caller.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 class EZTKAssertionFailed : public EVelmiraError {
 public:

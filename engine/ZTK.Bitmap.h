@@ -3,7 +3,7 @@
 // mode, an opacity, a fill colour for pixels never painted and the compositing routines
 // chosen for its format. Layers, masks, undo copies and the view pyramid are bitmaps.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.CustomMap.h"
 #include "engine/composite/ZTK.Composite.h"
 

@@ -4,7 +4,7 @@
 // single pixels as packed buffers (rows of width x Bpp bytes, no gaps).
 
 #include "engine/ZTK.ColorPixel.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "engine/ZTK.Buffer.h"
 #include "engine/ZTK.Document.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.Transfer.h"
 #include "engine/ZTK.Transform.h"
 #include "engine/ZTK.UpdateBracket.h"

@@ -2,7 +2,7 @@
 // A flat pixel map: one contiguous block of rows, Width x Bpp bytes each, no gaps. Used
 // where a whole rectangle must be addressed directly: transfers, conversions, back buffers.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.CustomMap.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "engine/ZTK.ColorPixel.h"
 
-#include "engine/ZTK.LowLevel.h"
+#include "engine/base/ZTK.LowLevel.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // One pixel of any colour format made from an RGBA colour, and filling runs with it. The
 // correspondences are those of the engine: gray takes R, impasto takes X = R, Y = G, M = B.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <array>
 #include <cstddef>

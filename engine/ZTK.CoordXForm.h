@@ -2,7 +2,7 @@
 // How a view maps image pixels to control pixels: control = image * Scale + Shift, and back
 // image = (control - Shift) * RevScale.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 struct TZTKCoordXForm {
   TFixed ScaleX = FixedOne, ScaleY = FixedOne;

@@ -2,10 +2,10 @@
 // The base of every pixel map: size, colour format and the change notifications. Tiled
 // bitmaps and flat buffers derive from it and provide the storage.
 
-#include "core/Core.Exception.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "core/base/Core.Exception.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.Persistent.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,13 +2,13 @@
 // The engine's view of one image: size, resolution and colour mode, layers, selection, guides
 // and grid settings, and the impasto lighting its layers share. It owns these parts.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.Grid.h"
 #include "engine/ZTK.Guides.h"
 #include "engine/ZTK.Layers.h"
 #include "engine/ZTK.Persistent.h"
 #include "engine/ZTK.Selection.h"
-#include "engine/composite/ZTK.Impasto.h"
+#include "engine/ZTK.Impasto.h"
 
 #include <cstdint>
 #include <functional>

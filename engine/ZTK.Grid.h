@@ -2,9 +2,9 @@
 // Which drawing aids of a document are shown (grid, guides, perspective grid) with their
 // sizes and colours. Plain data: it draws nothing and notifies nobody.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.EnumSet.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The guide lines of an engine document: plain data in insertion order, drawn by the grid and
 // guides overlay and saved by the document model.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "engine/ZTK.Persistent.h"
 
 #include <cstdint>

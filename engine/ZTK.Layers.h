@@ -2,11 +2,11 @@
 // The engine's layer model: the ordered layer collection of a document (index 0 is the bottom
 // layer, the paint order) and the two abstract layer classes every concrete layer builds on.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "engine/ZTK.CoordXForm.h"
 #include "engine/ZTK.EnumSet.h"
 #include "engine/ZTK.Persistent.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 #include <functional>

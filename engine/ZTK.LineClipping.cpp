@@ -1,6 +1,6 @@
 #include "engine/ZTK.LineClipping.h"
 
-#include "engine/ZTK.LowLevel.h"
+#include "engine/base/ZTK.LowLevel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/ZTK.Persistent.h"
 
-#include "core/Core.TypeName.h"
+#include "core/base/Core.TypeName.h"
 #include "engine/ZTK.Logger.h"
 
 #include <typeinfo>

@@ -2,7 +2,7 @@
 // The bases of most engine objects: TZTKPersistent counts nested update brackets,
 // TZTKThreadPersistent adds an object lock.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "engine/ZTK.SpinLock.h"
 
 #include <QString>

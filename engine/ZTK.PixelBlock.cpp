@@ -1,6 +1,6 @@
 #include "engine/ZTK.PixelBlock.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.TileManager.h"
 

@@ -2,7 +2,7 @@
 // A temporary packed block of pixels that a transfer reads from a tiled bitmap in one call,
 // combines row by row and may write back in one call, so tiles are locked once per block.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstddef>
 #include <cstdint>

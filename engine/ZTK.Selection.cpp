@@ -3,7 +3,7 @@
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.Document.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TileManager.h"
 #include "engine/ZTK.TransferTiled.h"
@@ -80,7 +80,7 @@ uint32_t CombineMaskValue(uint32_t d, uint32_t s) {
 }
 
 template <class S, class D, TAddMode Mode>
-void CombineMaskLine(const void* Src, void* Dst, uint32_t Count, uint16_t, const TZTKImpasto*) {
+void CombineMaskLine(const void* Src, void* Dst, uint32_t Count, uint16_t, const TZTKImpastoLight*) {
   const auto* src = static_cast<const typename S::Pixel*>(Src);
   auto* dst = static_cast<typename D::Pixel*>(Dst);
   for (uint32_t i = 0; i < Count; ++i) {

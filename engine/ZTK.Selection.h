@@ -5,7 +5,7 @@
 
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.Persistent.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 #include <functional>

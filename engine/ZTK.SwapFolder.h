@@ -3,7 +3,7 @@
 // user's images: they are created only in a private folder, exclusively, never through a
 // link, and readable by this user alone.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "engine/ZTK.ThreadPool.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <algorithm>
 #include <array>

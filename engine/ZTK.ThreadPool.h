@@ -6,7 +6,7 @@
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.Executor.h"
 #include "engine/ZTK.TileManager.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "engine/ZTK.Assert.h"
 #include "engine/ZTK.Executor.h"
 #include "engine/ZTK.Logger.h"
-#include "engine/ZTK.LowLevel.h"
+#include "engine/base/ZTK.LowLevel.h"
 #include "engine/ZTK.MemoryAllocator.h"
 #include "engine/ZTK.MemoryManager.h"
 #include "engine/ZTK.TileCache.h"

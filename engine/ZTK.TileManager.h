@@ -3,7 +3,7 @@
 // colour format cut into 64 x 64 tiles that are handed out for reading or writing, shared
 // copy-on-write with other managers, and filled through a callback when first needed.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.EnumSet.h"
 #include "engine/ZTK.Persistent.h"
 #include "engine/ZTK.SpinLock.h"

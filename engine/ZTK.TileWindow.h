@@ -3,7 +3,7 @@
 // lifetime, so that sampled pixels are read in place instead of copying the whole rectangle.
 
 #include "engine/ZTK.Tile.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,7 @@
 // Source rectangles reaching outside the source are cut to it, so nothing undefined is read.
 
 #include "engine/ZTK.TransferStretch.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 #include "engine/composite/ZTK.Composite.h"
 
 class TZTKBackBuffer;

@@ -3,7 +3,7 @@
 // routine, into a flat buffer (the back buffer among them) or another tiled bitmap. They do
 // not clip: every rectangle must lie inside both maps (the Transfer entry points clip).
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Nearest-neighbour scaling of a rectangle of a tiled bitmap onto a destination rectangle of
 // another size, into the back buffer or another tiled bitmap. Reached through Transfer.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TransferStretch.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 class TZTKBackBuffer;
 class TZTKBitmap;

@@ -2,8 +2,8 @@
 // Transfers through a transformation: every destination pixel is mapped back to its nearest
 // source pixel, and only the bounding box of the sampled source pixels is read.
 
-#include "engine/ZTK.ColorTypes.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.Types.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Plane transformations for the resampling transfers: a source rectangle, the integer bounds
 // of its image, and a fast mapping from a destination pixel back to its source pixel.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 

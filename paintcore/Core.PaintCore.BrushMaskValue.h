@@ -2,7 +2,7 @@
 // The effective mask value of a pixel: the dab's mask alone, or combined with the document's
 // selection (8-bit or 16-bit) when one is live.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>
 

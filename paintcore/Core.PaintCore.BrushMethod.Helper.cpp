@@ -1,6 +1,6 @@
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "paintcore/Core.PaintCore.StrokeAttributes.h"
 
 const uint16_t TPaintCoreMergeContext::FullOpacityValue = TPaintCoreMergeContext::FullOpacity;

@@ -5,7 +5,7 @@
 // pure functions; the per-stroke slots live in a TPaintCoreMergeProcs that each stroke or tool
 // operation owns, so that operations on different threads never share them.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/composite/ZTK.ChannelOperations8.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "engine/composite/ZTK.CompositeKernels.h"

@@ -4,7 +4,7 @@
 // pixels under a dab live in it. A buffer owns its memory and is moved, never shared; code
 // that only reads another's pixels takes a TPaintCoreBufferView.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstddef>
 #include <cstdint>

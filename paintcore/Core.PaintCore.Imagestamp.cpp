@@ -1,6 +1,6 @@
 #include "paintcore/Core.PaintCore.Imagestamp.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // The image-stamp preset: a strip of equally sized images laid out row by row, one of which
 // is stamped per dab.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 
 #include <cstdint>

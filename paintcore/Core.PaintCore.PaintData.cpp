@@ -6,7 +6,7 @@
 #include "document/Core.DocumentData.SelectionAccess.h"
 #include "document/Core.Layer.Extender.h"
 #include "document/Core.Layer.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 namespace {
 using TLog_ = TLog<TPaintCorePaintData>;

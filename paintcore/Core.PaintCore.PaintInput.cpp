@@ -1,7 +1,7 @@
 #include "paintcore/Core.PaintCore.PaintInput.h"
 
-#include "core/Core.Exception.h"
-#include "engine/ZTK.Rounding.h"
+#include "core/base/Core.Exception.h"
+#include "engine/base/ZTK.Rounding.h"
 
 namespace {
 

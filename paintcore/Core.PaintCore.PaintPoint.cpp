@@ -1,6 +1,6 @@
 #include "paintcore/Core.PaintCore.PaintPoint.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 // start a stroke.
 
 #include "document/Core.History.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.EnumSet.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/Core.PaintCore.Imagestamp.h"

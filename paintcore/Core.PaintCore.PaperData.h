@@ -3,7 +3,7 @@
 // offset that may move at every painting step. The texture stays owned by its preset; the
 // paper only looks at it.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "paintcore/Core.PaintCore.Random.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 uint32_t TPaintCoreRandom::Next(uint32_t n) {
   FSeed = FSeed * 134775813u + 1u;

@@ -3,7 +3,7 @@
 // every engine module shares, and the set of brush features.
 
 #include "document/Core.DocumentData.ToolSettings.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -7,7 +7,7 @@
 #include "document/Core.History.Item.PixelLayerData.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.TileManager.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 

@@ -3,7 +3,7 @@
 // it with the main block. A library stays loaded for one call unless it is permanent.
 // Calls are made one at a time: the loader has a single current module.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "plugins/Core.Plugin.Registry.h"
 
 #include <QString>

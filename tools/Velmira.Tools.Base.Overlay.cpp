@@ -1,7 +1,7 @@
 #include "tools/Velmira.Tools.Base.Overlay.h"
 
-#include "core/Core.Exception.h"
-#include "engine/ZTK.Rounding.h"
+#include "core/base/Core.Exception.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
 #include "engine/view/ZTK.Image.h"

@@ -5,7 +5,7 @@
 // simple shapes and draws them as thin inverted lines, so that they show on any picture.
 // Main thread only.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 #include "engine/view/ZTK.Overlay.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "tools/Velmira.Tools.InputAdapters.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/view/ZTK.Image.h"
 
 #include <QKeyEvent>

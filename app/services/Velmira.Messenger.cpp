@@ -1,9 +1,9 @@
 #include "app/services/Velmira.Messenger.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
-#include "core/Core.TypeName.h"
+#include "core/base/Core.TypeName.h"
 #include "core/Core.TypesRegistry.h"
 
 #include <algorithm>

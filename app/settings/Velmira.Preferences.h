@@ -4,7 +4,7 @@
 
 #include "core/Core.XMLParser.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "app/environment/Velmira.Folders.h"
 #include "app/startup/Velmira.StartupShutdown.Steps.h"
 #include "core/Core.Logging.h"
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/environment/Velmira.Folders.h"
 #include "app/startup/Velmira.StartupShutdown.Steps.h"
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.TypesRegistry.h"
 
 TStartupShutdownSessionReleaseTask::TStartupShutdownSessionReleaseTask(

@@ -1,7 +1,7 @@
 #include "app/startup/Velmira.StartupShutdown.Steps.h"
 
 #include "app/environment/Velmira.Folders.h"
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 
 void RunStartupSteps(IErrorHandler &errorHandler, TErrorCode phase, const std::function<void()> &steps) {

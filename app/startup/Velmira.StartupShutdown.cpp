@@ -1,6 +1,6 @@
 #include "app/startup/Velmira.StartupShutdown.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.Format.h"
 #include "core/Core.TypesRegistry.h"
 

@@ -2,8 +2,8 @@
 // The refusals the bitmap algorithms raise, and the names of colour formats and modes that
 // their messages carry.
 
-#include "core/Core.Exception.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "core/base/Core.Exception.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The colour-range fill: every pixel of a limit rectangle gets its mask value.
 
 #include "core/bitmap/Core.Bitmap.Mask.Helper.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 // A cursor gives the source pixel at (x, y) (Pixel) and reads and writes the mask value
 // there (MaskAt, SetMask); the tiled cursor exchanges tiles only at tile boundaries.

@@ -3,7 +3,7 @@
 // limit rectangle.
 
 #include "core/bitmap/Core.Bitmap.Mask.Helper.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <algorithm>
 #include <cstdint>

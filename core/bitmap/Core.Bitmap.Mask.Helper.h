@@ -2,7 +2,7 @@
 // Per-pixel steps of the colour-range and flood-fill masks: the mask value of a pixel against
 // reference colours, and the format questions the fills ask.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // fixed-point weights (256 = 1.0) that contribute to it.
 
 #include "core/bitmap/Core.Bitmap.Scale.Filter.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 #include <vector>

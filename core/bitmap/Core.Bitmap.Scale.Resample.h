@@ -2,7 +2,7 @@
 // The two passes that produce the rows of one resampled piece from a window of source pixels.
 
 #include "core/bitmap/Core.Bitmap.Scale.MappingTable.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>
 #include <vector>

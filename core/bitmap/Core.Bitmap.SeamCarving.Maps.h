@@ -2,7 +2,7 @@
 // Two-dimensional maps of the seam carving, indexed by y * Width + x: plain memory maps for
 // the work data and a proxy that presents a tiled bitmap's pixels as addresses.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <algorithm>
 #include <cstdint>

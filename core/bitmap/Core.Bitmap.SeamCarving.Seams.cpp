@@ -1,6 +1,6 @@
 #include "core/bitmap/Core.Bitmap.SeamCarving.Seams.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/bitmap/Core.Bitmap.SeamCarving.Maps.h"
 #include "core/bitmap/Core.ProcessProgress.h"
-#include "engine/ZTK.ColorTypes.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 // The fill colour of a bitmap transformation, kept as the raw bytes of one pixel; it must be
 // given in the format of the bitmaps it is used with.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>
 #include <vector>

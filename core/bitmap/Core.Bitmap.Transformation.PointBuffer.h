@@ -2,7 +2,7 @@
 // The source positions of a piece's destination pixels, row by row; (-1, -1) marks a pixel
 // whose source lies outside.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // around a 24.8 fixed-point position, read from a window of source pixels.
 
 #include "core/bitmap/Core.Bitmap.Transformation.PointBuffer.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>
 

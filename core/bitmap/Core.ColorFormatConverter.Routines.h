@@ -3,7 +3,7 @@
 // format into another (flattening alpha onto white or a background colour where the target
 // has none), and the in-place channel reorderings and inversions.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <cstdint>

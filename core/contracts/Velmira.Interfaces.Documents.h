@@ -2,7 +2,7 @@
 // The open documents of the main window, as the commands see them.
 
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 #include <memory>

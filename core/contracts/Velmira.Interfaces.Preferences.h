@@ -3,7 +3,7 @@
 // entry holds and the service that keeps them.
 // The keys' names are stored in the program's files: keep the order and append only.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <QString>
 

@@ -2,12 +2,12 @@
 // The standard-resources service: files and folders of the installation's Standard
 // folder, answered from its resource container first and from the disk second.
 
-#include "core/Core.Stream.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+
+class TStream;
 
 class IStandardResources {
 public:

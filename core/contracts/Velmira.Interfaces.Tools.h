@@ -8,7 +8,7 @@
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
 #include "engine/ZTK.EnumSet.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // with the metrics and kerning of each glyph. The path helpers serve the glyph cache and
 // the text renderer.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // (the file, or one table of it): a read that would leave it raises EFontFormatError, so
 // damaged files can never make the reader touch memory outside the data.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <QString>
 #include <cstdint>

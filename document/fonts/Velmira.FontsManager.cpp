@@ -1,6 +1,6 @@
 #include "document/fonts/Velmira.FontsManager.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.Logging.h"
 #include "document/fonts/Core.FontEngine.DefaultFontName.h"
 #include "document/fonts/Core.FontEngine.FontManager.Helper.h"

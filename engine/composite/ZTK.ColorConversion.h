@@ -2,7 +2,7 @@
 // Conversions between the 8-bit and 16-bit channel scales and between RGB and hue, saturation
 // and lightness, with the component exchanges that define the HSL blend modes.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <array>
 #include <cstdint>

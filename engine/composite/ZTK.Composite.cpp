@@ -11,9 +11,9 @@
 
 #include <mutex>
 
-void NoPixelCombine(const void*, void*, uint16_t, const TZTKImpasto*) {}
+void NoPixelCombine(const void*, void*, uint16_t, const TZTKImpastoLight*) {}
 
-void NoLineCombine(const void*, void*, uint32_t, uint16_t, const TZTKImpasto*) {}
+void NoLineCombine(const void*, void*, uint32_t, uint16_t, const TZTKImpastoLight*) {}
 
 namespace {
 

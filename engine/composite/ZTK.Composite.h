@@ -2,7 +2,7 @@
 // The two compositing dispatch tables: one pixel-combine and one line-combine routine for
 // every (source format, destination format, blend mode), filled once at start and read by index.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <array>
 #include <cstddef>
@@ -50,14 +50,14 @@ enum class TZTKBlendMode : uint8_t {
 inline constexpr std::size_t ZTKBlendModeCount = 35;
 inline constexpr std::size_t CompositeTableSize = ZTKColorFormatCount * ZTKColorFormatCount * ZTKBlendModeCount;
 
-class TZTKImpasto;
+class TZTKImpastoLight;
 
 // F: the source pixel; B: the destination pixel, updated in place; M: the master alpha in the
 // source format's scale; Data: the impasto lighting for Merge, nil otherwise.
-using TPixelCombineEvent = void (*)(const void* F, void* B, uint16_t M, const TZTKImpasto* Data);
+using TPixelCombineEvent = void (*)(const void* F, void* B, uint16_t M, const TZTKImpastoLight* Data);
 // Combines Count consecutive source pixels onto as many destination pixels, in address order.
 using TLineCombineEvent = void (*)(const void* Src, void* Dst, uint32_t Count, uint16_t M,
-                                   const TZTKImpasto* Data);
+                                   const TZTKImpastoLight* Data);
 
 // The flat index of an entry: source-major, then destination, then mode.
 constexpr std::size_t CompositeIndex(TZTKColorFormat source, TZTKColorFormat dest, TZTKBlendMode mode) {
@@ -67,8 +67,8 @@ constexpr std::size_t CompositeIndex(TZTKColorFormat source, TZTKColorFormat des
 }
 
 // The routines of every entry that no registration fills: they touch nothing.
-void NoPixelCombine(const void* F, void* B, uint16_t M, const TZTKImpasto* Data);
-void NoLineCombine(const void* Src, void* Dst, uint32_t Count, uint16_t M, const TZTKImpasto* Data);
+void NoPixelCombine(const void* F, void* B, uint16_t M, const TZTKImpastoLight* Data);
+void NoLineCombine(const void* Src, void* Dst, uint32_t Count, uint16_t M, const TZTKImpastoLight* Data);
 
 // Read-only views of the tables; every entry is callable, even before InitCompositeTables.
 extern const std::array<TPixelCombineEvent, CompositeTableSize>& PixelCombineTable;

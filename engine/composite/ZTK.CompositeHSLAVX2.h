@@ -443,7 +443,7 @@ template <class K, class TM>
 
 // As CombineLine, with a full master alpha a constant of the loop.
 template <class K>
-[[gnu::target("avx2")]] void HSLLineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M, const TZTKImpasto*) {
+[[gnu::target("avx2")]] void HSLLineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M, const TZTKImpastoLight*) {
   using C = typename K::Dest::Channels;
   const auto* src = static_cast<const typename K::Source::Pixel*>(Src);
   auto* dst = static_cast<typename K::Dest::Pixel*>(Dst);

@@ -125,7 +125,7 @@ struct THSLKernel : TKernel<S, D, Mode> {
 };
 
 template <class K>
-void CombinePixel(const void* F, void* B, uint16_t M, const TZTKImpasto*) {
+void CombinePixel(const void* F, void* B, uint16_t M, const TZTKImpastoLight*) {
   using S = typename K::Source;
   using D = typename K::Dest;
   K::Apply(*static_cast<const typename S::Pixel*>(F), *static_cast<typename D::Pixel*>(B), WorkingMaster<S, D>(M));
@@ -139,7 +139,7 @@ void CombineRun(const typename K::Source::Pixel* src, typename K::Dest::Pixel* d
 // Runs of equal formats under Raw are block copies; for the blending kernels a full master alpha
 // becomes a compile-time constant of the loop.
 template <class K>
-void CombineLine(const void* Src, void* Dst, uint32_t Count, uint16_t M, const TZTKImpasto*) {
+void CombineLine(const void* Src, void* Dst, uint32_t Count, uint16_t M, const TZTKImpastoLight*) {
   using S = typename K::Source;
   using D = typename K::Dest;
   using C = typename D::Channels;

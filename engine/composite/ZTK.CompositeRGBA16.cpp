@@ -85,7 +85,7 @@ template <bool FullMaster>
 // The line routine of Blend RGBA16 onto RGBA16 where the processor has AVX2. A master alpha
 // above 32768 is out of range and left to the scalar kernel.
 [[gnu::target("avx2")]] void BlendRGBA16LineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M,
-                                               const TZTKImpasto* Data) {
+                                               const TZTKImpastoLight* Data) {
   const auto* src = static_cast<const TColorRGBA16*>(Src);
   auto* dst = static_cast<TColorRGBA16*>(Dst);
   if (M > 32768) CombineLine<TBlendOntoRGBA16>(Src, Dst, Count, M, Data);

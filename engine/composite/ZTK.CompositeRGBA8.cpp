@@ -87,7 +87,7 @@ template <bool FullMaster, bool PreMultiplied>
 // scalar kernel finishes the run.
 template <bool PreMultiplied>
 [[gnu::target("avx2")]] void BlendRGBA8LineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M,
-                                              const TZTKImpasto*) {
+                                              const TZTKImpastoLight*) {
   using TKernel = std::conditional_t<PreMultiplied, TBlendPreMultKernel<TRGBA8Format, TRGBA8Format>, TBlendOntoRGBA8>;
   const auto* src = static_cast<const TColorRGBA8*>(Src);
   auto* dst = static_cast<TColorRGBA8*>(Dst);
@@ -101,7 +101,7 @@ template <bool PreMultiplied>
 
 // Every channel widened through Channel8To16, eight pixels (32 bytes in, 64 out) at a time.
 [[gnu::target("avx2")]] void RawRGBA16LineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t,
-                                             const TZTKImpasto*) {
+                                             const TZTKImpastoLight*) {
   const auto* src = static_cast<const TColorRGBA8*>(Src);
   auto* dst = static_cast<TColorRGBA16*>(Dst);
   uint32_t i = 0;
@@ -148,7 +148,7 @@ ZTK_AVX2_INLINE __m256i SeparableOverOpaque8(__m256i s, __m256i d, __m256i maste
 
 template <TZTKBlendMode Mode>
 [[gnu::target("avx2")]] void SeparableRGBA8LineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M,
-                                                  const TZTKImpasto*) {
+                                                  const TZTKImpastoLight*) {
   const auto* src = static_cast<const TColorRGBA8*>(Src);
   auto* dst = static_cast<TColorRGBA8*>(Dst);
   const int master = M & 0xFF;

@@ -3,9 +3,9 @@
 // and across the two depths), relief written into an RGBA8 buffer, and the lighting of a colour
 // destination by a relief (Merge) through the light tables of the document's TZTKImpasto.
 
-#include "engine/ZTK.LowLevel.h"
+#include "engine/base/ZTK.LowLevel.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
-#include "engine/composite/ZTK.Impasto.h"
+#include "engine/composite/ZTK.ImpastoLight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +98,7 @@ struct TMergeLight {
   using Vertex = std::conditional_t<Is8, TZTKImpastoVertextTable8, TZTKImpastoVertextTable16>;
   using Table = std::conditional_t<Is8, TZTKImpastoLightTable8, TZTKImpastoLightTable16>;
 
-  explicit TMergeLight(const TZTKImpasto& impasto)
+  explicit TMergeLight(const TZTKImpastoLight& impasto)
       : VertexTable(*VertexOf(impasto)),
         LightTable(*TableOf(impasto)),
         Light{impasto.LightPosition()[0], impasto.LightPosition()[1]},
@@ -117,11 +117,11 @@ struct TMergeLight {
   float (*DotPercent)(TFloatPoint, TFloatPoint);
 
 private:
-  static const Vertex* VertexOf(const TZTKImpasto& impasto) {
+  static const Vertex* VertexOf(const TZTKImpastoLight& impasto) {
     if constexpr (Is8) return impasto.VertexTable8();
     else return impasto.VertexTable16();
   }
-  static const Table* TableOf(const TZTKImpasto& impasto) {
+  static const Table* TableOf(const TZTKImpastoLight& impasto) {
     if constexpr (Is8) return impasto.LightTable8();
     else return impasto.LightTable16();
   }
@@ -144,19 +144,19 @@ void MergeOne(const typename S::Pixel& f, typename D::Pixel& b, const TMergeLigh
 }
 
 // Merge is a no-op without lighting or while the lighting is hidden. M takes no part.
-inline bool MergeShown(const TZTKImpasto* data) {
+inline bool MergeShown(const TZTKImpastoLight* data) {
   return data != nullptr && data->Visible();
 }
 
 template <class S, class D>
-void MergePixel(const void* F, void* B, uint16_t, const TZTKImpasto* Data) {
+void MergePixel(const void* F, void* B, uint16_t, const TZTKImpastoLight* Data) {
   if (!MergeShown(Data)) return;
   const TMergeLight<typename D::Channels> light(*Data);
   MergeOne<S, D>(*static_cast<const typename S::Pixel*>(F), *static_cast<typename D::Pixel*>(B), light);
 }
 
 template <class S, class D>
-void MergeLine(const void* Src, void* Dst, uint32_t Count, uint16_t, const TZTKImpasto* Data) {
+void MergeLine(const void* Src, void* Dst, uint32_t Count, uint16_t, const TZTKImpastoLight* Data) {
   if (!MergeShown(Data)) return;
   const TMergeLight<typename D::Channels> light(*Data);
   const auto* src = static_cast<const typename S::Pixel*>(Src);

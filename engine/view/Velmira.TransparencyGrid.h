@@ -2,9 +2,9 @@
 // The checkerboard under transparent pixels: the user's choice of square size and colours,
 // read from the preferences, and the fills of back buffers and Qt images with it.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <QImage>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "engine/view/ZTK.BackBufferHelper.h"
 
 #include "engine/ZTK.LineClipping.h"
-#include "engine/ZTK.LowLevel.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.LowLevel.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/composite/ZTK.Composite.h"
 

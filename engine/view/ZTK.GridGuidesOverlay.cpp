@@ -3,7 +3,7 @@
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.Grid.h"
 #include "engine/ZTK.Guides.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
 #include "engine/view/ZTK.Image.h"
 #include "engine/view/ZTK.PerspectiveGrid.h"

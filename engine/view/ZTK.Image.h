@@ -4,10 +4,10 @@
 // the buffer is copied to the screen. A worker rebuilds the projection for asynchronous
 // changes.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.CoordXForm.h"
 #include "engine/ZTK.Layers.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 #include "engine/view/ZTK.ImageBox.h"
 #include "engine/view/ZTK.ImageRebuild.h"
 #include "engine/view/ZTK.Overlay.h"

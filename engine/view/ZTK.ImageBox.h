@@ -4,7 +4,7 @@
 
 #include "engine/ZTK.BackBuffer.h"
 #include "engine/ZTK.EnumSet.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <QWidget>
 

@@ -4,10 +4,10 @@
 // of a tile pyramid whose reduced levels serve views at scales below 1. Nothing is rendered
 // ahead of need: a tile is rendered when its tile manager validates it.
 
-#include "core/Core.Exception.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "core/base/Core.Exception.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.Persistent.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 #include "engine/view/ZTK.TilePyramid.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // projection, one job after another in the order they came.
 
 #include "engine/ZTK.EnumSet.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 #include "engine/view/ZTK.Event.h"
 #include "engine/view/ZTK.ThreadedQueue.h"
 

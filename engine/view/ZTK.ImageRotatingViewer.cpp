@@ -2,7 +2,7 @@
 
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.Document.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/view/ZTK.ImageProjection.h"

@@ -1,7 +1,7 @@
 #include "engine/view/ZTK.ImageViewer.h"
 
 #include "engine/ZTK.Document.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/view/ZTK.ViewportLayout.h"
 
 #include <QCursor>

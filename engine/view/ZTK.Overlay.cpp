@@ -1,6 +1,6 @@
 #include "engine/view/ZTK.Overlay.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 // tools' shapes. A view owns one ordered collection; index 0 is drawn first, the last on top.
 
 #include "engine/ZTK.Persistent.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 #include <functional>

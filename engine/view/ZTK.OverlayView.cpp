@@ -1,7 +1,7 @@
 #include "engine/view/ZTK.OverlayView.h"
 
 #include "engine/ZTK.LineClipping.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 int32_t TZTKOverlayView::ControlX(double x) const {
   return RoundToInt32(x * double(Scale) + double(OffsetHorz));

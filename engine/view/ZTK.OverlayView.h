@@ -3,7 +3,7 @@
 // document to control pixels, the image's rectangle, and the turn of a rotated view. The view
 // fills it (TZTKCustomImage::OverlayView), so that overlays need not know the view's classes.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <functional>
 

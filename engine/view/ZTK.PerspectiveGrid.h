@@ -3,7 +3,7 @@
 // vanishing-point fan, each with depth lines that crowd towards the apex, fan lines at the
 // perspective spacing, and its four sides.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 // them and an empty slot for a status bar at the left end of the horizontal bar, all child
 // widgets of the view, placed around its viewport.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <QObject>
 

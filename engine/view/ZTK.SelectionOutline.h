@@ -2,7 +2,7 @@
 // Outline extraction of a selection mask: the horizontal and vertical boundary segments
 // between selected and unselected pixels, along which the marching ants run.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // each in its own tile manager. Level 0 is rendered by a routine its owner installs; every
 // other level is computed tile by tile from the level above when one of its tiles is needed.
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.EnumSet.h"
 #include "engine/ZTK.Persistent.h"
 #include "engine/ZTK.TileManager.h"

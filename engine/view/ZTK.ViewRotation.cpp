@@ -1,6 +1,6 @@
 #include "engine/view/ZTK.ViewRotation.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 int32_t NormalizeViewAngle(int32_t value) {
   return value % 360;

@@ -3,7 +3,7 @@
 // a centre, and the margin the turned image needs beyond its unturned size.
 
 #include "engine/ZTK.Transformation.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 

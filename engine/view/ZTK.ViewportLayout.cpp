@@ -1,6 +1,6 @@
 #include "engine/view/ZTK.ViewportLayout.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <algorithm>
 

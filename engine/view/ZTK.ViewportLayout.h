@@ -3,7 +3,7 @@
 // image offsets, the margin of an expanded viewport, the places of the bars, and the scroll
 // position kept relative when a range changes. Sizes are control pixels.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // in-memory bytes of one value. Reading back checks the exact length and yields the type's
 // default when it does not match.
 
-#include "engine/ZTK.ColorTypes.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <QByteArray>
 #include <QUuid>

@@ -1,4 +1,4 @@
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/Core.MainThread.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <gtest/gtest.h>
 

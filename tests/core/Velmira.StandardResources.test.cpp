@@ -1,6 +1,6 @@
 #include "core/Velmira.StandardResources.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.ResourcesPacker.h"
 #include "core/Velmira.ResourcePaths.h"
 

@@ -1,4 +1,4 @@
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "document/Core.History.Item.ActiveLayer.h"
 #include "document/Core.History.Item.DocumentSnapshot.h"
 #include "document/Core.History.Item.LayerArrangement.h"

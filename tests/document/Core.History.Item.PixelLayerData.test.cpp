@@ -1,6 +1,6 @@
 #include "document/Core.History.Item.PixelLayerData.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "engine/ZTK.Document.h"
 
 #include "document/Core.History.Item.DocumentSnapshot.h"

@@ -1,7 +1,7 @@
 // A seeded sequence of document changes, each recorded as the commands record it, undone to
 // every index and redone, compared bit for bit with the states it went through.
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "document/Core.History.Item.ActiveLayer.h"
 #include "document/Core.History.Item.DocumentSnapshot.h"
 #include "document/Core.History.Item.GroupLayerData.h"

@@ -1,6 +1,6 @@
 #include "document/Core.History.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "document/Core.History.Item.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"

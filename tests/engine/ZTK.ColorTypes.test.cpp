@@ -1,4 +1,4 @@
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <gtest/gtest.h>
 

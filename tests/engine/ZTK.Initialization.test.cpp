@@ -3,7 +3,7 @@
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.Platform.h"
 #include "engine/ZTK.SwapFolder.h"
-#include "engine/composite/ZTK.Impasto.h"
+#include "engine/ZTK.Impasto.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "engine/ZTK.Logger.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 
 #include <gtest/gtest.h>

@@ -33,7 +33,7 @@ struct TLineCall {
 };
 std::vector<TLineCall> LineCalls;
 
-void RecordLine(const void* src, void*, uint32_t count, uint16_t m, const TZTKImpasto*) {
+void RecordLine(const void* src, void*, uint32_t count, uint16_t m, const TZTKImpastoLight*) {
   uint32_t first = 0;
   std::memcpy(&first, src, 4);
   LineCalls.push_back({first, count, m});

@@ -29,11 +29,11 @@ inline void MakeTagged(TZTKBitmap& bitmap, int32_t width, int32_t height) {
 }
 
 // Copies 4-byte pixels: shows exactly which source pixel landed where.
-inline void CopyLine4(const void* src, void* dst, uint32_t count, uint16_t, const TZTKImpasto*) {
+inline void CopyLine4(const void* src, void* dst, uint32_t count, uint16_t, const TZTKImpastoLight*) {
   std::memcpy(dst, src, std::size_t(count) * 4);
 }
 
-inline void CopyPixel4(const void* f, void* b, uint16_t, const TZTKImpasto*) {
+inline void CopyPixel4(const void* f, void* b, uint16_t, const TZTKImpastoLight*) {
   std::memcpy(b, f, 4);
 }
 

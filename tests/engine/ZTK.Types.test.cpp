@@ -1,5 +1,5 @@
 #include "engine/ZTK.CoordXForm.h"
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "paintcore/Core.PaintCore.PaintInput.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <cstdlib>
 #include <span>

@@ -3,7 +3,7 @@
 
 #include "ui/controls/OVT.FMX.CursorArt.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <cstddef>
 #include <cstdint>

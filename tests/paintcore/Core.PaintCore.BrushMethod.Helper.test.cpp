@@ -2,7 +2,7 @@
 #include "paintcore/Core.PaintCore.BrushMaskValue.h"
 #include "paintcore/Core.PaintCore.BrushMethod.HardContrastTable.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <gtest/gtest.h>
 

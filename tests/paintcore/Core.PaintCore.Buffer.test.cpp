@@ -1,7 +1,7 @@
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.Imagestamp.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <gtest/gtest.h>
 

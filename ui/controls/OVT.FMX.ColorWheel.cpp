@@ -1,6 +1,6 @@
 #include "ui/controls/OVT.FMX.ColorWheel.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "ui/controls/OVT.FMX.ColorHueBar.h"
 #include "ui/controls/OVT.FMX.ColorSpaces.h"
 

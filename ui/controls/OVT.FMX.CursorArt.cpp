@@ -1,6 +1,6 @@
 #include "ui/controls/OVT.FMX.CursorArt.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 QImage ReadCursorArt(const QByteArray& data) {
   QImage image(CursorArtSize, CursorArtSize, QImage::Format_ARGB32);

@@ -3,7 +3,7 @@
 #include "ui/controls/OVT.FMX.Glyph.h"
 #include "ui/controls/OVT.FMX.Styles.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 
 #include "ui/controls/OVT.FMX.DialogTypes.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <QDialog>
 #include <QPointer>

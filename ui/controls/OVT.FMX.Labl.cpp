@@ -2,7 +2,7 @@
 
 #include "ui/controls/OVT.FMX.Styles.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <QAbstractSlider>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "ui/controls/OVT.FMX.LightSourceEdit.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 
 #include "ui/controls/OVT.FMX.DragGrip.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.ThreadPool.h"
 
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 #include "ui/controls/OVT.FMX.Styles.h"
 
 #include "core/Core.TypesRegistry.h"
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "ui/controls/OVT.FMX.PropertyBarLayout.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "ui/controls/OVT.FMX.StyleResource.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,7 +3,7 @@
 #include "ui/controls/OVT.FMX.StyleResource.h"
 #include "ui/controls/OVT.FMX.StyledControl.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <QApplication>
 #include <QFile>

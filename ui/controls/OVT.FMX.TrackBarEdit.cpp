@@ -1,6 +1,6 @@
 #include "ui/controls/OVT.FMX.TrackBarEdit.h"
 
-#include "engine/ZTK.Rounding.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "ui/controls/OVT.FMX.TrackBar.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.MainThread.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.Logging.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 

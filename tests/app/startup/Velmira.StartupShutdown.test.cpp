@@ -2,7 +2,7 @@
 
 #include "app/services/Velmira.Messenger.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.Logging.h"
 #include "core/Velmira.StartupShutdown.Task.h"
 #include "tests/core/Core.Logging.Installed.h"

@@ -3,7 +3,7 @@
 // what the row-wise, piecewise resampler must equal bit for bit.
 
 #include "core/bitmap/Core.Bitmap.Scale.MappingTable.h"
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "core/bitmap/Core.Bitmap.SeamCarving.Carver.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.TypesRegistry.h"
 #include "document/fonts/Velmira.FontsManager.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"

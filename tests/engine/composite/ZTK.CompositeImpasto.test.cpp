@@ -1,7 +1,7 @@
 #include "engine/composite/ZTK.CompositeImpasto16.h"
 #include "engine/composite/ZTK.CompositeImpasto8.h"
 #include "engine/composite/ZTK.ColorConversion.h"
-#include "engine/composite/ZTK.Impasto.h"
+#include "engine/ZTK.Impasto.h"
 #include "tests/engine/composite/CompositeTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Readable failure messages for the engine's geometry records in the view tests.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
 #include "engine/view/ZTK.ImageRebuild.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.MainThread.h"
 #include "engine/ZTK.Document.h"
 #include "tests/engine/ZTK.RecordingLogger.h"

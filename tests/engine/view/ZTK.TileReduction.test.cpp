@@ -1,6 +1,6 @@
 #include "engine/view/ZTK.TileReduction.h"
 
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/Velmira.CustomCursor.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "core/Core.InvalidOperation.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "ui/controls/OVT.FMX.Memo.h"
 #include "ui/controls/OVT.FMX.TextControlStyle.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/OVT.FMX.StyleResource.h"
 
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 #include "tests/support/Velmira.TestMessenger.h"
 
 #include <gtest/gtest.h>

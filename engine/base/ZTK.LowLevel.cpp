@@ -1,7 +1,7 @@
-#include "engine/ZTK.LowLevel.h"
+#include "engine/base/ZTK.LowLevel.h"
 
-#include "core/Core.Exception.h"
-#include "engine/ZTK.Rounding.h"
+#include "core/base/Core.Exception.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <algorithm>
 #include <cmath>

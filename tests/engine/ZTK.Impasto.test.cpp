@@ -1,4 +1,4 @@
-#include "engine/composite/ZTK.Impasto.h"
+#include "engine/ZTK.Impasto.h"
 
 #include "engine/ZTK.MemoryManager.h"
 #include "tests/engine/ZTK.TestEngine.h"

@@ -1,4 +1,4 @@
-#include "engine/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 int BytesPerPixel(TZTKColorFormat format) {
   const auto index = static_cast<std::size_t>(format);

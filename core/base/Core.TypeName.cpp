@@ -1,4 +1,4 @@
-#include "core/Core.TypeName.h"
+#include "core/base/Core.TypeName.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

@@ -2,7 +2,7 @@
 // Low-level helpers of the engine: clamps, shifts, a rounding multiply-divide, a 32-bit fill,
 // 3x3 matrix arithmetic, 16.16 fixed-point arithmetic and a table of basic routines.
 
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "engine/composite/ZTK.Impasto.h"
+#include "engine/ZTK.Impasto.h"
 
-#include "engine/ZTK.LowLevel.h"
+#include "engine/base/ZTK.LowLevel.h"
 #include "engine/ZTK.MemoryManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ZTK.Types.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/Core.Exception.h"
+#include "core/base/Core.Exception.h"
 
 EVelmiraError::EVelmiraError(const QString& message)
     : std::runtime_error(message.toStdString()) {}
