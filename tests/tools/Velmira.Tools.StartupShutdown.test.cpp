@@ -1,7 +1,7 @@
 #include "tools/Velmira.Tools.StartupShutdown.h"
 
 #include "tests/support/Velmira.RecordingErrorHandler.h"
-#include "tests/support/Velmira.RecordingMessenger.h"
+#include "tests/support/Velmira.TestMessenger.h"
 #include "tests/tools/Velmira.Tools.TestTools.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(ToolsStartupShutdown, ToolsInitReportsItsStatusAndActivatesTheBrush) {
-  TRecordingMessenger messenger;
+  TTestMessenger messenger;
   TRecordingErrorHandler errors;
   ToolsInit(messenger, errors, *Tools);
   EXPECT_EQ(messenger.Statuses, QStringList{"Initializing Tools (true)"});
@@ -51,7 +51,7 @@ TEST_F(ToolsStartupShutdown, ToolsInitReportsItsStatusAndActivatesTheBrush) {
 }
 
 TEST_F(ToolsStartupShutdown, AFailingToolsInitIsReportedAndClosesTheApplication) {
-  TRecordingMessenger messenger;
+  TTestMessenger messenger;
   TRecordingErrorHandler errors;
   Brush->ThrowOnActivated = true;
   ToolsInit(messenger, errors, *Tools);

@@ -2,7 +2,7 @@
 
 #include "tests/core/Core.Logging.Installed.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
-#include "tests/support/Velmira.RecordingMessenger.h"
+#include "tests/support/Velmira.TestMessenger.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(EnvironmentInitTask, TooLittleFreeSpaceIsLoggedThenFailsTheStart) {
     QStringList logged;
     installed.Log().SetOnNewMsg([&](const TLogMsg& msg) { logged.append(msg.Msg); });
     auto errors = std::make_shared<TRecordingErrorHandler>();
-    TStartupShutdownEnvironmentInitTask task(std::make_shared<TRecordingMessenger>(), errors, nullptr,
+    TStartupShutdownEnvironmentInitTask task(std::make_shared<TTestMessenger>(), errors, nullptr,
                                              std::make_shared<TFixedDiskSpace>(c.Bytes));
     task.Execute();
     const bool diskFailure = !errors->Reports.empty() && errors->Reports[0].Message == "Not enough free disk space";
@@ -46,7 +46,7 @@ TEST(EnvironmentInitTask, TooLittleFreeSpaceIsLoggedThenFailsTheStart) {
 }
 
 TEST(EnvironmentInitTask, SendsItsStatusText) {
-  auto messenger = std::make_shared<TRecordingMessenger>();
+  auto messenger = std::make_shared<TTestMessenger>();
   TStartupShutdownEnvironmentInitTask task(messenger, std::make_shared<TRecordingErrorHandler>(), nullptr,
                                            std::make_shared<TFixedDiskSpace>(int64_t(1) << 40));
   EXPECT_EQ(task.Task(), TStartupShutdownTask::EnvironmentInit);

@@ -6,7 +6,7 @@
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "core/Core.Logging.h"
-#include "tests/support/Velmira.RecordingMessenger.h"
+#include "tests/support/Velmira.TestMessenger.h"
 #include "tests/core/Core.Logging.Installed.h"
 
 #include <QDir>
@@ -64,7 +64,7 @@ namespace {
   InitializeFolders(ProgramBuildInformation());
   TLog<>::Install();
   TLog<>::Configure({TLogMsgDestination::Console}, {TZTKLoggerSeverity::Error}, QString());
-  TStartupShutdownPreInitTask task(std::make_shared<TRecordingMessenger>(), std::make_shared<TStandInErrorHandler>(),
+  TStartupShutdownPreInitTask task(std::make_shared<TTestMessenger>(), std::make_shared<TStandInErrorHandler>(),
                                    std::make_shared<TPreferences>(),
                                    std::make_shared<TStandInUnhandledExceptionHandler>());
   task.Execute();

@@ -4,7 +4,7 @@
 #include "core/Core.Logging.h"
 #include "tests/app/startup/IsolatedFolders.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
-#include "tests/support/Velmira.RecordingMessenger.h"
+#include "tests/support/Velmira.TestMessenger.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ TEST(PresetsInitTask, LoadsEveryLibraryStandardFirstThenTheUsers) {
   TIsolatedFolders folders;
   auto presets = std::make_shared<StandIn::TStandInPresets>();
   auto errors = std::make_shared<TRecordingErrorHandler>();
-  TStartupShutdownPresetsInitTask task(std::make_shared<TRecordingMessenger>(), errors, nullptr, presets);
+  TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(), errors, nullptr, presets);
   task.Execute();
   EXPECT_TRUE(errors->Reports.empty());
   const auto load = [](const char* library, const QString& folder) {
@@ -54,7 +54,7 @@ TEST(PresetsInitTask, TheUsersColorSetIsLoadedWhenItExists) {
   ASSERT_TRUE(colorSet.open(QIODevice::WriteOnly));
   colorSet.close();
   auto presets = std::make_shared<StandIn::TStandInPresets>();
-  TStartupShutdownPresetsInitTask task(std::make_shared<TRecordingMessenger>(), std::make_shared<TRecordingErrorHandler>(),
+  TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(), std::make_shared<TRecordingErrorHandler>(),
                                        nullptr, presets);
   task.Execute();
   EXPECT_TRUE(presets->Calls().contains(QStringLiteral("LoadColorSet ") + GetColorSetFileName()));
@@ -67,7 +67,7 @@ TEST(PresetsInitTask, AFailureShowsError19AndEndsTheProcessWithCode1) {
       {
         TLog<>::Install();
         TLog<>::Configure({TLogMsgDestination::Console}, {TZTKLoggerSeverity::Error}, QString());
-        TStartupShutdownPresetsInitTask task(std::make_shared<TRecordingMessenger>(),
+        TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(),
                                              std::make_shared<TStandInErrorHandler>(), nullptr,
                                              std::make_shared<TFailingPresets>());
         task.Execute();

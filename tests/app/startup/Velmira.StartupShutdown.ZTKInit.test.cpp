@@ -4,7 +4,7 @@
 #include "app/settings/Velmira.Preferences.h"
 #include "tests/core/Core.Logging.Installed.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
-#include "tests/support/Velmira.RecordingMessenger.h"
+#include "tests/support/Velmira.TestMessenger.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ TEST(ZTKInitTask, AnInvalidTempDirIsReplacedByTheSystemsAndTheEngineStarts) {
   preferences->SetValue(TPreferencesEntry::TempDir, QStringLiteral("/nonexistent/deleted folder"));
   auto errors = std::make_shared<TRecordingErrorHandler>();
   auto manager = std::make_shared<TZTKMemoryManager>();
-  TStartupShutdownZTKInitTask task(std::make_shared<TRecordingMessenger>(), errors, preferences, manager);
+  TStartupShutdownZTKInitTask task(std::make_shared<TTestMessenger>(), errors, preferences, manager);
   task.Execute();
   EXPECT_TRUE(errors->Reports.empty()) << errors->Reports[0].Message;
   EXPECT_EQ(preferences->GetValue(TPreferencesEntry::TempDir).AsText(), GetTempPath());
@@ -32,7 +32,7 @@ TEST(ZTKInitTask, AValidTempDirIsKept) {
   auto preferences = std::make_shared<TPreferences>();
   preferences->SetValue(TPreferencesEntry::TempDir, folder.path());
   auto errors = std::make_shared<TRecordingErrorHandler>();
-  TStartupShutdownZTKInitTask task(std::make_shared<TRecordingMessenger>(), errors, preferences,
+  TStartupShutdownZTKInitTask task(std::make_shared<TTestMessenger>(), errors, preferences,
                                    std::make_shared<TZTKMemoryManager>());
   task.Execute();
   EXPECT_TRUE(errors->Reports.empty());

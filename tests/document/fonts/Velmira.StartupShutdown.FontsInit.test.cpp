@@ -4,7 +4,7 @@
 #include "core/Core.TypesRegistry.h"
 #include "document/fonts/Velmira.FontsManager.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
-#include "tests/support/Velmira.RecordingMessenger.h"
+#include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ public:
 };
 
 struct TTaskFixture {
-  std::shared_ptr<TRecordingMessenger> Messenger = std::make_shared<TRecordingMessenger>();
+  std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
   std::shared_ptr<TRecordingErrorHandler> Errors = std::make_shared<TRecordingErrorHandler>();
   std::shared_ptr<TStubFontsManager> Fonts = std::make_shared<TStubFontsManager>();
   TStartupShutdownFontsInitTask Task{Messenger, Errors, nullptr, Fonts};
@@ -73,7 +73,7 @@ TEST(FontsInitTask, Registrations) {
 
   // The container builds the task with the services it needs.
   TContainer container;
-  container.RegisterInstance<IMessenger>(std::make_shared<TRecordingMessenger>());
+  container.RegisterInstance<IMessenger>(std::make_shared<TTestMessenger>());
   container.RegisterInstance<IErrorHandler>(std::make_shared<TRecordingErrorHandler>());
   container.RegisterInstance<IPreferences>(std::make_shared<TStandInPreferences>());
   auto fonts = std::make_shared<TStubFontsManager>();
