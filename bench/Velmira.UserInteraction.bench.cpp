@@ -75,8 +75,8 @@ struct TBenchWindow {
     Window.show();
     QCoreApplication::processEvents();
   }
-  // Lets the hidden overlays' delayed destruction run, outside the timed part.
-  void Settle() {
+  // Lets the hidden overlays' delayed destruction run, after the timed loop.
+  ~TBenchWindow() {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 600)
@@ -104,9 +104,6 @@ void BM_UserInteraction_MainThread(benchmark::State& state) {
     Stroke();
     bench.Service->Unblock(Members);
   }
-  state.PauseTiming();
-  bench.Settle();
-  state.ResumeTiming();
 }
 
 void BM_QtSetEnabled_MainThread(benchmark::State& state) {
@@ -151,9 +148,6 @@ void BM_UserInteraction_Worker(benchmark::State& state) {
     Stroke();
     bench.Service->Unblock(Members);
   });
-  state.PauseTiming();
-  bench.Settle();
-  state.ResumeTiming();
 }
 
 void BM_QtSetEnabled_Worker(benchmark::State& state) {

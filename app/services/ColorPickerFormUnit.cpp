@@ -62,6 +62,11 @@ TColorPickerForm::TColorPickerForm(std::shared_ptr<IDocuments> documents, std::s
   ColorCurrent = new QWidget(background);
   swatches->addWidget(ColorNew, 1);
   swatches->addWidget(ColorCurrent, 2);
+  for (const auto& [swatch, text] : {std::pair{ColorNew, "new"}, std::pair{ColorCurrent, "current"}}) {
+    auto* label = new QLabel(TFormHelper::_(*this, QString::fromLatin1(text)), swatch);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    (new QVBoxLayout(swatch))->addWidget(label, 0, Qt::AlignLeft | Qt::AlignTop);
+  }
   layout->addWidget(background, 0, 1, 3, 1);
   Label3 = new QLabel(TFormHelper::_(*this, QStringLiteral("Select color:")), this);
   layout->addWidget(Label3, 0, 2, 1, 2);

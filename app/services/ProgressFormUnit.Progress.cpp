@@ -24,7 +24,6 @@ bool TProgress::Show(const QString& text, int32_t steps) {
     if (!FVisible.load(std::memory_order_relaxed)) {
       TLog<TProgress>::Info("Showing form");
       FVisible.store(true, std::memory_order_release);
-      FStep.store(0, std::memory_order_relaxed);
       FPosition->store(0, std::memory_order_relaxed);
       FShownAt = FClock();
     } else {
@@ -55,7 +54,11 @@ bool TProgress::Hide() {
 
 void TProgress::Update(int32_t step) { FPosition->store(step, std::memory_order_relaxed); }
 
-void TProgress::Step() { FPosition->store(FStep.fetch_add(1, std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
+// One plain store, no locked instruction: a command's worker may report at any rate. The
+// position is shared with Update, so a step after Update(n) shows n + 1.
+void TProgress::Step() {
+  FPosition->store(FPosition->load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
 
 TProgressForm* TProgress::Form() const { return FForm; }
 

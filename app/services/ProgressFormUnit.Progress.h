@@ -6,7 +6,8 @@
 // Any thread may call every member. Show and Hide change the state under a lock and then hand
 // over to the main thread, outside the lock, a step that makes the window match the latest
 // state: a Hide that meets a concurrent Show is never lost, and the last call wins. Update and
-// Step only store the position, which the window's timer reads.
+// Step only store the position, which the window's timer reads; Step expects one reporting
+// thread at a time.
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
@@ -57,7 +58,6 @@ private:
   QString FText;
   int32_t FSteps = 0;
   std::chrono::steady_clock::time_point FShownAt;
-  std::atomic<int32_t> FStep{0};
   std::shared_ptr<std::atomic<int32_t>> FPosition = std::make_shared<std::atomic<int32_t>>(0);
   QPointer<TProgressForm> FForm;
   // Owns the delayed-show timers, so that none outlives the service; made on the main thread.

@@ -5,7 +5,11 @@
 #include <QEvent>
 #include <QTimer>
 
-TBlockOverlayControl::TBlockOverlayControl(QWidget* parent) : QWidget(parent) {
+
+TBlockOverlayControl::TBlockOverlayControl(QWidget* parent) {
+  // The parent's layout need not hear of the overlay: it lies over the layout, not in it.
+  setAttribute(Qt::WA_NoChildEventsForParent);
+  setParent(parent);
   setAttribute(Qt::WA_NoSystemBackground);
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_NoMousePropagation);

@@ -104,27 +104,28 @@ bool TUserInteraction::IsBlocked(TInteraction interaction) {
 }
 
 void TUserInteraction::BlockOne(TInteraction interaction, const TBlockExceptions& exceptions) {
-  if (interaction == TInteraction::Application) {
-    {
-      std::unique_lock lock = LockTransition();
-      if (FBlockCount.Inc(TInteraction::Application) == 1)
-        TMainThread::Synchronize([&] { BlockMember(TInteraction::Application, exceptions); });
-    }
-    BlockOne(TInteraction::Palettes, exceptions);
-    BlockOne(TInteraction::MainMenu, exceptions);
-    return;
-  }
+  // An Application block holds the lock over its three steps, so no other transition falls
+  // between them.
   std::unique_lock lock = LockTransition();
   if (FBlockCount.Inc(interaction) == 1)
     TMainThread::Synchronize([&] { BlockMember(interaction, exceptions); });
+  if (interaction == TInteraction::Application) {
+    BlockOne(TInteraction::Palettes, exceptions);
+    BlockOne(TInteraction::MainMenu, exceptions);
+  }
 }
 
 void TUserInteraction::UnblockOne(TInteraction interaction) {
+  std::unique_lock lock = LockTransition();
   if (interaction == TInteraction::Application) {
+    // A stray Application unblock must not take away the menu and palette blocks of others.
+    if (FBlockCount.Get(TInteraction::Application) == 0) {
+      FBlockCount.Dec(TInteraction::Application);
+      return;
+    }
     UnblockOne(TInteraction::MainMenu);
     UnblockOne(TInteraction::Palettes);
   }
-  std::unique_lock lock = LockTransition();
   if (FBlockCount.Dec(interaction) == 0)
     TMainThread::Synchronize([&] { UnblockMember(interaction); });
 }

@@ -33,10 +33,7 @@ public:
   virtual bool IsBlocked(TInteraction interaction) = 0;
   // Blocks with palette ids left alone; the exceptions of the block that takes a member from
   // unblocked to blocked hold until it is unblocked.
-  virtual void Block(TInteractions interactions, const TBlockExceptions& exceptions) {
-    (void)exceptions;
-    Block(interactions);
-  }
+  virtual void Block(TInteractions interactions, const TBlockExceptions& exceptions) = 0;
   // True when any member of the set is blocked; an empty set is never blocked.
   bool IsBlocked(TInteractions interactions) {
     for (int32_t i = 0; i < InteractionCount; ++i) {

@@ -43,6 +43,7 @@ public:
 class TFakeUserInteraction : public IUserInteraction {
 public:
   void Block(TInteractions interactions) override { Change(interactions, +1, FBlocks); }
+  void Block(TInteractions interactions, const TBlockExceptions&) override { Block(interactions); }
   void Unblock(TInteractions interactions) override { Change(interactions, -1, FUnblocks); }
   bool IsBlocked(TInteraction interaction) override { return Count(interaction) > 0; }
 

@@ -71,6 +71,17 @@ TEST_F(Progress, TheWindowComesOnScreenAfterTheDelay) {
 
 TEST_F(Progress, HideWithoutShowAnswersFalse) { EXPECT_FALSE(Service.Hide()); }
 
+TEST_F(Progress, ShowStartsCountingAgainFromZero) {
+  Service.Show(QStringLiteral("First"), 100);
+  Service.Update(70);
+  Service.Hide();
+  Service.Show(QStringLiteral("Second"), 100);
+  Service.Step();
+  Service.Form()->UpdateProgress();
+  EXPECT_EQ(Service.Form()->ProgressBar->value(), 1);
+  Service.Hide();
+}
+
 TEST_F(Progress, ShowTwiceChangesTextAndStepsOfTheOneWindow) {
   Service.Show(QStringLiteral("First"), 100);
   TProgressForm* form = Service.Form();
@@ -116,6 +127,9 @@ TEST_F(Progress, StepsReachTheBarAtTheNextTimerStep) {
   Service.Update(40);
   Service.Form()->UpdateProgress();
   EXPECT_EQ(Service.Form()->ProgressBar->value(), 40);
+  Service.Step();
+  Service.Form()->UpdateProgress();
+  EXPECT_EQ(Service.Form()->ProgressBar->value(), 41);
   Service.Hide();
 }
 

@@ -118,11 +118,15 @@ TEST_F(UserInteraction, AStrayUnblockIsLoggedAndTheCountStaysAtZero) {
   EXPECT_EQ(Recorder->Calls(), Calls({"BlockPalette"}));
 }
 
-TEST_F(UserInteraction, AStrayApplicationUnblockLogsEachMember) {
+TEST_F(UserInteraction, AStrayApplicationUnblockLeavesTheOtherBlocksAlone) {
   TLogLines log;
+  Service.Block({TInteraction::MainMenu, TInteraction::Palettes});
+  Recorder->ClearCalls();
   Service.Unblock(Application);
-  for (const char* name : {"MainMenu", "Palettes", "Application"})
-    EXPECT_TRUE(log.Contains(QStringLiteral("{TBlockCount} Invalid count for %1").arg(QLatin1String(name)))) << name;
+  EXPECT_TRUE(log.Contains(QStringLiteral("{TBlockCount} Invalid count for Application")));
+  EXPECT_FALSE(log.Contains(QStringLiteral("{TBlockCount} Invalid count for Palettes")));
+  EXPECT_TRUE(Service.IsBlocked(TInteraction::MainMenu));
+  EXPECT_TRUE(Service.IsBlocked(TInteraction::Palettes));
   EXPECT_TRUE(Recorder->Calls().isEmpty());
 }
 
