@@ -8,6 +8,7 @@
 #include "core/contracts/Velmira.Interfaces.PalettesGuard.h"
 
 #include <bit>
+#include <exception>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -85,49 +86,70 @@ void TUserInteraction::Block(TInteractions interactions) { Block(interactions, {
 
 void TUserInteraction::Block(TInteractions interactions, const TBlockExceptions& exceptions) {
   CheckInteractions(interactions, "block");
+  std::unique_lock lock = LockTransition();
+  std::vector<TInteraction> reached;
   for (int32_t i = 0; i < InteractionCount; ++i) {
     if (interactions.Contains(TInteraction(i)))
-      BlockOne(TInteraction(i), exceptions);
+      CountBlock(TInteraction(i), reached);
   }
+  if (!reached.empty())
+    TMainThread::Synchronize([&] { TellMembers(reached, [&](TInteraction member) { BlockMember(member, exceptions); }); });
 }
 
 void TUserInteraction::Unblock(TInteractions interactions) {
   CheckInteractions(interactions, "unblock");
+  std::unique_lock lock = LockTransition();
+  std::vector<TInteraction> reached;
   for (int32_t i = 0; i < InteractionCount; ++i) {
     if (interactions.Contains(TInteraction(i)))
-      UnblockOne(TInteraction(i));
+      CountUnblock(TInteraction(i), reached);
   }
+  if (!reached.empty())
+    TMainThread::Synchronize([&] { TellMembers(reached, [&](TInteraction member) { UnblockMember(member); }); });
 }
 
 bool TUserInteraction::IsBlocked(TInteraction interaction) {
   return uint32_t(interaction) < uint32_t(InteractionCount) && FBlockCount.Get(interaction) > 0;
 }
 
-void TUserInteraction::BlockOne(TInteraction interaction, const TBlockExceptions& exceptions) {
-  // An Application block holds the lock over its three steps, so no other transition falls
-  // between them.
-  std::unique_lock lock = LockTransition();
+void TUserInteraction::CountBlock(TInteraction interaction, std::vector<TInteraction>& reached) {
   if (FBlockCount.Inc(interaction) == 1)
-    TMainThread::Synchronize([&] { BlockMember(interaction, exceptions); });
+    reached.push_back(interaction);
+  // Blocking the application also counts one palettes and one main menu block.
   if (interaction == TInteraction::Application) {
-    BlockOne(TInteraction::Palettes, exceptions);
-    BlockOne(TInteraction::MainMenu, exceptions);
+    CountBlock(TInteraction::Palettes, reached);
+    CountBlock(TInteraction::MainMenu, reached);
   }
 }
 
-void TUserInteraction::UnblockOne(TInteraction interaction) {
-  std::unique_lock lock = LockTransition();
+void TUserInteraction::CountUnblock(TInteraction interaction, std::vector<TInteraction>& reached) {
   if (interaction == TInteraction::Application) {
     // A stray Application unblock must not take away the menu and palette blocks of others.
     if (FBlockCount.Get(TInteraction::Application) == 0) {
       FBlockCount.Dec(TInteraction::Application);
       return;
     }
-    UnblockOne(TInteraction::MainMenu);
-    UnblockOne(TInteraction::Palettes);
+    CountUnblock(TInteraction::MainMenu, reached);
+    CountUnblock(TInteraction::Palettes, reached);
   }
   if (FBlockCount.Dec(interaction) == 0)
-    TMainThread::Synchronize([&] { UnblockMember(interaction); });
+    reached.push_back(interaction);
+}
+
+void TUserInteraction::TellMembers(const std::vector<TInteraction>& members,
+                                   const std::function<void(TInteraction)>& tell) {
+  // Every member is told even when one of its objects fails; the first failure goes on.
+  std::exception_ptr failure;
+  for (TInteraction member : members) {
+    try {
+      tell(member);
+    } catch (...) {
+      if (!failure)
+        failure = std::current_exception();
+    }
+  }
+  if (failure)
+    std::rethrow_exception(failure);
 }
 
 void TUserInteraction::BlockMember(TInteraction interaction, const TBlockExceptions& exceptions) {

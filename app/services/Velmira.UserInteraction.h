@@ -3,11 +3,11 @@
 // count leaves or returns to zero, every registered blockable object of that member is told,
 // on the main thread.
 //
-// Each transition (the count's change and its hand-over to the main thread) runs under one
-// lock, so blocks and unblocks from several threads are applied in the order their counts
-// changed: the objects are blocked exactly while their count is above zero. The main thread
-// waits for that lock while serving the calls other threads hand it, so a worker holding the
-// lock and waiting for the main thread cannot deadlock it.
+// Each call changes its counts and hands the members that crossed zero to the main thread in
+// one step, all under one lock, so blocks and unblocks from several threads are applied in the
+// order their counts changed: the objects are blocked exactly while their count is above zero.
+// The main thread waits for that lock while serving the calls other threads hand it, so a
+// worker holding the lock and waiting for the main thread cannot deadlock it.
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
@@ -15,8 +15,10 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // The four counters. A decrement below zero is a caller's fault: it is logged and the count
 // stays at zero, so that a later block still blocks.
@@ -54,8 +56,10 @@ public:
   const TBlockCount& BlockCount() const { return FBlockCount; }
 
 private:
-  void BlockOne(TInteraction interaction, const TBlockExceptions& exceptions);
-  void UnblockOne(TInteraction interaction);
+  // Change the counts and note the members whose objects are to be told, in telling order.
+  void CountBlock(TInteraction interaction, std::vector<TInteraction>& reached);
+  void CountUnblock(TInteraction interaction, std::vector<TInteraction>& reached);
+  static void TellMembers(const std::vector<TInteraction>& members, const std::function<void(TInteraction)>& tell);
   void BlockMember(TInteraction interaction, const TBlockExceptions& exceptions);
   void UnblockMember(TInteraction interaction);
   std::unique_lock<std::recursive_mutex> LockTransition();

@@ -4,6 +4,7 @@
 
 #include "core/Core.Container.h"
 #include "core/Core.MainThread.h"
+#include "core/base/Core.Exception.h"
 #include "core/contracts/Velmira.Interfaces.PalettesGuard.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
 
@@ -19,7 +20,11 @@ class TBlockableRecorder : public IBlockableMainMenu, public IBlockablePalette, 
 public:
   void BlockMainMenu(const TBlockExceptions& exceptions) override { Record(QStringLiteral("BlockMainMenu"), 0, +1, exceptions); }
   void UnblockMainMenu() override { Record(QStringLiteral("UnblockMainMenu"), 0, -1); }
-  void BlockPalette(const TBlockExceptions& exceptions) override { Record(QStringLiteral("BlockPalette"), 1, +1, exceptions); }
+  void BlockPalette(const TBlockExceptions& exceptions) override {
+    Record(QStringLiteral("BlockPalette"), 1, +1, exceptions);
+    if (ThrowOnBlockPalette)
+      throw EVelmiraError("palette failed");
+  }
   void UnblockPalette() override { Record(QStringLiteral("UnblockPalette"), 1, -1); }
   void BlockDocumentSwitching() override { Record(QStringLiteral("BlockDocumentSwitching"), 2, +1); }
   void UnblockDocumentSwitching() override { Record(QStringLiteral("UnblockDocumentSwitching"), 2, -1); }
@@ -41,6 +46,8 @@ public:
   bool AllOnMainThread() const { return FAllOnMain.load(); }
   // Whether an object was ever blocked twice or unblocked while not blocked.
   bool EverUnbalanced() const { return FUnbalanced.load(); }
+
+  bool ThrowOnBlockPalette = false;
 
   // Registers this object under all five contracts in a container of its own.
   static std::shared_ptr<TContainer> MakeContainer(const std::shared_ptr<TBlockableRecorder>& recorder, bool guard = true) {

@@ -130,6 +130,13 @@ TEST_F(UserInteraction, AStrayApplicationUnblockLeavesTheOtherBlocksAlone) {
   EXPECT_TRUE(Recorder->Calls().isEmpty());
 }
 
+TEST_F(UserInteraction, AFailingObjectReachesTheCallerAfterTheOthersWereTold) {
+  Recorder->ThrowOnBlockPalette = true;
+  EXPECT_THROW(Service.Block(Application), EVelmiraError);
+  EXPECT_EQ(Recorder->Calls(), Calls({"BlockMainWindow", "SendToBack", "BlockPalette", "BlockMainMenu"}));
+  EXPECT_TRUE(Service.IsBlocked(TInteraction::Palettes));
+}
+
 TEST_F(UserInteraction, AnInteractionOutsideTheEnumerationRaisesBeforeAnyChange) {
   const TInteractions bad = TInteractions::FromBits(TInteractions::Bit(TInteraction::Palettes) | (1u << 5));
   try {
