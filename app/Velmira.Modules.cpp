@@ -3,12 +3,26 @@
 #include "app/environment/Velmira.DiskSpace.h"
 #include "app/environment/Velmira.Gestures.h"
 #include "app/environment/Velmira.SingleInstance.LocalSocket.h"
+#include "app/services/ProgressFormUnit.Progress.h"
+#include "app/services/Velmira.BrushHistory.Session.h"
+#include "app/services/Velmira.BrushHistory.h"
+#include "app/services/Velmira.Check.h"
+#include "app/services/Velmira.Colors.Session.h"
+#include "app/services/Velmira.ColorDialog.h"
+#include "app/services/Velmira.Colors.h"
+#include "app/services/Velmira.Dialogs.h"
+#include "app/services/Velmira.ColorsHistory.Session.h"
+#include "app/services/Velmira.ColorsHistory.h"
 #include "app/services/Velmira.Messenger.h"
+#include "app/services/Velmira.SelectionValidator.h"
+#include "app/services/Velmira.StartupWelcome.h"
+#include "app/services/Velmira.UserInteraction.h"
 #include "app/settings/Velmira.Localization.h"
 #include "app/settings/Velmira.MostRecentlyUsed.Session.h"
 #include "app/settings/Velmira.MostRecentlyUsed.h"
 #include "app/settings/Velmira.Preferences.h"
 #include "app/settings/Velmira.SessionStore.h"
+#include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.Clipboard.h"
 #include "app/standins/Velmira.StandIn.Devices.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
@@ -40,11 +54,27 @@
 #include "app/startup/Velmira.StartupShutdown.UserInterfaceRelease.h"
 #include "app/startup/Velmira.StartupShutdown.ZTKInit.h"
 #include "app/startup/Velmira.StartupShutdown.h"
+#include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "core/Velmira.StandardResources.h"
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
 
 void RegisterModules() {
   RegisterMessengerTypes();
+  RegisterUserInteractionTypes();
+  RegisterCheckTypes();
+  RegisterDialogsPresenterTypes();
+  RegisterDialogsTypes();
+  RegisterProgressTypes();
+  RegisterColorsTypes();
+  RegisterColorDialogTypes();
+  RegisterColorsHistoryTypes();
+  RegisterBrushHistoryTypes();
+  RegisterColorsSessionTypes();
+  RegisterColorsHistorySessionTypes();
+  RegisterBrushHistorySessionTypes();
+  RegisterSelectionValidatorTypes();
+  RegisterStartupWelcomeTypes();
+  RegisterRecoveryMessageTypes();
   RegisterPreferencesTypes();
   RegisterLocalizationTypes();
   RegisterSessionStoreTypes();
@@ -64,6 +94,7 @@ void RegisterModules() {
   RegisterStandInDevicesTypes();
   RegisterStandInUserInterfaceTypes();
   RegisterStandInClipboardTypes();
+  RegisterStandInBrushLibraryTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.
   RegisterPreInitTypes();

@@ -12,6 +12,7 @@ void TStandInProductUpdater::CheckScheduled() { Record(QStringLiteral("CheckSche
 
 void TStandInRecoveryInformation::Initialize() { Record(QStringLiteral("Initialize")); }
 void TStandInRecoveryInformation::Release() { Record(QStringLiteral("Release")); }
+QStringList TStandInRecoveryInformation::Get() { return {}; }
 
 } // namespace StandIn
 

@@ -4,6 +4,8 @@
 
 #include "app/standins/Velmira.StandIn.Recorder.h"
 
+#include <QStringList>
+
 namespace StandIn {
 
 class IProductUpdater {
@@ -19,6 +21,8 @@ public:
   virtual ~IRecoveryInformation();
   virtual void Initialize() = 0;
   virtual void Release() = 0;
+  // The recovery copies of the documents of the last session.
+  virtual QStringList Get() = 0;
 };
 
 class TStandInProductUpdater : public IProductUpdater, public TStandInRecorder {
@@ -31,6 +35,8 @@ class TStandInRecoveryInformation : public IRecoveryInformation, public TStandIn
 public:
   void Initialize() override;
   void Release() override;
+  // Keeps no copies: there is nothing to recover.
+  QStringList Get() override;
 };
 
 } // namespace StandIn

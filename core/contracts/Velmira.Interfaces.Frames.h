@@ -8,10 +8,16 @@
 enum class TFrameUpdateOption : uint8_t { AllItems, SelectedItem, AllPreviews, SelectedPreview, Selected };
 using TFrameUpdateOptions = TZTKEnumSet<TFrameUpdateOption>;
 
+// What the info palette refreshes; Show says the point lies inside the document.
+enum class TFrameInfoUpdateOption : uint8_t { Show, Position, Color, Selection, Size };
+using TFrameInfoUpdateOptions = TZTKEnumSet<TFrameInfoUpdateOption>;
+
 class IFrames {
 public:
   virtual ~IFrames() = default;
   virtual void UpdateLayers(TFrameUpdateOptions options) = 0;
   // Also refreshes the active document's status bar.
   virtual void UpdateHistory(TFrameUpdateOptions options) = 0;
+  // Refreshes the info palette's displays for the document point (x, y).
+  virtual void UpdateInfo(TFrameInfoUpdateOptions options, int32_t x, int32_t y) = 0;
 };

@@ -43,6 +43,7 @@ public:
 class TFakeUserInteraction : public IUserInteraction {
 public:
   void Block(TInteractions interactions) override { Change(interactions, +1, FBlocks); }
+  void Block(TInteractions interactions, const TBlockExceptions&) override { Block(interactions); }
   void Unblock(TInteractions interactions) override { Change(interactions, -1, FUnblocks); }
   bool IsBlocked(TInteraction interaction) override { return Count(interaction) > 0; }
 
@@ -124,6 +125,20 @@ public:
     FBoxes.push_back({message, type, buttons});
     return 1;
   }
+  // The commands show only the platform's boxes; the others answer None.
+  int MessageBox(const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&) override { return 0; }
+  int MessageBox(const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&, TPreferencesEntry) override { return 0; }
+  int NotificationBox(const QString&, const QString&, TMsgDlgType, TMsgDlgButtons) override { return 0; }
+  int NotificationBox(const QString&, const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&) override { return 0; }
+  int NotificationBox(const QString&, const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&,
+                      TPreferencesEntry) override {
+    return 0;
+  }
+  int NotificationBox(const QString&, const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&, bool&) override {
+    return 0;
+  }
+  bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+  bool SelectDirectory(const QString&, QString&) override { return false; }
   std::vector<TBox> Boxes() const {
     std::lock_guard lock(FLock);
     return FBoxes;
@@ -152,6 +167,9 @@ class TFakeFrames : public IFrames {
 public:
   void UpdateLayers(TFrameUpdateOptions options) override { Record(QStringLiteral("Layers:%1").arg(options.Bits())); }
   void UpdateHistory(TFrameUpdateOptions options) override { Record(QStringLiteral("History:%1").arg(options.Bits())); }
+  void UpdateInfo(TFrameInfoUpdateOptions options, int32_t, int32_t) override {
+    Record(QStringLiteral("Info:%1").arg(options.Bits()));
+  }
   QStringList Calls() const {
     std::lock_guard lock(FLock);
     return FCalls;

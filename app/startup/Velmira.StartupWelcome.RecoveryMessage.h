@@ -1,0 +1,43 @@
+#pragma once
+// The start-up message that offers to restore the documents of a session that ended without
+// closing properly: each recovery copy opens as a new untitled document. It always answers
+// false, so the next start-up message is still asked.
+
+#include "app/standins/Velmira.StandIn.Updater.h"
+#include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.Command.h"
+#include "core/contracts/Velmira.Interfaces.Dialogs.h"
+#include "core/contracts/Velmira.Interfaces.Documents.h"
+#include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
+#include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "core/contracts/Velmira.Interfaces.StartupWelcome.h"
+
+#include <memory>
+
+class TRecoveryMessage : public IStartupWelcomeMessage {
+public:
+  static constexpr int32_t RecoveryPriority = 100;
+
+  using Inject = TInject<StandIn::IRecoveryInformation, IDialogs, IErrorHandler, ILocalization, ICommandFactory,
+                         IDocuments>;
+
+  TRecoveryMessage(std::shared_ptr<StandIn::IRecoveryInformation> recoveryInformation,
+                   std::shared_ptr<IDialogs> dialogs, std::shared_ptr<IErrorHandler> errorHandler,
+                   std::shared_ptr<ILocalization> localization, std::shared_ptr<ICommandFactory> commandFactory,
+                   std::shared_ptr<IDocuments> documents);
+
+  int32_t Priority() override { return RecoveryPriority; }
+  bool Show() override;
+
+private:
+  void Offer();
+
+  std::shared_ptr<StandIn::IRecoveryInformation> FRecoveryInformation;
+  std::shared_ptr<IDialogs> FDialogs;
+  std::shared_ptr<IErrorHandler> FErrorHandler;
+  std::shared_ptr<ILocalization> FLocalization;
+  std::shared_ptr<ICommandFactory> FCommandFactory;
+  std::shared_ptr<IDocuments> FDocuments;
+};
+
+void RegisterRecoveryMessageTypes();

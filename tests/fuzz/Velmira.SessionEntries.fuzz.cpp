@@ -1,0 +1,61 @@
+// Feeds arbitrary name/value sets to the session entries of the colours, the colour history
+// and the brush history. The input is UTF-8 text: lines alternate between a name and its value.
+// What an entry saves after loading must load again to the same saved set.
+
+#include "app/services/Velmira.BrushHistory.Session.h"
+#include "app/services/Velmira.BrushHistory.h"
+#include "app/services/Velmira.Colors.Session.h"
+#include "app/services/Velmira.Colors.h"
+#include "app/services/Velmira.ColorsHistory.Session.h"
+#include "app/services/Velmira.ColorsHistory.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class TSilentMessenger : public IMessenger {
+public:
+  int32_t SubscribeToMessage(TMessageClass, TMessageListener) override { return 1; }
+  void Unsubscribe(TMessageClass, int32_t, bool) override {}
+  void SendMessage(const void*, std::unique_ptr<TMessageBase>) override {}
+  void SendMessage(const void*, const TMessageBase&) override {}
+};
+
+// Knows the variants whose first byte is even, so that some are dropped.
+class THalfLibrary : public IBrushLibrary {
+public:
+  bool HasVariant(const QUuid& id) override { return (id.data1 & 1) == 0; }
+};
+
+void Check(ISessionEntry& entry, const TSessionValues& values) {
+  entry.LoadValues(values);
+  TSessionValues saved;
+  entry.SaveValues(saved);
+  entry.LoadValues(saved);
+  TSessionValues again;
+  entry.SaveValues(again);
+  if (saved != again)
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QStringList lines =
+      QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n'));
+  TSessionValues values;
+  for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+    values[lines[i]] = lines[i + 1];
+  auto messenger = std::make_shared<TSilentMessenger>();
+  TColorsSession colors(std::make_shared<TColors>(messenger));
+  TColorsHistorySession colorsHistory(std::make_shared<TColorsHistory>(messenger));
+  TBrushHistorySession brushHistory(std::make_shared<TBrushHistory>(std::make_shared<THalfLibrary>()));
+  Check(colors, values);
+  Check(colorsHistory, values);
+  Check(brushHistory, values);
+  return 0;
+}
