@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -22,10 +22,10 @@ struct TSums {
 };
 
 template <class P, class Add>
-void Visit(const std::vector<uint8_t>& data, std::size_t pixels, Add add) {
+void Visit(const uint8_t* data, std::size_t pixels, Add add) {
   for (std::size_t i = 0; i < pixels; ++i) {
     P p;
-    std::memcpy(&p, data.data() + i * sizeof(P), sizeof(P));
+    std::memcpy(&p, data + i * sizeof(P), sizeof(P));
     add(p);
   }
 }
@@ -44,25 +44,26 @@ bool PaintCoreSampleAverageColor(const TZTKBitmap& bitmap, int32_t x, int32_t y,
   if (x2 - x1 <= 0 || y2 - y1 <= 0) return false;
   const int32_t bpp = bitmap.Bpp();
   const std::size_t pixels = std::size_t(x2 - x1) * std::size_t(y2 - y1);
-  std::vector<uint8_t> data(pixels * std::size_t(bpp));
-  tiles->ReadTileData(x1, y1, x2 - 1, y2 - 1, data.data(), (x2 - x1) * bpp);
+  // Every byte is overwritten by the read: no clearing of up to 200 x 200 pixels per dab.
+  const std::unique_ptr<uint8_t[]> data(new uint8_t[pixels * std::size_t(bpp)]);
+  tiles->ReadTileData(x1, y1, x2 - 1, y2 - 1, data.get(), (x2 - x1) * bpp);
   TSums s;
   switch (bitmap.ColorFormat()) {
     case TZTKColorFormat::RGB8:
-      Visit<TColorRGB8>(data, pixels, [&](const TColorRGB8& p) {
+      Visit<TColorRGB8>(data.get(), pixels, [&](const TColorRGB8& p) {
         s.Add(Channel8To16[p.B], Channel8To16[p.G], Channel8To16[p.R], 32768);
       });
       break;
     case TZTKColorFormat::RGBA8:
-      Visit<TColorRGBA8>(data, pixels, [&](const TColorRGBA8& p) {
+      Visit<TColorRGBA8>(data.get(), pixels, [&](const TColorRGBA8& p) {
         if (p.A != 0) s.Add(Channel8To16[p.B], Channel8To16[p.G], Channel8To16[p.R], Channel8To16[p.A]);
       });
       break;
     case TZTKColorFormat::RGB16:
-      Visit<TColorRGB16>(data, pixels, [&](const TColorRGB16& p) { s.Add(p.B, p.G, p.R, 32768); });
+      Visit<TColorRGB16>(data.get(), pixels, [&](const TColorRGB16& p) { s.Add(p.B, p.G, p.R, 32768); });
       break;
     case TZTKColorFormat::RGBA16:
-      Visit<TColorRGBA16>(data, pixels, [&](const TColorRGBA16& p) {
+      Visit<TColorRGBA16>(data.get(), pixels, [&](const TColorRGBA16& p) {
         if (p.A != 0) s.Add(p.B, p.G, p.R, p.A);
       });
       break;
