@@ -3,6 +3,8 @@
 // generation itself is added by the types as they are built.
 
 #include "paintcore/Core.PaintCore.BrushSettings.h"
+#include "paintcore/Core.PaintCore.Impasto.Mask.Setup.h"
+#include "paintcore/Core.PaintCore.Types.h"
 
 #include <functional>
 #include <memory>
@@ -15,6 +17,10 @@ public:
   // Circular 0, Imagestamp 1, Captured 2, Airbrush 3, PixelAirbrush 4, Pixel 5, HairyBrush 6,
   // Watercolor 7.
   virtual TPaintCoreType ID() const = 0;
+  // The features the type supports on its own, before a method refines them.
+  virtual TPaintCoreFeatures Features() const { return {}; }
+  // Empty: the impasto module prepares the height field itself.
+  virtual TPaintcoreImpastoMaskSetup ImpastoMaskSetup() const { return {}; }
 };
 
 // Creates a brush type with the engine's registry: the class a type list names.

@@ -63,6 +63,8 @@ public:
   const TPaintCorePaperData& PaperData() const { return FPaperData; }
   TPaintCoreBrushData* BrushData() const { return FBrushData.get(); }
   TPaintCoreFeatures Features() const { return FFeatures; }
+  // The engine's generator, for the per-dab random sources.
+  TPaintCoreRandom& Random() const { return FRandom; }
 
   uint16_t Opacity() const { return FOpacity; }
   void SetOpacity(uint16_t value) { FOpacity = value; }

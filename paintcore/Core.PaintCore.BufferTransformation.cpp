@@ -1,0 +1,265 @@
+#include "paintcore/Core.PaintCore.BufferTransformation.h"
+
+#include "engine/base/ZTK.Rounding.h"
+#include "paintcore/Core.PaintCore.Errors.h"
+#include "paintcore/Core.PaintCore.PaintData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+// The source position of destination pixel (0, y) is (U0 + CS (Cy - y), V0 - CC (Cy - y)) in
+// 16.16; along a row u grows by CC and v by CS. In 64 bits: large masks and small scales
+// overflow 32-bit products.
+struct TMapping {
+  int64_t CC = 0, CS = 0;
+  int64_t U0 = 0, V0 = 0;
+  int64_t Cy = 0;
+};
+
+TMapping MakeMapping(int32_t srcWidth, int32_t srcHeight, int32_t dstWidth, int32_t dstHeight, int64_t cc, int64_t cs) {
+  const int64_t cx = dstWidth / 2, cy = dstHeight / 2;
+  TMapping m;
+  m.CC = cc;
+  m.CS = cs;
+  m.Cy = cy;
+  m.U0 = (cx << 16) + (int64_t(srcWidth) - dstWidth) * 65536 / 2 - cx * cc;
+  m.V0 = (cy << 16) + (int64_t(srcHeight) - dstHeight) * 65536 / 2 - cx * cs;
+  return m;
+}
+
+template <class T>
+T Load(const uint8_t* p) {
+  T v;
+  std::memcpy(&v, p, sizeof(T));
+  return v;
+}
+
+template <class T>
+void StoreAt(uint8_t* p, const T& v) {
+  std::memcpy(p, &v, sizeof(T));
+}
+
+template <class Sample>
+void Walk(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m, Sample sample) {
+  const int32_t bpp = dst.Bpp();
+  for (int32_t y = 0; y < dst.Height(); ++y) {
+    int64_t u = m.U0 + m.CS * (m.Cy - y);
+    int64_t v = m.V0 - m.CC * (m.Cy - y);
+    uint8_t* out = dst.Pixel(0, y);
+    for (int32_t x = 0; x < dst.Width(); ++x, out += bpp, u += m.CC, v += m.CS) sample(src, u, v, out);
+  }
+}
+
+template <class T>
+void SampleNearest(const TPaintCoreBufferView& src, int64_t u, int64_t v, uint8_t* out) {
+  if (u < 0 || v < 0) return;
+  const int64_t ix = u >> 16, iy = v >> 16;
+  if (ix >= src.Width || iy >= src.Height) return;
+  std::memcpy(out, src.Pixel(static_cast<int32_t>(ix), static_cast<int32_t>(iy)), sizeof(T));
+}
+
+inline int64_t Lerp(int64_t a, int64_t b, int64_t f) { return a + ((f * (b - a)) >> 16); }
+
+// Gray: a neighbour off the source takes the destination's value (zero), so edges fade.
+template <class T, bool Clamp>
+void SampleBilinearGray(const TPaintCoreBufferView& src, int64_t u, int64_t v, uint8_t* out) {
+  if (u < -65536 || v < -65536) return;
+  const int64_t ix = u >> 16, iy = v >> 16;
+  if (ix >= src.Width || iy >= src.Height) return;
+  const int64_t fu = u & 0xFFFF, fv = v & 0xFFFF;
+  int64_t tl, tr, bl, br;
+  if (ix >= 0 && iy >= 0 && ix + 1 < src.Width && iy + 1 < src.Height) {
+    const uint8_t* p = src.Pixel(static_cast<int32_t>(ix), static_cast<int32_t>(iy));
+    const std::size_t stride = std::size_t(src.Width) * sizeof(T);
+    tl = Load<T>(p);
+    tr = Load<T>(p + sizeof(T));
+    bl = Load<T>(p + stride);
+    br = Load<T>(p + stride + sizeof(T));
+  } else {
+    const int64_t outside = Load<T>(out);
+    auto at = [&](int64_t x, int64_t y) -> int64_t {
+      if (x < 0 || y < 0 || x >= src.Width || y >= src.Height) return outside;
+      return Load<T>(src.Pixel(static_cast<int32_t>(x), static_cast<int32_t>(y)));
+    };
+    tl = at(ix, iy);
+    tr = at(ix + 1, iy);
+    bl = at(ix, iy + 1);
+    br = at(ix + 1, iy + 1);
+  }
+  const int64_t top = Lerp(tl, tr, fu), bottom = Lerp(bl, br, fu);
+  int64_t result = Lerp(top, bottom, fv);
+  if constexpr (Clamp) result = std::clamp<int64_t>(result, 0, 32768);
+  StoreAt(out, static_cast<T>(result));
+}
+
+// RGBA: a neighbour off the source takes the colour of the nearest one on it with alpha 0,
+// so the colour does not darken towards the edge; the colour is written only where the
+// interpolated alpha is not 0.
+void SampleBilinearRGBA8(const TPaintCoreBufferView& src, int64_t u, int64_t v, uint8_t* out) {
+  if (u < -65536 || v < -65536) return;
+  const int64_t ix = u >> 16, iy = v >> 16;
+  if (ix >= src.Width || iy >= src.Height) return;
+  const int64_t fu = u & 0xFFFF, fv = v & 0xFFFF;
+  auto inside = [&](int64_t x, int64_t y) { return x >= 0 && y >= 0 && x < src.Width && y < src.Height; };
+  auto read = [&](int64_t x, int64_t y) {
+    return Load<TColorRGBA8>(src.Pixel(static_cast<int32_t>(x), static_cast<int32_t>(y)));
+  };
+  // Each neighbour with the others in order of nearness: same row, same column, diagonal.
+  const int64_t xs[4] = {ix, ix + 1, ix, ix + 1}, ys[4] = {iy, iy, iy + 1, iy + 1};
+  TColorRGBA8 n[4];
+  for (int i = 0; i < 4; ++i) {
+    if (inside(xs[i], ys[i])) {
+      n[i] = read(xs[i], ys[i]);
+      continue;
+    }
+    const int order[3] = {i ^ 1, i ^ 2, i ^ 3};
+    n[i] = {0, 0, 0, 0};
+    for (int j : order) {
+      if (!inside(xs[j], ys[j])) continue;
+      n[i] = read(xs[j], ys[j]);
+      n[i].A = 0;
+      break;
+    }
+  }
+  auto channel = [&](uint8_t TColorRGBA8::*c) {
+    return Lerp(Lerp(n[0].*c, n[1].*c, fu), Lerp(n[2].*c, n[3].*c, fu), fv);
+  };
+  const int64_t alpha = channel(&TColorRGBA8::A);
+  if (alpha == 0) return;
+  StoreAt(out, TColorRGBA8{static_cast<uint8_t>(channel(&TColorRGBA8::B)), static_cast<uint8_t>(channel(&TColorRGBA8::G)),
+                           static_cast<uint8_t>(channel(&TColorRGBA8::R)), static_cast<uint8_t>(alpha)});
+}
+
+bool Supported(TZTKColorFormat format) {
+  return format == TZTKColorFormat::Gray8 || format == TZTKColorFormat::Gray16 || format == TZTKColorFormat::RGBA8;
+}
+
+[[noreturn]] void Unsupported(const TPaintCoreBufferView& src, TPaintCoreQuality quality) {
+  throw EPaintCoreArgumentError(QStringLiteral("Unsupported TPaintCoreBuffer %1 transformation (%2)")
+                                    .arg(quality == TPaintCoreQuality::Nearest ? QStringLiteral("nearest")
+                                                                               : QStringLiteral("linear"))
+                                    .arg(src.Bpp));
+}
+
+void Sample(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m, TPaintCoreQuality quality) {
+  const bool nearest = quality == TPaintCoreQuality::Nearest;
+  switch (src.Format) {
+    case TZTKColorFormat::Gray8:
+      if (nearest) Walk(src, dst, m, &SampleNearest<uint8_t>);
+      else Walk(src, dst, m, &SampleBilinearGray<uint8_t, false>);
+      return;
+    case TZTKColorFormat::Gray16:
+      if (nearest) Walk(src, dst, m, &SampleNearest<uint16_t>);
+      else Walk(src, dst, m, &SampleBilinearGray<uint16_t, true>);
+      return;
+    case TZTKColorFormat::RGBA8:
+      if (nearest) Walk(src, dst, m, &SampleNearest<uint32_t>);
+      else Walk(src, dst, m, &SampleBilinearRGBA8);
+      return;
+    default:
+      Unsupported(src, quality);
+  }
+}
+
+float Radians(uint16_t degrees) { return static_cast<float>(degrees * std::numbers::pi / 180.0); }
+
+template <class T>
+void FlipPixels(TPaintCoreBuffer& mask, TPaintCoreFlipDirection direction, int bits) {
+  const int32_t w = mask.Width(), h = mask.Height();
+  T* data = reinterpret_cast<T*>(mask.Data());
+  const bool rows = direction == TPaintCoreFlipDirection::Vertical ||
+                    direction == TPaintCoreFlipDirection::VerticalHorizontal;
+  const bool columns = direction == TPaintCoreFlipDirection::Horizontal ||
+                       direction == TPaintCoreFlipDirection::VerticalHorizontal;
+  if (!rows && !columns)
+    throw EPaintCoreArgumentError(QStringLiteral("Unsupported TPaintCoreBuffer flip direction %1 (%2)")
+                                      .arg(bits)
+                                      .arg(static_cast<int>(direction)));
+  if (rows)
+    for (int32_t y = 0; y < h; ++y) std::reverse(data + std::size_t(y) * w, data + std::size_t(y + 1) * w);
+  if (columns)
+    for (int32_t y = 0; y < h / 2; ++y)
+      std::swap_ranges(data + std::size_t(y) * w, data + std::size_t(y + 1) * w, data + std::size_t(h - 1 - y) * w);
+}
+
+}  // namespace
+
+bool TPaintCoreBufferTransformation::ScalingNeeded(const TPaintCorePaintData& paintData) {
+  return paintData.Features().Contains(TPaintCoreFeature::Size) &&
+         paintData.BrushSettings().Size_Size != paintData.OriginalBrushSettings().Size_Size;
+}
+
+bool TPaintCoreBufferTransformation::RotationNeeded(const TPaintCorePaintData& paintData) {
+  return paintData.Features().Contains(TPaintCoreFeature::Angle) && paintData.Angle() >= 1 && paintData.Angle() <= 359;
+}
+
+void TPaintCoreBufferTransformation::RotateScale(TPaintCoreBuffer& mask, const TPaintCorePaintData& paintData) {
+  if (!ScalingNeeded(paintData) && !RotationNeeded(paintData)) return;
+  const float scale = static_cast<float>(double(paintData.BrushSettings().Size_Size) /
+                                         double(paintData.OriginalBrushSettings().Size_Size));
+  mask = RotateScale(mask.View(), scale, paintData.Angle(), paintData.Quality());
+}
+
+TSize TPaintCoreBufferTransformation::RotatedSize(int32_t width, int32_t height, uint16_t angle) {
+  const double rad = Radians(angle);
+  const double c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+  return {RoundToInt32(width * c + height * s + 0.4), RoundToInt32(width * s + height * c + 0.4)};
+}
+
+TPaintCoreBuffer TPaintCoreBufferTransformation::RotateScale(const TPaintCoreBufferView& mask, float toScale,
+                                                             uint16_t toAngle, TPaintCoreQuality quality) {
+  if (!std::isfinite(toScale) || toScale == 0)
+    throw EPaintCoreArgumentError(QStringLiteral("Invalid TPaintCoreBuffer scale (%1)").arg(double(toScale)));
+  if (!Supported(mask.Format)) Unsupported(mask, quality);
+  int32_t w = RoundToInt32(double(mask.Width) * toScale), h = RoundToInt32(double(mask.Height) * toScale);
+  const float k = 1.0f / toScale;
+  const auto theta = static_cast<uint16_t>(360 - toAngle);
+  float s = 0, c = k;
+  if (theta != 0) {
+    const TSize rotated = RotatedSize(w, h, theta);
+    w = rotated.cx;
+    h = rotated.cy;
+    s = static_cast<float>(std::sin(double(Radians(theta))) * k);
+    c = static_cast<float>(std::cos(double(Radians(theta))) * k);
+  }
+  w = std::max(w, 2);
+  h = std::max(h, 2);
+  TPaintCoreBuffer result = TPaintCoreBuffer::Create(w, h, mask.Format);
+  result.Fill(0);
+  const int64_t cs = RoundToInt64(double(s) * 65536), cc = RoundToInt64(double(c) * 65536);
+  Sample(mask, result, MakeMapping(mask.Width, mask.Height, w, h, cc, cs), quality);
+  return result;
+}
+
+void TPaintCoreBufferTransformation::Scale(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst,
+                                           TPaintCoreQuality quality) {
+  if (!Supported(src.Format)) Unsupported(src, quality);
+  if (dst.Format() != src.Format)
+    throw EPaintCoreArgumentError(QStringLiteral("TPaintCoreBuffer scale between formats (%1, %2)")
+                                      .arg(src.Bpp)
+                                      .arg(dst.Bpp()));
+  if (dst.IsEmpty()) return;
+  dst.Fill(0);
+  const float f = static_cast<float>(double(src.Height) / double(dst.Height()));
+  const int64_t cc = RoundToInt64(double(f) * 65536);
+  Sample(src, dst, MakeMapping(src.Width, src.Height, dst.Width(), dst.Height(), cc, 0), quality);
+}
+
+void TPaintCoreBufferTransformation::Flip(TPaintCoreBuffer& mask, TPaintCoreFlipDirection direction) {
+  if (direction == TPaintCoreFlipDirection::None) return;
+  switch (mask.Format()) {
+    case TZTKColorFormat::RGBA8:
+      FlipPixels<uint32_t>(mask, direction, 32);
+      return;
+    case TZTKColorFormat::Gray16:
+      FlipPixels<uint16_t>(mask, direction, 16);
+      return;
+    default:
+      throw EPaintCoreArgumentError(QStringLiteral("Unsupported TPaintCoreBuffer flip (%1)").arg(mask.Bpp()));
+  }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Fits a prepared dab mask to the current dab: scales it to the dab's size and turns it to
+// the dab's angle, and flips it for a mirrored copy. Stateless: brush types may call the
+// functions while they prepare their masks, before any stroke is set up.
+
+#include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/Core.PaintCore.Types.h"
+
+#include <cstdint>
+
+class TPaintCorePaintData;
+
+class TPaintCoreBufferTransformation {
+public:
+  // The features contain Size and the working size differs from the size the mask was built
+  // for (the stroke settings' size).
+  static bool ScalingNeeded(const TPaintCorePaintData& paintData);
+  // The features contain Angle and the dab's angle lies in 1..359.
+  static bool RotationNeeded(const TPaintCorePaintData& paintData);
+  // Replaces mask by its scaled and rotated form when either is needed.
+  static void RotateScale(TPaintCoreBuffer& mask, const TPaintCorePaintData& paintData);
+  // A new buffer: mask scaled by toScale and turned by toAngle degrees (counter-clockwise on
+  // screen), at least 2 x 2. Gray8, Gray16 (0..32768) and RGBA8 masks; another format raises
+  // EPaintCoreArgumentError, as does a scale of 0, infinity or NaN (before allocating).
+  static TPaintCoreBuffer RotateScale(const TPaintCoreBufferView& mask, float toScale, uint16_t toAngle,
+                                      TPaintCoreQuality quality);
+  // The size (width, height) turned by angle degrees, each side rounded up by 0.4 of a pixel.
+  static TSize RotatedSize(int32_t width, int32_t height, uint16_t angle);
+  // Mirrors mask in place: Vertical reverses the rows' pixels, Horizontal the order of the
+  // rows. Gray16 and RGBA8 only; another format raises EPaintCoreArgumentError.
+  static void Flip(TPaintCoreBuffer& mask, TPaintCoreFlipDirection direction);
+  // Scales src into the allocated dst by the ratio of the heights, centres on centres.
+  static void Scale(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, TPaintCoreQuality quality);
+};

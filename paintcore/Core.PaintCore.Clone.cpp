@@ -1,0 +1,168 @@
+#include "paintcore/Core.PaintCore.Clone.h"
+
+#include "core/Core.InvalidOperation.h"
+#include "document/Core.DocumentData.h"
+#include "document/Core.DocumentData.LayerAccess.h"
+#include "document/Core.Layer.h"
+#include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.TileManager.h"
+#include "engine/base/ZTK.Rounding.h"
+#include "engine/composite/ZTK.ColorConversion.h"
+#include "paintcore/Core.PaintCore.BrushMethod.h"
+#include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
+#include "paintcore/Core.PaintCore.PaintData.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr TPaintCoreMethod CloneMethodID = 5;
+
+bool CloningActive(const TPaintCorePaintSession& session) {
+  if (session.PaintData == nullptr) return false;
+  if (session.PaintData->BrushSettings().Color_Clone != 0) return true;
+  return session.BrushMethod != nullptr && session.BrushMethod->ID() == CloneMethodID;
+}
+
+bool KnownMode(TPaintCoreCloneMode mode) { return static_cast<uint8_t>(mode) <= 2; }
+
+int32_t ClampTo32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// The remainder of truncating division made non-negative; a source one pixel wide or high
+// repeats its first pixel.
+int64_t Wrap(int64_t v, int64_t size) {
+  const int64_t period = std::max<int64_t>(size - 1, 1);
+  const int64_t r = v % period;
+  return r < 0 ? r + period : r;
+}
+
+TColorRGBA16 Widen(const TColorRGBA8& c) { return {Channel8To16[c.B], Channel8To16[c.G], Channel8To16[c.R], Channel8To16[c.A]}; }
+
+}  // namespace
+
+void TPaintCoreClone::Setup(const TPaintCorePaintSession& session, const TPaintCorePaintPoint& startPoint) {
+  Clear();
+  FPaintSession = session;
+  if (!CloningActive(session)) return;
+  TPaintCorePaintData& paintData = *session.PaintData;
+  FSrcDocument = paintData.Settings().CloneDocument;
+  if (!FSrcDocument) throw EInvalidOperation("No clone source is set");
+  TLayerAccess& layers = FSrcDocument->Layer();
+  FSrcLayer = layers.Active() != nullptr ? layers.Active() : layers.GetLayer(0);
+  if (FSrcLayer == nullptr) {
+    FSrcDocument.reset();
+    throw EInvalidOperation("No clone source is set");
+  }
+  const TRect src = RoundRect(FSrcLayer->Location());
+  FSrcOffset = {src.Left, src.Top};
+  FDstOffset = {paintData.LayerLocation().Left, paintData.LayerLocation().Top};
+  TPoint destination = paintData.CloneDestination();
+  const TPoint source = paintData.CloneSource();
+  if (destination == TPoint{NoPosition, NoPosition}) {
+    TDocumentData* document = paintData.Document();
+    const double width = document != nullptr ? document->Width() : 0;
+    const double height = document != nullptr ? document->Height() : 0;
+    destination.X = source.X == 0 ? 0 : RoundToInt32(startPoint.XPos - width / 2);
+    destination.Y = source.Y == 0 ? 0 : RoundToInt32(startPoint.YPos - height / 2);
+    paintData.SetCloneDestination(destination);
+  }
+  FShiftX = int64_t(FDstOffset.X) + source.X - destination.X - FSrcOffset.X;
+  FShiftY = int64_t(FDstOffset.Y) + source.Y - destination.Y - FSrcOffset.Y;
+  const TPaintCoreBrushSettings& brush = paintData.BrushSettings();
+  if (KnownMode(brush.Color_CloneMode)) FRGBMode = brush.Color_CloneMode;
+  if (KnownMode(brush.Clone_Mode)) FRGBAMode = brush.Clone_Mode;
+}
+
+void TPaintCoreClone::Clear() {
+  FPaintSession.Clear();
+  FSrcDocument.reset();
+  FSrcLayer = nullptr;
+  FSrcOffset = FDstOffset = {};
+  FShiftX = FShiftY = 0;
+  FRGBAMode.reset();
+  FRGBMode.reset();
+}
+
+std::optional<TPoint> TPaintCoreClone::SourcePoint(int32_t x, int32_t y, TPaintCoreCloneMode mode) const {
+  const int64_t sx = x + FShiftX, sy = y + FShiftY;
+  const int64_t w = FSrcLayer->Pixel().Width(), h = FSrcLayer->Pixel().Height();
+  switch (mode) {
+    case TPaintCoreCloneMode::SourceAreaOnly:
+      if (sx < 0 || sy < 0 || sx >= w || sy >= h) return std::nullopt;
+      return TPoint{static_cast<int32_t>(sx), static_cast<int32_t>(sy)};
+    case TPaintCoreCloneMode::RepeatEdgePixels:
+      return TPoint{ClampTo32(std::clamp<int64_t>(sx, 0, std::max<int64_t>(w - 1, 0))),
+                    ClampTo32(std::clamp<int64_t>(sy, 0, std::max<int64_t>(h - 1, 0)))};
+    case TPaintCoreCloneMode::RepeatSourcePixels:
+      return TPoint{static_cast<int32_t>(Wrap(sx, w)), static_cast<int32_t>(Wrap(sy, h))};
+  }
+  return std::nullopt;
+}
+
+std::optional<TPaintCoreClone::TSourcePixel> TPaintCoreClone::ReadSource(const TPoint& p) const {
+  TZTKBitmap& bitmap = FSrcLayer->Pixel();
+  const TZTKColorFormat format = bitmap.ColorFormat();
+  if (format != TZTKColorFormat::RGB8 && format != TZTKColorFormat::RGBA8 && format != TZTKColorFormat::RGB16 &&
+      format != TZTKColorFormat::RGBA16)
+    return std::nullopt;
+  TSourcePixel pixel;
+  pixel.Translucent = format == TZTKColorFormat::RGBA8 || format == TZTKColorFormat::RGBA16;
+  // A source without pixels reads as transparent black, and as black where alpha is dropped.
+  if (bitmap.TileManager() == nullptr || p.X < 0 || p.Y < 0 || p.X >= bitmap.Width() || p.Y >= bitmap.Height()) {
+    pixel.Translucent = false;
+    return pixel;
+  }
+  uint8_t raw[8] = {};
+  bitmap.TileManager()->ReadTileData(p.X, p.Y, p.X, p.Y, raw, bitmap.Bpp());
+  switch (format) {
+    case TZTKColorFormat::RGB8: {
+      TColorRGB8 c;
+      std::memcpy(&c, raw, sizeof(c));
+      pixel.Color = {Channel8To16[c.B], Channel8To16[c.G], Channel8To16[c.R], 32768};
+      break;
+    }
+    case TZTKColorFormat::RGBA8: {
+      TColorRGBA8 c;
+      std::memcpy(&c, raw, sizeof(c));
+      pixel.Color = Widen(c);
+      break;
+    }
+    case TZTKColorFormat::RGB16: {
+      TColorRGB16 c;
+      std::memcpy(&c, raw, sizeof(c));
+      pixel.Color = {c.B, c.G, c.R, 32768};
+      break;
+    }
+    default:
+      std::memcpy(&pixel.Color, raw, sizeof(pixel.Color));
+      break;
+  }
+  return pixel;
+}
+
+bool TPaintCoreClone::GetPixelRGBA(int32_t x, int32_t y, TColorRGBA16& color) const {
+  if (!FRGBAMode || FSrcLayer == nullptr) throw EInvalidOperation("No RGBA pixel getter specified");
+  const std::optional<TPoint> p = SourcePoint(x, y, *FRGBAMode);
+  if (!p) return false;
+  if (const std::optional<TSourcePixel> pixel = ReadSource(*p)) color = pixel->Color;
+  return true;
+}
+
+bool TPaintCoreClone::GetPixelRGB(int32_t x, int32_t y, TColorRGB16& color) const {
+  if (!FRGBMode || FSrcLayer == nullptr) throw EInvalidOperation("No RGB pixel getter specified");
+  const std::optional<TPoint> p = SourcePoint(x, y, *FRGBMode);
+  if (!p) return false;
+  const std::optional<TSourcePixel> pixel = ReadSource(*p);
+  if (!pixel) return true;
+  if (pixel->Translucent) BlendRGBA16OnRGB16(pixel->Color, color, 32768);
+  else color = {pixel->Color.B, pixel->Color.G, pixel->Color.R};
+  return true;
+}
+
+TPoint TPaintCoreClone::TranslateToSource(int32_t x, int32_t y) const {
+  if (!FRGBMode || FSrcLayer == nullptr) return {NoPosition, NoPosition};
+  if (*FRGBMode == TPaintCoreCloneMode::SourceAreaOnly) return {ClampTo32(x + FShiftX), ClampTo32(y + FShiftY)};
+  const std::optional<TPoint> p = SourcePoint(x, y, *FRGBMode);
+  return p ? *p : TPoint{NoPosition, NoPosition};
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The clone source of a stroke: the source layer, the offset between painted and source
+// positions, and the pixel getters the clone modes choose. The colour logic, the clone method
+// and the tools' source crosshair read it.
+
+#include "engine/base/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.Types.h"
+#include "paintcore/Core.PaintCore.BrushSettings.h"
+#include "paintcore/Core.PaintCore.PaintPoint.h"
+#include "paintcore/Core.PaintCore.PaintSession.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class TDocumentData;
+class TPixelLayer;
+
+class TPaintCoreClone {
+public:
+  // Both coordinates: no position (no clone destination fixed yet, or no source).
+  static constexpr int32_t NoPosition = 0x7FFFFFFF;
+
+  TPaintCoreClone() = default;
+  TPaintCoreClone(const TPaintCoreClone&) = delete;
+  TPaintCoreClone& operator=(const TPaintCoreClone&) = delete;
+
+  // At stroke start. Raises EInvalidOperation ("No clone source is set") when the stroke
+  // clones without a clone document. Fixes the clone destination at the first stroke.
+  void Setup(const TPaintCorePaintSession& session, const TPaintCorePaintPoint& startPoint);
+  // At stroke end: back to no source; the getters fail again.
+  void Clear();
+
+  // The source pixel of target-layer pixel (x, y) under the brush's clone mode; False
+  // outside a SourceAreaOnly source, leaving color as it was. Outside a stroke that clones
+  // they raise EInvalidOperation ("No RGBA pixel getter specified", "No RGB pixel getter
+  // specified"). The RGB getter lays a translucent source pixel over color.
+  bool GetPixelRGBA(int32_t x, int32_t y, TColorRGBA16& color) const;
+  bool GetPixelRGB(int32_t x, int32_t y, TColorRGB16& color) const;
+  // The source position of a target-layer pixel under the colour clone mode, for the
+  // crosshair; (NoPosition, NoPosition) when the stroke does not clone.
+  TPoint TranslateToSource(int32_t x, int32_t y) const;
+
+  TPixelLayer* SourceLayer() const { return FSrcLayer; }
+
+private:
+  // The source position of (x, y) under mode, or none outside a SourceAreaOnly source.
+  std::optional<TPoint> SourcePoint(int32_t x, int32_t y, TPaintCoreCloneMode mode) const;
+  struct TSourcePixel {
+    TColorRGBA16 Color{0, 0, 0, 0};
+    bool Translucent = false;  // a format with alpha
+  };
+  // The pixel at a source position; nullopt for a format the getters cannot read.
+  std::optional<TSourcePixel> ReadSource(const TPoint& p) const;
+
+  TPaintCorePaintSession FPaintSession;
+  // Keeps the clone document alive while the stroke reads it.
+  std::shared_ptr<TDocumentData> FSrcDocument;
+  TPixelLayer* FSrcLayer = nullptr;
+  TPoint FSrcOffset;
+  TPoint FDstOffset;
+  // Added to a target-layer position to give the source-layer position; 64 bits, so that
+  // far offsets cannot wrap.
+  int64_t FShiftX = 0;
+  int64_t FShiftY = 0;
+  std::optional<TPaintCoreCloneMode> FRGBAMode;
+  std::optional<TPaintCoreCloneMode> FRGBMode;
+};

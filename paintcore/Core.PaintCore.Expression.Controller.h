@@ -1,0 +1,80 @@
+#pragma once
+// Lets one brush setting follow the pen. A controller reads the setting and its input source
+// (pressure, random, direction, ...) when a stroke starts and, for every dab, computes the
+// setting's value from the current point through the handler of the selected source.
+
+#include "paintcore/Core.PaintCore.BrushSettings.h"
+#include "paintcore/Core.PaintCore.PaintPoint.h"
+#include "paintcore/Core.PaintCore.Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TPaintCorePaintData;
+
+class TPaintCoreExpressionController {
+public:
+  TPaintCoreExpressionController();
+  virtual ~TPaintCoreExpressionController() = default;
+  TPaintCoreExpressionController(const TPaintCoreExpressionController&) = delete;
+  TPaintCoreExpressionController& operator=(const TPaintCoreExpressionController&) = delete;
+
+  // At stroke start: keeps the paint data and restarts the counters. Derived controllers call
+  // it first, then select their source.
+  virtual void Setup(TPaintCorePaintData& paintData);
+
+  bool Invert() const { return FInvert; }
+  void SetInvert(bool value) { FInvert = value; }
+  TPaintCoreInputController Selected() const { return FSelected; }
+  // Binds the source's handler; a value past Shrink raises EPaintCoreNotSupported
+  // ("Expression controller %d not supported").
+  void SetSelected(TPaintCoreInputController value);
+  // Runs the bound handler for one dab.
+  void Apply(TPaintCorePaintPoint& point) { (this->*FApplyFunction)(point); }
+
+protected:
+  // The handlers, one per source, in the order of TPaintCoreInputController. By default
+  // each computes a value from Base() and hands it to Store().
+  virtual void ApplyNone(TPaintCorePaintPoint& point);
+  virtual void ApplyPressure(TPaintCorePaintPoint& point);
+  virtual void ApplyRandom(TPaintCorePaintPoint& point);
+  virtual void ApplyDirection(TPaintCorePaintPoint& point);
+  virtual void ApplySequential(TPaintCorePaintPoint& point);
+  virtual void ApplySpeed(TPaintCorePaintPoint& point);
+  virtual void ApplyGrow(TPaintCorePaintPoint& point);
+  virtual void ApplyShrink(TPaintCorePaintPoint& point);
+
+  // The setting's plain value and where a dab's value goes.
+  virtual uint32_t Base() const { return 0; }
+  virtual void Store(uint32_t) {}
+
+  // Controller when the stroke's features contain feature, else None.
+  TPaintCoreInputController FeatureController(TPaintCoreFeature feature, TPaintCoreInputController controller) const;
+  // floor(base x fraction), the product formed in double and rounded to single first.
+  static uint32_t Scale(uint32_t base, float fraction);
+  // A fraction of the pen, flipped when inverted.
+  float InputFraction(float fraction) const { return FInvert ? 1.0f - fraction : fraction; }
+  // The folded direction as a fraction of a half turn (180 degrees gives 65520 / 65536),
+  // flipped when inverted.
+  float DirectionFraction(const TPaintCorePaintPoint& point) const;
+  // The counters' values, each advancing the counter.
+  float NextSequential();
+  float NextGrow();
+  float NextShrink();
+
+  TPaintCorePaintData* FPaintData = nullptr;
+
+private:
+  using TApplyFunction = void (TPaintCoreExpressionController::*)(TPaintCorePaintPoint&);
+
+  bool FInvert = false;
+  TPaintCoreInputController FSelected = TPaintCoreInputController::None;
+  TApplyFunction FApplyFunction = &TPaintCoreExpressionController::ApplyNone;
+  float FSequentialCounter = 0;
+  float FGrowCounter = 0;
+  float FShrinkCounter = 1.0f;
+};
+
+// A controller class: creates one controller.
+using TPaintCoreExpressionControllerClass = std::function<std::unique_ptr<TPaintCoreExpressionController>()>;

@@ -1,0 +1,26 @@
+#pragma once
+// The dab opacity from the pen: writes the paint data's opacity (32768 opaque), never below
+// the brush's minimum opacity.
+
+#include "paintcore/Core.PaintCore.Expression.Controller.h"
+
+#include <array>
+
+// Percent to the 0..32768 scale: entry i is i x 327.68 rounded halves to even.
+using TPaintCoreOpacityTable = std::array<uint16_t, 101>;
+const TPaintCoreOpacityTable& PaintCoreOpacityTable();
+// The entry of a percentage; stored brushes may hold more than 100, which reads entry 100.
+uint16_t PaintCoreOpacityTableValue(uint32_t percent);
+
+class TPaintCoreExpressionOpacity : public TPaintCoreExpressionController {
+public:
+  void Setup(TPaintCorePaintData& paintData) override;
+  uint16_t MinOpacity() const { return FMinOpacity; }
+
+protected:
+  uint32_t Base() const override;
+  void Store(uint32_t value) override;
+
+private:
+  uint16_t FMinOpacity = 0;
+};

@@ -1,0 +1,76 @@
+#pragma once
+// The pixels under one dab, cut out of the layer's tiles into plain buffers: the colour
+// pixels, the depth and the selection of the dab's bounds. Paint procedures read the mask at
+// Offset + (i, j) and the buffers at (i, j) for every pixel of Bounds and write Pixel and
+// Impasto in place; Finalize saves the touched tiles for undo and writes the buffers back.
+
+#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.Types.h"
+#include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/Core.PaintCore.PaintSettings.h"
+
+#include <cstdint>
+#include <functional>
+
+class TPaintCorePaintData;
+class TPaintCoreRegistry;
+class TPaintCoreUndo;
+
+enum class TPaintCoreRendererOption : uint8_t { KeepPixel, KeepImpasto };
+using TPaintCoreRendererOptions = TZTKEnumSet<TPaintCoreRendererOption>;
+
+class TPaintCoreRendererContext;
+
+// A dab's paint procedure: a brush method's for the colour, the impasto module's for depth.
+using TPaintCoreRendererPaintProc = std::function<void(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context)>;
+
+class TPaintCoreRendererContext {
+public:
+  // Axis of a context with no dab open.
+  static constexpr TPaintCorePaintSettingsRepaintAxis NoAxis = 255;
+
+  // Finds the undo recorder in the registry.
+  explicit TPaintCoreRendererContext(TPaintCoreRegistry& registry);
+  ~TPaintCoreRendererContext();
+  TPaintCoreRendererContext(const TPaintCoreRendererContext&) = delete;
+  TPaintCoreRendererContext& operator=(const TPaintCoreRendererContext&) = delete;
+
+  void Setup(TPaintCorePaintData* paintData) { FPaintData = paintData; }
+  // Opens a dab of maskWidth x maskHeight centred on (x, y) in document pixels: the centre
+  // falls on mask column maskWidth div 2 (the right one of the middle two for an even
+  // width), likewise for rows. Reads the buffers of the part that lies on the layer.
+  void Initialize(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis);
+  // Saves the touched tiles for undo, writes the buffers back and closes the dab. The
+  // context is reset also when the write fails.
+  void Finalize();
+
+  TPaintCorePaintData* PaintData() const { return FPaintData; }
+  TPaintCorePaintSettingsRepaintAxis Axis() const { return FAxis; }
+  TPoint Position() const { return FPosition; }
+  // In layer pixels, right and bottom exclusive.
+  const TRect& Bounds() const { return FBounds; }
+  TPoint Offset() const { return FOffset; }
+  TPaintCoreBuffer& Pixel() { return FPixel; }
+  TPaintCoreBuffer& Impasto() { return FImpasto; }
+  // Empty without a selection; outside the selection 0.
+  TPaintCoreBuffer& Selection() { return FSelection; }
+  TPaintCoreRendererOptions Options() const { return FOptions; }
+  // A procedure that hands Pixel or Impasto on after the dab sets the matching option, so
+  // that closing the dab leaves that buffer to it.
+  void SetOptions(TPaintCoreRendererOptions value) { FOptions = value; }
+
+private:
+  void ReadSelection(const TPoint& layerOrigin);
+  void Reset();
+
+  TPaintCoreUndo* FUndo;
+  TPaintCorePaintData* FPaintData = nullptr;
+  TPoint FPosition;
+  TPaintCorePaintSettingsRepaintAxis FAxis = NoAxis;
+  TRect FBounds;
+  TPoint FOffset;
+  TPaintCoreBuffer FPixel;
+  TPaintCoreBuffer FImpasto;
+  TPaintCoreBuffer FSelection;
+  TPaintCoreRendererOptions FOptions;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// Renders every dab: cuts the layer under the dab into a context, lets the brush method paint
+// the colour and the impasto module the depth, writes the result back (the undo recorder
+// saving the tiles first) and asks the caller to repaint. It touches no pixel itself.
+
+#include "paintcore/Core.PaintCore.PaintPoint.h"
+#include "paintcore/Core.PaintCore.PaintSession.h"
+#include "paintcore/Core.PaintCore.Renderer.Context.h"
+
+#include <memory>
+
+class TPaintCoreImpasto;
+class TPixelLayer;
+class TPaintCoreRegistry;
+
+class TPaintCoreRenderer {
+public:
+  explicit TPaintCoreRenderer(TPaintCoreRegistry& registry);
+  ~TPaintCoreRenderer();
+  TPaintCoreRenderer(const TPaintCoreRenderer&) = delete;
+  TPaintCoreRenderer& operator=(const TPaintCoreRenderer&) = delete;
+
+  // Once, with the engine: creates the context and finds the impasto module. A second call
+  // raises EInvalidOperation.
+  void Initialize();
+  // At stroke start.
+  void Setup(const TPaintCorePaintSession& session);
+  // One dab of mask centred on point, painted by the stroke's brush method and the impasto
+  // module. The repaint is requested on every path, also for a dab off the layer and when a
+  // procedure raises; the error then propagates.
+  void RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point);
+  // The same with the caller's procedures; an empty procedure paints nothing.
+  void RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point,
+                  const TPaintCoreRendererPaintProc& pixelPaintProc, const TPaintCoreRendererPaintProc& impastoPaintProc);
+
+  // Null before Initialize.
+  TPaintCoreRendererContext* Context() const { return FContext.get(); }
+
+private:
+  // Finalizes the context, closes the layer's updates and requests the repaint.
+  void CloseDab(TPixelLayer* layer);
+
+  TPaintCoreRegistry& FRegistry;
+  TPaintCoreImpasto* FImpasto = nullptr;
+  TPaintCorePaintSession FPaintSession;
+  std::unique_ptr<TPaintCoreRendererContext> FContext;
+  TPaintCorePaintSettingsRepaintAxis FAxis = 1;
+};

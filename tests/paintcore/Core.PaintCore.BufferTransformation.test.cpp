@@ -1,0 +1,217 @@
+#include "paintcore/Core.PaintCore.BufferTransformation.h"
+
+#include "paintcore/Core.PaintCore.BufferSubsample.h"
+#include "paintcore/Core.PaintCore.Errors.h"
+#include "paintcore/Core.PaintCore.Mirror.h"
+#include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using TX = TPaintCoreBufferTransformation;
+
+TPaintCoreBuffer Gray16(int32_t w, int32_t h, uint16_t value) {
+  TPaintCoreBuffer buffer = TPaintCoreBuffer::Create(w, h, TZTKColorFormat::Gray16);
+  auto* p = reinterpret_cast<uint16_t*>(buffer.Data());
+  std::fill(p, p + std::size_t(w) * h, value);
+  return buffer;
+}
+
+uint16_t At(const TPaintCoreBuffer& b, int32_t x, int32_t y) {
+  uint16_t v;
+  std::memcpy(&v, b.Pixel(x, y), sizeof(v));
+  return v;
+}
+
+void ExpectArgumentError(auto call, const QString& message) {
+  try {
+    call();
+    FAIL() << "no error: " << message.toStdString();
+  } catch (const EPaintCoreArgumentError& e) {
+    EXPECT_EQ(e.Message(), message);
+  }
+}
+
+TEST(BufferTransformation, RotatesAndScalesToTheExpectedSizes) {
+  struct TCase {
+    int32_t W, H;
+    float Scale;
+    uint16_t Angle;
+    int32_t ExpectW, ExpectH;
+  };
+  const TCase cases[] = {
+      {30, 10, 1.0f, 90, 10, 30}, {30, 10, 1.0f, 270, 10, 30}, {30, 10, 1.0f, 360, 30, 10},
+      {30, 10, 1.0f, 0, 30, 10},  {4, 4, 0.1f, 0, 2, 2},       {10, 20, 2.0f, 360, 20, 40},
+  };
+  for (const TCase& c : cases) {
+    const TPaintCoreBuffer out = TX::RotateScale(Gray16(c.W, c.H, 32768).View(), c.Scale, c.Angle, TPaintCoreQuality::Linear);
+    EXPECT_EQ(out.Width(), c.ExpectW) << c.Angle << " " << c.Scale;
+    EXPECT_EQ(out.Height(), c.ExpectH) << c.Angle << " " << c.Scale;
+    EXPECT_EQ(out.Format(), TZTKColorFormat::Gray16);
+  }
+}
+
+TEST(BufferTransformation, BilinearGray16StaysInRangeAndFadesAtTheEdge) {
+  const TPaintCoreBuffer mask = Gray16(101, 101, 32768);
+  const TPaintCoreBuffer out = TX::RotateScale(mask.View(), 1.3f, 37, TPaintCoreQuality::Linear);
+  int32_t full = 0;
+  for (int32_t y = 0; y < out.Height(); ++y)
+    for (int32_t x = 0; x < out.Width(); ++x) {
+      ASSERT_LE(At(out, x, y), 32768);
+      full += At(out, x, y) == 32768;
+    }
+  EXPECT_GT(full, 0);
+  EXPECT_EQ(At(out, 0, 0), 0);
+  EXPECT_EQ(At(out, out.Width() / 2, out.Height() / 2), 32768);
+}
+
+TEST(BufferTransformation, LargeMasksDoNotOverflow) {
+  // 40000 columns: x times the step no longer fits 32 bits.
+  const TPaintCoreBuffer mask = Gray16(40000, 2, 32768);
+  const TPaintCoreBuffer out = TX::RotateScale(mask.View(), 0.5f, 0, TPaintCoreQuality::Linear);
+  ASSERT_EQ(out.Width(), 20000);
+  for (int32_t x : {100, 16000, 17000, 19000, 19998}) EXPECT_EQ(At(out, x, 1), 32768) << x;
+}
+
+TEST(BufferTransformation, RefusesBadScalesAndFormats) {
+  const TPaintCoreBuffer mask = Gray16(4, 4, 1);
+  for (float scale : {0.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    EXPECT_THROW(TX::RotateScale(mask.View(), scale, 0, TPaintCoreQuality::Linear), EPaintCoreArgumentError);
+  const TPaintCoreBuffer rgb = TPaintCoreBuffer::Create(4, 4, TZTKColorFormat::RGB8);
+  ExpectArgumentError([&] { TX::RotateScale(rgb.View(), 2, 0, TPaintCoreQuality::Linear); },
+                      "Unsupported TPaintCoreBuffer linear transformation (3)");
+  ExpectArgumentError([&] { TX::RotateScale(rgb.View(), 2, 0, TPaintCoreQuality::Nearest); },
+                      "Unsupported TPaintCoreBuffer nearest transformation (3)");
+  TPaintCoreBuffer gray8 = TPaintCoreBuffer::Create(4, 4, TZTKColorFormat::Gray8);
+  ExpectArgumentError([&] { TX::Flip(gray8, TPaintCoreFlipDirection::Vertical); },
+                      "Unsupported TPaintCoreBuffer flip (1)");
+  TX::Flip(gray8, TPaintCoreFlipDirection::None);
+}
+
+TEST(BufferTransformation, NearestScalingAndRGBAEdges) {
+  TPaintCoreBuffer rgba = TPaintCoreBuffer::Create(2, 2, TZTKColorFormat::RGBA8);
+  const TColorRGBA8 red{0, 0, 255, 255};
+  for (int32_t y = 0; y < 2; ++y)
+    for (int32_t x = 0; x < 2; ++x) std::memcpy(rgba.Pixel(x, y), &red, sizeof(red));
+  const TPaintCoreBuffer bilinear = TX::RotateScale(rgba.View(), 4, 360, TPaintCoreQuality::Linear);
+  // Fading towards the outside keeps the colour and lowers only alpha.
+  int32_t faded = 0;
+  for (int32_t y = 0; y < bilinear.Height(); ++y)
+    for (int32_t x = 0; x < bilinear.Width(); ++x) {
+      TColorRGBA8 p;
+      std::memcpy(&p, bilinear.Pixel(x, y), sizeof(p));
+      if (p.A == 0) continue;
+      EXPECT_EQ(p.R, 255);
+      EXPECT_EQ(p.B, 0);
+      faded += p.A < 255;
+    }
+  EXPECT_GT(faded, 0);
+  const TPaintCoreBuffer nearest = TX::RotateScale(rgba.View(), 4, 360, TPaintCoreQuality::Nearest);
+  ASSERT_EQ(nearest.Width(), 8);
+  TColorRGBA8 inner;
+  std::memcpy(&inner, nearest.Pixel(4, 4), sizeof(inner));
+  EXPECT_EQ(inner, red);
+}
+
+TEST(BufferTransformation, FlipsInPlace) {
+  TPaintCoreBuffer mask = Gray16(3, 2, 0);
+  auto* p = reinterpret_cast<uint16_t*>(mask.Data());
+  for (int i = 0; i < 6; ++i) p[i] = static_cast<uint16_t>(i);
+  TX::Flip(mask, TPaintCoreFlipDirection::Vertical);
+  EXPECT_EQ(std::vector<uint16_t>(p, p + 6), (std::vector<uint16_t>{2, 1, 0, 5, 4, 3}));
+  TX::Flip(mask, TPaintCoreFlipDirection::Horizontal);
+  EXPECT_EQ(std::vector<uint16_t>(p, p + 6), (std::vector<uint16_t>{5, 4, 3, 2, 1, 0}));
+  TX::Flip(mask, TPaintCoreFlipDirection::VerticalHorizontal);
+  EXPECT_EQ(std::vector<uint16_t>(p, p + 6), (std::vector<uint16_t>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST(BufferSubsample, ShiftsByTheFraction) {
+  TPaintCoreBuffer mask = Gray16(3, 3, 32768);
+  TPaintCoreBufferSubsample::Shift(mask, 0, 0);
+  EXPECT_EQ(At(mask, 0, 0), 32768);
+  TPaintCoreBufferSubsample::Shift(mask, 0.5f, 0);
+  for (int32_t y = 0; y < 3; ++y) {
+    EXPECT_EQ(At(mask, 0, y), 16384);
+    EXPECT_EQ(At(mask, 1, y), 32768);
+    EXPECT_EQ(At(mask, 2, y), 32768);
+  }
+  TPaintCoreBuffer other = Gray16(3, 3, 32768);
+  TPaintCoreBufferSubsample::Subsample(other, 10.0f, 7.5f);
+  EXPECT_EQ(At(other, 1, 0), 16384);
+  EXPECT_EQ(At(other, 1, 1), 32768);
+}
+
+class MirrorTest : public TPaintCoreTest {
+protected:
+  void Start(TPaintCoreMirrorMode mode, TPoint center) {
+    NewDocument(100, 60);
+    AddPixel(100, 60);
+    TPaintCorePaintSettings settings = Settings();
+    settings.MirrorMode = mode;
+    settings.MirrorCenter = center;
+    PaintData.Setup(settings, nullptr, TPaintCoreQuality::Linear, {});
+    Mirror.Setup({nullptr, nullptr, &PaintData});
+  }
+  void TearDown() override {
+    PaintData.Clear();
+    TPaintCoreTest::TearDown();
+  }
+  TPaintCoreMirror Mirror;
+};
+
+TEST_F(MirrorTest, DualAxisPaintsFourDabsAndNeverFlipsTheFirst) {
+  Start(TPaintCoreMirrorMode::DualAxis, {0, 0});
+  EXPECT_EQ(Mirror.Axes(), 4);
+  EXPECT_EQ(Mirror.Center(), (TPoint{50, 30}));
+  struct TCopy {
+    int32_t X, Y;
+    TPaintCoreFlipDirection Flip;
+  };
+  const TCopy copies[] = {{10, 20, TPaintCoreFlipDirection::None},
+                          {90, 20, TPaintCoreFlipDirection::Vertical},
+                          {90, 40, TPaintCoreFlipDirection::VerticalHorizontal},
+                          {10, 40, TPaintCoreFlipDirection::Horizontal}};
+  for (int dab = 0; dab < 2; ++dab) {
+    TPaintCorePaintPoint point;
+    point.XPos = 10;
+    point.YPos = 20;
+    point.Pressure = 777;
+    for (TPaintCorePaintSettingsRepaintAxis axis = 1; axis <= Mirror.Axes(); ++axis) {
+      Mirror.Apply(axis, point);
+      EXPECT_EQ(point.XPos, copies[axis - 1].X) << int(axis);
+      EXPECT_EQ(point.YPos, copies[axis - 1].Y) << int(axis);
+      EXPECT_EQ(point.Pressure, 777);
+      EXPECT_EQ(Mirror.FlipDirection(), copies[axis - 1].Flip) << int(axis);
+      Mirror.Restore(point);
+      EXPECT_EQ(point.XPos, 10);
+    }
+  }
+}
+
+TEST_F(MirrorTest, SingleAxesAndTheirCentre) {
+  Start(TPaintCoreMirrorMode::Vertical, {20, 5});
+  EXPECT_EQ(Mirror.Axes(), 2);
+  TPaintCorePaintPoint point;
+  point.XPos = 25;
+  point.YPos = 9;
+  Mirror.Apply(2, point);
+  EXPECT_EQ(point.XPos, 15);
+  EXPECT_EQ(point.YPos, 9);
+  EXPECT_EQ(Mirror.FlipDirection(), TPaintCoreFlipDirection::Vertical);
+  Mirror.Restore(point);
+  PaintData.Clear();
+  Start(TPaintCoreMirrorMode::Horizontal, {0, 0});
+  Mirror.Apply(2, point);
+  EXPECT_EQ(point.YPos, 51);
+  EXPECT_EQ(Mirror.FlipDirection(), TPaintCoreFlipDirection::Horizontal);
+  PaintData.Clear();
+  Start(TPaintCoreMirrorMode::None, {0, 0});
+  EXPECT_EQ(Mirror.Axes(), 1);
+}
+
+}  // namespace
