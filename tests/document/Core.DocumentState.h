@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 // The pixel at (x, y) of a bitmap; zeros outside it or where it holds no tile.
@@ -61,6 +62,25 @@ struct TDocumentState {
   int32_t Active;
   friend bool operator==(const TDocumentState&, const TDocumentState&) = default;
 };
+
+// Where two states first differ, for failure messages.
+inline std::string DifferenceOf(const TDocumentState& a, const TDocumentState& b) {
+  if (a.Active != b.Active) return "active " + std::to_string(a.Active) + " / " + std::to_string(b.Active);
+  if (a.Layers.size() != b.Layers.size()) return "count " + std::to_string(a.Layers.size()) + " / " + std::to_string(b.Layers.size());
+  for (size_t i = 0; i < a.Layers.size(); ++i) {
+    const TLayerSnapshot &x = a.Layers[i], &y = b.Layers[i];
+    const std::string at = "layer " + std::to_string(i) + ": ";
+    if (x.ID != y.ID) return at + "ID";
+    if (x.Name != y.Name) return at + "name " + x.Name.toStdString() + " / " + y.Name.toStdString();
+    if (x.MasterID != y.MasterID || x.Options != y.Options)
+      return at + "group " + std::to_string(x.MasterID) + "/" + std::to_string(x.Options.Bits()) + " vs " +
+             std::to_string(y.MasterID) + "/" + std::to_string(y.Options.Bits());
+    if (x.Visible != y.Visible) return at + "visibility";
+    if (x.Location != y.Location) return at + "location";
+    if (!(x == y)) return at + "properties or pixels";
+  }
+  return "none";
+}
 
 inline TDocumentState StateOf(const TDocumentData& document) {
   TDocumentState state{{}, document.Layer().ActiveIndex()};

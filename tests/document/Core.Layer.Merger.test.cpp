@@ -11,9 +11,6 @@ namespace {
 using F = TZTKColorFormat;
 using M = TZTKBlendMode;
 
-const std::vector<K> MergeKinds{K::ActiveLayer, K::LayerProperties, K::PixelLayerData, K::GroupLayerData,
-                                K::TextLayerData};
-
 class LayerMerger : public TDocumentTest {
 protected:
   TPixelLayer* Filled(int32_t x, int32_t y, int32_t width, int32_t height, TColorRGBA8 color, bool group = false) {
@@ -23,7 +20,7 @@ protected:
     return layer;
   }
   bool Merged(int32_t index, const std::function<bool(TLayerMerger&)>& verb) {
-    return RecordAndCheck<bool>(*Doc, MergeKinds, [&] {
+    return RecordAndCheck<bool>(*Doc, LayerChangeKinds, [&] {
       TLayerMerger merger(*Doc, index);
       return verb(merger);
     });

@@ -23,6 +23,10 @@
 
 using K = THistoryItemData;
 
+// What a command that creates, deletes or repaints whole layers records of them.
+inline const std::vector<K> LayerChangeKinds{K::ActiveLayer, K::LayerProperties, K::PixelLayerData,
+                                             K::TextLayerData, K::GroupLayerData};
+
 inline void PushLayer(THistoryItem& item, const TPixelLayer& layer, const std::vector<K>& kinds) {
   auto has = [&](K kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
   if (has(K::LayerProperties)) item.LayerProperties().Push(&layer);
@@ -70,11 +74,11 @@ R RecordAndCheck(TDocumentData& document, const std::vector<K>& kinds, const std
   document.History().EndAdd();
   THistoryItemRestoreOptions options;
   EXPECT_TRUE(document.History().StepBack(options));
-  EXPECT_TRUE(StateOf(document) == before) << "undo";
+  EXPECT_TRUE(StateOf(document) == before) << "undo: " << DifferenceOf(StateOf(document), before);
   EXPECT_TRUE(document.History().StepForward(options));
-  EXPECT_TRUE(StateOf(document) == after) << "redo";
+  EXPECT_TRUE(StateOf(document) == after) << "redo: " << DifferenceOf(StateOf(document), after);
   EXPECT_TRUE(document.History().StepBack(options));
-  EXPECT_TRUE(StateOf(document) == before) << "undo after redo";
+  EXPECT_TRUE(StateOf(document) == before) << "undo after redo: " << DifferenceOf(StateOf(document), before);
   EXPECT_TRUE(document.History().StepForward(options));
   return result;
 }
