@@ -17,7 +17,8 @@ bool TLayerMirror::Mirror(TBitmapMirrorKind kind) {
   FProgressStart = 0;
   FDocument.Selection().ReleaseMask();
   if (FLayer == nullptr) return false;
-  if (FLayer->Style() == TLayerStyle::Text) static_cast<TTextLayer*>(FLayer)->ConvertTo(TLayerStyle::Pixel);
+  if (auto* text = dynamic_cast<TTextLayer*>(FLayer); text != nullptr && text->Style() == TLayerStyle::Text)
+    text->ConvertTo(TLayerStyle::Pixel);
   if (FLayer->Style() != TLayerStyle::Pixel) return false;
   const TRect r = RoundRect(FLayer->Location());
   const int32_t width = FLayer->Pixel().Width(), height = FLayer->Pixel().Height();
