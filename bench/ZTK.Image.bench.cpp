@@ -4,7 +4,7 @@
 
 #include "bench/ZTK.BenchView.h"
 #include "engine/view/ZTK.Image.h"
-#include "engine/view/ZTK.TilePyramid.h"
+#include "engine/ZTK.TilePyramid.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.MemoryManager.h"
-#include "engine/view/ZTK.ImageProjection.h"
+#include "engine/ZTK.ImageProjection.h"
 #include "tests/engine/view/ZTK.BigDocument.h"
 
 #include <benchmark/benchmark.h>

@@ -6,9 +6,9 @@
 #include "engine/ZTK.Logger.h"
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
-#include "engine/view/ZTK.ImageProjection.h"
+#include "engine/ZTK.ImageProjection.h"
 #include "engine/view/ZTK.MarchingAnts.h"
-#include "engine/view/ZTK.TilePyramid.h"
+#include "engine/ZTK.TilePyramid.h"
 
 #include <QEnterEvent>
 #include <QMetaObject>

@@ -5,8 +5,8 @@
 #include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TransferTiled.h"
-#include "engine/view/ZTK.ImageProjection.h"
-#include "engine/view/ZTK.TilePyramid.h"
+#include "engine/ZTK.ImageProjection.h"
+#include "engine/ZTK.TilePyramid.h"
 #include "engine/view/ZTK.ViewRotation.h"
 #include "engine/view/ZTK.ViewportLayout.h"
 

@@ -3,7 +3,7 @@
 #include "core/Core.MainThread.h"
 #include "engine/ZTK.Document.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
-#include "engine/view/ZTK.ImageProjection.h"
+#include "engine/ZTK.ImageProjection.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 #include "tests/engine/view/ZTK.PatternLayer.h"

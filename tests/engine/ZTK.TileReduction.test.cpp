@@ -1,4 +1,4 @@
-#include "engine/view/ZTK.TileReduction.h"
+#include "engine/ZTK.TileReduction.h"
 
 #include "engine/base/ZTK.ColorTypes.h"
 

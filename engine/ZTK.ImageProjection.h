@@ -8,7 +8,7 @@
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.Persistent.h"
 #include "engine/base/ZTK.Types.h"
-#include "engine/view/ZTK.TilePyramid.h"
+#include "engine/ZTK.TilePyramid.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "engine/view/ZTK.ImageProjection.h"
+#include "engine/ZTK.ImageProjection.h"
 
 #include "engine/ZTK.Buffer.h"
 #include "engine/ZTK.Document.h"

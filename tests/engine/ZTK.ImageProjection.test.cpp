@@ -1,4 +1,4 @@
-#include "engine/view/ZTK.ImageProjection.h"
+#include "engine/ZTK.ImageProjection.h"
 
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.BitmapLayer.h"

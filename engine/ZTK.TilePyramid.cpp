@@ -1,9 +1,9 @@
-#include "engine/view/ZTK.TilePyramid.h"
+#include "engine/ZTK.TilePyramid.h"
 
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.UpdateBracket.h"
-#include "engine/view/ZTK.TileReduction.h"
+#include "engine/ZTK.TileReduction.h"
 
 #include <algorithm>
 #include <atomic>

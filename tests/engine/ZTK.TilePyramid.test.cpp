@@ -1,4 +1,4 @@
-#include "engine/view/ZTK.TilePyramid.h"
+#include "engine/ZTK.TilePyramid.h"
 
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.ThreadPool.h"

@@ -1,0 +1,190 @@
+// The document renderer and the merges built on it against a plain loop of the engine's
+// Blend line routine over the same layers, tile by tile (one thread and all threads):
+// RenderTo of an 8000 x 8000 document of 20 RGBA8 layers, Flatten and MergeVisible of 20
+// layers at 4000 x 4000. Also RenderTo of a 512 x 512 area (only its tiles are rendered)
+// beside the whole render, and a document copy at two sizes, whose time follows the tiles.
+// The layers share the tiles of two patterns, so that the scene fits in memory; every layer
+// is composited all the same.
+
+#include "document/Core.DocumentData.Copier.h"
+#include "document/Core.DocumentData.Renderer.h"
+#include "document/Core.DocumentData.h"
+#include "document/Core.Layer.Merger.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.Configuration.h"
+#include "engine/ZTK.MemoryManager.h"
+#include "engine/ZTK.ThreadPool.h"
+#include "engine/ZTK.TileManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int32_t LayerCount = 20;
+
+TZTKMemoryManager& Engine() {
+  static QTemporaryDir dir;
+  static const std::unique_ptr<TZTKMemoryManager> manager = [] {
+    InitCompositeTables();
+    auto made = std::make_unique<TZTKMemoryManager>();
+    made->SetMaxMemoryByte(int64_t(3) << 30);
+    made->SetTempDir(dir.filePath(QStringLiteral("swap")));
+    made->Initialize();
+    return made;
+  }();
+  return *manager;
+}
+
+// A pattern of partly transparent colour, so that every blend does real work.
+std::unique_ptr<TZTKBitmap> Pattern(int32_t size, uint8_t seed) {
+  auto bitmap = std::make_unique<TZTKBitmap>();
+  bitmap->SetSize(size, size, TZTKColorFormat::RGBA8);
+  std::vector<TColorRGBA8> row(static_cast<size_t>(size));
+  for (int32_t y = 0; y < size; ++y) {
+    for (int32_t x = 0; x < size; ++x)
+      row[size_t(x)] = {uint8_t(x + seed), uint8_t(y * 3), uint8_t(x ^ y), uint8_t(64 + ((x + y + seed) & 127))};
+    bitmap->TileManager()->WriteTileData(0, y, size - 1, y, reinterpret_cast<uint8_t*>(row.data()), size * 4);
+  }
+  return bitmap;
+}
+
+// A document of LayerCount layers of the size, sharing the two patterns' tiles.
+struct TScene {
+  std::array<std::unique_ptr<TZTKBitmap>, 2> Patterns;
+  int32_t Size;
+
+  explicit TScene(int32_t size) : Size(size) {
+    Engine();
+    Patterns = {Pattern(size, 0), Pattern(size, 77)};
+  }
+
+  std::unique_ptr<TDocumentData> Document() const {
+    auto document = std::make_unique<TDocumentData>(QString(), Size, Size, 72, TZTKColorMode::RGB8, QString(), 0,
+                                                    false, QStringLiteral("Velmira"));
+    for (int32_t i = 0; i < LayerCount; ++i) {
+      document->Layer().NewPixel(QStringLiteral("Layer"), Size, Size, TZTKColorFormat::RGBA8, {0, 0, 0, 0}, 90, {},
+                                 TZTKBlendMode::Blend, false, -1);
+      document->Layer().Active()->Pixel().Map(*Patterns[size_t(i % 2)]);
+    }
+    return document;
+  }
+};
+
+std::unique_ptr<TZTKBitmap> Target(int32_t width, int32_t height) {
+  auto bitmap = std::make_unique<TZTKBitmap>();
+  bitmap->SetSize(width, height, TZTKColorFormat::RGBA8);
+  TZTKBitmapHelper(*bitmap).Clear(TColorRGBA8{0, 0, 0, 0});
+  return bitmap;
+}
+
+// The comparison: every tile of the destination cleared, then each layer's tile of the same
+// number blended onto it with the Blend line routine at the layer's opacity.
+void PlainComposite(const TDocumentData& document, TZTKBitmap& target, TZTKParallelMode mode) {
+  const TLineCombineEvent blend =
+      LineCombineTable[CompositeIndex(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, TZTKBlendMode::Blend)];
+  TZTKTileManager& manager = *target.TileManager();
+  TZTKParallel::ForEachTile(manager, {TZTKGetTileOption::Write}, mode, [&](pZTKTile tile) {
+    std::memset(tile->Data, 0, tile->Size);
+    const int32_t number = manager.FindTile(tile);
+    for (int32_t i = 0; i < document.Layer().Count(); ++i) {
+      const TZTKBitmap& pixel = document.Layer().GetLayer(i)->Pixel();
+      const TZTKTileLock source(*pixel.TileManager(), number, {TZTKGetTileOption::Read});
+      if (source.Tile() != nullptr)
+        blend(source.Tile()->Data, tile->Data, uint32_t(tile->Width) * tile->Height, pixel.RealAlpha(), nullptr);
+    }
+  });
+}
+
+void Pixels(benchmark::State& state, int64_t side) {
+  state.SetItemsProcessed(int64_t(state.iterations()) * side * side * LayerCount);
+}
+
+void BM_Render8000(benchmark::State& state) {
+  const TScene scene(8000);
+  const auto document = scene.Document();
+  const auto target = Target(8000, 8000);
+  for (auto _ : state) TDocumentDataRenderer(*document).RenderTo(*target, TRenderOptions::AutoImpasto, 255);
+  Pixels(state, 8000);
+}
+
+void BM_PlainLoop8000(benchmark::State& state, TZTKParallelMode mode) {
+  const TScene scene(8000);
+  const auto document = scene.Document();
+  const auto target = Target(8000, 8000);
+  for (auto _ : state) PlainComposite(*document, *target, mode);
+  Pixels(state, 8000);
+}
+
+void BM_RenderArea512(benchmark::State& state) {
+  const TScene scene(8000);
+  const auto document = scene.Document();
+  const auto target = Target(512, 512);
+  for (auto _ : state)
+    TDocumentDataRenderer(*document).RenderTo({3000, 3000, 3512, 3512}, *target, TRenderOptions::AutoImpasto, 255);
+  Pixels(state, 512);
+}
+
+// Each run merges a fresh document; making and freeing it is not timed.
+void BM_Merge4000(benchmark::State& state, bool flatten) {
+  const TScene scene(4000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto document = scene.Document();
+    state.ResumeTiming();
+    TLayerMerger merger(*document, LayerCount - 1);
+    benchmark::DoNotOptimize(flatten ? merger.Flatten(QStringLiteral("Background"))
+                                     : merger.MergeVisible(QStringLiteral("Background")));
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+  Pixels(state, 4000);
+}
+
+void BM_PlainLoop4000(benchmark::State& state, TZTKParallelMode mode) {
+  const TScene scene(4000);
+  const auto document = scene.Document();
+  const auto target = Target(4000, 4000);
+  for (auto _ : state) PlainComposite(*document, *target, mode);
+  Pixels(state, 4000);
+}
+
+void BM_CopyDocument(benchmark::State& state) {
+  const TScene scene(int32_t(state.range(0)));
+  const auto document = scene.Document();
+  for (auto _ : state) {
+    auto copy = TDocumentDataCopier(*document).CopyTo(QStringLiteral("Copy"), {TDocumentCopierContent::Layer},
+                                                      QString(), false, QString(), 100);
+    state.PauseTiming();
+    copy.reset();
+    state.ResumeTiming();
+  }
+  const int64_t tiles = int64_t(document->Layer().GetLayer(0)->Pixel().TileManager()->NrTiles()) * LayerCount;
+  state.counters["tiles"] = double(tiles);
+  state.counters["per_tile"] =
+      benchmark::Counter(double(tiles) * double(state.iterations()), benchmark::Counter::kIsRate |
+                                                                          benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Render8000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PlainLoop8000, OneThread, TZTKParallelMode::SingleThreaded)
+    ->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PlainLoop8000, AllThreads, TZTKParallelMode::MultiThreaded)
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RenderArea512)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Merge4000, Flatten, true)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Merge4000, MergeVisible, false)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PlainLoop4000, OneThread, TZTKParallelMode::SingleThreaded)
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PlainLoop4000, AllThreads, TZTKParallelMode::MultiThreaded)
+    ->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_CopyDocument)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();

@@ -1,0 +1,170 @@
+#include "document/Core.DocumentData.Renderer.h"
+
+#include "engine/ZTK.BackBuffer.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "tests/document/Core.DocumentState.h"
+#include "tests/document/Core.DocumentTest.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using F = TZTKColorFormat;
+using M = TZTKBlendMode;
+
+class DocumentRenderer : public TDocumentTest {
+protected:
+  // A transparent RGBA8 bitmap of the size.
+  static std::unique_ptr<TZTKBitmap> Target(int32_t width, int32_t height) {
+    auto bitmap = std::make_unique<TZTKBitmap>();
+    bitmap->SetSize(width, height, F::RGBA8);
+    TZTKBitmapHelper(*bitmap).Clear(TColorRGBA8{0, 0, 0, 0});
+    return bitmap;
+  }
+
+  // A layer at (x, y) of the size, every pixel set from its coordinates and the seed.
+  TPixelLayer* Patterned(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t seed) {
+    TPixelLayer* layer = AddPixel(width, height);
+    std::vector<TColorRGBA8> pixels(size_t(width) * height);
+    for (int32_t j = 0; j < height; ++j)
+      for (int32_t i = 0; i < width; ++i)
+        pixels[size_t(j) * width + i] = {uint8_t(i * 7 + seed), uint8_t(j * 5 + seed * 3), uint8_t((i ^ j) + seed),
+                                         uint8_t((i * 3 + j * 11 + seed * 17) % 256)};
+    TZTKBitmapHelper(layer->Pixel()).WriteRect(0, 0, width, height, pixels.data());
+    layer->SetLocation({float(x), float(y), float(x + width), float(y + height)});
+    return layer;
+  }
+};
+
+TEST_F(DocumentRenderer, TenLayersInMixedModesMatchAPerPixelComposite) {
+  NewDocument(150, 130);
+  constexpr std::array<M, 10> modes{M::Blend,      M::Multiply, M::Screen,     M::Overlay, M::Difference,
+                                    M::Darken,     M::Lighten,  M::ColorDodge, M::Hue,     M::SoftLight};
+  for (int32_t i = 0; i < 10; ++i) {
+    TPixelLayer* layer = Patterned(i * 9 - 20, i * 7 - 10, 90 + i * 5, 80 + i * 3, uint8_t(i * 23 + 1));
+    layer->SetBlendMode(modes[size_t(i)]);
+    layer->SetOpacity(100 - i * 9);
+  }
+  Layers().GetLayer(4)->SetVisible(false);
+  auto target = Target(150, 130);
+  TDocumentDataRenderer(*Doc).RenderTo(*target, TRenderOptions::AutoImpasto, 255);
+  for (int32_t y = 0; y < 130; ++y)
+    for (int32_t x = 0; x < 150; ++x) {
+      TColorRGBA8 expected{0, 0, 0, 0};
+      for (int32_t i = 0; i < Layers().Count(); ++i) {
+        const TPixelLayer& layer = *Layers().GetLayer(i);
+        const TRect r = layer.Bounds();
+        if (!layer.Visible() || x < r.Left || y < r.Top || x >= r.Right || y >= r.Bottom) continue;
+        const auto source = PixelOf<TColorRGBA8>(layer.Pixel(), x - r.Left, y - r.Top);
+        PixelCombineTable[CompositeIndex(F::RGBA8, F::RGBA8, layer.BlendMode())](&source, &expected,
+                                                                                layer.Pixel().RealAlpha(), nullptr);
+      }
+      // The projection is then blended onto the transparent destination.
+      TColorRGBA8 shown{0, 0, 0, 0};
+      PixelCombineTable[CompositeIndex(F::RGBA8, F::RGBA8, M::Blend)](&expected, &shown, 255, nullptr);
+      ASSERT_EQ(PixelOf<TColorRGBA8>(*target, x, y), shown) << x << ", " << y;
+    }
+}
+
+TEST_F(DocumentRenderer, AnAreaIntoASmallBitmapCopiesExactlyThatPart) {
+  NewDocument(100, 80);
+  Patterned(0, 0, 100, 80, 5);
+  auto whole = Target(100, 80);
+  auto part = Target(10, 10);
+  TDocumentDataRenderer renderer(*Doc);
+  renderer.RenderTo(*whole, TRenderOptions::NoImpasto, 255);
+  renderer.RenderTo({10, 10, 20, 20}, *part, TRenderOptions::NoImpasto, 255);
+  for (int32_t y = 0; y < 10; ++y)
+    for (int32_t x = 0; x < 10; ++x)
+      EXPECT_EQ(PixelOf<TColorRGBA8>(*part, x, y), PixelOf<TColorRGBA8>(*whole, x + 10, y + 10));
+}
+
+TEST_F(DocumentRenderer, HalfSizeDestinationShowsTheDocumentScaledDown) {
+  NewDocument(128, 64);
+  TPixelLayer* layer = AddPixel(128, 64);
+  TZTKBitmapHelper(layer->Pixel()).FillRect(0, 0, 64, 64, TColorRGBA8{0, 0, 255, 255});
+  TZTKBitmapHelper(layer->Pixel()).FillRect(64, 0, 128, 64, TColorRGBA8{255, 0, 0, 255});
+  auto half = Target(64, 32);
+  TDocumentDataRenderer(*Doc).RenderTo(*half, TRenderOptions::AutoImpasto, 255);
+  EXPECT_EQ(PixelOf<TColorRGBA8>(*half, 0, 0), (TColorRGBA8{0, 0, 255, 255}));
+  EXPECT_EQ(PixelOf<TColorRGBA8>(*half, 31, 31), (TColorRGBA8{0, 0, 255, 255}));
+  EXPECT_EQ(PixelOf<TColorRGBA8>(*half, 32, 0), (TColorRGBA8{255, 0, 0, 255}));
+  EXPECT_EQ(PixelOf<TColorRGBA8>(*half, 63, 31), (TColorRGBA8{255, 0, 0, 255}));
+}
+
+TEST_F(DocumentRenderer, OpacityZeroLeavesTheDestinationAndHalfOpacityBlends) {
+  NewDocument(64, 64);
+  TZTKBitmapHelper(AddPixel(64, 64)->Pixel()).Clear(TColorRGBA8{200, 100, 50, 255});
+  auto target = Target(64, 64);
+  TZTKBitmapHelper(*target).Clear(TColorRGBA8{1, 2, 3, 4});
+  TDocumentDataRenderer renderer(*Doc);
+  renderer.RenderTo(*target, TRenderOptions::AutoImpasto, 0);
+  EXPECT_EQ(PixelOf<TColorRGBA8>(*target, 10, 10), (TColorRGBA8{1, 2, 3, 4}));
+  auto half = Target(64, 64);
+  renderer.RenderTo(*half, TRenderOptions::AutoImpasto, 127);
+  TColorRGBA8 expected{0, 0, 0, 0};
+  const TColorRGBA8 source{200, 100, 50, 255};
+  PixelCombineTable[CompositeIndex(F::RGBA8, F::RGBA8, M::Blend)](&source, &expected, 127, nullptr);
+  EXPECT_EQ(PixelOf<TColorRGBA8>(*half, 10, 10), expected);
+}
+
+TEST_F(DocumentRenderer, NoImpastoEqualsAutoImpastoWithoutImpasto) {
+  NewDocument(90, 70);
+  Patterned(-5, 3, 80, 60, 9)->SetBlendMode(M::Multiply);
+  Patterned(10, -8, 70, 70, 77)->SetOpacity(40);
+  auto automatic = Target(90, 70);
+  auto plain = Target(90, 70);
+  TDocumentDataRenderer renderer(*Doc);
+  renderer.RenderTo(*automatic, TRenderOptions::AutoImpasto, 255);
+  renderer.RenderTo(*plain, TRenderOptions::NoImpasto, 255);
+  EXPECT_EQ(BytesOf(*automatic), BytesOf(*plain));
+}
+
+TEST_F(DocumentRenderer, ImpastoModesLightOrShowTheRelief) {
+  NewDocument(64, 64);
+  TPixelLayer* layer = AddPixel(64, 64);
+  TZTKBitmapHelper(layer->Pixel()).Clear(TColorRGBA8{128, 128, 128, 255});
+  layer->AddImpasto();
+  TZTKBitmapHelper(layer->Impasto()).Clear(TColorImp8{200, 60, 255});
+  Doc->Data().Impasto().SetVisible(true);
+  auto lit = Target(64, 64);
+  auto plain = Target(64, 64);
+  TDocumentDataRenderer renderer(*Doc);
+  renderer.RenderTo(*lit, TRenderOptions::AutoImpasto, 255);
+  renderer.RenderTo(*plain, TRenderOptions::NoImpasto, 255);
+  EXPECT_EQ(PixelOf<TColorRGBA8>(*plain, 5, 5), (TColorRGBA8{128, 128, 128, 255}));
+  EXPECT_NE(BytesOf(*lit), BytesOf(*plain));
+  TZTKBitmap relief;
+  relief.SetSize(64, 64, F::Impasto8);
+  TZTKBitmapHelper(relief).Clear(TColorImp8{128, 128, 0});
+  renderer.RenderTo(relief, TRenderOptions::ImpastoOnly, 255);
+  EXPECT_EQ(PixelOf<TColorImp8>(relief, 5, 5).M, 255);
+}
+
+TEST_F(DocumentRenderer, HiddenLayersAndEmptyDestinationsRenderNothing) {
+  NewDocument(64, 64);
+  TPixelLayer* layer = AddPixel(64, 64);
+  TZTKBitmapHelper(layer->Pixel()).Clear(TColorRGBA8{9, 9, 9, 255});
+  layer->SetVisible(false);
+  auto target = Target(64, 64);
+  TDocumentDataRenderer renderer(*Doc);
+  renderer.RenderTo(*target, TRenderOptions::AutoImpasto, 255);
+  EXPECT_EQ(PixelOf<TColorRGBA8>(*target, 30, 30), (TColorRGBA8{0, 0, 0, 0}));
+  TZTKBitmap empty;
+  renderer.RenderTo(empty, TRenderOptions::AutoImpasto, 255);
+  EXPECT_TRUE(empty.Empty());
+}
+
+TEST_F(DocumentRenderer, BackBufferReceivesTheImage) {
+  NewDocument(64, 48);
+  TZTKBitmapHelper(AddPixel(64, 48)->Pixel()).Clear(TColorRGBA8{10, 20, 30, 255});
+  TZTKBackBuffer buffer;
+  buffer.SetSize(32, 24, F::RGBA8);
+  TZTKBufferHelper(buffer).Clear();
+  TDocumentDataRenderer(*Doc).RenderTo({0, 0, 32, 24}, buffer, TRenderOptions::AutoImpasto, 255);
+  EXPECT_EQ(*reinterpret_cast<const TColorRGBA8*>(buffer.GetPixelPtr(31, 23)), (TColorRGBA8{10, 20, 30, 255}));
+}
+
+}  // namespace
