@@ -87,7 +87,12 @@ void TFireDockPanelBase::SetParentPanel(TFireDockPanelBase* panel) {
     FParentPanel->ChildPanelRemoved(this);
   }
   FParentPanel = panel;
+  // A panel shows in its new parent unless it was hidden on purpose (an inactive tab).
+  const bool hiddenByChoice = testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_WState_Hidden);
   setParent(panel);
+  if (panel != nullptr && !hiddenByChoice) {
+    setVisible(true);
+  }
   if (panel != nullptr) {
     panel->ChildPanelAdded(this);
     panel->ChildLayoutChanged();

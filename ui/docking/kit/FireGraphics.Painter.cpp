@@ -26,22 +26,47 @@ TFirePainter::~TFirePainter() {
 }
 
 void TFirePainter::SetPenColor(QRgb color) {
-  FPen.setBrush(QColor::fromRgba(color));
+  if (FPen.style() == Qt::NoPen || FPen.brush().style() != Qt::SolidPattern || FPen.color().rgba() != color) {
+    FPen.setBrush(QColor::fromRgba(color));
+    FPenApplied = false;
+  }
 }
 
 void TFirePainter::SetFillColor(QRgb color) {
   FFill.setColor(QColor::fromRgba(color));
 }
 
-void TFirePainter::SetTextColor(QRgb color) { FFill = QBrush(QColor::fromRgba(color)); }
+void TFirePainter::SetTextColor(QRgb color) { SetSolidFill(color); }
 
-void TFirePainter::SetPenThickness(double thickness) { FPen.setWidthF(thickness / FScale); }
+void TFirePainter::SetPenThickness(double thickness) {
+  FPen.setWidthF(thickness / FScale);
+  FPenApplied = false;
+}
 
-void TFirePainter::SetPenDash(Qt::PenStyle dash) { FPen.setStyle(dash); }
+void TFirePainter::SetPenDash(Qt::PenStyle dash) {
+  FPen.setStyle(dash);
+  FPenApplied = false;
+}
 
-void TFirePainter::SetPenBrush(const QBrush& brush) { FPen.setBrush(brush); }
+void TFirePainter::SetPenBrush(const QBrush& brush) {
+  FPen.setBrush(brush);
+  FPenApplied = false;
+}
 
-QPointF TFirePainter::Snapped(QPointF pixel) const { return SnapToPixel(FCanvas, pixel / FScale); }
+void TFirePainter::SyncOpacity() {
+  const double opacity = Opacity();
+  if (FCanvas.opacity() != opacity) {
+    FCanvas.setOpacity(opacity);
+  }
+}
+
+void TFirePainter::SetSolidFill(QRgb color) {
+  if (FFill.style() != Qt::SolidPattern || FFill.color().rgba() != color) {
+    FFill = QBrush(QColor::fromRgba(color));
+  }
+}
+
+QPointF TFirePainter::Snapped(QPointF pixel) const { return SnapToPixel(FCanvas.worldTransform(), FScale, pixel / FScale); }
 
 QPointF TFirePainter::PathPoint(QPointF pixel) const {
   const double half = FPen.widthF() / 2;
@@ -49,13 +74,18 @@ QPointF TFirePainter::PathPoint(QPointF pixel) const {
 }
 
 QRectF TFirePainter::SnappedRect(const QRect& r) const {
-  return SnapToPixel(FCanvas, QRectF(r.x() / FScale, r.y() / FScale, r.width() / FScale, r.height() / FScale));
+  return SnapToPixel(FCanvas.worldTransform(), FScale,
+                     QRectF(r.x() / FScale, r.y() / FScale, r.width() / FScale, r.height() / FScale));
 }
 
 void TFirePainter::ApplyPen() {
-  FCanvas.setOpacity(Opacity());
-  FCanvas.setPen(FPen);
-  FCanvas.setBrush(Qt::NoBrush);
+  SyncOpacity();
+  // Setting the same pen again on every call costs as much as the drawing of a short line.
+  if (!FPenApplied) {
+    FCanvas.setPen(FPen);
+    FCanvas.setBrush(Qt::NoBrush);
+    FPenApplied = true;
+  }
 }
 
 void TFirePainter::DrawRect(const QRect& r, QRgb color) {
@@ -80,19 +110,27 @@ void TFirePainter::DrawRoundedRect(const QRect& r, QRgb color, double radiusX, d
 }
 
 void TFirePainter::FillRect(const QRect& r, QRgb color) {
-  FFill = QBrush(QColor::fromRgba(color));
-  FillRect(r, FFill);
+  SetSolidFill(color);
+  SyncOpacity();
+  // At scale 1 without a transform the pixels are already whole: Qt fills integer rectangles
+  // of a solid colour on a faster path.
+  if (FScale == 1 && FCanvas.worldTransform().type() == QTransform::TxNone) {
+    FCanvas.fillRect(r, FFill.color());
+    return;
+  }
+  FCanvas.fillRect(SnappedRect(r), FFill);
 }
 
 void TFirePainter::FillRect(const QRect& r, const QBrush& brush) {
   FFill = brush;
-  FCanvas.setOpacity(Opacity());
+  SyncOpacity();
   FCanvas.fillRect(SnappedRect(r), brush);
 }
 
 void TFirePainter::FillRoundedRect(const QRect& r, QRgb color, double radiusX, double radiusY) {
-  FFill = QBrush(QColor::fromRgba(color));
-  FCanvas.setOpacity(Opacity());
+  SetSolidFill(color);
+  SyncOpacity();
+  FPenApplied = false;
   FCanvas.setPen(Qt::NoPen);
   FCanvas.setBrush(FFill);
   FCanvas.setRenderHint(QPainter::Antialiasing, true);
@@ -119,7 +157,8 @@ void TFirePainter::FillPolygon(const QPolygonF& points) {
   for (QPointF& point : scaled) {
     point /= FScale;
   }
-  FCanvas.setOpacity(Opacity());
+  SyncOpacity();
+  FPenApplied = false;
   FCanvas.setPen(Qt::NoPen);
   FCanvas.setBrush(FFill);
   FCanvas.drawPolygon(scaled);
@@ -131,7 +170,7 @@ void TFirePainter::DrawPath(const QPainterPath& path) {
 }
 
 void TFirePainter::FillPath(const QPainterPath& path, const QBrush* brush) {
-  FCanvas.setOpacity(Opacity());
+  SyncOpacity();
   FCanvas.fillPath(path, brush != nullptr ? *brush : FFill);
 }
 
@@ -148,7 +187,8 @@ void TFirePainter::FillPathInRect(const QPainterPath& data, QRgb color, const QR
 void TFirePainter::DrawText(const QRect& r, const QString& text, bool wordWrap, bool rightToLeft,
                             Qt::Alignment alignment, Qt::TextElideMode trimming) {
   const QRectF box = SnappedRect(r);
-  FCanvas.setOpacity(Opacity());
+  SyncOpacity();
+  FPenApplied = false;
   FCanvas.setPen(QPen(FFill, 0));
   FCanvas.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   QString shown = text;
@@ -163,7 +203,7 @@ void TFirePainter::DrawBitmap(QPoint pos, const QImage& bitmap, const QRect& sou
 }
 
 void TFirePainter::DrawBitmap(const QRect& r, const QImage& bitmap, const QRect& source, bool highSpeed) {
-  FCanvas.setOpacity(Opacity());
+  SyncOpacity();
   FCanvas.setRenderHint(QPainter::SmoothPixmapTransform, !highSpeed);
   FCanvas.drawImage(SnappedRect(r), bitmap, source);
 }
@@ -218,6 +258,7 @@ void TFirePainter::Restore() {
   if (FSaved > 0) {
     FCanvas.restore();
     --FSaved;
+    FPenApplied = false;
   }
 }
 

@@ -85,6 +85,8 @@ public:
 private:
   QRectF SnappedRect(const QRect& r) const;
   void ApplyPen();
+  void SyncOpacity();
+  void SetSolidFill(QRgb color);
 
   QPainter FCanvas;
   double FScale = 1;
@@ -93,6 +95,8 @@ private:
   QPen FPen;
   QBrush FFill;
   int FSaved = 0;
+  // Whether the canvas holds FPen with no brush, as the outlines need.
+  bool FPenApplied = false;
 };
 
 // A path in device pixels, built for one painter.

@@ -182,19 +182,31 @@ void RefreshStyleLookups(QWidget* control) {
   }
 }
 
-QPointF SnapToPixel(const QPainter& painter, QPointF point) {
-  const QPaintDevice* device = painter.device();
-  const double scale = device != nullptr ? device->devicePixelRatioF() : 1.0;
-  const QTransform& matrix = painter.worldTransform();
+QPointF SnapToPixel(const QTransform& matrix, double scale, QPointF point) {
   const QTransform::TransformationType type = matrix.type();
   return {SnapCoordinate(point.x(), scale, type, matrix.dx()), SnapCoordinate(point.y(), scale, type, matrix.dy())};
 }
 
-QRectF SnapToPixel(const QPainter& painter, const QRectF& rect) {
-  const QPaintDevice* device = painter.device();
-  const double scale = device != nullptr ? device->devicePixelRatioF() : 1.0;
-  const QPointF topLeft = SnapToPixel(painter, rect.topLeft());
+QRectF SnapToPixel(const QTransform& matrix, double scale, const QRectF& rect) {
+  const QPointF topLeft = SnapToPixel(matrix, scale, rect.topLeft());
   return {topLeft, QSizeF(RoundToInt32(rect.width() * scale) / scale, RoundToInt32(rect.height() * scale) / scale)};
+}
+
+namespace {
+
+double DeviceScale(const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  return device != nullptr ? device->devicePixelRatioF() : 1.0;
+}
+
+} // namespace
+
+QPointF SnapToPixel(const QPainter& painter, QPointF point) {
+  return SnapToPixel(painter.worldTransform(), DeviceScale(painter), point);
+}
+
+QRectF SnapToPixel(const QPainter& painter, const QRectF& rect) {
+  return SnapToPixel(painter.worldTransform(), DeviceScale(painter), rect);
 }
 
 QSize MeasureTextSize(QPainter* painter, const QRect& box, const QString& text, bool wordWrap, const QFont* font) {

@@ -20,6 +20,7 @@
 
 class QFont;
 class QPainter;
+class QTransform;
 
 // Theme colours by role in three colour groups: 0 normal, 1 disabled text, 2 inactive window.
 struct TFirePalette {
@@ -108,6 +109,9 @@ void RefreshStyleLookups(QWidget* control);
 // The snapping of canvas coordinates to whole device pixels for a painter's transform.
 QPointF SnapToPixel(const QPainter& painter, QPointF point);
 QRectF SnapToPixel(const QPainter& painter, const QRectF& rect);
+// The same for a transform and scale the caller already knows.
+QPointF SnapToPixel(const QTransform& matrix, double scale, QPointF point);
+QRectF SnapToPixel(const QTransform& matrix, double scale, const QRectF& rect);
 // The pixel size of text laid out in a pixel box, plus one pixel each way; (0, 0) without a
 // painter. The painter's font is left as it was.
 QSize MeasureTextSize(QPainter* painter, const QRect& box, const QString& text, bool wordWrap, const QFont* font);

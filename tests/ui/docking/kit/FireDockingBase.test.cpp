@@ -62,6 +62,23 @@ TEST(DockPanelBase, SettingTheSameParentTwiceCallsNoHook) {
   EXPECT_EQ(engine.DirtyCount, 2);
 }
 
+TEST(DockPanelBase, AttachedPanelsShowUnlessHiddenOnPurpose) {
+  TTestDockManager manager;
+  QWidget host;
+  auto* parent = new TTestLeafPanel(&manager, 10, 10);
+  parent->setParent(&host);
+  host.show();
+  auto* shown = new TTestLeafPanel(&manager, 10, 10);
+  shown->SetParentPanel(parent);
+  EXPECT_TRUE(shown->isVisible());
+  auto* hidden = new TTestLeafPanel(&manager, 10, 10);
+  hidden->hide();
+  hidden->SetParentPanel(parent);
+  EXPECT_FALSE(hidden->isVisible());
+  shown->SetParentPanel(nullptr);
+  EXPECT_FALSE(shown->isVisible());
+}
+
 TEST(DockPanelBase, FindPanelsMatchesTheExactClassName) {
   TTestDockManager manager;
   TDerivedLeafPanel derived(&manager, 10, 10);

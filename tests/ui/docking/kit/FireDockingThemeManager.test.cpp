@@ -127,6 +127,28 @@ TEST(FireThemeManager, RolesComeFromTheNamedStyleElements) {
   EXPECT_EQ(theme.ShadeColor(), 0xFF5078A0u);
 }
 
+TEST(FireThemeManager, ABitmapElementGivesABrushWithoutItsCaps) {
+  TObject background;
+  background.Name = QStringLiteral("backgroundstyle");
+  background.Kind = TObject::TKind::Bitmap;
+  background.Bitmap = QImage(12, 10, QImage::Format_ARGB32_Premultiplied);
+  background.Bitmap.fill(0xFF00FF00u);
+  background.CapInsets = QMarginsF(2, 1, 3, 4);
+  background.Tile = true;
+  TObject grid = Group("gridstyle", {background});
+  grid.Children.front().Name = QStringLiteral("background");
+  grid.Children.front().Tile = false;
+  const TObject style = Group("", {background, grid});
+  TFireDockThemeManager theme(nullptr);
+  theme.LoadPalette(&style);
+  EXPECT_EQ(theme.WindowBackgroundBrush().Brush.textureImage().size(), QSize(7, 5));
+  EXPECT_FALSE(theme.WindowBackgroundBrush().Stretch);
+  EXPECT_TRUE(theme.GetGridBackgroundBrush().Stretch);
+  // Bitmap brushes are not solid: the window and base roles are not taken from them.
+  EXPECT_EQ(theme.Palette().GetWindow(), 0u);
+  EXPECT_EQ(theme.Palette().GetBase(), 0u);
+}
+
 TEST(FireThemeManager, OneCachedImagePerKindAndSize) {
   TCountingTheme theme(nullptr);
   const QImage& first = theme.GetIcon(TKind::TitleBarCloseIcon, QSize(8, 2));

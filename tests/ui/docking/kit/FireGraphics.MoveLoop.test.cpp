@@ -128,10 +128,16 @@ TEST_F(FormLoop, StartDragMovesFromTheGivenPoint) {
   TFireCustomForm::StartDrag(nullptr, QPointF(0, 0));
 }
 
-TEST_F(FormLoop, APressInsideTheClientAreaStartsNothing) {
+TEST_F(FormLoop, APressInsideTheClientAreaOrOnAFramedFormStartsNothing) {
   Press(QPoint(280, 210));
   EXPECT_EQ(TFireFormLoop::Running(&Form), nullptr);
   Release(QPoint(280, 210));
+  Form.SetNativeFrameless(false);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+  Window = Form.windowHandle();
+  Press(Form.geometry().topLeft() + QPoint(1, 1));
+  EXPECT_EQ(TFireFormLoop::Running(&Form), nullptr);
+  Release(Form.geometry().topLeft() + QPoint(1, 1));
 }
 
 } // namespace
