@@ -196,7 +196,10 @@ void TOVTBrushComboBox::LayOutAreas() {
   const int category =
       BrushComboCategoryWidth(Popup()->width(), !FCategoryColumn->isHidden(), FCategoryColumn->width(),
                               !FVariantColumn->isHidden(), FVariantColumn->width());
-  FViewSplitter->setSizes({std::max(category, 0), std::max(Popup()->width() - category - SplitterWidth, 0)});
+  // Sizes that do not add up to the splitter's room would be scaled: lay out first.
+  Popup()->layout()->activate();
+  const int room = FViewSplitter->width() - FViewSplitter->handleWidth();
+  FViewSplitter->setSizes({std::max(category, 0), std::max(room - category, 0)});
 }
 
 void TOVTBrushComboBox::ViewChanged(TOVTPresetView* view, TGUID& selected) {
