@@ -193,9 +193,8 @@ void TOVTBrushComboBox::UpdateButtons() {
 }
 
 void TOVTBrushComboBox::LayOutAreas() {
-  const int category =
-      BrushComboCategoryWidth(Popup()->width(), !FCategoryColumn->isHidden(), FCategoryColumn->width(),
-                              !FVariantColumn->isHidden(), FVariantColumn->width());
+  const int category = BrushComboCategoryWidth(Popup()->width(), !FCategoryColumn->isHidden(), FCategoryColumn->width(),
+                                               !FVariantColumn->isHidden(), FVariantColumn->width());
   // Sizes that do not add up to the splitter's room would be scaled: lay out first.
   Popup()->layout()->activate();
   const int room = FViewSplitter->width() - FViewSplitter->handleWidth();

@@ -30,7 +30,8 @@ TOVTPresetButtonColumn::TOVTPresetButtonColumn(QWidget* parent) : QWidget(parent
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(ColumnSpacing);
-  FButtons = {new TOVTPopupMenuButton(this), new TOVTTransparentSpeedButton(this), new TOVTTransparentSpeedButton(this)};
+  FButtons = {new TOVTPopupMenuButton(this), new TOVTTransparentSpeedButton(this),
+              new TOVTTransparentSpeedButton(this)};
   for (size_t i = 0; i < FButtons.size(); ++i) {
     QToolButton* button = FButtons[i];
     button->setFixedSize(ColumnWidth, ColumnItemHeight);

@@ -32,9 +32,7 @@ void TOVTPresetHistoryItem::paintEvent(QPaintEvent*) {
   });
 }
 
-void TOVTPresetHistoryItem::mousePressEvent(QMouseEvent* event) {
-  FPressed = event->button() == Qt::LeftButton;
-}
+void TOVTPresetHistoryItem::mousePressEvent(QMouseEvent* event) { FPressed = event->button() == Qt::LeftButton; }
 
 void TOVTPresetHistoryItem::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
@@ -103,9 +101,8 @@ void TOVTPresetHistory::UpdateItems() {
     item->resize(edge, edge);
     QSize size(0, 0);
     const QImage image = OnGetItemPreview(*item, size);
-    GuardFrameworkCall("TOVTPresetHistoryItem", [&] {
-      item->SetPreview(size, image, TOVTPresetViewItemPreviewSource::SmallPreview);
-    });
+    GuardFrameworkCall("TOVTPresetHistoryItem",
+                       [&] { item->SetPreview(size, image, TOVTPresetViewItemPreviewSource::SmallPreview); });
     item->update();
   }
   ArrangeItems();

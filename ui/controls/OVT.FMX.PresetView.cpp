@@ -151,8 +151,7 @@ private:
       const QRect icon = IconBox(item, top);
       PaintFittedImage(painter, icon, item.Preview(SmallPreview));
       PaintFittedImage(painter, top.adjusted(icon.width() + IconMargin, 0, 0, 0), item.Preview(BigPreview));
-      PaintText(painter, QRect(inner.left(), top.bottom() + 1, inner.width(), textHeight), item.Text,
-                Qt::AlignHCenter);
+      PaintText(painter, QRect(inner.left(), top.bottom() + 1, inner.width(), textHeight), item.Text, Qt::AlignHCenter);
       return;
     }
     }

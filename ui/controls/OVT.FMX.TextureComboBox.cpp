@@ -57,9 +57,10 @@ private:
 
 TOVTTextureComboBox::TOVTTextureComboBox(QWidget* parent)
     : TOVTPresetComboBox(parent), FTopLayout(new QWidget(Popup())), FTexturePreview(new TOVTTexturePreview(FTopLayout)),
-      FScaleGlyph(new QLabel(FTopLayout)), FContrastGlyph(new QLabel(FTopLayout)), FBrightnessGlyph(new QLabel(FTopLayout)),
-      FScaleEdit(new TOVTTrackBarEdit(FTopLayout)), FContrastEdit(new TOVTTrackBarEdit(FTopLayout)),
-      FBrightnessEdit(new TOVTTrackBarEdit(FTopLayout)), FInvertBox(new TOVTExpressionInvertBox(FTexturePreview)) {
+      FScaleGlyph(new QLabel(FTopLayout)), FContrastGlyph(new QLabel(FTopLayout)),
+      FBrightnessGlyph(new QLabel(FTopLayout)), FScaleEdit(new TOVTTrackBarEdit(FTopLayout)),
+      FContrastEdit(new TOVTTrackBarEdit(FTopLayout)), FBrightnessEdit(new TOVTTrackBarEdit(FTopLayout)),
+      FInvertBox(new TOVTExpressionInvertBox(FTexturePreview)) {
   TUpdate update(FUpdateCount);
   // The band spans the drop-down's width; the list below keeps its margins.
   QLayout* listRow = ContentLayout()->itemAt(0)->layout();

@@ -39,7 +39,7 @@ TEST(BrushComboBox, CategoryWidthLeavesRoomForTheColumns) {
     int Width;
     bool Category, Variant;
     int Expected;
-  } cases[] = {{400, true, true, 175}, {401, true, true, 176}, {400, false, false, 200},
+  } cases[] = {{400, true, true, 175},  {401, true, true, 176},  {400, false, false, 200},
                {400, true, false, 188}, {400, false, true, 187}, {300, true, true, 125}};
   for (const auto& c : cases) {
     EXPECT_EQ(BrushComboCategoryWidth(c.Width, c.Category, 19, c.Variant, 19), c.Expected) << c.Width;

@@ -41,9 +41,7 @@ protected:
       brightness = 10;
       invert = true;
     };
-    FCombo.OnValuesChanged = [this](QWidget*) {
-      FLog.push_back("changed " + std::to_string(FCombo.Scale));
-    };
+    FCombo.OnValuesChanged = [this](QWidget*) { FLog.push_back("changed " + std::to_string(FCombo.Scale)); };
     FCombo.OnGetTexturePreview = [this](QWidget*, QSizeF size) {
       FLog.push_back("preview");
       FPreviewSize = size;
@@ -190,7 +188,9 @@ TEST(FontComboBox, GrowsItsDropDownByThePreview) {
     int Inherited;
     bool Show;
     int DropDown, Preview, ScrollBar, Expected;
-  } cases[] = {{150, true, 0, 100, 0, 250}, {150, true, 0, 100, 12, 262}, {150, true, 300, 100, 0, 400},
+  } cases[] = {{150, true, 0, 100, 0, 250},
+               {150, true, 0, 100, 12, 262},
+               {150, true, 300, 100, 0, 400},
                {150, false, 300, 100, 12, 150}};
   for (const auto& c : cases) {
     EXPECT_EQ(FontComboDropDownWidth(c.Inherited, c.Show, c.DropDown, c.Preview, c.ScrollBar), c.Expected);
