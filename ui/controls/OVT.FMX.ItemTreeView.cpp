@@ -159,7 +159,44 @@ int ThumbnailRowHeight(TOVTViewThumbnailSize size) {
   return 40;
 }
 
-TOVTItemTreeViewItem::TOVTItemTreeViewItem() { setEditable(false); }
+TOVTItemTreeViewItem::TOVTItemTreeViewItem()
+    : FFlags(int(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled)) {}
+
+QVariant TOVTItemTreeViewItem::data(int role) const {
+  switch (role) {
+  case Qt::DisplayRole:
+  case Qt::EditRole:
+    return FText;
+  case Qt::CheckStateRole:
+    return FCheckState;
+  case Qt::UserRole - 1:
+    return FFlags;
+  default:
+    return QStandardItem::data(role);
+  }
+}
+
+void TOVTItemTreeViewItem::setData(const QVariant& value, int role) {
+  switch (role) {
+  case Qt::DisplayRole:
+  case Qt::EditRole:
+    FText = value.toString();
+    break;
+  case Qt::CheckStateRole:
+    FCheckState = value;
+    break;
+  case Qt::UserRole - 1:
+    FFlags = value.toInt();
+    break;
+  default:
+    QStandardItem::setData(value, role);
+    return;
+  }
+  // Inside the view's quiet update the rows repaint once at its end.
+  if (model() != nullptr && !model()->signalsBlocked()) {
+    emitDataChanged();
+  }
+}
 
 void TOVTItemTreeViewItem::UpdatePreview(const QImage& image) {
   if (!image.isNull()) {

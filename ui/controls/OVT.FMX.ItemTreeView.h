@@ -33,6 +33,11 @@ public:
   void UpdatePreview(const QImage& image);
   // 0 at the top level, 1 under a group.
   int Level() const;
+  // The text, check state and flags live in plain fields: a rebuild sets them for every row,
+  // and the base keeps each role in a list of variants. Other roles go to the base.
+  QVariant data(int role) const override;
+  void setData(const QVariant& value, int role) override;
+
   // What the row shows besides its thumbnail and text.
   virtual bool HasCheckBox() const { return false; }
   // Painted behind the check box; 0 for none.
@@ -41,6 +46,9 @@ public:
 
 private:
   QImage FPreview;
+  QString FText;
+  QVariant FCheckState;
+  int FFlags;
 };
 
 class TOVTItemTreeView : public TOVTTreeView {

@@ -136,7 +136,8 @@ TEST(ExpressionComboBox, SelectsByIndexWithinTheLines) {
   combo.OnChanged = [&](QWidget*) { ++changes; };
   const struct {
     int Set, Read, Changes;
-  } steps[] = {{5, 0, 0}, {-1, 0, 0}, {0, 0, 0}, {3, 3, 1}, {3, 3, 1}, {0, 0, 2}, {4, 4, 3}};
+  } steps[] = {{5, 0, 0}, {-1, 0, 0}, {0, 0, 0},         {3, 3, 1},        {3, 3, 1},
+               {0, 0, 2}, {4, 4, 3},  {INT32_MAX, 4, 3}, {INT32_MIN, 4, 3}};
   for (const auto& step : steps) {
     combo.SetItemIndex(step.Set);
     EXPECT_EQ(combo.ItemIndex(), step.Read) << step.Set;
