@@ -14,7 +14,6 @@ namespace {
 class BlockOverlay : public testing::Test {
 protected:
   void SetUp() override {
-    TestApplication();
     Window.resize(200, 120);
     auto* layout = new QVBoxLayout(&Window);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -29,6 +28,7 @@ protected:
     QTest::mouseClick(Window.windowHandle(), Qt::LeftButton, {}, Button->geometry().center());
   }
 
+  QApplication& Application = TestApplication();  // before the window, which needs it
   QWidget Window;
   QPushButton* Button = nullptr;
   int Clicks = 0;
