@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -266,27 +267,39 @@ TEST_F(LayerFillerTest, FillsSixteenBitLayers) {
   EXPECT_EQ(ReadPixels<TColorRGBA16>(layer->Pixel())[0].A, 32768);
 }
 
-TEST_F(LayerFillerTest, FillUndoesAndRedoesBitExact) {
-  TPixelLayer* layer = PatternLayer();
-  layer->AddImpasto();
-  const auto before = ReadPixels<TColorRGBA8>(layer->Pixel());
-  const auto reliefBefore = ReadPixels<TColorImp8>(layer->Impasto());
-  Doc->Selection().CreateMask({20, 20, 200, 150}, 20000);
-  THistoryItem* item = Doc->History().BeginAdd(QStringLiteral("Fill"), THistoryEntryKind::Default);
-  item->ActiveLayer().Push(*Doc);
-  item->PixelLayerData().Push(layer);
-  TLayerFiller(*Doc, Index(layer)).Fill(Custom(), Red16, Red16, 255, {TLayerFillerOption::Pixel, TLayerFillerOption::Impasto});
-  Doc->History().EndAdd();
-  const auto filled = ReadPixels<TColorRGBA8>(layer->Pixel());
-  const auto reliefFilled = ReadPixels<TColorImp8>(layer->Impasto());
-  ASSERT_NE(filled, before);
-  THistoryItemRestoreOptions options;
-  ASSERT_TRUE(Doc->History().StepBack(options));
-  EXPECT_EQ(ReadPixels<TColorRGBA8>(Layers().GetByID(layer->ID())->Pixel()), before);
-  EXPECT_EQ(ReadPixels<TColorImp8>(Layers().GetByID(layer->ID())->Impasto()), reliefBefore);
-  ASSERT_TRUE(Doc->History().StepForward(options));
-  EXPECT_EQ(ReadPixels<TColorRGBA8>(Layers().GetByID(layer->ID())->Pixel()), filled);
-  EXPECT_EQ(ReadPixels<TColorImp8>(Layers().GetByID(layer->ID())->Impasto()), reliefFilled);
+// Each operation in a history entry with the layer's active index and pixels recorded first.
+TEST_F(LayerFillerTest, OperationsUndoAndRedoBitExact) {
+  const TLayerFillerOptions both{TLayerFillerOption::Pixel, TLayerFillerOption::Impasto};
+  const std::vector<std::function<bool(TLayerFiller&)>> operations{
+      [&](TLayerFiller& f) { return f.Fill(Custom(), Red16, Red16, 255, both); },
+      [&](TLayerFiller& f) { return f.Fill(Red16, 90, {TLayerFillerOption::Pixel, TLayerFillerOption::PreserveAlpha}); },
+      [&](TLayerFiller& f) { return f.Clear({0, 0, 0}, both); },
+  };
+  for (size_t i = 0; i < operations.size(); ++i) {
+    TPixelLayer* layer = PatternLayer();
+    layer->AddImpasto();
+    WritePixels<TColorImp8>(layer->Impasto(), [](int32_t x, int32_t y) { return TColorImp8{uint8_t(x), uint8_t(y), 77}; });
+    const int32_t id = layer->ID();
+    const auto before = ReadPixels<TColorRGBA8>(layer->Pixel());
+    const auto reliefBefore = ReadPixels<TColorImp8>(layer->Impasto());
+    Doc->Selection().CreateMask({20, 20, 200, 150}, 20000);
+    THistoryItem* item = Doc->History().BeginAdd(QStringLiteral("Fill"), THistoryEntryKind::Default);
+    item->ActiveLayer().Push(*Doc);
+    item->PixelLayerData().Push(layer);
+    TLayerFiller filler(*Doc, Index(layer));
+    ASSERT_TRUE(operations[i](filler)) << i;
+    Doc->History().EndAdd();
+    const auto changed = ReadPixels<TColorRGBA8>(layer->Pixel());
+    const auto reliefChanged = ReadPixels<TColorImp8>(layer->Impasto());
+    ASSERT_NE(changed, before) << i;
+    THistoryItemRestoreOptions options;
+    ASSERT_TRUE(Doc->History().StepBack(options));
+    EXPECT_EQ(ReadPixels<TColorRGBA8>(Layers().GetByID(id)->Pixel()), before) << i;
+    EXPECT_EQ(ReadPixels<TColorImp8>(Layers().GetByID(id)->Impasto()), reliefBefore) << i;
+    ASSERT_TRUE(Doc->History().StepForward(options));
+    EXPECT_EQ(ReadPixels<TColorRGBA8>(Layers().GetByID(id)->Pixel()), changed) << i;
+    EXPECT_EQ(ReadPixels<TColorImp8>(Layers().GetByID(id)->Impasto()), reliefChanged) << i;
+  }
 }
 
 }  // namespace
