@@ -45,6 +45,20 @@ void MapPixels(uint8_t* bits, int32_t count, const E* table, const TLuma& luma) 
   }
 }
 
+// Formats other than RGB and RGBA stay as they are.
+void MapBlock(TZTKBuffer& buffer, int32_t count, const TZTKBuffer& table) {
+  const auto* table8 = reinterpret_cast<const TColorRGBA8*>(table.Bits());
+  const auto* table16 = reinterpret_cast<const TColorRGBA16*>(table.Bits());
+  uint8_t* bits = buffer.Bits();
+  switch (buffer.ColorFormat()) {
+    case TZTKColorFormat::RGB8: return MapPixels<TColorRGB8>(bits, count, table8, Luma8);
+    case TZTKColorFormat::RGBA8: return MapPixels<TColorRGBA8>(bits, count, table8, Luma8);
+    case TZTKColorFormat::RGB16: return MapPixels<TColorRGB16>(bits, count, table16, Luma16);
+    case TZTKColorFormat::RGBA16: return MapPixels<TColorRGBA16>(bits, count, table16, Luma16);
+    default: return;
+  }
+}
+
 }  // namespace
 
 TGradientMapper::TGradientMapper(TDocumentData& document, int32_t layerIndex)
@@ -54,12 +68,10 @@ TZTKColorFormat TGradientMapper::LookupFormat(TZTKColorMode mode) {
   return mode == TZTKColorMode::RGB16 ? TZTKColorFormat::RGBA16 : TZTKColorFormat::RGBA8;
 }
 
-int32_t TGradientMapper::LookupSize(TZTKColorMode mode) {
-  return mode == TZTKColorMode::RGB16 ? 32769 : 256;
-}
+int32_t TGradientMapper::LookupSize(TZTKColorMode mode) { return mode == TZTKColorMode::RGB16 ? 32769 : 256; }
 
-void TGradientMapper::BuildLookupTable(TZTKBuffer& table, const TGradientData& gradient,
-                                       const TColorRGBA16& startColor, const TColorRGBA16& stopColor) {
+void TGradientMapper::BuildLookupTable(TZTKBuffer& table, const TGradientData& gradient, const TColorRGBA16& startColor,
+                                       const TColorRGBA16& stopColor) {
   const TZTKColorFormat format = table.ColorFormat();
   if (format != TZTKColorFormat::RGBA8 && format != TZTKColorFormat::RGBA16)
     throw EArgumentError("Invalid LUT color format");
@@ -91,28 +103,10 @@ bool TGradientMapper::Map(const TGradientData& gradient, const TColorRGBA16& sta
   TZTKBuffer table;
   table.SetSize(LookupSize(mode), 1, LookupFormat(mode));
   BuildLookupTable(table, gradient, startColor, stopColor);
-  const auto* table8 = reinterpret_cast<const TColorRGBA8*>(table.Bits());
-  const auto* table16 = reinterpret_cast<const TColorRGBA16*>(table.Bits());
   iterator.Process({TLayerIteratorSource::Pixel}, TZTKParallelMode::MultiThreaded,
-                   {TBitmapIteratorProcessMode::Read, TBitmapIteratorProcessMode::Write}, TBitmapIteratorMergeMode::Blend,
-                   [&](const TRect& block, TZTKBuffer& buffer) {
-                     const int32_t count = int32_t(block.Width() * block.Height());
-                     uint8_t* bits = buffer.Bits();
-                     switch (buffer.ColorFormat()) {
-                       case TZTKColorFormat::RGB8:
-                         MapPixels<TColorRGB8>(bits, count, table8, Luma8);
-                         break;
-                       case TZTKColorFormat::RGBA8:
-                         MapPixels<TColorRGBA8>(bits, count, table8, Luma8);
-                         break;
-                       case TZTKColorFormat::RGB16:
-                         MapPixels<TColorRGB16>(bits, count, table16, Luma16);
-                         break;
-                       case TZTKColorFormat::RGBA16:
-                         MapPixels<TColorRGBA16>(bits, count, table16, Luma16);
-                         break;
-                       default: break;
-                     }
+                   {TBitmapIteratorProcessMode::Read, TBitmapIteratorProcessMode::Write},
+                   TBitmapIteratorMergeMode::Blend, [&](const TRect& block, TZTKBuffer& buffer) {
+                     MapBlock(buffer, int32_t(block.Width() * block.Height()), table);
                      FProgress.Step();
                    });
   return true;

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstring>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -26,25 +28,6 @@ TLayerIteratorSources SourcesOf(TLayerFillerOptions options) {
   return sources;
 }
 
-bool Wide(F f) { return ColorModeOf(f) == TZTKColorMode::RGB16; }
-uint16_t Full(F f) { return Wide(f) ? ZTKChannel16Full : ZTKChannel8Full; }
-// The byte offset of the alpha channel; -1 for formats without one.
-int AlphaOffset(F f) { return f == F::RGBA8 ? 3 : f == F::RGBA16 ? 6 : -1; }
-
-uint16_t AlphaAt(const uint8_t* pixel, int offset, bool wide) {
-  if (!wide) return pixel[offset];
-  uint16_t a;
-  std::memcpy(&a, pixel + offset, 2);
-  return a;
-}
-
-void SetAlpha(uint8_t* pixel, int offset, bool wide, uint16_t a) {
-  if (wide)
-    std::memcpy(pixel + offset, &a, 2);
-  else
-    pixel[offset] = uint8_t(a);
-}
-
 // Writes the flat impasto value; answers false for formats that are not impasto.
 bool Flatten(F f, uint8_t* pixels, int32_t count) {
   if (f == F::Impasto8) {
@@ -59,64 +42,167 @@ bool Flatten(F f, uint8_t* pixels, int32_t count) {
   return false;
 }
 
-bool Fillable(F f) { return f == F::RGB8 || f == F::RGBA8 || f == F::RGB16 || f == F::RGBA16; }
-
 [[noreturn]] void Unsupported(F f, bool preserveAlpha) {
   const char* text = preserveAlpha ? "Fill keep format %1 is not supported" : "Fill format %1 is not supported";
   throw EBitmapNotSupported(QString::fromLatin1(text).arg(ColorFormatName(f)));
 }
 
-// Blends count source pixels (srcStep bytes apart; 0 repeats one) onto the pixels with the
-// format's Blend routine at opacity. With preserveAlpha, transparent pixels stay and the
+template <class P>
+constexpr bool HasAlpha = requires(P p) {
+  p.A;
+};
+// The full channel value of the pixel record's depth.
+template <class P>
+constexpr uint16_t FullOf = sizeof(P::B) == 1 ? ZTKChannel8Full : ZTKChannel16Full;
+
+// Blends count source pixels (step apart: 1 for a row, 0 to repeat one) onto the pixels with
+// the format's Blend routine at opacity. With preserveAlpha, transparent pixels stay and the
 // others keep their alpha. A full opacity with an opaque source is the routine's plain copy.
-void BlendRun(F f, uint8_t* dst, const uint8_t* src, size_t srcStep, int32_t count, uint16_t opacity,
-              bool preserveAlpha) {
-  const TPixelCombineEvent blend = PixelCombineTable[CompositeIndex(f, f, TZTKBlendMode::Blend)];
-  const size_t bpp = size_t(BytesPerPixel(f));
-  const int alpha = AlphaOffset(f);
-  const bool wide = Wide(f), full = opacity == Full(f);
-  const bool keepAlpha = preserveAlpha && alpha >= 0;
-  for (int32_t i = 0; i < count; ++i, dst += bpp, src += srcStep) {
-    if (keepAlpha) {
-      const uint16_t a = AlphaAt(dst, alpha, wide);
-      if (a == 0) continue;
-      blend(src, dst, opacity, nullptr);
-      SetAlpha(dst, alpha, wide, a);
-    } else if (full && (alpha < 0 || AlphaAt(src, alpha, wide) == Full(f))) {
-      std::memcpy(dst, src, bpp);
+template <class P>
+void BlendRun(P* dst, const P* src, size_t step, int32_t count, uint16_t opacity, bool preserveAlpha,
+              TPixelCombineEvent blend) {
+  const bool full = opacity == FullOf<P>;
+  for (int32_t i = 0; i < count; ++i, src += step) {
+    P& d = dst[i];
+    if constexpr (HasAlpha<P>) {
+      if (preserveAlpha) {
+        const auto a = d.A;
+        if (a == 0) continue;
+        blend(src, &d, opacity, nullptr);
+        d.A = a;
+        continue;
+      }
+      if (full && src->A == FullOf<P>)
+        d = *src;
+      else
+        blend(src, &d, opacity, nullptr);
     } else {
-      blend(src, dst, opacity, nullptr);
+      if (full)
+        d = *src;
+      else
+        blend(src, &d, opacity, nullptr);
     }
   }
 }
 
-// Gradient colours as pixels of the format, channels scaled by the format's full value.
-void ToPixels(F f, const TGradientColor* colors, int32_t count, uint8_t* out) {
-  const bool wide = Wide(f), alpha = AlphaOffset(f) >= 0;
-  const float full = Full(f);
-  for (int32_t i = 0; i < count; ++i) {
-    const TGradientColor& c = colors[i];
-    const uint16_t channels[4] = {ScaleGradientChannel(c.B, full), ScaleGradientChannel(c.G, full), ScaleGradientChannel(c.R, full), ScaleGradientChannel(c.A, full)};
-    const int n = alpha ? 4 : 3;
-    if (wide) {
-      std::memcpy(out, channels, size_t(n) * 2);
-      out += n * 2;
-    } else {
-      for (int k = 0; k < n; ++k) *out++ = uint8_t(channels[k]);
-    }
-  }
+// A gradient colour as a pixel: channels scaled by the depth's full value.
+template <class P>
+P ToPixel(const TGradientColor& c) {
+  using C = decltype(P::B);
+  constexpr float full = FullOf<P>;
+  P p;
+  p.B = C(ScaleGradientChannel(c.B, full));
+  p.G = C(ScaleGradientChannel(c.G, full));
+  p.R = C(ScaleGradientChannel(c.R, full));
+  if constexpr (HasAlpha<P>) p.A = C(ScaleGradientChannel(c.A, full));
+  return p;
 }
 
-// The colour as one pixel of the format, alpha given.
-std::array<uint8_t, 8> ColorPixel(F f, const TColorRGBA16& c, uint16_t alpha) {
-  std::array<uint8_t, 8> pixel{};
-  if (Wide(f)) {
-    const TColorRGBA16 p{c.B, c.G, c.R, alpha};
-    std::memcpy(pixel.data(), &p, 8);
+// The colour as a pixel of P's depth, with the given alpha.
+template <class P>
+P ColorPixel(const TColorRGBA16& c, uint16_t alpha) {
+  P p;
+  if constexpr (sizeof(P::B) == 1)
+    p.B = Channel16To8[c.B], p.G = Channel16To8[c.G], p.R = Channel16To8[c.R];
+  else
+    p.B = c.B, p.G = c.G, p.R = c.R;
+  if constexpr (HasAlpha<P>) p.A = decltype(P::A)(alpha);
+  return p;
+}
+
+template <class P>
+void FillColor(TZTKBuffer& buffer, int32_t count, const TColorRGBA16& color, uint8_t opacity, bool preserveAlpha) {
+  const uint16_t value = FullOf<P> == ZTKChannel8Full ? opacity : Channel8To16[opacity];
+  const TPixelCombineEvent blend =
+      PixelCombineTable[CompositeIndex(buffer.ColorFormat(), buffer.ColorFormat(), TZTKBlendMode::Blend)];
+  P* pixels = reinterpret_cast<P*>(buffer.Bits());
+  if (HasAlpha<P> && preserveAlpha) {
+    // The opacity goes into the colour's alpha and the blend runs at full.
+    const P pixel = ColorPixel<P>(color, value);
+    BlendRun(pixels, &pixel, 0, count, FullOf<P>, true, blend);
   } else {
-    pixel = {Channel16To8[c.B], Channel16To8[c.G], Channel16To8[c.R], uint8_t(alpha)};
+    const P pixel = ColorPixel<P>(color, FullOf<P> == ZTKChannel8Full ? Channel16To8[color.A] : color.A);
+    BlendRun(pixels, &pixel, 0, count, value, false, blend);
   }
-  return pixel;
+}
+
+// customPixels: a custom gradient's colour table as pixels, empty for the others.
+template <class P>
+void FillGradient(TZTKBuffer& buffer, const TRect& block, TGradientRenderer& renderer,
+                  const std::vector<P>& customPixels, uint8_t opacity, bool preserveAlpha) {
+  const uint16_t value = FullOf<P> == ZTKChannel8Full ? opacity : Channel8To16[opacity];
+  const TPixelCombineEvent blend =
+      PixelCombineTable[CompositeIndex(buffer.ColorFormat(), buffer.ColorFormat(), TZTKBlendMode::Blend)];
+  const int32_t width = int32_t(block.Width()), height = int32_t(block.Height());
+  constexpr size_t N = TBitmapIterator::BlockSize;
+  std::array<float, N> positions, values;
+  std::array<std::array<uint16_t, N>, 4> channels;  // R, G, B, A
+  std::array<P, N> row;
+  for (int32_t y = 0; y < height; ++y) {
+    renderer.GetPositionRow(block.Left, block.Top + y, width, positions.data());
+    if (!customPixels.empty()) {
+      for (int32_t i = 0; i < width; ++i)
+        row[size_t(i)] = customPixels[size_t(TGradientRendererCache::Index(positions[size_t(i)]))];
+    } else {
+      // Channel by channel, so that the ramp and the scaling vectorise.
+      for (int k = 0; k < (HasAlpha<P> ? 4 : 3); ++k) {
+        renderer.GetRampChannel(positions.data(), width, k, values.data());
+        for (int32_t i = 0; i < width; ++i)
+          channels[size_t(k)][size_t(i)] = ScaleGradientChannel(values[size_t(i)], FullOf<P>);
+      }
+      using C = decltype(P::B);
+      for (int32_t i = 0; i < width; ++i) {
+        P& p = row[size_t(i)];
+        p.R = C(channels[0][size_t(i)]), p.G = C(channels[1][size_t(i)]), p.B = C(channels[2][size_t(i)]);
+        if constexpr (HasAlpha<P>) p.A = C(channels[3][size_t(i)]);
+      }
+    }
+    BlendRun(reinterpret_cast<P*>(buffer.Bits()) + size_t(y) * size_t(width), row.data(), 1, width, value,
+             preserveAlpha, blend);
+  }
+}
+
+// The custom colour table converted once to the pixels of every format the fill may meet.
+// The custom colour table converted once to the pixels of every format the fill may meet.
+class TCustomPixels {
+public:
+  explicit TCustomPixels(const TGradientColor* table) {
+    if (table == nullptr) return;
+    std::apply([&](auto&... lists) { (Convert(lists, table), ...); }, FLists);
+  }
+  // Empty for a gradient without table.
+  template <class P>
+  const std::vector<P>& Of() const {
+    return std::get<std::vector<P>>(FLists);
+  }
+
+private:
+  template <class P>
+  static void Convert(std::vector<P>& list, const TGradientColor* table) {
+    for (int32_t i = 0; i <= TGradientRendererCache::Steps; ++i) list.push_back(ToPixel<P>(table[i]));
+  }
+
+  std::tuple<std::vector<TColorRGB8>, std::vector<TColorRGBA8>, std::vector<TColorRGB16>, std::vector<TColorRGBA16>>
+      FLists;
+};
+
+// Calls fill with a pixel record of the buffer's format (RGB or RGBA); flattens an impasto
+// buffer; raises for the other formats.
+template <class Fill>
+void ByFormat(TZTKBuffer& buffer, int32_t count, bool preserveAlpha, Fill fill) {
+  const F f = buffer.ColorFormat();
+  switch (f) {
+    case F::RGB8:
+      return fill(TColorRGB8{});
+    case F::RGBA8:
+      return fill(TColorRGBA8{});
+    case F::RGB16:
+      return fill(TColorRGB16{});
+    case F::RGBA16:
+      return fill(TColorRGBA16{});
+    default:
+      if (!Flatten(f, buffer.Bits(), count)) Unsupported(f, preserveAlpha);
+  }
 }
 
 }  // namespace
@@ -128,26 +214,18 @@ bool TLayerFiller::Run(TLayerFillerOptions options, const TBitmapIteratorProcedu
   TLayerIterator iterator(FDocument, FDocument.Layer().IndexOf(FLayer.ID()));
   const TLayerIteratorSources sources = SourcesOf(options);
   FProgress.Init(iterator.Clips(sources, FDocument.Selection().IsPresent()));
-  iterator.Process(sources, TZTKParallelMode::MultiThreaded, {TBitmapIteratorProcessMode::Read, TBitmapIteratorProcessMode::Write},
+  iterator.Process(sources, TZTKParallelMode::MultiThreaded,
+                   {TBitmapIteratorProcessMode::Read, TBitmapIteratorProcessMode::Write},
                    TBitmapIteratorMergeMode::Blend, proc);
   return true;
 }
 
 bool TLayerFiller::Fill(const TColorRGBA16& color, uint8_t opacity, TLayerFillerOptions options) {
   if (FLayer.Style() != TLayerStyle::Pixel) return false;
-  const bool preserveAlpha = options.Contains(TLayerFillerOption::PreserveAlpha);
+  const bool keep = options.Contains(TLayerFillerOption::PreserveAlpha);
   return Run(options, [&](const TRect& block, TZTKBuffer& buffer) {
-    const F f = buffer.ColorFormat();
     const int32_t count = int32_t(block.Width() * block.Height());
-    if (!Flatten(f, buffer.Bits(), count)) {
-      if (!Fillable(f)) Unsupported(f, preserveAlpha);
-      const uint16_t value = Wide(f) ? Channel8To16[opacity] : opacity;
-      const bool keep = preserveAlpha && AlphaOffset(f) >= 0;
-      // Keeping alpha, the opacity goes into the colour's alpha and the blend runs at full.
-      const uint16_t alpha = keep ? value : Wide(f) ? color.A : Channel16To8[color.A];
-      const std::array<uint8_t, 8> pixel = ColorPixel(f, color, alpha);
-      BlendRun(f, buffer.Bits(), pixel.data(), 0, count, keep ? Full(f) : value, keep);
-    }
+    ByFormat(buffer, count, keep, [&](auto pixel) { FillColor<decltype(pixel)>(buffer, count, color, opacity, keep); });
     FProgress.Step();
   });
 }
@@ -155,25 +233,17 @@ bool TLayerFiller::Fill(const TColorRGBA16& color, uint8_t opacity, TLayerFiller
 bool TLayerFiller::Fill(const TGradientData& gradient, const TColorRGBA16& startColor, const TColorRGBA16& stopColor,
                         uint8_t opacity, TLayerFillerOptions options) {
   if (FLayer.Style() != TLayerStyle::Pixel) return false;
-  const bool preserveAlpha = options.Contains(TLayerFillerOption::PreserveAlpha);
+  const bool keep = options.Contains(TLayerFillerOption::PreserveAlpha);
   TGradientRenderer renderer(gradient, TGradientColor::FromColorRGBA16(startColor),
                              TGradientColor::FromColorRGBA16(stopColor), FLayer.Pixel().Width(),
                              FLayer.Pixel().Height());
+  // Equal table entries give equal pixels: a custom gradient's table is converted once.
+  const TCustomPixels custom(renderer.CustomColors());
   return Run(options, [&](const TRect& block, TZTKBuffer& buffer) {
-    const F f = buffer.ColorFormat();
-    const int32_t width = int32_t(block.Width()), height = int32_t(block.Height());
-    if (!Flatten(f, buffer.Bits(), width * height)) {
-      if (!Fillable(f)) Unsupported(f, preserveAlpha);
-      const uint16_t value = Wide(f) ? Channel8To16[opacity] : opacity;
-      const size_t bpp = size_t(BytesPerPixel(f));
-      std::array<TGradientColor, TBitmapIterator::BlockSize> colors;
-      std::array<uint8_t, TBitmapIterator::BlockSize * 8> pixels;
-      for (int32_t row = 0; row < height; ++row) {
-        renderer.GetColorRow(block.Left, block.Top + row, width, colors.data());
-        ToPixels(f, colors.data(), width, pixels.data());
-        BlendRun(f, buffer.Bits() + size_t(row) * size_t(width) * bpp, pixels.data(), bpp, width, value, preserveAlpha);
-      }
-    }
+    ByFormat(buffer, int32_t(block.Width() * block.Height()), keep, [&](auto pixel) {
+      using P = decltype(pixel);
+      FillGradient(buffer, block, renderer, custom.Of<P>(), opacity, keep);
+    });
     FProgress.Step();
   });
 }

@@ -33,8 +33,7 @@ TRect RunRect(const TZTKBitmap& source, const TZTKBitmap& destination, TModes mo
 constexpr TLayerIteratorSource Sources[] = {TLayerIteratorSource::Pixel, TLayerIteratorSource::Impasto};
 
 void RefuseClear(TBitmapIteratorMergeMode mergeMode) {
-  if (mergeMode == TBitmapIteratorMergeMode::Clear)
-    throw EArgumentError("No color specified for clear merge mode");
+  if (mergeMode == TBitmapIteratorMergeMode::Clear) throw EArgumentError("No color specified for clear merge mode");
 }
 
 }  // namespace
@@ -60,8 +59,8 @@ bool TLayerIterator::Process(TLayerIteratorSources layerSource, TZTKParallelMode
   return result;
 }
 
-bool TLayerIterator::Process(TZTKBitmap& source, TLayerIteratorSource layerDestination,
-                             TZTKParallelMode parallelMode, TModes processModes, const TBitmapIteratorProcedure& proc) {
+bool TLayerIterator::Process(TZTKBitmap& source, TLayerIteratorSource layerDestination, TZTKParallelMode parallelMode,
+                             TModes processModes, const TBitmapIteratorProcedure& proc) {
   bool result = !source.Empty();
   TZTKUpdateBracket update(FDocument.Data());
   TZTKBitmap* destination = Bitmap(layerDestination);
@@ -78,8 +77,8 @@ bool TLayerIterator::Process(TLayerIteratorSources layerSource, TZTKParallelMode
   return Process(layerSource, parallelMode, processModes, mergeMode, TColorRGB16{}, proc);
 }
 
-bool TLayerIterator::Process(TZTKBitmap& source, TLayerIteratorSource layerDestination,
-                             TZTKParallelMode parallelMode, TModes processModes, TBitmapIteratorMergeMode mergeMode,
+bool TLayerIterator::Process(TZTKBitmap& source, TLayerIteratorSource layerDestination, TZTKParallelMode parallelMode,
+                             TModes processModes, TBitmapIteratorMergeMode mergeMode,
                              const TBitmapIteratorProcedure& proc) {
   RefuseClear(mergeMode);
   return Process(source, layerDestination, parallelMode, processModes, mergeMode, TColorRGB16{}, proc);
@@ -99,11 +98,10 @@ bool TLayerIterator::Process(TLayerIteratorSources layerSource, TZTKParallelMode
   return result;
 }
 
-bool TLayerIterator::Process(TZTKBitmap& source, TLayerIteratorSource layerDestination,
-                             TZTKParallelMode parallelMode, TModes processModes, TBitmapIteratorMergeMode mergeMode,
-                             const TColorRGB16& clearColor, const TBitmapIteratorProcedure& proc) {
-  if (!FDocument.Selection().IsPresent())
-    return Process(source, layerDestination, parallelMode, processModes, proc);
+bool TLayerIterator::Process(TZTKBitmap& source, TLayerIteratorSource layerDestination, TZTKParallelMode parallelMode,
+                             TModes processModes, TBitmapIteratorMergeMode mergeMode, const TColorRGB16& clearColor,
+                             const TBitmapIteratorProcedure& proc) {
+  if (!FDocument.Selection().IsPresent()) return Process(source, layerDestination, parallelMode, processModes, proc);
   bool result = !source.Empty();
   TZTKUpdateBracket update(FDocument.Data());
   TZTKBitmap* destination = Bitmap(layerDestination);

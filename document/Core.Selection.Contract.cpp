@@ -7,9 +7,7 @@
 
 #include <algorithm>
 
-int32_t SelectionModifyRadius(int32_t amount) {
-  return std::max(1, RoundToInt32(double(amount) / 2));
-}
+int32_t SelectionModifyRadius(int32_t amount) { return std::max(1, RoundToInt32(double(amount) / 2)); }
 
 bool TSelectionContract::Contract(int32_t radius) {
   if (!FDocument.Selection().IsPresent()) return false;

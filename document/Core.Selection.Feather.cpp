@@ -5,9 +5,7 @@
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/base/ZTK.Rounding.h"
 
-int32_t TSelectionFeather::Margin(int32_t radius) {
-  return CeilToInt32(float(radius) * 3.5f) / 2;
-}
+int32_t TSelectionFeather::Margin(int32_t radius) { return CeilToInt32(float(radius) * 3.5f) / 2; }
 
 bool TSelectionFeather::Feather(int32_t radius) {
   if (!FDocument.Selection().IsPresent()) return false;

@@ -10,8 +10,7 @@ TGradientRendererData::TGradientRendererData(const TGradientData& gradient, bool
 void TGradientRendererData::SetColor(const TGradientColor& startColor, const TGradientColor& stopColor) {
   FStartColor = startColor;
   FStopColor = stopColor;
-  if (FGradient.BlendMode == TGradientBlendMode::Transparent)
-    FStartColor = {stopColor.R, stopColor.G, stopColor.B, 0};
+  if (FGradient.BlendMode == TGradientBlendMode::Transparent) FStartColor = {stopColor.R, stopColor.G, stopColor.B, 0};
 }
 
 void TGradientRendererData::SetDistance(const TRect& bounds) {
@@ -21,8 +20,12 @@ void TGradientRendererData::SetDistance(const TRect& bounds) {
   // In 64 bits: the squares of a large box overflow 32-bit integers.
   const float length = std::sqrt(float(w * w + h * h));
   switch (FTyp) {
-    case TGradientType::Radial: FDistance = length; break;
-    case TGradientType::Square: FDistance = float(std::max(std::llabs(w), std::llabs(h))); break;
+    case TGradientType::Radial:
+      FDistance = length;
+      break;
+    case TGradientType::Square:
+      FDistance = float(std::max(std::llabs(w), std::llabs(h)));
+      break;
     case TGradientType::Linear:
     case TGradientType::Bilinear:
     case TGradientType::ConicalSym:

@@ -10,8 +10,11 @@
 
 // The unclamped factor of typ at (dx, dy); 0 for a distance of 0 or an unknown type.
 float GradientFactor(TGradientType typ, float dx, float dy, float distance, TFloatPoint vector);
-// The factor clamped into 0..1, NaN as 0.
-float ClampGradientPosition(float factor);
+// The factor clamped into 0..1, NaN as 0. Inline for the per-pixel loops.
+inline float ClampGradientPosition(float factor) {
+  if (!(factor > 0)) return 0;
+  return factor > 1 ? 1 : factor;
+}
 // The clamped positions of count pixels of row y from x on, for a start position; the same
 // values as GradientFactor and ClampGradientPosition pixel by pixel.
 void GradientPositionRow(TGradientType typ, int32_t x, int32_t y, int32_t count, TFloatPoint startPos, float distance,

@@ -16,7 +16,8 @@
 class TGradientRenderer {
 public:
   TGradientRenderer(const TGradientData& gradient, const TGradientColor& startColor, const TGradientColor& stopColor,
-                    int32_t x, int32_t y, int32_t width, int32_t height, int32_t angle, bool reverse, TGradientType typ);
+                    int32_t x, int32_t y, int32_t width, int32_t height, int32_t angle, bool reverse,
+                    TGradientType typ);
   // At (0, 0), with the gradient's own type and angle, not reversed.
   TGradientRenderer(const TGradientData& gradient, const TGradientColor& startColor, const TGradientColor& stopColor,
                     int32_t width, int32_t height);
@@ -27,8 +28,16 @@ public:
   TGradientColor GetColorAt(int32_t x, int32_t y);
   // The colours of count pixels of row y from x on: GetColorAt pixel by pixel, faster.
   void GetColorRow(int32_t x, int32_t y, int32_t count, TGradientColor* colors);
+  // The clamped positions of count pixels of row y from x on.
+  void GetPositionRow(int32_t x, int32_t y, int32_t count, float* positions) const;
   // The colour at a position already clamped into 0..1.
   TGradientColor ColorAtPosition(float position);
+  // One channel (0 R, 1 G, 2 B, 3 A) of a plain or transparent ramp at count clamped
+  // positions: the values ColorAtPosition gives, channel by channel, for loops that vectorise.
+  void GetRampChannel(const float* positions, int32_t count, int channel, float* values) const;
+  // A custom gradient's colour table (TGradientRendererCache::Steps + 1 entries, indexed by
+  // TGradientRendererCache::Index of a position), filled on first use; null for the others.
+  const TGradientColor* CustomColors();
 
   const TGradientRendererData& Data() const { return *FData; }
   // The box the shape is laid out in, before it is moved to (X, Y); boxes narrower or lower

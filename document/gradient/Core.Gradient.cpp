@@ -13,7 +13,8 @@ float Wide(uint8_t channel) { return float(Channel8To16[channel]) * Inv32768; }
 
 void CheckIndex(int32_t index, int32_t count) {
   if (index < 0 || index >= count)
-    throw EArgumentOutOfRange(QStringLiteral("Gradient segment index %1 out of range (0..%2)").arg(index).arg(count - 1));
+    throw EArgumentOutOfRange(
+        QStringLiteral("Gradient segment index %1 out of range (0..%2)").arg(index).arg(count - 1));
 }
 
 }  // namespace
@@ -42,9 +43,7 @@ TGradientData TGradientData::Create(TGradientType typ, int32_t angle, TGradientB
   return result;
 }
 
-TGradientData TGradientData::CreateDefault() {
-  return Create(TGradientType::Linear, 0, TGradientBlendMode::Plain);
-}
+TGradientData TGradientData::CreateDefault() { return Create(TGradientType::Linear, 0, TGradientBlendMode::Plain); }
 
 int32_t TGradientData::AddSegment(float left, float middle, float right, const TGradientColor& leftColor,
                                   const TGradientColor& rightColor, TGradientSegmentStyle style) {

@@ -11,8 +11,8 @@ template <class P>
 std::vector<P> ReadPixels(const TZTKBitmap& bitmap) {
   std::vector<P> pixels(size_t(bitmap.Width()) * size_t(bitmap.Height()));
   if (!pixels.empty())
-    bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, reinterpret_cast<uint8_t*>(pixels.data()),
-                                       bitmap.Width() * int32_t(sizeof(P)));
+    bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1,
+                                       reinterpret_cast<uint8_t*>(pixels.data()), bitmap.Width() * int32_t(sizeof(P)));
   return pixels;
 }
 
@@ -22,6 +22,6 @@ void WritePixels(TZTKBitmap& bitmap, Paint paint) {
   std::vector<P> pixels(size_t(bitmap.Width()) * size_t(bitmap.Height()));
   for (int32_t y = 0; y < bitmap.Height(); ++y)
     for (int32_t x = 0; x < bitmap.Width(); ++x) pixels[size_t(y) * size_t(bitmap.Width()) + size_t(x)] = paint(x, y);
-  bitmap.TileManager()->WriteTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, reinterpret_cast<uint8_t*>(pixels.data()),
-                                      bitmap.Width() * int32_t(sizeof(P)));
+  bitmap.TileManager()->WriteTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1,
+                                      reinterpret_cast<uint8_t*>(pixels.data()), bitmap.Width() * int32_t(sizeof(P)));
 }

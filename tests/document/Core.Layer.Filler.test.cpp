@@ -191,10 +191,13 @@ TEST_F(LayerFillerTest, FlattensImpastoAndRefusesOtherFormats) {
   EXPECT_EQ(ReadPixels<TColorRGBA8>(layer->Pixel())[5], Pattern(5, 0));
 
   layer->Pixel().SetSize(70, 70, TZTKColorFormat::Gray8);
-  struct Case { TLayerFillerOptions Options; const char* Message; };
-  for (const Case& c : {Case{PixelOnly, "Fill format Gray8 is not supported"},
-                        {{TLayerFillerOption::Pixel, TLayerFillerOption::PreserveAlpha},
-                         "Fill keep format Gray8 is not supported"}}) {
+  struct Case {
+    TLayerFillerOptions Options;
+    const char* Message;
+  };
+  for (const Case& c :
+       {Case{PixelOnly, "Fill format Gray8 is not supported"},
+        {{TLayerFillerOption::Pixel, TLayerFillerOption::PreserveAlpha}, "Fill keep format Gray8 is not supported"}}) {
     for (bool gradient : {false, true}) {
       try {
         TLayerFiller filler(*Doc, Index(layer));
@@ -222,11 +225,15 @@ TGradientData Custom() {
 class GradientFillStress : public LayerFillerTest {};
 
 TEST_F(GradientFillStress, ParallelFillsGiveTheSinglePixelResult) {
-  struct Case { TGradientData Gradient; uint8_t Opacity; bool PreserveAlpha; };
+  struct Case {
+    TGradientData Gradient;
+    uint8_t Opacity;
+    bool PreserveAlpha;
+  };
   TGradientData plain = TGradientData::Create(TGradientType::ConicalAsym, 30, TGradientBlendMode::Plain);
   TGradientData transparent = TGradientData::Create(TGradientType::Linear, 60, TGradientBlendMode::Transparent);
-  for (const Case& c : {Case{plain, 255, false}, {transparent, 200, false}, {Custom(), 255, false},
-                        {Custom(), 100, true}}) {
+  for (const Case& c :
+       {Case{plain, 255, false}, {transparent, 200, false}, {Custom(), 255, false}, {Custom(), 100, true}}) {
     TPixelLayer* layer = PatternLayer(300, 200);
     const auto before = ReadPixels<TColorRGBA8>(layer->Pixel());
     const TColorRGBA16 start{0, 32768, 16384, 32768}, stop{32768, 0, 100, 20000};
@@ -257,13 +264,15 @@ TEST_F(LayerFillerTest, FillsSixteenBitLayers) {
                     TZTKBlendMode::Blend, false, -1);
   TPixelLayer* layer = Layers().Active();
   ASSERT_EQ(layer->Pixel().ColorFormat(), TZTKColorFormat::RGBA16);
-  ASSERT_TRUE(TLayerFiller(*Doc, Index(layer)).Fill(TGradientData::CreateDefault(), {0, 0, 0, 32768},
-                                                    {32768, 32768, 32768, 32768}, 255, PixelOnly));
+  ASSERT_TRUE(
+      TLayerFiller(*Doc, Index(layer))
+          .Fill(TGradientData::CreateDefault(), {0, 0, 0, 32768}, {32768, 32768, 32768, 32768}, 255, PixelOnly));
   const auto pixels = ReadPixels<TColorRGBA16>(layer->Pixel());
   // A 130-pixel-wide linear ramp runs from x = 1 to 129 (the box starts at 130 - 129).
   EXPECT_EQ(pixels[0], (TColorRGBA16{0, 0, 0, 32768}));
   EXPECT_EQ(pixels[129], (TColorRGBA16{32768, 32768, 32768, 32768}));
-  ASSERT_TRUE(TLayerFiller(*Doc, Index(layer)).Fill(Red16, 128, {TLayerFillerOption::Pixel, TLayerFillerOption::PreserveAlpha}));
+  ASSERT_TRUE(TLayerFiller(*Doc, Index(layer))
+                  .Fill(Red16, 128, {TLayerFillerOption::Pixel, TLayerFillerOption::PreserveAlpha}));
   EXPECT_EQ(ReadPixels<TColorRGBA16>(layer->Pixel())[0].A, 32768);
 }
 
@@ -272,13 +281,19 @@ TEST_F(LayerFillerTest, OperationsUndoAndRedoBitExact) {
   const TLayerFillerOptions both{TLayerFillerOption::Pixel, TLayerFillerOption::Impasto};
   const std::vector<std::function<bool(TLayerFiller&)>> operations{
       [&](TLayerFiller& f) { return f.Fill(Custom(), Red16, Red16, 255, both); },
-      [&](TLayerFiller& f) { return f.Fill(Red16, 90, {TLayerFillerOption::Pixel, TLayerFillerOption::PreserveAlpha}); },
-      [&](TLayerFiller& f) { return f.Clear({0, 0, 0}, both); },
+      [&](TLayerFiller& f) {
+        return f.Fill(Red16, 90, {TLayerFillerOption::Pixel, TLayerFillerOption::PreserveAlpha});
+      },
+      [&](TLayerFiller& f) {
+        return f.Clear({0, 0, 0}, both);
+      },
   };
   for (size_t i = 0; i < operations.size(); ++i) {
     TPixelLayer* layer = PatternLayer();
     layer->AddImpasto();
-    WritePixels<TColorImp8>(layer->Impasto(), [](int32_t x, int32_t y) { return TColorImp8{uint8_t(x), uint8_t(y), 77}; });
+    WritePixels<TColorImp8>(layer->Impasto(), [](int32_t x, int32_t y) {
+      return TColorImp8{uint8_t(x), uint8_t(y), 77};
+    });
     const int32_t id = layer->ID();
     const auto before = ReadPixels<TColorRGBA8>(layer->Pixel());
     const auto reliefBefore = ReadPixels<TColorImp8>(layer->Impasto());

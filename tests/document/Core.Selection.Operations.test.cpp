@@ -38,8 +38,11 @@ protected:
 TEST_F(SelectionOperationsTest, RadiiFollowTheirRounding) {
   EXPECT_EQ(TSelectionFeather::Margin(10), 17);
   EXPECT_EQ(TSelectionFeather::Margin(1), 2);
-  struct Case { int32_t Amount, Radius; };
-  for (const Case c : {Case{1, 1}, {2, 1}, {3, 2}, {5, 2}, {10, 5}}) EXPECT_EQ(SelectionModifyRadius(c.Amount), c.Radius);
+  struct Case {
+    int32_t Amount, Radius;
+  };
+  for (const Case c : {Case{1, 1}, {2, 1}, {3, 2}, {5, 2}, {10, 5}})
+    EXPECT_EQ(SelectionModifyRadius(c.Amount), c.Radius);
 }
 
 TEST_F(SelectionOperationsTest, OperationsNeedASelection) {
@@ -70,7 +73,9 @@ TEST_F(SelectionOperationsTest, FeatherContractAndExpandChangeTheEdge) {
   ASSERT_FALSE(percents.empty());
   const auto mask = Mask8();
   const int32_t width = feathered.Right - feathered.Left;
-  const auto at = [&](int32_t x, int32_t y) { return mask[size_t(y - feathered.Top) * size_t(width) + size_t(x - feathered.Left)]; };
+  const auto at = [&](int32_t x, int32_t y) {
+    return mask[size_t(y - feathered.Top) * size_t(width) + size_t(x - feathered.Left)];
+  };
   EXPECT_EQ(at(100, 100), 255);
   EXPECT_GT(at(80, 100), 0);
   EXPECT_LT(at(80, 100), 255);
@@ -122,7 +127,8 @@ TEST_F(SelectionOperationsTest, InvertsOverTheCanvas) {
 
 TEST_F(SelectionOperationsTest, SavesAndLoadsAcrossDepths) {
   NewDocument(100, 100);
-  auto deep = std::make_unique<TDocumentData>(QString(), 100, 100, 72, TZTKColorMode::RGB16, false, QStringLiteral("V"));
+  auto deep =
+      std::make_unique<TDocumentData>(QString(), 100, 100, 72, TZTKColorMode::RGB16, false, QStringLiteral("V"));
   Selection().CreateMask({10, 20, 30, 40}, 32768);
   EXPECT_TRUE(TSelectionSaver(*Doc).SaveTo(deep.get(), 0, QStringLiteral("Saved"), TZTKSelectionAddMode::Normal));
   ASSERT_EQ(deep->Selections().Count(), 1);
@@ -161,7 +167,8 @@ TEST_F(SelectionOperationsTest, LoadInvertsAndTrimsByMode) {
 
   // A saved mask with an empty border: Normal keeps it, Add trims.
   TSelectionItem* framed = Doc->Selections().Add(QStringLiteral("Framed"), {0, 0, 30, 30});
-  WritePixels<uint8_t>(framed->Mask(), [](int32_t x, int32_t y) { return uint8_t(x >= 10 && x < 20 && y >= 10 && y < 20 ? 255 : 0); });
+  WritePixels<uint8_t>(framed->Mask(),
+                       [](int32_t x, int32_t y) { return uint8_t(x >= 10 && x < 20 && y >= 10 && y < 20 ? 255 : 0); });
   EXPECT_TRUE(TSelectionLoader(*Doc).LoadFrom(framed, TZTKSelectionAddMode::Normal, false));
   EXPECT_EQ(Location(), (TRect{0, 0, 30, 30}));
   Selection().ReleaseMask();
@@ -185,10 +192,12 @@ TEST_F(SelectionOperationsTest, OperationsUndoAndRedoBitExact) {
       {"Feather", true, [](TDocumentData& d, int32_t) { return TSelectionFeather(d).Feather(6); }},
       {"Contract", true, [](TDocumentData& d, int32_t) { return TSelectionContract(d).Contract(4); }},
       {"Expand", true, [](TDocumentData& d, int32_t) { return TSelectionExpand(d).Expand(7); }},
-      {"Load", false, [](TDocumentData& d, int32_t) {
+      {"Load", false,
+       [](TDocumentData& d, int32_t) {
          return TSelectionLoader(d).LoadFrom(d.Selections().Get(0), TZTKSelectionAddMode::Normal, true);
        }},
-      {"LoadSubtract", true, [](TDocumentData& d, int32_t) {
+      {"LoadSubtract", true,
+       [](TDocumentData& d, int32_t) {
          return TSelectionLoader(d).LoadFrom(d.Selections().Get(0), TZTKSelectionAddMode::Subtract, false);
        }},
   };

@@ -58,11 +58,19 @@ TEST(GradientRendererTest, ShapesWithoutLayoutGiveTheStartEverywhere) {
 
 TEST(GradientRendererTest, ConicalAndSpiralTurnAroundTheStart) {
   // Angle 0 on a one-pixel-high box: the direction (1, 0) from (0, 0).
-  struct Case { TGradientType Typ; int32_t X, Y; float Position; };
-  for (const Case c : {Case{TGradientType::ConicalAsym, 10, 0, 0}, {TGradientType::ConicalAsym, 0, -10, 0.25f},
-                       {TGradientType::ConicalAsym, -10, 0, 0.5f}, {TGradientType::ConicalAsym, 0, 10, 0.75f},
-                       {TGradientType::ConicalAsym, 0, 0, 0.5f}, {TGradientType::SpiralCCW, 0, 0, 0.5f},
-                       {TGradientType::SpiralCCW, 100, 0, 0.5f}, {TGradientType::SpiralCCW, 0, -100, 0.25f},
+  struct Case {
+    TGradientType Typ;
+    int32_t X, Y;
+    float Position;
+  };
+  for (const Case c : {Case{TGradientType::ConicalAsym, 10, 0, 0},
+                       {TGradientType::ConicalAsym, 0, -10, 0.25f},
+                       {TGradientType::ConicalAsym, -10, 0, 0.5f},
+                       {TGradientType::ConicalAsym, 0, 10, 0.75f},
+                       {TGradientType::ConicalAsym, 0, 0, 0.5f},
+                       {TGradientType::SpiralCCW, 0, 0, 0.5f},
+                       {TGradientType::SpiralCCW, 100, 0, 0.5f},
+                       {TGradientType::SpiralCCW, 0, -100, 0.25f},
                        {TGradientType::SpiralCCW, 0, 100, 0.75f}}) {
     TGradientRenderer r(TGradientData::CreateDefault(), Black, White, 0, 0, 201, 1, 0, false, c.Typ);
     ASSERT_EQ(r.Data().Vector(), (TFloatPoint{1, 0}));
@@ -100,7 +108,7 @@ TEST(GradientRendererTest, CustomGradientsReadTheirSegmentsThroughTheTable) {
 
 TEST(GradientRendererTest, DegenerateSegmentsGiveFiniteColours) {
   TGradientData g = TGradientData::Create(TGradientType::Linear, 0, TGradientBlendMode::Custom);
-  g.AddSegment(0, 0.5f, 0.5f, Red, Blue, TGradientSegmentStyle::Curved);  // Middle = Right
+  g.AddSegment(0, 0.5f, 0.5f, Red, Blue, TGradientSegmentStyle::Curved);       // Middle = Right
   g.AddSegment(0.5f, 0.5f, 0.5f, Blue, White, TGradientSegmentStyle::Linear);  // Left = Right
   g.AddSegment(0.5f, 0.75f, 1, White, Red, TGradientSegmentStyle::Curved);
   TGradientRenderer r(g, Black, Black, 10001, 1);
@@ -108,9 +116,9 @@ TEST(GradientRendererTest, DegenerateSegmentsGiveFiniteColours) {
     const TGradientColor c = r.GetColorAt(i, 0);
     for (float v : {c.R, c.G, c.B, c.A}) ASSERT_TRUE(std::isfinite(v)) << i;
   }
-  for (TGradientSegmentStyle style : {TGradientSegmentStyle::Linear, TGradientSegmentStyle::Curved,
-                                      TGradientSegmentStyle::Sine, TGradientSegmentStyle::SphereInc,
-                                      TGradientSegmentStyle::SphereDec}) {
+  for (TGradientSegmentStyle style :
+       {TGradientSegmentStyle::Linear, TGradientSegmentStyle::Curved, TGradientSegmentStyle::Sine,
+        TGradientSegmentStyle::SphereInc, TGradientSegmentStyle::SphereDec}) {
     EXPECT_FLOAT_EQ(GradientSegmentCurve(style, 0.5f, 0), 0) << int(style);
     EXPECT_FLOAT_EQ(GradientSegmentCurve(style, 0.5f, 1), 1) << int(style);
     EXPECT_TRUE(std::isfinite(GradientSegmentCurve(style, 1, 0.3f)));
@@ -120,12 +128,17 @@ TEST(GradientRendererTest, DegenerateSegmentsGiveFiniteColours) {
 }
 
 TEST(GradientRendererCacheTest, QuantisesToTenThousandthsAndFillsOnce) {
-  struct Case { float Position; int32_t Index; };
-  for (const Case c : {Case{0.25f, 2500}, {1, 10000}, {0, 0}, {-1, 0}, {2, 10000}, {std::nanf(""), 0},
-                       {0.00026f, 3}})
+  struct Case {
+    float Position;
+    int32_t Index;
+  };
+  for (const Case c : {Case{0.25f, 2500}, {1, 10000}, {0, 0}, {-1, 0}, {2, 10000}, {std::nanf(""), 0}, {0.00026f, 3}})
     EXPECT_EQ(TGradientRendererCache::Index(c.Position), c.Index) << c.Position;
   int calls = 0;
-  TGradientRendererCache cache([&](float at) { ++calls; return TGradientColor{at, 0, 0, 1}; });
+  TGradientRendererCache cache([&](float at) {
+    ++calls;
+    return TGradientColor{at, 0, 0, 1};
+  });
   EXPECT_FALSE(cache.Initialized());
   EXPECT_FLOAT_EQ(cache.GetColor(0.25f).R, 0.25f);
   EXPECT_FLOAT_EQ(cache.GetColor(0.33333f).R, 0.3333f);
@@ -134,19 +147,33 @@ TEST(GradientRendererCacheTest, QuantisesToTenThousandthsAndFillsOnce) {
 
 TEST(GradientRendererTest, RowsMatchSinglePixels) {
   for (int typ = 0; typ < 8; ++typ) {
-    for (TGradientData g : {TGradientData::Create(TGradientType(typ), 0, TGradientBlendMode::Plain), CustomGradient()}) {
+    for (TGradientData g :
+         {TGradientData::Create(TGradientType(typ), 0, TGradientBlendMode::Plain), CustomGradient()}) {
       TGradientRenderer r(g, Red, Blue, 3, 5, 300, 200, 37, typ % 2 == 1, TGradientType(typ));
       std::vector<TGradientColor> row(300);
+      std::vector<float> positions(300), red(300), alpha(300);
+      const bool ramp = g.BlendMode != TGradientBlendMode::Custom;
       for (int32_t y : {-4, 0, 77, 199}) {
         r.GetColorRow(-10, y, 300, row.data());
-        for (int32_t i = 0; i < 300; ++i) ASSERT_EQ(row[size_t(i)], r.GetColorAt(i - 10, y)) << typ << " " << i << "," << y;
+        r.GetPositionRow(-10, y, 300, positions.data());
+        r.GetRampChannel(positions.data(), 300, 0, red.data());
+        r.GetRampChannel(positions.data(), 300, 3, alpha.data());
+        for (int32_t i = 0; i < 300; ++i) {
+          const TGradientColor c = r.GetColorAt(i - 10, y);
+          ASSERT_EQ(row[size_t(i)], c) << typ << " " << i << "," << y;
+          if (ramp) {
+            ASSERT_EQ(red[size_t(i)], c.R) << typ << " " << i << "," << y;
+            ASSERT_EQ(alpha[size_t(i)], c.A) << typ << " " << i << "," << y;
+          }
+        }
       }
     }
   }
 }
 
 TEST(GradientTableTest, SamplesTheGradientIntoBrushColours) {
-  const std::vector<TColorRGB16> table = CreateGradientTable({0, 0, 0}, {255, 255, 255}, TGradientData::CreateDefault());
+  const std::vector<TColorRGB16> table =
+      CreateGradientTable({0, 0, 0}, {255, 255, 255}, TGradientData::CreateDefault());
   ASSERT_EQ(table.size(), 32768u);
   EXPECT_EQ(table.front(), (TColorRGB16{0, 0, 0}));
   EXPECT_EQ(table.back(), (TColorRGB16{32768, 32768, 32768}));

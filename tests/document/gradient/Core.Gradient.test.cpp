@@ -28,7 +28,10 @@ TEST(GradientDataTest, FindSegmentClampsAndPrefersTheEarlierSegment) {
   TGradientData g = TGradientData::CreateDefault();
   g.AddSegment(0, 0.2f, 0.4f, Red, Green, TGradientSegmentStyle::Linear);
   g.AddSegment(0.4f, 0.7f, 1, Green, Blue, TGradientSegmentStyle::Linear);
-  struct Case { float Position; int32_t Index; };
+  struct Case {
+    float Position;
+    int32_t Index;
+  };
   for (const Case c : {Case{1.7f, 1}, {1, 1}, {-3, 0}, {0, 0}, {0.4f, 0}, {0.41f, 1}, {std::nanf(""), 0}})
     EXPECT_EQ(g.FindSegment(c.Position), c.Index) << c.Position;
   TGradientData gap = TGradientData::CreateDefault();
@@ -52,7 +55,8 @@ TEST(GradientDataTest, SplitSegmentCutsAtTheMiddle) {
 
 TEST(GradientDataTest, AssignAndCopiesAreDeep) {
   TGradientData source = TGradientData::Create(TGradientType::Radial, 30, TGradientBlendMode::Custom);
-  for (int i = 0; i < 3; ++i) source.AddSegment(i / 3.0f, (i + 0.5f) / 3, (i + 1) / 3.0f, Red, Blue, TGradientSegmentStyle::Curved);
+  for (int i = 0; i < 3; ++i)
+    source.AddSegment(i / 3.0f, (i + 0.5f) / 3, (i + 1) / 3.0f, Red, Blue, TGradientSegmentStyle::Curved);
   TGradientData target = TGradientData::CreateDefault();
   for (int i = 0; i < 5; ++i) target.AddSegment(0, 0, 0, Green, Green, TGradientSegmentStyle::Linear);
   target.Assign(source);
