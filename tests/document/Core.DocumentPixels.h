@@ -1,0 +1,27 @@
+#pragma once
+// Reading and writing a whole bitmap's pixels as records, for tests that check what an
+// operation did pixel by pixel.
+
+#include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.TileManager.h"
+
+#include <vector>
+
+template <class P>
+std::vector<P> ReadPixels(const TZTKBitmap& bitmap) {
+  std::vector<P> pixels(size_t(bitmap.Width()) * size_t(bitmap.Height()));
+  if (!pixels.empty())
+    bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1,
+                                       reinterpret_cast<uint8_t*>(pixels.data()), bitmap.Width() * int32_t(sizeof(P)));
+  return pixels;
+}
+
+// Every pixel from paint(x, y).
+template <class P, class Paint>
+void WritePixels(TZTKBitmap& bitmap, Paint paint) {
+  std::vector<P> pixels(size_t(bitmap.Width()) * size_t(bitmap.Height()));
+  for (int32_t y = 0; y < bitmap.Height(); ++y)
+    for (int32_t x = 0; x < bitmap.Width(); ++x) pixels[size_t(y) * size_t(bitmap.Width()) + size_t(x)] = paint(x, y);
+  bitmap.TileManager()->WriteTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1,
+                                      reinterpret_cast<uint8_t*>(pixels.data()), bitmap.Width() * int32_t(sizeof(P)));
+}
