@@ -24,8 +24,8 @@ using TLineArray = std::vector<TLine>;
 
 class TDeskewHough {
 public:
-  // The most counters a vote table may have (1 GiB of them).
-  static constexpr int64_t MaxVotes = int64_t(1) << 28;
+  // The most counters a vote table may have (512 MiB of them).
+  static constexpr int64_t MaxVotes = int64_t(1) << 27;
   // How many of the best cells the estimate averages.
   static constexpr int32_t LineCount = 20;
 
