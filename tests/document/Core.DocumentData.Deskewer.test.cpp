@@ -3,7 +3,7 @@
 #include "document/Core.DocumentData.Deskewer.Hough.h"
 #include "document/Core.DocumentData.FreeRotator.h"
 #include "engine/ZTK.TileManager.h"
-#include "tests/document/Core.DocumentTest.h"
+#include "tests/document/Core.DocumentData.OperationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ void RenderBackgroundGray(TDocumentData& document, const TRect& area, TZTKBitmap
   }
 }
 
-class DeskewerTest : public TDocumentTest {
+class DeskewerTest : public TDocumentOperationTest {
 protected:
   // A white page with black lines three pixels thick, sloping down to the right by degrees.
   void Page(int32_t width, int32_t height, double degrees, int32_t lines) {
@@ -55,6 +55,18 @@ TEST_F(DeskewerTest, LinesSlopingThreeDegreesTurnBackThreeDegrees) {
   EXPECT_EQ(Doc->Height(), expected.Height());
   // Straightened, the lines vote for no slope.
   EXPECT_EQ(Deskewer().EstimateAngle(true, 20, 0), 0);
+}
+
+TEST_F(DeskewerTest, DeskewUndoesAndRedoes) {
+  Page(300, 200, 6, 6);
+  TPixelLayer* layer = AddPixel(40, 30);
+  layer->SetLocation({200, 20, 240, 50});
+  Pattern(layer->Pixel(), 4);
+  Doc->Selections().Add(QStringLiteral("Saved"), {10, 10, 50, 40});
+  const TState after = ExpectUndoRedo(TurnKinds, [&] {
+    return Deskewer().Deskew(TBitmapTransformQuality::Linear, false, 10, 128, TColorRGB8{255, 255, 255});
+  });
+  EXPECT_GT(after.Width, 300);
 }
 
 TEST_F(DeskewerTest, LinesSlopingUpwardsTurnClockwise) {
