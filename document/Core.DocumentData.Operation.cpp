@@ -9,12 +9,6 @@
 #include <algorithm>
 #include <vector>
 
-// Qt defines emit as a macro, and oneTBB names a function emit.
-#pragma push_macro("emit")
-#undef emit
-#include <oneapi/tbb/enumerable_thread_specific.h>
-#pragma pop_macro("emit")
-
 void TDocumentDataOperation::StartProgress(int32_t total) {
   FProgress.OnPercentChanged = OnProgress;
   FProgress.Init(total);
@@ -62,20 +56,17 @@ void CopyBitmapRect(TZTKBitmap& src, const TRect& srcRect, TZTKBitmap& dst, TPoi
   TZTKTileManager& in = *src.TileManager();
   TZTKTileManager& out = *dst.TileManager();
   const int bpp = dst.Bpp();
-  tbb::enumerable_thread_specific<std::vector<uint8_t>> blocks;
-  // Clips on the destination's tile grid, so that no two threads write one tile.
-  TZTKParallel::ForEachClip(dst.BoundsRect(), {ZTKTileSize, ZTKTileSize}, TZTKParallelMode::MultiThreaded,
-                            [&](const TRect& tile) {
-                              const TRect clip = IntersectRect(tile, to);
-                              if (clip.IsEmpty()) return;
-                              std::vector<uint8_t>& block = blocks.local();
-                              block.resize(size_t(clip.Width()) * clip.Height() * bpp);
-                              const int32_t stride = int32_t(clip.Width()) * bpp;
-                              in.ReadTileData(clip.Left - dx, clip.Top - dy, clip.Right - 1 - dx, clip.Bottom - 1 - dy,
-                                              block.data(), stride);
-                              out.WriteTileData(clip.Left, clip.Top, clip.Right - 1, clip.Bottom - 1, block.data(),
-                                                stride);
-                            });
+  std::vector<uint8_t> block;
+  // Clips on the destination's tile grid, each tile written once. One thread: copying a tile
+  // is so little work that threads mostly wait for the tile cache.
+  TZTKParallel::ForEachClipST(dst.BoundsRect(), {ZTKTileSize, ZTKTileSize}, [&](const TRect& tile) {
+    const TRect clip = IntersectRect(tile, to);
+    if (clip.IsEmpty()) return;
+    block.resize(size_t(clip.Width()) * clip.Height() * bpp);
+    const int32_t stride = int32_t(clip.Width()) * bpp;
+    in.ReadTileData(clip.Left - dx, clip.Top - dy, clip.Right - 1 - dx, clip.Bottom - 1 - dy, block.data(), stride);
+    out.WriteTileData(clip.Left, clip.Top, clip.Right - 1, clip.Bottom - 1, block.data(), stride);
+  });
   dst.Changed();
 }
 

@@ -43,7 +43,7 @@ protected:
 };
 
 // Copies srcRect of src unchanged into dst with its top-left corner at at, clipped to both
-// bitmaps (same format); the rest of dst keeps its pixels. Tile-parallel.
+// bitmaps (same format); the rest of dst keeps its pixels.
 void CopyBitmapRect(TZTKBitmap& src, const TRect& srcRect, TZTKBitmap& dst, TPoint at);
 // Cuts a non-empty bitmap to rect, which lies inside it; an empty rect leaves it 0 x 0.
 void CropBitmap(TZTKBitmap& bitmap, const TRect& rect);

@@ -13,7 +13,8 @@ public:
   // whole pixels moved as they are. One progress step per destination tile. False, nothing
   // changed, for an empty source; raises EBitmapNotImplemented "Unknown angle %s" for a value
   // outside the enumeration and "Unknown mode %s" for a source without colour mode. Src and
-  // Dst must be different bitmaps.
+  // Dst must be different bitmaps. One thread by default: a tile's turn is so little work
+  // that threads mostly wait for the tile cache, and on a busy machine they lose many times.
   static bool Rotate(TZTKBitmap& src, TZTKBitmap& dst, TBitmapRotateAngle angle, const TProcessProgressEvent& progress,
-                     TZTKParallelMode mode = TZTKParallelMode::MultiThreaded);
+                     TZTKParallelMode mode = TZTKParallelMode::SingleThreaded);
 };

@@ -73,8 +73,8 @@ TEST_F(BitmapRotateTest, FourQuarterTurnsGiveTheSourceBack) {
   TZTKBitmap a, b;
   FillBitmap(a, 100, 77, TZTKColorFormat::RGBA8, pixels);
   for (int turn = 0; turn < 2; ++turn) {
-    ASSERT_TRUE(TBitmapRotate::Rotate(a, b, TAngle::CW90, nullptr, TZTKParallelMode::SingleThreaded));
-    ASSERT_TRUE(TBitmapRotate::Rotate(b, a, TAngle::CW90, nullptr));
+    ASSERT_TRUE(TBitmapRotate::Rotate(a, b, TAngle::CW90, nullptr));
+    ASSERT_TRUE(TBitmapRotate::Rotate(b, a, TAngle::CW90, nullptr, TZTKParallelMode::MultiThreaded));
   }
   EXPECT_EQ(BitmapValues<uint8_t>(a), pixels);
 }
