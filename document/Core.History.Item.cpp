@@ -1,17 +1,23 @@
 #include "document/Core.History.Item.h"
 
-#include "core/base/Core.Exception.h"
-#include "core/Core.Format.h"
 #include "document/Core.History.Item.ActiveLayer.h"
+#include "document/Core.History.Item.ActiveSelection.h"
+#include "document/Core.History.Item.ColorMode.h"
 #include "document/Core.History.Item.DocumentSnapshot.h"
 #include "document/Core.History.Item.GroupLayerData.h"
+#include "document/Core.History.Item.Guides.h"
+#include "document/Core.History.Item.ImpastoProperties.h"
 #include "document/Core.History.Item.LayerArrangement.h"
 #include "document/Core.History.Item.LayerList.h"
 #include "document/Core.History.Item.LayerProperties.h"
+#include "document/Core.History.Item.PersGridProperties.h"
 #include "document/Core.History.Item.PixelLayerData.h"
 #include "document/Core.History.Item.SelectionData.h"
 #include "document/Core.History.Item.SelectionPresence.h"
 #include "document/Core.History.Item.SelectionSnapshot.h"
+#include "document/Core.History.Item.SelectionsData.h"
+#include "document/Core.History.Item.SelectionsPresence.h"
+#include "document/Core.History.Item.SelectionsProperties.h"
 #include "document/Core.History.Item.TextLayerData.h"
 
 #include <algorithm>
@@ -28,7 +34,6 @@ std::unique_ptr<THistoryItemCustomData> Make(THistoryItem& item) {
 
 struct TKindEntry {
   const char* Name;
-  // Null for a kind whose records this build cannot make yet.
   TDataFactory Factory;
 };
 
@@ -44,21 +49,21 @@ constexpr std::array<TKindEntry, HistoryItemDataCount> KindTable{{
     {"LayerArrangement", &Make<THistoryItemLayerArrangementData>},
     {"DocumentSnapshot", &Make<THistoryItemDocumentSnapshotData>},
     {"SelectionSnapshot", &Make<THistoryItemSelectionSnapshotData>},
-    {"ActiveSelection", nullptr},
-    {"SelectionsProperties", nullptr},
-    {"SelectionsData", nullptr},
-    {"SelectionsCreation", nullptr},
-    {"SelectionsDeletion", nullptr},
+    {"ActiveSelection", &Make<THistoryItemActiveSelectionData>},
+    {"SelectionsProperties", &Make<THistoryItemSelectionsPropertiesData>},
+    {"SelectionsData", &Make<THistoryItemSelectionsDataData>},
+    {"SelectionsCreation", &Make<THistoryItemSelectionsCreationData>},
+    {"SelectionsDeletion", &Make<THistoryItemSelectionsDeletionData>},
     {"SelectionCreation", &Make<THistoryItemSelectionCreationData>},
     {"SelectionDeletion", &Make<THistoryItemSelectionDeletionData>},
     {"SelectionData", &Make<THistoryItemSelectionDataData>},
-    {"ColorMode", nullptr},
-    {"ImpastoProperties", nullptr},
-    {"GuideData", nullptr},
-    {"GuideCreation", nullptr},
-    {"GuideSnapshot", nullptr},
-    {"GuideClear", nullptr},
-    {"PersGridProperties", nullptr},
+    {"ColorMode", &Make<THistoryItemColorModeData>},
+    {"ImpastoProperties", &Make<THistoryItemImpastoPropertiesData>},
+    {"GuideData", &Make<THistoryItemGuideDataData>},
+    {"GuideCreation", &Make<THistoryItemGuideCreationData>},
+    {"GuideSnapshot", &Make<THistoryItemGuideSnapshotData>},
+    {"GuideClear", &Make<THistoryItemGuideClearData>},
+    {"PersGridProperties", &Make<THistoryItemPersGridPropertiesData>},
 }};
 
 using K = THistoryItemData;
@@ -118,12 +123,7 @@ THistoryItem::~THistoryItem() {
 
 THistoryItemCustomData& THistoryItem::GetData(THistoryItemData kind) {
   auto& slot = FData[static_cast<size_t>(kind)];
-  if (!slot) {
-    const TKindEntry& entry = KindTable[static_cast<size_t>(kind)];
-    if (entry.Factory == nullptr)
-      throw EVelmiraError(Format("History data kind %s is not supported yet", QString::fromLatin1(entry.Name)));
-    slot = entry.Factory(*this);
-  }
+  if (!slot) slot = KindTable[static_cast<size_t>(kind)].Factory(*this);
   return *slot;
 }
 
@@ -201,4 +201,52 @@ THistoryItemSelectionDeletionData& THistoryItem::SelectionDeletion() {
 
 THistoryItemSelectionDataData& THistoryItem::SelectionData() {
   return static_cast<THistoryItemSelectionDataData&>(GetData(THistoryItemData::SelectionData));
+}
+
+THistoryItemActiveSelectionData& THistoryItem::ActiveSelection() {
+  return static_cast<THistoryItemActiveSelectionData&>(GetData(THistoryItemData::ActiveSelection));
+}
+
+THistoryItemSelectionsPropertiesData& THistoryItem::SelectionsProperties() {
+  return static_cast<THistoryItemSelectionsPropertiesData&>(GetData(THistoryItemData::SelectionsProperties));
+}
+
+THistoryItemSelectionsDataData& THistoryItem::SelectionsData() {
+  return static_cast<THistoryItemSelectionsDataData&>(GetData(THistoryItemData::SelectionsData));
+}
+
+THistoryItemSelectionsCreationData& THistoryItem::SelectionsCreation() {
+  return static_cast<THistoryItemSelectionsCreationData&>(GetData(THistoryItemData::SelectionsCreation));
+}
+
+THistoryItemSelectionsDeletionData& THistoryItem::SelectionsDeletion() {
+  return static_cast<THistoryItemSelectionsDeletionData&>(GetData(THistoryItemData::SelectionsDeletion));
+}
+
+THistoryItemColorModeData& THistoryItem::ColorMode() {
+  return static_cast<THistoryItemColorModeData&>(GetData(THistoryItemData::ColorMode));
+}
+
+THistoryItemImpastoPropertiesData& THistoryItem::ImpastoProperties() {
+  return static_cast<THistoryItemImpastoPropertiesData&>(GetData(THistoryItemData::ImpastoProperties));
+}
+
+THistoryItemGuideDataData& THistoryItem::GuideData() {
+  return static_cast<THistoryItemGuideDataData&>(GetData(THistoryItemData::GuideData));
+}
+
+THistoryItemGuideCreationData& THistoryItem::GuideCreation() {
+  return static_cast<THistoryItemGuideCreationData&>(GetData(THistoryItemData::GuideCreation));
+}
+
+THistoryItemGuideSnapshotData& THistoryItem::GuideSnapshot() {
+  return static_cast<THistoryItemGuideSnapshotData&>(GetData(THistoryItemData::GuideSnapshot));
+}
+
+THistoryItemGuideClearData& THistoryItem::GuideClear() {
+  return static_cast<THistoryItemGuideClearData&>(GetData(THistoryItemData::GuideClear));
+}
+
+THistoryItemPersGridPropertiesData& THistoryItem::PersGridProperties() {
+  return static_cast<THistoryItemPersGridPropertiesData&>(GetData(THistoryItemData::PersGridProperties));
 }

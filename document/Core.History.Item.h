@@ -27,6 +27,18 @@ class THistoryItemSelectionSnapshotData;
 class THistoryItemSelectionCreationData;
 class THistoryItemSelectionDeletionData;
 class THistoryItemSelectionDataData;
+class THistoryItemActiveSelectionData;
+class THistoryItemSelectionsPropertiesData;
+class THistoryItemSelectionsDataData;
+class THistoryItemSelectionsCreationData;
+class THistoryItemSelectionsDeletionData;
+class THistoryItemColorModeData;
+class THistoryItemImpastoPropertiesData;
+class THistoryItemGuideDataData;
+class THistoryItemGuideCreationData;
+class THistoryItemGuideSnapshotData;
+class THistoryItemGuideClearData;
+class THistoryItemPersGridPropertiesData;
 
 // The kinds of recorded data; the order is the table's and fixed.
 enum class THistoryItemData : uint8_t {
@@ -126,8 +138,7 @@ public:
   THistoryItem(const THistoryItem&) = delete;
   THistoryItem& operator=(const THistoryItem&) = delete;
 
-  // The kind's object, made on first access. Raises EVelmiraError for a kind this build
-  // cannot record yet.
+  // The kind's object, made on first access.
   THistoryItemCustomData& GetData(THistoryItemData kind);
   // Whether the kind exists here and holds records; creates nothing.
   bool HasData(THistoryItemData kind) const;
@@ -152,6 +163,18 @@ public:
   THistoryItemSelectionCreationData& SelectionCreation();
   THistoryItemSelectionDeletionData& SelectionDeletion();
   THistoryItemSelectionDataData& SelectionData();
+  THistoryItemActiveSelectionData& ActiveSelection();
+  THistoryItemSelectionsPropertiesData& SelectionsProperties();
+  THistoryItemSelectionsDataData& SelectionsData();
+  THistoryItemSelectionsCreationData& SelectionsCreation();
+  THistoryItemSelectionsDeletionData& SelectionsDeletion();
+  THistoryItemColorModeData& ColorMode();
+  THistoryItemImpastoPropertiesData& ImpastoProperties();
+  THistoryItemGuideDataData& GuideData();
+  THistoryItemGuideCreationData& GuideCreation();
+  THistoryItemGuideSnapshotData& GuideSnapshot();
+  THistoryItemGuideClearData& GuideClear();
+  THistoryItemPersGridPropertiesData& PersGridProperties();
 
 private:
   THistoryItemRestoreOptions FRestoreOptions;

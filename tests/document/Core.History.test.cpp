@@ -184,15 +184,14 @@ TEST(HistoryItemTest, FreshItemHasNoDataAndRestoresNothing) {
   EXPECT_FALSE(item.HasData(THistoryItemData::PixelLayerData));
 }
 
-TEST(HistoryItemTest, KindsNotYetRecordableRaise) {
+TEST(HistoryItemTest, EveryKindIsMadeEmptyOnFirstAccess) {
   THistoryItem item;
-  try {
-    item.GetData(THistoryItemData::GuideData);
-    FAIL() << "no error";
-  } catch (const EVelmiraError& e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("History data kind GuideData is not supported yet"));
+  for (int32_t k = 0; k < HistoryItemDataCount; ++k) {
+    const auto kind = static_cast<THistoryItemData>(k);
+    SCOPED_TRACE(HistoryItemDataName(kind).toStdString());
+    EXPECT_EQ(&item.GetData(kind), &item.GetData(kind));
+    EXPECT_FALSE(item.HasData(kind));
   }
-  EXPECT_FALSE(item.HasData(THistoryItemData::GuideData));
 }
 
 TEST(HistoryItemTest, RestoreOptionsOnlySwitchFlagsOn) {
