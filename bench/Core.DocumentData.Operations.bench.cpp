@@ -150,19 +150,6 @@ void BM_BlockedTranspose(benchmark::State& state) {
   SetMegapixels(state, double(kSide) * kSide * kLayers);
 }
 
-// Renders the background's green channel as the page's gray.
-void RenderPage(TDocumentData& document, const TRect& area, TZTKBitmap& target) {
-  TZTKBitmap& pixel = document.Layer().GetLayer(0)->Pixel();
-  const int32_t w = int32_t(area.Width());
-  std::vector<uint8_t> row(size_t(w) * 3);
-  std::vector<uint8_t> gray(static_cast<size_t>(w));
-  for (int32_t y = 0; y < area.Height(); ++y) {
-    pixel.TileManager()->ReadTileData(area.Left, area.Top + y, area.Right - 1, area.Top + y, row.data(), w * 3);
-    for (int32_t x = 0; x < w; ++x) gray[size_t(x)] = row[size_t(x) * 3 + 1];
-    target.TileManager()->WriteTileData(0, y, w - 1, y, gray.data(), w);
-  }
-}
-
 // A 5000 x 7000 page of text-like dashes on lines sloping 2 degrees down to the right.
 std::unique_ptr<TDocumentData> BuildPage() {
   Engine();
@@ -188,7 +175,7 @@ void BM_DeskewPage(benchmark::State& state) {
     auto doc = BuildPage();
     state.ResumeTiming();
     benchmark::DoNotOptimize(
-        TDocumentDataDeskewer(*doc, &RenderPage).Deskew(TBitmapTransformQuality::Linear, true, 20, 50, {255, 255, 255}));
+        TDocumentDataDeskewer(*doc).Deskew(TBitmapTransformQuality::Linear, true, 20, 50, {255, 255, 255}));
     state.PauseTiming();
     doc.reset();
     state.ResumeTiming();
@@ -201,7 +188,7 @@ void BM_DeskewEstimateOnly(benchmark::State& state) {
     state.PauseTiming();
     auto doc = BuildPage();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(TDocumentDataDeskewer(*doc, &RenderPage).EstimateAngle(true, 20, 50));
+    benchmark::DoNotOptimize(TDocumentDataDeskewer(*doc).EstimateAngle(true, 20, 50));
     state.PauseTiming();
     doc.reset();
     state.ResumeTiming();

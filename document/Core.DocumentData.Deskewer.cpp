@@ -2,6 +2,7 @@
 
 #include "document/Core.DocumentData.Deskewer.Hough.h"
 #include "document/Core.DocumentData.FreeRotator.h"
+#include "document/Core.DocumentData.Renderer.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.TileManager.h"
@@ -27,8 +28,7 @@ std::array<int64_t, 256> Histogram(TZTKBitmap& gray, TProcessProgress& progress)
 
 }  // namespace
 
-TDocumentDataDeskewer::TDocumentDataDeskewer(TDocumentData& document, TDocumentGrayRenderer renderer)
-    : TDocumentDataOperation(document), FRenderer(std::move(renderer)) {}
+TDocumentDataDeskewer::TDocumentDataDeskewer(TDocumentData& document) : TDocumentDataOperation(document) {}
 
 TRect TDocumentDataDeskewer::VoteArea() const {
   const TSelectionAccess& selection = FDocument.Selection();
@@ -43,7 +43,8 @@ std::optional<int32_t> TDocumentDataDeskewer::EstimateAngle(bool autoThreshold, 
   TZTKBitmap gray;
   gray.SetSize(FDocument.Width(), FDocument.Height(), TZTKColorFormat::Gray8);
   TZTKBitmapHelper(gray).Clear(TColorGray8(255));
-  FRenderer(FDocument, FDocument.Bounds(), gray);
+  // The page as the user sees it, impasto lit, over white.
+  TDocumentDataRenderer(FDocument).RenderTo(FDocument.Bounds(), gray, TRenderOptions::AutoImpasto, 255);
   // Binarising at T changes no answer of "below T", so the vote reads the gray values as
   // they are.
   FProgressSteps = int32_t(area.Height()) + (autoThreshold ? gray.Height() : 0);

@@ -6,17 +6,11 @@
 #include "core/bitmap/Core.Bitmap.Transformation.h"
 #include "document/Core.DocumentData.Operation.h"
 
-#include <functional>
 #include <optional>
-
-// Renders area of the document into target, a Gray8 bitmap of area's size cleared to 255,
-// the area's top-left corner at (0, 0): the document's composite with impasto as shown, at
-// full opacity.
-using TDocumentGrayRenderer = std::function<void(TDocumentData& document, const TRect& area, TZTKBitmap& target)>;
 
 class TDocumentDataDeskewer : public TDocumentDataOperation {
 public:
-  TDocumentDataDeskewer(TDocumentData& document, TDocumentGrayRenderer renderer);
+  explicit TDocumentDataDeskewer(TDocumentData& document);
 
   // Turns the document by the negated estimate. False, nothing turned, when no dark edge
   // voted (a blank page) or the area is empty. maxAngle is clamped into 1..90 and threshold
@@ -31,6 +25,5 @@ public:
   TRect VoteArea() const;
 
 private:
-  TDocumentGrayRenderer FRenderer;
   int32_t FProgressSteps = 0;
 };

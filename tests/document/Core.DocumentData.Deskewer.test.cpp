@@ -13,19 +13,6 @@
 
 namespace {
 
-// Stands in for the document renderer: the background's green channel as gray.
-void RenderBackgroundGray(TDocumentData& document, const TRect& area, TZTKBitmap& target) {
-  TZTKBitmap& pixel = document.Layer().GetLayer(0)->Pixel();
-  const int32_t w = int32_t(area.Width());
-  std::vector<uint8_t> row(size_t(w) * 3);
-  std::vector<uint8_t> gray(static_cast<size_t>(w));
-  for (int32_t y = 0; y < area.Height(); ++y) {
-    pixel.TileManager()->ReadTileData(area.Left, area.Top + y, area.Right - 1, area.Top + y, row.data(), w * 3);
-    for (int32_t x = 0; x < w; ++x) gray[size_t(x)] = row[size_t(x) * 3 + 1];
-    target.TileManager()->WriteTileData(0, y, w - 1, y, gray.data(), w);
-  }
-}
-
 class DeskewerTest : public TDocumentOperationTest {
 protected:
   // A white page with black lines three pixels thick, sloping down to the right by degrees.
@@ -41,7 +28,7 @@ protected:
         if (y >= 0 && y + 2 < height) pixel.TileManager()->WriteTileData(x, y, x, y + 2, black.data(), 3);
       }
   }
-  TDocumentDataDeskewer Deskewer() { return TDocumentDataDeskewer(*Doc, &RenderBackgroundGray); }
+  TDocumentDataDeskewer Deskewer() { return TDocumentDataDeskewer(*Doc); }
 };
 
 TEST_F(DeskewerTest, LinesSlopingThreeDegreesTurnBackThreeDegrees) {
