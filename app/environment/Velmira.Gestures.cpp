@@ -1,7 +1,7 @@
 #include "app/environment/Velmira.Gestures.h"
 
 #include "app/environment/Velmira.MainFormLocator.h"
-#include "app/services/Velmira.MainFormMessages.h"
+#include "app/environment/Velmira.MainFormMessages.h"
 #include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
 

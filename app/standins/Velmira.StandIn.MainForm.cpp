@@ -1,7 +1,7 @@
 #include "app/standins/Velmira.StandIn.MainForm.h"
 
 #include "app/environment/Velmira.Interfaces.SingleInstance.h"
-#include "app/services/Velmira.MainFormMessages.h"
+#include "app/environment/Velmira.MainFormMessages.h"
 #include "core/Core.Logging.h"
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"

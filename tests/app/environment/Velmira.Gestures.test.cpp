@@ -1,6 +1,6 @@
 #include "app/environment/Velmira.Gestures.h"
 
-#include "app/services/Velmira.MainFormMessages.h"
+#include "app/environment/Velmira.MainFormMessages.h"
 #include "app/services/Velmira.Messenger.h"
 #include "tests/app/TestApplication.h"
 
