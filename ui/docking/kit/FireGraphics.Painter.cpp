@@ -25,6 +25,23 @@ TFirePainter::~TFirePainter() {
   }
 }
 
+void TFirePainter::SetPlatformCanvas(QPaintDevice* device) {
+  while (FSaved > 0) {
+    Restore();
+  }
+  if (FCanvas.isActive()) {
+    FCanvas.end();
+  }
+  FPenApplied = false;
+  if (device == nullptr) {
+    return;
+  }
+  const double thickness = FPen.widthF() * FScale;
+  FCanvas.begin(device);
+  FScale = device->devicePixelRatioF();
+  FPen.setWidthF(thickness / FScale);
+}
+
 void TFirePainter::SetPenColor(QRgb color) {
   if (FPen.style() == Qt::NoPen || FPen.brush().style() != Qt::SolidPattern || FPen.color().rgba() != color) {
     FPen.setBrush(QColor::fromRgba(color));

@@ -26,6 +26,9 @@ public:
   ~TFirePainter();
 
   QPainter& PlatformCanvas() { return FCanvas; }
+  // Ends painting on the bound device and begins on device (none when null); the pen keeps its
+  // thickness in device pixels at the new device's scale.
+  void SetPlatformCanvas(QPaintDevice* device);
   double Opacity() const { return FAbsoluteOpacity * FOpacity; }
   void SetOpacity(double opacity) { FOpacity = opacity; }
   QFont Font() const { return FCanvas.font(); }

@@ -7,6 +7,10 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr QRgb White = 0xFFFFFFFFu;
@@ -60,7 +64,132 @@ TEST_P(FirePainterScales, FillsAndLinesCoverWholePixels) {
   EXPECT_EQ(image.pixel(15, 21), White);
 }
 
+// The columns (in device pixels) that hold anything but white.
+std::pair<int, int> InkedColumns(const QImage& image) {
+  int first = image.width();
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != White) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, last};
+}
+
+QFont TextFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(12);
+  return font;
+}
+
+TEST_P(FirePainterScales, TextLiesInItsBoxAtTheAlignmentInTheTextColour) {
+  const double scale = GetParam();
+  const QRect box(int(10 * scale), int(4 * scale), int(100 * scale), int(30 * scale));
+  struct Case {
+    Qt::Alignment alignment;
+    bool rightToLeft;
+  };
+  std::vector<std::pair<int, int>> inked;
+  for (const Case& c : {Case{Qt::AlignLeft, false}, Case{Qt::AlignHCenter, false}, Case{Qt::AlignRight, false},
+                        Case{Qt::AlignLeft, true}}) {
+    QImage image = Canvas(int(120 * scale), scale);
+    {
+      TFirePainter painter(&image, 1.0);
+      painter.SetFont(TextFont());
+      painter.SetTextColor(Red);
+      painter.DrawText(box, QStringLiteral("Layers"), false, c.rightToLeft, c.alignment | Qt::AlignVCenter,
+                       Qt::ElideNone);
+    }
+    const auto [first, last] = InkedColumns(image);
+    ASSERT_LE(first, last);
+    EXPECT_GE(first, box.left());
+    EXPECT_LE(last, box.right());
+    bool red = false;
+    for (int y = 0; y < image.height() && !red; ++y) {
+      for (int x = first; x <= last && !red; ++x) {
+        red = image.pixel(x, y) == Red;
+      }
+    }
+    EXPECT_TRUE(red) << "text is drawn with the fill colour";
+    inked.push_back({first, last});
+  }
+  const int slack = int(3 * scale);
+  EXPECT_LE(inked[0].first, box.left() + slack);
+  EXPECT_GE(inked[2].second, box.right() - slack);
+  EXPECT_LT(inked[0].first, inked[1].first);
+  EXPECT_LT(inked[1].first, inked[2].first);
+  EXPECT_NEAR(inked[1].first - box.left(), box.right() - inked[1].second, slack);
+  EXPECT_EQ(inked[3], inked[2]) << "right to left, leading alignment starts at the right";
+}
+
+TEST_P(FirePainterScales, RoundedRectanglesKeepTheirCornersAndStayInside) {
+  const double scale = GetParam();
+  const int s = int(scale);
+  QImage filled = Canvas(40 * s, scale);
+  QImage outlined = Canvas(40 * s, scale);
+  const QRect r(4 * s, 4 * s, 20 * s, 20 * s);
+  {
+    TFirePainter painter(&filled, 1.0);
+    painter.FillRoundedRect(r, Red, 6, 6);
+  }
+  {
+    TFirePainter painter(&outlined, 1.0);
+    painter.DrawRoundedRect(r, Red, 6, 6);
+  }
+  for (const QImage* image : {&filled, &outlined}) {
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+      EXPECT_EQ(image->pixel(corner), White) << corner.x() << "," << corner.y();
+    }
+    for (const QPoint edge : {QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom()),
+                              QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())}) {
+      EXPECT_EQ(image->pixel(edge), Red) << edge.x() << "," << edge.y();
+    }
+    EXPECT_EQ(image->pixel(r.left() - 1, r.center().y()), White);
+    EXPECT_EQ(image->pixel(r.center().x(), r.bottom() + 1), White);
+  }
+  EXPECT_EQ(filled.pixel(r.center()), Red);
+  EXPECT_EQ(outlined.pixel(r.center()), White);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, FirePainterScales, testing::Values(1.0, 2.0));
+
+TEST(FirePainter, ElidedTextStaysInsideANarrowBox) {
+  QImage image = Canvas(120, 1);
+  const QRect box(10, 0, 40, 20);
+  {
+    TFirePainter painter(&image, 1.0);
+    painter.SetFont(TextFont());
+    painter.SetTextColor(Red);
+    painter.DrawText(box, QStringLiteral("A palette name far too long for its tab"), false, false,
+                     Qt::AlignLeft | Qt::AlignTop, Qt::ElideRight);
+  }
+  const auto [first, last] = InkedColumns(image);
+  EXPECT_GE(first, box.left());
+  EXPECT_LE(last, box.right());
+}
+
+TEST(FirePainter, ABoundCanvasCanBeExchangedForAnotherAtItsOwnScale) {
+  QImage first = Canvas(20, 1);
+  QImage second = Canvas(40, 2);
+  {
+    TFirePainter painter(&first, 1.0);
+    painter.Save();
+    painter.Translate(4, 4);
+    painter.SetPlatformCanvas(&second);
+    EXPECT_EQ(painter.ScaleFactor(), 2.0);
+    painter.SetPenColor(Red);
+    painter.DrawLine(QPoint(0, 10), QPoint(20, 10));
+    painter.SetPlatformCanvas(nullptr);
+    EXPECT_FALSE(painter.PlatformCanvas().isActive());
+  }
+  EXPECT_EQ(InkedColumns(first).second, -1) << "nothing drawn on the first canvas";
+  EXPECT_EQ(second.pixel(10, 10), Red) << "no translation carried over";
+  EXPECT_EQ(second.pixel(10, 9), White) << "one device pixel thick";
+  EXPECT_EQ(second.pixel(10, 11), White);
+}
 
 TEST(FirePainter, OpacityMultipliesTheControlsOpacity) {
   QImage image = Canvas(10, 1);
