@@ -62,11 +62,15 @@ void TOVTColorTrackBar::PaintTrackBackground(QPainter& painter, const QRect& tra
   if (track.isEmpty()) {
     return;
   }
-  if (FBackground.width() != track.width()) {
-    FBackground = QImage(track.width(), 1, QImage::Format_ARGB32);
-    auto* line = reinterpret_cast<QRgb*>(FBackground.scanLine(0));
-    for (int x = 0; x < track.width(); ++x) {
-      line[x] = ColorWithChannel(FColor, FChannel, TruncToInt32(static_cast<double>(x) / track.width() * 255));
+  // One pixel across: a row for a horizontal track, a column for a vertical one.
+  const bool vertical = orientation() == Qt::Vertical;
+  const int length = vertical ? track.height() : track.width();
+  if (FBackground.isNull() || FBackground.width() * FBackground.height() != length ||
+      (FBackground.height() > 1) != (vertical && length > 1)) {
+    FBackground = QImage(vertical ? 1 : length, vertical ? length : 1, QImage::Format_ARGB32);
+    for (int i = 0; i < length; ++i) {
+      FBackground.setPixel(vertical ? 0 : i, vertical ? i : 0,
+                           ColorWithChannel(FColor, FChannel, TruncToInt32(static_cast<double>(i) / length * 255)));
     }
   }
   painter.drawImage(track, FBackground);

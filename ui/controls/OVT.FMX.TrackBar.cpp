@@ -18,12 +18,21 @@ QColor Theme(int index) { return QColor::fromRgba(ThemeColor(index)); }
 
 TOVTTrackBar::TOVTTrackBar(QWidget* parent) : TOVTStyled(Qt::Horizontal, parent) {}
 
+void TOVTTrackBar::SetOrientation(Qt::Orientation orientation) {
+  setOrientation(orientation);
+  // Qt puts a vertical slider's minimum at the bottom.
+  setInvertedAppearance(orientation == Qt::Vertical);
+}
+
 void TOVTTrackBar::PaintTrackBackground(QPainter&, const QRect&) {}
 
 void TOVTTrackBar::paintEvent(QPaintEvent*) {
   GuardFrameworkCall(metaObject()->className(), [this] {
     QPainter painter(this);
-    const QRect track(TrackMargin, (height() - TrackThickness) / 2, width() - 2 * TrackMargin, TrackThickness);
+    const bool vertical = orientation() == Qt::Vertical;
+    const QRect track = vertical
+                            ? QRect((width() - TrackThickness) / 2, TrackMargin, TrackThickness, height() - 2 * TrackMargin)
+                            : QRect(TrackMargin, (height() - TrackThickness) / 2, width() - 2 * TrackMargin, TrackThickness);
     painter.setPen(Theme(1));
     painter.setBrush(Theme(1));
     painter.drawRect(track.adjusted(0, 0, -1, -1));
@@ -32,7 +41,8 @@ void TOVTTrackBar::paintEvent(QPaintEvent*) {
     QStyleOptionSlider option;
     initStyleOption(&option);
     const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    const QRect thumb(handle.center().x() - ThumbWidth / 2, (height() - ThumbHeight) / 2, ThumbWidth, ThumbHeight);
+    const QRect thumb = vertical ? QRect((width() - ThumbHeight) / 2, handle.center().y() - ThumbWidth / 2, ThumbHeight, ThumbWidth)
+                                 : QRect(handle.center().x() - ThumbWidth / 2, (height() - ThumbHeight) / 2, ThumbWidth, ThumbHeight);
     const bool pressed = isSliderDown();
     painter.setPen(Theme(pressed ? 9 : 7));
     painter.setBrush(Theme(pressed ? 8 : 6));

@@ -1,6 +1,7 @@
 #pragma once
-// The framework's horizontal track bar: a QSlider painted in theme colours, a track 6 pixels
-// high (colour 1) and a thumb of 8 by 16 (fill 6, border 7; 8 and 9 while pressed).
+// The framework's track bar: a QSlider painted in theme colours, a track 6 pixels thick
+// (colour 1) and a thumb of 8 by 16 across it (fill 6, border 7; 8 and 9 while pressed).
+// Horizontal bars run from the minimum at the left, vertical ones from the minimum at the top.
 
 #include "ui/controls/OVT.FMX.StyledControl.h"
 
@@ -11,6 +12,8 @@ class TOVTTrackBar : public TOVTStyled<QSlider> {
 
 public:
   explicit TOVTTrackBar(QWidget* parent = nullptr);
+
+  void SetOrientation(Qt::Orientation orientation);
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 #include "ui/controls/OVT.FMX.ColorSpaces.h"
 #include "ui/controls/OVT.FMX.ColorTrackBarEdit.h"
 #include "ui/controls/OVT.FMX.ColorWheel.h"
+#include "ui/controls/OVT.FMX.Styles.h"
 
 #include "tests/support/OVT.FMX.TestInput.h"
 
@@ -73,6 +74,26 @@ TEST(ColorTrackBar, WritesTheChannelItShows) {
   EXPECT_EQ(track.Color(), 0xFF20C860u);
   EXPECT_EQ(ColorWithChannel(0x80112233, TOVTColorTrackBarChannel::Blue, 999), 0x801122FFu);
   EXPECT_EQ(ColorChannel(0x80112233, TOVTColorTrackBarChannel::Red), 0x11);
+}
+
+TEST(ColorTrackBar, AVerticalTrackRunsFromTheMinimumAtTheTop) {
+  TOVTColorTrackBar track;
+  track.SetOrientation(Qt::Vertical);
+  track.resize(14, 130);
+  track.SetColor(0xFF000000);
+  const QImage top = track.grab().toImage();
+  // The thumb at the top; the track's colour grows from black downwards.
+  const QRgb thumbFill = ThemeColor(6);
+  EXPECT_EQ(top.pixel(7, 8), thumbFill);
+  EXPECT_NE(top.pixel(7, 120), thumbFill);
+  const int upper = qRed(top.pixel(7, 20));
+  const int lower = qRed(top.pixel(7, 110));
+  EXPECT_LT(upper, lower);
+  EXPECT_GT(lower - upper, 150);
+  track.SetColor(0xFFFF0000);
+  const QImage bottom = track.grab().toImage();
+  EXPECT_EQ(bottom.pixel(7, 122), thumbFill);
+  EXPECT_NE(bottom.pixel(7, 8), thumbFill);
 }
 
 TEST(ColorTrackBarEdit, FollowsItsColourTrack) {
