@@ -24,12 +24,23 @@ const TGroupPropertiesDataItem* THistoryItemGroupLayerDataData::Item(int32_t lay
   return it != FItems.end() ? &it->second : nullptr;
 }
 
+void THistoryItemGroupLayerDataData::PushToSnapshot(const TPixelLayer* group) {
+  if (dynamic_cast<const TGroupLayer*>(group) == nullptr || Contains(group->ID())) return;
+  TLog_::Verbose("Restore: Pushing properties for ID %d to snapshot", group->ID());
+  Push(group);
+}
+
 void THistoryItemGroupLayerDataData::Restore(TDocumentData& document, THistoryItem* snapshot,
                                              TRestoreDirection direction) {
+  TLayerAccess& layers = document.Layer();
   for (const auto& [id, item] : FItems) {
-    if (snapshot != nullptr && !snapshot->GroupLayerData().Contains(id)) {
-      TLog_::Verbose("Restore: Pushing properties for ID %d to snapshot", id);
-      snapshot->GroupLayerData().Push(document.Layer().GetByID(id));
+    if (snapshot != nullptr) {
+      THistoryItemGroupLayerDataData& shot = snapshot->GroupLayerData();
+      shot.PushToSnapshot(layers.GetByID(id));
+      // Linking a member takes it out of the group it is in now: that group's list must
+      // reach the snapshot before it changes, or redo would miss the member there.
+      for (int32_t childID : item.Childs)
+        if (const TPixelLayer* child = layers.GetByID(childID)) shot.PushToSnapshot(child->Master());
     }
     if (FPopDirections.Contains(direction)) Pop(document, id, item);
   }

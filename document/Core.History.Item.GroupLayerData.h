@@ -27,6 +27,9 @@ public:
   void Push(const TPixelLayer* layer);
   bool Contains(int32_t layerID) const { return FItems.contains(layerID); }
   const TGroupPropertiesDataItem* Item(int32_t layerID) const;
+  // For a snapshot: records a group's members as they are now, before a restore changes
+  // them; a layer that is none, no group or recorded already is passed over silently.
+  void PushToSnapshot(const TPixelLayer* group);
 
 private:
   void Pop(TDocumentData& document, int32_t layerID, const TGroupPropertiesDataItem& item);

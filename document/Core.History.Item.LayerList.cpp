@@ -2,6 +2,7 @@
 
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
+#include "document/Core.History.Item.GroupLayerData.h"
 #include "document/Core.History.Item.LayerArrangement.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.UpdateBracket.h"
@@ -67,6 +68,11 @@ void THistoryItemLayerListData::Restore(TDocumentData& document, THistoryItem* s
       else
         shot.Push(document.Layer().GetByID(id));
     }
+    // Removing a layer takes it out of its group: the group's list as it is now, for redo.
+    if (direction != FRecreateOn)
+      for (const auto& [id, item] : FItems)
+        if (const TPixelLayer* layer = document.Layer().GetByID(id))
+          snapshot->GroupLayerData().PushToSnapshot(layer->Master());
   }
   // Layers made again in ascending order of their recorded index each land on it: every
   // later one goes above them.

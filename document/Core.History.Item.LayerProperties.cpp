@@ -2,11 +2,32 @@
 
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
+#include "document/Core.History.Item.GroupLayerData.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.UpdateBracket.h"
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
 using TLog_ = TLog<THistoryItemLayerPropertiesData>;
+
+// A group whose members fill the indices directly below it lists them from the nearest one
+// downwards. Once undo has put the indices back, a member that joined, or moved inside the
+// group, takes its place in that list again; a group laid out otherwise keeps its list.
+void OrderByIndex(TGroupLayer& group) {
+  std::vector<TPixelLayer*> members = group.LinkedLayers();
+  std::sort(members.begin(), members.end(),
+            [](const TPixelLayer* a, const TPixelLayer* b) { return a->Index() > b->Index(); });
+  for (size_t i = 0; i < members.size(); ++i)
+    if (int64_t(members[i]->Index()) != int64_t(group.Index()) - 1 - int64_t(i)) return;
+  // Nearest first: each member lands on its place without moving those placed before it.
+  for (TPixelLayer* member : members) group.UpdateLinkedLayerIndex(member);
+}
+
+}  // namespace
 
 void THistoryItemLayerPropertiesData::Push(const TPixelLayer* layer) {
   if (layer == nullptr || FItems.contains(layer->ID())) {
@@ -32,10 +53,18 @@ void THistoryItemLayerPropertiesData::Push(const TPixelLayer* layer) {
 
 void THistoryItemLayerPropertiesData::Restore(TDocumentData& document, THistoryItem* snapshot,
                                               TRestoreDirection direction) {
+  TLayerAccess& layers = document.Layer();
   for (const auto& [id, item] : FItems) {
+    const TPixelLayer* layer = layers.GetByID(id);
     if (snapshot != nullptr && !snapshot->LayerProperties().Contains(id)) {
       TLog_::Verbose("Restore: Pushing properties for ID %d to snapshot", id);
-      snapshot->LayerProperties().Push(document.Layer().GetByID(id));
+      snapshot->LayerProperties().Push(layer);
+    }
+    // The pop may move the layer out of one group and into another: both member lists reach
+    // the snapshot as they are now, so that redo puts every member back in its place.
+    if (snapshot != nullptr && layer != nullptr) {
+      snapshot->GroupLayerData().PushToSnapshot(layer->Master());
+      if (item.MasterID != -1) snapshot->GroupLayerData().PushToSnapshot(layers.GetByID(item.MasterID));
     }
     if (FPopDirections.Contains(direction)) Pop(document, id, item);
   }
@@ -73,9 +102,11 @@ void THistoryItemLayerPropertiesData::Pop(TDocumentData& document, int32_t layer
     if (group != nullptr) {
       // Linking again would move a member to the end of its group's list.
       if (layer->Master() != group) group->LinkLayer(layer, false);
-    } else if (linksToGroup && layer->Master() != nullptr) {
+    } else if (layer->Master() != nullptr) {
+      // Recorded outside any group, or its group is gone: it leaves the one it is in now.
       layer->Master()->UnlinkLayer(layer);
     }
+    if (layer->Master() != nullptr) OrderByIndex(*layer->Master());
     layer->SetColor(item.Color);
     if (layer->Style() != item.Style)
       if (auto* text = dynamic_cast<TTextLayer*>(layer)) text->ConvertTo(item.Style);

@@ -4,11 +4,14 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.Tile.h"
 #include "engine/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -20,6 +23,38 @@ TZTKBitmap& BitmapOf(const TPixelLayer& layer, TPixelDataItemContent content) {
 
 bool IsRecordable(const TPixelLayer* layer) {
   return layer != nullptr && layer->Style() != TLayerStyle::Group;
+}
+
+int32_t TileColumns(int32_t width) {
+  return int32_t((int64_t(width) + ZTKTileSize - 1) / ZTKTileSize);
+}
+
+// The numbers of the tiles of a width-wide bitmap that area meets, ascending.
+std::vector<int32_t> TilesOf(const TRect& area, int32_t width) {
+  std::vector<int32_t> tiles;
+  const int32_t columns = TileColumns(width);
+  for (int32_t row = area.Top / ZTKTileSize; row <= (area.Bottom - 1) / ZTKTileSize; ++row)
+    for (int32_t column = area.Left / ZTKTileSize; column <= (area.Right - 1) / ZTKTileSize; ++column)
+      tiles.push_back(row * columns + column);
+  return tiles;
+}
+
+TRect TileRect(int32_t tile, int32_t width) {
+  const int32_t columns = TileColumns(width);
+  const int32_t x = tile % columns * ZTKTileSize, y = tile / columns * ZTKTileSize;
+  return {x, y, x + ZTKTileSize, y + ZTKTileSize};
+}
+
+bool SameGeometry(const TZTKBitmap& bitmap, const TPixelDataItem& item) {
+  return bitmap.Width() == item.Width && bitmap.Height() == item.Height && bitmap.ColorFormat() == item.ColorFormat;
+}
+
+// What a pop of the record changes of the layer's bitmap: its area, or all of it where the
+// bitmap is emptied, resized or given pixels it had none of.
+TRect AreaChangedBy(const TPixelLayer& layer, const TPixelDataItem& item) {
+  const TZTKBitmap& bitmap = BitmapOf(layer, item.Content);
+  if (item.RestoreMode == TPixelDataItemRestoreMode::Clear || bitmap.Empty() || !SameGeometry(bitmap, item)) return {};
+  return item.Area;
 }
 
 }  // namespace
@@ -105,6 +140,52 @@ void THistoryItemPixelLayerDataData::Add(const TKey& key, TPixelDataItem item, i
   FItems.emplace(key, std::move(item));
 }
 
+void THistoryItemPixelLayerDataData::PushToSnapshot(const TPixelLayer* layer, TPixelDataItemContent content,
+                                                    const TRect& area) {
+  if (!IsRecordable(layer)) {
+    TLog_::Warning("Invalid layer pushed");
+    return;
+  }
+  const TKey key{layer->ID(), content};
+  auto found = FItems.find(key);
+  if (found == FItems.end()) {
+    TLog_::Verbose("Restore: Pushing pixel data for ID %d (Layer: %d) to snapshot", ToDataID(key.first, key.second),
+                   key.first);
+    Push(layer, content, area);
+    return;
+  }
+  TPixelDataItem& item = found->second;
+  const TZTKBitmap& bitmap = BitmapOf(*layer, content);
+  const TRect whole{0, 0, item.Width, item.Height};
+  // A record of an empty or of the whole bitmap holds all there is. A bitmap resized since
+  // was recorded whole before the resize, by the pop that resized it.
+  if (item.RestoreMode == TPixelDataItemRestoreMode::Clear || (item.Tiles.empty() && item.Area == whole) ||
+      !SameGeometry(bitmap, item))
+    return;
+  const TRect wanted = area.IsEmpty() ? whole : IntersectRect(area, whole);
+  if (wanted.IsEmpty()) return;
+  if (item.Tiles.empty()) item.Tiles = TilesOf(item.Area, item.Width);
+  std::vector<int32_t> added;
+  for (int32_t tile : TilesOf(wanted, item.Width))
+    if (!std::binary_search(item.Tiles.begin(), item.Tiles.end(), tile)) added.push_back(tile);
+  item.Area = UnionArea(item.Area, wanted);
+  if (added.empty()) return;
+  TLog_::Verbose("Restore: Adding pixel data for ID %d (Layer: %d) to snapshot", ToDataID(key.first, key.second),
+                 key.first);
+  for (int32_t tile : added) {
+    const TRect r = TileRect(tile, item.Width);
+    item.Data->MapFilledTiles(*bitmap.TileManager(), r.Left, r.Top, r.Right, r.Bottom);
+  }
+  std::vector<int32_t> merged;
+  merged.reserve(item.Tiles.size() + added.size());
+  std::merge(item.Tiles.begin(), item.Tiles.end(), added.begin(), added.end(), std::back_inserter(merged));
+  item.Tiles = std::move(merged);
+  if (int64_t(item.Tiles.size()) == int64_t(TileColumns(item.Width)) * TileColumns(item.Height)) {
+    item.Tiles.clear();
+    item.Area = whole;
+  }
+}
+
 bool THistoryItemPixelLayerDataData::Contains(int32_t layerID, TPixelDataItemContent content) const {
   return FItems.contains({layerID, content});
 }
@@ -130,15 +211,15 @@ const TPixelDataItem* THistoryItemPixelLayerDataData::Item(int32_t layerID, TPix
 void THistoryItemPixelLayerDataData::Restore(TDocumentData& document, THistoryItem* snapshot,
                                              TRestoreDirection direction) {
   for (const auto& [key, item] : FItems) {
+    const bool pops = FPopDirections.Contains(direction);
     if (snapshot != nullptr) {
-      THistoryItemPixelLayerDataData& shot = snapshot->PixelLayerData();
-      if (!shot.Contains(key.first, key.second)) {
-        TLog_::Verbose("Restore: Pushing pixel data for ID %d (Layer: %d) to snapshot",
-                       ToDataID(key.first, key.second), key.first);
-        shot.Push(document.Layer().GetByID(key.first), key.second);
-      }
+      // Only what the pop changes goes to the snapshot, so that redo costs what the undo
+      // steps touched. A layer not popped here is about to be removed or made: all of it.
+      const TPixelLayer* layer = document.Layer().GetByID(key.first);
+      const TRect area = pops && IsRecordable(layer) ? AreaChangedBy(*layer, item) : TRect{};
+      snapshot->PixelLayerData().PushToSnapshot(layer, key.second, area);
     }
-    if (FPopDirections.Contains(direction)) Pop(document, key, item);
+    if (pops) Pop(document, key, item);
   }
 }
 
@@ -174,7 +255,12 @@ void THistoryItemPixelLayerDataData::Pop(TDocumentData& document, const TKey& ke
     }
     TZTKTileManager& tiles = *bitmap.TileManager();
     const TRect& a = item.Area;
-    if (item.RestoreMode == TPixelDataItemRestoreMode::ValidOnly)
+    if (!item.Tiles.empty())
+      for (int32_t tile : item.Tiles) {
+        const TRect r = TileRect(tile, item.Width);
+        tiles.MapRecordedTiles(*item.Data, r.Left, r.Top, r.Right, r.Bottom);
+      }
+    else if (item.RestoreMode == TPixelDataItemRestoreMode::ValidOnly)
       tiles.MapTiles(*item.Data, a.Left, a.Top, a.Right, a.Bottom, true);
     else
       tiles.MapRecordedTiles(*item.Data, a.Left, a.Top, a.Right, a.Bottom);

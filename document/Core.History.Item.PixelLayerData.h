@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class TPixelLayer;
 class TZTKBitmap;
@@ -28,6 +29,10 @@ struct TPixelDataItem {
   int32_t Height = 0;
   TZTKColorFormat ColorFormat = TZTKColorFormat::None;
   std::shared_ptr<TZTKTileManager> Data;
+  // A snapshot's record grows tile by tile as undo reaches further parts of the bitmap: the
+  // numbers (row * columns + column) of the tiles it holds, ascending, with Area their
+  // bounds. Empty: every tile of Area.
+  std::vector<int32_t> Tiles;
 };
 
 class THistoryItemPixelLayerDataData : public THistoryItemDirectedData {
@@ -58,6 +63,11 @@ public:
   // what the caller painted; only those tiles go back.
   void Push(int32_t layerID, const std::shared_ptr<TZTKTileManager>& srcData, TPixelDataItemContent content,
             const TRect& area);
+
+  // For the history's snapshot: keeps the tiles of area (empty: all of the bitmap) as they
+  // are now, before a restore changes them. A record made earlier keeps its tiles and gains
+  // the ones it lacks, so a redo puts back only what the undo steps touched.
+  void PushToSnapshot(const TPixelLayer* layer, TPixelDataItemContent content, const TRect& area);
 
   bool Contains(int32_t layerID, TPixelDataItemContent content) const;
   // Whether a record answers to the combined number (see ToDataID).

@@ -7,7 +7,10 @@
 #include "engine/composite/ZTK.ColorConversion.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -83,6 +86,51 @@ void ClearPixel(TZTKColorFormat f, uint8_t* p, uint32_t m, const TColorRGB16& c,
   }
 }
 
+// Memory for one block buffer, taken from the calling thread's spares and given back when
+// the block is done, so blocks reuse it instead of allocating their own. A thread waiting
+// inside a block's procedure may run another block meanwhile: that one takes other spares.
+class TBlockMemory {
+public:
+  TBlockMemory() : FBits(Take()) {}
+  ~TBlockMemory() { Spares().push_back(std::move(FBits)); }
+  TBlockMemory(const TBlockMemory&) = delete;
+  TBlockMemory& operator=(const TBlockMemory&) = delete;
+
+  uint8_t* Bits() const { return FBits.get(); }
+
+private:
+  using TBits = std::unique_ptr<uint8_t[]>;
+  // A block of the widest pixels.
+  static constexpr std::size_t Bytes = std::size_t(TBitmapIterator::BlockSize) * TBitmapIterator::BlockSize *
+                                       *std::max_element(ZTKBytesPerPixel.begin(), ZTKBytesPerPixel.end());
+
+  static std::vector<TBits>& Spares() {
+    thread_local std::vector<TBits> spares;
+    return spares;
+  }
+  static TBits Take() {
+    std::vector<TBits>& spares = Spares();
+    if (spares.empty()) {
+      // Room for every block of memory this thread makes: giving one back never allocates.
+      spares.reserve(spares.capacity() + 1);
+      return TBits(new uint8_t[Bytes]);
+    }
+    TBits bits = std::move(spares.back());
+    spares.pop_back();
+    return bits;
+  }
+
+  TBits FBits;
+};
+
+// A block buffer of the format over memory of the calling thread's spares.
+struct TBlockBuffer {
+  explicit TBlockBuffer(TZTKColorFormat format)
+      : Buffer(TBitmapIterator::BlockSize, TBitmapIterator::BlockSize, format, Memory.Bits()) {}
+  TBlockMemory Memory;
+  TZTKBuffer Buffer;
+};
+
 uint32_t MaskValue(const uint8_t* mask, int i, bool wide) { return wide ? Get<uint16_t>(mask, i) : mask[i]; }
 
 // Merges W (processed) into O (unprocessed) pixel by pixel, in row order.
@@ -126,8 +174,8 @@ bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rec
                               TBitmapIteratorProcessModes modes, const TBitmapIteratorProcedure& proc) {
   if (Refused(src, dst, rect, modes, static_cast<bool>(proc), false)) return false;
   TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
-    TZTKBuffer buffer;
-    buffer.SetSize(BlockSize, BlockSize, src.ColorFormat());
+    TBlockBuffer work(src.ColorFormat());
+    TZTKBuffer& buffer = work.Buffer;
     if (modes.Contains(M::Read)) ReadBlock(src, block, buffer);
     proc(block, buffer);
     if (modes.Contains(M::Write)) WriteBlock(dst, block, buffer);
@@ -142,10 +190,8 @@ bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, TZTKBitmap& mask
   if (mask.Empty() || maskRect.IsEmpty() || Refused(src, dst, rect, modes, static_cast<bool>(proc), true)) return false;
   const TPoint offset{maskRect.Left - rect.Left, maskRect.Top - rect.Top};
   TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
-    TZTKBuffer o, w, m;
-    o.SetSize(BlockSize, BlockSize, src.ColorFormat());
-    w.SetSize(BlockSize, BlockSize, dst.ColorFormat());
-    m.SetSize(BlockSize, BlockSize, mask.ColorFormat());
+    TBlockBuffer unprocessed(src.ColorFormat()), processed(dst.ColorFormat()), masks(mask.ColorFormat());
+    TZTKBuffer &o = unprocessed.Buffer, &w = processed.Buffer, &m = masks.Buffer;
     if (modes.Contains(M::Read))
       ReadBlock(src, block, o);
     else

@@ -2,12 +2,18 @@
 
 #include "engine/ZTK.BackBuffer.h"
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.ImageProjection.h"
+#include "engine/ZTK.TileManager.h"
+#include "engine/ZTK.TransferTiled.h"
 #include "tests/document/Core.DocumentState.h"
 #include "tests/document/Core.DocumentTest.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -142,6 +148,98 @@ TEST_F(DocumentRenderer, ImpastoModesLightOrShowTheRelief) {
   renderer.RenderTo(relief, TRenderOptions::ImpastoOnly, 255);
   EXPECT_EQ(PixelOf<TColorImp8>(relief, 5, 5).M, 255);
 }
+
+// A destination of the source's size is composited tile by tile without an image of the
+// whole document: its pixels equal those of the document's image projection stretched on.
+struct TOneToOneCase {
+  const char* Name;
+  TZTKColorMode Mode;
+  TRenderOptions Options;
+  TRect Area;
+  uint8_t Opacity;
+};
+
+class DocumentRendererOneToOne : public DocumentRenderer, public ::testing::WithParamInterface<TOneToOneCase> {};
+
+TEST_P(DocumentRendererOneToOne, MatchesTheProjectionStretchedOntoTheDestination) {
+  const TOneToOneCase& c = GetParam();
+  NewDocument(150, 140, c.Mode);
+  const bool deep = c.Mode == TZTKColorMode::RGB16;
+  for (int32_t i = 0; i < 4; ++i) {
+    // Every layer reaches past an edge of the document; two carry relief.
+    TPixelLayer* layer = AddPixel(120, 110);
+    std::vector<uint16_t> channels(size_t(120) * 110 * 4);
+    for (size_t k = 0; k < channels.size(); ++k) channels[k] = uint16_t((k * 37 + size_t(i) * 101) % 256);
+    if (deep) {
+      for (uint16_t& channel : channels) channel = uint16_t(channel * 128);
+      TZTKBitmapHelper(layer->Pixel()).WriteRect(0, 0, 120, 110, channels.data());
+    } else {
+      const std::vector<uint8_t> bytes(channels.begin(), channels.end());
+      TZTKBitmapHelper(layer->Pixel()).WriteRect(0, 0, 120, 110, bytes.data());
+    }
+    const float x = float(i * 30 - 25), y = float(i * 20 - 15);
+    layer->SetLocation({x, y, x + 120, y + 110});
+    layer->SetBlendMode(i == 2 ? M::Multiply : M::Blend);
+    layer->SetOpacity(100 - i * 15);
+    if (i % 2 == 1) {
+      layer->AddImpasto();
+      const TColorImp8 relief{uint8_t(90 + i * 20), 160, uint8_t(100 + i * 30)};
+      if (deep)
+        TZTKBitmapHelper(layer->Impasto()).Clear(TColorImp16{uint16_t(relief.X * 128), uint16_t(relief.Y * 128),
+                                                            uint16_t(relief.M * 128)});
+      else
+        TZTKBitmapHelper(layer->Impasto()).Clear(relief);
+    }
+  }
+  ASSERT_EQ(Layers().GetLayer(0)->Pixel().ColorFormat(), deep ? F::RGBA16 : F::RGBA8);
+  Doc->Data().Impasto().SetVisible(true);
+  const TRect source = c.Area.IsEmpty() ? Doc->Bounds() : c.Area;
+  const F format = c.Options == TRenderOptions::ImpastoOnly ? Doc->ToColorFormat(F::Impasto8) : F::RGBA8;
+  auto destination = [&] {
+    auto bitmap = std::make_unique<TZTKBitmap>();
+    bitmap->SetSize(source.Width(), source.Height(), format);
+    // Something to blend onto.
+    std::vector<uint8_t> bytes(size_t(source.Width()) * source.Height() * bitmap->Bpp());
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 13 + 7);
+    bitmap->TileManager()->WriteTileData(0, 0, source.Width() - 1, source.Height() - 1, bytes.data(),
+                                         source.Width() * bitmap->Bpp());
+    return bitmap;
+  };
+  auto tiled = destination();
+  TDocumentDataRenderer(*Doc).RenderTo(c.Area, *tiled, c.Options, c.Opacity);
+
+  auto expected = destination();
+  const TZTKImageProjectionMode mode =
+      c.Options == TRenderOptions::ImpastoOnly ? TZTKImageProjectionMode::ImpastoDataOnly
+      : c.Options == TRenderOptions::NoImpasto ? TZTKImageProjectionMode::PixelDataOnly
+                                               : TZTKImageProjectionMode::Auto;
+  TZTKImageProjection projection(&Doc->Data(),
+                                 Doc->ToColorFormat(c.Options == TRenderOptions::ImpastoOnly ? F::Impasto8 : F::RGBA8),
+                                 TZTKTilePyramidQuality::Linear);
+  projection.SetMode(mode);
+  projection.Validate(1, source);
+  TZTKBitmap image(projection.TopLevelTileManager({}));
+  image.SetMasterAlpha(c.Opacity);
+  TZTKStretchTransferParams params;
+  params.DstRect = expected->BoundsRect();
+  params.DstClip = params.DstRect;
+  params.SrcRect = source;
+  params.CombineCallBack = LineCombineTable[CompositeIndex(image.ColorFormat(), expected->ColorFormat(), M::Blend)];
+  StretchTransferTiled(*expected, image, params, TZTKParallelMode::SingleThreaded);
+  EXPECT_EQ(BytesOf(*tiled), BytesOf(*expected));
+}
+
+const TOneToOneCase OneToOneCases[] = {
+    {"LitRGB8", TZTKColorMode::RGB8, TRenderOptions::AutoImpasto, {}, 255},
+    {"PlainRGB8AtHalfOpacity", TZTKColorMode::RGB8, TRenderOptions::NoImpasto, {}, 128},
+    {"ReliefRGB8", TZTKColorMode::RGB8, TRenderOptions::ImpastoOnly, {}, 255},
+    {"LitRGB16", TZTKColorMode::RGB16, TRenderOptions::AutoImpasto, {}, 200},
+    {"ReliefRGB16", TZTKColorMode::RGB16, TRenderOptions::ImpastoOnly, {}, 255},
+    {"AreaAcrossTiles", TZTKColorMode::RGB8, TRenderOptions::AutoImpasto, {37, 21, 140, 130}, 255},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererOneToOne, ::testing::ValuesIn(OneToOneCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(DocumentRenderer, HiddenLayersAndEmptyDestinationsRenderNothing) {
   NewDocument(64, 64);

@@ -54,6 +54,8 @@ struct TLayerSnapshot {
   TZTKColorFormat PixelFormat, ImpastoFormat;
   int32_t Width, Height;
   std::vector<uint8_t> Pixels, Impasto;
+  // A group's members by ID, in its list's order.
+  std::vector<int32_t> Members;
   friend bool operator==(const TLayerSnapshot&, const TLayerSnapshot&) = default;
 };
 
@@ -72,7 +74,7 @@ inline std::string DifferenceOf(const TDocumentState& a, const TDocumentState& b
     const std::string at = "layer " + std::to_string(i) + ": ";
     if (x.ID != y.ID) return at + "ID";
     if (x.Name != y.Name) return at + "name " + x.Name.toStdString() + " / " + y.Name.toStdString();
-    if (x.MasterID != y.MasterID || x.Options != y.Options)
+    if (x.MasterID != y.MasterID || x.Options != y.Options || x.Members != y.Members)
       return at + "group " + std::to_string(x.MasterID) + "/" + std::to_string(x.Options.Bits()) + " vs " +
              std::to_string(y.MasterID) + "/" + std::to_string(y.Options.Bits());
     if (x.Visible != y.Visible) return at + "visibility";
@@ -90,7 +92,9 @@ inline TDocumentState StateOf(const TDocumentData& document) {
                             layer.Options(), layer.Locking(), layer.Color(), layer.Visible(), layer.Opacity(),
                             layer.BlendMode(), layer.Location(), layer.Pixel().ColorFormat(),
                             layer.Impasto().ColorFormat(), layer.Pixel().Width(), layer.Pixel().Height(),
-                            BytesOf(layer.Pixel()), BytesOf(layer.Impasto())});
+                            BytesOf(layer.Pixel()), BytesOf(layer.Impasto()), {}});
+    if (const auto* group = dynamic_cast<const TGroupLayer*>(&layer))
+      for (const TPixelLayer* member : group->LinkedLayers()) state.Layers.back().Members.push_back(member->ID());
   }
   return state;
 }

@@ -4,11 +4,14 @@
 #include "document/Core.History.Item.LayerList.h"
 #include "document/Core.History.Item.LayerProperties.h"
 #include "document/Core.History.h"
+#include "tests/document/Core.DocumentState.h"
 #include "tests/document/Core.DocumentTest.h"
+#include "tests/document/Core.LayerLayout.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,6 +63,91 @@ TEST_F(GroupLayerDataTest, UndoOfLinkingALayerRestoresTheMembersInTheirOrder) {
   ASSERT_TRUE(History().StepForward(options));
   EXPECT_EQ(MemberIDs(), (std::vector<int32_t>{before[1], before[2], Outside->ID(), before[0]}));
   EXPECT_EQ(Outside->Master(), Group);
+}
+
+// Leaving and joining, recorded as the layer's properties alone or with the member lists of
+// the groups involved: undo, redo and undo again give back membership and order exactly.
+struct TRegroupCase {
+  const char* Name;
+  bool RecordGroups;
+  // False: the layer leaves its group; true: it moves into another group.
+  bool Into;
+};
+
+class GroupLayerRegroupTest : public GroupLayerDataTest, public ::testing::WithParamInterface<TRegroupCase> {};
+
+TEST_P(GroupLayerRegroupTest, UndoAndRedoKeepMembershipAndOrder) {
+  const TRegroupCase& c = GetParam();
+  NewDocument();
+  BuildLayout(*Doc, QStringLiteral("a m1>G m2>G m3>G #G s>H #H"));
+  auto named = [&](const char* name) {
+    for (int32_t i = 0; i < Layers().Count(); ++i)
+      if (Layers().GetLayer(i)->Name() == QLatin1String(name)) return Layers().GetLayer(i);
+    return static_cast<TPixelLayer*>(nullptr);
+  };
+  TPixelLayer* mover = named("m2");
+  auto* group = dynamic_cast<TGroupLayer*>(named("G"));
+  auto* other = dynamic_cast<TGroupLayer*>(named("H"));
+  const TDocumentState before = StateOf(*Doc);
+  THistoryItem* item = History().BeginAdd(QStringLiteral("Group"), THistoryEntryKind::Default);
+  item->LayerProperties().Push(mover);
+  if (c.RecordGroups) {
+    item->GroupLayerData().Push(group);
+    item->GroupLayerData().Push(other);
+  }
+  if (c.Into)
+    other->LinkLayer(mover, false);
+  else
+    group->UnlinkLayer(mover);
+  History().EndAdd();
+  const TDocumentState after = StateOf(*Doc);
+  THistoryItemRestoreOptions options;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(History().StepBack(options));
+    EXPECT_TRUE(StateOf(*Doc) == before) << "undo " << round << ": " << DifferenceOf(StateOf(*Doc), before);
+    ASSERT_TRUE(History().StepForward(options));
+    EXPECT_TRUE(StateOf(*Doc) == after) << "redo " << round << ": " << DifferenceOf(StateOf(*Doc), after);
+  }
+}
+
+const TRegroupCase RegroupCases[] = {
+    {"LeavesRecordingItsProperties", false, false},
+    {"LeavesRecordingTheGroups", true, false},
+    {"MovesToAnotherGroupRecordingItsProperties", false, true},
+    {"MovesToAnotherGroupRecordingTheGroups", true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroupLayerRegroupTest, ::testing::ValuesIn(RegroupCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Two entries in a row move the same layer: redo from the first state to the newest and
+// back walks through both exactly.
+TEST_F(GroupLayerDataTest, LeavingAndJoiningAgainUndoesAndRedoesAcrossEntries) {
+  MakeGroup();
+  const auto inside = MemberIDs();
+  TPixelLayer* mover = Members[2];
+  for (const bool leave : {true, false}) {
+    THistoryItem* item = History().BeginAdd(QStringLiteral("Group"), THistoryEntryKind::Default);
+    item->LayerProperties().Push(mover);
+    item->GroupLayerData().Push(Group);
+    if (leave)
+      Group->UnlinkLayer(mover);
+    else
+      Group->LinkLayer(mover, false);
+    History().EndAdd();
+  }
+  const auto outside = std::vector<int32_t>{inside[0], inside[1]};
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(History().Step(0, options));
+  EXPECT_EQ(MemberIDs(), inside);
+  ASSERT_TRUE(History().Step(1, options));
+  EXPECT_EQ(MemberIDs(), outside);
+  EXPECT_EQ(mover->Master(), nullptr);
+  EXPECT_FALSE(mover->Options().Contains(TLayerOption::Grouped));
+  ASSERT_TRUE(History().Step(2, options));
+  EXPECT_EQ(MemberIDs(), inside);
+  ASSERT_TRUE(History().Step(1, options));
+  EXPECT_EQ(MemberIDs(), outside);
 }
 
 TEST_F(GroupLayerDataTest, UndoOfCollapsingExpandsEveryMemberAgain) {

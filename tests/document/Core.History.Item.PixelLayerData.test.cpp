@@ -207,6 +207,41 @@ TEST_F(PixelLayerDataTest, RecordingAnUntouchedLayerCostsNoTiles) {
   EXPECT_EQ(pixel, std::vector<uint8_t>(4, 9));
 }
 
+// Undo keeps for redo only the tiles it is about to change, so redo costs what the undone
+// strokes touched; a record of the whole layer further down widens that to all of it.
+TEST_F(PixelLayerDataTest, RedoKeepsOnlyTheTilesTheUndoStepsTouched) {
+  NewDocument(1000, 1000);
+  TPixelLayer* layer = AddPixel(1000, 1000);
+  Paint(layer, {0, 0, 1000, 1000}, 3, true);
+  std::vector<std::vector<uint8_t>> states{ReadAll(layer->Pixel())};
+  const TRect strokes[] = {{10, 10, 70, 40}, {500, 500, 520, 520}, {60, 20, 130, 30}};
+  uint8_t value = 10;
+  for (const TRect& area : strokes) {
+    Paint(layer, area, value++, false);
+    states.push_back(ReadAll(layer->Pixel()));
+  }
+  auto kept = [&] {
+    return const_cast<THistoryItem&>(History().Snapshot()).PixelLayerData().Item(layer->ID(), TContent::Pixel);
+  };
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(History().Step(1, options));
+  EXPECT_EQ(ReadAll(layer->Pixel()), states[0]);
+  ASSERT_NE(kept(), nullptr);
+  // Tiles (0, 0) to (2, 0) and (7, 7) to (8, 8) of a 16-column grid.
+  EXPECT_EQ(kept()->Tiles, (std::vector<int32_t>{0, 1, 2, 7 * 16 + 7, 7 * 16 + 8, 8 * 16 + 7, 8 * 16 + 8}));
+  EXPECT_EQ(kept()->Area, (TRect{10, 10, 520, 520}));
+  for (const int32_t target : {3, 2, 1, 3}) {
+    ASSERT_TRUE(History().Step(target, options));
+    EXPECT_EQ(ReadAll(layer->Pixel()), states[size_t(target - 1)]) << target;
+  }
+  ASSERT_TRUE(History().Step(0, options));
+  EXPECT_TRUE(kept()->Tiles.empty());
+  EXPECT_EQ(kept()->Area, (TRect{0, 0, 1000, 1000}));
+  ASSERT_TRUE(History().Step(4, options));
+  EXPECT_EQ(ReadAll(layer->Pixel()), states[3]);
+  EXPECT_EQ(options.Area, (TRect{0, 0, 1000, 1000}));
+}
+
 // The combined numbers of the two contents meet from layer ID 300000 on; records must not.
 TEST_F(PixelLayerDataTest, RecordsOfHighLayerIDsStayApart) {
   NewDocument();

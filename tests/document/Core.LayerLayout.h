@@ -26,6 +26,9 @@ inline void BuildLayout(TDocumentData& document, const QString& layout) {
       if (parts.size() > 1) members.push_back({layers.Active(), parts[1]});
     }
   }
+  // Nearest to its group first: each member joins the end of the list, from the one directly
+  // below the group downwards.
+  std::reverse(members.begin(), members.end());
   for (const auto& [member, groupName] : members)
     for (int32_t i = 0; i < layers.Count(); ++i)
       if (layers.GetLayer(i)->Name() == groupName && layers.GetLayer(i)->Style() == TLayerStyle::Group)

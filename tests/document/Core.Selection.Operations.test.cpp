@@ -1,6 +1,10 @@
 #include "document/Core.History.h"
+#include "document/Core.History.Item.ActiveSelection.h"
 #include "document/Core.History.Item.SelectionData.h"
 #include "document/Core.History.Item.SelectionPresence.h"
+#include "document/Core.History.Item.SelectionsData.h"
+#include "document/Core.History.Item.SelectionsPresence.h"
+#include "document/Core.History.Item.SelectionsProperties.h"
 #include "document/Core.Selection.Contract.h"
 #include "document/Core.Selection.Expand.h"
 #include "document/Core.Selection.Feather.h"
@@ -11,11 +15,15 @@
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "tests/document/Core.DocumentPixels.h"
+#include "tests/document/Core.DocumentState.h"
 #include "tests/document/Core.DocumentTest.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -228,6 +236,76 @@ TEST_F(SelectionOperationsTest, OperationsUndoAndRedoBitExact) {
     ASSERT_TRUE(Doc->History().StepForward(options)) << c.Name;
     EXPECT_EQ(Mask8(), after) << c.Name;
     EXPECT_EQ(Selection().Location(), afterAt) << c.Name;
+  }
+}
+
+// Saving, as its command records it: the active saved selection, the properties and mask of
+// the item combined into, or of a new item after it was made, with its creation. Undo, redo
+// and undo again give back every saved selection bit for bit, in 8- and 16-bit documents.
+TEST_F(SelectionOperationsTest, SavingUndoesAndRedoesBitExact) {
+  struct Case {
+    const char* Name;
+    TZTKColorMode Depth;
+    int32_t Index;  // the item combined into; -1 saves a new one
+    TZTKSelectionAddMode Mode;
+  };
+  const Case cases[] = {
+      {"New", TZTKColorMode::RGB8, -1, TZTKSelectionAddMode::Normal},
+      {"NewAtSixteenBits", TZTKColorMode::RGB16, -1, TZTKSelectionAddMode::Normal},
+      {"Replace", TZTKColorMode::RGB8, 0, TZTKSelectionAddMode::Normal},
+      {"AddGrowsTheItem", TZTKColorMode::RGB8, 1, TZTKSelectionAddMode::Add},
+      {"Subtract", TZTKColorMode::RGB16, 1, TZTKSelectionAddMode::Subtract},
+  };
+  using TSaved = std::tuple<int32_t, QString, TRect, std::vector<uint8_t>>;
+  auto state = [&] {
+    std::vector<TSaved> saved;
+    for (int32_t i = 0; i < Doc->Selections().Count(); ++i) {
+      const TSelectionItem* item = Doc->Selections().Get(i);
+      saved.emplace_back(item->ID(), item->Name(), item->Location(), BytesOf(item->Mask()));
+    }
+    return std::make_pair(saved, Doc->Selections().ActiveIndex());
+  };
+  for (const Case& c : cases) {
+    NewDocument(120, 80, c.Depth);
+    Doc->Selections().Add(QStringLiteral("A"), {20, 10, 60, 40});
+    Doc->Selections().Add(QStringLiteral("B"), {0, 0, 30, 30});
+    for (int32_t i = 0; i < 2; ++i) {
+      TZTKBitmap& mask = Doc->Selections().Get(i)->Mask();
+      if (mask.ColorFormat() == TZTKColorFormat::Gray16)
+        TZTKBitmapHelper(mask).Clear(TColorGray16(9000 + i * 7000));
+      else
+        TZTKBitmapHelper(mask).Clear(TColorGray8(70 + i * 50));
+    }
+    Doc->Selections().SetActiveIndex(0);
+    Selection().CreateMask({10, 5, 90, 50}, 20000);
+    const auto before = state();
+    THistoryItem* item = Doc->History().BeginAdd(QString::fromLatin1(c.Name), THistoryEntryKind::Default);
+    item->ActiveSelection().Push(Doc.get());
+    TSelectionItem* target = Doc->Selections().Get(c.Index);
+    if (target != nullptr) {
+      item->SelectionsProperties().Push(target);
+      item->SelectionsData().Push(target);
+    }
+    ASSERT_TRUE(TSelectionSaver(*Doc).SaveTo(Doc.get(), c.Index, QStringLiteral("Saved"), c.Mode)) << c.Name;
+    if (target == nullptr) {
+      TSelectionItem* made = Doc->Selections().Get(Doc->Selections().Count() - 1);
+      Doc->Selections().SetActive(made);
+      item->SelectionsProperties().SetPopDirections({TRestoreDirection::Forward});
+      item->SelectionsProperties().Push(made);
+      item->SelectionsData().SetPopDirections({TRestoreDirection::Forward});
+      item->SelectionsData().Push(made);
+      item->SelectionsCreation().Push(Doc.get(), made);
+    }
+    Doc->History().EndAdd();
+    const auto after = state();
+    ASSERT_NE(after, before) << c.Name;
+    THistoryItemRestoreOptions options;
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_TRUE(Doc->History().StepBack(options)) << c.Name;
+      EXPECT_TRUE(state() == before) << c.Name << " undo " << round;
+      ASSERT_TRUE(Doc->History().StepForward(options)) << c.Name;
+      EXPECT_TRUE(state() == after) << c.Name << " redo " << round;
+    }
   }
 }
 
