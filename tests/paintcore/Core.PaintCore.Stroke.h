@@ -2,10 +2,13 @@
 // A started engine over the test's document, and helpers to paint strokes through it.
 
 #include "document/Core.DocumentData.LayerAccess.h"
+#include "document/Core.History.Item.PixelLayerData.h"
 #include "paintcore/Core.PaintCore.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
 
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -49,6 +52,22 @@ protected:
     Layers().NewPixel(QStringLiteral("Layer"), width, height, format, {0, 0, 0, 0}, 100, {}, TZTKBlendMode::Blend, false,
                       -1);
     return Layers().Active();
+  }
+
+  std::vector<uint8_t> Pixel(TPixelLayer* layer, int32_t x, int32_t y) {
+    return Read(layer->Pixel(), {x, y, x + 1, y + 1});
+  }
+  const TPixelDataItem* Pushed(int32_t entry, TPixelLayer* layer) {
+    THistoryEntry* e = Doc->History().Entries(entry);
+    if (e == nullptr || e->HistoryItem() == nullptr) return nullptr;
+    return e->HistoryItem()->PixelLayerData().Item(layer->ID(), TPixelDataItemContent::Pixel);
+  }
+  void ExpectUndoRedo(TPixelLayer* layer, const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
+    THistoryItemRestoreOptions options;
+    ASSERT_TRUE(Doc->History().StepBack(options));
+    EXPECT_EQ(ReadAll(layer->Pixel()), before);
+    ASSERT_TRUE(Doc->History().StepForward(options));
+    EXPECT_EQ(ReadAll(layer->Pixel()), after);
   }
 
   std::unique_ptr<TPaintCore> Engine;
