@@ -48,6 +48,41 @@ protected:
     for (std::size_t i = 1; i < points.size(); ++i) ok = Engine->PaintTo(points[i]) && ok;
     return Engine->StopPainting() && ok;
   }
+  // One stroke of dabs exactly at the points, nothing in between.
+  bool Dabs(const TPaintCorePaintSettings& settings, const std::vector<TPoint>& points) {
+    std::vector<TPaintCorePaintInput> inputs;
+    for (const TPoint& p : points) {
+      TPaintCorePaintInput input = At(p.X, p.Y);
+      input.Spacing = TPaintCorePaintSpacing::Ignore;
+      inputs.push_back(input);
+    }
+    inputs.insert(inputs.begin(), inputs.front());
+    return Stroke(settings, inputs);
+  }
+  // A brush whose mask is fully covered inside its disc, so one dab's arithmetic is exact.
+  TPaintCorePaintSettings FlatBrush(TPaintCoreMethod method, TPaintCoreCategory category, uint8_t opacity = 100) {
+    TPaintCorePaintSettings settings = Brush(method, category, 9);
+    settings.BrushSettings.General_Profile = TPaintCoreBrushProfile::Flat;
+    settings.BrushSettings.Opacity_Opacity = opacity;
+    return settings;
+  }
+  // A paper of one grey value.
+  static TPaintCorePreset<TPaintCoreBuffer> Paper(uint8_t value) {
+    return TPaintCorePreset<TPaintCoreBuffer>([value] {
+      TPaintCoreBuffer paper = TPaintCoreBuffer::Create(8, 8, TZTKColorFormat::Gray8);
+      paper.Fill(value);
+      return paper;
+    });
+  }
+  // A document of the mode with one layer of the format filled with bytes.
+  TPixelLayer* FilledLayer(TZTKColorFormat format, const std::vector<uint8_t>& pixel, int32_t size = 32) {
+    NewDocument(size, size, ColorModeOf(format));
+    TPixelLayer* layer = AddLayer(size, size, format);
+    std::vector<uint8_t> data;
+    for (int32_t i = 0; i < size * size; ++i) data.insert(data.end(), pixel.begin(), pixel.end());
+    layer->Pixel().TileManager()->WriteTileData(0, 0, size - 1, size - 1, data.data(), size * int32_t(pixel.size()));
+    return layer;
+  }
   TPixelLayer* AddLayer(int32_t width, int32_t height, TZTKColorFormat format) {
     Layers().NewPixel(QStringLiteral("Layer"), width, height, format, {0, 0, 0, 0}, 100, {}, TZTKBlendMode::Blend, false,
                       -1);
