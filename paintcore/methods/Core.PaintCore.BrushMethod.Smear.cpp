@@ -23,7 +23,8 @@ void SmearPixel(const TPaintCoreMergeProcs& procs, const P& source, P& pixel, ui
     TColorRGBA16 d{wide(pixel.B), wide(pixel.G), wide(pixel.R), wide(pixel.A)};
     procs.Merge(procs.MergeBlendRGBA16OnRGBA16, TColorRGBA16{wide(source.B), wide(source.G), wide(source.R), wide(source.A)},
                 d, uint16_t(t));
-    pixel = d.A != 0 ? TColorRGBA8{narrow(d.B), narrow(d.G), narrow(d.R), narrow(d.A)} : TColorRGBA8{0, 0, 0, 0};
+    // Judged on the stored alpha: a trace too faint for 8 bits leaves no colour behind.
+    pixel = narrow(d.A) != 0 ? TColorRGBA8{narrow(d.B), narrow(d.G), narrow(d.R), narrow(d.A)} : TColorRGBA8{0, 0, 0, 0};
   } else if constexpr (std::is_same_v<P, TColorRGBA16>) {
     TColorRGBA16 d = pixel;
     procs.Merge(procs.MergeBlendRGBA16OnRGBA16, source, d, uint16_t(t));
