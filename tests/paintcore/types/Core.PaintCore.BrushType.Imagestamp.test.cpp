@@ -49,6 +49,16 @@ TEST_F(PaintCoreImagestampTest, TheGrainDecidesHowMuchOfTheStampsColourRemains) 
   EXPECT_TRUE(Errors.isEmpty());
 }
 
+TEST_F(PaintCoreImagestampTest, TheExpressionPicksTheSegment) {
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGBA8, {0, 0, 0, 0});
+  TPaintCorePaintSettings settings = StampBrush(Strip(255), 100);
+  settings.BrushSettings.ImageStamp_Controller = TPaintCoreInputController::Sequential;
+  ASSERT_TRUE(Dabs(settings, {{8, 8}, {20, 20}, {8, 24}}));
+  EXPECT_EQ(Pixel(layer, 8, 8), (std::vector<uint8_t>{0, 0, 255, 255}));
+  EXPECT_EQ(Pixel(layer, 20, 20), (std::vector<uint8_t>{0, 255, 0, 255}));
+  EXPECT_EQ(Pixel(layer, 8, 24), (std::vector<uint8_t>{0, 0, 255, 255}));
+}
+
 TEST_F(PaintCoreImagestampTest, TransparentStampsAndMissingStampsLeaveTheLayer) {
   for (const auto& strip : {Strip(0), TPaintCorePreset<TPaintCoreImagestamp>()}) {
     TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGBA8, {1, 2, 3, 4});
