@@ -8,12 +8,16 @@
 //   (run with OMP_NUM_THREADS=1 for one thread);
 // - the time from PaintTo to the first repaint it asks for, and StopPainting of a stroke of
 //   100 dabs;
-// - the undo memory a stroke keeps, from the tile cache's count of tiles (touched tiles only).
+// - the undo memory a stroke keeps: the tile records it leaves in the tile cache and the
+//   tiles with pixels its undo entry holds (the touched ones).
 
 #include "bench/ZTK.BenchEngine.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.DocumentData.LayerAccess.h"
+#include "document/Core.History.Item.PixelLayerData.h"
+#include "document/Core.Layer.h"
 #include "engine/ZTK.TileCache.h"
+#include "engine/ZTK.TileManager.h"
 #include "engine/composite/ZTK.Composite.h"
 #include "paintcore/Core.PaintCore.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
@@ -135,7 +139,8 @@ BENCHMARK(BM_PaintCoreFirstRepaint)->UseManualTime()->Unit(benchmark::kMicroseco
 void BM_PaintCoreStopPainting(benchmark::State& state) {
   TStrokeBench bench(TZTKColorFormat::RGBA8, 20, true);
   TZTKTileCache& cache = *BenchEngine().Cache();
-  int64_t tiles = 0, strokes = 0;
+  int64_t tiles = 0, saved = 0, strokes = 0;
+  const int32_t layer = bench.Document->Layer().Active()->ID();
   for (auto _ : state) {
     state.PauseTiming();
     const uint64_t before = cache.TileCount();
@@ -146,12 +151,22 @@ void BM_PaintCoreStopPainting(benchmark::State& state) {
     state.PauseTiming();
     // The stroke's undo entry keeps the touched tiles as they were; the layer has copies.
     tiles += int64_t(cache.TileCount() - before);
+    const THistoryEntry* entry = bench.Document->History().Entries(bench.Document->History().EntryCount() - 1);
+    const TPixelDataItem* item = entry->HistoryItem()->PixelLayerData().Item(layer, TPixelDataItemContent::Pixel);
+    TZTKTileManager& kept = *item->Data;
+    for (int32_t n = 0; n < kept.NrTiles(); ++n) {
+      pZTKTile tile = kept.GetTile(n, {});
+      if (tile != nullptr && tile->Has(TZTKTileFlag::Valid)) ++saved;
+    }
     ++strokes;
     bench.Document->History().Clear();
     state.ResumeTiming();
   }
-  state.counters["undo tiles/stroke"] = double(tiles) / double(strokes);
-  state.counters["undo KiB/stroke"] = double(tiles) / double(strokes) * 64 * 64 * 4 / 1024;
+  // Tile records the stroke leaves in the cache (with or without pixels), and the tiles with
+  // pixels its undo entry keeps.
+  state.counters["tile records/stroke"] = double(tiles) / double(strokes);
+  state.counters["undo tiles/stroke"] = double(saved) / double(strokes);
+  state.counters["undo KiB/stroke"] = double(saved) / double(strokes) * 64 * 64 * 4 / 1024;
 }
 BENCHMARK(BM_PaintCoreStopPainting)->Unit(benchmark::kMicrosecond);
 
