@@ -1,10 +1,14 @@
 #pragma once
-// A table that rescales values 0..32768 by one divisor: entry i is i / divisor on the 0x8000
-// scale. Each operation that needs one owns its table, so strokes on different threads never
-// rebuild a table another is reading.
+// Tables that reshape values 0..32768: the hard contrast curve of the grainy painting
+// categories, and a table that rescales values by one divisor: entry i is i / divisor on the
+// 0x8000 scale. Each operation that needs a division table owns its own, so strokes on
+// different threads never rebuild a table another is reading.
 
 #include <array>
 #include <cstdint>
+
+// 0 up to 4615, then a steep line (about 4.8725 per step) that reaches 32768 at 11341.
+extern const std::array<uint16_t, 32769> HardContrastTable;
 
 class TPaintCoreDivisionTable {
 public:

@@ -1,29 +1,57 @@
 #pragma once
-// The root of the brush methods: what the engine needs to find a method by its id. The paint
-// procedures themselves are added by the methods as they are built.
+// The root of the brush methods: a method decides what a dab does to the pixels it covers.
+// It offers categories, each with its paint procedure; the engine finds a method by its id
+// and, when the stroke's features contain Method, drives it alongside the brush type.
 
+#include "paintcore/Core.PaintCore.BrushCategory.h"
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/Core.PaintCore.Impasto.Mask.Setup.h"
+#include "paintcore/Core.PaintCore.PaintInput.h"
 #include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/Core.PaintCore.Types.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class TPaintCorePaintData;
 class TPaintCoreRegistry;
 
 class TPaintCoreBrushMethod {
 public:
+  TPaintCoreBrushMethod() = default;
+  explicit TPaintCoreBrushMethod(TPaintCoreRegistry& registry) : FRegistry(&registry) {}
   virtual ~TPaintCoreBrushMethod() = default;
+  TPaintCoreBrushMethod(const TPaintCoreBrushMethod&) = delete;
+  TPaintCoreBrushMethod& operator=(const TPaintCoreBrushMethod&) = delete;
+
   // Cover 0, MildCover 1, BuildUp 2, Eraser 3, Smear 4, Clone 5, Coloring 6, Warp 7, Other 8.
   virtual TPaintCoreMethod ID() const = 0;
   // Empty: the impasto module prepares the height field itself.
   virtual TPaintcoreImpastoMaskSetup ImpastoMaskSetup() const { return {}; }
+  // Refines the brush type's features for the category.
+  virtual TPaintCoreFeatures GetFeatures(TPaintCoreFeatures defaults, TPaintCoreCategory) const { return defaults; }
+  TPaintCoreQuality GetQuality(TPaintCoreQuality defaults, TPaintCoreCategory) const { return defaults; }
+
+  virtual void PaintStart(TPaintCorePaintData& paintData);
+  virtual void PaintReady() {}
+  // Before the brush type's PaintTo of every input point.
+  virtual void PaintTo(const TPaintCorePaintInput&) {}
+  virtual void PaintStop();
+
   // The running stroke's pixel procedure, which the renderer runs for every dab; empty
   // between strokes.
   const TPaintCoreRendererPaintProc& Paint() const { return FPaintProc; }
+  // The categories offered, in registration order.
+  std::vector<TPaintCoreBrushCategory> Categories() const;
 
 protected:
+  void AddCategory(TPaintCoreCategory id, TPaintCoreRendererPaintProc paint);
+
+  std::vector<TPaintCoreBrushCategory> FCategories;
+  TPaintCoreRegistry* FRegistry = nullptr;
   TPaintCoreRendererPaintProc FPaintProc;
+  TPaintCorePaintData* FPaintData = nullptr;
 };
 
 using TPaintCoreBrushMethodClass =

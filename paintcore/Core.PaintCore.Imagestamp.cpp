@@ -3,6 +3,7 @@
 #include "core/base/Core.Exception.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 int32_t TPaintCoreImagestamp::CheckLayout(int32_t width, int32_t height, int32_t segmentWidth, int32_t segmentHeight,
@@ -24,6 +25,7 @@ void TPaintCoreImagestamp::Create(int32_t width, int32_t height, int32_t segment
   FStamp = TPaintCoreBuffer::Create(width, height, TZTKColorFormat::RGBA8);
   FSegmentSize = {segmentWidth, segmentHeight};
   FSegmentCount = count;
+  Touch();
 }
 
 void TPaintCoreImagestamp::CreateFromStrip(const TPaintCoreBufferView& strip, int32_t segmentWidth,
@@ -34,6 +36,7 @@ void TPaintCoreImagestamp::CreateFromStrip(const TPaintCoreBufferView& strip, in
   FStamp = TPaintCoreBuffer::CreateCopy(strip);
   FSegmentSize = {segmentWidth, segmentHeight};
   FSegmentCount = count;
+  Touch();
 }
 
 void TPaintCoreImagestamp::Assign(const TPaintCoreImagestamp& source) {
@@ -48,6 +51,17 @@ void TPaintCoreImagestamp::Release() {
   FStamp.Release();
   FSegmentSize = {};
   FSegmentCount = 0;
+  Touch();
+}
+
+void TPaintCoreImagestamp::ClearPixels() {
+  FStamp.Fill(0);
+  Touch();
+}
+
+void TPaintCoreImagestamp::Touch() {
+  static std::atomic<uint64_t> next{1};
+  FIdentity = next.fetch_add(1);
 }
 
 TPoint TPaintCoreImagestamp::GetSegmentOrigin(int32_t index) const {

@@ -26,7 +26,10 @@ public:
   const TPaintCoreBuffer& Stamp() const { return FStamp; }
   int32_t StripBytesPerPixel() const { return FStamp.Bpp(); }
   bool IsEmpty() const { return FStamp.IsEmpty(); }
-  void ClearPixels() { FStamp.Fill(0); }
+  void ClearPixels();
+  // Changes whenever the pixels or the layout may have changed, so that what was derived from
+  // the stamp can tell it is stale even when the new strip reuses the old one's memory.
+  uint64_t Identity() const { return FIdentity; }
 
   // Top-left corner of image index in the strip.
   TPoint GetSegmentOrigin(int32_t index) const;
@@ -41,5 +44,8 @@ private:
 
   TSize FSegmentSize;
   int32_t FSegmentCount = 0;
+  void Touch();
+
   TPaintCoreBuffer FStamp;
+  uint64_t FIdentity = 0;
 };

@@ -2,6 +2,13 @@
 // The brush engine's single entry object: the registry of its modules, the painting lock and
 // the per-stroke state (paint data, random numbers, merge slots). The modules are created in
 // a fixed order and found through the registry by the modules that need them.
+//
+// A stroke: StartPainting with the settings and the first point, PaintTo for every further
+// point, StopPainting at the end, which commits the stroke as one undo entry. One stroke runs
+// at a time; the painting lock is held from StartPainting to the end of the stroke and is not
+// tied to a thread, so the stroke may end on another thread than it started on. Failures
+// reach OnError with their message; a stroke that fails ends at once and keeps what it
+// painted as its undo entry.
 
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
 #include "paintcore/Core.PaintCore.BrushOperators.h"
@@ -20,8 +27,12 @@
 #include "paintcore/Core.PaintCore.Renderer.h"
 #include "paintcore/Core.PaintCore.Undo.h"
 
+#include <QString>
+
+#include <atomic>
+#include <exception>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <vector>
 
@@ -37,6 +48,35 @@ public:
   // order, the fifteen expression controllers and the jitter table. A second call raises
   // EInvalidOperation.
   void Initialize(std::span<const TPaintCoreBrushTypeClass> types, std::span<const TPaintCoreBrushMethodClass> methods);
+  // With the brush types and methods the engine has.
+  void Initialize();
+  // Circular, Imagestamp and Captured (ids 0 to 2).
+  static std::vector<TPaintCoreBrushTypeClass> BrushTypeClasses();
+  // Cover, MildCover, BuildUp, Eraser and Smear (ids 0 to 4).
+  static std::vector<TPaintCoreBrushMethodClass> BrushMethodClasses();
+
+  // False at once when the settings cannot paint or another stroke runs. A brush type or
+  // method id the engine lacks is reported ("Brush type %d is not available", "Brush method
+  // %d is not available") and declines the stroke. brushData is used when it is valid for
+  // the settings, else the type builds its own.
+  bool StartPainting(const TPaintCorePaintSettings& settings, const TPaintCorePaintInput& startPoint);
+  bool StartPainting(const TPaintCorePaintSettings& settings, std::shared_ptr<TPaintCoreBrushData> brushData,
+                     const TPaintCorePaintInput& startPoint);
+  // Walks to point. False when no stroke runs; a cancelled stroke is stopped here.
+  bool PaintTo(const TPaintCorePaintInput& point);
+  bool PaintTo(const TPaintCorePaintInput& startPoint, const TPaintCorePaintInput& stopPoint);
+  // Ends the stroke and commits it; False when none runs or the end failed. The lock is
+  // released in every case.
+  bool StopPainting();
+  // From any thread: flags the running stroke, which the next PaintTo stops. False when no
+  // stroke runs or it is flagged already.
+  bool CancelPainting();
+  bool Painting() const { return FPainting.load(); }
+
+  // The events, on the painting thread.
+  std::function<void()> OnPaintStart;
+  std::function<void()> OnPaintStop;
+  std::function<void(const QString& message)> OnError;
   // The expression controllers in the order the engine creates and applies them.
   static std::vector<TPaintCoreExpressionControllerClass> ExpressionControllerClasses();
 
@@ -56,11 +96,22 @@ public:
   TPaintCoreRandom& Random() { return FRandom; }
   // The stroke's merge slots, selected when a stroke starts.
   TPaintCoreMergeProcs& MergeProcs() { return FMergeProcs; }
-  // Held by a stroke from its start to its end.
-  std::mutex& PaintingLock() { return FPaintingLock; }
 
 private:
-  std::mutex FPaintingLock;
+  // Runs step and reports its failure; answers whether it succeeded.
+  bool Guarded(const std::function<void()>& step);
+  void ReportError(std::exception_ptr error);
+  // Ends the stroke: every step runs even when an earlier one fails.
+  bool FinishStroke(bool notify);
+  bool RunStroke(const std::function<void()>& step);
+
+  // The painting lock: set from the start of a stroke to its end, by whichever thread.
+  std::atomic<bool> FLocked{false};
+  std::atomic<bool> FPainting{false};
+  std::atomic<bool> FCancelled{false};
+  TPaintCoreBrushType* FBrushType = nullptr;
+  TPaintCoreBrushMethod* FBrushMethod = nullptr;
+  bool FWithMethod = false;
   TPaintCoreRandom FRandom;
   TPaintCoreMergeProcs FMergeProcs;
   std::unique_ptr<TPaintCoreBrushOperators> FBrushOperators;

@@ -38,6 +38,16 @@ protected:
                                         r.Width() * bitmap.Bpp());
   }
 
+  // The tiles a recorder or history item holds.
+  static int32_t ValidTiles(TZTKTileManager& manager) {
+    int32_t count = 0;
+    for (int32_t n = 0; n < manager.NrTiles(); ++n) {
+      pZTKTile tile = manager.GetTile(n, {});
+      if (tile != nullptr && tile->Has(TZTKTileFlag::Valid)) ++count;
+    }
+    return count;
+  }
+
   TPaintCoreRandom Random;
   TPaintCorePaintData PaintData{Random};
 };

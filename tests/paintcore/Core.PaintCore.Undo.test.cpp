@@ -8,15 +8,6 @@
 
 namespace {
 
-int32_t ValidTiles(TZTKTileManager& manager) {
-  int32_t count = 0;
-  for (int32_t n = 0; n < manager.NrTiles(); ++n) {
-    pZTKTile tile = manager.GetTile(n, {});
-    if (tile != nullptr && tile->Has(TZTKTileFlag::Valid)) ++count;
-  }
-  return count;
-}
-
 class PaintCoreUndoTest : public TPaintCoreTest {
 protected:
   // The recorder's tiles must go before the engine does, also after a failed assertion.

@@ -1,0 +1,17 @@
+#include "paintcore/Core.PaintCore.BrushMethod.h"
+
+void TPaintCoreBrushMethod::PaintStart(TPaintCorePaintData& paintData) {
+  FPaintData = &paintData;
+  FPaintProc = nullptr;
+}
+
+void TPaintCoreBrushMethod::PaintStop() {
+  FPaintData = nullptr;
+  FPaintProc = nullptr;
+}
+
+std::vector<TPaintCoreBrushCategory> TPaintCoreBrushMethod::Categories() const { return FCategories; }
+
+void TPaintCoreBrushMethod::AddCategory(TPaintCoreCategory id, TPaintCoreRendererPaintProc paint) {
+  FCategories.emplace_back(id, std::move(paint));
+}

@@ -1,0 +1,193 @@
+#pragma once
+// The common base of the brush methods: picks the paint procedure of the brush's category,
+// finds the colours, the undo recorder and the stroke's merge kernels, and walks a dab's
+// pixels. Every paint procedure walks the same way: row by row over the dab's bounds, the
+// mask read at the context's offset, each pixel's value asked of the mask value getter (mask
+// times selection). Large dabs are walked in bands of rows on the engine's pool; a pixel
+// depends only on itself, so the result is the same as on one thread.
+
+#include "engine/ZTK.Configuration.h"
+#include "engine/base/ZTK.ColorTypes.h"
+#include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
+#include "engine/composite/ZTK.ColorConversion.h"
+#include "paintcore/Core.PaintCore.Colors.h"
+#include "paintcore/Core.PaintCore.PaintData.h"
+#include "paintcore/Core.PaintCore.BrushMaskValue.h"
+#include "paintcore/Core.PaintCore.BrushMethod.h"
+#include "paintcore/Core.PaintCore.Renderer.Context.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <initializer_list>
+
+class TPaintCoreUndo;
+
+namespace PaintCoreDabWalk {
+
+// Dabs with at least this many pixels are walked on the pool, unless the switch says
+// SingleThreaded.
+inline constexpr int64_t ParallelPixels = 128 * 128;
+extern std::atomic<TZTKParallelMode> ParallelMode;
+// Runs rows(first, last) over [0, height): in bands on the engine's pool for a large area,
+// else at once on the calling thread.
+void ForEachRowBand(int32_t width, int32_t height, const std::function<void(int32_t first, int32_t last)>& rows);
+// The getter for a dab: with the selection's depth when the context carries one.
+TPaintCoreBrushMaskValue MaskValueFor(TPaintCoreRendererContext& context);
+// Raises EPaintCoreArgumentError unless mask is a Gray16 buffer covering the context's bounds.
+void CheckMask(const TPaintCoreBuffer& mask, TPaintCoreRendererContext& context);
+// 32768 where the mask covers at all, else 0.
+inline uint16_t Harden(uint16_t value) { return value > 0 ? 0x8000 : 0; }
+
+// Calls pixel(P& pixel, uint32_t value, int32_t x, int32_t y) for every covered pixel of
+// target (the context's pixels or depth), x and y in layer pixels; with harden the mask copy
+// is hardened first.
+template <class P, class F>
+void WalkOver(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreBuffer& target, bool harden,
+              F pixel) {
+  CheckMask(mask, context);
+  if (target.IsEmpty()) return;
+  const TRect bounds = context.Bounds();
+  const TPoint offset = context.Offset();
+  const TPaintCoreBrushMaskValue getter = MaskValueFor(context);
+  TPaintCoreBuffer& selection = context.Selection();
+  const int32_t width = static_cast<int32_t>(bounds.Width());
+  ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), [&](int32_t first, int32_t last) {
+    for (int32_t r = first; r < last; ++r) {
+      auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
+      auto* p = reinterpret_cast<P*>(target.Pixel(0, r));
+      const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+      for (int32_t c = 0; c < width; ++c) {
+        if (harden) m[c] = Harden(m[c]);
+        uint16_t value;
+        if (getter.Get(s, &m[c], value)) pixel(p[c], uint32_t(value), bounds.Left + c, bounds.Top + r);
+      }
+    }
+  });
+}
+
+template <class P, class F>
+void Walk(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, F pixel) {
+  WalkOver<P>(mask, context, context.Pixel(), harden, pixel);
+}
+
+[[noreturn]] void RaiseUnsupportedFormat(const char* family, TZTKColorFormat format);
+
+// Runs walk.template operator()<P>() with the pixel type of the context's layer format, for
+// the four formats the painting kernels know; another raises ENotImplementedError with
+// "<family>: <format ordinal>".
+template <class W>
+void ForLayerFormat(TPaintCoreRendererContext& context, const char* family, W&& walk) {
+  switch (context.Pixel().Format()) {
+    case TZTKColorFormat::RGB8:
+      return walk.template operator()<TColorRGB8>();
+    case TZTKColorFormat::RGBA8:
+      return walk.template operator()<TColorRGBA8>();
+    case TZTKColorFormat::RGB16:
+      return walk.template operator()<TColorRGB16>();
+    case TZTKColorFormat::RGBA16:
+      return walk.template operator()<TColorRGBA16>();
+    default:
+      if (context.Pixel().IsEmpty()) return;
+      RaiseUnsupportedFormat(family, context.Pixel().Format());
+  }
+}
+
+// The stroke's MergeBlendEx slot of a layer's pixel type.
+template <class P>
+const TPaintCoreMergeSlot<TColorRGB16, P>& MergeBlendExSlot(const TPaintCoreMergeProcs& procs) {
+  if constexpr (std::is_same_v<P, TColorRGB8>) return procs.MergeBlendExRGB8;
+  else if constexpr (std::is_same_v<P, TColorRGBA8>) return procs.MergeBlendExRGBA8;
+  else if constexpr (std::is_same_v<P, TColorRGB16>) return procs.MergeBlendExRGB16;
+  else return procs.MergeBlendExRGBA16;
+}
+
+}  // namespace PaintCoreDabWalk
+
+class TPaintCoreBrushMethodBase : public TPaintCoreBrushMethod {
+public:
+  explicit TPaintCoreBrushMethodBase(TPaintCoreRegistry& registry) : TPaintCoreBrushMethod(registry) {}
+
+  // Chooses the paint procedure of the working brush settings' category.
+  void PaintStart(TPaintCorePaintData& paintData) override;
+  void PaintReady() override;
+
+  // The procedure of the first category with the id; "Soft" for an id the method lacks.
+  TPaintCoreRendererPaintProc GetPaintProc(TPaintCoreCategory category) const;
+  static bool CategoryIn(TPaintCoreCategory category, std::initializer_list<TPaintCoreCategory> list);
+
+  // The paint colour merged with the mask's value times the opacity; "Flat" hardens the mask.
+  void PaintFlat(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context);
+  void PaintSoft(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context);
+
+  // The paper's share in the grainy categories, from the grain G and the paper value P (both
+  // 0..32768): the grain factor, whether a pixel of value V passes the edge threshold, and
+  // the hard value from the paper byte b.
+  static uint32_t GrainFactor(uint32_t grain, uint32_t paper);
+  static bool EdgePasses(uint32_t grain, uint32_t paper, uint32_t value);
+  static uint32_t HardValue(uint32_t grain, uint8_t paperByte, uint32_t value);
+
+protected:
+  // The six categories of the covering methods: Flat, Soft, Grainy Flat, Grainy Soft, Grainy
+  // Edge and Grainy Hard, each merging color(pixel) with its amount.
+  template <class C>
+  void PaintCovering(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category,
+                     const char* family, C color);
+  // Merges color(pixel, x, y) into every covered pixel with amount(value, x, y) through the
+  // stroke's MergeBlendEx kernel of the layer format; amount 0 leaves the pixel alone.
+  template <class A, class C>
+  void MergeDab(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, const char* family,
+                A amount, C color);
+  TPaintCoreRendererPaintProc Bind(void (TPaintCoreBrushMethodBase::*proc)(TPaintCoreBuffer&,
+                                                                          TPaintCoreRendererContext&));
+  // The paper's byte under layer pixel (x, y): the paper lies on the document.
+  uint8_t PaperByte(int32_t x, int32_t y) const;
+
+  TPaintCoreColors* FColors = nullptr;
+  TPaintCoreUndo* FUndo = nullptr;
+  TPaintCoreMergeProcs* FMergeProcs = nullptr;
+};
+
+template <class A, class C>
+void TPaintCoreBrushMethodBase::MergeDab(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden,
+                                         const char* family, A amount, C color) {
+  const TPaintCoreMergeProcs& procs = *FMergeProcs;
+  PaintCoreDabWalk::ForLayerFormat(context, family, [&]<class P>() {
+    const auto& slot = PaintCoreDabWalk::MergeBlendExSlot<P>(procs);
+    PaintCoreDabWalk::Walk<P>(mask, context, harden, [&](P& pixel, uint32_t value, int32_t x, int32_t y) {
+      const uint32_t a = amount(value, x, y);
+      if (a != 0) procs.Merge(slot, color(pixel, x, y), pixel, static_cast<uint16_t>(a));
+    });
+  });
+}
+
+template <class C>
+void TPaintCoreBrushMethodBase::PaintCovering(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                              TPaintCoreCategory category, const char* family, C color) {
+  const uint32_t o = FPaintData->Opacity(), g = FPaintData->Grain();
+  const auto paper = [this](int32_t x, int32_t y) { return uint32_t(Channel8To16[PaperByte(x, y)]); };
+  switch (category) {
+    case 2:
+      return MergeDab(mask, context, true, family, [&](uint32_t v, int32_t x, int32_t y) {
+        return (GrainFactor(g, paper(x, y)) * ((v * o) >> 15)) >> 15;
+      }, color);
+    case 3:
+      return MergeDab(mask, context, false, family, [&](uint32_t v, int32_t x, int32_t y) {
+        return (((GrainFactor(g, paper(x, y)) * v) >> 15) * o) >> 15;
+      }, color);
+    case 4:
+      // Every passing pixel gets the full amount: the opacity takes no part.
+      return MergeDab(mask, context, false, family, [&](uint32_t v, int32_t x, int32_t y) {
+        return EdgePasses(g, paper(x, y), v) ? 0x8000u : 0u;
+      }, color);
+    case 5:
+      return MergeDab(mask, context, false, family, [&](uint32_t v, int32_t x, int32_t y) {
+        return (HardValue(g, PaperByte(x, y), v) * o) >> 15;
+      }, color);
+    default:
+      return MergeDab(mask, context, category == 0, family, [o](uint32_t v, int32_t, int32_t) {
+        return (v * o) >> 15;
+      }, color);
+  }
+}

@@ -1,0 +1,33 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Cover.h"
+
+TPaintCoreFeatures CoveringFeatures(TPaintCoreFeatures features, TPaintCoreCategory category, bool strokeAttribute) {
+  if (strokeAttribute) {
+    features.Include(TPaintCoreFeature::StrokeAttribute);
+    features.Include(TPaintCoreFeature::StrokeAttributeExpression);
+  }
+  if (TPaintCoreBrushMethodBase::CategoryIn(category, {2, 3, 4, 5})) {
+    features.Include(TPaintCoreFeature::Grain);
+    features.Include(TPaintCoreFeature::GrainExpression);
+  } else {
+    features.Exclude(TPaintCoreFeature::Grain);
+    features.Exclude(TPaintCoreFeature::GrainExpression);
+  }
+  return features;
+}
+
+TPaintCoreBrushMethodCover::TPaintCoreBrushMethodCover(TPaintCoreRegistry& registry)
+    : TPaintCoreBrushMethodBase(registry) {
+  AddCategory(0, Bind(&TPaintCoreBrushMethodBase::PaintFlat));
+  AddCategory(1, Bind(&TPaintCoreBrushMethodBase::PaintSoft));
+  for (TPaintCoreCategory category = 2; category <= 5; ++category) {
+    AddCategory(category, [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
+      const TColorRGB16 paint = FColors->Color();
+      PaintCovering(mask, context, category, "Unsupported MergeBlendEx", [paint](const auto&, auto...) { return paint; });
+    });
+  }
+}
+
+TPaintCoreFeatures TPaintCoreBrushMethodCover::GetFeatures(TPaintCoreFeatures defaults,
+                                                           TPaintCoreCategory category) const {
+  return CoveringFeatures(defaults, category, true);
+}

@@ -1,0 +1,87 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.MildCover.h"
+
+#include "paintcore/Core.PaintCore.Undo.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Cover.h"
+
+#include <type_traits>
+
+TPaintCoreBrushMethodMildCover::TPaintCoreBrushMethodMildCover(TPaintCoreRegistry& registry)
+    : TPaintCoreBrushMethodBase(registry) {
+  for (TPaintCoreCategory category = 0; category <= 5; ++category) {
+    AddCategory(category, [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
+      PaintCategory(mask, context, category);
+    });
+  }
+}
+
+TPaintCoreFeatures TPaintCoreBrushMethodMildCover::GetFeatures(TPaintCoreFeatures defaults,
+                                                               TPaintCoreCategory category) const {
+  return CoveringFeatures(defaults, category, false);
+}
+
+void TPaintCoreBrushMethodMildCover::PaintStart(TPaintCorePaintData& paintData) {
+  TPaintCoreBrushMethodBase::PaintStart(paintData);
+  FMaxOpacity = PercentTo16(paintData.OriginalBrushSettings().Opacity_Opacity);
+  FDivisionTable.Build(FMaxOpacity);
+}
+
+uint32_t TPaintCoreBrushMethodMildCover::Amount(TPaintCoreCategory category, uint32_t v, int32_t x, int32_t y) const {
+  const uint32_t o = FPaintData->Opacity(), g = FPaintData->Grain();
+  const auto paper = [&] { return uint32_t(Channel8To16[PaperByte(x, y)]); };
+  const TPaintCoreDivisionTable& d = FDivisionTable;
+  switch (category) {
+    case 2:
+      return (GrainFactor(g, paper()) * d[int32_t((v * o) >> 15)]) >> 15;
+    case 3:
+      return (((GrainFactor(g, paper()) * v) >> 15) * d[int32_t(o)]) >> 15;
+    case 4:
+      return EdgePasses(g, paper(), v) ? o : 0;
+    case 5:
+      return (HardValue(g, PaperByte(x, y), v) * o) >> 15;
+    default:
+      return (v * d[int32_t(o)]) >> 15;
+  }
+}
+
+void TPaintCoreBrushMethodMildCover::PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                                   TPaintCoreCategory category) {
+  PaintCoreDabWalk::CheckMask(mask, context);
+  if (context.Pixel().IsEmpty()) return;
+  // The target is made from the layer as it was before the stroke.
+  const TRect bounds = context.Bounds();
+  const TPaintCoreBuffer before = FUndo != nullptr ? FUndo->ReadPixelData(bounds) : TPaintCoreBuffer();
+  if (before.IsEmpty() || before.Format() != context.Pixel().Format()) return;
+  const TColorRGB16 paint = FColors->Color();
+  const uint32_t m = FMaxOpacity;
+  const TPaintCoreMergeProcs& procs = *FMergeProcs;
+  PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MildBlend", [&]<class P>() {
+    PaintCoreDabWalk::Walk<P>(mask, context, category == 0 || category == 2,
+                              [&](P& pixel, uint32_t v, int32_t x, int32_t y) {
+      const uint32_t amount = Amount(category, v, x, y);
+      if (amount == 0) return;
+      const P& o = *reinterpret_cast<const P*>(before.Pixel(x - bounds.Left, y - bounds.Top));
+      if constexpr (std::is_same_v<P, TColorRGB8> || std::is_same_v<P, TColorRGB16>) {
+        const auto wide = [](auto c) -> uint32_t {
+          if constexpr (sizeof(c) == 1) return Channel8To16[c];
+          else return c;
+        };
+        const auto mix = [m](uint32_t c, uint32_t p) -> uint16_t {
+          if (m == 0) return static_cast<uint16_t>(p);
+          if (m == 0x8000) return static_cast<uint16_t>(c);
+          return static_cast<uint16_t>((m * c + (0x8000 - m) * p) >> 15);
+        };
+        const TColorRGB16 target{mix(paint.B, wide(o.B)), mix(paint.G, wide(o.G)), mix(paint.R, wide(o.R))};
+        if constexpr (std::is_same_v<P, TColorRGB8>) procs.Merge(procs.MergeBlendRGB16OnRGB8, target, pixel, uint16_t(amount));
+        else procs.Merge(procs.MergeBlendRGB16OnRGB16, target, pixel, uint16_t(amount));
+      } else {
+        TColorRGBA16 target;
+        if constexpr (std::is_same_v<P, TColorRGBA8>)
+          target = {Channel8To16[o.B], Channel8To16[o.G], Channel8To16[o.R], Channel8To16[o.A]};
+        else target = o;
+        procs.Merge(procs.MergeBlendRGB16OnRGBA16, paint, target, uint16_t(m));
+        if constexpr (std::is_same_v<P, TColorRGBA8>) procs.Merge(procs.MergeMixRGBA16OnRGBA8, target, pixel, uint16_t(amount));
+        else procs.Merge(procs.MergeMixRGBA16OnRGBA16, target, pixel, uint16_t(amount));
+      }
+    });
+  });
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Paint that never covers more than the brush opacity within one stroke: every dab moves the
+// pixel towards a target mixed from the layer as it was before the stroke and the paint
+// colour at the brush opacity, so overlapping dabs of one stroke do not build up.
+
+#include "paintcore/Core.PaintCore.BrushMethod.HardContrastTable.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
+
+class TPaintCoreBrushMethodMildCover : public TPaintCoreBrushMethodBase {
+public:
+  static constexpr TPaintCoreMethod MethodID = 1;
+
+  explicit TPaintCoreBrushMethodMildCover(TPaintCoreRegistry& registry);
+  TPaintCoreMethod ID() const override { return MethodID; }
+  TPaintCoreFeatures GetFeatures(TPaintCoreFeatures defaults, TPaintCoreCategory category) const override;
+  // Takes the brush opacity (before any expression) as the stroke's ceiling.
+  void PaintStart(TPaintCorePaintData& paintData) override;
+
+  uint16_t MaxOpacity() const { return FMaxOpacity; }
+
+private:
+  void PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category);
+  // The amount of a pixel of mask value v at layer pixel (x, y).
+  uint32_t Amount(TPaintCoreCategory category, uint32_t v, int32_t x, int32_t y) const;
+
+  uint16_t FMaxOpacity = 0;
+  TPaintCoreDivisionTable FDivisionTable;
+};

@@ -1,0 +1,37 @@
+#include "paintcore/types/Core.PaintCore.BrushType.Circular.h"
+
+#include "paintcore/Core.PaintCore.BufferSubsample.h"
+#include "paintcore/Core.PaintCore.BufferTransformation.h"
+#include "paintcore/Core.PaintCore.Mirror.h"
+#include "paintcore/Core.PaintCore.PaintData.h"
+#include "paintcore/Core.PaintCore.PaintSettings.h"
+#include "paintcore/Core.PaintCore.Renderer.h"
+#include "paintcore/types/Core.PaintCore.BrushMask.h"
+
+TPaintCoreFeatures TPaintCoreBrushTypeCircular::Features() const {
+  using enum TPaintCoreFeature;
+  return {Size,           MinSize,          Opacity,           Resat,           Bleed,         Jitter,
+          Profile,        Shape,            Angle,             Spacing,         Impasto,       Method,
+          Category,       ColorVariation,   AntiAlias,         Dryout,          PickupUnderlaying,
+          SizeExpression, OpacityExpression, AngleExpression,  JitterExpression, ImpastoExpression,
+          BleedExpression, ResatExpression, CloneColor,        Smooth,          SmoothExpression,
+          ImpastoMethod,  ImpastoDepth};
+}
+
+void TPaintCoreBrushTypeCircular::PaintDab() {
+  TPaintCoreBrushTypeStroke::PaintDab();
+  ForEachMirrorCopy([this](TPaintCorePaintSettingsRepaintAxis axis) {
+    TPaintCoreBuffer mask = TPaintCoreBuffer::CreateCopy(FPaintData->BrushData()->Mask().View());
+    TPaintCoreBufferTransformation::RotateScale(mask, *FPaintData);
+    if (FMirror != nullptr) TPaintCoreBufferTransformation::Flip(mask, FMirror->FlipDirection());
+    TPaintCoreBufferSubsample::Subsample(mask, *FPaintData, FCurrentPaintPoint);
+    FRenderer->RenderMask(axis, mask, FCurrentPaintPoint);
+  });
+}
+
+std::shared_ptr<TPaintCoreBrushData> TPaintCoreBrushTypeCircular::BuildBrushData(
+    const TPaintCorePaintSettings& settings, bool) {
+  const TPaintCoreBrushSettings& brush = settings.BrushSettings;
+  return std::make_shared<TPaintCoreBrushData>(BuildBrushMask(brush.Shape_Shape, brush.Size_Size, 0, brush.Shape_Ratio,
+                                                              brush.Angle_Angle, brush.General_Profile));
+}

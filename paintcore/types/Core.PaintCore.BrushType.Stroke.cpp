@@ -1,0 +1,173 @@
+#include "paintcore/types/Core.PaintCore.BrushType.Stroke.h"
+
+#include "engine/base/ZTK.Rounding.h"
+#include "paintcore/Core.PaintCore.Mirror.h"
+#include "paintcore/Core.PaintCore.PaintData.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// 1 / 192.75 and 85 / 16384: the share of the brush size one percent of spacing stands for.
+constexpr float PixelSpacingFactor = 0.0051880674448768f;
+constexpr double AntiAliasSpacingFactor = 0.00518798828125;
+
+int32_t ClampToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// A 24.8 attribute back in 16.16.
+TPaintCoreFixed Fixed8(int64_t v8, bool clampToOne) {
+  if (clampToOne) v8 = std::clamp<int64_t>(v8, 0, 256);
+  return ClampToInt32(v8 * 256);
+}
+
+std::array<int64_t, 5> Values(const TPaintCorePaintInput& p) {
+  return {p.XPosition, p.YPosition, p.Pressure, p.Direction, p.Speed};
+}
+
+}  // namespace
+
+float TPaintCoreBrushTypeStroke::PixelSpacing(uint16_t size, uint8_t spacing, uint8_t minSpacing) {
+  const float s = size;
+  return std::max(spacing * s * PixelSpacingFactor, std::max(1.0f, minSpacing * s * PixelSpacingFactor));
+}
+
+int32_t TPaintCoreBrushTypeStroke::AntiAliasSpacing(uint16_t size, uint8_t spacing, uint8_t minSpacing) {
+  const int64_t ps = std::min<int64_t>(int64_t(spacing) * size, 32767);
+  const int64_t d = RoundToInt64(double(ps) * 65536 * AntiAliasSpacingFactor);
+  const int64_t m = RoundToInt64(double(minSpacing) * size * 65536 * AntiAliasSpacingFactor);
+  return static_cast<int32_t>(std::max(d, std::max<int64_t>(65536, m)));
+}
+
+float TPaintCoreBrushTypeStroke::CurrentPixelSpacing() const {
+  const TPaintCoreBrushSettings& brush = FPaintData->BrushSettings();
+  return PixelSpacing(FPreviousBrushSize, brush.Spacing_Spacing, brush.Spacing_MinSpacing);
+}
+
+int32_t TPaintCoreBrushTypeStroke::CurrentAntiAliasSpacing() const {
+  const TPaintCoreBrushSettings& brush = FPaintData->BrushSettings();
+  return AntiAliasSpacing(FPreviousBrushSize, brush.Spacing_Spacing, brush.Spacing_MinSpacing);
+}
+
+void TPaintCoreBrushTypeStroke::PaintDab() {
+  TPaintCoreBrushTypeBase::PaintDab();
+  FPreviousBrushSize = FPaintData->BrushSettings().Size_Size;
+}
+
+void TPaintCoreBrushTypeStroke::PaintStart(TPaintCorePaintData& paintData, const TPaintCorePaintInput& startPoint) {
+  TPaintCoreBrushTypeBase::PaintStart(paintData, startPoint);
+  FStartPoint = startPoint;
+  const bool antiAlias =
+      paintData.BrushSettings().General_AntiAlias != 0 && paintData.Features().Contains(TPaintCoreFeature::AntiAlias);
+  FInterpolateProc =
+      antiAlias ? &TPaintCoreBrushTypeStroke::InterpolateAntiAlias : &TPaintCoreBrushTypeStroke::InterpolatePixels;
+}
+
+void TPaintCoreBrushTypeStroke::PaintReady() {
+  TPaintCoreBrushTypeBase::PaintReady();
+  FPreviousBrushSize = FPaintData->BrushSettings().Size_Size;
+  FPixelDistanceAA = FirstDistanceAA;
+  FLastPoint = {NoLastPoint, NoLastPoint};
+}
+
+void TPaintCoreBrushTypeStroke::PaintTo(const TPaintCorePaintInput& point) {
+  if (point.Spacing == TPaintCorePaintSpacing::Ignore) {
+    PaintPoint(TPaintCorePaintPoint::Create(point));
+    return;
+  }
+  (this->*FInterpolateProc)(FStartPoint, point);
+  FStartPoint = point;
+}
+
+void TPaintCoreBrushTypeStroke::PaintTo(const TPaintCorePaintInput& startPoint, const TPaintCorePaintInput& stopPoint) {
+  if (stopPoint.Spacing == TPaintCorePaintSpacing::Ignore) PaintPoint(TPaintCorePaintPoint::Create(stopPoint));
+  else (this->*FInterpolateProc)(startPoint, stopPoint);
+}
+
+float TPaintCoreBrushTypeStroke::OfferCandidate(int64_t x8, int64_t y8, int64_t p8, int64_t d8, int64_t s8,
+                                                float distance) {
+  // Toward zero, as every stored stroke was placed; the 24.8 values were rounded to the
+  // nearest 1/256 pixel by the walk's bias.
+  const int64_t px = x8 / 256, py = y8 / 256;
+  const double ex = double(FLastPoint.X) - double(px), ey = double(FLastPoint.Y) - double(py);
+  if (std::sqrt(ex * ex + ey * ey) < distance) return distance;
+  TPaintCorePaintPoint point;
+  point.XPos = ClampToInt32(px);
+  point.YPos = ClampToInt32(py);
+  point.Pressure = Fixed8(p8, true);
+  point.Direction = Fixed8(d8, false);
+  point.Speed = Fixed8(s8, true);
+  PaintPoint(point);
+  FLastPoint = {point.XPos, point.YPos};
+  return CurrentPixelSpacing();
+}
+
+void TPaintCoreBrushTypeStroke::InterpolatePixels(const TPaintCorePaintInput& startPoint,
+                                                  const TPaintCorePaintInput& stopPoint) {
+  float distance = CurrentPixelSpacing();
+  std::array<int64_t, 5> current = Values(startPoint), stop = Values(stopPoint);
+  // The bias rounds to the nearest 1/256 when the values are shifted to 24.8. Everything in
+  // 64 bits with arithmetic shifts, so points left of or above the origin walk like others.
+  for (int64_t& v : current) v += 127;
+  for (int64_t& v : stop) v += 127;
+  const double dx = double(stop[0] - current[0]), dy = double(stop[1] - current[1]);
+  const int64_t length = RoundToInt64(std::sqrt(dx * dx + dy * dy));
+  if (length == 0) return;
+  const int64_t steps = (length + 65536) / 65536;
+  const float f = 65536.0f / static_cast<float>(length);
+  std::array<int64_t, 5> increment{};
+  for (std::size_t k = 0; k < 5; ++k) increment[k] = RoundToInt64(double(stop[k] - current[k]) * double(f));
+  for (int64_t n = 0; n < steps; ++n) {
+    distance = OfferCandidate(current[0] >> 8, current[1] >> 8, current[2] >> 8, current[3] >> 8, current[4] >> 8,
+                              distance);
+    for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k];
+  }
+  std::array<int64_t, 5> middle{};
+  for (std::size_t k = 0; k < 5; ++k) middle[k] = (current[k] + stop[k] - increment[k]) >> 9;
+  OfferCandidate(middle[0], middle[1], middle[2], middle[3], middle[4], distance);
+}
+
+void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput& startPoint,
+                                                     const TPaintCorePaintInput& stopPoint) {
+  int32_t distance = CurrentAntiAliasSpacing();
+  std::array<int64_t, 5> current = Values(startPoint);
+  const std::array<int64_t, 5> stop = Values(stopPoint);
+  const double dx = double(stop[0] - current[0]), dy = double(stop[1] - current[1]);
+  const int64_t length = RoundToInt64(std::sqrt(dx * dx + dy * dy));
+  if (length <= 0) return;
+  std::array<int64_t, 5> increment{};
+  for (std::size_t k = 0; k < 5; ++k) {
+    const int64_t perUnit = RoundToInt64(double(stop[k] - current[k]) / double(length) * 65536);
+    increment[k] = RoundToInt64(double(perUnit) / 65536 * StepAA);
+  }
+  for (int64_t travelled = 0; travelled < length; travelled += StepAA) {
+    FPixelDistanceAA += StepAA;
+    if (FPixelDistanceAA >= distance) {
+      const auto unit = [](int64_t v) { return static_cast<float>(double(v) / 65536); };
+      PaintPoint(TPaintCorePaintPoint::Create(unit(current[0]), unit(current[1]),
+                                              std::clamp(unit(current[2]), 0.0f, 1.0f), unit(current[3]),
+                                              std::clamp(unit(current[4]), 0.0f, 1.0f)));
+      FPixelDistanceAA = 0;
+      distance = CurrentAntiAliasSpacing();
+    }
+    for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k];
+  }
+}
+
+void TPaintCoreBrushTypeStroke::ForEachMirrorCopy(
+    const std::function<void(TPaintCorePaintSettingsRepaintAxis axis)>& copy) {
+  const uint8_t axes = FMirror != nullptr ? FMirror->Axes() : 1;
+  for (TPaintCorePaintSettingsRepaintAxis axis = 1; axis <= axes; ++axis) {
+    struct TRestore {
+      TPaintCoreMirror* Mirror;
+      TPaintCorePaintPoint& Point;
+      ~TRestore() {
+        if (Mirror != nullptr) Mirror->Restore(Point);
+      }
+    } restore{FMirror, FCurrentPaintPoint};
+    if (FMirror != nullptr) FMirror->Apply(axis, FCurrentPaintPoint);
+    copy(axis);
+  }
+}

@@ -1,0 +1,99 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Cover.h"
+
+#include "paintcore/Core.PaintCore.BrushMethod.HardContrastTable.h"
+
+#include "paintcore/types/Core.PaintCore.BrushMask.h"
+#include "tests/paintcore/Core.PaintCore.Stroke.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class PaintCoreCoverTest : public TPaintCoreStrokeTest {
+protected:
+  std::vector<uint8_t> DabOnClearLayer(TPaintCorePaintSettings settings) {
+    TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGBA8, {0, 0, 0, 0});
+    settings.Document = Doc.get();
+    EXPECT_TRUE(Dabs(settings, {{16, 16}}));
+    EXPECT_TRUE(Errors.isEmpty());
+    return ReadAll(layer->Pixel());
+  }
+};
+
+TEST_F(PaintCoreCoverTest, FlatCoversEveryPixelTheMaskTouches) {
+  TPaintCorePaintSettings settings = Brush(0, 0, 9);
+  const std::vector<uint8_t> after = DabOnClearLayer(settings);
+  const TPaintCoreBuffer mask = BuildBrushMask(TPaintCoreBrushShape::Circle, 9, 0, 100, 0, TPaintCoreBrushProfile::Medium);
+  const int32_t left = 16 - mask.Width() / 2, top = 16 - mask.Height() / 2;
+  for (int32_t y = 0; y < mask.Height(); ++y)
+    for (int32_t x = 0; x < mask.Width(); ++x) {
+      uint16_t m;
+      std::memcpy(&m, mask.Pixel(x, y), 2);
+      const std::size_t at = (std::size_t(top + y) * 32 + left + x) * 4;
+      const std::vector<uint8_t> pixel(after.begin() + at, after.begin() + at + 4);
+      const std::vector<uint8_t> expected = m > 0 ? std::vector<uint8_t>{0, 0, 0, 255} : std::vector<uint8_t>{0, 0, 0, 0};
+      EXPECT_EQ(pixel, expected) << x << "," << y;
+    }
+}
+
+TEST_F(PaintCoreCoverTest, SoftKeepsTheFalloffAndUnknownCategoriesPaintSoft) {
+  const std::vector<uint8_t> soft = DabOnClearLayer(Brush(0, 1, 9));
+  const auto alpha = [&](int32_t x, int32_t y) { return soft[(std::size_t(y) * 32 + x) * 4 + 3]; };
+  EXPECT_GT(alpha(16, 16), alpha(19, 16));
+  EXPECT_GT(alpha(19, 16), 0);
+  EXPECT_LT(alpha(19, 16), 255);
+  EXPECT_EQ(DabOnClearLayer(Brush(0, 9, 9)), soft);
+}
+
+TEST_F(PaintCoreCoverTest, NoOpacityNoPaint) {
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGBA8, {0, 0, 0, 0});
+  const auto before = ReadAll(layer->Pixel());
+  TPaintCorePaintInput point = At(16, 16, 0.0);
+  point.Spacing = TPaintCorePaintSpacing::Ignore;
+  ASSERT_TRUE(Stroke(Brush(), {point, point}));
+  EXPECT_EQ(ReadAll(layer->Pixel()), before);
+}
+
+TEST_F(PaintCoreCoverTest, GrainyCategoriesFollowThePaper) {
+  struct TCase {
+    const char* Name;
+    TPaintCoreCategory Category;
+    uint8_t Grain, Paper, Opacity;
+    bool Painted;
+  };
+  const TCase cases[] = {
+      {"grainy flat, no grain", 2, 0, 0, 100, true},    {"grainy flat, dark paper", 2, 100, 0, 100, false},
+      {"grainy flat, light paper", 2, 100, 255, 100, true}, {"grainy soft, dark paper", 3, 100, 0, 100, false},
+      {"edge at 10 %", 4, 0, 255, 10, true},             {"edge, full grain", 4, 100, 255, 100, false},
+      {"hard, no grain", 5, 0, 100, 100, true},          {"hard, full grain", 5, 100, 100, 100, false},
+  };
+  const std::vector<uint8_t> flat = DabOnClearLayer(FlatBrush(0, 0));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TPaintCorePaintSettings settings = FlatBrush(0, c.Category, c.Opacity);
+    settings.BrushSettings.Grain_Grain = c.Grain;
+    settings.PaperData = Paper(c.Paper);
+    const std::vector<uint8_t> after = DabOnClearLayer(settings);
+    if (c.Painted) EXPECT_EQ(after, flat);
+    else EXPECT_EQ(after, std::vector<uint8_t>(after.size(), 0));
+  }
+}
+
+TEST(PaintCoreCoverAmounts, GrainEdgeAndHardValues) {
+  using B = TPaintCoreBrushMethodBase;
+  EXPECT_EQ(B::GrainFactor(0, 1000), 32768u);
+  EXPECT_EQ(B::GrainFactor(32768, 1000), 1000u);
+  EXPECT_EQ(B::GrainFactor(16384, 0), 16384u);
+  EXPECT_FALSE(B::EdgePasses(32768, 32768, 32768));
+  EXPECT_TRUE(B::EdgePasses(0, 32768, 2443));
+  EXPECT_FALSE(B::EdgePasses(0, 32768, 2442));
+  // No grain raises the paper by 120 before the contrast table, full grain lowers it by 80.
+  EXPECT_EQ(B::HardValue(0, 0, 32768), HardContrastTable[Channel8To16[120]]);
+  EXPECT_EQ(B::HardValue(32768, 200, 32768), HardContrastTable[Channel8To16[120]]);
+  EXPECT_EQ(B::HardValue(32768, 50, 32768), 0u);
+  EXPECT_EQ(B::HardValue(0, 255, 0), 0u);
+}
+
+}  // namespace
