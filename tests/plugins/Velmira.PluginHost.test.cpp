@@ -574,3 +574,44 @@ TEST_F(PluginHost, EndingACallClearsEveryBlockAndReportsTheFirstFailure) {
   EXPECT_FALSE(FSession->IsActive());
   EXPECT_TRUE(Logged(FLog, "clear failed 7002"));
 }
+
+// ---- text layers ------------------------------------------------------------------------------
+
+TEST_F(PluginHost, ATextLayerIsConvertedForTheRunAndBackOnUndoOrFailure) {
+  StartWithPaint();
+  auto document = NewDocument();
+  ASSERT_TRUE(document->Layer().NewText("Text", 100, {}, TZTKBlendMode::Blend, false, -1));
+  auto* text = dynamic_cast<TTextLayer*>(document->Layer().Active());
+  ASSERT_NE(text, nullptr);
+  text->TextData() = QStringList{"Hello"};
+  const TPluginHostApplyOptions convert{TPluginHostApplyOption::CreateUndo, TPluginHostApplyOption::ConvertTextLayer};
+
+  Paint.Result = 1;
+  EXPECT_FALSE(Host().ApplyFilter(document.get(), "test.paint", convert).Result);
+  EXPECT_EQ(text->Style(), TLayerStyle::Text);
+  EXPECT_EQ(text->TextData(), QStringList{"Hello"});
+
+  Paint.Result = PLUGIN_OK;
+  const TPluginHostApplyResult result = Host().ApplyFilter(document.get(), "test.paint", convert);
+  ASSERT_TRUE(result.Result);
+  EXPECT_TRUE(result.Details.Contains(TPluginHostApplyDetail::UndoChanged));
+  EXPECT_EQ(text->Style(), TLayerStyle::Pixel);
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(document->History().StepBack(options));
+  EXPECT_EQ(text->Style(), TLayerStyle::Text);
+  EXPECT_EQ(text->TextData(), QStringList{"Hello"});
+
+  // Without undo the conversion is still rolled back when the run fails.
+  Paint.Result = 1;
+  EXPECT_FALSE(Host().ApplyFilter(document.get(), "test.paint", {TPluginHostApplyOption::ConvertTextLayer}).Result);
+  EXPECT_EQ(text->Style(), TLayerStyle::Text);
+}
+
+TEST_F(PluginHost, ASecondInitializeAfterReleaseStartsAfresh) {
+  Start();
+  Host().Release();
+  Host().Initialize();
+  EXPECT_FALSE(Host().IsSupported("tph.filter"));
+  Host().RegisterPlugins(CacheFile(), {{TestPlugin("tp_host"), true}});
+  EXPECT_TRUE(Host().IsSupported("tph.filter"));
+}

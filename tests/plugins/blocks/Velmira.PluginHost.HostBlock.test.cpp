@@ -26,6 +26,7 @@ protected:
 TEST_F(PluginHostBlock, RecordHoldsIdentityVersionAndTileSize) {
   FMainForm->Handle = 0xBEEF;
   Call();
+  EXPECT_EQ(sizeof(TPluginHostBlock), 142u);
   EXPECT_EQ(Block().BlockVersion, 4);
   EXPECT_EQ(Block().GetID[0], 'V');
   EXPECT_EQ(Block().GetID[1], 'M');
