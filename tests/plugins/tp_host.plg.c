@@ -1,4 +1,4 @@
-/* A permanent library that exercises the host, language and file open/save blocks: it
+/* A permanent library (transient when built with TP_HOST_TRANSIENT) that exercises the host, language and file open/save blocks: it
  * registers a filter with an about box, a reader and a writer of "png,jpg" files and a
  * dummy that receives the host's notifications. Every call records its selector and, for
  * the run selectors, what the blocks answer. */
@@ -26,7 +26,9 @@ static void CopyText(char16_t* to, const char16_t* from) {
 
 static int32_t Register(TPluginMainBlock* main) {
   TPluginRegisterBlock* reg = main->RegisterBlock;
+#ifndef TP_HOST_TRANSIENT
   reg->SetProperties(PLUGIN_PROPERTY_PERMANENT);
+#endif
   reg->RegisterFilter("tph.filter", u"Test", u"Host filter", 0x1FF);
   reg->RegisterAbout("tph.filter", u"About the host filter");
   reg->RegisterFileLoader("tph.reader", u"Test picture", u"png,jpg");
