@@ -3,13 +3,12 @@
 // library loaded for each call; and putting back the pixels outside a 4k x 4k soft
 // selection of an 8k x 8k RGBA8 layer, against one masked blend pass over the layer.
 
+#include "bench/ZTK.BenchEngine.h"
 #include "core/bitmap/Core.Bitmap.Iterator.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.History.Item.PixelLayerData.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.MemoryManager.h"
-#include "engine/composite/ZTK.Composite.h"
 #include "plugins/Core.Plugin.Blocks.h"
 #include "plugins/Core.Plugin.Loader.h"
 #include "plugins/Core.Plugin.h"
@@ -130,19 +129,6 @@ constexpr int32_t LayerSide = 8192;
 constexpr int32_t SelectionSide = 4096;
 constexpr TColorRGBA8 Original{10, 20, 30, 255};
 
-TZTKMemoryManager& Engine() {
-  static QTemporaryDir dir;
-  static const std::unique_ptr<TZTKMemoryManager> manager = [] {
-    InitCompositeTables();
-    auto made = std::make_unique<TZTKMemoryManager>();
-    made->SetMaxMemoryByte(int64_t(3) << 30);
-    made->SetTempDir(dir.filePath(QStringLiteral("swap")));
-    made->Initialize();
-    return made;
-  }();
-  return *manager;
-}
-
 // A layer of varied pixels recorded in an undo item, then written over by a filter, with a
 // 4k x 4k selection of half strength in its middle.
 struct TFilteredLayer {
@@ -150,7 +136,7 @@ struct TFilteredLayer {
   THistoryItem Item;
 
   TFilteredLayer() {
-    Engine();
+    LargeBenchEngine();
     Document = std::make_unique<TDocumentData>(QString(), LayerSide, LayerSide, 72, TZTKColorMode::RGB8, false,
                                                QStringLiteral("Velmira"));
     Document->Layer().NewPixel("Layer", LayerSide, LayerSide, TZTKColorFormat::RGBA8, Original, 100, {},
