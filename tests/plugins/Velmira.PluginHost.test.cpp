@@ -507,7 +507,9 @@ TEST_F(PluginHost, CallsFromInsideACallAreSkippedOrRefused) {
   EXPECT_TRUE(Logged(FLog, "{TPluginHost} SendSelector skipped: a plug-in call is running"));
 }
 
-TEST_F(PluginHost, UserInterfaceCallsAreSkippedWhileACommandRuns) {
+using PluginHostStress = PluginHost;
+
+TEST_F(PluginHostStress, UserInterfaceCallsAreSkippedWhileACommandRuns) {
   StartWithPaint();
   FMenuItems->RegisterForFilter("tph.filter", "tph.permanent");
   FScenario.SelectorCount = 0;
