@@ -3,6 +3,7 @@
 // private swap folder in a temporary folder, made on first use and kept until the end.
 
 #include "engine/ZTK.MemoryManager.h"
+#include "engine/composite/ZTK.Composite.h"
 
 #include <QTemporaryDir>
 
@@ -25,4 +26,19 @@ inline TZTKMemoryManager& BenchEngine() {
 
 inline QString BenchFolder() {
   return BenchEngine().TempDir();
+}
+
+// For benchmarks of whole large layers instead: a 3 GiB budget, with the compositing tables
+// built; use it or BenchEngine in one program, never both.
+inline TZTKMemoryManager& LargeBenchEngine() {
+  static QTemporaryDir dir;
+  static const std::unique_ptr<TZTKMemoryManager> manager = [] {
+    InitCompositeTables();
+    auto made = std::make_unique<TZTKMemoryManager>();
+    made->SetMaxMemoryByte(int64_t(3) << 30);
+    made->SetTempDir(dir.filePath(QStringLiteral("swap")));
+    made->Initialize();
+    return made;
+  }();
+  return *manager;
 }

@@ -16,6 +16,12 @@
 #ifdef __cplusplus
 #include <cstddef>
 #include <cstdint>
+#if __has_include("engine/base/ZTK.ColorTypes.h")
+/* Inside the program the engine's pixel records, of the same layout, are these records, so
+ * that the host's code can include both. */
+#include "engine/base/ZTK.ColorTypes.h"
+#define VELMIRA_PLUGIN_ENGINE_COLORS 1
+#endif
 #define VELMIRA_PLUGIN_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
 extern "C" {
 #else
@@ -93,6 +99,7 @@ typedef int32_t TPluginBool;
 
 /* ---- Value records ---------------------------------------------------------------- */
 
+#ifndef VELMIRA_PLUGIN_ENGINE_COLORS
 typedef struct TColorRGB8 { uint8_t B, G, R; } TColorRGB8;
 typedef struct TColorRGBA8 { uint8_t B, G, R, A; } TColorRGBA8;
 typedef struct TColorImp8 { uint8_t X, Y, M; } TColorImp8;
@@ -102,6 +109,7 @@ typedef struct TColorRGBA16 { uint16_t B, G, R, A; } TColorRGBA16;
 typedef struct TColorImp16 { uint16_t X, Y, M; } TColorImp16;
 typedef uint8_t TColorGray8;
 typedef uint16_t TColorGray16;
+#endif
 
 typedef struct TPluginPoint { int32_t X, Y; } TPluginPoint;
 typedef struct TPluginSize { int32_t Width, Height; } TPluginSize;

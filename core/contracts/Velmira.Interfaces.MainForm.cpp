@@ -1,0 +1,4 @@
+#include "core/contracts/Velmira.Interfaces.MainForm.h"
+
+IMainForm::~IMainForm() = default;
+IScreen::~IScreen() = default;

@@ -1,0 +1,28 @@
+#pragma once
+// What services outside the user interface may learn of the main window and the screen.
+// Implementations answer on any thread; they read the widgets on the main thread.
+
+#include "engine/base/ZTK.Types.h"
+
+#include <QPointF>
+
+#include <cstdint>
+
+class IMainForm {
+public:
+  virtual ~IMainForm();
+  // The window's rectangle on the screen (left, top, left + width, top + height); zeros
+  // without a main window.
+  virtual TRect GetLocation() = 0;
+  // The native window handle taken when the window was shown; 0 without one.
+  virtual uint64_t GetHandle() = 0;
+};
+
+class IScreen {
+public:
+  virtual ~IScreen();
+  // Device pixels per logical pixel; false when no screen is known.
+  virtual bool GetScale(double& scale) = 0;
+  // The pointer's position on the screen, in logical pixels.
+  virtual QPointF GetCursorPos() = 0;
+};

@@ -1,0 +1,3 @@
+#include "core/contracts/Velmira.Interfaces.PluginHost.h"
+
+IPluginHost::~IPluginHost() = default;

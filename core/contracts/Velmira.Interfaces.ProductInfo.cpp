@@ -1,0 +1,3 @@
+#include "core/contracts/Velmira.Interfaces.ProductInfo.h"
+
+IProductInfo::~IProductInfo() = default;

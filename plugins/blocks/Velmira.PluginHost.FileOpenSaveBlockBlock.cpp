@@ -1,0 +1,46 @@
+#include "plugins/blocks/Velmira.PluginHost.FileOpenSaveBlockBlock.h"
+
+#include "plugins/Velmira.PluginHost.Session.h"
+#include "plugins/Velmira.PluginHost.StringBuffer.h"
+
+namespace {
+
+TPluginHostFileOpenSaveBlockFactory* Instance = nullptr;
+
+}  // namespace
+
+TPluginHostFileOpenSaveBlockFactory::TPluginHostFileOpenSaveBlockFactory(
+    std::shared_ptr<IPluginHostStringBuffer> stringBuffer)
+    : FStringBuffer(std::move(stringBuffer)) {
+  FBlock.BlockVersion = 1;
+  FBlock.GetFileName = &GetFileName;
+  FBlock.GetOptions = &GetOptions;
+  Instance = this;
+}
+
+TPluginHostFileOpenSaveBlockFactory::~TPluginHostFileOpenSaveBlockFactory() {
+  if (Instance == this)
+    Instance = nullptr;
+}
+
+void TPluginHostFileOpenSaveBlockFactory::Initialize(const std::shared_ptr<IPluginHostSession>& session) {
+  FSession = session;
+}
+
+void TPluginHostFileOpenSaveBlockFactory::Clear() {
+  FSession.reset();
+}
+
+const char16_t* TPluginHostFileOpenSaveBlockFactory::GetFileName() {
+  return PluginBlockEntry<TPluginFileOpenSaveBlock>("GetFileName", static_cast<const char16_t*>(nullptr),
+                                                    []() -> const char16_t* {
+                                                      if (!Instance || !Instance->FSession)
+                                                        return nullptr;
+                                                      return Instance->FStringBuffer->New(
+                                                          Instance->FSession->GetFileName());
+                                                    });
+}
+
+int32_t TPluginHostFileOpenSaveBlockFactory::GetOptions() {
+  return 0;
+}
