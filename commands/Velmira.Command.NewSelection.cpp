@@ -9,7 +9,12 @@
 
 void PushSelectionsCreation(THistoryItem& item, const TDocumentData& document, const TSelectionItem& selection,
                             int32_t previousActive) {
-  if (previousActive >= 0) item.ActiveSelection().Push(document, previousActive);
+  // Into an empty list the new item itself is recorded: undo finds it gone and leaves none
+  // active, and redo makes it active again instead of leaving the list without an active item.
+  if (previousActive >= 0)
+    item.ActiveSelection().Push(document, previousActive);
+  else
+    item.ActiveSelection().Push(document, &selection);
   item.SelectionsProperties().SetPopDirections(TRestoreDirections{TRestoreDirection::Forward});
   item.SelectionsProperties().Push(&selection);
   item.SelectionsData().SetPopDirections(TRestoreDirections{TRestoreDirection::Forward});

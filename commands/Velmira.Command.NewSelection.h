@@ -47,7 +47,7 @@ private:
 
 // Records in one open entry that the item was just added and made active: undo removes it
 // and makes the previously active item (at previousActive, -1 for none) active again; redo
-// brings it back with its name, place and mask.
+// brings it back, active, with its name, place and mask.
 void PushSelectionsCreation(THistoryItem& item, const TDocumentData& document, const TSelectionItem& selection,
                             int32_t previousActive);
 

@@ -4,6 +4,7 @@
 // and a whole-document state for checking undo and redo bit for bit.
 
 #include "commands/Velmira.Command.Helpers.h"
+#include "core/Core.MemoryStream.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "tests/commands/Velmira.Commands.TestKit.h"
@@ -258,6 +259,17 @@ inline void PaintPattern(TZTKBitmap& bitmap, uint32_t seed) {
   TZTKBitmapHelper(bitmap).WriteRect(0, 0, bitmap.Width(), bitmap.Height(), bytes.constData());
 }
 
+// The item as a recording stores it, read back into a new item of its class with defaults.
+template <class T>
+std::shared_ptr<T> Replayed(const T& item) {
+  TMemoryStream stream;
+  item.SaveTo(&stream);
+  stream.SetPosition(0);
+  auto copy = NewEventsItem<T>();
+  copy->LoadFrom(&stream);
+  return copy;
+}
+
 class TDocumentCommandTest : public TEngineTest {
 protected:
   void SetUp() override {
@@ -295,14 +307,19 @@ protected:
   }
 
   // Runs the command as the factory does for one parameter; the answer of CanExecute through
-  // result.
-  static bool Run(ICommand& command, std::shared_ptr<IDocument> document, const TCommandParameterPtr& parameter,
+  // result, and the document Update hands back through document.
+  static bool Run(ICommand& command, std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter,
                   TCanExecuteResult* result = nullptr) {
     const TCanExecuteResult answer = command.CanExecute(document, parameter);
     if (result) *result = answer;
     if (answer != TCanExecuteResult::Ok || !command.Execute(document, parameter)) return false;
     command.Update(document);
     return true;
+  }
+  static bool Run(ICommand& command, const std::shared_ptr<TRecordingDocument>& document,
+                  const TCommandParameterPtr& parameter, TCanExecuteResult* result = nullptr) {
+    std::shared_ptr<IDocument> target = document;
+    return Run(command, target, parameter, result);
   }
 
   // Undo brings before back exactly, redo after.
