@@ -56,7 +56,8 @@ bool TCopyToClipboardCommand::Execute(const std::shared_ptr<IDocument>& document
   std::shared_ptr<IClipboardData> data = values->Source == TCopyToClipboardSource::Document
                                              ? CopyMergedToClipboardData(*FDocument)
                                              : CopyLayerToClipboardData(*FDocument, FDocument->Layer().Active());
-  FClipboard->SetData(std::move(data));
+  // Nothing (a group layer) leaves the clipboard as it was.
+  if (data) FClipboard->SetData(std::move(data));
   return true;
 }
 

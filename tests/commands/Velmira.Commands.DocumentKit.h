@@ -276,8 +276,10 @@ protected:
     TEngineTest::SetUp();
     Preferences->SetValue(TPreferencesEntry::HistoryCount, TVariantValue(int32_t(40)));
   }
+  // Documents and clipboard bitmaps hold tiles, which must go before the engine.
   void TearDown() override {
     Documents.reset();
+    Clipboard->ClearData();
     TEngineTest::TearDown();
   }
 
