@@ -21,21 +21,11 @@
 #include "commands/Velmira.CommandFactory.h"
 #include "core/Core.TypesRegistry.h"
 #include "tests/commands/Velmira.Commands.DocumentKit.h"
+#include "tests/support/Velmira.QuietServices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class TNoTools : public ITools {
-public:
-  void Initialize() override {}
-  bool LoadFrom(const TSessionValues*) override { return false; }
-  bool SaveTo(TSessionValues*) override { return false; }
-  void SetActive(TToolName) override {}
-  std::shared_ptr<ITool> GetActive() const override { return nullptr; }
-  std::shared_ptr<ITool> GetTool(TToolName) const override { return nullptr; }
-  std::vector<std::shared_ptr<ITool>> GetTools() const override { return {}; }
-};
 
 void RegisterCommandsOnce() {
   static const bool registered = [] {
