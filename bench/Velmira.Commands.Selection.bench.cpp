@@ -96,6 +96,17 @@ void BM_FeatherSelection(benchmark::State& state) {
   }
 }
 
+// The document's feather operation without the command around it.
+void BM_FeatherOperation(benchmark::State& state) {
+  auto document = NewDocument(Side, TZTKColorMode::RGB16);
+  for (auto _ : state) {
+    state.PauseTiming();
+    document->Data()->Selection().CreateMask(ZTKChannel16Full);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(TSelectionFeather(*document->Data()).Feather(int32_t(state.range(0))));
+  }
+}
+
 // The blur alone, of a 16-bit mask of the size the feather blurs (widened by its margin).
 void BM_BlurAlone(benchmark::State& state) {
   const int32_t radius = int32_t(state.range(0));
@@ -148,7 +159,6 @@ void BM_CopyToClipboard(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(Run(command, document, parameter));
   }
-  state.PauseTiming();
   clipboard->ClearData();
 }
 
@@ -167,6 +177,7 @@ void BM_GetSelectedData(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FeatherSelection)->Arg(10)->Arg(250)->ArgName("radius")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FeatherOperation)->Arg(10)->ArgName("radius")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BlurAlone)->Arg(10)->Arg(250)->ArgName("radius")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ModifySelectionExpand)->Arg(10)->Arg(1000)->ArgName("value")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CopyToClipboard)->Unit(benchmark::kMillisecond)->Iterations(3);
