@@ -13,8 +13,10 @@ class TDocumentData;
 // The display of the live selection's outline and marching ants.
 enum class TDocumentSelectOption : uint8_t { Show, Hide, Enable, Disable, Rebuild };
 
-// How a document's view refreshes an area.
-enum class TDocumentUpdateOption : uint8_t { Repaint };
+// How a document's view refreshes an area: Repaint repaints it, Invalidate re-renders it,
+// Rebuild rebuilds its canvas projection, Resize follows a new canvas size, Viewport repaints
+// an area given in viewport pixels, Cursor and StatusBar refresh those.
+enum class TDocumentUpdateOption : uint8_t { Repaint, Invalidate, Rebuild, Resize, Viewport, Cursor, StatusBar };
 
 // Between document pixels, the pixels of its view (unturned and turned) and the screen.
 enum class TDocumentConvertOption : uint8_t {
@@ -50,6 +52,12 @@ public:
   // Null when no document is open.
   virtual std::shared_ptr<IDocument> GetActive() = 0;
   virtual std::vector<std::shared_ptr<IDocument>> GetAll() = 0;
+  // Opens a document window (frame, viewer, tab) for the data on the main thread and takes the
+  // data over; null, the data left with the caller, where no window can be opened.
+  virtual std::shared_ptr<IDocument> New(std::unique_ptr<TDocumentData>&& data) {
+    (void)data;
+    return nullptr;
+  }
   // Refreshes the document's tab and announces the change; nothing for the no-document ID.
   virtual void Update(int32_t id) = 0;
 };

@@ -20,4 +20,17 @@ public:
   virtual void UpdateHistory(TFrameUpdateOptions options) = 0;
   // Refreshes the info palette's displays for the document point (x, y).
   virtual void UpdateInfo(TFrameInfoUpdateOptions options, int32_t x, int32_t y) = 0;
+  // The row, preview or selection state of the layer with that ID. Palettes that keep no rows
+  // of their own have nothing to refresh.
+  virtual void UpdateLayers(int32_t selectedItem, TFrameUpdateOptions options) {
+    (void)selectedItem;
+    (void)options;
+  }
+  // The selections palette, its selected item being the active saved selection (or none).
+  virtual void UpdateSelections(TFrameUpdateOptions options) { (void)options; }
+  // The same with the saved selection of that ID as the selected item.
+  virtual void UpdateSelections(int32_t selectedItem, TFrameUpdateOptions options) {
+    (void)selectedItem;
+    (void)options;
+  }
 };

@@ -1,0 +1,95 @@
+#include "commands/Velmira.Command.Helpers.h"
+
+#include "document/Core.DocumentData.h"
+#include "document/Core.History.Item.SelectionData.h"
+#include "document/Core.History.Item.SelectionPresence.h"
+#include "engine/ZTK.Bitmap.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+
+TDocumentData* DocumentDataOf(const std::shared_ptr<IDocument>& document) {
+  return document ? document->Data() : nullptr;
+}
+
+std::shared_ptr<IDocument> FindDocumentOrActive(IDocuments& documents, int32_t id) {
+  std::shared_ptr<IDocument> document = id >= 0 ? documents.Get(id) : nullptr;
+  return document ? document : documents.GetActive();
+}
+
+bool IsSelectionAddMode(TZTKSelectionAddMode mode) { return uint8_t(mode) <= uint8_t(TZTKSelectionAddMode::Cut); }
+
+TCommandProgress::TCommandProgress(IProgress& progress, const ILocalization& localization, int32_t steps)
+    : FProgress(progress) {
+  FProgress.Show(localization.TranslateText(QStringLiteral("Processing command")), steps);
+}
+
+TCommandProgress::~TCommandProgress() { FProgress.Hide(); }
+
+TCommandHistoryEntry::TCommandHistoryEntry(TDocumentData& document, const ILocalization& localization,
+                                           const QString& caption)
+    : FHistory(document.History()),
+      FItem(FHistory.BeginAdd(localization.TranslateText(caption), THistoryEntryKind::Default)) {}
+
+TCommandHistoryEntry::~TCommandHistoryEntry() {
+  if (FItem) FHistory.EndAdd();
+}
+
+void PushSelectionCreation(THistoryItem& item, const TDocumentData& document) {
+  item.SelectionCreation().Push(document);
+  item.SelectionData().SetPopDirections(TRestoreDirections{TRestoreDirection::Forward});
+  item.SelectionData().Push(document);
+}
+
+int64_t BitmapBytes(int64_t width, int64_t height, int64_t bytesPerPixel) {
+  return width * height * bytesPerPixel;
+}
+
+int64_t BitmapBytes(const TZTKBitmap& bitmap) {
+  return BitmapBytes(bitmap.Width(), bitmap.Height(), bitmap.Bpp());
+}
+
+int32_t GrayBytesPerPixel(const TDocumentData& document) {
+  return BytesPerPixel(document.ToColorFormat(TZTKColorFormat::Gray8));
+}
+
+bool IsVirtualMemoryOk(ICheck& check, int64_t required) {
+  return check.IsMemoryOk(TCheckMemory::Virtual, required);
+}
+
+QString FormatTranslated(const ILocalization& localization, const QString& format, const QString& value) {
+  QString text = localization.TranslateText(format);
+  const qsizetype s = text.indexOf(QStringLiteral("%s")), d = text.indexOf(QStringLiteral("%d"));
+  const qsizetype at = s < 0 ? d : (d < 0 ? s : std::min(s, d));
+  if (at >= 0) text.replace(at, 2, value);
+  return text;
+}
+
+QString ApplicationNameWithVersion() {
+  const QStringList parts = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
+  if (parts.size() < 2) return QStringLiteral("Velmira");
+  return QStringLiteral("Velmira %1.%2").arg(parts[0].toInt()).arg(parts[1].toInt());
+}
+
+TSize MaskSize(const TDocumentData& document) {
+  if (!document.Selection().IsPresent()) return {0, 0};
+  const TZTKBitmap& mask = document.Selection().Mask();
+  return {mask.Width(), mask.Height()};
+}
+
+void UpdateChangedSelection(const std::shared_ptr<IDocument>& document, IFrames& frames,
+                            ISelectionValidator& validator, TSize size, bool hideEmpty) {
+  if (!document) return;
+  document->Select(TDocumentSelectOption::Rebuild);
+  document->Update(WholeDocumentArea, TDocumentUpdateOption::Repaint);
+  if (hideEmpty && size.cx == 0 && size.cy == 0)
+    frames.UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Selection}, 0, 0);
+  else
+    frames.UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Show, TFrameInfoUpdateOption::Selection},
+                      size.cx, size.cy);
+  frames.UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
+  frames.UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
+  validator.Validate(document, true);
+}

@@ -1,0 +1,54 @@
+#include "commands/Velmira.Command.SetSelectionProperties.h"
+
+#include "tests/commands/Velmira.Commands.DocumentKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SetSelectionProperties : public TDocumentCommandTest {
+protected:
+  std::shared_ptr<TSetSelectionPropertiesCommand> NewCommand() {
+    return std::make_shared<TSetSelectionPropertiesCommand>(Frames, Localization);
+  }
+};
+
+TEST_F(SetSelectionProperties, RenamesAndUndoRestoresTheName) {
+  auto document = Open(1, 40, 30, TZTKColorMode::RGB8);
+  TDocumentData& data = *document->Data();
+  const int32_t id = data.Selections().Add(QStringLiteral("Old"), TRect{0, 0, 4, 4})->ID();
+  const TDocumentState before = CaptureState(data);
+  ASSERT_TRUE(Run(*NewCommand(), document,
+                  std::make_shared<TSetSelectionPropertiesCommandParameter>(0, QStringLiteral("New"))));
+  EXPECT_EQ(data.Selections().Get(0)->Name(), QStringLiteral("New"));
+  EXPECT_EQ(LastCaption(data), QStringLiteral("Selection properties"));
+  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Selections:%1:2").arg(id), QStringLiteral("History:1")}));
+  ExpectUndoRedo(data, before, CaptureState(data));
+}
+
+TEST_F(SetSelectionProperties, AnEmptyNameKeepsTheNameButStillMakesAnEntry) {
+  auto document = Open(1, 40, 30, TZTKColorMode::RGB8);
+  TDocumentData& data = *document->Data();
+  data.Selections().Add(QStringLiteral("Kept"), TRect{0, 0, 4, 4});
+  ASSERT_TRUE(Run(*NewCommand(), document, std::make_shared<TSetSelectionPropertiesCommandParameter>(0, QString())));
+  EXPECT_EQ(data.Selections().Get(0)->Name(), QStringLiteral("Kept"));
+  EXPECT_EQ(data.History().EntryIndex(), 1);
+  EXPECT_TRUE(data.Modified());
+}
+
+TEST_F(SetSelectionProperties, AnIndexOutsideTheListChangesNothing) {
+  auto document = Open(1, 40, 30, TZTKColorMode::RGB8);
+  TDocumentData& data = *document->Data();
+  data.Selections().Add(QStringLiteral("Kept"), TRect{0, 0, 4, 4});
+  std::shared_ptr<IDocument> target = document;
+  auto command = NewCommand();
+  EXPECT_FALSE(command->Execute(target, std::make_shared<TSetSelectionPropertiesCommandParameter>(5, QStringLiteral("X"))));
+  command->Update(target);
+  EXPECT_TRUE(Frames->Calls().isEmpty());
+  EXPECT_EQ(data.History().EntryIndex(), 0);
+  auto replayed = Replayed(TSetSelectionPropertiesCommandParameter(3, QStringLiteral("Name")));
+  EXPECT_EQ(replayed->SelectionIndex, 3);
+  EXPECT_EQ(replayed->Name, QStringLiteral("Name"));
+}
+
+} // namespace

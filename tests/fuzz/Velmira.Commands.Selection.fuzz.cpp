@@ -1,0 +1,207 @@
+// A recorded selection or clipboard command replayed from damaged or hostile data: the first
+// byte picks the command, the rest is its parameter's property stream. Whatever the values
+// (indices beyond the lists, radii, modes and kinds outside their ranges, foreign document
+// IDs), the command refuses them or runs, and a run leaves an undoable, redoable document.
+
+#include "commands/Velmira.Command.CopyToClipboard.h"
+#include "commands/Velmira.Command.CutToClipboard.h"
+#include "commands/Velmira.Command.DeleteSelection.h"
+#include "commands/Velmira.Command.Deselect.h"
+#include "commands/Velmira.Command.DuplicateSelection.h"
+#include "commands/Velmira.Command.FeatherSelection.h"
+#include "commands/Velmira.Command.GrowSelection.h"
+#include "commands/Velmira.Command.LoadSelection.h"
+#include "commands/Velmira.Command.ModifySelection.h"
+#include "commands/Velmira.Command.NewSelection.h"
+#include "commands/Velmira.Command.PasteFromClipboard.h"
+#include "commands/Velmira.Command.SaveSelection.h"
+#include "commands/Velmira.Command.SelectAll.h"
+#include "commands/Velmira.Command.SelectInverse.h"
+#include "commands/Velmira.Command.SelectLayerContent.h"
+#include "commands/Velmira.Command.SetSelectionProperties.h"
+#include "commands/Velmira.ClipboardData.h"
+#include "core/Core.MemoryStream.h"
+#include "core/Core.Stream.h"
+#include "document/Core.DocumentData.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.MemoryManager.h"
+#include "engine/composite/ZTK.Composite.h"
+#include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.FakeColors.h"
+#include "tests/support/Velmira.FakeSelectionValidator.h"
+#include "tests/support/Velmira.MemoryClipboard.h"
+#include "tests/support/Velmira.QuietServices.h"
+#include "tests/support/Velmira.StandIn.Localization.h"
+#include "tests/support/Velmira.StandIn.Preferences.h"
+
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+void StartEngine() {
+  static QTemporaryDir dir;
+  static const std::unique_ptr<TZTKMemoryManager> manager = [] {
+    InitCompositeTables();
+    auto made = std::make_unique<TZTKMemoryManager>();
+    made->SetMaxMemoryByte(int64_t(256) << 20);
+    made->SetTempDir(dir.filePath(QStringLiteral("swap")));
+    made->Initialize();
+    return made;
+  }();
+}
+
+class TRoomyCheck : public ICheck {
+public:
+  bool IsMemoryOk(TCheckMemory, int64_t required) override { return required < (int64_t(64) << 20); }
+  bool IsSizeOk(int32_t width, int32_t height) override {
+    return width >= 1 && height >= 1 && width <= 4096 && height <= 4096;
+  }
+};
+
+struct TServices {
+  std::shared_ptr<IFrames> Frames = std::make_shared<TQuietFrames>();
+  std::shared_ptr<ILocalization> Localization = std::make_shared<TStandInLocalization>();
+  std::shared_ptr<ICheck> Check = std::make_shared<TRoomyCheck>();
+  std::shared_ptr<IProgress> Progress = std::make_shared<TQuietProgress>();
+  std::shared_ptr<ISelectionValidator> Validator = std::make_shared<TFakeSelectionValidator>();
+  std::shared_ptr<TDataDocuments> Documents = std::make_shared<TDataDocuments>();
+  std::shared_ptr<IPreferences> Preferences = [] {
+    auto preferences = std::make_shared<TStandInPreferences>();
+    preferences->SetValue(TPreferencesEntry::HistoryCount, TVariantValue(int32_t(8)));
+    return preferences;
+  }();
+  std::shared_ptr<TMemoryClipboard> Clipboard = std::make_shared<TMemoryClipboard>();
+  std::shared_ptr<IColors> Colors = std::make_shared<TFakeColors>();
+  std::shared_ptr<ITools> Tools = std::make_shared<TNoTools>();
+};
+
+// A small document with a patterned layer, a selection and two saved selections.
+std::unique_ptr<TDocumentData> NewDocument() {
+  auto data = std::make_unique<TDocumentData>(QString(), 32, 24, 72, TZTKColorMode::RGB8, QStringLiteral("New"), 8,
+                                              false, QString());
+  data->Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+  data->Layer().NewPixel(QStringLiteral("Layer 1"), 16, 12, TZTKColorFormat::RGBA8, TColorRGBA8{40, 80, 120, 200}, 100,
+                         TLayerColor::Default(), TZTKBlendMode::Blend, false, 1);
+  data->Layer().Active()->SetLocation({4, 5, 20, 17});
+  data->Selection().CreateMask({2, 3, 18, 15}, ZTKChannel16Full);
+  data->Selections().Add(QStringLiteral("Saved"), data->Selection().Mask(), {2, 3, 18, 15});
+  data->Selections().Add(QStringLiteral("Empty"), TRect{0, 0, 32, 24});
+  return data;
+}
+
+struct TEntry {
+  std::function<std::shared_ptr<TEventsItem>()> Parameter;
+  std::function<std::shared_ptr<ICommand>(const TServices&)> Command;
+  // Values the run is skipped for, being correct but slow (the largest blurs and discs).
+  std::function<bool(const TEventsItem&)> TooSlow = [](const TEventsItem&) { return false; };
+};
+
+template <class P>
+std::function<std::shared_ptr<TEventsItem>()> ParameterOf() {
+  return [] { return NewEventsItem<P>(); };
+}
+
+const std::vector<TEntry>& Entries() {
+  using S = const TServices&;
+  static const std::vector<TEntry> entries{
+      {ParameterOf<TSelectAllCommandParameter>(),
+       [](S s) { return std::make_shared<TSelectAllCommand>(s.Frames, s.Localization, s.Check, s.Progress); }},
+      {ParameterOf<TDeselectCommandParameter>(),
+       [](S s) { return std::make_shared<TDeselectAllCommand>(s.Frames, s.Localization, s.Check, s.Progress); }},
+      {ParameterOf<TSelectInverseCommandParameter>(),
+       [](S s) {
+         return std::make_shared<TSelectInverseCommand>(s.Frames, s.Localization, s.Check, s.Progress, s.Validator);
+       }},
+      {ParameterOf<TGrowSelectionCommandParameter>(),
+       [](S s) { return std::make_shared<TGrowSelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress); }},
+      {ParameterOf<TSelectLayerContentCommandParameter>(),
+       [](S s) {
+         return std::make_shared<TSelectLayerContentCommand>(s.Frames, s.Localization, s.Check, s.Progress,
+                                                             s.Validator);
+       }},
+      {ParameterOf<TFeatherSelectionCommandParameter>(),
+       [](S s) {
+         return std::make_shared<TFeatherSelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress, s.Validator);
+       },
+       [](const TEventsItem& item) { return static_cast<const TFeatherSelectionCommandParameter&>(item).Radius > 40; }},
+      {ParameterOf<TModifySelectionCommandParameter>(),
+       [](S s) {
+         return std::make_shared<TModifySelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress, s.Validator);
+       },
+       [](const TEventsItem& item) { return static_cast<const TModifySelectionCommandParameter&>(item).Value > 200; }},
+      {ParameterOf<TNewSelectionCommandParameter>(),
+       [](S s) { return std::make_shared<TNewSelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress); }},
+      {ParameterOf<TDeleteSelectionCommandParameter>(),
+       [](S s) { return std::make_shared<TDeleteSelectionCommand>(s.Frames, s.Localization); }},
+      {ParameterOf<TSetSelectionPropertiesCommandParameter>(),
+       [](S s) { return std::make_shared<TSetSelectionPropertiesCommand>(s.Frames, s.Localization); }},
+      {ParameterOf<TDuplicateSelectionCommandParameter>(),
+       [](S s) {
+         return std::make_shared<TDuplicateSelectionCommand>(s.Frames, s.Localization, s.Check, s.Documents,
+                                                             s.Preferences, s.Progress);
+       }},
+      {ParameterOf<TSaveSelectionCommandParameter>(),
+       [](S s) {
+         return std::make_shared<TSaveSelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress, s.Documents);
+       }},
+      {ParameterOf<TLoadSelectionCommandParameter>(),
+       [](S s) {
+         return std::make_shared<TLoadSelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress, s.Documents,
+                                                        s.Validator);
+       }},
+      {ParameterOf<TCopyToClipboardCommandParameter>(),
+       [](S s) { return std::make_shared<TCopyToClipboardCommand>(s.Clipboard, s.Check, s.Localization, s.Progress); }},
+      {ParameterOf<TCutToClipboardCommandParameter>(),
+       [](S s) {
+         return std::make_shared<TCutToClipboardCommand>(s.Frames, s.Clipboard, s.Check, s.Localization, s.Progress,
+                                                         s.Colors);
+       }},
+      {ParameterOf<TPasteFromClipboardCommandParameter>(),
+       [](S s) {
+         return std::make_shared<TPasteFromClipboardCommand>(s.Frames, s.Clipboard, s.Check, s.Localization,
+                                                             s.Progress, s.Tools);
+       }},
+  };
+  return entries;
+}
+
+void Replay(const TEntry& entry, const uint8_t* data, size_t size) {
+  TServices services;
+  std::shared_ptr<IDocument> document = std::make_shared<TDataDocument>(1, NewDocument());
+  services.Documents->Documents.push_back(document);
+  TDocumentData& documentData = *document->Data();
+  services.Clipboard->SetData(CopyLayerToClipboardData(documentData, documentData.Layer().GetLayer(1)));
+  std::shared_ptr<TEventsItem> parameter = entry.Parameter();
+  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+  try {
+    if (!parameter->LoadFrom(&stream)) return;
+  } catch (const EStreamError&) {
+    return;
+  }
+  if (entry.TooSlow(*parameter)) return;
+  auto command = entry.Command(services);
+  auto values = std::dynamic_pointer_cast<TCommandParameter>(parameter);
+  if (command->CanExecute(document, values) != TCanExecuteResult::Ok) return;
+  if (!command->Execute(document, values)) return;
+  command->Update(document);
+  THistoryItemRestoreOptions options;
+  documentData.History().StepBack(options);
+  documentData.History().StepForward(options);
+  services.Clipboard->ClearData();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  StartEngine();
+  const std::vector<TEntry>& entries = Entries();
+  Replay(entries[data[0] % entries.size()], data + 1, size - 1);
+  return 0;
+}
