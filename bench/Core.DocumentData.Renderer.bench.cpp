@@ -6,6 +6,7 @@
 // The layers share the tiles of two patterns, so that the scene fits in memory; every layer
 // is composited all the same.
 
+#include "bench/ZTK.BenchEngine.h"
 #include "document/Core.DocumentData.Copier.h"
 #include "document/Core.DocumentData.Renderer.h"
 #include "document/Core.DocumentData.h"
@@ -18,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 
 #include <array>
 #include <cstring>
@@ -29,18 +29,7 @@ namespace {
 
 constexpr int32_t LayerCount = 20;
 
-TZTKMemoryManager& Engine() {
-  static QTemporaryDir dir;
-  static const std::unique_ptr<TZTKMemoryManager> manager = [] {
-    InitCompositeTables();
-    auto made = std::make_unique<TZTKMemoryManager>();
-    made->SetMaxMemoryByte(int64_t(3) << 30);
-    made->SetTempDir(dir.filePath(QStringLiteral("swap")));
-    made->Initialize();
-    return made;
-  }();
-  return *manager;
-}
+TZTKMemoryManager& Engine() { return LargeBenchEngine(); }
 
 // A pattern of partly transparent colour, so that every blend does real work.
 std::unique_ptr<TZTKBitmap> Pattern(int32_t size, uint8_t seed) {

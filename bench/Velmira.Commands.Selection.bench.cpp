@@ -4,6 +4,7 @@
 // against Expand 10 on a 4096 x 4096 selection; Copy of an 8192 x 8192 RGBA16 selection against
 // reading the selected data alone (TSelectionAccess::GetSelectedData). Wall-clock times.
 
+#include "bench/ZTK.BenchEngine.h"
 #include "commands/Velmira.Command.CopyToClipboard.h"
 #include "commands/Velmira.Command.FeatherSelection.h"
 #include "commands/Velmira.Command.ModifySelection.h"
@@ -19,7 +20,6 @@
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -31,18 +31,7 @@ constexpr int32_t Side = 8192;
 constexpr int32_t ModifySide = 4096;
 
 // Room for an 8192 x 8192 RGBA16 layer, its copy and the data read (2.5 GiB) without swapping.
-TZTKMemoryManager& Engine() {
-  static QTemporaryDir dir;
-  static const std::unique_ptr<TZTKMemoryManager> manager = [] {
-    InitCompositeTables();
-    auto made = std::make_unique<TZTKMemoryManager>();
-    made->SetMaxMemoryByte(int64_t(3) << 30);
-    made->SetTempDir(dir.filePath(QStringLiteral("swap")));
-    made->Initialize();
-    return made;
-  }();
-  return *manager;
-}
+TZTKMemoryManager& Engine() { return LargeBenchEngine(); }
 
 class TEnoughResources : public ICheck {
 public:
