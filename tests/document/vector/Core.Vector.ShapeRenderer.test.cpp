@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using M = TVectorShapeRendererMode;
@@ -124,6 +126,7 @@ TEST_F(ShapeRenderer, FigurePointsMapIntoTheRectangleHalvesToEven) {
       {{0, 0}, 0, 0, 7, 7, {0, 0}, {4, 4}},      // 3.5
       {{0.5f, 0}, 0, 0, 2, 2, {0, 0}, {2, 1}},   // 1.5
       {{-1, 1}, 100, 50, 0, 0, {0, 0}, {100, 0}},  // a reversed rectangle
+      {{std::numeric_limits<float>::quiet_NaN(), 1}, 0, 0, 100, 50, {3, 0}, {-3, 50}},  // not a number: 0
   };
   for (const Case& c : cases)
     EXPECT_EQ(TVectorFigureRenderer::MapPoint(c.P, c.X1, c.Y1, c.X2, c.Y2, c.Offset), c.Expected)
@@ -199,6 +202,22 @@ TEST_F(ShapeRenderer, FigureLineElementRunsCornerToCorner) {
   EXPECT_NE(PixelAt<uint8_t>(*buffer, 50, 25), 0);
   EXPECT_NE(PixelAt<uint8_t>(*buffer, 99, 49), 0);
   EXPECT_EQ(PixelAt<uint8_t>(*buffer, 99, 0), 0);
+}
+
+// Arc and ellipse elements take the mapped P1 as the centre and the mapped P2 as the radii.
+TEST_F(ShapeRenderer, FigureEllipseElementUsesItsSecondPointAsRadii) {
+  auto buffer = ClearBuffer(100, 100, TZTKColorFormat::Gray8);
+  TVectorFigureGroup group;
+  TVectorFigure figure;
+  figure.AddPath({TVectorFigurePathKind::Ellipse, {0, 0}, {-0.8f, -0.8f}, {}, {}, {}});
+  figure.AddPath({TVectorFigurePathKind::Stop, {}, {}, {}, {}, {}});
+  group.AddFigure(figure);
+  TVectorFigureRenderer renderer(M::FillOnly);
+  renderer.Attach(*buffer);
+  renderer.Figure(group, 0, 0, 100, 100, {255, 255, 255, 255}, {0, 0, 0, 255});
+  EXPECT_EQ(PixelAt<uint8_t>(*buffer, 50, 50), 255);
+  EXPECT_EQ(CoveredInRow(*buffer, 50), 20);
+  EXPECT_EQ(PixelAt<uint8_t>(*buffer, 50, 35), 0);
 }
 
 }  // namespace
