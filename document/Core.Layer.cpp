@@ -1,6 +1,8 @@
 #include "document/Core.Layer.h"
 
 #include "core/Core.InvalidOperation.h"
+#include "document/Core.Layer.TextRenderer.h"
+#include "document/fonts/Core.FontEngine.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.UpdateBracket.h"
 
@@ -152,8 +154,13 @@ bool TTextLayer::IsTransparencyLocked() const {
 
 void TTextLayer::UpdateText() {
   if (Style() != TLayerStyle::Text) throw EInvalidOperation("Layer must be text to update text");
-  // The text renderer joins here together with the font engine it draws with.
-  throw EInvalidOperation("Font engine must be initialized to update text");
+  TFontEngine* engine = TFontEngine::Instance();
+  if (engine == nullptr) throw EInvalidOperation("Font engine must be initialized to update text");
+  TLayerTextRenderer renderer(*engine, this);
+  renderer.RenderText();
+  TLayerOptions options = Options();
+  options.Exclude(TLayerOption::Warning);
+  SetOptions(options);
 }
 
 void TTextLayer::UpdateName() {

@@ -1,0 +1,67 @@
+#pragma once
+// Measures and draws one line of text with a glyph cache of the font engine on the base
+// renderer. Text is taken as UTF-16 code units, each a code of its own for the cache; codes
+// below 32 have no glyph. Advances, kerning and bounds are font units times the cache's Scale.
+
+#include "document/fonts/Core.FontEngine.Cache.h"
+#include "document/vector/Core.Vector.BaseRenderer.h"
+
+#include <QString>
+
+#include <memory>
+
+enum class TAggTextAlignmentHorizontal : uint8_t { tahLeft, tahRight, tahCenter };
+enum class TAggTextAlignmentVertical : uint8_t { tavTop, tavBottom, tavCenter };
+
+class TVectorTextRenderer : public TVectorBaseRenderer {
+public:
+  TVectorTextRenderer() = default;
+  explicit TVectorTextRenderer(std::shared_ptr<TFontEngineCache> font) : FFont(std::move(font)) {}
+
+  // The pen's travel over the text: 0 without a valid font.
+  float TextWidth(const QString& text);
+  // From the lowest to the highest point of the glyphs' bounds: 0 without a valid font.
+  float TextHeight(const QString& text);
+  // Draws at pos (with tavBottom pos.y is the baseline) in FontColor, with strike-out and
+  // underline. Nothing without a valid font or while detached.
+  void RenderText(const TFloatPoint& pos, const QString& text);
+
+  const std::shared_ptr<TFontEngineCache>& Font() const { return FFont; }
+  void SetFont(std::shared_ptr<TFontEngineCache> value) { FFont = std::move(value); }
+  TAggTextAlignmentHorizontal TextAlignmentHorizontal() const { return FTextAlignX; }
+  void SetTextAlignmentHorizontal(TAggTextAlignmentHorizontal value) { FTextAlignX = value; }
+  TAggTextAlignmentVertical TextAlignmentVertical() const { return FTextAlignY; }
+  void SetTextAlignmentVertical(TAggTextAlignmentVertical value) { FTextAlignY = value; }
+  TColorRGBA8 FontColor() const { return FFontColor; }
+  void SetFontColor(TColorRGBA8 value) { FFontColor = value; }
+  bool FontAntiAlias() const { return FAntiAlias; }
+  void SetFontAntiAlias(bool value) { FAntiAlias = value; }
+  bool FontStrikeOut() const { return FFontStrikeOut; }
+  void SetFontStrikeOut(bool value) { FFontStrikeOut = value; }
+  bool FontUnderline() const { return FFontUnderline; }
+  void SetFontUnderline(bool value) { FFontUnderline = value; }
+  bool FontKerning() const { return FFontKerning; }
+  void SetFontKerning(bool value) { FFontKerning = value; }
+  int32_t FontTracking() const { return FFontTracking; }
+  void SetFontTracking(int32_t value) { FFontTracking = value; }
+
+private:
+  bool HasFont() const { return FFont && FFont->IsValid(); }
+  // The glyph of a code, or null for a control code or a code the font cannot give.
+  pGlyphInfo Glyph(uint16_t code) const;
+  void Preload(const QString& text) const;
+  // Walks the glyphs with kerning and tracking; visit(glyph, pen x) for each; answers the
+  // pen's position after the last advance, without tracking after the last code.
+  template <class Visit>
+  double Walk(const QString& text, double start, Visit visit) const;
+  void FillBar(double x1, double y1, double x2, double y2);
+
+  std::shared_ptr<TFontEngineCache> FFont;
+  TAggTextAlignmentHorizontal FTextAlignX = TAggTextAlignmentHorizontal::tahLeft;
+  TAggTextAlignmentVertical FTextAlignY = TAggTextAlignmentVertical::tavBottom;
+  TColorRGBA8 FFontColor{0, 0, 0, 255};
+  bool FFontStrikeOut = false;
+  bool FFontUnderline = false;
+  bool FFontKerning = false;
+  int32_t FFontTracking = 0;
+};
