@@ -13,6 +13,7 @@
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "engine/composite/ZTK.Composite.h"
+#include "ui/controls/OVT.FMX.Cursor.h"
 
 int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
   TLog<>::Install();
@@ -27,6 +28,12 @@ int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
   // The application exists before the single-instance check, which reads the arguments
   // through it and, as the first instance, serves later starts from its event loop.
   TVelmiraApplication application(argc, argv);
+  // The framework's cursor service lives as long as the application, whose pixmaps its
+  // cursors hold; the custom cursors are added to it at start-up.
+  struct TCursorServiceScope {
+    TCursorServiceScope() { TOVTCursorService::Register(); }
+    ~TCursorServiceScope() { TOVTCursorService::Unregister(); }
+  } cursorService;
   if (options.ApplicationCreated)
     options.ApplicationCreated();
   int exitCode = 0;

@@ -29,7 +29,6 @@
 #include "app/standins/Velmira.StandIn.PaintCore.h"
 #include "app/standins/Velmira.StandIn.PluginHost.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
-#include "app/standins/Velmira.StandIn.Tools.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/standins/Velmira.StandIn.UserInterface.h"
@@ -57,6 +56,8 @@
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "core/Velmira.StandardResources.h"
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
+#include "tools/Velmira.Tools.h"
+#include "ui/controls/Velmira.CustomCursor.h"
 
 void RegisterModules() {
   RegisterMessengerTypes();
@@ -88,11 +89,12 @@ void RegisterModules() {
   RegisterGesturesTypes();
   RegisterStandInPresetsTypes();
   RegisterStandInPluginHostTypes();
-  RegisterStandInToolsTypes();
+  RegisterToolsTypes();
   RegisterStandInPaintCoreTypes();
   RegisterStandInUpdaterTypes();
   RegisterStandInDevicesTypes();
   RegisterStandInUserInterfaceTypes();
+  RegisterCustomCursorTypes();
   RegisterStandInClipboardTypes();
   RegisterStandInBrushLibraryTypes();
   RegisterStartupShutdownTypes();

@@ -19,7 +19,7 @@
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileManager.h"
 #include "engine/composite/ZTK.Composite.h"
-#include "paintcore/Core.PaintCore.h"
+#include "paintcore/facade/Core.PaintCore.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 
 #include "app/settings/Velmira.FormHelper.h"
 #include "document/Core.DocumentData.h"
+#include "engine/composite/ZTK.ColorConversion.h"
 #include "ui/controls/OVT.FMX.ColorQuad.h"
 #include "ui/controls/OVT.FMX.ColorSpaces.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
@@ -218,9 +219,14 @@ void TColorPickerForm::PickAt(const QPoint& screenPos) {
   if (!data || !PickColor)
     return;
   const TPoint at = document->Convert(TPoint{screenPos.x(), screenPos.y()}, TDocumentConvertOption::ScreenToDocument);
-  StandIn::TDocumentColorPickerColor picked;
+  TDocumentColorPickerColor picked;
   if (!PickColor(*data, at.X, at.Y, picked) || !picked.IsVisible())
     return;
-  const TColorRGB8 color = picked.ToColorRGB8();
-  SetColor(qRgb(color.R, color.G, color.B));
+  if (picked.Mode == TZTKColorMode::RGB16) {
+    const TColorRGBA16 color = picked.ToColorRGBA16();
+    SetColor(qRgb(Channel16To8[color.R], Channel16To8[color.G], Channel16To8[color.B]));
+  } else {
+    const TColorRGBA8 color = picked.ToColorRGBA8();
+    SetColor(qRgb(color.R, color.G, color.B));
+  }
 }

@@ -3,9 +3,9 @@
 // "new" colour beside the "current" one it started from. Outside its own bounds it grabs the
 // mouse (showing the dropper), so that a left click on a document takes the colour there.
 
-#include "app/standins/Velmira.StandIn.DocumentColorPicker.h"
 #include "core/contracts/Velmira.Interfaces.CustomCursor.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
+#include "document/Velmira.DocumentColorPicker.h"
 
 #include <QDialog>
 #include <QRgb>
@@ -28,8 +28,8 @@ public:
   // How long after showing the picking starts, and how often the cursor is looked at.
   static constexpr int CaptureDelay = 500, CaptureInterval = 100;
 
-  using TPickColor = std::function<bool(TDocumentData& document, int32_t x, int32_t y,
-                                        StandIn::TDocumentColorPickerColor& color)>;
+  using TPickColor = std::function<bool(const TDocumentData& document, int32_t x, int32_t y,
+                                        TDocumentColorPickerColor& color)>;
 
   // Without documents no colour is picked; without cursors the dropper is Qt's cross.
   TColorPickerForm(std::shared_ptr<IDocuments> documents, std::shared_ptr<ICustomCursor> customCursor,
@@ -44,10 +44,11 @@ public:
 
   // One look at the cursor: inside the window the mouse is released, outside it is grabbed.
   void CaptureStep(const QPoint& screenPos);
-  // Takes the colour of the active document under the screen point, unless transparent.
+  // Takes the colour of the active document under the screen point, composited over every
+  // visible layer, unless transparent.
   void PickAt(const QPoint& screenPos);
 
-  TPickColor PickColor = StandIn::PickDocumentColor;
+  TPickColor PickColor = PickDocumentColor;
 
   TOVTColorQuad* ColorPicker = nullptr;
   QWidget* ColorNew = nullptr;

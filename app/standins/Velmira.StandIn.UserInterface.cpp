@@ -7,7 +7,6 @@ namespace StandIn {
 IPalette::~IPalette() = default;
 IPalettes::~IPalettes() = default;
 IFrames::~IFrames() = default;
-ICustomCursor::~ICustomCursor() = default;
 IKeyboardShortcuts::~IKeyboardShortcuts() = default;
 
 void TStandInPalettes::Initialize() { Record(QStringLiteral("Initialize")); }
@@ -19,12 +18,6 @@ std::vector<std::shared_ptr<IPalette>> TStandInPalettes::GetAll() {
 
 void TStandInFrames::Initialize() { Record(QStringLiteral("Initialize")); }
 
-void TStandInCustomCursor::Initialize() { Record(QStringLiteral("Initialize")); }
-QCursor TStandInCustomCursor::Get(TCustomCursor) {
-  Record(QStringLiteral("Get HandScrub"));
-  return QCursor(Qt::SizeHorCursor);
-}
-
 void TStandInKeyboardShortcuts::Initialize() { Record(QStringLiteral("Initialize")); }
 void TStandInKeyboardShortcuts::Release() { Record(QStringLiteral("Release")); }
 
@@ -33,6 +26,5 @@ void TStandInKeyboardShortcuts::Release() { Record(QStringLiteral("Release")); }
 void RegisterStandInUserInterfaceTypes() {
   TTypesRegistry::Add<StandIn::IPalettes, StandIn::TStandInPalettes>().AsSingleton();
   TTypesRegistry::Add<StandIn::IFrames, StandIn::TStandInFrames>().AsSingleton();
-  TTypesRegistry::Add<StandIn::ICustomCursor, StandIn::TStandInCustomCursor>().AsSingleton();
   TTypesRegistry::Add<StandIn::IKeyboardShortcuts, StandIn::TStandInKeyboardShortcuts>().AsSingleton();
 }

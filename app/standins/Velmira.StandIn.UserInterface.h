@@ -1,14 +1,11 @@
 #pragma once
-// Stand-ins for the palettes, the document frames, the custom cursors and the keyboard
-// shortcuts, until they exist: they record what the start-up and shut-down ask of them.
-// No palette exists yet, so the palette list is empty.
+// Stand-ins for the palettes, the document frames and the keyboard shortcuts, until they
+// exist: they record what the start-up and shut-down ask of them. No palette exists yet, so
+// the palette list is empty.
 
 #include "app/standins/Velmira.StandIn.Recorder.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
 
-#include <QCursor>
-
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,15 +33,6 @@ public:
   virtual void Initialize() = 0;
 };
 
-enum class TCustomCursor : uint8_t { HandScrub };
-
-class ICustomCursor {
-public:
-  virtual ~ICustomCursor();
-  virtual void Initialize() = 0;
-  virtual QCursor Get(TCustomCursor cursor) = 0;
-};
-
 class IKeyboardShortcuts {
 public:
   virtual ~IKeyboardShortcuts();
@@ -63,13 +51,6 @@ public:
 class TStandInFrames : public IFrames, public TStandInRecorder {
 public:
   void Initialize() override;
-};
-
-// Answers Qt's horizontal resize cursor for the scrubbing hand.
-class TStandInCustomCursor : public ICustomCursor, public TStandInRecorder {
-public:
-  void Initialize() override;
-  QCursor Get(TCustomCursor cursor) override;
 };
 
 class TStandInKeyboardShortcuts : public IKeyboardShortcuts, public TStandInRecorder {

@@ -3,11 +3,12 @@
 #include "app/environment/Velmira.Folders.h"
 #include "app/startup/Velmira.StartupShutdown.Steps.h"
 #include "core/Core.TypesRegistry.h"
+#include "tools/Velmira.Tools.StartupShutdown.h"
 
 TStartupShutdownSessionInitTask::TStartupShutdownSessionInitTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
     std::shared_ptr<IPreferences> preferences, std::shared_ptr<ISessionStore> sessionStore,
-    std::shared_ptr<StandIn::IPalettes> palettes, std::shared_ptr<StandIn::ITools> tools,
+    std::shared_ptr<StandIn::IPalettes> palettes, std::shared_ptr<ITools> tools,
     std::shared_ptr<StandIn::IPresets> presets, std::vector<std::shared_ptr<ISessionEntry>> sessionEntries)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FSessionStore(std::move(sessionStore)), FPalettes(std::move(palettes)), FTools(std::move(tools)),
@@ -30,8 +31,7 @@ void TStartupShutdownSessionInitTask::Execute() {
     if (const auto values = FSessionStore->ReadSection(TSessionSection::Palettes))
       for (const auto &palette : FPalettes->GetAll())
         palette->LoadSession(*values);
-    if (const auto values = FSessionStore->ReadSection(TSessionSection::Tools))
-      FTools->LoadFrom(*values);
+    ToolsSessionInit(*FSessionStore, *FTools);
     for (const auto &entry : FSessionEntries)
       if (const auto values = FSessionStore->ReadSection(entry->GetSection()))
         entry->LoadValues(*values);

@@ -3,20 +3,20 @@
 // and every registered session entry.
 
 #include "app/standins/Velmira.StandIn.Presets.h"
-#include "app/standins/Velmira.StandIn.Tools.h"
 #include "app/standins/Velmira.StandIn.UserInterface.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
+#include "core/contracts/Velmira.Interfaces.Tools.h"
 
 class TStartupShutdownSessionInitTask : public TStartupShutdownTaskBase {
 public:
-  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, ISessionStore, StandIn::IPalettes, StandIn::ITools,
+  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, ISessionStore, StandIn::IPalettes, ITools,
                          StandIn::IPresets, TAll<ISessionEntry>>;
   TStartupShutdownSessionInitTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
                                   std::shared_ptr<IPreferences> preferences,
                                   std::shared_ptr<ISessionStore> sessionStore,
-                                  std::shared_ptr<StandIn::IPalettes> palettes, std::shared_ptr<StandIn::ITools> tools,
+                                  std::shared_ptr<StandIn::IPalettes> palettes, std::shared_ptr<ITools> tools,
                                   std::shared_ptr<StandIn::IPresets> presets,
                                   std::vector<std::shared_ptr<ISessionEntry>> sessionEntries);
 
@@ -27,7 +27,7 @@ public:
 private:
   std::shared_ptr<ISessionStore> FSessionStore;
   std::shared_ptr<StandIn::IPalettes> FPalettes;
-  std::shared_ptr<StandIn::ITools> FTools;
+  std::shared_ptr<ITools> FTools;
   std::shared_ptr<StandIn::IPresets> FPresets;
   std::vector<std::shared_ptr<ISessionEntry>> FSessionEntries;
 };

@@ -4,11 +4,12 @@
 #include "app/startup/Velmira.StartupShutdown.Steps.h"
 #include "core/base/Core.Exception.h"
 #include "core/Core.TypesRegistry.h"
+#include "tools/Velmira.Tools.StartupShutdown.h"
 
 TStartupShutdownSessionReleaseTask::TStartupShutdownSessionReleaseTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
     std::shared_ptr<IPreferences> preferences, std::shared_ptr<ISessionStore> sessionStore,
-    std::shared_ptr<StandIn::IPalettes> palettes, std::shared_ptr<StandIn::ITools> tools,
+    std::shared_ptr<StandIn::IPalettes> palettes, std::shared_ptr<ITools> tools,
     std::shared_ptr<StandIn::IPresets> presets, std::vector<std::shared_ptr<ISessionEntry>> sessionEntries)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FSessionStore(std::move(sessionStore)), FPalettes(std::move(palettes)), FTools(std::move(tools)),
@@ -33,9 +34,7 @@ void TStartupShutdownSessionReleaseTask::Execute() {
     TSessionValues layout;
     FPresets->SaveSession(TPresetLibrary::PalettesLayouts, layout);
     FSessionStore->WriteSection(TSessionSection::PalettesLayout, layout);
-    TSessionValues tools;
-    FTools->SaveTo(tools);
-    FSessionStore->WriteSection(TSessionSection::Tools, tools);
+    ToolsSessionRelease(*FSessionStore, *FTools);
     TSessionValues presets;
     for (TPresetLibrary library :
          {TPresetLibrary::Brushes, TPresetLibrary::Papers, TPresetLibrary::Captured, TPresetLibrary::Imagestamps,

@@ -6,7 +6,7 @@
 TStartupShutdownToolsInitTask::TStartupShutdownToolsInitTask(std::shared_ptr<IMessenger> messenger,
                                                              std::shared_ptr<IErrorHandler> errorHandler,
                                                              std::shared_ptr<IPreferences> preferences,
-                                                             std::shared_ptr<StandIn::ITools> tools)
+                                                             std::shared_ptr<ITools> tools)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FTools(std::move(tools)) {}
 

@@ -3,7 +3,7 @@
 #include "app/startup/Velmira.StartupShutdown.Steps.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
-#include "ui/controls/OVT.FMX.Labl.h"
+#include "ui/controls/Velmira.CustomCursor.h"
 
 TOVTFMXStyleType StyleTypeFromName(const TVariantValue &value) {
   if (value.IsText()) {
@@ -23,7 +23,7 @@ TOVTFMXStyleType StyleTypeFromName(const TVariantValue &value) {
 TStartupShutdownUserInterfaceInitTask::TStartupShutdownUserInterfaceInitTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
     std::shared_ptr<IPreferences> preferences, std::shared_ptr<StandIn::IPalettes> palettes,
-    std::shared_ptr<StandIn::IFrames> frames, std::shared_ptr<StandIn::ICustomCursor> customCursor,
+    std::shared_ptr<StandIn::IFrames> frames, std::shared_ptr<ICustomCursor> customCursor,
     std::shared_ptr<StandIn::IKeyboardShortcuts> keyboardShortcuts, std::shared_ptr<IGestures> gestures)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FPalettes(std::move(palettes)), FFrames(std::move(frames)), FCustomCursor(std::move(customCursor)),
@@ -37,9 +37,7 @@ void TStartupShutdownUserInterfaceInitTask::Execute() {
   RunStartupSteps(*FErrorHandler, TErrorCode::StartupUserInterfaceInit, [this] {
     UpdateStatus(QStringLiteral("Initializing Application"));
     SetStyleType(StyleTypeFromName(FPreferences->GetValue(TPreferencesEntry::Style)));
-    FCustomCursor->Initialize();
-    SetScrubEnabled(true);
-    SetScrubCursor(FCustomCursor->Get(StandIn::TCustomCursor::HandScrub));
+    InitializeInterfaceCursors(*FCustomCursor);
     FPalettes->Initialize();
     FFrames->Initialize();
     FKeyboardShortcuts->Initialize();

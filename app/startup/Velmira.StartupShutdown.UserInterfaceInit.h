@@ -6,6 +6,7 @@
 #include "app/standins/Velmira.StandIn.UserInterface.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
+#include "core/contracts/Velmira.Interfaces.CustomCursor.h"
 
 #include "ui/controls/OVT.FMX.Styles.h"
 
@@ -17,11 +18,11 @@ TOVTFMXStyleType StyleTypeFromName(const TVariantValue &value);
 class TStartupShutdownUserInterfaceInitTask : public TStartupShutdownTaskBase {
 public:
   using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPalettes, StandIn::IFrames,
-                         StandIn::ICustomCursor, StandIn::IKeyboardShortcuts, IGestures>;
+                         ICustomCursor, StandIn::IKeyboardShortcuts, IGestures>;
   TStartupShutdownUserInterfaceInitTask(
       std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
       std::shared_ptr<IPreferences> preferences, std::shared_ptr<StandIn::IPalettes> palettes,
-      std::shared_ptr<StandIn::IFrames> frames, std::shared_ptr<StandIn::ICustomCursor> customCursor,
+      std::shared_ptr<StandIn::IFrames> frames, std::shared_ptr<ICustomCursor> customCursor,
       std::shared_ptr<StandIn::IKeyboardShortcuts> keyboardShortcuts, std::shared_ptr<IGestures> gestures);
 
   TStartupShutdownTask Task() const override;
@@ -31,7 +32,7 @@ public:
 private:
   std::shared_ptr<StandIn::IPalettes> FPalettes;
   std::shared_ptr<StandIn::IFrames> FFrames;
-  std::shared_ptr<StandIn::ICustomCursor> FCustomCursor;
+  std::shared_ptr<ICustomCursor> FCustomCursor;
   std::shared_ptr<StandIn::IKeyboardShortcuts> FKeyboardShortcuts;
   std::shared_ptr<IGestures> FGestures;
 };

@@ -5,10 +5,10 @@
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
-#include "core/contracts/Velmira.Interfaces.Dialogs.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
 #include "core/contracts/Velmira.Interfaces.Frames.h"
+#include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
@@ -111,42 +111,6 @@ public:
 private:
   mutable std::mutex FLock;
   std::vector<TReport> FReports;
-};
-
-class TFakeDialogs : public IDialogs {
-public:
-  struct TBox {
-    QString Message;
-    TMsgDlgType Type;
-    TMsgDlgButtons Buttons;
-  };
-  int MessageBox(const QString& message, TMsgDlgType type, TMsgDlgButtons buttons) override {
-    std::lock_guard lock(FLock);
-    FBoxes.push_back({message, type, buttons});
-    return 1;
-  }
-  // The commands show only the platform's boxes; the others answer None.
-  int MessageBox(const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&) override { return 0; }
-  int MessageBox(const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&, TPreferencesEntry) override { return 0; }
-  int NotificationBox(const QString&, const QString&, TMsgDlgType, TMsgDlgButtons) override { return 0; }
-  int NotificationBox(const QString&, const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&) override { return 0; }
-  int NotificationBox(const QString&, const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&,
-                      TPreferencesEntry) override {
-    return 0;
-  }
-  int NotificationBox(const QString&, const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&, bool&) override {
-    return 0;
-  }
-  bool InputQuery(const QString&, const QString&, QString&) override { return false; }
-  bool SelectDirectory(const QString&, QString&) override { return false; }
-  std::vector<TBox> Boxes() const {
-    std::lock_guard lock(FLock);
-    return FBoxes;
-  }
-
-private:
-  mutable std::mutex FLock;
-  std::vector<TBox> FBoxes;
 };
 
 class TFakeProgress : public IProgress {

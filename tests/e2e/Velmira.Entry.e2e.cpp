@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLocalServer>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,7 +27,12 @@
 #include <csignal>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
+
+// Set in a copy of the driver that runs one case's program itself.
+constexpr char ChildVariable[] = "VELMIRA_E2E_CHILD";
 
 // The XDG folders, TMPDIR and the runtime folder of one case, below one temporary root.
 class TRoot {
@@ -181,6 +187,65 @@ TEST(Entry, ShowsBothWindowsAndWritesTheSettingsWhenTheMainWindowCloses) {
               "code 0 startup \"Anwendung startet\" main 1 written 1");
 }
 
+// In a copy of this driver placed in a program folder without the Standard folder: runs the
+// entry, closes the error window as soon as it shows and prints its text. The process ends
+// through the error handler, with 1.
+[[noreturn]] void RunEntryWithoutTheStandardFolder() {
+  TEntryOptions options;
+  options.ApplicationCreated = [] {
+    auto* watch = new QTimer(QCoreApplication::instance());
+    QObject::connect(watch, &QTimer::timeout, [] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"MainForm" && window->isVisible())
+          std::fprintf(stderr, "main window shown\n");
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+          std::fprintf(stderr, "error window: %s\n", qPrintable(box->text()));
+          box->done(QMessageBox::Ok);
+        }
+      }
+    });
+    watch->start(5);
+  };
+  int argc = 1;
+  char name[] = "velmira";
+  char* argv[] = {name, nullptr};
+  const int code = VelmiraMain(argc, argv, options);
+  std::fprintf(stderr, "the entry returned %d\n", code);
+  std::_Exit(3);
+}
+
+TEST(Entry, WithoutTheStandardFolderTheStartUpStopsWithItsEnvironmentError) {
+  if (qEnvironmentVariable(ChildVariable) == u"NoStandard")
+    RunEntryWithoutTheStandardFolder();
+  TRoot root;
+  // A program folder of its own: this driver and the filter library, but no Standard folder.
+  const QFileInfo program(QStringLiteral(VELMIRA_PROGRAM));
+  QTemporaryDir folder(program.absolutePath() + QStringLiteral("/e2e-nostandard-XXXXXX"));
+  ASSERT_TRUE(folder.isValid());
+  const QString driver = folder.filePath(QStringLiteral("e2e_tests"));
+  const QString self = QCoreApplication::applicationFilePath();
+  ASSERT_TRUE(::link(QFile::encodeName(self).constData(), QFile::encodeName(driver).constData()) == 0 ||
+              QFile::copy(self, driver));
+  ASSERT_TRUE(QFile::copy(program.absolutePath() + QStringLiteral("/Filter.plg"),
+                          folder.filePath(QStringLiteral("Filter.plg"))));
+  QProcessEnvironment env = root.Environment();
+  env.insert(QString::fromLatin1(ChildVariable), QStringLiteral("NoStandard"));
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(driver, {QStringLiteral("--gtest_filter=Entry.WithoutTheStandardFolder*")});
+  ASSERT_TRUE(child.waitForFinished(120000));
+  const QString output = QString::fromLocal8Bit(child.readAll());
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+  EXPECT_EQ(child.exitCode(), 1) << output.toStdString();
+  EXPECT_TRUE(output.contains(
+      QStringLiteral("error window: An unknown error has occurred (Error: 30).\nApplication files not found")))
+      << output.toStdString();
+  EXPECT_FALSE(output.contains(QStringLiteral("main window shown")));
+  // No shut-down task ran.
+  EXPECT_FALSE(QFileInfo::exists(root.UserData() + QStringLiteral("/Session.xml")));
+}
+
 TEST(Entry, ASecondProgramHandsItsArgumentsToTheFirstAndEnds) {
   TRoot root;
   root.EnableLogging();
@@ -242,9 +307,10 @@ TEST(Entry, AFirstInstanceSilentForTwoSecondsIsPassedOver) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  // The driver itself needs an application for its local server and process handling.
+  // The driver itself needs an application for its local server and process handling; a
+  // child that runs the entry makes its own.
   QCoreApplication* application = nullptr;
-  if (!::testing::internal::InDeathTestChild())
+  if (!::testing::internal::InDeathTestChild() && !qEnvironmentVariableIsSet(ChildVariable))
     application = new QCoreApplication(argc, argv);
   const int result = RUN_ALL_TESTS();
   delete application;

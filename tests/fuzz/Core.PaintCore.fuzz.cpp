@@ -8,7 +8,7 @@
 #include "document/Core.DocumentData.SelectionAccess.h"
 #include "engine/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
-#include "paintcore/Core.PaintCore.h"
+#include "paintcore/facade/Core.PaintCore.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
 #include "paintcore/Core.PaintCore.BrushOperators.h"
-#include "paintcore/Core.PaintCore.h"
+#include "paintcore/facade/Core.PaintCore.h"
 #include "paintcore/Core.PaintCore.Registry.h"
 
 #include "core/Core.Container.h"

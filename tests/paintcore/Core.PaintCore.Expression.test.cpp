@@ -10,7 +10,7 @@
 #include "paintcore/Core.PaintCore.Jitter.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Random.h"
-#include "paintcore/Core.PaintCore.h"
+#include "paintcore/facade/Core.PaintCore.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "document/Core.DocumentData.LayerAccess.h"
 #include "document/Core.History.Item.PixelLayerData.h"
-#include "paintcore/Core.PaintCore.h"
+#include "paintcore/facade/Core.PaintCore.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
 
 #include <QStringList>

@@ -22,7 +22,7 @@ protected:
   void SetUp() override {
     TEngineTest::SetUp();
     TestApplication();
-    Data = std::make_unique<TDocumentData>(QString(), 8, 8, 72, TZTKColorMode::RGB8, false, QString());
+    Data = std::make_unique<TDocumentData>(QString(), 16, 16, 72, TZTKColorMode::RGB8, false, QString());
     // Every screen point lies over document point (7, 9); the pick function stands for its pixels.
     auto document = std::make_shared<TDataDocument>(1, Data.get());
     document->ConvertHook = [](TPoint, TDocumentConvertOption option) {
@@ -31,7 +31,7 @@ protected:
     };
     Documents->Documents = {document};
     Form = std::make_unique<TColorPickerForm>(Documents, nullptr);
-    Form->PickColor = [this](TDocumentData&, int32_t x, int32_t y, StandIn::TDocumentColorPickerColor& color) {
+    Form->PickColor = [this](const TDocumentData&, int32_t x, int32_t y, TDocumentColorPickerColor& color) {
       EXPECT_EQ(x, 7);
       EXPECT_EQ(y, 9);
       color = Picked;
@@ -59,7 +59,13 @@ protected:
   std::unique_ptr<TDocumentData> Data;
   std::shared_ptr<TDataDocuments> Documents = std::make_shared<TDataDocuments>();
   std::unique_ptr<TColorPickerForm> Form;
-  StandIn::TDocumentColorPickerColor Picked;
+  // The colour the pick function answers.
+  void Pick(const TColorRGBA8& color) {
+    Picked = TDocumentColorPickerColor::Create(TZTKColorMode::RGB8);
+    Picked.Assign(color);
+  }
+
+  TDocumentColorPickerColor Picked;
 };
 
 TEST_F(ColorPicker, TypingFFGivesOpaqueRed) {
@@ -96,34 +102,49 @@ TEST_F(ColorPicker, AnRgbBarChangesItsChannel) {
 }
 
 TEST_F(ColorPicker, ALeftClickOutsideTakesTheDocumentsColor) {
-  Picked.Color8 = TColorRGBA8{30, 20, 10, 255};
+  Pick(TColorRGBA8{30, 20, 10, 255});
   ClickOutside();
   EXPECT_EQ(Form->Color(), qRgb(10, 20, 30));
   EXPECT_EQ(Form->CurrentColor(), qRgb(10, 20, 30));
 }
 
 TEST_F(ColorPicker, SixteenBitColorsAreNarrowed) {
-  Picked.Is16Bit = true;
-  Picked.Color16 = TColorRGBA16{0, 0, 32768, 1};
+  Picked = TDocumentColorPickerColor::Create(TZTKColorMode::RGB16);
+  Picked.Assign(TColorRGBA16{0, 0, 32768, 1});
   ClickOutside();
   EXPECT_EQ(Form->Color(), qRgb(255, 0, 0));
 }
 
 TEST_F(ColorPicker, ATransparentPixelChangesNothing) {
   Form->SetColor(qRgb(1, 2, 3));
-  Picked.Color8 = TColorRGBA8{30, 20, 10, 0};
+  Pick(TColorRGBA8{30, 20, 10, 0});
   ClickOutside();
   EXPECT_EQ(Form->Color(), qRgb(1, 2, 3));
   EXPECT_EQ(Form->CurrentColor(), qRgb(1, 2, 3));
 }
 
 TEST_F(ColorPicker, AClickInsideTakesNoColor) {
-  Picked.Color8 = TColorRGBA8{30, 20, 10, 255};
+  Pick(TColorRGBA8{30, 20, 10, 255});
   Form->CaptureStep(Form->frameGeometry().center());
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Form->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Form.get(), &press);
   EXPECT_EQ(Form->Color(), qRgb(0, 0, 0));
+}
+
+// The document's own picker reads every visible layer, not only the active one.
+TEST_F(ColorPicker, TheDocumentsPickerSeesThroughATransparentActiveLayer) {
+  Form->PickColor = PickDocumentColor;
+  Data->Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{30, 20, 10}, {});
+  Data->Layer().NewPixel(QStringLiteral("Layer"), 16, 16, TZTKColorFormat::RGBA8, TColorRGBA8{0, 0, 0, 0}, 100, {},
+                         TZTKBlendMode::Blend, false, -1);
+  ClickOutside();
+  EXPECT_EQ(Form->Color(), qRgb(10, 20, 30));
+  Data->Layer().Active()->SetVisible(false);
+  Data->Layer().GetLayer(0)->SetVisible(false);
+  Form->SetColor(qRgb(1, 2, 3));
+  ClickOutside();
+  EXPECT_EQ(Form->Color(), qRgb(1, 2, 3));
 }
 
 struct TDialogCase {

@@ -1,6 +1,8 @@
 #pragma once
 // Language files for tests, written in the layout the program reads.
 
+#include "app/settings/Core.Translation.Writer.h"
+#include "app/settings/Core.Translation.h"
 #include "core/Core.Translation.Hash.h"
 
 #include <QByteArray>
@@ -12,10 +14,7 @@
 
 #include <zlib.h>
 
-struct TEntry {
-  uint32_t Context;
-  QString English, Translation;
-};
+using TEntry = TTranslationRow;
 
 template <class T>
 void Append(QByteArray& bytes, T value) {
@@ -24,16 +23,9 @@ void Append(QByteArray& bytes, T value) {
   bytes.append(raw, sizeof(T));
 }
 
+// The entries' bytes alone, as the writer lays them out.
 inline QByteArray Entries(const std::vector<TEntry>& entries) {
-  QByteArray bytes;
-  for (const TEntry& e : entries) {
-    Append<uint32_t>(bytes, e.Context);
-    Append<uint64_t>(bytes, XXHash64(e.English));
-    Append<uint16_t>(bytes, uint16_t(e.Translation.size()));
-    for (const QChar c : e.Translation)
-      Append<uint16_t>(bytes, c.unicode());
-  }
-  return bytes;
+  return WriteLanguageFile(0, entries, false).mid(TTranslation::HeaderSize);
 }
 
 inline QByteArray Compressed(const QByteArray& bytes) {

@@ -18,6 +18,7 @@
 #include "app/startup/Velmira.StartupShutdown.UserInterfaceRelease.h"
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "core/Velmira.StandardResources.h"
+#include "tools/Velmira.Tools.h"
 #include "tests/app/startup/IsolatedFolders.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 
@@ -46,7 +47,7 @@ std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHan
   c->RegisterType<IUnhandledExceptionHandler, TStandInUnhandledExceptionHandler>().AsSingleton();
   c->RegisterType<IGestures, TGestures>().AsSingleton();
   c->RegisterType<StandIn::IPresets, StandIn::TStandInPresets>().AsSingleton();
-  c->RegisterType<StandIn::ITools, StandIn::TStandInTools>().AsSingleton();
+  c->RegisterType<ITools, TTools>().AsSingleton();
   c->RegisterType<StandIn::IPalettes, StandIn::TStandInPalettes>().AsSingleton();
   c->RegisterType<StandIn::IKeyboardShortcuts, StandIn::TStandInKeyboardShortcuts>().AsSingleton();
   c->RegisterType<StandIn::IClipboard, StandIn::TStandInClipboard>().AsSingleton();

@@ -4,6 +4,7 @@
 #include "document/Core.DocumentData.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
@@ -18,41 +19,6 @@ public:
   void Initialize() override {}
   void Release() override {}
   QStringList Get() override { return Files; }
-};
-
-// Answers every own-type box with Answer and keeps the texts and preferences asked.
-class TAnsweringDialogs : public IDialogs {
-public:
-  int Answer = ModalResult::Yes;
-  QStringList Messages;
-  std::vector<bool> Switchable;
-
-  int MessageBox(const QString&, TMsgDlgType, TMsgDlgButtons) override { return 0; }
-  int MessageBox(const QString& message, TOVTMsgDlgType, const TOVTMsgDlgButtons&) override {
-    Messages.append(message);
-    Switchable.push_back(false);
-    return ModalResult::OK;
-  }
-  int MessageBox(const QString& message, TOVTMsgDlgType type, const TOVTMsgDlgButtons& buttons,
-                 TPreferencesEntry preference) override {
-    Messages.append(message);
-    Switchable.push_back(true);
-    EXPECT_EQ(type, TOVTMsgDlgType::Warning);
-    EXPECT_EQ(buttons.Bits(), (TOVTMsgDlgButtons{TOVTMsgDlgBtn::Yes, TOVTMsgDlgBtn::No}.Bits()));
-    EXPECT_EQ(preference, TPreferencesEntry::WarningRecovery);
-    return Answer;
-  }
-  int NotificationBox(const QString&, const QString&, TMsgDlgType, TMsgDlgButtons) override { return 0; }
-  int NotificationBox(const QString&, const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&) override { return 0; }
-  int NotificationBox(const QString&, const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&,
-                      TPreferencesEntry) override {
-    return 0;
-  }
-  int NotificationBox(const QString&, const QString&, TOVTMsgDlgType, const TOVTMsgDlgButtons&, bool&) override {
-    return 0;
-  }
-  bool InputQuery(const QString&, const QString&, QString&) override { return false; }
-  bool SelectDirectory(const QString&, QString&) override { return false; }
 };
 
 // Opens each file as a document, except those named "broken"; runs actions at once.
@@ -107,8 +73,10 @@ TEST_P(RecoveryMessage, RestoresAndRenamesTheRecoveryCopies) {
   const TRecoveryCase& c = GetParam();
   auto files = std::make_shared<TRecoveryFiles>();
   files->Files = c.Files;
-  auto dialogs = std::make_shared<TAnsweringDialogs>();
-  dialogs->Answer = c.Answer;
+  auto dialogs = std::make_shared<TFakeDialogs>();
+  dialogs->SwitchableAnswer = c.Answer;
+  std::vector<uint16_t> buttons;
+  dialogs->OwnButtons = [&buttons](const TOVTMsgDlgButtons& shown) { buttons.push_back(shown.Bits()); };
   auto errors = std::make_shared<TRecordingErrorHandler>();
   auto documents = std::make_shared<TDataDocuments>();
   auto factory = std::make_shared<TOpeningFactory>(*documents);
@@ -125,16 +93,23 @@ TEST_P(RecoveryMessage, RestoresAndRenamesTheRecoveryCopies) {
   }
   EXPECT_EQ(names, c.Names);
   EXPECT_EQ(documents->Updated.size(), size_t(c.Names.size()));
+  const std::vector<TFakeDialogs::TBox> boxes = dialogs->Boxes();
   if (c.Files.isEmpty()) {
-    EXPECT_TRUE(dialogs->Messages.isEmpty());
+    EXPECT_TRUE(boxes.empty());
   } else {
-    ASSERT_FALSE(dialogs->Messages.isEmpty());
-    EXPECT_EQ(dialogs->Messages[0],
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].Message,
               QStringLiteral("Velmira was unexpectedly quit. There are recovery information of all previous opened "
                              "documents available. Do you want to restore them?"));
-    EXPECT_EQ(dialogs->Messages.size(), c.Report.isEmpty() ? 1 : 2);
+    EXPECT_EQ(boxes[0].OwnType, TOVTMsgDlgType::Warning);
+    EXPECT_EQ(boxes[0].Preference, TPreferencesEntry::WarningRecovery);
+    EXPECT_EQ(buttons[0], (TOVTMsgDlgButtons{TOVTMsgDlgBtn::Yes, TOVTMsgDlgBtn::No}.Bits()));
+    ASSERT_EQ(boxes.size(), c.Report.isEmpty() ? 1u : 2u);
     if (!c.Report.isEmpty()) {
-      EXPECT_EQ(dialogs->Messages[1], c.Report);
+      EXPECT_EQ(boxes[1].Message, c.Report);
+      EXPECT_EQ(boxes[1].OwnType, TOVTMsgDlgType::Information);
+      EXPECT_FALSE(boxes[1].Preference.has_value());
+      EXPECT_EQ(buttons[1], TOVTMsgDlgButtons{TOVTMsgDlgBtn::OK}.Bits());
     }
   }
   EXPECT_TRUE(errors->Reports.empty());
@@ -162,7 +137,7 @@ TEST(RecoveryMessageFailure, IsReportedAndAnswersFalse) {
   };
   auto errors = std::make_shared<TRecordingErrorHandler>();
   auto documents = std::make_shared<TDataDocuments>();
-  TRecoveryMessage message(std::make_shared<TFailingFiles>(), std::make_shared<TAnsweringDialogs>(), errors,
+  TRecoveryMessage message(std::make_shared<TFailingFiles>(), std::make_shared<TFakeDialogs>(), errors,
                            std::make_shared<TStandInLocalization>(), std::make_shared<TOpeningFactory>(*documents),
                            documents);
   EXPECT_FALSE(message.Show());

@@ -1,4 +1,4 @@
-#include "paintcore/Core.PaintCore.h"
+#include "paintcore/facade/Core.PaintCore.h"
 
 #include "core/Core.InvalidOperation.h"
 #include "document/Core.DocumentData.SelectionAccess.h"

@@ -1,4 +1,4 @@
-#include "plugins/Velmira.PluginHost.Registration.h"
+#include "plugins/registration/Velmira.PluginHost.Registration.h"
 
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"

@@ -1,4 +1,4 @@
-#include "plugins/Velmira.PluginHost.Registration.h"
+#include "plugins/registration/Velmira.PluginHost.Registration.h"
 
 #include "core/Velmira.Application.h"
 #include "tests/plugins/PluginHostTestKit.h"
