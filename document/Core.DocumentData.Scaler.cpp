@@ -36,7 +36,10 @@ bool TDocumentDataScaler::Scale(int32_t newWidth, int32_t newHeight, TBitmapScal
     TZTKUpdateBracket layerUpdate(layer);
     layer.SetLocation(ScaleRect(layer.Location(), sx, sy));
     if (auto* text = dynamic_cast<TTextLayer*>(&layer); text != nullptr && layer.Style() == TLayerStyle::Text) {
+      // The location holds the anchor moved by the alignment's displacement: scale both, or a
+      // centred or right-aligned text drifts from its anchor when it is laid out again.
       text->SetFontSize(RoundToInt32(float(text->FontSize()) * sx));
+      text->SetDisplacement(RoundToInt32(float(text->Displacement()) * sx));
       text->UpdateText();
       continue;
     }

@@ -346,4 +346,15 @@ TEST_F(TextLayerUpdate, ScalingToHalfTheWidthHalvesTheFontAndRendersAgain) {
   EXPECT_EQ(text->Pixel().Width(), int32_t(std::ceil(renderer.TextWidth(QStringLiteral("Scaled")))) + 18);
 }
 
+TEST_F(TextLayerUpdate, ScalingKeepsARightAlignedTextOnItsScaledAnchor) {
+  TTextLayer* text = AddText({QStringLiteral("Anchored")});
+  text->SetTextAlignment(TLayerTextAlignment::Right);
+  text->SetLocation({400, 40, 400, 40});
+  text->UpdateText();
+  ASSERT_LT(text->Displacement(), 0);
+  EXPECT_EQ(text->Location().Left - float(text->Displacement()), 400);
+  ASSERT_TRUE(TDocumentDataScaler(*Doc).Scale(300, 200, TBitmapScaleQuality::Linear));
+  EXPECT_NEAR(text->Location().Left - float(text->Displacement()), 200, 1);
+}
+
 }  // namespace
