@@ -6,6 +6,7 @@
 #include <QList>
 #include <QtEndian>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <utility>
@@ -106,13 +107,28 @@ std::vector<TTranslationRow> ParseTranslationTable(const QByteArray& table, QStr
 QByteArray WriteLanguageFile(int32_t code, const std::vector<TTranslationRow>& rows, bool compressed) {
   if (rows.size() > size_t(std::numeric_limits<int32_t>::max()))
     throw ETranslationTableError(QStringLiteral("Too many texts for one language file"));
+  // Entries go out in the order the reader looks them up in (context, then hash), so that
+  // it need not sort them; stable, so a repeated text keeps its later translation last.
+  struct TKeyed {
+    uint32_t Context;
+    uint64_t Hash;
+    const TTranslationRow* Row;
+  };
+  std::vector<TKeyed> keyed;
+  keyed.reserve(rows.size());
+  for (const TTranslationRow& row : rows)
+    keyed.push_back({row.Context, XXHash64(row.English), &row});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) {
+    return a.Context != b.Context ? a.Context < b.Context : a.Hash < b.Hash;
+  });
   QByteArray entries;
-  for (const TTranslationRow& row : rows) {
+  for (const auto& [context, hash, entry] : keyed) {
+    const TTranslationRow& row = *entry;
     if (row.Translation.size() > std::numeric_limits<uint16_t>::max())
       throw ETranslationTableError(QStringLiteral("A translation of \"%1\" is longer than 65535 characters")
                                        .arg(row.English.left(40)));
-    Append<uint32_t>(entries, row.Context);
-    Append<uint64_t>(entries, XXHash64(row.English));
+    Append<uint32_t>(entries, context);
+    Append<uint64_t>(entries, hash);
     Append<uint16_t>(entries, uint16_t(row.Translation.size()));
     for (const QChar c : row.Translation)
       Append<uint16_t>(entries, c.unicode());

@@ -16,8 +16,9 @@ T ReadLE(const QByteArray& data, qsizetype at) {
   return qFromLittleEndian<T>(data.constData() + at);
 }
 
-// Inflates a zlib stream up to `limit` bytes; what came out before damage or the limit is
-// kept, and `complete` tells whether the stream ended soundly within the limit.
+// Inflates a zlib stream up to `limit` bytes, straight into the result, which grows by
+// doubling; what came out before damage or the limit is kept, and `complete` tells whether
+// the stream ended soundly within the limit.
 QByteArray Inflate(const char* data, qsizetype size, int64_t limit, bool& complete) {
   QByteArray out;
   z_stream stream{};
@@ -26,18 +27,22 @@ QByteArray Inflate(const char* data, qsizetype size, int64_t limit, bool& comple
     return out;
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
   stream.avail_in = static_cast<uInt>(std::min<qsizetype>(size, UINT32_MAX));
-  char chunk[64 * 1024];
+  out.resize(qsizetype(std::min<int64_t>(limit, std::max<int64_t>(64 * 1024, int64_t(size) * 4))));
   int status = Z_OK;
-  while (status == Z_OK && out.size() < limit) {
-    stream.next_out = reinterpret_cast<Bytef*>(chunk);
-    stream.avail_out = sizeof(chunk);
+  while (status == Z_OK) {
+    if (qsizetype(stream.total_out) == out.size()) {
+      if (out.size() >= limit)
+        break;
+      out.resize(qsizetype(std::min<int64_t>(limit, int64_t(out.size()) * 2)));
+    }
+    stream.next_out = reinterpret_cast<Bytef*>(out.data() + stream.total_out);
+    stream.avail_out = static_cast<uInt>(std::min<qsizetype>(out.size() - qsizetype(stream.total_out), UINT32_MAX));
     status = inflate(&stream, Z_NO_FLUSH);
-    const qsizetype produced = qsizetype(sizeof(chunk) - stream.avail_out);
-    out.append(chunk, std::min<qsizetype>(produced, qsizetype(limit - out.size())));
     if (status == Z_BUF_ERROR && stream.avail_in == 0)
       break;  // the data ended inside the stream
   }
-  complete = status == Z_STREAM_END && out.size() <= limit;
+  complete = status == Z_STREAM_END;
+  out.truncate(qsizetype(stream.total_out));
   inflateEnd(&stream);
   return out;
 }
@@ -51,8 +56,11 @@ bool TTranslation::Load(const QString& fileName) {
     TLog<TTranslation>::Warning("Cannot read language file %s: %s", fileName, file.errorString());
     return false;
   }
-  // A compressed file cannot inflate past the cap, nor a plain one hold more.
-  return Load(file.read(MaxInflatedSize + HeaderSize));
+  // A compressed file cannot inflate past the cap, nor a plain one hold more. The buffer
+  // takes the file's size, not the cap: most files are a small fraction of it.
+  QByteArray data(qsizetype(std::clamp<qint64>(file.size(), 0, MaxInflatedSize + HeaderSize)), Qt::Uninitialized);
+  data.truncate(qsizetype(std::max<qint64>(0, file.read(data.data(), data.size()))));
+  return Load(data);
 }
 
 bool TTranslation::Load(TStream& stream) {
@@ -63,7 +71,8 @@ bool TTranslation::Load(TStream& stream) {
 }
 
 bool TTranslation::Load(const QByteArray& data) {
-  FItems.clear();
+  FBytes.clear();
+  FEntries.clear();
   if (data.size() < CodeOffset || !data.startsWith("VLF\r"))
     return false;
   if (data.size() < HeaderSize) {
@@ -80,63 +89,80 @@ bool TTranslation::Load(const QByteArray& data) {
   }
   if (count == 0)
     return false;
-  const char* rest = data.constData() + HeaderSize;
-  const qsizetype restSize = data.size() - HeaderSize;
   if (data.at(FlagOffset) == 0) {
-    ReadEntries(QByteArray::fromRawData(rest, restSize), count);
-    return true;
+    FBytes = data;
+    ReadEntries(HeaderSize, count);
+  } else {
+    bool complete = false;
+    FBytes = Inflate(data.constData() + HeaderSize, data.size() - HeaderSize, MaxInflatedSize, complete);
+    if (!complete)
+      TLog<TTranslation>::Warning("The language file's compressed entries are damaged or too large");
+    ReadEntries(0, count);
   }
-  bool complete = false;
-  const QByteArray entries = Inflate(rest, restSize, MaxInflatedSize, complete);
-  if (!complete)
-    TLog<TTranslation>::Warning("The language file's compressed entries are damaged or too large");
-  ReadEntries(entries, count);
+  FinishIndex();
   return true;
 }
 
-bool TTranslation::ReadEntries(const QByteArray& entries, int32_t count) {
+bool TTranslation::ReadEntries(qsizetype at, int32_t count) {
   constexpr qsizetype FixedSize = 4 + 8 + 2;
-  qsizetype at = 0;
+  // Counts come from the file: reserve no more than the bytes can hold.
+  FEntries.reserve(size_t(std::min<qsizetype>(count, (FBytes.size() - at) / FixedSize)));
   for (int32_t i = 0; i < count; ++i) {
-    if (entries.size() - at < FixedSize) {
+    if (FBytes.size() - at < FixedSize) {
       TLog<TTranslation>::Warning("The language file ends after %d of %d entries", i, count);
       return false;
     }
-    const uint32_t context = ReadLE<uint32_t>(entries, at);
-    const uint64_t hash = ReadLE<uint64_t>(entries, at + 4);
-    const qsizetype length = ReadLE<uint16_t>(entries, at + 12);
-    at += FixedSize;
-    if (entries.size() - at < 2 * length) {
+    TEntry entry;
+    entry.Context = ReadLE<uint32_t>(FBytes, at);
+    entry.Hash = ReadLE<uint64_t>(FBytes, at + 4);
+    entry.Length = ReadLE<uint16_t>(FBytes, at + 12);
+    entry.Offset = at + FixedSize;
+    if (FBytes.size() - entry.Offset < 2 * qsizetype(entry.Length)) {
       TLog<TTranslation>::Warning("The language file ends after %d of %d entries", i, count);
       return false;
     }
-    QString text(length, Qt::Uninitialized);
-    for (qsizetype c = 0; c < length; ++c)
-      text[c] = QChar(ReadLE<uint16_t>(entries, at + 2 * c));
-    at += 2 * length;
-    FItems[context].insert_or_assign(hash, std::move(text));
+    at = entry.Offset + 2 * qsizetype(entry.Length);
+    FEntries.push_back(entry);
   }
   return true;
+}
+
+namespace {
+bool KeyLess(uint32_t contextA, uint64_t hashA, uint32_t contextB, uint64_t hashB) {
+  return contextA != contextB ? contextA < contextB : hashA < hashB;
+}
+}  // namespace
+
+void TTranslation::FinishIndex() {
+  const auto less = [](const TEntry& a, const TEntry& b) { return KeyLess(a.Context, a.Hash, b.Context, b.Hash); };
+  // Stable, so that of two entries with one key the file's later one stays last.
+  if (!std::is_sorted(FEntries.begin(), FEntries.end(), less))
+    std::stable_sort(FEntries.begin(), FEntries.end(), less);
+  // A later duplicate wins: keep the last entry of each run of equal keys.
+  auto out = FEntries.begin();
+  for (auto it = FEntries.begin(); it != FEntries.end(); ++it) {
+    const auto next = it + 1;
+    if (next == FEntries.end() || less(*it, *next))
+      *out++ = *it;
+  }
+  FEntries.erase(out, FEntries.end());
 }
 
 QString TTranslation::Translate(const TTranslationSources& sources, const QString& text) const {
-  if (text.isEmpty() || sources.empty() || FItems.empty())
+  if (text.isEmpty() || sources.empty() || FEntries.empty())
     return text;
   const uint64_t hash = XXHash64(text);
   for (const uint32_t source : sources) {
-    const auto context = FItems.find(source);
-    if (context == FItems.end())
+    const auto found = std::lower_bound(FEntries.begin(), FEntries.end(), source, [hash](const TEntry& e, uint32_t c) {
+      return KeyLess(e.Context, e.Hash, c, hash);
+    });
+    if (found == FEntries.end() || found->Context != source || found->Hash != hash)
       continue;
-    const auto found = context->second.find(hash);
-    if (found != context->second.end())
-      return found->second;
+    QString translation(qsizetype(found->Length), Qt::Uninitialized);
+    qFromLittleEndian<uint16_t>(FBytes.constData() + found->Offset, translation.size(), translation.data());
+    return translation;
   }
   return text;
 }
 
-int64_t TTranslation::Count() const {
-  int64_t count = 0;
-  for (const auto& context : FItems)
-    count += int64_t(context.second.size());
-  return count;
-}
+int64_t TTranslation::Count() const { return int64_t(FEntries.size()); }

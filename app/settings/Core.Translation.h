@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 // Contexts tried in order: a form's or frame's, the presets', the global one (0).
@@ -42,9 +41,22 @@ public:
   int64_t Count() const;
 
 private:
-  std::unordered_map<uint32_t, std::unordered_map<uint64_t, QString>> FItems;
+  // Where one translation lies in FBytes, under its context and the hash of its English text.
+  struct TEntry {
+    uint32_t Context = 0;
+    uint32_t Length = 0;  // UTF-16 code units
+    uint64_t Hash = 0;
+    qsizetype Offset = 0;
+  };
+  // The file's bytes (or the inflated entries), kept whole: a translation becomes a string
+  // only when it is asked for, so loading a language allocates nothing per text.
+  QByteArray FBytes;
+  // Sorted by context and hash, one entry per key.
+  std::vector<TEntry> FEntries;
   int32_t FCode = -1;
 
-  // Reads entries until the count or the data ends; false when the data ended first.
-  bool ReadEntries(const QByteArray& entries, int32_t count);
+  // Indexes entries from `at` until the count or the data ends; false when the data ended first.
+  bool ReadEntries(qsizetype at, int32_t count);
+  // Sorts the index when the file did not (our writer does) and keeps the last of each key.
+  void FinishIndex();
 };

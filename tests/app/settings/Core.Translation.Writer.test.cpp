@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QByteArray Table = "# German words of the test\n"
@@ -80,6 +84,27 @@ TEST(LanguageFileWriter, LaysOutTheHeaderAndEntries) {
   EXPECT_EQ(qFromLittleEndian<uint64_t>(entry + 4), 0xDC0594939416D11EULL);
   EXPECT_EQ(qFromLittleEndian<uint16_t>(entry + 12), 2);
   EXPECT_EQ(QByteArray(entry + 14, 4), QByteArray("J\0a\0", 4));
+}
+
+TEST(LanguageFileWriter, WritesEntriesInLookupOrderKeepingARepeatLast) {
+  const QByteArray file = WriteLanguageFile(1031,
+                                            {{9, QStringLiteral("Later"), QStringLiteral("Spaeter")},
+                                             {1, QStringLiteral("OK"), QStringLiteral("first")},
+                                             {1, QStringLiteral("Cancel"), QStringLiteral("Abbrechen")},
+                                             {1, QStringLiteral("OK"), QStringLiteral("second")}},
+                                            false);
+  std::vector<std::pair<uint32_t, uint64_t>> keys;
+  for (qsizetype at = TTranslation::HeaderSize; at < file.size();) {
+    keys.emplace_back(qFromLittleEndian<uint32_t>(file.constData() + at),
+                      qFromLittleEndian<uint64_t>(file.constData() + at + 4));
+    at += 14 + 2 * qsizetype(qFromLittleEndian<uint16_t>(file.constData() + at + 12));
+  }
+  ASSERT_EQ(keys.size(), 4u);
+  EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+  TTranslation translation;
+  ASSERT_TRUE(translation.Load(file));
+  EXPECT_EQ(translation.Count(), 3);
+  EXPECT_EQ(translation.Translate({1}, QStringLiteral("OK")), QStringLiteral("second"));
 }
 
 class LanguageFileRoundTrip : public testing::TestWithParam<bool> {};
