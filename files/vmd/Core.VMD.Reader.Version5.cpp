@@ -113,7 +113,9 @@ void TReaderVersion5::StepProgressToNextSlice() {
 
 bool TReaderVersion5::CheckBitmap(int64_t width, int64_t height, TZTKColorFormat format) const {
   const int bpp = BytesPerPixel(format);
-  if (width < 0 || height < 0 || width > INT32_MAX || height > INT32_MAX || width * height * bpp > VMDMaxBlockSize)
+  // Both sides below 2^31: their product fits 64 bits, the product with bpp may not.
+  if (width < 0 || height < 0 || width > INT32_MAX || height > INT32_MAX ||
+      width * height > VMDMaxBlockSize / std::max(bpp, 1))
     return false;
   return !OnCheckBitmap || OnCheckBitmap(uint32_t(width), uint32_t(height), uint8_t(bpp));
 }

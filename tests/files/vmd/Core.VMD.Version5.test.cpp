@@ -305,3 +305,89 @@ TEST_F(VMDVersion5, ThumbnailSizes) {
   EXPECT_EQ(w, 128);
   EXPECT_EQ(h, 1);
 }
+
+TEST_F(VMDVersion5, PrintSettingsBytes) {
+  NewDocument(4, 4);
+  Doc->PrintSettings().SetDefaults();
+  Doc->PrintSettings().SetPosition({10, 20});
+  const QByteArray file = Write(*Doc);
+  QByteArray print;
+  for (const auto& [id, payload] : Blocks(file))
+    if (id == 1013)
+      print = payload;
+  EXPECT_EQ(print, QByteArray(TVMDBytes().I32(20).I32(10).I32(100).U32(0x101).U8(255).U8(255).U8(255)));
+}
+
+TEST_F(VMDVersion5, MirrorBlockSwitchedOffReadsAsNoneWithItsCentre) {
+  const QByteArray file = TVMDFileBuilder(4, 4).Block(1107, TVMDBytes().U8(0).I32(7).I32(9).U8(2)).Data();
+  std::unique_ptr<TDocumentData> read = Read(file);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->ToolSettings().BrushMirrorMode(), TPaintCoreMirrorMode::None);
+  EXPECT_EQ(read->ToolSettings().BrushMirrorCenter(), (TPoint{7, 9}));
+}
+
+TEST_F(VMDVersion5, EightBitDocumentsWriteRunLengthRows) {
+  NewDocument(8, 8);
+  Paint(AddPixel(8, 8)->Pixel(), 1);
+  for (const auto& [id, payload] : Blocks(Write(*Doc))) {
+    if (id == 1008) {
+      EXPECT_EQ(uint8_t(payload[5]), 1);
+    }
+  }
+  for (const auto& [id, payload] : Blocks(Write(*Doc, {}))) {
+    if (id == 1008) {
+      EXPECT_EQ(uint8_t(payload[5]), 0);
+      EXPECT_EQ(payload.size(), 11 + 8 * 8 * 4);
+    }
+  }
+}
+
+TEST_F(VMDVersion5, DamagedZlibRowGivesTheDefault) {
+  const QByteArray file = TVMDFileBuilder(2, 1, 3)
+                              .DocLayerInfo(1, 0)
+                              .GeneralLayer(1, 0, 0xFFFFFFFF, QStringLiteral("Layer"))
+                              .BitmapLayer(0, 0, 0, 2, 1, 5)
+                              .Block(1008, TVMDBytes().U32(0).U8(19).U8(2).U32(16).U8(1).U32(4).U32(0x12345678))
+                              .Data();
+  std::unique_ptr<TDocumentData> read = Read(file);
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->Layer().GetLayer(0)->Options().Contains(TLayerOption::Warning));
+  EXPECT_EQ(Pixels(read->Layer().GetLayer(0)->Pixel()), std::vector<uint8_t>(16, 0));
+}
+
+TEST_F(VMDVersion5, HugeSizesAreRefusedBeforeAnythingIsMade) {
+  const QByteArray file = TVMDFileBuilder(16, 16)
+                              .DocLayerInfo(0xFFFFFFFF, 0)
+                              .GeneralLayer(1, 0, 0xFFFFFFFF, QStringLiteral("Layer"))
+                              .BitmapLayer(0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 2, 1)
+                              .Block(1015, TVMDBytes().U32(0).I32(0).I32(0).U32(0x7FFFFFFF).U32(0x7FFFFFFF))
+                              .Block(1011, TVMDBytes().U16(1).U16(0).U16(0).Fixed(QString()).I32(0).I32(0)
+                                               .U32(0xFFFFFFFF).U32(2))
+                              .Block(1008, TVMDBytes().U32(0).U8(2).U8(1).U32(0xFFFFFFFF).U8(1).U32(0xFFFFFFF0))
+                              .Data();
+  std::unique_ptr<TDocumentData> read = Read(file);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Layer().GetLayer(0)->Pixel().Width(), 16);
+  EXPECT_EQ(read->Selections().Count(), 0);
+  EXPECT_TRUE(ReadErrors.Contains(TReaderBlocksError::WrongBlockData));
+}
+
+TEST_F(VMDVersion5, TruncationAtEveryOffsetNeverCrashes) {
+  NewDocument(16, 8);
+  Layers().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+  Paint(AddPixel(6, 5)->Pixel(), 3);
+  TPixelLayer* member = AddPixel(3, 3);
+  AddGroup()->LinkLayer(member, false);
+  Layers().NewText(QStringLiteral("Text"), 100, TLayerColor::Default(), TZTKBlendMode::Blend, false, -1);
+  dynamic_cast<TTextLayer*>(Layers().Active())->TextData() = QStringList{QStringLiteral("abc")};
+  Doc->Grid().AddGuide(3, TZTKGuideOrientation::Horizontal);
+  Doc->Selections().Add(QStringLiteral("Saved"), TRect{0, 0, 4, 4});
+  const QByteArray file = Write(*Doc);
+  for (qsizetype length = 0; length < file.size(); ++length) {
+    TMemoryStream stream(file.left(length));
+    TReaderVersion5 reader(&stream, AllReaderOptions);
+    bool result = false;
+    auto document = reader.ReadDocument(QString(), QString(), 1, QString(), result);
+    EXPECT_EQ(document != nullptr, result) << length;
+  }
+}
