@@ -176,7 +176,8 @@ bool ReadCodedRows(TStream& stream, TZTKBitmap& target, TVMDCompression compress
       stream.ReadBuffer(codes.data() + at, n);
       codeStart[size_t(k) + 1] = int64_t(codes.size());
     }
-    band.assign(size_t(rowSize * rows) + 1, 0);
+    // Every byte is decoded before the band is stored; the extra byte takes an overlong row.
+    band.resize(std::max(band.size(), size_t(rowSize * rows) + 1));
     std::vector<uint8_t> failed(size_t(records), 0);
     ZTKRunRanges(records, 1, [&](int64_t begin, int64_t end) {
       for (int64_t k = begin; k < end; ++k) {

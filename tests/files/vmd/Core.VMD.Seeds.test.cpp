@@ -3,13 +3,7 @@
 // committed files with what the generator makes now; with VELMIRA_UPDATE_FUZZ_SEEDS=1 it
 // writes them instead.
 
-#include "files/vmd/Core.VMD.Writer.Version5.h"
-
-#include "core/Core.MemoryStream.h"
-#include "document/Core.DocumentData.h"
-#include "engine/ZTK.BitmapHelper.h"
-#include "tests/document/Core.DocumentTest.h"
-#include "tests/support/Core.VMD.FileBuilder.h"
+#include "tests/files/vmd/Core.VMD.Test.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,12 +34,6 @@ void CheckOrWrite(const QString& target, const TSeeds& seeds) {
   }
 }
 
-void Paint(TZTKBitmap& bitmap, uint32_t seed) {
-  std::vector<uint8_t> bytes(size_t(bitmap.Width()) * bitmap.Height() * bitmap.Bpp());
-  for (size_t i = 0; i < bytes.size(); ++i)
-    bytes[i] = uint8_t((i / 5 + seed) % 160);
-  TZTKBitmapHelper(bitmap).WriteRect(0, 0, bitmap.Width(), bitmap.Height(), bytes.data());
-}
 }  // namespace
 
 class VMDSeeds : public TDocumentTest {

@@ -1,87 +1,8 @@
-#include "files/vmd/Core.VMD.Reader.Version5.h"
+#include "files/vmd/Core.VMD.FileLoader.h"
 #include "files/vmd/Core.VMD.Writer.DocumentBlocks.h"
-#include "files/vmd/Core.VMD.Writer.Version5.h"
-
-#include "core/Core.MemoryStream.h"
-#include "document/Core.DocumentData.h"
-#include "engine/ZTK.BitmapHelper.h"
-#include "tests/document/Core.DocumentTest.h"
-#include "tests/support/Core.VMD.FileBuilder.h"
+#include "tests/files/vmd/Core.VMD.Test.h"
 
 #include <gtest/gtest.h>
-
-#include <vector>
-
-namespace {
-constexpr TWriterBaseOptions AllWriterOptions{TWriterBaseOption::Compression, TWriterBaseOption::TextEx,
-                                              TWriterBaseOption::PersGrid, TWriterBaseOption::MirrorPainting};
-constexpr TReaderBaseOptions AllReaderOptions{TReaderBaseOption::TextEx, TReaderBaseOption::PersGrid,
-                                              TReaderBaseOption::MirrorPainting, TReaderBaseOption::Exif,
-                                              TReaderBaseOption::Mode16Bit};
-
-std::vector<uint8_t> Pixels(TZTKBitmap& bitmap) {
-  std::vector<uint8_t> bytes(size_t(bitmap.Width()) * bitmap.Height() * bitmap.Bpp());
-  if (!bytes.empty())
-    TZTKBitmapHelper(bitmap).ReadRect(0, 0, bitmap.Width(), bitmap.Height(), bytes.data());
-  return bytes;
-}
-
-void Paint(TZTKBitmap& bitmap, uint32_t seed) {
-  std::vector<uint8_t> bytes(size_t(bitmap.Width()) * bitmap.Height() * bitmap.Bpp());
-  for (size_t i = 0; i < bytes.size(); ++i)
-    bytes[i] = uint8_t((i / 97 + seed) % 200);
-  TZTKBitmapHelper(bitmap).WriteRect(0, 0, bitmap.Width(), bitmap.Height(), bytes.data());
-}
-
-// The blocks of a file: id and payload, in file order.
-std::vector<std::pair<uint32_t, QByteArray>> Blocks(const QByteArray& file) {
-  std::vector<std::pair<uint32_t, QByteArray>> blocks;
-  qsizetype at = 24;
-  while (at + 8 <= file.size()) {
-    uint32_t id = 0, size = 0;
-    std::memcpy(&id, file.constData() + at, 4);
-    std::memcpy(&size, file.constData() + at + 4, 4);
-    blocks.emplace_back(id, file.mid(at + 8, size));
-    at += 8 + qsizetype(size);
-  }
-  return blocks;
-}
-
-std::vector<uint32_t> Ids(const QByteArray& file) {
-  std::vector<uint32_t> ids;
-  for (const auto& block : Blocks(file))
-    ids.push_back(block.first);
-  return ids;
-}
-}  // namespace
-
-class VMDVersion5 : public TDocumentTest {
-protected:
-  QByteArray Write(TDocumentData& document, TWriterBaseOptions options = AllWriterOptions, bool expected = true) {
-    TMemoryStream stream;
-    TWriterVersion5 writer(&stream, options);
-    EXPECT_EQ(writer.WriteDocument(&document), expected);
-    Errors = writer.Errors();
-    return stream.Bytes();
-  }
-
-  std::unique_ptr<TDocumentData> Read(const QByteArray& bytes, bool expected = true,
-                                      TReaderBaseOptions options = AllReaderOptions) {
-    TMemoryStream stream(bytes);
-    TReaderVersion5 reader(&stream, options);
-    bool result = false;
-    auto document = reader.ReadDocument(QString(), QStringLiteral("Open"), 5, QStringLiteral("Velmira"), result);
-    EXPECT_EQ(result, expected);
-    EXPECT_EQ(document != nullptr, expected);
-    ReadErrors = reader.Errors();
-    Messages = reader.Messages();
-    return document;
-  }
-
-  TWriterBaseErrors Errors;
-  TReaderBlocksErrors ReadErrors;
-  TReaderMessages Messages;
-};
 
 TEST_F(VMDVersion5, LayerDataOfATwoPixelRedLayer) {
   NewDocument(2, 1);
@@ -385,9 +306,9 @@ TEST_F(VMDVersion5, TruncationAtEveryOffsetNeverCrashes) {
   const QByteArray file = Write(*Doc);
   for (qsizetype length = 0; length < file.size(); ++length) {
     TMemoryStream stream(file.left(length));
-    TReaderVersion5 reader(&stream, AllReaderOptions);
-    bool result = false;
-    auto document = reader.ReadDocument(QString(), QString(), 1, QString(), result);
+    TFileLoader loader(QString(), AllReaderOptions);
+    std::unique_ptr<TDocumentData> document;
+    const bool result = loader.LoadDocument(stream, document, QString(), 1, QString());
     EXPECT_EQ(document != nullptr, result) << length;
   }
 }
