@@ -1,0 +1,31 @@
+#pragma once
+// Saves a document as a VMD file by name. The file is written beside the target and put in
+// its place only when the whole document was written: a failed save leaves the old file
+// byte-identical and no temporary file behind.
+
+#include "files/vmd/Core.VMD.Writer.Base.h"
+
+#include <QString>
+
+enum class TFileSaverVersion : uint8_t { Version4Compatibility, Version5 };
+
+class TFileSaver {
+public:
+  TFileSaver(const QString& fileName, TWriterBaseOptions options);
+
+  // True when the document was written and is now the file. Exceptions of the program end
+  // as false with Exception among the errors.
+  bool SaveDocument(TDocumentData* document, TFileSaverVersion version);
+
+  TWriterBaseErrors Errors() const { return FErrors; }
+
+  TWriterBaseProgressEvent OnProgress;
+  TWriterBaseCheckMemoryEvent OnCheckMemory;
+  TWriterBaseGetCreatorIDEvent OnGetCreatorID;
+
+private:
+  QString FFileName;
+  TWriterBaseOptions FOptions;
+  bool FResult = false;
+  TWriterBaseErrors FErrors;
+};

@@ -1,0 +1,86 @@
+#pragma once
+// A started engine with a new document, and the writer and reader run over memory streams,
+// for the VMD tests; helpers that paint and read whole bitmaps and split files into blocks.
+
+#include "files/vmd/Core.VMD.Reader.Version5.h"
+#include "files/vmd/Core.VMD.Writer.Version5.h"
+
+#include "core/Core.MemoryStream.h"
+#include "document/Core.DocumentData.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "tests/document/Core.DocumentTest.h"
+#include "tests/support/Core.VMD.FileBuilder.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+inline constexpr TWriterBaseOptions AllWriterOptions{TWriterBaseOption::Compression, TWriterBaseOption::TextEx,
+                                              TWriterBaseOption::PersGrid, TWriterBaseOption::MirrorPainting};
+inline constexpr TReaderBaseOptions AllReaderOptions{TReaderBaseOption::TextEx, TReaderBaseOption::PersGrid,
+                                              TReaderBaseOption::MirrorPainting, TReaderBaseOption::Exif,
+                                              TReaderBaseOption::Mode16Bit};
+
+inline std::vector<uint8_t> Pixels(TZTKBitmap& bitmap) {
+  std::vector<uint8_t> bytes(size_t(bitmap.Width()) * bitmap.Height() * bitmap.Bpp());
+  if (!bytes.empty())
+    TZTKBitmapHelper(bitmap).ReadRect(0, 0, bitmap.Width(), bitmap.Height(), bytes.data());
+  return bytes;
+}
+
+inline void Paint(TZTKBitmap& bitmap, uint32_t seed) {
+  std::vector<uint8_t> bytes(size_t(bitmap.Width()) * bitmap.Height() * bitmap.Bpp());
+  for (size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = uint8_t((i / 97 + seed) % 200);
+  TZTKBitmapHelper(bitmap).WriteRect(0, 0, bitmap.Width(), bitmap.Height(), bytes.data());
+}
+
+// The blocks of a file: id and payload, in file order.
+inline std::vector<std::pair<uint32_t, QByteArray>> Blocks(const QByteArray& file) {
+  std::vector<std::pair<uint32_t, QByteArray>> blocks;
+  qsizetype at = 24;
+  while (at + 8 <= file.size()) {
+    uint32_t id = 0, size = 0;
+    std::memcpy(&id, file.constData() + at, 4);
+    std::memcpy(&size, file.constData() + at + 4, 4);
+    blocks.emplace_back(id, file.mid(at + 8, size));
+    at += 8 + qsizetype(size);
+  }
+  return blocks;
+}
+
+inline std::vector<uint32_t> Ids(const QByteArray& file) {
+  std::vector<uint32_t> ids;
+  for (const auto& block : Blocks(file))
+    ids.push_back(block.first);
+  return ids;
+}
+
+class VMDVersion5 : public TDocumentTest {
+protected:
+  QByteArray Write(TDocumentData& document, TWriterBaseOptions options = AllWriterOptions, bool expected = true) {
+    TMemoryStream stream;
+    TWriterVersion5 writer(&stream, options);
+    EXPECT_EQ(writer.WriteDocument(&document), expected);
+    Errors = writer.Errors();
+    return stream.Bytes();
+  }
+
+  std::unique_ptr<TDocumentData> Read(const QByteArray& bytes, bool expected = true,
+                                      TReaderBaseOptions options = AllReaderOptions) {
+    TMemoryStream stream(bytes);
+    TReaderVersion5 reader(&stream, options);
+    bool result = false;
+    auto document = reader.ReadDocument(QString(), QStringLiteral("Open"), 5, QStringLiteral("Velmira"), result);
+    EXPECT_EQ(result, expected);
+    EXPECT_EQ(document != nullptr, expected);
+    ReadErrors = reader.Errors();
+    Messages = reader.Messages();
+    return document;
+  }
+
+  TWriterBaseErrors Errors;
+  TReaderBlocksErrors ReadErrors;
+  TReaderMessages Messages;
+};
+
