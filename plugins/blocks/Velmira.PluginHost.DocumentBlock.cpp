@@ -381,8 +381,10 @@ int32_t TPluginDocumentBlockFactory::GetColorAt(pPluginDocumentObject document, 
     TPoint point{pos.X, pos.Y};
     if (screen)
       TMainThread::Synchronize([&] { point = window->Convert(point, TDocumentConvertOption::ScreenToDocument); });
+    // Outside the canvas nothing is shown, and far-off points would overflow the layer offsets.
     TDocumentColorPickerColor picked;
-    if (!PickDocumentColor(*data, point.X, point.Y, picked))
+    if (point.X < 0 || point.Y < 0 || point.X >= data->Width() || point.Y >= data->Height() ||
+        !PickDocumentColor(*data, point.X, point.Y, picked))
       return PLUGIN_INVALID;
     WritePluginColor(picked, color);
     return PLUGIN_OK;
