@@ -60,6 +60,11 @@ public:
   }
   // Refreshes the document's tab and announces the change; nothing for the no-document ID.
   virtual void Update(int32_t id) = 0;
+  // Closes the document's window, which frees its data; false when nothing was closed.
+  virtual bool Close(int32_t id) {
+    (void)id;
+    return false;
+  }
 };
 
 // The ID of a document, or the no-document ID for none.

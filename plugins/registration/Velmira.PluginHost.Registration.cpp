@@ -1,7 +1,10 @@
 #include "plugins/registration/Velmira.PluginHost.Registration.h"
 
 #include "core/Core.TypesRegistry.h"
+#include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
+#include "core/contracts/Velmira.Interfaces.Documents.h"
+#include "core/contracts/Velmira.Interfaces.FontsManager.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.MainForm.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
@@ -15,10 +18,20 @@
 #include "plugins/Velmira.PluginHost.StringBuffer.h"
 #include "plugins/Velmira.PluginHost.Undo.h"
 #include "plugins/Velmira.PluginHost.h"
+#include "plugins/blocks/Velmira.PluginHost.DocumentBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.DocumentBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.ExifBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.FileOpenSaveBlockBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.GuidesBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.Handles.h"
 #include "plugins/blocks/Velmira.PluginHost.HostBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.HostBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.LanguageBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.LayerBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.LayerBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.SelectionBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.SelectionChannelBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.SelectionChannelBlock.h"
 
 void RegisterPluginHostTypes() {
   TTypesRegistry::Add<IPluginHostSession, TPluginHostSession>().AsSingleton();
@@ -28,18 +41,29 @@ void RegisterPluginHostTypes() {
   TTypesRegistry::Add<IPluginHostStringBuffer, TPluginHostStringBuffer>().AsSingleton();
   TTypesRegistry::Add<TPluginMenuItems, TPluginMenuItems>().AsSingleton();
   TTypesRegistry::Add<IPluginHostBlockHelper, TPluginHostBlockHelper>().AsSingleton();
+  TTypesRegistry::Add<TPluginHostHandles, TPluginHostHandles>().AsSingleton();
+  TTypesRegistry::Add<IPluginDocumentBlockHelper, TPluginDocumentBlockHelper>().AsSingleton();
+  TTypesRegistry::Add<IPluginLayerBlockHelper, TPluginLayerBlockHelper>().AsSingleton();
+  TTypesRegistry::Add<IPluginSelectionChannelBlockHelper, TPluginSelectionChannelBlockHelper>().AsSingleton();
   TTypesRegistry::Add<IPluginHost, TPluginHost>().AsSingleton();
 }
 
 void RegisterPluginHostBlocks() {
-  // The blocks of later parts of the host take their places in this order: document (1007)
-  // after the host block; dialogs (1002), memory (1005), layer (1008), data access (1009),
-  // menu item (1006), dialog manager (9999), convert (4012), guides (1012), selection
-  // (1010), pixel fetcher (4006), area iterator (4002), selection channel (1013), settings
-  // storage (4004), notification dialog (4003), preferences page (4010), UI automation
-  // (4014), fonts (4015) and Exif (9998) after the file open/save block.
+  // The blocks still to come take their places in this order: dialogs (1002) and memory (1005)
+  // after the document block; data access (1009), menu item (1006), dialog manager (9999)
+  // and convert (4012) after the layer block; pixel fetcher (4006) and area iterator (4002)
+  // after the selection block; settings storage (4004), notification dialog (4003),
+  // preferences page (4010), UI automation (4014) and fonts (4015) after the selection
+  // channel block.
   TTypesRegistry::Add<IPluginHostBlock, TPluginLanguageBlockFactory>(QStringLiteral("TPluginLanguageBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostBlockFactory>(QStringLiteral("TPluginHostBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginDocumentBlockFactory>(QStringLiteral("TPluginDocumentBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginHostLayerBlockFactory>(QStringLiteral("TPluginHostLayerBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginGuidesBlockFactory>(QStringLiteral("TPluginGuidesBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginSelectionBlockFactory>(QStringLiteral("TPluginSelectionBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginHostSelectionChannelBlockFactory>(
+      QStringLiteral("TPluginHostSelectionChannelBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostFileOpenSaveBlockFactory>(
       QStringLiteral("TPluginHostFileOpenSaveBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginExifBlockFactory>(QStringLiteral("TPluginExifBlockFactory"));
 }

@@ -1,9 +1,11 @@
 #include "plugins/registration/Velmira.PluginHost.Registration.h"
 
 #include "core/Velmira.Application.h"
-#include "tests/plugins/PluginHostTestKit.h"
+#include "plugins/blocks/Velmira.PluginHost.DocumentBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.ExifBlock.h"
+#include "tests/plugins/blocks/DocumentBlocksTestKit.h"
 
-using PluginHostRegistration = TPluginHostTest;
+using PluginHostRegistration = TDocumentBlocksTest;
 
 TEST_F(PluginHostRegistration, TheContainerBuildsTheHostWithItsBlocksInOrder) {
   TContainer container;
@@ -16,6 +18,9 @@ TEST_F(PluginHostRegistration, TheContainerBuildsTheHostWithItsBlocksInOrder) {
   container.RegisterInstance<IScreen>(FScreen);
   container.RegisterInstance<IPreferences>(FPreferences);
   container.RegisterInstance<IProductInfo>(FProduct);
+  container.RegisterInstance<IDocuments>(FDocuments);
+  container.RegisterInstance<ICheck>(FCheck);
+  container.RegisterInstance<IFontsManager>(FFonts);
   TTypesRegistry& registry = TTypesRegistry::Instance();
   registry.Clear();
   RegisterPluginHostTypes();
@@ -25,7 +30,10 @@ TEST_F(PluginHostRegistration, TheContainerBuildsTheHostWithItsBlocksInOrder) {
     if (registry.GetItem(i).ServiceType == typeid(IPluginHostBlock))
       blockNames << registry.GetItem(i).RegisterName;
   EXPECT_EQ(blockNames, QStringList({"TPluginLanguageBlockFactory", "TPluginHostBlockFactory",
-                                     "TPluginHostFileOpenSaveBlockFactory"}));
+                                     "TPluginDocumentBlockFactory", "TPluginHostLayerBlockFactory",
+                                     "TPluginGuidesBlockFactory", "TPluginSelectionBlockFactory",
+                                     "TPluginHostSelectionChannelBlockFactory", "TPluginHostFileOpenSaveBlockFactory",
+                                     "TPluginExifBlockFactory"}));
   TApplicationHelper::RegisterTypes(container, registry);
 
   const std::shared_ptr<IPluginHost> host = container.Resolve<IPluginHost>();
@@ -34,5 +42,8 @@ TEST_F(PluginHostRegistration, TheContainerBuildsTheHostWithItsBlocksInOrder) {
   EXPECT_NE(host->GetBlock(typeid(TPluginHostBlockFactory)), nullptr);
   host->Initialize();
   EXPECT_NE(host->GetInterface()->Blocks().GetBlockPtr(PLUGIN_BLOCK_HOST), nullptr);
+  for (int32_t id : {PLUGIN_BLOCK_DOCUMENT, PLUGIN_BLOCK_LAYER, PLUGIN_BLOCK_GUIDES, PLUGIN_BLOCK_SELECTION,
+                     PLUGIN_BLOCK_SELECTION_CHANNEL, PLUGIN_BLOCK_EXIF})
+    EXPECT_NE(host->GetInterface()->Blocks().GetBlockPtr(id), nullptr) << id;
   host->Release();
 }

@@ -1,0 +1,145 @@
+#pragma once
+// The handles the document, layer and selection channel blocks hand to plug-ins during one
+// call, and the documents those handles may reach. A plug-in can pass any address as a
+// handle; before anything behind it is read, the address must be one of the records this
+// call issued of that kind, its ID must still name the object it was issued for, and that
+// object must still live: its document open or held by the call, a layer in that document's
+// list, a saved selection in its document's list. Everything is forgotten when the call ends.
+
+#include "plugins/velmira_plugin.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_set>
+#include <vector>
+
+class TDocumentData;
+class TPixelLayer;
+class TSelectionItem;
+
+// What a record was issued for. Index is where the object last stood in its document's list,
+// so that the next check usually finds it at once.
+template <class TObject>
+struct TPluginIssued {
+  TObject* Object = nullptr;
+  TDocumentData* Document = nullptr;
+  mutable std::atomic<int32_t> Index{-1};
+};
+
+template <class TRecord, class TObject>
+class TPluginHandleTable {
+public:
+  using TIssued = TPluginIssued<TObject>;
+
+  // A new record: a copy of `filled` whose ID becomes the object's address.
+  TRecord* Add(const TRecord& filled, TObject* object, TDocumentData* document, int32_t index) {
+    auto entry = std::make_unique<TEntry>();
+    entry->Record = filled;
+    entry->Record.ID = reinterpret_cast<uintptr_t>(object);
+    entry->Issued.Object = object;
+    entry->Issued.Document = document;
+    entry->Issued.Index.store(index, std::memory_order_relaxed);
+    TRecord* record = &entry->Record;
+    std::unique_lock lock(FLock);
+    FAddresses.insert(record);
+    FEntries.push_back(std::move(entry));
+    return record;
+  }
+
+  // Null unless `handle` is one of this call's records and its ID still holds the address it
+  // was issued with. Reads nothing behind an address it did not issue.
+  const TIssued* Find(const void* handle) const {
+    if (!handle)
+      return nullptr;
+    const TEntry* entry;
+    {
+      std::shared_lock lock(FLock);
+      if (FAddresses.find(handle) == FAddresses.end())
+        return nullptr;
+      entry = static_cast<const TEntry*>(handle);
+    }
+    uint64_t id;
+    std::memcpy(&id, &entry->Record.ID, sizeof(id));
+    if (id == 0 || id != reinterpret_cast<uintptr_t>(entry->Issued.Object))
+      return nullptr;
+    return &entry->Issued;
+  }
+
+  // Sets the record's ID to 0, which no later check accepts.
+  void Invalidate(const void* handle) {
+    std::unique_lock lock(FLock);
+    if (FAddresses.find(handle) != FAddresses.end())
+      static_cast<TEntry*>(const_cast<void*>(handle))->Record.ID = 0;
+  }
+
+  void Clear() {
+    std::vector<std::unique_ptr<TEntry>> entries;
+    std::unique_lock lock(FLock);
+    FAddresses.clear();
+    entries.swap(FEntries);
+  }
+
+  std::size_t Count() const {
+    std::shared_lock lock(FLock);
+    return FEntries.size();
+  }
+
+private:
+  // The record comes first, so that its address is the entry's.
+  struct TEntry {
+    TRecord Record{};
+    TIssued Issued;
+  };
+  static_assert(std::is_standard_layout_v<TRecord>);
+
+  // A plug-in may call from several threads at once.
+  mutable std::shared_mutex FLock;
+  std::vector<std::unique_ptr<TEntry>> FEntries;
+  std::unordered_set<const void*> FAddresses;
+};
+
+class TPluginHostHandles {
+public:
+  TPluginHostHandles();
+  ~TPluginHostHandles();
+
+  // The open documents as the documents service lists them now.
+  void SetOpenDocuments(const std::vector<TDocumentData*>& documents);
+  // A document the running call holds: the one it works on, or one it created.
+  void AddCallDocument(TDocumentData* document);
+  // A document that was closed: no handle reaches it any more.
+  void Forget(const TDocumentData* document);
+  // Compares addresses only.
+  bool IsLive(const TDocumentData* document) const;
+
+  // The live document behind a document handle, or null.
+  TDocumentData* Document(const void* handle) const;
+  // The layer behind a layer handle while it is in its live document's list, or null; its
+  // document goes to `document` when asked.
+  TPixelLayer* Layer(const void* handle, TDocumentData** document = nullptr) const;
+  // The saved selection behind a channel handle while it is in its live document's list.
+  TSelectionItem* Channel(const void* handle, TDocumentData** document = nullptr) const;
+
+  pPluginDocumentObject AddDocument(const TPluginDocumentObject& filled, TDocumentData* document);
+  pPluginLayerObject AddLayer(const TPluginLayerObject& filled, TPixelLayer* layer, TDocumentData* document);
+  pPluginSelectionChannelObject AddChannel(const TPluginSelectionChannelObject& filled, TSelectionItem* item,
+                                           TDocumentData* document);
+  // Clears the document handle's ID, as closing through it does.
+  void InvalidateDocument(const void* handle) { FDocuments.Invalidate(handle); }
+
+  std::size_t Count() const { return FDocuments.Count() + FLayers.Count() + FChannels.Count(); }
+  // Frees every record and forgets every document.
+  void Clear();
+
+private:
+  TPluginHandleTable<TPluginDocumentObject, TDocumentData> FDocuments;
+  TPluginHandleTable<TPluginLayerObject, TPixelLayer> FLayers;
+  TPluginHandleTable<TPluginSelectionChannelObject, TSelectionItem> FChannels;
+  mutable std::shared_mutex FLock;
+  std::vector<TDocumentData*> FOpen;
+  std::vector<TDocumentData*> FHeld;
+};
