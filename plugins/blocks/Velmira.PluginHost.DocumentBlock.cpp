@@ -103,10 +103,7 @@ TPluginDocumentObject TPluginDocumentBlockFactory::Prototype() {
 }
 
 void TPluginDocumentBlockFactory::Initialize(const std::shared_ptr<IPluginHostSession>& session) {
-  {
-    std::lock_guard lock(FLock);
-    FSession = session;
-  }
+  FSession.Set(session);
   Fill();
   FHandles->Clear();
   try {
@@ -120,13 +117,7 @@ void TPluginDocumentBlockFactory::Initialize(const std::shared_ptr<IPluginHostSe
 
 void TPluginDocumentBlockFactory::Clear() {
   FHandles->Clear();
-  std::lock_guard lock(FLock);
-  FSession.reset();
-}
-
-std::shared_ptr<IPluginHostSession> TPluginDocumentBlockFactory::Session() {
-  std::lock_guard lock(FLock);
-  return FSession;
+  FSession.Reset();
 }
 
 std::vector<TDocumentData*> TPluginDocumentBlockFactory::OpenDocuments() {
@@ -157,7 +148,7 @@ pPluginDocumentObject TPluginDocumentBlockFactory::GetActive() {
   return BlockEntry("GetActive", pPluginDocumentObject{nullptr}, [&]() -> pPluginDocumentObject {
     TPluginDocumentBlockFactory& self = Live();
     // The document the call works on is the active one for it, even when it has no window.
-    const std::shared_ptr<IPluginHostSession> session = self.Session();
+    const std::shared_ptr<IPluginHostSession> session = self.FSession.Get();
     if (TDocumentData* own = session ? session->GetDocument() : nullptr; own && self.FHandles->IsLive(own))
       return self.MakeHandle(own);
     self.OpenDocuments();
@@ -169,7 +160,7 @@ pPluginDocumentObject TPluginDocumentBlockFactory::GetActive() {
 
 TDocumentData* TPluginDocumentBlockFactory::NewDocument(const char16_t* name, int32_t width, int32_t height,
                                                         uint32_t colorFormat) {
-  const std::shared_ptr<IPluginHostSession> session = Session();
+  const std::shared_ptr<IPluginHostSession> session = FSession.Get();
   TPluginDocumentCreateInfo info;
   // Without a call nobody would take the new document over.
   if (!session || !FDocumentHelper || !FDocumentHelper->GetCreateInfo(colorFormat, info) ||
@@ -217,7 +208,13 @@ pPluginDocumentObject TPluginDocumentBlockFactory::CreateNew(const char16_t* nam
 }
 
 int32_t TPluginDocumentBlockFactory::GetCount() {
-  return BlockEntry("GetCount", PLUGIN_ERROR, [] { return int32_t(Live().OpenDocuments().size()); });
+  return BlockEntry("GetCount", PLUGIN_ERROR, [] {
+    const TPluginDocumentBlockFactory& self = Live();
+    if (!self.FDocuments)
+      return 0;
+    const std::vector<std::shared_ptr<IDocument>> all = self.FDocuments->GetAll();
+    return int32_t(std::count_if(all.begin(), all.end(), [](const auto& d) { return d && d->Data(); }));
+  });
 }
 
 TPluginSize TPluginDocumentBlockFactory::GetSize(pPluginDocumentObject document) {
@@ -288,15 +285,19 @@ int32_t TPluginDocumentBlockFactory::SetDPI(pPluginDocumentObject document, int3
   });
 }
 
+int32_t TPluginDocumentBlockFactory::InWindow(pPluginDocumentObject document,
+                                              const std::function<int32_t(TDocumentData&, IDocument&)>& work) {
+  return OnMainThread([&] {
+    TDocumentData* data = FHandles->Document(document);
+    const std::shared_ptr<IDocument> window = data ? FDocumentHelper->GetDocument(data) : nullptr;
+    return window ? work(*data, *window) : PLUGIN_INVALID;
+  });
+}
+
 int32_t TPluginDocumentBlockFactory::Repaint(pPluginDocumentObject document) {
   return HandleEntry("Repaint", PLUGIN_ERROR, [&] {
-    TPluginDocumentBlockFactory& self = Live();
-    return OnMainThread([&] {
-      TDocumentData* data = self.FHandles->Document(document);
-      const std::shared_ptr<IDocument> window = data ? self.FDocumentHelper->GetDocument(data) : nullptr;
-      if (!window)
-        return PLUGIN_INVALID;
-      window->Update(TRect{0, 0, data->Width(), data->Height()}, TDocumentUpdateOption::Rebuild);
+    return Live().InWindow(document, [](TDocumentData& data, IDocument& window) {
+      window.Update(TRect{0, 0, data.Width(), data.Height()}, TDocumentUpdateOption::Rebuild);
       return PLUGIN_OK;
     });
   });
@@ -310,7 +311,7 @@ int32_t TPluginDocumentBlockFactory::Close(pPluginDocumentObject document) {
       if (!data)
         return PLUGIN_INVALID;
       // The call's own document is still used by the host after the plug-in returns.
-      const std::shared_ptr<IPluginHostSession> session = self.Session();
+      const std::shared_ptr<IPluginHostSession> session = self.FSession.Get();
       if (session && session->GetDocument() == data)
         return PLUGIN_NOT_AVAILABLE;
       self.FHandles->InvalidateDocument(document);
@@ -337,18 +338,13 @@ int32_t TPluginDocumentBlockFactory::GetIdentID(pPluginDocumentObject document) 
 int32_t TPluginDocumentBlockFactory::RepaintEx(pPluginDocumentObject document, const TPluginRect* area,
                                                int32_t options) {
   return HandleEntry("RepaintEx", PLUGIN_ERROR, [&] {
-    TPluginDocumentBlockFactory& self = Live();
-    return OnMainThread([&] {
-      TDocumentData* data = self.FHandles->Document(document);
-      const std::shared_ptr<IDocument> window = data ? self.FDocumentHelper->GetDocument(data) : nullptr;
-      if (!window)
-        return PLUGIN_INVALID;
+    return Live().InWindow(document, [&](TDocumentData&, IDocument& window) {
       if (options != 0 && options != 1)
         return PLUGIN_NOT_AVAILABLE;
       if (!area)
         return PLUGIN_INVALID;
-      window->Update(TRect{area->X1, area->Y1, area->X2, area->Y2},
-                     options == 0 ? TDocumentUpdateOption::Repaint : TDocumentUpdateOption::Rebuild);
+      window.Update(TRect{area->X1, area->Y1, area->X2, area->Y2},
+                    options == 0 ? TDocumentUpdateOption::Repaint : TDocumentUpdateOption::Rebuild);
       return PLUGIN_OK;
     });
   });

@@ -5,11 +5,14 @@
 
 #include "core/Core.Container.h"
 #include "plugins/Velmira.PluginHost.Block.h"
+#include "plugins/blocks/Velmira.PluginHost.BlockSession.h"
 #include "plugins/velmira_plugin.h"
 
+#include <functional>
 #include <memory>
-#include <mutex>
+#include <vector>
 
+class IDocument;
 class IDocuments;
 class ILocalization;
 class IPluginDocumentBlockHelper;
@@ -45,10 +48,11 @@ public:
 
 private:
   void Fill();
-  std::shared_ptr<IPluginHostSession> Session();
   // The open documents as the documents service lists them now; the live ones follow them.
   std::vector<TDocumentData*> OpenDocuments();
   pPluginDocumentObject MakeHandle(TDocumentData* document);
+  // On the main thread: work on the live document and its window; -2 without either.
+  int32_t InWindow(pPluginDocumentObject document, const std::function<int32_t(TDocumentData&, IDocument&)>& work);
   TDocumentData* NewDocument(const char16_t* name, int32_t width, int32_t height, uint32_t colorFormat);
 
   static pPluginDocumentObject Get(int32_t index);
@@ -74,8 +78,7 @@ private:
   static int32_t GetColorMode(pPluginDocumentObject document);
 
   alignas(8) TPluginDocumentBlock FBlock{};
-  std::mutex FLock;
-  std::shared_ptr<IPluginHostSession> FSession;
+  TPluginBlockSession FSession;
   std::shared_ptr<IPluginHostStringBuffer> FStringBuffer;
   std::shared_ptr<IDocuments> FDocuments;
   std::shared_ptr<ILocalization> FLocalization;

@@ -33,27 +33,35 @@ void TPluginHostHandles::Forget(const TDocumentData* document) {
   std::erase(FHeld, document);
 }
 
+bool TPluginHostHandles::IsLiveLocked(const TDocumentData* document) const {
+  return document && (Contains(FOpen, document) || Contains(FHeld, document));
+}
+
 bool TPluginHostHandles::IsLive(const TDocumentData* document) const {
-  if (!document)
-    return false;
   std::shared_lock lock(FLock);
-  return Contains(FOpen, document) || Contains(FHeld, document);
+  return IsLiveLocked(document);
 }
 
 TDocumentData* TPluginHostHandles::Document(const void* handle) const {
+  std::shared_lock lock(FLock);
   const auto* issued = FDocuments.Find(handle);
-  return issued && IsLive(issued->Document) ? issued->Document : nullptr;
+  return issued && IsLiveLocked(issued->Document) ? issued->Document : nullptr;
 }
 
 TPixelLayer* TPluginHostHandles::Layer(const void* handle, TDocumentData** document) const {
-  const auto* issued = FLayers.Find(handle);
-  if (!issued || !IsLive(issued->Document))
-    return nullptr;
+  const TPluginIssued<TPixelLayer>* issued;
+  {
+    std::shared_lock lock(FLock);
+    issued = FLayers.Find(handle);
+    if (!issued || !IsLiveLocked(issued->Document))
+      return nullptr;
+  }
   // The document lives, so its list may be read; the layer is only compared with its entries.
-  const TLayerAccess& layers = issued->Document->Layer();
+  const TZTKLayerCollection& layers = issued->Document->Data().Layers();
+  const TZTKCustomLayer* layer = issued->Object;
   const int32_t hint = issued->Index.load(std::memory_order_relaxed);
-  if (layers.GetLayer(hint) != issued->Object) {
-    const int32_t index = issued->Document->Data().Layers().IndexOf(issued->Object);
+  if (hint < 0 || hint >= layers.Count() || layers.Items(hint) != layer) {
+    const int32_t index = layers.IndexOf(layer);
     if (index < 0)
       return nullptr;
     issued->Index.store(index, std::memory_order_relaxed);
@@ -64,8 +72,14 @@ TPixelLayer* TPluginHostHandles::Layer(const void* handle, TDocumentData** docum
 }
 
 TSelectionItem* TPluginHostHandles::Channel(const void* handle, TDocumentData** document) const {
-  const auto* issued = FChannels.Find(handle);
-  if (!issued || !IsLive(issued->Document) || issued->Document->Selections().IndexOf(issued->Object) < 0)
+  const TPluginIssued<TSelectionItem>* issued;
+  {
+    std::shared_lock lock(FLock);
+    issued = FChannels.Find(handle);
+    if (!issued || !IsLiveLocked(issued->Document))
+      return nullptr;
+  }
+  if (issued->Document->Selections().IndexOf(issued->Object) < 0)
     return nullptr;
   if (document)
     *document = issued->Document;
@@ -73,24 +87,39 @@ TSelectionItem* TPluginHostHandles::Channel(const void* handle, TDocumentData** 
 }
 
 pPluginDocumentObject TPluginHostHandles::AddDocument(const TPluginDocumentObject& filled, TDocumentData* document) {
+  std::unique_lock lock(FLock);
   return FDocuments.Add(filled, document, document, -1);
 }
 
 pPluginLayerObject TPluginHostHandles::AddLayer(const TPluginLayerObject& filled, TPixelLayer* layer,
                                                 TDocumentData* document) {
-  return FLayers.Add(filled, layer, document, layer ? layer->GetIndex() : -1);
+  const int32_t index = layer ? layer->GetIndex() : -1;
+  std::unique_lock lock(FLock);
+  return FLayers.Add(filled, layer, document, index);
 }
 
 pPluginSelectionChannelObject TPluginHostHandles::AddChannel(const TPluginSelectionChannelObject& filled,
                                                              TSelectionItem* item, TDocumentData* document) {
+  std::unique_lock lock(FLock);
   return FChannels.Add(filled, item, document, -1);
 }
 
-void TPluginHostHandles::Clear() {
-  FDocuments.Clear();
-  FLayers.Clear();
-  FChannels.Clear();
+void TPluginHostHandles::InvalidateDocument(const void* handle) {
   std::unique_lock lock(FLock);
+  FDocuments.Invalidate(handle);
+}
+
+std::size_t TPluginHostHandles::Count() const {
+  std::shared_lock lock(FLock);
+  return FDocuments.Count() + FLayers.Count() + FChannels.Count();
+}
+
+void TPluginHostHandles::Clear() {
+  std::unique_lock lock(FLock);
+  auto documents = FDocuments.Take();
+  auto layers = FLayers.Take();
+  auto channels = FChannels.Take();
   FOpen.clear();
   FHeld.clear();
+  lock.unlock();
 }

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class TDocumentData;
@@ -30,6 +31,8 @@ struct TPluginIssued {
   mutable std::atomic<int32_t> Index{-1};
 };
 
+// Not guarded itself: its owner holds one lock over the tables and the live documents, so
+// that a check takes a single shared lock.
 template <class TRecord, class TObject>
 class TPluginHandleTable {
 public:
@@ -44,7 +47,6 @@ public:
     entry->Issued.Document = document;
     entry->Issued.Index.store(index, std::memory_order_relaxed);
     TRecord* record = &entry->Record;
-    std::unique_lock lock(FLock);
     FAddresses.insert(record);
     FEntries.push_back(std::move(entry));
     return record;
@@ -53,15 +55,9 @@ public:
   // Null unless `handle` is one of this call's records and its ID still holds the address it
   // was issued with. Reads nothing behind an address it did not issue.
   const TIssued* Find(const void* handle) const {
-    if (!handle)
+    if (!handle || FAddresses.find(handle) == FAddresses.end())
       return nullptr;
-    const TEntry* entry;
-    {
-      std::shared_lock lock(FLock);
-      if (FAddresses.find(handle) == FAddresses.end())
-        return nullptr;
-      entry = static_cast<const TEntry*>(handle);
-    }
+    const TEntry* entry = static_cast<const TEntry*>(handle);
     uint64_t id;
     std::memcpy(&id, &entry->Record.ID, sizeof(id));
     if (id == 0 || id != reinterpret_cast<uintptr_t>(entry->Issued.Object))
@@ -71,22 +67,17 @@ public:
 
   // Sets the record's ID to 0, which no later check accepts.
   void Invalidate(const void* handle) {
-    std::unique_lock lock(FLock);
     if (FAddresses.find(handle) != FAddresses.end())
       static_cast<TEntry*>(const_cast<void*>(handle))->Record.ID = 0;
   }
 
-  void Clear() {
-    std::vector<std::unique_ptr<TEntry>> entries;
-    std::unique_lock lock(FLock);
+  // Hands the records over, to be freed outside the owner's lock.
+  auto Take() {
     FAddresses.clear();
-    entries.swap(FEntries);
+    return std::exchange(FEntries, {});
   }
 
-  std::size_t Count() const {
-    std::shared_lock lock(FLock);
-    return FEntries.size();
-  }
+  std::size_t Count() const { return FEntries.size(); }
 
 private:
   // The record comes first, so that its address is the entry's.
@@ -96,8 +87,6 @@ private:
   };
   static_assert(std::is_standard_layout_v<TRecord>);
 
-  // A plug-in may call from several threads at once.
-  mutable std::shared_mutex FLock;
   std::vector<std::unique_ptr<TEntry>> FEntries;
   std::unordered_set<const void*> FAddresses;
 };
@@ -129,17 +118,20 @@ public:
   pPluginSelectionChannelObject AddChannel(const TPluginSelectionChannelObject& filled, TSelectionItem* item,
                                            TDocumentData* document);
   // Clears the document handle's ID, as closing through it does.
-  void InvalidateDocument(const void* handle) { FDocuments.Invalidate(handle); }
+  void InvalidateDocument(const void* handle);
 
-  std::size_t Count() const { return FDocuments.Count() + FLayers.Count() + FChannels.Count(); }
+  std::size_t Count() const;
   // Frees every record and forgets every document.
   void Clear();
 
 private:
+  bool IsLiveLocked(const TDocumentData* document) const;
+
+  // A plug-in may call from several threads at once.
+  mutable std::shared_mutex FLock;
   TPluginHandleTable<TPluginDocumentObject, TDocumentData> FDocuments;
   TPluginHandleTable<TPluginLayerObject, TPixelLayer> FLayers;
   TPluginHandleTable<TPluginSelectionChannelObject, TSelectionItem> FChannels;
-  mutable std::shared_mutex FLock;
   std::vector<TDocumentData*> FOpen;
   std::vector<TDocumentData*> FHeld;
 };

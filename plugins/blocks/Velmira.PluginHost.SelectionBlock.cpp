@@ -116,7 +116,7 @@ struct TPluginSelectionEntries {
         record.Push(*data);
         self.FUndo->Changed();
       }
-      if (const std::shared_ptr<IPluginHostSession> session = self.Session())
+      if (const std::shared_ptr<IPluginHostSession> session = self.FSession.Get())
         session->AddDetail(TPluginHostApplyDetail::SelectionChanged);
       return PLUGIN_OK;
     });
@@ -153,19 +153,10 @@ void TPluginSelectionBlockFactory::Fill() {
 }
 
 void TPluginSelectionBlockFactory::Initialize(const std::shared_ptr<IPluginHostSession>& session) {
-  {
-    std::lock_guard lock(FLock);
-    FSession = session;
-  }
+  FSession.Set(session);
   Fill();
 }
 
 void TPluginSelectionBlockFactory::Clear() {
-  std::lock_guard lock(FLock);
-  FSession.reset();
-}
-
-std::shared_ptr<IPluginHostSession> TPluginSelectionBlockFactory::Session() {
-  std::lock_guard lock(FLock);
-  return FSession;
+  FSession.Reset();
 }

@@ -4,10 +4,10 @@
 
 #include "core/Core.Container.h"
 #include "plugins/Velmira.PluginHost.Block.h"
+#include "plugins/blocks/Velmira.PluginHost.BlockSession.h"
 #include "plugins/velmira_plugin.h"
 
 #include <memory>
-#include <mutex>
 
 class ICheck;
 class IPluginDocumentBlockHelper;
@@ -33,11 +33,9 @@ public:
 private:
   friend struct TPluginSelectionEntries;
   void Fill();
-  std::shared_ptr<IPluginHostSession> Session();
 
   alignas(8) TPluginSelectionBlock FBlock{};
-  std::mutex FLock;
-  std::shared_ptr<IPluginHostSession> FSession;
+  TPluginBlockSession FSession;
   std::shared_ptr<IPluginDocumentBlockHelper> FDocumentHelper;
   std::shared_ptr<IPluginLayerBlockHelper> FLayerHelper;
   std::shared_ptr<IPluginHostUndo> FUndo;

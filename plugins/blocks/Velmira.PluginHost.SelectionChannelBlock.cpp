@@ -95,7 +95,7 @@ struct TPluginSelectionChannelEntries {
       if (!item)
         return nullptr;
       pPluginSelectionChannelObject handle = MakeHandle(item, data);
-      if (const std::shared_ptr<IPluginHostSession> session = self.Session())
+      if (const std::shared_ptr<IPluginHostSession> session = self.FSession.Get())
         session->AddDetail(TPluginHostApplyDetail::SelectionsChanged);
       return handle;
     });
@@ -178,21 +178,12 @@ void TPluginHostSelectionChannelBlockFactory::Fill() {
 }
 
 void TPluginHostSelectionChannelBlockFactory::Initialize(const std::shared_ptr<IPluginHostSession>& session) {
-  {
-    std::lock_guard lock(FLock);
-    FSession = session;
-  }
+  FSession.Set(session);
   Fill();
 }
 
 void TPluginHostSelectionChannelBlockFactory::Clear() {
   if (FHandles)
     FHandles->Clear();
-  std::lock_guard lock(FLock);
-  FSession.reset();
-}
-
-std::shared_ptr<IPluginHostSession> TPluginHostSelectionChannelBlockFactory::Session() {
-  std::lock_guard lock(FLock);
-  return FSession;
+  FSession.Reset();
 }

@@ -5,10 +5,10 @@
 
 #include "core/Core.Container.h"
 #include "plugins/Velmira.PluginHost.Block.h"
+#include "plugins/blocks/Velmira.PluginHost.BlockSession.h"
 #include "plugins/velmira_plugin.h"
 
 #include <memory>
-#include <mutex>
 
 class IPluginDocumentBlockHelper;
 class IPluginHostStringBuffer;
@@ -37,11 +37,9 @@ public:
 private:
   friend struct TPluginSelectionChannelEntries;
   void Fill();
-  std::shared_ptr<IPluginHostSession> Session();
 
   alignas(8) TPluginSelectionChannelBlock FBlock{};
-  std::mutex FLock;
-  std::shared_ptr<IPluginHostSession> FSession;
+  TPluginBlockSession FSession;
   std::shared_ptr<IPluginSelectionChannelBlockHelper> FHelper;
   std::shared_ptr<IPluginDocumentBlockHelper> FDocumentHelper;
   std::shared_ptr<IPluginHostStringBuffer> FStringBuffer;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -302,5 +303,34 @@ TEST_F(PluginHandles, ValidHandlesRefuseExtremeValuesAndHugeTexts) {
   EXPECT_EQ(pixel->GetBlendMode(pixel), 0);
   EXPECT_EQ(pixel->SetPosition(pixel, TPluginPoint{Max, Min}), 0);
   EXPECT_EQ(pixel->GetPosition(pixel).X, Max);
+  EndCall();
+}
+
+namespace {
+
+using PluginHandlesStress = TDocumentBlocksTest;
+
+}  // namespace
+
+TEST_F(PluginHandlesStress, ThreadsReadThroughHandlesWhileOthersAreIssued) {
+  TDocumentData& a = Open(11);
+  a.Layer().NewPixel(QStringLiteral("P"), 8, 8, TZTKColorFormat::RGBA8, TColorRGBA8{}, 50, TLayerColor::Default(),
+                     TZTKBlendMode::Blend, false, -1);
+  Call(&a);
+  pPluginDocumentObject document = Documents().GetActive();
+  pPluginLayerObject layer = Layers().Get(document, 1);
+  std::atomic<int32_t> wrong{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 4; ++t)
+    readers.emplace_back([&] {
+      for (int i = 0; i < 2000; ++i)
+        if (layer->GetOpacity(layer) != 127 || document->GetSize(document).Width != 200)
+          ++wrong;
+    });
+  for (int i = 0; i < 2000; ++i)
+    ASSERT_NE(Layers().Get(document, i), nullptr);
+  for (std::thread& reader : readers)
+    reader.join();
+  EXPECT_EQ(wrong.load(), 0);
   EndCall();
 }
