@@ -31,6 +31,37 @@ bool TransferFromOneTile(uint8_t* d, std::ptrdiff_t dstStride, int32_t w, int32_
   return true;
 }
 
+// A plain copy between bitmaps of one format (the Raw routine of the format, a block copy):
+// each destination tile reads its part of the source straight from the source's tiles, with
+// no blocks in between. Answers false for any other routine.
+bool CopyIntoTiles(TZTKBitmap& dst, const TRect& rect, const TZTKBitmap& src, int32_t srcX, int32_t srcY,
+                   TLineCombineEvent combine) {
+  TZTKTileManager* to = dst.TileManager();
+  TZTKTileManager* from = src.TileManager();
+  if (to == nullptr || from == nullptr || combine == nullptr || src.ColorFormat() != dst.ColorFormat() ||
+      combine != LineCombineTable[CompositeIndex(src.ColorFormat(), dst.ColorFormat(), TZTKBlendMode::Raw)]) {
+    return false;
+  }
+  const int32_t bpp = dst.Bpp();
+  for (int32_t row = rect.Top >> ZTKTileShift; row <= (rect.Bottom - 1) >> ZTKTileShift; ++row) {
+    for (int32_t col = rect.Left >> ZTKTileShift; col <= (rect.Right - 1) >> ZTKTileShift; ++col) {
+      const TZTKTileLock lock(*to, to->GetTileNum(col << ZTKTileShift, row << ZTKTileShift),
+                              {TZTKGetTileOption::Write});
+      const pZTKTile tile = lock.Tile();
+      if (tile == nullptr) {
+        continue;
+      }
+      const TRect part = IntersectRect(rect, {col << ZTKTileShift, row << ZTKTileShift,
+                                              (col << ZTKTileShift) + tile->Width, (row << ZTKTileShift) + tile->Height});
+      const int32_t x = srcX + part.Left - rect.Left, y = srcY + part.Top - rect.Top;
+      uint8_t* at = tile->Data + (std::ptrdiff_t(part.Top & (ZTKTileSize - 1)) * tile->Width +
+                                  (part.Left & (ZTKTileSize - 1))) * bpp;
+      from->ReadTileData(x, y, x + part.Width() - 1, y + part.Height() - 1, at, tile->Width * bpp);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void BlockTransfer(TZTKBuffer& dst, const TRect& rect, const TZTKBitmap& src, int32_t srcX,
@@ -55,6 +86,9 @@ void BlockTransfer(TZTKBitmap& dst, const TRect& rect, const TZTKBitmap& src, in
                    int32_t srcY, TLineCombineEvent combine) {
   const int32_t w = rect.Width(), h = rect.Height();
   if (w <= 0 || h <= 0) {
+    return;
+  }
+  if (CopyIntoTiles(dst, rect, src, srcX, srcY, combine)) {
     return;
   }
   TZTKPixelBlock from(w, h, src.Bpp());
