@@ -3,6 +3,7 @@
 #include "engine/base/ZTK.LowLevel.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -60,7 +61,14 @@ void FillPixels(uint8_t* dest, std::size_t count, const TZTKPixel& pixel) {
     FillLongword(dest, count, word);
     return;
   }
-  for (std::size_t i = 0; i < count; ++i, dest += pixel.Size) {
-    std::memcpy(dest, pixel.Bytes.data(), std::size_t(pixel.Size));
+  if (count == 0) {
+    return;
+  }
+  // One pixel, then the filled part copied onto the rest, doubling: a few large copies
+  // instead of one small copy per pixel.
+  const std::size_t total = count * std::size_t(pixel.Size);
+  std::memcpy(dest, pixel.Bytes.data(), std::size_t(pixel.Size));
+  for (std::size_t filled = std::size_t(pixel.Size); filled < total; filled *= 2) {
+    std::memcpy(dest + filled, dest, std::min(filled, total - filled));
   }
 }

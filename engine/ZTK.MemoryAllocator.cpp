@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <new>
 
 namespace {
@@ -39,6 +42,16 @@ int64_t TZTKCustomMemoryAllocator::UsableSize() const {
 
 // TZTKDefaultMemoryAllocator
 // =============================================================================
+
+TZTKDefaultMemoryAllocator::TZTKDefaultMemoryAllocator(int64_t maxMemorySize)
+    : TZTKCustomMemoryAllocator(maxMemorySize) {
+#ifdef __GLIBC__
+  // Tiles come and go a whole layer at a time (a merge, a new document, an undo). Trimmed
+  // after every wave, the heap would fault each page of the next one in again, and those
+  // faults serialise the threads that fill tiles.
+  mallopt(M_TRIM_THRESHOLD, int(RetainedHeapBytes));
+#endif
+}
 
 void TZTKDefaultMemoryAllocator::Allocate(TZTKTile& tile) {
   tile.Data = NewBlock(tile.Size);

@@ -49,10 +49,13 @@ private:
   const IZTKMemoryBudget* FBudget = nullptr;
 };
 
-// Allocates each tile's exact Size from the general heap.
+// Allocates each tile's exact Size from the general heap. The heap keeps up to
+// RetainedHeapBytes of freed memory instead of handing it back to the system at once.
 class TZTKDefaultMemoryAllocator final : public TZTKCustomMemoryAllocator {
 public:
-  using TZTKCustomMemoryAllocator::TZTKCustomMemoryAllocator;
+  explicit TZTKDefaultMemoryAllocator(int64_t maxMemorySize);
+
+  static constexpr int64_t RetainedHeapBytes = int64_t(256) << 20;
 
   void Allocate(TZTKTile& tile) override;
   void Release(TZTKTile& tile) override;

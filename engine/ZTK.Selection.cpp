@@ -148,11 +148,17 @@ TRect NonZeroBounds(const TZTKBitmap& mask) {
   ForEachWrittenTile(mask, [&b](const TZTKTile& tile, int32_t col, int32_t row) {
     const auto* values = reinterpret_cast<const T*>(tile.Data);
     for (int32_t y = 0; y < tile.Height; ++y) {
-      for (int32_t x = 0; x < tile.Width; ++x) {
-        if (values[y * tile.Width + x] == 0) continue;
-        const int32_t px = col * ZTKTileSize + x, py = row * ZTKTileSize + y;
-        b = {std::min(b.Left, px), std::min(b.Top, py), std::max(b.Right, px), std::max(b.Bottom, py)};
-      }
+      const T* line = values + std::ptrdiff_t(y) * tile.Width;
+      // An empty row is told by one pass without branches; a row with pixels only needs its
+      // first and last one.
+      T any = 0;
+      for (int32_t x = 0; x < tile.Width; ++x) any |= line[x];
+      if (any == 0) continue;
+      int32_t first = 0, last = tile.Width - 1;
+      while (line[first] == 0) ++first;
+      while (line[last] == 0) --last;
+      const int32_t px = col * ZTKTileSize, py = row * ZTKTileSize + y;
+      b = {std::min(b.Left, px + first), std::min(b.Top, py), std::max(b.Right, px + last), std::max(b.Bottom, py)};
     }
   });
   return b;

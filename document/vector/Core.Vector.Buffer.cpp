@@ -2,6 +2,7 @@
 
 #include "core/bitmap/Core.Bitmap.Errors.h"
 #include "document/vector/Core.Vector.Gray16.h"
+#include "document/vector/Core.Vector.RGBA8.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.Buffer.h"
 #include "engine/ZTK.TileManager.h"
@@ -79,7 +80,7 @@ void TVectorBuffer::BuildPixelFormats(TZTKColorFormat format) {
       break;
     case TZTKColorFormat::RGBA8:
       // Straight alpha: the engine never premultiplies.
-      FRenderers = std::make_unique<TPixelRenderers<agg::pixfmt_bgra32_plain>>(FRenderBuffer);
+      FRenderers = std::make_unique<TPixelRenderers<TVectorPixelFormatRGBA8>>(FRenderBuffer);
       break;
     case TZTKColorFormat::Gray16:
       FRenderers = std::make_unique<TPixelRenderers<TVectorPixelFormatGray16>>(FRenderBuffer);

@@ -97,6 +97,53 @@ template <bool PreMultiplied>
   CombineRun<TKernel>(src + done, dst + done, Count - done, master);
 }
 
+// ==== Blend onto RGB8, eight pixels at a time with AVX2 ====
+
+// Eight packed RGB8 pixels (24 bytes) as RGBA8 lanes with alpha 255, and back.
+ZTK_AVX2_INLINE __m256i LoadRGB8x8(const TColorRGB8* p) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(p);
+  const __m256i packed = _mm256_inserti128_si256(
+      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes))),
+      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + 16)), 1);
+  // Pixels 0-3 (dwords 0-2) to the low lane, pixels 4-7 (dwords 3-5) to the high lane.
+  const __m256i lanes = _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 1, 2, 2, 3, 4, 5, 5));
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4, 5,
+                                          -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  return _mm256_or_si256(_mm256_shuffle_epi8(lanes, spread), _mm256_set1_epi32(int(0xFF000000)));
+}
+
+ZTK_AVX2_INLINE void StoreRGB8x8(TColorRGB8* p, __m256i pixels) {
+  const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8, 9,
+                                        10, 12, 13, 14, -1, -1, -1, -1);
+  const __m256i packed =
+      _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(pixels, pack), _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7));
+  auto* bytes = reinterpret_cast<uint8_t*>(p);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), _mm256_castsi256_si128(packed));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + 16), _mm256_extracti128_si256(packed, 1));
+}
+
+// Blend onto a destination without alpha is Blend onto an opaque one: the weight is the
+// coverage ca, with 255 taken as 256 so that a full coverage copies the colour, as the scalar
+// kernel does. A transparent source has the weight 0 and leaves the pixel as it was.
+[[gnu::target("avx2")]] void BlendRGB8LineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M,
+                                             const TZTKImpastoLight*) {
+  const auto* src = static_cast<const TColorRGBA8*>(Src);
+  auto* dst = static_cast<TColorRGB8*>(Dst);
+  const int master = M & 0xFF;
+  const __m256i master8 = _mm256_set1_epi16(static_cast<short>(master << 8));
+  const __m256i full = _mm256_set1_epi32(255);
+  uint32_t i = 0;
+  for (; i + 8 <= Count; i += 8) {
+    const __m256i s = Load32Bytes(src + i);
+    const __m256i d = LoadRGB8x8(dst + i);
+    __m256i ca = _mm256_srli_epi32(s, 24);
+    if (master != 255) ca = _mm256_mulhi_epu16(ca, master8);
+    const __m256i w = _mm256_sub_epi32(ca, _mm256_cmpeq_epi32(ca, full));
+    StoreRGB8x8(dst + i, LerpPixels8(s, d, OddChannels(s), OddChannels(d), w, _mm256_set1_epi32(int(0xFF000000))));
+  }
+  CombineLine<TBlendKernel<TRGBA8Format, TRGB8Format>>(src + i, dst + i, Count - i, M, nullptr);
+}
+
 // ==== Raw onto RGBA16 with AVX2 ====
 
 // Every channel widened through Channel8To16, eight pixels (32 bytes in, 64 out) at a time.
@@ -174,6 +221,7 @@ void RegisterSeparableRGBA8AVX2(TZTKCompositeRegistrar& registrar, std::index_se
 void RegisterLinesAVX2(TZTKCompositeRegistrar& registrar) {
   registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::Blend, &BlendRGBA8LineAVX2<false>);
   registrar.SetLine(TZTKColorFormat::RGBA8, TZTKBlendMode::BlendPreMult, &BlendRGBA8LineAVX2<true>);
+  registrar.SetLine(TZTKColorFormat::RGB8, TZTKBlendMode::Blend, &BlendRGB8LineAVX2);
   RegisterSeparableRGBA8AVX2(registrar, std::make_index_sequence<26>());
   registrar.SetLine(TZTKColorFormat::RGBA16, TZTKBlendMode::Raw, &RawRGBA16LineAVX2);
   RegisterHSLModesAVX2<TRGBA8Format, TRGBA8Format>(registrar);

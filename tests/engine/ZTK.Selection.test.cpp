@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +167,20 @@ TEST_F(Selection, TrimShrinksToTheNonZeroPixels) {
   selection.TrimMask();
   EXPECT_FALSE(selection.Valid());
   EXPECT_EQ(selection.Location(), (TFloatRect{0, 0, 0, 0}));
+}
+
+// The bounds come from the first and last pixel of different rows in different tiles.
+TEST_F(Selection, TrimFindsTheOuterPixelsAcrossTiles) {
+  for (const F format : {F::Gray8, F::Gray16}) {
+    TZTKSelection selection;
+    selection.AddMask(*GrayBitmap(format, 200, 150, 0), {0, 0, 200, 150}, TAddMode::Normal);
+    const std::pair<int32_t, int32_t> points[] = {{70, 3}, {71, 3}, {5, 100}, {6, 100}, {130, 140}, {66, 66}};
+    for (const auto& [x, y] : points) SetValue(selection.Mask(), x, y, 1);
+    selection.TrimMask();
+    EXPECT_EQ(selection.Location(), (TFloatRect{5, 3, 131, 141})) << int(format);
+    EXPECT_EQ(ValueAt(selection.Mask(), 0, 97), 1);
+    EXPECT_EQ(ValueAt(selection.Mask(), 125, 137), 1);
+  }
 }
 
 TEST_F(Selection, ResizingToTheSameSizeElsewhereChangesNothing) {

@@ -220,6 +220,24 @@ TEST_F(Transfer, BlockTransferBetweenTwoBitmaps) {
   EXPECT_EQ(At(dst, 80, 89), 0u);
 }
 
+// The format's own Raw routine copies tile to tile; across tile edges on both sides, into
+// an edge tile, and with every other pixel left as it was.
+TEST_F(Transfer, RawBlockTransferCopiesAcrossTilesAndLeavesTheRest) {
+  TZTKBitmap src;
+  MakeTagged(src, 150, 140);
+  TZTKBitmap dst;
+  dst.SetSize(200, 170, TZTKColorFormat::RGBA8);
+  TZTKBitmapHelper(dst).Clear(TColorRGBA8{255, 255, 255, 255});  // every pixel Untouched
+  const TLineCombineEvent raw =
+      LineCombineTable[CompositeIndex(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, TZTKBlendMode::Raw)];
+  BlockTransfer(dst, {17, 23, 160, 163}, src, 7, 0, raw);
+  for (int32_t y = 0; y < dst.Height(); ++y)
+    for (int32_t x = 0; x < dst.Width(); ++x) {
+      const bool inside = x >= 17 && x < 160 && y >= 23 && y < 163;
+      ASSERT_EQ(At(dst, x, y), inside ? Tag(x - 10, y - 23) : Untouched) << x << ", " << y;
+    }
+}
+
 TEST_F(Transfer, ReductionsSampleEveryTileCorrectly) {
   // The sampled pixels of a strong reduction are read in place from the tiles, those of a
   // mild one from a copied block; the edge tiles (44 wide, 8 high) are among them.

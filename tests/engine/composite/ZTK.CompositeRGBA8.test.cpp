@@ -202,6 +202,28 @@ TEST(CompositeRGBA8, BlendLineMatchesThePixelRoutineForEveryAlphaPairAndMaster) 
   ExpectLineMatchesPixelForEveryAlphaPair(M::Blend, masters);
 }
 
+// Onto RGB8 the line routine may run eight pixels at a time as well: every source alpha with
+// every master, random colours, and a length that leaves a scalar tail.
+TEST(CompositeRGBA8, BlendLineOntoRGB8MatchesThePixelRoutineForEveryAlphaAndMaster) {
+  constexpr uint32_t count = 256 * 8 + 5;
+  std::mt19937 random(34);
+  std::vector<TColorRGBA8> src(count);
+  std::vector<TColorRGB8> dst(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    src[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(i / 8)};
+    dst[i] = {uint8_t(random()), uint8_t(random()), uint8_t(random())};
+  }
+  const TLineCombineEvent line = LineEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGB8, M::Blend);
+  const TPixelCombineEvent pixel = PixelEntry(TZTKColorFormat::RGBA8, TZTKColorFormat::RGB8, M::Blend);
+  for (uint16_t master = 0; master < 256; ++master) {
+    std::vector<TColorRGB8> byLine = dst, byPixel = dst;
+    line(src.data(), byLine.data(), count, master, nullptr);
+    for (uint32_t i = 0; i < count; ++i) pixel(&src[i], &byPixel[i], master, nullptr);
+    for (uint32_t i = 0; i < count; ++i)
+      ASSERT_EQ(byLine[i], byPixel[i]) << "sa " << int(src[i].A) << " master " << master << " at " << i;
+  }
+}
+
 TEST(CompositeRGBA8, BlendPreMultLineMatchesThePixelRoutineForEveryAlphaPair) {
   ExpectLineMatchesPixelForEveryAlphaPair(M::BlendPreMult, {255, 200, 1, 0});
 }
