@@ -76,7 +76,7 @@ void BM_PaintCoreStroke(benchmark::State& state) {
   for (auto _ : state) {
     bench.Engine->StartPainting(bench.Settings, TStrokeBench::At(100, 512));
     bench.Engine->PaintTo(TStrokeBench::At(900, 512));
-    bench.Engine->StopPainting();
+    bench.Engine->StopPainting(TStrokeBench::At(900, 512));
     // The history keeps every stroke otherwise.
     state.PauseTiming();
     bench.Document->History().Clear();
@@ -130,7 +130,7 @@ void BM_PaintCoreFirstRepaint(benchmark::State& state) {
     const TClock::time_point start = TClock::now();
     bench.Engine->PaintTo(TStrokeBench::At(101, 512));
     state.SetIterationTime(std::chrono::duration<double>(first - start).count());
-    bench.Engine->StopPainting();
+    bench.Engine->StopPainting(TStrokeBench::At(900, 512));
     bench.Document->History().Clear();
   }
 }
@@ -147,7 +147,7 @@ void BM_PaintCoreStopPainting(benchmark::State& state) {
     bench.Engine->StartPainting(bench.Settings, TStrokeBench::At(100, 512));
     bench.Engine->PaintTo(TStrokeBench::At(500, 512));
     state.ResumeTiming();
-    bench.Engine->StopPainting();
+    bench.Engine->StopPainting(TStrokeBench::At(900, 512));
     state.PauseTiming();
     // The stroke's undo entry keeps the touched tiles as they were; the layer has copies.
     tiles += int64_t(cache.TileCount() - before);
