@@ -1,11 +1,13 @@
 // Strokes through the brush engine's facade, beside libmypaint:
-// - dabs per second of the circular brush, Cover "Soft", black at 100 %, spacing 25 %, on an
-//   RGBA8 and an RGBA16 layer of 1024 x 1024, at sizes 5, 20, 100 and 500, with the
-//   whole-pixel and the anti-aliased walk, the dab walk on one thread and on the pool; each
-//   iteration is one stroke (start, one segment, stop, with its undo entry);
-// - libmypaint's mypaint_surface_draw_dab on a fixed tiled surface of the same size, at the
-//   same centres, radius (size / 2), hardness 0.5 and opacity 1, rendered by end_atomic
-//   (run with OMP_NUM_THREADS=1 for one thread);
+// - a sine-shaped stroke of 2000 pen points across a 1024 x 1024 RGBA8 or RGBA16 layer, with
+//   the circular brush, Cover "Soft", black, spacing 25 %, at sizes 5, 20, 100 and 400, with
+//   pressure driving size and opacity and random jitter; the dab walk on the engine's pool or
+//   on one thread; and the same stroke with every expression controller None, for the
+//   controllers' own cost; each iteration is one stroke (start, 1999 steps, stop, with its
+//   undo entry). Counters: dabs/s and Mpx/s (dab areas painted per second);
+// - libmypaint's mypaint_surface_draw_dab on a fixed tiled surface of the same size, with the
+//   dabs the engine placed in that stroke (the same centres and radii), hardness 0.5 and
+//   opacity 1, rendered by end_atomic (run with OMP_NUM_THREADS=1 for one thread);
 // - the time from PaintTo to the first repaint it asks for, and StopPainting of a stroke of
 //   100 dabs;
 // - the undo memory a stroke keeps: the tile records it leaves in the tile cache and the
@@ -29,20 +31,30 @@ extern "C" {
 }
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int32_t Side = 1024;
+constexpr int32_t StrokePoints = 2000;
+
+// One dab as the engine placed it: its rectangle in the document.
+struct TDab {
+  float X, Y, Radius;
+  int64_t Pixels;
+};
 
 struct TStrokeBench {
   std::unique_ptr<TDocumentData> Document;
   std::unique_ptr<TPaintCore> Engine;
   TPaintCorePaintSettings Settings;
-  int64_t Dabs = 0;
+  std::vector<TPaintCorePaintInput> Points;
+  std::vector<TDab> Dabs;
+  bool Record = false;
 
-  TStrokeBench(TZTKColorFormat format, uint16_t size, bool antiAlias) {
+  TStrokeBench(TZTKColorFormat format, uint16_t size, bool expressions) {
     BenchEngine();
     InitCompositeTables();
     Document = std::make_unique<TDocumentData>(QString(), Side, Side, 72, ColorModeOf(format), false,
@@ -53,70 +65,105 @@ struct TStrokeBench {
     Engine->Initialize();
     Settings.Document = Document.get();
     Settings.Options = {TPaintCorePaintSettingsOption::Undo};
-    Settings.BrushSettings.General_BrushCategory = 1;
-    Settings.BrushSettings.Size_Size = size;
-    Settings.BrushSettings.Spacing_Spacing = 25;
-    Settings.BrushSettings.General_AntiAlias = antiAlias ? 1 : 0;
-    Settings.RepaintDocument = [this](TPaintCorePaintSettingsRepaintAxis, TRect&) { ++Dabs; };
+    TPaintCoreBrushSettings& brush = Settings.BrushSettings;
+    brush.General_BrushCategory = 1;
+    brush.Size_Size = size;
+    brush.Spacing_Spacing = 25;
+    brush.Jitter_Rate = 10;
+    brush.Jitter_ScaleWithSize = 1;
+    using C = TPaintCoreInputController;
+    brush.Size_Controller = expressions ? C::Pressure : C::None;
+    brush.Opacity_Controller = expressions ? C::Pressure : C::None;
+    brush.Jitter_Controller = expressions ? C::Random : C::None;
+    Settings.RepaintDocument = [this](TPaintCorePaintSettingsRepaintAxis, TRect& r) {
+      if (Record)
+        Dabs.push_back({(r.Left + r.Right) * 0.5f, (r.Top + r.Bottom) * 0.5f, r.Width() * 0.5f,
+                        int64_t(r.Width()) * r.Height()});
+    };
+    // A sine of two periods from left to right, the pressure rising and falling with it.
+    for (int32_t i = 0; i < StrokePoints; ++i) {
+      const double t = double(i) / (StrokePoints - 1);
+      const double wave = std::sin(t * 4 * M_PI);
+      Points.push_back(TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, 0, 0,
+                                                    float(0.3 + 0.7 * std::abs(wave)), 0.0f, 0.0f));
+      Points.back().XPosition = TPaintCoreFixed((60 + t * (Side - 120)) * 65536);
+      Points.back().YPosition = TPaintCoreFixed((Side / 2 + 200 * wave) * 65536);
+    }
+    // The dabs of one stroke, for the counters and for libmypaint.
+    Record = true;
+    Stroke();
+    Record = false;
+    Document->History().Clear();
   }
   ~TStrokeBench() {
     Engine.reset();
     Document.reset();
   }
+  void Stroke() {
+    Engine->StartPainting(Settings, Points.front());
+    for (std::size_t i = 1; i < Points.size(); ++i) Engine->PaintTo(Points[i]);
+    Engine->StopPainting(Points.back());
+  }
+  int64_t Pixels() const {
+    int64_t pixels = 0;
+    for (const TDab& dab : Dabs) pixels += dab.Pixels;
+    return pixels;
+  }
   static TPaintCorePaintInput At(int32_t x, int32_t y) {
-    return TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, x * 65536, y * 65536, 65536, 0, 0);
+    return TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, x, y, 1.0f, 0.0f, 0.0f);
   }
 };
 
-// Arguments: format (0 RGBA8, 1 RGBA16), size, anti-aliased walk, pool.
+void SetStrokeCounters(benchmark::State& state, int64_t dabs, int64_t pixels) {
+  state.counters["dabs/s"] = benchmark::Counter(double(dabs) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["Mpx/s"] = benchmark::Counter(double(pixels) * 1e-6 * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+// Arguments: format (0 RGBA8, 1 RGBA16), size, pool, expressions.
 void BM_PaintCoreStroke(benchmark::State& state) {
   const auto format = state.range(0) == 0 ? TZTKColorFormat::RGBA8 : TZTKColorFormat::RGBA16;
-  TStrokeBench bench(format, static_cast<uint16_t>(state.range(1)), state.range(2) != 0);
-  PaintCoreDabWalk::ParallelMode = state.range(3) != 0 ? TZTKParallelMode::MultiThreaded : TZTKParallelMode::SingleThreaded;
+  PaintCoreDabWalk::ParallelMode = state.range(2) != 0 ? TZTKParallelMode::MultiThreaded : TZTKParallelMode::SingleThreaded;
+  TStrokeBench bench(format, static_cast<uint16_t>(state.range(1)), state.range(3) != 0);
   for (auto _ : state) {
-    bench.Engine->StartPainting(bench.Settings, TStrokeBench::At(100, 512));
-    bench.Engine->PaintTo(TStrokeBench::At(900, 512));
-    bench.Engine->StopPainting();
+    bench.Stroke();
     // The history keeps every stroke otherwise.
     state.PauseTiming();
     bench.Document->History().Clear();
     state.ResumeTiming();
   }
-  state.counters["dabs/s"] = benchmark::Counter(double(bench.Dabs), benchmark::Counter::kIsRate);
+  SetStrokeCounters(state, int64_t(bench.Dabs.size()), bench.Pixels());
   PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
 }
 
 void StrokeArguments(benchmark::internal::Benchmark* b) {
   for (int64_t format : {0, 1})
-    for (int64_t size : {5, 20, 100, 500})
-      for (int64_t antiAlias : {0, 1})
-        for (int64_t pool : {0, 1}) b->Args({format, size, antiAlias, pool});
+    for (int64_t size : {5, 20, 100, 400}) {
+      b->Args({format, size, 1, 1});
+      b->Args({format, size, 0, 1});
+      b->Args({format, size, 1, 0});
+    }
 }
-BENCHMARK(BM_PaintCoreStroke)->Apply(StrokeArguments)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintCoreStroke)->Apply(StrokeArguments)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The same dab centres as the whole-pixel walk of the engine places (spacing 25 %).
-void BM_MyPaintDabs(benchmark::State& state) {
-  const auto size = static_cast<float>(state.range(0));
-  const float spacing = std::max(1.0f, 25 * size / 192.75f);
-  std::vector<float> xs;
-  for (float x = 100; x <= 900; x += std::ceil(spacing)) xs.push_back(x);
+// libmypaint with the dabs of the engine's RGBA8 stroke at the size.
+void BM_MyPaintStroke(benchmark::State& state) {
+  TStrokeBench bench(TZTKColorFormat::RGBA8, static_cast<uint16_t>(state.range(0)), true);
   MyPaintFixedTiledSurface* surface = mypaint_fixed_tiled_surface_new(Side, Side);
   MyPaintSurface* s = reinterpret_cast<MyPaintSurface*>(surface);
-  int64_t dabs = 0;
   for (auto _ : state) {
     mypaint_surface_begin_atomic(s);
-    for (float x : xs) mypaint_surface_draw_dab(s, x, 512, size / 2, 0, 0, 0, 1.0f, 0.5f, 1.0f, 1.0f, 0, 0, 0);
+    for (const TDab& dab : bench.Dabs)
+      mypaint_surface_draw_dab(s, dab.X, dab.Y, dab.Radius, 0, 0, 0, 1.0f, 0.5f, 1.0f, 1.0f, 0, 0, 0);
     MyPaintRectangle roi;
     mypaint_surface_end_atomic(s, &roi);
-    dabs += int64_t(xs.size());
   }
-  state.counters["dabs/s"] = benchmark::Counter(double(dabs), benchmark::Counter::kIsRate);
+  SetStrokeCounters(state, int64_t(bench.Dabs.size()), bench.Pixels());
   mypaint_surface_unref(s);
 }
-BENCHMARK(BM_MyPaintDabs)->Arg(5)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MyPaintStroke)->Arg(5)->Arg(20)->Arg(100)->Arg(400)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_PaintCoreFirstRepaint(benchmark::State& state) {
-  TStrokeBench bench(TZTKColorFormat::RGBA8, 100, true);
+  TStrokeBench bench(TZTKColorFormat::RGBA8, 100, false);
   using TClock = std::chrono::steady_clock;
   TClock::time_point first;
   bool seen = false;
@@ -130,14 +177,14 @@ void BM_PaintCoreFirstRepaint(benchmark::State& state) {
     const TClock::time_point start = TClock::now();
     bench.Engine->PaintTo(TStrokeBench::At(101, 512));
     state.SetIterationTime(std::chrono::duration<double>(first - start).count());
-    bench.Engine->StopPainting();
+    bench.Engine->StopPainting(TStrokeBench::At(900, 512));
     bench.Document->History().Clear();
   }
 }
 BENCHMARK(BM_PaintCoreFirstRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PaintCoreStopPainting(benchmark::State& state) {
-  TStrokeBench bench(TZTKColorFormat::RGBA8, 20, true);
+  TStrokeBench bench(TZTKColorFormat::RGBA8, 20, false);
   TZTKTileCache& cache = *BenchEngine().Cache();
   int64_t tiles = 0, saved = 0, strokes = 0;
   const int32_t layer = bench.Document->Layer().Active()->ID();
@@ -147,7 +194,7 @@ void BM_PaintCoreStopPainting(benchmark::State& state) {
     bench.Engine->StartPainting(bench.Settings, TStrokeBench::At(100, 512));
     bench.Engine->PaintTo(TStrokeBench::At(500, 512));
     state.ResumeTiming();
-    bench.Engine->StopPainting();
+    bench.Engine->StopPainting(TStrokeBench::At(900, 512));
     state.PauseTiming();
     // The stroke's undo entry keeps the touched tiles as they were; the layer has copies.
     tiles += int64_t(cache.TileCount() - before);

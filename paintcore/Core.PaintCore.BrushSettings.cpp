@@ -79,11 +79,14 @@ TPaintCoreBrushSettings TPaintCoreBrushSettings::FromBytes(std::span<const uint8
   return settings;
 }
 
-bool TPaintCoreBrushSettings::Sanitize() {
-  bool changed = false;
-#define PAINTCORE_FIX(name, offset, type, def, lo, hi) \
-  changed |= Fix<type>(name, static_cast<type>(def), int64_t(lo), int64_t(hi));
+bool TPaintCoreBrushSettings::Sanitize(std::vector<const char*>* changed) {
+  bool any = false;
+#define PAINTCORE_FIX(name, offset, type, def, lo, hi)                         \
+  if (Fix<type>(name, static_cast<type>(def), int64_t(lo), int64_t(hi))) {     \
+    any = true;                                                                \
+    if (changed != nullptr) changed->push_back(#name);                         \
+  }
   PAINTCORE_BRUSH_SETTINGS_FIELDS(PAINTCORE_FIX)
 #undef PAINTCORE_FIX
-  return changed;
+  return any;
 }

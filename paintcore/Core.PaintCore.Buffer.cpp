@@ -2,6 +2,7 @@
 
 #include "core/base/Core.Exception.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -23,6 +24,7 @@ TPaintCoreBuffer& TPaintCoreBuffer::operator=(TPaintCoreBuffer&& other) noexcept
     FHeight = std::exchange(other.FHeight, 0);
     FBpp = std::exchange(other.FBpp, 0);
     FFormat = std::exchange(other.FFormat, TZTKColorFormat::None);
+    FCapacity = std::exchange(other.FCapacity, 0);
   }
   return *this;
 }
@@ -38,6 +40,7 @@ TPaintCoreBuffer TPaintCoreBuffer::Create(int32_t width, int32_t height, TZTKCol
   buffer.FBpp = bpp;
   buffer.FFormat = format;
   if (size > 0) buffer.FData.reset(new uint8_t[size]);
+  buffer.FCapacity = size;
   return buffer;
 }
 
@@ -60,12 +63,30 @@ void TPaintCoreBuffer::Assign(const TPaintCoreBufferView& source) {
 
 void TPaintCoreBuffer::AssignMemory(const uint8_t* data, int32_t width, int32_t height, TZTKColorFormat format) {
   if (data == nullptr || width <= 0 || height <= 0 || format == TZTKColorFormat::None) return;
-  *this = CreateFromMemory(data, width, height, format);
+  Reshape(width, height, format);
+  std::memcpy(FData.get(), data, Size());
 }
 
 void TPaintCoreBuffer::Attach(TPaintCoreBuffer&& source) { *this = std::move(source); }
 
 void TPaintCoreBuffer::Release() { *this = TPaintCoreBuffer(); }
+
+void TPaintCoreBuffer::Reshape(int32_t width, int32_t height, TZTKColorFormat format) {
+  const std::size_t size = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)) * BytesPerPixel(format);
+  if (width < 0 || height < 0 || size > FCapacity || !FData) {
+    *this = Create(width, height, format);
+    return;
+  }
+  FWidth = width;
+  FHeight = height;
+  FBpp = BytesPerPixel(format);
+  FFormat = format;
+}
+
+void TPaintCoreBuffer::Clear() {
+  FWidth = FHeight = FBpp = 0;
+  FFormat = TZTKColorFormat::None;
+}
 
 void TPaintCoreBuffer::Fill(uint8_t value) {
   if (FData) std::memset(FData.get(), value, Size());

@@ -51,6 +51,12 @@ public:
   void Attach(TPaintCoreBuffer&& source);
   // Frees the memory and clears every field.
   void Release();
+  // Width x Height pixels of format, not cleared, in the buffer's own memory when that is
+  // large enough: the per-dab buffers keep theirs from dab to dab instead of allocating and
+  // freeing (and faulting in) it for every dab. Raises as Create does.
+  void Reshape(int32_t width, int32_t height, TZTKColorFormat format);
+  // Empties the buffer but keeps its memory for the next Reshape.
+  void Clear();
   // Fills every byte with value.
   void Fill(uint8_t value);
 
@@ -70,4 +76,5 @@ private:
   int32_t FHeight = 0;
   int32_t FBpp = 0;
   TZTKColorFormat FFormat = TZTKColorFormat::None;
+  std::size_t FCapacity = 0;
 };

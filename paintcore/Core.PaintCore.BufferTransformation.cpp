@@ -3,9 +3,11 @@
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
+#include "paintcore/Core.PaintCore.RowBands.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <cstring>
 #include <numbers>
 #include <utility>
@@ -44,15 +46,20 @@ void StoreAt(uint8_t* p, const T& v) {
   std::memcpy(p, &v, sizeof(T));
 }
 
-template <class Sample>
-void Walk(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m, Sample sample) {
+// Clears each row, then samples what of it maps into the source; rows in bands on the pool
+// for a large mask.
+template <auto sample>
+void Walk(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m) {
   const int32_t bpp = dst.Bpp();
-  for (int32_t y = 0; y < dst.Height(); ++y) {
-    int64_t u = m.U0 + m.CS * (m.Cy - y);
-    int64_t v = m.V0 - m.CC * (m.Cy - y);
-    uint8_t* out = dst.Pixel(0, y);
-    for (int32_t x = 0; x < dst.Width(); ++x, out += bpp, u += m.CC, v += m.CS) sample(src, u, v, out);
-  }
+  PaintCoreDabWalk::ForEachRowBand(dst.Width(), dst.Height(), [&](int32_t first, int32_t last) {
+    for (int32_t y = first; y < last; ++y) {
+      int64_t u = m.U0 + m.CS * (m.Cy - y);
+      int64_t v = m.V0 - m.CC * (m.Cy - y);
+      uint8_t* out = dst.Pixel(0, y);
+      std::memset(out, 0, std::size_t(dst.Width()) * bpp);
+      for (int32_t x = 0; x < dst.Width(); ++x, out += bpp, u += m.CC, v += m.CS) sample(src, u, v, out);
+    }
+  });
 }
 
 template <class T>
@@ -150,16 +157,16 @@ void Sample(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMappi
   const bool nearest = quality == TPaintCoreQuality::Nearest;
   switch (src.Format) {
     case TZTKColorFormat::Gray8:
-      if (nearest) Walk(src, dst, m, &SampleNearest<uint8_t>);
-      else Walk(src, dst, m, &SampleBilinearGray<uint8_t, false>);
+      if (nearest) Walk<&SampleNearest<uint8_t>>(src, dst, m);
+      else Walk<&SampleBilinearGray<uint8_t, false>>(src, dst, m);
       return;
     case TZTKColorFormat::Gray16:
-      if (nearest) Walk(src, dst, m, &SampleNearest<uint16_t>);
-      else Walk(src, dst, m, &SampleBilinearGray<uint16_t, true>);
+      if (nearest) Walk<&SampleNearest<uint16_t>>(src, dst, m);
+      else Walk<&SampleBilinearGray<uint16_t, true>>(src, dst, m);
       return;
     case TZTKColorFormat::RGBA8:
-      if (nearest) Walk(src, dst, m, &SampleNearest<uint32_t>);
-      else Walk(src, dst, m, &SampleBilinearRGBA8);
+      if (nearest) Walk<&SampleNearest<uint32_t>>(src, dst, m);
+      else Walk<&SampleBilinearRGBA8>(src, dst, m);
       return;
     default:
       Unsupported(src, quality);
@@ -202,7 +209,10 @@ void TPaintCoreBufferTransformation::RotateScale(TPaintCoreBuffer& mask, const T
   if (!ScalingNeeded(paintData) && !RotationNeeded(paintData)) return;
   const float scale = static_cast<float>(double(paintData.BrushSettings().Size_Size) /
                                          double(paintData.OriginalBrushSettings().Size_Size));
-  mask = RotateScale(mask.View(), scale, paintData.Angle(), paintData.Quality());
+  // Each painting thread keeps the transformed copy's memory from dab to dab.
+  thread_local TPaintCoreBuffer result;
+  RotateScale(mask.View(), scale, paintData.Angle(), paintData.Quality(), result);
+  std::swap(mask, result);
 }
 
 TSize TPaintCoreBufferTransformation::RotatedSize(int32_t width, int32_t height, uint16_t angle) {
@@ -213,6 +223,13 @@ TSize TPaintCoreBufferTransformation::RotatedSize(int32_t width, int32_t height,
 
 TPaintCoreBuffer TPaintCoreBufferTransformation::RotateScale(const TPaintCoreBufferView& mask, float toScale,
                                                              uint16_t toAngle, TPaintCoreQuality quality) {
+  TPaintCoreBuffer result;
+  RotateScale(mask, toScale, toAngle, quality, result);
+  return result;
+}
+
+void TPaintCoreBufferTransformation::RotateScale(const TPaintCoreBufferView& mask, float toScale, uint16_t toAngle,
+                                                 TPaintCoreQuality quality, TPaintCoreBuffer& result) {
   if (!std::isfinite(toScale) || toScale == 0)
     throw EPaintCoreArgumentError(QStringLiteral("Invalid TPaintCoreBuffer scale (%1)").arg(double(toScale)));
   if (!Supported(mask.Format)) Unsupported(mask, quality);
@@ -229,11 +246,9 @@ TPaintCoreBuffer TPaintCoreBufferTransformation::RotateScale(const TPaintCoreBuf
   }
   w = std::max(w, 2);
   h = std::max(h, 2);
-  TPaintCoreBuffer result = TPaintCoreBuffer::Create(w, h, mask.Format);
-  result.Fill(0);
+  result.Reshape(w, h, mask.Format);
   const int64_t cs = RoundToInt64(double(s) * 65536), cc = RoundToInt64(double(c) * 65536);
   Sample(mask, result, MakeMapping(mask.Width, mask.Height, w, h, cc, cs), quality);
-  return result;
 }
 
 void TPaintCoreBufferTransformation::Scale(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst,
@@ -244,7 +259,6 @@ void TPaintCoreBufferTransformation::Scale(const TPaintCoreBufferView& src, TPai
                                       .arg(src.Bpp)
                                       .arg(dst.Bpp()));
   if (dst.IsEmpty()) return;
-  dst.Fill(0);
   const float f = static_cast<float>(double(src.Height) / double(dst.Height()));
   const int64_t cc = RoundToInt64(double(f) * 65536);
   Sample(src, dst, MakeMapping(src.Width, src.Height, dst.Width(), dst.Height(), cc, 0), quality);

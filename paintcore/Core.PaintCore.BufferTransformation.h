@@ -24,6 +24,9 @@ public:
   // EPaintCoreArgumentError, as does a scale of 0, infinity or NaN (before allocating).
   static TPaintCoreBuffer RotateScale(const TPaintCoreBufferView& mask, float toScale, uint16_t toAngle,
                                       TPaintCoreQuality quality);
+  // The same into result, whose memory is reused when large enough.
+  static void RotateScale(const TPaintCoreBufferView& mask, float toScale, uint16_t toAngle, TPaintCoreQuality quality,
+                          TPaintCoreBuffer& result);
   // The size (width, height) turned by angle degrees, each side rounded up by 0.4 of a pixel.
   static TSize RotatedSize(int32_t width, int32_t height, uint16_t angle);
   // Mirrors mask in place: Vertical reverses the rows' pixels, Horizontal the order of the

@@ -1,7 +1,6 @@
 #include "paintcore/Core.PaintCore.Expression.Imagestamp.h"
 
 #include "paintcore/Core.PaintCore.PaintData.h"
-#include "paintcore/Core.PaintCore.Random.h"
 
 #include <algorithm>
 
@@ -21,15 +20,6 @@ void TPaintCoreExpressionImagestamp::Setup(TPaintCorePaintData& paintData) {
 }
 
 void TPaintCoreExpressionImagestamp::ApplyNone(TPaintCorePaintPoint&) { Store(0); }
-
-void TPaintCoreExpressionImagestamp::ApplyRandom(TPaintCorePaintPoint&) {
-  Store(Scale(FMaxIndex, FPaintData->Random().Value(0.0f, 1.0f)));
-}
-
-void TPaintCoreExpressionImagestamp::ApplyDirection(TPaintCorePaintPoint& point) {
-  // The folded direction in degrees times about 1/180: a fraction of a half turn.
-  Store(Scale(FMaxIndex, static_cast<float>(point.FoldedDirection() * (1.0 / 65536) * 0.00555419921875)));
-}
 
 void TPaintCoreExpressionImagestamp::ApplySequential(TPaintCorePaintPoint&) {
   Store(Invert() ? FMaxIndex - FCounter : FCounter);

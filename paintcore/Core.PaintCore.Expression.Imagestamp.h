@@ -11,8 +11,6 @@ public:
 
 protected:
   void ApplyNone(TPaintCorePaintPoint& point) override;
-  void ApplyRandom(TPaintCorePaintPoint& point) override;
-  void ApplyDirection(TPaintCorePaintPoint& point) override;
   void ApplySequential(TPaintCorePaintPoint& point) override;
   uint32_t Base() const override { return FMaxIndex; }
   void Store(uint32_t value) override;

@@ -16,12 +16,10 @@ namespace {
 
 int32_t ClampTo32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-TPaintCoreBuffer ReadBuffer(TZTKBitmap& bitmap, const TRect& r) {
-  TPaintCoreBuffer buffer =
-      TPaintCoreBuffer::Create(static_cast<int32_t>(r.Width()), static_cast<int32_t>(r.Height()), bitmap.ColorFormat());
+void ReadBuffer(TZTKBitmap& bitmap, const TRect& r, TPaintCoreBuffer& buffer) {
+  buffer.Reshape(static_cast<int32_t>(r.Width()), static_cast<int32_t>(r.Height()), bitmap.ColorFormat());
   bitmap.TileManager()->ReadTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, buffer.Data(),
                                      buffer.Width() * buffer.Bpp());
-  return buffer;
 }
 
 void WriteBuffer(TZTKBitmap& bitmap, const TRect& r, const TPaintCoreBuffer& buffer) {
@@ -38,8 +36,8 @@ TPaintCoreRendererContext::~TPaintCoreRendererContext() { Reset(); }
 
 void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
                                            TPaintCorePaintSettingsRepaintAxis axis) {
-  FPixel.Release();
-  FImpasto.Release();
+  FPixel.Clear();
+  FImpasto.Clear();
   FPosition = {x, y};
   FAxis = axis;
   FOptions = {};
@@ -56,10 +54,10 @@ void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWid
   FBounds = {ClampTo32(std::max<int64_t>(left, 0)), ClampTo32(std::max<int64_t>(top, 0)),
              ClampTo32(std::min(right, width)), ClampTo32(std::min(bottom, height))};
   if (FBounds.IsEmpty() || layer->Pixel().TileManager() == nullptr) return;
-  FPixel = ReadBuffer(layer->Pixel(), FBounds);
+  ReadBuffer(layer->Pixel(), FBounds, FPixel);
   TZTKBitmap& impasto = layer->Impasto();
   if (FPaintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color && !impasto.Empty())
-    FImpasto = ReadBuffer(impasto, FBounds);
+    ReadBuffer(impasto, FBounds, FImpasto);
   ReadSelection(origin);
 }
 
@@ -67,8 +65,8 @@ void TPaintCoreRendererContext::ReadSelection(const TPoint& layerOrigin) {
   TDocumentData* document = FPaintData->Document();
   if (document == nullptr || !document->Selection().IsPresent()) return;
   TZTKBitmap& mask = document->Selection().Mask();
-  FSelection = TPaintCoreBuffer::Create(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()),
-                                        mask.ColorFormat());
+  FSelection.Reshape(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()),
+                     mask.ColorFormat());
   FSelection.Fill(0);
   const TRect s = RoundRect(document->Selection().Location());
   const TRect d{FBounds.Left + layerOrigin.X, FBounds.Top + layerOrigin.Y, FBounds.Right + layerOrigin.X,
@@ -95,10 +93,10 @@ void TPaintCoreRendererContext::Finalize() {
 
 void TPaintCoreRendererContext::Reset() {
   // A buffer a procedure asked to keep stays until that procedure takes it or the next dab
-  // replaces it.
-  if (!FOptions.Contains(TPaintCoreRendererOption::KeepPixel)) FPixel.Release();
-  if (!FOptions.Contains(TPaintCoreRendererOption::KeepImpasto)) FImpasto.Release();
-  FSelection.Release();
+  // replaces it. The memory stays for the next dab.
+  if (!FOptions.Contains(TPaintCoreRendererOption::KeepPixel)) FPixel.Clear();
+  if (!FOptions.Contains(TPaintCoreRendererOption::KeepImpasto)) FImpasto.Clear();
+  FSelection.Clear();
   FPosition = {};
   FAxis = NoAxis;
   FBounds = {};

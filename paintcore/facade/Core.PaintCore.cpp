@@ -11,12 +11,23 @@
 #include "paintcore/types/Core.PaintCore.BrushType.Captured.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Circular.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Imagestamp.h"
+#include "paintcore/Core.PaintCore.Expression.Airbrush.h"
 #include "paintcore/Core.PaintCore.Expression.Angle.h"
+#include "paintcore/Core.PaintCore.Expression.Bleed.h"
+#include "paintcore/Core.PaintCore.Expression.Feature.h"
+#include "paintcore/Core.PaintCore.Expression.Grain.h"
 #include "paintcore/Core.PaintCore.Expression.Imagestamp.h"
+#include "paintcore/Core.PaintCore.Expression.ImpastoDepth.h"
+#include "paintcore/Core.PaintCore.Expression.ImpastoSmooth.h"
+#include "paintcore/Core.PaintCore.Expression.Jitter.h"
 #include "paintcore/Core.PaintCore.Expression.Opacity.h"
+#include "paintcore/Core.PaintCore.Expression.Resaturation.h"
 #include "paintcore/Core.PaintCore.Expression.Size.h"
-#include "paintcore/Core.PaintCore.Expression.StandIn.h"
 #include "paintcore/Core.PaintCore.Expression.StrokeOpacity.h"
+#include "paintcore/Core.PaintCore.Expression.WaterFlow.h"
+#include "paintcore/Core.PaintCore.Expression.WaterRate.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -62,8 +73,8 @@ TPaintCore::TPaintCore(uint32_t seed) {
 }
 
 TPaintCore::~TPaintCore() {
-  // A stroke still running is committed, so its pixels keep their undo entry.
-  if (FPainting) FinishStroke(false);
+  // A stroke still open is committed, so its pixels keep their undo entry.
+  if (FIsPainting) FinishStroke(false);
   // The modules go in the reverse order of their creation, then the paint data.
   FJitter.reset();
   FMirror.reset();
@@ -82,16 +93,19 @@ TPaintCore::~TPaintCore() {
 void TPaintCore::Initialize(std::span<const TPaintCoreBrushTypeClass> types,
                             std::span<const TPaintCoreBrushMethodClass> methods) {
   // The merge kernels and stroke attributes are chosen per stroke (TPaintCoreMergeProcs), so
-  // nothing global is set up for them here.
-  if (FBrushOperators->Initialized()) throw EInvalidOperation("Paint core already initialized");
+  // nothing global is set up for them here. A second call is refused before anything of the
+  // first is touched again.
+  if (FBrushOperators->Initialized()) throw EInvalidOperation("Brush operators already initialized");
   FColors->Initialize();
   FRenderer->Initialize();
   FBrushOperators->Initialize(types, methods);
-  FExpression->Initialize(ExpressionControllerClasses());
+  FExpression->Initialize(GetExpressionControllerClasses());
   FJitter->Initialize();
 }
 
-std::vector<TPaintCoreExpressionControllerClass> TPaintCore::ExpressionControllerClasses() {
+void TPaintCore::Initialize() { Initialize(GetBrushTypeClasses(), GetBrushMethodClasses()); }
+
+std::vector<TPaintCoreExpressionControllerClass> GetExpressionControllerClasses() {
   return {ControllerClass<TPaintCoreExpressionSize>(),          ControllerClass<TPaintCoreExpressionOpacity>(),
           ControllerClass<TPaintCoreExpressionAngle>(),         ControllerClass<TPaintCoreExpressionJitter>(),
           ControllerClass<TPaintCoreExpressionAirbrush>(),      ControllerClass<TPaintCoreExpressionImpastoDepth>(),
@@ -102,15 +116,13 @@ std::vector<TPaintCoreExpressionControllerClass> TPaintCore::ExpressionControlle
           ControllerClass<TPaintCoreExpressionResaturation>()};
 }
 
-void TPaintCore::Initialize() { Initialize(BrushTypeClasses(), BrushMethodClasses()); }
-
-std::vector<TPaintCoreBrushTypeClass> TPaintCore::BrushTypeClasses() {
+std::vector<TPaintCoreBrushTypeClass> GetBrushTypeClasses() {
   return {OperatorClass<TPaintCoreBrushTypeCircular, TPaintCoreBrushTypeClass>(),
           OperatorClass<TPaintCoreBrushTypeImagestamp, TPaintCoreBrushTypeClass>(),
           OperatorClass<TPaintCoreBrushTypeCaptured, TPaintCoreBrushTypeClass>()};
 }
 
-std::vector<TPaintCoreBrushMethodClass> TPaintCore::BrushMethodClasses() {
+std::vector<TPaintCoreBrushMethodClass> GetBrushMethodClasses() {
   return {OperatorClass<TPaintCoreBrushMethodCover, TPaintCoreBrushMethodClass>(),
           OperatorClass<TPaintCoreBrushMethodMildCover, TPaintCoreBrushMethodClass>(),
           OperatorClass<TPaintCoreBrushMethodBuildUp, TPaintCoreBrushMethodClass>(),
@@ -118,34 +130,20 @@ std::vector<TPaintCoreBrushMethodClass> TPaintCore::BrushMethodClasses() {
           OperatorClass<TPaintCoreBrushMethodSmear, TPaintCoreBrushMethodClass>()};
 }
 
-void TPaintCore::ReportError(std::exception_ptr error) {
-  QString message;
-  try {
-    std::rethrow_exception(error);
-  } catch (const EVelmiraError& e) {
-    message = e.Message();
-  } catch (const std::exception& e) {
-    message = QString::fromLocal8Bit(e.what());
-  } catch (...) {
-    message = QStringLiteral("Unknown error while painting");
-  }
-  TLog_::Error("%s", qPrintable(message));
-  if (!OnError) return;
+void TPaintCore::DoError() noexcept {
   // The handler's own failure must not escape the engine's cleanup.
   try {
-    OnError(message);
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      TLog_::Error("%s", e.what());
+      if (OnError) OnError(*this, &e);
+    } catch (...) {
+      TLog_::Error("Unknown error while painting");
+      if (OnError) OnError(*this, nullptr);
+    }
   } catch (...) {
     TLog_::Error("The painting error handler failed");
-  }
-}
-
-bool TPaintCore::Guarded(const std::function<void()>& step) {
-  try {
-    step();
-    return true;
-  } catch (...) {
-    ReportError(std::current_exception());
-    return false;
   }
 }
 
@@ -156,73 +154,93 @@ bool TPaintCore::StartPainting(const TPaintCorePaintSettings& settings, const TP
 bool TPaintCore::StartPainting(const TPaintCorePaintSettings& settings, std::shared_ptr<TPaintCoreBrushData> brushData,
                                const TPaintCorePaintInput& startPoint) {
   if (!settings.CanPaint()) return false;
-  bool unlocked = false;
-  // A second stroke while one runs is declined, whichever thread asks.
-  if (!FLocked.compare_exchange_strong(unlocked, true)) return false;
-  const TPaintCoreType typeID = settings.BrushSettings.General_BrushType;
-  const TPaintCoreMethod methodID = settings.BrushSettings.General_BrushMethod;
-  const bool found = Guarded([&] {
-    if (!FBrushOperators->HasType(typeID))
-      throw EVelmiraError(QStringLiteral("Brush type %1 is not available").arg(typeID));
-    if (!FBrushOperators->HasMethod(methodID))
-      throw EVelmiraError(QStringLiteral("Brush method %1 is not available").arg(methodID));
-  });
-  if (!found) {
-    FLocked = false;
+  if (!FPaintingLock.Acquire()) return false;
+  try {
+    // Brushes come from files and recordings: the stroke only ever sees values it can handle.
+    TPaintCorePaintSettings stroke = settings;
+    std::vector<const char*> adjusted;
+    if (stroke.BrushSettings.Sanitize(&adjusted)) {
+      QStringList names;
+      for (const char* name : adjusted) names.push_back(QString::fromLatin1(name));
+      TLog_::Warning("Brush settings out of range were adjusted for this stroke: %s",
+                     qPrintable(names.join(QStringLiteral(", "))));
+    }
+    FBrushType = FBrushOperators->GetType(stroke.BrushSettings.General_BrushType);
+    FBrushMethod = FBrushOperators->GetMethod(stroke.BrushSettings.General_BrushMethod);
+    if (FBrushType == nullptr || FBrushMethod == nullptr) {
+      FBrushType = nullptr;
+      FBrushMethod = nullptr;
+      FPaintingLock.Release();
+      return false;
+    }
+    FIsPainting = true;
+    FIsCancelled = false;
+    BeginStroke(stroke, std::move(brushData), startPoint);
+    return true;
+  } catch (...) {
+    DoError();
+    // The caller sees the start fail and owes no stop: the stroke ends here.
+    if (FIsPainting) FinishStroke(false);
+    else {
+      FBrushType = nullptr;
+      FBrushMethod = nullptr;
+      FPaintingLock.Release();
+    }
     return false;
   }
-  FBrushType = FBrushOperators->GetType(typeID);
-  FBrushMethod = FBrushOperators->GetMethod(methodID);
-  FCancelled = false;
-  FPainting = true;
-  const bool started = Guarded([&] {
-    const TPaintCorePaintPoint point = TPaintCorePaintPoint::Create(startPoint);
-    if (!brushData || !brushData->IsValid(settings)) brushData = FBrushType->BuildBrushData(settings, false);
-    const TPaintCoreCategory category = settings.BrushSettings.General_BrushCategory;
-    TPaintCoreQuality quality = FBrushType->Quality();
-    TPaintCoreFeatures features = FBrushType->Features();
-    FWithMethod = features.Contains(TPaintCoreFeature::Method);
-    if (FWithMethod) {
-      features = FBrushMethod->GetFeatures(features, category);
-      quality = FBrushMethod->GetQuality(quality, category);
-    }
-    FPaintData->Setup(settings, std::move(brushData), quality, features);
-    FPaintSession.Setup(FBrushType, FBrushMethod, FPaintData.get());
-    FExpression->Setup(*FPaintData);
-    FBrushType->PaintStart(*FPaintData, startPoint);
-    if (FWithMethod) FBrushMethod->PaintStart(*FPaintData);
-    FMergeProcs.SetupStrokeAttributes(FPaintData->StrokeOpacity());
-    const bool withAttribute = features.Contains(TPaintCoreFeature::StrokeAttribute);
-    FMergeProcs.Select(FPaintData->TransparencyLocked(),
-                       withAttribute ? FPaintData->BrushSettings().Stroke_Attribute : TPaintCoreStrokeAttribute::None);
-    FUndo->Setup(*FPaintData);
-    FPaintData->PrepareLayer();
-    FColors->Setup(FPaintSession, point);
-    FImpasto->Setup(FPaintSession, point);
-    FMirror->Setup(FPaintSession);
-    FJitter->Setup(FPaintSession);
-    FClone->Setup(FPaintSession, point);
-    FRenderer->Setup(FPaintSession);
-    FUndo->Add();
-    FBrushType->PaintReady();
-    if (FWithMethod) FBrushMethod->PaintReady();
-    if (OnPaintStart) OnPaintStart();
-  });
-  if (!started) FinishStroke(false);
-  return started;
 }
 
-bool TPaintCore::RunStroke(const std::function<void()>& step) {
-  if (!FPainting) return false;
-  if (FCancelled) return StopPainting();
-  if (Guarded(step)) return true;
-  // What the stroke painted so far stays, with its undo entry.
-  FinishStroke(true);
-  return false;
+void TPaintCore::BeginStroke(const TPaintCorePaintSettings& settings, std::shared_ptr<TPaintCoreBrushData> brushData,
+                             const TPaintCorePaintInput& startPoint) {
+  const TPaintCorePaintPoint point = TPaintCorePaintPoint::Create(startPoint);
+  if (!brushData || !brushData->IsValid(settings)) brushData = FBrushType->BuildBrushData(settings, false);
+  const TPaintCoreCategory category = settings.BrushSettings.General_BrushCategory;
+  TPaintCoreQuality quality = FBrushType->Quality();
+  TPaintCoreFeatures features = FBrushType->Features();
+  FWithMethod = features.Contains(TPaintCoreFeature::Method);
+  if (FWithMethod) {
+    features = FBrushMethod->GetFeatures(features, category);
+    quality = FBrushMethod->GetQuality(quality, category);
+  }
+  FPaintData->Setup(settings, std::move(brushData), quality, features);
+  FPaintSession.Setup(FBrushType, FBrushMethod, FPaintData.get());
+  FExpression->Setup(*FPaintData);
+  FBrushType->PaintStart(*FPaintData, startPoint);
+  if (FWithMethod) FBrushMethod->PaintStart(*FPaintData);
+  FMergeProcs.SetupStrokeAttributes(FPaintData->StrokeOpacity());
+  const bool withAttribute = features.Contains(TPaintCoreFeature::StrokeAttribute);
+  FMergeProcs.Select(FPaintData->TransparencyLocked(),
+                     withAttribute ? FPaintData->BrushSettings().Stroke_Attribute : TPaintCoreStrokeAttribute::None);
+  FUndo->Setup(*FPaintData);
+  FPaintData->PrepareLayer();
+  FColors->Setup(FPaintSession, point);
+  FImpasto->Setup(FPaintSession, point);
+  FMirror->Setup(FPaintSession);
+  FJitter->Setup(FPaintSession);
+  FClone->Setup(FPaintSession, point);
+  FRenderer->Setup(FPaintSession);
+  FUndo->Add();
+  FBrushType->PaintReady();
+  if (FWithMethod) FBrushMethod->PaintReady();
+  if (OnPaintingStarted) OnPaintingStarted(*this);
+}
+
+bool TPaintCore::RunStroke(const TPaintCorePaintInput& stopPoint, const std::function<void()>& step) {
+  if (!OwnsStroke()) return false;
+  if (FIsCancelled) return StopPainting(stopPoint);
+  try {
+    step();
+    return true;
+  } catch (...) {
+    // What the stroke painted so far stays; the next call ends it with its undo entry.
+    FIsCancelled = true;
+    DoError();
+    return false;
+  }
 }
 
 bool TPaintCore::PaintTo(const TPaintCorePaintInput& point) {
-  return RunStroke([&] {
+  return RunStroke(point, [&] {
     FPaintData->UpdateForPainting();
     if (FWithMethod) FBrushMethod->PaintTo(point);
     FBrushType->PaintTo(point);
@@ -230,39 +248,47 @@ bool TPaintCore::PaintTo(const TPaintCorePaintInput& point) {
 }
 
 bool TPaintCore::PaintTo(const TPaintCorePaintInput& startPoint, const TPaintCorePaintInput& stopPoint) {
-  return RunStroke([&] {
+  return RunStroke(stopPoint, [&] {
     FPaintData->UpdateForPainting();
     if (FWithMethod) FBrushMethod->PaintTo(stopPoint);
     FBrushType->PaintTo(startPoint, stopPoint);
   });
 }
 
-bool TPaintCore::StopPainting() {
-  if (!FPainting) return false;
+bool TPaintCore::StopPainting(const TPaintCorePaintInput&) {
+  if (!OwnsStroke()) return false;
   return FinishStroke(true);
 }
 
 bool TPaintCore::CancelPainting() {
-  if (!FPainting) return false;
-  return !FCancelled.exchange(true);
+  if (!FIsPainting) return false;
+  return !FIsCancelled.exchange(true);
 }
 
 bool TPaintCore::FinishStroke(bool notify) {
   bool ok = true;
-  if (notify && OnPaintStop) ok = Guarded(OnPaintStop) && ok;
-  if (FBrushType != nullptr) ok = Guarded([this] { FBrushType->PaintStop(); }) && ok;
-  if (FBrushMethod != nullptr && FWithMethod) ok = Guarded([this] { FBrushMethod->PaintStop(); }) && ok;
-  ok = Guarded([this] { FClone->Clear(); }) && ok;
-  ok = Guarded([this] { FImpasto->Clear(); }) && ok;
-  ok = Guarded([this] { FUndo->Commit(); }) && ok;
+  const auto step = [&](const auto& action) {
+    try {
+      action();
+    } catch (...) {
+      DoError();
+      ok = false;
+    }
+  };
+  if (notify && OnPaintingStopped) step([this] { OnPaintingStopped(*this); });
+  if (FBrushType != nullptr) step([this] { FBrushType->PaintStop(); });
+  if (FBrushMethod != nullptr && FWithMethod) step([this] { FBrushMethod->PaintStop(); });
+  step([this] { FClone->Clear(); });
+  step([this] { FImpasto->Clear(); });
+  step([this] { FUndo->Commit(); });
   FPaintSession.Clear();
-  ok = Guarded([this] { FPaintData->Clear(); }) && ok;
+  step([this] { FPaintData->Clear(); });
   FBrushType = nullptr;
   FBrushMethod = nullptr;
   FWithMethod = false;
-  FCancelled = false;
-  FPainting = false;
-  FLocked = false;
+  FIsCancelled = false;
+  FIsPainting = false;
+  FPaintingLock.Release();
   return ok;
 }
 

@@ -4,11 +4,12 @@
 // a fixed order and found through the registry by the modules that need them.
 //
 // A stroke: StartPainting with the settings and the first point, PaintTo for every further
-// point, StopPainting at the end, which commits the stroke as one undo entry. One stroke runs
-// at a time; the painting lock is held from StartPainting to the end of the stroke and is not
-// tied to a thread, so the stroke may end on another thread than it started on. Failures
-// reach OnError with their message; a stroke that fails ends at once and keeps what it
-// painted as its undo entry.
+// point, StopPainting at the end, which commits the stroke as one undo entry. Whole strokes
+// are serialised: a start on another thread waits until the running stroke ends, and every
+// call of a stroke comes from the thread that started it (calls from other threads are
+// refused). No failure escapes the entry points: they answer False and report the failure
+// through OnError; a stroke whose step failed ends at its next call and keeps what it painted
+// as its undo entry. TPaintCoreStrokeGuard ends a stroke its client leaves open.
 
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
 #include "paintcore/Core.PaintCore.BrushOperators.h"
@@ -21,13 +22,12 @@
 #include "paintcore/Core.PaintCore.Jitter.h"
 #include "paintcore/Core.PaintCore.Mirror.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
-#include "paintcore/Core.PaintCore.Random.h"
 #include "paintcore/Core.PaintCore.PaintSession.h"
+#include "paintcore/Core.PaintCore.Random.h"
 #include "paintcore/Core.PaintCore.Registry.h"
 #include "paintcore/Core.PaintCore.Renderer.h"
 #include "paintcore/Core.PaintCore.Undo.h"
-
-#include <QString>
+#include "paintcore/facade/Core.PaintCore.PaintingLock.h"
 
 #include <atomic>
 #include <exception>
@@ -38,47 +38,50 @@
 
 class TPaintCore : public TPaintCoreRegistry {
 public:
-  // The random generator starts from seed; strokes never depend on a particular sequence.
+  using TNotifyEvent = std::function<void(TPaintCore& sender)>;
+  // error: the failure being handled, null when what was raised is no exception object; valid
+  // only during the call.
+  using TErrorEvent = std::function<void(TPaintCore& sender, const std::exception* error)>;
+
+  // The random generator starts from seed; tests fix it, strokes need no particular sequence.
   explicit TPaintCore(uint32_t seed = 0);
+  // A stroke still open is committed first; then the modules go in reverse creation order.
   ~TPaintCore() override;
   TPaintCore(const TPaintCore&) = delete;
   TPaintCore& operator=(const TPaintCore&) = delete;
 
-  // Once, at start-up: the colours and the renderer, the brush types and methods in list
+  // Once, before any stroke: the colours and the renderer, the brush types and methods in list
   // order, the fifteen expression controllers and the jitter table. A second call raises
-  // EInvalidOperation.
+  // EInvalidOperation ("Brush operators already initialized") and changes nothing.
   void Initialize(std::span<const TPaintCoreBrushTypeClass> types, std::span<const TPaintCoreBrushMethodClass> methods);
   // With the brush types and methods the engine has.
   void Initialize();
-  // Circular, Imagestamp and Captured (ids 0 to 2).
-  static std::vector<TPaintCoreBrushTypeClass> BrushTypeClasses();
-  // Cover, MildCover, BuildUp, Eraser and Smear (ids 0 to 4).
-  static std::vector<TPaintCoreBrushMethodClass> BrushMethodClasses();
 
-  // False at once when the settings cannot paint or another stroke runs. A brush type or
-  // method id the engine lacks is reported ("Brush type %d is not available", "Brush method
-  // %d is not available") and declines the stroke. brushData is used when it is valid for
-  // the settings, else the type builds its own.
+  // Opens a stroke. False at once when the settings cannot paint, when the calling thread has
+  // a stroke open, or when no brush type or method has the settings' ids (no error event);
+  // waits while another thread's stroke runs. The brush settings of the stroke are brought
+  // into range first (one warning naming the fields). brushData is used when it is valid for
+  // the settings, else the type builds its own. A failure reaches OnError and ends the stroke.
   bool StartPainting(const TPaintCorePaintSettings& settings, const TPaintCorePaintInput& startPoint);
   bool StartPainting(const TPaintCorePaintSettings& settings, std::shared_ptr<TPaintCoreBrushData> brushData,
                      const TPaintCorePaintInput& startPoint);
-  // Walks to point. False when no stroke runs; a cancelled stroke is stopped here.
+  // Walks to point. False when this thread has no stroke open; a cancelled stroke is stopped
+  // here and the stop's result returned. A failure reaches OnError, answers False and cancels
+  // the stroke, so the next call ends it.
   bool PaintTo(const TPaintCorePaintInput& point);
   bool PaintTo(const TPaintCorePaintInput& startPoint, const TPaintCorePaintInput& stopPoint);
-  // Ends the stroke and commits it; False when none runs or the end failed. The lock is
-  // released in every case.
-  bool StopPainting();
-  // From any thread: flags the running stroke, which the next PaintTo stops. False when no
-  // stroke runs or it is flagged already.
+  // Ends the stroke and commits it; the stop point itself is not painted. False when this
+  // thread has no stroke open or a step of the end failed; the lock is released in every case.
+  bool StopPainting(const TPaintCorePaintInput& stopPoint);
+  // From any thread: flags the open stroke, which its next call ends. False when no stroke is
+  // open or it is flagged already.
   bool CancelPainting();
-  bool Painting() const { return FPainting.load(); }
+  bool IsPainting() const { return FIsPainting.load(); }
 
-  // The events, on the painting thread.
-  std::function<void()> OnPaintStart;
-  std::function<void()> OnPaintStop;
-  std::function<void(const QString& message)> OnError;
-  // The expression controllers in the order the engine creates and applies them.
-  static std::vector<TPaintCoreExpressionControllerClass> ExpressionControllerClasses();
+  // Raised on the painting thread.
+  TNotifyEvent OnPaintingStarted;
+  TNotifyEvent OnPaintingStopped;
+  TErrorEvent OnError;
 
   TPaintCoreBrushOperators& BrushOperators() const { return *FBrushOperators; }
   TPaintCoreUndo& Undo() const { return *FUndo; }
@@ -98,17 +101,20 @@ public:
   TPaintCoreMergeProcs& MergeProcs() { return FMergeProcs; }
 
 private:
-  // Runs step and reports its failure; answers whether it succeeded.
-  bool Guarded(const std::function<void()>& step);
-  void ReportError(std::exception_ptr error);
-  // Ends the stroke: every step runs even when an earlier one fails.
+  // The steps of a start once the lock is held and the type and method are known.
+  void BeginStroke(const TPaintCorePaintSettings& settings, std::shared_ptr<TPaintCoreBrushData> brushData,
+                   const TPaintCorePaintInput& startPoint);
+  // Runs one painting step of the calling thread's stroke (see PaintTo).
+  bool RunStroke(const TPaintCorePaintInput& stopPoint, const std::function<void()>& step);
+  // Ends the stroke: every step runs even when an earlier one fails; frees the lock.
   bool FinishStroke(bool notify);
-  bool RunStroke(const std::function<void()>& step);
+  bool OwnsStroke() const { return FIsPainting && FPaintingLock.HeldByCurrentThread(); }
+  // Hands the failure being handled to OnError; nothing it raises escapes.
+  void DoError() noexcept;
 
-  // The painting lock: set from the start of a stroke to its end, by whichever thread.
-  std::atomic<bool> FLocked{false};
-  std::atomic<bool> FPainting{false};
-  std::atomic<bool> FCancelled{false};
+  std::atomic<bool> FIsPainting{false};
+  TPaintCorePaintingLock FPaintingLock;
+  std::atomic<bool> FIsCancelled{false};
   TPaintCoreBrushType* FBrushType = nullptr;
   TPaintCoreBrushMethod* FBrushMethod = nullptr;
   bool FWithMethod = false;
@@ -128,6 +134,13 @@ private:
   TPaintCorePaintSession FPaintSession;
   std::unique_ptr<TPaintCorePaintData> FPaintData;
 };
+
+// The engine's brush types: Circular, Imagestamp and Captured (ids 0 to 2).
+std::vector<TPaintCoreBrushTypeClass> GetBrushTypeClasses();
+// The engine's brush methods: Cover, MildCover, BuildUp, Eraser and Smear (ids 0 to 4).
+std::vector<TPaintCoreBrushMethodClass> GetBrushMethodClasses();
+// The fifteen expression controllers in the order the engine creates and applies them.
+std::vector<TPaintCoreExpressionControllerClass> GetExpressionControllerClasses();
 
 // Registers the engine in the types registry, as a singleton under its own class.
 void RegisterPaintCoreTypes();

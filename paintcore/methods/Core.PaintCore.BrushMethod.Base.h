@@ -15,6 +15,7 @@
 #include "paintcore/Core.PaintCore.BrushMaskValue.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
 #include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/Core.PaintCore.RowBands.h"
 
 #include <atomic>
 #include <cstdint>
@@ -26,13 +27,6 @@ class TPaintCoreUndo;
 
 namespace PaintCoreDabWalk {
 
-// Dabs with at least this many pixels are walked on the pool, unless the switch says
-// SingleThreaded.
-inline constexpr int64_t ParallelPixels = 128 * 128;
-extern std::atomic<TZTKParallelMode> ParallelMode;
-// Runs rows(first, last) over [0, height): in bands on the engine's pool for a large area,
-// else at once on the calling thread.
-void ForEachRowBand(int32_t width, int32_t height, const std::function<void(int32_t first, int32_t last)>& rows);
 // The getter for a dab: with the selection's depth when the context carries one.
 TPaintCoreBrushMaskValue MaskValueFor(TPaintCoreRendererContext& context);
 // Raises EPaintCoreArgumentError unless mask is a Gray16 buffer covering the context's bounds.

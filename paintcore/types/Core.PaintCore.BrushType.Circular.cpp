@@ -21,11 +21,13 @@ TPaintCoreFeatures TPaintCoreBrushTypeCircular::Features() const {
 void TPaintCoreBrushTypeCircular::PaintDab() {
   TPaintCoreBrushTypeStroke::PaintDab();
   ForEachMirrorCopy([this](TPaintCorePaintSettingsRepaintAxis axis) {
-    TPaintCoreBuffer mask = TPaintCoreBuffer::CreateCopy(FPaintData->BrushData()->Mask().View());
-    TPaintCoreBufferTransformation::RotateScale(mask, *FPaintData);
-    if (FMirror != nullptr) TPaintCoreBufferTransformation::Flip(mask, FMirror->FlipDirection());
-    TPaintCoreBufferSubsample::Subsample(mask, *FPaintData, FCurrentPaintPoint);
-    FRenderer->RenderMask(axis, mask, FCurrentPaintPoint);
+    const TPaintCoreBufferView brush = FPaintData->BrushData()->Mask().View();
+    FMask.Clear();
+    FMask.Assign(brush);
+    TPaintCoreBufferTransformation::RotateScale(FMask, *FPaintData);
+    if (FMirror != nullptr) TPaintCoreBufferTransformation::Flip(FMask, FMirror->FlipDirection());
+    TPaintCoreBufferSubsample::Subsample(FMask, *FPaintData, FCurrentPaintPoint);
+    FRenderer->RenderMask(axis, FMask, FCurrentPaintPoint);
   });
 }
 

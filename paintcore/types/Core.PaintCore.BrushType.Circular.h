@@ -16,4 +16,8 @@ public:
   void PaintDab() override;
   // The mask at the brush's nominal size and angle; hardness is left to the profile.
   std::shared_ptr<TPaintCoreBrushData> BuildBrushData(const TPaintCorePaintSettings& settings, bool preview) override;
+
+private:
+  // The dab's mask, in memory kept from dab to dab.
+  TPaintCoreBuffer FMask;
 };

@@ -132,10 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::size_t i = 1; i < points.size(); ++i)
       if ((i & 1) != 0) engine.Core->PaintTo(points[i]);
       else engine.Core->PaintTo(points[i - 1], points[i]);
-    engine.Core->StopPainting();
+    engine.Core->StopPainting(points.back());
   }
   // Whatever happened, the engine is free again.
-  if (engine.Core->Painting()) std::abort();
+  if (engine.Core->IsPainting()) std::abort();
   document.reset();
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -77,7 +78,7 @@ TEST(BrushSettingsRecord, SanitizeBringsAStrokesCopyIntoRange) {
   TBytes stored = DefaultBytes;
   stored[0] = 0;      // size 0
   stored[1] = 0;
-  stored[3] = 200;    // unknown controller
+  stored[3] = 200;    // unknown controller: kept, the stroke's start refuses it
   stored[56] = 250;   // opacity 250 %
   stored[63] = 7;     // a boolean byte of 7
   stored[75] = 14;    // attribute past the list
@@ -85,12 +86,20 @@ TEST(BrushSettingsRecord, SanitizeBringsAStrokesCopyIntoRange) {
   settings = TPaintCoreBrushSettings::FromBytes(stored);
   EXPECT_TRUE(settings.Sanitize());
   EXPECT_EQ(settings.Size_Size, 1);
-  EXPECT_EQ(settings.Size_Controller, TPaintCoreInputController::Pressure);
+  EXPECT_EQ(static_cast<int>(settings.Size_Controller), 200);
   EXPECT_EQ(settings.Opacity_Opacity, 100);
   EXPECT_EQ(settings.General_AntiAlias, 1);
   EXPECT_EQ(settings.Stroke_Attribute, TPaintCoreStrokeAttribute::None);
   EXPECT_EQ(settings.Water_Rate, 1);
   EXPECT_FALSE(settings.Sanitize());
+
+  // The names of what changed, in stored order.
+  settings = TPaintCoreBrushSettings::FromBytes(stored);
+  std::vector<const char*> changed;
+  EXPECT_TRUE(settings.Sanitize(&changed));
+  const std::vector<std::string> names(changed.begin(), changed.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Size_Size", "Opacity_Opacity", "General_AntiAlias", "Stroke_Attribute",
+                                             "Water_Rate"}));
 }
 
 }  // namespace

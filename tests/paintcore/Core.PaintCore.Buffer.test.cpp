@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -122,6 +123,41 @@ TEST_F(ImagestampTest, AssignCopiesDeeplyAndReleaseEmpties) {
   EXPECT_TRUE(copy.IsEmpty());
   EXPECT_EQ(copy.SegmentCount(), 0);
   EXPECT_EQ(copy.SegmentSize(), (TSize{0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PaintCoreBuffer, ReshapeKeepsItsMemoryWhileItIsLargeEnough) {
+  TPaintCoreBuffer buffer;
+  buffer.Reshape(8, 4, TZTKColorFormat::RGBA8);
+  ASSERT_FALSE(buffer.IsEmpty());
+  uint8_t* memory = buffer.Data();
+  buffer.Clear();
+  EXPECT_TRUE(buffer.IsEmpty());
+  EXPECT_EQ(buffer.Size(), 0u);
+  buffer.Reshape(4, 4, TZTKColorFormat::Gray16);
+  EXPECT_EQ(buffer.Data(), memory);
+  EXPECT_EQ(buffer.Bpp(), 2);
+  EXPECT_EQ(buffer.Size(), 32u);
+  // A copy into it takes the source's shape, in the same memory.
+  const uint16_t pixels[] = {1, 2, 3, 4, 5, 6};
+  buffer.Assign({reinterpret_cast<const uint8_t*>(pixels), 3, 2, 2, TZTKColorFormat::Gray16});
+  EXPECT_EQ(buffer.Data(), memory);
+  EXPECT_EQ(buffer.Width(), 3);
+  EXPECT_EQ(std::memcmp(buffer.Data(), pixels, sizeof(pixels)), 0);
+  // Larger than the memory: new memory, the whole size.
+  buffer.Reshape(16, 16, TZTKColorFormat::RGBA16);
+  EXPECT_EQ(buffer.Size(), 16u * 16 * 8);
+  buffer.Fill(0xAB);
+  EXPECT_THROW(buffer.Reshape(-1, 2, TZTKColorFormat::Gray8), EVelmiraError);
+  EXPECT_EQ(buffer.Size(), 16u * 16 * 8);
+  // Moving hands the memory on.
+  TPaintCoreBuffer moved = std::move(buffer);
+  EXPECT_EQ(moved.Data()[0], 0xAB);
+  buffer.Reshape(1, 1, TZTKColorFormat::Gray8);
+  EXPECT_NE(buffer.Data(), moved.Data());
 }
 
 }  // namespace

@@ -1,11 +1,22 @@
 #include "paintcore/Core.PaintCore.Expression.h"
 
 #include "core/Core.InvalidOperation.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.Expression.Angle.h"
 #include "paintcore/Core.PaintCore.Expression.Opacity.h"
 #include "paintcore/Core.PaintCore.Expression.Size.h"
-#include "paintcore/Core.PaintCore.Expression.StandIn.h"
+#include "paintcore/Core.PaintCore.Expression.Airbrush.h"
+#include "paintcore/Core.PaintCore.Expression.Bleed.h"
+#include "paintcore/Core.PaintCore.Expression.Feature.h"
+#include "paintcore/Core.PaintCore.Expression.Grain.h"
+#include "paintcore/Core.PaintCore.Expression.Imagestamp.h"
+#include "paintcore/Core.PaintCore.Expression.ImpastoDepth.h"
+#include "paintcore/Core.PaintCore.Expression.ImpastoSmooth.h"
+#include "paintcore/Core.PaintCore.Expression.Jitter.h"
+#include "paintcore/Core.PaintCore.Expression.Resaturation.h"
+#include "paintcore/Core.PaintCore.Expression.WaterFlow.h"
+#include "paintcore/Core.PaintCore.Expression.WaterRate.h"
 #include "paintcore/Core.PaintCore.Expression.StrokeOpacity.h"
 #include "paintcore/Core.PaintCore.Jitter.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
@@ -14,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -174,17 +187,13 @@ TEST_F(ExpressionTest, SelectingAndItsErrors) {
                                         "Expression controller 8 not supported");
   EXPECT_EQ(size.Selected(), C::Speed);
 
-  // A stand-in selects its source by its feature and changes nothing.
+  // A controller selects its source only when the stroke has its feature.
   TPaintCoreBrushSettings brush = Brush();
   brush.Jitter_Controller = C::Random;
   Start(brush, {F::JitterExpression});
   TPaintCoreExpressionJitter jitter;
   jitter.Setup(PaintData);
   EXPECT_EQ(jitter.Selected(), C::Random);
-  const uint32_t seed = Random.Seed();
-  TPaintCorePaintPoint point;
-  jitter.Apply(point);
-  EXPECT_EQ(Random.Seed(), seed);
   Start(brush, {});
   jitter.Setup(PaintData);
   EXPECT_EQ(jitter.Selected(), C::None);
@@ -196,7 +205,7 @@ TEST_F(ExpressionTest, ContainerHoldsTheFifteenInOrder) {
   ExpectMessage<EInvalidOperation>([&] { expression.Setup(PaintData); }, "Controllers not initialized");
   TPaintCorePaintPoint point;
   ExpectMessage<EInvalidOperation>([&] { expression.Apply(point); }, "Controllers not initialized");
-  expression.Initialize(TPaintCore::ExpressionControllerClasses());
+  expression.Initialize(GetExpressionControllerClasses());
   ExpectMessage<EInvalidOperation>([&] { expression.Initialize({}); }, "Controllers already initialized");
   ASSERT_EQ(expression.ControllersCount(), 15);
   EXPECT_NE(dynamic_cast<TPaintCoreExpressionSize*>(&expression.Controllers(0)), nullptr);
@@ -214,6 +223,145 @@ TEST_F(ExpressionTest, ContainerHoldsTheFifteenInOrder) {
   expression.Apply(point);
   EXPECT_EQ(PaintData.BrushSettings().Size_Size, 10);
   EXPECT_EQ(PaintData.Opacity(), 16384);
+}
+
+// The controllers that drive one setting each, dab after dab.
+TEST_F(ExpressionTest, SettingControllersFollowTheirSources) {
+  using S = TPaintCoreBrushSettings;
+  struct TCase {
+    const char* Name;
+    std::function<std::unique_ptr<TPaintCoreExpressionController>()> Create;
+    TPaintCoreFeatures Features;
+    std::function<void(S&)> Brush;
+    double Pressure, Direction;
+    std::function<int(const TPaintCorePaintData&)> Read;
+    std::vector<int> Expected;  // the value of each dab in turn
+  };
+  const auto make = [](auto tag) {
+    return [] { return std::make_unique<decltype(tag)>(); };
+  };
+  const auto field = [](uint8_t S::*f) { return [f](const TPaintCorePaintData& d) { return int(d.BrushSettings().*f); }; };
+  std::vector<int> bleed;
+  for (int i = 0; i < 20; ++i) bleed.push_back(i * 5);
+  bleed.push_back(0);
+  // Products in single precision: the shrinking 0.8 is a little less, so 80 x 0.8 gives 63.
+  const std::vector<int> grow = {0, 2, 5, 7, 10, 12, 15, 17, 20, 22, 25, 27, 30, 32, 35, 37, 40, 42, 45, 47, 50, 50, 50, 50, 50};
+  const TCase cases[] = {
+      {"jitter, pressure", make(TPaintCoreExpressionJitter{}), {F::JitterExpression},
+       [](S& b) { b.Jitter_Rate = 100; b.Jitter_Controller = C::Pressure; }, 0.5, 0, field(&S::Jitter_Rate), {50}},
+      {"jitter, pressure inverted", make(TPaintCoreExpressionJitter{}), {F::JitterExpression},
+       [](S& b) { b.Jitter_Rate = 100; b.Jitter_Controller = C::Pressure; b.Jitter_ControllerInvert = 1; }, 0.5, 0,
+       field(&S::Jitter_Rate), {50}},
+      {"jitter without its feature", make(TPaintCoreExpressionJitter{}), {F::Jitter},
+       [](S& b) { b.Jitter_Rate = 80; b.Jitter_Controller = C::Pressure; }, 0.25, 0, field(&S::Jitter_Rate), {80, 80}},
+      {"bleed, sequential", make(TPaintCoreExpressionBleed{}), {F::BleedExpression},
+       [](S& b) { b.Well_Bleed = 100; b.Well_BleedController = C::Sequential; }, 1, 0, field(&S::Well_Bleed), bleed},
+      {"water flow, grow", make(TPaintCoreExpressionWaterFlow{}), {F::WaterExpression},
+       [](S& b) { b.Water_Flow = 50; b.Water_FlowController = C::Grow; }, 1, 0, field(&S::Water_Flow), grow},
+      {"resaturation, direction 10", make(TPaintCoreExpressionResaturation{}), {F::ResatExpression},
+       [](S& b) { b.Well_Resat = 100; b.Well_ResatController = C::Direction; }, 1, 10, field(&S::Well_Resat), {94}},
+      {"resaturation, direction 350", make(TPaintCoreExpressionResaturation{}), {F::ResatExpression},
+       [](S& b) { b.Well_Resat = 100; b.Well_ResatController = C::Direction; }, 1, 350, field(&S::Well_Resat), {94}},
+      {"resaturation, direction 180", make(TPaintCoreExpressionResaturation{}), {F::ResatExpression},
+       [](S& b) { b.Well_Resat = 100; b.Well_ResatController = C::Direction; }, 1, 180, field(&S::Well_Resat), {0}},
+      {"resaturation, direction 180 inverted", make(TPaintCoreExpressionResaturation{}), {F::ResatExpression},
+       [](S& b) { b.Well_Resat = 100; b.Well_ResatController = C::Direction; b.Well_ResatControllerInvert = 1; }, 1,
+       180, field(&S::Well_Resat), {100}},
+      {"airbrush, pressure 0", make(TPaintCoreExpressionAirbrush{}), {F::AirbrushExpression},
+       [](S& b) { b.Airbrush_Flow = 50; b.AirBrush_MinFlow = 0; b.AirBrush_Controller = C::Pressure; }, 0, 0,
+       field(&S::Airbrush_Flow), {1}},
+      {"airbrush, shrink to its minimum", make(TPaintCoreExpressionAirbrush{}), {F::AirbrushExpression},
+       [](S& b) { b.Airbrush_Flow = 80; b.AirBrush_MinFlow = 50; b.AirBrush_Controller = C::Shrink; }, 0, 0,
+       field(&S::Airbrush_Flow), {80, 76, 72, 68, 63, 59, 55, 51, 47, 43, 40, 40}},
+      {"airbrush, none", make(TPaintCoreExpressionAirbrush{}), {F::AirbrushExpression},
+       [](S& b) { b.Airbrush_Flow = 50; }, 0, 0, field(&S::Airbrush_Flow), {50}},
+      {"water rate, pressure 0", make(TPaintCoreExpressionWaterRate{}), {F::WaterExpression},
+       [](S& b) { b.Water_Rate = 60; b.Water_RateController = C::Pressure; }, 0, 0, field(&S::Water_Rate), {1}},
+      {"water rate, none", make(TPaintCoreExpressionWaterRate{}), {F::WaterExpression},
+       [](S& b) { b.Water_Rate = 60; }, 0, 0, field(&S::Water_Rate), {60}},
+      {"impasto depth, speed", make(TPaintCoreExpressionImpastoDepth{}), {F::ImpastoExpression},
+       [](S& b) { b.Impasto_Depth = 80; b.Impasto_DepthController = C::Speed; }, 0, 0, field(&S::Impasto_Depth), {20}},
+      {"impasto smooth, sequential inverted", make(TPaintCoreExpressionImpastoSmooth{}), {F::SmoothExpression},
+       [](S& b) { b.Impasto_Smooth = 40; b.Impasto_SmoothController = C::Sequential; b.Impasto_SmoothControllerInvert = 1; },
+       0, 0, field(&S::Impasto_Smooth), {40, 38, 36}},
+      {"feature, pressure", make(TPaintCoreExpressionFeature{}), {F::FeatureExpression},
+       [](S& b) { b.General_Feature = 20; b.General_FeatureController = C::Pressure; }, 0.75, 0,
+       field(&S::General_Feature), {15}},
+      {"grain, none", make(TPaintCoreExpressionGrain{}), {F::GrainExpression},
+       [](S& b) { b.Grain_Grain = 50; }, 0, 0, [](const TPaintCorePaintData& d) { return int(d.Grain()); }, {16384}},
+      {"grain, pressure", make(TPaintCoreExpressionGrain{}), {F::GrainExpression},
+       [](S& b) { b.Grain_Grain = 100; b.Grain_Controller = C::Pressure; }, 0.5, 0,
+       [](const TPaintCorePaintData& d) { return int(d.Grain()); }, {16384}},
+      {"image stamp of another type", make(TPaintCoreExpressionImagestamp{}), {F::ImagestampExpression},
+       [](S& b) { b.General_BrushType = 0; b.ImageStamp_Controller = C::Sequential; }, 1, 0,
+       [](const TPaintCorePaintData& d) { return int(d.ImageStampIndex()); }, {0, 0, 0}},
+      {"angle, none", make(TPaintCoreExpressionAngle{}), {F::AngleExpression}, [](S& b) { b.Angle_Angle = 45; }, 1, 90,
+       [](const TPaintCorePaintData& d) { return int(d.Angle()); }, {0}},
+      {"angle, direction inverted", make(TPaintCoreExpressionAngle{}), {F::AngleExpression},
+       [](S& b) { b.Angle_Controller = C::Direction; b.Angle_ControllerInvert = 1; }, 1, 100.5,
+       [](const TPaintCorePaintData& d) { return int(d.Angle()); }, {259}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TPaintCoreBrushSettings brush = Brush();
+    c.Brush(brush);
+    Start(brush, c.Features);
+    std::unique_ptr<TPaintCoreExpressionController> controller = c.Create();
+    controller->Setup(PaintData);
+    std::vector<int> values;
+    for (std::size_t i = 0; i < c.Expected.size(); ++i) {
+      PaintData.UpdateForPainting();
+      TPaintCorePaintPoint point = Pen(c.Pressure, c.Direction);
+      point.Speed = static_cast<TPaintCoreFixed>(0.25 * 65536);
+      controller->Apply(point);
+      values.push_back(c.Read(PaintData));
+    }
+    EXPECT_EQ(values, c.Expected);
+  }
+}
+
+TEST_F(ExpressionTest, PercentTableAndImageStampSources) {
+  const TPaintCoreOpacityTable& table = PaintCoreOpacityTable();
+  for (int i = 0; i <= 100; ++i) EXPECT_EQ(table[std::size_t(i)], RoundToInt32(i * 327.68)) << i;
+  EXPECT_EQ(table[100], 32768);
+
+  // An image stamp of five images: the sources pick 0 to 4, inverted where they say so.
+  TPaintCoreBrushSettings brush = Brush();
+  brush.General_BrushType = 1;
+  TPaintCorePaintSettings settings;
+  settings.BrushSettings = brush;
+  settings.ImagestampData = TPaintCorePreset<TPaintCoreImagestamp>([] {
+    TPaintCoreImagestamp stamp;
+    stamp.Create(50, 10, 10, 10, 5);
+    return stamp;
+  });
+  struct TCase {
+    C Source;
+    bool Invert;
+    double Pressure, Direction;
+    std::vector<int> Expected;
+  };
+  const TCase cases[] = {
+      {C::Sequential, false, 0, 0, {0, 1, 2, 3, 4, 0}}, {C::Sequential, true, 0, 0, {4, 3, 2, 1, 0, 4}},
+      {C::Pressure, false, 0.5, 0, {2}},                {C::Pressure, true, 0.25, 0, {3}},
+      {C::Direction, false, 0, 180, {0}},               {C::Direction, true, 0, 180, {4}},
+      {C::None, false, 1, 0, {0}},
+  };
+  for (const TCase& c : cases) {
+    settings.BrushSettings.ImageStamp_Controller = c.Source;
+    settings.BrushSettings.ImageStamp_ControllerInvert = c.Invert;
+    PaintData.Setup(settings, nullptr, TPaintCoreQuality::Linear, {F::ImagestampExpression});
+    TPaintCoreExpressionImagestamp stamp;
+    stamp.Setup(PaintData);
+    EXPECT_EQ(stamp.MaxIndex(), 4u);
+    std::vector<int> values;
+    for (std::size_t i = 0; i < c.Expected.size(); ++i) {
+      TPaintCorePaintPoint point = Pen(c.Pressure, c.Direction);
+      stamp.Apply(point);
+      values.push_back(PaintData.ImageStampIndex());
+    }
+    EXPECT_EQ(values, c.Expected) << int(c.Source) << " " << c.Invert;
+  }
 }
 
 TEST_F(ExpressionTest, AFailingControllerStillInitializes) {

@@ -1,6 +1,7 @@
 #pragma once
 // A started engine over the test's document, and helpers to paint strokes through it.
 
+#include "core/base/Core.Exception.h"
 #include "document/Core.DocumentData.LayerAccess.h"
 #include "document/Core.History.Item.PixelLayerData.h"
 #include "paintcore/facade/Core.PaintCore.h"
@@ -19,13 +20,21 @@ protected:
     TPaintCoreTest::SetUp();
     Engine = std::make_unique<TPaintCore>(7);
     Engine->Initialize();
-    Engine->OnError = [this](const QString& message) { Errors.push_back(message); };
+    Engine->OnError = [this](TPaintCore& sender, const std::exception* error) {
+      EXPECT_EQ(&sender, Engine.get());
+      Errors.push_back(ErrorMessage(error));
+    };
   }
   void TearDown() override {
     Engine.reset();
     TPaintCoreTest::TearDown();
   }
 
+  // The engine's exceptions carry the program's messages.
+  static QString ErrorMessage(const std::exception* error) {
+    if (const auto* velmira = dynamic_cast<const EVelmiraError*>(error)) return velmira->Message();
+    return error != nullptr ? QString::fromUtf8(error->what()) : QStringLiteral("(no exception)");
+  }
   // A pen point at whole pixels with full pressure.
   static TPaintCorePaintInput At(double x, double y, double pressure = 1.0) {
     return TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, FloatToFixed(float(x)), FloatToFixed(float(y)),
@@ -46,7 +55,7 @@ protected:
     if (!Engine->StartPainting(settings, points.front())) return false;
     bool ok = true;
     for (std::size_t i = 1; i < points.size(); ++i) ok = Engine->PaintTo(points[i]) && ok;
-    return Engine->StopPainting() && ok;
+    return Engine->StopPainting(points.back()) && ok;
   }
   // One stroke of dabs exactly at the points, nothing in between.
   bool Dabs(const TPaintCorePaintSettings& settings, const std::vector<TPoint>& points) {

@@ -5,9 +5,15 @@
 #include "document/Core.History.Item.PixelLayerData.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
+#include "paintcore/facade/Core.PaintCore.Init.h"
+#include "paintcore/facade/Core.PaintCore.StrokeGuard.h"
+#include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
 #include "tests/support/Core.PaintCore.StandIn.BrushOperators.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -35,7 +41,13 @@ TEST(PaintCore, RegistersItsModulesAndInitializesThemOnce) {
   EXPECT_EQ(engine.BrushOperators().TypeCount(), 8);
   EXPECT_EQ(engine.Expression().ControllersCount(), 15);
   engine.Jitter().Setup({});
-  EXPECT_THROW(engine.Initialize({}, {}), EInvalidOperation);
+  try {
+    engine.Initialize(StandInBrushTypes(), StandInBrushMethods());
+    FAIL() << "initialised twice";
+  } catch (const EInvalidOperation& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Brush operators already initialized"));
+  }
+  EXPECT_EQ(engine.BrushOperators().TypeCount(), 8);
 }
 
 }  // namespace
@@ -50,6 +62,14 @@ protected:
     TZTKColorFormat Format;  // None: the document's background
     std::vector<uint8_t> Line;
   };
+
+  // The painting lock is free: a stroke on another thread starts and ends.
+  void ExpectAnotherThreadPaints() {
+    std::thread([&] {
+      EXPECT_TRUE(Engine->StartPainting(Brush(), At(1, 1)));
+      EXPECT_TRUE(Engine->StopPainting(At(1, 1)));
+    }).join();
+  }
 
   TPixelLayer* MakeLayer(const TLayerCase& c) {
     NewDocument(256, 256, c.Mode);
@@ -150,104 +170,334 @@ TEST_F(PaintCoreStrokeTest, AJitteredVariedStrokePaintsOnlyInsideTheSelection) {
   ExpectUndoRedo(layer, before, after);
 }
 
-TEST_F(PaintCoreStrokeTest, DeclinesWhatItCannotPaint) {
-  TPaintCorePaintSettings settings = Brush();
-  EXPECT_FALSE(Engine->StartPainting(settings, At(1, 1)));
-  EXPECT_FALSE(Engine->Painting());
-  EXPECT_TRUE(Errors.isEmpty());
-
+TEST_F(PaintCoreStrokeTest, DeclinesWhatItCannotPaintWithoutTouchingTheLock) {
+  // No document, a text layer, a group: refused at once, without an error.
+  EXPECT_FALSE(Engine->StartPainting(Brush(), At(1, 1)));
   NewDocument(64, 64);
+  Layers().NewText(QStringLiteral("Text"), 100, {}, TZTKBlendMode::Blend, false, -1);
+  EXPECT_FALSE(Engine->StartPainting(Brush(), At(1, 1)));
+  AddGroup();
+  EXPECT_FALSE(Engine->StartPainting(Brush(), At(1, 1)));
   AddLayer(64, 64, TZTKColorFormat::RGBA8);
-  struct TCase {
-    TPaintCoreType Type;
-    TPaintCoreMethod Method;
-    QString Error;
-  };
-  const TCase cases[] = {
-      {3, 0, QStringLiteral("Brush type 3 is not available")},  {7, 0, QStringLiteral("Brush type 7 is not available")},
-      {-1, 0, QStringLiteral("Brush type -1 is not available")}, {0, 6, QStringLiteral("Brush method 6 is not available")},
-      {0, 8, QStringLiteral("Brush method 8 is not available")},
-  };
-  for (const TCase& c : cases) {
-    Errors.clear();
-    settings = Brush(c.Method);
-    settings.BrushSettings.General_BrushType = c.Type;
-    EXPECT_FALSE(Engine->StartPainting(settings, At(1, 1)));
-    EXPECT_EQ(Errors, QStringList{c.Error});
-    EXPECT_FALSE(Engine->Painting());
-  }
-  // The clone method without a clone document cannot paint at all: declined without an error.
-  Errors.clear();
+  // The clone method without a clone document.
   EXPECT_FALSE(Engine->StartPainting(Brush(5), At(1, 1)));
+  EXPECT_FALSE(Engine->IsPainting());
   EXPECT_TRUE(Errors.isEmpty());
-  EXPECT_EQ(Engine->BrushOperators().TypeCount(), 3);
-  EXPECT_EQ(Engine->BrushOperators().MethodCount(), 5);
-  EXPECT_TRUE(Engine->StartPainting(Brush(), At(1, 1)));
-  EXPECT_TRUE(Engine->StopPainting());
+  ExpectAnotherThreadPaints();
+
+  // Ids no type or method has: False without an error event, and the lock is free.
+  const std::pair<TPaintCoreType, TPaintCoreMethod> ids[] = {{3, 0}, {7, 0}, {9, 0}, {-1, 0}, {0, 5}, {0, 8}, {0, 12}};
+  for (auto [type, method] : ids) {
+    TPaintCorePaintSettings settings = Brush(method);
+    settings.BrushSettings.General_BrushType = type;
+    EXPECT_FALSE(Engine->StartPainting(settings, At(1, 1))) << type << " " << method;
+    EXPECT_FALSE(Engine->IsPainting());
+  }
+  EXPECT_TRUE(Errors.isEmpty());
+  ExpectAnotherThreadPaints();
 }
 
 TEST_F(PaintCoreStrokeTest, OneStrokeAtATimeWithItsEvents) {
   NewDocument(64, 64);
   AddLayer(64, 64, TZTKColorFormat::RGBA8);
+  const int32_t entries = Doc->History().EntryCount();
   int32_t started = 0, stopped = 0;
-  Engine->OnPaintStart = [&] { ++started; };
-  Engine->OnPaintStop = [&] { ++stopped; };
+  Engine->OnPaintingStarted = [&](TPaintCore& sender) {
+    EXPECT_EQ(&sender, Engine.get());
+    EXPECT_TRUE(sender.IsPainting());
+    ++started;
+  };
+  Engine->OnPaintingStopped = [&](TPaintCore&) { ++stopped; };
   EXPECT_FALSE(Engine->PaintTo(At(3, 3)));
-  EXPECT_FALSE(Engine->StopPainting());
+  EXPECT_FALSE(Engine->PaintTo(At(3, 3), At(4, 4)));
+  EXPECT_FALSE(Engine->StopPainting(At(3, 3)));
   EXPECT_FALSE(Engine->CancelPainting());
+  EXPECT_EQ(Doc->History().EntryCount(), entries);
+
   ASSERT_TRUE(Engine->StartPainting(Brush(), At(5, 5)));
+  // A second start on the thread of the open stroke is refused, not nested.
   EXPECT_FALSE(Engine->StartPainting(Brush(), At(5, 5)));
+  EXPECT_TRUE(Engine->IsPainting());
   EXPECT_TRUE(Engine->PaintTo(At(30, 5)));
-  EXPECT_TRUE(Engine->StopPainting());
+  // Another thread may neither walk nor end this thread's stroke, but may cancel it.
+  std::thread([&] {
+    EXPECT_FALSE(Engine->PaintTo(At(40, 40)));
+    EXPECT_FALSE(Engine->StopPainting(At(40, 40)));
+  }).join();
+  EXPECT_TRUE(Engine->StopPainting(At(30, 5)));
+  EXPECT_FALSE(Engine->StopPainting(At(30, 5)));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(stopped, 1);
-  // The lock is not the thread's: another thread may run the next stroke.
+  EXPECT_EQ(Doc->History().EntryCount(), entries + 1);
+  // The lock is free for another thread.
   std::thread([&] {
     EXPECT_TRUE(Engine->StartPainting(Brush(), At(5, 5)));
     EXPECT_TRUE(Engine->PaintTo(At(5, 30)));
+    EXPECT_TRUE(Engine->StopPainting(At(5, 30)));
   }).join();
-  EXPECT_TRUE(Engine->StopPainting());
   EXPECT_EQ(stopped, 2);
+  EXPECT_TRUE(Errors.isEmpty());
 }
 
 TEST_F(PaintCoreStrokeTest, ACancelledStrokeStopsAtTheNextStep) {
   NewDocument(64, 64);
   TPixelLayer* layer = AddLayer(64, 64, TZTKColorFormat::RGBA8);
   const int32_t entries = Doc->History().EntryCount();
+  int32_t stopped = 0;
+  Engine->OnPaintingStopped = [&](TPaintCore&) { ++stopped; };
   ASSERT_TRUE(Engine->StartPainting(Brush(), At(5, 5)));
   EXPECT_TRUE(Engine->PaintTo(At(20, 5)));
   const auto painted = ReadAll(layer->Pixel());
-  EXPECT_TRUE(Engine->CancelPainting());
+  bool cancelled = false;
+  std::thread([&] { cancelled = Engine->CancelPainting(); }).join();
+  EXPECT_TRUE(cancelled);
   EXPECT_FALSE(Engine->CancelPainting());
+  EXPECT_TRUE(Engine->IsPainting());
+  // The next step runs the stop and answers its result; nothing more is painted.
   EXPECT_TRUE(Engine->PaintTo(At(60, 60)));
-  EXPECT_FALSE(Engine->Painting());
+  EXPECT_FALSE(Engine->IsPainting());
+  EXPECT_EQ(stopped, 1);
   EXPECT_FALSE(Engine->PaintTo(At(60, 60)));
+  EXPECT_FALSE(Engine->CancelPainting());
   EXPECT_EQ(ReadAll(layer->Pixel()), painted);
   EXPECT_EQ(Doc->History().EntryCount(), entries + 1);
 }
 
-TEST_F(PaintCoreStrokeTest, AFailureEndsTheStrokeAndFreesTheEngine) {
+TEST_F(PaintCoreStrokeTest, AFailedStepCancelsAndTheNextCallEndsTheStroke) {
   NewDocument(64, 64);
   AddLayer(64, 64, TZTKColorFormat::Gray8);
+  const int32_t entries = Doc->History().EntryCount();
   int32_t stopped = 0;
-  Engine->OnPaintStop = [&] { ++stopped; };
+  Engine->OnPaintingStopped = [&](TPaintCore&) { ++stopped; };
   ASSERT_TRUE(Engine->StartPainting(Brush(), At(5, 5)));
   EXPECT_FALSE(Engine->PaintTo(At(20, 5)));
   EXPECT_EQ(Errors, QStringList{QStringLiteral("Unsupported MergeBlendEx: 1")});
-  EXPECT_FALSE(Engine->Painting());
+  EXPECT_TRUE(Engine->IsPainting());
+  EXPECT_EQ(stopped, 0);
+  EXPECT_TRUE(Engine->StopPainting(At(20, 5)));
+  EXPECT_FALSE(Engine->IsPainting());
   EXPECT_EQ(stopped, 1);
-  EXPECT_FALSE(Engine->StopPainting());
+  EXPECT_EQ(Doc->History().EntryCount(), entries + 1);
+  EXPECT_FALSE(Engine->StopPainting(At(20, 5)));
+}
 
-  // A failure while the stroke starts declines it.
-  Errors.clear();
+TEST_F(PaintCoreStrokeTest, AFailedStartReportsAndFreesTheEngine) {
+  NewDocument(64, 64);
   AddLayer(64, 64, TZTKColorFormat::RGBA8);
-  TPaintCorePaintSettings captured = Brush();
-  captured.BrushSettings.General_BrushType = 2;
-  EXPECT_FALSE(Engine->StartPainting(captured, At(5, 5)));
-  EXPECT_EQ(Errors, QStringList{QStringLiteral("Empty captured shape")});
-  EXPECT_FALSE(Engine->Painting());
-  EXPECT_TRUE(Engine->StartPainting(Brush(), At(5, 5)));
-  EXPECT_TRUE(Engine->StopPainting());
+  const int32_t entries = Doc->History().EntryCount();
+  int32_t started = 0, stopped = 0;
+  Engine->OnPaintingStarted = [&](TPaintCore&) { ++started; };
+  Engine->OnPaintingStopped = [&](TPaintCore&) { ++stopped; };
+  struct TCase {
+    const char* Name;
+    std::function<void(TPaintCoreBrushSettings&)> Change;
+    QString Error;
+  };
+  const TCase cases[] = {
+      {"captured without a shape", [](TPaintCoreBrushSettings& b) { b.General_BrushType = 2; },
+       QStringLiteral("Empty captured shape")},
+      {"an unknown size source",
+       [](TPaintCoreBrushSettings& b) { b.Size_Controller = static_cast<TPaintCoreInputController>(8); },
+       QStringLiteral("Expression controller 8 not supported")},
+      {"an unknown opacity source",
+       [](TPaintCoreBrushSettings& b) { b.Opacity_Controller = static_cast<TPaintCoreInputController>(200); },
+       QStringLiteral("Expression controller 200 not supported")},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Errors.clear();
+    TPaintCorePaintSettings settings = Brush();
+    c.Change(settings.BrushSettings);
+    if (Engine->StartPainting(settings, At(5, 5))) {
+      ADD_FAILURE() << "started";
+      Engine->StopPainting(At(5, 5));
+    }
+    EXPECT_EQ(Errors, QStringList{c.Error});
+    EXPECT_FALSE(Engine->IsPainting());
+    EXPECT_FALSE(Engine->PaintTo(At(6, 6)));
+    EXPECT_EQ(Engine->PaintSession().BrushType, nullptr);
+  }
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(stopped, 0);
+  EXPECT_EQ(Doc->History().EntryCount(), entries);
+  ExpectAnotherThreadPaints();
+}
+
+TEST_F(PaintCoreStrokeTest, TheGuardEndsAStrokeItsClientLeftOpen) {
+  NewDocument(64, 64);
+  TPixelLayer* layer = AddLayer(64, 64, TZTKColorFormat::RGBA8);
+  const auto before = ReadAll(layer->Pixel());
+  const int32_t entries = Doc->History().EntryCount();
+  try {
+    TPaintCoreStrokeGuard stroke(*Engine);
+    ASSERT_TRUE(stroke.Start(Brush(), At(5, 5)));
+    EXPECT_FALSE(stroke.Start(Brush(), At(5, 5)));
+    ASSERT_TRUE(stroke.PaintTo(At(40, 5)));
+    throw std::runtime_error("the client failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(Engine->IsPainting());
+  EXPECT_EQ(Doc->History().EntryCount(), entries + 1);
+  EXPECT_NE(ReadAll(layer->Pixel()), before);
+  {
+    // A stroke stopped through the guard is not stopped again; one that never started is
+    // never stopped.
+    TPaintCoreStrokeGuard stroke(*Engine);
+    ASSERT_TRUE(stroke.Start(Brush(), At(5, 5)));
+    EXPECT_TRUE(stroke.PaintTo(At(5, 5), At(5, 40)));
+    EXPECT_TRUE(stroke.Stop(At(5, 40)));
+    EXPECT_FALSE(stroke.Stop(At(5, 40)));
+    EXPECT_FALSE(stroke.PaintTo(At(5, 5)));
+    TPaintCoreStrokeGuard refused(*Engine);
+    EXPECT_FALSE(refused.Start(Brush(9), At(5, 5)));
+  }
+  EXPECT_EQ(Doc->History().EntryCount(), entries + 2);
+  ExpectAnotherThreadPaints();
+}
+
+TEST_F(PaintCoreStrokeTest, StrokesShareThePaintDataAndKeepNothingOfEachOther) {
+  NewDocument(64, 64);
+  AddLayer(64, 64, TZTKColorFormat::RGBA8);
+  TPaintCorePaintData* data = &Engine->PaintData();
+  TPaintCorePaintSettings first = Brush(0, 0, 30);
+  first.BrushSettings.Opacity_Opacity = 40;
+  first.BrushSettings.Size_Controller = TPaintCoreInputController::Grow;
+  ASSERT_TRUE(Engine->StartPainting(first, At(5, 5)));
+  ASSERT_TRUE(Engine->PaintTo(At(50, 5)));
+  EXPECT_EQ(data->Opacity(), PercentTo16(40));
+  ASSERT_TRUE(Engine->StopPainting(At(50, 5)));
+  // Cleared between strokes.
+  EXPECT_EQ(data->Layer(), nullptr);
+  EXPECT_EQ(data->BrushData(), nullptr);
+  EXPECT_EQ(data->Opacity(), 0);
+  EXPECT_EQ(data->Document(), nullptr);
+
+  TPaintCorePaintSettings second = Brush(0, 0, 12);
+  second.BrushSettings.Size_Controller = TPaintCoreInputController::None;
+  ASSERT_TRUE(Engine->StartPainting(second, At(5, 20)));
+  EXPECT_EQ(&Engine->PaintData(), data);
+  EXPECT_EQ(data->OriginalBrushSettings(), second.BrushSettings);
+  ASSERT_TRUE(Engine->PaintTo(At(50, 20)));
+  EXPECT_EQ(data->Opacity(), 32768);
+  EXPECT_EQ(data->BrushSettings().Size_Size, 12);
+  EXPECT_TRUE(Engine->StopPainting(At(50, 20)));
+}
+
+// A method that counts what the engine asks of it, beside a type without the Method feature.
+class TCountingMethod : public TStandInBrushMethod {
+public:
+  explicit TCountingMethod(TPaintCoreMethod id, int32_t& calls) : TStandInBrushMethod(id), FCalls(calls) {}
+  void PaintStart(TPaintCorePaintData& paintData) override {
+    ++FCalls;
+    TStandInBrushMethod::PaintStart(paintData);
+  }
+  void PaintReady() override { ++FCalls; }
+  void PaintTo(const TPaintCorePaintInput&) override { ++FCalls; }
+  void PaintStop() override {
+    ++FCalls;
+    TStandInBrushMethod::PaintStop();
+  }
+
+private:
+  int32_t& FCalls;
+};
+
+TEST_F(PaintCoreStrokeTest, ATypeWithoutTheMethodFeatureNeverCallsItsMethod) {
+  NewDocument(64, 64);
+  AddLayer(64, 64, TZTKColorFormat::RGBA8);
+  int32_t calls = 0;
+  TPaintCore engine(3);
+  const std::vector<TPaintCoreBrushMethodClass> methods{
+      [&calls](TPaintCoreRegistry&) { return std::make_unique<TCountingMethod>(0, calls); }};
+  engine.Initialize(StandInBrushTypes(), methods);
+  ASSERT_TRUE(engine.StartPainting(Brush(), At(5, 5)));
+  EXPECT_TRUE(engine.PaintTo(At(20, 5)));
+  EXPECT_TRUE(engine.PaintTo(At(20, 5), At(20, 20)));
+  EXPECT_TRUE(engine.StopPainting(At(20, 20)));
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(PaintCoreStrokeTest, RecordsAtTheirExtremesPaintOrRefuseCleanly) {
+  NewDocument(48, 48);
+  TPixelLayer* layer = AddLayer(48, 48, TZTKColorFormat::RGBA8);
+  for (uint8_t fill : {uint8_t(0), uint8_t(1), uint8_t(0x7F), uint8_t(0xFF)})
+    for (TPaintCoreType type : {0, 1, 2})
+      for (TPaintCoreMethod method : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << int(fill) << " " << type << " " << method);
+        TPaintCoreBrushSettings::TBytes bytes;
+        bytes.fill(fill);
+        TPaintCorePaintSettings settings = Brush();
+        settings.BrushSettings = TPaintCoreBrushSettings::FromBytes(bytes);
+        settings.BrushSettings.General_BrushType = type;
+        settings.BrushSettings.General_BrushMethod = method;
+        Errors.clear();
+        if (Engine->StartPainting(settings, At(10, 10, 0.5))) {
+          Engine->PaintTo(At(30, 25, 1));
+          Engine->PaintTo(At(10, 10), At(-5, 60));
+          Engine->StopPainting(At(-5, 60));
+        } else {
+          // Unknown input sources (any byte past 7) and missing preset data are refused.
+          EXPECT_EQ(Errors.size(), 1);
+        }
+        EXPECT_FALSE(Engine->IsPainting());
+      }
+  EXPECT_EQ(layer->Pixel().Width(), 48);
+}
+
+TEST(PaintCoreInit, InitializesTheEngineThenReportsItsFailures) {
+  struct THandler : IUnhandledExceptionHandler {
+    TExceptionSources Enabled;
+    bool EngineReady = false;
+    TPaintCore* Engine = nullptr;
+    void Enable(TExceptionSources sources) override {
+      EngineReady = Engine->BrushOperators().Initialized();
+      Enabled = sources;
+    }
+    void Disable(TExceptionSources) override {}
+  } handler;
+  TPaintCore engine;
+  handler.Engine = &engine;
+  PaintCoreInit(engine, handler);
+  EXPECT_TRUE(handler.EngineReady);
+  EXPECT_EQ(handler.Enabled, TExceptionSources{TExceptionSource::PaintCore});
+  EXPECT_EQ(engine.BrushOperators().TypeCount(), 3);
+  EXPECT_EQ(engine.BrushOperators().MethodCount(), 5);
+  EXPECT_EQ(engine.Expression().ControllersCount(), 15);
+  handler.Enabled = {};
+  EXPECT_THROW(PaintCoreInit(engine, handler), EInvalidOperation);
+  EXPECT_EQ(handler.Enabled, TExceptionSources{});
+}
+
+// Threads painting into one document: whole strokes run one after the other, each one undo
+// entry.
+class PaintCoreStress : public TPaintCoreStrokeTest {};
+
+TEST_F(PaintCoreStress, StrokesOfSeveralThreadsRunOneAfterTheOther) {
+  NewDocument(96, 96);
+  TPixelLayer* layer = AddLayer(96, 96, TZTKColorFormat::RGBA8);
+  const int32_t entries = Doc->History().EntryCount();
+  std::atomic<int32_t> open{0}, overlaps{0};
+  Engine->OnPaintingStarted = [&](TPaintCore&) {
+    if (++open != 1) ++overlaps;
+  };
+  Engine->OnPaintingStopped = [&](TPaintCore&) { --open; };
+  constexpr int32_t Strokes = 4;
+  const auto paint = [&](int32_t row) {
+    for (int32_t i = 0; i < Strokes; ++i) {
+      TPaintCoreStrokeGuard stroke(*Engine);
+      ASSERT_TRUE(stroke.Start(Brush(0, 0, 6), At(4, row + i * 10)));
+      ASSERT_TRUE(stroke.PaintTo(At(90, row + i * 10)));
+      ASSERT_TRUE(stroke.Stop(At(90, row + i * 10)));
+    }
+  };
+  std::thread first(paint, 5), second(paint, 50);
+  first.join();
+  second.join();
+  EXPECT_EQ(overlaps.load(), 0);
+  EXPECT_EQ(Doc->History().EntryCount(), entries + 2 * Strokes);
+  EXPECT_EQ(Pixel(layer, 50, 5), (std::vector<uint8_t>{0, 0, 0, 255}));
+  EXPECT_EQ(Pixel(layer, 50, 80), (std::vector<uint8_t>{0, 0, 0, 255}));
+  EXPECT_TRUE(Errors.isEmpty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(PaintCoreSmearTest, ForcesItsOwnSpacing) {
   ASSERT_TRUE(Engine->PaintTo(At(30, 5)));
   EXPECT_EQ(Engine->PaintData().BrushSettings().Spacing_Spacing, 2);
   EXPECT_EQ(Engine->PaintData().BrushSettings().Spacing_MinSpacing, 1);
-  EXPECT_TRUE(Engine->StopPainting());
+  EXPECT_TRUE(Engine->StopPainting(At(30, 5)));
 }
 
 TEST_F(PaintCoreSmearTest, TheFirstDabPicksUpItsOwnFootprint) {

@@ -1,0 +1,22 @@
+#pragma once
+// Splits the rows of a dab-sized area into bands for the engine's pool. Large dabs are walked
+// in bands of rows on the pool; every row depends only on itself, so the result is the same
+// as on one thread. Shared by the mask transformations and the brush methods' pixel walks.
+
+#include "engine/ZTK.Configuration.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+namespace PaintCoreDabWalk {
+
+// Areas of at least this many pixels are walked on the pool, unless the switch says
+// SingleThreaded.
+inline constexpr int64_t ParallelPixels = 64 * 64;
+extern std::atomic<TZTKParallelMode> ParallelMode;
+// Runs rows(first, last) over [0, height): in bands on the engine's pool for a large area,
+// else at once on the calling thread.
+void ForEachRowBand(int32_t width, int32_t height, const std::function<void(int32_t first, int32_t last)>& rows);
+
+}  // namespace PaintCoreDabWalk
