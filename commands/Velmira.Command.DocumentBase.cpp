@@ -66,7 +66,10 @@ void PushDocumentSnapshot(THistoryItem& item, const TDocumentData& document) {
 void PushSelectionDrop(THistoryItem& item, const TDocumentData& document) {
   item.SelectionDeletion().Push(document);
   // Without a live selection there is no mask to keep.
-  if (!document.Selection().IsPresent()) return;
+  if (document.Selection().IsPresent()) PushSelectionMask(item, document);
+}
+
+void PushSelectionMask(THistoryItem& item, const TDocumentData& document) {
   item.SelectionData().SetPopDirections(TRestoreDirections{TRestoreDirection::Back});
   item.SelectionData().Push(document);
 }

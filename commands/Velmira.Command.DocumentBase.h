@@ -62,6 +62,8 @@ enum class TLayerRecords : uint8_t { All, Content, Places };
 void PushDocumentSnapshot(THistoryItem& item, const TDocumentData& document);
 // That the live selection goes, and its mask and place, brought back on undo only.
 void PushSelectionDrop(THistoryItem& item, const TDocumentData& document);
+// The live selection's mask and place, brought back on undo only; there must be a selection.
+void PushSelectionMask(THistoryItem& item, const TDocumentData& document);
 void PushLayers(THistoryItem& item, const TDocumentData& document, TLayerRecords records);
 // Every saved selection's name and place and, with masks, its mask.
 void PushSavedSelections(THistoryItem& item, const TDocumentData& document, bool masks);

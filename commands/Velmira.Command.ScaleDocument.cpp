@@ -87,7 +87,11 @@ bool TScaleDocumentCommand::Execute(const std::shared_ptr<IDocument>& document, 
       QStringLiteral("Document size"),
       [&data, resample](THistoryItem& item) {
         PushDocumentSnapshot(item, data);
-        PushSelectionDrop(item, data);
+        // A new resolution alone keeps the live selection: recording its removal would drop it on redo.
+        if (resample)
+          PushSelectionDrop(item, data);
+        else if (data.Selection().IsPresent())
+          PushSelectionMask(item, data);
         item.ActiveLayer().Push(data);
         item.ActiveSelection().Push(&data);
         if (!resample) return;
