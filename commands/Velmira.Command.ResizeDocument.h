@@ -21,8 +21,8 @@ public:
   int32_t Width = 0;
   int32_t Height = 0;
   TResizeAnchor Anchor = TResizeAnchor::Center;
-  // The colour in its recorded form (blue, green, red).
-  QByteArray FillColor;
+  // The colour in its recorded form (blue, green, red); black until set.
+  QByteArray FillColor = QByteArray(3, '\0');
 };
 
 class TResizeDocumentCommand : public TDocumentCommandBase {

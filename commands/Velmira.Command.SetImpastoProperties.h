@@ -9,6 +9,7 @@
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "engine/base/ZTK.Types.h"
+#include "files/events/Core.Events.Types.h"
 
 #include <QByteArray>
 
@@ -28,7 +29,7 @@ public:
   // The light position in its recorded form (x, y), in the lighting's own units.
   TFloatPoint LightPosition() const;
 
-  QByteArray LightPos;
+  QByteArray LightPos = TEventsPointF::Create(TFloatPoint{-0.5f, -0.5f});
   float Highlight = 5.0f;
   float Diffuse = 0.5f;
   float Specular = 0.5f;
