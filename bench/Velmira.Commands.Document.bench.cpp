@@ -5,7 +5,6 @@
 // with a largest angle of 1 and of 45 degrees against TDocumentDataDeskewer::Deskew. The
 // commands run with a history, as in the program. Wall-clock times, one run each.
 
-#include "bench/ZTK.BenchEngine.h"
 #include "commands/Velmira.Command.DeskewDocument.h"
 #include "commands/Velmira.Command.FreeRotateDocument.h"
 #include "commands/Velmira.Command.ScaleDocument.h"
@@ -14,11 +13,15 @@
 #include "document/Core.DocumentData.Scaler.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.MemoryManager.h"
+#include "engine/composite/ZTK.Composite.h"
 
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +35,20 @@ namespace {
 
 constexpr int32_t ScaleSide = 4096, ScaleLayers = 10, RotateSide = 8192, PageSide = 4096;
 
-TZTKMemoryManager& Engine() { return LargeBenchEngine(); }
+// Room for the ten scaled layers and the source layers the command's history keeps for undo
+// (3.2 GiB) without swapping: the bare scaler frees each source as it goes.
+TZTKMemoryManager& Engine() {
+  static QTemporaryDir dir;
+  static const std::unique_ptr<TZTKMemoryManager> manager = [] {
+    InitCompositeTables();
+    auto made = std::make_unique<TZTKMemoryManager>();
+    made->SetMaxMemoryByte(int64_t(5) << 30);
+    made->SetTempDir(dir.filePath(QStringLiteral("swap")));
+    made->Initialize();
+    return made;
+  }();
+  return *manager;
+}
 
 class TEnoughResources : public ICheck {
 public:
