@@ -23,6 +23,10 @@ enum class TDocumentConvertOption : uint8_t {
   DocumentToViewport, ViewportToDocument, RotateViewport, ViewportToScreen, ScreenToDocument
 };
 
+// Rebuild adds the grid-and-guides overlay when any grid element is shown and removes it when
+// none is; Update repaints it.
+enum class TDocumentGridOption : uint8_t { Rebuild, Update };
+
 // The no-document ID, in log lines, tool events and command parameters.
 inline constexpr int32_t NoDocumentID = -1;
 
@@ -42,6 +46,8 @@ public:
   // Refreshes an area of the view, in document pixels; WholeDocumentArea for all of it.
   virtual void Update(const TRect& area, TDocumentUpdateOption option) = 0;
   virtual TPoint Convert(TPoint point, TDocumentConvertOption option) = 0;
+  // Follows a change of the shown grid elements; a window without a view has nothing to do.
+  virtual void Grid(TDocumentGridOption option) { (void)option; }
 };
 
 class IDocuments {

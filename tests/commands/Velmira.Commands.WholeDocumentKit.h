@@ -1,0 +1,144 @@
+#pragma once
+// Running the commands that change a whole document: documents with a patterned background,
+// a layer with impasto, a group, saved selections and guides; windows that also record their
+// grid refreshes; and the document's whole state (size, resolution, mode, guides, shown
+// elements, layers, selections) for checking undo and redo bit for bit.
+
+#include "document/Core.History.Item.DocumentSnapshot.h"
+#include "document/Core.History.Item.SelectionData.h"
+#include "document/Core.History.Item.h"
+#include "files/events/Core.Events.Types.h"
+#include "tests/commands/Velmira.Commands.DocumentKit.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// A window that also records "Grid:<option>".
+class TGridRecordingDocument : public TRecordingDocument {
+public:
+  using TRecordingDocument::TRecordingDocument;
+  void Grid(TDocumentGridOption option) override { Record(QStringLiteral("Grid:%1").arg(int(option))); }
+};
+
+inline QString UpdateCall(TDocumentUpdateOption option) {
+  return QStringLiteral("Update:-1,-1,-1,-1:%1").arg(int(option));
+}
+inline QString LayersCall(TFrameUpdateOptions options) { return QStringLiteral("Layers:%1").arg(options.Bits()); }
+inline QString HistoryCall() { return QStringLiteral("History:%1").arg(TFrameUpdateOptions{TFrameUpdateOption::AllItems}.Bits()); }
+inline QString SelectionsCall() {
+  return QStringLiteral("Selections:%1")
+      .arg(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews}.Bits());
+}
+inline QString AllLayersCall() {
+  return LayersCall(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
+}
+
+// The background's pixel at (x, y); the background must be 8 bits per channel.
+inline TColorRGB8 BackgroundPixel(const TDocumentData& data, int32_t x, int32_t y) {
+  TColorRGB8 color{};
+  TZTKBitmapHelper(data.Layer().GetLayer(0)->Pixel()).ReadRect(x, y, x + 1, y + 1, &color);
+  return color;
+}
+
+struct TWholeDocumentState {
+  int32_t Width = 0, Height = 0, Dpi = 0;
+  TZTKColorMode Mode = TZTKColorMode::None;
+  std::vector<TZTKGuideItem> Guides;
+  uint32_t Elements = 0;
+  TDocumentState Content;
+  friend bool operator==(const TWholeDocumentState&, const TWholeDocumentState&) = default;
+};
+
+inline TWholeDocumentState CaptureWholeState(const TDocumentData& document) {
+  TWholeDocumentState state{document.Width(), document.Height(), document.Dpi(), document.Mode(), {},
+                            document.Grid().Elements().Bits(), CaptureState(document)};
+  for (int32_t i = 0; i < document.Grid().GuidesCount(); ++i) state.Guides.push_back(document.Grid().GetGuide(i));
+  return state;
+}
+
+inline std::string WholeStateDifference(const TWholeDocumentState& a, const TWholeDocumentState& b) {
+  std::ostringstream out;
+  if (a.Width != b.Width || a.Height != b.Height)
+    out << "size " << a.Width << "x" << a.Height << " vs " << b.Width << "x" << b.Height << "; ";
+  if (a.Dpi != b.Dpi) out << "resolution " << a.Dpi << " vs " << b.Dpi << "; ";
+  if (a.Mode != b.Mode) out << "mode; ";
+  if (a.Guides != b.Guides) out << "guides; ";
+  if (a.Elements != b.Elements) out << "shown elements; ";
+  out << StateDifference(a.Content, b.Content);
+  return out.str();
+}
+
+// Layer and saved selection IDs are given per run: without them, two documents built alike compare equal.
+inline TWholeDocumentState WithoutIDs(TWholeDocumentState state) {
+  for (TLayerSnapshot& layer : state.Content.Layers) layer.ID = -1;
+  for (TSavedSelectionState& saved : state.Content.Saved) saved.ID = -1;
+  return state;
+}
+
+#define EXPECT_SAME_WHOLE_STATE(actual, expected) \
+  EXPECT_TRUE((actual) == (expected)) << WholeStateDifference((actual), (expected))
+
+class TWholeDocumentCommandTest : public TDocumentCommandTest {
+protected:
+  // A patterned background, a patterned RGBA layer with impasto at (3, 4), a group, two
+  // patterned saved selections and three guides; opened and made active.
+  std::shared_ptr<TGridRecordingDocument> OpenRich(int32_t id, int32_t width, int32_t height,
+                                                   TZTKColorMode mode = TZTKColorMode::RGB8) {
+    auto data = std::make_unique<TDocumentData>(QString(), width, height, 72, mode, QStringLiteral("New"), 40, false,
+                                                QString());
+    TLayerAccess& layers = data->Layer();
+    layers.NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+    PaintPattern(layers.GetLayer(0)->Pixel(), uint32_t(id) + 1);
+    const int32_t w = std::max(1, width / 2), h = std::max(1, height / 3);
+    layers.NewPixel(QStringLiteral("Layer 1"), w, h, TZTKColorFormat::RGBA8, TColorRGBA8{0, 0, 0, 0}, 80,
+                    TLayerColor::Default(), TZTKBlendMode::Blend, false, 1);
+    TPixelLayer& layer = *layers.Active();
+    layer.SetLocation({3, 4, 3 + float(w), 4 + float(h)});
+    PaintPattern(layer.Pixel(), uint32_t(id) + 2);
+    layer.AddImpasto();
+    PaintPattern(layer.Impasto(), uint32_t(id) + 3);
+    layers.NewGroup(QStringLiteral("Group"), TLayerColor::Default(), false, -1);
+    for (int32_t i = 0; i < 2; ++i) {
+      TSelectionItem* saved =
+          data->Selections().Add(QStringLiteral("Saved %1").arg(i), TRect{2 + i * 5, 1, 12 + i * 5, 9});
+      PaintPattern(saved->Mask(), uint32_t(id) + 10 + uint32_t(i));
+    }
+    data->Grid().AddGuide(width / 3, TZTKGuideOrientation::Vertical);
+    data->Grid().AddGuide(height / 2, TZTKGuideOrientation::Horizontal);
+    data->Grid().AddGuide(width - 1, TZTKGuideOrientation::Vertical);
+    data->SetModified(false);
+    auto document = std::make_shared<TGridRecordingDocument>(id, std::move(data));
+    Documents->Add(document);
+    return document;
+  }
+
+  // Undo brings before back exactly, redo after.
+  static void ExpectWholeUndoRedo(TDocumentData& data, const TWholeDocumentState& before,
+                                  const TWholeDocumentState& after) {
+    THistoryItemRestoreOptions options;
+    ASSERT_TRUE(data.History().StepBack(options));
+    EXPECT_SAME_WHOLE_STATE(CaptureWholeState(data), before);
+    ASSERT_TRUE(data.History().StepForward(options));
+    EXPECT_SAME_WHOLE_STATE(CaptureWholeState(data), after);
+  }
+
+  // The kinds of data the newest history entry recorded, by name.
+  static QStringList RecordedKinds(const TDocumentData& data) {
+    QStringList kinds;
+    const THistoryItem* item = NewestItem(data);
+    if (!item) return kinds;
+    for (int32_t i = 0; i < HistoryItemDataCount; ++i)
+      if (item->HasData(THistoryItemData(i))) kinds.append(HistoryItemDataName(THistoryItemData(i)));
+    return kinds;
+  }
+  static THistoryItem* NewestItem(const TDocumentData& data) {
+    const THistoryEntry* entry = data.History().Entries(data.History().EntryIndex());
+    return entry ? entry->HistoryItem() : nullptr;
+  }
+
+  static int32_t EntryCount(const TDocumentData& data) { return data.History().EntryIndex(); }
+};
