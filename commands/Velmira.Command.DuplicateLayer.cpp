@@ -18,6 +18,13 @@ int32_t SourceIndex(const TDocumentData& source, int32_t layerIndex) {
   return std::clamp(layerIndex, 0, std::max(source.Layer().Count() - 1, 0));
 }
 
+// Every character a file name may not hold (controls, quote, * / : < > ? \ |) as "_".
+QString FileNameSafe(QString text) {
+  for (QChar& c : text)
+    if (c.unicode() < 32 || QStringLiteral("\"<>|?*:/\\").contains(c)) c = QLatin1Char('_');
+  return text;
+}
+
 // A created layer's properties and content, restored on redo only, and its creation.
 void PushCopy(THistoryItem& item, const TPixelLayer& copy) {
   PushCreatedLayer(item, copy);
@@ -37,6 +44,20 @@ const TEventsPropertyList& TDuplicateLayerCommandParameter::Properties() const {
                                                     .UnicodeString("NewName", &P::NewName)
                                                     .Integer("DstDocument", &P::DstDocument);
   return properties;
+}
+
+std::shared_ptr<TDuplicateLayerCommandParameter> NewDuplicateLayerParameter(const TPixelLayer& layer,
+                                                                            const QString& copyName,
+                                                                            const QString& documentName,
+                                                                            int32_t destination,
+                                                                            const ILocalization& localization) {
+  const bool toNew = destination == DuplicateToNewDocument;
+  QString name = FileNameSafe(toNew ? documentName : copyName);
+  if (name.isEmpty())
+    name = toNew ? FormatTranslated(localization, QStringLiteral("Untitled %d"),
+                                    QString::number(int64_t(TDocumentData::NewCount()) + 1))
+                 : FormatTranslated(localization, QStringLiteral("%s Copy"), layer.Name());
+  return std::make_shared<TDuplicateLayerCommandParameter>(layer, name, destination);
 }
 
 TDuplicateLayerCommand::TDuplicateLayerCommand(std::shared_ptr<IFrames> frames,

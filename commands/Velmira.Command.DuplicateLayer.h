@@ -41,6 +41,17 @@ public:
   int32_t DstDocument = DuplicateToNewDocument;
 };
 
+// The parameter the Duplicate Layer dialog hands over for the layer it was opened on: for the
+// destination DuplicateToNewDocument the document's name typed in "Name:", for any other (the
+// active document, or an open document's ID) the copy's name typed in "As:". Characters a file
+// name may not hold become "_"; an empty text gives the field's default, "Untitled %d" with
+// the next untitled number or "%s Copy" with the layer's name, translated.
+std::shared_ptr<TDuplicateLayerCommandParameter> NewDuplicateLayerParameter(const TPixelLayer& layer,
+                                                                            const QString& copyName,
+                                                                            const QString& documentName,
+                                                                            int32_t destination,
+                                                                            const ILocalization& localization);
+
 class TDuplicateLayerCommand : public ICommand {
 public:
   using Inject = TInject<IFrames, ILocalization, ICheck, IDocuments, IPreferences, IProgress>;

@@ -119,4 +119,25 @@ TEST_F(DuplicateLayer, EstimatesAndRefusals) {
   EXPECT_EQ(TDuplicateLayerCommand::LayerEstimate(*document->Data()->Layer().Active()), 0);
 }
 
+TEST_F(DuplicateLayer, TheDialogsParameterTakesTheFieldOfItsDestinationMadeFitForAFileName) {
+  auto document = OpenLayered(1);
+  const TPixelLayer& layer = *document->Data()->Layer().GetLayer(Layer1);
+  auto german = std::make_shared<TStandInLocalization>([](const QString& text) {
+    return text == QStringLiteral("%s Copy") ? QStringLiteral("Kopie von %s") : text;
+  });
+  auto copy = NewDuplicateLayerParameter(layer, QStringLiteral("a:b*c\t\x01|"), QStringLiteral("Doc"),
+                                         DuplicateToActiveDocument, *german);
+  EXPECT_EQ(copy->LayerIndex, Layer1);
+  EXPECT_EQ(copy->NewName, QStringLiteral("a_b_c___"));
+  EXPECT_EQ(copy->DstDocument, DuplicateToActiveDocument);
+  EXPECT_EQ(NewDuplicateLayerParameter(layer, QString(), QStringLiteral("Doc"), 7, *german)->NewName,
+            QStringLiteral("Kopie von Layer 1"));
+  auto created = NewDuplicateLayerParameter(layer, QStringLiteral("ignored"), QStringLiteral("New/One"),
+                                            DuplicateToNewDocument, *german);
+  EXPECT_EQ(created->NewName, QStringLiteral("New_One"));
+  EXPECT_EQ(created->DstDocument, DuplicateToNewDocument);
+  EXPECT_EQ(NewDuplicateLayerParameter(layer, QString(), QString(), DuplicateToNewDocument, *german)->NewName,
+            QStringLiteral("Untitled %1").arg(TDocumentData::NewCount() + 1));
+}
+
 }  // namespace
