@@ -2,7 +2,7 @@
 // as playback runs it (options 13), against a bare main-thread round trip from that worker.
 
 #include "commands/Velmira.CommandFactory.h"
-#include "tests/commands/Velmira.Commands.TestKit.h"
+#include "tests/support/Velmira.Commands.TestKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,8 +42,8 @@ struct TBenchFactory {
   const TCommandOptions Playback{TCommandOption::IgnoreBlockedUserInteraction, TCommandOption::ExecuteSynchronous,
                                  TCommandOption::Silent};
   TContainer Container;
-  std::shared_ptr<TFakeDocuments> Documents = std::make_shared<TFakeDocuments>();
-  std::shared_ptr<TFakeDocument> Document;
+  std::shared_ptr<TKitDocuments> Documents = std::make_shared<TKitDocuments>();
+  std::shared_ptr<TRecordingDocument> Document;
   std::shared_ptr<TCommandFactory> Factory;
 };
 

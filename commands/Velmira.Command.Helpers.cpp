@@ -21,17 +21,20 @@ std::shared_ptr<IDocument> FindDocumentOrActive(IDocuments& documents, int32_t i
 
 bool IsSelectionAddMode(TZTKSelectionAddMode mode) { return uint8_t(mode) <= uint8_t(TZTKSelectionAddMode::Cut); }
 
-TCommandProgress::TCommandProgress(IProgress& progress, const ILocalization& localization, int32_t steps)
+TCommandProgress::TCommandProgress(IProgress& progress, const ILocalization& localization, int32_t steps,
+                                   const QString& text)
     : FProgress(progress) {
-  FProgress.Show(localization.TranslateText(QStringLiteral("Processing command")), steps);
+  FProgress.Show(localization.TranslateText(text), steps);
 }
 
 TCommandProgress::~TCommandProgress() { FProgress.Hide(); }
 
 TCommandHistoryEntry::TCommandHistoryEntry(TDocumentData& document, const ILocalization& localization,
                                            const QString& caption)
-    : FHistory(document.History()),
-      FItem(FHistory.BeginAdd(localization.TranslateText(caption), THistoryEntryKind::Default)) {}
+    : TCommandHistoryEntry(document, localization.TranslateText(caption)) {}
+
+TCommandHistoryEntry::TCommandHistoryEntry(TDocumentData& document, const QString& caption)
+    : FHistory(document.History()), FItem(FHistory.BeginAdd(caption, THistoryEntryKind::Default)) {}
 
 TCommandHistoryEntry::~TCommandHistoryEntry() {
   if (FItem) FHistory.EndAdd();

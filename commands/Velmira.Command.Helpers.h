@@ -54,10 +54,12 @@ T* ParameterAs(const TCommandParameterPtr& parameter) {
   return dynamic_cast<T*>(parameter.get());
 }
 
-// The progress display with "Processing command" while it lives; hidden again on every path.
+// The progress display with "Processing command", or the text given, while it lives; hidden
+// again on every path.
 class TCommandProgress {
 public:
-  TCommandProgress(IProgress& progress, const ILocalization& localization, int32_t steps);
+  TCommandProgress(IProgress& progress, const ILocalization& localization, int32_t steps,
+                   const QString& text = QStringLiteral("Processing command"));
   ~TCommandProgress();
   TCommandProgress(const TCommandProgress&) = delete;
   TCommandProgress& operator=(const TCommandProgress&) = delete;
@@ -72,6 +74,8 @@ private:
 class TCommandHistoryEntry {
 public:
   TCommandHistoryEntry(TDocumentData& document, const ILocalization& localization, const QString& caption);
+  // With a caption that is already translated, or is never translated.
+  TCommandHistoryEntry(TDocumentData& document, const QString& caption);
   ~TCommandHistoryEntry();
   TCommandHistoryEntry(const TCommandHistoryEntry&) = delete;
   TCommandHistoryEntry& operator=(const TCommandHistoryEntry&) = delete;

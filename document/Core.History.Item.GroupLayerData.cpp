@@ -59,8 +59,15 @@ void THistoryItemGroupLayerDataData::Pop(TDocumentData& document, int32_t layerI
     TZTKUpdateBracket groupUpdate(*group);
     group->UnlinkAll();
     // Members deleted meanwhile stay out of the group.
-    for (int32_t childID : item.Childs)
-      if (TPixelLayer* child = layers.GetLayer(layers.IndexOf(childID))) group->LinkLayer(child, false);
+    for (int32_t childID : item.Childs) {
+      if (TPixelLayer* child = layers.GetLayer(layers.IndexOf(childID))) {
+        // Linking gives a member the group's colour tag; a restore brings back membership
+        // only, and the member keeps the tag its own record restored.
+        const TLayerColor color = child->Color();
+        group->LinkLayer(child, false);
+        child->SetColor(color);
+      }
+    }
     group->SetExpanded(item.Expanded);
   }
   UpdateRestoreOptions(group->Bounds(), {TRestoreOptionsFlag::Invalidate});

@@ -1,7 +1,7 @@
 #include "commands/Velmira.ClipboardData.h"
 
 #include "core/base/Core.Exception.h"
-#include "tests/commands/Velmira.Commands.DocumentKit.h"
+#include "tests/support/Velmira.Commands.DocumentKit.h"
 
 #include <gtest/gtest.h>
 

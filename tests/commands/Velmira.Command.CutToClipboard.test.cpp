@@ -1,7 +1,7 @@
 #include "commands/Velmira.Command.CutToClipboard.h"
 
 #include "engine/composite/ZTK.ColorConversion.h"
-#include "tests/commands/Velmira.Commands.DocumentKit.h"
+#include "tests/support/Velmira.Commands.DocumentKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "commands/Velmira.Command.Deselect.h"
 
-#include "tests/commands/Velmira.Commands.DocumentKit.h"
+#include "tests/support/Velmira.Commands.DocumentKit.h"
 
 #include <gtest/gtest.h>
 

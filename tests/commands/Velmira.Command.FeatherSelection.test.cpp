@@ -1,7 +1,7 @@
 #include "commands/Velmira.Command.FeatherSelection.h"
 
 #include "document/Core.Selection.Feather.h"
-#include "tests/commands/Velmira.Commands.DocumentKit.h"
+#include "tests/support/Velmira.Commands.DocumentKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "commands/Velmira.Command.ModifySelection.h"
 
 #include "document/Core.Selection.Contract.h"
-#include "tests/commands/Velmira.Commands.DocumentKit.h"
+#include "tests/support/Velmira.Commands.DocumentKit.h"
 
 #include <gtest/gtest.h>
 

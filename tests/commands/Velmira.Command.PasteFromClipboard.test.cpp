@@ -1,7 +1,7 @@
 #include "commands/Velmira.Command.PasteFromClipboard.h"
 
 #include "commands/Velmira.ClipboardData.h"
-#include "tests/commands/Velmira.Commands.DocumentKit.h"
+#include "tests/support/Velmira.Commands.DocumentKit.h"
 
 #include <gtest/gtest.h>
 

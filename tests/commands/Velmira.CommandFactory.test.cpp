@@ -2,7 +2,7 @@
 
 #include "commands/Velmira.CommandTasks.h"
 #include "core/Core.TypesRegistry.h"
-#include "tests/commands/Velmira.Commands.TestKit.h"
+#include "tests/support/Velmira.Commands.TestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ protected:
   TContainer Container;
   std::shared_ptr<TFakeErrorHandler> ErrorHandler = std::make_shared<TFakeErrorHandler>();
   std::shared_ptr<TFakeDialogs> Dialogs = std::make_shared<TFakeDialogs>();
-  std::shared_ptr<TFakeDocuments> Documents = std::make_shared<TFakeDocuments>();
+  std::shared_ptr<TKitDocuments> Documents = std::make_shared<TKitDocuments>();
   std::shared_ptr<TFakeUserInteraction> Interaction = std::make_shared<TFakeUserInteraction>();
   std::shared_ptr<TFakeFrames> Frames = std::make_shared<TFakeFrames>();
   std::shared_ptr<TFakeProgress> Progress = std::make_shared<TFakeProgress>();
@@ -160,7 +160,7 @@ TEST_F(CommandFactory, APlainParameterIsReleasedAfterItsTurn) {
 
 TEST_F(CommandFactory, RecordsIntoTheDocumentThatUpdateHandsBack) {
   auto old = Documents->Open(7);
-  auto created = std::make_shared<TFakeDocument>(8);
+  auto created = std::make_shared<TRecordingDocument>(8);
   X.Update = [&](std::shared_ptr<IDocument>& document) { document = created; };
   Commands().Execute(QStringLiteral("X"), std::make_shared<TCountedEventsParameter>());
   WaitIdle();
@@ -374,7 +374,7 @@ TEST(CommandFactoryStress, MainThreadAndPlaybackThreadsAtOnce) {
   TScript script;
   RegisterScripted(container, QStringLiteral("X"), script);
   container.Build();
-  auto documents = std::make_shared<TFakeDocuments>();
+  auto documents = std::make_shared<TKitDocuments>();
   auto document = documents->Open(1);
   auto interaction = std::make_shared<TFakeUserInteraction>();
   auto factory = std::make_shared<TCommandFactory>(container, std::make_shared<TFakeErrorHandler>(),
@@ -423,7 +423,7 @@ TEST(CommandFactoryRegistration, RegistersOneSingletonThatTheContainerBuilds) {
   container.RegisterInstance<IErrorHandler>(std::make_shared<TFakeErrorHandler>());
   container.RegisterInstance<IDialogs>(std::make_shared<TFakeDialogs>());
   container.RegisterInstance<ILocalization>(std::make_shared<TStandInLocalization>());
-  container.RegisterInstance<IDocuments>(std::make_shared<TFakeDocuments>());
+  container.RegisterInstance<IDocuments>(std::make_shared<TKitDocuments>());
   container.RegisterInstance<IUserInteraction>(std::make_shared<TFakeUserInteraction>());
   container.RegisterInstance<IFrames>(std::make_shared<TFakeFrames>());
   container.RegisterInstance<IProgress>(std::make_shared<TFakeProgress>());

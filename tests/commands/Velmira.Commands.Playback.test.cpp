@@ -18,10 +18,7 @@
 #include "commands/Velmira.Command.SelectInverse.h"
 #include "commands/Velmira.Command.SelectLayerContent.h"
 #include "commands/Velmira.Command.SetSelectionProperties.h"
-#include "commands/Velmira.CommandFactory.h"
-#include "core/Core.TypesRegistry.h"
-#include "tests/commands/Velmira.Commands.DocumentKit.h"
-#include "tests/support/Velmira.QuietServices.h"
+#include "tests/support/Velmira.Commands.FactoryKit.h"
 
 #include <gtest/gtest.h>
 
@@ -50,54 +47,13 @@ void RegisterCommandsOnce() {
   (void)registered;
 }
 
-class CommandsPlayback : public TDocumentCommandTest {
+class CommandsPlayback : public TFactoryCommandTest {
 protected:
   void SetUp() override {
-    TDocumentCommandTest::SetUp();
     RegisterCommandsOnce();
-    const TTypesRegistry& registry = TTypesRegistry::Instance();
-    for (int32_t i = 0; i < registry.Count(); ++i) {
-      const TTypesRegistryItem item = registry.GetItem(i);
-      if (item.ServiceType == typeid(ICommand))
-        Container->RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory);
-    }
-    Container->RegisterInstance(std::shared_ptr<IFrames>(Frames));
-    Container->RegisterInstance(std::shared_ptr<ILocalization>(Localization));
-    Container->RegisterInstance(std::shared_ptr<ICheck>(Check));
-    Container->RegisterInstance(std::shared_ptr<IProgress>(Progress));
-    Container->RegisterInstance(std::shared_ptr<ISelectionValidator>(Validator));
-    Container->RegisterInstance(std::shared_ptr<IDocuments>(Documents));
-    Container->RegisterInstance(std::shared_ptr<IPreferences>(Preferences));
-    Container->RegisterInstance(std::shared_ptr<IClipboard>(Clipboard));
-    Container->RegisterInstance(std::shared_ptr<IColors>(Colors));
-    Container->RegisterInstance(std::shared_ptr<ITools>(std::make_shared<TNoTools>()));
-    Container->Build();
-    Factory = std::make_shared<TCommandFactory>(*Container, ErrorHandler, Dialogs, Localization, Documents, Interaction,
-                                                Frames, Progress);
+    TFactoryCommandTest::SetUp();
   }
-  // The container holds the documents, which must go before the engine.
-  void TearDown() override {
-    Factory.reset();
-    Container.reset();
-    TDocumentCommandTest::TearDown();
-  }
-
-  // Runs one command as the user interface does (on a worker) or as playback does.
-  void Execute(const std::shared_ptr<IDocument>& document, TCommandName name, TCommandParameterPtr parameter,
-               TCommandOptions options = {}) {
-    Factory->Execute(document, CommandNameToString(name), std::move(parameter), options);
-    WaitRunningMainThreadQueue([this] { return Factory->GetExecuting().isEmpty(); });
-  }
-
-  std::unique_ptr<TContainer> Container = std::make_unique<TContainer>();
-  std::shared_ptr<TFakeErrorHandler> ErrorHandler = std::make_shared<TFakeErrorHandler>();
-  std::shared_ptr<TFakeDialogs> Dialogs = std::make_shared<TFakeDialogs>();
-  std::shared_ptr<TFakeUserInteraction> Interaction = std::make_shared<TFakeUserInteraction>();
-  std::shared_ptr<TCommandFactory> Factory;
 };
-
-const TCommandOptions Playback{TCommandOption::IgnoreBlockedUserInteraction, TCommandOption::ExecuteSynchronous,
-                               TCommandOption::Silent};
 
 TEST_F(CommandsPlayback, EveryCommandIsRegisteredUnderItsNameWithItsEventsKey) {
   for (TCommandName name :
@@ -139,22 +95,10 @@ TEST_F(CommandsPlayback, ARecordedSessionReplaysOntoAnEqualDocumentWithTheSameRe
 
   auto replay = Open(1, 48, 36, TZTKColorMode::RGB16);
   Clipboard->ClearData();
-  for (const std::shared_ptr<TEventsItem>& item : recorded.Events().AllItems()) {
-    const TEventsItemID key = GetEventsItemKey(*item);
-    std::shared_ptr<TEventsItem> stored = CreateEventsItem(key);
-    TMemoryStream stream;
-    item->SaveTo(&stream);
-    stream.SetPosition(0);
-    stored->LoadFrom(&stream);
-    Execute(replay, *EventsItemIdToCommandName(key), std::dynamic_pointer_cast<TCommandParameter>(stored), Playback);
-  }
+  Replay(recorded.Events(), replay);
   EXPECT_EQ(replay->Data()->Events().Count(), int32_t(session.size()));
   // Layer IDs are the documents' own; everything else matches.
-  const auto withoutIDs = [](TDocumentState state) {
-    for (TLayerSnapshot& layer : state.Layers) layer.ID = -1;
-    return state;
-  };
-  EXPECT_SAME_STATE(withoutIDs(CaptureState(*replay->Data())), withoutIDs(CaptureState(recorded)));
+  EXPECT_SAME_STATE(WithoutIDs(CaptureState(*replay->Data())), WithoutIDs(CaptureState(recorded)));
   EXPECT_TRUE(Interaction->AllZero());
 }
 

@@ -1,7 +1,7 @@
 #include "commands/Velmira.MenuCommand.SelectLayerContent.h"
 
 #include "commands/Velmira.Command.SelectLayerContent.h"
-#include "tests/commands/Velmira.Commands.DocumentKit.h"
+#include "tests/support/Velmira.Commands.DocumentKit.h"
 
 #include <gtest/gtest.h>
 

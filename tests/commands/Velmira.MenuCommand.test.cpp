@@ -2,7 +2,7 @@
 
 #include "commands/Velmira.Command.OpenDocument.h"
 #include "commands/Velmira.MenuCommand.OpenDocument.h"
-#include "tests/commands/Velmira.Commands.TestKit.h"
+#include "tests/support/Velmira.Commands.TestKit.h"
 
 #include <gtest/gtest.h>
 

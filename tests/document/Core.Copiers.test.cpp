@@ -119,7 +119,7 @@ TEST_F(Copiers, SourcesWithoutLayersOrSelectionsChangeNothing) {
   NewDocument(64, 64);
   AddPixel();
   auto empty = Other(64, 64);
-  const TDocumentState before = StateOf(*Doc);
+  const TLayerStackState before = StateOf(*Doc);
   EXPECT_EQ(TLayerCopier(*Doc).CopyFrom(*empty, 0, QStringLiteral("x"), {O::CopyProperties}), -1);
   EXPECT_EQ(TSelectionCopier(*Doc).CopyFrom(*empty, 0, QStringLiteral("x"), true), -1);
   EXPECT_EQ(Doc->Selections().Count(), 0);

@@ -15,15 +15,15 @@ TEST_F(CropperTest, CropsToTheSelectionAndMovesGuidesAndSelection) {
   Build(400, 300);
   Doc->Grid().AddGuide(150, TZTKGuideOrientation::Vertical);
   Doc->Selection().CreateMask({100, 50, 300, 250}, 32768);
-  const TBitmapState background = Read(Layers().GetLayer(0)->Pixel());
-  const TState after = ExpectUndoRedo(CropKinds, [&] { return TDocumentDataCropper(*Doc).Crop({100, 50, 300, 250}); });
+  const TBitmapState background = StateOf(Layers().GetLayer(0)->Pixel());
+  const TDocumentState after = ExpectUndoRedo(CropKinds, [&] { return TDocumentDataCropper(*Doc).Crop({100, 50, 300, 250}); });
   EXPECT_EQ(after.Width, 200);
   EXPECT_EQ(after.Height, 200);
   EXPECT_EQ(after.Guides[3], (TZTKGuideItem{TZTKGuideOrientation::Vertical, 50}));
   EXPECT_EQ(after.Guides[1], (TZTKGuideItem{TZTKGuideOrientation::Horizontal, 0}));
-  EXPECT_TRUE(after.Selected);
+  EXPECT_TRUE(after.SelectionPresent);
   EXPECT_EQ(after.SelectionLocation, (TFloatRect{0, 0, 200, 200}));
-  const TLayerState& cropped = after.Layers[0];
+  const TLayerSnapshot& cropped = after.Layers[0];
   EXPECT_EQ(cropped.Location, (TFloatRect{0, 0, 200, 200}));
   ASSERT_EQ(cropped.Pixel.Width, 200);
   // Old pixel (100 + 7, 50 + 9) is new pixel (7, 9).
@@ -64,7 +64,7 @@ TEST_F(CropperTest, AreasThatCutNothingChangeNothing) {
                          {"outside", {400, 0, 500, 100}},
                          {"empty", {50, 50, 50, 80}}};
   Build(300, 200);
-  const TState before = Capture();
+  const TDocumentState before = Capture();
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(TDocumentDataCropper(*Doc).Crop(c.area));

@@ -48,9 +48,9 @@ TEST_F(DeskewerTest, DeskewUndoesAndRedoes) {
   Page(300, 200, 6, 6);
   TPixelLayer* layer = AddPixel(40, 30);
   layer->SetLocation({200, 20, 240, 50});
-  Pattern(layer->Pixel(), 4);
+  PaintPattern(layer->Pixel(), 4);
   Doc->Selections().Add(QStringLiteral("Saved"), {10, 10, 50, 40});
-  const TState after = ExpectUndoRedo(TurnKinds, [&] {
+  const TDocumentState after = ExpectUndoRedo(TurnKinds, [&] {
     return Deskewer().Deskew(TBitmapTransformQuality::Linear, false, 10, 128, TColorRGB8{255, 255, 255});
   });
   EXPECT_GT(after.Width, 300);

@@ -30,7 +30,7 @@ TEST_F(FreeRotatorTest, FortyFiveDegreesGrowTheCanvasAndFillTheNewCorners) {
   Layers().NewBackground(QStringLiteral("Background"), {200, 200, 200}, {});
   TPixelLayer* cover = AddPixel(100, 100);
   TZTKBitmapHelper(cover->Pixel()).Clear(TColorRGBA8{9, 9, 9, 255});
-  const TState after = ExpectUndoRedo(TurnKinds, [&] {
+  const TDocumentState after = ExpectUndoRedo(TurnKinds, [&] {
     return TDocumentDataFreeRotator(*Doc).FreeRotate(45, TBitmapTransformQuality::Linear, TColorRGB8{1, 2, 3});
   });
   EXPECT_EQ(after.Width, 141);

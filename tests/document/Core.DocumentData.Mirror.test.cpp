@@ -14,8 +14,8 @@ protected:
 
 TEST_F(MirrorTest, HorizontalFlipsPixelsAndMirrorsPlacesAndVerticalGuides) {
   Build(400, 300);
-  const TBitmapState before = Read(Layers().GetLayer(0)->Pixel());
-  const TState after = ExpectUndoRedo(
+  const TBitmapState before = StateOf(Layers().GetLayer(0)->Pixel());
+  const TDocumentState after = ExpectUndoRedo(
       MirrorKinds, [&] { return TDocumentDataMirror(*Doc).Mirror(TBitmapMirrorKind::Horizontal); });
   EXPECT_EQ(after.Layers[0].Location, (TFloatRect{0, 0, 400, 300}));
   const size_t from = (size_t(7) * 400 + 3) * 3, to = (size_t(7) * 400 + 396) * 3;

@@ -39,8 +39,8 @@ TEST(ResizeAnchorTest, OffsetsFollowTheAnchorWithHalvesTruncated) {
 
 TEST_F(ResizerTest, CenterGrowsTheBackgroundWithTheFillColourAndMovesTheRest) {
   Build(101, 101);
-  const TBitmapState background = Read(Layers().GetLayer(0)->Pixel());
-  const TState after = ExpectUndoRedo(ResizeKinds, [&] {
+  const TBitmapState background = StateOf(Layers().GetLayer(0)->Pixel());
+  const TDocumentState after = ExpectUndoRedo(ResizeKinds, [&] {
     return TDocumentDataResizer(*Doc).Resize(200, 200, TResizeAnchor::Center, TColorRGB8{1, 2, 3});
   });
   const TBitmapState& grown = after.Layers[0].Pixel;
@@ -55,7 +55,7 @@ TEST_F(ResizerTest, CenterGrowsTheBackgroundWithTheFillColourAndMovesTheRest) {
   for (TPoint p : {TPoint{0, 0}, TPoint{100, 100}, TPoint{57, 3}})
     EXPECT_EQ(pixel(grown, p.X + 49, p.Y + 49), pixel(background, p.X, p.Y)) << p.X << ", " << p.Y;
   EXPECT_EQ(after.Layers[1].Location, (TFloatRect{59, 69, 109, 99}));
-  EXPECT_EQ(after.Layers[1].Pixel, Read(Layers().GetLayer(1)->Pixel()));
+  EXPECT_EQ(after.Layers[1].Pixel, StateOf(Layers().GetLayer(1)->Pixel()));
   EXPECT_EQ(after.Saved[0].Location, (TRect{54, 56, 94, 86}));
   EXPECT_EQ(after.Guides[0].Position, 149);
   EXPECT_EQ(after.Guides[1].Position, 99);
@@ -63,9 +63,9 @@ TEST_F(ResizerTest, CenterGrowsTheBackgroundWithTheFillColourAndMovesTheRest) {
 
 TEST_F(ResizerTest, ShrinkingCutsTheBackgroundAtANegativeOffset) {
   Build(200, 200);
-  const TBitmapState background = Read(Layers().GetLayer(0)->Pixel());
+  const TBitmapState background = StateOf(Layers().GetLayer(0)->Pixel());
   ASSERT_TRUE(TDocumentDataResizer(*Doc).Resize(101, 101, TResizeAnchor::Center, TColorRGB8{0, 0, 0}));
-  const TBitmapState cut = Read(Layers().GetLayer(0)->Pixel());
+  const TBitmapState cut = StateOf(Layers().GetLayer(0)->Pixel());
   ASSERT_EQ(cut.Width, 101);
   const size_t from = (size_t(49 + 10) * 200 + 49 + 20) * 3, to = (size_t(10) * 101 + 20) * 3;
   EXPECT_TRUE(std::equal(cut.Bytes.begin() + to, cut.Bytes.begin() + to + 3, background.Bytes.begin() + from));
@@ -74,16 +74,16 @@ TEST_F(ResizerTest, ShrinkingCutsTheBackgroundAtANegativeOffset) {
 TEST_F(ResizerTest, WithoutBackgroundNoPixelChanges) {
   NewDocument(100, 100);
   TPixelLayer* layer = AddPixel(30, 30);
-  Pattern(layer->Pixel(), 5);
-  const TBitmapState pixels = Read(layer->Pixel());
+  PaintPattern(layer->Pixel(), 5);
+  const TBitmapState pixels = StateOf(layer->Pixel());
   ASSERT_TRUE(TDocumentDataResizer(*Doc).Resize(150, 120, TPoint{7, 9}, TColorRGB8{}));
-  EXPECT_EQ(Read(layer->Pixel()), pixels);
+  EXPECT_EQ(StateOf(layer->Pixel()), pixels);
   EXPECT_EQ(layer->Location(), (TFloatRect{7, 9, 37, 39}));
 }
 
 TEST_F(ResizerTest, SizesThatChangeNothingOrCannotBeAreRefused) {
   Build(100, 80);
-  const TState before = Capture();
+  const TDocumentState before = Capture();
   for (TSize size : {TSize{100, 80}, TSize{0, 80}, TSize{100, 0}, TSize{-5, 10}}) {
     EXPECT_FALSE(TDocumentDataResizer(*Doc).Resize(size.cx, size.cy, TResizeAnchor::Center, TColorRGB8{}));
     EXPECT_TRUE(Capture() == before);

@@ -25,7 +25,7 @@ TEST_F(RotatorTest, TurnsCanvasLayersSelectionsAndGuides) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     Build(300, 200);
-    const TState after = ExpectUndoRedo(TurnKinds, [&] { return TDocumentDataRotator(*Doc).Rotate(c.angle); });
+    const TDocumentState after = ExpectUndoRedo(TurnKinds, [&] { return TDocumentDataRotator(*Doc).Rotate(c.angle); });
     EXPECT_EQ((TSize{after.Width, after.Height}), c.size);
     EXPECT_EQ(after.Layers[0].Location, (TFloatRect{0, 0, float(c.size.cx), float(c.size.cy)}));
     EXPECT_EQ(after.Layers[0].Pixel.Width, c.size.cx);
@@ -40,9 +40,9 @@ TEST_F(RotatorTest, TurnsCanvasLayersSelectionsAndGuides) {
 
 TEST_F(RotatorTest, QuarterTurnMovesTheBackgroundsPixels) {
   Build(300, 200);
-  const TBitmapState before = Read(Layers().GetLayer(0)->Pixel());
+  const TBitmapState before = StateOf(Layers().GetLayer(0)->Pixel());
   ASSERT_TRUE(TDocumentDataRotator(*Doc).Rotate(TAngle::CW90));
-  const TBitmapState after = Read(Layers().GetLayer(0)->Pixel());
+  const TBitmapState after = StateOf(Layers().GetLayer(0)->Pixel());
   // Source (x, y) lands at (H - 1 - y, x).
   const int32_t x = 17, y = 123;
   const size_t from = (size_t(y) * 300 + x) * 3, to = (size_t(x) * 200 + (199 - y)) * 3;

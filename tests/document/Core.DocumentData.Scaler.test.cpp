@@ -10,8 +10,8 @@ TEST_F(ScalerTest, HalfTheWidthScalesEverythingAndKeepsEveryBitmapAtLeastOnePixe
   Build(300, 200, TZTKColorMode::RGB8, false);
   TPixelLayer* thin = AddPixel(1, 1);
   thin->SetLocation({3, 3, 4, 4});
-  Pattern(thin->Pixel(), 9);
-  const TState after = ExpectUndoRedo(TurnKinds, [&] {
+  PaintPattern(thin->Pixel(), 9);
+  const TDocumentState after = ExpectUndoRedo(TurnKinds, [&] {
     return TDocumentDataScaler(*Doc).Scale(150, 200, TBitmapScaleQuality::Linear);
   });
   EXPECT_EQ(after.Width, 150);
@@ -20,10 +20,10 @@ TEST_F(ScalerTest, HalfTheWidthScalesEverythingAndKeepsEveryBitmapAtLeastOnePixe
   EXPECT_EQ(after.Layers[1].Location, (TFloatRect{5, 20, 30, 50}));
   EXPECT_EQ(after.Layers[1].Pixel.Width, 25);
   EXPECT_EQ(after.Layers[1].Impasto.Width, 25);
-  const TLayerState& one = after.Layers.back();
+  const TLayerSnapshot& one = after.Layers.back();
   EXPECT_EQ(one.Pixel.Width, 1);
   EXPECT_EQ(one.Pixel.Height, 1);
-  EXPECT_EQ(one.Pixel, Read(thin->Pixel()));
+  EXPECT_EQ(one.Pixel, StateOf(thin->Pixel()));
   EXPECT_EQ(after.Saved[1].Location, (TRect{12, 7, 32, 37}));
   EXPECT_EQ(after.Saved[1].Mask.Width, 20);
   EXPECT_EQ(after.Guides[0].Position, 50);
@@ -42,7 +42,7 @@ TEST_F(ScalerTest, ExactHalvesOfGuidesRoundToEven) {
 
 TEST_F(ScalerTest, SizesThatChangeNothingOrCannotBeAreRefused) {
   Build(100, 80, TZTKColorMode::RGB8, false);
-  const TState before = Capture();
+  const TDocumentState before = Capture();
   for (TSize size : {TSize{100, 80}, TSize{0, 80}, TSize{100, -1}}) {
     EXPECT_FALSE(TDocumentDataScaler(*Doc).Scale(size.cx, size.cy, TBitmapScaleQuality::Linear));
     EXPECT_TRUE(Capture() == before);

@@ -39,7 +39,7 @@ void FillWith(TZTKBitmap& bitmap, const P& pixel) {
                                       bitmap.Width() * int32_t(sizeof(P)));
 }
 
-struct TLayerSnapshot {
+struct TLayerRecord {
   int32_t ID;
   QString Name;
   TLayerStyle Style;
@@ -56,21 +56,21 @@ struct TLayerSnapshot {
   std::vector<uint8_t> Pixels, Impasto;
   // A group's members by ID, in its list's order.
   std::vector<int32_t> Members;
-  friend bool operator==(const TLayerSnapshot&, const TLayerSnapshot&) = default;
+  friend bool operator==(const TLayerRecord&, const TLayerRecord&) = default;
 };
 
-struct TDocumentState {
-  std::vector<TLayerSnapshot> Layers;
+struct TLayerStackState {
+  std::vector<TLayerRecord> Layers;
   int32_t Active;
-  friend bool operator==(const TDocumentState&, const TDocumentState&) = default;
+  friend bool operator==(const TLayerStackState&, const TLayerStackState&) = default;
 };
 
 // Where two states first differ, for failure messages.
-inline std::string DifferenceOf(const TDocumentState& a, const TDocumentState& b) {
+inline std::string DifferenceOf(const TLayerStackState& a, const TLayerStackState& b) {
   if (a.Active != b.Active) return "active " + std::to_string(a.Active) + " / " + std::to_string(b.Active);
   if (a.Layers.size() != b.Layers.size()) return "count " + std::to_string(a.Layers.size()) + " / " + std::to_string(b.Layers.size());
   for (size_t i = 0; i < a.Layers.size(); ++i) {
-    const TLayerSnapshot &x = a.Layers[i], &y = b.Layers[i];
+    const TLayerRecord &x = a.Layers[i], &y = b.Layers[i];
     const std::string at = "layer " + std::to_string(i) + ": ";
     if (x.ID != y.ID) return at + "ID";
     if (x.Name != y.Name) return at + "name " + x.Name.toStdString() + " / " + y.Name.toStdString();
@@ -84,8 +84,8 @@ inline std::string DifferenceOf(const TDocumentState& a, const TDocumentState& b
   return "none";
 }
 
-inline TDocumentState StateOf(const TDocumentData& document) {
-  TDocumentState state{{}, document.Layer().ActiveIndex()};
+inline TLayerStackState StateOf(const TDocumentData& document) {
+  TLayerStackState state{{}, document.Layer().ActiveIndex()};
   for (int32_t i = 0; i < document.Layer().Count(); ++i) {
     const TPixelLayer& layer = *document.Layer().GetLayer(i);
     state.Layers.push_back({layer.ID(), layer.Name(), layer.Style(), layer.Master() ? layer.Master()->ID() : -1,

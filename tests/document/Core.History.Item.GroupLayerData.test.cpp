@@ -88,7 +88,7 @@ TEST_P(GroupLayerRegroupTest, UndoAndRedoKeepMembershipAndOrder) {
   TPixelLayer* mover = named("m2");
   auto* group = dynamic_cast<TGroupLayer*>(named("G"));
   auto* other = dynamic_cast<TGroupLayer*>(named("H"));
-  const TDocumentState before = StateOf(*Doc);
+  const TLayerStackState before = StateOf(*Doc);
   THistoryItem* item = History().BeginAdd(QStringLiteral("Group"), THistoryEntryKind::Default);
   item->LayerProperties().Push(mover);
   if (c.RecordGroups) {
@@ -100,7 +100,7 @@ TEST_P(GroupLayerRegroupTest, UndoAndRedoKeepMembershipAndOrder) {
   else
     group->UnlinkLayer(mover);
   History().EndAdd();
-  const TDocumentState after = StateOf(*Doc);
+  const TLayerStackState after = StateOf(*Doc);
   THistoryItemRestoreOptions options;
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(History().StepBack(options));
@@ -161,6 +161,18 @@ TEST_F(GroupLayerDataTest, UndoOfCollapsingExpandsEveryMemberAgain) {
     EXPECT_TRUE(member->Options().Contains(TLayerOption::Grouped));
     EXPECT_TRUE(member->Options().Contains(TLayerOption::Expanded));
   }
+}
+
+TEST_F(GroupLayerDataTest, LinkingAgainKeepsEachMembersOwnColourTag) {
+  MakeGroup();
+  Group->SetColor(TLayerColor::Create(1, 2, 3));
+  Members[1]->SetColor(TLayerColor::Create(9, 9, 9));
+  THistoryItem item;
+  item.GroupLayerData().Push(Group);
+  Group->UnlinkAll();
+  item.Restore(*Doc, nullptr, TRestoreDirection::Back);
+  EXPECT_EQ(Members[1]->Master(), Group);
+  EXPECT_EQ(Members[1]->Color(), TLayerColor::Create(9, 9, 9));
 }
 
 // The later entry is undone first and makes the member again, so the group finds it.

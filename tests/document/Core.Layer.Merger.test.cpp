@@ -27,7 +27,7 @@ protected:
   }
   // The merge changes nothing and answers False.
   void ExpectRefused(int32_t index, const std::function<bool(TLayerMerger&)>& verb) {
-    const TDocumentState before = StateOf(*Doc);
+    const TLayerStackState before = StateOf(*Doc);
     TLayerMerger merger(*Doc, index);
     EXPECT_FALSE(verb(merger));
     EXPECT_TRUE(StateOf(*Doc) == before);

@@ -49,13 +49,13 @@ inline void PushBefore(THistoryItem& item, const TDocumentData& document, const 
 // change's result.
 template <class R>
 R RecordAndCheck(TDocumentData& document, const std::vector<K>& kinds, const std::function<R()>& change) {
-  const TDocumentState before = StateOf(document);
+  const TLayerStackState before = StateOf(document);
   THistoryItem* item = document.History().BeginAdd(QStringLiteral("Change"), THistoryEntryKind::Default);
   EXPECT_NE(item, nullptr);
   PushBefore(*item, document, kinds);
   const R result = change();
-  const TDocumentState after = StateOf(document);
-  auto find = [](const TDocumentState& state, int32_t id) {
+  const TLayerStackState after = StateOf(document);
+  auto find = [](const TLayerStackState& state, int32_t id) {
     return std::find_if(state.Layers.begin(), state.Layers.end(), [id](const auto& l) { return l.ID == id; });
   };
   for (size_t i = 0; i < before.Layers.size(); ++i)
@@ -65,7 +65,7 @@ R RecordAndCheck(TDocumentData& document, const std::vector<K>& kinds, const std
   std::vector<K> created;
   for (K kind : {K::LayerProperties, K::PixelLayerData, K::TextLayerData, K::GroupLayerData})
     if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) created.push_back(kind);
-  for (const TLayerSnapshot& layer : after.Layers)
+  for (const TLayerRecord& layer : after.Layers)
     if (find(before, layer.ID) == before.Layers.end()) {
       const TPixelLayer* made = document.Layer().GetByID(layer.ID);
       item->LayerCreation().Push(made);

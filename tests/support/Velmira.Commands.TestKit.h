@@ -5,7 +5,6 @@
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
-#include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
 #include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "tests/support/Velmira.FakeDialogs.h"
@@ -13,6 +12,7 @@
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
 #include "core/Core.MainThread.h"
+#include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.Logger.h"
 
@@ -150,73 +150,6 @@ private:
   mutable std::mutex FLock;
   QStringList FCalls;
   std::atomic<bool> FAllOnMain{true};
-};
-
-// A document window over real document data, counting the disable and enable of its selection display.
-class TFakeDocument : public IDocument {
-public:
-  explicit TFakeDocument(int32_t id)
-      : FID(id), FData(std::make_unique<TDocumentData>(QString(), 8, 8, 72, TZTKColorMode::RGB8, false, QString())) {}
-  int32_t ID() const override { return FID; }
-  TDocumentData* Data() const override { return FData.get(); }
-  void Select(TDocumentSelectOption option) override {
-    if (option == TDocumentSelectOption::Disable)
-      ++Disables;
-    else if (option == TDocumentSelectOption::Enable)
-      ++Enables;
-  }
-  int32_t GetAngle() const override { return 0; }
-  void SetAngle(int32_t) override {}
-  void Update(const TRect&, TDocumentUpdateOption) override {}
-  TPoint Convert(TPoint point, TDocumentConvertOption) override { return point; }
-  std::atomic<int> Disables{0};
-  std::atomic<int> Enables{0};
-
-private:
-  int32_t FID;
-  std::unique_ptr<TDocumentData> FData;
-};
-
-class TFakeDocuments : public IDocuments {
-public:
-  std::shared_ptr<IDocument> Get(int32_t id) override {
-    std::lock_guard lock(FLock);
-    for (const auto& document : FAll)
-      if (document->ID() == id)
-        return document;
-    return nullptr;
-  }
-  std::shared_ptr<IDocument> GetActive() override {
-    std::lock_guard lock(FLock);
-    return FActive;
-  }
-  std::vector<std::shared_ptr<IDocument>> GetAll() override {
-    std::lock_guard lock(FLock);
-    return FAll;
-  }
-  void Update(int32_t id) override {
-    std::lock_guard lock(FLock);
-    FUpdates.push_back(id);
-  }
-
-  // Opens a document and makes it active.
-  std::shared_ptr<TFakeDocument> Open(int32_t id) {
-    auto document = std::make_shared<TFakeDocument>(id);
-    std::lock_guard lock(FLock);
-    FAll.push_back(document);
-    FActive = document;
-    return document;
-  }
-  std::vector<int32_t> Updates() const {
-    std::lock_guard lock(FLock);
-    return FUpdates;
-  }
-
-private:
-  mutable std::mutex FLock;
-  std::vector<std::shared_ptr<IDocument>> FAll;
-  std::shared_ptr<IDocument> FActive;
-  std::vector<int32_t> FUpdates;
 };
 
 // Counts the live parameters of all counted classes, so that tests see leaks and double frees.

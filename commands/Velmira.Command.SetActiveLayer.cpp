@@ -1,0 +1,44 @@
+#include "commands/Velmira.Command.SetActiveLayer.h"
+
+#include "commands/Velmira.Command.Helpers.h"
+#include "document/Core.DocumentData.h"
+
+TSetActiveLayerCommandParameter::TSetActiveLayerCommandParameter(const TPixelLayer& layer) : LayerIndex(layer.Index()) {}
+
+const TEventsPropertyList& TSetActiveLayerCommandParameter::Properties() const {
+  static const TEventsPropertyList properties = TEventsPropertiesOf<TSetActiveLayerCommandParameter>().Integer(
+      "LayerIndex", &TSetActiveLayerCommandParameter::LayerIndex);
+  return properties;
+}
+
+TSetActiveLayerCommand::TSetActiveLayerCommand(std::shared_ptr<IFrames> frames) : FFrames(std::move(frames)) {}
+
+TCanExecuteResult TSetActiveLayerCommand::CanExecute(const std::shared_ptr<IDocument>& document,
+                                                     const TCommandParameterPtr& parameter) {
+  auto* values = ParameterAs<TSetActiveLayerCommandParameter>(parameter);
+  if (!DocumentDataOf(document) || !values || values->LayerIndex < 0) return TCanExecuteResult::InvalidParameter;
+  return TCanExecuteResult::Ok;
+}
+
+bool TSetActiveLayerCommand::Execute(const std::shared_ptr<IDocument>& document,
+                                     const TCommandParameterPtr& parameter) {
+  TDocumentData* data = DocumentDataOf(document);
+  auto* values = ParameterAs<TSetActiveLayerCommandParameter>(parameter);
+  if (!data || !values) return false;
+  if (values->LayerIndex != data->Layer().ActiveIndex()) {
+    data->Layer().SetActiveIndex(values->LayerIndex);
+    data->SetModified(true);
+  }
+  return true;
+}
+
+void TSetActiveLayerCommand::Update(std::shared_ptr<IDocument>& document) {
+  const TDocumentData* data = DocumentDataOf(document);
+  if (!data) return;
+  if (const TPixelLayer* active = data->Layer().Active())
+    FFrames->UpdateLayers(active->ID(), TFrameUpdateOptions{TFrameUpdateOption::Selected});
+}
+
+void RegisterSetActiveLayerCommand() {
+  RegisterCommand<TSetActiveLayerCommand, TSetActiveLayerCommandParameter>(TCommandName::SetActiveLayer);
+}

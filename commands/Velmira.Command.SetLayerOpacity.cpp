@@ -1,0 +1,66 @@
+#include "commands/Velmira.Command.SetLayerOpacity.h"
+
+#include "commands/Velmira.Command.Helpers.h"
+#include "commands/Velmira.Command.LayerHelpers.h"
+#include "document/Core.DocumentData.h"
+#include "document/Core.History.Item.ActiveLayer.h"
+#include "document/Core.History.Item.LayerProperties.h"
+
+namespace {
+const QString Caption = QStringLiteral("Layer opacity change");
+}
+
+const TEventsPropertyList& TSetLayerOpacityCommandParameter::Properties() const {
+  using P = TSetLayerOpacityCommandParameter;
+  static const TEventsPropertyList properties = TEventsPropertiesOf<P>()
+                                                    .Integer("LayerIndex", &P::LayerIndex)
+                                                    .Integer("Value", &P::Value)
+                                                    .Boolean("MergeUndo", &P::MergeUndo);
+  return properties;
+}
+
+TCanExecuteResult TSetLayerOpacityCommand::CanExecute(const std::shared_ptr<IDocument>& document,
+                                                      const TCommandParameterPtr& parameter) {
+  auto* values = ParameterAs<TSetLayerOpacityCommandParameter>(parameter);
+  if (!values) return TCanExecuteResult::InvalidParameter;
+  return CheckAdjustableLayer(LayerAt(DocumentDataOf(document), values->LayerIndex));
+}
+
+bool TSetLayerOpacityCommand::FoldsIntoCurrentEntry(const TDocumentData& document) const {
+  const THistory& history = document.History();
+  const THistoryEntry* entry = history.Entries(history.EntryIndex());
+  if (!entry || entry->Kind() != THistoryEntryKind::Default || !entry->HistoryItem() ||
+      entry->Caption() != FLocalization->TranslateText(Caption))
+    return false;
+  // Only a series on the same layer: the entry of another layer would lose this one's undo.
+  THistoryItem& item = *entry->HistoryItem();
+  return item.HasData(THistoryItemData::LayerProperties) && item.LayerProperties().Contains(FLayer->ID());
+}
+
+bool TSetLayerOpacityCommand::Execute(const std::shared_ptr<IDocument>& document,
+                                      const TCommandParameterPtr& parameter) {
+  TDocumentData* data = DocumentDataOf(document);
+  auto* values = ParameterAs<TSetLayerOpacityCommandParameter>(parameter);
+  if (!values || !(FLayer = LayerAt(data, values->LayerIndex))) return false;
+  if (!values->MergeUndo || !FoldsIntoCurrentEntry(*data)) {
+    TCommandHistoryEntry entry(*data, *FLocalization, Caption);
+    if (THistoryItem* item = entry.Item()) {
+      item->ActiveLayer().Push(*data);
+      item->LayerProperties().Push(FLayer);
+    }
+  }
+  FChanged = FLayer->Opacity() != values->Value;
+  if (FChanged) FLayer->SetOpacity(values->Value);
+  data->SetModified(true);
+  return true;
+}
+
+void TSetLayerOpacityCommand::Update(std::shared_ptr<IDocument>& document) {
+  if (!document || !FLayer) return;
+  UpdateChangedLayer(*document, *FFrames, *FLayer, FChanged && FLayer->Visible() ? FLayer->Bounds() : TRect{},
+                     TFrameUpdateOptions{TFrameUpdateOption::SelectedItem});
+}
+
+void RegisterSetLayerOpacityCommand() {
+  RegisterCommand<TSetLayerOpacityCommand, TSetLayerOpacityCommandParameter>(TCommandName::SetLayerOpacity);
+}
