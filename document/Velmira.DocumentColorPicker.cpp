@@ -5,6 +5,7 @@
 #include "engine/ZTK.TileManager.h"
 #include "engine/base/ZTK.Rounding.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -26,7 +27,10 @@ bool CompositeLayerPixel(const TPixelLayer& layer, int32_t x, int32_t y, TZTKCol
                          TDocumentColorPickerColor& color) {
   const TRect bounds = RoundRect(layer.Location());
   TDocumentColorPickerColor pixel;
-  if (!PickBitmapColor(layer.Pixel(), x - bounds.Left, y - bounds.Top, pixel)) return false;
+  // In 64 bits: a point far outside a layer far from the origin would wrap into it.
+  const int64_t lx = int64_t(x) - bounds.Left, ly = int64_t(y) - bounds.Top;
+  if (lx < 0 || lx > INT32_MAX || ly < 0 || ly > INT32_MAX) return false;
+  if (!PickBitmapColor(layer.Pixel(), int32_t(lx), int32_t(ly), pixel)) return false;
   TZTKColorFormat format;
   switch (mode) {
     case TZTKColorMode::RGB8: format = TZTKColorFormat::RGBA8; break;

@@ -8,7 +8,7 @@
 #include "document/Core.History.Item.SelectionData.h"
 #include "document/Core.History.Item.h"
 #include "files/events/Core.Events.Types.h"
-#include "tests/commands/Velmira.Commands.DocumentKit.h"
+#include "tests/support/Velmira.Commands.DocumentKit.h"
 
 #include <QStringList>
 
