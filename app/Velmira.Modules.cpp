@@ -61,6 +61,7 @@
 #include "plugins/registration/Velmira.PluginHost.Registration.h"
 #include "tools/Velmira.Tools.h"
 #include "ui/controls/Velmira.CustomCursor.h"
+#include "ui/mainwindow/Velmira.SharedImages.h"
 
 void RegisterModules() {
   RegisterMessengerTypes();
@@ -102,6 +103,7 @@ void RegisterModules() {
   RegisterStandInDevicesTypes();
   RegisterStandInUserInterfaceTypes();
   RegisterCustomCursorTypes();
+  RegisterSharedImagesTypes();
   RegisterStandInClipboardTypes();
   RegisterStandInBrushLibraryTypes();
   RegisterStartupShutdownTypes();

@@ -27,10 +27,12 @@ std::unique_ptr<QFileDialog> PresetsDialog(const QString& title, QFileDialog::Ac
 
 } // namespace
 
-TSharedResources::TSharedResources(TContainer& container)
-    : FPresetsImportDialog(PresetsDialog(QStringLiteral("Import Presets"), QFileDialog::AcceptOpen)),
+TSharedResources::TSharedResources(TContainer& container, QObject* owner)
+    : QObject(owner),
+      FPresetsImportDialog(PresetsDialog(QStringLiteral("Import Presets"), QFileDialog::AcceptOpen)),
       FPresetsExportDialog(PresetsDialog(QStringLiteral("Export Preset"), QFileDialog::AcceptSave)),
       FMessenger(container.Resolve<IMessenger>()) {
+  setObjectName(QStringLiteral("SharedResources"));
   FMessageId = FMessenger->SubscribeToMessage(
       MessageClassOf<TOVTFMXStyleTypeMessage>(), [this](const void*, const TMessageBase& message) {
         const auto type = static_cast<const TOVTFMXStyleTypeMessage&>(message).Value();

@@ -1,11 +1,13 @@
 #pragma once
 // The user-interface resources shared by every window, made once at start-up before the
-// start-up tasks run: the program's SVG icon lists, recoloured to the current style, the
-// engine's memory manager, and the preset import and export file dialogs.
+// start-up tasks run and owned by the application from then on: the program's SVG icon
+// lists, recoloured to the current style, the engine's memory manager, and the preset import
+// and export file dialogs.
 
 #include "core/Core.Container.h"
 #include "ui/mainwindow/Velmira.SVGImageList.h"
 
+#include <QObject>
 #include <QRgb>
 
 #include <array>
@@ -15,15 +17,15 @@ class IMessenger;
 class QFileDialog;
 class TZTKMemoryManager;
 
-class TSharedResources {
+class TSharedResources : public QObject {
 public:
   // The style's colour that icons drawn in black take.
   static constexpr int IconThemeColor = 5;
 
-  // Subscribes to style changes, takes the container's memory manager, fills the image lists
+  // Named "SharedResources" among its owner's children. Subscribes to style changes, takes the container's memory manager, fills the image lists
   // from the program's image index and prepares them for the current style.
-  explicit TSharedResources(TContainer& container);
-  ~TSharedResources();
+  explicit TSharedResources(TContainer& container, QObject* owner = nullptr);
+  ~TSharedResources() override;
   TSharedResources(const TSharedResources&) = delete;
   TSharedResources& operator=(const TSharedResources&) = delete;
 
