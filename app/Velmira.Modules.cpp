@@ -2,6 +2,8 @@
 
 #include "app/environment/Velmira.DiskSpace.h"
 #include "app/environment/Velmira.Gestures.h"
+#include "app/environment/Velmira.MainFormAccess.h"
+#include "app/environment/Velmira.ProductInfo.h"
 #include "app/environment/Velmira.SingleInstance.LocalSocket.h"
 #include "app/services/ProgressFormUnit.Progress.h"
 #include "app/services/Velmira.BrushHistory.Session.h"
@@ -25,9 +27,9 @@
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.Clipboard.h"
 #include "app/standins/Velmira.StandIn.Devices.h"
+#include "app/standins/Velmira.StandIn.Documents.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "app/standins/Velmira.StandIn.PaintCore.h"
-#include "app/standins/Velmira.StandIn.PluginHost.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
@@ -56,8 +58,10 @@
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "core/Velmira.StandardResources.h"
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
+#include "plugins/registration/Velmira.PluginHost.Registration.h"
 #include "tools/Velmira.Tools.h"
 #include "ui/controls/Velmira.CustomCursor.h"
+#include "ui/mainwindow/Velmira.SharedImages.h"
 
 void RegisterModules() {
   RegisterMessengerTypes();
@@ -88,13 +92,18 @@ void RegisterModules() {
   RegisterDiskSpaceTypes();
   RegisterGesturesTypes();
   RegisterStandInPresetsTypes();
-  RegisterStandInPluginHostTypes();
+  RegisterStandInDocumentsTypes();
+  RegisterProductInfoTypes();
+  RegisterMainFormAccessTypes();
+  RegisterPluginHostTypes();
+  RegisterPluginHostBlocks();
   RegisterToolsTypes();
   RegisterStandInPaintCoreTypes();
   RegisterStandInUpdaterTypes();
   RegisterStandInDevicesTypes();
   RegisterStandInUserInterfaceTypes();
   RegisterCustomCursorTypes();
+  RegisterSharedImagesTypes();
   RegisterStandInClipboardTypes();
   RegisterStandInBrushLibraryTypes();
   RegisterStartupShutdownTypes();

@@ -6,28 +6,18 @@
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "ui/controls/OVT.FMX.Labl.h"
+#include "ui/mainwindow/SharedResourcesUnit.h"
+#include "ui/mainwindow/Velmira.Interfaces.SharedImages.h"
 
+#include <QCoreApplication>
 #include <QLabel>
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
 #include <QTimer>
 
 namespace {
 
 using TLogger = TLog<TStartupForm>;
-
-// The product picture until the shared images provide the real one.
-QPixmap ProductPicture() {
-  QPixmap picture(480, 270);
-  picture.fill(QColor(0x2B, 0x2F, 0x3A));
-  QPainter painter(&picture);
-  painter.setPen(QColor(0xF0, 0xF0, 0xF0));
-  QFont font = painter.font();
-  font.setPointSize(36);
-  painter.setFont(font);
-  painter.drawText(picture.rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QStringLiteral("Velmira"));
-  return picture;
-}
 
 } // namespace
 
@@ -37,19 +27,22 @@ TStartupForm::TStartupForm(TContainer& container, TMainFormFactory mainFormFacto
   setObjectName(QStringLiteral("StartupForm"));
   FBackground = new QLabel(this);
   FBackground->setObjectName(QStringLiteral("Background"));
-  FBackground->setPixmap(ProductPicture());
-  FBackground->resize(FBackground->pixmap().size());
-  setFixedSize(FBackground->size());
   FStatusLabel = new TOVTLabel(FBackground);
   FStatusLabel->setObjectName(QStringLiteral("StatusLabel"));
   FStatusLabel->setStyleSheet(QStringLiteral("color: #F0F0F0"));
-  FStatusLabel->setGeometry(16, height() - 36, width() - 32, 24);
   TFormHelper::SetupForm(*this, container, [this](TContainer& c) {
     FMessenger = c.Resolve<IMessenger>();
     FErrorHandler = c.Resolve<IErrorHandler>();
+    FSharedImages = c.Resolve<ISharedImages>();
   });
   setWindowTitle(QStringLiteral("Velmira"));
   FStatusLabel->setText(_(QStringLiteral("Initializing Application")));
+  QImage picture;
+  FSharedImages->LoadAboutImage(picture);
+  FBackground->setPixmap(QPixmap::fromImage(picture));
+  FBackground->resize(picture.size());
+  setFixedSize(FBackground->size());
+  FStatusLabel->setGeometry(16, height() - 36, width() - 32, 24);
   SubscribeMessages(FMessageSubscriptions, *FMessenger,
                     [this](const void*, const TMessageBase& message) {
                       const auto& status = static_cast<const TStartupShutdownStatusChangedMessage&>(message);
@@ -74,6 +67,8 @@ void TStartupForm::showEvent(QShowEvent* event) {
 }
 
 void TStartupForm::StartUp() {
+  // The shared icons and the engine's memory manager live as long as the application.
+  new TSharedResources(FContainer, QCoreApplication::instance());
   TLogger::Verbose("Starting up...");
   FContainer.Resolve<IStartupShutdown>()->Startup();
   ShowMainForm();

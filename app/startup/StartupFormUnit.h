@@ -1,7 +1,7 @@
 #pragma once
 // The start-up window: the product picture with one status line. Once shown it waits a
-// moment, runs the start-up tasks on the main thread showing their progress, then opens the
-// main window and goes away.
+// moment, makes the shared resources, runs the start-up tasks on the main thread showing
+// their progress, then opens the main window and goes away.
 
 #include "core/Core.Container.h"
 #include "core/Velmira.MessageSubscriptions.h"
@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class ISharedImages;
 class QLabel;
 class TOVTLabel;
 
@@ -50,6 +51,7 @@ private:
   TMessageSubscriptions FMessageSubscriptions;
   std::shared_ptr<IMessenger> FMessenger;
   std::shared_ptr<IErrorHandler> FErrorHandler;
+  std::shared_ptr<ISharedImages> FSharedImages;
   QLabel* FBackground = nullptr;
   TOVTLabel* FStatusLabel = nullptr;
 };

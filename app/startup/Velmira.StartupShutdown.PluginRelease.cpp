@@ -6,7 +6,7 @@
 TStartupShutdownPluginReleaseTask::TStartupShutdownPluginReleaseTask(std::shared_ptr<IMessenger> messenger,
                                                                      std::shared_ptr<IErrorHandler> errorHandler,
                                                                      std::shared_ptr<IPreferences> preferences,
-                                                                     std::shared_ptr<StandIn::IPluginHost> pluginHost)
+                                                                     std::shared_ptr<IPluginHost> pluginHost)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FPluginHost(std::move(pluginHost)) {}
 

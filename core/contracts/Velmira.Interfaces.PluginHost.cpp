@@ -1,3 +1,4 @@
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
 
 IPluginHost::~IPluginHost() = default;
+IPluginHostInternalPlugin::~IPluginHostInternalPlugin() = default;

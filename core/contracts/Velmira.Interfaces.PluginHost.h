@@ -17,6 +17,7 @@ class IDocument;
 class IPluginHostBlock;
 class TDocumentData;
 class TPluginInterface;
+class TPluginRegistry;
 
 enum class TPluginHostFormatKind : uint8_t { Open, Save };
 
@@ -84,4 +85,12 @@ public:
   // Sent by the user interface: skipped while another plug-in call runs.
   virtual void SendSelector(const QByteArray& name, int32_t selector) = 0;
   virtual void UpdateMenu(const QByteArray& filterName) = 0;
+};
+
+// The program's own file-format plug-ins, which add their entry points to the host's registry
+// at start-up instead of being loaded from a library.
+class IPluginHostInternalPlugin {
+public:
+  virtual ~IPluginHostInternalPlugin();
+  virtual void Register(TPluginRegistry& registry) = 0;
 };

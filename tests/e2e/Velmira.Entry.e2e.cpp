@@ -4,6 +4,7 @@
 
 #include "app/Velmira.Main.h"
 #include "app/environment/Velmira.BuildInformation.h"
+#include "app/environment/Velmira.Folders.h"
 #include "app/settings/Velmira.Preferences.h"
 #include "core/Core.Translation.Hash.h"
 #include "tests/app/settings/LanguageFiles.h"
@@ -175,22 +176,24 @@ QStringList ReceivedArguments(const QString& output) {
   language.remove();
   const bool written = QFileInfo::exists(root.UserData() + QStringLiteral("/Preferences.xml")) &&
                        QFileInfo::exists(root.UserData() + QStringLiteral("/Session.xml"));
-  std::fprintf(stderr, "code %d startup \"%s\" main %d written %d\n", code, qPrintable(startupText), int(sawMainForm),
-               int(written));
-  std::_Exit(code == 0 && sawMainForm && written && startupText == u"Anwendung startet" ? 0 : 3);
+  // The plug-in host loaded the filter library and kept what it found in its cache.
+  const bool pluginCache = QFileInfo::exists(GetPluginCachePath());
+  std::fprintf(stderr, "code %d startup \"%s\" main %d written %d plugin cache %d\n", code, qPrintable(startupText),
+               int(sawMainForm), int(written), int(pluginCache));
+  std::_Exit(code == 0 && sawMainForm && written && pluginCache && startupText == u"Anwendung startet" ? 0 : 3);
 }
 
 TEST(Entry, ShowsBothWindowsAndWritesTheSettingsWhenTheMainWindowCloses) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   TRoot root;
   EXPECT_EXIT(RunEntryAndCloseTheMainWindow(root), ::testing::ExitedWithCode(0),
-              "code 0 startup \"Anwendung startet\" main 1 written 1");
+              "code 0 startup \"Anwendung startet\" main 1 written 1 plugin cache 1");
 }
 
-// In a copy of this driver placed in a program folder without the Standard folder: runs the
-// entry, closes the error window as soon as it shows and prints its text. The process ends
-// through the error handler, with 1.
-[[noreturn]] void RunEntryWithoutTheStandardFolder() {
+// In a copy of this driver placed in a program folder of its own: runs the entry, closes the
+// error window as soon as it shows and prints its text. The process ends through the error
+// handler, with 1.
+[[noreturn]] void RunEntryClosingTheErrorWindow() {
   TEntryOptions options;
   options.ApplicationCreated = [] {
     auto* watch = new QTimer(QCoreApplication::instance());
@@ -214,36 +217,84 @@ TEST(Entry, ShowsBothWindowsAndWritesTheSettingsWhenTheMainWindowCloses) {
   std::_Exit(3);
 }
 
-TEST(Entry, WithoutTheStandardFolderTheStartUpStopsWithItsEnvironmentError) {
-  if (qEnvironmentVariable(ChildVariable) == u"NoStandard")
-    RunEntryWithoutTheStandardFolder();
-  TRoot root;
-  // A program folder of its own: this driver and the filter library, but no Standard folder.
-  const QFileInfo program(QStringLiteral(VELMIRA_PROGRAM));
-  QTemporaryDir folder(program.absolutePath() + QStringLiteral("/e2e-nostandard-XXXXXX"));
-  ASSERT_TRUE(folder.isValid());
-  const QString driver = folder.filePath(QStringLiteral("e2e_tests"));
-  const QString self = QCoreApplication::applicationFilePath();
-  ASSERT_TRUE(::link(QFile::encodeName(self).constData(), QFile::encodeName(driver).constData()) == 0 ||
-              QFile::copy(self, driver));
-  ASSERT_TRUE(QFile::copy(program.absolutePath() + QStringLiteral("/Filter.plg"),
-                          folder.filePath(QStringLiteral("Filter.plg"))));
-  QProcessEnvironment env = root.Environment();
-  env.insert(QString::fromLatin1(ChildVariable), QStringLiteral("NoStandard"));
-  QProcess child;
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(driver, {QStringLiteral("--gtest_filter=Entry.WithoutTheStandardFolder*")});
-  ASSERT_TRUE(child.waitForFinished(120000));
-  const QString output = QString::fromLocal8Bit(child.readAll());
+namespace {
+
+// A program folder beside the program's own, holding a copy of this driver; the case lays out
+// the rest of the installation it needs.
+class TProgramFolder {
+public:
+  TProgramFolder() : FFolder(Program().absolutePath() + QStringLiteral("/e2e-program-XXXXXX")) {
+    const QString driver = FFolder.filePath(QStringLiteral("e2e_tests"));
+    const QString self = QCoreApplication::applicationFilePath();
+    FValid = FFolder.isValid() && (::link(QFile::encodeName(self).constData(), QFile::encodeName(driver).constData()) == 0 ||
+                                   QFile::copy(self, driver));
+  }
+  static QFileInfo Program() { return QFileInfo(QStringLiteral(VELMIRA_PROGRAM)); }
+  bool IsValid() const { return FValid; }
+  QString FilePath(const QString& name) const { return FFolder.filePath(name); }
+
+  // Runs the driver copy on the case named by `child`, which closes the error window.
+  QString RunChild(const TRoot& root, const char* child, const char* filter, QProcess& process) const {
+    QProcessEnvironment env = root.Environment();
+    env.insert(QString::fromLatin1(ChildVariable), QString::fromLatin1(child));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(FilePath(QStringLiteral("e2e_tests")), {QStringLiteral("--gtest_filter=") + QLatin1String(filter)});
+    if (!process.waitForFinished(120000))
+      return QStringLiteral("the child did not end");
+    return QString::fromLocal8Bit(process.readAll());
+  }
+
+private:
+  QTemporaryDir FFolder;
+  bool FValid = false;
+};
+
+// The child ended through the error handler after showing the error window's text, before any
+// main window, and no shut-down task ran.
+void ExpectStartUpStopped(const QProcess& child, const QString& output, const TRoot& root, const QString& errorText) {
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
   EXPECT_EQ(child.exitCode(), 1) << output.toStdString();
-  EXPECT_TRUE(output.contains(
-      QStringLiteral("error window: An unknown error has occurred (Error: 30).\nApplication files not found")))
-      << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("error window: ") + errorText)) << output.toStdString();
   EXPECT_FALSE(output.contains(QStringLiteral("main window shown")));
-  // No shut-down task ran.
   EXPECT_FALSE(QFileInfo::exists(root.UserData() + QStringLiteral("/Session.xml")));
+}
+
+} // namespace
+
+TEST(Entry, WithoutTheStandardFolderTheStartUpStopsWithItsEnvironmentError) {
+  if (qEnvironmentVariable(ChildVariable) == u"NoStandard")
+    RunEntryClosingTheErrorWindow();
+  TRoot root;
+  // This driver and the filter library, but no Standard folder.
+  TProgramFolder folder;
+  ASSERT_TRUE(folder.IsValid());
+  ASSERT_TRUE(QFile::copy(TProgramFolder::Program().absolutePath() + QStringLiteral("/Filter.plg"),
+                          folder.FilePath(QStringLiteral("Filter.plg"))));
+  QProcess child;
+  const QString output = folder.RunChild(root, "NoStandard", "Entry.WithoutTheStandardFolder*", child);
+  ExpectStartUpStopped(child, output, root,
+                       QStringLiteral("An unknown error has occurred (Error: 30).\nApplication files not found"));
+}
+
+TEST(Entry, AFilterLibraryThatDoesNotLoadStopsTheStartUpWithThePluginError) {
+  if (qEnvironmentVariable(ChildVariable) == u"BrokenFilter")
+    RunEntryClosingTheErrorWindow();
+  TRoot root;
+  // The whole installation, but a filter library that is no library.
+  TProgramFolder folder;
+  ASSERT_TRUE(folder.IsValid());
+  QDir().mkpath(folder.FilePath(QStringLiteral("Standard")));
+  ASSERT_TRUE(QFile::copy(TProgramFolder::Program().absolutePath() + QStringLiteral("/Standard/Resources.dat"),
+                          folder.FilePath(QStringLiteral("Standard/Resources.dat"))));
+  QFile filter(folder.FilePath(QStringLiteral("Filter.plg")));
+  ASSERT_TRUE(filter.open(QIODevice::WriteOnly));
+  filter.write("not a library");
+  filter.close();
+  QProcess child;
+  const QString output = folder.RunChild(root, "BrokenFilter", "Entry.AFilterLibraryThatDoesNotLoad*", child);
+  ExpectStartUpStopped(child, output, root,
+                       QStringLiteral("An unknown error has occurred (Error: 11).\nInvalid plugin ") + filter.fileName());
 }
 
 TEST(Entry, ASecondProgramHandsItsArgumentsToTheFirstAndEnds) {

@@ -4,9 +4,12 @@
 #include "app/settings/Velmira.FormHelper.h"
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
+#include "engine/ZTK.MemoryManager.h"
 #include "tests/app/TestApplication.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
+#include "ui/mainwindow/SharedResourcesUnit.h"
+#include "ui/mainwindow/Velmira.SharedImages.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -55,9 +58,15 @@ protected:
       return text == u"Initializing Application" ? QStringLiteral("Anwendung startet") : text;
     }));
     Container.RegisterInstance<IStartupShutdown>(Startup);
+    Container.RegisterInstance<ISharedImages>(std::make_shared<TSharedImages>());
+    Container.RegisterType<TZTKMemoryManager, TZTKMemoryManager>().AsSingleton();
     Container.Build();
   }
-  void TearDown() override { TFormHelper::Reset(); }
+  void TearDown() override {
+    // The shared resources the start-up made belong to the application; they go with the test.
+    delete SharedResources();
+    TFormHelper::Reset();
+  }
 
   TStartupForm* MakeForm(std::chrono::milliseconds delay) {
     auto* form = new TStartupForm(
@@ -70,6 +79,11 @@ protected:
         delay);
     Startup->Form = form;
     return form;
+  }
+
+  static TSharedResources* SharedResources() {
+    return dynamic_cast<TSharedResources*>(QCoreApplication::instance()->findChild<QObject*>(
+        QStringLiteral("SharedResources"), Qt::FindDirectChildrenOnly));
   }
 
   bool PumpUntilMainForm() {
@@ -96,6 +110,7 @@ TEST_F(StartupFormTest, ShowsTheTranslatedStatusAndThirteenDotsAfterTheLastTask)
   EXPECT_EQ(form->StatusText(), QStringLiteral("Anwendung startet"));
   EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmira"));
+  EXPECT_EQ(form->size(), QSize(480, 270)) << "the window takes the About picture's size";
   TApplicationHelper::SetState(TApplicationState::Starting);
   QPointer<TStartupForm> watched(form);
   form->show();
@@ -107,6 +122,9 @@ TEST_F(StartupFormTest, ShowsTheTranslatedStatusAndThirteenDotsAfterTheLastTask)
   EXPECT_EQ(Startup->AfterLastTask, QStringLiteral("Anwendung startet") + QString(13, u'.'));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watched.isNull()) << "the start-up window is freed";
+  TSharedResources* resources = SharedResources();
+  ASSERT_NE(resources, nullptr) << "the shared resources were made and outlive the window";
+  EXPECT_EQ(resources->ZTKMemoryManager(), Container.Resolve<TZTKMemoryManager>());
   delete MainForm;
 }
 

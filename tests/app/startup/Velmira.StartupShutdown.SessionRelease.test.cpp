@@ -6,7 +6,6 @@
 #include "app/settings/Velmira.SessionStore.h"
 #include "app/standins/Velmira.StandIn.Clipboard.h"
 #include "app/standins/Velmira.StandIn.Devices.h"
-#include "app/standins/Velmira.StandIn.PluginHost.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/startup/Velmira.StartupShutdown.DefaultRelease.h"
@@ -20,6 +19,7 @@
 #include "core/Velmira.StandardResources.h"
 #include "tools/Velmira.Tools.h"
 #include "tests/app/startup/IsolatedFolders.h"
+#include "tests/app/startup/RecordingPluginHost.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 
 #include <QFile>
@@ -28,18 +28,13 @@
 
 namespace {
 
-class TFailingPluginHost : public StandIn::TStandInPluginHost {
-public:
-  void Release() override { throw EVelmiraError(QStringLiteral("the host would not let go")); }
-};
-
 // The container of a shut-down: the program's settings services, the stand-ins and the
 // eight tasks, with a recording error handler and the given plug-in host.
 std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHandler> errors,
-                                              std::shared_ptr<StandIn::IPluginHost> pluginHost) {
+                                              std::shared_ptr<IPluginHost> pluginHost) {
   auto c = std::make_unique<TContainer>();
   c->RegisterInstance<IErrorHandler>(std::move(errors));
-  c->RegisterInstance<StandIn::IPluginHost>(std::move(pluginHost));
+  c->RegisterInstance<IPluginHost>(std::move(pluginHost));
   c->RegisterType<IMessenger, TMessenger>().AsSingleton();
   c->RegisterType<IPreferences, TPreferences>().AsSingleton();
   c->RegisterType<ISessionStore, TSessionStore>().AsSingleton();
@@ -79,7 +74,9 @@ TEST(ShutdownTasks, AFailingPluginReleaseShowsError14AndBothSettingsFilesAreStil
   old.close();
 
   auto errors = std::make_shared<TRecordingErrorHandler>();
-  auto container = ShutdownContainer(errors, std::make_shared<TFailingPluginHost>());
+  auto pluginHost = std::make_shared<TRecordingPluginHost>();
+  pluginHost->Failure = TRecordingPluginHost::TFailure::Release;
+  auto container = ShutdownContainer(errors, pluginHost);
   container->Resolve<IPreferences>()->SetValue(TPreferencesEntry::HistoryCount, int32_t(33));
   container->Resolve<IStartupShutdown>()->Shutdown();
 
@@ -105,7 +102,7 @@ TEST(ShutdownTasks, RunInOrderAndReleaseEveryStandIn) {
   TIsolatedFolders folders;
   QDir().mkpath(GetUserDataPath());
   auto errors = std::make_shared<TRecordingErrorHandler>();
-  auto pluginHost = std::make_shared<StandIn::TStandInPluginHost>();
+  auto pluginHost = std::make_shared<TRecordingPluginHost>();
   auto container = ShutdownContainer(errors, pluginHost);
   auto handler = std::static_pointer_cast<TStandInUnhandledExceptionHandler>(
       container->Resolve<IUnhandledExceptionHandler>());
@@ -118,7 +115,7 @@ TEST(ShutdownTasks, RunInOrderAndReleaseEveryStandIn) {
   container->Resolve<IStartupShutdown>()->Shutdown();
   EXPECT_TRUE(errors->Reports.empty());
   EXPECT_EQ(executed, std::vector<TStartupShutdownTask>(ShutdownTasks.begin(), ShutdownTasks.end()));
-  EXPECT_EQ(pluginHost->Calls(), QStringList(QStringLiteral("Release")));
+  EXPECT_EQ(pluginHost->Calls, QStringList(QStringLiteral("Release")));
   auto presets = std::static_pointer_cast<StandIn::TStandInPresets>(container->Resolve<StandIn::IPresets>());
   EXPECT_EQ(presets->Calls(),
             QStringList({QStringLiteral("SaveColorSet ") + GetColorSetFileName(),

@@ -1,0 +1,63 @@
+#include "app/environment/Velmira.MainFormAccess.h"
+
+#include "app/environment/Velmira.MainFormLocator.h"
+#include "core/Core.MainThread.h"
+#include "core/Core.TypesRegistry.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+template <class TResult, class TRead>
+TResult OnMainThread(TRead read) {
+  TResult result{};
+  TMainThread::Synchronize([&] { result = read(); });
+  return result;
+}
+
+} // namespace
+
+TRect TMainFormAccess::GetLocation() {
+  return OnMainThread<TRect>([] {
+    const QWidget* window = FindMainForm();
+    if (!window)
+      return TRect{};
+    return TRect{window->x(), window->y(), window->x() + window->width(), window->y() + window->height()};
+  });
+}
+
+uint64_t TMainFormAccess::GetHandle() {
+  return OnMainThread<uint64_t>([] {
+    const QWidget* window = FindMainForm();
+    return window ? uint64_t(window->winId()) : uint64_t(0);
+  });
+}
+
+bool TScreenAccess::GetScale(double& scale) {
+  bool known = false;
+  TMainThread::Synchronize([&] {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+      return;
+    const QWidget* window = FindMainForm();
+    const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+      return;
+    scale = screen->devicePixelRatio();
+    known = true;
+  });
+  return known;
+}
+
+QPointF TScreenAccess::GetCursorPos() {
+  return OnMainThread<QPointF>([] {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QPointF(QCursor::pos()) : QPointF();
+  });
+}
+
+void RegisterMainFormAccessTypes() {
+  TTypesRegistry::Add<IMainForm, TMainFormAccess>();
+  TTypesRegistry::Add<IScreen, TScreenAccess>().AsSingleton();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What services outside the user interface learn of the main window and the screen. Each
+// call looks the main window up anew and reads it on the main thread; without a main
+// window (or a display) the answers are empty.
+
+#include "core/contracts/Velmira.Interfaces.MainForm.h"
+
+class TMainFormAccess : public IMainForm {
+public:
+  TRect GetLocation() override;
+  uint64_t GetHandle() override;
+};
+
+class TScreenAccess : public IScreen {
+public:
+  // The device pixel ratio of the screen the main window is on, else of the primary screen.
+  bool GetScale(double& scale) override;
+  QPointF GetCursorPos() override;
+};
+
+// Registers IMainForm (a new object per resolution: it holds nothing) and IScreen.
+void RegisterMainFormAccessTypes();

@@ -1,0 +1,3 @@
+#include "ui/mainwindow/Velmira.Interfaces.SharedImages.h"
+
+ISharedImages::~ISharedImages() = default;
