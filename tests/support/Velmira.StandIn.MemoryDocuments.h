@@ -109,10 +109,11 @@ public:
     FActive = std::move(document);
   }
   // Closes the document; the active one leaves no document active.
-  void Close(int32_t id) {
+  bool Close(int32_t id) override {
     std::lock_guard lock(FLock);
-    std::erase_if(FDocuments, [id](const auto& document) { return document->ID() == id; });
+    const bool closed = std::erase_if(FDocuments, [id](const auto& document) { return document->ID() == id; }) > 0;
     if (FActive && FActive->ID() == id) FActive.reset();
+    return closed;
   }
   // Opens an empty 8 x 8 RGB8 document under the ID and makes it active.
   std::shared_ptr<TRecordingDocument> Open(int32_t id) {
