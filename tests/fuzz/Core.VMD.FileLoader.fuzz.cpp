@@ -10,7 +10,7 @@
 #include "tests/fuzz/VMDFuzzEngine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  StartVMDFuzzEngine();
+  StartFuzzEngine();
   TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
   TFileLoader loader(QString(), {TReaderBaseOption::Events, TReaderBaseOption::TextEx, TReaderBaseOption::PersGrid,
                                  TReaderBaseOption::MirrorPainting, TReaderBaseOption::Exif,

@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  StartVMDFuzzEngine();
+  StartFuzzEngine();
   const QByteArray payload(reinterpret_cast<const char*>(data), qsizetype(size));
   const QByteArray print = TVMDBytes().I32(0).I32(0).I32(100).U32(0).U8(0).U8(0).U8(0);
   TMemoryStream stream(TVMDFileBuilder(4, 4).Block(1104, payload).Block(1013, print).Data());

@@ -18,14 +18,11 @@
 #include "core/Core.MemoryStream.h"
 #include "core/Core.Stream.h"
 #include "document/Core.DocumentData.h"
-#include "engine/ZTK.MemoryManager.h"
-#include "engine/composite/ZTK.Composite.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FakeColors.h"
+#include "tests/support/Velmira.FuzzEngine.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -34,18 +31,6 @@
 #include <vector>
 
 namespace {
-
-void StartEngine() {
-  static QTemporaryDir dir;
-  static const std::unique_ptr<TZTKMemoryManager> manager = [] {
-    InitCompositeTables();
-    auto made = std::make_unique<TZTKMemoryManager>();
-    made->SetMaxMemoryByte(int64_t(256) << 20);
-    made->SetTempDir(dir.filePath(QStringLiteral("swap")));
-    made->Initialize();
-    return made;
-  }();
-}
 
 class TRoomyCheck : public ICheck {
 public:
@@ -165,7 +150,7 @@ void Replay(const TEntry& entry, const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  StartEngine();
+  StartFuzzEngine();
   const std::vector<TEntry>& entries = Entries();
   Replay(entries[data[0] % entries.size()], data + 1, size - 1);
   return 0;
