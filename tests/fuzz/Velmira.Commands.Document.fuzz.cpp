@@ -32,18 +32,10 @@
 
 namespace {
 
-class TRoomyCheck : public ICheck {
-public:
-  bool IsMemoryOk(TCheckMemory, int64_t required) override { return required < (int64_t(64) << 20); }
-  bool IsSizeOk(int32_t width, int32_t height) override {
-    return width >= 1 && height >= 1 && width <= 4096 && height <= 4096;
-  }
-};
-
 struct TServices {
   std::shared_ptr<IFrames> Frames = std::make_shared<TQuietFrames>();
   std::shared_ptr<ILocalization> Localization = std::make_shared<TStandInLocalization>();
-  std::shared_ptr<ICheck> Check = std::make_shared<TRoomyCheck>();
+  std::shared_ptr<ICheck> Check = std::make_shared<TFuzzCheck>();
   std::shared_ptr<IProgress> Progress = std::make_shared<TQuietProgress>();
   std::shared_ptr<IDocuments> Documents = std::make_shared<TDataDocuments>();
   std::shared_ptr<IColors> Colors = std::make_shared<TFakeColors>();

@@ -1,7 +1,9 @@
 #pragma once
 // The image engine started once per fuzzing process, with a small memory budget and its swap
-// in a temporary folder, so that a run never takes much whatever sizes the input claims.
+// in a temporary folder, and a check that lets commands take only a little memory, so that a
+// run never takes much whatever sizes the input claims.
 
+#include "core/contracts/Velmira.Interfaces.Check.h"
 #include "engine/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
 
@@ -21,3 +23,12 @@ inline void StartFuzzEngine() {
     return made;
   }();
 }
+
+// Sizes up to 4096 on a side and operations under 64 MiB pass.
+class TFuzzCheck : public ICheck {
+public:
+  bool IsMemoryOk(TCheckMemory, int64_t required) override { return required < (int64_t(64) << 20); }
+  bool IsSizeOk(int32_t width, int32_t height) override {
+    return width >= 1 && height >= 1 && width <= 4096 && height <= 4096;
+  }
+};
