@@ -6,7 +6,7 @@
 #include "engine/ZTK.EnumSet.h"
 #include "engine/base/ZTK.Types.h"
 #include "engine/view/ZTK.Event.h"
-#include "engine/view/ZTK.ThreadedQueue.h"
+#include "core/ZTK.ThreadedQueue.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/view/ZTK.ThreadedQueue.h"
+#include "core/ZTK.ThreadedQueue.h"
 
 uint32_t RemainingTimeout(uint32_t timeout, std::chrono::steady_clock::duration elapsed) {
   const int64_t spent = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();

@@ -1,4 +1,4 @@
-#include "engine/view/ZTK.ThreadedQueue.h"
+#include "core/ZTK.ThreadedQueue.h"
 
 #include <gtest/gtest.h>
 
