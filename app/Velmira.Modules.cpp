@@ -29,7 +29,6 @@
 #include "app/standins/Velmira.StandIn.Devices.h"
 #include "app/standins/Velmira.StandIn.Documents.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
-#include "app/standins/Velmira.StandIn.PaintCore.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
@@ -58,6 +57,7 @@
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "core/Velmira.StandardResources.h"
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
+#include "paintcore/facade/Core.PaintCore.h"
 #include "plugins/registration/Velmira.PluginHost.Registration.h"
 #include "tools/Velmira.Tools.h"
 #include "ui/controls/Velmira.CustomCursor.h"
@@ -98,7 +98,7 @@ void RegisterModules() {
   RegisterPluginHostTypes();
   RegisterPluginHostBlocks();
   RegisterToolsTypes();
-  RegisterStandInPaintCoreTypes();
+  RegisterPaintCoreTypes();
   RegisterStandInUpdaterTypes();
   RegisterStandInDevicesTypes();
   RegisterStandInUserInterfaceTypes();

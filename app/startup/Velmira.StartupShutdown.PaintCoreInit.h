@@ -2,17 +2,18 @@
 // The start-up task PaintCoreInit: initialises the brush engine and lets the failures it reports from its own threads
 // reach the error handler.
 
-#include "app/standins/Velmira.StandIn.PaintCore.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
 
+class TPaintCore;
+
 class TStartupShutdownPaintCoreInitTask : public TStartupShutdownTaskBase {
 public:
-  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPaintCore, IUnhandledExceptionHandler>;
+  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, TPaintCore, IUnhandledExceptionHandler>;
   TStartupShutdownPaintCoreInitTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
                                     std::shared_ptr<IPreferences> preferences,
-                                    std::shared_ptr<StandIn::IPaintCore> paintCore,
+                                    std::shared_ptr<TPaintCore> paintCore,
                                     std::shared_ptr<IUnhandledExceptionHandler> exceptionHandler);
 
   TStartupShutdownTask Task() const override;
@@ -20,7 +21,7 @@ public:
   void Execute() override;
 
 private:
-  std::shared_ptr<StandIn::IPaintCore> FPaintCore;
+  std::shared_ptr<TPaintCore> FPaintCore;
   std::shared_ptr<IUnhandledExceptionHandler> FExceptionHandler;
 };
 
