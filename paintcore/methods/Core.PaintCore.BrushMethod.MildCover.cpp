@@ -1,6 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.MildCover.h"
 
-#include "paintcore/Core.PaintCore.MildBlend.h"
+#include "paintcore/methods/Core.PaintCore.MildBlend.h"
 #include "paintcore/Core.PaintCore.Undo.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Cover.h"
 
@@ -44,12 +44,10 @@ uint32_t TPaintCoreBrushMethodMildCover::Amount(TPaintCoreCategory category, uin
 
 void TPaintCoreBrushMethodMildCover::PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
                                                    TPaintCoreCategory category) {
-  PaintCoreDabWalk::CheckMask(mask, context);
-  if (context.Pixel().IsEmpty()) return;
   // The target is made from the layer as it was before the stroke.
+  const TPaintCoreBuffer before = PaintCoreMildBlend::StrokeStartPixels(mask, context, FUndo);
+  if (before.IsEmpty()) return;
   const TRect bounds = context.Bounds();
-  const TPaintCoreBuffer before = FUndo != nullptr ? FUndo->ReadPixelData(bounds) : TPaintCoreBuffer();
-  if (before.IsEmpty() || before.Format() != context.Pixel().Format()) return;
   const TColorRGB16 paint = FColors->Color();
   const uint32_t m = FMaxOpacity;
   const TPaintCoreMergeProcs& procs = *FMergeProcs;

@@ -28,7 +28,6 @@ public:
   bool HoldsColor() const;
   // The pixel at (x, y) clamped into the buffer, as 16-bit RGBA (RGB formats opaque).
   TColorRGBA16 ColorAt(int32_t x, int32_t y) const;
-  TPaintCoreHairyBrushCache& Cache() { return FCache; }
 
 protected:
   TPaintCorePaintData& FPaintData;

@@ -3,11 +3,11 @@
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.Colors.h"
 #include "paintcore/Core.PaintCore.Errors.h"
-#include "paintcore/Core.PaintCore.MildBlend.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Registry.h"
 #include "paintcore/Core.PaintCore.Undo.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
+#include "paintcore/methods/Core.PaintCore.MildBlend.h"
 #include "paintcore/types/Core.PaintCore.BrushMask.h"
 
 #include <algorithm>
@@ -56,11 +56,10 @@ void TPaintCoreBrushTypePixel::PaintDab() {
 void TPaintCoreBrushTypePixel::PaintPixels(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
   if (FMergeProcs == nullptr || FColors == nullptr)
     throw EPaintCoreArgumentError(QStringLiteral("Pixel brush without the engine's colours or merge kernels"));
-  PaintCoreDabWalk::CheckMask(mask, context);
-  if (context.Pixel().IsEmpty()) return;
+  // The target is made from the layer as it was before the stroke.
+  const TPaintCoreBuffer before = PaintCoreMildBlend::StrokeStartPixels(mask, context, FUndo);
+  if (before.IsEmpty()) return;
   const TRect bounds = context.Bounds();
-  const TPaintCoreBuffer before = FUndo != nullptr ? FUndo->ReadPixelData(bounds) : TPaintCoreBuffer();
-  if (before.IsEmpty() || before.Format() != context.Pixel().Format()) return;
   const TColorRGB16 paint = FColors->Color();
   const uint32_t maxOpacity = FMaxOpacity;
   const auto amount = static_cast<uint16_t>(FDivisionTable[FPaintData->Opacity()]);

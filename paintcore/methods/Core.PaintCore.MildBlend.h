@@ -6,11 +6,20 @@
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
+#include "paintcore/Core.PaintCore.Buffer.h"
 
 #include <cstdint>
 #include <type_traits>
 
+class TPaintCoreRendererContext;
+class TPaintCoreUndo;
+
 namespace PaintCoreMildBlend {
+
+// The layer under the dab as the stroke found it, after checking that mask fits the dab;
+// empty when there is nothing to paint on.
+TPaintCoreBuffer StrokeStartPixels(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                   const TPaintCoreUndo* undo);
 
 // Merges into pixel, with amount, the paint colour mixed over before (the stroke-start
 // pixel) by maxOpacity; both 0..32768.
