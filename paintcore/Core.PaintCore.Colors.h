@@ -33,6 +33,9 @@ public:
   const TColorRGB16& BackgroundColor() const { return FBackgroundColor; }
   const TPaintCoreColorTable& ColorTable() const { return FColorTable; }
   TPaintCoreRandom& ColorTableRandom() { return FColorTableRandom; }
+  // The well's weight curves, for brushes that keep a well per bristle.
+  const TPaintCoreGammaTable& ResaturationGammaTable() const { return *FResaturation.FResaturationGammaTable; }
+  const TPaintCoreGammaTable& BleedGammaTable() const { return *FBleed.FBleedGammaTable; }
 
 private:
   void BuildColorTable();

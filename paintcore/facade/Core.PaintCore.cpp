@@ -8,9 +8,14 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Eraser.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.MildCover.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Smear.h"
+#include "paintcore/types/Core.PaintCore.BrushType.Airbrush.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Captured.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Circular.h"
+#include "paintcore/types/Core.PaintCore.BrushType.HairyBrush.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Imagestamp.h"
+#include "paintcore/types/Core.PaintCore.BrushType.Pixel.h"
+#include "paintcore/types/Core.PaintCore.BrushType.PixelAirbrush.h"
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.h"
 #include "paintcore/Core.PaintCore.Expression.Airbrush.h"
 #include "paintcore/Core.PaintCore.Expression.Angle.h"
 #include "paintcore/Core.PaintCore.Expression.Bleed.h"
@@ -119,7 +124,12 @@ std::vector<TPaintCoreExpressionControllerClass> GetExpressionControllerClasses(
 std::vector<TPaintCoreBrushTypeClass> GetBrushTypeClasses() {
   return {OperatorClass<TPaintCoreBrushTypeCircular, TPaintCoreBrushTypeClass>(),
           OperatorClass<TPaintCoreBrushTypeImagestamp, TPaintCoreBrushTypeClass>(),
-          OperatorClass<TPaintCoreBrushTypeCaptured, TPaintCoreBrushTypeClass>()};
+          OperatorClass<TPaintCoreBrushTypeCaptured, TPaintCoreBrushTypeClass>(),
+          OperatorClass<TPaintCoreBrushTypeAirbrush, TPaintCoreBrushTypeClass>(),
+          OperatorClass<TPaintCoreBrushTypePixelAirbrush, TPaintCoreBrushTypeClass>(),
+          OperatorClass<TPaintCoreBrushTypePixel, TPaintCoreBrushTypeClass>(),
+          OperatorClass<TPaintCoreBrushTypeHairyBrush, TPaintCoreBrushTypeClass>(),
+          OperatorClass<TPaintCoreBrushTypeWatercolor, TPaintCoreBrushTypeClass>()};
 }
 
 std::vector<TPaintCoreBrushMethodClass> GetBrushMethodClasses() {

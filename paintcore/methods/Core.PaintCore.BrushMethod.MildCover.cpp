@@ -1,9 +1,8 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.MildCover.h"
 
+#include "paintcore/methods/Core.PaintCore.MildBlend.h"
 #include "paintcore/Core.PaintCore.Undo.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Cover.h"
-
-#include <type_traits>
 
 TPaintCoreBrushMethodMildCover::TPaintCoreBrushMethodMildCover(TPaintCoreRegistry& registry)
     : TPaintCoreBrushMethodBase(registry) {
@@ -45,12 +44,10 @@ uint32_t TPaintCoreBrushMethodMildCover::Amount(TPaintCoreCategory category, uin
 
 void TPaintCoreBrushMethodMildCover::PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
                                                    TPaintCoreCategory category) {
-  PaintCoreDabWalk::CheckMask(mask, context);
-  if (context.Pixel().IsEmpty()) return;
   // The target is made from the layer as it was before the stroke.
+  const TPaintCoreBuffer before = PaintCoreMildBlend::StrokeStartPixels(mask, context, FUndo);
+  if (before.IsEmpty()) return;
   const TRect bounds = context.Bounds();
-  const TPaintCoreBuffer before = FUndo != nullptr ? FUndo->ReadPixelData(bounds) : TPaintCoreBuffer();
-  if (before.IsEmpty() || before.Format() != context.Pixel().Format()) return;
   const TColorRGB16 paint = FColors->Color();
   const uint32_t m = FMaxOpacity;
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
@@ -60,28 +57,7 @@ void TPaintCoreBrushMethodMildCover::PaintCategory(TPaintCoreBuffer& mask, TPain
       const uint32_t amount = Amount(category, v, x, y);
       if (amount == 0) return;
       const P& o = *reinterpret_cast<const P*>(before.Pixel(x - bounds.Left, y - bounds.Top));
-      if constexpr (std::is_same_v<P, TColorRGB8> || std::is_same_v<P, TColorRGB16>) {
-        const auto wide = [](auto c) -> uint32_t {
-          if constexpr (sizeof(c) == 1) return Channel8To16[c];
-          else return c;
-        };
-        const auto mix = [m](uint32_t c, uint32_t p) -> uint16_t {
-          if (m == 0) return static_cast<uint16_t>(p);
-          if (m == 0x8000) return static_cast<uint16_t>(c);
-          return static_cast<uint16_t>((m * c + (0x8000 - m) * p) >> 15);
-        };
-        const TColorRGB16 target{mix(paint.B, wide(o.B)), mix(paint.G, wide(o.G)), mix(paint.R, wide(o.R))};
-        if constexpr (std::is_same_v<P, TColorRGB8>) procs.Merge(procs.MergeBlendRGB16OnRGB8, target, pixel, uint16_t(amount));
-        else procs.Merge(procs.MergeBlendRGB16OnRGB16, target, pixel, uint16_t(amount));
-      } else {
-        TColorRGBA16 target;
-        if constexpr (std::is_same_v<P, TColorRGBA8>)
-          target = {Channel8To16[o.B], Channel8To16[o.G], Channel8To16[o.R], Channel8To16[o.A]};
-        else target = o;
-        procs.Merge(procs.MergeBlendRGB16OnRGBA16, paint, target, uint16_t(m));
-        if constexpr (std::is_same_v<P, TColorRGBA8>) procs.Merge(procs.MergeMixRGBA16OnRGBA8, target, pixel, uint16_t(amount));
-        else procs.Merge(procs.MergeMixRGBA16OnRGBA16, target, pixel, uint16_t(amount));
-      }
+      PaintCoreMildBlend::Merge(procs, paint, m, o, pixel, uint16_t(amount));
     });
   });
 }

@@ -32,3 +32,28 @@ void TPaintCoreBrushTypeBase::PaintReady() {
   FColors = FRegistry->Find<TPaintCoreColors>();
   FImpasto = FRegistry->Find<TPaintCoreImpasto>();
 }
+
+void TPaintCoreBrushTypeBase::ForEachMirrorCopy(
+    const std::function<void(TPaintCorePaintSettingsRepaintAxis axis)>& copy) {
+  const uint8_t axes = FMirror != nullptr ? FMirror->Axes() : 1;
+  for (TPaintCorePaintSettingsRepaintAxis axis = 1; axis <= axes; ++axis) {
+    struct TRestore {
+      TPaintCoreMirror* Mirror;
+      TPaintCorePaintPoint& Point;
+      ~TRestore() {
+        if (Mirror != nullptr) Mirror->Restore(Point);
+      }
+    } restore{FMirror, FCurrentPaintPoint};
+    if (FMirror != nullptr) FMirror->Apply(axis, FCurrentPaintPoint);
+    copy(axis);
+  }
+}
+
+void TPaintCoreBrushTypeBase::RenderWith(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
+                                         const TPaintCoreRendererPaintProc& pixel) {
+  TPaintCoreImpasto* impasto = FImpasto;
+  FRenderer->RenderMask(axis, mask, FCurrentPaintPoint, pixel,
+                        [impasto](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) {
+                          if (impasto != nullptr) impasto->Paint(m, c);
+                        });
+}

@@ -3,6 +3,10 @@
 // the dab's colour) and finds the engine modules the dab renderers need.
 
 #include "paintcore/Core.PaintCore.BrushType.h"
+#include "paintcore/Core.PaintCore.PaintSettings.h"
+#include "paintcore/Core.PaintCore.Renderer.Context.h"
+
+#include <functional>
 
 class TPaintCoreBufferSubsample;
 class TPaintCoreBufferTransformation;
@@ -24,6 +28,13 @@ public:
   void PaintReady() override;
 
 protected:
+  // Runs copy(axis) for every mirror copy of the current dab with the point moved to it; the
+  // point is restored after each copy, also when it raises.
+  void ForEachMirrorCopy(const std::function<void(TPaintCorePaintSettingsRepaintAxis axis)>& copy);
+  // The renderer call of the types that paint with their own pixel procedure: pixel for the
+  // colour, the engine's impasto module for the depth.
+  void RenderWith(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask, const TPaintCoreRendererPaintProc& pixel);
+
   TPaintCoreRenderer* FRenderer = nullptr;
   TPaintCoreBufferTransformation* FBufferTransformation = nullptr;
   TPaintCoreBufferSubsample* FBufferSubsample = nullptr;

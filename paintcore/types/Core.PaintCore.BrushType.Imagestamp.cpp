@@ -5,7 +5,6 @@
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.Colors.h"
 #include "paintcore/Core.PaintCore.Errors.h"
-#include "paintcore/Core.PaintCore.Impasto.h"
 #include "paintcore/Core.PaintCore.Mirror.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Registry.h"
@@ -67,13 +66,7 @@ void TPaintCoreBrushTypeImagestamp::PaintDab() {
     else if (!FStamps.empty()) mask = TPaintCoreBuffer::CreateCopy(FStamps.front().View());
     TPaintCoreBufferTransformation::RotateScale(mask, *FPaintData);
     if (FMirror != nullptr) TPaintCoreBufferTransformation::Flip(mask, FMirror->FlipDirection());
-    TPaintCoreImpasto* impasto = FImpasto;
-    FRenderer->RenderMask(
-        axis, mask, FCurrentPaintPoint,
-        [this](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) { PaintStamp(m, c); },
-        [impasto](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) {
-          if (impasto != nullptr) impasto->Paint(m, c);
-        });
+    RenderWith(axis, mask, [this](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) { PaintStamp(m, c); });
   });
 }
 

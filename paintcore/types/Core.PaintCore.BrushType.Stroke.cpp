@@ -155,19 +155,3 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
     for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k];
   }
 }
-
-void TPaintCoreBrushTypeStroke::ForEachMirrorCopy(
-    const std::function<void(TPaintCorePaintSettingsRepaintAxis axis)>& copy) {
-  const uint8_t axes = FMirror != nullptr ? FMirror->Axes() : 1;
-  for (TPaintCorePaintSettingsRepaintAxis axis = 1; axis <= axes; ++axis) {
-    struct TRestore {
-      TPaintCoreMirror* Mirror;
-      TPaintCorePaintPoint& Point;
-      ~TRestore() {
-        if (Mirror != nullptr) Mirror->Restore(Point);
-      }
-    } restore{FMirror, FCurrentPaintPoint};
-    if (FMirror != nullptr) FMirror->Apply(axis, FCurrentPaintPoint);
-    copy(axis);
-  }
-}

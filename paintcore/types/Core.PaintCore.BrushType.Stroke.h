@@ -9,7 +9,6 @@
 #include "paintcore/types/Core.PaintCore.BrushType.Base.h"
 
 #include <cstdint>
-#include <functional>
 
 class TPaintCoreBrushTypeStroke : public TPaintCoreBrushTypeBase {
 public:
@@ -50,9 +49,6 @@ public:
 
 protected:
   using TPaintCoreBrushTypeBase::PaintTo;
-  // Runs copy(axis) for every mirror copy of the current dab with the point moved to it; the
-  // point is restored after each copy, also when it raises.
-  void ForEachMirrorCopy(const std::function<void(TPaintCorePaintSettingsRepaintAxis axis)>& copy);
 
 private:
   float CurrentPixelSpacing() const;

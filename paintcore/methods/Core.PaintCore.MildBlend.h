@@ -1,0 +1,54 @@
+#pragma once
+// The mild blend: a pixel moves toward the paint colour capped at the stroke's opacity, mixed
+// from the pixel as it was when the stroke began, so overlapping dabs of one stroke never
+// build up past that cap.
+
+#include "engine/base/ZTK.ColorTypes.h"
+#include "engine/composite/ZTK.ColorConversion.h"
+#include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
+#include "paintcore/Core.PaintCore.Buffer.h"
+
+#include <cstdint>
+#include <type_traits>
+
+class TPaintCoreRendererContext;
+class TPaintCoreUndo;
+
+namespace PaintCoreMildBlend {
+
+// The layer under the dab as the stroke found it, after checking that mask fits the dab;
+// empty when there is nothing to paint on.
+TPaintCoreBuffer StrokeStartPixels(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                   const TPaintCoreUndo* undo);
+
+// Merges into pixel, with amount, the paint colour mixed over before (the stroke-start
+// pixel) by maxOpacity; both 0..32768.
+template <class P>
+void Merge(const TPaintCoreMergeProcs& procs, const TColorRGB16& paint, uint32_t maxOpacity, const P& before,
+           P& pixel, uint16_t amount) {
+  const uint32_t m = maxOpacity;
+  if constexpr (std::is_same_v<P, TColorRGB8> || std::is_same_v<P, TColorRGB16>) {
+    const auto wide = [](auto c) -> uint32_t {
+      if constexpr (sizeof(c) == 1) return Channel8To16[c];
+      else return c;
+    };
+    const auto mix = [m](uint32_t c, uint32_t p) -> uint16_t {
+      if (m == 0) return static_cast<uint16_t>(p);
+      if (m == 0x8000) return static_cast<uint16_t>(c);
+      return static_cast<uint16_t>((m * c + (0x8000 - m) * p) >> 15);
+    };
+    const TColorRGB16 target{mix(paint.B, wide(before.B)), mix(paint.G, wide(before.G)), mix(paint.R, wide(before.R))};
+    if constexpr (std::is_same_v<P, TColorRGB8>) procs.Merge(procs.MergeBlendRGB16OnRGB8, target, pixel, amount);
+    else procs.Merge(procs.MergeBlendRGB16OnRGB16, target, pixel, amount);
+  } else {
+    TColorRGBA16 target;
+    if constexpr (std::is_same_v<P, TColorRGBA8>)
+      target = {Channel8To16[before.B], Channel8To16[before.G], Channel8To16[before.R], Channel8To16[before.A]};
+    else target = before;
+    procs.Merge(procs.MergeBlendRGB16OnRGBA16, paint, target, static_cast<uint16_t>(m));
+    if constexpr (std::is_same_v<P, TColorRGBA8>) procs.Merge(procs.MergeMixRGBA16OnRGBA8, target, pixel, amount);
+    else procs.Merge(procs.MergeMixRGBA16OnRGBA16, target, pixel, amount);
+  }
+}
+
+}  // namespace PaintCoreMildBlend

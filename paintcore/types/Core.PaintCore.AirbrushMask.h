@@ -1,0 +1,19 @@
+#pragma once
+// The airbrush's dab masks: a random scatter of droplets inside the brush circle, each
+// weighted by the brush mask under it. Soft sprays stamp round droplets; pixel sprays set
+// single pixels. Every mask is new, of the size of the stroke's brush mask.
+
+#include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/types/Core.PaintCore.AirbrushMask.Bristles.h"
+
+class TPaintCorePaintData;
+
+class TPaintCoreAirbrushMask {
+public:
+  void Clear() { FBristles.Clear(); }
+  TPaintCoreBuffer BuildSoft(const TPaintCorePaintData& paintData);
+  TPaintCoreBuffer BuildPixel(const TPaintCorePaintData& paintData);
+
+private:
+  TPaintCoreAirbrushMaskBristles FBristles;
+};

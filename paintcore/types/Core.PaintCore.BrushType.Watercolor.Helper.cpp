@@ -1,0 +1,88 @@
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Helper.h"
+
+#include "engine/ZTK.Executor.h"
+#include "engine/composite/ZTK.ColorConversion.h"
+#include "paintcore/Core.PaintCore.Random.h"
+#include "paintcore/Core.PaintCore.RowBands.h"
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Mask.h"
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Rasterizer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace PaintCoreWatercolor {
+
+namespace {
+
+// 2 pi in single precision.
+constexpr float TwoPi = 6.2831854820251465f;
+// Layers rasterised before they are laid down: bounds the memory of a large dab while
+// keeping every worker busy.
+constexpr int32_t LayersPerBatch = 16;
+
+}  // namespace
+
+TPaintCoreWatercolorPolygon MakeBasePolygon(float size, float flow, float fringe, TPaintCoreRandom& random) {
+  const auto n = int32_t(3 + random.Next(4));
+  const float phase = random.Value(0.0f, 1.0f) * TwoPi;
+  const float radius = size / 2;
+  TPaintCoreWatercolorPolygon polygon = PaintCoreWatercolorPolygon::RegularPolygon(n, radius, phase);
+  for (int32_t i = 0; i < 3; ++i) {
+    polygon = PaintCoreWatercolorPolygon::DeformPolygon(polygon, flow / 100 * radius, false, random);
+    polygon = PaintCoreWatercolorPolygon::ReducePolygon(polygon, size / (fringe * 0.12f + 2));
+  }
+  return polygon;
+}
+
+TPaintCoreWatercolorPolygons MakeLayerPolygons(const TPaintCoreWatercolorPolygon& base, int32_t rate,
+                                               TPaintCoreRandom& random) {
+  TPaintCoreWatercolorPolygons layers;
+  const int32_t count = std::max(0, rate) + LayerBase;
+  layers.reserve(std::size_t(count));
+  for (int32_t i = 0; i < count; ++i) {
+    TPaintCoreWatercolorPolygon polygon = base;
+    const auto times = int32_t(2 + random.Next(4));
+    for (int32_t k = 0; k < times; ++k) polygon = PaintCoreWatercolorPolygon::DeformPolygon(polygon, 3, true, random);
+    layers.push_back(std::move(polygon));
+  }
+  return layers;
+}
+
+void RenderPolygonsTo(const TPaintCoreWatercolorPolygons& polygons, TPaintCoreBuffer& mask, TPaintCoreRandom& random) {
+  mask.Fill(0);
+  const auto count = int32_t(polygons.size());
+  // Drawn here, in index order, so that no worker touches the generator.
+  std::vector<TPaintCoreWatercolorMask> masks(static_cast<std::size_t>(count));
+  for (TPaintCoreWatercolorMask& m : masks) m.Opacity = Channel8To16[random.Next(10)];
+  const int32_t width = mask.Width(), height = mask.Height();
+  const bool parallel = PaintCoreDabWalk::ParallelMode.load() == TZTKParallelMode::MultiThreaded;
+  for (int32_t first = 0; first < count; first += LayersPerBatch) {
+    const int32_t last = std::min(count, first + LayersPerBatch);
+    const auto rasterize = [&](int64_t begin, int64_t end) {
+      for (int64_t i = first + begin; i < first + end; ++i) {
+        TPaintCoreWatercolorMask& m = masks[std::size_t(i)];
+        if (m.Opacity != 0)
+          m.Data = PaintCoreWatercolorRasterizer::RasterizePolygonMask(polygons[std::size_t(i)], width, height);
+      }
+    };
+    if (parallel) ZTKRunRanges(last - first, 1, rasterize);
+    else rasterize(0, last - first);
+    // In polygon order, whichever worker finished first.
+    for (int32_t i = first; i < last; ++i) {
+      masks[std::size_t(i)].BlendTo(mask);
+      masks[std::size_t(i)].Data.Release();
+    }
+  }
+}
+
+TPaintCoreBuffer MakeWatercolorMask(const TPaintCoreWatercolorPolygon& base, int32_t size, int32_t rate,
+                                    TPaintCoreRandom& random) {
+  const TPaintCoreWatercolorPolygons layers = MakeLayerPolygons(base, rate, random);
+  const TSize extent = PaintCoreWatercolorPolygon::MaxPolygonSize(layers);
+  TPaintCoreBuffer mask =
+      TPaintCoreBuffer::Create(size / 2 + extent.cx + 2, size / 2 + extent.cy + 2, TZTKColorFormat::Gray16);
+  RenderPolygonsTo(layers, mask, random);
+  return mask;
+}
+
+}  // namespace PaintCoreWatercolor

@@ -1,0 +1,17 @@
+#pragma once
+// One layer of a watercolour dab: a polygon's coverage and the small opacity it is laid over
+// the dab mask with.
+
+#include "paintcore/Core.PaintCore.Buffer.h"
+
+#include <cstdint>
+
+struct TPaintCoreWatercolorMask {
+  // 0..32768.
+  uint16_t Opacity = 0;
+  TPaintCoreBuffer Data;
+
+  // Moves every value c of dest toward the layer's value d by the opacity:
+  // (c x 0x8000 + (d - c) x Opacity) >> 15. Nothing happens unless both masks are of one size.
+  void BlendTo(TPaintCoreBuffer& dest) const;
+};

@@ -1,0 +1,115 @@
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Rasterizer.h"
+
+#include "engine/composite/ZTK.ColorConversion.h"
+
+#include <agg_rasterizer_scanline_aa.h>
+#include <agg_scanline_u.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace PaintCoreWatercolorRasterizer {
+
+namespace {
+
+enum TOutcode : uint8_t { InLeft = 1, InRight = 2, InTop = 4, InBottom = 8, InAll = 15 };
+
+uint8_t Outcode(const TPaintCoreFloatPoint& p, const TClipRect& r) {
+  return uint8_t((p.X >= r.Left ? InLeft : 0) | (p.X <= r.Right ? InRight : 0) | (p.Y >= r.Top ? InTop : 0) |
+                 (p.Y <= r.Bottom ? InBottom : 0));
+}
+
+// One side of the rectangle: the vertical line x = at (vertical) or the horizontal y = at;
+// keep tells the inner side.
+template <class Keep>
+TPaintCoreWatercolorPolygon ClipSide(const TPaintCoreWatercolorPolygon& polygon, bool vertical, float at, Keep keep) {
+  TPaintCoreWatercolorPolygon result;
+  const std::size_t n = polygon.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPaintCoreFloatPoint& a = polygon[(i + n - 1) % n];
+    const TPaintCoreFloatPoint& b = polygon[i];
+    const bool ina = keep(a), inb = keep(b);
+    if (ina != inb) {
+      // The edge crosses the side: the crossing point, interpolated along the edge.
+      if (vertical) {
+        const float t = (at - a.X) / (b.X - a.X);
+        result.push_back({at, a.Y + (b.Y - a.Y) * t});
+      } else {
+        const float t = (at - a.Y) / (b.Y - a.Y);
+        result.push_back({a.X + (b.X - a.X) * t, at});
+      }
+    }
+    if (inb) result.push_back(b);
+  }
+  return result;
+}
+
+}  // namespace
+
+TPaintCoreWatercolorPolygon ClipPolygon(const TPaintCoreWatercolorPolygon& polygon, const TClipRect& rect) {
+  uint8_t all = InAll, any = 0;
+  for (const TPaintCoreFloatPoint& p : polygon) {
+    const uint8_t code = Outcode(p, rect);
+    all &= code;
+    any |= code;
+  }
+  if (all == InAll) return polygon;
+  // A side that no vertex lies within: nothing is left.
+  if (any != InAll) return {};
+  TPaintCoreWatercolorPolygon result = polygon;
+  if ((all & InLeft) == 0)
+    result = ClipSide(result, true, rect.Left, [&](const TPaintCoreFloatPoint& p) { return p.X >= rect.Left; });
+  if ((all & InRight) == 0)
+    result = ClipSide(result, true, rect.Right, [&](const TPaintCoreFloatPoint& p) { return p.X <= rect.Right; });
+  if ((all & InTop) == 0)
+    result = ClipSide(result, false, rect.Top, [&](const TPaintCoreFloatPoint& p) { return p.Y >= rect.Top; });
+  if ((all & InBottom) == 0)
+    result = ClipSide(result, false, rect.Bottom, [&](const TPaintCoreFloatPoint& p) { return p.Y <= rect.Bottom; });
+  return result;
+}
+
+void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon& polygon, const TClipRect& rect) {
+  if (mask.IsEmpty() || mask.Format() != TZTKColorFormat::Gray16) return;
+  constexpr float Margin = 0.05f;
+  const TPaintCoreWatercolorPolygon clipped =
+      ClipPolygon(polygon, {rect.Left - Margin, rect.Top - Margin, rect.Right + Margin, rect.Bottom + Margin});
+  if (clipped.empty()) return;
+  // AGG's defaults are the rules wanted: 24.8 coordinates, linear coverage, 1024 cell blocks.
+  agg::rasterizer_scanline_aa<> outline;
+  outline.filling_rule(agg::fill_non_zero);
+  const auto fixed = [](float v) { return static_cast<int>(std::trunc(double(v) * 256.0)); };
+  outline.move_to(fixed(clipped.front().X), fixed(clipped.front().Y));
+  for (std::size_t i = 1; i < clipped.size(); ++i) outline.line_to(fixed(clipped[i].X), fixed(clipped[i].Y));
+  outline.close_polygon();
+  if (!outline.rewind_scanlines()) return;
+  agg::scanline_u8 scanline;
+  scanline.reset(outline.min_x(), outline.max_x());
+  while (outline.sweep_scanline(scanline)) {
+    const int y = scanline.y();
+    if (y < 0 || y >= mask.Height()) continue;
+    auto* row = reinterpret_cast<uint16_t*>(mask.Pixel(0, y));
+    auto span = scanline.begin();
+    for (unsigned n = scanline.num_spans(); n > 0; --n, ++span) {
+      int x = span->x, len = span->len;
+      const agg::int8u* covers = span->covers;
+      if (x < 0) {
+        covers += -x;
+        len += x;
+        x = 0;
+      }
+      len = std::min(len, mask.Width() - x);
+      for (int i = 0; i < len; ++i) row[x + i] = Channel8To16[covers[i]];
+    }
+  }
+}
+
+TPaintCoreBuffer RasterizePolygonMask(const TPaintCoreWatercolorPolygon& polygon, int32_t width, int32_t height) {
+  TPaintCoreBuffer mask = TPaintCoreBuffer::Create(width, height, TZTKColorFormat::Gray16);
+  mask.Fill(0);
+  TPaintCoreWatercolorPolygon moved = polygon;
+  PaintCoreWatercolorPolygon::OffsetPolygon(moved, float(width) / 2, float(height) / 2);
+  RasterizePolygon(mask, moved, {0, 0, float(width - 1), float(height - 1)});
+  return mask;
+}
+
+}  // namespace PaintCoreWatercolorRasterizer

@@ -1,0 +1,26 @@
+#pragma once
+// Turns one watercolour polygon into anti-aliased coverage: AGG's cell and scanline method
+// with the non-zero rule, coverage |area >> 9| up to 255 widened to 0..32768, and at most
+// 1024 blocks of cells, so a pathological outline cannot take unbounded memory.
+
+#include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Polygon.h"
+
+#include <cstdint>
+
+namespace PaintCoreWatercolorRasterizer {
+
+// An axis-parallel clip rectangle, edges included.
+struct TClipRect {
+  float Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// The polygon cut to the rectangle side by side (left, right, top, bottom), keeping the
+// vertex order; unchanged when it lies inside, empty when it lies wholly beyond one side.
+TPaintCoreWatercolorPolygon ClipPolygon(const TPaintCoreWatercolorPolygon& polygon, const TClipRect& rect);
+// Writes the polygon's coverage into the Gray16 mask, clipped to rect (in mask pixels).
+void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon& polygon, const TClipRect& rect);
+// A new width x height Gray16 mask holding the coverage of the polygon centred in it.
+TPaintCoreBuffer RasterizePolygonMask(const TPaintCoreWatercolorPolygon& polygon, int32_t width, int32_t height);
+
+}  // namespace PaintCoreWatercolorRasterizer

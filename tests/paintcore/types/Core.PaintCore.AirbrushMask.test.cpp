@@ -1,0 +1,109 @@
+#include "paintcore/types/Core.PaintCore.AirbrushMask.h"
+
+#include "paintcore/types/Core.PaintCore.BrushMask.h"
+#include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class PaintCoreAirbrushMaskTest : public TPaintCoreTest {
+protected:
+  // A stroke of a size-21 soft circle, or of the given mask.
+  void Start(uint8_t flow, uint8_t feature, TPaintCoreBuffer brush = BuildBrushMask(TPaintCoreBrushShape::Circle, 21, 0,
+                                                                                   100, 0, TPaintCoreBrushProfile::Medium)) {
+    TPaintCorePaintSettings settings = Settings();
+    settings.BrushSettings.Size_Size = 21;
+    PaintData.Setup(settings, std::make_shared<TPaintCoreBrushData>(std::move(brush)), TPaintCoreQuality::Linear, {});
+    PaintData.BrushSettings().Airbrush_Flow = flow;
+    PaintData.BrushSettings().General_Feature = feature;
+    Random.SetSeed(12345);
+  }
+  // The generator's seed after n draws from the test's start.
+  static uint32_t SeedAfter(int n) {
+    TPaintCoreRandom random;
+    random.SetSeed(12345);
+    for (int i = 0; i < n; ++i) random.Next(10);
+    return random.Seed();
+  }
+  static bool Equal(const TPaintCoreBuffer& a, const TPaintCoreBuffer& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() && std::memcmp(a.Data(), b.Data(), a.Size()) == 0;
+  }
+  static int32_t Covered(const TPaintCoreBuffer& mask) {
+    int32_t count = 0;
+    const auto* v = reinterpret_cast<const uint16_t*>(mask.Data());
+    for (int32_t i = 0; i < mask.Width() * mask.Height(); ++i) count += v[i] != 0;
+    return count;
+  }
+
+  TPaintCoreAirbrushMask Mask;
+};
+
+TEST_F(PaintCoreAirbrushMaskTest, FlowSetsTheNumberOfDroplets) {
+  const int32_t r = (BuildBrushMask(TPaintCoreBrushShape::Circle, 21, 0, 100, 0, TPaintCoreBrushProfile::Medium).Height() - 1) / 2;
+  struct TCase {
+    uint8_t Flow;
+    int Attempts;
+  };
+  for (const TCase& c : {TCase{1, 1}, TCase{5, 1}, TCase{6, r + 1}, TCase{100, 16 * r + 1}}) {
+    Start(c.Flow, 3);
+    const TPaintCoreBuffer soft = Mask.BuildSoft(PaintData);
+    EXPECT_EQ(Random.Seed(), SeedAfter(2 * c.Attempts)) << int(c.Flow);
+    Random.SetSeed(12345);
+    const TPaintCoreBuffer pixel = Mask.BuildPixel(PaintData);
+    EXPECT_EQ(Random.Seed(), SeedAfter(2 * c.Attempts)) << int(c.Flow);
+    EXPECT_EQ(soft.Width(), PaintData.BrushData()->Mask().Width());
+    EXPECT_EQ(pixel.Height(), PaintData.BrushData()->Mask().Height());
+  }
+  Start(100, 3);
+  EXPECT_GT(Covered(Mask.BuildSoft(PaintData)), 20);
+}
+
+TEST_F(PaintCoreAirbrushMaskTest, FeatureZeroSpraysDropletsOfOnePixelSize) {
+  Start(60, 0);
+  const TPaintCoreBuffer zero = Mask.BuildSoft(PaintData);
+  Start(60, 1);
+  const TPaintCoreBuffer one = Mask.BuildSoft(PaintData);
+  EXPECT_TRUE(Equal(zero, one));
+  EXPECT_GT(Covered(one), 0);
+  Start(60, 5);
+  EXPECT_FALSE(Equal(Mask.BuildSoft(PaintData), one));
+}
+
+TEST_F(PaintCoreAirbrushMaskTest, AMaskOfHeightOneHasNoRoomForDroplets) {
+  TPaintCoreBuffer line = TPaintCoreBuffer::Create(9, 1, TZTKColorFormat::Gray16);
+  std::fill_n(reinterpret_cast<uint16_t*>(line.Data()), 9, uint16_t(0x8000));
+  Start(100, 1, std::move(line));
+  EXPECT_EQ(Covered(Mask.BuildSoft(PaintData)), 0);
+  EXPECT_EQ(Covered(Mask.BuildPixel(PaintData)), 0);
+}
+
+TEST_F(PaintCoreAirbrushMaskTest, DropletsStayInsideTheCircleAndTakeTheBrushValue) {
+  Start(100, 1);
+  const TPaintCoreBuffer pixel = Mask.BuildPixel(PaintData);
+  const TPaintCoreBuffer& brush = PaintData.BrushData()->Mask();
+  const int32_t c = (pixel.Height() - 1) / 2;
+  for (int32_t y = 0; y < pixel.Height(); ++y)
+    for (int32_t x = 0; x < pixel.Width(); ++x) {
+      const uint16_t v = *reinterpret_cast<const uint16_t*>(pixel.Pixel(x, y));
+      if (v == 0) continue;
+      EXPECT_LT((x - c) * (x - c) + (y - c) * (y - c), c * c);
+      EXPECT_EQ(v, *reinterpret_cast<const uint16_t*>(brush.Pixel(x, y)));
+    }
+}
+
+TEST(PaintCoreAirbrushMaskBristlesTest, LargerDropletsUseTheLargestSlot) {
+  TPaintCoreAirbrushMaskBristles bristles;
+  const TPaintCoreBuffer& largest = bristles.Get(20);
+  EXPECT_EQ(&bristles.Get(25), &largest);
+  EXPECT_EQ(&bristles.Get(255), &largest);
+  EXPECT_EQ(largest.Format(), TZTKColorFormat::Gray16);
+  EXPECT_GE(largest.Width(), 20);
+  EXPECT_NE(&bristles.Get(3), &largest);
+  bristles.Clear();
+  EXPECT_FALSE(bristles.Get(20).IsEmpty());
+}
+
+}  // namespace

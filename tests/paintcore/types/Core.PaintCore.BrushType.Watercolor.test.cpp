@@ -1,0 +1,159 @@
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.h"
+
+#include "engine/composite/ZTK.ColorConversion.h"
+#include "paintcore/Core.PaintCore.Random.h"
+#include "paintcore/Core.PaintCore.RowBands.h"
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Helper.h"
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Mask.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <set>
+
+namespace {
+
+using namespace PaintCoreWatercolor;
+using namespace PaintCoreWatercolorPolygon;
+
+bool Equal(const TPaintCoreBuffer& a, const TPaintCoreBuffer& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() && std::memcmp(a.Data(), b.Data(), a.Size()) == 0;
+}
+
+bool AllZero(const TPaintCoreBuffer& mask) {
+  const auto* v = reinterpret_cast<const uint16_t*>(mask.Data());
+  for (int32_t i = 0; i < mask.Width() * mask.Height(); ++i)
+    if (v[i] != 0) return false;
+  return true;
+}
+
+float DistanceToSegment(TPaintCoreFloatPoint p, TPaintCoreFloatPoint a, TPaintCoreFloatPoint b) {
+  const float dx = b.X - a.X, dy = b.Y - a.Y;
+  const float t = std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+  return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
+}
+
+TEST(PaintCoreWatercolorTest, LayersAreTheRatePlusTwentyFive) {
+  TPaintCoreRandom random;
+  const TPaintCoreWatercolorPolygon base = RegularPolygon(4, 10, 0);
+  EXPECT_EQ(MakeLayerPolygons(base, 0, random).size(), 25u);
+  EXPECT_EQ(MakeLayerPolygons(base, 100, random).size(), 125u);
+  // Each layer is deformed two to five times: every deformation doubles the vertices.
+  for (const TPaintCoreWatercolorPolygon& layer : MakeLayerPolygons(base, 50, random)) {
+    EXPECT_GE(layer.size(), 16u);
+    EXPECT_LE(layer.size(), 128u);
+  }
+}
+
+TEST(PaintCoreWatercolorTest, LayerOpacitiesAreTenSmallSteps) {
+  // One polygon covering the whole mask: the result is exactly that layer's opacity.
+  const TPaintCoreWatercolorPolygons layer{{{-20, -20}, {20, -20}, {20, 20}, {-20, 20}}};
+  const std::set<uint16_t> steps{0, 129, 257, 386, 514, 643, 771, 900, 1028, 1157};
+  std::set<uint16_t> seen;
+  for (uint32_t seed = 0; seed < 60; ++seed) {
+    TPaintCoreRandom random;
+    random.SetSeed(seed);
+    TPaintCoreBuffer mask = TPaintCoreBuffer::Create(8, 8, TZTKColorFormat::Gray16);
+    RenderPolygonsTo(layer, mask, random);
+    const uint16_t value = *reinterpret_cast<const uint16_t*>(mask.Pixel(3, 3));
+    seen.insert(value);
+    if (value == 0) {
+      EXPECT_TRUE(AllZero(mask)) << seed;
+    }
+  }
+  EXPECT_EQ(seen, steps);
+}
+
+TEST(PaintCoreWatercolorTest, NoFlowLeavesTheBasePolygonRegular) {
+  for (uint32_t seed = 1; seed < 20; ++seed) {
+    TPaintCoreRandom random, replay;
+    random.SetSeed(seed);
+    replay.SetSeed(seed);
+    const TPaintCoreWatercolorPolygon base = MakeBasePolygon(40, 0, 25, random);
+    const auto n = int32_t(3 + replay.Next(4));
+    const TPaintCoreWatercolorPolygon regular = RegularPolygon(n, 20, replay.Value(0.0f, 1.0f) * 6.2831854820251465f);
+    for (const TPaintCoreFloatPoint& p : base) {
+      float nearest = 1e9f;
+      for (int32_t i = 0; i < n; ++i) nearest = std::min(nearest, DistanceToSegment(p, regular[i], regular[(i + 1) % n]));
+      EXPECT_LT(nearest, 1e-3f) << seed;
+    }
+  }
+}
+
+TEST(PaintCoreWatercolorTest, TheFringeSetsHowFarApartOutlinePointsStay) {
+  const TPaintCoreWatercolorPolygon line{{0, 0}, {3, 0}, {6, 0}, {9, 0}, {12, 0}, {13, 0}};
+  EXPECT_EQ(ReducePolygon(line, 6), (TPaintCoreWatercolorPolygon{{0, 0}, {6, 0}, {12, 0}}));
+  EXPECT_EQ(ReducePolygon(line, 0), line);
+  // Fringe 0 thins by size / 2; a large fringe keeps more of the inserted points.
+  std::size_t thin = 0, ragged = 0;
+  for (uint32_t seed = 1; seed < 30; ++seed) {
+    TPaintCoreRandom a, b;
+    a.SetSeed(seed);
+    b.SetSeed(seed);
+    thin += MakeBasePolygon(60, 50, 0, a).size();
+    ragged += MakeBasePolygon(60, 50, 50, b).size();
+  }
+  EXPECT_LT(thin * 2, ragged);
+}
+
+TEST(PaintCoreWatercolorTest, SizesIncludeTheOrigin) {
+  EXPECT_EQ(PolygonSize({{2, 3}, {5.6f, 7}}), (TSize{6, 7}));
+  EXPECT_EQ(PolygonSize({{-2, -3}, {5, 1}}), (TSize{7, 4}));
+  EXPECT_EQ(MaxPolygonSize({{{1, 9}}, {{8, 1}}}), (TSize{8, 9}));
+  EXPECT_EQ(MaxPolygonSize({}), (TSize{0, 0}));
+}
+
+TEST(PaintCoreWatercolorTest, TheDabMaskFitsTheLargestLayer) {
+  TPaintCoreRandom random, replay;
+  random.SetSeed(99);
+  replay.SetSeed(99);
+  const TPaintCoreWatercolorPolygon base = MakeBasePolygon(40, 50, 25, random);
+  replay = random;
+  const TPaintCoreBuffer mask = MakeWatercolorMask(base, 41, 10, random);
+  const TSize size = MaxPolygonSize(MakeLayerPolygons(base, 10, replay));
+  EXPECT_EQ(mask.Width(), 20 + size.cx + 2);
+  EXPECT_EQ(mask.Height(), 20 + size.cy + 2);
+  EXPECT_FALSE(AllZero(mask));
+}
+
+TEST(PaintCoreWatercolorTest, BlendingMovesTowardTheLayer) {
+  TPaintCoreBuffer dest = TPaintCoreBuffer::Create(2, 1, TZTKColorFormat::Gray16);
+  auto* d = reinterpret_cast<uint16_t*>(dest.Data());
+  d[0] = 1000;
+  d[1] = 0x8000;
+  TPaintCoreWatercolorMask layer{0x8000, TPaintCoreBuffer::Create(2, 1, TZTKColorFormat::Gray16)};
+  reinterpret_cast<uint16_t*>(layer.Data.Data())[0] = 0x8000;
+  reinterpret_cast<uint16_t*>(layer.Data.Data())[1] = 0;
+  layer.Opacity = 1157;
+  layer.BlendTo(dest);
+  EXPECT_EQ(d[0], (1000 * 0x8000 + (0x8000 - 1000) * 1157) >> 15);
+  EXPECT_EQ(d[1], (0x8000 * 0x8000 - 0x8000 * 1157) >> 15);
+  layer.Opacity = 0x8000;
+  layer.BlendTo(dest);
+  EXPECT_EQ(d[0], 0x8000);
+  EXPECT_EQ(d[1], 0);
+  // Masks of another size are left alone.
+  TPaintCoreBuffer other = TPaintCoreBuffer::Create(3, 1, TZTKColorFormat::Gray16);
+  other.Fill(0);
+  layer.BlendTo(other);
+  EXPECT_TRUE(AllZero(other));
+}
+
+TEST(PaintCoreWatercolorStressTest, TheMaskDoesNotDependOnTheThreads) {
+  const auto build = [](TZTKParallelMode mode) {
+    const TZTKParallelMode saved = PaintCoreDabWalk::ParallelMode.exchange(mode);
+    TPaintCoreRandom random;
+    random.SetSeed(4242);
+    const TPaintCoreWatercolorPolygon base = MakeBasePolygon(80, 60, 30, random);
+    TPaintCoreBuffer mask = MakeWatercolorMask(base, 80, 75, random);
+    PaintCoreDabWalk::ParallelMode = saved;
+    return mask;
+  };
+  const TPaintCoreBuffer single = build(TZTKParallelMode::SingleThreaded);
+  EXPECT_TRUE(Equal(build(TZTKParallelMode::MultiThreaded), single));
+  EXPECT_TRUE(Equal(build(TZTKParallelMode::MultiThreaded), single));
+  EXPECT_FALSE(AllZero(single));
+}
+
+}  // namespace
