@@ -1,7 +1,9 @@
 #pragma once
 // The clone source of a stroke: the source layer, the offset between painted and source
-// positions, and the pixel getters the clone modes choose. The colour logic, the clone method
-// and the tools' source crosshair read it.
+// positions, and the pixel getters the clone modes choose. The colour logic and the clone
+// method read it on the stroke's thread; the tools' source crosshair asks TranslateToSource
+// from the main thread, which reads only an immutable copy of the mapping published under a
+// lock, so it never sees a stroke's state half set up or a source layer already let go.
 
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/base/ZTK.Types.h"
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class TDocumentData;
@@ -38,12 +41,26 @@ public:
   bool GetPixelRGBA(int32_t x, int32_t y, TColorRGBA16& color) const;
   bool GetPixelRGB(int32_t x, int32_t y, TColorRGB16& color) const;
   // The source position of a target-layer pixel under the colour clone mode, for the
-  // crosshair; (NoPosition, NoPosition) when the stroke does not clone.
+  // crosshair; (NoPosition, NoPosition) when the stroke does not clone. Safe from any thread.
   TPoint TranslateToSource(int32_t x, int32_t y) const;
 
   TPixelLayer* SourceLayer() const { return FSrcLayer; }
 
+  // What TranslateToSource needs of a cloning stroke, fixed when the stroke is set up. The
+  // layer pointer shares ownership of the source document, so the layer outlives every reader.
+  struct TSnapshot {
+    std::shared_ptr<TPixelLayer> SourceLayer;
+    int64_t ShiftX = 0;
+    int64_t ShiftY = 0;
+    int64_t SourceWidth = 0;
+    int64_t SourceHeight = 0;
+    TPaintCoreCloneMode Mode = TPaintCoreCloneMode::SourceAreaOnly;
+  };
+  // The copy the crosshair reads; null while no cloning stroke is set up.
+  std::shared_ptr<const TSnapshot> Snapshot() const;
+
 private:
+  void Publish(std::shared_ptr<const TSnapshot> snapshot);
   // The source position of (x, y) under mode, or none outside a SourceAreaOnly source.
   std::optional<TPoint> SourcePoint(int32_t x, int32_t y, TPaintCoreCloneMode mode) const;
   struct TSourcePixel {
@@ -65,4 +82,6 @@ private:
   int64_t FShiftY = 0;
   std::optional<TPaintCoreCloneMode> FRGBAMode;
   std::optional<TPaintCoreCloneMode> FRGBMode;
+  mutable std::mutex FSnapshotLock;
+  std::shared_ptr<const TSnapshot> FSnapshot;
 };

@@ -4,9 +4,12 @@
 #include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.BuildUp.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Cover.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Eraser.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.MildCover.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Smear.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Captured.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Circular.h"
@@ -127,7 +130,10 @@ std::vector<TPaintCoreBrushMethodClass> GetBrushMethodClasses() {
           OperatorClass<TPaintCoreBrushMethodMildCover, TPaintCoreBrushMethodClass>(),
           OperatorClass<TPaintCoreBrushMethodBuildUp, TPaintCoreBrushMethodClass>(),
           OperatorClass<TPaintCoreBrushMethodEraser, TPaintCoreBrushMethodClass>(),
-          OperatorClass<TPaintCoreBrushMethodSmear, TPaintCoreBrushMethodClass>()};
+          OperatorClass<TPaintCoreBrushMethodSmear, TPaintCoreBrushMethodClass>(),
+          OperatorClass<TPaintCoreBrushMethodClone, TPaintCoreBrushMethodClass>(),
+          OperatorClass<TPaintCoreBrushMethodColoring, TPaintCoreBrushMethodClass>(),
+          OperatorClass<TPaintCoreBrushMethodOther, TPaintCoreBrushMethodClass>()};
 }
 
 void TPaintCore::DoError() noexcept {

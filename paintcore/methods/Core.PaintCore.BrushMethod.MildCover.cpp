@@ -6,8 +6,12 @@
 #include <type_traits>
 
 TPaintCoreBrushMethodMildCover::TPaintCoreBrushMethodMildCover(TPaintCoreRegistry& registry)
+    : TPaintCoreBrushMethodMildCover(registry, 6) {}
+
+TPaintCoreBrushMethodMildCover::TPaintCoreBrushMethodMildCover(TPaintCoreRegistry& registry,
+                                                               TPaintCoreCategory categoryCount)
     : TPaintCoreBrushMethodBase(registry) {
-  for (TPaintCoreCategory category = 0; category <= 5; ++category) {
+  for (TPaintCoreCategory category = 0; category < categoryCount; ++category) {
     AddCategory(category, [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
       PaintCategory(mask, context, category);
     });
@@ -50,6 +54,13 @@ void TPaintCoreBrushMethodMildCover::PaintCategory(TPaintCoreBuffer& mask, TPain
   // The target is made from the layer as it was before the stroke.
   const TRect bounds = context.Bounds();
   const TPaintCoreBuffer before = FUndo != nullptr ? FUndo->ReadPixelData(bounds) : TPaintCoreBuffer();
+  PaintMild(mask, context, category, before, nullptr);
+}
+
+void TPaintCoreBrushMethodMildCover::PaintMild(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                               TPaintCoreCategory category, const TPaintCoreBuffer& before,
+                                               const TPaintCoreBuffer* fill) {
+  const TRect bounds = context.Bounds();
   if (before.IsEmpty() || before.Format() != context.Pixel().Format()) return;
   const TColorRGB16 paint = FColors->Color();
   const uint32_t m = FMaxOpacity;
@@ -57,6 +68,7 @@ void TPaintCoreBrushMethodMildCover::PaintCategory(TPaintCoreBuffer& mask, TPain
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MildBlend", [&]<class P>() {
     PaintCoreDabWalk::Walk<P>(mask, context, category == 0 || category == 2,
                               [&](P& pixel, uint32_t v, int32_t x, int32_t y) {
+      if (fill != nullptr && *fill->Pixel(x - bounds.Left, y - bounds.Top) == 0) return;
       const uint32_t amount = Amount(category, v, x, y);
       if (amount == 0) return;
       const P& o = *reinterpret_cast<const P*>(before.Pixel(x - bounds.Left, y - bounds.Top));
