@@ -11,6 +11,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.MildCover.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Smear.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Captured.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Circular.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Imagestamp.h"
@@ -133,6 +134,7 @@ std::vector<TPaintCoreBrushMethodClass> GetBrushMethodClasses() {
           OperatorClass<TPaintCoreBrushMethodSmear, TPaintCoreBrushMethodClass>(),
           OperatorClass<TPaintCoreBrushMethodClone, TPaintCoreBrushMethodClass>(),
           OperatorClass<TPaintCoreBrushMethodColoring, TPaintCoreBrushMethodClass>(),
+          OperatorClass<TPaintCoreBrushMethodWarp, TPaintCoreBrushMethodClass>(),
           OperatorClass<TPaintCoreBrushMethodOther, TPaintCoreBrushMethodClass>()};
 }
 
