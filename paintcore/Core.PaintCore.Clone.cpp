@@ -112,8 +112,25 @@ std::shared_ptr<const TPaintCoreClone::TSnapshot> TPaintCoreClone::Snapshot() co
   return FSnapshot;
 }
 
+void TPaintCoreClone::ReadWindow(const TRect& area) {
+  FWindow.Clear();
+  FWindowArea = {};
+  if (FSrcLayer == nullptr || FSrcLayer->Pixel().TileManager() == nullptr || area.IsEmpty()) return;
+  TZTKBitmap& bitmap = FSrcLayer->Pixel();
+  const TRect shifted{ClampTo32(area.Left + FShiftX), ClampTo32(area.Top + FShiftY), ClampTo32(area.Right + FShiftX),
+                      ClampTo32(area.Bottom + FShiftY)};
+  const TRect window = IntersectRect(shifted, {0, 0, bitmap.Width(), bitmap.Height()});
+  if (window.IsEmpty()) return;
+  FWindow.Reshape(int32_t(window.Width()), int32_t(window.Height()), bitmap.ColorFormat());
+  bitmap.TileManager()->ReadTileData(window.Left, window.Top, window.Right - 1, window.Bottom - 1, FWindow.Data(),
+                                     FWindow.Width() * FWindow.Bpp());
+  FWindowArea = window;
+}
+
 void TPaintCoreClone::Clear() {
   Publish(nullptr);
+  FWindow.Release();
+  FWindowArea = {};
   FPaintSession.Clear();
   FSrcDocument.reset();
   FSrcLayer = nullptr;
@@ -141,7 +158,11 @@ std::optional<TPaintCoreClone::TSourcePixel> TPaintCoreClone::ReadSource(const T
     return pixel;
   }
   uint8_t raw[8] = {};
-  bitmap.TileManager()->ReadTileData(p.X, p.Y, p.X, p.Y, raw, bitmap.Bpp());
+  const TRect& w = FWindowArea;
+  if (p.X >= w.Left && p.Y >= w.Top && p.X < w.Right && p.Y < w.Bottom)
+    std::memcpy(raw, FWindow.Pixel(p.X - w.Left, p.Y - w.Top), std::size_t(FWindow.Bpp()));
+  else
+    bitmap.TileManager()->ReadTileData(p.X, p.Y, p.X, p.Y, raw, bitmap.Bpp());
   switch (format) {
     case TZTKColorFormat::RGB8: {
       TColorRGB8 c;

@@ -8,6 +8,7 @@
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.BrushSettings.h"
+#include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.PaintPoint.h"
 #include "paintcore/Core.PaintCore.PaintSession.h"
 
@@ -33,6 +34,11 @@ public:
   void Setup(const TPaintCorePaintSession& session, const TPaintCorePaintPoint& startPoint);
   // At stroke end: back to no source; the getters fail again.
   void Clear();
+  // Before a dab: keeps the source pixels that the target-layer area maps to without
+  // clamping or wrapping, so that the getters read most pixels from memory instead of one
+  // tile look-up each. The source does not change during a dab, so the results are the same.
+  // An empty area drops the window.
+  void ReadWindow(const TRect& area);
 
   // The source pixel of target-layer pixel (x, y) under the brush's clone mode; False
   // outside a SourceAreaOnly source, leaving color as it was. Outside a stroke that clones
@@ -82,6 +88,9 @@ private:
   int64_t FShiftY = 0;
   std::optional<TPaintCoreCloneMode> FRGBAMode;
   std::optional<TPaintCoreCloneMode> FRGBMode;
+  // Source pixels of FWindowArea (source-layer coordinates), in the source's format.
+  TPaintCoreBuffer FWindow;
+  TRect FWindowArea;
   mutable std::mutex FSnapshotLock;
   std::shared_ptr<const TSnapshot> FSnapshot;
 };

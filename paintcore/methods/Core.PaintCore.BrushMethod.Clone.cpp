@@ -49,6 +49,12 @@ void TPaintCoreBrushMethodClone::PaintCategory(TPaintCoreBuffer& mask, TPaintCor
                                                TPaintCoreCategory category) {
   const uint32_t o = FPaintData->Opacity(), grain = FPaintData->Grain();
   const bool grainy = category == 2 || category == 3;
+  // The window serves this dab only: the source may be the painted layer, which the dab changes.
+  FClone->ReadWindow(context.Bounds());
+  struct TDropWindow {
+    TPaintCoreClone& Clone;
+    ~TDropWindow() { Clone.ReadWindow({}); }
+  } dropWindow{*FClone};
   const TPaintCoreClone& clone = *FClone;
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported CloneBlendEx", [&]<class P>() {

@@ -185,6 +185,18 @@ TEST_F(PaintCoreCloneMethodTest, OutsideTheSourceAreaNothingIsPainted) {
   EXPECT_EQ(Pixel(layer, 16, 16), Gradient(7, 7));
 }
 
+TEST_F(PaintCoreCloneMethodTest, ADabAcrossTheSourceEdgeRepeatsTheEdge) {
+  MakeSource(TZTKColorFormat::RGB8, Gradient, 16);
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {1, 1, 1});
+  TPaintCorePaintSettings settings = FlatClone(0);
+  settings.BrushSettings.Color_CloneMode = TPaintCoreCloneMode::RepeatEdgePixels;
+  ASSERT_TRUE(Dabs(settings, {{15, 8}, {15, 8}}));
+  EXPECT_EQ(Pixel(layer, 13, 8), Gradient(13, 8));
+  EXPECT_EQ(Pixel(layer, 15, 9), Gradient(15, 9));
+  EXPECT_EQ(Pixel(layer, 18, 8), Gradient(15, 8));
+  EXPECT_EQ(Pixel(layer, 19, 9), Gradient(15, 9));
+}
+
 TEST_F(PaintCoreCloneMethodTest, StrokesUndoBitExactly) {
   MakeSource(TZTKColorFormat::RGBA16, [](int32_t x, int32_t y) {
     std::vector<uint8_t> bytes(8);
@@ -252,7 +264,8 @@ class PaintCoreCloneStressTest : public PaintCoreCloneMethodTest {};
 
 // The crosshair asks from its thread while strokes with fresh sources run on another.
 TEST_F(PaintCoreCloneStressTest, TranslateToSourceDuringStrokes) {
-  FilledLayer(TZTKColorFormat::RGB8, {0, 0, 0});
+  // Dabs large enough to be painted in bands on the pool.
+  FilledLayer(TZTKColorFormat::RGB8, {0, 0, 0}, 96);
   std::atomic<bool> done{false};
   std::atomic<int32_t> seen{0};
   std::thread crosshair([&] {
@@ -266,12 +279,12 @@ TEST_F(PaintCoreCloneStressTest, TranslateToSourceDuringStrokes) {
     }
   });
   std::thread strokes([&] {
-    for (int32_t i = 0; i < 40; ++i) {
-      MakeSource(TZTKColorFormat::RGB8, Gradient, 16);
-      TPaintCorePaintSettings settings = CloneBrush(1);
+    for (int32_t i = 0; i < 20; ++i) {
+      MakeSource(TZTKColorFormat::RGB8, Gradient, 96);
+      TPaintCorePaintSettings settings = CloneBrush(1, 80);
       settings.CloneSource = {1, 2};
       Source.reset();
-      EXPECT_TRUE(Stroke(settings, {At(4, 4), At(12, 12)}));
+      EXPECT_TRUE(Stroke(settings, {At(40, 40), At(56, 50)}));
     }
     done = true;
   });
