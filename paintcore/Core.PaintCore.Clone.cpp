@@ -39,6 +39,22 @@ int64_t Wrap(int64_t v, int64_t size) {
 
 TColorRGBA16 Widen(const TColorRGBA8& c) { return {Channel8To16[c.B], Channel8To16[c.G], Channel8To16[c.R], Channel8To16[c.A]}; }
 
+// The source position of (sx, sy) in a w x h source under mode, or none outside a
+// SourceAreaOnly source.
+std::optional<TPoint> MapIntoSource(int64_t sx, int64_t sy, int64_t w, int64_t h, TPaintCoreCloneMode mode) {
+  switch (mode) {
+    case TPaintCoreCloneMode::SourceAreaOnly:
+      if (sx < 0 || sy < 0 || sx >= w || sy >= h) return std::nullopt;
+      return TPoint{static_cast<int32_t>(sx), static_cast<int32_t>(sy)};
+    case TPaintCoreCloneMode::RepeatEdgePixels:
+      return TPoint{ClampTo32(std::clamp<int64_t>(sx, 0, std::max<int64_t>(w - 1, 0))),
+                    ClampTo32(std::clamp<int64_t>(sy, 0, std::max<int64_t>(h - 1, 0)))};
+    case TPaintCoreCloneMode::RepeatSourcePixels:
+      return TPoint{static_cast<int32_t>(Wrap(sx, w)), static_cast<int32_t>(Wrap(sy, h))};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void TPaintCoreClone::Setup(const TPaintCorePaintSession& session, const TPaintCorePaintPoint& startPoint) {
@@ -72,9 +88,49 @@ void TPaintCoreClone::Setup(const TPaintCorePaintSession& session, const TPaintC
   const TPaintCoreBrushSettings& brush = paintData.BrushSettings();
   if (KnownMode(brush.Color_CloneMode)) FRGBMode = brush.Color_CloneMode;
   if (KnownMode(brush.Clone_Mode)) FRGBAMode = brush.Clone_Mode;
+  if (!FRGBMode) return;
+  auto snapshot = std::make_shared<TSnapshot>();
+  snapshot->SourceLayer = std::shared_ptr<TPixelLayer>(FSrcDocument, FSrcLayer);
+  snapshot->ShiftX = FShiftX;
+  snapshot->ShiftY = FShiftY;
+  snapshot->SourceWidth = FSrcLayer->Pixel().Width();
+  snapshot->SourceHeight = FSrcLayer->Pixel().Height();
+  snapshot->Mode = *FRGBMode;
+  Publish(std::move(snapshot));
+}
+
+void TPaintCoreClone::Publish(std::shared_ptr<const TSnapshot> snapshot) {
+  // The old copy is let go outside the lock: it may hold the last reference to a document.
+  {
+    const std::lock_guard<std::mutex> lock(FSnapshotLock);
+    FSnapshot.swap(snapshot);
+  }
+}
+
+std::shared_ptr<const TPaintCoreClone::TSnapshot> TPaintCoreClone::Snapshot() const {
+  const std::lock_guard<std::mutex> lock(FSnapshotLock);
+  return FSnapshot;
+}
+
+void TPaintCoreClone::ReadWindow(const TRect& area) {
+  FWindow.Clear();
+  FWindowArea = {};
+  if (FSrcLayer == nullptr || FSrcLayer->Pixel().TileManager() == nullptr || area.IsEmpty()) return;
+  TZTKBitmap& bitmap = FSrcLayer->Pixel();
+  const TRect shifted{ClampTo32(area.Left + FShiftX), ClampTo32(area.Top + FShiftY), ClampTo32(area.Right + FShiftX),
+                      ClampTo32(area.Bottom + FShiftY)};
+  const TRect window = IntersectRect(shifted, {0, 0, bitmap.Width(), bitmap.Height()});
+  if (window.IsEmpty()) return;
+  FWindow.Reshape(int32_t(window.Width()), int32_t(window.Height()), bitmap.ColorFormat());
+  bitmap.TileManager()->ReadTileData(window.Left, window.Top, window.Right - 1, window.Bottom - 1, FWindow.Data(),
+                                     FWindow.Width() * FWindow.Bpp());
+  FWindowArea = window;
 }
 
 void TPaintCoreClone::Clear() {
+  Publish(nullptr);
+  FWindow.Release();
+  FWindowArea = {};
   FPaintSession.Clear();
   FSrcDocument.reset();
   FSrcLayer = nullptr;
@@ -85,19 +141,7 @@ void TPaintCoreClone::Clear() {
 }
 
 std::optional<TPoint> TPaintCoreClone::SourcePoint(int32_t x, int32_t y, TPaintCoreCloneMode mode) const {
-  const int64_t sx = x + FShiftX, sy = y + FShiftY;
-  const int64_t w = FSrcLayer->Pixel().Width(), h = FSrcLayer->Pixel().Height();
-  switch (mode) {
-    case TPaintCoreCloneMode::SourceAreaOnly:
-      if (sx < 0 || sy < 0 || sx >= w || sy >= h) return std::nullopt;
-      return TPoint{static_cast<int32_t>(sx), static_cast<int32_t>(sy)};
-    case TPaintCoreCloneMode::RepeatEdgePixels:
-      return TPoint{ClampTo32(std::clamp<int64_t>(sx, 0, std::max<int64_t>(w - 1, 0))),
-                    ClampTo32(std::clamp<int64_t>(sy, 0, std::max<int64_t>(h - 1, 0)))};
-    case TPaintCoreCloneMode::RepeatSourcePixels:
-      return TPoint{static_cast<int32_t>(Wrap(sx, w)), static_cast<int32_t>(Wrap(sy, h))};
-  }
-  return std::nullopt;
+  return MapIntoSource(x + FShiftX, y + FShiftY, FSrcLayer->Pixel().Width(), FSrcLayer->Pixel().Height(), mode);
 }
 
 std::optional<TPaintCoreClone::TSourcePixel> TPaintCoreClone::ReadSource(const TPoint& p) const {
@@ -114,7 +158,11 @@ std::optional<TPaintCoreClone::TSourcePixel> TPaintCoreClone::ReadSource(const T
     return pixel;
   }
   uint8_t raw[8] = {};
-  bitmap.TileManager()->ReadTileData(p.X, p.Y, p.X, p.Y, raw, bitmap.Bpp());
+  const TRect& w = FWindowArea;
+  if (p.X >= w.Left && p.Y >= w.Top && p.X < w.Right && p.Y < w.Bottom)
+    std::memcpy(raw, FWindow.Pixel(p.X - w.Left, p.Y - w.Top), std::size_t(FWindow.Bpp()));
+  else
+    bitmap.TileManager()->ReadTileData(p.X, p.Y, p.X, p.Y, raw, bitmap.Bpp());
   switch (format) {
     case TZTKColorFormat::RGB8: {
       TColorRGB8 c;
@@ -161,8 +209,10 @@ bool TPaintCoreClone::GetPixelRGB(int32_t x, int32_t y, TColorRGB16& color) cons
 }
 
 TPoint TPaintCoreClone::TranslateToSource(int32_t x, int32_t y) const {
-  if (!FRGBMode || FSrcLayer == nullptr) return {NoPosition, NoPosition};
-  if (*FRGBMode == TPaintCoreCloneMode::SourceAreaOnly) return {ClampTo32(x + FShiftX), ClampTo32(y + FShiftY)};
-  const std::optional<TPoint> p = SourcePoint(x, y, *FRGBMode);
+  const std::shared_ptr<const TSnapshot> snapshot = Snapshot();
+  if (!snapshot) return {NoPosition, NoPosition};
+  const int64_t sx = x + snapshot->ShiftX, sy = y + snapshot->ShiftY;
+  if (snapshot->Mode == TPaintCoreCloneMode::SourceAreaOnly) return {ClampTo32(sx), ClampTo32(sy)};
+  const std::optional<TPoint> p = MapIntoSource(sx, sy, snapshot->SourceWidth, snapshot->SourceHeight, snapshot->Mode);
   return p ? *p : TPoint{NoPosition, NoPosition};
 }

@@ -1,16 +1,20 @@
 #pragma once
 // The clone source of a stroke: the source layer, the offset between painted and source
-// positions, and the pixel getters the clone modes choose. The colour logic, the clone method
-// and the tools' source crosshair read it.
+// positions, and the pixel getters the clone modes choose. The colour logic and the clone
+// method read it on the stroke's thread; the tools' source crosshair asks TranslateToSource
+// from the main thread, which reads only an immutable copy of the mapping published under a
+// lock, so it never sees a stroke's state half set up or a source layer already let go.
 
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.BrushSettings.h"
+#include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.PaintPoint.h"
 #include "paintcore/Core.PaintCore.PaintSession.h"
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class TDocumentData;
@@ -30,6 +34,11 @@ public:
   void Setup(const TPaintCorePaintSession& session, const TPaintCorePaintPoint& startPoint);
   // At stroke end: back to no source; the getters fail again.
   void Clear();
+  // Before a dab: keeps the source pixels that the target-layer area maps to without
+  // clamping or wrapping, so that the getters read most pixels from memory instead of one
+  // tile look-up each. The source does not change during a dab, so the results are the same.
+  // An empty area drops the window.
+  void ReadWindow(const TRect& area);
 
   // The source pixel of target-layer pixel (x, y) under the brush's clone mode; False
   // outside a SourceAreaOnly source, leaving color as it was. Outside a stroke that clones
@@ -38,12 +47,26 @@ public:
   bool GetPixelRGBA(int32_t x, int32_t y, TColorRGBA16& color) const;
   bool GetPixelRGB(int32_t x, int32_t y, TColorRGB16& color) const;
   // The source position of a target-layer pixel under the colour clone mode, for the
-  // crosshair; (NoPosition, NoPosition) when the stroke does not clone.
+  // crosshair; (NoPosition, NoPosition) when the stroke does not clone. Safe from any thread.
   TPoint TranslateToSource(int32_t x, int32_t y) const;
 
   TPixelLayer* SourceLayer() const { return FSrcLayer; }
 
+  // What TranslateToSource needs of a cloning stroke, fixed when the stroke is set up. The
+  // layer pointer shares ownership of the source document, so the layer outlives every reader.
+  struct TSnapshot {
+    std::shared_ptr<TPixelLayer> SourceLayer;
+    int64_t ShiftX = 0;
+    int64_t ShiftY = 0;
+    int64_t SourceWidth = 0;
+    int64_t SourceHeight = 0;
+    TPaintCoreCloneMode Mode = TPaintCoreCloneMode::SourceAreaOnly;
+  };
+  // The copy the crosshair reads; null while no cloning stroke is set up.
+  std::shared_ptr<const TSnapshot> Snapshot() const;
+
 private:
+  void Publish(std::shared_ptr<const TSnapshot> snapshot);
   // The source position of (x, y) under mode, or none outside a SourceAreaOnly source.
   std::optional<TPoint> SourcePoint(int32_t x, int32_t y, TPaintCoreCloneMode mode) const;
   struct TSourcePixel {
@@ -65,4 +88,9 @@ private:
   int64_t FShiftY = 0;
   std::optional<TPaintCoreCloneMode> FRGBAMode;
   std::optional<TPaintCoreCloneMode> FRGBMode;
+  // Source pixels of FWindowArea (source-layer coordinates), in the source's format.
+  TPaintCoreBuffer FWindow;
+  TRect FWindowArea;
+  mutable std::mutex FSnapshotLock;
+  std::shared_ptr<const TSnapshot> FSnapshot;
 };

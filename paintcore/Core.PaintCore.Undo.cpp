@@ -127,19 +127,27 @@ void TPaintCoreUndo::Update(const TRect& area) {
 
 TPaintCoreBuffer TPaintCoreUndo::ReadPixelData(const TRect& area) const {
   if (area.IsEmpty() || FLayer == nullptr) return {};
-  TZTKBitmap& pixel = FLayer->Pixel();
-  TPaintCoreBuffer buffer = TPaintCoreBuffer::Create(area.Width(), area.Height(), pixel.ColorFormat());
+  return ReadData(area, FLayer->Pixel(), FPixelTiles.get());
+}
+
+TPaintCoreBuffer TPaintCoreUndo::ReadImpastoData(const TRect& area) const {
+  if (area.IsEmpty() || FLayer == nullptr || FLayer->Impasto().Empty()) return {};
+  return ReadData(area, FLayer->Impasto(), FImpastoTiles.get());
+}
+
+TPaintCoreBuffer TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileManager* saved) {
+  TPaintCoreBuffer buffer = TPaintCoreBuffer::Create(area.Width(), area.Height(), bitmap.ColorFormat());
   buffer.Fill(0);
-  TZTKTileManager* layerTiles = pixel.TileManager();
+  TZTKTileManager* layerTiles = bitmap.TileManager();
   if (layerTiles == nullptr) return buffer;
   const TRect clip = IntersectRect(area, {0, 0, layerTiles->Width(), layerTiles->Height()});
   const int32_t bpp = buffer.Bpp();
   for (int32_t y = clip.Top; y < clip.Bottom; y = NextTileStart(y)) {
     for (int32_t x = clip.Left; x < clip.Right; x = NextTileStart(x)) {
       TZTKTileManager* source = layerTiles;
-      if (FPixelTiles) {
-        pZTKTile own = FPixelTiles->GetTile(FPixelTiles->GetTileNum(x, y), {});
-        if (own != nullptr && own->Has(TZTKTileFlag::Valid)) source = FPixelTiles.get();
+      if (saved != nullptr) {
+        pZTKTile own = saved->GetTile(saved->GetTileNum(x, y), {});
+        if (own != nullptr && own->Has(TZTKTileFlag::Valid)) source = saved;
       }
       TZTKTileLock lock(*source, source->GetTileNum(x, y), {TZTKGetTileOption::Read});
       const pZTKTile tile = lock.Tile();

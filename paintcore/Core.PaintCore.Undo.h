@@ -42,6 +42,8 @@ public:
   // The layer's pixels of area as they were before the stroke, in the layer's format; parts
   // of area outside the layer are zero.
   TPaintCoreBuffer ReadPixelData(const TRect& area) const;
+  // The same for the layer's depth; empty when the layer has none.
+  TPaintCoreBuffer ReadImpastoData(const TRect& area) const;
   // At stroke end: pushes the Partial entry and resets the recorder.
   void Commit();
 
@@ -55,6 +57,7 @@ private:
   void PushPartial();
   void ReleaseTiles();
   static void SaveTiles(TZTKTileManager& saved, TZTKBitmap& bitmap, const TRect& area);
+  static TPaintCoreBuffer ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileManager* saved);
 
   TDocumentData* FDocument = nullptr;
   TPixelLayer* FLayer = nullptr;

@@ -4,10 +4,14 @@
 #include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.BuildUp.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Cover.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Eraser.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.MildCover.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Smear.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Airbrush.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Captured.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Circular.h"
@@ -137,7 +141,11 @@ std::vector<TPaintCoreBrushMethodClass> GetBrushMethodClasses() {
           OperatorClass<TPaintCoreBrushMethodMildCover, TPaintCoreBrushMethodClass>(),
           OperatorClass<TPaintCoreBrushMethodBuildUp, TPaintCoreBrushMethodClass>(),
           OperatorClass<TPaintCoreBrushMethodEraser, TPaintCoreBrushMethodClass>(),
-          OperatorClass<TPaintCoreBrushMethodSmear, TPaintCoreBrushMethodClass>()};
+          OperatorClass<TPaintCoreBrushMethodSmear, TPaintCoreBrushMethodClass>(),
+          OperatorClass<TPaintCoreBrushMethodClone, TPaintCoreBrushMethodClass>(),
+          OperatorClass<TPaintCoreBrushMethodColoring, TPaintCoreBrushMethodClass>(),
+          OperatorClass<TPaintCoreBrushMethodWarp, TPaintCoreBrushMethodClass>(),
+          OperatorClass<TPaintCoreBrushMethodOther, TPaintCoreBrushMethodClass>()};
 }
 
 void TPaintCore::DoError() noexcept {

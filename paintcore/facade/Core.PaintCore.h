@@ -137,7 +137,8 @@ private:
 
 // The engine's brush types: Circular, Imagestamp and Captured (ids 0 to 2).
 std::vector<TPaintCoreBrushTypeClass> GetBrushTypeClasses();
-// The engine's brush methods: Cover, MildCover, BuildUp, Eraser and Smear (ids 0 to 4).
+// The engine's brush methods: Cover, MildCover, BuildUp, Eraser, Smear, Clone, Coloring, Warp and
+// Other (ids 0 to 8).
 std::vector<TPaintCoreBrushMethodClass> GetBrushMethodClasses();
 // The fifteen expression controllers in the order the engine creates and applies them.
 std::vector<TPaintCoreExpressionControllerClass> GetExpressionControllerClasses();

@@ -5,8 +5,12 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Cover.h"
 
 TPaintCoreBrushMethodMildCover::TPaintCoreBrushMethodMildCover(TPaintCoreRegistry& registry)
+    : TPaintCoreBrushMethodMildCover(registry, 6) {}
+
+TPaintCoreBrushMethodMildCover::TPaintCoreBrushMethodMildCover(TPaintCoreRegistry& registry,
+                                                               TPaintCoreCategory categoryCount)
     : TPaintCoreBrushMethodBase(registry) {
-  for (TPaintCoreCategory category = 0; category <= 5; ++category) {
+  for (TPaintCoreCategory category = 0; category < categoryCount; ++category) {
     AddCategory(category, [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
       PaintCategory(mask, context, category);
     });
@@ -46,14 +50,21 @@ void TPaintCoreBrushMethodMildCover::PaintCategory(TPaintCoreBuffer& mask, TPain
                                                    TPaintCoreCategory category) {
   // The target is made from the layer as it was before the stroke.
   const TPaintCoreBuffer before = PaintCoreMildBlend::StrokeStartPixels(mask, context, FUndo);
-  if (before.IsEmpty()) return;
+  PaintMild(mask, context, category, before, nullptr);
+}
+
+void TPaintCoreBrushMethodMildCover::PaintMild(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                               TPaintCoreCategory category, const TPaintCoreBuffer& before,
+                                               const TPaintCoreBuffer* fill) {
   const TRect bounds = context.Bounds();
+  if (before.IsEmpty() || before.Format() != context.Pixel().Format()) return;
   const TColorRGB16 paint = FColors->Color();
   const uint32_t m = FMaxOpacity;
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MildBlend", [&]<class P>() {
     PaintCoreDabWalk::Walk<P>(mask, context, category == 0 || category == 2,
                               [&](P& pixel, uint32_t v, int32_t x, int32_t y) {
+      if (fill != nullptr && *fill->Pixel(x - bounds.Left, y - bounds.Top) == 0) return;
       const uint32_t amount = Amount(category, v, x, y);
       if (amount == 0) return;
       const P& o = *reinterpret_cast<const P*>(before.Pixel(x - bounds.Left, y - bounds.Top));

@@ -18,8 +18,17 @@ public:
 
   uint16_t MaxOpacity() const { return FMaxOpacity; }
 
+protected:
+  // For methods that paint the same way over a part of the dab: the first categoryCount
+  // categories.
+  TPaintCoreBrushMethodMildCover(TPaintCoreRegistry& registry, TPaintCoreCategory categoryCount);
+  virtual void PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category);
+  // Moves every covered pixel towards its target made from before (the layer's pixels of the
+  // dab when the stroke began); with fill, only the pixels whose fill byte is not 0.
+  void PaintMild(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category,
+                 const TPaintCoreBuffer& before, const TPaintCoreBuffer* fill);
+
 private:
-  void PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category);
   // The amount of a pixel of mask value v at layer pixel (x, y).
   uint32_t Amount(TPaintCoreCategory category, uint32_t v, int32_t x, int32_t y) const;
 

@@ -186,7 +186,7 @@ TEST_F(PaintCoreStrokeTest, DeclinesWhatItCannotPaintWithoutTouchingTheLock) {
   ExpectAnotherThreadPaints();
 
   // Ids no type or method has: False without an error event, and the lock is free.
-  const std::pair<TPaintCoreType, TPaintCoreMethod> ids[] = {{8, 0}, {100, 0}, {9, 0}, {-1, 0}, {0, 5}, {0, 8}, {0, 12}};
+  const std::pair<TPaintCoreType, TPaintCoreMethod> ids[] = {{8, 0}, {100, 0}, {9, 0}, {-1, 0}, {0, 9}, {0, 12}};
   for (auto [type, method] : ids) {
     TPaintCorePaintSettings settings = Brush(method);
     settings.BrushSettings.General_BrushType = type;
@@ -461,7 +461,7 @@ TEST(PaintCoreInit, InitializesTheEngineThenReportsItsFailures) {
   EXPECT_TRUE(handler.EngineReady);
   EXPECT_EQ(handler.Enabled, TExceptionSources{TExceptionSource::PaintCore});
   EXPECT_EQ(engine.BrushOperators().TypeCount(), 8);
-  EXPECT_EQ(engine.BrushOperators().MethodCount(), 5);
+  EXPECT_EQ(engine.BrushOperators().MethodCount(), 9);
   EXPECT_EQ(engine.Expression().ControllersCount(), 15);
   handler.Enabled = {};
   EXPECT_THROW(PaintCoreInit(engine, handler), EInvalidOperation);

@@ -1,0 +1,90 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Transformation.h"
+
+#include "engine/base/ZTK.LowLevel.h"
+#include "engine/base/ZTK.Rounding.h"
+
+namespace {
+
+// span / size as the field's scale; a field or rectangle without extent (a layer one pixel
+// wide) maps one to one instead of dividing zero by zero.
+float ScaleOf(int32_t size, float span) {
+  const float steps = float(size - 1);
+  return steps == 0 || span == 0 ? 1.0f : steps / span;
+}
+
+int32_t FixedOf(float value) { return RoundToInt32(double(value) * 65536.0); }
+
+}  // namespace
+
+TPaintCoreWarpTransformation::TPaintCoreWarpTransformation() = default;
+
+void TPaintCoreWarpTransformation::Transform(int32_t dstX, int32_t dstY, int32_t& srcX, int32_t& srcY) const {
+  srcX = dstX;
+  srcY = dstY;
+}
+
+void TPaintCoreWarpTransformation::Map(int32_t dstX, int32_t dstY, const TPaintCoreFixedPoint& v, int32_t& srcX256,
+                                       int32_t& srcY256) const {
+  const auto axis = [](int32_t dst, int32_t vector, int32_t dstTranslation, int32_t dstScale, int32_t combined,
+                       int32_t srcScale, int32_t srcTranslation) {
+    const TFixed u = FixedMul(static_cast<TFixed>(int64_t(dst) * 65536 - dstTranslation), dstScale);
+    const TFixed p = FixedMul(vector, combined);
+    const TFixed g = FixedMul(static_cast<TFixed>(int64_t(u) + p), srcScale);
+    const float position = static_cast<float>(double(int64_t(g) + srcTranslation) / 65536.0);
+    return RoundToInt32(double(position) * 256.0);
+  };
+  srcX256 = axis(dstX, v.X, FDstTranslationFixed.X, FDstScaleFixed.X, FCombinedScalingFixed.X, FSrcScaleFixed.X,
+                 FSrcTranslationFixed.X);
+  srcY256 = axis(dstY, v.Y, FDstTranslationFixed.Y, FDstScaleFixed.Y, FCombinedScalingFixed.Y, FSrcScaleFixed.Y,
+                 FSrcTranslationFixed.Y);
+}
+
+void TPaintCoreWarpTransformation::Transform256(int32_t dstX, int32_t dstY, int32_t& srcX256,
+                                                int32_t& srcY256) const {
+  Map(dstX, dstY, FVectorMap.GetFixedVector(dstX - FOffsetInt.X, dstY - FOffsetInt.Y), srcX256, srcY256);
+}
+
+bool TPaintCoreWarpTransformation::TransformEx256(int32_t dstX, int32_t dstY, int32_t& srcX256,
+                                                  int32_t& srcY256) const {
+  const TPaintCoreFixedPoint v = FVectorMap.GetFixedVectorS(dstX - FOffsetInt.X, dstY - FOffsetInt.Y);
+  if (v.X == 0 && v.Y == 0) {
+    srcX256 = dstX * 256;
+    srcY256 = dstY * 256;
+    return false;
+  }
+  Map(dstX, dstY, v, srcX256, srcY256);
+  return true;
+}
+
+void TPaintCoreWarpTransformation::PrepareTransform() {
+  const int32_t w = FVectorMap.Width(), h = FVectorMap.Height();
+  const TFloatRect& s = FSrcRect;
+  const TFloatRect& m = FMappingRect;
+  FSrcTranslationFloat = {s.Left, s.Top};
+  FSrcScaleFloat = {1.0f / ScaleOf(w, s.Right - s.Left), 1.0f / ScaleOf(h, s.Bottom - s.Top)};
+  FSrcTranslationFixed = {FixedOf(FSrcTranslationFloat.X), FixedOf(FSrcTranslationFloat.Y)};
+  FSrcScaleFixed = {FixedOf(FSrcScaleFloat.X), FixedOf(FSrcScaleFloat.Y)};
+  FDstTranslationFloat = {m.Left, m.Top};
+  FDstScaleFloat = {ScaleOf(w, m.Right - m.Left), ScaleOf(h, m.Bottom - m.Top)};
+  FCombinedScalingFloat = {FDstScaleFloat.X * FScalingFloat.X, FDstScaleFloat.Y * FScalingFloat.Y};
+  FCombinedScalingFixed = {FixedOf(FCombinedScalingFloat.X), FixedOf(FCombinedScalingFloat.Y)};
+  FDstTranslationFixed = {FixedOf(FDstTranslationFloat.X), FixedOf(FDstTranslationFloat.Y)};
+  FDstScaleFixed = {FixedOf(FDstScaleFloat.X), FixedOf(FDstScaleFloat.Y)};
+  TransformValid = true;
+}
+
+TRect TPaintCoreWarpTransformation::GetTransformedBounds() {
+  constexpr int32_t m = 2147483647;
+  return {-m, -m, m, m};
+}
+
+void TPaintCoreWarpTransformation::Scale(float sx, float sy) {
+  FScalingFixed = {FixedOf(sx), FixedOf(sy)};
+  FScalingFloat = {sx, sy};
+}
+
+void TPaintCoreWarpTransformation::SetOffset(const TPaintCoreFloatPoint& offset) {
+  FOffset = offset;
+  FOffsetInt = {RoundToInt32(offset.X), RoundToInt32(offset.Y)};
+  FOffsetFixed = {FixedOf(offset.X), FixedOf(offset.Y)};
+}

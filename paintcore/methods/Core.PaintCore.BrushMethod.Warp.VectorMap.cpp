@@ -1,0 +1,115 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.VectorMap.h"
+
+#include "engine/ZTK.TileManager.h"
+#include "engine/base/ZTK.Rounding.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A vector is stored as one RGBA16 pixel: eight bytes, X then Y.
+static_assert(sizeof(TPaintCoreFixedPoint) == 8);
+
+void ZeroTile(TZTKTileManager&, pZTKTile tile, void*) {
+  if (tile->Data != nullptr) std::memset(tile->Data, 0, tile->Size);
+}
+
+}  // namespace
+
+void TPaintCoreVectorMap::SetSize(int32_t width, int32_t height) {
+  if (width == FWidth && height == FHeight) return;
+  FVectors.clear();
+  FVectors.shrink_to_fit();
+  if (width > 0 && height > 0) {
+    FVectors.assign(std::size_t(width) * std::size_t(height), TPaintCoreFixedPoint{});
+    FWidth = width;
+    FHeight = height;
+  } else {
+    FWidth = FHeight = 0;
+  }
+}
+
+void TPaintCoreVectorMap::Clear() { std::fill(FVectors.begin(), FVectors.end(), TPaintCoreFixedPoint{}); }
+
+TPaintCoreFixedPoint TPaintCoreVectorMap::GetFixedVectorS(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return {};
+  return GetFixedVector(x, y);
+}
+
+TPaintCoreTiledVectorMap::TPaintCoreTiledVectorMap() = default;
+
+TPaintCoreTiledVectorMap::~TPaintCoreTiledVectorMap() = default;
+
+void TPaintCoreTiledVectorMap::ReleaseWindow() {
+  FVectors.clear();
+  FVectors.shrink_to_fit();
+  FVectorsArea = {};
+}
+
+void TPaintCoreTiledVectorMap::SetSize(int32_t width, int32_t height) {
+  ReleaseWindow();
+  FTileManager.reset();
+  FWidth = FHeight = 0;
+  if (width <= 0 || height <= 0) return;
+  FTileManager = std::make_unique<TZTKTileManager>(width, height, TZTKColorFormat::RGBA16);
+  FTileManager->SetOnValidateTile(ZeroTile);
+  FWidth = width;
+  FHeight = height;
+}
+
+void TPaintCoreTiledVectorMap::LoadVectors(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (!FTileManager) return;
+  ReleaseWindow();
+  if (x2 <= x1 || y2 <= y1) return;
+  const TRect area{x1, y1, x2, y2};
+  FVectors.resize(std::size_t(area.Width()) * std::size_t(area.Height()));
+  FVectorsArea = area;
+  FTileManager->ReadTileData(x1, y1, x2 - 1, y2 - 1, reinterpret_cast<uint8_t*>(FVectors.data()),
+                             area.Width() * int32_t(sizeof(TPaintCoreFixedPoint)));
+}
+
+void TPaintCoreTiledVectorMap::LoadVectorsS(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  if (x2 >= FWidth) x2 = FWidth - 1;
+  if (y2 >= FHeight) y2 = FHeight - 1;
+  LoadVectors(x1, y1, x2, y2);
+}
+
+void TPaintCoreTiledVectorMap::FlushVectors() {
+  if (!FTileManager || FVectors.empty()) return;
+  const TRect& a = FVectorsArea;
+  FTileManager->WriteTileData(a.Left, a.Top, a.Right - 1, a.Bottom - 1,
+                              reinterpret_cast<const uint8_t*>(FVectors.data()),
+                              a.Width() * int32_t(sizeof(TPaintCoreFixedPoint)));
+}
+
+TPaintCoreFixedPoint TPaintCoreTiledVectorMap::GetFixedVectorS(int32_t x, int32_t y) const {
+  const TRect& a = FVectorsArea;
+  if (x < a.Left || y < a.Top || x >= a.Right || y >= a.Bottom) return {};
+  return GetFixedVector(x, y);
+}
+
+void TPaintCoreTiledVectorMap::SetFixedVectorS(int32_t x, int32_t y, const TPaintCoreFixedPoint& v) {
+  const TRect& a = FVectorsArea;
+  if (x < a.Left || y < a.Top || x >= a.Right || y >= a.Bottom) return;
+  SetFixedVector(x, y, v);
+}
+
+TPaintCoreFixedPoint TPaintCoreTiledVectorMap::GetFixedVectorXS(int64_t x, int64_t y) const {
+  const int64_t x0 = x >> 16, y0 = y >> 16;
+  const double fx = double(x & 0xFFFF) / 65536.0, fy = double(y & 0xFFFF) / 65536.0;
+  // Beyond 32 bits every neighbour lies outside any window.
+  const auto at = [this](int64_t px, int64_t py) {
+    if (px < INT32_MIN || px > INT32_MAX || py < INT32_MIN || py > INT32_MAX) return TPaintCoreFixedPoint{};
+    return GetFixedVectorS(int32_t(px), int32_t(py));
+  };
+  const TPaintCoreFixedPoint a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+  const auto mix = [&](int32_t pa, int32_t pb, int32_t pc, int32_t pd) {
+    const double top = RoundToInt64(pa + double(int64_t(pb) - pa) * fx);
+    const double bottom = RoundToInt64(pc + double(int64_t(pd) - pc) * fx);
+    return RoundToInt32(top + (bottom - top) * fy);
+  };
+  return {mix(a.X, b.X, c.X, d.X), mix(a.Y, b.Y, c.Y, d.Y)};
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Fields of displacement vectors for the warp brush: for every pixel, how far (16.16 pixels)
+// its colour is to be fetched from; (0, 0) is no displacement. A dense map holds one dab's
+// pattern; a tiled map covers a whole layer in engine tiles that cost memory only where a
+// stroke has been (a tile is created, zero-filled, when first read or written) and works on
+// a loaded window of vectors around the current dab. Both are used by the stroke's thread
+// alone.
+
+#include "engine/base/ZTK.Types.h"
+#include "paintcore/Core.PaintCore.Types.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TZTKTileManager;
+
+using TPaintCoreArrayOfFixedVector = std::vector<TPaintCoreFixedPoint>;
+
+class TPaintCoreVectorMap {
+public:
+  TPaintCoreVectorMap() = default;
+
+  // Reallocated and zeroed only when the size changes; a side of 0 or less leaves it empty.
+  void SetSize(int32_t width, int32_t height);
+  void Clear();
+  TRect BoundsRect() const { return {0, 0, FWidth, FHeight}; }
+
+  // Unchecked: 0 <= x < Width, 0 <= y < Height.
+  const TPaintCoreFixedPoint& GetFixedVector(int32_t x, int32_t y) const {
+    return FVectors[std::size_t(x) + std::size_t(y) * std::size_t(FWidth)];
+  }
+  void SetFixedVector(int32_t x, int32_t y, const TPaintCoreFixedPoint& v) {
+    FVectors[std::size_t(x) + std::size_t(y) * std::size_t(FWidth)] = v;
+  }
+  // (0, 0) outside the map.
+  TPaintCoreFixedPoint GetFixedVectorS(int32_t x, int32_t y) const;
+
+  const TPaintCoreArrayOfFixedVector& Vectors() const { return FVectors; }
+  int32_t Width() const { return FWidth; }
+  int32_t Height() const { return FHeight; }
+
+private:
+  int32_t FHeight = 0;
+  int32_t FWidth = 0;
+  TPaintCoreArrayOfFixedVector FVectors;
+};
+
+class TPaintCoreTiledVectorMap {
+public:
+  TPaintCoreTiledVectorMap();
+  ~TPaintCoreTiledVectorMap();
+  TPaintCoreTiledVectorMap(const TPaintCoreTiledVectorMap&) = delete;
+  TPaintCoreTiledVectorMap& operator=(const TPaintCoreTiledVectorMap&) = delete;
+
+  // A new, all-zero map of the size (none when a side is 0 or less); the old contents and
+  // the window are dropped.
+  void SetSize(int32_t width, int32_t height);
+  // Replaces the window by the vectors of x1 <= x < x2, y1 <= y < y2 (map coordinates, inside
+  // the map); an empty rectangle leaves no window. Nothing without a map.
+  void LoadVectors(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // LoadVectors of the rectangle cut to the map, but never the map's last column and last
+  // row: their vectors stay zero, so the layer's last column and row are never displaced.
+  void LoadVectorsS(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // Writes the window back into the map.
+  void FlushVectors();
+
+  // Unchecked: (x, y) inside the window.
+  const TPaintCoreFixedPoint& GetFixedVector(int32_t x, int32_t y) const { return FVectors[Index(x, y)]; }
+  void SetFixedVector(int32_t x, int32_t y, const TPaintCoreFixedPoint& v) { FVectors[Index(x, y)] = v; }
+  // (0, 0) outside the window; a write there is ignored.
+  TPaintCoreFixedPoint GetFixedVectorS(int32_t x, int32_t y) const;
+  void SetFixedVectorS(int32_t x, int32_t y, const TPaintCoreFixedPoint& v);
+  // The vector at a 16.16 position, interpolated bilinearly between the four around it
+  // (each step rounded, halves to even).
+  TPaintCoreFixedPoint GetFixedVectorXS(int64_t x, int64_t y) const;
+
+  const TPaintCoreArrayOfFixedVector& Vectors() const { return FVectors; }
+  const TRect& VectorsArea() const { return FVectorsArea; }
+  int32_t Width() const { return FWidth; }
+  int32_t Height() const { return FHeight; }
+  // The tiles that hold vectors, for measuring; null without a map.
+  TZTKTileManager* TileManager() const { return FTileManager.get(); }
+
+private:
+  std::size_t Index(int32_t x, int32_t y) const {
+    return std::size_t(x - FVectorsArea.Left) + std::size_t(y - FVectorsArea.Top) * std::size_t(FVectorsArea.Width());
+  }
+  void ReleaseWindow();
+
+  int32_t FHeight = 0;
+  int32_t FWidth = 0;
+  std::unique_ptr<TZTKTileManager> FTileManager;
+  TPaintCoreArrayOfFixedVector FVectors;
+  TRect FVectorsArea;
+};

@@ -1,0 +1,358 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
+
+#include "document/Core.Layer.h"
+#include "engine/base/ZTK.Rounding.h"
+#include "paintcore/Core.PaintCore.Errors.h"
+#include "paintcore/Core.PaintCore.Undo.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+using TDisplacement = void (*)(float& radius, float& angle, float amount);
+
+void ZoomInDisplacement(float& radius, float&, float amount) {
+  radius = static_cast<float>(double(radius) - (1.0 - (1.0 - double(radius)) * double(amount)) * 0.1);
+}
+void ZoomOutDisplacement(float& radius, float&, float amount) {
+  radius = static_cast<float>(double(radius) + (1.0 - (1.0 - double(radius)) * double(amount)) * 0.1);
+}
+void TwirlCWDisplacement(float&, float& angle, float amount) {
+  angle = static_cast<float>(double(angle) - double(amount));
+}
+void TwirlCCWDisplacement(float&, float& angle, float amount) {
+  angle = static_cast<float>(double(angle) + double(amount));
+}
+
+TDisplacement DisplacementOf(TPaintCoreBrushMethodWarp::TCategory category) {
+  switch (category) {
+    case TPaintCoreBrushMethodWarp::ZoomIn:
+      return ZoomInDisplacement;
+    case TPaintCoreBrushMethodWarp::ZoomOut:
+      return ZoomOutDisplacement;
+    case TPaintCoreBrushMethodWarp::TwirlCW:
+      return TwirlCWDisplacement;
+    case TPaintCoreBrushMethodWarp::TwirlCCW:
+      return TwirlCCWDisplacement;
+    default:
+      return nullptr;
+  }
+}
+
+int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// How a plane's pixels are sampled: the channel that weighs the others (alpha, or the depth
+// of a normal-map pixel), -1 for none; what lies outside the source rectangle.
+template <class P>
+struct TPlane;
+template <>
+struct TPlane<TColorRGB8> {
+  using C = uint8_t;
+  static constexpr int32_t N = 3, Weight = -1;
+};
+template <>
+struct TPlane<TColorRGB16> {
+  using C = uint16_t;
+  static constexpr int32_t N = 3, Weight = -1;
+};
+template <>
+struct TPlane<TColorRGBA8> {
+  using C = uint8_t;
+  static constexpr int32_t N = 4, Weight = 3;
+  static constexpr TColorRGBA8 Outside{0, 0, 0, 0};
+};
+template <>
+struct TPlane<TColorRGBA16> {
+  using C = uint16_t;
+  static constexpr int32_t N = 4, Weight = 3;
+  static constexpr TColorRGBA16 Outside{0, 0, 0, 0};
+};
+template <>
+struct TPlane<TColorImp8> {
+  using C = uint8_t;
+  static constexpr int32_t N = 3, Weight = 2;
+  static constexpr TColorImp8 Outside{128, 128, 0};
+};
+template <>
+struct TPlane<TColorImp16> {
+  using C = uint16_t;
+  static constexpr int32_t N = 3, Weight = 2;
+  static constexpr TColorImp16 Outside{0x4040, 0x4040, 0};
+};
+
+// Resamples the pixels of plane (the dab's copy over bounds) whose source position lies on
+// the lw x lh layer; read gives the stroke-start pixels of a rectangle.
+template <class P, class Read>
+void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCoreWarpTransformation& transformation,
+                   int32_t lw, int32_t lh, Read read) {
+  using T = TPlane<P>;
+  using C = typename T::C;
+  static_assert(sizeof(P) == T::N * sizeof(C));
+  const auto width = static_cast<int32_t>(bounds.Width()), height = static_cast<int32_t>(bounds.Height());
+  std::vector<TPoint> source(std::size_t(width) * std::size_t(height));
+  std::vector<uint8_t> moved(source.size(), 0);
+  TRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (int32_t j = 0; j < height; ++j)
+    for (int32_t i = 0; i < width; ++i) {
+      TPoint& s = source[std::size_t(j) * width + i];
+      if (!transformation.TransformEx256(bounds.Left + i, bounds.Top + j, s.X, s.Y)) continue;
+      const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
+      if (x0 < 0 || y0 < 0 || x0 > lw - 1 || y0 > lh - 1) continue;
+      moved[std::size_t(j) * width + i] = 1;
+      box = {std::min(box.Left, x0), std::min(box.Top, y0), std::max(box.Right, x0), std::max(box.Bottom, y0)};
+    }
+  if (box.Left == INT32_MAX) return;
+  TRect r{box.Left, box.Top, box.Right + 1, box.Bottom + 1};
+  for (int32_t k = 0; k < 2; ++k) {
+    if (r.Left > 1) --r.Left;
+    if (r.Top > 1) --r.Top;
+    if (r.Right < lw - 1) ++r.Right;
+    if (r.Bottom < lh - 1) ++r.Bottom;
+  }
+  const TPaintCoreBuffer start = read(r);
+  if (start.IsEmpty() || start.Format() != plane.Format()) return;
+  const auto at = [&](int32_t x, int32_t y) -> const C* {
+    if constexpr (T::Weight < 0) {
+      x = std::clamp(x, r.Left, r.Right - 1);
+      y = std::clamp(y, r.Top, r.Bottom - 1);
+    } else if (x < r.Left || y < r.Top || x >= r.Right || y >= r.Bottom) {
+      return reinterpret_cast<const C*>(&T::Outside);
+    }
+    return reinterpret_cast<const C*>(start.Pixel(x - r.Left, y - r.Top));
+  };
+  constexpr float full = sizeof(C) == 1 ? 255.0f : 65535.0f;
+  const auto channel = [full](float v) { return static_cast<C>(std::clamp(RoundToInt32(v), 0, int32_t(full))); };
+  for (int32_t j = 0; j < height; ++j)
+    for (int32_t i = 0; i < width; ++i) {
+      if (moved[std::size_t(j) * width + i] == 0) continue;
+      const TPoint s = source[std::size_t(j) * width + i];
+      const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
+      const float wx = 1.0f - float(255 - (s.X & 255)) / 255.0f, wy = 1.0f - float(255 - (s.Y & 255)) / 255.0f;
+      const C* c00 = at(x0, y0);
+      const C* c10 = at(x0 + 1, y0);
+      const C* c01 = at(x0, y0 + 1);
+      const C* c11 = at(x0 + 1, y0 + 1);
+      const auto mix = [wx, wy](float v00, float v10, float v01, float v11) {
+        return (1 - wy) * ((1 - wx) * v00 + wx * v10) + wy * ((1 - wx) * v01 + wx * v11);
+      };
+      C* out = reinterpret_cast<C*>(plane.Pixel(i, j));
+      if constexpr (T::Weight < 0) {
+        for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = channel(mix(c00[ch], c10[ch], c01[ch], c11[ch]));
+      } else {
+        constexpr int32_t a = T::Weight;
+        const float weight = mix(c00[a], c10[a], c01[a], c11[a]);
+        out[a] = channel(weight);
+        if (out[a] == 0) continue;
+        for (int32_t ch = 0; ch < T::N; ++ch) {
+          if (ch == a) continue;
+          out[ch] = channel(mix(float(c00[ch]) * c00[a], float(c10[ch]) * c10[a], float(c01[ch]) * c01[a],
+                                float(c11[ch]) * c11[a]) /
+                            weight);
+        }
+      }
+    }
+}
+
+}  // namespace
+
+TPaintCoreBrushMethodWarp::TPaintCoreBrushMethodWarp(TPaintCoreRegistry& registry)
+    : TPaintCoreBrushMethodBase(registry) {
+  for (TPaintCoreCategory category = Warp; category <= TwirlCCW; ++category) {
+    AddCategory(category, [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
+      WarpDab(mask, context, static_cast<TCategory>(category));
+    });
+  }
+}
+
+TPaintcoreImpastoMaskSetup TPaintCoreBrushMethodWarp::ImpastoMaskSetup() const {
+  auto* self = const_cast<TPaintCoreBrushMethodWarp*>(this);
+  return TPaintcoreImpastoMaskSetup::Create(
+      [self](TPaintCoreBuffer& mask, TPaintCoreBuffer&, TPaintCoreRendererContext& context) {
+        // Only a brush that paints depth alone reaches the depth through here: otherwise the
+        // dab's own procedure warps both planes. The impasto module adds no depth of its own.
+        if (self->FPaintData != nullptr &&
+            self->FPaintData->BrushSettings().Impasto_DrawTo == TPaintCoreImpastoDrawTo::Depth) {
+          const TPaintCoreCategory category = self->FPaintData->BrushSettings().General_BrushCategory;
+          if (category >= Warp && category <= TwirlCCW) self->WarpDab(mask, context, static_cast<TCategory>(category));
+        }
+        return false;
+      });
+}
+
+TPaintCoreFeatures TPaintCoreBrushMethodWarp::GetFeatures(TPaintCoreFeatures defaults, TPaintCoreCategory) const {
+  using enum TPaintCoreFeature;
+  defaults.Include(Spacing);
+  for (TPaintCoreFeature f :
+       {Resat, Bleed, Jitter, Flow, Feature, ColorVariation, Dryout, PickupUnderlaying, JitterExpression,
+        ImpastoExpression, FeatureExpression, BleedExpression, ResatExpression, CloneColor, Smooth, SmoothExpression,
+        ImpastoMethod, ImpastoDepth})
+    defaults.Exclude(f);
+  return defaults;
+}
+
+void TPaintCoreBrushMethodWarp::PaintReady() {
+  TPaintCoreBrushMethodBase::PaintReady();
+  ClearStrokeState();
+}
+
+void TPaintCoreBrushMethodWarp::PaintStop() {
+  ClearStrokeState();
+  TPaintCoreBrushMethodBase::PaintStop();
+}
+
+void TPaintCoreBrushMethodWarp::ClearStrokeState() {
+  for (auto& changed : FChangedMap) changed.reset();
+  for (auto& remapper : FRemapper) remapper.reset();
+  FLastPos.fill({});
+  FLastDelta.fill({});
+  FBrushMap.SetSize(0, 0);
+  FDelta = {};
+  FDeltaFixed = {};
+}
+
+const TPaintCoreWarpTransformation* TPaintCoreBrushMethodWarp::Remapper(int32_t axis) const {
+  return axis >= 1 && axis <= MaxAxes ? FRemapper[std::size_t(axis - 1)].get() : nullptr;
+}
+
+void TPaintCoreBrushMethodWarp::FillPattern(TCategory category, const TPaintCoreBuffer& mask, uint32_t grain,
+                                            TPaintCoreVectorMap& pattern) {
+  const int32_t w = mask.Width(), h = mask.Height();
+  pattern.SetSize(w, h);
+  pattern.Clear();
+  const TDisplacement displacement = DisplacementOf(category);
+  // A mask one pixel wide or high has no extent to zoom or twist within.
+  if (displacement != nullptr && (w < 2 || h < 2)) return;
+  const float g = static_cast<float>(grain) / 32768.0f;
+  const float amount = category == TwirlCW || category == TwirlCCW ? g : 1.0f - g;
+  const float spanX = float(w - 1), spanY = float(h - 1);
+  for (int32_t i = 0; i < h; ++i) {
+    const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, i));
+    for (int32_t j = 0; j < w; ++j) {
+      const float m = static_cast<float>(row[j]) / 32768.0f;
+      if (displacement == nullptr) {
+        const int32_t v = RoundToInt32(double(m * 65536.0f));
+        pattern.SetFixedVector(j, i, {v, v});
+        continue;
+      }
+      const float x = float(j) * 2.0f / spanX - 1.0f, y = float(i) * 2.0f / spanY - 1.0f;
+      float radius = std::sqrt(x * x + y * y), angle = std::atan2(y, x);
+      displacement(radius, angle, amount);
+      const float dx = (std::cos(angle) * radius + 1.0f) * spanX * 0.5f - float(j);
+      const float dy = (std::sin(angle) * radius + 1.0f) * spanY * 0.5f - float(i);
+      pattern.SetFixedVector(j, i, {RoundToInt32(double(dx * m * 65536.0f)), RoundToInt32(double(dy * m * 65536.0f))});
+    }
+  }
+}
+
+void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                        TCategory category) {
+  PaintCoreDabWalk::CheckMask(mask, context);
+  const int32_t axis = context.Axis();
+  if (axis < 1 || axis > MaxAxes) throw EPaintCoreArgumentError(QStringLiteral("Warp axis %1 out of range").arg(axis));
+  const std::size_t a = std::size_t(axis - 1);
+  TPixelLayer* layer = FPaintData->Layer();
+  if (layer == nullptr) return;
+  const int32_t lw = layer->Pixel().Width(), lh = layer->Pixel().Height();
+  const int32_t w = mask.Width(), h = mask.Height();
+  const TRect bounds = context.Bounds();
+  const TPoint offset = context.Offset();
+  const TPoint position = context.Position();
+  if (!FChangedMap[a]) {
+    const int32_t n = 2 * std::max({w, h, int32_t(FPaintData->BrushSettings().Size_Size)});
+    FChangedMap[a] = std::make_unique<TPaintCoreVectorMap>();
+    FChangedMap[a]->SetSize(n, n);
+    const TFloatRect r{0, 0, float(lw - 1), float(lh - 1)};
+    FRemapper[a] = std::make_unique<TPaintCoreWarpTransformation>();
+    FRemapper[a]->VectorMap().SetSize(lw, lh);
+    FRemapper[a]->SetSrcRect(r);
+    FRemapper[a]->SetMappingRect(r);
+    FLastPos[a] = position;
+    FLastDelta[a] = {};
+    if (!FRemapper[a]->TransformValid) FRemapper[a]->PrepareTransform();
+  }
+  TPaintCoreVectorMap& changed = *FChangedMap[a];
+  // A later dab may be larger than the first (a size expression): the map grows to hold it.
+  const auto bw = static_cast<int32_t>(bounds.Width()), bh = static_cast<int32_t>(bounds.Height());
+  if (changed.Width() < bw || changed.Height() < bh)
+    changed.SetSize(std::max(changed.Width(), bw), std::max(changed.Height(), bh));
+  TPaintCoreWarpTransformation& remapper = *FRemapper[a];
+  TPaintCoreTiledVectorMap& field = remapper.VectorMap();
+  FillPattern(category, mask, FPaintData->Grain(), FBrushMap);
+  field.LoadVectorsS(bounds.Left - w - 1, bounds.Top - h - 1, bounds.Right + w + 1, bounds.Bottom + h + 1);
+  if (category == Warp) {
+    FDelta = {RoundToInt32((double(FLastPos[a].X) + FLastDelta[a].X - position.X) / 2),
+              RoundToInt32((double(FLastPos[a].Y) + FLastDelta[a].Y - position.Y) / 2)};
+    FLastDelta[a] = FDelta;
+  } else {
+    FDelta = {1, 1};
+  }
+  FDeltaFixed = {Saturate(int64_t(FDelta.X) * 65536), Saturate(int64_t(FDelta.Y) * 65536)};
+
+  // All new vectors first, then the store: a dab never reads its own results.
+  const uint32_t o = FPaintData->Opacity();
+  const TPaintCoreBrushMaskValue getter = PaintCoreDabWalk::MaskValueFor(context);
+  TPaintCoreBuffer& selection = context.Selection();
+  for (int32_t r = 0; r < bh; ++r) {
+    auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
+    const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+    const int32_t y = bounds.Top + r;
+    for (int32_t c = 0; c < bw; ++c) {
+      const int32_t x = bounds.Left + c;
+      int64_t vx = 0, vy = 0;
+      uint16_t value;
+      if (getter.Get(s, &m[c], value)) {
+        const uint32_t weight = (uint32_t(value) * o) >> 15;
+        const int32_t wf = RoundToInt32(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
+        const TPaintCoreFixedPoint& b = FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
+        vx = RoundToInt64(double(RoundToInt64(b.X / 65536.0 * wf)) / 65536.0 * FDeltaFixed.X);
+        vy = RoundToInt64(double(RoundToInt64(b.Y / 65536.0 * wf)) / 65536.0 * FDeltaFixed.Y);
+      }
+      const TPaintCoreFixedPoint old = field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
+      changed.SetFixedVector(c, r, {Saturate(old.X + vx), Saturate(old.Y + vy)});
+    }
+  }
+  for (int32_t r = 0; r < bh; ++r)
+    for (int32_t c = 0; c < bw; ++c)
+      field.SetFixedVectorS(bounds.Left + c, bounds.Top + r, changed.GetFixedVector(c, r));
+
+  const TPaintCoreImpastoDrawTo drawTo = FPaintData->BrushSettings().Impasto_DrawTo;
+  if (drawTo != TPaintCoreImpastoDrawTo::Depth) Resample(context, false, remapper);
+  if (drawTo != TPaintCoreImpastoDrawTo::Color) Resample(context, true, remapper);
+  field.FlushVectors();
+  FLastPos[a] = position;
+}
+
+void TPaintCoreBrushMethodWarp::Resample(TPaintCoreRendererContext& context, bool depth,
+                                         const TPaintCoreWarpTransformation& transformation) {
+  TPaintCoreBuffer& plane = depth ? context.Impasto() : context.Pixel();
+  if (plane.IsEmpty()) return;
+  TPixelLayer* layer = FPaintData->Layer();
+  const int32_t lw = layer->Pixel().Width(), lh = layer->Pixel().Height();
+  const TRect bounds = context.Bounds();
+  const auto read = [this, depth](const TRect& area) {
+    if (FUndo == nullptr) return TPaintCoreBuffer();
+    FUndo->Update(area);
+    return depth ? FUndo->ReadImpastoData(area) : FUndo->ReadPixelData(area);
+  };
+  const auto resample = [&]<class P>() { ResamplePlane<P>(plane, bounds, transformation, lw, lh, read); };
+  switch (plane.Format()) {
+    case TZTKColorFormat::RGB8:
+      return resample.template operator()<TColorRGB8>();
+    case TZTKColorFormat::RGBA8:
+      return resample.template operator()<TColorRGBA8>();
+    case TZTKColorFormat::RGB16:
+      return resample.template operator()<TColorRGB16>();
+    case TZTKColorFormat::RGBA16:
+      return resample.template operator()<TColorRGBA16>();
+    case TZTKColorFormat::Impasto8:
+      return resample.template operator()<TColorImp8>();
+    case TZTKColorFormat::Impasto16:
+      return resample.template operator()<TColorImp16>();
+    default:
+      throw EPaintCoreArgumentError(QStringLiteral("Unsupported warp transformation (%1)").arg(plane.Bpp()));
+  }
+}

@@ -1,0 +1,296 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.h"
+
+#include "tests/paintcore/Core.PaintCore.Stroke.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+class PaintCoreCloneMethodTest : public TPaintCoreStrokeTest {
+protected:
+  void TearDown() override {
+    Source.reset();
+    TPaintCoreStrokeTest::TearDown();
+  }
+  // A source document of size x size with one layer of the format, pixel (x, y) given by fill.
+  template <class F>
+  void MakeSource(TZTKColorFormat format, F fill, int32_t size = 32) {
+    Source = std::make_shared<TDocumentData>(QString(), size, size, 72, ColorModeOf(format), false, QStringLiteral("V"));
+    Source->Layer().NewPixel(QStringLiteral("S"), size, size, format, {0, 0, 0, 0}, 100, {}, TZTKBlendMode::Blend, false,
+                             -1);
+    const int32_t bpp = BytesPerPixel(format);
+    std::vector<uint8_t> data(std::size_t(size) * size * bpp);
+    for (int32_t y = 0; y < size; ++y)
+      for (int32_t x = 0; x < size; ++x) {
+        const std::vector<uint8_t> pixel = fill(x, y);
+        std::memcpy(&data[(std::size_t(y) * size + x) * bpp], pixel.data(), std::size_t(bpp));
+      }
+    Source->Layer().Active()->Pixel().TileManager()->WriteTileData(0, 0, size - 1, size - 1, data.data(), size * bpp);
+  }
+  // The clone brush over the source, layer pixel (x, y) taking source pixel (x, y).
+  TPaintCorePaintSettings CloneBrush(TPaintCoreCategory category, uint8_t size = 9) {
+    TPaintCorePaintSettings settings = Brush(TPaintCoreBrushMethodClone::MethodID, category, size);
+    settings.CloneDocument = Source;
+    settings.CloneSource = {0, 0};
+    settings.CloneDestination = {0, 0};
+    return settings;
+  }
+  TPaintCorePaintSettings FlatClone(TPaintCoreCategory category) {
+    TPaintCorePaintSettings settings = FlatBrush(TPaintCoreBrushMethodClone::MethodID, category);
+    settings.CloneDocument = Source;
+    settings.CloneSource = {0, 0};
+    settings.CloneDestination = {0, 0};
+    return settings;
+  }
+  // One dab of the caller's mask centred on (x, y) within a stroke.
+  void DabWithMask(const TPaintCorePaintSettings& settings, TPaintCoreBuffer& mask, int32_t x, int32_t y) {
+    ASSERT_TRUE(Engine->StartPainting(settings, At(x, y)));
+    Engine->PaintData().UpdateForPainting();
+    Engine->Renderer().RenderMask(1, mask, TPaintCorePaintPoint{x, y});
+    EXPECT_TRUE(Engine->StopPainting(At(x, y)));
+  }
+  static TPaintCoreBuffer Mask(int32_t size, std::initializer_list<std::pair<TPoint, uint16_t>> values) {
+    TPaintCoreBuffer mask = TPaintCoreBuffer::Create(size, size, TZTKColorFormat::Gray16);
+    mask.Fill(0);
+    for (const auto& [at, value] : values) std::memcpy(mask.Pixel(at.X, at.Y), &value, 2);
+    return mask;
+  }
+  static uint16_t MaskAt(const TPaintCoreBuffer& mask, int32_t x, int32_t y) {
+    uint16_t v;
+    std::memcpy(&v, mask.Pixel(x, y), 2);
+    return v;
+  }
+  static std::vector<uint8_t> Gradient(int32_t x, int32_t y) {
+    return {uint8_t(x * 7), uint8_t(y * 5), uint8_t(x + y)};
+  }
+
+  std::shared_ptr<TDocumentData> Source;
+};
+
+TEST_F(PaintCoreCloneMethodTest, FlatTurnsAnyCoverageIntoTheFullOpacity) {
+  MakeSource(TZTKColorFormat::RGB8, Gradient);
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {1, 2, 3});
+  TPaintCoreBuffer mask = Mask(5, {{{2, 2}, 1}, {{3, 2}, 0x8000}, {{1, 1}, 200}});
+  DabWithMask(CloneBrush(0), mask, 16, 16);
+  EXPECT_TRUE(Errors.isEmpty());
+  EXPECT_EQ(Pixel(layer, 16, 16), Gradient(16, 16));
+  EXPECT_EQ(Pixel(layer, 17, 16), Gradient(17, 16));
+  EXPECT_EQ(Pixel(layer, 15, 15), Gradient(15, 15));
+  EXPECT_EQ(Pixel(layer, 15, 16), (std::vector<uint8_t>{1, 2, 3}));
+  // The hardened mask stays in the buffer.
+  EXPECT_EQ(MaskAt(mask, 2, 2), 0x8000);
+  EXPECT_EQ(MaskAt(mask, 1, 1), 0x8000);
+  EXPECT_EQ(MaskAt(mask, 0, 0), 0);
+}
+
+TEST_F(PaintCoreCloneMethodTest, SoftWeighsBySourceAndOpacity) {
+  MakeSource(TZTKColorFormat::RGB16, [](int32_t, int32_t) {
+    const uint16_t white[3] = {0x8000, 0x8000, 0x8000};
+    std::vector<uint8_t> bytes(6);
+    std::memcpy(bytes.data(), white, 6);
+    return bytes;
+  });
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB16, {0, 0, 0, 0, 0, 0});
+  TPaintCoreBuffer mask = Mask(3, {{{1, 1}, 0x8000}, {{2, 1}, 0x4000}});
+  TPaintCorePaintSettings settings = CloneBrush(1);
+  settings.BrushSettings.Opacity_Opacity = 50;
+  DabWithMask(settings, mask, 10, 10);
+  uint16_t centre[3], side[3];
+  std::memcpy(centre, Pixel(layer, 10, 10).data(), 6);
+  std::memcpy(side, Pixel(layer, 11, 10).data(), 6);
+  EXPECT_EQ(centre[0], 0x4000);
+  EXPECT_EQ(side[0], 0x2000);
+}
+
+TEST_F(PaintCoreCloneMethodTest, WithoutGrainTheGrainyCategoriesPaintAsThePlainOnes) {
+  MakeSource(TZTKColorFormat::RGB8, Gradient);
+  const auto paint = [&](TPaintCoreCategory category) {
+    TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {9, 9, 9});
+    TPaintCorePaintSettings settings = CloneBrush(category, 15);
+    settings.BrushSettings.General_Profile = TPaintCoreBrushProfile::Soft;
+    settings.BrushSettings.Opacity_Opacity = 80;
+    settings.BrushSettings.Grain_Grain = 0;
+    settings.PaperData = Paper(40);
+    EXPECT_TRUE(Dabs(settings, {{16, 16}}));
+    return ReadAll(layer->Pixel());
+  };
+  const auto flat = paint(0), soft = paint(1);
+  EXPECT_NE(flat, soft);
+  EXPECT_EQ(paint(2), flat);
+  EXPECT_EQ(paint(3), soft);
+  EXPECT_TRUE(Errors.isEmpty());
+}
+
+TEST_F(PaintCoreCloneMethodTest, APaperlessGrainDarkensTheGrainyCategories) {
+  MakeSource(TZTKColorFormat::RGB8, [](int32_t, int32_t) { return std::vector<uint8_t>{255, 255, 255}; });
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {0, 0, 0});
+  TPaintCorePaintSettings settings = FlatClone(2);
+  settings.BrushSettings.Grain_Grain = 100;
+  settings.PaperData = Paper(0);
+  ASSERT_TRUE(Dabs(settings, {{16, 16}}));
+  EXPECT_EQ(Pixel(layer, 16, 16), (std::vector<uint8_t>{0, 0, 0}));
+}
+
+TEST_F(PaintCoreCloneMethodTest, ADabOverTheCornerReadsTheMaskFromItsOffset) {
+  MakeSource(TZTKColorFormat::RGB8, Gradient);
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {0, 0, 0});
+  // Centred on (1, 1), the 9 x 9 dab reaches 3 pixels past the left and top edges.
+  TPaintCoreBuffer mask = Mask(9, {{{3, 3}, 0x8000}, {{4, 4}, 0x8000}, {{5, 6}, 0x8000}, {{0, 0}, 0x8000}});
+  DabWithMask(CloneBrush(0), mask, 1, 1);
+  for (int32_t y = 0; y < 6; ++y)
+    for (int32_t x = 0; x < 6; ++x) {
+      const bool painted = (x == 0 && y == 0) || (x == 1 && y == 1) || (x == 2 && y == 3);
+      const std::vector<uint8_t> expected = painted ? Gradient(x, y) : std::vector<uint8_t>{0, 0, 0};
+      EXPECT_EQ(Pixel(layer, x, y), expected) << x << "," << y;
+    }
+}
+
+TEST_F(PaintCoreCloneMethodTest, ATransparentSourceLeavesAnOpaqueLayerAlone) {
+  MakeSource(TZTKColorFormat::RGBA8, [](int32_t x, int32_t) {
+    return x < 16 ? std::vector<uint8_t>{200, 100, 50, 0} : std::vector<uint8_t>{200, 100, 50, 255};
+  });
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {10, 20, 30});
+  ASSERT_TRUE(Dabs(FlatClone(0), {{16, 16}}));
+  EXPECT_TRUE(Errors.isEmpty());
+  for (int32_t x = 13; x < 16; ++x) EXPECT_EQ(Pixel(layer, x, 16), (std::vector<uint8_t>{10, 20, 30})) << x;
+  for (int32_t x = 16; x < 20; ++x) EXPECT_EQ(Pixel(layer, x, 16), (std::vector<uint8_t>{200, 100, 50})) << x;
+}
+
+TEST_F(PaintCoreCloneMethodTest, AnRGBALayerTakesTheSourceTransparency) {
+  MakeSource(TZTKColorFormat::RGB16, [](int32_t, int32_t) {
+    const uint16_t grey[3] = {0x4000, 0x2000, 0x1000};
+    std::vector<uint8_t> bytes(6);
+    std::memcpy(bytes.data(), grey, 6);
+    return bytes;
+  });
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGBA8, {0, 0, 0, 0});
+  ASSERT_TRUE(Dabs(FlatClone(0), {{16, 16}}));
+  EXPECT_EQ(Pixel(layer, 16, 16), (std::vector<uint8_t>{Channel16To8[0x4000], Channel16To8[0x2000], Channel16To8[0x1000], 255}));
+}
+
+TEST_F(PaintCoreCloneMethodTest, OutsideTheSourceAreaNothingIsPainted) {
+  MakeSource(TZTKColorFormat::RGB8, Gradient, 8);
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {1, 1, 1});
+  TPaintCorePaintSettings settings = FlatClone(0);
+  settings.BrushSettings.Color_CloneMode = TPaintCoreCloneMode::SourceAreaOnly;
+  ASSERT_TRUE(Dabs(settings, {{16, 16}}));
+  EXPECT_EQ(ReadAll(layer->Pixel()), std::vector<uint8_t>(32 * 32 * 3, 1));
+  // Repeating the edge pixels paints with them.
+  settings.BrushSettings.Color_CloneMode = TPaintCoreCloneMode::RepeatEdgePixels;
+  ASSERT_TRUE(Dabs(settings, {{16, 16}}));
+  EXPECT_EQ(Pixel(layer, 16, 16), Gradient(7, 7));
+}
+
+TEST_F(PaintCoreCloneMethodTest, ADabAcrossTheSourceEdgeRepeatsTheEdge) {
+  MakeSource(TZTKColorFormat::RGB8, Gradient, 16);
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {1, 1, 1});
+  TPaintCorePaintSettings settings = FlatClone(0);
+  settings.BrushSettings.Color_CloneMode = TPaintCoreCloneMode::RepeatEdgePixels;
+  ASSERT_TRUE(Dabs(settings, {{15, 8}, {15, 8}}));
+  EXPECT_EQ(Pixel(layer, 13, 8), Gradient(13, 8));
+  EXPECT_EQ(Pixel(layer, 15, 9), Gradient(15, 9));
+  EXPECT_EQ(Pixel(layer, 18, 8), Gradient(15, 8));
+  EXPECT_EQ(Pixel(layer, 19, 9), Gradient(15, 9));
+}
+
+TEST_F(PaintCoreCloneMethodTest, StrokesUndoBitExactly) {
+  MakeSource(TZTKColorFormat::RGBA16, [](int32_t x, int32_t y) {
+    std::vector<uint8_t> bytes(8);
+    // Low bytes vary freely; high bytes stay within the 16-bit scale.
+    for (int32_t i = 0; i < 8; i += 2) bytes[std::size_t(i)] = uint8_t(x * 3 + y + i);
+    for (int32_t i = 1; i < 8; i += 2) bytes[std::size_t(i)] = uint8_t(i == 7 ? 0x40 + x : y);
+    return bytes;
+  });
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGBA16, {5, 6, 7, 8, 9, 10, 0, 0x20});
+  const auto before = ReadAll(layer->Pixel());
+  TPaintCorePaintSettings settings = CloneBrush(3, 13);
+  settings.BrushSettings.Grain_Grain = 60;
+  settings.PaperData = Paper(150);
+  ASSERT_TRUE(Stroke(settings, {At(8, 8), At(24, 20)}));
+  const auto after = ReadAll(layer->Pixel());
+  EXPECT_NE(after, before);
+  ExpectUndoRedo(layer, before, after);
+}
+
+TEST_F(PaintCoreCloneMethodTest, OtherLayerFormatsAreRefused) {
+  MakeSource(TZTKColorFormat::RGB8, Gradient);
+  FilledLayer(TZTKColorFormat::Gray8, {7});
+  Dabs(FlatClone(0), {{16, 16}});
+  EXPECT_EQ(Errors, QStringList{QStringLiteral("Unsupported CloneBlendEx: 1")});
+}
+
+TEST_F(PaintCoreCloneMethodTest, FeaturesLeaveTheColourToTheSource) {
+  TPaintCoreBrushMethodClone method(*Engine);
+  using enum TPaintCoreFeature;
+  TPaintCoreFeatures all;
+  for (TPaintCoreFeature f : {Grain, Resat, Bleed, ColorVariation, PickupUnderlaying, GrainExpression, BleedExpression,
+                              ResatExpression, Size, Opacity})
+    all.Include(f);
+  const TPaintCoreFeatures plain = method.GetFeatures(all, 1), grainy = method.GetFeatures(all, 3);
+  for (TPaintCoreFeature f : {Resat, Bleed, ColorVariation, PickupUnderlaying, BleedExpression, ResatExpression}) {
+    EXPECT_FALSE(plain.Contains(f));
+    EXPECT_FALSE(grainy.Contains(f));
+  }
+  EXPECT_FALSE(plain.Contains(Grain));
+  EXPECT_TRUE(grainy.Contains(Grain));
+  EXPECT_TRUE(grainy.Contains(GrainExpression));
+  EXPECT_TRUE(plain.Contains(Size));
+  EXPECT_EQ(method.Categories().size(), 4u);
+}
+
+TEST_F(PaintCoreCloneMethodTest, TheCrosshairSeesTheSourceOnlyDuringTheStroke) {
+  MakeSource(TZTKColorFormat::RGB8, Gradient);
+  FilledLayer(TZTKColorFormat::RGB8, {0, 0, 0});
+  const TPoint none{TPaintCoreClone::NoPosition, TPaintCoreClone::NoPosition};
+  TPaintCorePaintSettings settings = CloneBrush(0);
+  settings.CloneSource = {3, 4};
+  EXPECT_EQ(Engine->Clone().TranslateToSource(5, 5), none);
+  ASSERT_TRUE(Engine->StartPainting(settings, At(16, 16)));
+  EXPECT_EQ(Engine->Clone().TranslateToSource(5, 5), (TPoint{8, 9}));
+  const auto snapshot = Engine->Clone().Snapshot();
+  EXPECT_TRUE(Engine->StopPainting(At(16, 16)));
+  EXPECT_EQ(Engine->Clone().TranslateToSource(5, 5), none);
+  // A reader that still holds the copy keeps the source alive after the stroke let it go.
+  Source.reset();
+  ASSERT_TRUE(snapshot);
+  EXPECT_EQ(snapshot->SourceLayer->Pixel().Width(), 32);
+}
+
+class PaintCoreCloneStressTest : public PaintCoreCloneMethodTest {};
+
+// The crosshair asks from its thread while strokes with fresh sources run on another.
+TEST_F(PaintCoreCloneStressTest, TranslateToSourceDuringStrokes) {
+  // Dabs large enough to be painted in bands on the pool.
+  FilledLayer(TZTKColorFormat::RGB8, {0, 0, 0}, 96);
+  std::atomic<bool> done{false};
+  std::atomic<int32_t> seen{0};
+  std::thread crosshair([&] {
+    const TPoint none{TPaintCoreClone::NoPosition, TPaintCoreClone::NoPosition};
+    while (!done) {
+      const TPoint p = Engine->Clone().TranslateToSource(5, 5);
+      if (p != none) {
+        EXPECT_EQ(p, (TPoint{6, 7}));
+        ++seen;
+      }
+    }
+  });
+  std::thread strokes([&] {
+    for (int32_t i = 0; i < 20; ++i) {
+      MakeSource(TZTKColorFormat::RGB8, Gradient, 96);
+      TPaintCorePaintSettings settings = CloneBrush(1, 80);
+      settings.CloneSource = {1, 2};
+      Source.reset();
+      EXPECT_TRUE(Stroke(settings, {At(40, 40), At(56, 50)}));
+    }
+    done = true;
+  });
+  strokes.join();
+  crosshair.join();
+  EXPECT_TRUE(Errors.isEmpty());
+}
+
+}  // namespace

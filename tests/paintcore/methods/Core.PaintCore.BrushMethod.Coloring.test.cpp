@@ -1,0 +1,195 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
+
+#include "tests/paintcore/Core.PaintCore.Stroke.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using TColoring = TPaintCoreBrushMethodColoring;
+
+// A w x h start image of one pixel value with some pixels set apart.
+TPaintCoreBuffer Start(TZTKColorFormat format, int32_t w, int32_t h, const std::vector<uint8_t>& pixel,
+                       const std::vector<std::pair<TPoint, std::vector<uint8_t>>>& others = {}) {
+  TPaintCoreBuffer start = TPaintCoreBuffer::Create(w, h, format);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) std::memcpy(start.Pixel(x, y), pixel.data(), pixel.size());
+  for (const auto& [at, value] : others) std::memcpy(start.Pixel(at.X, at.Y), value.data(), value.size());
+  return start;
+}
+
+int32_t Marked(const TPaintCoreBuffer& fill) {
+  int32_t n = 0;
+  for (int32_t y = 0; y < fill.Height(); ++y)
+    for (int32_t x = 0; x < fill.Width(); ++x) n += *fill.Pixel(x, y) == 255;
+  return n;
+}
+
+TEST(PaintCoreColoringFill, ExactBlackStopsAtToleranceZero) {
+  const std::vector<uint8_t> black{0, 0, 0}, nearlyBlack{0, 0, 1};
+  // A black column at x = 3, a nearly black pixel at (1, 2).
+  std::vector<std::pair<TPoint, std::vector<uint8_t>>> others{{{1, 2}, nearlyBlack}};
+  for (int32_t y = 0; y < 5; ++y) others.push_back({{3, y}, black});
+  const TPaintCoreBuffer fill =
+      TColoring::BuildFillMask(Start(TZTKColorFormat::RGB8, 6, 5, {200, 200, 200}, others), {1, 1}, 0, {0, 0, 0});
+  for (int32_t y = 0; y < 5; ++y)
+    for (int32_t x = 0; x < 6; ++x) EXPECT_EQ(*fill.Pixel(x, y), x < 3 ? 255 : 0) << x << "," << y;
+}
+
+TEST(PaintCoreColoringFill, AWalledInSeedFloodsNothing) {
+  const std::vector<uint8_t> black{0, 0, 0};
+  const TPaintCoreBuffer start = Start(TZTKColorFormat::RGB8, 5, 5, {200, 200, 200},
+                                       {{{1, 2}, black}, {{3, 2}, black}, {{2, 1}, black}, {{2, 3}, black}});
+  EXPECT_EQ(Marked(TColoring::BuildFillMask(start, {2, 2}, 0, {0, 0, 0})), 0);
+  // Seeds outside are clamped into the image: (9, 9) starts at the corner and floods the rest.
+  EXPECT_EQ(Marked(TColoring::BuildFillMask(start, {9, 9}, 0, {0, 0, 0})), 25 - 5);
+}
+
+TEST(PaintCoreColoringFill, ToleranceIsASquaredDistance) {
+  const auto reaches = [](std::vector<uint8_t> wall) {
+    const TPaintCoreBuffer start = Start(TZTKColorFormat::RGB8, 3, 1, {200, 200, 200}, {{{1, 0}, wall}});
+    return *TColoring::BuildFillMask(start, {0, 0}, 255, {0, 0, 0}).Pixel(2, 0) == 255;
+  };
+  EXPECT_FALSE(reaches({0, 0, 15}));
+  EXPECT_TRUE(reaches({0, 0, 16}));
+  EXPECT_FALSE(reaches({9, 9, 9}));
+  EXPECT_TRUE(reaches({9, 9, 10}));
+}
+
+TEST(PaintCoreColoringFill, TransparencyNeverStopsTheFlood) {
+  const TPaintCoreBuffer start = Start(TZTKColorFormat::RGBA8, 3, 1, {0, 0, 0, 0});
+  EXPECT_EQ(Marked(TColoring::BuildFillMask(start, {0, 0}, 255, {0, 0, 0})), 3);
+  const TPaintCoreBuffer opaque = Start(TZTKColorFormat::RGBA8, 3, 1, {0, 0, 0, 255});
+  EXPECT_EQ(Marked(TColoring::BuildFillMask(opaque, {0, 0}, 255, {0, 0, 0})), 0);
+}
+
+TEST(PaintCoreColoringFill, SixteenBitPixelsAreComparedIn8Bits) {
+  const uint16_t border[4] = {0x4000, 0x4000, 0x4000, 0x8000};
+  std::vector<uint8_t> wall(8);
+  std::memcpy(wall.data(), border, 8);
+  const TPaintCoreBuffer start =
+      Start(TZTKColorFormat::RGBA16, 3, 1, std::vector<uint8_t>(8, 0x10), {{{1, 0}, wall}});
+  const TColorRGB8 grey{Channel16To8[0x4000], Channel16To8[0x4000], Channel16To8[0x4000]};
+  EXPECT_EQ(*TColoring::BuildFillMask(start, {0, 0}, 0, grey).Pixel(2, 0), 0);
+}
+
+TEST(PaintCoreColoringFill, ALargeFloodCompletes) {
+  const TPaintCoreBuffer start = Start(TZTKColorFormat::RGB16, 400, 400, std::vector<uint8_t>(6, 0x30));
+  EXPECT_EQ(Marked(TColoring::BuildFillMask(start, {200, 200}, 0, {0, 0, 0})), 400 * 400);
+}
+
+class PaintCoreColoringTest : public TPaintCoreStrokeTest {
+protected:
+  TPaintCorePaintSettings Colorize(uint8_t opacity = 100) {
+    TPaintCorePaintSettings settings = FlatBrush(TColoring::MethodID, 0, opacity);
+    settings.ForegroundColor = {127, 127, 127};
+    settings.BrushSettings.Coloring_Tolerance = 0;
+    settings.BrushSettings.Coloring_BorderColor = TPaintCoreColoringBorderColor::Black;
+    return settings;
+  }
+};
+
+TEST_F(PaintCoreColoringTest, ThePaintStopsAtTheLine) {
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {255, 255, 255});
+  Fill(layer->Pixel(), {18, 0, 19, 32}, 0);
+  ASSERT_TRUE(Dabs(Colorize(), {{16, 16}}));
+  EXPECT_TRUE(Errors.isEmpty());
+  EXPECT_EQ(Pixel(layer, 16, 16), (std::vector<uint8_t>{127, 127, 127}));
+  EXPECT_EQ(Pixel(layer, 17, 16), (std::vector<uint8_t>{127, 127, 127}));
+  EXPECT_EQ(Pixel(layer, 18, 16), (std::vector<uint8_t>{0, 0, 0}));
+  EXPECT_EQ(Pixel(layer, 19, 16), (std::vector<uint8_t>{255, 255, 255}));
+}
+
+TEST_F(PaintCoreColoringTest, EarlierPaintOfTheStrokeIsNoBorder) {
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {255, 255, 255});
+  TPaintCorePaintSettings settings = Colorize();
+  settings.BrushSettings.Coloring_BorderColor = TPaintCoreColoringBorderColor::Gray;
+  ASSERT_TRUE(Engine->StartPainting(settings, At(16, 16)));
+  Engine->PaintData().UpdateForPainting();
+  // First a grey line through the dab, then the whole dab.
+  TPaintCoreBuffer line = TPaintCoreBuffer::Create(9, 9, TZTKColorFormat::Gray16);
+  line.Fill(0);
+  for (int32_t y = 0; y < 9; ++y) std::memcpy(line.Pixel(6, y), "\x00\x80", 2);
+  Engine->Renderer().RenderMask(1, line, TPaintCorePaintPoint{16, 16});
+  EXPECT_EQ(Pixel(layer, 18, 16), (std::vector<uint8_t>{127, 127, 127}));
+  TPaintCoreBuffer full = TPaintCoreBuffer::Create(9, 9, TZTKColorFormat::Gray16);
+  for (int32_t y = 0; y < 9; ++y)
+    for (int32_t x = 0; x < 9; ++x) std::memcpy(full.Pixel(x, y), "\x00\x80", 2);
+  Engine->Renderer().RenderMask(1, full, TPaintCorePaintPoint{16, 16});
+  ASSERT_TRUE(Engine->StopPainting(At(16, 16)));
+  for (int32_t x = 12; x <= 20; ++x) EXPECT_EQ(Pixel(layer, x, 16), (std::vector<uint8_t>{127, 127, 127})) << x;
+}
+
+TEST_F(PaintCoreColoringTest, NoOpacityNoPaint) {
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGBA8, {255, 255, 255, 255});
+  const auto before = ReadAll(layer->Pixel());
+  TPaintCorePaintInput point = At(16, 16, 0.0);
+  point.Spacing = TPaintCorePaintSpacing::Ignore;
+  ASSERT_TRUE(Stroke(Colorize(), {point, point}));
+  EXPECT_EQ(ReadAll(layer->Pixel()), before);
+}
+
+TEST_F(PaintCoreColoringTest, HalfOpacityMixesWithTheStartPixels) {
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB16, std::vector<uint8_t>{0, 0, 0, 0x40, 0, 0});
+  TPaintCorePaintSettings settings = Colorize(50);
+  settings.ForegroundColor = {255, 255, 255};
+  settings.BrushSettings.Coloring_BorderColor = TPaintCoreColoringBorderColor::Gray;
+  ASSERT_TRUE(Dabs(settings, {{16, 16}, {16, 16}}));
+  uint16_t c[3];
+  std::memcpy(c, Pixel(layer, 16, 16).data(), 6);
+  // h = Round(50 x 327.68) = 16384 and w = the full mask: the mixed colour itself, however
+  // many dabs.
+  EXPECT_EQ(c[0], 0x4000);
+  EXPECT_EQ(c[1], 0x6000);
+}
+
+TEST_F(PaintCoreColoringTest, TheBackgroundColourCanBeTheBorder) {
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {255, 255, 255});
+  Fill(layer->Pixel(), {18, 0, 19, 32}, 40);
+  TPaintCorePaintSettings settings = Colorize();
+  settings.BackgroundColor = {40, 40, 40};
+  settings.BrushSettings.Coloring_BorderColor = TPaintCoreColoringBorderColor::Background;
+  ASSERT_TRUE(Dabs(settings, {{16, 16}}));
+  EXPECT_EQ(Pixel(layer, 19, 16), (std::vector<uint8_t>{255, 255, 255}));
+  EXPECT_EQ(Pixel(layer, 17, 16), (std::vector<uint8_t>{127, 127, 127}));
+}
+
+TEST_F(PaintCoreColoringTest, StrokesUndoBitExactly) {
+  for (TPaintCoreCategory category = 0; category < 4; ++category) {
+    TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGBA8, {255, 255, 255, 255});
+    Fill(layer->Pixel(), {15, 0, 16, 32}, 0);
+    const auto before = ReadAll(layer->Pixel());
+    TPaintCorePaintSettings settings = Brush(TColoring::MethodID, category, 13);
+    settings.ForegroundColor = {10, 200, 60};
+    settings.PaperData = Paper(180);
+    settings.BrushSettings.Grain_Grain = 50;
+    ASSERT_TRUE(Stroke(settings, {At(4, 8), At(28, 24)}));
+    const auto after = ReadAll(layer->Pixel());
+    EXPECT_NE(after, before);
+    ExpectUndoRedo(layer, before, after);
+  }
+}
+
+TEST_F(PaintCoreColoringTest, OtherFormatsAreRefused) {
+  FilledLayer(TZTKColorFormat::Gray8, {7});
+  Dabs(Colorize(), {{16, 16}});
+  EXPECT_EQ(Errors, QStringList{QStringLiteral("Unsupported MildBlend: 1")});
+}
+
+TEST_F(PaintCoreColoringTest, FeaturesAndSettings) {
+  TColoring method(*Engine);
+  using enum TPaintCoreFeature;
+  TPaintCoreFeatures plain;
+  plain.Include(Grain);
+  EXPECT_FALSE(method.GetFeatures(plain, 1).Contains(Grain));
+  EXPECT_TRUE(method.GetFeatures(plain, 1).Contains(Coloring));
+  EXPECT_TRUE(method.GetFeatures({}, 3).Contains(GrainExpression));
+  EXPECT_TRUE(method.GetFeatures({}, 0).Contains(StrokeAttribute));
+  EXPECT_EQ(method.Categories().size(), 4u);
+  EXPECT_EQ(method.BorderColorOf(TPaintCoreColoringBorderColor::Gray), (TColorRGB8{127, 127, 127}));
+  EXPECT_EQ(method.BorderColorOf(static_cast<TPaintCoreColoringBorderColor>(9)), (TColorRGB8{0, 0, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"
+
+#include "tests/paintcore/Core.PaintCore.Stroke.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using TOther = TPaintCoreBrushMethodOther;
+
+class PaintCoreOtherTest : public TPaintCoreStrokeTest {
+protected:
+  static std::vector<uint8_t> Bytes16(std::initializer_list<uint16_t> channels) {
+    std::vector<uint8_t> bytes(channels.size() * 2);
+    std::memcpy(bytes.data(), std::data(channels), bytes.size());
+    return bytes;
+  }
+  // One flat dab of the category at (16, 16) over a layer filled with pixel.
+  std::vector<uint8_t> FlatDab(TZTKColorFormat format, const std::vector<uint8_t>& pixel, TPaintCoreCategory category,
+                               std::vector<TPoint> at = {{16, 16}}) {
+    TPixelLayer* layer = FilledLayer(format, pixel);
+    EXPECT_TRUE(Dabs(FlatBrush(TOther::MethodID, category), at));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    return Pixel(layer, 16, 16);
+  }
+};
+
+TEST(PaintCoreOtherTables, TheContrastCurve) {
+  for (int32_t i = 0; i <= 32768; ++i) {
+    const double v = std::nearbyint((i - 16384) * 1.39215087 + 16384);
+    ASSERT_EQ(AddContrastTable[std::size_t(i)], uint16_t(std::clamp(v, 0.0, 32768.0))) << i;
+    ASSERT_EQ(AddContrastTable[std::size_t(i)] + AddContrastTable[std::size_t(32768 - i)], 32768) << i;
+  }
+  EXPECT_EQ(AddContrastTable[4615], 0);
+  EXPECT_EQ(AddContrastTable[4616], 1);
+  EXPECT_EQ(AddContrastTable[28152], 32767);
+  EXPECT_EQ(AddContrastTable[28153], 0x8000);
+  EXPECT_EQ(AddContrastTable[0x4000], 0x4000);
+}
+
+TEST(PaintCoreOtherTables, TonalEffects) {
+  const TColorRGB16 white{0x8000, 0x8000, 0x8000};
+  const std::vector<uint16_t> none;
+  EXPECT_EQ(TOther::Tonal(TOther::ReduceSaturation, {0, 0, 0x8000}, 0x8000, white, none), (TColorRGB16{3277, 3277, 3277}));
+  EXPECT_EQ(TOther::Tonal(TOther::ReduceSaturation, {0x8000, 0, 0}, 0x8000, white, none), (TColorRGB16{9830, 9830, 9830}));
+  EXPECT_EQ(TOther::Tonal(TOther::ReduceSaturation, {0x8000, 0, 0}, 0, white, none), (TColorRGB16{0x8000, 0, 0}));
+  EXPECT_EQ(TOther::Tonal(TOther::Difference, {0x8000, 0x4000, 100}, 0x8000, white, none), (TColorRGB16{0, 0, 0}));
+  EXPECT_EQ(TOther::Tonal(TOther::Difference, {0x8000, 0x4000, 100}, 0x4000, white, none), (TColorRGB16{0x4000, 0x2000, 50}));
+  EXPECT_EQ(TOther::Tonal(TOther::AddContrast, {0x4000, 28153, 4615}, 0x8000, white, none), (TColorRGB16{0x4000, 0x8000, 0}));
+  for (TPaintCoreCategory category : {TOther::Darken, TOther::Lighten}) {
+    const std::vector<uint16_t> power = TOther::PowerTable(category, 0x8000);
+    EXPECT_EQ(power[0], 0);
+    EXPECT_EQ(power[0x8000], 0x8000);
+    if (category == TOther::Darken) EXPECT_LT(power[0x4000], 0x4000);
+    else EXPECT_GT(power[0x4000], 0x4000);
+    EXPECT_EQ(TOther::PowerTable(category, 0)[0x4000], 0x4000);
+  }
+  // Gamma 1 + 1/3 at full opacity.
+  EXPECT_EQ(TOther::PowerTable(TOther::Darken, 0x8000)[0x4000],
+            uint16_t(std::nearbyint(std::pow(0.5, double(1.0f + 0.333333f)) * 32768)));
+}
+
+TEST(PaintCoreOtherTables, PremultiplyAlpha) {
+  TPaintCoreBuffer rgba8 = TPaintCoreBuffer::Create(1, 1, TZTKColorFormat::RGBA8);
+  const uint8_t pixel8[4] = {200, 100, 50, 128};
+  std::memcpy(rgba8.Data(), pixel8, 4);
+  TOther::PremultiplyAlpha(rgba8);
+  EXPECT_EQ(std::vector<uint8_t>(rgba8.Data(), rgba8.Data() + 4), (std::vector<uint8_t>{100, 50, 25, 128}));
+  TPaintCoreBuffer rgba16 = TPaintCoreBuffer::Create(1, 1, TZTKColorFormat::RGBA16);
+  const uint16_t pixel16[4] = {0x8000, 0x4000, 3, 0x4000};
+  std::memcpy(rgba16.Data(), pixel16, 8);
+  TOther::PremultiplyAlpha(rgba16);
+  uint16_t out[4];
+  std::memcpy(out, rgba16.Data(), 8);
+  EXPECT_EQ(std::vector<uint16_t>(out, out + 4), (std::vector<uint16_t>{0x4000, 0x2000, 2, 0x4000}));
+  TPaintCoreBuffer rgb8 = TPaintCoreBuffer::Create(1, 1, TZTKColorFormat::RGB8);
+  rgb8.Fill(77);
+  TOther::PremultiplyAlpha(rgb8);
+  EXPECT_EQ(rgb8.Data()[0], 77);
+}
+
+TEST_F(PaintCoreOtherTest, ReduceSaturationMovesToTheLuminance) {
+  EXPECT_EQ(FlatDab(TZTKColorFormat::RGB16, Bytes16({0, 0, 0x8000}), TOther::ReduceSaturation), Bytes16({3277, 3277, 3277}));
+  EXPECT_EQ(FlatDab(TZTKColorFormat::RGB16, Bytes16({0x8000, 0, 0}), TOther::ReduceSaturation), Bytes16({9830, 9830, 9830}));
+}
+
+TEST_F(PaintCoreOtherTest, FiltersKeepAUniformArea) {
+  for (TPaintCoreCategory category : {TOther::Sharpen, TOther::Blur}) {
+    EXPECT_EQ(FlatDab(TZTKColorFormat::RGBA8, {50, 100, 150, 255}, category), (std::vector<uint8_t>{50, 100, 150, 255}));
+    EXPECT_EQ(FlatDab(TZTKColorFormat::RGB8, {50, 100, 150}, category), (std::vector<uint8_t>{50, 100, 150}));
+    EXPECT_EQ(FlatDab(TZTKColorFormat::RGB16, Bytes16({1000, 20000, 0x8000}), category), Bytes16({1000, 20000, 0x8000}));
+  }
+}
+
+TEST_F(PaintCoreOtherTest, BlurDissolvesALonePixel) {
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGBA8, {0, 0, 0, 0});
+  const uint8_t lone[4] = {10, 20, 30, 255};
+  layer->Pixel().TileManager()->WriteTileData(16, 16, 16, 16, lone, 4);
+  TPaintCorePaintSettings settings = Brush(TOther::MethodID, TOther::Blur, 9);
+  settings.BrushSettings.General_Profile = TPaintCoreBrushProfile::Soft;
+  // The pixel lies at the soft edge of the dab.
+  ASSERT_TRUE(Dabs(settings, {{19, 16}}));
+  EXPECT_TRUE(Errors.isEmpty());
+  EXPECT_EQ(Pixel(layer, 16, 16), (std::vector<uint8_t>{0, 0, 0, 0}));
+  // Its neighbours take some of it.
+  EXPECT_GT(Pixel(layer, 17, 16)[3], 0);
+}
+
+TEST_F(PaintCoreOtherTest, SharpenRaisesTheContrastOfAnEdge) {
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {100, 100, 100});
+  Fill(layer->Pixel(), {16, 0, 32, 32}, 150);
+  ASSERT_TRUE(Dabs(FlatBrush(TOther::MethodID, TOther::Sharpen), {{16, 16}}));
+  // (16 x 100 - 5 x 100 - 3 x 150) / 8 = 81.25 and (16 x 150 - 5 x 150 - 3 x 100) / 8 = 168.75,
+  // both truncated.
+  EXPECT_EQ(Pixel(layer, 15, 16), (std::vector<uint8_t>{81, 81, 81}));
+  EXPECT_EQ(Pixel(layer, 16, 16), (std::vector<uint8_t>{168, 168, 168}));
+}
+
+TEST_F(PaintCoreOtherTest, DarkenAndLightenKeepTheEnds) {
+  const auto ends = Bytes16({0, 0x8000, 0x4000});
+  const auto dark = FlatDab(TZTKColorFormat::RGB16, ends, TOther::Darken);
+  const auto light = FlatDab(TZTKColorFormat::RGB16, ends, TOther::Lighten);
+  uint16_t d[3], l[3];
+  std::memcpy(d, dark.data(), 6);
+  std::memcpy(l, light.data(), 6);
+  EXPECT_EQ(d[0], 0);
+  EXPECT_EQ(d[1], 0x8000);
+  EXPECT_LT(d[2], 0x4000);
+  EXPECT_EQ(l[0], 0);
+  EXPECT_EQ(l[1], 0x8000);
+  EXPECT_GT(l[2], 0x4000);
+}
+
+TEST_F(PaintCoreOtherTest, DabsOfOneStrokeDoNotCompound) {
+  const auto once = FlatDab(TZTKColorFormat::RGBA8, {90, 120, 200, 255}, TOther::AddContrast);
+  EXPECT_NE(once, (std::vector<uint8_t>{90, 120, 200, 255}));
+  EXPECT_EQ(FlatDab(TZTKColorFormat::RGBA8, {90, 120, 200, 255}, TOther::AddContrast, {{16, 16}, {16, 16}, {16, 16}}),
+            once);
+}
+
+TEST_F(PaintCoreOtherTest, TransparentPixelsStayTransparent) {
+  for (TPaintCoreCategory category : {TOther::Darken, TOther::Lighten, TOther::Difference, TOther::ReduceSaturation,
+                                      TOther::AddContrast})
+    EXPECT_EQ(FlatDab(TZTKColorFormat::RGBA8, {90, 120, 200, 0}, category), (std::vector<uint8_t>{90, 120, 200, 0}))
+        << category;
+}
+
+TEST_F(PaintCoreOtherTest, DifferenceWithWhiteGoesToBlack) {
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {90, 120, 200});
+  TPaintCorePaintSettings settings = FlatBrush(TOther::MethodID, TOther::Difference);
+  settings.ForegroundColor = {255, 255, 255};
+  ASSERT_TRUE(Dabs(settings, {{16, 16}}));
+  EXPECT_EQ(Pixel(layer, 16, 16), (std::vector<uint8_t>{0, 0, 0}));
+}
+
+TEST_F(PaintCoreOtherTest, AddGrainPaintsOnlyOnLightPaper) {
+  const auto grain = [&](uint8_t paper) {
+    TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {200, 200, 200});
+    TPaintCorePaintSettings settings = FlatBrush(TOther::MethodID, TOther::AddGrain);
+    settings.PaperData = Paper(paper);
+    settings.BrushSettings.Grain_Grain = 100;
+    EXPECT_TRUE(Dabs(settings, {{16, 16}}));
+    return Pixel(layer, 16, 16);
+  };
+  EXPECT_EQ(grain(0), (std::vector<uint8_t>{200, 200, 200}));
+  EXPECT_EQ(grain(110), (std::vector<uint8_t>{200, 200, 200}));
+  EXPECT_LT(grain(111)[0], 200);
+  // Paper 255: K = 145 widened, so the pixel keeps (255 - 145) / 255 of itself.
+  EXPECT_EQ(grain(255)[0], Channel16To8[(Channel8To16[200] * (32768u - Channel8To16[145])) >> 15]);
+}
+
+TEST_F(PaintCoreOtherTest, OtherFormatsAreRefusedByName) {
+  const std::pair<TPaintCoreCategory, const char*> cases[] = {
+      {TOther::Darken, "Unsupported Darken: 1"},         {TOther::Lighten, "Unsupported Lighten: 1"},
+      {TOther::Sharpen, "Unsupported Convolve: 1"},      {TOther::Blur, "Unsupported Convolve: 1"},
+      {TOther::AddGrain, "Unsupported MergeBlendEx: 1"}, {TOther::Difference, "Unsupported Difference: 1"},
+      {TOther::ReduceSaturation, "Unsupported Desaturate: 1"}, {TOther::AddContrast, "Unsupported Contrast: 1"}};
+  for (const auto& [category, message] : cases) {
+    Errors.clear();
+    FilledLayer(TZTKColorFormat::Gray8, {7});
+    Dabs(FlatBrush(TOther::MethodID, category), {{16, 16}});
+    EXPECT_EQ(Errors, QStringList{QString::fromLatin1(message)});
+  }
+}
+
+TEST_F(PaintCoreOtherTest, StrokesUndoBitExactly) {
+  for (TPaintCoreCategory category = TOther::Darken; category <= TOther::AddContrast; ++category) {
+    TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGBA8, {0, 0, 0, 0});
+    std::vector<uint8_t> pattern(32 * 32 * 4);
+    for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = uint8_t(i * 13 + i / 97);
+    layer->Pixel().TileManager()->WriteTileData(0, 0, 31, 31, pattern.data(), 32 * 4);
+    TPaintCorePaintSettings settings = Brush(TOther::MethodID, category, 11);
+    settings.ForegroundColor = {30, 60, 90};
+    settings.PaperData = Paper(220);
+    ASSERT_TRUE(Stroke(settings, {At(6, 6), At(26, 20)}));
+    const auto after = ReadAll(layer->Pixel());
+    EXPECT_NE(after, pattern) << category;
+    ExpectUndoRedo(layer, pattern, after);
+  }
+}
+
+TEST_F(PaintCoreOtherTest, FeaturesFollowTheEffect) {
+  TOther method(*Engine);
+  using enum TPaintCoreFeature;
+  TPaintCoreFeatures all;
+  for (TPaintCoreFeature f : {Grain, StrokeAttribute, StrokeAttributeExpression, Resat, Size}) all.Include(f);
+  EXPECT_FALSE(method.GetFeatures(all, TOther::Blur).Contains(Grain));
+  EXPECT_FALSE(method.GetFeatures(all, TOther::Blur).Contains(StrokeAttribute));
+  EXPECT_TRUE(method.GetFeatures(all, TOther::Blur).Contains(Size));
+  EXPECT_TRUE(method.GetFeatures(all, TOther::AddGrain).Contains(Grain));
+  EXPECT_TRUE(method.GetFeatures(all, TOther::AddGrain).Contains(StrokeAttributeExpression));
+  EXPECT_FALSE(method.GetFeatures(all, TOther::AddGrain).Contains(Resat));
+  EXPECT_EQ(method.Categories().size(), 8u);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.VectorMap.h"
+
+#include "engine/ZTK.TileManager.h"
+#include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TV = TPaintCoreFixedPoint;
+
+TEST(PaintCoreVectorMap, SizeClearAndSafeReads) {
+  TPaintCoreVectorMap map;
+  EXPECT_EQ(map.BoundsRect(), (TRect{0, 0, 0, 0}));
+  map.SetSize(4, 3);
+  EXPECT_EQ(map.Vectors().size(), 12u);
+  map.SetFixedVector(3, 2, {5, -6});
+  map.SetSize(4, 3);
+  EXPECT_EQ(map.GetFixedVector(3, 2), (TV{5, -6}));
+  EXPECT_EQ(map.GetFixedVectorS(4, 2), (TV{0, 0}));
+  EXPECT_EQ(map.GetFixedVectorS(-1, 0), (TV{0, 0}));
+  map.Clear();
+  EXPECT_EQ(map.GetFixedVector(3, 2), (TV{0, 0}));
+  map.SetSize(0, 7);
+  EXPECT_EQ(map.Width(), 0);
+  EXPECT_TRUE(map.Vectors().empty());
+}
+
+class PaintCoreTiledVectorMapTest : public TPaintCoreTest {};
+
+TEST_F(PaintCoreTiledVectorMapTest, AFreshMapReadsZeroAndCostsOnlyWhatIsTouched) {
+  TPaintCoreTiledVectorMap map;
+  map.SetSize(1024, 1024);
+  ASSERT_NE(map.TileManager(), nullptr);
+  EXPECT_EQ(ValidTiles(*map.TileManager()), 0);
+  map.LoadVectors(10, 20, 100, 90);
+  EXPECT_EQ(map.VectorsArea(), (TRect{10, 20, 100, 90}));
+  for (const TV& v : map.Vectors()) ASSERT_EQ(v, (TV{0, 0}));
+  EXPECT_EQ(ValidTiles(*map.TileManager()), 4);
+}
+
+TEST_F(PaintCoreTiledVectorMapTest, TheSafeLoadLeavesOutTheLastColumnAndRow) {
+  TPaintCoreTiledVectorMap map;
+  map.SetSize(70, 40);
+  map.LoadVectorsS(-5, -5, 80, 50);
+  EXPECT_EQ(map.VectorsArea(), (TRect{0, 0, 69, 39}));
+  EXPECT_EQ(map.Vectors().size(), std::size_t(69 * 39));
+}
+
+TEST_F(PaintCoreTiledVectorMapTest, OnlyTheWindowIsWrittenBack) {
+  TPaintCoreTiledVectorMap map;
+  map.SetSize(100, 100);
+  map.LoadVectors(10, 10, 20, 20);
+  map.SetFixedVectorS(12, 13, {7, 8});
+  map.SetFixedVectorS(25, 13, {9, 9});
+  EXPECT_EQ(map.GetFixedVectorS(25, 13), (TV{0, 0}));
+  map.FlushVectors();
+  map.LoadVectors(0, 0, 99, 99);
+  EXPECT_EQ(map.GetFixedVector(12, 13), (TV{7, 8}));
+  EXPECT_EQ(map.GetFixedVector(25, 13), (TV{0, 0}));
+  // A new size starts from nothing.
+  map.SetSize(100, 100);
+  map.LoadVectors(0, 0, 99, 99);
+  EXPECT_EQ(map.GetFixedVector(12, 13), (TV{0, 0}));
+}
+
+TEST_F(PaintCoreTiledVectorMapTest, SubPixelReadsInterpolate) {
+  TPaintCoreTiledVectorMap map;
+  map.SetSize(16, 16);
+  map.LoadVectors(0, 0, 15, 15);
+  map.SetFixedVector(2, 2, {1, 2});
+  map.SetFixedVector(3, 2, {2, 7});
+  map.SetFixedVector(4, 2, {3, 0});
+  EXPECT_EQ(map.GetFixedVectorXS(2 * 65536, 2 * 65536), (TV{1, 2}));
+  // Halfway: 1.5 and 4.5 round to even, as do 2.5 and 3.5.
+  EXPECT_EQ(map.GetFixedVectorXS(2 * 65536 + 0x8000, 2 * 65536), (TV{2, 4}));
+  EXPECT_EQ(map.GetFixedVectorXS(3 * 65536 + 0x8000, 2 * 65536), (TV{2, 4}));
+  // Halfway down towards an empty row.
+  EXPECT_EQ(map.GetFixedVectorXS(3 * 65536, 2 * 65536 + 0x8000), (TV{1, 4}));
+  // Outside the window the neighbours count as zero.
+  EXPECT_EQ(map.GetFixedVectorXS(-65536, 2 * 65536), (TV{0, 0}));
+  EXPECT_EQ(map.GetFixedVectorXS(int64_t(1) << 50, 0), (TV{0, 0}));
+}
+
+}  // namespace
