@@ -4,6 +4,8 @@
 #include "core/Core.Format.h"
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
+#include "files/vmd/Core.VMD.Reader.Version4.Compatibility.h"
+#include "files/vmd/Core.VMD.Reader.Version4.Legacy.h"
 #include "files/vmd/Core.VMD.Reader.Version5.h"
 
 TFileLoader::TFileLoader(const QString& fileName, TReaderBaseOptions options) : FFileName(fileName), FOptions(options) {}
@@ -68,5 +70,9 @@ bool TFileLoader::CheckHeader(TStream& stream) {
 std::unique_ptr<TReaderBase> TFileLoader::CreateReader(TStream& stream) const {
   if (FVersion == TFileLoaderVersion::Version5)
     return std::make_unique<TReaderVersion5>(&stream, FOptions);
+  if (FVersion == TFileLoaderVersion::Version4Compatibility)
+    return std::make_unique<TReaderVersion4Compatibility>(&stream, FOptions);
+  if (FVersion == TFileLoaderVersion::Version4Legacy)
+    return std::make_unique<TReaderVersion4Legacy>(&stream, FOptions);
   throw ENotImplementedError(Format("Unsupported version %d to load", int32_t(FVersion)));
 }

@@ -2,6 +2,7 @@
 // A started engine with a new document, and the writer and reader run over memory streams,
 // for the VMD tests; helpers that paint and read whole bitmaps and split files into blocks.
 
+#include "files/vmd/Core.VMD.FileLoader.h"
 #include "files/vmd/Core.VMD.Reader.Version5.h"
 #include "files/vmd/Core.VMD.Writer.Version5.h"
 
@@ -54,6 +55,18 @@ inline std::vector<uint32_t> Ids(const QByteArray& file) {
   for (const auto& block : Blocks(file))
     ids.push_back(block.first);
   return ids;
+}
+
+// Every prefix of the file is refused or read; a document comes back exactly when the
+// loader reports success.
+inline void ExpectEveryTruncationHandled(const QByteArray& file, TReaderBaseOptions options) {
+  for (qsizetype length = 0; length < file.size(); ++length) {
+    TMemoryStream stream(file.left(length));
+    TFileLoader loader(QString(), options);
+    std::unique_ptr<TDocumentData> document;
+    const bool result = loader.LoadDocument(stream, document, QString(), 1, QString());
+    EXPECT_EQ(document != nullptr, result) << length;
+  }
 }
 
 class VMDVersion5 : public TDocumentTest {
