@@ -58,6 +58,7 @@
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "core/Velmira.StandardResources.h"
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
+#include "files/plugins/Core.VMD.InternalPlugin.Registration.h"
 #include "plugins/registration/Velmira.PluginHost.Registration.h"
 #include "tools/Velmira.Tools.h"
 #include "ui/controls/Velmira.CustomCursor.h"
@@ -97,6 +98,7 @@ void RegisterModules() {
   RegisterMainFormAccessTypes();
   RegisterPluginHostTypes();
   RegisterPluginHostBlocks();
+  RegisterVMDPluginTypes();
   RegisterToolsTypes();
   RegisterStandInPaintCoreTypes();
   RegisterStandInUpdaterTypes();

@@ -2,6 +2,7 @@
 
 #include "files/vmd/Core.VMD.FileLoader.h"
 #include "files/vmd/Core.VMD.Reader.Version4.Legacy.Converter.h"
+#include "document/fonts/Core.FontEngine.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 #include "tests/files/vmd/Core.VMD.Test.h"
 
@@ -241,6 +242,7 @@ TEST_F(VMDLegacy, HugeSizesAndCountsAreRefusedBeforeAnythingIsMade) {
 }
 
 TEST_F(VMDLegacy, TextLayersTakeTheirFontValuesAndAreRendered) {
+  TFontEngine::Initialize();
   QStringList asked;
   OnValidateFont = [&](QString& font, TLayerFontStyle& style) {
     asked.append(font);
@@ -280,6 +282,7 @@ TEST_F(VMDLegacy, TextLayersTakeTheirFontValuesAndAreRendered) {
 }
 
 TEST_F(VMDLegacy, WideTextBlocksReplaceTheNarrowOnes) {
+  TFontEngine::Initialize();
   TVMDFileBuilder file = File();
   file.LegacyLayer(1, "Text").Block(5, TVMDBytes().Bytes(QByteArray(100, '\0')).U8(0));
   file.Block(14, TVMDBytes().U8(1).Wide(QString::fromUtf16(u"Ωmega  "), 256));
@@ -380,6 +383,7 @@ TEST_F(VMDLegacy, ConvertedValues) {
 }
 
 TEST_F(VMDLegacy, TruncationAtEveryOffsetNeverCrashes) {
+  TFontEngine::Initialize();
   const QByteArray planes("\x10\x11\x20\x21\x30\x31\xFF\x80", 8);
   TVMDFileBuilder file = File();
   file.LegacyLayer(0, "Layer", 1).LegacyPixels(0, 0, 2, 1, LiteralRow(planes)).Block(10, TVMDBytes().I32(1).I32(1).Bytes(LiteralRow("abc")));

@@ -2,12 +2,10 @@
 #include "files/vmd/Core.VMD.RLE.h"
 #include "files/vmd/Core.VMD.Writer.Version4.Compatibility.h"
 #include "tests/files/vmd/Core.VMD.Test.h"
-#include "tests/support/Velmira.DocumentSnapshot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 // Fails every write that would reach past limit bytes, as a full disk does.
@@ -28,20 +26,6 @@ uint32_t Cardinal(const QByteArray& bytes, qsizetype at) {
   uint32_t value = 0;
   std::memcpy(&value, bytes.constData() + at, 4);
   return value;
-}
-
-// Layer and selection ids are counted per process: compare by position instead.
-TDocumentState ByPosition(TDocumentState state) {
-  std::map<int32_t, int32_t> index;
-  for (size_t i = 0; i < state.Layers.size(); ++i)
-    index[state.Layers[i].ID] = int32_t(i);
-  for (TLayerSnapshot& layer : state.Layers) {
-    layer.ID = index[layer.ID];
-    layer.GroupID = layer.GroupID < 0 ? -1 : index[layer.GroupID];
-  }
-  for (size_t i = 0; i < state.Saved.size(); ++i)
-    state.Saved[i].ID = int32_t(i);
-  return state;
 }
 
 TWriterBaseOptions With(TWriterBaseOption option) {
