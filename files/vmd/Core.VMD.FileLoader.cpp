@@ -62,7 +62,9 @@ bool TFileLoader::CheckHeader(TStream& stream) {
   const bool accepted = IsAcceptedVMDVersion(FVersion);
   TLog<TFileLoader>::Info("VMD Version: %d (%s)", int32_t(uint8_t(head[3])), accepted ? "True" : "False");
   const TVMDFileHeader5 header = TVMDFileHeader5::Parse(reinterpret_cast<const uint8_t*>(head.constData()));
-  if (accepted && OnCheckHeader && header.ColorMode <= 3)
+  // Legacy files are 8-bit whatever their mode field says: their size is checked all the same.
+  const bool legacy = FVersion == TFileLoaderVersion::Version4Legacy;
+  if (accepted && OnCheckHeader && (header.ColorMode <= 3 || legacy))
     return OnCheckHeader(header.DocumentWidth, header.DocumentHeight, header.ColorMode == 3 ? 8 : 4);
   return accepted;
 }

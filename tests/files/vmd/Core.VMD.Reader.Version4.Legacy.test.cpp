@@ -81,6 +81,23 @@ TEST_F(VMDLegacy, TheLoaderReadsFilesWithoutTheMarkerOnlyWhenAskedTo) {
   }
 }
 
+TEST_F(VMDLegacy, TheHeaderCheckSeesLegacySizesWhateverTheirMode) {
+  for (const uint32_t mode : {2u, 99u}) {
+    TMemoryStream stream(TVMDFileBuilder::Version4(300, 200, 0, mode).LegacyImage(0, 0, RLE).Data());
+    TFileLoader loader(QString(), {TReaderBaseOption::Legacy});
+    std::vector<std::pair<uint32_t, uint32_t>> asked;
+    loader.OnCheckHeader = [&](uint32_t first, uint32_t second, uint8_t) {
+      asked.emplace_back(first, second);
+      return false;
+    };
+    std::unique_ptr<TDocumentData> document;
+    EXPECT_FALSE(loader.LoadDocument(stream, document, QString(), 1, QString())) << mode;
+    EXPECT_FALSE(document);
+    // The two header fields in file order: height, then width.
+    EXPECT_EQ(asked, (std::vector<std::pair<uint32_t, uint32_t>>{{200, 300}})) << mode;
+  }
+}
+
 TEST_F(VMDLegacy, FirstLayerRecordBecomesAWhiteLockedBackground) {
   TVMDFileBuilder file = TVMDFileBuilder::Version4(30, 20);
   file.LegacyLayer(1, "Base", 0, 255, 10, 2, QByteArray(3, '\0'));

@@ -193,5 +193,7 @@ TEST_F(VMDSeeds, Version4Legacy) {
       file().LegacyLayer(0, "Layer").LegacyPixels(0, 0, 0xFFFFFFFF, 0xFFFFFFFF, QByteArray(8, '\0'))
           .Block(10, TVMDBytes().I32(0x7FFFFFFF).I32(0x7FFFFFFF)).Data();
   seeds[QStringLiteral("huge-document.vmd")] = TVMDFileBuilder::Version4(0xFFFFFFFF, 0xFFFFFFFF).LegacyImage(0, 0, 2).Data();
+  seeds[QStringLiteral("huge-document-mode-99.vmd")] =
+      TVMDFileBuilder::Version4(0xFFFFFFFF, 0xFFFFFFFF, 0, 99).LegacyImage(0, 0, 2).Data();
   CheckOrWrite(QStringLiteral("Core.VMD.Reader.Version4.Legacy"), seeds);
 }
