@@ -57,6 +57,7 @@
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "core/Velmira.StandardResources.h"
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
+#include "files/plugins/Core.VMD.InternalPlugin.Registration.h"
 #include "paintcore/facade/Core.PaintCore.h"
 #include "plugins/registration/Velmira.PluginHost.Registration.h"
 #include "tools/Velmira.Tools.h"
@@ -97,6 +98,7 @@ void RegisterModules() {
   RegisterMainFormAccessTypes();
   RegisterPluginHostTypes();
   RegisterPluginHostBlocks();
+  RegisterVMDPluginTypes();
   RegisterToolsTypes();
   RegisterPaintCoreTypes();
   RegisterStandInUpdaterTypes();

@@ -6,6 +6,7 @@
 #include "files/vmd/Core.VMD.FileLoader.h"
 #include "files/vmd/Core.VMD.FileSaver.h"
 
+#include "bench/Core.VMD.PngEncoder.h"
 #include "bench/ZTK.BenchEngine.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
@@ -129,30 +130,9 @@ void BM_Open(benchmark::State& state) {
 
 // libpng wants RGBA with big-endian 16-bit channels; the conversion is part of its price.
 std::vector<uint8_t> PngEncode(const std::vector<uint8_t>& pixels, bool sixteen) {
-  std::vector<uint8_t> out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_set_write_fn(
-      png, &out,
-      [](png_structp p, png_bytep data, png_size_t length) {
-        auto* target = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
-        target->insert(target->end(), data, data + length);
-      },
-      nullptr);
-  png_set_IHDR(png, info, Side, Side, sixteen ? 16 : 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, Z_BEST_SPEED);
-  png_set_filter(png, 0, PNG_FILTER_NONE);
-  png_write_info(png, info);
-  png_set_bgr(png);
-  if (sixteen)
-    png_set_swap(png);
   const size_t rowSize = size_t(Side) * (sixteen ? 8 : 4);
-  for (int32_t y = 0; y < Side; ++y)
-    png_write_row(png, const_cast<png_bytep>(pixels.data() + y * rowSize));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return out;
+  return PngEncodeRows(Side, Side, sixteen ? 16 : 8, PNG_COLOR_TYPE_RGB_ALPHA, sixteen,
+                       [&](int32_t y) { return pixels.data() + y * rowSize; });
 }
 
 void BM_PngEncode(benchmark::State& state) {

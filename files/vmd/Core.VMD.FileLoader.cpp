@@ -4,6 +4,8 @@
 #include "core/Core.Format.h"
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
+#include "files/vmd/Core.VMD.Reader.Version4.Compatibility.h"
+#include "files/vmd/Core.VMD.Reader.Version4.Legacy.h"
 #include "files/vmd/Core.VMD.Reader.Version5.h"
 
 TFileLoader::TFileLoader(const QString& fileName, TReaderBaseOptions options) : FFileName(fileName), FOptions(options) {}
@@ -60,7 +62,9 @@ bool TFileLoader::CheckHeader(TStream& stream) {
   const bool accepted = IsAcceptedVMDVersion(FVersion);
   TLog<TFileLoader>::Info("VMD Version: %d (%s)", int32_t(uint8_t(head[3])), accepted ? "True" : "False");
   const TVMDFileHeader5 header = TVMDFileHeader5::Parse(reinterpret_cast<const uint8_t*>(head.constData()));
-  if (accepted && OnCheckHeader && header.ColorMode <= 3)
+  // Legacy files are 8-bit whatever their mode field says: their size is checked all the same.
+  const bool legacy = FVersion == TFileLoaderVersion::Version4Legacy;
+  if (accepted && OnCheckHeader && (header.ColorMode <= 3 || legacy))
     return OnCheckHeader(header.DocumentWidth, header.DocumentHeight, header.ColorMode == 3 ? 8 : 4);
   return accepted;
 }
@@ -68,5 +72,9 @@ bool TFileLoader::CheckHeader(TStream& stream) {
 std::unique_ptr<TReaderBase> TFileLoader::CreateReader(TStream& stream) const {
   if (FVersion == TFileLoaderVersion::Version5)
     return std::make_unique<TReaderVersion5>(&stream, FOptions);
+  if (FVersion == TFileLoaderVersion::Version4Compatibility)
+    return std::make_unique<TReaderVersion4Compatibility>(&stream, FOptions);
+  if (FVersion == TFileLoaderVersion::Version4Legacy)
+    return std::make_unique<TReaderVersion4Legacy>(&stream, FOptions);
   throw ENotImplementedError(Format("Unsupported version %d to load", int32_t(FVersion)));
 }

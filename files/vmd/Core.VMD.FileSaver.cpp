@@ -3,6 +3,7 @@
 #include "core/Core.AtomicFile.h"
 #include "core/Core.Format.h"
 #include "core/Core.Logging.h"
+#include "files/vmd/Core.VMD.Writer.Version4.Compatibility.h"
 #include "files/vmd/Core.VMD.Writer.Version5.h"
 
 #include <memory>
@@ -17,6 +18,8 @@ public:
 std::unique_ptr<TWriterBase> CreateWriter(TFileSaverVersion version, TStream& stream, TWriterBaseOptions options) {
   if (version == TFileSaverVersion::Version5)
     return std::make_unique<TWriterVersion5>(&stream, options);
+  if (version == TFileSaverVersion::Version4Compatibility)
+    return std::make_unique<TWriterVersion4Compatability>(&stream, options);
   throw ENotImplementedError(Format("Unsupported version %d to save", int32_t(version)));
 }
 }  // namespace

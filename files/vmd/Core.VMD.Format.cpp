@@ -78,3 +78,11 @@ const char* VMDVersionName(TFileLoaderVersion version) {
 uint8_t VMDProgressPercent(int32_t step, int32_t steps) {
   return uint8_t(std::min(100, RoundToInt32(double(step) / steps * 100)));
 }
+
+bool ReadVMDHeaderBytes(TStream* stream, uint8_t (&bytes)[TVMDFileHeader5::ByteSize]) {
+  if (!stream || stream->Size() < TVMDFileHeader5::ByteSize)
+    return false;
+  stream->SetPosition(0);
+  stream->ReadBuffer(bytes, sizeof bytes);
+  return true;
+}

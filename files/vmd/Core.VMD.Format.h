@@ -80,5 +80,8 @@ TFileLoaderVersion ClassifyVMDHeader(const QByteArray& head, int64_t fileSize, b
 bool IsAcceptedVMDVersion(TFileLoaderVersion version);
 const char* VMDVersionName(TFileLoaderVersion version);
 
+// Reads the first 24 bytes of the stream into bytes; false when it holds fewer.
+bool ReadVMDHeaderBytes(TStream* stream, uint8_t (&bytes)[TVMDFileHeader5::ByteSize]);
+
 // Progress of step out of steps: min(100, round(step / steps x 100)).
 uint8_t VMDProgressPercent(int32_t step, int32_t steps);

@@ -2,6 +2,7 @@
 
 #include "core/Core.Logging.h"
 #include "core/Core.StreamHelper.h"
+#include "files/vmd/Core.VMD.Block.h"
 
 #include <algorithm>
 
@@ -142,4 +143,13 @@ void TReaderBase::ProcessBlock(const TVMDBlockDescription5& block, TStream& payl
     return;
   }
   it->second->Process(block, payload);
+}
+
+bool TReaderBase::CheckBitmap(int64_t width, int64_t height, TZTKColorFormat format) const {
+  const int bpp = BytesPerPixel(format);
+  // Both sides below 2^31: their product fits 64 bits, the product with bpp may not.
+  if (width < 0 || height < 0 || width > INT32_MAX || height > INT32_MAX ||
+      width * height > VMDMaxBlockSize / std::max(bpp, 1))
+    return false;
+  return !OnCheckBitmap || OnCheckBitmap(uint32_t(width), uint32_t(height), uint8_t(bpp));
 }

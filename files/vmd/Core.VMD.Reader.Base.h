@@ -7,6 +7,7 @@
 #include "core/Core.Stream.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.ColorTypes.h"
 #include "files/vmd/Core.VMD.Format.h"
 
 #include <QString>
@@ -101,6 +102,9 @@ public:
   // True when OnValidateFont is not set.
   bool ValidateFont(QString& font, TLayerFontStyle& style) const;
   void AddMessage(TReaderBaseMessage message, const QString& text);
+  // Whether a bitmap of that size and format may be made from the file: its raw size fits
+  // the format's 32-bit fields and OnCheckBitmap agrees.
+  bool CheckBitmap(int64_t width, int64_t height, TZTKColorFormat format) const;
 
   TReaderBaseOptions Options() const { return FOptions; }
   const TReaderMessages& Messages() const { return FMessages; }

@@ -50,13 +50,17 @@ void TReaderVersion5GuidesBlock::Process(const TVMDBlockDescription5& block, TSt
 void TReaderVersion5ImpastoPropsBlock::Process(const TVMDBlockDescription5& block, TStream& payload) {
   if (!CheckSize(block, block.Size == 21))
     return;
+  ReadVMDImpastoSettings(payload, Document());
+}
+
+void ReadVMDImpastoSettings(TStream& payload, TDocumentData& document) {
   TStreamHelper in(payload);
   const float x = in.ReadSingle(), y = in.ReadSingle();
   const float highlight = in.ReadSingle(), diffuse = in.ReadSingle(), specular = in.ReadSingle();
   const bool visible = in.ReadByte() != 0;
-  TZTKImpasto& impasto = Document().Data().Impasto();
+  TZTKImpasto& impasto = document.Data().Impasto();
   {
-    TZTKUpdateBracket documentUpdate(Document().Data());
+    TZTKUpdateBracket documentUpdate(document.Data());
     TZTKUpdateBracket impastoUpdate(impasto);
     impasto.SetLightPosition(0, x);
     impasto.SetLightPosition(1, y);

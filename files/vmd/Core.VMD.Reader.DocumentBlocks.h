@@ -18,3 +18,7 @@ VMD_READER_BLOCK(TReaderVersion5ExifPropsBlock);
 VMD_READER_BLOCK(TReaderVersion5PerspectiveGridPropsBlock);
 // 1107: the mirror axis, with the option MirrorPainting.
 VMD_READER_BLOCK(TReaderVersion5MirrorPaintingBlock);
+
+// The 21 bytes of the impasto lighting (light X and Y, highlight, diffuse, specular, visible),
+// which both file versions store alike.
+void ReadVMDImpastoSettings(TStream& payload, TDocumentData& document);

@@ -193,6 +193,8 @@ void TReaderVersion5TextLayerBlock::Process(const TVMDBlockDescription5& block, 
     layer->SetLocation(PlacedRect(left, top, 0, 0));
   }
   layer->SetFontSize(fontSize);
+  // The message names the font the file asked for, not the one that replaces it.
+  const QString requested = fontName;
   const bool present = FReader.ValidateFont(fontName, fontStyle);
   layer->SetFontName(fontName);
   layer->SetFontStyle(fontStyle);
@@ -201,7 +203,7 @@ void TReaderVersion5TextLayerBlock::Process(const TVMDBlockDescription5& block, 
   layer->TextData() = lines;
   if (!present) {
     MarkWarning(*layer);
-    FReader.AddMessage(TReaderBaseMessage::MissingFont, fontName);
+    FReader.AddMessage(TReaderBaseMessage::MissingFont, requested);
   }
 }
 

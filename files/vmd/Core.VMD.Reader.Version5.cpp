@@ -68,11 +68,9 @@ void TReaderVersion5::RegisterBlocks() {
 }
 
 bool TReaderVersion5::CheckHeader() {
-  if (!FStream || FStream->Size() < TVMDFileHeader5::ByteSize)
-    return false;
   uint8_t bytes[TVMDFileHeader5::ByteSize];
-  FStream->SetPosition(0);
-  FStream->ReadBuffer(bytes, sizeof bytes);
+  if (!ReadVMDHeaderBytes(FStream, bytes))
+    return false;
   FHeader = TVMDFileHeader5::Parse(bytes);
   return FHeader.HasID && FHeader.Version == 5 && FHeader.ColorMode <= 3;
 }
@@ -109,15 +107,6 @@ TPixelLayer* TReaderVersion5::LayerByID(uint32_t id) const {
 void TReaderVersion5::StepProgressToNextSlice() {
   for (int i = 0; i < 20; ++i)
     StepProgress();
-}
-
-bool TReaderVersion5::CheckBitmap(int64_t width, int64_t height, TZTKColorFormat format) const {
-  const int bpp = BytesPerPixel(format);
-  // Both sides below 2^31: their product fits 64 bits, the product with bpp may not.
-  if (width < 0 || height < 0 || width > INT32_MAX || height > INT32_MAX ||
-      width * height > VMDMaxBlockSize / std::max(bpp, 1))
-    return false;
-  return !OnCheckBitmap || OnCheckBitmap(uint32_t(width), uint32_t(height), uint8_t(bpp));
 }
 
 void TReaderVersion5::FinishDocument() {

@@ -63,9 +63,6 @@ public:
   void SetFontEngineVersion(uint8_t value) { FFontEngineVersion = value; }
   // 20 steps of progress, for a layer whose pixels step none.
   void StepProgressToNextSlice();
-  // Whether a bitmap of that size and format may be made from the file: its raw size fits
-  // the format's 32-bit fields and OnCheckBitmap agrees.
-  bool CheckBitmap(int64_t width, int64_t height, TZTKColorFormat format) const;
 
 protected:
   void RegisterBlocks() override;

@@ -1,11 +1,15 @@
 #pragma once
 // The plug-in host as the program assembles it, over stand-in services: session, undo,
 // selection, filter data, string buffer, the language, host and file open/save blocks, the
-// stand-in document reader and writer, and tp_host.plg with its scenario block.
+// program's own document reader and writer, and tp_host.plg with its scenario block.
 
+#include "core/contracts/Velmira.Interfaces.Check.h"
+#include "core/contracts/Velmira.Interfaces.FontsManager.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "document/Core.DocumentData.h"
 #include "engine/composite/ZTK.Composite.h"
+#include "files/plugins/Core.VMD.InternalPlugin.Reader.h"
+#include "files/plugins/Core.VMD.InternalPlugin.Writer.h"
 #include "plugins/Core.Plugin.Blocks.h"
 #include "plugins/Core.Plugin.h"
 #include "plugins/Velmira.PluginHost.FilterData.h"
@@ -22,14 +26,17 @@
 #include "tests/engine/ZTK.TestEngine.h"
 #include "tests/plugins/PluginTestKit.h"
 #include "tests/plugins/TestPlugin.HostScenario.h"
+#include "tests/support/Velmira.FakeDialogs.h"
+#include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.StandIn.PluginHostServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
-#include "tests/support/Velmira.StandIn.VMDPlugins.h"
 #include "tests/support/Velmira.TestMessenger.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 // Translations that show their source: "fr:" for the program's texts, "s<n>:" for source n.
 class TTestLocalization : public ILocalization {
@@ -42,6 +49,38 @@ public:
   }
   QString TranslateText(const QString& input) const override { return QStringLiteral("fr:") + input; }
   QString TranslatePreset(const QString& input) const override { return input; }
+};
+
+class TTestCheck : public ICheck {
+public:
+  bool IsMemoryOk(TCheckMemory memory, int64_t required) override {
+    Requests.push_back({memory, required});
+    return required < MemoryLimit;
+  }
+  bool IsSizeOk(int32_t width, int32_t height) override {
+    return width >= 1 && height >= 1 && width <= 25000 && height <= 25000;
+  }
+
+  int64_t MemoryLimit = std::numeric_limits<int64_t>::max();
+  std::vector<std::pair<TCheckMemory, int64_t>> Requests;
+};
+
+class TTestFontsManager : public IFontsManager {
+public:
+  void Initialize() override {}
+  int32_t Count() override { return int32_t(Faces.size()); }
+  TFontsManagerFont GetFont(const QString& faceName) override { return GetFont(IndexOf(faceName)); }
+  TFontsManagerFont GetFont(int32_t index) override {
+    return TFontsManagerFont{Faces.value(index), {TFontsManagerFontStyle::Regular}};
+  }
+  int32_t IndexOf(const QString& faceName) override {
+    for (qsizetype i = 0; i < Faces.size(); ++i)
+      if (Faces[i].compare(faceName, Qt::CaseInsensitive) == 0)
+        return int32_t(i);
+    return -1;
+  }
+
+  QStringList Faces{QStringLiteral("Known Sans")};
 };
 
 inline QString Text(const char16_t* text) {
@@ -76,11 +115,12 @@ protected:
     return *FHost;
   }
 
-  // Initialises the host, lets the stand-in reader and writer register and registers tp_host.
+  // Initialises the host, lets the document reader and writer register and registers tp_host.
   void Start(std::vector<std::shared_ptr<IPluginHostBlock>> extra = {}) {
     TPluginHost& host = Host(std::move(extra));
     host.Initialize();
-    FVMD.Register(host.GetInterface()->Registry());
+    FVMDReader.Register(host.GetInterface()->Registry());
+    FVMDWriter.Register(host.GetInterface()->Registry());
     host.GetInterface()->Blocks().Add(TP_HOST_SCENARIO_BLOCK, &FScenario);
     host.RegisterPlugins(CacheFile(), {{TestPlugin("tp_host"), true}});
   }
@@ -115,6 +155,13 @@ protected:
   std::shared_ptr<TPluginHostBlockFactory> FHostBlock;
   std::shared_ptr<TPluginHostFileOpenSaveBlockFactory> FFileBlock =
       std::make_shared<TPluginHostFileOpenSaveBlockFactory>(FStrings);
-  TStandInVMDPlugins FVMD{FSession};
+  std::shared_ptr<TTestCheck> FCheck = std::make_shared<TTestCheck>();
+  std::shared_ptr<TTestFontsManager> FFonts = std::make_shared<TTestFontsManager>();
+  std::shared_ptr<TFakeDialogs> FDialogs = std::make_shared<TFakeDialogs>();
+  std::shared_ptr<TRecordingErrorHandler> FErrorHandler = std::make_shared<TRecordingErrorHandler>();
+  TInternalPluginVMDReader FVMDReader{FLocalization, FSession, FDialogs, FErrorHandler, FProgress,
+                                      FCheck,        FFonts,   FPreferences, FProduct};
+  TInternalPluginVMDWriter FVMDWriter{FLocalization, FSession, FCheck, FDialogs, FErrorHandler, FProgress, FPreferences,
+                                      FProduct};
   std::unique_ptr<TPluginHost> FHost;
 };

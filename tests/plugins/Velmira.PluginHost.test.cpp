@@ -3,6 +3,7 @@
 #include "core/Core.InvalidOperation.h"
 #include "document/Core.History.h"
 #include "engine/ZTK.BitmapHelper.h"
+#include "files/vmd/Core.VMD.FileSaver.h"
 #include "plugins/Core.Plugin.Loader.h"
 #include "tests/plugins/PluginHostTestKit.h"
 #include "tests/support/Velmira.DataDocument.h"
@@ -311,7 +312,11 @@ TEST_F(PluginHost, OpeningAFileHandsTheFileNameToTheReader) {
 TEST_F(PluginHost, OpenAndSaveThroughTheInternalEntryPoints) {
   Start();
   const QString file = FDir.filePath("drawing.vmd");
-  TStandInVMDPlugins::WriteFile(file, 40, 30);
+  {
+    TDocumentData written(QString(), 40, 30, 72, TZTKColorMode::RGB8, false, QStringLiteral("Velmira"));
+    written.Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+    ASSERT_TRUE(TFileSaver(file, {}).SaveDocument(&written, TFileSaverVersion::Version5));
+  }
   std::unique_ptr<TDocumentData> document = Host().OpenDocument(file);
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(document->Width(), 40);
@@ -330,6 +335,9 @@ TEST_F(PluginHost, OpenAndSaveThroughTheInternalEntryPoints) {
   broken.write("VMDF\xff\xff");
   broken.close();
   EXPECT_EQ(Host().OpenDocument(broken.fileName()), nullptr);
+  ASSERT_FALSE(FDialogs->Boxes().empty());
+  EXPECT_EQ(FDialogs->Boxes().back().Message,
+            QStringLiteral("fr:Could not complete your request because this is not a valid Velmira document."));
 }
 
 TEST_F(PluginHost, SelectorsAndMenuUpdatesReachThePermanentDummy) {

@@ -124,11 +124,14 @@ TEST(PluginInitTask, TheProgramsRegistrationsGiveTheRealHostWhichLoadsTheFilterL
 
   // The host sends its status lines through the program's messenger.
   TPluginInitRun run(container.Resolve<IMessenger>());
-  run.Run(host);
+  run.Run(host, container.ResolveAll<IPluginHostInternalPlugin>());
   EXPECT_TRUE(run.Errors->Reports.empty()) << run.Errors->Reports[0].Message;
   ASSERT_NE(host->GetInterface(), nullptr);
   EXPECT_TRUE(QFileInfo::exists(GetPluginCachePath()));
   EXPECT_TRUE(run.Status.contains(QStringLiteral("Loading Plugin: Filter.plg plain"))) << run.Status.join(u'|').toStdString();
+  // The program's own document format joins as its two internal plug-ins.
+  EXPECT_TRUE(host->IsSupported("VM_INTERNAL_VMD_READER"));
+  EXPECT_TRUE(host->IsSupported("VM_INTERNAL_VMD_WRITER"));
 
   TStartupShutdownPluginReleaseTask(run.Messenger, run.Errors, nullptr, host).Execute();
   EXPECT_TRUE(run.Errors->Reports.empty());

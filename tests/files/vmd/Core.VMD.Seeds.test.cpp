@@ -3,6 +3,8 @@
 // committed files with what the generator makes now; with VELMIRA_UPDATE_FUZZ_SEEDS=1 it
 // writes them instead.
 
+#include "files/vmd/Core.VMD.Format.Version4.h"
+#include "files/vmd/Core.VMD.Writer.Version4.Compatibility.h"
 #include "tests/files/vmd/Core.VMD.Test.h"
 
 #include <QDir>
@@ -136,4 +138,62 @@ TEST_F(VMDSeeds, ExifBlock) {
   seeds[QStringLiteral("exif-huge-count.bin")] =
       TVMDBytes().Bytes("MM").U8(0).U8(42).U8(0).U8(0).U8(0).U8(8).U8(0xFF).U8(0xFF).Bytes(QByteArray(12, '\x01'));
   CheckOrWrite(QStringLiteral("Core.VMD.Reader.DocumentBlocks"), seeds);
+}
+
+TEST_F(VMDSeeds, Version4Compatibility) {
+  MultiLayer(TZTKColorMode::RGB8, {});
+  TMemoryStream stream;
+  TWriterVersion4Compatability writer(&stream, {TWriterBaseOption::Compression, TWriterBaseOption::TextEx});
+  writer.OnGetCreatorID = [] { return QStringLiteral("Velmira 1.0"); };
+  ASSERT_TRUE(writer.WriteDocument(Doc.get()));
+  const QByteArray file = stream.Bytes();
+  TSeeds seeds;
+  seeds[QStringLiteral("multi-layer.vmd")] = file;
+  seeds[QStringLiteral("truncated-in-flattened-rows.vmd")] = file.left(file.size() - 30);
+  seeds[QStringLiteral("mode-3.vmd")] = TVMDFileBuilder::Version4(8, 8, VMDCompatibilityMarker, 3).DocLayerInfo(0, 0).Data();
+  seeds[QStringLiteral("huge-document.vmd")] =
+      TVMDFileBuilder::Version4(0xFFFFFFFF, 0xFFFFFFFF, VMDCompatibilityMarker).DocLayerInfo(0, 0).Data();
+  CheckOrWrite(QStringLiteral("Core.VMD.Reader.Version4.Compatibility"), seeds);
+}
+
+TEST_F(VMDSeeds, Version4Legacy) {
+  const auto file = [] {
+    TVMDFileBuilder builder = TVMDFileBuilder::Version4(24, 12);
+    builder.LegacyImage(3, 1, 2).LegacyLayer(0, "Background");
+    return builder;
+  };
+  // Two RGBA pixels per row as planes, coded as one literal packet.
+  const QByteArray row = TVMDBytes().U32(9).U8(7).Bytes("\x10\x11\x20\x21\x30\x31\xFF\x80");
+  TVMDFileBuilder all = file();
+  all.LegacyLayer(0, "Layer", 1, 255, 128, 7, QByteArray("\xFF\0\xFF", 3)).LegacyPixels(1, 2, 2, 2, row + row);
+  all.Block(10, TVMDBytes().I32(1).I32(1).U32(4).U8(2).Bytes("abc")).Block(11, TVMDBytes().Wide(QStringLiteral("Wide"), 50));
+  all.Block(13, QByteArray("\x01\x02\x03", 3)).LegacyGroup("Group", 1, 255);
+  all.LegacyLayer(1, "Text").Block(5, TVMDBytes().I32(1).I32(2).I32(10).I32(20).Short("DejaVu Sans", 51).U8(30).U8(2)
+                                          .U8(255).U8(1).U8(2).U8(3).Bytes(QByteArray(27, '\0')).U8(1).Short("Hello", 256));
+  all.Block(14, TVMDBytes().U8(1).Wide(QStringLiteral("Hello"), 256)).Block(15, TVMDBytes().Wide(QStringLiteral("DejaVu Sans"), 100));
+  all.Block(6, TVMDBytes().I32(2).U8(1).U8(0).I32(3).U8(1).I32(4)).Block(7, QByteArray(44, '\xFF'));
+  all.Block(8, TVMDBytes().I32(1).I32(0).Short("Old", 256).I32(0).I32(0).I32(2).I32(1).U8(0x81).U8(0x40));
+  all.Block(12, TVMDBytes().I32(1).I32(0).Wide(QStringLiteral("New"), 50).I32(0).I32(0).I32(2).I32(1)
+                    .Bytes(QByteArray(256, '\0')).U8(0x81).U8(0x40));
+  all.Block(9, TVMDBytes().F32(0.5f).F32(0.5f).F32(1).F32(1).F32(1).U8(1));
+  const QByteArray bytes = all.Data();
+  TSeeds seeds;
+  seeds[QStringLiteral("all-blocks.vmd")] = bytes;
+  seeds[QStringLiteral("truncated-in-blocks.vmd")] = bytes.left(bytes.size() * 2 / 3);
+  seeds[QStringLiteral("image-data-11-bytes.vmd")] = TVMDFileBuilder::Version4(4, 4).Block(0, QByteArray(11, '\0')).Data();
+  seeds[QStringLiteral("bad-rle.vmd")] = file().LegacyLayer(0, "Layer").LegacyPixels(0, 0, 2, 1, TVMDBytes().U32(16)).Data();
+  seeds[QStringLiteral("unknown-encoding.vmd")] =
+      TVMDFileBuilder::Version4(4, 4).LegacyImage(2, 0, 1).LegacyLayer(0, "B").LegacyLayer(0, "L")
+          .LegacyPixels(0, 0, 2, 1, QByteArray(8, '\x7F')).Data();
+  seeds[QStringLiteral("huge-counts.vmd")] =
+      file().Block(6, TVMDBytes().I32(0x7FFFFFFF).U8(1).U8(0).I32(1))
+          .Block(8, TVMDBytes().I32(0x7FFFFFFF).I32(0).Short("S", 256).I32(0).I32(0).I32(0x40000000).I32(0x40000000))
+          .Data();
+  seeds[QStringLiteral("huge-layer.vmd")] =
+      file().LegacyLayer(0, "Layer").LegacyPixels(0, 0, 0xFFFFFFFF, 0xFFFFFFFF, QByteArray(8, '\0'))
+          .Block(10, TVMDBytes().I32(0x7FFFFFFF).I32(0x7FFFFFFF)).Data();
+  seeds[QStringLiteral("huge-document.vmd")] = TVMDFileBuilder::Version4(0xFFFFFFFF, 0xFFFFFFFF).LegacyImage(0, 0, 2).Data();
+  seeds[QStringLiteral("huge-document-mode-99.vmd")] =
+      TVMDFileBuilder::Version4(0xFFFFFFFF, 0xFFFFFFFF, 0, 99).LegacyImage(0, 0, 2).Data();
+  CheckOrWrite(QStringLiteral("Core.VMD.Reader.Version4.Legacy"), seeds);
 }

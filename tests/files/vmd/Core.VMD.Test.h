@@ -2,6 +2,7 @@
 // A started engine with a new document, and the writer and reader run over memory streams,
 // for the VMD tests; helpers that paint and read whole bitmaps and split files into blocks.
 
+#include "files/vmd/Core.VMD.FileLoader.h"
 #include "files/vmd/Core.VMD.Reader.Version5.h"
 #include "files/vmd/Core.VMD.Writer.Version5.h"
 
@@ -10,8 +11,10 @@
 #include "engine/ZTK.BitmapHelper.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/support/Core.VMD.FileBuilder.h"
+#include "tests/support/Velmira.DocumentSnapshot.h"
 
 #include <cstring>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -54,6 +57,32 @@ inline std::vector<uint32_t> Ids(const QByteArray& file) {
   for (const auto& block : Blocks(file))
     ids.push_back(block.first);
   return ids;
+}
+
+// Layer and selection ids are counted per process: compare by position instead.
+inline TDocumentState ByPosition(TDocumentState state) {
+  std::map<int32_t, int32_t> index;
+  for (size_t i = 0; i < state.Layers.size(); ++i)
+    index[state.Layers[i].ID] = int32_t(i);
+  for (TLayerSnapshot& layer : state.Layers) {
+    layer.ID = index[layer.ID];
+    layer.GroupID = layer.GroupID < 0 ? -1 : index[layer.GroupID];
+  }
+  for (size_t i = 0; i < state.Saved.size(); ++i)
+    state.Saved[i].ID = int32_t(i);
+  return state;
+}
+
+// Every prefix of the file is refused or read; a document comes back exactly when the
+// loader reports success.
+inline void ExpectEveryTruncationHandled(const QByteArray& file, TReaderBaseOptions options) {
+  for (qsizetype length = 0; length < file.size(); ++length) {
+    TMemoryStream stream(file.left(length));
+    TFileLoader loader(QString(), options);
+    std::unique_ptr<TDocumentData> document;
+    const bool result = loader.LoadDocument(stream, document, QString(), 1, QString());
+    EXPECT_EQ(document != nullptr, result) << length;
+  }
 }
 
 class VMDVersion5 : public TDocumentTest {

@@ -3,9 +3,7 @@
 // documents: a documents service that owns its documents and frees them when closed, windows
 // that record their repaints, a check with limits and a fonts list the tests choose.
 
-#include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.FontsManager.h"
 #include "document/Core.DocumentData.h"
 #include "plugins/blocks/Velmira.PluginHost.DocumentBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.DocumentBlock.h"
@@ -91,38 +89,6 @@ private:
   std::map<int32_t, std::shared_ptr<TTestWindow>> FWindows;
   std::map<int32_t, std::unique_ptr<TDocumentData>> FData;
   int32_t FActive = NoDocumentID;
-};
-
-class TTestCheck : public ICheck {
-public:
-  bool IsMemoryOk(TCheckMemory memory, int64_t required) override {
-    Requests.push_back({memory, required});
-    return required < MemoryLimit;
-  }
-  bool IsSizeOk(int32_t width, int32_t height) override {
-    return width >= 1 && height >= 1 && width <= 25000 && height <= 25000;
-  }
-
-  int64_t MemoryLimit = std::numeric_limits<int64_t>::max();
-  std::vector<std::pair<TCheckMemory, int64_t>> Requests;
-};
-
-class TTestFontsManager : public IFontsManager {
-public:
-  void Initialize() override {}
-  int32_t Count() override { return int32_t(Faces.size()); }
-  TFontsManagerFont GetFont(const QString& faceName) override { return GetFont(IndexOf(faceName)); }
-  TFontsManagerFont GetFont(int32_t index) override {
-    return TFontsManagerFont{Faces.value(index), {TFontsManagerFontStyle::Regular}};
-  }
-  int32_t IndexOf(const QString& faceName) override {
-    for (qsizetype i = 0; i < Faces.size(); ++i)
-      if (Faces[i].compare(faceName, Qt::CaseInsensitive) == 0)
-        return int32_t(i);
-    return -1;
-  }
-
-  QStringList Faces{QStringLiteral("Known Sans")};
 };
 
 class TDocumentBlocksTest : public TPluginHostTest {
@@ -218,8 +184,6 @@ protected:
   TDocScenario FDocScenario{};
   TPluginHostApplyDetails FDetails;
   std::shared_ptr<TTestDocuments> FDocuments = std::make_shared<TTestDocuments>();
-  std::shared_ptr<TTestCheck> FCheck = std::make_shared<TTestCheck>();
-  std::shared_ptr<TTestFontsManager> FFonts = std::make_shared<TTestFontsManager>();
   std::shared_ptr<TPluginHostHandles> FHandles = std::make_shared<TPluginHostHandles>();
   std::shared_ptr<TPluginDocumentBlockHelper> FDocumentHelper =
       std::make_shared<TPluginDocumentBlockHelper>(FDocuments, FLocalization, FCheck, FHandles);

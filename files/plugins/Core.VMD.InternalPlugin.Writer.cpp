@@ -1,0 +1,112 @@
+#include "files/plugins/Core.VMD.InternalPlugin.Writer.h"
+
+#include "core/Core.Logging.h"
+#include "core/contracts/Velmira.Interfaces.Check.h"
+#include "core/contracts/Velmira.Interfaces.Dialogs.h"
+#include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
+#include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
+#include "core/contracts/Velmira.Interfaces.ProductInfo.h"
+#include "core/contracts/Velmira.Interfaces.Progress.h"
+#include "document/Core.DocumentData.h"
+#include "files/plugins/Core.VMD.InternalPlugin.h"
+#include "plugins/Velmira.PluginHost.Session.h"
+#include "plugins/velmira_plugin.h"
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+// The host calls a plain function; it reaches the one instance through this pointer.
+std::atomic<TInternalPluginVMDWriter*> Instance{nullptr};
+
+int32_t WriterEntry(const char* name, int32_t selector, TPluginMainBlock* mainBlock) {
+  TInternalPluginVMDWriter* instance = Instance.load();
+  return instance ? instance->Execute(name, selector, mainBlock) : PLUGIN_NOT_AVAILABLE;
+}
+
+// Everything but the composite, which the program never reads back.
+constexpr TWriterBaseOptions WriterOptions{TWriterBaseOption::Compression, TWriterBaseOption::Thumbnail,
+                                           TWriterBaseOption::Events,      TWriterBaseOption::TextEx,
+                                           TWriterBaseOption::PersGrid,    TWriterBaseOption::MirrorPainting,
+                                           TWriterBaseOption::Exif};
+
+TCheckMemory CheckMemoryOf(TWriterBaseMemory memory) {
+  return memory == TWriterBaseMemory::Physical ? TCheckMemory::Physical : TCheckMemory::Virtual;
+}
+}  // namespace
+
+TInternalPluginVMDWriter::TInternalPluginVMDWriter(std::shared_ptr<ILocalization> localization,
+                                                   std::shared_ptr<IPluginHostSession> session,
+                                                   std::shared_ptr<ICheck> check, std::shared_ptr<IDialogs> dialogs,
+                                                   std::shared_ptr<IErrorHandler> errorHandler,
+                                                   std::shared_ptr<IProgress> progress,
+                                                   std::shared_ptr<IPreferences> preferences,
+                                                   std::shared_ptr<IProductInfo> productInfo)
+    : FLocalization(std::move(localization)), FSession(std::move(session)), FCheck(std::move(check)),
+      FDialogs(std::move(dialogs)), FErrorHandler(std::move(errorHandler)), FProgress(std::move(progress)),
+      FPreferences(std::move(preferences)), FProductInfo(std::move(productInfo)) {
+  Instance.store(this);
+}
+
+TInternalPluginVMDWriter::~TInternalPluginVMDWriter() {
+  TInternalPluginVMDWriter* self = this;
+  Instance.compare_exchange_strong(self, nullptr);
+}
+
+void TInternalPluginVMDWriter::Register(TPluginRegistry& registry) {
+  std::unique_ptr<TPluginRegistryItem> item =
+      CreateVMDPluginItem(VMDWriterPluginName, &WriterEntry, TPluginKind::FileSave, *FLocalization);
+  registry.Add(item);
+}
+
+int32_t TInternalPluginVMDWriter::Execute(const char* name, int32_t selector, TPluginMainBlock*) {
+  if ((selector != PLUGIN_SELECTOR_RUN && selector != PLUGIN_SELECTOR_RUN_SILENT) || !name ||
+      std::strcmp(name, VMDWriterPluginName) != 0)
+    return PLUGIN_NOT_AVAILABLE;
+  return Save(FSession->GetFileName());
+}
+
+int32_t TInternalPluginVMDWriter::Save(const QString& fileName) {
+  TDocumentData* document = FSession->GetDocument();
+  if (!document)
+    return PLUGIN_INVALID;
+  bool saved = false;
+  try {
+    const bool compatible = VMDPreferenceFlag(*FPreferences, TPreferencesEntry::VMDCompatability, false);
+    if (compatible) {
+      const int64_t perPixel = document->Mode() == TZTKColorMode::RGB16 ? 6 : 3;
+      if (!FCheck->IsMemoryOk(TCheckMemory::Virtual, int64_t(document->Width()) * document->Height() * perPixel)) {
+        FDialogs->MessageBox(
+            Translate(QStringLiteral("Could not complete your request because there is not enough memory available.")),
+            TMsgDlgType::Error, TMsgDlgButtons{TMsgDlgBtn::OK});
+        return PLUGIN_ERROR;
+      }
+    }
+    TFileSaver saver(fileName, WriterOptions);
+    saver.OnProgress = [this](uint8_t percent) { FProgress->Update(percent); };
+    saver.OnCheckMemory = [this](TWriterBaseMemory memory, int64_t size) {
+      return FCheck->IsMemoryOk(CheckMemoryOf(memory), size);
+    };
+    saver.OnGetCreatorID = [this] { return VMDCreatorText(*FProductInfo); };
+    FProgress->Show(Translate(QStringLiteral("Writing document")), 100);
+    try {
+      saved = saver.SaveDocument(document, compatible ? TFileSaverVersion::Version4Compatibility
+                                                      : TFileSaverVersion::Version5);
+    } catch (...) {
+      FProgress->Hide();
+      throw;
+    }
+    FProgress->Hide();
+  } catch (const std::exception& e) {
+    // Nothing may pass back into the host's plain call.
+    TLog<TInternalPluginVMDWriter>::Error(e, "Failed to save document");
+  }
+  if (saved)
+    return PLUGIN_OK;
+  TLog<TInternalPluginVMDWriter>::Error("Error writing file %s", VMDBareFileName(fileName));
+  FErrorHandler->ShowError(TErrorCode::WritingFile);
+  return PLUGIN_ERROR;
+}
+
+QString TInternalPluginVMDWriter::Translate(const QString& text) const { return FLocalization->TranslateText(text); }
