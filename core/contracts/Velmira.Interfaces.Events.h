@@ -2,6 +2,7 @@
 // The recording contracts: loading and saving event files, playing a recording back, and the
 // executors that replay one kind of events item each, with the player's status and messages.
 
+#include "core/contracts/Velmira.Interfaces.EventsExecutor.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "engine/ZTK.EnumSet.h"
 
@@ -65,15 +66,3 @@ public:
   virtual TEventsPlayerStatistics GetStatistics() const = 0;
 };
 
-enum class TEventsExecutorOption : uint8_t { ReleaseItemAfterExecute };
-using TEventsExecutorOptions = TZTKEnumSet<TEventsExecutorOption>;
-
-// Replays one kind of item. An item it executed leaves the played list; it is freed there
-// with ReleaseItemAfterExecute, otherwise it now belongs to whoever the executor gave it to.
-class IEventsExecutor {
-public:
-  virtual ~IEventsExecutor() = default;
-  virtual TEventsExecutorOptions GetOptions() = 0;
-  virtual bool CanExecute(TEventsItem& item) = 0;
-  virtual bool Execute(const std::shared_ptr<TEventsItem>& item) = 0;
-};
