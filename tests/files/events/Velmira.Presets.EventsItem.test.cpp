@@ -39,7 +39,7 @@ TEST_F(PresetEventsItemTest, Keys) {
 TEST_F(PresetEventsItemTest, WritingFillsFromTheLibraryAndEmptiesTheDataAgain) {
   const QUuid id = QUuid::createUuid();
   Library.AddItem(id, QStringLiteral("Rough"), TestPaper(QStringLiteral("Rough"), 4, 3));
-  const TPresetsPaperEventsItem item(&Library, id);
+  TPresetsPaperEventsItem item(&Library, id);
   for (int pass = 0; pass < 2; ++pass) {
     const auto read = RoundTrip<TPresetsPaperEventsItem>(item);
     EXPECT_EQ(read->ID(), id);
