@@ -12,7 +12,7 @@
 option(VELMIRA_FUZZ "Build the fuzz targets as libFuzzer programs (clang)" OFF)
 
 # What every fuzz target links: the program's core libraries.
-set(VELMIRA_FUZZ_LIBRARIES velmira_core velmira_files velmira_paintcore velmira_plugins velmira_controls velmira_app)
+set(VELMIRA_FUZZ_LIBRARIES velmira_core velmira_files velmira_recording velmira_paintcore velmira_plugins velmira_controls velmira_app)
 
 if(VELMIRA_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -46,6 +46,8 @@ struct TEventsProperty {
   uint32_t Range = 0;
   std::function<TEventsPropertyValue(const TEventsItem&)> Read;       // empty: not readable
   std::function<void(TEventsItem&, const TEventsPropertyValue&)> Write;  // empty: not writeable
+  // A byte array declared as a GUID (TEventsGUID): a preset that a saved recording may carry.
+  bool IsGUID = false;
 };
 
 using TEventsPropertyList = std::vector<TEventsProperty>;
@@ -65,7 +67,7 @@ public:
   // than the property's or of an ordinal outside its range is skipped by its stored kind.
   bool LoadFrom(TStream* stream);
   // Writes the property stream; False for no stream.
-  bool SaveTo(TStream* stream) const;
+  virtual bool SaveTo(TStream* stream) const;
 };
 
 // Creates an item of class T with its defaults set. Constructors of item classes that take
@@ -143,6 +145,14 @@ public:
   // A byte array, or one of the value types of Core.Events.Types.
   TEventsPropertiesOf&& DynArray(const char* name, QByteArray TItem::*field) && {
     return Add(name, TEventsPropertyKind::DynArray, 0, Getter<QByteArray>(field), Setter<QByteArray>(field));
+  }
+
+  // A GUID (TEventsGUID), streamed as a byte array; saving a recording with its presets
+  // embeds the preset each such property names.
+  TEventsPropertiesOf&& GUID(const char* name, QByteArray TItem::*field) && {
+    Add(name, TEventsPropertyKind::DynArray, 0, Getter<QByteArray>(field), Setter<QByteArray>(field));
+    FList.back().IsGUID = true;
+    return std::move(*this);
   }
 
   // A property with accessors of its own (or without one of them).

@@ -6,6 +6,7 @@
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "files/vmd/Core.VMD.Block.h"
+#include "files/vmd/Core.VMD.EventBlocks.h"
 #include "files/vmd/Core.VMD.Reader.DataBlocks.h"
 #include "files/vmd/Core.VMD.Reader.DocumentBlocks.h"
 #include "files/vmd/Core.VMD.Reader.LayerBlocks.h"
@@ -65,6 +66,9 @@ void TReaderVersion5::RegisterBlocks() {
   Register(VMDBlock::MirrorPainting, std::make_unique<TReaderVersion5MirrorPaintingBlock>(*this));
   Register(VMDBlock::FontEngine, std::make_unique<TReaderVersion5FontEngineBlock>(*this));
   Register(VMDBlock::TextData, std::make_unique<TReaderVersion5TextDataBlock>(*this));
+  Register(VMDBlock::EventData, std::make_unique<TReaderVersion5EventDataBlock>(*this));
+  Register(VMDBlock::EventVersionEx, std::make_unique<TReaderVersion5EventVersionExBlock>(*this));
+  Register(VMDBlock::EventDataEx, std::make_unique<TReaderVersion5EventDataExBlock>(*this));
 }
 
 bool TReaderVersion5::CheckHeader() {

@@ -3,6 +3,7 @@
 #include "core/Core.StreamHelper.h"
 #include "document/Core.DocumentData.h"
 #include "files/vmd/Core.VMD.Block.h"
+#include "files/vmd/Core.VMD.EventBlocks.h"
 #include "files/vmd/Core.VMD.Format.h"
 #include "files/vmd/Core.VMD.Writer.DataBlocks.h"
 #include "files/vmd/Core.VMD.Writer.DocumentBlocks.h"
@@ -46,6 +47,7 @@ void TWriterVersion5::CreateProcessors() {
   p.push_back(std::make_unique<TWriterVersion5SelectionPropsBlock>(*this));
   p.push_back(std::make_unique<TWriterVersion5PrintPropsBlock>(*this));
   p.push_back(std::make_unique<TWriterVersion5ImagePropsBlock>(*this));
+  p.push_back(std::make_unique<TWriterVersion5EventVersionExBlock>(*this));
   p.push_back(std::make_unique<TWriterVersion5ExifPropsBlock>(*this));
   p.push_back(std::make_unique<TWriterVersion5PerspectiveGridPropsBlock>(*this));
   p.push_back(std::make_unique<TWriterVersion5MirrorPaintingPropsBlock>(*this));
@@ -54,6 +56,7 @@ void TWriterVersion5::CreateProcessors() {
   d.push_back(std::make_unique<TWriterVersion5TextDataBlock>(*this));
   d.push_back(std::make_unique<TWriterVersion5LayerDataBlock>(*this));
   d.push_back(std::make_unique<TWriterVersion5SelectionDataBlock>(*this));
+  d.push_back(std::make_unique<TWriterVersion5EventDataExBlock>(*this));
   d.push_back(std::make_unique<TWriterVersion5ImageDataBlock>(*this));
 }
 

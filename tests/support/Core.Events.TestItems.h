@@ -63,8 +63,9 @@ public:
 
 class TDerivedTestEventsItem : public TTestEventsItem {};
 
-inline constexpr TEventsItemID TestEventsItemKey = 1000;
-inline constexpr TEventsItemID EmptyTestEventsItemKey = 1006;
+// Keys of no command, so that suites may register stand-ins of real commands beside them.
+inline constexpr TEventsItemID TestEventsItemKey = 1900;
+inline constexpr TEventsItemID EmptyTestEventsItemKey = 1901;
 
 inline void RegisterTestEventsItems() {
   RegisterEventsItem<TTestEventsItem>(TestEventsItemKey);
