@@ -10,6 +10,7 @@
 #include "core/contracts/Velmira.Interfaces.Presets.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
 #include "tools/Velmira.Tools.Brush.CloneSource.h"
+#include "tools/Velmira.Tools.Brush.Interpolator.h"
 #include "tools/Velmira.Tools.Painting.Preset.h"
 
 #include <QUuid>
@@ -24,7 +25,7 @@ struct TBrushToolVariantPresets {
   QUuid Imagestamp;
 };
 
-class TBrushToolBrushVariant {
+class TBrushToolBrushVariant : public IBrushToolBrushVariant {
 public:
   // cloneSource is not owned and must outlive the variant.
   TBrushToolBrushVariant(TBrushToolCloneSource& cloneSource, std::shared_ptr<IColors> colors,
@@ -37,7 +38,8 @@ public:
   // The active captured brush, gradient, paper and image stamp; never a colour set.
   TBrushToolVariantPresets GetPresets() const;
   // The settings of a stroke on document (not owned), on the stroke thread.
-  TPaintCorePaintSettings GetPaintSettings(TDocumentData* document) const;
+  TPaintCorePaintSettings GetPaintSettings(TDocumentData* document) const override;
+  uint8_t GetSmoothing() const override { return GetInput().Smoothing; }
   // Document-free settings from which the outline is built.
   TPaintCorePaintSettings GetCursorSettings() const;
   const TPaintingToolPreset& PaintPreset() const { return FPaintPreset; }

@@ -2,30 +2,29 @@
 // Records a stroke as it is painted, on the stroke thread: the item is made from the stroke's
 // paint settings at the start, every input point that reaches the engine is kept, and at the
 // stop the item receives the points and goes into the painted document's recording. Only a
-// stroke that was started is recorded: the interpolator calls Init once StartPainting has
-// succeeded.
+// stroke the engine started is recorded: the interpolators call Init once it has.
 
 #include "core/Core.InvalidOperation.h"
 #include "document/Core.DocumentData.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
+#include "tools/Velmira.Tools.Brush.Interpolator.h"
 
 #include <memory>
 #include <vector>
 
 template <class T>
-class TPaintingToolEventsItemHelper {
+class TPaintingToolEventsItemHelper : public IPaintingToolStrokeRecorder {
 public:
-  virtual ~TPaintingToolEventsItemHelper() = default;
 
-  void Init(const TPaintCorePaintSettings& settings, const TPaintCorePaintInput& startPoint) {
+  void Init(const TPaintCorePaintSettings& settings, const TPaintCorePaintInput& startPoint) override {
     FDocument = settings.Document;
     FPoints.clear();
     FEventsItem = CreateEventsItem(settings);
     Insert(startPoint);
   }
-  void Insert(const TPaintCorePaintInput& point) { FPoints.push_back(point); }
+  void Insert(const TPaintCorePaintInput& point) override { FPoints.push_back(point); }
   // Raises EInvalidOperation ("Events item was already added") without a preceding Init.
-  void Add(const TPaintCorePaintInput& stopPoint) {
+  void Add(const TPaintCorePaintInput& stopPoint) override {
     Insert(stopPoint);
     FinishEventsItem();
   }

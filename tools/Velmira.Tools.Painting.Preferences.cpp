@@ -1,8 +1,5 @@
 #include "tools/Velmira.Tools.Painting.Preferences.h"
 
-#include "engine/base/ZTK.Rounding.h"
-
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -20,8 +17,6 @@ std::optional<E> FromName(const std::array<QString, N>& names, const QString& te
   }
   return std::nullopt;
 }
-
-constexpr int32_t DefaultBrushFps = 30;
 
 }  // namespace
 
@@ -42,20 +37,9 @@ bool PreferenceBoolean(const IPreferences& preferences, TPreferencesEntry entry,
   return value.IsBoolean() ? value.AsBoolean() : defaultValue;
 }
 
-int32_t PreferenceInteger(const IPreferences& preferences, TPreferencesEntry entry, int32_t defaultValue) {
-  const auto value = preferences.GetValue(entry);
-  return value.IsInteger() ? value.AsInteger() : defaultValue;
-}
-
 QString PreferenceText(const IPreferences& preferences, TPreferencesEntry entry, const QString& defaultValue) {
   const auto value = preferences.GetValue(entry);
   return value.IsText() ? value.AsText() : defaultValue;
-}
-
-uint32_t PaintingToolRepaintInterval(const IPreferences& preferences) {
-  int32_t fps = PreferenceInteger(preferences, TPreferencesEntry::BrushFps, DefaultBrushFps);
-  fps = fps == 0 ? DefaultBrushFps : std::clamp(fps, 1, 1000);
-  return uint32_t(RoundToInt32(1000.0 / fps));
 }
 
 TPaintingToolPreferences::TPaintingToolPreferences(std::shared_ptr<IPreferences> preferences)

@@ -22,12 +22,7 @@ std::optional<TPaintingToolCursor> PaintingToolCursorFromName(const QString& tex
 
 // Values of the preferences service with a default for what it does not hold as expected.
 bool PreferenceBoolean(const IPreferences& preferences, TPreferencesEntry entry, bool defaultValue);
-int32_t PreferenceInteger(const IPreferences& preferences, TPreferencesEntry entry, int32_t defaultValue);
 QString PreferenceText(const IPreferences& preferences, TPreferencesEntry entry, const QString& defaultValue);
-
-// The live repaint interval in milliseconds from BrushFps: 1000 / fps rounded (halves to even),
-// fps clamped to 1..1000; 0 or a missing value give the default 30 per second (33 ms).
-uint32_t PaintingToolRepaintInterval(const IPreferences& preferences);
 
 class TPaintingToolPreferences {
 public:

@@ -56,18 +56,6 @@ TEST_F(PaintingToolPreferences, NamesRoundTrip) {
   EXPECT_EQ(PaintingToolCursorName(TPaintingToolCursor::Pixel), QStringLiteral("Pixel"));
 }
 
-TEST_F(PaintingToolPreferences, RepaintInterval) {
-  EXPECT_EQ(PaintingToolRepaintInterval(*FStore), 33u) << "no value: 30 per second";
-  const struct {
-    int32_t Fps;
-    uint32_t Interval;
-  } cases[] = {{30, 33}, {60, 17}, {16, 62}, {0, 33}, {1, 1000}, {-5, 1000}, {1000, 1}, {5000, 1}, {3, 333}};
-  for (const auto& c : cases) {
-    FStore->SetValue(TPreferencesEntry::BrushFps, c.Fps);
-    EXPECT_EQ(PaintingToolRepaintInterval(*FStore), c.Interval) << c.Fps;
-  }
-}
-
 TEST_F(PaintingToolPreferences, MirrorColor) {
   TBrushToolPreferences preferences(FStore);
   EXPECT_EQ(preferences.MirrorColor(), (TColorRGB8{0, 0, 0}));
