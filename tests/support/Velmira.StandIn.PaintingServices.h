@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins of the shell services the painting tools use, until those land: the pen tablet
-// (the pressure of the last Qt tablet event, 1 without one), blocking of user interaction,
+// (a pressure the test sets; see Velmira.StandIn.QtPenTablet for Qt's), blocking of user interaction,
 // the quick info, the brush history and the palette frames. Each records what it is asked, as
 // text, from any thread, and notes whether every call came on the main thread.
 
@@ -37,7 +37,6 @@ private:
 class TStandInPenTablet : public IPenTablet {
 public:
   float GetPressure() override { return Pressure.load(); }
-  // Set from the pressure of each Qt tablet event.
   std::atomic<float> Pressure{1.0f};
 };
 

@@ -15,6 +15,7 @@
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.StandIn.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.PresetLibraries.h"
+#include "tests/support/Velmira.StandIn.QtPenTablet.h"
 #include "tests/support/Velmira.StandIn.ToolServices.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tools/DocumentFrameUnit.ToolsEventHelper.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointingDevice>
+#include <QTabletEvent>
 #include <QTest>
 
 #include <chrono>
@@ -63,7 +66,7 @@ protected:
                                          std::make_shared<TStandInQuickInfo>(), std::make_shared<TStandInLocalization>(),
                                          std::make_shared<TFakeColors>(), FPresets, FUserInteraction,
                                          std::make_shared<TStandInPaintingFrames>(),
-                                         std::make_shared<TStandInPenTablet>(), std::make_shared<TStandInBrushHistory>());
+                                         std::make_shared<TStandInQtPenTablet>(), std::make_shared<TStandInBrushHistory>());
     FTools = std::make_shared<TTools>(FMessenger, std::vector<std::shared_ptr<ITool>>{FTool});
     FTools->Initialize();
     FHelper = std::make_unique<TToolsEventHelper>(FTools, std::make_shared<TRecordingErrorHandler>(),
@@ -190,6 +193,31 @@ TEST_F(BrushToolEndToEndStress, PointerStrokePaintsUndoesAndReplaysBitExact) {
   THistoryItemRestoreOptions options;
   ASSERT_TRUE(Document().History().StepBack(options));
   EXPECT_TRUE(LayerPixels(Document()) == before);
+}
+
+TEST_F(BrushToolEndToEndStress, PenPressureReachesTheRecordedPoints) {
+  const QPointingDevice pen(QStringLiteral("pen"), 1, QInputDevice::DeviceType::Stylus,
+                            QPointingDevice::PointerType::Pen,
+                            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+  const TPoint origin = DocumentPos({0, 0});
+  const auto send = [&](QEvent::Type type, int32_t x, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const QPointF at(x - origin.X, 20 - origin.Y);
+    QTabletEvent event(type, &pen, at, Viewer()->mapToGlobal(at), 0.5, 0, 0, 0, 0, 0, Qt::NoModifier, button, buttons);
+    QCoreApplication::sendEvent(Viewer(), &event);
+  };
+  send(QEvent::TabletPress, 10, Qt::LeftButton, Qt::LeftButton);
+  for (int32_t x = 11; x <= 60; ++x)
+    send(QEvent::TabletMove, x, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::TabletRelease, 60, Qt::LeftButton, Qt::NoButton);
+  ASSERT_TRUE(WaitFor([this] {
+    return Document().Events().Count() == 1 && !FTool->GetIsPainting() && FUserInteraction->Calls().size() == 2;
+  }));
+  const auto item = std::dynamic_pointer_cast<TBrushToolEventsItem>(Document().Events().GetItem(0));
+  ASSERT_NE(item, nullptr);
+  const auto points = item->Points();
+  ASSERT_EQ(points.size(), 53u);
+  for (const auto& point : points)
+    EXPECT_EQ(point.Pressure, 32768);
 }
 
 }  // namespace
