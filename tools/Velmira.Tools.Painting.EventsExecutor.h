@@ -59,5 +59,5 @@ template <class T>
 class TPaintingToolEventsExecutor : public TPaintingToolEventsExecutorBase {
 public:
   using TPaintingToolEventsExecutorBase::TPaintingToolEventsExecutorBase;
-  bool CanExecute(const TEventsItem& item) override { return dynamic_cast<const T*>(&item) != nullptr; }
+  bool CanExecute(TEventsItem& item) override { return dynamic_cast<T*>(&item) != nullptr; }
 };

@@ -17,6 +17,6 @@ class IEventsExecutor {
 public:
   virtual ~IEventsExecutor() = default;
   virtual TEventsExecutorOptions GetOptions() = 0;
-  virtual bool CanExecute(const TEventsItem& item) = 0;
+  virtual bool CanExecute(TEventsItem& item) = 0;
   virtual bool Execute(const std::shared_ptr<TEventsItem>& item) = 0;
 };

@@ -70,8 +70,10 @@ protected:
 
 TEST_F(BrushToolEventsExecutor, AcceptsBrushItemsOnly) {
   EXPECT_TRUE(FExecutor->GetOptions().IsEmpty());
-  EXPECT_TRUE(FExecutor->CanExecute(TBrushToolEventsItem()));
-  EXPECT_FALSE(FExecutor->CanExecute(UnregisteredStrokeItem()));
+  TBrushToolEventsItem brush;
+  UnregisteredStrokeItem other;
+  EXPECT_TRUE(FExecutor->CanExecute(brush));
+  EXPECT_FALSE(FExecutor->CanExecute(other));
 }
 
 TEST_F(BrushToolEventsExecutor, FewerThanTwoPointsPaintNothing) {
