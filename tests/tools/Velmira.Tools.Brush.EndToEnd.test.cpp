@@ -93,14 +93,14 @@ protected:
   QWidget* Viewer() { return &FFrame->Viewer(); }
   TPoint DocumentPos(QPoint at) { return FFrame->Viewer().ControlToBitmap({at.x(), at.y()}, TRectRounding::Inside); }
 
-  // Serves the stroke thread's calls on the main thread until condition holds.
+  // Serves the stroke thread's calls on the main thread until condition holds. The view is
+  // not painted meanwhile: it would read the layer's tiles while the stroke writes them.
   static bool WaitFor(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
       if (std::chrono::steady_clock::now() > deadline)
         return false;
       TMainThread::CheckSynchronize();
-      QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
