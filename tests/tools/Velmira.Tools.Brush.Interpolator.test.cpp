@@ -4,7 +4,6 @@
 
 #include "tests/tools/Velmira.Tools.Painting.TestStroke.h"
 #include "tools/Velmira.Tools.Painting.Geometry.h"
-#include "tools/Velmira.Tools.Painting.Repainter.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +14,6 @@ namespace {
 // Interpolators driven on the test's thread, as the stroke thread drives them.
 class BrushToolInterpolatorTest : public TPaintingToolStrokeTest {
 protected:
-  void SetUp() override {
-    TPaintingToolStrokeTest::SetUp();
-    Repainter = std::make_unique<TPaintingToolRepainter>(Preferences);
-  }
-  void TearDown() override {
-    Repainter.reset();
-    TPaintingToolStrokeTest::TearDown();
-  }
-
   template <class T>
   std::unique_ptr<T> Make() {
     return std::make_unique<T>(*Engine, Variant, *Repainter, Preferences, TTestRecorder::Factory(Recorded));
@@ -38,8 +28,6 @@ protected:
     return strokes.empty() ? TRecordedStrokes::TStroke{} : strokes.front();
   }
   static TPoint PixelAt(const TPaintCorePaintInput& input) { return {input.XPosition >> 16, input.YPosition >> 16}; }
-
-  std::unique_ptr<TPaintingToolRepainter> Repainter;
 };
 
 using BrushToolInterpolatorFreehand = BrushToolInterpolatorTest;
