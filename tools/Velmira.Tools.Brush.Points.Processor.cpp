@@ -41,20 +41,13 @@ TBrushToolInterpolator& TBrushToolPointsProcessor::Interpolator(TBrushToolPointM
 void TBrushToolPointsProcessor::Process(const TBrushToolPoint& point) {
   switch (point.Kind) {
     case TPaintingToolPointKind::Start:
-      DoNotify(FOnStartPoint);
       Interpolator(point.Mode).StartPoint(point.Document, point.Data, point.Source);
       return;
     case TPaintingToolPointKind::PaintTo:
       Interpolator(point.Mode).PaintToPoint(point.Data);
       return;
     case TPaintingToolPointKind::Stop:
-      try {
-        Interpolator(point.Mode).StopPoint(point.Data);
-      } catch (...) {
-        DoNotify(FOnStopPoint);
-        throw;
-      }
-      DoNotify(FOnStopPoint);
+      Interpolator(point.Mode).StopPoint(point.Data);
       return;
   }
   throw ENotImplementedError(Format("Unknown point kind %d", int32_t(point.Kind)));

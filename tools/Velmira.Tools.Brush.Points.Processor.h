@@ -1,8 +1,5 @@
 #pragma once
-// The brush tool's stroke thread: every point goes to the interpolator of its mode. A point
-// that fails is logged and the thread goes on; the stop callback runs after every Stop point,
-// also when ending the stroke failed, so the tool always releases what it blocked for the
-// stroke.
+// The brush tool's stroke thread: every point goes to the interpolator of its mode.
 
 #include "tools/Velmira.Tools.Brush.Interpolator.h"
 #include "tools/Velmira.Tools.Brush.Points.h"

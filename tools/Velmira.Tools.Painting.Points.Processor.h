@@ -5,6 +5,9 @@
 // processor is freed; freeing closes the queue, drops the points still queued and ends a
 // stroke the thread has open at its last point, so that the engine's painting lock is never
 // left held. The main thread keeps running synchronised calls while it waits for the thread.
+// A point that fails is logged and the thread goes on; the stop callback runs after every
+// Stop point, also when ending the stroke failed, so the tool always releases what it
+// blocked for the stroke.
 
 #include "core/Core.Logging.h"
 #include "core/Core.SyncObjects.h"
@@ -38,21 +41,21 @@ public:
   TNotifyEvent FOnStopPoint;
 
 protected:
-  // One point, on the stroke thread.
+  // One point, on the stroke thread, between the start and stop callbacks; what it raises
+  // is logged as "Failed to process point".
   virtual void Process(const T& point) = 0;
 
   // Starts the thread; the tool's processor calls it once it is fully built.
   void CreateAndStartProcessingThread();
   // Closes the queue, waits for the thread to end and ends its open stroke. Idempotent.
   void StopProcessingThread();
-  // Runs handler when assigned; what it raises is logged, so the thread goes on.
-  void DoNotify(const TNotifyEvent& handler);
-
   TPaintingToolPoints<T>& FPoints;
 
 private:
   void Execute();
   void ProcessGuarded(const T& point);
+  // Runs handler when assigned; what it raises is logged, so the thread goes on.
+  void DoNotify(const TNotifyEvent& handler);
 
   std::atomic<bool> FStrokeOpen{false};
   std::unique_ptr<TPaintingToolThread> FThread;
@@ -85,6 +88,7 @@ void TPaintingToolPointsProcessor<T>::DoNotify(const TNotifyEvent& handler) {
 
 template <class T>
 void TPaintingToolPointsProcessor<T>::ProcessGuarded(const T& point) {
+  if (point.Kind == TPaintingToolPointKind::Start) DoNotify(FOnStartPoint);
   try {
     Process(point);
   } catch (const std::exception& e) {
@@ -96,6 +100,8 @@ void TPaintingToolPointsProcessor<T>::ProcessGuarded(const T& point) {
     FStrokeOpen.store(true, std::memory_order_release);
   } else if (point.Kind == TPaintingToolPointKind::Stop) {
     FStrokeOpen.store(false, std::memory_order_release);
+    // Also after a failed stop: the tool releases what it blocked for the stroke.
+    DoNotify(FOnStopPoint);
   }
 }
 

@@ -3,7 +3,6 @@
 #include "tests/engine/ZTK.RecordingLogger.h"
 #include "tests/tools/Velmira.Tools.Brush.TestPoints.h"
 #include "tests/tools/Velmira.Tools.Painting.TestStroke.h"
-#include "tools/Velmira.Tools.Painting.Repainter.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,6 @@ protected:
   void SetUp() override {
     TPaintingToolStrokeTest::SetUp();
     Preferences->SetValue(TPreferencesEntry::BrushSmoothing, false);
-    Repainter = std::make_unique<TPaintingToolRepainter>(Preferences);
     Processor = std::make_unique<TBrushToolPointsProcessor>(Points, *Engine, Variant, *Repainter, Preferences,
                                                             TTestRecorder::Factory(Recorded));
     Processor->FOnStartPoint = [this](auto& sender) {
@@ -32,7 +30,6 @@ protected:
   }
   void TearDown() override {
     Processor.reset();
-    Repainter.reset();
     TPaintingToolStrokeTest::TearDown();
   }
 
@@ -54,7 +51,6 @@ protected:
   int32_t NewEntries() const { return Doc->History().EntryCount() - FirstEntry; }
 
   TInspectablePoints Points;
-  std::unique_ptr<TPaintingToolRepainter> Repainter;
   std::unique_ptr<TBrushToolPointsProcessor> Processor;
   std::atomic<int> Starts{0};
   std::atomic<int> Stops{0};

@@ -48,19 +48,7 @@ TEST(PaintingToolRepainter, ReadsTheBrushRateOnceAtCreation) {
   EXPECT_EQ(TPaintingToolRepainter(preferences).Interval(), 33u);
 }
 
-class PaintingToolRepainterTest : public TPaintingToolStrokeTest {
-protected:
-  void SetUp() override {
-    TPaintingToolStrokeTest::SetUp();
-    Repainter = std::make_unique<TPaintingToolRepainter>(Preferences);
-  }
-  void TearDown() override {
-    Repainter.reset();
-    TPaintingToolStrokeTest::TearDown();
-  }
-
-  std::unique_ptr<TPaintingToolRepainter> Repainter;
-};
+using PaintingToolRepainterTest = TPaintingToolStrokeTest;
 
 TEST_F(PaintingToolRepainterTest, StopHandsOverEveryAreaAndOneRepaintPerAxis) {
   Repainter->Start(*Doc);
@@ -144,7 +132,7 @@ TEST(PaintingToolRepainterTimerStress, TicksWhileEnabledAndNeverAfterDisabling) 
   EXPECT_EQ(ticks, afterDisable);
 }
 
-class PaintingToolRepainterStress : public PaintingToolRepainterTest {};
+using PaintingToolRepainterStress = TPaintingToolStrokeTest;
 
 TEST_F(PaintingToolRepainterStress, AreasFromManyThreadsAreAllKept) {
   Preferences->SetValue(TPreferencesEntry::BrushFps, int32_t(1000));

@@ -8,6 +8,7 @@
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tools/Velmira.Tools.Brush.Interpolator.h"
+#include "tools/Velmira.Tools.Painting.Repainter.h"
 #include "tools/Velmira.Tools.Painting.Viewer.h"
 
 #include <atomic>
@@ -125,7 +126,7 @@ private:
 };
 
 // An engine over a 64 x 64 document with one transparent layer, a recording viewer, the
-// test brush and recorder; the live repainting ticks once a second, so the hand-over of a
+// test brush and recorder, and a repainter that ticks once a second, so the hand-over of a
 // stroke's stop is what tests see.
 class TPaintingToolStrokeTest : public TPaintCoreStrokeTest {
 protected:
@@ -134,6 +135,11 @@ protected:
     NewDocument(64, 64);
     AddLayer(64, 64, TZTKColorFormat::RGBA8);
     Preferences->SetValue(TPreferencesEntry::BrushFps, int32_t(1));
+    Repainter = std::make_unique<TPaintingToolRepainter>(Preferences);
+  }
+  void TearDown() override {
+    Repainter.reset();
+    TPaintCoreStrokeTest::TearDown();
   }
 
   std::shared_ptr<TRecordingViewer> Viewer = std::make_shared<TRecordingViewer>();
@@ -141,4 +147,5 @@ protected:
   std::shared_ptr<TStandInPreferences> Preferences = std::make_shared<TStandInPreferences>();
   TTestBrushVariant Variant;
   std::shared_ptr<TRecordedStrokes> Recorded = std::make_shared<TRecordedStrokes>();
+  std::unique_ptr<TPaintingToolRepainter> Repainter;
 };
