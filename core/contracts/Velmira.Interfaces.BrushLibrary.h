@@ -1,11 +1,54 @@
 #pragma once
-// What the shell's services ask of the brush library.
+// What the shell's services and the painting tools ask of the brush library.
+
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
 
 #include <QUuid>
+
+#include <cstdint>
+#include <memory>
+
+struct TPaintCoreBrushSettings;
+
+// A variant's input options, stored with the variant.
+struct TBrushVariantInput {
+  bool Continous = false;
+  uint8_t ContinousRate = 0;
+  bool ContinousDrift = false;
+  uint8_t Smoothing = 0;
+};
+
+// One brush variant. The stroke thread reads the settings while the palettes write them, so
+// both operations copy the whole record under the variant's own lock.
+class IBrushVariant {
+public:
+  virtual ~IBrushVariant() = default;
+  virtual QUuid GetID() const = 0;
+  virtual TPaintCoreBrushSettings GetSettings() const = 0;
+  // Stores the record and announces the change.
+  virtual void SetSettings(const TPaintCoreBrushSettings& value) = 0;
+  virtual TBrushVariantInput GetInput() const = 0;
+};
 
 class IBrushLibrary {
 public:
   virtual ~IBrushLibrary() = default;
   // Whether the library holds a brush variant with this identifier.
   virtual bool HasVariant(const QUuid& id) = 0;
+  // The active variant's identifier. A library that only answers HasVariant has none.
+  virtual QUuid GetActiveVariant() { return {}; }
+  // Null for an unknown identifier.
+  virtual std::shared_ptr<IBrushVariant> GetVariant(const QUuid& id) {
+    (void)id;
+    return nullptr;
+  }
+};
+
+// Another variant became the active one.
+class TBrushLibraryActiveChangedMessage : public TNotifyMessage {};
+
+// A variant changed: its identifier and what changed (2 and 3 change the brush's shape).
+class TBrushVariantChangedMessage : public TNotifyMessageOf<QUuid, int32_t> {
+public:
+  using TNotifyMessageOf::TNotifyMessageOf;
 };

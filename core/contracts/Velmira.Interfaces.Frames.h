@@ -8,6 +8,10 @@
 enum class TFrameUpdateOption : uint8_t { AllItems, SelectedItem, AllPreviews, SelectedPreview, Selected };
 using TFrameUpdateOptions = TZTKEnumSet<TFrameUpdateOption>;
 
+// What the navigator refreshes: its view box, its preview, a reset, or its enabled state.
+enum class TFrameNavigatorUpdateOption : uint8_t { ViewBox, Preview, Reset, Enable, Disable };
+using TFrameNavigatorUpdateOptions = TZTKEnumSet<TFrameNavigatorUpdateOption>;
+
 // What the info palette refreshes; Show says the point lies inside the document.
 enum class TFrameInfoUpdateOption : uint8_t { Show, Position, Color, Selection, Size };
 using TFrameInfoUpdateOptions = TZTKEnumSet<TFrameInfoUpdateOption>;
@@ -26,6 +30,8 @@ public:
     (void)selectedItem;
     (void)options;
   }
+  // Frames without a navigator have nothing to refresh.
+  virtual void UpdateNavigator(TFrameNavigatorUpdateOptions options) { (void)options; }
   // The selections palette, its selected item being the active saved selection (or none).
   virtual void UpdateSelections(TFrameUpdateOptions options) { (void)options; }
   // The same with the saved selection of that ID as the selected item.

@@ -4,6 +4,7 @@
 // The keys' names are stored in the program's files: keep the order and append only.
 
 #include "core/base/Core.Exception.h"
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
 
 #include <QString>
 
@@ -86,3 +87,6 @@ public:
   // Raises EUnsupportedValueError for an empty value.
   virtual void SetValue(TPreferencesEntry entry, const TVariantValue& value) = 0;
 };
+
+// The user changed preferences; listeners read again what they keep.
+class TPreferencesChangedMessage : public TNotifyMessage {};

@@ -1,0 +1,199 @@
+#pragma once
+// Preset libraries for tests until the real ones exist: items kept in memory under their
+// identities, one of them active, every lookup counted; a colour set; and a brush library of
+// variants whose settings are copied under a lock, as the stroke thread and the palettes
+// expect. All of it may be used from any thread.
+
+#include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
+#include "core/contracts/Velmira.Interfaces.Presets.h"
+#include "document/gradient/Core.Gradient.h"
+#include "paintcore/Core.PaintCore.BrushSettings.h"
+#include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/Core.PaintCore.Imagestamp.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+// Copies of the preset data kinds (the engine's buffers are move-only).
+inline TPaintCoreBuffer StandInPresetCopy(const TPaintCoreBuffer& data) {
+  return data.IsEmpty() ? TPaintCoreBuffer() : TPaintCoreBuffer::CreateCopy(data.View());
+}
+inline TPaintCoreImagestamp StandInPresetCopy(const TPaintCoreImagestamp& data) {
+  TPaintCoreImagestamp copy;
+  if (!data.IsEmpty())
+    copy.Assign(data);
+  return copy;
+}
+inline TGradientData StandInPresetCopy(const TGradientData& data) { return data; }
+
+template <class TData>
+class TStandInPresetItem : public IPaintPresetItem<TData> {
+public:
+  TStandInPresetItem(QUuid id, QString name, TData data)
+      : FID(id), FName(std::move(name)), FData(std::move(data)) {}
+  QUuid GetID() const override { return FID; }
+  QString GetName() const override { return FName; }
+  TData GetData() const override { return StandInPresetCopy(FData); }
+  const TData& Data() const { return FData; }
+
+private:
+  QUuid FID;
+  QString FName;
+  TData FData;
+};
+
+template <class TData>
+class TStandInPresetLibrary : public IPaintPresetLibrary<TData> {
+public:
+  using TItem = TStandInPresetItem<TData>;
+
+  QUuid GetActiveItem() override {
+    std::lock_guard lock(FLock);
+    return FActive;
+  }
+  std::shared_ptr<IPaintPresetItem<TData>> GetItem(const QUuid& id) override {
+    ++Lookups;
+    std::lock_guard lock(FLock);
+    const auto found = FItems.find(id);
+    return found != FItems.end() ? found->second : nullptr;
+  }
+  TData GetActiveItemData(bool) override {
+    ++Lookups;
+    std::lock_guard lock(FLock);
+    const auto found = FItems.find(FActive);
+    return found != FItems.end() ? found->second->GetData() : TData();
+  }
+  QUuid AddItem(const QUuid& id, const QString& name, const TData& data) override {
+    std::lock_guard lock(FLock);
+    if (id.isNull() || name.isEmpty() || FItems.count(id))
+      return {};
+    FItems[id] = std::make_shared<TItem>(id, name, StandInPresetCopy(data));
+    return id;
+  }
+
+  // Adds the item and makes it active.
+  void AddActive(const QUuid& id, const QString& name, TData data) {
+    std::lock_guard lock(FLock);
+    FItems[id] = std::make_shared<TItem>(id, name, std::move(data));
+    FActive = id;
+  }
+  void SetActive(const QUuid& id) {
+    std::lock_guard lock(FLock);
+    FActive = id;
+  }
+  void Remove(const QUuid& id) {
+    std::lock_guard lock(FLock);
+    FItems.erase(id);
+  }
+
+  // GetItem and GetActiveItemData calls so far.
+  std::atomic<int> Lookups{0};
+
+private:
+  std::mutex FLock;
+  std::map<QUuid, std::shared_ptr<TItem>> FItems;
+  QUuid FActive;
+};
+
+class TStandInColorSetLibrary : public IColorSetLibrary {
+public:
+  std::vector<TColorRGB8> Swatches() override {
+    std::lock_guard lock(FLock);
+    return FSwatches;
+  }
+  void SetSwatches(std::vector<TColorRGB8> swatches) {
+    std::lock_guard lock(FLock);
+    FSwatches = std::move(swatches);
+  }
+
+private:
+  std::mutex FLock;
+  std::vector<TColorRGB8> FSwatches;
+};
+
+class TStandInBrushVariant : public IBrushVariant {
+public:
+  explicit TStandInBrushVariant(QUuid id, TPaintCoreBrushSettings settings = TPaintCoreBrushSettings::Default())
+      : FID(id), FSettings(settings) {}
+  QUuid GetID() const override { return FID; }
+  TPaintCoreBrushSettings GetSettings() const override {
+    std::lock_guard lock(FLock);
+    return FSettings;
+  }
+  void SetSettings(const TPaintCoreBrushSettings& value) override {
+    std::lock_guard lock(FLock);
+    FSettings = value;
+  }
+  TBrushVariantInput GetInput() const override {
+    std::lock_guard lock(FLock);
+    return FInput;
+  }
+  void SetInput(const TBrushVariantInput& value) {
+    std::lock_guard lock(FLock);
+    FInput = value;
+  }
+
+private:
+  QUuid FID;
+  mutable std::mutex FLock;
+  TPaintCoreBrushSettings FSettings;
+  TBrushVariantInput FInput;
+};
+
+class TStandInBrushVariantLibrary : public IBrushLibrary {
+public:
+  bool HasVariant(const QUuid& id) override { return GetVariant(id) != nullptr; }
+  QUuid GetActiveVariant() override {
+    std::lock_guard lock(FLock);
+    return FActive;
+  }
+  std::shared_ptr<IBrushVariant> GetVariant(const QUuid& id) override {
+    std::lock_guard lock(FLock);
+    const auto found = FVariants.find(id);
+    return found != FVariants.end() ? found->second : nullptr;
+  }
+  // Adds the variant and makes it active.
+  std::shared_ptr<TStandInBrushVariant> AddActive(const QUuid& id,
+                                                  TPaintCoreBrushSettings settings = TPaintCoreBrushSettings::Default()) {
+    auto variant = std::make_shared<TStandInBrushVariant>(id, settings);
+    std::lock_guard lock(FLock);
+    FVariants[id] = variant;
+    FActive = id;
+    return variant;
+  }
+  void SetActive(const QUuid& id) {
+    std::lock_guard lock(FLock);
+    FActive = id;
+  }
+
+private:
+  std::mutex FLock;
+  std::map<QUuid, std::shared_ptr<TStandInBrushVariant>> FVariants;
+  QUuid FActive;
+};
+
+// The five libraries and the brush library, all empty.
+class TStandInPaintPresets : public IPaintPresets {
+public:
+  std::shared_ptr<IBrushLibrary> Brushes() override { return BrushLibrary; }
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Captured() override { return CapturedLibrary; }
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Paper() override { return PaperLibrary; }
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> Imagestamp() override { return ImagestampLibrary; }
+  std::shared_ptr<IPaintPresetLibrary<TGradientData>> Gradient() override { return GradientLibrary; }
+  std::shared_ptr<IColorSetLibrary> ColorSet() override { return ColorSetLibrary; }
+
+  const std::shared_ptr<TStandInBrushVariantLibrary> BrushLibrary = std::make_shared<TStandInBrushVariantLibrary>();
+  const std::shared_ptr<TStandInPresetLibrary<TPaintCoreBuffer>> CapturedLibrary =
+      std::make_shared<TStandInPresetLibrary<TPaintCoreBuffer>>();
+  const std::shared_ptr<TStandInPresetLibrary<TPaintCoreBuffer>> PaperLibrary =
+      std::make_shared<TStandInPresetLibrary<TPaintCoreBuffer>>();
+  const std::shared_ptr<TStandInPresetLibrary<TPaintCoreImagestamp>> ImagestampLibrary =
+      std::make_shared<TStandInPresetLibrary<TPaintCoreImagestamp>>();
+  const std::shared_ptr<TStandInPresetLibrary<TGradientData>> GradientLibrary =
+      std::make_shared<TStandInPresetLibrary<TGradientData>>();
+  const std::shared_ptr<TStandInColorSetLibrary> ColorSetLibrary = std::make_shared<TStandInColorSetLibrary>();
+};

@@ -1,0 +1,151 @@
+#include "tools/Velmira.Tools.Brush.EventsExecutor.h"
+
+#include "document/gradient/Core.Gradient.Renderer.h"
+#include "tests/document/Core.DocumentTest.h"
+#include "tests/engine/ZTK.RecordingLogger.h"
+#include "tests/support/Velmira.StandIn.Localization.h"
+#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.StandIn.Preferences.h"
+#include "tests/support/Velmira.StandIn.PresetLibraries.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QUuid PaperID{QStringLiteral("{44444444-0000-0000-0000-0000000000AB}")};
+
+TPaintCorePaintInput At(int32_t x, int32_t y) {
+  return TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, x, y, 1.0f, 0.0f, 0.0f);
+}
+
+class UnregisteredStrokeItem : public TPaintingToolEventsItem {};
+
+class BrushToolEventsExecutor : public TDocumentTest {
+protected:
+  void SetUp() override {
+    TDocumentTest::SetUp();
+    RegisterBrushToolEventsItem();
+    NewDocument(64, 64);
+    AddPixel(64, 64);
+    FLayer = Layers().Active();
+    FDocuments->Add(std::make_shared<TRecordingDocument>(1, std::move(Doc)));
+    FDocument = FDocuments->Get(1);
+    FEngine = std::make_shared<TPaintCore>(3);
+    FEngine->Initialize();
+    FExecutor = std::make_unique<TBrushToolEventsExecutor>(FDocuments, FEngine, std::make_shared<TStandInPreferences>(),
+                                                           FPresets, std::make_shared<TStandInLocalization>(),
+                                                           FUserInteraction, FFrames);
+    FEngine->OnPaintingStarted = [this](TPaintCore&) { ++FStarted; };
+    FEngine->OnPaintingStopped = [this](TPaintCore&) { ++FStopped; };
+  }
+  void TearDown() override {
+    FExecutor.reset();
+    FEngine.reset();
+    FDocument.reset();
+    FDocuments.reset();
+    TDocumentTest::TearDown();
+  }
+
+  std::shared_ptr<TBrushToolEventsItem> Stroke(std::vector<TPaintCorePaintInput> points) {
+    auto settings = TPaintCorePaintSettings::Default();
+    settings.BrushSettings.Size_Size = 5;
+    settings.BrushSettings.Opacity_Opacity = 100;
+    auto item = std::make_shared<TBrushToolEventsItem>(settings, QUuid(), QUuid(), QUuid(), PaperID, QUuid());
+    item->Update(points);
+    return item;
+  }
+  TEvents& Events() const { return FDocument->Data()->Events(); }
+
+  std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
+  std::shared_ptr<TPaintCore> FEngine;
+  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
+  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
+  std::shared_ptr<TStandInPaintingFrames> FFrames = std::make_shared<TStandInPaintingFrames>();
+  std::unique_ptr<TBrushToolEventsExecutor> FExecutor;
+  std::shared_ptr<IDocument> FDocument;
+  TPixelLayer* FLayer = nullptr;
+  int FStarted = 0;
+  int FStopped = 0;
+};
+
+TEST_F(BrushToolEventsExecutor, AcceptsBrushItemsOnly) {
+  EXPECT_TRUE(FExecutor->GetOptions().IsEmpty());
+  TBrushToolEventsItem brush;
+  UnregisteredStrokeItem other;
+  EXPECT_TRUE(FExecutor->CanExecute(brush));
+  EXPECT_FALSE(FExecutor->CanExecute(other));
+}
+
+TEST_F(BrushToolEventsExecutor, FewerThanTwoPointsPaintNothing) {
+  for (const auto& points : {std::vector<TPaintCorePaintInput>{}, std::vector<TPaintCorePaintInput>{At(1, 1)}}) {
+    EXPECT_FALSE(FExecutor->Execute(Stroke(points)));
+  }
+  EXPECT_EQ(FStarted, 0);
+  EXPECT_EQ(Events().Count(), 0) << "a failed item stays with the player";
+  EXPECT_TRUE(FUserInteraction->Calls().isEmpty());
+}
+
+TEST_F(BrushToolEventsExecutor, TwoPointsStartAndStopOnly) {
+  const auto item = Stroke({At(10, 10), At(30, 10)});
+  ASSERT_TRUE(FExecutor->Execute(item));
+  EXPECT_EQ(FStarted, 1);
+  EXPECT_EQ(FStopped, 1);
+  ASSERT_EQ(Events().Count(), 1);
+  EXPECT_EQ(Events().GetItem(0), item);
+  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
+  EXPECT_EQ(FFrames->Calls(),
+            (QStringList{QStringLiteral("Layers:10"), QStringLiteral("History:1"), QStringLiteral("Navigator:2")}));
+  EXPECT_TRUE(FFrames->AllOnMainThread());
+}
+
+TEST_F(BrushToolEventsExecutor, StrokeTheEngineRefusesIsNotRecorded) {
+  FDocument->Data()->Layer().NewText(QStringLiteral("Text"), 100, {}, TZTKBlendMode::Blend, false, -1);
+  EXPECT_FALSE(FExecutor->Execute(Stroke({At(10, 10), At(20, 20), At(30, 30)})));
+  EXPECT_EQ(Events().Count(), 0);
+  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}))
+      << "the interface comes back";
+}
+
+TEST_F(BrushToolEventsExecutor, UnknownItemClassIsRefusedWithAWarning) {
+  TLoggerCapture capture;
+  auto item = std::make_shared<UnregisteredStrokeItem>();
+  item->Update(std::vector<TPaintCorePaintInput>{At(1, 1), At(2, 2)});
+  EXPECT_FALSE(FExecutor->Execute(item));
+  ASSERT_FALSE(capture.Lines().empty());
+  EXPECT_EQ(capture.Lines().back().Msg,
+            QStringLiteral("{TPaintingToolEventsExecutorBase} Unknown events item UnregisteredStrokeItem"));
+  EXPECT_EQ(FStarted, 0);
+}
+
+TEST_F(BrushToolEventsExecutor, MissingPaperFallsBackToTheActiveOneWithAWarning) {
+  const uint8_t grey = 77;
+  FPresets->PaperLibrary->AddActive(QUuid::createUuid(), QStringLiteral("active"),
+                                    TPaintCoreBuffer::CreateFromMemory(&grey, 1, 1, TZTKColorFormat::Gray8));
+  const auto settings = FExecutor->GetReplayPaintSettings(*Stroke({}), FDocument);
+  TLoggerCapture capture;
+  EXPECT_EQ(*settings.PaperData.Data().Data(), grey);
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(capture.Lines()[0].Severity, TZTKLoggerSeverity::Warning);
+  EXPECT_EQ(capture.Lines()[0].Msg, QStringLiteral("{TPaintingToolEventsExecutorBase} Paper "
+                                                   "{44444444-0000-0000-0000-0000000000AB} not found, using default "
+                                                   "instead"));
+  EXPECT_EQ(settings.UndoKind, THistoryEntryKind::BrushTool);
+  EXPECT_EQ(settings.UndoCaption, QStringLiteral("Brush tool"));
+  EXPECT_TRUE(settings.Options.Contains(TPaintCorePaintSettingsOption::ReleasePaperData));
+  EXPECT_EQ(settings.Document, FDocument->Data());
+}
+
+TEST_F(BrushToolEventsExecutor, RecordedGradientWinsOverTheActiveOne) {
+  const QUuid recorded = QUuid::createUuid();
+  auto reversed = TGradientData::CreateDefault();
+  reversed.Angle = 180;
+  FPresets->GradientLibrary->AddActive(recorded, QStringLiteral("recorded"), reversed);
+  FPresets->GradientLibrary->AddActive(QUuid::createUuid(), QStringLiteral("active"), TGradientData::CreateDefault());
+  auto settings = TPaintCorePaintSettings::Default();
+  TBrushToolEventsItem item(settings, QUuid(), QUuid(), recorded, QUuid(), QUuid());
+  const auto replay = FExecutor->GetReplayPaintSettings(item, FDocument);
+  EXPECT_EQ(replay.GradientData.Data(), CreateGradientTable({0, 0, 0}, {255, 255, 255}, reversed));
+  EXPECT_NE(replay.GradientData.Data(), CreateGradientTable({0, 0, 0}, {255, 255, 255}, TGradientData::CreateDefault()));
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "tools/Velmira.Tools.Brush.h"
+
+#include "core/Core.MainThread.h"
+#include "paintcore/facade/Core.PaintCore.h"
+#include "tests/document/Core.DocumentTest.h"
+#include "tests/support/Velmira.FakeColors.h"
+#include "tests/support/Velmira.StandIn.Localization.h"
+#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.StandIn.Preferences.h"
+#include "tests/support/Velmira.StandIn.PresetLibraries.h"
+#include "tests/support/Velmira.TestMessenger.h"
+#include "tools/Velmira.Tools.Brush.EventsItem.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+namespace {
+
+// A brush tool on an open 64 x 64 document with one visible pixel layer, a round brush of
+// size 20 active, and every service a stand-in.
+class BrushTool : public TDocumentTest {
+protected:
+  void SetUp() override {
+    TDocumentTest::SetUp();
+    RegisterBrushToolEventsItem();
+    NewDocument(64, 64);
+    FLayer = AddPixel(64, 64);
+    FDocuments->Add(std::make_shared<TRecordingDocument>(1, std::move(Doc)));
+    FDocument = FDocuments->Get(1);
+    auto settings = TPaintCoreBrushSettings::Default();
+    settings.Opacity_Opacity = 100;
+    FVariant = FPresets->BrushLibrary->AddActive(QUuid::createUuid(), settings);
+    FEngine = std::make_shared<TPaintCore>(5);
+    FEngine->Initialize();
+    FTool = std::make_shared<TBrushTool>(FDocuments, FMessenger, FEngine, FPreferences, FQuickInfo,
+                                         std::make_shared<TStandInLocalization>(), std::make_shared<TFakeColors>(),
+                                         FPresets, FUserInteraction, FFrames, std::make_shared<TStandInPenTablet>(),
+                                         FBrushHistory);
+    FTool->Initialize();
+  }
+  void TearDown() override {
+    FTool.reset();
+    FEngine.reset();
+    FDocument.reset();
+    FDocuments.reset();
+    TDocumentTest::TearDown();
+  }
+
+  static TToolMouseEventData Event(int32_t x, int32_t y, TShiftState shift = {},
+                                   TMouseButton button = TMouseButton::Left) {
+    TToolMouseEventData data;
+    data.ViewportPos = {x, y};
+    data.DocumentPos = {x, y};
+    data.Shift = shift;
+    data.Button = button;
+    return data;
+  }
+  void Drag(std::initializer_list<TPoint> path, TShiftState shift = {}) {
+    const TPoint first = *path.begin();
+    FTool->MouseDown(1, Event(first.X, first.Y, shift));
+    for (const TPoint& p : path)
+      FTool->MouseMove(1, Event(p.X, p.Y, shift));
+    const TPoint last = *(path.end() - 1);
+    FTool->MouseUp(1, Event(last.X, last.Y, shift));
+  }
+  // Runs the main thread's share until condition holds; fails after a generous wait.
+  static bool WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline)
+        return false;
+      TMainThread::CheckSynchronize();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  // Every queued stroke is painted and the interface is released.
+  bool WaitIdle() {
+    return WaitFor([this] { return FTool->Points().PointCount() == 0 && !FTool->GetIsPainting(); }) &&
+           WaitFor([this] { return !FFrames->Calls().isEmpty(); });
+  }
+  TCustomCursor Cursor(int32_t x, int32_t y) {
+    TCustomCursor cursor = TCustomCursor::No;
+    FTool->MouseCursor(1, Event(x, y), cursor);
+    return cursor;
+  }
+  TEvents& Events() const { return FDocument->Data()->Events(); }
+
+  std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
+  std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
+  std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
+  std::shared_ptr<TStandInQuickInfo> FQuickInfo = std::make_shared<TStandInQuickInfo>();
+  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
+  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
+  std::shared_ptr<TStandInPaintingFrames> FFrames = std::make_shared<TStandInPaintingFrames>();
+  std::shared_ptr<TStandInBrushHistory> FBrushHistory = std::make_shared<TStandInBrushHistory>();
+  std::shared_ptr<TStandInBrushVariant> FVariant;
+  std::shared_ptr<TPaintCore> FEngine;
+  std::shared_ptr<TBrushTool> FTool;
+  std::shared_ptr<IDocument> FDocument;
+  TPixelLayer* FLayer = nullptr;
+};
+
+TEST_F(BrushTool, HiddenOrTextLayerRefusesThePointer) {
+  EXPECT_EQ(Cursor(5, 5), TCustomCursor::BrushToolBrush);
+  FLayer->SetVisible(false);
+  EXPECT_EQ(Cursor(5, 5), TCustomCursor::No);
+  FTool->MouseDown(1, Event(5, 5));
+  EXPECT_FALSE(FTool->GetInUse());
+  EXPECT_EQ(FTool->Points().PointCount(), 0);
+
+  FLayer->SetVisible(true);
+  FDocument->Data()->Layer().NewText(QStringLiteral("Text"), 100, {}, TZTKBlendMode::Blend, false, -1);
+  EXPECT_EQ(Cursor(5, 5), TCustomCursor::No);
+  FTool->MouseDown(1, Event(5, 5));
+  EXPECT_FALSE(FTool->GetInUse());
+}
+
+TEST_F(BrushTool, CursorFollowsThePreference) {
+  const std::pair<const char*, TCustomCursor> cases[] = {
+      {"Pixel", TCustomCursor::PaintingPixel}, {"Arrow", TCustomCursor::Arrow}, {"Default", TCustomCursor::BrushToolBrush}};
+  for (const auto& [name, cursor] : cases) {
+    FPreferences->SetValue(TPreferencesEntry::BrushCursor, name);
+    FMessenger->SendMessage(nullptr, TPreferencesChangedMessage());
+    EXPECT_EQ(Cursor(5, 5), cursor) << name;
+  }
+}
+
+TEST_F(BrushTool, ShiftResizeClampsTheSize) {
+  const TShiftState shift{TShiftStateFlag::Shift};
+  FTool->MouseDown(1, Event(30, 30, shift));
+  EXPECT_EQ(FTool->EventHandler().ActiveMode(), TBrushToolEventHandlerMode::Resize);
+  EXPECT_EQ(FQuickInfo->Calls(), QStringList{QStringLiteral("Show:1:Size: 20")}) << "the circle has the current size";
+  FTool->MouseUp(1, Event(30, 30, shift));
+  EXPECT_EQ(FVariant->GetSettings().Size_Size, 20) << "released where pressed: the size stays";
+
+  Drag({{30, 30}, {3000, 30}}, shift);
+  EXPECT_EQ(FVariant->GetSettings().Size_Size, 999);
+
+  FPreferences->SetValue(TPreferencesEntry::BrushLegacyResize, true);
+  FMessenger->SendMessage(nullptr, TPreferencesChangedMessage());
+  Drag({{30, 30}, {30, 30}}, shift);
+  EXPECT_EQ(FVariant->GetSettings().Size_Size, 1) << "onto the centre";
+  EXPECT_EQ(FTool->Points().PointCount(), 0) << "resizing paints nothing";
+}
+
+TEST_F(BrushTool, MirrorAxisGrabCentreFirst) {
+  FTool->SetMirrorMode(TBrushToolMirrorMode::Horizontal);
+  auto& mirror = static_cast<TBrushToolEventHandlerMirrorAxis&>(
+      FTool->EventHandler().Handler(TBrushToolEventHandlerMode::MirrorAxis));
+  const struct {
+    TPoint At;
+    TBrushToolMirrorMode Grabbed;
+  } cases[] = {{{42, 22}, TBrushToolMirrorMode::DualAxis}, {{22, 42}, TBrushToolMirrorMode::DualAxis},
+               {{43, 32}, TBrushToolMirrorMode::Horizontal}, {{0, 42}, TBrushToolMirrorMode::Horizontal},
+               {{64, 32}, TBrushToolMirrorMode::Horizontal}, {{65, 32}, TBrushToolMirrorMode::Off},
+               {{32, 43}, TBrushToolMirrorMode::Off},         {{40, 50}, TBrushToolMirrorMode::Off}};
+  for (const auto& c : cases)
+    EXPECT_EQ(mirror.HitTestMirrorAxis(1, Event(c.At.X, c.At.Y)), c.Grabbed) << c.At.X << "," << c.At.Y;
+  EXPECT_EQ(Cursor(32, 32), TCustomCursor::Cross);
+  EXPECT_EQ(Cursor(5, 32), TCustomCursor::MoveToolHorizontal);
+
+  Drag({{35, 35}, {50, 60}});
+  EXPECT_EQ(FDocument->Data()->ToolSettings().BrushMirrorCenter(), (TPoint{50, 60}));
+  Drag({{50, 60}, {-5, 100}});
+  EXPECT_EQ(FDocument->Data()->ToolSettings().BrushMirrorCenter(), (TPoint{0, 63})) << "clamped to the document";
+  EXPECT_EQ(FTool->Points().PointCount(), 0);
+}
+
+TEST_F(BrushTool, SessionAndReset) {
+  EXPECT_TRUE(FTool->LoadSession({{QStringLiteral("Brush.Mode"), QStringLiteral("line")}}));
+  EXPECT_EQ(FTool->GetPaintMode(), TBrushToolPaintMode::Line);
+  FTool->SetMirrorMode(TBrushToolMirrorMode::Vertical);
+  TSessionValues values;
+  EXPECT_TRUE(FTool->SaveSession(values));
+  EXPECT_EQ(values[QStringLiteral("Brush.Mirror")], QStringLiteral("Vertical"));
+  FTool->Reset();
+  EXPECT_EQ(FTool->GetPaintMode(), TBrushToolPaintMode::Freehand);
+  EXPECT_EQ(FTool->GetMirrorMode(), TBrushToolMirrorMode::Off);
+}
+
+class BrushToolStress : public BrushTool {};
+
+TEST_F(BrushToolStress, DocumentCannotCloseWhilePainting) {
+  FTool->MouseDown(1, Event(10, 10));
+  FTool->MouseMove(1, Event(30, 10));
+  ASSERT_TRUE(WaitFor([this] { return FTool->GetIsPainting(); }));
+  bool canClose = true;
+  FTool->DocumentClose(1, canClose);
+  EXPECT_FALSE(canClose);
+  FTool->MouseDown(1, Event(40, 40, {}, TMouseButton::Right));
+  FTool->MouseUp(1, Event(40, 40, {}, TMouseButton::Right));
+  FTool->MouseUp(1, Event(30, 10));
+  ASSERT_TRUE(WaitIdle());
+  FTool->DocumentClose(1, canClose);
+  EXPECT_TRUE(canClose);
+  EXPECT_EQ(std::ranges::count(FMessenger->Sent(), MessageClassOf<TToolsShowPopupMessage>()), 0)
+      << "no menu while a stroke is painted";
+}
+
+TEST_F(BrushToolStress, InterfaceBlockedOncePerBurst) {
+  // The main thread does not serve the stroke thread until both strokes are queued, so the
+  // second waits behind the first.
+  Drag({{10, 10}, {30, 10}, {50, 10}});
+  Drag({{10, 40}, {30, 40}, {50, 40}});
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_TRUE(WaitFor([this] { return FFrames->Calls().size() == 6; }));
+  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
+  EXPECT_TRUE(FUserInteraction->AllOnMainThread());
+  EXPECT_EQ(FFrames->Calls(), (QStringList{QStringLiteral("Layers:10"), QStringLiteral("History:1"),
+                                          QStringLiteral("Navigator:2"), QStringLiteral("Layers:10"),
+                                          QStringLiteral("History:1"), QStringLiteral("Navigator:2")}));
+  EXPECT_EQ(Events().Count(), 2);
+  EXPECT_EQ(FDocument->Data()->Modified(), true);
+  EXPECT_EQ(FDocuments->Updates(), (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(FBrushHistory->Calls().size(), 2);
+}
+
+TEST_F(BrushToolStress, ClickPaintsTheStartAndALoosePointAtOnce) {
+  Drag({{20, 20}});
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(Events().Count(), 1);
+  const auto item = std::dynamic_pointer_cast<TBrushToolEventsItem>(Events().GetItem(0));
+  ASSERT_NE(item, nullptr);
+  const auto points = item->Points();
+  ASSERT_GE(points.size(), 3u);
+  EXPECT_EQ(points[0].XPosition, 20 << 16);
+  EXPECT_EQ(points[1].XPosition, 20 << 16);
+  EXPECT_EQ(points[1].Spacing, TPaintCorePaintSpacing::Ignore);
+}
+
+}  // namespace
