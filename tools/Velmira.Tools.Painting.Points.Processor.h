@@ -4,7 +4,7 @@
 // engine. The thread runs from the end of the tool processor's construction until the
 // processor is freed; freeing closes the queue, drops the points still queued and ends a
 // stroke the thread has open at its last point, so that the engine's painting lock is never
-// left held. The main thread keeps running synchronised calls while it waits for the thread.
+// left held (a Start that arrives while a stroke is open ends that stroke first, likewise). The main thread keeps running synchronised calls while it waits for the thread.
 // A point that fails is logged and the thread goes on; the stop callback runs after every
 // Stop point, also when ending the stroke failed, so the tool always releases what it
 // blocked for the stroke.
@@ -109,13 +109,19 @@ template <class T>
 void TPaintingToolPointsProcessor<T>::Execute() {
   T point{};
   T last{};
+  const auto endOpenStroke = [this, &last] {
+    if (!FStrokeOpen.load(std::memory_order_acquire)) return;
+    T stop = last;
+    stop.Kind = TPaintingToolPointKind::Stop;
+    ProcessGuarded(stop);
+  };
   while (FPoints.FPoints.Dequeue(point, WaitInfinite) == TWaitResult::wrSignaled) {
+    // A stroke that never got its stop ends where it got to before the next one starts: the
+    // engine would refuse the new stroke while this thread still holds its painting lock.
+    if (point.Kind == TPaintingToolPointKind::Start) endOpenStroke();
     ProcessGuarded(point);
     last = point;
   }
-  if (FStrokeOpen.load(std::memory_order_acquire)) {
-    // The queue closed in the middle of a stroke: end it where it got to.
-    last.Kind = TPaintingToolPointKind::Stop;
-    ProcessGuarded(last);
-  }
+  // The queue closed in the middle of a stroke.
+  endOpenStroke();
 }

@@ -119,6 +119,22 @@ TEST_F(BrushToolPointsProcessorStress, FreeingTheProcessorEndsTheOpenStroke) {
   EXPECT_EQ(strokes[0].Stop.YPosition, 40 << 16);
 }
 
+TEST_F(BrushToolPointsProcessorStress, StrokeWithoutStopEndsBeforeTheNextStarts) {
+  TBrushToolPoint point;
+  point.Document = Doc.get();
+  point.Data.Input = TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Ignore, 10, 10, 1.0f, 0.0f, 0.0f);
+  Points.EnqueueRaw(point);
+  point.Kind = TPaintingToolPointKind::PaintTo;
+  Points.EnqueueRaw(point);
+  Stroke(TBrushToolPointMode::Freehand, Doc.get(), {10, 40}, {40, 40});
+  WaitForStops(2);
+  EXPECT_EQ(Starts.load(), 2);
+  EXPECT_EQ(NewEntries(), 2);
+  EXPECT_GT(Alpha(10, 10), 0);
+  EXPECT_GT(Alpha(25, 40), 0);
+  EXPECT_EQ(Recorded->Strokes().size(), 2u);
+}
+
 TEST_F(BrushToolPointsProcessorStress, StrokeTheEngineRefusesIsNeitherPaintedNorRecorded) {
   TDocumentData empty(QString(), 16, 16, 72, TZTKColorMode::RGB8, false, QStringLiteral("Velmira 1.0"));
   Stroke(TBrushToolPointMode::Freehand, &empty, {1, 1}, {12, 12});
