@@ -1,9 +1,11 @@
 #include "files/recording/Velmira.Events.Player.h"
 
 #include "core/Core.Logging.h"
+#include "core/Core.MainThread.h"
 #include "files/events/Core.Events.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 TEventsPlayer::TEventsPlayer(TContainer& container, std::shared_ptr<IMessenger> messenger)
@@ -14,7 +16,22 @@ void TEventsPlayer::Send(const TMessageBase& message) {
     FMessenger->SendMessage(this, message);
 }
 
+// Takes the message order; the main thread keeps serving calls handed to it while it waits,
+// as a listener on the player's thread may be waiting for the main thread.
+std::unique_lock<std::recursive_mutex> TEventsPlayer::LockMessageOrder() {
+  std::unique_lock order(FStatusMessageOrder, std::defer_lock);
+  if (!TMainThread::IsMainThread()) {
+    order.lock();
+    return order;
+  }
+  while (!order.try_lock())
+    if (!TMainThread::CheckSynchronize())
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+  return order;
+}
+
 void TEventsPlayer::SetStatus(TEventsPlayerStatus status, bool force) {
+  const auto order = LockMessageOrder();
   bool changed = false;
   {
     std::lock_guard lock(FStatusLock);
@@ -28,6 +45,7 @@ void TEventsPlayer::SetStatus(TEventsPlayerStatus status, bool force) {
 }
 
 bool TEventsPlayer::ChangeStatus(std::initializer_list<TEventsPlayerStatus> from, TEventsPlayerStatus to) {
+  const auto order = LockMessageOrder();
   {
     std::lock_guard lock(FStatusLock);
     if (std::find(from.begin(), from.end(), FStatus.load()) == from.end())

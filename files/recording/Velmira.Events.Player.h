@@ -26,6 +26,7 @@ public:
   TEventsPlayerStatistics GetStatistics() const override;
 
 private:
+  std::unique_lock<std::recursive_mutex> LockMessageOrder();
   // Finished is kept against every change that is not forced, so that a cancelled playback
   // is seen as Canceled and then Finished.
   void SetStatus(TEventsPlayerStatus status, bool force);
@@ -37,6 +38,9 @@ private:
 
   std::atomic<TEventsPlayerStatus> FStatus{TEventsPlayerStatus::Idle};
   mutable std::mutex FStatusLock;
+  // Held from a status change until its message is sent, so that listeners see the changes
+  // in the order they happened; recursive, as a listener may change the status again.
+  std::recursive_mutex FStatusMessageOrder;
   std::condition_variable FStatusChanged;
   TEventsPlayerStatistics FStatistics;
   TEventsPlayerExecutor FExecutor;
