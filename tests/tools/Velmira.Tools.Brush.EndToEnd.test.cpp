@@ -9,6 +9,7 @@
 #include "engine/view/ZTK.ImageRotatingViewer.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.FakeColors.h"
+#include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.StandIn.DocumentFrame.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
@@ -96,14 +97,7 @@ protected:
   // Serves the stroke thread's calls on the main thread until condition holds. The view is
   // not painted meanwhile: it would read the layer's tiles while the stroke writes them.
   static bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        return false;
-      TMainThread::CheckSynchronize();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return ServeMainThreadUntil(condition, std::chrono::seconds(60));
   }
 
   std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();

@@ -4,6 +4,7 @@
 #include "paintcore/facade/Core.PaintCore.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/support/Velmira.FakeColors.h"
+#include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
@@ -69,14 +70,7 @@ protected:
   }
   // Runs the main thread's share until condition holds; fails after a generous wait.
   static bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        return false;
-      TMainThread::CheckSynchronize();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return ServeMainThreadUntil(condition, std::chrono::seconds(20));
   }
   // Every queued stroke is painted and the interface is released.
   bool WaitIdle() {
