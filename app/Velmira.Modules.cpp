@@ -28,6 +28,7 @@
 #include "app/standins/Velmira.StandIn.Clipboard.h"
 #include "app/standins/Velmira.StandIn.Devices.h"
 #include "app/standins/Velmira.StandIn.Documents.h"
+#include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
@@ -108,6 +109,7 @@ void RegisterModules() {
   RegisterSharedImagesTypes();
   RegisterStandInClipboardTypes();
   RegisterStandInBrushLibraryTypes();
+  RegisterStandInPaintPresetsTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.
   RegisterPreInitTypes();

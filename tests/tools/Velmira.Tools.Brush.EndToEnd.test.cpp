@@ -15,7 +15,7 @@
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.StandIn.PaintingServices.h"
-#include "tests/support/Velmira.StandIn.PresetLibraries.h"
+#include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "tests/support/Velmira.StandIn.QtPenTablet.h"
 #include "tests/support/Velmira.StandIn.ToolServices.h"
 #include "tests/support/Velmira.TestMessenger.h"

@@ -1,8 +1,9 @@
 #pragma once
-// Preset libraries for tests until the real ones exist: items kept in memory under their
-// identities, one of them active, every lookup counted; a colour set; and a brush library of
-// variants whose settings are copied under a lock, as the stroke thread and the palettes
-// expect. All of it may be used from any thread.
+// Stand-in for the preset libraries the painting tools read, until the real ones exist: items
+// kept in memory under their identities, one of them active, every lookup counted; a colour
+// set; and a brush library of variants whose settings are copied under a lock, as the stroke
+// thread and the palettes expect. All of it may be used from any thread. The program starts
+// with one active default brush; tests fill the libraries themselves.
 
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
@@ -197,3 +198,15 @@ public:
       std::make_shared<TStandInPresetLibrary<TGradientData>>();
   const std::shared_ptr<TStandInColorSetLibrary> ColorSetLibrary = std::make_shared<TStandInColorSetLibrary>();
 };
+
+// The identity of the program's default brush while the brush library is a stand-in.
+inline const QUuid StandInDefaultBrushID{0x6f1d2a40, 0x51c3, 0x4e7b, 0x9a, 0x52, 0x3c, 0x8e, 0x0b, 0x71, 0xd4, 0x26};
+
+// The program's libraries: the brush library holds the default brush, active.
+class TStandInProgramPaintPresets : public TStandInPaintPresets {
+public:
+  TStandInProgramPaintPresets() { BrushLibrary->AddActive(StandInDefaultBrushID); }
+};
+
+// Registers the program's libraries as its one IPaintPresets.
+void RegisterStandInPaintPresetsTypes();
