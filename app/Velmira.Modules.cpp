@@ -29,6 +29,7 @@
 #include "app/standins/Velmira.StandIn.Devices.h"
 #include "app/standins/Velmira.StandIn.Documents.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "app/standins/Velmira.StandIn.QuickInfo.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
@@ -110,6 +111,7 @@ void RegisterModules() {
   RegisterStandInClipboardTypes();
   RegisterStandInBrushLibraryTypes();
   RegisterStandInPaintPresetsTypes();
+  RegisterStandInQuickInfoTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.
   RegisterPreInitTypes();

@@ -1,0 +1,17 @@
+#pragma once
+// Stand-in for the quick-info popup until the palettes bring it: the text shows as a tool tip
+// at the pointer. Main thread only, as the tools call it.
+
+#include "core/contracts/Velmira.Interfaces.QuickInfo.h"
+
+class TStandInQuickInfo : public IQuickInfo {
+public:
+  void Show(TQuickInfoStyle style, TQuickInfoContent content) override;
+  void Update() override;
+  void Hide() override;
+
+private:
+  TQuickInfoContent FContent;
+};
+
+void RegisterStandInQuickInfoTypes();
