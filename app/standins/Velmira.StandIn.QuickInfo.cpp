@@ -5,19 +5,19 @@
 #include <QCursor>
 #include <QToolTip>
 
-void TStandInQuickInfo::Show(TQuickInfoStyle, TQuickInfoContent content) {
+void StandIn::TStandInQuickInfo::Show(TQuickInfoStyle, TQuickInfoContent content) {
   FContent = std::move(content);
   Update();
 }
 
-void TStandInQuickInfo::Update() {
+void StandIn::TStandInQuickInfo::Update() {
   if (FContent)
     QToolTip::showText(QCursor::pos(), FContent());
 }
 
-void TStandInQuickInfo::Hide() {
+void StandIn::TStandInQuickInfo::Hide() {
   FContent = nullptr;
   QToolTip::hideText();
 }
 
-void RegisterStandInQuickInfoTypes() { TTypesRegistry::Add<IQuickInfo, TStandInQuickInfo>().AsSingleton(); }
+void RegisterStandInQuickInfoTypes() { TTypesRegistry::Add<IQuickInfo, StandIn::TStandInQuickInfo>().AsSingleton(); }

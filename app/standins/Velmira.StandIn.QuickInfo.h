@@ -4,6 +4,8 @@
 
 #include "core/contracts/Velmira.Interfaces.QuickInfo.h"
 
+namespace StandIn {
+
 class TStandInQuickInfo : public IQuickInfo {
 public:
   void Show(TQuickInfoStyle style, TQuickInfoContent content) override;
@@ -13,5 +15,7 @@ public:
 private:
   TQuickInfoContent FContent;
 };
+
+} // namespace StandIn
 
 void RegisterStandInQuickInfoTypes();
