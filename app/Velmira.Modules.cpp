@@ -61,6 +61,8 @@
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
 #include "files/plugins/Core.VMD.InternalPlugin.Registration.h"
 #include "paintcore/facade/Core.PaintCore.h"
+#include "platform/Velmira.KeyboardState.h"
+#include "platform/Velmira.Shell.h"
 #include "plugins/registration/Velmira.PluginHost.Registration.h"
 #include "tools/Velmira.Tools.h"
 #include "ui/controls/Velmira.CustomCursor.h"
@@ -112,6 +114,8 @@ void RegisterModules() {
   RegisterStandInBrushLibraryTypes();
   RegisterStandInPaintPresetsTypes();
   RegisterStandInQuickInfoTypes();
+  RegisterShellTypes();
+  RegisterKeyboardStateTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.
   RegisterPreInitTypes();

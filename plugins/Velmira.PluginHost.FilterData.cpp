@@ -65,3 +65,8 @@ bool TPluginHostFilterData::Write(const QByteArray& name, const void* data, uint
   FData[name] = TBlock{size, std::move(block)};
   return true;
 }
+
+bool TPluginHostFilterData::Remove(const QByteArray& name) {
+  std::lock_guard lock(FLock);
+  return FData.erase(name) > 0;
+}

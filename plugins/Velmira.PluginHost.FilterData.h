@@ -29,6 +29,8 @@ public:
   virtual bool Read(const QByteArray& name, void* data, uint32_t size) = 0;
   // Stores `size` bytes from `data`; false as Add refuses.
   virtual bool Write(const QByteArray& name, const void* data, uint32_t size) = 0;
+  // Drops the block stored under the name; false when there was none.
+  virtual bool Remove(const QByteArray& name) = 0;
 };
 
 class TPluginHostFilterData : public IPluginHostFilterData {
@@ -42,6 +44,7 @@ public:
   uint64_t TotalSize() override;
   bool Read(const QByteArray& name, void* data, uint32_t size) override;
   bool Write(const QByteArray& name, const void* data, uint32_t size) override;
+  bool Remove(const QByteArray& name) override;
 
 private:
   struct TBlock {
