@@ -92,9 +92,14 @@ bool TPenTabletSystemDevice::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TPenTabletSystemDevice::TabletEvent(const QTabletEvent& event) {
-  if (!FTabletSeen && event.pointingDevice())
-    FDeviceName = event.pointingDevice()->name();
-  FTabletSeen = true;
+  if (!FTabletSeen) {
+    if (event.pointingDevice())
+      FDeviceName = event.pointingDevice()->name();
+    FTabletSeen = true;
+    // The service may take this device now, and then this very event counts.
+    if (FCallback)
+      FCallback->ReportArrival();
+  }
   if (!FActive || !FCallback)
     return;
   if (event.type() == QEvent::TabletLeaveProximity) {

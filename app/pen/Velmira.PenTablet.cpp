@@ -26,15 +26,15 @@ TPenTablet::TPenTablet(TDevices devices, std::shared_ptr<IMessenger> messenger,
 void TPenTablet::Initialize() {
   for (const auto& device : FDevices)
     device->Initialize(this);
-  FActiveDevice = ChooseDevice();
-  if (FActiveDevice)
-    FActiveDevice->SetActive(true);
+  FInitialized = true;
+  ReportArrival();
 }
 
 void TPenTablet::Release() {
   if (FActiveDevice)
     FActiveDevice->SetActive(false);
   FActiveDevice = nullptr;
+  FInitialized = false;
   FActive = false;
   for (const auto& device : FDevices)
     device->Release();
@@ -103,5 +103,13 @@ void TPenTablet::ReportProximity(bool entering) {
 }
 
 void TPenTablet::ReportData(float pressure) { FPressure.exchange(ClampSingle(pressure, 0.0f, 1.0f)); }
+
+void TPenTablet::ReportArrival() {
+  if (!FInitialized || FActiveDevice)
+    return;
+  FActiveDevice = ChooseDevice();
+  if (FActiveDevice)
+    FActiveDevice->SetActive(true);
+}
 
 void RegisterPenTabletTypes() { TTypesRegistry::Add<IPenTablet, TPenTablet>().AsSingleton(); }

@@ -43,6 +43,9 @@ public:
   void ReportProximity(bool entering) override;
   // Clamped to 0..1; NaN gives 0.
   void ReportData(float pressure) override;
+  // When no device was chosen at start-up, chooses again: a tablet that appears later is
+  // taken, and a chosen device is never replaced.
+  void ReportArrival() override;
 
 private:
   std::shared_ptr<IPenTabletDevice> BestDevice(TPenTabletInterface kind) const;
@@ -51,6 +54,7 @@ private:
   TPluginFPUGuard FFPUExceptions;
   TDevices FDevices;
   std::shared_ptr<IPenTabletDevice> FActiveDevice;
+  bool FInitialized = false;
   std::atomic<bool> FActive{false};
   std::pair<TPenTabletCursor, int32_t> FCursor{TPenTabletCursor::Pen, -1};
   std::atomic<float> FPressure{0.0f};

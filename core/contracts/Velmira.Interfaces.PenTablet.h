@@ -48,6 +48,8 @@ public:
   virtual void ReportProximity(bool entering) = 0;
   // A new pressure, nominally 0..1.
   virtual void ReportData(float pressure) = 0;
+  // A device that was not present when the service chose one has become present.
+  virtual void ReportArrival() {}
 };
 
 // One pen input interface.

@@ -1,5 +1,10 @@
 #include "app/pen/Velmira.PenTablet.System.h"
 
+#include "app/pen/Velmira.PenCalibration.h"
+#include "app/pen/Velmira.PenTablet.h"
+#include "app/settings/Velmira.Preferences.h"
+#include "tests/support/Velmira.TestMessenger.h"
+
 #include "tests/app/TestApplication.h"
 #include "tests/app/pen/RecordingPenCallback.h"
 
@@ -8,6 +13,7 @@
 #include <QTabletEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -125,4 +131,28 @@ TEST_F(TSystemDeviceFixture, ReportsNothingUnlessChosenAndNothingAfterRelease) {
   Send(QEvent::TabletPress, pen.get(), 0.5);
   EXPECT_EQ(Callback.Calls.size(), count);
   EXPECT_EQ(device.GetInterface(), TPenTabletInterface::System);
+}
+
+TEST_F(TSystemDeviceFixture, AFirstTabletEventMakesTheServiceTakeTheDevice) {
+  ASSERT_FALSE(std::any_of(QInputDevice::devices().begin(), QInputDevice::devices().end(),
+                           [](const QInputDevice* d) { return d->type() == QInputDevice::DeviceType::Stylus; }))
+      << "the offscreen platform lists no stylus";
+  auto preferences = std::make_shared<TPreferences>();
+  auto device = std::make_shared<TPenTabletSystemDevice>();
+  TPenTablet tablet({device}, std::make_shared<TTestMessenger>(), std::make_shared<TPenCalibration>(preferences),
+                    preferences);
+  tablet.Initialize();
+  EXPECT_FALSE(tablet.IsPresent());
+  auto pen = Stylus(QPointingDevice::PointerType::Pen, 3);
+  EXPECT_TRUE(Send(QEvent::TabletPress, pen.get(), 0.6));
+  EXPECT_TRUE(tablet.IsPresent());
+  EXPECT_TRUE(tablet.IsActive());
+  EXPECT_EQ(tablet.GetPressure(), 0.6f) << "the event that brought the device counts";
+  EXPECT_TRUE(Send(QEvent::TabletMove, pen.get(), 1.7));
+  EXPECT_EQ(tablet.GetPressure(), 1.0f);
+  EXPECT_TRUE(Send(QEvent::TabletMove, pen.get(), -0.2));
+  EXPECT_EQ(tablet.GetPressure(), 0.0f);
+  EXPECT_TRUE(Send(QEvent::TabletLeaveProximity, pen.get(), 0));
+  EXPECT_EQ(tablet.GetPressure(), 1.0f);
+  tablet.Release();
 }

@@ -188,3 +188,28 @@ TEST(PenTabletActiveDevice, ParsesTheValueNamesExactly) {
   for (const char* bad : {"", "Bogus", "WinTab", " System", "3"})
     EXPECT_EQ(PenTabletActiveDeviceFromName(QString::fromLatin1(bad)), std::nullopt) << bad;
 }
+
+TEST_F(TPenTabletFixture, ATabletThatAppearsLaterIsTakenWhenNoneWasChosen) {
+  struct TCase {
+    const char* preference;
+    bool taken;
+  };
+  for (const TCase& c : {TCase{"AutoDetect", true}, TCase{"System", true}, TCase{"Wintab", false}, TCase{"Bogus", false}}) {
+    auto late = std::make_shared<TFakeDevice>(W::System, false);
+    auto tablet = Tablet({late}, QString::fromLatin1(c.preference));
+    EXPECT_FALSE(tablet->IsPresent());
+    late->Present = true;
+    late->Callback->ReportArrival();
+    EXPECT_EQ(tablet->IsPresent(), c.taken) << c.preference;
+    tablet->Release();
+    late->Present = true;
+    tablet->ReportArrival();
+    EXPECT_FALSE(tablet->IsPresent()) << "nothing is taken after the release";
+  }
+  auto chosen = std::make_shared<TFakeDevice>(W::Wintab, true, 100, "tab");
+  auto late = std::make_shared<TFakeDevice>(W::System, false, 1, "sys");
+  auto tablet = Tablet({chosen, late});
+  late->Present = true;
+  tablet->ReportArrival();
+  EXPECT_EQ(tablet->GetDescription(), QStringLiteral("tab")) << "a chosen device is never replaced";
+}
