@@ -5,6 +5,16 @@
 #include "app/environment/Velmira.MainFormAccess.h"
 #include "app/environment/Velmira.ProductInfo.h"
 #include "app/environment/Velmira.SingleInstance.LocalSocket.h"
+#include "app/pen/PenCalibrationFormUnit.CalibrationPreview.h"
+#include "app/pen/PenCalibrationFormUnit.Export.h"
+#include "app/pen/Velmira.Command.ShowPenCalibration.h"
+#include "app/pen/Velmira.PenCalibration.h"
+#include "app/pen/Velmira.PenTablet.System.h"
+#include "app/pen/Velmira.PenTablet.WinTab.h"
+#include "app/pen/Velmira.PenTablet.WindowsInk.h"
+#include "app/pen/Velmira.PenTablet.h"
+#include "app/pen/Velmira.Stylus.Session.h"
+#include "app/pen/Velmira.Stylus.h"
 #include "app/services/ProgressFormUnit.Progress.h"
 #include "app/services/Velmira.BrushHistory.Session.h"
 #include "app/services/Velmira.BrushHistory.h"
@@ -26,7 +36,6 @@
 #include "app/settings/Velmira.SessionStore.h"
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.Clipboard.h"
-#include "app/standins/Velmira.StandIn.Devices.h"
 #include "app/standins/Velmira.StandIn.Documents.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.QuickInfo.h"
@@ -106,7 +115,16 @@ void RegisterModules() {
   RegisterToolsTypes();
   RegisterPaintCoreTypes();
   RegisterStandInUpdaterTypes();
-  RegisterStandInDevicesTypes();
+  RegisterPenCalibrationTypes();
+  RegisterPenTabletTypes();
+  RegisterPenTabletWinTabTypes();
+  RegisterPenTabletWindowsInkTypes();
+  RegisterPenTabletSystemTypes();
+  RegisterStylusTypes();
+  RegisterStylusSessionTypes();
+  RegisterShowPenCalibrationCommand();
+  RegisterPenCalibrationFormTypes();
+  RegisterCalibrationPreviewTypes();
   RegisterStandInUserInterfaceTypes();
   RegisterCustomCursorTypes();
   RegisterSharedImagesTypes();

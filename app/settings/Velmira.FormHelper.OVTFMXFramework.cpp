@@ -21,6 +21,8 @@ void InstallPopupMenuTranslation(std::shared_ptr<ILocalization> localization) {
     SetCreatePopupMenuHook(&OnCreatePopupMenu);
 }
 
+void ResetPopupMenuTranslation() { PopupLocalization().reset(); }
+
 void OnCreatePopupMenu(QMenu* menu) {
   if (PopupLocalization())
     TranslateControlTree(menu, TFormTranslator(PopupLocalization(), 0));

@@ -10,5 +10,7 @@ class QMenu;
 
 // Keeps the first localisation given and installs the framework's pop-up hook once.
 void InstallPopupMenuTranslation(std::shared_ptr<ILocalization> localization);
+// Forgets the localisation kept, so that the next one given is kept (the end of the program, tests).
+void ResetPopupMenuTranslation();
 // The hook: translates the menu's tree with context 0.
 void OnCreatePopupMenu(QMenu* menu);

@@ -61,4 +61,7 @@ void TFormHelper::UpdatePopupMenuEntries(QMenu* menu, bool enabled) {
 
 std::shared_ptr<ILocalization> TFormHelper::Localization() { return FormsLocalization(); }
 
-void TFormHelper::Reset() { FormsLocalization().reset(); }
+void TFormHelper::Reset() {
+  FormsLocalization().reset();
+  ResetPopupMenuTranslation();
+}

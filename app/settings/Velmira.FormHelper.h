@@ -32,6 +32,6 @@ public:
 
   // The localisation the windows share; null before the first SetupForm.
   static std::shared_ptr<ILocalization> Localization();
-  // Forgets it again (the end of the program, tests).
+  // Forgets it again, with the one the pop-up menus use (the end of the program, tests).
   static void Reset();
 };

@@ -1,25 +1,26 @@
 #pragma once
 // The start-up task DevicesInit: opens the pen tablet, then the pen calibration.
 
-#include "app/standins/Velmira.StandIn.Devices.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
+#include "core/contracts/Velmira.Interfaces.PenCalibration.h"
+#include "core/contracts/Velmira.Interfaces.PenTablet.h"
 
 class TStartupShutdownDevicesInitTask : public TStartupShutdownTaskBase {
 public:
-  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPenTablet, StandIn::IPenCalibration>;
+  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, IPenTablet, IPenCalibration>;
   TStartupShutdownDevicesInitTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
                                   std::shared_ptr<IPreferences> preferences,
-                                  std::shared_ptr<StandIn::IPenTablet> penTablet,
-                                  std::shared_ptr<StandIn::IPenCalibration> penCalibration);
+                                  std::shared_ptr<IPenTablet> penTablet,
+                                  std::shared_ptr<IPenCalibration> penCalibration);
 
   TStartupShutdownTask Task() const override;
   // Sends "Initializing Devices"; a failure is reported as StartupDevicesInit and ends the process.
   void Execute() override;
 
 private:
-  std::shared_ptr<StandIn::IPenTablet> FPenTablet;
-  std::shared_ptr<StandIn::IPenCalibration> FPenCalibration;
+  std::shared_ptr<IPenTablet> FPenTablet;
+  std::shared_ptr<IPenCalibration> FPenCalibration;
 };
 
 // Registers the task as IStartupShutdownTask under "TStartupShutdownDevicesInitTask".

@@ -5,8 +5,8 @@
 
 TStartupShutdownDevicesReleaseTask::TStartupShutdownDevicesReleaseTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
-    std::shared_ptr<IPreferences> preferences, std::shared_ptr<StandIn::IPenTablet> penTablet,
-    std::shared_ptr<StandIn::IPenCalibration> penCalibration)
+    std::shared_ptr<IPreferences> preferences, std::shared_ptr<IPenTablet> penTablet,
+    std::shared_ptr<IPenCalibration> penCalibration)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FPenTablet(std::move(penTablet)), FPenCalibration(std::move(penCalibration)) {}
 

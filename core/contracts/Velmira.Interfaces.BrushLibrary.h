@@ -37,6 +37,8 @@ public:
   virtual bool HasVariant(const QUuid& id) = 0;
   // The active variant's identifier. A library that only answers HasVariant has none.
   virtual QUuid GetActiveVariant() { return {}; }
+  // Makes the variant with this identifier the active one; a library without variants ignores it.
+  virtual void SetActiveVariant(const QUuid& id) { (void)id; }
   // Null for an unknown identifier.
   virtual std::shared_ptr<IBrushVariant> GetVariant(const QUuid& id) {
     (void)id;

@@ -1,7 +1,9 @@
 // Feeds arbitrary name/value sets to the session entries of the colours, the colour history
-// and the brush history. The input is UTF-8 text: lines alternate between a name and its value.
+// the brush history and the stylus. The input is UTF-8 text: lines alternate between a name and its value.
 // What an entry saves after loading must load again to the same saved set.
 
+#include "app/pen/Velmira.Stylus.Session.h"
+#include "app/pen/Velmira.Stylus.h"
 #include "app/services/Velmira.BrushHistory.Session.h"
 #include "app/services/Velmira.BrushHistory.h"
 #include "app/services/Velmira.Colors.Session.h"
@@ -57,5 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(colors, values);
   Check(colorsHistory, values);
   Check(brushHistory, values);
+  // Loading and saving never reach the tools.
+  TStylusSession stylus(std::make_shared<TStylus>(std::make_shared<THalfLibrary>(), nullptr));
+  Check(stylus, values);
   return 0;
 }

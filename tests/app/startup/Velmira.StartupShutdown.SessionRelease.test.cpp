@@ -1,11 +1,12 @@
 #include "app/startup/Velmira.StartupShutdown.SessionRelease.h"
 
 #include "app/environment/Velmira.Gestures.h"
+#include "app/pen/Velmira.PenCalibration.h"
+#include "app/pen/Velmira.PenTablet.h"
 #include "app/services/Velmira.Messenger.h"
 #include "app/settings/Velmira.Preferences.h"
 #include "app/settings/Velmira.SessionStore.h"
 #include "app/standins/Velmira.StandIn.Clipboard.h"
-#include "app/standins/Velmira.StandIn.Devices.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/startup/Velmira.StartupShutdown.DefaultRelease.h"
@@ -47,8 +48,8 @@ std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHan
   c->RegisterType<StandIn::IKeyboardShortcuts, StandIn::TStandInKeyboardShortcuts>().AsSingleton();
   c->RegisterType<StandIn::IClipboard, StandIn::TStandInClipboard>().AsSingleton();
   c->RegisterType<StandIn::IRecoveryInformation, StandIn::TStandInRecoveryInformation>().AsSingleton();
-  c->RegisterType<StandIn::IPenTablet, StandIn::TStandInPenTablet>().AsSingleton();
-  c->RegisterType<StandIn::IPenCalibration, StandIn::TStandInPenCalibration>().AsSingleton();
+  c->RegisterType<IPenTablet, TPenTablet>().AsSingleton();
+  c->RegisterType<IPenCalibration, TPenCalibration>().AsSingleton();
   c->RegisterType<IStartupShutdownTask, TStartupShutdownPreReleaseTask>(QStringLiteral("1"));
   c->RegisterType<IStartupShutdownTask, TStartupShutdownPluginReleaseTask>(QStringLiteral("2"));
   c->RegisterType<IStartupShutdownTask, TStartupShutdownPresetsReleaseTask>(QStringLiteral("3"));
@@ -125,4 +126,20 @@ TEST(ShutdownTasks, RunInOrderAndReleaseEveryStandIn) {
                          QStringLiteral("SaveSession Captured"), QStringLiteral("SaveSession Imagestamps"),
                          QStringLiteral("SaveSession Gradients"), QStringLiteral("SaveSession CustomShapes")}));
   EXPECT_TRUE(handler->Enabled().IsEmpty());
+}
+
+TEST(ShutdownTasks, ACalibrationConfirmedDuringTheRunReachesThePreferencesFile) {
+  TIsolatedFolders folders;
+  QDir().mkpath(GetUserDataPath());
+  auto container = ShutdownContainer(std::make_shared<TRecordingErrorHandler>(), std::make_shared<TRecordingPluginHost>());
+  auto calibration = container->Resolve<IPenCalibration>();
+  calibration->Initialize();
+  calibration->UpdatePressure(2.5f, 0.05f, 0.95f);
+  container->Resolve<IStartupShutdown>()->Shutdown();
+  QFile preferences(GetPreferencesFileName());
+  ASSERT_TRUE(preferences.open(QIODevice::ReadOnly));
+  const QByteArray saved = preferences.readAll();
+  EXPECT_TRUE(saved.contains("PenPressurePower=\"250\"")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("PenPressureMin=\"5\"")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("PenPressureMax=\"95\"")) << saved.toStdString();
 }

@@ -51,6 +51,8 @@ TEST(StoredOrdinals, KeepTheirPositions) {
       {"TPenTabletActiveDevice::AutoDetect", static_cast<int>(TPenTabletActiveDevice::AutoDetect), 0},
       {"TPenTabletActiveDevice::Wintab", static_cast<int>(TPenTabletActiveDevice::Wintab), 1},
       {"TPenTabletActiveDevice::WindowsInk", static_cast<int>(TPenTabletActiveDevice::WindowsInk), 2},
+      {"TPenTabletActiveDevice::System", static_cast<int>(TPenTabletActiveDevice::System), 3},
+      {"TPenTabletInterface::System", static_cast<int>(TPenTabletInterface::System), 2},
       {"TKeyboardShortcutKind::Menu", static_cast<int>(TKeyboardShortcutKind::Menu), 0},
       {"TKeyboardShortcutKind::Tool", static_cast<int>(TKeyboardShortcutKind::Tool), 1},
       {"TKeyboardShortcutKind::Custom", static_cast<int>(TKeyboardShortcutKind::Custom), 2},
