@@ -63,6 +63,8 @@
 #include "tools/Velmira.Tools.h"
 #include "ui/controls/Velmira.CustomCursor.h"
 #include "ui/mainwindow/Velmira.SharedImages.h"
+#include "app/standins/Velmira.StandIn.FileCommandParameters.h"
+#include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
 
 void RegisterModules() {
   RegisterMessengerTypes();
@@ -131,4 +133,6 @@ void RegisterModules() {
   RegisterUserInterfaceReleaseTypes();
   RegisterDevicesReleaseTypes();
   RegisterPostReleaseTypes();
+  RegisterStandInFileCommandParametersTypes();
+  RegisterMainWindowHelpersTypes();
 }
