@@ -76,6 +76,8 @@
 #include "tools/Velmira.Tools.h"
 #include "ui/controls/Velmira.CustomCursor.h"
 #include "ui/mainwindow/Velmira.SharedImages.h"
+#include "app/standins/Velmira.StandIn.FileCommandParameters.h"
+#include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
 
 void RegisterModules() {
   RegisterMessengerTypes();
@@ -157,4 +159,6 @@ void RegisterModules() {
   RegisterUserInterfaceReleaseTypes();
   RegisterDevicesReleaseTypes();
   RegisterPostReleaseTypes();
+  RegisterStandInFileCommandParametersTypes();
+  RegisterMainWindowHelpersTypes();
 }

@@ -13,6 +13,33 @@ public:
   virtual bool Execute() = 0;
   // The chosen files, in the dialog's order.
   virtual QStringList FileNames() const = 0;
+  // The file types offered, in the save dialog's form.
+  virtual void SetFilter(const QString& filter) { (void)filter; }
+};
+
+// The document save dialog. Filters are "description|patterns|description|patterns", the
+// patterns of one entry separated by "; "; the index of the chosen entry counts from 1.
+class IDocumentSaveDialog {
+public:
+  virtual ~IDocumentSaveDialog() = default;
+  virtual void SetFileName(const QString& fileName) = 0;
+  // The chosen file, with its folder, after Execute.
+  virtual QString FileName() const = 0;
+  virtual void SetFilter(const QString& filter) = 0;
+  virtual QString Filter() const = 0;
+  virtual void SetFilterIndex(int filterIndex) = 0;
+  virtual int FilterIndex() const = 0;
+  virtual void SetInitialDir(const QString& dir) = 0;
+  // Shows the dialog modally; False when the user cancelled.
+  virtual bool Execute() = 0;
+};
+
+// The main window's two document dialogs.
+class IDocumentFileDialogs {
+public:
+  virtual ~IDocumentFileDialogs() = default;
+  virtual IDocumentOpenDialog& OpenDialog() = 0;
+  virtual IDocumentSaveDialog& SaveDialog() = 0;
 };
 
 class IFileDialogsHelper {

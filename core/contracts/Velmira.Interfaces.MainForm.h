@@ -16,6 +16,8 @@ public:
   virtual TRect GetLocation() = 0;
   // The native window handle taken when the window was shown; 0 without one.
   virtual uint64_t GetHandle() = 0;
+  // Asks the main window to close; its close query decides. Main thread.
+  virtual void Close() {}
 };
 
 class IScreen {

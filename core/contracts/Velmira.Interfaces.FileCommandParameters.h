@@ -1,0 +1,24 @@
+#pragma once
+// What the shell needs to run the document-file commands by name without knowing their
+// parameter classes: the commands' module makes the parameters and the new-document dialog.
+
+#include "core/contracts/Velmira.Interfaces.Command.h"
+#include "engine/ZTK.EnumSet.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// AsCopy keeps the document's name and modified state; Iterative keeps its name.
+enum class TSaveDocumentCommandOption : uint8_t { AsCopy, Iterative, Silent };
+using TSaveDocumentCommandOptions = TZTKEnumSet<TSaveDocumentCommandOption>;
+
+class IFileCommandParameters {
+public:
+  virtual ~IFileCommandParameters() = default;
+  virtual TCommandParameterPtr SaveDocument(const QString& fileName, TSaveDocumentCommandOptions options) = 0;
+  // documentID: the no-document ID (-1) without a document.
+  virtual TCommandParameterPtr CloseDocument(int32_t documentID) = 0;
+  // The new-document dialog, which answers NewDocument's parameter once confirmed.
+  virtual TCommandDialogClass NewDocumentDialog() = 0;
+};

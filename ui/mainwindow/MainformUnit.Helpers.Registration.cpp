@@ -1,0 +1,37 @@
+#include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
+
+#include "commands/Velmira.MenuCommand.OpenDocument.h"
+#include "ui/mainwindow/MainformUnit.DefaultPalettesFactory.h"
+#include "ui/mainwindow/MainformUnit.PalettesHelper.h"
+#include "ui/mainwindow/MainformUnit.ToolsHelper.h"
+#include "ui/mainwindow/Velmira.DocumentFileDialogs.h"
+#include "ui/mainwindow/Velmira.FileDialogsHelper.h"
+#include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.CloseApp.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.CloseDocument.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Factory.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.NewDocument.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocument.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocumentAs.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Status.h"
+
+void RegisterMainWindowHelpersTypes() {
+  RegisterMenuCommandStatusTypes();
+  RegisterMenuCommandFactoryTypes();
+  RegisterMenuHelperTypes();
+  RegisterDocumentFileDialogsTypes();
+  RegisterFileDialogsHelperTypes();
+  RegisterSaveDocumentHelperTypes();
+  RegisterToolsHelperTypes();
+  RegisterPalettesHelperTypes();
+  RegisterDefaultPalettesFactoryTypes();
+  RegisterMenuHelperFileItemTypes();
+  RegisterNewDocumentMenuCommand();
+  RegisterOpenDocumentMenuCommand();
+  RegisterCloseDocumentMenuCommand();
+  RegisterSaveDocumentMenuCommand();
+  RegisterSaveDocumentAsMenuCommand();
+  RegisterCloseAppMenuCommand();
+}

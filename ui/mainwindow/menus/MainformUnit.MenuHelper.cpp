@@ -1,0 +1,112 @@
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.h"
+
+#include "core/Core.Logging.h"
+#include "core/Core.TypesRegistry.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+TMenuHelperItem::TMenuHelperItem(std::shared_ptr<IMenuCommandFactory> menuCommandFactory)
+    : FMenuCommandFactory(std::move(menuCommandFactory)) {}
+
+void TMenuHelperItem::Update() {
+  for (const std::shared_ptr<IMenuCommand>& command : FCommands)
+    command->Update();
+}
+
+void TMenuHelperItem::AddCommand(const QString& className, QAction* menuItem) {
+  const std::shared_ptr<IMenuCommand> command = FMenuCommandFactory->Get(className);
+  if (!command)
+    return;
+  if (menuItem) {
+    FMenuItems.push_back(std::make_unique<TActionMenuItem>(menuItem));
+    command->Attach(FMenuItems.back().get());
+  }
+  FCommands.push_back(command);
+}
+
+namespace {
+
+bool OwnsName(const QObject* owner, const QString& name) {
+  for (const QObject* child : owner->children()) {
+    if (child->objectName().compare(name, Qt::CaseInsensitive) == 0)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+QString TMenuHelperItem::UniqueName(const QObject* owner, const QString& name) {
+  if (!owner || !OwnsName(owner, name))
+    return name;
+  TLog<TMenuHelperItem>::Warning("Name %s already exists", name);
+  QString result = name + QLatin1Char('0');
+  while (OwnsName(owner, result))
+    result += QLatin1Char('0');
+  return result;
+}
+
+QAction* TMenuHelperItem::FindItem(const QObject* mainWindow, const QString& name) {
+  return mainWindow ? mainWindow->findChild<QAction*>(name) : nullptr;
+}
+
+TMenuHelper::TMenuHelper(std::shared_ptr<IMenuCommandStatus> menuStatus,
+                         std::vector<std::shared_ptr<IMenuHelperItem>> menuItems)
+    : FMenuStatus(std::move(menuStatus)) {
+  for (std::shared_ptr<IMenuHelperItem>& item : menuItems) {
+    const QString name = item->Name();
+    if (!FItems.emplace(name, std::move(item)).second)
+      throw EMenuHelperError(Format("Two menu helper items serve the menu %s", name));
+  }
+}
+
+TMenuHelper::~TMenuHelper() {
+  for (const QMetaObject::Connection& connection : FConnections)
+    QObject::disconnect(connection);
+}
+
+void TMenuHelper::Initialize(QObject* mainWindow) {
+  for (const auto& [name, item] : FItems)
+    item->Initialize(mainWindow);
+}
+
+void TMenuHelper::UpdateMenu(const QString& menuName) {
+  const auto found = FItems.find(menuName);
+  if (found == FItems.end()) {
+    TLog<TMenuHelper>::Error("Unknown menu item to update: %s", menuName);
+    return;
+  }
+  FMenuStatus->Update();
+  found->second->Update();
+}
+
+void TMenuHelper::UpdateMenu(const QAction* menuItem) {
+  if (menuItem)
+    UpdateMenu(menuItem->objectName());
+}
+
+void TMenuHelper::UpdateMenu(const QList<QAction*>& menuItems) {
+  for (const QAction* item : menuItems)
+    UpdateMenu(item);
+}
+
+void TMenuHelper::ConnectMenus(const QList<QAction*>& topMenus) {
+  QList<QPointer<QAction>> guarded;
+  for (QAction* action : topMenus)
+    guarded.append(action);
+  for (QAction* action : topMenus) {
+    QMenu* menu = action ? action->menu() : nullptr;
+    if (!menu)
+      continue;
+    FConnections.push_back(QObject::connect(menu, &QMenu::aboutToShow, menu, [this, guarded] {
+      for (const QPointer<QAction>& item : guarded)
+        UpdateMenu(item.data());
+    }));
+  }
+}
+
+void RegisterMenuHelperTypes() {
+  TTypesRegistry::Add<TMenuHelper, TMenuHelper>().AsSingleton();
+}
