@@ -79,8 +79,10 @@ void TPaintCoreClone::Setup(const TPaintCorePaintSession& session, const TPaintC
     TDocumentData* document = paintData.Document();
     const double width = document != nullptr ? document->Width() : 0;
     const double height = document != nullptr ? document->Height() : 0;
-    destination.X = source.X == 0 ? 0 : RoundToInt32(startPoint.XPos - width / 2);
-    destination.Y = source.Y == 0 ? 0 : RoundToInt32(startPoint.YPos - height / 2);
+    // Both axes, also one on which the source lies on the centre line: the stroke then starts
+    // sampling at the source point there too.
+    destination.X = RoundToInt32(startPoint.XPos - width / 2);
+    destination.Y = RoundToInt32(startPoint.YPos - height / 2);
     paintData.SetCloneDestination(destination);
   }
   FShiftX = int64_t(FDstOffset.X) + source.X - destination.X - FSrcOffset.X;

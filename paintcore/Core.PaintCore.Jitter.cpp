@@ -5,8 +5,17 @@
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Random.h"
 
+#include <bit>
 #include <cmath>
 #include <numbers>
+
+namespace {
+
+uint64_t PackOffset(TPaintCoreFloatPoint offset) {
+  return uint64_t(std::bit_cast<uint32_t>(offset.X)) | (uint64_t(std::bit_cast<uint32_t>(offset.Y)) << 32);
+}
+
+}  // namespace
 
 void TPaintCoreJitter::Initialize() {
   if (FInitialized) throw EInvalidOperation("Table already initialized");
@@ -21,7 +30,12 @@ void TPaintCoreJitter::Setup(const TPaintCorePaintSession& session) {
   if (!FInitialized) throw EInvalidOperation("Table not initialized");
   FPaintData = session.PaintData;
   FEnabled = FPaintData != nullptr && FPaintData->Features().Contains(TPaintCoreFeature::Jitter);
-  FOffset = {};
+  FOffset = PackOffset({});
+}
+
+TPaintCoreFloatPoint TPaintCoreJitter::Offset() const {
+  const uint64_t packed = FOffset.load(std::memory_order_relaxed);
+  return {std::bit_cast<float>(uint32_t(packed)), std::bit_cast<float>(uint32_t(packed >> 32))};
 }
 
 int32_t TPaintCoreJitter::Range(const TPaintCoreBrushSettings& settings) {
@@ -36,8 +50,9 @@ void TPaintCoreJitter::Apply(TPaintCorePaintPoint& point) {
   const int32_t vx = random.Value(-range, range);
   const int32_t vy = random.Value(-range, range);
   const int32_t a = random.Value(0, 359);
-  FOffset = {static_cast<float>(vx * double(FTable[std::size_t(a)].X)),
-             static_cast<float>(vy * double(FTable[std::size_t(a)].Y))};
-  point.XPos += FloorToInt32(FOffset.X);
-  point.YPos += FloorToInt32(FOffset.Y);
+  const TPaintCoreFloatPoint offset{static_cast<float>(vx * double(FTable[std::size_t(a)].X)),
+                                    static_cast<float>(vy * double(FTable[std::size_t(a)].Y))};
+  FOffset.store(PackOffset(offset), std::memory_order_relaxed);
+  point.XPos += FloorToInt32(offset.X);
+  point.YPos += FloorToInt32(offset.Y);
 }

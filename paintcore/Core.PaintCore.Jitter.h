@@ -7,6 +7,8 @@
 #include "paintcore/Core.PaintCore.Types.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 
 struct TPaintCoreBrushSettings;
 
@@ -20,8 +22,9 @@ public:
   // Moves the point's whole pixels by the jitter; its fractions stay.
   void Apply(TPaintCorePaintPoint& point);
 
-  bool Enabled() const { return FEnabled; }
-  TPaintCoreFloatPoint Offset() const { return FOffset; }
+  // Both may be read from another thread while a stroke runs; each comes whole.
+  bool Enabled() const { return FEnabled.load(std::memory_order_relaxed); }
+  TPaintCoreFloatPoint Offset() const;
   const TPaintCoreFloatPoint& TableEntry(int32_t degrees) const { return FTable[std::size_t(degrees)]; }
 
   // The largest displacement of the working settings, which carry this dab's expressions.
@@ -30,7 +33,8 @@ public:
 private:
   std::array<TPaintCoreFloatPoint, 360> FTable{};
   bool FInitialized = false;
-  bool FEnabled = false;
+  std::atomic<bool> FEnabled{false};
   TPaintCorePaintData* FPaintData = nullptr;
-  TPaintCoreFloatPoint FOffset;
+  // The two single-precision components of the last offset, packed so they change together.
+  std::atomic<uint64_t> FOffset{0};
 };

@@ -27,10 +27,9 @@ TRect BoxOf(std::initializer_list<TPoint> points) {
   return box;
 }
 
-TRect Inflated(TRect r, int32_t d) { return {r.Left - d, r.Top - d, r.Right + d, r.Bottom + d}; }
+}  // namespace
 
-// r when into is empty, else both united.
-void Unite(TRect& into, const TRect& r) {
+void TBaseToolOverlay::Unite(TRect& into, const TRect& r) {
   if (into.IsEmpty()) {
     into = r;
     return;
@@ -38,8 +37,6 @@ void Unite(TRect& into, const TRect& r) {
   into = {std::min(into.Left, r.Left), std::min(into.Top, r.Top), std::max(into.Right, r.Right),
           std::max(into.Bottom, r.Bottom)};
 }
-
-}  // namespace
 
 TZTKCustomImage* TBaseToolOverlay::ImageViewer() const {
   return OverlayCollection() ? OverlayCollection()->Owner() : nullptr;

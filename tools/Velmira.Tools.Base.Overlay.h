@@ -31,6 +31,10 @@ protected:
   TZTKCustomImage* ImageViewer() const;
   // p turned with the view when the overlay follows a turned view, else p.
   TPoint Rotate(TPoint p) const;
+  // r grown by d on every side.
+  static TRect Inflated(TRect r, int32_t d) { return {r.Left - d, r.Top - d, r.Right + d, r.Bottom + d}; }
+  // r when into is empty, else both united.
+  static void Unite(TRect& into, const TRect& r);
 };
 
 enum class TBaseToolShapeOverlayKind : uint8_t { Line, Ellipse, Rectangle, RoundRect, Bezier };

@@ -28,11 +28,11 @@ void TBrushToolBase::Initialize() {
   FPointsProcessor = std::make_unique<TBrushToolPointsProcessor>(
       *FPoints, *FPaintCore, *FBrushVariant, *FRepainter, FPreferences,
       [&variant] { return std::make_unique<TBrushToolEventsItemHelper>(variant); });
-  FOutline = std::make_unique<TBrushToolOutline>();
+  FOutline = std::make_unique<TBrushToolOutline>(FDocuments, *FPaintCore, *FBrushVariant);
   FToolPreferences = std::make_unique<TBrushToolPreferences>(FPreferences);
-  FMirror = std::make_unique<TBrushToolMirror>();
-  FCrosshair = std::make_unique<TBrushToolCrosshair>();
-  FContinous = std::make_unique<TBrushToolContinous>();
+  FMirror = std::make_unique<TBrushToolMirror>(FDocuments, *FSettings, *FToolPreferences);
+  FCrosshair = std::make_unique<TBrushToolCrosshair>(FDocuments, *FPaintCore, *FBrushVariant, FPreferences, *FSettings);
+  FContinous = std::make_unique<TBrushToolContinous>(FPenTablet, *FPaintCore, *FBrushVariant, *FPoints);
   FToolPreferences->Load();
   FOutline->SetStyle(FToolPreferences->OutlineStyle());
 }

@@ -4,42 +4,17 @@
 #include "document/Core.Layer.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/facade/Core.PaintCore.h"
-#include "tools/Velmira.Tools.Painting.Geometry.h"
+#include "tools/Velmira.Tools.Painting.Resize.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int32_t MinBrushSize = 1;
-constexpr int32_t MaxBrushSize = 999;
-// The clone method's id.
-constexpr TPaintCoreMethod CloneMethod = 5;
 // The brush types that paint one dab per millisecond while the pointer rests.
 constexpr TPaintCoreType AirbrushTypes[] = {3, 4};
-// The angle, in radians, at which the size circle passes through the pointer.
-constexpr double ResizeAngle = 225.25;
 
 }  // namespace
-
-TDocumentData* TBrushToolEventHandlerBase::FindDocumentData(int32_t documentID) const {
-  const auto document = FBrushTool.Documents().Get(documentID);
-  return document ? document->Data() : nullptr;
-}
-
-void TBrushToolEventHandlerBase::CreateOverlay(int32_t documentID) {
-  RemoveOverlay();
-  if (FOverlays)
-    FOverlay = FOverlays(documentID);
-}
-
-void TBrushToolEventHandlerBase::RemoveOverlay() {
-  if (!FOverlay)
-    return;
-  FOverlay->Clear();
-  FOverlay->Repaint();
-  FOverlay.reset();
-}
 
 // Paint
 
@@ -52,15 +27,8 @@ TBrushToolPointMode TBrushToolEventHandlerPaint::GetPointMode() const {
 }
 
 bool TBrushToolEventHandlerPaint::IsCloneSourceValid(int32_t documentID) const {
-  const auto settings = FBrushTool.BrushVariant().GetSettings();
-  if (!settings.Color_Clone) {
-    const TPaintCoreBrushType* type = FBrushTool.PaintCore().BrushOperators().GetType(settings.General_BrushType);
-    const bool cloneMethod = settings.General_BrushMethod == CloneMethod && type &&
-                             type->Features().Contains(TPaintCoreFeature::Method);
-    if (!cloneMethod)
-      return true;
-  }
-  return FBrushTool.CloneSource().IsValid(documentID);
+  return !BrushToolUsesCloneSource(FBrushTool.PaintCore(), FBrushTool.BrushVariant().GetSettings()) ||
+         FBrushTool.CloneSource().IsValid(documentID);
 }
 
 void TBrushToolEventHandlerPaint::MouseDown(int32_t documentID, const TToolMouseEventData& data) {
@@ -122,17 +90,7 @@ void TBrushToolEventHandlerPaint::MouseUp(int32_t documentID, const TToolMouseEv
 }
 
 void TBrushToolEventHandlerPaint::MouseCursor(int32_t, const TToolMouseEventData&, TCustomCursor& cursor) {
-  switch (FBrushTool.ToolPreferences().Cursor()) {
-  case TPaintingToolCursor::Pixel:
-    cursor = TCustomCursor::PaintingPixel;
-    break;
-  case TPaintingToolCursor::Arrow:
-    cursor = TCustomCursor::Arrow;
-    break;
-  case TPaintingToolCursor::Default:
-    cursor = TCustomCursor::BrushToolBrush;
-    break;
-  }
+  cursor = PaintCursor(FBrushTool.ToolPreferences().Cursor(), TCustomCursor::BrushToolBrush);
 }
 
 // Resize
@@ -142,22 +100,12 @@ int32_t TBrushToolEventHandlerResize::GetViewportBrushSize() const {
   return FOverlay ? RoundToInt32(size * double(FOverlay->Scale())) : size;
 }
 
-TPoint TBrushToolEventHandlerResize::CalculateResizeCentre(const TToolMouseEventData& data, double x) const {
-  return {data.ViewportPos.X + RoundToInt32(x * std::cos(ResizeAngle)),
-          data.ViewportPos.Y + RoundToInt32(-x * std::sin(ResizeAngle))};
-}
-
 int32_t TBrushToolEventHandlerResize::GetResizeDistance(const TToolMouseEventData& data, bool inDocument) const {
-  const int32_t distance = RoundToInt32(PointsDistance(int64_t(data.ViewportPos.X) - FResizeStartPos.X,
-                                                      int64_t(data.ViewportPos.Y) - FResizeStartPos.Y));
-  if (inDocument && FOverlay && FOverlay->Scale() > 0)
-    return RoundToInt32(distance / double(FOverlay->Scale()));
-  return distance;
+  return PaintingToolResizeDistance(FResizeStartPos, data.ViewportPos, inDocument && FOverlay ? FOverlay->Scale() : 0);
 }
 
 TRect TBrushToolEventHandlerResize::GetResizeEllipse(const TToolMouseEventData& data) const {
-  const int32_t d = GetResizeDistance(data, false);
-  return {FResizeStartPos.X - d, FResizeStartPos.Y - d, FResizeStartPos.X + d, FResizeStartPos.Y + d};
+  return PaintingToolResizeEllipse(FResizeStartPos, data.ViewportPos);
 }
 
 void TBrushToolEventHandlerResize::DrawEllipse(const TToolMouseEventData& data) {
@@ -169,18 +117,15 @@ void TBrushToolEventHandlerResize::DrawEllipse(const TToolMouseEventData& data) 
 }
 
 QString TBrushToolEventHandlerResize::GetResizeText() const {
-  return FBrushTool.Localization()
-      .TranslateText(QStringLiteral("Size: %d"))
-      .replace(QStringLiteral("%d"), QString::number(std::clamp(2 * FDistance, MinBrushSize, MaxBrushSize)));
+  return PaintingToolResizeText(FBrushTool.Localization(), FDistance);
 }
 
 void TBrushToolEventHandlerResize::MouseDown(int32_t documentID, const TToolMouseEventData& data) {
   FBrushTool.Outline().Hide();
   FBrushTool.DisableMarchingAnts(documentID);
   CreateOverlay(documentID);
-  FResizeStartPos = FBrushTool.ToolPreferences().LegacyResize()
-                        ? data.ViewportPos
-                        : CalculateResizeCentre(data, -0.5 * GetViewportBrushSize());
+  FResizeStartPos = PaintingToolResizeCentre(data.ViewportPos, GetViewportBrushSize(),
+                                             FBrushTool.ToolPreferences().LegacyResize());
   FDistance = GetResizeDistance(data, true);
   DrawEllipse(data);
   FBrushTool.QuickInfo().Show(TQuickInfoStyle::StayOnTop, [this] { return GetResizeText(); });
@@ -202,7 +147,7 @@ void TBrushToolEventHandlerResize::MouseUp(int32_t documentID, const TToolMouseE
 }
 
 void TBrushToolEventHandlerResize::SetBrushSize(int32_t value) {
-  value = std::clamp(value, MinBrushSize, MaxBrushSize);
+  value = std::clamp(value, PaintingToolMinSize, PaintingToolMaxSize);
   auto settings = FBrushTool.BrushVariant().GetSettings();
   if (settings.Size_Size == value)
     return;
@@ -213,10 +158,7 @@ void TBrushToolEventHandlerResize::SetBrushSize(int32_t value) {
 // Mirror axis
 
 TPoint TBrushToolEventHandlerMirrorAxis::GetMirrorCenter(TDocumentData& document, bool initialize) {
-  auto& settings = document.ToolSettings();
-  if (initialize && !settings.Contents().Contains(TDocumentDataToolSettingsContent::BrushMirror))
-    settings.SetBrushMirrorCenter({document.Width() / 2, document.Height() / 2});
-  return settings.BrushMirrorCenter();
+  return BrushToolMirrorCenter(document, initialize);
 }
 
 void TBrushToolEventHandlerMirrorAxis::SetMirrorCenter(TDocumentData& document, TPoint point) {
@@ -305,13 +247,7 @@ TBrushToolEventHandler::TBrushToolEventHandler(TBrushToolBase& brushTool, const 
       std::make_unique<TBrushToolEventHandlerMirrorAxis>(brushTool, overlays);
 }
 
-bool TBrushToolEventHandler::CanHandle(int32_t documentID, const TToolMouseEventData&) {
-  const TDocumentData* document = FindDocumentData(documentID);
-  if (!document)
-    return true;
-  const TPixelLayer* layer = document->Layer().Active();
-  return layer && layer->Style() == TLayerStyle::Pixel && layer->Visible();
-}
+bool TBrushToolEventHandler::CanHandle(int32_t documentID, const TToolMouseEventData&) { return CanPaint(documentID); }
 
 TBrushToolEventHandlerMode TBrushToolEventHandler::ChooseHandler(int32_t documentID, const TToolMouseEventData& data) {
   for (const auto mode : {TBrushToolEventHandlerMode::Resize, TBrushToolEventHandlerMode::MirrorAxis}) {

@@ -5,51 +5,21 @@
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "tools/Velmira.Tools.Brush.Base.h"
 #include "tools/Velmira.Tools.Brush.Points.h"
+#include "tools/Velmira.Tools.Painting.EventHandler.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 
-class TDocumentData;
-
-// The shapes a drag draws over the canvas (the line preview, the size circle), in viewport
-// pixels; the viewer owns the drawing.
-class IBrushToolEventOverlay {
-public:
-  virtual ~IBrushToolEventOverlay() = default;
-  // The viewer's zoom, viewport pixels per document pixel.
-  virtual float Scale() const = 0;
-  virtual void Clear() = 0;
-  virtual void AddLine(TPoint from, TPoint to) = 0;
-  virtual void AddEllipse(const TRect& box) = 0;
-  virtual void Repaint() = 0;
-};
-
-// Attaches an overlay to the document's viewer; null where the document has none.
-using TBrushToolEventOverlayFactory = std::function<std::unique_ptr<IBrushToolEventOverlay>(int32_t documentID)>;
-
 enum class TBrushToolEventHandlerMode : uint8_t { None, Paint, Resize, MirrorAxis };
 
-class TBrushToolEventHandlerBase {
+class TBrushToolEventHandlerBase : public TPaintingToolEventHandlerBase {
 public:
   TBrushToolEventHandlerBase(TBrushToolBase& brushTool, const TBrushToolEventOverlayFactory& overlays)
-      : FBrushTool(brushTool), FOverlays(overlays) {}
-  virtual ~TBrushToolEventHandlerBase() = default;
-
-  virtual bool CanHandle(int32_t documentID, const TToolMouseEventData& data) = 0;
-  virtual void MouseDown(int32_t documentID, const TToolMouseEventData& data) = 0;
-  virtual void MouseMove(int32_t documentID, const TToolMouseEventData& data) = 0;
-  virtual void MouseUp(int32_t documentID, const TToolMouseEventData& data) = 0;
-  virtual void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) = 0;
+      : TPaintingToolEventHandlerBase(brushTool.Documents(), overlays), FBrushTool(brushTool) {}
 
 protected:
-  TDocumentData* FindDocumentData(int32_t documentID) const;
-  void CreateOverlay(int32_t documentID);
-  void RemoveOverlay();
-
   TBrushToolBase& FBrushTool;
-  const TBrushToolEventOverlayFactory& FOverlays;
-  std::unique_ptr<IBrushToolEventOverlay> FOverlay;
 };
 
 class TBrushToolEventHandlerPaint : public TBrushToolEventHandlerBase {
@@ -90,7 +60,6 @@ public:
 
 private:
   int32_t GetViewportBrushSize() const;
-  TPoint CalculateResizeCentre(const TToolMouseEventData& data, double x) const;
   int32_t GetResizeDistance(const TToolMouseEventData& data, bool inDocument) const;
   TRect GetResizeEllipse(const TToolMouseEventData& data) const;
   void DrawEllipse(const TToolMouseEventData& data);

@@ -60,7 +60,7 @@ void TBrushTool::Activated() {
   if (!FSettings->LoadFromActiveDocument())
     FSettings->SaveToActiveDocument();
   FMirror->Activate();
-  FOutline->Show();
+  FOutline->Show(DocumentID(FDocuments->GetActive()));
 }
 
 void TBrushTool::Deactivated() {
@@ -71,7 +71,7 @@ void TBrushTool::Deactivated() {
 
 void TBrushTool::MouseEnter(int32_t documentID) { FOutline->Show(documentID); }
 
-void TBrushTool::MouseLeave(int32_t) { FOutline->Hide(); }
+void TBrushTool::MouseLeave(int32_t documentID) { FOutline->Hide(documentID); }
 
 void TBrushTool::MouseDown(int32_t documentID, const TToolMouseEventData& data) {
   FToolPopupMenu = false;

@@ -56,10 +56,10 @@ public:
   void MouseUp(int32_t documentID, const TToolMouseEventData& data) override;
   void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) override;
 
-  void ViewerResized(int32_t) override { FOutline->Hide(); }
-  void ViewerScrolled(int32_t) override { FOutline->Hide(); }
-  void ViewerScaled(int32_t) override { FOutline->Hide(); }
-  void ViewerRotated(int32_t) override { FOutline->Hide(); }
+  void ViewerResized(int32_t documentID) override { FOutline->Hide(documentID); }
+  void ViewerScrolled(int32_t documentID) override { FOutline->Hide(documentID); }
+  void ViewerScaled(int32_t documentID) override { FOutline->Hide(documentID); }
+  void ViewerRotated(int32_t documentID) override { FOutline->Hide(documentID); }
 
   void DocumentClose(int32_t documentID, bool& canClose) override;
   void DocumentChanged(int32_t prevDocumentID, int32_t documentID) override;

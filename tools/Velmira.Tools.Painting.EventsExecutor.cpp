@@ -118,5 +118,6 @@ TPaintCorePaintSettings TPaintingToolEventsExecutorBase::GetReplayPaintSettings(
   settings.MirrorCenter = item.MirrorCenter();
   settings.BrushSettings.Assign(item.BrushSettings());
   settings.RepaintDocument = FRepainter->RepaintCallback();
+  SetupItemPaintSettings(settings, item);
   return settings;
 }

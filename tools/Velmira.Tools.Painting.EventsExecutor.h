@@ -39,6 +39,11 @@ public:
 protected:
   // The tool's own settings: its undo caption and kind.
   virtual void SetupPaintSettings(TPaintCorePaintSettings& settings) = 0;
+  // What a tool's item keeps beyond the shared record; nothing here.
+  virtual void SetupItemPaintSettings(TPaintCorePaintSettings& settings, const TPaintingToolEventsItem& item) {
+    (void)settings;
+    (void)item;
+  }
 
   std::shared_ptr<ILocalization> FLocalization;
 

@@ -53,3 +53,12 @@ private:
   std::vector<TPaintCorePaintInput> FPoints;
   std::shared_ptr<T> FEventsItem;
 };
+
+// Records strokes of a tool that uses no presets: the five preset identities stay empty.
+template <class T>
+class TPaintingToolPlainEventsItemHelper : public TPaintingToolEventsItemHelper<T> {
+protected:
+  std::shared_ptr<T> CreateEventsItem(const TPaintCorePaintSettings& settings) override {
+    return std::make_shared<T>(settings, QUuid(), QUuid(), QUuid(), QUuid(), QUuid());
+  }
+};

@@ -177,7 +177,8 @@ TEST_F(PaintCoreColorsTest, AverageColourLeavesOutTheLastRowAndColumn) {
 
 class PaintCoreCloneTest : public PaintCoreColorsTest {
 protected:
-  // A source document of 60 x 40 whose layer of w x h has column x coloured by x.
+  // A source document of 60 x 40 whose layer of w x h has column x coloured by x, aligned with
+  // the painted layer.
   TPaintCorePaintSettings WithSource(int32_t w, int32_t h) {
     Source = std::make_shared<TDocumentData>(QString(), 60, 40, 72, TZTKColorMode::RGB8, false, QStringLiteral("V"));
     Source->Layer().NewPixel(QStringLiteral("S"), w, h, TZTKColorFormat::RGBA8, {0, 0, 0, 0}, 100, {},
@@ -187,7 +188,7 @@ protected:
     TPaintCorePaintSettings settings;
     settings.CloneDocument = Source;
     settings.CloneSource = {0, 0};
-    settings.CloneDestination = {TPaintCoreClone::NoPosition, TPaintCoreClone::NoPosition};
+    settings.CloneDestination = {0, 0};
     return settings;
   }
   static TPaintCoreBrushSettings CloneBrush(TPaintCoreCloneMode mode) {
@@ -202,17 +203,21 @@ protected:
 TEST_F(PaintCoreCloneTest, TheDestinationIsFixedAtTheFirstStroke) {
   TPaintCorePaintSettings settings = WithSource(60, 40);
   settings.CloneSource = {0, 10};
+  settings.CloneDestination = {TPaintCoreClone::NoPosition, TPaintCoreClone::NoPosition};
   Start(CloneBrush(TPaintCoreCloneMode::SourceAreaOnly), {}, settings);
   TPaintCorePaintPoint start;
   start.XPos = 70;
   start.YPos = 55;
   Clone.Setup(Session(), start);
-  EXPECT_EQ(PaintData.CloneDestination(), (TPoint{0, 15}));
+  // The first point relative to the 100 x 80 document's centre, on both axes: a source on the
+  // centre column starts sampling at the source point as well.
+  EXPECT_EQ(PaintData.CloneDestination(), (TPoint{20, 15}));
   TColorRGBA16 color{1, 1, 1, 1};
-  ASSERT_TRUE(Clone.GetPixelRGBA(7, 20, color));
+  ASSERT_TRUE(Clone.GetPixelRGBA(27, 20, color));
   EXPECT_EQ(color.B, Channel8To16[7]);
-  EXPECT_EQ(Clone.TranslateToSource(7, 20), (TPoint{7, 15}));
-  EXPECT_FALSE(Clone.GetPixelRGBA(70, 20, color));
+  EXPECT_EQ(Clone.TranslateToSource(27, 20), (TPoint{7, 15}));
+  EXPECT_EQ(Clone.TranslateToSource(70, 55), (TPoint{50, 50})) << "the first point samples the centre plus the source offset";
+  EXPECT_FALSE(Clone.GetPixelRGBA(90, 20, color));
   EXPECT_EQ(color.B, Channel8To16[7]);
 }
 

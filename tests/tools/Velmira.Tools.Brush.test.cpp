@@ -10,6 +10,7 @@
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "tests/support/Velmira.TestMessenger.h"
+#include "tests/tools/Velmira.Tools.Painting.TestOverlays.h"
 #include "tools/Velmira.Tools.Brush.EventsItem.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,7 @@ protected:
   }
   TEvents& Events() const { return FDocument->Data()->Events(); }
 
+  TTestOverlays FOverlays;
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
   std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
@@ -163,6 +165,76 @@ TEST_F(BrushTool, MirrorAxisGrabCentreFirst) {
   Drag({{50, 60}, {-5, 100}});
   EXPECT_EQ(FDocument->Data()->ToolSettings().BrushMirrorCenter(), (TPoint{0, 63})) << "clamped to the document";
   EXPECT_EQ(FTool->Points().PointCount(), 0);
+}
+
+TEST_F(BrushTool, OutlineFollowsThePointerAndThePreferences) {
+  FTool->Activated();
+  FTool->MouseMove(1, Event(5, 6));
+  FTool->MouseMove(1, Event(5, 6));
+  FTool->MouseLeave(1);
+  FTool->ViewerScaled(1);
+  EXPECT_EQ(FOverlays.Take(), (QStringList{"Outline.New:Precise", "Outline.Draw:5,6,1", "Outline.Clear:1",
+                                           "Outline.Clear:1"}));
+  ASSERT_TRUE(FOverlays.OutlineSettings);
+  EXPECT_EQ(FOverlays.OutlineSettings().BrushSettings.Size_Size, 20) << "the active variant's tip";
+
+  FPreferences->SetValue(TPreferencesEntry::BrushOutlineStyle, QStringLiteral("Basic"));
+  FMessenger->SendMessage(nullptr, TPreferencesChangedMessage());
+  FTool->Deactivated();
+  EXPECT_EQ(FOverlays.Take(), (QStringList{"Outline.Free", "Outline.New:Basic", "Outline.Clear:1", "Outline.Free"}));
+  EXPECT_EQ(FOverlays.Live, 0);
+}
+
+TEST_F(BrushTool, MirrorAxesFollowModeCentreAndColour) {
+  FTool->Activated();
+  FOverlays.Take();
+  FTool->SetMirrorMode(TBrushToolMirrorMode::Vertical);
+  EXPECT_EQ(FOverlays.Take(), (QStringList{"Mirror.New", "Mirror.Initialize:2,32,32,90cc36ff", "Mirror.Repaint"}));
+
+  Drag({{32, 10}, {40, 12}});
+  EXPECT_EQ(FOverlays.Take().filter(QStringLiteral("Mirror")),
+            (QStringList{"Mirror.SetCenter:32,32", "Mirror.SetCenter:40,32"}));
+  FPreferences->SetValue(TPreferencesEntry::MirrorColor, QStringLiteral("102030"));
+  FMessenger->SendMessage(nullptr, TPreferencesChangedMessage());
+  EXPECT_TRUE(FOverlays.Take().contains(QStringLiteral("Mirror.SetColor:102030")));
+
+  FTool->SetMirrorMode(TBrushToolMirrorMode::Off);
+  EXPECT_EQ(FOverlays.Take(), (QStringList{"Mirror.Clear", "Mirror.Free"}));
+  FTool->SetMirrorMode(TBrushToolMirrorMode::DualAxis);
+  EXPECT_EQ(FOverlays.Take(), (QStringList{"Mirror.New", "Mirror.Initialize:3,40,32,102030ff", "Mirror.Repaint"}))
+      << "back at the stored centre";
+  FTool->Deactivated();
+  EXPECT_TRUE(FOverlays.Take().endsWith(QStringLiteral("Mirror.Free")));
+}
+
+TEST_F(BrushTool, CrosshairOnlyForACloningFreehandBrush) {
+  auto settings = FVariant->GetSettings();
+  settings.Color_Clone = true;
+  FVariant->SetSettings(settings);
+  // The source is another document.
+  FDocuments->Open(2);
+  FDocuments->SetActive(FDocument);
+  FTool->SetCloneSource(2);
+  FPreferences->SetValue(TPreferencesEntry::BrushOutlineStyle, QStringLiteral("None"));
+  FMessenger->SendMessage(nullptr, TPreferencesChangedMessage());
+  FOverlays.Take();
+
+  FTool->MouseDown(1, Event(5, 5));
+  FTool->MouseUp(1, Event(5, 5));
+  ASSERT_TRUE(WaitIdle());
+  QStringList calls = FOverlays.Take();
+  ASSERT_FALSE(calls.isEmpty());
+  EXPECT_EQ(calls.first(), QStringLiteral("Crosshair.New"));
+  EXPECT_EQ(calls.last(), QStringLiteral("Crosshair.Free"));
+
+  FPreferences->SetValue(TPreferencesEntry::BrushCloneSource, false);
+  FMessenger->SendMessage(nullptr, TPreferencesChangedMessage());
+  Drag({{5, 5}, {6, 6}});
+  FTool->SetPaintMode(TBrushToolPaintMode::Line);
+  FPreferences->SetValue(TPreferencesEntry::BrushCloneSource, true);
+  Drag({{5, 5}, {6, 6}});
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_TRUE(FOverlays.Take().isEmpty());
 }
 
 TEST_F(BrushTool, SessionAndReset) {

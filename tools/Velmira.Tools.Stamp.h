@@ -1,0 +1,91 @@
+#pragma once
+// The stamp tool, a clone stamp: left-button drags paint, with the brush engine's Clone
+// method on the tool's stroke thread, pixels taken from the source that an Alt-click sets, in
+// the same document or any other open one; Shift-drags resize the stamp. Each stroke starts
+// sampling at the source point. Its brush is a fixed round brush shaped by seven settings.
+
+#include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.StampTool.h"
+#include "paintcore/facade/Core.PaintCore.h"
+#include "tools/Velmira.Tools.Stamp.EventHandler.h"
+#include "tools/Velmira.Tools.Stamp.PaintSettings.h"
+
+#include <memory>
+
+// The seven settings of the stamp's brush, as its option panel reads and writes them.
+class IStampTool {
+public:
+  virtual ~IStampTool() = default;
+  virtual TStampToolProfile GetProfile() const = 0;
+  virtual void SetProfile(TStampToolProfile value) = 0;
+  virtual uint16_t GetSize() const = 0;
+  virtual void SetSize(uint16_t value) = 0;
+  virtual bool GetSizePressure() const = 0;
+  virtual void SetSizePressure(bool value) = 0;
+  virtual uint8_t GetOpacity() const = 0;
+  virtual void SetOpacity(uint8_t value) = 0;
+  virtual bool GetOpacityPressure() const = 0;
+  virtual void SetOpacityPressure(bool value) = 0;
+  virtual uint8_t GetJitter() const = 0;
+  virtual void SetJitter(uint8_t value) = 0;
+  virtual TPaintCoreCloneMode GetMode() const = 0;
+  virtual void SetMode(TPaintCoreCloneMode value) = 0;
+};
+
+class TStampTool : public TPaintingToolPlainTool, public IStampTool, public IToolReset {
+public:
+  using Inject = TInject<IDocuments, IMessenger, TPaintCore, IQuickInfo, ILocalization, IUserInteraction, IFrames,
+                         IPenTablet, IPreferences>;
+  TStampTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<IMessenger> messenger,
+             std::shared_ptr<TPaintCore> paintCore, std::shared_ptr<IQuickInfo> quickInfo,
+             std::shared_ptr<ILocalization> localization, std::shared_ptr<IUserInteraction> userInteraction,
+             std::shared_ptr<IFrames> frames, std::shared_ptr<IPenTablet> penTablet,
+             std::shared_ptr<IPreferences> preferences);
+  // Ends the stroke thread before any part it uses goes.
+  ~TStampTool() override;
+
+  TToolName Name() const override { return TToolName::Stamp; }
+  // The base options less dropping colours.
+  TToolOptions GetOptions() const override;
+  // Creates the stroke pipeline (this starts the stroke thread) and the outline.
+  void Initialize() override;
+
+  TStampToolProfile GetProfile() const override { return FSettings->GetProfile(); }
+  // A changed profile or size rebuilds the outline.
+  void SetProfile(TStampToolProfile value) override;
+  uint16_t GetSize() const override { return FSettings->GetSize(); }
+  void SetSize(uint16_t value) override;
+  bool GetSizePressure() const override { return FSettings->GetSizePressure(); }
+  void SetSizePressure(bool value) override { FSettings->SetSizePressure(value); }
+  uint8_t GetOpacity() const override { return FSettings->GetOpacity(); }
+  void SetOpacity(uint8_t value) override { FSettings->SetOpacity(value); }
+  bool GetOpacityPressure() const override { return FSettings->GetOpacityPressure(); }
+  void SetOpacityPressure(bool value) override { FSettings->SetOpacityPressure(value); }
+  uint8_t GetJitter() const override { return FSettings->GetJitter(); }
+  void SetJitter(uint8_t value) override { FSettings->SetJitter(value); }
+  TPaintCoreCloneMode GetMode() const override { return FSettings->GetMode(); }
+  void SetMode(TPaintCoreCloneMode value) override { FSettings->SetMode(value); }
+
+  // Soft, 20, pressure on, 100, pressure on, no jitter, SourceAreaOnly; then the base reset.
+  // The source stays.
+  void Reset() override;
+
+  TStampToolSettings& Settings() const { return *FSettings; }
+  TStampToolSource& Source() const { return *FSource; }
+  TStampToolEventHandler& EventHandler() const { return *FEventHandler; }
+
+protected:
+  TPaintingToolEventHandlerBase& Dispatcher() const override { return *FEventHandler; }
+  void LoadSettings(const TSessionValues& values) override { FSettings->LoadFromSession(values); }
+  void SaveSettings(TSessionValues& values) const override { FSettings->SaveToSession(values); }
+
+private:
+  std::unique_ptr<TStampToolSource> FSource;
+  std::unique_ptr<TStampToolSettings> FSettings;
+  std::unique_ptr<TStampToolPaintSettings> FPaintSettings;
+  std::unique_ptr<TStampToolCrosshair> FCrosshair;
+  std::unique_ptr<TStampToolEventHandler> FEventHandler;
+};
+
+// Registers the stamp tool for ITool under "TStampTool", one instance.
+void RegisterStampToolTypes();
