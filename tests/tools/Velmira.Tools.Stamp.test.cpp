@@ -8,7 +8,7 @@
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
-#include "tests/support/Velmira.StandIn.PresetLibraries.h"
+#include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/tools/Velmira.Tools.Painting.TestOverlays.h"
 #include "tools/Velmira.Tools.Stamp.EventsExecutor.h"
