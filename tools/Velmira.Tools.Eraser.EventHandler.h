@@ -5,7 +5,6 @@
 #include "tools/Velmira.Tools.Eraser.Settings.h"
 #include "tools/Velmira.Tools.Painting.PlainEventHandler.h"
 
-#include <array>
 #include <memory>
 
 enum class TEraserToolEventHandlerMode : uint8_t { None, Paint, Resize };
@@ -26,25 +25,14 @@ private:
   TEraserToolSettings& FSettings;
 };
 
-// Chooses one handler per drag and passes the drag's events to it.
-class TEraserToolEventHandler : public TPaintingToolPlainEventHandlerBase {
+class TEraserToolEventHandler : public TPaintingToolPlainDispatcher<TEraserToolEventHandlerMode, 3> {
 public:
   TEraserToolEventHandler(TPaintingToolPlainTool& tool, const TBrushToolEventOverlayFactory& overlays,
                           TEraserToolSettings& settings);
 
-  // True for a document that is not open; otherwise only over a visible active pixel layer.
-  bool CanHandle(int32_t documentID, const TToolMouseEventData&) override { return CanPaint(documentID); }
-  void MouseDown(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseMove(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseUp(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) override;
-
-  TEraserToolEventHandlerMode ActiveMode() const { return FActiveMode; }
-  TPaintingToolEventHandlerBase& Handler(TEraserToolEventHandlerMode mode) const {
-    return *FHandlers[std::size_t(mode)];
+  // Shift resizes, anything else erases.
+  void MouseDown(int32_t documentID, const TToolMouseEventData& data) override {
+    Press(documentID, data, {TEraserToolEventHandlerMode::Resize});
   }
-
-private:
-  TEraserToolEventHandlerMode FActiveMode = TEraserToolEventHandlerMode::None;
-  std::array<std::unique_ptr<TPaintingToolEventHandlerBase>, 3> FHandlers;
+  void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) override;
 };

@@ -6,7 +6,9 @@
 
 #include "tools/Velmira.Tools.Painting.PlainTool.h"
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 class TPaintingToolPlainEventHandlerBase : public TPaintingToolEventHandlerBase {
@@ -65,4 +67,43 @@ private:
 
   TPoint FResizeStartPos;
   int32_t FDistance = 0;
+};
+
+// Chooses one handler per drag and passes the drag's events to it. TMode lists None, Paint
+// and the tool's other modes; N is their count.
+template <class TMode, std::size_t N>
+class TPaintingToolPlainDispatcher : public TPaintingToolPlainEventHandlerBase {
+public:
+  using TPaintingToolPlainEventHandlerBase::TPaintingToolPlainEventHandlerBase;
+
+  // True for a document that is not open; otherwise only over a visible active pixel layer.
+  bool CanHandle(int32_t documentID, const TToolMouseEventData&) override { return CanPaint(documentID); }
+  void MouseMove(int32_t documentID, const TToolMouseEventData& data) override {
+    if (FActiveMode != TMode::None)
+      Handler(FActiveMode).MouseMove(documentID, data);
+  }
+  void MouseUp(int32_t documentID, const TToolMouseEventData& data) override {
+    if (FActiveMode != TMode::None)
+      Handler(FActiveMode).MouseUp(documentID, data);
+    FActiveMode = TMode::None;
+  }
+
+  TMode ActiveMode() const { return FActiveMode; }
+  TPaintingToolEventHandlerBase& Handler(TMode mode) const { return *FHandlers[std::size_t(mode)]; }
+
+protected:
+  // The first of modes whose handler accepts the press, else Paint, becomes active and is pressed.
+  void Press(int32_t documentID, const TToolMouseEventData& data, std::initializer_list<TMode> modes) {
+    FActiveMode = TMode::Paint;
+    for (const TMode mode : modes) {
+      if (Handler(mode).CanHandle(documentID, data)) {
+        FActiveMode = mode;
+        break;
+      }
+    }
+    Handler(FActiveMode).MouseDown(documentID, data);
+  }
+
+  TMode FActiveMode = TMode::None;
+  std::array<std::unique_ptr<TPaintingToolEventHandlerBase>, N> FHandlers;
 };

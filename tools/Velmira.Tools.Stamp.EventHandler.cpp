@@ -58,35 +58,13 @@ void TStampToolEventHandlerCloneSrc::MouseCursor(int32_t documentID, const TTool
 TStampToolEventHandler::TStampToolEventHandler(TPaintingToolPlainTool& tool,
                                                const TBrushToolEventOverlayFactory& overlays,
                                                const TStampToolParts& parts)
-    : TPaintingToolPlainEventHandlerBase(tool, overlays) {
+    : TPaintingToolPlainDispatcher(tool, overlays) {
   FHandlers[std::size_t(TStampToolEventHandlerMode::Paint)] =
       std::make_unique<TStampToolEventHandlerPaint>(tool, overlays, parts);
   FHandlers[std::size_t(TStampToolEventHandlerMode::Resize)] =
       std::make_unique<TStampToolEventHandlerResize>(tool, overlays, parts.Settings);
   FHandlers[std::size_t(TStampToolEventHandlerMode::CloneSrc)] =
       std::make_unique<TStampToolEventHandlerCloneSrc>(tool, overlays, parts.Source);
-}
-
-void TStampToolEventHandler::MouseDown(int32_t documentID, const TToolMouseEventData& data) {
-  FActiveMode = TStampToolEventHandlerMode::Paint;
-  for (const auto mode : {TStampToolEventHandlerMode::Resize, TStampToolEventHandlerMode::CloneSrc}) {
-    if (Handler(mode).CanHandle(documentID, data)) {
-      FActiveMode = mode;
-      break;
-    }
-  }
-  Handler(FActiveMode).MouseDown(documentID, data);
-}
-
-void TStampToolEventHandler::MouseMove(int32_t documentID, const TToolMouseEventData& data) {
-  if (FActiveMode != TStampToolEventHandlerMode::None)
-    Handler(FActiveMode).MouseMove(documentID, data);
-}
-
-void TStampToolEventHandler::MouseUp(int32_t documentID, const TToolMouseEventData& data) {
-  if (FActiveMode != TStampToolEventHandlerMode::None)
-    Handler(FActiveMode).MouseUp(documentID, data);
-  FActiveMode = TStampToolEventHandlerMode::None;
 }
 
 void TStampToolEventHandler::MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) {

@@ -8,7 +8,6 @@
 #include "tools/Velmira.Tools.Stamp.Settings.h"
 #include "tools/Velmira.Tools.Stamp.Source.h"
 
-#include <array>
 #include <memory>
 
 enum class TStampToolEventHandlerMode : uint8_t { None, Paint, Resize, CloneSrc };
@@ -86,26 +85,14 @@ private:
   TStampToolSource& FSource;
 };
 
-// Chooses one handler per drag and passes the drag's events to it.
-class TStampToolEventHandler : public TPaintingToolPlainEventHandlerBase {
+class TStampToolEventHandler : public TPaintingToolPlainDispatcher<TStampToolEventHandlerMode, 4> {
 public:
   TStampToolEventHandler(TPaintingToolPlainTool& tool, const TBrushToolEventOverlayFactory& overlays,
                          const TStampToolParts& parts);
 
-  // True for a document that is not open; otherwise only over a visible active pixel layer.
-  bool CanHandle(int32_t documentID, const TToolMouseEventData&) override { return CanPaint(documentID); }
-  // Resize before CloneSrc, so Shift and Alt together resize.
-  void MouseDown(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseMove(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseUp(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) override;
-
-  TStampToolEventHandlerMode ActiveMode() const { return FActiveMode; }
-  TPaintingToolEventHandlerBase& Handler(TStampToolEventHandlerMode mode) const {
-    return *FHandlers[std::size_t(mode)];
+  // Shift resizes (also with Alt), Alt sets the source, anything else paints.
+  void MouseDown(int32_t documentID, const TToolMouseEventData& data) override {
+    Press(documentID, data, {TStampToolEventHandlerMode::Resize, TStampToolEventHandlerMode::CloneSrc});
   }
-
-private:
-  TStampToolEventHandlerMode FActiveMode = TStampToolEventHandlerMode::None;
-  std::array<std::unique_ptr<TPaintingToolEventHandlerBase>, 4> FHandlers;
+  void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) override;
 };

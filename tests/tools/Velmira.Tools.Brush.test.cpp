@@ -299,4 +299,25 @@ TEST_F(BrushToolStress, ClickPaintsTheStartAndALoosePointAtOnce) {
   EXPECT_EQ(points[1].Spacing, TPaintCorePaintSpacing::Ignore);
 }
 
+TEST_F(BrushToolStress, RestingPointerKeepsPaintingWhileTheStrokeJitters) {
+  auto settings = FVariant->GetSettings();
+  settings.Jitter_Rate = 40;
+  FVariant->SetSettings(settings);
+  FVariant->SetInput({true, 150, true, 0});
+  FTool->MouseDown(1, Event(30, 30));
+  ASSERT_TRUE(FTool->Continous().IsActive());
+  FTool->MouseMove(1, Event(45, 30));
+  ASSERT_TRUE(WaitFor([this] { return FTool->GetIsPainting(); }));
+  // Each tick reads the engine's painting flag and jitter offset while the stroke paints.
+  for (int i = 0; i < 200; ++i)
+    FTool->Continous().OnContinousTimer();
+  FTool->MouseUp(1, Event(45, 30));
+  EXPECT_FALSE(FTool->Continous().IsActive());
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(Events().Count(), 1);
+  const auto item = std::dynamic_pointer_cast<TBrushToolEventsItem>(Events().GetItem(0));
+  ASSERT_NE(item, nullptr);
+  EXPECT_GE(item->Points().size(), 200u);
+}
+
 }  // namespace
