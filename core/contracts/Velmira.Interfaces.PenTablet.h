@@ -11,4 +11,6 @@ public:
   virtual ~IPenTablet() = default;
   // The pen's pressure through the calibration, 0..1; 1 when no tablet is in use.
   virtual float GetPressure() = 0;
+  // A device was chosen and the pen is in proximity.
+  virtual bool IsActive() { return false; }
 };
