@@ -2,6 +2,7 @@
 
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
+#include "core/base/Core.TypeName.h"
 #include "core/Velmira.UnitConversion.h"
 #include "document/Core.DocumentData.h"
 #include "engine/base/ZTK.Rounding.h"
@@ -442,7 +443,7 @@ TZTKCustomOverlay* TDocumentFrame::Overlay(TDocumentOverlayOption, TOverlayClass
   if (!overlayClass)
     return nullptr;
   TZTKCustomOverlay& overlay = FDocumentViewer->Overlays().Add(overlayClass);
-  Log::Verbose("Adding overlay %s (Document: %d)", QString::fromUtf8(typeid(overlay).name()), FID);
+  Log::Verbose("Adding overlay %s (Document: %d)", TypeName(typeid(overlay)), FID);
   return &overlay;
 }
 

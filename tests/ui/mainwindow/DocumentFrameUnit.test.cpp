@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -305,4 +307,59 @@ TEST_F(DocumentFrameTest, GridOverlayFollowsTheShownElementsAndColoursComeFromTh
   grid.SetElements({});
   frame.Grid(TDocumentGridOption::Rebuild);
   EXPECT_EQ(overlays.Get<TZTKGridGuidesOverlay>(), nullptr);
+
+  TLoggerCapture capture;
+  EXPECT_EQ(frame.Overlay(TDocumentOverlayOption::Add, nullptr), nullptr);
+  TZTKCustomOverlay* added = frame.Overlay(TDocumentOverlayOption::Add, &OverlayFactory<TZTKGridGuidesOverlay>);
+  EXPECT_EQ(added, overlays.Get<TZTKGridGuidesOverlay>());
+  const QString line = QStringLiteral("{TDocumentFrame} Adding overlay TZTKGridGuidesOverlay (Document: %1)").arg(frame.ID());
+  EXPECT_EQ(capture.Lines().back(), (TLoggedLine{TZTKLoggerSeverity::Verbose, line}));
+}
+
+TEST_F(DocumentFrameTest, OneFingerDrawsAndTwoFingersZoomTheView) {
+  TDocumentFrame& frame = NewFrame(400, 300);
+  QWidget* viewer = &frame.DocumentViewer();
+  const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+  QPointingDevice* screen = device.get();
+  QTest::touchEvent(viewer, screen).press(0, QPoint(100, 100));
+  QTest::touchEvent(viewer, screen).move(0, QPoint(120, 100));
+  QTest::touchEvent(viewer, screen).release(0, QPoint(120, 100));
+  const std::vector<TToolMouseEventData>& mouse = ToolSet.Brush->Mouse;
+  ASSERT_EQ(mouse.size(), 3u);
+  EXPECT_TRUE(mouse[0].Shift.Contains(TShiftStateFlag::Touch));
+  EXPECT_EQ(mouse[1].DocumentPos.X - mouse[0].DocumentPos.X, 20);
+
+  QTest::touchEvent(viewer, screen).press(0, QPoint(100, 100));
+  QTest::touchEvent(viewer, screen).move(0, QPoint(100, 100)).press(1, QPoint(200, 100));
+  QTest::touchEvent(viewer, screen).move(0, QPoint(50, 100)).move(1, QPoint(250, 100));
+  QTest::touchEvent(viewer, screen).release(0, QPoint(50, 100)).release(1, QPoint(250, 100));
+  EXPECT_FLOAT_EQ(frame.GetScale(), 2.0f);
+  // The first finger's press ended when the second came down.
+  EXPECT_EQ(ToolSet.Brush->Calls.count(QStringLiteral("MouseUp %1").arg(frame.ID())), 2);
+
+  Preferences->SetValue(TPreferencesEntry::TouchGestures, false);
+  QTest::touchEvent(viewer, screen).press(0, QPoint(100, 100)).press(1, QPoint(200, 100));
+  QTest::touchEvent(viewer, screen).move(0, QPoint(50, 100)).move(1, QPoint(250, 100));
+  QTest::touchEvent(viewer, screen).release(0, QPoint(50, 100)).release(1, QPoint(250, 100));
+  EXPECT_FLOAT_EQ(frame.GetScale(), 2.0f);
+}
+
+TEST_F(DocumentFrameTest, FocusOnTheViewerOfAnInactiveFrameAsksToSelectIt) {
+  TDocumentFrame& frame = NewFrame(100, 100);
+  QWidget area;
+  frame.setParent(&area);
+  int requests = 0;
+  QObject::connect(&frame, &TDocumentFrame::SelectRequested, [&](TDocumentFrame* sender) {
+    EXPECT_EQ(sender, &frame);
+    ++requests;
+  });
+  QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+  QCoreApplication::sendEvent(&frame.DocumentViewer(), &focus);
+  EXPECT_EQ(requests, 1);
+  frame.Activated();
+  QCoreApplication::sendEvent(&frame.DocumentViewer(), &focus);
+  EXPECT_EQ(requests, 1);
+  frame.Deactivated();
+  EXPECT_FALSE(frame.DocumentViewer().MarchingAnts().MarchingAntsEnabled());
+  frame.setParent(nullptr);
 }
