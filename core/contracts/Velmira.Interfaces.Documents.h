@@ -27,6 +27,10 @@ enum class TDocumentConvertOption : uint8_t {
 // none is; Update repaints it.
 enum class TDocumentGridOption : uint8_t { Rebuild, Update };
 
+// How a document's view scrolls: by (dx, dy) view pixels, the document point (dx, dy) to the
+// centre, or the document point (dx, dy) under the mouse cursor.
+enum class TDocumentScrollOption : uint8_t { ToPosition, ToCenter, ToCursor };
+
 // The no-document ID, in log lines, tool events and command parameters.
 inline constexpr int32_t NoDocumentID = -1;
 
@@ -48,6 +52,20 @@ public:
   virtual TPoint Convert(TPoint point, TDocumentConvertOption option) = 0;
   // Follows a change of the shown grid elements; a window without a view has nothing to do.
   virtual void Grid(TDocumentGridOption option) { (void)option; }
+  // The view's scale, 1 = 100 %; a window without a view answers 1 and keeps nothing.
+  virtual float GetScale() const { return 1.0f; }
+  virtual void SetScale(float value) { (void)value; }
+  // Scales the view so that the document's longer side fits; only zoomIn lets it grow past 100 %.
+  virtual void Fit(bool zoomIn) { (void)zoomIn; }
+  virtual void Scroll(int32_t dx, int32_t dy, TDocumentScrollOption option) {
+    (void)dx;
+    (void)dy;
+    (void)option;
+  }
+  // Centres the document in the view.
+  virtual void Center() {}
+  // The view's viewport in view pixels; empty without a view.
+  virtual TRect Viewport() const { return {}; }
 };
 
 class IDocuments {

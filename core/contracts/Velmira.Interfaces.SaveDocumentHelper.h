@@ -1,0 +1,10 @@
+#pragma once
+// Saving the active document from a window: under its file name, or through the Save As dialog
+// when it has none yet or its format cannot hold it.
+
+class ISaveDocumentHelper {
+public:
+  virtual ~ISaveDocumentHelper() = default;
+  // Returns once the save has ended; the document stays modified when it was cancelled or failed.
+  virtual void SaveSync() = 0;
+};
