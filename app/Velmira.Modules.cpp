@@ -66,6 +66,7 @@
 #include "app/startup/Velmira.StartupShutdown.ZTKInit.h"
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
+#include "commands/Velmira.Commands.Registration.h"
 #include "core/Velmira.StandardResources.h"
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
 #include "files/plugins/Core.VMD.InternalPlugin.Registration.h"
@@ -134,6 +135,7 @@ void RegisterModules() {
   RegisterStandInBrushLibraryTypes();
   RegisterStandInPaintPresetsTypes();
   RegisterStandInQuickInfoTypes();
+  RegisterCommands();
   RegisterShellTypes();
   RegisterKeyboardStateTypes();
   RegisterStartupShutdownTypes();
