@@ -1,0 +1,41 @@
+#include "commands/Velmira.Command.ImportDocument.h"
+
+#include "tests/commands/Velmira.Commands.FileKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ImportDocument : public TFileCommandTest {};
+
+TEST_F(ImportDocument, ThePluginsDocumentOpensWithTheEventThatCreatesIt) {
+  Execute(nullptr, TCommandName::ImportDocument, std::make_shared<TImportDocumentCommandParameter>(GeneratorPluginName));
+  ASSERT_TRUE(LastResult());
+  ASSERT_EQ(Documents->Opened.size(), 1u);
+  const TDocumentData& data = *Documents->Opened[0]->Data();
+  EXPECT_EQ(data.Width(), 12);
+  ASSERT_EQ(data.Events().Count(), 1);
+  const auto* seeded = dynamic_cast<const TNewDocumentCommandParameter*>(data.Events().AllItems()[0].get());
+  ASSERT_TRUE(seeded);
+  EXPECT_EQ(seeded->Name, QStringLiteral("Generated"));
+  EXPECT_EQ(seeded->Width, 12);
+  EXPECT_EQ(seeded->Height, 9);
+  EXPECT_EQ(seeded->Dpi, 96);
+  EXPECT_TRUE(seeded->Transparent);
+  EXPECT_TRUE(MRU->GetFileNames().isEmpty());
+}
+
+TEST_F(ImportDocument, AnUnknownPluginIsNotSupported) {
+  TImportDocumentCommand command(Documents, Host, Localization, Frames);
+  for (const QByteArray& name : {QByteArray("NO_SUCH_IMPORT"), QByteArray(), QByteArray("TEST_IMPORT_GENERATOR\0x", 23)})
+    EXPECT_EQ(command.CanExecute(nullptr, std::make_shared<TImportDocumentCommandParameter>(name)),
+              TCanExecuteResult::NotSupported);
+  EXPECT_EQ(command.CanExecute(nullptr, std::make_shared<TCountedParameter>()), TCanExecuteResult::InvalidParameter);
+  Execute(nullptr, TCommandName::ImportDocument, std::make_shared<TImportDocumentCommandParameter>("NO_SUCH_IMPORT"));
+  EXPECT_FALSE(LastResult());
+  EXPECT_EQ(BoxMessages(),
+            QStringList(QStringLiteral("Could not complete your request because the command is not supported.")));
+  EXPECT_TRUE(Documents->Opened.empty());
+}
+
+}  // namespace
