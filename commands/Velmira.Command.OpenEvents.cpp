@@ -28,7 +28,8 @@ void TOpenEventsCommand::SetActiveTool(TToolName name) {
 bool TOpenEventsCommand::Execute(const std::shared_ptr<IDocument>&, const TCommandParameterPtr& parameter) {
   const auto* values = ParameterAs<TOpenEventsCommandParameter>(parameter);
   if (!values) return false;
-  const std::shared_ptr<ITool> previous = FTools->GetActive();
+  std::shared_ptr<ITool> previous;
+  TMainThread::Synchronize([this, &previous] { previous = FTools->GetActive(); });
   TEvents events;
   int32_t historyCount = -1;
   if (!FEventsLoader->LoadFromFile(values->FileName, &events, historyCount)) return true;

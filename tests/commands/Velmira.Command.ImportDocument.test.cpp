@@ -1,5 +1,6 @@
 #include "commands/Velmira.Command.ImportDocument.h"
 
+#include "tests/commands/Velmira.Commands.CreationEvent.h"
 #include "tests/commands/Velmira.Commands.FileKit.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,9 @@ TEST_F(ImportDocument, ThePluginsDocumentOpensWithTheEventThatCreatesIt) {
   Execute(nullptr, TCommandName::ImportDocument, std::make_shared<TImportDocumentCommandParameter>(GeneratorPluginName));
   ASSERT_TRUE(LastResult());
   ASSERT_EQ(Documents->Opened.size(), 1u);
-  const TDocumentData& data = *Documents->Opened[0]->Data();
-  EXPECT_EQ(data.Width(), 12);
-  ASSERT_EQ(data.Events().Count(), 1);
-  const auto* seeded = dynamic_cast<const TNewDocumentCommandParameter*>(data.Events().AllItems()[0].get());
-  ASSERT_TRUE(seeded);
-  EXPECT_EQ(seeded->Name, QStringLiteral("Generated"));
-  EXPECT_EQ(seeded->Width, 12);
-  EXPECT_EQ(seeded->Height, 9);
-  EXPECT_EQ(seeded->Dpi, 96);
-  EXPECT_TRUE(seeded->Transparent);
+  ExpectOnlyCreationEvent(*Documents->Opened[0]->Data(),
+                          TNewDocumentCommandParameter(QStringLiteral("Generated"), 12, 9, 96, TZTKColorMode::RGB8,
+                                                       true, TColorRGB8{}));
   EXPECT_TRUE(MRU->GetFileNames().isEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Core.MemoryStream.h"
 #include "files/events/Core.Events.Types.h"
+#include "tests/commands/Velmira.Commands.CreationEvent.h"
 #include "tests/support/Velmira.Commands.DocumentKit.h"
 
 #include <gtest/gtest.h>
@@ -183,16 +184,8 @@ TEST_F(NewDocument, AFileWithoutEventsIsSeededWithTheEventThatCreatesIt) {
   data.Layer().NewPixel(QStringLiteral("Layer 1"), 33, 22, TZTKColorFormat::RGBA8, TColorRGBA8{}, 100,
                         TLayerColor::Default(), TZTKBlendMode::Blend, false, 0);
   SeedNewDocumentEvent(data);
-  ASSERT_EQ(data.Events().Count(), 1);
-  const auto* seeded = dynamic_cast<const TNewDocumentCommandParameter*>(data.Events().AllItems()[0].get());
-  ASSERT_TRUE(seeded);
-  EXPECT_EQ(seeded->Name, QStringLiteral("Scan.vmd"));
-  EXPECT_EQ(seeded->Width, 33);
-  EXPECT_EQ(seeded->Height, 22);
-  EXPECT_EQ(seeded->Dpi, 150);
-  EXPECT_EQ(seeded->Mode, TZTKColorMode::RGB16);
-  EXPECT_TRUE(seeded->Transparent);
-  EXPECT_EQ(TEventsColorRGB8::ToColorRGB8(seeded->Color), (TColorRGB8{255, 255, 255}));
+  ExpectOnlyCreationEvent(data, TNewDocumentCommandParameter(QStringLiteral("Scan.vmd"), 33, 22, 150,
+                                                             TZTKColorMode::RGB16, true, TColorRGB8{}));
   SeedNewDocumentEvent(data);
   EXPECT_EQ(data.Events().Count(), 1);
 }

@@ -1,5 +1,6 @@
 #include "commands/Velmira.Command.OpenDocument.h"
 
+#include "tests/commands/Velmira.Commands.CreationEvent.h"
 #include "tests/commands/Velmira.Commands.FileKit.h"
 
 #include <gtest/gtest.h>
@@ -31,16 +32,9 @@ TEST_F(OpenDocument, AFileWithoutEventsGetsTheOneEventThatCreatesIt) {
   OpenFile(file);
   ASSERT_TRUE(LastResult());
   ASSERT_EQ(Documents->Opened.size(), 1u);
-  const TDocumentData& data = *Documents->Opened[0]->Data();
-  ASSERT_EQ(data.Events().Count(), 1);
-  const auto* seeded = dynamic_cast<const TNewDocumentCommandParameter*>(data.Events().AllItems()[0].get());
-  ASSERT_TRUE(seeded);
-  EXPECT_EQ(seeded->Name, QStringLiteral("Plain.vmd"));
-  EXPECT_EQ(seeded->Width, 24);
-  EXPECT_EQ(seeded->Height, 16);
-  EXPECT_EQ(seeded->Dpi, 72);
-  EXPECT_EQ(seeded->Mode, TZTKColorMode::RGB8);
-  EXPECT_FALSE(seeded->Transparent);
+  ExpectOnlyCreationEvent(*Documents->Opened[0]->Data(),
+                          TNewDocumentCommandParameter(QStringLiteral("Plain.vmd"), 24, 16, 72, TZTKColorMode::RGB8,
+                                                       false, TColorRGB8{}));
   EXPECT_EQ(MRU->GetFileNames(), QStringList(file));
   EXPECT_EQ(Documents->GetActive(), Documents->Opened[0]);
 }
