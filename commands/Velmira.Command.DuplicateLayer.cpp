@@ -1,5 +1,6 @@
 #include "commands/Velmira.Command.DuplicateLayer.h"
 
+#include "commands/Velmira.Command.FileNames.h"
 #include "commands/Velmira.Command.Helpers.h"
 #include "commands/Velmira.Command.LayerHelpers.h"
 #include "document/Core.DocumentData.h"
@@ -16,13 +17,6 @@ const TLayerCopierOptions CopyOptions{TLayerCopierOption::CopyProperties, TLayer
 
 int32_t SourceIndex(const TDocumentData& source, int32_t layerIndex) {
   return std::clamp(layerIndex, 0, std::max(source.Layer().Count() - 1, 0));
-}
-
-// Every character a file name may not hold (controls, quote, * / : < > ? \ |) as "_".
-QString FileNameSafe(QString text) {
-  for (QChar& c : text)
-    if (c.unicode() < 32 || QStringLiteral("\"<>|?*:/\\").contains(c)) c = QLatin1Char('_');
-  return text;
 }
 
 // A created layer's properties and content, restored on redo only, and its creation.
@@ -52,11 +46,8 @@ std::shared_ptr<TDuplicateLayerCommandParameter> NewDuplicateLayerParameter(cons
                                                                             int32_t destination,
                                                                             const ILocalization& localization) {
   const bool toNew = destination == DuplicateToNewDocument;
-  QString name = FileNameSafe(toNew ? documentName : copyName);
-  if (name.isEmpty())
-    name = toNew ? FormatTranslated(localization, QStringLiteral("Untitled %d"),
-                                    QString::number(int64_t(TDocumentData::NewCount()) + 1))
-                 : FormatTranslated(localization, QStringLiteral("%s Copy"), layer.Name());
+  QString name = toNew ? DocumentNameOrUntitled(documentName, localization) : FileNameSafe(copyName);
+  if (name.isEmpty()) name = FormatTranslated(localization, QStringLiteral("%s Copy"), layer.Name());
   return std::make_shared<TDuplicateLayerCommandParameter>(layer, name, destination);
 }
 

@@ -3,6 +3,8 @@
 #include "commands/Velmira.Command.OpenDocument.h"
 #include "core/Core.TypesRegistry.h"
 
+namespace MenuCommands {
+
 TOpenDocumentCommand::TOpenDocumentCommand(std::shared_ptr<IMenuCommandStatus> menuStatus,
                                            std::shared_ptr<ICommandFactory> commandFactory,
                                            std::shared_ptr<IFileDialogsHelper> fileDialogsHelper)
@@ -26,10 +28,13 @@ void TOpenDocumentCommand::DoExecute() {
   });
 }
 
+} // namespace MenuCommands
+
 void RegisterOpenDocumentMenuCommand() {
-  TTypesRegistry::Add(typeid(IMenuCommand), typeid(TOpenDocumentCommand), QStringLiteral("TOpenDocumentCommand"),
+  TTypesRegistry::Add(typeid(IMenuCommand), typeid(MenuCommands::TOpenDocumentCommand),
+                      QStringLiteral("TOpenDocumentCommand"),
                       [](TContainer& container) -> std::shared_ptr<void> {
-                        std::shared_ptr<IMenuCommand> command = std::make_shared<TOpenDocumentCommand>(
+                        std::shared_ptr<IMenuCommand> command = std::make_shared<MenuCommands::TOpenDocumentCommand>(
                             container.Resolve<IMenuCommandStatus>(), container.Resolve<ICommandFactory>(),
                             container.Resolve<IFileDialogsHelper>());
                         return command;

@@ -1,8 +1,12 @@
 #pragma once
 // File > Open: shows the open dialog and opens every chosen file through one OpenDocument execution.
+// It shares its class name with the document command it runs, so it lives in the menu commands'
+// namespace.
 
 #include "commands/Velmira.MenuCommand.h"
 #include "core/contracts/Velmira.Interfaces.FileDialogs.h"
+
+namespace MenuCommands {
 
 class TOpenDocumentCommand : public TMenuCommand {
 public:
@@ -17,6 +21,8 @@ protected:
 private:
   std::shared_ptr<IFileDialogsHelper> FFileDialogsHelper;
 };
+
+} // namespace MenuCommands
 
 // Registers the menu commands of this module under their class names.
 void RegisterOpenDocumentMenuCommand();

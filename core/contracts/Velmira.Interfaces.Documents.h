@@ -89,6 +89,9 @@ public:
     (void)id;
     return false;
   }
+  // Brings the document's window to the front and makes it the active document; nothing for
+  // an ID that no open document has.
+  virtual void SetActive(int32_t id) { (void)id; }
 };
 
 // The ID of a document, or the no-document ID for none.

@@ -131,7 +131,7 @@ TEST(OpenDocumentMenuCommand, OpensEveryChosenFileInOneExecution) {
   auto status = std::make_shared<TFakeMenuStatus>();
   auto factory = std::make_shared<TRecordingFactory>();
   auto dialog = std::make_shared<TFakeOpenDialog>();
-  TOpenDocumentCommand command(status, factory, dialog);
+  MenuCommands::TOpenDocumentCommand command(status, factory, dialog);
   dialog->Files = {QStringLiteral("a.png"), QStringLiteral("b.vmd"), QStringLiteral("c.jpg")};
   command.Execute();
   EXPECT_EQ(factory->Actions, 1);
@@ -153,7 +153,7 @@ TEST(OpenDocumentMenuCommand, CancelOpensNothingAndABlockedMenuDisablesIt) {
   auto status = std::make_shared<TFakeMenuStatus>();
   auto factory = std::make_shared<TRecordingFactory>();
   auto dialog = std::make_shared<TFakeOpenDialog>();
-  TOpenDocumentCommand command(status, factory, dialog);
+  MenuCommands::TOpenDocumentCommand command(status, factory, dialog);
   TFakeMenuItem item;
   command.Attach(&item);
   dialog->Confirm = false;

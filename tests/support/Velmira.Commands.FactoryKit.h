@@ -17,17 +17,22 @@
 inline const TCommandOptions Playback{TCommandOption::IgnoreBlockedUserInteraction,
                                       TCommandOption::ExecuteSynchronous, TCommandOption::Silent};
 
+// Every command registered so far, resolvable from the container by its name.
+inline void RegisterCommandTypes(TContainer& container) {
+  const TTypesRegistry& registry = TTypesRegistry::Instance();
+  for (int32_t i = 0; i < registry.Count(); ++i) {
+    const TTypesRegistryItem item = registry.GetItem(i);
+    if (item.ServiceType == typeid(ICommand))
+      container.RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory);
+  }
+}
+
 class TFactoryCommandTest : public TLayerCommandTest {
 protected:
   // Commands must be registered before this runs.
   void SetUp() override {
     TLayerCommandTest::SetUp();
-    const TTypesRegistry& registry = TTypesRegistry::Instance();
-    for (int32_t i = 0; i < registry.Count(); ++i) {
-      const TTypesRegistryItem item = registry.GetItem(i);
-      if (item.ServiceType == typeid(ICommand))
-        Container->RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory);
-    }
+    RegisterCommandTypes(*Container);
     Container->RegisterInstance(std::shared_ptr<IFrames>(Frames));
     Container->RegisterInstance(std::shared_ptr<ILocalization>(Localization));
     Container->RegisterInstance(std::shared_ptr<ICheck>(Check));

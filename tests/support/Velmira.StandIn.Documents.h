@@ -41,7 +41,7 @@ public:
   // The first document added becomes the active one.
   void Add(std::shared_ptr<IDocument> document);
   void Remove(int32_t id);
-  void SetActive(int32_t id) { FActive = id; }
+  void SetActive(int32_t id) override { FActive = id; }
 
   std::shared_ptr<IDocument> Get(int32_t id) override;
   std::shared_ptr<IDocument> GetActive() override { return Get(FActive); }

@@ -108,6 +108,9 @@ public:
     std::lock_guard lock(FLock);
     FActive = std::move(document);
   }
+  void SetActive(int32_t id) override {
+    if (std::shared_ptr<IDocument> document = Get(id)) SetActive(std::move(document));
+  }
   // Closes the document; the active one leaves no document active.
   bool Close(int32_t id) override {
     std::lock_guard lock(FLock);

@@ -1,0 +1,116 @@
+#include "commands/Velmira.Command.SafeSave.h"
+
+#include "core/Core.FileStream.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class SafeSave : public ::testing::Test {
+protected:
+  QString Path(const QString& name) const { return Dir.filePath(name); }
+  static void WriteAll(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  static QByteArray ReadAll(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QStringList Entries() const {
+    return QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  QTemporaryDir Dir;
+};
+
+TEST_F(SafeSave, BackupNamesAppendATildeAndTwoNumbersInTheirRange) {
+  const QRegularExpression form(QStringLiteral("^/a/b\\.vmd~([0-9]+)$"));
+  for (int i = 0; i < 50; ++i) {
+    const QString name = DrawBackupFileName(QStringLiteral("/a/b.vmd"));
+    const QRegularExpressionMatch match = form.match(name);
+    ASSERT_TRUE(match.hasMatch()) << name.toStdString();
+    EXPECT_LE(match.captured(1).size(), 20);
+  }
+  EXPECT_NE(DrawBackupFileName(QStringLiteral("x")), DrawBackupFileName(QStringLiteral("x")));
+}
+
+TEST_F(SafeSave, AnExclusiveCopyNeverReplacesAFileThatIsThere) {
+  const QByteArray bytes = QByteArray(300000, 'a') + QByteArray("end");
+  WriteAll(Path(QStringLiteral("source")), bytes);
+  ASSERT_EQ(::chmod(QFile::encodeName(Path(QStringLiteral("source"))).constData(), 0604), 0);
+  WriteAll(Path(QStringLiteral("other")), "unrelated");
+  EXPECT_TRUE(CopyFileExclusively(Path(QStringLiteral("source")), Path(QStringLiteral("copy"))));
+  EXPECT_EQ(ReadAll(Path(QStringLiteral("copy"))), bytes);
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(Path(QStringLiteral("copy"))).constData(), &status), 0);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(status.st_mode & 0777, 0604u & ~mask);
+  EXPECT_FALSE(CopyFileExclusively(Path(QStringLiteral("source")), Path(QStringLiteral("other"))));
+  EXPECT_EQ(ReadAll(Path(QStringLiteral("other"))), QByteArray("unrelated"));
+  EXPECT_FALSE(CopyFileExclusively(Path(QStringLiteral("missing")), Path(QStringLiteral("copy2"))));
+  EXPECT_FALSE(CopyFileExclusively(Dir.path(), Path(QStringLiteral("copy3"))));
+  EXPECT_EQ(Entries(), QStringList({QStringLiteral("copy"), QStringLiteral("other"), QStringLiteral("source")}));
+}
+
+TEST_F(SafeSave, ABackupCopyGetsANameOfItsOwn) {
+  WriteAll(Path(QStringLiteral("doc.vmd")), "old");
+  QString tried;
+  const QString backup = MakeBackupCopy(Path(QStringLiteral("doc.vmd")), tried);
+  ASSERT_FALSE(backup.isEmpty());
+  EXPECT_EQ(backup, tried);
+  EXPECT_EQ(ReadAll(backup), QByteArray("old"));
+  EXPECT_TRUE(MakeBackupCopy(Path(QStringLiteral("none.vmd")), tried).isEmpty());
+  EXPECT_TRUE(tried.startsWith(Path(QStringLiteral("none.vmd~"))));
+}
+
+TEST_F(SafeSave, AReplacementLivesBesideTheTargetWithItsExtensionAndGoesUnlessCommitted) {
+  WriteAll(Path(QStringLiteral("doc.vmd")), "old");
+  QString name;
+  {
+    TReplacementFile replacement(Path(QStringLiteral("doc.vmd")));
+    name = replacement.FileName();
+    EXPECT_EQ(QFileInfo(name).absolutePath(), QFileInfo(Path(QStringLiteral("doc.vmd"))).absolutePath());
+    EXPECT_EQ(QFileInfo(name).suffix(), QStringLiteral("vmd"));
+    EXPECT_NE(QFileInfo(name).fileName(), QStringLiteral("doc.vmd"));
+    EXPECT_TRUE(QFile::exists(name));
+    WriteAll(name, "half");
+  }
+  EXPECT_FALSE(QFile::exists(name));
+  EXPECT_EQ(ReadAll(Path(QStringLiteral("doc.vmd"))), QByteArray("old"));
+  EXPECT_EQ(Entries(), QStringList(QStringLiteral("doc.vmd")));
+}
+
+TEST_F(SafeSave, ACommitReplacesTheTargetKeepingItsPermissions) {
+  WriteAll(Path(QStringLiteral("doc.vmd")), "old");
+  ASSERT_EQ(::chmod(QFile::encodeName(Path(QStringLiteral("doc.vmd"))).constData(), 0600), 0);
+  {
+    TReplacementFile replacement(Path(QStringLiteral("doc.vmd")));
+    WriteAll(replacement.FileName(), "new");
+    replacement.Commit();
+  }
+  EXPECT_EQ(ReadAll(Path(QStringLiteral("doc.vmd"))), QByteArray("new"));
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(Path(QStringLiteral("doc.vmd"))).constData(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  EXPECT_EQ(Entries(), QStringList(QStringLiteral("doc.vmd")));
+  TReplacementFile fresh(Path(QStringLiteral("new.vmd")));
+  WriteAll(fresh.FileName(), "first");
+  fresh.Commit();
+  EXPECT_EQ(ReadAll(Path(QStringLiteral("new.vmd"))), QByteArray("first"));
+}
+
+TEST_F(SafeSave, NoReplacementInAFolderThatIsNotThere) {
+  EXPECT_THROW(TReplacementFile(Path(QStringLiteral("missing/doc.vmd"))), EFileOpenError);
+  EXPECT_TRUE(Entries().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "commands/Velmira.Command.SaveDocument.h"
+
+#include "tests/commands/Velmira.Commands.FileKit.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class SaveDocument : public TFileCommandTest {
+protected:
+  void Save(const std::shared_ptr<IDocument>& document, const QString& fileName,
+            TSaveDocumentCommandOptions options = {}) {
+    Execute(document, TCommandName::SaveDocument, std::make_shared<TSaveDocumentCommandParameter>(fileName, options));
+  }
+  TCanExecuteResult Verdict(const std::shared_ptr<IDocument>& document, const QString& fileName) {
+    return TSaveDocumentCommand(Host, MRU, Preferences)
+        .CanExecute(document, std::make_shared<TSaveDocumentCommandParameter>(fileName, TSaveDocumentCommandOptions{}));
+  }
+  // The names in the folder that end in "~" and digits.
+  QStringList Backups() const {
+    return Entries().filter(QRegularExpression(QStringLiteral("~[0-9]+$")));
+  }
+};
+
+TEST_F(SaveDocument, AnExtensionInCapitalsIsWrittenInTheCaseThePreferenceChooses) {
+  auto document = Painted(1, QStringLiteral("Untitled 1"));
+  Save(document, Path(QStringLiteral("a.VMD")));
+  ASSERT_TRUE(LastResult());
+  EXPECT_EQ(Entries(), QStringList(QStringLiteral("a.vmd")));
+  EXPECT_EQ(document->Data()->FileName(), Path(QStringLiteral("a.vmd")));
+  EXPECT_EQ(MRU->GetFileNames(), QStringList(Path(QStringLiteral("a.vmd"))));
+  Preferences->SetValue(TPreferencesEntry::LowerCaseFileExtension, TVariantValue(false));
+  Save(document, Path(QStringLiteral("b.vmd")));
+  EXPECT_EQ(Entries(), QStringList({QStringLiteral("a.vmd"), QStringLiteral("b.VMD")}));
+}
+
+TEST_F(SaveDocument, ACopyKeepsNameAndModifiedFlagAnIterativeSaveKeepsTheName) {
+  auto document = Painted(1, QStringLiteral("Original"));
+  TDocumentData& data = *document->Data();
+  struct TCase {
+    TSaveDocumentCommandOptions Options;
+    const char* File;
+    QString Name;
+    bool Modified;
+  };
+  for (const TCase& c : {TCase{{TSaveDocumentCommandOption::AsCopy}, "copy.vmd", QStringLiteral("Original"), true},
+                         TCase{{TSaveDocumentCommandOption::Iterative}, "step.vmd", QStringLiteral("Original"), false},
+                         TCase{{}, "plain.vmd", Path(QStringLiteral("plain.vmd")), false}}) {
+    data.SetFileName(QStringLiteral("Original"));
+    data.SetModified(true);
+    Save(document, Path(QString::fromLatin1(c.File)), c.Options);
+    EXPECT_TRUE(LastResult()) << c.File;
+    EXPECT_TRUE(QFile::exists(Path(QString::fromLatin1(c.File)))) << c.File;
+    EXPECT_EQ(data.FileName(), c.Name) << c.File;
+    EXPECT_EQ(data.Modified(), c.Modified) << c.File;
+    EXPECT_EQ(MRU->GetFileNames().value(0), Path(QString::fromLatin1(c.File)));
+  }
+  // Every successful save is recorded; with its options.
+  ASSERT_EQ(data.Events().Count(), 3);
+  const auto replayed =
+      Replayed(*static_cast<const TSaveDocumentCommandParameter*>(data.Events().AllItems()[0].get()));
+  EXPECT_EQ(replayed->FileName, Path(QStringLiteral("copy.vmd")));
+  EXPECT_EQ(replayed->Options, TSaveDocumentCommandOptions{TSaveDocumentCommandOption::AsCopy});
+}
+
+TEST_F(SaveDocument, AGoodSaveOverAnOldFileLeavesNoBackupAndAFailedOneLeavesOne) {
+  const QString file = Path(QStringLiteral("Picture.vmd"));
+  auto document = Painted(1, file);
+  Save(document, file);
+  ASSERT_TRUE(LastResult());
+  const QByteArray first = ReadAll(file);
+  PaintPattern(document->Data()->Layer().Active()->Pixel(), 99);
+  Save(document, file);
+  ASSERT_TRUE(LastResult());
+  EXPECT_NE(ReadAll(file), first);
+  EXPECT_EQ(Entries(), QStringList(QStringLiteral("Picture.vmd")));
+
+  const QByteArray second = ReadAll(file);
+  // The writer refuses: too little memory for a compatible file.
+  Preferences->SetValue(TPreferencesEntry::VMDCompatability, TVariantValue(true));
+  PluginCheck->MemoryLimit = 0;
+  PaintPattern(document->Data()->Layer().Active()->Pixel(), 100);
+  document->Data()->SetModified(true);
+  Save(document, file);
+  EXPECT_FALSE(LastResult());
+  EXPECT_EQ(ReadAll(file), second);
+  const QStringList backups = Backups();
+  ASSERT_EQ(backups.size(), 1);
+  EXPECT_TRUE(backups[0].startsWith(QStringLiteral("Picture.vmd~")));
+  EXPECT_EQ(ReadAll(Path(backups[0])), second);
+  EXPECT_EQ(Entries().size(), 2);
+  EXPECT_TRUE(document->Data()->Modified());
+  EXPECT_EQ(document->Data()->Events().Count(), 2);
+}
+
+TEST_F(SaveDocument, WithoutTheBackupPreferenceNoCopyIsMade) {
+  Preferences->SetValue(TPreferencesEntry::BackupBeforeSaving, TVariantValue(false));
+  const QString file = Path(QStringLiteral("Picture.vmd"));
+  auto document = Painted(1, file);
+  Save(document, file);
+  Preferences->SetValue(TPreferencesEntry::VMDCompatability, TVariantValue(true));
+  PluginCheck->MemoryLimit = 0;
+  Save(document, file);
+  EXPECT_FALSE(LastResult());
+  EXPECT_EQ(Entries(), QStringList(QStringLiteral("Picture.vmd")));
+}
+
+TEST_F(SaveDocument, TheSaveWritesThroughALinkAndKeepsThePermissionsOfTheFileItReplaces) {
+  const QString file = Path(QStringLiteral("real.vmd"));
+  auto document = Painted(1, file);
+  Save(document, file);
+  ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+  ASSERT_TRUE(QFile::link(file, Path(QStringLiteral("link.vmd"))));
+  PaintPattern(document->Data()->Layer().Active()->Pixel(), 3);
+  Save(document, Path(QStringLiteral("link.vmd")));
+  ASSERT_TRUE(LastResult());
+  EXPECT_TRUE(QFileInfo(Path(QStringLiteral("link.vmd"))).isSymLink());
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);
+  EXPECT_EQ(ReadAll(file), ReadAll(Path(QStringLiteral("link.vmd"))));
+  EXPECT_EQ(Entries(), QStringList({QStringLiteral("link.vmd"), QStringLiteral("real.vmd")}));
+}
+
+TEST_F(SaveDocument, RefusesTargetsThatAreNoFilesProtectedRecordingsAndUnknownFormats) {
+  auto document = Painted(1, QString());
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("folder.vmd")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.vmd"))).constData(), 0600), 0);
+  struct TCase {
+    QString Name;
+    TCanExecuteResult Result;
+  };
+  for (const TCase& c : {TCase{Path(QStringLiteral("new.vmd")), TCanExecuteResult::Ok},
+                         TCase{Path(QStringLiteral("folder.vmd")), TCanExecuteResult::InvalidParameter},
+                         TCase{Path(QStringLiteral("pipe.vmd")), TCanExecuteResult::InvalidParameter},
+                         TCase{QStringLiteral("/dev/null"), TCanExecuteResult::InvalidParameter},
+                         TCase{QString(), TCanExecuteResult::InvalidParameter},
+                         TCase{Path(QStringLiteral("picture.xyz")), TCanExecuteResult::FileNotSupported},
+                         TCase{Path(QStringLiteral("noextension")), TCanExecuteResult::FileNotSupported}})
+    EXPECT_EQ(Verdict(document, c.Name), c.Result) << c.Name.toStdString();
+  EXPECT_EQ(Verdict(nullptr, Path(QStringLiteral("new.vmd"))), TCanExecuteResult::InvalidParameter);
+  document->Data()->Events().Protection().ProtectFull();
+  EXPECT_EQ(Verdict(document, Path(QStringLiteral("new.vmd"))), TCanExecuteResult::NotSupported);
+  Save(document, Path(QStringLiteral("new.vmd")));
+  EXPECT_EQ(BoxMessages(),
+            QStringList(QStringLiteral("Could not complete your request because the command is not supported.")));
+  EXPECT_EQ(Entries(), QStringList(QStringLiteral("pipe.vmd")));
+}
+
+}  // namespace
