@@ -82,7 +82,9 @@ TEST_F(UndoRedo, RefreshFollowsTheRestoreOptions) {
                                     << c.Viewport << " size " << c.Size);
     EXPECT_EQ(refresh.Viewport, c.ExpectViewport);
     EXPECT_EQ(refresh.Area, c.ExpectArea);
-    if (c.ExpectArea) EXPECT_EQ(refresh.Option, c.ExpectOption);
+    if (c.ExpectArea) {
+      EXPECT_EQ(refresh.Option, c.ExpectOption);
+    }
   }
 }
 

@@ -40,3 +40,17 @@ TEST(PluginHostFilterData, WriteReplacesAndReadCopiesExactSizes) {
   EXPECT_FALSE(store.Read("f", nullptr, 3));
   EXPECT_EQ(store.TotalSize(), 5u);
 }
+
+TEST(PluginHostFilterData, RemoveDropsOnlyThatBlock) {
+  TPluginHostFilterData store;
+  const uint8_t bytes[2] = {1, 2};
+  ASSERT_TRUE(store.Write("f", bytes, 2));
+  ASSERT_TRUE(store.Write("g", bytes, 1));
+  EXPECT_TRUE(store.Remove("f"));
+  EXPECT_FALSE(store.Remove("f"));
+  EXPECT_FALSE(store.Remove(""));
+  EXPECT_EQ(store.Size("f"), 0u);
+  EXPECT_EQ(store.Get("f", 2), nullptr);
+  EXPECT_EQ(store.Size("g"), 1u);
+  EXPECT_EQ(store.TotalSize(), 1u);
+}
