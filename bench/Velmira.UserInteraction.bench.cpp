@@ -4,7 +4,7 @@
 // widgets. And the cost of a progress step on a worker.
 
 #include "app/services/ProgressFormUnit.Progress.h"
-#include "app/services/Velmira.UserInteraction.BlockOverlay.h"
+#include "ui/controls/Velmira.UserInteraction.BlockOverlay.h"
 #include "app/services/Velmira.UserInteraction.h"
 #include "bench/OVT.FMX.BenchMain.h"
 #include "core/Core.MainThread.h"

@@ -2,7 +2,7 @@
 // The single-instance contract: one running program per user. A later start hands its
 // command-line arguments to the running one and ends.
 
-#include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "core/contracts/Velmira.Interfaces.SingleInstanceMessages.h"
 
 #include <QString>
 
@@ -18,8 +18,3 @@ public:
   virtual void DeliverArguments() = 0;
 };
 
-// One argument handed over by a later start: an absolute file path.
-class TSingleInstanceCmdLineArgMessage : public TNotifyMessageOf<QString> {
-public:
-  using TNotifyMessageOf::TNotifyMessageOf;
-};

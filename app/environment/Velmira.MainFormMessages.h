@@ -1,9 +1,4 @@
 #pragma once
-// What the main window announces about its own life: it has finished initialising, and it
-// is about to release its services before the shut-down tasks run.
+// What the main window announces about its own life; the messages are part of its contract.
 
-#include "core/contracts/Velmira.Interfaces.Messenger.h"
-
-class TMainFormInitializedMessage : public TNotifyMessage {};
-
-class TMainFormReleasingMessage : public TNotifyMessage {};
+#include "core/contracts/Velmira.Interfaces.MainForm.h"

@@ -51,4 +51,6 @@ public:
   // Null when the clipboard holds nothing the program reads.
   virtual std::shared_ptr<IClipboardData> GetData() = 0;
   virtual void ClearData() = 0;
+  // Takes over what another program put on the system clipboard.
+  virtual void ImportData() {}
 };

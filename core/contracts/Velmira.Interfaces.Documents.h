@@ -89,8 +89,11 @@ public:
     (void)id;
     return false;
   }
-  // Brings the document's window to the front and makes it the active document; nothing for
-  // an ID that no open document has.
+  // Starts following the document area's selection; once.
+  virtual void Initialize() {}
+  // Closes the documents one by one, each asking to save its changes; true when none is left.
+  virtual bool CloseAll() { return true; }
+  // Selects the document's window and announces the change; nothing for an unknown ID.
   virtual void SetActive(int32_t id) { (void)id; }
 };
 
@@ -101,6 +104,12 @@ inline int32_t DocumentID(const std::shared_ptr<IDocument>& document) {
 
 // A document's tab was refreshed: its ID.
 class TDocumentsUpdatedMessage : public TNotifyMessageOf<int32_t> {
+public:
+  using TNotifyMessageOf::TNotifyMessageOf;
+};
+
+// The active document changed: the previous ID, the new ID (either may be NoDocumentID).
+class TDocumentsActiveChangedMessage : public TNotifyMessageOf<int32_t, int32_t> {
 public:
   using TNotifyMessageOf::TNotifyMessageOf;
 };

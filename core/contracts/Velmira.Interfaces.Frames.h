@@ -2,6 +2,7 @@
 // Refreshing of the palettes, carried out on the main thread.
 
 #include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>
 
@@ -39,4 +40,58 @@ public:
     (void)selectedItem;
     (void)options;
   }
+  // Finds the palettes; until then the refreshes reach none.
+  virtual void Initialize() {}
+  // The history palette with that selected item, then the active document's status bar.
+  virtual void UpdateHistory(int32_t selectedItem, TFrameUpdateOptions options) {
+    (void)selectedItem;
+    (void)options;
+  }
+  // The info palette's colour and size displays for a colour rather than a point.
+  virtual void UpdateInfo(TFrameInfoUpdateOptions options, TColorRGB8 color) {
+    (void)options;
+    (void)color;
+  }
+  virtual void UpdateNavigator(int32_t documentID, TFrameNavigatorUpdateOptions options) {
+    (void)documentID;
+    (void)options;
+  }
+};
+
+// What each palette offers the frames service, through its access object.
+class ILayersFrame {
+public:
+  virtual ~ILayersFrame() = default;
+  virtual void Update(int32_t selectedItem, TFrameUpdateOptions options) = 0;
+};
+
+class IHistoryFrame {
+public:
+  virtual ~IHistoryFrame() = default;
+  virtual void Update(int32_t selectedItem, TFrameUpdateOptions options) = 0;
+};
+
+class ISelectionsFrame {
+public:
+  virtual ~ISelectionsFrame() = default;
+  virtual void Update(int32_t selectedItem, TFrameUpdateOptions options) = 0;
+};
+
+class IInfoFrame {
+public:
+  virtual ~IInfoFrame() = default;
+  virtual void UpdatePosition(bool show, int32_t x, int32_t y) = 0;
+  virtual void UpdateColor(bool show, int32_t x, int32_t y) = 0;
+  virtual void UpdateColor(bool show, TColorRGB8 color) = 0;
+  virtual void UpdateSelection(bool show, int32_t x, int32_t y) = 0;
+  virtual void UpdateSize() = 0;
+};
+
+class INavigatorFrame {
+public:
+  virtual ~INavigatorFrame() = default;
+  virtual void UpdatePreview(int32_t documentID) = 0;
+  virtual void UpdateViewBox(int32_t documentID) = 0;
+  virtual void Reset(int32_t documentID) = 0;
+  virtual void Enable(bool value) = 0;
 };

@@ -2,6 +2,7 @@
 // What services outside the user interface may learn of the main window and the screen.
 // Implementations answer on any thread; they read the widgets on the main thread.
 
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <QPointF>
@@ -28,3 +29,12 @@ public:
   // The pointer's position on the screen, in logical pixels.
   virtual QPointF GetCursorPos() = 0;
 };
+
+// The main window has initialised its services, menus and palettes.
+class TMainFormInitializedMessage : public TNotifyMessage {};
+
+// The main window has been shown for a moment; the start-up welcome comes next.
+class TMainFormShownMessage : public TNotifyMessage {};
+
+// The main window is about to release its services before the shut-down tasks run.
+class TMainFormReleasingMessage : public TNotifyMessage {};

@@ -1,4 +1,4 @@
-#include "app/services/Velmira.UserInteraction.BlockOverlay.h"
+#include "ui/controls/Velmira.UserInteraction.BlockOverlay.h"
 #include "app/services/Velmira.UserInteraction.MouseButton.h"
 
 #include "tests/app/TestApplication.h"

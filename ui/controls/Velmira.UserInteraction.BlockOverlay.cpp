@@ -1,4 +1,4 @@
-#include "app/services/Velmira.UserInteraction.BlockOverlay.h"
+#include "ui/controls/Velmira.UserInteraction.BlockOverlay.h"
 
 #include "ui/controls/OVT.FMX.Cursor.h"
 

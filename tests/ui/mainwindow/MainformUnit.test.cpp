@@ -1,0 +1,307 @@
+#include "ui/mainwindow/MainformUnit.h"
+
+#include "core/Core.Translation.Hash.h"
+#include "core/Velmira.Application.h"
+#include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
+#include "core/contracts/Velmira.Interfaces.MostRecentlyUsed.h"
+#include "core/contracts/Velmira.Interfaces.SingleInstanceMessages.h"
+#include "tests/engine/ZTK.EngineTest.h"
+#include "tests/ui/mainwindow/MainFormServicesKit.h"
+#include "ui/controls/OVT.FMX.ApplicationMenu.h"
+#include "ui/controls/OVT.FMX.PropertyBarArea.h"
+#include "ui/docking/Velmira.StandIn.DockArea.h"
+#include "ui/mainwindow/MainformUnit.Session.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class MainForm : public TEngineTest {
+protected:
+  void SetUp() override {
+    TEngineTest::SetUp();
+    TMainFormSession::ResetPlacement();
+    TMainFormSession::Placement().Maximized = false;
+  }
+  void TearDown() override {
+    delete FForm.data();
+    TMainFormSession::ResetPlacement();
+    TApplicationHelper::SetState(TApplicationState::Initializing);
+    TEngineTest::TearDown();
+  }
+
+  TMainForm& Create() {
+    FForm = new TMainForm(S.Container, [this](QWidget&) { S.Log->append(QStringLiteral("SetupForm")); }, 0ms);
+    return *FForm;
+  }
+  // Shows the window and waits until the show task has run.
+  TMainForm& Ready() {
+    TMainForm& form = Create();
+    form.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.IsReady(); }));
+    S.Log->clear();
+    return form;
+  }
+  // The log without the clipboard imports, which follow the window's activation.
+  QStringList Log() const {
+    QStringList lines = *S.Log;
+    lines.removeAll(QStringLiteral("Clipboard.ImportData"));
+    return lines;
+  }
+  void Send(std::unique_ptr<TMessageBase> message) { S.Messenger->SendMessage(nullptr, std::move(message)); }
+
+  TMainFormServices S;
+  QPointer<TMainForm> FForm;
+};
+
+TEST_F(MainForm, IsMadeInOrderAndInitialisesItsHelpers) {
+  TMainForm& form = Create();
+  EXPECT_EQ(Log(), (QStringList{QStringLiteral("SetupForm"), QStringLiteral("MenuHelper.Initialize 9"),
+                                QStringLiteral("Shortcuts.UpdateMenu"), QStringLiteral("Palettes.Initialize"),
+                                QStringLiteral("Message Initialized")}));
+  EXPECT_EQ(form.objectName(), QStringLiteral("MainForm"));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Velmira"));
+  EXPECT_EQ(CurrentMainForm(), &form);
+  EXPECT_FALSE(form.IsReady());
+  EXPECT_FALSE(form.MenuBar().isNativeMenuBar());
+  QStringList names;
+  QStringList captions;
+  for (QMenu* menu : form.Menus()) {
+    names.append(menu->objectName());
+    captions.append(menu->title());
+  }
+  EXPECT_EQ(names, (QStringList{"MenuFile", "MenuEdit", "MenuDocument", "MenuLayer", "MenuSelect", "MenuFilter",
+                                "MenuView", "MenuWindow", "MenuHelp"}));
+  EXPECT_EQ(captions,
+            (QStringList{"File", "Edit", "Document", "Layer", "Select", "Filter", "View", "Window", "Help"}));
+  EXPECT_EQ(form.DockArea().CentralControl(), &form.DocumentArea());
+  EXPECT_TRUE(form.DockArea().CentralPanelVisible());
+  for (const TMessageClass messageClass :
+       {MessageClassOf<TMostRecentlyUsedChangedMessage>(), MessageClassOf<TDocumentsActiveChangedMessage>(),
+        MessageClassOf<TDocumentsUpdatedMessage>(), MessageClassOf<TKeyboardShortcutPressed>(),
+        MessageClassOf<TPenTabletActiveCursorChangedMessage>(), MessageClassOf<TSingleInstanceCmdLineArgMessage>()})
+    EXPECT_NE(std::find(S.Messenger->Subscribed.begin(), S.Messenger->Subscribed.end(), messageClass),
+              S.Messenger->Subscribed.end());
+}
+
+TEST_F(MainForm, AFailingInitialisationIsReportedAndClosesTheProgram) {
+  S.MenuHelper->FailInitialize = true;
+  Create();
+  ASSERT_EQ(S.ErrorHandler->Reports.size(), 1u);
+  EXPECT_EQ(S.ErrorHandler->Reports[0].Phase, TErrorCode::MainFormInit);
+  EXPECT_TRUE(S.ErrorHandler->Reports[0].CloseApplication);
+  EXPECT_EQ(S.ErrorHandler->Reports[0].Message, "menus broken");
+  EXPECT_FALSE(Log().contains(QStringLiteral("Palettes.Initialize")));
+  EXPECT_FALSE(Log().contains(QStringLiteral("Message Initialized")));
+}
+
+TEST_F(MainForm, RefusesToCloseUntilTheShowTaskHasRunOnTheMainThread) {
+  TMainForm& form = Create();
+  S.Log->clear();
+  form.show();
+  EXPECT_FALSE(form.close());
+  EXPECT_TRUE(form.isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.IsReady(); }));
+  EXPECT_EQ(Log(), (QStringList{QStringLiteral("Message Shown"), QStringLiteral("Welcome.Show"),
+                                QStringLiteral("PluginHost.Show"), QStringLiteral("CommandLine.ProcessParams")}));
+  EXPECT_FALSE(Log().contains(QStringLiteral("Shutdown")));
+}
+
+TEST_F(MainForm, IsReadyAlsoWhenTheShowTaskFails) {
+  S.CommandLine->FailParams = true;
+  TMainForm& form = Create();
+  form.show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.IsReady(); }));
+}
+
+TEST_F(MainForm, ClosingReleasesInOrderAndKeepsThePlacement) {
+  TMainForm& form = Ready();
+  form.move(form.pos() + QPoint(7, 5));
+  const QRect normal(form.pos(), form.size());
+  EXPECT_TRUE(form.close());
+  EXPECT_EQ(Log(), (QStringList{QStringLiteral("Message Releasing"), QStringLiteral("Stylus.SetActive 0"),
+                                QStringLiteral("Palettes.Release"), QStringLiteral("Shutdown")}));
+  EXPECT_EQ(TApplicationHelper::GetState(), TApplicationState::Stopping);
+  EXPECT_EQ(S.Messenger->Unsubscribed.size(), 6u);
+  EXPECT_EQ(TMainFormSession::Placement().Left, normal.left());
+  EXPECT_EQ(TMainFormSession::Placement().Top, normal.top());
+  EXPECT_EQ(TMainFormSession::Placement().Width, normal.width());
+  EXPECT_FALSE(TMainFormSession::Placement().Maximized);
+  // It frees itself on close.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return FForm.isNull(); }));
+  EXPECT_EQ(CurrentMainForm(), nullptr);
+}
+
+TEST_F(MainForm, AFailingReleaseIsReportedAndTheWindowStillCloses) {
+  TMainForm& form = Ready();
+  S.Stylus->Fail = true;
+  EXPECT_TRUE(form.close());
+  ASSERT_EQ(S.ErrorHandler->Reports.size(), 1u);
+  EXPECT_EQ(S.ErrorHandler->Reports[0].Phase, TErrorCode::MainFormRelease);
+  EXPECT_FALSE(S.ErrorHandler->Reports[0].CloseApplication);
+}
+
+TEST_F(MainForm, ADocumentThatRefusesKeepsTheWindowOpen) {
+  TMainForm& form = Ready();
+  S.Documents->New(SmallDocumentData());
+  S.Documents->New(SmallDocumentData());
+  static_cast<TFakeFrame*>(form.DocumentArea().GetFrame(0))->CanClose = false;
+  EXPECT_FALSE(form.close());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.DocumentArea().FrameCount(), 1);
+  EXPECT_FALSE(Log().contains(QStringLiteral("Shutdown")));
+}
+
+TEST_F(MainForm, OpeningAnyTopMenuRefreshesAllNine) {
+  TMainForm& form = Ready();
+  emit form.Menus()[3]->aboutToShow();
+  EXPECT_EQ(Log(), QStringList{QStringLiteral("MenuHelper.UpdateMenu MenuFile,MenuEdit,MenuDocument,MenuLayer,"
+                                              "MenuSelect,MenuFilter,MenuView,MenuWindow,MenuHelp")});
+}
+
+TEST_F(MainForm, KeysGoToTheShortcutsFirstAndOtherwiseToTheActiveTool) {
+  TMainForm& form = Ready();
+  S.Documents->New(SmallDocumentData());
+  S.Log->clear();
+  S.Shortcuts->ShortcutKey = 'B';
+  QTest::keyClick(form.windowHandle(), Qt::Key_B);
+  QTest::keyClick(form.windowHandle(), Qt::Key_E);
+  EXPECT_EQ(Log(), (QStringList{QStringLiteral("Shortcuts.Process 66"), QStringLiteral("Tool.KeyUp 1 66"),
+                                QStringLiteral("Shortcuts.Process 69"), QStringLiteral("Tool.KeyDown 1 69"),
+                                QStringLiteral("Tool.KeyUp 1 69")}));
+  EXPECT_EQ(S.ToolsEventHelper->FLastKeyboardEventData, TToolKeyboardEventData{});
+}
+
+TEST_F(MainForm, AFocusedTextFieldKeepsTheKeysItTypes) {
+  TMainForm& form = Ready();
+  S.Shortcuts->ShortcutKey = 'B';
+  auto* field = new QLineEdit(&form.PropertyBarArea());
+  field->show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  field->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), field);
+  S.Log->clear();
+  QTest::keyClick(form.windowHandle(), Qt::Key_B);
+  EXPECT_EQ(field->text(), QStringLiteral("b"));
+  EXPECT_FALSE(Log().contains(QStringLiteral("Shortcuts.Process 66")));
+  // A combination the field does not take still reaches the shortcuts.
+  QTest::keyClick(form.windowHandle(), Qt::Key_F5);
+  EXPECT_TRUE(Log().contains(QStringLiteral("Shortcuts.Process 116")));
+}
+
+TEST_F(MainForm, CustomShortcutsCycleTheDocumentTabsUnlessBlocked) {
+  TMainForm& form = Ready();
+  S.Documents->New(SmallDocumentData());
+  S.Documents->New(SmallDocumentData());
+  const auto custom = [](const char* action) {
+    return TKeyboardShortcutId(SuperFastHash(QStringLiteral("Custom") + QString::fromLatin1(action)));
+  };
+  Send(std::make_unique<TKeyboardShortcutPressed>(TKeyboardShortcutKind::Custom, custom("PrevDocumentTab")));
+  EXPECT_EQ(DocumentID(S.Documents->GetActive()), 1);
+  Send(std::make_unique<TKeyboardShortcutPressed>(TKeyboardShortcutKind::Tool, custom("NextDocumentTab")));
+  EXPECT_EQ(DocumentID(S.Documents->GetActive()), 1);
+  form.BlockMainWindow();
+  Send(std::make_unique<TKeyboardShortcutPressed>(TKeyboardShortcutKind::Custom, custom("NextDocumentTab")));
+  EXPECT_EQ(DocumentID(S.Documents->GetActive()), 1);
+  form.UnblockMainWindow();
+  Send(std::make_unique<TKeyboardShortcutPressed>(TKeyboardShortcutKind::Custom, custom("NextDocumentTab")));
+  EXPECT_EQ(DocumentID(S.Documents->GetActive()), 2);
+}
+
+TEST_F(MainForm, ANewPenEndSwitchesTheStylusAndSaysSo) {
+  TMainForm& form = Ready();
+  Send(std::make_unique<TPenTabletActiveCursorChangedMessage>(TPenTabletCursor::Eraser));
+  S.Stylus->Switches = true;
+  Send(std::make_unique<TPenTabletActiveCursorChangedMessage>(TPenTabletCursor::Eraser));
+  form.BlockMainWindow();
+  Send(std::make_unique<TPenTabletActiveCursorChangedMessage>(TPenTabletCursor::Pen));
+  EXPECT_EQ(Log(), (QStringList{QStringLiteral("Stylus.SetActive 1"), QStringLiteral("Stylus.SetActive 1"),
+                                QStringLiteral("QuickInfo New tablet tool detected: Eraser")}));
+}
+
+TEST_F(MainForm, FilesFromALaterStartAndDroppedLocalFilesAreOpened) {
+  TMainForm& form = Ready();
+  Send(std::make_unique<TSingleInstanceCmdLineArgMessage>(QStringLiteral("/tmp/later.png")));
+  QMimeData mixed;
+  mixed.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.png")), QUrl(QStringLiteral("https://example.org/b.png")),
+                 QUrl::fromLocalFile(QStringLiteral("/tmp/c.vmd"))});
+  QMimeData remote;
+  remote.setUrls({QUrl(QStringLiteral("https://example.org/b.png"))});
+  QMimeData text;
+  text.setText(QStringLiteral("/tmp/a.png"));
+  for (QMimeData* data : {&mixed, &remote, &text}) {
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form.DocumentArea(), &enter);
+    EXPECT_EQ(enter.isAccepted(), data == &mixed);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form.DocumentArea(), &drop);
+    EXPECT_EQ(drop.isAccepted(), data == &mixed);
+  }
+  EXPECT_EQ(Log(), (QStringList{QStringLiteral("CommandLine.Process /tmp/later.png"),
+                                QStringLiteral("CommandLine.Process /tmp/a.png|/tmp/c.vmd")}));
+}
+
+struct TClickCase {
+  const char* Preference;
+  const char* Expected;
+};
+
+class MainFormDoubleClick : public MainForm, public testing::WithParamInterface<TClickCase> {};
+
+TEST_P(MainFormDoubleClick, OnTheEmptyAreaRunsThePreferredCommand) {
+  TMainForm& form = Ready();
+  S.Preferences->SetValue(TPreferencesEntry::WindowClick, QString::fromLatin1(GetParam().Preference));
+  form.DocumentArea().OnDblClick();
+  EXPECT_EQ(Log(), GetParam().Expected[0] ? QStringList{QString::fromLatin1(GetParam().Expected)} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferences, MainFormDoubleClick,
+                         testing::Values(TClickCase{"None", ""}, TClickCase{"", ""},
+                                         TClickCase{"NewDocument", "TNewDocumentCommand.Execute"},
+                                         TClickCase{"OpenDocument", "TOpenDocumentCommand.Execute"}));
+
+TEST_F(MainForm, BlockingLocksTabsAndLayoutAndShowsTheOverlay) {
+  TMainForm& form = Ready();
+  form.BlockMainWindow();
+  EXPECT_TRUE(form.BlockOverlayShown());
+  form.BlockDocumentSwitching();
+  EXPECT_TRUE(form.DocumentArea().TabsLocked());
+  form.BlockPalette();
+  EXPECT_TRUE(form.DockArea().LayoutLocked());
+  EXPECT_TRUE(form.DockArea().ClosePanel(nullptr));
+  S.UserInteraction->Block(TInteractions{TInteraction::Palettes});
+  EXPECT_FALSE(form.DockArea().ClosePanel(nullptr));
+  form.UnblockMainWindow();
+  form.UnblockDocumentSwitching();
+  form.UnblockPalette();
+  EXPECT_FALSE(form.BlockOverlayShown());
+  EXPECT_FALSE(form.DocumentArea().TabsLocked());
+  EXPECT_FALSE(form.DockArea().LayoutLocked());
+}
+
+TEST_F(MainForm, ActivationImportsTheSystemClipboard) {
+  TMainForm& form = Create();
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_TRUE(S.Log->contains(QStringLiteral("Clipboard.ImportData")));
+}
+
+TEST_F(MainForm, RelaysDocumentChangesToTheActiveTool) {
+  Ready();
+  S.Documents->New(SmallDocumentData());
+  S.Documents->Update(1);
+  EXPECT_EQ(Log(), (QStringList{QStringLiteral("Tool.DocumentChanged -1 1"), QStringLiteral("Tool.DocumentUpdated 1")}));
+}
+
+} // namespace
