@@ -74,9 +74,21 @@
 #include "platform/Velmira.KeyboardState.h"
 #include "platform/Velmira.Shell.h"
 #include "plugins/registration/Velmira.PluginHost.Registration.h"
+#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
+#include "tools/Velmira.Tools.Brush.EventsExecutor.h"
+#include "tools/Velmira.Tools.Brush.EventsItem.h"
+#include "tools/Velmira.Tools.Brush.h"
+#include "tools/Velmira.Tools.Eraser.EventsExecutor.h"
+#include "tools/Velmira.Tools.Eraser.EventsItem.h"
+#include "tools/Velmira.Tools.Eraser.h"
+#include "tools/Velmira.Tools.Stamp.EventsExecutor.h"
+#include "tools/Velmira.Tools.Stamp.EventsItem.h"
+#include "tools/Velmira.Tools.Stamp.h"
 #include "tools/Velmira.Tools.h"
 #include "ui/controls/Velmira.CustomCursor.h"
+#include "ui/mainwindow/DocumentFrameUnit.Frames.h"
 #include "ui/mainwindow/Velmira.SharedImages.h"
+#include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
 #include "app/standins/Velmira.StandIn.FileCommandParameters.h"
 #include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
 
@@ -116,6 +128,16 @@ void RegisterModules() {
   RegisterPluginHostBlocks();
   RegisterVMDPluginTypes();
   RegisterToolsTypes();
+  RegisterToolsEventHelperTypes();
+  RegisterBrushToolTypes();
+  RegisterBrushToolEventsItem();
+  RegisterBrushToolEventsExecutorTypes();
+  RegisterEraserToolTypes();
+  RegisterEraserToolEventsItem();
+  RegisterEraserToolEventsExecutorTypes();
+  RegisterStampToolTypes();
+  RegisterStampToolEventsItem();
+  RegisterStampToolEventsExecutorTypes();
   RegisterPaintCoreTypes();
   RegisterStandInUpdaterTypes();
   RegisterPenCalibrationTypes();
@@ -163,4 +185,6 @@ void RegisterModules() {
   RegisterPostReleaseTypes();
   RegisterStandInFileCommandParametersTypes();
   RegisterMainWindowHelpersTypes();
+  RegisterDocumentFrameTypes();
+  RegisterStandInDocumentFrameServicesTypes();
 }

@@ -4,6 +4,8 @@
 #include "commands/Velmira.Command.ApplyFilter.h"
 #include "commands/Velmira.Command.BackgroundToLayer.h"
 #include "commands/Velmira.Command.ClearGuides.h"
+#include "commands/Velmira.Command.CloneDocument.h"
+#include "commands/Velmira.Command.CloseDocument.h"
 #include "commands/Velmira.Command.ConvertDocument.h"
 #include "commands/Velmira.Command.CopyToClipboard.h"
 #include "commands/Velmira.Command.CropDocument.h"
@@ -12,6 +14,7 @@
 #include "commands/Velmira.Command.DeleteSelection.h"
 #include "commands/Velmira.Command.Deselect.h"
 #include "commands/Velmira.Command.DeskewDocument.h"
+#include "commands/Velmira.Command.DuplicateDocument.h"
 #include "commands/Velmira.Command.DuplicateLayer.h"
 #include "commands/Velmira.Command.DuplicateSelection.h"
 #include "commands/Velmira.Command.ExtendLayer.h"
@@ -19,6 +22,7 @@
 #include "commands/Velmira.Command.FlattenLayer.h"
 #include "commands/Velmira.Command.FreeRotateDocument.h"
 #include "commands/Velmira.Command.GrowSelection.h"
+#include "commands/Velmira.Command.ImportDocument.h"
 #include "commands/Velmira.Command.LayerToBackground.h"
 #include "commands/Velmira.Command.LoadSelection.h"
 #include "commands/Velmira.Command.LockGroupedLayer.h"
@@ -28,13 +32,18 @@
 #include "commands/Velmira.Command.MirrorDocument.h"
 #include "commands/Velmira.Command.ModifySelection.h"
 #include "commands/Velmira.Command.MoveLayer.h"
+#include "commands/Velmira.Command.NewDocument.h"
 #include "commands/Velmira.Command.NewLayer.h"
 #include "commands/Velmira.Command.NewSelection.h"
+#include "commands/Velmira.Command.OpenDocument.h"
+#include "commands/Velmira.Command.OpenEvents.h"
 #include "commands/Velmira.Command.PasteFromClipboard.h"
 #include "commands/Velmira.Command.PurgeMemory.h"
 #include "commands/Velmira.Command.RasterizeLayer.h"
 #include "commands/Velmira.Command.ResizeDocument.h"
 #include "commands/Velmira.Command.RotateDocument.h"
+#include "commands/Velmira.Command.SaveDocument.h"
+#include "commands/Velmira.Command.SaveEvents.h"
 #include "commands/Velmira.Command.SaveSelection.h"
 #include "commands/Velmira.Command.ScaleDocument.h"
 #include "commands/Velmira.Command.SelectAll.h"
@@ -63,6 +72,8 @@ void RegisterCommands() {
   RegisterApplyFilterCommand();
   RegisterBackgroundToLayerCommand();
   RegisterClearGuidesCommand();
+  RegisterCloneDocumentCommand();
+  RegisterCloseDocumentCommand();
   RegisterConvertDocumentCommand();
   RegisterCopyToClipboardCommand();
   RegisterCropDocumentCommand();
@@ -71,6 +82,7 @@ void RegisterCommands() {
   RegisterDeleteSelectionCommand();
   RegisterDeselectCommand();
   RegisterDeskewDocumentCommand();
+  RegisterDuplicateDocumentCommand();
   RegisterDuplicateLayerCommand();
   RegisterDuplicateSelectionCommand();
   RegisterExtendLayerCommand();
@@ -78,6 +90,7 @@ void RegisterCommands() {
   RegisterFlattenLayerCommand();
   RegisterFreeRotateDocumentCommand();
   RegisterGrowSelectionCommand();
+  RegisterImportDocumentCommand();
   RegisterLayerToBackgroundCommand();
   RegisterLoadSelectionCommand();
   RegisterLockGroupedLayerCommand();
@@ -87,13 +100,18 @@ void RegisterCommands() {
   RegisterMirrorDocumentCommand();
   RegisterModifySelectionCommand();
   RegisterMoveLayerCommand();
+  RegisterNewDocumentCommand();
   RegisterNewLayerCommand();
   RegisterNewSelectionCommand();
+  RegisterOpenDocumentCommand();
+  RegisterOpenEventsCommand();
   RegisterPasteFromClipboardCommand();
   RegisterPurgeMemoryCommand();
   RegisterRasterizeLayerCommand();
   RegisterResizeDocumentCommand();
   RegisterRotateDocumentCommand();
+  RegisterSaveDocumentCommand();
+  RegisterSaveEventsCommand();
   RegisterSaveSelectionCommand();
   RegisterScaleDocumentCommand();
   RegisterSelectAllCommand();
