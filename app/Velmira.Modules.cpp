@@ -67,6 +67,7 @@
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 #include "commands/Velmira.Commands.Registration.h"
+#include "commands/Velmira.FileCommandParameters.h"
 #include "core/Velmira.StandardResources.h"
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
 #include "files/plugins/Core.VMD.InternalPlugin.Registration.h"
@@ -89,7 +90,7 @@
 #include "ui/mainwindow/DocumentFrameUnit.Frames.h"
 #include "ui/mainwindow/Velmira.SharedImages.h"
 #include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
-#include "app/standins/Velmira.StandIn.FileCommandParameters.h"
+#include "app/standins/Velmira.StandIn.NewDocumentDialog.h"
 #include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
 
 void RegisterModules() {
@@ -183,7 +184,7 @@ void RegisterModules() {
   RegisterUserInterfaceReleaseTypes();
   RegisterDevicesReleaseTypes();
   RegisterPostReleaseTypes();
-  RegisterStandInFileCommandParametersTypes();
+  RegisterFileCommandParametersTypes(StandIn::NewDocumentDialog());
   RegisterMainWindowHelpersTypes();
   RegisterDocumentFrameTypes();
   RegisterStandInDocumentFrameServicesTypes();

@@ -6,6 +6,7 @@
 
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.FileCommandParameters.h"
 #include "core/contracts/Velmira.Interfaces.MostRecentlyUsed.h"
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
@@ -15,11 +16,6 @@
 
 #include <cstdint>
 #include <memory>
-
-// AsCopy: the document keeps its file name and modified flag; Iterative: it keeps its file
-// name but counts as saved; Silent: the plug-in shows no options.
-enum class TSaveDocumentCommandOption : uint8_t { AsCopy, Iterative, Silent };
-using TSaveDocumentCommandOptions = TZTKEnumSet<TSaveDocumentCommandOption>;
 
 class TSaveDocumentCommandParameter : public TCommandEventsItem {
 public:

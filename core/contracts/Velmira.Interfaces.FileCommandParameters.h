@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-// AsCopy keeps the document's name and modified state; Iterative keeps its name.
+// AsCopy: the document keeps its file name and modified flag; Iterative: it keeps its file
+// name but counts as saved; Silent: the plug-in shows no options.
 enum class TSaveDocumentCommandOption : uint8_t { AsCopy, Iterative, Silent };
 using TSaveDocumentCommandOptions = TZTKEnumSet<TSaveDocumentCommandOption>;
 

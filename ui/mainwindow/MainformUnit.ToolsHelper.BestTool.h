@@ -4,13 +4,12 @@
 
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
+#include "core/contracts/Velmira.Interfaces.ToolsHelper.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-// The tools that may be allowed while the active tool is in use.
-enum class TBestToolName : uint8_t { Hand, Zoom, RotateView };
 
 class TToolsHelperBestTool {
 public:

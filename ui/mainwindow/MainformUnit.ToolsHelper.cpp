@@ -41,4 +41,8 @@ std::shared_ptr<IToolMouseEvents> TToolsHelper::GetBestTool(const TToolMouseEven
 
 void RegisterToolsHelperTypes() {
   TTypesRegistry::Add<TToolsHelper, TToolsHelper>().AsSingleton();
+  // The canvas asks the same helper through its contract.
+  TTypesRegistry::Add(typeid(IToolsHelper), typeid(TToolsHelper), {}, [](TContainer& container) {
+    return std::shared_ptr<void>(std::static_pointer_cast<IToolsHelper>(container.Resolve<TToolsHelper>()));
+  });
 }

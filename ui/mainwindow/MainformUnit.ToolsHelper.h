@@ -21,7 +21,7 @@ public:
   using EVelmiraError::EVelmiraError;
 };
 
-class TToolsHelper {
+class TToolsHelper : public IToolsHelper {
 public:
   using Inject = TInject<ITools, IPreferences>;
   TToolsHelper(std::shared_ptr<ITools> tools, std::shared_ptr<IPreferences> preferences);
@@ -46,6 +46,14 @@ public:
   std::shared_ptr<IToolMouseEvents> GetBestTool(const TToolMouseEventData& data) const;
 
   TToolsHelperBestTool& BestTool() { return *FBestTool; }
+
+  bool ToolInUseOrIsPainting() const override { return FBestTool->ToolInUseOrIsPainting(); }
+  bool ActiveToolInUseSupportsBestTool(TBestToolName name) const override {
+    return FBestTool->ActiveToolInUseSupportsBestTool(name);
+  }
+  std::shared_ptr<IToolMouseEvents> GetBestToolMouseEvents(const TToolMouseEventData& data) const override {
+    return GetBestTool(data);
+  }
 
 private:
   TToolName ToolNameOf(const QString& interfaceName) const;

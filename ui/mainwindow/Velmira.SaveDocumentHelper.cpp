@@ -115,4 +115,9 @@ void TSaveDocumentHelper::WarnUnsupportedFeatures(IDocument* document, const QSt
 
 void RegisterSaveDocumentHelperTypes() {
   TTypesRegistry::Add<TSaveDocumentHelper, TSaveDocumentHelper>().AsSingleton();
+  // The document frame's close query saves through the same helper.
+  TTypesRegistry::Add(typeid(ISaveDocumentHelper), typeid(TSaveDocumentHelper), {}, [](TContainer& container) {
+    return std::shared_ptr<void>(
+        std::static_pointer_cast<ISaveDocumentHelper>(container.Resolve<TSaveDocumentHelper>()));
+  });
 }

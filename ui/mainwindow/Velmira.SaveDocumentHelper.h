@@ -9,11 +9,12 @@
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.FileCommandParameters.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "core/contracts/Velmira.Interfaces.SaveDocumentHelper.h"
 #include "ui/mainwindow/Velmira.FileDialogsHelper.h"
 
 #include <memory>
 
-class TSaveDocumentHelper {
+class TSaveDocumentHelper : public ISaveDocumentHelper {
 public:
   using Inject =
       TInject<ICommandFactory, IDocuments, TFileDialogsHelper, IDialogs, ILocalization, IFileCommandParameters>;
@@ -23,7 +24,7 @@ public:
                       std::shared_ptr<IFileCommandParameters> parameters);
 
   // The Sync forms have finished saving when they return (the frame's close query needs it).
-  void SaveSync() { Save(Synchronous); }
+  void SaveSync() override { Save(Synchronous); }
   void SaveAsync() { Save({}); }
   void SaveAsSync() { SaveAs(Synchronous); }
   void SaveAsAsync() { SaveAs({}); }

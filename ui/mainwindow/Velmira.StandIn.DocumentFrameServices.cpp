@@ -1,8 +1,6 @@
 #include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
 
-#include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
-#include "core/contracts/Velmira.Interfaces.PaintingTool.h"
 #include "tools/Velmira.Tools.h"
 
 TStandInZoomTool::TStandInZoomTool(std::shared_ptr<IDocuments> documents) : FDocuments(std::move(documents)) {}
@@ -31,34 +29,6 @@ void TStandInRotateViewTool::RotateTo(int32_t angle) {
     document->SetAngle(angle);
 }
 
-TStandInToolsHelper::TStandInToolsHelper(std::shared_ptr<ITools> tools) : FTools(std::move(tools)) {}
-
-bool TStandInToolsHelper::ToolInUseOrIsPainting() const {
-  const std::shared_ptr<ITool> active = FTools->GetActive();
-  if (!active)
-    return false;
-  if (active->GetInUse())
-    return true;
-  const std::shared_ptr<IPaintingTool> painting = ToolFacet<IPaintingTool>(active);
-  return painting && painting->GetIsPainting();
-}
-
-bool TStandInToolsHelper::ActiveToolInUseSupportsBestTool(TBestToolName name) const {
-  static constexpr TToolOption WhileInUse[] = {TToolOption::SupportsDragWhileInUse,
-                                               TToolOption::SupportsZoomWhileInUse,
-                                               TToolOption::SupportsRotateViewWhileInUse};
-  const std::shared_ptr<ITool> active = FTools->GetActive();
-  return active && active->GetOptions().Contains(WhileInUse[std::size_t(name)]);
-}
-
-std::shared_ptr<IToolMouseEvents> TStandInToolsHelper::GetBestToolMouseEvents(const TToolMouseEventData&) const {
-  return ToolFacet<IToolMouseEvents>(FTools->GetActive());
-}
-
-void TStandInSaveDocumentHelper::SaveSync() {
-  TLog<TStandInSaveDocumentHelper>::Warning("Saving from a document window is not available");
-}
-
 TStandInShortcutsEditorHelper::TStandInShortcutsEditorHelper(std::shared_ptr<ILocalization> localization)
     : FLocalization(std::move(localization)) {}
 
@@ -69,7 +39,5 @@ QString TStandInShortcutsEditorHelper::GetToolName(TToolName name) const {
 void RegisterStandInDocumentFrameServicesTypes() {
   TTypesRegistry::Add<IZoomTool, TStandInZoomTool>().AsSingleton();
   TTypesRegistry::Add<IRotateViewTool, TStandInRotateViewTool>().AsSingleton();
-  TTypesRegistry::Add<IToolsHelper, TStandInToolsHelper>().AsSingleton();
-  TTypesRegistry::Add<ISaveDocumentHelper, TStandInSaveDocumentHelper>().AsSingleton();
   TTypesRegistry::Add<TStandInShortcutsEditorHelper, TStandInShortcutsEditorHelper>().AsSingleton();
 }

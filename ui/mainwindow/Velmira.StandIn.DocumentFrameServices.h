@@ -1,16 +1,12 @@
 #pragma once
 // Stand-ins of what the document frames use from parts of the program that do not exist yet,
 // so that the frames run: the zoom and rotate-view tools (they set the active document's scale
-// and angle), the tools helper (the active tool takes every press), the save helper (saves
-// nothing, so the document stays modified and its frame open) and the tool names of the
-// keyboard-shortcut editor.
+// and angle) and the tool names of the keyboard-shortcut editor.
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
-#include "core/contracts/Velmira.Interfaces.SaveDocumentHelper.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
-#include "core/contracts/Velmira.Interfaces.ToolsHelper.h"
 #include "core/contracts/Velmira.Interfaces.ViewTools.h"
 
 #include <QString>
@@ -41,24 +37,6 @@ public:
 
 private:
   std::shared_ptr<IDocuments> FDocuments;
-};
-
-class TStandInToolsHelper : public IToolsHelper {
-public:
-  using Inject = TInject<ITools>;
-  explicit TStandInToolsHelper(std::shared_ptr<ITools> tools);
-
-  bool ToolInUseOrIsPainting() const override;
-  bool ActiveToolInUseSupportsBestTool(TBestToolName name) const override;
-  std::shared_ptr<IToolMouseEvents> GetBestToolMouseEvents(const TToolMouseEventData& data) const override;
-
-private:
-  std::shared_ptr<ITools> FTools;
-};
-
-class TStandInSaveDocumentHelper : public ISaveDocumentHelper {
-public:
-  void SaveSync() override;
 };
 
 // The names the keyboard-shortcut editor shows for the tools.
