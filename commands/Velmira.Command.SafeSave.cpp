@@ -98,9 +98,10 @@ bool CopyFileExclusively(const QString& source, const QString& target) {
   return false;
 }
 
-QString MakeBackupCopy(const QString& fileName, QString& lastTried) {
+QString MakeBackupCopy(const QString& fileName, QString& lastTried,
+                       const std::function<QString(const QString&)>& draw) {
   for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-    lastTried = DrawBackupFileName(fileName);
+    lastTried = draw(fileName);
     if (CopyFileExclusively(fileName, lastTried)) return lastTried;
     // Only a clash with an existing name is worth another name.
     if (!QFileInfo::exists(lastTried)) break;

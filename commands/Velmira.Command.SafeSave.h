@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The backup name of a file: the name followed by "~" and two random numbers ("~%d%d"),
 // each drawn from 0 to 2147483645.
 QString DrawBackupFileName(const QString& fileName);
@@ -13,10 +15,11 @@ QString DrawBackupFileName(const QString& fileName);
 // copy is removed. False when target exists or the copy fails.
 bool CopyFileExclusively(const QString& source, const QString& target);
 
-// Copies the file to a new backup name, drawing another name while the drawn one exists.
-// The name of the copy; empty when no copy could be made, with lastTried the name of the
-// last attempt.
-QString MakeBackupCopy(const QString& fileName, QString& lastTried);
+// Copies the file to a new backup name from draw, drawing another name while the drawn one
+// exists. The name of the copy; empty when no copy could be made, with lastTried the name of
+// the last attempt.
+QString MakeBackupCopy(const QString& fileName, QString& lastTried,
+                       const std::function<QString(const QString&)>& draw = DrawBackupFileName);
 
 // A file beside the target, created for one save under a temporary name with the target's
 // extension (so that the same file format is chosen for it). Removed when it goes unless

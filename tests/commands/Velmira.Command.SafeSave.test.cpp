@@ -72,6 +72,18 @@ TEST_F(SafeSave, ABackupCopyGetsANameOfItsOwn) {
   EXPECT_TRUE(tried.startsWith(Path(QStringLiteral("none.vmd~"))));
 }
 
+TEST_F(SafeSave, ABackupNameThatIsTakenLeavesItsFileAloneAndAnotherIsDrawn) {
+  WriteAll(Path(QStringLiteral("doc.vmd")), "old");
+  WriteAll(Path(QStringLiteral("doc.vmd~11")), "unrelated");
+  int draws = 0;
+  auto draw = [&draws](const QString& fileName) { return fileName + QStringLiteral("~%1").arg(++draws * 11); };
+  QString tried;
+  EXPECT_EQ(MakeBackupCopy(Path(QStringLiteral("doc.vmd")), tried, draw), Path(QStringLiteral("doc.vmd~22")));
+  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(ReadAll(Path(QStringLiteral("doc.vmd~11"))), QByteArray("unrelated"));
+  EXPECT_EQ(ReadAll(Path(QStringLiteral("doc.vmd~22"))), QByteArray("old"));
+}
+
 TEST_F(SafeSave, AReplacementLivesBesideTheTargetWithItsExtensionAndGoesUnlessCommitted) {
   WriteAll(Path(QStringLiteral("doc.vmd")), "old");
   QString name;
