@@ -27,8 +27,8 @@
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.Clipboard.h"
 #include "app/standins/Velmira.StandIn.Devices.h"
-#include "app/standins/Velmira.StandIn.Documents.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
+#include "app/standins/Velmira.StandIn.MainFormServices.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
@@ -55,6 +55,7 @@
 #include "app/startup/Velmira.StartupShutdown.ZTKInit.h"
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
+#include "commands/Velmira.CommandFactory.h"
 #include "core/Velmira.StandardResources.h"
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
 #include "files/plugins/Core.VMD.InternalPlugin.Registration.h"
@@ -63,6 +64,11 @@
 #include "tools/Velmira.Tools.h"
 #include "ui/controls/Velmira.CustomCursor.h"
 #include "ui/mainwindow/Velmira.SharedImages.h"
+#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
+#include "ui/mainwindow/MainformUnit.Documents.h"
+#include "ui/mainwindow/MainformUnit.Export.h"
+#include "ui/mainwindow/MainformUnit.Frames.h"
+#include "ui/mainwindow/MainformUnit.Session.h"
 
 void RegisterModules() {
   RegisterMessengerTypes();
@@ -93,7 +99,9 @@ void RegisterModules() {
   RegisterDiskSpaceTypes();
   RegisterGesturesTypes();
   RegisterStandInPresetsTypes();
-  RegisterStandInDocumentsTypes();
+  RegisterMainFormDocumentsTypes();
+  RegisterFramesTypes();
+  RegisterCommandFactory();
   RegisterProductInfoTypes();
   RegisterMainFormAccessTypes();
   RegisterPluginHostTypes();
@@ -108,6 +116,10 @@ void RegisterModules() {
   RegisterSharedImagesTypes();
   RegisterStandInClipboardTypes();
   RegisterStandInBrushLibraryTypes();
+  RegisterToolsEventHelperTypes();
+  RegisterMainFormSessionTypes();
+  RegisterMainFormExportTypes();
+  RegisterStandInMainFormServicesTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.
   RegisterPreInitTypes();

@@ -1,5 +1,5 @@
 // Feeds arbitrary name/value sets to the session entries of the colours, the colour history
-// and the brush history. The input is UTF-8 text: lines alternate between a name and its value.
+// the brush history and the main window's placement. The input is UTF-8 text: lines alternate between a name and its value.
 // What an entry saves after loading must load again to the same saved set.
 
 #include "app/services/Velmira.BrushHistory.Session.h"
@@ -8,6 +8,7 @@
 #include "app/services/Velmira.Colors.h"
 #include "app/services/Velmira.ColorsHistory.Session.h"
 #include "app/services/Velmira.ColorsHistory.h"
+#include "ui/mainwindow/MainformUnit.Session.h"
 
 #include <QStringList>
 
@@ -57,5 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(colors, values);
   Check(colorsHistory, values);
   Check(brushHistory, values);
+  TMainFormSession::ResetPlacement();
+  TMainFormSession placement;
+  Check(placement, values);
   return 0;
 }
