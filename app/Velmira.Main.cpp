@@ -6,7 +6,6 @@
 #include "app/environment/Velmira.Interfaces.SingleInstance.h"
 #include "app/settings/Velmira.FormHelper.h"
 #include "app/settings/Velmira.Localization.QtTranslator.h"
-#include "app/standins/Velmira.StandIn.MainForm.h"
 #include "app/startup/StartupFormUnit.h"
 #include "app/environment/Velmira.QtApplication.h"
 #include "core/Core.Logging.h"
@@ -14,6 +13,7 @@
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "engine/composite/ZTK.Composite.h"
 #include "ui/controls/OVT.FMX.Cursor.h"
+#include "ui/mainwindow/MainformUnit.h"
 
 int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
   TLog<>::Install();
@@ -48,7 +48,14 @@ int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
     QApplication::setApplicationDisplayName(QStringLiteral("Velmira"));
     TApplicationHelper::SetState(TApplicationState::Starting);
     auto* startupForm = new TStartupForm(
-        container, [](TContainer& c) -> QWidget* { return new TStandInMainForm(c); }, options.StartupDelay);
+        container,
+        [](TContainer& c) -> QWidget* {
+          auto* mainForm = new TMainForm(c, [&c](QWidget& form) { TFormHelper::SetupForm(form, c); });
+          // Files handed over by later starts reach the window from now on.
+          c.Resolve<ISingleInstance>()->DeliverArguments();
+          return mainForm;
+        },
+        options.StartupDelay);
     startupForm->show();
     exitCode = QApplication::exec();
     TApplicationHelper::SetState(TApplicationState::Finalizing);

@@ -36,10 +36,10 @@
 #include "app/settings/Velmira.SessionStore.h"
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.Clipboard.h"
-#include "app/standins/Velmira.StandIn.Documents.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.QuickInfo.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
+#include "app/standins/Velmira.StandIn.MainFormServices.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
@@ -92,6 +92,10 @@
 #include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
 #include "app/standins/Velmira.StandIn.NewDocumentDialog.h"
 #include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
+#include "ui/mainwindow/MainformUnit.Documents.h"
+#include "ui/mainwindow/MainformUnit.Export.h"
+#include "ui/mainwindow/MainformUnit.Frames.h"
+#include "ui/mainwindow/MainformUnit.Session.h"
 
 void RegisterModules() {
   RegisterMessengerTypes();
@@ -122,7 +126,8 @@ void RegisterModules() {
   RegisterDiskSpaceTypes();
   RegisterGesturesTypes();
   RegisterStandInPresetsTypes();
-  RegisterStandInDocumentsTypes();
+  RegisterMainFormDocumentsTypes();
+  RegisterFramesTypes();
   RegisterProductInfoTypes();
   RegisterMainFormAccessTypes();
   RegisterPluginHostTypes();
@@ -161,6 +166,9 @@ void RegisterModules() {
   RegisterCommands();
   RegisterShellTypes();
   RegisterKeyboardStateTypes();
+  RegisterMainFormSessionTypes();
+  RegisterMainFormExportTypes();
+  RegisterStandInMainFormServicesTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.
   RegisterPreInitTypes();

@@ -6,7 +6,6 @@ namespace StandIn {
 
 IPalette::~IPalette() = default;
 IPalettes::~IPalettes() = default;
-IFrames::~IFrames() = default;
 IKeyboardShortcuts::~IKeyboardShortcuts() = default;
 
 void TStandInPalettes::Initialize() { Record(QStringLiteral("Initialize")); }
@@ -16,8 +15,6 @@ std::vector<std::shared_ptr<IPalette>> TStandInPalettes::GetAll() {
   return {};
 }
 
-void TStandInFrames::Initialize() { Record(QStringLiteral("Initialize")); }
-
 void TStandInKeyboardShortcuts::Initialize() { Record(QStringLiteral("Initialize")); }
 void TStandInKeyboardShortcuts::Release() { Record(QStringLiteral("Release")); }
 
@@ -25,6 +22,5 @@ void TStandInKeyboardShortcuts::Release() { Record(QStringLiteral("Release")); }
 
 void RegisterStandInUserInterfaceTypes() {
   TTypesRegistry::Add<StandIn::IPalettes, StandIn::TStandInPalettes>().AsSingleton();
-  TTypesRegistry::Add<StandIn::IFrames, StandIn::TStandInFrames>().AsSingleton();
   TTypesRegistry::Add<StandIn::IKeyboardShortcuts, StandIn::TStandInKeyboardShortcuts>().AsSingleton();
 }

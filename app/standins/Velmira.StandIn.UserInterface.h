@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the palettes, the document frames and the keyboard shortcuts, until they
+// Stand-ins for the palettes and the keyboard shortcuts, until they
 // exist: they record what the start-up and shut-down ask of them. No palette exists yet, so
 // the palette list is empty.
 
@@ -27,12 +27,6 @@ public:
   virtual std::vector<std::shared_ptr<IPalette>> GetAll() = 0;
 };
 
-class IFrames {
-public:
-  virtual ~IFrames();
-  virtual void Initialize() = 0;
-};
-
 class IKeyboardShortcuts {
 public:
   virtual ~IKeyboardShortcuts();
@@ -46,11 +40,6 @@ public:
   void Initialize() override;
   void Release() override;
   std::vector<std::shared_ptr<IPalette>> GetAll() override;
-};
-
-class TStandInFrames : public IFrames, public TStandInRecorder {
-public:
-  void Initialize() override;
 };
 
 class TStandInKeyboardShortcuts : public IKeyboardShortcuts, public TStandInRecorder {

@@ -7,6 +7,7 @@
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
 #include "core/contracts/Velmira.Interfaces.CustomCursor.h"
+#include "core/contracts/Velmira.Interfaces.Frames.h"
 
 #include "ui/controls/OVT.FMX.Styles.h"
 
@@ -17,12 +18,12 @@ TOVTFMXStyleType StyleTypeFromName(const TVariantValue &value);
 
 class TStartupShutdownUserInterfaceInitTask : public TStartupShutdownTaskBase {
 public:
-  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPalettes, StandIn::IFrames,
+  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPalettes, IFrames,
                          ICustomCursor, StandIn::IKeyboardShortcuts, IGestures>;
   TStartupShutdownUserInterfaceInitTask(
       std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
       std::shared_ptr<IPreferences> preferences, std::shared_ptr<StandIn::IPalettes> palettes,
-      std::shared_ptr<StandIn::IFrames> frames, std::shared_ptr<ICustomCursor> customCursor,
+      std::shared_ptr<IFrames> frames, std::shared_ptr<ICustomCursor> customCursor,
       std::shared_ptr<StandIn::IKeyboardShortcuts> keyboardShortcuts, std::shared_ptr<IGestures> gestures);
 
   TStartupShutdownTask Task() const override;
@@ -31,7 +32,7 @@ public:
 
 private:
   std::shared_ptr<StandIn::IPalettes> FPalettes;
-  std::shared_ptr<StandIn::IFrames> FFrames;
+  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ICustomCursor> FCustomCursor;
   std::shared_ptr<StandIn::IKeyboardShortcuts> FKeyboardShortcuts;
   std::shared_ptr<IGestures> FGestures;

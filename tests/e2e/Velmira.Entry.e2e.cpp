@@ -27,6 +27,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include <unistd.h>
 
@@ -38,17 +39,18 @@ constexpr char ChildVariable[] = "VELMIRA_E2E_CHILD";
 // The XDG folders, TMPDIR and the runtime folder of one case, below one temporary root.
 class TRoot {
 public:
-  TRoot() {
+  // In a folder of its own, or in the given one.
+  explicit TRoot(const QString& path = {}) : FPath(path.isEmpty() ? FDir.path() : path) {
     for (const char* name : {"data", "cache", "state", "tmp", "run"})
       QDir().mkpath(In(name));
     QFile::setPermissions(In("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
-  QString In(const char* below) const { return FDir.filePath(QString::fromLatin1(below)); }
+  QString In(const char* below) const { return QDir(FPath).filePath(QString::fromLatin1(below)); }
   QString UserData() const { return In("data") + QStringLiteral("/Velmira/") + GetShortVersion(); }
 
   QProcessEnvironment Environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), FDir.path());
+    env.insert(QStringLiteral("HOME"), FPath);
     env.insert(QStringLiteral("XDG_DATA_HOME"), In("data"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), In("cache"));
     env.insert(QStringLiteral("XDG_STATE_HOME"), In("state"));
@@ -76,6 +78,7 @@ public:
 
 private:
   QTemporaryDir FDir;
+  QString FPath;
 };
 
 template <class TDone>
@@ -118,7 +121,7 @@ private:
 
 QStringList ReceivedArguments(const QString& output) {
   QStringList received;
-  const QString mark = QStringLiteral("{TStandInMainForm} Command line argument: ");
+  const QString mark = QStringLiteral("{TStandInCommandLine} Command line argument: ");
   for (const QString& line : output.split(u'\n'))
     if (const qsizetype at = line.indexOf(mark); at >= 0)
       received.append(line.mid(at + mark.size()));
@@ -127,7 +130,7 @@ QStringList ReceivedArguments(const QString& output) {
 
 } // namespace
 
-// Runs the entry in a generated language, closes the main window as soon as it shows and
+// Runs the entry in a generated language, closes the main window as soon as it lets it and
 // ends the process with 0 when both windows showed, the start-up text was translated and
 // both settings files were written.
 [[noreturn]] void RunEntryAndCloseTheMainWindow(const TRoot& root) {
@@ -161,7 +164,8 @@ QStringList ReceivedArguments(const QString& output) {
         if (window->objectName() == u"StartupForm" && window->isVisible() && startupText.isEmpty())
           if (auto* label = window->findChild<QLabel*>(QStringLiteral("StatusLabel")))
             startupText = label->text();
-        if (window->objectName() == u"MainForm" && window->isVisible() && !sawMainForm) {
+        // The window refuses to close until it is ready: ask again on every tick.
+        if (window->objectName() == u"MainForm" && window->isVisible()) {
           sawMainForm = true;
           window->close();
         }
@@ -354,6 +358,69 @@ TEST(Entry, AFirstInstanceSilentForTwoSecondsIsPassedOver) {
   TProgram next(root);
   EXPECT_FALSE(next.Process().waitForFinished(6000)) << next.Output().toStdString();
   EXPECT_FALSE(next.Output().contains(QStringLiteral("There is already another instance running")));
+}
+
+// Runs the entry; the first time it sees the main window it puts it at a place of the test's
+// own (moving, when asked, a normal window to 120, 90 sized 700 x 500), then closes it as soon
+// as the window lets it. Prints where the window first showed.
+[[noreturn]] void RunEntryPlacingTheMainWindow(const TRoot& root, bool move) {
+  root.Apply();
+  QRect shown;
+  bool maximized = false;
+  bool seen = false;
+  TEntryOptions options;
+  options.ApplicationCreated = [&] {
+    auto* watch = new QTimer(QCoreApplication::instance());
+    QObject::connect(watch, &QTimer::timeout, [&] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != u"MainForm" || !window->isVisible())
+          continue;
+        if (!seen) {
+          seen = true;
+          shown = QRect(window->pos(), window->size());
+          maximized = window->isMaximized();
+          if (move) {
+            window->showNormal();
+            window->move(120, 90);
+            window->resize(700, 500);
+          }
+          return;
+        }
+        // Refused until the window is ready.
+        window->close();
+      }
+    });
+    watch->start(20);
+  };
+  int argc = 1;
+  char name[] = "velmira";
+  char* argv[] = {name, nullptr};
+  const int code = VelmiraMain(argc, argv, options);
+  QFile session(root.UserData() + QStringLiteral("/Session.xml"));
+  const bool stored = session.open(QIODevice::ReadOnly) && session.readAll().contains("Main.Left");
+  std::fprintf(stderr, "code %d shown %d %d %d %d %s stored %d\n", code, shown.x(), shown.y(), shown.width(),
+               shown.height(), maximized ? "maximized" : "normal", int(stored));
+  std::_Exit(code == 0 && seen ? 0 : 3);
+}
+
+TEST(Entry, TheMainWindowOpensWhereItWasLeft) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Both starts use one root: each death test child runs this body again and finds the
+  // parent's folder in the environment.
+  constexpr char shared[] = "VELMIRA_E2E_SHARED_ROOT";
+  std::optional<QTemporaryDir> folder;
+  if (!qEnvironmentVariableIsSet(shared)) {
+    folder.emplace();
+    qputenv(shared, folder->path().toLocal8Bit());
+  }
+  TRoot root(qEnvironmentVariable(shared));
+  // The first start shows the window maximized; closing it runs the shut-down, which stores
+  // the place the test gave it.
+  EXPECT_EXIT(RunEntryPlacingTheMainWindow(root, true), ::testing::ExitedWithCode(0),
+              "code 0 shown .* maximized stored 1");
+  EXPECT_EXIT(RunEntryPlacingTheMainWindow(root, false), ::testing::ExitedWithCode(0),
+              "code 0 shown 120 90 700 500 normal stored 1");
+  qunsetenv(shared);
 }
 
 int main(int argc, char** argv) {

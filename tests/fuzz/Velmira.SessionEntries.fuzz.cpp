@@ -1,5 +1,5 @@
 // Feeds arbitrary name/value sets to the session entries of the colours, the colour history
-// the brush history and the stylus. The input is UTF-8 text: lines alternate between a name and its value.
+// the brush history, the stylus and the main window's placement. The input is UTF-8 text: lines alternate between a name and its value.
 // What an entry saves after loading must load again to the same saved set.
 
 #include "app/pen/Velmira.Stylus.Session.h"
@@ -10,6 +10,7 @@
 #include "app/services/Velmira.Colors.h"
 #include "app/services/Velmira.ColorsHistory.Session.h"
 #include "app/services/Velmira.ColorsHistory.h"
+#include "ui/mainwindow/MainformUnit.Session.h"
 
 #include <QStringList>
 
@@ -62,5 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Loading and saving never reach the tools.
   TStylusSession stylus(std::make_shared<TStylus>(std::make_shared<THalfLibrary>(), nullptr));
   Check(stylus, values);
+  TMainFormSession::ResetPlacement();
+  TMainFormSession placement;
+  Check(placement, values);
   return 0;
 }

@@ -146,6 +146,22 @@ void TMainForm::CreateComponents() {
     connect(menu, &QMenu::aboutToShow, this, &TMainForm::MenuClick);
     FMenus[i] = menu;
   }
+  // The File menu's items, named after their components, which the menu helper binds.
+  static constexpr std::array<std::pair<const char*, const char*>, 8> FileItems = {{{"MenuNewDocument", "New..."},
+                                                                                    {"MenuOpenDocument", "Open..."},
+                                                                                    {nullptr, nullptr},
+                                                                                    {"MenuCloseDocument", "Close"},
+                                                                                    {"MenuSaveDocument", "Save"},
+                                                                                    {"MenuSaveDocumentAs", "Save As..."},
+                                                                                    {nullptr, nullptr},
+                                                                                    {"MenuExit", "Exit"}}};
+  for (const auto& [name, caption] : FileItems) {
+    if (name == nullptr) {
+      FMenus[0]->addSeparator();
+      continue;
+    }
+    FMenus[0]->addAction(QString::fromLatin1(caption))->setObjectName(QString::fromLatin1(name));
+  }
   setMenuBar(FMenuBar);
 
   auto* central = new QWidget(this);

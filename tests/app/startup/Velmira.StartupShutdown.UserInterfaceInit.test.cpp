@@ -4,6 +4,7 @@
 #include "app/settings/Velmira.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "tests/app/TestApplication.h"
+#include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "ui/controls/OVT.FMX.Cursor.h"
 #include "ui/controls/OVT.FMX.Labl.h"
@@ -35,6 +36,11 @@ public:
   void Release() override { Record(QStringLiteral("Gestures Release")); }
 };
 
+class TRecordingFrames : public TQuietFrames, public TStandInRecorder {
+public:
+  void Initialize() override { Record(QStringLiteral("Initialize")); }
+};
+
 } // namespace
 
 TEST(UserInterfaceInitTask, LoadsTheNamedCursorsAndLetsLabelsScrubWithTheHand) {
@@ -44,7 +50,7 @@ TEST(UserInterfaceInitTask, LoadsTheNamedCursorsAndLetsLabelsScrubWithTheHand) {
   auto errors = std::make_shared<TRecordingErrorHandler>();
   auto cursors = std::make_shared<TCustomCursorStore>();
   auto palettes = std::make_shared<StandIn::TStandInPalettes>();
-  auto frames = std::make_shared<StandIn::TStandInFrames>();
+  auto frames = std::make_shared<TRecordingFrames>();
   auto shortcuts = std::make_shared<StandIn::TStandInKeyboardShortcuts>();
   auto gestures = std::make_shared<TRecordingGestures>();
   TStartupShutdownUserInterfaceInitTask task(std::make_shared<TMessenger>(), errors, std::make_shared<TPreferences>(),

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 TMenuHelperItem::TMenuHelperItem(std::shared_ptr<IMenuCommandFactory> menuCommandFactory)
@@ -72,6 +73,21 @@ void TMenuHelper::Initialize(QObject* mainWindow) {
     item->Initialize(mainWindow);
 }
 
+void TMenuHelper::Initialize(QMenuBar& menuBar) { Initialize(menuBar.window()); }
+
+void TMenuHelper::UpdateMenu(const std::vector<QMenu*>& menus) {
+  bool statusUpdated = false;
+  for (const QMenu* menu : menus) {
+    const auto found = menu ? FItems.find(menu->objectName()) : FItems.end();
+    if (found == FItems.end())
+      continue;
+    if (!statusUpdated)
+      FMenuStatus->Update();
+    statusUpdated = true;
+    found->second->Update();
+  }
+}
+
 void TMenuHelper::UpdateMenu(const QString& menuName) {
   const auto found = FItems.find(menuName);
   if (found == FItems.end()) {
@@ -109,4 +125,7 @@ void TMenuHelper::ConnectMenus(const QList<QAction*>& topMenus) {
 
 void RegisterMenuHelperTypes() {
   TTypesRegistry::Add<TMenuHelper, TMenuHelper>().AsSingleton();
+  TTypesRegistry::Add(typeid(IMainFormMenuHelper), typeid(TMenuHelper), {}, [](TContainer& container) {
+    return std::shared_ptr<void>(std::static_pointer_cast<IMainFormMenuHelper>(container.Resolve<TMenuHelper>()));
+  });
 }

@@ -1,0 +1,41 @@
+#pragma once
+// Idle stand-ins for the services the main window drives, until they exist: the palettes
+// helper (no palette yet), the keyboard shortcuts (no key is a shortcut), the system clipboard
+// import and the command line (a file handed over is only logged).
+
+#include "app/standins/Velmira.StandIn.Recorder.h"
+#include "core/contracts/Velmira.Interfaces.Clipboard.h"
+#include "ui/mainwindow/MainformUnit.Services.h"
+
+namespace StandIn {
+
+class TStandInMainFormPalettesHelper : public IMainFormPalettesHelper {
+public:
+  void Initialize(TOVTPropertyBarArea&, TStandInDockArea&) override {}
+  void Release() override {}
+};
+
+class TStandInMainFormKeyboardShortcuts : public IMainFormKeyboardShortcuts {
+public:
+  bool Process(const TToolKeyboardEventData&) override { return false; }
+  void UpdateMenu(QMenuBar&) override {}
+};
+
+class TStandInSystemClipboard : public ::IClipboard {
+public:
+  TClipboardContent GetContent() override { return TClipboardContent::None; }
+  bool SetData(std::shared_ptr<IClipboardData>) override { return false; }
+  std::shared_ptr<IClipboardData> GetData() override { return nullptr; }
+  void ClearData() override {}
+};
+
+class TStandInCommandLine : public IMainFormCommandLine {
+public:
+  void ProcessParams() override {}
+  // Logs "Command line argument: <path>" for each path.
+  void Process(const QStringList& paths) override;
+};
+
+} // namespace StandIn
+
+void RegisterStandInMainFormServicesTypes();
