@@ -36,6 +36,13 @@ uint64_t TMainFormAccess::GetHandle() {
   });
 }
 
+void TMainFormAccess::Close() {
+  TMainThread::Synchronize([] {
+    if (QWidget* window = FindMainForm())
+      window->close();
+  });
+}
+
 bool TScreenAccess::GetScale(double& scale) {
   bool known = false;
   TMainThread::Synchronize([&] {

@@ -9,6 +9,8 @@ class TMainFormAccess : public IMainForm {
 public:
   TRect GetLocation() override;
   uint64_t GetHandle() override;
+  // Asks the main window to close; its close query decides. Nothing without one.
+  void Close() override;
 };
 
 class TScreenAccess : public IScreen {

@@ -33,6 +33,11 @@ TEST(MainFormAccess, AnswersTheMainWindowsRectangleAndHandleOrNothingWithoutOne)
   double scale = 0;
   EXPECT_TRUE(TScreenAccess().GetScale(scale));
   EXPECT_GT(scale, 0.0);
+
+  // Close asks the main window only.
+  access.Close();
+  EXPECT_FALSE(mainForm.isVisible());
+  EXPECT_TRUE(other.isVisible());
 }
 
 TEST(MainFormAccess, EachResolutionGivesANewAccessObject) {
