@@ -38,6 +38,7 @@
 #include "app/standins/Velmira.StandIn.Clipboard.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.QuickInfo.h"
+#include "app/standins/Velmira.StandIn.RecordingPresets.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "app/standins/Velmira.StandIn.MainFormServices.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
@@ -71,6 +72,7 @@
 #include "core/Velmira.StandardResources.h"
 #include "document/fonts/Velmira.StartupShutdown.FontsInit.h"
 #include "files/plugins/Core.VMD.InternalPlugin.Registration.h"
+#include "files/recording/Velmira.Events.Registration.h"
 #include "paintcore/facade/Core.PaintCore.h"
 #include "platform/Velmira.KeyboardState.h"
 #include "platform/Velmira.Shell.h"
@@ -80,6 +82,7 @@
 #include "tools/Velmira.Tools.Brush.EventsItem.h"
 #include "tools/Velmira.Tools.Brush.h"
 #include "tools/Velmira.Tools.Eraser.EventsExecutor.h"
+#include "tools/Velmira.Tools.Playback.h"
 #include "tools/Velmira.Tools.Eraser.EventsItem.h"
 #include "tools/Velmira.Tools.Eraser.h"
 #include "tools/Velmira.Tools.Stamp.EventsExecutor.h"
@@ -144,6 +147,9 @@ void RegisterModules() {
   RegisterStampToolTypes();
   RegisterStampToolEventsItem();
   RegisterStampToolEventsExecutorTypes();
+  RegisterPlaybackToolTypes();
+  RegisterRecordingTypes();
+  RegisterStandInRecordingPresetsTypes();
   RegisterPaintCoreTypes();
   RegisterStandInUpdaterTypes();
   RegisterPenCalibrationTypes();

@@ -1,5 +1,6 @@
 #include "tools/Velmira.Tools.Playback.h"
 
+#include "core/Core.TypesRegistry.h"
 #include "document/Core.DocumentData.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "files/events/Core.Events.h"
@@ -62,4 +63,8 @@ void TPlaybackTool::Play(TEvents* events, int32_t historyCount) {
       active->Data()->Events().Protection().ProtectFull();
   if (FMessenger)
     FMessenger->SendMessage(this, TPlaybackToolFinishedMessage(status, FEventsPlayer->GetStatistics()));
+}
+
+void RegisterPlaybackToolTypes() {
+  TTypesRegistry::Add<ITool, TPlaybackTool>(QStringLiteral("TPlaybackTool")).AsSingleton();
 }

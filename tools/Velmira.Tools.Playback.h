@@ -13,6 +13,7 @@
 
 class TPlaybackTool : public TBaseTool, public IToolEvents, public IToolDocumentEvents, public IPlaybackTool {
 public:
+  using Inject = TInject<IDocuments, IMessenger, IPreferences, IUserInteraction, IEventsPlayer>;
   TPlaybackTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<IMessenger> messenger,
                 std::shared_ptr<IPreferences> preferences, std::shared_ptr<IUserInteraction> userInteraction,
                 std::shared_ptr<IEventsPlayer> eventsPlayer);
@@ -49,3 +50,6 @@ private:
   bool FApplicationWasBlocked = false;
   int32_t FProgressSubscription = 0;
 };
+
+// Registers the playback tool for ITool under "TPlaybackTool", one instance.
+void RegisterPlaybackToolTypes();

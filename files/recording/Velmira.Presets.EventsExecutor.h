@@ -3,6 +3,7 @@
 // before the recorded items that use them run. Items whose data cannot make a preset are
 // refused with a warning and stay in the played list.
 
+#include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Events.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibrary.h"
 
@@ -10,6 +11,7 @@
 
 class TPresetEventsExecutor : public IEventsExecutor {
 public:
+  using Inject = TInject<IPresets>;
   explicit TPresetEventsExecutor(std::shared_ptr<IPresets> presets);
 
   TEventsExecutorOptions GetOptions() override { return {TEventsExecutorOption::ReleaseItemAfterExecute}; }

@@ -1,0 +1,5 @@
+#include "app/standins/Velmira.StandIn.RecordingPresets.h"
+
+#include "core/Core.TypesRegistry.h"
+
+void RegisterStandInRecordingPresetsTypes() { TTypesRegistry::Add<IPresets, TMemoryPresets>().AsSingleton(); }
