@@ -5,7 +5,7 @@
 
 #include "ui/controls/OVT.FMX.DialogTypes.h"
 
-#include "core/base/Core.Exception.h"
+#include "core/Core.InvalidOperation.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -24,11 +24,6 @@ class QPushButton;
 class TOVTCustomGlyph;
 
 using TOVTTranslate = std::function<QString(const QString& text)>;
-
-class EInvalidOperation : public EVelmiraError {
-public:
-  using EVelmiraError::EVelmiraError;
-};
 
 // Dialog units: the average width of the letters A to Z and a to z, and their height.
 QSize GetAveCharSize(const QFontMetricsF& metrics);
