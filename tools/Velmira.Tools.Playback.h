@@ -4,6 +4,7 @@
 // progress for that palette, refuses closing documents while playing, and protects a document
 // that a protected recording created.
 
+#include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.PlaybackTool.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
 #include "tools/Velmira.Tools.Base.h"
