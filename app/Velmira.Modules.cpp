@@ -95,6 +95,7 @@
 #include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
 #include "app/standins/Velmira.StandIn.NewDocumentDialog.h"
 #include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
+#include "ui/mainwindow/MainformUnit.Menus.h"
 #include "ui/mainwindow/MainformUnit.Documents.h"
 #include "ui/mainwindow/MainformUnit.Export.h"
 #include "ui/mainwindow/MainformUnit.Frames.h"
@@ -200,6 +201,7 @@ void RegisterModules() {
   RegisterPostReleaseTypes();
   RegisterFileCommandParametersTypes(StandIn::NewDocumentDialog());
   RegisterMainWindowHelpersTypes();
+  RegisterMainFormMenusTypes();
   RegisterDocumentFrameTypes();
   RegisterStandInDocumentFrameServicesTypes();
 }

@@ -25,9 +25,9 @@ public:
 
   // The Sync forms have finished saving when they return (the frame's close query needs it).
   void SaveSync() override { Save(Synchronous); }
-  void SaveAsync() { Save({}); }
+  void SaveAsync() override { Save({}); }
   void SaveAsSync() { SaveAs(Synchronous); }
-  void SaveAsAsync() { SaveAs({}); }
+  void SaveAsAsync() override { SaveAs({}); }
   void SaveIterativeSync() { SaveIterative(Synchronous); }
   void SaveIterativeAsync() { SaveIterative({}); }
 

@@ -57,6 +57,8 @@ public:
     if (OnSave)
       OnSave();
   }
+  void SaveAsync() override {}
+  void SaveAsAsync() override {}
   int Calls = 0;
   std::function<void()> OnSave;
 };

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 
 TMenuHelperItem::TMenuHelperItem(std::shared_ptr<IMenuCommandFactory> menuCommandFactory)
@@ -73,12 +72,10 @@ void TMenuHelper::Initialize(QObject* mainWindow) {
     item->Initialize(mainWindow);
 }
 
-void TMenuHelper::Initialize(QMenuBar& menuBar) { Initialize(menuBar.window()); }
-
-void TMenuHelper::UpdateMenu(const std::vector<QMenu*>& menus) {
+void TMenuHelper::UpdateMenus(const QStringList& menuNames) {
   bool statusUpdated = false;
-  for (const QMenu* menu : menus) {
-    const auto found = menu ? FItems.find(menu->objectName()) : FItems.end();
+  for (const QString& name : menuNames) {
+    const auto found = FItems.find(name);
     if (found == FItems.end())
       continue;
     if (!statusUpdated)
@@ -125,7 +122,4 @@ void TMenuHelper::ConnectMenus(const QList<QAction*>& topMenus) {
 
 void RegisterMenuHelperTypes() {
   TTypesRegistry::Add<TMenuHelper, TMenuHelper>().AsSingleton();
-  TTypesRegistry::Add(typeid(IMainFormMenuHelper), typeid(TMenuHelper), {}, [](TContainer& container) {
-    return std::shared_ptr<void>(std::static_pointer_cast<IMainFormMenuHelper>(container.Resolve<TMenuHelper>()));
-  });
 }

@@ -11,7 +11,6 @@
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.MenuCommand.h"
-#include "ui/mainwindow/MainformUnit.Services.h"
 #include "ui/mainwindow/menus/Velmira.MenuItem.Action.h"
 
 #include <QList>
@@ -65,7 +64,7 @@ public:
   using EVelmiraError::EVelmiraError;
 };
 
-class TMenuHelper : public IMainFormMenuHelper {
+class TMenuHelper {
 public:
   using Inject = TInject<IMenuCommandStatus, TAll<IMenuHelperItem>>;
   TMenuHelper(std::shared_ptr<IMenuCommandStatus> menuStatus, std::vector<std::shared_ptr<IMenuHelperItem>> menuItems);
@@ -74,10 +73,9 @@ public:
   TMenuHelper& operator=(const TMenuHelper&) = delete;
 
   void Initialize(QObject* mainWindow);
-  // The main window's side: binds the items of the window that holds the menu bar, and
-  // refreshes those of its menus that a helper item serves (by the menu's name).
-  void Initialize(QMenuBar& menuBar) override;
-  void UpdateMenu(const std::vector<QMenu*>& menus) override;
+  // Refreshes the status once, then the helper items of those of the named menus they serve;
+  // menus no item serves are passed over.
+  void UpdateMenus(const QStringList& menuNames);
   // Refreshes the status once, then the helper item of the menu named so; an unknown name is
   // logged and nothing changes.
   void UpdateMenu(const QString& menuName);

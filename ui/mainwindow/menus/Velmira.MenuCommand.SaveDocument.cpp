@@ -7,7 +7,7 @@ namespace MenuCommands {
 
 TSaveDocumentCommand::TSaveDocumentCommand(std::shared_ptr<IMenuCommandStatus> menuStatus,
                                            std::shared_ptr<ICommandFactory> commandFactory,
-                                           std::shared_ptr<TSaveDocumentHelper> saveDocumentHelper)
+                                           std::shared_ptr<ISaveDocumentHelper> saveDocumentHelper)
     : TMenuCommand(std::move(menuStatus), std::move(commandFactory)),
       FSaveDocumentHelper(std::move(saveDocumentHelper)) {}
 
@@ -26,7 +26,7 @@ void RegisterSaveDocumentMenuCommand() {
                       [](TContainer& container) -> std::shared_ptr<void> {
                         std::shared_ptr<IMenuCommand> command = std::make_shared<MenuCommands::TSaveDocumentCommand>(
                             container.Resolve<IMenuCommandStatus>(), container.Resolve<ICommandFactory>(),
-                            container.Resolve<TSaveDocumentHelper>());
+                            container.Resolve<ISaveDocumentHelper>());
                         return command;
                       })
       .AsSingleton();

@@ -2,21 +2,21 @@
 // File > Save: saves the active document in place, or through Save As where it must.
 
 #include "commands/Velmira.MenuCommand.h"
-#include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
+#include "core/contracts/Velmira.Interfaces.SaveDocumentHelper.h"
 
 namespace MenuCommands {
 
 class TSaveDocumentCommand : public TMenuCommand {
 public:
   TSaveDocumentCommand(std::shared_ptr<IMenuCommandStatus> menuStatus, std::shared_ptr<ICommandFactory> commandFactory,
-                       std::shared_ptr<TSaveDocumentHelper> saveDocumentHelper);
+                       std::shared_ptr<ISaveDocumentHelper> saveDocumentHelper);
 
 protected:
   bool IsEnabled() override;
   void DoExecute() override;
 
 private:
-  std::shared_ptr<TSaveDocumentHelper> FSaveDocumentHelper;
+  std::shared_ptr<ISaveDocumentHelper> FSaveDocumentHelper;
 };
 
 } // namespace MenuCommands

@@ -2,7 +2,7 @@
 // File > Save As...: saves the active document under a name and format the user chooses.
 
 #include "commands/Velmira.MenuCommand.h"
-#include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
+#include "core/contracts/Velmira.Interfaces.SaveDocumentHelper.h"
 
 namespace MenuCommands {
 
@@ -10,14 +10,14 @@ class TSaveDocumentAsCommand : public TMenuCommand {
 public:
   TSaveDocumentAsCommand(std::shared_ptr<IMenuCommandStatus> menuStatus,
                          std::shared_ptr<ICommandFactory> commandFactory,
-                         std::shared_ptr<TSaveDocumentHelper> saveDocumentHelper);
+                         std::shared_ptr<ISaveDocumentHelper> saveDocumentHelper);
 
 protected:
   bool IsEnabled() override;
   void DoExecute() override;
 
 private:
-  std::shared_ptr<TSaveDocumentHelper> FSaveDocumentHelper;
+  std::shared_ptr<ISaveDocumentHelper> FSaveDocumentHelper;
 };
 
 } // namespace MenuCommands
