@@ -7,6 +7,12 @@
 #include "app/environment/Velmira.Folders.h"
 #include "app/settings/Velmira.Preferences.h"
 #include "core/Core.Translation.Hash.h"
+#include "document/Core.DocumentData.h"
+#include "engine/ZTK.TileManager.h"
+#include "engine/view/ZTK.ImageRotatingViewer.h"
+#include "ui/mainwindow/DocumentFrameUnit.h"
+#include <QAction>
+#include <QFileDialog>
 #include "tests/app/settings/LanguageFiles.h"
 
 #include <QApplication>
@@ -421,6 +427,156 @@ TEST(Entry, TheMainWindowOpensWhereItWasLeft) {
   EXPECT_EXIT(RunEntryPlacingTheMainWindow(root, false), ::testing::ExitedWithCode(0),
               "code 0 shown 120 90 700 500 normal stored 1");
   qunsetenv(shared);
+}
+
+namespace {
+
+std::vector<uint8_t> ActivePixels(TDocumentFrame& frame) {
+  const TZTKBitmap& bitmap = frame.Data()->Layer().Active()->Pixel();
+  std::vector<uint8_t> data(std::size_t(bitmap.Width()) * bitmap.Height() * bitmap.Bpp());
+  bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, data.data(),
+                                     bitmap.Width() * bitmap.Bpp());
+  return data;
+}
+
+TDocumentFrame* FindFrame() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == u"MainForm")
+      for (TDocumentFrame* frame : window->findChildren<TDocumentFrame*>())
+        if (frame->Data())
+          return frame;
+  return nullptr;
+}
+
+void Trigger(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* action = window->findChild<QAction*>(QString::fromLatin1(name))) {
+      std::fprintf(stderr, "trigger %s enabled %d\n", name, int(action->isEnabled()));
+      QTimer::singleShot(0, action, &QAction::trigger);
+      return;
+    }
+  std::fprintf(stderr, "no action %s\n", name);
+}
+
+bool AnswerFileDialog(const QString& path) {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && dialog->isVisible()) {
+      dialog->selectFile(path);
+      QTimer::singleShot(0, dialog, &QDialog::accept);
+      return true;
+    }
+  return false;
+}
+
+// Runs the entry and walks the road from a timer, answering the file dialogs itself.
+[[noreturn]] void RunMainRoad(const TRoot& root) {
+  root.Apply();
+  const QString path = root.In("tmp") + QStringLiteral("/road.vmd");
+  int state = 0;
+  int ticks = 0;
+  std::vector<uint8_t> painted;
+  bool equal = false;
+  TEntryOptions options;
+  options.ApplicationCreated = [&] {
+    auto* watch = new QTimer(QCoreApplication::instance());
+    QObject::connect(watch, &QTimer::timeout, [&] {
+      ++ticks;
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+          std::fprintf(stderr, "message: %s\n", qPrintable(box->text()));
+          box->accept();
+        }
+      TDocumentFrame* frame = FindFrame();
+      switch (state) {
+      case 0:
+        for (QWidget* window : QApplication::topLevelWidgets())
+          if (window->objectName() == u"MainForm" && window->isVisible() && ticks > 100) {
+            Trigger("MenuNewDocument");
+            state = 1;
+          }
+        break;
+      case 1:
+        if (frame && frame->isVisible()) {
+          QWidget& viewer = frame->DocumentViewer();
+          std::fprintf(stderr, "frame %d viewer %dx%d\n", frame->ID(), viewer.width(), viewer.height());
+          const QPoint a(viewer.width() / 4, viewer.height() / 2), b(viewer.width() * 3 / 4, viewer.height() / 2);
+          QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
+          for (int i = 1; i <= 20; ++i)
+            QTest::mouseMove(&viewer, a + (b - a) * i / 20);
+          QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
+          state = 2;
+          ticks = 0;
+        }
+        break;
+      case 2:
+        if (frame && ticks > 40) {
+          painted = ActivePixels(*frame);
+          std::size_t changed = 0;
+          for (uint8_t byte : painted)
+            changed += byte != 255;
+          std::fprintf(stderr, "painted bytes %zu modified %d\n", changed, int(frame->Data()->Modified()));
+          Trigger("MenuSaveDocumentAs");
+          state = 3;
+        }
+        break;
+      case 3:
+        if (AnswerFileDialog(path))
+          state = 4;
+        break;
+      case 4:
+        if (QFileInfo::exists(path) && frame && !frame->Data()->Modified()) {
+          std::fprintf(stderr, "saved %lld bytes\n", QFileInfo(path).size());
+          Trigger("MenuCloseDocument");
+          state = 5;
+          ticks = 0;
+        }
+        break;
+      case 5:
+        // A menu command refuses while the save's action still blocks the window: ask again.
+        if (!frame) {
+          Trigger("MenuOpenDocument");
+          state = 6;
+          ticks = 0;
+        } else if (ticks % 50 == 0) {
+          Trigger("MenuCloseDocument");
+        }
+        break;
+      case 6:
+        if (AnswerFileDialog(path))
+          state = 7;
+        else if (ticks % 50 == 0)
+          Trigger("MenuOpenDocument");
+        break;
+      case 7:
+        if (frame) {
+          equal = ActivePixels(*frame) == painted;
+          std::fprintf(stderr, "reopened equal %d\n", int(equal));
+          Trigger("MenuExit");
+          state = 8;
+        }
+        break;
+      default:
+        break;
+      }
+    });
+    watch->start(20);
+  };
+  int argc = 1;
+  char name[] = "velmira";
+  char* argv[] = {name, nullptr};
+  const int code = VelmiraMain(argc, argv, options);
+  std::fprintf(stderr, "code %d state %d equal %d\n", code, state, int(equal));
+  std::_Exit(code == 0 && equal ? 0 : 3);
+}
+
+} // namespace
+
+// The road a user takes: File > New, a stroke with the mouse, Save As into a VMD file, Close,
+// Open the file again and Exit; the reopened layer equals the painted one byte for byte.
+TEST(Entry, ANewDocumentPaintedSavedAndReopenedKeepsItsPixels) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TRoot root;
+  EXPECT_EXIT(RunMainRoad(root), ::testing::ExitedWithCode(0), "code 0 state 8 equal 1");
 }
 
 int main(int argc, char** argv) {
