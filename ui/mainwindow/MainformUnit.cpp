@@ -147,12 +147,14 @@ void TMainForm::CreateComponents() {
     FMenus[i] = menu;
   }
   // The File menu's items, named after their components, which the menu helper binds.
-  static constexpr std::array<std::pair<const char*, const char*>, 8> FileItems = {{{"MenuNewDocument", "New..."},
+  static constexpr std::array<std::pair<const char*, const char*>, 9> FileItems = {{{"MenuNewDocument", "New..."},
                                                                                     {"MenuOpenDocument", "Open..."},
                                                                                     {nullptr, nullptr},
                                                                                     {"MenuCloseDocument", "Close"},
                                                                                     {"MenuSaveDocument", "Save"},
                                                                                     {"MenuSaveDocumentAs", "Save As..."},
+                                                                                    {"MenuSaveDocumentIterative",
+                                                                                     "Iterative Save"},
                                                                                     {nullptr, nullptr},
                                                                                     {"MenuExit", "Exit"}}};
   for (const auto& [name, caption] : FileItems) {

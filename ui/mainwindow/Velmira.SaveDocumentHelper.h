@@ -29,7 +29,7 @@ public:
   void SaveAsSync() { SaveAs(Synchronous); }
   void SaveAsAsync() override { SaveAs({}); }
   void SaveIterativeSync() { SaveIterative(Synchronous); }
-  void SaveIterativeAsync() { SaveIterative({}); }
+  void SaveIterativeAsync() override { SaveIterative({}); }
 
   // Tells the user which features of the document format cannot hold, when there are any.
   void WarnUnsupportedFeatures(IDocument* document, const QString& format);

@@ -59,6 +59,7 @@ public:
   }
   void SaveAsync() override {}
   void SaveAsAsync() override {}
+  void SaveIterativeAsync() override {}
   int Calls = 0;
   std::function<void()> OnSave;
 };

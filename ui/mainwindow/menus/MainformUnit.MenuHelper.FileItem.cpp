@@ -12,7 +12,8 @@ void TMenuHelperFileItem::Initialize(QObject* mainWindow) {
   static const char* const Bindings[][2] = {
       {"MenuNewDocument", "TNewDocumentCommand"},     {"MenuOpenDocument", "TOpenDocumentCommand"},
       {"MenuCloseDocument", "TCloseDocumentCommand"}, {"MenuSaveDocument", "TSaveDocumentCommand"},
-      {"MenuSaveDocumentAs", "TSaveDocumentAsCommand"}, {"MenuExit", "TCloseAppCommand"},
+      {"MenuSaveDocumentAs", "TSaveDocumentAsCommand"}, {"MenuSaveDocumentIterative", "TSaveDocumentIterativeCommand"},
+      {"MenuExit", "TCloseAppCommand"},
   };
   for (const auto& [item, command] : Bindings)
     AddCommand(QString::fromLatin1(command), FindItem(mainWindow, QString::fromLatin1(item)));

@@ -18,16 +18,27 @@ bool TSaveDocumentCommand::IsEnabled() {
 
 void TSaveDocumentCommand::DoExecute() { FSaveDocumentHelper->SaveAsync(); }
 
+void TSaveDocumentIterativeCommand::DoExecute() { FSaveDocumentHelper->SaveIterativeAsync(); }
+
 } // namespace MenuCommands
 
-void RegisterSaveDocumentMenuCommand() {
-  TTypesRegistry::Add(typeid(IMenuCommand), typeid(MenuCommands::TSaveDocumentCommand),
-                      QStringLiteral("TSaveDocumentCommand"),
+namespace {
+
+template <class TCommand>
+void RegisterSaveCommand(const QString& name) {
+  TTypesRegistry::Add(typeid(IMenuCommand), typeid(TCommand), name,
                       [](TContainer& container) -> std::shared_ptr<void> {
-                        std::shared_ptr<IMenuCommand> command = std::make_shared<MenuCommands::TSaveDocumentCommand>(
+                        std::shared_ptr<IMenuCommand> command = std::make_shared<TCommand>(
                             container.Resolve<IMenuCommandStatus>(), container.Resolve<ICommandFactory>(),
                             container.Resolve<ISaveDocumentHelper>());
                         return command;
                       })
       .AsSingleton();
+}
+
+} // namespace
+
+void RegisterSaveDocumentMenuCommand() {
+  RegisterSaveCommand<MenuCommands::TSaveDocumentCommand>(QStringLiteral("TSaveDocumentCommand"));
+  RegisterSaveCommand<MenuCommands::TSaveDocumentIterativeCommand>(QStringLiteral("TSaveDocumentIterativeCommand"));
 }

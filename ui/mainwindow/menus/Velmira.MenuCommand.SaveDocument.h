@@ -1,5 +1,6 @@
 #pragma once
-// File > Save: saves the active document in place, or through Save As where it must.
+// File > Save: saves the active document in place, or through Save As where it must; and
+// File > Iterative Save, enabled as Save, under the next free numbered name.
 
 #include "commands/Velmira.MenuCommand.h"
 #include "core/contracts/Velmira.Interfaces.SaveDocumentHelper.h"
@@ -15,10 +16,18 @@ protected:
   bool IsEnabled() override;
   void DoExecute() override;
 
-private:
   std::shared_ptr<ISaveDocumentHelper> FSaveDocumentHelper;
+};
+
+class TSaveDocumentIterativeCommand : public TSaveDocumentCommand {
+public:
+  using TSaveDocumentCommand::TSaveDocumentCommand;
+
+protected:
+  void DoExecute() override;
 };
 
 } // namespace MenuCommands
 
+// Registers both commands.
 void RegisterSaveDocumentMenuCommand();

@@ -37,8 +37,10 @@ public:
   bool Blocked = false;
 };
 
-const std::array<const char*, 6> FileItems = {"MenuNewDocument",  "MenuOpenDocument",   "MenuCloseDocument",
-                                              "MenuSaveDocument", "MenuSaveDocumentAs", "MenuExit"};
+const std::array<const char*, 7> FileItems = {"MenuNewDocument",    "MenuOpenDocument",
+                                              "MenuCloseDocument",  "MenuSaveDocument",
+                                              "MenuSaveDocumentAs", "MenuSaveDocumentIterative",
+                                              "MenuExit"};
 
 // The File menu over the real menu framework, registered as the program registers it, with
 // fakes for the services outside the menus.
@@ -78,10 +80,10 @@ struct FileMenu : TEngineTest {
     TEngineTest::TearDown();
   }
   QAction* Item(const char* name) { return Window.findChild<QAction*>(QString::fromLatin1(name)); }
-  // Which of the six items are enabled after the menu opened, in menu order.
-  std::array<bool, 6> Enabled() {
+  // Which of the items are enabled after the menu opened, in menu order.
+  std::array<bool, 7> Enabled() {
     Helper->UpdateMenu(QStringLiteral("MenuFile"));
-    std::array<bool, 6> result{};
+    std::array<bool, 7> result{};
     for (size_t i = 0; i < FileItems.size(); ++i)
       result[i] = Item(FileItems[i])->isEnabled();
     return result;
@@ -113,14 +115,14 @@ TEST_F(FileMenu, ItemsAreEnabledAsTheStatusSays) {
     const char* Name;
     bool Blocked;
     int Document;  // -1 none, 0 unmodified, 1 modified, 2 modified and protected
-    std::array<bool, 6> Enabled;  // New, Open, Close, Save, Save As, Exit
+    std::array<bool, 7> Enabled;  // New, Open, Close, Save, Save As, Iterative Save, Exit
   };
   const TCase cases[] = {
-      {"no document", false, -1, {true, true, false, false, false, true}},
-      {"unmodified document", false, 0, {true, true, true, false, true, true}},
-      {"modified document", false, 1, {true, true, true, true, true, true}},
-      {"protected document", false, 2, {true, true, true, false, false, true}},
-      {"main menu blocked", true, 1, {false, false, false, false, false, false}},
+      {"no document", false, -1, {true, true, false, false, false, false, true}},
+      {"unmodified document", false, 0, {true, true, true, false, true, false, true}},
+      {"modified document", false, 1, {true, true, true, true, true, true, true}},
+      {"protected document", false, 2, {true, true, true, false, false, false, true}},
+      {"main menu blocked", true, 1, {false, false, false, false, false, false, false}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -162,9 +164,10 @@ TEST_F(FileMenu, ExitAsksTheMainWindowToClose) {
   EXPECT_EQ(MainForm->Closes, 1);
 }
 
-TEST_F(FileMenu, SaveOfANeverSavedDocumentAsksForAName) {
+TEST_F(FileMenu, SaveAndIterativeSaveOfANeverSavedDocumentAskForAName) {
   Open(true).SetFileName(QStringLiteral("Untitled 1"));
   Item("MenuSaveDocument")->trigger();
-  EXPECT_EQ(Factory->Actions.size(), 1u);
-  EXPECT_EQ(std::static_pointer_cast<TScriptedFileDialogs>(Container.Resolve<IDocumentFileDialogs>())->Shown, 1);
+  Item("MenuSaveDocumentIterative")->trigger();
+  EXPECT_EQ(Factory->Actions.size(), 2u);
+  EXPECT_EQ(std::static_pointer_cast<TScriptedFileDialogs>(Container.Resolve<IDocumentFileDialogs>())->Shown, 2);
 }
