@@ -15,6 +15,11 @@ TOVTMenuItem::TOVTMenuItem(const QString& caption, QObject* parent) : TOVTMenuIt
 
 void TOVTMenuItem::SetCaption(const QString& caption) { setText(FrameworkTranslate(caption)); }
 
+void TOVTMenuItem::SetShortCutModeValue(int value) {
+  if (value == static_cast<int>(TShortCutMode::Static) || value == static_cast<int>(TShortCutMode::Dynamic))
+    FShortCutMode = static_cast<TShortCutMode>(value);
+}
+
 void TOVTMenuItem::DialogKey() {
   if (FOnDialogKey) {
     FOnDialogKey(this);

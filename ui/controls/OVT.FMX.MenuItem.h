@@ -2,7 +2,10 @@
 // A menu item: its caption passes through the framework's translation, clicked() reports both
 // a chosen leaf and a left press on an item with a submenu (before the submenu opens, so that
 // the owner can fill it), and ShortCutMode tells the shortcut editor whether the user may
-// assign the item's shortcut.
+// assign the item's shortcut. The mode is the menu commands' own; the "shortCutMode" property
+// carries it as an int, as the main window's plain actions do.
+
+#include "core/contracts/Velmira.Interfaces.MenuItem.h"
 
 #include <QAction>
 
@@ -11,12 +14,9 @@
 
 class TOVTMenuItem : public QAction {
   Q_OBJECT
-  Q_PROPERTY(TShortCutMode shortCutMode READ ShortCutMode WRITE SetShortCutMode)
+  Q_PROPERTY(int shortCutMode READ ShortCutModeValue WRITE SetShortCutModeValue)
 
 public:
-  enum class TShortCutMode : uint8_t { Static = 0, Dynamic = 1 };
-  Q_ENUM(TShortCutMode)
-
   using TDialogKeyEvent = std::function<void(TOVTMenuItem* sender)>;
 
   explicit TOVTMenuItem(QObject* parent = nullptr);
@@ -26,6 +26,9 @@ public:
   void SetCaption(const QString& caption);
   TShortCutMode ShortCutMode() const { return FShortCutMode; }
   void SetShortCutMode(TShortCutMode mode) { FShortCutMode = mode; }
+  int ShortCutModeValue() const { return static_cast<int>(FShortCutMode); }
+  // Values other than 0 and 1 leave the mode as it is.
+  void SetShortCutModeValue(int value);
   // Runs when a navigation or accelerator key reaches the item while its menu is active.
   void SetOnDialogKey(TDialogKeyEvent handler) { FOnDialogKey = std::move(handler); }
   void DialogKey();
@@ -42,5 +45,3 @@ private:
   TShortCutMode FShortCutMode = TShortCutMode::Static;
   TDialogKeyEvent FOnDialogKey;
 };
-
-using TShortCutMode = TOVTMenuItem::TShortCutMode;

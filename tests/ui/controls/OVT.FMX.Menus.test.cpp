@@ -139,10 +139,13 @@ TEST(MenuItem, CaptionsPassThroughTheTranslateHook) {
 TEST(MenuItem, ShortCutModeIsAPlainProperty) {
   TOVTMenuItem item;
   EXPECT_EQ(item.ShortCutMode(), TShortCutMode::Static);
-  EXPECT_TRUE(item.setProperty("shortCutMode", QVariant::fromValue(TShortCutMode::Dynamic)));
+  EXPECT_TRUE(item.setProperty("shortCutMode", 1));
   EXPECT_EQ(item.ShortCutMode(), TShortCutMode::Dynamic);
-  EXPECT_EQ(static_cast<int>(TShortCutMode::Static), 0);
-  EXPECT_EQ(static_cast<int>(TShortCutMode::Dynamic), 1);
+  EXPECT_TRUE(item.setProperty("shortCutMode", 7));
+  EXPECT_EQ(item.ShortCutMode(), TShortCutMode::Dynamic);
+  EXPECT_TRUE(item.setProperty("shortCutMode", 0));
+  EXPECT_EQ(item.ShortCutMode(), TShortCutMode::Static);
+  EXPECT_EQ(item.property("shortCutMode").toInt(), 0);
 }
 
 TEST(MenuItem, LeavesReportClickedWhenChosen) {

@@ -1,16 +1,18 @@
-// The menu-item adapter writes the shortcut mode as the int property "shortCutMode", so that
-// it needs no framework header; framework items must take it as their own enumeration. This
-// file includes the framework's item alone, whose TShortCutMode is not the adapter's.
+// The adapter writes the shortcut mode as the int property "shortCutMode"; framework items
+// read it from there as their own mode.
+
+#include "ui/mainwindow/menus/Velmira.MenuItem.Action.h"
 
 #include "ui/controls/OVT.FMX.MenuItem.h"
 
 #include <gtest/gtest.h>
 
-TEST(ActionMenuItem, FrameworkItemsTakeTheShortcutModeAsAnInt) {
+TEST(ActionMenuItem, FrameworkItemsTakeTheAdaptersShortcutMode) {
   TOVTMenuItem item;
+  TActionMenuItem adapter(&item);
   EXPECT_EQ(item.ShortCutMode(), TShortCutMode::Static);
-  EXPECT_TRUE(item.setProperty("shortCutMode", 1));
+  adapter.SetShortCutMode(TShortCutMode::Dynamic);
   EXPECT_EQ(item.ShortCutMode(), TShortCutMode::Dynamic);
-  EXPECT_TRUE(item.setProperty("shortCutMode", 0));
+  adapter.SetShortCutMode(TShortCutMode::Static);
   EXPECT_EQ(item.ShortCutMode(), TShortCutMode::Static);
 }
