@@ -93,13 +93,9 @@ QByteArray TApplyFilterCommand::StoredSettings(const QByteArray& filterName) {
 bool TApplyFilterCommand::PutRecordedSettings(const TApplyFilterCommandParameter& parameter) {
   const QByteArray& recorded = parameter.FilterData;
   if (recorded.isEmpty()) return false;
-  // A recording comes from outside: its block goes only to an installed filter, in a size the
-  // store takes and, when the user has settings for the filter, in the size of those, since
-  // the plug-in reads its block as its own settings record.
+  // A recording comes from outside: its block must suit the filter's own settings record.
   const uint32_t stored = FFilterData->Size(parameter.FilterName);
-  const bool fits = FPluginHost->IsSupported(parameter.FilterName) && recorded.size() <= PluginFilterDataMaxSize &&
-                    (stored == 0 || stored == uint32_t(recorded.size()));
-  if (!fits) {
+  if (!FilterTakesSettings(*FPluginHost, *FFilterData, parameter.FilterName, recorded.size())) {
     TLog<TApplyFilterCommand>::Warning("Recorded settings of %s bytes ignored for filter %s (stored: %s bytes)",
                                        QString::number(recorded.size()), QString::fromLatin1(parameter.FilterName),
                                        QString::number(stored));

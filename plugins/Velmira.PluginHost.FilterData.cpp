@@ -70,3 +70,10 @@ bool TPluginHostFilterData::Remove(const QByteArray& name) {
   std::lock_guard lock(FLock);
   return FData.erase(name) > 0;
 }
+
+bool FilterTakesSettings(IPluginHost& host, IPluginHostFilterData& data, const QByteArray& filterName, int64_t size) {
+  if (size < 1 || size > int64_t(PluginFilterDataMaxSize) || !host.IsSupported(filterName))
+    return false;
+  const uint32_t stored = data.Size(filterName);
+  return stored == 0 || stored == uint32_t(size);
+}

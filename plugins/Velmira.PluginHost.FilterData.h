@@ -3,6 +3,10 @@
 // program: plug-ins read and write it through the host block, and the apply-filter command
 // records and replays it with the run.
 
+#include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.FilterSettingsCheck.h"
+#include "core/contracts/Velmira.Interfaces.PluginHost.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -58,4 +62,23 @@ private:
   // The command that records a run may read while no plug-in call runs on another thread.
   std::mutex FLock;
   std::map<QByteArray, TBlock> FData;
+};
+
+// A recorded block goes only to an installed filter, in a size the store takes and, when the
+// user has settings for the filter, in the size of those.
+bool FilterTakesSettings(IPluginHost& host, IPluginHostFilterData& data, const QByteArray& filterName, int64_t size);
+
+class TPluginHostFilterSettingsCheck : public IFilterSettingsCheck {
+public:
+  using Inject = TInject<IPluginHost, IPluginHostFilterData>;
+  TPluginHostFilterSettingsCheck(std::shared_ptr<IPluginHost> host, std::shared_ptr<IPluginHostFilterData> data)
+      : FHost(std::move(host)), FData(std::move(data)) {}
+
+  bool Accepts(const QByteArray& filterName, int64_t size) override {
+    return FilterTakesSettings(*FHost, *FData, filterName, size);
+  }
+
+private:
+  std::shared_ptr<IPluginHost> FHost;
+  std::shared_ptr<IPluginHostFilterData> FData;
 };

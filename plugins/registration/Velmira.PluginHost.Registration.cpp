@@ -38,6 +38,7 @@ void RegisterPluginHostTypes() {
   TTypesRegistry::Add<IPluginHostUndo, TPluginHostUndo>().AsSingleton();
   TTypesRegistry::Add<IPluginHostSelection, TPluginHostSelection>().AsSingleton();
   TTypesRegistry::Add<IPluginHostFilterData, TPluginHostFilterData>().AsSingleton();
+  TTypesRegistry::Add<IFilterSettingsCheck, TPluginHostFilterSettingsCheck>().AsSingleton();
   TTypesRegistry::Add<IPluginHostStringBuffer, TPluginHostStringBuffer>().AsSingleton();
   TTypesRegistry::Add<TPluginMenuItems, TPluginMenuItems>().AsSingleton();
   TTypesRegistry::Add<IPluginHostBlockHelper, TPluginHostBlockHelper>().AsSingleton();

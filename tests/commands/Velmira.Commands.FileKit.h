@@ -40,7 +40,7 @@
 #include "tests/support/Velmira.Commands.FactoryKit.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.StandIn.PluginHostServices.h"
-#include "tests/support/Velmira.StandIn.RecordingPresets.h"
+#include "tests/support/Velmira.TestPaper.h"
 
 #include <QDir>
 #include <QFile>

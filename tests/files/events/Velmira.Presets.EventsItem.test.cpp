@@ -7,7 +7,7 @@
 #include "files/events/Velmira.Presets.EventsItem.Imagestamp.h"
 #include "files/events/Velmira.Presets.EventsItem.Paper.h"
 #include "files/events/Velmira.Presets.EventsItems.h"
-#include "tests/support/Velmira.StandIn.RecordingPresets.h"
+#include "tests/support/Velmira.TestPaper.h"
 
 #include <gtest/gtest.h>
 

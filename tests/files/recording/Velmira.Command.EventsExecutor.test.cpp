@@ -1,5 +1,8 @@
 #include "files/recording/Velmira.Command.EventsExecutor.h"
 
+#include "core/Core.TypesRegistry.h"
+#include "core/contracts/Velmira.Interfaces.FilterSettingsCheck.h"
+#include "files/recording/Velmira.Events.Registration.h"
 #include "tests/files/recording/Velmira.Events.PlayerTest.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.StandIn.EventsCommandFactory.h"
@@ -119,6 +122,34 @@ TEST_F(CommandEventsExecutorTest, FiltersRunOnlyInstalledWithMatchingData) {
     const size_t before = Factory->Executions().size();
     EXPECT_EQ(executor.Execute(item), c.executed);
     EXPECT_EQ(Factory->Executions().size() - before, c.executed ? 1u : 0u);
+  }
+}
+
+// The program's executor asks the plug-in host's check where one is registered.
+TEST_F(CommandEventsExecutorTest, RegisteredExecutorAsksTheRegisteredCheck) {
+  struct TBlurCheck : IFilterSettingsCheck {
+    bool Accepts(const QByteArray& name, int64_t size) override { return BlurTakes12Bytes(name, size); }
+  };
+  const TTypesRegistry& registry = TTypesRegistry::Instance();
+  const int32_t first = registry.Count();
+  RegisterRecordingTypes();
+  for (const bool withCheck : {false, true}) {
+    SCOPED_TRACE(withCheck ? "with a check" : "without a check");
+    TContainer container;
+    for (int32_t i = first; i < registry.Count(); ++i) {
+      const TTypesRegistryItem item = registry.GetItem(i);
+      if (item.ServiceType == typeid(IEventsExecutor))
+        container.RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory);
+    }
+    container.RegisterInstance<ICommandFactory>(Factory);
+    container.RegisterInstance<IDialogs>(Dialogs);
+    if (withCheck)
+      container.RegisterInstance<IFilterSettingsCheck>(std::make_shared<TBlurCheck>());
+    container.Build();
+    auto item = NewEventsItem<TTestApplyFilterItem>();
+    item->Name = "Blur";
+    item->Data = QByteArray(12, 'x');
+    EXPECT_EQ(container.Resolve<IEventsExecutor>(QStringLiteral("TCommandEventsExecutor"))->Execute(item), withCheck);
   }
 }
 

@@ -6,7 +6,7 @@
 #include "files/events/Velmira.Presets.EventsItem.Paper.h"
 #include "files/events/Velmira.Presets.EventsItems.h"
 #include "tests/files/recording/Velmira.Events.PlayerTest.h"
-#include "tests/support/Velmira.StandIn.RecordingPresets.h"
+#include "tests/support/Velmira.TestPaper.h"
 
 class PresetEventsExecutorTest : public EventsPlayerTest {
 protected:

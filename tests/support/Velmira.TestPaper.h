@@ -1,5 +1,5 @@
 #pragma once
-// The recordings' preset libraries in memory, and a test paper to put in them.
+// A test paper for the recordings' preset libraries in memory.
 
 #include "app/standins/Velmira.StandIn.RecordingPresets.h"
 
