@@ -10,6 +10,8 @@ public:
       : FNewDocumentDialog(std::move(newDocumentDialog)) {}
 
   TCommandParameterPtr SaveDocument(const QString& fileName, TSaveDocumentCommandOptions options) override;
+  TCommandParameterPtr OpenDocument(const QString& fileName, bool addToRecent) override;
+  TCommandParameterPtr OpenEvents(const QString& fileName) override;
   TCommandParameterPtr CloseDocument(int32_t documentID) override;
   TCommandDialogClass NewDocumentDialog() override { return FNewDocumentDialog; }
 

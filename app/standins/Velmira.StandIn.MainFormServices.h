@@ -1,7 +1,7 @@
 #pragma once
 // Idle stand-ins for the services the main window drives, until they exist: the palettes
-// helper (no palette yet), the keyboard shortcuts (no key is a shortcut), the system clipboard
-// import and the command line (a file handed over is only logged).
+// helper (no palette yet), the keyboard shortcuts (no key is a shortcut) and the system
+// clipboard import.
 
 #include "app/standins/Velmira.StandIn.Recorder.h"
 #include "core/contracts/Velmira.Interfaces.Clipboard.h"
@@ -27,13 +27,6 @@ public:
   bool SetData(std::shared_ptr<IClipboardData>) override { return false; }
   std::shared_ptr<IClipboardData> GetData() override { return nullptr; }
   void ClearData() override {}
-};
-
-class TStandInCommandLine : public IMainFormCommandLine {
-public:
-  void ProcessParams() override {}
-  // Logs "Command line argument: <path>" for each path.
-  void Process(const QStringList& paths) override;
 };
 
 } // namespace StandIn

@@ -18,6 +18,9 @@ class IFileCommandParameters {
 public:
   virtual ~IFileCommandParameters() = default;
   virtual TCommandParameterPtr SaveDocument(const QString& fileName, TSaveDocumentCommandOptions options) = 0;
+  // addToRecent: the file goes to the top of the recent files once it opened.
+  virtual TCommandParameterPtr OpenDocument(const QString& fileName, bool addToRecent) = 0;
+  virtual TCommandParameterPtr OpenEvents(const QString& fileName) = 0;
   // documentID: the no-document ID (-1) without a document.
   virtual TCommandParameterPtr CloseDocument(int32_t documentID) = 0;
   // The new-document dialog, which answers NewDocument's parameter once confirmed.

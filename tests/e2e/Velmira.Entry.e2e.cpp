@@ -127,7 +127,7 @@ private:
 
 QStringList ReceivedArguments(const QString& output) {
   QStringList received;
-  const QString mark = QStringLiteral("{TStandInCommandLine} Command line argument: ");
+  const QString mark = QStringLiteral("{TCommandLineProcessor} Command line argument: ");
   for (const QString& line : output.split(u'\n'))
     if (const qsizetype at = line.indexOf(mark); at >= 0)
       received.append(line.mid(at + mark.size()));

@@ -4,6 +4,7 @@
 #include "ui/mainwindow/MainformUnit.DefaultPalettesFactory.h"
 #include "ui/mainwindow/MainformUnit.PalettesHelper.h"
 #include "ui/mainwindow/MainformUnit.ToolsHelper.h"
+#include "ui/mainwindow/Velmira.CommandLineProcessor.h"
 #include "ui/mainwindow/Velmira.DocumentFileDialogs.h"
 #include "ui/mainwindow/Velmira.FileDialogsHelper.h"
 #include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
@@ -26,6 +27,7 @@ void RegisterMainWindowHelpersTypes() {
   RegisterSaveDocumentHelperTypes();
   RegisterToolsHelperTypes();
   RegisterPalettesHelperTypes();
+  RegisterCommandLineProcessorTypes();
   RegisterDefaultPalettesFactoryTypes();
   RegisterMenuHelperFileItemTypes();
   RegisterNewDocumentMenuCommand();

@@ -96,6 +96,7 @@ public:
   QString FileName;
   TSaveDocumentCommandOptions SaveOptions;
   int32_t DocumentID = 0;
+  bool AddToRecent = false;
 };
 
 class TRecordingFileCommandParameters : public IFileCommandParameters {
@@ -104,6 +105,17 @@ public:
     auto parameter = std::make_shared<TRecordedParameter>();
     parameter->FileName = fileName;
     parameter->SaveOptions = options;
+    return parameter;
+  }
+  TCommandParameterPtr OpenDocument(const QString& fileName, bool addToRecent) override {
+    auto parameter = std::make_shared<TRecordedParameter>();
+    parameter->FileName = fileName;
+    parameter->AddToRecent = addToRecent;
+    return parameter;
+  }
+  TCommandParameterPtr OpenEvents(const QString& fileName) override {
+    auto parameter = std::make_shared<TRecordedParameter>();
+    parameter->FileName = fileName;
     return parameter;
   }
   TCommandParameterPtr CloseDocument(int32_t documentID) override {
