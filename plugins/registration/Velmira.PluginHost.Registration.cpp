@@ -18,6 +18,11 @@
 #include "plugins/Velmira.PluginHost.StringBuffer.h"
 #include "plugins/Velmira.PluginHost.Undo.h"
 #include "plugins/Velmira.PluginHost.h"
+#include "plugins/blocks/Velmira.PluginHost.AreaIteratorBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.AreaIteratorBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.ConvertBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.DocumentBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.DocumentBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.ExifBlock.h"
@@ -29,6 +34,9 @@
 #include "plugins/blocks/Velmira.PluginHost.LanguageBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.LayerBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.LayerBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.MemoryBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.PixelFetcherBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.PixelFetcherBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.SelectionBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.SelectionChannelBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.SelectionChannelBlock.h"
@@ -46,22 +54,31 @@ void RegisterPluginHostTypes() {
   TTypesRegistry::Add<IPluginDocumentBlockHelper, TPluginDocumentBlockHelper>().AsSingleton();
   TTypesRegistry::Add<IPluginLayerBlockHelper, TPluginLayerBlockHelper>().AsSingleton();
   TTypesRegistry::Add<IPluginSelectionChannelBlockHelper, TPluginSelectionChannelBlockHelper>().AsSingleton();
+  TTypesRegistry::Add<IPluginDataAccessBlockHelper, TPluginDataAccessBlockHelper>().AsSingleton();
+  TTypesRegistry::Add<IPixelFetcherBlockHelper, TPixelFetcherBlockHelper>().AsSingleton();
+  TTypesRegistry::Add<IPluginAreaIteratorBlockHelper, TPluginAreaIteratorBlockHelper>().AsSingleton();
   TTypesRegistry::Add<IPluginHost, TPluginHost>().AsSingleton();
 }
 
 void RegisterPluginHostBlocks() {
-  // The blocks still to come take their places in this order: dialogs (1002) and memory (1005)
-  // after the document block; data access (1009), menu item (1006), dialog manager (9999)
-  // and convert (4012) after the layer block; pixel fetcher (4006) and area iterator (4002)
-  // after the selection block; settings storage (4004), notification dialog (4003),
-  // preferences page (4010), UI automation (4014) and fonts (4015) after the selection
-  // channel block.
+  // The blocks still to come take their places in this order: dialogs (1002) before the
+  // memory block; menu item (1006) and dialog manager (9999) between the data access and
+  // convert blocks; settings storage (4004), notification dialog (4003), preferences page
+  // (4010), UI automation (4014) and fonts (4015) after the selection channel block.
   TTypesRegistry::Add<IPluginHostBlock, TPluginLanguageBlockFactory>(QStringLiteral("TPluginLanguageBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostBlockFactory>(QStringLiteral("TPluginHostBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginDocumentBlockFactory>(QStringLiteral("TPluginDocumentBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginMemoryBlockFactory>(QStringLiteral("TPluginMemoryBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostLayerBlockFactory>(QStringLiteral("TPluginHostLayerBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginHostDataAccessBlockFactory>(
+      QStringLiteral("TPluginHostDataAccessBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginConvertBlockFactory>(QStringLiteral("TPluginConvertBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginGuidesBlockFactory>(QStringLiteral("TPluginGuidesBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginSelectionBlockFactory>(QStringLiteral("TPluginSelectionBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginHostPixelFetcherBlockFactory>(
+      QStringLiteral("TPluginHostPixelFetcherBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginAreaIteratorBlockFactory>(
+      QStringLiteral("TPluginAreaIteratorBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostSelectionChannelBlockFactory>(
       QStringLiteral("TPluginHostSelectionChannelBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostFileOpenSaveBlockFactory>(

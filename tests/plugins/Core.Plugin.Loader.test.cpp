@@ -219,8 +219,10 @@ TEST_F(PluginLoader, BlockOfAnUnloadedLibraryLeavesTheTable) {
   EXPECT_EQ(Main().SetBlock(5001, &block), 0);
 }
 
-TEST_F(PluginLoader, FilterLibraryAnswersRegister) {
+TEST_F(PluginLoader, FilterLibraryRegistersItsFilters) {
   EXPECT_TRUE(Loader().PluginMain(QStringLiteral(VELMIRA_FILTER_PLUGIN), PLUGIN_SELECTOR_REGISTER));
-  EXPECT_EQ(Registry().GetCount(), 0);
+  EXPECT_EQ(Registry().GetCount(), 3);
+  for (const char* name : {"filter.invert", "filter.boxblur", "filter.desaturate"})
+    EXPECT_TRUE(Registry().Contains(name)) << name;
   EXPECT_FALSE(IsLoaded(QStringLiteral(VELMIRA_FILTER_PLUGIN)));
 }

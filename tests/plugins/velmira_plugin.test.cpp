@@ -82,3 +82,63 @@ TEST(PluginAbi, HostBlockValueFieldsPrecedeTheEntries) {
   EXPECT_EQ(offsetof(TPluginHostBlock, GetFGColor), 22u);
   EXPECT_EQ(offsetof(TPluginHostBlock, GetPreference), 134u);
 }
+
+TEST(PluginAbi, PixelBlockEntriesLieEightBytesApart) {
+  struct TCase {
+    const char* name;
+    std::size_t offset, expected;
+  };
+  const TCase cases[] = {
+      {"Alloc", offsetof(TPluginMemoryBlock, Alloc), 4},
+      {"Realloc", offsetof(TPluginMemoryBlock, Realloc), 12},
+      {"Release", offsetof(TPluginMemoryBlock, Release), 20},
+      {"Reserve", offsetof(TPluginMemoryBlock, Reserve), 28},
+      {"Available", offsetof(TPluginMemoryBlock, Available), 36},
+      {"GetLayerData", offsetof(TPluginDataAccessBlock, GetLayerData), 4},
+      {"GetSelectionData", offsetof(TPluginDataAccessBlock, GetSelectionData), 12},
+      {"GetImageData", offsetof(TPluginDataAccessBlock, GetImageData), 20},
+      {"GetSelectionChannelData", offsetof(TPluginDataAccessBlock, GetSelectionChannelData), 28},
+      {"CreateNewData", offsetof(TPluginDataAccessBlock, CreateNewData), 36},
+      {"data ID", offsetof(TPluginDataObject, ID), 0},
+      {"GetSize", offsetof(TPluginDataObject, GetSize), 8},
+      {"GetColorFormat", offsetof(TPluginDataObject, GetColorFormat), 16},
+      {"GetBpp", offsetof(TPluginDataObject, GetBpp), 24},
+      {"GetRow", offsetof(TPluginDataObject, GetRow), 32},
+      {"SetRow", offsetof(TPluginDataObject, SetRow), 40},
+      {"GetCol", offsetof(TPluginDataObject, GetCol), 48},
+      {"SetCol", offsetof(TPluginDataObject, SetCol), 56},
+      {"GetArea", offsetof(TPluginDataObject, GetArea), 64},
+      {"SetArea", offsetof(TPluginDataObject, SetArea), 72},
+      {"Reset", offsetof(TPluginDataObject, Reset), 80},
+      {"Gray8To16", offsetof(TPluginConvertBlock, Gray8To16), 4},
+      {"Gray16To8", offsetof(TPluginConvertBlock, Gray16To8), 12},
+      {"RGB8To16", offsetof(TPluginConvertBlock, RGB8To16), 20},
+      {"RGB16To8", offsetof(TPluginConvertBlock, RGB16To8), 28},
+      {"RGBA8To16", offsetof(TPluginConvertBlock, RGBA8To16), 36},
+      {"RGBA16To8", offsetof(TPluginConvertBlock, RGBA16To8), 44},
+      {"Impasto8To16", offsetof(TPluginConvertBlock, Impasto8To16), 52},
+      {"Impasto16To8", offsetof(TPluginConvertBlock, Impasto16To8), 60},
+      {"Buffer8To16", offsetof(TPluginConvertBlock, Buffer8To16), 68},
+      {"Buffer16To8", offsetof(TPluginConvertBlock, Buffer16To8), 76},
+      {"Impasto8ToRGB8", offsetof(TPluginConvertBlock, Impasto8ToRGB8), 84},
+      {"Impasto8ToRGBA8", offsetof(TPluginConvertBlock, Impasto8ToRGBA8), 92},
+      {"Impasto16ToRGB16", offsetof(TPluginConvertBlock, Impasto16ToRGB16), 100},
+      {"Impasto16ToRGBA16", offsetof(TPluginConvertBlock, Impasto16ToRGBA16), 108},
+      {"fetcher CreateNew", offsetof(TPluginPixelFetcherBlock, CreateNew), 4},
+      {"fetcher ID", offsetof(TPluginPixelFetcherObject, ID), 0},
+      {"GetPixel", offsetof(TPluginPixelFetcherObject, GetPixel), 8},
+      {"SetPixel", offsetof(TPluginPixelFetcherObject, SetPixel), 16},
+      {"SetEdgeMode", offsetof(TPluginPixelFetcherObject, SetEdgeMode), 24},
+      {"SetBGColor", offsetof(TPluginPixelFetcherObject, SetBGColor), 32},
+      {"ProcessNoSel", offsetof(TPluginAreaIteratorBlock, ProcessNoSel), 4},
+      {"ProcessWithSel", offsetof(TPluginAreaIteratorBlock, ProcessWithSel), 12},
+      {"UpdateProgressBar", offsetof(TPluginAreaIteratorBlock, UpdateProgressBar), 20},
+      {"LockUnLockData", offsetof(TPluginAreaIteratorBlock, LockUnLockData), 28},
+      {"GetMaxThreads", offsetof(TPluginAreaIteratorBlock, GetMaxThreads), 36},
+      {"thread record ThreadID", offsetof(TPluginIteratorThread, ThreadID), 8},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.offset, c.expected);
+  }
+}

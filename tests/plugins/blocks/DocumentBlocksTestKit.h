@@ -18,6 +18,7 @@
 #include "tests/plugins/PluginHostTestKit.h"
 #include "tests/plugins/TestPlugin.DocScenario.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <limits>
@@ -171,6 +172,15 @@ protected:
     ASSERT_EQ(results.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i)
       EXPECT_EQ(results[i], table[i].Value) << "#" << i << " " << table[i].What;
+  }
+
+  // A file of the test's folder holding bytes.
+  QString WriteFile(const QString& name, const QByteArray& bytes) {
+    const QString path = FDir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
   }
 
   TPluginDocumentBlock& Documents() { return FDocumentBlock->Block(); }

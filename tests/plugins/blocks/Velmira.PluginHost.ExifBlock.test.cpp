@@ -8,13 +8,6 @@ namespace {
 
 class PluginExifBlock : public TDocumentBlocksTest {
 protected:
-  QString WriteFile(const QString& name, const QByteArray& bytes) {
-    const QString path = FDir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-  }
   std::u16string Utf16(const QString& text) { return text.toStdU16String(); }
 };
 

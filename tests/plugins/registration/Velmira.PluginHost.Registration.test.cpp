@@ -29,11 +29,14 @@ TEST_F(PluginHostRegistration, TheContainerBuildsTheHostWithItsBlocksInOrder) {
   for (int32_t i = 0; i < registry.Count(); ++i)
     if (registry.GetItem(i).ServiceType == typeid(IPluginHostBlock))
       blockNames << registry.GetItem(i).RegisterName;
-  EXPECT_EQ(blockNames, QStringList({"TPluginLanguageBlockFactory", "TPluginHostBlockFactory",
-                                     "TPluginDocumentBlockFactory", "TPluginHostLayerBlockFactory",
-                                     "TPluginGuidesBlockFactory", "TPluginSelectionBlockFactory",
-                                     "TPluginHostSelectionChannelBlockFactory", "TPluginHostFileOpenSaveBlockFactory",
-                                     "TPluginExifBlockFactory"}));
+  EXPECT_EQ(blockNames,
+            QStringList({"TPluginLanguageBlockFactory", "TPluginHostBlockFactory", "TPluginDocumentBlockFactory",
+                         "TPluginMemoryBlockFactory", "TPluginHostLayerBlockFactory",
+                         "TPluginHostDataAccessBlockFactory", "TPluginConvertBlockFactory",
+                         "TPluginGuidesBlockFactory", "TPluginSelectionBlockFactory",
+                         "TPluginHostPixelFetcherBlockFactory", "TPluginAreaIteratorBlockFactory",
+                         "TPluginHostSelectionChannelBlockFactory", "TPluginHostFileOpenSaveBlockFactory",
+                         "TPluginExifBlockFactory"}));
   TApplicationHelper::RegisterTypes(container, registry);
 
   const std::shared_ptr<IPluginHost> host = container.Resolve<IPluginHost>();
@@ -42,8 +45,9 @@ TEST_F(PluginHostRegistration, TheContainerBuildsTheHostWithItsBlocksInOrder) {
   EXPECT_NE(host->GetBlock(typeid(TPluginHostBlockFactory)), nullptr);
   host->Initialize();
   EXPECT_NE(host->GetInterface()->Blocks().GetBlockPtr(PLUGIN_BLOCK_HOST), nullptr);
-  for (int32_t id : {PLUGIN_BLOCK_DOCUMENT, PLUGIN_BLOCK_LAYER, PLUGIN_BLOCK_GUIDES, PLUGIN_BLOCK_SELECTION,
-                     PLUGIN_BLOCK_SELECTION_CHANNEL, PLUGIN_BLOCK_EXIF})
+  for (int32_t id : {PLUGIN_BLOCK_DOCUMENT, PLUGIN_BLOCK_MEMORY, PLUGIN_BLOCK_LAYER, PLUGIN_BLOCK_DATA_ACCESS,
+                     PLUGIN_BLOCK_CONVERT, PLUGIN_BLOCK_GUIDES, PLUGIN_BLOCK_SELECTION, PLUGIN_BLOCK_PIXEL_FETCHER,
+                     PLUGIN_BLOCK_AREA_ITERATOR, PLUGIN_BLOCK_SELECTION_CHANNEL, PLUGIN_BLOCK_EXIF})
     EXPECT_NE(host->GetInterface()->Blocks().GetBlockPtr(id), nullptr) << id;
   host->Release();
 }

@@ -1,0 +1,265 @@
+// What the pixel blocks cost a plug-in on an 8192 x 8192 RGBA8 layer, each against memcpy of
+// the same pixels in this program: the area iterator with a callback that only takes the
+// clip and with one that inverts it, on one thread and on all, against the bitmap iterator
+// doing the same; the data access block's GetRow and SetRow over every row; pixel fetchers
+// reading inside one tile, at random places and for a 3 x 3 box blur; and Buffer8To16
+// against a plain table loop.
+
+#include "bench/ZTK.BenchEngine.h"
+#include "core/bitmap/Core.Bitmap.Iterator.h"
+#include "core/contracts/Velmira.Interfaces.Check.h"
+#include "document/Core.DocumentData.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "engine/composite/ZTK.ColorConversion.h"
+#include "plugins/Velmira.PluginHost.Session.h"
+#include "plugins/Velmira.PluginHost.Undo.h"
+#include "plugins/blocks/Velmira.PluginHost.AreaIteratorBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.AreaIteratorBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.ConvertBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.DocumentBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.Handles.h"
+#include "plugins/blocks/Velmira.PluginHost.LayerBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.LayerBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.PixelFetcherBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.PixelFetcherBlock.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int32_t Side = 8192;
+constexpr int64_t LayerBytes = int64_t(Side) * Side * 4;
+
+class TBenchCheck : public ICheck {
+public:
+  bool IsMemoryOk(TCheckMemory, int64_t) override { return true; }
+  bool IsSizeOk(int32_t width, int32_t height) override { return width > 0 && height > 0; }
+};
+
+// A document with one 8192 x 8192 RGBA8 layer in a running call without undo, and the blocks.
+struct TBenchCall {
+  std::unique_ptr<TDocumentData> Data;
+  std::shared_ptr<TBenchCheck> Check = std::make_shared<TBenchCheck>();
+  std::shared_ptr<TPluginHostSession> Session = std::make_shared<TPluginHostSession>();
+  std::shared_ptr<TPluginHostUndo> Undo = std::make_shared<TPluginHostUndo>(Session);
+  std::shared_ptr<TPluginHostHandles> Handles = std::make_shared<TPluginHostHandles>();
+  std::shared_ptr<TPluginDocumentBlockHelper> DocumentHelper;
+  std::shared_ptr<TPluginLayerBlockHelper> LayerHelper;
+  std::shared_ptr<TPluginDataAccessBlockHelper> DataHelper;
+  std::shared_ptr<TPixelFetcherBlockHelper> FetcherHelper = std::make_shared<TPixelFetcherBlockHelper>();
+  std::shared_ptr<TPluginAreaIteratorBlockHelper> IteratorHelper;
+  std::shared_ptr<TPluginHostDataAccessBlockFactory> DataBlock;
+  std::shared_ptr<TPluginHostPixelFetcherBlockFactory> FetcherBlock;
+  std::shared_ptr<TPluginAreaIteratorBlockFactory> IteratorBlock;
+  std::shared_ptr<TPluginConvertBlockFactory> ConvertBlock;
+
+  TBenchCall() {
+    LargeBenchEngine();
+    Data = std::make_unique<TDocumentData>(QStringLiteral("bench"), Side, Side, 72, TZTKColorMode::RGB8, false,
+                                           QStringLiteral("Velmira"));
+    Data->Layer().NewPixel(QStringLiteral("L"), Side, Side, TZTKColorFormat::RGBA8, TColorRGBA8{}, 100,
+                           TLayerColor::Default(), TZTKBlendMode::Blend, false, -1);
+    TZTKBitmapHelper(Data->Layer().GetLayer(0)->Pixel()).Clear(TColorRGBA8{10, 20, 30, 255});
+    DocumentHelper = std::make_shared<TPluginDocumentBlockHelper>(nullptr, nullptr, Check, Handles);
+    LayerHelper = std::make_shared<TPluginLayerBlockHelper>(nullptr, Undo, Session, Handles);
+    DataHelper = std::make_shared<TPluginDataAccessBlockHelper>(Undo, Session, Check, LayerHelper);
+    IteratorHelper =
+        std::make_shared<TPluginAreaIteratorBlockHelper>(Undo, Session, nullptr, nullptr, Check, DataHelper);
+    DataBlock = std::make_shared<TPluginHostDataAccessBlockFactory>(Undo, DataHelper, DocumentHelper, LayerHelper,
+                                                                    nullptr);
+    FetcherBlock = std::make_shared<TPluginHostPixelFetcherBlockFactory>(FetcherHelper, DataHelper);
+    IteratorBlock = std::make_shared<TPluginAreaIteratorBlockFactory>(IteratorHelper, LayerHelper);
+    ConvertBlock = std::make_shared<TPluginConvertBlockFactory>(nullptr);
+    Session->Setup(TPluginHostCall{"bench", {}, {}, {}, {}, Data.get()});
+    Handles->AddCallDocument(Data.get());
+  }
+
+  TZTKBitmap& Pixels() { return Data->Layer().GetLayer(0)->Pixel(); }
+  // A layer handle as the layer block issues them.
+  pPluginLayerObject Layer() {
+    return Handles->AddLayer(TPluginHostLayerBlockFactory::Prototype(), Data->Layer().GetLayer(0), Data.get());
+  }
+  pPluginDataObject LayerData() { return DataBlock->Block().GetLayerData(Layer(), 0); }
+};
+
+TBenchCall& Call() {
+  static TBenchCall call;
+  return call;
+}
+
+void Count(benchmark::State& state, int64_t bytes) {
+  state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+}
+
+// ---- The comparison ----
+
+void BM_Memcpy_Layer(benchmark::State& state) {
+  std::vector<uint8_t> from(LayerBytes, 1), to(LayerBytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), to.size());
+    benchmark::DoNotOptimize(to.data());
+  }
+  Count(state, LayerBytes);
+}
+BENCHMARK(BM_Memcpy_Layer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- Area iterator against the bitmap iterator ----
+
+void TakeClip(TPluginRect, uint8_t* b, int32_t, void*) {
+  benchmark::DoNotOptimize(b);
+}
+
+void InvertClip(TPluginRect r, uint8_t* b, int32_t, void*) {
+  const std::size_t bytes = std::size_t(r.X2 - r.X1) * std::size_t(r.Y2 - r.Y1) * 4;
+  for (std::size_t i = 0; i < bytes; ++i)
+    b[i] = uint8_t(255 - b[i]);
+}
+
+void AreaIterator(benchmark::State& state, TIteratorFunction func) {
+  TBenchCall& call = Call();
+  pPluginLayerObject layer = call.Layer();
+  const uint32_t options = PLUGIN_ITERATE_COLOR | PLUGIN_ITERATE_NO_UNDO | PLUGIN_ITERATE_NO_PROGRESS |
+                           (state.range(0) ? PLUGIN_ITERATE_PARALLEL : 0);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(call.IteratorBlock->Block().ProcessNoSel(layer, options, func, nullptr));
+  Count(state, LayerBytes);
+}
+
+void BitmapIterator(benchmark::State& state, TIteratorFunction func) {
+  TBenchCall& call = Call();
+  TZTKBitmap& pixels = call.Pixels();
+  const TZTKParallelMode mode = state.range(0) ? TZTKParallelMode::MultiThreaded : TZTKParallelMode::SingleThreaded;
+  const TBitmapIteratorProcedure proc = [func](const TRect& r, TZTKBuffer& buffer) {
+    func(TPluginRect{r.Left, r.Top, r.Right, r.Bottom}, buffer.Bits(), 3, nullptr);
+  };
+  for (auto _ : state)
+    benchmark::DoNotOptimize(TBitmapIterator::Process(pixels, pixels, pixels.BoundsRect(), mode,
+                                                      {TBitmapIteratorProcessMode::Read,
+                                                       TBitmapIteratorProcessMode::Write},
+                                                      proc));
+  Count(state, LayerBytes);
+}
+
+void BM_AreaIterator_Copy(benchmark::State& state) { AreaIterator(state, &TakeClip); }
+void BM_BitmapIterator_Copy(benchmark::State& state) { BitmapIterator(state, &TakeClip); }
+void BM_AreaIterator_Invert(benchmark::State& state) { AreaIterator(state, &InvertClip); }
+void BM_BitmapIterator_Invert(benchmark::State& state) { BitmapIterator(state, &InvertClip); }
+BENCHMARK(BM_AreaIterator_Copy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BitmapIterator_Copy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AreaIterator_Invert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BitmapIterator_Invert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- Data access ----
+
+void BM_DataAccess_GetRowSetRow(benchmark::State& state) {
+  TBenchCall& call = Call();
+  pPluginDataObject data = call.LayerData();
+  std::vector<uint8_t> row(std::size_t(Side) * 4);
+  for (auto _ : state)
+    for (int32_t y = 0; y < Side; ++y) {
+      data->GetRow(data, y, row.data());
+      data->SetRow(data, y, row.data());
+    }
+  Count(state, LayerBytes);
+}
+BENCHMARK(BM_DataAccess_GetRowSetRow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- Pixel fetcher ----
+
+void BM_Fetcher_InTile(benchmark::State& state) {
+  TBenchCall& call = Call();
+  pPluginPixelFetcherObject fetcher = call.FetcherBlock->Block().CreateNew(call.LayerData(), PLUGIN_TRUE);
+  uint8_t pixel[4];
+  int32_t n = 0;
+  for (auto _ : state) {
+    fetcher->GetPixel(fetcher, n & 63, (n >> 6) & 63, pixel);
+    benchmark::DoNotOptimize(pixel);
+    ++n;
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(BM_Fetcher_InTile);
+
+void BM_Fetcher_Random(benchmark::State& state) {
+  TBenchCall& call = Call();
+  pPluginPixelFetcherObject fetcher = call.FetcherBlock->Block().CreateNew(call.LayerData(), PLUGIN_TRUE);
+  std::mt19937 random(7);
+  std::vector<int32_t> places(1 << 16);
+  for (int32_t& place : places)
+    place = int32_t(random() % Side);
+  uint8_t pixel[4];
+  std::size_t n = 0;
+  for (auto _ : state) {
+    fetcher->GetPixel(fetcher, places[n & 0xFFFF], places[(n + 1) & 0xFFFF], pixel);
+    benchmark::DoNotOptimize(pixel);
+    ++n;
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(BM_Fetcher_Random);
+
+// A 3 x 3 box blur of a 512 x 512 area through a reading and a writing fetcher.
+void BM_Fetcher_BoxBlur512(benchmark::State& state) {
+  TBenchCall& call = Call();
+  pPluginDataObject data = call.LayerData();
+  pPluginPixelFetcherObject reader = call.FetcherBlock->Block().CreateNew(data, PLUGIN_TRUE);
+  pPluginPixelFetcherObject writer = call.FetcherBlock->Block().CreateNew(data, PLUGIN_FALSE);
+  reader->SetEdgeMode(reader, 3);
+  uint8_t sample[4], pixel[4];
+  for (auto _ : state)
+    for (int32_t y = 0; y < 512; ++y)
+      for (int32_t x = 0; x < 512; ++x) {
+        uint32_t sums[4] = {};
+        for (int32_t dy = -1; dy <= 1; ++dy)
+          for (int32_t dx = -1; dx <= 1; ++dx) {
+            reader->GetPixel(reader, x + dx, y + dy, sample);
+            for (int k = 0; k < 4; ++k)
+              sums[k] += sample[k];
+          }
+        for (int k = 0; k < 4; ++k)
+          pixel[k] = uint8_t((sums[k] + 4) / 9);
+        writer->SetPixel(writer, x, y, pixel);
+      }
+  state.SetItemsProcessed(int64_t(state.iterations()) * 512 * 512);
+}
+BENCHMARK(BM_Fetcher_BoxBlur512)->Unit(benchmark::kMillisecond);
+
+// ---- Convert ----
+
+constexpr int32_t Values = 1 << 20;
+
+void BM_Convert_Buffer8To16(benchmark::State& state) {
+  TBenchCall& call = Call();
+  std::vector<uint8_t> in(Values);
+  std::vector<uint16_t> out(Values);
+  for (int32_t i = 0; i < Values; ++i)
+    in[std::size_t(i)] = uint8_t(i * 31);
+  for (auto _ : state) {
+    call.ConvertBlock->Block().Buffer8To16(in.data(), out.data(), Values);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * Values);
+}
+BENCHMARK(BM_Convert_Buffer8To16);
+
+void BM_Convert_TableLoop(benchmark::State& state) {
+  std::vector<uint8_t> in(Values);
+  std::vector<uint16_t> out(Values);
+  for (int32_t i = 0; i < Values; ++i)
+    in[std::size_t(i)] = uint8_t(i * 31);
+  for (auto _ : state) {
+    for (int32_t i = 0; i < Values; ++i)
+      out[std::size_t(i)] = Channel8To16[in[std::size_t(i)]];
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * Values);
+}
+BENCHMARK(BM_Convert_TableLoop);
+
+}  // namespace
