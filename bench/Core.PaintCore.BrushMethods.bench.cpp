@@ -1,0 +1,208 @@
+// The image-effect brush methods per dab, at sizes 100 and 400, beside OpenCV doing the same
+// kind of work on a window of the same pixels:
+// - Sharpen and Blur (the Other method) against cv::filter2D with the same 3 x 3 kernels;
+// - the colouring flood (the Coloring method) against cv::floodFill from the window's centre,
+//   and its fill mask (BuildFillMask) alone on the same pixels;
+// - Warp against cv::remap (bilinear) of the window through a displacement map.
+// The engine runs strokes of dabs spaced a dab apart over a patterned 2048 x 2048 RGBA8
+// layer with line art (black lines every 37 pixels); its time per dab includes everything the
+// stroke does for a dab (mask, stroke-start copy, merge, undo). Counter: ms per dab, and the
+// engine's time per dab as a ratio to OpenCV's.
+
+#include "bench/Core.PaintCore.BenchStroke.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int32_t Side = 2048;
+
+enum class TEffect { Sharpen, Blur, Coloring, Warp };
+
+std::vector<uint8_t> Picture() {
+  std::vector<uint8_t> bytes(size_t(Side) * Side * 4);
+  for (int32_t y = 0; y < Side; ++y)
+    for (int32_t x = 0; x < Side; ++x) {
+      uint8_t* p = &bytes[(size_t(y) * Side + x) * 4];
+      const bool line = x % 37 == 0 || y % 37 == 0;
+      p[0] = line ? 0 : uint8_t(128 + (x * 7 + y * 3) % 100);
+      p[1] = line ? 0 : uint8_t(128 + (x * 5 + y * 11) % 100);
+      p[2] = line ? 0 : uint8_t(128 + (x * 13 + y) % 100);
+      p[3] = 255;
+    }
+  return bytes;
+}
+
+const std::vector<uint8_t>& Pixels() {
+  static const std::vector<uint8_t> pixels = Picture();
+  return pixels;
+}
+
+// The engine's ms per dab, by effect and size, for the ratios.
+std::map<std::pair<int, int64_t>, double>& EngineMs() {
+  static std::map<std::pair<int, int64_t>, double> ms;
+  return ms;
+}
+
+struct TEffectStroke : TBenchStroke {
+  int64_t Dabs = 0;
+
+  TEffectStroke(TEffect effect, uint16_t size) : TBenchStroke(Side, TZTKColorFormat::RGBA8) {
+    TZTKBitmapHelper(Document->Layer().Active()->Pixel()).WriteRect(0, 0, Side, Side, Pixels().data());
+    Settings.ForegroundColor = {40, 90, 200};
+    TPaintCoreBrushSettings& brush = Settings.BrushSettings;
+    brush.Size_Size = size;
+    brush.Spacing_Spacing = 100;
+    brush.Opacity_Opacity = 100;
+    switch (effect) {
+    case TEffect::Sharpen:
+    case TEffect::Blur:
+      brush.General_BrushMethod = TPaintCoreBrushMethodOther::MethodID;
+      brush.General_BrushCategory =
+          effect == TEffect::Sharpen ? TPaintCoreBrushMethodOther::Sharpen : TPaintCoreBrushMethodOther::Blur;
+      break;
+    case TEffect::Coloring:
+      brush.General_BrushMethod = TPaintCoreBrushMethodColoring::MethodID;
+      brush.General_BrushCategory = 0;
+      break;
+    case TEffect::Warp:
+      brush.General_BrushMethod = TPaintCoreBrushMethodWarp::MethodID;
+      brush.General_BrushCategory = TPaintCoreBrushMethodWarp::Warp;
+      break;
+    }
+    Settings.RepaintDocument = [this](TPaintCorePaintSettingsRepaintAxis, TRect&) { ++Dabs; };
+    // A straight diagonal across the layer, in pen points about 4 pixels apart.
+    const int32_t run = Side - 2 * size;
+    AddPoints(run / 4, size, size, run, run * 0.8, 0);
+  }
+};
+
+void BM_EngineEffect(benchmark::State& state) {
+  const auto effect = TEffect(state.range(0));
+  LargeBenchEngine();
+  TEffectStroke stroke(effect, uint16_t(state.range(1)));
+  double seconds = 0;
+  int64_t dabs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    stroke.Dabs = 0;
+    TZTKBitmapHelper(stroke.Document->Layer().Active()->Pixel()).WriteRect(0, 0, Side, Side, Pixels().data());
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    if (!stroke.Stroke()) state.SkipWithError("the stroke failed");
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    dabs += stroke.Dabs;
+    state.PauseTiming();
+    stroke.Document->History().Clear();
+    state.ResumeTiming();
+  }
+  const double ms = seconds * 1000 / double(dabs);
+  EngineMs()[{int(effect), state.range(1)}] = ms;
+  state.counters["dabs"] = double(dabs) / double(state.iterations());
+  state.counters["ms/dab"] = ms;
+}
+
+// The window of the picture under a dab of the size at (size, size).
+cv::Mat Window(int64_t size) {
+  const cv::Mat whole(Side, Side, CV_8UC4, const_cast<uint8_t*>(Pixels().data()));
+  return whole(cv::Rect(int(size / 2), int(size / 2), int(size), int(size))).clone();
+}
+
+void Compare(benchmark::State& state, TEffect effect, double seconds) {
+  const double ms = seconds * 1000 / double(state.iterations());
+  state.counters["ms/dab"] = ms;
+  if (const auto engine = EngineMs().find({int(effect), state.range(0)}); engine != EngineMs().end())
+    state.counters["engine_time_ratio"] = engine->second / ms;
+}
+
+template <class TWork>
+double Time(benchmark::State& state, TWork work) {
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  return seconds;
+}
+
+void BM_OpenCVFilter2D(benchmark::State& state, TEffect effect) {
+  const cv::Mat window = Window(state.range(0));
+  const cv::Mat kernel = effect == TEffect::Sharpen
+                             ? (cv::Mat_<float>(3, 3) << -1, -1, -1, -1, 16, -1, -1, -1, -1) / 8.0f
+                             : (cv::Mat_<float>(3, 3) << 2, 2, 2, 2, 0, 2, 2, 2, 2) / 16.0f;
+  cv::Mat result;
+  Compare(state, effect, Time(state, [&] { cv::filter2D(window, result, -1, kernel); }));
+}
+void BM_OpenCVSharpen(benchmark::State& state) { BM_OpenCVFilter2D(state, TEffect::Sharpen); }
+void BM_OpenCVBlur(benchmark::State& state) { BM_OpenCVFilter2D(state, TEffect::Blur); }
+
+void BM_OpenCVFloodFill(benchmark::State& state) {
+  const cv::Mat window = Window(state.range(0));
+  cv::Mat bgr;
+  cv::cvtColor(window, bgr, cv::COLOR_BGRA2BGR);
+  const int centre = int(state.range(0) / 2) + 3;
+  Compare(state, TEffect::Coloring, Time(state, [&] {
+            cv::Mat mask = cv::Mat::zeros(bgr.rows + 2, bgr.cols + 2, CV_8UC1);
+            cv::floodFill(bgr, mask, cv::Point(centre, centre), cv::Scalar(), nullptr, cv::Scalar(60, 60, 60),
+                          cv::Scalar(255, 255, 255), 4 | cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE |
+                                                         (255 << 8));
+            benchmark::DoNotOptimize(mask.data);
+          }));
+}
+
+void BM_ColoringFillMask(benchmark::State& state) {
+  const cv::Mat window = Window(state.range(0));
+  const TPaintCoreBuffer start =
+      TPaintCoreBuffer::CreateFromMemory(window.data, window.cols, window.rows, TZTKColorFormat::RGBA8);
+  const int32_t centre = int32_t(state.range(0) / 2) + 3;
+  double seconds = Time(state, [&] {
+    const TPaintCoreBuffer mask = TPaintCoreBrushMethodColoring::BuildFillMask(start, {centre, centre}, 50 * 50 * 3,
+                                                                                TColorRGB8{0, 0, 0});
+    benchmark::DoNotOptimize(mask.Data());
+  });
+  state.counters["ms/mask"] = seconds * 1000 / double(state.iterations());
+}
+
+void BM_OpenCVRemap(benchmark::State& state) {
+  const cv::Mat window = Window(state.range(0));
+  const int n = int(state.range(0));
+  cv::Mat mapX(n, n, CV_32FC1), mapY(n, n, CV_32FC1);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      mapX.at<float>(y, x) = float(x) + 3.5f * std::sin(float(y) * 0.05f);
+      mapY.at<float>(y, x) = float(y) + 2.5f * std::cos(float(x) * 0.05f);
+    }
+  cv::Mat result;
+  Compare(state, TEffect::Warp, Time(state, [&] {
+            cv::remap(window, result, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+          }));
+}
+
+void EffectArguments(benchmark::internal::Benchmark* b) {
+  for (int64_t effect : {0, 1, 2, 3})
+    for (int64_t size : {100, 400}) b->Args({effect, size});
+}
+
+}  // namespace
+
+BENCHMARK(BM_EngineEffect)->Apply(EffectArguments)->ArgNames({"effect", "size"})->MinTime(0.2)->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCVSharpen)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCVBlur)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCVFloodFill)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColoringFillMask)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCVRemap)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
