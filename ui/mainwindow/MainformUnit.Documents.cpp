@@ -11,7 +11,7 @@ namespace {
 
 using TLogger = TLog<TMainFormDocuments>;
 
-TStandInDocumentArea* Area() {
+TOVTDocumentArea* Area() {
   IMainFormInstance* mainForm = CurrentMainForm();
   return mainForm ? &mainForm->DocumentArea() : nullptr;
 }
@@ -33,13 +33,13 @@ TMainFormDocuments::TMainFormDocuments(std::shared_ptr<IMessenger> messenger, st
 
 TMainFormDocuments::~TMainFormDocuments() {
   UnsubscribeMessages(FMessageSubscriptions, *FMessenger);
-  if (TStandInDocumentArea* area = Area(); area && FEventsIntercepted)
+  if (TOVTDocumentArea* area = Area(); area && FEventsIntercepted)
     area->OnSelectedFrameChange = FOriginalOnSelectedFrameChange;
 }
 
 void TMainFormDocuments::Initialize() {
   TMainThread::Synchronize([this] {
-    TStandInDocumentArea* area = Area();
+    TOVTDocumentArea* area = Area();
     if (FEventsIntercepted || !area)
       return;
     FOriginalOnSelectedFrameChange = area->OnSelectedFrameChange;
@@ -65,7 +65,7 @@ void TMainFormDocuments::SelectedFrameChange(QObject* sender, TOVTDocumentCustom
 }
 
 void TMainFormDocuments::ActivateFrame(int32_t previousID, int32_t newID) {
-  TStandInDocumentArea* area = Area();
+  TOVTDocumentArea* area = Area();
   if (!area)
     return;
   for (int32_t i = 0; i < area->FrameCount(); ++i) {
@@ -103,7 +103,7 @@ std::shared_ptr<IDocument> TMainFormDocuments::GetDocument(TOVTDocumentCustomFra
 int32_t TMainFormDocuments::GetFrameID(TOVTDocumentCustomFrame* frame) { return DocumentID(GetDocument(frame)); }
 
 TOVTDocumentCustomFrame* TMainFormDocuments::FindFrame(int32_t id) {
-  TStandInDocumentArea* area = Area();
+  TOVTDocumentArea* area = Area();
   if (!area || id == NoDocumentID)
     return nullptr;
   for (int32_t i = 0; i < area->FrameCount(); ++i)
@@ -114,7 +114,7 @@ TOVTDocumentCustomFrame* TMainFormDocuments::FindFrame(int32_t id) {
 
 std::shared_ptr<IDocument> TMainFormDocuments::New(std::unique_ptr<TDocumentData>&& data) {
   return OnMainThread<std::shared_ptr<IDocument>>([&]() -> std::shared_ptr<IDocument> {
-    TStandInDocumentArea* area = Area();
+    TOVTDocumentArea* area = Area();
     if (!area || !data)
       return nullptr;
     TOVTDocumentCustomFrame* frame = FFrames->Create(area, std::move(data));
@@ -130,7 +130,7 @@ bool TMainFormDocuments::Close(int32_t id) {
     TOVTDocumentCustomFrame* frame = FindFrame(id);
     if (!frame)
       return false;
-    TStandInDocumentArea* area = Area();
+    TOVTDocumentArea* area = Area();
     if (area->SelectedFrame() != frame)
       area->SelectFrame(frame);
     return area->RemoveFrame(frame);
@@ -141,7 +141,7 @@ bool TMainFormDocuments::CloseAll() {
   return OnMainThread<bool>([&] {
     bool result = true;
     while (result) {
-      TStandInDocumentArea* area = Area();
+      TOVTDocumentArea* area = Area();
       if (!area || area->FrameCount() == 0)
         break;
       TOVTDocumentCustomFrame* selected = area->SelectedFrame();
@@ -157,7 +157,7 @@ bool TMainFormDocuments::CloseAll() {
 
 std::shared_ptr<IDocument> TMainFormDocuments::GetActive() {
   return OnMainThread<std::shared_ptr<IDocument>>([this]() -> std::shared_ptr<IDocument> {
-    TStandInDocumentArea* area = Area();
+    TOVTDocumentArea* area = Area();
     return area ? GetDocument(area->SelectedFrame()) : nullptr;
   });
 }
@@ -169,7 +169,7 @@ std::shared_ptr<IDocument> TMainFormDocuments::Get(int32_t id) {
 std::vector<std::shared_ptr<IDocument>> TMainFormDocuments::GetAll() {
   return OnMainThread<std::vector<std::shared_ptr<IDocument>>>([this] {
     std::vector<std::shared_ptr<IDocument>> all;
-    if (TStandInDocumentArea* area = Area())
+    if (TOVTDocumentArea* area = Area())
       for (int32_t i = 0; i < area->FrameCount(); ++i)
         all.push_back(GetDocument(area->GetFrame(i)));
     return all;
@@ -195,7 +195,7 @@ void TMainFormDocuments::Update(int32_t id) {
 
 void TMainFormDocuments::PreferencesChanged() {
   TMainThread::Synchronize([this] {
-    TStandInDocumentArea* area = Area();
+    TOVTDocumentArea* area = Area();
     if (!area)
       return;
     for (int32_t i = 0; i < area->FrameCount(); ++i) {

@@ -9,7 +9,7 @@
 #include "core/Core.Container.h"
 #include "core/Velmira.MessageSubscriptions.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "ui/docking/Velmira.StandIn.DocumentArea.h"
+#include "ui/docking/OVT.FMX.DocumentArea.h"
 #include "ui/mainwindow/Velmira.Interfaces.DocumentFrames.h"
 
 #include <memory>
@@ -45,7 +45,7 @@ private:
 
   int32_t FNotifyActiveID = NoDocumentID;
   bool FEventsIntercepted = false;
-  TStandInDocumentArea::TSelectedFrameChangeEvent FOriginalOnSelectedFrameChange;
+  TOVTDocumentAreaOnFrameEventEx FOriginalOnSelectedFrameChange;
   TMessageSubscriptions FMessageSubscriptions;
   std::shared_ptr<IMessenger> FMessenger;
   std::shared_ptr<IDocumentFrames> FFrames;

@@ -4,13 +4,13 @@
 
 class QWidget;
 class TStandInDockArea;
-class TStandInDocumentArea;
+class TOVTDocumentArea;
 
 class IMainFormInstance {
 public:
   virtual ~IMainFormInstance() = default;
   virtual QWidget& Window() = 0;
-  virtual TStandInDocumentArea& DocumentArea() = 0;
+  virtual TOVTDocumentArea& DocumentArea() = 0;
   virtual TStandInDockArea& DockArea() = 0;
   virtual void BlockMainWindow() = 0;
   virtual void UnblockMainWindow() = 0;

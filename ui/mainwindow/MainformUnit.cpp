@@ -23,8 +23,8 @@
 #include "tools/Velmira.Tools.InputAdapters.h"
 #include "ui/controls/OVT.FMX.ApplicationMenu.h"
 #include "ui/controls/OVT.FMX.PropertyBarArea.h"
+#include "ui/docking/OVT.FMX.DocumentArea.h"
 #include "ui/docking/Velmira.StandIn.DockArea.h"
-#include "ui/docking/Velmira.StandIn.DocumentArea.h"
 #include "ui/mainwindow/MainformUnit.Services.h"
 #include "ui/mainwindow/MainformUnit.Session.h"
 
@@ -174,7 +174,8 @@ void TMainForm::CreateComponents() {
   FPropertyBarArea = new TOVTPropertyBarArea(central);
   FPropertyBarArea->setObjectName(QStringLiteral("PropertyBarArea"));
   FDockArea = new TStandInDockArea(central);
-  FDocumentArea = new TStandInDocumentArea(FDockArea);
+  FDocumentArea = new TOVTDocumentArea(FDockArea);
+  FDocumentArea->setObjectName(QStringLiteral("DocumentArea"));
   layout->addWidget(FPropertyBarArea);
   layout->addWidget(FDockArea, 1);
   setCentralWidget(central);

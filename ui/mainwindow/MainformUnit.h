@@ -62,7 +62,7 @@ public:
   ~TMainForm() override;
 
   QWidget& Window() override { return *this; }
-  TStandInDocumentArea& DocumentArea() override { return *FDocumentArea; }
+  TOVTDocumentArea& DocumentArea() override { return *FDocumentArea; }
   TStandInDockArea& DockArea() override { return *FDockArea; }
   void BlockMainWindow() override;
   void UnblockMainWindow() override;
@@ -137,5 +137,5 @@ private:
   std::array<QMenu*, MenuCount> FMenus{};
   TOVTPropertyBarArea* FPropertyBarArea = nullptr;
   TStandInDockArea* FDockArea = nullptr;
-  TStandInDocumentArea* FDocumentArea = nullptr;
+  TOVTDocumentArea* FDocumentArea = nullptr;
 };

@@ -192,7 +192,9 @@ private:
 };
 
 struct TMainFormServices {
-  TMainFormServices() {
+  // The documents service makes its frames through frames, the fakes above by default.
+  explicit TMainFormServices(std::shared_ptr<IDocumentFrames> frames = nullptr)
+      : Documents(std::make_shared<TMainFormDocuments>(Messenger, frames ? std::move(frames) : Frames)) {
     Container.RegisterInstance<IErrorHandler>(ErrorHandler);
     Container.RegisterInstance<IMessenger>(Messenger);
     Container.RegisterInstance<IDocuments>(Documents);

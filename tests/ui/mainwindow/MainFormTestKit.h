@@ -5,7 +5,7 @@
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "document/Core.DocumentData.h"
 #include "ui/docking/Velmira.StandIn.DockArea.h"
-#include "ui/docking/Velmira.StandIn.DocumentArea.h"
+#include "ui/docking/OVT.FMX.DocumentArea.h"
 #include "ui/mainwindow/MainformUnit.Instance.h"
 #include "ui/mainwindow/Velmira.Interfaces.DocumentFrames.h"
 
@@ -83,7 +83,7 @@ public:
   }
   ~TFakeMainForm() override { SetCurrentMainForm(nullptr); }
   QWidget& Window() override { return FWindow; }
-  TStandInDocumentArea& DocumentArea() override { return *FArea; }
+  TOVTDocumentArea& DocumentArea() override { return *FArea; }
   TStandInDockArea& DockArea() override { return *FDock; }
   void BlockMainWindow() override { Calls.append(QStringLiteral("BlockMainWindow")); }
   void UnblockMainWindow() override { Calls.append(QStringLiteral("UnblockMainWindow")); }
@@ -96,7 +96,7 @@ public:
 private:
   QWidget FWindow;
   TStandInDockArea* FDock = new TStandInDockArea(&FWindow);
-  TStandInDocumentArea* FArea = new TStandInDocumentArea(&FWindow);
+  TOVTDocumentArea* FArea = new TOVTDocumentArea(&FWindow);
 };
 
 inline std::unique_ptr<TDocumentData> SmallDocumentData() {

@@ -4,8 +4,8 @@
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/ui/mainwindow/MainFormTestKit.h"
+#include "ui/controls/OVT.FMX.TabControl.h"
 
-#include <QTabBar>
 
 #include <utility>
 #include <vector>
@@ -36,7 +36,7 @@ protected:
   }
 
   std::shared_ptr<IDocument> Open() { return FDocuments->New(SmallDocumentData()); }
-  TStandInDocumentArea& Area() { return FMainForm->DocumentArea(); }
+  TOVTDocumentArea& Area() { return FMainForm->DocumentArea(); }
   TFakeFrame* Frame(int32_t index) { return static_cast<TFakeFrame*>(Area().GetFrame(index)); }
 
   std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
@@ -50,16 +50,18 @@ protected:
 using TChanges = std::vector<std::pair<int32_t, int32_t>>;
 
 TEST_F(MainFormDocuments, HandsOutIDsOneTwoThreeAndActivatesEachNewDocument) {
+  const int32_t counted = TOVTDocumentArea::TotalFrameCount();
   std::vector<int32_t> ids;
   for (int i = 0; i < 3; ++i)
     ids.push_back(DocumentID(Open()));
   EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3}));
   EXPECT_EQ(Changes, (TChanges{{NoDocumentID, 1}, {1, 2}, {2, 3}}));
   EXPECT_EQ(DocumentID(FDocuments->GetActive()), 3);
-  EXPECT_EQ(Area().TabBar()->tabText(0), QStringLiteral("Doc 1"));
-  EXPECT_EQ(FFrames->Calls, (QStringList{QStringLiteral("Create"), QStringLiteral("InitDocumentViewer DocumentFrame1"),
-                                         QStringLiteral("Create"), QStringLiteral("InitDocumentViewer DocumentFrame2"),
-                                         QStringLiteral("Create"), QStringLiteral("InitDocumentViewer DocumentFrame3")}));
+  EXPECT_EQ(Area().Groups().Group(0)->TabControl().tabText(0), QStringLiteral("Doc 1"));
+  QStringList calls;
+  for (int32_t i = 1; i <= 3; ++i)
+    calls << QStringLiteral("Create") << QStringLiteral("InitDocumentViewer TOVTDocumentFrame_Frame%1").arg(counted + i);
+  EXPECT_EQ(FFrames->Calls, calls);
 }
 
 TEST_F(MainFormDocuments, NewWithoutDataAddsNoTab) {
@@ -132,9 +134,9 @@ TEST_F(MainFormDocuments, UnknownIDsAndTheNoDocumentIDNameNothing) {
 
 TEST_F(MainFormDocuments, UpdateRefreshesTheTabAndAnnounces) {
   Open();
-  Area().TabBar()->setTabText(0, QStringLiteral("stale"));
+  Area().Groups().Group(0)->TabControl().setTabText(0, QStringLiteral("stale"));
   FDocuments->Update(1);
-  EXPECT_EQ(Area().TabBar()->tabText(0), QStringLiteral("Doc 1"));
+  EXPECT_EQ(Area().Groups().Group(0)->TabControl().tabText(0), QStringLiteral("Doc 1"));
   EXPECT_EQ(Updated, (std::vector<int32_t>{1}));
 }
 
