@@ -155,6 +155,20 @@ TEST(PalettesDockAreaLoader, SixtyPanelsLoadTheFirstFiftyAndAddTheRestBackClosed
   EXPECT_EQ(site.Tree().PanelOrder, ids);
 }
 
+TEST(PalettesDockAreaLoader, OneMegabyteValuesAreOnlyUnknownNamesOrSizes) {
+  const QString huge(1 << 20, QLatin1Char('7'));
+  TStandInPaletteDockSite site(DockPaletteIDs());
+  const TLogLines log;
+  TSessionValues values = StandardLayoutValues();
+  values["Panel1.ID"] = huge;
+  values["Panel2.Width"] = huge;
+  ASSERT_TRUE(Load(site, values));
+  EXPECT_TRUE(log.Contains(Warning("Adding missing panel brush")));
+  EXPECT_EQ(site.Tree().Nodes["navigator"].Width, 0) << "a number too large for a double";
+  values["Layout4.Children2"] = QString(1 << 20, QLatin1Char('8'));
+  EXPECT_FALSE(Load(site, values)) << "a child that names nothing";
+}
+
 TEST(PalettesDockAreaLoader, AnAreaWithoutCentralPanelLoadsNothing) {
   TStandInPaletteDockSite site(DockPaletteIDs());
   site.Tree().HasCentral = false;
