@@ -90,6 +90,7 @@
 #include "tools/Velmira.Tools.Stamp.h"
 #include "tools/Velmira.Tools.h"
 #include "ui/controls/Velmira.CustomCursor.h"
+#include "ui/docking/Velmira.Palettes.Guard.h"
 #include "ui/mainwindow/DocumentFrameUnit.Frames.h"
 #include "ui/mainwindow/Velmira.SharedImages.h"
 #include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
@@ -164,6 +165,7 @@ void RegisterModules() {
   RegisterPenCalibrationFormTypes();
   RegisterCalibrationPreviewTypes();
   RegisterStandInUserInterfaceTypes();
+  RegisterPalettesGuardTypes();
   RegisterCustomCursorTypes();
   RegisterSharedImagesTypes();
   RegisterStandInClipboardTypes();

@@ -48,6 +48,15 @@ public:
     data = Standard;
     return true;
   }
+  bool LoadPresets(const QString&) override { return false; }
+  bool LoadSession(const TSessionValues&) override { return false; }
+  bool SaveSession(TSessionValues&) override { return false; }
+  const TPalettesLayoutItems& Items() const override { return NoItems; }
+  int32_t IndexOf(const QString&) const override { return -1; }
+  std::shared_ptr<IPalettesLayoutItem> GetItem(const QUuid&) const override { return nullptr; }
+  bool DeleteItem(const QUuid&) override { return false; }
+  bool AddItem(const QString&, const TSessionValues&) override { return false; }
+  TPalettesLayoutItems NoItems;
   TSessionValues Active;
   TSessionValues Standard{{QStringLiteral("Standard"), QStringLiteral("ok")}};
   bool HasStandard = true;
