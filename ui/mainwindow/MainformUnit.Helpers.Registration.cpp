@@ -2,6 +2,7 @@
 
 #include "commands/Velmira.MenuCommand.OpenDocument.h"
 #include "ui/mainwindow/MainformUnit.DefaultPalettesFactory.h"
+#include "ui/mainwindow/MainformUnit.PaletteImages.h"
 #include "ui/mainwindow/MainformUnit.PalettesHelper.h"
 #include "ui/mainwindow/MainformUnit.ToolsHelper.h"
 #include "ui/mainwindow/Velmira.DocumentFileDialogs.h"
@@ -16,6 +17,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocumentAs.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Status.h"
+#include "ui/palettes/Velmira.Palettes.Registration.h"
 
 void RegisterMainWindowHelpersTypes() {
   RegisterMenuCommandStatusTypes();
@@ -26,6 +28,8 @@ void RegisterMainWindowHelpersTypes() {
   RegisterSaveDocumentHelperTypes();
   RegisterToolsHelperTypes();
   RegisterPalettesHelperTypes();
+  RegisterPaletteImagesTypes();
+  RegisterPalettesTypes();
   RegisterDefaultPalettesFactoryTypes();
   RegisterMenuHelperFileItemTypes();
   RegisterNewDocumentMenuCommand();
