@@ -2,6 +2,7 @@
 
 #include "commands/Velmira.MenuCommand.OpenDocument.h"
 #include "ui/mainwindow/MainformUnit.DefaultPalettesFactory.h"
+#include "ui/mainwindow/MainformUnit.PaletteImages.h"
 #include "ui/mainwindow/MainformUnit.PalettesHelper.h"
 #include "ui/mainwindow/MainformUnit.ToolsHelper.h"
 #include "ui/mainwindow/Velmira.CommandLineProcessor.h"
@@ -17,6 +18,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocumentAs.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Status.h"
+#include "ui/palettes/Velmira.Palettes.Registration.h"
 
 void RegisterMainWindowHelpersTypes() {
   RegisterMenuCommandStatusTypes();
@@ -28,6 +30,8 @@ void RegisterMainWindowHelpersTypes() {
   RegisterToolsHelperTypes();
   RegisterPalettesHelperTypes();
   RegisterCommandLineProcessorTypes();
+  RegisterPaletteImagesTypes();
+  RegisterPalettesTypes();
   RegisterDefaultPalettesFactoryTypes();
   RegisterMenuHelperFileItemTypes();
   RegisterNewDocumentMenuCommand();

@@ -1,6 +1,11 @@
 #include "ui/mainwindow/MainformUnit.DefaultPalettesFactory.h"
 
+#include "core/Core.TypesRegistry.h"
+#include "core/contracts/Velmira.Interfaces.Palettes.h"
+#include "core/contracts/Velmira.Interfaces.UserInteraction.h"
+#include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.DockFrame.h"
+#include "ui/palettes/Velmira.Palettes.Registration.h"
 
 #include <gtest/gtest.h>
 
@@ -51,4 +56,28 @@ TEST(DefaultPalettesFactory, LeavesOutFramesNotBuilt) {
                                    std::make_shared<TNamedFrameClass>(QStringLiteral("TButtonsFrame"))});
   EXPECT_EQ(Idents(factory.CreateAll()), (QStringList{QStringLiteral("TButtonsFrame"), QStringLiteral("TLayersFrame")}));
   EXPECT_TRUE(TDefaultPalettesFactory({}).CreateAll().empty());
+}
+
+// The palettes' own registrations give the factory the palettes built so far, in the
+// registry's order.
+TEST(DefaultPalettesFactory, MakesTheProgramsPalettes) {
+  const TTypesRegistry& registry = TTypesRegistry::Instance();
+  const int32_t first = registry.Count();
+  RegisterPalettesTypes();
+  TPaletteServices services([&](TContainer& container) {
+    for (int32_t i = first; i < registry.Count(); ++i) {
+      const TTypesRegistryItem item = registry.GetItem(i);
+      container.RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory);
+    }
+    container.RegisterType<IDefaultPalettesFactory, TDefaultPalettesFactory>();
+  });
+  const auto frames = services.Container.Resolve<IDefaultPalettesFactory>()->CreateAll();
+  EXPECT_EQ(Idents(frames), (QStringList{QStringLiteral("buttons"), QStringLiteral("tools"), QStringLiteral("colors"),
+                                         QStringLiteral("history")}));
+  for (const auto& frame : frames) {
+    EXPECT_EQ(frame->parent(), nullptr);
+    EXPECT_NE(dynamic_cast<IPalette*>(frame.get()), nullptr);
+  }
+  EXPECT_EQ(services.Container.ResolveAll<IBlockablePalette>().size(), 4u);
+  EXPECT_TRUE(services.Container.HasService<IHistoryFrame>());
 }

@@ -1,0 +1,18 @@
+#pragma once
+// What the palettes read of the active brush variant: the features of its brush type and the
+// presets it paints with.
+
+#include <QUuid>
+
+#include <cstdint>
+
+class IBrushSettingsHelper {
+public:
+  virtual ~IBrushSettingsHelper() = default;
+  // The feature set of the active variant's brush type, refined by its method: bit n stands
+  // for feature ordinal n. False, features untouched, when there is no active variant.
+  virtual bool GetFeatures(uint64_t& features) = 0;
+  // The captured brush of the active variant's presets; the empty GUID when there is no active
+  // variant or the captured library does not hold it.
+  virtual QUuid GetCapturedID() = 0;
+};

@@ -1,0 +1,289 @@
+#pragma once
+// The services a palette frame takes from the container, as small fakes that record what the
+// palettes ask of them, and a container that holds one of each.
+
+#include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.BrushSettingsHelper.h"
+#include "core/contracts/Velmira.Interfaces.Colors.h"
+#include "core/contracts/Velmira.Interfaces.ColorsHistory.h"
+#include "core/contracts/Velmira.Interfaces.Command.h"
+#include "core/contracts/Velmira.Interfaces.Frames.h"
+#include "core/contracts/Velmira.Interfaces.MenuCommand.h"
+#include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
+#include "core/contracts/Velmira.Interfaces.PresetManagerSelector.h"
+#include "core/contracts/Velmira.Interfaces.Tools.h"
+#include "tests/support/Velmira.FakeColors.h"
+#include "tests/support/Velmira.StandIn.MemoryDocuments.h"
+#include "tests/support/Velmira.TestMessenger.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Runs actions at once and records every named command with its parameter.
+class TPaletteCommandFactory : public ICommandFactory {
+public:
+  struct TCall {
+    QString Name;
+    TCommandParameterPtr Parameter;
+  };
+  std::vector<TCall> Calls;
+  int Actions = 0;
+  // Refuses actions, as the factory does while interaction is blocked.
+  bool Blocked = false;
+  std::shared_ptr<IDocument> Active;
+  QStringList GetExecuting() const override { return {}; }
+
+protected:
+  std::shared_ptr<IDocument> ActiveDocument() override { return Active; }
+  void ExecuteDialog(std::shared_ptr<IDocument>, const QString&, const TCommandDialogClass&, TCommandOptions) override {}
+  void ExecuteParameters(std::shared_ptr<IDocument>, const QString& name, TCommandParameters parameters,
+                         TCommandOptions, TCommandResult) override {
+    for (TCommandParameterPtr& parameter : parameters)
+      Calls.push_back({name, parameter});
+  }
+  bool ExecuteAction(bool, TCommandAction action, TCommandOptions) override {
+    if (Blocked)
+      return false;
+    ++Actions;
+    action();
+    return true;
+  }
+};
+
+class TPaletteMenuCommands : public IMenuCommandFactory {
+public:
+  QStringList Executed;
+  std::shared_ptr<IMenuCommand> Get(const QString&) override { return nullptr; }
+  void Execute(const QString& commandName) override { Executed.append(commandName); }
+};
+
+// The painter's colours, announcing each change as the colours service does.
+class TMessagingColors : public TFakeColors {
+public:
+  explicit TMessagingColors(std::shared_ptr<IMessenger> messenger) : FMessenger(std::move(messenger)) {}
+  void SetForegroundColor(TColorRGB8 color) override { Changed<TColorsColorChanged>([&] { Foreground = color; }); }
+  void SetBackgroundColor(TColorRGB8 color) override { Changed<TColorsColorChanged>([&] { Background = color; }); }
+  void SetActiveColor(TColorRGB8 color) override {
+    Changed<TColorsColorChanged>([&] { TFakeColors::SetActiveColor(color); });
+  }
+  void SetActive(TActiveColor active) override { Changed<TColorsActiveChanged>([&] { Active = active; }); }
+  void SetCloneMode(bool enabled) override { Changed<TColorsCloneModeChanged>([&] { CloneMode = enabled; }); }
+  void SwapColors() override { Changed<TColorsColorChanged>([&] { TFakeColors::SwapColors(); }); }
+  void DefaultColors() override { Changed<TColorsColorChanged>([&] { TFakeColors::DefaultColors(); }); }
+
+private:
+  template <class TMessage>
+  void Changed(const std::function<void()>& change) {
+    change();
+    FMessenger->SendMessage(this, TMessage());
+  }
+  std::shared_ptr<IMessenger> FMessenger;
+};
+
+class TFakeColorsHistory : public IColorsHistory {
+public:
+  std::vector<TColorRGB8> Items;
+  bool LoadSession(const TSessionValues&) override { return true; }
+  bool SaveSession(TSessionValues&) override { return true; }
+  int32_t ItemCount() override { return int32_t(Items.size()); }
+  TColorRGB8 GetItem(int32_t index) override { return Items.at(size_t(index)); }
+  void AddItem(TColorRGB8 value) override { Items.push_back(value); }
+};
+
+class TFakeColorDialog : public IColorDialog {
+public:
+  QStringList Captions;
+  bool Confirm = true;
+  TColorRGB8 Choice{10, 20, 30};
+  bool Show(const QString& caption, TColorRGB8& color, TColorDialogOptions) override {
+    Captions.append(caption);
+    if (Confirm)
+      color = Choice;
+    return Confirm;
+  }
+};
+
+// Records the colour refreshes of the info palette.
+class TPaletteFrames : public IFrames {
+public:
+  struct TInfo {
+    TFrameInfoUpdateOptions Options;
+    TColorRGB8 Color;
+  };
+  std::vector<TInfo> Infos;
+  void UpdateLayers(TFrameUpdateOptions) override {}
+  void UpdateHistory(TFrameUpdateOptions) override {}
+  void UpdateInfo(TFrameInfoUpdateOptions, int32_t, int32_t) override {}
+  void UpdateInfo(TFrameInfoUpdateOptions options, TColorRGB8 color) override { Infos.push_back({options, color}); }
+};
+
+class TFakeTool : public ITool {
+public:
+  explicit TFakeTool(TToolName name) : FName(name) {}
+  TToolName Name() const override { return FName; }
+  void Initialize() override {}
+  bool GetInUse() const override { return false; }
+  TToolOptions GetOptions() const override { return {}; }
+
+private:
+  TToolName FName;
+};
+
+// Every tool registered; SetActive announces the change as the registry does.
+class TFakeTools : public ITools {
+public:
+  explicit TFakeTools(std::shared_ptr<IMessenger> messenger) : FMessenger(std::move(messenger)) {}
+  std::vector<TToolName> Activated;
+  TToolName ActiveName = TToolName::Unknown;
+
+  void Initialize() override {}
+  bool LoadFrom(const TSessionValues*) override { return true; }
+  bool SaveTo(TSessionValues*) override { return true; }
+  void SetActive(TToolName name) override {
+    Activated.push_back(name);
+    if (name == ActiveName || name == TToolName::Unknown)
+      return;
+    const TToolName old = ActiveName;
+    ActiveName = name;
+    FMessenger->SendMessage(this, TToolsActiveChangedMessage(old, name));
+  }
+  std::shared_ptr<ITool> GetActive() const override {
+    return ActiveName == TToolName::Unknown ? nullptr : std::make_shared<TFakeTool>(ActiveName);
+  }
+  std::shared_ptr<ITool> GetTool(TToolName name) const override { return std::make_shared<TFakeTool>(name); }
+  std::vector<std::shared_ptr<ITool>> GetTools() const override { return {}; }
+
+private:
+  std::shared_ptr<IMessenger> FMessenger;
+};
+
+// A library of named presets, the active one announced through the messenger.
+template <class TLibrary, class TActiveChanged>
+class TFakePresetLibrary : public TLibrary {
+public:
+  explicit TFakePresetLibrary(std::shared_ptr<IMessenger> messenger) : FMessenger(std::move(messenger)) {}
+  std::vector<std::pair<QUuid, QString>> Items;
+  QUuid Active;
+  int ActiveChanges = 0;
+
+  int32_t Count() override { return int32_t(Items.size()); }
+  QUuid GetItemID(int32_t index) override {
+    return index >= 0 && index < Count() ? Items[size_t(index)].first : QUuid();
+  }
+  bool GetItemName(const QUuid& id, QString& name) override {
+    for (const auto& [itemID, itemName] : Items)
+      if (itemID == id) {
+        name = itemName;
+        return true;
+      }
+    return false;
+  }
+  QUuid GetActiveItem() override { return Active; }
+  void SetActiveItem(const QUuid& id) override {
+    if (id == Active)
+      return;
+    Active = id;
+    ++ActiveChanges;
+    FMessenger->SendMessage(this, TActiveChanged());
+  }
+
+protected:
+  std::shared_ptr<IMessenger> FMessenger;
+};
+
+class TFakePaperLibrary : public TFakePresetLibrary<IPaperLibrary, TPaperLibraryActiveChangedMessage> {
+public:
+  using TFakePresetLibrary::TFakePresetLibrary;
+  TPaperItemValues Values;
+  std::vector<TPaperItemValues> Adjusted;
+  bool GetItemValues(const QUuid& id, TPaperItemValues& values) override {
+    QString name;
+    if (!GetItemName(id, name))
+      return false;
+    values = Values;
+    return true;
+  }
+  void AdjustActiveItem(float scale, int32_t contrast, int32_t brightness, bool invert) override {
+    Adjusted.push_back({scale, int16_t(contrast), int16_t(brightness), invert});
+  }
+};
+
+using TFakeCapturedLibrary = TFakePresetLibrary<ICapturedLibrary, TCapturedLibraryActiveChangedMessage>;
+using TFakeImagestampLibrary = TFakePresetLibrary<IImagestampLibrary, TImagestampLibraryActiveChangedMessage>;
+using TFakeGradientLibrary = TFakePresetLibrary<IGradientLibrary, TGradientLibraryActiveChangedMessage>;
+
+class TFakeBrushSettingsHelper : public IBrushSettingsHelper {
+public:
+  bool HasVariant = true;
+  uint64_t Features = 0;
+  QUuid Captured;
+  bool GetFeatures(uint64_t& features) override {
+    if (HasVariant)
+      features = Features;
+    return HasVariant;
+  }
+  QUuid GetCapturedID() override { return Captured; }
+};
+
+class TFakeSelectorHelper : public IPresetManagerSelectorHelper {
+public:
+  QStringList Calls;
+  void ShowPopupMenu(QWidget*, TPresetManagerSelector selector) override { Record("Menu", selector); }
+  int32_t GetStyle(TPresetManagerSelector) override { return 1; }
+  void SetStyle(TPresetManagerSelector, int32_t) override {}
+  QSizeF GetSize(TPresetManagerSelector) override { return {200, 300}; }
+  void SetSize(TPresetManagerSelector selector, const QSizeF&) override { Record("SetSize", selector); }
+  QSize GetMinSize(TPresetManagerSelector) override { return {120, 150}; }
+  void AsCommand(TPresetManagerSelector selector) override { Record("AsCommand", selector); }
+
+private:
+  void Record(const char* call, TPresetManagerSelector selector) {
+    Calls.append(QStringLiteral("%1:%2").arg(QString::fromLatin1(call)).arg(int(selector)));
+  }
+};
+
+// One of each service in a built container, for the palette under test.
+class TPaletteServices {
+public:
+  // more adds registrations of its own before the container is built.
+  explicit TPaletteServices(const std::function<void(TContainer&)>& more = {}) {
+    if (more)
+      more(Container);
+    Container.RegisterInstance<IMessenger>(Messenger);
+    Container.RegisterInstance<IDocuments>(Documents);
+    Container.RegisterInstance<ICommandFactory>(Commands);
+    Container.RegisterInstance<IMenuCommandFactory>(MenuCommands);
+    Container.RegisterInstance<IColors>(Colors);
+    Container.RegisterInstance<IColorsHistory>(ColorsHistory);
+    Container.RegisterInstance<IColorDialog>(ColorDialog);
+    Container.RegisterInstance<IFrames>(Frames);
+    Container.RegisterInstance<ITools>(Tools);
+    Container.RegisterInstance<IBrushSettingsHelper>(BrushSettings);
+    Container.RegisterInstance<IPresetManagerSelectorHelper>(Selector);
+    Container.RegisterInstance<IPaperLibrary>(Paper);
+    Container.RegisterInstance<ICapturedLibrary>(Captured);
+    Container.RegisterInstance<IImagestampLibrary>(Imagestamp);
+    Container.RegisterInstance<IGradientLibrary>(Gradient);
+    Container.Build();
+  }
+
+  std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
+  std::shared_ptr<TKitDocuments> Documents = std::make_shared<TKitDocuments>();
+  std::shared_ptr<TPaletteCommandFactory> Commands = std::make_shared<TPaletteCommandFactory>();
+  std::shared_ptr<TPaletteMenuCommands> MenuCommands = std::make_shared<TPaletteMenuCommands>();
+  std::shared_ptr<TMessagingColors> Colors = std::make_shared<TMessagingColors>(Messenger);
+  std::shared_ptr<TFakeColorsHistory> ColorsHistory = std::make_shared<TFakeColorsHistory>();
+  std::shared_ptr<TFakeColorDialog> ColorDialog = std::make_shared<TFakeColorDialog>();
+  std::shared_ptr<TPaletteFrames> Frames = std::make_shared<TPaletteFrames>();
+  std::shared_ptr<TFakeTools> Tools = std::make_shared<TFakeTools>(Messenger);
+  std::shared_ptr<TFakeBrushSettingsHelper> BrushSettings = std::make_shared<TFakeBrushSettingsHelper>();
+  std::shared_ptr<TFakeSelectorHelper> Selector = std::make_shared<TFakeSelectorHelper>();
+  std::shared_ptr<TFakePaperLibrary> Paper = std::make_shared<TFakePaperLibrary>(Messenger);
+  std::shared_ptr<TFakeCapturedLibrary> Captured = std::make_shared<TFakeCapturedLibrary>(Messenger);
+  std::shared_ptr<TFakeImagestampLibrary> Imagestamp = std::make_shared<TFakeImagestampLibrary>(Messenger);
+  std::shared_ptr<TFakeGradientLibrary> Gradient = std::make_shared<TFakeGradientLibrary>(Messenger);
+  TContainer Container;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The shared image lists that the palettes' buttons and views show, recoloured to the style by
+// the main window's resources, which answer them.
+
+#include "ui/controls/OVT.FMX.ImageList.h"
+
+#include <cstdint>
+
+enum class TPaletteImages : uint8_t { Buttons, Tools, History };
+
+class IPaletteImages {
+public:
+  virtual ~IPaletteImages() = default;
+  virtual TOVTImageList Get(TPaletteImages list) = 0;
+};

@@ -1,0 +1,13 @@
+#include "ui/palettes/Velmira.Palettes.Registration.h"
+
+#include "ui/palettes/ButtonsFrameUnit.h"
+#include "ui/palettes/ColorsFrameUnit.h"
+#include "ui/palettes/HistoryFrameUnit.h"
+#include "ui/palettes/ToolsFrameUnit.h"
+
+void RegisterPalettesTypes() {
+  RegisterButtonsFrameTypes();
+  RegisterToolsFrameTypes();
+  RegisterColorsFrameTypes();
+  RegisterHistoryFrameTypes();
+}
