@@ -40,3 +40,16 @@ public:
   // The data of the layout with that id; false when no layout has it.
   virtual bool GetItemData(const QUuid& id, TSessionValues& data) = 0;
 };
+
+// What the registry asks of every palette frame.
+class IPalette {
+public:
+  virtual ~IPalette() = default;
+  // The frame's Ident.
+  virtual QString ID() const = 0;
+  virtual QString GetTitle() const = 0;
+  virtual TPaletteKind GetKind() const = 0;
+  // The palette's own keys of the session's palette section; false when values is null.
+  virtual bool LoadSession(const TSessionValues* values) = 0;
+  virtual bool SaveSession(TSessionValues* values) = 0;
+};
