@@ -27,7 +27,7 @@ inline constexpr int32_t PreviewMinimumMark = 4;
 // rounded up. Nothing (scale 0, empty size) for a document without pixels.
 struct TPreviewFit {
   float Scale = 0;
-  QSize Size;
+  QSize Size{0, 0};
   bool IsEmpty() const { return Scale <= 0 || Size.isEmpty(); }
 };
 TPreviewFit FitPreviewSize(int32_t width, int32_t height, QSize size);

@@ -990,11 +990,11 @@ bool TLayersFrame::eventFilter(QObject* watched, QEvent* event) {
       OpacityEditExit();
     }
   } else if (watched == LayerView->viewport()) {
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<const QMouseEvent*>(event);
       LayerViewMouseUp(mouse->button(), mouse->modifiers(), mouse->position().toPoint());
     } else if (event->type() == QEvent::MouseButtonDblClick) {
-      LayerViewDblClick(mouse->position().toPoint());
+      LayerViewDblClick(static_cast<const QMouseEvent*>(event)->position().toPoint());
     }
   }
   return TOVTDockFrame::eventFilter(watched, event);

@@ -21,26 +21,26 @@
 #include <vector>
 
 // One command asked of the factory: by name with its parameter, or with a dialog.
-struct TAskedCommand {
+struct TPaletteCommandCall {
   QString Name;
   TCommandParameterPtr Parameter;
   TCommandDialogClass Dialog;
   TCommandOptions Options;
 };
 
-class TRecordingCommandFactory : public ICommandFactory {
+class TPaletteCommandFactory : public ICommandFactory {
 public:
-  explicit TRecordingCommandFactory(std::shared_ptr<IDocuments> documents) : FDocuments(std::move(documents)) {}
+  explicit TPaletteCommandFactory(std::shared_ptr<IDocuments> documents) : FDocuments(std::move(documents)) {}
 
-  std::vector<TAskedCommand> Asked;
+  std::vector<TPaletteCommandCall> Asked;
   int Actions = 0;
   // Runs with every command asked by name, as the real command would change the document.
-  std::function<void(const TAskedCommand&)> OnCommand;
+  std::function<void(const TPaletteCommandCall&)> OnCommand;
 
   QStringList GetExecuting() const override { return {}; }
   QStringList Names() const {
     QStringList names;
-    for (const TAskedCommand& asked : Asked) {
+    for (const TPaletteCommandCall& asked : Asked) {
       names << asked.Name;
     }
     return names;
@@ -74,7 +74,7 @@ private:
   std::shared_ptr<IDocuments> FDocuments;
 };
 
-class TRecordingMenuCommands : public IMenuCommandFactory {
+class TPaletteMenuCommands : public IMenuCommandFactory {
 public:
   QStringList Executed;
   std::shared_ptr<IMenuCommand> Get(const QString&) override { return nullptr; }
@@ -136,12 +136,12 @@ protected:
   }
 
   std::shared_ptr<TDataDocuments> Documents = std::make_shared<TDataDocuments>();
-  std::shared_ptr<TRecordingCommandFactory> Commands = std::make_shared<TRecordingCommandFactory>(Documents);
+  std::shared_ptr<TPaletteCommandFactory> Commands = std::make_shared<TPaletteCommandFactory>(Documents);
   std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
   std::shared_ptr<TFakeDialogs> Dialogs = std::make_shared<TFakeDialogs>();
   std::shared_ptr<TStandInLocalization> Localization = std::make_shared<TStandInLocalization>();
   std::shared_ptr<TLayersDialogHelper> Helper = std::make_shared<TLayersDialogHelper>(Dialogs, Localization);
   std::shared_ptr<TStandInPreferences> Preferences = std::make_shared<TStandInPreferences>();
-  std::shared_ptr<TRecordingMenuCommands> MenuCommands = std::make_shared<TRecordingMenuCommands>();
+  std::shared_ptr<TPaletteMenuCommands> MenuCommands = std::make_shared<TPaletteMenuCommands>();
   std::unique_ptr<TLayersFrame> Frame;
 };

@@ -120,10 +120,12 @@ TEST_F(LayersPalette, KeepsItsThumbnailSizeInTheSession) {
 
 TEST_F(LayersPalette, WithoutADocumentEveryControlIsDisabledAndTheViewEmpty) {
   OpenDocument(1);
+  Frame->show();
   Activate(NoDocumentID, 1);
+  Frame->LayerView->grab();
   EXPECT_TRUE(Frame->LayerView->isEnabled());
   EXPECT_GT(Frame->PreviewCache().Count(), 0);
-  Activate(1, NoDocumentID);
+  // The last document closed: both IDs are none.
   Activate(NoDocumentID, NoDocumentID);
   for (QWidget* control : std::initializer_list<QWidget*>{
            Frame->BlendmodeBox, Frame->Label1, Frame->OpacityEdit, Frame->Label2, Frame->LockPositionBtn,
@@ -181,8 +183,9 @@ TEST_F(LayersPalette, EnablesTheButtonsForTheActiveLayer) {
   };
   const TCase cases[] = {
       {"background", Background, {false, false, false, false, false}, false},
-      // Directly above the background and not grouped: it cannot go below it.
-      {"layer above the background", Layer1, {true, false, true, false, true}, true},
+      // Directly above the background and not grouped: it cannot go below it, but may merge
+      // into it.
+      {"layer above the background", Layer1, {true, false, true, true, true}, true},
       {"layer with a layer below", Layer2, {true, true, true, true, true}, true},
       {"lowest member", Member1, {true, true, true, false, true}, true},
       {"group", Group, {true, true, true, true, true}, false},
@@ -308,7 +311,7 @@ TEST_F(LayersPalette, MergesTypedOpacitiesIntoOneUndoStepUntilTheEditIsLeft) {
   Frame->OpacityEdit->SetValue(50);
   ASSERT_EQ(Commands->Asked.size(), 3u);
   std::vector<bool> merged;
-  for (const TAskedCommand& asked : Commands->Asked) {
+  for (const TPaletteCommandCall& asked : Commands->Asked) {
     merged.push_back(std::dynamic_pointer_cast<TSetLayerOpacityCommandParameter>(asked.Parameter)->MergeUndo);
   }
   EXPECT_EQ(merged, (std::vector<bool>{false, true, false}));
@@ -408,18 +411,18 @@ TEST_F(LayersPalette, KeepsLayerIDsBeyondSixteenBitsApart) {
 TEST_F(LayersPalette, StaleLayerIDsDoNothing) {
   TDocumentData& data = OpenDocument(1);
   Activate(NoDocumentID, 1);
-  const int32_t active = data.Layer().ActiveIndex();
   Frame->Update(987654, {TFrameUpdateOption::Selected, TFrameUpdateOption::SelectedItem,
                          TFrameUpdateOption::SelectedPreview});
   // A row whose layer has gone: no thumbnail, no command, no change.
   const int32_t id = data.Layer().GetLayer(Layer1)->ID();
   data.Layer().Delete(Layer1, false);
+  const int32_t active = data.Layer().ActiveIndex();
   Frame->Update(id, {TFrameUpdateOption::SelectedPreview});
   TOVTLayerViewItem* stale = Frame->LayerView->GetItem({1, id});
   ASSERT_NE(stale, nullptr);
   stale->SetChecked(!stale->IsChecked());
   Frame->LayerView->SelectItem(stale);
-  EXPECT_EQ(data.Layer().ActiveIndex(), active - 1);
+  EXPECT_EQ(data.Layer().ActiveIndex(), active);
   EXPECT_TRUE(Commands->Asked.empty());
   Frame->LayerView->grab();
 }
