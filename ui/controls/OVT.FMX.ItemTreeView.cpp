@@ -69,11 +69,12 @@ public:
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {1, FView->RowHeight()}; }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const auto* item = ItemAt(index);
+    auto* item = ItemAt(index);
     if (item == nullptr) {
       return;
     }
     GuardFrameworkCall("TOVTItemTreeView", [&] {
+      FView->EnsurePreview(*item);
       const TRowGeometry row(*FView, *item, option.rect);
       if (option.state.testFlag(QStyle::State_Selected)) {
         PaintItemSelection(*painter, row.Band.adjusted(0, 0, 0, 1));
@@ -264,8 +265,22 @@ void TOVTItemTreeView::RequestPreview(TOVTItemTreeViewItem& item) {
   if (!HasPreviewEvent()) {
     return;
   }
+  if (FPreviewsOnPaint) {
+    item.SetPreviewStale(true);
+    viewport()->update();
+    return;
+  }
   const QImage image = FirePreview(item);
   GuardFrameworkCall(metaObject()->className(), [&] { item.UpdatePreview(image); });
+}
+
+void TOVTItemTreeView::EnsurePreview(TOVTItemTreeViewItem& item) {
+  if (!item.PreviewStale() || !HasPreviewEvent()) {
+    return;
+  }
+  item.SetPreviewStale(false);
+  const QImage image = FirePreview(item);
+  item.UpdatePreview(image);
 }
 
 void TOVTItemTreeView::UpdateItems(TOVTViewUpdateOptions options) {

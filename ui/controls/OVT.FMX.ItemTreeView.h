@@ -31,6 +31,9 @@ public:
   // The last thumbnail handed over; a null image keeps it.
   const QImage& Preview() const { return FPreview; }
   void UpdatePreview(const QImage& image);
+  // The owner's thumbnail is to be asked for when the row is next painted.
+  bool PreviewStale() const { return FPreviewStale; }
+  void SetPreviewStale(bool value) { FPreviewStale = value; }
   // 0 at the top level, 1 under a group.
   int Level() const;
   // The text, check state and flags live in plain fields: a rebuild sets them for every row,
@@ -46,6 +49,7 @@ public:
 
 private:
   QImage FPreview;
+  bool FPreviewStale = false;
   QString FText;
   QVariant FCheckState;
   int FFlags;
@@ -63,6 +67,12 @@ public:
   void SetThumbnailSize(TOVTViewThumbnailSize value);
   int RowHeight() const { return ThumbnailRowHeight(FThumbnailSize); }
   QRgb Fill() const { return FFill; }
+  // When set, thumbnails are asked for only as their rows are painted, so that refreshing
+  // every row renders none that is scrolled out of sight. Off by default.
+  bool PreviewsOnPaint() const { return FPreviewsOnPaint; }
+  void SetPreviewsOnPaint(bool value) { FPreviewsOnPaint = value; }
+  // Asks the owner for a stale thumbnail of a row being painted.
+  void EnsurePreview(TOVTItemTreeViewItem& item);
 
   // Every top-level item in order, each followed by its direct children.
   std::vector<TOVTItemTreeViewItem*> CollectItems() const;
@@ -112,6 +122,7 @@ private:
   QRgb FFill = 0x20000000;
   TOVTViewThumbnailSize FThumbnailSize = TOVTViewThumbnailSize::Default;
   int FUpdateCount = 0;
+  bool FPreviewsOnPaint = false;
 
   void RequestPreview(TOVTItemTreeViewItem& item);
 };

@@ -1,0 +1,56 @@
+#pragma once
+// What the layers palette offers the rest of the program: the frames service's access to the
+// living frame, the blocking of it while commands run, its frame class for the default
+// palettes factory and the shared question helper. The adapters do nothing while no frame
+// exists.
+
+#include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.Command.h"
+#include "core/contracts/Velmira.Interfaces.DefaultPalettesFactory.h"
+#include "core/contracts/Velmira.Interfaces.Documents.h"
+#include "core/contracts/Velmira.Interfaces.Frames.h"
+#include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "core/contracts/Velmira.Interfaces.MenuCommand.h"
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
+#include "core/contracts/Velmira.Interfaces.UserInteraction.h"
+
+#include <memory>
+
+class TLayersDialogHelper;
+
+class TLayersFrameAccess : public ILayersFrame {
+public:
+  void Update(int32_t selectedItem, TFrameUpdateOptions options) override;
+};
+
+class TLayersFrameBlockablePalette : public IBlockablePalette {
+public:
+  // The exceptions are not this palette's concern: it blocks whenever the palettes do.
+  void BlockPalette(const TBlockExceptions& exceptions) override;
+  void UnblockPalette() override;
+};
+
+class TLayersFrameClass : public IDockFrameClass {
+public:
+  using Inject = TInject<IDocuments, ICommandFactory, IMessenger, TLayersDialogHelper, IPreferences,
+                         IMenuCommandFactory, ILocalization>;
+  TLayersFrameClass(std::shared_ptr<IDocuments> documents, std::shared_ptr<ICommandFactory> commandFactory,
+                    std::shared_ptr<IMessenger> messenger, std::shared_ptr<TLayersDialogHelper> dialogHelper,
+                    std::shared_ptr<IPreferences> preferences, std::shared_ptr<IMenuCommandFactory> menuCommandFactory,
+                    std::shared_ptr<ILocalization> localization);
+
+  QString ClassName() const override;
+  std::unique_ptr<TOVTDockFrame> Create() override;
+
+private:
+  std::shared_ptr<IDocuments> FDocuments;
+  std::shared_ptr<ICommandFactory> FCommandFactory;
+  std::shared_ptr<IMessenger> FMessenger;
+  std::shared_ptr<TLayersDialogHelper> FDialogHelper;
+  std::shared_ptr<IPreferences> FPreferences;
+  std::shared_ptr<IMenuCommandFactory> FMenuCommandFactory;
+  std::shared_ptr<ILocalization> FLocalization;
+};
+
+void RegisterLayersPaletteTypes();
