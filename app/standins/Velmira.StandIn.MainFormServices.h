@@ -11,7 +11,7 @@ namespace StandIn {
 
 class TStandInMainFormPalettesHelper : public IMainFormPalettesHelper {
 public:
-  void Initialize(TOVTPropertyBarArea&, TStandInDockArea&) override {}
+  void Initialize(TOVTPropertyBarArea&, TFireDockPanelManager&) override {}
   void Release() override {}
 };
 

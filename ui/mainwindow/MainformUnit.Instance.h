@@ -3,7 +3,7 @@
 // does to it. There is at most one; without it every caller does nothing.
 
 class QWidget;
-class TStandInDockArea;
+class TFireDockPanelManager;
 class TOVTDocumentArea;
 
 class IMainFormInstance {
@@ -11,7 +11,7 @@ public:
   virtual ~IMainFormInstance() = default;
   virtual QWidget& Window() = 0;
   virtual TOVTDocumentArea& DocumentArea() = 0;
-  virtual TStandInDockArea& DockArea() = 0;
+  virtual TFireDockPanelManager& DockArea() = 0;
   virtual void BlockMainWindow() = 0;
   virtual void UnblockMainWindow() = 0;
   virtual void BlockDocumentSwitching() = 0;

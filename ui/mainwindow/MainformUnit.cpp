@@ -24,7 +24,7 @@
 #include "ui/controls/OVT.FMX.ApplicationMenu.h"
 #include "ui/controls/OVT.FMX.PropertyBarArea.h"
 #include "ui/docking/OVT.FMX.DocumentArea.h"
-#include "ui/docking/Velmira.StandIn.DockArea.h"
+#include "ui/docking/kit/FireDockingPanelManager.h"
 #include "ui/mainwindow/MainformUnit.Services.h"
 #include "ui/mainwindow/MainformUnit.Session.h"
 
@@ -173,17 +173,22 @@ void TMainForm::CreateComponents() {
   layout->setSpacing(0);
   FPropertyBarArea = new TOVTPropertyBarArea(central);
   FPropertyBarArea->setObjectName(QStringLiteral("PropertyBarArea"));
-  FDockArea = new TStandInDockArea(central);
-  FDocumentArea = new TOVTDocumentArea(FDockArea);
+  // The docking layout fills the room below the menu and the property bar.
+  auto* dockSite = new QWidget(central);
+  dockSite->setObjectName(QStringLiteral("DockArea"));
+  FDockArea = new TFireDockPanelManager();
+  FDockArea->setParent(this);
+  FDockArea->SetSiteControl(dockSite);
+  FDocumentArea = new TOVTDocumentArea(dockSite);
   FDocumentArea->setObjectName(QStringLiteral("DocumentArea"));
   layout->addWidget(FPropertyBarArea);
-  layout->addWidget(FDockArea, 1);
+  layout->addWidget(dockSite, 1);
   setCentralWidget(central);
 
   FDocumentArea->OnDragOver = [this](const QMimeData& data) { return DocumentAreaDragOver(data); };
   FDocumentArea->OnDragDrop = [this](const QMimeData& data) { DocumentAreaDragDrop(data); };
   FDocumentArea->OnDblClick = [this] { DocumentAreaDblClick(); };
-  FDockArea->OnClosePanel = [this](QWidget*, bool& handled) { DockAreaClosePanel(handled); };
+  FDockArea->OnClosePanel = [this](QObject*, TFireDockPanelBase*, bool& handled) { DockAreaClosePanel(handled); };
 }
 
 std::vector<QMenu*> TMainForm::Menus() const { return std::vector<QMenu*>(FMenus.begin(), FMenus.end()); }

@@ -63,7 +63,7 @@ public:
 
   QWidget& Window() override { return *this; }
   TOVTDocumentArea& DocumentArea() override { return *FDocumentArea; }
-  TStandInDockArea& DockArea() override { return *FDockArea; }
+  TFireDockPanelManager& DockArea() override { return *FDockArea; }
   void BlockMainWindow() override;
   void UnblockMainWindow() override;
   void BlockDocumentSwitching() override;
@@ -136,6 +136,6 @@ private:
   TOVTApplicationMenu* FMenuBar = nullptr;
   std::array<QMenu*, MenuCount> FMenus{};
   TOVTPropertyBarArea* FPropertyBarArea = nullptr;
-  TStandInDockArea* FDockArea = nullptr;
+  TFireDockPanelManager* FDockArea = nullptr;
   TOVTDocumentArea* FDocumentArea = nullptr;
 };

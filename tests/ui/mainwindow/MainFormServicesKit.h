@@ -55,7 +55,7 @@ public:
 class TLoggingPalettesHelper : public IMainFormPalettesHelper, TLogging {
 public:
   explicit TLoggingPalettesHelper(TLogLines log) : TLogging{std::move(log)} {}
-  void Initialize(TOVTPropertyBarArea&, TStandInDockArea&) override { Write(QStringLiteral("Palettes.Initialize")); }
+  void Initialize(TOVTPropertyBarArea&, TFireDockPanelManager&) override { Write(QStringLiteral("Palettes.Initialize")); }
   void Release() override { Write(QStringLiteral("Palettes.Release")); }
 };
 

@@ -4,8 +4,8 @@
 
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "document/Core.DocumentData.h"
-#include "ui/docking/Velmira.StandIn.DockArea.h"
 #include "ui/docking/OVT.FMX.DocumentArea.h"
+#include "ui/docking/kit/FireDockingPanelManager.h"
 #include "ui/mainwindow/MainformUnit.Instance.h"
 #include "ui/mainwindow/Velmira.Interfaces.DocumentFrames.h"
 
@@ -84,7 +84,7 @@ public:
   ~TFakeMainForm() override { SetCurrentMainForm(nullptr); }
   QWidget& Window() override { return FWindow; }
   TOVTDocumentArea& DocumentArea() override { return *FArea; }
-  TStandInDockArea& DockArea() override { return *FDock; }
+  TFireDockPanelManager& DockArea() override { return *FDock; }
   void BlockMainWindow() override { Calls.append(QStringLiteral("BlockMainWindow")); }
   void UnblockMainWindow() override { Calls.append(QStringLiteral("UnblockMainWindow")); }
   void BlockDocumentSwitching() override { FArea->SetTabsLocked(true); }
@@ -95,7 +95,7 @@ public:
 
 private:
   QWidget FWindow;
-  TStandInDockArea* FDock = new TStandInDockArea(&FWindow);
+  TFireDockPanelManager* FDock = new TFireDockPanelManager(&FWindow);
   TOVTDocumentArea* FArea = new TOVTDocumentArea(&FWindow);
 };
 

@@ -19,14 +19,14 @@ TEST(MainFormExport, ForwardsBlockingToTheMainWindow) {
   menu.BlockMainMenu({});
   EXPECT_EQ(form.Calls, QStringList{QStringLiteral("BlockMainWindow")});
   EXPECT_TRUE(form.DocumentArea().TabsLocked());
-  EXPECT_TRUE(form.DockArea().LayoutLocked());
+  EXPECT_TRUE(form.DockArea().IsLayoutLocked());
   window.UnblockMainWindow();
   switching.UnblockDocumentSwitching();
   palette.UnblockPalette();
   menu.UnblockMainMenu();
   EXPECT_EQ(form.Calls, (QStringList{QStringLiteral("BlockMainWindow"), QStringLiteral("UnblockMainWindow")}));
   EXPECT_FALSE(form.DocumentArea().TabsLocked());
-  EXPECT_FALSE(form.DockArea().LayoutLocked());
+  EXPECT_FALSE(form.DockArea().IsLayoutLocked());
 }
 
 TEST(MainFormExport, DoesNothingWithoutAMainWindow) {

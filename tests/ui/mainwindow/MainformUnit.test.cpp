@@ -9,7 +9,8 @@
 #include "tests/ui/mainwindow/MainFormServicesKit.h"
 #include "ui/controls/OVT.FMX.ApplicationMenu.h"
 #include "ui/controls/OVT.FMX.PropertyBarArea.h"
-#include "ui/docking/Velmira.StandIn.DockArea.h"
+#include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingPanelManager.h"
 #include "ui/mainwindow/MainformUnit.Session.h"
 
 #include <QApplication>
@@ -277,16 +278,21 @@ TEST_F(MainForm, BlockingLocksTabsAndLayoutAndShowsTheOverlay) {
   form.BlockDocumentSwitching();
   EXPECT_TRUE(form.DocumentArea().TabsLocked());
   form.BlockPalette();
-  EXPECT_TRUE(form.DockArea().LayoutLocked());
-  EXPECT_TRUE(form.DockArea().ClosePanel(nullptr));
+  EXPECT_TRUE(form.DockArea().IsLayoutLocked());
+  TFireDockPanelManager& dock = form.DockArea();
+  TFireDockControlPanel* closes = dock.AddDockPanel(QStringLiteral("A"), TFireDockPanelArea::LeftDockPanelArea, nullptr);
+  TFireDockControlPanel* stays = dock.AddDockPanel(QStringLiteral("B"), TFireDockPanelArea::RightDockPanelArea, nullptr);
+  dock.CloseDockPanel(closes);
+  EXPECT_TRUE(dock.IsDockPanelClosed(closes));
   S.UserInteraction->Block(TInteractions{TInteraction::Palettes});
-  EXPECT_FALSE(form.DockArea().ClosePanel(nullptr));
+  dock.CloseDockPanel(stays);
+  EXPECT_FALSE(dock.IsDockPanelClosed(stays));
   form.UnblockMainWindow();
   form.UnblockDocumentSwitching();
   form.UnblockPalette();
   EXPECT_FALSE(form.BlockOverlayShown());
   EXPECT_FALSE(form.DocumentArea().TabsLocked());
-  EXPECT_FALSE(form.DockArea().LayoutLocked());
+  EXPECT_FALSE(form.DockArea().IsLayoutLocked());
 }
 
 TEST_F(MainForm, ActivationImportsTheSystemClipboard) {

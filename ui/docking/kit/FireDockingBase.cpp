@@ -14,9 +14,31 @@ TFireDockPanelManagerBase::~TFireDockPanelManagerBase() {
   }
 }
 
+TFireDockPanelFeatures TFireDockPanelManagerBase::GetDefaultFeatures() const {
+  return TFireDockPanelFeatures::FromBits(0xB7);
+}
+void TFireDockPanelManagerBase::ShowDockPanel(TFireDockPanelBase*, bool) {}
+void TFireDockPanelManagerBase::CloseDockPanel(TFireDockPanelBase*) {}
+void TFireDockPanelManagerBase::SetDockPanelFloat(TFireDockPanelBase*, bool) {}
+void TFireDockPanelManagerBase::SetDockPanelAutoHide(TFireDockPanelBase*, bool) {}
+void TFireDockPanelManagerBase::ToggleDockPanelFloat(TFireDockPanelBase*) {}
+void TFireDockPanelManagerBase::SetActiveDockPanel(TFireDockPanelBase*, bool) {}
+void TFireDockPanelManagerBase::NotifyFocusChanged() {}
+TFireDockPanelArea TFireDockPanelManagerBase::GetDockPanelArea(TFireDockPanelBase*) const {
+  return TFireDockPanelArea::TopDockPanelArea;
+}
+bool TFireDockPanelManagerBase::CloseGroupOnButtonClick() const { return false; }
+bool TFireDockPanelManagerBase::HideGroupOnButtonClick() const { return true; }
+IDockDragSource* TFireDockPanelManagerBase::GetDragDropObject() const { return nullptr; }
+TFireThemeManager* TFireDockPanelManagerBase::Theme() const { return nullptr; }
+
 void TFireDockWindowBase::UpdatePanel(bool) {}
 void TFireDockWindowBase::ChildLayoutChanged() {}
 void TFireDockWindowBase::CheckToFinalize() {}
+bool TFireDockWindowBase::IsFloating() const { return false; }
+QWidget* TFireDockWindowBase::VisibleTitleBar() const { return nullptr; }
+TFireDockPanelBase* TFireDockWindowBase::RootPanel() const { return nullptr; }
+void TFireDockWindowBase::UpdateTitleBar() {}
 
 TFireDockPanelBase::TFireDockPanelBase(TFireDockPanelManagerBase* manager) : FManager(manager) {
   const double scale = manager != nullptr ? manager->ControlScale() : GetControlScale(nullptr);

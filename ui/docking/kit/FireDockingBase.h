@@ -71,6 +71,8 @@ class TFireDockPanelBase;
 class TFireDockLayoutPanelBase;
 class TFireDockLayoutEngineBase;
 class TFireDockWindowBase;
+class TFireThemeManager;
+class IDockDragSource;
 
 using TFireDockPanelArray = std::vector<TFireDockPanelBase*>;
 // Source panel to its copy, filled while a whole tree is copied.
@@ -97,6 +99,29 @@ public:
   virtual void EndUpdate() = 0;
   // Device pixels per logical unit of the host window's layout control.
   virtual double ControlScale() const = 0;
+
+  // What panels, tab groups and title bars ask of a full manager; a manager that lacks an
+  // operation does nothing and answers with its default.
+  // Features a new control panel starts with, and the ceiling of every panel's features.
+  virtual TFireDockPanelFeatures GetDefaultFeatures() const;
+  virtual void ShowDockPanel(TFireDockPanelBase* panel, bool setFocus);
+  virtual void CloseDockPanel(TFireDockPanelBase* panel);
+  virtual void SetDockPanelFloat(TFireDockPanelBase* panel, bool floating);
+  virtual void SetDockPanelAutoHide(TFireDockPanelBase* panel, bool autoHide);
+  // Sends a panel or a group between its docked and floating places.
+  virtual void ToggleDockPanelFloat(TFireDockPanelBase* panel);
+  virtual void SetActiveDockPanel(TFireDockPanelBase* panel, bool active);
+  virtual void NotifyFocusChanged();
+  // The side of the central panel the panel lies on.
+  virtual TFireDockPanelArea GetDockPanelArea(TFireDockPanelBase* panel) const;
+  // Whether a tab group's close button closes every panel of the group.
+  virtual bool CloseGroupOnButtonClick() const;
+  // Whether a hidden group's restore button restores the whole group.
+  virtual bool HideGroupOnButtonClick() const;
+  // The object that drags panels to a new place; none while dragging is not available.
+  virtual IDockDragSource* GetDragDropObject() const;
+  // The theme of the kit's icons; none for the built-in look.
+  virtual TFireThemeManager* Theme() const;
 
   // The panels the manager owns, oldest first.
   const std::vector<TFireDockPanelBase*>& OwnedPanels() const { return FPanels; }
@@ -130,6 +155,14 @@ public:
   virtual void ChildLayoutChanged();
   // Called when its root split layout goes away: a floating window closes when it must.
   virtual void CheckToFinalize();
+  // A floating window (not an auto-hide one).
+  virtual bool IsFloating() const;
+  // The window's own title bar while it shows one, else none.
+  virtual QWidget* VisibleTitleBar() const;
+  // The window's root layout panel.
+  virtual TFireDockPanelBase* RootPanel() const;
+  // Refreshes the window's title after its active tab changed.
+  virtual void UpdateTitleBar();
 };
 
 class TFireDockPanelBase : public QWidget {

@@ -1,0 +1,87 @@
+#pragma once
+// One complete docking layout of a manager: the root split, the central panel and every layout
+// and control panel registered with it. It lays the tree out inside the manager's root layout,
+// finds the side of the central panel a panel lies on and deletes the layouts nobody needs.
+
+#include "ui/docking/kit/FireDockingBase.h"
+
+#include <QPointer>
+#include <QRectF>
+
+#include <optional>
+#include <vector>
+
+class TFireDockPanelManager;
+class TFireDockSplitLayoutPanel;
+class TFireDockControlPanel;
+
+class TFireDockLayoutEngine : public TFireDockLayoutEngineBase {
+  Q_OBJECT
+
+public:
+  explicit TFireDockLayoutEngine(TFireDockPanelManager* manager);
+  // Frees every panel it holds, control panels and the central panel included.
+  ~TFireDockLayoutEngine() override;
+
+  // Makes the root split when there is none and the central control that holds the host's
+  // central content; only while the engine has no central panel.
+  void Init();
+  // Parents the root split to the manager's root layout, or to nothing without one.
+  void UpdateDockSite();
+  TFireDockPanelManager* DockManager() const { return FManager; }
+
+  TFireDockPanelBase* GetCentralPanel() const override { return FCentralPanel; }
+  // Only stores the reference.
+  void SetCentralPanel(TFireDockPanelBase* panel) { FCentralPanel = panel; }
+  // The central panel when its ID matches, else the first registered control panel with it.
+  TFireDockPanelBase* GetControlPanelByID(const QString& id) const;
+  TFireDockSplitLayoutPanel* GetRootPanel() const { return FRootSplitPanel; }
+  // The panel becomes the root, parented to the manager's root layout and shown.
+  void SetRootPanel(TFireDockSplitLayoutPanel* panel);
+
+  // The side of the central panel the panel lies on; none for a closed panel or the central one.
+  std::optional<TFireDockPanelArea> FindDockPanelArea(const TFireDockPanelBase* panel) const;
+
+  void AddDockPanelToList(TFireDockPanelBase* panel) override;
+  void RemoveDockPanelFromList(TFireDockPanelBase* panel) override;
+  // Takes over a control panel registered with another engine (a layout being loaded).
+  void AppendControlPanel(TFireDockControlPanel* panel);
+  // Every registered layout panel, in order of registration.
+  TFireDockPanelArray LayoutPanelList() const;
+  // Every registered control panel, in order of registration.
+  std::vector<TFireDockControlPanel*> ControlPanelList() const;
+
+  void DetachDockPanel(TFireDockPanelBase* panel);
+  // Deletes the layouts nobody needs; only while dirty, and always clears the flag.
+  void DeleteEmptyDockControls();
+  // A new layout panel of the named class; none for any other name.
+  TFireDockPanelBase* CreatePanelByClassName(const QString& className);
+
+  void SetLayoutDirty() override { FDirty = true; }
+  bool IsDirty() const { return FDirty; }
+  // Forgets the central panel and the control panels without freeing or detaching them.
+  void ClearControlPanels();
+  // Detaches every registered panel and frees the layouts; with freePanels also the control
+  // panels and the central panel.
+  void ClearLayout(bool freePanels);
+  // Lays the tree out in the manager's root layout.
+  void UpdateLayoutGeometry();
+  void SetLayoutGeometry(const QRectF& rect);
+
+  // The engine a saved layout is loaded into, or none.
+  TFireDockLayoutEngine* CopyLayout() const { return FCopyLayout; }
+  void SetCopyLayout(TFireDockLayoutEngine* engine) { FCopyLayout = engine; }
+
+private:
+  // Registered panels of every kind, in order; a panel freed elsewhere reads as none.
+  std::vector<QPointer<TFireDockPanelBase>> FPanels;
+  TFireDockPanelManager* FManager;
+  QPointer<TFireDockSplitLayoutPanel> FRootSplitPanel;
+  QPointer<TFireDockPanelBase> FCentralPanel;
+  QPointer<TFireDockLayoutEngine> FCopyLayout;
+  bool FDirty = false;
+
+  // One pass of the clean-up; true when it deleted something.
+  bool DeleteEmptyPass(const std::vector<const TFireDockPanelBase*>& keep);
+  void FreePanel(TFireDockPanelBase* panel);
+};

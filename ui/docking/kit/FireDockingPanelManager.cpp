@@ -1,0 +1,461 @@
+#include "ui/docking/kit/FireDockingPanelManager.h"
+
+#include "engine/ZTK.Logger.h"
+#include "ui/controls/OVT.FMX.PixelPainter.h"
+#include "ui/docking/kit/FireDockingCentralControl.h"
+#include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingLayoutEngine.h"
+#include "ui/docking/kit/FireDockingMainFormLayout.h"
+#include "ui/docking/kit/FireDockingSplitLayout.h"
+#include "ui/docking/kit/FireDockingTabbedLayout.h"
+#include "ui/docking/kit/FireDockingThemeManager.h"
+
+namespace {
+
+using Kind = TFireDockLayoutPanel::Kind;
+
+TFireDockTabbedLayoutPanel* AsTabbed(TFireDockPanelBase* panel) {
+  return TFireDockLayoutPanel::IsLayoutType(panel, Kind::Tabbed) ? dynamic_cast<TFireDockTabbedLayoutPanel*>(panel)
+                                                                 : nullptr;
+}
+
+bool IsFloatingWindow(const TFireDockWindowBase* window) { return window != nullptr && window->IsFloating(); }
+
+} // namespace
+
+TFireDockPanelManager::TFireDockPanelManager(QObject* owner)
+    : TFireDockPanelManagerBase(owner), FThemeManager(std::make_unique<TFireDockThemeManager>(nullptr)) {
+  FThemeManager->SetUseShadeColorForIcons(false);
+  // Panels made by Init register with the engine through CurrentLayoutEngine: assign it first.
+  FLayoutEngine = std::make_unique<TFireDockLayoutEngine>(this);
+  FLayoutEngine->Init();
+  if (auto* site = qobject_cast<QWidget*>(owner)) {
+    SetSiteControl(site);
+  }
+}
+
+TFireDockPanelManager::~TFireDockPanelManager() {
+  SetSiteControl(nullptr);
+  FLayoutEngine.reset();
+  // Panels no engine held go while this manager can still answer them.
+  while (!OwnedPanels().empty()) {
+    delete OwnedPanels().back();
+  }
+  FThemeManager.reset();
+}
+
+// ==== Panel manager base
+
+TFireDockLayoutEngineBase* TFireDockPanelManager::CurrentLayoutEngine() const {
+  if (FLayoutEngine == nullptr) {
+    return nullptr;
+  }
+  TFireDockLayoutEngine* copy = FLayoutEngine->CopyLayout();
+  return copy != nullptr ? copy : FLayoutEngine.get();
+}
+
+TFireDockLayoutPanelBase* TFireDockPanelManager::GetLayoutPanel() const {
+  return FLayoutEngine != nullptr ? FLayoutEngine->GetRootPanel() : nullptr;
+}
+
+double TFireDockPanelManager::ControlScale() const { return GetControlScale(FLayout.data()); }
+
+TFireThemeManager* TFireDockPanelManager::Theme() const { return FThemeManager.get(); }
+
+// ==== Updates
+
+void TFireDockPanelManager::BeginUpdate() {
+  if (FUpdateCount == 0) {
+    StoreDockPanelOwners();
+  }
+  ++FUpdateCount;
+}
+
+void TFireDockPanelManager::EndUpdate() {
+  // One unbalanced call must not leave the count below zero, or no batch would lay out again.
+  if (FUpdateCount <= 0) {
+    TZTKLogger::Warning(QStringLiteral("Docking layout: EndUpdate without a matching BeginUpdate ignored"));
+    FUpdateCount = 0;
+    return;
+  }
+  if (--FUpdateCount == 0) {
+    UpdateDockLayout();
+  }
+}
+
+void TFireDockPanelManager::StoreDockPanelOwners() {
+  if (FLayoutEngine == nullptr) {
+    return;
+  }
+  for (TFireDockControlPanel* panel : FLayoutEngine->ControlPanelList()) {
+    TFireDockPanelBase* owner = panel->GetParentPanel();
+    // An auto-hidden panel keeps the places it had before it was hidden.
+    if (owner == nullptr || TFireDockLayoutPanel::IsLayoutType(owner->GetParentPanel(), Kind::AutoHide)) {
+      continue;
+    }
+    TFireDockControlPanelInfo& info = panel->GetInfo();
+    info.LastOwner = owner;
+    if (IsFloatingWindow(owner->TopDockWindow())) {
+      info.FloatingOwner = owner;
+    } else {
+      info.DockingOwner = owner;
+    }
+  }
+}
+
+void TFireDockPanelManager::UpdateDockLayout() {
+  if (FLayoutEngine == nullptr || FLayoutEngine->GetRootPanel() == nullptr) {
+    return;
+  }
+  FLayoutEngine->DeleteEmptyDockControls();
+  FLayoutEngine->UpdateLayoutGeometry();
+  FLayoutCreated = true;
+  emit DockLayoutUpdated();
+}
+
+// ==== Site, engine and central control
+
+void TFireDockPanelManager::SetDockLayout(TFireDockMainFormLayout* layout) {
+  FLayout = layout;
+  if (FLayoutEngine != nullptr) {
+    FLayoutEngine->UpdateDockSite();
+  }
+}
+
+TFireDockMainFormLayout* TFireDockPanelManager::DockLayout() const { return FLayout; }
+
+QWidget* TFireDockPanelManager::SiteControl() const { return FLayout != nullptr ? FLayout->parentWidget() : nullptr; }
+
+void TFireDockPanelManager::SetSiteControl(QWidget* site) {
+  if (FLayout != nullptr ? site == FLayout->parentWidget() : site == nullptr) {
+    return;
+  }
+  // The old root layout lets the manager go as it is freed.
+  delete FLayout.data();
+  if (site != nullptr) {
+    auto* layout = new TFireDockMainFormLayout(site);
+    layout->setObjectName(QStringLiteral("RootLayout"));
+    layout->SetDockPanelManager(this);
+    layout->setVisible(true);
+  }
+}
+
+void TFireDockPanelManager::SetLayoutEngine(std::unique_ptr<TFireDockLayoutEngine> engine) {
+  if (FLayoutEngine != nullptr) {
+    FLayoutEngine->ClearControlPanels();
+  }
+  FLayoutEngine = std::move(engine);
+  NotifyFocusChanged();
+}
+
+QWidget* TFireDockPanelManager::CentralControl() const {
+  const auto* central =
+      FLayoutEngine != nullptr ? dynamic_cast<TFireDockCentralControl*>(FLayoutEngine->GetCentralPanel()) : nullptr;
+  return central != nullptr ? central->GetContent() : nullptr;
+}
+
+void TFireDockPanelManager::SetCentralControl(QWidget* control) {
+  if (auto* central = FLayoutEngine != nullptr ? dynamic_cast<TFireDockCentralControl*>(FLayoutEngine->GetCentralPanel())
+                                               : nullptr) {
+    central->SetContent(control);
+  }
+}
+
+void TFireDockPanelManager::SetCentralPanelVisible(bool visible) {
+  if (visible == FCentralPanelVisible) {
+    return;
+  }
+  TFireDockUpdateScope update(*this);
+  FCentralPanelVisible = visible;
+  TFireDockPanelBase* central = FLayoutEngine != nullptr ? FLayoutEngine->GetCentralPanel() : nullptr;
+  if (central != nullptr && central->GetParentPanel() != nullptr) {
+    // The splits recompute with or without the central control.
+    central->GetParentPanel()->ChildLayoutChanged();
+  }
+  if (FLayoutEngine != nullptr) {
+    FLayoutEngine->SetLayoutDirty();
+  }
+}
+
+// ==== Inserting and docking
+
+TFireDockControlPanel* TFireDockPanelManager::AddDockPanel(const QString& title, TFireDockPanelArea area,
+                                                           TFireDockPanelBase* target) {
+  return AddDockPanel(title, TFireSizeF{0, 0}, area, target);
+}
+
+TFireDockControlPanel* TFireDockPanelManager::AddDockPanel(const QString& title, TFireSizeF defaultSize,
+                                                           TFireDockPanelArea area, TFireDockPanelBase* target) {
+  auto* panel = new TFireDockControlPanel(this, title);
+  InsertDockPanel(panel, defaultSize, area, target);
+  return panel;
+}
+
+void TFireDockPanelManager::InsertDockPanel(TFireDockControlPanel* panel, TFireDockPanelArea area,
+                                            TFireDockPanelBase* target) {
+  InsertDockPanel(panel, TFireSizeF{0, 0}, area, target);
+}
+
+void TFireDockPanelManager::InsertDockPanel(TFireDockControlPanel* panel, TFireSizeF defaultSize,
+                                            TFireDockPanelArea area, TFireDockPanelBase* target) {
+  if (panel == nullptr) {
+    return;
+  }
+  const bool inside = area == TFireDockPanelArea::InsideDockPanelArea;
+  TFireSizeF size = defaultSize;
+  if (size == TFireSizeF{0, 0}) {
+    const TFireDockPanelBase* root = GetLayoutPanel();
+    size = inside && root != nullptr ? root->DockSize() : panel->DockSize();
+  }
+  panel->SetGeometry(QRectF(0, 0, size.Width, size.Height));
+  panel->SetDockSize({float(panel->width()), float(panel->height())});
+  DockPanelAtArea(panel, area, target);
+  if (inside && target != nullptr) {
+    AttachDockPanel(panel, target);
+  }
+}
+
+void TFireDockPanelManager::DockPanelAtArea(TFireDockPanelBase* panel, TFireDockPanelArea area,
+                                            TFireDockPanelBase* target) {
+  if (panel == nullptr || FLayoutEngine == nullptr) {
+    return;
+  }
+  TFireDockSplitLayoutPanel* root = FLayoutEngine->GetRootPanel();
+  const auto* control = dynamic_cast<const TFireDockControlPanel*>(target);
+  if (target == nullptr || (control != nullptr && (control->IsAutoHide() || control->IsClosed()))) {
+    target = root;
+  }
+  if (target == nullptr) {
+    return;
+  }
+  // Beside a control panel means beside its whole tab group.
+  if (target != root && AsTabbed(target->GetParentPanel()) != nullptr) {
+    target = target->GetParentPanel();
+  }
+  auto* parent = target == root ? nullptr : dynamic_cast<TFireDockSplitLayoutPanel*>(target->GetParentPanel());
+  // A target outside the tree has no place beside it: nothing is placed, and no group is made.
+  if (target != root && parent == nullptr) {
+    return;
+  }
+  TFireDockUpdateScope update(*this);
+  const bool horizontal = area == TFireDockPanelArea::LeftDockPanelArea || area == TFireDockPanelArea::RightDockPanelArea;
+  const bool after = area == TFireDockPanelArea::RightDockPanelArea || area == TFireDockPanelArea::BottomDockPanelArea;
+  if (auto* controlPanel = dynamic_cast<TFireDockControlPanel*>(panel)) {
+    auto* group = new TFireDockTabbedLayoutPanel(this);
+    group->Init(controlPanel);
+    panel = group;
+  }
+  if (target == root) {
+    if (root->IsHorizontal() == horizontal) {
+      root->SetExtraInsertParam(nullptr, after);
+      panel->SetParentPanel(root);
+      return;
+    }
+    auto* split = new TFireDockSplitLayoutPanel(this);
+    split->SetGeometry(QRectF(0, 0, 0, 0));
+    FLayoutEngine->SetRootPanel(split);
+    split->Init(root, horizontal);
+    split->SetExtraInsertParam(nullptr, after);
+    panel->SetParentPanel(split);
+    return;
+  }
+  if (parent->IsHorizontal() == horizontal) {
+    parent->SetExtraInsertParam(target, after);
+    panel->SetParentPanel(parent);
+    return;
+  }
+  auto* split = new TFireDockSplitLayoutPanel(this);
+  parent->ReplacePanel(target, split);
+  split->Init(target, horizontal);
+  split->SetExtraInsertParam(target, after);
+  panel->SetParentPanel(split);
+}
+
+void TFireDockPanelManager::AttachDockPanel(TFireDockPanelBase* panel, TFireDockPanelBase* target) {
+  if (panel == nullptr || target == nullptr) {
+    return;
+  }
+  if (dynamic_cast<TFireDockControlPanel*>(target) != nullptr) {
+    target = target->GetParentPanel();
+    if (target == nullptr) {
+      return;
+    }
+  }
+  TFireDockTabbedLayoutPanel* group = AsTabbed(target);
+  TFireDockUpdateScope update(*this);
+  if (dynamic_cast<TFireDockControlPanel*>(panel) != nullptr) {
+    if (group != nullptr) {
+      panel->SetParentPanel(group);
+    }
+    return;
+  }
+  // The emptied layouts go at the next clean-up.
+  const TFireDockPanelArray controls = panel->FindPanels(FireDockControlPanelClass());
+  for (TFireDockPanelBase* control : controls) {
+    control->SetParentPanel(nullptr);
+  }
+  if (group != nullptr) {
+    for (TFireDockPanelBase* control : controls) {
+      control->SetParentPanel(group);
+    }
+  }
+}
+
+void TFireDockPanelManager::MoveDockPanel(TFireDockPanelBase* panel, TFireDockPanelArea area,
+                                          TFireDockPanelBase* target) {
+  if (panel == nullptr) {
+    return;
+  }
+  TFireDockUpdateScope update(*this);
+  if (const auto* split = dynamic_cast<const TFireDockSplitLayoutPanel*>(panel);
+      split != nullptr && split->GetChildCount() == 1 && AsTabbed(split->ChildPanelList().front()) != nullptr &&
+      !split->ChildPanelList().front()->IsEmpty()) {
+    panel = split->ChildPanelList().front();
+  }
+  if (dynamic_cast<TFireDockControlPanel*>(panel) != nullptr) {
+    panel->SetParentPanel(nullptr);
+  } else if (TFireDockPanelBase* clone = panel->Clone(nullptr)) {
+    panel = clone;
+  }
+  DockPanelAtArea(panel, area, target);
+}
+
+void TFireDockPanelManager::RemoveDockPanel(TFireDockControlPanel* panel) {
+  if (panel == nullptr) {
+    return;
+  }
+  TFireDockUpdateScope update(*this);
+  panel->SetParentPanel(nullptr);
+}
+
+void TFireDockPanelManager::ClearDockPanels() {
+  if (FLayoutEngine == nullptr) {
+    return;
+  }
+  TFireDockUpdateScope update(*this);
+  FLayoutEngine->ClearLayout(false);
+}
+
+// ==== Showing, closing and activation
+
+bool TFireDockPanelManager::Fire(const TFireDockPanelNotifyEvent& event, TFireDockPanelBase* panel) {
+  bool handled = false;
+  if (event) {
+    event(this, panel, handled);
+  }
+  return !handled;
+}
+
+void TFireDockPanelManager::ShowDockPanel(TFireDockPanelBase* panel, bool setFocus) {
+  if (panel == nullptr || FLayoutEngine == nullptr || !Fire(OnShowPanel, panel)) {
+    return;
+  }
+  TFireDockUpdateScope update(*this);
+  auto* control = dynamic_cast<TFireDockControlPanel*>(panel);
+  if (control != nullptr && panel->GetParentPanel() == nullptr) {
+    // A group freed since reads as none, and the panel stays closed.
+    if (TFireDockTabbedLayoutPanel* owner = AsTabbed(control->GetInfo().LastOwner.data())) {
+      panel->SetParentPanel(owner);
+      owner->SetActivePanel(control, setFocus, true);
+      if (TFireDockWindowBase* window = owner->TopDockWindow(); IsFloatingWindow(window)) {
+        window->Show();
+      }
+    }
+  } else if (TFireDockTabbedLayoutPanel* group = AsTabbed(panel->GetParentPanel()); group != nullptr && control) {
+    group->SetActivePanel(control, setFocus, true);
+  }
+  // A panel with nowhere to go would float; until floating windows exist it stays closed.
+  if (setFocus && panel->GetParentPanel() != nullptr) {
+    if (FLayoutCreated) {
+      panel->setVisible(true);
+    }
+    panel->setFocus();
+  }
+}
+
+void TFireDockPanelManager::CloseDockPanel(TFireDockPanelBase* panel) {
+  if (panel == nullptr) {
+    return;
+  }
+  TFireDockUpdateScope update(*this);
+  if (Fire(OnClosePanel, panel)) {
+    panel->SetParentPanel(nullptr);
+  }
+}
+
+void TFireDockPanelManager::BringDockPanelToFront(TFireDockPanelBase* panel) {
+  if (panel == nullptr) {
+    return;
+  }
+  if (dynamic_cast<TFireDockControlPanel*>(panel) != nullptr) {
+    ShowDockPanel(panel, false);
+    panel = panel->GetParentPanel();
+  }
+  if (panel != nullptr && panel->DockWindow() != nullptr) {
+    panel->DockWindow()->DoRaise();
+  }
+}
+
+void TFireDockPanelManager::SetActiveDockPanel(TFireDockPanelBase* panel, bool active) {
+  auto* control = dynamic_cast<TFireDockControlPanel*>(panel);
+  bool ignored = false;
+  if (active && control != FActivePanel) {
+    if (TFireDockControlPanel* old = FActivePanel; old != nullptr && OnDeactivation) {
+      OnDeactivation(this, old, ignored);
+    }
+    FActivePanel = control;
+    if (control != nullptr && OnActivation) {
+      OnActivation(this, control, ignored);
+    }
+  } else if (!active && control != nullptr && control == FActivePanel) {
+    FActivePanel = nullptr;
+    if (OnDeactivation) {
+      OnDeactivation(this, control, ignored);
+    }
+  }
+}
+
+TFireDockControlPanel* TFireDockPanelManager::GetActiveDockPanel() const { return FActivePanel; }
+
+void TFireDockPanelManager::NotifyFocusChanged() {
+  if (FLayoutEngine == nullptr) {
+    return;
+  }
+  for (TFireDockPanelBase* panel : FLayoutEngine->LayoutPanelList()) {
+    if (TFireDockLayoutPanel::IsLayoutType(panel, Kind::Tabbed)) {
+      panel->FocusChanged();
+    }
+  }
+}
+
+// ==== Queries
+
+TFireDockPanelArea TFireDockPanelManager::GetDockPanelArea(TFireDockPanelBase* panel) const {
+  if (FLayoutEngine == nullptr) {
+    return TFireDockPanelArea::TopDockPanelArea;
+  }
+  return FLayoutEngine->FindDockPanelArea(panel).value_or(TFireDockPanelArea::LeftDockPanelArea);
+}
+
+bool TFireDockPanelManager::IsDockPanelFloat(const TFireDockPanelBase* panel) const {
+  return panel != nullptr && IsFloatingWindow(panel->TopDockWindow());
+}
+
+bool TFireDockPanelManager::IsDockPanelAutoHide(const TFireDockPanelBase* panel) const {
+  return panel != nullptr && panel->IsAutoHide();
+}
+
+bool TFireDockPanelManager::IsDockPanelClosed(const TFireDockPanelBase* panel) const {
+  return panel == nullptr || panel->GetParentPanel() == nullptr;
+}
+
+void TFireDockPanelManager::BestFit() {
+  if (FLayoutEngine == nullptr) {
+    return;
+  }
+  for (TFireDockPanelBase* panel : FLayoutEngine->LayoutPanelList()) {
+    if (auto* split = dynamic_cast<TFireDockSplitLayoutPanel*>(panel)) {
+      split->AdjustSize();
+    }
+  }
+}
