@@ -62,7 +62,7 @@ void TFireDockControlPanelLayout::UpdateLayout() {
   }
   const float title = TitleHeight();
   if (FTitleBar != nullptr) {
-    PlaceControl(FTitleBar, QRectF(0, 0, width(), title));
+    FTitleBar->SetBounds(0, 0, width(), RoundToInt32(title));
   }
   FContentRect = QRectF(0, title, width(), std::max(0.0, double(height()) - title));
   TFireDockMinMaxSize minMax;

@@ -258,6 +258,11 @@ void TFireDockTabBar::Arrange() {
   }
 }
 
+void TFireDockTabBar::SetBounds(const QRect& bounds) {
+  setGeometry(bounds);
+  Arrange();
+}
+
 void TFireDockTabBar::resizeEvent(QResizeEvent* event) {
   TFireCustomStyledControl::resizeEvent(event);
   Arrange();
@@ -409,7 +414,7 @@ void TFireDockTabbedLayoutPanel::UpdateTabBar() {
   const bool shown = IsTabsVisible();
   FTabBar->setVisible(shown);
   if (!shown) {
-    FTabBar->setGeometry(0, 0, 0, 0);
+    FTabBar->SetBounds(QRect(0, 0, 0, 0));
     return;
   }
   const double w = FGeometry.width(), h = FGeometry.height();
@@ -422,7 +427,7 @@ void TFireDockTabbedLayoutPanel::UpdateTabBar() {
     bar = QRectF(0, h - barHeight, w, barHeight);
   }
   const int left = RoundToInt32(bar.left()), top = RoundToInt32(bar.top());
-  FTabBar->setGeometry(left, top, RoundToInt32(bar.right()) - left, RoundToInt32(bar.bottom()) - top);
+  FTabBar->SetBounds(QRect(left, top, RoundToInt32(bar.right()) - left, RoundToInt32(bar.bottom()) - top));
 }
 
 void TFireDockTabbedLayoutPanel::SetChildrenGeometry(const QRectF&) {

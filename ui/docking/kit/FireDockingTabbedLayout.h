@@ -100,6 +100,8 @@ public:
   // Refreshes one tab's text from its panel.
   void UpdatePanel(int index);
   void ClearTabs();
+  // Moves and sizes the bar and arranges it at once, also while it is hidden.
+  void SetBounds(const QRect& bounds);
 
   QSize sizeHint() const override;
 

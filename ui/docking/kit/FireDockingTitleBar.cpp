@@ -199,6 +199,11 @@ void TFireDockTitleBar::LayoutButtons() {
   }
 }
 
+void TFireDockTitleBar::SetBounds(int x, int y, int width, int height) {
+  setGeometry(x, y, width, height);
+  LayoutButtons();
+}
+
 void TFireDockTitleBar::resizeEvent(QResizeEvent* event) {
   TFireCustomStyledControl::resizeEvent(event);
   LayoutButtons();
@@ -270,7 +275,7 @@ void TFireDockTitleBar::mousePressEvent(QMouseEvent* event) {
 }
 
 void TFireDockTitleBar::mouseMoveEvent(QMouseEvent* event) {
-  TFireCustomStyledControl::mouseMoveEvent(event);
+  event->accept();
   TFireDockControlPanel* panel = OwnerPanel();
   if (panel == nullptr || !panel->HasFeature(TFireDockPanelFeature::DockPanelFloatable) || !IsPressed()) {
     return;
@@ -298,7 +303,7 @@ void TFireDockTitleBar::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TFireDockTitleBar::mouseReleaseEvent(QMouseEvent* event) {
-  TFireCustomStyledControl::mouseReleaseEvent(event);
+  event->accept();
   if (!IsPressed()) {
     return;
   }

@@ -98,6 +98,8 @@ public:
   QPointF PressedPos() const { return FPressedPos; }
   bool IsPressed() const { return FPressedPos != Idle; }
 
+  // Moves and sizes the bar and lays its buttons out at once, also while it is hidden.
+  void SetBounds(int x, int y, int width, int height);
   // 100 wide; 16 high floating, 10 high docked.
   virtual QSizeF GetDefaultSize() const;
   QSize sizeHint() const override;
