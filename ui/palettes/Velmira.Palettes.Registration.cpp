@@ -3,6 +3,7 @@
 #include "ui/palettes/ButtonsFrameUnit.h"
 #include "ui/palettes/ColorsFrameUnit.h"
 #include "ui/palettes/HistoryFrameUnit.h"
+#include "ui/palettes/LayersFrameUnit.Registration.h"
 #include "ui/palettes/ToolsFrameUnit.h"
 
 void RegisterPalettesTypes() {
@@ -10,4 +11,5 @@ void RegisterPalettesTypes() {
   RegisterToolsFrameTypes();
   RegisterColorsFrameTypes();
   RegisterHistoryFrameTypes();
+  RegisterLayersPaletteTypes();
 }
