@@ -61,9 +61,10 @@ TFireDockPanelBase::~TFireDockPanelBase() {
     FParentPanel->ChildPanelRemoved(this);
     FParentPanel = nullptr;
   }
-  // Children belong to the manager, not to this widget: take them out before Qt frees them.
-  for (QObject* child : children()) {
-    if (auto* panel = qobject_cast<TFireDockPanelBase*>(child)) {
+  // Children belong to the manager, not to this widget: take them out before Qt frees them,
+  // also those a layout keeps inside a widget of its own (a tab group's page).
+  for (TFireDockPanelBase* panel : findChildren<TFireDockPanelBase*>()) {
+    if (panel->FParentPanel == this || panel->parent() == this) {
       panel->FParentPanel = nullptr;
       panel->setParent(nullptr);
     }
