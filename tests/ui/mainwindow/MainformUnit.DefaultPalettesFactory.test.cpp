@@ -3,6 +3,9 @@
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
+#include "tests/support/Velmira.FakeDialogs.h"
+#include "tests/support/Velmira.StandIn.Localization.h"
+#include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.DockFrame.h"
 #include "ui/palettes/Velmira.Palettes.Registration.h"
@@ -70,14 +73,17 @@ TEST(DefaultPalettesFactory, MakesTheProgramsPalettes) {
       container.RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory);
     }
     container.RegisterType<IDefaultPalettesFactory, TDefaultPalettesFactory>();
+    container.RegisterInstance<ILocalization>(std::make_shared<TStandInLocalization>());
+    container.RegisterInstance<IPreferences>(std::make_shared<TStandInPreferences>());
+    container.RegisterInstance<IDialogs>(std::make_shared<TFakeDialogs>());
   });
   const auto frames = services.Container.Resolve<IDefaultPalettesFactory>()->CreateAll();
   EXPECT_EQ(Idents(frames), (QStringList{QStringLiteral("buttons"), QStringLiteral("tools"), QStringLiteral("colors"),
-                                         QStringLiteral("history")}));
+                                         QStringLiteral("layers"), QStringLiteral("history")}));
   for (const auto& frame : frames) {
     EXPECT_EQ(frame->parent(), nullptr);
     EXPECT_NE(dynamic_cast<IPalette*>(frame.get()), nullptr);
   }
-  EXPECT_EQ(services.Container.ResolveAll<IBlockablePalette>().size(), 4u);
+  EXPECT_EQ(services.Container.ResolveAll<IBlockablePalette>().size(), 5u);
   EXPECT_TRUE(services.Container.HasService<IHistoryFrame>());
 }

@@ -28,9 +28,9 @@ struct TPaletteCommandCall {
   TCommandOptions Options;
 };
 
-class TPaletteCommandFactory : public ICommandFactory {
+class TLayersCommandFactory : public ICommandFactory {
 public:
-  explicit TPaletteCommandFactory(std::shared_ptr<IDocuments> documents) : FDocuments(std::move(documents)) {}
+  explicit TLayersCommandFactory(std::shared_ptr<IDocuments> documents) : FDocuments(std::move(documents)) {}
 
   std::vector<TPaletteCommandCall> Asked;
   int Actions = 0;
@@ -74,7 +74,7 @@ private:
   std::shared_ptr<IDocuments> FDocuments;
 };
 
-class TPaletteMenuCommands : public IMenuCommandFactory {
+class TLayersMenuCommands : public IMenuCommandFactory {
 public:
   QStringList Executed;
   std::shared_ptr<IMenuCommand> Get(const QString&) override { return nullptr; }
@@ -136,12 +136,12 @@ protected:
   }
 
   std::shared_ptr<TDataDocuments> Documents = std::make_shared<TDataDocuments>();
-  std::shared_ptr<TPaletteCommandFactory> Commands = std::make_shared<TPaletteCommandFactory>(Documents);
+  std::shared_ptr<TLayersCommandFactory> Commands = std::make_shared<TLayersCommandFactory>(Documents);
   std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
   std::shared_ptr<TFakeDialogs> Dialogs = std::make_shared<TFakeDialogs>();
   std::shared_ptr<TStandInLocalization> Localization = std::make_shared<TStandInLocalization>();
   std::shared_ptr<TLayersDialogHelper> Helper = std::make_shared<TLayersDialogHelper>(Dialogs, Localization);
   std::shared_ptr<TStandInPreferences> Preferences = std::make_shared<TStandInPreferences>();
-  std::shared_ptr<TPaletteMenuCommands> MenuCommands = std::make_shared<TPaletteMenuCommands>();
+  std::shared_ptr<TLayersMenuCommands> MenuCommands = std::make_shared<TLayersMenuCommands>();
   std::unique_ptr<TLayersFrame> Frame;
 };
