@@ -22,6 +22,13 @@ public:
   // Runs proc on the main thread and returns when it has run; an exception it raises is
   // raised again here. On the main thread proc runs at once.
   static void Synchronize(TProc proc);
+  // Runs read on the main thread, waits for it and returns what it returned.
+  template <class TResult, class TRead>
+  static TResult SynchronizeResult(TRead&& read) {
+    TResult result{};
+    Synchronize([&] { result = read(); });
+    return result;
+  }
   // Posts proc to run on the main thread at its next CheckSynchronize and returns at once.
   static void Queue(TProc proc);
   // Runs, in posting order, the calls pending when it starts; calls they post wait for the

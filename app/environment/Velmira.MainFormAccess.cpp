@@ -9,19 +9,8 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace {
-
-template <class TResult, class TRead>
-TResult OnMainThread(TRead read) {
-  TResult result{};
-  TMainThread::Synchronize([&] { result = read(); });
-  return result;
-}
-
-} // namespace
-
 TRect TMainFormAccess::GetLocation() {
-  return OnMainThread<TRect>([] {
+  return TMainThread::SynchronizeResult<TRect>([] {
     const QWidget* window = FindMainForm();
     if (!window)
       return TRect{};
@@ -30,7 +19,7 @@ TRect TMainFormAccess::GetLocation() {
 }
 
 uint64_t TMainFormAccess::GetHandle() {
-  return OnMainThread<uint64_t>([] {
+  return TMainThread::SynchronizeResult<uint64_t>([] {
     const QWidget* window = FindMainForm();
     return window ? uint64_t(window->winId()) : uint64_t(0);
   });
@@ -59,7 +48,7 @@ bool TScreenAccess::GetScale(double& scale) {
 }
 
 QPointF TScreenAccess::GetCursorPos() {
-  return OnMainThread<QPointF>([] {
+  return TMainThread::SynchronizeResult<QPointF>([] {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QPointF(QCursor::pos()) : QPointF();
   });
 }

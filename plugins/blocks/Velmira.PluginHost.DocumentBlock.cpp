@@ -40,13 +40,6 @@ TResult HandleEntry(const char* entry, TResult failure, TWork&& work) {
   return PluginBlockEntry<TPluginDocumentObject>(entry, failure, std::forward<TWork>(work));
 }
 
-// Runs work on the main thread and waits for it: the documents' windows live there.
-int32_t OnMainThread(const std::function<int32_t()>& work) {
-  int32_t result = PLUGIN_NOT_AVAILABLE;
-  TMainThread::Synchronize([&] { result = work(); });
-  return result;
-}
-
 }  // namespace
 
 TPluginDocumentBlockFactory::TPluginDocumentBlockFactory(
@@ -287,7 +280,8 @@ int32_t TPluginDocumentBlockFactory::SetDPI(pPluginDocumentObject document, int3
 
 int32_t TPluginDocumentBlockFactory::InWindow(pPluginDocumentObject document,
                                               const std::function<int32_t(TDocumentData&, IDocument&)>& work) {
-  return OnMainThread([&] {
+  // The documents' windows live on the main thread.
+  return TMainThread::SynchronizeResult<int32_t>([&] {
     TDocumentData* data = FHandles->Document(document);
     const std::shared_ptr<IDocument> window = data ? FDocumentHelper->GetDocument(data) : nullptr;
     return window ? work(*data, *window) : PLUGIN_INVALID;
@@ -306,7 +300,8 @@ int32_t TPluginDocumentBlockFactory::Repaint(pPluginDocumentObject document) {
 int32_t TPluginDocumentBlockFactory::Close(pPluginDocumentObject document) {
   return HandleEntry("Close", PLUGIN_ERROR, [&] {
     TPluginDocumentBlockFactory& self = Live();
-    return OnMainThread([&] {
+    // The documents' windows live on the main thread.
+    return TMainThread::SynchronizeResult<int32_t>([&] {
       TDocumentData* data = self.FHandles->Document(document);
       if (!data)
         return PLUGIN_INVALID;

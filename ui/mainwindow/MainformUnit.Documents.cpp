@@ -16,13 +16,6 @@ TOVTDocumentArea* Area() {
   return mainForm ? &mainForm->DocumentArea() : nullptr;
 }
 
-template <class TResult, class TRead>
-TResult OnMainThread(TRead read) {
-  TResult result{};
-  TMainThread::Synchronize([&] { result = read(); });
-  return result;
-}
-
 } // namespace
 
 TMainFormDocuments::TMainFormDocuments(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IDocumentFrames> frames)
@@ -113,7 +106,7 @@ TOVTDocumentCustomFrame* TMainFormDocuments::FindFrame(int32_t id) {
 }
 
 std::shared_ptr<IDocument> TMainFormDocuments::New(std::unique_ptr<TDocumentData>&& data) {
-  return OnMainThread<std::shared_ptr<IDocument>>([&]() -> std::shared_ptr<IDocument> {
+  return TMainThread::SynchronizeResult<std::shared_ptr<IDocument>>([&]() -> std::shared_ptr<IDocument> {
     TOVTDocumentArea* area = Area();
     if (!area || !data)
       return nullptr;
@@ -126,7 +119,7 @@ std::shared_ptr<IDocument> TMainFormDocuments::New(std::unique_ptr<TDocumentData
 }
 
 bool TMainFormDocuments::Close(int32_t id) {
-  return OnMainThread<bool>([&] {
+  return TMainThread::SynchronizeResult<bool>([&] {
     TOVTDocumentCustomFrame* frame = FindFrame(id);
     if (!frame)
       return false;
@@ -138,7 +131,7 @@ bool TMainFormDocuments::Close(int32_t id) {
 }
 
 bool TMainFormDocuments::CloseAll() {
-  return OnMainThread<bool>([&] {
+  return TMainThread::SynchronizeResult<bool>([&] {
     bool result = true;
     while (result) {
       TOVTDocumentArea* area = Area();
@@ -156,18 +149,18 @@ bool TMainFormDocuments::CloseAll() {
 }
 
 std::shared_ptr<IDocument> TMainFormDocuments::GetActive() {
-  return OnMainThread<std::shared_ptr<IDocument>>([this]() -> std::shared_ptr<IDocument> {
+  return TMainThread::SynchronizeResult<std::shared_ptr<IDocument>>([this]() -> std::shared_ptr<IDocument> {
     TOVTDocumentArea* area = Area();
     return area ? GetDocument(area->SelectedFrame()) : nullptr;
   });
 }
 
 std::shared_ptr<IDocument> TMainFormDocuments::Get(int32_t id) {
-  return OnMainThread<std::shared_ptr<IDocument>>([&] { return GetDocument(FindFrame(id)); });
+  return TMainThread::SynchronizeResult<std::shared_ptr<IDocument>>([&] { return GetDocument(FindFrame(id)); });
 }
 
 std::vector<std::shared_ptr<IDocument>> TMainFormDocuments::GetAll() {
-  return OnMainThread<std::vector<std::shared_ptr<IDocument>>>([this] {
+  return TMainThread::SynchronizeResult<std::vector<std::shared_ptr<IDocument>>>([this] {
     std::vector<std::shared_ptr<IDocument>> all;
     if (TOVTDocumentArea* area = Area())
       for (int32_t i = 0; i < area->FrameCount(); ++i)
