@@ -7,27 +7,43 @@
 #include "app/environment/Velmira.Folders.h"
 #include "app/settings/Velmira.Preferences.h"
 #include "core/Core.Translation.Hash.h"
+#include "document/Core.DocumentData.h"
+#include "document/Core.Layer.h"
+#include "engine/ZTK.TileManager.h"
+#include "engine/view/ZTK.ImageRotatingViewer.h"
 #include "tests/app/settings/LanguageFiles.h"
+#include "ui/mainwindow/DocumentFrameUnit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocalServer>
 #include <QLockFile>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -421,6 +437,350 @@ TEST(Entry, TheMainWindowOpensWhereItWasLeft) {
   EXPECT_EXIT(RunEntryPlacingTheMainWindow(root, false), ::testing::ExitedWithCode(0),
               "code 0 shown 120 90 700 500 normal stored 1");
   qunsetenv(shared);
+}
+
+namespace {
+
+// The main road: what the program shows and what the case reads from it, on the main thread.
+
+QWidget* MainWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == u"MainForm")
+      return window;
+  return nullptr;
+}
+
+// The document frames that hold a document.
+std::vector<TDocumentFrame*> DocumentFrames() {
+  std::vector<TDocumentFrame*> frames;
+  if (QWidget* main = MainWindow())
+    for (TDocumentFrame* frame : main->findChildren<TDocumentFrame*>())
+      if (frame->Data())
+        frames.push_back(frame);
+  return frames;
+}
+
+// The only document frame, or null.
+TDocumentFrame* OnlyFrame() {
+  const std::vector<TDocumentFrame*> frames = DocumentFrames();
+  return frames.size() == 1 ? frames.front() : nullptr;
+}
+
+QAction* MenuItem(const char* name) {
+  QWidget* main = MainWindow();
+  return main ? main->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Opening a menu refreshes the state of every menu item, as it does for the user.
+void OpenMenusOf(QAction* item) {
+  for (QObject* owner : item->associatedObjects())
+    if (auto* menu = qobject_cast<QMenu*>(owner))
+      emit menu->aboutToShow();
+}
+
+// True when no command, stroke, dialog or file action holds the interface: New is enabled
+// only then.
+bool Unlocked() {
+  QAction* item = MenuItem("MenuNewDocument");
+  if (!item || QApplication::activeModalWidget())
+    return false;
+  OpenMenusOf(item);
+  return item->isEnabled();
+}
+
+// Clicks a menu item as the user does: the menu opens first. The click runs from the event
+// loop, so that a dialog it opens runs its own loop outside the case's timer.
+void Click(const char* name) {
+  QAction* item = MenuItem(name);
+  if (!item) {
+    std::fprintf(stderr, "no menu item %s\n", name);
+    return;
+  }
+  OpenMenusOf(item);
+  std::fprintf(stderr, "click %s (enabled %d)\n", name, int(item->isEnabled()));
+  QTimer::singleShot(0, item, &QAction::trigger);
+}
+
+// The modal window on top, also one that is shown but not active (no window manager).
+QWidget* ModalWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget())
+    return modal;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->isModal())
+      return window;
+  return nullptr;
+}
+
+bool IsMessage(const QWidget* window) {
+  return window->inherits("TMessageForm") || qobject_cast<const QMessageBox*>(window);
+}
+
+QString Describe(const QWidget* window) {
+  QStringList texts;
+  for (const QLabel* label : window->findChildren<QLabel*>())
+    if (!label->text().isEmpty())
+      texts.append(label->text());
+  return QStringLiteral("%1 \"%2\" title \"%3\" texts [%4]")
+      .arg(QString::fromLatin1(window->metaObject()->className()), window->objectName(), window->windowTitle(),
+           texts.join(QStringLiteral(" | ")));
+}
+
+QString DescribeWindows() {
+  QStringList shown;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible())
+      shown.append(Describe(window) + (window->windowHandle() && window->windowHandle()->isExposed()
+                                           ? QStringLiteral(" exposed")
+                                           : QStringLiteral(" not exposed")));
+  return shown.join(QStringLiteral("; "));
+}
+
+// Answers a shown file dialog with the path; false while none is shown.
+bool AnswerFileDialog(const QString& path) {
+  auto* dialog = qobject_cast<QFileDialog*>(ModalWindow());
+  if (!dialog || !dialog->isVisible())
+    return false;
+  std::fprintf(stderr, "file dialog \"%s\" answered with %s\n", qPrintable(dialog->windowTitle()), qPrintable(path));
+  dialog->selectFile(path);
+  static_cast<QDialog*>(dialog)->accept();
+  return true;
+}
+
+std::vector<uint8_t> ActivePixels(const TDocumentFrame& frame) {
+  const TZTKBitmap& bitmap = frame.Data()->Layer().Active()->Pixel();
+  std::vector<uint8_t> data(std::size_t(bitmap.Width()) * bitmap.Height() * bitmap.Bpp());
+  bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, data.data(),
+                                     bitmap.Width() * bitmap.Bpp());
+  return data;
+}
+
+// The active layer's pixels with where the stroke went.
+struct TPaintedLayer {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  int Bpp = 0;
+  std::vector<uint8_t> Pixels;
+
+  bool White(TPoint at) const {
+    const std::size_t offset = (std::size_t(at.Y) * Width + at.X) * Bpp;
+    for (int channel = 0; channel < std::min(Bpp, 3); ++channel)
+      if (Pixels[offset + channel] != 255)
+        return false;
+    return true;
+  }
+};
+
+TPaintedLayer ReadLayer(const TDocumentFrame& frame) {
+  const TZTKBitmap& bitmap = frame.Data()->Layer().Active()->Pixel();
+  return {bitmap.Width(), bitmap.Height(), bitmap.Bpp(), ActivePixels(frame)};
+}
+
+// A step of the road: Start runs once when it begins, Retry every RetryMs while it waits (a
+// menu command refuses while an earlier action still holds the interface), Done is asked on
+// every tick and ends it. A step that does not end within LimitMs fails the case with its name.
+struct TRoadStep {
+  const char* Name;
+  std::function<void()> Start;
+  std::function<bool()> Done;
+  std::function<void()> Retry = {};
+  int RetryMs = 3000;
+  int LimitMs = 30000;
+};
+
+// The name of the step under way, for the watchdog: it ends the case if the main thread stops
+// serving the case's timer altogether.
+std::atomic<const char*> RoadStepName{"the start-up"};
+
+[[noreturn]] void FailRoad(const char* step, const QString& why) {
+  std::fprintf(stderr, "FAILED at step \"%s\": %s\nwindows: %s\n", step, qPrintable(why), qPrintable(DescribeWindows()));
+  std::fflush(stderr);
+  std::_Exit(5);
+}
+
+// Runs the entry and walks the road: File > New, a stroke with the mouse across the canvas,
+// File > Save As into a VMD file, File > Close, File > Open of that file, File > Exit.
+[[noreturn]] void RunMainRoad(const TRoot& root) {
+  root.Apply();
+  const QString path = root.In("tmp") + QStringLiteral("/road.vmd");
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::seconds(400));
+    std::fprintf(stderr, "FAILED: the main thread stopped at step \"%s\"\n", RoadStepName.load());
+    std::fflush(stderr);
+    std::_Exit(6);
+  }).detach();
+
+  int32_t eventsBefore = 0;
+  TPaintedLayer painted;
+  std::vector<TPoint> stroke, untouched;
+  bool equal = false;
+  const auto strokeRecorded = [&] {
+    TDocumentFrame* frame = OnlyFrame();
+    return frame && frame->Data()->Events().Count() == eventsBefore + 1 && Unlocked();
+  };
+  const std::vector<TRoadStep> steps{
+      {"the main window is ready", {},
+       [] {
+         QWidget* main = MainWindow();
+         return main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed() &&
+                Unlocked();
+       },
+       {}, 3000, 120000},
+      {"File > New", [] { Click("MenuNewDocument"); },
+       [] {
+         // A new-document dialog, where there is one, is taken as it opens.
+         if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal)) {
+           std::fprintf(stderr, "new-document dialog %s accepted\n", qPrintable(Describe(modal)));
+           static_cast<QDialog*>(modal)->accept();
+         }
+         TDocumentFrame* frame = OnlyFrame();
+         return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
+                frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();
+       },
+       [] {
+         if (DocumentFrames().empty() && Unlocked())
+           Click("MenuNewDocument");
+       }},
+      {"the stroke",
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         eventsBefore = frame->Data()->Events().Count();
+         QWidget& viewer = frame->DocumentViewer();
+         const QPoint a(viewer.width() / 4, viewer.height() / 2), b(viewer.width() * 3 / 4, viewer.height() / 2);
+         for (int i = 1; i <= 3; ++i)
+           stroke.push_back(frame->Convert({a.x() + (b.x() - a.x()) * i / 4, a.y()},
+                                           TDocumentConvertOption::ViewportToDocument));
+         std::fprintf(stderr, "viewer %dx%d, stroke from %d,%d to %d,%d\n", viewer.width(), viewer.height(), a.x(),
+                      a.y(), b.x(), b.y());
+         QTimer::singleShot(0, &viewer, [&viewer, a, b] {
+           QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
+           for (int i = 1; i <= 20; ++i)
+             QTest::mouseMove(&viewer, a + (b - a) * i / 20);
+           QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
+         });
+       },
+       [&] {
+         if (!strokeRecorded())
+           return false;
+         TDocumentFrame* frame = OnlyFrame();
+         painted = ReadLayer(*frame);
+         const int32_t w = painted.Width, h = painted.Height;
+         untouched = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {w / 2, 0}, {w / 2, h - 1}};
+         for (TPoint at : stroke)
+           if (at.X < 0 || at.Y < 0 || at.X >= w || at.Y >= h || painted.White(at))
+             FailRoad("the stroke", QStringLiteral("the layer is white at %1,%2 on the stroke").arg(at.X).arg(at.Y));
+         for (TPoint at : untouched)
+           if (!painted.White(at))
+             FailRoad("the stroke", QStringLiteral("the layer changed at %1,%2 far from the stroke").arg(at.X).arg(at.Y));
+         std::fprintf(stderr, "painted, modified %d\n", int(frame->Data()->Modified()));
+         return true;
+       }},
+      {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
+       [] {
+         if (Unlocked())
+           Click("MenuSaveDocumentAs");
+       }},
+      {"the save", {},
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         return frame && QFileInfo::exists(path) && !frame->Data()->Modified() && Unlocked();
+       }},
+      {"File > Close", [] { Click("MenuCloseDocument"); }, [] { return DocumentFrames().empty() && Unlocked(); },
+       [] {
+         if (!DocumentFrames().empty() && Unlocked())
+           Click("MenuCloseDocument");
+       }},
+      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
+       [] {
+         if (Unlocked())
+           Click("MenuOpenDocument");
+       }},
+      {"the opening", {},
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         if (!frame || !Unlocked())
+           return false;
+         const TPaintedLayer reopened = ReadLayer(*frame);
+         if (reopened.Width != painted.Width || reopened.Height != painted.Height || reopened.Bpp != painted.Bpp)
+           FailRoad("the opening", QStringLiteral("the reopened layer is %1 x %2 x %3")
+                                       .arg(reopened.Width)
+                                       .arg(reopened.Height)
+                                       .arg(reopened.Bpp));
+         for (TPoint at : stroke)
+           if (reopened.White(at))
+             FailRoad("the opening", QStringLiteral("the reopened layer is white at %1,%2").arg(at.X).arg(at.Y));
+         for (TPoint at : untouched)
+           if (!reopened.White(at))
+             FailRoad("the opening", QStringLiteral("the reopened layer changed at %1,%2").arg(at.X).arg(at.Y));
+         equal = reopened.Pixels == painted.Pixels;
+         std::fprintf(stderr, "reopened %s, equal %d\n", qPrintable(frame->Data()->FileName()), int(equal));
+         return true;
+       }},
+      {"File > Exit", [] { Click("MenuExit"); }, [] { return false; },
+       [] {
+         // The window stays until its show task has run.
+         if (Unlocked())
+           Click("MenuExit");
+       },
+       2000},
+  };
+
+  std::size_t current = 0;
+  bool started = false;
+  QElapsedTimer inStep, sinceRetry;
+  TEntryOptions options;
+  options.ApplicationCreated = [&] {
+    // The program's own dialogs only: no platform's file dialog that the case could not answer.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    auto* watch = new QTimer(QCoreApplication::instance());
+    // Every tick only looks and answers; whatever may open a dialog or run a loop is started
+    // from the event loop, so that this timer keeps ticking inside such a loop.
+    QObject::connect(watch, &QTimer::timeout, [&] {
+      if (current >= steps.size())
+        return;
+      const TRoadStep& step = steps[current];
+      if (!started) {
+        started = true;
+        RoadStepName = step.Name;
+        std::fprintf(stderr, "step: %s\n", step.Name);
+        inStep.start();
+        sinceRetry.start();
+        if (step.Start)
+          step.Start();
+        return;
+      }
+      if (QWidget* modal = ModalWindow(); modal && IsMessage(modal))
+        FailRoad(step.Name, QStringLiteral("a message was shown: ") + Describe(modal));
+      if (step.Done()) {
+        ++current;
+        started = false;
+        return;
+      }
+      if (inStep.elapsed() > step.LimitMs)
+        FailRoad(step.Name, QStringLiteral("it did not end within %1 ms").arg(step.LimitMs));
+      if (step.Retry && sinceRetry.elapsed() > step.RetryMs) {
+        sinceRetry.start();
+        step.Retry();
+      }
+    });
+    watch->start(50);
+  };
+  int argc = 1;
+  char name[] = "velmira";
+  char* argv[] = {name, nullptr};
+  const int code = VelmiraMain(argc, argv, options);
+  std::fprintf(stderr, "code %d step %s equal %d\n", code, current + 1 == steps.size() ? "Exit" : steps[current].Name,
+               int(equal));
+  std::_Exit(code == 0 && equal ? 0 : 3);
+}
+
+} // namespace
+
+// The road a user takes: File > New, a stroke with the mouse, Save As into a VMD file, Close,
+// Open the file again and Exit; the reopened layer equals the painted one byte for byte.
+TEST(Entry, ANewDocumentPaintedSavedAndReopenedKeepsItsPixels) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TRoot root;
+  EXPECT_EXIT(RunMainRoad(root), ::testing::ExitedWithCode(0), "code 0 step Exit equal 1");
 }
 
 int main(int argc, char** argv) {
