@@ -267,7 +267,7 @@ QStringList TOVTCustomDockArea::ControlPanelIDs() {
   QStringList ids;
   for (const TFireDockControlPanel* panel : LayoutEngine()->ControlPanelList()) {
     if (panel->GetID().isEmpty())
-      throw EInvalidOperation(QStringLiteral("DockPanel %1 has no ID").arg(panel->GetTitle()));
+      throw EInvalidOperation(QStringLiteral("DockPanel %1 has no ID").arg(panel->ClassName()));
     ids.append(panel->GetID());
   }
   return ids;

@@ -195,10 +195,15 @@ void TPalettes::SetVisible(const QString& id, bool value) {
   if (TFireDockControlPanel* panel = DockPanel(id)) {
     if (!panel->IsValid())
       return;
-    if (value)
-      panel->ShowPanel();
-    else
-      panel->ClosePanel();
+    if (!value)
+      return panel->ClosePanel();
+    panel->ShowPanel();
+    // A panel that never had a place would float, but the area keeps every panel docked: it
+    // docks at the right edge instead of staying hidden.
+    if (panel->IsClosed() && panel->GetInfo().LastOwner == nullptr) {
+      TFireDockUpdateScope update(*FDockArea);
+      FDockArea->InsertDockPanel(panel, TFireDockPanelArea::RightDockPanelArea, nullptr);
+    }
     return;
   }
   if (!FPropertyBarFrames.contains(id) || FPropertyBarArea == nullptr)

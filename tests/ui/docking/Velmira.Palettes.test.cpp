@@ -55,10 +55,11 @@ public:
   void BringToFront() override {}
 };
 
-// The program's palettes as far as they exist: the buttons bar, the tools and the dock palettes.
+// The program's palettes: the two property bars, the tools and the dock palettes.
 std::vector<std::unique_ptr<TOVTDockFrame>> ProgramFrames() {
   std::vector<std::unique_ptr<TOVTDockFrame>> frames;
   frames.push_back(std::make_unique<TRegistryTestFrame>(Style::PropertyBar, "buttons"));
+  frames.push_back(std::make_unique<TRegistryTestFrame>(Style::PropertyBar, "options"));
   for (const QString& id : DockPaletteIDs())
     frames.push_back(std::make_unique<TRegistryTestFrame>(id == "tools" ? Style::ToolBar : Style::Palette, id));
   return frames;
@@ -109,10 +110,10 @@ TEST_F(PaletteRegistry, TheProgramsPalettesComeFirstInTheirOrderThenTheUsers) {
   Customs->Frames.push_back(Custom("{custom-1}"));
   Customs->Frames.push_back(Custom("{custom-2}"));
   Start(false);
-  QStringList expected{"buttons"};
+  QStringList expected{"buttons", "options"};
   expected << DockPaletteIDs() << "{custom-1}" << "{custom-2}";
   EXPECT_EQ(Ids(), expected);
-  EXPECT_EQ(Palettes.GetCount(), 14);
+  EXPECT_EQ(Palettes.GetCount(), 15);
   EXPECT_EQ(Palettes.Get("layers")->GetKind(), TPaletteKind::Default);
   EXPECT_EQ(Palettes.Get("missing"), nullptr);
 }
@@ -124,8 +125,8 @@ TEST_F(PaletteRegistry, ACustomPaletteWhoseIdIsTakenIsSkippedWithAWarning) {
   Customs->Frames.push_back(Custom("{other}"));
   const TLogLines log;
   Start();
-  EXPECT_EQ(Palettes.GetCount(), 14);
-  EXPECT_EQ(Ids().mid(12), (QStringList{"{custom}", "{other}"}));
+  EXPECT_EQ(Palettes.GetCount(), 15);
+  EXPECT_EQ(Ids().mid(13), (QStringList{"{custom}", "{other}"}));
   EXPECT_EQ(Palettes.Get("layers")->GetKind(), TPaletteKind::Default);
   EXPECT_TRUE(log.Contains("{TPalettes} Custom palette {custom} is skipped: its id is already registered"));
   EXPECT_TRUE(log.Contains("{TPalettes} Custom palette layers is skipped: its id is already registered"));
@@ -258,9 +259,10 @@ TEST_F(PaletteRegistry, AddTakesOnlyPalettesAndShowsThem) {
   EXPECT_FALSE(Palettes.Add(std::make_unique<TRegistryTestFrame>(Style::ToolBar, "bar1", TPaletteKind::Custom)));
   EXPECT_FALSE(Palettes.Add(std::make_unique<TRegistryTestFrame>(Style::PropertyBar, "bar2", TPaletteKind::Custom)));
   EXPECT_THROW(Palettes.Add(Custom("layers")), EInvalidOperation);
-  EXPECT_EQ(Palettes.GetCount(), 12);
-  ASSERT_TRUE(Palettes.Add(Custom("{mine}")));
   EXPECT_EQ(Palettes.GetCount(), 13);
+  ASSERT_TRUE(Palettes.Add(Custom("{mine}")));
+  EXPECT_EQ(Palettes.GetCount(), 14);
+  EXPECT_EQ(Dock.GetDockPanelArea(Palettes.DockPanel("{mine}")), TFireDockPanelArea::RightDockPanelArea);
   EXPECT_TRUE(Palettes.GetVisible("{mine}"));
   EXPECT_EQ(Sent(MessageClassOf<TPaletteCountChangedMessage>()), 1);
   Frame("{mine}")->setWindowTitle("Renamed");
