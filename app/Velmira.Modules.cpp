@@ -26,6 +26,7 @@
 #include "app/services/Velmira.ColorsHistory.Session.h"
 #include "app/services/Velmira.ColorsHistory.h"
 #include "app/services/Velmira.Messenger.h"
+#include "app/services/Velmira.PalettesLayouts.h"
 #include "app/services/Velmira.SelectionValidator.h"
 #include "app/services/Velmira.StartupWelcome.h"
 #include "app/services/Velmira.UserInteraction.h"
@@ -91,6 +92,7 @@
 #include "tools/Velmira.Tools.h"
 #include "ui/controls/Velmira.CustomCursor.h"
 #include "ui/docking/Velmira.Palettes.Guard.h"
+#include "ui/docking/Velmira.Palettes.h"
 #include "ui/mainwindow/DocumentFrameUnit.Frames.h"
 #include "ui/mainwindow/Velmira.SharedImages.h"
 #include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
@@ -166,6 +168,8 @@ void RegisterModules() {
   RegisterCalibrationPreviewTypes();
   RegisterStandInUserInterfaceTypes();
   RegisterPalettesGuardTypes();
+  RegisterPaletteRegistryTypes();
+  RegisterPalettesLayoutsTypes();
   RegisterCustomCursorTypes();
   RegisterSharedImagesTypes();
   RegisterStandInClipboardTypes();

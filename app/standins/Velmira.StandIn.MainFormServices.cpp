@@ -4,7 +4,6 @@
 
 void RegisterStandInMainFormServicesTypes() {
   using namespace StandIn;
-  TTypesRegistry::Add<IMainFormPalettesHelper, TStandInMainFormPalettesHelper>().AsSingleton();
   TTypesRegistry::Add<IMainFormKeyboardShortcuts, TStandInMainFormKeyboardShortcuts>().AsSingleton();
   TTypesRegistry::Add<::IClipboard, TStandInSystemClipboard>().AsSingleton();
 }

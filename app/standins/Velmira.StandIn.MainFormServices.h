@@ -1,19 +1,12 @@
 #pragma once
-// Idle stand-ins for the services the main window drives, until they exist: the palettes
-// helper (no palette yet), the keyboard shortcuts (no key is a shortcut) and the system
-// clipboard import.
+// Idle stand-ins for the services the main window drives, until they exist: the keyboard
+// shortcuts (no key is a shortcut) and the system clipboard import.
 
 #include "app/standins/Velmira.StandIn.Recorder.h"
 #include "core/contracts/Velmira.Interfaces.Clipboard.h"
 #include "ui/mainwindow/MainformUnit.Services.h"
 
 namespace StandIn {
-
-class TStandInMainFormPalettesHelper : public IMainFormPalettesHelper {
-public:
-  void Initialize(TOVTPropertyBarArea&, TFireDockPanelManager&) override {}
-  void Release() override {}
-};
 
 class TStandInMainFormKeyboardShortcuts : public IMainFormKeyboardShortcuts {
 public:

@@ -9,9 +9,10 @@
 TStartupShutdownPresetsInitTask::TStartupShutdownPresetsInitTask(std::shared_ptr<IMessenger> messenger,
                                                                  std::shared_ptr<IErrorHandler> errorHandler,
                                                                  std::shared_ptr<IPreferences> preferences,
-                                                                 std::shared_ptr<StandIn::IPresets> presets)
+                                                                 std::shared_ptr<StandIn::IPresets> presets,
+                                                                 std::shared_ptr<IPalettesLayoutLibrary> palettesLayouts)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
-      FPresets(std::move(presets)) {}
+      FPresets(std::move(presets)), FPalettesLayouts(std::move(palettesLayouts)) {}
 
 TStartupShutdownTask TStartupShutdownPresetsInitTask::Task() const { return TStartupShutdownTask::PresetsInit; }
 
@@ -37,7 +38,8 @@ void TStartupShutdownPresetsInitTask::Execute() {
     FPresets->LoadBrushes(GetStandardBrushesPath());
     FPresets->LoadBrushes(GetUserBrushesPath());
     load(TPresetLibrary::CustomShapes, GetStandardCustomShapesPath(), GetUserCustomShapesPath());
-    load(TPresetLibrary::PalettesLayouts, GetStandardPalettesLayoutsPath(), GetUserPalettesLayoutsPath());
+    FPalettesLayouts->LoadPresets(GetStandardPalettesLayoutsPath());
+    FPalettesLayouts->LoadPresets(GetUserPalettesLayoutsPath());
   });
 }
 

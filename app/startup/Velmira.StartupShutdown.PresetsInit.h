@@ -5,13 +5,15 @@
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
+#include "core/contracts/Velmira.Interfaces.Palettes.h"
 
 class TStartupShutdownPresetsInitTask : public TStartupShutdownTaskBase {
 public:
-  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPresets>;
+  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPresets, IPalettesLayoutLibrary>;
   TStartupShutdownPresetsInitTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
                                   std::shared_ptr<IPreferences> preferences,
-                                  std::shared_ptr<StandIn::IPresets> presets);
+                                  std::shared_ptr<StandIn::IPresets> presets,
+                                  std::shared_ptr<IPalettesLayoutLibrary> palettesLayouts);
 
   TStartupShutdownTask Task() const override;
   // Sends "Initializing Application"; a failure is reported as StartupPresetsInit and ends the process.
@@ -19,6 +21,7 @@ public:
 
 private:
   std::shared_ptr<StandIn::IPresets> FPresets;
+  std::shared_ptr<IPalettesLayoutLibrary> FPalettesLayouts;
 };
 
 // Registers the task as IStartupShutdownTask under "TStartupShutdownPresetsInitTask".

@@ -8,11 +8,12 @@
 TStartupShutdownSessionInitTask::TStartupShutdownSessionInitTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
     std::shared_ptr<IPreferences> preferences, std::shared_ptr<ISessionStore> sessionStore,
-    std::shared_ptr<StandIn::IPalettes> palettes, std::shared_ptr<ITools> tools,
-    std::shared_ptr<StandIn::IPresets> presets, std::vector<std::shared_ptr<ISessionEntry>> sessionEntries)
+    std::shared_ptr<IPalettes> palettes, std::shared_ptr<ITools> tools,
+    std::shared_ptr<StandIn::IPresets> presets,
+    std::shared_ptr<IPalettesLayoutLibrary> palettesLayouts, std::vector<std::shared_ptr<ISessionEntry>> sessionEntries)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FSessionStore(std::move(sessionStore)), FPalettes(std::move(palettes)), FTools(std::move(tools)),
-      FPresets(std::move(presets)), FSessionEntries(std::move(sessionEntries)) {}
+      FPresets(std::move(presets)), FPalettesLayouts(std::move(palettesLayouts)), FSessionEntries(std::move(sessionEntries)) {}
 
 TStartupShutdownTask TStartupShutdownSessionInitTask::Task() const { return TStartupShutdownTask::SessionInit; }
 
@@ -27,10 +28,10 @@ void TStartupShutdownSessionInitTask::Execute() {
                                      TPresetLibrary::Gradients, TPresetLibrary::Brushes, TPresetLibrary::CustomShapes})
         FPresets->LoadSession(library, *values);
     if (const auto values = FSessionStore->ReadSection(TSessionSection::PalettesLayout))
-      FPresets->LoadSession(TPresetLibrary::PalettesLayouts, *values);
+      FPalettesLayouts->LoadSession(*values);
     if (const auto values = FSessionStore->ReadSection(TSessionSection::Palettes))
       for (const auto &palette : FPalettes->GetAll())
-        palette->LoadSession(*values);
+        palette->LoadSession(&*values);
     ToolsSessionInit(*FSessionStore, *FTools);
     for (const auto &entry : FSessionEntries)
       if (const auto values = FSessionStore->ReadSection(entry->GetSection()))

@@ -9,11 +9,12 @@
 TStartupShutdownSessionReleaseTask::TStartupShutdownSessionReleaseTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
     std::shared_ptr<IPreferences> preferences, std::shared_ptr<ISessionStore> sessionStore,
-    std::shared_ptr<StandIn::IPalettes> palettes, std::shared_ptr<ITools> tools,
-    std::shared_ptr<StandIn::IPresets> presets, std::vector<std::shared_ptr<ISessionEntry>> sessionEntries)
+    std::shared_ptr<IPalettes> palettes, std::shared_ptr<ITools> tools,
+    std::shared_ptr<StandIn::IPresets> presets,
+    std::shared_ptr<IPalettesLayoutLibrary> palettesLayouts, std::vector<std::shared_ptr<ISessionEntry>> sessionEntries)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FSessionStore(std::move(sessionStore)), FPalettes(std::move(palettes)), FTools(std::move(tools)),
-      FPresets(std::move(presets)), FSessionEntries(std::move(sessionEntries)) {}
+      FPresets(std::move(presets)), FPalettesLayouts(std::move(palettesLayouts)), FSessionEntries(std::move(sessionEntries)) {}
 
 TStartupShutdownTask TStartupShutdownSessionReleaseTask::Task() const { return TStartupShutdownTask::SessionRelease; }
 
@@ -29,10 +30,10 @@ void TStartupShutdownSessionReleaseTask::Execute() {
     } unload{*FSessionStore};
     TSessionValues palettes;
     for (const auto &palette : FPalettes->GetAll())
-      palette->SaveSession(palettes);
+      palette->SaveSession(&palettes);
     FSessionStore->WriteSection(TSessionSection::Palettes, palettes);
     TSessionValues layout;
-    FPresets->SaveSession(TPresetLibrary::PalettesLayouts, layout);
+    FPalettesLayouts->SaveSession(layout);
     FSessionStore->WriteSection(TSessionSection::PalettesLayout, layout);
     ToolsSessionRelease(*FSessionStore, *FTools);
     TSessionValues presets;

@@ -3,21 +3,22 @@
 // registered session entry. Sections no one writes are gone afterwards.
 
 #include "app/standins/Velmira.StandIn.Presets.h"
-#include "app/standins/Velmira.StandIn.UserInterface.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
+#include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 
 class TStartupShutdownSessionReleaseTask : public TStartupShutdownTaskBase {
 public:
-  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, ISessionStore, StandIn::IPalettes, ITools,
-                         StandIn::IPresets, TAll<ISessionEntry>>;
+  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, ISessionStore, IPalettes, ITools,
+                         StandIn::IPresets, IPalettesLayoutLibrary, TAll<ISessionEntry>>;
   TStartupShutdownSessionReleaseTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
                                      std::shared_ptr<IPreferences> preferences,
                                      std::shared_ptr<ISessionStore> sessionStore,
-                                     std::shared_ptr<StandIn::IPalettes> palettes,
+                                     std::shared_ptr<IPalettes> palettes,
                                      std::shared_ptr<ITools> tools, std::shared_ptr<StandIn::IPresets> presets,
+      std::shared_ptr<IPalettesLayoutLibrary> palettesLayouts,
                                      std::vector<std::shared_ptr<ISessionEntry>> sessionEntries);
 
   TStartupShutdownTask Task() const override;
@@ -26,9 +27,10 @@ public:
 
 private:
   std::shared_ptr<ISessionStore> FSessionStore;
-  std::shared_ptr<StandIn::IPalettes> FPalettes;
+  std::shared_ptr<IPalettes> FPalettes;
   std::shared_ptr<ITools> FTools;
   std::shared_ptr<StandIn::IPresets> FPresets;
+  std::shared_ptr<IPalettesLayoutLibrary> FPalettesLayouts;
   std::vector<std::shared_ptr<ISessionEntry>> FSessionEntries;
 };
 

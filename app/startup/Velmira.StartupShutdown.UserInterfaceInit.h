@@ -6,6 +6,7 @@
 #include "app/standins/Velmira.StandIn.UserInterface.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
+#include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "core/contracts/Velmira.Interfaces.CustomCursor.h"
 #include "core/contracts/Velmira.Interfaces.Frames.h"
 
@@ -18,11 +19,11 @@ TOVTFMXStyleType StyleTypeFromName(const TVariantValue &value);
 
 class TStartupShutdownUserInterfaceInitTask : public TStartupShutdownTaskBase {
 public:
-  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPalettes, IFrames,
+  using Inject = TInject<IMessenger, IErrorHandler, IPreferences, IPalettes, IFrames,
                          ICustomCursor, StandIn::IKeyboardShortcuts, IGestures>;
   TStartupShutdownUserInterfaceInitTask(
       std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
-      std::shared_ptr<IPreferences> preferences, std::shared_ptr<StandIn::IPalettes> palettes,
+      std::shared_ptr<IPreferences> preferences, std::shared_ptr<IPalettes> palettes,
       std::shared_ptr<IFrames> frames, std::shared_ptr<ICustomCursor> customCursor,
       std::shared_ptr<StandIn::IKeyboardShortcuts> keyboardShortcuts, std::shared_ptr<IGestures> gestures);
 
@@ -31,7 +32,7 @@ public:
   void Execute() override;
 
 private:
-  std::shared_ptr<StandIn::IPalettes> FPalettes;
+  std::shared_ptr<IPalettes> FPalettes;
   std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ICustomCursor> FCustomCursor;
   std::shared_ptr<StandIn::IKeyboardShortcuts> FKeyboardShortcuts;

@@ -6,15 +6,16 @@
 #include "app/standins/Velmira.StandIn.UserInterface.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
+#include "core/contracts/Velmira.Interfaces.Palettes.h"
 
 class TStartupShutdownUserInterfaceReleaseTask : public TStartupShutdownTaskBase {
 public:
   using Inject =
-      TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPalettes, StandIn::IKeyboardShortcuts, IGestures>;
+      TInject<IMessenger, IErrorHandler, IPreferences, IPalettes, StandIn::IKeyboardShortcuts, IGestures>;
   TStartupShutdownUserInterfaceReleaseTask(std::shared_ptr<IMessenger> messenger,
                                            std::shared_ptr<IErrorHandler> errorHandler,
                                            std::shared_ptr<IPreferences> preferences,
-                                           std::shared_ptr<StandIn::IPalettes> palettes,
+                                           std::shared_ptr<IPalettes> palettes,
                                            std::shared_ptr<StandIn::IKeyboardShortcuts> keyboardShortcuts,
                                            std::shared_ptr<IGestures> gestures);
 
@@ -23,7 +24,7 @@ public:
   void Execute() override;
 
 private:
-  std::shared_ptr<StandIn::IPalettes> FPalettes;
+  std::shared_ptr<IPalettes> FPalettes;
   std::shared_ptr<StandIn::IKeyboardShortcuts> FKeyboardShortcuts;
   std::shared_ptr<IGestures> FGestures;
 };

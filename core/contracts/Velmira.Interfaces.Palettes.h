@@ -2,6 +2,7 @@
 // Enumerations of the palettes.
 // Their ordinals are stored in the program's files: keep the order and append only.
 
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
 
 #include <QUuid>
@@ -12,22 +13,54 @@
 
 enum class TPaletteKind : uint8_t { Default, Custom };
 
-class QWidget;
+class IPalette;
+class TOVTDockArea;
+class TOVTDockFrame;
 class TOVTPropertyBarArea;
 
-// The registry of the palettes and bars that the main window docks, as far as the main window
-// lays them out.
+// A layout has been loaded into the areas.
+class TPaletteLayoutLoadedMessage : public TNotifyMessage {};
+// A palette has been added to or removed from the registry.
+class TPaletteCountChangedMessage : public TNotifyMessage {};
+
+// The registry of the palettes and bars: it owns their frames, docks them in the main
+// window's areas and keeps their arrangement. Identifiers are the frames' Idents, compared
+// exactly.
 class IPalettes {
 public:
   virtual ~IPalettes() = default;
-  // Connects the registry to the main window's property bar area and dock area.
-  virtual void Attach(TOVTPropertyBarArea* barArea, QWidget* dockArea) = 0;
-  // Applies a layout stored as name/value pairs; false for an empty set.
+  // Creates and registers the program's palettes. Raises EInvalidOperation for a frame that
+  // is no palette or whose Ident is taken.
+  virtual void Initialize() = 0;
+  // Frees every frame; the areas keep their panels, empty.
+  virtual void Release() = 0;
+  // Gives every palette and tool bar a control panel of the dock area, unplaced, and keeps the
+  // property bars for the bar area. Raises EInvalidOperation "Areas are not attached" for a
+  // missing area.
+  virtual void Attach(TOVTPropertyBarArea* barArea, TOVTDockArea* dockArea) = 0;
+  // Applies a layout stored as name/value pairs; false for an empty or damaged set, which
+  // leaves the arrangement as it was.
   virtual bool LoadFrom(const TSessionValues& values) = 0;
   // Adds the current arrangement to values; false when it could not.
   virtual bool SaveTo(TSessionValues& values) = 0;
   // Whether every pair of a stored layout can be applied; nothing is changed.
   virtual bool IsValidLayout(const TSessionValues& values) = 0;
+  // In the order of registration.
+  virtual std::vector<IPalette*> GetAll() const = 0;
+  virtual int32_t GetCount() const = 0;
+  // Null for an unknown identifier.
+  virtual IPalette* Get(const QString& id) const = 0;
+  // A dock panel: open and the shown tab of its group; a property bar: open.
+  virtual bool GetVisible(const QString& id) const = 0;
+  virtual void SetVisible(const QString& id, bool value) = 0;
+  // Registers and shows a user's palette; false, and the frame freed, for no frame or a frame
+  // that is no Palette.
+  virtual bool Add(std::unique_ptr<TOVTDockFrame> frame) = 0;
+  // Deletes a user's palette, its file first; false, changing nothing, for any other palette
+  // or when its file cannot be deleted.
+  virtual bool Remove(const QString& id) = 0;
+  // Gives a user's palette's panel the frame's current title.
+  virtual bool Update(const QString& id) = 0;
 };
 
 // One stored palette layout: a file of the installation's (read-only) or of the user's.
@@ -88,4 +121,20 @@ public:
   // The palette's own keys of the session's palette section; false when values is null.
   virtual bool LoadSession(const TSessionValues* values) = 0;
   virtual bool SaveSession(TSessionValues* values) = 0;
+};
+
+// The user's own palettes, one frame per palette file.
+class ICustomPalettesFactory {
+public:
+  virtual ~ICustomPalettesFactory() = default;
+  // New frames, without owner; the caller owns them.
+  virtual std::vector<std::unique_ptr<TOVTDockFrame>> CreateAll() = 0;
+};
+
+// A palette the user assembled, kept in a file of its own.
+class ICustomPalette {
+public:
+  virtual ~ICustomPalette() = default;
+  // Deletes the palette's file; raises when the file system refuses.
+  virtual void Delete() = 0;
 };

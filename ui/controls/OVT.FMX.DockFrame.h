@@ -23,9 +23,13 @@ public:
   // X is the frame's minimum width, which a property-bar panel gives it.
   QPointF MinSize() const { return FMinSize; }
   void SetMinSize(QPointF value) { FMinSize = value; }
+  // The largest width (X) and height (Y) when docked; 0 or less leaves that dimension free.
+  QPointF MaxSize() const { return FMaxSize; }
+  void SetMaxSize(QPointF value) { FMaxSize = value; }
 
 private:
   TOVTDockFrameStyle FStyle;
   QString FIdent;
   QPointF FMinSize;
+  QPointF FMaxSize;
 };

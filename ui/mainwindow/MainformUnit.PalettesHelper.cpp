@@ -25,8 +25,8 @@ TSessionValues TPalettesHelper::LayoutToApply() {
   return {};
 }
 
-void TPalettesHelper::Initialize(TOVTPropertyBarArea* barArea, QWidget* dockArea) {
-  FPalettes->Attach(barArea, dockArea);
+void TPalettesHelper::Initialize(TOVTPropertyBarArea& barArea, TOVTDockArea& dockArea) {
+  FPalettes->Attach(&barArea, &dockArea);
   FPalettes->LoadFrom(LayoutToApply());
 }
 
@@ -40,5 +40,5 @@ void TPalettesHelper::Release() {
 }
 
 void RegisterPalettesHelperTypes() {
-  TTypesRegistry::Add<TPalettesHelper, TPalettesHelper>().AsSingleton();
+  TTypesRegistry::Add<IMainFormPalettesHelper, TPalettesHelper>().AsSingleton();
 }

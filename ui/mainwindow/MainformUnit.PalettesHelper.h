@@ -6,10 +6,11 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
+#include "ui/mainwindow/MainformUnit.Services.h"
 
 #include <memory>
 
-class TPalettesHelper {
+class TPalettesHelper : public IMainFormPalettesHelper {
 public:
   // The standard palette layout of the installation.
   static const QUuid StandardLayoutId;
@@ -19,10 +20,10 @@ public:
                   std::shared_ptr<IPreferences> preferences);
 
   // Attaches the registry to the areas and applies the active layout, or the standard one when
-  // none is stored or the stored one is damaged. barArea may be null.
-  void Initialize(TOVTPropertyBarArea* barArea, QWidget* dockArea);
+  // none is stored or the stored one is damaged.
+  void Initialize(TOVTPropertyBarArea& barArea, TOVTDockArea& dockArea) override;
   // Keeps the current layout as the active data when the preference SavePalettesLayout is on.
-  void Release();
+  void Release() override;
 
 private:
   TSessionValues LayoutToApply();

@@ -12,7 +12,7 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 class TOVTPropertyBarArea;
-class TFireDockPanelManager;
+class TOVTDockArea;
 
 class IMainFormMenuHelper {
 public:
@@ -27,7 +27,7 @@ class IMainFormPalettesHelper {
 public:
   virtual ~IMainFormPalettesHelper() = default;
   // Creates and docks the palettes and the property bars.
-  virtual void Initialize(TOVTPropertyBarArea& propertyBarArea, TFireDockPanelManager& dockArea) = 0;
+  virtual void Initialize(TOVTPropertyBarArea& propertyBarArea, TOVTDockArea& dockArea) = 0;
   // Stores and frees them.
   virtual void Release() = 0;
 };

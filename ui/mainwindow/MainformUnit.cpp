@@ -24,7 +24,7 @@
 #include "ui/controls/OVT.FMX.ApplicationMenu.h"
 #include "ui/controls/OVT.FMX.PropertyBarArea.h"
 #include "ui/docking/OVT.FMX.DocumentArea.h"
-#include "ui/docking/kit/FireDockingPanelManager.h"
+#include "ui/docking/OVT.FMX.DockArea.h"
 #include "ui/mainwindow/MainformUnit.Services.h"
 #include "ui/mainwindow/MainformUnit.Session.h"
 
@@ -176,7 +176,7 @@ void TMainForm::CreateComponents() {
   // The docking layout fills the room below the menu and the property bar.
   auto* dockSite = new QWidget(central);
   dockSite->setObjectName(QStringLiteral("DockArea"));
-  FDockArea = new TFireDockPanelManager();
+  FDockArea = new TOVTDockArea();
   FDockArea->setParent(this);
   FDockArea->SetSiteControl(dockSite);
   FDocumentArea = new TOVTDocumentArea(dockSite);
@@ -190,6 +190,8 @@ void TMainForm::CreateComponents() {
   FDocumentArea->OnDblClick = [this] { DocumentAreaDblClick(); };
   FDockArea->OnClosePanel = [this](QObject*, TFireDockPanelBase*, bool& handled) { DockAreaClosePanel(handled); };
 }
+
+TFireDockPanelManager& TMainForm::DockArea() { return *FDockArea; }
 
 std::vector<QMenu*> TMainForm::Menus() const { return std::vector<QMenu*>(FMenus.begin(), FMenus.end()); }
 

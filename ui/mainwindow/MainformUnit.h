@@ -37,6 +37,7 @@ class IUserInteraction;
 class QMenu;
 class QMimeData;
 class TOVTApplicationMenu;
+class TOVTDockArea;
 class TOVTPropertyBarArea;
 class TToolsEventHelper;
 
@@ -63,7 +64,7 @@ public:
 
   QWidget& Window() override { return *this; }
   TOVTDocumentArea& DocumentArea() override { return *FDocumentArea; }
-  TFireDockPanelManager& DockArea() override { return *FDockArea; }
+  TFireDockPanelManager& DockArea() override;
   void BlockMainWindow() override;
   void UnblockMainWindow() override;
   void BlockDocumentSwitching() override;
@@ -136,6 +137,6 @@ private:
   TOVTApplicationMenu* FMenuBar = nullptr;
   std::array<QMenu*, MenuCount> FMenus{};
   TOVTPropertyBarArea* FPropertyBarArea = nullptr;
-  TFireDockPanelManager* FDockArea = nullptr;
+  TOVTDockArea* FDockArea = nullptr;
   TOVTDocumentArea* FDocumentArea = nullptr;
 };

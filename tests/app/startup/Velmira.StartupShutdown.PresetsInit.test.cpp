@@ -3,6 +3,7 @@
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "core/Core.Logging.h"
 #include "tests/app/startup/IsolatedFolders.h"
+#include "tests/app/startup/StartupPalettesKit.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.TestMessenger.h"
 
@@ -24,7 +25,8 @@ TEST(PresetsInitTask, LoadsEveryLibraryStandardFirstThenTheUsers) {
   TIsolatedFolders folders;
   auto presets = std::make_shared<StandIn::TStandInPresets>();
   auto errors = std::make_shared<TRecordingErrorHandler>();
-  TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(), errors, nullptr, presets);
+  auto layouts = std::make_shared<TStartupPalettesLayouts>();
+  TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(), errors, nullptr, presets, layouts);
   task.Execute();
   EXPECT_TRUE(errors->Reports.empty());
   const auto load = [](const char* library, const QString& folder) {
@@ -42,9 +44,9 @@ TEST(PresetsInitTask, LoadsEveryLibraryStandardFirstThenTheUsers) {
                          QStringLiteral("LoadBrushes ") + GetStandardBrushesPath(),
                          QStringLiteral("LoadBrushes ") + GetUserBrushesPath(),
                          load("CustomShapes", GetStandardCustomShapesPath()),
-                         load("CustomShapes", GetUserCustomShapesPath()),
-                         load("PalettesLayouts", GetStandardPalettesLayoutsPath()),
-                         load("PalettesLayouts", GetUserPalettesLayoutsPath())}));
+                         load("CustomShapes", GetUserCustomShapesPath())}));
+  EXPECT_EQ(layouts->Calls(), QStringList({QStringLiteral("LoadPresets ") + GetStandardPalettesLayoutsPath(),
+                                           QStringLiteral("LoadPresets ") + GetUserPalettesLayoutsPath()}));
 }
 
 TEST(PresetsInitTask, TheUsersColorSetIsLoadedWhenItExists) {
@@ -55,7 +57,7 @@ TEST(PresetsInitTask, TheUsersColorSetIsLoadedWhenItExists) {
   colorSet.close();
   auto presets = std::make_shared<StandIn::TStandInPresets>();
   TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(), std::make_shared<TRecordingErrorHandler>(),
-                                       nullptr, presets);
+                                       nullptr, presets, std::make_shared<TStartupPalettesLayouts>());
   task.Execute();
   EXPECT_TRUE(presets->Calls().contains(QStringLiteral("LoadColorSet ") + GetColorSetFileName()));
   EXPECT_FALSE(presets->Calls().contains(QStringLiteral("LoadDefaultColorSet")));
@@ -69,7 +71,8 @@ TEST(PresetsInitTask, AFailureShowsError19AndEndsTheProcessWithCode1) {
         TLog<>::Configure({TLogMsgDestination::Console}, {TZTKLoggerSeverity::Error}, QString());
         TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(),
                                              std::make_shared<TStandInErrorHandler>(), nullptr,
-                                             std::make_shared<TFailingPresets>());
+                                             std::make_shared<TFailingPresets>(),
+                                             std::make_shared<TStartupPalettesLayouts>());
         task.Execute();
         std::exit(0);
       },

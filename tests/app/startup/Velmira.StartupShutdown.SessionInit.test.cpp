@@ -6,6 +6,7 @@
 #include "app/startup/Velmira.StartupShutdown.SessionRelease.h"
 #include "app/startup/Velmira.StartupShutdown.ToolsInit.h"
 #include "tests/app/startup/IsolatedFolders.h"
+#include "tests/app/startup/StartupPalettesKit.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tools/Velmira.Tools.h"
 
@@ -50,7 +51,8 @@ struct TSessionRun {
     Container.RegisterType<IPreferences, TPreferences>().AsSingleton();
     Container.RegisterType<ISessionStore, TSessionStore>().AsSingleton();
     Container.RegisterType<StandIn::IPresets, StandIn::TStandInPresets>().AsSingleton();
-    Container.RegisterType<StandIn::IPalettes, StandIn::TStandInPalettes>().AsSingleton();
+    Container.RegisterType<IPalettes, TStartupPalettes>().AsSingleton();
+    Container.RegisterType<IPalettesLayoutLibrary, TStartupPalettesLayouts>().AsSingleton();
     Container.RegisterInstance<ITool>(Brush, QStringLiteral("Brush"));
     Container.RegisterInstance<ITool>(Hand, QStringLiteral("Hand"));
     Container.RegisterType<ITools, TTools>().AsSingleton();

@@ -21,6 +21,7 @@
 #include "tools/Velmira.Tools.h"
 #include "tests/app/startup/IsolatedFolders.h"
 #include "tests/app/startup/RecordingPluginHost.h"
+#include "tests/app/startup/StartupPalettesKit.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 
 #include <QFile>
@@ -44,7 +45,8 @@ std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHan
   c->RegisterType<IGestures, TGestures>().AsSingleton();
   c->RegisterType<StandIn::IPresets, StandIn::TStandInPresets>().AsSingleton();
   c->RegisterType<ITools, TTools>().AsSingleton();
-  c->RegisterType<StandIn::IPalettes, StandIn::TStandInPalettes>().AsSingleton();
+  c->RegisterType<IPalettes, TStartupPalettes>().AsSingleton();
+  c->RegisterType<IPalettesLayoutLibrary, TStartupPalettesLayouts>().AsSingleton();
   c->RegisterType<StandIn::IKeyboardShortcuts, StandIn::TStandInKeyboardShortcuts>().AsSingleton();
   c->RegisterType<StandIn::IClipboard, StandIn::TStandInClipboard>().AsSingleton();
   c->RegisterType<StandIn::IRecoveryInformation, StandIn::TStandInRecoveryInformation>().AsSingleton();
@@ -121,10 +123,14 @@ TEST(ShutdownTasks, RunInOrderAndReleaseEveryStandIn) {
   EXPECT_EQ(presets->Calls(),
             QStringList({QStringLiteral("SaveColorSet ") + GetColorSetFileName(),
                          QStringLiteral("SaveDocumentSizePresets ") + GetUserDocumentPresetsFileName(),
-                         QStringLiteral("ReleaseBrushes"), QStringLiteral("SaveSession PalettesLayouts"),
+                         QStringLiteral("ReleaseBrushes"),
                          QStringLiteral("SaveSession Brushes"), QStringLiteral("SaveSession Papers"),
                          QStringLiteral("SaveSession Captured"), QStringLiteral("SaveSession Imagestamps"),
                          QStringLiteral("SaveSession Gradients"), QStringLiteral("SaveSession CustomShapes")}));
+  auto layouts = std::static_pointer_cast<TStartupPalettesLayouts>(container->Resolve<IPalettesLayoutLibrary>());
+  EXPECT_EQ(layouts->Calls(), QStringList(QStringLiteral("SaveSession")));
+  auto palettes = std::static_pointer_cast<TStartupPalettes>(container->Resolve<IPalettes>());
+  EXPECT_EQ(palettes->Calls(), QStringList(QStringLiteral("Release")));
   EXPECT_TRUE(handler->Enabled().IsEmpty());
 }
 

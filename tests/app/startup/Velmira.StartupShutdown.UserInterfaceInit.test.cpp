@@ -4,6 +4,7 @@
 #include "app/settings/Velmira.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "tests/app/TestApplication.h"
+#include "tests/app/startup/StartupPalettesKit.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "ui/controls/OVT.FMX.Cursor.h"
@@ -49,7 +50,7 @@ TEST(UserInterfaceInitTask, LoadsTheNamedCursorsAndLetsLabelsScrubWithTheHand) {
   const QCursor before = ScrubCursor();
   auto errors = std::make_shared<TRecordingErrorHandler>();
   auto cursors = std::make_shared<TCustomCursorStore>();
-  auto palettes = std::make_shared<StandIn::TStandInPalettes>();
+  auto palettes = std::make_shared<TStartupPalettes>();
   auto frames = std::make_shared<TRecordingFrames>();
   auto shortcuts = std::make_shared<StandIn::TStandInKeyboardShortcuts>();
   auto gestures = std::make_shared<TRecordingGestures>();

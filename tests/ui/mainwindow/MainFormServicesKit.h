@@ -55,7 +55,7 @@ public:
 class TLoggingPalettesHelper : public IMainFormPalettesHelper, TLogging {
 public:
   explicit TLoggingPalettesHelper(TLogLines log) : TLogging{std::move(log)} {}
-  void Initialize(TOVTPropertyBarArea&, TFireDockPanelManager&) override { Write(QStringLiteral("Palettes.Initialize")); }
+  void Initialize(TOVTPropertyBarArea&, TOVTDockArea&) override { Write(QStringLiteral("Palettes.Initialize")); }
   void Release() override { Write(QStringLiteral("Palettes.Release")); }
 };
 
@@ -192,8 +192,10 @@ private:
 };
 
 struct TMainFormServices {
-  // The documents service makes its frames through frames, the fakes above by default.
-  explicit TMainFormServices(std::shared_ptr<IDocumentFrames> frames = nullptr)
+  // The documents service makes its frames through frames, the fakes above by default; a
+  // palettes helper given replaces the logging one.
+  explicit TMainFormServices(std::shared_ptr<IDocumentFrames> frames = nullptr,
+                             std::shared_ptr<IMainFormPalettesHelper> palettesHelper = nullptr)
       : Documents(std::make_shared<TMainFormDocuments>(Messenger, frames ? std::move(frames) : Frames)) {
     Container.RegisterInstance<IErrorHandler>(ErrorHandler);
     Container.RegisterInstance<IMessenger>(Messenger);
@@ -201,7 +203,8 @@ struct TMainFormServices {
     Container.RegisterInstance<IStartupWelcome>(std::make_shared<TLoggingWelcome>(Log));
     Container.RegisterInstance<TToolsEventHelper>(ToolsEventHelper);
     Container.RegisterInstance<IMainFormMenuHelper>(MenuHelper);
-    Container.RegisterInstance<IMainFormPalettesHelper>(std::make_shared<TLoggingPalettesHelper>(Log));
+    Container.RegisterInstance<IMainFormPalettesHelper>(
+        palettesHelper ? std::move(palettesHelper) : std::make_shared<TLoggingPalettesHelper>(Log));
     Container.RegisterInstance<IMainFormKeyboardShortcuts>(Shortcuts);
     Container.RegisterInstance<IStylus>(Stylus);
     Container.RegisterInstance<IQuickInfo>(std::make_shared<TLoggingQuickInfo>(Log));

@@ -3,17 +3,20 @@
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/ui/mainwindow/MainWindowTestKit.h"
 
-#include <QWidget>
+#include "ui/controls/OVT.FMX.PropertyBarArea.h"
+#include "ui/docking/OVT.FMX.DockArea.h"
 
 namespace {
 
 // A layout is valid when every value is "ok".
 class TFakePalettes : public IPalettes {
 public:
-  void Attach(TOVTPropertyBarArea* barArea, QWidget* dockArea) override {
+  void Initialize() override {}
+  void Release() override {}
+  void Attach(TOVTPropertyBarArea* barArea, TOVTDockArea* dockArea) override {
     Journal.append(QStringLiteral("Attach"));
+    AttachedBar = barArea;
     AttachedDock = dockArea;
-    (void)barArea;
   }
   bool LoadFrom(const TSessionValues& values) override {
     Loaded = values;
@@ -31,8 +34,17 @@ public:
     }
     return true;
   }
+  std::vector<IPalette*> GetAll() const override { return {}; }
+  int32_t GetCount() const override { return 0; }
+  IPalette* Get(const QString&) const override { return nullptr; }
+  bool GetVisible(const QString&) const override { return false; }
+  void SetVisible(const QString&, bool) override {}
+  bool Add(std::unique_ptr<TOVTDockFrame>) override { return false; }
+  bool Remove(const QString&) override { return false; }
+  bool Update(const QString&) override { return false; }
   QStringList Journal;
-  QWidget* AttachedDock = nullptr;
+  TOVTPropertyBarArea* AttachedBar = nullptr;
+  TOVTDockArea* AttachedDock = nullptr;
   TSessionValues Loaded;
   TSessionValues Current{{QStringLiteral("Layers"), QStringLiteral("ok")}};
   bool SaveWorks = true;
@@ -67,7 +79,8 @@ struct PalettesHelper : testing::Test, TCaughtLog {
   std::shared_ptr<TFakeLayouts> Layouts = std::make_shared<TFakeLayouts>();
   std::shared_ptr<TStandInPreferences> Preferences = std::make_shared<TStandInPreferences>();
   TPalettesHelper Helper{Palettes, Layouts, Preferences};
-  QWidget Dock;
+  TOVTPropertyBarArea Bar;
+  TOVTDockArea Dock;
 };
 
 const TSessionValues Stored{{QStringLiteral("Layers"), QStringLiteral("ok")}, {QStringLiteral("Brush"), QStringLiteral("ok")}};
@@ -96,8 +109,9 @@ TEST_F(PalettesHelper, InitializeAppliesTheLayoutThatHolds) {
     Palettes->Journal.clear();
     Layouts->Active = c.Active;
     Layouts->HasStandard = c.HasStandard;
-    Helper.Initialize(nullptr, &Dock);
+    Helper.Initialize(Bar, Dock);
     EXPECT_EQ(Palettes->Journal, (QStringList{QStringLiteral("Attach"), QStringLiteral("LoadFrom")}));
+    EXPECT_EQ(Palettes->AttachedBar, &Bar);
     EXPECT_EQ(Palettes->AttachedDock, &Dock);
     EXPECT_EQ(Palettes->Loaded, c.Applied);
     EXPECT_EQ(Log->Lines.size(), c.Warned ? 1 : 0);

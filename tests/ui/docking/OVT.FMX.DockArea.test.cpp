@@ -1,0 +1,190 @@
+// The dock area: the control panels it makes of dock frames by their style, and the palette
+// layout built on and pictured from its real tree.
+
+#include "ui/docking/OVT.FMX.DockArea.h"
+
+#include "core/Core.InvalidOperation.h"
+#include "tests/app/services/LogLines.h"
+#include "tests/ui/docking/PaletteLayoutKit.h"
+#include "ui/docking/Velmira.Palettes.DockAreaLoader.h"
+#include "ui/docking/Velmira.Palettes.DockAreaSaver.h"
+#include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingLayoutEngine.h"
+#include "ui/docking/kit/FireDockingTabbedLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Style = TOVTDockFrameStyle;
+
+struct TDockAreaCase {
+  const char* Name;
+  Style FrameStyle;
+  QPointF Min, Max;
+  TFireSizeF PanelMin, PanelMax;
+  uint32_t Features;
+  uint32_t Areas;
+  int DockGroup;
+};
+
+class OVTDockArea : public ::testing::Test {
+protected:
+  QWidget Site;
+  TOVTDockArea Area{&Site};
+  std::vector<std::unique_ptr<TOVTDockFrame>> Frames;
+
+  OVTDockArea() { Site.resize(1280, 720); }
+  ~OVTDockArea() override {
+    // The frames belong to the test, not to the panels.
+    for (TFireDockControlPanel* panel : Area.LayoutEngine()->ControlPanelList())
+      panel->SetContent(nullptr);
+  }
+
+  TOVTDockFrame* Frame(Style style, const QString& id, QPointF min = {}, QPointF max = {}) {
+    Frames.push_back(std::make_unique<TOVTDockFrame>(style, id));
+    Frames.back()->SetMinSize(min);
+    Frames.back()->SetMaxSize(max);
+    Frames.back()->setWindowTitle(id.toUpper());
+    return Frames.back().get();
+  }
+
+  void AddPalettes() {
+    for (const QString& id : DockPaletteIDs())
+      Area.AddDockPanel(Frame(id == "tools" ? Style::ToolBar : Style::Palette, id));
+  }
+
+  TFireDockControlPanel* Panel(const QString& id) const {
+    return dynamic_cast<TFireDockControlPanel*>(Area.LayoutEngine()->GetControlPanelByID(id));
+  }
+
+  TSessionValues Save() {
+    TSessionValues values;
+    EXPECT_TRUE(TPalettesDockAreaSaver(Area).SaveTo(values));
+    return values;
+  }
+};
+
+TEST_F(OVTDockArea, ANewAreaAddsItsFeaturesToTheManagersDefaults) {
+  EXPECT_EQ(Area.GetDefaultFeatures().Bits(), 0x1EBFu);
+}
+
+TEST_F(OVTDockArea, APanelTakesItsLimitsAreasFeaturesAndGroupFromTheFramesStyle) {
+  const TDockAreaCase cases[] = {
+      {"free palette", Style::Palette, {0, 0}, {0, 0}, {0, 0}, {10000, 10000}, 0xAAD, 0x1F, 0},
+      {"palette wide at most 330", Style::Palette, {200, 150}, {330, 0}, {200, 150}, {330, 10000}, 0xAAD, 0x1F, 0},
+      {"fixed tool bar", Style::ToolBar, {36, 558}, {36, 558}, {36, 558}, {36, 558}, 0x1024, 0x3, 1},
+      {"wide tool bar", Style::ToolBar, {50, 100}, {0, -1}, {36, 100}, {36, 10000}, 0x1024, 0x3, 1},
+  };
+  for (const TDockAreaCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TOVTDockFrame* frame = Frame(c.FrameStyle, QString::fromLatin1(c.Name), c.Min, c.Max);
+    TFireDockControlPanel* panel = Area.AddDockPanel(frame);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetID(), frame->Ident());
+    EXPECT_EQ(panel->GetTitle(), frame->Ident().toUpper());
+    EXPECT_EQ(panel->GetContent(), frame);
+    EXPECT_EQ(panel->MinSize(), c.PanelMin);
+    EXPECT_EQ(panel->MaxSize(), c.PanelMax);
+    EXPECT_EQ(panel->GetOwnFeatures().Bits(), c.Features);
+    EXPECT_EQ(panel->GetAllowedAreas().Bits(), c.Areas);
+    EXPECT_EQ(panel->GetAllowedInsideAreas(), TFireDockInsideDockAreas{TFireDockInsideDockArea::HorizontalCentralPanelArea});
+    EXPECT_EQ(panel->DockId(), c.DockGroup);
+    // Not placed until shown or laid out.
+    EXPECT_TRUE(panel->IsClosed());
+  }
+}
+
+TEST_F(OVTDockArea, APropertyBarIsRefusedAndNoPanelIsMade) {
+  TOVTDockFrame* bar = Frame(Style::PropertyBar, "options");
+  const auto expectRefused = [&](const std::function<void()>& add) {
+    try {
+      add();
+      ADD_FAILURE() << "no exception";
+    } catch (const ENotSupportedException& e) {
+      EXPECT_EQ(e.Message(), "Frame with style PropertyBar is not supported for docking");
+    }
+  };
+  expectRefused([&] { Area.AddDockPanel(bar); });
+  expectRefused([&] { Area.AddDockPanel(bar, TFireDockPanelArea::LeftDockPanelArea, nullptr); });
+  expectRefused([&] { Area.AddDockPanel(bar, TFireSizeF{10, 10}, TFireDockPanelArea::LeftDockPanelArea, nullptr); });
+  EXPECT_TRUE(Area.LayoutEngine()->ControlPanelList().empty());
+}
+
+TEST_F(OVTDockArea, NoFrameGivesNoPanel) {
+  EXPECT_EQ(Area.AddDockPanel(static_cast<TOVTDockFrame*>(nullptr)), nullptr);
+  EXPECT_EQ(Area.AddDockPanel(static_cast<TOVTDockFrame*>(nullptr), TFireDockPanelArea::LeftDockPanelArea, nullptr),
+            nullptr);
+  EXPECT_EQ(Area.AddDockPanel(static_cast<TOVTDockFrame*>(nullptr), TFireSizeF{1, 1},
+                              TFireDockPanelArea::LeftDockPanelArea, nullptr),
+            nullptr);
+  EXPECT_TRUE(Area.LayoutEngine()->ControlPanelList().empty());
+}
+
+TEST_F(OVTDockArea, APlacedPanelIsOpenBesideTheCentralPanel) {
+  TFireDockControlPanel* panel =
+      Area.AddDockPanel(Frame(Style::ToolBar, "tools", {50, 558}), TFireDockPanelArea::LeftDockPanelArea, nullptr);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->IsClosed());
+  EXPECT_EQ(Area.GetDockPanelArea(panel), TFireDockPanelArea::LeftDockPanelArea);
+}
+
+TEST_F(OVTDockArea, TheStandardLayoutBuildsTheRealTreeAndRoundTrips) {
+  AddPalettes();
+  ASSERT_TRUE(TPalettesDockAreaLoader(Area, nullptr).LoadFrom(StandardLayoutValues()));
+  TFireDockControlPanel* layers = Panel("layers");
+  TFireDockControlPanel* history = Panel("history");
+  ASSERT_NE(layers, nullptr);
+  EXPECT_EQ(layers->GetParentPanel(), history->GetParentPanel());
+  EXPECT_TRUE(layers->IsActive());
+  EXPECT_FALSE(history->IsActive());
+  EXPECT_FALSE(Panel("colors")->IsClosed());
+  EXPECT_EQ(Area.GetDockPanelArea(Panel("tools")), TFireDockPanelArea::LeftDockPanelArea);
+  EXPECT_EQ(Area.GetDockPanelArea(layers), TFireDockPanelArea::RightDockPanelArea);
+  for (const char* closed : {"brush", "navigator", "info", "colorset", "selections", "text", "eventlog"})
+    EXPECT_TRUE(Panel(closed)->IsClosed()) << closed;
+  // The frames stay inside their panels, and the document keeps the middle.
+  EXPECT_EQ(layers->GetContent(), Frames[6].get());
+  EXPECT_NE(Area.LayoutEngine()->GetCentralPanel()->GetParentPanel(), nullptr);
+
+  const TSessionValues saved = Save();
+  EXPECT_EQ(saved.at("Panel6.ID"), "layers");
+  EXPECT_EQ(saved.at("Panel6.Active"), "True");
+  EXPECT_EQ(saved.at("Panel7.Active"), "False");
+  EXPECT_EQ(saved.at("CentralPanel.Parent"), saved.at("RootPanel"));
+
+  QWidget otherSite;
+  TOVTDockArea other(&otherSite);
+  for (const QString& id : DockPaletteIDs())
+    other.AddDockPanel(Frame(id == "tools" ? Style::ToolBar : Style::Palette, id));
+  ASSERT_TRUE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(saved));
+  TSessionValues again;
+  TPalettesDockAreaSaver(other).SaveTo(again);
+  EXPECT_EQ(again, saved);
+  for (TFireDockControlPanel* panel : other.LayoutEngine()->ControlPanelList())
+    panel->SetContent(nullptr);
+}
+
+TEST_F(OVTDockArea, ADamagedSetLeavesTheArrangementAsItWas) {
+  AddPalettes();
+  ASSERT_TRUE(TPalettesDockAreaLoader(Area, nullptr).LoadFrom(StandardLayoutValues()));
+  const TSessionValues before = Save();
+  TSessionValues damaged = StandardLayoutValues();
+  damaged["Layout4.Children0"] = "Layout0";
+  TLogLines log;
+  EXPECT_FALSE(TPalettesDockAreaLoader(Area, nullptr).LoadFrom(damaged));
+  EXPECT_TRUE(log.Lines().contains("{TPalettesDockAreaLoader} Failed to load dock area from values"));
+  EXPECT_EQ(Save(), before);
+}
+
+TEST_F(OVTDockArea, APanelWithoutIDStopsTheSaveBeforeAnythingIsWritten) {
+  AddPalettes();
+  Area.AddDockPanel(Frame(Style::Palette, QString()));
+  TSessionValues values{{"Other", "kept"}};
+  EXPECT_THROW(TPalettesDockAreaSaver(Area).SaveTo(values), EInvalidOperation);
+  EXPECT_EQ(values, (TSessionValues{{"Other", "kept"}}));
+}
+
+} // namespace
