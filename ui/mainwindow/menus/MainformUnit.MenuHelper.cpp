@@ -65,6 +65,10 @@ TMenuHelper::TMenuHelper(std::shared_ptr<IMenuCommandStatus> menuStatus,
 TMenuHelper::~TMenuHelper() {
   for (const QMetaObject::Connection& connection : FConnections)
     QObject::disconnect(connection);
+  for (const TResolvedMenu& resolved : FResolved) {
+    QObject::disconnect(resolved.Renamed);
+    QObject::disconnect(resolved.Destroyed);
+  }
 }
 
 void TMenuHelper::Initialize(QObject* mainWindow) {
@@ -95,9 +99,40 @@ void TMenuHelper::UpdateMenu(const QString& menuName) {
   found->second->Update();
 }
 
+IMenuHelperItem* TMenuHelper::Resolve(const QAction* menuItem) {
+  for (const TResolvedMenu& resolved : FResolved) {
+    if (resolved.MenuItem == menuItem)
+      return resolved.Item;
+  }
+  const auto found = FItems.find(menuItem->objectName());
+  TResolvedMenu resolved{menuItem, found == FItems.end() ? nullptr : found->second.get(), {}, {}};
+  resolved.Renamed = QObject::connect(menuItem, &QObject::objectNameChanged, [this, menuItem] { Forget(menuItem); });
+  resolved.Destroyed = QObject::connect(menuItem, &QObject::destroyed, [this, menuItem] { Forget(menuItem); });
+  FResolved.push_back(std::move(resolved));
+  return FResolved.back().Item;
+}
+
+void TMenuHelper::Forget(const QAction* menuItem) {
+  for (auto it = FResolved.begin(); it != FResolved.end(); ++it) {
+    if (it->MenuItem == menuItem) {
+      QObject::disconnect(it->Renamed);
+      QObject::disconnect(it->Destroyed);
+      FResolved.erase(it);
+      return;
+    }
+  }
+}
+
 void TMenuHelper::UpdateMenu(const QAction* menuItem) {
-  if (menuItem)
-    UpdateMenu(menuItem->objectName());
+  if (!menuItem)
+    return;
+  IMenuHelperItem* item = Resolve(menuItem);
+  if (!item) {
+    TLog<TMenuHelper>::Error("Unknown menu item to update: %s", menuItem->objectName());
+    return;
+  }
+  FMenuStatus->Update();
+  item->Update();
 }
 
 void TMenuHelper::UpdateMenu(const QList<QAction*>& menuItems) {

@@ -85,9 +85,22 @@ public:
   void ConnectMenus(const QList<QAction*>& topMenus);
 
 private:
+  // A top menu item met before, with the helper item its name led to (null when none serves
+  // it). Menus are refreshed every time one opens, so their items are looked up by name only
+  // once, and again after a rename; a destroyed item is forgotten.
+  struct TResolvedMenu {
+    const QAction* MenuItem;
+    IMenuHelperItem* Item;
+    QMetaObject::Connection Renamed;
+    QMetaObject::Connection Destroyed;
+  };
+  IMenuHelperItem* Resolve(const QAction* menuItem);
+  void Forget(const QAction* menuItem);
+
   std::shared_ptr<IMenuCommandStatus> FMenuStatus;
   std::map<QString, std::shared_ptr<IMenuHelperItem>> FItems;
   std::vector<QMetaObject::Connection> FConnections;
+  std::vector<TResolvedMenu> FResolved;
 };
 
 void RegisterMenuHelperTypes();

@@ -150,6 +150,27 @@ TEST_F(MenuHelper, OpeningAnyTopMenuRefreshesThemAllInMenuBarOrder) {
   EXPECT_EQ(Log->Lines, QStringList{QStringLiteral("E {TMenuHelper} Unknown menu item to update: MenuEdit")});
 }
 
+// Top menu items are looked up by name once; a rename or a new item in place of a destroyed
+// one must still reach the helper item of the name of the moment.
+TEST_F(MenuHelper, ATopMenuIsRefreshedUnderTheNameItCarriesNow) {
+  auto* top = AddAction(&Window, QStringLiteral("MenuFile"));
+  TMenuHelper helper(Status, {Item(QStringLiteral("MenuFile")), Item(QStringLiteral("MenuHelp"))});
+  helper.UpdateMenu(top);
+  helper.UpdateMenu(top);
+  top->setObjectName(QStringLiteral("MenuHelp"));
+  helper.UpdateMenu(top);
+  top->setObjectName(QStringLiteral("MenuGone"));
+  helper.UpdateMenu(top);
+  delete top;
+  // Most likely in the memory of the one just destroyed.
+  auto* again = AddAction(&Window, QStringLiteral("MenuHelp"));
+  helper.UpdateMenu(again);
+  EXPECT_EQ(Journal, (QStringList{QStringLiteral("Refresh MenuFile"), QStringLiteral("Refresh MenuFile"),
+                                  QStringLiteral("Refresh MenuHelp"), QStringLiteral("Refresh MenuHelp")}));
+  EXPECT_EQ(Log->Lines, QStringList{QStringLiteral("E {TMenuHelper} Unknown menu item to update: MenuGone")});
+  EXPECT_EQ(Status->Updates, 4);
+}
+
 TEST(ActionMenuItem, DrivesItsActionUntilTheActionIsGone) {
   auto* action = new QAction();
   TActionMenuItem item(action);
