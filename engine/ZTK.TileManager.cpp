@@ -87,11 +87,13 @@ pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum) const {
 void TZTKTileManagerList::AddTile(int32_t tileNum, pZTKTile tile) {
   TZTKSpinLockGuard guard(FLock);
   FTiles[std::size_t(tileNum)] = tile;
+  FChanges.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void TZTKTileManagerList::RemoveTile(int32_t tileNum) {
   TZTKSpinLockGuard guard(FLock);
   FTiles[std::size_t(tileNum)] = nullptr;
+  FChanges.fetch_add(1, std::memory_order_acq_rel);
 }
 
 // TZTKTileLock, TZTKTileHold

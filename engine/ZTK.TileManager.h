@@ -45,6 +45,9 @@ public:
   pZTKTile HoldTile(int32_t tileNum) const;
   void AddTile(int32_t tileNum, pZTKTile tile);
   void RemoveTile(int32_t tileNum);
+  // Grows with every change of a slot: whoever keeps tiles between two uses can tell with one
+  // load that no slot changed meanwhile.
+  uint64_t Changes() const { return FChanges.load(std::memory_order_acquire); }
 
   // Locked memory charged for every slot.
   static constexpr int64_t SlotSize = 8;
@@ -52,6 +55,7 @@ public:
 private:
   mutable TZTKSpinLock FLock;
   std::vector<pZTKTile> FTiles;
+  std::atomic<uint64_t> FChanges{0};
 };
 
 class TZTKTileManager : public TZTKThreadPersistent, public IZTKTileOwner {
@@ -82,6 +86,8 @@ public:
 
   // The slot of pixel (x, y), or -1 outside the image.
   int32_t GetTileNum(int32_t x, int32_t y) const;
+  // Grows whenever a slot is given another tile or emptied.
+  uint64_t SlotChanges() const { return FTiles.Changes(); }
   // The tile of a slot, locked through the cache when options hold Read or Write; with Write
   // a shared tile is first copied into a private one and Dirty is added. nullptr outside
   // 0 .. NrTiles - 1. Every call with options must be matched by one ReleaseTile. Without

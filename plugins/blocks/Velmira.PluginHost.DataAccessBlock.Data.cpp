@@ -2,6 +2,7 @@
 
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
+#include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.Rows.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ TDataAccessData::TDataAccessData(TPixelLayer* layer, TDocumentData* document, st
                                  TDataAccessOptions options)
     : FOptions(Normalized(options).Bits()),
       FBitmap(std::move(bitmap)),
+      FRows(FBitmap ? std::make_unique<TDataAccessRows>(*FBitmap) : nullptr),
       FLayer(layer),
       FLayerID(layer ? layer->ID() : -1),
       FDocumentData(layer ? document : nullptr) {}

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class TDataAccessRows;
 class TDocumentData;
 class TPixelLayer;
 class TZTKBitmap;
@@ -35,6 +36,8 @@ public:
   void Exclude(TDataAccessOption option);
 
   TZTKBitmap& Bitmap() const { return *FBitmap; }
+  // The row transfers of the data, which keep tiles taken between calls.
+  TDataAccessRows& Rows() const { return *FRows; }
   // Compare only: the layer may have left the document since.
   TPixelLayer* Layer() const { return FLayer; }
   int32_t LayerID() const { return FLayerID; }
@@ -45,6 +48,8 @@ public:
 private:
   std::atomic<uint32_t> FOptions;
   std::unique_ptr<TZTKBitmap> FBitmap;
+  // After the bitmap: it gives its tiles back first.
+  std::unique_ptr<TDataAccessRows> FRows;
   TPixelLayer* FLayer;
   int32_t FLayerID;
   TDocumentData* FDocumentData;

@@ -11,6 +11,7 @@
 #include "plugins/Velmira.PluginHost.Undo.h"
 #include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.Data.h"
 #include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.Rows.h"
 #include "plugins/blocks/Velmira.PluginHost.DocumentBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.LayerBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.SelectionChannelBlock.Helper.h"
@@ -144,10 +145,6 @@ struct TTransfer {
       tiles->ReadTileData(int32_t(left), int32_t(top), int32_t(right - 1), int32_t(bottom - 1), at, int32_t(Stride));
   }
 };
-
-TTransfer RowTransfer(const TZTKBitmap& bitmap, int32_t y) {
-  return {0, y, bitmap.Width(), int64_t(y) + 1, int64_t(bitmap.Width()) * bitmap.Bpp()};
-}
 
 TTransfer ColumnTransfer(const TZTKBitmap& bitmap, int32_t x) {
   return {x, 0, int64_t(x) + 1, bitmap.Height(), bitmap.Bpp()};
@@ -287,17 +284,25 @@ struct TPluginDataAccessEntries {
     return PLUGIN_OK;
   }
 
+  // Rows go through the data's row transfers, which keep the tiles of a band between calls.
   static int32_t GetRow(pPluginDataObject data, int32_t y, void* outBuffer) {
     return DataEntry("GetRow", PLUGIN_ERROR, [&] {
       TDataAccessData* target = Data(data);
-      return target ? Read(target, outBuffer, RowTransfer(target->Bitmap(), y)) : PLUGIN_INVALID;
+      if (!target || !outBuffer)
+        return PLUGIN_INVALID;
+      target->Rows().Read(y, static_cast<uint8_t*>(outBuffer));
+      return PLUGIN_OK;
     });
   }
 
   static int32_t SetRow(pPluginDataObject data, int32_t y, const void* inBuffer) {
     return DataEntry("SetRow", PLUGIN_ERROR, [&] {
       TDataAccessData* target = Data(data);
-      return target ? Write(target, inBuffer, RowTransfer(target->Bitmap(), y)) : PLUGIN_INVALID;
+      if (!target || target->Options().Contains(TDataAccessOption::Readonly) || !inBuffer)
+        return PLUGIN_INVALID;
+      Live().FHelper->PushUndoData(*target);
+      target->Rows().Write(y, static_cast<const uint8_t*>(inBuffer));
+      return PLUGIN_OK;
     });
   }
 
