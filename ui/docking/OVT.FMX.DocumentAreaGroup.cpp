@@ -163,7 +163,7 @@ TOVTDocumentAreaGroup::TOVTDocumentAreaGroup(QWidget* parent) : TOVTStyled(paren
 
   FContent = new QWidget(FBackground);
   FContent->setObjectName(QStringLiteral("content"));
-  FContentLayout = FillLayout(FContent);
+  FContent->installEventFilter(this);
   auto* column = FillLayout(FBackground);
   column->addWidget(FTabBar);
   column->addWidget(FContent, 1);
@@ -213,7 +213,18 @@ TOVTDocumentCustomFrame* TOVTDocumentAreaGroup::SelectedFrame() const {
   return FActiveTabs ? GetFrame(FTabControl->currentIndex()) : nullptr;
 }
 
+void TOVTDocumentAreaGroup::EndUpdate() {
+  if (FUpdateCount > 0 && --FUpdateCount == 0 && FTabBarStale)
+    UpdateTabBar();
+}
+
 void TOVTDocumentAreaGroup::UpdateTabBar() {
+  // Measuring the strip lays out every tab: once per batch is enough.
+  if (FUpdateCount > 0) {
+    FTabBarStale = true;
+    return;
+  }
+  FTabBarStale = false;
   FTabBar->setVisible(FrameCount() > 0);
   // The strip under the tabs is two units taller than the tabs themselves.
   if (FrameCount() > 0)
@@ -336,8 +347,14 @@ void TOVTDocumentAreaGroup::ShowInContent(TOVTDocumentCustomFrame* frame) {
     if (other != frame)
       other->setParent(nullptr);
   if (frame->parentWidget() != FContent)
-    FContentLayout->addWidget(frame);
+    frame->setParent(FContent);
+  frame->setGeometry(FContent->rect());
   frame->show();
+}
+
+void TOVTDocumentAreaGroup::FitContent() {
+  for (auto* frame : FContent->findChildren<TOVTDocumentCustomFrame*>(Qt::FindDirectChildrenOnly))
+    frame->setGeometry(FContent->rect());
 }
 
 void TOVTDocumentAreaGroup::TabChanged(int index) {
@@ -424,6 +441,10 @@ void TOVTDocumentAreaGroup::ShowFrameMenu() {
 }
 
 bool TOVTDocumentAreaGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FContent && event->type() == QEvent::Resize) {
+    FitContent();
+    return TOVTStyled::eventFilter(watched, event);
+  }
   const bool release = event->type() == QEvent::MouseButtonRelease;
   if (watched == FTabControl->tabBar() && (release || event->type() == QEvent::MouseButtonPress)) {
     const auto* mouse = static_cast<const QMouseEvent*>(event);
