@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -210,11 +211,20 @@ int32_t TOVTDocumentAreaGroup::IndexOfFrame(TOVTDocumentCustomFrame* frame) cons
 }
 
 TOVTDocumentCustomFrame* TOVTDocumentAreaGroup::SelectedFrame() const {
-  return FActiveTabs ? GetFrame(FTabControl->currentIndex()) : nullptr;
+  if (!FActiveTabs)
+    return nullptr;
+  return FPendingTab ? FPendingTab->Frame() : GetFrame(FTabControl->currentIndex());
 }
 
 void TOVTDocumentAreaGroup::EndUpdate() {
-  if (FUpdateCount > 0 && --FUpdateCount == 0 && FTabBarStale)
+  if (FUpdateCount == 0 || --FUpdateCount > 0)
+    return;
+  // Making a tab current measures the whole strip: once for the batch.
+  if (const QPointer<TOVTDocumentAreaTabItem> pending = std::exchange(FPendingTab, nullptr)) {
+    const TSelectGuard quiet(FOnSelectCount);
+    FTabControl->setCurrentIndex(FTabControl->indexOf(pending));
+  }
+  if (FTabBarStale)
     UpdateTabBar();
 }
 
@@ -305,6 +315,10 @@ void TOVTDocumentAreaGroup::RemoveFrames() {
 void TOVTDocumentAreaGroup::DetachFrames() {
   {
     const TSelectGuard quiet(FOnSelectCount);
+    // With the first tab current, taking the others away from the last never moves the current
+    // tab, which would measure the whole strip each time.
+    if (FrameCount() > 0)
+      FTabControl->setCurrentIndex(0);
     for (int32_t i = FrameCount() - 1; i >= 0; --i)
       delete TabItem(i);
   }
@@ -329,7 +343,10 @@ bool TOVTDocumentAreaGroup::SelectFrame(TOVTDocumentCustomFrame* frame) {
     if (ItemOf(previous))
       previous->setParent(nullptr);
   }
-  FTabControl->setCurrentIndex(FTabControl->indexOf(item));
+  if (FUpdateCount > 0)
+    FPendingTab = item;
+  else
+    FTabControl->setCurrentIndex(FTabControl->indexOf(item));
   ShowInContent(frame);
   FCachedSelected = frame;
   frame->Activated();

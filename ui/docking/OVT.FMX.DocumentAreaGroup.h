@@ -132,8 +132,9 @@ public:
   // Only the active tile highlights its selected tab.
   void SetActiveTabs(bool value);
 
-  // Between these, as while the container deals frames out, the tab strip is measured and shown
-  // once, at the end, rather than after every added tab. They nest.
+  // Between these, as while the container deals frames out, the tab strip is measured and shown,
+  // and the selected tab made current, once at the end rather than after every added tab. They
+  // nest.
   void BeginUpdate() { ++FUpdateCount; }
   void EndUpdate();
 
@@ -186,6 +187,8 @@ private:
   TOVTPopupMenu* FDefaultFrameMenu = nullptr;
   QPointer<QWidget> FTabBarLock;
   QPointer<TOVTDocumentCustomFrame> FCachedSelected;
+  // The tab a selection chose while updating; it becomes current at the end.
+  QPointer<TOVTDocumentAreaTabItem> FPendingTab;
   int32_t FOnSelectCount = 0;
   int32_t FUpdateCount = 0;
   bool FTabBarStale = false;

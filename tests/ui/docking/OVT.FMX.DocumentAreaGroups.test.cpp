@@ -165,9 +165,16 @@ TEST_F(DocumentAreaGroups, DealtOutTilesShowTheirTabsAndFramesFillingTheContent)
       EXPECT_TRUE(shown->isVisible());
       EXPECT_EQ(shown->parentWidget(), &tile->Content());
       EXPECT_EQ(shown->geometry(), tile->Content().rect());
+      EXPECT_EQ(tile->TabControl().currentIndex(), tile->IndexOfFrame(shown));
     }
   };
+  // Every frame is the area's selected one while its selection is reported.
+  QStringList reported;
+  Area->OnSelectFrame = [&](QObject*, TOVTDocumentCustomFrame* frame) {
+    reported.append(frame->Title() + (Area->SelectedFrame() == frame ? QString() : QStringLiteral("?")));
+  };
   Area->SetArrangement(A::FourTiles);
+  EXPECT_EQ(reported, (QStringList{"A", "B", "C", "D", "E", "F", "C"}));
   EXPECT_EQ(Tiles(), QStringLiteral("AB|CD|E|F"));
   EXPECT_EQ(SelectedTitle(), QStringLiteral("C"));
   EXPECT_EQ(Groups().ActiveGroup(), 1);
@@ -180,6 +187,7 @@ TEST_F(DocumentAreaGroups, DealtOutTilesShowTheirTabsAndFramesFillingTheContent)
   check("one tile");
   Area->SelectFrame(Frames[4]);
   check("another frame selected");
+  Area->OnSelectFrame = {};
 }
 
 TEST_F(DocumentAreaGroups, ClosingTheLastFrameOfATileClosesTheTile) {
