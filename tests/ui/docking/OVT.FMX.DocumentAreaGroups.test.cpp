@@ -4,12 +4,14 @@
 
 #include "tests/ui/docking/DocumentAreaTestKit.h"
 #include "ui/controls/OVT.FMX.TabControl.h"
+#include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/docking/OVT.FMX.DocumentAreaGroups.h"
 #include "ui/docking/OVT.FMX.DocumentAreaSplitter.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,8 @@ TEST_F(DocumentAreaGroups, DealtOutTilesShowTheirTabsAndFramesFillingTheContent)
       EXPECT_EQ(shown->parentWidget(), &tile->Content());
       EXPECT_EQ(shown->geometry(), tile->Content().rect());
       EXPECT_EQ(tile->TabControl().currentIndex(), tile->IndexOfFrame(shown));
+      for (int i = 0; i < tile->FrameCount(); ++i)
+        EXPECT_NE(tile->TabControl().CloseButton(i), nullptr) << "tab " << i;
     }
   };
   // Every frame is the area's selected one while its selection is reported.
@@ -188,6 +192,11 @@ TEST_F(DocumentAreaGroups, DealtOutTilesShowTheirTabsAndFramesFillingTheContent)
   Area->SelectFrame(Frames[4]);
   check("another frame selected");
   Area->OnSelectFrame = {};
+  // The close buttons the tabs got at the end of the batch close their documents.
+  TManualScheduler scheduler;
+  QTest::mouseClick(Groups().Group(0)->TabControl().CloseButton(5), Qt::LeftButton);
+  EXPECT_EQ(scheduler.RunAll(), 1);
+  EXPECT_EQ(Tiles(), QStringLiteral("ABCDE"));
 }
 
 TEST_F(DocumentAreaGroups, ClosingTheLastFrameOfATileClosesTheTile) {
