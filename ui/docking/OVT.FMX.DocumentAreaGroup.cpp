@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,7 +164,7 @@ TOVTDocumentAreaGroup::TOVTDocumentAreaGroup(QWidget* parent) : TOVTStyled(paren
 
   FContent = new QWidget(FBackground);
   FContent->setObjectName(QStringLiteral("content"));
-  FContentLayout = FillLayout(FContent);
+  FContent->installEventFilter(this);
   auto* column = FillLayout(FBackground);
   column->addWidget(FTabBar);
   column->addWidget(FContent, 1);
@@ -210,10 +211,30 @@ int32_t TOVTDocumentAreaGroup::IndexOfFrame(TOVTDocumentCustomFrame* frame) cons
 }
 
 TOVTDocumentCustomFrame* TOVTDocumentAreaGroup::SelectedFrame() const {
-  return FActiveTabs ? GetFrame(FTabControl->currentIndex()) : nullptr;
+  if (!FActiveTabs)
+    return nullptr;
+  return FPendingTab ? FPendingTab->Frame() : GetFrame(FTabControl->currentIndex());
+}
+
+void TOVTDocumentAreaGroup::EndUpdate() {
+  if (FUpdateCount == 0 || --FUpdateCount > 0)
+    return;
+  // Making a tab current measures the whole strip: once for the batch.
+  if (const QPointer<TOVTDocumentAreaTabItem> pending = std::exchange(FPendingTab, nullptr)) {
+    const TSelectGuard quiet(FOnSelectCount);
+    FTabControl->setCurrentIndex(FTabControl->indexOf(pending));
+  }
+  if (FTabBarStale)
+    UpdateTabBar();
 }
 
 void TOVTDocumentAreaGroup::UpdateTabBar() {
+  // Measuring the strip lays out every tab: once per batch is enough.
+  if (FUpdateCount > 0) {
+    FTabBarStale = true;
+    return;
+  }
+  FTabBarStale = false;
   FTabBar->setVisible(FrameCount() > 0);
   // The strip under the tabs is two units taller than the tabs themselves.
   if (FrameCount() > 0)
@@ -294,6 +315,10 @@ void TOVTDocumentAreaGroup::RemoveFrames() {
 void TOVTDocumentAreaGroup::DetachFrames() {
   {
     const TSelectGuard quiet(FOnSelectCount);
+    // With the first tab current, taking the others away from the last never moves the current
+    // tab, which would measure the whole strip each time.
+    if (FrameCount() > 0)
+      FTabControl->setCurrentIndex(0);
     for (int32_t i = FrameCount() - 1; i >= 0; --i)
       delete TabItem(i);
   }
@@ -318,7 +343,10 @@ bool TOVTDocumentAreaGroup::SelectFrame(TOVTDocumentCustomFrame* frame) {
     if (ItemOf(previous))
       previous->setParent(nullptr);
   }
-  FTabControl->setCurrentIndex(FTabControl->indexOf(item));
+  if (FUpdateCount > 0)
+    FPendingTab = item;
+  else
+    FTabControl->setCurrentIndex(FTabControl->indexOf(item));
   ShowInContent(frame);
   FCachedSelected = frame;
   frame->Activated();
@@ -336,8 +364,14 @@ void TOVTDocumentAreaGroup::ShowInContent(TOVTDocumentCustomFrame* frame) {
     if (other != frame)
       other->setParent(nullptr);
   if (frame->parentWidget() != FContent)
-    FContentLayout->addWidget(frame);
+    frame->setParent(FContent);
+  frame->setGeometry(FContent->rect());
   frame->show();
+}
+
+void TOVTDocumentAreaGroup::FitContent() {
+  for (auto* frame : FContent->findChildren<TOVTDocumentCustomFrame*>(Qt::FindDirectChildrenOnly))
+    frame->setGeometry(FContent->rect());
 }
 
 void TOVTDocumentAreaGroup::TabChanged(int index) {
@@ -424,6 +458,10 @@ void TOVTDocumentAreaGroup::ShowFrameMenu() {
 }
 
 bool TOVTDocumentAreaGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FContent && event->type() == QEvent::Resize) {
+    FitContent();
+    return TOVTStyled::eventFilter(watched, event);
+  }
   const bool release = event->type() == QEvent::MouseButtonRelease;
   if (watched == FTabControl->tabBar() && (release || event->type() == QEvent::MouseButtonPress)) {
     const auto* mouse = static_cast<const QMouseEvent*>(event);

@@ -132,6 +132,12 @@ public:
   // Only the active tile highlights its selected tab.
   void SetActiveTabs(bool value);
 
+  // Between these, as while the container deals frames out, the tab strip is measured and shown,
+  // and the selected tab made current, once at the end rather than after every added tab. They
+  // nest.
+  void BeginUpdate() { ++FUpdateCount; }
+  void EndUpdate();
+
   // The area goes: from now on removals ask and free as usual but neither select the next tab
   // nor take frames out, since the window around them may be half destroyed.
   void BeginRelease() { FReleasing = true; }
@@ -165,8 +171,11 @@ protected:
 private:
   TOVTDocumentAreaTabItem* ItemOf(TOVTDocumentCustomFrame* frame) const;
   void TabChanged(int index);
-  // Puts the frame alone into the content; any other frame there is taken out.
+  // Puts the frame alone into the content, filling it; any other frame there is taken out.
   void ShowInContent(TOVTDocumentCustomFrame* frame);
+  // Sizes the shown frame to the content. The content has no layout: a layout would queue a
+  // show of the frame on every selection.
+  void FitContent();
   void UpdateTabBar();
 
   TOVTDocumentAreaBackground* FBackground = nullptr;
@@ -174,12 +183,15 @@ private:
   TOVTTabControl* FTabControl = nullptr;
   TOVTTransparentSpeedButton* FMenuButton = nullptr;
   QWidget* FContent = nullptr;
-  QVBoxLayout* FContentLayout = nullptr;
   QPointer<TOVTPopupMenu> FFrameMenu;
   TOVTPopupMenu* FDefaultFrameMenu = nullptr;
   QPointer<QWidget> FTabBarLock;
   QPointer<TOVTDocumentCustomFrame> FCachedSelected;
+  // The tab a selection chose while updating; it becomes current at the end.
+  QPointer<TOVTDocumentAreaTabItem> FPendingTab;
   int32_t FOnSelectCount = 0;
+  int32_t FUpdateCount = 0;
+  bool FTabBarStale = false;
   bool FTabsLocked = false;
   bool FActiveTabs = true;
   bool FReleasing = false;

@@ -170,8 +170,11 @@ void TOVTDocumentAreaGroups::ChangeArrangement(TOVTDocumentAreaArrangement value
     const bool columns = value == TArrangement::TwoTilesVert;
     FSplitters.push_back(NewSplitter(columns ? Qt::Horizontal : Qt::Vertical, this, columns ? -1 : 0));
   }
+  // The new tiles stay hidden while the frames are dealt out, so that a tab strip is laid out
+  // once when its tile shows rather than after every tab.
   ArrangeTiles();
   DistributeFrames();
+  ShowTiles();
   if (keep)
     SelectFrame(keep);
   else
@@ -191,8 +194,12 @@ void TOVTDocumentAreaGroups::ReleaseTiles() {
     group->OnAddFrame = {};
     group->OnGetActiveFrame = {};
     group->OnDblClick = {};
-    group->DetachFrames();
   }
+  // Hidden first, the tiles let go of their tabs without laying out their strips for each.
+  for (TOVTDocumentAreaGroup* group : groups)
+    group->hide();
+  for (TOVTDocumentAreaGroup* group : groups)
+    group->DetachFrames();
   const auto release = [](QWidget* widget) {
     widget->hide();
     widget->deleteLater();
@@ -242,6 +249,9 @@ void TOVTDocumentAreaGroups::ArrangeTiles() {
   FLeftSize = RoundToInt32(width() / 2.0) - half;
   FTopSize.fill(RoundToInt32(height() / 2.0) - half);
   PlaceTiles();
+}
+
+void TOVTDocumentAreaGroups::ShowTiles() {
   for (QWidget* widget : FLayouts)
     widget->show();
   for (QWidget* widget : FGroups)
@@ -298,9 +308,16 @@ void TOVTDocumentAreaGroups::DistributeFrames() {
     ++counts[i % FGroups.size()];
   const std::vector<TOVTDocumentCustomFrame*> frames = FFrames;
   size_t next = 0;
-  for (size_t group = 0; group < FGroups.size() && group < counts.size(); ++group)
-    for (size_t taken = 0; taken < counts[group]; ++taken)
-      FGroups[group]->AddFrame(frames[next++]);
+  for (size_t group = 0; group < FGroups.size() && group < counts.size(); ++group) {
+    // A handler may rebuild the tiles meanwhile: the bracket closes on the tile it opened on.
+    const QPointer<TOVTDocumentAreaGroup> tile(FGroups[group]);
+    tile->BeginUpdate();
+    for (size_t taken = 0; taken < counts[group]; ++taken, ++next)
+      if (group < FGroups.size())
+        FGroups[group]->AddFrame(frames[next]);
+    if (tile)
+      tile->EndUpdate();
+  }
 }
 
 // Tiles' events

@@ -87,6 +87,7 @@ private:
   TOVTDocumentAreaSplitter* NewSplitter(Qt::Orientation orientation, QWidget* parent, int32_t sizeIndex);
   // Splits the container in halves less half a splitter, then places the tiles.
   void ArrangeTiles();
+  void ShowTiles();
   // Places the tiles at the kept sizes; the last tile of a row or column takes what is left.
   void PlaceTiles();
   void DistributeFrames();

@@ -3,11 +3,15 @@
 // previous/next commands across tiles.
 
 #include "tests/ui/docking/DocumentAreaTestKit.h"
+#include "ui/controls/OVT.FMX.TabControl.h"
+#include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/docking/OVT.FMX.DocumentAreaGroups.h"
 #include "ui/docking/OVT.FMX.DocumentAreaSplitter.h"
 
-#include <QMouseEvent>
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +145,58 @@ TEST_F(DocumentAreaGroups, FourTilesNeedFourFramesAndFiveShareTheFirstTile) {
   // The selected frame stays selected across the change.
   EXPECT_EQ(SelectedTitle(), QStringLiteral("E"));
   EXPECT_EQ(Groups().ActiveGroup(), 3);
+}
+
+// The tiles are dealt their frames before they show: afterwards each shows its tab strip at the
+// height of its tabs and its frame filling its content, also after a resize, and the selection
+// survives the round trip.
+TEST_F(DocumentAreaGroups, DealtOutTilesShowTheirTabsAndFramesFillingTheContent) {
+  AddFrames(6);
+  Area->SelectFrame(Frames[2]);
+  const auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (int32_t g = 0; g < Groups().GroupCount(); ++g) {
+      SCOPED_TRACE(g);
+      TOVTDocumentAreaGroup* tile = Groups().Group(g);
+      EXPECT_TRUE(tile->isVisible());
+      EXPECT_TRUE(tile->TabBar().isVisible());
+      EXPECT_EQ(tile->TabBar().minimumHeight(), tile->TabControl().tabBar()->sizeHint().height() + 2);
+      EXPECT_EQ(tile->TabBar().maximumHeight(), tile->TabBar().minimumHeight());
+      TOVTDocumentCustomFrame* shown = tile->CachedSelected();
+      ASSERT_NE(shown, nullptr);
+      EXPECT_TRUE(shown->isVisible());
+      EXPECT_EQ(shown->parentWidget(), &tile->Content());
+      EXPECT_EQ(shown->geometry(), tile->Content().rect());
+      EXPECT_EQ(tile->TabControl().currentIndex(), tile->IndexOfFrame(shown));
+      for (int i = 0; i < tile->FrameCount(); ++i)
+        EXPECT_NE(tile->TabControl().CloseButton(i), nullptr) << "tab " << i;
+    }
+  };
+  // Every frame is the area's selected one while its selection is reported.
+  QStringList reported;
+  Area->OnSelectFrame = [&](QObject*, TOVTDocumentCustomFrame* frame) {
+    reported.append(frame->Title() + (Area->SelectedFrame() == frame ? QString() : QStringLiteral("?")));
+  };
+  Area->SetArrangement(A::FourTiles);
+  EXPECT_EQ(reported, (QStringList{"A", "B", "C", "D", "E", "F", "C"}));
+  EXPECT_EQ(Tiles(), QStringLiteral("AB|CD|E|F"));
+  EXPECT_EQ(SelectedTitle(), QStringLiteral("C"));
+  EXPECT_EQ(Groups().ActiveGroup(), 1);
+  check("four tiles");
+  Area->resize(1200, 800);
+  check("four tiles, resized");
+  Area->SetArrangement(A::OneTile);
+  EXPECT_EQ(Tiles(), QStringLiteral("ABCDEF"));
+  EXPECT_EQ(SelectedTitle(), QStringLiteral("C"));
+  check("one tile");
+  Area->SelectFrame(Frames[4]);
+  check("another frame selected");
+  Area->OnSelectFrame = {};
+  // The close buttons the tabs got at the end of the batch close their documents.
+  TManualScheduler scheduler;
+  QTest::mouseClick(Groups().Group(0)->TabControl().CloseButton(5), Qt::LeftButton);
+  EXPECT_EQ(scheduler.RunAll(), 1);
+  EXPECT_EQ(Tiles(), QStringLiteral("ABCDE"));
 }
 
 TEST_F(DocumentAreaGroups, ClosingTheLastFrameOfATileClosesTheTile) {
