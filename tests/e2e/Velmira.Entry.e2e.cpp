@@ -478,11 +478,15 @@ void OpenMenusOf(QAction* item) {
       emit menu->aboutToShow();
 }
 
+QWidget* ModalWindow();
+
 // True when no command, stroke, dialog or file action holds the interface: New is enabled
 // only then.
 bool Unlocked() {
+  QWidget* main = MainWindow();
   QAction* item = MenuItem("MenuNewDocument");
-  if (!item || QApplication::activeModalWidget())
+  // A closed main window has released its menus' services.
+  if (!item || !main->isVisible() || ModalWindow())
     return false;
   OpenMenusOf(item);
   return item->isEnabled();
@@ -622,7 +626,7 @@ std::atomic<const char*> RoadStepName{"the start-up"};
        [] {
          QWidget* main = MainWindow();
          return main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed() &&
-                Unlocked();
+                main->isActiveWindow() && Unlocked();
        },
        {}, 3000, 120000},
       {"File > New", [] { Click("MenuNewDocument"); },
@@ -721,12 +725,13 @@ std::atomic<const char*> RoadStepName{"the start-up"};
          if (Unlocked())
            Click("MenuExit");
        },
-       2000},
+       2000, 60000},
   };
 
   std::size_t current = 0;
   bool started = false;
-  QElapsedTimer inStep, sinceRetry;
+  QElapsedTimer inStep, sinceRetry, sinceActivation;
+  sinceActivation.start();
   TEntryOptions options;
   options.ApplicationCreated = [&] {
     // The program's own dialogs only: no platform's file dialog that the case could not answer.
@@ -748,8 +753,17 @@ std::atomic<const char*> RoadStepName{"the start-up"};
           step.Start();
         return;
       }
-      if (QWidget* modal = ModalWindow(); modal && IsMessage(modal))
+      QWidget* modal = ModalWindow();
+      if (modal && IsMessage(modal))
         FailRoad(step.Name, QStringLiteral("a message was shown: ") + Describe(modal));
+      // Xvfb runs no window manager: the case gives the main window the focus back, as the
+      // window manager does when a dialog closes.
+      if (QWidget* main = MainWindow();
+          !modal && main && main->isVisible() && !main->isActiveWindow() && sinceActivation.elapsed() > 500) {
+        sinceActivation.start();
+        std::fprintf(stderr, "activating the main window\n");
+        main->activateWindow();
+      }
       if (step.Done()) {
         ++current;
         started = false;
