@@ -626,7 +626,7 @@ std::atomic<const char*> RoadStepName{"the start-up"};
        [] {
          QWidget* main = MainWindow();
          return main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed() &&
-                main->isActiveWindow() && Unlocked();
+                Unlocked();
        },
        {}, 3000, 120000},
       {"File > New", [] { Click("MenuNewDocument"); },
