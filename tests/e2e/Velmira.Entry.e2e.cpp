@@ -647,6 +647,8 @@ std::atomic<const char*> RoadStepName{"the start-up"};
       {"the stroke",
        [&] {
          TDocumentFrame* frame = OnlyFrame();
+         if (!frame)
+           FailRoad("the stroke", QStringLiteral("the new document's frame went away"));
          eventsBefore = frame->Data()->Events().Count();
          QWidget& viewer = frame->DocumentViewer();
          const QPoint a(viewer.width() / 4, viewer.height() / 2), b(viewer.width() * 3 / 4, viewer.height() / 2);
