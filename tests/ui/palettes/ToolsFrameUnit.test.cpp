@@ -301,6 +301,7 @@ TEST_F(ToolsFramePreviews, TheClosedBoxShowsTheSelectedItemAtItsRoundedSize) {
 }
 
 TEST_F(ToolsFramePreviews, TheTexturePreviewIsTheActivePaperAsPaintingAppliesIt) {
+  Previews->Requests.clear();
   const QImage image = Frame->TextureBox()->OnGetTexturePreview(Frame->TextureBox(), QSizeF(120.4, 40.6));
   ASSERT_EQ(Previews->Requests.size(), 1u);
   EXPECT_EQ(Previews->Requests[0].Kind, QStringLiteral("Texture"));
