@@ -37,7 +37,10 @@
 #include "app/settings/Velmira.SessionStore.h"
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.Clipboard.h"
+#include "app/standins/Velmira.StandIn.BrushSettingsHelper.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "app/standins/Velmira.StandIn.PresetLibraries.h"
+#include "app/standins/Velmira.StandIn.PresetSelector.h"
 #include "app/standins/Velmira.StandIn.QuickInfo.h"
 #include "app/standins/Velmira.StandIn.RecordingPresets.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
@@ -175,6 +178,9 @@ void RegisterModules() {
   RegisterStandInClipboardTypes();
   RegisterStandInBrushLibraryTypes();
   RegisterStandInPaintPresetsTypes();
+  RegisterStandInPresetLibrariesTypes();
+  RegisterStandInBrushSettingsHelperTypes();
+  RegisterStandInPresetSelectorTypes();
   RegisterStandInQuickInfoTypes();
   RegisterCommands();
   RegisterShellTypes();

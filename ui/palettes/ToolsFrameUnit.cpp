@@ -15,6 +15,7 @@
 #include "ui/controls/OVT.FMX.ColorSelector.h"
 #include "ui/controls/OVT.FMX.TextureComboBox.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
+#include "ui/palettes/Velmira.Palettes.PresetPreview.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
 
 #include <QGridLayout>
@@ -26,6 +27,8 @@ using TLogger = TLog<TToolsFrame>;
 
 // The brush variant change that can change its presets.
 constexpr int32_t BrushVariantPresetsChanged = 2;
+
+QSize RoundedSize(QSizeF size) { return {RoundToInt32(size.width()), RoundToInt32(size.height())}; }
 
 } // namespace
 
@@ -67,6 +70,8 @@ TToolsFrame::TToolsFrame(TContainer& container, QWidget* parent)
   FBrushSettingsHelper = Find<IBrushSettingsHelper>();
   FPresetSelectorHelper = Find<IPresetManagerSelectorHelper>();
   FPaperLibrary = Find<IPaperLibrary>();
+  FPresetPreview = Find<IPresetPreview>();
+  FPresetPreviewGenerator = Find<IPresetPreviewGenerator>();
   CreateControls();
   TLiveFrame<TToolsFrame>::Set(this);
   SubscribeMessages(FMessageSubscriptions, *FMessenger,
@@ -140,16 +145,19 @@ void TToolsFrame::CreatePresetBoxes(QLayout& layout) {
   FGradientBox = new TOVTPresetComboBox(this);
   FGradientBox->setObjectName(QStringLiteral("GradientBox"));
 
-  FPresetBoxes[0] = {FTextureBox, FPaperLibrary, TPresetManagerSelector::Paper,
+  FPresetBoxes[0] = {FTextureBox, FPaperLibrary, TPresetManagerSelector::Paper, &IPresetPreview::GetPaperPreview,
                      [](int32_t index) { TLogger::Error("Invalid create texture index %d", index); },
                      [](const QString& id) { TLogger::Error("Invalid update texture %s", id); }};
   FPresetBoxes[1] = {FCapturedBox, Find<ICapturedLibrary>(), TPresetManagerSelector::Captured,
+                     &IPresetPreview::GetCapturedPreview,
                      [](int32_t index) { TLogger::Error("Invalid create captured index %d", index); },
                      [](const QString& id) { TLogger::Error("Invalid update captured %s", id); }};
   FPresetBoxes[2] = {FImagestampBox, Find<IImagestampLibrary>(), TPresetManagerSelector::Imagestamp,
+                     &IPresetPreview::GetImagestampPreview,
                      [](int32_t index) { TLogger::Error("Invalid create imagestamp index %d", index); },
                      [](const QString& id) { TLogger::Error("Invalid update imagestamp %s", id); }};
   FPresetBoxes[3] = {FGradientBox, Find<IGradientLibrary>(), TPresetManagerSelector::Gradient,
+                     &IPresetPreview::GetGradientPreview,
                      [](int32_t index) { TLogger::Error("Invalid create gradient index %d", index); },
                      [](const QString& id) { TLogger::Error("Invalid update gradient %s", id); }};
   for (size_t i = 0; i < FPresetBoxes.size(); ++i) {
@@ -167,6 +175,7 @@ void TToolsFrame::CreatePresetBoxes(QLayout& layout) {
     TextureBoxUpdateValues(scale, contrast, brightness, invert);
   };
   FTextureBox->OnValuesChanged = [this](QWidget*) { TextureBoxValuesChanged(); };
+  FTextureBox->OnGetTexturePreview = [this](QWidget*, QSizeF size) { return TextureBoxGetTexturePreview(size); };
 }
 
 void TToolsFrame::InitPresetBox(TPresetBox& entry) {
@@ -216,6 +225,15 @@ void TToolsFrame::InitPresetBox(TPresetBox& entry) {
       item.Text = FLocalization ? FLocalization->TranslatePreset(name) : name;
     else
       preset->LogUpdateError(PresetIDToString(item.ID()));
+  };
+  box->OnGetItemPreview = [this, preset](TOVTPresetViewItem& item, TOVTPresetViewItemPreviewSource, QSize& size) {
+    QImage image = PresetPreview(*preset, item.ID(), FPresetPreviewSettings);
+    if (!image.isNull())
+      size = image.size();
+    return image;
+  };
+  box->OnGetPreview = [this, preset](QWidget*, QSizeF size) {
+    return PresetPreview(*preset, preset->Box->Selected(), FPresetPreviewSettings.Resized(RoundedSize(size)));
   };
   box->OnPreviewDblClick = [this, preset](QWidget*) {
     if (FPresetSelectorHelper)
@@ -335,6 +353,25 @@ void TToolsFrame::UpdatePresets() {
     if (entry.Box != FCapturedBox && entry.Library)
       entry.Box->SetSelected(entry.Library->GetActiveItem());
   }
+}
+
+QImage TToolsFrame::PresetPreview(const TPresetBox& entry, const QUuid& id, const TPreviewSettings& settings) const {
+  if (!FPresetPreview)
+    return QImage();
+  return PresetPreviewImage((FPresetPreview.get()->*entry.Preview)(id, settings));
+}
+
+QImage TToolsFrame::TextureBoxGetTexturePreview(QSizeF size) {
+  const QUuid active = FPaperLibrary ? FPaperLibrary->GetActiveItem() : QUuid();
+  QString name;
+  if (!FPaperLibrary || !FPaperLibrary->GetItemName(active, name)) {
+    TLogger::Error("Invalid get texture preview %s", PresetIDToString(FTextureBox->Selected()));
+    return QImage();
+  }
+  if (!FPresetPreviewGenerator)
+    return QImage();
+  const TPreviewSettings settings = FPresetPreviewSettings.Resized(RoundedSize(size));
+  return PresetPreviewImage(FPresetPreviewGenerator->GetPreview(active, settings));
 }
 
 void TToolsFrame::TextureBoxUpdateValues(int& scale, int& contrast, int& brightness, bool& invert) {

@@ -6,6 +6,7 @@
 
 #include "core/Velmira.MessageSubscriptions.h"
 #include "core/contracts/Velmira.Interfaces.PresetManagerSelector.h"
+#include "core/contracts/Velmira.Interfaces.PresetPreview.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "ui/palettes/Velmira.Palettes.ColorSelector.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+class QImage;
 class IBrushSettingsHelper;
 class IColorDialog;
 class IColors;
@@ -56,11 +58,15 @@ public:
   TOVTPresetComboBox* GradientBox() const { return FGradientBox; }
 
 private:
-  // A preset box with its library, its kind for the preset manager and its log lines.
+  using TPreviewFunction = TPresetPreviewBitmap (IPresetPreview::*)(const QUuid&, const TPreviewSettings&);
+
+  // A preset box with its library, its kind for the preset manager, its previews and its log
+  // lines.
   struct TPresetBox {
     TOVTPresetComboBox* Box = nullptr;
     std::shared_ptr<IPresetItemsLibrary> Library;
     TPresetManagerSelector Kind = TPresetManagerSelector::Paper;
+    TPreviewFunction Preview = nullptr;
     void (*LogCreateError)(int32_t index) = nullptr;
     void (*LogUpdateError)(const QString& id) = nullptr;
   };
@@ -78,6 +84,9 @@ private:
   void UpdateColors();
   void UpdateCloneMode();
   void UpdatePresets();
+  // The item's preview for the settings; null without the preview service or the item.
+  QImage PresetPreview(const TPresetBox& entry, const QUuid& id, const TPreviewSettings& settings) const;
+  QImage TextureBoxGetTexturePreview(QSizeF size);
   void TextureBoxUpdateValues(int& scale, int& contrast, int& brightness, bool& invert);
   void TextureBoxValuesChanged();
 
@@ -91,6 +100,7 @@ private:
 
   int32_t FUpdateCount = 0;
   TMessageSubscriptions FMessageSubscriptions;
+  TPreviewSettings FPresetPreviewSettings = TPreviewSettings::Default();
   std::shared_ptr<ITools> FTools;
   std::shared_ptr<IColors> FColors;
   std::shared_ptr<IMessenger> FMessenger;
@@ -103,6 +113,8 @@ private:
   std::shared_ptr<IBrushSettingsHelper> FBrushSettingsHelper;
   std::shared_ptr<IPresetManagerSelectorHelper> FPresetSelectorHelper;
   std::shared_ptr<IPaperLibrary> FPaperLibrary;
+  std::shared_ptr<IPresetPreview> FPresetPreview;
+  std::shared_ptr<IPresetPreviewGenerator> FPresetPreviewGenerator;
   std::unique_ptr<TPaletteColorSelector> FSelectorHandler;
 };
 

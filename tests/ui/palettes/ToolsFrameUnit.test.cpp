@@ -8,12 +8,14 @@
 #include "ui/controls/OVT.FMX.ColorSelector.h"
 #include "ui/controls/OVT.FMX.TextureComboBox.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
+#include "ui/palettes/Velmira.Palettes.PresetPreview.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
 
 #include <QGridLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -190,6 +192,158 @@ TEST_F(ToolsFrame, TheCapturedBoxFollowsTheBrushVariant) {
   EXPECT_EQ(Frame->CapturedBox()->Selected(), QUuid());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 2));
   EXPECT_EQ(Frame->CapturedBox()->Selected(), captured);
+}
+
+// Previews of one flat colour per kind, of the size asked, for items of the paper and
+// captured libraries it knows; every request is kept.
+class TToolsPresetPreviewFake : public IPresetPreview, public IPresetPreviewGenerator {
+public:
+  struct TRequest {
+    QString Kind;
+    QUuid ID;
+    TPreviewSettings Settings;
+  };
+  std::vector<QUuid> Known;
+  std::vector<TRequest> Requests;
+
+  TPresetPreviewBitmap GetCapturedPreview(const QUuid& id, const TPreviewSettings& settings) override {
+    return Answer(QStringLiteral("Captured"), 0xFF0000FFu, id, settings);
+  }
+  TPresetPreviewBitmap GetPaperPreview(const QUuid& id, const TPreviewSettings& settings) override {
+    return Answer(QStringLiteral("Paper"), 0xFF00FF00u, id, settings);
+  }
+  TPresetPreviewBitmap GetImagestampPreview(const QUuid& id, const TPreviewSettings& settings) override {
+    return Answer(QStringLiteral("Imagestamp"), 0xFFFF0000u, id, settings);
+  }
+  TPresetPreviewBitmap GetGradientPreview(const QUuid& id, const TPreviewSettings& settings) override {
+    return Answer(QStringLiteral("Gradient"), 0x80FFFFFFu, id, settings);
+  }
+  TPresetPreviewBitmap GetPreview(const QUuid& id, const TPreviewSettings& settings) override {
+    return Answer(QStringLiteral("Texture"), 0xFF123456u, id, settings);
+  }
+
+private:
+  TPresetPreviewBitmap Answer(const QString& kind, uint32_t color, const QUuid& id, const TPreviewSettings& settings) {
+    Requests.push_back({kind, id, settings});
+    if (std::find(Known.begin(), Known.end(), id) == Known.end())
+      return {};
+    const int32_t width = settings.Size.width(), height = settings.Size.height();
+    return {width, height, std::vector<uint32_t>(size_t(width) * size_t(height), color)};
+  }
+};
+
+class ToolsFramePreviews : public testing::Test {
+protected:
+  ToolsFramePreviews()
+      : Services([this](TContainer& container) {
+          container.RegisterInstance<IPresetPreview>(Previews);
+          container.RegisterInstance<IPresetPreviewGenerator>(Previews);
+        }) {
+    Previews->Known = {PaperA, Captured};
+    Services.Paper->Items = {{PaperA, QStringLiteral("Canvas")}};
+    Services.Paper->Active = PaperA;
+    Frame = std::make_unique<TToolsFrame>(Services.Container);
+  }
+
+  const QUuid Captured = QUuid::createUuid();
+  std::shared_ptr<TToolsPresetPreviewFake> Previews = std::make_shared<TToolsPresetPreviewFake>();
+  TPaletteServices Services;
+  std::unique_ptr<TToolsFrame> Frame;
+};
+
+TEST_F(ToolsFramePreviews, EachBoxShowsItsKindsThumbnailsAtTheDefaultSettings) {
+  const struct {
+    TOVTPresetComboBox* Box;
+    const char* Kind;
+    QUuid ID;
+    QRgb Pixel;
+  } cases[] = {
+      {Frame->TextureBox(), "Paper", PaperA, 0xFF00FF00u},
+      {Frame->CapturedBox(), "Captured", Captured, 0xFF0000FFu},
+      {Frame->ImagestampBox(), "Imagestamp", PaperA, 0xFFFF0000u},
+      {Frame->GradientBox(), "Gradient", PaperA, 0x80FFFFFFu},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Kind);
+    Previews->Requests.clear();
+    TOVTPresetViewItem item(c.ID);
+    QSize size(0, 0);
+    const QImage image = c.Box->OnGetItemPreview(item, TOVTPresetViewItemPreviewSource::SmallPreview, size);
+    ASSERT_EQ(Previews->Requests.size(), 1u);
+    EXPECT_EQ(Previews->Requests[0].Kind, QString::fromLatin1(c.Kind));
+    EXPECT_EQ(Previews->Requests[0].ID, c.ID);
+    const TPreviewSettings& settings = Previews->Requests[0].Settings;
+    EXPECT_EQ(settings.Size, QSize(22, 22));
+    EXPECT_EQ(settings.Color, 0xFF000000u);
+    EXPECT_EQ(settings.Fill, 0xFFDBDBDBu);
+    EXPECT_EQ(settings.Flags, (TPreviewFlags{TPreviewFlag::Icon, TPreviewFlag::Defaults}));
+    EXPECT_EQ(size, QSize(22, 22));
+    EXPECT_EQ(image.pixel(21, 21), c.Pixel);
+  }
+  // An item the library no longer draws shows nothing and keeps the size the view offered.
+  TOVTPresetViewItem gone(QUuid::createUuid());
+  QSize size(0, 0);
+  EXPECT_TRUE(Frame->CapturedBox()->OnGetItemPreview(gone, TOVTPresetViewItemPreviewSource::SmallPreview, size).isNull());
+  EXPECT_EQ(size, QSize(0, 0));
+}
+
+TEST_F(ToolsFramePreviews, TheClosedBoxShowsTheSelectedItemAtItsRoundedSize) {
+  Services.Messenger->SendMessage(nullptr, TStartupShutdownTaskExecutedMessage(TStartupShutdownTask::SessionInit));
+  Previews->Requests.clear();
+  // Halves round to even.
+  const QImage image = Frame->TextureBox()->OnGetPreview(Frame->TextureBox(), QSizeF(18.5, 19.5));
+  ASSERT_EQ(Previews->Requests.size(), 1u);
+  EXPECT_EQ(Previews->Requests[0].Kind, QStringLiteral("Paper"));
+  EXPECT_EQ(Previews->Requests[0].ID, PaperA);
+  EXPECT_EQ(Previews->Requests[0].Settings.Size, QSize(18, 20));
+  EXPECT_EQ(Previews->Requests[0].Settings.Fill, 0xFFDBDBDBu);
+  EXPECT_EQ(image.size(), QSize(18, 20));
+}
+
+TEST_F(ToolsFramePreviews, TheTexturePreviewIsTheActivePaperAsPaintingAppliesIt) {
+  Previews->Requests.clear();
+  const QImage image = Frame->TextureBox()->OnGetTexturePreview(Frame->TextureBox(), QSizeF(120.4, 40.6));
+  ASSERT_EQ(Previews->Requests.size(), 1u);
+  EXPECT_EQ(Previews->Requests[0].Kind, QStringLiteral("Texture"));
+  EXPECT_EQ(Previews->Requests[0].ID, PaperA);
+  EXPECT_EQ(Previews->Requests[0].Settings.Size, QSize(120, 41));
+  ASSERT_EQ(image.size(), QSize(120, 41));
+  EXPECT_EQ(image.pixel(119, 40), 0xFF123456u);
+
+  // Without an active paper the generator is not asked.
+  Services.Paper->Active = QUuid();
+  Previews->Requests.clear();
+  EXPECT_TRUE(Frame->TextureBox()->OnGetTexturePreview(Frame->TextureBox(), QSizeF(120, 40)).isNull());
+  EXPECT_TRUE(Previews->Requests.empty());
+}
+
+TEST_F(ToolsFrame, WithoutPreviewsTheBoxesShowNoPictures) {
+  Make();
+  TOVTPresetViewItem item(PaperA);
+  QSize size(0, 0);
+  EXPECT_TRUE(Frame->TextureBox()->OnGetItemPreview(item, TOVTPresetViewItemPreviewSource::SmallPreview, size).isNull());
+  EXPECT_TRUE(Frame->TextureBox()->OnGetPreview(Frame->TextureBox(), QSizeF(22, 22)).isNull());
+  EXPECT_TRUE(Frame->TextureBox()->OnGetTexturePreview(Frame->TextureBox(), QSizeF(22, 22)).isNull());
+}
+
+TEST(PalettesPresetPreviewImage, CopiesThePixelsAndRefusesShortOrEmptyPictures) {
+  const TPresetPreviewBitmap picture{2, 2, {0xFF102030u, 0x80405060u, 0x00000000u, 0xFFFFFFFFu}};
+  const QImage image = PresetPreviewImage(picture);
+  ASSERT_EQ(image.size(), QSize(2, 2));
+  EXPECT_EQ(image.format(), QImage::Format_ARGB32);
+  EXPECT_EQ(image.pixel(0, 0), 0xFF102030u);
+  EXPECT_EQ(image.pixel(1, 0), 0x80405060u);
+  EXPECT_EQ(image.pixel(0, 1), 0x00000000u);
+  EXPECT_EQ(image.pixel(1, 1), 0xFFFFFFFFu);
+
+  const TPresetPreviewBitmap bad[] = {
+      {},
+      {2, 2, {1, 2, 3}},
+      {-1, 4, {1, 2, 3, 4}},
+      {65536, 65536, {1}},
+  };
+  for (const TPresetPreviewBitmap& b : bad)
+    EXPECT_TRUE(PresetPreviewImage(b).isNull()) << b.Width << " x " << b.Height;
 }
 
 class ToolsFrameStress : public ToolsFrame {};

@@ -1,0 +1,234 @@
+#include "app/standins/Velmira.StandIn.PresetLibraries.h"
+
+#include "core/Core.TypesRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Identities that stay the same from one start to the next, so that a session can name them.
+const QUuid StandInPresetNamespace{0x3b0f6c2e, 0x8d41, 0x4a57, 0xb1, 0x9e, 0x62, 0x0c, 0x7d, 0x35, 0xe8, 0x14};
+
+std::vector<TStandInPresetEntry> Items(const char* library, std::initializer_list<const char*> names) {
+  std::vector<TStandInPresetEntry> items;
+  for (const char* name : names) {
+    const QString text = QString::fromLatin1(name);
+    items.push_back({QUuid::createUuidV5(StandInPresetNamespace, QString::fromLatin1(library) + u'/' + text), text});
+  }
+  return items;
+}
+
+// The item's place in its library; -1 when the library does not hold it.
+int32_t IndexIn(IPresetItemsLibrary& library, const QUuid& id) {
+  if (id.isNull())
+    return -1;
+  const int32_t count = library.Count();
+  for (int32_t i = 0; i < count; ++i)
+    if (library.GetItemID(i) == id)
+      return i;
+  return -1;
+}
+
+uint32_t Grey(uint8_t value) { return 0xFF000000u | uint32_t(value) << 16 | uint32_t(value) << 8 | value; }
+
+// The two colours mixed by coverage (0 .. 1), channel by channel.
+uint32_t Mix(uint32_t back, uint32_t front, double coverage) {
+  uint32_t result = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const double b = double(back >> shift & 0xFF), f = double(front >> shift & 0xFF);
+    result |= uint32_t(std::lround(b + (f - b) * coverage)) << shift;
+  }
+  return result;
+}
+
+// A picture of the settings' size, each pixel from pixel(x, y); empty for an empty size.
+template <class TPixel>
+TPresetPreviewBitmap Draw(const TPreviewSettings& settings, TPixel pixel) {
+  TPresetPreviewBitmap bitmap;
+  if (settings.Size.isEmpty())
+    return bitmap;
+  bitmap.Width = settings.Size.width();
+  bitmap.Height = settings.Size.height();
+  bitmap.Pixels.resize(size_t(bitmap.Width) * size_t(bitmap.Height));
+  for (int32_t y = 0; y < bitmap.Height; ++y)
+    for (int32_t x = 0; x < bitmap.Width; ++x)
+      bitmap.Pixels[size_t(y) * size_t(bitmap.Width) + size_t(x)] = pixel(x, y);
+  return bitmap;
+}
+
+// How much of a built-in shape covers a point given in −1 .. 1 of the shape's box.
+double ShapeCoverage(int32_t shape, double u, double v) {
+  const double r = std::sqrt(u * u + v * v);
+  switch (shape % 4) {
+  case 0: // A soft round tip.
+    return std::clamp((1.0 - r) * 1.5, 0.0, 1.0);
+  case 1: // A square.
+    return std::max(std::abs(u), std::abs(v)) <= 0.7 ? 1.0 : 0.0;
+  case 2: // A diamond.
+    return std::abs(u) + std::abs(v) <= 0.9 ? 1.0 : 0.0;
+  default: // A ring.
+    return r >= 0.5 && r <= 0.85 ? 1.0 : 0.0;
+  }
+}
+
+} // namespace
+
+uint8_t StandInPaperValue(int32_t paper, int32_t x, int32_t y) {
+  switch (paper % 4) {
+  case 0: // A woven canvas.
+    return uint8_t(128 + std::lround(80.0 * std::sin(x * 0.9) * std::sin(y * 0.9)));
+  case 1: { // Grain.
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u;
+    h = (h ^ h >> 13) * 1274126177u;
+    return uint8_t(h >> 24);
+  }
+  case 2: // Laid lines.
+    return (x + y) % 6 < 3 ? 80 : 200;
+  default: // A grid of dimples.
+    return x % 5 == 0 || y % 5 == 0 ? 60 : 190;
+  }
+}
+
+uint8_t StandInAdjustedPaperValue(uint8_t value, int32_t contrast, int32_t brightness, bool invert) {
+  const double contrasted = (double(value) - 128.0) * (100.0 + std::clamp(contrast, -100, 100)) / 100.0 + 128.0;
+  const double brightened = contrasted + 255.0 * std::clamp(brightness, -100, 100) / 100.0;
+  const auto result = uint8_t(std::clamp(std::lround(brightened), 0L, 255L));
+  return invert ? uint8_t(255 - result) : result;
+}
+
+// ============================================================================================
+// Libraries
+// ============================================================================================
+
+TStandInPaperLibrary::TStandInPaperLibrary(std::shared_ptr<IMessenger> messenger)
+    : TStandInPresetItemsLibrary(std::move(messenger), Items("Paper", {"Canvas", "Grain", "Laid", "Dimples"})) {
+  for (const TStandInPresetEntry& item : FItems)
+    FValues[item.ID] = TPaperItemValues{};
+}
+
+bool TStandInPaperLibrary::GetItemValues(const QUuid& id, TPaperItemValues& values) {
+  std::lock_guard lock(FLock);
+  const auto found = FValues.find(id);
+  if (found == FValues.end())
+    return false;
+  values = found->second;
+  return true;
+}
+
+void TStandInPaperLibrary::AdjustActiveItem(float scale, int32_t contrast, int32_t brightness, bool invert) {
+  {
+    std::lock_guard lock(FLock);
+    const auto found = FValues.find(FActive);
+    if (found == FValues.end())
+      return;
+    const TPaperItemValues values{scale, int16_t(std::clamp(contrast, -32768, 32767)),
+                                  int16_t(std::clamp(brightness, -32768, 32767)), invert};
+    TPaperItemValues& stored = found->second;
+    if (stored.Scale == values.Scale && stored.Contrast == values.Contrast && stored.Brightness == values.Brightness &&
+        stored.Invert == values.Invert)
+      return;
+    stored = values;
+  }
+  FMessenger->SendMessage(this, TPaperItemChangedMessage());
+}
+
+TStandInCapturedLibrary::TStandInCapturedLibrary(std::shared_ptr<IMessenger> messenger)
+    : TStandInPresetItemsLibrary(std::move(messenger),
+                                 Items("Captured", {"Soft Round", "Square", "Diamond", "Ring"})) {}
+
+TStandInImagestampLibrary::TStandInImagestampLibrary(std::shared_ptr<IMessenger> messenger)
+    : TStandInPresetItemsLibrary(std::move(messenger),
+                                 Items("Imagestamp", {"Dots", "Squares", "Diamonds", "Rings"})) {}
+
+TStandInGradientLibrary::TStandInGradientLibrary(std::shared_ptr<IMessenger> messenger)
+    : TStandInPresetItemsLibrary(std::move(messenger),
+                                 Items("Gradient", {"Black, White", "Red, Yellow", "Blue, Cyan", "Black, Transparent"})) {}
+
+// ============================================================================================
+// Previews
+// ============================================================================================
+
+namespace {
+
+struct TStandInGradient {
+  uint32_t From;
+  uint32_t To;
+};
+constexpr TStandInGradient StandInGradients[] = {
+    {0xFF000000u, 0xFFFFFFFFu}, {0xFFFF0000u, 0xFFFFFF00u}, {0xFF0000FFu, 0xFF00FFFFu}, {0xFF000000u, 0x00000000u}};
+
+} // namespace
+
+TStandInPresetPreview::TStandInPresetPreview(std::shared_ptr<IPaperLibrary> paper,
+                                             std::shared_ptr<ICapturedLibrary> captured,
+                                             std::shared_ptr<IImagestampLibrary> imagestamp,
+                                             std::shared_ptr<IGradientLibrary> gradient)
+    : FPaper(std::move(paper)), FCaptured(std::move(captured)), FImagestamp(std::move(imagestamp)),
+      FGradient(std::move(gradient)) {}
+
+TPresetPreviewBitmap TStandInPresetPreview::GetCapturedPreview(const QUuid& id, const TPreviewSettings& settings) {
+  const int32_t shape = IndexIn(*FCaptured, id);
+  if (shape < 0)
+    return {};
+  const double w = settings.Size.width(), h = settings.Size.height();
+  return Draw(settings, [&](int32_t x, int32_t y) {
+    const double u = (x + 0.5) / w * 2.0 - 1.0, v = (y + 0.5) / h * 2.0 - 1.0;
+    return Mix(settings.Fill, settings.Color, ShapeCoverage(shape, u, v));
+  });
+}
+
+TPresetPreviewBitmap TStandInPresetPreview::GetPaperPreview(const QUuid& id, const TPreviewSettings& settings) {
+  const int32_t paper = IndexIn(*FPaper, id);
+  if (paper < 0)
+    return {};
+  return Draw(settings, [&](int32_t x, int32_t y) { return Grey(StandInPaperValue(paper, x, y)); });
+}
+
+TPresetPreviewBitmap TStandInPresetPreview::GetImagestampPreview(const QUuid& id, const TPreviewSettings& settings) {
+  const int32_t stamp = IndexIn(*FImagestamp, id);
+  if (stamp < 0)
+    return {};
+  // Three of the stamp's shapes along the diagonal.
+  const double w = settings.Size.width(), h = settings.Size.height();
+  return Draw(settings, [&](int32_t x, int32_t y) {
+    const double u = (x + 0.5) / w * 3.0, v = (y + 0.5) / h * 3.0;
+    const double cell = std::floor(u);
+    if (std::floor(v) != cell)
+      return settings.Fill;
+    return Mix(settings.Fill, settings.Color, ShapeCoverage(stamp, (u - cell) * 2.0 - 1.0, (v - cell) * 2.0 - 1.0));
+  });
+}
+
+TPresetPreviewBitmap TStandInPresetPreview::GetGradientPreview(const QUuid& id, const TPreviewSettings& settings) {
+  const int32_t gradient = IndexIn(*FGradient, id);
+  if (gradient < 0)
+    return {};
+  const TStandInGradient& colors = StandInGradients[gradient % 4];
+  const int32_t last = std::max(settings.Size.width() - 1, 1);
+  return Draw(settings, [&](int32_t x, int32_t) { return Mix(colors.From, colors.To, double(x) / last); });
+}
+
+TPresetPreviewBitmap TStandInPresetPreview::GetPreview(const QUuid& paperID, const TPreviewSettings& settings) {
+  const int32_t paper = IndexIn(*FPaper, paperID);
+  TPaperItemValues values;
+  if (paper < 0 || !FPaper->GetItemValues(paperID, values))
+    return {};
+  const double scale = values.Scale > 0.01f ? double(values.Scale) : 0.01;
+  return Draw(settings, [&](int32_t x, int32_t y) {
+    const uint8_t value = StandInPaperValue(paper, int32_t(std::floor(x / scale)), int32_t(std::floor(y / scale)));
+    return Grey(StandInAdjustedPaperValue(value, values.Contrast, values.Brightness, values.Invert));
+  });
+}
+
+void RegisterStandInPresetLibrariesTypes() {
+  TTypesRegistry::Add<IPaperLibrary, TStandInPaperLibrary>().AsSingleton();
+  TTypesRegistry::Add<ICapturedLibrary, TStandInCapturedLibrary>().AsSingleton();
+  TTypesRegistry::Add<IImagestampLibrary, TStandInImagestampLibrary>().AsSingleton();
+  TTypesRegistry::Add<IGradientLibrary, TStandInGradientLibrary>().AsSingleton();
+  TTypesRegistry::Add<IPresetPreview, TStandInPresetPreview>().AsSingleton();
+  TTypesRegistry::Add(typeid(IPresetPreviewGenerator), typeid(TStandInPresetPreview), {}, [](TContainer& container) {
+    const auto preview = std::dynamic_pointer_cast<TStandInPresetPreview>(container.Resolve<IPresetPreview>());
+    return std::shared_ptr<void>(std::static_pointer_cast<IPresetPreviewGenerator>(preview));
+  }).AsSingleton();
+}

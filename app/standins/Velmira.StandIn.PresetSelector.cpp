@@ -1,0 +1,86 @@
+#include "app/standins/Velmira.StandIn.PresetSelector.h"
+
+#include "core/Core.TypesRegistry.h"
+
+#include <QCursor>
+#include <QMenu>
+
+TStandInPresetSelectorHelper::TStandInPresetSelectorHelper(std::shared_ptr<ITools> tools,
+                                                           std::shared_ptr<IPaperLibrary> paper,
+                                                           std::shared_ptr<ICapturedLibrary> captured,
+                                                           std::shared_ptr<IImagestampLibrary> imagestamp,
+                                                           std::shared_ptr<IGradientLibrary> gradient)
+    : FTools(std::move(tools)), FPaper(std::move(paper)), FCaptured(std::move(captured)),
+      FImagestamp(std::move(imagestamp)), FGradient(std::move(gradient)) {
+  FStyles.fill(DefaultStyle);
+  FSizes.fill(DefaultSize);
+}
+
+IPresetItemsLibrary* TStandInPresetSelectorHelper::Library(TPresetManagerSelector selector) const {
+  switch (selector) {
+  case TPresetManagerSelector::Paper:
+    return FPaper.get();
+  case TPresetManagerSelector::Captured:
+    return FCaptured.get();
+  case TPresetManagerSelector::Imagestamp:
+    return FImagestamp.get();
+  case TPresetManagerSelector::Gradient:
+    return FGradient.get();
+  default:
+    return nullptr;
+  }
+}
+
+bool TStandInPresetSelectorHelper::ToolInUse() const {
+  const std::shared_ptr<ITool> active = FTools->GetActive();
+  return active && active->GetInUse();
+}
+
+QMenu* TStandInPresetSelectorHelper::CreatePresetMenu(TPresetManagerSelector selector, QWidget* parent) {
+  IPresetItemsLibrary* library = Library(selector);
+  if (!library)
+    return nullptr;
+  auto* menu = new QMenu(parent);
+  const QUuid active = library->GetActiveItem();
+  const int32_t count = library->Count();
+  for (int32_t i = 0; i < count; ++i) {
+    const QUuid id = library->GetItemID(i);
+    QString name;
+    if (!library->GetItemName(id, name))
+      continue;
+    QAction* action = menu->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(id == active);
+    QObject::connect(action, &QAction::triggered, menu, [library, id] { library->SetActiveItem(id); });
+  }
+  return menu;
+}
+
+void TStandInPresetSelectorHelper::ShowPopupMenu(QWidget* control, TPresetManagerSelector selector) {
+  if (ToolInUse())
+    return;
+  if (QMenu* menu = CreatePresetMenu(selector, control)) {
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(QCursor::pos());
+  }
+}
+
+int32_t TStandInPresetSelectorHelper::GetStyle(TPresetManagerSelector selector) { return FStyles[size_t(selector)]; }
+
+void TStandInPresetSelectorHelper::SetStyle(TPresetManagerSelector selector, int32_t style) {
+  FStyles[size_t(selector)] = style;
+}
+
+QSizeF TStandInPresetSelectorHelper::GetSize(TPresetManagerSelector selector) { return FSizes[size_t(selector)]; }
+
+void TStandInPresetSelectorHelper::SetSize(TPresetManagerSelector selector, const QSizeF& size) {
+  FSizes[size_t(selector)] = size.expandedTo(QSizeF(MinSize));
+}
+
+QSize TStandInPresetSelectorHelper::GetMinSize(TPresetManagerSelector) { return MinSize; }
+
+void TStandInPresetSelectorHelper::AsCommand(TPresetManagerSelector) {}
+
+void RegisterStandInPresetSelectorTypes() {
+  TTypesRegistry::Add<IPresetManagerSelectorHelper, TStandInPresetSelectorHelper>().AsSingleton();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The pictures of presets that the palettes show: a thumbnail of any item of the paper,
+// captured brush, image stamp and gradient libraries, and the paper as painting lays it over
+// the canvas. The preset libraries answer them.
+
+#include "engine/ZTK.EnumSet.h"
+
+#include <QSize>
+#include <QUuid>
+
+#include <cstdint>
+#include <vector>
+
+enum class TPreviewFlag : uint8_t { Icon, Tip, Stroke, Segment, NoCache, Defaults };
+using TPreviewFlags = TZTKEnumSet<TPreviewFlag>;
+
+// What a preview is asked for: its size in pixels, the colour it is drawn in and the colour
+// behind it (0xAARRGGBB), and how it is drawn.
+struct TPreviewSettings {
+  static constexpr uint32_t DefaultColor = 0xFF000000u;
+  static constexpr uint32_t DefaultFill = 0xFFDBDBDBu;
+
+  QSize Size{22, 22};
+  uint32_t Color = DefaultColor;
+  uint32_t Fill = DefaultFill;
+  TPreviewFlags Flags{TPreviewFlag::Icon, TPreviewFlag::Defaults};
+
+  static TPreviewSettings Default() { return {}; }
+  static TPreviewSettings Create(QSize size, TPreviewFlags flags) {
+    TPreviewSettings settings;
+    settings.Size = size;
+    settings.Flags = flags;
+    return settings;
+  }
+  TPreviewSettings Resized(QSize size) const {
+    TPreviewSettings settings = *this;
+    settings.Size = size;
+    return settings;
+  }
+  void SetDefaultColors() {
+    Color = DefaultColor;
+    Fill = DefaultFill;
+  }
+};
+
+// A picture of Width × Height pixels, 0xAARRGGBB not premultiplied, rows top to bottom; empty
+// stands for none.
+struct TPresetPreviewBitmap {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint32_t> Pixels;
+  bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+};
+
+// Thumbnails of items, each new; empty for an item the library does not hold.
+class IPresetPreview {
+public:
+  virtual ~IPresetPreview() = default;
+  virtual TPresetPreviewBitmap GetCapturedPreview(const QUuid& id, const TPreviewSettings& settings) = 0;
+  virtual TPresetPreviewBitmap GetPaperPreview(const QUuid& id, const TPreviewSettings& settings) = 0;
+  virtual TPresetPreviewBitmap GetImagestampPreview(const QUuid& id, const TPreviewSettings& settings) = 0;
+  virtual TPresetPreviewBitmap GetGradientPreview(const QUuid& id, const TPreviewSettings& settings) = 0;
+};
+
+class IPresetPreviewGenerator {
+public:
+  virtual ~IPresetPreviewGenerator() = default;
+  // The paper tiled over the whole size at its scale, with its contrast, brightness and
+  // invert, as painting applies it; empty for a paper the library does not hold.
+  virtual TPresetPreviewBitmap GetPreview(const QUuid& paperID, const TPreviewSettings& settings) = 0;
+};

@@ -1,0 +1,123 @@
+#include "app/standins/Velmira.StandIn.PresetLibraries.h"
+
+#include "tests/support/Velmira.TestMessenger.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StandInPresetLibraries : public testing::Test {
+protected:
+  std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
+  std::shared_ptr<TStandInPaperLibrary> Paper = std::make_shared<TStandInPaperLibrary>(Messenger);
+  std::shared_ptr<TStandInCapturedLibrary> Captured = std::make_shared<TStandInCapturedLibrary>(Messenger);
+  std::shared_ptr<TStandInImagestampLibrary> Imagestamp = std::make_shared<TStandInImagestampLibrary>(Messenger);
+  std::shared_ptr<TStandInGradientLibrary> Gradient = std::make_shared<TStandInGradientLibrary>(Messenger);
+  TStandInPresetPreview Preview{Paper, Captured, Imagestamp, Gradient};
+};
+
+TEST_F(StandInPresetLibraries, ListSmallLibrariesWithTheFirstItemActiveUnderLastingIdentities) {
+  IPresetItemsLibrary* libraries[] = {Paper.get(), Captured.get(), Imagestamp.get(), Gradient.get()};
+  for (IPresetItemsLibrary* library : libraries) {
+    ASSERT_EQ(library->Count(), 4);
+    EXPECT_EQ(library->GetActiveItem(), library->GetItemID(0));
+    EXPECT_EQ(library->GetItemID(4), QUuid());
+    EXPECT_EQ(library->GetItemID(-1), QUuid());
+  }
+  QString name;
+  ASSERT_TRUE(Paper->GetItemName(Paper->GetItemID(1), name));
+  EXPECT_EQ(name, QStringLiteral("Grain"));
+  EXPECT_FALSE(Paper->GetItemName(QUuid::createUuid(), name));
+  // A new start names the same items the same way.
+  EXPECT_EQ(TStandInPaperLibrary(Messenger).GetItemID(2), Paper->GetItemID(2));
+  EXPECT_NE(Captured->GetItemID(0), Paper->GetItemID(0));
+}
+
+TEST_F(StandInPresetLibraries, AnnounceOnlyARealChangeOfTheActiveItem) {
+  const QUuid second = Gradient->GetItemID(1);
+  Gradient->SetActiveItem(second);
+  Gradient->SetActiveItem(second);
+  Gradient->SetActiveItem(QUuid::createUuid());
+  Gradient->SetActiveItem(QUuid());
+  EXPECT_EQ(Gradient->GetActiveItem(), second);
+  EXPECT_EQ(Messenger->Sent(), std::vector<TMessageClass>{MessageClassOf<TGradientLibraryActiveChangedMessage>()});
+}
+
+TEST_F(StandInPresetLibraries, ThePaperKeepsItsAdjustmentsAndAnnouncesThem) {
+  Paper->AdjustActiveItem(0.8f, 20, -10, true);
+  Paper->AdjustActiveItem(0.8f, 20, -10, true);
+  TPaperItemValues values;
+  ASSERT_TRUE(Paper->GetItemValues(Paper->GetActiveItem(), values));
+  EXPECT_FLOAT_EQ(values.Scale, 0.8f);
+  EXPECT_EQ(values.Contrast, 20);
+  EXPECT_EQ(values.Brightness, -10);
+  EXPECT_TRUE(values.Invert);
+  EXPECT_EQ(Messenger->Sent(), std::vector<TMessageClass>{MessageClassOf<TPaperItemChangedMessage>()});
+  // The other papers keep theirs.
+  ASSERT_TRUE(Paper->GetItemValues(Paper->GetItemID(1), values));
+  EXPECT_FLOAT_EQ(values.Scale, 1.0f);
+  EXPECT_FALSE(Paper->GetItemValues(QUuid::createUuid(), values));
+}
+
+TEST_F(StandInPresetLibraries, DrawEachKindsItemsAtTheSizeAskedAndNothingForOthers) {
+  const TPreviewSettings settings = TPreviewSettings::Create({30, 20}, {});
+  const struct {
+    const char* Kind;
+    TPresetPreviewBitmap Held;
+    TPresetPreviewBitmap Foreign;
+  } cases[] = {
+      {"paper", Preview.GetPaperPreview(Paper->GetItemID(3), settings),
+       Preview.GetPaperPreview(Captured->GetItemID(0), settings)},
+      {"captured", Preview.GetCapturedPreview(Captured->GetItemID(0), settings),
+       Preview.GetCapturedPreview(Paper->GetItemID(0), settings)},
+      {"image stamp", Preview.GetImagestampPreview(Imagestamp->GetItemID(1), settings),
+       Preview.GetImagestampPreview(QUuid(), settings)},
+      {"gradient", Preview.GetGradientPreview(Gradient->GetItemID(1), settings),
+       Preview.GetGradientPreview(QUuid::createUuid(), settings)},
+      {"texture", Preview.GetPreview(Paper->GetItemID(0), settings), Preview.GetPreview(Gradient->GetItemID(0), settings)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Kind);
+    EXPECT_EQ(c.Held.Width, 30);
+    EXPECT_EQ(c.Held.Height, 20);
+    EXPECT_EQ(c.Held.Pixels.size(), 600u);
+    EXPECT_TRUE(c.Foreign.IsEmpty());
+  }
+  // The captured tip in the settings' colour over their fill; the red-to-yellow gradient.
+  const TPresetPreviewBitmap& tip = cases[1].Held;
+  EXPECT_EQ(tip.Pixels[10 * 30 + 15], settings.Color);
+  EXPECT_EQ(tip.Pixels[0], settings.Fill);
+  const TPresetPreviewBitmap& gradient = cases[3].Held;
+  EXPECT_EQ(gradient.Pixels[0], 0xFFFF0000u);
+  EXPECT_EQ(gradient.Pixels[29], 0xFFFFFF00u);
+  EXPECT_TRUE(Preview.GetPaperPreview(Paper->GetItemID(0), TPreviewSettings::Create({0, 5}, {})).IsEmpty());
+}
+
+TEST_F(StandInPresetLibraries, TheTextureIsThePaperScaledAndAdjusted) {
+  const QUuid grid = Paper->GetItemID(3);
+  Paper->SetActiveItem(grid);
+  Paper->AdjustActiveItem(2.0f, 0, 0, true);
+  const TPresetPreviewBitmap texture = Preview.GetPreview(grid, TPreviewSettings::Create({20, 20}, {}));
+  ASSERT_EQ(texture.Width, 20);
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{3, 7}, std::pair{19, 13}}) {
+    const uint8_t grey = uint8_t(255 - StandInPaperValue(3, x / 2, y / 2));
+    EXPECT_EQ(texture.Pixels[size_t(y) * 20 + size_t(x)], 0xFF000000u | grey << 16 | grey << 8 | grey) << x << ", " << y;
+  }
+}
+
+TEST(StandInPaperValues, ContrastAndBrightnessWorkAroundTheMiddleGreyThenInvert) {
+  const struct {
+    uint8_t Value;
+    int32_t Contrast, Brightness;
+    bool Invert;
+    uint8_t Expected;
+  } cases[] = {
+      {200, 0, 0, false, 200},  {200, 100, 0, false, 255}, {100, -50, 0, false, 114}, {128, -100, 0, false, 128},
+      {100, 0, 20, false, 151}, {100, 0, -100, false, 0},  {100, 0, 0, true, 155},    {200, 500, 0, true, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(StandInAdjustedPaperValue(c.Value, c.Contrast, c.Brightness, c.Invert), c.Expected)
+        << int(c.Value) << " " << c.Contrast << " " << c.Brightness << " " << c.Invert;
+}
+
+} // namespace
