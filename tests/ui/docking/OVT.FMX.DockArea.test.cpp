@@ -156,6 +156,7 @@ TEST_F(OVTDockArea, TheStandardLayoutBuildsTheRealTreeAndRoundTrips) {
   EXPECT_EQ(saved.at("CentralPanel.Parent"), saved.at("RootPanel"));
 
   QWidget otherSite;
+  otherSite.resize(Site.size());
   TOVTDockArea other(&otherSite);
   for (const QString& id : DockPaletteIDs())
     other.AddDockPanel(Frame(id == "tools" ? Style::ToolBar : Style::Palette, id));
