@@ -30,6 +30,20 @@ struct TDockAreaCase {
   int DockGroup;
 };
 
+// The keys whose values differ or that only one set has, as "key: a | b".
+std::string Differences(const TSessionValues& a, const TSessionValues& b) {
+  QStringList lines;
+  TSessionValues all = a;
+  all.insert(b.begin(), b.end());
+  for (const auto& [key, value] : all) {
+    const QString left = a.count(key) ? a.at(key) : QStringLiteral("(none)");
+    const QString right = b.count(key) ? b.at(key) : QStringLiteral("(none)");
+    if (left != right)
+      lines.append(key + ": " + left + " | " + right);
+  }
+  return lines.join("; ").toStdString();
+}
+
 class OVTDockArea : public ::testing::Test {
 protected:
   QWidget Site;
@@ -163,7 +177,7 @@ TEST_F(OVTDockArea, TheStandardLayoutBuildsTheRealTreeAndRoundTrips) {
   ASSERT_TRUE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(saved));
   TSessionValues again;
   TPalettesDockAreaSaver(other).SaveTo(again);
-  EXPECT_EQ(again, saved);
+  EXPECT_EQ(Differences(again, saved), "");
   for (TFireDockControlPanel* panel : other.LayoutEngine()->ControlPanelList())
     panel->SetContent(nullptr);
 }
