@@ -285,6 +285,8 @@ TPaletteDockValues TOVTCustomDockArea::Capture() {
   QHash<const TFireDockPanelBase*, QString> names;
   if (const TFireDockPanelBase* central = engine->GetCentralPanel())
     names.insert(central, QString::fromUtf16(PaletteLayoutValues::CentralPanelID));
+  for (const TFireDockControlPanel* panel : engine->ControlPanelList())
+    names.insert(panel, panel->GetID());
   std::vector<std::pair<TFireDockLayoutPanel*, TPaletteLayoutKind>> layouts;
   for (TFireDockPanelBase* panel : engine->LayoutPanelList()) {
     auto* layout = dynamic_cast<TFireDockLayoutPanel*>(panel);

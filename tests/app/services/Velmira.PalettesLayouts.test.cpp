@@ -108,6 +108,7 @@ public:
   // Closes the window and writes the session.
   void Close() {
     ASSERT_TRUE(Form->close());
+    QDir().mkpath(GetUserDataPath());
     TSessionStore session;
     ASSERT_TRUE(session.CreateEmpty(GetSessionFileName()));
     TSessionValues layout;

@@ -30,6 +30,20 @@ struct TDockAreaCase {
   int DockGroup;
 };
 
+// The keys whose values differ or that only one set has, as "key: a | b".
+std::string Differences(const TSessionValues& a, const TSessionValues& b) {
+  QStringList lines;
+  TSessionValues all = a;
+  all.insert(b.begin(), b.end());
+  for (const auto& [key, value] : all) {
+    const QString left = a.count(key) ? a.at(key) : QStringLiteral("(none)");
+    const QString right = b.count(key) ? b.at(key) : QStringLiteral("(none)");
+    if (left != right)
+      lines.append(key + ": " + left + " | " + right);
+  }
+  return lines.join("; ").toStdString();
+}
+
 class OVTDockArea : public ::testing::Test {
 protected:
   QWidget Site;
@@ -156,13 +170,14 @@ TEST_F(OVTDockArea, TheStandardLayoutBuildsTheRealTreeAndRoundTrips) {
   EXPECT_EQ(saved.at("CentralPanel.Parent"), saved.at("RootPanel"));
 
   QWidget otherSite;
+  otherSite.resize(Site.size());
   TOVTDockArea other(&otherSite);
   for (const QString& id : DockPaletteIDs())
     other.AddDockPanel(Frame(id == "tools" ? Style::ToolBar : Style::Palette, id));
   ASSERT_TRUE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(saved));
   TSessionValues again;
   TPalettesDockAreaSaver(other).SaveTo(again);
-  EXPECT_EQ(again, saved);
+  EXPECT_EQ(Differences(again, saved), "");
   for (TFireDockControlPanel* panel : other.LayoutEngine()->ControlPanelList())
     panel->SetContent(nullptr);
 }
