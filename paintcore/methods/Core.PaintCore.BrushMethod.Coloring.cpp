@@ -78,28 +78,60 @@ TPaintCoreBuffer TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBu
                                                               uint32_t tolerance, TColorRGB8 border) {
   if (start.IsEmpty()) return {};
   const int32_t width = start.Width(), height = start.Height();
-  TPaintCoreBuffer fill = TPaintCoreBuffer::Create(width, height, TZTKColorFormat::Gray8);
-  fill.Fill(0);
+  // Which pixels the flood may enter, decided once per pixel: 1 where the colour lies
+  // farther than the tolerance from the border colour.
+  std::vector<uint8_t> open(std::size_t(width) * std::size_t(height));
   const bool withAlpha = start.Format() == TZTKColorFormat::RGBA8 || start.Format() == TZTKColorFormat::RGBA16;
-  // First in, first out; it grows as the flood needs, a head index standing in for popping.
-  std::vector<TPoint> queue;
-  queue.reserve(std::size_t(std::min(width * height, 4096)));
-  queue.push_back({std::clamp(seed.X, 0, width - 1), std::clamp(seed.Y, 0, height - 1)});
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    const TPoint p = queue[head];
-    for (const TPoint n : {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1}, TPoint{p.X, p.Y - 1}}) {
-      if (n.X < 0 || n.Y < 0 || n.X >= width || n.Y >= height) continue;
-      uint8_t& mark = *fill.Pixel(n.X, n.Y);
-      if (mark != 0) continue;
-      const TFillColor c = FillColorAt(start, n.X, n.Y);
-      const auto square = [](int32_t d) { return uint32_t(d * d); };
-      uint32_t distance = square(c.R - border.R) + square(c.G - border.G) + square(c.B - border.B);
-      if (withAlpha) distance += square(c.A - 255);
-      if (distance <= tolerance) continue;
-      mark = 255;
-      queue.push_back(n);
+  const auto square = [](int32_t d) { return uint32_t(d * d); };
+  const auto opens = [&](const TFillColor& c) {
+    uint32_t distance = square(c.R - border.R) + square(c.G - border.G) + square(c.B - border.B);
+    if (withAlpha) distance += square(c.A - 255);
+    return uint8_t(distance > tolerance ? 1 : 0);
+  };
+  for (int32_t y = 0; y < height; ++y) {
+    uint8_t* o = &open[std::size_t(y) * std::size_t(width)];
+    const uint8_t* p = start.Pixel(0, y);
+    if (start.Format() == TZTKColorFormat::RGBA8) {
+      for (int32_t x = 0; x < width; ++x, p += 4) o[x] = opens({p[0], p[1], p[2], p[3]});
+    } else if (start.Format() == TZTKColorFormat::RGB8) {
+      for (int32_t x = 0; x < width; ++x, p += 3) o[x] = opens({p[0], p[1], p[2], 255});
+    } else {
+      for (int32_t x = 0; x < width; ++x) o[x] = opens(FillColorAt(start, x, y));
     }
   }
+  TPaintCoreBuffer fill = TPaintCoreBuffer::Create(width, height, TZTKColorFormat::Gray8);
+  fill.Fill(0);
+  // The flood reaches every open pixel joined through open pixels to an open neighbour of the
+  // seed, whatever order it takes them in, so spans of rows are filled at once: a span is
+  // widened to the left and right, marked, and the open runs above and below it are pushed.
+  std::vector<TPoint> stack;
+  const auto flood = [&](int32_t x0, int32_t y0) {
+    stack.push_back({x0, y0});
+    while (!stack.empty()) {
+      const TPoint p = stack.back();
+      stack.pop_back();
+      const uint8_t* o = &open[std::size_t(p.Y) * std::size_t(width)];
+      uint8_t* mark = fill.Pixel(0, p.Y);
+      if (o[p.X] == 0 || mark[p.X] != 0) continue;
+      int32_t left = p.X, right = p.X;
+      while (left > 0 && o[left - 1] != 0 && mark[left - 1] == 0) --left;
+      while (right < width - 1 && o[right + 1] != 0 && mark[right + 1] == 0) ++right;
+      std::memset(mark + left, 255, std::size_t(right - left + 1));
+      for (const int32_t y : {p.Y - 1, p.Y + 1}) {
+        if (y < 0 || y >= height) continue;
+        const uint8_t* no = &open[std::size_t(y) * std::size_t(width)];
+        const uint8_t* nmark = fill.Pixel(0, y);
+        for (int32_t x = left; x <= right; ++x) {
+          if (no[x] == 0 || nmark[x] != 0) continue;
+          stack.push_back({x, y});
+          while (x < right && no[x + 1] != 0 && nmark[x + 1] == 0) ++x;
+        }
+      }
+    }
+  };
+  const TPoint s{std::clamp(seed.X, 0, width - 1), std::clamp(seed.Y, 0, height - 1)};
+  for (const TPoint n : {TPoint{s.X + 1, s.Y}, TPoint{s.X - 1, s.Y}, TPoint{s.X, s.Y + 1}, TPoint{s.X, s.Y - 1}})
+    if (n.X >= 0 && n.Y >= 0 && n.X < width && n.Y < height) flood(n.X, n.Y);
   return fill;
 }
 
