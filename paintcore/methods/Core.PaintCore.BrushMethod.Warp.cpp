@@ -125,7 +125,11 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
     return reinterpret_cast<const C*>(start.Pixel(x - r.Left, y - r.Top));
   };
   constexpr float full = sizeof(C) == 1 ? 255.0f : 65535.0f;
-  const auto channel = [full](float v) { return static_cast<C>(std::clamp(RoundToInt32(v), 0, int32_t(full))); };
+  // Nearest, halves to even, kept to the channel's range; NaN gives 0.
+  const auto channel = [full](float v) {
+    const double r = std::nearbyint(double(v));
+    return r > 0 ? static_cast<C>(r < double(full) ? r : double(full)) : C(0);
+  };
   for (int32_t j = 0; j < height; ++j)
     for (int32_t i = 0; i < width; ++i) {
       if (moved[std::size_t(j) * width + i] == 0) continue;
