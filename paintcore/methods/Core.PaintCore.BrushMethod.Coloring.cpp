@@ -78,29 +78,33 @@ TPaintCoreBuffer TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBu
                                                               uint32_t tolerance, TColorRGB8 border) {
   if (start.IsEmpty()) return {};
   const int32_t width = start.Width(), height = start.Height();
-  // Which pixels the flood may enter, decided once per pixel: 1 where the colour lies
-  // farther than the tolerance from the border colour.
-  std::vector<uint8_t> open(std::size_t(width) * std::size_t(height));
   const bool withAlpha = start.Format() == TZTKColorFormat::RGBA8 || start.Format() == TZTKColorFormat::RGBA16;
   const auto square = [](int32_t d) { return uint32_t(d * d); };
-  const auto opens = [&](const TFillColor& c) {
+  // Whether the flood may enter a pixel: its colour lies farther than the tolerance from the
+  // border colour.
+  const auto opens = [&](int32_t x, int32_t y) {
+    TFillColor c;
+    const uint8_t* p = start.Pixel(x, y);
+    if (start.Format() == TZTKColorFormat::RGBA8) c = {p[0], p[1], p[2], p[3]};
+    else if (start.Format() == TZTKColorFormat::RGB8) c = {p[0], p[1], p[2], 255};
+    else c = FillColorAt(start, x, y);
     uint32_t distance = square(c.R - border.R) + square(c.G - border.G) + square(c.B - border.B);
     if (withAlpha) distance += square(c.A - 255);
-    return uint8_t(distance > tolerance ? 1 : 0);
+    return distance > tolerance;
   };
-  for (int32_t y = 0; y < height; ++y) {
-    uint8_t* o = &open[std::size_t(y) * std::size_t(width)];
-    const uint8_t* p = start.Pixel(0, y);
-    if (start.Format() == TZTKColorFormat::RGBA8) {
-      for (int32_t x = 0; x < width; ++x, p += 4) o[x] = opens({p[0], p[1], p[2], p[3]});
-    } else if (start.Format() == TZTKColorFormat::RGB8) {
-      for (int32_t x = 0; x < width; ++x, p += 3) o[x] = opens({p[0], p[1], p[2], 255});
-    } else {
-      for (int32_t x = 0; x < width; ++x) o[x] = opens(FillColorAt(start, x, y));
-    }
-  }
   TPaintCoreBuffer fill = TPaintCoreBuffer::Create(width, height, TZTKColorFormat::Gray8);
   fill.Fill(0);
+  // Every pixel is looked at once: 255 marks a flooded one, Closed one found to be a border
+  // (set back to 0 at the end).
+  constexpr uint8_t Closed = 1;
+  std::vector<TPoint> closed;
+  const auto enters = [&](int32_t x, int32_t y, uint8_t* mark) {
+    if (mark[x] != 0) return false;
+    if (opens(x, y)) return true;
+    mark[x] = Closed;
+    closed.push_back({x, y});
+    return false;
+  };
   // The flood reaches every open pixel joined through open pixels to an open neighbour of the
   // seed, whatever order it takes them in, so spans of rows are filled at once: a span is
   // widened to the left and right, marked, and the open runs above and below it are pushed.
@@ -110,21 +114,20 @@ TPaintCoreBuffer TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBu
     while (!stack.empty()) {
       const TPoint p = stack.back();
       stack.pop_back();
-      const uint8_t* o = &open[std::size_t(p.Y) * std::size_t(width)];
       uint8_t* mark = fill.Pixel(0, p.Y);
-      if (o[p.X] == 0 || mark[p.X] != 0) continue;
+      if (!enters(p.X, p.Y, mark)) continue;
       int32_t left = p.X, right = p.X;
-      while (left > 0 && o[left - 1] != 0 && mark[left - 1] == 0) --left;
-      while (right < width - 1 && o[right + 1] != 0 && mark[right + 1] == 0) ++right;
+      while (left > 0 && enters(left - 1, p.Y, mark)) --left;
+      while (right < width - 1 && enters(right + 1, p.Y, mark)) ++right;
       std::memset(mark + left, 255, std::size_t(right - left + 1));
       for (const int32_t y : {p.Y - 1, p.Y + 1}) {
         if (y < 0 || y >= height) continue;
-        const uint8_t* no = &open[std::size_t(y) * std::size_t(width)];
-        const uint8_t* nmark = fill.Pixel(0, y);
+        uint8_t* next = fill.Pixel(0, y);
         for (int32_t x = left; x <= right; ++x) {
-          if (no[x] == 0 || nmark[x] != 0) continue;
+          if (!enters(x, y, next)) continue;
           stack.push_back({x, y});
-          while (x < right && no[x + 1] != 0 && nmark[x + 1] == 0) ++x;
+          // The rest of the run is the pushed span's to take.
+          while (x < right && next[x + 1] == 0 && opens(x + 1, y)) ++x;
         }
       }
     }
@@ -132,6 +135,7 @@ TPaintCoreBuffer TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBu
   const TPoint s{std::clamp(seed.X, 0, width - 1), std::clamp(seed.Y, 0, height - 1)};
   for (const TPoint n : {TPoint{s.X + 1, s.Y}, TPoint{s.X - 1, s.Y}, TPoint{s.X, s.Y + 1}, TPoint{s.X, s.Y - 1}})
     if (n.X >= 0 && n.Y >= 0 && n.X < width && n.Y < height) flood(n.X, n.Y);
+  for (const TPoint& p : closed) *fill.Pixel(p.X, p.Y) = 0;
   return fill;
 }
 
