@@ -8,9 +8,12 @@
 // layer with line art (black lines every 37 pixels); its time per dab includes everything the
 // stroke does for a dab (mask, stroke-start copy, merge, undo). Counter: ms per dab, and the
 // engine's time per dab as a ratio to OpenCV's.
+// A 500-dab warp stroke over a 4096 x 4096 layer counts the tiles of the stroke's displacement
+// field that hold vectors (created where the stroke reached) against all the field's tiles.
 
 #include "bench/Core.PaintCore.BenchStroke.h"
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.TileManager.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
@@ -60,8 +63,9 @@ std::map<std::pair<int, int64_t>, double>& EngineMs() {
 struct TEffectStroke : TBenchStroke {
   int64_t Dabs = 0;
 
-  TEffectStroke(TEffect effect, uint16_t size) : TBenchStroke(Side, TZTKColorFormat::RGBA8) {
-    TZTKBitmapHelper(Document->Layer().Active()->Pixel()).WriteRect(0, 0, Side, Side, Pixels().data());
+  TEffectStroke(TEffect effect, uint16_t size, int32_t side = Side) : TBenchStroke(side, TZTKColorFormat::RGBA8) {
+    if (side == Side)
+      TZTKBitmapHelper(Document->Layer().Active()->Pixel()).WriteRect(0, 0, Side, Side, Pixels().data());
     Settings.ForegroundColor = {40, 90, 200};
     TPaintCoreBrushSettings& brush = Settings.BrushSettings;
     brush.Size_Size = size;
@@ -85,7 +89,7 @@ struct TEffectStroke : TBenchStroke {
     }
     Settings.RepaintDocument = [this](TPaintCorePaintSettingsRepaintAxis, TRect&) { ++Dabs; };
     // A straight diagonal across the layer, in pen points about 4 pixels apart.
-    const int32_t run = Side - 2 * size;
+    const int32_t run = side - 2 * size;
     AddPoints(run / 4, size, size, run, run * 0.8, 0);
   }
 };
@@ -192,6 +196,38 @@ void BM_OpenCVRemap(benchmark::State& state) {
           }));
 }
 
+void BM_WarpFieldTiles(benchmark::State& state) {
+  constexpr int32_t side = 4096;
+  LargeBenchEngine();
+  TEffectStroke stroke(TEffect::Warp, 100, side);
+  // About 500 dabs along the diagonal.
+  stroke.Points.clear();
+  stroke.Settings.BrushSettings.Spacing_Spacing = 20;
+  stroke.AddPoints(500, 100, 100, side - 200, (side - 200) * 0.8, 0);
+  auto& warp = dynamic_cast<TPaintCoreBrushMethodWarp&>(
+      *stroke.Engine->BrushOperators().GetMethod(TPaintCoreBrushMethodWarp::MethodID));
+  int64_t touched = 0, all = 0;
+  for (auto _ : state) {
+    stroke.Dabs = 0;
+    bool ok = stroke.Engine->StartPainting(stroke.Settings, stroke.Points.front());
+    for (size_t i = 1; ok && i < stroke.Points.size(); ++i) ok = stroke.Engine->PaintTo(stroke.Points[i]);
+    if (ok && warp.Remapper(1) != nullptr) {
+      TZTKTileManager& tiles = *warp.Remapper(1)->VectorMap().TileManager();
+      all = tiles.NrTiles();
+      touched = 0;
+      for (int32_t n = 0; n < all; ++n)
+        if (const pZTKTile tile = tiles.GetTile(n, {}); tile != nullptr && tile->Has(TZTKTileFlag::Valid)) ++touched;
+    }
+    if (!stroke.Engine->StopPainting(stroke.Points.back()) || !ok) state.SkipWithError("the stroke failed");
+    state.PauseTiming();
+    stroke.Document->History().Clear();
+    state.ResumeTiming();
+  }
+  state.counters["dabs"] = double(stroke.Dabs);
+  state.counters["field_tiles"] = double(all);
+  state.counters["touched_tiles"] = double(touched);
+}
+
 void EffectArguments(benchmark::internal::Benchmark* b) {
   for (int64_t effect : {0, 1, 2, 3})
     for (int64_t size : {100, 400}) b->Args({effect, size});
@@ -205,4 +241,5 @@ BENCHMARK(BM_OpenCVSharpen)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark
 BENCHMARK(BM_OpenCVBlur)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCVFloodFill)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColoringFillMask)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WarpFieldTiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVRemap)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);

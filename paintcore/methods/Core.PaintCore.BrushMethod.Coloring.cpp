@@ -78,28 +78,64 @@ TPaintCoreBuffer TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBu
                                                               uint32_t tolerance, TColorRGB8 border) {
   if (start.IsEmpty()) return {};
   const int32_t width = start.Width(), height = start.Height();
+  const bool withAlpha = start.Format() == TZTKColorFormat::RGBA8 || start.Format() == TZTKColorFormat::RGBA16;
+  const auto square = [](int32_t d) { return uint32_t(d * d); };
+  // Whether the flood may enter a pixel: its colour lies farther than the tolerance from the
+  // border colour.
+  const auto opens = [&](int32_t x, int32_t y) {
+    TFillColor c;
+    const uint8_t* p = start.Pixel(x, y);
+    if (start.Format() == TZTKColorFormat::RGBA8) c = {p[0], p[1], p[2], p[3]};
+    else if (start.Format() == TZTKColorFormat::RGB8) c = {p[0], p[1], p[2], 255};
+    else c = FillColorAt(start, x, y);
+    uint32_t distance = square(c.R - border.R) + square(c.G - border.G) + square(c.B - border.B);
+    if (withAlpha) distance += square(c.A - 255);
+    return distance > tolerance;
+  };
   TPaintCoreBuffer fill = TPaintCoreBuffer::Create(width, height, TZTKColorFormat::Gray8);
   fill.Fill(0);
-  const bool withAlpha = start.Format() == TZTKColorFormat::RGBA8 || start.Format() == TZTKColorFormat::RGBA16;
-  // First in, first out; it grows as the flood needs, a head index standing in for popping.
-  std::vector<TPoint> queue;
-  queue.reserve(std::size_t(std::min(width * height, 4096)));
-  queue.push_back({std::clamp(seed.X, 0, width - 1), std::clamp(seed.Y, 0, height - 1)});
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    const TPoint p = queue[head];
-    for (const TPoint n : {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1}, TPoint{p.X, p.Y - 1}}) {
-      if (n.X < 0 || n.Y < 0 || n.X >= width || n.Y >= height) continue;
-      uint8_t& mark = *fill.Pixel(n.X, n.Y);
-      if (mark != 0) continue;
-      const TFillColor c = FillColorAt(start, n.X, n.Y);
-      const auto square = [](int32_t d) { return uint32_t(d * d); };
-      uint32_t distance = square(c.R - border.R) + square(c.G - border.G) + square(c.B - border.B);
-      if (withAlpha) distance += square(c.A - 255);
-      if (distance <= tolerance) continue;
-      mark = 255;
-      queue.push_back(n);
+  // Every pixel is looked at once: 255 marks a flooded one, Closed one found to be a border
+  // (set back to 0 at the end).
+  constexpr uint8_t Closed = 1;
+  std::vector<TPoint> closed;
+  const auto enters = [&](int32_t x, int32_t y, uint8_t* mark) {
+    if (mark[x] != 0) return false;
+    if (opens(x, y)) return true;
+    mark[x] = Closed;
+    closed.push_back({x, y});
+    return false;
+  };
+  // The flood reaches every open pixel joined through open pixels to an open neighbour of the
+  // seed, whatever order it takes them in, so spans of rows are filled at once: a span is
+  // widened to the left and right, marked, and the open runs above and below it are pushed.
+  std::vector<TPoint> stack;
+  const auto flood = [&](int32_t x0, int32_t y0) {
+    stack.push_back({x0, y0});
+    while (!stack.empty()) {
+      const TPoint p = stack.back();
+      stack.pop_back();
+      uint8_t* mark = fill.Pixel(0, p.Y);
+      if (!enters(p.X, p.Y, mark)) continue;
+      int32_t left = p.X, right = p.X;
+      while (left > 0 && enters(left - 1, p.Y, mark)) --left;
+      while (right < width - 1 && enters(right + 1, p.Y, mark)) ++right;
+      std::memset(mark + left, 255, std::size_t(right - left + 1));
+      for (const int32_t y : {p.Y - 1, p.Y + 1}) {
+        if (y < 0 || y >= height) continue;
+        uint8_t* next = fill.Pixel(0, y);
+        for (int32_t x = left; x <= right; ++x) {
+          if (!enters(x, y, next)) continue;
+          stack.push_back({x, y});
+          // The rest of the run is the pushed span's to take.
+          while (x < right && next[x + 1] == 0 && opens(x + 1, y)) ++x;
+        }
+      }
     }
-  }
+  };
+  const TPoint s{std::clamp(seed.X, 0, width - 1), std::clamp(seed.Y, 0, height - 1)};
+  for (const TPoint n : {TPoint{s.X + 1, s.Y}, TPoint{s.X - 1, s.Y}, TPoint{s.X, s.Y + 1}, TPoint{s.X, s.Y - 1}})
+    if (n.X >= 0 && n.Y >= 0 && n.X < width && n.Y < height) flood(n.X, n.Y);
+  for (const TPoint& p : closed) *fill.Pixel(p.X, p.Y) = 0;
   return fill;
 }
 

@@ -23,13 +23,6 @@ constexpr std::array<uint16_t, 32769> BuildAddContrastTable() {
   return table;
 }
 
-struct TFilterKernel {
-  int32_t Weights[9];
-  int32_t Divisor;
-};
-constexpr TFilterKernel SharpenKernel{{-1, -1, -1, -1, 16, -1, -1, -1, -1}, 8};
-constexpr TFilterKernel BlurKernel{{2, 2, 2, 2, 0, 2, 2, 2, 2}, 16};
-
 template <class P>
 inline constexpr bool HasAlpha = PaintCoreMerge::HasAlpha<P>;
 template <class P>
@@ -67,6 +60,106 @@ void MergeEffect(const TPaintCoreMergeProcs& procs, const TColorRGB16& e, uint16
 }
 
 uint16_t Strength(uint32_t s, uint32_t x, uint32_t o) { return static_cast<uint16_t>(PaintCoreKernels::Lerp16(s, x, o)); }
+
+// Round(c x (a / 255)), the factor in single precision: the 8-bit channel c premultiplied
+// by the alpha a, at [a x 256 + c].
+const std::array<uint8_t, 65536>& Premultiplied8() {
+  static const std::array<uint8_t, 65536> table = [] {
+    std::array<uint8_t, 65536> t{};
+    for (int32_t a = 0; a < 256; ++a) {
+      const auto factor = static_cast<float>(a / 255.0);
+      for (int32_t c = 0; c < 256; ++c)
+        t[std::size_t(a) * 256 + std::size_t(c)] = static_cast<uint8_t>(RoundToInt32(double(c) * double(factor)));
+    }
+    return t;
+  }();
+  return table;
+}
+
+// The smaller of 255 and Round(c x (255 / a)), the factor and product in single precision:
+// the premultiplied 8-bit channel c of alpha a (1..254) restored, at [a x 256 + c].
+const std::array<uint8_t, 65536>& Unpremultiplied8() {
+  static const std::array<uint8_t, 65536> table = [] {
+    std::array<uint8_t, 65536> t{};
+    for (int32_t a = 1; a < 255; ++a) {
+      const float factor = 255.0f / float(a);
+      for (int32_t c = 0; c < 256; ++c)
+        t[std::size_t(a) * 256 + std::size_t(c)] =
+            static_cast<uint8_t>(std::min(255, RoundToInt32(double(float(c) * factor))));
+    }
+    return t;
+  }();
+  return table;
+}
+
+// A filtered pixel ready to merge, 16 bits per channel; with alpha, an alpha of 0 clears the
+// pixel instead.
+template <class P>
+using TEffectOf = std::conditional_t<PaintCoreMerge::HasAlpha<P>, TColorRGBA16, TColorRGB16>;
+
+// The sharpen (-1 -1 -1 / -1 16 -1 / -1 -1 -1, divided by 8) or blur (2 2 2 / 2 0 2 / 2 2 2,
+// divided by 16) effect of the rows first..last of the premultiplied stroke-start pixels,
+// neighbours past the edge repeating the edge. Both kernels weigh the eight neighbours alike,
+// so a row needs only the sums of its columns of three: the eight are the nine less the
+// centre. The sums are never negative where the division is not clamped to 0 anyway, so a
+// shift divides as the truncation would.
+template <class P, bool Sharpening>
+void FilterRows(const TPaintCoreBuffer& before, int32_t first, int32_t last, uint32_t o, TEffectOf<P>* effects) {
+  using C = TChannel<P>;
+  constexpr bool eight = sizeof(C) == 1;
+  constexpr int32_t n = ChannelCount<P>;
+  constexpr auto full = static_cast<int32_t>(Full<P>);
+  const int32_t width = before.Width(), lastY = before.Height() - 1, count = width * n;
+  const int32_t o8 = Channel16To8[o];
+  std::vector<int32_t> columns(static_cast<std::size_t>(count)), filtered(static_cast<std::size_t>(count));
+  for (int32_t j = first; j < last; ++j) {
+    const auto* up = reinterpret_cast<const C*>(before.Pixel(0, std::max(j - 1, 0)));
+    const auto* mid = reinterpret_cast<const C*>(before.Pixel(0, j));
+    const auto* down = reinterpret_cast<const C*>(before.Pixel(0, std::min(j + 1, lastY)));
+    for (int32_t k = 0; k < count; ++k) columns[k] = int32_t(up[k]) + int32_t(mid[k]) + int32_t(down[k]);
+    for (int32_t k = 0; k < count; ++k) {
+      const int32_t left = k >= n ? columns[k - n] : columns[k];
+      const int32_t right = k + n < count ? columns[k + n] : columns[k];
+      const int32_t around = left + columns[k] + right - int32_t(mid[k]);
+      const int32_t f = Sharpening ? (16 * int32_t(mid[k]) - around) >> 3 : around >> 3;
+      filtered[k] = std::clamp(f, 0, full);
+    }
+    TEffectOf<P>* e = effects + std::size_t(j) * std::size_t(width);
+    for (int32_t i = 0; i < width; ++i) {
+      int32_t result[4];
+      for (int32_t ch = 0; ch < n; ++ch) {
+        const int32_t s = mid[i * n + ch], f = filtered[i * n + ch];
+        if constexpr (eight) result[ch] = o8 == 0 ? s : o8 == 255 ? f : (s * 256 + (f - s) * o8) >> 8;
+        else result[ch] = Strength(uint32_t(s), uint32_t(f), o);
+      }
+      const auto wide = [](int32_t c) -> uint16_t {
+        if constexpr (eight) return Channel8To16[c];
+        else return static_cast<uint16_t>(c);
+      };
+      if constexpr (PaintCoreMerge::HasAlpha<P>) {
+        const int32_t a = result[3];
+        if (a == 0) {
+          e[i] = {0, 0, 0, 0};
+          continue;
+        }
+        if (a != full) {
+          if constexpr (eight) {
+            const uint8_t* restore = &Unpremultiplied8()[std::size_t(a) << 8];
+            for (int32_t ch = 0; ch < 3; ++ch) result[ch] = restore[result[ch]];
+          } else {
+            const float factor = float(full) / float(a);
+            for (int32_t ch = 0; ch < 3; ++ch)
+              result[ch] = std::min(full, RoundToInt32(double(float(result[ch]) * factor)));
+          }
+        }
+        e[i] = {wide(result[0]), wide(result[1]), wide(result[2]), wide(a)};
+      } else {
+        e[i] = {wide(result[0]), wide(result[1]), wide(result[2])};
+      }
+    }
+  }
+}
+
 
 const char* TonalFamily(TPaintCoreCategory category) {
   switch (category) {
@@ -110,19 +203,25 @@ TPaintCoreFeatures TPaintCoreBrushMethodOther::GetFeatures(TPaintCoreFeatures de
 }
 
 void TPaintCoreBrushMethodOther::PremultiplyAlpha(TPaintCoreBuffer& buffer) {
-  const auto premultiply = [&]<class P>() {
-    auto* p = reinterpret_cast<P*>(buffer.Data());
-    const std::size_t count = std::size_t(buffer.Width()) * std::size_t(buffer.Height());
-    for (std::size_t i = 0; i < count; ++i) {
-      const float factor = sizeof(TChannel<P>) == 1 ? static_cast<float>(p[i].A / 255.0)
-                                                    : static_cast<float>(p[i].A) * (1.0f / 32768.0f);
-      for (TChannel<P>* c : {&p[i].B, &p[i].G, &p[i].R})
-        *c = static_cast<TChannel<P>>(RoundToInt32(double(*c) * double(factor)));
-    }
-  };
   if (buffer.IsEmpty()) return;
-  if (buffer.Format() == TZTKColorFormat::RGBA8) premultiply.template operator()<TColorRGBA8>();
-  else if (buffer.Format() == TZTKColorFormat::RGBA16) premultiply.template operator()<TColorRGBA16>();
+  const std::size_t count = std::size_t(buffer.Width()) * std::size_t(buffer.Height());
+  if (buffer.Format() == TZTKColorFormat::RGBA8) {
+    const std::array<uint8_t, 65536>& premultiplied = Premultiplied8();
+    auto* p = reinterpret_cast<TColorRGBA8*>(buffer.Data());
+    for (std::size_t i = 0; i < count; ++i) {
+      const uint8_t* row = &premultiplied[std::size_t(p[i].A) << 8];
+      p[i].B = row[p[i].B];
+      p[i].G = row[p[i].G];
+      p[i].R = row[p[i].R];
+    }
+  } else if (buffer.Format() == TZTKColorFormat::RGBA16) {
+    auto* p = reinterpret_cast<TColorRGBA16*>(buffer.Data());
+    for (std::size_t i = 0; i < count; ++i) {
+      const float factor = static_cast<float>(p[i].A) * (1.0f / 32768.0f);
+      for (uint16_t* c : {&p[i].B, &p[i].G, &p[i].R})
+        *c = static_cast<uint16_t>(RoundToInt32(double(*c) * double(factor)));
+    }
+  }
 }
 
 std::vector<uint16_t> TPaintCoreBrushMethodOther::PowerTable(TPaintCoreCategory category, uint32_t o) {
@@ -197,55 +296,32 @@ void TPaintCoreBrushMethodOther::PaintConvolve(TPaintCoreBuffer& mask, TPaintCor
   TPaintCoreBuffer before = FUndo != nullptr ? FUndo->ReadPixelData(bounds) : TPaintCoreBuffer();
   if (before.IsEmpty()) return;
   PremultiplyAlpha(before);
-  const TFilterKernel& kernel = category == Sharpen ? SharpenKernel : BlurKernel;
   const uint32_t o = FPaintData->Opacity();
-  const int32_t o8 = Channel16To8[o];
   const bool locked = FPaintData->TransparencyLocked();
-  const int32_t lastX = before.Width() - 1, lastY = before.Height() - 1;
+  const int32_t width = before.Width();
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported Convolve", [&]<class P>() {
-    using C = TChannel<P>;
-    constexpr bool eight = sizeof(C) == 1;
-    constexpr int32_t n = ChannelCount<P>;
-    constexpr auto full = static_cast<int32_t>(Full<P>);
+    // The effect of every pixel of the dab first, a whole row at a time; then only the
+    // merge is left for the pixels the mask covers.
+    std::vector<TEffectOf<P>> effects(std::size_t(width) * std::size_t(before.Height()));
+    PaintCoreDabWalk::ForEachRowBand(width, before.Height(), [&](int32_t first, int32_t last) {
+      if (category == Sharpen) FilterRows<P, true>(before, first, last, o, effects.data());
+      else FilterRows<P, false>(before, first, last, o, effects.data());
+    });
     PaintCoreDabWalk::Walk<P>(mask, context, false, [&](P& pixel, uint32_t v, int32_t x, int32_t y) {
       const auto w = static_cast<uint16_t>((v * o) >> 15);
       if (w == 0) return;
-      const int32_t i = x - bounds.Left, j = y - bounds.Top;
-      int32_t sum[4] = {0, 0, 0, 0};
-      for (int32_t dy = -1, k = 0; dy <= 1; ++dy)
-        for (int32_t dx = -1; dx <= 1; ++dx, ++k) {
-          const C* c = Channels(*reinterpret_cast<const P*>(
-              before.Pixel(std::clamp(i + dx, 0, lastX), std::clamp(j + dy, 0, lastY))));
-          for (int32_t ch = 0; ch < n; ++ch) sum[ch] += kernel.Weights[k] * int32_t(c[ch]);
-        }
-      const C* centre = Channels(*reinterpret_cast<const P*>(before.Pixel(i, j)));
-      int32_t result[4];
-      for (int32_t ch = 0; ch < n; ++ch) {
-        const int32_t f = std::clamp(sum[ch] / kernel.Divisor, 0, full), s = centre[ch];
-        if constexpr (eight) result[ch] = o8 == 0 ? s : o8 == 255 ? f : (s * 256 + (f - s) * o8) >> 8;
-        else result[ch] = Strength(uint32_t(s), uint32_t(f), o);
-      }
-      uint16_t alpha = 0x8000;
+      const TEffectOf<P>& e = effects[std::size_t(y - bounds.Top) * std::size_t(width) + std::size_t(x - bounds.Left)];
       if constexpr (HasAlpha<P>) {
-        const int32_t a = result[3];
-        if (a == 0) {
+        if (e.A == 0) {
           // Nothing is left to carry a colour; a locked transparency keeps the pixel.
           if (!locked) pixel = P{0, 0, 0, 0};
           return;
         }
-        if (a != full) {
-          const float factor = float(full) / float(a);
-          for (int32_t ch = 0; ch < 3; ++ch)
-            result[ch] = std::min(full, RoundToInt32(double(float(result[ch]) * factor)));
-        }
-        alpha = eight ? Channel8To16[a] : static_cast<uint16_t>(a);
+        MergeEffect(procs, TColorRGB16{e.B, e.G, e.R}, e.A, pixel, w);
+      } else {
+        MergeEffect(procs, e, 0x8000, pixel, w);
       }
-      const auto wide = [](int32_t c) -> uint16_t {
-        if constexpr (sizeof(C) == 1) return Channel8To16[c];
-        else return static_cast<uint16_t>(c);
-      };
-      MergeEffect(procs, TColorRGB16{wide(result[0]), wide(result[1]), wide(result[2])}, alpha, pixel, w);
     });
   });
 }

@@ -125,7 +125,11 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
     return reinterpret_cast<const C*>(start.Pixel(x - r.Left, y - r.Top));
   };
   constexpr float full = sizeof(C) == 1 ? 255.0f : 65535.0f;
-  const auto channel = [full](float v) { return static_cast<C>(std::clamp(RoundToInt32(v), 0, int32_t(full))); };
+  // Nearest, halves to even, kept to the channel's range; NaN gives 0.
+  const auto channel = [full](float v) {
+    const double r = std::nearbyint(double(v));
+    return r > 0 ? static_cast<C>(r < double(full) ? r : double(full)) : C(0);
+  };
   for (int32_t j = 0; j < height; ++j)
     for (int32_t i = 0; i < width; ++i) {
       if (moved[std::size_t(j) * width + i] == 0) continue;
@@ -282,7 +286,6 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   TPaintCoreWarpTransformation& remapper = *FRemapper[a];
   TPaintCoreTiledVectorMap& field = remapper.VectorMap();
   FillPattern(category, mask, FPaintData->Grain(), FBrushMap);
-  field.LoadVectorsS(bounds.Left - w - 1, bounds.Top - h - 1, bounds.Right + w + 1, bounds.Bottom + h + 1);
   if (category == Warp) {
     FDelta = {RoundToInt32((double(FLastPos[a].X) + FLastDelta[a].X - position.X) / 2),
               RoundToInt32((double(FLastPos[a].Y) + FLastDelta[a].Y - position.Y) / 2)};
@@ -292,26 +295,58 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   }
   FDeltaFixed = {Saturate(int64_t(FDelta.X) * 65536), Saturate(int64_t(FDelta.Y) * 65536)};
 
-  // All new vectors first, then the store: a dab never reads its own results.
+  // The push of every pixel first: it does not depend on the field, and it tells which part
+  // of the field the dab reads.
   const uint32_t o = FPaintData->Opacity();
   const TPaintCoreBrushMaskValue getter = PaintCoreDabWalk::MaskValueFor(context);
   TPaintCoreBuffer& selection = context.Selection();
+  FPush.resize(std::size_t(bw) * std::size_t(bh));
+  TRect reach = bounds;
   for (int32_t r = 0; r < bh; ++r) {
     auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
     const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+    TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
+    for (int32_t c = 0; c < bw; ++c) {
+      uint16_t value;
+      if (!getter.Get(s, &m[c], value)) {
+        push[c] = {};
+        continue;
+      }
+      const uint32_t weight = (uint32_t(value) * o) >> 15;
+      const int32_t wf = RoundToInt32(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
+      const TPaintCoreFixedPoint& b = FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
+      const int64_t vx = RoundToInt64(double(RoundToInt64(b.X / 65536.0 * wf)) / 65536.0 * FDeltaFixed.X);
+      const int64_t vy = RoundToInt64(double(RoundToInt64(b.Y / 65536.0 * wf)) / 65536.0 * FDeltaFixed.Y);
+      push[c] = {vx, vy};
+      if (vx == 0 && vy == 0) continue;
+      // The four vectors around the pushed position.
+      const int64_t px = ((int64_t(bounds.Left) + c) * 65536 + vx) >> 16;
+      const int64_t py = ((int64_t(bounds.Top) + r) * 65536 + vy) >> 16;
+      reach = {int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Left, px), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Top, py), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Right, px + 2), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Bottom, py + 2), INT32_MIN, INT32_MAX))};
+    }
+  }
+  // The field around the dab: a vector beyond a dab's size from it counts as none. Only the
+  // part the dab reads or writes is loaded; what lies beyond would never be looked at.
+  const TRect around{std::max(bounds.Left - w - 1, 0), std::max(bounds.Top - h - 1, 0),
+                     std::min(bounds.Right + w + 1, field.Width() - 1),
+                     std::min(bounds.Bottom + h + 1, field.Height() - 1)};
+  field.LoadVectors(std::max(around.Left, reach.Left), std::max(around.Top, reach.Top),
+                    std::min(around.Right, reach.Right), std::min(around.Bottom, reach.Bottom));
+
+  // All new vectors first, then the store: a dab never reads its own results.
+  for (int32_t r = 0; r < bh; ++r) {
     const int32_t y = bounds.Top + r;
+    const TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
     for (int32_t c = 0; c < bw; ++c) {
       const int32_t x = bounds.Left + c;
-      int64_t vx = 0, vy = 0;
-      uint16_t value;
-      if (getter.Get(s, &m[c], value)) {
-        const uint32_t weight = (uint32_t(value) * o) >> 15;
-        const int32_t wf = RoundToInt32(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
-        const TPaintCoreFixedPoint& b = FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
-        vx = RoundToInt64(double(RoundToInt64(b.X / 65536.0 * wf)) / 65536.0 * FDeltaFixed.X);
-        vy = RoundToInt64(double(RoundToInt64(b.Y / 65536.0 * wf)) / 65536.0 * FDeltaFixed.Y);
-      }
-      const TPaintCoreFixedPoint old = field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
+      const auto [vx, vy] = push[c];
+      // Unpushed, the vector is the pixel's own: no neighbour has a share in it.
+      const TPaintCoreFixedPoint old = vx == 0 && vy == 0
+                                           ? field.GetFixedVectorS(x, y)
+                                           : field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
       changed.SetFixedVector(c, r, {Saturate(old.X + vx), Saturate(old.Y + vy)});
     }
   }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class TPaintCoreBrushMethodWarp : public TPaintCoreBrushMethodBase {
 public:
@@ -44,6 +45,11 @@ private:
   void Resample(TPaintCoreRendererContext& context, bool depth, const TPaintCoreWarpTransformation& transformation);
   void ClearStrokeState();
 
+  // A pixel's push of the current dab, 16.16.
+  struct TPush {
+    int64_t X = 0, Y = 0;
+  };
+
   TPaintCoreVectorMap FBrushMap;
   std::array<std::unique_ptr<TPaintCoreWarpTransformation>, MaxAxes> FRemapper;
   std::array<std::unique_ptr<TPaintCoreVectorMap>, MaxAxes> FChangedMap;
@@ -51,4 +57,6 @@ private:
   std::array<TPoint, MaxAxes> FLastDelta{};
   TPoint FDelta;
   TPaintCoreFixedPoint FDeltaFixed;
+  // The pushes of the current dab, kept between dabs for their memory.
+  std::vector<TPush> FPush;
 };

@@ -80,6 +80,48 @@ TEST(PaintCoreColoringFill, ALargeFloodCompletes) {
   EXPECT_EQ(Marked(TColoring::BuildFillMask(start, {200, 200}, 0, {0, 0, 0})), 400 * 400);
 }
 
+// A maze of walls: the flood must reach exactly what a first-in, first-out search over the
+// four neighbours reaches, through winding passages, dead ends and walled-off pockets.
+TEST(PaintCoreColoringFill, AMazeFloodsWhatANeighbourSearchReaches) {
+  constexpr int32_t w = 37, h = 29;
+  TPaintCoreBuffer start = TPaintCoreBuffer::Create(w, h, TZTKColorFormat::RGBA8);
+  uint32_t random = 12345;
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) {
+      random = random * 1103515245u + 12345u;
+      const bool wall = (random >> 16) % 100 < 38;
+      const uint8_t pixel[4] = {uint8_t(wall ? 0 : 90 + x), uint8_t(wall ? 0 : 40), uint8_t(wall ? 0 : 7 * y),
+                                uint8_t(wall ? 255 : 255 - y)};
+      std::memcpy(start.Pixel(x, y), pixel, 4);
+    }
+  const auto search = [&](TPoint seed) {
+    std::vector<uint8_t> marked(std::size_t(w) * h, 0);
+    std::vector<TPoint> queue{seed};
+    for (std::size_t i = 0; i < queue.size(); ++i)
+      for (const TPoint n : {TPoint{queue[i].X + 1, queue[i].Y}, TPoint{queue[i].X - 1, queue[i].Y},
+                             TPoint{queue[i].X, queue[i].Y + 1}, TPoint{queue[i].X, queue[i].Y - 1}}) {
+        if (n.X < 0 || n.Y < 0 || n.X >= w || n.Y >= h || marked[std::size_t(n.Y) * w + n.X] != 0) continue;
+        const uint8_t* p = start.Pixel(n.X, n.Y);
+        if (p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 255) continue;
+        marked[std::size_t(n.Y) * w + n.X] = 255;
+        queue.push_back(n);
+      }
+    return marked;
+  };
+  int32_t floods = 0;
+  for (int32_t y = 0; y < h; y += 4)
+    for (int32_t x = 0; x < w; x += 3) {
+      const TPaintCoreBuffer fill = TColoring::BuildFillMask(start, {x, y}, 0, {0, 0, 0});
+      const std::vector<uint8_t> expected = search({x, y});
+      std::vector<uint8_t> got(std::size_t(w) * h);
+      for (int32_t j = 0; j < h; ++j) std::memcpy(&got[std::size_t(j) * w], fill.Pixel(0, j), std::size_t(w));
+      EXPECT_EQ(got, expected) << x << "," << y;
+      floods += Marked(fill) > 20;
+    }
+  // The maze is not trivial: some seeds reach far, others are walled in.
+  EXPECT_GT(floods, 0);
+}
+
 class PaintCoreColoringTest : public TPaintCoreStrokeTest {
 protected:
   TPaintCorePaintSettings Colorize(uint8_t opacity = 100) {
