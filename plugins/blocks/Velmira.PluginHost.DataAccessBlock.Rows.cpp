@@ -56,8 +56,13 @@ bool TDataAccessRows::Prepare(TBand& band, TZTKTileManager& tiles, int32_t row, 
     Drop(band);
     if (!ReserveBand())
       return false;
+    try {
+      band.Kept = std::make_unique<std::optional<TZTKTileLock>[]>(std::size_t(tiles.NrTileCols()));
+    } catch (...) {
+      KeptBandCount.fetch_sub(1, std::memory_order_acq_rel);
+      throw;
+    }
     band.Count = tiles.NrTileCols();
-    band.Kept = std::make_unique<std::optional<TZTKTileLock>[]>(std::size_t(band.Count));
     band.Tiles = &tiles;
     band.Row = row;
     band.Write = write;
