@@ -56,8 +56,13 @@ bool TDataAccessRows::Prepare(TBand& band, TZTKTileManager& tiles, int32_t row, 
     Drop(band);
     if (!ReserveBand())
       return false;
+    try {
+      band.Kept = std::make_unique<std::optional<TZTKTileLock>[]>(std::size_t(tiles.NrTileCols()));
+    } catch (...) {
+      KeptBandCount.fetch_sub(1, std::memory_order_acq_rel);
+      throw;
+    }
     band.Count = tiles.NrTileCols();
-    band.Kept = std::make_unique<std::optional<TZTKTileLock>[]>(std::size_t(band.Count));
     band.Tiles = &tiles;
     band.Row = row;
     band.Write = write;
@@ -110,10 +115,16 @@ void TDataAccessRows::Transfer(int32_t y, TBuffer* buffer) {
     const std::size_t bytes = std::size_t(tile->Width) * std::size_t(bpp);
     uint8_t* pixels = tile->Data + rowInTile * std::ptrdiff_t(bytes);
     TBuffer* at = buffer + std::ptrdiff_t(col) * ZTKTileSize * bpp;
-    if constexpr (Write)
+    if constexpr (Write) {
       std::memcpy(pixels, at, bytes);
-    else
+    } else {
+      // Walks go row after row: the next row of each tile is asked for while this one is
+      // copied, since the 128 short runs of a row are too many for the hardware to follow.
+      if (rowInTile + 1 < tile->Height)
+        for (std::size_t line = 0; line < bytes; line += 64)
+          __builtin_prefetch(pixels + bytes + line);
       std::memcpy(at, pixels, bytes);
+    }
   }
 }
 

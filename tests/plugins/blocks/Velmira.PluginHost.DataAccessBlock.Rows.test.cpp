@@ -49,8 +49,9 @@ TEST_F(PluginDataAccessRows, RowsReadAndWriteEveryPixelOfEveryBand) {
     pPluginDataObject data = Data().GetLayerData(LayerHandle(c.layer), 0);
     ASSERT_NE(data, nullptr);
     std::vector<int32_t> order;
-    for (int32_t y = 0; y < c.height; ++y)
-      order.push_back(y % 2 ? c.height - y : y);
+    // From both ends towards the middle: every row once, bands left and entered again.
+    for (int32_t i = 0; i < c.height; ++i)
+      order.push_back(i % 2 ? c.height - 1 - i / 2 : i / 2);
     std::vector<uint8_t> expected = before;
     for (int32_t y : order) {
       std::vector<uint8_t> row(rowBytes, 0xEE);
