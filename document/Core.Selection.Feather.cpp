@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -33,18 +32,16 @@ TMaskPlacement Placement(int32_t width, int32_t height, const TFloatRect& from, 
   return {w, h, RoundToInt32(double(from.Left) - to.Left), RoundToInt32(double(from.Top) - to.Top), to};
 }
 
-// The blurred mask before its trim, row after row, with the bounds of its non-zero values
-// (Right and Bottom exclusive; empty when there are none).
+// The blurred mask before its trim, in a bitmap of the widened size, with the bounds of its
+// non-zero values (Right and Bottom exclusive; empty when there are none).
 template <class T>
 struct TBlurredMask {
   TMaskPlacement At;
-  std::unique_ptr<T[]> Values;
+  TZTKBitmap Bitmap;
   TRect Bounds{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 0, 0};
 
-  const T* Row(int32_t y) const { return Values.get() + std::ptrdiff_t(y) * At.Width; }
-
   void Take(int32_t y, const T* row) {
-    std::memcpy(Values.get() + std::ptrdiff_t(y) * At.Width, row, size_t(At.Width) * sizeof(T));
+    TZTKBitmapHelper(Bitmap).WriteHorzLine(0, y, At.Width, row);
     int32_t first = 0, last = At.Width - 1;
     while (first <= last && row[first] == 0) ++first;
     if (first > last) return;
@@ -54,14 +51,13 @@ struct TBlurredMask {
 };
 
 // Blurs the mask as if it had first been widened to `at` with zeros around it: the rows are
-// read out of the mask where they lie and the result is kept apart, so the widened mask is
-// never made. Progress counts one step per column and one per row, as the mask blur does. A
+// read out of the mask where they lie, so the widened copy of the mask is never made. Progress counts one step per column and one per row, as the mask blur does. A
 // radius of 0 or not finite blurs nothing.
 template <class T>
-TBlurredMask<T> BlurWidened(TZTKBitmap& mask, const TMaskPlacement& at, float radius, TProcessProgress& progress) {
-  TBlurredMask<T> out;
+void BlurWidened(TZTKBitmap& mask, const TMaskPlacement& at, float radius, TProcessProgress& progress,
+                 TBlurredMask<T>& out) {
   out.At = at;
-  out.Values.reset(new T[size_t(at.Width) * size_t(at.Height)]);
+  out.Bitmap.SetSize(at.Width, at.Height, mask.ColorFormat());
   const TZTKBitmapHelper helper(mask);
   const int32_t left = std::max(at.Dx, 0), right = std::min(at.Width, at.Dx + mask.Width());
   progress.Init(at.Width + at.Height);
@@ -80,40 +76,44 @@ TBlurredMask<T> BlurWidened(TZTKBitmap& mask, const TMaskPlacement& at, float ra
       io.ReadRow(y, row.data());
       io.WriteRow(y, row.data());
     }
-    return out;
+    return;
   }
   io.RowDone = [&] {
     for (const int64_t due = ++produced * (at.Width + at.Height) / at.Height; stepped < due; ++stepped)
       progress.Step();
   };
   BlurRows<T>(TBlurKernel(radius, std::max(at.Width, at.Height)), at.Width, at.Height, io);
-  return out;
 }
 
-// Fills the mask, already of the size of `at`, from the blurred rows placed by `at`; what no
-// row covers is 0. Every tile is written whole by one thread.
+// Fills the mask, already of the size of `at`, from the blurred mask placed by `at`; what it
+// does not cover is 0. Every tile is written whole by one thread.
 template <class T>
 void WriteTrimmed(TZTKBitmap& mask, const TBlurredMask<T>& blurred, const TMaskPlacement& at) {
   TZTKTileManager& tiles = *mask.TileManager();
+  TZTKTileManager& source = *blurred.Bitmap.TileManager();
   const int32_t width = blurred.At.Width, height = blurred.At.Height;
   TZTKParallel::ForEachClip({0, 0, at.Width, at.Height}, {ZTKTileSize, ZTKTileSize}, ParallelModeMaskResize,
                             [&](const TRect& clip) {
                               const TZTKTileLock tile(tiles, tiles.GetTileNum(clip.Left, clip.Top),
                                                       {TZTKGetTileOption::Write});
                               auto* data = reinterpret_cast<T*>(tile.Tile()->Data);
-                              const int32_t w = int32_t(clip.Width());
-                              const int32_t sx = clip.Left - at.Dx;
-                              const int32_t from = std::clamp(-sx, 0, w), to = std::clamp(width - sx, from, w);
-                              for (int32_t y = clip.Top; y < clip.Bottom; ++y, data += w) {
-                                const int32_t sy = y - at.Dy;
-                                if (sy < 0 || sy >= height || from == to) {
-                                  std::fill_n(data, w, T(0));
-                                  continue;
-                                }
-                                std::fill_n(data, from, T(0));
-                                std::memcpy(data + from, blurred.Row(sy) + sx + from, size_t(to - from) * sizeof(T));
-                                std::fill_n(data + to, w - to, T(0));
+                              const int32_t w = int32_t(clip.Width()), h = int32_t(clip.Height());
+                              const int32_t sx = clip.Left - at.Dx, sy = clip.Top - at.Dy;
+                              const int32_t left = std::clamp(-sx, 0, w), right = std::clamp(width - sx, left, w);
+                              const int32_t top = std::clamp(-sy, 0, h), bottom = std::clamp(height - sy, top, h);
+                              if (left == right || top == bottom) {
+                                std::fill_n(data, size_t(w) * size_t(h), T(0));
+                                return;
                               }
+                              std::fill_n(data, size_t(w) * size_t(top), T(0));
+                              std::fill_n(data + size_t(w) * size_t(bottom), size_t(w) * size_t(h - bottom), T(0));
+                              for (int32_t y = top; y < bottom; ++y) {
+                                std::fill_n(data + size_t(w) * size_t(y), left, T(0));
+                                std::fill_n(data + size_t(w) * size_t(y) + right, w - right, T(0));
+                              }
+                              source.ReadTileData(sx + left, sy + top, sx + right - 1, sy + bottom - 1,
+                                                  reinterpret_cast<uint8_t*>(data + size_t(w) * size_t(top) + left),
+                                                  w * int32_t(sizeof(T)));
                             });
   mask.Changed();
 }
@@ -134,7 +134,8 @@ void FeatherMask(TZTKSelection& selection, float margin, float radius, TProcessP
     selection.SetLocation(widened.Location);
     return;
   }
-  const TBlurredMask<T> blurred = BlurWidened<T>(mask, widened, radius, progress);
+  TBlurredMask<T> blurred;
+  BlurWidened<T>(mask, widened, radius, progress, blurred);
   const TZTKColorFormat format = mask.ColorFormat();
   if (blurred.Bounds.IsEmpty()) {
     mask.SetSize(0, 0, format);
