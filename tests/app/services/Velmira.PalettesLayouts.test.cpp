@@ -7,6 +7,7 @@
 #include "app/settings/Velmira.SessionStore.h"
 #include "core/Velmira.Application.h"
 #include "core/Velmira.StandardResources.h"
+#include "tests/app/TestApplication.h"
 #include "tests/app/startup/IsolatedFolders.h"
 #include "tests/core/Core.Logging.Installed.h"
 #include "tests/engine/ZTK.EngineTest.h"
@@ -138,6 +139,7 @@ public:
 class PalettesLayoutRun : public TEngineTest {
 protected:
   void SetUp() override {
+    TestApplication();
     TEngineTest::SetUp();
     TMainFormSession::ResetPlacement();
     TMainFormSession::Placement().Maximized = false;
