@@ -524,9 +524,15 @@ QString Describe(const QWidget* window) {
   for (const QLabel* label : window->findChildren<QLabel*>())
     if (!label->text().isEmpty())
       texts.append(label->text());
-  return QStringLiteral("%1 \"%2\" title \"%3\" texts [%4]")
+  const QRect frame = window->frameGeometry();
+  return QStringLiteral("%1 \"%2\" title \"%3\" texts [%4] at %5,%6 %7x%8 state %9")
       .arg(QString::fromLatin1(window->metaObject()->className()), window->objectName(), window->windowTitle(),
-           texts.join(QStringLiteral(" | ")));
+           texts.join(QStringLiteral(" | ")))
+      .arg(frame.x())
+      .arg(frame.y())
+      .arg(frame.width())
+      .arg(frame.height())
+      .arg(int(window->windowState()));
 }
 
 QString DescribeWindows() {
