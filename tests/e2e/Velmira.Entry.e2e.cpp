@@ -542,6 +542,15 @@ QString DescribeWindows() {
       shown.append(Describe(window) + (window->windowHandle() && window->windowHandle()->isExposed()
                                            ? QStringLiteral(" exposed")
                                            : QStringLiteral(" not exposed")));
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (window->isVisible())
+      shown.append(QStringLiteral("window %1 \"%2\" at %3,%4 %5x%6%7")
+                       .arg(QString::fromLatin1(window->metaObject()->className()), window->objectName())
+                       .arg(window->x())
+                       .arg(window->y())
+                       .arg(window->width())
+                       .arg(window->height())
+                       .arg(window->isExposed() ? QStringLiteral(" exposed") : QStringLiteral(" not exposed")));
   return shown.join(QStringLiteral("; "));
 }
 
