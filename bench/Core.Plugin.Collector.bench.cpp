@@ -2,6 +2,7 @@
 // against a bare dlopen and dlclose of the same 200 files; and reading a cache of
 // 10,000 items against reading its bytes with a plain file.
 
+#include "tests/Velmira.TestPaths.h"
 #include "plugins/Core.Plugin.Collector.h"
 #include "plugins/Core.Plugin.Loader.h"
 #include "plugins/Core.Plugin.h"

@@ -70,8 +70,6 @@ function(velmira_add_test_suite name dir)
   add_executable(${name} ${sources})
   add_dependencies(stress_suites ${name})
   target_precompile_headers(${name} PRIVATE ${VELMIRA_TEST_PCH})
-  # Test data is found through the source tree; a multi-value ENVIRONMENT would be split by discovery.
-  target_compile_definitions(${name} PRIVATE VELMIRA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   target_link_libraries(${name} PRIVATE ${libraries} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   gtest_discover_tests(${name}
@@ -89,4 +87,10 @@ function(velmira_add_test_suite name dir)
     PROPERTIES LABELS stress
                ENVIRONMENT QT_QPA_PLATFORM=offscreen
                TIMEOUT 300)
+endfunction()
+
+# velmira_test_path(NAME VALUE): a path the tests or benchmarks need, as a macro of the
+# generated header tests/Velmira.TestPaths.h. VALUE may hold generator expressions.
+function(velmira_test_path name value)
+  set_property(GLOBAL APPEND PROPERTY VELMIRA_TEST_PATH_LINES "#define ${name} \"${value}\"")
 endfunction()

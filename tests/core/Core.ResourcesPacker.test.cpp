@@ -1,3 +1,4 @@
+#include "tests/Velmira.TestPaths.h"
 #include "core/Core.ResourcesPacker.h"
 
 #include <QDir>

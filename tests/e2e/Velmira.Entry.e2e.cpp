@@ -2,6 +2,7 @@
 // windows and the settings files, and two real velmira processes for the single instance.
 // Every case runs in an XDG root of its own.
 
+#include "tests/Velmira.TestPaths.h"
 #include "app/Velmira.Main.h"
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"

@@ -1,3 +1,4 @@
+#include "tests/Velmira.TestPaths.h"
 #include "plugins/Core.Plugin.Collector.h"
 
 #include "core/Core.Translation.Hash.h"

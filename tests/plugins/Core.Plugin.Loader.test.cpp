@@ -1,3 +1,4 @@
+#include "tests/Velmira.TestPaths.h"
 #include "plugins/Core.Plugin.Loader.h"
 
 #include "plugins/Core.Plugin.FPUState.h"

@@ -3,6 +3,7 @@
 // loaded (asked with RTLD_NOLOAD, which loads nothing), a plug-in interface with the
 // host's refused names, and the scenario block the test plug-ins read.
 
+#include "tests/Velmira.TestPaths.h"
 #include "plugins/Core.Plugin.Blocks.h"
 #include "plugins/Core.Plugin.Collector.h"
 #include "plugins/Core.Plugin.Loader.h"

@@ -2,6 +2,7 @@
 // Helpers of the screenshot tests: expected pixels read from a fixture, the event loop run
 // until a condition holds, and a view repainted and grabbed from the X server.
 
+#include "tests/Velmira.TestPaths.h"
 #include "engine/ZTK.Configuration.h"
 #include "engine/composite/ZTK.Composite.h"
 #include "engine/view/ZTK.Image.h"

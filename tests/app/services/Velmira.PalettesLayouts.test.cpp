@@ -2,6 +2,7 @@
 // through the real registry, dock area, session file and layout library with the
 // installation's standard layout.
 
+#include "tests/Velmira.TestPaths.h"
 #include "app/services/Velmira.PalettesLayouts.h"
 
 #include "app/settings/Velmira.SessionStore.h"

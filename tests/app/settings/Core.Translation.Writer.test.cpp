@@ -1,3 +1,4 @@
+#include "tests/Velmira.TestPaths.h"
 #include "app/settings/Core.Translation.Writer.h"
 
 #include "app/settings/Core.Translation.h"

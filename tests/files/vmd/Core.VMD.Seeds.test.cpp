@@ -3,6 +3,7 @@
 // committed files with what the generator makes now; with VELMIRA_UPDATE_FUZZ_SEEDS=1 it
 // writes them instead.
 
+#include "tests/Velmira.TestPaths.h"
 #include "files/vmd/Core.VMD.Format.Version4.h"
 #include "files/vmd/Core.VMD.Writer.Version4.Compatibility.h"
 #include "tests/files/vmd/Core.VMD.Test.h"

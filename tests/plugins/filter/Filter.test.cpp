@@ -1,5 +1,6 @@
 // The program's filter library and the project's test plug-ins for pixels and the PAM format,
 // loaded by the plug-in host with every pixel block, as the program runs them.
+#include "tests/Velmira.TestPaths.h"
 #include "tests/plugins/TestPlugin.PixelScenario.h"
 #include "tests/plugins/blocks/PixelBlocksTestKit.h"
 

@@ -2,6 +2,7 @@
 // read-only judged on whole path components, adding, finding and deleting user layouts, the
 // active data, and the standard layout the installation ships.
 
+#include "tests/Velmira.TestPaths.h"
 #include "ui/docking/Velmira.PalettesLayoutLibrary.h"
 
 #include "ui/docking/Velmira.PalettesLayoutLibrary.XMLReader.h"
