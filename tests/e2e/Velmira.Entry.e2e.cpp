@@ -205,7 +205,6 @@ QStringList ReceivedArguments(const QString& output) {
 }
 
 TEST(Entry, ShowsBothWindowsAndWritesTheSettingsWhenTheMainWindowCloses) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   TRoot root;
   EXPECT_EXIT(RunEntryAndCloseTheMainWindow(root), ::testing::ExitedWithCode(0),
               "code 0 startup \"Anwendung startet\" main 1 written 1 plugin cache 1");
@@ -421,7 +420,6 @@ TEST(Entry, AFirstInstanceSilentForTwoSecondsIsPassedOver) {
 }
 
 TEST(Entry, TheMainWindowOpensWhereItWasLeft) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   // Both starts use one root: each death test child runs this body again and finds the
   // parent's folder in the environment.
   constexpr char shared[] = "VELMIRA_E2E_SHARED_ROOT";
@@ -812,13 +810,16 @@ std::atomic<const char*> RoadStepName{"the start-up"};
 // Kept out of the suite until it has passed ten runs in a row under Xvfb; run it with
 // --gtest_also_run_disabled_tests --gtest_filter=Entry.DISABLED_ANewDocument*.
 TEST(Entry, DISABLED_ANewDocumentPaintedSavedAndReopenedKeepsItsPixels) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   TRoot root;
   EXPECT_EXIT(RunMainRoad(root), ::testing::ExitedWithCode(0), "code 0 step Exit equal 1");
 }
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Every case runs its program in a re-executed child; the style must be known here, before
+  // the cases set it, or the child takes itself for the driver and makes a core application
+  // whose event dispatcher never delivers the window system's events to the entry's windows.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   // The driver itself needs an application for its local server and process handling; a
   // child that runs the entry makes its own.
   QCoreApplication* application = nullptr;
