@@ -28,8 +28,11 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QProcess>
+#include <QTabletEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -586,6 +589,14 @@ struct TPaintedLayer {
         return false;
     return true;
   }
+
+  // How much paint a column holds between two rows: the sum of how far below white it is.
+  int64_t Ink(int32_t x, int32_t top, int32_t bottom) const {
+    int64_t ink = 0;
+    for (int32_t y = std::max(top, 0); y <= std::min(bottom, Height - 1); ++y)
+      ink += 255 - Pixels[(std::size_t(y) * Width + x) * Bpp];
+    return ink;
+  }
 };
 
 TPaintedLayer ReadLayer(const TDocumentFrame& frame) {
@@ -615,8 +626,9 @@ std::atomic<const char*> RoadStepName{"the start-up"};
   std::_Exit(5);
 }
 
-// Runs the entry and walks the road: File > New, a stroke with the mouse across the canvas,
-// File > Save As into a VMD file, File > Close, File > Open of that file, File > Exit.
+// Runs the entry and walks the road: File > New, a stroke with the mouse across the canvas, one
+// with the pen whose pressure rises, File > Save As into a VMD file, File > Close, File > Open of
+// that file, File > Exit.
 [[noreturn]] void RunMainRoad(const TRoot& root) {
   root.Apply();
   const QString path = root.In("tmp") + QStringLiteral("/road.vmd");
@@ -630,6 +642,7 @@ std::atomic<const char*> RoadStepName{"the start-up"};
   int32_t eventsBefore = 0;
   TPaintedLayer painted;
   std::vector<TPoint> stroke, untouched;
+  TPoint penLight, penHeavy;
   bool equal = false;
   const auto strokeRecorded = [&] {
     TDocumentFrame* frame = OnlyFrame();
@@ -692,6 +705,63 @@ std::atomic<const char*> RoadStepName{"the start-up"};
            if (!painted.White(at))
              FailRoad("the stroke", QStringLiteral("the layer changed at %1,%2 far from the stroke").arg(at.X).arg(at.Y));
          std::fprintf(stderr, "painted, modified %d\n", int(frame->Data()->Modified()));
+         return true;
+       }},
+      {"the pen stroke",
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         if (!frame)
+           FailRoad("the pen stroke", QStringLiteral("the document's frame went away"));
+         eventsBefore = frame->Data()->Events().Count();
+         QWidget& viewer = frame->DocumentViewer();
+         // Across the document's lower part, clear of the mouse stroke and of the pixels
+         // that must stay white.
+         const int32_t w = painted.Width, h = painted.Height;
+         penLight = {w / 4 + w / 10, h * 3 / 4};
+         penHeavy = {w * 3 / 4 - w / 10, h * 3 / 4};
+         const TPoint from = frame->Convert({w / 4, h * 3 / 4}, TDocumentConvertOption::DocumentToViewport);
+         const TPoint to = frame->Convert({w * 3 / 4, h * 3 / 4}, TDocumentConvertOption::DocumentToViewport);
+         const QPoint a(from.X, from.Y), b(to.X, to.Y);
+         QTimer::singleShot(0, &viewer, [&viewer, a, b] {
+           static const QPointingDevice pen(QStringLiteral("road pen"), 7001, QInputDevice::DeviceType::Stylus,
+                                            QPointingDevice::PointerType::Pen,
+                                            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure,
+                                            1, 2);
+           const auto send = [&viewer](QEvent::Type type, QPoint at, double pressure, Qt::MouseButton button,
+                                       Qt::MouseButtons buttons) {
+             QTabletEvent event(type, &pen, QPointF(at), QPointF(viewer.mapToGlobal(at)), pressure, 0, 0, 0, 0, 0,
+                                Qt::NoModifier, button, buttons);
+             QCoreApplication::sendEvent(&viewer, &event);
+             if (event.isAccepted())
+               return;
+             // As the platform does: a pen event the canvas leaves comes again as the pen's mouse event.
+             const QEvent::Type mouse = type == QEvent::TabletPress     ? QEvent::MouseButtonPress
+                                        : type == QEvent::TabletRelease ? QEvent::MouseButtonRelease
+                                                                        : QEvent::MouseMove;
+             QMouseEvent synthesized(mouse, QPointF(at), QPointF(viewer.mapToGlobal(at)), button, buttons,
+                                     Qt::NoModifier, &pen);
+             QCoreApplication::sendEvent(&viewer, &synthesized);
+           };
+           // The pressure rises from 0.1 to 0.9 along the stroke.
+           send(QEvent::TabletPress, a, 0.1, Qt::LeftButton, Qt::LeftButton);
+           for (int i = 1; i <= 40; ++i)
+             send(QEvent::TabletMove, a + (b - a) * i / 40, 0.1 + 0.8 * i / 40, Qt::NoButton, Qt::LeftButton);
+           send(QEvent::TabletRelease, b, 0.9, Qt::LeftButton, Qt::NoButton);
+         });
+       },
+       [&] {
+         if (!strokeRecorded())
+           return false;
+         painted = ReadLayer(*OnlyFrame());
+         const int32_t reach = painted.Height / 8;
+         const int64_t light = painted.Ink(penLight.X, penLight.Y - reach, penLight.Y + reach);
+         const int64_t heavy = painted.Ink(penHeavy.X, penHeavy.Y - reach, penHeavy.Y + reach);
+         std::fprintf(stderr, "pen ink light %lld heavy %lld\n", static_cast<long long>(light),
+                      static_cast<long long>(heavy));
+         if (light <= 0 || heavy <= light)
+           FailRoad("the pen stroke", QStringLiteral("the paint does not grow with the pressure: %1 then %2")
+                                          .arg(light)
+                                          .arg(heavy));
          return true;
        }},
       {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
@@ -805,11 +875,10 @@ std::atomic<const char*> RoadStepName{"the start-up"};
 
 } // namespace
 
-// The road a user takes: File > New, a stroke with the mouse, Save As into a VMD file, Close,
-// Open the file again and Exit; the reopened layer equals the painted one byte for byte.
-// Kept out of the suite until it has passed ten runs in a row under Xvfb; run it with
-// --gtest_also_run_disabled_tests --gtest_filter=Entry.DISABLED_ANewDocument*.
-TEST(Entry, DISABLED_ANewDocumentPaintedSavedAndReopenedKeepsItsPixels) {
+// The road a user takes: File > New, a stroke with the mouse and one with the pen, Save As into
+// a VMD file, Close, Open the file again and Exit; the reopened layer equals the painted one byte
+// for byte.
+TEST(Entry, ANewDocumentPaintedSavedAndReopenedKeepsItsPixels) {
   TRoot root;
   EXPECT_EXIT(RunMainRoad(root), ::testing::ExitedWithCode(0), "code 0 step Exit equal 1");
 }
