@@ -387,10 +387,27 @@ TEST(Entry, AFirstInstanceSilentForTwoSecondsIsPassedOver) {
   QRect shown;
   bool maximized = false;
   bool seen = false;
+  // Without a window manager nobody answers a mapped window's request to leave the maximized
+  // state: the test takes the window down, and once the server has unmapped it, places it and
+  // shows it again.
+  QPointer<QWidget> placing;
+  QElapsedTimer sinceHidden;
+  bool placed = !move;
   TEntryOptions options;
   options.ApplicationCreated = [&] {
     auto* watch = new QTimer(QCoreApplication::instance());
     QObject::connect(watch, &QTimer::timeout, [&] {
+      if (placing) {
+        if (sinceHidden.elapsed() < 500)
+          return;
+        placing->setWindowState(Qt::WindowNoState);
+        placing->move(120, 90);
+        placing->resize(700, 500);
+        placing->show();
+        placing = nullptr;
+        placed = true;
+        return;
+      }
       for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() != u"MainForm" || !window->isVisible())
           continue;
@@ -399,14 +416,15 @@ TEST(Entry, AFirstInstanceSilentForTwoSecondsIsPassedOver) {
           shown = QRect(window->pos(), window->size());
           maximized = window->isMaximized();
           if (move) {
-            window->showNormal();
-            window->move(120, 90);
-            window->resize(700, 500);
+            window->hide();
+            placing = window;
+            sinceHidden.start();
           }
           return;
         }
         // Refused until the window is ready.
-        window->close();
+        if (placed)
+          window->close();
       }
     });
     watch->start(20);
