@@ -11,6 +11,7 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.TileManager.h"
+#include "engine/view/ZTK.ImageBox.h"
 #include "engine/view/ZTK.ImageRotatingViewer.h"
 #include "tests/app/settings/LanguageFiles.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
@@ -32,6 +33,7 @@
 #include <QPointer>
 #include <QPointingDevice>
 #include <QProcess>
+#include <QScreen>
 #include <QTabletEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -661,6 +663,7 @@ std::atomic<const char*> RoadStepName{"the start-up"};
   TPaintedLayer painted;
   std::vector<TPoint> stroke, untouched;
   TPoint penLight, penHeavy;
+  QElapsedTimer sinceShown;
   bool equal = false;
   const auto strokeRecorded = [&] {
     TDocumentFrame* frame = OnlyFrame();
@@ -780,6 +783,45 @@ std::atomic<const char*> RoadStepName{"the start-up"};
            FailRoad("the pen stroke", QStringLiteral("the paint does not grow with the pressure: %1 then %2")
                                           .arg(light)
                                           .arg(heavy));
+         return true;
+       }},
+      {"the canvas on screen",
+       [&] {
+         OnlyFrame()->DocumentViewer().update();
+         sinceShown.start();
+       },
+       [&] {
+         // The paint has had time to reach the server; what the server shows is the view's
+         // back buffer, pixel for pixel.
+         TDocumentFrame* frame = OnlyFrame();
+         if (!frame || sinceShown.elapsed() < 1000 || !Unlocked())
+           return false;
+         auto& viewer = static_cast<TZTKImageBox&>(frame->DocumentViewer());
+         QWidget* main = MainWindow();
+         const QPoint at = viewer.mapTo(main, QPoint(0, 0));
+         const QImage shot = QGuiApplication::primaryScreen()
+                                 ->grabWindow(main->winId(), at.x(), at.y(), viewer.width(), viewer.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+         viewer.LockBuffer();
+         const TZTKBackBuffer& buffer = *viewer.Buffer();
+         const int32_t w = std::min<int32_t>(buffer.Width(), shot.width());
+         const int32_t h = std::min<int32_t>(buffer.Height(), shot.height());
+         int64_t differing = 0;
+         for (int32_t y = 0; y < h; ++y)
+           for (int32_t x = 0; x < w; ++x) {
+             const uint8_t* pixel = buffer.GetPixelPtr(x, y);
+             if ((shot.pixel(x, y) & 0xFFFFFF) != (uint32_t(pixel[2]) << 16 | uint32_t(pixel[1]) << 8 | pixel[0]))
+               ++differing;
+           }
+         viewer.UnlockBuffer();
+         std::fprintf(stderr, "screen %dx%d, back buffer %dx%d, %lld differing\n", shot.width(), shot.height(),
+                      buffer.Width(), buffer.Height(), static_cast<long long>(differing));
+         if (w < viewer.width() / 2 || h < viewer.height() / 2 || differing > 0)
+           FailRoad("the canvas on screen", QStringLiteral("%1 of %2 x %3 pixels differ from the back buffer")
+                                                .arg(differing)
+                                                .arg(w)
+                                                .arg(h));
          return true;
        }},
       {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
