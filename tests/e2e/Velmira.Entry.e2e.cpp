@@ -939,8 +939,20 @@ std::atomic<const char*> RoadStepName{"the start-up"};
 // a VMD file, Close, Open the file again and Exit; the reopened layer equals the painted one byte
 // for byte.
 TEST(Entry, ANewDocumentPaintedSavedAndReopenedKeepsItsPixels) {
-  TRoot root;
+  // The death test child runs this body again and finds the parent's folder in the environment.
+  constexpr char shared[] = "VELMIRA_E2E_ROAD_ROOT";
+  std::optional<QTemporaryDir> folder;
+  if (!qEnvironmentVariableIsSet(shared)) {
+    folder.emplace();
+    qputenv(shared, folder->path().toLocal8Bit());
+  }
+  TRoot root(qEnvironmentVariable(shared));
   EXPECT_EXIT(RunMainRoad(root), ::testing::ExitedWithCode(0), "code 0 step Exit equal 1");
+  qunsetenv(shared);
+  // The next start finds the file among the recent ones.
+  QFile session(root.UserData() + QStringLiteral("/Session.xml"));
+  ASSERT_TRUE(session.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(session.readAll().contains("road.vmd"));
 }
 
 int main(int argc, char** argv) {
