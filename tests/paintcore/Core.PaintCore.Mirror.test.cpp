@@ -2,6 +2,7 @@
 // flipped where the brush type flips, at the mirrored place, and nothing else changes.
 #include "paintcore/Core.PaintCore.Mirror.h"
 
+#include "paintcore/types/Core.PaintCore.BrushType.Captured.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Pixel.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
@@ -48,6 +49,19 @@ protected:
     settings.BrushSettings.Angle_Angle = 30;
     return settings;
   }
+  // A captured L of 9 x 9 pixels: unlike an ellipse, it tells a flip left-right from one
+  // top-bottom.
+  TPaintCorePaintSettings Captured() {
+    TPaintCorePaintSettings settings = Brush(0, 0, 9);
+    settings.BrushSettings.General_BrushType = TPaintCoreBrushTypeCaptured::CapturedTypeID;
+    settings.CapturedData = TPaintCorePreset<TPaintCoreBuffer>([] {
+      TPaintCoreBuffer shape = TPaintCoreBuffer::Create(9, 9, TZTKColorFormat::Gray8);
+      for (int32_t y = 0; y < 9; ++y)
+        for (int32_t x = 0; x < 9; ++x) *shape.Pixel(x, y) = x < 3 || y > 5 ? 255 : 0;
+      return shape;
+    });
+    return settings;
+  }
   // A hard square of side 7 that the pixel brush never flips.
   TPaintCorePaintSettings Square() {
     TPaintCorePaintSettings settings = Brush(0, 0, 7);
@@ -81,7 +95,7 @@ TEST_F(PaintCoreMirrorStrokeTest, EveryAxisPaintsItsMirroredDabAndNothingElse) {
     const char* Name;
     TPaintCorePaintSettings Settings;
     bool Flips;
-  } brushes[] = {{"tilted ellipse", Tilted(), true}, {"pixel square", Square(), false}};
+  } brushes[] = {{"tilted ellipse", Tilted(), true}, {"captured L", Captured(), true}, {"pixel square", Square(), false}};
   for (const auto& brush : brushes) {
     std::map<int, std::vector<TRect>> unused;
     const std::vector<uint8_t> single = PaintOne(brush.Settings, unused);
