@@ -67,18 +67,20 @@ void TBrushToolMirrorOverlay::Paint(TZTKCustomImage& image, const TRect& clipRec
                  int32_t(std::trunc(FCenter.Y * scale + image.OffsetVert()))};
   const uint32_t color = uint32_t(FColor.A) << 24 | uint32_t(FColor.R) << 16 | uint32_t(FColor.G) << 8 | FColor.B;
   TZTKBackBufferHelper helper(*buffer);
+  // Both ends are drawn: clipping moves an end onto the last pixel of the painted area, which
+  // a line without its end would leave out, a gap in the axis after every partial repaint.
   const auto line = [&](TPoint a, TPoint b) {
     a = Rotate(a);
     b = Rotate(b);
     if (ClipLine(a.X, a.Y, b.X, b.Y, clipRect.Left, clipRect.Top, clipRect.Right - 1, clipRect.Bottom - 1))
-      helper.Line(a.X, a.Y, b.X, b.Y, color, TZTKDrawMode::Copy, false);
+      helper.Line(a.X, a.Y, b.X, b.Y, color, TZTKDrawMode::Copy, true);
   };
   {
     const TZTKUpdateBracket bracket(*buffer);
     if (HasVertical(FMode))
-      line({c.X, r.Top}, {c.X, r.Bottom});
+      line({c.X, r.Top}, {c.X, r.Bottom - 1});
     if (HasHorizontal(FMode))
-      line({r.Left, c.Y}, {r.Right, c.Y});
+      line({r.Left, c.Y}, {r.Right - 1, c.Y});
   }
   buffer->Changed();
 }

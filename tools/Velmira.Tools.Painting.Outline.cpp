@@ -20,7 +20,7 @@ void TPaintingToolOutline::SetStyle(TPaintingToolOutlineStyle value) {
   if (value == FStyle)
     return;
   FStyle = value;
-  FOverlay.reset();
+  FreeOverlay();
   FLastUpdatePos = NoPosition;
   if (FDocumentID != NoDocumentID)
     CreateOverlay();
@@ -30,7 +30,7 @@ void TPaintingToolOutline::Show(int32_t documentID) {
   if (documentID == FDocumentID)
     return;
   FLastUpdatePos = NoPosition;
-  FOverlay.reset();
+  FreeOverlay();
   FDocumentID = documentID;
   CreateOverlay();
 }
@@ -52,6 +52,13 @@ void TPaintingToolOutline::Hide(int32_t documentID) {
 void TPaintingToolOutline::Rebuild(int32_t documentID) {
   if (documentID == FDocumentID && FOverlay)
     FOverlay->Invalidate();
+}
+
+void TPaintingToolOutline::FreeOverlay() {
+  if (!FOverlay)
+    return;
+  FOverlay->Clear(true);
+  FOverlay.reset();
 }
 
 void TPaintingToolOutline::Remove() {

@@ -47,6 +47,9 @@ public:
 
 private:
   void CreateOverlay();
+  // Takes the shown outline off the view before the overlay goes: a freed overlay is never
+  // painted again, so its inverted pixels would stay until something else repaints them.
+  void FreeOverlay();
 
   TPaintingToolOutlineStyle FStyle = TPaintingToolOutlineStyle::None;
   std::unique_ptr<IPaintingToolOutlineOverlay> FOverlay;

@@ -21,21 +21,29 @@
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tools/DocumentFrameUnit.ToolsEventHelper.h"
 #include "tools/Velmira.Tools.Brush.EventsExecutor.h"
+#include "tools/Velmira.Tools.Brush.Mirror.Overlay.h"
+#include "tools/Velmira.Tools.Painting.Outline.Overlay.h"
+#include "tools/Velmira.Tools.Painting.Overlays.h"
+#include "tools/Velmira.Tools.Painting.OverlaysAdapter.h"
 #include "tools/Velmira.Tools.Painting.ViewerAdapter.h"
 #include "tools/Velmira.Tools.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEnterEvent>
+#include <QImage>
 #include <QPointingDevice>
 #include <QTabletEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <atomic>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -212,6 +220,185 @@ TEST_F(BrushToolEndToEndStress, PenPressureReachesTheRecordedPoints) {
   ASSERT_EQ(points.size(), 53u);
   for (const auto& point : points)
     EXPECT_EQ(point.Pressure, 32768);
+}
+
+// The brush tool's outline and mirror axes in the frame's view, installed as the program
+// installs them, seen on the image the view paints.
+class BrushToolOverlaysEndToEnd : public BrushToolEndToEndStress {
+protected:
+  void SetUp() override {
+    InstallPaintingToolOverlays();
+    BrushToolEndToEndStress::SetUp();
+    // The frame's document becomes the active one, as the main window reports it.
+    FHelper->SendDocumentChangedToActive(-1, FFrame->Document().ID());
+    // The document's middle in the middle of the view: both axes and the stroke are in sight.
+    FFrame->Viewer().ScrollToCenter(Document().Width() / 2.0, Document().Height() / 2.0);
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    FTool->SetMirrorMode(TBrushToolMirrorMode::Off);
+    TPaintingToolOverlays::SetFactories({});
+    BrushToolEndToEndStress::TearDown();
+  }
+  // The view as it paints itself, overlays included.
+  QImage Painted() {
+    QImage image(Viewer()->size(), QImage::Format_ARGB32_Premultiplied);
+    Viewer()->render(&image);
+    return image;
+  }
+  // The columns (or rows) of a line through the painted image holding the mirror colour.
+  std::vector<int32_t> AxisPixels(const QImage& image, bool column, int32_t at) {
+    std::vector<int32_t> found;
+    const int32_t count = column ? image.width() : image.height();
+    for (int32_t i = 0; i < count; ++i)
+      if ((column ? image.pixel(i, at) : image.pixel(at, i)) == MirrorColor) found.push_back(i);
+    return found;
+  }
+
+  static constexpr QRgb MirrorColor = 0xFF90CC36;
+};
+
+TEST_F(BrushToolOverlaysEndToEnd, AxesShowOnTheViewAndEveryCopyOfTheStrokeLandsMirrored) {
+  const TPoint centre{Document().Width() / 2, Document().Height() / 2};
+  const TPoint origin = DocumentPos({0, 0});
+  const QPoint centreOnView(centre.X - origin.X, centre.Y - origin.Y);
+  // Where the stroke goes, in the document: a line in the top-left quarter.
+  const TPoint from{60, 90}, to{120, 110};
+  const int32_t reach = 6;  // beyond the path: the radius of the size-9 tip and a pixel of edge
+  const struct {
+    TBrushToolMirrorMode Mode;
+    bool X, Y;  // the axes: the vertical line through the centre, the horizontal one
+  } cases[] = {{TBrushToolMirrorMode::Vertical, true, false},
+               {TBrushToolMirrorMode::Horizontal, false, true},
+               {TBrushToolMirrorMode::DualAxis, true, true}};
+  int32_t strokes = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << int(c.Mode));
+    FTool->SetMirrorMode(c.Mode);
+    const TBrushToolMirrorOverlay* overlay = FFrame->Viewer().Overlays().Get<TBrushToolMirrorOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->Center(), centre);
+
+    // The painted view shows each axis in the mirror colour across the whole document.
+    const QImage shown = Painted();
+    const TRect bitmap = IntersectRect(FFrame->Viewer().GetBitmapRect(), FFrame->Viewer().GetViewportRect());
+    const int32_t rowBelow = std::clamp(centreOnView.y() + 40, 0, shown.height() - 1);
+    const int32_t columnBeside = std::clamp(centreOnView.x() + 40, 0, shown.width() - 1);
+    const std::vector<int32_t> verticalAxis = AxisPixels(shown, true, rowBelow);
+    const std::vector<int32_t> horizontalAxis = AxisPixels(shown, false, columnBeside);
+    if (c.X) {
+      ASSERT_EQ(verticalAxis.size(), 1u);
+      EXPECT_EQ(DocumentPos({verticalAxis.front(), rowBelow}).X, centre.X);
+      for (int32_t y = bitmap.Top; y < bitmap.Bottom; ++y)
+        ASSERT_EQ(shown.pixel(verticalAxis.front(), y), MirrorColor) << y;
+    } else {
+      EXPECT_TRUE(verticalAxis.empty());
+    }
+    if (c.Y) {
+      ASSERT_EQ(horizontalAxis.size(), 1u);
+      EXPECT_EQ(DocumentPos({columnBeside, horizontalAxis.front()}).Y, centre.Y);
+      for (int32_t x = bitmap.Left; x < bitmap.Right; ++x)
+        ASSERT_EQ(shown.pixel(x, horizontalAxis.front()), MirrorColor) << x;
+    } else {
+      EXPECT_TRUE(horizontalAxis.empty());
+    }
+
+    // A pointer stroke paints the path and its mirror images, nothing else.
+    const auto before = LayerPixels(Document());
+    QTest::mousePress(Viewer(), Qt::LeftButton, {}, QPoint(from.X - origin.X, from.Y - origin.Y));
+    for (int32_t i = 1; i <= 60; ++i)
+      QTest::mouseMove(Viewer(), QPoint(from.X + i - origin.X, from.Y + i / 3 - origin.Y));
+    QTest::mouseRelease(Viewer(), Qt::LeftButton, {}, QPoint(to.X - origin.X, to.Y - origin.Y));
+    ++strokes;
+    ASSERT_TRUE(WaitFor([&] {
+      return FUserInteraction->Calls().size() == 2 * strokes && Document().Events().Count() == strokes;
+    }));
+    EXPECT_TRUE(FErrors.isEmpty()) << FErrors.join(u'\n').toStdString();
+    const auto after = LayerPixels(Document());
+    const TZTKBitmap& layer = Document().Layer().Active()->Pixel();
+    const auto dark = [&](TPoint p) { return after[(std::size_t(p.Y) * layer.Width() + p.X) * 3] < 128; };
+    std::vector<std::pair<bool, bool>> copies{{false, false}};
+    if (c.X) copies.emplace_back(true, false);
+    if (c.X && c.Y) copies.emplace_back(true, true);
+    if (c.Y) copies.emplace_back(false, true);
+    const auto mirrored = [&](TPoint p, std::pair<bool, bool> copy) {
+      return TPoint{copy.first ? 2 * centre.X - p.X : p.X, copy.second ? 2 * centre.Y - p.Y : p.Y};
+    };
+    for (const auto& copy : copies) {
+      for (int32_t i = 0; i <= 60; i += 10)
+        EXPECT_TRUE(dark(mirrored({from.X + i, from.Y + i / 3}, copy)))
+            << "copy " << copy.first << copy.second << " at step " << i;
+    }
+    int32_t strays = 0;
+    for (int32_t y = 0; y < layer.Height(); ++y)
+      for (int32_t x = 0; x < layer.Width(); ++x) {
+        const std::size_t i = (std::size_t(y) * layer.Width() + x) * 3;
+        if (std::equal(after.begin() + std::ptrdiff_t(i), after.begin() + std::ptrdiff_t(i + 3),
+                       before.begin() + std::ptrdiff_t(i)))
+          continue;
+        const bool near = std::ranges::any_of(copies, [&](std::pair<bool, bool> copy) {
+          const TPoint a = mirrored(from, copy), b = mirrored(to, copy);
+          return x >= std::min(a.X, b.X) - reach && x <= std::max(a.X, b.X) + reach &&
+                 y >= std::min(a.Y, b.Y) - reach && y <= std::max(a.Y, b.Y) + reach;
+        });
+        if (!near && ++strays <= 5) ADD_FAILURE() << "changed away from every copy: " << x << "," << y;
+      }
+    EXPECT_EQ(strays, 0);
+    THistoryItemRestoreOptions options;
+    ASSERT_TRUE(Document().History().StepBack(options));
+  }
+
+  // Off takes the overlay out of the view and the lines off the painted image.
+  FTool->SetMirrorMode(TBrushToolMirrorMode::Off);
+  EXPECT_EQ(FFrame->Viewer().Overlays().Get<TBrushToolMirrorOverlay>(), nullptr);
+  const QImage shown = Painted();
+  EXPECT_TRUE(AxisPixels(shown, true, centreOnView.y() + 40).empty());
+  EXPECT_TRUE(AxisPixels(shown, false, centreOnView.x() + 40).empty());
+}
+
+TEST_F(BrushToolOverlaysEndToEnd, OutlineFollowsThePointerOnThePaintedView) {
+  // On the white document the inverted outline is black.
+  const auto black = [this] {
+    std::vector<TPoint> pixels;
+    const QImage shown = Painted();
+    for (int32_t y = 0; y < shown.height(); ++y)
+      for (int32_t x = 0; x < shown.width(); ++x)
+        if (shown.pixel(x, y) == 0xFF000000) pixels.push_back({x, y});
+    return pixels;
+  };
+  QEnterEvent enter(QPointF(50, 50), QPointF(50, 50), Viewer()->mapToGlobal(QPointF(50, 50)));
+  QCoreApplication::sendEvent(Viewer(), &enter);
+  const TPaintingToolOutlinePreciseOverlay* precise =
+      FFrame->Viewer().Overlays().Get<TPaintingToolOutlinePreciseOverlay>();
+  ASSERT_NE(precise, nullptr) << "the precise outline is the default";
+  for (const QPoint at : {QPoint(100, 80), QPoint(230, 140)}) {
+    QTest::mouseMove(Viewer(), at);
+    ASSERT_FALSE(precise->Points().empty());
+    const TRect box = precise->GetOutlineRect({at.x(), at.y()});
+    std::vector<TPoint> expected;
+    for (const TPoint& p : precise->Points())
+      expected.push_back({box.Left + p.X, box.Top + p.Y});
+    std::ranges::sort(expected, [](TPoint a, TPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
+    EXPECT_EQ(black(), expected) << "the tip's edge around " << at.x() << "," << at.y() << " and nothing else";
+  }
+
+  // The plain ellipse of the size-9 tip: radius Round(4.5) = 4 about the pointer.
+  FPreferences->SetValue(TPreferencesEntry::BrushOutlineStyle, QStringLiteral("Basic"));
+  FMessenger->SendMessage(nullptr, TPreferencesChangedMessage());
+  EXPECT_EQ(FFrame->Viewer().Overlays().Get<TPaintingToolOutlinePreciseOverlay>(), nullptr);
+  QTest::mouseMove(Viewer(), QPoint(120, 90));
+  const std::vector<TPoint> ellipse = black();
+  ASSERT_FALSE(ellipse.empty());
+  TRect bounds{ellipse.front().X, ellipse.front().Y, ellipse.front().X, ellipse.front().Y};
+  for (const TPoint& p : ellipse)
+    bounds = {std::min(bounds.Left, p.X), std::min(bounds.Top, p.Y), std::max(bounds.Right, p.X),
+              std::max(bounds.Bottom, p.Y)};
+  EXPECT_EQ(bounds, (TRect{116, 86, 124, 94}));
+
+  // Leaving the view takes the outline off the image.
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(Viewer(), &leave);
+  EXPECT_TRUE(black().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/Velmira.Tools.Brush.Mirror.Overlay.h"
 
 #include "engine/ZTK.Document.h"
+#include "engine/view/ZTK.BackBufferHelper.h"
 #include "engine/view/ZTK.ImageRotatingViewer.h"
 #include "tests/engine/ZTK.EngineTest.h"
 
@@ -81,6 +82,46 @@ TEST_F(BrushToolMirrorOverlay, ClearSwitchesOffOnce) {
   Render();
   Overlay->Clear();
   EXPECT_TRUE(Viewer->RepaintRect().IsEmpty());
+}
+
+TEST_F(BrushToolMirrorOverlay, AxesSpanTheDocumentAndReachTheEdgeOfAPartialRepaint) {
+  constexpr uint32_t Gray = 0xFF808080u, Line = 0xFF90CC36u;
+  Overlay->Initialize(TMode::DualAxis, {30, 20}, {0x36, 0xCC, 0x90, 255});
+  // The whole document inside the view, with room around it.
+  Viewer->SetOffsetHorz(40);
+  Viewer->SetOffsetVert(20);
+  TZTKBackBufferHelper buffer(*Viewer->Buffer());
+  buffer.Clear(Gray);
+  Overlay->Paint(*Viewer, {0, 0, 200, 100});
+  const TRect r = Viewer->GetBitmapRect();
+  ASSERT_GT(r.Top, 0);
+  ASSERT_LT(r.Bottom, 100);
+  TPoint c{-1, -1};
+  for (int32_t x = r.Left; x < r.Right; ++x)
+    if (buffer.GetPixel(x, r.Top) == Line) c.X = x;
+  for (int32_t y = r.Top; y < r.Bottom; ++y)
+    if (buffer.GetPixel(r.Left, y) == Line) c.Y = y;
+  ASSERT_GE(c.X, 0);
+  ASSERT_GE(c.Y, 0);
+  // From the document's first to its last row and column, not beyond.
+  for (int32_t y = r.Top; y < r.Bottom; ++y)
+    EXPECT_EQ(buffer.GetPixel(c.X, y), Line) << y;
+  for (int32_t x = r.Left; x < r.Right; ++x)
+    EXPECT_EQ(buffer.GetPixel(x, c.Y), Line) << x;
+  EXPECT_EQ(buffer.GetPixel(c.X, r.Top - 1), Gray);
+  EXPECT_EQ(buffer.GetPixel(c.X, r.Bottom), Gray);
+  EXPECT_EQ(buffer.GetPixel(r.Left - 1, c.Y), Gray);
+  EXPECT_EQ(buffer.GetPixel(r.Right, c.Y), Gray);
+
+  // A repaint whose area ends on both axes draws them up to its last pixel, and no further.
+  buffer.Clear(Gray);
+  Overlay->Paint(*Viewer, {0, 0, c.X + 1, c.Y + 1});
+  for (int32_t y = r.Top; y <= c.Y; ++y)
+    EXPECT_EQ(buffer.GetPixel(c.X, y), Line) << y;
+  for (int32_t x = r.Left; x <= c.X; ++x)
+    EXPECT_EQ(buffer.GetPixel(x, c.Y), Line) << x;
+  EXPECT_EQ(buffer.GetPixel(c.X, c.Y + 1), Gray);
+  EXPECT_EQ(buffer.GetPixel(c.X + 1, c.Y), Gray);
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ TEST_F(BrushTool, OutlineFollowsThePointerAndThePreferences) {
   FPreferences->SetValue(TPreferencesEntry::BrushOutlineStyle, QStringLiteral("Basic"));
   FMessenger->SendMessage(nullptr, TPreferencesChangedMessage());
   FTool->Deactivated();
-  EXPECT_EQ(FOverlays.Take(), (QStringList{"Outline.Free", "Outline.New:Basic", "Outline.Clear:1", "Outline.Free"}));
+  EXPECT_EQ(FOverlays.Take(), (QStringList{"Outline.Clear:1", "Outline.Free", "Outline.New:Basic", "Outline.Clear:1",
+                                           "Outline.Free"}));
   EXPECT_EQ(FOverlays.Live, 0);
 }
 

@@ -69,10 +69,12 @@ TEST_F(PaintingToolOutline, StyleAndDocumentChangesReplaceTheOverlay) {
   FOutline->SetStyle(TStyle::Precise);
   FOutline->Show(1);
   FOutline->Show(2);
-  EXPECT_EQ(FOverlays.Take(), (QStringList{"Outline.New:Basic", "Outline.Free", "Outline.New:Precise", "Outline.Free",
+  // The old overlay takes its outline off the view before it goes.
+  EXPECT_EQ(FOverlays.Take(), (QStringList{"Outline.New:Basic", "Outline.Clear:1", "Outline.Free",
+                                           "Outline.New:Precise", "Outline.Clear:1", "Outline.Free",
                                            "Outline.New:Precise"}));
   FOutline->SetStyle(TStyle::None);
-  EXPECT_EQ(FOverlays.Take(), (QStringList{"Outline.Free"}));
+  EXPECT_EQ(FOverlays.Take(), (QStringList{"Outline.Clear:1", "Outline.Free"}));
   EXPECT_EQ(FOutline->DocumentID(), 2);
 }
 

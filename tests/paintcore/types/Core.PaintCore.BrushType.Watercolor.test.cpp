@@ -5,9 +5,11 @@
 #include "paintcore/Core.PaintCore.RowBands.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Helper.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Mask.h"
+#include "tests/paintcore/Core.PaintCore.Stroke.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -154,6 +156,71 @@ TEST(PaintCoreWatercolorStressTest, TheMaskDoesNotDependOnTheThreads) {
   EXPECT_TRUE(Equal(build(TZTKParallelMode::MultiThreaded), single));
   EXPECT_TRUE(Equal(build(TZTKParallelMode::MultiThreaded), single));
   EXPECT_FALSE(AllZero(single));
+}
+
+// Watercolour dabs through the engine on a transparent 128 x 96 layer, the engine's random
+// source seeded before each stroke.
+class PaintCoreWatercolorMirrorTest : public TPaintCoreStrokeTest {
+protected:
+  std::vector<uint8_t> Paint(TPaintCoreMirrorMode mode, const std::vector<TPoint>& dabs, uint32_t seed) {
+    NewDocument(128, 96);
+    TPixelLayer* layer = AddLayer(128, 96, TZTKColorFormat::RGBA8);
+    TPaintCorePaintSettings settings = Brush(0, 1, 15);
+    settings.BrushSettings.General_BrushType = TPaintCoreBrushTypeWatercolor::TypeID;
+    settings.BrushSettings.Water_Rate = 5;
+    settings.BrushSettings.Water_Flow = 30;
+    settings.MirrorMode = mode;
+    settings.MirrorCenter = {64, 48};
+    Engine->Random().SetSeed(seed);
+    EXPECT_TRUE(Dabs(settings, dabs));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QStringLiteral("; ")).toStdString();
+    return ReadAll(layer->Pixel());
+  }
+  // The 48 x 48 pixels around a dab.
+  static std::vector<uint8_t> Around(const std::vector<uint8_t>& pixels, TPoint at) {
+    std::vector<uint8_t> patch;
+    for (int32_t y = at.Y - 24; y < at.Y + 24; ++y)
+      for (int32_t x = at.X - 24; x < at.X + 24; ++x)
+        for (int32_t k = 0; k < 4; ++k)
+          patch.push_back(x >= 0 && y >= 0 && x < 128 && y < 96 ? pixels[(std::size_t(y) * 128 + x) * 4 + k] : 0);
+    return patch;
+  }
+  // A patch mirrored left-right, or top-bottom.
+  static std::vector<uint8_t> Flipped(const std::vector<uint8_t>& patch, bool leftRight) {
+    std::vector<uint8_t> flipped(patch.size());
+    for (int32_t y = 0; y < 48; ++y)
+      for (int32_t x = 0; x < 48; ++x) {
+        const int32_t from = leftRight ? y * 48 + 47 - x : (47 - y) * 48 + x;
+        std::copy_n(patch.begin() + from * 4, 4, flipped.begin() + (y * 48 + x) * 4);
+      }
+    return flipped;
+  }
+};
+
+TEST_F(PaintCoreWatercolorMirrorTest, EveryAxisBuildsItsOwnBasePolygon) {
+  // A mirrored dab draws its polygons as a dab of its own at the mirrored place would, right
+  // after the copy before it: each axis its own base polygon and layers, none flipped.
+  const struct {
+    TPaintCoreMirrorMode Mode;
+    std::vector<TPoint> Copies;
+  } cases[] = {{TPaintCoreMirrorMode::Vertical, {{30, 22}, {98, 22}}},
+               {TPaintCoreMirrorMode::Horizontal, {{30, 22}, {30, 74}}},
+               {TPaintCoreMirrorMode::DualAxis, {{30, 22}, {98, 22}, {98, 74}, {30, 74}}}};
+  for (const auto& c : cases) {
+    for (uint32_t seed : {3u, 1234u}) {
+      SCOPED_TRACE(testing::Message() << "mode " << int(c.Mode) << ", seed " << seed);
+      const std::vector<uint8_t> mirrored = Paint(c.Mode, {c.Copies.front()}, seed);
+      const std::vector<uint8_t> separate = Paint(TPaintCoreMirrorMode::None, c.Copies, seed);
+      EXPECT_TRUE(mirrored == separate);
+      // The copies differ from one another, moved or mirrored: no mask is shared.
+      const std::vector<uint8_t> first = Around(mirrored, c.Copies[0]);
+      const std::vector<uint8_t> second = Around(mirrored, c.Copies[1]);
+      EXPECT_NE(std::count(first.begin(), first.end(), 0), std::ptrdiff_t(first.size()));
+      EXPECT_NE(first, second);
+      EXPECT_NE(first, Flipped(second, true));
+      EXPECT_NE(first, Flipped(second, false));
+    }
+  }
 }
 
 }  // namespace
