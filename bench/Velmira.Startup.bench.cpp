@@ -1,10 +1,13 @@
-// Process start to the first expose of the main window, beside a bare Qt Widgets window.
-// Each iteration starts both as child processes of this program, one after the other, so
-// that both meet the same machine state. The start-up window's wait is 0 here; the counters
-// give the two times, their ratio and each start-up task's share of the program's time.
+// Process start to the first show and the first expose of the main window, beside a bare Qt
+// Widgets window. Each iteration starts both as child processes of this program, one after the
+// other, so that both meet the same machine state. The start-up window's wait is 0 here; the
+// counters give the times, their ratios and each part of the program's start as a share of its
+// time to the show (the start-up window, each start-up task, the main window's creation).
 // Beside it the main window's creation (from the last start-up task to the window's
 // Initialized message: its widgets, menus bound to their commands, shortcuts and palettes)
 // against a plain QMainWindow with nine menus of 17 actions made in a third child.
+// A child that shows its window but does not paint it within a few seconds counts as
+// unexposed: its show time stands, and the expose figures leave it out.
 //
 // Run under an X server (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
 
@@ -25,28 +28,64 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 
 namespace {
 
-// Ends the child when the window with the given object name first paints, which Qt does
-// on the window's first expose.
+using TClock = std::chrono::steady_clock;
+
+// Reports to the parent, one line each, when the window with the given object name is first
+// shown and first painted (which Qt does on the window's first expose); ends the child at the
+// paint. Marks the start-up window's show and paint on the way.
 class TExposeWatch : public QObject {
 public:
   explicit TExposeWatch(QString name) : FName(std::move(name)) {}
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Paint && object->objectName() == FName) {
+    if (event->type() != QEvent::Show && event->type() != QEvent::Paint)
+      return false;
+    const QString name = object->objectName();
+    const bool paint = event->type() == QEvent::Paint;
+    if (name == QStringLiteral("StartupForm") && !(paint ? FStartupPainted : FStartupShown)) {
+      (paint ? FStartupPainted : FStartupShown) = true;
+      Mark(paint ? "startup_window_paint" : "startup_window_show");
+    }
+    if (name != FName)
+      return false;
+    if (!paint && !FShown) {
+      FShown = true;
+      Mark("window_show");
+      std::printf("shown\n");
+      std::fflush(stdout);
+    }
+    if (paint) {
+      Mark("window_paint");
       std::printf("exposed\n");
       std::fflush(stdout);
       std::_Exit(0);
     }
     return false;
   }
+  // Starts the marks' clock.
+  void Start() { FLast = TClock::now(); }
+  // Prints the time since the last mark under the name.
+  void Mark(const char* name) {
+    const TClock::time_point now = TClock::now();
+    if (FLast != TClock::time_point{})
+      std::printf("mark %s %lld\n", name,
+                  (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(now - FLast).count());
+    std::fflush(stdout);
+    FLast = now;
+  }
 
 private:
   QString FName;
+  TClock::time_point FLast{};
+  bool FShown = false;
+  bool FStartupShown = false;
+  bool FStartupPainted = false;
 };
 
 int HelloChild(int argc, char** argv) {
@@ -96,53 +135,71 @@ int VelmiraChild(int argc, char** argv) {
   options.ApplicationCreated = [&] {
     QCoreApplication::instance()->installEventFilter(&watch);
     clock.start();
-    TApplicationHelper::Container().Resolve<IMessenger>()->SubscribeToMessage(
+    watch.Start();
+    const auto messenger = TApplicationHelper::Container().Resolve<IMessenger>();
+    messenger->SubscribeToMessage(
         MessageClassOf<TStartupShutdownTaskExecutedMessage>(), [&](const void*, const TMessageBase& message) {
           const auto task = static_cast<const TStartupShutdownTaskExecutedMessage&>(message).Value();
-          std::printf("task %s %lld\n", qPrintable(StartupShutdownTaskName(task)), (long long)clock.nsecsElapsed());
-          std::fflush(stdout);
+          watch.Mark(qPrintable(QStringLiteral("task_") + StartupShutdownTaskName(task)));
           clock.restart();
         });
-    TApplicationHelper::Container().Resolve<IMessenger>()->SubscribeToMessage(
+    messenger->SubscribeToMessage(
         MessageClassOf<TMainFormInitializedMessage>(), [&](const void* sender, const TMessageBase&) {
           const auto* form = static_cast<const TMainForm*>(sender);
           std::printf("created %lld\n", (long long)clock.nsecsElapsed());
           std::printf("actions %lld\n", (long long)form->findChildren<QAction*>().size());
-          std::fflush(stdout);
+          watch.Mark("window_create");
         });
   };
   return VelmiraMain(argc, argv, options);
 }
 
 struct TChildRun {
-  double Milliseconds = 0;
+  // From the child's start to its window's first show, and to its first paint (0: no paint).
+  double ShownMilliseconds = 0;
+  double ExposedMilliseconds = 0;
   double CreatedMilliseconds = 0;
   double Actions = 0;
-  std::map<QString, double> TaskMilliseconds;
+  // The child's own marks, in milliseconds since the one before.
+  std::map<QString, double> Marks;
 };
 
-TChildRun RunChild(const char* kind, const QTemporaryDir& root) {
+// How long a child may take to paint its window once shown before it counts as unexposed.
+constexpr int ExposeWaitMs = 5000;
+
+TChildRun RunChild(const char* kind) {
+  // Every start finds the same empty per-user folders, as the first start of a new user does.
+  QTemporaryDir root;
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
     env.insert(QString::fromLatin1(name), root.path());
   child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QElapsedTimer timer;
   timer.start();
   child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child=%1").arg(QString::fromLatin1(kind))});
   TChildRun run;
   QByteArray output;
   while (!output.contains("exposed\n")) {
-    if (!child.waitForReadyRead(30000))
+    const bool shown = output.contains("shown\n");
+    if (!child.waitForReadyRead(shown ? ExposeWaitMs : 60000))
       break;
     output += child.readAllStandardOutput();
+    if (!shown && output.contains("shown\n"))
+      run.ShownMilliseconds = double(timer.nsecsElapsed()) / 1e6;
   }
-  run.Milliseconds = double(timer.nsecsElapsed()) / 1e6;
-  child.waitForFinished(30000);
+  if (output.contains("exposed\n"))
+    run.ExposedMilliseconds = double(timer.nsecsElapsed()) / 1e6;
+  if (!child.waitForFinished(1000)) {
+    child.kill();
+    child.waitForFinished(5000);
+  }
+  output += child.readAllStandardOutput();
   for (const QByteArray& line : output.split('\n')) {
     const QList<QByteArray> parts = line.split(' ');
-    if (parts.size() == 3 && parts[0] == "task")
-      run.TaskMilliseconds[QString::fromLatin1(parts[1])] = parts[2].toDouble() / 1e6;
+    if (parts.size() == 3 && parts[0] == "mark")
+      run.Marks[QString::fromLatin1(parts[1])] = parts[2].toDouble() / 1e6;
     if (parts.size() == 2 && parts[0] == "created")
       run.CreatedMilliseconds = parts[1].toDouble() / 1e6;
     if (parts.size() == 2 && parts[0] == "actions")
@@ -151,30 +208,58 @@ TChildRun RunChild(const char* kind, const QTemporaryDir& root) {
   return run;
 }
 
-void BM_StartupToMainWindowBesideHello(benchmark::State& state) {
-  QTemporaryDir root;
-  double hello = 0, velmira = 0, plainCreate = 0, velmiraCreate = 0, actions = 0;
-  std::map<QString, double> tasks;
-  for (auto _ : state) {
-    hello += RunChild("hello", root).Milliseconds;
-    plainCreate += RunChild("menus", root).CreatedMilliseconds;
-    const TChildRun run = RunChild("velmira", root);
-    velmira += run.Milliseconds;
-    velmiraCreate += run.CreatedMilliseconds;
-    actions = run.Actions;
-    for (const auto& [task, ms] : run.TaskMilliseconds)
-      tasks[task] += ms;
+// Sums of several runs of one kind of child.
+struct TRunTotals {
+  double Shown = 0, Exposed = 0, Created = 0;
+  int Runs = 0, ExposedRuns = 0;
+  std::map<QString, double> Marks;
+  void Add(const TChildRun& run) {
+    ++Runs;
+    Shown += run.ShownMilliseconds;
+    Created += run.CreatedMilliseconds;
+    if (run.ExposedMilliseconds > 0) {
+      ++ExposedRuns;
+      Exposed += run.ExposedMilliseconds;
+    }
+    for (const auto& [mark, ms] : run.Marks)
+      Marks[mark] += ms;
   }
-  const double n = double(state.iterations());
-  state.counters["hello_ms"] = hello / n;
-  state.counters["velmira_ms"] = velmira / n;
-  state.counters["ratio"] = velmira / hello;
-  state.counters["create_plain_ms"] = plainCreate / n;
-  state.counters["create_mainform_ms"] = velmiraCreate / n;
-  state.counters["create_ratio"] = velmiraCreate / plainCreate;
+  double ShownMean() const { return Runs ? Shown / Runs : 0; }
+  double ExposedMean() const { return ExposedRuns ? Exposed / ExposedRuns : 0; }
+};
+
+void BM_StartupToMainWindowBesideHello(benchmark::State& state) {
+  TRunTotals hello, menus, velmira;
+  double actions = 0;
+  for (auto _ : state) {
+    hello.Add(RunChild("hello"));
+    menus.Add(RunChild("menus"));
+    const TChildRun run = RunChild("velmira");
+    velmira.Add(run);
+    actions = run.Actions;
+  }
+  state.counters["hello_show_ms"] = hello.ShownMean();
+  state.counters["velmira_show_ms"] = velmira.ShownMean();
+  state.counters["show_ratio"] = velmira.ShownMean() / hello.ShownMean();
+  state.counters["hello_expose_ms"] = hello.ExposedMean();
+  state.counters["velmira_expose_ms"] = velmira.ExposedMean();
+  state.counters["velmira_exposed_runs"] = velmira.ExposedRuns;
+  if (velmira.ExposedRuns > 0 && hello.ExposedRuns > 0)
+    state.counters["expose_ratio"] = velmira.ExposedMean() / hello.ExposedMean();
+  state.counters["create_plain_ms"] = menus.Created / menus.Runs;
+  state.counters["create_mainform_ms"] = velmira.Created / velmira.Runs;
+  state.counters["create_ratio"] = velmira.Created / menus.Created;
   state.counters["mainform_actions"] = actions;
-  for (const auto& [task, ms] : tasks)
-    state.counters[("share_" + task).toStdString()] = ms / velmira;
+  // Each part of the program's start as a share of its time to the window's show; what the
+  // marks leave is the process's and Qt's own start before the application exists.
+  double marked = 0;
+  for (const auto& [mark, ms] : velmira.Marks) {
+    if (mark == QStringLiteral("window_paint"))
+      continue;
+    marked += ms;
+    state.counters[("share_" + mark).toStdString()] = ms / velmira.Shown;
+  }
+  state.counters["share_process_and_qt"] = (velmira.Shown - marked) / velmira.Shown;
 }
 
 BENCHMARK(BM_StartupToMainWindowBesideHello)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -28,9 +28,11 @@
 #include "ui/mainwindow/MainformUnit.Services.h"
 #include "ui/mainwindow/MainformUnit.Session.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -79,6 +81,17 @@ bool TextFieldTakes(const QKeyEvent& event) {
   probe.ignore();
   QApplication::sendEvent(focus, &probe);
   return probe.isAccepted();
+}
+
+// Whether an item of the menu, or of its submenus, has the key as its shortcut.
+bool HasShortcut(const QMenu& menu, const QKeySequence& key) {
+  for (const QAction* item : menu.actions()) {
+    if (item->shortcuts().contains(key))
+      return true;
+    if (item->menu() && HasShortcut(*item->menu(), key))
+      return true;
+  }
+  return false;
 }
 
 } // namespace
@@ -217,6 +230,22 @@ void TMainForm::MenuClick() {
   FMenuHelper->UpdateMenu(Menus());
 }
 
+void TMainForm::MenuDialogKey(const QKeyEvent& event) {
+  // A menu item carries its own shortcut, which Qt matches only while the item is enabled: the
+  // menus that hold the key are refreshed before it is matched, so that the item's state is the
+  // one its command has now rather than the one of the menu's last opening.
+  const QKeyCombination combination = event.keyCombination();
+  const QKeySequence key(combination);
+  const QKeySequence keyOffPad(QKeyCombination(combination.keyboardModifiers() & ~Qt::KeypadModifier, combination.key()));
+  std::vector<QMenu*> holding;
+  for (QMenu* menu : FMenus) {
+    if (HasShortcut(*menu, key) || (keyOffPad != key && HasShortcut(*menu, keyOffPad)))
+      holding.push_back(menu);
+  }
+  if (!holding.empty())
+    FMenuHelper->UpdateMenu(holding);
+}
+
 void TMainForm::MessageListener(const TMessageBase& message) {
   if (dynamic_cast<const TMostRecentlyUsedChangedMessage*>(&message)) {
     if (auto* recent = FMenuBar->findChild<QMenu*>(QStringLiteral("MenuOpenRecent")))
@@ -277,6 +306,15 @@ void TMainForm::FormShowTask() {
     TLogger::Error("Show task failed");
   }
   FIsReady = true;
+}
+
+bool TMainForm::event(QEvent* event) {
+  // Qt asks the focused control, then its parents up to this window, whether it takes a key
+  // itself before it matches the key against the shortcuts; one that reaches the window is
+  // about to be matched.
+  if (event->type() == QEvent::ShortcutOverride)
+    MenuDialogKey(static_cast<const QKeyEvent&>(*event));
+  return QMainWindow::event(event);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -90,6 +90,7 @@ protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -104,6 +105,7 @@ private:
   bool FormKeyDown(const QKeyEvent& event);
   void FormKeyUp(const QKeyEvent& event);
   void MenuClick();
+  void MenuDialogKey(const QKeyEvent& event);
   void DocumentAreaDblClick();
   Qt::DropAction DocumentAreaDragOver(const QMimeData& data) const;
   void DocumentAreaDragDrop(const QMimeData& data);

@@ -48,8 +48,12 @@ public:
     for (QMenu* menu : menus)
       names.append(menu->objectName());
     Write(QStringLiteral("MenuHelper.UpdateMenu ") + names.join(u','));
+    if (OnUpdate)
+      OnUpdate(menus);
   }
   bool FailInitialize = false;
+  // What the refresh does to the items, as the menu commands would.
+  std::function<void(const std::vector<QMenu*>&)> OnUpdate;
 };
 
 class TLoggingPalettesHelper : public IMainFormPalettesHelper, TLogging {

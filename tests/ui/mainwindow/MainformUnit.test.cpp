@@ -13,6 +13,7 @@
 #include "ui/docking/kit/FireDockingPanelManager.h"
 #include "ui/mainwindow/MainformUnit.Session.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -167,6 +168,33 @@ TEST_F(MainForm, OpeningAnyTopMenuRefreshesAllNine) {
   emit form.Menus()[3]->aboutToShow();
   EXPECT_EQ(Log(), QStringList{QStringLiteral("MenuHelper.UpdateMenu MenuFile,MenuEdit,MenuDocument,MenuLayer,"
                                               "MenuSelect,MenuFilter,MenuView,MenuWindow,MenuHelp")});
+}
+
+TEST_F(MainForm, AMenuShortcutRefreshesTheMenusHoldingItBeforeItIsMatched) {
+  TMainForm& form = Ready();
+  auto* save = form.MenuBar().findChild<QAction*>(QStringLiteral("MenuSaveDocument"));
+  ASSERT_NE(save, nullptr);
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  // Disabled since the menu was last opened; its command would enable it now.
+  save->setEnabled(false);
+  S.MenuHelper->OnUpdate = [](const std::vector<QMenu*>& menus) {
+    for (QMenu* menu : menus)
+      for (QAction* item : menu->actions())
+        item->setEnabled(true);
+  };
+  int triggered = 0;
+  QObject::connect(save, &QAction::triggered, [&] { ++triggered; });
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  S.Log->clear();
+  QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(triggered, 1);
+  EXPECT_TRUE(Log().contains(QStringLiteral("MenuHelper.UpdateMenu MenuFile")));
+  EXPECT_FALSE(Log().contains(QStringLiteral("Shortcuts.Process 83")));
+  // A key no menu item carries refreshes no menu.
+  S.Log->clear();
+  QTest::keyClick(form.windowHandle(), Qt::Key_F9);
+  EXPECT_FALSE(Log().join(u'\n').contains(QStringLiteral("MenuHelper.UpdateMenu")));
 }
 
 TEST_F(MainForm, KeysGoToTheShortcutsFirstAndOtherwiseToTheActiveTool) {
