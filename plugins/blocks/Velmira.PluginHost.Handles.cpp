@@ -17,45 +17,59 @@ TPluginHostHandles::TPluginHostHandles() = default;
 TPluginHostHandles::~TPluginHostHandles() = default;
 
 void TPluginHostHandles::SetOpenDocuments(const std::vector<TDocumentData*>& documents) {
-  std::unique_lock lock(FLock);
+  std::lock_guard lock(FLock);
   FOpen = documents;
+  RefreshLivenessLocked();
 }
 
 void TPluginHostHandles::AddCallDocument(TDocumentData* document) {
-  std::unique_lock lock(FLock);
+  std::lock_guard lock(FLock);
   if (document && !Contains(FHeld, document))
     FHeld.push_back(document);
+  RefreshLivenessLocked();
 }
 
 void TPluginHostHandles::Forget(const TDocumentData* document) {
-  std::unique_lock lock(FLock);
+  std::lock_guard lock(FLock);
   std::erase(FOpen, document);
   std::erase(FHeld, document);
+  RefreshLivenessLocked();
 }
 
 bool TPluginHostHandles::IsLiveLocked(const TDocumentData* document) const {
   return document && (Contains(FOpen, document) || Contains(FHeld, document));
 }
 
+const TPluginDocumentLiveness& TPluginHostHandles::LivenessLocked(const TDocumentData* document) {
+  for (const std::unique_ptr<TPluginDocumentLiveness>& liveness : FLiveness)
+    if (liveness->Document == document)
+      return *liveness;
+  auto liveness = std::make_unique<TPluginDocumentLiveness>();
+  liveness->Document = document;
+  liveness->Live.store(IsLiveLocked(document), std::memory_order_relaxed);
+  FLiveness.push_back(std::move(liveness));
+  return *FLiveness.back();
+}
+
+void TPluginHostHandles::RefreshLivenessLocked() {
+  for (const std::unique_ptr<TPluginDocumentLiveness>& liveness : FLiveness)
+    liveness->Live.store(IsLiveLocked(liveness->Document), std::memory_order_release);
+}
+
 bool TPluginHostHandles::IsLive(const TDocumentData* document) const {
-  std::shared_lock lock(FLock);
+  std::lock_guard lock(FLock);
   return IsLiveLocked(document);
 }
 
 TDocumentData* TPluginHostHandles::Document(const void* handle) const {
-  std::shared_lock lock(FLock);
   const auto* issued = FDocuments.Find(handle);
-  return issued && IsLiveLocked(issued->Document) ? issued->Document : nullptr;
+  return issued && issued->IsLive() ? issued->Document : nullptr;
 }
 
 TPixelLayer* TPluginHostHandles::Layer(const void* handle, TDocumentData** document) const {
-  const TPluginIssued<TPixelLayer>* issued;
-  {
-    std::shared_lock lock(FLock);
-    issued = FLayers.Find(handle);
-    if (!issued || !IsLiveLocked(issued->Document))
-      return nullptr;
-  }
+  const TPluginIssued<TPixelLayer>* issued = FLayers.Find(handle);
+  if (!issued || !issued->IsLive())
+    return nullptr;
   // The document lives, so its list may be read; the layer is only compared with its entries.
   const TZTKLayerCollection& layers = issued->Document->Data().Layers();
   const TZTKCustomLayer* layer = issued->Object;
@@ -72,13 +86,9 @@ TPixelLayer* TPluginHostHandles::Layer(const void* handle, TDocumentData** docum
 }
 
 TSelectionItem* TPluginHostHandles::Channel(const void* handle, TDocumentData** document) const {
-  const TPluginIssued<TSelectionItem>* issued;
-  {
-    std::shared_lock lock(FLock);
-    issued = FChannels.Find(handle);
-    if (!issued || !IsLiveLocked(issued->Document))
-      return nullptr;
-  }
+  const TPluginIssued<TSelectionItem>* issued = FChannels.Find(handle);
+  if (!issued || !issued->IsLive())
+    return nullptr;
   if (issued->Document->Selections().IndexOf(issued->Object) < 0)
     return nullptr;
   if (document)
@@ -87,30 +97,30 @@ TSelectionItem* TPluginHostHandles::Channel(const void* handle, TDocumentData** 
 }
 
 pPluginDocumentObject TPluginHostHandles::AddDocument(const TPluginDocumentObject& filled, TDocumentData* document) {
-  std::unique_lock lock(FLock);
-  return FDocuments.Add(filled, document, document, -1);
+  std::lock_guard lock(FLock);
+  return FDocuments.Add(filled, document, document, LivenessLocked(document), -1);
 }
 
 pPluginLayerObject TPluginHostHandles::AddLayer(const TPluginLayerObject& filled, TPixelLayer* layer,
                                                 TDocumentData* document) {
   const int32_t index = layer ? layer->GetIndex() : -1;
-  std::unique_lock lock(FLock);
-  return FLayers.Add(filled, layer, document, index);
+  std::lock_guard lock(FLock);
+  return FLayers.Add(filled, layer, document, LivenessLocked(document), index);
 }
 
 pPluginSelectionChannelObject TPluginHostHandles::AddChannel(const TPluginSelectionChannelObject& filled,
                                                              TSelectionItem* item, TDocumentData* document) {
-  std::unique_lock lock(FLock);
-  return FChannels.Add(filled, item, document, -1);
+  std::lock_guard lock(FLock);
+  return FChannels.Add(filled, item, document, LivenessLocked(document), -1);
 }
 
 void TPluginHostHandles::InvalidateDocument(const void* handle) {
-  std::unique_lock lock(FLock);
+  std::lock_guard lock(FLock);
   FDocuments.Invalidate(handle);
 }
 
 std::size_t TPluginHostHandles::Count() const {
-  std::shared_lock lock(FLock);
+  std::lock_guard lock(FLock);
   return FDocuments.Count() + FLayers.Count() + FChannels.Count();
 }
 
@@ -119,6 +129,7 @@ void TPluginHostHandles::Clear() {
   auto documents = FDocuments.Take();
   auto layers = FLayers.Take();
   auto channels = FChannels.Take();
+  auto liveness = std::exchange(FLiveness, {});
   FOpen.clear();
   FHeld.clear();
   lock.unlock();

@@ -5,16 +5,20 @@
 // call issued of that kind, its ID must still name the object it was issued for, and that
 // object must still live: its document open or held by the call, a layer in that document's
 // list, a saved selection in its document's list. Everything is forgotten when the call ends.
+//
+// Plug-ins call these checks on every entry, from any thread, so they take no lock: the
+// records and the liveness of their documents are written under the owner's lock and
+// published through atomics.
 
+#include "plugins/blocks/Velmira.PluginHost.AddressSet.h"
 #include "plugins/velmira_plugin.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <mutex>
-#include <shared_mutex>
-#include <unordered_set>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,44 +26,54 @@ class TDocumentData;
 class TPixelLayer;
 class TSelectionItem;
 
+// Whether a document that records were issued for is still open or held by the call.
+struct TPluginDocumentLiveness {
+  const TDocumentData* Document = nullptr;
+  std::atomic<bool> Live{false};
+};
+
 // What a record was issued for. Index is where the object last stood in its document's list,
 // so that the next check usually finds it at once.
 template <class TObject>
 struct TPluginIssued {
   TObject* Object = nullptr;
   TDocumentData* Document = nullptr;
+  const TPluginDocumentLiveness* Liveness = nullptr;
   mutable std::atomic<int32_t> Index{-1};
+
+  bool IsLive() const { return Liveness->Live.load(std::memory_order_acquire); }
 };
 
-// Not guarded itself: its owner holds one lock over the tables and the live documents, so
-// that a check takes a single shared lock.
+// Changed under its owner's lock; Find runs without it.
 template <class TRecord, class TObject>
 class TPluginHandleTable {
 public:
   using TIssued = TPluginIssued<TObject>;
 
   // A new record: a copy of `filled` whose ID becomes the object's address.
-  TRecord* Add(const TRecord& filled, TObject* object, TDocumentData* document, int32_t index) {
+  TRecord* Add(const TRecord& filled, TObject* object, TDocumentData* document,
+               const TPluginDocumentLiveness& liveness, int32_t index) {
     auto entry = std::make_unique<TEntry>();
     entry->Record = filled;
     entry->Record.ID = reinterpret_cast<uintptr_t>(object);
     entry->Issued.Object = object;
     entry->Issued.Document = document;
+    entry->Issued.Liveness = &liveness;
     entry->Issued.Index.store(index, std::memory_order_relaxed);
     TRecord* record = &entry->Record;
-    FAddresses.insert(record);
     FEntries.push_back(std::move(entry));
+    // Published last: a check that finds the address sees the whole entry.
+    FAddresses.Insert(record);
     return record;
   }
 
   // Null unless `handle` is one of this call's records and its ID still holds the address it
   // was issued with. Reads nothing behind an address it did not issue.
   const TIssued* Find(const void* handle) const {
-    if (!handle || FAddresses.find(handle) == FAddresses.end())
+    if (!FAddresses.Contains(handle))
       return nullptr;
     const TEntry* entry = static_cast<const TEntry*>(handle);
-    uint64_t id;
-    std::memcpy(&id, &entry->Record.ID, sizeof(id));
+    const uint64_t id = Id(*entry).load(std::memory_order_relaxed);
     if (id == 0 || id != reinterpret_cast<uintptr_t>(entry->Issued.Object))
       return nullptr;
     return &entry->Issued;
@@ -67,28 +81,35 @@ public:
 
   // Sets the record's ID to 0, which no later check accepts.
   void Invalidate(const void* handle) {
-    if (FAddresses.find(handle) != FAddresses.end())
-      static_cast<TEntry*>(const_cast<void*>(handle))->Record.ID = 0;
+    if (FAddresses.Contains(handle))
+      Id(*static_cast<const TEntry*>(handle)).store(0, std::memory_order_relaxed);
   }
 
   // Hands the records over, to be freed outside the owner's lock.
   auto Take() {
-    FAddresses.clear();
+    FAddresses.Clear();
     return std::exchange(FEntries, {});
   }
 
   std::size_t Count() const { return FEntries.size(); }
 
 private:
-  // The record comes first, so that its address is the entry's.
-  struct TEntry {
+  // The record comes first, so that its address is the entry's; the entry's alignment lets
+  // the packed record's ID be read and cleared atomically while other threads check it.
+  struct alignas(std::atomic_ref<uint64_t>::required_alignment) TEntry {
     TRecord Record{};
     TIssued Issued;
   };
   static_assert(std::is_standard_layout_v<TRecord>);
+  static_assert(offsetof(TRecord, ID) == 0);
+
+  // The ID is the record's first member, so the record's address is the ID's.
+  static std::atomic_ref<uint64_t> Id(const TEntry& entry) {
+    return std::atomic_ref<uint64_t>(*reinterpret_cast<uint64_t*>(const_cast<TRecord*>(&entry.Record)));
+  }
 
   std::vector<std::unique_ptr<TEntry>> FEntries;
-  std::unordered_set<const void*> FAddresses;
+  TPluginAddressSet FAddresses;
 };
 
 class TPluginHostHandles {
@@ -126,12 +147,17 @@ public:
 
 private:
   bool IsLiveLocked(const TDocumentData* document) const;
+  // The liveness the records of document share, made on first use.
+  const TPluginDocumentLiveness& LivenessLocked(const TDocumentData* document);
+  // Brings every liveness in line with the open and held documents.
+  void RefreshLivenessLocked();
 
-  // A plug-in may call from several threads at once.
-  mutable std::shared_mutex FLock;
+  // Serialises the writers: a plug-in may call from several threads at once.
+  mutable std::mutex FLock;
   TPluginHandleTable<TPluginDocumentObject, TDocumentData> FDocuments;
   TPluginHandleTable<TPluginLayerObject, TPixelLayer> FLayers;
   TPluginHandleTable<TPluginSelectionChannelObject, TSelectionItem> FChannels;
   std::vector<TDocumentData*> FOpen;
   std::vector<TDocumentData*> FHeld;
+  std::vector<std::unique_ptr<TPluginDocumentLiveness>> FLiveness;
 };

@@ -57,8 +57,10 @@ bool IsMovable(const TPixelLayer* layer) {
 }  // namespace
 
 struct TPluginLayerEntries {
+  // Straight to the handle table the helper also reads: every handle entry runs this first.
   static TPixelLayer* Layer(const void* handle, TDocumentData** document = nullptr) {
-    return Live().FLayerHelper->GetLayer(handle, document);
+    const TPluginHostHandles* handles = Live().FHandles.get();
+    return handles ? handles->Layer(handle, document) : nullptr;
   }
 
   static TTextLayer* Text(const void* handle) {
