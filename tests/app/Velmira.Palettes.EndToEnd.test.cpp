@@ -109,12 +109,13 @@ public:
 
 bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 60000); }
 
-// The pixels of a thumbnail darker than mid-grey: the stroke's, on the checkerboard.
+// The pixels inside a thumbnail's black frame that are darker than mid-grey: the stroke's, on
+// the checkerboard.
 int DarkPixels(const QImage& image) {
   const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
   int dark = 0;
-  for (int y = 0; y < pixels.height(); ++y)
-    for (int x = 0; x < pixels.width(); ++x)
+  for (int y = 1; y < pixels.height() - 1; ++y)
+    for (int x = 1; x < pixels.width() - 1; ++x)
       if (qAlpha(pixels.pixel(x, y)) > 0 && qGray(pixels.pixel(x, y)) < 96)
         ++dark;
   return dark;
