@@ -155,12 +155,18 @@ void TFireDockPanelManager::FormStyleChanged() {
   }
 }
 
+void TFireDockPanelManager::StyleSwitched() {
+  if (GetStyleType() != FThemeStyleType) {
+    GuardFrameworkCall("TFireDockPanelManager", [this] { FormStyleChanged(); });
+  }
+}
+
 bool TFireDockPanelManager::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool styleEvent =
       type == QEvent::StyleChange || type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange;
-  if (watched == FLayout.data() && styleEvent && GetStyleType() != FThemeStyleType) {
-    GuardFrameworkCall("TFireDockPanelManager", [this] { FormStyleChanged(); });
+  if (watched == FLayout.data() && styleEvent) {
+    StyleSwitched();
   }
   return TFireDockPanelManagerBase::eventFilter(watched, event);
 }

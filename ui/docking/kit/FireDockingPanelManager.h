@@ -87,6 +87,8 @@ public:
   // After a style switch reaches the root layout: the theme reloads, the kit's controls restyle
   // and the layout is laid out again, in one batch.
   void FormStyleChanged();
+  // FormStyleChanged once per switch of the style type.
+  void StyleSwitched();
   // The content of the central control.
   QWidget* CentralControl() const;
   void SetCentralControl(QWidget* control);

@@ -343,7 +343,7 @@ TEST_F(DockPanelManager, AStyleSwitchReloadsTheThemeAndLaysOutOnce) {
     return Manager.Theme()->GetIcon(TFireThemeManager::IconKind::TitleBarMenuIconPath, QSize(16, 16)).pixel(0, 0);
   };
   EXPECT_EQ(icon(), ThemeColor(TOVTFMXStyleType::Light, 0));
-  const int before = Layouts();
+  int before = Layouts();
 
   // The style book changes under the site; the switch reads it again.
   book->Children.back().Children.back().Color = 0xFF0A141Eu;
@@ -357,10 +357,12 @@ TEST_F(DockPanelManager, AStyleSwitchReloadsTheThemeAndLaysOutOnce) {
   const QImage group = Group(a)->grab().toImage();
   EXPECT_EQ(group.pixel(0, group.height() / 2), ThemeColor(TOVTFMXStyleType::Dark, 26));
 
+  // Grabbing sends the pending resizes of the unshown site, which lay out on their own.
+  before = Layouts();
   SetStyleType(TOVTFMXStyleType::Dark);
-  EXPECT_EQ(Layouts(), before + 1) << "the same style again changes nothing";
+  EXPECT_EQ(Layouts(), before) << "the same style again changes nothing";
   SetStyleType(TOVTFMXStyleType::Light);
-  EXPECT_EQ(Layouts(), before + 2);
+  EXPECT_EQ(Layouts(), before + 1);
   EXPECT_EQ(icon(), ThemeColor(TOVTFMXStyleType::Light, 0));
 }
 

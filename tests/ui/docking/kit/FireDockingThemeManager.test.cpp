@@ -156,8 +156,8 @@ TEST(FireThemeManager, ABitmapElementGivesABrushWithoutItsCaps) {
 TEST(FireThemeManager, ABitmapElementChoosesItsImageByScale) {
   TObject element;
   element.Kind = TObject::TKind::Bitmap;
-  element.Links = {{1, Filled(1, 1, Black)}, {1.5, Filled(2, 1, Black)}, {2, Filled(3, 1, Black)},
-                   {0, Filled(4, 1, Black)}, {-1, Filled(5, 1, Black)}};
+  element.Links = {{1, Filled(1, 1, Black), {}}, {1.5, Filled(2, 1, Black), {}}, {2, Filled(3, 1, Black), {}},
+                   {0, Filled(4, 1, Black), {}}, {-1, Filled(5, 1, Black), {}}};
   struct TCase {
     double Scale;
     bool Exact;
