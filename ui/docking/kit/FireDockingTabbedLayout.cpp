@@ -302,11 +302,14 @@ void TFireDockTabBar::paintEvent(QPaintEvent* event) {
   const double ratio = devicePixelRatioF();
   QPixmap strip(QSize(RoundToInt32(FTabControl->width() * ratio), RoundToInt32(FTabControl->height() * ratio)));
   strip.setDevicePixelRatio(ratio);
-  strip.fill(Qt::transparent);
+  // Text blends onto the bar's own background as it would on screen, not onto transparency.
+  strip.fill(palette().color(backgroundRole()));
   FTabControl->render(&strip);
+  // Turned whole pixel by whole pixel: a turning painter would resample the image.
+  QImage turned = strip.toImage().transformed(QTransform().rotate(90));
+  turned.setDevicePixelRatio(ratio);
   QPainter painter(this);
-  painter.setTransform(TabControlTransform());
-  painter.drawPixmap(0, 0, strip);
+  painter.drawImage(TabControlTransform().mapRect(QRectF(FTabControl->rect())).topLeft(), turned);
 }
 
 void TFireDockTabBar::ForwardToTabs(QMouseEvent* event) {
