@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QResizeEvent>
 
-TFireDockMainFormLayout::TFireDockMainFormLayout(QWidget* parent) : QWidget(parent) {
+TFireDockMainFormLayout::TFireDockMainFormLayout(QWidget* parent) : TOVTStyled<QWidget>(parent) {
   if (parent != nullptr) {
     parent->installEventFilter(this);
     setGeometry(parent->rect());
@@ -27,6 +27,12 @@ void TFireDockMainFormLayout::SetDockPanelManager(TFireDockPanelManager* manager
 void TFireDockMainFormLayout::UpdateGeometry() {
   if (FDockPanelManager != nullptr) {
     FDockPanelManager->UpdateDockLayout();
+  }
+}
+
+void TFireDockMainFormLayout::applyStyle() {
+  if (FDockPanelManager != nullptr) {
+    FDockPanelManager->StyleSwitched();
   }
 }
 

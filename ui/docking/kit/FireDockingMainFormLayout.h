@@ -3,12 +3,14 @@
 // root split of the layout lives inside it; whenever it changes size it has the manager lay the
 // whole layout out again.
 
+#include "ui/controls/OVT.FMX.StyledControl.h"
+
 #include <QPointer>
 #include <QWidget>
 
 class TFireDockPanelManager;
 
-class TFireDockMainFormLayout : public QWidget {
+class TFireDockMainFormLayout : public TOVTStyled<QWidget> {
   Q_OBJECT
 
 public:
@@ -31,6 +33,8 @@ public:
   void UpdateGeometry();
 
 protected:
+  // Every style switch restyles the living controls: the manager then reloads its theme.
+  void applyStyle() override;
   void resizeEvent(QResizeEvent* event) override;
   // Follows the site's size, as a control aligned to fill it.
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/docking/kit/FireDockingPanelManager.h"
 
 #include "engine/ZTK.Logger.h"
+#include "ui/controls/OVT.FMX.Framework.h"
 #include "ui/controls/OVT.FMX.PixelPainter.h"
 #include "ui/docking/kit/FireDockingCentralControl.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
@@ -9,6 +10,9 @@
 #include "ui/docking/kit/FireDockingSplitLayout.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
 #include "ui/docking/kit/FireDockingThemeManager.h"
+#include "ui/docking/kit/FireGraphics.h"
+
+#include <QEvent>
 
 namespace {
 
@@ -116,10 +120,55 @@ void TFireDockPanelManager::UpdateDockLayout() {
 // ==== Site, engine and central control
 
 void TFireDockPanelManager::SetDockLayout(TFireDockMainFormLayout* layout) {
+  if (FLayout != nullptr) {
+    FLayout->removeEventFilter(this);
+  }
   FLayout = layout;
+  if (layout != nullptr) {
+    layout->installEventFilter(this);
+    LoadTheme();
+  }
   if (FLayoutEngine != nullptr) {
     FLayoutEngine->UpdateDockSite();
   }
+}
+
+void TFireDockPanelManager::SetStyleBook(std::shared_ptr<const TFireStyleObject> styleBook) {
+  FStyleBook = std::move(styleBook);
+  LoadTheme();
+}
+
+void TFireDockPanelManager::LoadTheme() {
+  FThemeStyleType = GetStyleType();
+  FThemeManager->LoadPalette(FStyleBook.get(), GetControlScale(FLayout.data()));
+}
+
+void TFireDockPanelManager::FormStyleChanged() {
+  TFireDockUpdateScope update(*this);
+  LoadTheme();
+  RefreshStyleLookups(FLayout.data());
+  if (FLayout != nullptr) {
+    FLayout->update();
+  }
+  if (FLayoutEngine != nullptr) {
+    FLayoutEngine->SetLayoutDirty();
+  }
+}
+
+void TFireDockPanelManager::StyleSwitched() {
+  if (GetStyleType() != FThemeStyleType) {
+    GuardFrameworkCall("TFireDockPanelManager", [this] { FormStyleChanged(); });
+  }
+}
+
+bool TFireDockPanelManager::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool styleEvent =
+      type == QEvent::StyleChange || type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange;
+  if (watched == FLayout.data() && styleEvent) {
+    StyleSwitched();
+  }
+  return TFireDockPanelManagerBase::eventFilter(watched, event);
 }
 
 TFireDockMainFormLayout* TFireDockPanelManager::DockLayout() const { return FLayout; }

@@ -5,6 +5,7 @@
 // BeginUpdate / EndUpdate; the end of the outermost batch deletes the layouts nobody needs and
 // lays the whole layout out once.
 
+#include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/docking/kit/FireDockingBase.h"
 
 #include <QPointer>
@@ -19,6 +20,7 @@ class TFireDockLayoutEngine;
 class TFireDockMainFormLayout;
 class TFireDockSplitLayoutPanel;
 class TFireDockThemeManager;
+struct TFireStyleObject;
 
 class TFireDockPanelManager : public TFireDockPanelManagerBase {
   Q_OBJECT
@@ -78,6 +80,15 @@ public:
   QWidget* SiteControl() const;
   // Frees the old root layout and puts a new one, filling the site, on it.
   void SetSiteControl(QWidget* site);
+  // The style the site carries of its own, which the theme reads before the program's style;
+  // none by default. Setting it reloads the theme.
+  void SetStyleBook(std::shared_ptr<const TFireStyleObject> styleBook);
+  const TFireStyleObject* StyleBook() const { return FStyleBook.get(); }
+  // After a style switch reaches the root layout: the theme reloads, the kit's controls restyle
+  // and the layout is laid out again, in one batch.
+  void FormStyleChanged();
+  // FormStyleChanged once per switch of the style type.
+  void StyleSwitched();
   // The content of the central control.
   QWidget* CentralControl() const;
   void SetCentralControl(QWidget* control);
@@ -134,7 +145,13 @@ signals:
   // After every layout pass.
   void DockLayoutUpdated();
 
+protected:
+  // Watches the root layout for the style switch.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+  // The theme's palette from the style book at the root layout's scale.
+  void LoadTheme();
   // Records the tab group every open panel lives in, docked or floating.
   void StoreDockPanelOwners();
   // false when the handler cancels.
@@ -156,6 +173,10 @@ private:
   bool FLayoutLocked = false;
   TFireSizeF FMinClientSize{250, 250};
   QPointer<TFireDockMainFormLayout> FLayout;
+  std::shared_ptr<const TFireStyleObject> FStyleBook;
+  // The style type the theme was last loaded under: a switch sends both a style and a palette
+  // change, and only the first reloads.
+  TOVTFMXStyleType FThemeStyleType = TOVTFMXStyleType::SystemDefault;
 };
 
 // Opens a batch of the manager for a scope; the end runs even when an operation throws.

@@ -12,9 +12,11 @@
 #include "ui/docking/kit/FireDockingTitleBar.h"
 #include "ui/docking/kit/FireGraphics.Painter.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -107,7 +109,7 @@ bool TFireDockPanelTabItem::TabMouseDown(Qt::MouseButton button, QPointF absolut
   FPressedPos = Idle;
   TFireDockPanelManagerBase* manager = FPanel != nullptr ? FPanel->DockManager() : nullptr;
   if (manager != nullptr && !manager->IsLayoutLocked()) {
-    tabs->tabBar()->grabMouse();
+    FTabBar->PointerSurface()->grabMouse();
     FPressedPos = RoundPoint(absolutePos);
     if (IDockDragSource* drag = DragSourceOf(manager)) {
       drag->StartDrag();
@@ -128,7 +130,7 @@ void TFireDockPanelTabItem::TabMouseMove(QPointF absolutePos) {
     if (std::abs(delta.x()) + std::abs(delta.y()) <= 4 * GetControlScale(FTabBar)) {
       return;
     }
-    FTabBar->TabControl()->tabBar()->releaseMouse();
+    FTabBar->PointerSurface()->releaseMouse();
     FPressedPos = Idle;
     FireRunDockDrag(*drag, FPanel, QPointF(pos));
   });
@@ -140,7 +142,7 @@ void TFireDockPanelTabItem::TabMouseUp(QPointF) {
   }
   FPressedPos = Idle;
   // The capture ends with the press, also when no drag object armed a drag.
-  FTabBar->TabControl()->tabBar()->releaseMouse();
+  FTabBar->PointerSurface()->releaseMouse();
   TFireDockPanelManagerBase* manager = FPanel != nullptr ? FPanel->DockManager() : nullptr;
   IDockDragSource* drag = DragSourceOf(manager);
   if (drag != nullptr && drag->IsDragStart()) {
@@ -157,6 +159,12 @@ TFireDockTabBar::TFireDockTabBar(TFireDockPanelManagerBase* manager, QWidget* pa
   FTabControl->setDocumentMode(true);
   FTabControl->SetSides(TOVTSides(TOVTSide::Top) | TOVTSides(TOVTSide::Left));
   FTabControl->tabBar()->installEventFilter(this);
+  // A turned strip is painted by the bar, which shows each change of the tabs.
+  connect(FTabControl, &QTabWidget::currentChanged, this, [this] {
+    if (IsTabControlRotated()) {
+      update();
+    }
+  });
   FMenuBtn = new TFireDockTabBarButon(this);
   resize(RoundToInt32(DefaultWidth), RoundToInt32(DefaultHeight));
   Arrange();
@@ -187,6 +195,7 @@ void TFireDockTabBar::AddPanel(TFireDockControlPanel* panel) {
   }
   FTabControl->ReapplyStyle();
   FMenuBtn->ReapplyStyle();
+  update();
 }
 
 TFireDockPanelTabItem* TFireDockTabBar::GetTabItem(int index) const {
@@ -212,6 +221,7 @@ int TFireDockTabBar::IndexOfPanel(const TFireDockControlPanel* panel) const {
 void TFireDockTabBar::UpdatePanel(int index) {
   if (const TFireDockControlPanel* panel = GetPanelByIndex(index)) {
     FTabControl->setTabText(index, panel->GetTitle());
+    update();
   }
 }
 
@@ -222,6 +232,7 @@ void TFireDockTabBar::ClearTabs() {
     FTabControl->removeTab(0);
     delete item;
   }
+  update();
 }
 
 void TFireDockTabBar::Arrange() {
@@ -240,27 +251,107 @@ void TFireDockTabBar::Arrange() {
     FTabControl->setGeometry(0, 0, w, h - i);
     FTabControl->setVisible(true);
     break;
-  // The side strips stand their tabs on end: Qt's vertical tabs draw the text turned.
+  // The side strips are the top and bottom strips turned by 90 degrees about the tab control's
+  // top-left corner, which sits at the bar's right edge (less the indent for the right strip).
+  // Qt cannot turn a child widget, so the control stays out of the widget tree's painting and
+  // the bar draws it turned.
   case TFireDockTabPosition::LeftTabPosition:
-    FTabControl->setTabPosition(QTabWidget::West);
-    FTabControl->setGeometry(0, 0, w - i, h);
-    FTabControl->setVisible(true);
+    FTabControl->setTabPosition(QTabWidget::South);
+    FTabControl->setGeometry(w, 0, h, w - i);
+    FTabControl->setVisible(false);
     break;
   case TFireDockTabPosition::RightTabPosition:
-    FTabControl->setTabPosition(QTabWidget::East);
-    FTabControl->setGeometry(i, 0, w - i, h);
-    FTabControl->setVisible(true);
+    FTabControl->setTabPosition(QTabWidget::North);
+    FTabControl->setGeometry(w - i, 0, h, w - i);
+    FTabControl->setVisible(false);
     break;
   case TFireDockTabPosition::NoneTabPosition:
     FTabControl->setVisible(false);
     FMenuBtn->SetOpacity(0);
     break;
   }
+  update();
 }
 
 void TFireDockTabBar::SetBounds(const QRect& bounds) {
   setGeometry(bounds);
   Arrange();
+}
+
+bool TFireDockTabBar::IsTabControlRotated() const {
+  return FTabPosition == TFireDockTabPosition::LeftTabPosition || FTabPosition == TFireDockTabPosition::RightTabPosition;
+}
+
+QTransform TFireDockTabBar::TabControlTransform() const {
+  QTransform transform = QTransform::fromTranslate(FTabControl->x(), FTabControl->y());
+  if (IsTabControlRotated()) {
+    transform.rotate(90);
+  }
+  return transform;
+}
+
+QWidget* TFireDockTabBar::PointerSurface() const {
+  return IsTabControlRotated() ? const_cast<TFireDockTabBar*>(this) : static_cast<QWidget*>(FTabControl->tabBar());
+}
+
+void TFireDockTabBar::paintEvent(QPaintEvent* event) {
+  TFireCustomStyledControl::paintEvent(event);
+  if (!IsTabControlRotated() || FTabControl->width() <= 0 || FTabControl->height() <= 0) {
+    return;
+  }
+  const double ratio = devicePixelRatioF();
+  QPixmap strip(QSize(RoundToInt32(FTabControl->width() * ratio), RoundToInt32(FTabControl->height() * ratio)));
+  strip.setDevicePixelRatio(ratio);
+  // Text blends onto the bar's own background as it would on screen, not onto transparency.
+  strip.fill(palette().color(backgroundRole()));
+  FTabControl->render(&strip);
+  // Turned whole pixel by whole pixel: a turning painter would resample the image.
+  QImage turned = strip.toImage().transformed(QTransform().rotate(90));
+  turned.setDevicePixelRatio(ratio);
+  QPainter painter(this);
+  painter.drawImage(TabControlTransform().mapRect(QRectF(FTabControl->rect())).topLeft(), turned);
+}
+
+void TFireDockTabBar::ForwardToTabs(QMouseEvent* event) {
+  QTabBar* tabs = FTabControl->tabBar();
+  const QPointF local = TabControlTransform().inverted().map(event->position()) - QPointF(tabs->pos());
+  QMouseEvent forwarded(event->type(), local, event->scenePosition(), event->globalPosition(), event->button(),
+                        event->buttons(), event->modifiers(), event->pointingDevice());
+  QCoreApplication::sendEvent(tabs, &forwarded);
+  event->setAccepted(forwarded.isAccepted());
+  update();
+}
+
+void TFireDockTabBar::mousePressEvent(QMouseEvent* event) {
+  if (IsTabControlRotated()) {
+    ForwardToTabs(event);
+    return;
+  }
+  TFireCustomStyledControl::mousePressEvent(event);
+}
+
+void TFireDockTabBar::mouseMoveEvent(QMouseEvent* event) {
+  if (IsTabControlRotated()) {
+    ForwardToTabs(event);
+    return;
+  }
+  TFireCustomStyledControl::mouseMoveEvent(event);
+}
+
+void TFireDockTabBar::mouseReleaseEvent(QMouseEvent* event) {
+  if (IsTabControlRotated()) {
+    ForwardToTabs(event);
+    return;
+  }
+  TFireCustomStyledControl::mouseReleaseEvent(event);
+}
+
+void TFireDockTabBar::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (IsTabControlRotated()) {
+    ForwardToTabs(event);
+    return;
+  }
+  TFireCustomStyledControl::mouseDoubleClickEvent(event);
 }
 
 void TFireDockTabBar::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QTransform>
 
 class TFireDockControlPanel;
 class TFireDockTabBar;
@@ -102,15 +103,29 @@ public:
   void ClearTabs();
   // Moves and sizes the bar and arranges it at once, also while it is hidden.
   void SetBounds(const QRect& bounds);
+  // Whether the tab control stands on end (left and right strips): it is then laid out in its
+  // own unturned frame and the bar paints it and passes the pointer to it, turned by 90 degrees.
+  bool IsTabControlRotated() const;
+  // From the tab control's coordinates to the bar's.
+  QTransform TabControlTransform() const;
+  // The widget that takes the pointer for the tabs and holds the capture of a press on them.
+  QWidget* PointerSurface() const;
 
   QSize sizeHint() const override;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
   void Arrange();
+  // Hands a pointer event on the turned strip to the tab control's own tab bar.
+  void ForwardToTabs(QMouseEvent* event);
 
   TFireDockPanelManagerBase* FManager;
   TOVTTabControl* FTabControl = nullptr;

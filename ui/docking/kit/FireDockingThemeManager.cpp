@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -30,23 +32,25 @@ bool IsSolid(const TFireBrush& brush) { return brush.Brush.style() == Qt::SolidP
 
 QRgb ColorOf(const TFireBrush& brush) { return brush.Brush.color().rgba(); }
 
-// A brush from a style resource: a bitmap object's image without its caps, a brush object's
-// brush, or a rectangle's fill. A missing resource changes nothing.
-void BrushFromStyle(const TFireStyleObject& style, const QString& name, TFireBrush& brush, bool searchInside) {
+// A brush from a style resource: a bitmap object's image for the scale without its caps, a
+// brush object's brush, or a rectangle's fill. A missing resource changes nothing.
+void BrushFromStyle(const TFireStyleObject& style, const QString& name, double scale, TFireBrush& brush,
+                    bool searchInside) {
   const TFireStyleObject* resource = style.Find(name);
   if (resource == nullptr) {
     return;
   }
   if (resource->Kind == TKind::Bitmap) {
-    const QMarginsF insets = resource->CapInsets;
-    const double w = resource->Bitmap.width() - insets.left() - insets.right();
-    const double h = resource->Bitmap.height() - insets.top() - insets.bottom();
+    const TFireBitmapLink* link = resource->LinkByScale(scale, false);
+    const QImage source = link != nullptr ? link->Image : QImage();
+    const QMarginsF insets = link != nullptr ? link->CapInsets : QMarginsF();
+    const double w = source.width() - insets.left() - insets.right();
+    const double h = source.height() - insets.top() - insets.bottom();
     QImage image(std::max(0, RoundToInt32(w)), std::max(0, RoundToInt32(h)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    if (!image.isNull()) {
+    if (!image.isNull() && !source.isNull()) {
       QPainter painter(&image);
-      painter.drawImage(QRectF(-insets.left(), -insets.top(), resource->Bitmap.width(), resource->Bitmap.height()),
-                        resource->Bitmap);
+      painter.drawImage(QRectF(-insets.left(), -insets.top(), source.width(), source.height()), source);
       if (qAlpha(resource->Tint) != 0) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), QColor::fromRgba(resource->Tint));
@@ -102,6 +106,27 @@ const TFireStyleObject* TFireStyleObject::FindFirst(TKind kind) const {
   return nullptr;
 }
 
+const TFireBitmapLink* TFireStyleObject::LinkByScale(double scale, bool exactMatch) const {
+  constexpr double Epsilon = 1e-4;
+  const TFireBitmapLink* nearest = nullptr;
+  double nearestDistance = 0;
+  for (const TFireBitmapLink& link : Links) {
+    if (!(link.Scale > 0)) {
+      continue;
+    }
+    const double distance = std::abs(link.Scale - scale);
+    if (distance <= Epsilon) {
+      return &link;
+    }
+    if (nearest == nullptr || distance < nearestDistance ||
+        (distance == nearestDistance && link.Scale > nearest->Scale)) {
+      nearest = &link;
+      nearestDistance = distance;
+    }
+  }
+  return exactMatch ? nullptr : nearest;
+}
+
 TFireThemeManager::TFireThemeManager(std::shared_ptr<IMessenger> messenger) : FMessenger(std::move(messenger)) {
   const QImage noise = LoadResourceBitmap(QStringLiteral("acrylic_noise_png"));
   FShadeBackground = QImage(noise.size(), QImage::Format_ARGB32_Premultiplied);
@@ -152,7 +177,7 @@ void TFireThemeManager::Clear() {
   FGridHeaderBrush = {header, false};
 }
 
-void TFireThemeManager::LoadPalette(const TFireStyleObject* style) {
+void TFireThemeManager::LoadPalette(const TFireStyleObject* style, double sceneScale) {
   Clear();
   TFirePalette p = TFirePalette::Create();
   QRgb shade = Argb(255, 245, 245, 245);
@@ -173,9 +198,9 @@ void TFireThemeManager::LoadPalette(const TFireStyleObject* style) {
   };
   try {
     if (style != nullptr) {
-      BrushFromStyle(*style, QStringLiteral("backgroundstyle"), FWindowBackgroundBrush, true);
-      BrushFromStyle(*style, QStringLiteral("gridstyle.background"), FGridBackgroundBrush, false);
-      BrushFromStyle(*style, QStringLiteral("gridstyle.linefill"), FGridLineBrush, false);
+      BrushFromStyle(*style, QStringLiteral("backgroundstyle"), sceneScale, FWindowBackgroundBrush, true);
+      BrushFromStyle(*style, QStringLiteral("gridstyle.background"), sceneScale, FGridBackgroundBrush, false);
+      BrushFromStyle(*style, QStringLiteral("gridstyle.linefill"), sceneScale, FGridLineBrush, false);
       if (IsSolid(FWindowBackgroundBrush)) {
         p.SetColor(TRole::Window, ColorOf(FWindowBackgroundBrush));
       }

@@ -7,6 +7,7 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QMargins>
 #include <QPainterPath>
 #include <QString>
 
@@ -18,6 +19,14 @@
 #include <vector>
 
 class IMessenger;
+
+// One image of a bitmap element, drawn for one display scale: the part of the style's image
+// that the element shows at that scale, and its cap insets in the same pixels.
+struct TFireBitmapLink {
+  double Scale = 1;
+  QImage Image;
+  QMarginsF CapInsets;
+};
 
 // One element of a style: what the theme manager reads of it.
 struct TFireStyleObject {
@@ -32,9 +41,8 @@ struct TFireStyleObject {
   QRgb Stroke = 0;
   // A brush object's brush.
   QBrush Brush;
-  // A bitmap object: its image for the scene's scale, cap insets, tiling and tint.
-  QImage Bitmap;
-  QMarginsF CapInsets;
+  // A bitmap object: one image per display scale, tiling and tint.
+  std::vector<TFireBitmapLink> Links;
   bool Tile = false;
   QRgb Tint = 0;
   std::vector<TFireStyleObject> Children;
@@ -43,6 +51,11 @@ struct TFireStyleObject {
   const TFireStyleObject* Find(const QString& path) const;
   // The first element below this one (depth first) of kind, or none.
   const TFireStyleObject* FindFirst(TKind kind) const;
+  // The link drawn at scale: the one made for that scale (to 1/10000). Unless exactMatch, a
+  // scale without its own image takes the nearest one, the larger of two equally near, since
+  // shrinking an image keeps it sharper than enlarging it. None without a match; links of no
+  // positive scale never match.
+  const TFireBitmapLink* LinkByScale(double scale, bool exactMatch) const;
 };
 
 // A brush and how a bitmap brush covers what it fills.
@@ -91,9 +104,10 @@ public:
 
   // The four brushes with their defaults.
   void Clear();
-  // Reads colours and brushes from style (none: the defaults). Errors reach the caller after
-  // the palette and shade colour gathered so far are applied.
-  void LoadPalette(const TFireStyleObject* style);
+  // Reads colours and brushes from style (none: the defaults); bitmap elements are drawn with
+  // their images for sceneScale. Errors reach the caller after the palette and shade colour
+  // gathered so far are applied.
+  void LoadPalette(const TFireStyleObject* style, double sceneScale = 1);
 
   // The cached icon; it stays valid until the cache is emptied. Size (0, 0): natural size.
   const QImage& GetIcon(IconKind kind, QSize size = QSize(0, 0));

@@ -157,6 +157,12 @@ void TFirePainter::FillRoundedRect(const QRect& r, QRgb color, double radiusX, d
 
 void TFirePainter::DrawLine(QPoint p1, QPoint p2) {
   ApplyPen();
+  // At scale 1 without a transform whole pixels snap to themselves: only the half stroke moves.
+  if (FScale == 1 && FCanvas.worldTransform().type() == QTransform::TxNone) {
+    const double half = FPen.widthF() / 2;
+    FCanvas.drawLine(QPointF(p1.x() + half, p1.y() + half), QPointF(p2.x() + half, p2.y() + half));
+    return;
+  }
   FCanvas.drawLine(PathPoint(p1), PathPoint(p2));
 }
 

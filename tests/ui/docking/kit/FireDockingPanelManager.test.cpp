@@ -2,6 +2,7 @@
 // targets, closing and showing again, activation, the central panel and a replaced engine.
 
 #include "engine/ZTK.Logger.h"
+#include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/docking/kit/FireDockingCentralControl.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
@@ -9,6 +10,8 @@
 #include "ui/docking/kit/FireDockingPanelManager.h"
 #include "ui/docking/kit/FireDockingSplitLayout.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
+#include "ui/docking/kit/FireDockingThemeManager.h"
+#include "ui/docking/kit/FireDockingTitleBar.h"
 
 #include <gtest/gtest.h>
 
@@ -317,6 +320,50 @@ TEST_F(DockPanelManager, BestFitKeepsTheCurrentSizesAsPreferred) {
   group->SetDockSize({1, 1});
   Manager.BestFit();
   EXPECT_EQ(group->DockSize().Width, float(width));
+}
+
+// A style switch reloads the theme from the site's style book, empties the icon cache, so path
+// icons come back in the new colours, and lays out once; the panels paint in the new colours.
+TEST_F(DockPanelManager, AStyleSwitchReloadsTheThemeAndLaysOutOnce) {
+  SetStyleType(TOVTFMXStyleType::Light);
+  TFireStyleObject header;
+  header.Name = QStringLiteral("text");
+  header.Kind = TFireStyleObject::TKind::Text;
+  header.Color = 0xFF6496C8u;
+  auto book = std::make_shared<TFireStyleObject>();
+  book->Children.push_back({});
+  book->Children.back().Name = QStringLiteral("headeritemstyle");
+  book->Children.back().Children.push_back(header);
+  Manager.SetStyleBook(book);
+  EXPECT_EQ(Manager.Theme()->ShadeColor(), 0xFF5078A0u) << "100, 150, 200 darkened to 80 %";
+
+  TFireDockControlPanel* a = Add(QStringLiteral("A"), Area::LeftDockPanelArea);
+  Manager.UpdateDockLayout();
+  const auto icon = [this] {
+    return Manager.Theme()->GetIcon(TFireThemeManager::IconKind::TitleBarMenuIconPath, QSize(16, 16)).pixel(0, 0);
+  };
+  EXPECT_EQ(icon(), ThemeColor(TOVTFMXStyleType::Light, 0));
+  int before = Layouts();
+
+  // The style book changes under the site; the switch reads it again.
+  book->Children.back().Children.back().Color = 0xFF0A141Eu;
+  SetStyleType(TOVTFMXStyleType::Dark);
+  EXPECT_EQ(Layouts(), before + 1);
+  EXPECT_EQ(Manager.Theme()->ShadeColor(), 0xFF081018u);
+  EXPECT_EQ(Manager.Theme()->CachedIconCount(), 0);
+  EXPECT_EQ(icon(), ThemeColor(TOVTFMXStyleType::Dark, 0));
+  const QImage bar = a->GetTitleBar()->grab().toImage();
+  EXPECT_EQ(bar.pixel(2, bar.height() - 1), ThemeColor(TOVTFMXStyleType::Dark, 4));
+  const QImage group = Group(a)->grab().toImage();
+  EXPECT_EQ(group.pixel(0, group.height() / 2), ThemeColor(TOVTFMXStyleType::Dark, 26));
+
+  // Grabbing sends the pending resizes of the unshown site, which lay out on their own.
+  before = Layouts();
+  SetStyleType(TOVTFMXStyleType::Dark);
+  EXPECT_EQ(Layouts(), before) << "the same style again changes nothing";
+  SetStyleType(TOVTFMXStyleType::Light);
+  EXPECT_EQ(Layouts(), before + 1);
+  EXPECT_EQ(icon(), ThemeColor(TOVTFMXStyleType::Light, 0));
 }
 
 } // namespace

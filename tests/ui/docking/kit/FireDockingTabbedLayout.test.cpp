@@ -213,31 +213,87 @@ TEST_F(DockTabbedLayout, CloneTakesThePanelsAndTheActiveOne) {
 
 TEST_F(DockTabbedLayout, TabBarArrangesEachPosition) {
   TFireDockTabBar bar(&Manager);
-  bar.resize(100, 22);
   struct TCase {
     const char* Name;
     TFireDockTabPosition Position;
+    QSize Bar;
     QTabWidget::TabPosition Tabs;
     QRect Control;
+    bool Rotated;
   };
+  // The side strips are the bottom and top strips turned about the control's top-left corner.
   const TCase cases[] = {
-      {"top", TFireDockTabPosition::TopTabPosition, QTabWidget::North, QRect(0, 0, 79, 22)},
-      {"bottom", TFireDockTabPosition::BottomTabPosition, QTabWidget::South, QRect(0, 0, 100, 22)},
-      {"left", TFireDockTabPosition::LeftTabPosition, QTabWidget::West, QRect(0, 0, 100, 22)},
-      {"right", TFireDockTabPosition::RightTabPosition, QTabWidget::East, QRect(0, 0, 100, 22)},
+      {"top", TFireDockTabPosition::TopTabPosition, QSize(100, 22), QTabWidget::North, QRect(0, 0, 79, 22), false},
+      {"bottom", TFireDockTabPosition::BottomTabPosition, QSize(100, 22), QTabWidget::South, QRect(0, 0, 100, 22), false},
+      {"left", TFireDockTabPosition::LeftTabPosition, QSize(22, 100), QTabWidget::South, QRect(22, 0, 100, 22), true},
+      {"right", TFireDockTabPosition::RightTabPosition, QSize(22, 100), QTabWidget::North, QRect(22, 0, 100, 22), true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
+    bar.resize(c.Bar);
     bar.SetTabPosition(c.Position);
     EXPECT_EQ(bar.TabControl()->tabPosition(), c.Tabs);
     EXPECT_EQ(bar.TabControl()->geometry(), c.Control);
-    EXPECT_FALSE(bar.TabControl()->isHidden());
+    EXPECT_EQ(bar.IsTabControlRotated(), c.Rotated);
+    EXPECT_EQ(bar.TabControl()->isHidden(), c.Rotated) << "a turned strip is painted by the bar";
+    EXPECT_EQ(bar.PointerSurface(), c.Rotated ? static_cast<QWidget*>(&bar) : bar.TabControl()->tabBar());
+    const QTransform turn = bar.TabControlTransform();
+    EXPECT_EQ(turn.map(QPointF(0, 0)), QPointF(c.Control.topLeft()));
+    EXPECT_EQ(turn.map(QPointF(10, 5)), c.Rotated ? QPointF(c.Control.left() - 5, 10) : QPointF(c.Control.topLeft()) + QPointF(10, 5));
   }
+  bar.resize(100, 22);
   bar.SetTabPosition(TFireDockTabPosition::TopTabPosition);
   EXPECT_EQ(bar.MenuBtn()->pos(), QPoint(82, 4));
   bar.SetTabPosition(TFireDockTabPosition::NoneTabPosition);
   EXPECT_TRUE(bar.TabControl()->isHidden());
   EXPECT_EQ(bar.MenuBtn()->Opacity(), 0);
+}
+
+// A side strip shows, pixel for pixel, the unturned strip turned by 90 degrees clockwise, so its
+// titles read downwards on both sides; a press on a turned tab reaches that tab.
+TEST_F(DockTabbedLayout, SideStripsPaintTheStripTurnedAndTakeThePointer) {
+  for (const TFireDockTabPosition position : {TFireDockTabPosition::LeftTabPosition, TFireDockTabPosition::RightTabPosition}) {
+    SCOPED_TRACE(position == TFireDockTabPosition::LeftTabPosition ? "left" : "right");
+    TFireDockTabBar bar(&Manager);
+    TFireDockControlPanel first(&Manager, QStringLiteral("Layers"));
+    TFireDockControlPanel second(&Manager, QStringLiteral("History"));
+    bar.AddPanel(&first);
+    bar.AddPanel(&second);
+    bar.resize(22, 160);
+    bar.SetTabPosition(position);
+    // The bar first: the first paint settles the tab titles' fonts.
+    const QImage turned = bar.grab().toImage();
+    ASSERT_EQ(turned.size(), QSize(22, 160));
+    const QImage strip = bar.TabControl()->grab().toImage();
+    ASSERT_EQ(strip.size(), QSize(160, 22));
+    // Compared along each tab's outline, which places the tabs; the titles are left out.
+    QTabBar* tabs = bar.TabControl()->tabBar();
+    int mismatches = 0;
+    QPoint firstMismatch;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      const QRect r = tabs->tabRect(tab).translated(tabs->pos()) & QRect(QPoint(0, 0), strip.size());
+      for (int sy = r.top(); sy <= r.bottom(); ++sy) {
+        for (int sx = r.left(); sx <= r.right(); ++sx) {
+          if (sy != r.top() && sy != r.bottom() && sx != r.left() && sx != r.right()) {
+            continue;
+          }
+          const QRgb a = turned.pixel(turned.width() - 1 - sy, sx), b = strip.pixel(sx, sy);
+          if (a != b && mismatches++ == 0) {
+            firstMismatch = QPoint(sx, sy);
+          }
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0) << "first at strip pixel " << firstMismatch.x() << ", " << firstMismatch.y() << std::hex << " bar " << turned.pixel(turned.width() - 1 - firstMismatch.y(), firstMismatch.x()) << " strip " << strip.pixel(firstMismatch) << " left " << strip.pixel(firstMismatch.x(), firstMismatch.y() - 1) << " right " << strip.pixel(firstMismatch.x(), firstMismatch.y() + 1);
+    EXPECT_GT(strip.pixel(5, 11), 0u) << "the strip painted something";
+    EXPECT_TRUE(turned.copy(0, 0, 22, 60) != turned.copy(0, 100, 22, 60)) << "tabs, not a plain fill";
+
+    ASSERT_EQ(bar.CurrentIndex(), 0);
+    const QPointF onSecond = bar.TabControlTransform().map(QRectF(tabs->tabRect(1)).center() + QPointF(tabs->pos()));
+    SendMouse(&bar, QEvent::MouseButtonPress, onSecond);
+    SendMouse(&bar, QEvent::MouseButtonRelease, onSecond);
+    EXPECT_EQ(bar.CurrentIndex(), 1);
+  }
 }
 
 TEST_F(DockTabbedLayout, GroupFramePaintsInThemeColour26) {
@@ -299,6 +355,22 @@ TEST_F(DockTabDrag, APressCapturesUnlessTheLayoutIsLocked) {
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   EXPECT_EQ(Drag.Starts, 1);
   SendMouse(Strip, QEvent::MouseButtonRelease, selected);
+}
+
+TEST_F(DockTabDrag, ATurnedStripCapturesAndDragsTheSelectedTab) {
+  TFireDockTabBar* bar = Tabs->PanelTabBar();
+  bar->SetBounds(QRect(0, 0, 22, 200));
+  bar->SetTabPosition(TFireDockTabPosition::LeftTabPosition);
+  const QPointF selected =
+      bar->TabControlTransform().map(QRectF(Strip->tabRect(1)).center() + QPointF(Strip->pos()));
+  SendMouse(bar, QEvent::MouseButtonPress, selected);
+  EXPECT_EQ(QWidget::mouseGrabber(), bar);
+  EXPECT_TRUE(Drag.Armed);
+  SendMouse(bar, QEvent::MouseMove, selected + QPointF(0, 5));
+  EXPECT_EQ(Drag.Runs, 1);
+  EXPECT_EQ(Drag.Dragged, Panels[1]);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  SendMouse(bar, QEvent::MouseButtonRelease, selected + QPointF(0, 5));
 }
 
 } // namespace

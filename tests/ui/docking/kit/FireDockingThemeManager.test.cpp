@@ -63,6 +63,12 @@ TObject Brush(const char* name, QRgb color) {
   return object;
 }
 
+QImage Filled(int width, int height, QRgb colour) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(colour);
+  return image;
+}
+
 TObject Group(const char* name, std::vector<TObject> children) {
   TObject object;
   object.Name = QString::fromLatin1(name);
@@ -131,9 +137,7 @@ TEST(FireThemeManager, ABitmapElementGivesABrushWithoutItsCaps) {
   TObject background;
   background.Name = QStringLiteral("backgroundstyle");
   background.Kind = TObject::TKind::Bitmap;
-  background.Bitmap = QImage(12, 10, QImage::Format_ARGB32_Premultiplied);
-  background.Bitmap.fill(0xFF00FF00u);
-  background.CapInsets = QMarginsF(2, 1, 3, 4);
+  background.Links = {{1, Filled(12, 10, 0xFF00FF00u), QMarginsF(2, 1, 3, 4)}};
   background.Tile = true;
   TObject grid = Group("gridstyle", {background});
   grid.Children.front().Name = QStringLiteral("background");
@@ -147,6 +151,57 @@ TEST(FireThemeManager, ABitmapElementGivesABrushWithoutItsCaps) {
   // Bitmap brushes are not solid: the window and base roles are not taken from them.
   EXPECT_EQ(theme.Palette().GetWindow(), 0u);
   EXPECT_EQ(theme.Palette().GetBase(), 0u);
+}
+
+TEST(FireThemeManager, ABitmapElementChoosesItsImageByScale) {
+  TObject element;
+  element.Kind = TObject::TKind::Bitmap;
+  element.Links = {{1, Filled(1, 1, Black), {}}, {1.5, Filled(2, 1, Black), {}}, {2, Filled(3, 1, Black), {}},
+                   {0, Filled(4, 1, Black), {}}, {-1, Filled(5, 1, Black), {}}};
+  struct TCase {
+    double Scale;
+    bool Exact;
+    double Chosen; // 0: none
+  };
+  const TCase cases[] = {
+      {1, true, 1},       {1.5, true, 1.5},  {2, false, 2},      {1.00005, true, 1}, {1.25, true, 0},
+      {1.2, false, 1},    {1.25, false, 1.5}, {1.3, false, 1.5}, {1.75, false, 2},   {1.8, false, 2},
+      {3, false, 2},      {3, true, 0},      {0.5, false, 1},    {0, false, 1},      {-1, false, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.Scale << (c.Exact ? " exact" : ""));
+    const TFireBitmapLink* link = element.LinkByScale(c.Scale, c.Exact);
+    if (c.Chosen == 0) {
+      EXPECT_EQ(link, nullptr);
+    } else {
+      ASSERT_NE(link, nullptr);
+      EXPECT_EQ(link->Scale, c.Chosen);
+    }
+  }
+  EXPECT_EQ(TObject().LinkByScale(1, false), nullptr);
+}
+
+TEST(FireThemeManager, TheBrushTakesTheImageForTheScenesScale) {
+  TObject background;
+  background.Name = QStringLiteral("backgroundstyle");
+  background.Kind = TObject::TKind::Bitmap;
+  background.Links = {{1, Filled(12, 10, 0xFF00FF00u), QMarginsF(2, 1, 3, 4)},
+                      {2, Filled(24, 20, 0xFF0000FFu), QMarginsF(4, 2, 6, 8)}};
+  const TObject style = Group("", {background});
+  TFireDockThemeManager theme(nullptr);
+  struct TCase {
+    double Scale;
+    QSize Size;
+    QRgb Colour;
+  };
+  for (const TCase& c : {TCase{1, QSize(7, 5), 0xFF00FF00u}, TCase{2, QSize(14, 10), 0xFF0000FFu},
+                         TCase{1.6, QSize(14, 10), 0xFF0000FFu}, TCase{1.4, QSize(7, 5), 0xFF00FF00u}}) {
+    SCOPED_TRACE(c.Scale);
+    theme.LoadPalette(&style, c.Scale);
+    const QImage image = theme.WindowBackgroundBrush().Brush.textureImage();
+    EXPECT_EQ(image.size(), c.Size);
+    EXPECT_EQ(image.pixel(0, 0), c.Colour);
+  }
 }
 
 TEST(FireThemeManager, OneCachedImagePerKindAndSize) {
