@@ -103,6 +103,30 @@ private:
   QString FPath;
 };
 
+// One root for all the death test children of a case: the driver makes the folder and names it
+// in the environment; each child runs the case's body again and finds it there.
+class TSharedRoot {
+public:
+  explicit TSharedRoot(const char* variable) : FVariable(variable) {
+    if (!qEnvironmentVariableIsSet(variable)) {
+      FFolder.emplace();
+      qputenv(variable, FFolder->path().toLocal8Bit());
+    }
+  }
+  ~TSharedRoot() {
+    if (FFolder)
+      qunsetenv(FVariable);
+  }
+  TSharedRoot(const TSharedRoot&) = delete;
+  TSharedRoot& operator=(const TSharedRoot&) = delete;
+
+  TRoot Root() const { return TRoot(qEnvironmentVariable(FVariable)); }
+
+private:
+  const char* FVariable;
+  std::optional<QTemporaryDir> FFolder;
+};
+
 template <class TDone>
 bool WaitFor(TDone done, int limitMs = 30000) {
   QElapsedTimer timer;
@@ -443,22 +467,15 @@ TEST(Entry, AFirstInstanceSilentForTwoSecondsIsPassedOver) {
 }
 
 TEST(Entry, TheMainWindowOpensWhereItWasLeft) {
-  // Both starts use one root: each death test child runs this body again and finds the
-  // parent's folder in the environment.
-  constexpr char shared[] = "VELMIRA_E2E_SHARED_ROOT";
-  std::optional<QTemporaryDir> folder;
-  if (!qEnvironmentVariableIsSet(shared)) {
-    folder.emplace();
-    qputenv(shared, folder->path().toLocal8Bit());
-  }
-  TRoot root(qEnvironmentVariable(shared));
+  // Both starts use one root.
+  const TSharedRoot shared("VELMIRA_E2E_SHARED_ROOT");
+  const TRoot root = shared.Root();
   // The first start shows the window maximized; closing it runs the shut-down, which stores
   // the place the test gave it.
   EXPECT_EXIT(RunEntryPlacingTheMainWindow(root, true), ::testing::ExitedWithCode(0),
               "code 0 shown .* maximized stored 1");
   EXPECT_EXIT(RunEntryPlacingTheMainWindow(root, false), ::testing::ExitedWithCode(0),
               "code 0 shown 120 90 700 500 normal stored 1");
-  qunsetenv(shared);
 }
 
 namespace {
@@ -939,16 +956,9 @@ std::atomic<const char*> RoadStepName{"the start-up"};
 // a VMD file, Close, Open the file again and Exit; the reopened layer equals the painted one byte
 // for byte.
 TEST(Entry, ANewDocumentPaintedSavedAndReopenedKeepsItsPixels) {
-  // The death test child runs this body again and finds the parent's folder in the environment.
-  constexpr char shared[] = "VELMIRA_E2E_ROAD_ROOT";
-  std::optional<QTemporaryDir> folder;
-  if (!qEnvironmentVariableIsSet(shared)) {
-    folder.emplace();
-    qputenv(shared, folder->path().toLocal8Bit());
-  }
-  TRoot root(qEnvironmentVariable(shared));
+  const TSharedRoot shared("VELMIRA_E2E_ROAD_ROOT");
+  const TRoot root = shared.Root();
   EXPECT_EXIT(RunMainRoad(root), ::testing::ExitedWithCode(0), "code 0 step Exit equal 1");
-  qunsetenv(shared);
   // The next start finds the file among the recent ones.
   QFile session(root.UserData() + QStringLiteral("/Session.xml"));
   ASSERT_TRUE(session.open(QIODevice::ReadOnly));
