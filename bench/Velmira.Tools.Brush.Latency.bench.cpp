@@ -146,6 +146,11 @@ public:
     FFrame->show();
     InstallPaintingToolViewers();
     ServeFor(std::chrono::milliseconds(200));
+    // The view opens on the document's middle with a margin around it: scroll it so that the
+    // document's corner is the viewport's, and viewport points are document points.
+    const TRect viewport = FFrame->Viewer().GetViewportRect();
+    FFrame->Viewer().ScrollToCenter(viewport.Width() / 2.0, viewport.Height() / 2.0);
+    ServeFor(std::chrono::milliseconds(200));
   }
   ~TBrushWorld() {
     FFrame.reset();
