@@ -2,18 +2,43 @@
 
 #include "engine/ZTK.TileManager.h"
 
-TZTKTileWindow::TZTKTileWindow(TZTKTileManager& manager, const TRect& rect)
+namespace {
+
+// Numbers the tiles (along one axis) that hold a sample, from first on; -1 for the others.
+// Answers how many tiles hold none.
+int32_t IndexTiles(const std::vector<int32_t>& samples, int32_t first, std::vector<int32_t>& index) {
+  index.assign(std::size_t((samples.back() >> ZTKTileShift) - first + 1), -1);
+  int32_t next = 0;
+  for (const int32_t s : samples) {
+    int32_t& at = index[std::size_t((s >> ZTKTileShift) - first)];
+    if (at < 0) {
+      at = next++;
+    }
+  }
+  return int32_t(index.size()) - next;
+}
+
+}  // namespace
+
+TZTKTileWindow::TZTKTileWindow(TZTKTileManager& manager, const std::vector<int32_t>& cols,
+                               const std::vector<int32_t>& rows)
     : FManager(manager),
-      FFirstCol(rect.Left >> ZTKTileShift),
-      FLastCol((rect.Right - 1) >> ZTKTileShift),
-      FFirstRow(rect.Top >> ZTKTileShift),
-      FLastRow((rect.Bottom - 1) >> ZTKTileShift),
+      FFirstCol(cols.front() >> ZTKTileShift),
+      FFirstRow(rows.front() >> ZTKTileShift),
       FBpp(manager.Bpp()) {
-  FTiles.reserve(std::size_t(Columns()) * std::size_t(FLastRow - FFirstRow + 1));
+  FSkippedColumns = IndexTiles(cols, FFirstCol, FColumnIndex);
+  const int32_t skippedRows = IndexTiles(rows, FFirstRow, FRowIndex);
+  FTiles.reserve(std::size_t(Columns()) * (FRowIndex.size() - std::size_t(skippedRows)));
   try {
-    for (int32_t row = FFirstRow; row <= FLastRow; ++row) {
-      for (int32_t col = FFirstCol; col <= FLastCol; ++col) {
-        FTiles.push_back(manager.GetTileAt(col, row, {TZTKGetTileOption::Read}));
+    for (std::size_t row = 0; row < FRowIndex.size(); ++row) {
+      if (FRowIndex[row] < 0) {
+        continue;
+      }
+      for (std::size_t col = 0; col < FColumnIndex.size(); ++col) {
+        if (FColumnIndex[col] >= 0) {
+          FTiles.push_back(manager.GetTileAt(FFirstCol + int32_t(col), FFirstRow + int32_t(row),
+                                             {TZTKGetTileOption::Read}));
+        }
       }
     }
   } catch (...) {
@@ -36,9 +61,10 @@ void TZTKTileWindow::ReleaseAll() noexcept {
 }
 
 void TZTKTileWindow::RowBases(int32_t y, const uint8_t** bases) const {
-  const pZTKTile* row = FTiles.data() + std::size_t((y >> ZTKTileShift) - FFirstRow) * Columns();
+  const int32_t row = FRowIndex[std::size_t((y >> ZTKTileShift) - FFirstRow)];
+  const pZTKTile* tiles = FTiles.data() + std::size_t(row) * std::size_t(Columns());
   const std::ptrdiff_t inTile = y & (ZTKTileSize - 1);
   for (int32_t k = 0; k < Columns(); ++k) {
-    bases[k] = row[k]->Data + inTile * row[k]->Width * FBpp;
+    bases[k] = tiles[k]->Data + inTile * tiles[k]->Width * FBpp;
   }
 }

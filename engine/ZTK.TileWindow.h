@@ -1,6 +1,9 @@
 #pragma once
-// The tiles of a manager under a rectangle, each locked for reading once for the window's
-// lifetime, so that sampled pixels are read in place instead of copying the whole rectangle.
+// The tiles of a manager under sampled image columns and rows, each locked for reading once
+// for the window's lifetime, so that sampled pixels are read in place instead of copying the
+// rectangle around them. Only tiles that hold a sample are locked: a strong reduction samples
+// a few pixels of every tile column it crosses at most, and locking the tiles between them
+// would cost more than the reading.
 
 #include "engine/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
@@ -12,26 +15,33 @@ class TZTKTileManager;
 
 class TZTKTileWindow {
 public:
-  // rect must lie inside the manager's image.
-  TZTKTileWindow(TZTKTileManager& manager, const TRect& rect);
+  // cols and rows: the image columns and rows that will be read, not empty, never decreasing,
+  // inside the manager's image. Locks the tiles where a sampled column meets a sampled row.
+  TZTKTileWindow(TZTKTileManager& manager, const std::vector<int32_t>& cols,
+                 const std::vector<int32_t>& rows);
   // Releases every tile.
   ~TZTKTileWindow();
   TZTKTileWindow(const TZTKTileWindow&) = delete;
   TZTKTileWindow& operator=(const TZTKTileWindow&) = delete;
 
-  // The tile columns the window spans.
-  int32_t Columns() const { return FLastCol - FFirstCol + 1; }
-  // The window's tile column of image column x.
-  int32_t ColumnOf(int32_t x) const { return (x >> ZTKTileShift) - FFirstCol; }
-  // For image row y: the address of that row's first pixel in each tile column, so that
-  // pixel (x, y) is at bases[ColumnOf(x)] + (x mod 64) * Bpp.
+  // The tile columns that hold a sampled column.
+  int32_t Columns() const { return int32_t(FColumnIndex.size()) - FSkippedColumns; }
+  // The window's column of sampled image column x.
+  int32_t ColumnOf(int32_t x) const { return FColumnIndex[std::size_t((x >> ZTKTileShift) - FFirstCol)]; }
+  // For sampled image row y: the address of that row's first pixel in each of the window's
+  // columns, so that sampled pixel (x, y) is at bases[ColumnOf(x)] + (x mod 64) * Bpp.
   void RowBases(int32_t y, const uint8_t** bases) const;
 
 private:
   void ReleaseAll() noexcept;
 
   TZTKTileManager& FManager;
-  int32_t FFirstCol, FLastCol, FFirstRow, FLastRow;
+  int32_t FFirstCol, FFirstRow;
+  int32_t FSkippedColumns = 0;
   int32_t FBpp;
-  std::vector<pZTKTile> FTiles;  // row by row
+  // From the first sampled tile column (row) to the last: its place among the window's
+  // columns (rows), or -1 where nothing is sampled.
+  std::vector<int32_t> FColumnIndex;
+  std::vector<int32_t> FRowIndex;
+  std::vector<pZTKTile> FTiles;  // window row by window row
 };

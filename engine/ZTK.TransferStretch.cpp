@@ -171,9 +171,9 @@ constexpr uintptr_t CacheLine = 64;
 
 }  // namespace
 
-// The sampled source of a strong reduction, read in place from the tiles: those under the
-// plan are locked once for every part combined from it, and the address of each sampled row
-// in each tile column is worked out once. Parts may be combined on several threads at once.
+// The sampled source of a strong reduction, read in place from the tiles: those holding the
+// plan's samples are locked once for every part combined from it, and the address of each
+// sampled row in each of those tile columns is worked out once. Parts may be combined on several threads at once.
 class TZTKSparseSource {
 public:
   TZTKSparseSource(TStretchPlan plan, const TZTKBitmap& src)
@@ -181,7 +181,7 @@ public:
         FBpp(src.Bpp()),
         FAlpha(src.RealAlpha()),
         FFetch(FetchRowFor(FBpp)),
-        FWindow(*src.TileManager(), FPlan.Block) {
+        FWindow(*src.TileManager(), FPlan.Cols, FPlan.Rows) {
     const std::size_t columns = std::size_t(FWindow.Columns());
     FTile.reserve(FPlan.Cols.size());
     FOffset.reserve(FPlan.Cols.size());

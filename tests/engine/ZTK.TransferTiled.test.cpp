@@ -1,5 +1,6 @@
 #include "engine/ZTK.TransferTiled.h"
 
+#include "engine/ZTK.TileManager.h"
 #include "engine/ZTK.Transfer.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/engine/ZTK.TransferTestKit.h"
@@ -10,6 +11,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +87,56 @@ std::string FirstDifference(const std::vector<uint32_t>& a, const std::vector<ui
   }
   const auto i = at.first - a.begin();
   return std::to_string(i % width) + "," + std::to_string(i / width);
+}
+
+// An RGBA8 source whose tiles are filled with their pixels' tags only when first locked, and
+// which notes the slot of every tile it fills.
+class TLazyTaggedSource {
+public:
+  TLazyTaggedSource(int32_t width, int32_t height)
+      : FManager(std::make_shared<TZTKTileManager>(width, height, TZTKColorFormat::RGBA8)) {
+    for (int32_t n = 0; n < FManager->NrTiles(); ++n) {
+      FSlots[FManager->GetTile(n, {})] = n;
+    }
+    const int32_t cols = FManager->NrTileCols();
+    FManager->SetOnValidateTile([this, cols](TZTKTileManager&, pZTKTile tile, void*) {
+      const int32_t n = FSlots.at(tile);
+      const int32_t left = n % cols * ZTKTileSize, top = n / cols * ZTKTileSize;
+      for (int32_t y = 0; y < tile->Height; ++y) {
+        for (int32_t x = 0; x < tile->Width; ++x) {
+          const uint32_t tag = Tag(left + x, top + y);
+          std::memcpy(tile->Data + (std::size_t(y) * tile->Width + x) * 4, &tag, 4);
+        }
+      }
+      const std::lock_guard<std::mutex> guard(FLock);
+      FFilled.insert(n);
+    });
+    Bitmap = std::make_unique<TZTKBitmap>(FManager);
+  }
+
+  std::set<int32_t> Filled() const {
+    const std::lock_guard<std::mutex> guard(FLock);
+    return FFilled;
+  }
+
+  std::unique_ptr<TZTKBitmap> Bitmap;
+
+private:
+  std::shared_ptr<TZTKTileManager> FManager;
+  std::map<pZTKTile, int32_t> FSlots;
+  mutable std::mutex FLock;
+  std::set<int32_t> FFilled;
+};
+
+// The slots of the tiles that hold the source pixels of a reference stretch's result.
+std::set<int32_t> SampledTiles(const std::vector<uint32_t>& pixels, int32_t tileCols) {
+  std::set<int32_t> tiles;
+  for (const uint32_t v : pixels) {
+    if (v != Untouched) {
+      tiles.insert(int32_t(v >> 16 >> ZTKTileShift) * tileCols + int32_t((v & 0xFFFF) >> ZTKTileShift));
+    }
+  }
+  return tiles;
 }
 
 }  // namespace
@@ -240,6 +295,44 @@ TEST_F(TransferTiled, EveryScaleMatchesThePixelByPixelReference) {
         StretchTransferTiled(bitmap, src, params, TZTKParallelMode::MultiThreaded);
         ASSERT_EQ(FirstDifference(Pixels(bitmap), expected, Width), "");
       }
+    }
+  }
+}
+
+// A strong reduction reads its samples in place and locks only the tiles that hold them, not
+// the tiles between; its pixels stay those of the reference. Sources that end inside a tile,
+// rounding that samples the last (partial) tile column and row, a one-pixel destination side,
+// and a clip that cuts the destination.
+TEST_F(TransferTiled, AStrongReductionLocksOnlyTheTilesUnderItsSamples) {
+  struct TCase {
+    const char* name;
+    TSize src;
+    TRect srcRect, dstRect, clip;
+    bool truncate;
+  };
+  const TCase cases[] = {
+      {"thumbnail, truncated", {1000, 700}, {0, 0, 1000, 700}, {0, 0, 23, 17}, {0, 0, 40, 40}, true},
+      {"thumbnail, rounded to the edge tiles", {1000, 700}, {0, 0, 1000, 700}, {0, 0, 23, 17}, {0, 0, 40, 40}, false},
+      {"part of the source, placed off the corner", {1000, 700}, {130, 70, 990, 650}, {3, 2, 40, 30}, {0, 0, 40, 40},
+       false},
+      {"clip cutting the destination", {1000, 700}, {0, 0, 1000, 700}, {0, 0, 31, 22}, {5, 4, 20, 15}, true},
+      {"tile-sized source", {640, 384}, {0, 0, 640, 384}, {0, 0, 9, 6}, {0, 0, 40, 40}, false},
+      {"one column, one row", {1000, 700}, {0, 0, 1000, 700}, {0, 0, 1, 1}, {0, 0, 40, 40}, true},
+      {"narrow source of one tile column", {50, 700}, {0, 0, 50, 700}, {0, 0, 5, 9}, {0, 0, 40, 40}, true},
+  };
+  constexpr int32_t Width = 40, Height = 40;
+  for (const TCase& c : cases) {
+    for (TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", mode " << int(mode));
+      TLazyTaggedSource src(c.src.cx, c.src.cy);
+      const TZTKStretchTransferParams params{c.dstRect, c.clip, c.srcRect, CopyLine4, c.truncate};
+      ASSERT_TRUE(IsStrongReduction(params));
+      const std::vector<uint32_t> expected = ReferenceStretch(params, c.src, Width, Height);
+      TZTKBackBuffer buffer;
+      MakeUntouched(buffer, Width, Height);
+      StretchTransferTiled(buffer, *src.Bitmap, params, mode);
+      EXPECT_EQ(FirstDifference(Pixels(buffer), expected, Width), "");
+      EXPECT_EQ(src.Filled(), SampledTiles(expected, src.Bitmap->TileManager()->NrTileCols()));
     }
   }
 }
