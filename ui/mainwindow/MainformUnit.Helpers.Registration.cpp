@@ -10,7 +10,9 @@
 #include "ui/mainwindow/Velmira.FileDialogsHelper.h"
 #include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileMRUItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.ClearRecent.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CloseApp.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CloseDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Factory.h"
@@ -34,10 +36,12 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPalettesTypes();
   RegisterDefaultPalettesFactoryTypes();
   RegisterMenuHelperFileItemTypes();
+  RegisterMenuHelperFileMRUItemTypes();
   RegisterNewDocumentMenuCommand();
   RegisterOpenDocumentMenuCommand();
   RegisterCloseDocumentMenuCommand();
   RegisterSaveDocumentMenuCommand();
   RegisterSaveDocumentAsMenuCommand();
   RegisterCloseAppMenuCommand();
+  RegisterClearRecentMenuCommand();
 }

@@ -177,6 +177,15 @@ void TMainForm::CreateComponents() {
     }
     FMenus[0]->addAction(QString::fromLatin1(caption))->setObjectName(QString::fromLatin1(name));
   }
+  // Open Recent follows Open...; its helper puts the recent files above the separator.
+  auto* recent = new QMenu(QStringLiteral("Open Recent"), FMenus[0]);
+  recent->setObjectName(QStringLiteral("MenuOpenRecent"));
+  recent->menuAction()->setObjectName(QStringLiteral("MenuOpenRecentItem"));
+  recent->addSeparator()->setObjectName(QStringLiteral("MenuSeparator3"));
+  recent->addAction(QStringLiteral("Clear Recent"))->setObjectName(QStringLiteral("MenuClearRecent"));
+  const QList<QAction*> fileItems = FMenus[0]->actions();
+  const qsizetype open = fileItems.indexOf(FMenus[0]->findChild<QAction*>(QStringLiteral("MenuOpenDocument")));
+  FMenus[0]->insertMenu(fileItems.value(open + 1), recent);
   setMenuBar(FMenuBar);
 
   auto* central = new QWidget(this);

@@ -170,6 +170,24 @@ TEST_F(MainForm, OpeningAnyTopMenuRefreshesAllNine) {
                                               "MenuSelect,MenuFilter,MenuView,MenuWindow,MenuHelp")});
 }
 
+TEST_F(MainForm, OpenRecentFollowsOpenAndIsRebuiltWhenTheRecentFilesChange) {
+  TMainForm& form = Create();
+  const QList<QAction*> fileItems = form.Menus()[0]->actions();
+  ASSERT_GE(fileItems.size(), 3);
+  EXPECT_EQ(fileItems[1]->objectName(), QStringLiteral("MenuOpenDocument"));
+  QMenu* recent = fileItems[2]->menu();
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->objectName(), QStringLiteral("MenuOpenRecent"));
+  EXPECT_EQ(recent->title(), QStringLiteral("Open Recent"));
+  QStringList items;
+  for (const QAction* item : recent->actions())
+    items.append(item->objectName() + u' ' + item->text());
+  EXPECT_EQ(items, (QStringList{QStringLiteral("MenuSeparator3 "), QStringLiteral("MenuClearRecent Clear Recent")}));
+  S.Log->clear();
+  Send(std::make_unique<TMostRecentlyUsedChangedMessage>());
+  EXPECT_EQ(Log(), QStringList{QStringLiteral("MenuHelper.UpdateMenu MenuOpenRecent")});
+}
+
 TEST_F(MainForm, AMenuShortcutRefreshesTheMenusHoldingItBeforeItIsMatched) {
   TMainForm& form = Ready();
   auto* save = form.MenuBar().findChild<QAction*>(QStringLiteral("MenuSaveDocument"));

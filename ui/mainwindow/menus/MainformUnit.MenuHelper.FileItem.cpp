@@ -2,8 +2,13 @@
 
 #include "core/Core.TypesRegistry.h"
 
-TMenuHelperFileItem::TMenuHelperFileItem(std::shared_ptr<IMenuCommandFactory> menuCommandFactory)
-    : TMenuHelperItem(std::move(menuCommandFactory)) {}
+#include <QMenu>
+
+TMenuHelperFileItem::TMenuHelperFileItem(std::shared_ptr<IMenuCommandFactory> menuCommandFactory,
+                                         std::shared_ptr<IMenuCommandStatus> menuStatus,
+                                         std::shared_ptr<IMostRecentlyUsed> mostRecentlyUsed)
+    : TMenuHelperItem(std::move(menuCommandFactory)), FMenuStatus(std::move(menuStatus)),
+      FMostRecentlyUsed(std::move(mostRecentlyUsed)) {}
 
 void TMenuHelperFileItem::Initialize(QObject* mainWindow) {
   if (!mainWindow)
@@ -17,6 +22,13 @@ void TMenuHelperFileItem::Initialize(QObject* mainWindow) {
   };
   for (const auto& [item, command] : Bindings)
     AddCommand(QString::fromLatin1(command), FindItem(mainWindow, QString::fromLatin1(item)));
+  FOpenRecent = mainWindow->findChild<QMenu*>(QStringLiteral("MenuOpenRecent"));
+}
+
+void TMenuHelperFileItem::Update() {
+  TMenuHelperItem::Update();
+  if (FOpenRecent)
+    FOpenRecent->menuAction()->setEnabled(FMenuStatus->IsUnlocked() && FMostRecentlyUsed->Count() > 0);
 }
 
 void RegisterMenuHelperFileItemTypes() {

@@ -14,9 +14,14 @@
 #include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -35,6 +40,37 @@ public:
   void Unblock(TInteractions) override { Blocked = false; }
   bool IsBlocked(TInteraction interaction) override { return Blocked && interaction == TInteraction::MainMenu; }
   bool Blocked = false;
+};
+
+// The recent files as the tests set them; every change runs Changed, as the main window's
+// rebuild of Open Recent follows the list's change message.
+class TFileMenuRecentFiles : public IMostRecentlyUsed {
+public:
+  bool LoadSession(const TSessionValues&) override { return false; }
+  bool SaveSession(TSessionValues&) override { return false; }
+  void AddFileName(const QString& fileName) override {
+    Names.removeAll(fileName);
+    Names.prepend(fileName);
+    Change();
+  }
+  void RemoveFileName(const QString& fileName) override {
+    Names.removeAll(fileName);
+    Change();
+  }
+  QStringList GetFileNames() const override { return Names; }
+  int32_t Count() const override { return int32_t(Names.size()); }
+  void Clear() override {
+    Names.clear();
+    Change();
+  }
+  QStringList Names;
+  std::function<void()> Changed;
+
+private:
+  void Change() {
+    if (Changed)
+      Changed();
+  }
 };
 
 const std::array<const char*, 7> FileItems = {"MenuNewDocument",    "MenuOpenDocument",
@@ -66,15 +102,23 @@ struct FileMenu : TEngineTest {
     Container.RegisterInstance<IDocumentFileDialogs>(std::make_shared<TScriptedFileDialogs>());
     Container.RegisterInstance<IFileCommandParameters>(std::make_shared<TRecordingFileCommandParameters>());
     Container.RegisterInstance<IMainForm>(MainForm);
+    Container.RegisterInstance<IMostRecentlyUsed>(Recent);
     Container.Build();
     for (const char* name : FileItems) {
       auto* action = new QAction(QString::fromLatin1(name), &Window);
       action->setObjectName(QString::fromLatin1(name));
     }
+    // Open Recent as the main window makes it.
+    OpenRecent = new QMenu(QStringLiteral("Open Recent"), &Window);
+    OpenRecent->setObjectName(QStringLiteral("MenuOpenRecent"));
+    OpenRecent->addSeparator()->setObjectName(QStringLiteral("MenuSeparator3"));
+    OpenRecent->addAction(QStringLiteral("Clear Recent"))->setObjectName(QStringLiteral("MenuClearRecent"));
+    Recent->Changed = [this] { Helper->UpdateMenu(QStringLiteral("MenuOpenRecent")); };
     Helper = Container.Resolve<TMenuHelper>();
     Helper->Initialize(&Window);
   }
   void TearDown() override {
+    Recent->Changed = nullptr;
     Helper.reset();
     Documents->Documents.clear();
     TEngineTest::TearDown();
@@ -105,7 +149,27 @@ struct FileMenu : TEngineTest {
   std::shared_ptr<TRecordingCommandFactory> Factory = std::make_shared<TRecordingCommandFactory>();
   std::shared_ptr<TFormatsPluginHost> Host = std::make_shared<TFormatsPluginHost>();
   std::shared_ptr<TClosingMainForm> MainForm = std::make_shared<TClosingMainForm>();
+  std::shared_ptr<TFileMenuRecentFiles> Recent = std::make_shared<TFileMenuRecentFiles>();
+  QMenu* OpenRecent = nullptr;
   std::shared_ptr<TMenuHelper> Helper;
+
+  // Open Recent's items: text, object name and tag; separators as "-".
+  QStringList RecentItems() const {
+    QStringList items;
+    for (const QAction* item : OpenRecent->actions())
+      items.append(item->isSeparator() ? QStringLiteral("-")
+                                       : QStringLiteral("%1|%2|%3").arg(item->text(), item->objectName(),
+                                                                        item->data().toString()));
+    return items;
+  }
+  QAction* RecentItem(const char* name) const { return OpenRecent->findChild<QAction*>(QString::fromLatin1(name)); }
+  // Files written into the test's folder; the names of the others stay unwritten.
+  QString FilePath(const char* name) const { return Folder.filePath(QString::fromLatin1(name)); }
+  void Write(const char* name) const {
+    QFile file(FilePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QTemporaryDir Folder;
 };
 
 } // namespace
@@ -170,4 +234,113 @@ TEST_F(FileMenu, SaveAndIterativeSaveOfANeverSavedDocumentAskForAName) {
   Item("MenuSaveDocumentIterative")->trigger();
   EXPECT_EQ(Factory->Actions.size(), 2u);
   EXPECT_EQ(std::static_pointer_cast<TScriptedFileDialogs>(Container.Resolve<IDocumentFileDialogs>())->Shown, 2);
+}
+
+TEST_F(FileMenu, OpenRecentIsEnabledWhileTheMenusAreUnlockedAndAFileIsListed) {
+  struct TCase {
+    const char* Name;
+    bool Blocked;
+    QStringList Files;
+    bool Enabled;
+  };
+  const TCase cases[] = {
+      {"no recent file", false, {}, false},
+      {"one recent file", false, {QStringLiteral("/a.vmd")}, true},
+      {"main menu blocked", true, {QStringLiteral("/a.vmd")}, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Recent->Names = c.Files;
+    Interaction->Blocked = c.Blocked;
+    Helper->UpdateMenu(QStringLiteral("MenuFile"));
+    EXPECT_EQ(OpenRecent->menuAction()->isEnabled(), c.Enabled);
+  }
+}
+
+TEST_F(FileMenu, OpenRecentListsTheFilesInOrderAboveTheSeparatorOnceHoweverOftenItIsRebuilt) {
+  Recent->Names = {QStringLiteral("/p/one.vmd"), QStringLiteral("/p/two.png"), QStringLiteral("/p/three.jpg")};
+  Helper->UpdateMenu(QStringLiteral("MenuOpenRecent"));
+  Helper->UpdateMenu(QStringLiteral("MenuOpenRecent"));
+  const QStringList expected{QStringLiteral("1: /p/one.vmd|MenuMRU1|0"), QStringLiteral("2: /p/two.png|MenuMRU2|1"),
+                             QStringLiteral("3: /p/three.jpg|MenuMRU3|2"), QStringLiteral("-"),
+                             QStringLiteral("Clear Recent|MenuClearRecent|")};
+  EXPECT_EQ(RecentItems(), expected);
+  // A shorter list leaves no item of the longer one behind.
+  Recent->Names = {QStringLiteral("/p/two.png")};
+  Helper->UpdateMenu(QStringLiteral("MenuOpenRecent"));
+  EXPECT_EQ(RecentItems(), (QStringList{QStringLiteral("1: /p/two.png|MenuMRU1|0"), QStringLiteral("-"),
+                                        QStringLiteral("Clear Recent|MenuClearRecent|")}));
+}
+
+TEST_F(FileMenu, ARecentItemNameTakenByAnotherChildOfTheMenuGetsZerosAppended) {
+  QObject other(OpenRecent);
+  other.setObjectName(QStringLiteral("menumru1"));
+  Recent->Names = {QStringLiteral("/p/one.vmd"), QStringLiteral("/p/two.png")};
+  Helper->UpdateMenu(QStringLiteral("MenuOpenRecent"));
+  EXPECT_EQ(RecentItems(), (QStringList{QStringLiteral("1: /p/one.vmd|MenuMRU10|0"),
+                                        QStringLiteral("2: /p/two.png|MenuMRU2|1"), QStringLiteral("-"),
+                                        QStringLiteral("Clear Recent|MenuClearRecent|")}));
+}
+
+TEST_F(FileMenu, ClearRecentEmptiesTheListAndLeavesOnlyTheSeparatorAndItself) {
+  Recent->Names = {QStringLiteral("/p/one.vmd"), QStringLiteral("/p/two.png")};
+  Helper->UpdateMenu(QStringLiteral("MenuOpenRecent"));
+  RecentItem("MenuClearRecent")->trigger();
+  EXPECT_TRUE(Recent->Names.isEmpty());
+  EXPECT_EQ(Factory->Actions.size(), 1u);
+  EXPECT_EQ(RecentItems(), (QStringList{QStringLiteral("-"), QStringLiteral("Clear Recent|MenuClearRecent|")}));
+  Helper->UpdateMenu(QStringLiteral("MenuFile"));
+  EXPECT_FALSE(OpenRecent->menuAction()->isEnabled());
+}
+
+TEST_F(FileMenu, ARecentFileThatExistsIsOpenedAsOneThatGoesBackToTheTopOfTheList) {
+  Write("two.vmd");
+  Recent->Names = {FilePath("one.vmd"), FilePath("two.vmd")};
+  Helper->UpdateMenu(QStringLiteral("MenuOpenRecent"));
+  RecentItem("MenuMRU2")->trigger();
+  const auto& dialogs = std::static_pointer_cast<TFakeDialogs>(Container.Resolve<IDialogs>());
+  EXPECT_TRUE(dialogs->Boxes().empty());
+  ASSERT_EQ(Factory->Calls.size(), 1u);
+  EXPECT_EQ(Factory->Calls[0].Name, QStringLiteral("OpenDocument"));
+  EXPECT_TRUE(Factory->Calls[0].Options.Contains(TCommandOption::IgnoreBlockedUserInteraction));
+  ASSERT_EQ(Factory->Calls[0].Parameters.size(), 1u);
+  EXPECT_EQ(Recorded(Factory->Calls[0].Parameters[0]).FileName, FilePath("two.vmd"));
+  EXPECT_TRUE(Recorded(Factory->Calls[0].Parameters[0]).AddToRecent);
+  EXPECT_EQ(Recent->Names, (QStringList{FilePath("one.vmd"), FilePath("two.vmd")}));
+}
+
+TEST_F(FileMenu, ARecentFileGoneFromDiskIsReportedAndDroppedAndTheOthersKeepTheirOrder) {
+  Write("one.vmd");
+  Write("three.vmd");
+  Recent->Names = {FilePath("one.vmd"), FilePath("two.vmd"), FilePath("three.vmd")};
+  Helper->UpdateMenu(QStringLiteral("MenuOpenRecent"));
+  RecentItem("MenuMRU2")->trigger();
+  EXPECT_TRUE(Factory->Calls.empty());
+  const auto& dialogs = std::static_pointer_cast<TFakeDialogs>(Container.Resolve<IDialogs>());
+  ASSERT_EQ(dialogs->Boxes().size(), 1u);
+  EXPECT_EQ(dialogs->Boxes()[0].Message, QStringLiteral("Cannot find the file \"%1\".").arg(FilePath("two.vmd")));
+  EXPECT_EQ(dialogs->Boxes()[0].Type, TMsgDlgType::Error);
+  EXPECT_EQ(dialogs->Boxes()[0].Buttons, TMsgDlgButtons{TMsgDlgBtn::OK});
+  EXPECT_EQ(Recent->Names, (QStringList{FilePath("one.vmd"), FilePath("three.vmd")}));
+  // The list's change rebuilt the submenu from inside the click.
+  EXPECT_EQ(RecentItems(), (QStringList{QStringLiteral("1: %1|MenuMRU1|0").arg(FilePath("one.vmd")),
+                                        QStringLiteral("2: %1|MenuMRU2|1").arg(FilePath("three.vmd")),
+                                        QStringLiteral("-"), QStringLiteral("Clear Recent|MenuClearRecent|")}));
+  // A folder of the name is no file either.
+  ASSERT_TRUE(QDir().mkpath(FilePath("one.vmd.d")));
+  Recent->Names = {FilePath("one.vmd.d")};
+  Helper->UpdateMenu(QStringLiteral("MenuOpenRecent"));
+  RecentItem("MenuMRU1")->trigger();
+  EXPECT_TRUE(Factory->Calls.empty());
+  EXPECT_TRUE(Recent->Names.isEmpty());
+}
+
+TEST_F(FileMenu, ARecentItemBeyondAListThatShrankSinceTheRebuildDoesNothing) {
+  Recent->Names = {QStringLiteral("/p/one.vmd"), QStringLiteral("/p/two.png")};
+  Helper->UpdateMenu(QStringLiteral("MenuOpenRecent"));
+  Recent->Names = {QStringLiteral("/p/one.vmd")};
+  RecentItem("MenuMRU2")->trigger();
+  EXPECT_TRUE(Factory->Calls.empty());
+  EXPECT_TRUE(std::static_pointer_cast<TFakeDialogs>(Container.Resolve<IDialogs>())->Boxes().empty());
+  EXPECT_EQ(Recent->Names, QStringList{QStringLiteral("/p/one.vmd")});
 }
