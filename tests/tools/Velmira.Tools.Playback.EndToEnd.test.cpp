@@ -1,0 +1,256 @@
+// A recording on the painter's main road: two brush strokes from synthesised Qt pointer events
+// through the real canvas view, brush tool, stroke thread and engine, under the offscreen
+// platform; the document saved as a VMD file and opened again; the recording played through
+// the playback tool and the real player on its own thread. The recording also goes through an
+// event file, behind a test command that creates its document, and plays to the same pixels.
+
+#include "tools/Velmira.Tools.Playback.h"
+
+#include "core/Core.MemoryStream.h"
+#include "document/Core.DocumentData.Copier.h"
+#include "document/Core.DocumentData.h"
+#include "engine/view/ZTK.ImageRotatingViewer.h"
+#include "files/events/Core.Events.Writer.h"
+#include "files/recording/Velmira.Command.EventsExecutor.h"
+#include "files/recording/Velmira.Events.Loader.h"
+#include "files/recording/Velmira.Events.Player.h"
+#include "files/recording/Velmira.Events.Saver.h"
+#include "files/vmd/Core.VMD.FileLoader.h"
+#include "files/vmd/Core.VMD.FileSaver.h"
+#include "tests/engine/ZTK.EngineTest.h"
+#include "tests/support/Velmira.Events.TestCommandItems.h"
+#include "tests/support/Velmira.FakeColors.h"
+#include "tests/support/Velmira.MainThreadWait.h"
+#include "tests/support/Velmira.RecordingErrorHandler.h"
+#include "tests/support/Velmira.StandIn.DocumentFrame.h"
+#include "tests/support/Velmira.StandIn.EventsCommandFactory.h"
+#include "tests/support/Velmira.StandIn.Localization.h"
+#include "tests/support/Velmira.StandIn.MemoryDocuments.h"
+#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.StandIn.QtPenTablet.h"
+#include "tests/support/Velmira.StandIn.ToolServices.h"
+#include "tests/support/Velmira.TestMessenger.h"
+#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
+#include "tools/Velmira.Tools.Brush.EventsExecutor.h"
+#include "tools/Velmira.Tools.Brush.h"
+#include "tools/Velmira.Tools.Painting.ViewerAdapter.h"
+#include "tools/Velmira.Tools.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int32_t RoadWidth = 240;
+constexpr int32_t RoadHeight = 180;
+
+std::vector<uint8_t> ActiveLayerPixels(const TDocumentData& document) {
+  const TZTKBitmap& bitmap = document.Layer().Active()->Pixel();
+  std::vector<uint8_t> data(std::size_t(bitmap.Width()) * bitmap.Height() * bitmap.Bpp());
+  bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, data.data(),
+                                     bitmap.Width() * bitmap.Bpp());
+  return data;
+}
+
+// Each item as the recording stores it.
+std::vector<QByteArray> ItemRecords(const TEvents& events) {
+  std::vector<QByteArray> records;
+  for (const auto& item : events.AllItems()) {
+    TMemoryStream record;
+    EXPECT_TRUE(TEventsWriter::WriteItem(item.get(), &record));
+    records.emplace_back(reinterpret_cast<const char*>(record.Memory()), qsizetype(record.Size()));
+  }
+  return records;
+}
+
+class PlaybackRoad : public TEngineTest {
+protected:
+  void SetUp() override {
+    TEngineTest::SetUp();
+    RegisterBrushToolEventsItem();
+    RegisterTestCommandItems();
+    ASSERT_TRUE(FFolder.isValid());
+    FPreferences->SetValue(TPreferencesEntry::BrushSmoothing, false);
+    auto settings = TPaintCoreBrushSettings::Default();
+    settings.Size_Size = 7;
+    settings.Opacity_Opacity = 80;
+    FPresets->BrushLibrary->AddActive(QUuid::createUuid(), settings);
+    FEngine = std::make_shared<TPaintCore>(7);
+    FEngine->Initialize();
+    FBrush = std::make_shared<TBrushTool>(
+        FDocuments, FMessenger, FEngine, FPreferences, std::make_shared<TStandInQuickInfo>(),
+        std::make_shared<TStandInLocalization>(), std::make_shared<TFakeColors>(), FPresets, FInteraction,
+        std::make_shared<TStandInPaintingFrames>(), std::make_shared<TStandInQtPenTablet>(),
+        std::make_shared<TStandInBrushHistory>());
+    FTools = std::make_shared<TTools>(FMessenger, std::vector<std::shared_ptr<ITool>>{FBrush});
+    FTools->Initialize();
+    FHelper = std::make_unique<TToolsEventHelper>(FTools, std::make_shared<TRecordingErrorHandler>(),
+                                                  std::make_shared<TStandInCustomCursor>(), FDocuments);
+    FFrame = std::make_unique<TStandInDocumentFrame>(1, RoadWidth, RoadHeight, *FHelper, *FTools, *FDocuments,
+                                                     *FMessenger);
+    FFrame->resize(320, 260);
+    FFrame->Viewer().setGeometry(0, 0, 320, 260);
+    Painted().Layer().NewBackground(QStringLiteral("Background"), {255, 255, 255}, {});
+    FFrame->show();
+    InstallPaintingToolViewers();
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    FFrame.reset();
+    FHelper.reset();
+    FTools.reset();
+    FBrush.reset();
+    TPaintingToolViewers::SetResolver({});
+    FEngine.reset();
+    TEngineTest::TearDown();
+  }
+
+  TDocumentData& Painted() { return *FFrame->Document().Data(); }
+
+  // A press, a move through each point and a release, in document coordinates; returns once
+  // the stroke joined the recording.
+  void Stroke(const std::vector<TPoint>& path) {
+    const TPoint origin = FFrame->Viewer().ControlToBitmap({0, 0}, TRectRounding::Inside);
+    QWidget* viewer = &FFrame->Viewer();
+    const auto at = [&](TPoint p) { return QPoint(p.X - origin.X, p.Y - origin.Y); };
+    const int32_t recorded = Painted().Events().Count();
+    QTest::mousePress(viewer, Qt::LeftButton, {}, at(path.front()));
+    for (std::size_t i = 1; i < path.size(); ++i)
+      QTest::mouseMove(viewer, at(path[i]));
+    QTest::mouseRelease(viewer, Qt::LeftButton, {}, at(path.back()));
+    ASSERT_TRUE(ServeMainThreadUntil([&] { return Painted().Events().Count() == recorded + 1; },
+                                     std::chrono::seconds(60)));
+  }
+
+  // Plays a copy of events through the playback tool and the real player over documents; the
+  // player runs the brush strokes and the test commands. The main thread serves the stroke's
+  // calls meanwhile, as the program's event loop does.
+  TEventsPlayerStatus Play(const TEvents& events, const std::shared_ptr<TKitDocuments>& documents,
+                           const std::shared_ptr<TStandInEventsCommandFactory>& commands) {
+    TContainer container;
+    container.RegisterInstance<IEventsExecutor>(
+        std::make_shared<TBrushToolEventsExecutor>(documents, FEngine, FPreferences, FPresets,
+                                                   std::make_shared<TStandInLocalization>(),
+                                                   std::make_shared<TStandInUserInteraction>(),
+                                                   std::make_shared<TStandInPaintingFrames>()),
+        QStringLiteral("Brush"));
+    container.RegisterInstance<IEventsExecutor>(std::make_shared<TCommandEventsExecutor>(commands, nullptr, nullptr),
+                                                QStringLiteral("Commands"));
+    container.Build();
+    const auto messenger = std::make_shared<TTestMessenger>();
+    const auto player = std::make_shared<TEventsPlayer>(container, messenger);
+    TPlaybackTool tool(documents, messenger, FPreferences, std::make_shared<TStandInUserInteraction>(), player);
+    tool.Initialize();
+    TEvents played;
+    for (const auto& item : events.AllItems())
+      played.Add(item);
+    std::atomic<bool> done{false};
+    std::thread thread([&] {
+      tool.Play(&played, 0);
+      done = true;
+    });
+    const bool finished = ServeMainThreadUntil([&] { return done.load(); }, std::chrono::seconds(120));
+    thread.join();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(played.Count(), 0) << "every item was played";
+    EXPECT_EQ(tool.GetProgress(), 100);
+    return player->GetStatus();
+  }
+
+  QTemporaryDir FFolder;
+  std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
+  std::shared_ptr<TStandInDocuments> FDocuments = std::make_shared<TStandInDocuments>(FMessenger);
+  std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
+  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
+  std::shared_ptr<TStandInUserInteraction> FInteraction = std::make_shared<TStandInUserInteraction>();
+  std::shared_ptr<TPaintCore> FEngine;
+  std::shared_ptr<TBrushTool> FBrush;
+  std::shared_ptr<TTools> FTools;
+  std::unique_ptr<TToolsEventHelper> FHelper;
+  std::unique_ptr<TStandInDocumentFrame> FFrame;
+};
+
+TEST_F(PlaybackRoad, TwoStrokesSurviveTheDocumentFileAndPlayBackToTheSamePixels) {
+  auto before = TDocumentDataCopier(Painted()).CopyTo(QStringLiteral("Before"), {TDocumentCopierContent::Layer},
+                                                      QStringLiteral("New"), false, {}, 100);
+  const std::vector<uint8_t> blank = ActiveLayerPixels(Painted());
+  // A diagonal, then a curve that crosses it, so that the second stroke paints over the first.
+  std::vector<TPoint> first, second;
+  for (int32_t i = 0; i <= 120; ++i)
+    first.push_back({20 + i, 20 + i * 3 / 4});
+  for (int32_t i = 0; i <= 90; ++i)
+    second.push_back({150 - i, 30 + (i * i) / 70});
+  Stroke(first);
+  Stroke(second);
+  const std::vector<uint8_t> painted = ActiveLayerPixels(Painted());
+  ASSERT_NE(painted, blank);
+  const std::vector<QByteArray> recorded = ItemRecords(Painted().Events());
+  ASSERT_EQ(recorded.size(), 2u);
+
+  // Saved with the recording as a compressed version 5 file, then opened again.
+  const QString fileName = FFolder.filePath(QStringLiteral("road.vmd"));
+  TFileSaver saver(fileName, {TWriterBaseOption::Compression, TWriterBaseOption::Events});
+  ASSERT_TRUE(saver.SaveDocument(&Painted(), TFileSaverVersion::Version5));
+  TFileLoader loader(fileName, {TReaderBaseOption::Events});
+  std::unique_ptr<TDocumentData> reopened;
+  ASSERT_TRUE(loader.LoadDocument(reopened, QStringLiteral("Open"), 10, QStringLiteral("Velmira")));
+  EXPECT_TRUE(loader.Messages().empty());
+  EXPECT_TRUE(loader.Errors().IsEmpty());
+  EXPECT_TRUE(ActiveLayerPixels(*reopened) == painted);
+  EXPECT_EQ(ItemRecords(reopened->Events()), recorded);
+
+  // The reopened recording played over the document as it was before the strokes.
+  auto documents = std::make_shared<TKitDocuments>();
+  const auto target = std::make_shared<TRecordingDocument>(2, std::move(before));
+  documents->Add(target);
+  EXPECT_EQ(Play(reopened->Events(), documents, std::make_shared<TStandInEventsCommandFactory>()),
+            TEventsPlayerStatus::Finished);
+  EXPECT_TRUE(ActiveLayerPixels(*target->Data()) == painted);
+  EXPECT_EQ(ItemRecords(target->Data()->Events()), recorded) << "the played strokes are recorded again";
+
+  // In an event file behind a command that creates a blank document of that size.
+  TEvents recording;
+  auto create = NewEventsItem<TTestNewDocumentItem>();
+  create->Name = QStringLiteral("Played");
+  create->Width = RoadWidth;
+  create->Height = RoadHeight;
+  create->Resolution = 72;
+  recording.Add(create);
+  for (const auto& item : reopened->Events().AllItems())
+    recording.Add(item);
+  const QString eventsName = FFolder.filePath(QStringLiteral("road.vme"));
+  TEventsSaver eventsSaver(nullptr, nullptr, nullptr);
+  ASSERT_TRUE(eventsSaver.SaveToFile(&recording, 0, eventsName, TEventsProtectionKind::None, false));
+  TEvents loaded;
+  int32_t historyCount = -1;
+  TEventsLoader eventsLoader(nullptr, nullptr, nullptr);
+  ASSERT_TRUE(eventsLoader.LoadFromFile(eventsName, &loaded, historyCount));
+  EXPECT_EQ(ItemRecords(loaded), ItemRecords(recording));
+  EXPECT_FALSE(loaded.Protection().Enabled());
+
+  auto created = std::make_shared<TKitDocuments>();
+  auto commands = std::make_shared<TStandInEventsCommandFactory>();
+  commands->OnExecute = [&](const TStandInEventsCommandFactory::TExecution& execution) {
+    const auto* item = dynamic_cast<const TTestNewDocumentItem*>(execution.Parameter.get());
+    ASSERT_NE(item, nullptr) << execution.Name.toStdString();
+    auto data = std::make_unique<TDocumentData>(item->Name, item->Width, item->Height, item->Resolution,
+                                                item->ColorMode, item->Transparent, QStringLiteral("Velmira"));
+    data->Layer().NewBackground(QStringLiteral("Background"), {255, 255, 255}, {});
+    created->Add(std::make_shared<TRecordingDocument>(3, std::move(data)));
+  };
+  EXPECT_EQ(Play(loaded, created, commands), TEventsPlayerStatus::Finished);
+  ASSERT_EQ(commands->Executions().size(), 1u);
+  ASSERT_NE(created->GetActive(), nullptr);
+  EXPECT_TRUE(ActiveLayerPixels(*created->GetActive()->Data()) == painted);
+}
+
+}  // namespace
