@@ -1,6 +1,7 @@
 #include "commands/Velmira.Command.CloneDocument.h"
 #include "commands/Velmira.Command.DuplicateDocument.h"
 
+#include "engine/ZTK.BitmapHelper.h"
 #include "tests/commands/Velmira.Commands.FileKit.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,15 @@ namespace {
 
 class DuplicateDocument : public TFileCommandTest {
 protected:
+  // Every layer's pixels and impasto, in order.
+  static std::vector<TBitmapState> Bitmaps(const TDocumentState& state) {
+    std::vector<TBitmapState> bitmaps;
+    for (const TLayerSnapshot& layer : state.Layers) {
+      bitmaps.push_back(layer.Pixel);
+      bitmaps.push_back(layer.Impasto);
+    }
+    return bitmaps;
+  }
   // The painted document with a saved selection and one recorded event.
   std::shared_ptr<TRecordingDocument> Rich(int32_t id, TZTKColorMode mode = TZTKColorMode::RGB8) {
     auto document = Painted(id, QStringLiteral("Source"), mode);
@@ -39,6 +49,40 @@ TEST_F(DuplicateDocument, AWholeCopyOpensModifiedAndNothingIsRecorded) {
   EXPECT_EQ(data.Events().Count(), 1);
   EXPECT_SAME_STATE(CaptureState(data), before);
   EXPECT_TRUE(source->Calls().filter(QStringLiteral("Update")).isEmpty());
+}
+
+TEST_F(DuplicateDocument, TheCopySharesTilesYetPaintingEitherLeavesTheOtherByteForByte) {
+  // Layers of several tiles, one with impasto, and the background.
+  auto source = Open(1, 300, 200, TZTKColorMode::RGB8);
+  TDocumentData& data = *source->Data();
+  TPixelLayer& layer = *data.Layer().Active();
+  layer.AddImpasto();
+  PaintPattern(layer.Impasto(), 7);
+  const TDocumentState before = CaptureState(data);
+  Execute(source, TCommandName::DuplicateDocument,
+          std::make_shared<TDuplicateDocumentCommandParameter>(QStringLiteral("Twin"), false));
+  ASSERT_EQ(Documents->Opened.size(), 1u);
+  TDocumentData& copy = *Documents->Opened[0]->Data();
+  ASSERT_EQ(Bitmaps(CaptureState(copy)), Bitmaps(before));
+
+  // Paints every layer's pixels (and impasto) of a document across tile borders.
+  const auto paint = [](TDocumentData& document, uint8_t value) {
+    for (int32_t i = 0; i < document.Layer().Count(); ++i) {
+      TPixelLayer& target = *document.Layer().GetLayer(i);
+      TZTKBitmapHelper(target.Pixel()).FillRect(10, 10, 100, 80, TColorRGBA8{value, value, value, 255});
+      if (target.HasImpasto())
+        TZTKBitmapHelper(target.Impasto()).FillRect(0, 0, 70, 70, TColorGray8{value});
+    }
+  };
+  paint(copy, 9);
+  const TDocumentState painted = CaptureState(copy);
+  ASSERT_NE(painted.Layers[1].Pixel, before.Layers[1].Pixel);
+  ASSERT_NE(painted.Layers[1].Impasto, before.Layers[1].Impasto);
+  EXPECT_SAME_STATE(CaptureState(data), before);
+
+  paint(data, 200);
+  EXPECT_NE(CaptureState(data).Layers[0].Pixel, before.Layers[0].Pixel);
+  EXPECT_SAME_STATE(CaptureState(copy), painted);
 }
 
 TEST_F(DuplicateDocument, AFlattenedCopyHasOneBackgroundLayerAndAsksForItsBytes) {
