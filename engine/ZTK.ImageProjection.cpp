@@ -2,6 +2,7 @@
 
 #include "engine/ZTK.Buffer.h"
 #include "engine/ZTK.Document.h"
+#include "engine/ZTK.PixelsLock.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/composite/ZTK.Composite.h"
 
@@ -56,11 +57,14 @@ void PaintLayers(const TZTKDocument& document, TZTKBuffer* buffer, TZTKBuffer* i
   }
 }
 
-// Render routines, run on whichever thread validates the tile; they touch only their tile.
+// Render routines, run on whichever thread validates the tile; they touch only their tile. A
+// stroke may be painting the layers meanwhile: each render waits for the dab being written
+// and holds the next one back until the tile is composed.
 
 void RenderAuto(TZTKTileManager& manager, pZTKTile tile, void* userData) {
   const auto& data = *static_cast<const TZTKImageProjectionUserData*>(userData);
   const TZTKDocument& document = *data.Document;
+  const auto layers = TZTKPixelsLock::Read();
   TZTKBuffer pixels(tile->Width, tile->Height, data.Format, tile->Data);
   TZTKBufferHelper(pixels).Clear();
   std::unique_ptr<TZTKBuffer> relief;
@@ -79,6 +83,7 @@ void RenderAuto(TZTKTileManager& manager, pZTKTile tile, void* userData) {
 
 void RenderPixels(TZTKTileManager& manager, pZTKTile tile, void* userData) {
   const auto& data = *static_cast<const TZTKImageProjectionUserData*>(userData);
+  const auto layers = TZTKPixelsLock::Read();
   TZTKBuffer pixels(tile->Width, tile->Height, data.Format, tile->Data);
   TZTKBufferHelper(pixels).Clear();
   PaintLayers(*data.Document, &pixels, nullptr, TileRect(manager, tile));
@@ -86,6 +91,7 @@ void RenderPixels(TZTKTileManager& manager, pZTKTile tile, void* userData) {
 
 void RenderImpasto(TZTKTileManager& manager, pZTKTile tile, void* userData) {
   const auto& data = *static_cast<const TZTKImageProjectionUserData*>(userData);
+  const auto layers = TZTKPixelsLock::Read();
   TZTKBuffer relief(tile->Width, tile->Height, data.Format, tile->Data);
   ClearToNeutralRelief(relief);
   PaintLayers(*data.Document, nullptr, &relief, TileRect(manager, tile));

@@ -7,6 +7,7 @@
 #include "document/Core.Layer.Extender.h"
 #include "document/Core.Layer.h"
 #include "engine/base/ZTK.Rounding.h"
+#include "engine/ZTK.PixelsLock.h"
 
 namespace {
 using TLog_ = TLog<TPaintCorePaintData>;
@@ -82,6 +83,8 @@ bool TPaintCorePaintData::TransparencyLocked() const {
 void TPaintCorePaintData::PrepareLayer() {
   TDocumentData* document = FSettings.Document;
   if (document == nullptr || FCacheLayer == nullptr) return;
+  // The view may be composing the layer while its impasto or size changes.
+  const auto pixels = TZTKPixelsLock::Write();
   if (FBrushSettings.Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color && !FCacheLayer->HasImpasto()) {
     FCacheLayer->AddImpasto();
     // Right and bottom are exclusive: the whole document, last row and column included.

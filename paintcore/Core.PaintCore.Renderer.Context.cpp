@@ -4,6 +4,7 @@
 #include "document/Core.DocumentData.SelectionAccess.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.PixelsLock.h"
 #include "engine/ZTK.TileManager.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
@@ -87,6 +88,8 @@ void TPaintCoreRendererContext::Finalize() {
   if (FBounds.IsEmpty() || FPixel.IsEmpty()) return;
   if (FUndo != nullptr) FUndo->Update(FBounds);
   TPixelLayer* layer = FPaintData->Layer();
+  // The view may be composing these tiles: it sees the dab whole or not at all.
+  const auto pixels = TZTKPixelsLock::Write();
   WriteBuffer(layer->Pixel(), FBounds, FPixel);
   if (!FImpasto.IsEmpty()) WriteBuffer(layer->Impasto(), FBounds, FImpasto);
 }

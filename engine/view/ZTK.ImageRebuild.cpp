@@ -3,6 +3,7 @@
 #include "core/Core.MainThread.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.Logger.h"
+#include "engine/ZTK.PixelsLock.h"
 
 #include <exception>
 #include <utility>
@@ -24,8 +25,12 @@ TZTKImageRebuildJob MakeImageRebuildJob(const TZTKDocument& document, const TRec
                                         TZTKImageRebuildOptions options) {
   auto copy = std::make_unique<TZTKDocument>(nullptr, document.Width(), document.Height(), document.DPI(),
                                              document.ColorMode());
-  copy->Layers().Assign(&document.Layers());
-  copy->Impasto().Assign(&document.Impasto());
+  {
+    // The copy shares the layers' tiles: no dab may be half written into one of them.
+    const auto layers = TZTKPixelsLock::Read();
+    copy->Layers().Assign(&document.Layers());
+    copy->Impasto().Assign(&document.Impasto());
+  }
   copy->SetActiveLayer(document.ActiveLayer());
   return TZTKImageRebuildJob(std::move(copy), invalidRect, options);
 }

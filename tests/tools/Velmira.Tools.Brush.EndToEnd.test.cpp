@@ -102,10 +102,16 @@ protected:
   QWidget* Viewer() { return &FFrame->Viewer(); }
   TPoint DocumentPos(QPoint at) { return FFrame->Viewer().ControlToBitmap({at.x(), at.y()}, TRectRounding::Inside); }
 
-  // Serves the stroke thread's calls on the main thread until condition holds. The view is
-  // not painted meanwhile: it would read the layer's tiles while the stroke writes them.
+  // Serves the stroke thread's calls on the main thread until condition holds.
   static bool WaitFor(const std::function<bool()>& condition) {
     return ServeMainThreadUntil(condition, std::chrono::seconds(60));
+  }
+  // The view as it paints itself, overlays included; the areas handed over since the last
+  // paint are composed from the layers anew.
+  QImage Rendered() {
+    QImage image(Viewer()->size(), QImage::Format_ARGB32_Premultiplied);
+    Viewer()->render(&image);
+    return image;
   }
 
   std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
@@ -222,6 +228,50 @@ TEST_F(BrushToolEndToEndStress, PenPressureReachesTheRecordedPoints) {
     EXPECT_EQ(point.Pressure, 32768);
 }
 
+TEST_F(BrushToolEndToEndStress, ViewRepaintsFromTheLayerWhileTheStrokePaintsIt) {
+  const QImage before = Rendered();
+  // Back and forth over a few tiles, so that the stroke keeps writing the tiles the view reads.
+  const TPoint origin = DocumentPos({0, 0});
+  std::vector<QPoint> path;
+  for (int i = 0; i <= 120; ++i) {
+    const int32_t along = i % 40 < 20 ? i % 20 : 20 - i % 20;
+    path.emplace_back(40 + 4 * along - origin.X, 40 + i / 6 - origin.Y);
+  }
+  // The view serves the hand-overs and repaints between the moves, as the event loop does,
+  // while the stroke thread paints the moves before.
+  QTest::mousePress(Viewer(), Qt::LeftButton, {}, path.front());
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    QTest::mouseMove(Viewer(), path[i]);
+    if (i % 2 == 0) continue;
+    TMainThread::CheckSynchronize();
+    Rendered();
+  }
+  const auto dark = [](const QImage& image, QPoint at) { return qRed(image.pixel(at)) < 128; };
+
+  // The stroke is still open (no release yet): its first dabs reach the view meanwhile.
+  ASSERT_TRUE(ServeMainThreadUntil([&] { return dark(Rendered(), path.front()); }, std::chrono::seconds(60)));
+  EXPECT_EQ(Document().Events().Count(), 0);
+
+  QTest::mouseRelease(Viewer(), Qt::LeftButton, {}, path.back());
+  ASSERT_TRUE(ServeMainThreadUntil(
+      [&] {
+        Rendered();
+        return FUserInteraction->Calls().size() == 2 && Document().Events().Count() == 1;
+      },
+      std::chrono::seconds(60)));
+  EXPECT_TRUE(FErrors.isEmpty()) << FErrors.join(u'\n').toStdString();
+
+  // What the view shows after the live repaints is what it shows composed afresh: no dab was
+  // lost or shown half-written.
+  const QImage live = Rendered();
+  FFrame->Viewer().Invalidate();
+  const QImage fresh = Rendered();
+  EXPECT_TRUE(live == fresh);
+  EXPECT_FALSE(fresh == before);
+  for (std::size_t i = 0; i < path.size(); i += 10)
+    EXPECT_TRUE(dark(fresh, path[i])) << path[i].x() << "," << path[i].y();
+}
+
 // The brush tool's outline and mirror axes in the frame's view, installed as the program
 // installs them, seen on the image the view paints.
 class BrushToolOverlaysEndToEnd : public BrushToolEndToEndStress {
@@ -239,12 +289,6 @@ protected:
     FTool->SetMirrorMode(TBrushToolMirrorMode::Off);
     TPaintingToolOverlays::SetFactories({});
     BrushToolEndToEndStress::TearDown();
-  }
-  // The view as it paints itself, overlays included.
-  QImage Painted() {
-    QImage image(Viewer()->size(), QImage::Format_ARGB32_Premultiplied);
-    Viewer()->render(&image);
-    return image;
   }
   // The columns (or rows) of a line through the painted image holding the mirror colour.
   std::vector<int32_t> AxisPixels(const QImage& image, bool column, int32_t at) {
@@ -280,7 +324,7 @@ TEST_F(BrushToolOverlaysEndToEnd, AxesShowOnTheViewAndEveryCopyOfTheStrokeLandsM
     EXPECT_EQ(overlay->Center(), centre);
 
     // The painted view shows each axis in the mirror colour across the whole document.
-    const QImage shown = Painted();
+    const QImage shown = Rendered();
     const TRect bitmap = IntersectRect(FFrame->Viewer().GetBitmapRect(), FFrame->Viewer().GetViewportRect());
     const int32_t rowBelow = std::clamp(centreOnView.y() + 40, 0, shown.height() - 1);
     const int32_t columnBeside = std::clamp(centreOnView.x() + 40, 0, shown.width() - 1);
@@ -351,7 +395,7 @@ TEST_F(BrushToolOverlaysEndToEnd, AxesShowOnTheViewAndEveryCopyOfTheStrokeLandsM
   // Off takes the overlay out of the view and the lines off the painted image.
   FTool->SetMirrorMode(TBrushToolMirrorMode::Off);
   EXPECT_EQ(FFrame->Viewer().Overlays().Get<TBrushToolMirrorOverlay>(), nullptr);
-  const QImage shown = Painted();
+  const QImage shown = Rendered();
   EXPECT_TRUE(AxisPixels(shown, true, centreOnView.y() + 40).empty());
   EXPECT_TRUE(AxisPixels(shown, false, centreOnView.x() + 40).empty());
 }
@@ -360,7 +404,7 @@ TEST_F(BrushToolOverlaysEndToEnd, OutlineFollowsThePointerOnThePaintedView) {
   // On the white document the inverted outline is black.
   const auto black = [this] {
     std::vector<TPoint> pixels;
-    const QImage shown = Painted();
+    const QImage shown = Rendered();
     for (int32_t y = 0; y < shown.height(); ++y)
       for (int32_t x = 0; x < shown.width(); ++x)
         if (shown.pixel(x, y) == 0xFF000000) pixels.push_back({x, y});
