@@ -1,6 +1,7 @@
 #include "engine/ZTK.Impasto.h"
 
 #include "engine/base/ZTK.LowLevel.h"
+#include "engine/ZTK.Executor.h"
 #include "engine/ZTK.MemoryManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
@@ -33,7 +34,9 @@ struct TImpastoGlobals {
 std::atomic<const TImpastoGlobals*> GGlobals{nullptr};
 
 void BuildGlobals() {
-  static std::unique_ptr<TImpastoGlobals> globals = std::make_unique<TImpastoGlobals>();
+  // Every entry is written below; not clearing the 13 MB first leaves the pages to be touched
+  // by the threads that fill them.
+  static std::unique_ptr<TImpastoGlobals> globals = std::make_unique_for_overwrite<TImpastoGlobals>();
   for (int i = 0; i < 256; ++i) {
     globals->Vertex8[std::size_t(i)] = float((i - 127.5) * 0.00784313725490196);
   }
@@ -66,28 +69,31 @@ bool SameDouble(double a, double b) {
 
 void CalculateLightTables(float ambient, float diffuse, float specular, float highlight,
                           TZTKImpastoLightTable8* table8, TZTKImpastoLightTable16* table16) {
-  // Every named intermediate is a single; the expressions are evaluated in double.
-  for (int i = 0; i < ZTKImpastoLightRows; ++i) {
-    const float x = float(i / 100.0);
-    const float p = PowerF(x, highlight);
-    float v = float(double(ambient) + double(diffuse) * x + double(specular) * p);
-    v = float(double(v) - 1);
-    const float k = float(double(v) * 0.5);
-    if (table8 != nullptr) {
-      for (int j = 0; j < 256; ++j) {
-        const float c = float(j * 0.00392156862745098);
-        const float t = float(c + double(k) * ((double(c) + 1) / 2));
-        (*table8)[std::size_t(i)][std::size_t(j)] = LimitedRound<uint8_t>(double(t) * 255, 255);
+  // Rows are independent and the 16-bit table is large: its rows are filled in parallel.
+  ZTKRunRanges(ZTKImpastoLightRows, 8, [&](int64_t begin, int64_t end) {
+    for (int64_t i = begin; i < end; ++i) {
+      // Every named intermediate is a single; the expressions are evaluated in double.
+      const float x = float(double(i) / 100.0);
+      const float p = PowerF(x, highlight);
+      float v = float(double(ambient) + double(diffuse) * x + double(specular) * p);
+      v = float(double(v) - 1);
+      const float k = float(double(v) * 0.5);
+      if (table8 != nullptr) {
+        for (int j = 0; j < 256; ++j) {
+          const float c = float(j * 0.00392156862745098);
+          const float t = float(c + double(k) * ((double(c) + 1) / 2));
+          (*table8)[std::size_t(i)][std::size_t(j)] = LimitedRound<uint8_t>(double(t) * 255, 255);
+        }
+      }
+      if (table16 != nullptr) {
+        for (int j = 0; j <= 32768; ++j) {
+          const float c = float(j * (1.0 / 32768));
+          const float t = float(c + double(k) * ((double(c) + 1) / 2));
+          (*table16)[std::size_t(i)][std::size_t(j)] = LimitedRound<uint16_t>(double(t) * 32768, 32768);
+        }
       }
     }
-    if (table16 != nullptr) {
-      for (int j = 0; j <= 32768; ++j) {
-        const float c = float(j * (1.0 / 32768));
-        const float t = float(c + double(k) * ((double(c) + 1) / 2));
-        (*table16)[std::size_t(i)][std::size_t(j)] = LimitedRound<uint16_t>(double(t) * 32768, 32768);
-      }
-    }
-  }
+  });
 }
 
 // ============================================================================================

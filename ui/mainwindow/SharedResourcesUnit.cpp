@@ -28,10 +28,7 @@ std::unique_ptr<QFileDialog> PresetsDialog(const QString& title, QFileDialog::Ac
 } // namespace
 
 TSharedResources::TSharedResources(TContainer& container, QObject* owner)
-    : QObject(owner),
-      FPresetsImportDialog(PresetsDialog(QStringLiteral("Import Presets"), QFileDialog::AcceptOpen)),
-      FPresetsExportDialog(PresetsDialog(QStringLiteral("Export Preset"), QFileDialog::AcceptSave)),
-      FMessenger(container.Resolve<IMessenger>()) {
+    : QObject(owner), FMessenger(container.Resolve<IMessenger>()) {
   setObjectName(QStringLiteral("SharedResources"));
   FMessageId = FMessenger->SubscribeToMessage(
       MessageClassOf<TOVTFMXStyleTypeMessage>(), [this](const void*, const TMessageBase& message) {
@@ -56,6 +53,18 @@ TSharedResources::TSharedResources(TContainer& container, QObject* owner)
 }
 
 TSharedResources::~TSharedResources() { FMessenger->Unsubscribe(MessageClassOf<TOVTFMXStyleTypeMessage>(), FMessageId, false); }
+
+QFileDialog& TSharedResources::PresetsImportDialog() {
+  if (!FPresetsImportDialog)
+    FPresetsImportDialog = PresetsDialog(QStringLiteral("Import Presets"), QFileDialog::AcceptOpen);
+  return *FPresetsImportDialog;
+}
+
+QFileDialog& TSharedResources::PresetsExportDialog() {
+  if (!FPresetsExportDialog)
+    FPresetsExportDialog = PresetsDialog(QStringLiteral("Export Preset"), QFileDialog::AcceptSave);
+  return *FPresetsExportDialog;
+}
 
 std::array<TSVGImageList*, 5> TSharedResources::ImageLists() {
   return {&FButtonImages, &FHistoryImages, &FToolImages, &FExpressionImages, &FProfileImages};

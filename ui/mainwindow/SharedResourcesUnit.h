@@ -2,7 +2,7 @@
 // The user-interface resources shared by every window, made once at start-up before the
 // start-up tasks run and owned by the application from then on: the program's SVG icon
 // lists, recoloured to the current style, the engine's memory manager, and the preset import
-// and export file dialogs.
+// and export file dialogs (made when first asked for).
 
 #include "core/Core.Container.h"
 #include "ui/mainwindow/Velmira.SVGImageList.h"
@@ -35,9 +35,10 @@ public:
   TSVGImageList& ExpressionImages() { return FExpressionImages; }
   TSVGImageList& ProfileImages() { return FProfileImages; }
   const std::shared_ptr<TZTKMemoryManager>& ZTKMemoryManager() const { return FZTKMemoryManager; }
-  // "Import Presets" and "Export Preset".
-  QFileDialog& PresetsImportDialog() { return *FPresetsImportDialog; }
-  QFileDialog& PresetsExportDialog() { return *FPresetsExportDialog; }
+  // "Import Presets" and "Export Preset", made on first use: a file dialog is costly to build
+  // and the start-up shows neither.
+  QFileDialog& PresetsImportDialog();
+  QFileDialog& PresetsExportDialog();
 
   // Always renders anew, strips every black fill attribute (fill="#000000", then fill="#000")
   // so that those parts take the colour from outside, then UpdateImageList.

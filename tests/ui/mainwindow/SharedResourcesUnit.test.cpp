@@ -5,6 +5,7 @@
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/mainwindow/Velmira.ImageIndex.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <gtest/gtest.h>
 
@@ -113,4 +114,24 @@ TEST_F(SharedResources, AStyleSwitchRecoloursBlackPartsOnlyAndUnsubscribesAtTheE
   resources.reset();
   ASSERT_EQ(Messenger->Unsubscribed.size(), 1u);
   EXPECT_EQ(std::get<0>(Messenger->Unsubscribed[0]), MessageClassOf<TOVTFMXStyleTypeMessage>());
+}
+
+// The start-up shows no file dialog: each is made when first asked for, then kept.
+TEST_F(SharedResources, MakesEachPresetsDialogOnceWhenFirstAskedFor) {
+  const auto fileDialogs = [] {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      count += qobject_cast<QFileDialog*>(widget) != nullptr;
+    return count;
+  };
+  const int before = fileDialogs();
+  TSharedResources resources(Container);
+  EXPECT_EQ(fileDialogs(), before);
+  QFileDialog* import = &resources.PresetsImportDialog();
+  EXPECT_EQ(fileDialogs(), before + 1);
+  EXPECT_EQ(&resources.PresetsImportDialog(), import);
+  QFileDialog* exportDialog = &resources.PresetsExportDialog();
+  EXPECT_NE(exportDialog, import);
+  EXPECT_EQ(&resources.PresetsExportDialog(), exportDialog);
+  EXPECT_EQ(fileDialogs(), before + 2);
 }
