@@ -1,11 +1,11 @@
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 
-#include "app/pen/Velmira.Stylus.h"
 #include "core/Core.TypesRegistry.h"
 
 TStandInProgramPaintPresets::TStandInProgramPaintPresets() {
-  BrushLibrary->AddActive(TStylus::DefaultPenVariant);
-  BrushLibrary->AddActive(TStylus::DefaultEraserVariant);
+  // The standard library's pen and eraser variants.
+  BrushLibrary->AddActive(QUuid::fromString(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E81E2A8E5}")));
+  BrushLibrary->AddActive(QUuid::fromString(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E16FFD524}")));
   BrushLibrary->AddActive(StandInDefaultBrushID);
 }
 
