@@ -809,9 +809,9 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
   return {code, current + 1 == steps.size() ? "Exit" : steps[current].Name};
 }
 
-// Runs the entry and walks the road: File > New, a stroke with the mouse across the canvas, one
-// with the pen whose pressure rises, File > Save As into a VMD file, File > Close, File > Open of
-// that file, File > Exit.
+// Runs the entry and walks the road: the colours and the pen's brushes chosen, File > New, a
+// stroke with the mouse across the canvas, one with the pen whose pressure rises, File > Save As
+// into a VMD file, File > Close, File > Open of that file, File > Exit.
 [[noreturn]] void RunMainRoad(const TRoot& root) {
   root.Apply();
   const QString path = RoadFile(root);
