@@ -14,6 +14,7 @@
 #include "engine/composite/ZTK.Composite.h"
 #include "ui/controls/OVT.FMX.Cursor.h"
 #include "ui/mainwindow/MainformUnit.h"
+#include "ui/mainwindow/SharedResourcesUnit.h"
 
 int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
   TLog<>::Install();
@@ -60,6 +61,10 @@ int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
     exitCode = QApplication::exec();
     TApplicationHelper::SetState(TApplicationState::Finalizing);
     QApplication::removeTranslator(&qtTexts);
+    // The application owns the shared resources, whose dialogs run timers: they go now, while
+    // its event machinery stands, rather than among its children after it was torn down.
+    delete dynamic_cast<TSharedResources*>(
+        application.findChild<QObject*>(QStringLiteral("SharedResources"), Qt::FindDirectChildrenOnly));
     TFormHelper::Reset();
   }
   return exitCode;

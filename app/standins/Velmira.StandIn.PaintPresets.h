@@ -170,6 +170,12 @@ public:
     std::lock_guard lock(FLock);
     FActive = id;
   }
+  // Only a variant the library holds becomes active: the brush tool paints with the active one.
+  void SetActiveVariant(const QUuid& id) override {
+    std::lock_guard lock(FLock);
+    if (FVariants.count(id) != 0)
+      FActive = id;
+  }
 
 private:
   std::mutex FLock;
@@ -202,10 +208,11 @@ public:
 // The identity of the program's default brush while the brush library is a stand-in.
 inline const QUuid StandInDefaultBrushID{0x6f1d2a40, 0x51c3, 0x4e7b, 0x9a, 0x52, 0x3c, 0x8e, 0x0b, 0x71, 0xd4, 0x26};
 
-// The program's libraries: the brush library holds the default brush, active.
+// The program's libraries: the brush library holds the standard variants that the stylus's pen
+// ends and the brush history start with, and the default brush, active.
 class TStandInProgramPaintPresets : public TStandInPaintPresets {
 public:
-  TStandInProgramPaintPresets() { BrushLibrary->AddActive(StandInDefaultBrushID); }
+  TStandInProgramPaintPresets();
 };
 
 // Registers the program's libraries as its one IPaintPresets.

@@ -8,6 +8,10 @@
 #include "app/environment/Velmira.Folders.h"
 #include "app/settings/Velmira.Preferences.h"
 #include "core/Core.Translation.Hash.h"
+#include "core/Velmira.Application.h"
+#include "core/contracts/Velmira.Interfaces.BrushHistory.h"
+#include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
+#include "core/contracts/Velmira.Interfaces.Colors.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.TileManager.h"
@@ -39,6 +43,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QUuid>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -174,6 +179,28 @@ QStringList ReceivedArguments(const QString& output) {
   return received;
 }
 
+// Counts Qt's warnings about timers used where no event machinery runs (as after the
+// application has torn it down), from its making to its end; the messages still reach the
+// handler before it.
+class TTimerWarnings {
+public:
+  TTimerWarnings() { FPrevious = qInstallMessageHandler(&Count); }
+  ~TTimerWarnings() { qInstallMessageHandler(FPrevious); }
+  TTimerWarnings(const TTimerWarnings&) = delete;
+  TTimerWarnings& operator=(const TTimerWarnings&) = delete;
+  static int Counted() { return FCount.load(); }
+
+private:
+  static void Count(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("QBasicTimer can only be used with threads started with QThread")))
+      ++FCount;
+    if (FPrevious)
+      FPrevious(type, context, text);
+  }
+  static inline std::atomic<int> FCount{0};
+  static inline QtMessageHandler FPrevious = nullptr;
+};
+
 } // namespace
 
 // Runs the entry in a generated language, closes the main window as soon as it lets it and
@@ -222,21 +249,25 @@ QStringList ReceivedArguments(const QString& output) {
   int argc = 1;
   char name[] = "velmira";
   char* argv[] = {name, nullptr};
+  const TTimerWarnings timerWarnings;
   const int code = VelmiraMain(argc, argv, options);
   language.remove();
   const bool written = QFileInfo::exists(root.UserData() + QStringLiteral("/Preferences.xml")) &&
                        QFileInfo::exists(root.UserData() + QStringLiteral("/Session.xml"));
   // The plug-in host loaded the filter library and kept what it found in its cache.
   const bool pluginCache = QFileInfo::exists(GetPluginCachePath());
-  std::fprintf(stderr, "code %d startup \"%s\" main %d written %d plugin cache %d\n", code, qPrintable(startupText),
-               int(sawMainForm), int(written), int(pluginCache));
-  std::_Exit(code == 0 && sawMainForm && written && pluginCache && startupText == u"Anwendung startet" ? 0 : 3);
+  std::fprintf(stderr, "code %d startup \"%s\" main %d written %d plugin cache %d timer warnings %d\n", code,
+               qPrintable(startupText), int(sawMainForm), int(written), int(pluginCache), TTimerWarnings::Counted());
+  std::_Exit(code == 0 && sawMainForm && written && pluginCache && startupText == u"Anwendung startet" &&
+                     TTimerWarnings::Counted() == 0
+                 ? 0
+                 : 3);
 }
 
 TEST(Entry, ShowsBothWindowsAndWritesTheSettingsWhenTheMainWindowCloses) {
   TRoot root;
   EXPECT_EXIT(RunEntryAndCloseTheMainWindow(root), ::testing::ExitedWithCode(0),
-              "code 0 startup \"Anwendung startet\" main 1 written 1 plugin cache 1");
+              "code 0 startup \"Anwendung startet\" main 1 written 1 plugin cache 1 timer warnings 0");
 }
 
 // In a copy of this driver placed in a program folder of its own: runs the entry, closes the
@@ -663,18 +694,127 @@ std::atomic<const char*> RoadStepName{"the start-up"};
   std::_Exit(5);
 }
 
-// Runs the entry and walks the road: File > New, a stroke with the mouse across the canvas, one
-// with the pen whose pressure rises, File > Save As into a VMD file, File > Close, File > Open of
-// that file, File > Exit.
-[[noreturn]] void RunMainRoad(const TRoot& root) {
-  root.Apply();
-  const QString path = root.In("tmp") + QStringLiteral("/road.vmd");
+bool MainWindowReady() {
+  QWidget* main = MainWindow();
+  return main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed() && Unlocked();
+}
+
+// The last step of a road: the window stays until its show task has run.
+TRoadStep FileExit() {
+  return {"File > Exit", [] { Click("MenuExit"); }, [] { return false; },
+          [] {
+            if (Unlocked())
+              Click("MenuExit");
+          },
+          2000, 60000};
+}
+
+// What the first start chooses and the next one must find again.
+constexpr TColorRGB8 ChosenForeground{56, 34, 12};
+constexpr TColorRGB8 ChosenBackground{100, 150, 200};
+// Two variants of the program's brush library, neither of them what a pen end or the brush
+// history starts with: the standard eraser variant for the tip, the default brush for the eraser.
+const QUuid ChosenPenVariant{QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E16FFD524}")};
+const QUuid ChosenEraserVariant{QStringLiteral("{6F1D2A40-51C3-4E7B-9A52-3C8E0B71D426}")};
+
+QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/road.vmd"); }
+
+template <class TService>
+std::shared_ptr<TService> Service() {
+  return TApplicationHelper::Container().Resolve<TService>();
+}
+
+QString ColorText(TColorRGB8 color) {
+  return QStringLiteral("%1,%2,%3").arg(int(color.R)).arg(int(color.G)).arg(int(color.B));
+}
+
+// The pen's end comes into range, or the pen leaves it, as the platform reports it.
+void SendPenProximity(QPointingDevice::PointerType end, bool entering) {
+  static const QPointingDevice pen(QStringLiteral("road pen tip"), 7101, QInputDevice::DeviceType::Stylus,
+                                   QPointingDevice::PointerType::Pen,
+                                   QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+  static const QPointingDevice eraser(QStringLiteral("road pen eraser"), 7102, QInputDevice::DeviceType::Stylus,
+                                      QPointingDevice::PointerType::Eraser,
+                                      QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+  QTabletEvent event(entering ? QEvent::TabletEnterProximity : QEvent::TabletLeaveProximity,
+                     end == QPointingDevice::PointerType::Eraser ? &eraser : &pen, QPointF(), QPointF(), 0, 0, 0, 0,
+                     0, 0, Qt::NoModifier, Qt::NoButton, Qt::NoButton);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+}
+
+// Runs the entry and walks the steps from a timer in its event loop. Answers the entry's exit
+// code and the step the walk ended at ("Exit" when it reached the last, which the program's
+// end finishes).
+std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
   std::thread([] {
     std::this_thread::sleep_for(std::chrono::seconds(300));
     std::fprintf(stderr, "FAILED: the main thread stopped at step \"%s\"\n", RoadStepName.load());
     std::fflush(stderr);
     std::_Exit(6);
   }).detach();
+  std::size_t current = 0;
+  bool started = false;
+  QElapsedTimer inStep, sinceRetry, sinceActivation;
+  sinceActivation.start();
+  TEntryOptions options;
+  options.ApplicationCreated = [&] {
+    // The program's own dialogs only: no platform's file dialog that the case could not answer.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    auto* watch = new QTimer(QCoreApplication::instance());
+    // Every tick only looks and answers; whatever may open a dialog or run a loop is started
+    // from the event loop, so that this timer keeps ticking inside such a loop.
+    QObject::connect(watch, &QTimer::timeout, [&] {
+      if (current >= steps.size())
+        return;
+      const TRoadStep& step = steps[current];
+      if (!started) {
+        started = true;
+        RoadStepName = step.Name;
+        std::fprintf(stderr, "step: %s\n", step.Name);
+        inStep.start();
+        sinceRetry.start();
+        if (step.Start)
+          step.Start();
+        return;
+      }
+      QWidget* modal = ModalWindow();
+      if (modal && IsMessage(modal))
+        FailRoad(step.Name, QStringLiteral("a message was shown: ") + Describe(modal));
+      // Xvfb runs no window manager: the case gives the main window the focus back, as the
+      // window manager does when a dialog closes.
+      if (QWidget* main = MainWindow();
+          !modal && main && main->isVisible() && !main->isActiveWindow() && sinceActivation.elapsed() > 500) {
+        sinceActivation.start();
+        std::fprintf(stderr, "activating the main window\n");
+        main->activateWindow();
+      }
+      if (step.Done()) {
+        ++current;
+        started = false;
+        return;
+      }
+      if (inStep.elapsed() > step.LimitMs)
+        FailRoad(step.Name, QStringLiteral("it did not end within %1 ms").arg(step.LimitMs));
+      if (step.Retry && sinceRetry.elapsed() > step.RetryMs) {
+        sinceRetry.start();
+        step.Retry();
+      }
+    });
+    watch->start(50);
+  };
+  int argc = 1;
+  char name[] = "velmira";
+  char* argv[] = {name, nullptr};
+  const int code = VelmiraMain(argc, argv, options);
+  return {code, current + 1 == steps.size() ? "Exit" : steps[current].Name};
+}
+
+// Runs the entry and walks the road: the colours and the pen's brushes chosen, File > New, a
+// stroke with the mouse across the canvas, one with the pen whose pressure rises, File > Save As
+// into a VMD file, File > Close, File > Open of that file, File > Exit.
+[[noreturn]] void RunMainRoad(const TRoot& root) {
+  root.Apply();
+  const QString path = RoadFile(root);
 
   int32_t eventsBefore = 0;
   TPaintedLayer painted;
@@ -687,13 +827,28 @@ std::atomic<const char*> RoadStepName{"the start-up"};
     return frame && frame->Data()->Events().Count() == eventsBefore + 1 && Unlocked();
   };
   const std::vector<TRoadStep> steps{
-      {"the main window is ready", {},
+      {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
+      {"the colours and the brushes chosen",
        [] {
-         QWidget* main = MainWindow();
-         return main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed() &&
-                Unlocked();
+         const auto colors = Service<IColors>();
+         colors->SetForegroundColor(ChosenForeground);
+         colors->SetBackgroundColor(ChosenBackground);
+         const auto brushes = Service<IBrushLibrary>();
+         brushes->SetActiveVariant(ChosenPenVariant);
+         // Turned over, the pen keeps the tip's variant and takes the eraser's, which the user
+         // then chooses; turned back, it takes the tip's again.
+         SendPenProximity(QPointingDevice::PointerType::Eraser, true);
+         brushes->SetActiveVariant(ChosenEraserVariant);
+         SendPenProximity(QPointingDevice::PointerType::Pen, true);
+         SendPenProximity(QPointingDevice::PointerType::Pen, false);
        },
-       {}, 3000, 120000},
+       [] {
+         const QUuid active = Service<IBrushLibrary>()->GetActiveVariant();
+         if (active != ChosenPenVariant)
+           FailRoad("the colours and the brushes chosen",
+                    QStringLiteral("turning the pen back gave the variant ") + active.toString());
+         return true;
+       }},
       {"File > New", [] { Click("MenuNewDocument"); },
        [] {
          // A new-document dialog, where there is one, is taken as it opens.
@@ -882,87 +1037,88 @@ std::atomic<const char*> RoadStepName{"the start-up"};
          std::fprintf(stderr, "reopened %s, equal %d\n", qPrintable(frame->Data()->FileName()), int(equal));
          return true;
        }},
-      {"File > Exit", [] { Click("MenuExit"); }, [] { return false; },
-       [] {
-         // The window stays until its show task has run.
-         if (Unlocked())
-           Click("MenuExit");
-       },
-       2000, 60000},
+      FileExit(),
   };
 
-  std::size_t current = 0;
-  bool started = false;
-  QElapsedTimer inStep, sinceRetry, sinceActivation;
-  sinceActivation.start();
-  TEntryOptions options;
-  options.ApplicationCreated = [&] {
-    // The program's own dialogs only: no platform's file dialog that the case could not answer.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    auto* watch = new QTimer(QCoreApplication::instance());
-    // Every tick only looks and answers; whatever may open a dialog or run a loop is started
-    // from the event loop, so that this timer keeps ticking inside such a loop.
-    QObject::connect(watch, &QTimer::timeout, [&] {
-      if (current >= steps.size())
-        return;
-      const TRoadStep& step = steps[current];
-      if (!started) {
-        started = true;
-        RoadStepName = step.Name;
-        std::fprintf(stderr, "step: %s\n", step.Name);
-        inStep.start();
-        sinceRetry.start();
-        if (step.Start)
-          step.Start();
-        return;
-      }
-      QWidget* modal = ModalWindow();
-      if (modal && IsMessage(modal))
-        FailRoad(step.Name, QStringLiteral("a message was shown: ") + Describe(modal));
-      // Xvfb runs no window manager: the case gives the main window the focus back, as the
-      // window manager does when a dialog closes.
-      if (QWidget* main = MainWindow();
-          !modal && main && main->isVisible() && !main->isActiveWindow() && sinceActivation.elapsed() > 500) {
-        sinceActivation.start();
-        std::fprintf(stderr, "activating the main window\n");
-        main->activateWindow();
-      }
-      if (step.Done()) {
-        ++current;
-        started = false;
-        return;
-      }
-      if (inStep.elapsed() > step.LimitMs)
-        FailRoad(step.Name, QStringLiteral("it did not end within %1 ms").arg(step.LimitMs));
-      if (step.Retry && sinceRetry.elapsed() > step.RetryMs) {
-        sinceRetry.start();
-        step.Retry();
-      }
-    });
-    watch->start(50);
+  const TTimerWarnings timerWarnings;
+  const auto [code, at] = WalkRoad(steps);
+  std::fprintf(stderr, "code %d step %s equal %d timer warnings %d\n", code, at, int(equal), TTimerWarnings::Counted());
+  std::_Exit(code == 0 && equal && TTimerWarnings::Counted() == 0 ? 0 : 3);
+}
+
+// Runs the entry again on the road's root: the colours, the brush history and the eraser's
+// variant are those of the first start, and File > Open Recent opens the road's file.
+[[noreturn]] void RunNextStart(const TRoot& root) {
+  root.Apply();
+  const QString path = RoadFile(root);
+  bool restored = false;
+  const std::vector<TRoadStep> steps{
+      {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
+      {"the colours and the brushes restored", {},
+       [&] {
+         const auto colors = Service<IColors>();
+         const auto history = Service<IBrushHistory>();
+         const QString found =
+             QStringLiteral("colours %1 / %2, brush history %3 first %4")
+                 .arg(ColorText(colors->GetForegroundColor()), ColorText(colors->GetBackgroundColor()))
+                 .arg(history->ItemCount())
+                 .arg(history->ItemCount() > 0 ? history->GetItem(0).toString() : QString());
+         std::fprintf(stderr, "%s\n", qPrintable(found));
+         if (colors->GetForegroundColor() != ChosenForeground || colors->GetBackgroundColor() != ChosenBackground ||
+             history->ItemCount() < 1 || history->GetItem(0) != ChosenPenVariant)
+           FailRoad("the colours and the brushes restored", found);
+         // Turned over, the pen takes the variant last used with the eraser.
+         SendPenProximity(QPointingDevice::PointerType::Eraser, true);
+         const QUuid eraser = Service<IBrushLibrary>()->GetActiveVariant();
+         SendPenProximity(QPointingDevice::PointerType::Pen, true);
+         SendPenProximity(QPointingDevice::PointerType::Pen, false);
+         if (eraser != ChosenEraserVariant)
+           FailRoad("the colours and the brushes restored",
+                    QStringLiteral("the eraser took the variant ") + eraser.toString());
+         restored = true;
+         return true;
+       }},
+      {"File > Open Recent",
+       [&] {
+         QAction* item = MenuItem("MenuMRU1");
+         if (!item || item->text() != QStringLiteral("1: ") + path)
+           FailRoad("File > Open Recent", QStringLiteral("the first recent item is \"%1\"").arg(item ? item->text() : QString()));
+         Click("MenuMRU1");
+       },
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         if (!frame || !Unlocked())
+           return false;
+         std::fprintf(stderr, "opened %s\n", qPrintable(frame->Data()->FileName()));
+         if (QFileInfo(frame->Data()->FileName()) != QFileInfo(path))
+           FailRoad("File > Open Recent", QStringLiteral("it opened ") + frame->Data()->FileName());
+         return true;
+       },
+       [] {
+         if (DocumentFrames().empty() && Unlocked())
+           Click("MenuMRU1");
+       }},
+      FileExit(),
   };
-  int argc = 1;
-  char name[] = "velmira";
-  char* argv[] = {name, nullptr};
-  const int code = VelmiraMain(argc, argv, options);
-  std::fprintf(stderr, "code %d step %s equal %d\n", code, current + 1 == steps.size() ? "Exit" : steps[current].Name,
-               int(equal));
-  std::_Exit(code == 0 && equal ? 0 : 3);
+  const TTimerWarnings timerWarnings;
+  const auto [code, at] = WalkRoad(steps);
+  std::fprintf(stderr, "code %d step %s restored %d timer warnings %d\n", code, at, int(restored),
+               TTimerWarnings::Counted());
+  std::_Exit(code == 0 && restored && TTimerWarnings::Counted() == 0 ? 0 : 3);
 }
 
 } // namespace
 
-// The road a user takes: File > New, a stroke with the mouse and one with the pen, Save As into
-// a VMD file, Close, Open the file again and Exit; the reopened layer equals the painted one byte
-// for byte.
+// The road a user takes: colours and brushes chosen, File > New, a stroke with the mouse and one
+// with the pen, Save As into a VMD file, Close, Open the file again and Exit; the reopened layer
+// equals the painted one byte for byte. The next start brings the choices back and opens the
+// file from File > Open Recent.
 TEST(Entry, ANewDocumentPaintedSavedAndReopenedKeepsItsPixels) {
   const TSharedRoot shared("VELMIRA_E2E_ROAD_ROOT");
   const TRoot root = shared.Root();
-  EXPECT_EXIT(RunMainRoad(root), ::testing::ExitedWithCode(0), "code 0 step Exit equal 1");
-  // The next start finds the file among the recent ones.
-  QFile session(root.UserData() + QStringLiteral("/Session.xml"));
-  ASSERT_TRUE(session.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(session.readAll().contains("road.vmd"));
+  EXPECT_EXIT(RunMainRoad(root), ::testing::ExitedWithCode(0), "code 0 step Exit equal 1 timer warnings 0");
+  // The next start restores what the first chose and offers the file among the recent ones.
+  EXPECT_EXIT(RunNextStart(root), ::testing::ExitedWithCode(0), "code 0 step Exit restored 1 timer warnings 0");
 }
 
 int main(int argc, char** argv) {
