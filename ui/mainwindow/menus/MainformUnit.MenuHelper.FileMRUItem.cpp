@@ -49,7 +49,10 @@ void TMenuHelperFileMRUItem::Update() {
   const QStringList fileNames = FMostRecentlyUsed->GetFileNames();
   for (qsizetype i = 0; i < fileNames.size(); ++i) {
     const auto tag = int32_t(i);
-    auto* item = new QAction(Format("%d: %s", tag + 1, fileNames[i]), FMenu);
+    // A path is shown as it is: an ampersand in it marks no shortcut.
+    QString shown = fileNames[i];
+    shown.replace(u'&', QStringLiteral("&&"));
+    auto* item = new QAction(Format("%d: %s", tag + 1, shown), FMenu);
     item->setObjectName(UniqueName(FMenu, ItemPrefix + QString::number(tag + 1)));
     item->setData(tag);
     QObject::connect(item, &QAction::triggered, item, [this, tag] { MenuMRUClick(tag); });

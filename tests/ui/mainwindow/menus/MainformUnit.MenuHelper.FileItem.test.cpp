@@ -282,6 +282,13 @@ TEST_F(FileMenu, ARecentItemNameTakenByAnotherChildOfTheMenuGetsZerosAppended) {
                                         QStringLiteral("Clear Recent|MenuClearRecent|")}));
 }
 
+TEST_F(FileMenu, AnAmpersandInARecentPathIsShownAndMarksNoShortcut) {
+  Recent->Names = {QStringLiteral("/p/Salt & Pepper.vmd")};
+  Helper->UpdateMenu(QStringLiteral("MenuOpenRecent"));
+  EXPECT_EQ(RecentItems().value(0), QStringLiteral("1: /p/Salt && Pepper.vmd|MenuMRU1|0"));
+  EXPECT_EQ(RecentItem("MenuMRU1")->iconText(), QStringLiteral("1: /p/Salt & Pepper.vmd"));
+}
+
 TEST_F(FileMenu, ClearRecentEmptiesTheListAndLeavesOnlyTheSeparatorAndItself) {
   Recent->Names = {QStringLiteral("/p/one.vmd"), QStringLiteral("/p/two.png")};
   Helper->UpdateMenu(QStringLiteral("MenuOpenRecent"));
