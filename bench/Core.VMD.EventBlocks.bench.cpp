@@ -1,9 +1,11 @@
 // The recorded events of a document in its file: 10,000 items of 500 points each (about
 // 40 MB of item records) saved as the compressed events block of a small document and read
 // back, in MB/s of item records, beside zlib compressing and uncompressing the same record
-// bytes at the same level in one piece. The memory each adds at its peak (above what the
+// bytes at the same level in one piece (uncompressing into a reused buffer, and into one
+// allocated per run as the loaded items are). The memory each adds at its peak (above what the
 // process held before) shows whether the block stays bounded: the records are written and
-// read one at a time.
+// read one at a time. On a loaded machine the wall-clock ratios wait on other processes, so the
+// ratios of the thread's CPU time are reported beside them.
 
 #include "bench/ZTK.BenchEngine.h"
 #include "core/Core.MemoryStream.h"
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -84,8 +87,16 @@ TFixture& Fixture() {
   return fixture;
 }
 
+// CPU time of the calling thread, in seconds.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 struct TFigures {
   double Seconds = 0;
+  double CpuSeconds = 0;
   int64_t Peak = 0;
 };
 
@@ -95,12 +106,15 @@ TFigures Measure(benchmark::State& state, TWork work) {
   for (auto _ : state) {
     const int64_t before = ResetPeak();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadSeconds();
     if (!work()) state.SkipWithError("the work failed");
+    figures.CpuSeconds += ThreadSeconds() - cpuStart;
     figures.Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     figures.Peak = std::max(figures.Peak, StatusBytes("VmHWM:") - before);
   }
   const double n = double(state.iterations());
   figures.Seconds /= n;
+  figures.CpuSeconds /= n;
   state.counters["MB/s"] = double(Fixture().Records.size()) / 1e6 / figures.Seconds;
   state.counters["peak_extra_MB"] = double(figures.Peak) / 1e6;
   state.counters["records_MB"] = double(Fixture().Records.size()) / 1e6;
@@ -151,19 +165,33 @@ void BM_ZlibCompress(benchmark::State& state) {
     Compressed().resize(qsizetype(size));
     return ok;
   });
-  if (SaveFigures().Seconds > 0) state.counters["save_speed_ratio"] = zlib.Seconds / SaveFigures().Seconds;
+  if (SaveFigures().Seconds > 0) {
+    state.counters["save_speed_ratio"] = zlib.Seconds / SaveFigures().Seconds;
+    state.counters["save_cpu_ratio"] = zlib.CpuSeconds / SaveFigures().CpuSeconds;
+  }
 }
 
+// Arg 0 inflates into one buffer that every run reuses, so its pages are in place after the
+// first; arg 1 into a buffer allocated in each run, as the loader's items are allocated in
+// each, so that both sides pay for bringing in new memory.
 void BM_ZlibUncompress(benchmark::State& state) {
+  const bool fresh = state.range(0) == 1;
   const QByteArray& records = Fixture().Records;
-  QByteArray out(records.size(), Qt::Uninitialized);
+  QByteArray reused(fresh ? 0 : records.size(), Qt::Uninitialized);
   const TFigures zlib = Measure(state, [&] {
+    QByteArray owned;
+    if (fresh)
+      owned = QByteArray(records.size(), Qt::Uninitialized);
+    QByteArray& out = fresh ? owned : reused;
     uLongf size = uLongf(out.size());
     return uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
                       reinterpret_cast<const Bytef*>(Compressed().constData()), uLong(Compressed().size())) == Z_OK &&
            size == uLongf(records.size());
   });
-  if (LoadFigures().Seconds > 0) state.counters["load_speed_ratio"] = zlib.Seconds / LoadFigures().Seconds;
+  if (LoadFigures().Seconds > 0) {
+    state.counters["load_speed_ratio"] = zlib.Seconds / LoadFigures().Seconds;
+    state.counters["load_cpu_ratio"] = zlib.CpuSeconds / LoadFigures().CpuSeconds;
+  }
 }
 
 }  // namespace
@@ -171,4 +199,4 @@ void BM_ZlibUncompress(benchmark::State& state) {
 BENCHMARK(BM_SaveEventsBlock)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_LoadEventsBlock)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ZlibCompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ZlibUncompress)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ZlibUncompress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

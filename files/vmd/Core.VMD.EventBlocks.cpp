@@ -10,24 +10,40 @@
 #include "files/vmd/Core.VMD.Block.h"
 #include "files/vmd/Core.VMD.ZlibStream.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 constexpr uint8_t NoCompression = 0;
 constexpr uint8_t ZlibCompression = 2;
 
-// Reads one item record from a stream whose length is not known ahead (an inflating one):
-// the record's bytes are collected as they arrive, so a damaged size cannot make a large
-// allocation before the data is there to fill it.
-std::shared_ptr<TEventsItem> ReadStreamedItem(TStream& in) {
-  TMemoryStream record;
-  TStreamHelper head(in);
-  const TEventsItemHeader header = TEventsItemHeader::ReadFrom(head);
-  TStreamHelper out(record);
-  header.WriteTo(out);
-  record.CopyFrom(in, header.DataSize);
-  record.SetPosition(0);
-  return TEventsReader::ReadItem(record);
+// Step by which a streamed record grows: a damaged size cannot make a large allocation before
+// the data is there to fill it.
+constexpr int64_t RecordChunk = 64 * 1024;
+
+// Reads one item record from a stream whose length is not known ahead (an inflating one). The
+// record's bytes are collected in record as they arrive; the buffer is kept from one record to
+// the next, so that a long recording does not allocate per item.
+std::shared_ptr<TEventsItem> ReadStreamedItem(TStream& in, QByteArray& record) {
+  record.resize(qsizetype(TEventsItemHeader::Size));
+  in.ReadBuffer(record.data(), TEventsItemHeader::Size);
+  TEventsItemHeader header;
+  {
+    TMemoryStream headerBytes(record);
+    TStreamHelper head(headerBytes);
+    header = TEventsItemHeader::ReadFrom(head);
+  }
+  for (int64_t left = header.DataSize; left > 0;) {
+    const int64_t part = std::min(left, RecordChunk);
+    const qsizetype at = record.size();
+    if (at + part > record.capacity())
+      record.reserve(std::max<qsizetype>(at + qsizetype(part), 2 * record.capacity()));
+    record.resize(at + qsizetype(part));
+    in.ReadBuffer(record.data() + at, part);
+    left -= part;
+  }
+  TMemoryStream stream(record);
+  return TEventsReader::ReadItem(stream);
 }
 }  // namespace
 
@@ -124,8 +140,9 @@ void TReaderVersion5EventDataExBlock::Process(const TVMDBlockDescription5& block
         events.Add(TEventsReader::ReadItem(payload));
     } else {
       TZDecompressionStream inflater(payload);
+      QByteArray record;
       for (uint32_t i = 0; i < count; ++i)
-        events.Add(ReadStreamedItem(inflater));
+        events.Add(ReadStreamedItem(inflater, record));
     }
   } catch (const std::exception& e) {
     TLog<TReaderVersion5>::Warning(e, "Read error");

@@ -1,6 +1,7 @@
 #include "files/vmd/Core.VMD.ZlibStream.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr size_t BufferSize = 64 * 1024;
@@ -63,15 +64,16 @@ int64_t TZCompressionStream::Size() { return FTotalIn; }
 
 void TZCompressionStream::SetSize(int64_t) { throw ENotSupportedError(QStringLiteral("Stream cannot be resized")); }
 
-TZDecompressionStream::TZDecompressionStream(TStream& source) : FSource(source), FIn(BufferSize) {
+TZDecompressionStream::TZDecompressionStream(TStream& source) : FSource(source), FIn(BufferSize), FAhead(BufferSize) {
   if (inflateInit(&FZ) != Z_OK)
     throw EStreamError(QStringLiteral("Cannot start decompression"));
 }
 
 TZDecompressionStream::~TZDecompressionStream() { inflateEnd(&FZ); }
 
-int64_t TZDecompressionStream::Read(void* buffer, int64_t count) {
-  auto* out = static_cast<uint8_t*>(buffer);
+int64_t TZDecompressionStream::Inflate(uint8_t* out, int64_t count) {
+  if (FDamaged)
+    throw EStreamError(QStringLiteral("Decompression error"));
   int64_t done = 0;
   while (done < count && !FEnded) {
     if (FZ.avail_in == 0) {
@@ -88,8 +90,42 @@ int64_t TZDecompressionStream::Read(void* buffer, int64_t count) {
     done += slice - FZ.avail_out;
     if (result == Z_STREAM_END)
       FEnded = true;
-    else if (result != Z_OK && result != Z_BUF_ERROR)
-      throw EStreamError(QStringLiteral("Decompression error"));
+    else if (result != Z_OK && result != Z_BUF_ERROR) {
+      FDamaged = true;
+      break;
+    }
+  }
+  // The bytes before the damage are handed out first; the error comes with the next call.
+  if (FDamaged && done == 0)
+    throw EStreamError(QStringLiteral("Decompression error"));
+  return done;
+}
+
+int64_t TZDecompressionStream::Read(void* buffer, int64_t count) {
+  auto* out = static_cast<uint8_t*>(buffer);
+  int64_t done = 0;
+  while (done < count) {
+    if (FAheadStart == FAheadEnd) {
+      // Damage is raised by a read that has nothing else to hand out.
+      if (FDamaged && done > 0)
+        break;
+      // A read as large as the buffer gains nothing from it.
+      if (count - done >= int64_t(FAhead.size())) {
+        const int64_t got = Inflate(out + done, count - done);
+        done += got;
+        if (got == 0 || FEnded)
+          break;
+        continue;
+      }
+      FAheadStart = 0;
+      FAheadEnd = size_t(Inflate(FAhead.data(), int64_t(FAhead.size())));
+      if (FAheadEnd == 0)
+        break;
+    }
+    const size_t take = std::min(size_t(count - done), FAheadEnd - FAheadStart);
+    std::memcpy(out + done, FAhead.data() + FAheadStart, take);
+    FAheadStart += take;
+    done += int64_t(take);
   }
   FTotalOut += done;
   return done;

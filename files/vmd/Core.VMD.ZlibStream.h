@@ -38,8 +38,10 @@ private:
   int64_t FTotalIn = 0;
 };
 
-// Read-only. A read stops at the end of the zlib stream; damaged data raises EStreamError.
-// The inflated size is not known ahead, so Size answers the bytes produced so far.
+// Read-only. A read stops at the end of the zlib stream; damaged data raises EStreamError,
+// once every byte inflated before the damage was read. The inflated size is not known ahead,
+// so Size answers the bytes read so far. Small reads are served from a buffer inflated ahead,
+// as zlib is slow when handed a few bytes of room at a time; large reads inflate in place.
 class TZDecompressionStream : public TStream {
 public:
   explicit TZDecompressionStream(TStream& source);
@@ -55,9 +57,17 @@ public:
   void SetSize(int64_t size) override;
 
 private:
+  // Inflates up to count bytes into out; fewer at the end of the zlib stream or of the source.
+  // Damage after some bytes were produced is kept for the next call.
+  int64_t Inflate(uint8_t* out, int64_t count);
+
   TStream& FSource;
   z_stream FZ{};
   std::vector<uint8_t> FIn;
+  std::vector<uint8_t> FAhead;
+  size_t FAheadStart = 0;
+  size_t FAheadEnd = 0;
   int64_t FTotalOut = 0;
   bool FEnded = false;
+  bool FDamaged = false;
 };

@@ -1,10 +1,12 @@
 #include "files/vmd/Core.VMD.EventBlocks.h"
 
+#include "tests/engine/ZTK.RecordingLogger.h"
 #include "tests/files/vmd/Core.VMD.Test.h"
 #include "tests/support/Core.Events.TestItems.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -156,9 +158,13 @@ TEST_F(VMDEventBlocks, DamagedEventsKeepTheItemsBeforeAndTheDocumentOpens) {
       payload.chop(payload.size() / 3);
     else
       payload.chop(payload.size() - (5 + 3 * (payload.size() - 5) / 5 + 10));
+    TLoggerCapture log;
     auto read = Read(WithBlocks(Block(1109, payload)), true, WithEvents());
     ASSERT_TRUE(read);
     EXPECT_TRUE(ReadErrors.Contains(TReaderBlocksError::WrongBlockData));
+    EXPECT_TRUE(std::ranges::any_of(log.Lines(), [](const TLoggedLine& line) {
+      return line.Msg.contains(QStringLiteral("Read error"));
+    }));
     const std::vector<int32_t> items = Integers(read->Events());
     ASSERT_GE(items.size(), compression ? 1u : 3u);
     ASSERT_LT(int32_t(items.size()), count);
