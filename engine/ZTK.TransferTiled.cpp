@@ -17,6 +17,10 @@ constexpr int32_t PieceSize = 128;
 // thumbnail) do not each cost a task; either way a thread holds at most a few hundred tiles.
 constexpr int32_t GroupPieces = 4;
 constexpr int32_t GroupSamples = 16;
+// A strong reduction with no more samples than this (a thumbnail) runs on the calling thread:
+// every tile it locks passes through the source manager's one lock, so threads sharing so
+// small a job mostly wait for each other.
+constexpr int64_t InlineSamples = 64 * 64;
 
 TSize GroupSize(TSize piece) {
   auto side = [](int32_t pieceSide) {
@@ -55,7 +59,9 @@ void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferP
     if (area.IsEmpty()) {
       return;
     }
-    TZTKParallel::ForEachClip(PieceGrid(clip, area, clipSize), GroupSize(clipSize), mode, [&](const TRect& pieces) {
+    const bool small = int64_t(area.Width()) * area.Height() <= InlineSamples;
+    TZTKParallel::ForEachClip(PieceGrid(clip, area, clipSize), GroupSize(clipSize),
+                              small ? TZTKParallelMode::SingleThreaded : mode, [&](const TRect& pieces) {
       TZTKStretchGroup(params, pieces, dst.BoundsRect(), src).Transfer(dst, pieces);
     });
     return;
