@@ -6,7 +6,6 @@
 #include "engine/ZTK.TileHelper.h"
 
 #include <algorithm>
-#include <chrono>
 
 // TZTKTileCacheTileList
 // =============================================================================
@@ -30,8 +29,12 @@ void TZTKTileCacheTileList::Remove(pZTKTile tile) {
 
 namespace {
 
+// The order of tile uses, which is all the usage list compares: a count rather than the
+// time, which costs a clock read on every tile lock.
+std::atomic<int64_t> Uses{0};
+
 int64_t UsageClock() {
-  return std::chrono::steady_clock::now().time_since_epoch().count();
+  return Uses.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace

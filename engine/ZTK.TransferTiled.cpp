@@ -10,10 +10,24 @@
 namespace {
 
 constexpr int32_t PieceSize = 128;
-// Pieces per side of a group of a strong reduction: a group's tiles are locked together,
-// and a tile that two groups share is locked by both. Groups of 4 x 4 pieces span about
-// 512 x 512 source pixels, so that each thread holds about a hundred tiles.
+// A strong reduction runs in groups of pieces, each transferred at once: the tiles under a
+// group's samples are locked together, and a tile that two groups share is locked by both.
+// A group is at least 4 x 4 pieces, which span about 512 x 512 source pixels, and at least
+// 16 x 16 sampled pixels, so that the tiny pieces of a very strong reduction (one pixel for a
+// thumbnail) do not each cost a task; either way a thread holds at most a few hundred tiles.
 constexpr int32_t GroupPieces = 4;
+constexpr int32_t GroupSamples = 16;
+// A strong reduction with no more samples than this (a thumbnail) runs on the calling thread:
+// every tile it locks passes through the source manager's one lock, so threads sharing so
+// small a job mostly wait for each other.
+constexpr int64_t InlineSamples = 64 * 64;
+
+TSize GroupSize(TSize piece) {
+  auto side = [](int32_t pieceSide) {
+    return pieceSide * std::max(GroupPieces, (GroupSamples + pieceSide - 1) / pieceSide);
+  };
+  return {side(piece.cx), side(piece.cy)};
+}
 
 // Runs on worker threads; each piece writes only its own rectangle of dst.
 // The grid of pieces of size step that starts at the clip's corner, over the part of the
@@ -38,18 +52,17 @@ void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferP
     return;
   }
   if (IsStrongReduction(params) && !src.Empty()) {
-    // The pieces of a strong reduction are small and would each lock their few tiles; the
-    // pieces of one group share the group's. Groups run side by side too, so that one
-    // group's locking overlaps other groups' pieces.
+    // The pieces of a strong reduction are small and would each lock their few tiles; a
+    // group of them locks its tiles once. Pieces write disjoint rectangles and sample the
+    // source alone, so a group transferred at once gives what its pieces give one by one.
     const TRect area = IntersectRect(onDst, params.DstRect);
     if (area.IsEmpty()) {
       return;
     }
-    const TSize groupSize{clipSize.cx * GroupPieces, clipSize.cy * GroupPieces};
-    TZTKParallel::ForEachClip(PieceGrid(clip, area, clipSize), groupSize, mode, [&](const TRect& pieces) {
-      const TZTKStretchGroup group(params, pieces, dst.BoundsRect(), src);
-      TZTKParallel::ForEachClip(pieces, clipSize, mode,
-                                [&](const TRect& piece) { group.Transfer(dst, piece); });
+    const bool small = int64_t(area.Width()) * area.Height() <= InlineSamples;
+    TZTKParallel::ForEachClip(PieceGrid(clip, area, clipSize), GroupSize(clipSize),
+                              small ? TZTKParallelMode::SingleThreaded : mode, [&](const TRect& pieces) {
+      TZTKStretchGroup(params, pieces, dst.BoundsRect(), src).Transfer(dst, pieces);
     });
     return;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The parallel stretch: cuts the destination clip into pieces and runs Transfer on each, on
-// the engine's pool or on the calling thread; the pieces of a strong reduction go in groups
-// that share their source tiles. The canvas view paints its back buffer with it.
+// the engine's pool or on the calling thread; the pieces of a strong reduction go in groups,
+// each transferred at once from its locked source tiles, and a strong reduction of a few
+// thousand pixels runs on the calling thread. The canvas view paints its back buffer with it.
 
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TransferStretch.h"

@@ -33,6 +33,7 @@
 #include "ui/mainwindow/DocumentFrameUnit.h"
 #include "ui/mainwindow/MainformUnit.h"
 #include "ui/mainwindow/SharedResourcesUnit.h"
+#include "ui/palettes/ButtonsFrameUnit.h"
 #include "ui/palettes/ColorsFrameUnit.h"
 #include "ui/palettes/HistoryFrameUnit.h"
 #include "ui/palettes/LayersFrameUnit.h"
@@ -44,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -120,6 +122,9 @@ int DarkPixels(const QImage& image) {
         ++dark;
   return dark;
 }
+
+// An icon or an image at 24 x 24 in one pixel format, for comparing them pixel by pixel.
+QImage Pixels(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
 class PalettesEndToEnd : public ::testing::Test {
 protected:
@@ -229,6 +234,93 @@ TEST_F(PalettesEndToEnd, ANewDocumentsLayersStrokeBlendOpacityUndoAndSwappedColo
   EXPECT_TRUE(program.Errors->Reports.empty()) << program.Errors->Reports[0].Message;
 
   // The window closes without saving, and the palettes let go of the document.
+  program.Dialogs->PlatformAnswer = ModalResult::No;
+  ASSERT_TRUE(program.Form->close());
+  EXPECT_TRUE(program.Errors->Reports.empty());
+}
+
+// Every button of the docked palettes shows the shared image that its place names, drawn as
+// the shared list draws that image by name, whatever the order of the index file's lines; and
+// no palette button that asks for an image is left without one.
+TEST_F(PalettesEndToEnd, EveryPaletteButtonShowsItsOwnImage) {
+  TPalettesRoadProgram program;
+  program.Start();
+  ASSERT_TRUE(WaitFor([&] { return program.Form->IsReady(); }));
+  QWidget* const frames[] = {program.Palette<TLayersFrame>(), program.Palette<THistoryFrame>(),
+                             program.Palette<TButtonsFrame>(), program.Palette<TToolsFrame>(),
+                             program.Palette<TColorsFrame>()};
+  for (QWidget* frame : frames)
+    ASSERT_NE(frame, nullptr);
+  struct TExpected {
+    QWidget* Frame;
+    const char* Button;
+    bool Tool;  // in the tool images, else in the button images
+    const char* Image;
+  };
+  const TExpected expected[] = {
+      {frames[0], "LockPositionBtn", false, "LockPosition"},
+      {frames[0], "LockAllBtn", false, "LockAll"},
+      {frames[0], "LockTransparencyBtn", false, "LockTransparency"},
+      {frames[0], "MoveOneUpBtn", false, "ArrowUp"},
+      {frames[0], "MoveOneDownBtn", false, "ArrowDown"},
+      {frames[0], "SettingsBtn", false, "Settings"},
+      {frames[0], "MergeDownBtn", false, "MergeDown"},
+      {frames[0], "CopyBtn", false, "EditCopy"},
+      {frames[0], "DeleteBtn", false, "EditDelete"},
+      {frames[0], "NewLayerBtn", false, "FileNew"},
+      {frames[0], "NewGroupBtn", false, "Folder"},
+      {frames[1], "StepBackBtn", false, "ArrowUp"},
+      {frames[1], "StepForwardBtn", false, "ArrowDown"},
+      {frames[1], "ClearBtn", false, "EditDelete"},
+      {frames[2], "NewBtn", false, "FileNew"},
+      {frames[2], "OpenBtn", false, "FileOpen"},
+      {frames[2], "SaveBtn", false, "FileSave"},
+      {frames[2], "CutBtn", false, "EditCut"},
+      {frames[2], "CopyBtn", false, "EditCopy"},
+      {frames[2], "PasteBtn", false, "EditPaste"},
+      {frames[2], "UndoBtn", false, "EditUndo"},
+      {frames[2], "RedoBtn", false, "EditRedo"},
+      {frames[3], "BrushToolBtn", true, "ToolBrush"},
+      {frames[3], "MoveToolBtn", true, "ToolMove"},
+      {frames[3], "SelectionToolBtn", true, "ToolSelection"},
+      {frames[3], "MagicWandToolBtn", true, "ToolMagicWand"},
+      {frames[3], "LassoToolBtn", true, "ToolLasso"},
+      {frames[3], "CropToolBtn", true, "ToolCrop"},
+      {frames[3], "PerspectiveGridToolBtn", true, "ToolPerspectiveGrid"},
+      {frames[3], "TextToolBtn", true, "ToolText"},
+      {frames[3], "ShapeToolBtn", true, "ToolShape"},
+      {frames[3], "GradientToolBtn", true, "ToolGradient"},
+      {frames[3], "EraserToolBtn", true, "ToolEraser"},
+      {frames[3], "StampToolBtn", true, "ToolStamp"},
+      {frames[3], "DropperToolBtn", true, "ToolDropper"},
+      {frames[3], "PaintBucketToolBtn", true, "ToolPaintBucket"},
+      {frames[3], "ZoomToolBtn", true, "ToolZoom"},
+      {frames[3], "HandToolBtn", true, "ToolHand"},
+      {frames[3], "RotateViewToolBtn", true, "ToolRotateView"},
+      {frames[4], "CloneModeBtn", false, "CloneMode"},
+  };
+  const QSize size(24, 24);
+  std::set<std::pair<QWidget*, QString>> checked;
+  for (const TExpected& e : expected) {
+    SCOPED_TRACE(e.Button);
+    auto* button = e.Frame->findChild<QAbstractButton*>(QLatin1String(e.Button));
+    ASSERT_NE(button, nullptr);
+    checked.insert({e.Frame, button->objectName()});
+    TSVGImageList& list = e.Tool ? program.Resources->ToolImages() : program.Resources->ButtonImages();
+    const int index = list.IndexOf(QLatin1String(e.Image));
+    ASSERT_GE(index, 0) << e.Image;
+    EXPECT_EQ(button->property("imageIndex").toInt(), index) << e.Image;
+    const QImage image = Pixels(list.Bitmap(index, size));
+    ASSERT_FALSE(image.isNull());
+    ASSERT_FALSE(button->icon().isNull());
+    EXPECT_EQ(Pixels(button->icon().pixmap(size).toImage()), image) << e.Image;
+  }
+  for (QWidget* frame : frames)
+    for (QAbstractButton* button : frame->findChildren<QAbstractButton*>())
+      if (button->property("imageIndex").isValid()) {
+        EXPECT_TRUE(checked.contains({frame, button->objectName()})) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+      }
   program.Dialogs->PlatformAnswer = ModalResult::No;
   ASSERT_TRUE(program.Form->close());
   EXPECT_TRUE(program.Errors->Reports.empty());

@@ -46,7 +46,7 @@ TSharedResources::TSharedResources(TContainer& container, QObject* owner)
   for (const TImageIndexEntry& entry : ReadImageIndex())
     for (const auto& [name, list] : lists)
       if (entry.List == QLatin1String(name))
-        list->Add(entry.Name, ReadResourceText(entry.Path));
+        list->Put(entry.Index, entry.Name, ReadResourceText(entry.Path));
   const QRgb fillColor = ThemeColor(IconThemeColor);
   for (TSVGImageList* list : ImageLists())
     PrepareImageList(*list, fillColor);

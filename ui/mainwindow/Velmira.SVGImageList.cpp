@@ -72,7 +72,7 @@ QString Compose(const TData& data, int index) {
 }
 
 QImage Render(TData& data, int index, QSize size) {
-  if (!data.Contains(index) || size.isEmpty())
+  if (!data.Contains(index) || data.Images[size_t(index)].Svg.isEmpty() || size.isEmpty())
     return {};
   const auto key = std::make_tuple(index, size.width(), size.height());
   if (!data.AlwaysRender)
@@ -146,6 +146,15 @@ int TSVGImageList::Add(const QString& name, const QString& svgText) {
   return Count() - 1;
 }
 
+void TSVGImageList::Put(int index, const QString& name, const QString& svgText) {
+  if (index < 0)
+    return;
+  if (index >= Count())
+    d->Images.resize(size_t(index) + 1);
+  d->Images[size_t(index)] = {name, svgText};
+  Changed();
+}
+
 QString TSVGImageList::Name(int index) const { return d->Contains(index) ? d->Images[size_t(index)].Name : QString(); }
 
 QString TSVGImageList::SvgText(int index) const { return d->Contains(index) ? d->Images[size_t(index)].Svg : QString(); }
@@ -214,7 +223,7 @@ QImage TSVGImageList::Bitmap(int index, QSize size) const { return Render(*d, in
 TOVTImageList TSVGImageList::ImageList() const {
   TOVTImageList list;
   for (int i = 0; i < Count(); ++i)
-    list.Add(QIcon(new TSVGIconEngine(d, i)));
+    list.Add(d->Images[size_t(i)].Svg.isEmpty() ? QIcon() : QIcon(new TSVGIconEngine(d, i)));
   return list;
 }
 

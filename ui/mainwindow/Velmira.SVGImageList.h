@@ -29,6 +29,9 @@ public:
   int Count() const;
   // Answers the new image's index.
   int Add(const QString& name, const QString& svgText);
+  // Places the image at index (0 or more), over what was there; a list shorter than that grows
+  // by empty places, which have no name, no text and no picture.
+  void Put(int index, const QString& name, const QString& svgText);
   QString Name(int index) const;
   // The empty text for an index outside the list.
   QString SvgText(int index) const;
@@ -58,11 +61,12 @@ public:
   // The SVG document rendered for the image: its own text, or the first style's outer SVG
   // around the image's content, the outer root taking the image's size and view box.
   QString RenderedSvg(int index) const;
-  // The image at size; a null image for an index outside the list, an empty size or an
-  // SVG that does not parse.
+  // The image at size; a null image for an index outside the list, an empty place, an empty
+  // size or an SVG that does not parse.
   QImage Bitmap(int index, QSize size) const;
   // The list as the controls take it: one icon per image, drawn through this list, so that a
-  // later restyle shows in icons handed out earlier. An icon outliving the list draws nothing.
+  // later restyle shows in icons handed out earlier, and a null icon for an empty place. An
+  // icon outliving the list draws nothing.
   TOVTImageList ImageList() const;
 
   struct TData;

@@ -28,16 +28,19 @@ TLayersFrameClass::TLayersFrameClass(std::shared_ptr<IDocuments> documents,
                                      std::shared_ptr<TLayersDialogHelper> dialogHelper,
                                      std::shared_ptr<IPreferences> preferences,
                                      std::shared_ptr<IMenuCommandFactory> menuCommandFactory,
-                                     std::shared_ptr<ILocalization> localization)
+                                     std::shared_ptr<ILocalization> localization,
+                                     std::vector<std::shared_ptr<IPaletteImages>> images)
     : FDocuments(std::move(documents)), FCommandFactory(std::move(commandFactory)), FMessenger(std::move(messenger)),
       FDialogHelper(std::move(dialogHelper)), FPreferences(std::move(preferences)),
-      FMenuCommandFactory(std::move(menuCommandFactory)), FLocalization(std::move(localization)) {}
+      FMenuCommandFactory(std::move(menuCommandFactory)), FLocalization(std::move(localization)),
+      FImages(images.empty() ? nullptr : images.front()) {}
 
 QString TLayersFrameClass::ClassName() const { return QStringLiteral("TLayersFrame"); }
 
 std::unique_ptr<TOVTDockFrame> TLayersFrameClass::Create() {
   return std::make_unique<TLayersFrame>(TLayersFrame::TServices{FDocuments, FCommandFactory, FMessenger, FDialogHelper,
-                                                                FPreferences, FMenuCommandFactory, FLocalization});
+                                                                FPreferences, FMenuCommandFactory, FLocalization,
+                                                                FImages});
 }
 
 void RegisterLayersPaletteTypes() {

@@ -14,8 +14,10 @@
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
+#include "ui/palettes/Velmira.Palettes.Images.h"
 
 #include <memory>
+#include <vector>
 
 class TLayersDialogHelper;
 
@@ -33,12 +35,13 @@ public:
 
 class TLayersFrameClass : public IDockFrameClass {
 public:
+  // The shared images are optional: without them the buttons show no icons.
   using Inject = TInject<IDocuments, ICommandFactory, IMessenger, TLayersDialogHelper, IPreferences,
-                         IMenuCommandFactory, ILocalization>;
+                         IMenuCommandFactory, ILocalization, TAll<IPaletteImages>>;
   TLayersFrameClass(std::shared_ptr<IDocuments> documents, std::shared_ptr<ICommandFactory> commandFactory,
                     std::shared_ptr<IMessenger> messenger, std::shared_ptr<TLayersDialogHelper> dialogHelper,
                     std::shared_ptr<IPreferences> preferences, std::shared_ptr<IMenuCommandFactory> menuCommandFactory,
-                    std::shared_ptr<ILocalization> localization);
+                    std::shared_ptr<ILocalization> localization, std::vector<std::shared_ptr<IPaletteImages>> images);
 
   QString ClassName() const override;
   std::unique_ptr<TOVTDockFrame> Create() override;
@@ -51,6 +54,7 @@ private:
   std::shared_ptr<IPreferences> FPreferences;
   std::shared_ptr<IMenuCommandFactory> FMenuCommandFactory;
   std::shared_ptr<ILocalization> FLocalization;
+  std::shared_ptr<IPaletteImages> FImages;
 };
 
 void RegisterLayersPaletteTypes();

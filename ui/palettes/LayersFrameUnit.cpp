@@ -24,6 +24,7 @@
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/palettes/LayersFrameUnit.DialogsHelper.h"
 #include "ui/palettes/LayersFrameOptionsUnit.h"
+#include "ui/palettes/Velmira.Palettes.Frame.h"
 #include "ui/palettes/Velmira.StandIn.LayerDialogs.h"
 
 #include <QBoxLayout>
@@ -282,6 +283,15 @@ void TLayersFrame::CreateControls() {
   NewLayerBtn = NewButton(FBottomLayout, bottom, "NewLayerBtn", _(QStringLiteral("New layer")));
   NewGroupBtn = NewButton(FBottomLayout, bottom, "NewGroupBtn", _(QStringLiteral("New layer group")));
   root->addWidget(FBottomLayout);
+
+  const TOVTImageList images = FServices.Images ? FServices.Images->Get(TPaletteImages::Buttons) : TOVTImageList();
+  const std::pair<TOVTTransparentSpeedButton*, int> buttonImages[] = {
+      {LockPositionBtn, 11}, {LockAllBtn, 12},     {LockTransparencyBtn, 10}, {MoveOneUpBtn, 2},
+      {MoveOneDownBtn, 3},   {SettingsBtn, 9},     {MergeDownBtn, 8},         {CopyBtn, 7},
+      {DeleteBtn, 6},        {NewLayerBtn, 5},     {NewGroupBtn, 4}};
+  for (const auto& [button, index] : buttonImages) {
+    TPaletteFrame::SetButtonImage(*button, images, index);
+  }
 }
 
 void TLayersFrame::CreateMenus() {

@@ -21,6 +21,7 @@
 #include "ui/controls/Velmira.UserInteraction.BlockOverlay.h"
 #include "ui/palettes/LayersFrameUnit.PreviewCache.h"
 #include "ui/palettes/LayersFrameUnit.PreviewGenerator.h"
+#include "ui/palettes/Velmira.Palettes.Images.h"
 
 #include <QStringList>
 
@@ -65,6 +66,8 @@ public:
     std::shared_ptr<IPreferences> Preferences;
     std::shared_ptr<IMenuCommandFactory> MenuCommandFactory;
     std::shared_ptr<ILocalization> Localization;
+    // The buttons' icons; none without it.
+    std::shared_ptr<IPaletteImages> Images;
   };
   // Shows the options dialog for the current size; the chosen size, or nothing when cancelled.
   using TOptionsDialog = std::function<std::optional<TOVTLayerViewThumbnailSize>(TOVTLayerViewThumbnailSize)>;

@@ -76,9 +76,20 @@ TEST(SharedResourcesUpdate, AddsTheFillColorStyleOnceWithAnUppercaseColourAndKee
 
 TEST_F(SharedResources, FillsTheListsFromTheIndexWithTheStylesIconColour) {
   TSharedResources resources(Container);
-  EXPECT_EQ(resources.ButtonImages().Count(), int(TButtonImage::EditDelete) + 1);
-  EXPECT_EQ(resources.ToolImages().Count(), int(TToolImage::ToolMove) + 1);
-  for (TSVGImageList* list : {&resources.HistoryImages(), &resources.ExpressionImages(), &resources.ProfileImages()}) {
+  EXPECT_EQ(resources.ButtonImages().Count(), int(TButtonImage::FilePrint) + 1);
+  EXPECT_EQ(resources.ToolImages().Count(), int(TToolImage::ToolRotateView) + 1);
+  EXPECT_EQ(resources.HistoryImages().Count(), 15);
+  // Every image sits at the index its line gives, whatever the lines' order.
+  for (const TImageIndexEntry& entry : ReadImageIndex()) {
+    TSVGImageList* list = entry.List == u"ButtonImages"    ? &resources.ButtonImages()
+                          : entry.List == u"ToolImages"    ? &resources.ToolImages()
+                          : entry.List == u"HistoryImages" ? &resources.HistoryImages()
+                                                           : nullptr;
+    if (list != nullptr)
+      EXPECT_EQ(list->Name(entry.Index), entry.Name) << entry.Path.toStdString();
+  }
+  EXPECT_TRUE(resources.ButtonImages().Name(0).isEmpty()) << "an index no line gives is an empty place";
+  for (TSVGImageList* list : {&resources.ExpressionImages(), &resources.ProfileImages()}) {
     EXPECT_EQ(list->Count(), 0);
     EXPECT_EQ(list->StyleCount(), 1) << "every list is prepared";
   }
@@ -89,7 +100,8 @@ TEST_F(SharedResources, FillsTheListsFromTheIndexWithTheStylesIconColour) {
   EXPECT_EQ(resources.PresetsExportDialog().acceptMode(), QFileDialog::AcceptSave);
   for (int i = 0; i < resources.ButtonImages().Count(); ++i) {
     EXPECT_FALSE(resources.ButtonImages().SvgText(i).contains(QStringLiteral("fill=\"#000")));
-    EXPECT_FALSE(resources.ButtonImages().Bitmap(i, QSize(24, 24)).isNull()) << i;
+    EXPECT_EQ(resources.ButtonImages().Bitmap(i, QSize(24, 24)).isNull(), resources.ButtonImages().Name(i).isEmpty())
+        << i;
   }
   const QRgb color = ThemeColor(TSharedResources::IconThemeColor);
   EXPECT_TRUE(resources.ButtonImages().Style(0).OuterSvg.contains(

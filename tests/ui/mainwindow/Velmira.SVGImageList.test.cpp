@@ -77,6 +77,33 @@ TEST(SVGImageList, KeepsRenderedImagesPerSizeUntilAChangeUnlessItAlwaysRenders) 
   EXPECT_EQ(list.CachedCount(), 0);
 }
 
+// Images placed by index leave empty places below them, which draw nothing and give the
+// controls null icons; placing over an image replaces it.
+TEST(SVGImageList, PlacesImagesByIndexWithEmptyPlacesBetween) {
+  TSVGImageList list;
+  list.AddStyle(QStringLiteral("FillColor"));
+  list.SetOuterSvg(0, RedGroup);
+  list.Put(3, QStringLiteral("C"), HalfAndHalf);
+  list.Put(1, QStringLiteral("A"), QStringLiteral("<svg/>\n"));
+  list.Put(1, QStringLiteral("B"), HalfAndHalf);
+  list.Put(-1, QStringLiteral("Nowhere"), HalfAndHalf);
+  ASSERT_EQ(list.Count(), 4);
+  EXPECT_EQ(list.IndexOf(QStringLiteral("B")), 1);
+  EXPECT_EQ(list.IndexOf(QStringLiteral("C")), 3);
+  EXPECT_EQ(list.IndexOf(QStringLiteral("A")), -1);
+  const TOVTImageList icons = list.ImageList();
+  ASSERT_EQ(icons.Count(), 4);
+  for (int index : {0, 2}) {
+    EXPECT_TRUE(list.Name(index).isEmpty());
+    EXPECT_TRUE(list.Bitmap(index, QSize(16, 16)).isNull()) << index;
+    EXPECT_TRUE(icons.Icon(index).isNull()) << index;
+  }
+  for (int index : {1, 3}) {
+    EXPECT_EQ(list.Bitmap(index, QSize(16, 16)).pixel(2, 8), qRgb(255, 0, 0)) << index;
+    EXPECT_EQ(icons.Bitmap(index, QSize(16, 16)).pixel(12, 8), qRgb(0, 255, 0)) << index;
+  }
+}
+
 TEST(SVGImageList, TheControlsListDrawsThroughItAndShowsALaterRestyle) {
   auto list = std::make_unique<TSVGImageList>();
   list->Add(QStringLiteral("A"), HalfAndHalf);
