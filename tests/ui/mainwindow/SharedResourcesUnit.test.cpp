@@ -85,8 +85,9 @@ TEST_F(SharedResources, FillsTheListsFromTheIndexWithTheStylesIconColour) {
                           : entry.List == u"ToolImages"    ? &resources.ToolImages()
                           : entry.List == u"HistoryImages" ? &resources.HistoryImages()
                                                            : nullptr;
-    if (list != nullptr)
+    if (list != nullptr) {
       EXPECT_EQ(list->Name(entry.Index), entry.Name) << entry.Path.toStdString();
+    }
   }
   EXPECT_TRUE(resources.ButtonImages().Name(0).isEmpty()) << "an index no line gives is an empty place";
   for (TSVGImageList* list : {&resources.ExpressionImages(), &resources.ProfileImages()}) {
