@@ -83,14 +83,19 @@ bool TPaintCorePaintData::TransparencyLocked() const {
 void TPaintCorePaintData::PrepareLayer() {
   TDocumentData* document = FSettings.Document;
   if (document == nullptr || FCacheLayer == nullptr) return;
-  // The view may be composing the layer while its impasto or size changes.
-  const auto pixels = TZTKPixelsLock::Write();
-  if (FBrushSettings.Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color && !FCacheLayer->HasImpasto()) {
-    FCacheLayer->AddImpasto();
-    // Right and bottom are exclusive: the whole document, last row and column included.
-    RepaintDocument(PaintCoreRepaintAllAxes, {0, 0, document->Width(), document->Height()});
+  bool impastoAdded = false;
+  {
+    // The view may be composing the layer while its impasto or size changes. The repaint
+    // callback is the caller's and runs after the lock is left.
+    const auto pixels = TZTKPixelsLock::Write();
+    if (FBrushSettings.Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color && !FCacheLayer->HasImpasto()) {
+      FCacheLayer->AddImpasto();
+      impastoAdded = true;
+    }
+    if (ExpandLayer() && FCacheLayer->Style() == TLayerStyle::Pixel && !FCacheLayer->IsBackground()) ExtendLayer();
   }
-  if (ExpandLayer() && FCacheLayer->Style() == TLayerStyle::Pixel && !FCacheLayer->IsBackground()) ExtendLayer();
+  // Right and bottom are exclusive: the whole document, last row and column included.
+  if (impastoAdded) RepaintDocument(PaintCoreRepaintAllAxes, {0, 0, document->Width(), document->Height()});
 }
 
 void TPaintCorePaintData::ExtendLayer() {
