@@ -4,6 +4,7 @@
 #include "ui/mainwindow/MainformUnit.DefaultPalettesFactory.h"
 #include "ui/mainwindow/MainformUnit.PaletteImages.h"
 #include "ui/mainwindow/MainformUnit.PalettesHelper.h"
+#include "ui/mainwindow/MainformUnit.QuickAccessPaletteFactory.h"
 #include "ui/mainwindow/MainformUnit.ToolsHelper.h"
 #include "ui/mainwindow/Velmira.CommandLineProcessor.h"
 #include "ui/mainwindow/Velmira.DocumentFileDialogs.h"
@@ -19,6 +20,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocumentAs.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Status.h"
 #include "ui/palettes/Velmira.Palettes.Registration.h"
+#include "ui/panels/OptionsFrameUnit.h"
 
 void RegisterMainWindowHelpersTypes() {
   RegisterMenuCommandStatusTypes();
@@ -32,7 +34,9 @@ void RegisterMainWindowHelpersTypes() {
   RegisterCommandLineProcessorTypes();
   RegisterPaletteImagesTypes();
   RegisterPalettesTypes();
+  RegisterOptionsFrameTypes();
   RegisterDefaultPalettesFactoryTypes();
+  RegisterQuickAccessPaletteFactoryTypes();
   RegisterMenuHelperFileItemTypes();
   RegisterNewDocumentMenuCommand();
   RegisterOpenDocumentMenuCommand();
