@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QTabWidget>
@@ -31,10 +30,7 @@ namespace {
 
 const QSize WindowSize(1280, 800);
 
-QString StandardLayoutFile() {
-  return QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-         QStringLiteral("/../data/Standard/Palettes Layouts/Default.xml");
-}
+QString StandardLayoutFile() { return QStringLiteral(VELMIRA_STANDARD_LAYOUTS "/Default.xml"); }
 
 // The registry announces a loaded layout; nobody listens here.
 class TBenchPalettesMessenger : public IMessenger {

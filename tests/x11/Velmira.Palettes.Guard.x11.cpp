@@ -4,6 +4,7 @@
 
 #include "ui/controls/OVT.FMX.DockFrame.h"
 #include "ui/controls/OVT.FMX.PropertyBarArea.h"
+#include "ui/controls/OVT.FMX.PropertyBarDrag.h"
 #include "ui/docking/Velmira.Palettes.Guard.h"
 #include "ui/docking/Velmira.Palettes.WindowStacking.h"
 
