@@ -1,6 +1,7 @@
 // The palettes guard on a real X server: a floating property bar stays above the main window,
 // and a modal dialog opened over it shows above the bar rather than beneath it. The screen's
-// own pixels tell which window is in front. Runs under xvfb-run only.
+// own pixels tell which window is in front. Runs under xvfb-run only: no window manager
+// stacks the windows there, so the order is the guard's own doing.
 
 #include "ui/controls/OVT.FMX.DockFrame.h"
 #include "ui/controls/OVT.FMX.PropertyBarArea.h"
@@ -73,7 +74,8 @@ TEST(PalettesGuardOnX11, AModalDialogShowsAboveAFloatingPropertyBar) {
   EXPECT_FALSE(stacking.StaysOnTop(floating));
   EXPECT_EQ(guard.ChangedWindows(), std::vector<QWidget*>{floating});
   EXPECT_TRUE(floating->isVisible());
-  EXPECT_TRUE(ShowsColor(middle, Qt::blue)) << "the dialog is above the floating bar";
+  EXPECT_TRUE(ShowsColor(middle, Qt::blue))
+      << "the dialog is above the floating bar, not " << ScreenColor(middle).name().toStdString();
 
   // Back in the main window the bar stays on top again, above the main window.
   dialog.accept();
