@@ -131,6 +131,14 @@ public:
   virtual std::vector<std::unique_ptr<TOVTDockFrame>> CreateAll() = 0;
 };
 
+// The quick-access frame that the property-bar area shows at the right of its top dock.
+class IQuickAccessPaletteFactory {
+public:
+  virtual ~IQuickAccessPaletteFactory() = default;
+  // A new frame, without owner; the caller owns it.
+  virtual std::unique_ptr<TOVTDockFrame> CreateIt() = 0;
+};
+
 // A palette the user assembled, kept in a file of its own.
 class ICustomPalette {
 public:

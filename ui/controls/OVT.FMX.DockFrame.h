@@ -3,7 +3,10 @@
 // frames derive from it; the property bar reads Style, Ident and MinSize. Frames belong to the
 // palette registry: containers parent them but never free them.
 
+#include "ui/controls/OVT.FMX.PopupMenu.h"
+
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +23,12 @@ public:
 
   TOVTDockFrameStyle Style() const { return FStyle; }
   QString Ident() const { return FIdent; }
+  // The title on the frame's panel and tab: the frame's window title.
+  QString Text() const { return windowTitle(); }
+  void SetText(const QString& value) { setWindowTitle(value); }
+  // The frame's menu, which its dock panel's tab menu button opens; not owned.
+  TOVTPopupMenu* Menu() const { return FMenu; }
+  void SetMenu(TOVTPopupMenu* value) { FMenu = value; }
   // X is the frame's minimum width, which a property-bar panel gives it.
   QPointF MinSize() const { return FMinSize; }
   void SetMinSize(QPointF value) { FMinSize = value; }
@@ -32,4 +41,5 @@ private:
   QString FIdent;
   QPointF FMinSize;
   QPointF FMaxSize;
+  QPointer<TOVTPopupMenu> FMenu;
 };

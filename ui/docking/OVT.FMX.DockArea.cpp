@@ -230,11 +230,12 @@ TFireDockControlPanel* TOVTCustomDockArea::AddDockPanel(TOVTDockFrame* frame) {
     return nullptr;
   CheckDockable(*frame);
   auto* panel = new TFireDockControlPanel(this, QString());
-  panel->SetTitle(frame->windowTitle());
+  panel->SetTitle(frame->Text());
   panel->SetID(frame->Ident());
   panel->SetDockId(int(frame->Style()));
   panel->SetMinSize(MinSizeOf(*frame));
   panel->SetMaxSize(MaxSizeOf(*frame));
+  panel->SetMenu(frame->Menu());
   panel->SetContent(frame);
   const bool toolBar = frame->Style() == TOVTDockFrameStyle::ToolBar;
   panel->SetAllowedAreas(TFireDockPanelAreas::FromBits(toolBar ? ToolBarAreas : PaletteAreas));

@@ -106,12 +106,16 @@ bool TPalettesGuard::eventFilter(QObject* watched, QEvent* event) {
   // Show reaches a window before the system maps it, so a modal window never opens beneath
   // a palette.
   if (event->type() == QEvent::Show) {
-    if (window->isModal())
+    if (window->isModal()) {
       SendToBack();
+      RaiseAbovePalettes(window);
+    }
     return false;
   }
-  if (window->isModal() || window->objectName() == PopupFormName) {
+  const bool sendBack = window->isModal() || window->objectName() == PopupFormName;
+  if (sendBack) {
     SendToBack();
+    RaiseAbovePalettes(window);
   } else {
     BringToFront();
   }
@@ -120,6 +124,15 @@ bool TPalettesGuard::eventFilter(QObject* watched, QEvent* event) {
   if (!window->isActiveWindow())
     window->activateWindow();
   return false;
+}
+
+void TPalettesGuard::RaiseAbovePalettes(QWidget* window) {
+  // A palette window that leaves the top band gets a new native window, which the window
+  // system stacks above every window made before it, the modal one included.
+  if (FWindowChanged.empty())
+    return;
+  const TUpdating updating(FUpdateCount);
+  window->raise();
 }
 
 void RegisterPalettesGuardTypes() {

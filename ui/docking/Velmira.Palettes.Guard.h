@@ -62,6 +62,8 @@ private:
 
   // The dock area's floating windows, then the property bars' floating windows.
   std::vector<QWidget*> PaletteWindows() const;
+  // Puts a window that sent the palettes back in front of them.
+  void RaiseAbovePalettes(QWidget* window);
   bool Present() const { return FDockArea != nullptr && FBarArea; }
 };
 

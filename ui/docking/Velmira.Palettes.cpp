@@ -29,10 +29,12 @@ bool IsCustom(TOVTDockFrame* frame) {
 TPalettes::TPalettes(std::shared_ptr<IMessenger> messenger,
                      std::shared_ptr<IDefaultPalettesFactory> defaultPalettesFactory,
                      std::shared_ptr<ICustomPalettesFactory> customPalettesFactory,
-                     std::shared_ptr<IPalettesGuard> palettesGuard)
+                     std::shared_ptr<IPalettesGuard> palettesGuard,
+                     std::shared_ptr<IQuickAccessPaletteFactory> quickAccessPaletteFactory)
     : FReleaseTimer(std::make_unique<TPalettesReleaseTimer>()), FMessenger(std::move(messenger)),
       FDefaultPalettesFactory(std::move(defaultPalettesFactory)),
-      FCustomPalettesFactory(std::move(customPalettesFactory)), FPalettesGuard(std::move(palettesGuard)) {}
+      FCustomPalettesFactory(std::move(customPalettesFactory)), FPalettesGuard(std::move(palettesGuard)),
+      FQuickAccessPaletteFactory(std::move(quickAccessPaletteFactory)) {}
 
 TPalettes::~TPalettes() {
   FReleaseTimer.reset();
@@ -83,6 +85,8 @@ void TPalettes::Initialize() {
     }
     Register(std::move(frame));
   }
+  if (FQuickAccessPaletteFactory != nullptr)
+    FQuickAccessFrame = FQuickAccessPaletteFactory->CreateIt();
 }
 
 void TPalettes::CheckAreas() const {
@@ -103,6 +107,7 @@ void TPalettes::Attach(TOVTPropertyBarArea* barArea, TOVTDockArea* dockArea) {
       else
         FDockPanels.insert(id, dockArea->AddDockPanel(frame));
     }
+    barArea->SetQuickAccess(FQuickAccessFrame.get());
   }
   if (auto* guard = dynamic_cast<TPalettesGuard*>(FPalettesGuard.get()))
     guard->Enable(dockArea, barArea);
@@ -269,7 +274,7 @@ bool TPalettes::Update(const QString& id) {
   if (frame == nullptr || panel == nullptr || !IsCustom(frame))
     return false;
   CheckAreas();
-  panel->SetTitle(frame->windowTitle());
+  panel->SetTitle(frame->Text());
   return true;
 }
 
@@ -288,6 +293,7 @@ void TPalettes::Release() {
     Unregister(id);
   FDockPanels.clear();
   FPropertyBarFrames.clear();
+  FQuickAccessFrame.reset();
 }
 
 void RegisterPaletteRegistryTypes() { TTypesRegistry::Add<IPalettes, TPalettes>().AsSingleton(); }

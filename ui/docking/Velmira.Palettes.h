@@ -24,15 +24,19 @@ class TPalettesReleaseTimer;
 
 class TPalettes : public IPalettes {
 public:
-  using Inject = TInject<IMessenger, IDefaultPalettesFactory, ICustomPalettesFactory, IPalettesGuard>;
+  using Inject = TInject<IMessenger, IDefaultPalettesFactory, ICustomPalettesFactory, IPalettesGuard,
+                         IQuickAccessPaletteFactory>;
+  // Without a quick-access factory the bar area gets no quick-access frame.
   TPalettes(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IDefaultPalettesFactory> defaultPalettesFactory,
             std::shared_ptr<ICustomPalettesFactory> customPalettesFactory,
-            std::shared_ptr<IPalettesGuard> palettesGuard);
+            std::shared_ptr<IPalettesGuard> palettesGuard,
+            std::shared_ptr<IQuickAccessPaletteFactory> quickAccessPaletteFactory = nullptr);
   // Frees the frames still waiting for release and those still registered.
   ~TPalettes() override;
 
   // A custom palette whose Ident is taken is skipped with a warning; any other registration
-  // error ends Initialize, the frames registered before it staying registered.
+  // error ends Initialize, the frames registered before it staying registered. The
+  // quick-access frame is made last and kept apart from the palettes.
   void Initialize() override;
   void Release() override;
   void Attach(TOVTPropertyBarArea* barArea, TOVTDockArea* dockArea) override;
@@ -54,6 +58,8 @@ public:
   TFireDockControlPanel* DockPanel(const QString& id) const;
   // Whether the frame is one of the property bars.
   bool IsPropertyBar(const QString& id) const { return FPropertyBarFrames.contains(id); }
+  // The frame the bar area shows at the right of its top dock; not one of the palettes.
+  TOVTDockFrame* QuickAccessFrame() const { return FQuickAccessFrame.get(); }
   TPalettesReleaseTimer& ReleaseTimer() const { return *FReleaseTimer; }
 
 private:
@@ -73,11 +79,13 @@ private:
   std::map<QString, QPointer<TOVTDockFrame>> FFrames;
   QHash<QString, QPointer<TFireDockControlPanel>> FDockPanels;
   TPaletteBarFrames FPropertyBarFrames;
+  std::unique_ptr<TOVTDockFrame> FQuickAccessFrame;
   std::unique_ptr<TPalettesReleaseTimer> FReleaseTimer;
   std::shared_ptr<IMessenger> FMessenger;
   std::shared_ptr<IDefaultPalettesFactory> FDefaultPalettesFactory;
   std::shared_ptr<ICustomPalettesFactory> FCustomPalettesFactory;
   std::shared_ptr<IPalettesGuard> FPalettesGuard;
+  std::shared_ptr<IQuickAccessPaletteFactory> FQuickAccessPaletteFactory;
 };
 
 // Registers the registry as the one IPalettes.

@@ -4,6 +4,7 @@
 #include "ui/mainwindow/MainformUnit.DefaultPalettesFactory.h"
 #include "ui/mainwindow/MainformUnit.PaletteImages.h"
 #include "ui/mainwindow/MainformUnit.PalettesHelper.h"
+#include "ui/mainwindow/MainformUnit.QuickAccessPaletteFactory.h"
 #include "ui/mainwindow/MainformUnit.ToolsHelper.h"
 #include "ui/mainwindow/Velmira.CommandLineProcessor.h"
 #include "ui/mainwindow/Velmira.DocumentFileDialogs.h"
@@ -21,6 +22,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocumentAs.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Status.h"
 #include "ui/palettes/Velmira.Palettes.Registration.h"
+#include "ui/panels/OptionsFrameUnit.h"
 
 void RegisterMainWindowHelpersTypes() {
   RegisterMenuCommandStatusTypes();
@@ -34,7 +36,9 @@ void RegisterMainWindowHelpersTypes() {
   RegisterCommandLineProcessorTypes();
   RegisterPaletteImagesTypes();
   RegisterPalettesTypes();
+  RegisterOptionsFrameTypes();
   RegisterDefaultPalettesFactoryTypes();
+  RegisterQuickAccessPaletteFactoryTypes();
   RegisterMenuHelperFileItemTypes();
   RegisterMenuHelperFileMRUItemTypes();
   RegisterNewDocumentMenuCommand();

@@ -33,6 +33,8 @@ TOVTPopupMenu* TPaletteFrame::CreatePopupMenu(std::function<void()> onPopup) {
   // The menu stays shut while the palette is blocked.
   FPopupMenu->SetOnCanPopup([this](TOVTPopupMenu*, bool& canPopup) { canPopup = !IsBlocked(); });
   connect(FPopupMenu, &QMenu::aboutToShow, this, std::move(onPopup));
+  // The panel's tab menu button opens the same menu.
+  SetMenu(FPopupMenu);
   return FPopupMenu;
 }
 

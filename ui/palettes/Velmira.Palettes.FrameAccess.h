@@ -57,14 +57,20 @@ private:
   QString FClassName;
 };
 
-// Registers the frame class under its class name, and the blockable adapter under blockableName.
+// Registers the frame class under its class name.
 template <class TFrame>
-void RegisterPaletteFrame(const QString& className, const QString& blockableName) {
+void RegisterPaletteFrameClass(const QString& className) {
   TTypesRegistry::Add(typeid(IDockFrameClass), typeid(TPaletteFrameClass<TFrame>), className,
                       [className](TContainer& container) -> std::shared_ptr<void> {
                         std::shared_ptr<IDockFrameClass> frameClass =
                             std::make_shared<TPaletteFrameClass<TFrame>>(container, className);
                         return frameClass;
                       });
+}
+
+// Registers the frame class under its class name, and the blockable adapter under blockableName.
+template <class TFrame>
+void RegisterPaletteFrame(const QString& className, const QString& blockableName) {
+  RegisterPaletteFrameClass<TFrame>(className);
   TTypesRegistry::Add<IBlockablePalette, TFrameBlockablePalette<TFrame>>(blockableName);
 }

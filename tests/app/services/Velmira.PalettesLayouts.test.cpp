@@ -14,6 +14,7 @@
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/ui/mainwindow/MainFormServicesKit.h"
+#include "ui/controls/OVT.FMX.PropertyBarArea.h"
 #include "ui/docking/OVT.FMX.DockArea.h"
 #include "ui/docking/Velmira.Palettes.h"
 #include "ui/docking/Velmira.PalettesLayoutLibrary.h"
@@ -62,13 +63,14 @@ public:
   bool SaveSession(TSessionValues*) override { return false; }
 };
 
-// The palettes the program has today: the buttons bar, the tools and four palettes.
+// The palettes the program has today: the buttons and options bars, the tools and four palettes.
 class TLayoutRunFactory : public IDefaultPalettesFactory, public ICustomPalettesFactory {
 public:
   std::vector<std::unique_ptr<TOVTDockFrame>> CreateAll() override {
     std::vector<std::unique_ptr<TOVTDockFrame>> frames;
     if (!Custom) {
       frames.push_back(std::make_unique<TLayoutRunFrame>(TOVTDockFrameStyle::PropertyBar, "buttons"));
+      frames.push_back(std::make_unique<TLayoutRunFrame>(TOVTDockFrameStyle::PropertyBar, "options"));
       frames.push_back(std::make_unique<TLayoutRunFrame>(TOVTDockFrameStyle::ToolBar, "tools"));
       for (const char* id : {"colors", "layers", "history"})
         frames.push_back(std::make_unique<TLayoutRunFrame>(TOVTDockFrameStyle::Palette, id));
@@ -152,13 +154,20 @@ protected:
   }
 
   // The standard arrangement: the tools left of the document, colours above layers with
-  // history behind them on the right, the buttons bar on top.
+  // history behind them on the right, the buttons bar and then the options bar on top.
   static void ExpectStandard(TLayoutRun& run) {
     TOVTDockArea& dock = static_cast<TOVTDockArea&>(run.Form->DockArea());
     EXPECT_EQ(dock.GetDockPanelArea(run.Panel("tools")), TFireDockPanelArea::LeftDockPanelArea);
     EXPECT_EQ(dock.GetDockPanelArea(run.Panel("layers")), TFireDockPanelArea::RightDockPanelArea);
-    for (const char* id : {"tools", "colors", "layers", "buttons"})
+    for (const char* id : {"tools", "colors", "layers", "buttons", "options"})
       EXPECT_TRUE(run.Palettes->GetVisible(id)) << id;
+    TOVTPropertyBarArea& bar = run.Form->PropertyBarArea();
+    TOVTPropertyBarDock* top = bar.GetDock(TOVTPropertyBarZone::Top);
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->Panels().size(), 2u);
+    EXPECT_EQ(top->Panels()[0], bar.GetPanel(QStringLiteral("buttons")));
+    EXPECT_EQ(top->Panels()[1], bar.GetPanel(QStringLiteral("options")));
+    EXPECT_TRUE(bar.GetPanel(QStringLiteral("options"))->isVisible());
     EXPECT_FALSE(run.Palettes->GetVisible("history"));
     EXPECT_EQ(run.Panel("history")->GetParentPanel(), run.Panel("layers")->GetParentPanel());
     EXPECT_NE(run.Panel("colors")->GetParentPanel(), run.Panel("layers")->GetParentPanel());
@@ -171,17 +180,28 @@ protected:
 };
 
 TEST_F(PalettesLayoutRun, AFirstStartShowsTheStandardArrangementAndKeepsItsChanges) {
+  int standardWidth = 0;
   {
     TLayoutRun first;
     ExpectStandard(first);
     EXPECT_TRUE(first.Services.ErrorHandler->Reports.empty());
     first.Palettes->SetVisible("history", true);
+    first.Palettes->SetVisible("options", false);
+    // The right column made wider, as a splitter drag leaves it.
+    standardWidth = first.Panel("colors")->width();
+    TFireDockPanelBase* column = first.Panel("colors")->GetParentPanel()->GetParentPanel();
+    column->SetDockSize({320, column->DockSize().Height});
     first.Close();
   }
   TLayoutRun second;
   EXPECT_TRUE(second.Palettes->GetVisible("history"));
   EXPECT_FALSE(second.Palettes->GetVisible("layers"));
   EXPECT_TRUE(second.Palettes->GetVisible("colors"));
+  EXPECT_TRUE(second.Palettes->GetVisible("buttons"));
+  EXPECT_FALSE(second.Palettes->GetVisible("options"));
+  TFireDockPanelBase* column = second.Panel("colors")->GetParentPanel()->GetParentPanel();
+  EXPECT_EQ(column->DockSize().Width, 320);
+  EXPECT_GT(second.Panel("colors")->width(), standardWidth);
 }
 
 TEST_F(PalettesLayoutRun, ADamagedSessionLayoutGivesWayToTheStandardOneWithOneWarning) {

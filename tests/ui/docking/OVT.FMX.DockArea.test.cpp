@@ -12,6 +12,9 @@
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
 
+#include <QTest>
+#include <QToolButton>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -143,6 +146,36 @@ TEST_F(OVTDockArea, APlacedPanelIsOpenBesideTheCentralPanel) {
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->IsClosed());
   EXPECT_EQ(Area.GetDockPanelArea(panel), TFireDockPanelArea::LeftDockPanelArea);
+}
+
+// The frame's Text titles its panel, and its menu is the one the tab's menu button opens.
+TEST_F(OVTDockArea, APanelTakesTheFramesTextAndItsTabMenuButtonOpensTheFramesMenu) {
+  TOVTDockFrame* frame = Frame(Style::Palette, "layers", {200, 150});
+  frame->SetText(QStringLiteral("Layers"));
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("Layers"));
+  auto* menu = new TOVTPopupMenu(frame);
+  menu->addAction(QStringLiteral("Options"));
+  frame->SetMenu(menu);
+  TFireDockControlPanel* panel = Area.AddDockPanel(frame, TFireDockPanelArea::RightDockPanelArea, nullptr);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->GetTitle(), QStringLiteral("Layers"));
+  EXPECT_EQ(panel->GetMenu(), menu);
+  Site.show();
+  QCoreApplication::processEvents();
+  auto* group = dynamic_cast<TFireDockTabbedLayoutPanel*>(panel->GetParentPanel());
+  ASSERT_NE(group, nullptr);
+  QToolButton* button = group->PanelTabBar()->MenuBtn();
+  ASSERT_TRUE(button->isVisible());
+  QTest::mousePress(button, Qt::LeftButton);
+  EXPECT_TRUE(menu->isVisible());
+  QTest::mouseRelease(button, Qt::LeftButton);
+  menu->close();
+  // A menu that goes before the frame leaves the panel without one.
+  delete menu;
+  EXPECT_EQ(frame->Menu(), nullptr);
+  EXPECT_EQ(panel->GetMenu(), nullptr);
+  QTest::mousePress(button, Qt::LeftButton);
+  QTest::mouseRelease(button, Qt::LeftButton);
 }
 
 TEST_F(OVTDockArea, TheStandardLayoutBuildsTheRealTreeAndRoundTrips) {

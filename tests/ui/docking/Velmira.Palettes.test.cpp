@@ -49,6 +49,18 @@ public:
   std::vector<std::unique_ptr<TOVTDockFrame>> Frames;
 };
 
+class TRegistryQuickAccessFactory : public IQuickAccessPaletteFactory {
+public:
+  std::unique_ptr<TOVTDockFrame> CreateIt() override {
+    ++Calls;
+    auto frame = std::make_unique<TOVTDockFrame>(TOVTDockFrameStyle::PropertyBar, "quickaccess");
+    Made = frame.get();
+    return frame;
+  }
+  int Calls = 0;
+  QPointer<TOVTDockFrame> Made;
+};
+
 class TRegistryTestGuard : public IPalettesGuard {
 public:
   void SendToBack() override {}
@@ -317,6 +329,39 @@ TEST_F(PaletteRegistry, ReleaseFreesEveryFrameAndEmptiesThePanels) {
   EXPECT_EQ(panel->GetContent(), nullptr);
   EXPECT_EQ(Palettes.GetCount(), 0);
   EXPECT_EQ(Bar.GetPanel(QStringLiteral("buttons")), nullptr);
+}
+
+// The quick-access frame is made after the palettes, is none of them, sits at the right of the
+// bar's top dock once attached and is freed with the palettes.
+TEST_F(PaletteRegistry, TheQuickAccessFrameIsMadeLastKeptApartAndGivenToTheBar) {
+  auto quickAccess = std::make_shared<TRegistryQuickAccessFactory>();
+  TPalettes palettes{Messenger, Defaults, Customs, std::make_shared<TRegistryTestGuard>(), quickAccess};
+  Defaults->Frames = ProgramFrames();
+  Customs->Frames.push_back(Custom("{custom-1}"));
+  palettes.Initialize();
+  EXPECT_EQ(quickAccess->Calls, 1);
+  ASSERT_NE(quickAccess->Made, nullptr);
+  EXPECT_EQ(palettes.QuickAccessFrame(), quickAccess->Made);
+  EXPECT_EQ(palettes.GetCount(), 14);
+  EXPECT_EQ(palettes.Get("quickaccess"), nullptr);
+  EXPECT_EQ(Bar.QuickAccess(), nullptr);
+  palettes.Attach(&Bar, &Dock);
+  EXPECT_EQ(Bar.QuickAccess(), quickAccess->Made);
+  EXPECT_EQ(Bar.GetPanel(QStringLiteral("quickaccess")), nullptr);
+  EXPECT_EQ(palettes.DockPanel("quickaccess"), nullptr);
+  ASSERT_TRUE(palettes.LoadFrom(StandardLayoutValues()));
+  EXPECT_EQ(Bar.QuickAccess(), quickAccess->Made);
+  palettes.Release();
+  EXPECT_EQ(Bar.QuickAccess(), nullptr);
+  EXPECT_EQ(quickAccess->Made, nullptr);
+  EXPECT_EQ(palettes.QuickAccessFrame(), nullptr);
+}
+
+// Without a quick-access factory the bar simply has no quick-access frame.
+TEST_F(PaletteRegistry, WithoutAQuickAccessFactoryTheBarHasNoQuickAccessFrame) {
+  Start();
+  EXPECT_EQ(Palettes.QuickAccessFrame(), nullptr);
+  EXPECT_EQ(Bar.QuickAccess(), nullptr);
 }
 
 } // namespace

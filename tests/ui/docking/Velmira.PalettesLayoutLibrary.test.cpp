@@ -217,10 +217,7 @@ TEST(PalettesLayoutStandardFile, IsTheWritersStandardArrangement) {
   const QString shipped = QStringLiteral(VELMIRA_TEST_DATA "/../../data/Standard/Palettes Layouts/Default.xml");
   QTemporaryDir dir;
   const QString written = dir.filePath("Default.xml");
-  // The shipped layout names no options bar: the program has none yet, and a layout naming a
-  // bar that does not exist is refused whole.
-  TSessionValues values = StandardLayoutValues();
-  std::erase_if(values, [](const auto& entry) { return entry.first.startsWith(QStringLiteral("BarPanel1.")); });
+  const TSessionValues values = StandardLayoutValues();
   ASSERT_TRUE(TPalettesLayoutXMLWriter("Default", StandardId, values).WriteFile(written, "0.1"));
   EXPECT_EQ(ReadAll(shipped), ReadAll(written));
   TFileStream stream(shipped, TFileMode::Read);

@@ -9,6 +9,7 @@
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.DockFrame.h"
 #include "ui/palettes/Velmira.Palettes.Registration.h"
+#include "ui/panels/OptionsFrameUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,7 @@ TEST(DefaultPalettesFactory, MakesTheProgramsPalettes) {
   const TTypesRegistry& registry = TTypesRegistry::Instance();
   const int32_t first = registry.Count();
   RegisterPalettesTypes();
+  RegisterOptionsFrameTypes();
   TPaletteServices services([&](TContainer& container) {
     for (int32_t i = first; i < registry.Count(); ++i) {
       const TTypesRegistryItem item = registry.GetItem(i);
@@ -78,12 +80,13 @@ TEST(DefaultPalettesFactory, MakesTheProgramsPalettes) {
     container.RegisterInstance<IDialogs>(std::make_shared<TFakeDialogs>());
   });
   const auto frames = services.Container.Resolve<IDefaultPalettesFactory>()->CreateAll();
-  EXPECT_EQ(Idents(frames), (QStringList{QStringLiteral("buttons"), QStringLiteral("tools"), QStringLiteral("colors"),
-                                         QStringLiteral("layers"), QStringLiteral("history")}));
+  EXPECT_EQ(Idents(frames), (QStringList{QStringLiteral("buttons"), QStringLiteral("options"), QStringLiteral("tools"),
+                                         QStringLiteral("colors"), QStringLiteral("layers"), QStringLiteral("history")}));
   for (const auto& frame : frames) {
     EXPECT_EQ(frame->parent(), nullptr);
     EXPECT_NE(dynamic_cast<IPalette*>(frame.get()), nullptr);
   }
-  EXPECT_EQ(services.Container.ResolveAll<IBlockablePalette>().size(), 5u);
+  EXPECT_EQ(services.Container.ResolveAll<IBlockablePalette>().size(), 6u);
   EXPECT_TRUE(services.Container.HasService<IHistoryFrame>());
+  EXPECT_TRUE(services.Container.HasService<IOptionsFrame>());
 }

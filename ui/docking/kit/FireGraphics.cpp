@@ -6,11 +6,13 @@
 #include <QCursor>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -241,6 +243,14 @@ void DeleteLater(QObject* object) {
 }
 
 QImage LoadResourceBitmap(const QString& name) {
+  // The resources never change, so each is decoded once per process; every theme manager
+  // loads them, and a copy shares the pixels until someone writes to it.
+  static std::mutex lock;
+  static QHash<QString, QImage> decoded;
+  const std::lock_guard guard(lock);
+  if (const auto found = decoded.constFind(name); found != decoded.cend()) {
+    return *found;
+  }
   QFile file(QStringLiteral(":/velmira/docking/") + name);
   if (!file.open(QIODevice::ReadOnly)) {
     throw EVelmiraError(QStringLiteral("Resource %1 not found").arg(name));
@@ -249,5 +259,7 @@ QImage LoadResourceBitmap(const QString& name) {
   if (image.isNull()) {
     throw EVelmiraError(QStringLiteral("Resource %1 is not an image").arg(name));
   }
-  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  decoded.insert(name, image);
+  return image;
 }

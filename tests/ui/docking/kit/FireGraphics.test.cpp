@@ -179,6 +179,20 @@ TEST(FireResourceBitmap, AMissingNameIsAnError) {
   }
 }
 
+// Each image is decoded once; a caller that paints on its copy leaves the next load alone.
+TEST(FireResourceBitmap, LoadsShareOneDecodedImageThatCallersCannotChange) {
+  QImage first = LoadResourceBitmap(QStringLiteral("titlebar_pin-18x18_png"));
+  const QImage second = LoadResourceBitmap(QStringLiteral("titlebar_pin-18x18_png"));
+  EXPECT_EQ(first.constBits(), second.constBits());
+  EXPECT_EQ(first.format(), QImage::Format_ARGB32_Premultiplied);
+  first.fill(Qt::red);
+  const QImage third = LoadResourceBitmap(QStringLiteral("titlebar_pin-18x18_png"));
+  EXPECT_EQ(third, second);
+  EXPECT_NE(third.pixel(0, 0), first.pixel(0, 0));
+  EXPECT_THROW(LoadResourceBitmap(QStringLiteral("no_such_png")), EVelmiraError);
+  EXPECT_THROW(LoadResourceBitmap(QStringLiteral("no_such_png")), EVelmiraError);
+}
+
 TEST(FireResourceBitmap, TheTitleBarGlyphsAreBlackOn18By18) {
   const QImage close = LoadResourceBitmap(QStringLiteral("titlebar_close-18x18_png"));
   EXPECT_EQ(close.size(), QSize(18, 18));

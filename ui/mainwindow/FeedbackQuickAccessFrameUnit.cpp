@@ -1,0 +1,34 @@
+#include "ui/mainwindow/FeedbackQuickAccessFrameUnit.h"
+
+#include "core/contracts/Velmira.Interfaces.MenuCommand.h"
+#include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
+
+#include <QHBoxLayout>
+
+const QString TFeedbackQuickAccessFrame::FeedbackCommand = QStringLiteral("TSendFeedbackCommand");
+
+TFeedbackQuickAccessFrame::TFeedbackQuickAccessFrame(TContainer& container, QWidget* parent)
+    : TPaletteFrame(TOVTDockFrameStyle::PropertyBar, QStringLiteral("quickaccess"),
+                    QStringLiteral("TFeedbackQuickAccessFrame"), container, parent) {
+  FMenuCommandFactory = Inject<IMenuCommandFactory>();
+  setFixedSize(FixedSize);
+  SetMinSize(QPointF(FixedSize.width(), FixedSize.height()));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  FFeedbackBtn = new TOVTTransparentSpeedButton(this);
+  FFeedbackBtn->setObjectName(QStringLiteral("FeedbackBtn"));
+  FFeedbackBtn->setFixedSize(23, 22);
+  // The overlay keeps clicks away while the frame is blocked; the command decides the rest.
+  connect(FFeedbackBtn, &QAbstractButton::clicked, this, [this] { FMenuCommandFactory->Execute(FeedbackCommand); });
+  layout->addWidget(FFeedbackBtn, 0, Qt::AlignCenter);
+  TLiveFrame<TFeedbackQuickAccessFrame>::Set(this);
+}
+
+TFeedbackQuickAccessFrame::~TFeedbackQuickAccessFrame() { TLiveFrame<TFeedbackQuickAccessFrame>::Clear(this); }
+
+void RegisterFeedbackQuickAccessFrameTypes() {
+  TTypesRegistry::Add<IQuickAccessFrame, TFeedbackQuickAccessFrameAccess>().AsSingleton();
+  TTypesRegistry::Add<IBlockablePalette, TFeedbackQuickAccessFrameBlockablePalette>(
+      QStringLiteral("TFeedbackQuickAccessFrameBlockablePalette"))
+      .AsSingleton();
+}
