@@ -2,7 +2,9 @@
 // Widgets window. Each iteration starts both as child processes of this program, one after the
 // other, so that both meet the same machine state. The start-up window's wait is 0 here; the
 // counters give the times, their ratios and each part of the program's start as a share of its
-// time to the show (the start-up window, each start-up task, the main window's creation).
+// time to the show (the process's start to main, main to the application's creation, the
+// start-up window, each start-up task, the main window's creation). The hello window's time
+// to main is given beside it: both children are this program, so that part is the same load.
 // Beside it the main window's creation (from the last start-up task to the window's
 // Initialized message: its widgets, menus bound to their commands, shortcuts and palettes)
 // against a plain QMainWindow with nine menus of 17 actions made in a third child.
@@ -37,6 +39,9 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
+// When a child entered main, on the clock that every process shares.
+TClock::time_point GEntered;
+
 // Reports to the parent, one line each, when the window with the given object name is first
 // shown and first painted (which Qt does on the window's first expose); ends the child at the
 // paint. Marks the start-up window's show and paint on the way.
@@ -68,8 +73,8 @@ public:
     }
     return false;
   }
-  // Starts the marks' clock.
-  void Start() { FLast = TClock::now(); }
+  // Starts the marks' clock at the given time.
+  void Start(TClock::time_point from) { FLast = from; }
   // Prints the time since the last mark under the name.
   void Mark(const char* name) {
     const TClock::time_point now = TClock::now();
@@ -135,7 +140,8 @@ int VelmiraChild(int argc, char** argv) {
   options.ApplicationCreated = [&] {
     QCoreApplication::instance()->installEventFilter(&watch);
     clock.start();
-    watch.Start();
+    watch.Start(GEntered);
+    watch.Mark("application_created");
     const auto messenger = TApplicationHelper::Container().Resolve<IMessenger>();
     messenger->SubscribeToMessage(
         MessageClassOf<TStartupShutdownTaskExecutedMessage>(), [&](const void*, const TMessageBase& message) {
@@ -178,6 +184,7 @@ TChildRun RunChild(const char* kind) {
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QElapsedTimer timer;
   timer.start();
+  const TClock::time_point started = TClock::now();
   child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child=%1").arg(QString::fromLatin1(kind))});
   TChildRun run;
   QByteArray output;
@@ -200,6 +207,10 @@ TChildRun RunChild(const char* kind) {
     const QList<QByteArray> parts = line.split(' ');
     if (parts.size() == 3 && parts[0] == "mark")
       run.Marks[QString::fromLatin1(parts[1])] = parts[2].toDouble() / 1e6;
+    if (parts.size() == 2 && parts[0] == "entered")
+      run.Marks[QStringLiteral("process_to_main")] =
+          double(parts[1].toLongLong() -
+                 std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count()) / 1e6;
     if (parts.size() == 2 && parts[0] == "created")
       run.CreatedMilliseconds = parts[1].toDouble() / 1e6;
     if (parts.size() == 2 && parts[0] == "actions")
@@ -239,6 +250,8 @@ void BM_StartupToMainWindowBesideHello(benchmark::State& state) {
     actions = run.Actions;
   }
   state.counters["hello_show_ms"] = hello.ShownMean();
+  state.counters["hello_to_main_ms"] = hello.Marks[QStringLiteral("process_to_main")] / hello.Runs;
+  state.counters["velmira_to_main_ms"] = velmira.Marks[QStringLiteral("process_to_main")] / velmira.Runs;
   state.counters["velmira_show_ms"] = velmira.ShownMean();
   state.counters["show_ratio"] = velmira.ShownMean() / hello.ShownMean();
   state.counters["hello_expose_ms"] = hello.ExposedMean();
@@ -251,7 +264,7 @@ void BM_StartupToMainWindowBesideHello(benchmark::State& state) {
   state.counters["create_ratio"] = velmira.Created / menus.Created;
   state.counters["mainform_actions"] = actions;
   // Each part of the program's start as a share of its time to the window's show; what the
-  // marks leave is the process's and Qt's own start before the application exists.
+  // marks leave is this program's own wait for the child's start.
   double marked = 0;
   for (const auto& [mark, ms] : velmira.Marks) {
     if (mark == QStringLiteral("window_paint"))
@@ -267,7 +280,13 @@ BENCHMARK(BM_StartupToMainWindowBesideHello)->Unit(benchmark::kMillisecond)->Ite
 } // namespace
 
 int main(int argc, char** argv) {
+  GEntered = TClock::now();
   for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--child=", 8) == 0) {
+      std::printf("entered %lld\n", (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                         GEntered.time_since_epoch()).count());
+      std::fflush(stdout);
+    }
     if (std::strcmp(argv[i], "--child=hello") == 0)
       return HelloChild(1, argv);
     if (std::strcmp(argv[i], "--child=menus") == 0)

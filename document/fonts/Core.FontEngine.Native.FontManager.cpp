@@ -7,7 +7,10 @@
 #include "document/fonts/Core.FontEngine.Native.Font.h"
 #include "document/fonts/Core.FontEngine.Native.FontManager.Fontconfig.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -20,6 +23,33 @@ QByteArray ReadFontFile(const QString& fileName) {
   return data;
 }
 
+// A font file's bytes, mapped rather than copied: naming its faces reads only their tables,
+// so only those pages are read, and no memory is filled with the rest. A file that cannot be
+// mapped is read whole, with that read's errors.
+class TFontFileBytes {
+public:
+  explicit TFontFileBytes(const QString& fileName) : FFile(fileName) {
+    if (FFile.open(QIODevice::ReadOnly)) {
+      const qint64 size = FFile.size();
+      if (uchar* bytes = size > 0 ? FFile.map(0, size) : nullptr) {
+        FData = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(size));
+        return;
+      }
+      FFile.close();
+    }
+    FData = ReadFontFile(fileName);
+  }
+  TFontFileBytes(const TFontFileBytes&) = delete;
+  TFontFileBytes& operator=(const TFontFileBytes&) = delete;
+  // Valid while this object lives; the faces read from it keep no copy.
+  const QByteArray& Data() const { return FData; }
+
+private:
+  // Declared first, so that the mapping outlives the bytes that point into it.
+  QFile FFile;
+  QByteArray FData;
+};
+
 } // namespace
 
 TFontEngineNativeFontManager::TFontEngineNativeFontManager(std::shared_ptr<IFontFileList> files)
@@ -27,7 +57,7 @@ TFontEngineNativeFontManager::TFontEngineNativeFontManager(std::shared_ptr<IFont
 
 bool TFontEngineNativeFontManager::LoadFonts() {
   QString loadedName;
-  QByteArray loaded;
+  std::optional<TFontFileBytes> loaded;
   std::vector<uint32_t> offsets;
   for (const TFontFileEntry& entry : FFiles->GetFontFiles()) {
     const QFileInfo info(entry.FileName);
@@ -37,23 +67,23 @@ bool TFontEngineNativeFontManager::LoadFonts() {
     // The faces of one collection follow each other: the file is read once for them.
     if (entry.FileName != loadedName) {
       loadedName = entry.FileName;
+      loaded.reset();
       try {
-        loaded = ReadFontFile(entry.FileName);
+        loaded.emplace(entry.FileName);
       } catch (const EStreamError& e) {
         // An unreadable file must not end the start-up: it is left out like a damaged one.
-        loaded.clear();
         offsets.clear();
         TLog<TFontEngineNativeFontManager>::Error(e, Format("Failed to read font %s", info.fileName()));
         continue;
       }
-      TFontReader reader(reinterpret_cast<const uint8_t*>(loaded.constData()), loaded.size());
+      TFontReader reader(reinterpret_cast<const uint8_t*>(loaded->Data().constData()), loaded->Data().size());
       offsets = ReadFaceOffsets(reader);
     }
     if (entry.Index < 0 || std::size_t(entry.Index) >= offsets.size()) {
       TLog<TFontEngineNativeFontManager>::Warning("Invalid or unsupported font %s", info.fileName());
       continue;
     }
-    AddFace(loaded, offsets[std::size_t(entry.Index)], entry.FileName, entry.Index);
+    AddFace(loaded->Data(), offsets[std::size_t(entry.Index)], entry.FileName, entry.Index);
   }
   return Count() > 0;
 }

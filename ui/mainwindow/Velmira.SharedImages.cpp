@@ -6,14 +6,21 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 
 void TSharedImages::LoadAboutImage(QImage& bitmap) {
   for (const TImageIndexEntry& entry : ReadImageIndex()) {
     if (entry.List != u"Picture" || entry.Name != u"About")
       continue;
     QFile stream(entry.Path);
-    QImage picture;
-    if (!stream.open(QIODevice::ReadOnly) || !picture.load(&stream, "BMP"))
+    if (!stream.open(QIODevice::ReadOnly))
+      throw EVelmiraError(QStringLiteral("Cannot read the About picture"));
+    // Read as a bitmap only: guessing the format would load every image format plug-in
+    // while the start-up window waits for this picture.
+    QImageReader reader(&stream, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    if (picture.isNull())
       throw EVelmiraError(QStringLiteral("Cannot read the About picture"));
     bitmap = picture;
     return;

@@ -100,6 +100,7 @@ TEST_F(FontEngineTest, UnusableFilesAreLoggedAndSkipped) {
       {FDir.filePath("missing.ttf"), 0},
       {WriteFontFile(FDir.path(), "font.otf", TTestFont().Build()), 0},
       {WriteFontFile(FDir.path(), "broken.ttf", QByteArray("not a font at all")), 0},
+      {WriteFontFile(FDir.path(), "empty.ttf", QByteArray()), 0},
       Face("unnamed.ttf", unnamed),
       {FDir.filePath("folder.ttf"), 0},
       Face("good.ttf", StyledFace("Good", 0)),
@@ -109,11 +110,12 @@ TEST_F(FontEngineTest, UnusableFilesAreLoggedAndSkipped) {
   const QStringList logs = LogsOf([&] { found = manager->LoadFonts(); });
   EXPECT_TRUE(found);
   EXPECT_EQ(manager->Count(), 1);
-  ASSERT_EQ(logs.size(), 3) << logs.join('\n').toStdString();
+  ASSERT_EQ(logs.size(), 4) << logs.join('\n').toStdString();
   EXPECT_EQ(logs[0], QStringLiteral("{TFontEngineNativeFontManager} Invalid or unsupported font broken.ttf"));
-  EXPECT_EQ(logs[1], QStringLiteral("{TFontEngineNativeFontManager} Invalid or unsupported font unnamed.ttf"));
-  EXPECT_TRUE(logs[2].contains(QStringLiteral("{TFontEngineNativeFontManager} Failed to read font folder.ttf")))
-      << logs[2].toStdString();
+  EXPECT_EQ(logs[1], QStringLiteral("{TFontEngineNativeFontManager} Invalid or unsupported font empty.ttf"));
+  EXPECT_EQ(logs[2], QStringLiteral("{TFontEngineNativeFontManager} Invalid or unsupported font unnamed.ttf"));
+  EXPECT_TRUE(logs[3].contains(QStringLiteral("{TFontEngineNativeFontManager} Failed to read font folder.ttf")))
+      << logs[3].toStdString();
 }
 
 TEST_F(FontEngineTest, NoFontsLeaveTheEngineUninitialised) {
