@@ -89,7 +89,7 @@ protected:
   void SetUp() override {
     TEngineTest::SetUp();
     Frame = std::make_unique<TLayersFrame>(
-        TLayersFrame::TServices{Documents, Commands, Messenger, Helper, Preferences, MenuCommands, Localization});
+        TLayersFrame::TServices{Documents, Commands, Messenger, Helper, Preferences, MenuCommands, Localization, nullptr});
     Frame->resize(260, 400);
   }
   void TearDown() override {
