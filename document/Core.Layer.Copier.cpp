@@ -19,10 +19,19 @@ void AddWarningOf(const TPixelLayer& source, TPixelLayer& copy) {
   copy.SetOptions(options);
 }
 
+// The copy shares source's tiles from the start (no tiles of its own are made first) and
+// keeps its own blend settings.
 void MapBitmap(const TZTKBitmap& source, TZTKBitmap& copy) {
   copy.SetFillColor(source.FillColor());
-  copy.SetSize(source.Width(), source.Height(), source.ColorFormat());
-  copy.Map(source);
+  const TZTKBlendMode blendMode = copy.BlendMode();
+  const uint8_t masterAlpha = copy.MasterAlpha();
+  const TPixelCombineEvent pixelCombine = copy.OnPixelCombine;
+  const TLineCombineEvent lineCombine = copy.OnLineCombine;
+  copy.Assign(&source);
+  copy.SetBlendMode(blendMode);
+  copy.SetMasterAlpha(masterAlpha);
+  copy.OnPixelCombine = pixelCombine;
+  copy.OnLineCombine = lineCombine;
 }
 
 }  // namespace

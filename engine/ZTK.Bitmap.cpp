@@ -46,6 +46,34 @@ private:
   TZTKCustomMap& FMap;
 };
 
+// While an assignment runs on this thread, the bitmap whose tiles the new manager shares.
+thread_local const TZTKBitmap* SharingSource = nullptr;
+
+class TSharingScope {
+public:
+  explicit TSharingScope(const TZTKBitmap& source) { SharingSource = &source; }
+  ~TSharingScope() { SharingSource = nullptr; }
+  TSharingScope(const TSharingScope&) = delete;
+  TSharingScope& operator=(const TSharingScope&) = delete;
+};
+
+// A manager of source's grid whose slots share source's tiles from the start, without tiles
+// of its own made first: a reference per tile. A tile of source whose pixels are not current
+// is filled through source before it is shared. Null when a slot of source holds no tile.
+std::shared_ptr<TZTKTileManager> SharingManager(TZTKTileManager& source) {
+  auto manager = std::make_shared<TZTKTileManager>(source.Width(), source.Height(), source.ColorFormat(),
+                                                   TZTKTileSlots::Empty);
+  for (int32_t slot = 0; slot < source.NrTiles(); ++slot) {
+    const TZTKTileHold hold(source, slot);
+    if (hold.Tile() == nullptr) {
+      return nullptr;
+    }
+    // The slot is empty: attaching needs no detach first.
+    manager->AttachTile(hold.Tile(), slot);
+  }
+  return manager;
+}
+
 }  // namespace
 
 TZTKBitmap::TZTKBitmap() : FFill(std::make_shared<TZTKBitmapFill>()) {}
@@ -68,7 +96,18 @@ void TZTKBitmap::ChangeSize(int32_t& width, int32_t& height, TZTKColorFormat& fo
     throw EZTKMapSizeError(width, height, QStringLiteral("a side is longer than %1").arg(TZTKTileManager::MaxSize));
   std::shared_ptr<TZTKTileManager> manager;
   if (width > 0 && height > 0 && format != TZTKColorFormat::None) {
-    manager = std::make_shared<TZTKTileManager>(width, height, format);
+    TZTKTileManager* shared = SharingSource != nullptr ? SharingSource->FTileManager.get() : nullptr;
+    if (shared != nullptr && shared->Width() == width && shared->Height() == height &&
+        shared->ColorFormat() == format) {
+      manager = SharingManager(*shared);
+    }
+    if (manager == nullptr) {
+      manager = std::make_shared<TZTKTileManager>(width, height, format);
+      if (shared != nullptr && shared->Width() == width && shared->Height() == height &&
+          shared->ColorFormat() == format) {
+        manager->MapTiles(*shared, 0, 0, width, height, false);
+      }
+    }
     manager->SetOnValidateTile([fill = FFill, format](TZTKTileManager&, pZTKTile tile, void*) {
       FillTile(*fill, format, *tile);
     });
@@ -144,8 +183,13 @@ void TZTKBitmap::Assign(const TZTKPersistent* source) {
 }
 
 void TZTKBitmap::AssignBitmap(const TZTKBitmap& source) {
-  SetSize(source.Width(), source.Height(), source.ColorFormat());
-  if (!Empty() && source.FTileManager != nullptr) {
+  bool resized = false;
+  {
+    // A new manager shares source's tiles as it is made.
+    const TSharingScope sharing(source);
+    resized = SetSize(source.Width(), source.Height(), source.ColorFormat());
+  }
+  if (!resized && !Empty() && source.FTileManager != nullptr) {
     TZTKTileManager& from = *source.FTileManager;
     for (int32_t slot = 0; slot < from.NrTiles(); ++slot) {
       // The read lock validates the tile, so the copy shares current pixels.

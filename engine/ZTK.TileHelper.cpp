@@ -2,6 +2,7 @@
 
 #include "engine/ZTK.Assert.h"
 #include "engine/ZTK.MemoryAllocator.h"
+#include "engine/ZTK.SpinLock.h"
 
 void ReleaseTileData(TZTKTile& tile, TZTKCustomMemoryAllocator& allocator) {
   if (tile.Data != nullptr) {
@@ -10,8 +11,60 @@ void ReleaseTileData(TZTKTile& tile, TZTKCustomMemoryAllocator& allocator) {
   tile.Exclude(TZTKTileFlag::Valid);
 }
 
+namespace {
+
+// Sharing a document's tiles makes an owner link per tile, and freeing the copy gives them
+// all back: freed links are kept for the next ones rather than returned to the heap, up to
+// a bound (6 MiB of links).
+class TLinkPool {
+public:
+  pZTKTileLink Take(pZTKTileLink next, int32_t tileNum, IZTKTileOwner* tileManager) {
+    pZTKTileLink link = nullptr;
+    {
+      TZTKSpinLockGuard guard(FLock);
+      if (FFree != nullptr) {
+        link = FFree;
+        FFree = link->Next;
+        --FCount;
+      }
+    }
+    if (link == nullptr) {
+      return new TZTKTileLink{next, tileNum, tileManager};
+    }
+    *link = TZTKTileLink{next, tileNum, tileManager};
+    return link;
+  }
+
+  void Give(pZTKTileLink link) {
+    {
+      TZTKSpinLockGuard guard(FLock);
+      if (FCount < MaxFree) {
+        link->Next = FFree;
+        FFree = link;
+        ++FCount;
+        return;
+      }
+    }
+    delete link;
+  }
+
+private:
+  static constexpr int32_t MaxFree = 1 << 18;
+  TZTKSpinLock FLock;
+  pZTKTileLink FFree = nullptr;
+  int32_t FCount = 0;
+};
+
+// Never destroyed: tiles of static objects may lose owners after the pool's turn at exit.
+TLinkPool& LinkPool() {
+  static TLinkPool* const pool = new TLinkPool;
+  return *pool;
+}
+
+}  // namespace
+
 void ZTKTile_AddOwner(TZTKTile& tile, IZTKTileOwner* tileManager, int32_t tileNum) {
-  tile.Owners = new TZTKTileLink{tile.Owners, tileNum, tileManager};
+  tile.Owners = LinkPool().Take(tile.Owners, tileNum, tileManager);
 }
 
 void ZTKTile_RemoveOwner(TZTKTile& tile, IZTKTileOwner* tileManager, int32_t tileNum) {
@@ -19,7 +72,7 @@ void ZTKTile_RemoveOwner(TZTKTile& tile, IZTKTileOwner* tileManager, int32_t til
     if ((*link)->TileManager == tileManager && (*link)->TileNum == tileNum) {
       pZTKTileLink found = *link;
       *link = found->Next;
-      delete found;
+      LinkPool().Give(found);
       return;
     }
   }

@@ -199,6 +199,50 @@ TEST_F(Bitmap, MapSharesEqualBitmapsAndWarnsOtherwise) {
                               "TZTKBitmap.Map: Source and destination are not equal in size and/or format"}}));
 }
 
+TEST_F(Bitmap, AssignSharesEveryTileFromTheStartAndEachSideWritesItsOwn) {
+  TZTKBitmap source;
+  source.SetSize(130, 70, TZTKColorFormat::RGBA8);  // 3 x 2 tiles
+  TZTKBitmapHelper(source).FillRect(0, 0, 70, 70, TColorRGBA8{1, 2, 3, 4});  // tiles 0, 1, 3, 4
+
+  TZTKBitmap copy;
+  copy.SetSize(10, 10, TZTKColorFormat::Gray8);
+  int changes = 0, resizes = 0;
+  copy.OnChange = [&changes](TZTKCustomMap&) { ++changes; };
+  copy.OnResize = [&resizes](TZTKCustomMap&) { ++resizes; };
+  copy.Assign(&source);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(copy.Width(), 130);
+  EXPECT_EQ(copy.Height(), 70);
+  EXPECT_EQ(copy.ColorFormat(), TZTKColorFormat::RGBA8);
+  for (int32_t slot = 0; slot < 6; ++slot) {
+    ASSERT_EQ(copy.TileManager()->GetTile(slot, {}), source.TileManager()->GetTile(slot, {})) << slot;
+    // Only the two owners count: no tile of the copy's own was made and swapped out.
+    EXPECT_EQ(source.TileManager()->GetTile(slot, {})->ShareCount(), 2u) << slot;
+    // Tiles never painted were filled through the source before they were shared.
+    EXPECT_TRUE(source.TileManager()->GetTile(slot, {})->Has(TZTKTileFlag::Valid)) << slot;
+  }
+  EXPECT_EQ(PixelBytes(copy, 129, 0), (std::vector<uint8_t>{0, 0, 0, 0}));
+  EXPECT_EQ(PixelBytes(copy, 69, 69), (std::vector<uint8_t>{1, 2, 3, 4}));
+
+  TZTKBitmapHelper(copy).FillRect(60, 0, 130, 10, TColorRGBA8{9, 9, 9, 9});
+  EXPECT_EQ(PixelBytes(copy, 65, 5), (std::vector<uint8_t>{9, 9, 9, 9}));
+  EXPECT_EQ(PixelBytes(source, 65, 5), (std::vector<uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(PixelBytes(source, 129, 5), (std::vector<uint8_t>{0, 0, 0, 0}));
+  TZTKBitmapHelper(source).FillRect(0, 60, 10, 70, TColorRGBA8{7, 7, 7, 7});
+  EXPECT_EQ(PixelBytes(copy, 5, 65), (std::vector<uint8_t>{1, 2, 3, 4}));
+
+  // Of the same size already, the copy keeps its manager and maps the tiles into it; a later
+  // resize makes tiles of its own.
+  TZTKTileManager* manager = copy.TileManager();
+  copy.Assign(&source);
+  EXPECT_EQ(copy.TileManager(), manager);
+  EXPECT_EQ(copy.TileManager()->GetTile(0, {}), source.TileManager()->GetTile(0, {}));
+  copy.SetSize(20, 20, TZTKColorFormat::RGBA8);
+  EXPECT_NE(copy.TileManager()->GetTile(0, {}), nullptr);
+  EXPECT_EQ(copy.TileManager()->GetTile(0, {})->ShareCount(), 1u);
+}
+
 TEST_F(Bitmap, UpdateBlendModeTakesTheTableEntries) {
   TZTKBitmap bitmap;
   bitmap.SetSize(4, 4, TZTKColorFormat::RGBA16);
