@@ -19,7 +19,6 @@
 #include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.BrushTool.h"
-#include "core/contracts/Velmira.Interfaces.FontsManager.h"
 #include "core/contracts/Velmira.Interfaces.MostRecentlyUsed.h"
 #include "core/contracts/Velmira.Interfaces.PlaybackTool.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
@@ -39,6 +38,7 @@
 #include "tests/support/Velmira.Commands.DocumentKit.h"
 #include "tests/support/Velmira.Commands.FactoryKit.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
+#include "tests/support/Velmira.StandIn.NoFonts.h"
 #include "tests/support/Velmira.StandIn.PluginHostServices.h"
 #include "tests/support/Velmira.TestPaper.h"
 
@@ -82,15 +82,6 @@ public:
 private:
   mutable std::mutex FLock;
   QStringList FNames;
-};
-
-class TNoFonts : public IFontsManager {
-public:
-  void Initialize() override {}
-  int32_t Count() override { return 0; }
-  TFontsManagerFont GetFont(const QString&) override { return {}; }
-  TFontsManagerFont GetFont(int32_t) override { return {}; }
-  int32_t IndexOf(const QString&) override { return -1; }
 };
 
 // A tool of a name that does nothing.

@@ -15,6 +15,7 @@
 #include "tests/Velmira.TestPaths.h"
 #include "tests/plugins/TestPlugin.HostScenario.h"
 #include "tests/support/Velmira.Commands.FactoryKit.h"
+#include "tests/support/Velmira.StandIn.NoFonts.h"
 #include "tests/support/Velmira.StandIn.PluginHostServices.h"
 #include "tests/support/Velmira.TestMessenger.h"
 
@@ -40,15 +41,6 @@ const TApplyFilterCommandOptions RecordedOptions{Option::NeedsDocument, Option::
 
 const QByteArray HostFilter = "tph.filter";
 const QByteArray RaisingFilter = "tp.raises";
-
-class TFilterRunFonts : public IFontsManager {
-public:
-  void Initialize() override {}
-  int32_t Count() override { return 0; }
-  TFontsManagerFont GetFont(const QString&) override { return {}; }
-  TFontsManagerFont GetFont(int32_t) override { return {}; }
-  int32_t IndexOf(const QString&) override { return -1; }
-};
 
 // The host's registrations, taken once from the types registry, where the commands' stay.
 const std::vector<TTypesRegistryItem>& PluginHostTypes() {
@@ -83,7 +75,7 @@ protected:
     Container->RegisterInstance(std::shared_ptr<IMainForm>(std::make_shared<TStandInMainFormInfo>()));
     Container->RegisterInstance(std::shared_ptr<IScreen>(std::make_shared<TStandInScreen>()));
     Container->RegisterInstance(std::shared_ptr<IProductInfo>(std::make_shared<TStandInProductInfo>()));
-    Container->RegisterInstance(std::shared_ptr<IFontsManager>(std::make_shared<TFilterRunFonts>()));
+    Container->RegisterInstance(std::shared_ptr<IFontsManager>(std::make_shared<TNoFonts>()));
     TFactoryCommandTest::SetUp();
     ErrorHandler->Executing = [this] { return Factory->GetExecuting(); };
     Host = Container->Resolve<IPluginHost>();
