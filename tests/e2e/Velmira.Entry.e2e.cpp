@@ -29,6 +29,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QMenu>
@@ -624,15 +625,20 @@ QString DescribeWindows() {
   return shown.join(QStringLiteral("; "));
 }
 
-// Answers a shown file dialog with the path; false while none is shown.
+// Answers a shown file dialog with the path; false while none is shown or while it refuses the
+// answer. The dialog leaves its name field alone in selectFile while the field has the focus, and
+// then takes the selection from a directory listing that may still be loading, so the path goes
+// into the field itself and the answer is repeated on the next tick until the dialog closes.
 bool AnswerFileDialog(const QString& path) {
   auto* dialog = qobject_cast<QFileDialog*>(ModalWindow());
   if (!dialog || !dialog->isVisible())
     return false;
   std::fprintf(stderr, "file dialog \"%s\" answered with %s\n", qPrintable(dialog->windowTitle()), qPrintable(path));
   dialog->selectFile(path);
+  if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    name->setText(path);
   static_cast<QDialog*>(dialog)->accept();
-  return true;
+  return !dialog->isVisible();
 }
 
 std::vector<uint8_t> ActivePixels(const TDocumentFrame& frame) {
