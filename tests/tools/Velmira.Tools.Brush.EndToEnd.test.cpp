@@ -2,31 +2,17 @@
 // canvas view, event routing, brush tool, stroke thread and engine, under the offscreen
 // platform. The recorded stroke replays to the same pixels on a copy of the document.
 
-#include "tools/Velmira.Tools.Brush.h"
+#include "tests/tools/Velmira.Tools.BrushRoad.h"
 
 #include "core/Core.MainThread.h"
 #include "document/Core.DocumentData.Copier.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
-#include "tests/engine/ZTK.EngineTest.h"
-#include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.MainThreadWait.h"
-#include "tests/support/Velmira.RecordingErrorHandler.h"
-#include "tests/support/Velmira.StandIn.DocumentFrame.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-#include "tests/support/Velmira.StandIn.MemoryDocuments.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
-#include "tests/support/Velmira.StandIn.QtPenTablet.h"
-#include "tests/support/Velmira.StandIn.ToolServices.h"
-#include "tests/support/Velmira.TestMessenger.h"
-#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
 #include "tools/Velmira.Tools.Brush.EventsExecutor.h"
 #include "tools/Velmira.Tools.Brush.Mirror.Overlay.h"
 #include "tools/Velmira.Tools.Painting.Outline.Overlay.h"
 #include "tools/Velmira.Tools.Painting.Overlays.h"
 #include "tools/Velmira.Tools.Painting.OverlaysAdapter.h"
-#include "tools/Velmira.Tools.Painting.ViewerAdapter.h"
-#include "tools/Velmira.Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -41,66 +27,14 @@
 #include <chrono>
 #include <atomic>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
-std::vector<uint8_t> LayerPixels(const TDocumentData& document) {
-  const TZTKBitmap& bitmap = document.Layer().Active()->Pixel();
-  std::vector<uint8_t> data(std::size_t(bitmap.Width()) * bitmap.Height() * bitmap.Bpp());
-  bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, data.data(),
-                                     bitmap.Width() * bitmap.Bpp());
-  return data;
-}
-
-class BrushToolEndToEndStress : public TEngineTest {
+class BrushToolEndToEndStress : public TBrushRoadTest {
 protected:
-  void SetUp() override {
-    TEngineTest::SetUp();
-    RegisterBrushToolEventsItem();
-    FPreferences->SetValue(TPreferencesEntry::BrushSmoothing, false);
-    auto settings = TPaintCoreBrushSettings::Default();
-    settings.Size_Size = 9;
-    settings.Opacity_Opacity = 100;
-    FPresets->BrushLibrary->AddActive(QUuid::createUuid(), settings);
-    FEngine = std::make_shared<TPaintCore>(11);
-    FEngine->Initialize();
-    FEngine->OnError = [this](TPaintCore&, const std::exception* error) {
-      std::lock_guard lock(FErrorsLock);
-      FErrors.append(error ? QString::fromUtf8(error->what()) : QStringLiteral("unknown"));
-    };
-    FTool = std::make_shared<TBrushTool>(FDocuments, FMessenger, FEngine, FPreferences,
-                                         std::make_shared<TStandInQuickInfo>(), std::make_shared<TStandInLocalization>(),
-                                         std::make_shared<TFakeColors>(), FPresets, FUserInteraction,
-                                         std::make_shared<TStandInPaintingFrames>(),
-                                         std::make_shared<TStandInQtPenTablet>(), std::make_shared<TStandInBrushHistory>());
-    FTools = std::make_shared<TTools>(FMessenger, std::vector<std::shared_ptr<ITool>>{FTool});
-    FTools->Initialize();
-    FHelper = std::make_unique<TToolsEventHelper>(FTools, std::make_shared<TRecordingErrorHandler>(),
-                                                  std::make_shared<TStandInCustomCursor>(), FDocuments);
-    FFrame = std::make_unique<TStandInDocumentFrame>(1, 400, 300, *FHelper, *FTools, *FDocuments, *FMessenger);
-    FFrame->resize(400, 300);
-    FFrame->Viewer().setGeometry(0, 0, 400, 300);
-    Document().Layer().NewBackground(QStringLiteral("Background"), {255, 255, 255}, {});
-    FFrame->show();
-    InstallPaintingToolViewers();
-    QCoreApplication::processEvents();
-  }
-  void TearDown() override {
-    FFrame.reset();
-    FHelper.reset();
-    FTools.reset();
-    FTool.reset();
-    TPaintingToolViewers::SetResolver({});
-    FEngine.reset();
-    TEngineTest::TearDown();
-  }
-
-  TDocumentData& Document() { return *FFrame->Document().Data(); }
-  QWidget* Viewer() { return &FFrame->Viewer(); }
-  TPoint DocumentPos(QPoint at) { return FFrame->Viewer().ControlToBitmap({at.x(), at.y()}, TRectRounding::Inside); }
+  BrushToolEndToEndStress() : TBrushRoadTest({.BrushSize = 9, .Opacity = 100, .EngineSeed = 11}) {}
 
   // Serves the stroke thread's calls on the main thread until condition holds.
   static bool WaitFor(const std::function<bool()>& condition) {
@@ -113,25 +47,12 @@ protected:
     Viewer()->render(&image);
     return image;
   }
-
-  std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
-  std::shared_ptr<TStandInDocuments> FDocuments = std::make_shared<TStandInDocuments>(FMessenger);
-  std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
-  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TPaintCore> FEngine;
-  std::shared_ptr<TBrushTool> FTool;
-  std::shared_ptr<TTools> FTools;
-  std::unique_ptr<TToolsEventHelper> FHelper;
-  std::unique_ptr<TStandInDocumentFrame> FFrame;
-  std::mutex FErrorsLock;
-  QStringList FErrors;
 };
 
 TEST_F(BrushToolEndToEndStress, PointerStrokePaintsUndoesAndReplaysBitExact) {
   auto copy = TDocumentDataCopier(Document()).CopyTo(QStringLiteral("Copy"), {TDocumentCopierContent::Layer},
                                                            QStringLiteral("New"), false, {}, 100);
-  const auto before = LayerPixels(Document());
+  const auto before = ActiveLayerPixels(Document());
   const int32_t entries = Document().History().EntryCount();
 
   // A staircase of 200 distinct steps through the document's visible part.
@@ -151,7 +72,7 @@ TEST_F(BrushToolEndToEndStress, PointerStrokePaintsUndoesAndReplaysBitExact) {
   EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
 
   // The path is painted, one undo entry holds it.
-  const auto after = LayerPixels(Document());
+  const auto after = ActiveLayerPixels(Document());
   const TZTKBitmap& bitmap = Document().Layer().Active()->Pixel();
   ASSERT_EQ(bitmap.Width(), Document().Width());
   ASSERT_EQ(bitmap.Bpp(), 3);
@@ -194,13 +115,13 @@ TEST_F(BrushToolEndToEndStress, PointerStrokePaintsUndoesAndReplaysBitExact) {
   player.join();
   ASSERT_TRUE(finished);
   EXPECT_TRUE(replayed);
-  EXPECT_TRUE(LayerPixels(*copyDocument->Data()) == after);
+  EXPECT_TRUE(ActiveLayerPixels(*copyDocument->Data()) == after);
   EXPECT_EQ(copyDocument->Data()->Events().Count(), 1);
 
   // Undo brings back the pixels before the stroke, bit for bit.
   THistoryItemRestoreOptions options;
   ASSERT_TRUE(Document().History().StepBack(options));
-  EXPECT_TRUE(LayerPixels(Document()) == before);
+  EXPECT_TRUE(ActiveLayerPixels(Document()) == before);
 }
 
 TEST_F(BrushToolEndToEndStress, PenPressureReachesTheRecordedPoints) {
@@ -348,7 +269,7 @@ TEST_F(BrushToolOverlaysEndToEnd, AxesShowOnTheViewAndEveryCopyOfTheStrokeLandsM
     }
 
     // A pointer stroke paints the path and its mirror images, nothing else.
-    const auto before = LayerPixels(Document());
+    const auto before = ActiveLayerPixels(Document());
     QTest::mousePress(Viewer(), Qt::LeftButton, {}, QPoint(from.X - origin.X, from.Y - origin.Y));
     for (int32_t i = 1; i <= 60; ++i)
       QTest::mouseMove(Viewer(), QPoint(from.X + i - origin.X, from.Y + i / 3 - origin.Y));
@@ -358,7 +279,7 @@ TEST_F(BrushToolOverlaysEndToEnd, AxesShowOnTheViewAndEveryCopyOfTheStrokeLandsM
       return FUserInteraction->Calls().size() == 2 * strokes && Document().Events().Count() == strokes;
     }));
     EXPECT_TRUE(FErrors.isEmpty()) << FErrors.join(u'\n').toStdString();
-    const auto after = LayerPixels(Document());
+    const auto after = ActiveLayerPixels(Document());
     const TZTKBitmap& layer = Document().Layer().Active()->Pixel();
     const auto dark = [&](TPoint p) { return after[(std::size_t(p.Y) * layer.Width() + p.X) * 3] < 128; };
     std::vector<std::pair<bool, bool>> copies{{false, false}};

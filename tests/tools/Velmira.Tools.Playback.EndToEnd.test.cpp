@@ -8,8 +8,6 @@
 
 #include "core/Core.MemoryStream.h"
 #include "document/Core.DocumentData.Copier.h"
-#include "document/Core.DocumentData.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
 #include "files/events/Core.Events.Writer.h"
 #include "files/recording/Velmira.Command.EventsExecutor.h"
 #include "files/recording/Velmira.Events.Loader.h"
@@ -17,29 +15,15 @@
 #include "files/recording/Velmira.Events.Saver.h"
 #include "files/vmd/Core.VMD.FileLoader.h"
 #include "files/vmd/Core.VMD.FileSaver.h"
-#include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.Events.TestCommandItems.h"
-#include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.MainThreadWait.h"
-#include "tests/support/Velmira.RecordingErrorHandler.h"
-#include "tests/support/Velmira.StandIn.DocumentFrame.h"
 #include "tests/support/Velmira.StandIn.EventsCommandFactory.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-#include "tests/support/Velmira.StandIn.MemoryDocuments.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
-#include "tests/support/Velmira.StandIn.QtPenTablet.h"
-#include "tests/support/Velmira.StandIn.ToolServices.h"
-#include "tests/support/Velmira.TestMessenger.h"
-#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
+#include "tests/tools/Velmira.Tools.BrushRoad.h"
 #include "tools/Velmira.Tools.Brush.EventsExecutor.h"
-#include "tools/Velmira.Tools.Brush.h"
-#include "tools/Velmira.Tools.Painting.ViewerAdapter.h"
-#include "tools/Velmira.Tools.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,14 +37,6 @@ namespace {
 constexpr int32_t RoadWidth = 240;
 constexpr int32_t RoadHeight = 180;
 
-std::vector<uint8_t> ActiveLayerPixels(const TDocumentData& document) {
-  const TZTKBitmap& bitmap = document.Layer().Active()->Pixel();
-  std::vector<uint8_t> data(std::size_t(bitmap.Width()) * bitmap.Height() * bitmap.Bpp());
-  bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, data.data(),
-                                     bitmap.Width() * bitmap.Bpp());
-  return data;
-}
-
 // Each item as the recording stores it.
 std::vector<QByteArray> ItemRecords(const TEvents& events) {
   std::vector<QByteArray> records;
@@ -72,49 +48,16 @@ std::vector<QByteArray> ItemRecords(const TEvents& events) {
   return records;
 }
 
-class PlaybackRoad : public TEngineTest {
+class PlaybackRoad : public TBrushRoadTest {
 protected:
+  PlaybackRoad()
+      : TBrushRoadTest({.BrushSize = 7, .Opacity = 80, .EngineSeed = 7, .DocumentWidth = RoadWidth,
+                        .DocumentHeight = RoadHeight, .ViewSize = {320, 260}}) {}
   void SetUp() override {
-    TEngineTest::SetUp();
-    RegisterBrushToolEventsItem();
+    TBrushRoadTest::SetUp();
     RegisterTestCommandItems();
     ASSERT_TRUE(FFolder.isValid());
-    FPreferences->SetValue(TPreferencesEntry::BrushSmoothing, false);
-    auto settings = TPaintCoreBrushSettings::Default();
-    settings.Size_Size = 7;
-    settings.Opacity_Opacity = 80;
-    FPresets->BrushLibrary->AddActive(QUuid::createUuid(), settings);
-    FEngine = std::make_shared<TPaintCore>(7);
-    FEngine->Initialize();
-    FBrush = std::make_shared<TBrushTool>(
-        FDocuments, FMessenger, FEngine, FPreferences, std::make_shared<TStandInQuickInfo>(),
-        std::make_shared<TStandInLocalization>(), std::make_shared<TFakeColors>(), FPresets, FInteraction,
-        std::make_shared<TStandInPaintingFrames>(), std::make_shared<TStandInQtPenTablet>(),
-        std::make_shared<TStandInBrushHistory>());
-    FTools = std::make_shared<TTools>(FMessenger, std::vector<std::shared_ptr<ITool>>{FBrush});
-    FTools->Initialize();
-    FHelper = std::make_unique<TToolsEventHelper>(FTools, std::make_shared<TRecordingErrorHandler>(),
-                                                  std::make_shared<TStandInCustomCursor>(), FDocuments);
-    FFrame = std::make_unique<TStandInDocumentFrame>(1, RoadWidth, RoadHeight, *FHelper, *FTools, *FDocuments,
-                                                     *FMessenger);
-    FFrame->resize(320, 260);
-    FFrame->Viewer().setGeometry(0, 0, 320, 260);
-    Painted().Layer().NewBackground(QStringLiteral("Background"), {255, 255, 255}, {});
-    FFrame->show();
-    InstallPaintingToolViewers();
-    QCoreApplication::processEvents();
   }
-  void TearDown() override {
-    FFrame.reset();
-    FHelper.reset();
-    FTools.reset();
-    FBrush.reset();
-    TPaintingToolViewers::SetResolver({});
-    FEngine.reset();
-    TEngineTest::TearDown();
-  }
-
-  TDocumentData& Painted() { return *FFrame->Document().Data(); }
 
   // A press, a move through each point and a release, in document coordinates; returns once
   // the stroke joined the recording.
@@ -122,12 +65,12 @@ protected:
     const TPoint origin = FFrame->Viewer().ControlToBitmap({0, 0}, TRectRounding::Inside);
     QWidget* viewer = &FFrame->Viewer();
     const auto at = [&](TPoint p) { return QPoint(p.X - origin.X, p.Y - origin.Y); };
-    const int32_t recorded = Painted().Events().Count();
+    const int32_t recorded = Document().Events().Count();
     QTest::mousePress(viewer, Qt::LeftButton, {}, at(path.front()));
     for (std::size_t i = 1; i < path.size(); ++i)
       QTest::mouseMove(viewer, at(path[i]));
     QTest::mouseRelease(viewer, Qt::LeftButton, {}, at(path.back()));
-    ASSERT_TRUE(ServeMainThreadUntil([&] { return Painted().Events().Count() == recorded + 1; },
+    ASSERT_TRUE(ServeMainThreadUntil([&] { return Document().Events().Count() == recorded + 1; },
                                      std::chrono::seconds(60)));
   }
 
@@ -167,22 +110,12 @@ protected:
   }
 
   QTemporaryDir FFolder;
-  std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
-  std::shared_ptr<TStandInDocuments> FDocuments = std::make_shared<TStandInDocuments>(FMessenger);
-  std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
-  std::shared_ptr<TStandInUserInteraction> FInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TPaintCore> FEngine;
-  std::shared_ptr<TBrushTool> FBrush;
-  std::shared_ptr<TTools> FTools;
-  std::unique_ptr<TToolsEventHelper> FHelper;
-  std::unique_ptr<TStandInDocumentFrame> FFrame;
 };
 
 TEST_F(PlaybackRoad, TwoStrokesSurviveTheDocumentFileAndPlayBackToTheSamePixels) {
-  auto before = TDocumentDataCopier(Painted()).CopyTo(QStringLiteral("Before"), {TDocumentCopierContent::Layer},
+  auto before = TDocumentDataCopier(Document()).CopyTo(QStringLiteral("Before"), {TDocumentCopierContent::Layer},
                                                       QStringLiteral("New"), false, {}, 100);
-  const std::vector<uint8_t> blank = ActiveLayerPixels(Painted());
+  const std::vector<uint8_t> blank = ActiveLayerPixels(Document());
   // A diagonal, then a curve that crosses it, so that the second stroke paints over the first.
   std::vector<TPoint> first, second;
   for (int32_t i = 0; i <= 120; ++i)
@@ -191,15 +124,15 @@ TEST_F(PlaybackRoad, TwoStrokesSurviveTheDocumentFileAndPlayBackToTheSamePixels)
     second.push_back({150 - i, 30 + (i * i) / 70});
   Stroke(first);
   Stroke(second);
-  const std::vector<uint8_t> painted = ActiveLayerPixels(Painted());
+  const std::vector<uint8_t> painted = ActiveLayerPixels(Document());
   ASSERT_NE(painted, blank);
-  const std::vector<QByteArray> recorded = ItemRecords(Painted().Events());
+  const std::vector<QByteArray> recorded = ItemRecords(Document().Events());
   ASSERT_EQ(recorded.size(), 2u);
 
   // Saved with the recording as a compressed version 5 file, then opened again.
   const QString fileName = FFolder.filePath(QStringLiteral("road.vmd"));
   TFileSaver saver(fileName, {TWriterBaseOption::Compression, TWriterBaseOption::Events});
-  ASSERT_TRUE(saver.SaveDocument(&Painted(), TFileSaverVersion::Version5));
+  ASSERT_TRUE(saver.SaveDocument(&Document(), TFileSaverVersion::Version5));
   TFileLoader loader(fileName, {TReaderBaseOption::Events});
   std::unique_ptr<TDocumentData> reopened;
   ASSERT_TRUE(loader.LoadDocument(reopened, QStringLiteral("Open"), 10, QStringLiteral("Velmira")));
