@@ -26,28 +26,53 @@ TOVTColorQuad::TOVTColorQuad(QWidget* parent) : TOVTStyled(parent) {
   resize(100, 100);
   setMouseTracking(true);
   if (parent) {
-    parent->installEventFilter(this);
+    WatchParent();
   }
+}
+
+void TOVTColorQuad::WatchParent() {
+  parentWidget()->installEventFilter(this);
+  // Hovers in the margin around the quad are the parent's moves.
+  parentWidget()->setMouseTracking(true);
 }
 
 bool TOVTColorQuad::event(QEvent* event) {
   if (event->type() == QEvent::ParentAboutToChange && parentWidget()) {
     parentWidget()->removeEventFilter(this);
     FForwarding = false;
+    FHoveringMargin = false;
   } else if (event->type() == QEvent::ParentChange && parentWidget()) {
-    parentWidget()->installEventFilter(this);
+    WatchParent();
   }
   return QWidget::event(event);
 }
 
 bool TOVTColorQuad::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched != parentWidget() || !isVisible() ||
-      (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)) {
+  if (watched != parentWidget() || !isVisible()) {
+    return false;
+  }
+  if (type == QEvent::Leave && FHoveringMargin && !FForwarding) {
+    FHoveringMargin = false;
+    ClearPreview();
+    return false;
+  }
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
     return false;
   }
   auto* mouse = static_cast<QMouseEvent*>(event);
   const QPointF local = mapFromParent(mouse->position());
+  // A hover in the margin previews as one over the quad does; the parent still gets the move.
+  if (type == QEvent::MouseMove && !FForwarding && mouse->buttons() == Qt::NoButton) {
+    const bool inMargin = ColorQuadContains(local, QSizeF(size()));
+    if (inMargin) {
+      DoMouseMove(local);
+    } else if (FHoveringMargin) {
+      ClearPreview();
+    }
+    FHoveringMargin = inMargin;
+    return false;
+  }
   if (type == QEvent::MouseButtonPress && !FForwarding) {
     FForwarding = !rect().contains(local.toPoint()) && ColorQuadContains(local, QSizeF(size()));
   }

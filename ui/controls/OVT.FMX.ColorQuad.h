@@ -56,8 +56,8 @@ protected:
   void ClearPreview();
   void DropImage() { FColorBitmap = QImage(); }
 
-  // Presses in the parent's pixels around the control, and the drags they start, reach it
-  // through this filter on the parent.
+  // Presses and hovers in the parent's pixels around the control, and the drags the presses
+  // start, reach it through this filter on the parent.
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -74,6 +74,9 @@ private:
   bool FDoSetColor = false;
   bool FPressed = false;
   bool FForwarding = false;
+  bool FHoveringMargin = false;
+
+  void WatchParent();
 
   void SetComponent(float& component, float value, bool dropImage);
   // Saturation and lightness at a point, kept where the control has no extent.

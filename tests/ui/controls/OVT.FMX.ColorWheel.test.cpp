@@ -220,3 +220,21 @@ TEST(ColorQuad, ActsFivePixelsBeyondItsEdges) {
   EXPECT_FLOAT_EQ(quad.Lum(), 0.5f);
   EXPECT_EQ(changes, 2);
 }
+
+TEST(ColorQuad, HoversInTheMarginPreviewAndLeavingItClears) {
+  QWidget parent;
+  parent.resize(120, 120);
+  TOVTColorQuad quad(&parent);
+  quad.setGeometry(10, 10, 100, 100);
+  parent.show();
+  std::vector<QRgb> previews;
+  quad.OnColorPreview = [&](QWidget*, QRgb color) { previews.push_back(color); };
+  // 3 pixels right of the quad: the colour at its right edge; then 8 pixels beyond, and out of the parent.
+  SendHover(&parent, QPointF(113, 60));
+  SendHover(&parent, QPointF(118, 60));
+  SendHover(&parent, QPointF(113, 60));
+  SendLeave(&parent);
+  // The parent's own pixels farther out never preview.
+  SendHover(&parent, QPointF(2, 2));
+  EXPECT_EQ(previews, (std::vector<QRgb>{HSLToColor(0, 1, 0.5f), 0, HSLToColor(0, 1, 0.5f), 0}));
+}
