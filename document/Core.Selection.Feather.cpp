@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -33,15 +34,27 @@ TMaskPlacement Placement(int32_t width, int32_t height, const TFloatRect& from, 
 }
 
 // The blurred mask before its trim, in a bitmap of the widened size, with the bounds of its
-// non-zero values (Right and Bottom exclusive; empty when there are none).
+// non-zero values (Right and Bottom exclusive; empty when there are none). The rows arrive
+// top to bottom and every row is written, so the bitmap's tiles are never filled first: they
+// are written a band of whole tiles at a time.
 template <class T>
 struct TBlurredMask {
   TMaskPlacement At;
-  TZTKBitmap Bitmap;
+  std::optional<TZTKBitmap> Bitmap;
   TRect Bounds{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 0, 0};
+  std::vector<T> Band;
+
+  void Start(const TMaskPlacement& at, TZTKColorFormat format) {
+    At = at;
+    Bitmap.emplace(std::make_shared<TZTKTileManager>(at.Width, at.Height, format));
+    Band.resize(size_t(at.Width) * ZTKTileSize);
+  }
 
   void Take(int32_t y, const T* row) {
-    TZTKBitmapHelper(Bitmap).WriteHorzLine(0, y, At.Width, row);
+    const int32_t bandRow = y % ZTKTileSize;
+    std::copy_n(row, At.Width, Band.data() + size_t(bandRow) * size_t(At.Width));
+    if (bandRow == ZTKTileSize - 1 || y == At.Height - 1)
+      TZTKBitmapHelper(*Bitmap).WriteRect(0, y - bandRow, At.Width, y + 1, Band.data());
     int32_t first = 0, last = At.Width - 1;
     while (first <= last && row[first] == 0) ++first;
     if (first > last) return;
@@ -56,8 +69,7 @@ struct TBlurredMask {
 template <class T>
 void BlurWidened(TZTKBitmap& mask, const TMaskPlacement& at, float radius, TProcessProgress& progress,
                  TBlurredMask<T>& out) {
-  out.At = at;
-  out.Bitmap.SetSize(at.Width, at.Height, mask.ColorFormat());
+  out.Start(at, mask.ColorFormat());
   const TZTKBitmapHelper helper(mask);
   const int32_t left = std::max(at.Dx, 0), right = std::min(at.Width, at.Dx + mask.Width());
   progress.Init(at.Width + at.Height);
@@ -90,7 +102,7 @@ void BlurWidened(TZTKBitmap& mask, const TMaskPlacement& at, float radius, TProc
 template <class T>
 void WriteTrimmed(TZTKBitmap& mask, const TBlurredMask<T>& blurred, const TMaskPlacement& at) {
   TZTKTileManager& tiles = *mask.TileManager();
-  TZTKTileManager& source = *blurred.Bitmap.TileManager();
+  TZTKTileManager& source = *blurred.Bitmap->TileManager();
   const int32_t width = blurred.At.Width, height = blurred.At.Height;
   TZTKParallel::ForEachClip({0, 0, at.Width, at.Height}, {ZTKTileSize, ZTKTileSize}, ParallelModeMaskResize,
                             [&](const TRect& clip) {
@@ -149,7 +161,11 @@ void FeatherMask(TZTKSelection& selection, float margin, float radius, TProcessP
   const TFloatRect bounds{float(b.Left + x), float(b.Top + y), float(b.Right + x), float(b.Bottom + y)};
   const TMaskPlacement trimmed = Placement(widened.Width, widened.Height, widened.Location, bounds);
   mask.SetSize(trimmed.Width, trimmed.Height, format);
-  WriteTrimmed(mask, blurred, trimmed);
+  // Nothing to trim: the blurred tiles become the mask's.
+  if (trimmed.Dx == 0 && trimmed.Dy == 0 && trimmed.Width == widened.Width && trimmed.Height == widened.Height)
+    mask.Map(*blurred.Bitmap);
+  else
+    WriteTrimmed(mask, blurred, trimmed);
   selection.SetLocation(trimmed.Location);
 }
 
