@@ -19,13 +19,14 @@ void ZeroTile(TZTKTileManager&, pZTKTile tile, void*) {
 
 void TPaintCoreVectorMap::SetSize(int32_t width, int32_t height) {
   if (width == FWidth && height == FHeight) return;
-  FVectors.clear();
-  FVectors.shrink_to_fit();
   if (width > 0 && height > 0) {
+    // A dab's map changes its size by a pixel or two from dab to dab: the memory is kept.
     FVectors.assign(std::size_t(width) * std::size_t(height), TPaintCoreFixedPoint{});
     FWidth = width;
     FHeight = height;
   } else {
+    FVectors.clear();
+    FVectors.shrink_to_fit();
     FWidth = FHeight = 0;
   }
 }
@@ -60,9 +61,13 @@ void TPaintCoreTiledVectorMap::SetSize(int32_t width, int32_t height) {
 
 void TPaintCoreTiledVectorMap::LoadVectors(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (!FTileManager) return;
-  ReleaseWindow();
-  if (x2 <= x1 || y2 <= y1) return;
+  if (x2 <= x1 || y2 <= y1) {
+    ReleaseWindow();
+    return;
+  }
   const TRect area{x1, y1, x2, y2};
+  // Every dab loads a window: the memory of the last one is reused, and the read below
+  // overwrites all of it.
   FVectors.resize(std::size_t(area.Width()) * std::size_t(area.Height()));
   FVectorsArea = area;
   FTileManager->ReadTileData(x1, y1, x2 - 1, y2 - 1, reinterpret_cast<uint8_t*>(FVectors.data()),

@@ -59,4 +59,7 @@ private:
   TPaintCoreFixedPoint FDeltaFixed;
   // The pushes of the current dab, kept between dabs for their memory.
   std::vector<TPush> FPush;
+  // Where each pixel of the dab is resampled from, and whether it is; kept likewise.
+  std::vector<TPoint> FSource;
+  std::vector<uint8_t> FMoved;
 };
