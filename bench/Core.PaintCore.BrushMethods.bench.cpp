@@ -98,6 +98,10 @@ void BM_EngineEffect(benchmark::State& state) {
   const auto effect = TEffect(state.range(0));
   LargeBenchEngine();
   TEffectStroke stroke(effect, uint16_t(state.range(1)));
+  // One stroke before timing: the first run of a process pays for its tables and first-touch
+  // memory, which a large dab's single timed stroke would otherwise carry.
+  if (!stroke.Stroke()) state.SkipWithError("the stroke failed");
+  stroke.Document->History().Clear();
   double seconds = 0;
   int64_t dabs = 0;
   for (auto _ : state) {

@@ -200,23 +200,32 @@ TPaintCoreFeatures TPaintCoreBrushMethodOther::GetFeatures(TPaintCoreFeatures de
 
 void TPaintCoreBrushMethodOther::PremultiplyAlpha(TPaintCoreBuffer& buffer) {
   if (buffer.IsEmpty()) return;
-  const std::size_t count = std::size_t(buffer.Width()) * std::size_t(buffer.Height());
+  const int32_t width = buffer.Width();
+  // Every pixel on its own: rows run in bands on the pool.
   if (buffer.Format() == TZTKColorFormat::RGBA8) {
     const std::array<uint8_t, 65536>& premultiplied = Premultiplied8();
-    auto* p = reinterpret_cast<TColorRGBA8*>(buffer.Data());
-    for (std::size_t i = 0; i < count; ++i) {
-      const uint8_t* row = &premultiplied[std::size_t(p[i].A) << 8];
-      p[i].B = row[p[i].B];
-      p[i].G = row[p[i].G];
-      p[i].R = row[p[i].R];
-    }
+    PaintCoreDabWalk::ForEachRowBand(width, buffer.Height(), [&](int32_t first, int32_t last) {
+      for (int32_t y = first; y < last; ++y) {
+        auto* p = reinterpret_cast<TColorRGBA8*>(buffer.Pixel(0, y));
+        for (int32_t i = 0; i < width; ++i) {
+          const uint8_t* row = &premultiplied[std::size_t(p[i].A) << 8];
+          p[i].B = row[p[i].B];
+          p[i].G = row[p[i].G];
+          p[i].R = row[p[i].R];
+        }
+      }
+    });
   } else if (buffer.Format() == TZTKColorFormat::RGBA16) {
-    auto* p = reinterpret_cast<TColorRGBA16*>(buffer.Data());
-    for (std::size_t i = 0; i < count; ++i) {
-      const float factor = static_cast<float>(p[i].A) * (1.0f / 32768.0f);
-      for (uint16_t* c : {&p[i].B, &p[i].G, &p[i].R})
-        *c = static_cast<uint16_t>(RoundToInt32(double(*c) * double(factor)));
-    }
+    PaintCoreDabWalk::ForEachRowBand(width, buffer.Height(), [&](int32_t first, int32_t last) {
+      for (int32_t y = first; y < last; ++y) {
+        auto* p = reinterpret_cast<TColorRGBA16*>(buffer.Pixel(0, y));
+        for (int32_t i = 0; i < width; ++i) {
+          const float factor = static_cast<float>(p[i].A) * (1.0f / 32768.0f);
+          for (uint16_t* c : {&p[i].B, &p[i].G, &p[i].R})
+            *c = static_cast<uint16_t>(RoundToInt32(double(*c) * double(factor)));
+        }
+      }
+    });
   }
 }
 
