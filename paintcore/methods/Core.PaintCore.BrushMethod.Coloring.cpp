@@ -1,7 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 
 #include "paintcore/Core.PaintCore.Undo.h"
-#include "paintcore/methods/Core.PaintCore.MildBlend.h"
 
 #include <algorithm>
 #include <cstring>
@@ -142,9 +141,12 @@ TPaintCoreBuffer TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBu
 void TPaintCoreBrushMethodColoring::PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
                                                   TPaintCoreCategory category) {
   // Both the flood and the paint read the layer as it was before the stroke, so paint laid
-  // by earlier dabs never becomes a border.
-  const TPaintCoreBuffer before = PaintCoreMildBlend::StrokeStartPixels(mask, context, FUndo);
-  if (before.IsEmpty()) return;
+  // by earlier dabs never becomes a border. The buffer keeps its memory from dab to dab.
+  PaintCoreDabWalk::CheckMask(mask, context);
+  if (context.Pixel().IsEmpty() || FUndo == nullptr) return;
+  FUndo->ReadPixelData(context.Bounds(), FBefore);
+  const TPaintCoreBuffer& before = FBefore;
+  if (before.IsEmpty() || before.Format() != context.Pixel().Format()) return;
   const TPoint offset = context.Offset();
   const TPaintCoreBuffer fill = BuildFillMask(before, {mask.Width() / 2 - offset.X, mask.Height() / 2 - offset.Y},
                                               FBorderTolerance, FBorderColor);

@@ -32,6 +32,8 @@ protected:
   void PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category) override;
 
 private:
+  // The stroke-start pixels of the current dab, kept between dabs for their memory.
+  TPaintCoreBuffer FBefore;
   uint16_t FBorderTolerance = 0;
   TColorRGB8 FBorderColor{0, 0, 0};
 };

@@ -272,7 +272,9 @@ void TPaintCoreBrushMethodOther::PaintTonal(TPaintCoreBuffer& mask, TPaintCoreRe
                                             TPaintCoreCategory category) {
   PaintCoreDabWalk::CheckMask(mask, context);
   const TRect bounds = context.Bounds();
-  const TPaintCoreBuffer before = FUndo != nullptr ? FUndo->ReadPixelData(bounds) : TPaintCoreBuffer();
+  if (FUndo == nullptr) return;
+  FUndo->ReadPixelData(bounds, FBefore);
+  const TPaintCoreBuffer& before = FBefore;
   if (before.IsEmpty()) return;
   const uint32_t o = FPaintData->Opacity();
   const std::vector<uint16_t>& power = category == Darken || category == Lighten ? Power(category, o) : FPower;
@@ -298,7 +300,9 @@ void TPaintCoreBrushMethodOther::PaintConvolve(TPaintCoreBuffer& mask, TPaintCor
                                                TPaintCoreCategory category) {
   PaintCoreDabWalk::CheckMask(mask, context);
   const TRect bounds = context.Bounds();
-  TPaintCoreBuffer before = FUndo != nullptr ? FUndo->ReadPixelData(bounds) : TPaintCoreBuffer();
+  if (FUndo == nullptr) return;
+  FUndo->ReadPixelData(bounds, FBefore);
+  TPaintCoreBuffer& before = FBefore;
   if (before.IsEmpty()) return;
   PremultiplyAlpha(before);
   const uint32_t o = FPaintData->Opacity();

@@ -128,7 +128,7 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
     if (r.Right < lw - 1) ++r.Right;
     if (r.Bottom < lh - 1) ++r.Bottom;
   }
-  const TPaintCoreBuffer start = read(r);
+  const TPaintCoreBuffer& start = read(r);
   if (start.IsEmpty() || start.Format() != plane.Format()) return;
   const auto at = [&](int32_t x, int32_t y) -> const C* {
     if constexpr (T::Weight < 0) {
@@ -410,10 +410,13 @@ void TPaintCoreBrushMethodWarp::Resample(TPaintCoreRendererContext& context, boo
   TPixelLayer* layer = FPaintData->Layer();
   const int32_t lw = layer->Pixel().Width(), lh = layer->Pixel().Height();
   const TRect bounds = context.Bounds();
-  const auto read = [this, depth](const TRect& area) {
-    if (FUndo == nullptr) return TPaintCoreBuffer();
+  const auto read = [this, depth](const TRect& area) -> const TPaintCoreBuffer& {
+    FStart.Clear();
+    if (FUndo == nullptr) return FStart;
     FUndo->Update(area);
-    return depth ? FUndo->ReadImpastoData(area) : FUndo->ReadPixelData(area);
+    if (depth) FStart = FUndo->ReadImpastoData(area);
+    else FUndo->ReadPixelData(area, FStart);
+    return FStart;
   };
   const auto resample = [&]<class P>() {
     ResamplePlane<P>(plane, bounds, transformation, lw, lh, read, FSource, FMoved);

@@ -59,7 +59,9 @@ private:
   TPaintCoreFixedPoint FDeltaFixed;
   // The pushes of the current dab, kept between dabs for their memory.
   std::vector<TPush> FPush;
-  // Where each pixel of the dab is resampled from, and whether it is; kept likewise.
+  // The stroke-start pixels a dab resamples; where each pixel of the dab is resampled from,
+  // and whether it is; kept likewise.
+  TPaintCoreBuffer FStart;
   std::vector<TPoint> FSource;
   std::vector<uint8_t> FMoved;
 };
