@@ -228,7 +228,6 @@ void TPaintCoreBrushMethodWarp::PaintStop() {
 }
 
 void TPaintCoreBrushMethodWarp::ClearStrokeState() {
-  for (auto& changed : FChangedMap) changed.reset();
   for (auto& remapper : FRemapper) remapper.reset();
   FLastPos.fill({});
   FLastDelta.fill({});
@@ -292,10 +291,7 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   const TRect bounds = context.Bounds();
   const TPoint offset = context.Offset();
   const TPoint position = context.Position();
-  if (!FChangedMap[a]) {
-    const int32_t n = 2 * std::max({w, h, int32_t(FPaintData->BrushSettings().Size_Size)});
-    FChangedMap[a] = std::make_unique<TPaintCoreVectorMap>();
-    FChangedMap[a]->SetSize(n, n);
+  if (!FRemapper[a]) {
     const TFloatRect r{0, 0, float(lw - 1), float(lh - 1)};
     FRemapper[a] = std::make_unique<TPaintCoreWarpTransformation>();
     FRemapper[a]->VectorMap().SetSize(lw, lh);
@@ -305,11 +301,12 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
     FLastDelta[a] = {};
     if (!FRemapper[a]->TransformValid) FRemapper[a]->PrepareTransform();
   }
-  TPaintCoreVectorMap& changed = *FChangedMap[a];
-  // A later dab may be larger than the first (a size expression): the map grows to hold it.
   const auto bw = static_cast<int32_t>(bounds.Width()), bh = static_cast<int32_t>(bounds.Height());
-  if (changed.Width() < bw || changed.Height() < bh)
-    changed.SetSize(std::max(changed.Width(), bw), std::max(changed.Height(), bh));
+  // The dab's new vectors, row by row; every one is written before it is read.
+  if (FChanged.size() < std::size_t(bw) * std::size_t(bh)) FChanged.resize(std::size_t(bw) * std::size_t(bh));
+  const auto changed = [&](int32_t c, int32_t r) -> TPaintCoreFixedPoint& {
+    return FChanged[std::size_t(r) * std::size_t(bw) + std::size_t(c)];
+  };
   TPaintCoreWarpTransformation& remapper = *FRemapper[a];
   TPaintCoreTiledVectorMap& field = remapper.VectorMap();
   FillPattern(category, mask, FPaintData->Grain(), FBrushMap);
@@ -387,7 +384,7 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
         const TPaintCoreFixedPoint old =
             vx == 0 && vy == 0 ? field.GetFixedVectorS(x, y)
                                : field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
-        changed.SetFixedVector(c, r, {Saturate(old.X + vx), Saturate(old.Y + vy)});
+        changed(c, r) = {Saturate(old.X + vx), Saturate(old.Y + vy)};
       }
     }
   });
@@ -395,7 +392,7 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   const TRect& window = field.VectorsArea();
   const int32_t x1 = std::max(bounds.Left, window.Left), x2 = std::min(bounds.Right, window.Right);
   for (int32_t y = std::max(bounds.Top, window.Top); x1 < x2 && y < std::min(bounds.Bottom, window.Bottom); ++y)
-    for (int32_t x = x1; x < x2; ++x) field.SetFixedVector(x, y, changed.GetFixedVector(x - bounds.Left, y - bounds.Top));
+    for (int32_t x = x1; x < x2; ++x) field.SetFixedVector(x, y, changed(x - bounds.Left, y - bounds.Top));
   const TPaintCoreImpastoDrawTo drawTo = FPaintData->BrushSettings().Impasto_DrawTo;
   if (drawTo != TPaintCoreImpastoDrawTo::Depth) Resample(context, false, remapper);
   if (drawTo != TPaintCoreImpastoDrawTo::Color) Resample(context, true, remapper);
