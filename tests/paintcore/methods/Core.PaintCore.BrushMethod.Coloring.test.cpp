@@ -76,6 +76,25 @@ TEST(PaintCoreColoringFill, SixteenBitPixelsAreComparedIn8Bits) {
   EXPECT_EQ(*TColoring::BuildFillMask(start, {0, 0}, 0, grey).Pixel(2, 0), 0);
 }
 
+TEST(PaintCoreColoringFill, AKeptMaskMatchesAFreshOne) {
+  const std::vector<uint8_t> black{0, 0, 0};
+  const TPaintCoreBuffer large =
+      Start(TZTKColorFormat::RGB8, 9, 7, {200, 200, 200}, {{{4, 0}, black}, {{4, 1}, black}});
+  const TPaintCoreBuffer small =
+      Start(TZTKColorFormat::RGB8, 5, 4, {200, 200, 200}, {{{2, 0}, black}, {{2, 2}, black}});
+  const auto bytes = [](const TPaintCoreBuffer& b) { return std::vector<uint8_t>(b.Data(), b.Data() + b.Size()); };
+  TPaintCoreBuffer kept;
+  for (const TPaintCoreBuffer* start : {&large, &small, &large}) {
+    TColoring::BuildFillMask(*start, {1, 1}, 0, {0, 0, 0}, kept);
+    const TPaintCoreBuffer fresh = TColoring::BuildFillMask(*start, {1, 1}, 0, {0, 0, 0});
+    ASSERT_EQ(kept.Width(), fresh.Width());
+    ASSERT_EQ(kept.Height(), fresh.Height());
+    EXPECT_EQ(bytes(kept), bytes(fresh));
+  }
+  TColoring::BuildFillMask(TPaintCoreBuffer(), {1, 1}, 0, {0, 0, 0}, kept);
+  EXPECT_TRUE(kept.IsEmpty());
+}
+
 TEST(PaintCoreColoringFill, ALargeFloodCompletes) {
   const TPaintCoreBuffer start = Start(TZTKColorFormat::RGB16, 400, 400, std::vector<uint8_t>(6, 0x30));
   EXPECT_EQ(Marked(TColoring::BuildFillMask(start, {200, 200}, 0, {0, 0, 0})), 400 * 400);
