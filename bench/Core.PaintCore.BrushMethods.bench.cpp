@@ -98,6 +98,10 @@ void BM_EngineEffect(benchmark::State& state) {
   const auto effect = TEffect(state.range(0));
   LargeBenchEngine();
   TEffectStroke stroke(effect, uint16_t(state.range(1)));
+  // One stroke before timing: the first run of a process pays for its tables and first-touch
+  // memory, which a large dab's single timed stroke would otherwise carry.
+  if (!stroke.Stroke()) state.SkipWithError("the stroke failed");
+  stroke.Document->History().Clear();
   double seconds = 0;
   int64_t dabs = 0;
   for (auto _ : state) {
@@ -235,7 +239,7 @@ void EffectArguments(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
-BENCHMARK(BM_EngineEffect)->Apply(EffectArguments)->ArgNames({"effect", "size"})->MinTime(0.2)->UseRealTime()
+BENCHMARK(BM_EngineEffect)->Apply(EffectArguments)->ArgNames({"effect", "size"})->MinTime(1.0)->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVSharpen)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCVBlur)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 
 #include "paintcore/Core.PaintCore.Undo.h"
-#include "paintcore/methods/Core.PaintCore.MildBlend.h"
 
 #include <algorithm>
 #include <cstring>
@@ -76,7 +75,15 @@ TColorRGB8 TPaintCoreBrushMethodColoring::BorderColorOf(TPaintCoreColoringBorder
 
 TPaintCoreBuffer TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBuffer& start, TPoint seed,
                                                               uint32_t tolerance, TColorRGB8 border) {
-  if (start.IsEmpty()) return {};
+  TPaintCoreBuffer fill;
+  BuildFillMask(start, seed, tolerance, border, fill);
+  return fill;
+}
+
+void TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBuffer& start, TPoint seed, uint32_t tolerance,
+                                                  TColorRGB8 border, TPaintCoreBuffer& fill) {
+  fill.Clear();
+  if (start.IsEmpty()) return;
   const int32_t width = start.Width(), height = start.Height();
   const bool withAlpha = start.Format() == TZTKColorFormat::RGBA8 || start.Format() == TZTKColorFormat::RGBA16;
   const auto square = [](int32_t d) { return uint32_t(d * d); };
@@ -92,7 +99,7 @@ TPaintCoreBuffer TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBu
     if (withAlpha) distance += square(c.A - 255);
     return distance > tolerance;
   };
-  TPaintCoreBuffer fill = TPaintCoreBuffer::Create(width, height, TZTKColorFormat::Gray8);
+  fill.Reshape(width, height, TZTKColorFormat::Gray8);
   fill.Fill(0);
   // Every pixel is looked at once: 255 marks a flooded one, Closed one found to be a border
   // (set back to 0 at the end).
@@ -136,18 +143,20 @@ TPaintCoreBuffer TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBu
   for (const TPoint n : {TPoint{s.X + 1, s.Y}, TPoint{s.X - 1, s.Y}, TPoint{s.X, s.Y + 1}, TPoint{s.X, s.Y - 1}})
     if (n.X >= 0 && n.Y >= 0 && n.X < width && n.Y < height) flood(n.X, n.Y);
   for (const TPoint& p : closed) *fill.Pixel(p.X, p.Y) = 0;
-  return fill;
 }
 
 void TPaintCoreBrushMethodColoring::PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
                                                   TPaintCoreCategory category) {
   // Both the flood and the paint read the layer as it was before the stroke, so paint laid
-  // by earlier dabs never becomes a border.
-  const TPaintCoreBuffer before = PaintCoreMildBlend::StrokeStartPixels(mask, context, FUndo);
-  if (before.IsEmpty()) return;
+  // by earlier dabs never becomes a border. The buffer keeps its memory from dab to dab.
+  PaintCoreDabWalk::CheckMask(mask, context);
+  if (context.Pixel().IsEmpty() || FUndo == nullptr) return;
+  FUndo->ReadPixelData(context.Bounds(), FBefore);
+  const TPaintCoreBuffer& before = FBefore;
+  if (before.IsEmpty() || before.Format() != context.Pixel().Format()) return;
   const TPoint offset = context.Offset();
-  const TPaintCoreBuffer fill = BuildFillMask(before, {mask.Width() / 2 - offset.X, mask.Height() / 2 - offset.Y},
-                                              FBorderTolerance, FBorderColor);
-  if (fill.IsEmpty()) return;
-  PaintMild(mask, context, category, before, &fill);
+  BuildFillMask(before, {mask.Width() / 2 - offset.X, mask.Height() / 2 - offset.Y}, FBorderTolerance, FBorderColor,
+                FFill);
+  if (FFill.IsEmpty()) return;
+  PaintMild(mask, context, category, before, &FFill);
 }

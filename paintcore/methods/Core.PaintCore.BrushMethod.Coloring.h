@@ -27,11 +27,18 @@ public:
   // reaches it.
   static TPaintCoreBuffer BuildFillMask(const TPaintCoreBuffer& start, TPoint seed, uint32_t tolerance,
                                         TColorRGB8 border);
+  // The same into fill, which keeps its memory from dab to dab; empty for an empty start.
+  static void BuildFillMask(const TPaintCoreBuffer& start, TPoint seed, uint32_t tolerance, TColorRGB8 border,
+                            TPaintCoreBuffer& fill);
 
 protected:
   void PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category) override;
 
 private:
+  // The stroke-start pixels of the current dab, kept between dabs for their memory.
+  TPaintCoreBuffer FBefore;
+  // The flooded pixels of the current dab, kept likewise.
+  TPaintCoreBuffer FFill;
   uint16_t FBorderTolerance = 0;
   TColorRGB8 FBorderColor{0, 0, 0};
 };

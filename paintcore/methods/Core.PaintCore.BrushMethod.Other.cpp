@@ -92,19 +92,15 @@ const std::array<uint8_t, 65536>& Unpremultiplied8() {
   return table;
 }
 
-// A filtered pixel ready to merge, 16 bits per channel; with alpha, an alpha of 0 clears the
-// pixel instead.
-template <class P>
-using TEffectOf = std::conditional_t<PaintCoreMerge::HasAlpha<P>, TColorRGBA16, TColorRGB16>;
-
 // The sharpen (-1 -1 -1 / -1 16 -1 / -1 -1 -1, divided by 8) or blur (2 2 2 / 2 0 2 / 2 2 2,
 // divided by 16) effect of the rows first..last of the premultiplied stroke-start pixels,
 // neighbours past the edge repeating the edge. Both kernels weigh the eight neighbours alike,
 // so a row needs only the sums of its columns of three: the eight are the nine less the
 // centre. The sums are never negative where the division is not clamped to 0 anyway, so a
-// shift divides as the truncation would.
+// shift divides as the truncation would. An effect is ready to merge, 16 bits per channel;
+// with alpha, an alpha of 0 clears the pixel instead (without, the alpha is full).
 template <class P, bool Sharpening>
-void FilterRows(const TPaintCoreBuffer& before, int32_t first, int32_t last, uint32_t o, TEffectOf<P>* effects) {
+void FilterRows(const TPaintCoreBuffer& before, int32_t first, int32_t last, uint32_t o, TColorRGBA16* effects) {
   using C = TChannel<P>;
   constexpr bool eight = sizeof(C) == 1;
   constexpr int32_t n = ChannelCount<P>;
@@ -124,7 +120,7 @@ void FilterRows(const TPaintCoreBuffer& before, int32_t first, int32_t last, uin
       const int32_t f = Sharpening ? (16 * int32_t(mid[k]) - around) >> 3 : around >> 3;
       filtered[k] = std::clamp(f, 0, full);
     }
-    TEffectOf<P>* e = effects + std::size_t(j) * std::size_t(width);
+    TColorRGBA16* e = effects + std::size_t(j) * std::size_t(width);
     for (int32_t i = 0; i < width; ++i) {
       int32_t result[4];
       for (int32_t ch = 0; ch < n; ++ch) {
@@ -154,7 +150,7 @@ void FilterRows(const TPaintCoreBuffer& before, int32_t first, int32_t last, uin
         }
         e[i] = {wide(result[0]), wide(result[1]), wide(result[2]), wide(a)};
       } else {
-        e[i] = {wide(result[0]), wide(result[1]), wide(result[2])};
+        e[i] = {wide(result[0]), wide(result[1]), wide(result[2]), 0x8000};
       }
     }
   }
@@ -204,23 +200,32 @@ TPaintCoreFeatures TPaintCoreBrushMethodOther::GetFeatures(TPaintCoreFeatures de
 
 void TPaintCoreBrushMethodOther::PremultiplyAlpha(TPaintCoreBuffer& buffer) {
   if (buffer.IsEmpty()) return;
-  const std::size_t count = std::size_t(buffer.Width()) * std::size_t(buffer.Height());
+  const int32_t width = buffer.Width();
+  // Every pixel on its own: rows run in bands on the pool.
   if (buffer.Format() == TZTKColorFormat::RGBA8) {
     const std::array<uint8_t, 65536>& premultiplied = Premultiplied8();
-    auto* p = reinterpret_cast<TColorRGBA8*>(buffer.Data());
-    for (std::size_t i = 0; i < count; ++i) {
-      const uint8_t* row = &premultiplied[std::size_t(p[i].A) << 8];
-      p[i].B = row[p[i].B];
-      p[i].G = row[p[i].G];
-      p[i].R = row[p[i].R];
-    }
+    PaintCoreDabWalk::ForEachRowBand(width, buffer.Height(), [&](int32_t first, int32_t last) {
+      for (int32_t y = first; y < last; ++y) {
+        auto* p = reinterpret_cast<TColorRGBA8*>(buffer.Pixel(0, y));
+        for (int32_t i = 0; i < width; ++i) {
+          const uint8_t* row = &premultiplied[std::size_t(p[i].A) << 8];
+          p[i].B = row[p[i].B];
+          p[i].G = row[p[i].G];
+          p[i].R = row[p[i].R];
+        }
+      }
+    });
   } else if (buffer.Format() == TZTKColorFormat::RGBA16) {
-    auto* p = reinterpret_cast<TColorRGBA16*>(buffer.Data());
-    for (std::size_t i = 0; i < count; ++i) {
-      const float factor = static_cast<float>(p[i].A) * (1.0f / 32768.0f);
-      for (uint16_t* c : {&p[i].B, &p[i].G, &p[i].R})
-        *c = static_cast<uint16_t>(RoundToInt32(double(*c) * double(factor)));
-    }
+    PaintCoreDabWalk::ForEachRowBand(width, buffer.Height(), [&](int32_t first, int32_t last) {
+      for (int32_t y = first; y < last; ++y) {
+        auto* p = reinterpret_cast<TColorRGBA16*>(buffer.Pixel(0, y));
+        for (int32_t i = 0; i < width; ++i) {
+          const float factor = static_cast<float>(p[i].A) * (1.0f / 32768.0f);
+          for (uint16_t* c : {&p[i].B, &p[i].G, &p[i].R})
+            *c = static_cast<uint16_t>(RoundToInt32(double(*c) * double(factor)));
+        }
+      }
+    });
   }
 }
 
@@ -267,7 +272,9 @@ void TPaintCoreBrushMethodOther::PaintTonal(TPaintCoreBuffer& mask, TPaintCoreRe
                                             TPaintCoreCategory category) {
   PaintCoreDabWalk::CheckMask(mask, context);
   const TRect bounds = context.Bounds();
-  const TPaintCoreBuffer before = FUndo != nullptr ? FUndo->ReadPixelData(bounds) : TPaintCoreBuffer();
+  if (FUndo == nullptr) return;
+  FUndo->ReadPixelData(bounds, FBefore);
+  const TPaintCoreBuffer& before = FBefore;
   if (before.IsEmpty()) return;
   const uint32_t o = FPaintData->Opacity();
   const std::vector<uint16_t>& power = category == Darken || category == Lighten ? Power(category, o) : FPower;
@@ -293,7 +300,9 @@ void TPaintCoreBrushMethodOther::PaintConvolve(TPaintCoreBuffer& mask, TPaintCor
                                                TPaintCoreCategory category) {
   PaintCoreDabWalk::CheckMask(mask, context);
   const TRect bounds = context.Bounds();
-  TPaintCoreBuffer before = FUndo != nullptr ? FUndo->ReadPixelData(bounds) : TPaintCoreBuffer();
+  if (FUndo == nullptr) return;
+  FUndo->ReadPixelData(bounds, FBefore);
+  TPaintCoreBuffer& before = FBefore;
   if (before.IsEmpty()) return;
   PremultiplyAlpha(before);
   const uint32_t o = FPaintData->Opacity();
@@ -302,16 +311,18 @@ void TPaintCoreBrushMethodOther::PaintConvolve(TPaintCoreBuffer& mask, TPaintCor
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported Convolve", [&]<class P>() {
     // The effect of every pixel of the dab first, a whole row at a time; then only the
-    // merge is left for the pixels the mask covers.
-    std::vector<TEffectOf<P>> effects(std::size_t(width) * std::size_t(before.Height()));
+    // merge is left for the pixels the mask covers. The memory is kept from dab to dab.
+    const std::size_t count = std::size_t(width) * std::size_t(before.Height());
+    if (FEffects.size() < count) FEffects.resize(count);
+    TColorRGBA16* effects = FEffects.data();
     PaintCoreDabWalk::ForEachRowBand(width, before.Height(), [&](int32_t first, int32_t last) {
-      if (category == Sharpen) FilterRows<P, true>(before, first, last, o, effects.data());
-      else FilterRows<P, false>(before, first, last, o, effects.data());
+      if (category == Sharpen) FilterRows<P, true>(before, first, last, o, effects);
+      else FilterRows<P, false>(before, first, last, o, effects);
     });
     PaintCoreDabWalk::Walk<P>(mask, context, false, [&](P& pixel, uint32_t v, int32_t x, int32_t y) {
       const auto w = static_cast<uint16_t>((v * o) >> 15);
       if (w == 0) return;
-      const TEffectOf<P>& e = effects[std::size_t(y - bounds.Top) * std::size_t(width) + std::size_t(x - bounds.Left)];
+      const TColorRGBA16& e = effects[std::size_t(y - bounds.Top) * std::size_t(width) + std::size_t(x - bounds.Left)];
       if constexpr (HasAlpha<P>) {
         if (e.A == 0) {
           // Nothing is left to carry a colour; a locked transparency keeps the pixel.
@@ -320,7 +331,7 @@ void TPaintCoreBrushMethodOther::PaintConvolve(TPaintCoreBuffer& mask, TPaintCor
         }
         MergeEffect(procs, TColorRGB16{e.B, e.G, e.R}, e.A, pixel, w);
       } else {
-        MergeEffect(procs, e, 0x8000, pixel, w);
+        MergeEffect(procs, TColorRGB16{e.B, e.G, e.R}, 0x8000, pixel, w);
       }
     });
   });

@@ -1,7 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.VectorMap.h"
 
 #include "engine/ZTK.TileManager.h"
-#include "engine/base/ZTK.Rounding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +10,14 @@ namespace {
 // A vector is stored as one RGBA16 pixel: eight bytes, X then Y.
 static_assert(sizeof(TPaintCoreFixedPoint) == 8);
 
+// The nearest whole number, halves to even, of a value well inside +-2^51: adding and taking
+// away 1.5 x 2^52 rounds in the FPU's default mode (the build allows no fused or reordered
+// arithmetic), without the library call of the general rounding.
+inline double NearestWhole(double v) {
+  constexpr double shift = 6755399441055744.0;
+  return (v + shift) - shift;
+}
+
 void ZeroTile(TZTKTileManager&, pZTKTile tile, void*) {
   if (tile->Data != nullptr) std::memset(tile->Data, 0, tile->Size);
 }
@@ -19,13 +26,14 @@ void ZeroTile(TZTKTileManager&, pZTKTile tile, void*) {
 
 void TPaintCoreVectorMap::SetSize(int32_t width, int32_t height) {
   if (width == FWidth && height == FHeight) return;
-  FVectors.clear();
-  FVectors.shrink_to_fit();
   if (width > 0 && height > 0) {
+    // A dab's map changes its size by a pixel or two from dab to dab: the memory is kept.
     FVectors.assign(std::size_t(width) * std::size_t(height), TPaintCoreFixedPoint{});
     FWidth = width;
     FHeight = height;
   } else {
+    FVectors.clear();
+    FVectors.shrink_to_fit();
     FWidth = FHeight = 0;
   }
 }
@@ -60,9 +68,13 @@ void TPaintCoreTiledVectorMap::SetSize(int32_t width, int32_t height) {
 
 void TPaintCoreTiledVectorMap::LoadVectors(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (!FTileManager) return;
-  ReleaseWindow();
-  if (x2 <= x1 || y2 <= y1) return;
+  if (x2 <= x1 || y2 <= y1) {
+    ReleaseWindow();
+    return;
+  }
   const TRect area{x1, y1, x2, y2};
+  // Every dab loads a window: the memory of the last one is reused, and the read below
+  // overwrites all of it.
   FVectors.resize(std::size_t(area.Width()) * std::size_t(area.Height()));
   FVectorsArea = area;
   FTileManager->ReadTileData(x1, y1, x2 - 1, y2 - 1, reinterpret_cast<uint8_t*>(FVectors.data()),
@@ -106,10 +118,11 @@ TPaintCoreFixedPoint TPaintCoreTiledVectorMap::GetFixedVectorXS(int64_t x, int64
     return GetFixedVectorS(int32_t(px), int32_t(py));
   };
   const TPaintCoreFixedPoint a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+  // Every step lies between two 32-bit vectors, so no rounding here can leave the 32-bit range.
   const auto mix = [&](int32_t pa, int32_t pb, int32_t pc, int32_t pd) {
-    const double top = RoundToInt64(pa + double(int64_t(pb) - pa) * fx);
-    const double bottom = RoundToInt64(pc + double(int64_t(pd) - pc) * fx);
-    return RoundToInt32(top + (bottom - top) * fy);
+    const double top = NearestWhole(pa + double(int64_t(pb) - pa) * fx);
+    const double bottom = NearestWhole(pc + double(int64_t(pd) - pc) * fx);
+    return static_cast<int32_t>(NearestWhole(top + (bottom - top) * fy));
   };
   return {mix(a.X, b.X, c.X, d.X), mix(a.Y, b.Y, c.Y, d.Y)};
 }

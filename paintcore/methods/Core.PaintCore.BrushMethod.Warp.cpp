@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <mutex>
 #include <type_traits>
 #include <vector>
 
@@ -85,26 +86,40 @@ struct TPlane<TColorImp16> {
 };
 
 // Resamples the pixels of plane (the dab's copy over bounds) whose source position lies on
-// the lw x lh layer; read gives the stroke-start pixels of a rectangle.
+// the lw x lh layer; read gives the stroke-start pixels of a rectangle. source and moved are
+// scratch memory, kept by the caller between dabs.
 template <class P, class Read>
 void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCoreWarpTransformation& transformation,
-                   int32_t lw, int32_t lh, Read read) {
+                   int32_t lw, int32_t lh, Read read, std::vector<TPoint>& source, std::vector<uint8_t>& moved) {
   using T = TPlane<P>;
   using C = typename T::C;
   static_assert(sizeof(P) == T::N * sizeof(C));
   const auto width = static_cast<int32_t>(bounds.Width()), height = static_cast<int32_t>(bounds.Height());
-  std::vector<TPoint> source(std::size_t(width) * std::size_t(height));
-  std::vector<uint8_t> moved(source.size(), 0);
+  const std::size_t count = std::size_t(width) * std::size_t(height);
+  if (source.size() < count) {
+    source.resize(count);
+    moved.resize(count);
+  }
+  // Rows are mapped in bands on the pool; the box of each band joins the dab's under a lock.
   TRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  for (int32_t j = 0; j < height; ++j)
-    for (int32_t i = 0; i < width; ++i) {
-      TPoint& s = source[std::size_t(j) * width + i];
-      if (!transformation.TransformEx256(bounds.Left + i, bounds.Top + j, s.X, s.Y)) continue;
-      const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
-      if (x0 < 0 || y0 < 0 || x0 > lw - 1 || y0 > lh - 1) continue;
-      moved[std::size_t(j) * width + i] = 1;
-      box = {std::min(box.Left, x0), std::min(box.Top, y0), std::max(box.Right, x0), std::max(box.Bottom, y0)};
-    }
+  std::mutex boxLock;
+  PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
+    TRect band{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int32_t j = first; j < last; ++j)
+      for (int32_t i = 0; i < width; ++i) {
+        TPoint& s = source[std::size_t(j) * width + i];
+        uint8_t& m = moved[std::size_t(j) * width + i];
+        m = 0;
+        if (!transformation.TransformEx256(bounds.Left + i, bounds.Top + j, s.X, s.Y)) continue;
+        const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
+        if (x0 < 0 || y0 < 0 || x0 > lw - 1 || y0 > lh - 1) continue;
+        m = 1;
+        band = {std::min(band.Left, x0), std::min(band.Top, y0), std::max(band.Right, x0), std::max(band.Bottom, y0)};
+      }
+    const std::lock_guard lock(boxLock);
+    box = {std::min(box.Left, band.Left), std::min(box.Top, band.Top), std::max(box.Right, band.Right),
+           std::max(box.Bottom, band.Bottom)};
+  });
   if (box.Left == INT32_MAX) return;
   TRect r{box.Left, box.Top, box.Right + 1, box.Bottom + 1};
   for (int32_t k = 0; k < 2; ++k) {
@@ -113,7 +128,7 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
     if (r.Right < lw - 1) ++r.Right;
     if (r.Bottom < lh - 1) ++r.Bottom;
   }
-  const TPaintCoreBuffer start = read(r);
+  const TPaintCoreBuffer& start = read(r);
   if (start.IsEmpty() || start.Format() != plane.Format()) return;
   const auto at = [&](int32_t x, int32_t y) -> const C* {
     if constexpr (T::Weight < 0) {
@@ -130,35 +145,39 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
     const double r = std::nearbyint(double(v));
     return r > 0 ? static_cast<C>(r < double(full) ? r : double(full)) : C(0);
   };
-  for (int32_t j = 0; j < height; ++j)
-    for (int32_t i = 0; i < width; ++i) {
-      if (moved[std::size_t(j) * width + i] == 0) continue;
-      const TPoint s = source[std::size_t(j) * width + i];
-      const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
-      const float wx = 1.0f - float(255 - (s.X & 255)) / 255.0f, wy = 1.0f - float(255 - (s.Y & 255)) / 255.0f;
-      const C* c00 = at(x0, y0);
-      const C* c10 = at(x0 + 1, y0);
-      const C* c01 = at(x0, y0 + 1);
-      const C* c11 = at(x0 + 1, y0 + 1);
-      const auto mix = [wx, wy](float v00, float v10, float v01, float v11) {
-        return (1 - wy) * ((1 - wx) * v00 + wx * v10) + wy * ((1 - wx) * v01 + wx * v11);
-      };
-      C* out = reinterpret_cast<C*>(plane.Pixel(i, j));
-      if constexpr (T::Weight < 0) {
-        for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = channel(mix(c00[ch], c10[ch], c01[ch], c11[ch]));
-      } else {
-        constexpr int32_t a = T::Weight;
-        const float weight = mix(c00[a], c10[a], c01[a], c11[a]);
-        out[a] = channel(weight);
-        if (out[a] == 0) continue;
-        for (int32_t ch = 0; ch < T::N; ++ch) {
-          if (ch == a) continue;
-          out[ch] = channel(mix(float(c00[ch]) * c00[a], float(c10[ch]) * c10[a], float(c01[ch]) * c01[a],
-                                float(c11[ch]) * c11[a]) /
-                            weight);
+  // Every pixel reads only the stroke-start window and writes only itself: rows run in bands
+  // on the pool.
+  PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
+    for (int32_t j = first; j < last; ++j)
+      for (int32_t i = 0; i < width; ++i) {
+        if (moved[std::size_t(j) * width + i] == 0) continue;
+        const TPoint s = source[std::size_t(j) * width + i];
+        const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
+        const float wx = 1.0f - float(255 - (s.X & 255)) / 255.0f, wy = 1.0f - float(255 - (s.Y & 255)) / 255.0f;
+        const C* c00 = at(x0, y0);
+        const C* c10 = at(x0 + 1, y0);
+        const C* c01 = at(x0, y0 + 1);
+        const C* c11 = at(x0 + 1, y0 + 1);
+        const auto mix = [wx, wy](float v00, float v10, float v01, float v11) {
+          return (1 - wy) * ((1 - wx) * v00 + wx * v10) + wy * ((1 - wx) * v01 + wx * v11);
+        };
+        C* out = reinterpret_cast<C*>(plane.Pixel(i, j));
+        if constexpr (T::Weight < 0) {
+          for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = channel(mix(c00[ch], c10[ch], c01[ch], c11[ch]));
+        } else {
+          constexpr int32_t a = T::Weight;
+          const float weight = mix(c00[a], c10[a], c01[a], c11[a]);
+          out[a] = channel(weight);
+          if (out[a] == 0) continue;
+          for (int32_t ch = 0; ch < T::N; ++ch) {
+            if (ch == a) continue;
+            out[ch] = channel(mix(float(c00[ch]) * c00[a], float(c10[ch]) * c10[a], float(c01[ch]) * c01[a],
+                                  float(c11[ch]) * c11[a]) /
+                              weight);
+          }
         }
       }
-    }
+  });
 }
 
 }  // namespace
@@ -209,7 +228,6 @@ void TPaintCoreBrushMethodWarp::PaintStop() {
 }
 
 void TPaintCoreBrushMethodWarp::ClearStrokeState() {
-  for (auto& changed : FChangedMap) changed.reset();
   for (auto& remapper : FRemapper) remapper.reset();
   FLastPos.fill({});
   FLastDelta.fill({});
@@ -226,30 +244,38 @@ void TPaintCoreBrushMethodWarp::FillPattern(TCategory category, const TPaintCore
                                             TPaintCoreVectorMap& pattern) {
   const int32_t w = mask.Width(), h = mask.Height();
   pattern.SetSize(w, h);
-  pattern.Clear();
   const TDisplacement displacement = DisplacementOf(category);
-  // A mask one pixel wide or high has no extent to zoom or twist within.
-  if (displacement != nullptr && (w < 2 || h < 2)) return;
+  // A mask one pixel wide or high has no extent to zoom or twist within. Otherwise every
+  // vector is written below.
+  if (displacement != nullptr && (w < 2 || h < 2)) {
+    pattern.Clear();
+    return;
+  }
   const float g = static_cast<float>(grain) / 32768.0f;
   const float amount = category == TwirlCW || category == TwirlCCW ? g : 1.0f - g;
   const float spanX = float(w - 1), spanY = float(h - 1);
-  for (int32_t i = 0; i < h; ++i) {
-    const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, i));
-    for (int32_t j = 0; j < w; ++j) {
-      const float m = static_cast<float>(row[j]) / 32768.0f;
-      if (displacement == nullptr) {
-        const int32_t v = RoundToInt32(double(m * 65536.0f));
-        pattern.SetFixedVector(j, i, {v, v});
-        continue;
+  // Every vector depends on its own mask value alone: rows run in bands on the pool.
+  PaintCoreDabWalk::ForEachRowBand(w, h, [&](int32_t first, int32_t last) {
+    for (int32_t i = first; i < last; ++i) {
+      const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, i));
+      for (int32_t j = 0; j < w; ++j) {
+        if (displacement == nullptr) {
+          // (row / 32768) x 65536 in single precision is exact: twice the mask value.
+          const int32_t v = 2 * int32_t(row[j]);
+          pattern.SetFixedVector(j, i, {v, v});
+          continue;
+        }
+        const float m = static_cast<float>(row[j]) / 32768.0f;
+        const float x = float(j) * 2.0f / spanX - 1.0f, y = float(i) * 2.0f / spanY - 1.0f;
+        float radius = std::sqrt(x * x + y * y), angle = std::atan2(y, x);
+        displacement(radius, angle, amount);
+        const float dx = (std::cos(angle) * radius + 1.0f) * spanX * 0.5f - float(j);
+        const float dy = (std::sin(angle) * radius + 1.0f) * spanY * 0.5f - float(i);
+        pattern.SetFixedVector(j, i,
+                               {RoundToInt32(double(dx * m * 65536.0f)), RoundToInt32(double(dy * m * 65536.0f))});
       }
-      const float x = float(j) * 2.0f / spanX - 1.0f, y = float(i) * 2.0f / spanY - 1.0f;
-      float radius = std::sqrt(x * x + y * y), angle = std::atan2(y, x);
-      displacement(radius, angle, amount);
-      const float dx = (std::cos(angle) * radius + 1.0f) * spanX * 0.5f - float(j);
-      const float dy = (std::sin(angle) * radius + 1.0f) * spanY * 0.5f - float(i);
-      pattern.SetFixedVector(j, i, {RoundToInt32(double(dx * m * 65536.0f)), RoundToInt32(double(dy * m * 65536.0f))});
     }
-  }
+  });
 }
 
 void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
@@ -265,10 +291,7 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   const TRect bounds = context.Bounds();
   const TPoint offset = context.Offset();
   const TPoint position = context.Position();
-  if (!FChangedMap[a]) {
-    const int32_t n = 2 * std::max({w, h, int32_t(FPaintData->BrushSettings().Size_Size)});
-    FChangedMap[a] = std::make_unique<TPaintCoreVectorMap>();
-    FChangedMap[a]->SetSize(n, n);
+  if (!FRemapper[a]) {
     const TFloatRect r{0, 0, float(lw - 1), float(lh - 1)};
     FRemapper[a] = std::make_unique<TPaintCoreWarpTransformation>();
     FRemapper[a]->VectorMap().SetSize(lw, lh);
@@ -278,11 +301,12 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
     FLastDelta[a] = {};
     if (!FRemapper[a]->TransformValid) FRemapper[a]->PrepareTransform();
   }
-  TPaintCoreVectorMap& changed = *FChangedMap[a];
-  // A later dab may be larger than the first (a size expression): the map grows to hold it.
   const auto bw = static_cast<int32_t>(bounds.Width()), bh = static_cast<int32_t>(bounds.Height());
-  if (changed.Width() < bw || changed.Height() < bh)
-    changed.SetSize(std::max(changed.Width(), bw), std::max(changed.Height(), bh));
+  // The dab's new vectors, row by row; every one is written before it is read.
+  if (FChanged.size() < std::size_t(bw) * std::size_t(bh)) FChanged.resize(std::size_t(bw) * std::size_t(bh));
+  const auto changed = [&](int32_t c, int32_t r) -> TPaintCoreFixedPoint& {
+    return FChanged[std::size_t(r) * std::size_t(bw) + std::size_t(c)];
+  };
   TPaintCoreWarpTransformation& remapper = *FRemapper[a];
   TPaintCoreTiledVectorMap& field = remapper.VectorMap();
   FillPattern(category, mask, FPaintData->Grain(), FBrushMap);
@@ -301,33 +325,44 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   const TPaintCoreBrushMaskValue getter = PaintCoreDabWalk::MaskValueFor(context);
   TPaintCoreBuffer& selection = context.Selection();
   FPush.resize(std::size_t(bw) * std::size_t(bh));
+  // Rows are pushed in bands on the pool; the reach of each band joins the dab's under a lock
+  // (the smallest and largest of all bands, whatever their order).
   TRect reach = bounds;
-  for (int32_t r = 0; r < bh; ++r) {
-    auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
-    const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
-    TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
-    for (int32_t c = 0; c < bw; ++c) {
-      uint16_t value;
-      if (!getter.Get(s, &m[c], value)) {
-        push[c] = {};
-        continue;
+  std::mutex reachLock;
+  PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
+    int64_t left = bounds.Left, top = bounds.Top, right = bounds.Right, bottom = bounds.Bottom;
+    for (int32_t r = first; r < last; ++r) {
+      auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
+      const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+      TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
+      for (int32_t c = 0; c < bw; ++c) {
+        uint16_t value;
+        if (!getter.Get(s, &m[c], value)) {
+          push[c] = {};
+          continue;
+        }
+        const uint32_t weight = (uint32_t(value) * o) >> 15;
+        const int32_t wf = RoundToInt32(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
+        const TPaintCoreFixedPoint& b = FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
+        const int64_t vx = RoundToInt64(double(RoundToInt64(b.X / 65536.0 * wf)) / 65536.0 * FDeltaFixed.X);
+        const int64_t vy = RoundToInt64(double(RoundToInt64(b.Y / 65536.0 * wf)) / 65536.0 * FDeltaFixed.Y);
+        push[c] = {vx, vy};
+        if (vx == 0 && vy == 0) continue;
+        // The four vectors around the pushed position.
+        const int64_t px = ((int64_t(bounds.Left) + c) * 65536 + vx) >> 16;
+        const int64_t py = ((int64_t(bounds.Top) + r) * 65536 + vy) >> 16;
+        left = std::min(left, px);
+        top = std::min(top, py);
+        right = std::max(right, px + 2);
+        bottom = std::max(bottom, py + 2);
       }
-      const uint32_t weight = (uint32_t(value) * o) >> 15;
-      const int32_t wf = RoundToInt32(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
-      const TPaintCoreFixedPoint& b = FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
-      const int64_t vx = RoundToInt64(double(RoundToInt64(b.X / 65536.0 * wf)) / 65536.0 * FDeltaFixed.X);
-      const int64_t vy = RoundToInt64(double(RoundToInt64(b.Y / 65536.0 * wf)) / 65536.0 * FDeltaFixed.Y);
-      push[c] = {vx, vy};
-      if (vx == 0 && vy == 0) continue;
-      // The four vectors around the pushed position.
-      const int64_t px = ((int64_t(bounds.Left) + c) * 65536 + vx) >> 16;
-      const int64_t py = ((int64_t(bounds.Top) + r) * 65536 + vy) >> 16;
-      reach = {int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Left, px), INT32_MIN, INT32_MAX)),
-               int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Top, py), INT32_MIN, INT32_MAX)),
-               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Right, px + 2), INT32_MIN, INT32_MAX)),
-               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Bottom, py + 2), INT32_MIN, INT32_MAX))};
     }
-  }
+    const std::lock_guard lock(reachLock);
+    reach = {int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Left, left), INT32_MIN, INT32_MAX)),
+             int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Top, top), INT32_MIN, INT32_MAX)),
+             int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Right, right), INT32_MIN, INT32_MAX)),
+             int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Bottom, bottom), INT32_MIN, INT32_MAX))};
+  });
   // The field around the dab: a vector beyond a dab's size from it counts as none. Only the
   // part the dab reads or writes is loaded; what lies beyond would never be looked at.
   const TRect around{std::max(bounds.Left - w - 1, 0), std::max(bounds.Top - h - 1, 0),
@@ -336,24 +371,28 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   field.LoadVectors(std::max(around.Left, reach.Left), std::max(around.Top, reach.Top),
                     std::min(around.Right, reach.Right), std::min(around.Bottom, reach.Bottom));
 
-  // All new vectors first, then the store: a dab never reads its own results.
-  for (int32_t r = 0; r < bh; ++r) {
-    const int32_t y = bounds.Top + r;
-    const TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
-    for (int32_t c = 0; c < bw; ++c) {
-      const int32_t x = bounds.Left + c;
-      const auto [vx, vy] = push[c];
-      // Unpushed, the vector is the pixel's own: no neighbour has a share in it.
-      const TPaintCoreFixedPoint old = vx == 0 && vy == 0
-                                           ? field.GetFixedVectorS(x, y)
-                                           : field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
-      changed.SetFixedVector(c, r, {Saturate(old.X + vx), Saturate(old.Y + vy)});
+  // All new vectors first, then the store: a dab never reads its own results. Each row reads
+  // only the loaded window and writes only its own row, so rows run in bands on the pool.
+  PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
+    for (int32_t r = first; r < last; ++r) {
+      const int32_t y = bounds.Top + r;
+      const TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
+      for (int32_t c = 0; c < bw; ++c) {
+        const int32_t x = bounds.Left + c;
+        const auto [vx, vy] = push[c];
+        // Unpushed, the vector is the pixel's own: no neighbour has a share in it.
+        const TPaintCoreFixedPoint old =
+            vx == 0 && vy == 0 ? field.GetFixedVectorS(x, y)
+                               : field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
+        changed(c, r) = {Saturate(old.X + vx), Saturate(old.Y + vy)};
+      }
     }
-  }
-  for (int32_t r = 0; r < bh; ++r)
-    for (int32_t c = 0; c < bw; ++c)
-      field.SetFixedVectorS(bounds.Left + c, bounds.Top + r, changed.GetFixedVector(c, r));
-
+  });
+  // The new vectors inside the window replace the old; those outside it are dropped.
+  const TRect& window = field.VectorsArea();
+  const int32_t x1 = std::max(bounds.Left, window.Left), x2 = std::min(bounds.Right, window.Right);
+  for (int32_t y = std::max(bounds.Top, window.Top); x1 < x2 && y < std::min(bounds.Bottom, window.Bottom); ++y)
+    for (int32_t x = x1; x < x2; ++x) field.SetFixedVector(x, y, changed(x - bounds.Left, y - bounds.Top));
   const TPaintCoreImpastoDrawTo drawTo = FPaintData->BrushSettings().Impasto_DrawTo;
   if (drawTo != TPaintCoreImpastoDrawTo::Depth) Resample(context, false, remapper);
   if (drawTo != TPaintCoreImpastoDrawTo::Color) Resample(context, true, remapper);
@@ -368,12 +407,17 @@ void TPaintCoreBrushMethodWarp::Resample(TPaintCoreRendererContext& context, boo
   TPixelLayer* layer = FPaintData->Layer();
   const int32_t lw = layer->Pixel().Width(), lh = layer->Pixel().Height();
   const TRect bounds = context.Bounds();
-  const auto read = [this, depth](const TRect& area) {
-    if (FUndo == nullptr) return TPaintCoreBuffer();
+  const auto read = [this, depth](const TRect& area) -> const TPaintCoreBuffer& {
+    FStart.Clear();
+    if (FUndo == nullptr) return FStart;
     FUndo->Update(area);
-    return depth ? FUndo->ReadImpastoData(area) : FUndo->ReadPixelData(area);
+    if (depth) FStart = FUndo->ReadImpastoData(area);
+    else FUndo->ReadPixelData(area, FStart);
+    return FStart;
   };
-  const auto resample = [&]<class P>() { ResamplePlane<P>(plane, bounds, transformation, lw, lh, read); };
+  const auto resample = [&]<class P>() {
+    ResamplePlane<P>(plane, bounds, transformation, lw, lh, read, FSource, FMoved);
+  };
   switch (plane.Format()) {
     case TZTKColorFormat::RGB8:
       return resample.template operator()<TColorRGB8>();

@@ -52,11 +52,16 @@ private:
 
   TPaintCoreVectorMap FBrushMap;
   std::array<std::unique_ptr<TPaintCoreWarpTransformation>, MaxAxes> FRemapper;
-  std::array<std::unique_ptr<TPaintCoreVectorMap>, MaxAxes> FChangedMap;
   std::array<TPoint, MaxAxes> FLastPos{};
   std::array<TPoint, MaxAxes> FLastDelta{};
   TPoint FDelta;
   TPaintCoreFixedPoint FDeltaFixed;
-  // The pushes of the current dab, kept between dabs for their memory.
+  // The pushes and the new vectors of the current dab, kept between dabs for their memory.
   std::vector<TPush> FPush;
+  std::vector<TPaintCoreFixedPoint> FChanged;
+  // The stroke-start pixels a dab resamples; where each pixel of the dab is resampled from,
+  // and whether it is; kept likewise.
+  TPaintCoreBuffer FStart;
+  std::vector<TPoint> FSource;
+  std::vector<uint8_t> FMoved;
 };

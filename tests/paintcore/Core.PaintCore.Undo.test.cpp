@@ -145,6 +145,30 @@ TEST_F(PaintCoreUndoTest, ReadPixelDataKeepsThePixelsFromBeforeTheFirstDab) {
   }
 }
 
+TEST_F(PaintCoreUndoTest, ReadPixelDataIntoAKeptBufferMatchesAFreshRead) {
+  NewDocument(300, 200);
+  TPixelLayer* layer = AddPixel(300, 200);
+  Fill(layer->Pixel(), {0, 0, 300, 200}, 7);
+  Start(Settings());
+  Dab({50, 50, 90, 90}, 100);
+  const auto bytes = [](const TPaintCoreBuffer& b) { return std::vector<uint8_t>(b.Data(), b.Data() + b.Size()); };
+  TPaintCoreBuffer kept;
+  // Larger, smaller, past the layer's edge (zero there), then larger again: the kept memory
+  // never shows through.
+  for (const TRect area : {TRect{40, 40, 100, 100}, TRect{60, 60, 70, 65}, TRect{280, 190, 320, 230},
+                           TRect{0, 0, 120, 110}}) {
+    Undo.ReadPixelData(area, kept);
+    const TPaintCoreBuffer fresh = Undo.ReadPixelData(area);
+    ASSERT_EQ(kept.Width(), fresh.Width());
+    ASSERT_EQ(kept.Height(), fresh.Height());
+    ASSERT_EQ(kept.Format(), fresh.Format());
+    EXPECT_EQ(bytes(kept), bytes(fresh));
+  }
+  Undo.ReadPixelData({5, 5, 5, 9}, kept);
+  EXPECT_TRUE(kept.IsEmpty());
+  Stop();
+}
+
 TEST_F(PaintCoreUndoTest, DepthStrokeOnALayerWithoutImpastoRecordsImpasto) {
   NewDocument(300, 200);
   TPixelLayer* layer = AddPixel(300, 200);

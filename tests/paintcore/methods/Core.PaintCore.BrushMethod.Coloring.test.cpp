@@ -1,5 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 
+#include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,25 @@ TEST(PaintCoreColoringFill, SixteenBitPixelsAreComparedIn8Bits) {
       Start(TZTKColorFormat::RGBA16, 3, 1, std::vector<uint8_t>(8, 0x10), {{{1, 0}, wall}});
   const TColorRGB8 grey{Channel16To8[0x4000], Channel16To8[0x4000], Channel16To8[0x4000]};
   EXPECT_EQ(*TColoring::BuildFillMask(start, {0, 0}, 0, grey).Pixel(2, 0), 0);
+}
+
+TEST(PaintCoreColoringFill, AKeptMaskMatchesAFreshOne) {
+  const std::vector<uint8_t> black{0, 0, 0};
+  const TPaintCoreBuffer large =
+      Start(TZTKColorFormat::RGB8, 9, 7, {200, 200, 200}, {{{4, 0}, black}, {{4, 1}, black}});
+  const TPaintCoreBuffer small =
+      Start(TZTKColorFormat::RGB8, 5, 4, {200, 200, 200}, {{{2, 0}, black}, {{2, 2}, black}});
+  const auto bytes = [](const TPaintCoreBuffer& b) { return std::vector<uint8_t>(b.Data(), b.Data() + b.Size()); };
+  TPaintCoreBuffer kept;
+  for (const TPaintCoreBuffer* start : {&large, &small, &large}) {
+    TColoring::BuildFillMask(*start, {1, 1}, 0, {0, 0, 0}, kept);
+    const TPaintCoreBuffer fresh = TColoring::BuildFillMask(*start, {1, 1}, 0, {0, 0, 0});
+    ASSERT_EQ(kept.Width(), fresh.Width());
+    ASSERT_EQ(kept.Height(), fresh.Height());
+    EXPECT_EQ(bytes(kept), bytes(fresh));
+  }
+  TColoring::BuildFillMask(TPaintCoreBuffer(), {1, 1}, 0, {0, 0, 0}, kept);
+  EXPECT_TRUE(kept.IsEmpty());
 }
 
 TEST(PaintCoreColoringFill, ALargeFloodCompletes) {
@@ -232,6 +252,46 @@ TEST_F(PaintCoreColoringTest, FeaturesAndSettings) {
   EXPECT_EQ(method.Categories().size(), 4u);
   EXPECT_EQ(method.BorderColorOf(TPaintCoreColoringBorderColor::Gray), (TColorRGB8{127, 127, 127}));
   EXPECT_EQ(method.BorderColorOf(static_cast<TPaintCoreColoringBorderColor>(9)), (TColorRGB8{0, 0, 0}));
+}
+
+// Whole strokes over a busy layer with line art, pinned by hash: every category and format,
+// dabs on one thread and in bands, each border colour and several tolerances.
+TEST_F(TPaintCorePatternStrokeTest, ColoringKeepsItsExactPixels) {
+  struct TCase {
+    TPaintCoreCategory Category;
+    TZTKColorFormat Format;
+    uint16_t Size;
+    uint8_t Tolerance;
+    TPaintCoreColoringBorderColor Border;
+    uint64_t Hash;
+  };
+  using enum TZTKColorFormat;
+  using enum TPaintCoreColoringBorderColor;
+  const TCase cases[] = {
+      {0, RGB8, 20, 50, Black, 0x6d07a377867ce643},
+      {1, RGBA8, 30, 50, Black, 0xb8126860f11756da},
+      {2, RGB16, 40, 0, Black, 0x8786ff113a448e15},
+      {3, RGBA16, 20, 100, Black, 0xafb391ff4b94fece},
+      {0, RGBA8, 90, 50, Black, 0x30a99fe600c318ca},
+      {1, RGB8, 90, 10, Gray, 0x18426790d6c42bd1},
+      {2, RGBA16, 90, 50, Background, 0xf854268c6be780ce},
+      {3, RGB16, 90, 100, Black, 0x5969f65f88c04537},
+      {1, RGBA8, 120, 0, Black, 0xf0b7fcaee33f72db},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Category) << ", format " << int(c.Format) << ", size "
+                                    << c.Size);
+    TPixelLayer* layer = PatternLayer(c.Format);
+    TPaintCorePaintSettings settings = Brush(TColoring::MethodID, c.Category, c.Size);
+    settings.ForegroundColor = {200, 40, 90};
+    settings.BackgroundColor = {40, 30, 20};
+    settings.BrushSettings.Opacity_Opacity = 80;
+    settings.BrushSettings.Coloring_Tolerance = c.Tolerance;
+    settings.BrushSettings.Coloring_BorderColor = c.Border;
+    settings.PaperData = Paper(150);
+    const uint64_t hash = PatternStrokeHash(layer, settings);
+    EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
+  }
 }
 
 }  // namespace

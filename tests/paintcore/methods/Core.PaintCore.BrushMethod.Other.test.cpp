@@ -1,5 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"
 
+#include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +215,51 @@ TEST_F(PaintCoreOtherTest, FeaturesFollowTheEffect) {
   EXPECT_TRUE(method.GetFeatures(all, TOther::AddGrain).Contains(StrokeAttributeExpression));
   EXPECT_FALSE(method.GetFeatures(all, TOther::AddGrain).Contains(Resat));
   EXPECT_EQ(method.Categories().size(), 8u);
+}
+
+// Whole strokes over a busy layer, pinned by hash: both filters in every format, small dabs
+// on one thread and large ones in bands, partial opacity, soft and flat edges, transparent
+// pixels and a locked transparency.
+TEST_F(TPaintCorePatternStrokeTest, OtherFiltersKeepTheirExactPixels) {
+  struct TCase {
+    TPaintCorePatternBrush Brush;
+    bool Locked;
+    uint64_t Hash;
+  };
+  using enum TZTKColorFormat;
+  using TPaintCoreBrushProfile::Flat;
+  using TPaintCoreBrushProfile::Soft;
+  const TCase cases[] = {
+      {{TOther::Sharpen, RGB8, 20, 100, Soft}, false, 0xd2bc669b9ad8e7b5},
+      {{TOther::Sharpen, RGBA8, 20, 60, Soft}, false, 0x51605921f2d2ad6e},
+      {{TOther::Sharpen, RGB16, 20, 100, Flat}, false, 0x6c003cf34e8201de},
+      {{TOther::Sharpen, RGBA16, 20, 100, Soft}, false, 0xe313c1c6da3673ba},
+      {{TOther::Sharpen, RGB8, 90, 70, Flat}, false, 0xf5461b7ac6c25ed1},
+      {{TOther::Sharpen, RGBA8, 90, 100, Soft}, false, 0xdae1882f5e74cf8f},
+      {{TOther::Sharpen, RGB16, 90, 45, Soft}, false, 0xd3e5fb91da3b9ff},
+      {{TOther::Sharpen, RGBA16, 90, 80, Flat}, false, 0x9dbdbc01393274f0},
+      {{TOther::Sharpen, RGBA8, 90, 100, Flat}, true, 0x4b8c4b1ba70ce69},
+      {{TOther::Blur, RGB8, 20, 100, Soft}, false, 0x23865ad580618a07},
+      {{TOther::Blur, RGBA8, 20, 60, Soft}, false, 0x5645c5651e0c429b},
+      {{TOther::Blur, RGB16, 20, 100, Flat}, false, 0x58385d9d8e8e2b58},
+      {{TOther::Blur, RGBA16, 20, 100, Soft}, false, 0xb8d98648616aa41c},
+      {{TOther::Blur, RGB8, 90, 70, Flat}, false, 0xb28601e75334f75f},
+      {{TOther::Blur, RGBA8, 90, 100, Soft}, false, 0x76e91d4157c32ee0},
+      {{TOther::Blur, RGB16, 90, 45, Soft}, false, 0x5b71333c5cc1864b},
+      {{TOther::Blur, RGBA16, 90, 80, Flat}, false, 0xccfc05a040744379},
+      {{TOther::Blur, RGBA8, 90, 100, Flat}, true, 0xb748b827b5575216},
+      {{TOther::Blur, RGBA8, 3, 100, Flat}, false, 0x266b56420cbf84bb},
+      {{TOther::Sharpen, RGBA16, 2, 100, Soft}, false, 0x68706662067a9356},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
+                                    << ", size " << c.Brush.Size);
+    TPixelLayer* layer = PatternLayer(c.Brush.Format);
+    if (c.Locked) layer->SetLocking({TLayerLock::Transparency});
+    TPaintCorePaintSettings settings = PatternBrush(TOther::MethodID, c.Brush);
+    const uint64_t hash = PatternStrokeHash(layer, settings);
+    EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
+  }
 }
 
 }  // namespace

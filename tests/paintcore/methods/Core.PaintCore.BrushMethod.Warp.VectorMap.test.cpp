@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using TV = TPaintCoreFixedPoint;
@@ -80,6 +82,41 @@ TEST_F(PaintCoreTiledVectorMapTest, SubPixelReadsInterpolate) {
   // Outside the window the neighbours count as zero.
   EXPECT_EQ(map.GetFixedVectorXS(-65536, 2 * 65536), (TV{0, 0}));
   EXPECT_EQ(map.GetFixedVectorXS(int64_t(1) << 50, 0), (TV{0, 0}));
+}
+
+// Against the plain formula with the library's rounding, over vectors up to the 32-bit ends
+// and positions that include exact halves.
+TEST_F(PaintCoreTiledVectorMapTest, SubPixelReadsRoundLikeTheFormula) {
+  TPaintCoreTiledVectorMap map;
+  map.SetSize(8, 8);
+  map.LoadVectors(0, 0, 8, 8);
+  uint64_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int32_t>(seed >> 32);
+  };
+  for (int32_t y = 0; y < 8; ++y)
+    for (int32_t x = 0; x < 8; ++x) {
+      const int32_t v = next();
+      map.SetFixedVector(x, y, {(x + y) % 3 == 0 ? v : v >> (x + y), (x * y) % 4 == 1 ? INT32_MIN + x : -v >> y});
+    }
+  const auto formula = [&map](int64_t x, int64_t y) {
+    const double fx = double(x & 0xFFFF) / 65536.0, fy = double(y & 0xFFFF) / 65536.0;
+    const auto at = [&map](int64_t px, int64_t py) { return map.GetFixedVectorS(int32_t(px), int32_t(py)); };
+    const TV a = at(x >> 16, y >> 16), b = at((x >> 16) + 1, y >> 16), c = at(x >> 16, (y >> 16) + 1),
+             d = at((x >> 16) + 1, (y >> 16) + 1);
+    const auto mix = [&](int32_t pa, int32_t pb, int32_t pc, int32_t pd) {
+      const double top = std::nearbyint(pa + double(int64_t(pb) - pa) * fx);
+      const double bottom = std::nearbyint(pc + double(int64_t(pd) - pc) * fx);
+      return static_cast<int32_t>(std::nearbyint(top + (bottom - top) * fy));
+    };
+    return TV{mix(a.X, b.X, c.X, d.X), mix(a.Y, b.Y, c.Y, d.Y)};
+  };
+  for (int32_t i = 0; i < 20000; ++i) {
+    const int64_t x = (next() & 0x7FFFF) | (i % 4 == 0 ? 0x8000 : 0);
+    const int64_t y = (next() & 0x7FFFF) | (i % 3 == 0 ? 0x8000 : 0);
+    ASSERT_EQ(map.GetFixedVectorXS(x, y), formula(x, y)) << x << ", " << y;
+  }
 }
 
 }  // namespace

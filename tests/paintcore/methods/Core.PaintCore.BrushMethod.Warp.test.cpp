@@ -1,6 +1,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
 
 #include "engine/ZTK.TileManager.h"
+#include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,40 @@ TEST_F(PaintCoreWarpTest, FeaturesAndTheDepthSetUp) {
   EXPECT_FALSE(features.Contains(ImpastoDepth));
   EXPECT_FALSE(method.ImpastoMaskSetup().IsEmpty());
   EXPECT_EQ(method.Categories().size(), 5u);
+}
+
+// Whole strokes over a busy layer, pinned by hash: every category and format, small and
+// large dabs, soft and flat edges and partial opacity.
+TEST_F(TPaintCorePatternStrokeTest, WarpKeepsItsExactPixels) {
+  struct TCase {
+    TPaintCorePatternBrush Brush;
+    uint64_t Hash;
+  };
+  using enum TZTKColorFormat;
+  using TPaintCoreBrushProfile::Flat;
+  using TPaintCoreBrushProfile::Soft;
+  const TCase cases[] = {
+      {{TWarp::Warp, RGB8, 30, 100, Soft}, 0x871a62d9571d8d81},
+      {{TWarp::Warp, RGBA8, 30, 100, Flat}, 0xf53a8d3466b40184},
+      {{TWarp::Warp, RGB16, 90, 70, Soft}, 0xb1756c35cfba6569},
+      {{TWarp::Warp, RGBA16, 90, 100, Soft}, 0xfe8a7d5064270936},
+      {{TWarp::Warp, RGBA8, 90, 50, Soft}, 0xddd35c38d29caa1a},
+      {{TWarp::ZoomIn, RGBA8, 40, 100, Soft}, 0x669f326469d0e751},
+      {{TWarp::ZoomOut, RGB8, 90, 100, Flat}, 0xa764baa8dd60a6ab},
+      {{TWarp::TwirlCW, RGBA16, 40, 100, Soft}, 0x8472d35993f99c3f},
+      {{TWarp::TwirlCCW, RGB16, 90, 80, Soft}, 0x708d060a2f9c1272},
+      {{TWarp::ZoomIn, RGBA8, 90, 100, Soft}, 0x2d945240edcf6e32},
+      {{TWarp::Warp, RGBA8, 6, 100, Flat}, 0xf0a57435bf7717e3},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
+                                    << ", size " << c.Brush.Size);
+    TPixelLayer* layer = PatternLayer(c.Brush.Format);
+    TPaintCorePaintSettings settings = PatternBrush(TWarp::MethodID, c.Brush);
+    settings.PaperData = Paper(100);
+    const uint64_t hash = PatternStrokeHash(layer, settings);
+    EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
+  }
 }
 
 }  // namespace
