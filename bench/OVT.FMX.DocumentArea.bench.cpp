@@ -2,7 +2,9 @@
 // tile to four and back, against moving the same frames into QTabWidgets inside nested
 // QSplitters and back into one QTabWidget; selecting another document, against
 // QTabWidget::setCurrentIndex over the same frames. Runs under the offscreen platform inside
-// the event loop.
+// the event loop. After each step both sides deliver what they posted (layout, showing,
+// painting), as the event loop does between two user actions; left in the queue, those events
+// would make every later post and every destroyed widget search an ever longer list.
 
 #include "bench/OVT.FMX.BenchMain.h"
 #include "ui/docking/OVT.FMX.DocumentArea.h"
@@ -35,6 +37,13 @@ std::vector<TOVTDocumentFrame*> NewFrames() {
 
 void FreeReleased() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// What the event loop does after a user action: released widgets go, then every other posted
+// event is delivered.
+void Settle() {
+  FreeReleased();
+  QCoreApplication::sendPostedEvents();
+}
+
 std::unique_ptr<TOVTDocumentArea> NewArea(const std::vector<TOVTDocumentFrame*>& frames) {
   auto area = std::make_unique<TOVTDocumentArea>();
   area->resize(AreaSize);
@@ -46,10 +55,11 @@ std::unique_ptr<TOVTDocumentArea> NewArea(const std::vector<TOVTDocumentFrame*>&
 
 void BM_DocumentArea_SwitchOneToFourTiles(benchmark::State& state) {
   const std::unique_ptr<TOVTDocumentArea> area = NewArea(NewFrames());
+  Settle();
   for (auto _ : state) {
     area->SetArrangement(TOVTDocumentAreaArrangement::FourTiles);
     area->SetArrangement(TOVTDocumentAreaArrangement::OneTile);
-    FreeReleased();
+    Settle();
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -68,6 +78,7 @@ void BM_QtTabWidgets_SwitchOneToFourTiles(benchmark::State& state) {
   for (TOVTDocumentFrame* frame : frames)
     one->addTab(frame, frame->Title());
   layout->addWidget(one);
+  Settle();
   for (auto _ : state) {
     auto* columns = new QSplitter(Qt::Horizontal);
     std::vector<QTabWidget*> tiles;
@@ -89,6 +100,7 @@ void BM_QtTabWidgets_SwitchOneToFourTiles(benchmark::State& state) {
       one->addTab(frame, frame->Title());
     layout->replaceWidget(columns, one);
     delete columns;
+    Settle();
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -98,9 +110,11 @@ void BM_DocumentArea_SelectDocument(benchmark::State& state) {
   const std::vector<TOVTDocumentFrame*> frames = NewFrames();
   const std::unique_ptr<TOVTDocumentArea> area = NewArea(frames);
   size_t index = 0;
+  Settle();
   for (auto _ : state) {
     index = (index + 7) % frames.size();
     area->SelectFrame(frames[index]);
+    Settle();
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -113,9 +127,11 @@ void BM_QtTabWidget_SelectDocument(benchmark::State& state) {
     tabs.addTab(frame, frame->Title());
   tabs.show();
   int index = 0;
+  Settle();
   for (auto _ : state) {
     index = (index + 7) % FrameCount;
     tabs.setCurrentIndex(index);
+    Settle();
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -5,6 +5,9 @@
 
 #include <QPainter>
 
+#include <array>
+#include <optional>
+
 namespace {
 
 const char* const ScrollDownData =
@@ -78,6 +81,20 @@ const char* PathDataOf(TOVTPathSource source) {
 
 #undef VELMIRA_DISC
 
+constexpr size_t SourceCount = size_t(TOVTPathSource::Menu) + 1;
+
+// Every tab's close button makes a mark: each icon is parsed once and then shared (paths are
+// implicitly shared). Widgets live on the GUI thread only.
+const QPainterPath& ParsedPath(TOVTPathSource source) {
+  static std::array<std::optional<QPainterPath>, SourceCount> parsed;
+  const size_t index = size_t(source) < SourceCount ? size_t(source) : size_t(TOVTPathSource::Undefined);
+  std::optional<QPainterPath>& path = parsed[index];
+  if (!path) {
+    path = ParsePathData(GetPathData(TOVTPathSource(index)));
+  }
+  return *path;
+}
+
 } // namespace
 
 QString GetPathData(TOVTPathSource source) { return QString::fromLatin1(PathDataOf(source)); }
@@ -94,7 +111,7 @@ void TOVTDefaultPath::SetSource(TOVTPathSource source) {
 
 void TOVTDefaultPath::UpdatePath(TOVTPathSource source) {
   FSource = source;
-  FPath = ParsePathData(GetPathData(source));
+  FPath = ParsedPath(source);
   update();
 }
 

@@ -5,7 +5,6 @@
 #include "ui/controls/OVT.FMX.TabItem.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -80,12 +79,12 @@ TOVTTransparentSpeedButton* TOVTTabControl::AddCloseButton(int index) {
   auto* button = new TOVTTransparentSpeedButton;
   button->setObjectName(QStringLiteral("closebutton"));
   button->setFixedSize(16, 16);
-  auto* layout = new QHBoxLayout(button);
-  layout->setContentsMargins(2, 2, 2, 2);
+  // The button never changes size, so the cross is placed once, 2 units inside it: a layout
+  // per tab would be queued for laying out on every tab added.
   auto* icon = new TOVTDefaultPath(button);
   icon->SetSource(TOVTPathSource::Close);
   icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-  layout->addWidget(icon);
+  icon->setGeometry(button->rect().adjusted(2, 2, -2, -2));
   tabBar()->setTabButton(index, QTabBar::RightSide, button);
   return button;
 }

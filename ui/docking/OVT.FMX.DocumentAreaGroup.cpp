@@ -89,21 +89,28 @@ void TOVTDocumentAreaBackground::mouseDoubleClickEvent(QMouseEvent* event) {
 
 TOVTDocumentAreaTabItem::TOVTDocumentAreaTabItem(TOVTDocumentAreaGroup* group) : FDocumentGroup(group) {}
 
-TOVTDocumentAreaTabItem::~TOVTDocumentAreaTabItem() { SetFrame(nullptr); }
+// The tab goes with its title: only the frame is let go.
+TOVTDocumentAreaTabItem::~TOVTDocumentAreaTabItem() { ReleaseFrame(); }
 
 TOVTDocumentAreaGroup* TOVTDocumentAreaTabItem::DocumentGroup() const { return FDocumentGroup; }
 
 void TOVTDocumentAreaTabItem::SetFrame(TOVTDocumentCustomFrame* value) {
   if (value == FFrame)
     return;
-  if (!value && FFrame && FFrame->parentWidget() && !(FDocumentGroup && FDocumentGroup->Releasing()))
-    FFrame->setParent(nullptr);
+  if (!value)
+    ReleaseFrame();
   FFrame = value;
   UpdateTitle();
 }
 
+void TOVTDocumentAreaTabItem::ReleaseFrame() {
+  if (FFrame && FFrame->parentWidget() && !(FDocumentGroup && FDocumentGroup->Releasing()))
+    FFrame->setParent(nullptr);
+  FFrame = nullptr;
+}
+
 void TOVTDocumentAreaTabItem::UpdateTitle() {
-  if (!FDocumentGroup)
+  if (!FDocumentGroup || FDocumentGroup->PostponeTitle())
     return;
   TOVTTabControl& tabs = FDocumentGroup->TabControl();
   const int index = tabs.indexOf(this);
@@ -216,14 +223,25 @@ TOVTDocumentCustomFrame* TOVTDocumentAreaGroup::SelectedFrame() const {
   return FPendingTab ? FPendingTab->Frame() : GetFrame(FTabControl->currentIndex());
 }
 
+bool TOVTDocumentAreaGroup::PostponeTitle() {
+  if (FUpdateCount == 0)
+    return false;
+  FTitlesStale = true;
+  return true;
+}
+
 void TOVTDocumentAreaGroup::EndUpdate() {
   if (FUpdateCount == 0 || --FUpdateCount > 0)
     return;
+  if (std::exchange(FTitlesStale, false))
+    UpdateTabs();
   // Making a tab current measures the whole strip: once for the batch.
   if (const QPointer<TOVTDocumentAreaTabItem> pending = std::exchange(FPendingTab, nullptr)) {
     const TSelectGuard quiet(FOnSelectCount);
     FTabControl->setCurrentIndex(FTabControl->indexOf(pending));
   }
+  if (const QPointer<TOVTDocumentCustomFrame> shown = std::exchange(FPendingContent, nullptr); shown && ItemOf(shown))
+    ShowInContent(shown);
   if (FTabBarStale)
     UpdateTabBar();
 }
@@ -340,14 +358,17 @@ bool TOVTDocumentAreaGroup::SelectFrame(TOVTDocumentCustomFrame* frame) {
   TOVTDocumentCustomFrame* previous = OnGetActiveFrame ? OnGetActiveFrame() : FCachedSelected.data();
   if (previous) {
     previous->Deactivated();
-    if (ItemOf(previous))
+    if (ItemOf(previous) && previous->parentWidget())
       previous->setParent(nullptr);
   }
-  if (FUpdateCount > 0)
+  if (FUpdateCount > 0) {
+    // Only the batch's last choice is made current and moved into the content.
     FPendingTab = item;
-  else
+    FPendingContent = frame;
+  } else {
     FTabControl->setCurrentIndex(FTabControl->indexOf(item));
-  ShowInContent(frame);
+    ShowInContent(frame);
+  }
   FCachedSelected = frame;
   frame->Activated();
   if (OnSelectFrame)

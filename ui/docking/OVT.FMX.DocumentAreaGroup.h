@@ -78,6 +78,9 @@ public:
   void CloseAsync();
 
 private:
+  // Drops the frame, taking it out of the tile unless the area goes.
+  void ReleaseFrame();
+
   QPointer<TOVTDocumentCustomFrame> FFrame;
   QPointer<TOVTDocumentAreaGroup> FDocumentGroup;
 };
@@ -132,11 +135,16 @@ public:
   // Only the active tile highlights its selected tab.
   void SetActiveTabs(bool value);
 
-  // Between these, as while the container deals frames out, the tab strip is measured and shown,
-  // and the selected tab made current, once at the end rather than after every added tab. They
-  // nest.
+  // Between these, as while the container deals frames out, the tab titles are set, the tab
+  // strip measured and shown, the selected tab made current and its frame moved into the
+  // content, once at the end rather than after every added tab. Events still fire as they
+  // happen. They nest.
   void BeginUpdate() { ++FUpdateCount; }
   void EndUpdate();
+  // True while updating: a tab's title is then set at the end. Every tab with a close button
+  // is measured again on each change, so titles set one by one would cost the square of the
+  // tab count.
+  bool PostponeTitle();
 
   // The area goes: from now on removals ask and free as usual but neither select the next tab
   // nor take frames out, since the window around them may be half destroyed.
@@ -187,11 +195,14 @@ private:
   TOVTPopupMenu* FDefaultFrameMenu = nullptr;
   QPointer<QWidget> FTabBarLock;
   QPointer<TOVTDocumentCustomFrame> FCachedSelected;
-  // The tab a selection chose while updating; it becomes current at the end.
+  // The tab a selection chose while updating, and its frame; they become current and shown at
+  // the end.
   QPointer<TOVTDocumentAreaTabItem> FPendingTab;
+  QPointer<TOVTDocumentCustomFrame> FPendingContent;
   int32_t FOnSelectCount = 0;
   int32_t FUpdateCount = 0;
   bool FTabBarStale = false;
+  bool FTitlesStale = false;
   bool FTabsLocked = false;
   bool FActiveTabs = true;
   bool FReleasing = false;

@@ -1,6 +1,7 @@
 #include "ui/controls/OVT.FMX.DefaultPath.h"
 
 #include "ui/controls/OVT.FMX.Glyph.h"
+#include "ui/controls/OVT.FMX.PathData.h"
 #include "ui/controls/OVT.FMX.Styles.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,22 @@ TEST(DefaultPath, EveryIconParsesWithinItsBox) {
   const QRectF disc = error.Path().boundingRect();
   EXPECT_NEAR(disc.left(), 4, 1e-3);
   EXPECT_NEAR(disc.bottom(), 44, 1e-3);
+}
+
+// Icons share their parsed paths: each one must still be exactly its own data, also the second
+// time a source is used and for a value outside the enumeration.
+TEST(DefaultPath, EveryIconHoldsThePathOfItsData) {
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i <= static_cast<int>(TOVTPathSource::Menu); ++i) {
+      const auto source = static_cast<TOVTPathSource>(i);
+      TOVTDefaultPath icon;
+      icon.SetSource(source);
+      EXPECT_EQ(icon.Path(), ParsePathData(GetPathData(source))) << i;
+    }
+  }
+  TOVTDefaultPath stranger;
+  stranger.SetSource(static_cast<TOVTPathSource>(200));
+  EXPECT_EQ(stranger.Path(), ParsePathData(GetPathData(TOVTPathSource::Undefined)));
 }
 
 TEST(DefaultPath, StartsUndefinedAndSharesTheChevrons) {

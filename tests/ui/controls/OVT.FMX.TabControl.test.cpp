@@ -1,6 +1,7 @@
 // The tab control's bold titles, its strip and its close buttons.
 
 #include "ui/controls/OVT.FMX.TabControl.h"
+#include "ui/controls/OVT.FMX.DefaultPath.h"
 #include "ui/controls/OVT.FMX.TabItem.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 
@@ -83,6 +84,12 @@ TEST_F(TabControl, CloseButtonsAreFoundByName) {
   EXPECT_EQ(button->objectName(), QStringLiteral("closebutton"));
   EXPECT_EQ(FTabs.CloseButton(0), button);
   EXPECT_EQ(FTabs.CloseButton(1), nullptr);
+  EXPECT_EQ(button->size(), QSize(16, 16));
+  const auto* cross = button->findChild<TOVTDefaultPath*>();
+  ASSERT_NE(cross, nullptr);
+  EXPECT_EQ(cross->Source(), TOVTPathSource::Close);
+  EXPECT_EQ(cross->geometry(), QRect(2, 2, 12, 12)) << "the cross lies 2 units inside the button";
+  EXPECT_TRUE(cross->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST_F(TabControl, SidesAreStored) {

@@ -199,6 +199,44 @@ TEST_F(DocumentAreaGroups, DealtOutTilesShowTheirTabsAndFramesFillingTheContent)
   EXPECT_EQ(Tiles(), QStringLiteral("ABCDE"));
 }
 
+// Each tile is dealt its frames in one batch: afterwards every tab carries its frame's title,
+// only each tile's shown frame sits in a content while the others have no parent, and the kept
+// frame is the active tile's shown one and the last to be activated, whatever the arrangement
+// switches from and to.
+TEST_F(DocumentAreaGroups, AfterASwitchTabsAreTitledAndOnlyTheShownFramesSitInTheTiles) {
+  AddFrames(7);
+  Area->SelectFrame(Frames[5]);
+  for (const A arrangement : {A::FourTiles, A::TwoTilesVert, A::OneTile, A::TwoTilesHorz, A::FourTiles, A::OneTile}) {
+    SCOPED_TRACE(int(arrangement));
+    Log->clear();
+    Area->SetArrangement(arrangement);
+    FreeReleasedTiles();
+    ASSERT_EQ(Area->Arrangement(), arrangement);
+    EXPECT_EQ(Area->SelectedFrame(), Frames[5]);
+    ASSERT_FALSE(Log->isEmpty());
+    EXPECT_EQ(Log->back(), QStringLiteral("activate F"));
+    const int32_t active = Groups().ActiveGroup();
+    ASSERT_GE(active, 0);
+    EXPECT_EQ(Groups().Group(active)->CachedSelected(), Frames[5]);
+    int32_t dealt = 0;
+    for (int32_t g = 0; g < Groups().GroupCount(); ++g) {
+      SCOPED_TRACE(g);
+      TOVTDocumentAreaGroup* tile = Groups().Group(g);
+      EXPECT_EQ(tile->ActiveTabs(), g == active);
+      EXPECT_EQ(tile->Content().findChildren<TOVTDocumentCustomFrame*>().size(), 1);
+      for (int32_t i = 0; i < tile->FrameCount(); ++i, ++dealt) {
+        TOVTDocumentCustomFrame* frame = tile->GetFrame(i);
+        EXPECT_EQ(frame, Area->GetFrame(dealt)) << "tiles hold the frames in area order";
+        EXPECT_EQ(tile->TabControl().tabText(i), frame->Title());
+        const bool shown = frame == tile->CachedSelected();
+        EXPECT_EQ(frame->parentWidget(), shown ? &tile->Content() : nullptr) << frame->Title().toStdString();
+        EXPECT_EQ(frame->isVisible(), shown) << frame->Title().toStdString();
+      }
+    }
+    EXPECT_EQ(dealt, 7);
+  }
+}
+
 TEST_F(DocumentAreaGroups, ClosingTheLastFrameOfATileClosesTheTile) {
   AddFrames(4);
   Area->SetArrangement(A::FourTiles);

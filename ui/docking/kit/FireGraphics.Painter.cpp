@@ -5,9 +5,20 @@
 #include "ui/docking/kit/FireGraphics.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+bool IsRasterAtScaleOne(QPainter& canvas, double scale) {
+  return scale == 1 && canvas.isActive() && canvas.paintEngine() != nullptr &&
+         canvas.paintEngine()->type() == QPaintEngine::Raster;
+}
+
+} // namespace
 
 TFirePainter::TFirePainter(QPaintDevice* device, double absoluteOpacity)
     : FCanvas(device), FScale(device != nullptr ? device->devicePixelRatioF() : 1.0), FAbsoluteOpacity(absoluteOpacity) {
@@ -15,6 +26,8 @@ TFirePainter::TFirePainter(QPaintDevice* device, double absoluteOpacity)
   FPen.setJoinStyle(Qt::MiterJoin);
   FPen.setCapStyle(Qt::FlatCap);
   FFill = QBrush(Qt::black);
+  FRasterPixels = IsRasterAtScaleOne(FCanvas, FScale);
+  PenChanged();
 }
 
 TFirePainter::TFirePainter(QWidget* control) : TFirePainter(static_cast<QPaintDevice*>(control), 1.0) {}
@@ -33,6 +46,7 @@ void TFirePainter::SetPlatformCanvas(QPaintDevice* device) {
     FCanvas.end();
   }
   FPenApplied = false;
+  FRasterPixels = false;
   if (device == nullptr) {
     return;
   }
@@ -40,12 +54,14 @@ void TFirePainter::SetPlatformCanvas(QPaintDevice* device) {
   FCanvas.begin(device);
   FScale = device->devicePixelRatioF();
   FPen.setWidthF(thickness / FScale);
+  FRasterPixels = IsRasterAtScaleOne(FCanvas, FScale);
+  PenChanged();
 }
 
 void TFirePainter::SetPenColor(QRgb color) {
   if (FPen.style() == Qt::NoPen || FPen.brush().style() != Qt::SolidPattern || FPen.color().rgba() != color) {
     FPen.setBrush(QColor::fromRgba(color));
-    FPenApplied = false;
+    PenChanged();
   }
 }
 
@@ -57,17 +73,22 @@ void TFirePainter::SetTextColor(QRgb color) { SetSolidFill(color); }
 
 void TFirePainter::SetPenThickness(double thickness) {
   FPen.setWidthF(thickness / FScale);
-  FPenApplied = false;
+  PenChanged();
 }
 
 void TFirePainter::SetPenDash(Qt::PenStyle dash) {
   FPen.setStyle(dash);
-  FPenApplied = false;
+  PenChanged();
 }
 
 void TFirePainter::SetPenBrush(const QBrush& brush) {
   FPen.setBrush(brush);
+  PenChanged();
+}
+
+void TFirePainter::PenChanged() {
   FPenApplied = false;
+  FPenPlain = FPen.style() == Qt::SolidLine && FPen.brush().style() == Qt::SolidPattern && FPen.widthF() * FScale == 1;
 }
 
 void TFirePainter::SyncOpacity() {
@@ -155,7 +176,24 @@ void TFirePainter::FillRoundedRect(const QRect& r, QRgb color, double radiusX, d
   FCanvas.setRenderHint(QPainter::Antialiasing, false);
 }
 
+bool TFirePainter::IsPixelRun(QPoint p1, QPoint p2) const {
+  return FRasterPixels && FPenPlain && (p1.x() == p2.x()) != (p1.y() == p2.y()) &&
+         FCanvas.worldTransform().type() == QTransform::TxNone && !FCanvas.testRenderHint(QPainter::Antialiasing);
+}
+
 void TFirePainter::DrawLine(QPoint p1, QPoint p2) {
+  // Qt strokes a line pixel by pixel. A straight run of a plain pen lights the pixels of a
+  // one-pixel rectangle, which a span fill paints many times faster: from the pixel after the
+  // lower end up to and including the higher end, as the stroker does for lines between
+  // pixel centres.
+  if (IsPixelRun(p1, p2)) {
+    SyncOpacity();
+    const bool alongX = p1.x() != p2.x();
+    const QPoint low(std::min(p1.x(), p2.x()) + (alongX ? 1 : 0), std::min(p1.y(), p2.y()) + (alongX ? 0 : 1));
+    const QPoint high(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y()));
+    FCanvas.fillRect(QRect(low, high), FPen.color());
+    return;
+  }
   ApplyPen();
   // At scale 1 without a transform whole pixels snap to themselves: only the half stroke moves.
   if (FScale == 1 && FCanvas.worldTransform().type() == QTransform::TxNone) {

@@ -90,6 +90,11 @@ private:
   void ApplyPen();
   void SyncOpacity();
   void SetSolidFill(QRgb color);
+  // Notes a change of FPen: the canvas no longer holds it, and it may have stopped being a
+  // plain one-pixel pen.
+  void PenChanged();
+  // Whether a line from p1 to p2 covers exactly the pixels of a one-pixel-wide rectangle.
+  bool IsPixelRun(QPoint p1, QPoint p2) const;
 
   QPainter FCanvas;
   double FScale = 1;
@@ -100,6 +105,10 @@ private:
   int FSaved = 0;
   // Whether the canvas holds FPen with no brush, as the outlines need.
   bool FPenApplied = false;
+  // Whether FPen is a solid, one-device-pixel pen of one colour.
+  bool FPenPlain = false;
+  // Whether the canvas is a raster one at scale 1.
+  bool FRasterPixels = false;
 };
 
 // A path in device pixels, built for one painter.

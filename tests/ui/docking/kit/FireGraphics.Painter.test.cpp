@@ -191,6 +191,115 @@ TEST(FirePainter, ABoundCanvasCanBeExchangedForAnotherAtItsOwnScale) {
   EXPECT_EQ(second.pixel(10, 11), White);
 }
 
+// A background of many colours, so that any difference in blending shows.
+QImage Patterned(int side) {
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      image.setPixel(x, y, qPremultiply(qRgba(x * 7 & 255, y * 11 & 255, (x + y) * 5 & 255, 128 + (x * y & 127))));
+    }
+  }
+  return image;
+}
+
+// Straight lines of a plain pen take a faster road than Qt's stroker at scale 1; every pixel
+// must still come out as the stroker paints it, whatever the direction, length, clipping,
+// opacity, colour and composition.
+TEST(FirePainter, StraightLinesLightThePixelsQtsStrokerLights) {
+  struct Line {
+    QPoint p1, p2;
+  };
+  const std::vector<Line> lines = {
+      {{10, 10}, {20, 10}}, {{20, 12}, {10, 12}}, {{10, 14}, {10, 24}}, {{12, 24}, {12, 14}}, {{5, 5}, {6, 5}},
+      {{6, 7}, {5, 7}},     {{5, 8}, {5, 9}},     {{-5, 3}, {4, 3}},    {{3, -5}, {3, 4}},    {{25, 30}, {40, 30}},
+      {{30, 25}, {30, 40}}, {{-9, -1}, {40, -1}}, {{0, 31}, {31, 31}},  {{7, 7}, {7, 7}},     {{2, 3}, {17, 9}}};
+  struct Mode {
+    QRgb color;
+    double opacity;
+    QPainter::CompositionMode composition;
+    QRect clip;
+  };
+  const std::vector<Mode> modes = {
+      {0xFF336699u, 1.0, QPainter::CompositionMode_SourceOver, {}},
+      {0x80CC2211u, 1.0, QPainter::CompositionMode_SourceOver, {}},
+      {0xFF336699u, 0.5, QPainter::CompositionMode_SourceOver, {}},
+      {0x80CC2211u, 0.5, QPainter::CompositionMode_Source, {}},
+      {0xC0408020u, 1.0, QPainter::CompositionMode_Multiply, {}},
+      {0xFF336699u, 1.0, QPainter::CompositionMode_SourceOver, QRect(8, 8, 9, 13)},
+  };
+  for (size_t m = 0; m < modes.size(); ++m) {
+    const Mode& mode = modes[m];
+    for (size_t l = 0; l < lines.size(); ++l) {
+      const Line& line = lines[l];
+      QImage ours = Patterned(32);
+      QImage qts = ours;
+      {
+        TFirePainter painter(&ours, mode.opacity);
+        painter.PlatformCanvas().setCompositionMode(mode.composition);
+        if (!mode.clip.isNull()) {
+          painter.IntersectClipRect(mode.clip);
+        }
+        painter.SetPenColor(mode.color);
+        painter.DrawLine(line.p1, line.p2);
+      }
+      {
+        QPainter painter(&qts);
+        painter.setOpacity(mode.opacity);
+        painter.setCompositionMode(mode.composition);
+        if (!mode.clip.isNull()) {
+          painter.setClipRect(mode.clip);
+        }
+        QPen pen(QColor::fromRgba(mode.color));
+        pen.setWidthF(1);
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(line.p1) + QPointF(0.5, 0.5), QPointF(line.p2) + QPointF(0.5, 0.5));
+      }
+      EXPECT_EQ(ours, qts) << "mode " << m << ", line " << l;
+    }
+  }
+}
+
+TEST(FirePainter, StraightLinesKeepTheirPenAfterOtherShapes) {
+  QImage ours = Patterned(32);
+  QImage qts = ours;
+  {
+    TFirePainter painter(&ours, 1.0);
+    painter.SetPenColor(Red);
+    painter.DrawLine(QPoint(2, 2), QPoint(20, 2));
+    painter.FillRect(QRect(4, 4, 6, 6), 0xFF00FF00u);
+    painter.SetPenDash(Qt::DashLine);
+    painter.DrawLine(QPoint(2, 12), QPoint(28, 12));
+    painter.SetPenDash(Qt::SolidLine);
+    painter.SetPenThickness(3);
+    painter.DrawLine(QPoint(2, 18), QPoint(28, 18));
+    painter.SetPenThickness(1);
+    painter.DrawLine(QPoint(2, 24), QPoint(28, 24));
+  }
+  {
+    QPainter painter(&qts);
+    QPen pen(QColor::fromRgba(Red));
+    pen.setWidthF(1);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(2.5, 2.5), QPointF(20.5, 2.5));
+    painter.fillRect(QRect(4, 4, 6, 6), QColor::fromRgba(0xFF00FF00u));
+    pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(2.5, 12.5), QPointF(28.5, 12.5));
+    pen.setStyle(Qt::SolidLine);
+    pen.setWidthF(3);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(3.5, 19.5), QPointF(29.5, 19.5));
+    pen.setWidthF(1);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(2.5, 24.5), QPointF(28.5, 24.5));
+  }
+  EXPECT_EQ(ours, qts);
+}
+
 TEST(FirePainter, OpacityMultipliesTheControlsOpacity) {
   QImage image = Canvas(10, 1);
   TFirePainter painter(&image, 0.5);
