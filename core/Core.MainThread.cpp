@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <memory>
@@ -17,6 +18,8 @@ const std::thread::id MainThreadId = std::this_thread::get_id();
 struct TCallQueue {
   std::mutex Mutex;
   std::deque<TMainThread::TProc> Calls;
+  // Notified on every post and every WakeServing, for a main thread in ServeUntil.
+  std::condition_variable Posted;
   TMainThread::TWakeUp WakeUp;
   TMainThread::TErrorHandler ErrorHandler;
 };
@@ -44,6 +47,7 @@ void Post(TMainThread::TProc proc) {
     queue.Calls.push_back(std::move(proc));
     wakeUp = queue.WakeUp;
   }
+  queue.Posted.notify_all();
   if (wakeUp) {
     wakeUp();
   }
@@ -95,6 +99,31 @@ bool TMainThread::CheckSynchronize() {
     }
   }
   return !calls.empty();
+}
+
+void TMainThread::ServeUntil(const std::function<bool()>& finished) {
+  TCallQueue& queue = CallQueue();
+  const bool serving = IsMainThread();
+  for (;;) {
+    if (serving) {
+      CheckSynchronize();
+    }
+    std::unique_lock lock(queue.Mutex);
+    // Asked under the queue's lock, which WakeServing takes before it notifies: a wake-up
+    // between the question and the sleep is not lost.
+    queue.Posted.wait(lock, [&] { return (serving && !queue.Calls.empty()) || finished(); });
+    if (!serving || queue.Calls.empty()) {
+      return;
+    }
+  }
+}
+
+void TMainThread::WakeServing() {
+  TCallQueue& queue = CallQueue();
+  {
+    std::lock_guard lock(queue.Mutex);
+  }
+  queue.Posted.notify_all();
 }
 
 std::size_t TMainThread::PendingCount() {

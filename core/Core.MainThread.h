@@ -35,6 +35,14 @@ public:
   // next round. Answers whether any call ran. Does nothing on another thread.
   static bool CheckSynchronize();
   static std::size_t PendingCount();
+  // On the main thread: runs the calls handed to it until finished answers true, asleep
+  // between them until a call is posted or WakeServing is called, so that waiting for a worker
+  // costs the main thread nothing while no call comes. finished is asked again after every
+  // post and every WakeServing, under the queue's lock, so it must neither post nor wait; a
+  // thread that makes it true calls WakeServing afterwards. On another thread it only waits
+  // for finished.
+  static void ServeUntil(const std::function<bool()>& finished);
+  static void WakeServing();
 
   // Installs the wake-up hook (an empty one removes it).
   static void SetWakeUp(TWakeUp wakeUp);

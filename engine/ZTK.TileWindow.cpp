@@ -61,10 +61,12 @@ void TZTKTileWindow::ReleaseAll() noexcept {
 }
 
 void TZTKTileWindow::RowBases(int32_t y, const uint8_t** bases) const {
+  // A slot without a tile holds no pixels: its samples read as transparent black.
+  static constexpr uint8_t NoPixels[ZTKTileSize * ZTKMaxBpp] = {};
   const int32_t row = FRowIndex[std::size_t((y >> ZTKTileShift) - FFirstRow)];
   const pZTKTile* tiles = FTiles.data() + std::size_t(row) * std::size_t(Columns());
   const std::ptrdiff_t inTile = y & (ZTKTileSize - 1);
   for (int32_t k = 0; k < Columns(); ++k) {
-    bases[k] = tiles[k]->Data + inTile * tiles[k]->Width * FBpp;
+    bases[k] = tiles[k] != nullptr ? tiles[k]->Data + inTile * tiles[k]->Width * FBpp : NoPixels;
   }
 }

@@ -29,7 +29,8 @@ public:
   // The window's column of sampled image column x.
   int32_t ColumnOf(int32_t x) const { return FColumnIndex[std::size_t((x >> ZTKTileShift) - FFirstCol)]; }
   // For sampled image row y: the address of that row's first pixel in each of the window's
-  // columns, so that sampled pixel (x, y) is at bases[ColumnOf(x)] + (x mod 64) * Bpp.
+  // columns, so that sampled pixel (x, y) is at bases[ColumnOf(x)] + (x mod 64) * Bpp. In a
+  // slot without a tile every pixel reads as zero.
   void RowBases(int32_t y, const uint8_t** bases) const;
 
 private:

@@ -18,9 +18,6 @@
 #include "plugins/blocks/Velmira.PluginHost.HostBlock.Helper.h"
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -78,9 +75,7 @@ void RunServingMainThread(bool parallel, const std::function<void()>& work) {
     work();
     return;
   }
-  std::mutex lock;
-  std::condition_variable finished;
-  bool done = false;
+  std::atomic<bool> done{false};
   std::exception_ptr error;
   std::thread runner([&] {
     try {
@@ -88,18 +83,12 @@ void RunServingMainThread(bool parallel, const std::function<void()>& work) {
     } catch (...) {
       error = std::current_exception();
     }
-    std::lock_guard guard(lock);
-    done = true;
-    finished.notify_all();
+    done.store(true, std::memory_order_release);
+    TMainThread::WakeServing();
   });
-  std::unique_lock guard(lock);
-  while (!done) {
-    guard.unlock();
-    TMainThread::CheckSynchronize();
-    guard.lock();
-    finished.wait_for(guard, std::chrono::milliseconds(1), [&] { return done; });
-  }
-  guard.unlock();
+  // Asleep until a worker hands over a call or the work ends: a main thread that woke to
+  // look every millisecond took the time of the workers on a busy machine.
+  TMainThread::ServeUntil([&] { return done.load(std::memory_order_acquire); });
   runner.join();
   if (error)
     std::rethrow_exception(error);

@@ -135,3 +135,41 @@ TEST(MainThread, AFailingQueuedCallIsReportedAndTheOthersStillRun) {
   EXPECT_EQ(failures, (std::vector<std::string>{"queued failure"}));
   EXPECT_TRUE(laterRan);
 }
+
+// The main thread serves a worker's synchronised calls while it waits for the worker, and
+// returns once the worker is done; a call queued just before the end still runs before that.
+TEST(MainThread, ServeUntilRunsTheWorkersCallsAndReturnsWhenItIsDone) {
+  std::atomic<bool> done{false};
+  std::vector<int> order;
+  bool allOnMain = true;
+  std::thread worker([&] {
+    for (int i = 0; i < 3; ++i) {
+      TMainThread::Synchronize([&, i] {
+        allOnMain = allOnMain && TMainThread::IsMainThread();
+        order.push_back(i);
+      });
+    }
+    TMainThread::Queue([&] { order.push_back(3); });
+    done = true;
+    TMainThread::WakeServing();
+  });
+  TMainThread::ServeUntil([&] { return done.load(); });
+  worker.join();
+  EXPECT_TRUE(allOnMain);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(TMainThread::PendingCount(), 0u);
+}
+
+// On another thread it runs none of the main thread's calls: it only waits.
+TEST(MainThread, ServeUntilOnAWorkerOnlyWaits) {
+  std::atomic<bool> done{false};
+  bool ran = false;
+  TMainThread::Queue([&] { ran = true; });
+  std::thread worker([&] { TMainThread::ServeUntil([&] { return done.load(); }); });
+  done = true;
+  TMainThread::WakeServing();
+  worker.join();
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(TMainThread::CheckSynchronize());
+  EXPECT_TRUE(ran);
+}

@@ -336,3 +336,54 @@ TEST_F(TransferTiled, AStrongReductionLocksOnlyTheTilesUnderItsSamples) {
     }
   }
 }
+
+// A strong reduction of a source whose slots are partly empty (as a recorded copy keeps only
+// the tiles it took): samples in a slot without a tile read as transparent black, the others
+// as their tags, on both thread modes; the empty slots are not filled.
+TEST_F(TransferTiled, AStrongReductionReadsEmptySlotsAsTransparent) {
+  struct TCase {
+    const char* name;
+    TSize src;
+    TRect dstRect;
+    bool truncate;
+  };
+  const TCase cases[] = {
+      {"thumbnail of odd size", {1000, 701}, {0, 0, 23, 17}, true},
+      {"rounded onto the partial edge tiles", {1000, 701}, {0, 0, 23, 17}, false},
+      {"one column, one row", {333, 333}, {0, 0, 1, 1}, true},
+  };
+  constexpr int32_t Width = 40, Height = 40;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TZTKBitmap tagged;
+    MakeTagged(tagged, c.src.cx, c.src.cy);
+    auto sparse = std::make_shared<TZTKTileManager>(c.src.cx, c.src.cy, TZTKColorFormat::RGBA8, TZTKTileSlots::Empty);
+    // Every other slot shares the tagged tile; the rest stay empty.
+    std::set<int32_t> kept;
+    for (int32_t n = 0; n < sparse->NrTiles(); n += 2) {
+      const TZTKTileLock lock(*tagged.TileManager(), n, {TZTKGetTileOption::Read});
+      sparse->MapTile(n, lock.Tile());
+      kept.insert(n);
+    }
+    TZTKBitmap src(sparse);
+    const TZTKStretchTransferParams params{c.dstRect, {0, 0, Width, Height}, {0, 0, c.src.cx, c.src.cy}, CopyLine4,
+                                           c.truncate};
+    ASSERT_TRUE(IsStrongReduction(params));
+    std::vector<uint32_t> expected = ReferenceStretch(params, c.src, Width, Height);
+    for (uint32_t& v : expected) {
+      if (v != Untouched) {
+        const int32_t slot = int32_t(v >> 16 >> ZTKTileShift) * sparse->NrTileCols() + int32_t((v & 0xFFFF) >> ZTKTileShift);
+        v = kept.count(slot) != 0 ? v : 0;
+      }
+    }
+    for (TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+      TZTKBackBuffer buffer;
+      MakeUntouched(buffer, Width, Height);
+      StretchTransferTiled(buffer, src, params, mode);
+      EXPECT_EQ(FirstDifference(Pixels(buffer), expected, Width), "") << int(mode);
+    }
+    for (int32_t n = 1; n < sparse->NrTiles(); n += 2) {
+      EXPECT_EQ(sparse->GetTile(n, {}), nullptr) << n;
+    }
+  }
+}
