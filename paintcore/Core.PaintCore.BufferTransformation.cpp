@@ -207,12 +207,22 @@ bool TPaintCoreBufferTransformation::RotationNeeded(const TPaintCorePaintData& p
 
 void TPaintCoreBufferTransformation::RotateScale(TPaintCoreBuffer& mask, const TPaintCorePaintData& paintData) {
   if (!ScalingNeeded(paintData) && !RotationNeeded(paintData)) return;
-  const float scale = static_cast<float>(double(paintData.BrushSettings().Size_Size) /
-                                         double(paintData.OriginalBrushSettings().Size_Size));
   // Each painting thread keeps the transformed copy's memory from dab to dab.
   thread_local TPaintCoreBuffer result;
-  RotateScale(mask.View(), scale, paintData.Angle(), paintData.Quality(), result);
+  RotateScale(mask.View(), paintData, result);
   std::swap(mask, result);
+}
+
+void TPaintCoreBufferTransformation::RotateScale(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData,
+                                                 TPaintCoreBuffer& result) {
+  if (!ScalingNeeded(paintData) && !RotationNeeded(paintData)) {
+    result.Clear();
+    result.Assign(mask);
+    return;
+  }
+  const float scale = static_cast<float>(double(paintData.BrushSettings().Size_Size) /
+                                         double(paintData.OriginalBrushSettings().Size_Size));
+  RotateScale(mask, scale, paintData.Angle(), paintData.Quality(), result);
 }
 
 TSize TPaintCoreBufferTransformation::RotatedSize(int32_t width, int32_t height, uint16_t angle) {

@@ -126,20 +126,29 @@ void TPaintCoreUndo::Update(const TRect& area) {
 }
 
 TPaintCoreBuffer TPaintCoreUndo::ReadPixelData(const TRect& area) const {
-  if (area.IsEmpty() || FLayer == nullptr) return {};
-  return ReadData(area, FLayer->Pixel(), FPixelTiles.get());
+  TPaintCoreBuffer buffer;
+  ReadPixelData(area, buffer);
+  return buffer;
+}
+
+void TPaintCoreUndo::ReadPixelData(const TRect& area, TPaintCoreBuffer& buffer) const {
+  buffer.Clear();
+  if (area.IsEmpty() || FLayer == nullptr) return;
+  ReadData(area, FLayer->Pixel(), FPixelTiles.get(), buffer);
 }
 
 TPaintCoreBuffer TPaintCoreUndo::ReadImpastoData(const TRect& area) const {
-  if (area.IsEmpty() || FLayer == nullptr || FLayer->Impasto().Empty()) return {};
-  return ReadData(area, FLayer->Impasto(), FImpastoTiles.get());
+  TPaintCoreBuffer buffer;
+  if (area.IsEmpty() || FLayer == nullptr || FLayer->Impasto().Empty()) return buffer;
+  ReadData(area, FLayer->Impasto(), FImpastoTiles.get(), buffer);
+  return buffer;
 }
 
-TPaintCoreBuffer TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileManager* saved) {
-  TPaintCoreBuffer buffer = TPaintCoreBuffer::Create(area.Width(), area.Height(), bitmap.ColorFormat());
+void TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileManager* saved, TPaintCoreBuffer& buffer) {
+  buffer.Reshape(area.Width(), area.Height(), bitmap.ColorFormat());
   buffer.Fill(0);
   TZTKTileManager* layerTiles = bitmap.TileManager();
-  if (layerTiles == nullptr) return buffer;
+  if (layerTiles == nullptr) return;
   const TRect clip = IntersectRect(area, {0, 0, layerTiles->Width(), layerTiles->Height()});
   const int32_t bpp = buffer.Bpp();
   for (int32_t y = clip.Top; y < clip.Bottom; y = NextTileStart(y)) {
@@ -161,7 +170,6 @@ TPaintCoreBuffer TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap,
       }
     }
   }
-  return buffer;
 }
 
 void TPaintCoreUndo::PushPartial() {

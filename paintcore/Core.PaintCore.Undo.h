@@ -42,6 +42,9 @@ public:
   // The layer's pixels of area as they were before the stroke, in the layer's format; parts
   // of area outside the layer are zero.
   TPaintCoreBuffer ReadPixelData(const TRect& area) const;
+  // The same into buffer, in its memory when that is large enough: a dab's reads keep one
+  // buffer from dab to dab. An empty area or no layer leaves buffer empty.
+  void ReadPixelData(const TRect& area, TPaintCoreBuffer& buffer) const;
   // The same for the layer's depth; empty when the layer has none.
   TPaintCoreBuffer ReadImpastoData(const TRect& area) const;
   // At stroke end: pushes the Partial entry and resets the recorder.
@@ -57,7 +60,7 @@ private:
   void PushPartial();
   void ReleaseTiles();
   static void SaveTiles(TZTKTileManager& saved, TZTKBitmap& bitmap, const TRect& area);
-  static TPaintCoreBuffer ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileManager* saved);
+  static void ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileManager* saved, TPaintCoreBuffer& buffer);
 
   TDocumentData* FDocument = nullptr;
   TPixelLayer* FLayer = nullptr;
