@@ -88,7 +88,7 @@ TEST_F(PaintCoreBrushTypeHairyBrushTest, EachStrokeCountsItsSubPixelCacheLookUps
   ASSERT_TRUE(Stroke(Hairy(), {At(10, 10), At(50, 14)}));
   const int64_t long1 = Type().CacheHits() + Type().CacheMisses();
   EXPECT_GT(Type().CacheMisses(), 0);
-  ASSERT_TRUE(Stroke(Hairy(), {At(10, 30), At(14, 30)}));
+  ASSERT_TRUE(Stroke(Hairy(), {At(10, 30), At(22, 33)}));
   const int64_t short1 = Type().CacheHits() + Type().CacheMisses();
   EXPECT_GT(short1, 0);
   EXPECT_LT(short1, long1);
