@@ -4,16 +4,27 @@
 // Mpx/s, the dab areas painted per second). The airbrush (opacity 20 %) and the pixel brush
 // beside libmypaint drawing the engine's dabs (same centres and radii) on a fixed tiled
 // surface: soft at opacity 0.2 for the airbrush, hardness 1 for the pixel brush; the hairy
-// brush as a ratio to the circular one of the same size and format.
+// brush as a ratio to the circular one of the same size and format, with the hit rate of its
+// bristles' sub-pixel mask cache.
+// The watercolour dab mask alone (size 100, flow 50, fringe 25, a fixed seed) with 25, 75 and
+// 125 layers on 1, 2, 4 and 8 threads: ms per dab and the speed-up over one thread.
 
 #include "bench/Core.PaintCore.BenchStroke.h"
+#include "paintcore/Core.PaintCore.BrushOperators.h"
+#include "paintcore/Core.PaintCore.Random.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Airbrush.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Circular.h"
 #include "paintcore/types/Core.PaintCore.BrushType.HairyBrush.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Pixel.h"
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Helper.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Watercolor.h"
 
 #include <benchmark/benchmark.h>
+
+#pragma push_macro("emit")
+#undef emit
+#include <oneapi/tbb/global_control.h>
+#pragma pop_macro("emit")
 
 extern "C" {
 #include <libmypaint/mypaint-fixed-tiled-surface.h>
@@ -94,10 +105,16 @@ void BM_BrushTypeStroke(benchmark::State& state) {
   state.counters["dabs/s"] = dabs / seconds;
   state.counters["Mpx/s"] = double(stroke.Pixels()) * 1e-6 * double(state.iterations()) / seconds;
   Rates()[{state.range(0), state.range(1), state.range(2)}] = dabs / seconds;
-  if (type == TPaintCoreBrushTypeHairyBrush::TypeID)
+  if (type == TPaintCoreBrushTypeHairyBrush::TypeID) {
     if (const auto circular = Rates().find({TPaintCoreBrushTypeCircular::TypeID, state.range(1), state.range(2)});
         circular != Rates().end())
       state.counters["rate_to_circular"] = dabs / seconds / circular->second;
+    // The last stroke's look-ups in the bristles' sub-pixel mask cache.
+    const auto& hairy =
+        dynamic_cast<const TPaintCoreBrushTypeHairyBrush&>(*stroke.Engine->BrushOperators().GetType(type));
+    const auto lookUps = double(hairy.CacheHits() + hairy.CacheMisses());
+    if (lookUps > 0) state.counters["cache_hit_rate"] = double(hairy.CacheHits()) / lookUps;
+  }
 }
 
 // libmypaint drawing the dabs of the engine's RGBA8 stroke of the type at the size.
@@ -127,6 +144,30 @@ void BM_MyPaintDabs(benchmark::State& state) {
     state.counters["engine_rate_ratio"] = ours->second / rate;
 }
 
+// Arguments: threads, layers.
+void BM_WatercolorMaskThreads(benchmark::State& state) {
+  const auto threads = std::size_t(state.range(0));
+  const auto layers = int32_t(state.range(1));
+  tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+  TPaintCoreRandom random;
+  random.SetSeed(7);
+  const TPaintCoreWatercolorPolygon base = PaintCoreWatercolor::MakeBasePolygon(100, 50, 25, random);
+  double seconds = 0;
+  for (auto _ : state) {
+    random.SetSeed(11);
+    const auto start = std::chrono::steady_clock::now();
+    TPaintCoreBuffer mask =
+        PaintCoreWatercolor::MakeWatercolorMask(base, 100, layers - PaintCoreWatercolor::LayerBase, random);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(mask.Data());
+  }
+  const double perDab = seconds / double(state.iterations());
+  static std::map<int64_t, double> single;
+  if (threads == 1) single[layers] = perDab;
+  state.counters["ms/dab"] = perDab * 1e3;
+  if (const auto one = single.find(layers); one != single.end()) state.counters["speed_up"] = one->second / perDab;
+}
+
 void TypeArguments(benchmark::internal::Benchmark* b) {
   for (int64_t type : {TPaintCoreBrushTypeCircular::TypeID, TPaintCoreBrushTypeAirbrush::TypeID,
                        TPaintCoreBrushTypePixel::TypeID, TPaintCoreBrushTypeHairyBrush::TypeID,
@@ -145,4 +186,10 @@ void MyPaintArguments(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_BrushTypeStroke)->Apply(TypeArguments)->ArgNames({"type", "format", "size"})->MinTime(0.2)
     ->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MyPaintDabs)->Apply(MyPaintArguments)->ArgNames({"type", "size"})->MinTime(0.2)->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WatercolorMaskThreads)
+    ->ArgsProduct({{1, 2, 4, 8}, {25, 75, 125}})
+    ->ArgNames({"threads", "layers"})
+    ->MinTime(0.2)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -29,16 +29,23 @@ void TPaintCoreBufferSubsample::Shift(TPaintCoreBuffer& mask, float fx, float fy
   out.Reshape(width, height, mask.Format());
   const auto* m = reinterpret_cast<const uint16_t*>(mask.Data());
   auto* o = reinterpret_cast<uint16_t*>(out.Data());
-  auto at = [&](int32_t x, int32_t y) -> uint32_t { return m[std::size_t(y) * width + x]; };
   PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
     for (int32_t y = first; y < last; ++y) {
-      for (int32_t x = 0; x < width; ++x) {
-        uint32_t sum = at(x, y) * w00;
-        if (x > 0) sum += at(x - 1, y) * w10;
-        if (y > 0) sum += at(x, y - 1) * w01;
-        if (x > 0 && y > 0) sum += at(x - 1, y - 1) * w11;
-        o[std::size_t(y) * width + x] = static_cast<uint16_t>(sum >> 15);
+      const uint16_t* row = m + std::size_t(y) * width;
+      uint16_t* out = o + std::size_t(y) * width;
+      // The first row and column have no neighbour above or to the left; the rest is one
+      // branch-free loop the compiler vectorises.
+      if (y == 0) {
+        out[0] = static_cast<uint16_t>((uint32_t(row[0]) * w00) >> 15);
+        for (int32_t x = 1; x < width; ++x)
+          out[x] = static_cast<uint16_t>((uint32_t(row[x]) * w00 + uint32_t(row[x - 1]) * w10) >> 15);
+        continue;
       }
+      const uint16_t* above = row - width;
+      out[0] = static_cast<uint16_t>((uint32_t(row[0]) * w00 + uint32_t(above[0]) * w01) >> 15);
+      for (int32_t x = 1; x < width; ++x)
+        out[x] = static_cast<uint16_t>((uint32_t(row[x]) * w00 + uint32_t(row[x - 1]) * w10 +
+                                        uint32_t(above[x]) * w01 + uint32_t(above[x - 1]) * w11) >> 15);
     }
   });
   std::swap(mask, out);

@@ -104,6 +104,52 @@ void SampleBilinearGray(const TPaintCoreBufferView& src, int64_t u, int64_t v, u
   StoreAt(out, static_cast<T>(result));
 }
 
+// Gray16 without rotation, the usual case of a dab whose size follows the pen: v, and so the
+// two source rows, stay the same along a destination row, so they are found once per row.
+// Each pixel gets what SampleBilinearGray<uint16_t, true> gives it.
+void ScaleGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m) {
+  const int32_t width = dst.Width();
+  PaintCoreDabWalk::ForEachRowBand(width, dst.Height(), [&](int32_t first, int32_t last) {
+    for (int32_t y = first; y < last; ++y) {
+      auto* out = reinterpret_cast<uint16_t*>(dst.Pixel(0, y));
+      std::memset(out, 0, std::size_t(width) * sizeof(uint16_t));
+      const int64_t v = m.V0 - m.CC * (m.Cy - y);
+      if (v < -65536) continue;
+      const int64_t iy = v >> 16;
+      if (iy >= src.Height) continue;
+      const int64_t fv = v & 0xFFFF;
+      const bool topIn = iy >= 0, bottomIn = iy + 1 < src.Height;
+      const auto* top = topIn ? reinterpret_cast<const uint16_t*>(src.Pixel(0, static_cast<int32_t>(iy))) : nullptr;
+      const auto* bottom =
+          bottomIn ? reinterpret_cast<const uint16_t*>(src.Pixel(0, static_cast<int32_t>(iy + 1))) : nullptr;
+      int64_t u = m.U0;
+      for (int32_t x = 0; x < width; ++x, u += m.CC) {
+        if (u < -65536) continue;
+        const int64_t ix = u >> 16;
+        if (ix >= src.Width) continue;
+        const int64_t fu = u & 0xFFFF;
+        int64_t tl, tr, bl, br;
+        if (topIn && bottomIn && ix >= 0 && ix + 1 < src.Width) {
+          tl = top[ix];
+          tr = top[ix + 1];
+          bl = bottom[ix];
+          br = bottom[ix + 1];
+        } else {
+          // Off the source: the destination's value, still 0.
+          const auto at = [&](const uint16_t* row, int64_t i) -> int64_t {
+            return row != nullptr && i >= 0 && i < src.Width ? row[i] : 0;
+          };
+          tl = at(top, ix);
+          tr = at(top, ix + 1);
+          bl = at(bottom, ix);
+          br = at(bottom, ix + 1);
+        }
+        out[x] = static_cast<uint16_t>(std::clamp<int64_t>(Lerp(Lerp(tl, tr, fu), Lerp(bl, br, fu), fv), 0, 32768));
+      }
+    }
+  });
+}
+
 // RGBA: a neighbour off the source takes the colour of the nearest one on it with alpha 0,
 // so the colour does not darken towards the edge; the colour is written only where the
 // interpolated alpha is not 0.
@@ -162,6 +208,7 @@ void Sample(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMappi
       return;
     case TZTKColorFormat::Gray16:
       if (nearest) Walk<&SampleNearest<uint16_t>>(src, dst, m);
+      else if (m.CS == 0) ScaleGray16(src, dst, m);
       else Walk<&SampleBilinearGray<uint16_t, true>>(src, dst, m);
       return;
     case TZTKColorFormat::RGBA8:
@@ -207,12 +254,22 @@ bool TPaintCoreBufferTransformation::RotationNeeded(const TPaintCorePaintData& p
 
 void TPaintCoreBufferTransformation::RotateScale(TPaintCoreBuffer& mask, const TPaintCorePaintData& paintData) {
   if (!ScalingNeeded(paintData) && !RotationNeeded(paintData)) return;
-  const float scale = static_cast<float>(double(paintData.BrushSettings().Size_Size) /
-                                         double(paintData.OriginalBrushSettings().Size_Size));
   // Each painting thread keeps the transformed copy's memory from dab to dab.
   thread_local TPaintCoreBuffer result;
-  RotateScale(mask.View(), scale, paintData.Angle(), paintData.Quality(), result);
+  RotateScale(mask.View(), paintData, result);
   std::swap(mask, result);
+}
+
+void TPaintCoreBufferTransformation::RotateScale(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData,
+                                                 TPaintCoreBuffer& result) {
+  if (!ScalingNeeded(paintData) && !RotationNeeded(paintData)) {
+    result.Clear();
+    result.Assign(mask);
+    return;
+  }
+  const float scale = static_cast<float>(double(paintData.BrushSettings().Size_Size) /
+                                         double(paintData.OriginalBrushSettings().Size_Size));
+  RotateScale(mask, scale, paintData.Angle(), paintData.Quality(), result);
 }
 
 TSize TPaintCoreBufferTransformation::RotatedSize(int32_t width, int32_t height, uint16_t angle) {

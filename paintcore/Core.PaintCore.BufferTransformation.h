@@ -19,6 +19,10 @@ public:
   static bool RotationNeeded(const TPaintCorePaintData& paintData);
   // Replaces mask by its scaled and rotated form when either is needed.
   static void RotateScale(TPaintCoreBuffer& mask, const TPaintCorePaintData& paintData);
+  // The same from a mask someone else keeps into result (a copy when neither is needed),
+  // whose memory is reused when large enough: one pass instead of a copy and a transform.
+  static void RotateScale(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData,
+                          TPaintCoreBuffer& result);
   // A new buffer: mask scaled by toScale and turned by toAngle degrees (counter-clockwise on
   // screen), at least 2 x 2. Gray8, Gray16 (0..32768) and RGBA8 masks; another format raises
   // EPaintCoreArgumentError, as does a scale of 0, infinity or NaN (before allocating).

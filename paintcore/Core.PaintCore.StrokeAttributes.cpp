@@ -1,5 +1,7 @@
 #include "paintcore/Core.PaintCore.StrokeAttributes.h"
 
+#include "paintcore/Core.PaintCore.OverRunRGBA8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -156,7 +158,14 @@ TPaintCoreMergeSlot<TColorRGB16, TColorRGB8> StrokeAttributeProcRGB8(A attribute
   return Lookup<TColorRGB8>(attribute, keepAlpha);
 }
 TPaintCoreMergeSlot<TColorRGB16, TColorRGBA8> StrokeAttributeProcRGBA8(A attribute, bool keepAlpha) {
-  return Lookup<TColorRGBA8>(attribute, keepAlpha);
+  TPaintCoreMergeSlot<TColorRGB16, TColorRGBA8> slot = Lookup<TColorRGBA8>(attribute, keepAlpha);
+  // The plain blend's runs, most of every stroke on an 8-bit layer, go through the kernel
+  // that uses the CPU's vector unit where it has one.
+  if (slot.Pixel == Lookup<TColorRGBA8>(A::None, false).Pixel)
+    slot.Run = [](const TPaintCoreMergeContext&, const TColorRGB16& c, TColorRGBA8* p, const uint16_t* v, int32_t n) {
+      PaintCoreOverRunRGBA8::Run(c, p, v, n);
+    };
+  return slot;
 }
 
 int32_t StrokeAttributeChannel16(A attribute, int32_t s, int32_t d) {

@@ -19,6 +19,13 @@ TPaintCoreBrushMaskValue MaskValueFor(TPaintCoreRendererContext& context) {
   return value;
 }
 
+TPaintCoreSelectionDepth SelectionDepthFor(TPaintCoreRendererContext& context) {
+  const TPaintCoreBuffer& selection = context.Selection();
+  if (selection.IsEmpty()) return TPaintCoreSelectionDepth::None;
+  return selection.Format() == TZTKColorFormat::Gray16 ? TPaintCoreSelectionDepth::Bits16
+                                                       : TPaintCoreSelectionDepth::Bits8;
+}
+
 void CheckMask(const TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
   const TRect& b = context.Bounds();
   const TPoint o = context.Offset();
@@ -73,12 +80,12 @@ uint8_t TPaintCoreBrushMethodBase::PaperByte(int32_t x, int32_t y) const {
 
 void TPaintCoreBrushMethodBase::PaintFlat(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
   const TColorRGB16 paint = FColors->Color();
-  PaintCovering(mask, context, 0, "Unsupported MergeBlendEx", [paint](const auto&, auto...) { return paint; });
+  PaintCovering(mask, context, 0, "Unsupported MergeBlendEx", paint);
 }
 
 void TPaintCoreBrushMethodBase::PaintSoft(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
   const TColorRGB16 paint = FColors->Color();
-  PaintCovering(mask, context, 1, "Unsupported MergeBlendEx", [paint](const auto&, auto...) { return paint; });
+  PaintCovering(mask, context, 1, "Unsupported MergeBlendEx", paint);
 }
 
 uint32_t TPaintCoreBrushMethodBase::GrainFactor(uint32_t grain, uint32_t paper) {

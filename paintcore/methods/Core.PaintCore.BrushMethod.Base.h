@@ -17,6 +17,7 @@
 #include "paintcore/Core.PaintCore.Renderer.Context.h"
 #include "paintcore/Core.PaintCore.RowBands.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -29,14 +30,31 @@ namespace PaintCoreDabWalk {
 
 // The getter for a dab: with the selection's depth when the context carries one.
 TPaintCoreBrushMaskValue MaskValueFor(TPaintCoreRendererContext& context);
+// The depth of that getter's selection.
+TPaintCoreSelectionDepth SelectionDepthFor(TPaintCoreRendererContext& context);
 // Raises EPaintCoreArgumentError unless mask is a Gray16 buffer covering the context's bounds.
 void CheckMask(const TPaintCoreBuffer& mask, TPaintCoreRendererContext& context);
 // 32768 where the mask covers at all, else 0.
 inline uint16_t Harden(uint16_t value) { return value > 0 ? 0x8000 : 0; }
 
+// Runs rows.template operator()<D>() with the selection depth of the context, so that the
+// walks inline the mask value getter instead of calling it for every pixel.
+template <class R>
+void ForSelectionDepth(TPaintCoreRendererContext& context, R&& rows) {
+  switch (SelectionDepthFor(context)) {
+    case TPaintCoreSelectionDepth::Bits8:
+      return rows.template operator()<TPaintCoreSelectionDepth::Bits8>();
+    case TPaintCoreSelectionDepth::Bits16:
+      return rows.template operator()<TPaintCoreSelectionDepth::Bits16>();
+    case TPaintCoreSelectionDepth::None:
+      return rows.template operator()<TPaintCoreSelectionDepth::None>();
+  }
+}
+
 // Calls pixel(P& pixel, uint32_t value, int32_t x, int32_t y) for every covered pixel of
 // target (the context's pixels or depth), x and y in layer pixels; with harden the mask copy
-// is hardened first.
+// is hardened first. Each band of rows calls its own copy of pixel, so a mutable one may keep
+// state from pixel to pixel without sharing it between threads.
 template <class P, class F>
 void WalkOver(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreBuffer& target, bool harden,
               F pixel) {
@@ -44,26 +62,72 @@ void WalkOver(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaint
   if (target.IsEmpty()) return;
   const TRect bounds = context.Bounds();
   const TPoint offset = context.Offset();
-  const TPaintCoreBrushMaskValue getter = MaskValueFor(context);
   TPaintCoreBuffer& selection = context.Selection();
   const int32_t width = static_cast<int32_t>(bounds.Width());
-  ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), [&](int32_t first, int32_t last) {
-    for (int32_t r = first; r < last; ++r) {
-      auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
-      auto* p = reinterpret_cast<P*>(target.Pixel(0, r));
-      const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
-      for (int32_t c = 0; c < width; ++c) {
-        if (harden) m[c] = Harden(m[c]);
-        uint16_t value;
-        if (getter.Get(s, &m[c], value)) pixel(p[c], uint32_t(value), bounds.Left + c, bounds.Top + r);
+  ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+    ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), [&](int32_t first, int32_t last) {
+      F band = pixel;
+      for (int32_t r = first; r < last; ++r) {
+        auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
+        auto* p = reinterpret_cast<P*>(target.Pixel(0, r));
+        const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+        for (int32_t c = 0; c < width; ++c) {
+          if (harden) m[c] = Harden(m[c]);
+          uint16_t value;
+          if (PaintCoreMaskValue::Get<D>(s, &m[c], value)) band(p[c], uint32_t(value), bounds.Left + c, bounds.Top + r);
+        }
       }
-    }
+    });
   });
 }
 
 template <class P, class F>
 void Walk(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, F pixel) {
   WalkOver<P>(mask, context, context.Pixel(), harden, pixel);
+}
+
+// The walk of Walk in stretches: amount(uint32_t value, int32_t x, int32_t y) of every
+// covered pixel (at most 0xFFFF), then run(P* pixels, const uint16_t* amounts, int32_t count)
+// for each stretch of a row whose amounts are not 0. Pixels with amount 0 are left to
+// nobody, as Walk's callers skip them.
+template <class P, class A, class R>
+void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, R run) {
+  CheckMask(mask, context);
+  TPaintCoreBuffer& target = context.Pixel();
+  if (target.IsEmpty()) return;
+  const TRect bounds = context.Bounds();
+  const TPoint offset = context.Offset();
+  TPaintCoreBuffer& selection = context.Selection();
+  const int32_t width = static_cast<int32_t>(bounds.Width());
+  constexpr int32_t Chunk = 256;
+  ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+    ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), [&](int32_t first, int32_t last) {
+      uint16_t amounts[Chunk];
+      for (int32_t r = first; r < last; ++r) {
+        auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
+        auto* p = reinterpret_cast<P*>(target.Pixel(0, r));
+        const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+        for (int32_t start = 0; start < width; start += Chunk) {
+          const int32_t n = std::min(Chunk, width - start);
+          for (int32_t i = 0; i < n; ++i) {
+            uint16_t* mi = m + start + i;
+            if (harden) *mi = Harden(*mi);
+            uint16_t value;
+            amounts[i] = PaintCoreMaskValue::Get<D>(s, mi, value)
+                             ? static_cast<uint16_t>(amount(uint32_t(value), bounds.Left + start + i, bounds.Top + r))
+                             : uint16_t(0);
+          }
+          for (int32_t i = 0; i < n;) {
+            while (i < n && amounts[i] == 0) ++i;
+            int32_t j = i;
+            while (j < n && amounts[j] != 0) ++j;
+            if (j > i) run(p + start + i, amounts + i, j - i);
+            i = j;
+          }
+        }
+      }
+    });
+  });
 }
 
 [[noreturn]] void RaiseUnsupportedFormat(const char* family, TZTKColorFormat format);
@@ -124,12 +188,14 @@ public:
 
 protected:
   // The six categories of the covering methods: Flat, Soft, Grainy Flat, Grainy Soft, Grainy
-  // Edge and Grainy Hard, each merging color(pixel) with its amount.
+  // Edge and Grainy Hard, each merging color(pixel), or color itself when it is one
+  // TColorRGB16, with its amount.
   template <class C>
   void PaintCovering(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category,
                      const char* family, C color);
-  // Merges color(pixel, x, y) into every covered pixel with amount(value, x, y) through the
-  // stroke's MergeBlendEx kernel of the layer format; amount 0 leaves the pixel alone.
+  // Merges color(pixel, x, y), or color itself when it is one TColorRGB16, into every covered
+  // pixel with amount(value, x, y) through the stroke's MergeBlendEx kernel of the layer
+  // format; amount 0 leaves the pixel alone.
   template <class A, class C>
   void MergeDab(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, const char* family,
                 A amount, C color);
@@ -149,10 +215,17 @@ void TPaintCoreBrushMethodBase::MergeDab(TPaintCoreBuffer& mask, TPaintCoreRende
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   PaintCoreDabWalk::ForLayerFormat(context, family, [&]<class P>() {
     const auto& slot = PaintCoreDabWalk::MergeBlendExSlot<P>(procs);
-    PaintCoreDabWalk::Walk<P>(mask, context, harden, [&](P& pixel, uint32_t value, int32_t x, int32_t y) {
-      const uint32_t a = amount(value, x, y);
-      if (a != 0) procs.Merge(slot, color(pixel, x, y), pixel, static_cast<uint16_t>(a));
-    });
+    if constexpr (std::is_same_v<C, TColorRGB16>) {
+      // One colour for the whole dab: the kernel's run form merges each stretch in one call.
+      PaintCoreDabWalk::WalkRuns<P>(mask, context, harden, amount, [&](P* pixels, const uint16_t* amounts, int32_t n) {
+        procs.MergeRun(slot, color, pixels, amounts, n);
+      });
+    } else {
+      PaintCoreDabWalk::Walk<P>(mask, context, harden, [&](P& pixel, uint32_t value, int32_t x, int32_t y) {
+        const uint32_t a = amount(value, x, y);
+        if (a != 0) procs.Merge(slot, color(pixel, x, y), pixel, static_cast<uint16_t>(a));
+      });
+    }
   });
 }
 

@@ -22,7 +22,7 @@ TPaintCoreBrushMethodCover::TPaintCoreBrushMethodCover(TPaintCoreRegistry& regis
   for (TPaintCoreCategory category = 2; category <= 5; ++category) {
     AddCategory(category, [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
       const TColorRGB16 paint = FColors->Color();
-      PaintCovering(mask, context, category, "Unsupported MergeBlendEx", [paint](const auto&, auto...) { return paint; });
+      PaintCovering(mask, context, category, "Unsupported MergeBlendEx", paint);
     });
   }
 }

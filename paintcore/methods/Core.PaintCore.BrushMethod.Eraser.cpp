@@ -62,7 +62,7 @@ void TPaintCoreBrushMethodEraser::PaintRemover(TPaintCoreBuffer& mask, TPaintCor
 
 void TPaintCoreBrushMethodEraser::PaintBackground(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
   const TColorRGB16 background = FColors->BackgroundColor();
-  PaintCovering(mask, context, 1, "Unsupported MergeBlendEx", [background](const auto&, auto...) { return background; });
+  PaintCovering(mask, context, 1, "Unsupported MergeBlendEx", background);
 }
 
 void TPaintCoreBrushMethodEraser::PaintGrainy(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {

@@ -49,8 +49,8 @@ uint32_t TPaintCoreBrushMethodMildCover::Amount(TPaintCoreCategory category, uin
 void TPaintCoreBrushMethodMildCover::PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
                                                    TPaintCoreCategory category) {
   // The target is made from the layer as it was before the stroke.
-  const TPaintCoreBuffer before = PaintCoreMildBlend::StrokeStartPixels(mask, context, FUndo);
-  PaintMild(mask, context, category, before, nullptr);
+  PaintCoreMildBlend::StrokeStartPixels(mask, context, FUndo, FBefore);
+  PaintMild(mask, context, category, FBefore, nullptr);
 }
 
 void TPaintCoreBrushMethodMildCover::PaintMild(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
@@ -63,12 +63,13 @@ void TPaintCoreBrushMethodMildCover::PaintMild(TPaintCoreBuffer& mask, TPaintCor
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MildBlend", [&]<class P>() {
     PaintCoreDabWalk::Walk<P>(mask, context, category == 0 || category == 2,
-                              [&](P& pixel, uint32_t v, int32_t x, int32_t y) {
+                              [&, memo = PaintCoreMildBlend::TMergeMemo<P>(procs, paint, m)](
+                                  P& pixel, uint32_t v, int32_t x, int32_t y) mutable {
       if (fill != nullptr && *fill->Pixel(x - bounds.Left, y - bounds.Top) == 0) return;
       const uint32_t amount = Amount(category, v, x, y);
       if (amount == 0) return;
       const P& o = *reinterpret_cast<const P*>(before.Pixel(x - bounds.Left, y - bounds.Top));
-      PaintCoreMildBlend::Merge(procs, paint, m, o, pixel, uint16_t(amount));
+      memo.Merge(o, pixel, uint16_t(amount));
     });
   });
 }

@@ -34,4 +34,6 @@ private:
 
   uint16_t FMaxOpacity = 0;
   TPaintCoreDivisionTable FDivisionTable;
+  // The layer under the dab when the stroke began; its memory stays from dab to dab.
+  TPaintCoreBuffer FBefore;
 };

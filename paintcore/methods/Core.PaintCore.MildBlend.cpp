@@ -7,11 +7,18 @@ namespace PaintCoreMildBlend {
 
 TPaintCoreBuffer StrokeStartPixels(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
                                    const TPaintCoreUndo* undo) {
-  PaintCoreDabWalk::CheckMask(mask, context);
-  if (context.Pixel().IsEmpty() || undo == nullptr) return {};
-  TPaintCoreBuffer before = undo->ReadPixelData(context.Bounds());
-  if (before.Format() != context.Pixel().Format()) return {};
+  TPaintCoreBuffer before;
+  StrokeStartPixels(mask, context, undo, before);
   return before;
+}
+
+void StrokeStartPixels(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, const TPaintCoreUndo* undo,
+                       TPaintCoreBuffer& before) {
+  before.Clear();
+  PaintCoreDabWalk::CheckMask(mask, context);
+  if (context.Pixel().IsEmpty() || undo == nullptr) return;
+  undo->ReadPixelData(context.Bounds(), before);
+  if (before.Format() != context.Pixel().Format()) before.Clear();
 }
 
 }  // namespace PaintCoreMildBlend

@@ -9,6 +9,7 @@
 #include "paintcore/Core.PaintCore.Buffer.h"
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 class TPaintCoreRendererContext;
@@ -20,6 +21,10 @@ namespace PaintCoreMildBlend {
 // empty when there is nothing to paint on.
 TPaintCoreBuffer StrokeStartPixels(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
                                    const TPaintCoreUndo* undo);
+// The same into before, in its memory when that is large enough, for a caller that keeps one
+// buffer from dab to dab.
+void StrokeStartPixels(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, const TPaintCoreUndo* undo,
+                       TPaintCoreBuffer& before);
 
 // Merges into pixel, with amount, the paint colour mixed over before (the stroke-start
 // pixel) by maxOpacity; both 0..32768.
@@ -50,5 +55,38 @@ void Merge(const TPaintCoreMergeProcs& procs, const TColorRGB16& paint, uint32_t
     else procs.Merge(procs.MergeMixRGBA16OnRGBA16, target, pixel, amount);
   }
 }
+
+// Merge for a run of pixels with one paint colour and ceiling: remembers the last pixel's
+// inputs and result, so that the many pixels of a dab that start alike (an untouched layer,
+// an area one dab already painted) are merged once. Merge depends on nothing else, so the
+// result is the same. One per band of rows: it is not shared between threads.
+template <class P>
+class TMergeMemo {
+public:
+  TMergeMemo(const TPaintCoreMergeProcs& procs, const TColorRGB16& paint, uint32_t maxOpacity)
+      : FProcs(procs), FPaint(paint), FMaxOpacity(maxOpacity) {}
+  void Merge(const P& before, P& pixel, uint16_t amount) {
+    if (FValid && amount == FAmount && Same(before, FBefore) && Same(pixel, FPixel)) {
+      pixel = FResult;
+      return;
+    }
+    FBefore = before;
+    FPixel = pixel;
+    FAmount = amount;
+    PaintCoreMildBlend::Merge(FProcs, FPaint, FMaxOpacity, before, pixel, amount);
+    FResult = pixel;
+    FValid = true;
+  }
+
+private:
+  static bool Same(const P& a, const P& b) { return std::memcmp(&a, &b, sizeof(P)) == 0; }
+
+  const TPaintCoreMergeProcs& FProcs;
+  TColorRGB16 FPaint;
+  uint32_t FMaxOpacity;
+  bool FValid = false;
+  uint16_t FAmount = 0;
+  P FBefore{}, FPixel{}, FResult{};
+};
 
 }  // namespace PaintCoreMildBlend

@@ -62,9 +62,8 @@ void TPaintCoreBrushTypeAirbrush::PaintPixels(TPaintCoreBuffer& mask, TPaintCore
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MergeBlendEx", [&]<class P>() {
     const auto& slot = PaintCoreDabWalk::MergeBlendExSlot<P>(procs);
-    PaintCoreDabWalk::Walk<P>(mask, context, false, [&](P& pixel, uint32_t v, int32_t, int32_t) {
-      const uint32_t w = (v * opacity) >> 15;
-      if (w != 0) procs.Merge(slot, paint, pixel, static_cast<uint16_t>(w));
-    });
+    PaintCoreDabWalk::WalkRuns<P>(
+        mask, context, false, [opacity](uint32_t v, int32_t, int32_t) { return (v * opacity) >> 15; },
+        [&](P* pixels, const uint16_t* amounts, int32_t n) { procs.MergeRun(slot, paint, pixels, amounts, n); });
   });
 }

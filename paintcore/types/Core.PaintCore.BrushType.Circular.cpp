@@ -22,9 +22,7 @@ void TPaintCoreBrushTypeCircular::PaintDab() {
   TPaintCoreBrushTypeStroke::PaintDab();
   ForEachMirrorCopy([this](TPaintCorePaintSettingsRepaintAxis axis) {
     const TPaintCoreBufferView brush = FPaintData->BrushData()->Mask().View();
-    FMask.Clear();
-    FMask.Assign(brush);
-    TPaintCoreBufferTransformation::RotateScale(FMask, *FPaintData);
+    TPaintCoreBufferTransformation::RotateScale(brush, *FPaintData, FMask);
     if (FMirror != nullptr) TPaintCoreBufferTransformation::Flip(FMask, FMirror->FlipDirection());
     TPaintCoreBufferSubsample::Subsample(FMask, *FPaintData, FCurrentPaintPoint);
     FRenderer->RenderMask(axis, FMask, FCurrentPaintPoint);

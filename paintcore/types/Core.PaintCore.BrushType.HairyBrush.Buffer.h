@@ -28,6 +28,7 @@ public:
   bool HoldsColor() const;
   // The pixel at (x, y) clamped into the buffer, as 16-bit RGBA (RGB formats opaque).
   TColorRGBA16 ColorAt(int32_t x, int32_t y) const;
+  const TPaintCoreHairyBrushCache& Cache() const { return FCache; }
 
 protected:
   TPaintCorePaintData& FPaintData;

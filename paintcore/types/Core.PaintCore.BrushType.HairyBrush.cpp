@@ -58,6 +58,7 @@ void TPaintCoreBrushTypeHairyBrush::PaintStart(TPaintCorePaintData& paintData, c
   FFirstPoint = true;
   FCurrentScale = 1.0f;
   FPreviousScale = 1.0f;
+  FCacheHits = FCacheMisses = 0;
   FBristles.Build(BristleParameters(paintData.OriginalBrushSettings()), paintData.Random());
 }
 
@@ -153,11 +154,15 @@ void TPaintCoreBrushTypeHairyBrush::RenderSegment(const TRect& area, TPaintCoreP
                                           *FMergeProcs);
     renderer.SetResaturationBleed(axis == 1);
     renderer.DrawBristles(FBristles, *FColors, start, stop, FPreviousScale, FCurrentScale);
+    FCacheHits += renderer.Cache().Hits();
+    FCacheMisses += renderer.Cache().Misses();
   }
   if (drawTo != TPaintCoreImpastoDrawTo::Color) {
     TPaintCoreHairyBrushRenderer renderer(*FPaintData, *FContext, TPaintCoreHairyBrushBufferSource::Impasto,
                                           *FMergeProcs);
     renderer.DrawBristles(FBristles, *FColors, start, stop, FPreviousScale, FCurrentScale);
+    FCacheHits += renderer.Cache().Hits();
+    FCacheMisses += renderer.Cache().Misses();
   }
   const TRect written = FContext->Bounds();
   guard.Close();

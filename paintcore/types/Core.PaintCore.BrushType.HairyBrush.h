@@ -33,6 +33,10 @@ public:
   TPaintCoreHairyBrushCachedBristles& Bristles() { return FBristles; }
   // The layer area a segment of the axis may touch, in layer pixels, clipped to the layer.
   TRect DabArea(TPaintCorePaintSettingsRepaintAxis axis) const;
+  // How often the dabs of the stroke so far found a shifted bristle mask in their sub-pixel
+  // cache, and how often they had to shift one.
+  int64_t CacheHits() const { return FCacheHits; }
+  int64_t CacheMisses() const { return FCacheMisses; }
 
 private:
   void RenderSegment(const TRect& area, TPaintCorePaintSettingsRepaintAxis axis);
@@ -44,4 +48,6 @@ private:
   std::array<TPaintCorePaintPoint, 5> FPreviousPoints{};
   float FCurrentScale = 1.0f;
   float FPreviousScale = 1.0f;
+  int64_t FCacheHits = 0;
+  int64_t FCacheMisses = 0;
 };

@@ -61,12 +61,12 @@ void TPaintCoreBrushTypeImagestamp::PaintDab() {
   TPaintCoreBrushTypeStroke::PaintDab();
   ForEachMirrorCopy([this](TPaintCorePaintSettingsRepaintAxis axis) {
     const std::size_t index = FPaintData->ImageStampIndex();
-    TPaintCoreBuffer mask;
-    if (index < FStamps.size()) mask = TPaintCoreBuffer::CreateCopy(FStamps[index].View());
-    else if (!FStamps.empty()) mask = TPaintCoreBuffer::CreateCopy(FStamps.front().View());
-    TPaintCoreBufferTransformation::RotateScale(mask, *FPaintData);
-    if (FMirror != nullptr) TPaintCoreBufferTransformation::Flip(mask, FMirror->FlipDirection());
-    RenderWith(axis, mask, [this](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) { PaintStamp(m, c); });
+    TPaintCoreBufferView stamp;
+    if (index < FStamps.size()) stamp = FStamps[index].View();
+    else if (!FStamps.empty()) stamp = FStamps.front().View();
+    TPaintCoreBufferTransformation::RotateScale(stamp, *FPaintData, FMask);
+    if (FMirror != nullptr) TPaintCoreBufferTransformation::Flip(FMask, FMirror->FlipDirection());
+    RenderWith(axis, FMask, [this](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) { PaintStamp(m, c); });
   });
 }
 

@@ -38,4 +38,6 @@ public:
 private:
   TPaintCoreBrushTypeImagestampBuildCache FBuildCache;
   std::vector<TPaintCoreBuffer> FStamps;
+  // The dab's stamp, fitted to the dab; its memory stays from dab to dab.
+  TPaintCoreBuffer FMask;
 };

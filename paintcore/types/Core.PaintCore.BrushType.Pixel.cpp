@@ -26,7 +26,11 @@ void TPaintCoreBrushTypePixel::ScaleToWorkingSize(TPaintCoreBuffer& mask, const 
   const uint16_t stroke = paintData.OriginalBrushSettings().Size_Size;
   // A stroke size of 0 gives no ratio to scale by; such a stroke paints nothing anyway.
   if (working == stroke || stroke == 0) return;
-  mask = BuildPixelMask(RoundToInt32(double(mask.Width()) * working / stroke));
+  // In the mask's own memory when it is large enough: a square fully covered, as
+  // BuildPixelMask makes it.
+  const auto side = static_cast<uint16_t>(std::clamp(RoundToInt32(double(mask.Width()) * working / stroke), 1, 65535));
+  mask.Reshape(side, side, TZTKColorFormat::Gray16);
+  std::fill_n(reinterpret_cast<uint16_t*>(mask.Data()), std::size_t(side) * side, uint16_t(32768));
 }
 
 std::shared_ptr<TPaintCoreBrushData> TPaintCoreBrushTypePixel::BuildBrushData(const TPaintCorePaintSettings& settings,
@@ -47,9 +51,9 @@ void TPaintCoreBrushTypePixel::PaintDab() {
   // A working size of 0 leaves nothing to paint, whatever let the dab through.
   if (FPaintData->BrushSettings().Size_Size == 0 || FPaintData->OriginalBrushSettings().Size_Size == 0) return;
   ForEachMirrorCopy([this](TPaintCorePaintSettingsRepaintAxis axis) {
-    TPaintCoreBuffer mask = TPaintCoreBuffer::CreateCopy(FPaintData->BrushData()->Mask().View());
-    ScaleToWorkingSize(mask, *FPaintData);
-    RenderWith(axis, mask, [this](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) { PaintPixels(m, c); });
+    FMask.Assign(FPaintData->BrushData()->Mask().View());
+    ScaleToWorkingSize(FMask, *FPaintData);
+    RenderWith(axis, FMask, [this](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) { PaintPixels(m, c); });
   });
 }
 
@@ -57,7 +61,8 @@ void TPaintCoreBrushTypePixel::PaintPixels(TPaintCoreBuffer& mask, TPaintCoreRen
   if (FMergeProcs == nullptr || FColors == nullptr)
     throw EPaintCoreArgumentError(QStringLiteral("Pixel brush without the engine's colours or merge kernels"));
   // The target is made from the layer as it was before the stroke.
-  const TPaintCoreBuffer before = PaintCoreMildBlend::StrokeStartPixels(mask, context, FUndo);
+  PaintCoreMildBlend::StrokeStartPixels(mask, context, FUndo, FBefore);
+  const TPaintCoreBuffer& before = FBefore;
   if (before.IsEmpty()) return;
   const TRect bounds = context.Bounds();
   const TColorRGB16 paint = FColors->Color();
@@ -66,10 +71,12 @@ void TPaintCoreBrushTypePixel::PaintPixels(TPaintCoreBuffer& mask, TPaintCoreRen
   if (amount == 0) return;
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MildBlend", [&]<class P>() {
-    PaintCoreDabWalk::Walk<P>(mask, context, false, [&](P& pixel, uint32_t v, int32_t x, int32_t y) {
+    PaintCoreDabWalk::Walk<P>(mask, context, false,
+                              [&, memo = PaintCoreMildBlend::TMergeMemo<P>(procs, paint, maxOpacity)](
+                                  P& pixel, uint32_t v, int32_t x, int32_t y) mutable {
       if (v == 0) return;
       const P& o = *reinterpret_cast<const P*>(before.Pixel(x - bounds.Left, y - bounds.Top));
-      PaintCoreMildBlend::Merge(procs, paint, maxOpacity, o, pixel, amount);
+      memo.Merge(o, pixel, amount);
     });
   });
 }

@@ -39,4 +39,8 @@ private:
   TPaintCoreDivisionTable FDivisionTable;
   TPaintCoreUndo* FUndo = nullptr;
   TPaintCoreMergeProcs* FMergeProcs = nullptr;
+  // The dab's mask and the layer under it when the stroke began; their memory stays from dab
+  // to dab.
+  TPaintCoreBuffer FMask;
+  TPaintCoreBuffer FBefore;
 };

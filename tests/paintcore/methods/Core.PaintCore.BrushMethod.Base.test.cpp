@@ -1,9 +1,13 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
 
 #include "document/Core.DocumentData.SelectionAccess.h"
+#include "paintcore/Core.PaintCore.Registry.h"
+#include "paintcore/Core.PaintCore.Renderer.Context.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -41,6 +45,80 @@ TEST_F(PaintCoreDabWalkStressTest, LargeDabsPaintTheSameOnThePoolAsOnOneThread) 
       EXPECT_EQ(Paint(format, TZTKParallelMode::MultiThreaded, c.Method, c.Category), one)
           << int(format) << " " << c.Method << " " << c.Category;
     }
+}
+
+// The stretch walk with the kernels' run form against the pixel walk with the pixel form, on
+// noisy pixels, a mask with holes and a selection with holes, for each layer format.
+class PaintCoreDabWalkRunsTest : public TPaintCoreStrokeTest {
+protected:
+  static uint32_t Next(uint32_t& seed) {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  }
+  static void Noise(TZTKBitmap& bitmap, uint32_t seed, int zeroEvery) {
+    std::vector<uint8_t> data(std::size_t(bitmap.Width()) * bitmap.Height() * bitmap.Bpp());
+    for (uint8_t& b : data) b = Next(seed) % zeroEvery == 0 ? 0 : uint8_t(Next(seed));
+    bitmap.TileManager()->WriteTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, data.data(),
+                                        bitmap.Width() * bitmap.Bpp());
+  }
+  // Both walks over the same dab; answers the pixels and masks each left.
+  template <class P>
+  void ExpectSameWalks(TPaintCoreRendererContext& context, TPaintCoreBuffer& mask, bool harden) {
+    TPaintCoreMergeProcs procs;
+    procs.Select(false, TPaintCoreStrokeAttribute::None);
+    const auto& slot = PaintCoreDabWalk::MergeBlendExSlot<P>(procs);
+    const TColorRGB16 colour{21000, 300, 32768};
+    const auto amount = [](uint32_t v, int32_t x, int32_t y) {
+      return (v * uint32_t(9000 + (x * 300 + y * 7) % 23000)) >> 15;
+    };
+    TPaintCoreBuffer& pixels = context.Pixel();
+    const std::vector<uint8_t> startPixels(pixels.Data(), pixels.Data() + pixels.Size());
+    const std::vector<uint8_t> startMask(mask.Data(), mask.Data() + mask.Size());
+    PaintCoreDabWalk::Walk<P>(mask, context, harden, [&](P& pixel, uint32_t value, int32_t x, int32_t y) {
+      const uint32_t a = amount(value, x, y);
+      if (a != 0) procs.Merge(slot, colour, pixel, uint16_t(a));
+    });
+    const std::vector<uint8_t> walkedPixels(pixels.Data(), pixels.Data() + pixels.Size());
+    const std::vector<uint8_t> walkedMask(mask.Data(), mask.Data() + mask.Size());
+    std::memcpy(pixels.Data(), startPixels.data(), startPixels.size());
+    std::memcpy(mask.Data(), startMask.data(), startMask.size());
+    PaintCoreDabWalk::WalkRuns<P>(mask, context, harden, amount, [&](P* run, const uint16_t* amounts, int32_t n) {
+      procs.MergeRun(slot, colour, run, amounts, n);
+    });
+    EXPECT_TRUE(std::vector<uint8_t>(pixels.Data(), pixels.Data() + pixels.Size()) == walkedPixels);
+    EXPECT_TRUE(std::vector<uint8_t>(mask.Data(), mask.Data() + mask.Size()) == walkedMask);
+    EXPECT_NE(walkedPixels, startPixels);
+  }
+};
+
+TEST_F(PaintCoreDabWalkRunsTest, StretchesMergeWhatThePixelWalkMerges) {
+  for (TZTKColorFormat format :
+       {TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA16, TZTKColorFormat::RGB8, TZTKColorFormat::RGB16})
+    for (bool selection : {false, true})
+      for (bool harden : {false, true}) {
+        SCOPED_TRACE(testing::Message() << int(format) << " " << selection << " " << harden);
+        TPixelLayer* layer = FilledLayer(format, std::vector<uint8_t>(std::size_t(BytesPerPixel(format)), 0), 300);
+        Noise(layer->Pixel(), 17, 3);
+        if (selection) {
+          Doc->Selection().CreateMask(TRect{0, 0, 300, 300}, 32768);
+          Noise(Doc->Selection().Mask(), 29, 4);
+        }
+        PaintData.Setup(Settings(), nullptr, TPaintCoreQuality::Linear, {TPaintCoreFeature::Opacity});
+        TPaintCoreRegistry registry;
+        TPaintCoreRendererContext context(registry);
+        context.Setup(&PaintData);
+        // A dab of 281 columns, wider than the walk's stretch buffer, cut by the layer's left edge.
+        context.Initialize(130, 150, 281, 97, 1);
+        ASSERT_GT(context.Offset().X, 0);
+        TPaintCoreBuffer mask = TPaintCoreBuffer::Create(281, 97, TZTKColorFormat::Gray16);
+        uint32_t seed = 5;
+        auto* m = reinterpret_cast<uint16_t*>(mask.Data());
+        for (int32_t i = 0; i < 281 * 97; ++i) m[i] = Next(seed) % 5 == 0 ? 0 : uint16_t(Next(seed) % 32769);
+        PaintCoreDabWalk::ForLayerFormat(context, "test",
+                                         [&]<class P>() { ExpectSameWalks<P>(context, mask, harden); });
+        context.Finalize();
+        PaintData.Clear();
+      }
 }
 
 }  // namespace

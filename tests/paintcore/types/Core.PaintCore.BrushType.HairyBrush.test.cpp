@@ -82,6 +82,18 @@ TEST_F(PaintCoreBrushTypeHairyBrushTest, StrokesReuseTheLayoutUntilTheTipChanges
   EXPECT_EQ(Type().Bristles().BuildCount(), 2);
 }
 
+TEST_F(PaintCoreBrushTypeHairyBrushTest, EachStrokeCountsItsSubPixelCacheLookUps) {
+  NewDocument(64, 64);
+  AddLayer(64, 64, TZTKColorFormat::RGBA8);
+  ASSERT_TRUE(Stroke(Hairy(), {At(10, 10), At(50, 14)}));
+  const int64_t long1 = Type().CacheHits() + Type().CacheMisses();
+  EXPECT_GT(Type().CacheMisses(), 0);
+  ASSERT_TRUE(Stroke(Hairy(), {At(10, 30), At(22, 33)}));
+  const int64_t short1 = Type().CacheHits() + Type().CacheMisses();
+  EXPECT_GT(short1, 0);
+  EXPECT_LT(short1, long1);
+}
+
 TEST_F(PaintCoreBrushTypeHairyBrushTest, AOnePointStrokePaintsNothing) {
   NewDocument(64, 64);
   TPixelLayer* layer = AddLayer(64, 64, TZTKColorFormat::RGBA8);

@@ -1,0 +1,38 @@
+#include "paintcore/methods/Core.PaintCore.MildBlend.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Inputs that repeat and change one at a time: the memo must answer each exactly as Merge.
+template <class P>
+void ExpectMemoMatchesMerge(const std::vector<P>& befores, const std::vector<P>& pixels) {
+  TPaintCoreMergeProcs procs;
+  procs.Select(false, TPaintCoreStrokeAttribute::None);
+  const TColorRGB16 paint{20000, 5000, 32768};
+  const uint32_t maxOpacity = 23000;
+  PaintCoreMildBlend::TMergeMemo<P> memo(procs, paint, maxOpacity);
+  int cases = 0;
+  for (const P& before : befores)
+    for (const P& start : pixels)
+      for (uint16_t amount : {uint16_t(32768), uint16_t(32768), uint16_t(1), uint16_t(16000), uint16_t(16000)}) {
+        P expected = start, actual = start;
+        PaintCoreMildBlend::Merge(procs, paint, maxOpacity, before, expected, amount);
+        memo.Merge(before, actual, amount);
+        EXPECT_EQ(actual, expected) << cases;
+        ++cases;
+      }
+}
+
+TEST(PaintCoreMildBlendMemo, AnswersAsMergeForRepeatedAndChangedInputs) {
+  ExpectMemoMatchesMerge<TColorRGBA8>({{0, 0, 0, 0}, {0, 0, 0, 0}, {10, 20, 30, 40}, {10, 20, 30, 41}},
+                                      {{0, 0, 0, 0}, {0, 0, 0, 0}, {200, 100, 50, 255}, {200, 100, 51, 255}});
+  ExpectMemoMatchesMerge<TColorRGBA16>({{0, 0, 0, 0}, {0, 0, 0, 0}, {100, 2000, 30000, 400}, {100, 2000, 30000, 401}},
+                                       {{0, 0, 0, 0}, {9, 9, 9, 32768}, {9, 9, 10, 32768}});
+  ExpectMemoMatchesMerge<TColorRGB8>({{0, 0, 0}, {255, 255, 255}, {255, 255, 254}}, {{7, 7, 7}, {7, 7, 7}, {7, 8, 7}});
+  ExpectMemoMatchesMerge<TColorRGB16>({{0, 0, 0}, {32768, 0, 0}}, {{1, 2, 3}, {1, 2, 3}, {1, 2, 4}});
+}
+
+}  // namespace
