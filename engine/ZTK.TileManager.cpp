@@ -183,13 +183,25 @@ void TZTKTileManagerList::Unshare(TZTKTileCache& cache, TZTKTileManager* user) {
   own->Tiles = shared->Tiles;
   own->Users.push_back(user);
   own->UserCount.store(1, std::memory_order_release);
-  cache.LockMemory(int64_t(own->Tiles.size()) * SlotSize);
-  for (std::size_t n = 0; n < own->Tiles.size(); ++n) {
-    if (const pZTKTile tile = own->Tiles[n]; tile != nullptr) {
-      tile->AddShare();
-      ZTKTile_AddOwner(*tile, user, int32_t(n));
+  std::size_t linked = 0;
+  try {
+    for (; linked < own->Tiles.size(); ++linked) {
+      if (const pZTKTile tile = own->Tiles[linked]; tile != nullptr) {
+        ZTKTile_AddOwner(*tile, user, int32_t(linked));
+        tile->AddShare();
+      }
     }
+  } catch (...) {
+    // Out of memory for the links: the shared table stays as it was.
+    for (std::size_t n = 0; n < linked; ++n) {
+      if (const pZTKTile tile = own->Tiles[n]; tile != nullptr) {
+        ZTKTile_RemoveOwner(*tile, user, int32_t(n));
+        tile->ReleaseShare();
+      }
+    }
+    throw;
   }
+  cache.LockMemory(int64_t(own->Tiles.size()) * SlotSize);
   RemoveUser(*shared, user);
   TZTKSpinLockGuard guard(FLock);
   FTable = own.release();
