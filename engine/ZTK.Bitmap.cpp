@@ -57,21 +57,14 @@ public:
   TSharingScope& operator=(const TSharingScope&) = delete;
 };
 
-// A manager of source's grid whose slots share source's tiles from the start, without tiles
-// of its own made first: a reference per tile. A tile of source whose pixels are not current
-// is filled through source before it is shared. Null when a slot of source holds no tile.
+// A manager that shares source's slot table, so that the copy costs no reference per tile
+// until either side changes. A tile of source whose pixels are not current is filled through
+// source first. Null when a slot of source holds no tile.
 std::shared_ptr<TZTKTileManager> SharingManager(TZTKTileManager& source) {
-  auto manager = std::make_shared<TZTKTileManager>(source.Width(), source.Height(), source.ColorFormat(),
-                                                   TZTKTileSlots::Empty);
-  for (int32_t slot = 0; slot < source.NrTiles(); ++slot) {
-    const TZTKTileHold hold(source, slot);
-    if (hold.Tile() == nullptr) {
-      return nullptr;
-    }
-    // The slot is empty: attaching needs no detach first.
-    manager->AttachTile(hold.Tile(), slot);
+  if (!source.FillEverySlot()) {
+    return nullptr;
   }
-  return manager;
+  return std::make_shared<TZTKTileManager>(TZTKShareSlotsOf{source});
 }
 
 }  // namespace

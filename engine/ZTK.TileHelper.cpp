@@ -79,6 +79,16 @@ void ZTKTile_RemoveOwner(TZTKTile& tile, IZTKTileOwner* tileManager, int32_t til
   ZTKAssertionFailure(QStringLiteral("ZTKTile_RemoveOwner: Tried to remove a tile without owner!"));
 }
 
+void ZTKTile_MoveOwner(TZTKTile& tile, IZTKTileOwner* from, IZTKTileOwner* to, int32_t tileNum) {
+  for (pZTKTileLink link = tile.Owners; link != nullptr; link = link->Next) {
+    if (link->TileManager == from && link->TileNum == tileNum) {
+      link->TileManager = to;
+      return;
+    }
+  }
+  ZTKAssertionFailure(QStringLiteral("ZTKTile_MoveOwner: Tried to move a link the tile does not have!"));
+}
+
 int32_t ZTKTile_GetOwnerTileNum(const TZTKTile& tile, const IZTKTileOwner* tileManager) {
   for (pZTKTileLink link = tile.Owners; link != nullptr; link = link->Next) {
     if (link->TileManager == tileManager) {

@@ -15,5 +15,7 @@ void ReleaseTileData(TZTKTile& tile, TZTKCustomMemoryAllocator& allocator);
 void ZTKTile_AddOwner(TZTKTile& tile, IZTKTileOwner* tileManager, int32_t tileNum);
 // Unlinks and frees the first link of (tileManager, tileNum); raises an assertion when none.
 void ZTKTile_RemoveOwner(TZTKTile& tile, IZTKTileOwner* tileManager, int32_t tileNum);
+// Hands the first link of (from, tileNum) to to; raises an assertion when there is none.
+void ZTKTile_MoveOwner(TZTKTile& tile, IZTKTileOwner* from, IZTKTileOwner* to, int32_t tileNum);
 // The slot of the first link of tileManager; raises an assertion when there is none.
 int32_t ZTKTile_GetOwnerTileNum(const TZTKTile& tile, const IZTKTileOwner* tileManager);

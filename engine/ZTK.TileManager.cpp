@@ -11,6 +11,8 @@
 
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -47,19 +49,35 @@ int32_t TileCount(int32_t pixels) {
 // TZTKTileManagerList
 // =============================================================================
 
-void TZTKTileManagerList::InitTiles(TZTKTileCache& cache, int32_t cols, int32_t rows) {
+struct TZTKTileTable {
+  std::vector<pZTKTile> Tiles;
+  // The managers using the table, the owner of its links first; under the global lock.
+  std::vector<TZTKTileManager*> Users;
+  // Users' size, for a look without the global lock.
+  std::atomic<std::size_t> UserCount{0};
+};
+
+void TZTKTileManagerList::InitTiles(TZTKTileCache& cache, int32_t cols, int32_t rows, TZTKTileManager* user) {
+  auto table = std::make_unique<TZTKTileTable>();
+  table->Tiles.assign(std::size_t(cols) * std::size_t(rows), nullptr);
+  table->Users.push_back(user);
+  table->UserCount.store(1, std::memory_order_release);
   TZTKSpinLockGuard guard(FLock);
-  if (FTiles.empty()) {
-    FTiles.assign(std::size_t(cols) * std::size_t(rows), nullptr);
-    cache.LockMemory(int64_t(FTiles.size()) * SlotSize);
+  if (FTable == nullptr) {
+    cache.LockMemory(int64_t(table->Tiles.size()) * SlotSize);
+    FTable = table.release();
   }
 }
 
 void TZTKTileManagerList::ReleaseTiles(TZTKTileCache& cache) {
-  TZTKSpinLockGuard guard(FLock);
-  if (!FTiles.empty()) {
-    const int64_t slotCount = int64_t(FTiles.size());
-    FTiles.clear();
+  TZTKTileTable* table = nullptr;
+  {
+    TZTKSpinLockGuard guard(FLock);
+    table = std::exchange(FTable, nullptr);
+  }
+  if (table != nullptr) {
+    const int64_t slotCount = int64_t(table->Tiles.size());
+    delete table;
     cache.Allocator().Trim();
     cache.UnLockMemory(slotCount * SlotSize);
   }
@@ -67,17 +85,17 @@ void TZTKTileManagerList::ReleaseTiles(TZTKTileCache& cache) {
 
 int32_t TZTKTileManagerList::TileCount() const {
   TZTKSpinLockGuard guard(FLock);
-  return int32_t(FTiles.size());
+  return FTable != nullptr ? int32_t(FTable->Tiles.size()) : 0;
 }
 
 pZTKTile TZTKTileManagerList::GetTile(int32_t tileNum) const {
   TZTKSpinLockGuard guard(FLock);
-  return FTiles[std::size_t(tileNum)];
+  return FTable->Tiles[std::size_t(tileNum)];
 }
 
 pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum) const {
   TZTKSpinLockGuard guard(FLock);
-  const pZTKTile tile = FTiles[std::size_t(tileNum)];
+  const pZTKTile tile = FTable->Tiles[std::size_t(tileNum)];
   if (tile != nullptr) {
     tile->AddRef();
   }
@@ -86,14 +104,116 @@ pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum) const {
 
 void TZTKTileManagerList::AddTile(int32_t tileNum, pZTKTile tile) {
   TZTKSpinLockGuard guard(FLock);
-  FTiles[std::size_t(tileNum)] = tile;
+  FTable->Tiles[std::size_t(tileNum)] = tile;
   FChanges.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void TZTKTileManagerList::RemoveTile(int32_t tileNum) {
   TZTKSpinLockGuard guard(FLock);
-  FTiles[std::size_t(tileNum)] = nullptr;
+  FTable->Tiles[std::size_t(tileNum)] = nullptr;
   FChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
+int32_t TZTKTileManagerList::FirstUnfilled(int32_t first) const {
+  TZTKSpinLockGuard guard(FLock);
+  const std::vector<pZTKTile>& tiles = FTable->Tiles;
+  for (std::size_t n = std::size_t(std::max(first, 0)); n < tiles.size(); ++n) {
+    if (tiles[n] == nullptr || !tiles[n]->Has(TZTKTileFlag::Valid)) {
+      return int32_t(n);
+    }
+  }
+  return -1;
+}
+
+bool TZTKTileManagerList::Shared() const {
+  TZTKSpinLockGuard guard(FLock);
+  return FTable != nullptr && FTable->UserCount.load(std::memory_order_acquire) > 1;
+}
+
+TZTKTileManager* TZTKTileManagerList::LinkOwner() const {
+  TZTKSpinLockGuard guard(FLock);
+  return FTable != nullptr ? FTable->Users.front() : nullptr;
+}
+
+bool TZTKTileManagerList::FillingBy(const TZTKTileManager* user) const {
+  TZTKSpinLockGuard guard(FLock);
+  return std::any_of(FTable->Tiles.begin(), FTable->Tiles.end(),
+                     [user](pZTKTile tile) { return tile != nullptr && tile->FillingOwner == user; });
+}
+
+void TZTKTileManagerList::ShareTiles(const TZTKTileManagerList& source, TZTKTileManager* user) {
+  TZTKTileTable* table = nullptr;
+  {
+    TZTKSpinLockGuard guard(source.FLock);
+    table = source.FTable;
+  }
+  table->Users.push_back(user);
+  table->UserCount.store(table->Users.size(), std::memory_order_release);
+  TZTKSpinLockGuard guard(FLock);
+  FTable = table;
+}
+
+void TZTKTileManagerList::RemoveUser(TZTKTileTable& table, TZTKTileManager* user) {
+  const auto found = std::find(table.Users.begin(), table.Users.end(), user);
+  ZTKAssert(found != table.Users.end(), "The manager does not use the slot table!");
+  const bool linkOwner = found == table.Users.begin();
+  table.Users.erase(found);
+  table.UserCount.store(table.Users.size(), std::memory_order_release);
+  if (!linkOwner) {
+    return;
+  }
+  TZTKTileManager* next = table.Users.front();
+  for (std::size_t n = 0; n < table.Tiles.size(); ++n) {
+    if (table.Tiles[n] != nullptr) {
+      ZTKTile_MoveOwner(*table.Tiles[n], user, next, int32_t(n));
+    }
+  }
+}
+
+void TZTKTileManagerList::Unshare(TZTKTileCache& cache, TZTKTileManager* user) {
+  TZTKTileTable* shared = nullptr;
+  {
+    TZTKSpinLockGuard guard(FLock);
+    shared = FTable;
+  }
+  if (shared == nullptr || shared->Users.size() < 2) {
+    return;
+  }
+  auto own = std::make_unique<TZTKTileTable>();
+  own->Tiles = shared->Tiles;
+  own->Users.push_back(user);
+  own->UserCount.store(1, std::memory_order_release);
+  std::size_t linked = 0;
+  try {
+    for (; linked < own->Tiles.size(); ++linked) {
+      if (const pZTKTile tile = own->Tiles[linked]; tile != nullptr) {
+        ZTKTile_AddOwner(*tile, user, int32_t(linked));
+        tile->AddShare();
+      }
+    }
+  } catch (...) {
+    // Out of memory for the links: the shared table stays as it was.
+    for (std::size_t n = 0; n < linked; ++n) {
+      if (const pZTKTile tile = own->Tiles[n]; tile != nullptr) {
+        ZTKTile_RemoveOwner(*tile, user, int32_t(n));
+        tile->ReleaseShare();
+      }
+    }
+    throw;
+  }
+  cache.LockMemory(int64_t(own->Tiles.size()) * SlotSize);
+  RemoveUser(*shared, user);
+  TZTKSpinLockGuard guard(FLock);
+  FTable = own.release();
+}
+
+void TZTKTileManagerList::Leave(TZTKTileManager* user) {
+  TZTKTileTable* shared = nullptr;
+  {
+    TZTKSpinLockGuard guard(FLock);
+    shared = std::exchange(FTable, nullptr);
+  }
+  RemoveUser(*shared, user);
 }
 
 // TZTKTileLock, TZTKTileHold
@@ -143,12 +263,24 @@ TZTKTileManager::TZTKTileManager(int32_t width, int32_t height, TZTKColorFormat 
   }
 }
 
+TZTKTileManager::TZTKTileManager(TZTKShareSlotsOf share)
+    : FWidth(share.Source.FWidth),
+      FHeight(share.Source.FHeight),
+      FBpp(share.Source.FBpp),
+      FColorFormat(share.Source.FColorFormat),
+      FNrTileRows(share.Source.FNrTileRows),
+      FNrTileCols(share.Source.FNrTileCols),
+      FCache(share.Source.FCache) {
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  FTiles.ShareTiles(share.Source.FTiles, this);
+}
+
 TZTKTileManager::~TZTKTileManager() {
   DetachAll();
 }
 
 void TZTKTileManager::CreateTiles(TZTKTileSlots initialSlots) {
-  FTiles.InitTiles(FCache, FNrTileCols, FNrTileRows);
+  FTiles.InitTiles(FCache, FNrTileCols, FNrTileRows, this);
   if (initialSlots == TZTKTileSlots::Empty) {
     return;
   }
@@ -162,6 +294,31 @@ void TZTKTileManager::CreateTiles(TZTKTileSlots initialSlots) {
 }
 
 void TZTKTileManager::DetachAll() noexcept {
+  // Leaving a shared table gives no tile up; it waits only for fills through this manager,
+  // whose routine looks for the tile in this manager's slots.
+  enum class TStep { Own, Left, Wait };
+  TZTKSpinWait wait;
+  for (;;) {
+    TStep step = TStep::Wait;
+    {
+      TZTKSpinLockGuard guard(FCache.GlobalLock());
+      step = !FTiles.Shared() ? TStep::Own : FTiles.FillingBy(this) ? TStep::Wait : TStep::Left;
+      if (step == TStep::Left) {
+        try {
+          FTiles.Leave(this);
+        } catch (const std::exception& e) {
+          TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+        }
+      }
+    }
+    if (step == TStep::Left) {
+      return;
+    }
+    if (step == TStep::Own) {
+      break;
+    }
+    wait.Pause();
+  }
   for (int32_t n = 0; n < FTiles.TileCount(); ++n) {
     try {
       DetachTile(n);
@@ -234,6 +391,9 @@ pZTKTile TZTKTileManager::GetTile(int32_t tileNum, TZTKGetTileOptions options) {
 
 TZTKTileManager::TSlotLock TZTKTileManager::LockSlot(int32_t tileNum, TZTKGetTileOptions options, bool copyAnyway) {
   TZTKSpinLockGuard guard(FGetTileLock);
+  if (options.Contains(TZTKGetTileOption::Write) && FTiles.Shared()) {
+    UnshareSlots();
+  }
   const pZTKTile tile = FTiles.HoldTile(tileNum);
   if (tile == nullptr) {
     return {};
@@ -294,6 +454,17 @@ pZTKTile TZTKTileManager::HoldTile(int32_t tileNum) {
 // TZTKTileManager - Sharing
 // =============================================================================
 
+bool TZTKTileManager::FillEverySlot() {
+  for (int32_t n = FTiles.FirstUnfilled(0); n >= 0; n = FTiles.FirstUnfilled(n + 1)) {
+    const TZTKTileHold hold(*this, n);
+    if (hold.Tile() == nullptr) {
+      return false;
+    }
+    ValidateShared(hold.Tile());
+  }
+  return true;
+}
+
 void TZTKTileManager::ValidateShared(pZTKTile tile) {
   if (tile == nullptr || tile->Has(TZTKTileFlag::Valid)) {
     return;
@@ -310,7 +481,13 @@ void TZTKTileManager::ValidateShared(pZTKTile tile) {
   }
 }
 
+void TZTKTileManager::UnshareSlots() {
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  FTiles.Unshare(FCache, this);
+}
+
 void TZTKTileManager::AttachLocked(pZTKTile tile, int32_t tileNum) {
+  FTiles.Unshare(FCache, this);
   tile->AddShare();
   FTiles.AddTile(tileNum, tile);
   ZTKTile_AddOwner(*tile, this, tileNum);
@@ -321,6 +498,7 @@ void TZTKTileManager::DetachLocked(int32_t tileNum) {
   if (tile == nullptr) {
     return;
   }
+  FTiles.Unshare(FCache, this);
   ZTKTile_RemoveOwner(*tile, this, tileNum);
   FTiles.RemoveTile(tileNum);
   ZTKAssert(tile->ShareCount() > 0, "Share count is already 0!");
@@ -528,7 +706,7 @@ void TZTKTileManager::InvalidateTile(int32_t tileNum) {
   if (tile == nullptr || !tile->Has(TZTKTileFlag::Valid)) {
     return;
   }
-  if (tile->ShareCount() > 1) {
+  if (tile->ShareCount() > 1 || FTiles.Shared()) {
     // The other owners keep their pixels; this slot starts over with a fresh tile, held
     // here until it is invalidated so that a concurrent detach cannot destroy it.
     pZTKTile fresh = FCache.NewTile(tile->Width, tile->Height, tile->Bpp);
@@ -599,7 +777,7 @@ void TZTKTileManager::ValidateTile(pZTKTile tile) {
 
 int32_t TZTKTileManager::FindTile(pZTKTile tile) {
   TZTKSpinLockGuard guard(FCache.GlobalLock());
-  return ZTKTile_GetOwnerTileNum(*tile, this);
+  return ZTKTile_GetOwnerTileNum(*tile, FTiles.LinkOwner());
 }
 
 void TZTKTileManager::GetTileColRow(pZTKTile tile, int32_t& col, int32_t& row) {

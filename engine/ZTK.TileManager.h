@@ -29,12 +29,24 @@ class TZTKTileManager;
 // the same manager.
 using TZTKTileManagerOnValidateTile = std::function<void(TZTKTileManager& manager, pZTKTile tile, void* userData)>;
 
-// The slot table of a manager.
+struct TZTKTileTable;
+
+// The slot table of a manager. Managers made as copies of one another share one table until
+// one of them changes a slot, so that a copy costs no reference per tile; its tiles count
+// the table as one share and carry one owner link, naming the first of the table's managers.
+// The table pointer and the slots are read and changed under this list's lock; which
+// managers use a table, and a table's owner links, change only under the cache's global lock.
 class TZTKTileManagerList {
 public:
-  // Only while empty: cols * rows empty slots, charged to the cache's locked memory.
-  void InitTiles(TZTKTileCache& cache, int32_t cols, int32_t rows);
-  // Only while not empty: gives the slots' locked memory back and empties the table.
+  TZTKTileManagerList() = default;
+  TZTKTileManagerList(const TZTKTileManagerList&) = delete;
+  TZTKTileManagerList& operator=(const TZTKTileManagerList&) = delete;
+
+  // Only while empty: cols * rows empty slots of user's own, charged to the cache's locked
+  // memory.
+  void InitTiles(TZTKTileCache& cache, int32_t cols, int32_t rows, TZTKTileManager* user);
+  // Only while the table is user's alone: gives the slots' locked memory back and empties
+  // the table.
   void ReleaseTiles(TZTKTileCache& cache);
   int32_t TileCount() const;
   // The slot numbers are not checked here; the manager does.
@@ -43,19 +55,47 @@ public:
   // lock, which a detach also takes before the tile can lose its last owner, so the record
   // cannot be destroyed between the look-up and the count.
   pZTKTile HoldTile(int32_t tileNum) const;
+  // Only while the table is the caller's alone.
   void AddTile(int32_t tileNum, pZTKTile tile);
   void RemoveTile(int32_t tileNum);
   // Grows with every change of a slot: whoever keeps tiles between two uses can tell with one
   // load that no slot changed meanwhile.
   uint64_t Changes() const { return FChanges.load(std::memory_order_acquire); }
+  // The first slot from first on whose tile is missing or has no current pixels, or -1.
+  int32_t FirstUnfilled(int32_t first) const;
+
+  // Whether another manager uses the table too. Only a manager joining or leaving changes
+  // the answer; without the global lock held it is a hint.
+  bool Shared() const;
+  // Lock protocol for the following: the caller holds the cache's global lock.
+  // The manager its tiles' owner links name: the one that fills them.
+  TZTKTileManager* LinkOwner() const;
+  // Whether a fill through user runs for a tile of the table.
+  bool FillingBy(const TZTKTileManager* user) const;
+  // Uses source's table as one more manager. Only while this list has no table.
+  void ShareTiles(const TZTKTileManagerList& source, TZTKTileManager* user);
+  // Gives user a table of its own when the table is shared: every tile gains a share and an
+  // owner link naming user, charged as a new table.
+  void Unshare(TZTKTileCache& cache, TZTKTileManager* user);
+  // Leaves the table to its other managers, handing user's owner links on to the next one;
+  // this list has no table afterwards. Only while the table is shared.
+  void Leave(TZTKTileManager* user);
 
   // Locked memory charged for every slot.
   static constexpr int64_t SlotSize = 8;
 
 private:
+  // Drops user from table's managers and hands its owner links on.
+  static void RemoveUser(TZTKTileTable& table, TZTKTileManager* user);
+
   mutable TZTKSpinLock FLock;
-  std::vector<pZTKTile> FTiles;
+  TZTKTileTable* FTable = nullptr;
   std::atomic<uint64_t> FChanges{0};
+};
+
+// Names the manager whose slot table a new manager shares.
+struct TZTKShareSlotsOf {
+  TZTKTileManager& Source;
 };
 
 class TZTKTileManager : public TZTKThreadPersistent, public IZTKTileOwner {
@@ -69,6 +109,11 @@ public:
   // manager.
   TZTKTileManager(int32_t width, int32_t height, TZTKColorFormat colorFormat,
                   TZTKTileSlots initialSlots = TZTKTileSlots::Fresh);
+  // A manager of source's size and format that shares source's slot table until either of
+  // them changes a slot or writes a tile: a copy that costs no reference per tile. It has no
+  // fill routine of its own yet. Call source.FillEverySlot first, so that tiles are filled
+  // through source rather than through whichever manager comes first.
+  explicit TZTKTileManager(TZTKShareSlotsOf share);
   // Detaches every slot: tiles that no other manager or lock holds are destroyed.
   ~TZTKTileManager() override;
 
@@ -88,6 +133,12 @@ public:
   int32_t GetTileNum(int32_t x, int32_t y) const;
   // Grows whenever a slot is given another tile or emptied.
   uint64_t SlotChanges() const { return FTiles.Changes(); }
+  // Whether another manager shares this one's slot table (a hint while other threads copy or
+  // free managers).
+  bool SlotsShared() const { return FTiles.Shared(); }
+  // Fills every tile without current pixels through this manager; false, with the remaining
+  // tiles left as they are, when a slot holds no tile.
+  bool FillEverySlot();
   // The tile of a slot, locked through the cache when options hold Read or Write; with Write
   // a shared tile is first copied into a private one and Dirty is added. nullptr outside
   // 0 .. NrTiles - 1. Every call with options must be matched by one ReleaseTile. Without
@@ -162,6 +213,8 @@ private:
   void ForEachTileOf(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Visit visit);
   // Shares srcTile, which the caller holds, into the slot of pixel (x, y) under a lock of it.
   void MapLockedTile(int32_t x, int32_t y, pZTKTile srcTile);
+  // Gives this manager a slot table of its own before a slot or a tile changes.
+  void UnshareSlots();
   // Takes the global lock once the slot's tile is not being filled by this manager, whose
   // callback may need the slot (FindTile) and the global lock meanwhile.
   void LockForDetach(int32_t tileNum);

@@ -1,7 +1,10 @@
 #include "commands/Velmira.Command.CloneDocument.h"
 #include "commands/Velmira.Command.DuplicateDocument.h"
+#include "commands/Velmira.Command.MirrorDocument.h"
 
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.MemoryManager.h"
+#include "engine/ZTK.TileCache.h"
 #include "tests/commands/Velmira.Commands.FileKit.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +86,62 @@ TEST_F(DuplicateDocument, TheCopySharesTilesYetPaintingEitherLeavesTheOtherByteF
   paint(data, 200);
   EXPECT_NE(CaptureState(data).Layers[0].Pixel, before.Layers[0].Pixel);
   EXPECT_SAME_STATE(CaptureState(copy), painted);
+}
+
+// Each side's undo restores its own pixels alone; closing either side gives back only the
+// tiles it held alone and leaves the other byte for byte.
+TEST_F(DuplicateDocument, UndoOnEitherSideRestoresItAloneAndClosingOneGivesBackOnlyItsOwnTiles) {
+  const TZTKTileCache& cache = *MemoryManager()->Cache();
+  for (const bool closeSource : {true, false}) {
+    SCOPED_TRACE(closeSource ? "the source closes" : "the copy closes");
+    const uint64_t baseline = cache.TileCount();
+    auto source = Open(1, 300, 200, TZTKColorMode::RGB8);
+    TDocumentData& data = *source->Data();
+    data.Layer().Active()->AddImpasto();
+    PaintPattern(data.Layer().Active()->Impasto(), 7);
+    const std::vector<TBitmapState> before = Bitmaps(CaptureState(data));
+    const uint64_t sourceTiles = cache.TileCount();
+    Execute(source, TCommandName::DuplicateDocument,
+            std::make_shared<TDuplicateDocumentCommandParameter>(QStringLiteral("Twin"), false));
+    ASSERT_EQ(Documents->Opened.size(), 1u);
+    std::shared_ptr<TRecordingDocument> twin = Documents->Opened[0];
+    TDocumentData& copy = *twin->Data();
+    EXPECT_EQ(cache.TileCount(), sourceTiles);
+
+    TMirrorDocumentCommand mirror(Frames, Localization, Check, Progress);
+    ASSERT_TRUE(Run(mirror, twin, std::make_shared<TMirrorDocumentCommandParameter>(TBitmapMirrorKind::Horizontal)));
+    const std::vector<TBitmapState> mirrored = Bitmaps(CaptureState(copy));
+    ASSERT_NE(mirrored, before);
+    EXPECT_EQ(Bitmaps(CaptureState(data)), before);
+    ASSERT_TRUE(Run(mirror, source, std::make_shared<TMirrorDocumentCommandParameter>(TBitmapMirrorKind::Vertical)));
+    const std::vector<TBitmapState> flipped = Bitmaps(CaptureState(data));
+    ASSERT_NE(flipped, before);
+    EXPECT_EQ(Bitmaps(CaptureState(copy)), mirrored);
+
+    THistoryItemRestoreOptions options;
+    ASSERT_TRUE(copy.History().StepBack(options));
+    EXPECT_EQ(Bitmaps(CaptureState(copy)), before);
+    EXPECT_EQ(Bitmaps(CaptureState(data)), flipped);
+    ASSERT_TRUE(data.History().StepBack(options));
+    EXPECT_EQ(Bitmaps(CaptureState(data)), before);
+    ASSERT_TRUE(copy.History().StepForward(options));
+    EXPECT_EQ(Bitmaps(CaptureState(copy)), mirrored);
+    EXPECT_EQ(Bitmaps(CaptureState(data)), before);
+
+    // The copy is mirrored, the source as it was: closing either leaves the other's tiles.
+    std::shared_ptr<TRecordingDocument>& gone = closeSource ? source : twin;
+    std::shared_ptr<TRecordingDocument>& kept = closeSource ? twin : source;
+    const std::vector<TBitmapState> keptBitmaps = Bitmaps(CaptureState(*kept->Data()));
+    const uint64_t bothTiles = cache.TileCount();
+    Documents->Close(gone->ID());
+    Documents->Opened.clear();
+    gone.reset();
+    EXPECT_LT(cache.TileCount(), bothTiles);
+    EXPECT_EQ(Bitmaps(CaptureState(*kept->Data())), keptBitmaps);
+    Documents->Close(kept->ID());
+    kept.reset();
+    EXPECT_EQ(cache.TileCount(), baseline);
+  }
 }
 
 TEST_F(DuplicateDocument, AFlattenedCopyHasOneBackgroundLayerAndAsksForItsBytes) {

@@ -2,6 +2,8 @@
 
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Buffer.h"
+#include "engine/ZTK.MemoryManager.h"
+#include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "tests/engine/ZTK.EngineTest.h"
@@ -209,7 +211,11 @@ TEST_F(Bitmap, AssignSharesEveryTileFromTheStartAndEachSideWritesItsOwn) {
   int changes = 0, resizes = 0;
   copy.OnChange = [&changes](TZTKCustomMap&) { ++changes; };
   copy.OnResize = [&resizes](TZTKCustomMap&) { ++resizes; };
+  const TZTKTileCache& cache = *MemoryManager()->Cache();
+  const uint64_t tiles = cache.TileCount() - 1;  // the copy's Gray8 tile goes
   copy.Assign(&source);
+  EXPECT_EQ(cache.TileCount(), tiles);
+  EXPECT_TRUE(copy.TileManager()->SlotsShared());
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(resizes, 1);
   EXPECT_EQ(copy.Width(), 130);
@@ -217,8 +223,8 @@ TEST_F(Bitmap, AssignSharesEveryTileFromTheStartAndEachSideWritesItsOwn) {
   EXPECT_EQ(copy.ColorFormat(), TZTKColorFormat::RGBA8);
   for (int32_t slot = 0; slot < 6; ++slot) {
     ASSERT_EQ(copy.TileManager()->GetTile(slot, {}), source.TileManager()->GetTile(slot, {})) << slot;
-    // Only the two owners count: no tile of the copy's own was made and swapped out.
-    EXPECT_EQ(source.TileManager()->GetTile(slot, {})->ShareCount(), 2u) << slot;
+    // One slot table serves both: no tile of the copy's own was made, none referenced twice.
+    EXPECT_EQ(source.TileManager()->GetTile(slot, {})->ShareCount(), 1u) << slot;
     // Tiles never painted were filled through the source before they were shared.
     EXPECT_TRUE(source.TileManager()->GetTile(slot, {})->Has(TZTKTileFlag::Valid)) << slot;
   }

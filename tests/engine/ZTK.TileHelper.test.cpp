@@ -66,6 +66,26 @@ TEST(ZTKTileHelper, OwnerLinksArePrependedAndFoundByManager) {
   EXPECT_EQ(tile.Owners, nullptr);
 }
 
+TEST(ZTKTileHelper, MovingAnOwnerLinkHandsTheFirstOfThatSlotToTheOtherManager) {
+  TZTKTile tile(64, 64, 4);
+  ZTKTile_AddOwner(tile, FakeManager(1), 5);
+  ZTKTile_AddOwner(tile, FakeManager(1), 9);
+  ZTKTile_AddOwner(tile, FakeManager(1), 5);
+  ZTKTile_MoveOwner(tile, FakeManager(1), FakeManager(2), 5);
+  EXPECT_EQ(ZTKTile_GetOwnerTileNum(tile, FakeManager(2)), 5);
+  EXPECT_EQ(ZTKTile_GetOwnerTileNum(tile, FakeManager(1)), 9);
+  ZTKTile_RemoveOwner(tile, FakeManager(1), 5);  // the older link of that slot is still there
+  try {
+    ZTKTile_MoveOwner(tile, FakeManager(1), FakeManager(2), 5);
+    FAIL() << "no assertion";
+  } catch (const EZTKAssertionFailed& e) {
+    EXPECT_EQ(e.Message(), "ZTKTile_MoveOwner: Tried to move a link the tile does not have!");
+  }
+  ZTKTile_RemoveOwner(tile, FakeManager(1), 9);
+  ZTKTile_RemoveOwner(tile, FakeManager(2), 5);
+  EXPECT_EQ(tile.Owners, nullptr);
+}
+
 TEST(ZTKTileHelper, MissingOwnerLinksFailTheirAssertions) {
   TZTKTile tile(64, 64, 4);
   ZTKTile_AddOwner(tile, FakeManager(1), 5);

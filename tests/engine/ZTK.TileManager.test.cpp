@@ -562,6 +562,145 @@ TEST(ZTKTileManager, DetachingEmptiesTheSlotAndDestroysAnUnheldTile) {
   EXPECT_EQ(engine.Cache().TileCount(), 0u);
 }
 
+// TZTKTileManager - Shared slot tables
+// =============================================================================
+
+TEST(ZTKTileManager, ACopySharingTheSlotTableMakesNoTileAndNoReference) {
+  TTestEngine engine;
+  TFilledManager source(200, 100, 5);  // 4 x 2 tiles
+  SetFirstByte(source.Manager, 1, 99);
+  ASSERT_TRUE(source.Manager.FillEverySlot());
+  EXPECT_EQ(source.Fills, 8);
+  const uint64_t tiles = engine.Cache().TileCount();
+  const int64_t locked = engine.Cache().LockedMemory();
+
+  TZTKTileManager copy(TZTKShareSlotsOf{source.Manager});
+  EXPECT_EQ(copy.Width(), 200);
+  EXPECT_EQ(copy.Height(), 100);
+  EXPECT_EQ(copy.ColorFormat(), TZTKColorFormat::Gray8);
+  EXPECT_TRUE(copy.SlotsShared());
+  EXPECT_TRUE(source.Manager.SlotsShared());
+  EXPECT_EQ(engine.Cache().TileCount(), tiles);
+  EXPECT_EQ(engine.Cache().LockedMemory(), locked);  // one table, charged once
+  for (int32_t n = 0; n < 8; ++n) {
+    ASSERT_EQ(copy.GetTile(n, {}), source.Manager.GetTile(n, {})) << n;
+    EXPECT_EQ(copy.GetTile(n, {})->ShareCount(), 1u) << n;
+    EXPECT_EQ(copy.FindTile(copy.GetTile(n, {})), n);
+  }
+  EXPECT_EQ(FirstByte(copy, 1), 99);
+  EXPECT_EQ(FirstByte(copy, 2), 5);
+  EXPECT_EQ(source.Fills, 8);
+}
+
+// Whichever side writes first takes a table of its own; the tile it writes is copied, the
+// others stay shared tile by tile; and the other side keeps every byte.
+TEST(ZTKTileManager, WritingEitherSideOfASharedSlotTableLeavesTheOtherAsItWas) {
+  for (const bool writeCopy : {true, false}) {
+    SCOPED_TRACE(writeCopy ? "the copy writes" : "the source writes");
+    TTestEngine engine;
+    TFilledManager source(200, 100, 5);
+    ASSERT_TRUE(source.Manager.FillEverySlot());
+    TZTKTileManager copy(TZTKShareSlotsOf{source.Manager});
+    TZTKTileManager& writer = writeCopy ? copy : source.Manager;
+    TZTKTileManager& other = writeCopy ? source.Manager : copy;
+    const pZTKTile before = other.GetTile(3, {});
+    const uint64_t otherChanges = other.SlotChanges();
+
+    SetFirstByte(writer, 3, 42);
+    EXPECT_FALSE(writer.SlotsShared());
+    EXPECT_FALSE(other.SlotsShared());
+    EXPECT_EQ(FirstByte(writer, 3), 42);
+    EXPECT_EQ(FirstByte(other, 3), 5);
+    EXPECT_EQ(other.GetTile(3, {}), before);
+    EXPECT_EQ(other.SlotChanges(), otherChanges);
+    EXPECT_NE(writer.GetTile(3, {}), before);
+    EXPECT_EQ(engine.Cache().TileCount(), 9u);
+    for (int32_t n : {0, 1, 2, 4, 5, 6, 7}) {
+      EXPECT_EQ(writer.GetTile(n, {}), other.GetTile(n, {})) << n;
+      EXPECT_EQ(writer.GetTile(n, {})->ShareCount(), 2u) << n;
+    }
+    SetFirstByte(other, 0, 77);  // now a tile copy on write, as between any two managers
+    EXPECT_EQ(FirstByte(writer, 0), 5);
+    EXPECT_EQ(FirstByte(other, 0), 77);
+    EXPECT_EQ(writer.FindTile(writer.GetTile(3, {})), 3);
+    EXPECT_EQ(other.FindTile(other.GetTile(3, {})), 3);
+  }
+}
+
+TEST(ZTKTileManager, ChangingASlotOrInvalidatingATileOfASharedTableLeavesTheOtherSide) {
+  TTestEngine engine;
+  TFilledManager source(128, 64, 5);
+  ASSERT_TRUE(source.Manager.FillEverySlot());
+  TFilledManager other(128, 64, 8);
+  {
+    TZTKTileManager copy(TZTKShareSlotsOf{source.Manager});
+    copy.MapTile(0, other.Manager.GetTile(0, {}));
+    EXPECT_FALSE(source.Manager.SlotsShared());
+    EXPECT_EQ(FirstByte(source.Manager, 0), 5);
+    EXPECT_EQ(FirstByte(copy, 0), 8);
+  }
+  TZTKTileManager copy(TZTKShareSlotsOf{source.Manager});
+  const pZTKTile shared = source.Manager.GetTile(1, {});
+  copy.InvalidateTile(1);
+  EXPECT_EQ(source.Manager.GetTile(1, {}), shared);
+  EXPECT_TRUE(shared->Has(TZTKTileFlag::Valid));
+  EXPECT_NE(copy.GetTile(1, {}), shared);
+  EXPECT_FALSE(copy.GetTile(1, {})->Has(TZTKTileFlag::Valid));
+  TZTKTileManager record(128, 64, TZTKColorFormat::Gray8, TZTKTileSlots::Empty);
+  EXPECT_FALSE(record.FillEverySlot());
+}
+
+// The source's tiles are filled through it before they are shared, so a copy never fills
+// them with a routine of its own.
+TEST(ZTKTileManager, FillingEverySlotFillsOnlyTilesThatAreNotCurrent) {
+  TTestEngine engine;
+  TFilledManager source(200, 100, 5);
+  SetFirstByte(source.Manager, 2, 9);
+  EXPECT_TRUE(source.Manager.FillEverySlot());
+  EXPECT_EQ(source.Fills, 8);
+  for (int32_t n = 0; n < 8; ++n) EXPECT_TRUE(source.Manager.GetTile(n, {})->Has(TZTKTileFlag::Valid)) << n;
+  EXPECT_TRUE(source.Manager.FillEverySlot());
+  EXPECT_EQ(source.Fills, 8);
+  EXPECT_EQ(FirstByte(source.Manager, 2), 9);
+}
+
+// Either side may go first: the tiles live on with the other, still found in its slots, and
+// the last one gives every tile and the table back.
+TEST(ZTKTileManager, ASharedSlotTableOutlivesEitherSideAndGoesWithTheLast) {
+  for (const bool linkOwnerFirst : {false, true}) {
+    SCOPED_TRACE(linkOwnerFirst ? "the manager its links name goes first" : "the other goes first");
+    TTestEngine engine;
+    {
+      auto source = std::make_unique<TFilledManager>(200, 100, 5);
+      ASSERT_TRUE(source->Manager.FillEverySlot());
+      auto copy = std::make_unique<TZTKTileManager>(TZTKShareSlotsOf{source->Manager});
+      SetFirstByte(source->Manager, 4, 1);  // source's table is its own now; copy's links name it
+      auto third = std::make_unique<TZTKTileManager>(TZTKShareSlotsOf{*copy});
+      for (TZTKTileManager* manager : {copy.get(), third.get()}) {
+        manager->SetOnValidateTile([](TZTKTileManager&, pZTKTile tile, void*) { std::fill_n(tile->Data, tile->Size, 6); });
+      }
+      const int64_t locked = engine.Cache().LockedMemory();
+      if (linkOwnerFirst) {
+        copy.swap(third);
+      }
+      third.reset();
+      EXPECT_FALSE(copy->SlotsShared());
+      EXPECT_EQ(engine.Cache().LockedMemory(), locked);  // the table stays with the copy
+      for (int32_t n = 0; n < 8; ++n) EXPECT_EQ(copy->FindTile(copy->GetTile(n, {})), n) << n;
+      EXPECT_EQ(FirstByte(*copy, 4), 5);
+      copy->InvalidateTile(5);
+      EXPECT_EQ(FirstByte(*copy, 5), 6);  // filled through the copy, the one left
+      SetFirstByte(*copy, 6, 3);
+      EXPECT_EQ(FirstByte(source->Manager, 6), 5);
+      source.reset();
+      EXPECT_EQ(engine.Cache().TileCount(), 8u);
+      for (int32_t n = 0; n < 8; ++n) EXPECT_EQ(copy->GetTile(n, {})->ShareCount(), 1u) << n;
+    }
+    EXPECT_EQ(engine.Cache().TileCount(), 0u);
+    EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory);
+  }
+}
+
 // TZTKTileManager - Stress
 // =============================================================================
 

@@ -1,6 +1,7 @@
 // Many threads locking, writing and releasing tiles of managers that share tiles, with a
-// budget that forces eviction all the time; and slots emptied and refilled while other
-// threads map, invalidate, validate and read them. Built and run under ThreadSanitizer too.
+// budget that forces eviction all the time; slots emptied and refilled while other threads
+// map, invalidate, validate and read them; and a copy sharing a slot table used while its
+// source is freed. Built and run under ThreadSanitizer too.
 
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileManager.h"
@@ -12,7 +13,9 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <numeric>
 #include <random>
 #include <string>
 #include <thread>
@@ -45,22 +48,31 @@ bool HasStamp(pZTKTile tile, uint32_t seed) {
   return std::memcmp(tile->Data, body.data(), body.size()) == 0;
 }
 
-// Managers 0 and 2 own their tiles; 1 and 3 start as copies sharing all tiles of 0 and 2.
-// Slot n of manager m belongs to thread (n + m) % 8 alone, so the two sides of one shared
-// tile are written by different threads at once.
+// How a copy comes to share its source's tiles.
+enum class TCopyKind { MappedTiles, SharedSlotTable };
+
+// Managers 0 and 2 own their tiles; 1 and 3 start as copies sharing all tiles of 0 and 2,
+// tile by tile or through one slot table. Slot n of manager m belongs to thread (n + m) % 8
+// alone, so the two sides of one shared tile are written by different threads at once, and
+// the first writes to a shared table race each other and the other side's reads and writes.
 class TSharedManagers {
 public:
-  TSharedManagers() {
-    for (int m = 0; m < 4; ++m) {
-      FManagers[m] = std::make_unique<TZTKTileManager>(Side, Side, TZTKColorFormat::RGBA8);
-      FExpected[m].resize(TilesPerManager);
-    }
+  explicit TSharedManagers(TCopyKind kind) {
     for (int m : {0, 2}) {
+      FManagers[m] = std::make_unique<TZTKTileManager>(Side, Side, TZTKColorFormat::RGBA8);
       FManagers[m]->SetUserData(reinterpret_cast<void*>(intptr_t(m)));
       FManagers[m]->SetOnValidateTile([](TZTKTileManager& manager, pZTKTile tile, void* userData) {
         Stamp(tile, SeedOf(int(reinterpret_cast<intptr_t>(userData)), manager.FindTile(tile), 0));
       });
-      FManagers[m + 1]->MapTiles(*FManagers[m], 0, 0, Side, Side, false);
+      if (kind == TCopyKind::SharedSlotTable) {
+        EXPECT_TRUE(FManagers[m]->FillEverySlot());
+        FManagers[m + 1] = std::make_unique<TZTKTileManager>(TZTKShareSlotsOf{*FManagers[m]});
+      } else {
+        FManagers[m + 1] = std::make_unique<TZTKTileManager>(Side, Side, TZTKColorFormat::RGBA8);
+        FManagers[m + 1]->MapTiles(*FManagers[m], 0, 0, Side, Side, false);
+      }
+      FExpected[m].resize(TilesPerManager);
+      FExpected[m + 1].resize(TilesPerManager);
       for (int n = 0; n < TilesPerManager; ++n) {
         FExpected[m][n] = FExpected[m + 1][n] = SeedOf(m, n, 0);
       }
@@ -176,6 +188,140 @@ private:
   std::array<std::unique_ptr<TZTKTileManager>, 2> FManagers;
 };
 
+// A source whose fill stamps each tile with its slot, and a copy sharing its slot table with
+// the same fill. Threads write, invalidate and read the copy and read (or write) the source
+// while the source is freed: fills running through the source are waited for, the tiles'
+// owner links pass to the copy, and every tile of the copy stays whole. Modes: 0, tiles left
+// unfilled, so that fills through the table race the freeing, and the copy only read until
+// the source is gone; 1, tiles filled first, the same reads; 2, every side writing at once.
+class TCopyRace {
+public:
+  static constexpr int Rounds = 30;
+  static constexpr int RaceSide = 256;  // 4 x 4 tiles, so that the threads meet often
+  static constexpr int RaceTiles = (RaceSide / 64) * (RaceSide / 64);
+  static constexpr int Ops = 300;
+
+  explicit TCopyRace(int round) : FMode(round % 3), FSeed(uint32_t(round) * 31u + 7u) {
+    FSource = std::make_unique<TZTKTileManager>(RaceSide, RaceSide, TZTKColorFormat::RGBA8);
+    StampOnFill(*FSource);
+    if (FMode != 0) {
+      EXPECT_TRUE(FSource->FillEverySlot());
+    }
+    FCopy = std::make_unique<TZTKTileManager>(TZTKShareSlotsOf{*FSource});
+    StampOnFill(*FCopy);
+    for (int n = 0; n < RaceTiles; ++n) {
+      FExpected[std::size_t(n)] = uint32_t(n);
+    }
+  }
+
+  void Run() {
+    std::thread source([this] { UseSource(); });
+    std::thread writer([this] { UseCopy(0, true); });
+    std::thread other([this] { UseCopy(1, false); });
+    while (!FSourceDone.load(std::memory_order_acquire)) {
+      std::this_thread::yield();
+    }
+    source.join();
+    FSource.reset();
+    FSourceFreed.store(true, std::memory_order_release);
+    writer.join();
+    other.join();
+  }
+
+  // Every tile of the copy, read alone at the end.
+  int WrongTiles() {
+    int wrong = FWrong.load();
+    for (int n = 0; n < RaceTiles; ++n) {
+      const TZTKTileLock lock(*FCopy, n, {TZTKGetTileOption::Read});
+      wrong += HasStamp(lock.Tile(), FExpected[std::size_t(n)]) ? 0 : 1;
+    }
+    return wrong;
+  }
+
+private:
+  static void StampOnFill(TZTKTileManager& manager) {
+    manager.SetOnValidateTile([](TZTKTileManager& owner, pZTKTile tile, void*) {
+      Stamp(tile, uint32_t(owner.FindTile(tile)));
+    });
+  }
+
+  // Reads the source's tiles, or writes them in mode 2, each holding its slot's stamp first.
+  void UseSource() {
+    std::mt19937 random(FSeed);
+    std::array<uint32_t, RaceTiles> expected{};
+    std::iota(expected.begin(), expected.end(), 0u);
+    for (int op = 0; op < Ops; ++op) {
+      const int n = int(random() % RaceTiles);
+      const bool write = FMode == 2 && random() % 2 == 0;
+      const TZTKTileLock lock(*FSource, n, {write ? TZTKGetTileOption::Write : TZTKGetTileOption::Read});
+      FWrong += HasStamp(lock.Tile(), expected[std::size_t(n)]) ? 0 : 1;
+      if (write) {
+        expected[std::size_t(n)] = SeedOf(1, n, op + 1);
+        Stamp(lock.Tile(), expected[std::size_t(n)]);
+      }
+    }
+    FSourceDone.store(true, std::memory_order_release);
+  }
+
+  // The copy's slots of one parity: written (writer) or invalidated and read (the other),
+  // only read until the source is freed in modes 0 and 1, and on for Ops more afterwards.
+  void UseCopy(int parity, bool writer) {
+    std::mt19937 random(FSeed + uint32_t(parity) + 1u);
+    int after = 0;
+    for (int op = 0; after < Ops; ++op) {
+      const bool freed = FSourceFreed.load(std::memory_order_acquire);
+      after += freed ? 1 : 0;
+      const int n = int(random() % (RaceTiles / 2)) * 2 + parity;
+      uint32_t& expected = FExpected[std::size_t(n)];
+      const bool change = (freed || FMode == 2) && random() % 2 == 0;
+      if (change && !writer) {
+        FCopy->InvalidateTile(n);
+        expected = uint32_t(n);
+        continue;
+      }
+      const bool write = change && writer;
+      const TZTKTileLock lock(*FCopy, n, {write ? TZTKGetTileOption::Write : TZTKGetTileOption::Read});
+      FWrong += HasStamp(lock.Tile(), expected) ? 0 : 1;
+      if (write) {
+        expected = SeedOf(2, n, op + 1);
+        Stamp(lock.Tile(), expected);
+      }
+    }
+  }
+
+  const int FMode;
+  const uint32_t FSeed;
+  std::unique_ptr<TZTKTileManager> FSource;
+  std::unique_ptr<TZTKTileManager> FCopy;
+  // Slot n is changed by the thread of its parity alone.
+  std::array<uint32_t, RaceTiles> FExpected{};
+  std::atomic<bool> FSourceDone{false};
+  std::atomic<bool> FSourceFreed{false};
+  std::atomic<int> FWrong{0};
+};
+
+
+void RunSharedManagers(TCopyKind kind) {
+  TTestEngine engine(16 * MiB);  // 8 MiB of pixels for up to 16 MiB of tiles
+  {
+    TSharedManagers managers(kind);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < ThreadCount; ++t) {
+      threads.emplace_back([&managers, t] { managers.Run(t); });
+    }
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    managers.CheckAll();
+    EXPECT_EQ(managers.Failures(), 0) << managers.FirstFailure();
+    EXPECT_FALSE(engine.SwapFiles().isEmpty());
+  }
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
+  EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory +
+                                               TZTKTileSwap::SwapFileRecordSize * engine.SwapFiles().size());
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
+}
+
 }  // namespace
 
 TEST(ZTKTileStress, DetachingWhileOthersMapInvalidateAndValidateKeepsEveryTileTheyHold) {
@@ -203,22 +349,19 @@ TEST(ZTKTileStress, DetachingWhileOthersMapInvalidateAndValidateKeepsEveryTileTh
 }
 
 TEST(ZTKTileStress, ThreadsSharingManagersUnderEvictionReadBackWhatTheyWrote) {
-  TTestEngine engine(16 * MiB);  // 8 MiB of pixels for up to 16 MiB of tiles
-  {
-    TSharedManagers managers;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < ThreadCount; ++t) {
-      threads.emplace_back([&managers, t] { managers.Run(t); });
-    }
-    for (std::thread& thread : threads) {
-      thread.join();
-    }
-    managers.CheckAll();
-    EXPECT_EQ(managers.Failures(), 0) << managers.FirstFailure();
-    EXPECT_FALSE(engine.SwapFiles().isEmpty());
+  for (const TCopyKind kind : {TCopyKind::MappedTiles, TCopyKind::SharedSlotTable}) {
+    SCOPED_TRACE(kind == TCopyKind::MappedTiles ? "tiles mapped one by one" : "one shared slot table");
+    RunSharedManagers(kind);
+  }
+}
+
+TEST(ZTKTileStress, AnOriginalFreedWhileItsCopyIsWrittenInvalidatedAndReadLeavesTheCopyWhole) {
+  TTestEngine engine(4 * MiB);
+  for (int round = 0; round < TCopyRace::Rounds; ++round) {
+    TCopyRace race(round);
+    race.Run();
+    EXPECT_EQ(race.WrongTiles(), 0) << "round " << round;
   }
   EXPECT_EQ(engine.Cache().TileCount(), 0u);
-  EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory +
-                                               TZTKTileSwap::SwapFileRecordSize * engine.SwapFiles().size());
   EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
 }
