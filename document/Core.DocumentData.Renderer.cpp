@@ -2,6 +2,7 @@
 
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BackBuffer.h"
+#include "engine/ZTK.BitmapLayer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.ImageProjection.h"
@@ -11,7 +12,9 @@
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TileManager.h"
 #include "engine/ZTK.TransferTiled.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "engine/composite/ZTK.ColorConversion.h"
+#include "engine/composite/ZTK.CompositeOntoClear.h"
 
 #include <memory>
 #include <type_traits>
@@ -54,6 +57,48 @@ void ClearToNeutralRelief(TZTKBuffer& relief) {
   }
 }
 
+// Paints the lowest visible layer's pixels into the composite as painting them onto the
+// cleared composite would, without clearing it first: when the layer is plain (not
+// transformed), covers rect with one tile of its bitmap, and its routine has a form that
+// writes onto transparent pixels without reading them. Answers the index of the next layer
+// to paint, or 0, with the composite untouched, where it cannot.
+int32_t PaintLowestOntoClear(const TZTKLayerCollection& layers, TZTKBuffer& pixels, const TRect& rect) {
+  int32_t index = 0;
+  while (index < layers.Count() && !layers.Items(index)->Visible()) ++index;
+  if (index == layers.Count()) return 0;
+  const auto* layer = dynamic_cast<const TZTKBitmapLayer*>(layers.Items(index));
+  if (layer == nullptr || layer->ApplyTransformation()) return 0;
+  const TZTKBitmap& bitmap = layer->Pixel();
+  if (bitmap.Empty() || bitmap.RealAlpha() == 0) return 0;
+  const TLineCombineEvent routine =
+      OntoClearLineCombine(bitmap.ColorFormat(), pixels.ColorFormat(), bitmap.BlendMode());
+  if (routine == nullptr) return 0;
+  const TRect location = RoundRect(layer->Location());
+  const TRect source{rect.Left - location.Left, rect.Top - location.Top, rect.Right - location.Left,
+                     rect.Bottom - location.Top};
+  if (IntersectRect(source, bitmap.BoundsRect()) != source ||
+      source.Left >> ZTKTileShift != (source.Right - 1) >> ZTKTileShift ||
+      source.Top >> ZTKTileShift != (source.Bottom - 1) >> ZTKTileShift)
+    return 0;
+  TZTKTileManager& tiles = *bitmap.TileManager();
+  const TZTKTileLock lock(tiles, tiles.GetTileNum(source.Left, source.Top), {TZTKGetTileOption::Read});
+  const pZTKTile tile = lock.Tile();
+  if (tile == nullptr) return 0;
+  const int32_t w = rect.Width(), h = rect.Height();
+  const std::ptrdiff_t srcStride = std::ptrdiff_t(tile->Width) * tile->Bpp;
+  const std::ptrdiff_t dstStride = std::ptrdiff_t(pixels.Width()) * pixels.Bpp();
+  const uint8_t* s = tile->Data + std::ptrdiff_t(source.Top & (ZTKTileSize - 1)) * srcStride +
+                     std::ptrdiff_t(source.Left & (ZTKTileSize - 1)) * tile->Bpp;
+  uint8_t* d = pixels.Bits();
+  if (std::ptrdiff_t(w) * tile->Bpp == srcStride && std::ptrdiff_t(w) * pixels.Bpp() == dstStride) {
+    routine(s, d, uint32_t(w) * uint32_t(h), bitmap.RealAlpha(), nullptr);
+  } else {
+    for (int32_t y = 0; y < h; ++y, s += srcStride, d += dstStride)
+      routine(s, d, uint32_t(w), bitmap.RealAlpha(), nullptr);
+  }
+  return index + 1;
+}
+
 // The document's visible layers composited over rect into a buffer of the format, as the
 // image projection renders a tile of the mode: cleared, painted bottom to top, lit by the
 // stacked relief where the document shows impasto.
@@ -63,19 +108,24 @@ TZTKBuffer& CompositeArea(const TZTKDocument& document, TZTKImageProjectionMode 
   const std::size_t count = std::size_t(w) * std::size_t(h);
   pixels = std::make_unique<TZTKBuffer>(w, h, format, ScratchOf(0, count * BytesPerPixel(format)));
   relief.reset();
+  const TZTKLayerCollection& layers = document.Layers();
+  // The first layer to paint in the loop below.
+  int32_t first = 0;
   if (mode == TZTKImageProjectionMode::ImpastoDataOnly) {
     ClearToNeutralRelief(*pixels);
   } else {
-    TZTKBufferHelper(*pixels).Clear();
+    first = PaintLowestOntoClear(layers, *pixels, rect);
+    if (first == 0) TZTKBufferHelper(*pixels).Clear();
     if (mode == TZTKImageProjectionMode::Auto && document.HasImpasto() && document.Impasto().Visible()) {
       const F reliefFormat = ColorModeOf(format) == TZTKColorMode::RGB16 ? F::Impasto16 : F::Impasto8;
       relief = std::make_unique<TZTKBuffer>(w, h, reliefFormat, ScratchOf(1, count * BytesPerPixel(reliefFormat)));
       ClearToNeutralRelief(*relief);
+      // The relief of the layer whose pixels are already in.
+      if (first > 0) layers.Items(first - 1)->Paint(nullptr, relief.get(), rect);
     }
   }
   const bool impastoOnly = mode == TZTKImageProjectionMode::ImpastoDataOnly;
-  const TZTKLayerCollection& layers = document.Layers();
-  for (int32_t i = 0; i < layers.Count(); ++i)
+  for (int32_t i = first; i < layers.Count(); ++i)
     if (layers.Items(i)->Visible())
       layers.Items(i)->Paint(impastoOnly ? nullptr : pixels.get(), impastoOnly ? pixels.get() : relief.get(), rect);
   if (relief)

@@ -28,11 +28,8 @@ TZTKCustomLayer* TZTKLayerCollection::Insert(int32_t index, TLayerClass itemClas
   return layer;
 }
 
-TZTKCustomLayer* TZTKLayerCollection::Items(int32_t index) const {
-  if (index < 0 || index >= Count()) {
-    throw EZTKListIndexError(QStringLiteral("List index out of bounds (%1)").arg(index));
-  }
-  return FItems[std::size_t(index)].get();
+void TZTKLayerCollection::RaiseIndexError(int32_t index) {
+  throw EZTKListIndexError(QStringLiteral("List index out of bounds (%1)").arg(index));
 }
 
 void TZTKLayerCollection::SetItem(int32_t index, const TZTKCustomLayer* value) {

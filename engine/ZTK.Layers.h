@@ -68,8 +68,13 @@ public:
   }
   // A new layer of the class, moved to index (clamped as SetIndex clamps).
   TZTKCustomLayer* Insert(int32_t index, TLayerClass itemClass);
-  // Raise EZTKListIndexError for an index outside 0 .. Count - 1.
-  TZTKCustomLayer* Items(int32_t index) const;
+  // Raise EZTKListIndexError for an index outside 0 .. Count - 1. Inline: renders and handle
+  // checks read it for every layer of every tile or call.
+  TZTKCustomLayer* Items(int32_t index) const {
+    if (uint32_t(index) >= FItems.size()) [[unlikely]]
+      RaiseIndexError(index);
+    return FItems[std::size_t(index)].get();
+  }
   // The layer at index takes over value's properties; the layer object stays.
   void SetItem(int32_t index, const TZTKCustomLayer* value);
   void Delete(int32_t index);
@@ -97,6 +102,7 @@ public:
 
 private:
   friend class TZTKCustomLayer;
+  [[noreturn]] static void RaiseIndexError(int32_t index);
   // Moves the entry at from to to; the layers between shift by one.
   void Move(int32_t from, int32_t to);
   void DestroyLayer(std::unique_ptr<TZTKCustomLayer> layer);

@@ -10,8 +10,8 @@ namespace {
 // Combines straight from the source tile when the block lies in one tile, as a layer painted
 // into a tile-sized composite does: no copy of the pixels, no block memory. Answers false
 // when the block spans tiles or the slot has no tile, for the general path to take.
-bool TransferFromOneTile(uint8_t* d, std::ptrdiff_t dstStride, int32_t w, int32_t h, const TZTKBitmap& src,
-                         int32_t srcX, int32_t srcY, TLineCombineEvent combine) {
+bool TransferFromOneTile(uint8_t* d, std::ptrdiff_t dstStride, int32_t dstBpp, int32_t w, int32_t h,
+                         const TZTKBitmap& src, int32_t srcX, int32_t srcY, TLineCombineEvent combine) {
   TZTKTileManager* tiles = src.TileManager();
   if (tiles == nullptr || srcX >> ZTKTileShift != (srcX + w - 1) >> ZTKTileShift ||
       srcY >> ZTKTileShift != (srcY + h - 1) >> ZTKTileShift) {
@@ -25,6 +25,12 @@ bool TransferFromOneTile(uint8_t* d, std::ptrdiff_t dstStride, int32_t w, int32_
   const std::ptrdiff_t srcStride = std::ptrdiff_t(tile->Width) * tile->Bpp;
   const uint8_t* s = tile->Data + std::ptrdiff_t(srcY & (ZTKTileSize - 1)) * srcStride +
                      std::ptrdiff_t(srcX & (ZTKTileSize - 1)) * tile->Bpp;
+  if (std::ptrdiff_t(w) * tile->Bpp == srcStride && std::ptrdiff_t(w) * dstBpp == dstStride) {
+    // Whole rows on both sides follow one another: one run, as the routines combine pixel by
+    // pixel in address order.
+    combine(s, d, uint32_t(w) * uint32_t(h), src.RealAlpha(), nullptr);
+    return true;
+  }
   for (int32_t y = 0; y < h; ++y, s += srcStride, d += dstStride) {
     combine(s, d, uint32_t(w), src.RealAlpha(), nullptr);
   }
@@ -71,7 +77,8 @@ void BlockTransfer(TZTKBuffer& dst, const TRect& rect, const TZTKBitmap& src, in
     return;
   }
   const std::ptrdiff_t dstStride = std::ptrdiff_t(dst.Width()) * dst.Bpp();
-  if (TransferFromOneTile(dst.GetPixelPtr(dstPos.X, dstPos.Y), dstStride, w, h, src, srcX, srcY, combine)) {
+  if (TransferFromOneTile(dst.GetPixelPtr(dstPos.X, dstPos.Y), dstStride, dst.Bpp(), w, h, src, srcX, srcY,
+                          combine)) {
     return;
   }
   TZTKPixelBlock block(w, h, src.Bpp());

@@ -46,14 +46,22 @@ const TPluginDocumentLiveness& TPluginHostHandles::LivenessLocked(const TDocumen
       return *liveness;
   auto liveness = std::make_unique<TPluginDocumentLiveness>();
   liveness->Document = document;
-  liveness->Live.store(IsLiveLocked(document), std::memory_order_relaxed);
+  PublishLivenessLocked(*liveness);
   FLiveness.push_back(std::move(liveness));
   return *FLiveness.back();
 }
 
+void TPluginHostHandles::PublishLivenessLocked(TPluginDocumentLiveness& liveness) const {
+  const bool live = IsLiveLocked(liveness.Document);
+  // Only a live document is read: a closed one's address may since hold another document.
+  if (live)
+    liveness.Layers.store(&liveness.Document->Data().Layers(), std::memory_order_relaxed);
+  liveness.Live.store(live, std::memory_order_release);
+}
+
 void TPluginHostHandles::RefreshLivenessLocked() {
   for (const std::unique_ptr<TPluginDocumentLiveness>& liveness : FLiveness)
-    liveness->Live.store(IsLiveLocked(liveness->Document), std::memory_order_release);
+    PublishLivenessLocked(*liveness);
 }
 
 bool TPluginHostHandles::IsLive(const TDocumentData* document) const {
@@ -68,14 +76,16 @@ TDocumentData* TPluginHostHandles::Document(const void* handle) const {
 
 TPixelLayer* TPluginHostHandles::Layer(const void* handle, TDocumentData** document) const {
   const TPluginIssued<TPixelLayer>* issued = FLayers.Find(handle);
-  if (!issued || !issued->IsLive())
+  if (!issued)
     return nullptr;
   // The document lives, so its list may be read; the layer is only compared with its entries.
-  const TZTKLayerCollection& layers = issued->Document->Data().Layers();
+  const TZTKLayerCollection* layers = issued->LiveLayers();
+  if (!layers)
+    return nullptr;
   const TZTKCustomLayer* layer = issued->Object;
   const int32_t hint = issued->Index.load(std::memory_order_relaxed);
-  if (hint < 0 || hint >= layers.Count() || layers.Items(hint) != layer) {
-    const int32_t index = layers.IndexOf(layer);
+  if (uint32_t(hint) >= uint32_t(layers->Count()) || layers->Items(hint) != layer) {
+    const int32_t index = layers->IndexOf(layer);
     if (index < 0)
       return nullptr;
     issued->Index.store(index, std::memory_order_relaxed);

@@ -25,10 +25,15 @@
 class TDocumentData;
 class TPixelLayer;
 class TSelectionItem;
+class TZTKLayerCollection;
 
-// Whether a document that records were issued for is still open or held by the call.
+// Whether a document that records were issued for is still open or held by the call, and
+// its layer list, taken whenever the document is found live (before Live is published), so
+// that a check reads the list without going through the document. Layers is read only while
+// Live.
 struct TPluginDocumentLiveness {
   const TDocumentData* Document = nullptr;
+  std::atomic<const TZTKLayerCollection*> Layers{nullptr};
   std::atomic<bool> Live{false};
 };
 
@@ -42,6 +47,11 @@ struct TPluginIssued {
   mutable std::atomic<int32_t> Index{-1};
 
   bool IsLive() const { return Liveness->Live.load(std::memory_order_acquire); }
+  // The document's layer list while the document lives, else null.
+  const TZTKLayerCollection* LiveLayers() const {
+    return Liveness->Live.load(std::memory_order_acquire) ? Liveness->Layers.load(std::memory_order_relaxed)
+                                                          : nullptr;
+  }
 };
 
 // Changed under its owner's lock; Find runs without it.
@@ -151,6 +161,8 @@ private:
   const TPluginDocumentLiveness& LivenessLocked(const TDocumentData* document);
   // Brings every liveness in line with the open and held documents.
   void RefreshLivenessLocked();
+  // Stores whether the liveness's document lives, with its layer list when it does.
+  void PublishLivenessLocked(TPluginDocumentLiveness& liveness) const;
 
   // Serialises the writers: a plug-in may call from several threads at once.
   mutable std::mutex FLock;

@@ -30,6 +30,28 @@ protected:
     return bitmap;
   }
 
+  // The document's image projection of the mode the options choose, which clears every tile
+  // and paints each layer onto it, stretched from source onto the destination.
+  void ProjectOnto(const TRect& source, TZTKBitmap& destination, TRenderOptions options, uint8_t opacity) {
+    using P = TZTKImageProjectionMode;
+    const P mode = options == TRenderOptions::ImpastoOnly ? P::ImpastoDataOnly
+                   : options == TRenderOptions::NoImpasto ? P::PixelDataOnly
+                                                          : P::Auto;
+    TZTKImageProjection projection(&Doc->Data(),
+                                   Doc->ToColorFormat(options == TRenderOptions::ImpastoOnly ? F::Impasto8 : F::RGBA8),
+                                   TZTKTilePyramidQuality::Linear);
+    projection.SetMode(mode);
+    projection.Validate(1, source);
+    TZTKBitmap image(projection.TopLevelTileManager({}));
+    image.SetMasterAlpha(opacity);
+    TZTKStretchTransferParams params;
+    params.DstRect = destination.BoundsRect();
+    params.DstClip = params.DstRect;
+    params.SrcRect = source;
+    params.CombineCallBack = LineCombineTable[CompositeIndex(image.ColorFormat(), destination.ColorFormat(), M::Blend)];
+    StretchTransferTiled(destination, image, params, TZTKParallelMode::SingleThreaded);
+  }
+
   // A layer at (x, y) of the size, every pixel set from its coordinates and the seed.
   TPixelLayer* Patterned(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t seed) {
     TPixelLayer* layer = AddPixel(width, height);
@@ -209,23 +231,7 @@ TEST_P(DocumentRendererOneToOne, MatchesTheProjectionStretchedOntoTheDestination
   TDocumentDataRenderer(*Doc).RenderTo(c.Area, *tiled, c.Options, c.Opacity);
 
   auto expected = destination();
-  const TZTKImageProjectionMode mode =
-      c.Options == TRenderOptions::ImpastoOnly ? TZTKImageProjectionMode::ImpastoDataOnly
-      : c.Options == TRenderOptions::NoImpasto ? TZTKImageProjectionMode::PixelDataOnly
-                                               : TZTKImageProjectionMode::Auto;
-  TZTKImageProjection projection(&Doc->Data(),
-                                 Doc->ToColorFormat(c.Options == TRenderOptions::ImpastoOnly ? F::Impasto8 : F::RGBA8),
-                                 TZTKTilePyramidQuality::Linear);
-  projection.SetMode(mode);
-  projection.Validate(1, source);
-  TZTKBitmap image(projection.TopLevelTileManager({}));
-  image.SetMasterAlpha(c.Opacity);
-  TZTKStretchTransferParams params;
-  params.DstRect = expected->BoundsRect();
-  params.DstClip = params.DstRect;
-  params.SrcRect = source;
-  params.CombineCallBack = LineCombineTable[CompositeIndex(image.ColorFormat(), expected->ColorFormat(), M::Blend)];
-  StretchTransferTiled(*expected, image, params, TZTKParallelMode::SingleThreaded);
+  ProjectOnto(source, *expected, c.Options, c.Opacity);
   EXPECT_EQ(BytesOf(*tiled), BytesOf(*expected));
 }
 
@@ -239,6 +245,114 @@ const TOneToOneCase OneToOneCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererOneToOne, ::testing::ValuesIn(OneToOneCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The lowest visible layer goes straight into a tile's composite where it covers the tile from
+// one tile of its own, instead of being blended onto a cleared one: the pixels are those of
+// the projection, which always clears and blends. Two layers above it in other modes.
+struct TLowestLayerCase {
+  const char* Name;
+  TZTKColorMode Mode;
+  M BlendMode;
+  int32_t Opacity;
+  // The lowest layer's top-left corner; it is 256 x 256, enough to cover the document.
+  int32_t X, Y;
+  bool HiddenBelow;   // a hidden layer under it, which must be skipped
+  bool Transformed;   // rotated by a quarter turn about its centre
+  bool Impasto;       // with relief, rendered lit
+  bool FillOnly;      // a cleared layer, whose tiles hold no pixels yet
+};
+
+class DocumentRendererLowestLayer : public DocumentRenderer,
+                                    public ::testing::WithParamInterface<TLowestLayerCase> {};
+
+TEST_P(DocumentRendererLowestLayer, MatchesClearingAndBlending) {
+  const TLowestLayerCase& c = GetParam();
+  NewDocument(150, 140, c.Mode);
+  const bool deep = c.Mode == TZTKColorMode::RGB16;
+  const auto write = [&](TPixelLayer& layer, int32_t width, int32_t height, uint32_t seed) {
+    // Every alpha occurs, 0 and 255 among them.
+    std::vector<uint16_t> channels(size_t(width) * height * 4);
+    for (size_t k = 0; k < channels.size(); ++k) channels[k] = uint16_t((k * 37 + k / 4 * 11 + seed) % 256);
+    if (deep) {
+      for (uint16_t& channel : channels) channel = uint16_t(channel * 128);
+      TZTKBitmapHelper(layer.Pixel()).WriteRect(0, 0, width, height, channels.data());
+    } else {
+      const std::vector<uint8_t> bytes(channels.begin(), channels.end());
+      TZTKBitmapHelper(layer.Pixel()).WriteRect(0, 0, width, height, bytes.data());
+    }
+  };
+  if (c.HiddenBelow) {
+    TPixelLayer* hidden = AddPixel(150, 140);
+    write(*hidden, 150, 140, 5);
+    hidden->SetVisible(false);
+  }
+  TPixelLayer* lowest = AddPixel(256, 256);
+  if (c.FillOnly) {
+    if (deep) TZTKBitmapHelper(lowest->Pixel()).Clear(TColorRGBA16{3000, 9000, 20000, 16000});
+    else TZTKBitmapHelper(lowest->Pixel()).Clear(TColorRGBA8{30, 90, 200, 160});
+  } else {
+    write(*lowest, 256, 256, 0);
+  }
+  lowest->SetLocation({float(c.X), float(c.Y), float(c.X + 256), float(c.Y + 256)});
+  lowest->SetBlendMode(c.BlendMode);
+  lowest->SetOpacity(c.Opacity);
+  if (c.Transformed) {
+    lowest->SetApplyTransformation(true);
+    lowest->SetAngle(90);
+  }
+  if (c.Impasto) {
+    lowest->AddImpasto();
+    if (deep) TZTKBitmapHelper(lowest->Impasto()).Clear(TColorImp16{20000, 9000, 30000});
+    else TZTKBitmapHelper(lowest->Impasto()).Clear(TColorImp8{150, 70, 230});
+    Doc->Data().Impasto().SetVisible(true);
+  }
+  TPixelLayer* middle = AddPixel(100, 90);
+  write(*middle, 100, 90, 77);
+  middle->SetLocation({20, 30, 120, 120});
+  middle->SetBlendMode(M::Multiply);
+  TPixelLayer* top = AddPixel(90, 100);
+  write(*top, 90, 100, 151);
+  top->SetLocation({70, 10, 160, 110});
+  top->SetOpacity(60);
+  const TRenderOptions options = c.Impasto ? TRenderOptions::AutoImpasto : TRenderOptions::NoImpasto;
+  const auto destination = [&] {
+    auto bitmap = std::make_unique<TZTKBitmap>();
+    bitmap->SetSize(150, 140, F::RGBA8);
+    TZTKBitmapHelper(*bitmap).Clear(TColorRGBA8{40, 50, 60, 200});
+    return bitmap;
+  };
+  auto rendered = destination();
+  TDocumentDataRenderer(*Doc).RenderTo(*rendered, options, 255);
+  auto expected = destination();
+  ProjectOnto(Doc->Bounds(), *expected, options, 255);
+  EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected));
+}
+
+const TLowestLayerCase LowestLayerCases[] = {
+    {"BlendFull", TZTKColorMode::RGB8, M::Blend, 100, 0, 0, false, false, false, false},
+    {"BlendNinety", TZTKColorMode::RGB8, M::Blend, 90, 0, 0, false, false, false, false},
+    {"BlendOne", TZTKColorMode::RGB8, M::Blend, 1, 0, 0, false, false, false, false},
+    {"BlendZero", TZTKColorMode::RGB8, M::Blend, 0, 0, 0, false, false, false, false},
+    {"Multiply", TZTKColorMode::RGB8, M::Multiply, 70, 0, 0, false, false, false, false},
+    {"Screen", TZTKColorMode::RGB8, M::Screen, 100, 0, 0, false, false, false, false},
+    {"Difference", TZTKColorMode::RGB8, M::Difference, 45, 0, 0, false, false, false, false},
+    {"Hue", TZTKColorMode::RGB8, M::Hue, 80, 0, 0, false, false, false, false},
+    {"Luminance", TZTKColorMode::RGB8, M::Luminance, 100, 0, 0, false, false, false, false},
+    {"Raw", TZTKColorMode::RGB8, M::Raw, 100, 0, 0, false, false, false, false},
+    {"OffsetByWholeTiles", TZTKColorMode::RGB8, M::Blend, 90, -64, -64, false, false, false, false},
+    {"OffsetAcrossTiles", TZTKColorMode::RGB8, M::Blend, 90, -10, -5, false, false, false, false},
+    {"NotCovering", TZTKColorMode::RGB8, M::Blend, 90, 10, 0, false, false, false, false},
+    {"HiddenBelow", TZTKColorMode::RGB8, M::Overlay, 90, 0, 0, true, false, false, false},
+    {"Transformed", TZTKColorMode::RGB8, M::Blend, 90, -50, -50, false, true, false, false},
+    {"WithRelief", TZTKColorMode::RGB8, M::Blend, 90, 0, 0, false, false, true, false},
+    {"FillOnly", TZTKColorMode::RGB8, M::Blend, 90, 0, 0, false, false, false, true},
+    {"Deep", TZTKColorMode::RGB16, M::Blend, 90, 0, 0, false, false, false, false},
+    {"DeepSoftLight", TZTKColorMode::RGB16, M::SoftLight, 100, -64, 0, false, false, false, false},
+    {"DeepWithRelief", TZTKColorMode::RGB16, M::Color, 75, 0, 0, true, false, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererLowestLayer, ::testing::ValuesIn(LowestLayerCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(DocumentRenderer, HiddenLayersAndEmptyDestinationsRenderNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -158,8 +159,17 @@ TEST(ZTKLayers, IndexesOutsideTheCollectionRaise) {
   TStack stack(2);
   EXPECT_THROW(stack.Layers.Items(2), EZTKListIndexError);
   EXPECT_THROW(stack.Layers.Items(-1), EZTKListIndexError);
+  EXPECT_THROW(stack.Layers.Items(std::numeric_limits<int32_t>::min()), EZTKListIndexError);
+  EXPECT_THROW(stack.Layers.Items(std::numeric_limits<int32_t>::max()), EZTKListIndexError);
+  EXPECT_THROW(TZTKLayerCollection().Items(0), EZTKListIndexError);
   EXPECT_THROW(stack.Layers.Delete(5), EZTKListIndexError);
   EXPECT_EQ(stack.Layers.Count(), 2);
+  try {
+    stack.Layers.Items(-7);
+    ADD_FAILURE() << "no error";
+  } catch (const EZTKListIndexError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("List index out of bounds (-7)"));
+  }
 }
 
 TEST(ZTKLayers, DeleteAndClearFreeLayersWithTheirDestroyEvent) {
