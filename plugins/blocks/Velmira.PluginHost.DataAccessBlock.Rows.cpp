@@ -78,10 +78,12 @@ bool TDataAccessRows::Prepare(TBand& band, TZTKTileManager& tiles, int32_t row, 
   for (int32_t col = 0; col < band.Count; ++col) {
     std::optional<TZTKTileLock>& kept = band.Kept[std::size_t(col)];
     if (kept) {
-      // Still the slot's tile, with current pixels, and, for writing, its slot's alone.
+      // Still the slot's tile, with current pixels, and, for writing, its slot's alone: no
+      // other slot holds it and no copy has joined the slot table since it was taken.
       const pZTKTile taken = kept->Tile();
       if ((!slotsChanged || taken == tiles.GetTile(first + col, {})) &&
-          (!taken || (taken->Has(TZTKTileFlag::Valid) && (!band.Write || taken->ShareCount() == 1))))
+          (!taken || (taken->Has(TZTKTileFlag::Valid) &&
+                      (!band.Write || (taken->ShareCount() == 1 && !tiles.SlotsShared())))))
         continue;
       kept.reset();
     }
