@@ -228,8 +228,12 @@ TEST_F(OVTDockArea, APaletteClosedAtStartShowsACorrectTitleBarWhenOpened) {
   const TFireDockTitleBar* open = colors->GetLayout()->GetTitleBar();
   ASSERT_NE(open, nullptr);
 
+  // Opened as the palette registry opens a palette that never had a place: at the right edge.
   TFireDockControlPanel* selections = Panel("selections");
-  selections->ShowPanel();
+  {
+    TFireDockUpdateScope update(Area);
+    Area.InsertDockPanel(selections, TFireDockPanelArea::RightDockPanelArea, nullptr);
+  }
   ASSERT_FALSE(selections->IsClosed());
   QCoreApplication::processEvents();
   TFireDockTitleBar* bar = selections->GetLayout()->GetTitleBar();
