@@ -4,6 +4,7 @@
 #include "commands/Velmira.Command.ShowWebsite.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
