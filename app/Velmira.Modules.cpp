@@ -25,6 +25,7 @@
 #include "app/services/Velmira.Dialogs.h"
 #include "app/services/Velmira.ColorsHistory.Session.h"
 #include "app/services/Velmira.ColorsHistory.h"
+#include "app/services/Velmira.ErrorReportUploader.h"
 #include "app/services/Velmira.Messenger.h"
 #include "app/services/Velmira.PalettesLayouts.h"
 #include "app/services/Velmira.SelectionValidator.h"
@@ -139,6 +140,7 @@ void RegisterModules() {
   RegisterMainFormDocumentsTypes();
   RegisterFramesTypes();
   RegisterProductInfoTypes();
+  RegisterErrorReportUploaderTypes();
   RegisterMainFormAccessTypes();
   RegisterPluginHostTypes();
   RegisterPluginHostBlocks();

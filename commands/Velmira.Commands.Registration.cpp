@@ -49,6 +49,7 @@
 #include "commands/Velmira.Command.SelectAll.h"
 #include "commands/Velmira.Command.SelectInverse.h"
 #include "commands/Velmira.Command.SelectLayerContent.h"
+#include "commands/Velmira.Command.SendFeedback.h"
 #include "commands/Velmira.Command.SetActiveLayer.h"
 #include "commands/Velmira.Command.SetImpastoProperties.h"
 #include "commands/Velmira.Command.SetLayerBlendMode.h"
@@ -117,6 +118,7 @@ void RegisterCommands() {
   RegisterSelectAllCommand();
   RegisterSelectInverseCommand();
   RegisterSelectLayerContentCommand();
+  RegisterSendFeedbackCommand();
   RegisterSetActiveLayerCommand();
   RegisterSetImpastoPropertiesCommand();
   RegisterSetLayerBlendModeCommand();

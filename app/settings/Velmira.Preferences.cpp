@@ -61,7 +61,10 @@ std::vector<TDefault> Defaults() {
           {G::Performance, 30},               {G::Performance, 30},
           {G::Tools, "Default"},              {G::Painting, "MouseAndTablet"},
           {G::Painting, 100},                 {G::Painting, 0},
-          {G::Painting, 100},                 {G::Painting, "AutoDetect"}};
+          {G::Painting, 100},                 {G::Painting, "AutoDetect"},
+          // The base address of the maker's report service, which takes feedback and error
+          // reports; a setting so that another service (or a test's) can stand in.
+          {G::General, "https://www.velmira.app/v5/api"}};
 }
 
 struct TRange {

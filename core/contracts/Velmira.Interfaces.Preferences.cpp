@@ -17,7 +17,7 @@ constexpr std::array<const char*, PreferencesEntryCount> EntryNames{
     "FontPreview", "WarningLayerLocked", "WarningEmptyContent", "WarningPurgeAll", "WarningRecovery",
     "WarningNoneSelected", "WarningHiddenSelected", "WarningSaveUnsupported", "WarningOpenUnsupported",
     "PaintCoreErrorReporting", "MoveFps", "TransformationFps", "ToolCursor", "BrushSmoothingFor",
-    "PenPressurePower", "PenPressureMin", "PenPressureMax", "PenTablet"};
+    "PenPressurePower", "PenPressureMin", "PenPressureMax", "PenTablet", "ReportServiceAddress"};
 
 [[noreturn]] void RaiseInvalidCast(const char* kind) {
   throw EInvalidCastError(QStringLiteral("The value is not of kind %1").arg(QLatin1String(kind)));

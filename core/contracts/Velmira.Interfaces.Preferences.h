@@ -24,10 +24,10 @@ enum class TPreferencesEntry : uint8_t {
   WarningLayerLocked, WarningEmptyContent, WarningPurgeAll, WarningRecovery, WarningNoneSelected,
   WarningHiddenSelected, WarningSaveUnsupported, WarningOpenUnsupported, PaintCoreErrorReporting, MoveFps,
   TransformationFps, ToolCursor, BrushSmoothingFor, PenPressurePower, PenPressureMin, PenPressureMax,
-  PenTablet
+  PenTablet, ReportServiceAddress
 };
 
-constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::PenTablet) + 1;
+constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::ReportServiceAddress) + 1;
 
 // The key's name, as it stands in the preferences file.
 QString PreferencesEntryName(TPreferencesEntry entry);

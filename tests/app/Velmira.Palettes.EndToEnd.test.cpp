@@ -31,6 +31,7 @@
 #include "ui/controls/OVT.FMX.LayerView.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
+#include "ui/mainwindow/FeedbackQuickAccessFrameUnit.h"
 #include "ui/mainwindow/MainformUnit.h"
 #include "ui/mainwindow/SharedResourcesUnit.h"
 #include "ui/palettes/ButtonsFrameUnit.h"
@@ -248,7 +249,7 @@ TEST_F(PalettesEndToEnd, EveryPaletteButtonShowsItsOwnImage) {
   ASSERT_TRUE(WaitFor([&] { return program.Form->IsReady(); }));
   QWidget* const frames[] = {program.Palette<TLayersFrame>(), program.Palette<THistoryFrame>(),
                              program.Palette<TButtonsFrame>(), program.Palette<TToolsFrame>(),
-                             program.Palette<TColorsFrame>()};
+                             program.Palette<TColorsFrame>(), program.Palette<TFeedbackQuickAccessFrame>()};
   for (QWidget* frame : frames)
     ASSERT_NE(frame, nullptr);
   struct TExpected {
@@ -298,6 +299,7 @@ TEST_F(PalettesEndToEnd, EveryPaletteButtonShowsItsOwnImage) {
       {frames[3], "HandToolBtn", true, "ToolHand"},
       {frames[3], "RotateViewToolBtn", true, "ToolRotateView"},
       {frames[4], "CloneModeBtn", false, "CloneMode"},
+      {frames[5], "FeedbackBtn", false, "Feedback"},
   };
   const QSize size(24, 24);
   std::set<std::pair<QWidget*, QString>> checked;

@@ -2,6 +2,7 @@
 
 #include "core/contracts/Velmira.Interfaces.MenuCommand.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
+#include "ui/mainwindow/Velmira.ImageIndex.h"
 
 #include <QHBoxLayout>
 
@@ -18,6 +19,7 @@ TFeedbackQuickAccessFrame::TFeedbackQuickAccessFrame(TContainer& container, QWid
   FFeedbackBtn = new TOVTTransparentSpeedButton(this);
   FFeedbackBtn->setObjectName(QStringLiteral("FeedbackBtn"));
   FFeedbackBtn->setFixedSize(23, 22);
+  SetButtonImage(*FFeedbackBtn, Images(TPaletteImages::Buttons), int(TButtonImage::Feedback));
   // The overlay keeps clicks away while the frame is blocked; the command decides the rest.
   connect(FFeedbackBtn, &QAbstractButton::clicked, this, [this] { FMenuCommandFactory->Execute(FeedbackCommand); });
   layout->addWidget(FFeedbackBtn, 0, Qt::AlignCenter);

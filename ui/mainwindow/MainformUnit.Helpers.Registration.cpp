@@ -20,6 +20,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.NewDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocumentAs.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.SendFeedback.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Status.h"
 #include "ui/palettes/Velmira.Palettes.Registration.h"
 #include "ui/panels/OptionsFrameUnit.h"
@@ -48,4 +49,5 @@ void RegisterMainWindowHelpersTypes() {
   RegisterSaveDocumentAsMenuCommand();
   RegisterCloseAppMenuCommand();
   RegisterClearRecentMenuCommand();
+  RegisterSendFeedbackMenuCommand();
 }

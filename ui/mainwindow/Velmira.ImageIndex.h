@@ -35,6 +35,7 @@ enum class TButtonImage : int {
   FileSaveAs = 80,
   FileClose = 81,
   FilePrint = 82,
+  Feedback = 83,
 };
 
 enum class TToolImage : int {

@@ -160,14 +160,15 @@ void TToolsFrame::CreatePresetBoxes(QLayout& layout) {
                      &IPresetPreview::GetGradientPreview,
                      [](int32_t index) { TLogger::Error("Invalid create gradient index %d", index); },
                      [](const QString& id) { TLogger::Error("Invalid update gradient %s", id); }};
+  const auto buttonImages = std::make_shared<const TOVTImageList>(Images(TPaletteImages::Buttons));
   for (size_t i = 0; i < FPresetBoxes.size(); ++i) {
-    InitPresetBox(FPresetBoxes[i]);
+    InitPresetBox(FPresetBoxes[i], buttonImages);
     if (i > 0)
       layout.addItem(new QSpacerItem(0, 4, QSizePolicy::Minimum, QSizePolicy::Fixed));
     layout.addWidget(FPresetBoxes[i].Box);
   }
 
-  FTextureBox->Images = std::make_shared<const TOVTImageList>(Images(TPaletteImages::Buttons));
+  FTextureBox->Images = buttonImages;
   FTextureBox->ScaleIndex = 77;
   FTextureBox->ContrastIndex = 78;
   FTextureBox->BrightnessIndex = 79;
@@ -178,13 +179,15 @@ void TToolsFrame::CreatePresetBoxes(QLayout& layout) {
   FTextureBox->OnGetTexturePreview = [this](QWidget*, QSizeF size) { return TextureBoxGetTexturePreview(size); };
 }
 
-void TToolsFrame::InitPresetBox(TPresetBox& entry) {
+void TToolsFrame::InitPresetBox(TPresetBox& entry, const std::shared_ptr<const TOVTImageList>& buttonImages) {
   TOVTPresetComboBox* box = entry.Box;
   box->setFixedSize(32, 22);
   box->SetButtonWidth(14);
   box->SetStyle(TOVTPresetViewStyle::List);
   TOVTPresetComboBoxButtonInfo buttons;
   buttons.Visible = TOVTPresetComboBoxButtons{TOVTPresetComboBoxButton::Menu};
+  buttons.Images = buttonImages;
+  buttons.SetIndex(TOVTPresetComboBoxButton::Menu, PresetMenuImageIndex);
   box->SetButtons(buttons);
   if (FPresetSelectorHelper)
     box->SetDropDownMinSize(FPresetSelectorHelper->GetMinSize(entry.Kind));

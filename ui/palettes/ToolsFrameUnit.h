@@ -45,6 +45,8 @@ public:
   static const std::array<TToolButton, 17> ToolButtons;
   static constexpr QSize FrameSize{36, 558};
   static constexpr int ToolCount = int(TToolName::Stamp) + 1;
+  // The shared button image that the preset boxes' Menu buttons show.
+  static constexpr int PresetMenuImageIndex = 16;
 
   explicit TToolsFrame(TContainer& container, QWidget* parent = nullptr);
   ~TToolsFrame() override;
@@ -73,7 +75,7 @@ private:
 
   void CreateControls();
   void CreatePresetBoxes(QLayout& layout);
-  void InitPresetBox(TPresetBox& entry);
+  void InitPresetBox(TPresetBox& entry, const std::shared_ptr<const TOVTImageList>& buttonImages);
   void MessageListener(const TMessageBase& message);
   void ProcessKeyboardShortcut(int32_t id);
   void ToolBtnClick(TOVTTransparentSpeedButton* sender);

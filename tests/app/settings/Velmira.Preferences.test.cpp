@@ -68,6 +68,9 @@ TEST(TPreferences, StartsWithTheBuiltInDefaults) {
   EXPECT_EQ(preferences.GetValue(E::PenTablet), TVariantValue("AutoDetect"));
   EXPECT_EQ(preferences.Entry(E::PenTablet).FGroup, TPreferencesGroup::Painting);
   EXPECT_EQ(PreferencesEntryName(E::PenTablet), QStringLiteral("PenTablet"));
+  EXPECT_EQ(preferences.GetValue(E::ReportServiceAddress), TVariantValue("https://www.velmira.app/v5/api"));
+  EXPECT_EQ(preferences.Entry(E::ReportServiceAddress).FGroup, TPreferencesGroup::General);
+  EXPECT_EQ(PreferencesEntryName(E::ReportServiceAddress), QStringLiteral("ReportServiceAddress"));
   EXPECT_EQ(PreferencesEntryName(E::VMDCompatability), QStringLiteral("VMDCompatability"));
   for (int32_t key = 0; key < PreferencesEntryCount; ++key)
     EXPECT_FALSE(preferences.Entry(E(key)).Modified()) << key;

@@ -39,6 +39,7 @@ TEST(StoredOrdinals, KeepTheirPositions) {
       {"TPreferencesEntry::TempDir", static_cast<int>(TPreferencesEntry::TempDir), 0},
       {"TPreferencesEntry::LanguageFile", static_cast<int>(TPreferencesEntry::LanguageFile), 36},
       {"TPreferencesEntry::PenTablet", static_cast<int>(TPreferencesEntry::PenTablet), 71},
+      {"TPreferencesEntry::ReportServiceAddress", static_cast<int>(TPreferencesEntry::ReportServiceAddress), 72},
       {"TSessionSection::MRU", static_cast<int>(TSessionSection::MRU), 0},
       {"TSessionSection::Presets", static_cast<int>(TSessionSection::Presets), 5},
       {"TSessionSection::Windows", static_cast<int>(TSessionSection::Windows), 9},

@@ -11,6 +11,7 @@
 #include "ui/docking/kit/FireDockingControlPanel.h"
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
+#include "ui/docking/kit/FireDockingTitleBar.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -213,6 +214,43 @@ TEST_F(OVTDockArea, TheStandardLayoutBuildsTheRealTreeAndRoundTrips) {
   EXPECT_EQ(Differences(again, saved), "");
   for (TFireDockControlPanel* panel : other.LayoutEngine()->ControlPanelList())
     panel->SetContent(nullptr);
+}
+
+// The palettes the standard layout leaves closed make their title bars only when opened, and
+// then get the same bar as a palette that was open from the start.
+TEST_F(OVTDockArea, APaletteClosedAtStartShowsACorrectTitleBarWhenOpened) {
+  AddPalettes();
+  ASSERT_TRUE(TPalettesDockAreaLoader(Area, nullptr).LoadFrom(StandardLayoutValues()));
+  Site.show();
+  for (const char* closed : {"brush", "navigator", "info", "colorset", "selections", "text", "eventlog"})
+    EXPECT_EQ(Panel(closed)->GetLayout()->GetTitleBar(), nullptr) << closed;
+  TFireDockControlPanel* colors = Panel("colors");
+  const TFireDockTitleBar* open = colors->GetLayout()->GetTitleBar();
+  ASSERT_NE(open, nullptr);
+
+  // Opened as the palette registry opens a palette that never had a place: at the right edge.
+  TFireDockControlPanel* selections = Panel("selections");
+  {
+    TFireDockUpdateScope update(Area);
+    Area.InsertDockPanel(selections, TFireDockPanelArea::RightDockPanelArea, nullptr);
+  }
+  ASSERT_FALSE(selections->IsClosed());
+  QCoreApplication::processEvents();
+  TFireDockTitleBar* bar = selections->GetLayout()->GetTitleBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisibleTo(&Site));
+  EXPECT_EQ(bar->GetTitle(), QStringLiteral("SELECTIONS"));
+  EXPECT_EQ(bar->GetStyle(), open->GetStyle());
+  EXPECT_EQ(bar->IsCloseButtonVisible(), open->IsCloseButtonVisible());
+  EXPECT_EQ(bar->IsAutoHideButtonVisible(), open->IsAutoHideButtonVisible());
+  EXPECT_EQ(bar->IsMenuButtonVisible(), open->IsMenuButtonVisible());
+  EXPECT_EQ(bar->MenuButton()->PopupMenu(), selections->GetMenuButton());
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, selections->width(), open->height()));
+  EXPECT_EQ(selections->GetContent()->geometry().top(), open->height());
+  // The new bar works: its close button closes the palette again.
+  ASSERT_TRUE(bar->IsCloseButtonVisible());
+  bar->CloseButton()->click();
+  EXPECT_TRUE(selections->IsClosed());
 }
 
 TEST_F(OVTDockArea, ADamagedSetLeavesTheArrangementAsItWas) {

@@ -30,6 +30,8 @@ TEST_F(FeedbackQuickAccessFrame, ItsButtonRunsTheSendFeedbackMenuCommand) {
   TOVTTransparentSpeedButton* button = Frame->FeedbackButton();
   EXPECT_EQ(button->objectName(), QStringLiteral("FeedbackBtn"));
   EXPECT_TRUE(button->text().isEmpty());
+  EXPECT_EQ(button->property("imageIndex").toInt(), 83);
+  EXPECT_EQ(TShadedPaletteImages::ShadeOf(button->icon()), TShadedPaletteImages::Shade(TPaletteImages::Buttons, 83));
   button->click();
   EXPECT_EQ(Services.MenuCommands->Executed, QStringList{QStringLiteral("TSendFeedbackCommand")});
 }

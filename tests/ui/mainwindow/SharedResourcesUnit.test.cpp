@@ -76,7 +76,7 @@ TEST(SharedResourcesUpdate, AddsTheFillColorStyleOnceWithAnUppercaseColourAndKee
 
 TEST_F(SharedResources, FillsTheListsFromTheIndexWithTheStylesIconColour) {
   TSharedResources resources(Container);
-  EXPECT_EQ(resources.ButtonImages().Count(), int(TButtonImage::FilePrint) + 1);
+  EXPECT_EQ(resources.ButtonImages().Count(), int(TButtonImage::Feedback) + 1);
   EXPECT_EQ(resources.ToolImages().Count(), int(TToolImage::ToolRotateView) + 1);
   EXPECT_EQ(resources.HistoryImages().Count(), 15);
   // Every image sits at the index its line gives, whatever the lines' order.

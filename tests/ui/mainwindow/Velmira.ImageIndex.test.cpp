@@ -76,7 +76,8 @@ TEST(ImageIndex, TheIndexEnumerationsNameTheImagesAtTheirPlaces) {
       {TButtonImage::TextureBrightness, "TextureBrightness"},
       {TButtonImage::FileSaveAs, "FileSaveAs"},
       {TButtonImage::FileClose, "FileClose"},
-      {TButtonImage::FilePrint, "FilePrint"}};
+      {TButtonImage::FilePrint, "FilePrint"},
+      {TButtonImage::Feedback, "Feedback"}};
   for (const auto& [index, name] : buttonTable)
     EXPECT_EQ(nameAt("ButtonImages", int(index)), QLatin1String(name)) << name;
   const char* const tools[] = {"ToolBrush", "ToolMove",   "ToolSelection",       "ToolMagicWand", "ToolLasso",

@@ -12,6 +12,7 @@
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
 
 #include <QGridLayout>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,30 @@ TEST_F(ToolsFrame, ButtonsStandForTheirToolsWithTheirImages) {
   // A second click keeps the active tool's button pressed.
   shape->click();
   EXPECT_EQ(Pressed(), std::vector<TToolName>{TToolName::Shape});
+}
+
+TEST_F(ToolsFrame, ToolButtonsAndPresetBoxesShowTheirNumberedSharedImages) {
+  Make();
+  for (const TToolsFrame::TToolButton& row : TToolsFrame::ToolButtons) {
+    SCOPED_TRACE(row.Name);
+    EXPECT_EQ(TShadedPaletteImages::ShadeOf(Frame->ToolButton(row.Tool)->icon()),
+              TShadedPaletteImages::Shade(TPaletteImages::Tools, row.ImageIndex));
+  }
+  // Each box opens with only its Menu button, which shows button image 16.
+  for (TOVTPresetComboBox* box : {static_cast<TOVTPresetComboBox*>(Frame->TextureBox()), Frame->CapturedBox(),
+                                  Frame->ImagestampBox(), Frame->GradientBox()}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_EQ(box->Buttons().GetIndex(TOVTPresetComboBoxButton::Menu), 16);
+    box->DropDown(TOVTPlacement::Bottom);
+    ASSERT_TRUE(box->DropDownOpen());
+    QToolButton* menu = box->ButtonColumn()->Button(TOVTPresetComboBoxButton::Menu);
+    EXPECT_TRUE(menu->isVisibleTo(box->ButtonColumn()));
+    EXPECT_EQ(TShadedPaletteImages::ShadeOf(menu->icon()), TShadedPaletteImages::Shade(TPaletteImages::Buttons, 16));
+    box->DropDown(TOVTPlacement::Bottom);
+    EXPECT_FALSE(box->DropDownOpen());
+  }
+  EXPECT_EQ(TShadedPaletteImages::ShadeOf(Frame->TextureBox()->Images->Icon(Frame->TextureBox()->ScaleIndex)),
+            TShadedPaletteImages::Shade(TPaletteImages::Buttons, 77));
 }
 
 TEST_F(ToolsFrame, FollowsTheActiveToolAndRefreshesTheDocumentCursor) {

@@ -15,9 +15,12 @@
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.TestMessenger.h"
+#include "ui/palettes/Velmira.Palettes.Images.h"
 
+#include <QPixmap>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -245,6 +248,28 @@ private:
   }
 };
 
+// Image lists of plain squares whose shade tells the list and the index, so that a test sees
+// which numbered image a control shows.
+class TShadedPaletteImages : public IPaletteImages {
+public:
+  static constexpr int Count = 100;
+  TShadedPaletteImages() {
+    for (int list = 0; list < 3; ++list)
+      for (int i = 0; i < Count; ++i) {
+        QPixmap square(8, 8);
+        square.fill(Shade(TPaletteImages(list), i));
+        FLists[size_t(list)].Add(QIcon(square));
+      }
+  }
+  static QRgb Shade(TPaletteImages list, int index) { return qRgb(index, int(list) * 60, 200); }
+  // The shade of an icon drawn at 8 x 8.
+  static QRgb ShadeOf(const QIcon& icon) { return icon.pixmap(8, 8).toImage().pixel(0, 0); }
+  TOVTImageList Get(TPaletteImages list) override { return FLists[size_t(list) % 3]; }
+
+private:
+  std::array<TOVTImageList, 3> FLists;
+};
+
 // One of each service in a built container, for the palette under test.
 class TPaletteServices {
 public:
@@ -267,6 +292,7 @@ public:
     Container.RegisterInstance<ICapturedLibrary>(Captured);
     Container.RegisterInstance<IImagestampLibrary>(Imagestamp);
     Container.RegisterInstance<IGradientLibrary>(Gradient);
+    Container.RegisterInstance<IPaletteImages>(Images);
     Container.Build();
   }
 
@@ -285,5 +311,6 @@ public:
   std::shared_ptr<TFakeCapturedLibrary> Captured = std::make_shared<TFakeCapturedLibrary>(Messenger);
   std::shared_ptr<TFakeImagestampLibrary> Imagestamp = std::make_shared<TFakeImagestampLibrary>(Messenger);
   std::shared_ptr<TFakeGradientLibrary> Gradient = std::make_shared<TFakeGradientLibrary>(Messenger);
+  std::shared_ptr<TShadedPaletteImages> Images = std::make_shared<TShadedPaletteImages>();
   TContainer Container;
 };

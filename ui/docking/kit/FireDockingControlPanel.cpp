@@ -49,10 +49,14 @@ TFireDockControlPanel* TFireDockControlPanelLayout::GetPanel() const {
 
 float TFireDockControlPanelLayout::TitleHeight() const {
   const TFireDockControlPanel* panel = GetPanel();
-  if (FTitleBar == nullptr || (panel != nullptr && panel->HasFeature(TFireDockPanelFeature::DockPaneNoCaption))) {
+  if (panel != nullptr && panel->HasFeature(TFireDockPanelFeature::DockPaneNoCaption)) {
     return 0;
   }
-  return float(FTitleBar->GetDefaultSize().height());
+  if (FTitleBar != nullptr) {
+    return float(FTitleBar->GetDefaultSize().height());
+  }
+  // The bar still to be made is the kit's docked one.
+  return FTitleBarDue ? float(TFireDockTitleBar::DefaultSizeOf(TFireDockTitleBar::Style::Docked).height()) : 0;
 }
 
 void TFireDockControlPanelLayout::UpdateLayout() {
@@ -78,7 +82,20 @@ void TFireDockControlPanelLayout::UpdateLayout() {
   }
 }
 
+TFireDockTitleBar* TFireDockControlPanelLayout::EnsureTitleBar() {
+  TFireDockControlPanel* panel = GetPanel();
+  if (FTitleBar != nullptr || !FTitleBarDue || panel == nullptr) {
+    return FTitleBar;
+  }
+  auto* titleBar = new TFireDockTitleBar(panel->DockManager(), TFireDockTitleBar::Style::Docked);
+  panel->SetUpTitleBar(*titleBar);
+  SetTitleBar(titleBar);
+  UpdateLayout();
+  return FTitleBar;
+}
+
 void TFireDockControlPanelLayout::SetTitleBar(TFireDockTitleBar* titleBar) {
+  FTitleBarDue = false;
   if (titleBar == FTitleBar) {
     return;
   }
@@ -118,14 +135,7 @@ TFireDockControlPanel::TFireDockControlPanel(TFireDockPanelManagerBase* manager,
   setFocusPolicy(Qt::StrongFocus);
   FLayout = new TFireDockControlPanelLayout(this);
   FLayout->setGeometry(rect());
-  FLayout->SetTitleBar(new TFireDockTitleBar(manager, TFireDockTitleBar::Style::Docked));
   CreateActions();
-  auto* menu = new TOVTPopupMenu;
-  menu->addAction(FFloatAction);
-  menu->addAction(FDockAction);
-  menu->addAction(FAutoHideAction);
-  menu->addAction(FHideAction);
-  SetMenuButton(menu);
   SetFeatures(TFireDockPanelFeatures::FromBits(DefaultFeatures));
   SetTitle(title);
   UpdateActions();
@@ -183,7 +193,7 @@ void TFireDockControlPanel::CreateActions() {
 
 void TFireDockControlPanel::UpdateActions() {
   const bool closed = IsClosed(), floating = IsFloat(), autoHide = IsAutoHide();
-  if (TFireDockTitleBar* titleBar = GetTitleBar()) {
+  if (TFireDockTitleBar* titleBar = FLayout->GetTitleBar()) {
     titleBar->SetAutoHideButtonState(autoHide);
   }
   FFloatAction->setEnabled(!floating && !autoHide && !closed);
@@ -198,7 +208,7 @@ void TFireDockControlPanel::SetTitle(const QString& title) {
     return;
   }
   FTitle = title;
-  if (TFireDockTitleBar* titleBar = GetTitleBar()) {
+  if (TFireDockTitleBar* titleBar = FLayout->GetTitleBar()) {
     titleBar->SetTitle(title);
   }
   if (auto* group = qobject_cast<TFireDockTabbedLayoutPanel*>(FParentPanel)) {
@@ -210,7 +220,20 @@ QWidget* TFireDockControlPanel::GetContent() const { return FLayout->GetContent(
 
 void TFireDockControlPanel::SetContent(QWidget* content) { FLayout->SetContent(content); }
 
+TOVTPopupMenu* TFireDockControlPanel::GetMenuButton() {
+  if (FMenuButtonDue) {
+    auto* menu = new TOVTPopupMenu;
+    menu->addAction(FFloatAction);
+    menu->addAction(FDockAction);
+    menu->addAction(FAutoHideAction);
+    menu->addAction(FHideAction);
+    SetMenuButton(menu);
+  }
+  return FMenuButton;
+}
+
 void TFireDockControlPanel::SetMenuButton(TOVTPopupMenu* menu) {
+  FMenuButtonDue = false;
   if (menu == FMenuButton) {
     return;
   }
@@ -219,12 +242,19 @@ void TFireDockControlPanel::SetMenuButton(TOVTPopupMenu* menu) {
     // Keeps the menu a pop-up window while the panel owns it.
     menu->setParent(this, menu->windowFlags());
   }
-  if (TFireDockTitleBar* titleBar = GetTitleBar()) {
+  if (TFireDockTitleBar* titleBar = FLayout->GetTitleBar()) {
     titleBar->SetButtonMenu(menu);
   }
 }
 
-TFireDockTitleBar* TFireDockControlPanel::GetTitleBar() const { return FLayout->GetTitleBar(); }
+TFireDockTitleBar* TFireDockControlPanel::GetTitleBar() const { return FLayout->EnsureTitleBar(); }
+
+void TFireDockControlPanel::SetUpTitleBar(TFireDockTitleBar& titleBar) {
+  titleBar.SetTitle(FTitle);
+  titleBar.SetButtonMenu(GetMenuButton());
+  titleBar.SetDockFeatures(FFeatures);
+  titleBar.SetAutoHideButtonState(IsAutoHide());
+}
 
 TFireDockPanelFeatures TFireDockControlPanel::GetFeatures() const {
   if (FManager == nullptr) {
@@ -238,7 +268,7 @@ void TFireDockControlPanel::SetFeatures(TFireDockPanelFeatures features) {
     return;
   }
   FFeatures = features;
-  if (TFireDockTitleBar* titleBar = GetTitleBar()) {
+  if (TFireDockTitleBar* titleBar = FLayout->GetTitleBar()) {
     titleBar->SetDockFeatures(features);
   }
   update();
@@ -330,6 +360,11 @@ void TFireDockControlPanel::SetGeometry(const QRectF& rect) {
   // A hidden widget gets its resize event only when shown; the layout must follow now.
   FLayout->setGeometry(0, 0, width(), height());
   FLayout->UpdateLayout();
+}
+
+void TFireDockControlPanel::showEvent(QShowEvent* event) {
+  TFireDockPanelBase::showEvent(event);
+  FLayout->EnsureTitleBar();
 }
 
 void TFireDockControlPanel::resizeEvent(QResizeEvent* event) {

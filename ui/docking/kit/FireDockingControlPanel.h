@@ -32,7 +32,8 @@ struct TFireDockControlPanelInfo {
   void Assign(const TFireDockControlPanelInfo& source);
 };
 
-// Arranges a control panel's title bar above its content.
+// Arranges a control panel's title bar above its content. The panel's own docked title bar is
+// made when first needed: a panel that stays closed never pays for one.
 class TFireDockControlPanelLayout : public QWidget {
   Q_OBJECT
 
@@ -41,8 +42,11 @@ public:
 
   // Places the title bar and the content; nothing outside a control panel.
   void UpdateLayout();
+  // The title bar made so far; none before it is first needed or after it was taken away.
   TFireDockTitleBar* GetTitleBar() const { return FTitleBar; }
-  // Takes ownership; the old title bar is freed.
+  // The title bar, made now for its panel when it is due and not made yet.
+  TFireDockTitleBar* EnsureTitleBar();
+  // Takes ownership; the old title bar is freed. None leaves the panel without a title bar.
   void SetTitleBar(TFireDockTitleBar* titleBar);
   QWidget* GetContent() const { return FContent; }
   // The old content is taken out (not freed); the new one is adopted and shown.
@@ -58,6 +62,8 @@ protected:
 
 private:
   TFireDockTitleBar* FTitleBar = nullptr;
+  // The panel's docked title bar is still to be made.
+  bool FTitleBarDue = true;
   QPointer<QWidget> FContent;
   bool FVerticalTitleBar = false;
   QRectF FContentRect;
@@ -85,8 +91,11 @@ public:
   // The icon the panel's tab shows; null for none.
   const QImage& GetIcon() const { return FIcon; }
   void SetIcon(const QImage& icon) { FIcon = icon; }
-  TOVTPopupMenu* GetMenuButton() const { return FMenuButton; }
+  // The title bar's drop-down; the panel's own (Float, Dock, Auto Hide, Hide) is made with
+  // the title bar or when first asked for, unless another was set.
+  TOVTPopupMenu* GetMenuButton();
   void SetMenuButton(TOVTPopupMenu* menu);
+  // The title bar, made on first use with the panel's title, features, menu and pin state.
   TFireDockTitleBar* GetTitleBar() const;
   TFireDockControlPanelLayout* GetLayout() const { return FLayout; }
   // The host's own menu for this panel, shown from the tab bar's menu button; not owned.
@@ -147,8 +156,12 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
+  friend class TFireDockControlPanelLayout;
+  // Gives a newly made title bar the panel's state.
+  void SetUpTitleBar(TFireDockTitleBar& titleBar);
   void CreateActions();
   void UpdateActions();
 
@@ -158,6 +171,8 @@ private:
   QAction* FHideAction = nullptr;
   QAction* FVisibleAction = nullptr;
   QPointer<TOVTPopupMenu> FMenuButton;
+  // The panel's own menu is still to be made.
+  bool FMenuButtonDue = true;
   QImage FIcon;
   QString FTitle;
   QString FToolTip;

@@ -678,7 +678,8 @@ void TFireDockTabbedLayoutPanel::ConnectTitleBar(TFireDockControlPanel* panel) {
 }
 
 void TFireDockTabbedLayoutPanel::DisconnectTitleBar(TFireDockControlPanel* panel) {
-  TFireDockTitleBar* titleBar = panel != nullptr ? panel->GetTitleBar() : nullptr;
+  // A title bar not made yet has nothing to unhook.
+  TFireDockTitleBar* titleBar = panel != nullptr ? panel->GetLayout()->GetTitleBar() : nullptr;
   if (titleBar == nullptr) {
     return;
   }

@@ -172,7 +172,7 @@ void TFireDockTitleBar::SetDockFeatures(TFireDockPanelFeatures features) {
   SetMenuButtonVisible(features.Contains(TFireDockPanelFeature::DockPanelMenuButton));
 }
 
-QSizeF TFireDockTitleBar::GetDefaultSize() const { return {100, FStyle == Style::Floating ? 16.0 : 10.0}; }
+QSizeF TFireDockTitleBar::GetDefaultSize() const { return DefaultSizeOf(FStyle); }
 
 QSize TFireDockTitleBar::sizeHint() const { return GetDefaultSize().toSize(); }
 

@@ -101,6 +101,7 @@ public:
   // Moves and sizes the bar and lays its buttons out at once, also while it is hidden.
   void SetBounds(int x, int y, int width, int height);
   // 100 wide; 16 high floating, 10 high docked.
+  static QSizeF DefaultSizeOf(Style style) { return {100, style == Style::Floating ? 16.0 : 10.0}; }
   virtual QSizeF GetDefaultSize() const;
   QSize sizeHint() const override;
 

@@ -87,6 +87,61 @@ TEST_F(DockControlPanel, LimitsIncludeTheTitleStrip) {
   EXPECT_EQ(limits.MaxSize, (TFireSizeF{36, 578}));
 }
 
+// A panel that stays closed makes no title bar; the bar made later carries everything set
+// before, and the limits and places are the same either way.
+TEST_F(DockControlPanel, MakesItsTitleBarWhenFirstNeededWithEverythingSetBefore) {
+  TFireDockControlPanel panel(&Manager, QStringLiteral("Layers"));
+  auto* content = new QWidget;
+  panel.SetContent(content);
+  panel.SetTitle(QStringLiteral("Colors"));
+  panel.SetFeatures({TFeature::DockPanelClosable, TFeature::DockPanelMenuButton});
+  panel.SetGeometry(QRectF(0, 0, 120, 80));
+  EXPECT_EQ(panel.GetLayout()->GetTitleBar(), nullptr);
+  EXPECT_TRUE(panel.findChildren<TOVTPopupMenu*>().isEmpty()) << "nor the menu it drops down";
+  TFireDockMinMaxSize before;
+  panel.GetMinMaxData(before);
+  EXPECT_EQ(before.MinSize, (TFireSizeF{0, 10}));
+  EXPECT_EQ(content->geometry(), QRect(0, 10, 120, 70)) << "the strip is kept for the bar to come";
+
+  TFireDockTitleBar* bar = panel.GetTitleBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(panel.GetLayout()->GetTitleBar(), bar);
+  EXPECT_EQ(bar->parentWidget(), panel.GetLayout());
+  EXPECT_EQ(bar->GetStyle(), TFireDockTitleBar::Style::Docked);
+  EXPECT_EQ(bar->DockManager(), &Manager);
+  EXPECT_EQ(bar->GetTitle(), QStringLiteral("Colors"));
+  EXPECT_TRUE(bar->IsCloseButtonVisible());
+  EXPECT_FALSE(bar->IsAutoHideButtonVisible());
+  EXPECT_TRUE(bar->IsMenuButtonVisible());
+  EXPECT_FALSE(bar->AutoHideButton()->IsChecked());
+  ASSERT_NE(panel.GetMenuButton(), nullptr);
+  EXPECT_EQ(bar->MenuButton()->PopupMenu(), panel.GetMenuButton());
+  EXPECT_EQ(panel.findChildren<TOVTPopupMenu*>().size(), 1);
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, 120, 10));
+  EXPECT_EQ(content->geometry(), QRect(0, 10, 120, 70));
+  TFireDockMinMaxSize after;
+  panel.GetMinMaxData(after);
+  EXPECT_EQ(after.MinSize, before.MinSize);
+  EXPECT_EQ(after.MaxSize, before.MaxSize);
+  EXPECT_EQ(panel.GetTitleBar(), bar) << "made once";
+
+  // Taken away, it stays away.
+  panel.GetLayout()->SetTitleBar(nullptr);
+  EXPECT_EQ(panel.GetTitleBar(), nullptr);
+  EXPECT_EQ(panel.GetLayout()->TitleHeight(), 0);
+}
+
+TEST_F(DockControlPanel, AClosedPanelMakesItsTitleBarWhenShownOrDocked) {
+  TFireDockControlPanel shown(&Manager, QStringLiteral("Info"));
+  shown.show();
+  EXPECT_NE(shown.GetLayout()->GetTitleBar(), nullptr);
+  TFireDockControlPanel* docked = Docked(QStringLiteral("History"));
+  TFireDockTitleBar* bar = docked->GetLayout()->GetTitleBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetTitle(), QStringLiteral("History"));
+  EXPECT_TRUE(bar->OnCloseClick != nullptr) << "the tab group hooked the new bar";
+}
+
 TEST_F(DockControlPanel, InnerLayoutPlacesTitleAndContent) {
   struct TCase {
     const char* Name;

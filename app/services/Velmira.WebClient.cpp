@@ -1,0 +1,66 @@
+#include "app/services/Velmira.WebClient.h"
+
+#include "core/base/Core.Exception.h"
+
+#include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QNetworkRequest RequestOf(const QUrl& url, const QString& userAgent) {
+  QNetworkRequest request(url);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, int(QNetworkRequest::NoLessSafeRedirectPolicy));
+  request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
+  request.setRawHeader("Cache-Control", "no-cache");
+  request.setRawHeader("Pragma", "no-cache");
+  return request;
+}
+
+// Sends one request through a manager of its own and waits for the whole answer.
+TWebResponse Exchange(const std::function<QNetworkReply*(QNetworkAccessManager&)>& send) {
+  // The loop first: a thread that is not Qt's gets its event dispatcher from it.
+  QEventLoop loop;
+  QNetworkAccessManager manager;
+  const std::unique_ptr<QNetworkReply> reply(send(manager));
+  QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  if (!reply->isFinished())
+    loop.exec();
+  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (!status.isValid())
+    throw EVelmiraError(reply->errorString());
+  TWebResponse response;
+  response.StatusCode = status.toInt();
+  response.StatusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+  response.Body = QString::fromUtf8(reply->readAll());
+  return response;
+}
+
+} // namespace
+
+TWebClient::TWebClient(const QString& version) : FUserAgent(QStringLiteral("Velmira/") + version) {}
+
+TWebResponse TWebClient::Get(const QUrl& url) {
+  return Exchange([&](QNetworkAccessManager& manager) { return manager.get(RequestOf(url, FUserAgent)); });
+}
+
+TWebResponse TWebClient::Post(const QUrl& url, const std::vector<TFormField>& fields) {
+  return Exchange([&](QNetworkAccessManager& manager) {
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto& [name, value] : fields) {
+      QHttpPart part;
+      part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                     QStringLiteral("form-data; name=\"%1\"").arg(name));
+      part.setBody(value);
+      form->append(part);
+    }
+    QNetworkReply* reply = manager.post(RequestOf(url, FUserAgent), form);
+    form->setParent(reply);
+    return reply;
+  });
+}

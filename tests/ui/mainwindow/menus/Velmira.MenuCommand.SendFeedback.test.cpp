@@ -1,0 +1,50 @@
+#include "ui/mainwindow/menus/Velmira.MenuCommand.SendFeedback.h"
+
+#include "tests/ui/mainwindow/menus/MenuTestKit.h"
+#include "ui/mainwindow/SendFeedbackFormUnit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the dialog commands it is asked to run.
+class TFeedbackMenuCommands : public ICommandFactory {
+public:
+  QStringList Names;
+  TCommandDialogClass Dialog;
+  QStringList GetExecuting() const override { return {}; }
+
+protected:
+  std::shared_ptr<IDocument> ActiveDocument() override { return nullptr; }
+  void ExecuteDialog(std::shared_ptr<IDocument>, const QString& name, const TCommandDialogClass& dialog,
+                     TCommandOptions options) override {
+    EXPECT_TRUE(options.IsEmpty());
+    Names << name;
+    Dialog = dialog;
+  }
+  void ExecuteParameters(std::shared_ptr<IDocument>, const QString& name, TCommandParameters, TCommandOptions,
+                         TCommandResult) override {
+    Names << name;
+  }
+  bool ExecuteAction(bool, TCommandAction, TCommandOptions) override { return false; }
+};
+
+TEST(SendFeedbackMenuCommand, RunsSendFeedbackWithItsDialogOnlyWhileUnlocked) {
+  const auto status = std::make_shared<TCountingMenuStatus>();
+  const auto commands = std::make_shared<TFeedbackMenuCommands>();
+  MenuCommands::TSendFeedbackCommand command(status, commands, nullptr);
+  status->Unlocked = false;
+  command.Execute();
+  EXPECT_TRUE(commands->Names.isEmpty());
+  status->Unlocked = true;
+  command.Execute();
+  EXPECT_EQ(commands->Names, QStringList{QStringLiteral("SendFeedback")});
+  ASSERT_TRUE(commands->Dialog != nullptr);
+  const std::unique_ptr<ICommandDialogForm> dialog = commands->Dialog();
+  auto* form = dynamic_cast<TSendFeedbackForm*>(dialog.get());
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Send Feedback"));
+  EXPECT_NE(dynamic_cast<ICommandDialog*>(dialog.get()), nullptr) << "the dialog answers the parameter";
+}
+
+} // namespace
