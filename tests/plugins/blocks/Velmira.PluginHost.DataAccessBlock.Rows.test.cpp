@@ -198,6 +198,16 @@ TEST_F(PluginDataAccessRows, KeptTilesAreTakenAnewWhenTheSlotChanges) {
     bitmap.TileManager()->InvalidateTile(0);
     rows.Read(9, row.data());
     EXPECT_EQ(row, rowOf(bitmap, 9));
+    // Kept for writing, then copied whole: the copy joins the slot table, and no tile's own
+    // count shows it; the next write must still not reach the copy.
+    rows.Write(10, written.data());
+    const std::vector<uint8_t> unwritten = rowOf(bitmap, 11);
+    TZTKBitmap copy;
+    copy.Assign(&bitmap);
+    const std::vector<uint8_t> latest = NewRow(rowBytes, 11, 6);
+    rows.Write(11, latest.data());
+    EXPECT_EQ(rowOf(bitmap, 11), latest);
+    EXPECT_EQ(rowOf(copy, 11), unwritten);
     EXPECT_EQ(TDataAccessRows::KeptBands(), 1);
   }
   EXPECT_EQ(TDataAccessRows::KeptBands(), 0);
