@@ -1,7 +1,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SendFeedback.h"
 
 #include "core/Core.TypesRegistry.h"
-#include "ui/mainwindow/SendFeedbackFormUnit.h"
+#include "ui/mainwindow/dialogs/SendFeedbackFormUnit.h"
 
 #include <QApplication>
 

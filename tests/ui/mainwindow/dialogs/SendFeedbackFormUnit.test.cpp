@@ -1,4 +1,4 @@
-#include "ui/mainwindow/SendFeedbackFormUnit.h"
+#include "ui/mainwindow/dialogs/SendFeedbackFormUnit.h"
 
 #include "commands/Velmira.Command.SendFeedback.h"
 #include "commands/Velmira.Command.ShowWebsite.h"
