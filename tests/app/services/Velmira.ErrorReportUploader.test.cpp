@@ -2,6 +2,7 @@
 
 #include "commands/Velmira.Command.SendFeedback.h"
 #include "tests/app/services/LogLines.h"
+#include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 
 #include <QHash>
@@ -163,20 +164,11 @@ private:
   QString FAddress;
 };
 
-class TUploaderProgress : public IProgress {
-public:
-  bool Show(const QString&, int32_t) override { return true; }
-  bool Hide() override { return true; }
-  void Update(int32_t) override {}
-  void Step() override {}
-  bool Visible() override { return false; }
-};
-
 // Feedback reaches the service that the preferences name, under the generic report ID.
 TEST(ErrorReportUploader, FeedbackGoesToTheServiceTheSettingNames) {
   TReportServiceStandIn service;
   const auto productInfo = std::make_shared<TUploaderProductInfo>();
-  TSendFeedbackCommand command(std::make_shared<TStandInLocalization>(), std::make_shared<TUploaderProgress>(),
+  TSendFeedbackCommand command(std::make_shared<TStandInLocalization>(), std::make_shared<TQuietProgress>(),
                                productInfo, std::make_shared<TUploaderPreferences>(service.Base()),
                                std::make_shared<TErrorReportUploaderFactory>(productInfo));
   EXPECT_TRUE(command.Execute(nullptr, std::make_shared<TSendFeedbackCommandParameter>(TSendFeedbackReason::Feedback,
