@@ -139,9 +139,10 @@ TEST_F(SendFeedbackCommand, AFailedSendAnswersFalseAndHidesTheProgress) {
     EXPECT_FALSE(Run(Text(TSendFeedbackReason::Feedback, QStringLiteral("Thanks"))));
     EXPECT_EQ(Progress->Calls.size(), 2);
     EXPECT_EQ(Progress->Calls.value(1), QStringLiteral("Hide"));
-    if (c.Answer == TFeedbackUploaders::TAnswer::Raise)
+    if (c.Answer == TFeedbackUploaders::TAnswer::Raise) {
       EXPECT_EQ(log.Lines().filter(QStringLiteral("Failed to send feedback: connection refused")).size(), 1)
           << log.Lines().join('\n').toStdString();
+    }
   }
   EXPECT_FALSE(Run(std::make_shared<TCommandParameter>()));
   // An address that is no text reaches the factory as none, which then makes no uploader.
