@@ -1,6 +1,7 @@
 #include "app/services/Velmira.ErrorReportUploader.h"
 
 #include "commands/Velmira.Command.SendFeedback.h"
+#include "tests/app/TestApplication.h"
 #include "tests/app/services/LogLines.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
@@ -17,6 +18,7 @@ namespace {
 
 // A web service on the loopback address that answers every request with one status and
 // keeps the requests it got, head and body.
+// The uploader waits for its answer in an event loop, which needs the application object.
 class TReportServiceStandIn {
 public:
   explicit TReportServiceStandIn(QByteArray statusLine = "200 OK") : FStatusLine(std::move(statusLine)) {
@@ -48,6 +50,7 @@ private:
     socket.disconnectFromHost();
   }
 
+  QApplication& FApplication = TestApplication();
   QTcpServer FServer;
   QByteArray FStatusLine;
   QHash<QTcpSocket*, QByteArray> FPending;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // Records the dialog commands it is asked to run.
@@ -39,8 +41,10 @@ TEST(SendFeedbackMenuCommand, RunsSendFeedbackWithItsDialogOnlyWhileUnlocked) {
   status->Unlocked = true;
   command.Execute();
   EXPECT_EQ(commands->Names, QStringList{QStringLiteral("SendFeedback")});
-  ASSERT_TRUE(commands->Dialog != nullptr);
-  const std::unique_ptr<ICommandDialogForm> dialog = commands->Dialog();
+  // Taken out of the fake: the dialog class holds the factory, which would then hold itself.
+  const TCommandDialogClass makeDialog = std::exchange(commands->Dialog, nullptr);
+  ASSERT_TRUE(makeDialog != nullptr);
+  const std::unique_ptr<ICommandDialogForm> dialog = makeDialog();
   auto* form = dynamic_cast<TSendFeedbackForm*>(dialog.get());
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Send Feedback"));
