@@ -8,13 +8,15 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
-QNetworkRequest RequestOf(const QUrl& url, const QString& userAgent) {
+QNetworkRequest RequestOf(const QUrl& url, const QString& userAgent, int transferTimeoutMs) {
   QNetworkRequest request(url);
+  request.setTransferTimeout(transferTimeoutMs);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, int(QNetworkRequest::NoLessSafeRedirectPolicy));
   request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
   request.setRawHeader("Cache-Control", "no-cache");
@@ -23,7 +25,8 @@ QNetworkRequest RequestOf(const QUrl& url, const QString& userAgent) {
 }
 
 // Sends one request through a manager of its own and waits for the whole answer.
-TWebResponse Exchange(const std::function<QNetworkReply*(QNetworkAccessManager&)>& send) {
+TWebResponse Exchange(const QUrl& url, int transferTimeoutMs,
+                      const std::function<QNetworkReply*(QNetworkAccessManager&)>& send) {
   // The loop first: a thread that is not Qt's gets its event dispatcher from it.
   QEventLoop loop;
   QNetworkAccessManager manager;
@@ -32,6 +35,11 @@ TWebResponse Exchange(const std::function<QNetworkReply*(QNetworkAccessManager&)
   if (!reply->isFinished())
     loop.exec();
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  // Qt ends a transfer that stalls for the timeout as if cancelled; nothing else cancels here.
+  if (!status.isValid() && reply->error() == QNetworkReply::OperationCanceledError)
+    throw EVelmiraError(QStringLiteral("The web service at %1 sent nothing for %2 seconds")
+                            .arg(url.host())
+                            .arg(transferTimeoutMs / 1000.0));
   if (!status.isValid())
     throw EVelmiraError(reply->errorString());
   TWebResponse response;
@@ -43,14 +51,17 @@ TWebResponse Exchange(const std::function<QNetworkReply*(QNetworkAccessManager&)
 
 } // namespace
 
-TWebClient::TWebClient(const QString& version) : FUserAgent(QStringLiteral("Velmira/") + version) {}
+TWebClient::TWebClient(const QString& version, int transferTimeoutMs)
+    : FUserAgent(QStringLiteral("Velmira/") + version), FTransferTimeoutMs(std::max(1, transferTimeoutMs)) {}
 
 TWebResponse TWebClient::Get(const QUrl& url) {
-  return Exchange([&](QNetworkAccessManager& manager) { return manager.get(RequestOf(url, FUserAgent)); });
+  return Exchange(url, FTransferTimeoutMs, [&](QNetworkAccessManager& manager) {
+    return manager.get(RequestOf(url, FUserAgent, FTransferTimeoutMs));
+  });
 }
 
 TWebResponse TWebClient::Post(const QUrl& url, const std::vector<TFormField>& fields) {
-  return Exchange([&](QNetworkAccessManager& manager) {
+  return Exchange(url, FTransferTimeoutMs, [&](QNetworkAccessManager& manager) {
     auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto& [name, value] : fields) {
       QHttpPart part;
@@ -59,7 +70,7 @@ TWebResponse TWebClient::Post(const QUrl& url, const std::vector<TFormField>& fi
       part.setBody(value);
       form->append(part);
     }
-    QNetworkReply* reply = manager.post(RequestOf(url, FUserAgent), form);
+    QNetworkReply* reply = manager.post(RequestOf(url, FUserAgent, FTransferTimeoutMs), form);
     form->setParent(reply);
     return reply;
   });
