@@ -49,7 +49,6 @@ TEST_F(ScaleDocument, WithoutResamplingOnlyTheResolutionChanges) {
   EXPECT_EQ(Check->LastRequired, 0);
   TWholeDocumentState expected = before;
   expected.Dpi = 300;
-  expected.Content.Dpi = 300;
   EXPECT_SAME_WHOLE_STATE(CaptureWholeState(data), expected);
   // The live selection stays: its removal is not recorded, or redo would drop it.
   EXPECT_EQ(RecordedKinds(data), (QStringList{"ActiveLayer", "DocumentSnapshot", "ActiveSelection", "SelectionData"}));

@@ -13,7 +13,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,38 +43,24 @@ inline TColorRGB8 BackgroundPixel(const TDocumentData& data, int32_t x, int32_t 
   return color;
 }
 
-struct TWholeDocumentState {
-  int32_t Width = 0, Height = 0, Dpi = 0;
-  TZTKColorMode Mode = TZTKColorMode::None;
-  std::vector<TZTKGuideItem> Guides;
+// The shared document state and the grid's shown elements.
+struct TWholeDocumentState : TDocumentState {
   uint32_t Elements = 0;
-  TDocumentState Content;
   friend bool operator==(const TWholeDocumentState&, const TWholeDocumentState&) = default;
 };
 
 inline TWholeDocumentState CaptureWholeState(const TDocumentData& document) {
-  TWholeDocumentState state{document.Width(), document.Height(), document.Dpi(), document.Mode(), {},
-                            document.Grid().Elements().Bits(), CaptureState(document)};
-  for (int32_t i = 0; i < document.Grid().GuidesCount(); ++i) state.Guides.push_back(document.Grid().GetGuide(i));
-  return state;
+  return {CaptureState(document), document.Grid().Elements().Bits()};
 }
 
 inline std::string WholeStateDifference(const TWholeDocumentState& a, const TWholeDocumentState& b) {
-  std::ostringstream out;
-  if (a.Width != b.Width || a.Height != b.Height)
-    out << "size " << a.Width << "x" << a.Height << " vs " << b.Width << "x" << b.Height << "; ";
-  if (a.Dpi != b.Dpi) out << "resolution " << a.Dpi << " vs " << b.Dpi << "; ";
-  if (a.Mode != b.Mode) out << "mode; ";
-  if (a.Guides != b.Guides) out << "guides; ";
-  if (a.Elements != b.Elements) out << "shown elements; ";
-  out << StateDifference(a.Content, b.Content);
-  return out.str();
+  return (a.Elements != b.Elements ? std::string("shown elements; ") : std::string()) + StateDifference(a, b);
 }
 
 // Layer and saved selection IDs are given per run: without them, two documents built alike compare equal.
 inline TWholeDocumentState WithoutIDs(TWholeDocumentState state) {
-  for (TLayerSnapshot& layer : state.Content.Layers) layer.ID = -1;
-  for (TSavedSelectionState& saved : state.Content.Saved) saved.ID = -1;
+  for (TLayerSnapshot& layer : state.Layers) layer.ID = -1;
+  for (TSavedSelectionState& saved : state.Saved) saved.ID = -1;
   return state;
 }
 
