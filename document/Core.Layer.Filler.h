@@ -40,7 +40,9 @@ public:
   TProcessProgressEvent& OnProgress() { return FProgress.OnPercentChanged; }
 
 private:
-  bool Run(TLayerFillerOptions options, const TBitmapIteratorProcedure& proc);
+  // replaces: the procedure overwrites every pixel whatever it was, so the bitmaps need not be
+  // read first.
+  bool Run(TLayerFillerOptions options, bool replaces, const TBitmapIteratorProcedure& proc);
 
   TDocumentData& FDocument;
   TPixelLayer& FLayer;

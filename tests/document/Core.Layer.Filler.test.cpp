@@ -12,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -274,6 +277,123 @@ TEST_F(LayerFillerTest, FillsSixteenBitLayers) {
   ASSERT_TRUE(TLayerFiller(*Doc, Index(layer))
                   .Fill(Red16, 128, {TLayerFillerOption::Pixel, TLayerFillerOption::PreserveAlpha}));
   EXPECT_EQ(ReadPixels<TColorRGBA16>(layer->Pixel())[0].A, 32768);
+}
+
+// FNV-1a over the layer's bytes.
+uint64_t PixelHash(const TZTKBitmap& bitmap) {
+  const int32_t stride = bitmap.Width() * bitmap.Bpp();
+  std::vector<uint8_t> bytes(size_t(stride) * size_t(bitmap.Height()));
+  bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, bytes.data(), stride);
+  uint64_t h = 14695981039346656037ull;
+  for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+// Bytes with every kind of alpha (clear, half, full) and channels inside the depth's range.
+std::vector<uint8_t> PatternBytes(TZTKColorFormat format, int32_t width, int32_t height) {
+  const int bpp = ZTKBytesPerPixel[size_t(format)];
+  const bool wide = ColorModeOf(format) == TZTKColorMode::RGB16;
+  const int channels = bpp / (wide ? 2 : 1);
+  const bool alpha = format == TZTKColorFormat::RGBA8 || format == TZTKColorFormat::RGBA16;
+  std::vector<uint8_t> bytes;
+  for (int32_t y = 0; y < height; ++y) {
+    for (int32_t x = 0; x < width; ++x) {
+      for (int c = 0; c < channels; ++c) {
+        uint32_t v = uint32_t(x * 7 + y * 5 + c * 31) & 255;
+        if (alpha && c == 3) v = std::array<uint32_t, 3>{0, 127, 255}[size_t((x + y) % 3)];
+        if (!wide) {
+          bytes.push_back(uint8_t(v));
+        } else {
+          const uint16_t w = uint16_t(v * 32768 / 255);
+          bytes.push_back(uint8_t(w & 255));
+          bytes.push_back(uint8_t(w >> 8));
+        }
+      }
+    }
+  }
+  return bytes;
+}
+
+// Gradient fills of every shape and colour mode into every fillable format, at full and part
+// opacity, keeping alpha and inside a soft selection, hashed: the exact pixels, so that a
+// faster fill is known to give the same ones.
+TEST_F(LayerFillerTest, GradientFillsKeepTheirPixels) {
+  struct Case {
+    TGradientType Typ;
+    TGradientBlendMode Mode;
+    // One hash over the RGBA8, RGB8, RGBA16 and RGB16 fills.
+    uint64_t Hash;
+  };
+  const Case cases[] = {
+      {TGradientType::Linear, TGradientBlendMode::Plain, 630805488979153545ull},
+      {TGradientType::Linear, TGradientBlendMode::Transparent, 4952743480125087241ull},
+      {TGradientType::Linear, TGradientBlendMode::Custom, 3785088043448908782ull},
+      {TGradientType::Bilinear, TGradientBlendMode::Plain, 7927761599182018799ull},
+      {TGradientType::Bilinear, TGradientBlendMode::Transparent, 12397559212697421732ull},
+      {TGradientType::Bilinear, TGradientBlendMode::Custom, 4286968878472342831ull},
+      {TGradientType::Radial, TGradientBlendMode::Plain, 9696119149965427154ull},
+      {TGradientType::Radial, TGradientBlendMode::Transparent, 16871169348591963576ull},
+      {TGradientType::Radial, TGradientBlendMode::Custom, 858285181614139573ull},
+      {TGradientType::Square, TGradientBlendMode::Plain, 9967179702029667852ull},
+      {TGradientType::Square, TGradientBlendMode::Transparent, 17561977253114987957ull},
+      {TGradientType::Square, TGradientBlendMode::Custom, 6356532803368207903ull},
+      {TGradientType::ConicalSym, TGradientBlendMode::Plain, 8405256206322610396ull},
+      {TGradientType::ConicalSym, TGradientBlendMode::Transparent, 2261088074456717390ull},
+      {TGradientType::ConicalSym, TGradientBlendMode::Custom, 3239777958602865730ull},
+      {TGradientType::ConicalAsym, TGradientBlendMode::Plain, 9378108117934251628ull},
+      {TGradientType::ConicalAsym, TGradientBlendMode::Transparent, 11905387296380432125ull},
+      {TGradientType::ConicalAsym, TGradientBlendMode::Custom, 1926682148688678835ull},
+      {TGradientType::SpiralCW, TGradientBlendMode::Plain, 8405256206322610396ull},
+      {TGradientType::SpiralCW, TGradientBlendMode::Transparent, 2261088074456717390ull},
+      {TGradientType::SpiralCW, TGradientBlendMode::Custom, 3239777958602865730ull},
+      {TGradientType::SpiralCCW, TGradientBlendMode::Plain, 783261433141957252ull},
+      {TGradientType::SpiralCCW, TGradientBlendMode::Transparent, 1785985559874141303ull},
+      {TGradientType::SpiralCCW, TGradientBlendMode::Custom, 14679439392268376222ull},
+  };
+  struct Run {
+    uint8_t Opacity;
+    bool PreserveAlpha;
+    bool Selection;
+    // The stop colour opaque as well as the start: a plain ramp then covers every pixel.
+    bool Opaque;
+  };
+  constexpr Run runs[] = {{255, false, false, false},
+                          {255, false, false, true},
+                          {170, false, false, false},
+                          {255, true, false, false},
+                          {200, false, true, false}};
+  constexpr int32_t W = 300, H = 170;
+  const TColorRGBA16 start{0, 32768, 16384, 32768}, stop{32768, 1000, 100, 20000}, opaqueStop{32768, 1000, 100, 32768};
+  int32_t angle = 0;
+  for (const Case& c : cases) {
+    TGradientData gradient = TGradientData::Create(c.Typ, angle, c.Mode);
+    angle = (angle + 67) % 360;
+    if (c.Mode == TGradientBlendMode::Custom) {
+      gradient.AddSegment(0, 0.2f, 0.35f, {1, 0, 0, 1}, {0, 0, 1, 0.5f}, TGradientSegmentStyle::Sine);
+      gradient.AddSegment(0.35f, 0.5f, 0.6f, {0, 1, 0, 1}, {1, 1, 1, 0}, TGradientSegmentStyle::Curved);
+      gradient.AddSegment(0.6f, 0.7f, 0.8f, {0.2f, 0.4f, 0.6f, 0.8f}, {1, 0, 1, 1}, TGradientSegmentStyle::SphereInc);
+      gradient.AddSegment(0.85f, 0.9f, 1, {0, 0, 0, 1}, {1, 0.5f, 0, 1}, TGradientSegmentStyle::SphereDec);
+    }
+    uint64_t h = 14695981039346656037ull;
+    for (TZTKColorFormat format :
+         {TZTKColorFormat::RGBA8, TZTKColorFormat::RGB8, TZTKColorFormat::RGBA16, TZTKColorFormat::RGB16}) {
+      for (const Run& run : runs) {
+        NewDocument(W, H, ColorModeOf(format));
+        TPixelLayer* layer = AddPixel(W, H);
+        layer->Pixel().SetSize(W, H, format);
+        auto bytes = PatternBytes(format, W, H);
+        layer->Pixel().TileManager()->WriteTileData(0, 0, W - 1, H - 1, bytes.data(),
+                                                    W * ZTKBytesPerPixel[size_t(format)]);
+        if (run.Selection) Doc->Selection().CreateMask({30, 20, 250, 150}, 20000);
+        TLayerFillerOptions options = PixelOnly;
+        if (run.PreserveAlpha) options.Include(TLayerFillerOption::PreserveAlpha);
+        ASSERT_TRUE(TLayerFiller(*Doc, Index(layer))
+                        .Fill(gradient, start, run.Opaque ? opaqueStop : stop, run.Opacity, options));
+        h = (h ^ PixelHash(layer->Pixel())) * 1099511628211ull;
+      }
+    }
+    EXPECT_EQ(h, c.Hash) << int(c.Typ) << " " << int(c.Mode);
+  }
 }
 
 // Each operation in a history entry with the layer's active index and pixels recorded first.
