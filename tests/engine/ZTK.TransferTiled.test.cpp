@@ -459,3 +459,43 @@ TEST_F(TransferTiled, AMildReductionReadsEmptySlotsAsTransparent) {
     src.ExpectEmptySlotsKeptEmpty();
   }
 }
+
+// The columns and rows a stretch reads are exactly those of the source pixels it produces:
+// reductions strong and mild, an enlargement, a clip cutting the destination, rounding onto
+// the last column and row, a destination reaching past the source, and nothing to produce.
+TEST_F(TransferTiled, StretchSamplesNameTheColumnsAndRowsAStretchReads) {
+  struct TCase {
+    const char* name;
+    TRect srcRect, dstRect, clip;
+    bool truncate;
+  };
+  const TCase cases[] = {
+      {"thumbnail", {0, 0, 1000, 701}, {0, 0, 23, 17}, {0, 0, 40, 40}, true},
+      {"thumbnail, rounded", {0, 0, 1000, 701}, {0, 0, 23, 17}, {0, 0, 40, 40}, false},
+      {"mild reduction, clipped", {0, 0, 1000, 701}, {-7, 3, 606, 430}, {10, 20, 300, 200}, true},
+      {"enlargement", {100, 50, 170, 90}, {0, 0, 301, 163}, {0, 0, 400, 400}, false},
+      {"past the source", {900, 600, 1200, 800}, {0, 0, 100, 70}, {0, 0, 100, 70}, true},
+      {"one pixel", {0, 0, 1000, 701}, {5, 5, 6, 6}, {0, 0, 40, 40}, true},
+      {"clip beside the destination", {0, 0, 1000, 701}, {0, 0, 23, 17}, {30, 30, 40, 40}, true},
+  };
+  TZTKBitmap src;
+  src.SetSize(1000, 701, TZTKColorFormat::RGBA8);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TZTKStretchTransferParams params{c.dstRect, c.clip, c.srcRect, CopyLine4, c.truncate};
+    const std::vector<uint32_t> reference = ReferenceStretch(params, {1000, 701}, 500, 500);
+    std::set<int32_t> expectedCols, expectedRows;
+    for (const uint32_t v : reference) {
+      if (v != Untouched) {
+        expectedCols.insert(int32_t(v & 0xFFFF));
+        expectedRows.insert(int32_t(v >> 16));
+      }
+    }
+    std::vector<int32_t> cols{-1}, rows{-1};
+    StretchSamples(params, src, cols, rows);
+    EXPECT_TRUE(std::is_sorted(cols.begin(), cols.end()));
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+    EXPECT_EQ(std::set<int32_t>(cols.begin(), cols.end()), expectedCols);
+    EXPECT_EQ(std::set<int32_t>(rows.begin(), rows.end()), expectedRows);
+  }
+}
