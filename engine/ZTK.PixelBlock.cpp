@@ -4,6 +4,8 @@
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.TileManager.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -27,8 +29,32 @@ TZTKPixelBlock::TZTKPixelBlock(int32_t width, int32_t height, int bpp)
                                                       std::size_t(std::max(height, 0)))) {}
 
 void TZTKPixelBlock::Read(const TZTKBitmap& bitmap, int32_t x, int32_t y) {
-  if (FWidth > 0 && FHeight > 0 && bitmap.TileManager() != nullptr) {
-    bitmap.TileManager()->ReadTileData(x, y, x + FWidth - 1, y + FHeight - 1, FBits.get(), FStride);
+  TZTKTileManager* tiles = bitmap.TileManager();
+  if (FWidth <= 0 || FHeight <= 0 || tiles == nullptr) {
+    return;
+  }
+  const int64_t right = std::min<int64_t>(int64_t(x) + FWidth, tiles->Width());
+  const int64_t bottom = std::min<int64_t>(int64_t(y) + FHeight, tiles->Height());
+  const auto nextTile = [](int64_t v) { return (v | (ZTKTileSize - 1)) + 1; };
+  for (int64_t ty = std::max(y, 0); ty < bottom; ty = nextTile(ty)) {
+    const int64_t rows = std::min(bottom, nextTile(ty)) - ty;
+    for (int64_t tx = std::max(x, 0); tx < right; tx = nextTile(tx)) {
+      const std::size_t bytes = std::size_t(std::min(right, nextTile(tx)) - tx) * std::size_t(FBpp);
+      uint8_t* to = Pixel(int32_t(tx - x), int32_t(ty - y));
+      const TZTKTileLock lock(*tiles, tiles->GetTileNum(int32_t(tx), int32_t(ty)), {TZTKGetTileOption::Read});
+      const pZTKTile tile = lock.Tile();
+      if (tile == nullptr) {
+        for (int64_t r = 0; r < rows; ++r, to += FStride) {
+          std::memset(to, 0, bytes);
+        }
+        continue;
+      }
+      const std::ptrdiff_t tileStride = std::ptrdiff_t(tile->Width) * FBpp;
+      const uint8_t* from = tile->Data + (ty & (ZTKTileSize - 1)) * tileStride + (tx & (ZTKTileSize - 1)) * FBpp;
+      for (int64_t r = 0; r < rows; ++r, to += FStride, from += tileStride) {
+        std::memcpy(to, from, bytes);
+      }
+    }
   }
 }
 

@@ -20,8 +20,9 @@ public:
   uint8_t* Pixel(int32_t x, int32_t y) const { return Row(y) + std::ptrdiff_t(x) * FBpp; }
   int32_t Stride() const { return FStride; }
 
-  // Reads the block's extent of bitmap from (x, y) on. Pixels outside the bitmap are not
-  // read: callers keep the block inside it.
+  // Reads the block's extent of bitmap from (x, y) on. Pixels of a slot without a tile (a
+  // recorded copy keeps only the tiles it took) read as zero, transparent black, and no tile
+  // is made for them. Pixels outside the bitmap are not read: callers keep the block inside it.
   void Read(const TZTKBitmap& bitmap, int32_t x, int32_t y);
   // Writes the block into bitmap from (x, y) on; pixels outside the bitmap are dropped.
   void Write(TZTKBitmap& bitmap, int32_t x, int32_t y) const;

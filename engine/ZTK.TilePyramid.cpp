@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +32,13 @@ void ReduceTile(TZTKTileManager& manager, pZTKTile tile, TZTKTileManager& upper,
       const TZTKTileLock source(upper, tileNum, {TZTKGetTileOption::Read});
       const pZTKTile s = source.Tile();
       if (s == nullptr || s->Data == nullptr) {
+        // A slot without a tile holds no pixels: its quadrant is transparent black.
+        const int32_t x = (2 * col + i) * ZTKTileSize, y = (2 * row + j) * ZTKTileSize;
+        const int32_t w = std::min(ZTKTileSize, upper.Width() - x) / 2, h = std::min(ZTKTileSize, upper.Height() - y) / 2;
+        uint8_t* at = tile->Data + (half * j * tile->Width + half * i) * bpp;
+        for (int32_t k = 0; k < h; ++k, at += stride) {
+          std::memset(at, 0, std::size_t(w) * std::size_t(bpp));
+        }
         continue;
       }
       ReduceBlock(kind, bpp, s->Data, s->Width, s->Height, tile->Data + (half * j * tile->Width + half * i) * bpp,

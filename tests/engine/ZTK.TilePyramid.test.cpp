@@ -237,6 +237,46 @@ TEST_F(TilePyramid, ACopyOfALevelComputesItsTilesFromTheLevelAbove) {
   EXPECT_FALSE(level1->GetTile(3, {})->Has(TZTKTileFlag::Valid));
 }
 
+// A slot of the level above that holds no tile reads as transparent black in the level below
+// it, and gains no tile; the quadrants of the other slots hold their reductions. Odd sizes,
+// whose last tile column and row are partial; one thread and many.
+TEST_F(TilePyramidThreads, AnEmptySlotAboveReducesToTransparentBlack) {
+  for (const Q quality : {Q::Average, Q::Linear}) {
+    for (const TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+      SCOPED_TRACE(::testing::Message() << "quality " << int(quality) << ", mode " << int(mode));
+      const TModeScope scope(ParallelModePyramid, mode);
+      constexpr int32_t Width = 301, Height = 203;
+      TZTKTilePyramid pyramid(F::RGBA8, Width, Height, quality);
+      // Opaque, so that averages and samples agree.
+      TRenderer renderer{[](int32_t, int32_t, uint8_t* p) {
+        const TColorRGBA8 c{0x40, 0x80, 0xC0, 0xFF};
+        std::memcpy(p, &c, 4);
+      }};
+      pyramid.UpdateTopLevelValidation(&Render, &renderer);
+      const auto top = pyramid.TopLevel();
+      // Every third slot, the last partial one among them, loses its tile.
+      std::vector<bool> empty(std::size_t(top->NrTiles()), false);
+      for (int32_t n = 1; n < top->NrTiles(); n += 3) {
+        top->DetachTile(n);
+        empty[std::size_t(n)] = true;
+      }
+      ASSERT_TRUE(empty.back());
+      const auto level1 = pyramid.TileManager(1, {});
+      pyramid.Validate(1, &renderer, 0, 0, level1->Width(), level1->Height());
+      for (int32_t y = 0; y < level1->Height(); ++y) {
+        for (int32_t x = 0; x < level1->Width(); ++x) {
+          const bool hole = empty[std::size_t(top->GetTileNum(2 * x, 2 * y))];
+          const TColorRGBA8 expected = hole ? TColorRGBA8{0, 0, 0, 0} : TColorRGBA8{0x40, 0x80, 0xC0, 0xFF};
+          ASSERT_EQ(PixelAt<TColorRGBA8>(*level1, x, y), expected) << x << "," << y;
+        }
+      }
+      for (int32_t n = 1; n < top->NrTiles(); n += 3) {
+        EXPECT_EQ(top->GetTile(n, {}), nullptr) << n;
+      }
+    }
+  }
+}
+
 TEST_F(TilePyramidThreads, KeepLockedHoldsTheLockForTheCaller) {
   TZTKTilePyramid pyramid(F::Gray8, 128, 128, Q::Linear);
   TRenderer renderer{[](int32_t, int32_t, uint8_t* p) { *p = 5; }};

@@ -337,6 +337,51 @@ TEST_F(TransferTiled, AStrongReductionLocksOnlyTheTilesUnderItsSamples) {
   }
 }
 
+// A tagged source of the given size whose slots of the given parity (slot number modulo 2)
+// share the tagged tiles and whose other slots stay empty, as a recorded copy keeps only the
+// tiles it took.
+class TSparseTaggedSource {
+public:
+  TSparseTaggedSource(TSize size, int32_t keptParity)
+      : FManager(std::make_shared<TZTKTileManager>(size.cx, size.cy, TZTKColorFormat::RGBA8, TZTKTileSlots::Empty)) {
+    TZTKBitmap tagged;
+    MakeTagged(tagged, size.cx, size.cy);
+    for (int32_t n = keptParity; n < FManager->NrTiles(); n += 2) {
+      const TZTKTileLock lock(*tagged.TileManager(), n, {TZTKGetTileOption::Read});
+      FManager->MapTile(n, lock.Tile());
+      FKept.insert(n);
+    }
+    Bitmap = std::make_unique<TZTKBitmap>(FManager);
+  }
+
+  // The reference result with the samples of empty slots read as transparent black.
+  std::vector<uint32_t> Expected(std::vector<uint32_t> reference) const {
+    for (uint32_t& v : reference) {
+      if (v != Untouched) {
+        const int32_t slot =
+            int32_t(v >> 16 >> ZTKTileShift) * FManager->NrTileCols() + int32_t((v & 0xFFFF) >> ZTKTileShift);
+        v = FKept.count(slot) != 0 ? v : 0;
+      }
+    }
+    return reference;
+  }
+
+  // The slots that were left empty and still hold no tile.
+  void ExpectEmptySlotsKeptEmpty() const {
+    for (int32_t n = 0; n < FManager->NrTiles(); ++n) {
+      if (FKept.count(n) == 0) {
+        EXPECT_EQ(FManager->GetTile(n, {}), nullptr) << n;
+      }
+    }
+  }
+
+  std::unique_ptr<TZTKBitmap> Bitmap;
+
+private:
+  std::shared_ptr<TZTKTileManager> FManager;
+  std::set<int32_t> FKept;
+};
+
 // A strong reduction of a source whose slots are partly empty (as a recorded copy keeps only
 // the tiles it took): samples in a slot without a tile read as transparent black, the others
 // as their tags, on both thread modes; the empty slots are not filled.
@@ -355,35 +400,102 @@ TEST_F(TransferTiled, AStrongReductionReadsEmptySlotsAsTransparent) {
   constexpr int32_t Width = 40, Height = 40;
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TZTKBitmap tagged;
-    MakeTagged(tagged, c.src.cx, c.src.cy);
-    auto sparse = std::make_shared<TZTKTileManager>(c.src.cx, c.src.cy, TZTKColorFormat::RGBA8, TZTKTileSlots::Empty);
-    // Every other slot shares the tagged tile; the rest stay empty.
-    std::set<int32_t> kept;
-    for (int32_t n = 0; n < sparse->NrTiles(); n += 2) {
-      const TZTKTileLock lock(*tagged.TileManager(), n, {TZTKGetTileOption::Read});
-      sparse->MapTile(n, lock.Tile());
-      kept.insert(n);
-    }
-    TZTKBitmap src(sparse);
+    const TSparseTaggedSource src(c.src, 0);
     const TZTKStretchTransferParams params{c.dstRect, {0, 0, Width, Height}, {0, 0, c.src.cx, c.src.cy}, CopyLine4,
                                            c.truncate};
     ASSERT_TRUE(IsStrongReduction(params));
-    std::vector<uint32_t> expected = ReferenceStretch(params, c.src, Width, Height);
-    for (uint32_t& v : expected) {
-      if (v != Untouched) {
-        const int32_t slot = int32_t(v >> 16 >> ZTKTileShift) * sparse->NrTileCols() + int32_t((v & 0xFFFF) >> ZTKTileShift);
-        v = kept.count(slot) != 0 ? v : 0;
-      }
-    }
+    const std::vector<uint32_t> expected = src.Expected(ReferenceStretch(params, c.src, Width, Height));
     for (TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
       TZTKBackBuffer buffer;
       MakeUntouched(buffer, Width, Height);
-      StretchTransferTiled(buffer, src, params, mode);
+      StretchTransferTiled(buffer, *src.Bitmap, params, mode);
       EXPECT_EQ(FirstDifference(Pixels(buffer), expected, Width), "") << int(mode);
     }
-    for (int32_t n = 1; n < sparse->NrTiles(); n += 2) {
-      EXPECT_EQ(sparse->GetTile(n, {}), nullptr) << n;
+    src.ExpectEmptySlotsKeptEmpty();
+  }
+}
+
+// The same for the stretches that copy the source block around their samples (a mild
+// reduction, an enlargement), into a back buffer and into a tiled bitmap: the pixels of a
+// slot without a tile read as transparent black, never as whatever the block held, and no
+// tile is made for them. Odd sizes, partial edge tiles, a one-pixel result from a source of
+// no tile at all.
+TEST_F(TransferTiled, AMildReductionReadsEmptySlotsAsTransparent) {
+  struct TCase {
+    const char* name;
+    TSize src;
+    TRect dstRect;
+    bool truncate;
+    int32_t keptParity;
+  };
+  const TCase cases[] = {
+      {"mild reduction of odd size", {1000, 701}, {0, 0, 613, 431}, true, 0},
+      {"rounded onto the partial edge tiles", {1000, 701}, {0, 0, 613, 431}, false, 1},
+      {"exactly half, off the corner", {259, 131}, {3, 2, 133, 68}, false, 0},
+      {"enlargement", {130, 70}, {0, 0, 301, 163}, true, 1},
+      {"one pixel of an empty source", {2, 2}, {0, 0, 1, 1}, true, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t width = c.dstRect.Right + 3, height = c.dstRect.Bottom + 3;
+    const TSparseTaggedSource src(c.src, c.keptParity);
+    const TZTKStretchTransferParams params{c.dstRect, {0, 0, width, height}, {0, 0, c.src.cx, c.src.cy}, CopyLine4,
+                                           c.truncate};
+    ASSERT_FALSE(IsStrongReduction(params));
+    ASSERT_FALSE(IsOneToOne(params));
+    const std::vector<uint32_t> expected = src.Expected(ReferenceStretch(params, c.src, width, height));
+    for (TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+      SCOPED_TRACE(int(mode));
+      TZTKBackBuffer buffer;
+      MakeUntouched(buffer, width, height);
+      StretchTransferTiled(buffer, *src.Bitmap, params, mode);
+      EXPECT_EQ(FirstDifference(Pixels(buffer), expected, width), "");
+      TZTKBitmap bitmap;
+      bitmap.SetSize(width, height, TZTKColorFormat::RGBA8);
+      TZTKBitmapHelper(bitmap).Clear(TColorRGBA8{0xFF, 0xFF, 0xFF, 0xFF});
+      StretchTransferTiled(bitmap, *src.Bitmap, params, mode);
+      EXPECT_EQ(FirstDifference(Pixels(bitmap), expected, width), "");
     }
+    src.ExpectEmptySlotsKeptEmpty();
+  }
+}
+
+// The columns and rows a stretch reads are exactly those of the source pixels it produces:
+// reductions strong and mild, an enlargement, a clip cutting the destination, rounding onto
+// the last column and row, a destination reaching past the source, and nothing to produce.
+TEST_F(TransferTiled, StretchSamplesNameTheColumnsAndRowsAStretchReads) {
+  struct TCase {
+    const char* name;
+    TRect srcRect, dstRect, clip;
+    bool truncate;
+  };
+  const TCase cases[] = {
+      {"thumbnail", {0, 0, 1000, 701}, {0, 0, 23, 17}, {0, 0, 40, 40}, true},
+      {"thumbnail, rounded", {0, 0, 1000, 701}, {0, 0, 23, 17}, {0, 0, 40, 40}, false},
+      {"mild reduction, clipped", {0, 0, 1000, 701}, {-7, 3, 606, 430}, {10, 20, 300, 200}, true},
+      {"enlargement", {100, 50, 170, 90}, {0, 0, 301, 163}, {0, 0, 400, 400}, false},
+      {"past the source", {900, 600, 1200, 800}, {0, 0, 100, 70}, {0, 0, 100, 70}, true},
+      {"one pixel", {0, 0, 1000, 701}, {5, 5, 6, 6}, {0, 0, 40, 40}, true},
+      {"clip beside the destination", {0, 0, 1000, 701}, {0, 0, 23, 17}, {30, 30, 40, 40}, true},
+  };
+  TZTKBitmap src;
+  src.SetSize(1000, 701, TZTKColorFormat::RGBA8);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TZTKStretchTransferParams params{c.dstRect, c.clip, c.srcRect, CopyLine4, c.truncate};
+    const std::vector<uint32_t> reference = ReferenceStretch(params, {1000, 701}, 500, 500);
+    std::set<int32_t> expectedCols, expectedRows;
+    for (const uint32_t v : reference) {
+      if (v != Untouched) {
+        expectedCols.insert(int32_t(v & 0xFFFF));
+        expectedRows.insert(int32_t(v >> 16));
+      }
+    }
+    std::vector<int32_t> cols{-1}, rows{-1};
+    StretchSamples(params, src, cols, rows);
+    EXPECT_TRUE(std::is_sorted(cols.begin(), cols.end()));
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+    EXPECT_EQ(std::set<int32_t>(cols.begin(), cols.end()), expectedCols);
+    EXPECT_EQ(std::set<int32_t>(rows.begin(), rows.end()), expectedRows);
   }
 }

@@ -2,9 +2,6 @@
 
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BackBuffer.h"
-#include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TransferTiled.h"
-#include "engine/composite/ZTK.Composite.h"
 #include "engine/view/Velmira.TransparencyGrid.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
 #include "tools/Velmira.Tools.Painting.Preferences.h"
@@ -68,19 +65,6 @@ TPreviewFit StartPreview(TZTKBackBuffer& buffer, const TDocumentData& data, QSiz
   return fit;
 }
 
-void StretchIntoPreview(TZTKBackBuffer& buffer, const TZTKBitmap& source, const TRect& rect) {
-  TZTKStretchTransferParams params;
-  params.DstRect = rect;
-  params.DstClip = IntersectRect(rect, buffer.BoundsRect());
-  params.SrcRect = {0, 0, source.Width(), source.Height()};
-  if (params.DstClip.IsEmpty() || params.SrcRect.IsEmpty()) {
-    return;
-  }
-  params.CombineCallBack =
-      LineCombineTable[CompositeIndex(source.ColorFormat(), buffer.ColorFormat(), TZTKBlendMode::Blend)];
-  StretchTransferTiled(buffer, source, params, TZTKParallelMode::MultiThreaded);
-}
-
 QImage FinishPreview(TZTKBackBuffer& buffer) {
   TZTKBackBufferHelper helper(buffer);
   const int32_t right = buffer.Width() - 1, bottom = buffer.Height() - 1;
@@ -133,10 +117,7 @@ QImage TLayerPreviewGenerator::Get(int32_t documentID, int32_t layerID, QSize si
                                        ClampPreviewCoordinate(std::ceil(location.Bottom * fit.Scale))});
   if (!layer->Pixel().Empty()) {
     // The layer's own opacity, blend mode and visibility stay out of its thumbnail.
-    TZTKBitmap pixels(layer->Pixel().SharedTileManager());
-    pixels.SetBlendMode(TZTKBlendMode::Blend);
-    pixels.SetMasterAlpha(255);
-    StretchIntoPreview(buffer, pixels, rect);
+    FSamples.Draw(buffer, {documentID, layerID}, layer->Pixel().SharedTileManager(), rect);
   }
   return FinishPreview(buffer);
 }

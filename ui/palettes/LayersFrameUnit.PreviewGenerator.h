@@ -1,11 +1,13 @@
 #pragma once
 // Thumbnails of pixel layers: the whole document frame fitted into a square, the layer's
 // pixels stretched to their place in it over the transparency checkerboard, and a one-pixel
-// black frame. The layer's pixels are read through its shared tiles, never copied.
+// black frame. The layer's pixels are read through its shared tiles, never copied whole: a
+// low-resolution sample of each layer is kept while its pixels do not change.
 
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "engine/base/ZTK.Types.h"
+#include "engine/ZTK.StretchSamples.h"
 
 #include <QImage>
 #include <QSize>
@@ -15,7 +17,6 @@
 
 class TDocumentData;
 class TZTKBackBuffer;
-class TZTKBitmap;
 
 // Opaque black, the fill and the frame of every thumbnail.
 inline constexpr uint32_t PreviewBlack = 0xFF000000u;
@@ -40,8 +41,6 @@ TRect WidenPreviewMark(TRect rect);
 // Sizes the buffer to the document's fitted size and fills it with black; an empty fit, the
 // buffer untouched, when there is nothing to draw.
 TPreviewFit StartPreview(TZTKBackBuffer& buffer, const TDocumentData& data, QSize size);
-// Stretches the whole of source into rect of the buffer with the Blend routine of its format.
-void StretchIntoPreview(TZTKBackBuffer& buffer, const TZTKBitmap& source, const TRect& rect);
 // Draws the frame and answers the buffer's pixels as a new image.
 QImage FinishPreview(TZTKBackBuffer& buffer);
 
@@ -70,4 +69,8 @@ public:
   // The thumbnail of a pixel layer; null for a missing document or layer, a text layer or a
   // group, and an empty fitted size.
   QImage Get(int32_t documentID, int32_t layerID, QSize size) const;
+
+private:
+  // What Get keeps between calls; it answers as if it sampled every time.
+  mutable TZTKStretchSamples FSamples;
 };
