@@ -1,6 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.h"
 
-#include "tests/paintcore/Core.PaintCore.Stroke.h"
+#include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +258,58 @@ TEST_F(PaintCoreCloneMethodTest, TheCrosshairSeesTheSourceOnlyDuringTheStroke) {
   Source.reset();
   ASSERT_TRUE(snapshot);
   EXPECT_EQ(snapshot->SourceLayer->Pixel().Width(), 32);
+}
+
+// Whole clone strokes over a busy layer from a busy source, pinned by hash: every category,
+// layer and source format, each clone mode with the stroke running off the source, dabs on
+// one thread and in bands, soft and flat edges, partial opacity and grain.
+TEST_F(TPaintCorePatternStrokeTest, CloneKeepsItsExactPixels) {
+  struct TCase {
+    TPaintCorePatternBrush Brush;
+    TZTKColorFormat SourceFormat;
+    TPaintCoreCloneMode Mode;
+    uint64_t Hash;
+  };
+  using enum TZTKColorFormat;
+  using enum TPaintCoreBrushProfile;
+  using enum TPaintCoreCloneMode;
+  const TCase cases[] = {
+      {{0, RGB8, 20, 100, Soft}, RGB8, SourceAreaOnly, 0x28f9947419bfba6a},
+      {{1, RGBA8, 30, 80, Soft}, RGBA8, RepeatEdgePixels, 0xa70d7cb96df09e62},
+      {{2, RGB16, 40, 70, Flat}, RGBA16, RepeatSourcePixels, 0x8fae1db14c327995},
+      {{3, RGBA16, 20, 90, Medium}, RGB16, SourceAreaOnly, 0xe44c06ecb93e7551},
+      {{1, RGB8, 90, 80, Medium}, RGBA8, RepeatSourcePixels, 0x6b3e4e7a8746246f},
+      {{0, RGBA8, 90, 60, Flat}, RGB8, RepeatEdgePixels, 0x62e8e73c2f9b8b2d},
+      {{3, RGB16, 90, 100, Soft}, RGBA16, SourceAreaOnly, 0x3e8bdfdd57e162ca},
+      {{2, RGBA16, 120, 80, Medium}, RGBA8, RepeatEdgePixels, 0x77e0bdf3dc23188b},
+      {{1, RGBA8, 120, 50, Soft}, RGBA16, SourceAreaOnly, 0xe779025339d20010},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
+                                    << ", size " << c.Brush.Size);
+    // The source: the pattern in its own format, cut to 130 x 110 so the stroke runs off it.
+    constexpr int32_t SourceWidth = 130, SourceHeight = 110;
+    TPixelLayer* pattern = PatternLayer(c.SourceFormat);
+    const std::vector<uint8_t> sourcePixels = Read(pattern->Pixel(), {0, 0, SourceWidth, SourceHeight});
+    auto source = std::make_shared<TDocumentData>(QString(), SourceWidth, SourceHeight, 72, ColorModeOf(c.SourceFormat),
+                                                  false, QStringLiteral("V"));
+    source->Layer().NewPixel(QStringLiteral("S"), SourceWidth, SourceHeight, c.SourceFormat, {0, 0, 0, 0}, 100, {},
+                             TZTKBlendMode::Blend, false, -1);
+    source->Layer().Active()->Pixel().TileManager()->WriteTileData(0, 0, SourceWidth - 1, SourceHeight - 1,
+                                                                   sourcePixels.data(),
+                                                                   SourceWidth * BytesPerPixel(c.SourceFormat));
+    TPixelLayer* layer = PatternLayer(c.Brush.Format);
+    TPaintCorePaintSettings settings = PatternBrush(TPaintCoreBrushMethodClone::MethodID, c.Brush);
+    settings.CloneDocument = source;
+    settings.CloneSource = {17, 9};
+    settings.CloneDestination = {0, 0};
+    settings.BrushSettings.Color_CloneMode = c.Mode;
+    settings.BrushSettings.Clone_Mode = c.Mode;
+    settings.BrushSettings.Grain_Grain = 70;
+    settings.PaperData = Paper(120);
+    const uint64_t hash = PatternStrokeHash(layer, settings);
+    EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
+  }
 }
 
 class PaintCoreCloneStressTest : public PaintCoreCloneMethodTest {};
