@@ -1,5 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.h"
 
+#include "paintcore/Core.PaintCore.Clone.h"
 #include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,73 @@ TEST_F(PaintCoreCloneMethodTest, TheCrosshairSeesTheSourceOnlyDuringTheStroke) {
   Source.reset();
   ASSERT_TRUE(snapshot);
   EXPECT_EQ(snapshot->SourceLayer->Pixel().Width(), 32);
+}
+
+// A dab fetches its source a row at a time: the same answers as the getters pixel by pixel,
+// inside and outside the dab's window, off every side of the source, in every mode and
+// source format, for both getters.
+TEST_F(PaintCoreCloneMethodTest, ARowReadsWhatThePixelGettersRead) {
+  using TRowPixel = TPaintCoreClone::TRowPixel;
+  for (const TZTKColorFormat format : {TZTKColorFormat::RGB8, TZTKColorFormat::RGBA8, TZTKColorFormat::RGB16,
+                                       TZTKColorFormat::RGBA16, TZTKColorFormat::Gray8}) {
+    MakeSource(format, [format](int32_t x, int32_t y) {
+      std::vector<uint8_t> bytes(std::size_t(BytesPerPixel(format)));
+      for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t(x * 13 + y * 7 + int32_t(i) * 29 + int32_t(i % 2) * 64);
+      // 16-bit channels stay within 0..32768.
+      if (format == TZTKColorFormat::RGB16 || format == TZTKColorFormat::RGBA16)
+        for (std::size_t i = 1; i < bytes.size(); i += 2) bytes[i] &= 0x7F;
+      return bytes;
+    }, 16);
+    FilledLayer(TZTKColorFormat::RGB8, {0, 0, 0});
+    for (const TPaintCoreCloneMode mode : {TPaintCoreCloneMode::SourceAreaOnly, TPaintCoreCloneMode::RepeatEdgePixels,
+                                           TPaintCoreCloneMode::RepeatSourcePixels}) {
+      SCOPED_TRACE(testing::Message() << "format " << int(format) << ", mode " << int(mode));
+      TPaintCorePaintSettings settings = CloneBrush(0);
+      settings.CloneSource = {3, 2};
+      settings.BrushSettings.Color_CloneMode = mode;
+      settings.BrushSettings.Clone_Mode = mode;
+      ASSERT_TRUE(Engine->StartPainting(settings, At(16, 16)));
+      TPaintCoreClone& clone = Engine->Clone();
+      clone.ReadWindow({0, 0, 10, 10});
+      constexpr int32_t Left = -6, Count = 30;
+      std::vector<TColorRGBA16> colors(Count);
+      std::vector<TRowPixel> kinds(Count);
+      for (int32_t y = -5; y < 20; ++y) {
+        for (const bool rgba : {true, false}) {
+          clone.ReadRow(rgba, Left, y, Count, colors.data(), kinds.data());
+          for (int32_t i = 0; i < Count; ++i) {
+            const int32_t x = Left + i;
+            if (rgba) {
+              TColorRGBA16 expected{1, 2, 3, 4};
+              const bool painted = clone.GetPixelRGBA(x, y, expected);
+              ASSERT_EQ(kinds[i] != TRowPixel::None, painted) << x << "," << y;
+              if (!painted) continue;
+              if (kinds[i] == TRowPixel::Keep) {
+                EXPECT_EQ(expected, (TColorRGBA16{1, 2, 3, 4})) << x << "," << y;
+              } else {
+                EXPECT_EQ(colors[i], expected) << x << "," << y;
+              }
+            } else {
+              const TColorRGB16 start{100, 20000, 32768};
+              TColorRGB16 expected = start;
+              const bool painted = clone.GetPixelRGB(x, y, expected);
+              ASSERT_EQ(kinds[i] != TRowPixel::None, painted) << x << "," << y;
+              TColorRGB16 got = start;
+              if (kinds[i] == TRowPixel::Translucent) BlendRGBA16OnRGB16(colors[i], got, 32768);
+              else if (kinds[i] == TRowPixel::Opaque) got = {colors[i].B, colors[i].G, colors[i].R};
+              if (painted) {
+                EXPECT_EQ(got, expected) << x << "," << y;
+              }
+            }
+          }
+        }
+      }
+      clone.ReadWindow({});
+      EXPECT_TRUE(Engine->StopPainting(At(16, 16)));
+    }
+  }
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
 }
 
 // Whole clone strokes over a busy layer from a busy source, pinned by hash: every category,
