@@ -3,7 +3,9 @@
 // - Sharpen and Blur (the Other method) against cv::filter2D with the same 3 x 3 kernels;
 // - the colouring flood (the Coloring method) against cv::floodFill from the window's centre,
 //   and its fill mask (BuildFillMask) alone on the same pixels;
-// - Warp against cv::remap (bilinear) of the window through a displacement map.
+// - Warp against cv::remap (bilinear) of the window through a displacement map;
+// - Clone (soft, from the layer itself 150 pixels up and left) against cv::blendLinear of the
+//   window and the source window with per-pixel weights.
 // The engine runs strokes of dabs spaced a dab apart over a patterned 2048 x 2048 RGBA8
 // layer with line art (black lines every 37 pixels); its time per dab includes everything the
 // stroke does for a dab (mask, stroke-start copy, merge, undo). Counter: ms per dab, and the
@@ -14,6 +16,7 @@
 #include "bench/Core.PaintCore.BenchStroke.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.TileManager.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
@@ -22,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -33,7 +37,7 @@ namespace {
 
 constexpr int32_t Side = 2048;
 
-enum class TEffect { Sharpen, Blur, Coloring, Warp };
+enum class TEffect { Sharpen, Blur, Coloring, Warp, Clone };
 
 std::vector<uint8_t> Picture() {
   std::vector<uint8_t> bytes(size_t(Side) * Side * 4);
@@ -85,6 +89,14 @@ struct TEffectStroke : TBenchStroke {
     case TEffect::Warp:
       brush.General_BrushMethod = TPaintCoreBrushMethodWarp::MethodID;
       brush.General_BrushCategory = TPaintCoreBrushMethodWarp::Warp;
+      break;
+    case TEffect::Clone:
+      brush.General_BrushMethod = TPaintCoreBrushMethodClone::MethodID;
+      brush.General_BrushCategory = 1;
+      brush.Clone_Mode = TPaintCoreCloneMode::RepeatEdgePixels;
+      Settings.CloneDocument = Document;
+      Settings.CloneSource = {0, 0};
+      Settings.CloneDestination = {150, 150};
       break;
     }
     Settings.RepaintDocument = [this](TPaintCorePaintSettingsRepaintAxis, TRect&) { ++Dabs; };
@@ -200,6 +212,23 @@ void BM_OpenCVRemap(benchmark::State& state) {
           }));
 }
 
+void BM_OpenCVBlendLinear(benchmark::State& state) {
+  const int n = int(state.range(0));
+  const cv::Mat window = Window(n);
+  const cv::Mat whole(Side, Side, CV_8UC4, const_cast<uint8_t*>(Pixels().data()));
+  const cv::Mat source = whole(cv::Rect(n / 2 + 150, n / 2 + 150, n, n)).clone();
+  cv::Mat weights(n, n, CV_32FC1), rest(n, n, CV_32FC1);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const float dx = float(x - n / 2), dy = float(y - n / 2);
+      const float w = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy) / float(n / 2));
+      weights.at<float>(y, x) = w;
+      rest.at<float>(y, x) = 1.0f - w;
+    }
+  cv::Mat result;
+  Compare(state, TEffect::Clone, Time(state, [&] { cv::blendLinear(source, window, weights, rest, result); }));
+}
+
 void BM_WarpFieldTiles(benchmark::State& state) {
   constexpr int32_t side = 4096;
   LargeBenchEngine();
@@ -233,7 +262,7 @@ void BM_WarpFieldTiles(benchmark::State& state) {
 }
 
 void EffectArguments(benchmark::internal::Benchmark* b) {
-  for (int64_t effect : {0, 1, 2, 3})
+  for (int64_t effect : {0, 1, 2, 3, 4})
     for (int64_t size : {100, 400}) b->Args({effect, size});
 }
 
@@ -247,3 +276,4 @@ BENCHMARK(BM_OpenCVFloodFill)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchma
 BENCHMARK(BM_ColoringFillMask)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WarpFieldTiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVRemap)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCVBlendLinear)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);

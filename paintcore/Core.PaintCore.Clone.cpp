@@ -39,6 +39,38 @@ int64_t Wrap(int64_t v, int64_t size) {
 
 TColorRGBA16 Widen(const TColorRGBA8& c) { return {Channel8To16[c.B], Channel8To16[c.G], Channel8To16[c.R], Channel8To16[c.A]}; }
 
+// One axis of MapIntoSource: the source column or row of v on a side of size.
+std::optional<int32_t> MapAxis(int64_t v, int64_t size, TPaintCoreCloneMode mode) {
+  switch (mode) {
+    case TPaintCoreCloneMode::SourceAreaOnly:
+      if (v < 0 || v >= size) return std::nullopt;
+      return static_cast<int32_t>(v);
+    case TPaintCoreCloneMode::RepeatEdgePixels:
+      return ClampTo32(std::clamp<int64_t>(v, 0, std::max<int64_t>(size - 1, 0)));
+    case TPaintCoreCloneMode::RepeatSourcePixels:
+      return static_cast<int32_t>(Wrap(v, size));
+  }
+  return std::nullopt;
+}
+
+// A stored source pixel of the format widened to 16 bits, alpha 32768 where there is none.
+template <TZTKColorFormat F>
+TColorRGBA16 WidenSource(const uint8_t* raw) {
+  if constexpr (F == TZTKColorFormat::RGB8) {
+    return {Channel8To16[raw[0]], Channel8To16[raw[1]], Channel8To16[raw[2]], 32768};
+  } else if constexpr (F == TZTKColorFormat::RGBA8) {
+    return {Channel8To16[raw[0]], Channel8To16[raw[1]], Channel8To16[raw[2]], Channel8To16[raw[3]]};
+  } else if constexpr (F == TZTKColorFormat::RGB16) {
+    TColorRGB16 c;
+    std::memcpy(&c, raw, sizeof(c));
+    return {c.B, c.G, c.R, 32768};
+  } else {
+    TColorRGBA16 c;
+    std::memcpy(&c, raw, sizeof(c));
+    return c;
+  }
+}
+
 // The source position of (sx, sy) in a w x h source under mode, or none outside a
 // SourceAreaOnly source.
 std::optional<TPoint> MapIntoSource(int64_t sx, int64_t sy, int64_t w, int64_t h, TPaintCoreCloneMode mode) {
@@ -208,6 +240,78 @@ bool TPaintCoreClone::GetPixelRGB(int32_t x, int32_t y, TColorRGB16& color) cons
   if (pixel->Translucent) BlendRGBA16OnRGB16(pixel->Color, color, 32768);
   else color = {pixel->Color.B, pixel->Color.G, pixel->Color.R};
   return true;
+}
+
+void TPaintCoreClone::ReadRow(bool rgba, int32_t x, int32_t y, int32_t count, TColorRGBA16* colors,
+                              TRowPixel* kinds) const {
+  const std::optional<TPaintCoreCloneMode>& mode = rgba ? FRGBAMode : FRGBMode;
+  if (!mode || FSrcLayer == nullptr)
+    throw EInvalidOperation(rgba ? "No RGBA pixel getter specified" : "No RGB pixel getter specified");
+  TZTKBitmap& bitmap = FSrcLayer->Pixel();
+  const TZTKColorFormat format = bitmap.ColorFormat();
+  const int64_t width = bitmap.Width(), height = bitmap.Height();
+  // Columns and rows map independently, so one row of the target reads one row of the source.
+  const std::optional<int32_t> sy = MapAxis(y + FShiftY, height, *mode);
+  if (!sy) {
+    std::fill(kinds, kinds + count, TRowPixel::None);
+    return;
+  }
+  const TRect& w = FWindowArea;
+  const uint8_t* windowRow = *sy >= w.Top && *sy < w.Bottom ? FWindow.Pixel(0, *sy - w.Top) : nullptr;
+  const int64_t first = int64_t(x) + FShiftX;
+  // The loop is made for each mode and format, so that mapping and widening inline.
+  const auto read = [&]<TPaintCoreCloneMode M, TZTKColorFormat F>() {
+    constexpr bool translucent = F == TZTKColorFormat::RGBA8 || F == TZTKColorFormat::RGBA16;
+    constexpr TRowPixel kind = translucent ? TRowPixel::Translucent : TRowPixel::Opaque;
+    const int32_t bpp = BytesPerPixel(F);
+    const int64_t last = std::max<int64_t>(width - 1, 0);
+    for (int32_t i = 0; i < count; ++i) {
+      const int64_t v = first + i;
+      int32_t sx;
+      if constexpr (M == TPaintCoreCloneMode::SourceAreaOnly) {
+        if (v < 0 || v >= width) {
+          kinds[i] = TRowPixel::None;
+          continue;
+        }
+        sx = static_cast<int32_t>(v);
+      } else if constexpr (M == TPaintCoreCloneMode::RepeatEdgePixels) {
+        sx = static_cast<int32_t>(std::clamp<int64_t>(v, 0, last));
+      } else {
+        sx = static_cast<int32_t>(Wrap(v, width));
+      }
+      if (windowRow != nullptr && sx >= w.Left && sx < w.Right) {
+        colors[i] = WidenSource<F>(windowRow + std::ptrdiff_t(sx - w.Left) * bpp);
+        kinds[i] = kind;
+      } else {
+        const std::optional<TSourcePixel> pixel = ReadSource({sx, *sy});
+        colors[i] = pixel->Color;
+        kinds[i] = pixel->Translucent ? TRowPixel::Translucent : TRowPixel::Opaque;
+      }
+    }
+  };
+  const auto inMode = [&]<TZTKColorFormat F>() {
+    switch (*mode) {
+      case TPaintCoreCloneMode::SourceAreaOnly:
+        return read.template operator()<TPaintCoreCloneMode::SourceAreaOnly, F>();
+      case TPaintCoreCloneMode::RepeatEdgePixels:
+        return read.template operator()<TPaintCoreCloneMode::RepeatEdgePixels, F>();
+      case TPaintCoreCloneMode::RepeatSourcePixels:
+        return read.template operator()<TPaintCoreCloneMode::RepeatSourcePixels, F>();
+    }
+  };
+  switch (format) {
+    case TZTKColorFormat::RGB8:
+      return inMode.template operator()<TZTKColorFormat::RGB8>();
+    case TZTKColorFormat::RGBA8:
+      return inMode.template operator()<TZTKColorFormat::RGBA8>();
+    case TZTKColorFormat::RGB16:
+      return inMode.template operator()<TZTKColorFormat::RGB16>();
+    case TZTKColorFormat::RGBA16:
+      return inMode.template operator()<TZTKColorFormat::RGBA16>();
+    default:
+      for (int32_t i = 0; i < count; ++i)
+        kinds[i] = MapAxis(first + i, width, *mode) ? TRowPixel::Keep : TRowPixel::None;
+  }
 }
 
 TPoint TPaintCoreClone::TranslateToSource(int32_t x, int32_t y) const {

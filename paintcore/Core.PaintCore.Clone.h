@@ -46,6 +46,15 @@ public:
   // specified"). The RGB getter lays a translucent source pixel over color.
   bool GetPixelRGBA(int32_t x, int32_t y, TColorRGBA16& color) const;
   bool GetPixelRGB(int32_t x, int32_t y, TColorRGB16& color) const;
+  // What a getter makes of one source pixel: nothing (outside a SourceAreaOnly source), a
+  // colour taken as it is, a colour with alpha that the RGB getter lays over the layer's
+  // pixel, or the colour passed in left as it is (a source format the getters cannot read).
+  enum class TRowPixel : uint8_t { None, Opaque, Translucent, Keep };
+  // The getters' answers for count target-layer pixels of row y from x on, the RGBA
+  // getter's mode with rgba, else the RGB getter's: a dab fetches a row at once, from the
+  // window where it can, instead of mapping and converting pixel by pixel. Raises as the
+  // getters do.
+  void ReadRow(bool rgba, int32_t x, int32_t y, int32_t count, TColorRGBA16* colors, TRowPixel* kinds) const;
   // The source position of a target-layer pixel under the colour clone mode, for the
   // crosshair; (NoPosition, NoPosition) when the stroke does not clone. Safe from any thread.
   TPoint TranslateToSource(int32_t x, int32_t y) const;

@@ -147,13 +147,29 @@ TPaintCoreBuffer TPaintCoreUndo::ReadImpastoData(const TRect& area) const {
 void TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileManager* saved,
                               TPaintCoreBuffer& buffer) {
   buffer.Reshape(area.Width(), area.Height(), bitmap.ColorFormat());
-  buffer.Fill(0);
   TZTKTileManager* layerTiles = bitmap.TileManager();
-  if (layerTiles == nullptr) return;
-  const TRect clip = IntersectRect(area, {0, 0, layerTiles->Width(), layerTiles->Height()});
+  const TRect clip = layerTiles != nullptr ? IntersectRect(area, {0, 0, layerTiles->Width(), layerTiles->Height()})
+                                           : TRect{};
+  if (clip.IsEmpty()) {
+    buffer.Fill(0);
+    return;
+  }
   const int32_t bpp = buffer.Bpp();
+  // Only what no tile supplies is cleared: the copies below cover the rest, and a dab-sized
+  // buffer is cleared and then overwritten for every dab otherwise.
+  const auto zero = [&](const TRect& r) {
+    if (r.IsEmpty()) return;
+    for (int32_t row = r.Top; row < r.Bottom; ++row)
+      std::memset(buffer.Pixel(r.Left - area.Left, row - area.Top), 0, std::size_t(r.Width()) * bpp);
+  };
+  zero({area.Left, area.Top, area.Right, clip.Top});
+  zero({area.Left, clip.Bottom, area.Right, area.Bottom});
+  zero({area.Left, clip.Top, clip.Left, clip.Bottom});
+  zero({clip.Right, clip.Top, area.Right, clip.Bottom});
   for (int32_t y = clip.Top; y < clip.Bottom; y = NextTileStart(y)) {
+    const int32_t yEnd = std::min(clip.Bottom, NextTileStart(y));
     for (int32_t x = clip.Left; x < clip.Right; x = NextTileStart(x)) {
+      const int32_t xEnd = std::min(clip.Right, NextTileStart(x));
       TZTKTileManager* source = layerTiles;
       if (saved != nullptr) {
         pZTKTile own = saved->GetTile(saved->GetTileNum(x, y), {});
@@ -161,14 +177,20 @@ void TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileMan
       }
       TZTKTileLock lock(*source, source->GetTileNum(x, y), {TZTKGetTileOption::Read});
       const pZTKTile tile = lock.Tile();
-      if (tile == nullptr || tile->Data == nullptr) continue;
+      if (tile == nullptr || tile->Data == nullptr) {
+        zero({x, y, xEnd, yEnd});
+        continue;
+      }
       const int32_t tileLeft = x - x % TileSize, tileTop = y - y % TileSize;
-      const int32_t x2 = std::min(clip.Right, tileLeft + tile->Width);
-      const int32_t y2 = std::min(clip.Bottom, tileTop + tile->Height);
+      const int32_t x2 = std::min(xEnd, tileLeft + tile->Width);
+      const int32_t y2 = std::min(yEnd, tileTop + tile->Height);
       for (int32_t row = y; row < y2; ++row) {
         const uint8_t* src = tile->Data + (std::size_t(row - tileTop) * tile->Width + (x - tileLeft)) * bpp;
-        std::memcpy(buffer.Pixel(x - area.Left, row - area.Top), src, std::size_t(x2 - x) * bpp);
+        std::memcpy(buffer.Pixel(x - area.Left, row - area.Top), src, std::size_t(std::max(x2 - x, 0)) * bpp);
       }
+      // A tile smaller than its slot leaves the rest of the slot zero.
+      zero({std::max(x2, x), y, xEnd, std::max(y2, y)});
+      zero({x, std::max(y2, y), xEnd, yEnd});
     }
   }
 }

@@ -4,7 +4,9 @@
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.Registry.h"
 
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 TPaintCoreBrushMethodClone::TPaintCoreBrushMethodClone(TPaintCoreRegistry& registry)
     : TPaintCoreBrushMethodBase(registry) {
@@ -57,23 +59,42 @@ void TPaintCoreBrushMethodClone::PaintCategory(TPaintCoreBuffer& mask, TPaintCor
   } dropWindow{*FClone};
   const TPaintCoreClone& clone = *FClone;
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
+  const int32_t left = context.Bounds().Left;
+  const auto width = static_cast<int32_t>(context.Bounds().Width());
+  using TRowPixel = TPaintCoreClone::TRowPixel;
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported CloneBlendEx", [&]<class P>() {
+    constexpr bool rgba = PaintCoreMerge::HasAlpha<P>;
+    // Each band of rows keeps its own copy of the row it is in: the source is fetched a row
+    // at a time, when the row's first covered pixel needs it.
     PaintCoreDabWalk::Walk<P>(mask, context, category == 0 || category == 2,
-                              [&](P& pixel, uint32_t v, int32_t x, int32_t y) {
+                              [&, colors = std::vector<TColorRGBA16>(), kinds = std::vector<TRowPixel>(),
+                               row = std::optional<int32_t>()](P& pixel, uint32_t v, int32_t x, int32_t y) mutable {
       const uint32_t g = grainy ? GrainFactor(grain, Channel8To16[PaperByte(x, y)]) : 0x8000;
       const auto w = static_cast<uint16_t>(Weight(category, v, o, g));
       if (w == 0) return;
-      if constexpr (std::is_same_v<P, TColorRGB8>) {
-        TColorRGB16 c{Channel8To16[pixel.B], Channel8To16[pixel.G], Channel8To16[pixel.R]};
-        if (clone.GetPixelRGB(x, y, c)) procs.Merge(procs.MergeBlendRGB16OnRGB8, c, pixel, w);
-      } else if constexpr (std::is_same_v<P, TColorRGB16>) {
-        TColorRGB16 c = pixel;
-        if (clone.GetPixelRGB(x, y, c)) procs.Merge(procs.MergeBlendRGB16OnRGB16, c, pixel, w);
-      } else {
-        TColorRGBA16 c{0, 0, 0, 0};
-        if (!clone.GetPixelRGBA(x, y, c)) return;
+      if (row != y) {
+        colors.resize(std::size_t(width));
+        kinds.resize(std::size_t(width));
+        clone.ReadRow(rgba, left, y, width, colors.data(), kinds.data());
+        row = y;
+      }
+      const std::size_t i = std::size_t(x - left);
+      const TRowPixel kind = kinds[i];
+      if (kind == TRowPixel::None) return;
+      if constexpr (rgba) {
+        const TColorRGBA16 c = kind == TRowPixel::Keep ? TColorRGBA16{0, 0, 0, 0} : colors[i];
         if constexpr (std::is_same_v<P, TColorRGBA8>) procs.Merge(procs.MergeBlendRGBA16OnRGBA8, c, pixel, w);
         else procs.Merge(procs.MergeBlendRGBA16OnRGBA16, c, pixel, w);
+      } else {
+        TColorRGB16 c;
+        if constexpr (std::is_same_v<P, TColorRGB8>)
+          c = {Channel8To16[pixel.B], Channel8To16[pixel.G], Channel8To16[pixel.R]};
+        else
+          c = pixel;
+        if (kind == TRowPixel::Translucent) BlendRGBA16OnRGB16(colors[i], c, 32768);
+        else if (kind == TRowPixel::Opaque) c = {colors[i].B, colors[i].G, colors[i].R};
+        if constexpr (std::is_same_v<P, TColorRGB8>) procs.Merge(procs.MergeBlendRGB16OnRGB8, c, pixel, w);
+        else procs.Merge(procs.MergeBlendRGB16OnRGB16, c, pixel, w);
       }
     });
   });

@@ -1,6 +1,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 
 #include "paintcore/Core.PaintCore.Undo.h"
+#include "paintcore/methods/Core.PaintCore.MildBlend.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,6 +35,21 @@ TFillColor FillColorAt(const TPaintCoreBuffer& start, int32_t x, int32_t y) {
   }
 }
 
+// The smallest rectangle of fill's pixels that are not 0; empty when there are none.
+TRect FilledArea(const TPaintCoreBuffer& fill) {
+  TRect area{fill.Width(), fill.Height(), 0, 0};
+  for (int32_t y = 0; y < fill.Height(); ++y) {
+    const uint8_t* row = fill.Pixel(0, y);
+    // Only 0 and 255 remain in a finished fill.
+    const auto* first = static_cast<const uint8_t*>(std::memchr(row, 255, std::size_t(fill.Width())));
+    if (first == nullptr) continue;
+    const auto* last = static_cast<const uint8_t*>(memrchr(row, 255, std::size_t(fill.Width())));
+    area = {std::min(area.Left, int32_t(first - row)), std::min(area.Top, y),
+            std::max(area.Right, int32_t(last - row) + 1), y + 1};
+  }
+  return area.IsEmpty() ? TRect{} : area;
+}
+
 }  // namespace
 
 TPaintCoreBrushMethodColoring::TPaintCoreBrushMethodColoring(TPaintCoreRegistry& registry)
@@ -58,6 +74,7 @@ void TPaintCoreBrushMethodColoring::PaintStart(TPaintCorePaintData& paintData) {
   const TPaintCoreBrushSettings& brush = paintData.OriginalBrushSettings();
   FBorderTolerance = brush.Coloring_Tolerance;
   FBorderColor = BorderColorOf(brush.Coloring_BorderColor);
+  FDivisionTable.Build(MaxOpacity());
 }
 
 TColorRGB8 TPaintCoreBrushMethodColoring::BorderColorOf(TPaintCoreColoringBorderColor choice) const {
@@ -158,5 +175,56 @@ void TPaintCoreBrushMethodColoring::PaintCategory(TPaintCoreBuffer& mask, TPaint
   BuildFillMask(before, {mask.Width() / 2 - offset.X, mask.Height() / 2 - offset.Y}, FBorderTolerance, FBorderColor,
                 FFill);
   if (FFill.IsEmpty()) return;
-  PaintMild(mask, context, category, before, &FFill);
+  // The flood covers a small part of a large dab, so only its bounding box is painted. The
+  // mask is still left as a walk over the whole dab leaves it for the depth pass: hardened
+  // for the flat categories and cleared outside the selection.
+  const TRect filled = FilledArea(FFill);
+  const bool harden = category == 0 || category == 2;
+  const uint32_t o = FPaintData->Opacity(), g = FPaintData->Grain();
+  const TPaintCoreDivisionTable& d = FDivisionTable;
+  const TColorRGB16 paint = FColors->Color();
+  const uint32_t maxOpacity = MaxOpacity();
+  const TPaintCoreMergeProcs& procs = *FMergeProcs;
+  TPaintCoreBuffer& selection = context.Selection();
+  const int32_t left = context.Bounds().Left, top = context.Bounds().Top;
+  PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MildBlend", [&]<class P>() {
+    PaintCoreDabWalk::ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+      if (harden || D != TPaintCoreSelectionDepth::None) {
+        PaintCoreDabWalk::ForEachRowBand(before.Width(), before.Height(), [&](int32_t first, int32_t last) {
+          for (int32_t r = first; r < last; ++r) {
+            auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
+            const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+            for (int32_t c = 0; c < before.Width(); ++c) {
+              if (harden) m[c] = PaintCoreDabWalk::Harden(m[c]);
+              uint16_t value;
+              PaintCoreMaskValue::Get<D>(s, &m[c], value);
+            }
+          }
+        });
+      }
+      if (filled.IsEmpty()) return;
+      const auto width = static_cast<int32_t>(filled.Width());
+      PaintCoreDabWalk::ForEachRowBand(width, static_cast<int32_t>(filled.Height()), [&](int32_t first, int32_t last) {
+        PaintCoreMildBlend::TMergeMemo<P> memo(procs, paint, maxOpacity);
+        for (int32_t r = filled.Top + first; r < filled.Top + last; ++r) {
+          auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X + filled.Left, offset.Y + r));
+          auto* p = reinterpret_cast<P*>(context.Pixel().Pixel(filled.Left, r));
+          const auto* o0 = reinterpret_cast<const P*>(before.Pixel(filled.Left, r));
+          const uint8_t* f = FFill.Pixel(filled.Left, r);
+          const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(filled.Left, r);
+          for (int32_t c = 0; c < width; ++c) {
+            uint16_t value;
+            if (!PaintCoreMaskValue::Get<D>(s, &m[c], value) || f[c] == 0) continue;
+            const uint32_t v = value;
+            const auto paper = [&] { return uint32_t(Channel8To16[PaperByte(left + filled.Left + c, top + r)]); };
+            uint32_t amount;
+            if (category == 2) amount = (GrainFactor(g, paper()) * d[int32_t((v * o) >> 15)]) >> 15;
+            else if (category == 3) amount = (((GrainFactor(g, paper()) * v) >> 15) * d[int32_t(o)]) >> 15;
+            else amount = (v * d[int32_t(o)]) >> 15;
+            if (amount != 0) memo.Merge(o0[c], p[c], uint16_t(amount));
+          }
+        }
+      });
+    });
+  });
 }

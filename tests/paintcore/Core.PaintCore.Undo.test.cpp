@@ -169,6 +169,35 @@ TEST_F(PaintCoreUndoTest, ReadPixelDataIntoAKeptBufferMatchesAFreshRead) {
   Stop();
 }
 
+// The buffer's memory is reused as it is, so whatever lies outside the layer must be cleared
+// by the read itself, on every side and across tile edges, with saved and unsaved tiles.
+TEST_F(PaintCoreUndoTest, ReadPixelDataClearsWhatLiesOutsideTheLayer) {
+  NewDocument(300, 200);
+  TPixelLayer* layer = AddPixel(300, 200);
+  Fill(layer->Pixel(), {0, 0, 300, 200}, 7);
+  Start(Settings());
+  Dab({250, 150, 300, 200}, 100);
+  TPaintCoreBuffer kept;
+  for (const TRect area : {TRect{-10, -20, 310, 215}, TRect{-5, 60, 70, 140}, TRect{230, -3, 305, 70},
+                           TRect{100, 180, 180, 230}, TRect{-30, -30, -2, 40}, TRect{290, 190, 340, 250}}) {
+    SCOPED_TRACE(testing::Message() << area.Left << "," << area.Top << "," << area.Right << "," << area.Bottom);
+    Undo.ReadPixelData(area, kept);
+    kept.Fill(0xAB);
+    Undo.ReadPixelData(area, kept);
+    ASSERT_EQ(kept.Width(), area.Width());
+    ASSERT_EQ(kept.Height(), area.Height());
+    int32_t wrong = 0;
+    for (int32_t y = area.Top; y < area.Bottom; ++y)
+      for (int32_t x = area.Left; x < area.Right; ++x) {
+        const bool inside = x >= 0 && y >= 0 && x < 300 && y < 200;
+        const uint8_t* p = kept.Pixel(x - area.Left, y - area.Top);
+        for (int32_t b = 0; b < 4; ++b) wrong += p[b] != (inside ? 7 : 0);
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+  Stop();
+}
+
 TEST_F(PaintCoreUndoTest, DepthStrokeOnALayerWithoutImpastoRecordsImpasto) {
   NewDocument(300, 200);
   TPixelLayer* layer = AddPixel(300, 200);

@@ -1,6 +1,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.h"
 
-#include "tests/paintcore/Core.PaintCore.Stroke.h"
+#include "paintcore/Core.PaintCore.Clone.h"
+#include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,125 @@ TEST_F(PaintCoreCloneMethodTest, TheCrosshairSeesTheSourceOnlyDuringTheStroke) {
   Source.reset();
   ASSERT_TRUE(snapshot);
   EXPECT_EQ(snapshot->SourceLayer->Pixel().Width(), 32);
+}
+
+// A dab fetches its source a row at a time: the same answers as the getters pixel by pixel,
+// inside and outside the dab's window, off every side of the source, in every mode and
+// source format, for both getters.
+TEST_F(PaintCoreCloneMethodTest, ARowReadsWhatThePixelGettersRead) {
+  using TRowPixel = TPaintCoreClone::TRowPixel;
+  for (const TZTKColorFormat format : {TZTKColorFormat::RGB8, TZTKColorFormat::RGBA8, TZTKColorFormat::RGB16,
+                                       TZTKColorFormat::RGBA16, TZTKColorFormat::Gray8}) {
+    MakeSource(format, [format](int32_t x, int32_t y) {
+      std::vector<uint8_t> bytes(std::size_t(BytesPerPixel(format)));
+      for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t(x * 13 + y * 7 + int32_t(i) * 29 + int32_t(i % 2) * 64);
+      // 16-bit channels stay within 0..32768.
+      if (format == TZTKColorFormat::RGB16 || format == TZTKColorFormat::RGBA16)
+        for (std::size_t i = 1; i < bytes.size(); i += 2) bytes[i] &= 0x7F;
+      return bytes;
+    }, 16);
+    FilledLayer(TZTKColorFormat::RGB8, {0, 0, 0});
+    for (const TPaintCoreCloneMode mode : {TPaintCoreCloneMode::SourceAreaOnly, TPaintCoreCloneMode::RepeatEdgePixels,
+                                           TPaintCoreCloneMode::RepeatSourcePixels}) {
+      SCOPED_TRACE(testing::Message() << "format " << int(format) << ", mode " << int(mode));
+      TPaintCorePaintSettings settings = CloneBrush(0);
+      settings.CloneSource = {3, 2};
+      settings.BrushSettings.Color_CloneMode = mode;
+      settings.BrushSettings.Clone_Mode = mode;
+      ASSERT_TRUE(Engine->StartPainting(settings, At(16, 16)));
+      TPaintCoreClone& clone = Engine->Clone();
+      clone.ReadWindow({0, 0, 10, 10});
+      constexpr int32_t Left = -6, Count = 30;
+      std::vector<TColorRGBA16> colors(Count);
+      std::vector<TRowPixel> kinds(Count);
+      for (int32_t y = -5; y < 20; ++y) {
+        for (const bool rgba : {true, false}) {
+          clone.ReadRow(rgba, Left, y, Count, colors.data(), kinds.data());
+          for (int32_t i = 0; i < Count; ++i) {
+            const int32_t x = Left + i;
+            if (rgba) {
+              TColorRGBA16 expected{1, 2, 3, 4};
+              const bool painted = clone.GetPixelRGBA(x, y, expected);
+              ASSERT_EQ(kinds[i] != TRowPixel::None, painted) << x << "," << y;
+              if (!painted) continue;
+              if (kinds[i] == TRowPixel::Keep) {
+                EXPECT_EQ(expected, (TColorRGBA16{1, 2, 3, 4})) << x << "," << y;
+              } else {
+                EXPECT_EQ(colors[i], expected) << x << "," << y;
+              }
+            } else {
+              const TColorRGB16 start{100, 20000, 32768};
+              TColorRGB16 expected = start;
+              const bool painted = clone.GetPixelRGB(x, y, expected);
+              ASSERT_EQ(kinds[i] != TRowPixel::None, painted) << x << "," << y;
+              TColorRGB16 got = start;
+              if (kinds[i] == TRowPixel::Translucent) BlendRGBA16OnRGB16(colors[i], got, 32768);
+              else if (kinds[i] == TRowPixel::Opaque) got = {colors[i].B, colors[i].G, colors[i].R};
+              if (painted) {
+                EXPECT_EQ(got, expected) << x << "," << y;
+              }
+            }
+          }
+        }
+      }
+      clone.ReadWindow({});
+      EXPECT_TRUE(Engine->StopPainting(At(16, 16)));
+    }
+  }
+  EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+}
+
+// Whole clone strokes over a busy layer from a busy source, pinned by hash: every category,
+// layer and source format, each clone mode with the stroke running off the source, dabs on
+// one thread and in bands, soft and flat edges, partial opacity and grain.
+TEST_F(TPaintCorePatternStrokeTest, CloneKeepsItsExactPixels) {
+  struct TCase {
+    TPaintCorePatternBrush Brush;
+    TZTKColorFormat SourceFormat;
+    TPaintCoreCloneMode Mode;
+    uint64_t Hash;
+  };
+  using enum TZTKColorFormat;
+  using enum TPaintCoreBrushProfile;
+  using enum TPaintCoreCloneMode;
+  const TCase cases[] = {
+      {{0, RGB8, 20, 100, Soft}, RGB8, SourceAreaOnly, 0x28f9947419bfba6a},
+      {{1, RGBA8, 30, 80, Soft}, RGBA8, RepeatEdgePixels, 0xa70d7cb96df09e62},
+      {{2, RGB16, 40, 70, Flat}, RGBA16, RepeatSourcePixels, 0x8fae1db14c327995},
+      {{3, RGBA16, 20, 90, Medium}, RGB16, SourceAreaOnly, 0xe44c06ecb93e7551},
+      {{1, RGB8, 90, 80, Medium}, RGBA8, RepeatSourcePixels, 0x6b3e4e7a8746246f},
+      {{0, RGBA8, 90, 60, Flat}, RGB8, RepeatEdgePixels, 0x62e8e73c2f9b8b2d},
+      {{3, RGB16, 90, 100, Soft}, RGBA16, SourceAreaOnly, 0x3e8bdfdd57e162ca},
+      {{2, RGBA16, 120, 80, Medium}, RGBA8, RepeatEdgePixels, 0x77e0bdf3dc23188b},
+      {{1, RGBA8, 120, 50, Soft}, RGBA16, SourceAreaOnly, 0xe779025339d20010},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
+                                    << ", size " << c.Brush.Size);
+    // The source: the pattern in its own format, cut to 130 x 110 so the stroke runs off it.
+    constexpr int32_t SourceWidth = 130, SourceHeight = 110;
+    TPixelLayer* pattern = PatternLayer(c.SourceFormat);
+    const std::vector<uint8_t> sourcePixels = Read(pattern->Pixel(), {0, 0, SourceWidth, SourceHeight});
+    auto source = std::make_shared<TDocumentData>(QString(), SourceWidth, SourceHeight, 72, ColorModeOf(c.SourceFormat),
+                                                  false, QStringLiteral("V"));
+    source->Layer().NewPixel(QStringLiteral("S"), SourceWidth, SourceHeight, c.SourceFormat, {0, 0, 0, 0}, 100, {},
+                             TZTKBlendMode::Blend, false, -1);
+    source->Layer().Active()->Pixel().TileManager()->WriteTileData(0, 0, SourceWidth - 1, SourceHeight - 1,
+                                                                   sourcePixels.data(),
+                                                                   SourceWidth * BytesPerPixel(c.SourceFormat));
+    TPixelLayer* layer = PatternLayer(c.Brush.Format);
+    TPaintCorePaintSettings settings = PatternBrush(TPaintCoreBrushMethodClone::MethodID, c.Brush);
+    settings.CloneDocument = source;
+    settings.CloneSource = {17, 9};
+    settings.CloneDestination = {0, 0};
+    settings.BrushSettings.Color_CloneMode = c.Mode;
+    settings.BrushSettings.Clone_Mode = c.Mode;
+    settings.BrushSettings.Grain_Grain = 70;
+    settings.PaperData = Paper(120);
+    const uint64_t hash = PatternStrokeHash(layer, settings);
+    EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
+  }
 }
 
 class PaintCoreCloneStressTest : public PaintCoreCloneMethodTest {};

@@ -1,5 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 
+#include "document/Core.DocumentData.SelectionAccess.h"
 #include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
@@ -182,6 +183,42 @@ TEST_F(PaintCoreColoringTest, EarlierPaintOfTheStrokeIsNoBorder) {
   Engine->Renderer().RenderMask(1, full, TPaintCorePaintPoint{16, 16});
   ASSERT_TRUE(Engine->StopPainting(At(16, 16)));
   for (int32_t x = 12; x <= 20; ++x) EXPECT_EQ(Pixel(layer, x, 16), (std::vector<uint8_t>{127, 127, 127})) << x;
+}
+
+// Only the flooded part of a dab is painted, but the mask must still come out as a walk over
+// the whole dab leaves it for the depth pass: hardened (Flat) and cleared outside the selection.
+TEST_F(PaintCoreColoringTest, TheMaskIsLeftAsAWalkOverTheWholeDabLeavesIt) {
+  TPixelLayer* layer = FilledLayer(TZTKColorFormat::RGB8, {255, 255, 255}, 40);
+  // A black box around the dab's centre keeps the flood to columns and rows 13..19.
+  for (const TRect line : {TRect{12, 12, 21, 13}, TRect{12, 20, 21, 21}, TRect{12, 12, 13, 21}, TRect{20, 12, 21, 21}})
+    Fill(layer->Pixel(), line, 0);
+  Doc->Selection().CreateMask(TRect{0, 0, 18, 40}, 32768);
+  ASSERT_TRUE(Engine->StartPainting(Colorize(), At(16, 16)));
+  Engine->PaintData().UpdateForPainting();
+  TPaintCoreBuffer mask = TPaintCoreBuffer::Create(33, 33, TZTKColorFormat::Gray16);
+  const auto original = [](int32_t x, int32_t y) {
+    return uint16_t((x * 37 + y * 11) % 3 == 0 ? 0 : 1 + (x * 97 + y * 31) % 30000);
+  };
+  for (int32_t y = 0; y < 33; ++y)
+    for (int32_t x = 0; x < 33; ++x) {
+      const uint16_t v = original(x, y);
+      std::memcpy(mask.Pixel(x, y), &v, 2);
+    }
+  Engine->Renderer().RenderMask(1, mask, TPaintCorePaintPoint{16, 16});
+  ASSERT_TRUE(Engine->StopPainting(At(16, 16)));
+  EXPECT_TRUE(Errors.isEmpty());
+  // The dab's mask pixel (x, y) lies on layer pixel (x, y).
+  for (int32_t y = 0; y < 33; ++y)
+    for (int32_t x = 0; x < 33; ++x) {
+      uint16_t v;
+      std::memcpy(&v, mask.Pixel(x, y), 2);
+      const bool selected = x < 18;
+      EXPECT_EQ(v, selected && original(x, y) != 0 ? 0x8000 : 0) << x << "," << y;
+      const bool inBox = x >= 13 && x <= 19 && y >= 13 && y <= 19;
+      const bool line = !inBox && x >= 12 && x <= 20 && y >= 12 && y <= 20;
+      const uint8_t expected = inBox && selected && original(x, y) != 0 ? 127 : line ? 0 : 255;
+      EXPECT_EQ(Pixel(layer, x, y), std::vector<uint8_t>(3, expected)) << x << "," << y;
+    }
 }
 
 TEST_F(PaintCoreColoringTest, NoOpacityNoPaint) {
