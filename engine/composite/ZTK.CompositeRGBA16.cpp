@@ -95,10 +95,24 @@ ZTK_AVX2_INLINE __m256i BlendOpaqueFour16(__m256i s, __m256i d, __m256i ca) {
   return _mm256_blend_epi16(colour, _mm256_set1_epi64x(int64_t(0x8000) << 48), 0x88);
 }
 
+// Blend onto four opaque pixels as above, for colour channels whose difference D = f − b is
+// not ±32768: b + floor(D·ca / 32768), from the high and low words of the signed products
+// D·ca. A full coverage reads as −32768 and gives −D, which the sign of ca turns back into D.
+// ca holds each pixel's coverage in its alpha word.
+ZTK_AVX2_INLINE __m256i BlendOpaqueFourNear16(__m256i d, __m256i difference, __m256i ca) {
+  const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                          7, 14, 15, 14, 15, 14, 15, 14, 15);
+  const __m256i w = _mm256_shuffle_epi8(ca, spread);
+  const __m256i high = _mm256_mulhi_epi16(difference, w), low = _mm256_mullo_epi16(difference, w);
+  const __m256i step = _mm256_sign_epi16(_mm256_or_si256(_mm256_slli_epi16(high, 1), _mm256_srli_epi16(low, 15)), w);
+  return _mm256_blend_epi16(_mm256_add_epi16(d, step), _mm256_set1_epi64x(int64_t(0x8000) << 48), 0x88);
+}
+
 // Eight pixels at a time: in range and onto opaque pixels (the common case of a layer over an
-// opaque one) with the multiply-add above, otherwise four at a time with the general weights,
-// and damaged pixels with the scalar kernel. In range, an alpha word with its top bit set is
-// 32768, so eight opaque destinations are eight alphas with that bit.
+// opaque one) with the products above, or with the multiply-add where a colour difference is
+// ±32768, otherwise four at a time with the general weights, and damaged pixels with the scalar
+// kernel. In range, an alpha word with its top bit set is 32768, so eight opaque destinations
+// are eight alphas with that bit.
 template <bool FullMaster>
 [[gnu::target("avx2")]] void BlendRunAVX2(const TColorRGBA16* src, TColorRGBA16* dst, uint32_t count, uint16_t m) {
   const __m256i master = _mm256_set1_epi64x(m);
@@ -106,6 +120,8 @@ template <bool FullMaster>
   const __m256i twiceMaster = _mm256_set1_epi16(short(2 * m));
   const __m256i opaqueBit = _mm256_set1_epi64x(int64_t(0x8000) << 48);
   const __m256i full = _mm256_set1_epi16(short(32768));
+  // ±32768 in a colour word; an alpha word's difference sa − 32768 is never 32767.
+  const __m256i farApart = _mm256_set1_epi64x(int64_t(0x7FFF800080008000));
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     const __m256i s0 = Load32Bytes(src + i), s1 = Load32Bytes(src + i + 4);
@@ -113,8 +129,18 @@ template <bool FullMaster>
     const __m256i largest = _mm256_max_epu16(_mm256_max_epu16(s0, s1), _mm256_max_epu16(d0, d1));
     const __m256i excess = _mm256_subs_epu16(largest, full);
     if (_mm256_testz_si256(excess, excess) && _mm256_testc_si256(_mm256_and_si256(d0, d1), opaqueBit)) {
-      Store32Bytes(dst + i, BlendOpaqueFour16(s0, d0, FullMaster ? s0 : _mm256_mulhi_epu16(s0, twiceMaster)));
-      Store32Bytes(dst + i + 4, BlendOpaqueFour16(s1, d1, FullMaster ? s1 : _mm256_mulhi_epu16(s1, twiceMaster)));
+      const __m256i ca0 = FullMaster ? s0 : _mm256_mulhi_epu16(s0, twiceMaster);
+      const __m256i ca1 = FullMaster ? s1 : _mm256_mulhi_epu16(s1, twiceMaster);
+      const __m256i difference0 = _mm256_sub_epi16(s0, d0), difference1 = _mm256_sub_epi16(s1, d1);
+      const __m256i far = _mm256_or_si256(_mm256_cmpeq_epi16(difference0, farApart),
+                                          _mm256_cmpeq_epi16(difference1, farApart));
+      if (_mm256_testz_si256(far, far)) {
+        Store32Bytes(dst + i, BlendOpaqueFourNear16(d0, difference0, ca0));
+        Store32Bytes(dst + i + 4, BlendOpaqueFourNear16(d1, difference1, ca1));
+      } else {
+        Store32Bytes(dst + i, BlendOpaqueFour16(s0, d0, ca0));
+        Store32Bytes(dst + i + 4, BlendOpaqueFour16(s1, d1, ca1));
+      }
       continue;
     }
     for (uint32_t k = i; k < i + 8; k += 4) {
