@@ -70,14 +70,84 @@ ZTK_AVX2_INLINE __m256i BlendFour16(__m256i s, __m256i d, __m256i master) {
   return _mm256_blend_epi16(colour, alpha64, 0x88);
 }
 
+// The weights of the multiply-add below for the pixel whose coverage (in its alpha word) the
+// byte pattern pick repeats in every 32-bit lane: −ca in the low word, ca − 32768 in the high.
+ZTK_AVX2_INLINE __m256i SignedWeights16(__m256i ca, __m256i pick) {
+  const __m256i negated = _mm256_sign_epi16(_mm256_shuffle_epi8(ca, pick), _mm256_set1_epi32(int(0x0001FFFF)));
+  return _mm256_xor_si256(negated, _mm256_set1_epi32(int(0x80000000)));
+}
+
+// Blend onto four opaque pixels: each colour channel becomes Lerp(b, f, ca) with the source's
+// coverage ca, the alpha stays 32768. With f' = f − 16384 and b' = b − 16384, both 16-bit
+// signed values, b·(32768 − ca) + f·ca = 2^29 + f'·ca + b'·(32768 − ca); one multiply-add per
+// channel gives the products' negated sum from the weights −ca and ca − 32768, which (unlike
+// ca and 32768 − ca) fit signed 16-bit lanes at full coverage. ca holds each pixel's coverage in
+// its alpha word. unpacklo and unpackhi take the first and the second pixel of each 128-bit half,
+// and packus puts them back in order.
+ZTK_AVX2_INLINE __m256i BlendOpaqueFour16(__m256i s, __m256i d, __m256i ca) {
+  const __m256i first = _mm256_set1_epi16(0x0706), second = _mm256_set1_epi16(0x0F0E);
+  const __m256i middle = _mm256_set1_epi16(16384), bias = _mm256_set1_epi32(1 << 29);
+  const __m256i f = _mm256_sub_epi16(s, middle), b = _mm256_sub_epi16(d, middle);
+  const __m256i low = _mm256_madd_epi16(_mm256_unpacklo_epi16(f, b), SignedWeights16(ca, first));
+  const __m256i high = _mm256_madd_epi16(_mm256_unpackhi_epi16(f, b), SignedWeights16(ca, second));
+  const __m256i colour = _mm256_packus_epi32(_mm256_srli_epi32(_mm256_sub_epi32(bias, low), 15),
+                                             _mm256_srli_epi32(_mm256_sub_epi32(bias, high), 15));
+  return _mm256_blend_epi16(colour, _mm256_set1_epi64x(int64_t(0x8000) << 48), 0x88);
+}
+
+// Blend onto four opaque pixels as above, for colour channels whose difference D = f − b is
+// not ±32768: b + floor(D·ca / 32768), from the high and low words of the signed products
+// D·ca. A full coverage reads as −32768 and gives −D, which the sign of ca turns back into D.
+// ca holds each pixel's coverage in its alpha word.
+ZTK_AVX2_INLINE __m256i BlendOpaqueFourNear16(__m256i d, __m256i difference, __m256i ca) {
+  const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                          7, 14, 15, 14, 15, 14, 15, 14, 15);
+  const __m256i w = _mm256_shuffle_epi8(ca, spread);
+  const __m256i high = _mm256_mulhi_epi16(difference, w), low = _mm256_mullo_epi16(difference, w);
+  const __m256i step = _mm256_sign_epi16(_mm256_or_si256(_mm256_slli_epi16(high, 1), _mm256_srli_epi16(low, 15)), w);
+  return _mm256_blend_epi16(_mm256_add_epi16(d, step), _mm256_set1_epi64x(int64_t(0x8000) << 48), 0x88);
+}
+
+// Eight pixels at a time: in range and onto opaque pixels (the common case of a layer over an
+// opaque one) with the products above, or with the multiply-add where a colour difference is
+// ±32768, otherwise four at a time with the general weights, and damaged pixels with the scalar
+// kernel. In range, an alpha word with its top bit set is 32768, so eight opaque destinations
+// are eight alphas with that bit.
 template <bool FullMaster>
 [[gnu::target("avx2")]] void BlendRunAVX2(const TColorRGBA16* src, TColorRGBA16* dst, uint32_t count, uint16_t m) {
   const __m256i master = _mm256_set1_epi64x(m);
+  // (sa·m) >> 15 is the high word of sa·2m, for m below 32768.
+  const __m256i twiceMaster = _mm256_set1_epi16(short(2 * m));
+  const __m256i opaqueBit = _mm256_set1_epi64x(int64_t(0x8000) << 48);
+  const __m256i full = _mm256_set1_epi16(short(32768));
+  // ±32768 in a colour word; an alpha word's difference sa − 32768 is never 32767.
+  const __m256i farApart = _mm256_set1_epi64x(int64_t(0x7FFF800080008000));
   uint32_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    const __m256i s = Load32Bytes(src + i), d = Load32Bytes(dst + i);
-    if (OutOfRange16(s, d)) CombineRun<TBlendOntoRGBA16>(src + i, dst + i, 4, int64_t(m));
-    else Store32Bytes(dst + i, BlendFour16<FullMaster>(s, d, master));
+  for (; i + 8 <= count; i += 8) {
+    const __m256i s0 = Load32Bytes(src + i), s1 = Load32Bytes(src + i + 4);
+    const __m256i d0 = Load32Bytes(dst + i), d1 = Load32Bytes(dst + i + 4);
+    const __m256i largest = _mm256_max_epu16(_mm256_max_epu16(s0, s1), _mm256_max_epu16(d0, d1));
+    const __m256i excess = _mm256_subs_epu16(largest, full);
+    if (_mm256_testz_si256(excess, excess) && _mm256_testc_si256(_mm256_and_si256(d0, d1), opaqueBit)) {
+      const __m256i ca0 = FullMaster ? s0 : _mm256_mulhi_epu16(s0, twiceMaster);
+      const __m256i ca1 = FullMaster ? s1 : _mm256_mulhi_epu16(s1, twiceMaster);
+      const __m256i difference0 = _mm256_sub_epi16(s0, d0), difference1 = _mm256_sub_epi16(s1, d1);
+      const __m256i far = _mm256_or_si256(_mm256_cmpeq_epi16(difference0, farApart),
+                                          _mm256_cmpeq_epi16(difference1, farApart));
+      if (_mm256_testz_si256(far, far)) {
+        Store32Bytes(dst + i, BlendOpaqueFourNear16(d0, difference0, ca0));
+        Store32Bytes(dst + i + 4, BlendOpaqueFourNear16(d1, difference1, ca1));
+      } else {
+        Store32Bytes(dst + i, BlendOpaqueFour16(s0, d0, ca0));
+        Store32Bytes(dst + i + 4, BlendOpaqueFour16(s1, d1, ca1));
+      }
+      continue;
+    }
+    for (uint32_t k = i; k < i + 8; k += 4) {
+      const __m256i s = Load32Bytes(src + k), d = Load32Bytes(dst + k);
+      if (OutOfRange16(s, d)) CombineRun<TBlendOntoRGBA16>(src + k, dst + k, 4, int64_t(m));
+      else Store32Bytes(dst + k, BlendFour16<FullMaster>(s, d, master));
+    }
   }
   CombineRun<TBlendOntoRGBA16>(src + i, dst + i, count - i, int64_t(m));
 }

@@ -157,6 +157,43 @@ TEST(CompositeRGBA16, BlendLineMatchesThePixelRoutineOnOutOfRangePixels) {
   }
 }
 
+// Line routine against pixel routine for Blend onto opaque RGBA16 pixels, the vector loop's
+// common case: every pair of edge values for a source and a destination channel under every
+// edge alpha, then random colours and alphas; now and then a block of eight holds one pixel
+// that is translucent or damaged, which sends that block another way.
+TEST(CompositeRGBA16, BlendLineOntoOpaquePixelsMatchesThePixelRoutine) {
+  const uint16_t edges[] = {0, 1, 2, 255, 16383, 16384, 16385, 21845, 32767, 32768};
+  std::mt19937 random(33);
+  const auto colour = [&] { return uint16_t(random() % 32769); };
+  std::vector<TColorRGBA16> src, dst;
+  for (uint16_t f : edges)
+    for (uint16_t b : edges)
+      for (uint16_t a : edges) {
+        src.push_back({f, colour(), b, a});
+        dst.push_back({b, colour(), f, 32768});
+      }
+  for (int k = 0; k < 4000; ++k) {
+    src.push_back({colour(), colour(), colour(), k % 3 ? colour() : edges[random() % std::size(edges)]});
+    dst.push_back({colour(), colour(), colour(), 32768});
+  }
+  for (std::size_t i = 37; i < src.size(); i += 301) dst[i].A = uint16_t(random() % 32768);
+  for (std::size_t i = 113; i < src.size(); i += 397) src[i].R = uint16_t(32769 + random() % 32767);
+  src.resize(src.size() + 5, TColorRGBA16{7, 8, 9, 20000});
+  dst.resize(src.size(), TColorRGBA16{1, 2, 3, 32768});
+  const TLineCombineEvent line = LineEntry(TZTKColorFormat::RGBA16, TZTKColorFormat::RGBA16, M::Blend);
+  const TPixelCombineEvent pixel = PixelEntry(TZTKColorFormat::RGBA16, TZTKColorFormat::RGBA16, M::Blend);
+  for (uint16_t master : {32768, 32767, 16384, 12345, 1, 0, 40000}) {
+    std::vector<TColorRGBA16> byLine = dst, byPixel = dst;
+    line(src.data(), byLine.data(), uint32_t(src.size()), master, nullptr);
+    for (std::size_t i = 0; i < src.size(); ++i) {
+      pixel(&src[i], &byPixel[i], master, nullptr);
+      ASSERT_EQ(byLine[i], byPixel[i]) << "pixel " << i << " source " << src[i].B << "," << src[i].G << ","
+                                       << src[i].R << "," << src[i].A << " dest " << dst[i].B << "," << dst[i].G
+                                       << "," << dst[i].R << "," << dst[i].A << " master " << master;
+    }
+  }
+}
+
 // A layer at opacity 0 leaves the picture as it was under Darken and Lighten, as under every
 // other mode, in the pixel routine and in the line routine (long enough for its vector part).
 TEST(CompositeRGBA16, DarkenAndLightenAtWeightZeroKeepTheDestination) {
