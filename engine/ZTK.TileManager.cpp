@@ -390,25 +390,15 @@ pZTKTile TZTKTileManager::GetTile(int32_t tileNum, TZTKGetTileOptions options) {
 }
 
 TZTKTileManager::TSlotLock TZTKTileManager::LockSlot(int32_t tileNum, TZTKGetTileOptions options, bool copyAnyway) {
-  if (!options.Contains(TZTKGetTileOption::Write)) {
-    // A reader changes no slot. The hold, taken under the slot table's lock, keeps the tile as
-    // it does against a detach; under the get-tile lock the manager's other readers would
-    // only queue behind this one, and behind its read from swap.
-    const pZTKTile tile = FTiles.HoldTile(tileNum);
-    if (tile != nullptr) {
-      FCache.LoadHeldTile(tile);
-    }
-    return {tile, false};
-  }
   TZTKSpinLockGuard guard(FGetTileLock);
-  if (FTiles.Shared()) {
+  if (options.Contains(TZTKGetTileOption::Write) && FTiles.Shared()) {
     UnshareSlots();
   }
   const pZTKTile tile = FTiles.HoldTile(tileNum);
   if (tile == nullptr) {
     return {};
   }
-  if (tile->ShareCount() > 1) {
+  if (options.Contains(TZTKGetTileOption::Write) && tile->ShareCount() > 1) {
     if (!tile->Has(TZTKTileFlag::Valid) && !copyAnyway) {
       // Its owner fills it first, without this lock held.
       FCache.LoadHeldTile(tile);
