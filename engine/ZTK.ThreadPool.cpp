@@ -52,7 +52,17 @@ public:
       ++FStep;
     }
   }
-  int32_t TileAt(int32_t position) const { return int32_t(position * FStep % FCount); }
+  // The tiles of positions begin .. end - 1, with one division for them all.
+  void TilesAt(int32_t begin, int32_t end, int32_t* tiles) const {
+    int64_t tile = begin * FStep % FCount;
+    for (int32_t p = begin; p < end; ++p) {
+      tiles[p - begin] = int32_t(tile);
+      tile += FStep;
+      if (tile >= FCount) {
+        tile -= FCount;
+      }
+    }
+  }
 
 private:
   int64_t FCount;
@@ -63,9 +73,11 @@ private:
 // procedure on each and releases it; the guards release the rest when anything raises.
 void VisitTileRun(TZTKTileManager& tileManager, const TTileOrder& order, int32_t begin, int32_t end,
                   TZTKGetTileOptions options, const TZTKForEachTileProcedure& proc) {
+  std::array<int32_t, MaxTileRun> tileNums{};
+  order.TilesAt(begin, end, tileNums.data());
   std::array<std::optional<TZTKTileLock>, MaxTileRun> locks;
-  for (int32_t p = begin; p < end; ++p) {
-    locks[std::size_t(p - begin)].emplace(tileManager, order.TileAt(p), options);
+  for (int32_t i = 0; i < end - begin; ++i) {
+    locks[std::size_t(i)].emplace(tileManager, tileNums[std::size_t(i)], options);
   }
   for (std::optional<TZTKTileLock>& lock : locks) {
     if (lock.has_value() && lock->Tile() != nullptr) {

@@ -6,6 +6,7 @@
 #include "engine/ZTK.TileHelper.h"
 
 #include <algorithm>
+#include <chrono>
 
 // TZTKTileCacheTileList
 // =============================================================================
@@ -29,12 +30,26 @@ void TZTKTileCacheTileList::Remove(pZTKTile tile) {
 
 namespace {
 
-// The order of tile uses, which is all the usage list compares: a count rather than the
-// time, which costs a clock read on every tile lock.
-std::atomic<int64_t> Uses{0};
+// The processor's time stamp counter, or a monotonic clock where there is none.
+int64_t Ticks() {
+#if defined(__x86_64__) || defined(__i386__)
+  return int64_t(__builtin_ia32_rdtsc());
+#else
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+#endif
+}
 
+// The order of tile uses, which is all the usage list compares. A shared counter would be
+// written by every lock of every thread, and its one cache line then passes from processor
+// to processor with each lock, so that threads locking tiles of different managers wait for
+// one another. A time stamp is written by nobody. Each thread's stamps still grow strictly,
+// so that uses on one thread keep their order; between threads, uses a few ticks apart may
+// compare either way, which they could as well have happened in.
 int64_t UsageClock() {
-  return Uses.fetch_add(1, std::memory_order_relaxed) + 1;
+  thread_local int64_t last = 0;
+  last = std::max(Ticks(), last + 1);
+  return last;
 }
 
 }  // namespace
@@ -87,8 +102,9 @@ void TZTKTileCacheTileList::Append(pZTKTile tile) {
   tile->NextTile = nullptr;
   (FLastTile != nullptr ? FLastTile->NextTile : FFirstTile) = tile;
   FLastTile = tile;
-  // Read under the lock, so that the places along the list never decrease.
-  tile->PlacedAt = UsageClock();
+  // Read under the lock, and never before the last place, so that the places along the list
+  // never decrease although the clocks of threads may differ by a few ticks.
+  tile->PlacedAt = std::max(UsageClock(), tile->PrevTile != nullptr ? tile->PrevTile->PlacedAt : int64_t(0));
   tile->UsedAt.store(tile->PlacedAt, std::memory_order_relaxed);
 }
 

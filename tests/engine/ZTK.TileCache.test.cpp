@@ -183,6 +183,46 @@ TEST(ZTKTileCache, EvictionGoesInLeastRecentlyUsedOrderAndAsksForTwiceTheRoom) {
   EXPECT_NE(manager.GetTile(3, {})->Data, nullptr);
 }
 
+// Uses on different threads, one after the other, are ordered as they happened: each thread
+// keeps its own clock of uses, and no thread's uses may count as older than they are.
+TEST(ZTKTileCacheThreads, EvictionFollowsTheOrderOfUsesMadeOnDifferentThreads) {
+  struct TCase {
+    const char* Name;
+    bool WorkerFirst;  // the worker's uses of tiles 0 and 1 come before the main thread's
+  };
+  for (const TCase& c : {TCase{"worker first", true}, TCase{"worker last", false}}) {
+    SCOPED_TRACE(c.Name);
+    TTestEngine engine(16 * MiB);
+    // One tile less than the usable 8 MiB, as in the test of the single-thread order.
+    TZTKTileManager manager(64 * 511, 64, TZTKColorFormat::RGBA8);
+    WriteAll(manager, 0);
+    const auto touchFirstTwo = [&] {
+      std::thread worker([&] {
+        for (int32_t n = 0; n < 2; ++n) {
+          const TZTKTileLock touch(manager, n, {TZTKGetTileOption::Read});
+        }
+      });
+      worker.join();
+    };
+    if (c.WorkerFirst) {
+      touchFirstTwo();
+    }
+    for (int32_t n = 2; n < manager.NrTiles(); ++n) {
+      const TZTKTileLock touch(manager, n, {TZTKGetTileOption::Read});
+    }
+    if (!c.WorkerFirst) {
+      touchFirstTwo();
+    }
+    TZTKTileManager more(64, 64, TZTKColorFormat::RGBA8);
+    WriteAll(more, 0);  // evicts the two least recently used tiles
+    const int32_t victim = c.WorkerFirst ? 0 : 2;
+    for (int32_t n = 0; n < 5; ++n) {
+      EXPECT_EQ(manager.GetTile(n, {})->Data == nullptr, n == victim || n == victim + 1) << "tile " << n;
+    }
+    EXPECT_EQ(InMemory(manager), 509);
+  }
+}
+
 TEST(ZTKTileCache, AnUnchangedTileKeepsItsSlotAndIsNotWrittenAgain) {
   TTestEngine engine(16 * MiB);
   TZTKTileManager manager(64 * 32, 64 * 32, TZTKColorFormat::RGBA8);

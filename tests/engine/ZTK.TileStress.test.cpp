@@ -365,3 +365,72 @@ TEST(ZTKTileStress, AnOriginalFreedWhileItsCopyIsWrittenInvalidatedAndReadLeaves
   EXPECT_EQ(engine.Cache().TileCount(), 0u);
   EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
 }
+
+// Readers take a slot's tile without the manager's get-tile lock, while one writer per copy
+// copies the shared tiles into the copy's own, slot by slot, and the budget keeps swapping
+// the originals out and back in. A reader gets either the untouched original, whose pixels it
+// checks, or the writer's copy; every tile it got is released and nothing stays held.
+TEST(ZTKTileStress, ReadersOfSharedSlotsWhileTheyAreCopiedOnWriteGetTheOriginalOrTheCopy) {
+  TTestEngine engine(4 * MiB);
+  for (const TCopyKind kind : {TCopyKind::MappedTiles, TCopyKind::SharedSlotTable}) {
+    SCOPED_TRACE(kind == TCopyKind::MappedTiles ? "tiles mapped one by one" : "one shared slot table");
+    TZTKTileManager source(Side, Side / 2, TZTKColorFormat::RGBA8);
+    const int32_t tiles = source.NrTiles();
+    std::vector<pZTKTile> originals;
+    for (int32_t n = 0; n < tiles; ++n) {
+      const TZTKTileLock lock(source, n, {TZTKGetTileOption::Write});
+      Stamp(lock.Tile(), SeedOf(0, n, 0));
+      originals.push_back(lock.Tile());
+    }
+    std::unique_ptr<TZTKTileManager> copy;
+    if (kind == TCopyKind::SharedSlotTable) {
+      copy = std::make_unique<TZTKTileManager>(TZTKShareSlotsOf{source});
+    } else {
+      copy = std::make_unique<TZTKTileManager>(Side, Side / 2, TZTKColorFormat::RGBA8);
+      copy->MapTiles(source, 0, 0, Side, Side / 2, false);
+    }
+    std::atomic<bool> writing{true};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    threads.emplace_back([&] {
+      for (int32_t n = 0; n < tiles; ++n) {
+        const TZTKTileLock lock(*copy, n, {TZTKGetTileOption::Write});
+        if (lock.Tile() == originals[std::size_t(n)]) {
+          ++wrong;  // a shared tile written in place
+        }
+        Stamp(lock.Tile(), SeedOf(1, n, 1));
+      }
+      writing = false;
+    });
+    for (int r = 0; r < ThreadCount - 1; ++r) {
+      threads.emplace_back([&, r] {
+        std::mt19937 random(uint32_t(r) * 7919u + 11u);
+        for (int op = 0; writing || op < 200; ++op) {
+          const int32_t n = int32_t(random() % uint32_t(tiles));
+          TZTKTileManager& manager = op % 4 == 0 ? source : *copy;
+          const TZTKTileLock lock(manager, n, {TZTKGetTileOption::Read});
+          if (lock.Tile() == nullptr || lock.Tile()->Data == nullptr) {
+            ++wrong;
+          } else if (lock.Tile() == originals[std::size_t(n)] && !HasStamp(lock.Tile(), SeedOf(0, n, 0))) {
+            ++wrong;
+          }
+        }
+      });
+    }
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    EXPECT_EQ(wrong, 0);
+    for (int32_t n = 0; n < tiles; ++n) {
+      const TZTKTileLock original(source, n, {TZTKGetTileOption::Read});
+      EXPECT_EQ(original.Tile(), originals[std::size_t(n)]);
+      EXPECT_EQ(original.Tile()->RefCount(), 1u);
+      EXPECT_TRUE(HasStamp(original.Tile(), SeedOf(0, n, 0))) << "tile " << n;
+      const TZTKTileLock written(*copy, n, {TZTKGetTileOption::Read});
+      EXPECT_EQ(written.Tile()->RefCount(), 1u);
+      EXPECT_TRUE(HasStamp(written.Tile(), SeedOf(1, n, 1))) << "tile " << n;
+    }
+  }
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
+}
