@@ -101,7 +101,13 @@ const TTranslation::TTable& TTranslation::Indexed() const {
   if (!FIndexed.load(std::memory_order_acquire)) {
     const std::lock_guard lock(FIndexLock);
     if (!FIndexed.load(std::memory_order_relaxed)) {
-      Index(FTable);
+      // Lookups never fail: a table that cannot be read leaves the English texts.
+      try {
+        Index(FTable);
+      } catch (const std::exception& e) {
+        TLog<TTranslation>::Warning(e, "Failed to read the language file's entries");
+        FTable = TTable();
+      }
       FIndexed.store(true, std::memory_order_release);
     }
   }
