@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 // Rows coded one after the other on this thread, as the reference for the parallel coder.
@@ -19,7 +21,7 @@ static QByteArray SequentialRows(TZTKBitmap& bitmap) {
     const uint8_t* row = pixels.data() + y * rowSize;
     uLongf size = uLongf(code.size());
     if (zlib) {
-      compress2(code.data(), &size, row, uLong(rowSize), Z_DEFAULT_COMPRESSION);
+      size = VMDDeflateRow(row, uLong(rowSize), code.data(), uLong(code.size()));
     } else {
       uint32_t stored = 0;
       rle.Encode(row, code.data(), uint32_t(bitmap.Width()), stored);
@@ -30,7 +32,91 @@ static QByteArray SequentialRows(TZTKBitmap& bitmap) {
   return rows;
 }
 
+// Bytes of xorshift noise.
+static std::vector<uint8_t> NoiseBytes(size_t count, uint32_t seed) {
+  std::vector<uint8_t> bytes(count);
+  uint32_t state = 0x9E3779B9u ^ seed;
+  for (uint8_t& byte : bytes) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    byte = uint8_t(state >> 11);
+  }
+  return bytes;
+}
+
+// One complete zlib stream of the bytes, with the given settings.
+static std::vector<uint8_t> Deflated(const std::vector<uint8_t>& bytes, int level, int strategy) {
+  z_stream z{};
+  deflateInit2(&z, level, Z_DEFLATED, MAX_WBITS, 8, strategy);
+  std::vector<uint8_t> out(compressBound(uLong(bytes.size())));
+  z.next_in = const_cast<Bytef*>(bytes.data());
+  z.avail_in = uInt(bytes.size());
+  z.next_out = out.data();
+  z.avail_out = uInt(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
 class VMDPixelData : public TDocumentTest {};
+
+// 16-bit rows are deflated at level 4, except rows whose first 4096 bytes deflate at level 1
+// to more than 90 % of their size: those are coded with Huffman codes alone. Rows shorter than
+// two such probes are never probed.
+TEST(VMDDeflateRow, NoisyRowsAreHuffmanCodedAndOthersDeflatedAtLevelFour) {
+  const auto flat = [](size_t size) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+      bytes[i] = uint8_t(60 + 40 * (i / 2 % 4));
+    return bytes;
+  };
+  const auto gradient = [](size_t size) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+      bytes[i] = i % 2 ? uint8_t(i / 64) : uint8_t(i / 8 % 2 * 128);
+    return bytes;
+  };
+  const auto noiseThenFlat = [&](size_t size) {
+    std::vector<uint8_t> bytes = flat(size);
+    const std::vector<uint8_t> noise = NoiseBytes(4096, 5);
+    std::copy(noise.begin(), noise.end(), bytes.begin());
+    return bytes;
+  };
+  const auto flatThenNoise = [&](size_t size) {
+    std::vector<uint8_t> bytes = NoiseBytes(size, 6);
+    const std::vector<uint8_t> head = flat(4096);
+    std::copy(head.begin(), head.end(), bytes.begin());
+    return bytes;
+  };
+  struct TCase {
+    const char* what;
+    std::vector<uint8_t> row;
+    bool huffman;
+  };
+  const TCase cases[] = {
+      {"flat", flat(32768), false},
+      {"gradient", gradient(32768), false},
+      {"noise", NoiseBytes(32768, 1), true},
+      {"noise of the shortest probed row", NoiseBytes(8192, 2), true},
+      {"noise too short to probe", NoiseBytes(8191, 3), false},
+      {"noise at the start only", noiseThenFlat(32768), true},
+      {"noise after a flat start", flatThenNoise(32768), false},
+      {"one pixel", flat(8), false},
+  };
+  for (const TCase& c : cases) {
+    std::vector<uint8_t> code(compressBound(uLong(c.row.size())));
+    const unsigned long size = VMDDeflateRow(c.row.data(), c.row.size(), code.data(), code.size());
+    code.resize(size);
+    EXPECT_EQ(code, c.huffman ? Deflated(c.row, 1, Z_HUFFMAN_ONLY) : Deflated(c.row, 4, Z_DEFAULT_STRATEGY)) << c.what;
+    std::vector<uint8_t> back(c.row.size() + 1);
+    uLongf backSize = uLongf(back.size());
+    ASSERT_EQ(uncompress(back.data(), &backSize, code.data(), uLong(code.size())), Z_OK) << c.what;
+    back.resize(backSize);
+    EXPECT_EQ(back, c.row) << c.what;
+  }
+}
 
 TEST_F(VMDPixelData, ParallelRowsEqualRowsCodedOneByOne) {
   for (TZTKColorFormat format : {TZTKColorFormat::RGBA8, TZTKColorFormat::RGB8, TZTKColorFormat::RGBA16}) {
@@ -51,6 +137,27 @@ TEST_F(VMDPixelData, ParallelRowsEqualRowsCodedOneByOne) {
     ASSERT_TRUE(ReadPixelData(in, back, header.Compression, header.RowsPerRecord, nullptr));
     EXPECT_EQ(Pixels(back), Pixels(bitmap)) << int(format);
   }
+}
+
+TEST_F(VMDPixelData, NoisyAndSmoothSixteenBitRowsCodeInParallelAsOneByOne) {
+  // Rows of 9600 bytes, long enough to be probed: bands of noise between smooth ones.
+  TZTKBitmap bitmap;
+  bitmap.SetSize(1200, 700, TZTKColorFormat::RGBA16);
+  Paint(bitmap, 3);
+  const std::vector<uint8_t> noise = NoiseBytes(size_t(1200) * 8 * 100, 9);
+  for (int32_t top : {0, 300, 600})
+    TZTKBitmapHelper(bitmap).WriteRect(0, top, 1200, top + 100, noise.data());
+  TMemoryStream stream;
+  ASSERT_TRUE(TVersion5WriterData::WritePixelData(stream, 1008, 3, bitmap, true, nullptr));
+  const QByteArray block = stream.Bytes();
+  EXPECT_EQ(block.mid(19), SequentialRows(bitmap));
+  TZTKBitmap back;
+  back.SetSize(1200, 700, TZTKColorFormat::RGBA16);
+  TMemoryStream in(block.mid(8));
+  const TVMDPixelDataHeader header = TVMDPixelDataHeader::ReadFrom(in);
+  EXPECT_EQ(header.Compression, 2);
+  ASSERT_TRUE(ReadPixelData(in, back, header.Compression, header.RowsPerRecord, nullptr));
+  EXPECT_EQ(Pixels(back), Pixels(bitmap));
 }
 
 TEST_F(VMDPixelData, RecordsOfSeveralRowsAreRead) {
