@@ -62,54 +62,53 @@ static std::vector<uint8_t> Deflated(const std::vector<uint8_t>& bytes, int leve
 
 class VMDPixelData : public TDocumentTest {};
 
-// 16-bit rows are deflated at level 4, except rows whose first 4096 bytes deflate at level 1
-// to more than 90 % of their size: those are coded with Huffman codes alone. Rows shorter than
-// two such probes are never probed.
-TEST(VMDDeflateRow, NoisyRowsAreHuffmanCodedAndOthersDeflatedAtLevelFour) {
+// A 16-bit row of at least 8192 bytes is probed: its first 4096 bytes are deflated at level 1.
+// Below 5 % of their size the row is deflated at level 1, above 90 % with Huffman codes
+// alone, otherwise at level 4, as are rows too short to probe.
+TEST(VMDDeflateRow, RowsAreCodedAsTheirFirstBytesCompress) {
   const auto flat = [](size_t size) {
     std::vector<uint8_t> bytes(size);
     for (size_t i = 0; i < size; ++i)
       bytes[i] = uint8_t(60 + 40 * (i / 2 % 4));
     return bytes;
   };
-  const auto gradient = [](size_t size) {
-    std::vector<uint8_t> bytes(size);
-    for (size_t i = 0; i < size; ++i)
-      bytes[i] = i % 2 ? uint8_t(i / 64) : uint8_t(i / 8 % 2 * 128);
+  // Smooth high bytes over noisy low bytes, as dithered 16-bit channels are.
+  const auto dithered = [](size_t size) {
+    std::vector<uint8_t> bytes = NoiseBytes(size, 4);
+    for (size_t i = 1; i < size; i += 2)
+      bytes[i] = uint8_t(i / 512);
     return bytes;
   };
-  const auto noiseThenFlat = [&](size_t size) {
-    std::vector<uint8_t> bytes = flat(size);
-    const std::vector<uint8_t> noise = NoiseBytes(4096, 5);
-    std::copy(noise.begin(), noise.end(), bytes.begin());
-    return bytes;
-  };
-  const auto flatThenNoise = [&](size_t size) {
-    std::vector<uint8_t> bytes = NoiseBytes(size, 6);
-    const std::vector<uint8_t> head = flat(4096);
+  const auto startingWith = [](std::vector<uint8_t> bytes, const std::vector<uint8_t>& head) {
     std::copy(head.begin(), head.end(), bytes.begin());
     return bytes;
   };
+  enum class TCoding { Fast, Level4, Huffman };
   struct TCase {
     const char* what;
     std::vector<uint8_t> row;
-    bool huffman;
+    TCoding coding;
   };
   const TCase cases[] = {
-      {"flat", flat(32768), false},
-      {"gradient", gradient(32768), false},
-      {"noise", NoiseBytes(32768, 1), true},
-      {"noise of the shortest probed row", NoiseBytes(8192, 2), true},
-      {"noise too short to probe", NoiseBytes(8191, 3), false},
-      {"noise at the start only", noiseThenFlat(32768), true},
-      {"noise after a flat start", flatThenNoise(32768), false},
-      {"one pixel", flat(8), false},
+      {"flat", flat(32768), TCoding::Fast},
+      {"dithered", dithered(32768), TCoding::Level4},
+      {"noise", NoiseBytes(32768, 1), TCoding::Huffman},
+      {"noise of the shortest probed row", NoiseBytes(8192, 2), TCoding::Huffman},
+      {"noise too short to probe", NoiseBytes(8191, 3), TCoding::Level4},
+      {"flat too short to probe", flat(8191), TCoding::Level4},
+      {"noise at the start only", startingWith(flat(32768), NoiseBytes(4096, 5)), TCoding::Huffman},
+      {"noise after a flat start", startingWith(NoiseBytes(32768, 6), flat(4096)), TCoding::Fast},
+      {"noise after a dithered start", startingWith(NoiseBytes(32768, 7), dithered(4096)), TCoding::Level4},
+      {"one pixel", flat(8), TCoding::Level4},
   };
   for (const TCase& c : cases) {
     std::vector<uint8_t> code(compressBound(uLong(c.row.size())));
     const unsigned long size = VMDDeflateRow(c.row.data(), c.row.size(), code.data(), code.size());
     code.resize(size);
-    EXPECT_EQ(code, c.huffman ? Deflated(c.row, 1, Z_HUFFMAN_ONLY) : Deflated(c.row, 4, Z_DEFAULT_STRATEGY)) << c.what;
+    const std::vector<uint8_t> expected = c.coding == TCoding::Fast      ? Deflated(c.row, 1, Z_DEFAULT_STRATEGY)
+                                          : c.coding == TCoding::Level4 ? Deflated(c.row, 4, Z_DEFAULT_STRATEGY)
+                                                                        : Deflated(c.row, 1, Z_HUFFMAN_ONLY);
+    EXPECT_EQ(code, expected) << c.what;
     std::vector<uint8_t> back(c.row.size() + 1);
     uLongf backSize = uLongf(back.size());
     ASSERT_EQ(uncompress(back.data(), &backSize, code.data(), uLong(code.size())), Z_OK) << c.what;
