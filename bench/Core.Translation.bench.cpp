@@ -1,6 +1,7 @@
 // The translation table against Qt's QTranslator over a .qm file holding the same entries
 // (made by Qt's lrelease from a .ts file the benchmark writes): looking up a 30-character
-// text that is held and one that is not, and loading 10,000 and 50,000 entries.
+// text that is held and one that is not, and loading 10,000 and 50,000 entries, alone and
+// with the first lookup, which our table answers only after reading its entries.
 
 #include "app/settings/Core.Translation.Writer.h"
 #include "app/settings/Core.Translation.h"
@@ -134,6 +135,28 @@ void BM_QTranslatorLoad(benchmark::State& state) {
   }
 }
 
+// Arguments: the entry count, and 1 for the compressed file.
+void BM_TranslationLoadAndTranslate(benchmark::State& state) {
+  const TLanguage& language = Language(int(state.range(0)));
+  const QString file = state.range(1) != 0 ? language.CompressedLanguageFile : language.LanguageFile;
+  const TTranslationSources sources{TranslationContextOf(FormName(1)), GlobalTranslationContext};
+  for (auto _ : state) {
+    TTranslation translation;
+    if (!translation.Load(file) || translation.Translate(sources, English(1)) != German(1))
+      std::abort();
+  }
+}
+
+void BM_QTranslatorLoadAndTranslate(benchmark::State& state) {
+  const QString file = Language(int(state.range(0))).QmFile;
+  const QByteArray form = FormName(1).toUtf8(), text = English(1).toUtf8();
+  for (auto _ : state) {
+    QTranslator translator;
+    if (!translator.load(file) || translator.translate(form.constData(), text.constData()) != German(1))
+      std::abort();
+  }
+}
+
 }  // namespace
 
 // Argument 1: a text the table holds; 0: one it does not.
@@ -142,3 +165,6 @@ BENCHMARK(BM_QTranslatorTranslate)->Arg(1)->Arg(0);
 BENCHMARK(BM_TranslationLoad)->Args({10000, 0})->Args({10000, 1})->Args({50000, 0})->Args({50000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QTranslatorLoad)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslationLoadAndTranslate)->Args({10000, 0})->Args({10000, 1})->Args({50000, 0})->Args({50000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QTranslatorLoadAndTranslate)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -71,8 +71,8 @@ bool TTranslation::Load(TStream& stream) {
 }
 
 bool TTranslation::Load(const QByteArray& data) {
-  FBytes.clear();
-  FEntries.clear();
+  FIndexed.store(true, std::memory_order_relaxed);
+  FTable = TTable();
   if (data.size() < CodeOffset || !data.startsWith("VLF\r"))
     return false;
   if (data.size() < HeaderSize) {
@@ -89,40 +89,66 @@ bool TTranslation::Load(const QByteArray& data) {
   }
   if (count == 0)
     return false;
-  if (data.at(FlagOffset) == 0) {
-    FBytes = data;
-    ReadEntries(HeaderSize, count);
-  } else {
-    bool complete = false;
-    FBytes = Inflate(data.constData() + HeaderSize, data.size() - HeaderSize, MaxInflatedSize, complete);
-    if (!complete)
-      TLog<TTranslation>::Warning("The language file's compressed entries are damaged or too large");
-    ReadEntries(0, count);
-  }
-  FinishIndex();
+  FTable.Bytes = data;
+  FTable.EntriesAt = HeaderSize;
+  FTable.Count = count;
+  FTable.Compressed = data.at(FlagOffset) != 0;
+  FIndexed.store(false, std::memory_order_release);
   return true;
 }
 
-bool TTranslation::ReadEntries(qsizetype at, int32_t count) {
+const TTranslation::TTable& TTranslation::Indexed() const {
+  if (!FIndexed.load(std::memory_order_acquire)) {
+    const std::lock_guard lock(FIndexLock);
+    if (!FIndexed.load(std::memory_order_relaxed)) {
+      // Lookups never fail: a table that cannot be read leaves the English texts.
+      try {
+        Index(FTable);
+      } catch (const std::exception& e) {
+        TLog<TTranslation>::Warning(e, "Failed to read the language file's entries");
+        FTable = TTable();
+      }
+      FIndexed.store(true, std::memory_order_release);
+    }
+  }
+  return FTable;
+}
+
+void TTranslation::Index(TTable& table) {
+  if (table.Compressed) {
+    bool complete = false;
+    table.Bytes = Inflate(table.Bytes.constData() + table.EntriesAt, table.Bytes.size() - table.EntriesAt,
+                          MaxInflatedSize, complete);
+    table.EntriesAt = 0;
+    table.Compressed = false;
+    if (!complete)
+      TLog<TTranslation>::Warning("The language file's compressed entries are damaged or too large");
+  }
+  ReadEntries(table, table.EntriesAt, table.Count);
+  FinishIndex(table);
+}
+
+bool TTranslation::ReadEntries(TTable& table, qsizetype at, int32_t count) {
   constexpr qsizetype FixedSize = 4 + 8 + 2;
+  const QByteArray& bytes = table.Bytes;
   // Counts come from the file: reserve no more than the bytes can hold.
-  FEntries.reserve(size_t(std::min<qsizetype>(count, (FBytes.size() - at) / FixedSize)));
+  table.Entries.reserve(size_t(std::min<qsizetype>(count, (bytes.size() - at) / FixedSize)));
   for (int32_t i = 0; i < count; ++i) {
-    if (FBytes.size() - at < FixedSize) {
+    if (bytes.size() - at < FixedSize) {
       TLog<TTranslation>::Warning("The language file ends after %d of %d entries", i, count);
       return false;
     }
     TEntry entry;
-    entry.Context = ReadLE<uint32_t>(FBytes, at);
-    entry.Hash = ReadLE<uint64_t>(FBytes, at + 4);
-    entry.Length = ReadLE<uint16_t>(FBytes, at + 12);
+    entry.Context = ReadLE<uint32_t>(bytes, at);
+    entry.Hash = ReadLE<uint64_t>(bytes, at + 4);
+    entry.Length = ReadLE<uint16_t>(bytes, at + 12);
     entry.Offset = at + FixedSize;
-    if (FBytes.size() - entry.Offset < 2 * qsizetype(entry.Length)) {
+    if (bytes.size() - entry.Offset < 2 * qsizetype(entry.Length)) {
       TLog<TTranslation>::Warning("The language file ends after %d of %d entries", i, count);
       return false;
     }
     at = entry.Offset + 2 * qsizetype(entry.Length);
-    FEntries.push_back(entry);
+    table.Entries.push_back(entry);
   }
   return true;
 }
@@ -133,36 +159,41 @@ bool KeyLess(uint32_t contextA, uint64_t hashA, uint32_t contextB, uint64_t hash
 }
 }  // namespace
 
-void TTranslation::FinishIndex() {
+void TTranslation::FinishIndex(TTable& table) {
+  std::vector<TEntry>& entries = table.Entries;
   const auto less = [](const TEntry& a, const TEntry& b) { return KeyLess(a.Context, a.Hash, b.Context, b.Hash); };
   // Stable, so that of two entries with one key the file's later one stays last.
-  if (!std::is_sorted(FEntries.begin(), FEntries.end(), less))
-    std::stable_sort(FEntries.begin(), FEntries.end(), less);
+  if (!std::is_sorted(entries.begin(), entries.end(), less))
+    std::stable_sort(entries.begin(), entries.end(), less);
   // A later duplicate wins: keep the last entry of each run of equal keys.
-  auto out = FEntries.begin();
-  for (auto it = FEntries.begin(); it != FEntries.end(); ++it) {
+  auto out = entries.begin();
+  for (auto it = entries.begin(); it != entries.end(); ++it) {
     const auto next = it + 1;
-    if (next == FEntries.end() || less(*it, *next))
+    if (next == entries.end() || less(*it, *next))
       *out++ = *it;
   }
-  FEntries.erase(out, FEntries.end());
+  entries.erase(out, entries.end());
 }
 
 QString TTranslation::Translate(const TTranslationSources& sources, const QString& text) const {
-  if (text.isEmpty() || sources.empty() || FEntries.empty())
+  if (text.isEmpty() || sources.empty())
+    return text;
+  const TTable& table = Indexed();
+  if (table.Entries.empty())
     return text;
   const uint64_t hash = XXHash64(text);
   for (const uint32_t source : sources) {
-    const auto found = std::lower_bound(FEntries.begin(), FEntries.end(), source, [hash](const TEntry& e, uint32_t c) {
-      return KeyLess(e.Context, e.Hash, c, hash);
-    });
-    if (found == FEntries.end() || found->Context != source || found->Hash != hash)
+    const auto found =
+        std::lower_bound(table.Entries.begin(), table.Entries.end(), source, [hash](const TEntry& e, uint32_t c) {
+          return KeyLess(e.Context, e.Hash, c, hash);
+        });
+    if (found == table.Entries.end() || found->Context != source || found->Hash != hash)
       continue;
     QString translation(qsizetype(found->Length), Qt::Uninitialized);
-    qFromLittleEndian<uint16_t>(FBytes.constData() + found->Offset, translation.size(), translation.data());
+    qFromLittleEndian<uint16_t>(table.Bytes.constData() + found->Offset, translation.size(), translation.data());
     return translation;
   }
   return text;
 }
 
-int64_t TTranslation::Count() const { return int64_t(FEntries.size()); }
+int64_t TTranslation::Count() const { return int64_t(Indexed().Entries.size()); }

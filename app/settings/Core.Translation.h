@@ -1,13 +1,17 @@
 #pragma once
 // The translation table of one language file (".lng"): translated texts by context and by
 // the hash of their English text. A damaged file gives what could be read and a warning.
+// Load only checks the header and keeps the bytes; the entries are inflated and indexed on
+// the first question, once, so that start-up does not wait for a compressed file.
 
 #include "core/Core.Stream.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 // Contexts tried in order: a form's or frame's, the presets', the global one (0).
@@ -29,11 +33,14 @@ public:
   // A language file: false when it is missing or its header is refused.
   bool Load(const QString& fileName);
   bool Load(TStream& stream);
-  // Empties the table, then reads the file's bytes; the code keeps its value unless the
-  // header carries one. True when the header is sound and the count is above 0.
+  // Empties the table, then reads the file's header and keeps its bytes; the code keeps its
+  // value unless the header carries one. True when the header is sound and the count is
+  // above 0, whether or not the entries after it turn out whole. Raw data passed in must
+  // outlive the table, as QByteArray::fromRawData asks of every copy.
   bool Load(const QByteArray& data);
 
-  // The translation in the first of the sources that holds the text, else the text.
+  // The translation in the first of the sources that holds the text, else the text. Safe
+  // to call from several threads at once, but not during Load.
   QString Translate(const TTranslationSources& sources, const QString& text) const;
   // The language code (a Windows locale identifier) of the file read, -1 before any.
   int32_t Code() const { return FCode; }
@@ -48,15 +55,29 @@ private:
     uint64_t Hash = 0;
     qsizetype Offset = 0;
   };
-  // The file's bytes (or the inflated entries), kept whole: a translation becomes a string
-  // only when it is asked for, so loading a language allocates nothing per text.
-  QByteArray FBytes;
-  // Sorted by context and hash, one entry per key.
-  std::vector<TEntry> FEntries;
+  // What Load accepted, indexed on the first question.
+  struct TTable {
+    // The file's bytes, then the inflated entries, kept whole: a translation becomes a
+    // string only when it is asked for, so a language allocates nothing per text.
+    QByteArray Bytes;
+    qsizetype EntriesAt = 0;
+    int32_t Count = 0;
+    bool Compressed = false;
+    // Sorted by context and hash, one entry per key.
+    std::vector<TEntry> Entries;
+  };
+  // Built lazily behind FIndexed, which is set once FTable is final; Load resets both.
+  mutable TTable FTable;
+  mutable std::mutex FIndexLock;
+  mutable std::atomic<bool> FIndexed{true};
   int32_t FCode = -1;
 
+  // The table, indexed first if that has not happened yet.
+  const TTable& Indexed() const;
+  // Inflates a compressed table, then indexes its entries.
+  static void Index(TTable& table);
   // Indexes entries from `at` until the count or the data ends; false when the data ended first.
-  bool ReadEntries(qsizetype at, int32_t count);
+  static bool ReadEntries(TTable& table, qsizetype at, int32_t count);
   // Sorts the index when the file did not (our writer does) and keeps the last of each key.
-  void FinishIndex();
+  static void FinishIndex(TTable& table);
 };

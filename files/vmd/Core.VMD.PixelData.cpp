@@ -24,15 +24,33 @@ int32_t BandRows(int64_t rowSize, int32_t height) {
   return int32_t(std::clamp<int64_t>(BandBytes / std::max<int64_t>(rowSize, 1), 1, std::max(height, 1)));
 }
 
-// One deflate and one inflate state per thread, reset per row: setting a state up costs
-// more than coding a short row.
+// Every zlib stream inflates alike, so how a row is deflated is the writer's own choice:
+// readers of any version open the rows whatever the settings. A probe deflates the row's
+// first bytes at the fastest level and picks the coding from what it saved:
+// - more than RunsPercent: the row is mostly repeats (flat colour, transparency), coded at
+//   the fastest level, which finds the same runs several times faster than a lazy search;
+// - less than NoisePercent: the row holds noise (grain, dithered 16-bit channels), where
+//   string matching finds nothing and only costs time, so it gets Huffman codes alone, as
+//   small and more than twice as fast;
+// - otherwise a lazy search at RowLevel, about as small as the default level and twice as fast.
+constexpr int RowLevel = 4;
+constexpr uLong ProbeBytes = 4096;
+constexpr uLong RunsPercent = 95;
+constexpr uLong NoisePercent = 10;
+
+enum TDeflateKind { DeflateFast, DeflateRows, DeflateHuffman, DeflateKinds };
+
+// Deflate and inflate states per thread, reset per row: setting a state up costs more than
+// coding a short row.
 struct TZStreams {
-  z_stream Deflate{};
+  z_stream Deflate[DeflateKinds]{};
   z_stream Inflate{};
-  bool HasDeflate = false, HasInflate = false;
+  bool HasDeflate[DeflateKinds]{};
+  bool HasInflate = false;
   ~TZStreams() {
-    if (HasDeflate)
-      deflateEnd(&Deflate);
+    for (int kind = 0; kind < DeflateKinds; ++kind)
+      if (HasDeflate[kind])
+        deflateEnd(&Deflate[kind]);
     if (HasInflate)
       inflateEnd(&Inflate);
   }
@@ -43,23 +61,26 @@ TZStreams& ThreadZStreams() {
   return streams;
 }
 
-// Compresses one row as a complete zlib stream at the default level; answers its length.
-uLong DeflateRow(const uint8_t* row, uLong size, uint8_t* out, uLong capacity) {
+// Compresses size bytes as one complete zlib stream; answers its length.
+uLong DeflateWith(TDeflateKind kind, const uint8_t* data, uLong size, uint8_t* out, uLong capacity) {
   TZStreams& z = ThreadZStreams();
-  if (!z.HasDeflate) {
-    if (deflateInit(&z.Deflate, Z_DEFAULT_COMPRESSION) != Z_OK)
+  z_stream& stream = z.Deflate[kind];
+  if (!z.HasDeflate[kind]) {
+    const int level = kind == DeflateRows ? RowLevel : Z_BEST_SPEED;
+    const int strategy = kind == DeflateHuffman ? Z_HUFFMAN_ONLY : Z_DEFAULT_STRATEGY;
+    if (deflateInit2(&stream, level, Z_DEFLATED, MAX_WBITS, 8, strategy) != Z_OK)
       throw EVelmiraError("Cannot start zlib compression");
-    z.HasDeflate = true;
+    z.HasDeflate[kind] = true;
   } else {
-    deflateReset(&z.Deflate);
+    deflateReset(&stream);
   }
-  z.Deflate.next_in = const_cast<Bytef*>(row);
-  z.Deflate.avail_in = uInt(size);
-  z.Deflate.next_out = out;
-  z.Deflate.avail_out = uInt(capacity);
-  if (deflate(&z.Deflate, Z_FINISH) != Z_STREAM_END)
+  stream.next_in = const_cast<Bytef*>(data);
+  stream.avail_in = uInt(size);
+  stream.next_out = out;
+  stream.avail_out = uInt(capacity);
+  if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
     throw EVelmiraError("zlib compression of a row failed");
-  return z.Deflate.total_out;
+  return stream.total_out;
 }
 
 // Inflates into at most capacity bytes; answers the length, or -1 for damaged data.
@@ -84,44 +105,97 @@ int64_t InflateRow(const uint8_t* data, uLong size, uint8_t* out, uLong capacity
 
 int64_t BytesLeft(TStream& stream) { return stream.Size() - stream.Position(); }
 
-void WriteRows(TStream& stream, TZTKBitmap& source, TVMDCompression compression,
-               const TVersion5WriterProgressEvent& progress) {
+void WriteRawRows(TStream& stream, TZTKBitmap& source, const TVersion5WriterProgressEvent& progress) {
   const int32_t width = source.Width(), height = source.Height();
   const int64_t rowSize = int64_t(width) * source.Bpp();
   const int32_t bandRows = BandRows(rowSize, height);
   const TZTKBitmapHelper helper(source);
   std::vector<uint8_t> band(size_t(rowSize * bandRows));
-  const int64_t codedCapacity =
-      compression == TVMDCompression::Zlib ? int64_t(compressBound(uLong(rowSize))) : 2 * rowSize;
-  std::vector<uint8_t> coded(compression == TVMDCompression::None ? 0 : size_t(codedCapacity * bandRows));
-  std::vector<uint32_t> codedSize(static_cast<size_t>(bandRows));
-  const TRLEDecoder rle(TRLEDecoder::DepthOf(source.ColorFormat()));
   for (int32_t top = 0; top < height; top += bandRows) {
     const int32_t rows = std::min(bandRows, height - top);
     helper.ReadRect(0, top, width, top + rows, band.data());
-    if (compression == TVMDCompression::None) {
-      stream.WriteBuffer(band.data(), rowSize * rows);
-    } else {
-      ZTKRunRanges(rows, 1, [&](int64_t begin, int64_t end) {
-        for (int64_t r = begin; r < end; ++r) {
-          const uint8_t* row = band.data() + r * rowSize;
-          uint8_t* out = coded.data() + r * codedCapacity;
-          if (compression == TVMDCompression::RLE)
-            rle.Encode(row, out, uint32_t(width), codedSize[size_t(r)]);
-          else
-            codedSize[size_t(r)] = uint32_t(DeflateRow(row, uLong(rowSize), out, uLong(codedCapacity)));
-        }
-      });
-      TStreamHelper out(stream);
-      for (int32_t r = 0; r < rows; ++r) {
-        out.WriteCardinal(codedSize[size_t(r)]);
-        stream.WriteBuffer(coded.data() + int64_t(r) * codedCapacity, codedSize[size_t(r)]);
-      }
-    }
+    stream.WriteBuffer(band.data(), rowSize * rows);
     if (progress)
       for (int32_t r = 0; r < rows; ++r)
         progress();
   }
+}
+
+// Rows of one band: their pixels, then their codes, each in a slot of codedCapacity bytes.
+struct TCodedBand {
+  int32_t Top = 0, Rows = 0;
+  std::vector<uint8_t> Pixels, Coded;
+  std::vector<uint32_t> CodedSize;
+};
+
+// Two bands are in flight: while the pool codes the rows of one, one task of the same loop
+// writes the band coded before it and reads the next into its buffers, so that reading the
+// tiles and writing the file do not leave the pool idle between bands.
+void WriteCodedRows(TStream& stream, TZTKBitmap& source, TVMDCompression compression,
+                    const TVersion5WriterProgressEvent& progress) {
+  const int32_t width = source.Width(), height = source.Height();
+  const int64_t rowSize = int64_t(width) * source.Bpp();
+  const int32_t bandRows = BandRows(rowSize, height);
+  const TZTKBitmapHelper helper(source);
+  const int64_t codedCapacity =
+      compression == TVMDCompression::Zlib ? int64_t(compressBound(uLong(rowSize))) : 2 * rowSize;
+  const TRLEDecoder rle(TRLEDecoder::DepthOf(source.ColorFormat()));
+  TCodedBand bands[2];
+  for (TCodedBand& band : bands) {
+    band.Pixels.resize(size_t(rowSize * bandRows));
+    band.Coded.resize(size_t(codedCapacity * bandRows));
+    band.CodedSize.resize(size_t(bandRows));
+  }
+  const auto read = [&](TCodedBand& band, int32_t top) {
+    band.Top = top;
+    band.Rows = std::clamp(height - top, 0, bandRows);
+    if (band.Rows > 0)
+      helper.ReadRect(0, top, width, top + band.Rows, band.Pixels.data());
+  };
+  const auto write = [&](const TCodedBand& band) {
+    TStreamHelper out(stream);
+    for (int32_t r = 0; r < band.Rows; ++r) {
+      out.WriteCardinal(band.CodedSize[size_t(r)]);
+      stream.WriteBuffer(band.Coded.data() + int64_t(r) * codedCapacity, band.CodedSize[size_t(r)]);
+    }
+  };
+  const auto report = [&](int32_t rows) {
+    if (progress)
+      for (int32_t r = 0; r < rows; ++r)
+        progress();
+  };
+  read(bands[0], 0);
+  int current = 0;
+  // Rows of the band coded before the current one, still waiting in the other buffers.
+  int32_t waiting = 0;
+  while (bands[current].Rows > 0) {
+    TCodedBand& band = bands[current];
+    TCodedBand& other = bands[current ^ 1];
+    const int32_t written = waiting;
+    // Range 0 writes the other band and reads the next into it; range r > 0 codes row r - 1.
+    ZTKRunRanges(band.Rows + 1, 1, [&](int64_t begin, int64_t end) {
+      for (int64_t i = begin; i < end; ++i) {
+        if (i == 0) {
+          if (written > 0)
+            write(other);
+          read(other, band.Top + band.Rows);
+          continue;
+        }
+        const int64_t r = i - 1;
+        const uint8_t* row = band.Pixels.data() + r * rowSize;
+        uint8_t* out = band.Coded.data() + r * codedCapacity;
+        if (compression == TVMDCompression::RLE)
+          rle.Encode(row, out, uint32_t(width), band.CodedSize[size_t(r)]);
+        else
+          band.CodedSize[size_t(r)] = uint32_t(VMDDeflateRow(row, uLong(rowSize), out, uLong(codedCapacity)));
+      }
+    });
+    report(written);
+    waiting = band.Rows;
+    current ^= 1;
+  }
+  write(bands[current ^ 1]);
+  report(waiting);
 }
 
 bool ReadRawRows(TStream& stream, TZTKBitmap& target, int64_t rowSize, int32_t recordRows,
@@ -217,6 +291,19 @@ TVersion5WriterProgressEvent SliceProgressEvent(int32_t rows, std::function<void
   };
 }
 
+unsigned long VMDDeflateRow(const uint8_t* row, unsigned long size, uint8_t* out, unsigned long capacity) {
+  TDeflateKind kind = DeflateRows;
+  if (size >= 2 * ProbeBytes) {
+    // The probe's stream is scratch in out, overwritten by the row's.
+    const uLong probed = DeflateWith(DeflateFast, row, ProbeBytes, out, capacity);
+    if (probed * 100 < ProbeBytes * (100 - RunsPercent))
+      kind = DeflateFast;
+    else if (probed * 100 > ProbeBytes * (100 - NoisePercent))
+      kind = DeflateHuffman;
+  }
+  return DeflateWith(kind, row, size, out, capacity);
+}
+
 TVMDPixelDataHeader TVMDPixelDataHeader::ReadFrom(TStream& stream) {
   TStreamHelper in(stream);
   TVMDPixelDataHeader header;
@@ -248,8 +335,10 @@ bool TVersion5WriterData::WritePixelData(TStream& stream, uint32_t blockID, uint
     out.WriteByte(uint8_t(code));
     out.WriteCardinal(uint32_t(rawSize));
     out.WriteByte(1);
-    if (rawSize != 0)
-      WriteRows(stream, source, code, progress);
+    if (rawSize != 0 && code == TVMDCompression::None)
+      WriteRawRows(stream, source, progress);
+    else if (rawSize != 0)
+      WriteCodedRows(stream, source, code, progress);
     block.Finish();
     return true;
   } catch (const std::exception& e) {

@@ -42,6 +42,11 @@ public:
                              const TVersion5WriterProgressEvent& progress);
 };
 
+// Compresses one 16-bit row as a complete zlib stream into out, whose capacity is at least
+// compressBound(size); answers the stream's length. The settings follow from how well the
+// row's first bytes compress; the bytes depend on the row only.
+unsigned long VMDDeflateRow(const uint8_t* row, unsigned long size, uint8_t* out, unsigned long capacity);
+
 // Reads the rows into target, whose size and format are already set. False for an unknown
 // compression code, a failed check, a read past the end of the stream or any exception;
 // rows read before the failure stay.

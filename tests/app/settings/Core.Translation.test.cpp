@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 const uint32_t MainForm = SuperFastHash(QStringLiteral("MainForm"));
 const std::vector<TEntry> Sample{{0, "OK", "OK (de)"},
@@ -135,4 +137,88 @@ TEST(TTranslation, BrokenFilesAreRefusedOrReadAsFarAsTheyGo) {
     else
       EXPECT_LE(table.Count(), 4) << c.what;
   }
+}
+
+// The entries are only read on the first question: a compressed table must answer exactly as
+// a plain one, whichever question comes first.
+TEST(TTranslation, CompressedAndPlainFilesAnswerAlikeFromTheFirstLookup) {
+  const std::vector<TEntry> entries{{0, "OK", "first"},       {MainForm, "Cancel", "Schließen"},
+                                    {0, "Cancel", "Abbrechen"}, {0, "OK", "OK (de)"},
+                                    {PresetTranslationContext, "Soft Round", "Weich rund"}};
+  struct TCase {
+    TTranslationSources sources;
+    const char* text;
+    QString expected;
+  };
+  const TCase cases[] = {
+      {{0}, "OK", QStringLiteral("OK (de)")},  // a later duplicate wins
+      {{MainForm, 0}, "Cancel", QStringLiteral("Schließen")},
+      {{12345, 0}, "Cancel", QStringLiteral("Abbrechen")},
+      {{MainForm}, "OK", QStringLiteral("OK")},
+      {{0}, "Missing", QStringLiteral("Missing")},
+      {{PresetTranslationContext}, "Soft Round", QStringLiteral("Weich rund")},
+  };
+  for (const uint8_t flag : {uint8_t(0), uint8_t(1)}) {
+    const QByteArray bytes = Entries(entries);
+    const QByteArray file = LanguageFile(1031, 5, flag, flag ? Compressed(bytes) : bytes);
+    for (const TCase& first : cases) {
+      TTranslation table;
+      ASSERT_TRUE(table.Load(file));
+      EXPECT_EQ(table.Translate(first.sources, QString::fromUtf8(first.text)), first.expected)
+          << int(flag) << " first " << first.text;
+      for (const TCase& c : cases)
+        EXPECT_EQ(table.Translate(c.sources, QString::fromUtf8(c.text)), c.expected) << int(flag) << " " << c.text;
+      EXPECT_EQ(table.Count(), 4) << int(flag);
+    }
+  }
+}
+
+TEST(TTranslation, DamagedCompressedEntriesGiveWhatWasReadOrTheText) {
+  const QByteArray compressed = Compressed(Entries(Sample));
+  for (qsizetype cut = 0; cut < compressed.size(); ++cut) {
+    TTranslation table;
+    // The header is sound, so the file loads; the entries prove cut short on the first lookup.
+    ASSERT_TRUE(table.Load(LanguageFile(1031, 4, 1, compressed.left(cut))));
+    for (const TEntry& entry : Sample) {
+      const QString translation = table.Translate({entry.Context}, entry.English);
+      EXPECT_TRUE(translation == entry.English || translation == entry.Translation) << cut;
+    }
+    EXPECT_LE(table.Count(), 4) << cut;
+  }
+  // A flipped bit may still inflate to altered texts before the checksum fails; the lookups
+  // must stay inside what was inflated (the sanitizers watch) and within the count.
+  for (qsizetype at = 0; at < compressed.size(); ++at) {
+    QByteArray flipped = compressed;
+    flipped[at] = char(flipped[at] ^ 0x10);
+    TTranslation table;
+    ASSERT_TRUE(table.Load(LanguageFile(1031, 4, 1, flipped)));
+    for (const TEntry& entry : Sample)
+      table.Translate({entry.Context, GlobalTranslationContext}, entry.English);
+    EXPECT_LE(table.Count(), 4) << at;
+  }
+}
+
+TEST(TTranslation, ALoadReplacesATableNotYetRead) {
+  TTranslation table;
+  ASSERT_TRUE(table.Load(LanguageFile(1031, 4, 1, Compressed(Entries(Sample)))));
+  ASSERT_TRUE(table.Load(LanguageFile(1036, 1, 0, Entries({{0, "OK", "D'accord"}}))));
+  EXPECT_EQ(table.Code(), 1036);
+  EXPECT_EQ(table.Translate({0}, QStringLiteral("OK")), QStringLiteral("D'accord"));
+  EXPECT_EQ(table.Translate({0}, QStringLiteral("Cancel")), QStringLiteral("Cancel"));
+  EXPECT_FALSE(table.Load(QByteArray("VLG")));
+  EXPECT_EQ(table.Translate({0}, QStringLiteral("OK")), QStringLiteral("OK"));
+  EXPECT_EQ(table.Count(), 0);
+}
+
+TEST(TTranslation, ThreadsAskingFirstAllGetTheTranslation) {
+  TTranslation table;
+  ASSERT_TRUE(table.Load(LanguageFile(1031, 4, 1, Compressed(Entries(Sample)))));
+  std::vector<QString> answers(4);
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < answers.size(); ++i)
+    threads.emplace_back([&table, &answers, i] { answers[i] = table.Translate({MainForm, 0}, QStringLiteral("Cancel")); });
+  for (std::thread& thread : threads)
+    thread.join();
+  for (const QString& answer : answers)
+    EXPECT_EQ(answer, QStringLiteral("Schließen"));
 }

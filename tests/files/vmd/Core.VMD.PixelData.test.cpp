@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 // Rows coded one after the other on this thread, as the reference for the parallel coder.
@@ -19,7 +21,7 @@ static QByteArray SequentialRows(TZTKBitmap& bitmap) {
     const uint8_t* row = pixels.data() + y * rowSize;
     uLongf size = uLongf(code.size());
     if (zlib) {
-      compress2(code.data(), &size, row, uLong(rowSize), Z_DEFAULT_COMPRESSION);
+      size = VMDDeflateRow(row, uLong(rowSize), code.data(), uLong(code.size()));
     } else {
       uint32_t stored = 0;
       rle.Encode(row, code.data(), uint32_t(bitmap.Width()), stored);
@@ -30,7 +32,90 @@ static QByteArray SequentialRows(TZTKBitmap& bitmap) {
   return rows;
 }
 
+// Bytes of xorshift noise.
+static std::vector<uint8_t> NoiseBytes(size_t count, uint32_t seed) {
+  std::vector<uint8_t> bytes(count);
+  uint32_t state = 0x9E3779B9u ^ seed;
+  for (uint8_t& byte : bytes) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    byte = uint8_t(state >> 11);
+  }
+  return bytes;
+}
+
+// One complete zlib stream of the bytes, with the given settings.
+static std::vector<uint8_t> Deflated(const std::vector<uint8_t>& bytes, int level, int strategy) {
+  z_stream z{};
+  deflateInit2(&z, level, Z_DEFLATED, MAX_WBITS, 8, strategy);
+  std::vector<uint8_t> out(compressBound(uLong(bytes.size())));
+  z.next_in = const_cast<Bytef*>(bytes.data());
+  z.avail_in = uInt(bytes.size());
+  z.next_out = out.data();
+  z.avail_out = uInt(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
 class VMDPixelData : public TDocumentTest {};
+
+// A 16-bit row of at least 8192 bytes is probed: its first 4096 bytes are deflated at level 1.
+// Below 5 % of their size the row is deflated at level 1, above 90 % with Huffman codes
+// alone, otherwise at level 4, as are rows too short to probe.
+TEST(VMDDeflateRow, RowsAreCodedAsTheirFirstBytesCompress) {
+  const auto flat = [](size_t size) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+      bytes[i] = uint8_t(60 + 40 * (i / 2 % 4));
+    return bytes;
+  };
+  // Smooth high bytes over noisy low bytes, as dithered 16-bit channels are.
+  const auto dithered = [](size_t size) {
+    std::vector<uint8_t> bytes = NoiseBytes(size, 4);
+    for (size_t i = 1; i < size; i += 2)
+      bytes[i] = uint8_t(i / 512);
+    return bytes;
+  };
+  const auto startingWith = [](std::vector<uint8_t> bytes, const std::vector<uint8_t>& head) {
+    std::copy(head.begin(), head.end(), bytes.begin());
+    return bytes;
+  };
+  enum class TCoding { Fast, Level4, Huffman };
+  struct TCase {
+    const char* what;
+    std::vector<uint8_t> row;
+    TCoding coding;
+  };
+  const TCase cases[] = {
+      {"flat", flat(32768), TCoding::Fast},
+      {"dithered", dithered(32768), TCoding::Level4},
+      {"noise", NoiseBytes(32768, 1), TCoding::Huffman},
+      {"noise of the shortest probed row", NoiseBytes(8192, 2), TCoding::Huffman},
+      {"noise too short to probe", NoiseBytes(8191, 3), TCoding::Level4},
+      {"flat too short to probe", flat(8191), TCoding::Level4},
+      {"noise at the start only", startingWith(flat(32768), NoiseBytes(4096, 5)), TCoding::Huffman},
+      {"noise after a flat start", startingWith(NoiseBytes(32768, 6), flat(4096)), TCoding::Fast},
+      {"noise after a dithered start", startingWith(NoiseBytes(32768, 7), dithered(4096)), TCoding::Level4},
+      {"one pixel", flat(8), TCoding::Level4},
+  };
+  for (const TCase& c : cases) {
+    std::vector<uint8_t> code(compressBound(uLong(c.row.size())));
+    const unsigned long size = VMDDeflateRow(c.row.data(), c.row.size(), code.data(), code.size());
+    code.resize(size);
+    const std::vector<uint8_t> expected = c.coding == TCoding::Fast      ? Deflated(c.row, 1, Z_DEFAULT_STRATEGY)
+                                          : c.coding == TCoding::Level4 ? Deflated(c.row, 4, Z_DEFAULT_STRATEGY)
+                                                                        : Deflated(c.row, 1, Z_HUFFMAN_ONLY);
+    EXPECT_EQ(code, expected) << c.what;
+    std::vector<uint8_t> back(c.row.size() + 1);
+    uLongf backSize = uLongf(back.size());
+    ASSERT_EQ(uncompress(back.data(), &backSize, code.data(), uLong(code.size())), Z_OK) << c.what;
+    back.resize(backSize);
+    EXPECT_EQ(back, c.row) << c.what;
+  }
+}
 
 TEST_F(VMDPixelData, ParallelRowsEqualRowsCodedOneByOne) {
   for (TZTKColorFormat format : {TZTKColorFormat::RGBA8, TZTKColorFormat::RGB8, TZTKColorFormat::RGBA16}) {
@@ -51,6 +136,27 @@ TEST_F(VMDPixelData, ParallelRowsEqualRowsCodedOneByOne) {
     ASSERT_TRUE(ReadPixelData(in, back, header.Compression, header.RowsPerRecord, nullptr));
     EXPECT_EQ(Pixels(back), Pixels(bitmap)) << int(format);
   }
+}
+
+TEST_F(VMDPixelData, NoisyAndSmoothSixteenBitRowsCodeInParallelAsOneByOne) {
+  // Rows of 9600 bytes, long enough to be probed: bands of noise between smooth ones.
+  TZTKBitmap bitmap;
+  bitmap.SetSize(1200, 700, TZTKColorFormat::RGBA16);
+  Paint(bitmap, 3);
+  const std::vector<uint8_t> noise = NoiseBytes(size_t(1200) * 8 * 100, 9);
+  for (int32_t top : {0, 300, 600})
+    TZTKBitmapHelper(bitmap).WriteRect(0, top, 1200, top + 100, noise.data());
+  TMemoryStream stream;
+  ASSERT_TRUE(TVersion5WriterData::WritePixelData(stream, 1008, 3, bitmap, true, nullptr));
+  const QByteArray block = stream.Bytes();
+  EXPECT_EQ(block.mid(19), SequentialRows(bitmap));
+  TZTKBitmap back;
+  back.SetSize(1200, 700, TZTKColorFormat::RGBA16);
+  TMemoryStream in(block.mid(8));
+  const TVMDPixelDataHeader header = TVMDPixelDataHeader::ReadFrom(in);
+  EXPECT_EQ(header.Compression, 2);
+  ASSERT_TRUE(ReadPixelData(in, back, header.Compression, header.RowsPerRecord, nullptr));
+  EXPECT_EQ(Pixels(back), Pixels(bitmap));
 }
 
 TEST_F(VMDPixelData, RecordsOfSeveralRowsAreRead) {
