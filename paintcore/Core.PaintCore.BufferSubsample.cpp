@@ -18,11 +18,42 @@ void TPaintCoreBufferSubsample::Subsample(TPaintCoreBuffer& mask, float xPos, fl
   Shift(mask, std::fabs(xPos - std::trunc(xPos)), std::fabs(yPos - std::trunc(yPos)));
 }
 
+bool TPaintCoreBufferSubsample::Subsampled(const TPaintCorePaintData& paintData, const TPaintCorePaintPoint& point) {
+  return paintData.Features().Contains(TPaintCoreFeature::AntiAlias) && paintData.BrushSettings().General_AntiAlias != 0 &&
+         (point.XFrac > 0 || point.YFrac > 0);
+}
+
+TPaintCoreShiftWeights TPaintCoreBufferSubsample::Weights(float fx, float fy) {
+  auto weight = [](double product) { return static_cast<uint32_t>(std::floor(product * 32768)); };
+  TPaintCoreShiftWeights w;
+  w.W11 = weight(double(fx) * fy);
+  w.W01 = weight((1.0 - fx) * fy);
+  w.W10 = weight(fx * (1.0 - fy));
+  w.W00 = weight((1.0 - fx) * (1.0 - fy));
+  return w;
+}
+
+void TPaintCoreBufferSubsample::ShiftRow(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
+                                         const TPaintCoreShiftWeights& weights) {
+  if (width <= 0) return;
+  const uint32_t w00 = weights.W00, w10 = weights.W10, w01 = weights.W01, w11 = weights.W11;
+  // The first row and column have no neighbour above or to the left; the rest is one
+  // branch-free loop the compiler vectorises.
+  if (above == nullptr) {
+    out[0] = static_cast<uint16_t>((uint32_t(row[0]) * w00) >> 15);
+    for (int32_t x = 1; x < width; ++x)
+      out[x] = static_cast<uint16_t>((uint32_t(row[x]) * w00 + uint32_t(row[x - 1]) * w10) >> 15);
+    return;
+  }
+  out[0] = static_cast<uint16_t>((uint32_t(row[0]) * w00 + uint32_t(above[0]) * w01) >> 15);
+  for (int32_t x = 1; x < width; ++x)
+    out[x] = static_cast<uint16_t>((uint32_t(row[x]) * w00 + uint32_t(row[x - 1]) * w10 + uint32_t(above[x]) * w01 +
+                                    uint32_t(above[x - 1]) * w11) >> 15);
+}
+
 void TPaintCoreBufferSubsample::Shift(TPaintCoreBuffer& mask, float fx, float fy) {
   if (mask.Format() != TZTKColorFormat::Gray16 || mask.IsEmpty() || (fx <= 0 && fy <= 0)) return;
-  auto weight = [](double product) { return static_cast<uint32_t>(std::floor(product * 32768)); };
-  const uint32_t w11 = weight(double(fx) * fy), w01 = weight((1.0 - fx) * fy), w10 = weight(fx * (1.0 - fy)),
-                 w00 = weight((1.0 - fx) * (1.0 - fy));
+  const TPaintCoreShiftWeights weights = Weights(fx, fy);
   const int32_t width = mask.Width(), height = mask.Height();
   // Each painting thread keeps its shifted copy's memory from dab to dab.
   thread_local TPaintCoreBuffer out;
@@ -32,20 +63,7 @@ void TPaintCoreBufferSubsample::Shift(TPaintCoreBuffer& mask, float fx, float fy
   PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
     for (int32_t y = first; y < last; ++y) {
       const uint16_t* row = m + std::size_t(y) * width;
-      uint16_t* out = o + std::size_t(y) * width;
-      // The first row and column have no neighbour above or to the left; the rest is one
-      // branch-free loop the compiler vectorises.
-      if (y == 0) {
-        out[0] = static_cast<uint16_t>((uint32_t(row[0]) * w00) >> 15);
-        for (int32_t x = 1; x < width; ++x)
-          out[x] = static_cast<uint16_t>((uint32_t(row[x]) * w00 + uint32_t(row[x - 1]) * w10) >> 15);
-        continue;
-      }
-      const uint16_t* above = row - width;
-      out[0] = static_cast<uint16_t>((uint32_t(row[0]) * w00 + uint32_t(above[0]) * w01) >> 15);
-      for (int32_t x = 1; x < width; ++x)
-        out[x] = static_cast<uint16_t>((uint32_t(row[x]) * w00 + uint32_t(row[x - 1]) * w10 +
-                                        uint32_t(above[x]) * w01 + uint32_t(above[x - 1]) * w11) >> 15);
+      ShiftRow(row, y == 0 ? nullptr : row - width, o + std::size_t(y) * width, width, weights);
     }
   });
   std::swap(mask, out);

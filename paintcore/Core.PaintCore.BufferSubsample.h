@@ -5,7 +5,15 @@
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.PaintPoint.h"
 
+#include <cstdint>
+
 class TPaintCorePaintData;
+
+// The shares of a pixel and of its neighbours to the left, above and above left in a pixel
+// shifted by (fx, fy), on 0..32768.
+struct TPaintCoreShiftWeights {
+  uint32_t W00 = 0x8000, W10 = 0, W01 = 0, W11 = 0;
+};
 
 class TPaintCoreBufferSubsample {
 public:
@@ -13,6 +21,14 @@ public:
   static void Subsample(TPaintCoreBuffer& mask, const TPaintCorePaintData& paintData, const TPaintCorePaintPoint& point);
   // By the fractional parts of the positions, always. Masks other than Gray16 stay as they are.
   static void Subsample(TPaintCoreBuffer& mask, float xPos, float yPos);
+  // Whether Subsample(mask, paintData, point) shifts a Gray16 mask at all.
+  static bool Subsampled(const TPaintCorePaintData& paintData, const TPaintCorePaintPoint& point);
   // By (fx, fy) in 0..1.
   static void Shift(TPaintCoreBuffer& mask, float fx, float fy);
+  // Shift's weights for (fx, fy).
+  static TPaintCoreShiftWeights Weights(float fx, float fy);
+  // One row of Shift: out (width pixels) from the row and the one above it (nullptr for the
+  // first row).
+  static void ShiftRow(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
+                       const TPaintCoreShiftWeights& weights);
 };

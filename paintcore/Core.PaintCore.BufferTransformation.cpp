@@ -3,14 +3,15 @@
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
+#include "paintcore/Core.PaintCore.BufferSubsample.h"
 #include "paintcore/Core.PaintCore.RowBands.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <cstring>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -105,47 +106,109 @@ void SampleBilinearGray(const TPaintCoreBufferView& src, int64_t u, int64_t v, u
 }
 
 // Gray16 without rotation, the usual case of a dab whose size follows the pen: v, and so the
-// two source rows, stay the same along a destination row, so they are found once per row.
-// Each pixel gets what SampleBilinearGray<uint16_t, true> gives it.
-void ScaleGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m) {
-  const int32_t width = dst.Width();
-  PaintCoreDabWalk::ForEachRowBand(width, dst.Height(), [&](int32_t first, int32_t last) {
-    for (int32_t y = first; y < last; ++y) {
-      auto* out = reinterpret_cast<uint16_t*>(dst.Pixel(0, y));
-      std::memset(out, 0, std::size_t(width) * sizeof(uint16_t));
-      const int64_t v = m.V0 - m.CC * (m.Cy - y);
-      if (v < -65536) continue;
-      const int64_t iy = v >> 16;
-      if (iy >= src.Height) continue;
-      const int64_t fv = v & 0xFFFF;
-      const bool topIn = iy >= 0, bottomIn = iy + 1 < src.Height;
-      const auto* top = topIn ? reinterpret_cast<const uint16_t*>(src.Pixel(0, static_cast<int32_t>(iy))) : nullptr;
-      const auto* bottom =
-          bottomIn ? reinterpret_cast<const uint16_t*>(src.Pixel(0, static_cast<int32_t>(iy + 1))) : nullptr;
-      int64_t u = m.U0;
-      for (int32_t x = 0; x < width; ++x, u += m.CC) {
-        if (u < -65536) continue;
-        const int64_t ix = u >> 16;
-        if (ix >= src.Width) continue;
-        const int64_t fu = u & 0xFFFF;
-        int64_t tl, tr, bl, br;
-        if (topIn && bottomIn && ix >= 0 && ix + 1 < src.Width) {
-          tl = top[ix];
-          tr = top[ix + 1];
-          bl = bottom[ix];
-          br = bottom[ix + 1];
-        } else {
-          // Off the source: the destination's value, still 0.
-          const auto at = [&](const uint16_t* row, int64_t i) -> int64_t {
-            return row != nullptr && i >= 0 && i < src.Width ? row[i] : 0;
-          };
-          tl = at(top, ix);
-          tr = at(top, ix + 1);
-          bl = at(bottom, ix);
-          br = at(bottom, ix + 1);
-        }
-        out[x] = static_cast<uint16_t>(std::clamp<int64_t>(Lerp(Lerp(tl, tr, fu), Lerp(bl, br, fu), fv), 0, 32768));
+// two source rows, stay the same along a destination row, and u, and so the two source
+// columns, the same down a column. The columns are found once per mask; those whose two
+// source columns both lie on the source form one stretch (u grows along the row) that reads
+// the rows without checks. Each pixel gets what SampleBilinearGray<uint16_t, true> gives it.
+class TScaleGray16 {
+public:
+  TScaleGray16(const TPaintCoreBufferView& src, int32_t width, const TMapping& m)
+      : FSrc(src), FWidth(width), FMapping(m), FIndex(std::size_t(std::max(width, 0))),
+        FFrac(std::size_t(std::max(width, 0))) {
+    int64_t u = m.U0;
+    for (int32_t x = 0; x < width; ++x, u += m.CC) {
+      const bool inside = u >= 0 && (u >> 16) + 1 < src.Width;
+      if (inside) {
+        FIndex[std::size_t(x)] = static_cast<int32_t>(u >> 16);
+        FFrac[std::size_t(x)] = static_cast<int32_t>(u & 0xFFFF);
+        if (FLast == FFirst) FFirst = x;
+        FLast = x + 1;
       }
+    }
+    // The stretch must hold only inside columns; with a step that does not grow, read every
+    // column with checks instead.
+    if (m.CC <= 0) FFirst = FLast = 0;
+  }
+
+  // Destination row y into out (FWidth pixels).
+  void Row(int32_t y, uint16_t* out) const {
+    const int64_t v = FMapping.V0 - FMapping.CC * (FMapping.Cy - y);
+    const int64_t iy = v >> 16;
+    if (v < -65536 || iy >= FSrc.Height) {
+      std::memset(out, 0, std::size_t(FWidth) * sizeof(uint16_t));
+      return;
+    }
+    const int64_t fv = v & 0xFFFF;
+    const bool topIn = iy >= 0, bottomIn = iy + 1 < FSrc.Height;
+    const auto* top = topIn ? reinterpret_cast<const uint16_t*>(FSrc.Pixel(0, static_cast<int32_t>(iy))) : nullptr;
+    const auto* bottom =
+        bottomIn ? reinterpret_cast<const uint16_t*>(FSrc.Pixel(0, static_cast<int32_t>(iy + 1))) : nullptr;
+    if (!topIn || !bottomIn) {
+      Checked(top, bottom, fv, 0, FWidth, out);
+      return;
+    }
+    Checked(top, bottom, fv, 0, FFirst, out);
+    const int32_t* index = FIndex.data();
+    const int32_t* frac = FFrac.data();
+    for (int32_t x = FFirst; x < FLast; ++x) {
+      const int32_t i = index[x];
+      const int64_t fu = frac[x];
+      const int64_t t = Lerp(top[i], top[i + 1], fu), b = Lerp(bottom[i], bottom[i + 1], fu);
+      out[x] = static_cast<uint16_t>(std::clamp<int64_t>(Lerp(t, b, fv), 0, 32768));
+    }
+    Checked(top, bottom, fv, std::max(FFirst, FLast), FWidth, out);
+  }
+
+private:
+  // Columns [first, last) with every check; a neighbour off the source counts 0.
+  void Checked(const uint16_t* top, const uint16_t* bottom, int64_t fv, int32_t first, int32_t last,
+               uint16_t* out) const {
+    int64_t u = FMapping.U0 + FMapping.CC * first;
+    for (int32_t x = first; x < last; ++x, u += FMapping.CC) {
+      const int64_t ix = u >> 16;
+      if (u < -65536 || ix >= FSrc.Width) {
+        out[x] = 0;
+        continue;
+      }
+      const int64_t fu = u & 0xFFFF;
+      const auto at = [&](const uint16_t* row, int64_t i) -> int64_t {
+        return row != nullptr && i >= 0 && i < FSrc.Width ? row[i] : 0;
+      };
+      const int64_t t = Lerp(at(top, ix), at(top, ix + 1), fu), b = Lerp(at(bottom, ix), at(bottom, ix + 1), fu);
+      out[x] = static_cast<uint16_t>(std::clamp<int64_t>(Lerp(t, b, fv), 0, 32768));
+    }
+  }
+
+  const TPaintCoreBufferView& FSrc;
+  int32_t FWidth;
+  TMapping FMapping;
+  std::vector<int32_t> FIndex, FFrac;
+  int32_t FFirst = 0, FLast = 0;
+};
+
+void ScaleGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m) {
+  const TScaleGray16 scale(src, dst.Width(), m);
+  PaintCoreDabWalk::ForEachRowBand(dst.Width(), dst.Height(), [&](int32_t first, int32_t last) {
+    for (int32_t y = first; y < last; ++y) scale.Row(y, reinterpret_cast<uint16_t*>(dst.Pixel(0, y)));
+  });
+}
+
+// ScaleGray16 followed by the shift, in one pass: each band scales the row above its first
+// into a scratch row and keeps the last scaled row there for the next.
+void ScaleShiftGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m,
+                      const TPaintCoreShiftWeights& weights) {
+  const int32_t width = dst.Width();
+  const TScaleGray16 scale(src, width, m);
+  PaintCoreDabWalk::ForEachRowBand(width, dst.Height(), [&](int32_t first, int32_t last) {
+    std::vector<uint16_t> rows(std::size_t(width) * 2);
+    uint16_t* above = rows.data();
+    uint16_t* row = above + width;
+    if (first > 0) scale.Row(first - 1, above);
+    for (int32_t y = first; y < last; ++y) {
+      scale.Row(y, row);
+      TPaintCoreBufferSubsample::ShiftRow(row, y > 0 ? above : nullptr, reinterpret_cast<uint16_t*>(dst.Pixel(0, y)),
+                                          width, weights);
+      std::swap(above, row);
     }
   });
 }
@@ -241,6 +304,30 @@ void FlipPixels(TPaintCoreBuffer& mask, TPaintCoreFlipDirection direction, int b
       std::swap_ranges(data + std::size_t(y) * w, data + std::size_t(y + 1) * w, data + std::size_t(h - 1 - y) * w);
 }
 
+// The result's size and steps of a scale by toScale and a turn by toAngle degrees.
+struct TPlan {
+  int32_t Width = 0, Height = 0;
+  int64_t CC = 0, CS = 0;
+};
+
+TPlan Plan(const TPaintCoreBufferView& mask, float toScale, uint16_t toAngle, TPaintCoreQuality quality) {
+  if (!std::isfinite(toScale) || toScale == 0)
+    throw EPaintCoreArgumentError(QStringLiteral("Invalid TPaintCoreBuffer scale (%1)").arg(double(toScale)));
+  if (!Supported(mask.Format)) Unsupported(mask, quality);
+  int32_t w = RoundToInt32(double(mask.Width) * toScale), h = RoundToInt32(double(mask.Height) * toScale);
+  const float k = 1.0f / toScale;
+  const auto theta = static_cast<uint16_t>(360 - toAngle);
+  float s = 0, c = k;
+  if (theta != 0) {
+    const TSize rotated = TPaintCoreBufferTransformation::RotatedSize(w, h, theta);
+    w = rotated.cx;
+    h = rotated.cy;
+    s = static_cast<float>(std::sin(double(Radians(theta))) * k);
+    c = static_cast<float>(std::cos(double(Radians(theta))) * k);
+  }
+  return {std::max(w, 2), std::max(h, 2), RoundToInt64(double(c) * 65536), RoundToInt64(double(s) * 65536)};
+}
+
 }  // namespace
 
 bool TPaintCoreBufferTransformation::ScalingNeeded(const TPaintCorePaintData& paintData) {
@@ -272,6 +359,42 @@ void TPaintCoreBufferTransformation::RotateScale(const TPaintCoreBufferView& mas
   RotateScale(mask, scale, paintData.Angle(), paintData.Quality(), result);
 }
 
+void TPaintCoreBufferTransformation::RotateScaleShift(const TPaintCoreBufferView& mask,
+                                                      const TPaintCorePaintData& paintData, float fx, float fy,
+                                                      TPaintCoreBuffer& result) {
+  const bool shift = fx > 0 || fy > 0;
+  const bool scale = ScalingNeeded(paintData);
+  if (!shift || mask.Format != TZTKColorFormat::Gray16 || mask.Width <= 0 || mask.Height <= 0 ||
+      (scale && paintData.Quality() != TPaintCoreQuality::Linear) || (!scale && RotationNeeded(paintData))) {
+    RotateScale(mask, paintData, result);
+    TPaintCoreBufferSubsample::Shift(result, fx, fy);
+    return;
+  }
+  const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(fx, fy);
+  if (!scale) {
+    result.Reshape(mask.Width, mask.Height, mask.Format);
+    PaintCoreDabWalk::ForEachRowBand(mask.Width, mask.Height, [&](int32_t first, int32_t last) {
+      for (int32_t y = first; y < last; ++y) {
+        const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, y));
+        const auto* above = y > 0 ? reinterpret_cast<const uint16_t*>(mask.Pixel(0, y - 1)) : nullptr;
+        TPaintCoreBufferSubsample::ShiftRow(row, above, reinterpret_cast<uint16_t*>(result.Pixel(0, y)), mask.Width,
+                                            weights);
+      }
+    });
+    return;
+  }
+  const float toScale = static_cast<float>(double(paintData.BrushSettings().Size_Size) /
+                                           double(paintData.OriginalBrushSettings().Size_Size));
+  const TPlan plan = Plan(mask, toScale, paintData.Angle(), paintData.Quality());
+  if (plan.CS != 0) {
+    RotateScale(mask, paintData, result);
+    TPaintCoreBufferSubsample::Shift(result, fx, fy);
+    return;
+  }
+  result.Reshape(plan.Width, plan.Height, mask.Format);
+  ScaleShiftGray16(mask, result, MakeMapping(mask.Width, mask.Height, plan.Width, plan.Height, plan.CC, 0), weights);
+}
+
 TSize TPaintCoreBufferTransformation::RotatedSize(int32_t width, int32_t height, uint16_t angle) {
   const double rad = Radians(angle);
   const double c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
@@ -287,25 +410,9 @@ TPaintCoreBuffer TPaintCoreBufferTransformation::RotateScale(const TPaintCoreBuf
 
 void TPaintCoreBufferTransformation::RotateScale(const TPaintCoreBufferView& mask, float toScale, uint16_t toAngle,
                                                  TPaintCoreQuality quality, TPaintCoreBuffer& result) {
-  if (!std::isfinite(toScale) || toScale == 0)
-    throw EPaintCoreArgumentError(QStringLiteral("Invalid TPaintCoreBuffer scale (%1)").arg(double(toScale)));
-  if (!Supported(mask.Format)) Unsupported(mask, quality);
-  int32_t w = RoundToInt32(double(mask.Width) * toScale), h = RoundToInt32(double(mask.Height) * toScale);
-  const float k = 1.0f / toScale;
-  const auto theta = static_cast<uint16_t>(360 - toAngle);
-  float s = 0, c = k;
-  if (theta != 0) {
-    const TSize rotated = RotatedSize(w, h, theta);
-    w = rotated.cx;
-    h = rotated.cy;
-    s = static_cast<float>(std::sin(double(Radians(theta))) * k);
-    c = static_cast<float>(std::cos(double(Radians(theta))) * k);
-  }
-  w = std::max(w, 2);
-  h = std::max(h, 2);
-  result.Reshape(w, h, mask.Format);
-  const int64_t cs = RoundToInt64(double(s) * 65536), cc = RoundToInt64(double(c) * 65536);
-  Sample(mask, result, MakeMapping(mask.Width, mask.Height, w, h, cc, cs), quality);
+  const TPlan plan = Plan(mask, toScale, toAngle, quality);
+  result.Reshape(plan.Width, plan.Height, mask.Format);
+  Sample(mask, result, MakeMapping(mask.Width, mask.Height, plan.Width, plan.Height, plan.CC, plan.CS), quality);
 }
 
 void TPaintCoreBufferTransformation::Scale(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst,

@@ -23,6 +23,11 @@ public:
   // whose memory is reused when large enough: one pass instead of a copy and a transform.
   static void RotateScale(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData,
                           TPaintCoreBuffer& result);
+  // RotateScale(mask, paintData, result) followed by TPaintCoreBufferSubsample::Shift(result,
+  // fx, fy), with the same values; a Gray16 mask that is only scaled (bilinear) or only
+  // shifted is done in one pass.
+  static void RotateScaleShift(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData, float fx,
+                               float fy, TPaintCoreBuffer& result);
   // A new buffer: mask scaled by toScale and turned by toAngle degrees (counter-clockwise on
   // screen), at least 2 x 2. Gray8, Gray16 (0..32768) and RGBA8 masks; another format raises
   // EPaintCoreArgumentError, as does a scale of 0, infinity or NaN (before allocating).

@@ -22,9 +22,16 @@ void TPaintCoreBrushTypeCircular::PaintDab() {
   TPaintCoreBrushTypeStroke::PaintDab();
   ForEachMirrorCopy([this](TPaintCorePaintSettingsRepaintAxis axis) {
     const TPaintCoreBufferView brush = FPaintData->BrushData()->Mask().View();
-    TPaintCoreBufferTransformation::RotateScale(brush, *FPaintData, FMask);
-    if (FMirror != nullptr) TPaintCoreBufferTransformation::Flip(FMask, FMirror->FlipDirection());
-    TPaintCoreBufferSubsample::Subsample(FMask, *FPaintData, FCurrentPaintPoint);
+    if (FMirror == nullptr || FMirror->FlipDirection() == TPaintCoreFlipDirection::None) {
+      // Scaled and shifted in one pass.
+      const bool shift = TPaintCoreBufferSubsample::Subsampled(*FPaintData, FCurrentPaintPoint);
+      TPaintCoreBufferTransformation::RotateScaleShift(brush, *FPaintData, shift ? FCurrentPaintPoint.XFrac : 0.0f,
+                                                       shift ? FCurrentPaintPoint.YFrac : 0.0f, FMask);
+    } else {
+      TPaintCoreBufferTransformation::RotateScale(brush, *FPaintData, FMask);
+      TPaintCoreBufferTransformation::Flip(FMask, FMirror->FlipDirection());
+      TPaintCoreBufferSubsample::Subsample(FMask, *FPaintData, FCurrentPaintPoint);
+    }
     FRenderer->RenderMask(axis, FMask, FCurrentPaintPoint);
   });
 }

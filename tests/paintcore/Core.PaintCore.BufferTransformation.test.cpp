@@ -3,6 +3,7 @@
 #include "paintcore/Core.PaintCore.BufferSubsample.h"
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.Mirror.h"
+#include "paintcore/Core.PaintCore.RowBands.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,65 @@ TEST(BufferTransformation, FlipsInPlace) {
   EXPECT_EQ(std::vector<uint16_t>(p, p + 6), (std::vector<uint16_t>{5, 4, 3, 2, 1, 0}));
   TX::Flip(mask, TPaintCoreFlipDirection::VerticalHorizontal);
   EXPECT_EQ(std::vector<uint16_t>(p, p + 6), (std::vector<uint16_t>{0, 1, 2, 3, 4, 5}));
+}
+
+// A mask of every kind of value, 0 and full included, from a fixed sequence.
+TPaintCoreBuffer NoiseGray16(int32_t w, int32_t h, uint32_t seed) {
+  TPaintCoreBuffer buffer = TPaintCoreBuffer::Create(w, h, TZTKColorFormat::Gray16);
+  auto* p = reinterpret_cast<uint16_t*>(buffer.Data());
+  for (std::size_t i = 0; i < std::size_t(w) * h; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const uint32_t r = seed >> 8;
+    p[i] = static_cast<uint16_t>(r % 7 == 0 ? 0 : r % 7 == 1 ? 32768 : r % 32769);
+  }
+  return buffer;
+}
+
+// FNV-1a of the buffer's size and pixels.
+uint64_t HashOf(const TPaintCoreBuffer& b) {
+  uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](uint8_t byte) { h = (h ^ byte) * 1099511628211ull; };
+  for (const int32_t side : {b.Width(), b.Height()})
+    for (int i = 0; i < 4; ++i) mix(uint8_t(uint32_t(side) >> (8 * i)));
+  for (std::size_t i = 0; i < std::size_t(b.Width()) * b.Height() * b.Bpp(); ++i) mix(b.Data()[i]);
+  return h;
+}
+
+// Pins the exact values of the unrotated bilinear Gray16 scaling and of the sub-pixel shift,
+// on one thread and in row bands on the pool (masks of 64 x 64 pixels and more).
+TEST(BufferTransformation, Gray16ScaleAndShiftKeepTheirValues) {
+  struct TCase {
+    int32_t W, H;
+    float Scale;
+    float Fx, Fy;
+    uint64_t Scaled, Into, Shifted;
+  };
+  const TCase cases[] = {
+      {7, 5, 0.3f, 0.25f, 0.75f, 0xb4d3383dfd5f7f1bull, 0x61a83afb005cd2f7ull, 0x26e9ceafb08a382full},
+      {9, 9, 1.0f, 0.5f, 0.0f, 0x46399b66cf6432feull, 0x46399b66cf6432feull, 0x7a74d5c180913659ull},
+      {31, 31, 0.77f, 0.0f, 0.4f, 0xc0591ec6b7cc9f44ull, 0x7623f6efa622f8acull, 0x6482e2d7b15a13b6ull},
+      {31, 17, 1.7f, 0.9f, 0.1f, 0x1bc872c98a5b9debull, 0x1f6245e1b1ca8f6ull, 0x1717335ee648f1b7ull},
+      {101, 101, 0.55f, 0.33f, 0.66f, 0x5061d2b1f4c837f7ull, 0xebcc868284069306ull, 0x59548e061fa0906bull},
+      {201, 201, 0.93f, 0.125f, 0.875f, 0x6e8e48d5d9d8070cull, 0x9709b3d14b96920aull, 0x570831cf285610a4ull},
+      {401, 401, 0.41f, 0.6f, 0.2f, 0x5a93529543c2296eull, 0x4cbfe343ab3aa3b7ull, 0x9d2c24e3f91971bbull},
+      {150, 90, 2.3f, 0.01f, 0.99f, 0xf01feebc62d894c2ull, 0xf01feebc62d894c2ull, 0x7f00de3ca90c8520ull},
+  };
+  const TZTKParallelMode mode = PaintCoreDabWalk::ParallelMode.load();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " at " << c.Scale);
+    const TPaintCoreBuffer mask = NoiseGray16(c.W, c.H, uint32_t(c.W * 31 + c.H));
+    for (const TZTKParallelMode walk : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+      PaintCoreDabWalk::ParallelMode = walk;
+      TPaintCoreBuffer scaled = TX::RotateScale(mask.View(), c.Scale, 0, TPaintCoreQuality::Linear);
+      EXPECT_EQ(HashOf(scaled), c.Scaled);
+      TPaintCoreBuffer into = TPaintCoreBuffer::Create(scaled.Width(), scaled.Height(), TZTKColorFormat::Gray16);
+      TX::Scale(mask.View(), into, TPaintCoreQuality::Linear);
+      EXPECT_EQ(HashOf(into), c.Into);
+      TPaintCoreBufferSubsample::Shift(scaled, c.Fx, c.Fy);
+      EXPECT_EQ(HashOf(scaled), c.Shifted);
+    }
+  }
+  PaintCoreDabWalk::ParallelMode = mode;
 }
 
 TEST(BufferSubsample, ShiftsByTheFraction) {

@@ -3,6 +3,8 @@
 #include "paintcore/Core.PaintCore.BrushMethod.HardContrastTable.h"
 
 #include "paintcore/types/Core.PaintCore.BrushMask.h"
+#include "paintcore/Core.PaintCore.RowBands.h"
+#include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,61 @@ TEST(PaintCoreCoverAmounts, GrainEdgeAndHardValues) {
   EXPECT_EQ(B::HardValue(32768, 200, 32768), HardContrastTable[Channel8To16[120]]);
   EXPECT_EQ(B::HardValue(32768, 50, 32768), 0u);
   EXPECT_EQ(B::HardValue(0, 255, 0), 0u);
+}
+
+class PaintCoreScaledDabTest : public TPaintCorePatternStrokeTest {};
+
+// Pins the exact pixels of strokes whose dab masks are scaled by the pen pressure every dab
+// and shifted by the dab's fraction of a pixel, through the covering methods, in every
+// format, dabs small and large enough for row bands; the same on one thread and the pool.
+TEST_F(PaintCoreScaledDabTest, PressureSizedStrokesKeepTheirPixels) {
+  using enum TZTKColorFormat;
+  using P = TPaintCoreBrushProfile;
+  struct TCase {
+    TPaintCoreMethod Method;
+    TPaintCorePatternBrush Brush;
+    bool AntiAlias, SizeByPressure;
+    uint16_t Angle;
+    uint64_t Hash;
+  };
+  const TCase cases[] = {
+      {0, {1, RGBA8, 9, 100, P::Medium}, true, true, 0, 0x91033f4579c4cddcull},
+      {0, {1, RGBA8, 40, 100, P::Soft}, true, true, 0, 0xe74d422d46bf0f6bull},
+      {0, {1, RGBA8, 130, 100, P::Medium}, true, true, 0, 0xa215c7ebcd97c18ull},
+      {0, {1, RGBA8, 130, 100, P::Medium}, false, true, 0, 0x4a1d3b5f0e9a5d07ull},
+      {0, {1, RGBA16, 130, 70, P::Dull}, true, true, 0, 0x2574b9acc448ff22ull},
+      {0, {1, RGB8, 130, 100, P::Linear}, true, true, 0, 0x212155d021d362ccull},
+      {0, {1, RGB16, 75, 100, P::Medium}, true, true, 0, 0x4d453f99a040a6baull},
+      {0, {0, RGBA8, 110, 100, P::Medium}, true, true, 0, 0x626a6d3ff677441full},
+      {0, {3, RGBA8, 110, 80, P::Medium}, true, true, 0, 0x3dd4b896b46d53cull},
+      {2, {1, RGBA8, 110, 60, P::Medium}, true, true, 0, 0x30f64907c039d89ull},
+      {2, {1, RGBA16, 25, 60, P::Soft}, true, true, 0, 0xc2eb67cce9679b0eull},
+      {3, {1, RGBA8, 110, 100, P::Medium}, true, true, 0, 0x289d0eb451b64bafull},
+      {1, {1, RGBA8, 110, 100, P::Medium}, true, true, 0, 0x9af2e715c49102b0ull},
+      {4, {1, RGBA8, 110, 100, P::Medium}, true, true, 0, 0x63448086d02ef34cull},
+      {0, {1, RGBA8, 110, 100, P::Medium}, true, true, 180, 0x5add5cf4fc85c888ull},
+      {0, {1, RGBA16, 110, 100, P::Medium}, true, true, 90, 0x6311d9b4be57ff85ull},
+      {0, {1, RGBA8, 110, 100, P::Medium}, true, false, 0, 0x5add5cf4fc85c888ull},
+      {2, {1, RGBA16, 30, 50, P::Soft}, true, false, 0, 0x3483227786f1b0ddull},
+  };
+  const TZTKParallelMode mode = PaintCoreDabWalk::ParallelMode.load();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << int(c.Method) << ", category " << int(c.Brush.Category)
+                                    << ", format " << int(c.Brush.Format) << ", size " << c.Brush.Size
+                                    << ", anti-alias " << c.AntiAlias << ", pressure on size " << c.SizeByPressure
+                                    << ", angle " << c.Angle);
+    for (const TZTKParallelMode walk : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+      PaintCoreDabWalk::ParallelMode = walk;
+      TPixelLayer* layer = PatternLayer(c.Brush.Format);
+      TPaintCorePaintSettings settings = PatternBrush(c.Method, c.Brush);
+      if (c.SizeByPressure) settings.BrushSettings.Size_Controller = TPaintCoreInputController::Pressure;
+      settings.BrushSettings.General_AntiAlias = c.AntiAlias ? 1 : 0;
+      settings.BrushSettings.Angle_Angle = c.Angle;
+      const uint64_t hash = PatternStrokeHash(layer, settings);
+      EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
+    }
+  }
+  PaintCoreDabWalk::ParallelMode = mode;
 }
 
 }  // namespace
