@@ -2,6 +2,9 @@
 
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BackBuffer.h"
+#include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.TransferTiled.h"
+#include "engine/composite/ZTK.Composite.h"
 #include "engine/view/Velmira.TransparencyGrid.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
 #include "tools/Velmira.Tools.Painting.Preferences.h"
@@ -63,6 +66,19 @@ TPreviewFit StartPreview(TZTKBackBuffer& buffer, const TDocumentData& data, QSiz
     TZTKBackBufferHelper(buffer).Clear(PreviewBlack);
   }
   return fit;
+}
+
+void StretchIntoPreview(TZTKBackBuffer& buffer, const TZTKBitmap& source, const TRect& rect) {
+  TZTKStretchTransferParams params;
+  params.DstRect = rect;
+  params.DstClip = IntersectRect(rect, buffer.BoundsRect());
+  params.SrcRect = {0, 0, source.Width(), source.Height()};
+  if (params.DstClip.IsEmpty() || params.SrcRect.IsEmpty()) {
+    return;
+  }
+  params.CombineCallBack =
+      LineCombineTable[CompositeIndex(source.ColorFormat(), buffer.ColorFormat(), TZTKBlendMode::Blend)];
+  StretchTransferTiled(buffer, source, params, TZTKParallelMode::MultiThreaded);
 }
 
 QImage FinishPreview(TZTKBackBuffer& buffer) {

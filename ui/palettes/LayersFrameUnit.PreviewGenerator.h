@@ -17,6 +17,7 @@
 
 class TDocumentData;
 class TZTKBackBuffer;
+class TZTKBitmap;
 
 // Opaque black, the fill and the frame of every thumbnail.
 inline constexpr uint32_t PreviewBlack = 0xFF000000u;
@@ -41,6 +42,8 @@ TRect WidenPreviewMark(TRect rect);
 // Sizes the buffer to the document's fitted size and fills it with black; an empty fit, the
 // buffer untouched, when there is nothing to draw.
 TPreviewFit StartPreview(TZTKBackBuffer& buffer, const TDocumentData& data, QSize size);
+// Stretches the whole of source into rect of the buffer with the Blend routine of its format.
+void StretchIntoPreview(TZTKBackBuffer& buffer, const TZTKBitmap& source, const TRect& rect);
 // Draws the frame and answers the buffer's pixels as a new image.
 QImage FinishPreview(TZTKBackBuffer& buffer);
 
