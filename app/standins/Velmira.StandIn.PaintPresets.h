@@ -177,6 +177,13 @@ public:
       FActive = id;
   }
 
+  // The variant made active when the session names none the library holds.
+  static const QUuid DefaultActiveVariant;
+  // "BrushVariant" names the active variant, in braced form. A missing or unknown one gives the
+  // default variant; a damaged one answers false and gives the default variant too.
+  bool LoadSession(const TSessionValues& values) override;
+  bool SaveSession(TSessionValues& values) override;
+
 private:
   std::mutex FLock;
   std::map<QUuid, std::shared_ptr<TStandInBrushVariant>> FVariants;

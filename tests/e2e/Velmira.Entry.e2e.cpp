@@ -1041,6 +1041,11 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
              FailRoad("the opening", QStringLiteral("the reopened layer changed at %1,%2").arg(at.X).arg(at.Y));
          equal = reopened.Pixels == painted.Pixels;
          std::fprintf(stderr, "reopened %s, equal %d\n", qPrintable(frame->Data()->FileName()), int(equal));
+         // The program is quit with the pen turned over; the tip takes its variant back as the
+         // window closes, so that the next start's tip paints with it.
+         SendPenProximity(QPointingDevice::PointerType::Eraser, true);
+         if (const QUuid active = Service<IBrushLibrary>()->GetActiveVariant(); active != ChosenEraserVariant)
+           FailRoad("the opening", QStringLiteral("turning the pen over gave the variant ") + active.toString());
          return true;
        }},
       FileExit(),
@@ -1052,8 +1057,8 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
   std::_Exit(code == 0 && equal && TTimerWarnings::Counted() == 0 ? 0 : 3);
 }
 
-// Runs the entry again on the road's root: the colours, the brush history and the eraser's
-// variant are those of the first start, and File > Open Recent opens the road's file.
+// Runs the entry again on the road's root: the colours, the brush history and the variants of
+// the pen's tip and eraser are those of the first start, and File > Open Recent opens the road's file.
 [[noreturn]] void RunNextStart(const TRoot& root) {
   root.Apply();
   const QString path = RoadFile(root);
@@ -1073,14 +1078,20 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
          if (colors->GetForegroundColor() != ChosenForeground || colors->GetBackgroundColor() != ChosenBackground ||
              history->ItemCount() < 1 || history->GetItem(0) != ChosenPenVariant)
            FailRoad("the colours and the brushes restored", found);
-         // Turned over, the pen takes the variant last used with the eraser.
+         // The tip paints with the variant last used with it; turned over, the pen takes the
+         // variant last used with the eraser, and turned back, the tip's again.
+         const auto brushes = Service<IBrushLibrary>();
+         SendPenProximity(QPointingDevice::PointerType::Pen, true);
+         const QUuid tip = brushes->GetActiveVariant();
          SendPenProximity(QPointingDevice::PointerType::Eraser, true);
-         const QUuid eraser = Service<IBrushLibrary>()->GetActiveVariant();
+         const QUuid eraser = brushes->GetActiveVariant();
          SendPenProximity(QPointingDevice::PointerType::Pen, true);
          SendPenProximity(QPointingDevice::PointerType::Pen, false);
-         if (eraser != ChosenEraserVariant)
+         const QUuid tipAgain = brushes->GetActiveVariant();
+         if (tip != ChosenPenVariant || eraser != ChosenEraserVariant || tipAgain != ChosenPenVariant)
            FailRoad("the colours and the brushes restored",
-                    QStringLiteral("the eraser took the variant ") + eraser.toString());
+                    QStringLiteral("the tip took the variant %1, the eraser %2, the tip again %3")
+                        .arg(tip.toString(), eraser.toString(), tipAgain.toString()));
          restored = true;
          return true;
        }},
