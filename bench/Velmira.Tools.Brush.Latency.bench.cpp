@@ -20,14 +20,12 @@
 #include "document/Core.DocumentData.Copier.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
 #include "engine/view/ZTK.ImageRotatingViewer.h"
-#include "tests/support/Velmira.FakeColors.h"
-#include "tests/support/Velmira.RecordingErrorHandler.h"
+#include "tests/support/Velmira.BrushRoadKit.h"
 #include "tests/support/Velmira.StandIn.DocumentFrame.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.StandIn.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
-#include "tests/support/Velmira.StandIn.QtPenTablet.h"
 #include "tests/support/Velmira.StandIn.ToolServices.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tools/DocumentFrameUnit.ToolsEventHelper.h"
@@ -114,37 +112,20 @@ void ServeFor(TClock::duration duration) {
   while (TClock::now() < until) ServeMainThread();
 }
 
-// The brush tool on a white 800 x 600 document in the stand-in frame, BrushFps as given,
-// smoothing off, a black round brush of 15 pixels.
-class TBrushWorld {
+// The brush tool on a white 800 x 600 document on the end-to-end cases' brush road, BrushFps
+// as given, smoothing off, a black round brush of 15 pixels.
+class TBrushWorld : public TBrushRoadKit {
 public:
   explicit TBrushWorld(int32_t fps) {
     BenchEngine();
     InitCompositeTables();
-    RegisterBrushToolEventsItem();
-    FPreferences->SetValue(TPreferencesEntry::BrushSmoothing, false);
     FPreferences->SetValue(TPreferencesEntry::BrushFps, int32_t(fps));
-    auto settings = TPaintCoreBrushSettings::Default();
-    settings.Size_Size = BrushSize;
-    settings.Opacity_Opacity = 100;
-    FPresets->BrushLibrary->AddActive(QUuid::createUuid(), settings);
-    FEngine = std::make_shared<TPaintCore>(11);
-    FEngine->Initialize();
-    FTool = std::make_shared<TBrushTool>(
-        FDocuments, FMessenger, FEngine, FPreferences, std::make_shared<TStandInQuickInfo>(),
-        std::make_shared<TStandInLocalization>(), std::make_shared<TFakeColors>(), FPresets, FUserInteraction,
-        std::make_shared<TStandInPaintingFrames>(), std::make_shared<TStandInQtPenTablet>(),
-        std::make_shared<TStandInBrushHistory>());
-    FTools = std::make_shared<TTools>(FMessenger, std::vector<std::shared_ptr<ITool>>{FTool});
-    FTools->Initialize();
-    FHelper = std::make_unique<TToolsEventHelper>(FTools, std::make_shared<TRecordingErrorHandler>(),
-                                                  std::make_shared<TStandInCustomCursor>(), FDocuments);
-    FFrame = std::make_unique<TStandInDocumentFrame>(1, Width, Height, *FHelper, *FTools, *FDocuments, *FMessenger);
-    FFrame->resize(Width, Height);
-    FFrame->Viewer().setGeometry(0, 0, Width, Height);
-    Document().Layer().NewBackground(QStringLiteral("Background"), {255, 255, 255}, {});
-    FFrame->show();
-    InstallPaintingToolViewers();
+    Open({.BrushSize = BrushSize,
+          .Opacity = 100,
+          .EngineSeed = 11,
+          .DocumentWidth = Width,
+          .DocumentHeight = Height,
+          .ViewSize = {Width, Height}});
     ServeFor(std::chrono::milliseconds(200));
     // The view opens on the document's middle with a margin around it: scroll it so that the
     // document's corner is the viewport's, and viewport points are document points.
@@ -152,16 +133,8 @@ public:
     FFrame->Viewer().ScrollToCenter(viewport.Width() / 2.0, viewport.Height() / 2.0);
     ServeFor(std::chrono::milliseconds(200));
   }
-  ~TBrushWorld() {
-    FFrame.reset();
-    FHelper.reset();
-    FTools.reset();
-    FTool.reset();
-    TPaintingToolViewers::SetResolver({});
-    FEngine.reset();
-  }
+  ~TBrushWorld() { Close(); }
 
-  TDocumentData& Document() { return *FFrame->Document().Data(); }
   QWidget& Viewer() { return FFrame->Viewer(); }
   // The back buffer's pixel under a viewport point is dark: the dab is shown there.
   bool Painted(QPoint at) {
@@ -172,17 +145,6 @@ public:
   bool StrokeRecorded(int32_t items) {
     return Document().Events().Count() == items && FUserInteraction->Calls().size() % 2 == 0;
   }
-
-  std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
-  std::shared_ptr<TStandInDocuments> FDocuments = std::make_shared<TStandInDocuments>(FMessenger);
-  std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
-  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TPaintCore> FEngine;
-  std::shared_ptr<TBrushTool> FTool;
-  std::shared_ptr<TTools> FTools;
-  std::unique_ptr<TToolsEventHelper> FHelper;
-  std::unique_ptr<TStandInDocumentFrame> FFrame;
 };
 
 void ReportPercentiles(benchmark::State& state, std::vector<double> ms, const char* prefix) {
