@@ -1,8 +1,9 @@
 // A brush stroke from Qt input events to the canvas view's back buffer, under the offscreen
 // platform with the real rotating viewer, event routing, brush tool, stroke thread, repainter
 // and engine (in the document frame's test stand-in):
-// - pointer to pixel: a mouse (or pen) move sent at a random moment within a repaint interval,
-//   12 pixels on from the last, to the moment the dab's centre is painted in the back buffer;
+// - pointer to pixel: a mouse (or pen) move sent at a random moment within a repaint interval
+//   (or after a pause of two intervals more), 12 pixels on from the last, to the moment the
+//   dab's centre is painted in the back buffer;
 //   median and 99th percentile as fractions of a 60 Hz frame at BrushFps 60 and 30, and the
 //   main thread's time inside the event's delivery (its cost per event);
 // - beside the pen's figures, a bare QWidget that paints the same dab with QPainter into a
@@ -163,10 +164,12 @@ double& PenMedianMs() {
   return median;
 }
 
-// Arguments: BrushFps, pen (1) or mouse (0).
+// Arguments: BrushFps, pen (1) or mouse (0), and whether each move follows a pause of two
+// intervals (1: the first dab after a quiet spell) or comes within one (0: a running stroke).
 void BM_PointerToBackBuffer(benchmark::State& state) {
   const auto fps = int32_t(state.range(0));
   const bool pen = state.range(1) != 0;
+  const bool paused = state.range(2) != 0;
   TBrushWorld world(fps);
   const double interval = fps > 0 ? 1000.0 / fps : 33.0;
   std::mt19937 random(7);
@@ -176,7 +179,7 @@ void BM_PointerToBackBuffer(benchmark::State& state) {
   for (auto _ : state) {
     SendPointer(world.Viewer(), pen, QEvent::MouseButtonPress, PathPoint(0), Qt::LeftButton, Qt::LeftButton);
     for (int i = 1; i <= Samples; ++i) {
-      ServeFor(std::chrono::microseconds(int64_t(phase(random) * 1000)));
+      ServeFor(std::chrono::microseconds(int64_t(((paused ? 2 * interval : 0) + phase(random)) * 1000)));
       const QPoint at = PathPoint(i);
       if (world.Painted(at)) {
         ++missed;
@@ -201,7 +204,7 @@ void BM_PointerToBackBuffer(benchmark::State& state) {
     state.counters["event_cost_p99_us"] = eventCosts[std::min(eventCosts.size() - 1, eventCosts.size() * 99 / 100)];
   }
   state.counters["missed"] = missed;
-  if (pen && fps == 60 && !latencies.empty()) {
+  if (pen && fps == 60 && !paused && !latencies.empty()) {
     std::sort(latencies.begin(), latencies.end());
     PenMedianMs() = latencies[latencies.size() / 2];
   }
@@ -360,8 +363,8 @@ void BM_LiveStrokeAgainstReplay(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PointerToBackBuffer)->Args({60, 0})->Args({30, 0})->Args({60, 1})->Args({30, 1})
-    ->ArgNames({"fps", "pen"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointerToBackBuffer)->Args({60, 0, 0})->Args({30, 0, 0})->Args({60, 1, 0})->Args({30, 1, 0})
+    ->Args({60, 1, 1})->Args({30, 1, 1})->ArgNames({"fps", "pen", "paused"})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterWidgetPenToImage)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenStream1000Hz)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveStrokeAgainstReplay)->Iterations(3)->Unit(benchmark::kMillisecond);

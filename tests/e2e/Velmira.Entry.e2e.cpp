@@ -1041,13 +1041,18 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
              FailRoad("the opening", QStringLiteral("the reopened layer changed at %1,%2").arg(at.X).arg(at.Y));
          equal = reopened.Pixels == painted.Pixels;
          std::fprintf(stderr, "reopened %s, equal %d\n", qPrintable(frame->Data()->FileName()), int(equal));
-         // The program is quit with the pen turned over; the tip takes its variant back as the
-         // window closes, so that the next start's tip paints with it.
-         SendPenProximity(QPointingDevice::PointerType::Eraser, true);
-         if (const QUuid active = Service<IBrushLibrary>()->GetActiveVariant(); active != ChosenEraserVariant)
-           FailRoad("the opening", QStringLiteral("turning the pen over gave the variant ") + active.toString());
          return true;
        }},
+      // The program is quit with the pen turned over; the tip takes its variant back as the
+      // window closes, so that the next start's tip paints with it. The window switches only
+      // while it is idle: a turn it passed over is made again.
+      {"the pen turned over", [] { SendPenProximity(QPointingDevice::PointerType::Eraser, true); },
+       [] { return Unlocked() && Service<IBrushLibrary>()->GetActiveVariant() == ChosenEraserVariant; },
+       [] {
+         SendPenProximity(QPointingDevice::PointerType::Pen, true);
+         SendPenProximity(QPointingDevice::PointerType::Eraser, true);
+       },
+       500, 30000},
       FileExit(),
   };
 
