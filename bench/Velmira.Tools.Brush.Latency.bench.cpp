@@ -1,8 +1,9 @@
 // A brush stroke from Qt input events to the canvas view's back buffer, under the offscreen
 // platform with the real rotating viewer, event routing, brush tool, stroke thread, repainter
 // and engine (in the document frame's test stand-in):
-// - pointer to pixel: a mouse (or pen) move sent at a random moment within a repaint interval,
-//   12 pixels on from the last, to the moment the dab's centre is painted in the back buffer;
+// - pointer to pixel: a mouse (or pen) move sent at a random moment within a repaint interval
+//   (or after a pause of two intervals more), 12 pixels on from the last, to the moment the
+//   dab's centre is painted in the back buffer;
 //   median and 99th percentile as fractions of a 60 Hz frame at BrushFps 60 and 30, and the
 //   main thread's time inside the event's delivery (its cost per event);
 // - beside the pen's figures, a bare QWidget that paints the same dab with QPainter into a
@@ -20,14 +21,12 @@
 #include "document/Core.DocumentData.Copier.h"
 #include "engine/view/ZTK.BackBufferHelper.h"
 #include "engine/view/ZTK.ImageRotatingViewer.h"
-#include "tests/support/Velmira.FakeColors.h"
-#include "tests/support/Velmira.RecordingErrorHandler.h"
+#include "tests/support/Velmira.BrushRoadKit.h"
 #include "tests/support/Velmira.StandIn.DocumentFrame.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.StandIn.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
-#include "tests/support/Velmira.StandIn.QtPenTablet.h"
 #include "tests/support/Velmira.StandIn.ToolServices.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tools/DocumentFrameUnit.ToolsEventHelper.h"
@@ -114,37 +113,20 @@ void ServeFor(TClock::duration duration) {
   while (TClock::now() < until) ServeMainThread();
 }
 
-// The brush tool on a white 800 x 600 document in the stand-in frame, BrushFps as given,
-// smoothing off, a black round brush of 15 pixels.
-class TBrushWorld {
+// The brush tool on a white 800 x 600 document on the end-to-end cases' brush road, BrushFps
+// as given, smoothing off, a black round brush of 15 pixels.
+class TBrushWorld : public TBrushRoadKit {
 public:
   explicit TBrushWorld(int32_t fps) {
     BenchEngine();
     InitCompositeTables();
-    RegisterBrushToolEventsItem();
-    FPreferences->SetValue(TPreferencesEntry::BrushSmoothing, false);
     FPreferences->SetValue(TPreferencesEntry::BrushFps, int32_t(fps));
-    auto settings = TPaintCoreBrushSettings::Default();
-    settings.Size_Size = BrushSize;
-    settings.Opacity_Opacity = 100;
-    FPresets->BrushLibrary->AddActive(QUuid::createUuid(), settings);
-    FEngine = std::make_shared<TPaintCore>(11);
-    FEngine->Initialize();
-    FTool = std::make_shared<TBrushTool>(
-        FDocuments, FMessenger, FEngine, FPreferences, std::make_shared<TStandInQuickInfo>(),
-        std::make_shared<TStandInLocalization>(), std::make_shared<TFakeColors>(), FPresets, FUserInteraction,
-        std::make_shared<TStandInPaintingFrames>(), std::make_shared<TStandInQtPenTablet>(),
-        std::make_shared<TStandInBrushHistory>());
-    FTools = std::make_shared<TTools>(FMessenger, std::vector<std::shared_ptr<ITool>>{FTool});
-    FTools->Initialize();
-    FHelper = std::make_unique<TToolsEventHelper>(FTools, std::make_shared<TRecordingErrorHandler>(),
-                                                  std::make_shared<TStandInCustomCursor>(), FDocuments);
-    FFrame = std::make_unique<TStandInDocumentFrame>(1, Width, Height, *FHelper, *FTools, *FDocuments, *FMessenger);
-    FFrame->resize(Width, Height);
-    FFrame->Viewer().setGeometry(0, 0, Width, Height);
-    Document().Layer().NewBackground(QStringLiteral("Background"), {255, 255, 255}, {});
-    FFrame->show();
-    InstallPaintingToolViewers();
+    Open({.BrushSize = BrushSize,
+          .Opacity = 100,
+          .EngineSeed = 11,
+          .DocumentWidth = Width,
+          .DocumentHeight = Height,
+          .ViewSize = {Width, Height}});
     ServeFor(std::chrono::milliseconds(200));
     // The view opens on the document's middle with a margin around it: scroll it so that the
     // document's corner is the viewport's, and viewport points are document points.
@@ -152,16 +134,8 @@ public:
     FFrame->Viewer().ScrollToCenter(viewport.Width() / 2.0, viewport.Height() / 2.0);
     ServeFor(std::chrono::milliseconds(200));
   }
-  ~TBrushWorld() {
-    FFrame.reset();
-    FHelper.reset();
-    FTools.reset();
-    FTool.reset();
-    TPaintingToolViewers::SetResolver({});
-    FEngine.reset();
-  }
+  ~TBrushWorld() { Close(); }
 
-  TDocumentData& Document() { return *FFrame->Document().Data(); }
   QWidget& Viewer() { return FFrame->Viewer(); }
   // The back buffer's pixel under a viewport point is dark: the dab is shown there.
   bool Painted(QPoint at) {
@@ -172,17 +146,6 @@ public:
   bool StrokeRecorded(int32_t items) {
     return Document().Events().Count() == items && FUserInteraction->Calls().size() % 2 == 0;
   }
-
-  std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
-  std::shared_ptr<TStandInDocuments> FDocuments = std::make_shared<TStandInDocuments>(FMessenger);
-  std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
-  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TPaintCore> FEngine;
-  std::shared_ptr<TBrushTool> FTool;
-  std::shared_ptr<TTools> FTools;
-  std::unique_ptr<TToolsEventHelper> FHelper;
-  std::unique_ptr<TStandInDocumentFrame> FFrame;
 };
 
 void ReportPercentiles(benchmark::State& state, std::vector<double> ms, const char* prefix) {
@@ -201,10 +164,12 @@ double& PenMedianMs() {
   return median;
 }
 
-// Arguments: BrushFps, pen (1) or mouse (0).
+// Arguments: BrushFps, pen (1) or mouse (0), and whether each move follows a pause of two
+// intervals (1: the first dab after a quiet spell) or comes within one (0: a running stroke).
 void BM_PointerToBackBuffer(benchmark::State& state) {
   const auto fps = int32_t(state.range(0));
   const bool pen = state.range(1) != 0;
+  const bool paused = state.range(2) != 0;
   TBrushWorld world(fps);
   const double interval = fps > 0 ? 1000.0 / fps : 33.0;
   std::mt19937 random(7);
@@ -214,7 +179,7 @@ void BM_PointerToBackBuffer(benchmark::State& state) {
   for (auto _ : state) {
     SendPointer(world.Viewer(), pen, QEvent::MouseButtonPress, PathPoint(0), Qt::LeftButton, Qt::LeftButton);
     for (int i = 1; i <= Samples; ++i) {
-      ServeFor(std::chrono::microseconds(int64_t(phase(random) * 1000)));
+      ServeFor(std::chrono::microseconds(int64_t(((paused ? 2 * interval : 0) + phase(random)) * 1000)));
       const QPoint at = PathPoint(i);
       if (world.Painted(at)) {
         ++missed;
@@ -239,7 +204,7 @@ void BM_PointerToBackBuffer(benchmark::State& state) {
     state.counters["event_cost_p99_us"] = eventCosts[std::min(eventCosts.size() - 1, eventCosts.size() * 99 / 100)];
   }
   state.counters["missed"] = missed;
-  if (pen && fps == 60 && !latencies.empty()) {
+  if (pen && fps == 60 && !paused && !latencies.empty()) {
     std::sort(latencies.begin(), latencies.end());
     PenMedianMs() = latencies[latencies.size() / 2];
   }
@@ -398,8 +363,8 @@ void BM_LiveStrokeAgainstReplay(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PointerToBackBuffer)->Args({60, 0})->Args({30, 0})->Args({60, 1})->Args({30, 1})
-    ->ArgNames({"fps", "pen"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointerToBackBuffer)->Args({60, 0, 0})->Args({30, 0, 0})->Args({60, 1, 0})->Args({30, 1, 0})
+    ->Args({60, 1, 1})->Args({30, 1, 1})->ArgNames({"fps", "pen", "paused"})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterWidgetPenToImage)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PenStream1000Hz)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveStrokeAgainstReplay)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,13 @@
 
 #include "core/Core.Logging.h"
 
-#include <chrono>
+#include <algorithm>
 #include <exception>
+#include <utility>
+
+TPaintingToolRepainterPace::TClock::time_point TPaintingToolRepainterPace::DueAt(TClock::time_point now) const {
+  return FLastTick ? std::max(now, *FLastTick + FInterval) : now;
+}
 
 TTimerThread::TTimerThread(uint32_t interval, TNotifyEvent onExecute)
     : FInterval(interval), FOnExecute(std::move(onExecute)), FThread([this] { Execute(); }) {}
@@ -21,17 +26,26 @@ void TTimerThread::Terminate() {
   FWake.notify_all();
 }
 
+void TTimerThread::Wake() {
+  {
+    std::lock_guard lock(FMutex);
+    FWoken = true;
+  }
+  FWake.notify_all();
+}
+
 void TTimerThread::Execute() {
-  using TClock = std::chrono::steady_clock;
-  const auto interval = std::chrono::milliseconds(FInterval);
-  // A tick is due once the deadline has been passed by a whole millisecond tick.
-  const auto tickGranularity = std::chrono::milliseconds(1);
-  auto deadline = TClock::now() + interval;
+  using TClock = TPaintingToolRepainterPace::TClock;
+  TPaintingToolRepainterPace pace{std::chrono::milliseconds(FInterval)};
   std::unique_lock lock(FMutex);
   while (!FTerminated) {
-    if (FWake.wait_until(lock, deadline + tickGranularity, [this] { return FTerminated; })) break;
-    deadline = TClock::now() + interval;
-    if (!FOnExecute) continue;
+    FWake.wait(lock, [this] { return FTerminated || FWoken; });
+    if (FWake.wait_until(lock, pace.DueAt(TClock::now()), [this] { return FTerminated; }))
+      break;
+    FWoken = false;
+    pace.Ticked(TClock::now());
+    if (!FOnExecute)
+      continue;
     lock.unlock();
     try {
       FOnExecute(*this);
@@ -47,13 +61,29 @@ void TTimerThread::Execute() {
 TPaintingToolRepainterTimer::~TPaintingToolRepainterTimer() { SetEnabled(false); }
 
 void TPaintingToolRepainterTimer::SetEnabled(bool value) {
-  if (value == FEnabled) return;
+  if (value == FEnabled)
+    return;
   FEnabled = value;
-  if (value && !FThread) {
-    FThread = std::make_unique<TTimerThread>(FInterval, [this](TTimerThread&) {
-      if (FOnTimer) FOnTimer(*this);
+  if (value) {
+    auto thread = std::make_unique<TTimerThread>(FInterval, [this](TTimerThread&) {
+      if (FOnTimer)
+        FOnTimer(*this);
     });
-  } else if (!value && FThread) {
-    FThread.reset();
+    std::lock_guard lock(FThreadLock);
+    FThread = std::move(thread);
+  } else {
+    std::unique_ptr<TTimerThread> thread;
+    {
+      std::lock_guard lock(FThreadLock);
+      thread = std::move(FThread);
+    }
+    // Joined outside the lock: a waker must not wait for the last tick's hand-over.
+    thread.reset();
   }
+}
+
+void TPaintingToolRepainterTimer::Wake() {
+  std::lock_guard lock(FThreadLock);
+  if (FThread)
+    FThread->Wake();
 }

@@ -36,8 +36,9 @@ void TPaintingToolRepainter::Start(TDocumentData& document) {
     FRects->Clear();
     FRectsChanged = false;
   }
-  FRunning.store(FDocumentViewer != nullptr, std::memory_order_release);
+  // The timer runs before areas are accepted, so that the first one wakes it.
   FTimer->SetEnabled(true);
+  FRunning.store(FDocumentViewer != nullptr, std::memory_order_release);
 }
 
 void TPaintingToolRepainter::Stop() {
@@ -61,9 +62,14 @@ void TPaintingToolRepainter::Stop() {
 
 void TPaintingToolRepainter::RepaintDocument(TPaintCorePaintSettingsRepaintAxis axis, const TRect& area) {
   if (!FRunning.load(std::memory_order_acquire) || area.IsEmpty()) return;
-  std::lock_guard lock(FRectsLock);
-  FRects->Add(axis, area);
-  FRectsChanged = true;
+  bool first = false;
+  {
+    std::lock_guard lock(FRectsLock);
+    FRects->Add(axis, area);
+    first = !FRectsChanged.exchange(true);
+  }
+  // Only the first area since the last hand-over asks for a tick; the rest join it.
+  if (first) FTimer->Wake();
 }
 
 TPaintCorePaintSettingsRepaintDocument TPaintingToolRepainter::RepaintCallback() {

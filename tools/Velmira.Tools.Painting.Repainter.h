@@ -1,9 +1,10 @@
 #pragma once
 // Live repainting while a stroke is painted: the engine reports every changed document area
 // on the stroke thread; the repainter collects them and, on its own timer thread, hands them
-// to the main thread BrushFps times a second, which invalidates exactly those areas of the
-// view and repaints one bounding box per mirror copy. The stroke thread never waits for the
-// main thread; only the timer thread and the final hand-over of Stop do.
+// to the main thread, which invalidates exactly those areas of the view and repaints one
+// bounding box per mirror copy. The first area after a quiet spell is handed over at once;
+// while areas keep coming, at most BrushFps hand-overs a second. The stroke thread never waits
+// for the main thread; only the timer thread and the final hand-over of Stop do.
 
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "engine/base/ZTK.Types.h"

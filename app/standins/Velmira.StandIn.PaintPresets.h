@@ -177,7 +177,32 @@ public:
       FActive = id;
   }
 
+  // The variant made active when the session names none the library holds.
+  inline static const QUuid DefaultActiveVariant{QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E81E2A8E5}")};
+  // "BrushVariant" names the active variant, in braced form. A missing or unknown one gives the
+  // default variant; a damaged one answers false and gives the default variant too.
+  bool LoadSession(const TSessionValues& values) override {
+    QUuid wished = DefaultActiveVariant;
+    bool loaded = true;
+    if (const auto found = values.find(ActiveVariantKey()); found != values.end()) {
+      // Only the braced form the session stores; QUuid would also take bare or truncated text.
+      const QUuid id = QUuid::fromString(found->second);
+      if (found->second.size() != 38 || id.toString(QUuid::WithBraces).compare(found->second, Qt::CaseInsensitive) != 0)
+        loaded = false;
+      else if (HasVariant(id))
+        wished = id;
+    }
+    SetActiveVariant(wished);
+    return loaded;
+  }
+  bool SaveSession(TSessionValues& values) override {
+    values[ActiveVariantKey()] = GetActiveVariant().toString(QUuid::WithBraces).toUpper();
+    return true;
+  }
+
 private:
+  static QString ActiveVariantKey() { return QStringLiteral("BrushVariant"); }
+
   std::mutex FLock;
   std::map<QUuid, std::shared_ptr<TStandInBrushVariant>> FVariants;
   QUuid FActive;

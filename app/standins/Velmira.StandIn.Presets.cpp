@@ -2,6 +2,8 @@
 
 #include "core/Core.TypesRegistry.h"
 
+#include <utility>
+
 namespace StandIn {
 
 QString PresetLibraryName(TPresetLibrary library) {
@@ -11,6 +13,9 @@ QString PresetLibraryName(TPresetLibrary library) {
 }
 
 IPresets::~IPresets() = default;
+
+TStandInPresets::TStandInPresets(std::vector<std::shared_ptr<IBrushLibrary>> brushLibraries)
+    : FBrushLibraries(std::move(brushLibraries)) {}
 IPresetsMigrator::~IPresetsMigrator() = default;
 IBitmapCache::~IBitmapCache() = default;
 
@@ -31,11 +36,17 @@ void TStandInPresets::InitializeBrushes(const QString& settingsFolder) {
 }
 void TStandInPresets::LoadBrushes(const QString& folder) { Record(QStringLiteral("LoadBrushes ") + folder); }
 void TStandInPresets::ReleaseBrushes() { Record(QStringLiteral("ReleaseBrushes")); }
-void TStandInPresets::LoadSession(TPresetLibrary library, const TSessionValues&) {
+void TStandInPresets::LoadSession(TPresetLibrary library, const TSessionValues& values) {
   Record(QStringLiteral("LoadSession ") + PresetLibraryName(library));
+  if (library == TPresetLibrary::Brushes)
+    for (const auto& brushes : FBrushLibraries)
+      brushes->LoadSession(values);
 }
-void TStandInPresets::SaveSession(TPresetLibrary library, TSessionValues&) {
+void TStandInPresets::SaveSession(TPresetLibrary library, TSessionValues& values) {
   Record(QStringLiteral("SaveSession ") + PresetLibraryName(library));
+  if (library == TPresetLibrary::Brushes)
+    for (const auto& brushes : FBrushLibraries)
+      brushes->SaveSession(values);
 }
 
 void TStandInPresetsMigrator::Migrate() { Record(QStringLiteral("Migrate")); }

@@ -4,9 +4,13 @@
 // contracts can land beside them.
 
 #include "app/standins/Velmira.StandIn.Recorder.h"
+#include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace StandIn {
 
@@ -45,8 +49,14 @@ public:
   virtual void Initialize(const QString& cacheFileName) = 0;
 };
 
+// Records every operation. The brush library, where the program has one, keeps its active
+// variant in the session through these presets, as the start-up and shut-down tasks expect.
 class TStandInPresets : public IPresets, public TStandInRecorder {
 public:
+  using Inject = TInject<TAll<IBrushLibrary>>;
+  TStandInPresets() = default;
+  explicit TStandInPresets(std::vector<std::shared_ptr<IBrushLibrary>> brushLibraries);
+
   void LoadDocumentSizePresets(const QString& fileName, bool custom) override;
   void SaveDocumentSizePresets(const QString& fileName) override;
   void LoadPresets(TPresetLibrary library, const QString& folder) override;
@@ -58,6 +68,9 @@ public:
   void ReleaseBrushes() override;
   void LoadSession(TPresetLibrary library, const TSessionValues& values) override;
   void SaveSession(TPresetLibrary library, TSessionValues& values) override;
+
+private:
+  std::vector<std::shared_ptr<IBrushLibrary>> FBrushLibraries;
 };
 
 class TStandInPresetsMigrator : public IPresetsMigrator, public TStandInRecorder {

@@ -2,6 +2,7 @@
 // What the shell's services and the painting tools ask of the brush library.
 
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "core/contracts/Velmira.Interfaces.SessionStore.h"
 
 #include <QUuid>
 
@@ -43,6 +44,17 @@ public:
   virtual std::shared_ptr<IBrushVariant> GetVariant(const QUuid& id) {
     (void)id;
     return nullptr;
+  }
+  // Restores the active variant from the session's presets; false when the library keeps none
+  // there or a stored identifier is damaged.
+  virtual bool LoadSession(const TSessionValues& values) {
+    (void)values;
+    return false;
+  }
+  // Stores the active variant in the session's presets; false when the library keeps none there.
+  virtual bool SaveSession(TSessionValues& values) {
+    (void)values;
+    return false;
   }
 };
 

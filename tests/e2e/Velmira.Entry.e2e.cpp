@@ -1043,6 +1043,16 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
          std::fprintf(stderr, "reopened %s, equal %d\n", qPrintable(frame->Data()->FileName()), int(equal));
          return true;
        }},
+      // The program is quit with the pen turned over; the tip takes its variant back as the
+      // window closes, so that the next start's tip paints with it. The window switches only
+      // while it is idle: a turn it passed over is made again.
+      {"the pen turned over", [] { SendPenProximity(QPointingDevice::PointerType::Eraser, true); },
+       [] { return Unlocked() && Service<IBrushLibrary>()->GetActiveVariant() == ChosenEraserVariant; },
+       [] {
+         SendPenProximity(QPointingDevice::PointerType::Pen, true);
+         SendPenProximity(QPointingDevice::PointerType::Eraser, true);
+       },
+       500, 30000},
       FileExit(),
   };
 
@@ -1052,8 +1062,8 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
   std::_Exit(code == 0 && equal && TTimerWarnings::Counted() == 0 ? 0 : 3);
 }
 
-// Runs the entry again on the road's root: the colours, the brush history and the eraser's
-// variant are those of the first start, and File > Open Recent opens the road's file.
+// Runs the entry again on the road's root: the colours, the brush history and the variants of
+// the pen's tip and eraser are those of the first start, and File > Open Recent opens the road's file.
 [[noreturn]] void RunNextStart(const TRoot& root) {
   root.Apply();
   const QString path = RoadFile(root);
@@ -1073,14 +1083,20 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
          if (colors->GetForegroundColor() != ChosenForeground || colors->GetBackgroundColor() != ChosenBackground ||
              history->ItemCount() < 1 || history->GetItem(0) != ChosenPenVariant)
            FailRoad("the colours and the brushes restored", found);
-         // Turned over, the pen takes the variant last used with the eraser.
+         // The tip paints with the variant last used with it; turned over, the pen takes the
+         // variant last used with the eraser, and turned back, the tip's again.
+         const auto brushes = Service<IBrushLibrary>();
+         SendPenProximity(QPointingDevice::PointerType::Pen, true);
+         const QUuid tip = brushes->GetActiveVariant();
          SendPenProximity(QPointingDevice::PointerType::Eraser, true);
-         const QUuid eraser = Service<IBrushLibrary>()->GetActiveVariant();
+         const QUuid eraser = brushes->GetActiveVariant();
          SendPenProximity(QPointingDevice::PointerType::Pen, true);
          SendPenProximity(QPointingDevice::PointerType::Pen, false);
-         if (eraser != ChosenEraserVariant)
+         const QUuid tipAgain = brushes->GetActiveVariant();
+         if (tip != ChosenPenVariant || eraser != ChosenEraserVariant || tipAgain != ChosenPenVariant)
            FailRoad("the colours and the brushes restored",
-                    QStringLiteral("the eraser took the variant ") + eraser.toString());
+                    QStringLiteral("the tip took the variant %1, the eraser %2, the tip again %3")
+                        .arg(tip.toString(), eraser.toString(), tipAgain.toString()));
          restored = true;
          return true;
        }},

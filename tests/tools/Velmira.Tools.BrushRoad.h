@@ -1,69 +1,32 @@
 #pragma once
 
-// The brush tool on its real road, for end-to-end cases: a document frame whose canvas view
-// routes Qt pointer events through the tools' event helper to the brush tool, its stroke thread
-// and the engine, on a white background, under the offscreen platform.
+// The brush road of the end-to-end cases: the shared kit inside an engine test.
 
 #include "engine/base/ZTK.Types.h"
 #include "engine/view/ZTK.ImageRotatingViewer.h"
-#include "document/Core.DocumentData.h"
-#include "paintcore/facade/Core.PaintCore.h"
 #include "tests/engine/ZTK.EngineTest.h"
-#include "tests/support/Velmira.StandIn.DocumentFrame.h"
-#include "tests/support/Velmira.StandIn.MemoryDocuments.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
-#include "tests/support/Velmira.StandIn.ToolServices.h"
-#include "tests/support/Velmira.TestMessenger.h"
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
-#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
-#include "tools/Velmira.Tools.Brush.h"
-#include "tools/Velmira.Tools.h"
+#include "tests/support/Velmira.BrushRoadKit.h"
 
-#include <QSize>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <vector>
 
 // The active layer's pixels, row after row.
 std::vector<uint8_t> ActiveLayerPixels(const TDocumentData& document);
 
-// What differs between the roads: the brush, the document and the view.
-struct TBrushRoadSetup {
-  int32_t BrushSize = 9;
-  int32_t Opacity = 100;
-  uint32_t EngineSeed = 0;
-  int32_t DocumentWidth = 400;
-  int32_t DocumentHeight = 300;
-  QSize ViewSize{400, 300};
-};
-
-class TBrushRoadTest : public TEngineTest {
+class TBrushRoadTest : public TEngineTest, protected TBrushRoadKit {
 protected:
   explicit TBrushRoadTest(const TBrushRoadSetup& setup) : FSetup(setup) {}
+  // The road's painting engine, not the engine test's memory.
+  using TBrushRoadKit::FEngine;
+
   void SetUp() override;
   void TearDown() override;
 
-  TDocumentData& Document() { return *FFrame->Document().Data(); }
   QWidget* Viewer() { return &FFrame->Viewer(); }
   // The document pixel under a point of the view.
   TPoint DocumentPos(QPoint at);
 
   const TBrushRoadSetup FSetup;
-  std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
-  std::shared_ptr<TStandInDocuments> FDocuments = std::make_shared<TStandInDocuments>(FMessenger);
-  std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
-  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TPaintCore> FEngine;
-  std::shared_ptr<TBrushTool> FTool;
-  std::shared_ptr<TTools> FTools;
-  std::unique_ptr<TToolsEventHelper> FHelper;
-  std::unique_ptr<TStandInDocumentFrame> FFrame;
-  // The engine's errors, from whichever thread raised them.
-  std::mutex FErrorsLock;
-  QStringList FErrors;
 };

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -104,19 +107,71 @@ TEST_F(PaintingToolRepainterTest, OneDabStrokeShows) {
   EXPECT_TRUE(shown.Left <= 20 && shown.Top <= 20 && shown.Right > 20 && shown.Bottom > 20);
 }
 
+TEST(PaintingToolRepainterPace, AWakeAfterAQuietSpellIsDueAtOnceAndOthersAnIntervalAfterTheLastTick) {
+  using namespace std::chrono_literals;
+  const TPaintingToolRepainterPace::TClock::time_point t0{1h};
+  TPaintingToolRepainterPace pace(17ms);
+  EXPECT_EQ(pace.DueAt(t0), t0) << "before the first tick";
+  pace.Ticked(t0);
+  const struct {
+    std::chrono::milliseconds Wake, Due;
+  } cases[] = {{0ms, 17ms}, {1ms, 17ms}, {16ms, 17ms}, {17ms, 17ms}, {18ms, 18ms}, {500ms, 500ms}};
+  for (const auto& c : cases) EXPECT_EQ(pace.DueAt(t0 + c.Wake), t0 + c.Due) << c.Wake.count();
+  pace.Ticked(t0 + 30ms);
+  EXPECT_EQ(pace.DueAt(t0 + 31ms), t0 + 47ms) << "the latest tick counts";
+}
+
+// A pen stream: a wake every millisecond for a second, each ticking as the rule says, on a
+// clock of the test's own. The first dab shows at once, no wake waits longer than one
+// interval, and the ticks keep to the frame rate.
+TEST(PaintingToolRepainterPace, AStreamOfWakesTicksAtMostOncePerIntervalAndNoneWaitsLonger) {
+  using namespace std::chrono_literals;
+  using TTime = TPaintingToolRepainterPace::TClock::time_point;
+  for (const std::chrono::milliseconds interval : {17ms, 33ms}) {
+    TPaintingToolRepainterPace pace(interval);
+    const TTime t0{1h};
+    std::vector<TTime> ticks;
+    std::optional<TTime> due, oldestWaiting;
+    std::chrono::milliseconds longestWait{0};
+    for (TTime now = t0; now < t0 + 1s; now += 1ms) {
+      if (due && *due <= now) {
+        pace.Ticked(*due);
+        ticks.push_back(*due);
+        longestWait = std::max(longestWait, std::chrono::duration_cast<std::chrono::milliseconds>(*due - *oldestWaiting));
+        due.reset();
+      }
+      if (!due) {
+        due = pace.DueAt(now);
+        oldestWaiting = now;
+      }
+    }
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.front(), t0) << "the first wake ticks at once";
+    for (size_t i = 1; i < ticks.size(); ++i) EXPECT_EQ(ticks[i] - ticks[i - 1], interval) << i;
+    EXPECT_LE(longestWait, interval);
+    EXPECT_EQ(ticks.size(), size_t(1000 / interval.count() + (1000 % interval.count() ? 1 : 0)));
+  }
+}
+
 TEST(PaintingToolRepainterTimerStress, TicksWhileEnabledAndNeverAfterDisabling) {
   TPaintingToolRepainterTimer timer;
   timer.SetInterval(1);
   std::mutex mutex;
   std::condition_variable ticked;
   int ticks = 0;
+  // Every tick asks for the next, as a stroke's steady stream of dabs does.
   timer.SetOnTimer([&](TPaintingToolRepainterTimer& sender) {
     EXPECT_EQ(&sender, &timer);
-    std::lock_guard lock(mutex);
-    ++ticks;
+    {
+      std::lock_guard lock(mutex);
+      ++ticks;
+    }
     ticked.notify_all();
+    sender.Wake();
   });
+  timer.Wake();
   timer.SetEnabled(true);
+  timer.Wake();
   {
     std::unique_lock lock(mutex);
     ticked.wait(lock, [&] { return ticks >= 3; });
@@ -127,9 +182,39 @@ TEST(PaintingToolRepainterTimerStress, TicksWhileEnabledAndNeverAfterDisabling) 
     std::lock_guard lock(mutex);
     afterDisable = ticks;
   }
+  timer.Wake();
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
   std::lock_guard lock(mutex);
   EXPECT_EQ(ticks, afterDisable);
+}
+
+// With an interval of an hour: the first wake ticks at once, the next one waits for the hour,
+// and disabling drops it.
+TEST(PaintingToolRepainterTimerStress, TheFirstWakeTicksAtOnceAndTheNextWaitsItsInterval) {
+  TPaintingToolRepainterTimer timer;
+  timer.SetInterval(3600 * 1000);
+  std::mutex mutex;
+  std::condition_variable ticked;
+  int ticks = 0;
+  timer.SetOnTimer([&](TPaintingToolRepainterTimer&) {
+    {
+      std::lock_guard lock(mutex);
+      ++ticks;
+    }
+    ticked.notify_all();
+  });
+  timer.SetEnabled(true);
+  EXPECT_EQ(ticks, 0) << "no tick without a wake";
+  timer.Wake();
+  {
+    std::unique_lock lock(mutex);
+    ticked.wait(lock, [&] { return ticks >= 1; });
+  }
+  timer.Wake();
+  timer.Wake();
+  timer.SetEnabled(false);
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(ticks, 1);
 }
 
 using PaintingToolRepainterStress = TPaintingToolStrokeTest;

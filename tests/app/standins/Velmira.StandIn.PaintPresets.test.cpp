@@ -2,20 +2,23 @@
 
 #include "app/pen/Velmira.Stylus.h"
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
+#include "app/standins/Velmira.StandIn.Presets.h"
 #include "core/Core.TypesRegistry.h"
+#include "tests/support/Velmira.QuietServices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The program's paint presets and brush library service, registered as the program registers them.
-class StandInProgramBrushes : public testing::Test {
-protected:
-  void SetUp() override {
+// The program's paint presets, brush library service and the start-up tasks' presets,
+// registered as the program registers them.
+struct TStandInBrushesProgram {
+  TStandInBrushesProgram() {
     const TTypesRegistry& registry = TTypesRegistry::Instance();
     const int32_t first = registry.Count();
     RegisterStandInBrushLibraryTypes();
     RegisterStandInPaintPresetsTypes();
+    RegisterStandInPresetsTypes();
     for (int32_t i = first; i < registry.Count(); ++i) {
       const TTypesRegistryItem item = registry.GetItem(i);
       auto registration = Container.RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory);
@@ -27,6 +30,38 @@ protected:
 
   TContainer Container;
 };
+
+class StandInProgramBrushes : public testing::Test {
+protected:
+  TStandInBrushesProgram Program;
+  TContainer& Container = Program.Container;
+};
+
+// An idle brush tool, the active one, so that the stylus may switch.
+class TStandInBrushesIdleTool : public ITool {
+public:
+  TToolName Name() const override { return TToolName::Brush; }
+  void Initialize() override {}
+  bool GetInUse() const override { return false; }
+  TToolOptions GetOptions() const override { return {}; }
+};
+
+class TStandInBrushesTools : public TNoTools {
+public:
+  std::shared_ptr<ITool> GetActive() const override { return Tool; }
+  std::shared_ptr<ITool> Tool = std::make_shared<TStandInBrushesIdleTool>();
+};
+
+// One start of the program as far as the brushes go: its libraries, the start-up and shut-down
+// tasks' presets, and a stylus over the program's brush library.
+struct TStandInBrushesStart {
+  TStandInBrushesProgram Program;
+  std::shared_ptr<IBrushLibrary> Library = Program.Container.Resolve<IBrushLibrary>();
+  std::shared_ptr<StandIn::IPresets> Presets = Program.Container.Resolve<StandIn::IPresets>();
+  TStylus Stylus{Library, std::make_shared<TStandInBrushesTools>()};
+};
+
+const QUuid UnknownBrushID{QStringLiteral("{00000000-0000-0000-0000-000000000001}")};
 
 } // namespace
 
@@ -50,4 +85,96 @@ TEST_F(StandInProgramBrushes, OnlyAVariantTheLibraryHoldsBecomesActive) {
     EXPECT_EQ(library->GetActiveVariant(), TStylus::DefaultEraserVariant);
   }
   EXPECT_NE(library->GetVariant(library->GetActiveVariant()), nullptr);
+}
+
+TEST_F(StandInProgramBrushes, TheSessionNamesTheActiveVariant) {
+  const auto library = Container.Resolve<IBrushLibrary>();
+  const QString eraser = QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E16FFD524}");
+  const struct {
+    const char* Case;
+    TSessionValues Values;
+    bool Loaded;
+    QUuid Active;
+  } cases[] = {
+      {"none stored", {}, true, TStandInBrushVariantLibrary::DefaultActiveVariant},
+      {"a known variant", {{"BrushVariant", eraser}}, true, TStylus::DefaultEraserVariant},
+      {"lower-case digits", {{"BrushVariant", eraser.toLower()}}, true, TStylus::DefaultEraserVariant},
+      {"an unknown variant", {{"BrushVariant", UnknownBrushID.toString()}}, true,
+       TStandInBrushVariantLibrary::DefaultActiveVariant},
+      {"not an identifier", {{"BrushVariant", QStringLiteral("Bogus")}}, false,
+       TStandInBrushVariantLibrary::DefaultActiveVariant},
+      {"without braces", {{"BrushVariant", eraser.mid(1, 36)}}, false, TStandInBrushVariantLibrary::DefaultActiveVariant},
+      {"cut short", {{"BrushVariant", eraser.left(30)}}, false, TStandInBrushVariantLibrary::DefaultActiveVariant},
+      {"another key only", {{"BrushVariant.History.1", eraser}}, true, TStandInBrushVariantLibrary::DefaultActiveVariant},
+  };
+  for (const auto& c : cases) {
+    library->SetActiveVariant(StandInDefaultBrushID);
+    EXPECT_EQ(library->LoadSession(c.Values), c.Loaded) << c.Case;
+    EXPECT_EQ(library->GetActiveVariant(), c.Active) << c.Case;
+  }
+  EXPECT_EQ(TStandInBrushVariantLibrary::DefaultActiveVariant, TStylus::DefaultPenVariant);
+
+  TSessionValues stored{{"BrushVariant.History.1", eraser}};
+  library->SetActiveVariant(StandInDefaultBrushID);
+  EXPECT_TRUE(library->SaveSession(stored));
+  EXPECT_EQ(stored, (TSessionValues{{"BrushVariant", QStringLiteral("{6F1D2A40-51C3-4E7B-9A52-3C8E0B71D426}")},
+                                    {"BrushVariant.History.1", eraser}}));
+}
+
+TEST_F(StandInProgramBrushes, AnEmptyLibraryKeepsItsActiveVariantWhatTheSessionNames) {
+  TStandInBrushVariantLibrary library;
+  EXPECT_TRUE(library.LoadSession({{"BrushVariant", TStylus::DefaultEraserVariant.toString()}}));
+  EXPECT_TRUE(library.GetActiveVariant().isNull());
+  library.AddActive(StandInDefaultBrushID);
+  EXPECT_TRUE(library.LoadSession({}));
+  EXPECT_EQ(library.GetActiveVariant(), StandInDefaultBrushID) << "the default variant is not in this library";
+}
+
+TEST_F(StandInProgramBrushes, TheTasksPresetsKeepTheBrushLibrarysActiveVariant) {
+  const auto library = Container.Resolve<IBrushLibrary>();
+  const auto presets = Container.Resolve<StandIn::IPresets>();
+  library->SetActiveVariant(TStylus::DefaultEraserVariant);
+  TSessionValues others;
+  for (StandIn::TPresetLibrary kind : {StandIn::TPresetLibrary::Captured, StandIn::TPresetLibrary::Papers,
+                                       StandIn::TPresetLibrary::Gradients, StandIn::TPresetLibrary::CustomShapes})
+    presets->SaveSession(kind, others);
+  EXPECT_TRUE(others.empty());
+  TSessionValues brushes;
+  presets->SaveSession(StandIn::TPresetLibrary::Brushes, brushes);
+  EXPECT_EQ(brushes, (TSessionValues{{"BrushVariant", QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E16FFD524}")}}));
+
+  library->SetActiveVariant(StandInDefaultBrushID);
+  presets->LoadSession(StandIn::TPresetLibrary::Papers, brushes);
+  EXPECT_EQ(library->GetActiveVariant(), StandInDefaultBrushID);
+  presets->LoadSession(StandIn::TPresetLibrary::Brushes, brushes);
+  EXPECT_EQ(library->GetActiveVariant(), TStylus::DefaultEraserVariant);
+}
+
+// The first start: the tip paints with one variant, the eraser with another, and the program is
+// quit with the eraser in use; the window puts the tip back while it closes. The next start's
+// tip paints with its own variant at once, and each end still takes its own.
+TEST_F(StandInProgramBrushes, TheNextStartsPenTipTakesTheVariantLastUsedWithIt) {
+  const QUuid tip = TStylus::DefaultEraserVariant, eraser = StandInDefaultBrushID;
+  TSessionValues presets, stylus;
+  {
+    TStandInBrushesStart first;
+    first.Library->SetActiveVariant(tip);
+    ASSERT_TRUE(first.Stylus.SetActive(TPenTabletCursor::Eraser));
+    first.Library->SetActiveVariant(eraser);
+    ASSERT_TRUE(first.Stylus.SetActive(TPenTabletCursor::Pen));
+    ASSERT_TRUE(first.Stylus.SetActive(TPenTabletCursor::Eraser));
+    ASSERT_EQ(first.Library->GetActiveVariant(), eraser);
+    ASSERT_TRUE(first.Stylus.SetActive(TPenTabletCursor::Pen)) << "the window's release";
+    first.Presets->SaveSession(StandIn::TPresetLibrary::Brushes, presets);
+    ASSERT_TRUE(first.Stylus.SaveSession(stylus));
+  }
+  TStandInBrushesStart next;
+  ASSERT_EQ(next.Library->GetActiveVariant(), StandInDefaultBrushID) << "a start without a session";
+  next.Presets->LoadSession(StandIn::TPresetLibrary::Brushes, presets);
+  ASSERT_TRUE(next.Stylus.LoadSession(stylus));
+  EXPECT_EQ(next.Library->GetActiveVariant(), tip);
+  EXPECT_TRUE(next.Stylus.SetActive(TPenTabletCursor::Eraser));
+  EXPECT_EQ(next.Library->GetActiveVariant(), eraser);
+  EXPECT_TRUE(next.Stylus.SetActive(TPenTabletCursor::Pen));
+  EXPECT_EQ(next.Library->GetActiveVariant(), tip);
 }
