@@ -5,15 +5,9 @@
 #include "engine/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
-#include <array>
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
-#include <vector>
-
-// Qt defines emit as a macro, and oneTBB names a function emit.
-#pragma push_macro("emit")
-#undef emit
-#include <oneapi/tbb/enumerable_thread_specific.h>
-#pragma pop_macro("emit")
 
 namespace {
 
@@ -39,43 +33,46 @@ TRect SourceRect(TAngle angle, const TRect& d, int32_t w, int32_t h) {
   return {};
 }
 
-// Writes the block read from SourceRect into the destination tile; block holds s rows of sw
-// pixels. Destination pixel (x, y) of the tile, from the block's point of view:
-//   CW90:  block(y, sh - 1 - x)   CW180: block(sw - 1 - x, sh - 1 - y)   CW270: block(sw - 1 - y, x)
+// Copies n pixels of one source row to the destination, stepping step bytes between them:
+// a column down or up for the quarter turns, a pixel left for the half turn.
 template <int Bpp>
-void TurnBlock(TAngle angle, const uint8_t* block, int32_t sw, int32_t sh, uint8_t* tile, int32_t tw, int32_t th) {
-  using TPixel = std::array<uint8_t, Bpp>;
-  const auto* src = reinterpret_cast<const TPixel*>(block);
-  for (int32_t y = 0; y < th; ++y) {
-    auto* out = reinterpret_cast<TPixel*>(tile + size_t(y) * tw * Bpp);
-    switch (angle) {
-      case TAngle::CW90:
-        for (int32_t x = 0; x < tw; ++x) out[x] = src[size_t(sh - 1 - x) * sw + y];
-        break;
-      case TAngle::CW180: {
-        const TPixel* row = src + size_t(sh - 1 - y) * sw + (sw - 1);
-        for (int32_t x = 0; x < tw; ++x) out[x] = row[-x];
-        break;
-      }
-      case TAngle::CW270:
-        for (int32_t x = 0; x < tw; ++x) out[x] = src[size_t(x) * sw + (sw - 1 - y)];
-        break;
-    }
-  }
+void CopyRun(const uint8_t* src, int32_t n, uint8_t* dst, std::ptrdiff_t step) {
+  for (int32_t i = 0; i < n; ++i, src += Bpp, dst += step) std::memcpy(dst, src, Bpp);
 }
 
-using TTurnBlock = void (*)(TAngle, const uint8_t*, int32_t, int32_t, uint8_t*, int32_t, int32_t);
+using TCopyRun = void (*)(const uint8_t*, int32_t, uint8_t*, std::ptrdiff_t);
 
-TTurnBlock ChooseTurn(int bpp) {
+TCopyRun ChooseRun(int bpp) {
   switch (bpp) {
-    case 1: return &TurnBlock<1>;
-    case 2: return &TurnBlock<2>;
-    case 3: return &TurnBlock<3>;
-    case 4: return &TurnBlock<4>;
-    case 6: return &TurnBlock<6>;
-    case 8: return &TurnBlock<8>;
+    case 1: return &CopyRun<1>;
+    case 2: return &CopyRun<2>;
+    case 3: return &CopyRun<3>;
+    case 4: return &CopyRun<4>;
+    case 6: return &CopyRun<6>;
+    case 8: return &CopyRun<8>;
   }
   return nullptr;
+}
+
+// Writes the source pixels of part, which lies inside the source tile from, into the
+// destination tile at clip. Source pixel (x, y) lands at (H - 1 - y, x) for CW90,
+// (W - 1 - x, H - 1 - y) for CW180 and (y, W - 1 - x) for CW270; W and H are the source's sides.
+void TurnPart(TAngle angle, TCopyRun run, int bpp, const TZTKTile& from, const TRect& part, int32_t w, int32_t h,
+              uint8_t* tile, const TRect& clip) {
+  const std::ptrdiff_t stride = std::ptrdiff_t(clip.Width()) * bpp;
+  const auto at = [&](int32_t x, int32_t y) {
+    return tile + (y - clip.Top) * stride + std::ptrdiff_t(x - clip.Left) * bpp;
+  };
+  const int32_t n = part.Width();
+  for (int32_t y = part.Top; y < part.Bottom; ++y) {
+    const uint8_t* src =
+        from.Data + (std::ptrdiff_t(y % ZTKTileSize) * from.Width + part.Left % ZTKTileSize) * std::ptrdiff_t(bpp);
+    switch (angle) {
+      case TAngle::CW90: run(src, n, at(h - 1 - y, part.Left), stride); break;
+      case TAngle::CW180: run(src, n, at(w - 1 - part.Left, h - 1 - y), -bpp); break;
+      case TAngle::CW270: run(src, n, at(y, w - 1 - part.Left), -stride); break;
+    }
+  }
 }
 
 }  // namespace
@@ -85,8 +82,8 @@ bool TBitmapRotate::Rotate(TZTKBitmap& src, TZTKBitmap& dst, TBitmapRotateAngle 
   if (src.Empty()) return false;
   if (angle != TAngle::CW90 && angle != TAngle::CW180 && angle != TAngle::CW270)
     throw EBitmapNotImplemented(QStringLiteral("Unknown angle %1").arg(AngleName(angle)));
-  const TTurnBlock turn = ChooseTurn(src.Bpp());
-  if (src.ColorMode() == TZTKColorMode::None || turn == nullptr)
+  const TCopyRun run = ChooseRun(src.Bpp());
+  if (src.ColorMode() == TZTKColorMode::None || run == nullptr)
     throw EBitmapNotImplemented(QStringLiteral("Unknown mode %1").arg(ColorModeName(src.ColorMode())));
   const int32_t w = src.Width(), h = src.Height();
   const bool quarter = angle != TAngle::CW180;
@@ -98,15 +95,18 @@ bool TBitmapRotate::Rotate(TZTKBitmap& src, TZTKBitmap& dst, TBitmapRotateAngle 
   TProcessProgress counter;
   counter.OnPercentChanged = progress;
   counter.Init(to.NrTiles());
-  tbb::enumerable_thread_specific<std::vector<uint8_t>> blocks;
-  // Clips of one tile each: every destination tile is written whole, once, by one thread.
+  // Clips of one tile each: every destination tile is written whole, once, by one thread,
+  // straight from the source tiles its pixels come from, without a buffer between them.
   TZTKParallel::ForEachClip(dst.BoundsRect(), {ZTKTileSize, ZTKTileSize}, mode, [&](const TRect& clip) {
     const TRect s = SourceRect(angle, clip, w, h);
-    std::vector<uint8_t>& block = blocks.local();
-    block.resize(size_t(s.Width()) * s.Height() * bpp);
-    from.ReadTileData(s.Left, s.Top, s.Right - 1, s.Bottom - 1, block.data(), s.Width() * bpp);
     TZTKTileLock tile(to, to.GetTileNum(clip.Left, clip.Top), {TZTKGetTileOption::Write});
-    turn(angle, block.data(), s.Width(), s.Height(), tile.Tile()->Data, clip.Width(), clip.Height());
+    for (int32_t y = s.Top; y < s.Bottom; y = (y / ZTKTileSize + 1) * ZTKTileSize)
+      for (int32_t x = s.Left; x < s.Right; x = (x / ZTKTileSize + 1) * ZTKTileSize) {
+        const TRect part{x, y, std::min(s.Right, (x / ZTKTileSize + 1) * ZTKTileSize),
+                         std::min(s.Bottom, (y / ZTKTileSize + 1) * ZTKTileSize)};
+        TZTKTileLock source(from, from.GetTileNum(x, y), {TZTKGetTileOption::Read});
+        TurnPart(angle, run, bpp, *source.Tile(), part, w, h, tile.Tile()->Data, clip);
+      }
     counter.Step();
   });
   dst.Changed();

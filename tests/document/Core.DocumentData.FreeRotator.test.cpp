@@ -93,4 +93,28 @@ TEST_F(FreeRotatorTest, ClearColoursFollowTheFormat) {
   }
 }
 
+// The exact pixels of bilinear turns of RGB8 and RGB16 backgrounds and RGBA8 and RGBA16
+// layers, whose odd sides end inside edge tiles.
+TEST_F(FreeRotatorTest, BilinearTurnsKeepTheirExactPixels) {
+  struct TCase {
+    TZTKColorMode mode;
+    int16_t angle;
+    uint64_t background, layer;
+  };
+  const TCase cases[] = {
+      {TZTKColorMode::RGB8, 30, 2056461385844824055ull, 1774888174568299369ull},
+      {TZTKColorMode::RGB8, 7, 14242708998951294343ull, 15564081847686330458ull},
+      {TZTKColorMode::RGB16, 30, 8450608494069686705ull, 5920197379425806906ull},
+      {TZTKColorMode::RGB16, 7, 1520402242143354554ull, 6436777926673445138ull},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.mode) << " angle " << c.angle);
+    BuildPatterned(c.mode);
+    ASSERT_TRUE(TDocumentDataFreeRotator(*Doc).FreeRotate(c.angle, TBitmapTransformQuality::Linear, {40, 50, 60}));
+    EXPECT_EQ(PixelHash(Layers().GetLayer(0)->Pixel()), c.background);
+    EXPECT_EQ(PixelHash(Layers().GetLayer(1)->Pixel()), c.layer);
+    Doc.reset();
+  }
+}
+
 }  // namespace

@@ -58,6 +58,28 @@ protected:
 
   TDocumentState Capture() const { return CaptureState(*Doc); }
 
+  // FNV-1a over the bitmap's bytes, to pin an operation's exact pixels.
+  static uint64_t PixelHash(const TZTKBitmap& bitmap) {
+    const int32_t stride = bitmap.Width() * bitmap.Bpp();
+    std::vector<uint8_t> bytes(size_t(stride) * size_t(bitmap.Height()));
+    bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, bytes.data(), stride);
+    uint64_t h = 14695981039346656037ull;
+    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+  }
+
+  // A document in mode whose patterned background has odd sides that end inside edge tiles,
+  // with a patterned layer of odd sides, in the mode's RGBA format, away from the origin.
+  void BuildPatterned(TZTKColorMode mode) {
+    NewDocument(131, 67, mode);
+    Layers().NewBackground(QStringLiteral("Background"), {255, 255, 255}, {});
+    PaintPattern(Layers().GetLayer(0)->Pixel(), 21);
+    TPixelLayer* layer = AddPixel(97, 71);
+    layer->SetSize(97, 71, Doc->ToColorFormat(TZTKColorFormat::RGBA8), {});
+    PaintPattern(layer->Pixel(), 22);
+    layer->SetLocation({13, 5, 110, 76});
+  }
+
   // Records what a command records for each kind named.
   void Record(THistoryItem& item, std::initializer_list<K> kinds) {
     for (K kind : kinds) {

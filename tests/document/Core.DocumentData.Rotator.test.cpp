@@ -49,4 +49,30 @@ TEST_F(RotatorTest, QuarterTurnMovesTheBackgroundsPixels) {
   EXPECT_TRUE(std::equal(before.Bytes.begin() + from, before.Bytes.begin() + from + 3, after.Bytes.begin() + to));
 }
 
+// The exact pixels of every quarter turn of RGB8 and RGB16 backgrounds and RGBA8 and RGBA16
+// layers, whose odd sides end inside edge tiles.
+TEST_F(RotatorTest, QuarterTurnsKeepTheirExactPixels) {
+  struct TCase {
+    TZTKColorMode mode;
+    TAngle angle;
+    uint64_t background, layer;
+  };
+  const TCase cases[] = {
+      {TZTKColorMode::RGB8, TAngle::CW90, 1841147118554197851ull, 732629089684582777ull},
+      {TZTKColorMode::RGB8, TAngle::CW180, 5892441145030839ull, 7133333140647724257ull},
+      {TZTKColorMode::RGB8, TAngle::CW270, 11609422139388591035ull, 8051900841563938661ull},
+      {TZTKColorMode::RGB16, TAngle::CW90, 5997918189284448257ull, 12977790644719811772ull},
+      {TZTKColorMode::RGB16, TAngle::CW180, 107703098245160025ull, 12705207846782186116ull},
+      {TZTKColorMode::RGB16, TAngle::CW270, 8936060507271998721ull, 14793428911266923480ull},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.mode) << " angle " << int(c.angle));
+    BuildPatterned(c.mode);
+    ASSERT_TRUE(TDocumentDataRotator(*Doc).Rotate(c.angle));
+    EXPECT_EQ(PixelHash(Layers().GetLayer(0)->Pixel()), c.background);
+    EXPECT_EQ(PixelHash(Layers().GetLayer(1)->Pixel()), c.layer);
+    Doc.reset();
+  }
+}
+
 }  // namespace
