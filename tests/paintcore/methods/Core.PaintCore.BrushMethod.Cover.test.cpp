@@ -130,8 +130,8 @@ TEST_F(PaintCoreScaledDabTest, PressureSizedStrokesKeepTheirPixels) {
       {4, {1, RGBA8, 110, 100, P::Medium}, true, true, 0, 0x63448086d02ef34cull},
       {0, {1, RGBA8, 110, 100, P::Medium}, true, true, 180, 0x5add5cf4fc85c888ull},
       {0, {1, RGBA16, 110, 100, P::Medium}, true, true, 90, 0x6311d9b4be57ff85ull},
-      {0, {1, RGBA8, 110, 100, P::Medium}, true, false, 0, 0x5add5cf4fc85c888ull},
-      {2, {1, RGBA16, 30, 50, P::Soft}, true, false, 0, 0x3483227786f1b0ddull},
+      {0, {1, RGBA8, 110, 100, P::Medium}, true, false, 0, 0x02be6abb2ad3d30eull},
+      {2, {1, RGBA16, 30, 50, P::Soft}, true, false, 0, 0xd8cf25a05f435ef3ull},
   };
   const TZTKParallelMode mode = PaintCoreDabWalk::ParallelMode.load();
   for (const TCase& c : cases) {
@@ -143,7 +143,8 @@ TEST_F(PaintCoreScaledDabTest, PressureSizedStrokesKeepTheirPixels) {
       PaintCoreDabWalk::ParallelMode = walk;
       TPixelLayer* layer = PatternLayer(c.Brush.Format);
       TPaintCorePaintSettings settings = PatternBrush(c.Method, c.Brush);
-      if (c.SizeByPressure) settings.BrushSettings.Size_Controller = TPaintCoreInputController::Pressure;
+      settings.BrushSettings.Size_Controller =
+          c.SizeByPressure ? TPaintCoreInputController::Pressure : TPaintCoreInputController::None;
       settings.BrushSettings.General_AntiAlias = c.AntiAlias ? 1 : 0;
       settings.BrushSettings.Angle_Angle = c.Angle;
       const uint64_t hash = PatternStrokeHash(layer, settings);
