@@ -17,6 +17,7 @@
 #include "document/Core.History.Item.SelectionsProperties.h"
 #include "document/Core.History.Item.TextLayerData.h"
 #include "document/Core.History.h"
+#include "tests/document/Core.DocumentPixels.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/support/Velmira.DocumentSnapshot.h"
 
@@ -57,16 +58,6 @@ protected:
   }
 
   TDocumentState Capture() const { return CaptureState(*Doc); }
-
-  // FNV-1a over the bitmap's bytes, to pin an operation's exact pixels.
-  static uint64_t PixelHash(const TZTKBitmap& bitmap) {
-    const int32_t stride = bitmap.Width() * bitmap.Bpp();
-    std::vector<uint8_t> bytes(size_t(stride) * size_t(bitmap.Height()));
-    bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, bytes.data(), stride);
-    uint64_t h = 14695981039346656037ull;
-    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
-    return h;
-  }
 
   // A document in mode whose patterned background has odd sides that end inside edge tiles,
   // with a patterned layer of odd sides, in the mode's RGBA format, away from the origin.

@@ -5,6 +5,7 @@
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.TileManager.h"
 
+#include <cstdint>
 #include <vector>
 
 template <class P>
@@ -24,4 +25,14 @@ void WritePixels(TZTKBitmap& bitmap, Paint paint) {
     for (int32_t x = 0; x < bitmap.Width(); ++x) pixels[size_t(y) * size_t(bitmap.Width()) + size_t(x)] = paint(x, y);
   bitmap.TileManager()->WriteTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1,
                                       reinterpret_cast<uint8_t*>(pixels.data()), bitmap.Width() * int32_t(sizeof(P)));
+}
+
+// FNV-1a over the bitmap's bytes, to pin an operation's exact pixels.
+inline uint64_t PixelHash(const TZTKBitmap& bitmap) {
+  const int32_t stride = bitmap.Width() * bitmap.Bpp();
+  std::vector<uint8_t> bytes(size_t(stride) * size_t(bitmap.Height()));
+  bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, bytes.data(), stride);
+  uint64_t h = 14695981039346656037ull;
+  for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+  return h;
 }

@@ -279,16 +279,6 @@ TEST_F(LayerFillerTest, FillsSixteenBitLayers) {
   EXPECT_EQ(ReadPixels<TColorRGBA16>(layer->Pixel())[0].A, 32768);
 }
 
-// FNV-1a over the layer's bytes.
-uint64_t PixelHash(const TZTKBitmap& bitmap) {
-  const int32_t stride = bitmap.Width() * bitmap.Bpp();
-  std::vector<uint8_t> bytes(size_t(stride) * size_t(bitmap.Height()));
-  bitmap.TileManager()->ReadTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, bytes.data(), stride);
-  uint64_t h = 14695981039346656037ull;
-  for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
-  return h;
-}
-
 // Bytes with every kind of alpha (clear, half, full) and channels inside the depth's range.
 std::vector<uint8_t> PatternBytes(TZTKColorFormat format, int32_t width, int32_t height) {
   const int bpp = ZTKBytesPerPixel[size_t(format)];
