@@ -379,19 +379,6 @@ void StretchTransfer(TZTKBitmap& dst, const TZTKStretchTransferParams& params, T
   to.Write(dst, at.Left, at.Top);
 }
 
-void StretchSamples(const TZTKStretchTransferParams& params, const TZTKBitmap& src, std::vector<int32_t>& cols,
-                    std::vector<int32_t>& rows) {
-  CheckStretchSource(params);
-  TStretchPlan plan;
-  if (!PlanStretch(params, IntersectRect(params.DstClip, params.DstRect), src, plan)) {
-    cols.clear();
-    rows.clear();
-    return;
-  }
-  cols = std::move(plan.Cols);
-  rows = std::move(plan.Rows);
-}
-
 bool IsStrongReduction(const TZTKStretchTransferParams& params) {
   return int64_t(params.SrcRect.Right) - params.SrcRect.Left >
          SparseReduction * (int64_t(params.DstRect.Right) - params.DstRect.Left);

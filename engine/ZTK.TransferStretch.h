@@ -6,7 +6,6 @@
 #include "engine/composite/ZTK.Composite.h"
 
 #include <memory>
-#include <vector>
 
 class TZTKBackBuffer;
 class TZTKBitmap;
@@ -48,12 +47,6 @@ bool IsOneToOne(const TZTKStretchTransferParams& params);
 // The part of clip whose one-to-one source, srcRect placed on dstRect, lies inside srcBounds.
 TRect ClipToSource(const TRect& clip, const TRect& dstRect, const TRect& srcRect,
                    const TRect& srcBounds);
-
-// The source columns and rows that the transfer of params.DstClip reads, each ascending and
-// inside src; both empty when it reads nothing. Its pixels come from these alone: whoever
-// keeps its result can tell from them which pixels it depends on.
-void StretchSamples(const TZTKStretchTransferParams& params, const TZTKBitmap& src, std::vector<int32_t>& cols,
-                    std::vector<int32_t>& rows);
 
 // More than halving the width: the sampled pixels are read in place from the source tiles
 // rather than copied out with the pixels between them.

@@ -1,13 +1,11 @@
 #pragma once
 // Thumbnails of pixel layers: the whole document frame fitted into a square, the layer's
 // pixels stretched to their place in it over the transparency checkerboard, and a one-pixel
-// black frame. The layer's pixels are read through its shared tiles, never copied whole: a
-// low-resolution sample of each layer is kept while its pixels do not change.
+// black frame. The layer's pixels are read through its shared tiles, never copied.
 
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "engine/base/ZTK.Types.h"
-#include "engine/ZTK.StretchSamples.h"
 
 #include <QImage>
 #include <QSize>
@@ -72,8 +70,4 @@ public:
   // The thumbnail of a pixel layer; null for a missing document or layer, a text layer or a
   // group, and an empty fitted size.
   QImage Get(int32_t documentID, int32_t layerID, QSize size) const;
-
-private:
-  // What Get keeps between calls; it answers as if it sampled every time.
-  mutable TZTKStretchSamples FSamples;
 };
