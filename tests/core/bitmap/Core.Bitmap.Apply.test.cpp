@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
+
 namespace {
 
 using F = TZTKColorFormat;
@@ -34,8 +37,13 @@ TEST_F(BitmapApply, LightsEveryPixelByTheReliefUnderIt) {
   TZTKBitmapHelper(Relief).Clear(TColorImp8{128, 128, 0});
   const TColorImp8 slope{220, 40, 255};
   TZTKBitmapHelper(Relief).FillRect(70, 0, 150, 70, slope);
+  // The tiles are lit on several threads, and each reports on its own.
+  std::mutex reporting;
   std::vector<uint8_t> percents;
-  ASSERT_TRUE(TBitmapApply::ApplyImpasto(Pixel, Relief, &Light, [&](uint8_t p) { percents.push_back(p); }));
+  ASSERT_TRUE(TBitmapApply::ApplyImpasto(Pixel, Relief, &Light, [&](uint8_t p) {
+    const std::lock_guard<std::mutex> guard(reporting);
+    percents.push_back(p);
+  }));
   for (const auto& [x, relief] : {std::pair{10, TColorImp8{128, 128, 0}}, std::pair{149, slope}}) {
     TColorRGBA8 expected{100, 120, 140, 255};
     LineCombineTable[CompositeIndex(F::Impasto8, F::RGBA8, TZTKBlendMode::Merge)](&relief, &expected, 1, 0, &Light);
@@ -44,7 +52,7 @@ TEST_F(BitmapApply, LightsEveryPixelByTheReliefUnderIt) {
     EXPECT_EQ(shown, expected) << x;
   }
   ASSERT_FALSE(percents.empty());
-  EXPECT_EQ(percents.back(), 100);
+  EXPECT_EQ(*std::max_element(percents.begin(), percents.end()), 100);
 }
 
 TEST_F(BitmapApply, RefusesDifferentSizesEmptyBitmapsAndNoLighting) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <random>
 
 namespace {
@@ -100,11 +101,16 @@ TEST_F(BitmapTransformation, IdentityNearestCopiesTheSourceRectangle) {
   MakeSource(100, 90);
   MakeDestination(100, 90, 0);
   T.SetSrcRect({0, 0, 99, 89});
+  // Pieces may be transformed on several threads, and each reports on its own.
+  std::mutex reporting;
   std::vector<int> reported;
-  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Nearest, kFill,
-                                               [&](uint8_t p) { reported.push_back(p); }));
+  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Nearest, kFill, [&](uint8_t p) {
+    const std::lock_guard<std::mutex> guard(reporting);
+    reported.push_back(p);
+  }));
   EXPECT_EQ(BitmapValues<uint8_t>(Dst), BitmapValues<uint8_t>(Src));
-  EXPECT_EQ(reported.back(), 100);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(*std::max_element(reported.begin(), reported.end()), 100);
 }
 
 TEST_F(BitmapTransformation, PiecesOutsideTheBoundsKeepTheirPixels) {
