@@ -74,7 +74,6 @@ void TPaintCoreBrushMethodColoring::PaintStart(TPaintCorePaintData& paintData) {
   const TPaintCoreBrushSettings& brush = paintData.OriginalBrushSettings();
   FBorderTolerance = brush.Coloring_Tolerance;
   FBorderColor = BorderColorOf(brush.Coloring_BorderColor);
-  FDivisionTable.Build(MaxOpacity());
 }
 
 TColorRGB8 TPaintCoreBrushMethodColoring::BorderColorOf(TPaintCoreColoringBorderColor choice) const {
@@ -180,8 +179,6 @@ void TPaintCoreBrushMethodColoring::PaintCategory(TPaintCoreBuffer& mask, TPaint
   // for the flat categories and cleared outside the selection.
   const TRect filled = FilledArea(FFill);
   const bool harden = category == 0 || category == 2;
-  const uint32_t o = FPaintData->Opacity(), g = FPaintData->Grain();
-  const TPaintCoreDivisionTable& d = FDivisionTable;
   const TColorRGB16 paint = FColors->Color();
   const uint32_t maxOpacity = MaxOpacity();
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
@@ -215,12 +212,7 @@ void TPaintCoreBrushMethodColoring::PaintCategory(TPaintCoreBuffer& mask, TPaint
           for (int32_t c = 0; c < width; ++c) {
             uint16_t value;
             if (!PaintCoreMaskValue::Get<D>(s, &m[c], value) || f[c] == 0) continue;
-            const uint32_t v = value;
-            const auto paper = [&] { return uint32_t(Channel8To16[PaperByte(left + filled.Left + c, top + r)]); };
-            uint32_t amount;
-            if (category == 2) amount = (GrainFactor(g, paper()) * d[int32_t((v * o) >> 15)]) >> 15;
-            else if (category == 3) amount = (((GrainFactor(g, paper()) * v) >> 15) * d[int32_t(o)]) >> 15;
-            else amount = (v * d[int32_t(o)]) >> 15;
+            const uint32_t amount = Amount(category, value, left + filled.Left + c, top + r);
             if (amount != 0) memo.Merge(o0[c], p[c], uint16_t(amount));
           }
         }

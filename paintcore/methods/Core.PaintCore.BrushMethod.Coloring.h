@@ -39,8 +39,6 @@ private:
   TPaintCoreBuffer FBefore;
   // The flooded pixels of the current dab, kept likewise.
   TPaintCoreBuffer FFill;
-  // The mild cover's amounts over the stroke's ceiling, for the walk over the flooded part.
-  TPaintCoreDivisionTable FDivisionTable;
   uint16_t FBorderTolerance = 0;
   TColorRGB8 FBorderColor{0, 0, 0};
 };

@@ -27,10 +27,10 @@ protected:
   // dab when the stroke began); with fill, only the pixels whose fill byte is not 0.
   void PaintMild(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category,
                  const TPaintCoreBuffer& before, const TPaintCoreBuffer* fill);
-
-private:
   // The amount of a pixel of mask value v at layer pixel (x, y).
   uint32_t Amount(TPaintCoreCategory category, uint32_t v, int32_t x, int32_t y) const;
+
+private:
 
   uint16_t FMaxOpacity = 0;
   TPaintCoreDivisionTable FDivisionTable;
