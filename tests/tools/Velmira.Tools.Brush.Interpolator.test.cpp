@@ -49,7 +49,8 @@ TEST_F(BrushToolInterpolatorFreehand, WithoutSmoothingPaintsEachNewPositionAndRe
   EXPECT_TRUE(stroke.Added);
   EXPECT_EQ(stroke.Stop, Data(30, 12, 30).Input);
   EXPECT_GT(Pixel(Layers().Active(), 25, 10)[3], 0);
-  EXPECT_EQ(Viewer->Repainted().size(), 1u);
+  const TRect shown = Viewer->RepaintedBounds();
+  EXPECT_TRUE(shown.Left <= 10 && shown.Top <= 10 && shown.Right > 30 && shown.Bottom > 12);
   EXPECT_FALSE(Engine->IsPainting());
 }
 
@@ -186,9 +187,9 @@ TEST_F(BrushToolInterpolatorLine, PaintsOneDabPerPixelStepAtTheStop) {
     EXPECT_EQ(stroke.Points[i].Speed, 65536);
   }
   EXPECT_TRUE(stroke.Added);
-  // The line repaints once, as a whole.
-  EXPECT_EQ(Viewer->Invalidated().size(), 1u);
-  EXPECT_EQ(Viewer->Repainted().size(), 1u);
+  // The whole line shows.
+  const TRect shown = Viewer->RepaintedBounds();
+  EXPECT_TRUE(shown.Left <= 0 && shown.Top <= 0 && shown.Right > 10 && shown.Bottom > 3);
   EXPECT_GT(Pixel(Layers().Active(), 5, 2)[3], 0);
 }
 

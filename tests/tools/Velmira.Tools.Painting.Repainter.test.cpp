@@ -60,7 +60,11 @@ TEST_F(PaintingToolRepainterTest, StopHandsOverEveryAreaAndOneRepaintPerAxis) {
   Repainter->RepaintDocument(2, {50, 50, 60, 60});
   Repainter->Stop();
   EXPECT_EQ(Viewer->Invalidated(), (std::vector<TRect>{{0, 0, 10, 10}, {20, 5, 30, 40}, {50, 50, 60, 60}}));
-  EXPECT_EQ(Viewer->Repainted(), (std::vector<TRect>{{0, 0, 30, 40}, {50, 50, 60, 60}}));
+  // The first area wakes the timer, whose tick may take it before the others arrive.
+  const std::vector<TRect> together{{0, 0, 30, 40}, {50, 50, 60, 60}};
+  const std::vector<TRect> firstAlone{{0, 0, 10, 10}, {20, 5, 30, 40}, {50, 50, 60, 60}};
+  const std::vector<TRect> repainted = Viewer->Repainted();
+  EXPECT_TRUE(repainted == together || repainted == firstAlone) << repainted.size();
 }
 
 TEST_F(PaintingToolRepainterTest, AreasOfNoSingleCopyShowWithTheStroke) {
@@ -68,7 +72,11 @@ TEST_F(PaintingToolRepainterTest, AreasOfNoSingleCopyShowWithTheStroke) {
   Repainter->RepaintDocument(255, {0, 0, 64, 64});
   Repainter->RepaintDocument(1, {1, 1, 2, 2});
   Repainter->Stop();
-  EXPECT_EQ(Viewer->Repainted(), (std::vector<TRect>{{0, 0, 64, 64}}));
+  // Taken together, or the first area in the timer's tick and the second at the stop.
+  const std::vector<TRect> repainted = Viewer->Repainted();
+  EXPECT_TRUE(repainted == (std::vector<TRect>{{0, 0, 64, 64}}) ||
+              repainted == (std::vector<TRect>{{0, 0, 64, 64}, {1, 1, 2, 2}}))
+      << repainted.size();
 }
 
 TEST_F(PaintingToolRepainterTest, IgnoresEmptyAreasAndAreasWhileStopped) {

@@ -39,6 +39,15 @@ public:
     std::lock_guard lock(FMutex);
     return FRepainted;
   }
+  // The bounding box of every repaint. The repainter's first tick runs as soon as the first
+  // area arrives, so a stroke may show in one hand-over or in two: tests that do not drive the
+  // timer look at what was shown, not at how it was split.
+  TRect RepaintedBounds() const {
+    std::lock_guard lock(FMutex);
+    TRect bounds;
+    for (const TRect& area : FRepainted) bounds = bounds.IsEmpty() ? area : UnionRect(bounds, area);
+    return bounds;
+  }
 
   float FScale = 1.0f;
 
@@ -126,8 +135,8 @@ private:
 };
 
 // An engine over a 64 x 64 document with one transparent layer, a recording viewer, the
-// test brush and recorder, and a repainter that ticks once a second, so the hand-over of a
-// stroke's stop is what tests see.
+// test brush and recorder, and a repainter that ticks at most once a second: a stroke shows in
+// the timer's first tick, the hand-over of its stop, or both.
 class TPaintingToolStrokeTest : public TPaintCoreStrokeTest {
 protected:
   void SetUp() override {
