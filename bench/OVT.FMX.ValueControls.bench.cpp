@@ -1,5 +1,5 @@
 // The value and colour controls: the preview panel's redraw at 1920 by 1080 from an 8192 by
-// 8192 source delivered row by row, against QPainter::drawImage scaling the same area with
+// 8192 source delivered row by row (whole rows, or only the pixels shown), against QPainter::drawImage scaling the same area with
 // Qt::FastTransformation; the track-bar edit's paint against a QSlider beside a QLineEdit of the
 // same size; building a 400 by 400 colour wheel; and a colour-set view of 5,000 swatches.
 // Runs under the offscreen platform.
@@ -41,15 +41,22 @@ const QImage& Source() {
   return source;
 }
 
-void BM_PreviewRedraw(benchmark::State& state) {
+// The panel over the shared source; whole rows, or only the pixels shown when sampled.
+void PreviewRedraw(benchmark::State& state, bool sampled) {
   const QImage& source = Source();
   TOVTPreviewPanel panel;
   panel.resize(PanelSize);
   panel.OnGetSourceSize = [&] { return source.size(); };
   panel.OnGetSourceClip = [&] { return source.rect(); };
-  panel.OnGetSourceRow = [&](int y, std::span<TOVTPreviewPanelPixel> row) {
-    std::memcpy(row.data(), source.constScanLine(y), row.size_bytes());
-  };
+  if (sampled) {
+    panel.OnGetSourceSampledRow = [&](int y, std::span<const int> columns, std::span<TOVTPreviewPanelPixel> row) {
+      PreviewSampleRow(reinterpret_cast<const TOVTPreviewPanelPixel*>(source.constScanLine(y)), columns, row);
+    };
+  } else {
+    panel.OnGetSourceRow = [&](int y, std::span<TOVTPreviewPanelPixel> row) {
+      std::memcpy(row.data(), source.constScanLine(y), row.size_bytes());
+    };
+  }
   panel.SetAutoFit(false);
   panel.InitPreview();
   panel.SetZoom(static_cast<int>(state.range(0)));
@@ -60,6 +67,9 @@ void BM_PreviewRedraw(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * PanelSize.width() * PanelSize.height());
 }
+
+void BM_PreviewRedraw(benchmark::State& state) { PreviewRedraw(state, false); }
+void BM_PreviewRedrawSampled(benchmark::State& state) { PreviewRedraw(state, true); }
 
 void BM_QPainterDrawImage(benchmark::State& state) {
   const QImage& source = Source();
@@ -134,6 +144,7 @@ void BM_ColorSetView5000(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PreviewRedraw)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewRedrawSampled)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterDrawImage)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackBarEditPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QSliderAndQLineEditPaint)->Unit(benchmark::kMicrosecond);

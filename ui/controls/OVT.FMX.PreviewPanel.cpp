@@ -10,6 +10,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 static_assert(sizeof(TOVTPreviewPanelPixel) == 4);
 static_assert(std::endian::native == std::endian::little, "QImage::Format_ARGB32 is B, G, R, A in memory");
 
@@ -47,6 +51,15 @@ TOVTPreviewPanelPixel PixelOf(QRgb color) {
 
 // Bit 0 of a coordinate shifted by the square size: which square it lies in.
 int CheckerBit(int at, int squaresSize) { return (at >> std::clamp(squaresSize, 0, MaxSquaresShift)) & 1; }
+
+// Pixels from up to to composed one at a time, with alpha 255.
+void ComposeEach(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixel* checker, TOVTPreviewPanelPixel* target,
+                 int from, int to) {
+  for (int i = from; i < to; ++i) {
+    target[i] = ComposePreviewPixel(source[i], checker[i]);
+    target[i].A = 0xFF;
+  }
+}
 
 int ClampedToRow(int64_t column, int rowLength) { return static_cast<int>(std::clamp<int64_t>(column, 0, rowLength - 1)); }
 
@@ -136,6 +149,68 @@ TOVTPreviewPanelPixel ComposePreviewPixel(TOVTPreviewPanelPixel pixel, TOVTPrevi
   return checker;
 }
 
+void ComposePreviewRow(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixel* checker,
+                       TOVTPreviewPanelPixel* target, int count) {
+  int x = 0;
+#if defined(__SSE2__)
+  // Over an opaque checker pixel C the mix C×256 + (P − C)×a equals C×(256 − a) + P×a, which
+  // is at most 255×256 and so fits 16 unsigned bits; a = 0 gives C and a = 255 takes P as is.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i full = _mm_set1_epi16(256);
+  for (; x + 4 <= count; x += 4) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(checker + x));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(c, alphaMask), alphaMask)) != 0xFFFF) {
+      ComposeEach(source, checker, target, x, x + 4);
+      continue;
+    }
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+    const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(p, alphaMask), alphaMask);
+    const int opaqueBits = _mm_movemask_epi8(opaque);
+    if (opaqueBits == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), p);
+      continue;
+    }
+    if (opaqueBits == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, alphaMask), zero)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), c);
+      continue;
+    }
+    // Each pixel's alpha spread over its four 16-bit lanes.
+    const auto spread = [](__m128i pixels) { return _mm_shufflelo_epi16(_mm_shufflehi_epi16(pixels, 0xFF), 0xFF); };
+    const __m128i pLow = _mm_unpacklo_epi8(p, zero), pHigh = _mm_unpackhi_epi8(p, zero);
+    const __m128i cLow = _mm_unpacklo_epi8(c, zero), cHigh = _mm_unpackhi_epi8(c, zero);
+    const __m128i aLow = spread(pLow), aHigh = spread(pHigh);
+    const __m128i mixLow = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(cLow, _mm_sub_epi16(full, aLow)), _mm_mullo_epi16(pLow, aLow)), 8);
+    const __m128i mixHigh = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(cHigh, _mm_sub_epi16(full, aHigh)), _mm_mullo_epi16(pHigh, aHigh)), 8);
+    const __m128i mixed = _mm_packus_epi16(mixLow, mixHigh);
+    const __m128i chosen = _mm_or_si128(_mm_and_si128(opaque, p), _mm_andnot_si128(opaque, mixed));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_or_si128(chosen, alphaMask));
+  }
+#endif
+  ComposeEach(source, checker, target, x, count);
+}
+
+void PreviewSampleRow(const TOVTPreviewPanelPixel* sourceRow, std::span<const int> columns,
+                      std::span<TOVTPreviewPanelPixel> row) {
+  const size_t count = std::min(columns.size(), row.size());
+  // Whether every column follows the first by its index, without a branch per column.
+  const int* column = columns.data();
+  const unsigned first = count > 0 ? static_cast<unsigned>(column[0]) : 0, length = static_cast<unsigned>(count);
+  unsigned gaps = 0;
+  for (unsigned i = 0; i < length; ++i) {
+    gaps |= static_cast<unsigned>(column[i]) ^ (first + i);
+  }
+  if (count > 0 && gaps == 0) {
+    std::memcpy(row.data(), sourceRow + columns[0], count * sizeof(TOVTPreviewPanelPixel));
+    return;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    row[i] = sourceRow[columns[i]];
+  }
+}
+
 QRgb PreviewCheckerColor(int x, int y, QRgb color1, QRgb color2, int squaresSize) {
   return CheckerBit(x, squaresSize) == CheckerBit(y, squaresSize) ? color2 : color1;
 }
@@ -167,7 +242,7 @@ void TOVTPreviewPanel::InitPreview() {
 }
 
 void TOVTPreviewPanel::FillBuffer() {
-  if (!OnGetSourceSize || !OnGetSourceRow) {
+  if (!OnGetSourceSize || (!OnGetSourceRow && !OnGetSourceSampledRow)) {
     return;
   }
   TUpdateGuard guard(FUpdateCount);
@@ -176,7 +251,11 @@ void TOVTPreviewPanel::FillBuffer() {
     FBuffer = QImage();
     return;
   }
-  // The preview shares the buffer until the owner draws; a new image spares copying it.
+  // The preview shares the buffer until the owner draws, so the picture on show is never
+  // written: the fill goes to the other of two images, which the preview has let go of by now.
+  if (!FBuffer.isDetached()) {
+    std::swap(FBuffer, FSpareBuffer);
+  }
   if (FBuffer.size() != info.DstSize || !FBuffer.isDetached()) {
     FBuffer = info.DstSize.isEmpty() ? QImage() : QImage(info.DstSize, QImage::Format_ARGB32);
   }
@@ -188,7 +267,8 @@ void TOVTPreviewPanel::FillBuffer() {
   const int dstWidth = FBuffer.width(), dstHeight = FBuffer.height();
   // The last row of the clip bounds the rows asked for, the row's width the columns read.
   const int lastRow = FRealPos.y() + FRealSize.height() - 1;
-  std::vector<TOVTPreviewPanelPixel> row(static_cast<size_t>(rowLength));
+  const bool sampled = static_cast<bool>(OnGetSourceSampledRow);
+  std::vector<TOVTPreviewPanelPixel> row(sampled ? 0 : static_cast<size_t>(rowLength));
   std::vector<int> columns(static_cast<size_t>(dstWidth));
   for (int i = 0; i < dstWidth; ++i) {
     const int64_t column = source.size() == FBuffer.size() ? int64_t{source.left()} + i
@@ -209,15 +289,14 @@ void TOVTPreviewPanel::FillBuffer() {
       std::memcpy(destination, PixelRow(FBuffer, j - 1), static_cast<size_t>(dstWidth) * sizeof(TOVTPreviewPanelPixel));
       continue;
     }
-    OnGetSourceRow(sourceRow, row);
-    if (sameSize && columns.back() - columns.front() == dstWidth - 1) {
-      std::memcpy(destination, row.data() + columns.front(), static_cast<size_t>(dstWidth) * sizeof(TOVTPreviewPanelPixel));
-    } else {
-      for (int i = 0; i < dstWidth; ++i) {
-        destination[i] = row[static_cast<size_t>(columns[static_cast<size_t>(i)])];
-      }
-    }
     previousRow = sourceRow;
+    const std::span<TOVTPreviewPanelPixel> target(destination, static_cast<size_t>(dstWidth));
+    if (sampled) {
+      OnGetSourceSampledRow(sourceRow, columns, target);
+    } else {
+      OnGetSourceRow(sourceRow, row);
+      PreviewSampleRow(row.data(), columns, target);
+    }
   }
 }
 
@@ -280,10 +359,7 @@ void TOVTPreviewPanel::ComposeBackBuffer() {
       const TOVTPreviewPanelPixel* source = ConstPixelRow(preview, y);
       const TOVTPreviewPanelPixel* checker = patterns[CheckerBit(y, squaresSize)].data();
       auto* target = reinterpret_cast<TOVTPreviewPanelPixel*>(backBits + (y + top) * backStride) + left;
-      for (int x = 0; x < columns; ++x) {
-        target[x] = ComposePreviewPixel(source[x], checker[x]);
-        target[x].A = 0xFF;
-      }
+      ComposePreviewRow(source, checker, target, columns);
     }
   });
 }

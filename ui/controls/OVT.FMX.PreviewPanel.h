@@ -44,6 +44,14 @@ QPoint PreviewLimitOffset(QPoint offset, QSize clipSize, QSize window);
 QPoint PreviewCentreOffset(QSizeF panelSize, QSize previewSize);
 // pixel (straight alpha) composed over the checker pixel under it.
 TOVTPreviewPanelPixel ComposePreviewPixel(TOVTPreviewPanelPixel pixel, TOVTPreviewPanelPixel checker);
+// count pixels of source composed over the checker row into target, as ComposePreviewPixel
+// does, with every alpha set to 255. Rows over an opaque checker run several pixels at a time.
+void ComposePreviewRow(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixel* checker,
+                       TOVTPreviewPanelPixel* target, int count);
+// row[i] := sourceRow[columns[i]]: what an owner holding whole rows answers a sampled-row
+// request with. A run of neighbours (a 1:1 part) is copied as one block.
+void PreviewSampleRow(const TOVTPreviewPanelPixel* sourceRow, std::span<const int> columns,
+                      std::span<TOVTPreviewPanelPixel> row);
 // The checker colour at (x, y): squares of 2^squaresSize pixels, color2 at the top left.
 QRgb PreviewCheckerColor(int x, int y, QRgb color1, QRgb color2, int squaresSize);
 
@@ -56,6 +64,11 @@ public:
   using TGetClipEvent = std::function<QRect()>;
   // Fills row with source row y, pixel 0 first; row has the source's full width.
   using TGetRowEvent = std::function<void(int y, std::span<TOVTPreviewPanelPixel> row)>;
+  // Fills row[i] with pixel columns[i] of source row y; the columns ascend and lie inside the
+  // source. An owner that sets it is asked only for the pixels shown, straight into the buffer,
+  // instead of for whole rows.
+  using TGetSampledRowEvent =
+      std::function<void(int y, std::span<const int> columns, std::span<TOVTPreviewPanelPixel> row)>;
   // Mouse events with the position in preview (buffer) pixels.
   using TMouseEvent = std::function<void(TOVTPreviewPanel* sender, Qt::MouseButton button, QPoint at)>;
 
@@ -101,6 +114,8 @@ public:
   TGetSizeEvent OnGetSourceSize;
   TGetClipEvent OnGetSourceClip;
   TGetRowEvent OnGetSourceRow;
+  // Used instead of OnGetSourceRow when set.
+  TGetSampledRowEvent OnGetSourceSampledRow;
   TMouseEvent OnMouseDown, OnMouseMove, OnMouseUp;
 
 protected:
@@ -113,6 +128,8 @@ private:
   QPoint FZoomOffset;
   int FZoom = 100;
   QImage FBuffer, FPreview, FBackBuffer;
+  // The buffer's previous image, filled again once the preview no longer shows it.
+  QImage FSpareBuffer;
   QSize FRealSize;
   QPoint FRealPos;
   int FUpdateCount = 0;

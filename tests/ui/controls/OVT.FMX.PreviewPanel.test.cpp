@@ -8,6 +8,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -110,6 +111,47 @@ TEST(PreviewCompose, BlendsOverTheChecker) {
   EXPECT_EQ(mixed.R, (255 * 256 + (0 - 255) * (128 * 256 / (128 + ((128 * 128) >> 8)))) >> 8);
 }
 
+TEST(PreviewCompose, RowsComposeAsEachPixelDoes) {
+  const auto same = [](TOVTPreviewPanelPixel a, TOVTPreviewPanelPixel b) {
+    return a.B == b.B && a.G == b.G && a.R == b.R && a.A == b.A;
+  };
+  // Every alpha with every channel value, over opaque checkers of several shades.
+  std::vector<TOVTPreviewPanelPixel> source, checker;
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (int value = 0; value < 256; ++value) {
+      for (const uint8_t shade : {uint8_t{0}, uint8_t{1}, uint8_t{127}, uint8_t{192}, uint8_t{255}}) {
+        source.push_back({static_cast<uint8_t>(value), static_cast<uint8_t>(255 - value), static_cast<uint8_t>(value ^ 0x5A),
+                          static_cast<uint8_t>(alpha)});
+        checker.push_back({shade, static_cast<uint8_t>(255 - shade), static_cast<uint8_t>(shade / 2), 255});
+      }
+    }
+  }
+  // Then blocks mixing clear, opaque and translucent pixels.
+  uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<uint8_t>(seed >> 24);
+  };
+  for (int i = 0; i < 4000; ++i) {
+    const uint8_t pick = next();
+    const uint8_t alpha = pick < 80 ? 0 : pick < 160 ? 255 : next();
+    source.push_back({next(), next(), next(), alpha});
+    checker.push_back({next(), next(), next(), 255});
+  }
+  // Translucent and clear checker pixels in the middle, and a row length that leaves a tail.
+  checker[1001] = {200, 100, 50, 128};
+  checker[2002] = {9, 9, 9, 0};
+  source.pop_back();
+  checker.pop_back();
+  std::vector<TOVTPreviewPanelPixel> row(source.size());
+  ComposePreviewRow(source.data(), checker.data(), row.data(), static_cast<int>(row.size()));
+  for (size_t i = 0; i < row.size(); ++i) {
+    TOVTPreviewPanelPixel expected = ComposePreviewPixel(source[i], checker[i]);
+    expected.A = 255;
+    ASSERT_TRUE(same(row[i], expected)) << i;
+  }
+}
+
 TEST(PreviewCompose, CheckerHasColour2AtTheTopLeft) {
   const QRgb grey = 0xFFC0C0C0, white = 0xFFFFFFFF;
   EXPECT_EQ(PreviewCheckerColor(0, 0, grey, white, 2), white);
@@ -162,6 +204,66 @@ TEST_F(TPreviewFixture, AtZoom200EachRowIsAskedForOnce) {
   for (int y = 0; y + 1 < buffer.height(); y += 2) {
     EXPECT_EQ(buffer.pixel(5, y), buffer.pixel(5, y + 1));
   }
+}
+
+TEST_F(TPreviewFixture, SampledRowsFillTheBufferAsWholeRowsDo) {
+  TOVTPreviewPanel sampled;
+  Source.Attach(sampled);
+  sampled.OnGetSourceRow = nullptr;
+  std::map<int, int> requests;
+  sampled.OnGetSourceSampledRow = [&](int y, std::span<const int> columns, std::span<TOVTPreviewPanelPixel> row) {
+    ASSERT_EQ(columns.size(), row.size());
+    ++requests[y];
+    std::vector<TOVTPreviewPanelPixel> whole(static_cast<size_t>(Source.Size.width()));
+    for (size_t x = 0; x < whole.size(); ++x) {
+      whole[x] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, Source.Alpha};
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+      ASSERT_TRUE(columns[i] >= 0 && columns[i] < Source.Size.width()) << columns[i];
+      ASSERT_TRUE(i == 0 || columns[i] >= columns[i - 1]);
+    }
+    PreviewSampleRow(whole.data(), columns, row);
+  };
+  const struct {
+    int Zoom;
+    QPoint Offset;
+  } cases[] = {{13, {0, 0}}, {100, {300, 200}}, {100, {0, 0}}, {37, {11, 5}}, {200, {500, 100}}, {400, {990, 490}}};
+  for (const auto& c : cases) {
+    for (TOVTPreviewPanel* panel : {&Panel, &sampled}) {
+      panel->SetAutoFit(false);
+      panel->InitPreview();
+      panel->SetZoom(c.Zoom);
+      panel->SetZoomOffset(c.Offset);
+      panel->ResetPreview(true);
+    }
+    EXPECT_EQ(sampled.Buffer(), Panel.Buffer()) << c.Zoom;
+  }
+  // Rows repeated by an enlargement are still asked for once.
+  requests.clear();
+  sampled.ResetPreview(true);
+  for (const auto& [row, count] : requests) {
+    EXPECT_EQ(count, 1) << row;
+  }
+}
+
+TEST(PreviewSampleRow, CopiesNeighboursAsABlockAndGathersTheRest) {
+  std::vector<TOVTPreviewPanelPixel> source(10);
+  for (size_t x = 0; x < source.size(); ++x) {
+    source[x] = {static_cast<uint8_t>(x), 0, 0, 255};
+  }
+  const auto sample = [&](std::vector<int> columns) {
+    std::vector<TOVTPreviewPanelPixel> row(columns.size());
+    PreviewSampleRow(source.data(), columns, row);
+    std::vector<int> blues;
+    for (const TOVTPreviewPanelPixel& pixel : row) {
+      blues.push_back(pixel.B);
+    }
+    return blues;
+  };
+  EXPECT_EQ(sample({3, 4, 5, 6}), (std::vector<int>{3, 4, 5, 6}));
+  EXPECT_EQ(sample({0, 0, 1, 3}), (std::vector<int>{0, 0, 1, 3}));
+  EXPECT_EQ(sample({9}), (std::vector<int>{9}));
+  EXPECT_TRUE(sample({}).empty());
 }
 
 TEST_F(TPreviewFixture, AClipBeyondTheSourceIsCut) {
