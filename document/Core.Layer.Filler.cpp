@@ -59,9 +59,7 @@ constexpr bool HasAlpha = requires(P p) {
 template <class P>
 constexpr uint16_t FullOf = sizeof(P::B) == 1 ? ZTKChannel8Full : ZTKChannel16Full;
 
-// Blends count source pixels (step apart: 1 for a row, 0 to repeat one) onto the pixels with
-// the format's Blend routine at opacity. With preserveAlpha, transparent pixels stay and the
-// others keep their alpha. A full opacity with an opaque source is the routine's plain copy.
+// Whether a pixel covers what lies below it entirely.
 template <class P>
 bool Opaque(const P& p) {
   if constexpr (HasAlpha<P>)
@@ -70,35 +68,43 @@ bool Opaque(const P& p) {
     return true;
 }
 
+constexpr int32_t RunChunk = 128;
+
+// Blends count (at most RunChunk) source pixels onto the pixels with the format's Blend line
+// routine at opacity. With preserveAlpha, transparent pixels stay and the others keep their
+// alpha: the line blends every pixel and the kept ones are put back, which is what blending
+// only the others gives, since each pixel's blend depends on that pixel alone.
+template <class P>
+void BlendChunk(P* dst, const P* src, int32_t count, uint16_t opacity, bool preserveAlpha, TLineCombineEvent blend) {
+  if (!HasAlpha<P> || !preserveAlpha) return blend(src, dst, uint32_t(count), opacity, nullptr);
+  if constexpr (HasAlpha<P>) {
+    P kept[RunChunk];
+    std::copy_n(dst, count, kept);
+    blend(src, dst, uint32_t(count), opacity, nullptr);
+    for (int32_t i = 0; i < count; ++i) {
+      if (kept[i].A == 0)
+        dst[i] = kept[i];
+      else
+        dst[i].A = kept[i].A;
+    }
+  }
+}
+
+// Blends count source pixels (step apart: 1 for a row, 0 to repeat one) onto the pixels with
+// the format's Blend routine at opacity, as BlendChunk does. An opaque source at full opacity
+// is the routine's plain copy, and is copied as a block.
 template <class P>
 void BlendRun(P* dst, const P* src, size_t step, int32_t count, uint16_t opacity, bool preserveAlpha,
-              TPixelCombineEvent blend) {
-  const bool full = opacity == FullOf<P>;
-  // Opaque pixels at full opacity are copied as they are.
-  if (full && !preserveAlpha) {
+              TLineCombineEvent blend) {
+  if (opacity == FullOf<P> && !preserveAlpha) {
     if (step == 0 && Opaque(*src)) return void(std::fill_n(dst, count, *src));
     if (step == 1 && std::all_of(src, src + count, Opaque<P>)) return void(std::copy_n(src, count, dst));
   }
-  for (int32_t i = 0; i < count; ++i, src += step) {
-    P& d = dst[i];
-    if constexpr (HasAlpha<P>) {
-      if (preserveAlpha) {
-        const auto a = d.A;
-        if (a == 0) continue;
-        blend(src, &d, opacity, nullptr);
-        d.A = a;
-        continue;
-      }
-      if (full && src->A == FullOf<P>)
-        d = *src;
-      else
-        blend(src, &d, opacity, nullptr);
-    } else {
-      if (full)
-        d = *src;
-      else
-        blend(src, &d, opacity, nullptr);
-    }
+  P repeated[RunChunk];
+  if (step == 0) std::fill_n(repeated, RunChunk, *src);
+  for (int32_t done = 0; done < count; done += RunChunk) {
+    const int32_t n = std::min(RunChunk, count - done);
+    BlendChunk(dst + done, step == 0 ? repeated : src + done, n, opacity, preserveAlpha, blend);
   }
 }
 
@@ -130,8 +136,8 @@ P ColorPixel(const TColorRGBA16& c, uint16_t alpha) {
 template <class P>
 void FillColor(TZTKBuffer& buffer, int32_t count, const TColorRGBA16& color, uint8_t opacity, bool preserveAlpha) {
   const uint16_t value = FullOf<P> == ZTKChannel8Full ? opacity : Channel8To16[opacity];
-  const TPixelCombineEvent blend =
-      PixelCombineTable[CompositeIndex(buffer.ColorFormat(), buffer.ColorFormat(), TZTKBlendMode::Blend)];
+  const TLineCombineEvent blend =
+      LineCombineTable[CompositeIndex(buffer.ColorFormat(), buffer.ColorFormat(), TZTKBlendMode::Blend)];
   P* pixels = reinterpret_cast<P*>(buffer.Bits());
   if (HasAlpha<P> && preserveAlpha) {
     // The opacity goes into the colour's alpha and the blend runs at full.
@@ -224,8 +230,8 @@ template <class P>
 void FillGradient(TZTKBuffer& buffer, const TRect& block, const TGradientRenderer& renderer,
                   const std::vector<P>& customPixels, uint8_t opacity, bool preserveAlpha) {
   const uint16_t value = FullOf<P> == ZTKChannel8Full ? opacity : Channel8To16[opacity];
-  const TPixelCombineEvent blend =
-      PixelCombineTable[CompositeIndex(buffer.ColorFormat(), buffer.ColorFormat(), TZTKBlendMode::Blend)];
+  const TLineCombineEvent blend =
+      LineCombineTable[CompositeIndex(buffer.ColorFormat(), buffer.ColorFormat(), TZTKBlendMode::Blend)];
   const int32_t width = int32_t(block.Width()), height = int32_t(block.Height());
   const TRampLanes ramp(renderer.Data(), float(FullOf<P>));
   // Positions past the width stay 0: the last group of four reads them.

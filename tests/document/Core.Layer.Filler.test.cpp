@@ -45,6 +45,10 @@ protected:
     return layer;
   }
   int32_t Index(const TPixelLayer* layer) { return Layers().IndexOf(layer->ID()); }
+  // The pixel hash of a 300 x 170 layer of the format holding PatternBytes after fill, in a new
+  // document of the format's depth, with a soft selection when asked.
+  uint64_t FilledHash(TZTKColorFormat format, bool selection, bool preserveAlpha,
+                      const std::function<bool(TLayerFiller&, TLayerFillerOptions)>& fill);
 };
 
 TEST_F(LayerFillerTest, CountsClipsPerBitmap) {
@@ -304,6 +308,22 @@ std::vector<uint8_t> PatternBytes(TZTKColorFormat format, int32_t width, int32_t
   return bytes;
 }
 
+uint64_t LayerFillerTest::FilledHash(TZTKColorFormat format, bool selection, bool preserveAlpha,
+                                     const std::function<bool(TLayerFiller&, TLayerFillerOptions)>& fill) {
+  constexpr int32_t W = 300, H = 170;
+  NewDocument(W, H, ColorModeOf(format));
+  TPixelLayer* layer = AddPixel(W, H);
+  layer->Pixel().SetSize(W, H, format);
+  auto bytes = PatternBytes(format, W, H);
+  layer->Pixel().TileManager()->WriteTileData(0, 0, W - 1, H - 1, bytes.data(), W * ZTKBytesPerPixel[size_t(format)]);
+  if (selection) Doc->Selection().CreateMask({30, 20, 250, 150}, 20000);
+  TLayerFillerOptions options = PixelOnly;
+  if (preserveAlpha) options.Include(TLayerFillerOption::PreserveAlpha);
+  TLayerFiller filler(*Doc, Index(layer));
+  EXPECT_TRUE(fill(filler, options));
+  return PixelHash(layer->Pixel());
+}
+
 // Gradient fills of every shape and colour mode into every fillable format, at full and part
 // opacity, keeping alpha and inside a soft selection, hashed: the exact pixels, so that a
 // faster fill is known to give the same ones.
@@ -352,7 +372,6 @@ TEST_F(LayerFillerTest, GradientFillsKeepTheirPixels) {
                           {170, false, false, false},
                           {255, true, false, false},
                           {200, false, true, false}};
-  constexpr int32_t W = 300, H = 170;
   const TColorRGBA16 start{0, 32768, 16384, 32768}, stop{32768, 1000, 100, 20000}, opaqueStop{32768, 1000, 100, 32768};
   int32_t angle = 0;
   for (const Case& c : cases) {
@@ -368,21 +387,49 @@ TEST_F(LayerFillerTest, GradientFillsKeepTheirPixels) {
     for (TZTKColorFormat format :
          {TZTKColorFormat::RGBA8, TZTKColorFormat::RGB8, TZTKColorFormat::RGBA16, TZTKColorFormat::RGB16}) {
       for (const Run& run : runs) {
-        NewDocument(W, H, ColorModeOf(format));
-        TPixelLayer* layer = AddPixel(W, H);
-        layer->Pixel().SetSize(W, H, format);
-        auto bytes = PatternBytes(format, W, H);
-        layer->Pixel().TileManager()->WriteTileData(0, 0, W - 1, H - 1, bytes.data(),
-                                                    W * ZTKBytesPerPixel[size_t(format)]);
-        if (run.Selection) Doc->Selection().CreateMask({30, 20, 250, 150}, 20000);
-        TLayerFillerOptions options = PixelOnly;
-        if (run.PreserveAlpha) options.Include(TLayerFillerOption::PreserveAlpha);
-        ASSERT_TRUE(TLayerFiller(*Doc, Index(layer))
-                        .Fill(gradient, start, run.Opaque ? opaqueStop : stop, run.Opacity, options));
-        h = (h ^ PixelHash(layer->Pixel())) * 1099511628211ull;
+        const uint64_t filled =
+            FilledHash(format, run.Selection, run.PreserveAlpha, [&](TLayerFiller& f, TLayerFillerOptions options) {
+              return f.Fill(gradient, start, run.Opaque ? opaqueStop : stop, run.Opacity, options);
+            });
+        h = (h ^ filled) * 1099511628211ull;
       }
     }
     EXPECT_EQ(h, c.Hash) << int(c.Typ) << " " << int(c.Mode);
+  }
+}
+
+// Colour fills into every fillable format, opaque and translucent, at full and part opacity,
+// keeping alpha and inside a soft selection, hashed: the exact pixels, so that a faster fill is
+// known to give the same ones.
+TEST_F(LayerFillerTest, ColorFillsKeepTheirPixels) {
+  struct Case {
+    TColorRGBA16 Color;
+    uint8_t Opacity;
+    bool PreserveAlpha;
+    bool Selection;
+    // One hash over the RGBA8, RGB8, RGBA16 and RGB16 fills.
+    uint64_t Hash;
+  };
+  constexpr TColorRGBA16 opaque{100, 32768, 16384, 32768}, translucent{32768, 1000, 20000, 12345};
+  const Case cases[] = {
+      {opaque, 255, false, false, 18382910509303292833ull},
+      {translucent, 255, false, false, 588662145594523765ull},
+      {opaque, 170, false, false, 16694511828553071348ull},
+      {translucent, 255, true, false, 10950280792162205467ull},
+      {opaque, 100, true, false, 5267296277407752559ull},
+      {translucent, 200, false, true, 13240290594557967303ull},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    uint64_t h = 14695981039346656037ull;
+    for (TZTKColorFormat format :
+         {TZTKColorFormat::RGBA8, TZTKColorFormat::RGB8, TZTKColorFormat::RGBA16, TZTKColorFormat::RGB16}) {
+      const uint64_t filled =
+          FilledHash(format, c.Selection, c.PreserveAlpha,
+                     [&](TLayerFiller& f, TLayerFillerOptions options) { return f.Fill(c.Color, c.Opacity, options); });
+      h = (h ^ filled) * 1099511628211ull;
+    }
+    EXPECT_EQ(h, c.Hash) << i;
   }
 }
 
