@@ -19,6 +19,7 @@
 #include "engine/view/ZTK.ImageRotatingViewer.h"
 #include "tests/app/settings/LanguageFiles.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
+#include "ui/mainwindow/MainformUnit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1041,18 +1042,19 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
              FailRoad("the opening", QStringLiteral("the reopened layer changed at %1,%2").arg(at.X).arg(at.Y));
          equal = reopened.Pixels == painted.Pixels;
          std::fprintf(stderr, "reopened %s, equal %d\n", qPrintable(frame->Data()->FileName()), int(equal));
+         // The pen is turned over at once, as a user may while the opening ends: the window may
+         // still be blocked by the open command, which tells the menus before the window.
+         const auto* form = qobject_cast<const TMainForm*>(MainWindow());
+         std::fprintf(stderr, "the pen turned over while the window is blocked: %d\n",
+                      int(form && form->BlockOverlayShown()));
+         SendPenProximity(QPointingDevice::PointerType::Eraser, true);
          return true;
        }},
       // The program is quit with the pen turned over; the tip takes its variant back as the
-      // window closes, so that the next start's tip paints with it. The window switches only
-      // while it is idle: a turn it passed over is made again.
-      {"the pen turned over", [] { SendPenProximity(QPointingDevice::PointerType::Eraser, true); },
-       [] { return Unlocked() && Service<IBrushLibrary>()->GetActiveVariant() == ChosenEraserVariant; },
-       [] {
-         SendPenProximity(QPointingDevice::PointerType::Pen, true);
-         SendPenProximity(QPointingDevice::PointerType::Eraser, true);
-       },
-       500, 30000},
+      // window closes, so that the next start's tip paints with it. The one turn takes effect,
+      // also when the window was still blocked when it came.
+      {"the pen turned over", {},
+       [] { return Unlocked() && Service<IBrushLibrary>()->GetActiveVariant() == ChosenEraserVariant; }},
       FileExit(),
   };
 

@@ -283,9 +283,24 @@ void TMainForm::ProcessCustomShortcut(int32_t id) {
 }
 
 void TMainForm::ChangeTabletCursor(TPenTabletCursor cursor) {
-  if (FBlockOverlay.Visible() || !FStylus->SetActive(cursor))
+  FTabletCursor = cursor;
+  FTabletCursorPending = true;
+  TakeTabletCursor();
+}
+
+void TMainForm::TakeTabletCursor() {
+  if (!FTabletCursorPending || FReleased)
     return;
-  const QString name = _(cursor == TPenTabletCursor::Eraser ? QStringLiteral("Eraser") : QStringLiteral("Pen"));
+  // Turned over and back while blocked: nothing is left to take.
+  if (FStylus->GetActive() == FTabletCursor) {
+    FTabletCursorPending = false;
+    return;
+  }
+  if (FBlockOverlay.Visible() || !FStylus->SetActive(FTabletCursor))
+    return;
+  FTabletCursorPending = false;
+  const QString name =
+      _(FTabletCursor == TPenTabletCursor::Eraser ? QStringLiteral("Eraser") : QStringLiteral("Pen"));
   const QString text = _(QStringLiteral("New tablet tool detected: %s")).replace(QStringLiteral("%s"), name);
   FQuickInfo->Show(TQuickInfoStyle::StayOnTop, [text] { return text; });
 }
@@ -417,7 +432,10 @@ void TMainForm::Release() {
 
 void TMainForm::BlockMainWindow() { FBlockOverlay.Show(); }
 
-void TMainForm::UnblockMainWindow() { FBlockOverlay.Hide(); }
+void TMainForm::UnblockMainWindow() {
+  FBlockOverlay.Hide();
+  TakeTabletCursor();
+}
 
 void TMainForm::BlockDocumentSwitching() { FDocumentArea->SetTabsLocked(true); }
 

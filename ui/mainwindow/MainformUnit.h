@@ -99,7 +99,10 @@ private:
   void Release();
   void MessageListener(const TMessageBase& message);
   void ProcessCustomShortcut(int32_t id);
+  // The pen tablet announces each new pen end once; a turn the window cannot take now (it is
+  // blocked, or the tool is in use) is kept and taken when the window is unblocked.
   void ChangeTabletCursor(TPenTabletCursor cursor);
+  void TakeTabletCursor();
   void FormShowTask();
   // True when the key was a shortcut and is consumed.
   bool FormKeyDown(const QKeyEvent& event);
@@ -118,6 +121,8 @@ private:
   bool FIsReady = false;
   bool FShown = false;
   bool FReleased = false;
+  TPenTabletCursor FTabletCursor = TPenTabletCursor::Pen;
+  bool FTabletCursorPending = false;
 
   std::shared_ptr<IErrorHandler> FErrorHandler;
   std::shared_ptr<IDocuments> FDocuments;

@@ -79,14 +79,19 @@ public:
   explicit TLoggingStylus(TLogLines log) : TLogging{std::move(log)} {}
   bool LoadSession(const TSessionValues&) override { return true; }
   bool SaveSession(TSessionValues&) override { return true; }
-  TPenTabletCursor GetActive() override { return TPenTabletCursor::Pen; }
+  TPenTabletCursor GetActive() override { return Active; }
+  // Switches to another end when Switches is set, as the stylus does while the tool is idle.
   bool SetActive(TPenTabletCursor cursor) override {
     Write(QStringLiteral("Stylus.SetActive %1").arg(int(cursor)));
     if (Fail)
       throw std::runtime_error("stylus gone");
-    return Switches;
+    if (!Switches || cursor == Active)
+      return false;
+    Active = cursor;
+    return true;
   }
   bool Switches = false;
+  TPenTabletCursor Active = TPenTabletCursor::Pen;
   bool Fail = false;
 };
 

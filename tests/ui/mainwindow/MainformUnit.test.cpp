@@ -276,6 +276,43 @@ TEST_F(MainForm, ANewPenEndSwitchesTheStylusAndSaysSo) {
                                 QStringLiteral("QuickInfo New tablet tool detected: Eraser")}));
 }
 
+// The pen tablet announces a new pen end only once, so a turn the window could not take must
+// not be lost: it is taken as soon as the window is unblocked.
+TEST_F(MainForm, ATurnPassedOverIsTakenWhenTheWindowIsUnblocked) {
+  TMainForm& form = Ready();
+  const QStringList tookEraser{QStringLiteral("Stylus.SetActive 1"),
+                               QStringLiteral("QuickInfo New tablet tool detected: Eraser")};
+  S.Stylus->Switches = true;
+  form.BlockMainWindow();
+  Send(std::make_unique<TPenTabletActiveCursorChangedMessage>(TPenTabletCursor::Eraser));
+  EXPECT_EQ(Log(), QStringList{});
+  form.UnblockMainWindow();
+  EXPECT_EQ(Log(), tookEraser);
+  EXPECT_EQ(S.Stylus->Active, TPenTabletCursor::Eraser);
+  // Taken once: the next unblock has nothing to take.
+  S.Log->clear();
+  form.BlockMainWindow();
+  form.UnblockMainWindow();
+  EXPECT_EQ(Log(), QStringList{});
+  // Turned to the tip and back while blocked: the stylus already has the end.
+  form.BlockMainWindow();
+  Send(std::make_unique<TPenTabletActiveCursorChangedMessage>(TPenTabletCursor::Pen));
+  Send(std::make_unique<TPenTabletActiveCursorChangedMessage>(TPenTabletCursor::Eraser));
+  form.UnblockMainWindow();
+  EXPECT_EQ(Log(), QStringList{});
+  // A turn the stylus refuses (its tool is in use) is taken at the next unblock.
+  S.Stylus->Switches = false;
+  Send(std::make_unique<TPenTabletActiveCursorChangedMessage>(TPenTabletCursor::Pen));
+  EXPECT_EQ(S.Stylus->Active, TPenTabletCursor::Eraser);
+  S.Stylus->Switches = true;
+  S.Log->clear();
+  form.BlockMainWindow();
+  form.UnblockMainWindow();
+  EXPECT_EQ(Log(), (QStringList{QStringLiteral("Stylus.SetActive 0"),
+                                QStringLiteral("QuickInfo New tablet tool detected: Pen")}));
+  EXPECT_EQ(S.Stylus->Active, TPenTabletCursor::Pen);
+}
+
 TEST_F(MainForm, FilesFromALaterStartAndDroppedLocalFilesAreOpened) {
   TMainForm& form = Ready();
   Send(std::make_unique<TSingleInstanceCmdLineArgMessage>(QStringLiteral("/tmp/later.png")));
