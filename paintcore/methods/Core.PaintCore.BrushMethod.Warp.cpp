@@ -6,6 +6,7 @@
 #include "paintcore/Core.PaintCore.Undo.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <mutex>
@@ -85,6 +86,16 @@ struct TPlane<TColorImp16> {
   static constexpr TColorImp16 Outside{0x4040, 0x4040, 0};
 };
 
+// The bilinear weight of a fraction f of 1/256 pixel, 1 - (255 - f) / 255, in single precision.
+const std::array<float, 256>& FractionWeights() {
+  static const std::array<float, 256> weights = [] {
+    std::array<float, 256> w{};
+    for (int32_t f = 0; f < 256; ++f) w[std::size_t(f)] = 1.0f - float(255 - f) / 255.0f;
+    return w;
+  }();
+  return weights;
+}
+
 // Resamples the pixels of plane (the dab's copy over bounds) whose source position lies on
 // the lw x lh layer; read gives the stroke-start pixels of a rectangle. source and moved are
 // scratch memory, kept by the caller between dabs.
@@ -140,11 +151,13 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
     return reinterpret_cast<const C*>(start.Pixel(x - r.Left, y - r.Top));
   };
   constexpr float full = sizeof(C) == 1 ? 255.0f : 65535.0f;
-  // Nearest, halves to even, kept to the channel's range; NaN gives 0.
+  // Nearest, halves to even, kept to the channel's range; NaN gives 0. Every value is a mix
+  // of channels, at most the channel's full value.
   const auto channel = [full](float v) {
-    const double r = std::nearbyint(double(v));
+    const double r = PaintCoreWarpNearest(double(v));
     return r > 0 ? static_cast<C>(r < double(full) ? r : double(full)) : C(0);
   };
+  const std::array<float, 256>& fraction = FractionWeights();
   // Every pixel reads only the stroke-start window and writes only itself: rows run in bands
   // on the pool.
   PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
@@ -153,7 +166,7 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
         if (moved[std::size_t(j) * width + i] == 0) continue;
         const TPoint s = source[std::size_t(j) * width + i];
         const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
-        const float wx = 1.0f - float(255 - (s.X & 255)) / 255.0f, wy = 1.0f - float(255 - (s.Y & 255)) / 255.0f;
+        const float wx = fraction[s.X & 255], wy = fraction[s.Y & 255];
         const C* c00 = at(x0, y0);
         const C* c10 = at(x0 + 1, y0);
         const C* c01 = at(x0, y0 + 1);
@@ -341,11 +354,15 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
           push[c] = {};
           continue;
         }
+        // The weight is at most 1 and every vector and movement a 32-bit 16.16 value, so each
+        // product stays far inside the range the fast rounding needs.
         const uint32_t weight = (uint32_t(value) * o) >> 15;
-        const int32_t wf = RoundToInt32(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
+        const double wf = PaintCoreWarpNearest(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
         const TPaintCoreFixedPoint& b = FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
-        const int64_t vx = RoundToInt64(double(RoundToInt64(b.X / 65536.0 * wf)) / 65536.0 * FDeltaFixed.X);
-        const int64_t vy = RoundToInt64(double(RoundToInt64(b.Y / 65536.0 * wf)) / 65536.0 * FDeltaFixed.Y);
+        const auto vx = static_cast<int64_t>(
+            PaintCoreWarpNearest(PaintCoreWarpNearest(b.X / 65536.0 * wf) / 65536.0 * FDeltaFixed.X));
+        const auto vy = static_cast<int64_t>(
+            PaintCoreWarpNearest(PaintCoreWarpNearest(b.Y / 65536.0 * wf) / 65536.0 * FDeltaFixed.Y));
         push[c] = {vx, vy};
         if (vx == 0 && vy == 0) continue;
         // The four vectors around the pushed position.
