@@ -86,6 +86,17 @@ struct TPlane<TColorImp16> {
   static constexpr TColorImp16 Outside{0x4040, 0x4040, 0};
 };
 
+// Four single-precision lanes, for the channels of one pixel.
+using TLanes [[gnu::vector_size(16)]] = float;
+
+// The N channels of a pixel in lanes, the rest 0.
+template <class C, int32_t N>
+TLanes LoadLanes(const C* p) {
+  TLanes lanes{0, 0, 0, 0};
+  for (int32_t ch = 0; ch < N; ++ch) lanes[ch] = float(p[ch]);
+  return lanes;
+}
+
 // The bilinear weight of a fraction f of 1/256 pixel, 1 - (255 - f) / 255, in single precision.
 const std::array<float, 256>& FractionWeights() {
   static const std::array<float, 256> weights = [] {
@@ -167,27 +178,27 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
         const TPoint s = source[std::size_t(j) * width + i];
         const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
         const float wx = fraction[s.X & 255], wy = fraction[s.Y & 255];
-        const C* c00 = at(x0, y0);
-        const C* c10 = at(x0 + 1, y0);
-        const C* c01 = at(x0, y0 + 1);
-        const C* c11 = at(x0 + 1, y0 + 1);
-        const auto mix = [wx, wy](float v00, float v10, float v01, float v11) {
-          return (1 - wy) * ((1 - wx) * v00 + wx * v10) + wy * ((1 - wx) * v01 + wx * v11);
+        const TLanes l00 = LoadLanes<C, T::N>(at(x0, y0));
+        const TLanes l10 = LoadLanes<C, T::N>(at(x0 + 1, y0));
+        const TLanes l01 = LoadLanes<C, T::N>(at(x0, y0 + 1));
+        const TLanes l11 = LoadLanes<C, T::N>(at(x0 + 1, y0 + 1));
+        // All channels at once, each lane through the same single-precision steps.
+        const float rx = 1 - wx, ry = 1 - wy;
+        const auto mix = [=](TLanes v00, TLanes v10, TLanes v01, TLanes v11) {
+          return ry * (rx * v00 + wx * v10) + wy * (rx * v01 + wx * v11);
         };
         C* out = reinterpret_cast<C*>(plane.Pixel(i, j));
         if constexpr (T::Weight < 0) {
-          for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = channel(mix(c00[ch], c10[ch], c01[ch], c11[ch]));
+          const TLanes m = mix(l00, l10, l01, l11);
+          for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = channel(m[ch]);
         } else {
           constexpr int32_t a = T::Weight;
-          const float weight = mix(c00[a], c10[a], c01[a], c11[a]);
+          const float weight = mix(l00, l10, l01, l11)[a];
           out[a] = channel(weight);
           if (out[a] == 0) continue;
-          for (int32_t ch = 0; ch < T::N; ++ch) {
-            if (ch == a) continue;
-            out[ch] = channel(mix(float(c00[ch]) * c00[a], float(c10[ch]) * c10[a], float(c01[ch]) * c01[a],
-                                  float(c11[ch]) * c11[a]) /
-                              weight);
-          }
+          const TLanes m = mix(l00 * l00[a], l10 * l10[a], l01 * l01[a], l11 * l11[a]) / weight;
+          for (int32_t ch = 0; ch < T::N; ++ch)
+            if (ch != a) out[ch] = channel(m[ch]);
         }
       }
   });
