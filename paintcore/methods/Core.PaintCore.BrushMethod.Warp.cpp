@@ -9,6 +9,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <immintrin.h>
 #include <mutex>
 #include <type_traits>
 #include <vector>
@@ -95,6 +96,14 @@ TLanes LoadLanes(const C* p) {
   TLanes lanes{0, 0, 0, 0};
   for (int32_t ch = 0; ch < N; ++ch) lanes[ch] = float(p[ch]);
   return lanes;
+}
+
+// Each lane kept to 0..full (NaN gives 0) and then rounded to the nearest whole number, halves
+// to even in the processor's default mode, as the scalar rounding does; clamping first gives
+// the same as clamping the rounded value.
+inline TLanes RoundLanes(TLanes v, float full) {
+  const __m128 kept = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(full));
+  return _mm_cvtepi32_ps(_mm_cvtps_epi32(kept));
 }
 
 // The bilinear weight of a fraction f of 1/256 pixel, 1 - (255 - f) / 255, in single precision.
@@ -189,16 +198,16 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
         };
         C* out = reinterpret_cast<C*>(plane.Pixel(i, j));
         if constexpr (T::Weight < 0) {
-          const TLanes m = mix(l00, l10, l01, l11);
-          for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = channel(m[ch]);
+          const TLanes m = RoundLanes(mix(l00, l10, l01, l11), full);
+          for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = static_cast<C>(m[ch]);
         } else {
           constexpr int32_t a = T::Weight;
           const float weight = mix(l00, l10, l01, l11)[a];
           out[a] = channel(weight);
           if (out[a] == 0) continue;
-          const TLanes m = mix(l00 * l00[a], l10 * l10[a], l01 * l01[a], l11 * l11[a]) / weight;
+          const TLanes m = RoundLanes(mix(l00 * l00[a], l10 * l10[a], l01 * l01[a], l11 * l11[a]) / weight, full);
           for (int32_t ch = 0; ch < T::N; ++ch)
-            if (ch != a) out[ch] = channel(m[ch]);
+            if (ch != a) out[ch] = static_cast<C>(m[ch]);
         }
       }
   });
