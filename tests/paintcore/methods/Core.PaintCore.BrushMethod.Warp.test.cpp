@@ -1,5 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
 
+#include "document/Core.DocumentData.SelectionAccess.h"
 #include "engine/ZTK.TileManager.h"
 #include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
@@ -317,6 +318,29 @@ TEST_F(TPaintCorePatternStrokeTest, WarpKeepsItsExactDepth) {
     const std::vector<uint8_t> after = ReadAll(depth);
     EXPECT_NE(after, bumps) << "the stroke left the depth alone";
     EXPECT_EQ(Hash(after), c.Hash) << std::hex << "0x" << Hash(after);
+  }
+}
+
+// Under a selection: partly selected and unselected pixels, for a push and a zoom.
+TEST_F(TPaintCorePatternStrokeTest, WarpKeepsItsExactPixelsUnderASelection) {
+  struct TCase {
+    TPaintCorePatternBrush Brush;
+    uint16_t Selected;
+    uint64_t Hash;
+  };
+  using enum TZTKColorFormat;
+  const TCase cases[] = {
+      {{TWarp::Warp, RGBA8, 40, 100, TPaintCoreBrushProfile::Soft}, 25000, 0x824abb551fde32d6},
+      {{TWarp::ZoomIn, RGB16, 40, 100, TPaintCoreBrushProfile::Soft}, 32768, 0xf5cdc122497f172e},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format));
+    TPixelLayer* layer = PatternLayer(c.Brush.Format);
+    Doc->Selection().CreateMask(TRect{30, 20, 120, 140}, c.Selected);
+    TPaintCorePaintSettings settings = PatternBrush(TWarp::MethodID, c.Brush);
+    settings.PaperData = Paper(100);
+    const uint64_t hash = PatternStrokeHash(layer, settings);
+    EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
   }
 }
 
