@@ -342,7 +342,8 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   };
   TPaintCoreWarpTransformation& remapper = *FRemapper[a];
   TPaintCoreTiledVectorMap& field = remapper.VectorMap();
-  FillPattern(category, mask, FPaintData->Grain(), FBrushMap);
+  // A push's pattern is twice the mask value: the pushes below read it from the mask itself.
+  if (category != Warp) FillPattern(category, mask, FPaintData->Grain(), FBrushMap);
   if (category == Warp) {
     FDelta = {RoundToInt32((double(FLastPos[a].X) + FLastDelta[a].X - position.X) / 2),
               RoundToInt32((double(FLastPos[a].Y) + FLastDelta[a].Y - position.Y) / 2)};
@@ -355,50 +356,54 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   // The push of every pixel first: it does not depend on the field, and it tells which part
   // of the field the dab reads.
   const uint32_t o = FPaintData->Opacity();
-  const TPaintCoreBrushMaskValue getter = PaintCoreDabWalk::MaskValueFor(context);
   TPaintCoreBuffer& selection = context.Selection();
   FPush.resize(std::size_t(bw) * std::size_t(bh));
   // Rows are pushed in bands on the pool; the reach of each band joins the dab's under a lock
   // (the smallest and largest of all bands, whatever their order).
   TRect reach = bounds;
   std::mutex reachLock;
-  PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
-    int64_t left = bounds.Left, top = bounds.Top, right = bounds.Right, bottom = bounds.Bottom;
-    for (int32_t r = first; r < last; ++r) {
-      auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
-      const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
-      TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
-      for (int32_t c = 0; c < bw; ++c) {
-        uint16_t value;
-        if (!getter.Get(s, &m[c], value)) {
-          push[c] = {};
-          continue;
+  PaintCoreDabWalk::ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+    PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
+      int64_t left = bounds.Left, top = bounds.Top, right = bounds.Right, bottom = bounds.Bottom;
+      for (int32_t r = first; r < last; ++r) {
+        auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
+        const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+        TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
+        for (int32_t c = 0; c < bw; ++c) {
+          // Read before the getter, which clears an uncovered value.
+          const int32_t twice = 2 * int32_t(m[c]);
+          uint16_t value;
+          if (!PaintCoreMaskValue::Get<D>(s, &m[c], value)) {
+            push[c] = {};
+            continue;
+          }
+          // The weight is at most 1 and every vector and movement a 32-bit 16.16 value, so each
+          // product stays far inside the range the fast rounding needs.
+          const uint32_t weight = (uint32_t(value) * o) >> 15;
+          const double wf = PaintCoreWarpNearest(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
+          const TPaintCoreFixedPoint b = category == Warp ? TPaintCoreFixedPoint{twice, twice}
+                                                          : FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
+          const auto vx = static_cast<int64_t>(
+              PaintCoreWarpNearest(PaintCoreWarpNearest(b.X / 65536.0 * wf) / 65536.0 * FDeltaFixed.X));
+          const auto vy = static_cast<int64_t>(
+              PaintCoreWarpNearest(PaintCoreWarpNearest(b.Y / 65536.0 * wf) / 65536.0 * FDeltaFixed.Y));
+          push[c] = {vx, vy};
+          if (vx == 0 && vy == 0) continue;
+          // The four vectors around the pushed position.
+          const int64_t px = ((int64_t(bounds.Left) + c) * 65536 + vx) >> 16;
+          const int64_t py = ((int64_t(bounds.Top) + r) * 65536 + vy) >> 16;
+          left = std::min(left, px);
+          top = std::min(top, py);
+          right = std::max(right, px + 2);
+          bottom = std::max(bottom, py + 2);
         }
-        // The weight is at most 1 and every vector and movement a 32-bit 16.16 value, so each
-        // product stays far inside the range the fast rounding needs.
-        const uint32_t weight = (uint32_t(value) * o) >> 15;
-        const double wf = PaintCoreWarpNearest(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
-        const TPaintCoreFixedPoint& b = FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
-        const auto vx = static_cast<int64_t>(
-            PaintCoreWarpNearest(PaintCoreWarpNearest(b.X / 65536.0 * wf) / 65536.0 * FDeltaFixed.X));
-        const auto vy = static_cast<int64_t>(
-            PaintCoreWarpNearest(PaintCoreWarpNearest(b.Y / 65536.0 * wf) / 65536.0 * FDeltaFixed.Y));
-        push[c] = {vx, vy};
-        if (vx == 0 && vy == 0) continue;
-        // The four vectors around the pushed position.
-        const int64_t px = ((int64_t(bounds.Left) + c) * 65536 + vx) >> 16;
-        const int64_t py = ((int64_t(bounds.Top) + r) * 65536 + vy) >> 16;
-        left = std::min(left, px);
-        top = std::min(top, py);
-        right = std::max(right, px + 2);
-        bottom = std::max(bottom, py + 2);
       }
-    }
-    const std::lock_guard lock(reachLock);
-    reach = {int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Left, left), INT32_MIN, INT32_MAX)),
-             int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Top, top), INT32_MIN, INT32_MAX)),
-             int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Right, right), INT32_MIN, INT32_MAX)),
-             int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Bottom, bottom), INT32_MIN, INT32_MAX))};
+      const std::lock_guard lock(reachLock);
+      reach = {int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Left, left), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Top, top), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Right, right), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Bottom, bottom), INT32_MIN, INT32_MAX))};
+    });
   });
   // The field around the dab: a vector beyond a dab's size from it counts as none. Only the
   // part the dab reads or writes is loaded; what lies beyond would never be looked at.
