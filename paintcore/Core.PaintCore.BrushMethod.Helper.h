@@ -130,6 +130,14 @@ inline void MixRGBA16OnRGBA8(const TColorRGBA16& c, TColorRGBA8& p, uint16_t v) 
   const uint32_t a = To8(c.A);
   if (a == 0) return;
   const uint32_t q = To8(v);
+  if (p.A == 255 && a == 255) {
+    // Both opaque: the weights are 255 times (256 - q) and (q + 1), which sum to 255 x 257,
+    // so each quotient is the plain one over 257 and the alpha stays 255.
+    p.B = static_cast<uint8_t>((p.B * (256 - q) + To8(c.B) * (q + 1)) / 257);
+    p.G = static_cast<uint8_t>((p.G * (256 - q) + To8(c.G) * (q + 1)) / 257);
+    p.R = static_cast<uint8_t>((p.R * (256 - q) + To8(c.R) * (q + 1)) / 257);
+    return;
+  }
   const uint32_t wd = (256 - q) * p.A, ws = (q + 1) * a, sum = wd + ws;
   if (sum == 0) return;
   p.B = static_cast<uint8_t>((p.B * wd + To8(c.B) * ws) / sum);
@@ -243,6 +251,13 @@ template <auto K>
 void KeepAlphaRun(const TPaintCoreMergeContext& context, const TColorOf<K>& c, TPixelOf<K>* p, const uint16_t* v,
                   int32_t n) {
   for (int32_t i = 0; i < n; ++i) KeepAlpha<K>(context, c, p[i], v[i]);
+}
+
+// Whether a slot holds kernel K's plain form (no keep-alpha wrapper): a walk may then call K
+// inline instead of through the slot.
+template <auto K>
+bool IsPlain(const TPaintCoreMergeSlot<TColorOf<K>, TPixelOf<K>>& slot) {
+  return slot.Pixel == &Pixel<K>;
 }
 
 template <auto K>

@@ -64,6 +64,24 @@ void TPaintCoreBrushMethodClone::PaintCategory(TPaintCoreBuffer& mask, TPaintCor
   using TRowPixel = TPaintCoreClone::TRowPixel;
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported CloneBlendEx", [&]<class P>() {
     constexpr bool rgba = PaintCoreMerge::HasAlpha<P>;
+    // The merge kernel of the layer's pixels, called inline where the stroke uses its plain form.
+    constexpr auto kernel = [] {
+      if constexpr (std::is_same_v<P, TColorRGBA8>) return &BlendRGBA16OnRGBA8;
+      else if constexpr (std::is_same_v<P, TColorRGBA16>) return &BlendRGBA16OnRGBA16;
+      else if constexpr (std::is_same_v<P, TColorRGB8>) return &BlendRGB16OnRGB8;
+      else return &BlendRGB16OnRGB16;
+    }();
+    const auto& slot = [&]() -> const auto& {
+      if constexpr (std::is_same_v<P, TColorRGBA8>) return procs.MergeBlendRGBA16OnRGBA8;
+      else if constexpr (std::is_same_v<P, TColorRGBA16>) return procs.MergeBlendRGBA16OnRGBA16;
+      else if constexpr (std::is_same_v<P, TColorRGB8>) return procs.MergeBlendRGB16OnRGB8;
+      else return procs.MergeBlendRGB16OnRGB16;
+    }();
+    const bool plain = PaintCoreMerge::IsPlain<kernel>(slot);
+    const auto merge = [&](const auto& c, P& pixel, uint16_t w) {
+      if (plain) kernel(c, pixel, w);
+      else procs.Merge(slot, c, pixel, w);
+    };
     // Each band of rows keeps its own copy of the row it is in: the source is fetched a row
     // at a time, when the row's first covered pixel needs it.
     PaintCoreDabWalk::Walk<P>(mask, context, category == 0 || category == 2,
@@ -82,9 +100,7 @@ void TPaintCoreBrushMethodClone::PaintCategory(TPaintCoreBuffer& mask, TPaintCor
       const TRowPixel kind = kinds[i];
       if (kind == TRowPixel::None) return;
       if constexpr (rgba) {
-        const TColorRGBA16 c = kind == TRowPixel::Keep ? TColorRGBA16{0, 0, 0, 0} : colors[i];
-        if constexpr (std::is_same_v<P, TColorRGBA8>) procs.Merge(procs.MergeBlendRGBA16OnRGBA8, c, pixel, w);
-        else procs.Merge(procs.MergeBlendRGBA16OnRGBA16, c, pixel, w);
+        merge(kind == TRowPixel::Keep ? TColorRGBA16{0, 0, 0, 0} : colors[i], pixel, w);
       } else {
         TColorRGB16 c;
         if constexpr (std::is_same_v<P, TColorRGB8>)
@@ -93,8 +109,7 @@ void TPaintCoreBrushMethodClone::PaintCategory(TPaintCoreBuffer& mask, TPaintCor
           c = pixel;
         if (kind == TRowPixel::Translucent) BlendRGBA16OnRGB16(colors[i], c, 32768);
         else if (kind == TRowPixel::Opaque) c = {colors[i].B, colors[i].G, colors[i].R};
-        if constexpr (std::is_same_v<P, TColorRGB8>) procs.Merge(procs.MergeBlendRGB16OnRGB8, c, pixel, w);
-        else procs.Merge(procs.MergeBlendRGB16OnRGB16, c, pixel, w);
+        merge(c, pixel, w);
       }
     });
   });

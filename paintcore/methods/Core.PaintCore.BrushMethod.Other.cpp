@@ -49,14 +49,42 @@ TColorRGB16 WideColor(const P& p) {
   else return {p.B, p.G, p.R};
 }
 
-// Merges the effect e, with the stroke-start alpha a16 for layers with alpha, into pixel.
+// The stroke's slot that merges an effect into a pixel of type P, and its kernel.
 template <class P>
-void MergeEffect(const TPaintCoreMergeProcs& procs, const TColorRGB16& e, uint16_t a16, P& pixel, uint16_t w) {
-  if constexpr (std::is_same_v<P, TColorRGB8>) procs.Merge(procs.MergeBlendRGB16OnRGB8, e, pixel, w);
-  else if constexpr (std::is_same_v<P, TColorRGB16>) procs.Merge(procs.MergeBlendRGB16OnRGB16, e, pixel, w);
-  else if constexpr (std::is_same_v<P, TColorRGBA8>)
-    procs.Merge(procs.MergeMixRGBA16OnRGBA8, TColorRGBA16{e.B, e.G, e.R, a16}, pixel, w);
-  else procs.Merge(procs.MergeMixRGBA16OnRGBA16, TColorRGBA16{e.B, e.G, e.R, a16}, pixel, w);
+const auto& EffectSlot(const TPaintCoreMergeProcs& procs) {
+  if constexpr (std::is_same_v<P, TColorRGB8>) return procs.MergeBlendRGB16OnRGB8;
+  else if constexpr (std::is_same_v<P, TColorRGB16>) return procs.MergeBlendRGB16OnRGB16;
+  else if constexpr (std::is_same_v<P, TColorRGBA8>) return procs.MergeMixRGBA16OnRGBA8;
+  else return procs.MergeMixRGBA16OnRGBA16;
+}
+template <class P>
+constexpr auto EffectKernel() {
+  if constexpr (std::is_same_v<P, TColorRGB8>) return &BlendRGB16OnRGB8;
+  else if constexpr (std::is_same_v<P, TColorRGB16>) return &BlendRGB16OnRGB16;
+  else if constexpr (std::is_same_v<P, TColorRGBA8>) return &MixRGBA16OnRGBA8;
+  else return &MixRGBA16OnRGBA16;
+}
+
+// Whether the stroke merges effects with the plain kernel (no transparency lock), which the
+// walks then call inline instead of through the slot.
+template <class P>
+bool PlainEffectMerge(const TPaintCoreMergeProcs& procs) {
+  return PaintCoreMerge::IsPlain<EffectKernel<P>()>(EffectSlot<P>(procs));
+}
+
+// Merges the effect e, with the stroke-start alpha a16 for layers with alpha, into pixel;
+// plain as PlainEffectMerge gives it.
+template <class P>
+void MergeEffect(const TPaintCoreMergeProcs& procs, bool plain, const TColorRGB16& e, uint16_t a16, P& pixel,
+                 uint16_t w) {
+  if constexpr (HasAlpha<P>) {
+    const TColorRGBA16 c{e.B, e.G, e.R, a16};
+    if (plain) EffectKernel<P>()(c, pixel, w);
+    else procs.Merge(EffectSlot<P>(procs), c, pixel, w);
+  } else {
+    if (plain) EffectKernel<P>()(e, pixel, w);
+    else procs.Merge(EffectSlot<P>(procs), e, pixel, w);
+  }
 }
 
 uint16_t Strength(uint32_t s, uint32_t x, uint32_t o) { return static_cast<uint16_t>(PaintCoreKernels::Lerp16(s, x, o)); }
@@ -112,19 +140,25 @@ void FilterRows(const TPaintCoreBuffer& before, int32_t first, int32_t last, uin
     const auto* up = reinterpret_cast<const C*>(before.Pixel(0, std::max(j - 1, 0)));
     const auto* mid = reinterpret_cast<const C*>(before.Pixel(0, j));
     const auto* down = reinterpret_cast<const C*>(before.Pixel(0, std::min(j + 1, lastY)));
-    for (int32_t k = 0; k < count; ++k) columns[k] = int32_t(up[k]) + int32_t(mid[k]) + int32_t(down[k]);
-    for (int32_t k = 0; k < count; ++k) {
-      const int32_t left = k >= n ? columns[k - n] : columns[k];
-      const int32_t right = k + n < count ? columns[k + n] : columns[k];
-      const int32_t around = left + columns[k] + right - int32_t(mid[k]);
+    int32_t* sums = columns.data();
+    int32_t* out = filtered.data();
+    for (int32_t k = 0; k < count; ++k) sums[k] = int32_t(up[k]) + int32_t(mid[k]) + int32_t(down[k]);
+    const auto filter = [&](int32_t k, int32_t left, int32_t right) {
+      const int32_t around = left + sums[k] + right - int32_t(mid[k]);
       const int32_t f = Sharpening ? (16 * int32_t(mid[k]) - around) >> 3 : around >> 3;
-      filtered[k] = std::clamp(f, 0, full);
-    }
+      out[k] = std::clamp(f, 0, full);
+    };
+    // The first and last pixels repeat themselves as their outer neighbours; the loop between
+    // them has no edges to test.
+    const int32_t inner = std::max(n, count - n);
+    for (int32_t k = 0; k < std::min(n, count); ++k) filter(k, sums[k], k + n < count ? sums[k + n] : sums[k]);
+    for (int32_t k = n; k < count - n; ++k) filter(k, sums[k - n], sums[k + n]);
+    for (int32_t k = inner; k < count; ++k) filter(k, sums[k - n], sums[k]);
     TColorRGBA16* e = effects + std::size_t(j) * std::size_t(width);
     for (int32_t i = 0; i < width; ++i) {
       int32_t result[4];
       for (int32_t ch = 0; ch < n; ++ch) {
-        const int32_t s = mid[i * n + ch], f = filtered[i * n + ch];
+        const int32_t s = mid[i * n + ch], f = out[i * n + ch];
         if constexpr (eight) result[ch] = o8 == 0 ? s : o8 == 255 ? f : (s * 256 + (f - s) * o8) >> 8;
         else result[ch] = Strength(uint32_t(s), uint32_t(f), o);
       }
@@ -208,6 +242,8 @@ void TPaintCoreBrushMethodOther::PremultiplyAlpha(TPaintCoreBuffer& buffer) {
       for (int32_t y = first; y < last; ++y) {
         auto* p = reinterpret_cast<TColorRGBA8*>(buffer.Pixel(0, y));
         for (int32_t i = 0; i < width; ++i) {
+          // Full alpha multiplies by exactly 1.
+          if (p[i].A == 255) continue;
           const uint8_t* row = &premultiplied[std::size_t(p[i].A) << 8];
           p[i].B = row[p[i].B];
           p[i].G = row[p[i].G];
@@ -220,6 +256,7 @@ void TPaintCoreBrushMethodOther::PremultiplyAlpha(TPaintCoreBuffer& buffer) {
       for (int32_t y = first; y < last; ++y) {
         auto* p = reinterpret_cast<TColorRGBA16*>(buffer.Pixel(0, y));
         for (int32_t i = 0; i < width; ++i) {
+          if (p[i].A == 0x8000) continue;
           const float factor = static_cast<float>(p[i].A) * (1.0f / 32768.0f);
           for (uint16_t* c : {&p[i].B, &p[i].G, &p[i].R})
             *c = static_cast<uint16_t>(RoundToInt32(double(*c) * double(factor)));
@@ -281,6 +318,7 @@ void TPaintCoreBrushMethodOther::PaintTonal(TPaintCoreBuffer& mask, TPaintCoreRe
   const TColorRGB16 foreground = FColors->ForegroundColor();
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   PaintCoreDabWalk::ForLayerFormat(context, TonalFamily(category), [&]<class P>() {
+    const bool plain = PlainEffectMerge<P>(procs);
     PaintCoreDabWalk::Walk<P>(mask, context, false, [&](P& pixel, uint32_t v, int32_t x, int32_t y) {
       const auto w = static_cast<uint16_t>((v * o) >> 15);
       if (w == 0) return;
@@ -291,7 +329,7 @@ void TPaintCoreBrushMethodOther::PaintTonal(TPaintCoreBuffer& mask, TPaintCoreRe
         if constexpr (sizeof(TChannel<P>) == 1) alpha = Channel8To16[s.A];
         else alpha = s.A;
       }
-      MergeEffect(procs, Tonal(category, WideColor(s), o, foreground, power), alpha, pixel, w);
+      MergeEffect(procs, plain, Tonal(category, WideColor(s), o, foreground, power), alpha, pixel, w);
     });
   });
 }
@@ -315,6 +353,7 @@ void TPaintCoreBrushMethodOther::PaintConvolve(TPaintCoreBuffer& mask, TPaintCor
     const std::size_t count = std::size_t(width) * std::size_t(before.Height());
     if (FEffects.size() < count) FEffects.resize(count);
     TColorRGBA16* effects = FEffects.data();
+    const bool plain = PlainEffectMerge<P>(procs);
     PaintCoreDabWalk::ForEachRowBand(width, before.Height(), [&](int32_t first, int32_t last) {
       if (category == Sharpen) FilterRows<P, true>(before, first, last, o, effects);
       else FilterRows<P, false>(before, first, last, o, effects);
@@ -329,9 +368,9 @@ void TPaintCoreBrushMethodOther::PaintConvolve(TPaintCoreBuffer& mask, TPaintCor
           if (!locked) pixel = P{0, 0, 0, 0};
           return;
         }
-        MergeEffect(procs, TColorRGB16{e.B, e.G, e.R}, e.A, pixel, w);
+        MergeEffect(procs, plain, TColorRGB16{e.B, e.G, e.R}, e.A, pixel, w);
       } else {
-        MergeEffect(procs, TColorRGB16{e.B, e.G, e.R}, 0x8000, pixel, w);
+        MergeEffect(procs, plain, TColorRGB16{e.B, e.G, e.R}, 0x8000, pixel, w);
       }
     });
   });

@@ -1,6 +1,5 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Transformation.h"
 
-#include "engine/base/ZTK.LowLevel.h"
 #include "engine/base/ZTK.Rounding.h"
 
 namespace {
@@ -23,37 +22,9 @@ void TPaintCoreWarpTransformation::Transform(int32_t dstX, int32_t dstY, int32_t
   srcY = dstY;
 }
 
-void TPaintCoreWarpTransformation::Map(int32_t dstX, int32_t dstY, const TPaintCoreFixedPoint& v, int32_t& srcX256,
-                                       int32_t& srcY256) const {
-  const auto axis = [](int32_t dst, int32_t vector, int32_t dstTranslation, int32_t dstScale, int32_t combined,
-                       int32_t srcScale, int32_t srcTranslation) {
-    const TFixed u = FixedMul(static_cast<TFixed>(int64_t(dst) * 65536 - dstTranslation), dstScale);
-    const TFixed p = FixedMul(vector, combined);
-    const TFixed g = FixedMul(static_cast<TFixed>(int64_t(u) + p), srcScale);
-    const float position = static_cast<float>(double(int64_t(g) + srcTranslation) / 65536.0);
-    return RoundToInt32(double(position) * 256.0);
-  };
-  srcX256 = axis(dstX, v.X, FDstTranslationFixed.X, FDstScaleFixed.X, FCombinedScalingFixed.X, FSrcScaleFixed.X,
-                 FSrcTranslationFixed.X);
-  srcY256 = axis(dstY, v.Y, FDstTranslationFixed.Y, FDstScaleFixed.Y, FCombinedScalingFixed.Y, FSrcScaleFixed.Y,
-                 FSrcTranslationFixed.Y);
-}
-
 void TPaintCoreWarpTransformation::Transform256(int32_t dstX, int32_t dstY, int32_t& srcX256,
                                                 int32_t& srcY256) const {
   Map(dstX, dstY, FVectorMap.GetFixedVector(dstX - FOffsetInt.X, dstY - FOffsetInt.Y), srcX256, srcY256);
-}
-
-bool TPaintCoreWarpTransformation::TransformEx256(int32_t dstX, int32_t dstY, int32_t& srcX256,
-                                                  int32_t& srcY256) const {
-  const TPaintCoreFixedPoint v = FVectorMap.GetFixedVectorS(dstX - FOffsetInt.X, dstY - FOffsetInt.Y);
-  if (v.X == 0 && v.Y == 0) {
-    srcX256 = dstX * 256;
-    srcY256 = dstY * 256;
-    return false;
-  }
-  Map(dstX, dstY, v, srcX256, srcY256);
-  return true;
 }
 
 void TPaintCoreWarpTransformation::PrepareTransform() {

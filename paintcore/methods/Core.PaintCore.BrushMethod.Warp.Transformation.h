@@ -24,8 +24,17 @@ public:
   bool HasTransformedBounds() const { return false; }
 
   // False, with the pixel's own position, where the vector is (0, 0) or lies outside the
-  // loaded window; else the mapping.
-  bool TransformEx256(int32_t dstX, int32_t dstY, int32_t& srcX256, int32_t& srcY256) const;
+  // loaded window; else the mapping. Inline: the warp asks it for every pixel of a dab.
+  bool TransformEx256(int32_t dstX, int32_t dstY, int32_t& srcX256, int32_t& srcY256) const {
+    const TPaintCoreFixedPoint v = FVectorMap.GetFixedVectorS(dstX - FOffsetInt.X, dstY - FOffsetInt.Y);
+    if (v.X == 0 && v.Y == 0) {
+      srcX256 = dstX * 256;
+      srcY256 = dstY * 256;
+      return false;
+    }
+    Map(dstX, dstY, v, srcX256, srcY256);
+    return true;
+  }
 
   void Scale(float sx, float sy);
   const TFloatRect& MappingRect() const { return FMappingRect; }
@@ -36,7 +45,24 @@ public:
   const TPaintCoreTiledVectorMap& VectorMap() const { return FVectorMap; }
 
 private:
-  void Map(int32_t dstX, int32_t dstY, const TPaintCoreFixedPoint& v, int32_t& srcX256, int32_t& srcY256) const;
+  // One axis of the mapping: the destination and the vector scaled into the field, back into
+  // the source, in 1/256 pixel. Every product is a 16.16 multiplication kept to 32 bits; the
+  // position lies within +-2^16 pixels, so its rounding needs no range checks.
+  static int32_t MapAxis(int32_t dst, int32_t vector, int32_t dstTranslation, int32_t dstScale, int32_t combined,
+                         int32_t srcScale, int32_t srcTranslation) {
+    const auto mul = [](int32_t a, int32_t b) { return static_cast<int32_t>((int64_t(a) * b) >> 16); };
+    const int32_t u = mul(static_cast<int32_t>(int64_t(dst) * 65536 - dstTranslation), dstScale);
+    const int32_t p = mul(vector, combined);
+    const int32_t g = mul(static_cast<int32_t>(int64_t(u) + p), srcScale);
+    const float position = static_cast<float>(double(int64_t(g) + srcTranslation) / 65536.0);
+    return static_cast<int32_t>(PaintCoreWarpNearest(double(position) * 256.0));
+  }
+  void Map(int32_t dstX, int32_t dstY, const TPaintCoreFixedPoint& v, int32_t& srcX256, int32_t& srcY256) const {
+    srcX256 = MapAxis(dstX, v.X, FDstTranslationFixed.X, FDstScaleFixed.X, FCombinedScalingFixed.X, FSrcScaleFixed.X,
+                      FSrcTranslationFixed.X);
+    srcY256 = MapAxis(dstY, v.Y, FDstTranslationFixed.Y, FDstScaleFixed.Y, FCombinedScalingFixed.Y, FSrcScaleFixed.Y,
+                      FSrcTranslationFixed.Y);
+  }
 
   TPaintCoreTiledVectorMap FVectorMap;
   TPaintCoreFixedPoint FScalingFixed{65536, 65536};

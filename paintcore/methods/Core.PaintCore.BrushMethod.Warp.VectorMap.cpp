@@ -10,14 +10,6 @@ namespace {
 // A vector is stored as one RGBA16 pixel: eight bytes, X then Y.
 static_assert(sizeof(TPaintCoreFixedPoint) == 8);
 
-// The nearest whole number, halves to even, of a value well inside +-2^51: adding and taking
-// away 1.5 x 2^52 rounds in the FPU's default mode (the build allows no fused or reordered
-// arithmetic), without the library call of the general rounding.
-inline double NearestWhole(double v) {
-  constexpr double shift = 6755399441055744.0;
-  return (v + shift) - shift;
-}
-
 void ZeroTile(TZTKTileManager&, pZTKTile tile, void*) {
   if (tile->Data != nullptr) std::memset(tile->Data, 0, tile->Size);
 }
@@ -97,12 +89,6 @@ void TPaintCoreTiledVectorMap::FlushVectors() {
                               a.Width() * int32_t(sizeof(TPaintCoreFixedPoint)));
 }
 
-TPaintCoreFixedPoint TPaintCoreTiledVectorMap::GetFixedVectorS(int32_t x, int32_t y) const {
-  const TRect& a = FVectorsArea;
-  if (x < a.Left || y < a.Top || x >= a.Right || y >= a.Bottom) return {};
-  return GetFixedVector(x, y);
-}
-
 void TPaintCoreTiledVectorMap::SetFixedVectorS(int32_t x, int32_t y, const TPaintCoreFixedPoint& v) {
   const TRect& a = FVectorsArea;
   if (x < a.Left || y < a.Top || x >= a.Right || y >= a.Bottom) return;
@@ -120,9 +106,9 @@ TPaintCoreFixedPoint TPaintCoreTiledVectorMap::GetFixedVectorXS(int64_t x, int64
   const TPaintCoreFixedPoint a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
   // Every step lies between two 32-bit vectors, so no rounding here can leave the 32-bit range.
   const auto mix = [&](int32_t pa, int32_t pb, int32_t pc, int32_t pd) {
-    const double top = NearestWhole(pa + double(int64_t(pb) - pa) * fx);
-    const double bottom = NearestWhole(pc + double(int64_t(pd) - pc) * fx);
-    return static_cast<int32_t>(NearestWhole(top + (bottom - top) * fy));
+    const double top = PaintCoreWarpNearest(pa + double(int64_t(pb) - pa) * fx);
+    const double bottom = PaintCoreWarpNearest(pc + double(int64_t(pd) - pc) * fx);
+    return static_cast<int32_t>(PaintCoreWarpNearest(top + (bottom - top) * fy));
   };
   return {mix(a.X, b.X, c.X, d.X), mix(a.Y, b.Y, c.Y, d.Y)};
 }

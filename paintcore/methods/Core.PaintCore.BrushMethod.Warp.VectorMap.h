@@ -17,6 +17,15 @@ class TZTKTileManager;
 
 using TPaintCoreArrayOfFixedVector = std::vector<TPaintCoreFixedPoint>;
 
+// The nearest whole number, halves to even, of a value well inside +-2^51 (NaN stays NaN):
+// adding and taking away 1.5 x 2^52 rounds in the FPU's default mode (the build allows no
+// fused or reordered arithmetic), without the library call of the general rounding. For the
+// warp's per-pixel arithmetic, whose ranges are known.
+inline double PaintCoreWarpNearest(double v) {
+  constexpr double shift = 6755399441055744.0;
+  return (v + shift) - shift;
+}
+
 class TPaintCoreVectorMap {
 public:
   TPaintCoreVectorMap() = default;
@@ -69,7 +78,11 @@ public:
   const TPaintCoreFixedPoint& GetFixedVector(int32_t x, int32_t y) const { return FVectors[Index(x, y)]; }
   void SetFixedVector(int32_t x, int32_t y, const TPaintCoreFixedPoint& v) { FVectors[Index(x, y)] = v; }
   // (0, 0) outside the window; a write there is ignored.
-  TPaintCoreFixedPoint GetFixedVectorS(int32_t x, int32_t y) const;
+  TPaintCoreFixedPoint GetFixedVectorS(int32_t x, int32_t y) const {
+    const TRect& a = FVectorsArea;
+    if (x < a.Left || y < a.Top || x >= a.Right || y >= a.Bottom) return {};
+    return GetFixedVector(x, y);
+  }
   void SetFixedVectorS(int32_t x, int32_t y, const TPaintCoreFixedPoint& v);
   // The vector at a 16.16 position, interpolated bilinearly between the four around it
   // (each step rounded, halves to even).

@@ -6,8 +6,10 @@
 #include "paintcore/Core.PaintCore.Undo.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <immintrin.h>
 #include <mutex>
 #include <type_traits>
 #include <vector>
@@ -85,6 +87,35 @@ struct TPlane<TColorImp16> {
   static constexpr TColorImp16 Outside{0x4040, 0x4040, 0};
 };
 
+// Four single-precision lanes, for the channels of one pixel.
+using TLanes [[gnu::vector_size(16)]] = float;
+
+// The N channels of a pixel in lanes, the rest 0.
+template <class C, int32_t N>
+TLanes LoadLanes(const C* p) {
+  TLanes lanes{0, 0, 0, 0};
+  for (int32_t ch = 0; ch < N; ++ch) lanes[ch] = float(p[ch]);
+  return lanes;
+}
+
+// Each lane kept to 0..full (NaN gives 0) and then rounded to the nearest whole number, halves
+// to even in the processor's default mode, as the scalar rounding does; clamping first gives
+// the same as clamping the rounded value.
+inline TLanes RoundLanes(TLanes v, float full) {
+  const __m128 kept = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(full));
+  return _mm_cvtepi32_ps(_mm_cvtps_epi32(kept));
+}
+
+// The bilinear weight of a fraction f of 1/256 pixel, 1 - (255 - f) / 255, in single precision.
+const std::array<float, 256>& FractionWeights() {
+  static const std::array<float, 256> weights = [] {
+    std::array<float, 256> w{};
+    for (int32_t f = 0; f < 256; ++f) w[std::size_t(f)] = 1.0f - float(255 - f) / 255.0f;
+    return w;
+  }();
+  return weights;
+}
+
 // Resamples the pixels of plane (the dab's copy over bounds) whose source position lies on
 // the lw x lh layer; read gives the stroke-start pixels of a rectangle. source and moved are
 // scratch memory, kept by the caller between dabs.
@@ -140,11 +171,13 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
     return reinterpret_cast<const C*>(start.Pixel(x - r.Left, y - r.Top));
   };
   constexpr float full = sizeof(C) == 1 ? 255.0f : 65535.0f;
-  // Nearest, halves to even, kept to the channel's range; NaN gives 0.
+  // Nearest, halves to even, kept to the channel's range; NaN gives 0. Every value is a mix
+  // of channels, at most the channel's full value.
   const auto channel = [full](float v) {
-    const double r = std::nearbyint(double(v));
+    const double r = PaintCoreWarpNearest(double(v));
     return r > 0 ? static_cast<C>(r < double(full) ? r : double(full)) : C(0);
   };
+  const std::array<float, 256>& fraction = FractionWeights();
   // Every pixel reads only the stroke-start window and writes only itself: rows run in bands
   // on the pool.
   PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
@@ -153,28 +186,28 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
         if (moved[std::size_t(j) * width + i] == 0) continue;
         const TPoint s = source[std::size_t(j) * width + i];
         const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
-        const float wx = 1.0f - float(255 - (s.X & 255)) / 255.0f, wy = 1.0f - float(255 - (s.Y & 255)) / 255.0f;
-        const C* c00 = at(x0, y0);
-        const C* c10 = at(x0 + 1, y0);
-        const C* c01 = at(x0, y0 + 1);
-        const C* c11 = at(x0 + 1, y0 + 1);
-        const auto mix = [wx, wy](float v00, float v10, float v01, float v11) {
-          return (1 - wy) * ((1 - wx) * v00 + wx * v10) + wy * ((1 - wx) * v01 + wx * v11);
+        const float wx = fraction[s.X & 255], wy = fraction[s.Y & 255];
+        const TLanes l00 = LoadLanes<C, T::N>(at(x0, y0));
+        const TLanes l10 = LoadLanes<C, T::N>(at(x0 + 1, y0));
+        const TLanes l01 = LoadLanes<C, T::N>(at(x0, y0 + 1));
+        const TLanes l11 = LoadLanes<C, T::N>(at(x0 + 1, y0 + 1));
+        // All channels at once, each lane through the same single-precision steps.
+        const float rx = 1 - wx, ry = 1 - wy;
+        const auto mix = [=](TLanes v00, TLanes v10, TLanes v01, TLanes v11) {
+          return ry * (rx * v00 + wx * v10) + wy * (rx * v01 + wx * v11);
         };
         C* out = reinterpret_cast<C*>(plane.Pixel(i, j));
         if constexpr (T::Weight < 0) {
-          for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = channel(mix(c00[ch], c10[ch], c01[ch], c11[ch]));
+          const TLanes m = RoundLanes(mix(l00, l10, l01, l11), full);
+          for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = static_cast<C>(m[ch]);
         } else {
           constexpr int32_t a = T::Weight;
-          const float weight = mix(c00[a], c10[a], c01[a], c11[a]);
+          const float weight = mix(l00, l10, l01, l11)[a];
           out[a] = channel(weight);
           if (out[a] == 0) continue;
-          for (int32_t ch = 0; ch < T::N; ++ch) {
-            if (ch == a) continue;
-            out[ch] = channel(mix(float(c00[ch]) * c00[a], float(c10[ch]) * c10[a], float(c01[ch]) * c01[a],
-                                  float(c11[ch]) * c11[a]) /
-                              weight);
-          }
+          const TLanes m = RoundLanes(mix(l00 * l00[a], l10 * l10[a], l01 * l01[a], l11 * l11[a]) / weight, full);
+          for (int32_t ch = 0; ch < T::N; ++ch)
+            if (ch != a) out[ch] = static_cast<C>(m[ch]);
         }
       }
   });
@@ -309,7 +342,8 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   };
   TPaintCoreWarpTransformation& remapper = *FRemapper[a];
   TPaintCoreTiledVectorMap& field = remapper.VectorMap();
-  FillPattern(category, mask, FPaintData->Grain(), FBrushMap);
+  // A push's pattern is twice the mask value: the pushes below read it from the mask itself.
+  if (category != Warp) FillPattern(category, mask, FPaintData->Grain(), FBrushMap);
   if (category == Warp) {
     FDelta = {RoundToInt32((double(FLastPos[a].X) + FLastDelta[a].X - position.X) / 2),
               RoundToInt32((double(FLastPos[a].Y) + FLastDelta[a].Y - position.Y) / 2)};
@@ -322,46 +356,54 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   // The push of every pixel first: it does not depend on the field, and it tells which part
   // of the field the dab reads.
   const uint32_t o = FPaintData->Opacity();
-  const TPaintCoreBrushMaskValue getter = PaintCoreDabWalk::MaskValueFor(context);
   TPaintCoreBuffer& selection = context.Selection();
   FPush.resize(std::size_t(bw) * std::size_t(bh));
   // Rows are pushed in bands on the pool; the reach of each band joins the dab's under a lock
   // (the smallest and largest of all bands, whatever their order).
   TRect reach = bounds;
   std::mutex reachLock;
-  PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
-    int64_t left = bounds.Left, top = bounds.Top, right = bounds.Right, bottom = bounds.Bottom;
-    for (int32_t r = first; r < last; ++r) {
-      auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
-      const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
-      TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
-      for (int32_t c = 0; c < bw; ++c) {
-        uint16_t value;
-        if (!getter.Get(s, &m[c], value)) {
-          push[c] = {};
-          continue;
+  PaintCoreDabWalk::ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+    PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
+      int64_t left = bounds.Left, top = bounds.Top, right = bounds.Right, bottom = bounds.Bottom;
+      for (int32_t r = first; r < last; ++r) {
+        auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
+        const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+        TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
+        for (int32_t c = 0; c < bw; ++c) {
+          // Read before the getter, which clears an uncovered value.
+          const int32_t twice = 2 * int32_t(m[c]);
+          uint16_t value;
+          if (!PaintCoreMaskValue::Get<D>(s, &m[c], value)) {
+            push[c] = {};
+            continue;
+          }
+          // The weight is at most 1 and every vector and movement a 32-bit 16.16 value, so each
+          // product stays far inside the range the fast rounding needs.
+          const uint32_t weight = (uint32_t(value) * o) >> 15;
+          const double wf = PaintCoreWarpNearest(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
+          const TPaintCoreFixedPoint b = category == Warp ? TPaintCoreFixedPoint{twice, twice}
+                                                          : FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
+          const auto vx = static_cast<int64_t>(
+              PaintCoreWarpNearest(PaintCoreWarpNearest(b.X / 65536.0 * wf) / 65536.0 * FDeltaFixed.X));
+          const auto vy = static_cast<int64_t>(
+              PaintCoreWarpNearest(PaintCoreWarpNearest(b.Y / 65536.0 * wf) / 65536.0 * FDeltaFixed.Y));
+          push[c] = {vx, vy};
+          if (vx == 0 && vy == 0) continue;
+          // The four vectors around the pushed position.
+          const int64_t px = ((int64_t(bounds.Left) + c) * 65536 + vx) >> 16;
+          const int64_t py = ((int64_t(bounds.Top) + r) * 65536 + vy) >> 16;
+          left = std::min(left, px);
+          top = std::min(top, py);
+          right = std::max(right, px + 2);
+          bottom = std::max(bottom, py + 2);
         }
-        const uint32_t weight = (uint32_t(value) * o) >> 15;
-        const int32_t wf = RoundToInt32(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
-        const TPaintCoreFixedPoint& b = FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
-        const int64_t vx = RoundToInt64(double(RoundToInt64(b.X / 65536.0 * wf)) / 65536.0 * FDeltaFixed.X);
-        const int64_t vy = RoundToInt64(double(RoundToInt64(b.Y / 65536.0 * wf)) / 65536.0 * FDeltaFixed.Y);
-        push[c] = {vx, vy};
-        if (vx == 0 && vy == 0) continue;
-        // The four vectors around the pushed position.
-        const int64_t px = ((int64_t(bounds.Left) + c) * 65536 + vx) >> 16;
-        const int64_t py = ((int64_t(bounds.Top) + r) * 65536 + vy) >> 16;
-        left = std::min(left, px);
-        top = std::min(top, py);
-        right = std::max(right, px + 2);
-        bottom = std::max(bottom, py + 2);
       }
-    }
-    const std::lock_guard lock(reachLock);
-    reach = {int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Left, left), INT32_MIN, INT32_MAX)),
-             int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Top, top), INT32_MIN, INT32_MAX)),
-             int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Right, right), INT32_MIN, INT32_MAX)),
-             int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Bottom, bottom), INT32_MIN, INT32_MAX))};
+      const std::lock_guard lock(reachLock);
+      reach = {int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Left, left), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Top, top), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Right, right), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Bottom, bottom), INT32_MIN, INT32_MAX))};
+    });
   });
   // The field around the dab: a vector beyond a dab's size from it counts as none. Only the
   // part the dab reads or writes is loaded; what lies beyond would never be looked at.

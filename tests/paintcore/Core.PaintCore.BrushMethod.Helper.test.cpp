@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(MergeKernels, SixteenBitColourOntoRGBA) {
@@ -108,6 +110,31 @@ TEST(MergeKernels, PaintMixing) {
   TColorRGBA8 untouched{9, 9, 9, 9};
   MixRGBA16OnRGBA8({32768, 0, 0, 0}, untouched, 0x8000);
   EXPECT_EQ(untouched, (TColorRGBA8{9, 9, 9, 9}));
+}
+
+// Opaque on opaque takes a shorter path: against the alpha-weighted formula for every 8-bit
+// channel, values across the range and colours across the range, alphas near opaque included.
+TEST(MergeKernels, PaintMixingOfOpaquePixelsFollowsTheWeightedFormula) {
+  const auto formula = [](const TColorRGBA16& c, TColorRGBA8 p, uint16_t v) {
+    const uint32_t a = Channel16To8[c.A], q = Channel16To8[v];
+    const uint32_t wd = (256 - q) * p.A, ws = (q + 1) * a, sum = wd + ws;
+    if (a == 0 || sum == 0) return p;
+    return TColorRGBA8{uint8_t((p.B * wd + Channel16To8[c.B] * ws) / sum),
+                       uint8_t((p.G * wd + Channel16To8[c.G] * ws) / sum),
+                       uint8_t((p.R * wd + Channel16To8[c.R] * ws) / sum), uint8_t(sum >> 8)};
+  };
+  for (const uint16_t alpha : {uint16_t(32768), uint16_t(32700), uint16_t(32640)})
+    for (int32_t p = 0; p < 256; ++p)
+      for (uint32_t v = 0; v <= 32768; v += v < 300 ? 1 : 257)
+        for (uint32_t c = 0; c <= 32768; c += 2047) {
+          const TColorRGBA16 color{uint16_t(c), uint16_t(32768 - c), uint16_t(c / 2), alpha};
+          for (const uint8_t pixelAlpha : {uint8_t(255), uint8_t(254)}) {
+            TColorRGBA8 pixel{uint8_t(p), uint8_t(255 - p), uint8_t(p / 3), pixelAlpha};
+            const TColorRGBA8 expected = formula(color, pixel, uint16_t(v));
+            MixRGBA16OnRGBA8(color, pixel, uint16_t(v));
+            ASSERT_EQ(pixel, expected) << p << ", " << v << ", " << c << ", " << int(pixelAlpha);
+          }
+        }
 }
 
 TEST(MergeKernels, ImpastoMerge) {

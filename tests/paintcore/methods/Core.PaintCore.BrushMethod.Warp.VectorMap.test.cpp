@@ -11,6 +11,22 @@ namespace {
 
 using TV = TPaintCoreFixedPoint;
 
+// The warp's inline rounding against the library's, over exact halves of both signs and
+// values up to 2^50.
+TEST(PaintCoreVectorMap, TheInlineRoundingRoundsHalvesToEven) {
+  for (const double v : {0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, 1e15 + 0.5, -1e15 - 0.5, 3.0, -7.0})
+    EXPECT_EQ(PaintCoreWarpNearest(v), std::nearbyint(v)) << v;
+  uint64_t seed = 4242;
+  for (int32_t i = 0; i < 100000; ++i) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    const double magnitude = std::ldexp(1.0, int(seed % 51));
+    const double v = (double(int64_t(seed >> 11) % 1000003) / 1000003.0) * magnitude * ((seed >> 7) % 2 ? 1 : -1);
+    ASSERT_EQ(PaintCoreWarpNearest(v), std::nearbyint(v)) << v;
+    const double half = std::floor(v) + 0.5;
+    ASSERT_EQ(PaintCoreWarpNearest(half), std::nearbyint(half)) << half;
+  }
+}
+
 TEST(PaintCoreVectorMap, SizeClearAndSafeReads) {
   TPaintCoreVectorMap map;
   EXPECT_EQ(map.BoundsRect(), (TRect{0, 0, 0, 0}));

@@ -1,5 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
 
+#include "document/Core.DocumentData.SelectionAccess.h"
 #include "engine/ZTK.TileManager.h"
 #include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
@@ -274,6 +275,68 @@ TEST_F(TPaintCorePatternStrokeTest, WarpKeepsItsExactPixels) {
     SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
                                     << ", size " << c.Brush.Size);
     TPixelLayer* layer = PatternLayer(c.Brush.Format);
+    TPaintCorePaintSettings settings = PatternBrush(TWarp::MethodID, c.Brush);
+    settings.PaperData = Paper(100);
+    const uint64_t hash = PatternStrokeHash(layer, settings);
+    EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
+  }
+}
+
+// The depth plane's exact result, warped alone and with the colours, on 8- and 16-bit layers
+// (their depth planes differ in depth); every third depth value is flat (no slope weight).
+TEST_F(TPaintCorePatternStrokeTest, WarpKeepsItsExactDepth) {
+  struct TCase {
+    TWarp::TCategory Category;
+    TZTKColorFormat Format;
+    TPaintCoreImpastoDrawTo DrawTo;
+    uint64_t Hash;
+  };
+  using enum TZTKColorFormat;
+  using enum TPaintCoreImpastoDrawTo;
+  const TCase cases[] = {
+      {TWarp::Warp, RGB8, Depth, 0x629b121898667b24},
+      {TWarp::Warp, RGBA16, ColorAndDepth, 0xf6e7ac8b91abe3e9},
+      {TWarp::TwirlCW, RGBA8, Depth, 0x939ffe14e99c18ed},
+      {TWarp::ZoomOut, RGB16, Depth, 0x44d6411cbd8ef2cd},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Category) << ", format " << int(c.Format));
+    TPixelLayer* layer = PatternLayer(c.Format);
+    layer->AddImpasto();
+    TZTKBitmap& depth = layer->Impasto();
+    std::vector<uint8_t> bumps(std::size_t(PatternSide) * PatternSide * depth.Bpp());
+    for (std::size_t i = 0; i < bumps.size(); ++i)
+      bumps[i] = i % 3 == 2 && (i / 97) % 3 == 0 ? 0 : uint8_t(i * 11 + i / 45);
+    depth.TileManager()->WriteTileData(0, 0, PatternSide - 1, PatternSide - 1, bumps.data(),
+                                       PatternSide * depth.Bpp());
+    TPaintCorePaintSettings settings =
+        PatternBrush(TWarp::MethodID, {c.Category, c.Format, 40, 100, TPaintCoreBrushProfile::Soft});
+    settings.BrushSettings.Impasto_DrawTo = c.DrawTo;
+    settings.PaperData = Paper(100);
+    ASSERT_TRUE(Stroke(settings, PatternPoints()));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    const std::vector<uint8_t> after = ReadAll(depth);
+    EXPECT_NE(after, bumps) << "the stroke left the depth alone";
+    EXPECT_EQ(Hash(after), c.Hash) << std::hex << "0x" << Hash(after);
+  }
+}
+
+// Under a selection: partly selected and unselected pixels, for a push and a zoom.
+TEST_F(TPaintCorePatternStrokeTest, WarpKeepsItsExactPixelsUnderASelection) {
+  struct TCase {
+    TPaintCorePatternBrush Brush;
+    uint16_t Selected;
+    uint64_t Hash;
+  };
+  using enum TZTKColorFormat;
+  const TCase cases[] = {
+      {{TWarp::Warp, RGBA8, 40, 100, TPaintCoreBrushProfile::Soft}, 25000, 0x824abb551fde32d6},
+      {{TWarp::ZoomIn, RGB16, 40, 100, TPaintCoreBrushProfile::Soft}, 32768, 0xf5cdc122497f172e},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format));
+    TPixelLayer* layer = PatternLayer(c.Brush.Format);
+    Doc->Selection().CreateMask(TRect{30, 20, 120, 140}, c.Selected);
     TPaintCorePaintSettings settings = PatternBrush(TWarp::MethodID, c.Brush);
     settings.PaperData = Paper(100);
     const uint64_t hash = PatternStrokeHash(layer, settings);
