@@ -22,6 +22,7 @@ struct TFeatherCase {
   TFloatRect Location;  // right and bottom follow from the size
   int32_t Radius;
   bool Faint;  // values so small that the blur leaves nothing
+  int32_t EmptyColumns = 0;  // on the left, beyond the blur's reach
 };
 
 // Uneven values with an empty corner and a full block, so that trim and blur both have work.
@@ -43,9 +44,13 @@ protected:
     reference.SetSize(c.Width, c.Height, selection.Mask().ColorFormat());
     for (TZTKBitmap* mask : {&selection.Mask(), &reference}) {
       if (mask->ColorFormat() == TZTKColorFormat::Gray8)
-        WritePixels<uint8_t>(*mask, [&](int32_t x, int32_t y) { return uint8_t(PatternValue(x, y, c.Faint, 255)); });
+        WritePixels<uint8_t>(*mask, [&](int32_t x, int32_t y) {
+          return uint8_t(x < c.EmptyColumns ? 0 : PatternValue(x, y, c.Faint, 255));
+        });
       else
-        WritePixels<uint16_t>(*mask, [&](int32_t x, int32_t y) { return PatternValue(x, y, c.Faint, 32768); });
+        WritePixels<uint16_t>(*mask, [&](int32_t x, int32_t y) {
+          return uint16_t(x < c.EmptyColumns ? 0 : PatternValue(x, y, c.Faint, 32768));
+        });
     }
     selection.SetLocation({c.Location.Left, c.Location.Top, c.Location.Left + float(c.Width),
                            c.Location.Top + float(c.Height)});
@@ -87,6 +92,13 @@ TEST_F(SelectionFeatherTest, MatchesWideningBlurringAndTrimmingTheMask) {
       {"Gray16 radius 0", M::RGB16, 150, 90, {30, 20, 0, 0}, 0, false},
       {"Gray8 negative radius", M::RGB8, 150, 90, {30, 20, 0, 0}, -3, false},
       {"Gray8 blurred away", M::RGB8, 100, 80, {0, 0, 0, 0}, 5, true},
+      // Large enough for bands along the edges to find the bounds before the blur.
+      {"Gray16 large", M::RGB16, 600, 420, {30, 20, 0, 0}, 2, false},
+      {"Gray8 large at a negative place", M::RGB8, 910, 700, {-40, -7, 0, 0}, 3, false},
+      {"Gray16 large radius 1", M::RGB16, 600, 420, {0, 0, 0, 0}, 1, false},
+      {"Gray8 large between pixels", M::RGB8, 600, 420, {10.5f, 4.5f, 0, 0}, 2, false},
+      {"Gray16 large blurred away", M::RGB16, 600, 420, {0, 0, 0, 0}, 2, true},
+      {"Gray16 large with an empty edge", M::RGB16, 600, 420, {30, 20, 0, 0}, 2, false, 40},
   };
   for (const TFeatherCase& c : cases) {
     SCOPED_TRACE(c.Name);
