@@ -33,6 +33,27 @@ uint16_t PatternValue(int32_t x, int32_t y, bool faint, uint16_t full) {
   return uint16_t((uint32_t(x) * 37u + uint32_t(y) * 91u) % (uint32_t(full) + 1));
 }
 
+// The feather spelled out with the selection's own mask operations.
+TFloatRect ReferenceFeather(TZTKBitmap& mask, TFloatRect location, int32_t radius, std::vector<uint8_t>& percents) {
+  const float m = float(TSelectionFeather::Margin(radius));
+  location = ResizeMaskBitmap(mask, location,
+                              {location.Left - m, location.Top - m, location.Right + m, location.Bottom + m}, false);
+  TBitmapBlur::Blur(mask, float(radius), [&](uint8_t percent) { percents.push_back(percent); });
+  location = TrimMaskBitmap(mask, location);
+  location.Right = location.Left + float(mask.Width());
+  location.Bottom = location.Top + float(mask.Height());
+  return location;
+}
+
+template <class P>
+void ExpectSamePixels(const TZTKBitmap& actual, const TZTKBitmap& expected) {
+  const std::vector<P> a = ReadPixels<P>(actual), e = ReadPixels<P>(expected);
+  ASSERT_EQ(a.size(), e.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < a.size(); ++i) differing += a[i] != e[i] ? 1 : 0;
+  EXPECT_EQ(differing, 0u);
+}
+
 class SelectionFeatherTest : public TDocumentTest {
 protected:
   // The selection of the case, written into the document's selection and into a bitmap of
@@ -55,28 +76,32 @@ protected:
     selection.SetLocation({c.Location.Left, c.Location.Top, c.Location.Left + float(c.Width),
                            c.Location.Top + float(c.Height)});
   }
+
+  // Feathers the case's selection and checks it against the reference steps.
+  void ExpectLikeTheReference(const TFeatherCase& c) {
+    SCOPED_TRACE(c.Name);
+    TZTKBitmap expected;
+    Select(c, expected);
+    TZTKSelection& selection = Doc->Data().Selection();
+    std::vector<uint8_t> expectedPercents, percents;
+    const TFloatRect location = ReferenceFeather(expected, selection.Location(), c.Radius, expectedPercents);
+
+    TSelectionFeather feather(*Doc);
+    feather.OnProgress() = [&](uint8_t percent) { percents.push_back(percent); };
+    ASSERT_TRUE(feather.Feather(c.Radius));
+
+    EXPECT_EQ(selection.Location(), location);
+    EXPECT_EQ(percents, expectedPercents);
+    ASSERT_EQ(selection.Mask().Width(), expected.Width());
+    ASSERT_EQ(selection.Mask().Height(), expected.Height());
+    ASSERT_EQ(selection.Mask().ColorFormat(), expected.ColorFormat());
+    EXPECT_EQ(selection.Valid(), !c.Faint);
+    if (expected.ColorFormat() == TZTKColorFormat::Gray8)
+      ExpectSamePixels<uint8_t>(selection.Mask(), expected);
+    else
+      ExpectSamePixels<uint16_t>(selection.Mask(), expected);
+  }
 };
-
-// The feather spelled out with the selection's own mask operations.
-TFloatRect ReferenceFeather(TZTKBitmap& mask, TFloatRect location, int32_t radius, std::vector<uint8_t>& percents) {
-  const float m = float(TSelectionFeather::Margin(radius));
-  location = ResizeMaskBitmap(mask, location,
-                              {location.Left - m, location.Top - m, location.Right + m, location.Bottom + m}, false);
-  TBitmapBlur::Blur(mask, float(radius), [&](uint8_t percent) { percents.push_back(percent); });
-  location = TrimMaskBitmap(mask, location);
-  location.Right = location.Left + float(mask.Width());
-  location.Bottom = location.Top + float(mask.Height());
-  return location;
-}
-
-template <class P>
-void ExpectSamePixels(const TZTKBitmap& actual, const TZTKBitmap& expected) {
-  const std::vector<P> a = ReadPixels<P>(actual), e = ReadPixels<P>(expected);
-  ASSERT_EQ(a.size(), e.size());
-  size_t differing = 0;
-  for (size_t i = 0; i < a.size(); ++i) differing += a[i] != e[i] ? 1 : 0;
-  EXPECT_EQ(differing, 0u);
-}
 
 TEST_F(SelectionFeatherTest, MatchesWideningBlurringAndTrimmingTheMask) {
   using M = TZTKColorMode;
@@ -100,29 +125,20 @@ TEST_F(SelectionFeatherTest, MatchesWideningBlurringAndTrimmingTheMask) {
       {"Gray16 large blurred away", M::RGB16, 600, 420, {0, 0, 0, 0}, 2, true},
       {"Gray16 large with an empty edge", M::RGB16, 600, 420, {30, 20, 0, 0}, 2, false, 40},
   };
-  for (const TFeatherCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    TZTKBitmap expected;
-    Select(c, expected);
-    TZTKSelection& selection = Doc->Data().Selection();
-    std::vector<uint8_t> expectedPercents, percents;
-    const TFloatRect location = ReferenceFeather(expected, selection.Location(), c.Radius, expectedPercents);
+  for (const TFeatherCase& c : cases) ExpectLikeTheReference(c);
+}
 
-    TSelectionFeather feather(*Doc);
-    feather.OnProgress() = [&](uint8_t percent) { percents.push_back(percent); };
-    ASSERT_TRUE(feather.Feather(c.Radius));
+// The rows are blurred in runs on several threads: large masks, kept whole or written
+// straight into the new mask's tiles.
+class SelectionFeatherThreads : public SelectionFeatherTest {};
 
-    EXPECT_EQ(selection.Location(), location);
-    EXPECT_EQ(percents, expectedPercents);
-    ASSERT_EQ(selection.Mask().Width(), expected.Width());
-    ASSERT_EQ(selection.Mask().Height(), expected.Height());
-    ASSERT_EQ(selection.Mask().ColorFormat(), expected.ColorFormat());
-    EXPECT_EQ(selection.Valid(), !c.Faint);
-    if (expected.ColorFormat() == TZTKColorFormat::Gray8)
-      ExpectSamePixels<uint8_t>(selection.Mask(), expected);
-    else
-      ExpectSamePixels<uint16_t>(selection.Mask(), expected);
-  }
+TEST_F(SelectionFeatherThreads, RunsOfRowsMatchTheReference) {
+  using M = TZTKColorMode;
+  const TFeatherCase cases[] = {
+      {"Gray16 written straight into the mask", M::RGB16, 900, 700, {30, 20, 0, 0}, 3, false},
+      {"Gray8 kept whole", M::RGB8, 640, 600, {-5, 9, 0, 0}, 2, false, 40},
+  };
+  for (const TFeatherCase& c : cases) ExpectLikeTheReference(c);
 }
 
 }  // namespace
