@@ -128,10 +128,10 @@ public:
       FDivision = TExactDivision(kernel.Total, std::bit_width(static_cast<uint64_t>(Full() * kernel.Total)));
   }
 
-  void Run() {
+  void Run(int first, int last) {
     const int r = FKernel.Radius;
-    int next = 0;
-    for (int y = 0; y < FHeight; ++y) {
+    int next = std::max(first - r, 0);
+    for (int y = first; y < last; ++y) {
       for (; next <= std::min(y + r - 1, FHeight - 1); ++next) FIO.ReadRow(next, Row(next));
       Convolve<TSum, T>(FKernel, FWidth, FSums.data(), [&](int o) { return Row(std::clamp(y + o, 0, FHeight - 1)); });
       Divide(FColumns.data());
@@ -171,14 +171,23 @@ private:
 
 template <class T>
 void BlurRows(const TBlurKernel& kernel, int width, int height, const TRowStream<T>& io) {
-  if (width <= 0 || height <= 0) return;
+  BlurRows<T>(kernel, width, height, 0, height, io);
+}
+
+template <class T>
+void BlurRows(const TBlurKernel& kernel, int width, int height, int first, int last, const TRowStream<T>& io) {
+  first = std::max(first, 0);
+  last = std::min(last, height);
+  if (width <= 0 || first >= last) return;
   // 32-bit sums while every value times the weights' total stays below 2^30, which also
   // keeps the division's multiplier within 32 bits.
   if (std::numeric_limits<T>::max() * kernel.Total < (int64_t(1) << 30))
-    TRowBlur<T, int32_t>(kernel, width, height, io).Run();
+    TRowBlur<T, int32_t>(kernel, width, height, io).Run(first, last);
   else
-    TRowBlur<T, int64_t>(kernel, width, height, io).Run();
+    TRowBlur<T, int64_t>(kernel, width, height, io).Run(first, last);
 }
 
 template void BlurRows<uint8_t>(const TBlurKernel&, int, int, const TRowStream<uint8_t>&);
 template void BlurRows<uint16_t>(const TBlurKernel&, int, int, const TRowStream<uint16_t>&);
+template void BlurRows<uint8_t>(const TBlurKernel&, int, int, int, int, const TRowStream<uint8_t>&);
+template void BlurRows<uint16_t>(const TBlurKernel&, int, int, int, int, const TRowStream<uint16_t>&);

@@ -37,3 +37,9 @@ struct TBlurKernel {
 // ahead of writing.
 template <class T>
 void BlurRows(const TBlurKernel& kernel, int width, int height, const TRowStream<T>& io);
+// The output rows first <= y < last of the same blur alone, reading only the input rows they
+// need (from first - Radius on), so that bands of one image can be blurred into another on
+// several threads, each row as the whole blur gives it. Each call keeps 2 x Radius input rows
+// (at most height).
+template <class T>
+void BlurRows(const TBlurKernel& kernel, int width, int height, int first, int last, const TRowStream<T>& io);

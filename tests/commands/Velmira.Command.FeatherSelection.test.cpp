@@ -43,6 +43,25 @@ TEST_F(FeatherSelection, SoftensTheEdgeWithinTheMarginAndUndoRedoAreExact) {
   ExpectUndoRedo(data, before, after);
 }
 
+// Masks large enough to be feathered straight into the tiles that become the new mask, which
+// the undo record must not share.
+TEST_F(FeatherSelection, UndoAndRedoAreExactForLargeMasksOfBothDepths) {
+  int32_t id = 1;
+  for (TZTKColorMode mode : {TZTKColorMode::RGB8, TZTKColorMode::RGB16}) {
+    SCOPED_TRACE(int(mode));
+    auto document = Open(id++, 640, 480, mode);
+    TDocumentData& data = *document->Data();
+    data.Selection().CreateMask({20, 30, 600, 440}, ZTKChannel16Full);
+    const TDocumentState before = CaptureState(data);
+    ASSERT_TRUE(Run(*NewCommand(), document, Parameter(2)));
+    const TDocumentState after = CaptureState(data);
+    EXPECT_LT(after.SelectionLocation.Left, 20);
+    EXPECT_GT(after.SelectionLocation.Bottom, 440);
+    EXPECT_NE(after.Mask, before.Mask);
+    ExpectUndoRedo(data, before, after);
+  }
+}
+
 TEST_F(FeatherSelection, TheMarginIsHalfOfThreeAndAHalfRadiiRoundedUp) {
   EXPECT_EQ(TSelectionFeather::Margin(10), 17);
   EXPECT_EQ(TSelectionFeather::Margin(1), 2);

@@ -22,6 +22,7 @@ struct TFeatherCase {
   TFloatRect Location;  // right and bottom follow from the size
   int32_t Radius;
   bool Faint;  // values so small that the blur leaves nothing
+  int32_t EmptyColumns = 0;  // on the left, beyond the blur's reach
 };
 
 // Uneven values with an empty corner and a full block, so that trim and blur both have work.
@@ -31,26 +32,6 @@ uint16_t PatternValue(int32_t x, int32_t y, bool faint, uint16_t full) {
   if (x > 20 && x < 60 && y > 10 && y < 40) return full;
   return uint16_t((uint32_t(x) * 37u + uint32_t(y) * 91u) % (uint32_t(full) + 1));
 }
-
-class SelectionFeatherTest : public TDocumentTest {
-protected:
-  // The selection of the case, written into the document's selection and into a bitmap of
-  // its own for the reference.
-  void Select(const TFeatherCase& c, TZTKBitmap& reference) {
-    NewDocument(300, 200, c.Mode);
-    Doc->Selection().CreateMask({0, 0, c.Width, c.Height}, 32768);
-    TZTKSelection& selection = Doc->Data().Selection();
-    reference.SetSize(c.Width, c.Height, selection.Mask().ColorFormat());
-    for (TZTKBitmap* mask : {&selection.Mask(), &reference}) {
-      if (mask->ColorFormat() == TZTKColorFormat::Gray8)
-        WritePixels<uint8_t>(*mask, [&](int32_t x, int32_t y) { return uint8_t(PatternValue(x, y, c.Faint, 255)); });
-      else
-        WritePixels<uint16_t>(*mask, [&](int32_t x, int32_t y) { return PatternValue(x, y, c.Faint, 32768); });
-    }
-    selection.SetLocation({c.Location.Left, c.Location.Top, c.Location.Left + float(c.Width),
-                           c.Location.Top + float(c.Height)});
-  }
-};
 
 // The feather spelled out with the selection's own mask operations.
 TFloatRect ReferenceFeather(TZTKBitmap& mask, TFloatRect location, int32_t radius, std::vector<uint8_t>& percents) {
@@ -73,22 +54,31 @@ void ExpectSamePixels(const TZTKBitmap& actual, const TZTKBitmap& expected) {
   EXPECT_EQ(differing, 0u);
 }
 
-TEST_F(SelectionFeatherTest, MatchesWideningBlurringAndTrimmingTheMask) {
-  using M = TZTKColorMode;
-  const TFeatherCase cases[] = {
-      {"Gray8 radius 4", M::RGB8, 150, 90, {30, 20, 0, 0}, 4, false},
-      {"Gray16 radius 4", M::RGB16, 150, 90, {30, 20, 0, 0}, 4, false},
-      {"Gray16 radius 1", M::RGB16, 150, 90, {30, 20, 0, 0}, 1, false},
-      {"Gray8 radius 10 at a negative place", M::RGB8, 130, 70, {-7, -3, 0, 0}, 10, false},
-      {"Gray16 between pixels", M::RGB16, 150, 90, {10.5f, 4.25f, 0, 0}, 6, false},
-      {"Gray8 between pixels", M::RGB8, 77, 65, {3.5f, 2.5f, 0, 0}, 3, false},
-      {"Gray16 radius beyond the mask", M::RGB16, 40, 30, {5, 5, 0, 0}, 60, false},
-      {"Gray8 small mask", M::RGB8, 12, 8, {100, 100, 0, 0}, 2, false},
-      {"Gray16 radius 0", M::RGB16, 150, 90, {30, 20, 0, 0}, 0, false},
-      {"Gray8 negative radius", M::RGB8, 150, 90, {30, 20, 0, 0}, -3, false},
-      {"Gray8 blurred away", M::RGB8, 100, 80, {0, 0, 0, 0}, 5, true},
-  };
-  for (const TFeatherCase& c : cases) {
+class SelectionFeatherTest : public TDocumentTest {
+protected:
+  // The selection of the case, written into the document's selection and into a bitmap of
+  // its own for the reference.
+  void Select(const TFeatherCase& c, TZTKBitmap& reference) {
+    NewDocument(300, 200, c.Mode);
+    Doc->Selection().CreateMask({0, 0, c.Width, c.Height}, 32768);
+    TZTKSelection& selection = Doc->Data().Selection();
+    reference.SetSize(c.Width, c.Height, selection.Mask().ColorFormat());
+    for (TZTKBitmap* mask : {&selection.Mask(), &reference}) {
+      if (mask->ColorFormat() == TZTKColorFormat::Gray8)
+        WritePixels<uint8_t>(*mask, [&](int32_t x, int32_t y) {
+          return uint8_t(x < c.EmptyColumns ? 0 : PatternValue(x, y, c.Faint, 255));
+        });
+      else
+        WritePixels<uint16_t>(*mask, [&](int32_t x, int32_t y) {
+          return uint16_t(x < c.EmptyColumns ? 0 : PatternValue(x, y, c.Faint, 32768));
+        });
+    }
+    selection.SetLocation({c.Location.Left, c.Location.Top, c.Location.Left + float(c.Width),
+                           c.Location.Top + float(c.Height)});
+  }
+
+  // Feathers the case's selection and checks it against the reference steps.
+  void ExpectLikeTheReference(const TFeatherCase& c) {
     SCOPED_TRACE(c.Name);
     TZTKBitmap expected;
     Select(c, expected);
@@ -111,6 +101,44 @@ TEST_F(SelectionFeatherTest, MatchesWideningBlurringAndTrimmingTheMask) {
     else
       ExpectSamePixels<uint16_t>(selection.Mask(), expected);
   }
+};
+
+TEST_F(SelectionFeatherTest, MatchesWideningBlurringAndTrimmingTheMask) {
+  using M = TZTKColorMode;
+  const TFeatherCase cases[] = {
+      {"Gray8 radius 4", M::RGB8, 150, 90, {30, 20, 0, 0}, 4, false},
+      {"Gray16 radius 4", M::RGB16, 150, 90, {30, 20, 0, 0}, 4, false},
+      {"Gray16 radius 1", M::RGB16, 150, 90, {30, 20, 0, 0}, 1, false},
+      {"Gray8 radius 10 at a negative place", M::RGB8, 130, 70, {-7, -3, 0, 0}, 10, false},
+      {"Gray16 between pixels", M::RGB16, 150, 90, {10.5f, 4.25f, 0, 0}, 6, false},
+      {"Gray8 between pixels", M::RGB8, 77, 65, {3.5f, 2.5f, 0, 0}, 3, false},
+      {"Gray16 radius beyond the mask", M::RGB16, 40, 30, {5, 5, 0, 0}, 60, false},
+      {"Gray8 small mask", M::RGB8, 12, 8, {100, 100, 0, 0}, 2, false},
+      {"Gray16 radius 0", M::RGB16, 150, 90, {30, 20, 0, 0}, 0, false},
+      {"Gray8 negative radius", M::RGB8, 150, 90, {30, 20, 0, 0}, -3, false},
+      {"Gray8 blurred away", M::RGB8, 100, 80, {0, 0, 0, 0}, 5, true},
+      // Large enough for bands along the edges to find the bounds before the blur.
+      {"Gray16 large", M::RGB16, 600, 420, {30, 20, 0, 0}, 2, false},
+      {"Gray8 large at a negative place", M::RGB8, 910, 700, {-40, -7, 0, 0}, 3, false},
+      {"Gray16 large radius 1", M::RGB16, 600, 420, {0, 0, 0, 0}, 1, false},
+      {"Gray8 large between pixels", M::RGB8, 600, 420, {10.5f, 4.5f, 0, 0}, 2, false},
+      {"Gray16 large blurred away", M::RGB16, 600, 420, {0, 0, 0, 0}, 2, true},
+      {"Gray16 large with an empty edge", M::RGB16, 600, 420, {30, 20, 0, 0}, 2, false, 40},
+  };
+  for (const TFeatherCase& c : cases) ExpectLikeTheReference(c);
+}
+
+// The rows are blurred in runs on several threads: large masks, kept whole or written
+// straight into the new mask's tiles.
+class SelectionFeatherThreads : public SelectionFeatherTest {};
+
+TEST_F(SelectionFeatherThreads, RunsOfRowsMatchTheReference) {
+  using M = TZTKColorMode;
+  const TFeatherCase cases[] = {
+      {"Gray16 written straight into the mask", M::RGB16, 900, 700, {30, 20, 0, 0}, 3, false},
+      {"Gray8 kept whole", M::RGB8, 640, 600, {-5, 9, 0, 0}, 2, false, 40},
+  };
+  for (const TFeatherCase& c : cases) ExpectLikeTheReference(c);
 }
 
 }  // namespace

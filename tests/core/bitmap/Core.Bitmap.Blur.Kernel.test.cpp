@@ -159,3 +159,35 @@ TEST(TBlurKernel, HugeRadiiStayWithinTheMaskAndTheSums) {
     EXPECT_EQ(Blur(k, std::vector<uint16_t>(64 * 64, 32768), 64, 64), std::vector<uint16_t>(64 * 64, 32768));
   }
 }
+
+// A range of rows, each read only from rows the range needs, is the same rows of the whole
+// blur, however the image is cut: at its top, its bottom, through its middle, or with a
+// reach beyond it.
+TEST(BlurRows, ARangeOfRowsIsTheSameRowsOfTheWholeBlur) {
+  std::mt19937 rng(13);
+  const int w = 23, h = 40;
+  std::vector<uint16_t> in(w * h);
+  for (auto& v : in) v = static_cast<uint16_t>(rng() % 2 == 0 ? rng() % 32769 : 0);
+  for (float radius : {1.0f, 4.0f, 30.0f}) {
+    const TBlurKernel k(radius, std::max(w, h));
+    const std::vector<uint16_t> whole = SlowBlur(k, in, w, h);
+    for (auto [first, last] : {std::pair{0, 40}, {0, 1}, {39, 40}, {5, 17}, {17, 40}, {-3, 2}, {38, 45}, {9, 9}}) {
+      SCOPED_TRACE(testing::Message() << "radius " << radius << " rows " << first << " to " << last);
+      std::vector<uint16_t> out(w * h, 1);
+      int lowest = h;
+      TRowStream<uint16_t> io;
+      io.ReadRow = [&](int y, uint16_t* row) {
+        lowest = std::min(lowest, y);
+        std::copy_n(&in[y * w], w, row);
+      };
+      io.WriteRow = [&](int y, const uint16_t* row) { std::copy_n(row, w, &out[y * w]); };
+      BlurRows<uint16_t>(k, w, h, first, last, io);
+      for (int y = 0; y < h; ++y) {
+        const bool inRange = y >= first && y < last;
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(out[y * w + x], inRange ? whole[y * w + x] : 1) << x << "," << y;
+      }
+      if (std::max(first, 0) < std::min(last, h)) EXPECT_EQ(lowest, std::max(first - k.Radius, 0));
+    }
+  }
+}
