@@ -226,8 +226,8 @@ TEST(StretchSamplesLifetime, AKeeperOutlivesTheEngine) {
   EXPECT_EQ(samples.Count(), 2);
 }
 
-// A painting thread writes the pixels dab by dab under the pixels lock while samples are
-// drawn; once it stops, the sample shows its last dab.
+// A painting thread writes the pixels dab by dab under the pixels lock while two threads
+// draw samples; once it stops, the sample shows its last dab.
 TEST_F(StretchSamplesThreads, FollowAPainterOnAnotherThread) {
   TZTKBitmap bitmap;
   bitmap.SetSize(640, 480, TZTKColorFormat::RGBA8);
@@ -246,9 +246,16 @@ TEST_F(StretchSamplesThreads, FollowAPainterOnAnotherThread) {
   while (!started) {
     std::this_thread::yield();
   }
+  // Another thread draws the same key meanwhile, as the palette's pool draws thumbnails.
+  std::thread drawer([&] {
+    for (int i = 0; i < 50; ++i) {
+      Drawn(samples, {1, 1}, pixels, {40, 40}, {0, 0, 40, 30});
+    }
+  });
   for (int i = 0; i < 50; ++i) {
     Drawn(samples, {1, 1}, pixels, {40, 40}, {0, 0, 40, 30});
   }
+  drawer.join();
   painter.join();
   EXPECT_EQ(Drawn(samples, {1, 1}, pixels, {40, 40}, {0, 0, 40, 30}), Stretched(pixels, {40, 40}, {0, 0, 40, 30}));
 }
