@@ -1,12 +1,15 @@
 // The layers palette's thumbnails and rows: rendering the 40 × 40 thumbnails of 200 layers of
 // 4000 × 3000 (one painted layer asked 200 times, each picture rendered anew as an invalidated
-// entry is) against QImage::scaled of the same pixels to the same size; and building the
+// entry is: from the generator's kept sample while the layer is unchanged, sampled anew when
+// a tile of it was written before each picture) against QImage::scaled of the same pixels to
+// the same size; and building the
 // layer view of 500 layers from cached thumbnails, painted once, against filling a
 // QStandardItemModel with the same rows in a QTreeView. Runs under the offscreen platform.
 
 #include "bench/OVT.FMX.BenchMain.h"
 #include "bench/ZTK.BenchEngine.h"
 #include "document/Core.DocumentData.h"
+#include "engine/ZTK.TileManager.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "ui/palettes/LayersFrameUnit.PreviewCache.h"
@@ -46,6 +49,20 @@ void BM_LayerThumbnails(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LayerThumbnails)->Unit(benchmark::kMillisecond);
+
+void BM_ChangedLayerThumbnails(benchmark::State& state) {
+  const auto documents = OpenDocument(Width, Height, 1, TColorRGBA8{40, 120, 200, 255});
+  const TPixelLayer& layer = *documents->Documents[0]->Data()->Layer().Active();
+  TZTKTileManager& pixels = *layer.Pixel().SharedTileManager();
+  TLayerPreviewGenerator generator(documents, std::make_shared<TStandInPreferences>());
+  for (auto _ : state) {
+    for (int i = 0; i < LayerCount; ++i) {
+      { const TZTKTileLock written(pixels, i % pixels.NrTiles(), {TZTKGetTileOption::Write}); }
+      benchmark::DoNotOptimize(generator.Get(1, layer.ID(), {40, 40}));
+    }
+  }
+}
+BENCHMARK(BM_ChangedLayerThumbnails)->Unit(benchmark::kMillisecond);
 
 void BM_QImageScaledThumbnails(benchmark::State& state) {
   QImage pixels(Width, Height, QImage::Format_ARGB32);

@@ -391,6 +391,9 @@ pZTKTile TZTKTileManager::GetTile(int32_t tileNum, TZTKGetTileOptions options) {
 
 TZTKTileManager::TSlotLock TZTKTileManager::LockSlot(int32_t tileNum, TZTKGetTileOptions options, bool copyAnyway) {
   TZTKSpinLockGuard guard(FGetTileLock);
+  if (options.Contains(TZTKGetTileOption::Write)) {
+    FWrites.fetch_add(1, std::memory_order_acq_rel);
+  }
   if (options.Contains(TZTKGetTileOption::Write) && FTiles.Shared()) {
     UnshareSlots();
   }
@@ -706,6 +709,7 @@ void TZTKTileManager::InvalidateTile(int32_t tileNum) {
   if (tile == nullptr || !tile->Has(TZTKTileFlag::Valid)) {
     return;
   }
+  FWrites.fetch_add(1, std::memory_order_acq_rel);
   if (tile->ShareCount() > 1 || FTiles.Shared()) {
     // The other owners keep their pixels; this slot starts over with a fresh tile, held
     // here until it is invalidated so that a concurrent detach cannot destroy it.

@@ -133,6 +133,12 @@ public:
   int32_t GetTileNum(int32_t x, int32_t y) const;
   // Grows whenever a slot is given another tile or emptied.
   uint64_t SlotChanges() const { return FTiles.Changes(); }
+  // Grows whenever the pixels may change: a slot changes, a tile is handed out for writing
+  // (counted when it is taken, before anything is written) or a tile's pixels are thrown
+  // away. Whoever keeps something made from the pixels tells with two loads that they stayed
+  // as they were; a write already under way when it is read is not told, so a reader that
+  // must not see one takes TZTKPixelsLock as the painters do.
+  uint64_t PixelChanges() const { return FTiles.Changes() + FWrites.load(std::memory_order_acquire); }
   // Whether another manager shares this one's slot table (a hint while other threads copy or
   // free managers).
   bool SlotsShared() const { return FTiles.Shared(); }
@@ -249,6 +255,9 @@ private:
   TZTKTileManagerOnValidateTile FOnValidateTile;
   void* FUserData = nullptr;
   TZTKSpinLock FGetTileLock;
+  // Tiles handed out for writing and pixels thrown away; beside the get-tile lock, whose
+  // cache line a writer takes anyway.
+  std::atomic<uint64_t> FWrites{0};
   TZTKTileCache& FCache;
 };
 

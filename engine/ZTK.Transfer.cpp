@@ -1,6 +1,6 @@
 #include "engine/ZTK.Transfer.h"
 
-#include "engine/ZTK.BackBuffer.h"
+#include "engine/ZTK.Buffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.TransferBlock.h"
 
@@ -49,7 +49,7 @@ void Transfer(TZTKBuffer& dst, const TZTKBitmap& src, TZTKTransferParams& params
   }
 }
 
-void Transfer(TZTKBackBuffer& dst, const TZTKBitmap& src, TZTKStretchTransferParams& params) {
+void Transfer(TZTKBuffer& dst, const TZTKBitmap& src, TZTKStretchTransferParams& params) {
   if (!ClipStretch(src, dst.BoundsRect(), params)) {
     return;
   }

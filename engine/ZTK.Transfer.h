@@ -7,7 +7,6 @@
 #include "engine/base/ZTK.Types.h"
 #include "engine/composite/ZTK.Composite.h"
 
-class TZTKBackBuffer;
 class TZTKBitmap;
 class TZTKBuffer;
 
@@ -24,7 +23,7 @@ struct TZTKTransferParams {
 
 // One to one into a flat buffer of any format.
 void Transfer(TZTKBuffer& dst, const TZTKBitmap& src, TZTKTransferParams& params);
-// One to one or scaled into the back buffer; params.DstClip comes back clipped.
-void Transfer(TZTKBackBuffer& dst, const TZTKBitmap& src, TZTKStretchTransferParams& params);
+// One to one or scaled into a flat buffer (a back buffer, say); params.DstClip comes back clipped.
+void Transfer(TZTKBuffer& dst, const TZTKBitmap& src, TZTKStretchTransferParams& params);
 // One to one or scaled into a tiled bitmap; params.DstClip comes back clipped.
 void Transfer(TZTKBitmap& dst, const TZTKBitmap& src, TZTKStretchTransferParams& params);

@@ -1,7 +1,7 @@
 #include "engine/ZTK.TransferStretch.h"
 
 #include "core/base/Core.Exception.h"
-#include "engine/ZTK.BackBuffer.h"
+#include "engine/ZTK.Buffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.PixelBlock.h"
 #include "engine/ZTK.TileWindow.h"
@@ -332,7 +332,7 @@ TRect ClipToSource(const TRect& clip, const TRect& dstRect, const TRect& srcRect
   return IntersectRect(clip, bounds);
 }
 
-void StretchTransfer(TZTKBackBuffer& dst, const TZTKStretchTransferParams& params, TRect clip,
+void StretchTransfer(TZTKBuffer& dst, const TZTKStretchTransferParams& params, TRect clip,
                      const TZTKBitmap& src, const TRect& bounds, TPoint dstPos,
                      TLineCombineEvent combine) {
   CheckStretchSource(params);
@@ -396,7 +396,7 @@ TZTKStretchGroup::TZTKStretchGroup(const TZTKStretchTransferParams& params, cons
 
 TZTKStretchGroup::~TZTKStretchGroup() = default;
 
-void TZTKStretchGroup::Transfer(TZTKBackBuffer& dst, const TRect& piece) const {
+void TZTKStretchGroup::Transfer(TZTKBuffer& dst, const TRect& piece) const {
   const TRect part = FSource ? IntersectRect(piece, FSource->Clip()) : TRect{};
   if (part.IsEmpty()) {
     return;

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class TZTKBackBuffer;
+class TZTKBuffer;
 class TZTKBitmap;
 class TZTKSparseSource;
 
@@ -27,7 +27,7 @@ struct TZTKStretchTransferParams {
 // Scales params.SrcRect onto params.DstRect within clip; bounds are the buffer's bounds and
 // dstPos the buffer position of the clip's top-left pixel. Destination pixels whose source
 // lies outside src are left alone.
-void StretchTransfer(TZTKBackBuffer& dst, const TZTKStretchTransferParams& params, TRect clip,
+void StretchTransfer(TZTKBuffer& dst, const TZTKStretchTransferParams& params, TRect clip,
                      const TZTKBitmap& src, const TRect& bounds, TPoint dstPos,
                      TLineCombineEvent combine);
 // The same into a tiled bitmap: the destination clip is read, combined and written back.
@@ -65,7 +65,7 @@ public:
   TZTKStretchGroup(const TZTKStretchGroup&) = delete;
   TZTKStretchGroup& operator=(const TZTKStretchGroup&) = delete;
 
-  void Transfer(TZTKBackBuffer& dst, const TRect& piece) const;
+  void Transfer(TZTKBuffer& dst, const TRect& piece) const;
   void Transfer(TZTKBitmap& dst, const TRect& piece) const;
 
 private:

@@ -1,6 +1,6 @@
 #include "engine/ZTK.TransferTiled.h"
 
-#include "engine/ZTK.BackBuffer.h"
+#include "engine/ZTK.Buffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.Transfer.h"
 
@@ -75,7 +75,7 @@ void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferP
 
 }  // namespace
 
-void StretchTransferTiled(TZTKBackBuffer& dst, const TZTKBitmap& src,
+void StretchTransferTiled(TZTKBuffer& dst, const TZTKBitmap& src,
                           const TZTKStretchTransferParams& params, TZTKParallelMode mode) {
   TransferPieces(dst, src, params, mode);
 }

@@ -8,12 +8,12 @@
 #include "engine/ZTK.TransferStretch.h"
 #include "engine/base/ZTK.Types.h"
 
-class TZTKBackBuffer;
+class TZTKBuffer;
 class TZTKBitmap;
 
 // Transfers params.DstClip piece by piece; returns when every piece is done. The caller's
 // record is not changed. Pieces write disjoint destination rectangles.
-void StretchTransferTiled(TZTKBackBuffer& dst, const TZTKBitmap& src,
+void StretchTransferTiled(TZTKBuffer& dst, const TZTKBitmap& src,
                           const TZTKStretchTransferParams& params, TZTKParallelMode mode);
 void StretchTransferTiled(TZTKBitmap& dst, const TZTKBitmap& src,
                           const TZTKStretchTransferParams& params, TZTKParallelMode mode);

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -648,6 +649,85 @@ TEST(ZTKTileManager, ChangingASlotOrInvalidatingATileOfASharedTableLeavesTheOthe
   EXPECT_FALSE(copy.GetTile(1, {})->Has(TZTKTileFlag::Valid));
   TZTKTileManager record(128, 64, TZTKColorFormat::Gray8, TZTKTileSlots::Empty);
   EXPECT_FALSE(record.FillEverySlot());
+}
+
+// Whatever may change a manager's pixels moves its change count: a write lock, a slot given
+// another tile or emptied, pixels thrown away. Reading, holding, filling, and writes through
+// a manager sharing its tiles or its slot table leave it alone.
+TEST(ZTKTileManager, PixelChangesCountEveryWayThePixelsMayChange) {
+  using TStep = std::function<void(TZTKTileManager& manager, TZTKTileManager& other)>;
+  // other's tile of the slot shared into manager's.
+  const auto share = [](TZTKTileManager& from, TZTKTileManager& to, int32_t tileNum) {
+    const TZTKTileHold hold(from, tileNum);
+    to.MapTile(tileNum, hold.Tile());
+  };
+  struct TCase {
+    const char* Name;
+    TStep Step;
+    bool Changes;
+  };
+  const TCase cases[] = {
+      {"read lock", [](TZTKTileManager& m, TZTKTileManager&) { FirstByte(m, 1); }, false},
+      {"hold", [](TZTKTileManager& m, TZTKTileManager&) { const TZTKTileHold hold(m, 1); }, false},
+      {"pixels read out",
+       [](TZTKTileManager& m, TZTKTileManager&) {
+         std::vector<uint8_t> bytes(200 * 100);
+         m.ReadTileData(0, 0, 199, 99, bytes.data(), 200);
+       },
+       false},
+      {"a copy of the slot table writes",
+       [](TZTKTileManager& m, TZTKTileManager&) {
+         TZTKTileManager copy(TZTKShareSlotsOf{m});
+         SetFirstByte(copy, 2, 9);
+       },
+       false},
+      {"a manager sharing a tile writes it",
+       [&](TZTKTileManager& m, TZTKTileManager& o) {
+         share(m, o, 0);
+         SetFirstByte(o, 0, 9);
+       },
+       false},
+      {"write lock", [](TZTKTileManager& m, TZTKTileManager&) { SetFirstByte(m, 1, 9); }, true},
+      {"write lock, nothing written", [](TZTKTileManager& m, TZTKTileManager&) { const TZTKTileLock lock(m, 1, Write); },
+       true},
+      {"pixels written in",
+       [](TZTKTileManager& m, TZTKTileManager&) {
+         const uint8_t byte = 3;
+         m.WriteTileData(130, 70, 130, 70, &byte, 1);
+       },
+       true},
+      {"a shared tile written", [&](TZTKTileManager& m, TZTKTileManager& o) {
+         share(m, o, 0);
+         SetFirstByte(m, 0, 9);
+       },
+       true},
+      {"slot given another tile", [&](TZTKTileManager& m, TZTKTileManager& o) { share(o, m, 1); }, true},
+      {"slot emptied", [](TZTKTileManager& m, TZTKTileManager&) { m.DetachTile(4); }, true},
+      {"pixels thrown away", [](TZTKTileManager& m, TZTKTileManager&) { m.InvalidateTile(5); }, true},
+      {"shared pixels thrown away",
+       [&](TZTKTileManager& m, TZTKTileManager& o) {
+         share(m, o, 5);
+         m.InvalidateTile(5);
+       },
+       true},
+      {"pixels of a shared slot table thrown away",
+       [](TZTKTileManager& m, TZTKTileManager&) {
+         const TZTKTileManager copy(TZTKShareSlotsOf{m});
+         m.InvalidateTile(5);
+       },
+       true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTestEngine engine;
+    TFilledManager source(200, 100, 5);
+    ASSERT_TRUE(source.Manager.FillEverySlot());
+    TFilledManager other(200, 100, 8);
+    ASSERT_TRUE(other.Manager.FillEverySlot());
+    const uint64_t before = source.Manager.PixelChanges();
+    c.Step(source.Manager, other.Manager);
+    EXPECT_EQ(source.Manager.PixelChanges() != before, c.Changes);
+  }
 }
 
 // The source's tiles are filled through it before they are shared, so a copy never fills

@@ -133,10 +133,7 @@ QImage TLayerPreviewGenerator::Get(int32_t documentID, int32_t layerID, QSize si
                                        ClampPreviewCoordinate(std::ceil(location.Bottom * fit.Scale))});
   if (!layer->Pixel().Empty()) {
     // The layer's own opacity, blend mode and visibility stay out of its thumbnail.
-    TZTKBitmap pixels(layer->Pixel().SharedTileManager());
-    pixels.SetBlendMode(TZTKBlendMode::Blend);
-    pixels.SetMasterAlpha(255);
-    StretchIntoPreview(buffer, pixels, rect);
+    FSamples.Draw(buffer, {documentID, layerID}, layer->Pixel().SharedTileManager(), rect);
   }
   return FinishPreview(buffer);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Thumbnails of pixel layers: the whole document frame fitted into a square, the layer's
 // pixels stretched to their place in it over the transparency checkerboard, and a one-pixel
-// black frame. The layer's pixels are read through its shared tiles, never copied.
+// black frame. The layer's pixels are read through its shared tiles, never copied whole: a
+// low-resolution sample of each layer is kept, as plain pixels, while its pixels do not change.
 
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
+#include "engine/ZTK.StretchSamples.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <QImage>
@@ -70,4 +72,11 @@ public:
   // The thumbnail of a pixel layer; null for a missing document or layer, a text layer or a
   // group, and an empty fitted size.
   QImage Get(int32_t documentID, int32_t layerID, QSize size) const;
+  // The layer samples kept between calls.
+  int32_t KeptSamples() const { return FSamples.Count(); }
+
+private:
+  // What Get keeps between calls; it answers as if it sampled every time. It holds no engine
+  // object, so the generator may outlive the engine.
+  mutable TZTKStretchSamples FSamples;
 };

@@ -2,6 +2,8 @@
 
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.PixelsLock.h"
+#include "engine/ZTK.TileManager.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
@@ -144,6 +146,80 @@ TEST_F(LayerPreviewGenerator, AnswersNothingForWhatIsNoPixelLayer) {
   EXPECT_TRUE(FGenerator.Get(1, 123456, {30, 30}).isNull());
   EXPECT_TRUE(FGenerator.Get(2, text, {30, 30}).isNull());
   EXPECT_TRUE(FGenerator.Get(NoDocumentID, text, {30, 30}).isNull());
+}
+
+// The generator keeps a sample of each layer; whatever changes the layer shows in its next
+// thumbnail, which is what a generator that keeps nothing draws.
+TEST_F(LayerPreviewGenerator, AThumbnailFollowsEveryChangeOfItsLayer) {
+  TDocumentData& data = Open(1, 4000, 3000);
+  TPixelLayer& layer = AddRed(data, 0, 0, 4000, 3000);
+  const int32_t id = layer.ID();
+  const auto fresh = [&] {
+    return TLayerPreviewGenerator(FDocuments, std::make_shared<TStandInPreferences>()).Get(1, id, {40, 40});
+  };
+  const auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const QImage image = FGenerator.Get(1, id, {40, 40});
+    EXPECT_EQ(image, fresh());
+    return image;
+  };
+  const QImage red = check("first");
+  check("again");
+  EXPECT_EQ(FGenerator.KeptSamples(), 1);
+
+  // A dab, as the painting thread writes it.
+  std::shared_ptr<TZTKTileManager> pixels = layer.Pixel().SharedTileManager();
+  auto record = std::make_shared<TZTKTileManager>(4000, 3000, pixels->ColorFormat(), TZTKTileSlots::Empty);
+  record->MapFilledTiles(*pixels, 0, 0, 4000, 3000);
+  {
+    const auto painting = TZTKPixelsLock::Write();
+    TZTKBitmapHelper(layer.Pixel()).FillRectClipped(1000, 1000, 3000, 2000, TColorRGBA8{255, 0, 0, 255});
+  }
+  const QImage painted = check("painted");
+  EXPECT_NE(painted, red);
+  // The dab undone: its recorded tiles put back.
+  pixels->MapRecordedTiles(*record, 0, 0, 4000, 3000);
+  EXPECT_EQ(check("undone"), red);
+  pixels->Invalidate(0, 0, 4000, 3000);
+  check("thrown away");
+
+  // The layer deleted and another added: the new layer has its own thumbnail, and the
+  // deleted layer's sample goes once its pixels are gone.
+  data.Layer().NewPixel(QStringLiteral("Blue"), 4000, 3000, data.ToColorFormat(TZTKColorFormat::RGBA8),
+                        TColorRGBA8{255, 0, 0, 255}, 100, TLayerColor::Default(), TZTKBlendMode::Blend, false, -1);
+  const int32_t blue = data.Layer().Active()->ID();
+  data.Layer().Delete(data.Layer().GetByID(id)->Index(), false);
+  pixels.reset();
+  record.reset();
+  EXPECT_TRUE(FGenerator.Get(1, id, {40, 40}).isNull());
+  const QImage image = FGenerator.Get(1, blue, {40, 40});
+  EXPECT_EQ(image.pixel(20, 15), qRgb(0, 0, 255));
+  EXPECT_EQ(FGenerator.KeptSamples(), 1);
+}
+
+// The palette's generator may be destroyed after the documents and the engine, as at the
+// program's end: what it keeps holds no engine object.
+TEST(LayerPreviewGeneratorLifetime, AGeneratorOutlivesTheEngine) {
+  InitCompositeTables();
+  auto documents = std::make_shared<TDataDocuments>();
+  auto generator = std::make_unique<TLayerPreviewGenerator>(documents, std::make_shared<TStandInPreferences>());
+  auto engine = std::make_unique<TTestEngine>(64 * MiB);
+  {
+    auto data = std::make_unique<TDocumentData>(QString(), 1000, 800, 72, TZTKColorMode::RGB8, QStringLiteral("New"), 100,
+                                                false, QString());
+    data->Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+    data->Layer().NewPixel(QStringLiteral("Red"), 1000, 800, TZTKColorFormat::RGBA8, TColorRGBA8{0, 0, 255, 255}, 100,
+                           TLayerColor::Default(), TZTKBlendMode::Blend, false, -1);
+    const int32_t background = data->Layer().GetLayer(0)->ID(), red = data->Layer().Active()->ID();
+    documents->Documents.push_back(std::make_shared<TDataDocument>(1, std::move(data)));
+    EXPECT_EQ(generator->Get(1, background, {30, 30}).pixel(15, 12), qRgb(255, 255, 255));
+    EXPECT_EQ(generator->Get(1, red, {30, 30}).pixel(15, 12), qRgb(255, 0, 0));
+    EXPECT_EQ(generator->KeptSamples(), 2);
+  }
+  documents->Documents.clear();
+  engine->ShutDown();
+  engine.reset();
+  generator.reset();
 }
 
 TEST_F(LayerPreviewGenerator, DefaultsToBlackOfTheDocumentsProportions) {
