@@ -99,24 +99,6 @@ const QPainterPath& ParsedPath(TOVTPathSource source) {
 
 QString GetPathData(TOVTPathSource source) { return QString::fromLatin1(PathDataOf(source)); }
 
-namespace {
-
-void FillPath(QPainter& painter, const QPainterPath& path, const QRectF& box, const QColor& fill) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(fill);
-  painter.setTransform(FitPathTransform(path.boundingRect(), box), true);
-  painter.drawPath(path);
-  painter.restore();
-}
-
-} // namespace
-
-void PaintDefaultPath(QPainter& painter, TOVTPathSource source, const QRectF& box, const QColor& fill) {
-  FillPath(painter, ParsedPath(source), box, fill);
-}
-
 TOVTDefaultPath::TOVTDefaultPath(QWidget* parent) : TOVTStyled(parent) {
   UpdatePath(TOVTPathSource::Undefined);
 }
@@ -151,6 +133,10 @@ QSize TOVTDefaultPath::sizeHint() const { return {16, 16}; }
 void TOVTDefaultPath::paintEvent(QPaintEvent*) {
   GuardFrameworkCall(metaObject()->className(), [this] {
     QPainter painter(this);
-    FillPath(painter, FPath, QRectF(rect()), FillColor());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(FillColor());
+    painter.setTransform(PathTransform(QRectF(rect())));
+    painter.drawPath(FPath);
   });
 }

@@ -18,13 +18,8 @@ enum class TOVTPathSource : uint8_t {
   ScrollUp = 18, Collapse = 19, Menu = 20,
 };
 
-class QPainter;
-
 // The SVG path data of an icon; a value outside the enumeration gives the Undefined icon.
 QString GetPathData(TOVTPathSource source);
-// Paints the icon into the box as a TOVTDefaultPath of that geometry does, for controls that
-// draw a mark without a widget for it.
-void PaintDefaultPath(QPainter& painter, TOVTPathSource source, const QRectF& box, const QColor& fill);
 
 class TOVTDefaultPath : public TOVTStyled<QWidget> {
   Q_OBJECT

@@ -154,10 +154,6 @@ TOVTDocumentAreaGroup::TOVTDocumentAreaGroup(QWidget* parent) : TOVTStyled(paren
   FTabControl->SetHighlightSelected(false);
   FTabControl->tabBar()->installEventFilter(this);
   connect(FTabControl, &QTabWidget::currentChanged, this, &TOVTDocumentAreaGroup::TabChanged);
-  connect(FTabControl, &TOVTTabControl::CloseButtonClicked, this, [this](int index) {
-    if (TOVTDocumentAreaTabItem* item = TabItem(index))
-      item->CloseAsync();
-  });
   bar->addWidget(FTabControl, 1);
 
   FMenuButton = new TOVTTransparentSpeedButton(FTabBar);
@@ -276,8 +272,8 @@ bool TOVTDocumentAreaGroup::AddFrame(TOVTDocumentCustomFrame* frame) {
     const TSelectGuard quiet(FOnSelectCount);
     auto* item = new TOVTDocumentAreaTabItem(this);
     const int index = FTabControl->addTab(item, QString());
-    FTabControl->AddCloseButton(index);
     item->SetFrame(frame);
+    connect(FTabControl->AddCloseButton(index), &QAbstractButton::clicked, item, &TOVTDocumentAreaTabItem::CloseAsync);
   }
   if (OnAddFrame)
     OnAddFrame(this, frame);
