@@ -8,29 +8,6 @@
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/composite/ZTK.Composite.h"
 
-#include <cstring>
-
-namespace {
-
-// Copies pixels as they are: the sample keeps the source's own pixels, blended only when drawn.
-template <int Bpp>
-void CopyPixels(const void* src, void* dst, uint32_t count, uint16_t, const TZTKImpastoLight*) {
-  std::memcpy(dst, src, std::size_t(count) * Bpp);
-}
-
-TLineCombineEvent CopyPixelsOf(int32_t bpp) {
-  switch (bpp) {
-    case 1: return &CopyPixels<1>;
-    case 2: return &CopyPixels<2>;
-    case 3: return &CopyPixels<3>;
-    case 4: return &CopyPixels<4>;
-    case 6: return &CopyPixels<6>;
-    default: return &CopyPixels<8>;
-  }
-}
-
-}  // namespace
-
 struct TZTKStretchSamples::TSample {
   // The pixels sampled and their changes then: an expired link, another manager or other
   // changes make the sample stale.
@@ -110,7 +87,10 @@ std::shared_ptr<const TZTKStretchSamples::TSample> TZTKStretchSamples::Take(
     params.DstRect = {rect.Left - clip.Left, rect.Top - clip.Top, rect.Right - clip.Left, rect.Bottom - clip.Top};
     params.DstClip = sample->Pixels.BoundsRect();
     params.SrcRect = source.BoundsRect();
-    params.CombineCallBack = CopyPixelsOf(source.Bpp());
+    // Raw between equal formats copies: the sample keeps the source's own pixels, blended only
+    // when drawn.
+    params.CombineCallBack =
+        LineCombineTable[CompositeIndex(source.ColorFormat(), source.ColorFormat(), TZTKBlendMode::Raw)];
     // Isolated: a thread waiting for the stretch must not take up a task that waits to paint.
     ZTKIsolate([&] { StretchTransferTiled(sample->Pixels, source, params, TZTKParallelMode::MultiThreaded); });
     unchanged = pixels->PixelChanges() == sample->Changes;
