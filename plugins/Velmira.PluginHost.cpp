@@ -2,6 +2,7 @@
 
 #include "core/Core.InvalidOperation.h"
 #include "core/Core.Logging.h"
+#include "core/Core.MainThread.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
@@ -86,7 +87,12 @@ TPluginHost::TCallGuard::TCallGuard(TPluginHost& host, TMode mode, const char* o
     throw EInvalidOperation(Format("%s cannot run inside a plug-in call", name));
   }
   if (mode == TMode::Wait) {
-    FLock.lock();
+    // The running call may be waiting for the main thread (a progress window, a message): the
+    // main thread serves such hand-overs while it waits, or neither call could end.
+    if (TMainThread::IsMainThread())
+      TMainThread::ServeUntil([this] { return FLock.owns_lock() || FLock.try_lock(); });
+    else
+      FLock.lock();
   } else if (!FLock.try_lock()) {
     TLog<TPluginHost>::Warning("%s skipped: a plug-in call is running", name);
     return;
@@ -95,8 +101,12 @@ TPluginHost::TCallGuard::TCallGuard(TPluginHost& host, TMode mode, const char* o
 }
 
 TPluginHost::TCallGuard::~TCallGuard() {
-  if (FLock.owns_lock())
-    FHost.FCallThread.store(std::thread::id());
+  if (!FLock.owns_lock())
+    return;
+  FHost.FCallThread.store(std::thread::id());
+  FLock.unlock();
+  // The main thread may be waiting for this call to end.
+  TMainThread::WakeServing();
 }
 
 // ====================================================================================

@@ -53,8 +53,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -749,16 +751,38 @@ void SendPenProximity(QPointingDevice::PointerType end, bool entering) {
   QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
 }
 
+// Milliseconds of the road's clock at which the main thread last served the road's timer.
+std::atomic<int64_t> RoadTickMs{0};
+
+int64_t RoadClockMs() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Ends the case once the main thread has not served the road's timer for StallMs. Each thread's
+// stack goes to the log first (through gdb, where the machine has it), so that a hang shows what
+// the main thread waits for.
+void WatchMainThread() {
+  constexpr int64_t StallMs = 90000;
+  RoadTickMs = RoadClockMs();
+  std::thread([] {
+    while (RoadClockMs() - RoadTickMs.load() < StallMs)
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::fprintf(stderr, "FAILED: the main thread stopped at step \"%s\"\n", RoadStepName.load());
+    std::fflush(stderr);
+    const std::string dump = "command -v gdb >/dev/null && gdb -p " + std::to_string(getpid()) +
+                             " -batch -nx -ex 'thread apply all bt' 1>&2";
+    [[maybe_unused]] const int ignored = std::system(dump.c_str());
+    std::fflush(stderr);
+    std::_Exit(6);
+  }).detach();
+}
+
 // Runs the entry and walks the steps from a timer in its event loop. Answers the entry's exit
 // code and the step the walk ended at ("Exit" when it reached the last, which the program's
 // end finishes).
 std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
-  std::thread([] {
-    std::this_thread::sleep_for(std::chrono::seconds(300));
-    std::fprintf(stderr, "FAILED: the main thread stopped at step \"%s\"\n", RoadStepName.load());
-    std::fflush(stderr);
-    std::_Exit(6);
-  }).detach();
+  WatchMainThread();
   std::size_t current = 0;
   bool started = false;
   QElapsedTimer inStep, sinceRetry, sinceActivation;
@@ -771,6 +795,7 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
     // Every tick only looks and answers; whatever may open a dialog or run a loop is started
     // from the event loop, so that this timer keeps ticking inside such a loop.
     QObject::connect(watch, &QTimer::timeout, [&] {
+      RoadTickMs = RoadClockMs();
       if (current >= steps.size())
         return;
       const TRoadStep& step = steps[current];

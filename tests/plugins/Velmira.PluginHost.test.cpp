@@ -1,6 +1,7 @@
 #include "plugins/Velmira.PluginHost.h"
 
 #include "core/Core.InvalidOperation.h"
+#include "core/Core.MainThread.h"
 #include "document/Core.History.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "files/vmd/Core.VMD.FileSaver.h"
@@ -538,6 +539,26 @@ TEST_F(PluginHostStress, UserInterfaceCallsAreSkippedWhileACommandRuns) {
   EXPECT_EQ(FScenario.SelectorCount, 0);
   Host().UpdateMenu("tph.filter");
   EXPECT_EQ(FScenario.SelectorCount, 1);
+}
+
+// A call from the main thread that waits for a running one serves what the running call hands
+// to the main thread meanwhile; blocked outright, it would wait for a call that waits for it.
+TEST_F(PluginHostStress, TheMainThreadServesTheRunningCallWhileItWaits) {
+  ASSERT_TRUE(TMainThread::IsMainThread());
+  StartWithPaint();
+  std::atomic<bool> running{false};
+  bool handedOver = false;
+  Paint.WhileRunning = [&] {
+    running = true;
+    TMainThread::Synchronize([&] { handedOver = true; });
+  };
+  auto document = NewDocument();
+  std::thread worker([&] { Host().ApplyFilter(document.get(), "test.paint", Undo); });
+  while (!running)
+    std::this_thread::yield();
+  Host().Show();
+  EXPECT_TRUE(handedOver);
+  worker.join();
 }
 
 // ---- ending a call --------------------------------------------------------------------------
