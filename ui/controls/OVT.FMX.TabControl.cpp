@@ -5,6 +5,8 @@
 #include "ui/controls/OVT.FMX.TabItem.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -16,6 +18,121 @@ bool ShouldPaintTabStrip(QTabWidget::TabPosition position, TOVTTabFullSize fullS
 TOVTTabStrip TabStripGeometry(double width, double height, double barHeight) {
   const double h = std::min(barHeight + 2, height);
   return {QRectF(0, 0, width, h), QLineF(0.5, 0.5, width - 0.5, 0.5), QLineF(width - 0.5, 0.5, width - 0.5, h - 0.5)};
+}
+
+namespace {
+
+// The side of a tab's close button, and the room Qt gives a tab button beside the title.
+constexpr int CloseButtonSide = 16;
+constexpr int CloseButtonPadding = 4;
+
+bool IsVertical(QTabBar::Shape shape) {
+  switch (shape) {
+  case QTabBar::RoundedWest:
+  case QTabBar::RoundedEast:
+  case QTabBar::TriangularWest:
+  case QTabBar::TriangularEast:
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
+TOVTTabBar::TOVTTabBar(QWidget* parent) : QTabBar(parent), FCloseButton(new TOVTTransparentSpeedButton(this)) {
+  setMouseTracking(true);
+  FCloseButton->setObjectName(QStringLiteral("closebutton"));
+  FCloseButton->setFixedSize(CloseButtonSide, CloseButtonSide);
+  // The button never changes size, so the cross is placed once, 2 units inside it.
+  FCross = new TOVTDefaultPath(FCloseButton);
+  FCross->SetSource(TOVTPathSource::Close);
+  FCross->setAttribute(Qt::WA_TransparentForMouseEvents);
+  FCross->setGeometry(FCloseButton->rect().adjusted(2, 2, -2, -2));
+  FCloseButton->hide();
+  connect(FCloseButton, &QAbstractButton::clicked, this, [this] {
+    const int index = FCloseIndex;
+    if (TabClosable(index))
+      emit CloseButtonClicked(index);
+  });
+}
+
+void TOVTTabBar::SetTabClosable(int index, bool closable) {
+  if (index < 0 || index >= count() || TabClosable(index) == closable)
+    return;
+  setTabData(index, closable ? QVariant(true) : QVariant());
+  // The tab's size changed. Qt lays the tabs out again when a title changes; a tab still
+  // without a title is laid out when it gets one.
+  if (const QString text = tabText(index); !text.isEmpty()) {
+    setTabText(index, QString());
+    setTabText(index, text);
+  }
+}
+
+bool TOVTTabBar::TabClosable(int index) const {
+  return index >= 0 && index < count() && tabData(index).toBool();
+}
+
+QStyleOptionTab TOVTTabBar::TabOption(int index) const {
+  QStyleOptionTab option;
+  initStyleOption(&option, index);
+  if (TabClosable(index)) {
+    option.rightButtonSize = QSize(CloseButtonSide, CloseButtonSide);
+    const QRect text = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
+    option.text = fontMetrics().elidedText(tabText(index), elideMode(), text.width(), Qt::TextShowMnemonic);
+  }
+  return option;
+}
+
+QRect TOVTTabBar::CrossRectOf(const QStyleOptionTab& option) const {
+  const QRect button = style()->subElementRect(QStyle::SE_TabBarTabRightButton, &option, this);
+  return {button.topLeft(), QSize(CloseButtonSide, CloseButtonSide)};
+}
+
+QRect TOVTTabBar::CrossRect(int index) const {
+  return TabClosable(index) ? CrossRectOf(TabOption(index)) : QRect();
+}
+
+TOVTTransparentSpeedButton* TOVTTabBar::ShowCloseButton(int index) {
+  const QRect cross = CrossRect(index);
+  if (cross.isEmpty()) {
+    HideCloseButton();
+    return nullptr;
+  }
+  FCloseIndex = index;
+  FCloseButton->move(cross.topLeft());
+  FCloseButton->show();
+  FCloseButton->raise();
+  return FCloseButton;
+}
+
+void TOVTTabBar::HideCloseButton() {
+  FCloseIndex = -1;
+  FCloseButton->hide();
+}
+
+void TOVTTabBar::FollowMouse(const QPoint& pos) {
+  const int index = tabAt(pos);
+  if (index >= 0 && CrossRect(index).contains(pos))
+    ShowCloseButton(index);
+  else
+    HideCloseButton();
+}
+
+void TOVTTabBar::mouseMoveEvent(QMouseEvent* event) {
+  QTabBar::mouseMoveEvent(event);
+  FollowMouse(event->position().toPoint());
+}
+
+void TOVTTabBar::leaveEvent(QEvent* event) {
+  QTabBar::leaveEvent(event);
+  HideCloseButton();
+}
+
+// The tabs moved or changed: the button would cover another tab's cross.
+void TOVTTabBar::tabLayoutChange() {
+  QTabBar::tabLayoutChange();
+  HideCloseButton();
 }
 
 bool TOVTTabBar::IsBold(int index) const {
@@ -32,24 +149,55 @@ QSize TOVTTabBar::tabSizeHint(int index) const {
     const QString text = tabText(index);
     size.rwidth() += QFontMetrics(bold).horizontalAdvance(text) - fontMetrics().horizontalAdvance(text);
   }
+  if (TabClosable(index)) {
+    // What Qt adds for a button on the tab's side: its length and some padding along the
+    // tab, and across it whatever the button is taller than the title and the icon.
+    const int along = CloseButtonSide + CloseButtonPadding;
+    const int contents = std::max(fontMetrics().height(), tabIcon(index).isNull() ? 0 : iconSize().height());
+    const int across = std::max(0, CloseButtonSide - contents);
+    if (IsVertical(shape()))
+      size += QSize(across, along);
+    else
+      size += QSize(along, across);
+  }
   return size;
 }
 
-void TOVTTabBar::paintEvent(QPaintEvent*) {
+void TOVTTabBar::PaintCross(QPainter& painter, const QRect& cross) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(FCross->FillColor());
+  const QPoint at = cross.topLeft() + FCross->pos();
+  painter.setTransform(FCross->PathTransform(QRectF(FCross->rect())) * QTransform::fromTranslate(at.x(), at.y()));
+  painter.drawPath(FCross->Path());
+  painter.restore();
+}
+
+void TOVTTabBar::paintEvent(QPaintEvent* event) {
   QStylePainter painter(this);
   for (int i = 0; i < count(); ++i) {
-    QStyleOptionTab option;
-    initStyleOption(&option, i);
+    // Tabs scrolled out of the strip cost no option: building one measures the title.
+    if (!tabRect(i).intersects(event->rect()))
+      continue;
+    const QStyleOptionTab option = TabOption(i);
     painter.drawControl(QStyle::CE_TabBarTabShape, option);
     QFont title = font();
     title.setBold(IsBold(i));
     painter.setFont(title);
     painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+    if (TabClosable(i))
+      PaintCross(painter, CrossRectOf(option));
   }
+  // The strip may have scrolled under the button.
+  if (FCloseIndex >= 0 && CrossRect(FCloseIndex).topLeft() != FCloseButton->pos())
+    HideCloseButton();
 }
 
 TOVTTabControl::TOVTTabControl(QWidget* parent) : TOVTStyled(parent) {
-  setTabBar(new TOVTTabBar(this));
+  auto* bar = new TOVTTabBar(this);
+  setTabBar(bar);
+  connect(bar, &TOVTTabBar::CloseButtonClicked, this, &TOVTTabControl::CloseButtonClicked);
   connect(this, &QTabWidget::currentChanged, this, [this] { UpdateTabFonts(); });
 }
 
@@ -75,26 +223,11 @@ void TOVTTabControl::SetFullSize(TOVTTabFullSize value) {
   }
 }
 
-TOVTTransparentSpeedButton* TOVTTabControl::AddCloseButton(int index) {
-  auto* button = new TOVTTransparentSpeedButton;
-  button->setObjectName(QStringLiteral("closebutton"));
-  button->setFixedSize(16, 16);
-  // The button never changes size, so the cross is placed once, 2 units inside it: a layout
-  // per tab would be queued for laying out on every tab added.
-  auto* icon = new TOVTDefaultPath(button);
-  icon->SetSource(TOVTPathSource::Close);
-  icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-  icon->setGeometry(button->rect().adjusted(2, 2, -2, -2));
-  tabBar()->setTabButton(index, QTabBar::RightSide, button);
-  return button;
-}
+TOVTTabBar* TOVTTabControl::Bar() const { return static_cast<TOVTTabBar*>(tabBar()); }
 
-TOVTTransparentSpeedButton* TOVTTabControl::CloseButton(int index) const {
-  QWidget* button = tabBar()->tabButton(index, QTabBar::RightSide);
-  return button != nullptr && button->objectName() == QLatin1String("closebutton")
-             ? qobject_cast<TOVTTransparentSpeedButton*>(button)
-             : nullptr;
-}
+void TOVTTabControl::SetTabClosable(int index) { Bar()->SetTabClosable(index, true); }
+
+TOVTTransparentSpeedButton* TOVTTabControl::CloseButton(int index) const { return Bar()->ShowCloseButton(index); }
 
 void TOVTTabControl::UpdateTabFonts() {
   for (int i = 0; i < count(); ++i) {

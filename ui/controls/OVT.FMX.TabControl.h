@@ -8,11 +8,14 @@
 #include "ui/controls/OVT.FMX.StyledControl.h"
 
 #include <QLineF>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <cstdint>
 
+class QPainter;
+class TOVTDefaultPath;
 class TOVTTransparentSpeedButton;
 
 enum class TOVTSide : uint8_t { Top = 1, Left = 2, Bottom = 4, Right = 8 };
@@ -34,18 +37,49 @@ bool ShouldPaintTabStrip(QTabWidget::TabPosition position, TOVTTabFullSize fullS
 // bar, at most the control's height.
 TOVTTabStrip TabStripGeometry(double width, double height, double barHeight);
 
+// The tabs of a TOVTTabControl. A closable tab keeps the room a 16 × 16 close button gets
+// at its right side and shows a painted cross there; one shared close button appears over
+// the cross under the mouse. Tabs thus carry no widgets of their own, which Qt would place
+// anew, measuring every title, whenever the strip scrolls or a tab changes.
 class TOVTTabBar : public QTabBar {
   Q_OBJECT
 
 public:
-  using QTabBar::QTabBar;
+  explicit TOVTTabBar(QWidget* parent = nullptr);
+
+  void SetTabClosable(int index, bool closable);
+  bool TabClosable(int index) const;
+  // Where the tab's cross lies (where the style puts a 16 × 16 button on the tab's right
+  // side); empty for a tab without one.
+  QRect CrossRect(int index) const;
+  // Places the shared close button over the tab's cross, shows it and answers it; null for a
+  // tab without a cross.
+  TOVTTransparentSpeedButton* ShowCloseButton(int index);
+  TOVTTransparentSpeedButton* SharedCloseButton() const { return FCloseButton; }
+
+signals:
+  void CloseButtonClicked(int index);
 
 protected:
   QSize tabSizeHint(int index) const override;
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void tabLayoutChange() override;
 
 private:
   bool IsBold(int index) const;
+  // The tab's style option, with the room of the cross on a closable tab.
+  QStyleOptionTab TabOption(int index) const;
+  QRect CrossRectOf(const QStyleOptionTab& option) const;
+  void PaintCross(QPainter& painter, const QRect& cross) const;
+  // Shows the shared button over the cross under pos, or hides it.
+  void FollowMouse(const QPoint& pos);
+  void HideCloseButton();
+
+  TOVTTransparentSpeedButton* FCloseButton;
+  TOVTDefaultPath* FCross;
+  int FCloseIndex = -1;
 };
 
 class TOVTTabControl : public TOVTStyled<QTabWidget> {
@@ -62,12 +96,19 @@ public:
   TOVTTabFullSize FullSize() const { return FFullSize; }
   void SetFullSize(TOVTTabFullSize value);
 
-  // Gives the tab a close button: a transparent speed button named "closebutton" that draws
-  // the Close icon, at the tab's right side. Answers the button, which the tab bar owns.
-  TOVTTransparentSpeedButton* AddCloseButton(int index);
+  TOVTTabBar* Bar() const;
+  // Gives the tab a close cross at its right side; a click on it reports CloseButtonClicked.
+  // Cheapest before the tab gets its title.
+  void SetTabClosable(int index);
+  // The close button of the tab: the tab bar's shared button (a transparent speed button
+  // named "closebutton" that draws the Close icon), placed over the tab's cross and shown;
+  // null for a tab without one.
   TOVTTransparentSpeedButton* CloseButton(int index) const;
 
   void UpdateTabFonts();
+
+signals:
+  void CloseButtonClicked(int index);
 
 protected:
   void tabInserted(int index) override;

@@ -154,6 +154,10 @@ TOVTDocumentAreaGroup::TOVTDocumentAreaGroup(QWidget* parent) : TOVTStyled(paren
   FTabControl->SetHighlightSelected(false);
   FTabControl->tabBar()->installEventFilter(this);
   connect(FTabControl, &QTabWidget::currentChanged, this, &TOVTDocumentAreaGroup::TabChanged);
+  connect(FTabControl, &TOVTTabControl::CloseButtonClicked, this, [this](int index) {
+    if (auto* item = qobject_cast<TOVTDocumentAreaTabItem*>(FTabControl->widget(index)))
+      item->CloseAsync();
+  });
   bar->addWidget(FTabControl, 1);
 
   FMenuButton = new TOVTTransparentSpeedButton(FTabBar);
@@ -271,9 +275,8 @@ bool TOVTDocumentAreaGroup::AddFrame(TOVTDocumentCustomFrame* frame) {
   {
     const TSelectGuard quiet(FOnSelectCount);
     auto* item = new TOVTDocumentAreaTabItem(this);
-    const int index = FTabControl->addTab(item, QString());
+    FTabControl->SetTabClosable(FTabControl->addTab(item, QString()));
     item->SetFrame(frame);
-    connect(FTabControl->AddCloseButton(index), &QAbstractButton::clicked, item, &TOVTDocumentAreaTabItem::CloseAsync);
   }
   if (OnAddFrame)
     OnAddFrame(this, frame);

@@ -5,6 +5,10 @@
 #include "ui/controls/OVT.FMX.TabItem.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,18 +82,132 @@ TEST(TabStrip, LimitedToTheControlsHeight) {
   EXPECT_EQ(TabStripGeometry(100, 200, 24).Strip.height(), 26);
 }
 
-TEST_F(TabControl, CloseButtonsAreFoundByName) {
+TEST_F(TabControl, TheSharedCloseButtonLiesOverTheCrossOfItsTab) {
+  FTabs.resize(600, 200);
+  FTabs.show();
   EXPECT_EQ(FTabs.CloseButton(0), nullptr);
-  TOVTTransparentSpeedButton* button = FTabs.AddCloseButton(0);
+  FTabs.SetTabClosable(0);
+  FTabs.SetTabClosable(2);
+  TOVTTransparentSpeedButton* button = FTabs.CloseButton(2);
+  ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->objectName(), QStringLiteral("closebutton"));
-  EXPECT_EQ(FTabs.CloseButton(0), button);
-  EXPECT_EQ(FTabs.CloseButton(1), nullptr);
   EXPECT_EQ(button->size(), QSize(16, 16));
   const auto* cross = button->findChild<TOVTDefaultPath*>();
   ASSERT_NE(cross, nullptr);
   EXPECT_EQ(cross->Source(), TOVTPathSource::Close);
   EXPECT_EQ(cross->geometry(), QRect(2, 2, 12, 12)) << "the cross lies 2 units inside the button";
   EXPECT_TRUE(cross->testAttribute(Qt::WA_TransparentForMouseEvents));
+  const auto* bar = static_cast<TOVTTabBar*>(FTabs.tabBar());
+  EXPECT_EQ(button->geometry(), bar->CrossRect(2));
+  EXPECT_TRUE(bar->tabRect(2).contains(button->geometry()));
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_EQ(FTabs.CloseButton(1), nullptr);
+  EXPECT_FALSE(button->isVisible()) << "asked for a tab without a cross, the button hides";
+
+  std::vector<int> clicked;
+  QObject::connect(&FTabs, &TOVTTabControl::CloseButtonClicked, [&](int index) { clicked.push_back(index); });
+  FTabs.CloseButton(0)->click();
+  FTabs.CloseButton(2)->click();
+  EXPECT_EQ(clicked, (std::vector<int>{0, 2}));
+  // Once the tabs change, the button no longer knows which cross it covered.
+  FTabs.addTab(new QWidget, QStringLiteral("Added"));
+  (void)bar->tabRect(0); // lays the tabs out
+
+  EXPECT_FALSE(button->isVisible());
+  button->click();
+  EXPECT_EQ(clicked.size(), 2u);
+}
+
+TEST_F(TabControl, TheSharedCloseButtonFollowsTheMouse) {
+  FTabs.resize(600, 200);
+  FTabs.show();
+  FTabs.SetTabClosable(1);
+  auto* bar = static_cast<TOVTTabBar*>(FTabs.tabBar());
+  const QRect cross = bar->CrossRect(1);
+  const auto moveTo = [bar](QPoint pos) {
+    QMouseEvent move(QEvent::MouseMove, pos, bar->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &move);
+  };
+  moveTo(cross.center());
+  EXPECT_TRUE(bar->SharedCloseButton()->isVisible());
+  EXPECT_EQ(bar->SharedCloseButton()->geometry(), cross);
+  moveTo(bar->tabRect(1).topLeft() + QPoint(2, 2));
+  EXPECT_FALSE(bar->SharedCloseButton()->isVisible()) << "on the tab, away from its cross";
+  moveTo(cross.center());
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(bar, &leave);
+  EXPECT_FALSE(bar->SharedCloseButton()->isVisible());
+  moveTo(bar->CrossRect(1).center() - bar->tabRect(1).topLeft() + bar->tabRect(0).topLeft());
+  EXPECT_FALSE(bar->SharedCloseButton()->isVisible()) << "the same place on a tab without a cross";
+}
+
+namespace {
+
+// A tab bar whose tabs carry real close buttons, as every tab once did: a 16 × 16 transparent
+// speed button with the cross 2 units inside.
+void AddRealCloseButton(QTabBar& bar, int index) {
+  auto* button = new TOVTTransparentSpeedButton;
+  button->setFixedSize(16, 16);
+  auto* icon = new TOVTDefaultPath(button);
+  icon->SetSource(TOVTPathSource::Close);
+  icon->setGeometry(button->rect().adjusted(2, 2, -2, -2));
+  bar.setTabButton(index, QTabBar::RightSide, button);
+}
+
+struct TTabBarCase {
+  const char* Name;
+  int PixelSize;
+  QTabBar::Shape Shape;
+  int Width;
+  bool Icon;
+};
+
+} // namespace
+
+// The painted crosses take exactly the room real buttons took: the same tab rectangles, the
+// same shortened titles, the cross where the button was, pixel for pixel.
+TEST(TabBarCrosses, LookAndMeasureAsRealCloseButtonsDid) {
+  const TTabBarCase cases[] = {
+      {"roomy", 0, QTabBar::RoundedNorth, 900, false},
+      {"squeezed, titles shortened", 0, QTabBar::RoundedNorth, 260, false},
+      {"small font, taller than the title", 7, QTabBar::RoundedNorth, 700, false},
+      {"large font", 22, QTabBar::RoundedNorth, 900, false},
+      {"with an icon", 0, QTabBar::RoundedNorth, 900, true},
+      {"below", 0, QTabBar::RoundedSouth, 900, false},
+      {"at the side", 0, QTabBar::RoundedWest, 80, false},
+  };
+  for (const TTabBarCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TOVTTabBar painted, real;
+    QPixmap icon(16, 16);
+    icon.fill(Qt::darkGreen);
+    for (TOVTTabBar* bar : {&painted, &real}) {
+      if (c.PixelSize > 0) {
+        QFont font = bar->font();
+        font.setPixelSize(c.PixelSize);
+        bar->setFont(font);
+      }
+      bar->setShape(c.Shape);
+      bar->setElideMode(Qt::ElideRight);
+      bar->setUsesScrollButtons(false);
+      for (const char* title : {"Untitled-1", "A rather long document title.vmd", "x"})
+        bar->addTab(c.Icon ? QIcon(icon) : QIcon(), QString::fromLatin1(title));
+      const bool vertical = c.Shape == QTabBar::RoundedWest;
+      bar->resize(vertical ? QSize(120, c.Width * 6) : QSize(c.Width, 60));
+    }
+    for (int i : {0, 1}) {
+      painted.SetTabClosable(i, true);
+      AddRealCloseButton(real, i);
+    }
+    painted.show();
+    real.show();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(painted.tabRect(i), real.tabRect(i)) << "tab " << i;
+      const QWidget* button = real.tabButton(i, QTabBar::RightSide);
+      EXPECT_EQ(painted.CrossRect(i), button ? button->geometry() : QRect()) << "tab " << i;
+    }
+    EXPECT_EQ(painted.grab().toImage(), real.grab().toImage());
+  }
 }
 
 TEST_F(TabControl, SidesAreStored) {
