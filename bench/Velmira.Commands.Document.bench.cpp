@@ -3,7 +3,11 @@
 // TDocumentDataScaler::Scale; FreeRotateDocument by 45 degrees of an 8192 x 8192 document
 // (Linear) against TDocumentDataFreeRotator::FreeRotate; DeskewDocument of a 4096 x 4096 page
 // with a largest angle of 1 and of 45 degrees against TDocumentDataDeskewer::Deskew. The
-// commands run with a history, as in the program. Wall-clock times, one run each.
+// commands run with a history, as in the program. Each operation runs twice: bare, when it can
+// reuse the memory of every bitmap it replaces as it goes, and held (held:1), with the replaced
+// pixels kept alive as the command's history entry keeps them for undo, so that it needs as much
+// fresh memory as the command. The held run is the command's fair comparison; the difference
+// between the two runs is what keeping the undo data costs. Wall-clock times, one run each.
 
 #include "commands/Velmira.Command.DeskewDocument.h"
 #include "commands/Velmira.Command.FreeRotateDocument.h"
@@ -12,6 +16,7 @@
 #include "document/Core.DocumentData.FreeRotator.h"
 #include "document/Core.DocumentData.Scaler.h"
 #include "document/Core.DocumentData.h"
+#include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
@@ -35,8 +40,8 @@ namespace {
 
 constexpr int32_t ScaleSide = 4096, ScaleLayers = 10, RotateSide = 8192, PageSide = 4096;
 
-// Room for the ten scaled layers and the source layers the command's history keeps for undo
-// (3.2 GiB) without swapping: the bare scaler frees each source as it goes.
+// Room for the ten scaled layers and the source layers the command's history (or the held run)
+// keeps for undo (3.2 GiB) without swapping: the bare scaler frees each source as it goes.
 TZTKMemoryManager& Engine() {
   static QTemporaryDir dir;
   static const std::unique_ptr<TZTKMemoryManager> manager = [] {
@@ -118,15 +123,28 @@ std::unique_ptr<TDocumentData> Page() {
   return data;
 }
 
-// Times work on a fresh document from build; building and freeing are not timed.
+// Every layer's pixels, sharing their tiles as a history record does.
+std::vector<std::unique_ptr<TZTKBitmap>> HoldPixels(const TDocumentData& data) {
+  std::vector<std::unique_ptr<TZTKBitmap>> held;
+  for (int32_t i = 0; i < data.Layer().Count(); ++i) {
+    held.push_back(std::make_unique<TZTKBitmap>());
+    held.back()->Assign(&data.Layer().GetLayer(i)->Pixel());
+  }
+  return held;
+}
+
+// Times work on a fresh document from build, with its pixels held when asked; building and
+// freeing are not timed.
 void Measure(benchmark::State& state, const std::function<std::unique_ptr<TDocumentData>()>& build,
-             const std::function<bool(std::unique_ptr<TDocumentData>&)>& work) {
+             const std::function<bool(std::unique_ptr<TDocumentData>&)>& work, bool hold = false) {
   for (auto _ : state) {
     state.PauseTiming();
     auto data = build();
+    auto held = hold ? HoldPixels(*data) : std::vector<std::unique_ptr<TZTKBitmap>>{};
     state.ResumeTiming();
     if (!work(data)) state.SkipWithError("the work answered False");
     state.PauseTiming();
+    held.clear();
     data.reset();
     state.ResumeTiming();
   }
@@ -149,9 +167,12 @@ void BM_ScaleDocumentCommand(benchmark::State& state) {
 
 void BM_ScaleOperation(benchmark::State& state) {
   const auto quality = TBitmapScaleQuality(state.range(0));
-  Measure(state, LayeredDocument, [&](std::unique_ptr<TDocumentData>& data) {
-    return TDocumentDataScaler(*data).Scale(2 * ScaleSide, 2 * ScaleSide, quality);
-  });
+  Measure(
+      state, LayeredDocument,
+      [&](std::unique_ptr<TDocumentData>& data) {
+        return TDocumentDataScaler(*data).Scale(2 * ScaleSide, 2 * ScaleSide, quality);
+      },
+      state.range(1) != 0);
 }
 
 void BM_FreeRotateDocumentCommand(benchmark::State& state) {
@@ -164,9 +185,12 @@ void BM_FreeRotateDocumentCommand(benchmark::State& state) {
 }
 
 void BM_FreeRotateOperation(benchmark::State& state) {
-  Measure(state, PatternedDocument, [](std::unique_ptr<TDocumentData>& data) {
-    return TDocumentDataFreeRotator(*data).FreeRotate(45, TBitmapTransformQuality::Linear, {255, 255, 255});
-  });
+  Measure(
+      state, PatternedDocument,
+      [](std::unique_ptr<TDocumentData>& data) {
+        return TDocumentDataFreeRotator(*data).FreeRotate(45, TBitmapTransformQuality::Linear, {255, 255, 255});
+      },
+      state.range(0) != 0);
 }
 
 void BM_DeskewDocumentCommand(benchmark::State& state) {
@@ -182,20 +206,26 @@ void BM_DeskewDocumentCommand(benchmark::State& state) {
 
 void BM_DeskewOperation(benchmark::State& state) {
   const int32_t maxAngle = int32_t(state.range(0));
-  Measure(state, Page, [&](std::unique_ptr<TDocumentData>& data) {
-    return TDocumentDataDeskewer(*data).Deskew(TBitmapTransformQuality::Linear, false, maxAngle, 50, {255, 255, 255});
-  });
+  Measure(
+      state, Page,
+      [&](std::unique_ptr<TDocumentData>& data) {
+        return TDocumentDataDeskewer(*data).Deskew(TBitmapTransformQuality::Linear, false, maxAngle, 50,
+                                                   {255, 255, 255});
+      },
+      state.range(1) != 0);
 }
 
 }  // namespace
 
 BENCHMARK(BM_ScaleDocumentCommand)->Arg(int(TBitmapScaleQuality::Lanczos))->Arg(int(TBitmapScaleQuality::Linear))
     ->ArgName("quality")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_ScaleOperation)->Arg(int(TBitmapScaleQuality::Lanczos))->Arg(int(TBitmapScaleQuality::Linear))
-    ->ArgName("quality")->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ScaleOperation)
+    ->ArgsProduct({{int(TBitmapScaleQuality::Lanczos), int(TBitmapScaleQuality::Linear)}, {0, 1}})
+    ->ArgNames({"quality", "held"})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_FreeRotateDocumentCommand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_FreeRotateOperation)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_FreeRotateOperation)->Arg(0)->Arg(1)->ArgName("held")->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->UseRealTime();
 BENCHMARK(BM_DeskewDocumentCommand)->Arg(1)->Arg(45)->ArgName("maxangle")->Unit(benchmark::kMillisecond)
     ->Iterations(1)->UseRealTime();
-BENCHMARK(BM_DeskewOperation)->Arg(1)->Arg(45)->ArgName("maxangle")->Unit(benchmark::kMillisecond)
-    ->Iterations(1)->UseRealTime();
+BENCHMARK(BM_DeskewOperation)->ArgsProduct({{1, 45}, {0, 1}})->ArgNames({"maxangle", "held"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

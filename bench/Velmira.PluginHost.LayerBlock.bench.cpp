@@ -1,5 +1,5 @@
 // What checking a plug-in's handle costs: the layer handle's GetOpacity and the document
-// block's GetCount through their entries, against the C++ call each wraps plus one
+// block's GetCount through their entries, against the C++ work each wraps plus one
 // std::unordered_set lookup of the handle; and Get and GetActive over a document of 1,000
 // layers, against reading the layer directly.
 
@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <unordered_set>
 
@@ -135,12 +136,18 @@ void BM_DocumentGetCount_Validated(benchmark::State& state) {
 }
 BENCHMARK(BM_DocumentGetCount_Validated);
 
+// The count GetCount wraps: the windows the documents service lists that hold a document. The
+// block reaches the service through IDocuments, implemented in another library; hiding the
+// bench's own service behind the interface keeps the compiler from inlining it here.
 void BM_DocumentGetCount_DirectPlusLookup(benchmark::State& state) {
   TBenchCall& call = Call();
   std::unordered_set<const void*> issued{call.Data.get()};
+  IDocuments* documents = call.Documents.get();
+  benchmark::DoNotOptimize(documents);
   for (auto _ : state) {
     benchmark::DoNotOptimize(issued.find(call.Data.get()));
-    benchmark::DoNotOptimize(call.Documents->GetAll().size());
+    const std::vector<std::shared_ptr<IDocument>> all = documents->GetAll();
+    benchmark::DoNotOptimize(std::count_if(all.begin(), all.end(), [](const auto& d) { return d && d->Data(); }));
   }
 }
 BENCHMARK(BM_DocumentGetCount_DirectPlusLookup);
