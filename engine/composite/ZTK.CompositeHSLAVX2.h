@@ -500,8 +500,9 @@ template <class K, class TM>
     TSourceBlock8 source;
     if (!LoadVisibleSources8<typename K::Source, TChannel8>(src + i, source)) continue;
     TColours8 c;
-    const THSLSingle8 hsl = ExchangedHSLSingle8<K::Mode>(source.Colours, LoadColours8<D, TChannel8>(dst + i));
-    const int nearTies = ColoursFromHSLSingle8(hsl, c);
+    const TColours8 b = LoadColours8<D, TChannel8>(dst + i);
+    int nearTies = ColoursFromHSLSingle8(ExchangedHSLSingle8<K::Mode>(source.Colours, b), c);
+    if (nearTies != 0) nearTies = ResolveGreys8<K::Mode>(source.Colours, b, nearTies, c);
     FinishHSL8<D>(source.Pixels, dst + i, c, m, LaneMask8(nearTies));
     if (nearTies != 0) exact.Add(src, dst, i, nearTies, m);
   }

@@ -20,6 +20,10 @@ struct THSLSingle8 {
   __m256 U, S, L;
 };
 
+// Channels as the scalar conversion scales them: the single nearest to i · HSLInv255, which is
+// the quotient i / 255 in single precision.
+ZTK_AVX2_INLINE __m256 UnitChannel8(__m256i c) { return _mm256_div_ps(_mm256_cvtepi32_ps(c), _mm256_set1_ps(255)); }
+
 // How much nearer than 1/2 to a rounding tie a channel's value needs to lie for the exact
 // route, in units of a channel: a share of the colour's extent k (see ColoursFromHSLSingle8)
 // and a part of its own. Over every 8-bit colour (see the tests) the sector position here lies
@@ -88,6 +92,31 @@ ZTK_AVX2_INLINE THSLSingle8 ExchangedHSLSingle8(const TColours8& f, const TColou
   else return {HueSector8(b), Saturation8(b), Lightness8(f)};
 }
 
+// The scalar grey channel of eight colours with largest and smallest channels max and min:
+// RoundChannel(255·L) of the scalar lightness L = (max' + min') / 2 of the singles max' and min'
+// (the sum of two singles below 1 rounds to single precision as the double sum does, and halving
+// is exact), rounded half to even without error. With n the floor of 255·L as rounded and
+// t = n + 1/2, 256·L − t is exact (the two lie within a factor of 2) and (256·L − t) − L, the
+// exact 255·L − t rounded, has its sign.
+ZTK_AVX2_INLINE __m256i ScalarGrey8(__m256i max, __m256i min) {
+  const __m256 half = _mm256_set1_ps(0.5f);
+  const __m256 l = _mm256_mul_ps(_mm256_add_ps(UnitChannel8(max), UnitChannel8(min)), half);
+  const __m256 below = _mm256_floor_ps(_mm256_mul_ps(l, _mm256_set1_ps(255)));
+  const __m256 side = _mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(l, _mm256_set1_ps(256)), _mm256_add_ps(below, half)), l);
+  const __m256i n = _mm256_cvttps_epi32(below);
+  const __m256i odd = _mm256_slli_epi32(n, 31);
+  const __m256 tie = _mm256_cmp_ps(side, _mm256_setzero_ps(), _CMP_EQ_OQ);
+  const __m256 up = _mm256_or_ps(_mm256_cmp_ps(side, _mm256_setzero_ps(), _CMP_GT_OQ),
+                                 _mm256_and_ps(tie, _mm256_castsi256_ps(_mm256_srai_epi32(odd, 31))));
+  return _mm256_sub_epi32(n, _mm256_castps_si256(up));
+}
+
+// All bits of the 32-bit lanes k whose bit k is set in lanes.
+ZTK_AVX2_INLINE __m256i LaneMask8(int lanes) {
+  const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+  return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(lanes), bits), bits);
+}
+
 ZTK_AVX2_INLINE __m256 Magnitude(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
 
 // One channel l + k·x rounded half to even, for the channel's share x (before limiting it to
@@ -126,8 +155,21 @@ ZTK_AVX2_INLINE int ColoursFromHSLSingle8(const THSLSingle8& hsl, TColours8& c) 
   return _mm256_movemask_ps(_mm256_cmp_ps(_mm256_add_ps(farthest, margin), _mm256_set1_ps(0.5f), _CMP_GT_OQ));
 }
 
-// All bits of the 32-bit lanes k whose bit k is set in lanes.
-ZTK_AVX2_INLINE __m256i LaneMask8(int lanes) {
-  const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
-  return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(lanes), bits), bits);
+// Greys, whose ties are common (the lightness of every odd channel sum), need not take the exact
+// route: replaces the colours c of the lanes in nearTies (lane k in bit k) whose exchanged
+// saturation is 0 with the scalar grey and returns the lanes left.
+template <TZTKBlendMode Mode>
+ZTK_AVX2_INLINE int ResolveGreys8(const TColours8& f, const TColours8& b, int nearTies, TColours8& c) {
+  using M = TZTKBlendMode;
+  const TColours8& saturation = Mode == M::Color || Mode == M::Saturation ? f : b;
+  const TColours8& lightness = Mode == M::Luminance ? f : b;
+  const __m256i grey = _mm256_cmpeq_epi32(LargestChannel8(saturation), SmallestChannel8(saturation));
+  const int greys = _mm256_movemask_ps(_mm256_castsi256_ps(grey)) & nearTies;
+  if (greys == 0) return nearTies;
+  const __m256i channel = ScalarGrey8(LargestChannel8(lightness), SmallestChannel8(lightness));
+  const __m256i lanes = LaneMask8(greys);
+  c.R = _mm256_blendv_epi8(c.R, channel, lanes);
+  c.G = _mm256_blendv_epi8(c.G, channel, lanes);
+  c.B = _mm256_blendv_epi8(c.B, channel, lanes);
+  return nearTies & ~greys;
 }

@@ -61,6 +61,27 @@ TEST(CompositeHSLSingle, ComponentsOfEveryEightBitColourLieWithinTheBoundsOfTheT
   EXPECT_GT(largest[0], 0);
 }
 
+[[gnu::target("avx2")]] void ScalarGreys(uint32_t largest, int32_t (&greys)[256]) {
+  alignas(32) int32_t max[8], min[8];
+  for (uint32_t i = 0; i < 256; i += 8) {
+    for (uint32_t k = 0; k < 8; ++k) max[k] = int32_t(largest), min[k] = int32_t(std::min(i + k, largest));
+    Store32Bytes(greys + i, ScalarGrey8(Load32Bytes(max), Load32Bytes(min)));
+  }
+}
+
+// The grey of every lightness an 8-bit colour has, as the scalar conversion back rounds it.
+TEST(CompositeHSLSingle, GreysAreTheScalarGreysOfEveryLightness) {
+  if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
+  for (uint32_t max = 0; max < 256; ++max) {
+    int32_t greys[256];
+    ScalarGreys(max, greys);
+    for (uint32_t min = 0; min <= max; ++min) {
+      const TColorHSL hsl = RGB8ToHSL({uint8_t(min), uint8_t(min), uint8_t(max)});
+      ASSERT_EQ(greys[min], HSLToRGB8({0, 0, hsl.L}).R) << max << " " << min;
+    }
+  }
+}
+
 TColorRGB8 ScalarColour(M mode, const TColorRGB8& f, const TColorRGB8& b) {
   const TColour<TChannel8> source{f.B, f.G, f.R, 255};
   const TColorRGBA8 dest{b.B, b.G, b.R, 255};
@@ -148,18 +169,24 @@ TEST_P(CompositeHSLSingleMode, EverySourceColourGivesTheScalarColoursUnlessNearA
 
 // Runs long enough for the vector paths, over random and opaque destinations, with the master
 // alphas full and partial: the line routine gives what the scalar kernel gives pixel by pixel,
-// the blocks taking the exact route included.
+// the pixels taking the exact route and the greys included.
 TEST_P(CompositeHSLSingleMode, LineRunsEqualTheScalarKernelOnRandomColours) {
   std::mt19937 random(7);
   constexpr std::size_t Count = 1 << 16;
   for (const F source : {F::RGBA8, F::RGBA16})
     for (const F dest : {F::RGBA8, F::RGB8}) {
-      const std::vector<uint8_t> src = RandomPixels(source, Count + 5, random);
+      std::vector<uint8_t> src = RandomPixels(source, Count + 5, random);
       std::vector<uint8_t> dst = RandomPixels(dest, Count + 5, random);
       const int sSize = BytesPerPixel(source), dSize = BytesPerPixel(dest);
       // Half the destinations opaque, the common case.
       if (dest == F::RGBA8)
         for (std::size_t i = 0; i < Count / 2; ++i) dst[i * 4 + 3] = 255;
+      // Greys among both, whose lightness often lies on a tie: a fifth of the sources, a sixth of
+      // the destinations.
+      const int sChannel = sSize / 4;
+      for (std::size_t i = 0; i < Count; i += 5)
+        for (int c = 1; c < 3; ++c) std::memcpy(&src[i * sSize + c * sChannel], &src[i * sSize], sChannel);
+      for (std::size_t i = 0; i < Count; i += 6) dst[i * dSize + 1] = dst[i * dSize + 2] = dst[i * dSize];
       const TLineCombineEvent line = LineEntry(source, dest, GetParam());
       const uint16_t full = FullOf(source);
       for (const uint16_t master : {full, uint16_t(full / 3)}) {
