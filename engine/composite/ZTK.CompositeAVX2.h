@@ -136,7 +136,8 @@ ZTK_AVX2_INLINE __m256i WidenChannels8To16(__m256i c) {
 // of v·510 plus the top bit of its low word, and 255 for the values above 32768.
 ZTK_AVX2_INLINE __m256i NarrowChannels16To8(__m256i v) {
   const __m256i factor = _mm256_set1_epi16(510);
-  const __m256i rounded = _mm256_add_epi16(_mm256_mulhi_epu16(v, factor), _mm256_srli_epi16(_mm256_mullo_epi16(v, factor), 15));
+  const __m256i carry = _mm256_srli_epi16(_mm256_mullo_epi16(v, factor), 15);
+  const __m256i rounded = _mm256_add_epi16(_mm256_mulhi_epu16(v, factor), carry);
   return _mm256_min_epu16(rounded, _mm256_set1_epi16(255));
 }
 

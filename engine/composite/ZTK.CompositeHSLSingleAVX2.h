@@ -37,7 +37,9 @@ inline constexpr float HSLTieMarginPerExtent = 1.0f / 65536;
 inline constexpr float HSLTieMargin = 1.0f / 4096;
 
 // The largest and the smallest channel of eight colours.
-ZTK_AVX2_INLINE __m256i LargestChannel8(const TColours8& c) { return _mm256_max_epi32(c.R, _mm256_max_epi32(c.G, c.B)); }
+ZTK_AVX2_INLINE __m256i LargestChannel8(const TColours8& c) {
+  return _mm256_max_epi32(c.R, _mm256_max_epi32(c.G, c.B));
+}
 
 ZTK_AVX2_INLINE __m256i SmallestChannel8(const TColours8& c) {
   return _mm256_min_epi32(c.R, _mm256_min_epi32(c.G, c.B));
@@ -102,7 +104,8 @@ ZTK_AVX2_INLINE __m256i ScalarGrey8(__m256i max, __m256i min) {
   const __m256 half = _mm256_set1_ps(0.5f);
   const __m256 l = _mm256_mul_ps(_mm256_add_ps(UnitChannel8(max), UnitChannel8(min)), half);
   const __m256 below = _mm256_floor_ps(_mm256_mul_ps(l, _mm256_set1_ps(255)));
-  const __m256 side = _mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(l, _mm256_set1_ps(256)), _mm256_add_ps(below, half)), l);
+  const __m256 tiePoint = _mm256_add_ps(below, half);
+  const __m256 side = _mm256_sub_ps(_mm256_sub_ps(_mm256_mul_ps(l, _mm256_set1_ps(256)), tiePoint), l);
   const __m256i n = _mm256_cvttps_epi32(below);
   const __m256i odd = _mm256_slli_epi32(n, 31);
   const __m256 tie = _mm256_cmp_ps(side, _mm256_setzero_ps(), _CMP_EQ_OQ);
@@ -131,12 +134,12 @@ ZTK_AVX2_INLINE __m256i RoundedChannel8(__m256 x, __m256 l, __m256 k, __m256& fa
 }
 
 // The colours of eight HSL colours; returns a bit for each lane with a channel near a rounding
-// tie (lane k in bit k). The scalar
-// conversion's piecewise-linear hue channels are, as functions of the sector position U, the
-// lightness l = 255·L plus a share min(max(3 − 2·d, −1), 1) of the extent k = 255·S·min(L, 1 − L)
-// at the circular distance d from the channel's own sector (red 0, green 2, blue 4):
-// 3 − |2U − 4| for green, 3 − |2U − 8| for blue, and |2U − 6| − 3 for red, whose distance wraps
-// at 6. With S = 0 the extent is 0 and every channel the lightness, as for the scalar greys.
+// tie (lane k in bit k). The scalar conversion's piecewise-linear hue channels are, as functions
+// of the sector position U, the lightness l = 255·L plus a share min(max(3 − 2·d, −1), 1) of the
+// extent k = 255·S·min(L, 1 − L) at the circular distance d from the channel's own sector (red
+// 0, green 2, blue 4): 3 − |2U − 4| for green, 3 − |2U − 8| for blue, and |2U − 6| − 3 for red,
+// whose distance wraps at 6. With S = 0 the extent is 0 and every channel the lightness, as for
+// the scalar greys.
 ZTK_AVX2_INLINE int ColoursFromHSLSingle8(const THSLSingle8& hsl, TColours8& c) {
   const __m256 three = _mm256_set1_ps(3), full = _mm256_set1_ps(255);
   const __m256 l = _mm256_mul_ps(hsl.L, full);

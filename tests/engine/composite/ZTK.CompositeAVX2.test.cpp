@@ -19,7 +19,8 @@ protected:
 
 [[gnu::target("avx2")]] std::vector<uint16_t> Narrowed(const std::vector<uint16_t>& values) {
   std::vector<uint16_t> out(values.size());
-  for (std::size_t i = 0; i < values.size(); i += 16) Store32Bytes(&out[i], NarrowChannels16To8(Load32Bytes(&values[i])));
+  for (std::size_t i = 0; i < values.size(); i += 16)
+    Store32Bytes(&out[i], NarrowChannels16To8(Load32Bytes(&values[i])));
   return out;
 }
 

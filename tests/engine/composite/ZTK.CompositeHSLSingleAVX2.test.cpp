@@ -201,7 +201,7 @@ TEST_P(CompositeHSLSingleMode, LineRunsEqualTheScalarKernelOnRandomColours) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CompositeHSLSingleMode, ::testing::Values(M::Color, M::Hue, M::Saturation, M::Luminance),
-                         ModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, CompositeHSLSingleMode,
+                         ::testing::Values(M::Color, M::Hue, M::Saturation, M::Luminance), ModeName);
 
 }  // namespace
