@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <random>
@@ -45,17 +46,20 @@ void CountPixels(benchmark::State& state, int count) {
   state.SetBytesProcessed(int64_t(state.iterations()) * count * 4);
 }
 
-// One line routine over count pixels: random sources onto a destination that is opaque, or of
-// random alpha and restored before every call.
+// One line routine over count pixels, called for rows of row pixels: random sources onto a
+// destination that is opaque, or of random alpha and restored before every call.
 class TLineRun {
 public:
-  TLineRun(F source, F dest, M mode, int count, bool translucent)
+  TLineRun(F source, F dest, M mode, int count, bool translucent, int row = 0)
       : FSrc(Pixels(source, count, false, 1)), FStart(Pixels(dest, count, !translucent, 2)), FDst(FStart),
         FLine(LineCombineTable[CompositeIndex(source, dest, mode)]),
-        FMaster(ColorModeOf(source) == TZTKColorMode::RGB16 ? 32768 : 255), FCount(count), FTranslucent(translucent) {}
+        FMaster(ColorModeOf(source) == TZTKColorMode::RGB16 ? 32768 : 255), FCount(count), FRow(row ? row : count),
+        FSourceSize(BytesPerPixel(source)), FDestSize(BytesPerPixel(dest)), FTranslucent(translucent) {}
   void Run() {
     if (FTranslucent) std::memcpy(FDst.data(), FStart.data(), FStart.size());
-    FLine(FSrc.data(), FDst.data(), uint32_t(FCount), FMaster, nullptr);
+    for (int at = 0; at < FCount; at += FRow)
+      FLine(FSrc.data() + std::size_t(at) * FSourceSize, FDst.data() + std::size_t(at) * FDestSize,
+            uint32_t(std::min(FRow, FCount - at)), FMaster, nullptr);
     benchmark::ClobberMemory();
   }
 
@@ -63,7 +67,7 @@ private:
   std::vector<uint8_t> FSrc, FStart, FDst;
   TLineCombineEvent FLine;
   uint16_t FMaster;
-  int FCount;
+  int FCount, FRow, FSourceSize, FDestSize;
   bool FTranslucent;
 };
 
@@ -105,10 +109,10 @@ private:
   pixman_image_t* FDest = nullptr;
 };
 
-void BM_Line(benchmark::State& state, F source, F dest, M mode, bool translucent) {
+void BM_Line(benchmark::State& state, F source, F dest, M mode, bool translucent, int row) {
   InitCompositeTables();
   const int count = int(state.range(0));
-  TLineRun line(source, dest, mode, count, translucent);
+  TLineRun line(source, dest, mode, count, translucent, row);
   for (auto _ : state) line.Run();
   CountPixels(state, count);
 }
@@ -183,7 +187,14 @@ const char* FormatName(F format) {
 void RegisterLine(F source, F dest, M mode, const std::string& modeName, bool translucent = false) {
   const std::string name = std::string("Line/") + FormatName(source) + "_" + FormatName(dest) + "/" + modeName +
                            (translucent ? "Translucent" : "");
-  benchmark::RegisterBenchmark(name.c_str(), BM_Line, source, dest, mode, translucent)->Arg(64)->Arg(4096);
+  benchmark::RegisterBenchmark(name.c_str(), BM_Line, source, dest, mode, translucent, 0)->Arg(64)->Arg(4096);
+}
+
+// 4096 pixels as the 64-pixel rows of a tile, as layers are composited: per-call costs and what a
+// short run cannot spread show, over varied pixels.
+void RegisterTileRows(F source, F dest, M mode, const std::string& modeName) {
+  const std::string name = std::string("TileRows/") + FormatName(source) + "_" + FormatName(dest) + "/" + modeName;
+  benchmark::RegisterBenchmark(name.c_str(), BM_Line, source, dest, mode, false, 64)->Arg(4096);
 }
 
 const char* const kModeNames[] = {
@@ -204,6 +215,7 @@ const int kRegistered = [] {
   const std::pair<F, F> hslPairs[] = {{F::RGBA8, F::RGB8}, {F::RGBA16, F::RGBA16}, {F::RGBA16, F::RGB8}};
   for (const auto& [s, d] : hslPairs)
     for (int m = int(M::Color); m <= int(M::Luminance); ++m) RegisterLine(s, d, M(m), kModeNames[m]);
+  for (int m = int(M::Blend); m <= int(M::BlendPreMult); ++m) RegisterTileRows(F::RGBA8, F::RGBA8, M(m), kModeNames[m]);
   const std::pair<F, F> raws[] = {{F::RGBA8, F::RGBA8},  {F::RGBA8, F::RGBA16}, {F::RGBA16, F::RGBA8},
                                   {F::RGB8, F::RGBA8},   {F::RGBA8, F::RGB8},   {F::Gray8, F::RGBA8},
                                   {F::RGB16, F::RGBA8},  {F::RGBA8, F::Gray8},  {F::RGBA16, F::Gray8}};

@@ -460,6 +460,15 @@ public:
     FCount = 0;
   }
 
+  // The pixels left at the end of a run: a single one (the common case in short runs, such as
+  // the rows of a tile) costs less with the scalar kernel than a conversion in double lanes.
+  template <class TM>
+  ZTK_AVX2_INLINE void FinishRun(const typename S::Pixel* src, typename D::Pixel* dst, TM m) {
+    if (FCount != 1) return Finish(src, dst, m);
+    K::Apply(src[FAt[0]], dst[FAt[0]], m);
+    FCount = 0;
+  }
+
 private:
   uint32_t FAt[8];
   int FCount = 0;
@@ -506,7 +515,7 @@ template <class K, class TM>
     FinishHSL8<D>(source.Pixels, dst + i, c, m, LaneMask8(nearTies));
     if (nearTies != 0) exact.Add(src, dst, i, nearTies, m);
   }
-  exact.Finish(src, dst, m);
+  exact.FinishRun(src, dst, m);
   CombineRun<K>(src + i, dst + i, count - i, m);
 }
 

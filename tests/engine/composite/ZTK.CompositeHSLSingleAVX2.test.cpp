@@ -190,13 +190,20 @@ TEST_P(CompositeHSLSingleMode, LineRunsEqualTheScalarKernelOnRandomColours) {
       const TLineCombineEvent line = LineEntry(source, dest, GetParam());
       const uint16_t full = FullOf(source);
       for (const uint16_t master : {full, uint16_t(full / 3)}) {
-        std::vector<uint8_t> byRun = dst, byPixel = dst;
+        std::vector<uint8_t> byRun = dst, byRow = dst, byPixel = dst;
         line(src.data(), byRun.data(), uint32_t(Count + 5), master, nullptr);
+        // Rows of a tile, whose ends leave a few pixels for the exact route.
+        for (std::size_t i = 0; i < Count + 5; i += 64)
+          line(src.data() + i * sSize, byRow.data() + i * dSize, uint32_t(std::min<std::size_t>(64, Count + 5 - i)),
+               master, nullptr);
         for (std::size_t i = 0; i < Count + 5; ++i)
           line(src.data() + i * sSize, byPixel.data() + i * dSize, 1, master, nullptr);
-        for (std::size_t i = 0; i < Count + 5; ++i)
+        for (std::size_t i = 0; i < Count + 5; ++i) {
           ASSERT_EQ(0, std::memcmp(&byRun[i * dSize], &byPixel[i * dSize], dSize))
               << FormatName(source) << " onto " << FormatName(dest) << " master " << master << " pixel " << i;
+          ASSERT_EQ(0, std::memcmp(&byRow[i * dSize], &byPixel[i * dSize], dSize))
+              << FormatName(source) << " onto " << FormatName(dest) << " master " << master << " pixel " << i;
+        }
       }
     }
 }
