@@ -131,3 +131,43 @@ ZTK_AVX2_INLINE __m256i WidenChannels8To16(__m256i c) {
   const __m256i c128 = _mm256_slli_epi16(c, 7);
   return _mm256_add_epi16(c128, DivideBy255x16(_mm256_add_epi16(c128, _mm256_set1_epi16(127))));
 }
+
+// Channel16To8 of 16-bit values in 16-bit lanes: (v·255 + 16384) >> 15, which is the high word
+// of v·510 plus the top bit of its low word, and 255 for the values above 32768.
+ZTK_AVX2_INLINE __m256i NarrowChannels16To8(__m256i v) {
+  const __m256i factor = _mm256_set1_epi16(510);
+  const __m256i carry = _mm256_srli_epi16(_mm256_mullo_epi16(v, factor), 15);
+  const __m256i rounded = _mm256_add_epi16(_mm256_mulhi_epu16(v, factor), carry);
+  return _mm256_min_epu16(rounded, _mm256_set1_epi16(255));
+}
+
+// Eight RGBA16 pixels (64 bytes) narrowed through Channel16To8 to eight RGBA8 pixels.
+ZTK_AVX2_INLINE __m256i NarrowPixels16To8(const void* p) {
+  const auto* bytes = static_cast<const uint8_t*>(p);
+  const __m256i first = NarrowChannels16To8(Load32Bytes(bytes)), second = NarrowChannels16To8(Load32Bytes(bytes + 32));
+  // packus interleaves the halves of its operands: pixels 0, 1, 4, 5 | 2, 3, 6, 7.
+  return _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+}
+
+// Eight packed RGB8 pixels (24 bytes) as RGBA8 lanes with alpha 255, and back.
+ZTK_AVX2_INLINE __m256i LoadRGB8x8(const void* p) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(p);
+  const __m256i packed = _mm256_inserti128_si256(
+      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes))),
+      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + 16)), 1);
+  // Pixels 0-3 (dwords 0-2) to the low lane, pixels 4-7 (dwords 3-5) to the high lane.
+  const __m256i lanes = _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 1, 2, 2, 3, 4, 5, 5));
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4, 5,
+                                          -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  return _mm256_or_si256(_mm256_shuffle_epi8(lanes, spread), _mm256_set1_epi32(int(0xFF000000)));
+}
+
+ZTK_AVX2_INLINE void StoreRGB8x8(void* p, __m256i pixels) {
+  const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8, 9,
+                                        10, 12, 13, 14, -1, -1, -1, -1);
+  const __m256i packed =
+      _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(pixels, pack), _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7));
+  auto* bytes = reinterpret_cast<uint8_t*>(p);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), _mm256_castsi256_si128(packed));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + 16), _mm256_extracti128_si256(packed, 1));
+}

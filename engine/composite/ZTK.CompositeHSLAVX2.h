@@ -1,14 +1,16 @@
 #pragma once
-// The line routines of the HSL blend modes with AVX2. The conversions to hue, saturation and
-// lightness and back run on eight pixels at a time in double lanes: each lane performs the
+// The line routines of the HSL blend modes with AVX2. The exact conversions to hue, saturation
+// and lightness and back run on eight pixels at a time in double lanes: each lane performs the
 // operations of ZTK.ColorConversion.cpp in the same order, with the same roundings to single
 // precision, and their branches become selects, so the colours are the scalar ones bit for bit.
-// Onto 8-bit destinations the weights, alphas and mixes are vector code as well.
+// Onto 8-bit channels they serve the blocks with a channel near a rounding tie, and single
+// lanes (ZTK.CompositeHSLSingleAVX2.h) the others; there the weights, alphas and mixes are
+// vector code as well.
 
 #include "engine/composite/ZTK.CompositeAVX2.h"
+#include "engine/composite/ZTK.CompositeHSLSingleAVX2.h"
 #include "engine/composite/ZTK.CompositeKernels.h"
 
-#include <cstring>
 #include <type_traits>
 
 // Eight double lanes in two registers. Every operation is issued for both halves together, so
@@ -80,11 +82,6 @@ ZTK_AVX2_INLINE TDouble8 Keep(TDouble8 mask, TDouble8 a) {
 ZTK_AVX2_INLINE TDouble8 Max(TDouble8 a, TDouble8 b) { return {_mm256_max_pd(a.Lo, b.Lo), _mm256_max_pd(a.Hi, b.Hi)}; }
 
 ZTK_AVX2_INLINE TDouble8 Min(TDouble8 a, TDouble8 b) { return {_mm256_min_pd(a.Lo, b.Lo), _mm256_min_pd(a.Hi, b.Hi)}; }
-
-// Eight colours, one channel per register in 32-bit lanes.
-struct TColours8 {
-  __m256i R, G, B;
-};
 
 ZTK_AVX2_INLINE TDouble8 ToDouble(__m256i v) {
   return {_mm256_cvtepi32_pd(_mm256_castsi256_si128(v)), _mm256_cvtepi32_pd(_mm256_extracti128_si256(v, 1))};
@@ -199,19 +196,17 @@ ZTK_AVX2_INLINE __m256i DivideBy255x32(__m256i x) {
   return _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), _mm256_set1_epi32(1)), 8);
 }
 
-// Mix<TChannel8>(x, y, w) per 32-bit lane for w in 0..255: the interpolation gives x at w = 0.
-ZTK_AVX2_INLINE __m256i Mix8x32(__m256i x, __m256i y, __m256i w, __m256i wFull) {
-  const __m256i lerp = _mm256_add_epi32(_mm256_slli_epi32(x, 8), _mm256_mullo_epi32(_mm256_sub_epi32(y, x), w));
-  return _mm256_blendv_epi8(_mm256_srli_epi32(lerp, 8), y, wFull);
+// Eight BGRA pixels of the colours c, with alpha 0.
+ZTK_AVX2_INLINE __m256i ColourPixels8(const TColours8& c) {
+  return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi32(c.R, 16), _mm256_slli_epi32(c.G, 8)), c.B);
 }
 
-// HSLColour's mix of the colours b towards the converted colours c with the weights w (0..255),
-// as BGR in the low three bytes of each lane.
-ZTK_AVX2_INLINE __m256i MixColours8(const TColours8& b, const TColours8& c, __m256i w) {
-  const __m256i wFull = _mm256_cmpeq_epi32(w, _mm256_set1_epi32(255));
-  const __m256i red = _mm256_slli_epi32(Mix8x32(b.R, c.R, w, wFull), 16);
-  const __m256i green = _mm256_slli_epi32(Mix8x32(b.G, c.G, w, wFull), 8);
-  return _mm256_or_si256(_mm256_or_si256(red, green), Mix8x32(b.B, c.B, w, wFull));
+// HSLColour's mix of eight pixels d towards the colours of the pixels colour with the weights w
+// (0..255), the alphas those of alpha24 (each times 2^24). Mix<TChannel8> is the interpolation
+// with the weight 255 taken as 256, which gives the colour itself; the weight 0 keeps d's.
+ZTK_AVX2_INLINE __m256i MixPixels8(__m256i colour, __m256i d, __m256i w, __m256i alpha24) {
+  const __m256i weight = _mm256_sub_epi32(w, _mm256_cmpeq_epi32(w, _mm256_set1_epi32(255)));
+  return LerpPixels8(colour, d, OddChannels(colour), OddChannels(d), weight, alpha24);
 }
 
 // The coverage MulDivFull(sa, m) of eight RGBA8 sources s with master alpha m (0..255).
@@ -229,7 +224,10 @@ ZTK_AVX2_INLINE __m256i Coverage8(__m256i s, TM m) {
 template <class TM>
 ZTK_AVX2_INLINE __m256i HSLOverRGBA8(__m256i s, __m256i d, const TColours8& c, TM m) {
   const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255), one = _mm256_set1_epi32(256);
-  const __m256i da = _mm256_srli_epi32(d, 24), ca = Coverage8(s, m);
+  const __m256i ca = Coverage8(s, m), colour = ColourPixels8(c);
+  // Eight opaque pixels, the common case: the weight ca, the alpha kept.
+  if (AllOpaque(d)) return MixPixels8(colour, d, ca, _mm256_set1_epi32(int(0xFF000000)));
+  const __m256i da = _mm256_srli_epi32(d, 24);
   const __m256i opaque = _mm256_cmpeq_epi32(da, full);
   const __m256i alpha = _mm256_add_epi32(da, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, da), ca), 8));
   const __m256i rest = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, ca), da), 8);
@@ -237,21 +235,20 @@ ZTK_AVX2_INLINE __m256i HSLOverRGBA8(__m256i s, __m256i d, const TColours8& c, T
   const __m256i quotient =
       _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_slli_epi32(ca, 8)), _mm256_cvtepi32_ps(den)));
   const __m256i w = _mm256_min_epi32(_mm256_blendv_epi8(quotient, ca, opaque), full);
-  const __m256i mixed = _mm256_or_si256(MixColours8(ColourChannels8(d), c, w),
-                                        _mm256_slli_epi32(_mm256_blendv_epi8(alpha, full, opaque), 24));
+  const __m256i mixed = MixPixels8(colour, d, w, _mm256_slli_epi32(_mm256_blendv_epi8(alpha, full, opaque), 24));
   const __m256i taken = _mm256_or_si256(_mm256_and_si256(s, _mm256_set1_epi32(0x00FFFFFF)), _mm256_slli_epi32(ca, 24));
   const __m256i over = _mm256_blendv_epi8(mixed, taken, _mm256_cmpeq_epi32(da, zero));
   return _mm256_blendv_epi8(over, d, _mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), zero));
 }
 
-// THSLKernel onto eight RGB8 pixels from p, whose colours are b, from eight RGBA8 pixels s
-// whose converted colours are c: HSLColour with the weight ca (0 for a transparent source
-// leaves the colour as it was).
+// THSLKernel onto eight RGB8 pixels from p from eight RGBA8 pixels s whose converted colours
+// are c: HSLColour with the weight ca (0 for a transparent source leaves the colour as it was).
+// The lanes of kept stay as they are.
 template <class TM>
-ZTK_AVX2_INLINE void HSLColourRGB8(__m256i s, TColorRGB8* p, const TColours8& b, const TColours8& c, TM m) {
-  alignas(32) uint32_t mixed[8];
-  Store32Bytes(mixed, MixColours8(b, c, Coverage8(s, m)));
-  for (int k = 0; k < 8; ++k) std::memcpy(p + k, mixed + k, sizeof(TColorRGB8));
+ZTK_AVX2_INLINE void HSLColourRGB8(__m256i s, TColorRGB8* p, const TColours8& c, TM m, __m256i kept) {
+  const __m256i d = LoadRGB8x8(p);
+  const __m256i mixed = MixPixels8(ColourPixels8(c), d, Coverage8(s, m), _mm256_setzero_si256());
+  StoreRGB8x8(p, _mm256_blendv_epi8(mixed, d, kept));
 }
 
 // One channel of eight colours in 32-bit lanes.
@@ -272,6 +269,8 @@ template <class F, class C>
 ZTK_AVX2_INLINE TColours8 LoadColours8(const typename F::Pixel* p) {
   if constexpr (std::is_same_v<F, TRGBA8Format> && std::is_same_v<C, TChannel8>) {
     return ColourChannels8(Load32Bytes(p));
+  } else if constexpr (std::is_same_v<F, TRGB8Format> && std::is_same_v<C, TChannel8>) {
+    return ColourChannels8(LoadRGB8x8(p));
   } else {
     TColour<C> c[8];
     for (int k = 0; k < 8; ++k) c[k] = Convert<C>(Load<F>(p[k]));
@@ -282,16 +281,9 @@ ZTK_AVX2_INLINE TColours8 LoadColours8(const typename F::Pixel* p) {
 // Eight source pixels as RGBA8, narrowed through Channel16To8 if they are 16-bit.
 template <class F>
 ZTK_AVX2_INLINE __m256i SourcePixels8(const typename F::Pixel* p) {
-  if constexpr (std::is_same_v<F, TRGBA8Format>) {
-    return Load32Bytes(p);
-  } else {
-    int32_t packed[8];
-    for (int k = 0; k < 8; ++k) {
-      const TColour<TChannel8> c = Convert<TChannel8>(Load<F>(p[k]));
-      packed[k] = c.B | c.G << 8 | c.R << 16 | int32_t(uint32_t(c.A) << 24);
-    }
-    return _mm256_setr_epi32(packed[0], packed[1], packed[2], packed[3], packed[4], packed[5], packed[6], packed[7]);
-  }
+  static_assert(std::is_same_v<F, TRGBA8Format> || std::is_same_v<F, TRGBA16Format>);
+  if constexpr (std::is_same_v<F, TRGBA8Format>) return Load32Bytes(p);
+  else return NarrowPixels16To8(p);
 }
 
 // Eight source pixels under way: their colour channels in the scale of C and, onto 8-bit
@@ -394,51 +386,144 @@ ZTK_AVX2_INLINE bool OutOfRange16x8(const TColorRGBA16* src, const typename D::P
   return !_mm256_testz_si256(excess, excess);
 }
 
-// The kernel on eight pixels whose converted colours are c. Onto 8-bit destinations vectors
-// complete the pixels, and onto 16-bit ones when every channel is in range; damaged 16-bit
-// pixels and master alphas above 32768 need the scalar kernel's 64-bit arithmetic.
+// The kernel on eight pixels with the converted colours c in lanes of int32_t, one array per
+// channel (R, G, B): with the scalar kernel's arithmetic, given the colours.
 template <class K, class TM>
-ZTK_AVX2_INLINE void FinishHSL8(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
-                                const TSourceBlock8& source, const TColours8& c, TM m) {
+ZTK_AVX2_INLINE void ApplyWithColours(const typename K::Source::Pixel& f, typename K::Dest::Pixel& b, TM m,
+                                      const int32_t (&c)[3][8], int k) {
+  using C = typename K::Dest::Channels;
+  K::ApplyWith(f, b, m, [&](const auto&, const TColour<C>&) { return TColour<C>{c[2][k], c[1][k], c[0][k], C::Full}; });
+}
+
+// The kernel onto eight 16-bit pixels whose converted colours are c: vectors when every channel
+// is in range; damaged pixels and master alphas above 32768 need the scalar kernel's 64-bit
+// arithmetic.
+template <class K, class TM>
+ZTK_AVX2_INLINE void FinishHSL16(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                 const TColours8& c, TM m) {
   using D = typename K::Dest;
-  using C = typename D::Channels;
-  if constexpr (std::is_same_v<C, TChannel8>) {
-    if constexpr (D::HasAlpha) Store32Bytes(dst, HSLOverRGBA8(source.Pixels, Load32Bytes(dst), c, m));
-    else HSLColourRGB8(source.Pixels, dst, LoadColours8<D, C>(dst), c, m);
-  } else if (m <= 32768 && !OutOfRange16x8<D>(src, dst)) {
+  if (m <= 32768 && !OutOfRange16x8<D>(src, dst)) {
     HSLOver16<D>(src, dst, c, int32_t(m));
   } else {
-    int32_t blended[3][8];
-    Store32Bytes(blended[0], c.R);
-    Store32Bytes(blended[1], c.G);
-    Store32Bytes(blended[2], c.B);
-    for (uint32_t k = 0; k < 8; ++k)
-      K::ApplyWith(src[k], dst[k], m, [&](const auto&, const TColour<C>&) {
-        return TColour<C>{blended[2][k], blended[1][k], blended[0][k], C::Full};
-      });
+    alignas(32) int32_t colours[3][8];
+    Store32Bytes(colours[0], c.R), Store32Bytes(colours[1], c.G), Store32Bytes(colours[2], c.B);
+    for (int k = 0; k < 8; ++k) ApplyWithColours<K>(src[k], dst[k], m, colours, k);
   }
 }
 
-// The kernel's run eight pixels at a time, skipping eight transparent sources. The conversion of
-// each block to HSL is issued together with the conversion back of the block before, so that the
-// two long dependency chains overlap.
+// The kernel onto eight 8-bit pixels from eight sources s (as RGBA8) whose converted colours are
+// c, leaving the lanes of kept (all bits set) as they are.
+template <class D, class TM>
+ZTK_AVX2_INLINE void FinishHSL8(__m256i s, typename D::Pixel* dst, const TColours8& c, TM m, __m256i kept) {
+  if constexpr (D::HasAlpha) {
+    const __m256i d = Load32Bytes(dst);
+    Store32Bytes(dst, _mm256_blendv_epi8(HSLOverRGBA8(s, d, c, m), d, kept));
+  } else {
+    HSLColourRGB8(s, dst, c, m, kept);
+  }
+}
+
+// The pixels of a run onto 8-bit channels whose colours need the exact conversion, gathered from
+// the blocks and converted in double lanes eight at a time.
+template <class K>
+class TExactHSLPixels8 {
+public:
+  using S = typename K::Source;
+  using D = typename K::Dest;
+
+  // Adds the pixels at + k for the lanes k in lanes (lane k in bit k).
+  template <class TM>
+  ZTK_AVX2_INLINE void Add(const typename S::Pixel* src, typename D::Pixel* dst, uint32_t at, int lanes, TM m) {
+    for (; lanes != 0; lanes &= lanes - 1) {
+      FAt[FCount++] = at + uint32_t(__builtin_ctz(unsigned(lanes)));
+      if (FCount == 8) Finish(src, dst, m);
+    }
+  }
+
+  // The kernel on the pixels gathered, with their exact colours; spare lanes repeat the first.
+  template <class TM>
+  ZTK_AVX2_INLINE void Finish(const typename S::Pixel* src, typename D::Pixel* dst, TM m) {
+    if (FCount == 0) return;
+    alignas(32) int32_t f[3][8], b[3][8];
+    for (int k = 0; k < 8; ++k) {
+      const uint32_t at = FAt[k < FCount ? k : 0];
+      const TColour<TChannel8> source = Convert<TChannel8>(Load<S>(src[at])), dest = Load<D>(dst[at]);
+      f[0][k] = source.R, f[1][k] = source.G, f[2][k] = source.B;
+      b[0][k] = dest.R, b[1][k] = dest.G, b[2][k] = dest.B;
+    }
+    const TColours8 source{Load32Bytes(f[0]), Load32Bytes(f[1]), Load32Bytes(f[2])};
+    const TColours8 dest{Load32Bytes(b[0]), Load32Bytes(b[1]), Load32Bytes(b[2])};
+    const TColours8 c = FromHSL8(ExchangedHSL8<TChannel8, K::Mode>(source, dest), TChannel8::Full);
+    alignas(32) int32_t colours[3][8];
+    Store32Bytes(colours[0], c.R), Store32Bytes(colours[1], c.G), Store32Bytes(colours[2], c.B);
+    for (int k = 0; k < FCount; ++k) ApplyWithColours<K>(src[FAt[k]], dst[FAt[k]], m, colours, k);
+    FCount = 0;
+  }
+
+  // The pixels left at the end of a run: a single one (the common case in short runs, such as
+  // the rows of a tile) costs less with the scalar kernel than a conversion in double lanes.
+  template <class TM>
+  ZTK_AVX2_INLINE void FinishRun(const typename S::Pixel* src, typename D::Pixel* dst, TM m) {
+    if (FCount != 1) return Finish(src, dst, m);
+    K::Apply(src[FAt[0]], dst[FAt[0]], m);
+    FCount = 0;
+  }
+
+private:
+  uint32_t FAt[8];
+  int FCount = 0;
+};
+
+// The kernel's run eight pixels at a time onto 16-bit channels, skipping eight transparent
+// sources. The conversion of each block to HSL is issued together with the conversion back of
+// the block before, so that the two long dependency chains overlap.
 template <class K, class TM>
-[[gnu::target("avx2")]] void HSLRunAVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
-                                       uint32_t count, TM m) {
+[[gnu::target("avx2")]] void HSLRun16AVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                         uint32_t count, TM m) {
   using C = typename K::Dest::Channels;
   bool pending = false;
   uint32_t at = 0;
-  TSourceBlock8 source, next;
+  TSourceBlock8 next;
   THSL8 hsl;
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     if (!LoadVisibleSources8<typename K::Source, C>(src + i, next)) continue;
     const THSL8 nextHSL = ExchangedHSL8<C, K::Mode>(next.Colours, LoadColours8<typename K::Dest, C>(dst + i));
-    if (pending) FinishHSL8<K>(src + at, dst + at, source, FromHSL8(hsl, C::Full), m);
-    pending = true, at = i, source = next, hsl = nextHSL;
+    if (pending) FinishHSL16<K>(src + at, dst + at, FromHSL8(hsl, C::Full), m);
+    pending = true, at = i, hsl = nextHSL;
   }
-  if (pending) FinishHSL8<K>(src + at, dst + at, source, FromHSL8(hsl, C::Full), m);
+  if (pending) FinishHSL16<K>(src + at, dst + at, FromHSL8(hsl, C::Full), m);
   CombineRun<K>(src + i, dst + i, count - i, m);
+}
+
+// The kernel's run eight pixels at a time onto 8-bit channels, skipping eight transparent
+// sources: the colours in single precision, those with a channel near a rounding tie gathered
+// for the exact conversion.
+template <class K, class TM>
+[[gnu::target("avx2")]] void HSLRun8AVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst,
+                                        uint32_t count, TM m) {
+  using D = typename K::Dest;
+  TExactHSLPixels8<K> exact;
+  uint32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    TSourceBlock8 source;
+    if (!LoadVisibleSources8<typename K::Source, TChannel8>(src + i, source)) continue;
+    TColours8 c;
+    const TColours8 b = LoadColours8<D, TChannel8>(dst + i);
+    int nearTies = ColoursFromHSLSingle8(ExchangedHSLSingle8<K::Mode>(source.Colours, b), c);
+    if (nearTies != 0) nearTies = ResolveGreys8<K::Mode>(source.Colours, b, nearTies, c);
+    FinishHSL8<D>(source.Pixels, dst + i, c, m, LaneMask8(nearTies));
+    if (nearTies != 0) exact.Add(src, dst, i, nearTies, m);
+  }
+  exact.FinishRun(src, dst, m);
+  CombineRun<K>(src + i, dst + i, count - i, m);
+}
+
+template <class K, class TM>
+ZTK_AVX2_INLINE void HSLRunAVX2(const typename K::Source::Pixel* src, typename K::Dest::Pixel* dst, uint32_t count,
+                                TM m) {
+  if constexpr (std::is_same_v<typename K::Dest::Channels, TChannel8>) HSLRun8AVX2<K>(src, dst, count, m);
+  else HSLRun16AVX2<K>(src, dst, count, m);
 }
 
 // As CombineLine, with a full master alpha a constant of the loop.

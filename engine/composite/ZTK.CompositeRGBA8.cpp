@@ -99,29 +99,6 @@ template <bool PreMultiplied>
 
 // ==== Blend onto RGB8, eight pixels at a time with AVX2 ====
 
-// Eight packed RGB8 pixels (24 bytes) as RGBA8 lanes with alpha 255, and back.
-ZTK_AVX2_INLINE __m256i LoadRGB8x8(const TColorRGB8* p) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(p);
-  const __m256i packed = _mm256_inserti128_si256(
-      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes))),
-      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + 16)), 1);
-  // Pixels 0-3 (dwords 0-2) to the low lane, pixels 4-7 (dwords 3-5) to the high lane.
-  const __m256i lanes = _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 1, 2, 2, 3, 4, 5, 5));
-  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4, 5,
-                                          -1, 6, 7, 8, -1, 9, 10, 11, -1);
-  return _mm256_or_si256(_mm256_shuffle_epi8(lanes, spread), _mm256_set1_epi32(int(0xFF000000)));
-}
-
-ZTK_AVX2_INLINE void StoreRGB8x8(TColorRGB8* p, __m256i pixels) {
-  const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8, 9,
-                                        10, 12, 13, 14, -1, -1, -1, -1);
-  const __m256i packed =
-      _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(pixels, pack), _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7));
-  auto* bytes = reinterpret_cast<uint8_t*>(p);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), _mm256_castsi256_si128(packed));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + 16), _mm256_extracti128_si256(packed, 1));
-}
-
 // Blend onto a destination without alpha is Blend onto an opaque one: the weight is the
 // coverage ca, with 255 taken as 256 so that a full coverage copies the colour, as the scalar
 // kernel does. A transparent source has the weight 0 and leaves the pixel as it was.
