@@ -355,6 +355,62 @@ const TLowestLayerCase LowestLayerCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererLowestLayer, ::testing::ValuesIn(LowestLayerCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A destination whose tiles were never filled takes its fill colour under the composite. A
+// fresh transparent RGBA8 tile at full opacity receives the composite itself; every other
+// tile is blended onto. The lowest layer is so faint that much of the composite has colour
+// without alpha, which the blend onto transparent pixels leaves at 0.
+struct TFreshDestinationCase {
+  const char* Name;
+  F Format;
+  TColorRGBA8 Fill;
+  TRenderOptions Options;
+  uint8_t Opacity;
+  bool PartlyWritten;  // some tiles hold pixels before the render
+};
+
+class DocumentRendererFreshDestination : public DocumentRenderer,
+                                         public ::testing::WithParamInterface<TFreshDestinationCase> {};
+
+TEST_P(DocumentRendererFreshDestination, MatchesTheProjectionBlendedOntoTheFill) {
+  const TFreshDestinationCase& c = GetParam();
+  NewDocument(150, 140);
+  Patterned(0, 0, 150, 140, 3)->SetOpacity(1);
+  TPixelLayer* middle = Patterned(20, 30, 100, 90, 77);
+  middle->SetBlendMode(M::Multiply);
+  middle->SetOpacity(60);
+  Patterned(-20, 60, 120, 70, 151)->SetBlendMode(M::Screen);
+  if (c.Options == TRenderOptions::AutoImpasto) {
+    middle->AddImpasto();
+    TZTKBitmapHelper(middle->Impasto()).Clear(TColorImp8{150, 70, 230});
+    Doc->Data().Impasto().SetVisible(true);
+  }
+  const auto destination = [&] {
+    auto bitmap = std::make_unique<TZTKBitmap>();
+    TZTKBitmapHelper(*bitmap).SetFillColor(c.Fill);
+    bitmap->SetSize(150, 140, c.Format);
+    if (c.PartlyWritten) TZTKBitmapHelper(*bitmap).FillRect(40, 10, 100, 80, TColorRGBA8{200, 100, 50, 90});
+    return bitmap;
+  };
+  auto rendered = destination();
+  TDocumentDataRenderer(*Doc).RenderTo(*rendered, c.Options, c.Opacity);
+  auto expected = destination();
+  ProjectOnto(Doc->Bounds(), *expected, c.Options, c.Opacity);
+  EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected));
+}
+
+const TFreshDestinationCase FreshDestinationCases[] = {
+    {"Transparent", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 255, false},
+    {"TransparentLit", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::AutoImpasto, 255, false},
+    {"TransparentPartlyWritten", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 255, true},
+    {"TransparentAtHalfOpacity", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 128, false},
+    {"Tinted", F::RGBA8, {10, 20, 30, 40}, TRenderOptions::NoImpasto, 255, false},
+    {"White", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, false},
+    {"WhitePartlyWritten", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererFreshDestination, ::testing::ValuesIn(FreshDestinationCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(DocumentRenderer, HiddenLayersAndEmptyDestinationsRenderNothing) {
   NewDocument(64, 64);
   TPixelLayer* layer = AddPixel(64, 64);
