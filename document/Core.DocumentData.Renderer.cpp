@@ -134,6 +134,17 @@ void CompositeArea(const TZTKDocument& document, TZTKImageProjectionMode mode, F
         relief->Bits(), pixels->Bits(), uint32_t(count), 0, &document.Impasto());
 }
 
+// Whether the bitmap holds the pixels of one of the document's visible layers, which every
+// composite reads.
+bool IsVisibleLayerOf(const TZTKDocument& document, const TZTKBitmap& bitmap) {
+  const TZTKLayerCollection& layers = document.Layers();
+  for (int32_t i = 0; i < layers.Count(); ++i) {
+    const auto* layer = dynamic_cast<const TZTKBitmapLayer*>(layers.Items(i));
+    if (layer != nullptr && layer->Visible() && &layer->Pixel() == &bitmap) return true;
+  }
+  return false;
+}
+
 // Whether the slot's tile was never filled and is the slot's alone: a lock fills it with the
 // bitmap's fill colour.
 bool IsFresh(TZTKTileManager& tiles, int32_t tileNum) {
@@ -148,7 +159,8 @@ bool IsFresh(TZTKTileManager& tiles, int32_t tileNum) {
 // once its composite is made, so that a tile that has to be filled first is filled just
 // before the blend reads it. Where the blend onto a transparent tile would copy the
 // composite (equal formats with an onto-clear routine, full opacity), a fresh transparent
-// tile receives the composite itself, and only its fully transparent pixels are cleared.
+// tile receives the composite itself, and only its fully transparent pixels are cleared;
+// never a tile of a layer that the composite itself reads.
 void RenderOneToOne(const TZTKDocument& document, TZTKImageProjectionMode mode, F format, const TRect& source,
                     TZTKBitmap& destination, uint8_t opacity) {
   const TLineCombineEvent blend = LineCombineTable[CompositeIndex(format, destination.ColorFormat(),
@@ -156,7 +168,7 @@ void RenderOneToOne(const TZTKDocument& document, TZTKImageProjectionMode mode, 
   // The master alpha as a bitmap of the composite's format would hand it to the routine.
   const uint16_t alpha = ColorModeOf(format) == TZTKColorMode::RGB16 ? Channel8To16[opacity] : opacity;
   const TLineCombineEvent ontoClear =
-      opacity == 255 && destination.FillColor() == TColorRGBA16{0, 0, 0, 0}
+      opacity == 255 && destination.FillColor() == TColorRGBA16{0, 0, 0, 0} && !IsVisibleLayerOf(document, destination)
           ? OntoClearLineCombine(format, destination.ColorFormat(), TZTKBlendMode::Blend)
           : nullptr;
   const int32_t dstBpp = BytesPerPixel(destination.ColorFormat());

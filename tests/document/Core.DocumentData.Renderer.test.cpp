@@ -411,6 +411,23 @@ const TFreshDestinationCase FreshDestinationCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererFreshDestination, ::testing::ValuesIn(FreshDestinationCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A fresh transparent layer of the document itself, visible on top, is read by every
+// composite: rendering into it blends the image onto it as into any other bitmap.
+TEST_F(DocumentRenderer, AVisibleLayerOfTheDocumentAsDestinationIsBlendedOnto) {
+  NewDocument(150, 140);
+  Patterned(0, 0, 150, 140, 3);
+  Patterned(20, 30, 100, 90, 77)->SetOpacity(60);
+  TPixelLayer* own = AddPixel(150, 140);
+  // Rendered without the layer, which adds nothing to the image but must stay untouched.
+  own->SetVisible(false);
+  auto expected = std::make_unique<TZTKBitmap>();
+  expected->SetSize(150, 140, F::RGBA8);
+  TDocumentDataRenderer(*Doc).RenderTo(*expected, TRenderOptions::NoImpasto, 255);
+  own->SetVisible(true);
+  TDocumentDataRenderer(*Doc).RenderTo(own->Pixel(), TRenderOptions::NoImpasto, 255);
+  EXPECT_EQ(BytesOf(own->Pixel()), BytesOf(*expected));
+}
+
 TEST_F(DocumentRenderer, HiddenLayersAndEmptyDestinationsRenderNothing) {
   NewDocument(64, 64);
   TPixelLayer* layer = AddPixel(64, 64);
