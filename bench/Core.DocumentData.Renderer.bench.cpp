@@ -9,6 +9,7 @@
 // far less than the elapsed time.
 
 #include "bench/ZTK.BenchEngine.h"
+#include "bench/ZTK.BenchProcessTime.h"
 #include "document/Core.DocumentData.Copier.h"
 #include "document/Core.DocumentData.Renderer.h"
 #include "document/Core.DocumentData.h"
@@ -20,8 +21,6 @@
 #include "engine/ZTK.TileManager.h"
 
 #include <benchmark/benchmark.h>
-
-#include <time.h>
 
 #include <array>
 #include <cstring>
@@ -92,13 +91,6 @@ void PlainComposite(const TDocumentData& document, TZTKBitmap& target, TZTKParal
         blend(source.Tile()->Data, tile->Data, uint32_t(tile->Width) * tile->Height, pixel.RealAlpha(), nullptr);
     }
   });
-}
-
-// The processor time of every thread of the process so far.
-double ProcessCpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 void ProcessCpuPerRun(benchmark::State& state, double milliseconds) {
