@@ -366,6 +366,7 @@ struct TFreshDestinationCase {
   TRenderOptions Options;
   uint8_t Opacity;
   bool PartlyWritten;  // some tiles hold pixels before the render
+  int32_t BackgroundOpacity;  // a patterned background layer at the bottom; 0: none
 };
 
 class DocumentRendererFreshDestination : public DocumentRenderer,
@@ -374,6 +375,12 @@ class DocumentRendererFreshDestination : public DocumentRenderer,
 TEST_P(DocumentRendererFreshDestination, MatchesTheProjectionBlendedOntoTheFill) {
   const TFreshDestinationCase& c = GetParam();
   NewDocument(150, 140);
+  if (c.BackgroundOpacity > 0) {
+    Layers().NewBackground(QStringLiteral("Background"), TColorRGB8{250, 240, 230}, {});
+    TPixelLayer* background = Layers().GetLayer(0);
+    TZTKBitmapHelper(background->Pixel()).FillRect(30, 20, 140, 75, TColorRGB8{20, 140, 90});
+    background->SetOpacity(c.BackgroundOpacity);
+  }
   Patterned(0, 0, 150, 140, 3)->SetOpacity(1);
   TPixelLayer* middle = Patterned(20, 30, 100, 90, 77);
   middle->SetBlendMode(M::Multiply);
@@ -399,13 +406,16 @@ TEST_P(DocumentRendererFreshDestination, MatchesTheProjectionBlendedOntoTheFill)
 }
 
 const TFreshDestinationCase FreshDestinationCases[] = {
-    {"Transparent", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 255, false},
-    {"TransparentLit", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::AutoImpasto, 255, false},
-    {"TransparentPartlyWritten", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 255, true},
-    {"TransparentAtHalfOpacity", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 128, false},
-    {"Tinted", F::RGBA8, {10, 20, 30, 40}, TRenderOptions::NoImpasto, 255, false},
-    {"White", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, false},
-    {"WhitePartlyWritten", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, true},
+    {"Transparent", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 255, false, 0},
+    {"TransparentLit", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::AutoImpasto, 255, false, 0},
+    {"TransparentPartlyWritten", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 255, true, 0},
+    {"TransparentAtHalfOpacity", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 128, false, 0},
+    {"Tinted", F::RGBA8, {10, 20, 30, 40}, TRenderOptions::NoImpasto, 255, false, 0},
+    {"White", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, false, 0},
+    {"WhitePartlyWritten", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, true, 0},
+    {"WhiteOverBackground", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, false, 100},
+    {"TransparentOverBackground", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::AutoImpasto, 255, false, 100},
+    {"TransparentOverFaintBackground", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 255, false, 35},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererFreshDestination, ::testing::ValuesIn(FreshDestinationCases),
