@@ -438,6 +438,31 @@ TEST_F(DocumentRenderer, AVisibleLayerOfTheDocumentAsDestinationIsBlendedOnto) {
   EXPECT_EQ(BytesOf(own->Pixel()), BytesOf(*expected));
 }
 
+// Many tiles at once on the pool: each destination tile is composited and written by one
+// worker, on the direct path into fresh transparent tiles and on the blending one.
+class DocumentRendererThreads : public DocumentRenderer {};
+
+TEST_F(DocumentRendererThreads, ManyTilesRenderedAtOnceMatchTheProjection) {
+  NewDocument(520, 400);
+  Layers().NewBackground(QStringLiteral("Background"), TColorRGB8{250, 240, 230}, {});
+  for (int32_t i = 0; i < 4; ++i)
+    Patterned(i * 60 - 30, i * 40 - 20, 400, 330, uint8_t(i * 50))->SetOpacity(40 + i * 20);
+  for (const auto& [format, fill] : {std::pair{F::RGBA8, TColorRGBA8{0, 0, 0, 0}},
+                                     std::pair{F::RGB8, TColorRGBA8{255, 255, 255, 255}}}) {
+    const auto destination = [&] {
+      auto bitmap = std::make_unique<TZTKBitmap>();
+      TZTKBitmapHelper(*bitmap).SetFillColor(fill);
+      bitmap->SetSize(520, 400, format);
+      return bitmap;
+    };
+    auto rendered = destination();
+    TDocumentDataRenderer(*Doc).RenderTo(*rendered, TRenderOptions::NoImpasto, 255);
+    auto expected = destination();
+    ProjectOnto(Doc->Bounds(), *expected, TRenderOptions::NoImpasto, 255);
+    EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected)) << "format " << int(format);
+  }
+}
+
 TEST_F(DocumentRenderer, HiddenLayersAndEmptyDestinationsRenderNothing) {
   NewDocument(64, 64);
   TPixelLayer* layer = AddPixel(64, 64);
