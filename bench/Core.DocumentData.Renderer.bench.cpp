@@ -4,9 +4,12 @@
 // layers at 4000 x 4000. Also RenderTo of a 512 x 512 area (only its tiles are rendered)
 // beside the whole render, and a document copy at two sizes, whose time follows the tiles.
 // The layers share the tiles of two patterns, so that the scene fits in memory; every layer
-// is composited all the same.
+// is composited all the same. The merges and the plain loops at 4000 x 4000 also count the
+// processor time of all threads per run (process_cpu_ms), which a loaded machine disturbs
+// far less than the elapsed time.
 
 #include "bench/ZTK.BenchEngine.h"
+#include "bench/ZTK.BenchProcessTime.h"
 #include "document/Core.DocumentData.Copier.h"
 #include "document/Core.DocumentData.Renderer.h"
 #include "document/Core.DocumentData.h"
@@ -18,7 +21,6 @@
 #include "engine/ZTK.TileManager.h"
 
 #include <benchmark/benchmark.h>
-
 
 #include <array>
 #include <cstring>
@@ -91,6 +93,10 @@ void PlainComposite(const TDocumentData& document, TZTKBitmap& target, TZTKParal
   });
 }
 
+void ProcessCpuPerRun(benchmark::State& state, double milliseconds) {
+  state.counters["process_cpu_ms"] = milliseconds / double(state.iterations());
+}
+
 void Pixels(benchmark::State& state, int64_t side) {
   state.SetItemsProcessed(int64_t(state.iterations()) * side * side * LayerCount);
 }
@@ -123,25 +129,31 @@ void BM_RenderArea512(benchmark::State& state) {
 // Each run merges a fresh document; making and freeing it is not timed.
 void BM_Merge4000(benchmark::State& state, bool flatten) {
   const TScene scene(4000);
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto document = scene.Document();
     state.ResumeTiming();
+    const double start = ProcessCpuMilliseconds();
     TLayerMerger merger(*document, LayerCount - 1);
     benchmark::DoNotOptimize(flatten ? merger.Flatten(QStringLiteral("Background"))
                                      : merger.MergeVisible(QStringLiteral("Background")));
+    cpu += ProcessCpuMilliseconds() - start;
     state.PauseTiming();
     document.reset();
     state.ResumeTiming();
   }
   Pixels(state, 4000);
+  ProcessCpuPerRun(state, cpu);
 }
 
 void BM_PlainLoop4000(benchmark::State& state, TZTKParallelMode mode) {
   const TScene scene(4000);
   const auto document = scene.Document();
   const auto target = Target(4000, 4000);
+  const double start = ProcessCpuMilliseconds();
   for (auto _ : state) PlainComposite(*document, *target, mode);
+  ProcessCpuPerRun(state, ProcessCpuMilliseconds() - start);
   Pixels(state, 4000);
 }
 

@@ -1,9 +1,11 @@
 // The layer commands against the work they are built on: FlattenLayer of 20 RGBA8 layers of
-// 4096 x 4096 (with its undo entry) against TLayerMerger::Flatten of the same document alone;
+// 4096 x 4096 (with its undo entry) against TLayerMerger::Flatten of the same document alone,
+// each also with the processor time of all threads per run (process_cpu_ms);
 // and the resident memory DeleteLayer adds when it deletes an 8192 x 8192 RGBA8 layer (its
 // undo entry keeps the pixels), reported as a share of the layer's pixel bytes.
 
 #include "bench/ZTK.BenchEngine.h"
+#include "bench/ZTK.BenchProcessTime.h"
 #include "commands/Velmira.Command.DeleteLayer.h"
 #include "commands/Velmira.Command.FlattenLayer.h"
 #include "document/Core.DocumentData.h"
@@ -51,29 +53,37 @@ void BM_FlattenLayerCommand(benchmark::State& state) {
   auto localization = std::make_shared<TStandInLocalization>();
   auto check = std::make_shared<TEnoughResources>();
   auto parameter = std::make_shared<TFlattenLayerCommandParameter>();
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto document = LayeredDocument(FlattenSide, FlattenLayers);
     TFlattenLayerCommand command(frames, localization, check);
     state.ResumeTiming();
+    const double start = ProcessCpuMilliseconds();
     benchmark::DoNotOptimize(command.CanExecute(document, parameter) == TCanExecuteResult::Ok &&
                              command.Execute(document, parameter));
+    cpu += ProcessCpuMilliseconds() - start;
     state.PauseTiming();
     document.reset();
     state.ResumeTiming();
   }
+  state.counters["process_cpu_ms"] = cpu / double(state.iterations());
 }
 
 void BM_MergerFlattenAlone(benchmark::State& state) {
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto document = LayeredDocument(FlattenSide, FlattenLayers);
     state.ResumeTiming();
+    const double start = ProcessCpuMilliseconds();
     benchmark::DoNotOptimize(TLayerMerger(*document->Data(), 0).Flatten(QStringLiteral("Background")));
+    cpu += ProcessCpuMilliseconds() - start;
     state.PauseTiming();
     document.reset();
     state.ResumeTiming();
   }
+  state.counters["process_cpu_ms"] = cpu / double(state.iterations());
 }
 
 int64_t ResidentBytes() {

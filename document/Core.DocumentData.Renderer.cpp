@@ -16,6 +16,7 @@
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "engine/composite/ZTK.CompositeOntoClear.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -99,15 +100,15 @@ int32_t PaintLowestOntoClear(const TZTKLayerCollection& layers, TZTKBuffer& pixe
   return index + 1;
 }
 
-// The document's visible layers composited over rect into a buffer of the format, as the
-// image projection renders a tile of the mode: cleared, painted bottom to top, lit by the
-// stacked relief where the document shows impasto.
-TZTKBuffer& CompositeArea(const TZTKDocument& document, TZTKImageProjectionMode mode, F format, const TRect& rect,
-                          std::unique_ptr<TZTKBuffer>& pixels, std::unique_ptr<TZTKBuffer>& relief) {
+// The document's visible layers composited over rect into memory (rect's pixels of the
+// format, row after row), as the image projection renders a tile of the mode: cleared,
+// painted bottom to top, lit by the stacked relief where the document shows impasto.
+void CompositeArea(const TZTKDocument& document, TZTKImageProjectionMode mode, F format, const TRect& rect,
+                   uint8_t* memory) {
   const int32_t w = rect.Width(), h = rect.Height();
   const std::size_t count = std::size_t(w) * std::size_t(h);
-  pixels = std::make_unique<TZTKBuffer>(w, h, format, ScratchOf(0, count * BytesPerPixel(format)));
-  relief.reset();
+  const auto pixels = std::make_unique<TZTKBuffer>(w, h, format, memory);
+  std::unique_ptr<TZTKBuffer> relief;
   const TZTKLayerCollection& layers = document.Layers();
   // The first layer to paint in the loop below.
   int32_t first = 0;
@@ -131,30 +132,73 @@ TZTKBuffer& CompositeArea(const TZTKDocument& document, TZTKImageProjectionMode 
   if (relief)
     LineCombineTable[CompositeIndex(relief->ColorFormat(), format, TZTKBlendMode::Merge)](
         relief->Bits(), pixels->Bits(), uint32_t(count), 0, &document.Impasto());
-  return *pixels;
+}
+
+// Whether the bitmap holds the pixels of one of the document's visible layers, which every
+// composite reads.
+bool IsVisibleLayerOf(const TZTKDocument& document, const TZTKBitmap& bitmap) {
+  const TZTKLayerCollection& layers = document.Layers();
+  for (int32_t i = 0; i < layers.Count(); ++i) {
+    const auto* layer = dynamic_cast<const TZTKBitmapLayer*>(layers.Items(i));
+    if (layer != nullptr && layer->Visible() && &layer->Pixel() == &bitmap) return true;
+  }
+  return false;
+}
+
+// Whether the slot's tile was never filled and is the slot's alone: a lock fills it with the
+// bitmap's fill colour.
+bool IsFresh(TZTKTileManager& tiles, int32_t tileNum) {
+  const TZTKTileHold hold(tiles, tileNum);
+  const pZTKTile tile = hold.Tile();
+  return tile != nullptr && !tile->Has(TZTKTileFlag::Valid) && tile->ShareCount() == 1;
 }
 
 // The whole composite at once onto a bitmap of the source's size: every destination tile
 // composites its own part of the document in a thread's scratch memory and blends it in at
-// once, with no image of the whole document in between.
+// once, with no image of the whole document in between. The destination tile is only taken
+// once its composite is made, so that a tile that has to be filled first is filled just
+// before the blend reads it. Where the blend onto a transparent tile would copy the
+// composite (equal formats with an onto-clear routine, full opacity), a fresh transparent
+// tile receives the composite itself, and only its fully transparent pixels are cleared;
+// never a tile of a layer that the composite itself reads.
 void RenderOneToOne(const TZTKDocument& document, TZTKImageProjectionMode mode, F format, const TRect& source,
                     TZTKBitmap& destination, uint8_t opacity) {
   const TLineCombineEvent blend = LineCombineTable[CompositeIndex(format, destination.ColorFormat(),
                                                                   TZTKBlendMode::Blend)];
   // The master alpha as a bitmap of the composite's format would hand it to the routine.
   const uint16_t alpha = ColorModeOf(format) == TZTKColorMode::RGB16 ? Channel8To16[opacity] : opacity;
+  const TLineCombineEvent ontoClear =
+      opacity == 255 && destination.FillColor() == TColorRGBA16{0, 0, 0, 0} && !IsVisibleLayerOf(document, destination)
+          ? OntoClearLineCombine(format, destination.ColorFormat(), TZTKBlendMode::Blend)
+          : nullptr;
   const int32_t dstBpp = BytesPerPixel(destination.ColorFormat());
+  const std::size_t srcBpp = std::size_t(BytesPerPixel(format));
   TZTKTileManager& tiles = *destination.TileManager();
-  TZTKParallel::ForEachTile(tiles, {TZTKGetTileOption::Write}, TZTKParallelMode::MultiThreaded, [&](pZTKTile tile) {
-    int32_t x = 0, y = 0;
-    tiles.GetTileCoordinates(tile, x, y);
-    const TRect rect{source.Left + x, source.Top + y, source.Left + x + tile->Width, source.Top + y + tile->Height};
-    std::unique_ptr<TZTKBuffer> pixels, relief;
-    const TZTKBuffer& composite = CompositeArea(document, mode, format, rect, pixels, relief);
-    const std::size_t srcRow = std::size_t(tile->Width) * composite.Bpp();
-    for (int32_t row = 0; row < tile->Height; ++row)
-      blend(composite.Bits() + srcRow * row, tile->Data + std::size_t(tile->Width) * dstBpp * row,
-            uint32_t(tile->Width), alpha, nullptr);
+  const int32_t count = tiles.NrTiles();
+  const int32_t run = std::clamp(count / (4 * TZTKThreadPool::Instance().WorkerCount()), 1, 8);
+  ZTKRunRanges(count, run, [&](int64_t begin, int64_t end) {
+    for (auto n = int32_t(begin); n < int32_t(end); ++n) {
+      const int32_t x = (n % tiles.NrTileCols()) << ZTKTileShift, y = (n / tiles.NrTileCols()) << ZTKTileShift;
+      const TRect rect{source.Left + x, source.Top + y, source.Left + std::min(x + ZTKTileSize, tiles.Width()),
+                       source.Top + std::min(y + ZTKTileSize, tiles.Height())};
+      const auto pixelCount = uint32_t(rect.Width()) * uint32_t(rect.Height());
+      if (ontoClear != nullptr && IsFresh(tiles, n)) {
+        const TZTKTileLock lock(tiles, n, {TZTKGetTileOption::Write});
+        if (lock.Tile() == nullptr) continue;
+        CompositeArea(document, mode, format, rect, lock.Tile()->Data);
+        ontoClear(lock.Tile()->Data, lock.Tile()->Data, pixelCount, 255, nullptr);
+        continue;
+      }
+      uint8_t* composite = ScratchOf(0, pixelCount * srcBpp);
+      CompositeArea(document, mode, format, rect, composite);
+      const TZTKTileLock lock(tiles, n, {TZTKGetTileOption::Write});
+      const pZTKTile tile = lock.Tile();
+      if (tile == nullptr) continue;
+      const std::size_t srcRow = std::size_t(tile->Width) * srcBpp;
+      for (int32_t row = 0; row < tile->Height; ++row)
+        blend(composite + srcRow * std::size_t(row), tile->Data + std::size_t(tile->Width) * dstBpp * std::size_t(row),
+              uint32_t(tile->Width), alpha, nullptr);
+    }
   });
 }
 

@@ -65,6 +65,41 @@ void OntoClearLine(const void* Src, void* Dst, uint32_t Count, uint16_t M, const
   OntoClearTail<FullMasterCopies>(static_cast<const uint8_t*>(Src), static_cast<uint8_t*>(Dst), Count, M & 0xFF);
 }
 
+// A source without alpha covers every pixel with the master itself: its colour with m as
+// alpha, whatever m is.
+void OpaqueOntoClearTail(const uint8_t* src, uint8_t* dst, uint32_t count, uint32_t m) {
+  for (uint32_t i = 0; i < count; ++i, src += 3, dst += 4) {
+    const uint32_t pixel = uint32_t(src[0]) | uint32_t(src[1]) << 8 | uint32_t(src[2]) << 16 | m << 24;
+    std::memcpy(dst, &pixel, 4);
+  }
+}
+
+// Eight RGB8 pixels (24 bytes) at a time, spread to RGBA8 lanes by one shuffle in each half.
+[[gnu::target("avx2")]] void OpaqueOntoClearLineAVX2(const void* Src, void* Dst, uint32_t Count, uint16_t M,
+                                                      const TZTKImpastoLight*) {
+  const auto* src = static_cast<const uint8_t*>(Src);
+  auto* dst = static_cast<uint8_t*>(Dst);
+  const uint32_t m = M & 0xFF;
+  const __m256i alpha = _mm256_set1_epi32(int32_t(m << 24));
+  // Pixels 0-3 come from bytes 0-11 of the low half, pixels 4-7 from bytes 12-23, which the
+  // permutation below brings to the start of the high half.
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6);
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4, 5,
+                                          -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  uint32_t i = 0;
+  // Reads 32 bytes for 24: the last block of eight is left to the tail when fewer remain.
+  for (; i + 11 <= Count; i += 8) {
+    const __m256i packed = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + std::size_t(i) * 3));
+    const __m256i pixels = _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(packed, lanes), spread);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + std::size_t(i) * 4), _mm256_or_si256(pixels, alpha));
+  }
+  OpaqueOntoClearTail(src + std::size_t(i) * 3, dst + std::size_t(i) * 4, Count - i, m);
+}
+
+void OpaqueOntoClearLine(const void* Src, void* Dst, uint32_t Count, uint16_t M, const TZTKImpastoLight*) {
+  OpaqueOntoClearTail(static_cast<const uint8_t*>(Src), static_cast<uint8_t*>(Dst), Count, M & 0xFF);
+}
+
 template <bool FullMasterCopies>
 TLineCombineEvent Routine() {
   static const TLineCombineEvent routine = __builtin_cpu_supports("avx2") ? &OntoClearLineAVX2<FullMasterCopies>
@@ -75,7 +110,13 @@ TLineCombineEvent Routine() {
 }  // namespace
 
 TLineCombineEvent OntoClearLineCombine(TZTKColorFormat source, TZTKColorFormat dest, TZTKBlendMode mode) {
-  if (source != TZTKColorFormat::RGBA8 || dest != TZTKColorFormat::RGBA8) return nullptr;
+  if (dest != TZTKColorFormat::RGBA8) return nullptr;
+  if (source == TZTKColorFormat::RGB8 && mode == M::Blend) {
+    static const TLineCombineEvent opaque =
+        __builtin_cpu_supports("avx2") ? &OpaqueOntoClearLineAVX2 : &OpaqueOntoClearLine;
+    return opaque;
+  }
+  if (source != TZTKColorFormat::RGBA8) return nullptr;
   if (mode == M::Blend) return Routine<true>();
   if (mode >= M::Multiply && mode <= M::Substractive) return Routine<false>();
   return nullptr;

@@ -355,6 +355,114 @@ const TLowestLayerCase LowestLayerCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererLowestLayer, ::testing::ValuesIn(LowestLayerCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A destination whose tiles were never filled takes its fill colour under the composite. A
+// fresh transparent RGBA8 tile at full opacity receives the composite itself; every other
+// tile is blended onto. The lowest layer is so faint that much of the composite has colour
+// without alpha, which the blend onto transparent pixels leaves at 0.
+struct TFreshDestinationCase {
+  const char* Name;
+  F Format;
+  TColorRGBA8 Fill;
+  TRenderOptions Options;
+  uint8_t Opacity;
+  bool PartlyWritten;  // some tiles hold pixels before the render
+  int32_t BackgroundOpacity;  // a patterned background layer at the bottom; 0: none
+};
+
+class DocumentRendererFreshDestination : public DocumentRenderer,
+                                         public ::testing::WithParamInterface<TFreshDestinationCase> {};
+
+TEST_P(DocumentRendererFreshDestination, MatchesTheProjectionBlendedOntoTheFill) {
+  const TFreshDestinationCase& c = GetParam();
+  NewDocument(150, 140);
+  if (c.BackgroundOpacity > 0) {
+    Layers().NewBackground(QStringLiteral("Background"), TColorRGB8{250, 240, 230}, {});
+    TPixelLayer* background = Layers().GetLayer(0);
+    TZTKBitmapHelper(background->Pixel()).FillRect(30, 20, 140, 75, TColorRGB8{20, 140, 90});
+    background->SetOpacity(c.BackgroundOpacity);
+  }
+  Patterned(0, 0, 150, 140, 3)->SetOpacity(1);
+  TPixelLayer* middle = Patterned(20, 30, 100, 90, 77);
+  middle->SetBlendMode(M::Multiply);
+  middle->SetOpacity(60);
+  Patterned(-20, 60, 120, 70, 151)->SetBlendMode(M::Screen);
+  if (c.Options == TRenderOptions::AutoImpasto) {
+    middle->AddImpasto();
+    TZTKBitmapHelper(middle->Impasto()).Clear(TColorImp8{150, 70, 230});
+    Doc->Data().Impasto().SetVisible(true);
+  }
+  const auto destination = [&] {
+    auto bitmap = std::make_unique<TZTKBitmap>();
+    TZTKBitmapHelper(*bitmap).SetFillColor(c.Fill);
+    bitmap->SetSize(150, 140, c.Format);
+    if (c.PartlyWritten) TZTKBitmapHelper(*bitmap).FillRect(40, 10, 100, 80, TColorRGBA8{200, 100, 50, 90});
+    return bitmap;
+  };
+  auto rendered = destination();
+  TDocumentDataRenderer(*Doc).RenderTo(*rendered, c.Options, c.Opacity);
+  auto expected = destination();
+  ProjectOnto(Doc->Bounds(), *expected, c.Options, c.Opacity);
+  EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected));
+}
+
+const TFreshDestinationCase FreshDestinationCases[] = {
+    {"Transparent", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 255, false, 0},
+    {"TransparentLit", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::AutoImpasto, 255, false, 0},
+    {"TransparentPartlyWritten", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 255, true, 0},
+    {"TransparentAtHalfOpacity", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 128, false, 0},
+    {"Tinted", F::RGBA8, {10, 20, 30, 40}, TRenderOptions::NoImpasto, 255, false, 0},
+    {"White", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, false, 0},
+    {"WhitePartlyWritten", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, true, 0},
+    {"WhiteOverBackground", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, false, 100},
+    {"TransparentOverBackground", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::AutoImpasto, 255, false, 100},
+    {"TransparentOverFaintBackground", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::NoImpasto, 255, false, 35},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererFreshDestination, ::testing::ValuesIn(FreshDestinationCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A fresh transparent layer of the document itself, visible on top, is read by every
+// composite: rendering into it blends the image onto it as into any other bitmap.
+TEST_F(DocumentRenderer, AVisibleLayerOfTheDocumentAsDestinationIsBlendedOnto) {
+  NewDocument(150, 140);
+  Patterned(0, 0, 150, 140, 3);
+  Patterned(20, 30, 100, 90, 77)->SetOpacity(60);
+  TPixelLayer* own = AddPixel(150, 140);
+  // Rendered without the layer, which adds nothing to the image but must stay untouched.
+  own->SetVisible(false);
+  auto expected = std::make_unique<TZTKBitmap>();
+  expected->SetSize(150, 140, F::RGBA8);
+  TDocumentDataRenderer(*Doc).RenderTo(*expected, TRenderOptions::NoImpasto, 255);
+  own->SetVisible(true);
+  TDocumentDataRenderer(*Doc).RenderTo(own->Pixel(), TRenderOptions::NoImpasto, 255);
+  EXPECT_EQ(BytesOf(own->Pixel()), BytesOf(*expected));
+}
+
+// Many tiles at once on the pool: each destination tile is composited and written by one
+// worker, on the direct path into fresh transparent tiles and on the blending one.
+class DocumentRendererThreads : public DocumentRenderer {};
+
+TEST_F(DocumentRendererThreads, ManyTilesRenderedAtOnceMatchTheProjection) {
+  NewDocument(520, 400);
+  Layers().NewBackground(QStringLiteral("Background"), TColorRGB8{250, 240, 230}, {});
+  for (int32_t i = 0; i < 4; ++i)
+    Patterned(i * 60 - 30, i * 40 - 20, 400, 330, uint8_t(i * 50))->SetOpacity(40 + i * 20);
+  for (const auto& [format, fill] : {std::pair{F::RGBA8, TColorRGBA8{0, 0, 0, 0}},
+                                     std::pair{F::RGB8, TColorRGBA8{255, 255, 255, 255}}}) {
+    const auto destination = [&] {
+      auto bitmap = std::make_unique<TZTKBitmap>();
+      TZTKBitmapHelper(*bitmap).SetFillColor(fill);
+      bitmap->SetSize(520, 400, format);
+      return bitmap;
+    };
+    auto rendered = destination();
+    TDocumentDataRenderer(*Doc).RenderTo(*rendered, TRenderOptions::NoImpasto, 255);
+    auto expected = destination();
+    ProjectOnto(Doc->Bounds(), *expected, TRenderOptions::NoImpasto, 255);
+    EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected)) << "format " << int(format);
+  }
+}
+
 TEST_F(DocumentRenderer, HiddenLayersAndEmptyDestinationsRenderNothing) {
   NewDocument(64, 64);
   TPixelLayer* layer = AddPixel(64, 64);
