@@ -88,7 +88,7 @@ void ZTKRunRanges(int64_t count, int64_t grain, const std::function<void(int64_t
   // record for one loop at a time, hence one per thread, and none for loops nested in it.
   thread_local tbb::affinity_partitioner affinity;
   thread_local bool affinityInUse = false;
-  ZTKThreadPool().execute([&] {
+  const auto loop = [&] {
     tbb::this_task_arena::isolate([&] {
       if (affinityInUse) {
         tbb::parallel_for(tbb::blocked_range<int64_t>(0, ranges, 1), run, tbb::simple_partitioner());
@@ -103,7 +103,15 @@ void ZTKRunRanges(int64_t count, int64_t grain, const std::function<void(int64_t
       }
       affinityInUse = false;
     });
-  });
+  };
+  // Every arena draws on the one set of oneTBB's worker threads; the pool's arena only fixes
+  // how many run at once. A caller whose arena runs as many needs no other, whose entry costs
+  // more than a short loop.
+  if (tbb::this_task_arena::max_concurrency() == TZTKThreadPool::Instance().WorkerCount()) {
+    loop();
+  } else {
+    ZTKThreadPool().execute(loop);
+  }
 #endif
 }
 
