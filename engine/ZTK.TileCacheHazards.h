@@ -27,11 +27,12 @@ public:
     FRecords[Table].store(nullptr, std::memory_order_release);
     FRecords[Tile].store(nullptr, std::memory_order_release);
   }
-  bool Announces(const void* record) const;
 
   // Whether a thread owns the record; changed only by claiming and giving it back.
   std::atomic<bool> InUse{false};
 
 private:
+  bool Announces(const void* record) const;
+
   std::atomic<const void*> FRecords[KindCount]{};
 };
