@@ -35,29 +35,34 @@ TZTKTileHazard* Claim() {
   return nullptr;
 }
 
-// Gives the thread's record back when the thread ends.
+// The calling thread's record; nullptr before it asks, when none was free, and once it ends.
+thread_local TZTKTileHazard* Own = nullptr;
+thread_local bool Asked = false;
+
+// Gives the thread's record back when the thread ends. Whatever the thread's last destructors
+// still look up afterwards takes the locked way.
 class TThreadRecord {
 public:
-  TThreadRecord() : FHazard(Claim()) {}
+  TThreadRecord() { Own = Claim(); }
   ~TThreadRecord() {
-    if (FHazard != nullptr) {
-      FHazard->Clear();
-      FHazard->InUse.store(false, std::memory_order_release);
+    if (Own != nullptr) {
+      Own->Clear();
+      Own->InUse.store(false, std::memory_order_release);
+      Own = nullptr;
     }
   }
   TThreadRecord(const TThreadRecord&) = delete;
   TThreadRecord& operator=(const TThreadRecord&) = delete;
-  TZTKTileHazard* Get() const { return FHazard; }
-
-private:
-  TZTKTileHazard* FHazard;
 };
 
 }  // namespace
 
 TZTKTileHazard* TZTKTileHazard::Mine() {
-  thread_local const TThreadRecord record;
-  return record.Get();
+  if (!Asked) {
+    Asked = true;
+    thread_local const TThreadRecord record;
+  }
+  return Own;
 }
 
 bool TZTKTileHazard::Announces(const void* record) const {

@@ -16,8 +16,9 @@ public:
   // What a thread may announce at once.
   enum TKind { Table, Tile, KindCount };
 
-  // The calling thread's announcements, or nullptr when as many threads announce already as
-  // there are records; such a thread takes the locked way.
+  // The calling thread's announcements; nullptr when as many threads announce already as there
+  // are records, and once the thread's records are given back at its end. A thread without
+  // takes the locked way.
   static TZTKTileHazard* Mine();
   // Waits while any thread announces record.
   static void WaitUntilFree(const void* record);
