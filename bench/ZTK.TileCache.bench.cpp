@@ -1,6 +1,6 @@
 // Locking tiles that are in memory, from one and eight threads, and swapping a working set
 // of four times the budget out and back in, next to raw positional I/O of the same bytes
-// in the same folder.
+// in the same folder: in place, and in the order an eviction moves them.
 
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileManager.h"
@@ -113,9 +113,47 @@ void BM_RawPositionalIO(benchmark::State& state) {
   ::unlink(QFile::encodeName(path).constData());
 }
 
+// The same bytes moved by hand in the cache's order: the budget's worth of tiles stays in
+// memory, and each tile read in takes the buffer of the one used longest ago, which is first
+// written back to its slot. Unlike the loop above, each write then moves pixels that left the
+// processor's caches long ago into a slot not touched since the last pass.
+void BM_RawPositionalIOLeastRecentlyUsed(benchmark::State& state) {
+  const int32_t resident = int32_t(BenchEngine().Cache()->MaxUseableSize() / TileBytes);
+  const QString path = QDir(BenchFolder()).filePath(QStringLiteral("raw-lru.bin"));
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  std::vector<uint8_t> buffers(std::size_t(resident) * TileBytes);
+  std::vector<int32_t> held(std::size_t(resident), -1);  // the tile each buffer holds
+  const std::vector<uint8_t> pattern = Pattern();
+  for (int32_t n = 0; n < SwapTiles; ++n) {
+    benchmark::DoNotOptimize(::pwrite(fd, pattern.data(), TileBytes, off_t(n) * TileBytes));
+  }
+  int32_t next = 0;
+  auto pass = [&] {
+    for (int32_t n = 0; n < SwapTiles; ++n, next = (next + 1) % resident) {
+      uint8_t* buffer = buffers.data() + std::size_t(next) * TileBytes;
+      int32_t& tile = held[std::size_t(next)];
+      if (tile >= 0) {
+        benchmark::DoNotOptimize(::pwrite(fd, buffer, TileBytes, off_t(tile) * TileBytes));
+      }
+      tile = n;
+      benchmark::DoNotOptimize(::pread(fd, buffer, TileBytes, off_t(n) * TileBytes));
+      std::memcpy(buffer, pattern.data(), TileBytes);
+      buffer[0] = uint8_t(n);
+    }
+  };
+  pass();
+  for (auto _ : state) {
+    pass();
+  }
+  state.SetBytesProcessed(state.iterations() * int64_t(SwapTiles) * TileBytes * 2);
+  ::close(fd);
+  ::unlink(QFile::encodeName(path).constData());
+}
+
 }  // namespace
 
 BENCHMARK(BM_GetReleaseTile)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(BM_GetReleaseTileSharedManager)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(BM_SwapWorkingSet)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawPositionalIO)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawPositionalIOLeastRecentlyUsed)->Unit(benchmark::kMillisecond)->UseRealTime();

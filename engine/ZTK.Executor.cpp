@@ -77,19 +77,41 @@ void ZTKRunRanges(int64_t count, int64_t grain, const std::function<void(int64_t
   RunOnThreads(count, grain, body);
 #else
   const int64_t ranges = RangeCount(count, grain);
-  // One task per range: the ranges are already the unit of work the caller chose.
-  ZTKThreadPool().execute([&] {
+  const auto run = [&](const tbb::blocked_range<int64_t>& part) {
+    for (int64_t r = part.begin(); r < part.end(); ++r) {
+      body(r * grain, std::min(count, (r + 1) * grain));
+    }
+  };
+  // A thread's outermost loop hands each range to the worker that ran it the last time, so
+  // that a loop over the same tiles again finds their records in that worker's cache instead
+  // of fetching each one from the processor that last locked it. A partitioner keeps that
+  // record for one loop at a time, hence one per thread, and none for loops nested in it.
+  thread_local tbb::affinity_partitioner affinity;
+  thread_local bool affinityInUse = false;
+  const auto loop = [&] {
     tbb::this_task_arena::isolate([&] {
-      tbb::parallel_for(
-          tbb::blocked_range<int64_t>(0, ranges, 1),
-          [&](const tbb::blocked_range<int64_t>& part) {
-            for (int64_t r = part.begin(); r < part.end(); ++r) {
-              body(r * grain, std::min(count, (r + 1) * grain));
-            }
-          },
-          tbb::simple_partitioner());
+      if (affinityInUse) {
+        tbb::parallel_for(tbb::blocked_range<int64_t>(0, ranges, 1), run, tbb::simple_partitioner());
+        return;
+      }
+      affinityInUse = true;
+      try {
+        tbb::parallel_for(tbb::blocked_range<int64_t>(0, ranges, 1), run, affinity);
+      } catch (...) {
+        affinityInUse = false;
+        throw;
+      }
+      affinityInUse = false;
     });
-  });
+  };
+  // Every arena draws on the one set of oneTBB's worker threads; the pool's arena only fixes
+  // how many run at once. A caller whose arena runs as many needs no other, whose entry costs
+  // more than a short loop.
+  if (tbb::this_task_arena::max_concurrency() == TZTKThreadPool::Instance().WorkerCount()) {
+    loop();
+  } else {
+    ZTKThreadPool().execute(loop);
+  }
 #endif
 }
 

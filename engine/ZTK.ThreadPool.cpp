@@ -31,9 +31,9 @@ void VisitTile(TZTKTileManager& tileManager, int32_t tileNum, TZTKGetTileOptions
 }
 
 // A worker takes up to this many tiles one after another before it runs their procedures:
-// the manager's get-tile lock and the cache's usage list then stay in that worker's cache
-// for the whole run instead of moving between processors with every tile, which costs more
-// than the lock itself.
+// the manager's get-tile lock, which writers take, then stays in that worker's cache for the
+// whole run instead of moving between processors with every tile, which costs more than the
+// lock itself.
 constexpr int32_t MaxTileRun = 8;
 
 // Runs short enough that every worker gets several, so that a small manager still spreads.

@@ -23,3 +23,15 @@ void TZTKTile::EndValidating(bool filled) {
                                        std::memory_order_acq_rel, std::memory_order_acquire)) {
   }
 }
+
+bool TZTKTile::TryAddRef() {
+  // First guessed as one owner and no locks, the usual state: a load first would fetch the
+  // count's cache line shared, and the exchange then fetch it again to write it.
+  uint64_t counts = ShareUnit;
+  while (counts != 0) {
+    if (FCounts.compare_exchange_weak(counts, counts + RefUnit, std::memory_order_acq_rel, std::memory_order_acquire)) {
+      return true;
+    }
+  }
+  return false;
+}

@@ -75,6 +75,9 @@ struct TZTKTile {
   // Both counts live in one word, so that of an unlock and a detach racing for the last hold
   // exactly one sees the tile become free. Each answers whether the tile is now held by nobody.
   void AddRef() { FCounts.fetch_add(RefUnit, std::memory_order_acq_rel); }
+  // AddRef for a tile that may be on its way out: counts nothing, and answers false, once
+  // nobody holds it any more, since whoever released the last hold destroys it.
+  bool TryAddRef();
   bool ReleaseRef() { return FCounts.fetch_sub(RefUnit, std::memory_order_acq_rel) == RefUnit; }
   void AddShare() { FCounts.fetch_add(ShareUnit, std::memory_order_acq_rel); }
   bool ReleaseShare() { return FCounts.fetch_sub(ShareUnit, std::memory_order_acq_rel) == ShareUnit; }

@@ -3,6 +3,7 @@
 #include "engine/ZTK.Assert.h"
 #include "engine/ZTK.Logger.h"
 #include "engine/ZTK.MemoryAllocator.h"
+#include "engine/ZTK.TileCacheHazards.h"
 #include "engine/ZTK.TileHelper.h"
 
 #include <algorithm>
@@ -167,6 +168,9 @@ void TZTKTileCache::ReleaseTile(pZTKTile tile) {
     return;
   }
   ZTKAssert(tile->Owners == nullptr, "There is still an owner");
+  // A reader that found the tile in a slot just before it left may still be about to count
+  // a hold on it; it finds the tile held by nobody and lets it go.
+  TZTKTileHazard::WaitUntilFree(tile);
   FSwap->DeleteTile(tile);
   if (tile->Data != nullptr) {
     FTileList.Remove(tile);
@@ -382,7 +386,10 @@ bool TZTKTileCache::ChooseVictims(int64_t room, pZTKTile except, std::vector<pZT
   while (tile != nullptr && AvailableFor(bpp) + pending <= room) {
     const pZTKTile next = FTileList.GetNext(tile);
     if (tile != except && tile->RefCount() == 0 && tile->Lock.TryLock()) {
-      if (tile->RefCount() > 0 || tile->Data == nullptr) {
+      // A tile without owners and locks is one whose last holder let it go and now waits for
+      // the global lock to destroy it: counted again here, it would be destroyed twice. With
+      // an owner it keeps one while the global lock is held.
+      if (tile->RefCount() > 0 || tile->ShareCount() == 0 || tile->Data == nullptr) {
         tile->Lock.Unlock();
       } else if (!tile->Has(TZTKTileFlag::Valid)) {
         // Pixels that are not current (a fill that failed) are worth no swap write, and must

@@ -7,6 +7,7 @@
 #include "engine/ZTK.MemoryAllocator.h"
 #include "engine/ZTK.MemoryManager.h"
 #include "engine/ZTK.TileCache.h"
+#include "engine/ZTK.TileCacheHazards.h"
 #include "engine/ZTK.TileHelper.h"
 
 
@@ -50,7 +51,13 @@ int32_t TileCount(int32_t pixels) {
 // =============================================================================
 
 struct TZTKTileTable {
-  std::vector<pZTKTile> Tiles;
+  explicit TZTKTileTable(std::size_t count) : Count(count), Tiles(new std::atomic<pZTKTile>[count]()) {}
+  pZTKTile At(std::size_t n) const { return Tiles[n].load(std::memory_order_seq_cst); }
+  // Slots change under the list's lock, and are read without it by HoldTile.
+  void Set(std::size_t n, pZTKTile tile) { Tiles[n].store(tile, std::memory_order_seq_cst); }
+
+  const std::size_t Count;
+  const std::unique_ptr<std::atomic<pZTKTile>[]> Tiles;
   // The managers using the table, the owner of its links first; under the global lock.
   std::vector<TZTKTileManager*> Users;
   // Users' size, for a look without the global lock.
@@ -58,14 +65,13 @@ struct TZTKTileTable {
 };
 
 void TZTKTileManagerList::InitTiles(TZTKTileCache& cache, int32_t cols, int32_t rows, TZTKTileManager* user) {
-  auto table = std::make_unique<TZTKTileTable>();
-  table->Tiles.assign(std::size_t(cols) * std::size_t(rows), nullptr);
+  auto table = std::make_unique<TZTKTileTable>(std::size_t(cols) * std::size_t(rows));
   table->Users.push_back(user);
   table->UserCount.store(1, std::memory_order_release);
   TZTKSpinLockGuard guard(FLock);
-  if (FTable == nullptr) {
-    cache.LockMemory(int64_t(table->Tiles.size()) * SlotSize);
-    FTable = table.release();
+  if (FTable.load(std::memory_order_acquire) == nullptr) {
+    cache.LockMemory(int64_t(table->Count) * SlotSize);
+    FTable.store(table.release(), std::memory_order_seq_cst);
   }
 }
 
@@ -73,10 +79,11 @@ void TZTKTileManagerList::ReleaseTiles(TZTKTileCache& cache) {
   TZTKTileTable* table = nullptr;
   {
     TZTKSpinLockGuard guard(FLock);
-    table = std::exchange(FTable, nullptr);
+    table = FTable.exchange(nullptr, std::memory_order_seq_cst);
   }
   if (table != nullptr) {
-    const int64_t slotCount = int64_t(table->Tiles.size());
+    const int64_t slotCount = int64_t(table->Count);
+    TZTKTileHazard::WaitUntilFree(table);
     delete table;
     cache.Allocator().Trim();
     cache.UnLockMemory(slotCount * SlotSize);
@@ -85,40 +92,73 @@ void TZTKTileManagerList::ReleaseTiles(TZTKTileCache& cache) {
 
 int32_t TZTKTileManagerList::TileCount() const {
   TZTKSpinLockGuard guard(FLock);
-  return FTable != nullptr ? int32_t(FTable->Tiles.size()) : 0;
+  const TZTKTileTable* table = FTable.load(std::memory_order_acquire);
+  return table != nullptr ? int32_t(table->Count) : 0;
 }
 
 pZTKTile TZTKTileManagerList::GetTile(int32_t tileNum) const {
   TZTKSpinLockGuard guard(FLock);
-  return FTable->Tiles[std::size_t(tileNum)];
+  return FTable.load(std::memory_order_acquire)->At(std::size_t(tileNum));
 }
 
 pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum) const {
-  TZTKSpinLockGuard guard(FLock);
-  const pZTKTile tile = FTable->Tiles[std::size_t(tileNum)];
-  if (tile != nullptr) {
-    tile->AddRef();
+  TZTKTileHazard* hazard = TZTKTileHazard::Mine();
+  if (hazard == nullptr) {
+    TZTKSpinLockGuard guard(FLock);
+    const pZTKTile tile = FTable.load(std::memory_order_acquire)->At(std::size_t(tileNum));
+    if (tile != nullptr) {
+      tile->AddRef();
+    }
+    return tile;
   }
-  return tile;
+  TZTKSpinWait wait;
+  for (;;) {
+    TZTKTileTable* table = FTable.load(std::memory_order_seq_cst);
+    if (table == nullptr) {
+      return nullptr;
+    }
+    hazard->Announce(TZTKTileHazard::Table, table);
+    bool found = false;
+    pZTKTile tile = nullptr;
+    if (FTable.load(std::memory_order_seq_cst) == table) {
+      tile = table->At(std::size_t(tileNum));
+      if (tile != nullptr) {
+        hazard->Announce(TZTKTileHazard::Tile, tile);
+      }
+      // Still in the slot once announced, and the slot still this list's: whoever takes the
+      // tile out from now on and frees it waits for the announcement. A table is never this
+      // list's again once replaced, so the table was this list's all the time since it was
+      // announced, and the tile was in the list's slot when the slot was read again.
+      found = table->At(std::size_t(tileNum)) == tile && FTable.load(std::memory_order_seq_cst) == table &&
+              (tile == nullptr || tile->TryAddRef());
+    }
+    hazard->Clear();
+    if (found) {
+      return tile;
+    }
+    // The slot or the table changed meanwhile; look again once the change is through.
+    wait.Pause();
+  }
 }
 
 void TZTKTileManagerList::AddTile(int32_t tileNum, pZTKTile tile) {
   TZTKSpinLockGuard guard(FLock);
-  FTable->Tiles[std::size_t(tileNum)] = tile;
+  FTable.load(std::memory_order_acquire)->Set(std::size_t(tileNum), tile);
   FChanges.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void TZTKTileManagerList::RemoveTile(int32_t tileNum) {
   TZTKSpinLockGuard guard(FLock);
-  FTable->Tiles[std::size_t(tileNum)] = nullptr;
+  FTable.load(std::memory_order_acquire)->Set(std::size_t(tileNum), nullptr);
   FChanges.fetch_add(1, std::memory_order_acq_rel);
 }
 
 int32_t TZTKTileManagerList::FirstUnfilled(int32_t first) const {
   TZTKSpinLockGuard guard(FLock);
-  const std::vector<pZTKTile>& tiles = FTable->Tiles;
-  for (std::size_t n = std::size_t(std::max(first, 0)); n < tiles.size(); ++n) {
-    if (tiles[n] == nullptr || !tiles[n]->Has(TZTKTileFlag::Valid)) {
+  const TZTKTileTable& table = *FTable.load(std::memory_order_acquire);
+  for (std::size_t n = std::size_t(std::max(first, 0)); n < table.Count; ++n) {
+    const pZTKTile tile = table.At(n);
+    if (tile == nullptr || !tile->Has(TZTKTileFlag::Valid)) {
       return int32_t(n);
     }
   }
@@ -127,30 +167,38 @@ int32_t TZTKTileManagerList::FirstUnfilled(int32_t first) const {
 
 bool TZTKTileManagerList::Shared() const {
   TZTKSpinLockGuard guard(FLock);
-  return FTable != nullptr && FTable->UserCount.load(std::memory_order_acquire) > 1;
+  const TZTKTileTable* table = FTable.load(std::memory_order_acquire);
+  return table != nullptr && table->UserCount.load(std::memory_order_acquire) > 1;
 }
 
 TZTKTileManager* TZTKTileManagerList::LinkOwner() const {
   TZTKSpinLockGuard guard(FLock);
-  return FTable != nullptr ? FTable->Users.front() : nullptr;
+  const TZTKTileTable* table = FTable.load(std::memory_order_acquire);
+  return table != nullptr ? table->Users.front() : nullptr;
 }
 
 bool TZTKTileManagerList::FillingBy(const TZTKTileManager* user) const {
   TZTKSpinLockGuard guard(FLock);
-  return std::any_of(FTable->Tiles.begin(), FTable->Tiles.end(),
-                     [user](pZTKTile tile) { return tile != nullptr && tile->FillingOwner == user; });
+  const TZTKTileTable& table = *FTable.load(std::memory_order_acquire);
+  for (std::size_t n = 0; n < table.Count; ++n) {
+    const pZTKTile tile = table.At(n);
+    if (tile != nullptr && tile->FillingOwner == user) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void TZTKTileManagerList::ShareTiles(const TZTKTileManagerList& source, TZTKTileManager* user) {
   TZTKTileTable* table = nullptr;
   {
     TZTKSpinLockGuard guard(source.FLock);
-    table = source.FTable;
+    table = source.FTable.load(std::memory_order_acquire);
   }
   table->Users.push_back(user);
   table->UserCount.store(table->Users.size(), std::memory_order_release);
   TZTKSpinLockGuard guard(FLock);
-  FTable = table;
+  FTable.store(table, std::memory_order_seq_cst);
 }
 
 void TZTKTileManagerList::RemoveUser(TZTKTileTable& table, TZTKTileManager* user) {
@@ -163,9 +211,9 @@ void TZTKTileManagerList::RemoveUser(TZTKTileTable& table, TZTKTileManager* user
     return;
   }
   TZTKTileManager* next = table.Users.front();
-  for (std::size_t n = 0; n < table.Tiles.size(); ++n) {
-    if (table.Tiles[n] != nullptr) {
-      ZTKTile_MoveOwner(*table.Tiles[n], user, next, int32_t(n));
+  for (std::size_t n = 0; n < table.Count; ++n) {
+    if (const pZTKTile tile = table.At(n); tile != nullptr) {
+      ZTKTile_MoveOwner(*tile, user, next, int32_t(n));
     }
   }
 }
@@ -174,19 +222,21 @@ void TZTKTileManagerList::Unshare(TZTKTileCache& cache, TZTKTileManager* user) {
   TZTKTileTable* shared = nullptr;
   {
     TZTKSpinLockGuard guard(FLock);
-    shared = FTable;
+    shared = FTable.load(std::memory_order_acquire);
   }
   if (shared == nullptr || shared->Users.size() < 2) {
     return;
   }
-  auto own = std::make_unique<TZTKTileTable>();
-  own->Tiles = shared->Tiles;
+  auto own = std::make_unique<TZTKTileTable>(shared->Count);
+  for (std::size_t n = 0; n < shared->Count; ++n) {
+    own->Set(n, shared->At(n));
+  }
   own->Users.push_back(user);
   own->UserCount.store(1, std::memory_order_release);
   std::size_t linked = 0;
   try {
-    for (; linked < own->Tiles.size(); ++linked) {
-      if (const pZTKTile tile = own->Tiles[linked]; tile != nullptr) {
+    for (; linked < own->Count; ++linked) {
+      if (const pZTKTile tile = own->At(linked); tile != nullptr) {
         ZTKTile_AddOwner(*tile, user, int32_t(linked));
         tile->AddShare();
       }
@@ -194,24 +244,24 @@ void TZTKTileManagerList::Unshare(TZTKTileCache& cache, TZTKTileManager* user) {
   } catch (...) {
     // Out of memory for the links: the shared table stays as it was.
     for (std::size_t n = 0; n < linked; ++n) {
-      if (const pZTKTile tile = own->Tiles[n]; tile != nullptr) {
+      if (const pZTKTile tile = own->At(n); tile != nullptr) {
         ZTKTile_RemoveOwner(*tile, user, int32_t(n));
         tile->ReleaseShare();
       }
     }
     throw;
   }
-  cache.LockMemory(int64_t(own->Tiles.size()) * SlotSize);
+  cache.LockMemory(int64_t(own->Count) * SlotSize);
   RemoveUser(*shared, user);
   TZTKSpinLockGuard guard(FLock);
-  FTable = own.release();
+  FTable.store(own.release(), std::memory_order_seq_cst);
 }
 
 void TZTKTileManagerList::Leave(TZTKTileManager* user) {
   TZTKTileTable* shared = nullptr;
   {
     TZTKSpinLockGuard guard(FLock);
-    shared = std::exchange(FTable, nullptr);
+    shared = FTable.exchange(nullptr, std::memory_order_seq_cst);
   }
   RemoveUser(*shared, user);
 }
@@ -390,6 +440,15 @@ pZTKTile TZTKTileManager::GetTile(int32_t tileNum, TZTKGetTileOptions options) {
 }
 
 TZTKTileManager::TSlotLock TZTKTileManager::LockSlot(int32_t tileNum, TZTKGetTileOptions options, bool copyAnyway) {
+  if (!options.Contains(TZTKGetTileOption::Write)) {
+    // A reader changes no slot, and its hold keeps the tile as it does against a detach;
+    // under the get-tile lock the manager's readers would only queue behind one another.
+    const pZTKTile tile = FTiles.HoldTile(tileNum);
+    if (tile != nullptr) {
+      FCache.LoadHeldTile(tile);
+    }
+    return {tile, false};
+  }
   TZTKSpinLockGuard guard(FGetTileLock);
   if (options.Contains(TZTKGetTileOption::Write)) {
     FWrites.fetch_add(1, std::memory_order_acq_rel);

@@ -34,8 +34,9 @@ struct TZTKTileTable;
 // The slot table of a manager. Managers made as copies of one another share one table until
 // one of them changes a slot, so that a copy costs no reference per tile; its tiles count
 // the table as one share and carry one owner link, naming the first of the table's managers.
-// The table pointer and the slots are read and changed under this list's lock; which
-// managers use a table, and a table's owner links, change only under the cache's global lock.
+// The table pointer and the slots change under this list's lock, and are read under it but
+// by HoldTile; which managers use a table, and a table's owner links, change only under the
+// cache's global lock.
 class TZTKTileManagerList {
 public:
   TZTKTileManagerList() = default;
@@ -51,9 +52,10 @@ public:
   int32_t TileCount() const;
   // The slot numbers are not checked here; the manager does.
   pZTKTile GetTile(int32_t tileNum) const;
-  // The slot's tile with one more lock counted (AddRef), or nullptr. Taken under the table's
-  // lock, which a detach also takes before the tile can lose its last owner, so the record
-  // cannot be destroyed between the look-up and the count.
+  // The slot's tile with one more lock counted, or nullptr. Taken without the table's lock:
+  // the table and the tile are announced (TZTKTileHazard) before they are looked at, and
+  // whoever frees either waits for the announcement to end, so neither record is destroyed
+  // between the look-up and the count.
   pZTKTile HoldTile(int32_t tileNum) const;
   // Only while the table is the caller's alone.
   void AddTile(int32_t tileNum, pZTKTile tile);
@@ -89,7 +91,7 @@ private:
   static void RemoveUser(TZTKTileTable& table, TZTKTileManager* user);
 
   mutable TZTKSpinLock FLock;
-  TZTKTileTable* FTable = nullptr;
+  std::atomic<TZTKTileTable*> FTable{nullptr};
   std::atomic<uint64_t> FChanges{0};
 };
 

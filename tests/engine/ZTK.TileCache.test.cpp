@@ -316,6 +316,42 @@ TEST(ZTKTileCacheThreads, ATileIsDestroyedOnlyUnderTheGlobalLock) {
   EXPECT_EQ(cache.TileCount(), 0u);
 }
 
+// The last holder of a changed tile has let it go and waits for the global lock to destroy
+// it, when an eviction pass comes first: counting it again for its swap write, the pass would
+// destroy it too.
+TEST(ZTKTileCache, EvictionLeavesATileNobodyHoldsToItsLastHolder) {
+  TTestEngine engine;
+  TZTKTileCache& cache = engine.Cache();
+  pZTKTile tile = cache.NewTile(64, 64, 4);
+  cache.LockTile(tile);
+  tile->Include(TZTKTileFlag::Valid);
+  tile->Include(TZTKTileFlag::Dirty);
+  ASSERT_TRUE(tile->ReleaseRef());  // the first half of the last unlock
+  cache.MakeRoom(engine.Manager().Allocator()->MaxSize());
+  EXPECT_NE(tile->Data, nullptr);
+  EXPECT_EQ(tile->RefCount(), 0u);
+  EXPECT_EQ(cache.Swap().FileCount(4), 0);
+  {
+    TZTKSpinLockGuard guard(cache.GlobalLock());
+    cache.ReleaseTile(tile);  // the second half
+  }
+  EXPECT_EQ(cache.TileCount(), 0u);
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
+}
+
+TEST(ZTKTile, ACountIsAddedOnlyWhileSomebodyHoldsTheTile) {
+  TZTKTile tile(64, 64, 4);
+  EXPECT_FALSE(tile.TryAddRef());
+  EXPECT_EQ(tile.RefCount(), 0u);
+  tile.AddShare();
+  EXPECT_TRUE(tile.TryAddRef());
+  EXPECT_EQ(tile.RefCount(), 1u);
+  EXPECT_EQ(tile.ShareCount(), 1u);
+  EXPECT_FALSE(tile.ReleaseShare());
+  EXPECT_TRUE(tile.ReleaseRef());
+  EXPECT_FALSE(tile.TryAddRef());
+}
+
 TEST(ZTKTileCache, InvalidateDropsThePixelsInMemoryAndOnDisk) {
   TTestEngine engine(16 * MiB);
   TCountingManager pixels(64 * 32, 64 * 32);

@@ -434,3 +434,51 @@ TEST(ZTKTileStress, ReadersOfSharedSlotsWhileTheyAreCopiedOnWriteGetTheOriginalO
   EXPECT_EQ(engine.Cache().TileCount(), 0u);
   EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
 }
+
+// Readers of a copy look its slots up without a lock while the copy takes a slot table of its
+// own (its first write) and the source, then the old table's last user, is freed with the
+// tiles only it held: the old table and those tiles go away under readers that may have found
+// them a moment before. Every tile a reader gets is whole and holds the source's pixels.
+TEST(ZTKTileStress, ReadersOfACopyWhoseFormerSlotTableIsFreedGetWholeTiles) {
+  TTestEngine engine(64 * MiB);
+  constexpr int Rounds = 40;
+  for (int round = 0; round < Rounds; ++round) {
+    auto source = std::make_unique<TZTKTileManager>(256, 256, TZTKColorFormat::RGBA8);
+    const int32_t tiles = source->NrTiles();
+    for (int32_t n = 0; n < tiles; ++n) {
+      const TZTKTileLock lock(*source, n, {TZTKGetTileOption::Write});
+      Stamp(lock.Tile(), SeedOf(0, n, round));
+    }
+    TZTKTileManager copy(TZTKShareSlotsOf{*source});
+    std::atomic<bool> running{true};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    threads.emplace_back([&] {
+      {
+        // Slot 0 is this thread's alone: the readers never look at it.
+        const TZTKTileLock lock(copy, 0, {TZTKGetTileOption::Write});
+        Stamp(lock.Tile(), SeedOf(1, 0, round));
+      }
+      source.reset();
+      running = false;
+    });
+    for (int r = 0; r < ThreadCount - 1; ++r) {
+      threads.emplace_back([&, r] {
+        std::mt19937 random(uint32_t(round * ThreadCount + r));
+        for (int op = 0; running || op < 100; ++op) {
+          const int32_t n = 1 + int32_t(random() % uint32_t(tiles - 1));
+          const TZTKTileLock lock(copy, n, {TZTKGetTileOption::Read});
+          if (lock.Tile() == nullptr || lock.Tile()->Data == nullptr || !HasStamp(lock.Tile(), SeedOf(0, n, round))) {
+            ++wrong;
+          }
+        }
+      });
+    }
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    EXPECT_EQ(wrong, 0) << "round " << round;
+    EXPECT_EQ(engine.Cache().TileCount(), uint64_t(tiles));
+  }
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
+}
