@@ -248,7 +248,7 @@ private:
     try {
       ZTKRunRanges(workers, 1, [this](int64_t, int64_t) { CodeChunks(); });
     } catch (...) {
-      Fail(std::current_exception());
+      Stop(std::current_exception());
     }
   }
 
@@ -266,7 +266,7 @@ private:
       try {
         Code(chunk);
       } catch (...) {
-        Fail(std::current_exception());
+        Stop(std::current_exception());
         return;
       }
       {
@@ -277,19 +277,13 @@ private:
     }
   }
 
-  void Fail(std::exception_ptr error) {
+  // Stops the coders after the chunks they hold; the first failure given is kept for the
+  // calling thread.
+  void Stop(std::exception_ptr error = nullptr) {
     {
       const std::lock_guard lock(FLock);
       if (!FError)
         FError = std::move(error);
-      FStopped = true;
-    }
-    FChanged.notify_all();
-  }
-
-  void Stop() {
-    {
-      const std::lock_guard lock(FLock);
       FStopped = true;
     }
     FChanged.notify_all();
