@@ -138,11 +138,12 @@ constexpr int SlotsPerWorker = 3;
 constexpr int64_t CountBytes = 4;
 
 // One chunk's rows: their pixels, then their records, each coded into a place of its own
-// behind room for its byte count.
+// behind room for its byte count. The buffers are left uncleared: the room for records is
+// mostly never touched, and so never given memory by the system.
 struct TCodedChunk {
   int32_t Top = 0, Rows = 0;
   bool Coded = false;
-  std::vector<uint8_t> Pixels, Records;
+  std::unique_ptr<uint8_t[]> Pixels, Records;
   std::vector<uint32_t> CodedSize;
 };
 
@@ -159,8 +160,8 @@ public:
     const int64_t workers = TZTKThreadPool::Instance().WorkerCount();
     FRing.resize(size_t(std::min(FChunks, std::max<int64_t>(1, workers) * SlotsPerWorker)));
     for (TCodedChunk& chunk : FRing) {
-      chunk.Pixels.resize(size_t(FRowSize * FChunkRows));
-      chunk.Records.resize(size_t(FRecordSize * FChunkRows));
+      chunk.Pixels = std::make_unique_for_overwrite<uint8_t[]>(size_t(FRowSize * FChunkRows));
+      chunk.Records = std::make_unique_for_overwrite<uint8_t[]>(size_t(FRecordSize * FChunkRows));
       chunk.CodedSize.resize(size_t(FChunkRows));
     }
   }
@@ -211,13 +212,13 @@ private:
     chunk.Top = int32_t(index * FChunkRows);
     chunk.Rows = std::min(FChunkRows, FSource.Height() - chunk.Top);
     chunk.Coded = false;
-    FHelper.ReadRect(0, chunk.Top, FSource.Width(), chunk.Top + chunk.Rows, chunk.Pixels.data());
+    FHelper.ReadRect(0, chunk.Top, FSource.Width(), chunk.Top + chunk.Rows, chunk.Pixels.get());
   }
 
   void Code(TCodedChunk& chunk) const {
     for (int32_t r = 0; r < chunk.Rows; ++r) {
-      const uint8_t* row = chunk.Pixels.data() + r * FRowSize;
-      uint8_t* out = chunk.Records.data() + r * FRecordSize + CountBytes;
+      const uint8_t* row = chunk.Pixels.get() + r * FRowSize;
+      uint8_t* out = chunk.Records.get() + r * FRecordSize + CountBytes;
       if (FCompression == TVMDCompression::RLE)
         FRLE.Encode(row, out, uint32_t(FSource.Width()), chunk.CodedSize[size_t(r)]);
       else
@@ -227,7 +228,7 @@ private:
 
   // The records are moved together and written at once: a write per row costs more than the move.
   void Write(TCodedChunk& chunk) {
-    uint8_t* records = chunk.Records.data();
+    uint8_t* records = chunk.Records.get();
     int64_t end = 0;
     for (int32_t r = 0; r < chunk.Rows; ++r) {
       uint8_t* record = records + r * FRecordSize;
