@@ -191,12 +191,12 @@ public:
           const std::lock_guard lock(FLock);
           FRead = read + 1;
         }
-        FChanged.notify_all();
+        FReadable.notify_one();
       }
       TCodedChunk& chunk = Slot(next);
       {
         std::unique_lock lock(FLock);
-        FChanged.wait(lock, [&] { return chunk.Coded || FError; });
+        FCoded.wait(lock, [&] { return chunk.Coded || FError; });
         if (FError)
           std::rethrow_exception(FError);
       }
@@ -258,7 +258,7 @@ private:
       int64_t index = 0;
       {
         std::unique_lock lock(FLock);
-        FChanged.wait(lock, [&] { return FStopped || FTaken < FRead || FTaken == FChunks; });
+        FReadable.wait(lock, [&] { return FStopped || FTaken < FRead || FTaken == FChunks; });
         if (FStopped || FTaken == FChunks)
           return;
         index = FTaken++;
@@ -274,7 +274,7 @@ private:
         const std::lock_guard lock(FLock);
         chunk.Coded = true;
       }
-      FChanged.notify_all();
+      FCoded.notify_one();
     }
   }
 
@@ -287,7 +287,8 @@ private:
         FError = std::move(error);
       FStopped = true;
     }
-    FChanged.notify_all();
+    FReadable.notify_all();
+    FCoded.notify_all();
   }
 
   TStream& FStream;
@@ -303,9 +304,10 @@ private:
   const TRLEDecoder FRLE;
   std::vector<TCodedChunk> FRing;
   // Guard the hand-over between the calling thread and the coders: chunks read, chunks
-  // taken, the Coded flags, the stop and the first failure.
+  // taken, the Coded flags, the stop and the first failure. Each side waits on a condition
+  // of its own and is woken alone: a chunk read wakes one coder, a chunk coded the caller.
   std::mutex FLock;
-  std::condition_variable FChanged;
+  std::condition_variable FReadable, FCoded;
   int64_t FRead = 0;
   int64_t FTaken = 0;
   bool FStopped = false;
