@@ -173,7 +173,8 @@ public:
       Write(FRing[0]);
       return;
     }
-    // Stops the coders on every path out, before the ring they code into goes.
+    // Stops the coders on every path out, before the ring they code into goes; after the
+    // last chunk it also releases the coders still waiting for one.
     struct TCoders {
       TRowCoder& Owner;
       std::thread Thread;
