@@ -1,13 +1,18 @@
 // Saving and opening documents of ten 4096 x 4096 layers, RGBA8 and RGBA16, flat, gradient
 // and noise, in raw-pixel MB/s; beside them, the pixels of one such layer encoded and decoded
 // by libpng at its fastest setting, the same rows compressed one by one with zlib at levels
-// 1 and 6 on one thread, and a plain write and read of the same bytes.
+// 1 and 6 on one thread, and a plain write and read of the same bytes. A save ends with the
+// file flushed to disk, so ZlibRowsSaved adds to zlib's level 6 the same write: the rows framed
+// as a document frames them, saved atomically into the same folder. The files go to the
+// temporary folder: TMPDIR=/dev/shm measures both without the disk.
 
 #include "files/vmd/Core.VMD.FileLoader.h"
 #include "files/vmd/Core.VMD.FileSaver.h"
 
 #include "bench/Core.VMD.PngEncoder.h"
 #include "bench/ZTK.BenchEngine.h"
+#include "core/Core.AtomicFile.h"
+#include "core/Core.StreamHelper.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
 
@@ -171,25 +176,47 @@ void BM_PngDecode(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * int64_t(fixture.FirstLayer.size()));
 }
 
-// Every row compressed as a zlib stream of its own, as the 16-bit rows of a document are.
-void BM_ZlibRows(benchmark::State& state) {
-  TFixture& fixture = Fixture(Sixteen(state), Pattern(state));
-  const int level = int(state.range(2));
-  const size_t rowSize = fixture.FirstLayer.size() / Side;
+// Every row compressed as a zlib stream of its own, as the 16-bit rows of a document are;
+// sink receives each row's code.
+template <typename TSink>
+void DeflateRows(const std::vector<uint8_t>& pixels, int level, TSink&& sink) {
+  const size_t rowSize = pixels.size() / Side;
   std::vector<uint8_t> out(compressBound(uLong(rowSize)));
   z_stream z{};
   deflateInit(&z, level);
-  for (auto _ : state) {
-    for (int32_t y = 0; y < Side; ++y) {
-      deflateReset(&z);
-      z.next_in = fixture.FirstLayer.data() + y * rowSize;
-      z.avail_in = uInt(rowSize);
-      z.next_out = out.data();
-      z.avail_out = uInt(out.size());
-      deflate(&z, Z_FINISH);
-    }
+  for (int32_t y = 0; y < Side; ++y) {
+    deflateReset(&z);
+    z.next_in = const_cast<Bytef*>(pixels.data() + y * rowSize);
+    z.avail_in = uInt(rowSize);
+    z.next_out = out.data();
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    sink(out.data(), uint32_t(z.total_out));
   }
   deflateEnd(&z);
+}
+
+void BM_ZlibRows(benchmark::State& state) {
+  TFixture& fixture = Fixture(Sixteen(state), Pattern(state));
+  for (auto _ : state)
+    DeflateRows(fixture.FirstLayer, int(state.range(2)), [](const uint8_t* code, uint32_t) {
+      benchmark::DoNotOptimize(code);
+    });
+  state.SetBytesProcessed(state.iterations() * int64_t(fixture.FirstLayer.size()));
+}
+
+// Level 6 as above, each row then written behind its byte count into a file saved as a
+// document is, beside the document.
+void BM_ZlibRowsSaved(benchmark::State& state) {
+  TFixture& fixture = Fixture(Sixteen(state), Pattern(state));
+  for (auto _ : state)
+    SaveFileAtomically(fixture.Dir.filePath(QStringLiteral("rows.bin")), [&](TStream& stream) {
+      TStreamHelper out(stream);
+      DeflateRows(fixture.FirstLayer, 6, [&](const uint8_t* code, uint32_t size) {
+        out.WriteCardinal(size);
+        stream.WriteBuffer(code, size);
+      });
+    });
   state.SetBytesProcessed(state.iterations() * int64_t(fixture.FirstLayer.size()));
 }
 
@@ -245,6 +272,12 @@ const bool Registered = [] {
             ->Iterations(1)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark("ZlibRowsSaved", BM_ZlibRowsSaved)
+          ->ArgNames({"bits", "pattern"})
+          ->Args({bits, pattern})
+          ->Iterations(1)
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
     }
   }
   return true;

@@ -4,6 +4,8 @@
 
 #include <QSaveFile>
 
+#include <fcntl.h>
+
 #include <algorithm>
 
 namespace {
@@ -18,7 +20,9 @@ public:
   }
 
   int64_t Write(const void* buffer, int64_t count) override {
-    return count <= 0 ? 0 : std::max<int64_t>(FFile.write(static_cast<const char*>(buffer), count), 0);
+    const int64_t written = count <= 0 ? 0 : std::max<int64_t>(FFile.write(static_cast<const char*>(buffer), count), 0);
+    StartWriteback();
+    return written;
   }
 
   int64_t Seek(int64_t offset, TSeekOrigin origin) override {
@@ -38,7 +42,21 @@ public:
   }
 
 private:
+  // Every WritebackBytes the system is told to start writing what it holds of the file, so
+  // that the disk works while the file is made and the flush at the end waits for the last
+  // part only. A hint: its failure changes nothing.
+  static constexpr int64_t WritebackBytes = 8 << 20;
+
+  void StartWriteback() {
+    const int64_t end = FFile.pos();
+    if (end - FWrittenBack < WritebackBytes)
+      return;
+    sync_file_range(FFile.handle(), FWrittenBack, end - FWrittenBack, SYNC_FILE_RANGE_WRITE);
+    FWrittenBack = end;
+  }
+
   QSaveFile& FFile;
+  int64_t FWrittenBack = 0;
 };
 }  // namespace
 

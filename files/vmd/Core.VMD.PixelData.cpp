@@ -10,10 +10,17 @@
 #include "files/vmd/Core.VMD.Codes.h"
 #include "files/vmd/Core.VMD.RLE.h"
 
+#include <QtEndian>
+
 #include <zlib.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -121,81 +128,196 @@ void WriteRawRows(TStream& stream, TZTKBitmap& source, const TVersion5WriterProg
   }
 }
 
-// Rows of one band: their pixels, then their codes, each in a slot of codedCapacity bytes.
-struct TCodedBand {
+// Coded rows go through a ring of chunks of about ChunkBytes raw bytes. The calling thread
+// reads chunks from the tiles into free slots, and writes and reports the coded chunks in
+// order; meanwhile every worker of the pool takes the next chunk read and codes its rows.
+// No worker waits for the others between chunks, so a worker the system holds back delays
+// only its own chunk, while the rest of the ring keeps the others busy.
+constexpr int64_t ChunkBytes = 512 << 10;
+constexpr int SlotsPerWorker = 3;
+constexpr int64_t CountBytes = 4;
+
+// One chunk's rows: their pixels, then their records, each coded into a place of its own
+// behind room for its byte count. The buffers are left uncleared: the room for records is
+// mostly never touched, and so never given memory by the system.
+struct TCodedChunk {
   int32_t Top = 0, Rows = 0;
-  std::vector<uint8_t> Pixels, Coded;
+  bool Coded = false;
+  std::unique_ptr<uint8_t[]> Pixels, Records;
   std::vector<uint32_t> CodedSize;
 };
 
-// Two bands are in flight: while the pool codes the rows of one, one task of the same loop
-// writes the band coded before it and reads the next into its buffers, so that reading the
-// tiles and writing the file do not leave the pool idle between bands.
+class TRowCoder {
+public:
+  TRowCoder(TStream& stream, TZTKBitmap& source, TVMDCompression compression,
+            const TVersion5WriterProgressEvent& progress)
+      : FStream(stream), FSource(source), FHelper(source), FCompression(compression), FProgress(progress),
+        FRowSize(int64_t(source.Width()) * source.Bpp()),
+        FChunkRows(int32_t(std::clamp<int64_t>(ChunkBytes / std::max<int64_t>(FRowSize, 1), 1, source.Height()))),
+        FChunks((int64_t(source.Height()) + FChunkRows - 1) / FChunkRows),
+        FCodedCapacity(compression == TVMDCompression::Zlib ? int64_t(compressBound(uLong(FRowSize))) : 2 * FRowSize),
+        FRecordSize(CountBytes + FCodedCapacity), FRLE(TRLEDecoder::DepthOf(source.ColorFormat())) {
+    const int64_t workers = TZTKThreadPool::Instance().WorkerCount();
+    FRing.resize(size_t(std::min(FChunks, std::max<int64_t>(1, workers) * SlotsPerWorker)));
+    for (TCodedChunk& chunk : FRing) {
+      chunk.Pixels = std::make_unique_for_overwrite<uint8_t[]>(size_t(FRowSize * FChunkRows));
+      chunk.Records = std::make_unique_for_overwrite<uint8_t[]>(size_t(FRecordSize * FChunkRows));
+      chunk.CodedSize.resize(size_t(FChunkRows));
+    }
+  }
+
+  void Run() {
+    if (FChunks == 1) {
+      Read(0);
+      Code(FRing[0]);
+      Write(FRing[0]);
+      return;
+    }
+    // Stops the coders on every path out, before the ring they code into goes; after the
+    // last chunk it also releases the coders still waiting for one.
+    struct TCoders {
+      TRowCoder& Owner;
+      std::thread Thread;
+      ~TCoders() {
+        Owner.Stop();
+        Thread.join();
+      }
+    } coders{*this, std::thread([this] { RunCoders(); })};
+    int64_t read = 0;
+    for (int64_t next = 0; next < FChunks; ++next) {
+      // The slot of chunk read - ring size was written before: chunks are written in order.
+      for (; read < FChunks && read < next + int64_t(FRing.size()); ++read) {
+        Read(read);
+        {
+          const std::lock_guard lock(FLock);
+          FRead = read + 1;
+        }
+        FReadable.notify_one();
+      }
+      TCodedChunk& chunk = Slot(next);
+      {
+        std::unique_lock lock(FLock);
+        FCoded.wait(lock, [&] { return chunk.Coded || FError; });
+        if (FError)
+          std::rethrow_exception(FError);
+      }
+      Write(chunk);
+    }
+  }
+
+private:
+  TCodedChunk& Slot(int64_t chunk) { return FRing[size_t(chunk % int64_t(FRing.size()))]; }
+
+  void Read(int64_t index) {
+    TCodedChunk& chunk = Slot(index);
+    chunk.Top = int32_t(index * FChunkRows);
+    chunk.Rows = std::min(FChunkRows, FSource.Height() - chunk.Top);
+    chunk.Coded = false;
+    FHelper.ReadRect(0, chunk.Top, FSource.Width(), chunk.Top + chunk.Rows, chunk.Pixels.get());
+  }
+
+  void Code(TCodedChunk& chunk) const {
+    for (int32_t r = 0; r < chunk.Rows; ++r) {
+      const uint8_t* row = chunk.Pixels.get() + r * FRowSize;
+      uint8_t* out = chunk.Records.get() + r * FRecordSize + CountBytes;
+      if (FCompression == TVMDCompression::RLE)
+        FRLE.Encode(row, out, uint32_t(FSource.Width()), chunk.CodedSize[size_t(r)]);
+      else
+        chunk.CodedSize[size_t(r)] = uint32_t(VMDDeflateRow(row, uLong(FRowSize), out, uLong(FCodedCapacity)));
+    }
+  }
+
+  // The records are moved together and written at once: a write per row costs more than the move.
+  void Write(TCodedChunk& chunk) {
+    uint8_t* records = chunk.Records.get();
+    int64_t end = 0;
+    for (int32_t r = 0; r < chunk.Rows; ++r) {
+      uint8_t* record = records + r * FRecordSize;
+      const uint32_t size = chunk.CodedSize[size_t(r)];
+      qToLittleEndian(size, record);
+      std::memmove(records + end, record, size_t(CountBytes + size));
+      end += CountBytes + size;
+    }
+    FStream.WriteBuffer(records, end);
+    if (FProgress)
+      for (int32_t r = 0; r < chunk.Rows; ++r)
+        FProgress();
+  }
+
+  // One loop per worker of the pool, each taking the chunks in order as they are read.
+  void RunCoders() {
+    const int64_t workers = std::max(1, TZTKThreadPool::Instance().WorkerCount());
+    try {
+      ZTKRunRanges(workers, 1, [this](int64_t, int64_t) { CodeChunks(); });
+    } catch (...) {
+      Stop(std::current_exception());
+    }
+  }
+
+  void CodeChunks() {
+    for (;;) {
+      int64_t index = 0;
+      {
+        std::unique_lock lock(FLock);
+        FReadable.wait(lock, [&] { return FStopped || FTaken < FRead || FTaken == FChunks; });
+        if (FStopped || FTaken == FChunks)
+          return;
+        index = FTaken++;
+      }
+      TCodedChunk& chunk = Slot(index);
+      try {
+        Code(chunk);
+      } catch (...) {
+        Stop(std::current_exception());
+        return;
+      }
+      {
+        const std::lock_guard lock(FLock);
+        chunk.Coded = true;
+      }
+      FCoded.notify_one();
+    }
+  }
+
+  // Stops the coders after the chunks they hold; the first failure given is kept for the
+  // calling thread.
+  void Stop(std::exception_ptr error = nullptr) {
+    {
+      const std::lock_guard lock(FLock);
+      if (!FError)
+        FError = std::move(error);
+      FStopped = true;
+    }
+    FReadable.notify_all();
+    FCoded.notify_all();
+  }
+
+  TStream& FStream;
+  TZTKBitmap& FSource;
+  const TZTKBitmapHelper FHelper;
+  const TVMDCompression FCompression;
+  const TVersion5WriterProgressEvent& FProgress;
+  const int64_t FRowSize;
+  const int32_t FChunkRows;
+  const int64_t FChunks;
+  const int64_t FCodedCapacity;
+  const int64_t FRecordSize;
+  const TRLEDecoder FRLE;
+  std::vector<TCodedChunk> FRing;
+  // Guard the hand-over between the calling thread and the coders: chunks read, chunks
+  // taken, the Coded flags, the stop and the first failure. Each side waits on a condition
+  // of its own and is woken alone: a chunk read wakes one coder, a chunk coded the caller.
+  std::mutex FLock;
+  std::condition_variable FReadable, FCoded;
+  int64_t FRead = 0;
+  int64_t FTaken = 0;
+  bool FStopped = false;
+  std::exception_ptr FError;
+};
+
 void WriteCodedRows(TStream& stream, TZTKBitmap& source, TVMDCompression compression,
                     const TVersion5WriterProgressEvent& progress) {
-  const int32_t width = source.Width(), height = source.Height();
-  const int64_t rowSize = int64_t(width) * source.Bpp();
-  const int32_t bandRows = BandRows(rowSize, height);
-  const TZTKBitmapHelper helper(source);
-  const int64_t codedCapacity =
-      compression == TVMDCompression::Zlib ? int64_t(compressBound(uLong(rowSize))) : 2 * rowSize;
-  const TRLEDecoder rle(TRLEDecoder::DepthOf(source.ColorFormat()));
-  TCodedBand bands[2];
-  for (TCodedBand& band : bands) {
-    band.Pixels.resize(size_t(rowSize * bandRows));
-    band.Coded.resize(size_t(codedCapacity * bandRows));
-    band.CodedSize.resize(size_t(bandRows));
-  }
-  const auto read = [&](TCodedBand& band, int32_t top) {
-    band.Top = top;
-    band.Rows = std::clamp(height - top, 0, bandRows);
-    if (band.Rows > 0)
-      helper.ReadRect(0, top, width, top + band.Rows, band.Pixels.data());
-  };
-  const auto write = [&](const TCodedBand& band) {
-    TStreamHelper out(stream);
-    for (int32_t r = 0; r < band.Rows; ++r) {
-      out.WriteCardinal(band.CodedSize[size_t(r)]);
-      stream.WriteBuffer(band.Coded.data() + int64_t(r) * codedCapacity, band.CodedSize[size_t(r)]);
-    }
-  };
-  const auto report = [&](int32_t rows) {
-    if (progress)
-      for (int32_t r = 0; r < rows; ++r)
-        progress();
-  };
-  read(bands[0], 0);
-  int current = 0;
-  // Rows of the band coded before the current one, still waiting in the other buffers.
-  int32_t waiting = 0;
-  while (bands[current].Rows > 0) {
-    TCodedBand& band = bands[current];
-    TCodedBand& other = bands[current ^ 1];
-    const int32_t written = waiting;
-    // Range 0 writes the other band and reads the next into it; range r > 0 codes row r - 1.
-    ZTKRunRanges(band.Rows + 1, 1, [&](int64_t begin, int64_t end) {
-      for (int64_t i = begin; i < end; ++i) {
-        if (i == 0) {
-          if (written > 0)
-            write(other);
-          read(other, band.Top + band.Rows);
-          continue;
-        }
-        const int64_t r = i - 1;
-        const uint8_t* row = band.Pixels.data() + r * rowSize;
-        uint8_t* out = band.Coded.data() + r * codedCapacity;
-        if (compression == TVMDCompression::RLE)
-          rle.Encode(row, out, uint32_t(width), band.CodedSize[size_t(r)]);
-        else
-          band.CodedSize[size_t(r)] = uint32_t(VMDDeflateRow(row, uLong(rowSize), out, uLong(codedCapacity)));
-      }
-    });
-    report(written);
-    waiting = band.Rows;
-    current ^= 1;
-  }
-  write(bands[current ^ 1]);
-  report(waiting);
+  TRowCoder(stream, source, compression, progress).Run();
 }
 
 bool ReadRawRows(TStream& stream, TZTKBitmap& target, int64_t rowSize, int32_t recordRows,

@@ -2,8 +2,9 @@
 // The pixel-data block shared by layer pixels, impasto, selection masks and the composite:
 // an 11-byte sub-header (owner, format code, compression, raw size, rows per record) and
 // the rows from top to bottom, raw, run-length coded or zlib-compressed row by row.
-// Rows are coded independently, so bands of rows are coded in parallel on the engine's
-// pool; the bytes do not depend on the number of threads.
+// Rows are coded independently, so chunks of rows are coded in parallel on the engine's
+// pool while the calling thread writes the chunks coded before; the bytes do not depend on
+// the number of threads.
 
 #include "core/Core.Stream.h"
 #include "engine/ZTK.Bitmap.h"

@@ -39,6 +39,30 @@ TEST(AtomicFile, ReplacesTheFileOnlyWhenEverythingWasWritten) {
   EXPECT_EQ(Contents(path), QByteArray("01ab456789"));
 }
 
+// Large files are handed to the disk in parts while they are written; the parts, small
+// writes between them and a header patched at the end all arrive.
+TEST(AtomicFile, LargeFilesArriveWhole) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("large.bin"));
+  QByteArray expected;
+  SaveFileAtomically(path, [&](TStream& s) {
+    s.WriteBuffer("HEAD", 4);
+    expected.append("HEAD");
+    for (int part = 0; part < 7; ++part) {
+      const QByteArray bytes(qsizetype(3 << 20) + part, char('a' + part));
+      s.WriteBuffer(bytes.constData(), bytes.size());
+      s.WriteBuffer("|", 1);
+      expected.append(bytes).append('|');
+    }
+    s.SetPosition(0);
+    s.WriteBuffer("head", 4);
+    s.Seek(0, TSeekOrigin::End);
+    s.WriteBuffer("end", 3);
+  });
+  expected.replace(0, 4, "head").append("end");
+  EXPECT_EQ(Contents(path), expected);
+}
+
 TEST(AtomicFile, MissingFolderRaisesBeforeWriting) {
   QTemporaryDir dir;
   bool called = false;

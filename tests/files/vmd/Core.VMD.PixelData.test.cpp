@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,85 @@ TEST_F(VMDPixelData, NoisyAndSmoothSixteenBitRowsCodeInParallelAsOneByOne) {
   EXPECT_EQ(header.Compression, 2);
   ASSERT_TRUE(ReadPixelData(in, back, header.Compression, header.RowsPerRecord, nullptr));
   EXPECT_EQ(Pixels(back), Pixels(bitmap));
+}
+
+// Tall enough for dozens of chunks of rows, more than the coders hold at once, so that every
+// place in their ring is used again; 16-bit rows of noise lie between smooth ones.
+static void PaintTall(TZTKBitmap& bitmap, TZTKColorFormat format, int32_t width, int32_t height) {
+  bitmap.SetSize(width, height, format);
+  Paint(bitmap, 5);
+  if (bitmap.ColorMode() != TZTKColorMode::RGB16)
+    return;
+  const std::vector<uint8_t> noise = NoiseBytes(size_t(width) * bitmap.Bpp() * 300, 8);
+  for (int32_t top = 100; top + 300 <= height; top += 1000)
+    TZTKBitmapHelper(bitmap).WriteRect(0, top, width, top + 300, noise.data());
+}
+
+// Saves the bitmap and checks the rows against rows coded one by one, the progress (once per
+// row, on the calling thread) and the pixels read back.
+static void ExpectTallRowsSaved(TZTKBitmap& bitmap) {
+  TMemoryStream stream;
+  int32_t rows = 0;
+  const std::thread::id caller = std::this_thread::get_id();
+  bool elsewhere = false;
+  ASSERT_TRUE(TVersion5WriterData::WritePixelData(stream, 1008, 3, bitmap, true, [&] {
+    ++rows;
+    elsewhere = elsewhere || std::this_thread::get_id() != caller;
+  }));
+  EXPECT_EQ(rows, bitmap.Height());
+  EXPECT_FALSE(elsewhere);
+  const QByteArray block = stream.Bytes();
+  EXPECT_EQ(block.mid(19), SequentialRows(bitmap));
+  TZTKBitmap back;
+  back.SetSize(bitmap.Width(), bitmap.Height(), bitmap.ColorFormat());
+  TMemoryStream in(block.mid(8));
+  const TVMDPixelDataHeader header = TVMDPixelDataHeader::ReadFrom(in);
+  ASSERT_TRUE(ReadPixelData(in, back, header.Compression, header.RowsPerRecord, nullptr));
+  EXPECT_EQ(Pixels(back), Pixels(bitmap));
+}
+
+// A failed write or a failing progress callback stops the coders: the block fails, the
+// stream is back at its start, and the next block is written whole.
+static void ExpectFailuresStopTheCoders(TZTKBitmap& bitmap) {
+  TMemoryStream reference;
+  ASSERT_TRUE(TVersion5WriterData::WritePixelData(reference, 1008, 3, bitmap, true, nullptr));
+  TFullStream full(reference.Size() / 2);
+  full.WriteBuffer("head", 4);
+  EXPECT_FALSE(TVersion5WriterData::WritePixelData(full, 1008, 3, bitmap, true, nullptr));
+  EXPECT_EQ(full.Position(), 4);
+  TMemoryStream stream;
+  int32_t rows = 0;
+  EXPECT_FALSE(TVersion5WriterData::WritePixelData(stream, 1008, 3, bitmap, true, [&] {
+    if (++rows == bitmap.Height() / 2)
+      throw EVelmiraError("Cancelled");
+  }));
+  EXPECT_EQ(stream.Position(), 0);
+  ASSERT_TRUE(TVersion5WriterData::WritePixelData(stream, 1008, 3, bitmap, true, nullptr));
+  EXPECT_EQ(stream.Bytes(), reference.Bytes());
+}
+
+TEST_F(VMDPixelData, TallBitmapsCodeAsRowsOneByOne) {
+  for (TZTKColorFormat format : {TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA16}) {
+    SCOPED_TRACE(int(format));
+    TZTKBitmap bitmap;
+    PaintTall(bitmap, format, 1024, 5000);
+    ExpectTallRowsSaved(bitmap);
+  }
+}
+
+TEST_F(VMDPixelData, FailuresStopTheCoders) {
+  TZTKBitmap bitmap;
+  PaintTall(bitmap, TZTKColorFormat::RGBA16, 1024, 3000);
+  ExpectFailuresStopTheCoders(bitmap);
+}
+
+class VMDPixelDataThreads : public TDocumentTest {};
+
+TEST_F(VMDPixelDataThreads, CodersHandRowsBackInOrder) {
+  TZTKBitmap bitmap;
+  PaintTall(bitmap, TZTKColorFormat::RGBA16, 512, 4000);
+  ExpectTallRowsSaved(bitmap);
+  ExpectFailuresStopTheCoders(bitmap);
 }
 
 TEST_F(VMDPixelData, RecordsOfSeveralRowsAreRead) {

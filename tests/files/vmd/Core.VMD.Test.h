@@ -38,6 +38,20 @@ inline void Paint(TZTKBitmap& bitmap, uint32_t seed) {
   TZTKBitmapHelper(bitmap).WriteRect(0, 0, bitmap.Width(), bitmap.Height(), bytes.data());
 }
 
+// Fails every write that would reach past limit bytes, as a full disk does.
+class TFullStream : public TMemoryStream {
+public:
+  explicit TFullStream(int64_t limit) : FLimit(limit) {}
+  int64_t Write(const void* buffer, int64_t count) override {
+    if (Position() + count > FLimit)
+      return 0;
+    return TMemoryStream::Write(buffer, count);
+  }
+
+private:
+  int64_t FLimit;
+};
+
 // The blocks of a file: id and payload, in file order.
 inline std::vector<std::pair<uint32_t, QByteArray>> Blocks(const QByteArray& file) {
   std::vector<std::pair<uint32_t, QByteArray>> blocks;

@@ -8,20 +8,6 @@
 #include <algorithm>
 
 namespace {
-// Fails every write that would reach past limit bytes, as a full disk does.
-class TFullStream : public TMemoryStream {
-public:
-  explicit TFullStream(int64_t limit) : FLimit(limit) {}
-  int64_t Write(const void* buffer, int64_t count) override {
-    if (Position() + count > FLimit)
-      return 0;
-    return TMemoryStream::Write(buffer, count);
-  }
-
-private:
-  int64_t FLimit;
-};
-
 uint32_t Cardinal(const QByteArray& bytes, qsizetype at) {
   uint32_t value = 0;
   std::memcpy(&value, bytes.constData() + at, 4);
