@@ -369,18 +369,45 @@ void TZTKTileManager::DetachAll() noexcept {
     }
     wait.Pause();
   }
-  for (int32_t n = 0; n < FTiles.TileCount(); ++n) {
-    try {
-      DetachTile(n);
-    } catch (const std::exception& e) {
-      TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+  const int32_t count = FTiles.TileCount();
+  for (int32_t n = 0; n < count;) {
+    const int32_t end = std::min(count, n + DetachBatch);
+    const int32_t next = DetachRun(n, end);
+    if (next < end) {
+      wait.Pause();
     }
+    n = next;
   }
   try {
     FTiles.ReleaseTiles(FCache);
   } catch (const std::exception& e) {
     TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
   }
+}
+
+int32_t TZTKTileManager::DetachRun(int32_t first, int32_t end) noexcept {
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  try {
+    FTiles.Unshare(FCache, this);
+  } catch (const std::exception& e) {
+    TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+    return end;
+  }
+  for (int32_t n = first; n < end; ++n) {
+    const pZTKTile tile = FTiles.GetTile(n);
+    if (tile == nullptr) {
+      continue;
+    }
+    if (tile->FillingOwner == this) {
+      return n;
+    }
+    try {
+      DetachOwnLocked(n, tile);
+    } catch (const std::exception& e) {
+      TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+    }
+  }
+  return end;
 }
 
 // TZTKTileManager - Getting tiles
@@ -449,27 +476,29 @@ TZTKTileManager::TSlotLock TZTKTileManager::LockSlot(int32_t tileNum, TZTKGetTil
     }
     return {tile, false};
   }
-  TZTKSpinLockGuard guard(FGetTileLock);
-  if (options.Contains(TZTKGetTileOption::Write)) {
+  TSlotLock slot;
+  {
+    TZTKSpinLockGuard guard(FGetTileLock);
     FWrites.fetch_add(1, std::memory_order_acq_rel);
-  }
-  if (options.Contains(TZTKGetTileOption::Write) && FTiles.Shared()) {
-    UnshareSlots();
-  }
-  const pZTKTile tile = FTiles.HoldTile(tileNum);
-  if (tile == nullptr) {
-    return {};
-  }
-  if (options.Contains(TZTKGetTileOption::Write) && tile->ShareCount() > 1) {
-    if (!tile->Has(TZTKTileFlag::Valid) && !copyAnyway) {
-      // Its owner fills it first, without this lock held.
-      FCache.LoadHeldTile(tile);
-      return {tile, true};
+    if (FTiles.Shared()) {
+      UnshareSlots();
     }
-    return {CopyOnWrite(tileNum, tile), false};
+    slot.Tile = FTiles.HoldTile(tileNum);
+    if (slot.Tile == nullptr) {
+      return {};
+    }
+    if (slot.Tile->ShareCount() > 1) {
+      if (copyAnyway || slot.Tile->Has(TZTKTileFlag::Valid)) {
+        return {CopyOnWrite(tileNum, slot.Tile), false};
+      }
+      // Its owner fills it first, without this lock held.
+      slot.SharedToFill = true;
+    }
   }
-  FCache.LoadHeldTile(tile);
-  return {tile, false};
+  // The hold keeps the tile as it does for a reader; its memory is allocated, and evictions
+  // made room for it, while other writers of this manager take their tiles.
+  FCache.LoadHeldTile(slot.Tile);
+  return slot;
 }
 
 pZTKTile TZTKTileManager::CopyOnWrite(int32_t tileNum, pZTKTile shared) {
@@ -561,6 +590,10 @@ void TZTKTileManager::DetachLocked(int32_t tileNum) {
     return;
   }
   FTiles.Unshare(FCache, this);
+  DetachOwnLocked(tileNum, tile);
+}
+
+void TZTKTileManager::DetachOwnLocked(int32_t tileNum, pZTKTile tile) {
   ZTKTile_RemoveOwner(*tile, this, tileNum);
   FTiles.RemoveTile(tileNum);
   ZTKAssert(tile->ShareCount() > 0, "Share count is already 0!");
