@@ -12,6 +12,7 @@
 
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -151,6 +152,22 @@ void TZTKTileManagerList::RemoveTile(int32_t tileNum) {
   TZTKSpinLockGuard guard(FLock);
   FTable.load(std::memory_order_acquire)->Set(std::size_t(tileNum), nullptr);
   FChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
+int32_t TZTKTileManagerList::TakeTiles(int32_t first, int32_t end, const IZTKTileOwner* filler, pZTKTile* taken) {
+  TZTKSpinLockGuard guard(FLock);
+  TZTKTileTable& table = *FTable.load(std::memory_order_acquire);
+  int32_t n = first;
+  for (; n < end; ++n) {
+    const pZTKTile tile = table.At(std::size_t(n));
+    if (tile != nullptr && tile->FillingOwner == filler) {
+      break;
+    }
+    table.Set(std::size_t(n), nullptr);
+    taken[n - first] = tile;
+  }
+  FChanges.fetch_add(uint64_t(n - first), std::memory_order_acq_rel);
+  return n;
 }
 
 int32_t TZTKTileManagerList::FirstUnfilled(int32_t first) const {
@@ -393,21 +410,18 @@ int32_t TZTKTileManager::DetachRun(int32_t first, int32_t end) noexcept {
     TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
     return end;
   }
-  for (int32_t n = first; n < end; ++n) {
-    const pZTKTile tile = FTiles.GetTile(n);
-    if (tile == nullptr) {
-      continue;
-    }
-    if (tile->FillingOwner == this) {
-      return n;
-    }
-    try {
-      DetachOwnLocked(n, tile);
-    } catch (const std::exception& e) {
-      TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+  std::array<pZTKTile, DetachBatch> taken{};
+  const int32_t stop = FTiles.TakeTiles(first, end, this, taken.data());
+  for (int32_t n = first; n < stop; ++n) {
+    if (const pZTKTile tile = taken[std::size_t(n - first)]; tile != nullptr) {
+      try {
+        ReleaseTakenTile(n, tile);
+      } catch (const std::exception& e) {
+        TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+      }
     }
   }
-  return end;
+  return stop;
 }
 
 // TZTKTileManager - Getting tiles
@@ -590,12 +604,12 @@ void TZTKTileManager::DetachLocked(int32_t tileNum) {
     return;
   }
   FTiles.Unshare(FCache, this);
-  DetachOwnLocked(tileNum, tile);
+  FTiles.RemoveTile(tileNum);
+  ReleaseTakenTile(tileNum, tile);
 }
 
-void TZTKTileManager::DetachOwnLocked(int32_t tileNum, pZTKTile tile) {
+void TZTKTileManager::ReleaseTakenTile(int32_t tileNum, pZTKTile tile) {
   ZTKTile_RemoveOwner(*tile, this, tileNum);
-  FTiles.RemoveTile(tileNum);
   ZTKAssert(tile->ShareCount() > 0, "Share count is already 0!");
   if (tile->ReleaseShare()) {
     FCache.ReleaseTile(tile);
