@@ -12,6 +12,7 @@
 
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -151,6 +152,22 @@ void TZTKTileManagerList::RemoveTile(int32_t tileNum) {
   TZTKSpinLockGuard guard(FLock);
   FTable.load(std::memory_order_acquire)->Set(std::size_t(tileNum), nullptr);
   FChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
+int32_t TZTKTileManagerList::TakeTiles(int32_t first, int32_t end, const IZTKTileOwner* filler, pZTKTile* taken) {
+  TZTKSpinLockGuard guard(FLock);
+  TZTKTileTable& table = *FTable.load(std::memory_order_acquire);
+  int32_t n = first;
+  for (; n < end; ++n) {
+    const pZTKTile tile = table.At(std::size_t(n));
+    if (tile != nullptr && tile->FillingOwner == filler) {
+      break;
+    }
+    table.Set(std::size_t(n), nullptr);
+    taken[n - first] = tile;
+  }
+  FChanges.fetch_add(uint64_t(n - first), std::memory_order_acq_rel);
+  return n;
 }
 
 int32_t TZTKTileManagerList::FirstUnfilled(int32_t first) const {
@@ -369,18 +386,42 @@ void TZTKTileManager::DetachAll() noexcept {
     }
     wait.Pause();
   }
-  for (int32_t n = 0; n < FTiles.TileCount(); ++n) {
-    try {
-      DetachTile(n);
-    } catch (const std::exception& e) {
-      TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+  const int32_t count = FTiles.TileCount();
+  for (int32_t n = 0; n < count;) {
+    const int32_t end = std::min(count, n + DetachBatch);
+    const int32_t next = DetachRun(n, end);
+    if (next < end) {
+      wait.Pause();
     }
+    n = next;
   }
   try {
     FTiles.ReleaseTiles(FCache);
   } catch (const std::exception& e) {
     TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
   }
+}
+
+int32_t TZTKTileManager::DetachRun(int32_t first, int32_t end) noexcept {
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  try {
+    FTiles.Unshare(FCache, this);
+  } catch (const std::exception& e) {
+    TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+    return end;
+  }
+  std::array<pZTKTile, DetachBatch> taken{};
+  const int32_t stop = FTiles.TakeTiles(first, end, this, taken.data());
+  for (int32_t n = first; n < stop; ++n) {
+    if (const pZTKTile tile = taken[std::size_t(n - first)]; tile != nullptr) {
+      try {
+        ReleaseTakenTile(n, tile);
+      } catch (const std::exception& e) {
+        TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+      }
+    }
+  }
+  return stop;
 }
 
 // TZTKTileManager - Getting tiles
@@ -449,27 +490,29 @@ TZTKTileManager::TSlotLock TZTKTileManager::LockSlot(int32_t tileNum, TZTKGetTil
     }
     return {tile, false};
   }
-  TZTKSpinLockGuard guard(FGetTileLock);
-  if (options.Contains(TZTKGetTileOption::Write)) {
+  TSlotLock slot;
+  {
+    TZTKSpinLockGuard guard(FGetTileLock);
     FWrites.fetch_add(1, std::memory_order_acq_rel);
-  }
-  if (options.Contains(TZTKGetTileOption::Write) && FTiles.Shared()) {
-    UnshareSlots();
-  }
-  const pZTKTile tile = FTiles.HoldTile(tileNum);
-  if (tile == nullptr) {
-    return {};
-  }
-  if (options.Contains(TZTKGetTileOption::Write) && tile->ShareCount() > 1) {
-    if (!tile->Has(TZTKTileFlag::Valid) && !copyAnyway) {
-      // Its owner fills it first, without this lock held.
-      FCache.LoadHeldTile(tile);
-      return {tile, true};
+    if (FTiles.Shared()) {
+      UnshareSlots();
     }
-    return {CopyOnWrite(tileNum, tile), false};
+    slot.Tile = FTiles.HoldTile(tileNum);
+    if (slot.Tile == nullptr) {
+      return {};
+    }
+    if (slot.Tile->ShareCount() > 1) {
+      if (copyAnyway || slot.Tile->Has(TZTKTileFlag::Valid)) {
+        return {CopyOnWrite(tileNum, slot.Tile), false};
+      }
+      // Its owner fills it first, without this lock held.
+      slot.SharedToFill = true;
+    }
   }
-  FCache.LoadHeldTile(tile);
-  return {tile, false};
+  // The hold keeps the tile as it does for a reader; its memory is allocated, and evictions
+  // made room for it, while other writers of this manager take their tiles.
+  FCache.LoadHeldTile(slot.Tile);
+  return slot;
 }
 
 pZTKTile TZTKTileManager::CopyOnWrite(int32_t tileNum, pZTKTile shared) {
@@ -561,8 +604,12 @@ void TZTKTileManager::DetachLocked(int32_t tileNum) {
     return;
   }
   FTiles.Unshare(FCache, this);
-  ZTKTile_RemoveOwner(*tile, this, tileNum);
   FTiles.RemoveTile(tileNum);
+  ReleaseTakenTile(tileNum, tile);
+}
+
+void TZTKTileManager::ReleaseTakenTile(int32_t tileNum, pZTKTile tile) {
+  ZTKTile_RemoveOwner(*tile, this, tileNum);
   ZTKAssert(tile->ShareCount() > 0, "Share count is already 0!");
   if (tile->ReleaseShare()) {
     FCache.ReleaseTile(tile);

@@ -60,6 +60,11 @@ public:
   // Only while the table is the caller's alone.
   void AddTile(int32_t tileNum, pZTKTile tile);
   void RemoveTile(int32_t tileNum);
+  // Only while the table is the caller's alone, under the cache's global lock: empties the
+  // slots first <= n < end under one hold of this list's lock, up to the first whose tile a
+  // fill through filler holds, puts their tiles into taken (nullptr for an empty slot) and
+  // answers the slot it stopped at.
+  int32_t TakeTiles(int32_t first, int32_t end, const IZTKTileOwner* filler, pZTKTile* taken);
   // Grows with every change of a slot: whoever keeps tiles between two uses can tell with one
   // load that no slot changed meanwhile.
   uint64_t Changes() const { return FChanges.load(std::memory_order_acquire); }
@@ -229,6 +234,8 @@ private:
   // Lock protocol: the caller holds the global lock.
   void AttachLocked(pZTKTile tile, int32_t tileNum);
   void DetachLocked(int32_t tileNum);
+  // Gives up tile, taken out of the slot already, once the slot table is this manager's alone.
+  void ReleaseTakenTile(int32_t tileNum, pZTKTile tile);
   // Fills a shared tile that is not current through its first owner before it gains another.
   void ValidateShared(pZTKTile tile);
   // The slot's tile, locked but not yet filled. SharedToFill: a shared tile that is to be
@@ -246,6 +253,13 @@ private:
   void ForEachTileRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TZTKGetTileOptions options, Copy copy);
   // Detaches every slot and gives the slot table back; never raises.
   void DetachAll() noexcept;
+  // Detaches the slots first <= n < end under one hold of the global lock, up to the first
+  // whose tile this manager is filling (its callback may need the slot and the global lock),
+  // and answers the slot to go on from: end, or that slot.
+  int32_t DetachRun(int32_t first, int32_t end) noexcept;
+  // Slots DetachAll detaches under one hold of the global lock: few enough that the threads
+  // waiting for it meanwhile wait no longer than for a few tile loads.
+  static constexpr int32_t DetachBatch = 64;
 
   const int32_t FWidth;
   const int32_t FHeight;

@@ -327,6 +327,57 @@ TEST(ZTKTileManagerThreads, PoolWorkersWaitingForATileThatIsFilledByAParallelLoo
   EXPECT_EQ(sourceFills, 1);
 }
 
+// A manager freed while another thread fills one of its tiles through it (the tile is shared,
+// and this manager its first owner): the slots before that tile, a whole run of them and part
+// of the next, are freed at once, the tile's slot stays while its fill looks it up, and the
+// rest follows once the fill has ended.
+TEST(ZTKTileManagerThreads, FreeingAManagerStopsAtTheTileItFillsUntilTheFillEnds) {
+  TTestEngine engine;
+  constexpr int32_t Slot = 100;
+  TZTKTileManager copy(1024, 640, TZTKColorFormat::RGBA8, TZTKTileSlots::Empty);
+  auto source = std::make_unique<TZTKTileManager>(1024, 640, TZTKColorFormat::RGBA8);
+  const int32_t tiles = source->NrTiles();
+  ASSERT_GT(Slot, 64);
+  const pZTKTile shared = engine.Cache().NewTile(64, 64, 4);
+  copy.AttachTile(shared, Slot);
+  source->MapTile(Slot, shared);  // in front of the owner links: fills run through source
+  engine.Cache().InvalidateTile(shared);
+  std::atomic<bool> filling{false};
+  std::atomic<bool> release{false};
+  std::atomic<int32_t> foundAt{-1};
+  source->SetOnValidateTile([&](TZTKTileManager& owner, pZTKTile tile, void*) {
+    filling = true;
+    while (!release) {
+      std::this_thread::yield();
+    }
+    foundAt = owner.FindTile(tile);
+    std::memset(tile->Data, 9, tile->Size);
+  });
+  std::thread reader([&] { EXPECT_EQ(FirstByte(copy, Slot), 9); });
+  while (!filling) {
+    std::this_thread::yield();
+  }
+  std::atomic<bool> freed{false};
+  std::thread freer([&] {
+    source.reset();
+    freed = true;
+  });
+  // Slots 0 .. Slot - 1 go; the shared tile and the slots after it stay.
+  const uint64_t left = uint64_t(tiles - Slot);
+  for (int spins = 0; engine.Cache().TileCount() > left && spins < 10'000'000; ++spins) {
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(engine.Cache().TileCount(), left);
+  EXPECT_FALSE(freed);
+  release = true;
+  reader.join();
+  freer.join();
+  EXPECT_EQ(foundAt, Slot);
+  EXPECT_EQ(engine.Cache().TileCount(), 1u);
+  EXPECT_EQ(shared->ShareCount(), 1u);
+  EXPECT_TRUE(shared->Has(TZTKTileFlag::Valid));
+}
+
 // TZTKTileManager - Sharing
 // =============================================================================
 

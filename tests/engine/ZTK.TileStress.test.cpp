@@ -1,7 +1,8 @@
 // Many threads locking, writing and releasing tiles of managers that share tiles, with a
 // budget that forces eviction all the time; slots emptied and refilled while other threads
 // map, invalidate, validate and read them; and a copy sharing a slot table used while its
-// source is freed. Built and run under ThreadSanitizer too.
+// source is freed; a manager freed while a copy of its tiles is read and written. Built and
+// run under ThreadSanitizer too.
 
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileManager.h"
@@ -481,4 +482,73 @@ TEST(ZTKTileStress, ReadersOfACopyWhoseFormerSlotTableIsFreedGetWholeTiles) {
     EXPECT_EQ(engine.Cache().TileCount(), uint64_t(tiles));
   }
   EXPECT_EQ(engine.Cache().TileCount(), 0u);
+}
+
+// A manager of many slots, detached a run of slots at a time, is freed while a copy maps half
+// of its tiles: threads read one quarter of the slots through the copy, and one thread writes
+// the other quarter (copying the tiles still shared). Every tile a reader gets is whole and
+// holds the source's pixels, the copy keeps exactly its mapped tiles, and the source's others
+// are gone.
+TEST(ZTKTileStress, AManagerFreedWhileThreadsReadAndWriteTheTilesACopyMapsLeavesTheCopyWhole) {
+  TTestEngine engine(64 * MiB);
+  constexpr int Rounds = 6;
+  for (int round = 0; round < Rounds; ++round) {
+    auto source = std::make_unique<TZTKTileManager>(Side, Side, TZTKColorFormat::RGBA8);
+    for (int32_t n = 0; n < TilesPerManager; ++n) {
+      const TZTKTileLock lock(*source, n, {TZTKGetTileOption::Write});
+      Stamp(lock.Tile(), SeedOf(0, n, round));
+    }
+    TZTKTileManager copy(Side, Side, TZTKColorFormat::RGBA8, TZTKTileSlots::Empty);
+    copy.MapTiles(*source, 0, 0, Side, Side / 2, false);
+    const int32_t mapped = TilesPerManager / 2;
+    const int32_t read = mapped / 2;  // slots below are read, those from here to mapped written
+    const auto whole = [round, read](pZTKTile tile, int32_t n) {
+      return tile != nullptr && tile->Data != nullptr && HasStamp(tile, SeedOf(n < read ? 0 : 1, n, round));
+    };
+    std::atomic<bool> freed{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    threads.emplace_back([&] {
+      source.reset();
+      freed = true;
+    });
+    threads.emplace_back([&] {
+      for (int32_t n = mapped - 1; n >= read; --n) {
+        const TZTKTileLock lock(copy, n, {TZTKGetTileOption::Write});
+        if (lock.Tile() == nullptr || lock.Tile()->Data == nullptr || !HasStamp(lock.Tile(), SeedOf(0, n, round))) {
+          ++wrong;
+        }
+        Stamp(lock.Tile(), SeedOf(1, n, round));
+      }
+    });
+    for (int r = 0; r < ThreadCount - 2; ++r) {
+      threads.emplace_back([&, r] {
+        std::mt19937 random(uint32_t(r) * 7919u + uint32_t(round));
+        for (int op = 0; !freed || op < 400; ++op) {
+          const int32_t n = int32_t(random() % uint32_t(read));
+          const TZTKTileLock lock(copy, n, {TZTKGetTileOption::Read});
+          if (!whole(lock.Tile(), n)) {
+            ++wrong;
+          }
+        }
+      });
+    }
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    EXPECT_EQ(wrong, 0) << "round " << round;
+    EXPECT_EQ(engine.Cache().TileCount(), uint64_t(mapped)) << "round " << round;
+    for (int32_t n = 0; n < TilesPerManager; ++n) {
+      const TZTKTileLock lock(copy, n, {TZTKGetTileOption::Read});
+      if (n < mapped) {
+        EXPECT_TRUE(whole(lock.Tile(), n)) << "tile " << n;
+        EXPECT_EQ(lock.Tile()->ShareCount(), 1u) << "tile " << n;
+      } else {
+        EXPECT_EQ(lock.Tile(), nullptr) << "tile " << n;
+      }
+    }
+  }
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
+  EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory);
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
 }
