@@ -4,9 +4,11 @@
 
 #include <QSaveFile>
 
-#include <fcntl.h>
-
 #include <algorithm>
+
+#ifdef __linux__
+#include <fcntl.h>
+#endif
 
 namespace {
 // The write-only stream over the temporary file. QSaveFile keeps the temporary name private and discards
@@ -44,7 +46,8 @@ public:
 private:
   // Every WritebackBytes the system is told to start writing what it holds of the file, so
   // that the disk works while the file is made and the flush at the end waits for the last
-  // part only. A hint: its failure changes nothing.
+  // part only. A hint: its failure changes nothing, and systems without it only flush at the end.
+#ifdef __linux__
   static constexpr int64_t WritebackBytes = 8 << 20;
 
   void StartWriteback() {
@@ -55,8 +58,12 @@ private:
     FWrittenBack = end;
   }
 
-  QSaveFile& FFile;
   int64_t FWrittenBack = 0;
+#else
+  void StartWriteback() {}
+#endif
+
+  QSaveFile& FFile;
 };
 }  // namespace
 
