@@ -46,15 +46,17 @@ bool TBitmapCopy::Copy(TZTKBitmap& src, const TRect& srcRect, TZTKBitmap& dst, c
   const TPoint srcOffset{srcRect.Left - dstRect.Left, srcRect.Top - dstRect.Top};
   const TPoint maskOffset{maskRect.Left - dstRect.Left, maskRect.Top - dstRect.Top};
   const TSize clipSize = GetStretchClipSize(srcRect, dstRect);
-  TZTKBuffer s, d, m;
-  s.SetSize(clipSize.cx, clipSize.cy, src.ColorFormat());
-  d.SetSize(clipSize.cx, clipSize.cy, dst.ColorFormat());
-  m.SetSize(clipSize.cx, clipSize.cy, mask.ColorFormat());
   const TPixelCombineEvent combine = PixelCombineTable[CompositeIndex(src.ColorFormat(), dst.ColorFormat(), TZTKBlendMode::Blend)];
   const bool gray8 = mask.ColorFormat() == TZTKColorFormat::Gray8, gray16 = mask.ColorFormat() == TZTKColorFormat::Gray16;
-  // The destination rectangle is written only where it lies inside the destination.
+  // The destination rectangle is written only where it lies inside the destination. Each
+  // pixel depends on its own source and mask pixel alone, so the clips run side by side,
+  // each with buffers of its own.
   const TRect area = IntersectRect(dstRect, dst.BoundsRect());
-  TZTKParallel::ForEachClip(area, clipSize, TZTKParallelMode::SingleThreaded, [&](const TRect& clip) {
+  TZTKParallel::ForEachClip(area, clipSize, TZTKParallelMode::MultiThreaded, [&](const TRect& clip) {
+    TZTKBuffer s, d, m;
+    s.SetSize(clip.Width(), clip.Height(), src.ColorFormat());
+    d.SetSize(clip.Width(), clip.Height(), dst.ColorFormat());
+    m.SetSize(clip.Width(), clip.Height(), mask.ColorFormat());
     ClearToFormat(d);
     std::memset(s.Bits(), 0, s.Size());
     std::memset(m.Bits(), 0, m.Size());

@@ -99,3 +99,40 @@ TEST_F(BitmapCopy, MirrorOfOneRowStepsOncePerColumn) {
   TZTKBitmap empty;
   EXPECT_FALSE(TBitmapMirror::Mirror(empty, TBitmapMirrorKind::Vertical, nullptr));
 }
+
+namespace {
+
+using BitmapCopyThreads = BitmapCopy;
+
+} // namespace
+
+// Clips copied side by side give each pixel what the pixel routine gives it alone: a soft
+// 16-bit mask over 16-bit pixels, across many clips, the destination rectangle partly off the
+// destination.
+TEST_F(BitmapCopyThreads, AMaskedCopyOfManyClipsEqualsThePixelRoutine) {
+  constexpr int W = 1000, H = 700, DstW = 900, DstH = 650;
+  std::vector<TColorRGBA16> pixels(W * H);
+  std::vector<uint8_t> soft(W * H);
+  for (int i = 0; i < W * H; ++i) {
+    const uint32_t h = uint32_t(i) * 2654435761u;
+    pixels[size_t(i)] = {uint16_t(h), uint16_t(h >> 7), uint16_t(h >> 13), uint16_t(h >> 16)};
+    soft[size_t(i)] = uint8_t(h >> 24);
+  }
+  FillBitmap(Src, W, H, TZTKColorFormat::RGBA16, pixels);
+  FillBitmap(Mask, W, H, TZTKColorFormat::Gray8, soft);
+  Dst.SetSize(DstW, DstH, TZTKColorFormat::RGBA16);
+  const TRect at{-30, 20, W - 30, H + 20};
+  ASSERT_TRUE(TBitmapCopy::Copy(Src, {0, 0, W, H}, Dst, at, Mask, {0, 0, W, H}));
+  const auto combine = PixelCombineTable[CompositeIndex(TZTKColorFormat::RGBA16, TZTKColorFormat::RGBA16, TZTKBlendMode::Blend)];
+  const auto out = BitmapValues<TColorRGBA16>(Dst);
+  for (int y = 0; y < DstH; ++y)
+    for (int x = 0; x < DstW; ++x) {
+      TColorRGBA16 expected{0, 0, 0, 0};
+      const int sx = x - at.Left, sy = y - at.Top;
+      if (sx >= 0 && sx < W && sy >= 0 && sy < H) {
+        TColorRGBA16 source = pixels[size_t(sy * W + sx)];
+        combine(&source, &expected, soft[size_t(sy * W + sx)], nullptr);
+      }
+      ASSERT_EQ(out[size_t(y * DstW + x)], expected) << x << ", " << y;
+    }
+}
