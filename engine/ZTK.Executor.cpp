@@ -95,13 +95,10 @@ void ZTKRunRanges(int64_t count, int64_t grain, const std::function<void(int64_t
         return;
       }
       affinityInUse = true;
-      try {
-        tbb::parallel_for(tbb::blocked_range<int64_t>(0, ranges, 1), run, affinity);
-      } catch (...) {
-        affinityInUse = false;
-        throw;
-      }
-      affinityInUse = false;
+      const struct TRelease {
+        ~TRelease() { affinityInUse = false; }
+      } release;
+      tbb::parallel_for(tbb::blocked_range<int64_t>(0, ranges, 1), run, affinity);
     });
   };
   // Every arena draws on the one set of oneTBB's worker threads; the pool's arena only fixes

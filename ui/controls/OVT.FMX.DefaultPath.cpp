@@ -128,15 +128,22 @@ QTransform TOVTDefaultPath::PathTransform(const QRectF& box) const {
   return FitPathTransform(FPath.boundingRect(), box);
 }
 
+void TOVTDefaultPath::PaintInto(QPainter& painter, const QRectF& box) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(FillColor());
+  // Fitted at the origin, then moved: the same arithmetic as the widget placed at box.
+  painter.setTransform(PathTransform(QRectF(QPointF(), box.size())) * QTransform::fromTranslate(box.x(), box.y()), true);
+  painter.drawPath(FPath);
+  painter.restore();
+}
+
 QSize TOVTDefaultPath::sizeHint() const { return {16, 16}; }
 
 void TOVTDefaultPath::paintEvent(QPaintEvent*) {
   GuardFrameworkCall(metaObject()->className(), [this] {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(FillColor());
-    painter.setTransform(PathTransform(QRectF(rect())));
-    painter.drawPath(FPath);
+    PaintInto(painter, QRectF(rect()));
   });
 }

@@ -18,6 +18,8 @@ enum class TOVTPathSource : uint8_t {
   ScrollUp = 18, Collapse = 19, Menu = 20,
 };
 
+class QPainter;
+
 // The SVG path data of an icon; a value outside the enumeration gives the Undefined icon.
 QString GetPathData(TOVTPathSource source);
 
@@ -36,6 +38,9 @@ public:
   QColor FillColor() const;
   // Where the icon lands in a box: fitted uniformly and centred.
   QTransform PathTransform(const QRectF& box) const;
+  // Paints the icon into box as the widget paints itself into its own rectangle, for a
+  // control that shows the mark where it has no widget for it.
+  void PaintInto(QPainter& painter, const QRectF& box) const;
 
   QSize sizeHint() const override;
 

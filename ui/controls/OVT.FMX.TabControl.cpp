@@ -163,17 +163,6 @@ QSize TOVTTabBar::tabSizeHint(int index) const {
   return size;
 }
 
-void TOVTTabBar::PaintCross(QPainter& painter, const QRect& cross) const {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(FCross->FillColor());
-  const QPoint at = cross.topLeft() + FCross->pos();
-  painter.setTransform(FCross->PathTransform(QRectF(FCross->rect())) * QTransform::fromTranslate(at.x(), at.y()));
-  painter.drawPath(FCross->Path());
-  painter.restore();
-}
-
 void TOVTTabBar::paintEvent(QPaintEvent* event) {
   QStylePainter painter(this);
   for (int i = 0; i < count(); ++i) {
@@ -187,7 +176,7 @@ void TOVTTabBar::paintEvent(QPaintEvent* event) {
     painter.setFont(title);
     painter.drawControl(QStyle::CE_TabBarTabLabel, option);
     if (TabClosable(i))
-      PaintCross(painter, CrossRectOf(option));
+      FCross->PaintInto(painter, QRectF(CrossRectOf(option).topLeft() + FCross->pos(), FCross->size()));
   }
   // The strip may have scrolled under the button.
   if (FCloseIndex >= 0 && CrossRect(FCloseIndex).topLeft() != FCloseButton->pos())

@@ -14,7 +14,6 @@
 
 #include <cstdint>
 
-class QPainter;
 class TOVTDefaultPath;
 class TOVTTransparentSpeedButton;
 
@@ -72,7 +71,6 @@ private:
   // The tab's style option, with the room of the cross on a closable tab.
   QStyleOptionTab TabOption(int index) const;
   QRect CrossRectOf(const QStyleOptionTab& option) const;
-  void PaintCross(QPainter& painter, const QRect& cross) const;
   // Shows the shared button over the cross under pos, or hides it.
   void FollowMouse(const QPoint& pos);
   void HideCloseButton();

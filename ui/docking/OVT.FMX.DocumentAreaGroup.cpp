@@ -155,7 +155,7 @@ TOVTDocumentAreaGroup::TOVTDocumentAreaGroup(QWidget* parent) : TOVTStyled(paren
   FTabControl->tabBar()->installEventFilter(this);
   connect(FTabControl, &QTabWidget::currentChanged, this, &TOVTDocumentAreaGroup::TabChanged);
   connect(FTabControl, &TOVTTabControl::CloseButtonClicked, this, [this](int index) {
-    if (auto* item = qobject_cast<TOVTDocumentAreaTabItem*>(FTabControl->widget(index)))
+    if (TOVTDocumentAreaTabItem* item = TabItem(index))
       item->CloseAsync();
   });
   bar->addWidget(FTabControl, 1);
