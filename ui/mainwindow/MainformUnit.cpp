@@ -83,6 +83,11 @@ bool TextFieldTakes(const QKeyEvent& event) {
   return probe.isAccepted();
 }
 
+// A mouse button, pen or touch leaving the canvas: what ends a tool's use.
+bool IsPointerRelease(QEvent::Type type) {
+  return type == QEvent::MouseButtonRelease || type == QEvent::TabletRelease || type == QEvent::TouchEnd;
+}
+
 // Whether an item of the menu, or of its submenus, has the key as its shortcut.
 bool HasShortcut(const QMenu& menu, const QKeySequence& key) {
   for (const QAction* item : menu.actions()) {
@@ -349,6 +354,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     } else if (event->type() == QEvent::KeyRelease) {
       FormKeyUp(static_cast<const QKeyEvent&>(*event));
+    } else if (FTabletCursorPending && IsPointerRelease(event->type())) {
+      // The release ends the tool's use only once the frame has handed it on, so the kept turn
+      // is tried after this event.
+      QMetaObject::invokeMethod(this, &TMainForm::TakeTabletCursor, Qt::QueuedConnection);
     }
   }
   return QMainWindow::eventFilter(watched, event);

@@ -100,7 +100,8 @@ private:
   void MessageListener(const TMessageBase& message);
   void ProcessCustomShortcut(int32_t id);
   // The pen tablet announces each new pen end once; a turn the window cannot take now (it is
-  // blocked, or the tool is in use) is kept and taken when the window is unblocked.
+  // blocked, or the tool is in use) is kept and taken when the window is unblocked or a pointer
+  // is released over it.
   void ChangeTabletCursor(TPenTabletCursor cursor);
   void TakeTabletCursor();
   void FormShowTask();

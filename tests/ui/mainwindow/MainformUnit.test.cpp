@@ -313,6 +313,36 @@ TEST_F(MainForm, ATurnPassedOverIsTakenWhenTheWindowIsUnblocked) {
   EXPECT_EQ(S.Stylus->Active, TPenTabletCursor::Pen);
 }
 
+// A turn refused while the tool is in use is taken once a pointer is released over the window,
+// after the release has reached the tool; other input leaves it kept.
+TEST_F(MainForm, ATurnRefusedDuringAStrokeIsTakenWhenThePointerIsReleased) {
+  TMainForm& form = Ready();
+  QWindow* window = form.windowHandle();
+  ASSERT_NE(window, nullptr);
+  S.Stylus->Switches = false;
+  Send(std::make_unique<TPenTabletActiveCursorChangedMessage>(TPenTabletCursor::Eraser));
+  S.Stylus->Switches = true;
+  S.Log->clear();
+  QKeyEvent key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+  QApplication::sendEvent(window, &key);
+  QApplication::processEvents();
+  EXPECT_EQ(Log(), QStringList{});
+  const QPointF at(5, 5);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, at, window->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(window, &release);
+  EXPECT_EQ(Log(), QStringList{});
+  QApplication::processEvents();
+  EXPECT_EQ(Log(), (QStringList{QStringLiteral("Stylus.SetActive 1"),
+                                QStringLiteral("QuickInfo New tablet tool detected: Eraser")}));
+  EXPECT_EQ(S.Stylus->Active, TPenTabletCursor::Eraser);
+  // Taken once: a later release has nothing to take.
+  S.Log->clear();
+  QApplication::sendEvent(window, &release);
+  QApplication::processEvents();
+  EXPECT_EQ(Log(), QStringList{});
+}
+
 TEST_F(MainForm, FilesFromALaterStartAndDroppedLocalFilesAreOpened) {
   TMainForm& form = Ready();
   Send(std::make_unique<TSingleInstanceCmdLineArgMessage>(QStringLiteral("/tmp/later.png")));
