@@ -61,6 +61,8 @@ qsizetype AppendEntity(QStringView text, QString& out) {
 // One pass, so that an escaped "&lt;" text comes back as written; a '&' that starts no
 // entity stays.
 QString Unescape(const QString& text) {
+  if (!text.contains(QLatin1Char('&')))
+    return text;
   QString result;
   result.reserve(text.size());
   qsizetype i = 0;
@@ -114,13 +116,27 @@ void RemoveFirst(QString& line, QLatin1String what) {
 }
 
 QString CleanLine(QString line) {
-  for (int i = 0; i < 3; ++i)
+  // Removing marks only takes characters away, so a mark whose first character the line
+  // lacks at the start is never found later: most lines skip most searches.
+  bool tab = false, angle = false, question = false, closing = false;
+  for (const QChar c : std::as_const(line)) {
+    const char16_t u = c.unicode();
+    tab |= u == u'\t';
+    angle |= u == u'<';
+    question |= u == u'?';
+    closing |= u == u'>';
+  }
+  for (int i = 0; tab && i < 3; ++i)
     RemoveFirst(line, QLatin1String("\t"));
-  RemoveFirst(line, QLatin1String("<?xml"));
-  const qsizetype open = line.indexOf(QLatin1String("<!--"));
-  const qsizetype close = open >= 0 ? line.indexOf(QLatin1String("-->"), open) : -1;
-  if (close >= 0)
-    line.remove(open, close + 3 - open);
+  if (!angle && !question && !closing)
+    return line;
+  if (angle) {
+    RemoveFirst(line, QLatin1String("<?xml"));
+    const qsizetype open = line.indexOf(QLatin1String("<!--"));
+    const qsizetype close = open >= 0 ? line.indexOf(QLatin1String("-->"), open) : -1;
+    if (close >= 0)
+      line.remove(open, close + 3 - open);
+  }
   for (const char* mark : {"?>", "</", "<", ">"})
     RemoveFirst(line, QLatin1String(mark));
   return line;
@@ -132,7 +148,7 @@ QString TrimControls(const QString& line) {
     ++first;
   while (last > first && line.at(last - 1).unicode() < 33)
     --last;
-  return line.mid(first, last - first);
+  return first == 0 && last == line.size() ? line : line.mid(first, last - first);
 }
 
 struct TItemLine {
@@ -342,7 +358,8 @@ void TCustomXMLParser::Parse(TStream& stream) {
 // ============================================================================
 
 bool TCustomXMLParser::SameName(const QString& a, const QString& b) const {
-  return QString::compare(a, b, FStrictMode ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+  // Case folding maps each code unit to one, so names of other lengths never match.
+  return a.size() == b.size() && QString::compare(a, b, FStrictMode ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
 bool TCustomXMLParser::EntryExists(const QString& entry) const { return IndexOfEntry(entry) >= 0; }

@@ -49,17 +49,24 @@ QByteArray Inflate(const char* data, qsizetype size, int64_t limit, bool& comple
 }  // namespace
 
 bool TTranslation::Load(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.exists())
+  auto file = std::make_shared<QFile>(fileName);
+  if (!file->exists())
     return false;
-  if (!file.open(QIODevice::ReadOnly)) {
-    TLog<TTranslation>::Warning("Cannot read language file %s: %s", fileName, file.errorString());
+  if (!file->open(QIODevice::ReadOnly)) {
+    TLog<TTranslation>::Warning("Cannot read language file %s: %s", fileName, file->errorString());
     return false;
   }
-  // A compressed file cannot inflate past the cap, nor a plain one hold more. The buffer
-  // takes the file's size, not the cap: most files are a small fraction of it.
-  QByteArray data(qsizetype(std::clamp<qint64>(file.size(), 0, MaxInflatedSize + HeaderSize)), Qt::Uninitialized);
-  data.truncate(qsizetype(std::max<qint64>(0, file.read(data.data(), data.size()))));
+  // A compressed file cannot inflate past the cap, nor a plain one hold more.
+  const qsizetype size = qsizetype(std::clamp<qint64>(file->size(), 0, MaxInflatedSize + HeaderSize));
+  if (const uchar* view = size > 0 ? file->map(0, size) : nullptr) {
+    if (!Load(QByteArray::fromRawData(reinterpret_cast<const char*>(view), size)))
+      return false;
+    FTable.Mapped = std::move(file);
+    return true;
+  }
+  // Where the file cannot be mapped, it is read whole, into a buffer of its own size.
+  QByteArray data(size, Qt::Uninitialized);
+  data.truncate(qsizetype(std::max<qint64>(0, file->read(data.data(), data.size()))));
   return Load(data);
 }
 
@@ -123,7 +130,10 @@ void TTranslation::Index(TTable& table) {
     table.Compressed = false;
     if (!complete)
       TLog<TTranslation>::Warning("The language file's compressed entries are damaged or too large");
+  } else if (table.Mapped) {
+    table.Bytes = QByteArray(table.Bytes.constData(), table.Bytes.size());
   }
+  table.Mapped.reset();
   ReadEntries(table, table.EntriesAt, table.Count);
   FinishIndex(table);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The translation table of one language file (".lng"): translated texts by context and by
 // the hash of their English text. A damaged file gives what could be read and a warning.
-// Load only checks the header and keeps the bytes; the entries are inflated and indexed on
-// the first question, once, so that start-up does not wait for a compressed file.
+// Load only checks the header and maps the file; the entries are copied or inflated out of
+// the mapping and indexed on the first question, once, so that start-up does not wait for
+// them. The mapping is let go once the table owns its bytes.
 
 #include "core/Core.Stream.h"
 
@@ -11,8 +12,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
+
+class QFile;
 
 // Contexts tried in order: a form's or frame's, the presets', the global one (0).
 using TTranslationSources = std::vector<uint32_t>;
@@ -60,6 +64,8 @@ private:
     // The file's bytes, then the inflated entries, kept whole: a translation becomes a
     // string only when it is asked for, so a language allocates nothing per text.
     QByteArray Bytes;
+    // The open file whose mapping Bytes points into, until the first question.
+    std::shared_ptr<QFile> Mapped;
     qsizetype EntriesAt = 0;
     int32_t Count = 0;
     bool Compressed = false;
@@ -74,7 +80,7 @@ private:
 
   // The table, indexed first if that has not happened yet.
   const TTable& Indexed() const;
-  // Inflates a compressed table, then indexes its entries.
+  // Inflates a compressed table or copies a mapped one, then indexes its entries.
   static void Index(TTable& table);
   // Indexes entries from `at` until the count or the data ends; false when the data ended first.
   static bool ReadEntries(TTable& table, qsizetype at, int32_t count);

@@ -141,7 +141,14 @@ QString DescribeValue(const TVariantValue& value) {
 }  // namespace
 
 QString PreferencesGroupName(TPreferencesGroup group) {
-  return QString::fromLatin1(GroupNames.at(static_cast<size_t>(group)));
+  // Built once: settings are read and written name by name.
+  static const auto names = [] {
+    std::array<QString, GroupNames.size()> built;
+    for (size_t i = 0; i < built.size(); ++i)
+      built[i] = QString::fromLatin1(GroupNames[i]);
+    return built;
+  }();
+  return names.at(static_cast<size_t>(group));
 }
 
 TVariantValue FromColorRGB8(TColorRGB8 color) {

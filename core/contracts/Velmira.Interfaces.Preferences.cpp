@@ -25,7 +25,14 @@ constexpr std::array<const char*, PreferencesEntryCount> EntryNames{
 }  // namespace
 
 QString PreferencesEntryName(TPreferencesEntry entry) {
-  return QString::fromLatin1(EntryNames.at(static_cast<size_t>(entry)));
+  // Built once: settings are read and written name by name.
+  static const auto names = [] {
+    std::array<QString, EntryNames.size()> built;
+    for (size_t i = 0; i < built.size(); ++i)
+      built[i] = QString::fromLatin1(EntryNames[i]);
+    return built;
+  }();
+  return names.at(static_cast<size_t>(entry));
 }
 
 const QString& TVariantValue::AsText() const {

@@ -92,7 +92,22 @@ TEST(TTranslation, ReadsFilesAndStreams) {
   file.close();
   TTranslation fromFile;
   EXPECT_TRUE(fromFile.Load(name));
+  // Replaced or removed after loading (an update while the program runs), the file loaded
+  // still gives its texts.
+  ASSERT_TRUE(QFile::remove(name));
   EXPECT_EQ(fromFile.Count(), 4);
+  for (const char flag : {'\0', '\1'}) {
+    QFile plain(name);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write(LanguageFile(1031, 4, flag, flag != 0 ? Compressed(Entries(Sample)) : Entries(Sample)));
+    plain.close();
+    TTranslation mapped;
+    ASSERT_TRUE(mapped.Load(name));
+    ASSERT_TRUE(QFile::rename(name, name + QStringLiteral(".old")));
+    EXPECT_EQ(mapped.Count(), 4) << int(flag);
+    EXPECT_EQ(mapped.Translate({MainForm, 0}, QStringLiteral("Cancel")), QStringLiteral("Schließen"));
+    ASSERT_TRUE(QFile::remove(name + QStringLiteral(".old")));
+  }
   TMemoryStream stream(LanguageFile(1031, 4, 0, Entries(Sample)));
   TTranslation fromStream;
   EXPECT_TRUE(fromStream.Load(stream));
