@@ -167,6 +167,12 @@ namespace {
 bool KeyLess(uint32_t contextA, uint64_t hashA, uint32_t contextB, uint64_t hashB) {
   return contextA != contextB ? contextA < contextB : hashA < hashB;
 }
+
+// The text's hash is already well mixed; the context is spread over the high bits it lacks
+// in a small table.
+size_t SlotOf(uint32_t context, uint64_t hash, size_t mask) {
+  return size_t((hash ^ (uint64_t(context) * 0x9E3779B97F4A7C15ULL)) >> 17) & mask;
+}
 }  // namespace
 
 void TTranslation::FinishIndex(TTable& table) {
@@ -183,6 +189,30 @@ void TTranslation::FinishIndex(TTable& table) {
       *out++ = *it;
   }
   entries.erase(out, entries.end());
+  if (entries.empty())
+    return;
+  size_t size = 16;
+  while (size < 2 * entries.size())
+    size *= 2;
+  table.Slots.assign(size, NoSlot);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    size_t slot = SlotOf(entries[i].Context, entries[i].Hash, size - 1);
+    while (table.Slots[slot] != NoSlot)
+      slot = (slot + 1) & (size - 1);
+    table.Slots[slot] = uint32_t(i);
+  }
+}
+
+const TTranslation::TEntry* TTranslation::Find(const TTable& table, uint32_t context, uint64_t hash) {
+  const size_t mask = table.Slots.size() - 1;
+  for (size_t slot = SlotOf(context, hash, mask);; slot = (slot + 1) & mask) {
+    const uint32_t index = table.Slots[slot];
+    if (index == NoSlot)
+      return nullptr;
+    const TEntry& entry = table.Entries[index];
+    if (entry.Hash == hash && entry.Context == context)
+      return &entry;
+  }
 }
 
 QString TTranslation::Translate(const TTranslationSources& sources, const QString& text) const {
@@ -193,11 +223,8 @@ QString TTranslation::Translate(const TTranslationSources& sources, const QStrin
     return text;
   const uint64_t hash = XXHash64(text);
   for (const uint32_t source : sources) {
-    const auto found =
-        std::lower_bound(table.Entries.begin(), table.Entries.end(), source, [hash](const TEntry& e, uint32_t c) {
-          return KeyLess(e.Context, e.Hash, c, hash);
-        });
-    if (found == table.Entries.end() || found->Context != source || found->Hash != hash)
+    const TEntry* found = Find(table, source, hash);
+    if (!found)
       continue;
     QString translation(qsizetype(found->Length), Qt::Uninitialized);
     qFromLittleEndian<uint16_t>(table.Bytes.constData() + found->Offset, translation.size(), translation.data());

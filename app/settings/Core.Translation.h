@@ -71,7 +71,11 @@ private:
     bool Compressed = false;
     // Sorted by context and hash, one entry per key.
     std::vector<TEntry> Entries;
+    // Open addressing over Entries by context and hash: indices, NoSlot where empty. Its size
+    // is a power of two at least twice the entries', so a probe soon meets an empty slot.
+    std::vector<uint32_t> Slots;
   };
+  static constexpr uint32_t NoSlot = 0xFFFFFFFF;
   // Built lazily behind FIndexed, which is set once FTable is final; Load resets both.
   mutable TTable FTable;
   mutable std::mutex FIndexLock;
@@ -84,6 +88,9 @@ private:
   static void Index(TTable& table);
   // Indexes entries from `at` until the count or the data ends; false when the data ended first.
   static bool ReadEntries(TTable& table, qsizetype at, int32_t count);
-  // Sorts the index when the file did not (our writer does) and keeps the last of each key.
+  // Sorts the index when the file did not (our writer does), keeps the last of each key and
+  // fills the slots.
   static void FinishIndex(TTable& table);
+  // The entry under context and hash, or null.
+  static const TEntry* Find(const TTable& table, uint32_t context, uint64_t hash);
 };

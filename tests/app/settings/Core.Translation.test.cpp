@@ -68,6 +68,29 @@ TEST(TTranslation, ALaterDuplicateWins) {
   EXPECT_EQ(table.Count(), 1);
 }
 
+// Thousands of texts over many contexts, one text in several of them: every text is found in
+// its own context, none in another, and texts not held come back unchanged.
+TEST(TTranslation, LargeTablesFindEveryTextInItsOwnContext) {
+  constexpr int Count = 5000;
+  std::vector<TEntry> entries;
+  for (int i = 0; i < Count; ++i)
+    entries.push_back({uint32_t(i % 37), QStringLiteral("Text %1").arg(i), QStringLiteral("Text %1 (de)").arg(i)});
+  for (uint32_t context = 0; context < 5; ++context)
+    entries.push_back({context * 1000003u + 7, QStringLiteral("Shared"), QStringLiteral("Shared %1").arg(context)});
+  TTranslation table;
+  ASSERT_TRUE(table.Load(LanguageFile(1031, int32_t(entries.size()), 0, Entries(entries))));
+  EXPECT_EQ(table.Count(), Count + 5);
+  for (int i = 0; i < Count; ++i) {
+    const QString text = QStringLiteral("Text %1").arg(i);
+    ASSERT_EQ(table.Translate({uint32_t(i % 37)}, text), QStringLiteral("Text %1 (de)").arg(i)) << i;
+    ASSERT_EQ(table.Translate({uint32_t(i % 37 + 1)}, text), text) << i;
+    ASSERT_EQ(table.Translate({99, 98}, QStringLiteral("Missing %1").arg(i)), QStringLiteral("Missing %1").arg(i));
+  }
+  for (uint32_t context = 0; context < 5; ++context)
+    EXPECT_EQ(table.Translate({12345, context * 1000003u + 7}, QStringLiteral("Shared")),
+              QStringLiteral("Shared %1").arg(context));
+}
+
 TEST(TTranslation, CountZeroLoadsNothingButAnswersTheCode) {
   TTranslation table;
   EXPECT_FALSE(table.Load(LanguageFile(1033, 0, 0, Entries(Sample))));
