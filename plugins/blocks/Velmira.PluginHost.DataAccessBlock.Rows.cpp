@@ -75,6 +75,8 @@ bool TDataAccessRows::Prepare(TBand& band, TZTKTileManager& tiles, int32_t row, 
   const uint64_t changes = tiles.SlotChanges();
   const bool slotsChanged = changes != band.SlotChanges;
   band.SlotChanges = changes;
+  // Asked once per row: the answer takes the slot list's lock.
+  const bool slotsShared = band.Write && tiles.SlotsShared();
   for (int32_t col = 0; col < band.Count; ++col) {
     std::optional<TZTKTileLock>& kept = band.Kept[std::size_t(col)];
     if (kept) {
@@ -83,7 +85,7 @@ bool TDataAccessRows::Prepare(TBand& band, TZTKTileManager& tiles, int32_t row, 
       const pZTKTile taken = kept->Tile();
       if ((!slotsChanged || taken == tiles.GetTile(first + col, {})) &&
           (!taken || (taken->Has(TZTKTileFlag::Valid) &&
-                      (!band.Write || (taken->ShareCount() == 1 && !tiles.SlotsShared())))))
+                      (!band.Write || (taken->ShareCount() == 1 && !slotsShared)))))
         continue;
       kept.reset();
     }
