@@ -120,28 +120,46 @@ TEST_F(BitmapRotateTest, TurnsABitmapInPlaceAsRotateDoes) {
     std::vector<uint8_t> pixels(size_t(c.width) * c.height * bpp);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 29 + i / 5) & (bpp >= 6 ? 0x3F : 0xFF);
     for (TAngle angle : {TAngle::CW90, TAngle::CW180, TAngle::CW270})
-      for (TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded})
-        for (const bool kept : {false, true}) {
-          SCOPED_TRACE(testing::Message() << c.name << " angle " << int(angle) << " mode " << int(mode)
-                                          << (kept ? " with a kept copy" : ""));
-          TZTKBitmap bitmap, copy;
-          FillBitmap(bitmap, c.width, c.height, c.format, pixels);
-          bitmap.SetBlendMode(TZTKBlendMode::Multiply);
-          bitmap.SetMasterAlpha(77);
-          bitmap.SetFillColor({1, 2, 3, 4});
-          if (kept) copy.Assign(&bitmap);
-          ASSERT_TRUE(TBitmapRotate::Turn(bitmap, angle, nullptr, mode));
-          const bool quarter = angle != TAngle::CW180;
-          EXPECT_EQ(bitmap.Width(), quarter ? c.height : c.width);
-          EXPECT_EQ(bitmap.Height(), quarter ? c.width : c.height);
-          EXPECT_EQ(bitmap.ColorFormat(), c.format);
-          EXPECT_EQ(BitmapValues<uint8_t>(bitmap), Reference(pixels, c.width, c.height, bpp, angle));
-          EXPECT_EQ(bitmap.BlendMode(), TZTKBlendMode::Multiply);
-          EXPECT_EQ(bitmap.MasterAlpha(), 77);
-          EXPECT_EQ(bitmap.FillColor(), (TColorRGBA16{1, 2, 3, 4}));
-          if (kept) EXPECT_EQ(BitmapValues<uint8_t>(copy), pixels);
-        }
+      for (const bool kept : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.name << " angle " << int(angle) << (kept ? " with a kept copy" : ""));
+        TZTKBitmap bitmap, copy;
+        FillBitmap(bitmap, c.width, c.height, c.format, pixels);
+        bitmap.SetBlendMode(TZTKBlendMode::Multiply);
+        bitmap.SetMasterAlpha(77);
+        bitmap.SetFillColor({1, 2, 3, 4});
+        if (kept) copy.Assign(&bitmap);
+        ASSERT_TRUE(TBitmapRotate::Turn(bitmap, angle, nullptr));
+        const bool quarter = angle != TAngle::CW180;
+        EXPECT_EQ(bitmap.Width(), quarter ? c.height : c.width);
+        EXPECT_EQ(bitmap.Height(), quarter ? c.width : c.height);
+        EXPECT_EQ(bitmap.ColorFormat(), c.format);
+        EXPECT_EQ(BitmapValues<uint8_t>(bitmap), Reference(pixels, c.width, c.height, bpp, angle));
+        EXPECT_EQ(bitmap.BlendMode(), TZTKBlendMode::Multiply);
+        EXPECT_EQ(bitmap.MasterAlpha(), 77);
+        EXPECT_EQ(bitmap.FillColor(), (TColorRGBA16{1, 2, 3, 4}));
+        if (kept) EXPECT_EQ(BitmapValues<uint8_t>(copy), pixels);
+      }
   }
+}
+
+class BitmapRotateThreads : public TEngineTest {};
+
+// On the pool, the destination tiles that share a source tile (sides that end inside tiles)
+// are written on different threads, and whichever finishes last lets the source tile go.
+TEST_F(BitmapRotateThreads, TurningInPlaceOnThePoolGivesTheSamePixels) {
+  constexpr int32_t w = 333, h = 201;
+  std::vector<uint8_t> pixels(size_t(w) * h * 4);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 17 + i / 11);
+  for (TAngle angle : {TAngle::CW90, TAngle::CW180, TAngle::CW270})
+    for (const bool kept : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "angle " << int(angle) << (kept ? " with a kept copy" : ""));
+      TZTKBitmap bitmap, copy;
+      FillBitmap(bitmap, w, h, TZTKColorFormat::RGBA8, pixels);
+      if (kept) copy.Assign(&bitmap);
+      ASSERT_TRUE(TBitmapRotate::Turn(bitmap, angle, nullptr, TZTKParallelMode::MultiThreaded));
+      EXPECT_EQ(BitmapValues<uint8_t>(bitmap), Reference(pixels, w, h, 4, angle));
+      if (kept) EXPECT_EQ(BitmapValues<uint8_t>(copy), pixels);
+    }
 }
 
 // Turned in place, a bitmap whose old pixels nobody else keeps never holds much more pixel
