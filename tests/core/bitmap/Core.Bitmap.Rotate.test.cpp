@@ -35,12 +35,26 @@ std::vector<uint8_t> Reference(const std::vector<uint8_t>& src, int32_t w, int32
   return dst;
 }
 
+struct TCase {
+  const char* name;
+  TZTKColorFormat format;
+  int32_t width, height;
+};
+
+int BppOf(const TCase& c) {
+  return ZTKBytesPerPixel[size_t(c.format)];
+}
+
+// Bytes that differ from their neighbours, the 16-bit channels within 0..32768.
+std::vector<uint8_t> Patterned(const TCase& c) {
+  const int bpp = BppOf(c);
+  std::vector<uint8_t> pixels(size_t(c.width) * c.height * bpp);
+  for (size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = uint8_t(i * 29 + i / 5) & ((bpp == 2 || bpp >= 6) && i % 2 == 1 ? 0x3F : 0xFF);
+  return pixels;
+}
+
 TEST_F(BitmapRotateTest, TurnsEveryFormatAsTheDefinitionSays) {
-  struct TCase {
-    const char* name;
-    TZTKColorFormat format;
-    int32_t width, height;
-  };
   const TCase cases[] = {
       {"Gray8 across tiles", TZTKColorFormat::Gray8, 130, 70},   {"Gray16", TZTKColorFormat::Gray16, 65, 129},
       {"RGB8 one pixel", TZTKColorFormat::RGB8, 1, 1},           {"RGB8 one row", TZTKColorFormat::RGB8, 200, 1},
@@ -49,7 +63,7 @@ TEST_F(BitmapRotateTest, TurnsEveryFormatAsTheDefinitionSays) {
   };
   std::mt19937 random(7);
   for (const TCase& c : cases) {
-    const int bpp = ZTKBytesPerPixel[size_t(c.format)];
+    const int bpp = BppOf(c);
     std::vector<uint8_t> pixels(size_t(c.width) * c.height * bpp);
     for (uint8_t& byte : pixels) byte = uint8_t(random());
     // 16-bit channels stay within 0..32768.
@@ -74,28 +88,21 @@ TEST_F(BitmapRotateTest, TurnsEveryFormatAsTheDefinitionSays) {
 // destination starts out sharing every tile with the source. Its new tiles must not leak into
 // the source, on one thread or many, whether the sides are whole tiles or end inside them.
 TEST_F(BitmapRotateTest, TurnsIntoABitmapThatSharesTheSourcesTiles) {
-  struct TCase {
-    const char* name;
-    TZTKColorFormat format;
-    int32_t side;
-  };
   const TCase cases[] = {
-      {"RGBA8 whole tiles", TZTKColorFormat::RGBA8, 128},
-      {"RGB8 edge tiles", TZTKColorFormat::RGB8, 130},
-      {"Gray16 inside one tile", TZTKColorFormat::Gray16, 40},
+      {"RGBA8 whole tiles", TZTKColorFormat::RGBA8, 128, 128},
+      {"RGB8 edge tiles", TZTKColorFormat::RGB8, 130, 130},
+      {"Gray16 inside one tile", TZTKColorFormat::Gray16, 40, 40},
   };
   for (const TCase& c : cases) {
-    const int bpp = ZTKBytesPerPixel[size_t(c.format)];
-    std::vector<uint8_t> pixels(size_t(c.side) * c.side * bpp);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 13 + i / 7) & (bpp == 2 ? 0x3F : 0xFF);
+    const std::vector<uint8_t> pixels = Patterned(c);
     for (TAngle angle : {TAngle::CW90, TAngle::CW180, TAngle::CW270})
       for (TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
         SCOPED_TRACE(testing::Message() << c.name << " angle " << int(angle) << " mode " << int(mode));
         TZTKBitmap layer, copy;
-        FillBitmap(layer, c.side, c.side, c.format, pixels);
+        FillBitmap(layer, c.width, c.height, c.format, pixels);
         copy.Assign(&layer);
         ASSERT_TRUE(TBitmapRotate::Rotate(copy, layer, angle, nullptr, mode));
-        EXPECT_EQ(BitmapValues<uint8_t>(layer), Reference(pixels, c.side, c.side, bpp, angle));
+        EXPECT_EQ(BitmapValues<uint8_t>(layer), Reference(pixels, c.width, c.height, BppOf(c), angle));
         EXPECT_EQ(BitmapValues<uint8_t>(copy), pixels);
       }
   }
@@ -104,11 +111,6 @@ TEST_F(BitmapRotateTest, TurnsIntoABitmapThatSharesTheSourcesTiles) {
 // A bitmap turned in place has the pixels Rotate gives and keeps its own settings; a copy
 // kept of it beforehand (as an undo step keeps one) keeps the old pixels.
 TEST_F(BitmapRotateTest, TurnsABitmapInPlaceAsRotateDoes) {
-  struct TCase {
-    const char* name;
-    TZTKColorFormat format;
-    int32_t width, height;
-  };
   const TCase cases[] = {
       {"RGBA8 whole tiles", TZTKColorFormat::RGBA8, 192, 128},
       {"RGB8 edge tiles", TZTKColorFormat::RGB8, 130, 70},
@@ -116,9 +118,7 @@ TEST_F(BitmapRotateTest, TurnsABitmapInPlaceAsRotateDoes) {
       {"RGBA16 square edge tiles", TZTKColorFormat::RGBA16, 65, 65},
   };
   for (const TCase& c : cases) {
-    const int bpp = ZTKBytesPerPixel[size_t(c.format)];
-    std::vector<uint8_t> pixels(size_t(c.width) * c.height * bpp);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 29 + i / 5) & (bpp >= 6 ? 0x3F : 0xFF);
+    const std::vector<uint8_t> pixels = Patterned(c);
     for (TAngle angle : {TAngle::CW90, TAngle::CW180, TAngle::CW270})
       for (const bool kept : {false, true}) {
         SCOPED_TRACE(testing::Message() << c.name << " angle " << int(angle) << (kept ? " with a kept copy" : ""));
@@ -133,11 +133,13 @@ TEST_F(BitmapRotateTest, TurnsABitmapInPlaceAsRotateDoes) {
         EXPECT_EQ(bitmap.Width(), quarter ? c.height : c.width);
         EXPECT_EQ(bitmap.Height(), quarter ? c.width : c.height);
         EXPECT_EQ(bitmap.ColorFormat(), c.format);
-        EXPECT_EQ(BitmapValues<uint8_t>(bitmap), Reference(pixels, c.width, c.height, bpp, angle));
+        EXPECT_EQ(BitmapValues<uint8_t>(bitmap), Reference(pixels, c.width, c.height, BppOf(c), angle));
         EXPECT_EQ(bitmap.BlendMode(), TZTKBlendMode::Multiply);
         EXPECT_EQ(bitmap.MasterAlpha(), 77);
         EXPECT_EQ(bitmap.FillColor(), (TColorRGBA16{1, 2, 3, 4}));
-        if (kept) EXPECT_EQ(BitmapValues<uint8_t>(copy), pixels);
+        if (kept) {
+          EXPECT_EQ(BitmapValues<uint8_t>(copy), pixels);
+        }
       }
   }
 }
@@ -147,18 +149,19 @@ class BitmapRotateThreads : public TEngineTest {};
 // On the pool, the destination tiles that share a source tile (sides that end inside tiles)
 // are written on different threads, and whichever finishes last lets the source tile go.
 TEST_F(BitmapRotateThreads, TurningInPlaceOnThePoolGivesTheSamePixels) {
-  constexpr int32_t w = 333, h = 201;
-  std::vector<uint8_t> pixels(size_t(w) * h * 4);
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 17 + i / 11);
+  const TCase c{"RGBA8", TZTKColorFormat::RGBA8, 333, 201};
+  const std::vector<uint8_t> pixels = Patterned(c);
   for (TAngle angle : {TAngle::CW90, TAngle::CW180, TAngle::CW270})
     for (const bool kept : {false, true}) {
       SCOPED_TRACE(testing::Message() << "angle " << int(angle) << (kept ? " with a kept copy" : ""));
       TZTKBitmap bitmap, copy;
-      FillBitmap(bitmap, w, h, TZTKColorFormat::RGBA8, pixels);
+      FillBitmap(bitmap, c.width, c.height, c.format, pixels);
       if (kept) copy.Assign(&bitmap);
       ASSERT_TRUE(TBitmapRotate::Turn(bitmap, angle, nullptr, TZTKParallelMode::MultiThreaded));
-      EXPECT_EQ(BitmapValues<uint8_t>(bitmap), Reference(pixels, w, h, 4, angle));
-      if (kept) EXPECT_EQ(BitmapValues<uint8_t>(copy), pixels);
+      EXPECT_EQ(BitmapValues<uint8_t>(bitmap), Reference(pixels, c.width, c.height, 4, angle));
+      if (kept) {
+        EXPECT_EQ(BitmapValues<uint8_t>(copy), pixels);
+      }
     }
 }
 
