@@ -62,8 +62,5 @@ bool TDocumentDataRotator::Rotate(TBitmapRotateAngle angle) {
 }
 
 void TDocumentDataRotator::Turn(TZTKBitmap& bitmap, TBitmapRotateAngle angle) {
-  if (bitmap.Empty()) return;
-  TZTKBitmap copy;
-  copy.Assign(&bitmap);
-  TBitmapRotate::Rotate(copy, bitmap, angle, BitmapProgress());
+  if (!bitmap.Empty()) TBitmapRotate::Turn(bitmap, angle, BitmapProgress());
 }

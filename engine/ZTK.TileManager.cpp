@@ -556,6 +556,27 @@ pZTKTile TZTKTileManager::HoldTile(int32_t tileNum) {
   return FTiles.HoldTile(tileNum);
 }
 
+pZTKTile TZTKTileManager::GetTileToOverwrite(int32_t tileNum) {
+  if (tileNum < 0 || tileNum >= NrTiles()) {
+    return nullptr;
+  }
+  const int32_t col = tileNum % FNrTileCols, row = tileNum / FNrTileCols;
+  const pZTKTile tile = FCache.NewTile(std::min(ZTKTileSize, FWidth - col * ZTKTileSize),
+                                       std::min(ZTKTileSize, FHeight - row * ZTKTileSize), FBpp);
+  FCache.LoadTile(tile);  // a failed lock destroys the tile
+  tile->Include(TZTKTileFlag::Valid);
+  tile->Include(TZTKTileFlag::Dirty);
+  try {
+    TZTKSpinLockGuard guard(FGetTileLock);
+    FWrites.fetch_add(1, std::memory_order_acq_rel);
+    DetachAttachTile(tileNum, tile);
+  } catch (...) {
+    FCache.UnLockTile(tile);
+    throw;
+  }
+  return tile;
+}
+
 // TZTKTileManager - Sharing
 // =============================================================================
 

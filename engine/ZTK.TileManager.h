@@ -167,6 +167,11 @@ public:
   // The slot's tile kept alive by one more count, without making its pixels present; to be
   // given back with ReleaseTile. nullptr outside the grid or for an empty slot.
   pZTKTile HoldTile(int32_t tileNum);
+  // A new private tile put into the slot, locked for writing, with memory but pixels left
+  // undefined: for a caller that writes every pixel of it before it releases the tile. The
+  // slot's old tile is neither copied nor filled, and stays with whoever else shares it.
+  // nullptr outside 0 .. NrTiles - 1; otherwise to be matched by one ReleaseTile.
+  pZTKTile GetTileToOverwrite(int32_t tileNum);
 
   // Puts tile into the slot as one more owner.
   void AttachTile(pZTKTile tile, int32_t tileNum);
@@ -282,6 +287,8 @@ class TZTKTileLock {
 public:
   TZTKTileLock(TZTKTileManager& manager, int32_t tileNum, TZTKGetTileOptions options)
       : FManager(manager), FTile(manager.GetTile(tileNum, options)), FLocked(!options.IsEmpty()) {}
+  // Takes over a lock the caller holds on tile, a tile of manager's (GetTileToOverwrite).
+  TZTKTileLock(TZTKTileManager& manager, pZTKTile lockedTile) : FManager(manager), FTile(lockedTile), FLocked(true) {}
   // Releases the tile; a failure is logged, never raised.
   ~TZTKTileLock();
   TZTKTileLock(const TZTKTileLock&) = delete;

@@ -6,8 +6,12 @@
 #include "engine/ZTK.UpdateBracket.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -75,16 +79,34 @@ void TurnPart(TAngle angle, TCopyRun run, int bpp, const TZTKTile& from, const T
   }
 }
 
-}  // namespace
+int32_t NextTileStart(int32_t at) {
+  return (at / ZTKTileSize + 1) * ZTKTileSize;
+}
 
-bool TBitmapRotate::Rotate(TZTKBitmap& src, TZTKBitmap& dst, TBitmapRotateAngle angle,
-                           const TProcessProgressEvent& progress, TZTKParallelMode mode) {
-  if (src.Empty()) return false;
+// The parts of the source rectangle s that lie in one source tile each: at most 2 x 2.
+template <class Visit>
+void ForEachSourcePart(const TRect& s, Visit visit) {
+  for (int32_t y = s.Top; y < s.Bottom; y = NextTileStart(y))
+    for (int32_t x = s.Left; x < s.Right; x = NextTileStart(x))
+      visit(TRect{x, y, std::min(s.Right, NextTileStart(x)), std::min(s.Bottom, NextTileStart(y))});
+}
+
+// The copy routine for src's pixels; raises for an angle outside the enumeration or a source
+// without colour mode.
+TCopyRun CheckedRun(const TZTKBitmap& src, TAngle angle) {
   if (angle != TAngle::CW90 && angle != TAngle::CW180 && angle != TAngle::CW270)
     throw EBitmapNotImplemented(QStringLiteral("Unknown angle %1").arg(AngleName(angle)));
   const TCopyRun run = ChooseRun(src.Bpp());
   if (src.ColorMode() == TZTKColorMode::None || run == nullptr)
     throw EBitmapNotImplemented(QStringLiteral("Unknown mode %1").arg(ColorModeName(src.ColorMode())));
+  return run;
+}
+
+// Sizes dst and fills it with src turned. With release, each source tile leaves src's slot as
+// soon as every destination tile that needs it is written: when nobody else keeps it, its
+// memory is free again for the next destination tile while it is still in the cache.
+void TurnInto(TZTKBitmap& src, TZTKBitmap& dst, TAngle angle, TCopyRun run, const TProcessProgressEvent& progress,
+              TZTKParallelMode mode, bool release) {
   const int32_t w = src.Width(), h = src.Height();
   const bool quarter = angle != TAngle::CW180;
   TZTKUpdateBracket update(dst);
@@ -92,23 +114,66 @@ bool TBitmapRotate::Rotate(TZTKBitmap& src, TZTKBitmap& dst, TBitmapRotateAngle 
   TZTKTileManager& from = *src.TileManager();
   TZTKTileManager& to = *dst.TileManager();
   const int bpp = src.Bpp();
+  const TSize clipSize{ZTKTileSize, ZTKTileSize};
+  // How many destination tiles still need each source tile.
+  std::vector<std::atomic<uint8_t>> needed(release ? from.NrTiles() : 0);
+  if (release)
+    TZTKParallel::ForEachClipST(dst.BoundsRect(), clipSize, [&](const TRect& clip) {
+      ForEachSourcePart(SourceRect(angle, clip, w, h),
+                        [&](const TRect& part) { needed[size_t(from.GetTileNum(part.Left, part.Top))]++; });
+    });
   TProcessProgress counter;
   counter.OnPercentChanged = progress;
   counter.Init(to.NrTiles());
   // Clips of one tile each: every destination tile is written whole, once, by one thread,
-  // straight from the source tiles its pixels come from, without a buffer between them.
-  TZTKParallel::ForEachClip(dst.BoundsRect(), {ZTKTileSize, ZTKTileSize}, mode, [&](const TRect& clip) {
-    const TRect s = SourceRect(angle, clip, w, h);
-    TZTKTileLock tile(to, to.GetTileNum(clip.Left, clip.Top), {TZTKGetTileOption::Write});
-    for (int32_t y = s.Top; y < s.Bottom; y = (y / ZTKTileSize + 1) * ZTKTileSize)
-      for (int32_t x = s.Left; x < s.Right; x = (x / ZTKTileSize + 1) * ZTKTileSize) {
-        const TRect part{x, y, std::min(s.Right, (x / ZTKTileSize + 1) * ZTKTileSize),
-                         std::min(s.Bottom, (y / ZTKTileSize + 1) * ZTKTileSize)};
-        TZTKTileLock source(from, from.GetTileNum(x, y), {TZTKGetTileOption::Read});
-        TurnPart(angle, run, bpp, *source.Tile(), part, w, h, tile.Tile()->Data, clip);
+  // straight from the source tiles its pixels come from, without a buffer between them. It is
+  // a new tile, neither copied from the one it replaces (which may be shared with the source)
+  // nor filled, since every pixel is written.
+  TZTKParallel::ForEachClip(dst.BoundsRect(), clipSize, mode, [&](const TRect& clip) {
+    // The source tiles are locked before the destination tile replaces the old one, so that
+    // a failed load leaves the slot as it was rather than with undefined pixels.
+    std::array<TRect, 4> parts;
+    std::array<std::optional<TZTKTileLock>, 4> sources;
+    size_t count = 0;
+    ForEachSourcePart(SourceRect(angle, clip, w, h), [&](const TRect& part) {
+      parts[count] = part;
+      sources[count++].emplace(from, from.GetTileNum(part.Left, part.Top), TZTKGetTileOptions{TZTKGetTileOption::Read});
+    });
+    {
+      const TZTKTileLock tile(to, to.GetTileToOverwrite(to.GetTileNum(clip.Left, clip.Top)));
+      for (size_t i = 0; i < count; ++i)
+        TurnPart(angle, run, bpp, *sources[i]->Tile(), parts[i], w, h, tile.Tile()->Data, clip);
+    }
+    if (release)
+      for (size_t i = 0; i < count; ++i) {
+        sources[i].reset();
+        const int32_t tileNum = from.GetTileNum(parts[i].Left, parts[i].Top);
+        if (--needed[size_t(tileNum)] == 0) from.DetachTile(tileNum);
       }
     counter.Step();
   });
   dst.Changed();
+}
+
+}  // namespace
+
+bool TBitmapRotate::Rotate(TZTKBitmap& src, TZTKBitmap& dst, TBitmapRotateAngle angle,
+                           const TProcessProgressEvent& progress, TZTKParallelMode mode) {
+  if (src.Empty()) return false;
+  TurnInto(src, dst, angle, CheckedRun(src, angle), progress, mode, false);
+  return true;
+}
+
+bool TBitmapRotate::Turn(TZTKBitmap& bitmap, TBitmapRotateAngle angle, const TProcessProgressEvent& progress,
+                         TZTKParallelMode mode) {
+  if (bitmap.Empty()) return false;
+  const TCopyRun run = CheckedRun(bitmap, angle);
+  TZTKBitmap source;
+  source.Assign(&bitmap);
+  // The bitmap gives its hold on the old tiles up, so that the source's is the last one
+  // unless someone else keeps them.
+  TZTKUpdateBracket update(bitmap);
+  bitmap.SetSize(0, 0, TZTKColorFormat::None);
+  TurnInto(source, bitmap, angle, run, progress, mode, true);
   return true;
 }

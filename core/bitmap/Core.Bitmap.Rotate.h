@@ -17,4 +17,10 @@ public:
   // that threads mostly wait for the tile cache, and on a busy machine they lose many times.
   static bool Rotate(TZTKBitmap& src, TZTKBitmap& dst, TBitmapRotateAngle angle, const TProcessProgressEvent& progress,
                      TZTKParallelMode mode = TZTKParallelMode::SingleThreaded);
+  // Turns bitmap itself as Rotate would into another bitmap, with the same progress, answers
+  // and errors; its blend mode, master alpha and fill colour stay. Each old tile is let go as
+  // soon as its pixels have moved, so that a turn whose old pixels nobody else keeps (no undo
+  // copy, say) needs hardly more memory than the bitmap, and writes into memory just read.
+  static bool Turn(TZTKBitmap& bitmap, TBitmapRotateAngle angle, const TProcessProgressEvent& progress,
+                   TZTKParallelMode mode = TZTKParallelMode::SingleThreaded);
 };

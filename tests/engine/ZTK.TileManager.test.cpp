@@ -407,6 +407,50 @@ TEST(ZTKTileManager, WritingASharedTileGivesTheWriterACopy) {
   EXPECT_EQ(engine.Cache().TileCount(), 2u);
 }
 
+// A tile to overwrite is new and the writer's alone, cut to its slot, locked for writing and
+// current; nothing is copied or filled, and the tile it replaces stays with the managers that
+// share it, or goes when nobody does.
+TEST(ZTKTileManager, ATileToOverwriteReplacesTheSlotsTileWithoutCopyOrFill) {
+  TTestEngine engine;
+  TFilledManager source(100, 70, 5);  // 2 x 2 tiles, the last one 36 x 6
+  ASSERT_TRUE(source.Manager.FillEverySlot());
+  ASSERT_EQ(source.Fills, 4);
+  TZTKTileManager copy(TZTKShareSlotsOf{source.Manager});
+  const pZTKTile shared = copy.GetTile(3, {});
+  const uint64_t changes = copy.PixelChanges();
+
+  const pZTKTile tile = copy.GetTileToOverwrite(3);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_NE(tile, shared);
+  EXPECT_EQ(copy.GetTile(3, {}), tile);
+  EXPECT_EQ(tile->Width, 36);
+  EXPECT_EQ(tile->Height, 6);
+  EXPECT_EQ(tile->Bpp, 1);
+  EXPECT_TRUE(tile->Has(TZTKTileFlag::Valid));
+  EXPECT_TRUE(tile->Has(TZTKTileFlag::Dirty));
+  EXPECT_EQ(tile->RefCount(), 1u);
+  EXPECT_EQ(tile->ShareCount(), 1u);
+  EXPECT_GT(copy.PixelChanges(), changes);
+  std::fill(tile->Data, tile->Data + tile->Size, 9);
+  copy.ReleaseTile(tile);
+  EXPECT_EQ(tile->RefCount(), 0u);
+  EXPECT_EQ(source.Fills, 4);
+  EXPECT_EQ(FirstByte(copy, 3), 9);
+  EXPECT_EQ(FirstByte(source.Manager, 3), 5);
+  EXPECT_EQ(source.Manager.GetTile(3, {}), shared);
+  EXPECT_EQ(shared->ShareCount(), 1u);
+  EXPECT_EQ(engine.Cache().TileCount(), 5u);
+
+  // The first tile is still shared, and stays with the source; the second time it is the
+  // copy's own, and goes.
+  copy.ReleaseTile(copy.GetTileToOverwrite(0));
+  EXPECT_EQ(engine.Cache().TileCount(), 6u);
+  copy.ReleaseTile(copy.GetTileToOverwrite(0));
+  EXPECT_EQ(engine.Cache().TileCount(), 6u);
+  EXPECT_EQ(copy.GetTileToOverwrite(-1), nullptr);
+  EXPECT_EQ(copy.GetTileToOverwrite(4), nullptr);
+}
+
 TEST(ZTKTileManager, WritingASharedTileThatIsNotCurrentFillsItThroughItsFirstOwnerFirst) {
   TTestEngine engine;
   TFilledManager a(64, 64, 6);
