@@ -97,15 +97,21 @@ TOVTDocumentAreaGroup* TOVTDocumentAreaTabItem::DocumentGroup() const { return F
 void TOVTDocumentAreaTabItem::SetFrame(TOVTDocumentCustomFrame* value) {
   if (value == FFrame)
     return;
-  if (!value)
+  if (!value) {
     ReleaseFrame();
-  FFrame = value;
+  } else {
+    if (FDocumentGroup)
+      FDocumentGroup->TabFrameChanged(this, FFrame, value);
+    FFrame = value;
+  }
   UpdateTitle();
 }
 
 void TOVTDocumentAreaTabItem::ReleaseFrame() {
   if (FFrame && FFrame->parentWidget() && !(FDocumentGroup && FDocumentGroup->Releasing()))
     FFrame->setParent(nullptr);
+  if (FDocumentGroup)
+    FDocumentGroup->TabFrameChanged(this, FFrame, nullptr);
   FFrame = nullptr;
 }
 
@@ -152,6 +158,8 @@ TOVTDocumentAreaGroup::TOVTDocumentAreaGroup(QWidget* parent) : TOVTStyled(paren
   FTabControl->setDocumentMode(true);
   FTabControl->SetSides(TOVTSides(TOVTSide::Top) | TOVTSides(TOVTSide::Left));
   FTabControl->SetHighlightSelected(false);
+  // The tabs' pages only stand for the frames, which the content shows.
+  FTabControl->HidePages();
   FTabControl->tabBar()->installEventFilter(this);
   connect(FTabControl, &QTabWidget::currentChanged, this, &TOVTDocumentAreaGroup::TabChanged);
   connect(FTabControl, &TOVTTabControl::CloseButtonClicked, this, [this](int index) {
@@ -200,12 +208,17 @@ TOVTDocumentAreaTabItem* TOVTDocumentAreaGroup::TabItem(int32_t index) const {
 }
 
 TOVTDocumentAreaTabItem* TOVTDocumentAreaGroup::ItemOf(TOVTDocumentCustomFrame* frame) const {
-  if (!frame)
-    return nullptr;
-  for (int32_t i = 0; i < FrameCount(); ++i)
-    if (TOVTDocumentAreaTabItem* item = TabItem(i); item && item->Frame() == frame)
-      return item;
-  return nullptr;
+  const auto found = FItems.constFind(frame);
+  // An entry may outlive its frame: only a tab that still holds the frame counts.
+  return found != FItems.cend() && *found && (*found)->Frame() == frame ? found->data() : nullptr;
+}
+
+void TOVTDocumentAreaGroup::TabFrameChanged(TOVTDocumentAreaTabItem* item, TOVTDocumentCustomFrame* previous,
+                                            TOVTDocumentCustomFrame* current) {
+  if (const auto found = FItems.find(previous); found != FItems.end() && *found == item)
+    FItems.erase(found);
+  if (current)
+    FItems.insert(current, item);
 }
 
 int32_t TOVTDocumentAreaGroup::FrameCount() const { return FTabControl->count(); }
@@ -389,7 +402,10 @@ void TOVTDocumentAreaGroup::ShowInContent(TOVTDocumentCustomFrame* frame) {
       other->setParent(nullptr);
   if (frame->parentWidget() != FContent)
     frame->setParent(FContent);
-  frame->setGeometry(FContent->rect());
+  // A frame shown here before mostly has the size already; setting it anyway would send it a
+  // move and a resize when it shows.
+  if (frame->geometry() != FContent->rect())
+    frame->setGeometry(FContent->rect());
   frame->show();
 }
 

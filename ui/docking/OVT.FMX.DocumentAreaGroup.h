@@ -9,6 +9,7 @@
 #include "ui/controls/OVT.FMX.TabItem.h"
 #include "ui/docking/OVT.FMX.DocumentFrame.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -116,6 +117,7 @@ public:
   // By tab index; null outside.
   TOVTDocumentCustomFrame* GetFrame(int32_t index) const;
   int32_t IndexOfFrame(TOVTDocumentCustomFrame* frame) const;
+  bool HoldsFrame(TOVTDocumentCustomFrame* frame) const { return ItemOf(frame) != nullptr; }
   int32_t FrameCount() const;
   void UpdateTab(TOVTDocumentCustomFrame* frame);
   void UpdateTabs();
@@ -177,7 +179,12 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  friend class TOVTDocumentAreaTabItem;
+
   TOVTDocumentAreaTabItem* ItemOf(TOVTDocumentCustomFrame* frame) const;
+  // A tab took another frame, or let go of its frame.
+  void TabFrameChanged(TOVTDocumentAreaTabItem* item, TOVTDocumentCustomFrame* previous,
+                       TOVTDocumentCustomFrame* current);
   void TabChanged(int index);
   // Puts the frame alone into the content, filling it; any other frame there is taken out.
   void ShowInContent(TOVTDocumentCustomFrame* frame);
@@ -195,6 +202,9 @@ private:
   TOVTPopupMenu* FDefaultFrameMenu = nullptr;
   QPointer<QWidget> FTabBarLock;
   QPointer<TOVTDocumentCustomFrame> FCachedSelected;
+  // The tab of each frame, kept by the tabs themselves: a selection finds its frame's tab
+  // without going through every tab.
+  QHash<const TOVTDocumentCustomFrame*, QPointer<TOVTDocumentAreaTabItem>> FItems;
   // The tab a selection chose while updating, and its frame; they become current and shown at
   // the end.
   QPointer<TOVTDocumentAreaTabItem> FPendingTab;
