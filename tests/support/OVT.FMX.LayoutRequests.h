@@ -15,12 +15,7 @@ public:
     QCoreApplication::instance()->installEventFilter(this);
   }
   // The widgets asked, by object name (by class name without one), in order; "" for none.
-  std::string Widgets(const QStringList& ignored = {}) const {
-    QStringList widgets = FWidgets;
-    for (const QString& name : ignored)
-      widgets.removeAll(name);
-    return widgets.join(u',').toStdString();
-  }
+  std::string Widgets() const { return FWidgets.join(u',').toStdString(); }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

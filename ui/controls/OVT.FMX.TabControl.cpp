@@ -254,15 +254,17 @@ void TOVTTabControl::UpdateTabFonts() {
 }
 
 void TOVTTabControl::UpdateCurrentTabFont() {
+  // The weights are set here and the tab bar drawn anew once, rather than once for each title.
   auto* current = qobject_cast<TOVTTabItem*>(currentWidget());
   if (FBoldItem && FBoldItem != current)
-    FBoldItem->SetTitleBold(false);
+    FBoldItem->FTitleBold = false;
   FBoldItem = nullptr;
   if (current) {
-    current->SetTitleBold(FHighlightSelected);
+    current->FTitleBold = FHighlightSelected;
     if (FHighlightSelected)
       FBoldItem = current;
   }
+  tabBar()->update();
 }
 
 void TOVTTabControl::HidePages() {

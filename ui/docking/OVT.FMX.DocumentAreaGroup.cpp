@@ -184,6 +184,10 @@ TOVTDocumentAreaGroup::TOVTDocumentAreaGroup(QWidget* parent) : TOVTStyled(paren
   FContent = new QWidget(FBackground);
   FContent->setObjectName(QStringLiteral("content"));
   FContent->installEventFilter(this);
+  // The content's layout stays switched off and holds nothing (FitContent sizes the frame).
+  // It is there because without one, every frame shown or hidden in the content would post the
+  // content a request to lay itself out.
+  FillLayout(FContent)->setEnabled(false);
   auto* column = FillLayout(FBackground);
   column->addWidget(FTabBar);
   column->addWidget(FContent, 1);

@@ -188,8 +188,8 @@ private:
   void TabChanged(int index);
   // Puts the frame alone into the content, filling it; any other frame there is taken out.
   void ShowInContent(TOVTDocumentCustomFrame* frame);
-  // Sizes the shown frame to the content. The content has no layout: a layout would queue a
-  // show of the frame on every selection.
+  // Sizes the shown frame to the content. The content's layout is switched off: a working one
+  // would queue a show of the frame on every selection.
   void FitContent();
   void UpdateTabBar();
 

@@ -91,8 +91,7 @@ TEST_F(DocumentAreaGroup, SelectingADocumentLaysNothingOutAround) {
     EXPECT_EQ(SelectedTitle(), Frames[size_t(index)]->Title());
     EXPECT_EQ(Frames[size_t(index)]->geometry(), Tile().Content().rect());
   }
-  // The content has no layout: the frame it shows again asks it in vain.
-  EXPECT_EQ(requests.Widgets({QStringLiteral("content")}), "");
+  EXPECT_EQ(requests.Widgets(), "");
   for (int i = 0; i < Tile().FrameCount(); ++i)
     EXPECT_EQ(Tile().TabControl().tabBar()->tabRect(i), tabs[size_t(i)]) << "tab " << i;
 }
