@@ -5,6 +5,7 @@
 #include "ui/controls/OVT.FMX.TabItem.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,6 +24,24 @@ TOVTTabStrip TabStripGeometry(double width, double height, double barHeight) {
 }
 
 namespace {
+
+// How much wider the title is in bold, measured once per font and title for every tab bar:
+// an arrangement of the document area makes new tab bars for the same titles.
+int MeasureBoldExtraWidth(const QFont& font, const QFontMetrics& regular, const QString& text) {
+  static QHash<QFont, QHash<QString, int>> extraWidths;
+  if (extraWidths.size() > 16)
+    extraWidths.clear();
+  QHash<QString, int>& widths = extraWidths[font];
+  auto known = widths.constFind(text);
+  if (known == widths.cend()) {
+    if (widths.size() > 1024)
+      widths.clear();
+    QFont bold = font;
+    bold.setBold(true);
+    known = widths.insert(text, std::max(0, QFontMetrics(bold).horizontalAdvance(text) - regular.horizontalAdvance(text)));
+  }
+  return *known;
+}
 
 // The side of a tab's close button, and the room Qt gives a tab button beside the title.
 constexpr int CloseButtonSide = 16;
@@ -142,27 +161,24 @@ const TOVTTabItem* TOVTTabBar::TabItem(int index) const {
   return tabs != nullptr ? qobject_cast<const TOVTTabItem*>(tabs->widget(index)) : nullptr;
 }
 
+bool TOVTTabBar::IsBold(int index) const {
+  const TOVTTabItem* item = TabItem(index);
+  return item != nullptr && item->TitleBold();
+}
+
 void TOVTTabBar::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
     FBoldExtraWidths.clear();
   QTabBar::changeEvent(event);
 }
 
-bool TOVTTabBar::IsBold(int index) const {
-  const TOVTTabItem* item = TabItem(index);
-  return item != nullptr && item->TitleBold();
-}
-
 int TOVTTabBar::BoldExtraWidth(const QString& text) const {
   auto known = FBoldExtraWidths.constFind(text);
   if (known == FBoldExtraWidths.cend()) {
-    // Titles change, as documents are renamed or modified: forget the old ones now and then.
+    // Titles change as documents are renamed or modified: the old ones go now and then.
     if (FBoldExtraWidths.size() > 2 * qsizetype(count()) + 16)
       FBoldExtraWidths.clear();
-    QFont bold = font();
-    bold.setBold(true);
-    known = FBoldExtraWidths.insert(
-        text, std::max(0, QFontMetrics(bold).horizontalAdvance(text) - fontMetrics().horizontalAdvance(text)));
+    known = FBoldExtraWidths.insert(text, MeasureBoldExtraWidth(font(), fontMetrics(), text));
   }
   return *known;
 }

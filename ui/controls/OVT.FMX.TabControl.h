@@ -74,7 +74,7 @@ private:
   // The tab's page, when it is a TOVTTabItem: its title may be bold.
   const TOVTTabItem* TabItem(int index) const;
   bool IsBold(int index) const;
-  // How much wider the title is in bold, measured once per title and font.
+  // How much wider the title is in bold, kept per title until the font or style changes.
   int BoldExtraWidth(const QString& text) const;
   // The tab's style option, with the room of the cross on a closable tab.
   QStyleOptionTab TabOption(int index) const;

@@ -94,6 +94,15 @@ TOVTDocumentAreaTabItem::~TOVTDocumentAreaTabItem() { ReleaseFrame(); }
 
 TOVTDocumentAreaGroup* TOVTDocumentAreaTabItem::DocumentGroup() const { return FDocumentGroup; }
 
+int TOVTDocumentAreaTabItem::Index() const {
+  if (!FDocumentGroup)
+    return -1;
+  const TOVTTabControl& tabs = FDocumentGroup->TabControl();
+  if (tabs.widget(FIndex) != this)
+    FIndex = tabs.indexOf(this);
+  return FIndex;
+}
+
 void TOVTDocumentAreaTabItem::SetFrame(TOVTDocumentCustomFrame* value) {
   if (value == FFrame)
     return;
@@ -119,7 +128,7 @@ void TOVTDocumentAreaTabItem::UpdateTitle() {
   if (!FDocumentGroup || FDocumentGroup->PostponeTitle())
     return;
   TOVTTabControl& tabs = FDocumentGroup->TabControl();
-  const int index = tabs.indexOf(this);
+  const int index = Index();
   if (index >= 0)
     tabs.setTabText(index, FFrame ? FFrame->Title() : FrameworkTranslate(QStringLiteral("---")));
 }
@@ -235,7 +244,7 @@ TOVTDocumentCustomFrame* TOVTDocumentAreaGroup::GetFrame(int32_t index) const {
 
 int32_t TOVTDocumentAreaGroup::IndexOfFrame(TOVTDocumentCustomFrame* frame) const {
   TOVTDocumentAreaTabItem* item = ItemOf(frame);
-  return item ? FTabControl->indexOf(item) : -1;
+  return item ? item->Index() : -1;
 }
 
 TOVTDocumentCustomFrame* TOVTDocumentAreaGroup::SelectedFrame() const {
@@ -259,7 +268,7 @@ void TOVTDocumentAreaGroup::EndUpdate() {
   // Making a tab current measures the whole strip: once for the batch.
   if (const QPointer<TOVTDocumentAreaTabItem> pending = std::exchange(FPendingTab, nullptr)) {
     const TSelectGuard quiet(FOnSelectCount);
-    FTabControl->setCurrentIndex(FTabControl->indexOf(pending));
+    FTabControl->setCurrentIndex(pending->Index());
   }
   if (const QPointer<TOVTDocumentCustomFrame> shown = std::exchange(FPendingContent, nullptr); shown && ItemOf(shown))
     ShowInContent(shown);
@@ -315,7 +324,7 @@ bool TOVTDocumentAreaGroup::RemoveFrame(TOVTDocumentCustomFrame* frame) {
     return false;
   if (frame->OnClose)
     frame->OnClose(this);
-  const int32_t index = FTabControl->indexOf(item);
+  const int32_t index = item->Index();
   {
     const TSelectGuard quiet(FOnSelectCount);
     delete item;
@@ -386,7 +395,7 @@ bool TOVTDocumentAreaGroup::SelectFrame(TOVTDocumentCustomFrame* frame) {
     FPendingTab = item;
     FPendingContent = frame;
   } else {
-    FTabControl->setCurrentIndex(FTabControl->indexOf(item));
+    FTabControl->setCurrentIndex(item->Index());
     ShowInContent(frame);
   }
   FCachedSelected = frame;

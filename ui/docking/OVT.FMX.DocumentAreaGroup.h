@@ -72,6 +72,8 @@ public:
   // Taking another frame, or none, first gives the old one no parent; the title follows.
   void SetFrame(TOVTDocumentCustomFrame* value);
   TOVTDocumentAreaGroup* DocumentGroup() const;
+  // The tab's index in its tile's tab control; -1 outside one.
+  int Index() const;
   // The frame's title, or the translated "---" without a frame.
   void UpdateTitle();
   // Selects the frame, then removes it from its tile a moment later, when the tab still has
@@ -84,6 +86,8 @@ private:
 
   QPointer<TOVTDocumentCustomFrame> FFrame;
   QPointer<TOVTDocumentAreaGroup> FDocumentGroup;
+  // Where the tab was found last, looked at first when it is asked for again.
+  mutable int FIndex = -1;
 };
 
 class TOVTDocumentAreaGroup : public TOVTStyled<QWidget> {

@@ -126,6 +126,18 @@ TEST_F(DocumentAreaGroup, ATabAnswersForTheFrameItHoldsNow) {
   EXPECT_EQ(Tile().IndexOfFrame(Frames[0]), 0);
 }
 
+TEST_F(DocumentAreaGroup, TabIndicesFollowRemovalsBeforeThem) {
+  AddFrames(4);
+  EXPECT_EQ(Tile().IndexOfFrame(Frames[3]), 3);
+  EXPECT_TRUE(Area->RemoveFrame(Frames[1]));
+  EXPECT_EQ(Tile().IndexOfFrame(Frames[3]), 2);
+  EXPECT_TRUE(Area->RemoveFrame(Frames[0]));
+  EXPECT_EQ(Tile().IndexOfFrame(Frames[2]), 0);
+  EXPECT_EQ(Tile().IndexOfFrame(Frames[3]), 1);
+  EXPECT_TRUE(Area->SelectFrame(Frames[3]));
+  EXPECT_EQ(Tile().TabControl().currentIndex(), 1);
+}
+
 TEST_F(DocumentAreaGroup, AnArrangementChangeTakesTheFramesOutAndShowsThemAgain) {
   AddFrames(2);
   QStringList parents;
