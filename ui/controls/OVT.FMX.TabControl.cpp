@@ -5,9 +5,12 @@
 #include "ui/controls/OVT.FMX.TabItem.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStackedLayout>
+#include <QStackedWidget>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -21,6 +24,24 @@ TOVTTabStrip TabStripGeometry(double width, double height, double barHeight) {
 }
 
 namespace {
+
+// How much wider the title is in bold, measured once per font and title for every tab bar:
+// an arrangement of the document area makes new tab bars for the same titles.
+int MeasureBoldExtraWidth(const QFont& font, const QFontMetrics& regular, const QString& text) {
+  static QHash<QFont, QHash<QString, int>> extraWidths;
+  if (extraWidths.size() > 16)
+    extraWidths.clear();
+  QHash<QString, int>& widths = extraWidths[font];
+  auto known = widths.constFind(text);
+  if (known == widths.cend()) {
+    if (widths.size() > 1024)
+      widths.clear();
+    QFont bold = font;
+    bold.setBold(true);
+    known = widths.insert(text, std::max(0, QFontMetrics(bold).horizontalAdvance(text) - regular.horizontalAdvance(text)));
+  }
+  return *known;
+}
 
 // The side of a tab's close button, and the room Qt gives a tab button beside the title.
 constexpr int CloseButtonSide = 16;
@@ -135,20 +156,39 @@ void TOVTTabBar::tabLayoutChange() {
   HideCloseButton();
 }
 
-bool TOVTTabBar::IsBold(int index) const {
+const TOVTTabItem* TOVTTabBar::TabItem(int index) const {
   const auto* tabs = qobject_cast<const QTabWidget*>(parentWidget());
-  const auto* item = tabs != nullptr ? qobject_cast<const TOVTTabItem*>(tabs->widget(index)) : nullptr;
+  return tabs != nullptr ? qobject_cast<const TOVTTabItem*>(tabs->widget(index)) : nullptr;
+}
+
+bool TOVTTabBar::IsBold(int index) const {
+  const TOVTTabItem* item = TabItem(index);
   return item != nullptr && item->TitleBold();
+}
+
+void TOVTTabBar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    FBoldExtraWidths.clear();
+  QTabBar::changeEvent(event);
+}
+
+int TOVTTabBar::BoldExtraWidth(const QString& text) const {
+  auto known = FBoldExtraWidths.constFind(text);
+  if (known == FBoldExtraWidths.cend()) {
+    // Titles change as documents are renamed or modified: the old ones go now and then.
+    if (FBoldExtraWidths.size() > 2 * qsizetype(count()) + 16)
+      FBoldExtraWidths.clear();
+    known = FBoldExtraWidths.insert(text, MeasureBoldExtraWidth(font(), fontMetrics(), text));
+  }
+  return *known;
 }
 
 QSize TOVTTabBar::tabSizeHint(int index) const {
   QSize size = QTabBar::tabSizeHint(index);
-  if (IsBold(index)) {
-    QFont bold = font();
-    bold.setBold(true);
-    const QString text = tabText(index);
-    size.rwidth() += QFontMetrics(bold).horizontalAdvance(text) - fontMetrics().horizontalAdvance(text);
-  }
+  // Every title that may turn bold has the room of its bold form, bold or not: selecting a
+  // tab then changes no tab's size, and nothing needs to be laid out again.
+  if (TabItem(index) != nullptr)
+    size.rwidth() += BoldExtraWidth(tabText(index));
   if (TabClosable(index)) {
     // What Qt adds for a button on the tab's side: its length and some padding along the
     // tab, and across it whatever the button is taller than the title and the icon.
@@ -187,7 +227,7 @@ TOVTTabControl::TOVTTabControl(QWidget* parent) : TOVTStyled(parent) {
   auto* bar = new TOVTTabBar(this);
   setTabBar(bar);
   connect(bar, &TOVTTabBar::CloseButtonClicked, this, &TOVTTabControl::CloseButtonClicked);
-  connect(this, &QTabWidget::currentChanged, this, [this] { UpdateTabFonts(); });
+  connect(this, &QTabWidget::currentChanged, this, &TOVTTabControl::UpdateCurrentTabFont);
 }
 
 void TOVTTabControl::SetSides(TOVTSides value) {
@@ -219,11 +259,43 @@ void TOVTTabControl::SetTabClosable(int index) { Bar()->SetTabClosable(index, tr
 TOVTTransparentSpeedButton* TOVTTabControl::CloseButton(int index) const { return Bar()->ShowCloseButton(index); }
 
 void TOVTTabControl::UpdateTabFonts() {
+  FBoldItem = nullptr;
   for (int i = 0; i < count(); ++i) {
     if (auto* item = qobject_cast<TOVTTabItem*>(widget(i))) {
       item->SetTitleBold(i == currentIndex() && FHighlightSelected);
+      if (item->TitleBold())
+        FBoldItem = item;
     }
   }
+}
+
+void TOVTTabControl::UpdateCurrentTabFont() {
+  // The weights are set here and the tab bar drawn anew once, rather than once for each title.
+  auto* current = qobject_cast<TOVTTabItem*>(currentWidget());
+  if (FBoldItem && FBoldItem != current)
+    FBoldItem->FTitleBold = false;
+  FBoldItem = nullptr;
+  if (current) {
+    current->FTitleBold = FHighlightSelected;
+    if (FHighlightSelected)
+      FBoldItem = current;
+  }
+  tabBar()->update();
+}
+
+void TOVTTabControl::HidePages() {
+  auto* pages = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!pages)
+    return;
+  // A hidden window of their own, owned by the control as before: the pages are no part of the
+  // window around the tabs, whose every widget Qt visits whenever a widget leaves it.
+  pages->setWindowFlags(Qt::Window);
+  pages->hide();
+  // Unseen, the pages need not be painted, nor hidden when another one becomes current: a change
+  // of tab neither turns painting off and on again nor hides the page before.
+  pages->setUpdatesEnabled(false);
+  if (auto* stack = qobject_cast<QStackedLayout*>(pages->layout()))
+    stack->setStackingMode(QStackedLayout::StackAll);
 }
 
 void TOVTTabControl::tabInserted(int index) {

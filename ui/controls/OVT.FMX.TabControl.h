@@ -7,7 +7,9 @@
 
 #include "ui/controls/OVT.FMX.StyledControl.h"
 
+#include <QHash>
 #include <QLineF>
+#include <QPointer>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
@@ -15,6 +17,7 @@
 #include <cstdint>
 
 class TOVTDefaultPath;
+class TOVTTabItem;
 class TOVTTransparentSpeedButton;
 
 enum class TOVTSide : uint8_t { Top = 1, Left = 2, Bottom = 4, Right = 8 };
@@ -65,9 +68,14 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void tabLayoutChange() override;
+  void changeEvent(QEvent* event) override;
 
 private:
+  // The tab's page, when it is a TOVTTabItem: its title may be bold.
+  const TOVTTabItem* TabItem(int index) const;
   bool IsBold(int index) const;
+  // How much wider the title is in bold, kept per title until the font or style changes.
+  int BoldExtraWidth(const QString& text) const;
   // The tab's style option, with the room of the cross on a closable tab.
   QStyleOptionTab TabOption(int index) const;
   QRect CrossRectOf(const QStyleOptionTab& option) const;
@@ -78,6 +86,7 @@ private:
   TOVTTransparentSpeedButton* FCloseButton;
   TOVTDefaultPath* FCross;
   int FCloseIndex = -1;
+  mutable QHash<QString, int> FBoldExtraWidths;
 };
 
 class TOVTTabControl : public TOVTStyled<QTabWidget> {
@@ -104,6 +113,10 @@ public:
   TOVTTransparentSpeedButton* CloseButton(int index) const;
 
   void UpdateTabFonts();
+  // Hides the pages for good, for a control whose pages only stand for content shown
+  // elsewhere: a change of tab then lays nothing out again, and the pages are left out of
+  // the window around the control.
+  void HidePages();
 
 signals:
   void CloseButtonClicked(int index);
@@ -114,6 +127,12 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
+  // What a change of tab does to the titles, as UpdateTabFonts would: only the title made
+  // bold before and the new tab's can change, so the other tabs are left alone.
+  void UpdateCurrentTabFont();
+
+  // The one title UpdateTabFonts or a change of tab made bold.
+  QPointer<TOVTTabItem> FBoldItem;
   TOVTSides FSides = AllSides;
   bool FHighlightSelected = true;
   TOVTTabFullSize FFullSize = TOVTTabFullSize::PlatformDefault;

@@ -16,5 +16,7 @@ public:
   void SetTitleBold(bool value);
 
 private:
+  friend class TOVTTabControl;
+
   bool FTitleBold = false;
 };

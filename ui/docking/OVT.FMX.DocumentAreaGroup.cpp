@@ -94,18 +94,33 @@ TOVTDocumentAreaTabItem::~TOVTDocumentAreaTabItem() { ReleaseFrame(); }
 
 TOVTDocumentAreaGroup* TOVTDocumentAreaTabItem::DocumentGroup() const { return FDocumentGroup; }
 
+int TOVTDocumentAreaTabItem::Index() const {
+  if (!FDocumentGroup)
+    return -1;
+  const TOVTTabControl& tabs = FDocumentGroup->TabControl();
+  if (tabs.widget(FIndex) != this)
+    FIndex = tabs.indexOf(this);
+  return FIndex;
+}
+
 void TOVTDocumentAreaTabItem::SetFrame(TOVTDocumentCustomFrame* value) {
   if (value == FFrame)
     return;
-  if (!value)
+  if (!value) {
     ReleaseFrame();
-  FFrame = value;
+  } else {
+    if (FDocumentGroup)
+      FDocumentGroup->TabFrameChanged(this, FFrame, value);
+    FFrame = value;
+  }
   UpdateTitle();
 }
 
 void TOVTDocumentAreaTabItem::ReleaseFrame() {
   if (FFrame && FFrame->parentWidget() && !(FDocumentGroup && FDocumentGroup->Releasing()))
     FFrame->setParent(nullptr);
+  if (FDocumentGroup)
+    FDocumentGroup->TabFrameChanged(this, FFrame, nullptr);
   FFrame = nullptr;
 }
 
@@ -113,7 +128,7 @@ void TOVTDocumentAreaTabItem::UpdateTitle() {
   if (!FDocumentGroup || FDocumentGroup->PostponeTitle())
     return;
   TOVTTabControl& tabs = FDocumentGroup->TabControl();
-  const int index = tabs.indexOf(this);
+  const int index = Index();
   if (index >= 0)
     tabs.setTabText(index, FFrame ? FFrame->Title() : FrameworkTranslate(QStringLiteral("---")));
 }
@@ -152,6 +167,8 @@ TOVTDocumentAreaGroup::TOVTDocumentAreaGroup(QWidget* parent) : TOVTStyled(paren
   FTabControl->setDocumentMode(true);
   FTabControl->SetSides(TOVTSides(TOVTSide::Top) | TOVTSides(TOVTSide::Left));
   FTabControl->SetHighlightSelected(false);
+  // The tabs' pages only stand for the frames, which the content shows.
+  FTabControl->HidePages();
   FTabControl->tabBar()->installEventFilter(this);
   connect(FTabControl, &QTabWidget::currentChanged, this, &TOVTDocumentAreaGroup::TabChanged);
   connect(FTabControl, &TOVTTabControl::CloseButtonClicked, this, [this](int index) {
@@ -176,6 +193,10 @@ TOVTDocumentAreaGroup::TOVTDocumentAreaGroup(QWidget* parent) : TOVTStyled(paren
   FContent = new QWidget(FBackground);
   FContent->setObjectName(QStringLiteral("content"));
   FContent->installEventFilter(this);
+  // The content's layout stays switched off and holds nothing (FitContent sizes the frame).
+  // It is there because without one, every frame shown or hidden in the content would post the
+  // content a request to lay itself out.
+  FillLayout(FContent)->setEnabled(false);
   auto* column = FillLayout(FBackground);
   column->addWidget(FTabBar);
   column->addWidget(FContent, 1);
@@ -200,12 +221,17 @@ TOVTDocumentAreaTabItem* TOVTDocumentAreaGroup::TabItem(int32_t index) const {
 }
 
 TOVTDocumentAreaTabItem* TOVTDocumentAreaGroup::ItemOf(TOVTDocumentCustomFrame* frame) const {
-  if (!frame)
-    return nullptr;
-  for (int32_t i = 0; i < FrameCount(); ++i)
-    if (TOVTDocumentAreaTabItem* item = TabItem(i); item && item->Frame() == frame)
-      return item;
-  return nullptr;
+  const auto found = FItems.constFind(frame);
+  // An entry may outlive its frame: only a tab that still holds the frame counts.
+  return found != FItems.cend() && *found && (*found)->Frame() == frame ? found->data() : nullptr;
+}
+
+void TOVTDocumentAreaGroup::TabFrameChanged(TOVTDocumentAreaTabItem* item, TOVTDocumentCustomFrame* previous,
+                                            TOVTDocumentCustomFrame* current) {
+  if (const auto found = FItems.find(previous); found != FItems.end() && *found == item)
+    FItems.erase(found);
+  if (current)
+    FItems.insert(current, item);
 }
 
 int32_t TOVTDocumentAreaGroup::FrameCount() const { return FTabControl->count(); }
@@ -218,7 +244,7 @@ TOVTDocumentCustomFrame* TOVTDocumentAreaGroup::GetFrame(int32_t index) const {
 
 int32_t TOVTDocumentAreaGroup::IndexOfFrame(TOVTDocumentCustomFrame* frame) const {
   TOVTDocumentAreaTabItem* item = ItemOf(frame);
-  return item ? FTabControl->indexOf(item) : -1;
+  return item ? item->Index() : -1;
 }
 
 TOVTDocumentCustomFrame* TOVTDocumentAreaGroup::SelectedFrame() const {
@@ -242,7 +268,7 @@ void TOVTDocumentAreaGroup::EndUpdate() {
   // Making a tab current measures the whole strip: once for the batch.
   if (const QPointer<TOVTDocumentAreaTabItem> pending = std::exchange(FPendingTab, nullptr)) {
     const TSelectGuard quiet(FOnSelectCount);
-    FTabControl->setCurrentIndex(FTabControl->indexOf(pending));
+    FTabControl->setCurrentIndex(pending->Index());
   }
   if (const QPointer<TOVTDocumentCustomFrame> shown = std::exchange(FPendingContent, nullptr); shown && ItemOf(shown))
     ShowInContent(shown);
@@ -298,7 +324,7 @@ bool TOVTDocumentAreaGroup::RemoveFrame(TOVTDocumentCustomFrame* frame) {
     return false;
   if (frame->OnClose)
     frame->OnClose(this);
-  const int32_t index = FTabControl->indexOf(item);
+  const int32_t index = item->Index();
   {
     const TSelectGuard quiet(FOnSelectCount);
     delete item;
@@ -369,7 +395,7 @@ bool TOVTDocumentAreaGroup::SelectFrame(TOVTDocumentCustomFrame* frame) {
     FPendingTab = item;
     FPendingContent = frame;
   } else {
-    FTabControl->setCurrentIndex(FTabControl->indexOf(item));
+    FTabControl->setCurrentIndex(item->Index());
     ShowInContent(frame);
   }
   FCachedSelected = frame;
@@ -389,7 +415,10 @@ void TOVTDocumentAreaGroup::ShowInContent(TOVTDocumentCustomFrame* frame) {
       other->setParent(nullptr);
   if (frame->parentWidget() != FContent)
     frame->setParent(FContent);
-  frame->setGeometry(FContent->rect());
+  // A frame shown here before mostly has the size already; setting it anyway would send it a
+  // move and a resize when it shows.
+  if (frame->geometry() != FContent->rect())
+    frame->setGeometry(FContent->rect());
   frame->show();
 }
 

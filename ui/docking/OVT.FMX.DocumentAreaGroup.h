@@ -9,6 +9,7 @@
 #include "ui/controls/OVT.FMX.TabItem.h"
 #include "ui/docking/OVT.FMX.DocumentFrame.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -71,6 +72,8 @@ public:
   // Taking another frame, or none, first gives the old one no parent; the title follows.
   void SetFrame(TOVTDocumentCustomFrame* value);
   TOVTDocumentAreaGroup* DocumentGroup() const;
+  // The tab's index in its tile's tab control; -1 outside one.
+  int Index() const;
   // The frame's title, or the translated "---" without a frame.
   void UpdateTitle();
   // Selects the frame, then removes it from its tile a moment later, when the tab still has
@@ -83,6 +86,8 @@ private:
 
   QPointer<TOVTDocumentCustomFrame> FFrame;
   QPointer<TOVTDocumentAreaGroup> FDocumentGroup;
+  // Where the tab was found last, looked at first when it is asked for again.
+  mutable int FIndex = -1;
 };
 
 class TOVTDocumentAreaGroup : public TOVTStyled<QWidget> {
@@ -116,6 +121,7 @@ public:
   // By tab index; null outside.
   TOVTDocumentCustomFrame* GetFrame(int32_t index) const;
   int32_t IndexOfFrame(TOVTDocumentCustomFrame* frame) const;
+  bool HoldsFrame(TOVTDocumentCustomFrame* frame) const { return ItemOf(frame) != nullptr; }
   int32_t FrameCount() const;
   void UpdateTab(TOVTDocumentCustomFrame* frame);
   void UpdateTabs();
@@ -177,12 +183,17 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  friend class TOVTDocumentAreaTabItem;
+
   TOVTDocumentAreaTabItem* ItemOf(TOVTDocumentCustomFrame* frame) const;
+  // A tab took another frame, or let go of its frame.
+  void TabFrameChanged(TOVTDocumentAreaTabItem* item, TOVTDocumentCustomFrame* previous,
+                       TOVTDocumentCustomFrame* current);
   void TabChanged(int index);
   // Puts the frame alone into the content, filling it; any other frame there is taken out.
   void ShowInContent(TOVTDocumentCustomFrame* frame);
-  // Sizes the shown frame to the content. The content has no layout: a layout would queue a
-  // show of the frame on every selection.
+  // Sizes the shown frame to the content. The content's layout is switched off: a working one
+  // would queue a show of the frame on every selection.
   void FitContent();
   void UpdateTabBar();
 
@@ -195,6 +206,9 @@ private:
   TOVTPopupMenu* FDefaultFrameMenu = nullptr;
   QPointer<QWidget> FTabBarLock;
   QPointer<TOVTDocumentCustomFrame> FCachedSelected;
+  // The tab of each frame, kept by the tabs themselves: a selection finds its frame's tab
+  // without going through every tab.
+  QHash<const TOVTDocumentCustomFrame*, QPointer<TOVTDocumentAreaTabItem>> FItems;
   // The tab a selection chose while updating, and its frame; they become current and shown at
   // the end.
   QPointer<TOVTDocumentAreaTabItem> FPendingTab;

@@ -46,7 +46,7 @@ TOVTDocumentAreaGroups::~TOVTDocumentAreaGroups() {
 
 TOVTDocumentAreaGroup* TOVTDocumentAreaGroups::GroupOf(TOVTDocumentCustomFrame* frame) const {
   for (TOVTDocumentAreaGroup* group : FGroups)
-    if (group->IndexOfFrame(frame) >= 0)
+    if (group->HoldsFrame(frame))
       return group;
   return nullptr;
 }

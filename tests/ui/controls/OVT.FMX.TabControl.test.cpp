@@ -1,6 +1,7 @@
-// The tab control's bold titles, its strip and its close buttons.
+// The tab control's bold titles and their room, its strip, its close buttons and its hidden pages.
 
 #include "ui/controls/OVT.FMX.TabControl.h"
+#include "tests/support/OVT.FMX.LayoutRequests.h"
 #include "ui/controls/OVT.FMX.DefaultPath.h"
 #include "ui/controls/OVT.FMX.TabItem.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,98 @@ TEST_F(TabControl, BoldTitlesGetWiderTabs) {
   const int bold = FTabs.tabBar()->tabRect(0).width();
   FTabs.setCurrentIndex(1);
   EXPECT_GE(bold, FTabs.tabBar()->tabRect(0).width());
+}
+
+namespace {
+
+std::vector<QRect> TabRects(const QTabBar& bar) {
+  std::vector<QRect> rects;
+  for (int i = 0; i < bar.count(); ++i)
+    rects.push_back(bar.tabRect(i));
+  return rects;
+}
+
+// How much wider the title is in bold, in the bar's font.
+int BoldExtra(const QTabBar& bar, const QString& title) {
+  QFont bold = bar.font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(title) - bar.fontMetrics().horizontalAdvance(title);
+}
+
+} // namespace
+
+// Titles that may turn bold keep the room of the bold title all along: selecting a tab moves
+// no tab, and the room follows the font.
+TEST_F(TabControl, TitlesThatMayTurnBoldKeepTheRoomOfTheirBoldForm) {
+  QTabBar& bar = *FTabs.tabBar();
+  TOVTTabBar plain;
+  for (QTabBar* each : {&bar, static_cast<QTabBar*>(&plain)})
+    each->setExpanding(false);
+  for (int i = 0; i < FTabs.count(); ++i)
+    plain.addTab(FTabs.tabText(i));
+  FTabs.resize(900, 200);
+  plain.resize(900, 40);
+  FTabs.show();
+  plain.show();
+  const auto expectBoldRoom = [&](const char* when) {
+    for (int i = 0; i < FTabs.count(); ++i) {
+      // The last tab's page is a plain widget, whose title never turns bold.
+      const int extra = i < 3 ? BoldExtra(bar, FTabs.tabText(i)) : 0;
+      EXPECT_EQ(bar.tabRect(i).width(), plain.tabRect(i).width() + extra) << "tab " << i << ", " << when;
+    }
+  };
+  EXPECT_GT(BoldExtra(bar, FTabs.tabText(0)), 0);
+  expectBoldRoom("as added");
+  const std::vector<QRect> before = TabRects(bar);
+  for (int index : {1, 2, 3, 0}) {
+    FTabs.setCurrentIndex(index);
+    EXPECT_EQ(TabRects(bar), before) << "tab " << index << " selected";
+  }
+
+  QFont large = bar.font();
+  large.setPixelSize(30);
+  bar.setFont(large);
+  plain.setFont(large);
+  expectBoldRoom("in a larger font");
+}
+
+// A control whose pages stand for content shown elsewhere keeps them hidden, out of its
+// window: changing tabs then lays nothing out again, and the titles still follow.
+TEST(TabControlPages, HiddenPagesLayNothingOutWhenTheTabChanges) {
+  for (const bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "pages hidden" : "pages shown");
+    QWidget window;
+    auto* tabs = new TOVTTabControl(&window);
+    if (hidden)
+      tabs->HidePages();
+    std::vector<QPointer<TOVTTabItem>> items;
+    for (int i = 0; i < 20; ++i) {
+      items.emplace_back(new TOVTTabItem);
+      tabs->addTab(items.back(), QStringLiteral("Document %1").arg(i + 1));
+    }
+    window.resize(400, 300);
+    tabs->resize(400, 300);
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    const TLayoutRequestLog requests(&window);
+    for (int index : {7, 14, 1}) {
+      tabs->setCurrentIndex(index);
+      QCoreApplication::sendPostedEvents();
+      for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_EQ(items[size_t(i)]->TitleBold(), i == index) << "tab " << i;
+    }
+    if (hidden) {
+      EXPECT_EQ(requests.Widgets(), "");
+      EXPECT_FALSE(items[1]->isVisible());
+      EXPECT_NE(items[1]->window(), &window);
+    } else {
+      EXPECT_NE(requests.Widgets(), "") << "shown pages are laid out, or the log records nothing";
+    }
+    tabs->removeTab(0);
+    EXPECT_EQ(tabs->count(), 19);
+    delete tabs;
+    EXPECT_TRUE(items[1].isNull()) << "the control still owns its pages";
+  }
 }
 
 TEST(TabStrip, PaintedOnlyWithTabsOnTopAndNotFullSize) {

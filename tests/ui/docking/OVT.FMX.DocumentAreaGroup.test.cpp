@@ -1,7 +1,9 @@
-// One tile: activation when frames are added, selected and removed, frame names from the
-// program-wide counter, close queries, closing from a tab a moment later, the tab bar's lock,
-// the list of documents under the menu button and the theme colours.
+// One tile: activation when frames are added, selected and removed, selection that lays
+// nothing around it out again, frame names from the program-wide counter, close queries,
+// closing from a tab a moment later, the tab bar's lock, the list of documents under the menu
+// button and the theme colours.
 
+#include "tests/support/OVT.FMX.LayoutRequests.h"
 #include "tests/ui/docking/DocumentAreaTestKit.h"
 #include "ui/controls/OVT.FMX.PopupMenu.h"
 #include "ui/controls/OVT.FMX.TabControl.h"
@@ -67,6 +69,73 @@ TEST_F(DocumentAreaGroup, SelectingTheActiveFrameDeactivatesAndReactivatesIt) {
   EXPECT_EQ(*Log, (QStringList{"deactivate B", "activate B"}));
   EXPECT_EQ(parents, (QStringList{"none", "content"}));
   Frames[1]->OnSetParent = {};
+}
+
+// Selecting another document swaps the frames in the content and the weight of two titles;
+// nothing around them is laid out again.
+TEST_F(DocumentAreaGroup, SelectingADocumentLaysNothingOutAround) {
+  AddFrames(12);
+  // A layout that settles asks its parent's in turn, in the next round of posted events.
+  for (int round = 0; round < 10; ++round)
+    QCoreApplication::sendPostedEvents();
+  const std::vector<QRect> tabs = [&] {
+    std::vector<QRect> rects;
+    for (int i = 0; i < Tile().FrameCount(); ++i)
+      rects.push_back(Tile().TabControl().tabBar()->tabRect(i));
+    return rects;
+  }();
+  const TLayoutRequestLog requests(Area.get());
+  for (int index : {3, 9, 0}) {
+    Area->SelectFrame(Frames[size_t(index)]);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(SelectedTitle(), Frames[size_t(index)]->Title());
+    EXPECT_EQ(Frames[size_t(index)]->geometry(), Tile().Content().rect());
+  }
+  EXPECT_EQ(requests.Widgets(), "");
+  for (int i = 0; i < Tile().FrameCount(); ++i)
+    EXPECT_EQ(Tile().TabControl().tabBar()->tabRect(i), tabs[size_t(i)]) << "tab " << i;
+}
+
+TEST_F(DocumentAreaGroup, AFrameShownAgainFillsTheContentAsItIsThen) {
+  AddFrames(2);
+  const QSize before = Tile().Content().size();
+  Area->SelectFrame(Frames[0]);
+  Area->resize(800, 500);
+  QCoreApplication::sendPostedEvents();
+  ASSERT_NE(Tile().Content().size(), before);
+  EXPECT_EQ(Frames[0]->geometry(), Tile().Content().rect());
+  Area->SelectFrame(Frames[1]);
+  EXPECT_EQ(Frames[1]->geometry(), Tile().Content().rect()) << "sized while out of the content";
+}
+
+TEST_F(DocumentAreaGroup, ATabAnswersForTheFrameItHoldsNow) {
+  AddFrames(2);
+  TOVTDocumentAreaTabItem* item = Tile().TabItem(0);
+  TLoggingFrame other(QStringLiteral("X"), Log);
+  item->SetFrame(&other);
+  EXPECT_EQ(Tile().IndexOfFrame(Frames[0]), -1);
+  EXPECT_EQ(Tile().IndexOfFrame(&other), 0);
+  EXPECT_EQ(Tile().TabControl().tabText(0), QStringLiteral("X"));
+  EXPECT_TRUE(Tile().SelectFrame(&other));
+  EXPECT_EQ(other.parentWidget(), &Tile().Content());
+  item->SetFrame(nullptr);
+  EXPECT_EQ(other.parentWidget(), nullptr);
+  EXPECT_EQ(Tile().IndexOfFrame(&other), -1);
+  EXPECT_FALSE(Tile().SelectFrame(&other));
+  item->SetFrame(Frames[0]);
+  EXPECT_EQ(Tile().IndexOfFrame(Frames[0]), 0);
+}
+
+TEST_F(DocumentAreaGroup, TabIndicesFollowRemovalsBeforeThem) {
+  AddFrames(4);
+  EXPECT_EQ(Tile().IndexOfFrame(Frames[3]), 3);
+  EXPECT_TRUE(Area->RemoveFrame(Frames[1]));
+  EXPECT_EQ(Tile().IndexOfFrame(Frames[3]), 2);
+  EXPECT_TRUE(Area->RemoveFrame(Frames[0]));
+  EXPECT_EQ(Tile().IndexOfFrame(Frames[2]), 0);
+  EXPECT_EQ(Tile().IndexOfFrame(Frames[3]), 1);
+  EXPECT_TRUE(Area->SelectFrame(Frames[3]));
+  EXPECT_EQ(Tile().TabControl().currentIndex(), 1);
 }
 
 TEST_F(DocumentAreaGroup, AnArrangementChangeTakesTheFramesOutAndShowsThemAgain) {
