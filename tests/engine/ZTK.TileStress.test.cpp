@@ -559,7 +559,7 @@ TEST(ZTKTileStress, AManagerFreedWhileThreadsReadAndWriteTheTilesACopyMapsLeaves
 // may and another keeps invalidating the second manager's tiles: no tile loses its pixels
 // while somebody holds it, and every tile read holds its own.
 TEST(ZTKTileStress, TilesInMemoryKeepTheirPixelsForTheirHoldersWhileOthersEvictAndInvalidate) {
-  TTestEngine engine(4 * MiB);  // 2 MiB of pixels, the two managers' tiles together
+  TTestEngine engine(3 * MiB);  // 1.5 MiB of pixels for the two managers' 2 MiB of tiles
   constexpr int PoolSide = 512;
   constexpr int PoolTiles = (PoolSide / 64) * (PoolSide / 64);
   const auto fillWith = [](int m) {
