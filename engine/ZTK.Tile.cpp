@@ -25,11 +25,22 @@ void TZTKTile::EndValidating(bool filled) {
 }
 
 bool TZTKTile::TryAddRef() {
-  // First guessed as one owner and no locks, the usual state: a load first would fetch the
-  // count's cache line shared, and the exchange then fetch it again to write it.
-  uint64_t counts = ShareUnit;
-  while (counts != 0) {
+  // First guessed as one owner, no locks and in memory, the usual state: a load first would
+  // fetch the count's cache line shared, and the exchange then fetch it again to write it.
+  uint64_t counts = ShareUnit | ResidentBit;
+  while ((counts & ~ResidentBit) != 0) {
     if (FCounts.compare_exchange_weak(counts, counts + RefUnit, std::memory_order_acq_rel, std::memory_order_acquire)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TZTKTile::TryUnmarkUnlocked() {
+  uint64_t counts = FCounts.load(std::memory_order_acquire);
+  while (uint32_t(counts) == 0) {
+    if (FCounts.compare_exchange_weak(counts, counts & ~ResidentBit, std::memory_order_acq_rel,
+                                      std::memory_order_acquire)) {
       return true;
     }
   }

@@ -48,7 +48,8 @@ struct TZTKTileSwapIndex {
   friend bool operator==(const TZTKTileSwapIndex&, const TZTKTileSwapIndex&) = default;
 };
 
-struct TZTKTile {
+// One cache line holds everything a lock of a tile in memory touches, and no other tile's.
+struct alignas(64) TZTKTile {
   // A tile of width x height pixels of bpp bytes each: no data, no flags, no owners.
   TZTKTile(uint8_t width, uint8_t height, uint8_t bpp);
   TZTKTile(const TZTKTile&) = delete;
@@ -70,7 +71,7 @@ struct TZTKTile {
   // Outstanding locks (GetTile with access and no ReleaseTile yet).
   uint32_t RefCount() const { return uint32_t(FCounts.load(std::memory_order_acquire)); }
   // Tile-manager slots that hold the tile; equals the length of the owner list.
-  uint32_t ShareCount() const { return uint32_t(FCounts.load(std::memory_order_acquire) >> 32); }
+  uint32_t ShareCount() const { return uint32_t((FCounts.load(std::memory_order_acquire) & ~ResidentBit) >> 32); }
 
   // Both counts live in one word, so that of an unlock and a detach racing for the last hold
   // exactly one sees the tile become free. Each answers whether the tile is now held by nobody.
@@ -78,39 +79,56 @@ struct TZTKTile {
   // AddRef for a tile that may be on its way out: counts nothing, and answers false, once
   // nobody holds it any more, since whoever released the last hold destroys it.
   bool TryAddRef();
-  bool ReleaseRef() { return FCounts.fetch_sub(RefUnit, std::memory_order_acq_rel) == RefUnit; }
+  bool ReleaseRef() { return (FCounts.fetch_sub(RefUnit, std::memory_order_acq_rel) & ~ResidentBit) == RefUnit; }
   void AddShare() { FCounts.fetch_add(ShareUnit, std::memory_order_acq_rel); }
-  bool ReleaseShare() { return FCounts.fetch_sub(ShareUnit, std::memory_order_acq_rel) == ShareUnit; }
+  bool ReleaseShare() { return (FCounts.fetch_sub(ShareUnit, std::memory_order_acq_rel) & ~ResidentBit) == ShareUnit; }
 
+  // Resident: the pixels are in memory and current, and stay so while anybody holds the
+  // tile, so that a holder may use them without the tile's lock. The mark lives in the word
+  // of the counts: it is taken away only together with a look at the locks, so that a lock
+  // counted before sees the mark and one counted after does not.
+  bool Resident() const { return (FCounts.load(std::memory_order_acquire) & ResidentBit) != 0; }
+  // Marks a tile with current pixels in memory. Lock protocol: the caller holds the tile's lock.
+  void MarkResident() { FCounts.fetch_or(ResidentBit, std::memory_order_acq_rel); }
+  // Takes the mark away and answers the locks counted at that moment: the pixels of a tile
+  // locked by nobody else may be dropped. Lock protocol: the caller holds the tile's lock.
+  uint32_t Unmark() { return uint32_t(FCounts.fetch_and(~ResidentBit, std::memory_order_acq_rel)); }
+  // Takes the mark away only when nobody locks the tile, and answers whether it did: the
+  // pixels may then be dropped. Lock protocol: the caller holds the tile's lock.
+  bool TryUnmarkUnlocked();
+
+  // When the tile was last locked, and the time its place in the usage list stands for
+  // (under the list's lock). A lock only notes the time; the list moves the tile to its
+  // place when an eviction pass reaches it.
+  std::atomic<int64_t> UsedAt{0};
+  // The pixels, row after row, Width * Bpp bytes a row; nullptr while the tile has no memory.
+  uint8_t* Data = nullptr;
+  // Guards Data, the flags and the swap index while the tile is loaded or evicted, and the
+  // locks of a tile that is not Resident.
+  TZTKSpinLock Lock;
   const uint8_t Bpp;
   const uint8_t Width;   // 1..64, less only in the last tile column of a map
   const uint8_t Height;  // 1..64, less only in the last tile row
   const uint16_t Size;   // Bpp * Width * Height bytes
-  // Guards RefCount changes, Data, the flags and the swap index while the tile is locked,
-  // loaded or evicted.
-  TZTKSpinLock Lock;
-  // The pixels, row after row, Width * Bpp bytes a row; nullptr while the tile has no memory.
-  uint8_t* Data = nullptr;
+  TZTKTileSwapIndex SwapIndex;
+
+private:
+  static constexpr uint64_t RefUnit = 1;
+  static constexpr uint64_t ShareUnit = uint64_t(1) << 32;
+  static constexpr uint64_t ResidentBit = uint64_t(1) << 63;
+
+  std::atomic<uint64_t> FCounts{0};
+  std::atomic<uint8_t> FFlags{0};
+
+public:
   // Changed and read only under the cache's global lock.
   pZTKTileLink Owners = nullptr;
   // The owner whose fill is running for the tile, which cannot give the tile up meanwhile;
   // changed and read only under the cache's global lock.
   IZTKTileOwner* FillingOwner = nullptr;
-  TZTKTileSwapIndex SwapIndex;
   // Links of the cache's usage list, changed and read only under that list's lock.
   TZTKTile* NextTile = nullptr;
   TZTKTile* PrevTile = nullptr;
-  // When the tile was last locked, and the time its place in the usage list stands for
-  // (under the list's lock). A lock only notes the time; the list moves the tile to its
-  // place when an eviction pass reaches it.
-  std::atomic<int64_t> UsedAt{0};
   int64_t PlacedAt = 0;
-
-private:
-  static constexpr uint64_t RefUnit = 1;
-  static constexpr uint64_t ShareUnit = uint64_t(1) << 32;
-
-  std::atomic<uint8_t> FFlags{0};
-  std::atomic<uint64_t> FCounts{0};
 };
 using pZTKTile = TZTKTile*;

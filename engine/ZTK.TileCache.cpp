@@ -210,6 +210,11 @@ void TZTKTileCache::LoadTile(pZTKTile tile) {
 }
 
 void TZTKTileCache::LoadHeldTile(pZTKTile tile) {
+  if (tile->Resident()) {
+    // Counted while marked: nobody drops its pixels until the lock is given back.
+    FTileList.MoveToEnd(tile);
+    return;
+  }
   FGlobalLock.WaitWhileLocked();
   tile->Lock.Lock();
   if (tile->Data != nullptr) {
@@ -219,6 +224,9 @@ void TZTKTileCache::LoadHeldTile(pZTKTile tile) {
     TZTKSpinUnlockOnExit unlock(tile->Lock);
     if (tile->Data == nullptr) {
       LoadTileData(*tile);
+    }
+    if (tile->Has(TZTKTileFlag::Valid)) {
+      tile->MarkResident();
     }
   } catch (...) {
     ReleaseHold(tile);
@@ -285,7 +293,7 @@ void TZTKTileCache::InvalidateTile(pZTKTile tile, uint32_t callerHolds) {
   }
   FGlobalLock.WaitWhileLocked();
   TZTKSpinLockGuard guard(tile->Lock);
-  if (tile->RefCount() <= callerHolds) {
+  if (tile->Unmark() <= callerHolds) {
     DropData(*tile);
   }
   FSwap->DeleteTile(tile);
@@ -388,8 +396,9 @@ bool TZTKTileCache::ChooseVictims(int64_t room, pZTKTile except, std::vector<pZT
     if (tile != except && tile->RefCount() == 0 && tile->Lock.TryLock()) {
       // A tile without owners and locks is one whose last holder let it go and now waits for
       // the global lock to destroy it: counted again here, it would be destroyed twice. With
-      // an owner it keeps one while the global lock is held.
-      if (tile->RefCount() > 0 || tile->ShareCount() == 0 || tile->Data == nullptr) {
+      // an owner it keeps one while the global lock is held. Unmarked, the tile is locked
+      // from now on only through its lock, which is held here.
+      if (!tile->TryUnmarkUnlocked() || tile->ShareCount() == 0 || tile->Data == nullptr) {
         tile->Lock.Unlock();
       } else if (!tile->Has(TZTKTileFlag::Valid)) {
         // Pixels that are not current (a fill that failed) are worth no swap write, and must

@@ -12,6 +12,11 @@
 // with that lock free, holding each victim's own lock and one count on it, and takes the
 // global lock again only to drop their pixels. One slow disk write thus stalls nobody but
 // the threads that want one of those very tiles.
+//
+// A tile whose pixels are in memory and current is marked Resident at a lock that finds it
+// so; a lock of a marked tile counts the lock and notes the time of use, and takes no lock.
+// Whoever drops the pixels or makes them not current takes the mark away first, under the
+// tile's lock, and drops them only when no lock was counted by then.
 
 #include "engine/ZTK.MemoryBudget.h"
 #include "engine/ZTK.SpinLock.h"

@@ -124,6 +124,8 @@ pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum) const {
     if (FTable.load(std::memory_order_seq_cst) == table) {
       tile = table->At(std::size_t(tileNum));
       if (tile != nullptr) {
+        // Its count is changed right after: the line is fetched for writing meanwhile.
+        __builtin_prefetch(tile, 1);
         hazard->Announce(TZTKTileHazard::Tile, tile);
       }
       // Still in the slot once announced, and the slot still this list's: whoever takes the

@@ -352,6 +352,69 @@ TEST(ZTKTile, ACountIsAddedOnlyWhileSomebodyHoldsTheTile) {
   EXPECT_FALSE(tile.TryAddRef());
 }
 
+// The resident mark shares the word of the counts but is no count: the counts read the same
+// with and without it, and it goes only together with a look at the locks.
+TEST(ZTKTile, TheResidentMarkLeavesTheCountsAloneAndIsTakenOnlyFromAnUnlockedTile) {
+  TZTKTile tile(64, 64, 4);
+  tile.AddShare();
+  tile.MarkResident();
+  EXPECT_TRUE(tile.Resident());
+  EXPECT_EQ(tile.RefCount(), 0u);
+  EXPECT_EQ(tile.ShareCount(), 1u);
+  EXPECT_TRUE(tile.TryAddRef());
+  EXPECT_EQ(tile.RefCount(), 1u);
+  EXPECT_FALSE(tile.TryUnmarkUnlocked());
+  EXPECT_TRUE(tile.Resident());
+  EXPECT_FALSE(tile.ReleaseShare());  // still locked
+  EXPECT_EQ(tile.Unmark(), 1u);
+  EXPECT_FALSE(tile.Resident());
+  tile.MarkResident();
+  EXPECT_TRUE(tile.ReleaseRef());  // the last hold, mark or no mark
+  EXPECT_FALSE(tile.TryAddRef());  // the mark keeps nobody's tile alive
+  EXPECT_EQ(tile.ShareCount(), 0u);
+  EXPECT_TRUE(tile.TryUnmarkUnlocked());
+  EXPECT_FALSE(tile.Resident());
+}
+
+// A tile in memory and current is locked without its lock: eviction and invalidation must
+// never drop the pixels of a tile somebody holds, and both take the mark away, so that the
+// next lock goes the long way and loads or fills the tile again.
+TEST(ZTKTileCache, ATileInMemoryKeepsItsPixelsWhileHeldAndIsLoadedAgainOnceDropped) {
+  TTestEngine engine(16 * MiB);
+  TCountingManager pixels(64 * 2, 64);
+  WriteAll(pixels.Manager, 3);
+  pZTKTile tile = pixels.Manager.GetTile(0, {});
+  const int64_t everything = engine.Manager().Allocator()->MaxSize();
+  {
+    const TZTKTileLock first(pixels.Manager, 0, {TZTKGetTileOption::Read});
+    EXPECT_TRUE(tile->Resident());
+    const uint8_t* data = tile->Data;
+    engine.Cache().MakeRoom(everything);
+    EXPECT_EQ(tile->Data, data);
+    EXPECT_TRUE(tile->Resident());
+    const TZTKTileLock second(pixels.Manager, 0, {TZTKGetTileOption::Read});
+    EXPECT_EQ(tile->RefCount(), 2u);
+    EXPECT_TRUE(HasPattern(tile, 3));
+  }
+  engine.Cache().MakeRoom(everything);
+  EXPECT_EQ(tile->Data, nullptr);
+  EXPECT_FALSE(tile->Resident());
+  const int validations = pixels.Validations;
+  {
+    const TZTKTileLock back(pixels.Manager, 0, {TZTKGetTileOption::Read});
+    EXPECT_TRUE(HasPattern(tile, 3));
+    EXPECT_TRUE(tile->Resident());
+    pixels.Manager.InvalidateTile(0);
+    EXPECT_NE(tile->Data, nullptr);
+    EXPECT_FALSE(tile->Resident());
+    EXPECT_FALSE(tile->Has(TZTKTileFlag::Valid));
+  }
+  EXPECT_EQ(pixels.Validations, validations);
+  const TZTKTileLock filled(pixels.Manager, 0, {TZTKGetTileOption::Read});
+  EXPECT_EQ(pixels.Validations, validations + 1);
+  EXPECT_TRUE(tile->Has(TZTKTileFlag::Valid));
+}
+
 TEST(ZTKTileCache, InvalidateDropsThePixelsInMemoryAndOnDisk) {
   TTestEngine engine(16 * MiB);
   TCountingManager pixels(64 * 32, 64 * 32);

@@ -1,7 +1,8 @@
 // Many threads locking, writing and releasing tiles of managers that share tiles, with a
 // budget that forces eviction all the time; slots emptied and refilled while other threads
 // map, invalidate, validate and read them; and a copy sharing a slot table used while its
-// source is freed; a manager freed while a copy of its tiles is read and written. Built and
+// source is freed; a manager freed while a copy of its tiles is read and written; tiles in
+// memory locked without their lock while others evict and invalidate them. Built and
 // run under ThreadSanitizer too.
 
 #include "engine/ZTK.TileCache.h"
@@ -550,5 +551,68 @@ TEST(ZTKTileStress, AManagerFreedWhileThreadsReadAndWriteTheTilesACopyMapsLeaves
   }
   EXPECT_EQ(engine.Cache().TileCount(), 0u);
   EXPECT_EQ(engine.Cache().LockedMemory(), TZTKTileCache::StaticLockedMemory);
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
+}
+
+// Tiles in memory are locked without their own lock. Threads read the tiles of one manager
+// and check their pixels, and lock those of another, while one thread keeps evicting all it
+// may and another keeps invalidating the second manager's tiles: no tile loses its pixels
+// while somebody holds it, and every tile read holds its own.
+TEST(ZTKTileStress, TilesInMemoryKeepTheirPixelsForTheirHoldersWhileOthersEvictAndInvalidate) {
+  TTestEngine engine(3 * MiB);  // 1.5 MiB of pixels for the two managers' 2 MiB of tiles
+  constexpr int PoolSide = 512;
+  constexpr int PoolTiles = (PoolSide / 64) * (PoolSide / 64);
+  const auto fillWith = [](int m) {
+    return [m](TZTKTileManager& manager, pZTKTile tile, void*) { Stamp(tile, SeedOf(m, manager.FindTile(tile), 0)); };
+  };
+  {
+    TZTKTileManager read(PoolSide, PoolSide, TZTKColorFormat::RGBA8);
+    read.SetOnValidateTile(fillWith(0));
+    TZTKTileManager churn(PoolSide, PoolSide, TZTKColorFormat::RGBA8);
+    churn.SetOnValidateTile(fillWith(1));
+    std::atomic<int> running{6};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int r = 0; r < 6; ++r) {
+      threads.emplace_back([&, r] {
+        std::mt19937 random(uint32_t(r) * 7919u + 5u);
+        TZTKTileManager& manager = r < 4 ? read : churn;
+        for (int op = 0; op < OpsPerThread; ++op) {
+          const int32_t n = int32_t(random() % uint32_t(PoolTiles));
+          const TZTKTileLock lock(manager, n, {TZTKGetTileOption::Read});
+          // The second manager's pixels are filled again while held by others: only the
+          // first manager's are read.
+          if (lock.Tile() == nullptr || lock.Tile()->Data == nullptr ||
+              (r < 4 && !HasStamp(lock.Tile(), SeedOf(0, n, 0)))) {
+            ++wrong;
+          }
+        }
+        --running;
+      });
+    }
+    threads.emplace_back([&] {
+      while (running > 0) {
+        engine.Cache().MakeRoom(engine.Manager().Allocator()->MaxSize());
+        std::this_thread::yield();
+      }
+    });
+    threads.emplace_back([&] {
+      std::mt19937 random(17u);
+      while (running > 0) {
+        churn.InvalidateTile(int32_t(random() % uint32_t(PoolTiles)));
+      }
+    });
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    EXPECT_EQ(wrong, 0);
+    for (int32_t n = 0; n < PoolTiles; ++n) {
+      const TZTKTileLock lock(read, n, {TZTKGetTileOption::Read});
+      EXPECT_EQ(lock.Tile()->RefCount(), 1u) << "tile " << n;
+      EXPECT_TRUE(HasStamp(lock.Tile(), SeedOf(0, n, 0))) << "tile " << n;
+    }
+    EXPECT_FALSE(engine.SwapFiles().isEmpty());
+  }
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
   EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
 }
