@@ -1,6 +1,7 @@
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 
 #include "engine/base/ZTK.Rounding.h"
+#include "paintcore/Core.PaintCore.BilinearRowGray16.h"
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.BufferSubsample.h"
@@ -148,14 +149,9 @@ public:
       return;
     }
     Checked(top, bottom, fv, 0, FFirst, out);
-    const int32_t* index = FIndex.data();
-    const int32_t* frac = FFrac.data();
-    for (int32_t x = FFirst; x < FLast; ++x) {
-      const int32_t i = index[x];
-      const int64_t fu = frac[x];
-      const int64_t t = Lerp(top[i], top[i + 1], fu), b = Lerp(bottom[i], bottom[i + 1], fu);
-      out[x] = static_cast<uint16_t>(std::clamp<int64_t>(Lerp(t, b, fv), 0, 32768));
-    }
+    if (FLast > FFirst)
+      PaintCoreBilinearRowGray16::Row(top, bottom, FIndex.data() + FFirst, FFrac.data() + FFirst, uint32_t(fv),
+                                      out + FFirst, FLast - FFirst);
     Checked(top, bottom, fv, std::max(FFirst, FLast), FWidth, out);
   }
 
