@@ -32,19 +32,25 @@ VELMIRA_AVX2 inline __m256i Blend2(__m256i pixels, __m256i value, __m256i colour
   const __m256i opaque = _mm256_cmpeq_epi32(alpha, one);
   // Otherwise the colour replaces the pixel's by value / (value + (1 - value) alpha), an
   // opaque pixel's by the value, and the alpha grows by (1 - alpha) value.
-  const __m256i divisor = _mm256_max_epi32(
-      _mm256_add_epi32(value, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, value), alpha), 15)),
-      _mm256_set1_epi32(1));
-  const __m256i dividend = _mm256_slli_epi32(value, 15);
-  // Both operands are exact in single precision and the rounded quotient is never below the
-  // true one's integer part, so one step down where quotient x divisor exceeds the dividend
-  // truncates it.
-  __m256i quotient = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(dividend), _mm256_cvtepi32_ps(divisor)));
-  quotient = _mm256_add_epi32(quotient, _mm256_cmpgt_epi32(_mm256_mullo_epi32(quotient, divisor), dividend));
-  const __m256i weight = _mm256_blendv_epi8(quotient, value, opaque);
-  const __m256i gained =
-      _mm256_add_epi32(alpha, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, alpha), value), 15));
-  const __m256i newAlpha = _mm256_blendv_epi8(gained, one, opaque);
+  // Where both pixels are opaque (inside a painted area, most of the time) the division is
+  // not needed.
+  __m256i weight = value, newAlpha = one;
+  if (_mm256_movemask_epi8(opaque) != -1) {
+    const __m256i divisor = _mm256_max_epi32(
+        _mm256_add_epi32(value, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, value), alpha), 15)),
+        _mm256_set1_epi32(1));
+    const __m256i dividend = _mm256_slli_epi32(value, 15);
+    // Both operands are exact in single precision and the rounded quotient is never below
+    // the true one's integer part, so one step down where quotient x divisor exceeds the
+    // dividend truncates it.
+    __m256i quotient =
+        _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(dividend), _mm256_cvtepi32_ps(divisor)));
+    quotient = _mm256_add_epi32(quotient, _mm256_cmpgt_epi32(_mm256_mullo_epi32(quotient, divisor), dividend));
+    weight = _mm256_blendv_epi8(quotient, value, opaque);
+    const __m256i gained =
+        _mm256_add_epi32(alpha, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, alpha), value), 15));
+    newAlpha = _mm256_blendv_epi8(gained, one, opaque);
+  }
   // (p One + (c - p) w) >> 15 = (p (One - w) + c w) >> 15 with w in 0..One.
   const __m256i mixed = _mm256_srli_epi32(
       _mm256_add_epi32(_mm256_mullo_epi32(pixels, _mm256_sub_epi32(one, weight)), _mm256_mullo_epi32(colour, weight)),

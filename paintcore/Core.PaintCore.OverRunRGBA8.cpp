@@ -59,19 +59,24 @@ VELMIRA_AVX2 inline void Blend8(const __m256i colour[3], __m256i full, TColorRGB
   // by value / (value + (1 - value) alpha) and gains alpha.
   const __m256i wideAlpha = To16(alpha);
   const __m256i opaque = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(0xFF));
-  const __m256i divisor = _mm256_max_epi32(
-      _mm256_add_epi32(value, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, value), wideAlpha), 15)),
-      _mm256_set1_epi32(1));
-  const __m256i dividend = _mm256_slli_epi32(value, 15);
-  // Both operands are exact in single precision and the rounded quotient is never below the
-  // true one, so one step down where quotient x divisor exceeds the dividend truncates it.
-  __m256i quotient =
-      _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(dividend), _mm256_cvtepi32_ps(divisor)));
-  quotient = _mm256_add_epi32(quotient, _mm256_cmpgt_epi32(_mm256_mullo_epi32(quotient, divisor), dividend));
-  const __m256i t = _mm256_blendv_epi8(quotient, value, opaque);
-  const __m256i gained =
-      _mm256_add_epi32(wideAlpha, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, wideAlpha), value), 15));
-  const __m256i newAlpha = _mm256_blendv_epi8(gained, one, opaque);
+  // Where every pixel is opaque (inside a painted area, most of the time) the division is
+  // not needed.
+  __m256i t = value, newAlpha = one;
+  if (_mm256_movemask_epi8(opaque) != -1) {
+    const __m256i divisor = _mm256_max_epi32(
+        _mm256_add_epi32(value, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, value), wideAlpha), 15)),
+        _mm256_set1_epi32(1));
+    const __m256i dividend = _mm256_slli_epi32(value, 15);
+    // Both operands are exact in single precision and the rounded quotient is never below the
+    // true one, so one step down where quotient x divisor exceeds the dividend truncates it.
+    __m256i quotient =
+        _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(dividend), _mm256_cvtepi32_ps(divisor)));
+    quotient = _mm256_add_epi32(quotient, _mm256_cmpgt_epi32(_mm256_mullo_epi32(quotient, divisor), dividend));
+    t = _mm256_blendv_epi8(quotient, value, opaque);
+    const __m256i gained = _mm256_add_epi32(
+        wideAlpha, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, wideAlpha), value), 15));
+    newAlpha = _mm256_blendv_epi8(gained, one, opaque);
+  }
   const __m256i blended = _mm256_or_si256(
       _mm256_or_si256(Channel(pixels, 0, colour[0], t), _mm256_slli_epi32(Channel(pixels, 8, colour[1], t), 8)),
       _mm256_or_si256(_mm256_slli_epi32(Channel(pixels, 16, colour[2], t), 16), _mm256_slli_epi32(To8(newAlpha), 24)));
