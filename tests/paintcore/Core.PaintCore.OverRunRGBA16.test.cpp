@@ -78,4 +78,24 @@ TEST(PaintCoreOverRunRGBA16, TheStrokeSlotRunsTheChosenRoutineOnlyForThePlainBle
   }
 }
 
+// Runs of every length up to 17 from starts spread over the table, the rest of the pixels
+// around them untouched: the vector routine's end pads its last eight lanes.
+TEST(PaintCoreOverRunRGBA16, ShortRunsTouchOnlyTheirOwnPixels) {
+  const PaintCoreOverRunRGBA16::TRunProc vector = PaintCoreOverRunRGBA16::Vector();
+  if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
+  const TOverRunCase table = ValuesAndAlphas();
+  const TColorRGB16 colour{12000, 32767, 1};
+  const std::size_t window = 40;
+  for (std::size_t start = 0; start + window <= table.Pixels.size(); start += table.Pixels.size() / 997)
+    for (int32_t count = 0; count <= 17; ++count) {
+      std::vector<TColorRGBA16> expected(table.Pixels.begin() + std::ptrdiff_t(start),
+                                      table.Pixels.begin() + std::ptrdiff_t(start + window));
+      std::vector<TColorRGBA16> actual = expected;
+      const uint16_t* values = table.Values.data() + start + 8;
+      for (int32_t i = 0; i < count; ++i) BlendRGB16OnRGBA16(colour, expected[std::size_t(8 + i)], values[i]);
+      vector(colour, actual.data() + 8, values, count);
+      ASSERT_TRUE(expected == actual) << "start " << start << " count " << count;
+    }
+}
+
 }  // namespace
