@@ -8,6 +8,7 @@
 #include "paintcore/Core.PaintCore.RowBands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -113,9 +114,13 @@ void SampleBilinearGray(const TPaintCoreBufferView& src, int64_t u, int64_t v, u
 // the rows without checks. Each pixel gets what SampleBilinearGray<uint16_t, true> gives it.
 class TScaleGray16 {
 public:
-  TScaleGray16(const TPaintCoreBufferView& src, int32_t width, const TMapping& m)
-      : FSrc(src), FWidth(width), FMapping(m), FIndex(std::size_t(std::max(width, 0))),
-        FFrac(std::size_t(std::max(width, 0))) {
+  // The column tables live in columns, which must outlive the object; a painting thread
+  // keeps their memory from dab to dab.
+  TScaleGray16(const TPaintCoreBufferView& src, int32_t width, const TMapping& m, std::vector<int32_t>& columns)
+      : FSrc(src), FWidth(width), FMapping(m) {
+    columns.resize(std::size_t(std::max(width, 0)) * 2);
+    FIndex = columns.data();
+    FFrac = FIndex + std::max(width, 0);
     int64_t u = m.U0;
     for (int32_t x = 0; x < width; ++x, u += m.CC) {
       const bool inside = u >= 0 && (u >> 16) + 1 < src.Width;
@@ -150,7 +155,7 @@ public:
     }
     Checked(top, bottom, fv, 0, FFirst, out);
     if (FLast > FFirst)
-      PaintCoreBilinearRowGray16::Row(top, bottom, FIndex.data() + FFirst, FFrac.data() + FFirst, uint32_t(fv),
+      PaintCoreBilinearRowGray16::Row(top, bottom, FIndex + FFirst, FFrac + FFirst, uint32_t(fv),
                                       out + FFirst, FLast - FFirst);
     Checked(top, bottom, fv, std::max(FFirst, FLast), FWidth, out);
   }
@@ -178,12 +183,16 @@ private:
   const TPaintCoreBufferView& FSrc;
   int32_t FWidth;
   TMapping FMapping;
-  std::vector<int32_t> FIndex, FFrac;
+  int32_t* FIndex = nullptr;
+  int32_t* FFrac = nullptr;
   int32_t FFirst = 0, FLast = 0;
 };
 
+// Each painting thread keeps the memory of a scale's column tables from dab to dab.
+thread_local std::vector<int32_t> ScaleColumns;
+
 void ScaleGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m) {
-  const TScaleGray16 scale(src, dst.Width(), m);
+  const TScaleGray16 scale(src, dst.Width(), m, ScaleColumns);
   PaintCoreDabWalk::ForEachRowBand(dst.Width(), dst.Height(), [&](int32_t first, int32_t last) {
     for (int32_t y = first; y < last; ++y) scale.Row(y, reinterpret_cast<uint16_t*>(dst.Pixel(0, y)));
   });
@@ -194,9 +203,11 @@ void ScaleGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const T
 void ScaleShiftGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m,
                       const TPaintCoreShiftWeights& weights) {
   const int32_t width = dst.Width();
-  const TScaleGray16 scale(src, width, m);
+  const TScaleGray16 scale(src, width, m, ScaleColumns);
   PaintCoreDabWalk::ForEachRowBand(width, dst.Height(), [&](int32_t first, int32_t last) {
-    std::vector<uint16_t> rows(std::size_t(width) * 2);
+    // Each thread's scratch rows, kept from band to band.
+    thread_local std::vector<uint16_t> rows;
+    rows.resize(std::size_t(width) * 2);
     uint16_t* above = rows.data();
     uint16_t* row = above + width;
     if (first > 0) scale.Row(first - 1, above);
@@ -281,6 +292,26 @@ void Sample(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMappi
 
 float Radians(uint16_t degrees) { return static_cast<float>(degrees * std::numbers::pi / 180.0); }
 
+struct TSinCos {
+  double Sin = 0, Cos = 1;
+};
+
+TSinCos SinCosOf(uint16_t degrees) {
+  const double rad = Radians(degrees);
+  return {std::sin(rad), std::cos(rad)};
+}
+
+// The sine and cosine of Radians(degrees): up to a whole turn from a table made once, as
+// every dab without a turn asks for those of 360 degrees.
+TSinCos SinCos(uint16_t degrees) {
+  static const auto table = [] {
+    std::array<TSinCos, 361> t;
+    for (uint16_t d = 0; d <= 360; ++d) t[d] = SinCosOf(d);
+    return t;
+  }();
+  return degrees <= 360 ? table[degrees] : SinCosOf(degrees);
+}
+
 template <class T>
 void FlipPixels(TPaintCoreBuffer& mask, TPaintCoreFlipDirection direction, int bits) {
   const int32_t w = mask.Width(), h = mask.Height();
@@ -318,8 +349,9 @@ TPlan Plan(const TPaintCoreBufferView& mask, float toScale, uint16_t toAngle, TP
     const TSize rotated = TPaintCoreBufferTransformation::RotatedSize(w, h, theta);
     w = rotated.cx;
     h = rotated.cy;
-    s = static_cast<float>(std::sin(double(Radians(theta))) * k);
-    c = static_cast<float>(std::cos(double(Radians(theta))) * k);
+    const TSinCos turn = SinCos(theta);
+    s = static_cast<float>(turn.Sin * k);
+    c = static_cast<float>(turn.Cos * k);
   }
   return {std::max(w, 2), std::max(h, 2), RoundToInt64(double(c) * 65536), RoundToInt64(double(s) * 65536)};
 }
@@ -392,8 +424,8 @@ void TPaintCoreBufferTransformation::RotateScaleShift(const TPaintCoreBufferView
 }
 
 TSize TPaintCoreBufferTransformation::RotatedSize(int32_t width, int32_t height, uint16_t angle) {
-  const double rad = Radians(angle);
-  const double c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+  const TSinCos turn = SinCos(angle);
+  const double c = std::fabs(turn.Cos), s = std::fabs(turn.Sin);
   return {RoundToInt32(width * c + height * s + 0.4), RoundToInt32(width * s + height * c + 0.4)};
 }
 
