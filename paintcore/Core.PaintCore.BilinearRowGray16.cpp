@@ -43,8 +43,7 @@ VELMIRA_AVX2 void RowAVX2(const uint16_t* top, const uint16_t* bottom, const int
   const __m256i low = _mm256_set1_epi32(0xFFFF);
   const __m256i v = _mm256_set1_epi32(static_cast<int32_t>(fv));
   const __m256i full = _mm256_set1_epi32(32768);
-  int32_t k = 0;
-  for (; k + 8 <= count; k += 8) {
+  const auto group = [&](int32_t k) VELMIRA_AVX2 {
     const __m256i i = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index + k));
     const __m256i f = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(frac + k));
     // One 32-bit load per column holds the pixel and its right neighbour.
@@ -55,8 +54,15 @@ VELMIRA_AVX2 void RowAVX2(const uint16_t* top, const uint16_t* bottom, const int
     const __m256i r = _mm256_min_epu32(Lerp8(ht, hb, v), full);
     const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(r, r), 0x08);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm256_castsi256_si128(packed));
+  };
+  if (count < 8) {
+    Scalar(top, bottom, index, frac, fv, out, count);
+    return;
   }
-  Scalar(top, bottom, index + k, frac + k, fv, out + k, count - k);
+  for (int32_t k = 0; k + 8 <= count; k += 8) group(k);
+  // The last eight again for the short end: the sources are only read, so the pixels done
+  // twice come out the same.
+  if (count % 8 != 0) group(count - 8);
 }
 
 #undef VELMIRA_AVX2

@@ -79,14 +79,19 @@ TEST(PaintCoreOverRunRGBA16, TheStrokeSlotRunsTheChosenRoutineOnlyForThePlainBle
 }
 
 // Runs of every length up to 17 from starts spread over the table, the rest of the pixels
-// around them untouched: the vector routine's end pads its last eight lanes.
+// around them untouched, and the end of the table with its values past full scale.
 TEST(PaintCoreOverRunRGBA16, ShortRunsTouchOnlyTheirOwnPixels) {
   const PaintCoreOverRunRGBA16::TRunProc vector = PaintCoreOverRunRGBA16::Vector();
   if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
   const TOverRunCase table = ValuesAndAlphas();
   const TColorRGB16 colour{12000, 32767, 1};
   const std::size_t window = 40;
+  std::vector<std::size_t> starts;
   for (std::size_t start = 0; start + window <= table.Pixels.size(); start += table.Pixels.size() / 997)
+    starts.push_back(start);
+  // The end of the table, where values past full scale lie.
+  starts.push_back(table.Pixels.size() - window);
+  for (const std::size_t start : starts)
     for (int32_t count = 0; count <= 17; ++count) {
       std::vector<TColorRGBA16> expected(table.Pixels.begin() + std::ptrdiff_t(start),
                                       table.Pixels.begin() + std::ptrdiff_t(start + window));
