@@ -398,19 +398,11 @@ void TPaintCoreBufferTransformation::RotateScaleShift(const TPaintCoreBufferView
     TPaintCoreBufferSubsample::Shift(result, fx, fy);
     return;
   }
-  const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(fx, fy);
   if (!scale) {
-    result.Reshape(mask.Width, mask.Height, mask.Format);
-    PaintCoreDabWalk::ForEachRowBand(mask.Width, mask.Height, [&](int32_t first, int32_t last) {
-      for (int32_t y = first; y < last; ++y) {
-        const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, y));
-        const auto* above = y > 0 ? reinterpret_cast<const uint16_t*>(mask.Pixel(0, y - 1)) : nullptr;
-        TPaintCoreBufferSubsample::ShiftRow(row, above, reinterpret_cast<uint16_t*>(result.Pixel(0, y)), mask.Width,
-                                            weights);
-      }
-    });
+    Shift(mask, fx, fy, result);
     return;
   }
+  const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(fx, fy);
   const float toScale = static_cast<float>(double(paintData.BrushSettings().Size_Size) /
                                            double(paintData.OriginalBrushSettings().Size_Size));
   const TPlan plan = Plan(mask, toScale, paintData.Angle(), paintData.Quality());
@@ -421,6 +413,25 @@ void TPaintCoreBufferTransformation::RotateScaleShift(const TPaintCoreBufferView
   }
   result.Reshape(plan.Width, plan.Height, mask.Format);
   ScaleShiftGray16(mask, result, MakeMapping(mask.Width, mask.Height, plan.Width, plan.Height, plan.CC, 0), weights);
+}
+
+void TPaintCoreBufferTransformation::Shift(const TPaintCoreBufferView& mask, float fx, float fy,
+                                           TPaintCoreBuffer& result) {
+  if (mask.Format != TZTKColorFormat::Gray16 || mask.IsEmpty() || (fx <= 0 && fy <= 0)) {
+    result.Clear();
+    result.Assign(mask);
+    return;
+  }
+  const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(fx, fy);
+  result.Reshape(mask.Width, mask.Height, mask.Format);
+  PaintCoreDabWalk::ForEachRowBand(mask.Width, mask.Height, [&](int32_t first, int32_t last) {
+    for (int32_t y = first; y < last; ++y) {
+      const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, y));
+      const auto* above = y > 0 ? reinterpret_cast<const uint16_t*>(mask.Pixel(0, y - 1)) : nullptr;
+      TPaintCoreBufferSubsample::ShiftRow(row, above, reinterpret_cast<uint16_t*>(result.Pixel(0, y)), mask.Width,
+                                          weights);
+    }
+  });
 }
 
 TSize TPaintCoreBufferTransformation::RotatedSize(int32_t width, int32_t height, uint16_t angle) {

@@ -3,7 +3,10 @@
 #include "paintcore/Core.PaintCore.BufferSubsample.h"
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.Mirror.h"
+#include "paintcore/Core.PaintCore.PaintData.h"
+#include "paintcore/Core.PaintCore.Random.h"
 #include "paintcore/Core.PaintCore.RowBands.h"
+#include "paintcore/Core.PaintCore.ScaledMasks.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +191,94 @@ TEST(BufferTransformation, Gray16ScaleAndShiftKeepTheirValues) {
     }
   }
   PaintCoreDabWalk::ParallelMode = mode;
+}
+
+// A stroke's scaled mask forms, kept by working size and shifted into the dab's mask, against
+// the one pass that scales and shifts: the same pixels for sizes met for the first time and
+// again, with and without a shift, on one thread and in row bands on the pool.
+TEST(PaintCoreScaledMasks, KeptFormsShiftToTheOnePassPixels) {
+  TPaintCoreRandom random;
+  TPaintCorePaintData data(random);
+  TPaintCorePaintSettings settings;
+  settings.BrushSettings.Size_Size = 101;
+  data.Setup(settings, nullptr, TPaintCoreQuality::Linear, {TPaintCoreFeature::Size, TPaintCoreFeature::Angle});
+  const TPaintCoreBuffer mask = NoiseGray16(101, 101, 77);
+  struct TDab {
+    uint16_t Size;
+    float Fx, Fy;
+  };
+  const TDab dabs[] = {{60, 0.25f, 0.5f}, {60, 0.0f, 0.0f}, {33, 0.9f, 0.1f}, {60, 0.5f, 0.0f}, {250, 0.1f, 0.7f},
+                       {33, 0.0f, 0.4f},  {7, 0.6f, 0.6f},  {1, 0.3f, 0.2f},  {250, 0.0f, 0.0f}, {7, 0.6f, 0.6f}};
+  const TZTKParallelMode mode = PaintCoreDabWalk::ParallelMode.load();
+  for (const TZTKParallelMode walk : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+    PaintCoreDabWalk::ParallelMode = walk;
+    TPaintCoreScaledMasks forms;
+    TPaintCoreBuffer expected, actual;
+    for (const TDab& dab : dabs) {
+      SCOPED_TRACE(testing::Message() << dab.Size << " at " << dab.Fx << ", " << dab.Fy);
+      data.BrushSettings().Size_Size = dab.Size;
+      TX::RotateScaleShift(mask.View(), data, dab.Fx, dab.Fy, expected);
+      const TPaintCoreBuffer* form = forms.Scaled(mask.View(), data);
+      ASSERT_NE(form, nullptr);
+      TX::Shift(form->View(), dab.Fx, dab.Fy, actual);
+      EXPECT_EQ(HashOf(actual), HashOf(expected));
+    }
+    EXPECT_EQ(forms.Count(), 5u);
+  }
+  PaintCoreDabWalk::ParallelMode = mode;
+}
+
+TEST(PaintCoreScaledMasks, TurnedUnscaledAndNearestDabsAndOtherMasksGoTheUsualWay) {
+  TPaintCoreRandom random;
+  TPaintCorePaintData data(random);
+  TPaintCorePaintSettings settings;
+  settings.BrushSettings.Size_Size = 40;
+  data.Setup(settings, nullptr, TPaintCoreQuality::Linear, {TPaintCoreFeature::Size, TPaintCoreFeature::Angle});
+  const TPaintCoreBuffer mask = NoiseGray16(40, 40, 3);
+  TPaintCoreScaledMasks forms;
+  EXPECT_EQ(forms.Scaled(mask.View(), data), nullptr);  // the stroke's own size
+  data.BrushSettings().Size_Size = 30;
+  data.SetAngle(45);
+  EXPECT_EQ(forms.Scaled(mask.View(), data), nullptr);
+  data.SetAngle(0);
+  const TPaintCoreBuffer rgba = TPaintCoreBuffer::Create(40, 40, TZTKColorFormat::RGBA8);
+  EXPECT_EQ(forms.Scaled(rgba.View(), data), nullptr);
+  ASSERT_NE(forms.Scaled(mask.View(), data), nullptr);
+  EXPECT_EQ(forms.Count(), 1u);
+  // Another mask drops the forms of the first.
+  const TPaintCoreBuffer other = NoiseGray16(40, 40, 4);
+  const TPaintCoreBuffer* form = forms.Scaled(other.View(), data);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(forms.Count(), 1u);
+  TPaintCoreBuffer expected;
+  TX::RotateScale(other.View(), data, expected);
+  EXPECT_EQ(HashOf(*form), HashOf(expected));
+  forms.Clear();
+  EXPECT_EQ(forms.Count(), 0u);
+  data.Setup(settings, nullptr, TPaintCoreQuality::Nearest, {TPaintCoreFeature::Size});
+  data.BrushSettings().Size_Size = 30;
+  EXPECT_EQ(forms.Scaled(mask.View(), data), nullptr);
+}
+
+// Forms past the cap are dropped and made anew: the kept bytes stay under it.
+TEST(PaintCoreScaledMasks, KeepsNoMoreThanItsCap) {
+  TPaintCoreRandom random;
+  TPaintCorePaintData data(random);
+  TPaintCorePaintSettings settings;
+  settings.BrushSettings.Size_Size = 999;
+  data.Setup(settings, nullptr, TPaintCoreQuality::Linear, {TPaintCoreFeature::Size});
+  const TPaintCoreBuffer mask = TPaintCoreBuffer::Create(999, 999, TZTKColorFormat::Gray16);
+  TPaintCoreScaledMasks forms;
+  std::size_t dropped = 0;
+  for (uint16_t size = 990; size > 700; size -= 10) {
+    data.BrushSettings().Size_Size = size;
+    const std::size_t before = forms.Count();
+    ASSERT_NE(forms.Scaled(mask.View(), data), nullptr);
+    EXPECT_LE(forms.Bytes(), TPaintCoreScaledMasks::MaxBytes);
+    if (forms.Count() <= before) ++dropped;
+  }
+  // About 1.9 to 1 MB each: the forms of 29 sizes are dropped a few times.
+  EXPECT_GE(dropped, 2u);
 }
 
 TEST(BufferSubsample, ShiftsByTheFraction) {
