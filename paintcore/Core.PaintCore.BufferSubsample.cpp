@@ -35,10 +35,8 @@ TPaintCoreShiftWeights TPaintCoreBufferSubsample::Weights(float fx, float fy) {
 
 // Cloned for AVX2, whose 32-bit multiplies the baseline x86-64 instruction set lacks; the
 // loader picks the clone the CPU runs.
-[[gnu::target_clones("avx2", "default")]] void TPaintCoreBufferSubsample::ShiftRow(const uint16_t* row,
-                                                                                 const uint16_t* above, uint16_t* out,
-                                                                                 int32_t width,
-                                                                                 const TPaintCoreShiftWeights& weights) {
+[[gnu::target_clones("avx2", "default")]] void TPaintCoreBufferSubsample::ShiftRow(
+    const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width, const TPaintCoreShiftWeights& weights) {
   if (width <= 0) return;
   const uint32_t w00 = weights.W00, w10 = weights.W10, w01 = weights.W01, w11 = weights.W11;
   // The first row and column have no neighbour above or to the left; the rest is one

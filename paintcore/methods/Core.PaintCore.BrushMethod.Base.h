@@ -138,9 +138,9 @@ void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool h
             uint16_t* mi = m + start + i;
             if constexpr (Harden) *mi = PaintCoreDabWalk::Harden(*mi);
             uint16_t value;
-            amounts[i] = PaintCoreMaskValue::Get<D>(s, mi, value)
-                             ? static_cast<uint16_t>(bandAmount(uint32_t(value), bounds.Left + start + i, bounds.Top + r))
-                             : uint16_t(0);
+            const int32_t x = bounds.Left + start + i, y = bounds.Top + r;
+            const bool covered = PaintCoreMaskValue::Get<D>(s, mi, value);
+            amounts[i] = covered ? static_cast<uint16_t>(bandAmount(uint32_t(value), x, y)) : uint16_t(0);
           }
           for (int32_t i = SkipZeroAmounts(amounts, 0, n); i < n;) {
             const int32_t j = SkipCoveredAmounts(amounts, i, n);

@@ -157,8 +157,9 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
     for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k] * skip;
     FPixelDistanceAA = ClampToInt32(FPixelDistanceAA + (skip + 1) * StepAA);
     const auto unit = [](int64_t v) { return static_cast<float>(double(v) / 65536); };
-    PaintPoint(TPaintCorePaintPoint::Create(unit(current[0]), unit(current[1]), std::clamp(unit(current[2]), 0.0f, 1.0f),
-                                            unit(current[3]), std::clamp(unit(current[4]), 0.0f, 1.0f)));
+    PaintPoint(TPaintCorePaintPoint::Create(unit(current[0]), unit(current[1]),
+                                            std::clamp(unit(current[2]), 0.0f, 1.0f), unit(current[3]),
+                                            std::clamp(unit(current[4]), 0.0f, 1.0f)));
     FPixelDistanceAA = 0;
     distance = CurrentAntiAliasSpacing();
     for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k];

@@ -1,6 +1,7 @@
 #include "paintcore/Core.PaintCore.OverRunRGBA16.h"
 
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
+#include "tests/paintcore/Core.PaintCore.OverRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +41,7 @@ TOverRunCase ValuesAndAlphas() {
 
 void ExpectSameAsPixelKernel(PaintCoreOverRunRGBA16::TRunProc run, const TOverRunCase& table,
                              const TColorRGB16& colour) {
-  std::vector<TColorRGBA16> expected = table.Pixels, actual = table.Pixels;
-  for (std::size_t i = 0; i < expected.size(); ++i) BlendRGB16OnRGBA16(colour, expected[i], table.Values[i]);
-  run(colour, actual.data(), table.Values.data(), static_cast<int32_t>(actual.size()));
-  std::size_t mismatches = 0;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (expected[i] == actual[i]) continue;
-    if (++mismatches <= 5)
-      ADD_FAILURE() << "pixel " << i << " alpha " << table.Pixels[i].A << " value " << table.Values[i] << ": "
-                    << actual[i].B << "," << actual[i].G << "," << actual[i].R << "," << actual[i].A << " instead of "
-                    << expected[i].B << "," << expected[i].G << "," << expected[i].R << "," << expected[i].A;
-  }
-  EXPECT_EQ(mismatches, 0u);
+  ExpectRunMatchesPixelKernel(run, &BlendRGB16OnRGBA16, table.Pixels, table.Values, colour);
 }
 
 const TColorRGB16 OverRunColours[] = {{0, 0, 0}, {32768, 32768, 32768}, {12000, 32767, 1}, {40000, 65535, 5}};
@@ -78,29 +68,11 @@ TEST(PaintCoreOverRunRGBA16, TheStrokeSlotRunsTheChosenRoutineOnlyForThePlainBle
   }
 }
 
-// Runs of every length up to 17 from starts spread over the table, the rest of the pixels
-// around them untouched, and the end of the table with its values past full scale.
 TEST(PaintCoreOverRunRGBA16, ShortRunsTouchOnlyTheirOwnPixels) {
   const PaintCoreOverRunRGBA16::TRunProc vector = PaintCoreOverRunRGBA16::Vector();
   if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
   const TOverRunCase table = ValuesAndAlphas();
-  const TColorRGB16 colour{12000, 32767, 1};
-  const std::size_t window = 40;
-  std::vector<std::size_t> starts;
-  for (std::size_t start = 0; start + window <= table.Pixels.size(); start += table.Pixels.size() / 997)
-    starts.push_back(start);
-  // The end of the table, where values past full scale lie.
-  starts.push_back(table.Pixels.size() - window);
-  for (const std::size_t start : starts)
-    for (int32_t count = 0; count <= 17; ++count) {
-      std::vector<TColorRGBA16> expected(table.Pixels.begin() + std::ptrdiff_t(start),
-                                      table.Pixels.begin() + std::ptrdiff_t(start + window));
-      std::vector<TColorRGBA16> actual = expected;
-      const uint16_t* values = table.Values.data() + start + 8;
-      for (int32_t i = 0; i < count; ++i) BlendRGB16OnRGBA16(colour, expected[std::size_t(8 + i)], values[i]);
-      vector(colour, actual.data() + 8, values, count);
-      ASSERT_TRUE(expected == actual) << "start " << start << " count " << count;
-    }
+  ExpectShortRunsTouchOnlyTheirOwnPixels(vector, &BlendRGB16OnRGBA16, table.Pixels, table.Values);
 }
 
 }  // namespace
