@@ -33,8 +33,13 @@ TPaintCoreShiftWeights TPaintCoreBufferSubsample::Weights(float fx, float fy) {
   return w;
 }
 
-void TPaintCoreBufferSubsample::ShiftRow(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
-                                         const TPaintCoreShiftWeights& weights) {
+namespace {
+
+using TShiftRowProc = void (*)(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
+                               const TPaintCoreShiftWeights& weights);
+
+[[gnu::always_inline]] inline void ShiftRowLoops(const uint16_t* row, const uint16_t* above, uint16_t* out,
+                                                 int32_t width, const TPaintCoreShiftWeights& weights) {
   if (width <= 0) return;
   const uint32_t w00 = weights.W00, w10 = weights.W10, w01 = weights.W01, w11 = weights.W11;
   // The first row and column have no neighbour above or to the left; the rest is one
@@ -49,6 +54,32 @@ void TPaintCoreBufferSubsample::ShiftRow(const uint16_t* row, const uint16_t* ab
   for (int32_t x = 1; x < width; ++x)
     out[x] = static_cast<uint16_t>((uint32_t(row[x]) * w00 + uint32_t(row[x - 1]) * w10 + uint32_t(above[x]) * w01 +
                                     uint32_t(above[x - 1]) * w11) >> 15);
+}
+
+void ShiftRowPlain(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
+                   const TPaintCoreShiftWeights& weights) {
+  ShiftRowLoops(row, above, out, width, weights);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same loops compiled for AVX2, whose 32-bit multiplies the baseline instruction set
+// lacks.
+[[gnu::target("avx2")]] void ShiftRowAVX2(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
+                                          const TPaintCoreShiftWeights& weights) {
+  ShiftRowLoops(row, above, out, width, weights);
+}
+
+TShiftRowProc ChosenShiftRow() { return __builtin_cpu_supports("avx2") ? &ShiftRowAVX2 : &ShiftRowPlain; }
+#else
+TShiftRowProc ChosenShiftRow() { return &ShiftRowPlain; }
+#endif
+
+}  // namespace
+
+void TPaintCoreBufferSubsample::ShiftRow(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
+                                         const TPaintCoreShiftWeights& weights) {
+  static const TShiftRowProc chosen = ChosenShiftRow();
+  chosen(row, above, out, width, weights);
 }
 
 void TPaintCoreBufferSubsample::Shift(TPaintCoreBuffer& mask, float fx, float fy) {

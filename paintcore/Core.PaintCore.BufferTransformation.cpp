@@ -1,12 +1,14 @@
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 
 #include "engine/base/ZTK.Rounding.h"
+#include "paintcore/Core.PaintCore.BilinearRowGray16.h"
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.BufferSubsample.h"
 #include "paintcore/Core.PaintCore.RowBands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -112,9 +114,13 @@ void SampleBilinearGray(const TPaintCoreBufferView& src, int64_t u, int64_t v, u
 // the rows without checks. Each pixel gets what SampleBilinearGray<uint16_t, true> gives it.
 class TScaleGray16 {
 public:
-  TScaleGray16(const TPaintCoreBufferView& src, int32_t width, const TMapping& m)
-      : FSrc(src), FWidth(width), FMapping(m), FIndex(std::size_t(std::max(width, 0))),
-        FFrac(std::size_t(std::max(width, 0))) {
+  // The column tables live in columns, which must outlive the object; a painting thread
+  // keeps their memory from dab to dab.
+  TScaleGray16(const TPaintCoreBufferView& src, int32_t width, const TMapping& m, std::vector<int32_t>& columns)
+      : FSrc(src), FWidth(width), FMapping(m) {
+    columns.resize(std::size_t(std::max(width, 0)) * 2);
+    FIndex = columns.data();
+    FFrac = FIndex + std::max(width, 0);
     int64_t u = m.U0;
     for (int32_t x = 0; x < width; ++x, u += m.CC) {
       const bool inside = u >= 0 && (u >> 16) + 1 < src.Width;
@@ -148,14 +154,9 @@ public:
       return;
     }
     Checked(top, bottom, fv, 0, FFirst, out);
-    const int32_t* index = FIndex.data();
-    const int32_t* frac = FFrac.data();
-    for (int32_t x = FFirst; x < FLast; ++x) {
-      const int32_t i = index[x];
-      const int64_t fu = frac[x];
-      const int64_t t = Lerp(top[i], top[i + 1], fu), b = Lerp(bottom[i], bottom[i + 1], fu);
-      out[x] = static_cast<uint16_t>(std::clamp<int64_t>(Lerp(t, b, fv), 0, 32768));
-    }
+    if (FLast > FFirst)
+      PaintCoreBilinearRowGray16::Row(top, bottom, FIndex + FFirst, FFrac + FFirst, uint32_t(fv),
+                                      out + FFirst, FLast - FFirst);
     Checked(top, bottom, fv, std::max(FFirst, FLast), FWidth, out);
   }
 
@@ -182,12 +183,16 @@ private:
   const TPaintCoreBufferView& FSrc;
   int32_t FWidth;
   TMapping FMapping;
-  std::vector<int32_t> FIndex, FFrac;
+  int32_t* FIndex = nullptr;
+  int32_t* FFrac = nullptr;
   int32_t FFirst = 0, FLast = 0;
 };
 
+// Each painting thread keeps the memory of a scale's column tables from dab to dab.
+thread_local std::vector<int32_t> ScaleColumns;
+
 void ScaleGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m) {
-  const TScaleGray16 scale(src, dst.Width(), m);
+  const TScaleGray16 scale(src, dst.Width(), m, ScaleColumns);
   PaintCoreDabWalk::ForEachRowBand(dst.Width(), dst.Height(), [&](int32_t first, int32_t last) {
     for (int32_t y = first; y < last; ++y) scale.Row(y, reinterpret_cast<uint16_t*>(dst.Pixel(0, y)));
   });
@@ -198,9 +203,11 @@ void ScaleGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const T
 void ScaleShiftGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m,
                       const TPaintCoreShiftWeights& weights) {
   const int32_t width = dst.Width();
-  const TScaleGray16 scale(src, width, m);
+  const TScaleGray16 scale(src, width, m, ScaleColumns);
   PaintCoreDabWalk::ForEachRowBand(width, dst.Height(), [&](int32_t first, int32_t last) {
-    std::vector<uint16_t> rows(std::size_t(width) * 2);
+    // Each thread's scratch rows, kept from band to band.
+    thread_local std::vector<uint16_t> rows;
+    rows.resize(std::size_t(width) * 2);
     uint16_t* above = rows.data();
     uint16_t* row = above + width;
     if (first > 0) scale.Row(first - 1, above);
@@ -285,6 +292,26 @@ void Sample(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMappi
 
 float Radians(uint16_t degrees) { return static_cast<float>(degrees * std::numbers::pi / 180.0); }
 
+struct TSinCos {
+  double Sin = 0, Cos = 1;
+};
+
+TSinCos SinCosOf(uint16_t degrees) {
+  const double rad = Radians(degrees);
+  return {std::sin(rad), std::cos(rad)};
+}
+
+// The sine and cosine of Radians(degrees): up to a whole turn from a table made once, as
+// every dab without a turn asks for those of 360 degrees.
+TSinCos SinCos(uint16_t degrees) {
+  static const auto table = [] {
+    std::array<TSinCos, 361> t;
+    for (uint16_t d = 0; d <= 360; ++d) t[d] = SinCosOf(d);
+    return t;
+  }();
+  return degrees <= 360 ? table[degrees] : SinCosOf(degrees);
+}
+
 template <class T>
 void FlipPixels(TPaintCoreBuffer& mask, TPaintCoreFlipDirection direction, int bits) {
   const int32_t w = mask.Width(), h = mask.Height();
@@ -322,8 +349,9 @@ TPlan Plan(const TPaintCoreBufferView& mask, float toScale, uint16_t toAngle, TP
     const TSize rotated = TPaintCoreBufferTransformation::RotatedSize(w, h, theta);
     w = rotated.cx;
     h = rotated.cy;
-    s = static_cast<float>(std::sin(double(Radians(theta))) * k);
-    c = static_cast<float>(std::cos(double(Radians(theta))) * k);
+    const TSinCos turn = SinCos(theta);
+    s = static_cast<float>(turn.Sin * k);
+    c = static_cast<float>(turn.Cos * k);
   }
   return {std::max(w, 2), std::max(h, 2), RoundToInt64(double(c) * 65536), RoundToInt64(double(s) * 65536)};
 }
@@ -370,19 +398,11 @@ void TPaintCoreBufferTransformation::RotateScaleShift(const TPaintCoreBufferView
     TPaintCoreBufferSubsample::Shift(result, fx, fy);
     return;
   }
-  const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(fx, fy);
   if (!scale) {
-    result.Reshape(mask.Width, mask.Height, mask.Format);
-    PaintCoreDabWalk::ForEachRowBand(mask.Width, mask.Height, [&](int32_t first, int32_t last) {
-      for (int32_t y = first; y < last; ++y) {
-        const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, y));
-        const auto* above = y > 0 ? reinterpret_cast<const uint16_t*>(mask.Pixel(0, y - 1)) : nullptr;
-        TPaintCoreBufferSubsample::ShiftRow(row, above, reinterpret_cast<uint16_t*>(result.Pixel(0, y)), mask.Width,
-                                            weights);
-      }
-    });
+    Shift(mask, fx, fy, result);
     return;
   }
+  const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(fx, fy);
   const float toScale = static_cast<float>(double(paintData.BrushSettings().Size_Size) /
                                            double(paintData.OriginalBrushSettings().Size_Size));
   const TPlan plan = Plan(mask, toScale, paintData.Angle(), paintData.Quality());
@@ -395,9 +415,28 @@ void TPaintCoreBufferTransformation::RotateScaleShift(const TPaintCoreBufferView
   ScaleShiftGray16(mask, result, MakeMapping(mask.Width, mask.Height, plan.Width, plan.Height, plan.CC, 0), weights);
 }
 
+void TPaintCoreBufferTransformation::Shift(const TPaintCoreBufferView& mask, float fx, float fy,
+                                           TPaintCoreBuffer& result) {
+  if (mask.Format != TZTKColorFormat::Gray16 || mask.IsEmpty() || (fx <= 0 && fy <= 0)) {
+    result.Clear();
+    result.Assign(mask);
+    return;
+  }
+  const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(fx, fy);
+  result.Reshape(mask.Width, mask.Height, mask.Format);
+  PaintCoreDabWalk::ForEachRowBand(mask.Width, mask.Height, [&](int32_t first, int32_t last) {
+    for (int32_t y = first; y < last; ++y) {
+      const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, y));
+      const auto* above = y > 0 ? reinterpret_cast<const uint16_t*>(mask.Pixel(0, y - 1)) : nullptr;
+      TPaintCoreBufferSubsample::ShiftRow(row, above, reinterpret_cast<uint16_t*>(result.Pixel(0, y)), mask.Width,
+                                          weights);
+    }
+  });
+}
+
 TSize TPaintCoreBufferTransformation::RotatedSize(int32_t width, int32_t height, uint16_t angle) {
-  const double rad = Radians(angle);
-  const double c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+  const TSinCos turn = SinCos(angle);
+  const double c = std::fabs(turn.Cos), s = std::fabs(turn.Sin);
   return {RoundToInt32(width * c + height * s + 0.4), RoundToInt32(width * s + height * c + 0.4)};
 }
 

@@ -28,6 +28,9 @@ public:
   // shifted is done in one pass.
   static void RotateScaleShift(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData, float fx,
                                float fy, TPaintCoreBuffer& result);
+  // Gray16 mask shifted by (fx, fy) into result, as TPaintCoreBufferSubsample::Shift does it in
+  // place: a copy when neither is above 0. Result's memory is reused when large enough.
+  static void Shift(const TPaintCoreBufferView& mask, float fx, float fy, TPaintCoreBuffer& result);
   // A new buffer: mask scaled by toScale and turned by toAngle degrees (counter-clockwise on
   // screen), at least 2 x 2. Gray8, Gray16 (0..32768) and RGBA8 masks; another format raises
   // EPaintCoreArgumentError, as does a scale of 0, infinity or NaN (before allocating).

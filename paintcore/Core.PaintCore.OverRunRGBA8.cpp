@@ -45,9 +45,8 @@ VELMIRA_AVX2 inline __m256i Channel(__m256i pixels, int shift, __m256i c, __m256
 }
 
 // Eight pixels whose values are all at most 32768.
-VELMIRA_AVX2 inline void Blend8(const __m256i colour[3], __m256i full, TColorRGBA8* p, const uint16_t* v) {
+VELMIRA_AVX2 inline __m256i Blend8(const __m256i colour[3], __m256i full, const TColorRGBA8* p, __m256i value) {
   const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v)));
   const __m256i zero = _mm256_setzero_si256();
   const __m256i one = _mm256_set1_epi32(0x8000);
   const __m256i alpha = _mm256_srli_epi32(pixels, 24);
@@ -59,25 +58,30 @@ VELMIRA_AVX2 inline void Blend8(const __m256i colour[3], __m256i full, TColorRGB
   // by value / (value + (1 - value) alpha) and gains alpha.
   const __m256i wideAlpha = To16(alpha);
   const __m256i opaque = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(0xFF));
-  const __m256i divisor = _mm256_max_epi32(
-      _mm256_add_epi32(value, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, value), wideAlpha), 15)),
-      _mm256_set1_epi32(1));
-  const __m256i dividend = _mm256_slli_epi32(value, 15);
-  // Both operands are exact in single precision and the rounded quotient is never below the
-  // true one, so one step down where quotient x divisor exceeds the dividend truncates it.
-  __m256i quotient =
-      _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(dividend), _mm256_cvtepi32_ps(divisor)));
-  quotient = _mm256_add_epi32(quotient, _mm256_cmpgt_epi32(_mm256_mullo_epi32(quotient, divisor), dividend));
-  const __m256i t = _mm256_blendv_epi8(quotient, value, opaque);
-  const __m256i gained =
-      _mm256_add_epi32(wideAlpha, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, wideAlpha), value), 15));
-  const __m256i newAlpha = _mm256_blendv_epi8(gained, one, opaque);
+  // Where every pixel is opaque (inside a painted area, most of the time) the division is
+  // not needed.
+  __m256i t = value, newAlpha = one;
+  if (_mm256_movemask_epi8(opaque) != -1) {
+    const __m256i divisor = _mm256_max_epi32(
+        _mm256_add_epi32(value, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, value), wideAlpha), 15)),
+        _mm256_set1_epi32(1));
+    const __m256i dividend = _mm256_slli_epi32(value, 15);
+    // Both operands are exact in single precision and the rounded quotient is never below the
+    // true one, so one step down where quotient x divisor exceeds the dividend truncates it.
+    __m256i quotient =
+        _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(dividend), _mm256_cvtepi32_ps(divisor)));
+    quotient = _mm256_add_epi32(quotient, _mm256_cmpgt_epi32(_mm256_mullo_epi32(quotient, divisor), dividend));
+    t = _mm256_blendv_epi8(quotient, value, opaque);
+    const __m256i gained = _mm256_add_epi32(
+        wideAlpha, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, wideAlpha), value), 15));
+    newAlpha = _mm256_blendv_epi8(gained, one, opaque);
+  }
   const __m256i blended = _mm256_or_si256(
       _mm256_or_si256(Channel(pixels, 0, colour[0], t), _mm256_slli_epi32(Channel(pixels, 8, colour[1], t), 8)),
       _mm256_or_si256(_mm256_slli_epi32(Channel(pixels, 16, colour[2], t), 16), _mm256_slli_epi32(To8(newAlpha), 24)));
   const __m256i taken = _mm256_or_si256(full, _mm256_slli_epi32(To8(value), 24));
   const __m256i result = _mm256_blendv_epi8(_mm256_blendv_epi8(blended, taken, take), pixels, keep);
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), result);
+  return result;
 }
 
 VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
@@ -85,17 +89,30 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const u
   const uint32_t b = PaintCoreKernels::To8(color.B), g = PaintCoreKernels::To8(color.G),
                  r = PaintCoreKernels::To8(color.R);
   const __m256i full = _mm256_set1_epi32(int32_t(b | g << 8 | r << 16));
-  int32_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i)));
-    // Values past full scale (a damaged mask) take the scalar route, whose unsigned
-    // arithmetic wraps in ways not worth copying here.
-    if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(value, _mm256_set1_epi32(0x8000))) != 0)
-      Scalar(color, pixels + i, values + i, 8);
-    else
-      Blend8(colour, full, pixels + i, values + i);
+  const auto values8 = [&](int32_t i) VELMIRA_AVX2 {
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i)));
+  };
+  // Values past full scale (a damaged mask) take the scalar route, whose unsigned arithmetic
+  // wraps in ways not worth copying here.
+  const auto damaged = [](__m256i value) VELMIRA_AVX2 {
+    return _mm256_movemask_epi8(_mm256_cmpgt_epi32(value, _mm256_set1_epi32(0x8000))) != 0;
+  };
+  const auto store = [&](int32_t i, __m256i result) VELMIRA_AVX2 {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), result);
+  };
+  // The short end of a run of eight or more is its last eight pixels, blended before the
+  // groups ahead of them are stored and stored after them: the pixels done twice come out
+  // the same.
+  const int32_t whole = count - count % 8;
+  const bool overlap = whole != count && count >= 8 && !damaged(values8(count - 8));
+  const __m256i last = overlap ? Blend8(colour, full, pixels + count - 8, values8(count - 8)) : __m256i{};
+  for (int32_t i = 0; i < whole; i += 8) {
+    const __m256i value = values8(i);
+    if (damaged(value)) Scalar(color, pixels + i, values + i, 8);
+    else store(i, Blend8(colour, full, pixels + i, value));
   }
-  Scalar(color, pixels + i, values + i, count - i);
+  if (overlap) store(count - 8, last);
+  else Scalar(color, pixels + whole, values + whole, count - whole);
 }
 
 #undef VELMIRA_AVX2

@@ -8,12 +8,13 @@ namespace PaintCoreDabWalk {
 
 std::atomic<TZTKParallelMode> ParallelMode{TZTKParallelMode::MultiThreaded};
 
-void ForEachRowBand(int32_t width, int32_t height, const std::function<void(int32_t first, int32_t last)>& rows) {
-  if (height <= 0 || width <= 0) return;
-  if (int64_t(width) * height < ParallelPixels || height < 2 || ParallelMode.load() != TZTKParallelMode::MultiThreaded) {
-    rows(0, height);
-    return;
-  }
+bool OnThePool(int32_t width, int32_t height) {
+  return int64_t(width) * height >= ParallelPixels && height >= 2 &&
+         ParallelMode.load() == TZTKParallelMode::MultiThreaded;
+}
+
+void ForEachRowBandOnThePool(int32_t width, int32_t height,
+                             const std::function<void(int32_t first, int32_t last)>& rows) {
   // Bands of about 4096 pixels: enough work per band to pay for handing it out.
   const int64_t grain = std::max<int64_t>(1, 4096 / width);
   ZTKRunRanges(height, grain, [&](int64_t first, int64_t last) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace PaintCoreDabWalk {
 
@@ -15,8 +16,20 @@ namespace PaintCoreDabWalk {
 // SingleThreaded.
 inline constexpr int64_t ParallelPixels = 64 * 64;
 extern std::atomic<TZTKParallelMode> ParallelMode;
+
+// Whether ForEachRowBand hands an area of width x height to the pool.
+bool OnThePool(int32_t width, int32_t height);
+// ForEachRowBand's walk on the pool.
+void ForEachRowBandOnThePool(int32_t width, int32_t height,
+                             const std::function<void(int32_t first, int32_t last)>& rows);
+
 // Runs rows(first, last) over [0, height): in bands on the engine's pool for a large area,
-// else at once on the calling thread.
-void ForEachRowBand(int32_t width, int32_t height, const std::function<void(int32_t first, int32_t last)>& rows);
+// else at once on the calling thread (a small dab's walk wraps nothing in a function object).
+template <class F>
+void ForEachRowBand(int32_t width, int32_t height, F&& rows) {
+  if (height <= 0 || width <= 0) return;
+  if (OnThePool(width, height)) ForEachRowBandOnThePool(width, height, std::forward<F>(rows));
+  else rows(0, height);
+}
 
 }  // namespace PaintCoreDabWalk

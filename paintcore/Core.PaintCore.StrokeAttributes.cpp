@@ -1,5 +1,6 @@
 #include "paintcore/Core.PaintCore.StrokeAttributes.h"
 
+#include "paintcore/Core.PaintCore.OverRunRGBA16.h"
 #include "paintcore/Core.PaintCore.OverRunRGBA8.h"
 
 #include <algorithm>
@@ -138,6 +139,18 @@ TPaintCoreMergeSlot<TColorRGB16, Px> Lookup(A attribute, bool keepAlpha) {
   return table[keepAlpha ? 1 : 0][index < table[0].size() ? index : 0];
 }
 
+// The plain blend's runs, most of every stroke on a layer with alpha, go through the run
+// kernel R that uses the CPU's vector unit where it has one.
+template <class Px, void (*R)(const TColorRGB16&, Px*, const uint16_t*, int32_t)>
+TPaintCoreMergeSlot<TColorRGB16, Px> WithVectorRun(A attribute, bool keepAlpha) {
+  TPaintCoreMergeSlot<TColorRGB16, Px> slot = Lookup<Px>(attribute, keepAlpha);
+  if (slot.Pixel == Lookup<Px>(A::None, false).Pixel)
+    slot.Run = [](const TPaintCoreMergeContext&, const TColorRGB16& c, Px* p, const uint16_t* v, int32_t n) {
+      R(c, p, v, n);
+    };
+  return slot;
+}
+
 template <class T, std::size_t... I>
 int32_t ChannelOf(A attribute, int32_t s, int32_t d, std::index_sequence<I...>) {
   using TFormula = int32_t (*)(int32_t, int32_t);
@@ -152,20 +165,13 @@ TPaintCoreMergeSlot<TColorRGB16, TColorRGB16> StrokeAttributeProcRGB16(A attribu
   return Lookup<TColorRGB16>(attribute, keepAlpha);
 }
 TPaintCoreMergeSlot<TColorRGB16, TColorRGBA16> StrokeAttributeProcRGBA16(A attribute, bool keepAlpha) {
-  return Lookup<TColorRGBA16>(attribute, keepAlpha);
+  return WithVectorRun<TColorRGBA16, &PaintCoreOverRunRGBA16::Run>(attribute, keepAlpha);
 }
 TPaintCoreMergeSlot<TColorRGB16, TColorRGB8> StrokeAttributeProcRGB8(A attribute, bool keepAlpha) {
   return Lookup<TColorRGB8>(attribute, keepAlpha);
 }
 TPaintCoreMergeSlot<TColorRGB16, TColorRGBA8> StrokeAttributeProcRGBA8(A attribute, bool keepAlpha) {
-  TPaintCoreMergeSlot<TColorRGB16, TColorRGBA8> slot = Lookup<TColorRGBA8>(attribute, keepAlpha);
-  // The plain blend's runs, most of every stroke on an 8-bit layer, go through the kernel
-  // that uses the CPU's vector unit where it has one.
-  if (slot.Pixel == Lookup<TColorRGBA8>(A::None, false).Pixel)
-    slot.Run = [](const TPaintCoreMergeContext&, const TColorRGB16& c, TColorRGBA8* p, const uint16_t* v, int32_t n) {
-      PaintCoreOverRunRGBA8::Run(c, p, v, n);
-    };
-  return slot;
+  return WithVectorRun<TColorRGBA8, &PaintCoreOverRunRGBA8::Run>(attribute, keepAlpha);
 }
 
 int32_t StrokeAttributeChannel16(A attribute, int32_t s, int32_t d) {

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <initializer_list>
@@ -86,6 +87,26 @@ void Walk(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harde
   WalkOver<P>(mask, context, context.Pixel(), harden, pixel);
 }
 
+// The first index from i (at most n) whose amount is not 0, and the first whose amount is 0;
+// four amounts at a time where they allow.
+inline int32_t SkipZeroAmounts(const uint16_t* amounts, int32_t i, int32_t n) {
+  for (uint64_t w; i + 4 <= n; i += 4) {
+    std::memcpy(&w, amounts + i, sizeof(w));
+    if (w != 0) break;
+  }
+  while (i < n && amounts[i] == 0) ++i;
+  return i;
+}
+inline int32_t SkipCoveredAmounts(const uint16_t* amounts, int32_t i, int32_t n) {
+  for (uint64_t w; i + 4 <= n; i += 4) {
+    std::memcpy(&w, amounts + i, sizeof(w));
+    // Set where a 16-bit lane is 0 (exact as to whether any is).
+    if (((w - 0x0001000100010001u) & ~w & 0x8000800080008000u) != 0) break;
+  }
+  while (i < n && amounts[i] != 0) ++i;
+  return i;
+}
+
 // The walk of Walk in stretches: amount(uint32_t value, int32_t x, int32_t y) of every
 // covered pixel (at most 0xFFFF), then run(P* pixels, const uint16_t* amounts, int32_t count)
 // for each stretch of a row whose amounts are not 0. Pixels with amount 0 are left to
@@ -100,8 +121,12 @@ void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool h
   TPaintCoreBuffer& selection = context.Selection();
   const int32_t width = static_cast<int32_t>(bounds.Width());
   constexpr int32_t Chunk = 256;
-  ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+  // The depth and the hardening are fixed per dab, so that the loop that finds the amounts
+  // has no branch of its own to take.
+  const auto rows = [&]<TPaintCoreSelectionDepth D, bool Harden>() {
     ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), [&](int32_t first, int32_t last) {
+      // A copy of its own, which the stores below cannot touch: the loop keeps it in registers.
+      const A bandAmount = amount;
       uint16_t amounts[Chunk];
       for (int32_t r = first; r < last; ++r) {
         auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
@@ -111,22 +136,24 @@ void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool h
           const int32_t n = std::min(Chunk, width - start);
           for (int32_t i = 0; i < n; ++i) {
             uint16_t* mi = m + start + i;
-            if (harden) *mi = Harden(*mi);
+            if constexpr (Harden) *mi = PaintCoreDabWalk::Harden(*mi);
             uint16_t value;
-            amounts[i] = PaintCoreMaskValue::Get<D>(s, mi, value)
-                             ? static_cast<uint16_t>(amount(uint32_t(value), bounds.Left + start + i, bounds.Top + r))
-                             : uint16_t(0);
+            const int32_t x = bounds.Left + start + i, y = bounds.Top + r;
+            const bool covered = PaintCoreMaskValue::Get<D>(s, mi, value);
+            amounts[i] = covered ? static_cast<uint16_t>(bandAmount(uint32_t(value), x, y)) : uint16_t(0);
           }
-          for (int32_t i = 0; i < n;) {
-            while (i < n && amounts[i] == 0) ++i;
-            int32_t j = i;
-            while (j < n && amounts[j] != 0) ++j;
-            if (j > i) run(p + start + i, amounts + i, j - i);
-            i = j;
+          for (int32_t i = SkipZeroAmounts(amounts, 0, n); i < n;) {
+            const int32_t j = SkipCoveredAmounts(amounts, i, n);
+            run(p + start + i, amounts + i, j - i);
+            i = SkipZeroAmounts(amounts, j, n);
           }
         }
       }
     });
+  };
+  ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+    if (harden) rows.template operator()<D, true>();
+    else rows.template operator()<D, false>();
   });
 }
 

@@ -18,15 +18,24 @@ TPaintCoreFeatures TPaintCoreBrushTypeCircular::Features() const {
           ImpastoMethod,  ImpastoDepth};
 }
 
+void TPaintCoreBrushTypeCircular::PaintReady() {
+  TPaintCoreBrushTypeStroke::PaintReady();
+  FScaledMasks.Clear();
+}
+
 void TPaintCoreBrushTypeCircular::PaintDab() {
   TPaintCoreBrushTypeStroke::PaintDab();
   ForEachMirrorCopy([this](TPaintCorePaintSettingsRepaintAxis axis) {
     const TPaintCoreBufferView brush = FPaintData->BrushData()->Mask().View();
     if (FMirror == nullptr || FMirror->FlipDirection() == TPaintCoreFlipDirection::None) {
-      // Scaled and shifted in one pass.
+      // A scaled form kept from an earlier dab of the size is only shifted; else scaled and
+      // shifted in one pass.
       const bool shift = TPaintCoreBufferSubsample::Subsampled(*FPaintData, FCurrentPaintPoint);
-      TPaintCoreBufferTransformation::RotateScaleShift(brush, *FPaintData, shift ? FCurrentPaintPoint.XFrac : 0.0f,
-                                                       shift ? FCurrentPaintPoint.YFrac : 0.0f, FMask);
+      const float fx = shift ? FCurrentPaintPoint.XFrac : 0.0f, fy = shift ? FCurrentPaintPoint.YFrac : 0.0f;
+      if (const TPaintCoreBuffer* scaled = FScaledMasks.Scaled(brush, *FPaintData))
+        TPaintCoreBufferTransformation::Shift(scaled->View(), fx, fy, FMask);
+      else
+        TPaintCoreBufferTransformation::RotateScaleShift(brush, *FPaintData, fx, fy, FMask);
     } else {
       TPaintCoreBufferTransformation::RotateScale(brush, *FPaintData, FMask);
       TPaintCoreBufferTransformation::Flip(FMask, FMirror->FlipDirection());

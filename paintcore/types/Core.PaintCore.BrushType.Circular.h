@@ -3,6 +3,7 @@
 // settings, copied, turned, scaled, flipped and shifted to the sub-pixel position for every
 // dab and mirror copy, and handed to the brush method through the renderer.
 
+#include "paintcore/Core.PaintCore.ScaledMasks.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Stroke.h"
 
 class TPaintCoreBrushTypeCircular : public TPaintCoreBrushTypeStroke {
@@ -13,6 +14,7 @@ public:
 
   TPaintCoreType ID() const override { return TypeID; }
   TPaintCoreFeatures Features() const override;
+  void PaintReady() override;
   void PaintDab() override;
   // The mask at the brush's nominal size and angle; hardness is left to the profile.
   std::shared_ptr<TPaintCoreBrushData> BuildBrushData(const TPaintCorePaintSettings& settings, bool preview) override;
@@ -20,4 +22,6 @@ public:
 private:
   // The dab's mask, in memory kept from dab to dab.
   TPaintCoreBuffer FMask;
+  // The stroke's mask scaled to the working sizes met so far.
+  TPaintCoreScaledMasks FScaledMasks;
 };

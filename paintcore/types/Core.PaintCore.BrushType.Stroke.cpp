@@ -142,16 +142,27 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
     const int64_t perUnit = RoundToInt64(double(stop[k] - current[k]) / double(length) * 65536);
     increment[k] = RoundToInt64(double(perUnit) / 65536 * StepAA);
   }
-  for (int64_t travelled = 0; travelled < length; travelled += StepAA) {
-    FPixelDistanceAA += StepAA;
-    if (FPixelDistanceAA >= distance) {
-      const auto unit = [](int64_t v) { return static_cast<float>(double(v) / 65536); };
-      PaintPoint(TPaintCorePaintPoint::Create(unit(current[0]), unit(current[1]),
-                                              std::clamp(unit(current[2]), 0.0f, 1.0f), unit(current[3]),
-                                              std::clamp(unit(current[4]), 0.0f, 1.0f)));
-      FPixelDistanceAA = 0;
-      distance = CurrentAntiAliasSpacing();
+  // Step n of ceil(length / StepAA) lies at start + n increments, and the distance grows by
+  // StepAA per step: jump straight to the next step that reaches the spacing instead of
+  // visiting the steps between.
+  const int64_t steps = (length + StepAA - 1) / StepAA;
+  for (int64_t n = 0; n < steps;) {
+    const int64_t need = int64_t(distance) - FPixelDistanceAA;
+    const int64_t skip = need <= StepAA ? 0 : (need - 1) / StepAA;
+    if (n + skip >= steps) {
+      FPixelDistanceAA = ClampToInt32(FPixelDistanceAA + (steps - n) * StepAA);
+      return;
     }
+    n += skip;
+    for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k] * skip;
+    FPixelDistanceAA = ClampToInt32(FPixelDistanceAA + (skip + 1) * StepAA);
+    const auto unit = [](int64_t v) { return static_cast<float>(double(v) / 65536); };
+    PaintPoint(TPaintCorePaintPoint::Create(unit(current[0]), unit(current[1]),
+                                            std::clamp(unit(current[2]), 0.0f, 1.0f), unit(current[3]),
+                                            std::clamp(unit(current[4]), 0.0f, 1.0f)));
+    FPixelDistanceAA = 0;
+    distance = CurrentAntiAliasSpacing();
     for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k];
+    ++n;
   }
 }

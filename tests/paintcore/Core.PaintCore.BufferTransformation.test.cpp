@@ -3,7 +3,10 @@
 #include "paintcore/Core.PaintCore.BufferSubsample.h"
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.Mirror.h"
+#include "paintcore/Core.PaintCore.PaintData.h"
+#include "paintcore/Core.PaintCore.Random.h"
 #include "paintcore/Core.PaintCore.RowBands.h"
+#include "paintcore/Core.PaintCore.ScaledMasks.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +156,17 @@ uint64_t HashOf(const TPaintCoreBuffer& b) {
   return h;
 }
 
+// Runs check on one thread and with row bands on the pool, then restores the switch.
+template <class F>
+void OnOneThreadAndOnThePool(F check) {
+  const TZTKParallelMode mode = PaintCoreDabWalk::ParallelMode.load();
+  for (const TZTKParallelMode walk : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+    PaintCoreDabWalk::ParallelMode = walk;
+    check();
+  }
+  PaintCoreDabWalk::ParallelMode = mode;
+}
+
 // Pins the exact values of the unrotated bilinear Gray16 scaling and of the sub-pixel shift,
 // on one thread and in row bands on the pool (masks of 64 x 64 pixels and more).
 TEST(BufferTransformation, Gray16ScaleAndShiftKeepTheirValues) {
@@ -172,12 +186,10 @@ TEST(BufferTransformation, Gray16ScaleAndShiftKeepTheirValues) {
       {401, 401, 0.41f, 0.6f, 0.2f, 0x5a93529543c2296eull, 0x4cbfe343ab3aa3b7ull, 0x9d2c24e3f91971bbull},
       {150, 90, 2.3f, 0.01f, 0.99f, 0xf01feebc62d894c2ull, 0xf01feebc62d894c2ull, 0x7f00de3ca90c8520ull},
   };
-  const TZTKParallelMode mode = PaintCoreDabWalk::ParallelMode.load();
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " at " << c.Scale);
     const TPaintCoreBuffer mask = NoiseGray16(c.W, c.H, uint32_t(c.W * 31 + c.H));
-    for (const TZTKParallelMode walk : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
-      PaintCoreDabWalk::ParallelMode = walk;
+    OnOneThreadAndOnThePool([&] {
       TPaintCoreBuffer scaled = TX::RotateScale(mask.View(), c.Scale, 0, TPaintCoreQuality::Linear);
       EXPECT_EQ(HashOf(scaled), c.Scaled);
       TPaintCoreBuffer into = TPaintCoreBuffer::Create(scaled.Width(), scaled.Height(), TZTKColorFormat::Gray16);
@@ -185,9 +197,95 @@ TEST(BufferTransformation, Gray16ScaleAndShiftKeepTheirValues) {
       EXPECT_EQ(HashOf(into), c.Into);
       TPaintCoreBufferSubsample::Shift(scaled, c.Fx, c.Fy);
       EXPECT_EQ(HashOf(scaled), c.Shifted);
-    }
+    });
   }
-  PaintCoreDabWalk::ParallelMode = mode;
+}
+
+// Paint data of a stroke whose brush was built at strokeSize, sized and turned per dab.
+struct TScaledMaskStroke {
+  explicit TScaledMaskStroke(uint16_t strokeSize, TPaintCoreQuality quality = TPaintCoreQuality::Linear) {
+    TPaintCorePaintSettings settings;
+    settings.BrushSettings.Size_Size = strokeSize;
+    Data.Setup(settings, nullptr, quality, {TPaintCoreFeature::Size, TPaintCoreFeature::Angle});
+  }
+  TPaintCoreRandom Random;
+  TPaintCorePaintData Data{Random};
+};
+
+// A stroke's scaled mask forms, kept by working size and shifted into the dab's mask, against
+// the one pass that scales and shifts: the same pixels for sizes met for the first time and
+// again, with and without a shift, on one thread and in row bands on the pool.
+TEST(PaintCoreScaledMasks, KeptFormsShiftToTheOnePassPixels) {
+  TScaledMaskStroke stroke(101);
+  TPaintCorePaintData& data = stroke.Data;
+  const TPaintCoreBuffer mask = NoiseGray16(101, 101, 77);
+  struct TDab {
+    uint16_t Size;
+    float Fx, Fy;
+  };
+  const TDab dabs[] = {{60, 0.25f, 0.5f}, {60, 0.0f, 0.0f}, {33, 0.9f, 0.1f}, {60, 0.5f, 0.0f}, {250, 0.1f, 0.7f},
+                       {33, 0.0f, 0.4f},  {7, 0.6f, 0.6f},  {1, 0.3f, 0.2f},  {250, 0.0f, 0.0f}, {7, 0.6f, 0.6f}};
+  OnOneThreadAndOnThePool([&] {
+    TPaintCoreScaledMasks forms;
+    TPaintCoreBuffer expected, actual;
+    for (const TDab& dab : dabs) {
+      SCOPED_TRACE(testing::Message() << dab.Size << " at " << dab.Fx << ", " << dab.Fy);
+      data.BrushSettings().Size_Size = dab.Size;
+      TX::RotateScaleShift(mask.View(), data, dab.Fx, dab.Fy, expected);
+      const TPaintCoreBuffer* form = forms.Scaled(mask.View(), data);
+      ASSERT_NE(form, nullptr);
+      TX::Shift(form->View(), dab.Fx, dab.Fy, actual);
+      EXPECT_EQ(HashOf(actual), HashOf(expected));
+    }
+    EXPECT_EQ(forms.Count(), 5u);
+  });
+}
+
+TEST(PaintCoreScaledMasks, TurnedUnscaledAndNearestDabsAndOtherMasksGoTheUsualWay) {
+  TScaledMaskStroke stroke(40);
+  TPaintCorePaintData& data = stroke.Data;
+  const TPaintCoreBuffer mask = NoiseGray16(40, 40, 3);
+  TPaintCoreScaledMasks forms;
+  EXPECT_EQ(forms.Scaled(mask.View(), data), nullptr);  // the stroke's own size
+  data.BrushSettings().Size_Size = 30;
+  data.SetAngle(45);
+  EXPECT_EQ(forms.Scaled(mask.View(), data), nullptr);
+  data.SetAngle(0);
+  const TPaintCoreBuffer rgba = TPaintCoreBuffer::Create(40, 40, TZTKColorFormat::RGBA8);
+  EXPECT_EQ(forms.Scaled(rgba.View(), data), nullptr);
+  ASSERT_NE(forms.Scaled(mask.View(), data), nullptr);
+  EXPECT_EQ(forms.Count(), 1u);
+  // Another mask drops the forms of the first.
+  const TPaintCoreBuffer other = NoiseGray16(40, 40, 4);
+  const TPaintCoreBuffer* form = forms.Scaled(other.View(), data);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(forms.Count(), 1u);
+  TPaintCoreBuffer expected;
+  TX::RotateScale(other.View(), data, expected);
+  EXPECT_EQ(HashOf(*form), HashOf(expected));
+  forms.Clear();
+  EXPECT_EQ(forms.Count(), 0u);
+  TScaledMaskStroke nearest(40, TPaintCoreQuality::Nearest);
+  nearest.Data.BrushSettings().Size_Size = 30;
+  EXPECT_EQ(forms.Scaled(mask.View(), nearest.Data), nullptr);
+}
+
+// Forms past the cap are dropped and made anew: the kept bytes stay under it.
+TEST(PaintCoreScaledMasks, KeepsNoMoreThanItsCap) {
+  TScaledMaskStroke stroke(999);
+  TPaintCorePaintData& data = stroke.Data;
+  const TPaintCoreBuffer mask = TPaintCoreBuffer::Create(999, 999, TZTKColorFormat::Gray16);
+  TPaintCoreScaledMasks forms;
+  std::size_t dropped = 0;
+  for (uint16_t size = 990; size > 700; size -= 10) {
+    data.BrushSettings().Size_Size = size;
+    const std::size_t before = forms.Count();
+    ASSERT_NE(forms.Scaled(mask.View(), data), nullptr);
+    EXPECT_LE(forms.Bytes(), TPaintCoreScaledMasks::MaxBytes);
+    if (forms.Count() <= before) ++dropped;
+  }
+  // About 1.9 to 1 MB each: the forms of 29 sizes are dropped a few times.
+  EXPECT_GE(dropped, 2u);
 }
 
 TEST(BufferSubsample, ShiftsByTheFraction) {

@@ -1,6 +1,7 @@
 #include "paintcore/Core.PaintCore.OverRunRGBA8.h"
 
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
+#include "tests/paintcore/Core.PaintCore.OverRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -37,19 +38,7 @@ TOverRunCase EveryAlphaAndValue() {
 }
 
 void ExpectSameAsPixelKernel(PaintCoreOverRunRGBA8::TRunProc run, const TOverRunCase& table, const TColorRGB16& colour) {
-  std::vector<TColorRGBA8> expected = table.Pixels, actual = table.Pixels;
-  for (std::size_t i = 0; i < expected.size(); ++i) BlendRGB16OnRGBA8(colour, expected[i], table.Values[i]);
-  run(colour, actual.data(), table.Values.data(), static_cast<int32_t>(actual.size()));
-  std::size_t mismatches = 0;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (expected[i] == actual[i]) continue;
-    if (++mismatches <= 5)
-      ADD_FAILURE() << "pixel " << i << " alpha " << int(table.Pixels[i].A) << " value " << table.Values[i] << ": "
-                    << int(actual[i].B) << "," << int(actual[i].G) << "," << int(actual[i].R) << "," << int(actual[i].A)
-                    << " instead of " << int(expected[i].B) << "," << int(expected[i].G) << "," << int(expected[i].R)
-                    << "," << int(expected[i].A);
-  }
-  EXPECT_EQ(mismatches, 0u);
+  ExpectRunMatchesPixelKernel(run, &BlendRGB16OnRGBA8, table.Pixels, table.Values, colour);
 }
 
 const TColorRGB16 OverRunColours[] = {{0, 0, 0}, {32768, 32768, 32768}, {12000, 32767, 1}, {40000, 65535, 5}};
@@ -77,6 +66,13 @@ TEST(PaintCoreOverRunRGBA8, ChosenRoutineAndTheStrokeSlotMatchThePixelKernel) {
     procs.Merge(procs.MergeBlendExRGBA8, colour, expected[i], table.Values[i]);
   procs.MergeRun(procs.MergeBlendExRGBA8, colour, actual.data(), table.Values.data(), int32_t(actual.size()));
   EXPECT_TRUE(expected == actual);
+}
+
+TEST(PaintCoreOverRunRGBA8, ShortRunsTouchOnlyTheirOwnPixels) {
+  const PaintCoreOverRunRGBA8::TRunProc vector = PaintCoreOverRunRGBA8::Vector();
+  if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
+  const TOverRunCase table = EveryAlphaAndValue();
+  ExpectShortRunsTouchOnlyTheirOwnPixels(vector, &BlendRGB16OnRGBA8, table.Pixels, table.Values);
 }
 
 }  // namespace

@@ -107,16 +107,21 @@ TEST_F(PaintCoreDabWalkRunsTest, StretchesMergeWhatThePixelWalkMerges) {
         TPaintCoreRegistry registry;
         TPaintCoreRendererContext context(registry);
         context.Setup(&PaintData);
-        // A dab of 281 columns, wider than the walk's stretch buffer, cut by the layer's left edge.
-        context.Initialize(130, 150, 281, 97, 1);
-        ASSERT_GT(context.Offset().X, 0);
-        TPaintCoreBuffer mask = TPaintCoreBuffer::Create(281, 97, TZTKColorFormat::Gray16);
-        uint32_t seed = 5;
-        auto* m = reinterpret_cast<uint16_t*>(mask.Data());
-        for (int32_t i = 0; i < 281 * 97; ++i) m[i] = Next(seed) % 5 == 0 ? 0 : uint16_t(Next(seed) % 32769);
-        PaintCoreDabWalk::ForLayerFormat(context, "test",
-                                         [&]<class P>() { ExpectSameWalks<P>(context, mask, harden); });
-        context.Finalize();
+        // A dab of 281 columns, wider than the walk's stretch buffer, cut by the layer's left
+        // edge; one cut by the right and bottom edges; a small one inside.
+        struct TDab {
+          int32_t X, Y, W, H;
+        };
+        for (const TDab dab : {TDab{130, 150, 281, 97}, TDab{280, 290, 45, 33}, TDab{150, 100, 13, 9}}) {
+          context.Initialize(dab.X, dab.Y, dab.W, dab.H, 1);
+          TPaintCoreBuffer mask = TPaintCoreBuffer::Create(dab.W, dab.H, TZTKColorFormat::Gray16);
+          uint32_t seed = 5;
+          auto* m = reinterpret_cast<uint16_t*>(mask.Data());
+          for (int32_t i = 0; i < dab.W * dab.H; ++i) m[i] = Next(seed) % 5 == 0 ? 0 : uint16_t(Next(seed) % 32769);
+          PaintCoreDabWalk::ForLayerFormat(context, "test",
+                                           [&]<class P>() { ExpectSameWalks<P>(context, mask, harden); });
+          context.Finalize();
+        }
         PaintData.Clear();
       }
 }

@@ -1,5 +1,6 @@
 #include "paintcore/types/Core.PaintCore.BrushType.Stroke.h"
 
+#include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Random.h"
 #include "paintcore/Core.PaintCore.Registry.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,12 +19,17 @@ class TProbeType : public TPaintCoreBrushTypeStroke {
 public:
   using TPaintCoreBrushTypeStroke::TPaintCoreBrushTypeStroke;
   TPaintCoreType ID() const override { return 99; }
-  bool PrepareDab() override { return Accept; }
+  bool PrepareDab() override {
+    // Sizes taken in turn, as a pressure-driven size would give.
+    if (!Sizes.empty()) FPaintData->BrushSettings().Size_Size = Sizes[Dabs.size() % Sizes.size()];
+    return Accept;
+  }
   void PaintDab() override {
     TPaintCoreBrushTypeStroke::PaintDab();
     Dabs.push_back(FCurrentPaintPoint);
   }
   std::vector<TPaintCorePaintPoint> Dabs;
+  std::vector<uint16_t> Sizes;
   bool Accept = true;
 };
 
@@ -182,6 +189,81 @@ TEST_F(PaintCoreBrushTypeStrokeTest, WalksLeftOfAndAboveTheOriginAndAcrossTheWho
       EXPECT_EQ(Type.Dabs[i].XPos, Type.Dabs[i].YPos);
     }
     EXPECT_LE(Type.Dabs.back().XPos, 32767);
+  }
+}
+
+// The anti-aliased walk one step of 655/65536 pixel at a time: the dabs it places and the
+// distance it carries, to hold the walk's jumps to.
+struct TStepWalk {
+  uint8_t Spacing, MinSpacing;
+  std::vector<uint16_t> Sizes;
+  uint16_t Previous;
+  int32_t Distance = TPaintCoreBrushTypeStroke::FirstDistanceAA;
+  std::vector<TPaintCorePaintPoint> Dabs;
+
+  void Segment(const TPaintCorePaintInput& from, const TPaintCorePaintInput& to) {
+    int64_t current[5] = {from.XPosition, from.YPosition, from.Pressure, from.Direction, from.Speed};
+    const int64_t stop[5] = {to.XPosition, to.YPosition, to.Pressure, to.Direction, to.Speed};
+    const double dx = double(stop[0] - current[0]), dy = double(stop[1] - current[1]);
+    const int64_t length = RoundToInt64(std::sqrt(dx * dx + dy * dy));
+    if (length <= 0) return;
+    int64_t increment[5];
+    for (int k = 0; k < 5; ++k)
+      increment[k] = RoundToInt64(double(RoundToInt64(double(stop[k] - current[k]) / double(length) * 65536)) /
+                                  65536 * TPaintCoreBrushTypeStroke::StepAA);
+    int32_t spacing = TPaintCoreBrushTypeStroke::AntiAliasSpacing(Previous, Spacing, MinSpacing);
+    for (int64_t travelled = 0; travelled < length; travelled += TPaintCoreBrushTypeStroke::StepAA) {
+      Distance += TPaintCoreBrushTypeStroke::StepAA;
+      if (Distance >= spacing) {
+        const auto unit = [](int64_t v) { return static_cast<float>(double(v) / 65536); };
+        Dabs.push_back(TPaintCorePaintPoint::Create(unit(current[0]), unit(current[1]),
+                                                    std::clamp(unit(current[2]), 0.0f, 1.0f), unit(current[3]),
+                                                    std::clamp(unit(current[4]), 0.0f, 1.0f)));
+        Previous = Sizes[(Dabs.size() - 1) % Sizes.size()];
+        Distance = 0;
+        spacing = TPaintCoreBrushTypeStroke::AntiAliasSpacing(Previous, Spacing, MinSpacing);
+      }
+      for (int k = 0; k < 5; ++k) current[k] += increment[k];
+    }
+  }
+};
+
+TEST_F(PaintCoreBrushTypeStrokeTest, TheAntiAliasedWalkPlacesTheDabsOfItsSteps) {
+  struct TCase {
+    std::vector<uint16_t> Sizes;
+    uint8_t Spacing, MinSpacing;
+    std::vector<TPaintCorePaintInput> Points;
+  };
+  const auto point = [](int32_t x, int32_t y, int32_t pressure, int32_t direction) {
+    return TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, x, y, pressure, direction, 65536 - pressure);
+  };
+  const TCase cases[] = {
+      {{5}, 25, 1, {At(10, 10), At(300.3, 41.7), At(12.25, 200.5), At(12.5, 200.5)}},
+      {{20}, 25, 1, {At(10, 10), At(13, 10), At(13.5, 10), At(13.5, 10), At(50, 10.01)}},
+      {{3, 40, 7, 120}, 25, 1, {At(-50.5, -3.3), At(400.8, 250.1), At(-20, 600), At(-19.99, 600.01)}},
+      {{400}, 25, 10, {At(0, 0), At(1000, 700), At(-1000, -700)}},
+      {{999}, 250, 1, {At(-32767, -32767), At(32767, 32767)}},
+      {{131}, 2, 1, {At(0, 0), At(500, 3)}},  // a spacing of exactly 136 steps
+      {{1, 2}, 1, 0, {point(65536, 65536, 0, 0), point(80 * 65536 + 1, 3 * 65536 - 7, 65536, 300000),
+                      point(-5 * 65536, 90 * 65536, 30000, -200000)}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const TCase& c = cases[i];
+    Type.Dabs.clear();
+    Type.Sizes = c.Sizes;
+    Start(true, c.Sizes[0], c.Spacing, c.MinSpacing, c.Points[0]);
+    TStepWalk steps{c.Spacing, c.MinSpacing, c.Sizes, c.Sizes[0], TPaintCoreBrushTypeStroke::FirstDistanceAA, {}};
+    for (std::size_t k = 1; k < c.Points.size(); ++k) {
+      Type.PaintTo(c.Points[k]);
+      steps.Segment(c.Points[k - 1], c.Points[k]);
+      EXPECT_EQ(Type.PixelDistanceAA(), steps.Distance) << i << " " << k;
+    }
+    ASSERT_EQ(Type.Dabs.size(), steps.Dabs.size()) << i;
+    for (std::size_t k = 0; k < steps.Dabs.size(); ++k) {
+      const TPaintCorePaintPoint &a = Type.Dabs[k], &b = steps.Dabs[k];
+      EXPECT_TRUE(a == b) << i << " dab " << k << ": " << a.XPos << " " << a.XFrac << " / " << b.XPos << " "
+                          << b.XFrac;
+    }
   }
 }
 

@@ -1,0 +1,86 @@
+#include "paintcore/Core.PaintCore.BilinearRowGray16.h"
+
+#include <algorithm>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VELMIRA_BILINEAR_ROW_AVX2 1
+#endif
+
+namespace PaintCoreBilinearRowGray16 {
+
+namespace {
+
+inline int64_t Lerp(int64_t a, int64_t b, int64_t f) { return a + ((f * (b - a)) >> 16); }
+
+}  // namespace
+
+void Scalar(const uint16_t* top, const uint16_t* bottom, const int32_t* index, const int32_t* frac, uint32_t fv,
+            uint16_t* out, int32_t count) {
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t i = index[k];
+    const int64_t fu = frac[k];
+    const int64_t t = Lerp(top[i], top[i + 1], fu), b = Lerp(bottom[i], bottom[i + 1], fu);
+    out[k] = static_cast<uint16_t>(std::clamp<int64_t>(Lerp(t, b, fv), 0, 32768));
+  }
+}
+
+#if VELMIRA_BILINEAR_ROW_AVX2
+
+namespace {
+
+#define VELMIRA_AVX2 __attribute__((target("avx2")))
+
+// Lerp(a, b, f) = floor((65536 a + f (b - a)) / 65536) = (a (65536 - f) + b f) >> 16: with a,
+// b below 65536 and f in 0..65535 both products and their sum fit in 32 unsigned bits.
+VELMIRA_AVX2 inline __m256i Lerp8(__m256i a, __m256i b, __m256i f) {
+  const __m256i g = _mm256_sub_epi32(_mm256_set1_epi32(65536), f);
+  return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, g), _mm256_mullo_epi32(b, f)), 16);
+}
+
+VELMIRA_AVX2 void RowAVX2(const uint16_t* top, const uint16_t* bottom, const int32_t* index, const int32_t* frac,
+                          uint32_t fv, uint16_t* out, int32_t count) {
+  const __m256i low = _mm256_set1_epi32(0xFFFF);
+  const __m256i v = _mm256_set1_epi32(static_cast<int32_t>(fv));
+  const __m256i full = _mm256_set1_epi32(32768);
+  const auto group = [&](int32_t k) VELMIRA_AVX2 {
+    const __m256i i = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index + k));
+    const __m256i f = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(frac + k));
+    // One 32-bit load per column holds the pixel and its right neighbour.
+    const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(top), i, 2);
+    const __m256i b = _mm256_i32gather_epi32(reinterpret_cast<const int*>(bottom), i, 2);
+    const __m256i ht = Lerp8(_mm256_and_si256(t, low), _mm256_srli_epi32(t, 16), f);
+    const __m256i hb = Lerp8(_mm256_and_si256(b, low), _mm256_srli_epi32(b, 16), f);
+    const __m256i r = _mm256_min_epu32(Lerp8(ht, hb, v), full);
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(r, r), 0x08);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm256_castsi256_si128(packed));
+  };
+  if (count < 8) {
+    Scalar(top, bottom, index, frac, fv, out, count);
+    return;
+  }
+  for (int32_t k = 0; k + 8 <= count; k += 8) group(k);
+  // The last eight again for the short end: the sources are only read, so the pixels done
+  // twice come out the same.
+  if (count % 8 != 0) group(count - 8);
+}
+
+#undef VELMIRA_AVX2
+
+}  // namespace
+
+TRowProc Vector() { return __builtin_cpu_supports("avx2") ? &RowAVX2 : nullptr; }
+
+#else
+
+TRowProc Vector() { return nullptr; }
+
+#endif
+
+void Row(const uint16_t* top, const uint16_t* bottom, const int32_t* index, const int32_t* frac, uint32_t fv,
+         uint16_t* out, int32_t count) {
+  static const TRowProc chosen = Vector() != nullptr ? Vector() : &Scalar;
+  chosen(top, bottom, index, frac, fv, out, count);
+}
+
+}  // namespace PaintCoreBilinearRowGray16

@@ -1,0 +1,112 @@
+#include "paintcore/Core.PaintCore.OverRunRGBA16.h"
+
+#include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VELMIRA_OVER_RUN_AVX2 1
+#endif
+
+namespace PaintCoreOverRunRGBA16 {
+
+void Scalar(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) BlendRGB16OnRGBA16(color, pixels[i], values[i]);
+}
+
+#if VELMIRA_OVER_RUN_AVX2
+
+namespace {
+
+#define VELMIRA_AVX2 __attribute__((target("avx2")))
+
+// Two pixels widened to eight 32-bit lanes (B, G, R, A, B, G, R, A), each lane the scalar
+// kernel's arithmetic; a pixel's value and alpha are repeated in its four lanes. Values and
+// alphas are at most 32768, so every product and sum below fits in 32 bits and stays
+// non-negative: the shifts are floors as the kernel's 64-bit ones.
+VELMIRA_AVX2 inline __m256i Blend2(__m256i pixels, __m256i value, __m256i colour, __m256i alphaLanes) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i one = _mm256_set1_epi32(0x8000);
+  const __m256i alpha = _mm256_shuffle_epi32(pixels, 0xFF);
+  // A full value or a transparent pixel takes the colour with the value as alpha.
+  const __m256i take = _mm256_or_si256(_mm256_cmpeq_epi32(value, one), _mm256_cmpeq_epi32(alpha, zero));
+  const __m256i opaque = _mm256_cmpeq_epi32(alpha, one);
+  // Otherwise the colour replaces the pixel's by value / (value + (1 - value) alpha), an
+  // opaque pixel's by the value, and the alpha grows by (1 - alpha) value.
+  // Where both pixels are opaque (inside a painted area, most of the time) the division is
+  // not needed.
+  __m256i weight = value, newAlpha = one;
+  if (_mm256_movemask_epi8(opaque) != -1) {
+    const __m256i divisor = _mm256_max_epi32(
+        _mm256_add_epi32(value, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, value), alpha), 15)),
+        _mm256_set1_epi32(1));
+    const __m256i dividend = _mm256_slli_epi32(value, 15);
+    // Both operands are exact in single precision and the rounded quotient is never below
+    // the true one's integer part, so one step down where quotient x divisor exceeds the
+    // dividend truncates it.
+    __m256i quotient =
+        _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(dividend), _mm256_cvtepi32_ps(divisor)));
+    quotient = _mm256_add_epi32(quotient, _mm256_cmpgt_epi32(_mm256_mullo_epi32(quotient, divisor), dividend));
+    weight = _mm256_blendv_epi8(quotient, value, opaque);
+    const __m256i gained =
+        _mm256_add_epi32(alpha, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, alpha), value), 15));
+    newAlpha = _mm256_blendv_epi8(gained, one, opaque);
+  }
+  // (p One + (c - p) w) >> 15 = (p (One - w) + c w) >> 15 with w in 0..One.
+  const __m256i mixed = _mm256_srli_epi32(
+      _mm256_add_epi32(_mm256_mullo_epi32(pixels, _mm256_sub_epi32(one, weight)), _mm256_mullo_epi32(colour, weight)),
+      15);
+  const __m256i blended = _mm256_blendv_epi8(mixed, newAlpha, alphaLanes);
+  const __m256i taken = _mm256_blendv_epi8(colour, value, alphaLanes);
+  return _mm256_blendv_epi8(blended, taken, take);
+}
+
+VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
+  const __m256i colour = _mm256_setr_epi32(color.B, color.G, color.R, 0, color.B, color.G, color.R, 0);
+  const __m256i alphaLanes = _mm256_setr_epi32(0, 0, 0, -1, 0, 0, 0, -1);
+  const __m256i full = _mm256_set1_epi32(0x8000);
+  const __m256i fullAlpha = _mm256_set1_epi64x(0x8000);
+  int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    auto* p = reinterpret_cast<__m256i*>(pixels + i);
+    const __m256i low = _mm256_loadu_si256(p), high = _mm256_loadu_si256(p + 1);
+    const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i)));
+    // Values past full scale and damaged alphas take the scalar route, whose arithmetic
+    // wraps and goes negative in ways not worth copying here.
+    const __m256i alphaPast = _mm256_or_si256(_mm256_cmpgt_epi64(_mm256_srli_epi64(low, 48), fullAlpha),
+                                              _mm256_cmpgt_epi64(_mm256_srli_epi64(high, 48), fullAlpha));
+    if (_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(value, full), alphaPast)) != 0) {
+      Scalar(color, pixels + i, values + i, 8);
+      continue;
+    }
+    __m256i result[4];
+    for (int k = 0; k < 4; ++k) {
+      const __m256i half = k < 2 ? low : high;
+      const __m128i two = (k & 1) == 0 ? _mm256_castsi256_si128(half) : _mm256_extracti128_si256(half, 1);
+      const __m256i lanes = _mm256_setr_epi32(2 * k, 2 * k, 2 * k, 2 * k, 2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k + 1);
+      result[k] = Blend2(_mm256_cvtepu16_epi32(two), _mm256_permutevar8x32_epi32(value, lanes), colour, alphaLanes);
+    }
+    // packus interleaves the halves of its operands; the permutation restores pixel order.
+    _mm256_storeu_si256(p, _mm256_permute4x64_epi64(_mm256_packus_epi32(result[0], result[1]), 0xD8));
+    _mm256_storeu_si256(p + 1, _mm256_permute4x64_epi64(_mm256_packus_epi32(result[2], result[3]), 0xD8));
+  }
+  Scalar(color, pixels + i, values + i, count - i);
+}
+
+#undef VELMIRA_AVX2
+
+}  // namespace
+
+TRunProc Vector() { return __builtin_cpu_supports("avx2") ? &RunAVX2 : nullptr; }
+
+#else
+
+TRunProc Vector() { return nullptr; }
+
+#endif
+
+void Run(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
+  static const TRunProc chosen = Vector() != nullptr ? Vector() : &Scalar;
+  chosen(color, pixels, values, count);
+}
+
+}  // namespace PaintCoreOverRunRGBA16

@@ -1,0 +1,22 @@
+#pragma once
+// The run form of the plain blend of one RGB16 colour onto RGBA16 pixels, the kernel under
+// most strokes on 16-bit layers: each pixel p[i] takes the colour with value v[i] exactly as
+// BlendRGB16OnRGBA16 does. On CPUs with AVX2 eight pixels are blended at a time; the result
+// is the same to the bit as the scalar routine's, which serves the other CPUs.
+
+#include "engine/base/ZTK.ColorTypes.h"
+
+#include <cstdint>
+
+namespace PaintCoreOverRunRGBA16 {
+
+using TRunProc = void (*)(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count);
+
+// One pixel after the other through BlendRGB16OnRGBA16.
+void Scalar(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count);
+// The AVX2 routine, or nullptr when the CPU lacks AVX2.
+TRunProc Vector();
+// The fastest routine of the CPU, chosen once.
+void Run(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count);
+
+}  // namespace PaintCoreOverRunRGBA16

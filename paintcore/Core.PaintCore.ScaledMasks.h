@@ -1,0 +1,35 @@
+#pragma once
+// The scaled forms of one stroke's brush mask by working size, each made once: a dab whose
+// size follows the pen comes back to the sizes it had before again and again, and a form
+// kept is only shifted and copied instead of scaled anew.
+
+#include "paintcore/Core.PaintCore.Buffer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+class TPaintCorePaintData;
+
+class TPaintCoreScaledMasks {
+public:
+  // The most bytes of forms kept; past it the forms are dropped and made anew.
+  static constexpr std::size_t MaxBytes = std::size_t(16) << 20;
+
+  // Forgets every form: at stroke start, as the mask and the size it was made for may
+  // change. Another mask than the forms were made of also drops them.
+  void Clear();
+  // TPaintCoreBufferTransformation::RotateScale(mask, paintData, ...) of a Gray16 mask that is
+  // scaled bilinearly and not turned, made on the first call for the working size and kept;
+  // nullptr when the dab needs no scaling, a turn or another quality, or the mask is of
+  // another format (the caller takes the usual way). Valid until the next call or Clear.
+  const TPaintCoreBuffer* Scaled(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
+  std::size_t Count() const { return FForms.size(); }
+  std::size_t Bytes() const { return FBytes; }
+
+private:
+  std::unordered_map<uint16_t, TPaintCoreBuffer> FForms;
+  std::size_t FBytes = 0;
+  // The mask the forms were made of.
+  TPaintCoreBufferView FSource{};
+};
