@@ -1,6 +1,7 @@
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
 
 #include "engine/base/ZTK.Rounding.h"
+#include "engine/ZTK.Executor.h"
 #include "engine/ZTK.ThreadPool.h"
 
 #include <QMouseEvent>
@@ -35,10 +36,6 @@ private:
   int& FCount;
 };
 
-TOVTPreviewPanelPixel* PixelRow(QImage& image, int y) {
-  return reinterpret_cast<TOVTPreviewPanelPixel*>(image.scanLine(y));
-}
-
 // Reading never detaches an image that the preview shares with the buffer.
 const TOVTPreviewPanelPixel* ConstPixelRow(const QImage& image, int y) {
   return reinterpret_cast<const TOVTPreviewPanelPixel*>(image.constScanLine(y));
@@ -62,6 +59,58 @@ void ComposeEach(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixe
 }
 
 int ClampedToRow(int64_t column, int rowLength) { return static_cast<int>(std::clamp<int64_t>(column, 0, rowLength - 1)); }
+
+// Where a preview goes in a back buffer: the part of it that fits, and the two checker row
+// patterns it is composed over.
+struct TComposeTarget {
+  uchar* Bits = nullptr;
+  qsizetype Stride = 0;
+  int Left = 0, Top = 0, Columns = 0, Rows = 0, SquaresSize = 0;
+  // A row whose bit is 0 starts from the one with color2 at column 0.
+  std::vector<TOVTPreviewPanelPixel> Patterns[2];
+
+  // Preview row y composed into its place; touches that row of the back buffer alone.
+  void ComposeRow(const TOVTPreviewPanelPixel* source, int y) const {
+    auto* target = reinterpret_cast<TOVTPreviewPanelPixel*>(Bits + (y + Top) * Stride) + Left;
+    ComposePreviewRow(source, Patterns[CheckerBit(y, SquaresSize)].data(), target, Columns);
+  }
+};
+
+// Gives back the panel's size and the background colour wherever a preview of previewSize at
+// offset leaves it uncovered; a preview larger than the panel is cut to it. Nothing is to be
+// composed when the target's Columns or Rows are 0.
+TComposeTarget PrepareBackBuffer(const TOVTPreviewPanel& panel, QImage& back, QPoint offset, QSize previewSize) {
+  const QSize size(panel.width(), panel.height());
+  if (back.size() != size) {
+    back = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+  }
+  TComposeTarget target;
+  if (back.isNull()) {
+    return target;
+  }
+  target.Left = offset.x();
+  target.Top = offset.y();
+  target.Columns = std::max(std::min(previewSize.width(), back.width() - target.Left), 0);
+  target.Rows = std::max(std::min(previewSize.height(), back.height() - target.Top), 0);
+  if (target.Columns < back.width() || target.Rows < back.height()) {
+    back.fill(QColor::fromRgb(panel.Color() | 0xFF000000));
+  }
+  if (target.Columns == 0 || target.Rows == 0) {
+    return target;
+  }
+  target.Bits = back.bits();
+  target.Stride = back.bytesPerLine();
+  target.SquaresSize = panel.SquaresSize();
+  const int shift = std::clamp(target.SquaresSize, 0, MaxSquaresShift);
+  for (int bit = 0; bit < 2; ++bit) {
+    target.Patterns[bit].resize(static_cast<size_t>(target.Columns));
+    for (int x = 0; x < target.Columns; ++x) {
+      target.Patterns[bit][static_cast<size_t>(x)] = PixelOf(
+          PreviewCheckerColor(x, bit << shift, panel.SquaresColor1(), panel.SquaresColor2(), target.SquaresSize));
+    }
+  }
+  return target;
+}
 
 } // namespace
 
@@ -241,7 +290,12 @@ void TOVTPreviewPanel::InitPreview() {
   FillBuffer();
 }
 
+TOVTPreviewPanel::TComposeStamp TOVTPreviewPanel::ComposeStamp(const QImage& preview, QPoint offset) const {
+  return {preview.cacheKey(), PanelSize(), offset, FColor, FSquaresColor1, FSquaresColor2, FSquaresSize};
+}
+
 void TOVTPreviewPanel::FillBuffer() {
+  FComposedStamp.reset();
   if (!OnGetSourceSize || (!OnGetSourceRow && !OnGetSourceSampledRow)) {
     return;
   }
@@ -267,36 +321,75 @@ void TOVTPreviewPanel::FillBuffer() {
   const int dstWidth = FBuffer.width(), dstHeight = FBuffer.height();
   // The last row of the clip bounds the rows asked for, the row's width the columns read.
   const int lastRow = FRealPos.y() + FRealSize.height() - 1;
-  const bool sampled = static_cast<bool>(OnGetSourceSampledRow);
-  std::vector<TOVTPreviewPanelPixel> row(sampled ? 0 : static_cast<size_t>(rowLength));
+  const bool sameSize = source.size() == FBuffer.size();
   std::vector<int> columns(static_cast<size_t>(dstWidth));
   for (int i = 0; i < dstWidth; ++i) {
-    const int64_t column = source.size() == FBuffer.size() ? int64_t{source.left()} + i
+    const int64_t column = sameSize ? int64_t{source.left()} + i
                            : dstWidth < 2 ? (int64_t{source.left()} + source.left() + source.width() - 1) / 2
                                           : TruncToInt32(source.left() + i * double(source.width()) / dstWidth);
     columns[static_cast<size_t>(i)] = ClampedToRow(column, rowLength);
   }
-  const bool sameSize = source.size() == FBuffer.size();
+  // Buffer rows showing the same source row form a run; each run asks for its row once.
   const double ratio = dstHeight > 1 ? double(source.height()) / dstHeight : 0.0;
-  int previousRow = -1;
+  std::vector<int> sourceRows, runStarts;
   for (int j = 0; j < dstHeight; ++j) {
-    int sourceRow = sameSize ? source.top() + j
-                    : dstHeight > 1 ? TruncToInt32(source.top() + j * ratio)
-                                    : static_cast<int>((int64_t{source.top()} + source.top() + source.height() - 1) / 2);
-    sourceRow = std::clamp(sourceRow, FRealPos.y(), lastRow);
-    TOVTPreviewPanelPixel* destination = PixelRow(FBuffer, j);
-    if (j > 0 && sourceRow == previousRow) {
-      std::memcpy(destination, PixelRow(FBuffer, j - 1), static_cast<size_t>(dstWidth) * sizeof(TOVTPreviewPanelPixel));
-      continue;
+    const int sourceRow = sameSize ? source.top() + j
+                          : dstHeight > 1 ? TruncToInt32(source.top() + j * ratio)
+                                          : static_cast<int>((int64_t{source.top()} + source.top() + source.height() - 1) / 2);
+    sourceRows.push_back(std::clamp(sourceRow, FRealPos.y(), lastRow));
+    if (j == 0 || sourceRows[static_cast<size_t>(j)] != sourceRows[static_cast<size_t>(j) - 1]) {
+      runStarts.push_back(j);
     }
-    previousRow = sourceRow;
-    const std::span<TOVTPreviewPanelPixel> target(destination, static_cast<size_t>(dstWidth));
-    if (sampled) {
-      OnGetSourceSampledRow(sourceRow, columns, target);
-    } else {
-      OnGetSourceRow(sourceRow, row);
-      PreviewSampleRow(row.data(), columns, target);
+  }
+  runStarts.push_back(dstHeight);
+  const int64_t runCount = static_cast<int64_t>(runStarts.size()) - 1;
+  // Rows are written through one pointer taken here: scanLine on the workers would detach.
+  uchar* bits = FBuffer.bits();
+  const qsizetype stride = FBuffer.bytesPerLine();
+  const auto bufferRow = [bits, stride](int j) { return reinterpret_cast<TOVTPreviewPanelPixel*>(bits + j * stride); };
+  const size_t rowBytes = static_cast<size_t>(dstWidth) * sizeof(TOVTPreviewPanelPixel);
+  // The rows of a run after its first are copies of it.
+  const auto copyRun = [&](int64_t run) {
+    const int first = runStarts[static_cast<size_t>(run)], end = runStarts[static_cast<size_t>(run) + 1];
+    for (int j = first + 1; j < end; ++j) {
+      std::memcpy(bufferRow(j), bufferRow(first), rowBytes);
     }
+  };
+  if (!OnGetSourceSampledRow || !FSampledRowsConcurrent) {
+    const bool sampled = static_cast<bool>(OnGetSourceSampledRow);
+    std::vector<TOVTPreviewPanelPixel> row(sampled ? 0 : static_cast<size_t>(rowLength));
+    for (int64_t run = 0; run < runCount; ++run) {
+      const int first = runStarts[static_cast<size_t>(run)];
+      const std::span<TOVTPreviewPanelPixel> target(bufferRow(first), static_cast<size_t>(dstWidth));
+      if (sampled) {
+        OnGetSourceSampledRow(sourceRows[static_cast<size_t>(first)], columns, target);
+      } else {
+        OnGetSourceRow(sourceRows[static_cast<size_t>(first)], row);
+        PreviewSampleRow(row.data(), columns, target);
+      }
+      copyRun(run);
+    }
+    return;
+  }
+  // Each row is composed while it is still in the cache, unless the owner is to draw over the
+  // picture first.
+  const QPoint offset = PreviewCentreOffset(QSizeF(size()), FBuffer.size());
+  const TComposeTarget compose =
+      OnDrawPreview ? TComposeTarget() : PrepareBackBuffer(*this, FComposed, offset, FBuffer.size());
+  const int64_t grain = std::max<int64_t>(1, runCount * ComposeBandRows / dstHeight);
+  ZTKRunRanges(runCount, grain, [&](int64_t begin, int64_t end) {
+    for (int64_t run = begin; run < end; ++run) {
+      const int first = runStarts[static_cast<size_t>(run)], last = runStarts[static_cast<size_t>(run) + 1];
+      OnGetSourceSampledRow(sourceRows[static_cast<size_t>(first)], columns,
+                            std::span<TOVTPreviewPanelPixel>(bufferRow(first), static_cast<size_t>(dstWidth)));
+      copyRun(run);
+      for (int j = first; j < std::min(last, compose.Rows); ++j) {
+        compose.ComposeRow(bufferRow(j), j);
+      }
+    }
+  });
+  if (!OnDrawPreview) {
+    FComposedStamp = ComposeStamp(FBuffer, offset);
   }
 }
 
@@ -315,53 +408,31 @@ void TOVTPreviewPanel::DrawPreview() {
     OnDrawPreview(this);
   }
   FBackBufferOffset = PreviewCentreOffset(QSizeF(size()), FPreview.size());
-  ComposeBackBuffer();
+  if (FComposedStamp && *FComposedStamp == ComposeStamp(FPreview, FBackBufferOffset)) {
+    std::swap(FBackBuffer, FComposed);
+  } else {
+    ComposeBackBuffer();
+  }
+  FComposedStamp.reset();
   update();
 }
 
 void TOVTPreviewPanel::ComposeBackBuffer() {
-  const QSize panel = PanelSize();
-  if (FBackBuffer.size() != panel) {
-    FBackBuffer = panel.isEmpty() ? QImage() : QImage(panel, QImage::Format_RGB32);
-  }
-  if (FBackBuffer.isNull()) {
-    return;
-  }
-  // A preview the owner made larger than the panel is cut to it.
-  const int left = FBackBufferOffset.x(), top = FBackBufferOffset.y();
-  const int columns = FPreview.isNull() ? 0 : std::min(FPreview.width(), FBackBuffer.width() - left);
-  const int rows = FPreview.isNull() ? 0 : std::min(FPreview.height(), FBackBuffer.height() - top);
-  if (columns < FBackBuffer.width() || rows < FBackBuffer.height()) {
-    FBackBuffer.fill(QColor::fromRgb(FColor | 0xFF000000));
-  }
-  if (columns <= 0 || rows <= 0) {
-    return;
-  }
-  if (FPreview.format() != QImage::Format_ARGB32) {
+  if (!FPreview.isNull() && FPreview.format() != QImage::Format_ARGB32) {
     FPreview = FPreview.convertToFormat(QImage::Format_ARGB32);
   }
-  // Two row patterns; a row whose bit is 0 starts from the one with color2 at column 0.
-  std::vector<TOVTPreviewPanelPixel> patterns[2];
-  for (int bit = 0; bit < 2; ++bit) {
-    patterns[bit].resize(static_cast<size_t>(columns));
-    for (int x = 0; x < columns; ++x) {
-      patterns[bit][static_cast<size_t>(x)] = PixelOf(PreviewCheckerColor(x, bit << std::clamp(FSquaresSize, 0, MaxSquaresShift),
-                                                                          FSquaresColor1, FSquaresColor2, FSquaresSize));
-    }
+  const TComposeTarget target = PrepareBackBuffer(*this, FBackBuffer, FBackBufferOffset, FPreview.size());
+  if (target.Columns == 0 || target.Rows == 0) {
+    return;
   }
   // Rows are independent; the owner is not called here, so they may be composed on workers.
-  uchar* backBits = FBackBuffer.bits();
-  const qsizetype backStride = FBackBuffer.bytesPerLine();
   const QImage& preview = FPreview;
-  const int squaresSize = FSquaresSize;
-  TZTKParallel::ForEachClipMT(TRect{0, 0, columns, rows}, TSize{columns, ComposeBandRows}, [&](const TRect& band) {
-    for (int y = band.Top; y < band.Bottom; ++y) {
-      const TOVTPreviewPanelPixel* source = ConstPixelRow(preview, y);
-      const TOVTPreviewPanelPixel* checker = patterns[CheckerBit(y, squaresSize)].data();
-      auto* target = reinterpret_cast<TOVTPreviewPanelPixel*>(backBits + (y + top) * backStride) + left;
-      ComposePreviewRow(source, checker, target, columns);
-    }
-  });
+  TZTKParallel::ForEachClipMT(TRect{0, 0, target.Columns, target.Rows}, TSize{target.Columns, ComposeBandRows},
+                              [&](const TRect& band) {
+                                for (int y = band.Top; y < band.Bottom; ++y) {
+                                  target.ComposeRow(ConstPixelRow(preview, y), y);
+                                }
+                              });
 }
 
 void TOVTPreviewPanel::FitPreview() {
