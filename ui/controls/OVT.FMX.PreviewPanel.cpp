@@ -11,7 +11,9 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -57,6 +59,54 @@ void ComposeEach(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixe
     target[i].A = 0xFF;
   }
 }
+
+#if defined(__x86_64__)
+const bool HasAVX2 = __builtin_cpu_supports("avx2");
+
+// Each pixel's alpha, of pixels widened to 16-bit lanes, spread over its four lanes.
+[[gnu::target("avx2")]] inline __m256i SpreadAlpha(__m256i pixels) {
+  return _mm256_shufflelo_epi16(_mm256_shufflehi_epi16(pixels, 0xFF), 0xFF);
+}
+
+// The row loop of ComposePreviewRow eight pixels at a time, with the same cases and the same
+// arithmetic; answers how many pixels it composed.
+[[gnu::target("avx2")]] int ComposeRowAVX2(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixel* checker,
+                                           TOVTPreviewPanelPixel* target, int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i full = _mm256_set1_epi16(256);
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(checker + x));
+    if (!_mm256_testc_si256(c, alphaMask)) {
+      ComposeEach(source, checker, target, x, x + 8);
+      continue;
+    }
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+    if (_mm256_testc_si256(p, alphaMask)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), p);
+      continue;
+    }
+    if (_mm256_testz_si256(p, alphaMask)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), c);
+      continue;
+    }
+    const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(p, alphaMask), alphaMask);
+    // Unpacking and packing work within each 128-bit half, so the pixels keep their order.
+    const __m256i pLow = _mm256_unpacklo_epi8(p, zero), pHigh = _mm256_unpackhi_epi8(p, zero);
+    const __m256i cLow = _mm256_unpacklo_epi8(c, zero), cHigh = _mm256_unpackhi_epi8(c, zero);
+    const __m256i aLow = SpreadAlpha(pLow), aHigh = SpreadAlpha(pHigh);
+    const __m256i mixLow = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(cLow, _mm256_sub_epi16(full, aLow)), _mm256_mullo_epi16(pLow, aLow)), 8);
+    const __m256i mixHigh = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(cHigh, _mm256_sub_epi16(full, aHigh)), _mm256_mullo_epi16(pHigh, aHigh)), 8);
+    const __m256i mixed = _mm256_packus_epi16(mixLow, mixHigh);
+    const __m256i chosen = _mm256_blendv_epi8(mixed, p, opaque);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), _mm256_or_si256(chosen, alphaMask));
+  }
+  return x;
+}
+#endif
 
 int ClampedToRow(int64_t column, int rowLength) { return static_cast<int>(std::clamp<int64_t>(column, 0, rowLength - 1)); }
 
@@ -201,6 +251,11 @@ TOVTPreviewPanelPixel ComposePreviewPixel(TOVTPreviewPanelPixel pixel, TOVTPrevi
 void ComposePreviewRow(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixel* checker,
                        TOVTPreviewPanelPixel* target, int count) {
   int x = 0;
+#if defined(__x86_64__)
+  if (HasAVX2) {
+    x = ComposeRowAVX2(source, checker, target, count);
+  }
+#endif
 #if defined(__SSE2__)
   // Over an opaque checker pixel C the mix C×256 + (P − C)×a equals C×(256 − a) + P×a, which
   // is at most 255×256 and so fits 16 unsigned bits; a = 0 gives C and a = 255 takes P as is.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -195,12 +196,19 @@ TEST(PreviewCompose, RowsComposeAsEachPixelDoes) {
   checker[2002] = {9, 9, 9, 0};
   source.pop_back();
   checker.pop_back();
-  std::vector<TOVTPreviewPanelPixel> row(source.size());
-  ComposePreviewRow(source.data(), checker.data(), row.data(), static_cast<int>(row.size()));
-  for (size_t i = 0; i < row.size(); ++i) {
-    TOVTPreviewPanelPixel expected = ComposePreviewPixel(source[i], checker[i]);
-    expected.A = 255;
-    ASSERT_TRUE(same(row[i], expected)) << i;
+  // The whole row, then pieces whose lengths leave every narrower step of the loop its share.
+  for (const size_t piece : {source.size(), size_t{12}, size_t{7}}) {
+    SCOPED_TRACE(testing::Message() << "pieces of " << piece);
+    std::vector<TOVTPreviewPanelPixel> row(source.size());
+    for (size_t at = 0; at < row.size(); at += piece) {
+      ComposePreviewRow(source.data() + at, checker.data() + at, row.data() + at,
+                        static_cast<int>(std::min(piece, row.size() - at)));
+    }
+    for (size_t i = 0; i < row.size(); ++i) {
+      TOVTPreviewPanelPixel expected = ComposePreviewPixel(source[i], checker[i]);
+      expected.A = 255;
+      ASSERT_TRUE(same(row[i], expected)) << i;
+    }
   }
 }
 
