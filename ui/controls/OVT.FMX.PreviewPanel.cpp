@@ -110,6 +110,40 @@ const bool HasAVX2 = __builtin_cpu_supports("avx2");
 
 int ClampedToRow(int64_t column, int rowLength) { return static_cast<int>(std::clamp<int64_t>(column, 0, rowLength - 1)); }
 
+// Which source pixels fill a buffer: the source column of each buffer column, and the buffer rows
+// in runs that show the same source row, so that each run asks for its row once. Run k covers
+// buffer rows RunStarts[k] up to RunStarts[k + 1] and shows source row RunRows[k].
+struct TFillPlan {
+  std::vector<int> Columns, RunStarts, RunRows;
+
+  // source scaled to buffer by nearest neighbour, the columns kept inside a row of rowLength,
+  // the rows inside firstRow..lastRow.
+  TFillPlan(QRect source, QSize buffer, int rowLength, int firstRow, int lastRow) {
+    const int width = buffer.width(), height = buffer.height();
+    const bool sameSize = source.size() == buffer;
+    for (int i = 0; i < width; ++i) {
+      const int64_t column = sameSize ? int64_t{source.left()} + i
+                             : width < 2 ? (int64_t{source.left()} + source.left() + source.width() - 1) / 2
+                                         : TruncToInt32(source.left() + i * double(source.width()) / width);
+      Columns.push_back(ClampedToRow(column, rowLength));
+    }
+    const double ratio = height > 1 ? double(source.height()) / height : 0.0;
+    for (int j = 0; j < height; ++j) {
+      const int row = sameSize ? source.top() + j
+                      : height > 1 ? TruncToInt32(source.top() + j * ratio)
+                                   : static_cast<int>((int64_t{source.top()} + source.top() + source.height() - 1) / 2);
+      const int clamped = std::clamp(row, firstRow, lastRow);
+      if (RunRows.empty() || clamped != RunRows.back()) {
+        RunStarts.push_back(j);
+        RunRows.push_back(clamped);
+      }
+    }
+    RunStarts.push_back(height);
+  }
+
+  int64_t RunCount() const { return static_cast<int64_t>(RunRows.size()); }
+};
+
 // Where a preview goes in a back buffer: the part of it that fits, and the two checker row
 // patterns it is composed over.
 struct TComposeTarget {
@@ -372,32 +406,12 @@ void TOVTPreviewPanel::FillBuffer() {
   if (FBuffer.isNull() || rowLength <= 0) {
     return;
   }
-  const QRect source(FRealPos + info.SrcOffset, info.SrcSize);
-  const int dstWidth = FBuffer.width(), dstHeight = FBuffer.height();
   // The last row of the clip bounds the rows asked for, the row's width the columns read.
-  const int lastRow = FRealPos.y() + FRealSize.height() - 1;
-  const bool sameSize = source.size() == FBuffer.size();
-  std::vector<int> columns(static_cast<size_t>(dstWidth));
-  for (int i = 0; i < dstWidth; ++i) {
-    const int64_t column = sameSize ? int64_t{source.left()} + i
-                           : dstWidth < 2 ? (int64_t{source.left()} + source.left() + source.width() - 1) / 2
-                                          : TruncToInt32(source.left() + i * double(source.width()) / dstWidth);
-    columns[static_cast<size_t>(i)] = ClampedToRow(column, rowLength);
-  }
-  // Buffer rows showing the same source row form a run; each run asks for its row once.
-  const double ratio = dstHeight > 1 ? double(source.height()) / dstHeight : 0.0;
-  std::vector<int> sourceRows, runStarts;
-  for (int j = 0; j < dstHeight; ++j) {
-    const int sourceRow = sameSize ? source.top() + j
-                          : dstHeight > 1 ? TruncToInt32(source.top() + j * ratio)
-                                          : static_cast<int>((int64_t{source.top()} + source.top() + source.height() - 1) / 2);
-    sourceRows.push_back(std::clamp(sourceRow, FRealPos.y(), lastRow));
-    if (j == 0 || sourceRows[static_cast<size_t>(j)] != sourceRows[static_cast<size_t>(j) - 1]) {
-      runStarts.push_back(j);
-    }
-  }
-  runStarts.push_back(dstHeight);
-  const int64_t runCount = static_cast<int64_t>(runStarts.size()) - 1;
+  const TFillPlan plan(QRect(FRealPos + info.SrcOffset, info.SrcSize), FBuffer.size(), rowLength, FRealPos.y(),
+                       FRealPos.y() + FRealSize.height() - 1);
+  const int dstWidth = FBuffer.width(), dstHeight = FBuffer.height();
+  const std::span<const int> columns = plan.Columns;
+  const int64_t runCount = plan.RunCount();
   // Rows are written through one pointer taken here: scanLine on the workers would detach.
   uchar* bits = FBuffer.bits();
   const qsizetype stride = FBuffer.bytesPerLine();
@@ -405,7 +419,7 @@ void TOVTPreviewPanel::FillBuffer() {
   const size_t rowBytes = static_cast<size_t>(dstWidth) * sizeof(TOVTPreviewPanelPixel);
   // The rows of a run after its first are copies of it.
   const auto copyRun = [&](int64_t run) {
-    const int first = runStarts[static_cast<size_t>(run)], end = runStarts[static_cast<size_t>(run) + 1];
+    const int first = plan.RunStarts[static_cast<size_t>(run)], end = plan.RunStarts[static_cast<size_t>(run) + 1];
     for (int j = first + 1; j < end; ++j) {
       std::memcpy(bufferRow(j), bufferRow(first), rowBytes);
     }
@@ -414,12 +428,12 @@ void TOVTPreviewPanel::FillBuffer() {
     const bool sampled = static_cast<bool>(OnGetSourceSampledRow);
     std::vector<TOVTPreviewPanelPixel> row(sampled ? 0 : static_cast<size_t>(rowLength));
     for (int64_t run = 0; run < runCount; ++run) {
-      const int first = runStarts[static_cast<size_t>(run)];
+      const int first = plan.RunStarts[static_cast<size_t>(run)];
       const std::span<TOVTPreviewPanelPixel> target(bufferRow(first), static_cast<size_t>(dstWidth));
       if (sampled) {
-        OnGetSourceSampledRow(sourceRows[static_cast<size_t>(first)], columns, target);
+        OnGetSourceSampledRow(plan.RunRows[static_cast<size_t>(run)], columns, target);
       } else {
-        OnGetSourceRow(sourceRows[static_cast<size_t>(first)], row);
+        OnGetSourceRow(plan.RunRows[static_cast<size_t>(run)], row);
         PreviewSampleRow(row.data(), columns, target);
       }
       copyRun(run);
@@ -434,8 +448,8 @@ void TOVTPreviewPanel::FillBuffer() {
   const int64_t grain = std::max<int64_t>(1, runCount * ComposeBandRows / dstHeight);
   ZTKRunRanges(runCount, grain, [&](int64_t begin, int64_t end) {
     for (int64_t run = begin; run < end; ++run) {
-      const int first = runStarts[static_cast<size_t>(run)], last = runStarts[static_cast<size_t>(run) + 1];
-      OnGetSourceSampledRow(sourceRows[static_cast<size_t>(first)], columns,
+      const int first = plan.RunStarts[static_cast<size_t>(run)], last = plan.RunStarts[static_cast<size_t>(run) + 1];
+      OnGetSourceSampledRow(plan.RunRows[static_cast<size_t>(run)], columns,
                             std::span<TOVTPreviewPanelPixel>(bufferRow(first), static_cast<size_t>(dstWidth)));
       copyRun(run);
       for (int j = first; j < std::min(last, compose.Rows); ++j) {
