@@ -60,21 +60,38 @@ void ComposeEach(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixe
   }
 }
 
+#if defined(__SSE2__)
+// Four pixels p composed over four opaque checker pixels c, with alpha 255. Over an opaque C
+// the mix C×256 + (P − C)×a equals C×(256 − a) + P×a, which is at most 255×256 and so fits 16
+// unsigned bits; a = 0 gives C and a = 255 takes P as is.
+inline __m128i MixOverOpaque(__m128i p, __m128i c) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i full = _mm_set1_epi16(256);
+  // Each pixel's alpha spread over its four 16-bit lanes.
+  const auto spread = [](__m128i pixels) { return _mm_shufflelo_epi16(_mm_shufflehi_epi16(pixels, 0xFF), 0xFF); };
+  const __m128i pLow = _mm_unpacklo_epi8(p, zero), pHigh = _mm_unpackhi_epi8(p, zero);
+  const __m128i cLow = _mm_unpacklo_epi8(c, zero), cHigh = _mm_unpackhi_epi8(c, zero);
+  const __m128i aLow = spread(pLow), aHigh = spread(pHigh);
+  const __m128i mixLow =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(cLow, _mm_sub_epi16(full, aLow)), _mm_mullo_epi16(pLow, aLow)), 8);
+  const __m128i mixHigh =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(cHigh, _mm_sub_epi16(full, aHigh)), _mm_mullo_epi16(pHigh, aHigh)), 8);
+  const __m128i mixed = _mm_packus_epi16(mixLow, mixHigh);
+  const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(p, alphaMask), alphaMask);
+  const __m128i chosen = _mm_or_si128(_mm_and_si128(opaque, p), _mm_andnot_si128(opaque, mixed));
+  return _mm_or_si128(chosen, alphaMask);
+}
+#endif
+
 #if defined(__x86_64__)
 const bool HasAVX2 = __builtin_cpu_supports("avx2");
 
-// Each pixel's alpha, of pixels widened to 16-bit lanes, spread over its four lanes.
-[[gnu::target("avx2")]] inline __m256i SpreadAlpha(__m256i pixels) {
-  return _mm256_shufflelo_epi16(_mm256_shufflehi_epi16(pixels, 0xFF), 0xFF);
-}
-
-// The row loop of ComposePreviewRow eight pixels at a time, with the same cases and the same
-// arithmetic; answers how many pixels it composed.
+// The row loop of ComposePreviewRow eight pixels at a time, with the same cases, mixing each
+// half as it does; answers how many pixels it composed.
 [[gnu::target("avx2")]] int ComposeRowAVX2(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixel* checker,
                                            TOVTPreviewPanelPixel* target, int count) {
-  const __m256i zero = _mm256_setzero_si256();
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m256i full = _mm256_set1_epi16(256);
   int x = 0;
   for (; x + 8 <= count; x += 8) {
     const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(checker + x));
@@ -91,18 +108,9 @@ const bool HasAVX2 = __builtin_cpu_supports("avx2");
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), c);
       continue;
     }
-    const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(p, alphaMask), alphaMask);
-    // Unpacking and packing work within each 128-bit half, so the pixels keep their order.
-    const __m256i pLow = _mm256_unpacklo_epi8(p, zero), pHigh = _mm256_unpackhi_epi8(p, zero);
-    const __m256i cLow = _mm256_unpacklo_epi8(c, zero), cHigh = _mm256_unpackhi_epi8(c, zero);
-    const __m256i aLow = SpreadAlpha(pLow), aHigh = SpreadAlpha(pHigh);
-    const __m256i mixLow = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(cLow, _mm256_sub_epi16(full, aLow)), _mm256_mullo_epi16(pLow, aLow)), 8);
-    const __m256i mixHigh = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(cHigh, _mm256_sub_epi16(full, aHigh)), _mm256_mullo_epi16(pHigh, aHigh)), 8);
-    const __m256i mixed = _mm256_packus_epi16(mixLow, mixHigh);
-    const __m256i chosen = _mm256_blendv_epi8(mixed, p, opaque);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), _mm256_or_si256(chosen, alphaMask));
+    const __m256i mixed = _mm256_set_m128i(MixOverOpaque(_mm256_extracti128_si256(p, 1), _mm256_extracti128_si256(c, 1)),
+                                           MixOverOpaque(_mm256_castsi256_si128(p), _mm256_castsi256_si128(c)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), mixed);
   }
   return x;
 }
@@ -291,11 +299,8 @@ void ComposePreviewRow(const TOVTPreviewPanelPixel* source, const TOVTPreviewPan
   }
 #endif
 #if defined(__SSE2__)
-  // Over an opaque checker pixel C the mix C×256 + (P − C)×a equals C×(256 − a) + P×a, which
-  // is at most 255×256 and so fits 16 unsigned bits; a = 0 gives C and a = 255 takes P as is.
   const __m128i zero = _mm_setzero_si128();
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m128i full = _mm_set1_epi16(256);
   for (; x + 4 <= count; x += 4) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(checker + x));
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(c, alphaMask), alphaMask)) != 0xFFFF) {
@@ -313,18 +318,7 @@ void ComposePreviewRow(const TOVTPreviewPanelPixel* source, const TOVTPreviewPan
       _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), c);
       continue;
     }
-    // Each pixel's alpha spread over its four 16-bit lanes.
-    const auto spread = [](__m128i pixels) { return _mm_shufflelo_epi16(_mm_shufflehi_epi16(pixels, 0xFF), 0xFF); };
-    const __m128i pLow = _mm_unpacklo_epi8(p, zero), pHigh = _mm_unpackhi_epi8(p, zero);
-    const __m128i cLow = _mm_unpacklo_epi8(c, zero), cHigh = _mm_unpackhi_epi8(c, zero);
-    const __m128i aLow = spread(pLow), aHigh = spread(pHigh);
-    const __m128i mixLow = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(cLow, _mm_sub_epi16(full, aLow)), _mm_mullo_epi16(pLow, aLow)), 8);
-    const __m128i mixHigh = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(cHigh, _mm_sub_epi16(full, aHigh)), _mm_mullo_epi16(pHigh, aHigh)), 8);
-    const __m128i mixed = _mm_packus_epi16(mixLow, mixHigh);
-    const __m128i chosen = _mm_or_si128(_mm_and_si128(opaque, p), _mm_andnot_si128(opaque, mixed));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_or_si128(chosen, alphaMask));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), MixOverOpaque(p, c));
   }
 #endif
   ComposeEach(source, checker, target, x, count);
