@@ -103,8 +103,8 @@ public:
   void SetSquaresSize(int value) { FSquaresSize = value; }
   // Whether OnGetSourceSampledRow may be called from worker threads, several rows at once, while
   // the UI thread waits. Off by default: the owner is then asked on the UI thread alone. An owner
-  // that reads pixels nothing writes meanwhile turns it on, and then gets each new picture
-  // composed as it is filled.
+  // that reads pixels nothing writes meanwhile turns it on; the panel then also composes each
+  // row of the new picture as it fills it.
   bool SampledRowsConcurrent() const { return FSampledRowsConcurrent; }
   void SetSampledRowsConcurrent(bool value) { FSampledRowsConcurrent = value; }
   const QImage& Buffer() const { return FBuffer; }
