@@ -1,5 +1,6 @@
 // The value and colour controls: the preview panel's redraw at 1920 by 1080 from an 8192 by
-// 8192 source delivered row by row (whole rows, or only the pixels shown), against QPainter::drawImage scaling the same area with
+// 8192 source delivered row by row (whole rows, or only the pixels shown, on the UI thread or
+// from the pool), against QPainter::drawImage scaling the same area with
 // Qt::FastTransformation; the track-bar edit's paint against a QSlider beside a QLineEdit of the
 // same size; building a 400 by 400 colour wheel; and a colour-set view of 5,000 swatches.
 // Runs under the offscreen platform.
@@ -41,8 +42,11 @@ const QImage& Source() {
   return source;
 }
 
-// The panel over the shared source; whole rows, or only the pixels shown when sampled.
-void PreviewRedraw(benchmark::State& state, bool sampled) {
+enum class TRowDelivery { Whole, Sampled, SampledConcurrent };
+
+// The panel over the shared source, which nothing writes while it is shown.
+void PreviewRedraw(benchmark::State& state, TRowDelivery delivery) {
+  const bool sampled = delivery != TRowDelivery::Whole;
   const QImage& source = Source();
   TOVTPreviewPanel panel;
   panel.resize(PanelSize);
@@ -57,6 +61,7 @@ void PreviewRedraw(benchmark::State& state, bool sampled) {
       std::memcpy(row.data(), source.constScanLine(y), row.size_bytes());
     };
   }
+  panel.SetSampledRowsConcurrent(delivery == TRowDelivery::SampledConcurrent);
   panel.SetAutoFit(false);
   panel.InitPreview();
   panel.SetZoom(static_cast<int>(state.range(0)));
@@ -68,8 +73,9 @@ void PreviewRedraw(benchmark::State& state, bool sampled) {
   state.SetItemsProcessed(state.iterations() * PanelSize.width() * PanelSize.height());
 }
 
-void BM_PreviewRedraw(benchmark::State& state) { PreviewRedraw(state, false); }
-void BM_PreviewRedrawSampled(benchmark::State& state) { PreviewRedraw(state, true); }
+void BM_PreviewRedraw(benchmark::State& state) { PreviewRedraw(state, TRowDelivery::Whole); }
+void BM_PreviewRedrawSampled(benchmark::State& state) { PreviewRedraw(state, TRowDelivery::Sampled); }
+void BM_PreviewRedrawSampledConcurrent(benchmark::State& state) { PreviewRedraw(state, TRowDelivery::SampledConcurrent); }
 
 void BM_QPainterDrawImage(benchmark::State& state) {
   const QImage& source = Source();
@@ -145,6 +151,7 @@ void BM_ColorSetView5000(benchmark::State& state) {
 
 BENCHMARK(BM_PreviewRedraw)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewRedrawSampled)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewRedrawSampledConcurrent)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterDrawImage)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackBarEditPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QSliderAndQLineEditPaint)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
 
 #include "engine/base/ZTK.Rounding.h"
+#include "engine/ZTK.Executor.h"
 #include "engine/ZTK.ThreadPool.h"
 
 #include <QMouseEvent>
@@ -10,7 +11,9 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -35,10 +38,6 @@ private:
   int& FCount;
 };
 
-TOVTPreviewPanelPixel* PixelRow(QImage& image, int y) {
-  return reinterpret_cast<TOVTPreviewPanelPixel*>(image.scanLine(y));
-}
-
 // Reading never detaches an image that the preview shares with the buffer.
 const TOVTPreviewPanelPixel* ConstPixelRow(const QImage& image, int y) {
   return reinterpret_cast<const TOVTPreviewPanelPixel*>(image.constScanLine(y));
@@ -61,7 +60,149 @@ void ComposeEach(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixe
   }
 }
 
+#if defined(__SSE2__)
+// Four pixels p composed over four opaque checker pixels c, with alpha 255. Over an opaque C
+// the mix C×256 + (P − C)×a equals C×(256 − a) + P×a, which is at most 255×256 and so fits 16
+// unsigned bits; a = 0 gives C and a = 255 takes P as is.
+inline __m128i MixOverOpaque(__m128i p, __m128i c) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i full = _mm_set1_epi16(256);
+  // Each pixel's alpha spread over its four 16-bit lanes.
+  const auto spread = [](__m128i pixels) { return _mm_shufflelo_epi16(_mm_shufflehi_epi16(pixels, 0xFF), 0xFF); };
+  const __m128i pLow = _mm_unpacklo_epi8(p, zero), pHigh = _mm_unpackhi_epi8(p, zero);
+  const __m128i cLow = _mm_unpacklo_epi8(c, zero), cHigh = _mm_unpackhi_epi8(c, zero);
+  const __m128i aLow = spread(pLow), aHigh = spread(pHigh);
+  const __m128i mixLow =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(cLow, _mm_sub_epi16(full, aLow)), _mm_mullo_epi16(pLow, aLow)), 8);
+  const __m128i mixHigh =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(cHigh, _mm_sub_epi16(full, aHigh)), _mm_mullo_epi16(pHigh, aHigh)), 8);
+  const __m128i mixed = _mm_packus_epi16(mixLow, mixHigh);
+  const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(p, alphaMask), alphaMask);
+  const __m128i chosen = _mm_or_si128(_mm_and_si128(opaque, p), _mm_andnot_si128(opaque, mixed));
+  return _mm_or_si128(chosen, alphaMask);
+}
+#endif
+
+#if defined(__x86_64__)
+const bool HasAVX2 = __builtin_cpu_supports("avx2");
+
+// The row loop of ComposePreviewRow eight pixels at a time, with the same cases, mixing each
+// half as it does; answers how many pixels it composed.
+[[gnu::target("avx2")]] int ComposeRowAVX2(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixel* checker,
+                                           TOVTPreviewPanelPixel* target, int count) {
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(checker + x));
+    if (!_mm256_testc_si256(c, alphaMask)) {
+      ComposeEach(source, checker, target, x, x + 8);
+      continue;
+    }
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+    if (_mm256_testc_si256(p, alphaMask)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), p);
+      continue;
+    }
+    if (_mm256_testz_si256(p, alphaMask)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), c);
+      continue;
+    }
+    const __m256i mixed = _mm256_set_m128i(MixOverOpaque(_mm256_extracti128_si256(p, 1), _mm256_extracti128_si256(c, 1)),
+                                           MixOverOpaque(_mm256_castsi256_si128(p), _mm256_castsi256_si128(c)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), mixed);
+  }
+  return x;
+}
+#endif
+
 int ClampedToRow(int64_t column, int rowLength) { return static_cast<int>(std::clamp<int64_t>(column, 0, rowLength - 1)); }
+
+// Which source pixels fill a buffer: the source column of each buffer column, and the buffer rows
+// in runs that show the same source row, so that each run asks for its row once. Run k covers
+// buffer rows RunStarts[k] up to RunStarts[k + 1] and shows source row RunRows[k].
+struct TFillPlan {
+  std::vector<int> Columns, RunStarts, RunRows;
+
+  // source scaled to buffer by nearest neighbour, the columns kept inside a row of rowLength,
+  // the rows inside firstRow..lastRow.
+  TFillPlan(QRect source, QSize buffer, int rowLength, int firstRow, int lastRow) {
+    const int width = buffer.width(), height = buffer.height();
+    const bool sameSize = source.size() == buffer;
+    for (int i = 0; i < width; ++i) {
+      const int64_t column = sameSize ? int64_t{source.left()} + i
+                             : width < 2 ? (int64_t{source.left()} + source.left() + source.width() - 1) / 2
+                                         : TruncToInt32(source.left() + i * double(source.width()) / width);
+      Columns.push_back(ClampedToRow(column, rowLength));
+    }
+    const double ratio = height > 1 ? double(source.height()) / height : 0.0;
+    for (int j = 0; j < height; ++j) {
+      const int row = sameSize ? source.top() + j
+                      : height > 1 ? TruncToInt32(source.top() + j * ratio)
+                                   : static_cast<int>((int64_t{source.top()} + source.top() + source.height() - 1) / 2);
+      const int clamped = std::clamp(row, firstRow, lastRow);
+      if (RunRows.empty() || clamped != RunRows.back()) {
+        RunStarts.push_back(j);
+        RunRows.push_back(clamped);
+      }
+    }
+    RunStarts.push_back(height);
+  }
+
+  int64_t RunCount() const { return static_cast<int64_t>(RunRows.size()); }
+};
+
+// Where a preview goes in a back buffer: the part of it that fits, and the two checker row
+// patterns it is composed over.
+struct TComposeTarget {
+  uchar* Bits = nullptr;
+  qsizetype Stride = 0;
+  int Left = 0, Top = 0, Columns = 0, Rows = 0, SquaresSize = 0;
+  // A row whose bit is 0 starts from the one with color2 at column 0.
+  std::vector<TOVTPreviewPanelPixel> Patterns[2];
+
+  // Preview row y composed into its place; touches that row of the back buffer alone.
+  void ComposeRow(const TOVTPreviewPanelPixel* source, int y) const {
+    auto* target = reinterpret_cast<TOVTPreviewPanelPixel*>(Bits + (y + Top) * Stride) + Left;
+    ComposePreviewRow(source, Patterns[CheckerBit(y, SquaresSize)].data(), target, Columns);
+  }
+};
+
+// Gives back the panel's size and the background colour wherever a preview of previewSize at
+// offset leaves it uncovered; a preview larger than the panel is cut to it. Nothing is to be
+// composed when the target's Columns or Rows are 0.
+TComposeTarget PrepareBackBuffer(const TOVTPreviewPanel& panel, QImage& back, QPoint offset, QSize previewSize) {
+  const QSize size(panel.width(), panel.height());
+  if (back.size() != size) {
+    back = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+  }
+  TComposeTarget target;
+  if (back.isNull()) {
+    return target;
+  }
+  target.Left = offset.x();
+  target.Top = offset.y();
+  target.Columns = std::max(std::min(previewSize.width(), back.width() - target.Left), 0);
+  target.Rows = std::max(std::min(previewSize.height(), back.height() - target.Top), 0);
+  if (target.Columns < back.width() || target.Rows < back.height()) {
+    back.fill(QColor::fromRgb(panel.Color() | 0xFF000000));
+  }
+  if (target.Columns == 0 || target.Rows == 0) {
+    return target;
+  }
+  target.Bits = back.bits();
+  target.Stride = back.bytesPerLine();
+  target.SquaresSize = panel.SquaresSize();
+  const int shift = std::clamp(target.SquaresSize, 0, MaxSquaresShift);
+  for (int bit = 0; bit < 2; ++bit) {
+    target.Patterns[bit].resize(static_cast<size_t>(target.Columns));
+    for (int x = 0; x < target.Columns; ++x) {
+      target.Patterns[bit][static_cast<size_t>(x)] = PixelOf(
+          PreviewCheckerColor(x, bit << shift, panel.SquaresColor1(), panel.SquaresColor2(), target.SquaresSize));
+    }
+  }
+  return target;
+}
 
 } // namespace
 
@@ -152,12 +293,14 @@ TOVTPreviewPanelPixel ComposePreviewPixel(TOVTPreviewPanelPixel pixel, TOVTPrevi
 void ComposePreviewRow(const TOVTPreviewPanelPixel* source, const TOVTPreviewPanelPixel* checker,
                        TOVTPreviewPanelPixel* target, int count) {
   int x = 0;
+#if defined(__x86_64__)
+  if (HasAVX2) {
+    x = ComposeRowAVX2(source, checker, target, count);
+  }
+#endif
 #if defined(__SSE2__)
-  // Over an opaque checker pixel C the mix C×256 + (P − C)×a equals C×(256 − a) + P×a, which
-  // is at most 255×256 and so fits 16 unsigned bits; a = 0 gives C and a = 255 takes P as is.
   const __m128i zero = _mm_setzero_si128();
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m128i full = _mm_set1_epi16(256);
   for (; x + 4 <= count; x += 4) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(checker + x));
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(c, alphaMask), alphaMask)) != 0xFFFF) {
@@ -175,18 +318,7 @@ void ComposePreviewRow(const TOVTPreviewPanelPixel* source, const TOVTPreviewPan
       _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), c);
       continue;
     }
-    // Each pixel's alpha spread over its four 16-bit lanes.
-    const auto spread = [](__m128i pixels) { return _mm_shufflelo_epi16(_mm_shufflehi_epi16(pixels, 0xFF), 0xFF); };
-    const __m128i pLow = _mm_unpacklo_epi8(p, zero), pHigh = _mm_unpackhi_epi8(p, zero);
-    const __m128i cLow = _mm_unpacklo_epi8(c, zero), cHigh = _mm_unpackhi_epi8(c, zero);
-    const __m128i aLow = spread(pLow), aHigh = spread(pHigh);
-    const __m128i mixLow = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(cLow, _mm_sub_epi16(full, aLow)), _mm_mullo_epi16(pLow, aLow)), 8);
-    const __m128i mixHigh = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(cHigh, _mm_sub_epi16(full, aHigh)), _mm_mullo_epi16(pHigh, aHigh)), 8);
-    const __m128i mixed = _mm_packus_epi16(mixLow, mixHigh);
-    const __m128i chosen = _mm_or_si128(_mm_and_si128(opaque, p), _mm_andnot_si128(opaque, mixed));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_or_si128(chosen, alphaMask));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), MixOverOpaque(p, c));
   }
 #endif
   ComposeEach(source, checker, target, x, count);
@@ -241,7 +373,12 @@ void TOVTPreviewPanel::InitPreview() {
   FillBuffer();
 }
 
+TOVTPreviewPanel::TComposeStamp TOVTPreviewPanel::ComposeStamp(const QImage& preview, QPoint offset) const {
+  return {preview.cacheKey(), PanelSize(), offset, FColor, FSquaresColor1, FSquaresColor2, FSquaresSize};
+}
+
 void TOVTPreviewPanel::FillBuffer() {
+  FComposedStamp.reset();
   if (!OnGetSourceSize || (!OnGetSourceRow && !OnGetSourceSampledRow)) {
     return;
   }
@@ -263,40 +400,59 @@ void TOVTPreviewPanel::FillBuffer() {
   if (FBuffer.isNull() || rowLength <= 0) {
     return;
   }
-  const QRect source(FRealPos + info.SrcOffset, info.SrcSize);
-  const int dstWidth = FBuffer.width(), dstHeight = FBuffer.height();
   // The last row of the clip bounds the rows asked for, the row's width the columns read.
-  const int lastRow = FRealPos.y() + FRealSize.height() - 1;
-  const bool sampled = static_cast<bool>(OnGetSourceSampledRow);
-  std::vector<TOVTPreviewPanelPixel> row(sampled ? 0 : static_cast<size_t>(rowLength));
-  std::vector<int> columns(static_cast<size_t>(dstWidth));
-  for (int i = 0; i < dstWidth; ++i) {
-    const int64_t column = source.size() == FBuffer.size() ? int64_t{source.left()} + i
-                           : dstWidth < 2 ? (int64_t{source.left()} + source.left() + source.width() - 1) / 2
-                                          : TruncToInt32(source.left() + i * double(source.width()) / dstWidth);
-    columns[static_cast<size_t>(i)] = ClampedToRow(column, rowLength);
+  const TFillPlan plan(QRect(FRealPos + info.SrcOffset, info.SrcSize), FBuffer.size(), rowLength, FRealPos.y(),
+                       FRealPos.y() + FRealSize.height() - 1);
+  const int dstWidth = FBuffer.width(), dstHeight = FBuffer.height();
+  const std::span<const int> columns = plan.Columns;
+  const int64_t runCount = plan.RunCount();
+  // Rows are written through one pointer taken here: scanLine on the workers would detach.
+  uchar* bits = FBuffer.bits();
+  const qsizetype stride = FBuffer.bytesPerLine();
+  const auto bufferRow = [bits, stride](int j) { return reinterpret_cast<TOVTPreviewPanelPixel*>(bits + j * stride); };
+  const size_t rowBytes = static_cast<size_t>(dstWidth) * sizeof(TOVTPreviewPanelPixel);
+  // The rows of a run after its first are copies of it.
+  const auto copyRun = [&](int64_t run) {
+    const int first = plan.RunStarts[static_cast<size_t>(run)], end = plan.RunStarts[static_cast<size_t>(run) + 1];
+    for (int j = first + 1; j < end; ++j) {
+      std::memcpy(bufferRow(j), bufferRow(first), rowBytes);
+    }
+  };
+  if (!OnGetSourceSampledRow || !FSampledRowsConcurrent) {
+    const bool sampled = static_cast<bool>(OnGetSourceSampledRow);
+    std::vector<TOVTPreviewPanelPixel> row(sampled ? 0 : static_cast<size_t>(rowLength));
+    for (int64_t run = 0; run < runCount; ++run) {
+      const int first = plan.RunStarts[static_cast<size_t>(run)];
+      const std::span<TOVTPreviewPanelPixel> target(bufferRow(first), static_cast<size_t>(dstWidth));
+      if (sampled) {
+        OnGetSourceSampledRow(plan.RunRows[static_cast<size_t>(run)], columns, target);
+      } else {
+        OnGetSourceRow(plan.RunRows[static_cast<size_t>(run)], row);
+        PreviewSampleRow(row.data(), columns, target);
+      }
+      copyRun(run);
+    }
+    return;
   }
-  const bool sameSize = source.size() == FBuffer.size();
-  const double ratio = dstHeight > 1 ? double(source.height()) / dstHeight : 0.0;
-  int previousRow = -1;
-  for (int j = 0; j < dstHeight; ++j) {
-    int sourceRow = sameSize ? source.top() + j
-                    : dstHeight > 1 ? TruncToInt32(source.top() + j * ratio)
-                                    : static_cast<int>((int64_t{source.top()} + source.top() + source.height() - 1) / 2);
-    sourceRow = std::clamp(sourceRow, FRealPos.y(), lastRow);
-    TOVTPreviewPanelPixel* destination = PixelRow(FBuffer, j);
-    if (j > 0 && sourceRow == previousRow) {
-      std::memcpy(destination, PixelRow(FBuffer, j - 1), static_cast<size_t>(dstWidth) * sizeof(TOVTPreviewPanelPixel));
-      continue;
+  // Each row is composed while it is still in the cache, unless the owner is to draw over the
+  // picture first.
+  const QPoint offset = PreviewCentreOffset(QSizeF(size()), FBuffer.size());
+  const TComposeTarget compose =
+      OnDrawPreview ? TComposeTarget() : PrepareBackBuffer(*this, FComposed, offset, FBuffer.size());
+  const int64_t grain = std::max<int64_t>(1, runCount * ComposeBandRows / dstHeight);
+  ZTKRunRanges(runCount, grain, [&](int64_t begin, int64_t end) {
+    for (int64_t run = begin; run < end; ++run) {
+      const int first = plan.RunStarts[static_cast<size_t>(run)], last = plan.RunStarts[static_cast<size_t>(run) + 1];
+      OnGetSourceSampledRow(plan.RunRows[static_cast<size_t>(run)], columns,
+                            std::span<TOVTPreviewPanelPixel>(bufferRow(first), static_cast<size_t>(dstWidth)));
+      copyRun(run);
+      for (int j = first; j < std::min(last, compose.Rows); ++j) {
+        compose.ComposeRow(bufferRow(j), j);
+      }
     }
-    previousRow = sourceRow;
-    const std::span<TOVTPreviewPanelPixel> target(destination, static_cast<size_t>(dstWidth));
-    if (sampled) {
-      OnGetSourceSampledRow(sourceRow, columns, target);
-    } else {
-      OnGetSourceRow(sourceRow, row);
-      PreviewSampleRow(row.data(), columns, target);
-    }
+  });
+  if (!OnDrawPreview) {
+    FComposedStamp = ComposeStamp(FBuffer, offset);
   }
 }
 
@@ -315,53 +471,31 @@ void TOVTPreviewPanel::DrawPreview() {
     OnDrawPreview(this);
   }
   FBackBufferOffset = PreviewCentreOffset(QSizeF(size()), FPreview.size());
-  ComposeBackBuffer();
+  if (FComposedStamp && *FComposedStamp == ComposeStamp(FPreview, FBackBufferOffset)) {
+    std::swap(FBackBuffer, FComposed);
+  } else {
+    ComposeBackBuffer();
+  }
+  FComposedStamp.reset();
   update();
 }
 
 void TOVTPreviewPanel::ComposeBackBuffer() {
-  const QSize panel = PanelSize();
-  if (FBackBuffer.size() != panel) {
-    FBackBuffer = panel.isEmpty() ? QImage() : QImage(panel, QImage::Format_RGB32);
-  }
-  if (FBackBuffer.isNull()) {
-    return;
-  }
-  // A preview the owner made larger than the panel is cut to it.
-  const int left = FBackBufferOffset.x(), top = FBackBufferOffset.y();
-  const int columns = FPreview.isNull() ? 0 : std::min(FPreview.width(), FBackBuffer.width() - left);
-  const int rows = FPreview.isNull() ? 0 : std::min(FPreview.height(), FBackBuffer.height() - top);
-  if (columns < FBackBuffer.width() || rows < FBackBuffer.height()) {
-    FBackBuffer.fill(QColor::fromRgb(FColor | 0xFF000000));
-  }
-  if (columns <= 0 || rows <= 0) {
-    return;
-  }
-  if (FPreview.format() != QImage::Format_ARGB32) {
+  if (!FPreview.isNull() && FPreview.format() != QImage::Format_ARGB32) {
     FPreview = FPreview.convertToFormat(QImage::Format_ARGB32);
   }
-  // Two row patterns; a row whose bit is 0 starts from the one with color2 at column 0.
-  std::vector<TOVTPreviewPanelPixel> patterns[2];
-  for (int bit = 0; bit < 2; ++bit) {
-    patterns[bit].resize(static_cast<size_t>(columns));
-    for (int x = 0; x < columns; ++x) {
-      patterns[bit][static_cast<size_t>(x)] = PixelOf(PreviewCheckerColor(x, bit << std::clamp(FSquaresSize, 0, MaxSquaresShift),
-                                                                          FSquaresColor1, FSquaresColor2, FSquaresSize));
-    }
+  const TComposeTarget target = PrepareBackBuffer(*this, FBackBuffer, FBackBufferOffset, FPreview.size());
+  if (target.Columns == 0 || target.Rows == 0) {
+    return;
   }
   // Rows are independent; the owner is not called here, so they may be composed on workers.
-  uchar* backBits = FBackBuffer.bits();
-  const qsizetype backStride = FBackBuffer.bytesPerLine();
   const QImage& preview = FPreview;
-  const int squaresSize = FSquaresSize;
-  TZTKParallel::ForEachClipMT(TRect{0, 0, columns, rows}, TSize{columns, ComposeBandRows}, [&](const TRect& band) {
-    for (int y = band.Top; y < band.Bottom; ++y) {
-      const TOVTPreviewPanelPixel* source = ConstPixelRow(preview, y);
-      const TOVTPreviewPanelPixel* checker = patterns[CheckerBit(y, squaresSize)].data();
-      auto* target = reinterpret_cast<TOVTPreviewPanelPixel*>(backBits + (y + top) * backStride) + left;
-      ComposePreviewRow(source, checker, target, columns);
-    }
-  });
+  TZTKParallel::ForEachClipMT(TRect{0, 0, target.Columns, target.Rows}, TSize{target.Columns, ComposeBandRows},
+                              [&](const TRect& band) {
+                                for (int y = band.Top; y < band.Bottom; ++y) {
+                                  target.ComposeRow(ConstPixelRow(preview, y), y);
+                                }
+                              });
 }
 
 void TOVTPreviewPanel::FitPreview() {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -100,6 +101,12 @@ public:
   void SetSquaresColor2(QRgb value) { FSquaresColor2 = value; }
   int SquaresSize() const { return FSquaresSize; }
   void SetSquaresSize(int value) { FSquaresSize = value; }
+  // Whether OnGetSourceSampledRow may be called from worker threads, several rows at once, while
+  // the UI thread waits. Off by default: the owner is then asked on the UI thread alone. An owner
+  // that reads pixels nothing writes meanwhile turns it on; the panel then also composes each
+  // row of the new picture as it fills it.
+  bool SampledRowsConcurrent() const { return FSampledRowsConcurrent; }
+  void SetSampledRowsConcurrent(bool value) { FSampledRowsConcurrent = value; }
   const QImage& Buffer() const { return FBuffer; }
   QImage& Preview() { return FPreview; }
   const QImage& BackBuffer() const { return FBackBuffer; }
@@ -125,6 +132,16 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+  // What a back buffer composed ahead was made from: it serves while all of it still holds.
+  struct TComposeStamp {
+    qint64 PreviewKey = 0;
+    QSize Panel;
+    QPoint Offset;
+    QRgb Color = 0, SquaresColor1 = 0, SquaresColor2 = 0;
+    int SquaresSize = 0;
+    bool operator==(const TComposeStamp&) const = default;
+  };
+
   QPoint FZoomOffset;
   int FZoom = 100;
   QImage FBuffer, FPreview, FBackBuffer;
@@ -138,8 +155,14 @@ private:
   QRgb FColor = 0xFFFFFFFF;
   QRgb FSquaresColor1 = 0xFFC0C0C0, FSquaresColor2 = 0xFFFFFFFF;
   int FSquaresSize = 2;
+  bool FSampledRowsConcurrent = false;
+  // The back buffer composed with the last concurrent fill, shown by the next DrawPreview if
+  // the owner left the picture as it was.
+  QImage FComposed;
+  std::optional<TComposeStamp> FComposedStamp;
 
   QSize PanelSize() const { return {width(), height()}; }
+  TComposeStamp ComposeStamp(const QImage& preview, QPoint offset) const;
   void FillBuffer();
   void ComposeBackBuffer();
   QPoint PreviewPoint(QPointF at) const;

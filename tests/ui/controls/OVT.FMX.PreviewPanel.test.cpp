@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -45,6 +49,55 @@ struct TPreviewFixture : testing::Test {
     Panel.InitPreview();
     Panel.ResetPreview(false);
     Panel.DrawPreview();
+  }
+};
+
+// A source of mixed clear, opaque and translucent pixels answering sampled-row requests; it
+// counts them under a lock, as a panel allowed to may ask from several threads at once.
+struct TSampledSource {
+  QSize Size{1000, 500};
+  std::mutex Lock;
+  std::map<int, int> Requests;
+
+  static TOVTPreviewPanelPixel Pixel(int x, int y) {
+    const int kind = (x / 3 + y) % 5;
+    const int alpha = kind == 0 ? 0 : kind == 1 ? 255 : (x * 7 + y * 3) & 0xFF;
+    return {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), static_cast<uint8_t>(alpha)};
+  }
+
+  void Attach(TOVTPreviewPanel& panel, bool concurrent) {
+    panel.OnGetSourceSize = [this] { return Size; };
+    panel.OnGetSourceClip = [this] { return QRect(QPoint(0, 0), Size); };
+    panel.OnGetSourceSampledRow = [this](int y, std::span<const int> columns, std::span<TOVTPreviewPanelPixel> row) {
+      for (size_t i = 0; i < row.size(); ++i) {
+        row[i] = Pixel(columns[i], y);
+      }
+      const std::lock_guard lock(Lock);
+      ++Requests[y];
+    };
+    panel.SetSampledRowsConcurrent(concurrent);
+    panel.SetAutoFit(false);
+  }
+};
+
+// Two panels over the same source, one asking on the UI thread alone, one from workers.
+struct TConcurrentPair {
+  TOVTPreviewPanel Serial, Concurrent;
+  TSampledSource SerialSource, ConcurrentSource;
+
+  TConcurrentPair() {
+    SerialSource.Attach(Serial, false);
+    ConcurrentSource.Attach(Concurrent, true);
+  }
+  void Each(const std::function<void(TOVTPreviewPanel&)>& step) {
+    step(Serial);
+    step(Concurrent);
+  }
+  void ExpectSamePictures() {
+    EXPECT_EQ(Concurrent.Buffer(), Serial.Buffer());
+    EXPECT_EQ(Concurrent.Preview(), Serial.Preview());
+    EXPECT_EQ(Concurrent.BackBufferOffset(), Serial.BackBufferOffset());
+    EXPECT_EQ(Concurrent.BackBuffer(), Serial.BackBuffer());
   }
 };
 
@@ -143,12 +196,19 @@ TEST(PreviewCompose, RowsComposeAsEachPixelDoes) {
   checker[2002] = {9, 9, 9, 0};
   source.pop_back();
   checker.pop_back();
-  std::vector<TOVTPreviewPanelPixel> row(source.size());
-  ComposePreviewRow(source.data(), checker.data(), row.data(), static_cast<int>(row.size()));
-  for (size_t i = 0; i < row.size(); ++i) {
-    TOVTPreviewPanelPixel expected = ComposePreviewPixel(source[i], checker[i]);
-    expected.A = 255;
-    ASSERT_TRUE(same(row[i], expected)) << i;
+  // The whole row, then pieces whose lengths leave every narrower step of the loop its share.
+  for (const size_t piece : {source.size(), size_t{12}, size_t{7}}) {
+    SCOPED_TRACE(testing::Message() << "pieces of " << piece);
+    std::vector<TOVTPreviewPanelPixel> row(source.size());
+    for (size_t at = 0; at < row.size(); at += piece) {
+      ComposePreviewRow(source.data() + at, checker.data() + at, row.data() + at,
+                        static_cast<int>(std::min(piece, row.size() - at)));
+    }
+    for (size_t i = 0; i < row.size(); ++i) {
+      TOVTPreviewPanelPixel expected = ComposePreviewPixel(source[i], checker[i]);
+      expected.A = 255;
+      ASSERT_TRUE(same(row[i], expected)) << i;
+    }
   }
 }
 
@@ -332,4 +392,129 @@ TEST(PreviewPanel, PaintsAtEverySize) {
     panel.DrawPreview();
     EXPECT_EQ(Grab(panel).size(), size);
   }
+}
+
+TEST(PreviewPanelThreads, ConcurrentRowsShowWhatTheUIThreadShows) {
+  const struct {
+    QSize Panel;
+    int Zoom;
+    QPoint Offset;
+    int SquaresSize;
+  } cases[] = {
+      {{200, 150}, 13, {0, 0}, 2},     {{200, 150}, 100, {30, 20}, 2}, {{200, 150}, 37, {11, 5}, 0},
+      {{200, 150}, 400, {990, 490}, 3}, {{300, 700}, 25, {0, 0}, 2},   {{64, 64}, 200, {500, 100}, 1},
+      {{1, 1}, 100, {0, 0}, 2},
+  };
+  TConcurrentPair pair;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "zoom " << c.Zoom << " panel " << c.Panel.width() << "x" << c.Panel.height());
+    pair.Each([&](TOVTPreviewPanel& panel) {
+      panel.resize(c.Panel);
+      panel.SetSquaresSize(c.SquaresSize);
+      panel.InitPreview();
+      panel.SetZoom(c.Zoom);
+      panel.SetZoomOffset(c.Offset);
+    });
+    pair.ConcurrentSource.Requests.clear();
+    pair.Each([](TOVTPreviewPanel& panel) {
+      panel.ResetPreview(true);
+      panel.DrawPreview();
+    });
+    pair.ExpectSamePictures();
+    // Rows repeated by an enlargement are still asked for once.
+    EXPECT_FALSE(pair.ConcurrentSource.Requests.empty());
+    for (const auto& [row, count] : pair.ConcurrentSource.Requests) {
+      EXPECT_EQ(count, 1) << row;
+    }
+  }
+}
+
+TEST(PreviewPanelThreads, APictureComposedAheadGivesWayToChanges) {
+  const struct {
+    const char* Name;
+    std::function<void(TOVTPreviewPanel&)> Change;
+  } cases[] = {
+      {"nothing", [](TOVTPreviewPanel&) {}},
+      {"checker colour", [](TOVTPreviewPanel& panel) { panel.SetSquaresColor1(0xFF102030); }},
+      {"second checker colour", [](TOVTPreviewPanel& panel) { panel.SetSquaresColor2(0xFF405060); }},
+      {"background", [](TOVTPreviewPanel& panel) { panel.SetColor(0xFF00FF00); }},
+      {"square size", [](TOVTPreviewPanel& panel) { panel.SetSquaresSize(4); }},
+      {"panel size", [](TOVTPreviewPanel& panel) { panel.resize(180, 300); }},
+      {"owner pixel", [](TOVTPreviewPanel& panel) { panel.Preview().setPixel(3, 4, 0xFFFF0000); }},
+      {"owner picture", [](TOVTPreviewPanel& panel) { panel.Preview() = panel.Preview().copy(0, 0, 50, 40); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TConcurrentPair pair;
+    pair.Each([&](TOVTPreviewPanel& panel) {
+      panel.resize(200, 150);
+      panel.InitPreview();
+      panel.SetZoom(50);
+      panel.ResetPreview(true);
+      c.Change(panel);
+      panel.DrawPreview();
+    });
+    pair.ExpectSamePictures();
+  }
+  // An owner that draws over each picture gets its lines shown.
+  TConcurrentPair pair;
+  pair.Each([](TOVTPreviewPanel& panel) {
+    panel.OnDrawPreview = [](TOVTPreviewPanel* sender) { sender->DrawRect(QRect(10, 10, 30, 20), 0xFF0000FF); };
+    panel.resize(200, 150);
+    panel.InitPreview();
+    panel.ResetPreview(false);
+    panel.DrawPreview();
+  });
+  pair.ExpectSamePictures();
+  EXPECT_EQ(pair.Concurrent.BackBuffer().pixel(10, 10), 0xFF0000FFu);
+}
+
+TEST(PreviewPanelThreads, AThrowingConcurrentOwnerLeavesThePanelUsable) {
+  TConcurrentPair pair;
+  pair.Each([](TOVTPreviewPanel& panel) {
+    panel.resize(200, 150);
+    panel.InitPreview();
+    panel.ResetPreview(false);
+    panel.DrawPreview();
+  });
+  const auto rows = pair.Concurrent.OnGetSourceSampledRow;
+  pair.Concurrent.OnGetSourceSampledRow = [](int y, std::span<const int>, std::span<TOVTPreviewPanelPixel>) {
+    if (y == 77) {
+      throw std::runtime_error("no row");
+    }
+  };
+  EXPECT_THROW(pair.Concurrent.ResetPreview(true), std::runtime_error);
+  pair.Concurrent.OnGetSourceSampledRow = rows;
+  pair.Each([](TOVTPreviewPanel& panel) {
+    panel.ResetPreview(true);
+    panel.DrawPreview();
+  });
+  pair.ExpectSamePictures();
+}
+
+TEST_F(TPreviewFixture, OwnersAreAskedOnTheUIThreadUnlessTheyAllowOtherwise) {
+  const std::thread::id ui = std::this_thread::get_id();
+  bool elsewhere = false;
+  // Whole rows are always asked for on the UI thread, whatever the setting says.
+  Panel.SetSampledRowsConcurrent(true);
+  const auto rows = Panel.OnGetSourceRow;
+  Panel.OnGetSourceRow = [&](int y, std::span<TOVTPreviewPanelPixel> row) {
+    elsewhere |= std::this_thread::get_id() != ui;
+    rows(y, row);
+  };
+  Show();
+  EXPECT_FALSE(elsewhere);
+  TOVTPreviewPanel sampled;
+  TSampledSource source;
+  source.Attach(sampled, false);
+  EXPECT_FALSE(sampled.SampledRowsConcurrent());
+  const auto sampledRows = sampled.OnGetSourceSampledRow;
+  sampled.OnGetSourceSampledRow = [&](int y, std::span<const int> columns, std::span<TOVTPreviewPanelPixel> row) {
+    elsewhere |= std::this_thread::get_id() != ui;
+    sampledRows(y, columns, row);
+  };
+  sampled.resize(200, 150);
+  sampled.InitPreview();
+  sampled.SetZoom(100);
+  EXPECT_FALSE(elsewhere);
 }
