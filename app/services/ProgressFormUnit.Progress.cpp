@@ -15,7 +15,11 @@ TProgress::TProgress(std::shared_ptr<ILocalization> localization, TProgressClock
     : FLocalization(std::move(localization)),
       FClock(clock ? std::move(clock) : TProgressClock([] { return std::chrono::steady_clock::now(); })) {}
 
-TProgress::~TProgress() { delete FForm.data(); }
+TProgress::~TProgress() {
+  for (const QPointer<TProgressForm>& form : FHiddenForms)
+    delete form.data();
+  delete FForm.data();
+}
 
 bool TProgress::Show(const QString& text, int32_t steps) {
   TLog<TProgress>::Info("Showing");
@@ -79,6 +83,8 @@ void TProgress::ApplyState() {
     FForm = nullptr;
     form->SetStep(form->Steps());
     form->hide();
+    std::erase_if(FHiddenForms, [](const QPointer<TProgressForm>& hidden) { return hidden.isNull(); });
+    FHiddenForms.push_back(form);
     QTimer::singleShot(DestroyDelay, form, [form] { delete form.data(); });
     return;
   }

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class TProgressForm;
 
@@ -60,6 +61,8 @@ private:
   std::chrono::steady_clock::time_point FShownAt;
   std::shared_ptr<std::atomic<int32_t>> FPosition = std::make_shared<std::atomic<int32_t>>(0);
   QPointer<TProgressForm> FForm;
+  // Hidden windows waiting for their destruction; those still waiting go with the service.
+  std::vector<QPointer<TProgressForm>> FHiddenForms;
   // Owns the delayed-show timers, so that none outlives the service; made on the main thread.
   std::unique_ptr<QObject> FTimers;
 };

@@ -69,6 +69,23 @@ TEST_F(Progress, TheWindowComesOnScreenAfterTheDelay) {
   EXPECT_TRUE(WaitFor([&] { return form.isNull(); }, std::chrono::seconds(5)));
 }
 
+// A window hidden just before the service ends (the program quits) goes with the service
+// rather than waiting for a timer that will never fire.
+TEST(ProgressEnd, AWindowWaitingForItsDestructionGoesWithTheService) {
+  TestApplication();
+  TManualClock clock;
+  QPointer<TProgressForm> form;
+  {
+    TProgress service(std::make_shared<TStandInLocalization>(), clock.Function());
+    service.Show(QStringLiteral("Working"), 100);
+    form = service.Form();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(service.Hide());
+    EXPECT_FALSE(form.isNull());
+  }
+  EXPECT_TRUE(form.isNull());
+}
+
 TEST_F(Progress, HideWithoutShowAnswersFalse) { EXPECT_FALSE(Service.Hide()); }
 
 TEST_F(Progress, ShowStartsCountingAgainFromZero) {
