@@ -18,11 +18,12 @@ const TPaintCoreBuffer* TPaintCoreScaledMasks::Scaled(const TPaintCoreBufferView
     Clear();
     FSource = mask;
   }
-  const uint16_t size = paintData.BrushSettings().Size_Size;
-  if (const auto kept = FForms.find(size); kept != FForms.end()) return &kept->second;
+  // The angle shapes the form too, even where no turn is needed (0 and 360 are planned apart).
+  const uint32_t key = uint32_t(paintData.BrushSettings().Size_Size) << 16 | paintData.Angle();
+  if (const auto kept = FForms.find(key); kept != FForms.end()) return &kept->second;
   TPaintCoreBuffer form;
   TX::RotateScale(mask, paintData, form);
   if (FBytes + form.Size() > MaxBytes) Clear();
   FBytes += form.Size();
-  return &FForms.emplace(size, std::move(form)).first->second;
+  return &FForms.emplace(key, std::move(form)).first->second;
 }

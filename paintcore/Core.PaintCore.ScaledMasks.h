@@ -1,5 +1,5 @@
 #pragma once
-// The scaled forms of one stroke's brush mask by working size, each made once: a dab whose
+// The scaled forms of one stroke's brush mask by working size (and angle), each made once: a dab whose
 // size follows the pen comes back to the sizes it had before again and again, and a form
 // kept is only shifted and copied instead of scaled anew.
 
@@ -28,7 +28,8 @@ public:
   std::size_t Bytes() const { return FBytes; }
 
 private:
-  std::unordered_map<uint16_t, TPaintCoreBuffer> FForms;
+  // By working size and angle.
+  std::unordered_map<uint32_t, TPaintCoreBuffer> FForms;
   std::size_t FBytes = 0;
   // The mask the forms were made of.
   TPaintCoreBufferView FSource{};
