@@ -19,6 +19,7 @@
 #include "engine/ZTK.MemoryManager.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TileManager.h"
+#include "engine/ZTK.TileManagerReclaimer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -126,8 +127,10 @@ void BM_RenderArea512(benchmark::State& state) {
   Pixels(state, 512);
 }
 
-// Each run merges a fresh document; making and freeing it is not timed.
-void BM_Merge4000(benchmark::State& state, bool flatten) {
+// Each run merges a fresh document; making and freeing it is not timed. The merged layers'
+// tiles are given back on the reclaimer's thread after the merge returns; the Reclaimed runs
+// also time the wait until they are.
+void BM_Merge4000(benchmark::State& state, bool flatten, bool reclaimed) {
   const TScene scene(4000);
   double cpu = 0;
   for (auto _ : state) {
@@ -138,8 +141,10 @@ void BM_Merge4000(benchmark::State& state, bool flatten) {
     TLayerMerger merger(*document, LayerCount - 1);
     benchmark::DoNotOptimize(flatten ? merger.Flatten(QStringLiteral("Background"))
                                      : merger.MergeVisible(QStringLiteral("Background")));
+    if (reclaimed) TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
     cpu += ProcessCpuMilliseconds() - start;
     state.PauseTiming();
+    TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
     document.reset();
     state.ResumeTiming();
   }
@@ -182,8 +187,13 @@ BENCHMARK_CAPTURE(BM_PlainLoop8000, OneThread, TZTKParallelMode::SingleThreaded)
 BENCHMARK_CAPTURE(BM_PlainLoop8000, AllThreads, TZTKParallelMode::MultiThreaded)
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_RenderArea512)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Merge4000, Flatten, true)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Merge4000, MergeVisible, false)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Merge4000, Flatten, true, false)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Merge4000, MergeVisible, false, false)
+    ->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Merge4000, FlattenReclaimed, true, true)
+    ->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Merge4000, MergeVisibleReclaimed, false, true)
+    ->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PlainLoop4000, OneThread, TZTKParallelMode::SingleThreaded)
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PlainLoop4000, AllThreads, TZTKParallelMode::MultiThreaded)

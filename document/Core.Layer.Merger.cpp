@@ -4,10 +4,14 @@
 #include "document/Core.DocumentData.Renderer.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.Extender.h"
+#include "engine/ZTK.BitmapLayer.h"
+#include "engine/ZTK.TileManagerReclaimer.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/base/ZTK.Rounding.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -178,10 +182,20 @@ void TLayerMerger::RenderDocumentInto(TPixelLayer& layer) {
 
 void TLayerMerger::DeleteOtherLayers(const TPixelLayer& keep, bool onlyVisible) {
   // The engine's collection deletes directly: no background, last-layer or group rule. A
-  // freed group lets its members go; a freed member leaves its group.
+  // freed group lets its members go; a freed member leaves its group. The layers' tiles are
+  // given back on the reclaimer's thread: detaching the tiles of many large layers would
+  // otherwise keep the caller waiting long after their pixels were merged.
   TZTKLayerCollection& collection = FDocument.Data().Layers();
+  std::vector<std::shared_ptr<TZTKTileManager>> tiles;
   for (int32_t i = collection.Count() - 1; i >= 0; --i) {
     const TZTKCustomLayer* layer = collection.Items(i);
-    if (layer != &keep && (!onlyVisible || layer->Visible())) collection.Delete(i);
+    if (layer == &keep || (onlyVisible && !layer->Visible())) continue;
+    if (const auto* content = dynamic_cast<const TZTKBitmapLayer*>(layer)) {
+      tiles.push_back(content->Pixel().SharedTileManager());
+      if (content->HasImpasto()) tiles.push_back(content->Impasto().SharedTileManager());
+    }
+    collection.Delete(i);
   }
+  std::erase(tiles, nullptr);
+  TZTKTileManagerReclaimer::Instance().Release(std::move(tiles));
 }

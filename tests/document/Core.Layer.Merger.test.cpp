@@ -1,10 +1,15 @@
 #include "document/Core.Layer.Merger.h"
 
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.TileManagerReclaimer.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/document/Core.RecordedChange.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -186,6 +191,43 @@ TEST_F(LayerMerger, FlattenCompositesVisibleLayersOverWhiteWithImpasto) {
   EXPECT_EQ(left.R, 255);
   EXPECT_LT(left.G, 255);
   EXPECT_EQ(PixelOf<TColorRGB8>(background->Pixel(), 40, 5), (TColorRGB8{255, 0, 0}));
+}
+
+// The merged layers' tiles go back to the cache once the reclaimer is through; the hidden
+// layers that MergeVisible keeps keep theirs.
+TEST_F(LayerMerger, MergedLayersGiveTheirTilesBack) {
+  using TManagers = std::vector<std::weak_ptr<TZTKTileManager>>;
+  const auto managersOf = [](const TPixelLayer& layer) {
+    TManagers managers{layer.Pixel().SharedTileManager()};
+    if (layer.HasImpasto()) managers.push_back(layer.Impasto().SharedTileManager());
+    return managers;
+  };
+  const auto expired = [](const TManagers& managers) {
+    return std::all_of(managers.begin(), managers.end(), [](const auto& m) { return m.expired(); });
+  };
+  for (const bool flatten : {false, true}) {
+    SCOPED_TRACE(flatten ? "Flatten" : "MergeVisible");
+    NewDocument(200, 130);
+    TPixelLayer* hidden = Filled(0, 0, 200, 130, Blue);
+    hidden->SetVisible(false);
+    TPixelLayer* painted = Filled(0, 0, 200, 130, Red);
+    painted->AddImpasto();
+    const TManagers merged = managersOf(*painted), kept = managersOf(*hidden);
+    ASSERT_EQ(merged.size(), 2u);
+    TLayerMerger merger(*Doc, 1);
+    ASSERT_TRUE(flatten ? merger.Flatten(QStringLiteral("Background"))
+                        : merger.MergeVisible(QStringLiteral("Background")));
+    TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
+    EXPECT_TRUE(expired(merged));
+    EXPECT_EQ(expired(kept), flatten);
+    const TZTKBitmap& result = Layers().Active()->Pixel();
+    if (flatten) {
+      EXPECT_EQ(PixelOf<TColorRGB8>(result, 199, 129), (TColorRGB8{0, 0, 255}));
+    } else {
+      EXPECT_EQ(PixelOf<TColorRGBA8>(hidden->Pixel(), 199, 129), Blue);
+      EXPECT_EQ(PixelOf<TColorRGBA8>(result, 199, 129), Red);
+    }
+  }
 }
 
 }  // namespace
