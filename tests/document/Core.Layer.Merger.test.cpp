@@ -230,4 +230,21 @@ TEST_F(LayerMerger, MergedLayersGiveTheirTilesBack) {
   }
 }
 
+class LayerMergerThreads : public LayerMerger {};
+
+// Undo and redo right after the merge, while the reclaimer still gives the merged layers'
+// tiles back, bring back both states bit for bit.
+TEST_F(LayerMergerThreads, UndoWhileTheMergedTilesGoBack) {
+  for (const bool flatten : {false, true}) {
+    SCOPED_TRACE(flatten ? "Flatten" : "MergeVisible");
+    NewDocument(700, 600);
+    for (uint8_t i = 0; i < 8; ++i) Filled(0, 0, 700, 600, {uint8_t(30 * i), 90, uint8_t(255 - 20 * i), 160});
+    Layers().GetLayer(3)->SetVisible(false);
+    ASSERT_TRUE(Merged(7, [flatten](TLayerMerger& m) {
+      return flatten ? m.Flatten(QStringLiteral("Background")) : m.MergeVisible(QStringLiteral("Background"));
+    }));
+    TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
+  }
+}
+
 }  // namespace
