@@ -55,6 +55,27 @@ void LeaveGroup(TPixelLayer& layer) {
   if (layer.Master() != nullptr) layer.Master()->UnlinkLayer(&layer);
 }
 
+// The tile managers of the bitmaps of layers about to be deleted. Handed to the reclaimer
+// once the layers are gone, they give their tiles back on its thread: detaching the tiles of
+// large layers would otherwise keep the caller waiting long after their pixels were merged.
+class TMergedTiles {
+public:
+  void Add(const TZTKCustomLayer& layer) {
+    const auto* content = dynamic_cast<const TZTKBitmapLayer*>(&layer);
+    if (content == nullptr) return;
+    Add(content->Pixel());
+    if (content->HasImpasto()) Add(content->Impasto());
+  }
+  void Release() { TZTKTileManagerReclaimer::Instance().Release(std::move(FManagers)); }
+
+private:
+  void Add(const TZTKBitmap& bitmap) {
+    if (bitmap.SharedTileManager() != nullptr) FManagers.push_back(bitmap.SharedTileManager());
+  }
+
+  std::vector<std::shared_ptr<TZTKTileManager>> FManagers;
+};
+
 }  // namespace
 
 TLayerMerger::TLayerMerger(TDocumentData& document, int32_t layerIndex)
@@ -86,7 +107,10 @@ bool TLayerMerger::MergePixelDown() {
   if (FLayer->HasImpasto() && below->HasImpasto())
     TBitmapCopy::Copy(FLayer->Impasto(), FLayer->Impasto().BoundsRect(), below->Impasto(), target,
                       TZTKBlendMode::Blend);
+  TMergedTiles merged;
+  merged.Add(*FLayer);
   FDocument.Layer().Delete(FLayer->Index(), false);
+  merged.Release();
   FLayer = nullptr;
   FDocument.Layer().SetActive(below);
   return true;
@@ -108,7 +132,11 @@ bool TLayerMerger::MergeGroupDown() {
   // The result must never be a member of the group it replaces.
   LeaveGroup(result);
   CopyLayersInto(result, members.Layers, r);
+  TMergedTiles merged;
+  merged.Add(*group);
+  for (const TPixelLayer* member : members.Layers) merged.Add(*member);
   layers.Delete(group->Index(), true);
+  merged.Release();
   FLayer = nullptr;
   layers.SetActive(&result);
   return true;
@@ -182,20 +210,14 @@ void TLayerMerger::RenderDocumentInto(TPixelLayer& layer) {
 
 void TLayerMerger::DeleteOtherLayers(const TPixelLayer& keep, bool onlyVisible) {
   // The engine's collection deletes directly: no background, last-layer or group rule. A
-  // freed group lets its members go; a freed member leaves its group. The layers' tiles are
-  // given back on the reclaimer's thread: detaching the tiles of many large layers would
-  // otherwise keep the caller waiting long after their pixels were merged.
+  // freed group lets its members go; a freed member leaves its group.
   TZTKLayerCollection& collection = FDocument.Data().Layers();
-  std::vector<std::shared_ptr<TZTKTileManager>> tiles;
+  TMergedTiles merged;
   for (int32_t i = collection.Count() - 1; i >= 0; --i) {
     const TZTKCustomLayer* layer = collection.Items(i);
     if (layer == &keep || (onlyVisible && !layer->Visible())) continue;
-    if (const auto* content = dynamic_cast<const TZTKBitmapLayer*>(layer)) {
-      tiles.push_back(content->Pixel().SharedTileManager());
-      if (content->HasImpasto()) tiles.push_back(content->Impasto().SharedTileManager());
-    }
+    merged.Add(*layer);
     collection.Delete(i);
   }
-  std::erase(tiles, nullptr);
-  TZTKTileManagerReclaimer::Instance().Release(std::move(tiles));
+  merged.Release();
 }

@@ -193,40 +193,48 @@ TEST_F(LayerMerger, FlattenCompositesVisibleLayersOverWhiteWithImpasto) {
   EXPECT_EQ(PixelOf<TColorRGB8>(background->Pixel(), 40, 5), (TColorRGB8{255, 0, 0}));
 }
 
-// The merged layers' tiles go back to the cache once the reclaimer is through; the hidden
-// layers that MergeVisible keeps keep theirs.
+// The merged layers' tiles go back to the cache once the reclaimer is through; the layers
+// that stay keep theirs, pixels and all.
 TEST_F(LayerMerger, MergedLayersGiveTheirTilesBack) {
   using TManagers = std::vector<std::weak_ptr<TZTKTileManager>>;
-  const auto managersOf = [](const TPixelLayer& layer) {
-    TManagers managers{layer.Pixel().SharedTileManager()};
+  const auto addManagers = [](TManagers& managers, const TPixelLayer& layer) {
+    managers.push_back(layer.Pixel().SharedTileManager());
     if (layer.HasImpasto()) managers.push_back(layer.Impasto().SharedTileManager());
-    return managers;
   };
   const auto expired = [](const TManagers& managers) {
     return std::all_of(managers.begin(), managers.end(), [](const auto& m) { return m.expired(); });
   };
-  for (const bool flatten : {false, true}) {
-    SCOPED_TRACE(flatten ? "Flatten" : "MergeVisible");
+  struct TCase {
+    const char* Name;
+    bool LowerHidden;  // the blue layer at the bottom
+    bool Grouped;      // the red layer is a group's member, merged with its group
+    bool LowerMerged;
+    std::function<bool(TLayerMerger&)> Verb;
+  };
+  const TCase cases[] = {
+      {"MergeVisible", true, false, false, [](TLayerMerger& m) { return m.MergeVisible(QStringLiteral("B")); }},
+      {"Flatten", true, false, true, [](TLayerMerger& m) { return m.Flatten(QStringLiteral("B")); }},
+      {"MergePixelDown", false, false, false, [](TLayerMerger& m) { return m.MergeDown(); }},
+      {"MergeGroupDown", false, true, false, [](TLayerMerger& m) { return m.MergeDown(); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
     NewDocument(200, 130);
-    TPixelLayer* hidden = Filled(0, 0, 200, 130, Blue);
-    hidden->SetVisible(false);
-    TPixelLayer* painted = Filled(0, 0, 200, 130, Red);
-    painted->AddImpasto();
-    const TManagers merged = managersOf(*painted), kept = managersOf(*hidden);
-    ASSERT_EQ(merged.size(), 2u);
-    TLayerMerger merger(*Doc, 1);
-    ASSERT_TRUE(flatten ? merger.Flatten(QStringLiteral("Background"))
-                        : merger.MergeVisible(QStringLiteral("Background")));
+    TPixelLayer* lower = Filled(0, 0, 200, 130, Blue);
+    lower->SetVisible(!c.LowerHidden);
+    if (c.Grouped) AddGroup();
+    TPixelLayer* red = Filled(0, 0, 200, 130, Red, c.Grouped);
+    red->AddImpasto();
+    TManagers merged, kept;
+    addManagers(merged, *red);
+    addManagers(c.LowerMerged ? merged : kept, *lower);
+    TLayerMerger merger(*Doc, Layers().Count() - 1);
+    ASSERT_TRUE(c.Verb(merger));
     TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
     EXPECT_TRUE(expired(merged));
-    EXPECT_EQ(expired(kept), flatten);
-    const TZTKBitmap& result = Layers().Active()->Pixel();
-    if (flatten) {
-      EXPECT_EQ(PixelOf<TColorRGB8>(result, 199, 129), (TColorRGB8{0, 0, 255}));
-    } else {
-      EXPECT_EQ(PixelOf<TColorRGBA8>(hidden->Pixel(), 199, 129), Blue);
-      EXPECT_EQ(PixelOf<TColorRGBA8>(result, 199, 129), Red);
-    }
+    if (c.LowerMerged) continue;
+    EXPECT_FALSE(expired(kept));
+    EXPECT_EQ(PixelOf<TColorRGBA8>(lower->Pixel(), 199, 129), c.Grouped || c.LowerHidden ? Blue : Red);
   }
 }
 
