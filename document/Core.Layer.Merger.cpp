@@ -10,8 +10,10 @@
 #include "engine/base/ZTK.Rounding.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,9 @@ void LeaveGroup(TPixelLayer& layer) {
 // large layers would otherwise keep the caller waiting long after their pixels were merged.
 class TMergedTiles {
 public:
+  // Room for the bitmaps of up to layers layers, so that adding them never raises once the
+  // first layer is gone.
+  explicit TMergedTiles(int32_t layers) { FManagers.reserve(2 * std::size_t(std::max(layers, 0))); }
   void Add(const TZTKCustomLayer& layer) {
     const auto* content = dynamic_cast<const TZTKBitmapLayer*>(&layer);
     if (content == nullptr) return;
@@ -107,7 +112,7 @@ bool TLayerMerger::MergePixelDown() {
   if (FLayer->HasImpasto() && below->HasImpasto())
     TBitmapCopy::Copy(FLayer->Impasto(), FLayer->Impasto().BoundsRect(), below->Impasto(), target,
                       TZTKBlendMode::Blend);
-  TMergedTiles merged;
+  TMergedTiles merged(1);
   merged.Add(*FLayer);
   FDocument.Layer().Delete(FLayer->Index(), false);
   merged.Release();
@@ -132,7 +137,7 @@ bool TLayerMerger::MergeGroupDown() {
   // The result must never be a member of the group it replaces.
   LeaveGroup(result);
   CopyLayersInto(result, members.Layers, r);
-  TMergedTiles merged;
+  TMergedTiles merged(int32_t(members.Layers.size()) + 1);
   merged.Add(*group);
   for (const TPixelLayer* member : members.Layers) merged.Add(*member);
   layers.Delete(group->Index(), true);
@@ -212,7 +217,7 @@ void TLayerMerger::DeleteOtherLayers(const TPixelLayer& keep, bool onlyVisible) 
   // The engine's collection deletes directly: no background, last-layer or group rule. A
   // freed group lets its members go; a freed member leaves its group.
   TZTKLayerCollection& collection = FDocument.Data().Layers();
-  TMergedTiles merged;
+  TMergedTiles merged(collection.Count());
   for (int32_t i = collection.Count() - 1; i >= 0; --i) {
     const TZTKCustomLayer* layer = collection.Items(i);
     if (layer == &keep || (onlyVisible && !layer->Visible())) continue;

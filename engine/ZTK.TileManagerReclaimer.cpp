@@ -2,6 +2,7 @@
 
 #include "engine/ZTK.TileManager.h"
 
+#include <new>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -11,7 +12,7 @@ TZTKTileManagerReclaimer& TZTKTileManagerReclaimer::Instance() {
   return *reclaimer;
 }
 
-void TZTKTileManagerReclaimer::Release(std::vector<std::shared_ptr<TZTKTileManager>> managers) {
+void TZTKTileManagerReclaimer::Release(std::vector<std::shared_ptr<TZTKTileManager>> managers) noexcept {
   if (managers.empty()) {
     return;
   }
@@ -26,11 +27,16 @@ void TZTKTileManagerReclaimer::Release(std::vector<std::shared_ptr<TZTKTileManag
       }
     }
     if (FStarted) {
-      FQueue.insert(FQueue.end(), std::make_move_iterator(managers.begin()),
-                    std::make_move_iterator(managers.end()));
+      try {
+        FQueue.insert(FQueue.end(), std::make_move_iterator(managers.begin()),
+                      std::make_move_iterator(managers.end()));
+      } catch (const std::bad_alloc&) {
+        // Not queued, none of them: given back below.
+      }
     }
   }
-  // Without a thread the managers are given back here, as the caller would have.
+  // Without a thread or room in the queue the managers are given back here, as the caller
+  // would have.
   managers.clear();
   FChanged.notify_all();
 }

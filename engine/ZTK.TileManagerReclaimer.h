@@ -23,8 +23,8 @@ public:
 
   // Takes over the references; a manager that nobody else holds is destroyed on the
   // reclaimer's thread, one held elsewhere lives on with its other holders. Should the thread
-  // not start, the references are given back here.
-  void Release(std::vector<std::shared_ptr<TZTKTileManager>> managers);
+  // not start or the queue not grow, the references are given back here. Never raises.
+  void Release(std::vector<std::shared_ptr<TZTKTileManager>> managers) noexcept;
   // Returns once every manager released before the call has been given back.
   void WaitUntilIdle();
 
