@@ -1,8 +1,9 @@
 // The document renderer and the merges built on it against a plain loop of the engine's
 // Blend line routine over the same layers, tile by tile (one thread and all threads):
 // RenderTo of an 8000 x 8000 document of 20 RGBA8 layers, Flatten and MergeVisible of 20
-// layers at 4000 x 4000. Also RenderTo of a 512 x 512 area (only its tiles are rendered)
-// beside the whole render, and a document copy at two sizes, whose time follows the tiles.
+// layers at 4000 x 4000, as they return and until the merged layers' tiles are given back.
+// Also RenderTo of a 512 x 512 area (only its tiles are rendered) beside the whole render,
+// and a document copy at two sizes, whose time follows the tiles.
 // The layers share the tiles of two patterns, so that the scene fits in memory; every layer
 // is composited all the same. The merges and the plain loops at 4000 x 4000 also count the
 // processor time of all threads per run (process_cpu_ms), which a loaded machine disturbs
