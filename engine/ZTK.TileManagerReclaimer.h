@@ -16,7 +16,8 @@ class TZTKTileManager;
 class TZTKTileManagerReclaimer {
 public:
   // The one reclaimer of the process; its thread starts with the first release. Never
-  // destroyed, so that the memory manager can wait for it whenever it is freed at exit.
+  // destroyed, so that the memory manager can wait for it whenever it is freed at exit. A
+  // child forked after the first release has no thread to release with, nor a usable lock.
   static TZTKTileManagerReclaimer& Instance();
   TZTKTileManagerReclaimer(const TZTKTileManagerReclaimer&) = delete;
   TZTKTileManagerReclaimer& operator=(const TZTKTileManagerReclaimer&) = delete;
