@@ -108,6 +108,8 @@ void TZTKMemoryManager::ReserveMemory(int64_t bytes) {
     return;
   }
   bytes = std::min(bytes, RoundedQuotient(std::max<int64_t>(0, FMaxMemoryByte), 4));
+  // The memory of managers already given up comes back before anything is evicted for room.
+  TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
   FCache->MakeRoom(bytes);
   FAllocator->Discard(bytes);
 }

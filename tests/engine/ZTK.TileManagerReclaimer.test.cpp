@@ -76,6 +76,18 @@ TEST(ZTKTileManagerReclaimer, ShutDownWaitsForQueuedManagers) {
   EXPECT_TRUE(last.expired());
 }
 
+// Room is made from the memory of managers already given up before anything is evicted.
+TEST(ZTKTileManagerReclaimer, ReservingMemoryWaitsForReleasedManagers) {
+  TTestEngine engine;
+  std::vector<std::shared_ptr<TZTKTileManager>> managers;
+  for (uint32_t i = 0; i < 50; ++i) managers.push_back(Written(i));
+  const std::weak_ptr<TZTKTileManager> last = managers.back();
+  TZTKTileManagerReclaimer::Instance().Release(std::move(managers));
+  engine.Manager().ReserveMemory(MiB);
+  EXPECT_TRUE(last.expired());
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
+}
+
 TEST(ZTKTileManagerReclaimerThreads, ReleasesFromManyThreadsWhileTheOthersWork) {
   TTestEngine engine;
   const uint64_t before = engine.Cache().TileCount();
