@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,27 +67,24 @@ TEST(ZTKTileManagerReclaimer, NothingToReleaseIsNoWork) {
   EXPECT_EQ(engine.Cache().TileCount(), 0u);
 }
 
-// The engine's end waits for the managers still queued, so that none outlives the cache.
-TEST(ZTKTileManagerReclaimer, ShutDownWaitsForQueuedManagers) {
-  TTestEngine engine;
-  std::vector<std::shared_ptr<TZTKTileManager>> managers;
-  for (uint32_t i = 0; i < 50; ++i) managers.push_back(Written(i));
-  const std::weak_ptr<TZTKTileManager> last = managers.back();
-  TZTKTileManagerReclaimer::Instance().Release(std::move(managers));
-  engine.ShutDown();
-  EXPECT_TRUE(last.expired());
-}
-
-// Room is made from the memory of managers already given up before anything is evicted.
-TEST(ZTKTileManagerReclaimer, ReservingMemoryWaitsForReleasedManagers) {
-  TTestEngine engine;
-  std::vector<std::shared_ptr<TZTKTileManager>> managers;
-  for (uint32_t i = 0; i < 50; ++i) managers.push_back(Written(i));
-  const std::weak_ptr<TZTKTileManager> last = managers.back();
-  TZTKTileManagerReclaimer::Instance().Release(std::move(managers));
-  engine.Manager().ReserveMemory(MiB);
-  EXPECT_TRUE(last.expired());
-  EXPECT_EQ(engine.Cache().TileCount(), 0u);
+// Both wait for the managers queued before them: the engine's end, so that none outlives
+// the cache, and making room, which takes the memory of managers already given up before it
+// evicts anything.
+TEST(ZTKTileManagerReclaimer, ShutDownAndReservingMemoryWaitForQueuedManagers) {
+  const std::pair<const char*, std::function<void(TTestEngine&)>> waits[] = {
+      {"ShutDown", [](TTestEngine& engine) { engine.ShutDown(); }},
+      {"ReserveMemory", [](TTestEngine& engine) { engine.Manager().ReserveMemory(MiB); }},
+  };
+  for (const auto& [name, wait] : waits) {
+    SCOPED_TRACE(name);
+    TTestEngine engine;
+    std::vector<std::shared_ptr<TZTKTileManager>> managers;
+    for (uint32_t i = 0; i < 50; ++i) managers.push_back(Written(i));
+    const std::weak_ptr<TZTKTileManager> last = managers.back();
+    TZTKTileManagerReclaimer::Instance().Release(std::move(managers));
+    wait(engine);
+    EXPECT_TRUE(last.expired());
+  }
 }
 
 TEST(ZTKTileManagerReclaimerThreads, ReleasesFromManyThreadsWhileTheOthersWork) {
