@@ -1,8 +1,9 @@
 // The document renderer and the merges built on it against a plain loop of the engine's
 // Blend line routine over the same layers, tile by tile (one thread and all threads):
 // RenderTo of an 8000 x 8000 document of 20 RGBA8 layers, Flatten and MergeVisible of 20
-// layers at 4000 x 4000. Also RenderTo of a 512 x 512 area (only its tiles are rendered)
-// beside the whole render, and a document copy at two sizes, whose time follows the tiles.
+// layers at 4000 x 4000, as they return and until the merged layers' tiles are given back.
+// Also RenderTo of a 512 x 512 area (only its tiles are rendered) beside the whole render,
+// and a document copy at two sizes, whose time follows the tiles.
 // The layers share the tiles of two patterns, so that the scene fits in memory; every layer
 // is composited all the same. The merges and the plain loops at 4000 x 4000 also count the
 // processor time of all threads per run (process_cpu_ms), which a loaded machine disturbs
@@ -19,6 +20,7 @@
 #include "engine/ZTK.MemoryManager.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.TileManager.h"
+#include "engine/ZTK.TileManagerReclaimer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -126,8 +128,10 @@ void BM_RenderArea512(benchmark::State& state) {
   Pixels(state, 512);
 }
 
-// Each run merges a fresh document; making and freeing it is not timed.
-void BM_Merge4000(benchmark::State& state, bool flatten) {
+// Each run merges a fresh document; making and freeing it is not timed. The merged layers'
+// tiles are given back on the reclaimer's thread after the merge returns; the Reclaimed runs
+// also time the wait until they are.
+void BM_Merge4000(benchmark::State& state, bool flatten, bool reclaimed) {
   const TScene scene(4000);
   double cpu = 0;
   for (auto _ : state) {
@@ -138,8 +142,10 @@ void BM_Merge4000(benchmark::State& state, bool flatten) {
     TLayerMerger merger(*document, LayerCount - 1);
     benchmark::DoNotOptimize(flatten ? merger.Flatten(QStringLiteral("Background"))
                                      : merger.MergeVisible(QStringLiteral("Background")));
+    if (reclaimed) TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
     cpu += ProcessCpuMilliseconds() - start;
     state.PauseTiming();
+    TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
     document.reset();
     state.ResumeTiming();
   }
@@ -182,8 +188,13 @@ BENCHMARK_CAPTURE(BM_PlainLoop8000, OneThread, TZTKParallelMode::SingleThreaded)
 BENCHMARK_CAPTURE(BM_PlainLoop8000, AllThreads, TZTKParallelMode::MultiThreaded)
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_RenderArea512)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Merge4000, Flatten, true)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Merge4000, MergeVisible, false)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Merge4000, Flatten, true, false)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Merge4000, MergeVisible, false, false)
+    ->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Merge4000, FlattenReclaimed, true, true)
+    ->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Merge4000, MergeVisibleReclaimed, false, true)
+    ->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PlainLoop4000, OneThread, TZTKParallelMode::SingleThreaded)
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PlainLoop4000, AllThreads, TZTKParallelMode::MultiThreaded)

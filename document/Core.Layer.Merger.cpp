@@ -4,10 +4,16 @@
 #include "document/Core.DocumentData.Renderer.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.Extender.h"
+#include "engine/ZTK.BitmapLayer.h"
+#include "engine/ZTK.TileManagerReclaimer.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/base/ZTK.Rounding.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +57,30 @@ void LeaveGroup(TPixelLayer& layer) {
   if (layer.Master() != nullptr) layer.Master()->UnlinkLayer(&layer);
 }
 
+// The tile managers of the bitmaps of layers about to be deleted. Handed to the reclaimer
+// once the layers are gone, they give their tiles back on its thread: detaching the tiles of
+// large layers would otherwise keep the caller waiting long after their pixels were merged.
+class TMergedTiles {
+public:
+  // Room for the bitmaps of up to layers layers, so that adding them never raises once the
+  // first layer is gone.
+  explicit TMergedTiles(int32_t layers) { FManagers.reserve(2 * std::size_t(std::max(layers, 0))); }
+  void Add(const TZTKCustomLayer& layer) {
+    const auto* content = dynamic_cast<const TZTKBitmapLayer*>(&layer);
+    if (content == nullptr) return;
+    Add(content->Pixel());
+    if (content->HasImpasto()) Add(content->Impasto());
+  }
+  void Release() { TZTKTileManagerReclaimer::Instance().Release(std::move(FManagers)); }
+
+private:
+  void Add(const TZTKBitmap& bitmap) {
+    if (bitmap.SharedTileManager() != nullptr) FManagers.push_back(bitmap.SharedTileManager());
+  }
+
+  std::vector<std::shared_ptr<TZTKTileManager>> FManagers;
+};
+
 }  // namespace
 
 TLayerMerger::TLayerMerger(TDocumentData& document, int32_t layerIndex)
@@ -82,7 +112,10 @@ bool TLayerMerger::MergePixelDown() {
   if (FLayer->HasImpasto() && below->HasImpasto())
     TBitmapCopy::Copy(FLayer->Impasto(), FLayer->Impasto().BoundsRect(), below->Impasto(), target,
                       TZTKBlendMode::Blend);
+  TMergedTiles merged(1);
+  merged.Add(*FLayer);
   FDocument.Layer().Delete(FLayer->Index(), false);
+  merged.Release();
   FLayer = nullptr;
   FDocument.Layer().SetActive(below);
   return true;
@@ -104,7 +137,11 @@ bool TLayerMerger::MergeGroupDown() {
   // The result must never be a member of the group it replaces.
   LeaveGroup(result);
   CopyLayersInto(result, members.Layers, r);
+  TMergedTiles merged(int32_t(members.Layers.size()) + 1);
+  merged.Add(*group);
+  for (const TPixelLayer* member : members.Layers) merged.Add(*member);
   layers.Delete(group->Index(), true);
+  merged.Release();
   FLayer = nullptr;
   layers.SetActive(&result);
   return true;
@@ -180,8 +217,12 @@ void TLayerMerger::DeleteOtherLayers(const TPixelLayer& keep, bool onlyVisible) 
   // The engine's collection deletes directly: no background, last-layer or group rule. A
   // freed group lets its members go; a freed member leaves its group.
   TZTKLayerCollection& collection = FDocument.Data().Layers();
+  TMergedTiles merged(collection.Count());
   for (int32_t i = collection.Count() - 1; i >= 0; --i) {
     const TZTKCustomLayer* layer = collection.Items(i);
-    if (layer != &keep && (!onlyVisible || layer->Visible())) collection.Delete(i);
+    if (layer == &keep || (onlyVisible && !layer->Visible())) continue;
+    merged.Add(*layer);
+    collection.Delete(i);
   }
+  merged.Release();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ZTK.Platform.h"
 #include "engine/ZTK.SwapFolder.h"
+#include "engine/ZTK.TileManagerReclaimer.h"
 
 #include <QDir>
 
@@ -49,6 +50,8 @@ TZTKMemoryManager::TZTKMemoryManager() : FTempDir(DefaultTempDir()) {
 }
 
 TZTKMemoryManager::~TZTKMemoryManager() {
+  // Managers given up to the reclaimer still hold tiles of this cache.
+  TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
   FCache.reset();
   FAllocator.reset();
   CurrentManager.store(nullptr, std::memory_order_release);
@@ -105,6 +108,8 @@ void TZTKMemoryManager::ReserveMemory(int64_t bytes) {
     return;
   }
   bytes = std::min(bytes, RoundedQuotient(std::max<int64_t>(0, FMaxMemoryByte), 4));
+  // The memory of managers already given up comes back before anything is evicted for room.
+  TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
   FCache->MakeRoom(bytes);
   FAllocator->Discard(bytes);
 }

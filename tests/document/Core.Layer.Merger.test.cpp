@@ -1,10 +1,15 @@
 #include "document/Core.Layer.Merger.h"
 
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.TileManagerReclaimer.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/document/Core.RecordedChange.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -186,6 +191,68 @@ TEST_F(LayerMerger, FlattenCompositesVisibleLayersOverWhiteWithImpasto) {
   EXPECT_EQ(left.R, 255);
   EXPECT_LT(left.G, 255);
   EXPECT_EQ(PixelOf<TColorRGB8>(background->Pixel(), 40, 5), (TColorRGB8{255, 0, 0}));
+}
+
+// The merged layers' tiles go back to the cache once the reclaimer is through; the layers
+// that stay keep theirs, pixels and all.
+TEST_F(LayerMerger, MergedLayersGiveTheirTilesBack) {
+  using TManagers = std::vector<std::weak_ptr<TZTKTileManager>>;
+  const auto addManagers = [](TManagers& managers, const TPixelLayer& layer) {
+    managers.push_back(layer.Pixel().SharedTileManager());
+    if (layer.HasImpasto()) managers.push_back(layer.Impasto().SharedTileManager());
+  };
+  const auto expired = [](const TManagers& managers) {
+    return std::all_of(managers.begin(), managers.end(), [](const auto& m) { return m.expired(); });
+  };
+  struct TCase {
+    const char* Name;
+    bool LowerHidden;  // the blue layer at the bottom
+    bool Grouped;      // the red layer is a group's member, merged with its group
+    bool LowerMerged;
+    std::function<bool(TLayerMerger&)> Verb;
+  };
+  const TCase cases[] = {
+      {"MergeVisible", true, false, false, [](TLayerMerger& m) { return m.MergeVisible(QStringLiteral("B")); }},
+      {"Flatten", true, false, true, [](TLayerMerger& m) { return m.Flatten(QStringLiteral("B")); }},
+      {"MergePixelDown", false, false, false, [](TLayerMerger& m) { return m.MergeDown(); }},
+      {"MergeGroupDown", false, true, false, [](TLayerMerger& m) { return m.MergeDown(); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    NewDocument(200, 130);
+    TPixelLayer* lower = Filled(0, 0, 200, 130, Blue);
+    lower->SetVisible(!c.LowerHidden);
+    if (c.Grouped) AddGroup();
+    TPixelLayer* red = Filled(0, 0, 200, 130, Red, c.Grouped);
+    red->AddImpasto();
+    TManagers merged, kept;
+    addManagers(merged, *red);
+    addManagers(c.LowerMerged ? merged : kept, *lower);
+    TLayerMerger merger(*Doc, Layers().Count() - 1);
+    ASSERT_TRUE(c.Verb(merger));
+    TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
+    EXPECT_TRUE(expired(merged));
+    if (c.LowerMerged) continue;
+    EXPECT_FALSE(expired(kept));
+    EXPECT_EQ(PixelOf<TColorRGBA8>(lower->Pixel(), 199, 129), c.Grouped || c.LowerHidden ? Blue : Red);
+  }
+}
+
+class LayerMergerThreads : public LayerMerger {};
+
+// Undo and redo right after the merge, while the reclaimer still gives the merged layers'
+// tiles back, bring back both states bit for bit.
+TEST_F(LayerMergerThreads, UndoWhileTheMergedTilesGoBack) {
+  for (const bool flatten : {false, true}) {
+    SCOPED_TRACE(flatten ? "Flatten" : "MergeVisible");
+    NewDocument(700, 600);
+    for (uint8_t i = 0; i < 8; ++i) Filled(0, 0, 700, 600, {uint8_t(30 * i), 90, uint8_t(255 - 20 * i), 160});
+    Layers().GetLayer(3)->SetVisible(false);
+    ASSERT_TRUE(Merged(7, [flatten](TLayerMerger& m) {
+      return flatten ? m.Flatten(QStringLiteral("Background")) : m.MergeVisible(QStringLiteral("Background"));
+    }));
+    TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
+  }
 }
 
 }  // namespace
