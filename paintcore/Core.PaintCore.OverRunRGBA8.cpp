@@ -74,13 +74,24 @@ struct TColourLanes {
   TColourChannel Channel[3];
 };
 
-// Sixteen pixels whose values are all at most 32768. The channels are spread into 16-bit lanes
-// as byte * 257 (each byte twice), from which Channel8To16 is (x + 1) >> 1; the lanes hold the
-// pixels in the order 0-3, 8-11, 4-7, 12-15, which the values are permuted to, and the final
-// interleave restores.
-VELMIRA_AVX2 inline void Blend16(const TColourLanes& colour, TColorRGBA8* p, __m256i value) {
+// Sixteen pixels in two steps, so that the division of one group runs while the channels of
+// the one before it are mixed. The channels are spread into 16-bit lanes as byte * 257 (each
+// byte twice), from which Channel8To16 is (x + 1) >> 1; the lanes hold the pixels in the order
+// 0-3, 8-11, 4-7, 12-15, which the values are permuted to, and the final interleave restores.
+struct TStage {
+  enum TKind { Blend, Keep, Damaged };
+  TKind Kind;
+  __m256i Blue{}, Green{}, Red{}, Weight{}, Alpha{};
+};
+
+// The first step: the weight of the colour and the alpha for every pixel.
+VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i one = _mm256_set1_epi16(int16_t(0x8000));
+  __m256i value = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
+  // Values past full scale (a damaged mask) take the scalar route, whose unsigned arithmetic
+  // wraps in ways not worth copying here.
+  if (!_mm256_testz_si256(_mm256_subs_epu16(value, one), _mm256_set1_epi16(-1))) return {TStage::Damaged};
   const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 8));
   const __m256i lowPair = _mm256_setr_epi8(0, 0, 4, 4, 8, 8, 12, 12, 1, 1, 5, 5, 9, 9, 13, 13, 0, 0, 4, 4, 8, 8, 12,
@@ -94,15 +105,16 @@ VELMIRA_AVX2 inline void Blend16(const TColourLanes& colour, TColorRGBA8* p, __m
   const auto [blue, green] = spread(lowPair);
   const auto [red, alphaBytes] = spread(highPair);
   value = _mm256_permute4x64_epi64(value, 0xD8);
-  if (_mm256_testz_si256(value, value) && !_mm256_movemask_epi8(_mm256_cmpeq_epi16(alphaBytes, zero))) return;
+  // No value leaves a visible pixel as it is.
+  if (_mm256_testz_si256(value, value) && !_mm256_movemask_epi8(_mm256_cmpeq_epi16(alphaBytes, zero)))
+    return {TStage::Keep};
 
   const __m256i alpha = _mm256_avg_epu16(alphaBytes, zero);
   const __m256i opaque = _mm256_cmpeq_epi16(alphaBytes, _mm256_set1_epi16(-1));
   // A full value or a transparent pixel takes the colour and the value as alpha.
   const __m256i take = _mm256_or_si256(_mm256_cmpeq_epi16(value, one), _mm256_cmpeq_epi16(alphaBytes, zero));
   // An opaque pixel blends by the value, another by value / (value + (1 - value) alpha) and
-  // gains alpha; where every pixel is opaque the division is not needed. No value leaves a
-  // visible pixel as it is through the same arithmetic.
+  // gains alpha; where every pixel is opaque the division is not needed.
   __m256i t = value, newAlpha = one;
   if (_mm256_movemask_epi8(opaque) != -1) {
     const __m256i divisor = _mm256_max_epu16(
@@ -112,14 +124,23 @@ VELMIRA_AVX2 inline void Blend16(const TColourLanes& colour, TColorRGBA8* p, __m
     const __m256i gained = _mm256_add_epi16(alpha, MulShift15(_mm256_sub_epi16(one, alpha), _mm256_add_epi16(value, value)));
     newAlpha = _mm256_blendv_epi8(gained, one, opaque);
   }
-  t = _mm256_blendv_epi8(t, one, take);
-  newAlpha = _mm256_blendv_epi8(newAlpha, value, take);
-  const __m256i full = _mm256_cmpeq_epi16(t, one);
+  return {TStage::Blend, blue, green, red, _mm256_blendv_epi8(t, one, take), _mm256_blendv_epi8(newAlpha, value, take)};
+}
+
+// The second step: the channels mixed, narrowed and stored.
+VELMIRA_AVX2 inline void Finish(const TColourLanes& colour, const TColorRGB16& color, const TStage& stage,
+                                TColorRGBA8* p, const uint16_t* v) {
+  if (stage.Kind == TStage::Keep) return;
+  if (stage.Kind == TStage::Damaged) {
+    Scalar(color, p, v, 16);
+    return;
+  }
+  const __m256i full = _mm256_cmpeq_epi16(stage.Weight, _mm256_set1_epi16(int16_t(0x8000)));
   const auto channel = [&](__m256i bytes, int i) VELMIRA_AVX2 {
-    return To8(Mix(_mm256_avg_epu16(bytes, zero), colour.Channel[i], t, full));
+    return To8(Mix(_mm256_avg_epu16(bytes, _mm256_setzero_si256()), colour.Channel[i], stage.Weight, full));
   };
-  const __m256i blueGreen = _mm256_or_si256(channel(blue, 0), _mm256_slli_epi16(channel(green, 1), 8));
-  const __m256i redAlpha = _mm256_or_si256(channel(red, 2), _mm256_slli_epi16(To8(newAlpha), 8));
+  const __m256i blueGreen = _mm256_or_si256(channel(stage.Blue, 0), _mm256_slli_epi16(channel(stage.Green, 1), 8));
+  const __m256i redAlpha = _mm256_or_si256(channel(stage.Red, 2), _mm256_slli_epi16(To8(stage.Alpha), 8));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_unpacklo_epi16(blueGreen, redAlpha));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 8), _mm256_unpackhi_epi16(blueGreen, redAlpha));
 }
@@ -127,16 +148,16 @@ VELMIRA_AVX2 inline void Blend16(const TColourLanes& colour, TColorRGBA8* p, __m
 VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
   const auto lanes = [](uint16_t c) VELMIRA_AVX2 { return TColourChannel{_mm256_set1_epi16(int16_t(c)), c >= 0x8000}; };
   const TColourLanes colour{{lanes(color.B), lanes(color.G), lanes(color.R)}};
-  // Values past full scale (a damaged mask) take the scalar route, whose unsigned arithmetic
-  // wraps in ways not worth copying here.
-  const auto blend = [&](TColorRGBA8* p, const uint16_t* v) VELMIRA_AVX2 {
-    const __m256i value = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
-    if (_mm256_testz_si256(_mm256_subs_epu16(value, _mm256_set1_epi16(int16_t(0x8000))), _mm256_set1_epi16(-1)))
-      Blend16(colour, p, value);
-    else Scalar(color, p, v, 16);
-  };
   const int32_t whole = count - count % 16;
-  for (int32_t i = 0; i < whole; i += 16) blend(pixels + i, values + i);
+  if (whole != 0) {
+    TStage pending = Weigh(pixels, values);
+    for (int32_t i = 16; i < whole; i += 16) {
+      const TStage next = Weigh(pixels + i, values + i);
+      Finish(colour, color, pending, pixels + i - 16, values + i - 16);
+      pending = next;
+    }
+    Finish(colour, color, pending, pixels + whole - 16, values + whole - 16);
+  }
   // The short end goes through a padded copy.
   const int32_t rest = count - whole;
   if (rest == 0) return;
@@ -144,7 +165,7 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const u
   uint16_t tailValues[16] = {};
   std::memcpy(tailPixels, pixels + whole, std::size_t(rest) * sizeof(TColorRGBA8));
   std::memcpy(tailValues, values + whole, std::size_t(rest) * sizeof(uint16_t));
-  blend(tailPixels, tailValues);
+  Finish(colour, color, Weigh(tailPixels, tailValues), tailPixels, tailValues);
   std::memcpy(pixels + whole, tailPixels, std::size_t(rest) * sizeof(TColorRGBA8));
 }
 
