@@ -34,15 +34,16 @@ VELMIRA_AVX2 inline __m256i To8(__m256i x) {
 // (a * b) >> 15 of two 16-bit numbers whose product stays below 2^31, from a and 2 b.
 VELMIRA_AVX2 inline __m256i MulShift15(__m256i a, __m256i b2) { return _mm256_mulhi_epu16(a, b2); }
 
-// ch + (((c - ch) * t) >> 15) with the shift arithmetic, from the high and low halves of the
-// product: signed while the colour channel is below 32768 (the difference then fits, and a
-// weight of 32768, read as negative, gives the colour itself), unsigned from there on (the
-// difference is never negative then).
+// One channel of the colour in every lane, and whether it is 32768 or more.
 struct TColourChannel {
   __m256i Value;
   bool Wide;
 };
 
+// ch + (((c - ch) * t) >> 15) with the shift arithmetic, from the high and low halves of the
+// product: signed while the colour channel is below 32768 (the difference then fits, and a
+// weight of 32768, read as negative, gives the colour itself), unsigned from there on (the
+// difference is never negative then).
 VELMIRA_AVX2 inline __m256i Mix(__m256i ch, const TColourChannel& c, __m256i t, __m256i full) {
   const __m256i d = _mm256_sub_epi16(c.Value, ch);
   const __m256i high = c.Wide ? _mm256_mulhi_epu16(d, t) : _mm256_mulhi_epi16(d, t);
@@ -51,9 +52,9 @@ VELMIRA_AVX2 inline __m256i Mix(__m256i ch, const TColourChannel& c, __m256i t, 
   return c.Wide ? mixed : _mm256_blendv_epi8(mixed, c.Value, full);
 }
 
-// (dividend << 15) / divisor, truncated, for 16-bit lanes (divisor at least 1). Both operands
-// are exact in single precision and the rounded quotient is never below the true one, so one
-// step down where the exact remainder is negative truncates it.
+// (dividend << 15) / divisor, truncated, for 32-bit lanes up to 32768 (divisor at least 1).
+// Both operands are exact in single precision and the rounded quotient is never below the true
+// one, so one step down where the exact remainder is negative truncates it.
 VELMIRA_AVX2 inline __m256i Divide8(__m256i dividend, __m256i divisor) {
   const __m256 n = _mm256_mul_ps(_mm256_cvtepi32_ps(dividend), _mm256_set1_ps(32768.0f));
   const __m256 d = _mm256_cvtepi32_ps(divisor);
@@ -105,7 +106,8 @@ VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v) {
   const auto [blue, green] = spread(lowPair);
   const auto [red, alphaBytes] = spread(highPair);
   value = _mm256_permute4x64_epi64(value, 0xD8);
-  // No value leaves a visible pixel as it is.
+  // No value leaves a visible pixel as it is (inside a group with other values, a weight of 0
+  // does the same).
   if (_mm256_testz_si256(value, value) && !_mm256_movemask_epi8(_mm256_cmpeq_epi16(alphaBytes, zero)))
     return {TStage::Keep};
 
@@ -121,10 +123,12 @@ VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v) {
         _mm256_add_epi16(value, MulShift15(_mm256_sub_epi16(one, value), _mm256_add_epi16(alpha, alpha))),
         _mm256_set1_epi16(1));
     t = _mm256_blendv_epi8(Divide16(value, divisor), value, opaque);
-    const __m256i gained = _mm256_add_epi16(alpha, MulShift15(_mm256_sub_epi16(one, alpha), _mm256_add_epi16(value, value)));
+    const __m256i gained =
+        _mm256_add_epi16(alpha, MulShift15(_mm256_sub_epi16(one, alpha), _mm256_add_epi16(value, value)));
     newAlpha = _mm256_blendv_epi8(gained, one, opaque);
   }
-  return {TStage::Blend, blue, green, red, _mm256_blendv_epi8(t, one, take), _mm256_blendv_epi8(newAlpha, value, take)};
+  return {TStage::Blend, blue, green, red, _mm256_blendv_epi8(t, one, take),
+          _mm256_blendv_epi8(newAlpha, value, take)};
 }
 
 // The second step: the channels mixed, narrowed and stored.
@@ -146,7 +150,9 @@ VELMIRA_AVX2 inline void Finish(const TColourLanes& colour, const TColorRGB16& c
 }
 
 VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
-  const auto lanes = [](uint16_t c) VELMIRA_AVX2 { return TColourChannel{_mm256_set1_epi16(int16_t(c)), c >= 0x8000}; };
+  const auto lanes = [](uint16_t c) VELMIRA_AVX2 {
+    return TColourChannel{_mm256_set1_epi16(int16_t(c)), c >= 0x8000};
+  };
   const TColourLanes colour{{lanes(color.B), lanes(color.G), lanes(color.R)}};
   const int32_t whole = count - count % 16;
   if (whole != 0) {
