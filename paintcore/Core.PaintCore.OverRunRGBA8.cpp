@@ -34,22 +34,21 @@ VELMIRA_AVX2 inline __m256i To8(__m256i x) {
 // (a * b) >> 15 of two 16-bit numbers whose product stays below 2^31, from a and 2 b.
 VELMIRA_AVX2 inline __m256i MulShift15(__m256i a, __m256i b2) { return _mm256_mulhi_epu16(a, b2); }
 
-// One channel of the colour in every lane, and whether it is 32768 or more.
+// One channel c of the colour in every lane; below 32768 itself, from there on c - 32768 with
+// all bits set in Wide.
 struct TColourChannel {
-  __m256i Value;
-  bool Wide;
+  __m256i Full, Low, Wide;
 };
 
 // ch + (((c - ch) * t) >> 15) with the shift arithmetic, from the high and low halves of the
-// product: signed while the colour channel is below 32768 (the difference then fits, and a
-// weight of 32768, read as negative, gives the colour itself), unsigned from there on (the
-// difference is never negative then).
+// signed product. Past 32767, (c - ch) * t is (c - 32768 - ch) * t + 32768 t, the part that
+// fits and t. A weight of 32768, read as negative, gives the colour itself.
 VELMIRA_AVX2 inline __m256i Mix(__m256i ch, const TColourChannel& c, __m256i t, __m256i full) {
-  const __m256i d = _mm256_sub_epi16(c.Value, ch);
-  const __m256i high = c.Wide ? _mm256_mulhi_epu16(d, t) : _mm256_mulhi_epi16(d, t);
-  const __m256i mixed = _mm256_add_epi16(
-      ch, _mm256_add_epi16(_mm256_slli_epi16(high, 1), _mm256_srli_epi16(_mm256_mullo_epi16(d, t), 15)));
-  return c.Wide ? mixed : _mm256_blendv_epi8(mixed, c.Value, full);
+  const __m256i d = _mm256_sub_epi16(c.Low, ch);
+  const __m256i shifted = _mm256_add_epi16(_mm256_slli_epi16(_mm256_mulhi_epi16(d, t), 1),
+                                           _mm256_srli_epi16(_mm256_mullo_epi16(d, t), 15));
+  const __m256i mixed = _mm256_add_epi16(_mm256_add_epi16(ch, _mm256_and_si256(t, c.Wide)), shifted);
+  return _mm256_blendv_epi8(mixed, c.Full, full);
 }
 
 // (dividend << 15) / divisor, truncated, for 32-bit lanes up to 32768 (divisor at least 1).
@@ -151,7 +150,8 @@ VELMIRA_AVX2 inline void Finish(const TColourLanes& colour, const TColorRGB16& c
 
 VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
   const auto lanes = [](uint16_t c) VELMIRA_AVX2 {
-    return TColourChannel{_mm256_set1_epi16(int16_t(c)), c >= 0x8000};
+    return TColourChannel{_mm256_set1_epi16(int16_t(c)), _mm256_set1_epi16(int16_t(c & 0x7FFF)),
+                          _mm256_set1_epi16(c >= 0x8000 ? -1 : 0)};
   };
   const TColourLanes colour{{lanes(color.B), lanes(color.G), lanes(color.R)}};
   const int32_t whole = count - count % 16;
