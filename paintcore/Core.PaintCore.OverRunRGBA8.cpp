@@ -34,8 +34,8 @@ VELMIRA_AVX2 inline __m256i To8(__m256i x) {
 // (a * b) >> 15 of two 16-bit numbers whose product stays below 2^31, from a and 2 b.
 VELMIRA_AVX2 inline __m256i MulShift15(__m256i a, __m256i b2) { return _mm256_mulhi_epu16(a, b2); }
 
-// One channel c of the colour in every lane; below 32768 itself, from there on c - 32768 with
-// all bits set in Wide.
+// One channel c of the colour in every lane: Full is c, Low its low 15 bits, and Wide has all
+// bits set where c is 32768 or more.
 struct TColourChannel {
   __m256i Full, Low, Wide;
 };
