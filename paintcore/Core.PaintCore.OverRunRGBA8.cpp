@@ -2,6 +2,9 @@
 
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
 
+#include <cstring>
+#include <utility>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define VELMIRA_OVER_RUN_AVX2 1
@@ -17,109 +20,168 @@ void Scalar(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* value
 
 namespace {
 
-// Eight pixels in eight 32-bit lanes, each step the scalar kernel's integer arithmetic (the
-// products wrap as its unsigned ones do, the shifts are logical).
-#define VELMIRA_AVX2 __attribute__((target("avx2")))
+// Sixteen pixels in 16-bit lanes, one register per channel, each step the scalar kernel's
+// integer arithmetic: 32-bit products come as high and low halves, and the one division per
+// pixel runs in single precision.
+#define VELMIRA_AVX2 __attribute__((target("avx2,fma")))
 
-// Channel16To8 of the low 16 bits: (x * 255 + 16384) >> 15 up to 32768, else 255.
+// Channel16To8 below 65536: (x * 255 + 16384) >> 15 up to 32767, and 255 from there on (the
+// rounded product is 255 at 32767 already).
 VELMIRA_AVX2 inline __m256i To8(__m256i x) {
-  const __m256i low = _mm256_and_si256(x, _mm256_set1_epi32(0xFFFF));
-  const __m256i scaled = _mm256_srli_epi32(
-      _mm256_add_epi32(_mm256_mullo_epi32(low, _mm256_set1_epi32(255)), _mm256_set1_epi32(16384)), 15);
-  return _mm256_blendv_epi8(scaled, _mm256_set1_epi32(255), _mm256_cmpgt_epi32(low, _mm256_set1_epi32(32768)));
+  return _mm256_mulhrs_epi16(_mm256_min_epu16(x, _mm256_set1_epi16(0x7FFF)), _mm256_set1_epi16(255));
 }
 
-// Channel8To16 of a byte: (a * 32768 + 127) / 255 = 128 a + (128 a + 127) / 255, and below
-// 32768 the division by 255 is a product with 0x8081 shifted by 23.
-VELMIRA_AVX2 inline __m256i To16(__m256i a) {
-  const __m256i a128 = _mm256_slli_epi32(a, 7);
-  const __m256i rest = _mm256_add_epi32(a128, _mm256_set1_epi32(127));
-  return _mm256_add_epi32(a128, _mm256_srli_epi32(_mm256_mullo_epi32(rest, _mm256_set1_epi32(0x8081)), 23));
+// (a * b) >> 15 of two 16-bit numbers whose product stays below 2^31, from a and 2 b.
+VELMIRA_AVX2 inline __m256i MulShift15(__m256i a, __m256i b2) { return _mm256_mulhi_epu16(a, b2); }
+
+// One channel c of the colour in every lane: Full is c, Low its low 15 bits, and Wide has all
+// bits set where c is 32768 or more.
+struct TColourChannel {
+  __m256i Full, Low, Wide;
+};
+
+// ch + (((c - ch) * t) >> 15) with the shift arithmetic, from the high and low halves of the
+// signed product. Past 32767, (c - ch) * t is (c - 32768 - ch) * t + 32768 t, the part that
+// fits and t. A weight of 32768, read as negative, gives the colour itself.
+VELMIRA_AVX2 inline __m256i Mix(__m256i ch, const TColourChannel& c, __m256i t, __m256i full) {
+  const __m256i d = _mm256_sub_epi16(c.Low, ch);
+  const __m256i shifted = _mm256_add_epi16(_mm256_slli_epi16(_mm256_mulhi_epi16(d, t), 1),
+                                           _mm256_srli_epi16(_mm256_mullo_epi16(d, t), 15));
+  const __m256i mixed = _mm256_add_epi16(_mm256_add_epi16(ch, _mm256_and_si256(t, c.Wide)), shifted);
+  return _mm256_blendv_epi8(mixed, c.Full, full);
 }
 
-// The channel at shift moved towards c by t: (ch * 32768 + (c - ch) * t) >> 15, narrowed.
-VELMIRA_AVX2 inline __m256i Channel(__m256i pixels, int shift, __m256i c, __m256i t) {
-  const __m256i ch = To16(_mm256_and_si256(_mm256_srl_epi32(pixels, _mm_cvtsi32_si128(shift)), _mm256_set1_epi32(0xFF)));
-  const __m256i mixed = _mm256_add_epi32(_mm256_slli_epi32(ch, 15), _mm256_mullo_epi32(_mm256_sub_epi32(c, ch), t));
-  return To8(_mm256_srli_epi32(mixed, 15));
+// (dividend << 15) / divisor, truncated, for 32-bit lanes up to 32768 (divisor at least 1).
+// Both operands are exact in single precision and the rounded quotient is never below the true
+// one, so one step down where the exact remainder is negative truncates it.
+VELMIRA_AVX2 inline __m256i Divide8(__m256i dividend, __m256i divisor) {
+  const __m256 n = _mm256_mul_ps(_mm256_cvtepi32_ps(dividend), _mm256_set1_ps(32768.0f));
+  const __m256 d = _mm256_cvtepi32_ps(divisor);
+  const __m256 q = _mm256_round_ps(_mm256_div_ps(n, d), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+  const __m256 below = _mm256_cmp_ps(_mm256_fnmadd_ps(q, d, n), _mm256_setzero_ps(), _CMP_LT_OQ);
+  return _mm256_add_epi32(_mm256_cvttps_epi32(q), _mm256_castps_si256(below));
 }
 
-// Eight pixels whose values are all at most 32768.
-VELMIRA_AVX2 inline __m256i Blend8(const __m256i colour[3], __m256i full, const TColorRGBA8* p, __m256i value) {
-  const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+VELMIRA_AVX2 inline __m256i Divide16(__m256i dividend, __m256i divisor) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i one = _mm256_set1_epi32(0x8000);
-  const __m256i alpha = _mm256_srli_epi32(pixels, 24);
-  const __m256i alphaZero = _mm256_cmpeq_epi32(alpha, zero);
-  // No value leaves a visible pixel alone; a full value or a transparent pixel takes the colour.
-  const __m256i keep = _mm256_andnot_si256(alphaZero, _mm256_cmpeq_epi32(value, zero));
-  const __m256i take = _mm256_or_si256(_mm256_cmpeq_epi32(value, one), alphaZero);
-  // Otherwise the colour over the widened pixel: an opaque one blends by the value, another
-  // by value / (value + (1 - value) alpha) and gains alpha.
-  const __m256i wideAlpha = To16(alpha);
-  const __m256i opaque = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(0xFF));
-  // Where every pixel is opaque (inside a painted area, most of the time) the division is
-  // not needed.
+  // Widened by unpacking, narrowed by packing: the order of the lanes comes back.
+  return _mm256_packus_epi32(
+      Divide8(_mm256_unpacklo_epi16(dividend, zero), _mm256_unpacklo_epi16(divisor, zero)),
+      Divide8(_mm256_unpackhi_epi16(dividend, zero), _mm256_unpackhi_epi16(divisor, zero)));
+}
+
+struct TColourLanes {
+  TColourChannel Channel[3];
+};
+
+// Sixteen pixels in two steps, so that the division of one group runs while the channels of
+// the one before it are mixed. The channels are spread into 16-bit lanes as byte * 257 (each
+// byte twice), from which Channel8To16 is (x + 1) >> 1; the lanes hold the pixels in the order
+// 0-3, 8-11, 4-7, 12-15, which the values are permuted to, and the final interleave restores.
+struct TStage {
+  enum TKind { Blend, Keep, Damaged };
+  TKind Kind;
+  __m256i Blue{}, Green{}, Red{}, Weight{}, Alpha{};
+};
+
+// The first step: the weight of the colour and the alpha for every pixel.
+VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i one = _mm256_set1_epi16(int16_t(0x8000));
+  __m256i value = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
+  // Values past full scale (a damaged mask) take the scalar route, whose unsigned arithmetic
+  // wraps in ways not worth copying here.
+  if (!_mm256_testz_si256(_mm256_subs_epu16(value, one), _mm256_set1_epi16(-1))) return {TStage::Damaged};
+  const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 8));
+  const __m256i lowPair = _mm256_setr_epi8(0, 0, 4, 4, 8, 8, 12, 12, 1, 1, 5, 5, 9, 9, 13, 13, 0, 0, 4, 4, 8, 8, 12,
+                                           12, 1, 1, 5, 5, 9, 9, 13, 13);
+  const __m256i highPair = _mm256_add_epi8(lowPair, _mm256_set1_epi8(2));
+  // Per 128-bit half: four pixels' first channel, then their second.
+  const auto spread = [&](__m256i control) VELMIRA_AVX2 {
+    const __m256i a = _mm256_shuffle_epi8(first, control), b = _mm256_shuffle_epi8(second, control);
+    return std::pair{_mm256_unpacklo_epi64(a, b), _mm256_unpackhi_epi64(a, b)};
+  };
+  const auto [blue, green] = spread(lowPair);
+  const auto [red, alphaBytes] = spread(highPair);
+  value = _mm256_permute4x64_epi64(value, 0xD8);
+  // No value leaves a visible pixel as it is (inside a group with other values, a weight of 0
+  // does the same).
+  if (_mm256_testz_si256(value, value) && !_mm256_movemask_epi8(_mm256_cmpeq_epi16(alphaBytes, zero)))
+    return {TStage::Keep};
+
+  const __m256i alpha = _mm256_avg_epu16(alphaBytes, zero);
+  const __m256i opaque = _mm256_cmpeq_epi16(alphaBytes, _mm256_set1_epi16(-1));
+  // A full value or a transparent pixel takes the colour and the value as alpha.
+  const __m256i take = _mm256_or_si256(_mm256_cmpeq_epi16(value, one), _mm256_cmpeq_epi16(alphaBytes, zero));
+  // An opaque pixel blends by the value, another by value / (value + (1 - value) alpha) and
+  // gains alpha; where every pixel is opaque the division is not needed.
   __m256i t = value, newAlpha = one;
   if (_mm256_movemask_epi8(opaque) != -1) {
-    const __m256i divisor = _mm256_max_epi32(
-        _mm256_add_epi32(value, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, value), wideAlpha), 15)),
-        _mm256_set1_epi32(1));
-    const __m256i dividend = _mm256_slli_epi32(value, 15);
-    // Both operands are exact in single precision and the rounded quotient is never below the
-    // true one, so one step down where quotient x divisor exceeds the dividend truncates it.
-    __m256i quotient =
-        _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(dividend), _mm256_cvtepi32_ps(divisor)));
-    quotient = _mm256_add_epi32(quotient, _mm256_cmpgt_epi32(_mm256_mullo_epi32(quotient, divisor), dividend));
-    t = _mm256_blendv_epi8(quotient, value, opaque);
-    const __m256i gained = _mm256_add_epi32(
-        wideAlpha, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, wideAlpha), value), 15));
+    const __m256i divisor = _mm256_max_epu16(
+        _mm256_add_epi16(value, MulShift15(_mm256_sub_epi16(one, value), _mm256_add_epi16(alpha, alpha))),
+        _mm256_set1_epi16(1));
+    t = _mm256_blendv_epi8(Divide16(value, divisor), value, opaque);
+    const __m256i gained =
+        _mm256_add_epi16(alpha, MulShift15(_mm256_sub_epi16(one, alpha), _mm256_add_epi16(value, value)));
     newAlpha = _mm256_blendv_epi8(gained, one, opaque);
   }
-  const __m256i blended = _mm256_or_si256(
-      _mm256_or_si256(Channel(pixels, 0, colour[0], t), _mm256_slli_epi32(Channel(pixels, 8, colour[1], t), 8)),
-      _mm256_or_si256(_mm256_slli_epi32(Channel(pixels, 16, colour[2], t), 16), _mm256_slli_epi32(To8(newAlpha), 24)));
-  const __m256i taken = _mm256_or_si256(full, _mm256_slli_epi32(To8(value), 24));
-  const __m256i result = _mm256_blendv_epi8(_mm256_blendv_epi8(blended, taken, take), pixels, keep);
-  return result;
+  return {TStage::Blend, blue, green, red, _mm256_blendv_epi8(t, one, take),
+          _mm256_blendv_epi8(newAlpha, value, take)};
+}
+
+// The second step: the channels mixed, narrowed and stored.
+VELMIRA_AVX2 inline void Finish(const TColourLanes& colour, const TColorRGB16& color, const TStage& stage,
+                                TColorRGBA8* p, const uint16_t* v) {
+  if (stage.Kind == TStage::Keep) return;
+  if (stage.Kind == TStage::Damaged) {
+    Scalar(color, p, v, 16);
+    return;
+  }
+  const __m256i full = _mm256_cmpeq_epi16(stage.Weight, _mm256_set1_epi16(int16_t(0x8000)));
+  const auto channel = [&](__m256i bytes, int i) VELMIRA_AVX2 {
+    return To8(Mix(_mm256_avg_epu16(bytes, _mm256_setzero_si256()), colour.Channel[i], stage.Weight, full));
+  };
+  const __m256i blueGreen = _mm256_or_si256(channel(stage.Blue, 0), _mm256_slli_epi16(channel(stage.Green, 1), 8));
+  const __m256i redAlpha = _mm256_or_si256(channel(stage.Red, 2), _mm256_slli_epi16(To8(stage.Alpha), 8));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_unpacklo_epi16(blueGreen, redAlpha));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 8), _mm256_unpackhi_epi16(blueGreen, redAlpha));
 }
 
 VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
-  const __m256i colour[3] = {_mm256_set1_epi32(color.B), _mm256_set1_epi32(color.G), _mm256_set1_epi32(color.R)};
-  const uint32_t b = PaintCoreKernels::To8(color.B), g = PaintCoreKernels::To8(color.G),
-                 r = PaintCoreKernels::To8(color.R);
-  const __m256i full = _mm256_set1_epi32(int32_t(b | g << 8 | r << 16));
-  const auto values8 = [&](int32_t i) VELMIRA_AVX2 {
-    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i)));
+  const auto lanes = [](uint16_t c) VELMIRA_AVX2 {
+    return TColourChannel{_mm256_set1_epi16(int16_t(c)), _mm256_set1_epi16(int16_t(c & 0x7FFF)),
+                          _mm256_set1_epi16(c >= 0x8000 ? -1 : 0)};
   };
-  // Values past full scale (a damaged mask) take the scalar route, whose unsigned arithmetic
-  // wraps in ways not worth copying here.
-  const auto damaged = [](__m256i value) VELMIRA_AVX2 {
-    return _mm256_movemask_epi8(_mm256_cmpgt_epi32(value, _mm256_set1_epi32(0x8000))) != 0;
-  };
-  const auto store = [&](int32_t i, __m256i result) VELMIRA_AVX2 {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), result);
-  };
-  // The short end of a run of eight or more is its last eight pixels, blended before the
-  // groups ahead of them are stored and stored after them: the pixels done twice come out
-  // the same.
-  const int32_t whole = count - count % 8;
-  const bool overlap = whole != count && count >= 8 && !damaged(values8(count - 8));
-  const __m256i last = overlap ? Blend8(colour, full, pixels + count - 8, values8(count - 8)) : __m256i{};
-  for (int32_t i = 0; i < whole; i += 8) {
-    const __m256i value = values8(i);
-    if (damaged(value)) Scalar(color, pixels + i, values + i, 8);
-    else store(i, Blend8(colour, full, pixels + i, value));
+  const TColourLanes colour{{lanes(color.B), lanes(color.G), lanes(color.R)}};
+  const int32_t whole = count - count % 16;
+  if (whole != 0) {
+    TStage pending = Weigh(pixels, values);
+    for (int32_t i = 16; i < whole; i += 16) {
+      const TStage next = Weigh(pixels + i, values + i);
+      Finish(colour, color, pending, pixels + i - 16, values + i - 16);
+      pending = next;
+    }
+    Finish(colour, color, pending, pixels + whole - 16, values + whole - 16);
   }
-  if (overlap) store(count - 8, last);
-  else Scalar(color, pixels + whole, values + whole, count - whole);
+  // The short end goes through a padded copy.
+  const int32_t rest = count - whole;
+  if (rest == 0) return;
+  TColorRGBA8 tailPixels[16] = {};
+  uint16_t tailValues[16] = {};
+  std::memcpy(tailPixels, pixels + whole, std::size_t(rest) * sizeof(TColorRGBA8));
+  std::memcpy(tailValues, values + whole, std::size_t(rest) * sizeof(uint16_t));
+  Finish(colour, color, Weigh(tailPixels, tailValues), tailPixels, tailValues);
+  std::memcpy(pixels + whole, tailPixels, std::size_t(rest) * sizeof(TColorRGBA8));
 }
 
 #undef VELMIRA_AVX2
 
 }  // namespace
 
-TRunProc Vector() { return __builtin_cpu_supports("avx2") ? &RunAVX2 : nullptr; }
+TRunProc Vector() {
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? &RunAVX2 : nullptr;
+}
 
 #else
 

@@ -1,7 +1,7 @@
 #pragma once
 // The run form of the plain blend of one RGB16 colour onto RGBA8 pixels, the kernel under
 // most strokes on 8-bit layers: each pixel p[i] takes the colour with value v[i] exactly as
-// BlendRGB16OnRGBA8 does. On CPUs with AVX2 eight pixels are blended at a time; the result
+// BlendRGB16OnRGBA8 does. On CPUs with AVX2 sixteen pixels are blended at a time; the result
 // is the same to the bit as the scalar routine's, which serves the other CPUs.
 
 #include "engine/base/ZTK.ColorTypes.h"

@@ -11,8 +11,8 @@
 namespace {
 
 // Every alpha against every value of the scale, for a few colours, with the colour channels
-// of the pixels spread over 0..255; plus values past full scale. Runs of odd length leave a
-// tail of fewer than eight pixels for the scalar end.
+// of the pixels spread over 0..255; plus values past full scale. The table's odd length leaves
+// a short end after the last whole group.
 struct TOverRunCase {
   std::vector<TColorRGBA8> Pixels;
   std::vector<uint16_t> Values;
@@ -66,6 +66,51 @@ TEST(PaintCoreOverRunRGBA8, ChosenRoutineAndTheStrokeSlotMatchThePixelKernel) {
     procs.Merge(procs.MergeBlendExRGBA8, colour, expected[i], table.Values[i]);
   procs.MergeRun(procs.MergeBlendExRGBA8, colour, actual.data(), table.Values.data(), int32_t(actual.size()));
   EXPECT_TRUE(expected == actual);
+}
+
+// Groups of sixteen pixels with every pairing of an alpha pattern (all opaque, all
+// translucent, all transparent, mixed) and a value pattern (all zero, all full, spread, zero
+// and full among others, one value past full scale), one after the other so that each kind of
+// group follows each other kind.
+TOverRunCase MixedGroups() {
+  enum { Opaque, Translucent, Transparent, MixedAlpha };
+  enum { Zero, Full, Spread, ZeroAndFull, OneDamaged };
+  TOverRunCase table;
+  uint32_t seed = 777;
+  const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+  for (int alphas : {Opaque, Translucent, Transparent, MixedAlpha})
+    for (int values : {Zero, Full, Spread, ZeroAndFull, OneDamaged})
+      for (int i = 0; i < 16; ++i) {
+        const uint32_t mixed[] = {0, 255, 1 + next() % 254};
+        const uint32_t alpha = alphas == Opaque        ? 255
+                               : alphas == Translucent ? 1 + next() % 254
+                               : alphas == Transparent ? 0
+                                                       : mixed[next() % 3];
+        const uint32_t spread = next() % 0x8001;
+        const uint32_t value = values == Zero          ? 0
+                               : values == Full        ? 0x8000
+                               : values == Spread      ? spread
+                               : values == ZeroAndFull ? (i % 3 == 0 ? 0 : i % 3 == 1 ? 0x8000 : spread)
+                                                       : (i == 9 ? 0x8001 : spread);
+        table.Pixels.push_back({uint8_t(next()), uint8_t(next()), uint8_t(next()), uint8_t(alpha)});
+        table.Values.push_back(uint16_t(value));
+      }
+  return table;
+}
+
+TEST(PaintCoreOverRunRGBA8, VectorRoutineMatchesThePixelKernelOverMixedGroupsAndTails) {
+  const PaintCoreOverRunRGBA8::TRunProc vector = PaintCoreOverRunRGBA8::Vector();
+  if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
+  const TOverRunCase table = MixedGroups();
+  const int32_t size = int32_t(table.Pixels.size());
+  for (const TColorRGB16& colour : OverRunColours)
+    for (const int32_t start : {0, 3, 16, 40})
+      for (const int32_t count : {1, 15, 16, 17, 31, 32, 33, 47, 48, 63, size - 40}) {
+        SCOPED_TRACE(testing::Message() << "start " << start << " count " << count);
+        const TOverRunCase run{{table.Pixels.begin() + start, table.Pixels.begin() + start + count},
+                               {table.Values.begin() + start, table.Values.begin() + start + count}};
+        ExpectSameAsPixelKernel(vector, run, colour);
+      }
 }
 
 TEST(PaintCoreOverRunRGBA8, ShortRunsTouchOnlyTheirOwnPixels) {
