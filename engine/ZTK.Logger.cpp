@@ -2,25 +2,100 @@
 
 #include "core/base/Core.Exception.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
 
 // Never destroyed, so that logging while the program's statics end finds a logger or none,
-// never a dead one. Each caller holds the logger it loaded until its call returns. A plain
+// never a dead one. Calls that log hold the logger they loaded until they return. A plain
 // mutex rather than std::atomic<std::shared_ptr>: this library's atomic shared pointer locks
-// with a bit the thread sanitizer cannot see.
+// with a bit the thread sanitizer cannot see. Raw mirrors Logger for IsLogged, which asks
+// without the mutex or a reference count.
 struct TCurrentLogger {
   std::mutex Lock;
   std::shared_ptr<TZTKLogger> Logger;
+  std::atomic<TZTKLogger*> Raw{nullptr};
 };
 
 TCurrentLogger& CurrentLogger() {
   static auto* current = new TCurrentLogger();
   return *current;
 }
+
+// One thread's mark of the logger it is asking right now, on a cache line of its own.
+// Marks are never freed: a thread that ends hands its mark to the next thread that needs
+// one, and SetDefault waits until no mark names the logger it replaced.
+struct alignas(64) THazard {
+  std::atomic<const TZTKLogger*> Guarded{nullptr};
+  std::atomic<bool> Taken{true};
+  THazard* Next = nullptr;
+};
+
+std::atomic<THazard*> Hazards{nullptr};
+
+thread_local THazard* tHazard = nullptr;
+thread_local bool tThreadEnded = false;
+
+struct THazardRelease {
+  ~THazardRelease() {
+    if (tHazard != nullptr) {
+      tHazard->Taken.store(false, std::memory_order_release);
+      tHazard = nullptr;
+    }
+    tThreadEnded = true;
+  }
+};
+
+thread_local THazardRelease tHazardRelease;
+
+THazard* TakeHazard() {
+  for (THazard* hazard = Hazards.load(std::memory_order_acquire); hazard != nullptr; hazard = hazard->Next) {
+    bool taken = false;
+    if (!hazard->Taken.load(std::memory_order_relaxed) &&
+        hazard->Taken.compare_exchange_strong(taken, true, std::memory_order_acquire)) {
+      return hazard;
+    }
+  }
+  auto* hazard = new THazard();
+  hazard->Next = Hazards.load(std::memory_order_relaxed);
+  while (!Hazards.compare_exchange_weak(hazard->Next, hazard, std::memory_order_release,
+                                        std::memory_order_relaxed)) {
+  }
+  return hazard;
+}
+
+// This thread's mark, or nullptr once the thread's locals are being destroyed.
+THazard* ThreadHazard() {
+  if (tHazard == nullptr && !tThreadEnded) {
+    (void)&tHazardRelease;
+    tHazard = TakeHazard();
+  }
+  return tHazard;
+}
+
+void WaitWhileGuarded(const TZTKLogger* logger) {
+  for (THazard* hazard = Hazards.load(std::memory_order_acquire); hazard != nullptr; hazard = hazard->Next) {
+    while (hazard->Guarded.load(std::memory_order_seq_cst) == logger) {
+      std::this_thread::yield();
+    }
+  }
+}
+
+// Clears a mark when the call it guards returns or raises.
+class TGuard {
+public:
+  explicit TGuard(THazard& hazard) : FHazard(hazard) {}
+  ~TGuard() { FHazard.Guarded.store(nullptr, std::memory_order_release); }
+  TGuard(const TGuard&) = delete;
+  TGuard& operator=(const TGuard&) = delete;
+
+private:
+  THazard& FHazard;
+};
 
 QString ExceptionText(const std::exception* e) {
   if (e == nullptr) {
@@ -52,6 +127,13 @@ void TZTKLogger::SetDefault(std::shared_ptr<TZTKLogger> logger) {
   {
     std::lock_guard guard(current.Lock);
     previous = std::exchange(current.Logger, std::move(logger));
+    current.Raw.store(current.Logger.get(), std::memory_order_seq_cst);
+    if (previous == current.Logger) {
+      return;
+    }
+  }
+  if (previous != nullptr) {
+    WaitWhileGuarded(previous.get());
   }
 }
 
@@ -62,8 +144,27 @@ std::shared_ptr<TZTKLogger> TZTKLogger::Current() {
 }
 
 bool TZTKLogger::IsLogged(TZTKLoggerSeverity severity) {
-  const std::shared_ptr<TZTKLogger> logger = Current();
-  return logger != nullptr && logger->Accepts(severity);
+  THazard* hazard = ThreadHazard();
+  if (hazard == nullptr || hazard->Guarded.load(std::memory_order_relaxed) != nullptr) {
+    // The thread is ending, or asks again from inside Accepts: take a reference instead.
+    const std::shared_ptr<TZTKLogger> logger = Current();
+    return logger != nullptr && logger->Accepts(severity);
+  }
+  TCurrentLogger& current = CurrentLogger();
+  const TGuard guard(*hazard);
+  const TZTKLogger* logger = current.Raw.load(std::memory_order_acquire);
+  while (logger != nullptr) {
+    hazard->Guarded.store(logger, std::memory_order_seq_cst);
+    const TZTKLogger* again = current.Raw.load(std::memory_order_seq_cst);
+    if (again == logger) {
+      break;
+    }
+    logger = again;
+  }
+  if (logger == nullptr) {
+    return false;
+  }
+  return logger->Accepts(severity);
 }
 
 void TZTKLogger::Error(const QString& msg) {

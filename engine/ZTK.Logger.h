@@ -39,7 +39,8 @@ public:
   // Writes one message.
   virtual void Log(TZTKLoggerSeverity severity, const QString& msg) = 0;
   // Whether a message of this severity would be kept; lets callers skip formatting texts
-  // that would be dropped. Answers true unless a logger knows better.
+  // that would be dropped. Answers true unless a logger knows better. Must not replace the
+  // current logger: SetDefault waits for every Accepts call inside the logger it replaces.
   virtual bool Accepts(TZTKLoggerSeverity severity) const;
 
   // Makes logger the current one; nullptr switches logging off. Safe while other threads
@@ -47,7 +48,8 @@ public:
   static void SetDefault(std::shared_ptr<TZTKLogger> logger);
   // The current logger, or nullptr.
   static std::shared_ptr<TZTKLogger> Current();
-  // Whether the current logger exists and keeps this severity.
+  // Whether the current logger exists and keeps this severity. Takes no lock and writes
+  // only to memory of the calling thread, so hot paths may ask freely.
   static bool IsLogged(TZTKLoggerSeverity severity);
 
   static void Error(const QString& msg);

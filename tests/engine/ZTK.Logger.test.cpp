@@ -144,3 +144,88 @@ TEST(ZTKLoggerStress, ReplacingTheLoggerWhileOtherThreadsLog) {
   }
   TZTKLogger::SetDefault(std::make_unique<TZTKDefaultLogger>());
 }
+
+namespace {
+
+// Notes whether it was destroyed while a call was still inside Accepts.
+class TWatchedLogger : public TZTKLogger {
+public:
+  explicit TWatchedLogger(std::atomic<int>& diedInUse) : FDiedInUse(diedInUse) {}
+  ~TWatchedLogger() override {
+    if (FInside.load() != 0) {
+      FDiedInUse.fetch_add(1);
+    }
+  }
+  void Log(TZTKLoggerSeverity, const QString&) override {}
+  bool Accepts(TZTKLoggerSeverity severity) const override {
+    FInside.fetch_add(1);
+    std::this_thread::yield();
+    const bool kept = severity != TZTKLoggerSeverity::Verbose;
+    FInside.fetch_sub(1);
+    return kept;
+  }
+
+private:
+  std::atomic<int>& FDiedInUse;
+  mutable std::atomic<int> FInside{0};
+};
+
+// Asks the current logger again from inside Accepts, as a logger that logs its own checks would.
+class TNestingLogger : public TZTKLogger {
+public:
+  void Log(TZTKLoggerSeverity, const QString&) override {}
+  bool Accepts(TZTKLoggerSeverity severity) const override {
+    using enum TZTKLoggerSeverity;
+    return severity == Error || (severity == Warning && IsLogged(Error));
+  }
+};
+
+}  // namespace
+
+TEST(ZTKLogger, IsLoggedFollowsTheCurrentLoggerAndItsSeverities) {
+  auto logger = std::make_shared<TZTKDefaultLogger>();
+  TZTKLogger::SetDefault(logger);
+  EXPECT_TRUE(TZTKLogger::IsLogged(Error));
+  EXPECT_FALSE(TZTKLogger::IsLogged(Verbose));
+  logger->SetSeverities({Error, Verbose});
+  EXPECT_TRUE(TZTKLogger::IsLogged(Verbose));
+  TZTKLogger::SetDefault(logger);
+  EXPECT_TRUE(TZTKLogger::IsLogged(Verbose));
+  TZTKLogger::SetDefault(std::make_shared<TNestingLogger>());
+  EXPECT_TRUE(TZTKLogger::IsLogged(Warning));
+  EXPECT_FALSE(TZTKLogger::IsLogged(Info));
+  TZTKLogger::SetDefault(nullptr);
+  EXPECT_FALSE(TZTKLogger::IsLogged(Error));
+  TZTKLogger::SetDefault(std::make_unique<TZTKDefaultLogger>());
+}
+
+// Threads, some short-lived, ask whether Verbose is logged while the main thread keeps
+// replacing the logger: no logger is destroyed while a call is inside its Accepts.
+TEST(ZTKLoggerThreads, ReplacingTheLoggerWhileOtherThreadsAskWhatIsLogged) {
+  std::atomic<int> diedInUse{0};
+  std::atomic<bool> stop{false};
+  std::atomic<int64_t> asked{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 3; ++t) {
+    threads.emplace_back([&] {
+      while (!stop.load(std::memory_order_relaxed)) {
+        EXPECT_FALSE(TZTKLogger::IsLogged(Verbose));
+        asked.fetch_add(1, std::memory_order_relaxed);
+      }
+    });
+  }
+  threads.emplace_back([&] {
+    while (!stop.load(std::memory_order_relaxed)) {
+      std::thread([&] { EXPECT_TRUE(TZTKLogger::IsLogged(Error)); }).join();
+    }
+  });
+  for (int i = 0; i < 2000 || asked.load() < 1000; ++i) {
+    TZTKLogger::SetDefault(std::make_unique<TWatchedLogger>(diedInUse));
+  }
+  stop = true;
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  TZTKLogger::SetDefault(std::make_unique<TZTKDefaultLogger>());
+  EXPECT_EQ(diedInUse.load(), 0);
+}
