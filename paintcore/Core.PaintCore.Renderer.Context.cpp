@@ -68,16 +68,19 @@ void TPaintCoreRendererContext::ReadSelection(const TPoint& layerOrigin) {
   TZTKBitmap& mask = document->Selection().Mask();
   FSelection.Reshape(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()),
                      mask.ColorFormat());
-  FSelection.Fill(0);
   const TRect s = RoundRect(document->Selection().Location());
   const TRect d{FBounds.Left + layerOrigin.X, FBounds.Top + layerOrigin.Y, FBounds.Right + layerOrigin.X,
                 FBounds.Bottom + layerOrigin.Y};
   const TRect overlap = IntersectRect(s, d);
-  if (overlap.IsEmpty() || mask.TileManager() == nullptr) return;
-  mask.TileManager()->ReadTileData(overlap.Left - s.Left, overlap.Top - s.Top, overlap.Right - 1 - s.Left,
-                                   overlap.Bottom - 1 - s.Top,
-                                   FSelection.Pixel(overlap.Left - d.Left, overlap.Top - d.Top),
-                                   FSelection.Width() * FSelection.Bpp());
+  TZTKTileManager* tiles = mask.TileManager();
+  // Clear the buffer unless the mask's pixels cover all of it.
+  const bool covered = tiles != nullptr && !overlap.IsEmpty() && overlap == d &&
+                       overlap.Right - s.Left <= tiles->Width() && overlap.Bottom - s.Top <= tiles->Height();
+  if (!covered) FSelection.Fill(0);
+  if (overlap.IsEmpty() || tiles == nullptr) return;
+  tiles->ReadTileData(overlap.Left - s.Left, overlap.Top - s.Top, overlap.Right - 1 - s.Left,
+                      overlap.Bottom - 1 - s.Top, FSelection.Pixel(overlap.Left - d.Left, overlap.Top - d.Top),
+                      FSelection.Width() * FSelection.Bpp());
 }
 
 void TPaintCoreRendererContext::Finalize() {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -135,6 +136,31 @@ TEST_F(PaintCoreRendererTest, ASelectionOffTheDabGivesZeros) {
   EXPECT_EQ(Selection, std::vector<uint8_t>(Selection.size(), 0));
   Dab(31, 31, 4, 4);
   EXPECT_NE(Selection, std::vector<uint8_t>(Selection.size(), 0));
+}
+
+// The selection buffer is reused from dab to dab: whatever part of a dab lies off the
+// selection reads as zeros even after a dab wholly inside it.
+TEST_F(PaintCoreRendererTest, TheSelectionOfEachDabIsReadAfreshWithZerosOffTheSelection) {
+  Start();
+  Doc->Selection().CreateMask({30, 30, 40, 40}, 32768);
+  const std::size_t bpp = std::size_t(BytesPerPixel(Doc->Selection().Mask().ColorFormat()));
+  struct TCase {
+    int32_t X, Y, W, H;
+  };
+  const TCase cases[] = {{33, 33, 6, 6}, {30, 30, 6, 6}, {34, 34, 4, 4}, {31, 36, 6, 4}, {36, 36, 8, 8}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.X << ',' << c.Y);
+    Dab(c.X, c.Y, c.W, c.H);
+    const int32_t width = Bounds.Right - Bounds.Left;
+    ASSERT_EQ(Selection.size(), std::size_t(width) * std::size_t(Bounds.Bottom - Bounds.Top) * bpp);
+    for (std::size_t i = 0; i < Selection.size(); i += bpp) {
+      const int32_t pixel = int32_t(i / bpp);
+      const bool inside = Bounds.Left + pixel % width >= 30 && Bounds.Top + pixel / width >= 30;
+      const bool set = std::any_of(Selection.begin() + std::ptrdiff_t(i), Selection.begin() + std::ptrdiff_t(i + bpp),
+                                   [](uint8_t b) { return b != 0; });
+      EXPECT_EQ(set, inside) << pixel;
+    }
+  }
 }
 
 TEST_F(PaintCoreRendererTest, AFailingProcedureStillWritesBackAndRepaints) {
