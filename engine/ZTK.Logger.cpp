@@ -62,7 +62,9 @@ THazard* TakeHazard() {
   }
   auto* hazard = new THazard();
   hazard->Next = Hazards.load(std::memory_order_relaxed);
-  while (!Hazards.compare_exchange_weak(hazard->Next, hazard, std::memory_order_release,
+  // In the same single order as the loads of WaitWhileGuarded: a replacement that may miss
+  // this mark happens before its thread first looks at the current logger.
+  while (!Hazards.compare_exchange_weak(hazard->Next, hazard, std::memory_order_seq_cst,
                                         std::memory_order_relaxed)) {
   }
   return hazard;
@@ -78,7 +80,7 @@ THazard* ThreadHazard() {
 }
 
 void WaitWhileGuarded(const TZTKLogger* logger) {
-  for (THazard* hazard = Hazards.load(std::memory_order_acquire); hazard != nullptr; hazard = hazard->Next) {
+  for (THazard* hazard = Hazards.load(std::memory_order_seq_cst); hazard != nullptr; hazard = hazard->Next) {
     while (hazard->Guarded.load(std::memory_order_seq_cst) == logger) {
       std::this_thread::yield();
     }
