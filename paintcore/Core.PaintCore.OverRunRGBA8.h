@@ -1,8 +1,8 @@
 #pragma once
 // The run form of the plain blend of one RGB16 colour onto RGBA8 pixels, the kernel under
 // most strokes on 8-bit layers: each pixel p[i] takes the colour with value v[i] exactly as
-// BlendRGB16OnRGBA8 does. On CPUs with AVX2 sixteen pixels are blended at a time; the result
-// is the same to the bit as the scalar routine's, which serves the other CPUs.
+// BlendRGB16OnRGBA8 does. On CPUs with AVX2 and FMA sixteen pixels are blended at a time;
+// the result is the same to the bit as the scalar routine's, which serves the other CPUs.
 
 #include "engine/base/ZTK.ColorTypes.h"
 
@@ -14,7 +14,7 @@ using TRunProc = void (*)(const TColorRGB16& color, TColorRGBA8* pixels, const u
 
 // One pixel after the other through BlendRGB16OnRGBA8.
 void Scalar(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count);
-// The AVX2 routine, or nullptr when the CPU lacks AVX2.
+// The AVX2 routine, or nullptr when the CPU lacks AVX2 or FMA.
 TRunProc Vector();
 // The fastest routine of the CPU, chosen once.
 void Run(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count);
