@@ -677,13 +677,24 @@ void TZTKTileManager::DetachAttachTile(int32_t tileNum, pZTKTile newTile) {
   ValidateShared(newTile);
   LockForDetach(tileNum);
   TZTKSpinUnlockOnExit unlock(FCache.GlobalLock());
-  if (FTiles.GetTile(tileNum) == newTile) {
+  const pZTKTile old = FTiles.GetTile(tileNum);
+  if (old == newTile) {
     return;  // detaching first could destroy the very tile to attach
   }
-  DetachLocked(tileNum);
-  if (newTile != nullptr) {
-    AttachLocked(newTile, tileNum);
+  if (newTile == nullptr || old == nullptr) {
+    DetachLocked(tileNum);
+    if (newTile != nullptr) {
+      AttachLocked(newTile, tileNum);
+    }
+    return;
   }
+  // The new tile takes the old one's place in one step: readers, who take a slot's tile
+  // without a lock, see the old tile or the new one, never an empty slot.
+  FTiles.Unshare(FCache, this);
+  ZTKTile_AddOwner(*newTile, this, tileNum);
+  newTile->AddShare();
+  FTiles.AddTile(tileNum, newTile);
+  ReleaseTakenTile(tileNum, old);
 }
 
 void TZTKTileManager::MapTile(int32_t tileNum, pZTKTile srcTile) {
