@@ -205,6 +205,8 @@ TEST(ZTKLoggerThreads, ReplacingTheLoggerWhileOtherThreadsAskWhatIsLogged) {
   std::atomic<int> diedInUse{0};
   std::atomic<bool> stop{false};
   std::atomic<int64_t> asked{0};
+  // A logger is in place before any thread asks: the first ask must find one.
+  TZTKLogger::SetDefault(std::make_unique<TWatchedLogger>(diedInUse));
   std::vector<std::thread> threads;
   for (int t = 0; t < 3; ++t) {
     threads.emplace_back([&] {
