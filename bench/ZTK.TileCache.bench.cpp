@@ -1,11 +1,13 @@
 // Locking tiles that are in memory, from one and eight threads, and swapping a working set
 // of four times the budget out and back in, next to raw positional I/O of the same bytes
-// in the same folder: in place, and in the order an eviction moves them.
+// in the same folder: in place, and in the order an eviction moves them. The "Ratio"
+// entries run the swap and one of those loops in turns and print ours ÷ comparison.
 
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileManager.h"
 
 #include "ZTK.BenchEngine.h"
+#include "ZTK.BenchProcessTime.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <utility>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -62,6 +65,9 @@ void BM_GetReleaseTileSharedManager(benchmark::State& state) {
   LockLoop(state, ThreadManager(0), state.thread_index() * 32);
 }
 
+BENCHMARK(BM_GetReleaseTile)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_GetReleaseTileSharedManager)->Threads(1)->Threads(8)->UseRealTime();
+
 std::vector<uint8_t> Pattern() {
   std::vector<uint8_t> bytes(TileBytes);
   for (int i = 0; i < TileBytes; ++i) {
@@ -72,88 +78,187 @@ std::vector<uint8_t> Pattern() {
 
 // Every tile of the working set locked for writing and changed: in the steady state each
 // lock reads its tile back from swap and, later, an eviction writes it out again.
-void BM_SwapWorkingSet(benchmark::State& state) {
-  BenchEngine();
-  TZTKTileManager manager(SwapSide, SwapSide, TZTKColorFormat::RGBA8);
-  const std::vector<uint8_t> pattern = Pattern();
-  auto pass = [&] {
+class TSwapRun {
+public:
+  TSwapRun() : FManager(SwapSide, SwapSide, TZTKColorFormat::RGBA8) {
+    Run();  // every tile gets its swap slot
+  }
+  void Run() {
     for (int32_t n = 0; n < SwapTiles; ++n) {
-      const TZTKTileLock lock(manager, n, {TZTKGetTileOption::Write});
-      std::memcpy(lock.Tile()->Data, pattern.data(), TileBytes);
+      const TZTKTileLock lock(FManager, n, {TZTKGetTileOption::Write});
+      std::memcpy(lock.Tile()->Data, FPattern.data(), TileBytes);
       lock.Tile()->Data[0] = uint8_t(n);
     }
-  };
-  pass();  // every tile gets its swap slot
-  for (auto _ : state) {
-    pass();
   }
-  state.SetBytesProcessed(state.iterations() * int64_t(SwapTiles) * TileBytes * 2);
-}
 
-// The same bytes moved by hand: each tile read from its slot, changed and written back.
-void BM_RawPositionalIO(benchmark::State& state) {
-  const QString path = QDir(BenchFolder()).filePath(QStringLiteral("raw.bin"));
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  std::vector<uint8_t> buffer(TileBytes);
-  const std::vector<uint8_t> pattern = Pattern();
-  for (int32_t n = 0; n < SwapTiles; ++n) {
-    benchmark::DoNotOptimize(::pwrite(fd, pattern.data(), TileBytes, off_t(n) * TileBytes));
-  }
-  for (auto _ : state) {
+private:
+  TZTKTileManager FManager;
+  const std::vector<uint8_t> FPattern = Pattern();
+};
+
+// A file of the working set's slots, next to the swap files, deleted at the end.
+class TRawFile {
+public:
+  explicit TRawFile(const QString& name) : FPath(QDir(BenchFolder()).filePath(name)) {
+    FHandle = ::open(QFile::encodeName(FPath).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     for (int32_t n = 0; n < SwapTiles; ++n) {
-      const off_t at = off_t(n) * TileBytes;
-      benchmark::DoNotOptimize(::pread(fd, buffer.data(), TileBytes, at));
-      std::memcpy(buffer.data(), pattern.data(), TileBytes);
-      buffer[0] = uint8_t(n);
-      benchmark::DoNotOptimize(::pwrite(fd, buffer.data(), TileBytes, at));
+      Write(FPattern.data(), n);
     }
   }
-  state.SetBytesProcessed(state.iterations() * int64_t(SwapTiles) * TileBytes * 2);
-  ::close(fd);
-  ::unlink(QFile::encodeName(path).constData());
+  ~TRawFile() {
+    ::close(FHandle);
+    ::unlink(QFile::encodeName(FPath).constData());
+  }
+  TRawFile(const TRawFile&) = delete;
+  TRawFile& operator=(const TRawFile&) = delete;
+
+  void Read(uint8_t* buffer, int32_t slot) {
+    benchmark::DoNotOptimize(::pread(FHandle, buffer, TileBytes, off_t(slot) * TileBytes));
+  }
+  void Write(const uint8_t* buffer, int32_t slot) {
+    benchmark::DoNotOptimize(::pwrite(FHandle, buffer, TileBytes, off_t(slot) * TileBytes));
+  }
+  // Changes a tile read into buffer as a pass of TSwapRun does.
+  void Change(uint8_t* buffer, int32_t slot) const {
+    std::memcpy(buffer, FPattern.data(), TileBytes);
+    buffer[0] = uint8_t(slot);
+  }
+
+private:
+  const QString FPath;
+  int FHandle = -1;
+  const std::vector<uint8_t> FPattern = Pattern();
+};
+
+// The tiles the budget holds in memory.
+int32_t ResidentTiles() {
+  return int32_t(BenchEngine().Cache()->MaxUseableSize() / TileBytes);
 }
+
+// Tile buffers taken in turn.
+class TBufferRing {
+public:
+  explicit TBufferRing(int32_t count) : FCount(count), FBytes(std::size_t(count) * TileBytes) {}
+  int32_t Count() const { return FCount; }
+  // The index of the buffer to use next.
+  int32_t Take() {
+    const int32_t index = FNext;
+    FNext = (FNext + 1) % FCount;
+    return index;
+  }
+  uint8_t* Buffer(int32_t index) { return FBytes.data() + std::size_t(index) * TileBytes; }
+
+private:
+  const int32_t FCount;
+  std::vector<uint8_t> FBytes;
+  int32_t FNext = 0;
+};
+
+// The same bytes moved by hand: each tile read from its slot, changed and written back, in a
+// buffer taken in turn from the given number: one stays in the processor's caches; the
+// budget's worth leaves them, as the pixels of the tiles a cache holds do.
+class TRawInPlaceRun {
+public:
+  explicit TRawInPlaceRun(int32_t buffers = 1) : FBuffers(buffers) {}
+  void Run() {
+    for (int32_t n = 0; n < SwapTiles; ++n) {
+      uint8_t* buffer = FBuffers.Buffer(FBuffers.Take());
+      FFile.Read(buffer, n);
+      FFile.Change(buffer, n);
+      FFile.Write(buffer, n);
+    }
+  }
+
+private:
+  TRawFile FFile{QStringLiteral("raw.bin")};
+  TBufferRing FBuffers;
+};
+
+class TRawInPlaceBudgetBuffersRun : public TRawInPlaceRun {
+public:
+  TRawInPlaceBudgetBuffersRun() : TRawInPlaceRun(ResidentTiles()) {}
+};
 
 // The same bytes moved by hand in the cache's order: the budget's worth of tiles stays in
 // memory, and each tile read in takes the buffer of the one used longest ago, which is first
 // written back to its slot. Unlike the loop above, each write then moves pixels that left the
 // processor's caches long ago into a slot not touched since the last pass.
-void BM_RawPositionalIOLeastRecentlyUsed(benchmark::State& state) {
-  const int32_t resident = int32_t(BenchEngine().Cache()->MaxUseableSize() / TileBytes);
-  const QString path = QDir(BenchFolder()).filePath(QStringLiteral("raw-lru.bin"));
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  std::vector<uint8_t> buffers(std::size_t(resident) * TileBytes);
-  std::vector<int32_t> held(std::size_t(resident), -1);  // the tile each buffer holds
-  const std::vector<uint8_t> pattern = Pattern();
-  for (int32_t n = 0; n < SwapTiles; ++n) {
-    benchmark::DoNotOptimize(::pwrite(fd, pattern.data(), TileBytes, off_t(n) * TileBytes));
-  }
-  int32_t next = 0;
-  auto pass = [&] {
-    for (int32_t n = 0; n < SwapTiles; ++n, next = (next + 1) % resident) {
-      uint8_t* buffer = buffers.data() + std::size_t(next) * TileBytes;
-      int32_t& tile = held[std::size_t(next)];
+class TRawLeastRecentlyUsedRun {
+public:
+  TRawLeastRecentlyUsedRun() : FBuffers(ResidentTiles()), FHeld(std::size_t(FBuffers.Count()), -1) { Run(); }
+  void Run() {
+    for (int32_t n = 0; n < SwapTiles; ++n) {
+      const int32_t index = FBuffers.Take();
+      uint8_t* buffer = FBuffers.Buffer(index);
+      int32_t& tile = FHeld[std::size_t(index)];
       if (tile >= 0) {
-        benchmark::DoNotOptimize(::pwrite(fd, buffer, TileBytes, off_t(tile) * TileBytes));
+        FFile.Write(buffer, tile);
       }
       tile = n;
-      benchmark::DoNotOptimize(::pread(fd, buffer, TileBytes, off_t(n) * TileBytes));
-      std::memcpy(buffer, pattern.data(), TileBytes);
-      buffer[0] = uint8_t(n);
+      FFile.Read(buffer, n);
+      FFile.Change(buffer, n);
     }
-  };
-  pass();
+  }
+
+private:
+  TRawFile FFile{QStringLiteral("raw-lru.bin")};
+  TBufferRing FBuffers;
+  std::vector<int32_t> FHeld;  // the tile each buffer holds
+};
+
+template <class TRun>
+void BM_Pass(benchmark::State& state) {
+  BenchEngine();
+  TRun run;
   for (auto _ : state) {
-    pass();
+    run.Run();
   }
   state.SetBytesProcessed(state.iterations() * int64_t(SwapTiles) * TileBytes * 2);
-  ::close(fd);
-  ::unlink(QFile::encodeName(path).constData());
 }
 
-}  // namespace
+// The swap against a raw loop in one run, taking turns pass by pass, timed on the process's
+// processor clock (everything runs on this thread, the kernel's copies included): "ratio" is
+// ours ÷ comparison in bytes per second.
+template <class TComparison>
+void BM_SwapRatio(benchmark::State& state) {
+  BenchEngine();
+  TSwapRun ours;
+  TComparison comparison;
+  double oursMs = 0, comparisonMs = 0;
+  for (auto _ : state) {
+    const double start = ProcessCpuMilliseconds();
+    ours.Run();
+    const double middle = ProcessCpuMilliseconds();
+    comparison.Run();
+    comparisonMs += ProcessCpuMilliseconds() - middle;
+    oursMs += middle - start;
+  }
+  const double bytes = double(state.iterations()) * SwapTiles * TileBytes * 2;
+  state.counters["ours_GiB_s"] = bytes / oursMs * 1e3 / double(1 << 30);
+  state.counters["comparison_GiB_s"] = bytes / comparisonMs * 1e3 / double(1 << 30);
+  state.counters["ratio"] = comparisonMs / oursMs;
+}
 
-BENCHMARK(BM_GetReleaseTile)->Threads(1)->Threads(8)->UseRealTime();
-BENCHMARK(BM_GetReleaseTileSharedManager)->Threads(1)->Threads(8)->UseRealTime();
-BENCHMARK(BM_SwapWorkingSet)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawPositionalIO)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawPositionalIOLeastRecentlyUsed)->Unit(benchmark::kMillisecond)->UseRealTime();
+using TBenchmarkFunction = void (*)(benchmark::State&);
+
+// The loops by name: the swap; raw I/O in place with one buffer, and with the budget's worth
+// of buffers (what of the in-place loop's lead comes from its one buffer never leaving the
+// processor's caches); raw I/O in eviction order; and the swap against each in turns.
+[[maybe_unused]] const bool SwapBenchmarks = [] {
+  for (const auto& [name, function] :
+       {std::pair<const char*, TBenchmarkFunction>{"BM_SwapWorkingSet", BM_Pass<TSwapRun>},
+        {"BM_RawPositionalIO", BM_Pass<TRawInPlaceRun>},
+        {"BM_RawPositionalIOBudgetBuffers", BM_Pass<TRawInPlaceBudgetBuffersRun>},
+        {"BM_RawPositionalIOLeastRecentlyUsed", BM_Pass<TRawLeastRecentlyUsedRun>}}) {
+    benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->UseRealTime();
+  }
+  for (const auto& [name, function] :
+       {std::pair<const char*, TBenchmarkFunction>{"BM_SwapRatioToRawPositionalIO", BM_SwapRatio<TRawInPlaceRun>},
+        {"BM_SwapRatioToRawPositionalIOBudgetBuffers", BM_SwapRatio<TRawInPlaceBudgetBuffersRun>},
+        {"BM_SwapRatioToRawPositionalIOLeastRecentlyUsed", BM_SwapRatio<TRawLeastRecentlyUsedRun>}}) {
+    benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+}  // namespace
