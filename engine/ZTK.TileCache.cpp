@@ -61,12 +61,14 @@ void TZTKTileCacheTileList::MoveToEnd(pZTKTile tile) {
 
 pZTKTile TZTKTileCacheTileList::GetFirst() {
   TZTKSpinLockGuard guard(FLock);
-  return Settle(FFirstTile);
+  FWalkAt = Settle(FFirstTile);
+  return FWalkAt;
 }
 
-pZTKTile TZTKTileCacheTileList::GetNext(pZTKTile tile) {
+pZTKTile TZTKTileCacheTileList::GetNext() {
   TZTKSpinLockGuard guard(FLock);
-  return Settle(tile->NextTile);
+  FWalkAt = Settle(FWalkAt != nullptr ? FWalkAt->NextTile : FFirstTile);
+  return FWalkAt;
 }
 
 pZTKTile TZTKTileCacheTileList::Settle(const pZTKTile& at) {
@@ -92,6 +94,9 @@ pZTKTile TZTKTileCacheTileList::Settle(const pZTKTile& at) {
 }
 
 void TZTKTileCacheTileList::Unlink(pZTKTile tile) {
+  if (tile == FWalkAt) {
+    FWalkAt = tile->PrevTile;
+  }
   (tile->PrevTile != nullptr ? tile->PrevTile->NextTile : FFirstTile) = tile->NextTile;
   (tile->NextTile != nullptr ? tile->NextTile->PrevTile : FLastTile) = tile->PrevTile;
   tile->NextTile = nullptr;
@@ -390,9 +395,8 @@ bool TZTKTileCache::ChooseVictims(int64_t room, pZTKTile except, std::vector<pZT
   }
   bool evicted = false;
   int64_t pending = 0;  // bytes the victims to write will give back
-  pZTKTile tile = FTileList.GetFirst();
-  while (tile != nullptr && AvailableFor(bpp) + pending <= room) {
-    const pZTKTile next = FTileList.GetNext(tile);
+  for (pZTKTile tile = FTileList.GetFirst(); tile != nullptr && AvailableFor(bpp) + pending <= room;
+       tile = FTileList.GetNext()) {
     if (tile != except && tile->RefCount() == 0 && tile->Lock.TryLock()) {
       // A tile without owners and locks is one whose last holder let it go and now waits for
       // the global lock to destroy it: counted again here, it would be destroyed twice. With
@@ -425,7 +429,6 @@ bool TZTKTileCache::ChooseVictims(int64_t room, pZTKTile except, std::vector<pZT
         evicted = true;
       }
     }
-    tile = next;
   }
   FAllocator.Trim();
   return evicted || !toWrite.empty() || AvailableFor(bpp) > room;

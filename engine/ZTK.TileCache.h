@@ -42,6 +42,12 @@ class TZTKCustomMemoryAllocator;
 // place of that time once it reaches the front of a walk (GetFirst, GetNext). Since no tile
 // was used before its place, a front tile that was not used since it was placed is the least
 // recently used of all: walks see the tiles in the order of their last use.
+//
+// A walk keeps its place in the list, not in the tile it last answered: other threads remove
+// and add tiles while a walk goes on (a tile invalidated, or loaded again), and a walk that
+// went on from a tile no longer on the list, or placed at the end again, would end early.
+// When the tile a walk stands on leaves the list, the walk stands on the tile before it.
+// Lock protocol: one walk at a time; eviction passes walk under the cache's global lock.
 class TZTKTileCacheTileList {
 public:
   uint64_t Count() const;
@@ -50,10 +56,10 @@ public:
   void Remove(pZTKTile tile);
   // Marks the tile as the most recently used.
   static void MoveToEnd(pZTKTile tile);
-  // The least recently used tile, or nullptr.
+  // Begins a walk: the least recently used tile, or nullptr.
   pZTKTile GetFirst();
-  // The tile after tile in use order, or nullptr.
-  pZTKTile GetNext(pZTKTile tile);
+  // Goes on with the walk: the tile after the walk's place in use order, or nullptr.
+  pZTKTile GetNext();
 
 private:
   void Unlink(pZTKTile tile);
@@ -67,6 +73,8 @@ private:
   uint64_t FCount = 0;
   pZTKTile FFirstTile = nullptr;
   pZTKTile FLastTile = nullptr;
+  // The tile the walk stands on, always one on the list; nullptr before the first tile.
+  pZTKTile FWalkAt = nullptr;
 };
 
 class TZTKTileCache final : public IZTKMemoryBudget {

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -65,7 +68,108 @@ int InMemory(TZTKTileManager& manager) {
   return count;
 }
 
+// The default allocator, with a step the test chooses run at one of the cache's looks at the
+// room left: lets a test act at a known point of an eviction pass, which looks at the room
+// once as it begins and once before each tile it considers.
+class TSteppedAllocator final : public TZTKCustomMemoryAllocator {
+public:
+  explicit TSteppedAllocator(int64_t maxMemorySize)
+      : TZTKCustomMemoryAllocator(maxMemorySize), FHeap(maxMemorySize) {}
+
+  void Allocate(TZTKTile& tile) override { FHeap.Allocate(tile); }
+  void Release(TZTKTile& tile) override { FHeap.Release(tile); }
+  void Trim() override { FHeap.Trim(); }
+  void Discard(int64_t required) override { FHeap.Discard(required); }
+  int64_t Available(uint8_t bpp) const override {
+    if (++FLooks == FStepAt) {
+      FStep();
+    }
+    return FHeap.Available(bpp);
+  }
+  int64_t HeldBytes(const TZTKTile& tile) const override { return FHeap.HeldBytes(tile); }
+
+  // Runs step at the look'th look at the room from now on.
+  void StepAt(int look, std::function<void()> step) {
+    FLooks = 0;
+    FStepAt = look;
+    FStep = std::move(step);
+  }
+
+private:
+  TZTKDefaultMemoryAllocator FHeap;
+  mutable int FLooks = 0;
+  int FStepAt = 0;
+  std::function<void()> FStep;
+};
+
 }  // namespace
+
+// TZTKTileCacheTileList
+// =============================================================================
+
+// Other threads take tiles off the list and put them back at its end while an eviction pass
+// walks it: the walk goes on after the place it stood on, in use order, and meets a tile
+// placed again at its new place.
+TEST(ZTKTileCacheTileList, AWalkGoesOnFromItsPlaceWhileTilesLeaveAndArePlacedAgain) {
+  using TTiles = std::array<TZTKTile, 5>;
+  struct TCase {
+    const char* Name;
+    std::function<void(TZTKTileCacheTileList&, TTiles&)> Change;  // while the walk stands on tile 1
+    std::vector<int> Rest;                                        // the tiles the walk meets after it
+  } const cases[] = {
+      {"nothing changes", [](TZTKTileCacheTileList&, TTiles&) {}, {2, 3, 4}},
+      {"its tile leaves", [](TZTKTileCacheTileList& list, TTiles& t) { list.Remove(&t[1]); }, {2, 3, 4}},
+      {"its tile is placed again",
+       [](TZTKTileCacheTileList& list, TTiles& t) {
+         list.Remove(&t[1]);
+         list.Add(&t[1]);
+       },
+       {2, 3, 4, 1}},
+      {"its tile and the one before leave",
+       [](TZTKTileCacheTileList& list, TTiles& t) {
+         list.Remove(&t[1]);
+         list.Remove(&t[0]);
+       },
+       {2, 3, 4}},
+      {"the next tile leaves", [](TZTKTileCacheTileList& list, TTiles& t) { list.Remove(&t[2]); }, {3, 4}},
+      {"the next tile is placed again",
+       [](TZTKTileCacheTileList& list, TTiles& t) {
+         list.Remove(&t[2]);
+         list.Add(&t[2]);
+       },
+       {3, 4, 2}},
+      {"the next tile was used since it was placed",
+       [](TZTKTileCacheTileList&, TTiles& t) { TZTKTileCacheTileList::MoveToEnd(&t[2]); },
+       {3, 4, 2}},
+      {"its tile leaves and the next was used",
+       [](TZTKTileCacheTileList& list, TTiles& t) {
+         list.Remove(&t[1]);
+         TZTKTileCacheTileList::MoveToEnd(&t[2]);
+       },
+       {3, 4, 2}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTiles tiles{TZTKTile(64, 64, 4), TZTKTile(64, 64, 4), TZTKTile(64, 64, 4), TZTKTile(64, 64, 4),
+                 TZTKTile(64, 64, 4)};
+    TZTKTileCacheTileList list;
+    for (TZTKTile& tile : tiles) {
+      list.Add(&tile);
+    }
+    ASSERT_EQ(list.GetFirst(), &tiles[0]);
+    ASSERT_EQ(list.GetNext(), &tiles[1]);
+    c.Change(list, tiles);
+    std::vector<int> rest;
+    for (pZTKTile tile = list.GetNext(); tile != nullptr && rest.size() < tiles.size(); tile = list.GetNext()) {
+      rest.push_back(int(tile - tiles.data()));
+    }
+    EXPECT_EQ(rest, c.Rest);
+    for (pZTKTile tile = list.GetFirst(); tile != nullptr; tile = list.GetFirst()) {
+      list.Remove(tile);
+    }
+    EXPECT_EQ(list.Count(), 0u);
+  }
+}
 
 // TZTKTileCache - Bookkeeping
 // =============================================================================
@@ -181,6 +285,61 @@ TEST(ZTKTileCache, EvictionGoesInLeastRecentlyUsedOrderAndAsksForTwiceTheRoom) {
   EXPECT_EQ(manager.GetTile(1, {})->Data, nullptr);
   EXPECT_EQ(manager.GetTile(2, {})->Data, nullptr);  // room for two tiles was made
   EXPECT_NE(manager.GetTile(3, {})->Data, nullptr);
+}
+
+// Another thread invalidates a tile an eviction pass has come to: the pass goes on past it
+// to the tiles after it, and the lock that needed the room gets it.
+TEST(ZTKTileCacheThreads, AnEvictionPassGoesOnPastATileInvalidatedUnderIt) {
+  const QTemporaryDir dir;
+  // Room for a tile held locked, a one-byte tile and a tile to evict, and 16382 bytes more:
+  // a fourth tile needs an eviction, and the one byte of the invalidated tile is not enough.
+  TSteppedAllocator allocator(16384 + 1 + 16384 + 16382);
+  TZTKTileCache cache(64 * MiB, dir.filePath(QStringLiteral("swap")), allocator);
+  const auto newTile = [&](int side, int bpp) {
+    pZTKTile tile = cache.NewTile(side, side, bpp);
+    tile->AddShare();  // as a tile manager's slot would
+    return tile;
+  };
+  pZTKTile held = newTile(64, 4);
+  pZTKTile small = newTile(1, 1);
+  pZTKTile victim = newTile(64, 4);
+  pZTKTile wanted = newTile(64, 4);
+  cache.LockTile(held);
+  for (pZTKTile tile : {small, victim}) {
+    cache.LockTile(tile);
+    cache.UnLockTile(tile);
+  }
+  // The invalidating thread is past its wait for the global lock, and is held up only by the
+  // small tile's own lock until the pass stands on that tile.
+  small->Lock.Lock();
+  std::thread invalidator([&] { cache.InvalidateTile(small); });
+  while (small->Lock.Waiting() == 0) {
+    std::this_thread::yield();
+  }
+  // The looks at the room: the lock's, the pass's first, one at the held tile, one at the small.
+  allocator.StepAt(4, [&] {
+    small->Lock.Unlock();
+    invalidator.join();
+  });
+  EXPECT_EQ(ErrorOf([&] { cache.LockTile(wanted); }), QString());
+  if (invalidator.joinable()) {
+    small->Lock.Unlock();
+    invalidator.join();
+  }
+  EXPECT_EQ(small->Data, nullptr);  // invalidated while the pass stood on it
+  EXPECT_EQ(victim->Data, nullptr);
+  EXPECT_NE(held->Data, nullptr);
+  EXPECT_NE(wanted->Data, nullptr);
+  cache.UnLockTile(held);
+  if (wanted->RefCount() > 0) {
+    cache.UnLockTile(wanted);
+  }
+  for (pZTKTile tile : {held, small, victim, wanted}) {
+    tile->ReleaseShare();
+    TZTKSpinLockGuard guard(cache.GlobalLock());
+    cache.ReleaseTile(tile);
+  }
+  EXPECT_EQ(cache.TileCount(), 0u);
 }
 
 // Uses on different threads, one after the other, are ordered as they happened: each thread
