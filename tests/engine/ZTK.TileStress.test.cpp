@@ -2,8 +2,9 @@
 // budget that forces eviction all the time; slots emptied and refilled while other threads
 // map, invalidate, validate and read them; and a copy sharing a slot table used while its
 // source is freed; a manager freed while a copy of its tiles is read and written; tiles in
-// memory locked without their lock while others evict and invalidate them. Built and
-// run under ThreadSanitizer too.
+// memory locked without their lock while others evict and invalidate them; eviction passes
+// walking the usage list while others take tiles off it and load them again. Built and run
+// under ThreadSanitizer too.
 
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileManager.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -609,6 +611,68 @@ TEST(ZTKTileStress, TilesInMemoryKeepTheirPixelsForTheirHoldersWhileOthersEvictA
     for (int32_t n = 0; n < PoolTiles; ++n) {
       const TZTKTileLock lock(read, n, {TZTKGetTileOption::Read});
       EXPECT_EQ(lock.Tile()->RefCount(), 1u) << "tile " << n;
+      EXPECT_TRUE(HasStamp(lock.Tile(), SeedOf(0, n, 0))) << "tile " << n;
+    }
+    EXPECT_FALSE(engine.SwapFiles().isEmpty());
+  }
+  EXPECT_EQ(engine.Cache().TileCount(), 0u);
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
+}
+
+// Eviction passes walk the usage list while other threads take tiles off it and load them
+// again at its end. Threads that each hold a few tiles keep locking tiles of a manager larger
+// than the budget, so that most locks evict, while others keep invalidating its tiles. The
+// held tiles never fill the budget, so there is always room to make: no lock may fail.
+TEST(ZTKTileStress, LocksFindRoomWhileOthersInvalidateAndReloadTheTilesEvictionWalks) {
+  TTestEngine engine(3 * MiB);  // 1.5 MiB of pixels: 96 RGBA8 tiles
+  constexpr int HolderCount = 4;
+  constexpr int HeldPerThread = 12;  // at most 52 of the 96 tiles held at once
+  {
+    TZTKTileManager manager(Side, Side, TZTKColorFormat::RGBA8);  // 256 tiles
+    manager.SetOnValidateTile([](TZTKTileManager& owner, pZTKTile tile, void*) {
+      Stamp(tile, SeedOf(0, owner.FindTile(tile), 0));
+    });
+    std::atomic<int> running{HolderCount};
+    std::atomic<int> failures{0};
+    std::mutex failureMutex;
+    std::string firstFailure;
+    std::vector<std::thread> threads;
+    for (int h = 0; h < HolderCount; ++h) {
+      threads.emplace_back([&, h] {
+        std::mt19937 random(uint32_t(h) * 7919u + 11u);
+        std::deque<std::unique_ptr<TZTKTileLock>> held;
+        for (int op = 0; op < OpsPerThread / 2; ++op) {
+          const int32_t n = int32_t(random() % uint32_t(TilesPerManager));
+          try {
+            // Pixels are not checked here: invalidated tiles are filled again while held.
+            held.push_back(std::make_unique<TZTKTileLock>(manager, n, TZTKGetTileOptions{TZTKGetTileOption::Read}));
+          } catch (const EVelmiraError& e) {
+            if (failures++ == 0) {
+              const std::lock_guard lock(failureMutex);
+              firstFailure = e.what();
+            }
+          }
+          if (held.size() > HeldPerThread) {
+            held.pop_front();
+          }
+        }
+        --running;
+      });
+    }
+    for (int i = 0; i < 2; ++i) {
+      threads.emplace_back([&, i] {
+        std::mt19937 random(uint32_t(i) + 23u);
+        while (running > 0) {
+          manager.InvalidateTile(int32_t(random() % uint32_t(TilesPerManager)));
+        }
+      });
+    }
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    EXPECT_EQ(failures, 0) << firstFailure;
+    for (int32_t n = 0; n < TilesPerManager; ++n) {
+      const TZTKTileLock lock(manager, n, {TZTKGetTileOption::Read});
       EXPECT_TRUE(HasStamp(lock.Tile(), SeedOf(0, n, 0))) << "tile " << n;
     }
     EXPECT_FALSE(engine.SwapFiles().isEmpty());
