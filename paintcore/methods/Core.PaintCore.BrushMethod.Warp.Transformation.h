@@ -36,6 +36,13 @@ public:
     return true;
   }
 
+  // The mapping of a pixel whose vector the caller already holds: what TransformEx256 gives
+  // for a vector other than (0, 0), without reading the window.
+  void TransformVector256(int32_t dstX, int32_t dstY, const TPaintCoreFixedPoint& v, int32_t& srcX256,
+                          int32_t& srcY256) const {
+    Map(dstX, dstY, v, srcX256, srcY256);
+  }
+
   void Scale(float sx, float sy);
   const TFloatRect& MappingRect() const { return FMappingRect; }
   void SetMappingRect(const TFloatRect& rect) { FMappingRect = rect; }

@@ -116,41 +116,16 @@ const std::array<float, 256>& FractionWeights() {
   return weights;
 }
 
-// Resamples the pixels of plane (the dab's copy over bounds) whose source position lies on
-// the lw x lh layer; read gives the stroke-start pixels of a rectangle. source and moved are
-// scratch memory, kept by the caller between dabs.
+// Resamples the pixels of plane (the dab's copy over bounds) that moved, each from its source
+// position (1/256 pixel) on the lw x lh layer; box holds the smallest and largest whole source
+// positions (none when Left is INT32_MAX). read gives the stroke-start pixels of a rectangle.
 template <class P, class Read>
-void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCoreWarpTransformation& transformation,
-                   int32_t lw, int32_t lh, Read read, std::vector<TPoint>& source, std::vector<uint8_t>& moved) {
+void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, int32_t lw, int32_t lh, Read read,
+                   const std::vector<TPoint>& source, const std::vector<uint8_t>& moved, const TRect& box) {
   using T = TPlane<P>;
   using C = typename T::C;
   static_assert(sizeof(P) == T::N * sizeof(C));
   const auto width = static_cast<int32_t>(bounds.Width()), height = static_cast<int32_t>(bounds.Height());
-  const std::size_t count = std::size_t(width) * std::size_t(height);
-  if (source.size() < count) {
-    source.resize(count);
-    moved.resize(count);
-  }
-  // Rows are mapped in bands on the pool; the box of each band joins the dab's under a lock.
-  TRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  std::mutex boxLock;
-  PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
-    TRect band{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (int32_t j = first; j < last; ++j)
-      for (int32_t i = 0; i < width; ++i) {
-        TPoint& s = source[std::size_t(j) * width + i];
-        uint8_t& m = moved[std::size_t(j) * width + i];
-        m = 0;
-        if (!transformation.TransformEx256(bounds.Left + i, bounds.Top + j, s.X, s.Y)) continue;
-        const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
-        if (x0 < 0 || y0 < 0 || x0 > lw - 1 || y0 > lh - 1) continue;
-        m = 1;
-        band = {std::min(band.Left, x0), std::min(band.Top, y0), std::max(band.Right, x0), std::max(band.Bottom, y0)};
-      }
-    const std::lock_guard lock(boxLock);
-    box = {std::min(box.Left, band.Left), std::min(box.Top, band.Top), std::max(box.Right, band.Right),
-           std::max(box.Bottom, band.Bottom)};
-  });
   if (box.Left == INT32_MAX) return;
   TRect r{box.Left, box.Top, box.Right + 1, box.Bottom + 1};
   for (int32_t k = 0; k < 2; ++k) {
@@ -415,10 +390,27 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
 
   // All new vectors first, then the store: a dab never reads its own results. Each row reads
   // only the loaded window and writes only its own row, so rows run in bands on the pool.
+  // Where the window takes a new vector other than (0, 0), the pixel is resampled: its source
+  // position follows here from the vector in hand, as the transformation would read it back
+  // from the window (the brush's field lies at the layer's origin). The box of whole source
+  // positions on the layer joins the dab's under a lock.
+  const TRect& window = field.VectorsArea();
+  const int32_t x1 = std::max(bounds.Left, window.Left), x2 = std::min(bounds.Right, window.Right);
+  if (FSource.size() < std::size_t(bw) * std::size_t(bh)) {
+    FSource.resize(std::size_t(bw) * std::size_t(bh));
+    FMoved.resize(std::size_t(bw) * std::size_t(bh));
+  }
+  TRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  std::mutex boxLock;
   PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
+    TRect band{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (int32_t r = first; r < last; ++r) {
       const int32_t y = bounds.Top + r;
       const TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
+      TPaintCoreFixedPoint* row = &changed(0, r);
+      TPoint* source = &FSource[std::size_t(r) * std::size_t(bw)];
+      uint8_t* moved = &FMoved[std::size_t(r) * std::size_t(bw)];
+      const bool kept = y >= window.Top && y < window.Bottom;
       for (int32_t c = 0; c < bw; ++c) {
         const int32_t x = bounds.Left + c;
         const auto [vx, vy] = push[c];
@@ -426,24 +418,33 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
         const TPaintCoreFixedPoint old =
             vx == 0 && vy == 0 ? field.GetFixedVectorS(x, y)
                                : field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
-        changed(c, r) = {Saturate(old.X + vx), Saturate(old.Y + vy)};
+        const TPaintCoreFixedPoint v{Saturate(old.X + vx), Saturate(old.Y + vy)};
+        row[c] = v;
+        moved[c] = 0;
+        if (!kept || x < x1 || x >= x2 || (v.X == 0 && v.Y == 0)) continue;
+        TPoint& at = source[c];
+        remapper.TransformVector256(x, y, v, at.X, at.Y);
+        const int32_t sx = at.X >> 8, sy = at.Y >> 8;
+        if (sx < 0 || sy < 0 || sx > lw - 1 || sy > lh - 1) continue;
+        moved[c] = 1;
+        band = {std::min(band.Left, sx), std::min(band.Top, sy), std::max(band.Right, sx), std::max(band.Bottom, sy)};
       }
     }
+    const std::lock_guard lock(boxLock);
+    box = {std::min(box.Left, band.Left), std::min(box.Top, band.Top), std::max(box.Right, band.Right),
+           std::max(box.Bottom, band.Bottom)};
   });
   // The new vectors inside the window replace the old; those outside it are dropped.
-  const TRect& window = field.VectorsArea();
-  const int32_t x1 = std::max(bounds.Left, window.Left), x2 = std::min(bounds.Right, window.Right);
   for (int32_t y = std::max(bounds.Top, window.Top); x1 < x2 && y < std::min(bounds.Bottom, window.Bottom); ++y)
     for (int32_t x = x1; x < x2; ++x) field.SetFixedVector(x, y, changed(x - bounds.Left, y - bounds.Top));
   const TPaintCoreImpastoDrawTo drawTo = FPaintData->BrushSettings().Impasto_DrawTo;
-  if (drawTo != TPaintCoreImpastoDrawTo::Depth) Resample(context, false, remapper);
-  if (drawTo != TPaintCoreImpastoDrawTo::Color) Resample(context, true, remapper);
+  if (drawTo != TPaintCoreImpastoDrawTo::Depth) Resample(context, false, box);
+  if (drawTo != TPaintCoreImpastoDrawTo::Color) Resample(context, true, box);
   field.FlushVectors();
   FLastPos[a] = position;
 }
 
-void TPaintCoreBrushMethodWarp::Resample(TPaintCoreRendererContext& context, bool depth,
-                                         const TPaintCoreWarpTransformation& transformation) {
+void TPaintCoreBrushMethodWarp::Resample(TPaintCoreRendererContext& context, bool depth, const TRect& box) {
   TPaintCoreBuffer& plane = depth ? context.Impasto() : context.Pixel();
   if (plane.IsEmpty()) return;
   TPixelLayer* layer = FPaintData->Layer();
@@ -457,9 +458,7 @@ void TPaintCoreBrushMethodWarp::Resample(TPaintCoreRendererContext& context, boo
     else FUndo->ReadPixelData(area, FStart);
     return FStart;
   };
-  const auto resample = [&]<class P>() {
-    ResamplePlane<P>(plane, bounds, transformation, lw, lh, read, FSource, FMoved);
-  };
+  const auto resample = [&]<class P>() { ResamplePlane<P>(plane, bounds, lw, lh, read, FSource, FMoved, box); };
   switch (plane.Format()) {
     case TZTKColorFormat::RGB8:
       return resample.template operator()<TColorRGB8>();

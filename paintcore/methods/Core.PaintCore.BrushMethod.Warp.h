@@ -41,8 +41,9 @@ public:
 
 private:
   void WarpDab(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TCategory category);
-  // Resamples the dab's plane (pixels or depth) from the stroke-start layer through the axis's field.
-  void Resample(TPaintCoreRendererContext& context, bool depth, const TPaintCoreWarpTransformation& transformation);
+  // Resamples the moved pixels of the dab's plane (pixels or depth) from the stroke-start
+  // layer; box holds their smallest and largest whole source positions.
+  void Resample(TPaintCoreRendererContext& context, bool depth, const TRect& box);
   void ClearStrokeState();
 
   // A pixel's push of the current dab, 16.16.
@@ -59,8 +60,8 @@ private:
   // The pushes and the new vectors of the current dab, kept between dabs for their memory.
   std::vector<TPush> FPush;
   std::vector<TPaintCoreFixedPoint> FChanged;
-  // The stroke-start pixels a dab resamples; where each pixel of the dab is resampled from,
-  // and whether it is; kept likewise.
+  // The stroke-start pixels a dab resamples; where each pixel of the dab is resampled from
+  // (1/256 pixel), and whether it is; kept likewise.
   TPaintCoreBuffer FStart;
   std::vector<TPoint> FSource;
   std::vector<uint8_t> FMoved;
