@@ -9,6 +9,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <immintrin.h>
 #include <mutex>
 #include <type_traits>
@@ -90,12 +91,22 @@ struct TPlane<TColorImp16> {
 // Four single-precision lanes, for the channels of one pixel.
 using TLanes [[gnu::vector_size(16)]] = float;
 
-// The N channels of a pixel in lanes, the rest 0.
+// The N channels of a pixel in lanes, the rest 0: the channels widened in integer lanes and
+// converted together (every channel value is exact in single precision).
 template <class C, int32_t N>
 TLanes LoadLanes(const C* p) {
-  TLanes lanes{0, 0, 0, 0};
-  for (int32_t ch = 0; ch < N; ++ch) lanes[ch] = float(p[ch]);
-  return lanes;
+  __m128i v;
+  if constexpr (sizeof(C) == 1) {
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, p, N);
+    v = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int32_t(bytes)), _mm_setzero_si128()),
+                           _mm_setzero_si128());
+  } else {
+    uint64_t words = 0;
+    std::memcpy(&words, p, N * sizeof(C));
+    v = _mm_unpacklo_epi16(_mm_cvtsi64_si128(int64_t(words)), _mm_setzero_si128());
+  }
+  return _mm_cvtepi32_ps(v);
 }
 
 // Each lane kept to 0..full (NaN gives 0) and then rounded to the nearest whole number, halves
@@ -116,12 +127,49 @@ const std::array<float, 256>& FractionWeights() {
   return weights;
 }
 
+// Marks a pixel of the dab that keeps its own colour, in place of a source position.
+constexpr int32_t Unmoved = INT32_MIN;
+
+// The bilinear mix of the four pixels around a source position, weighted wx across and wy
+// down, into out. With a weight channel the others are mixed weighted by it; where it comes
+// to 0 the others are left as they are.
+template <class T>
+inline void MixPixel(const typename T::C* p00, const typename T::C* p10, const typename T::C* p01,
+                     const typename T::C* p11, float wx, float wy, typename T::C* out) {
+  using C = typename T::C;
+  constexpr float full = sizeof(C) == 1 ? 255.0f : 65535.0f;
+  const TLanes l00 = LoadLanes<C, T::N>(p00), l10 = LoadLanes<C, T::N>(p10);
+  const TLanes l01 = LoadLanes<C, T::N>(p01), l11 = LoadLanes<C, T::N>(p11);
+  // All channels at once, each lane through the same single-precision steps.
+  const float rx = 1 - wx, ry = 1 - wy;
+  const auto mix = [=](TLanes v00, TLanes v10, TLanes v01, TLanes v11) {
+    return ry * (rx * v00 + wx * v10) + wy * (rx * v01 + wx * v11);
+  };
+  if constexpr (T::Weight < 0) {
+    const TLanes m = RoundLanes(mix(l00, l10, l01, l11), full);
+    for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = static_cast<C>(m[ch]);
+  } else {
+    constexpr int32_t a = T::Weight;
+    const float weight = mix(l00, l10, l01, l11)[a];
+    // Nearest, halves to even, kept to the channel's range: a mix of channels is at most the
+    // channel's full value.
+    const double nearest = PaintCoreWarpNearest(double(weight));
+    const C kept = nearest > 0 ? static_cast<C>(nearest < double(full) ? nearest : double(full)) : C(0);
+    out[a] = kept;
+    if (kept == 0) return;
+    const TLanes m = RoundLanes(mix(l00 * l00[a], l10 * l10[a], l01 * l01[a], l11 * l11[a]) / weight, full);
+    for (int32_t ch = 0; ch < T::N; ++ch)
+      if (ch != a) out[ch] = static_cast<C>(m[ch]);
+  }
+}
+
 // Resamples the pixels of plane (the dab's copy over bounds) that moved, each from its source
-// position (1/256 pixel) on the lw x lh layer; box holds the smallest and largest whole source
-// positions (none when Left is INT32_MAX). read gives the stroke-start pixels of a rectangle.
+// position (1/256 pixel; X is Unmoved for a pixel that keeps its own) on the lw x lh layer; box
+// holds the smallest and largest whole source positions (none when Left is INT32_MAX). read
+// gives the stroke-start pixels of a rectangle.
 template <class P, class Read>
 void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, int32_t lw, int32_t lh, Read read,
-                   const std::vector<TPoint>& source, const std::vector<uint8_t>& moved, const TRect& box) {
+                   const std::vector<TPoint>& source, const TRect& box) {
   using T = TPlane<P>;
   using C = typename T::C;
   static_assert(sizeof(P) == T::N * sizeof(C));
@@ -136,55 +184,46 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, int32_t lw, int
   }
   const TPaintCoreBuffer& start = read(r);
   if (start.IsEmpty() || start.Format() != plane.Format()) return;
-  const auto at = [&](int32_t x, int32_t y) -> const C* {
-    if constexpr (T::Weight < 0) {
-      x = std::clamp(x, r.Left, r.Right - 1);
-      y = std::clamp(y, r.Top, r.Bottom - 1);
-    } else if (x < r.Left || y < r.Top || x >= r.Right || y >= r.Bottom) {
-      return reinterpret_cast<const C*>(&T::Outside);
-    }
-    return reinterpret_cast<const C*>(start.Pixel(x - r.Left, y - r.Top));
-  };
-  constexpr float full = sizeof(C) == 1 ? 255.0f : 65535.0f;
-  // Nearest, halves to even, kept to the channel's range; NaN gives 0. Every value is a mix
-  // of channels, at most the channel's full value.
-  const auto channel = [full](float v) {
-    const double r = PaintCoreWarpNearest(double(v));
-    return r > 0 ? static_cast<C>(r < double(full) ? r : double(full)) : C(0);
-  };
-  const std::array<float, 256>& fraction = FractionWeights();
   // Every pixel reads only the stroke-start window and writes only itself: rows run in bands
   // on the pool.
   PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
-    for (int32_t j = first; j < last; ++j)
-      for (int32_t i = 0; i < width; ++i) {
-        if (moved[std::size_t(j) * width + i] == 0) continue;
-        const TPoint s = source[std::size_t(j) * width + i];
-        const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
-        const float wx = fraction[s.X & 255], wy = fraction[s.Y & 255];
-        const TLanes l00 = LoadLanes<C, T::N>(at(x0, y0));
-        const TLanes l10 = LoadLanes<C, T::N>(at(x0 + 1, y0));
-        const TLanes l01 = LoadLanes<C, T::N>(at(x0, y0 + 1));
-        const TLanes l11 = LoadLanes<C, T::N>(at(x0 + 1, y0 + 1));
-        // All channels at once, each lane through the same single-precision steps.
-        const float rx = 1 - wx, ry = 1 - wy;
-        const auto mix = [=](TLanes v00, TLanes v10, TLanes v01, TLanes v11) {
-          return ry * (rx * v00 + wx * v10) + wy * (rx * v01 + wx * v11);
-        };
-        C* out = reinterpret_cast<C*>(plane.Pixel(i, j));
-        if constexpr (T::Weight < 0) {
-          const TLanes m = RoundLanes(mix(l00, l10, l01, l11), full);
-          for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = static_cast<C>(m[ch]);
-        } else {
-          constexpr int32_t a = T::Weight;
-          const float weight = mix(l00, l10, l01, l11)[a];
-          out[a] = channel(weight);
-          if (out[a] == 0) continue;
-          const TLanes m = RoundLanes(mix(l00 * l00[a], l10 * l10[a], l01 * l01[a], l11 * l11[a]) / weight, full);
-          for (int32_t ch = 0; ch < T::N; ++ch)
-            if (ch != a) out[ch] = static_cast<C>(m[ch]);
-        }
+    // What the loop reads over and over, at hand: its byte stores could otherwise alias it.
+    const TPaintCoreBufferView in = start.View(), out = plane.View();
+    const TRect area = r;
+    const float* fraction = FractionWeights().data();
+    const auto stride = std::size_t(in.Width) * sizeof(P);
+    // The pixel at (x, y) and the one right of it: past the window's edge a clamped pixel
+    // (no weight channel) or the outside value.
+    const auto at = [&](int32_t x, int32_t y) -> const C* {
+      if constexpr (T::Weight < 0) {
+        x = std::clamp(x, area.Left, area.Right - 1);
+        y = std::clamp(y, area.Top, area.Bottom - 1);
+      } else if (x < area.Left || y < area.Top || x >= area.Right || y >= area.Bottom) {
+        return reinterpret_cast<const C*>(&T::Outside);
       }
+      return reinterpret_cast<const C*>(in.Pixel(x - area.Left, y - area.Top));
+    };
+    for (int32_t j = first; j < last; ++j) {
+      const TPoint* s = &source[std::size_t(j) * std::size_t(width)];
+      for (int32_t i = 0; i < width; ++i) {
+        if (s[i].X == Unmoved) continue;
+        const int32_t x0 = s[i].X >> 8, y0 = s[i].Y >> 8;
+        const C *p00, *p10, *p01, *p11;
+        if (x0 >= area.Left && y0 >= area.Top && x0 < area.Right - 1 && y0 < area.Bottom - 1) {
+          p00 = reinterpret_cast<const C*>(in.Pixel(x0 - area.Left, y0 - area.Top));
+          p10 = p00 + T::N;
+          p01 = reinterpret_cast<const C*>(reinterpret_cast<const uint8_t*>(p00) + stride);
+          p11 = p01 + T::N;
+        } else {
+          p00 = at(x0, y0);
+          p10 = at(x0 + 1, y0);
+          p01 = at(x0, y0 + 1);
+          p11 = at(x0 + 1, y0 + 1);
+        }
+        MixPixel<T>(p00, p10, p01, p11, fraction[s[i].X & 255], fraction[s[i].Y & 255],
+                    reinterpret_cast<C*>(const_cast<uint8_t*>(out.Pixel(i, j))));
+      }
+    }
   });
 }
 
@@ -396,23 +435,23 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   // positions on the layer joins the dab's under a lock.
   const TRect& window = field.VectorsArea();
   const int32_t x1 = std::max(bounds.Left, window.Left), x2 = std::min(bounds.Right, window.Right);
-  if (FSource.size() < std::size_t(bw) * std::size_t(bh)) {
-    FSource.resize(std::size_t(bw) * std::size_t(bh));
-    FMoved.resize(std::size_t(bw) * std::size_t(bh));
-  }
+  if (FSource.size() < std::size_t(bw) * std::size_t(bh)) FSource.resize(std::size_t(bw) * std::size_t(bh));
   TRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
   std::mutex boxLock;
   PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
+    // What the loop reads over and over, at hand: its stores could otherwise alias it.
+    const TPaintCoreWarpTransformation::TMapping mapping = remapper.Mapping();
+    const int32_t left = bounds.Left, top = bounds.Top, keptTop = window.Top, keptBottom = window.Bottom;
+    const int32_t keptLeft = x1, keptRight = x2, lastX = lw - 1, lastY = lh - 1;
     TRect band{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (int32_t r = first; r < last; ++r) {
-      const int32_t y = bounds.Top + r;
+      const int32_t y = top + r;
       const TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
       TPaintCoreFixedPoint* row = &changed(0, r);
       TPoint* source = &FSource[std::size_t(r) * std::size_t(bw)];
-      uint8_t* moved = &FMoved[std::size_t(r) * std::size_t(bw)];
-      const bool kept = y >= window.Top && y < window.Bottom;
+      const bool kept = y >= keptTop && y < keptBottom;
       for (int32_t c = 0; c < bw; ++c) {
-        const int32_t x = bounds.Left + c;
+        const int32_t x = left + c;
         const auto [vx, vy] = push[c];
         // Unpushed, the vector is the pixel's own: no neighbour has a share in it.
         const TPaintCoreFixedPoint old =
@@ -420,13 +459,14 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
                                : field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
         const TPaintCoreFixedPoint v{Saturate(old.X + vx), Saturate(old.Y + vy)};
         row[c] = v;
-        moved[c] = 0;
-        if (!kept || x < x1 || x >= x2 || (v.X == 0 && v.Y == 0)) continue;
         TPoint& at = source[c];
-        remapper.TransformVector256(x, y, v, at.X, at.Y);
-        const int32_t sx = at.X >> 8, sy = at.Y >> 8;
-        if (sx < 0 || sy < 0 || sx > lw - 1 || sy > lh - 1) continue;
-        moved[c] = 1;
+        at.X = Unmoved;
+        if (!kept || x < keptLeft || x >= keptRight || (v.X == 0 && v.Y == 0)) continue;
+        TPoint mapped;
+        mapping.Map(x, y, v, mapped.X, mapped.Y);
+        const int32_t sx = mapped.X >> 8, sy = mapped.Y >> 8;
+        if (sx < 0 || sy < 0 || sx > lastX || sy > lastY) continue;
+        at = mapped;
         band = {std::min(band.Left, sx), std::min(band.Top, sy), std::max(band.Right, sx), std::max(band.Bottom, sy)};
       }
     }
@@ -458,7 +498,7 @@ void TPaintCoreBrushMethodWarp::Resample(TPaintCoreRendererContext& context, boo
     else FUndo->ReadPixelData(area, FStart);
     return FStart;
   };
-  const auto resample = [&]<class P>() { ResamplePlane<P>(plane, bounds, lw, lh, read, FSource, FMoved, box); };
+  const auto resample = [&]<class P>() { ResamplePlane<P>(plane, bounds, lw, lh, read, FSource, box); };
   switch (plane.Format()) {
     case TZTKColorFormat::RGB8:
       return resample.template operator()<TColorRGB8>();

@@ -60,9 +60,8 @@ private:
   // The pushes and the new vectors of the current dab, kept between dabs for their memory.
   std::vector<TPush> FPush;
   std::vector<TPaintCoreFixedPoint> FChanged;
-  // The stroke-start pixels a dab resamples; where each pixel of the dab is resampled from
-  // (1/256 pixel), and whether it is; kept likewise.
+  // The stroke-start pixels a dab resamples and where each pixel of the dab is resampled
+  // from (1/256 pixel), if it is; kept likewise.
   TPaintCoreBuffer FStart;
   std::vector<TPoint> FSource;
-  std::vector<uint8_t> FMoved;
 };
