@@ -4,15 +4,12 @@
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.Undo.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Rows.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
-#include <cstring>
-#include <immintrin.h>
 #include <mutex>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -49,120 +46,6 @@ TDisplacement DisplacementOf(TPaintCoreBrushMethodWarp::TCategory category) {
 
 int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-// How a plane's pixels are sampled: the channel that weighs the others (alpha, or the depth
-// of a normal-map pixel), -1 for none; what lies outside the source rectangle.
-template <class P>
-struct TPlane;
-template <>
-struct TPlane<TColorRGB8> {
-  using C = uint8_t;
-  static constexpr int32_t N = 3, Weight = -1;
-};
-template <>
-struct TPlane<TColorRGB16> {
-  using C = uint16_t;
-  static constexpr int32_t N = 3, Weight = -1;
-};
-template <>
-struct TPlane<TColorRGBA8> {
-  using C = uint8_t;
-  static constexpr int32_t N = 4, Weight = 3;
-  static constexpr TColorRGBA8 Outside{0, 0, 0, 0};
-};
-template <>
-struct TPlane<TColorRGBA16> {
-  using C = uint16_t;
-  static constexpr int32_t N = 4, Weight = 3;
-  static constexpr TColorRGBA16 Outside{0, 0, 0, 0};
-};
-template <>
-struct TPlane<TColorImp8> {
-  using C = uint8_t;
-  static constexpr int32_t N = 3, Weight = 2;
-  static constexpr TColorImp8 Outside{128, 128, 0};
-};
-template <>
-struct TPlane<TColorImp16> {
-  using C = uint16_t;
-  static constexpr int32_t N = 3, Weight = 2;
-  static constexpr TColorImp16 Outside{0x4040, 0x4040, 0};
-};
-
-// Four single-precision lanes, for the channels of one pixel.
-using TLanes [[gnu::vector_size(16)]] = float;
-
-// The N channels of a pixel in lanes, the rest 0: the channels widened in integer lanes and
-// converted together (every channel value is exact in single precision).
-template <class C, int32_t N>
-TLanes LoadLanes(const C* p) {
-  __m128i v;
-  if constexpr (sizeof(C) == 1) {
-    uint32_t bytes = 0;
-    std::memcpy(&bytes, p, N);
-    v = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int32_t(bytes)), _mm_setzero_si128()),
-                           _mm_setzero_si128());
-  } else {
-    uint64_t words = 0;
-    std::memcpy(&words, p, N * sizeof(C));
-    v = _mm_unpacklo_epi16(_mm_cvtsi64_si128(int64_t(words)), _mm_setzero_si128());
-  }
-  return _mm_cvtepi32_ps(v);
-}
-
-// Each lane kept to 0..full (NaN gives 0) and then rounded to the nearest whole number, halves
-// to even in the processor's default mode, as the scalar rounding does; clamping first gives
-// the same as clamping the rounded value.
-inline TLanes RoundLanes(TLanes v, float full) {
-  const __m128 kept = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(full));
-  return _mm_cvtepi32_ps(_mm_cvtps_epi32(kept));
-}
-
-// The bilinear weight of a fraction f of 1/256 pixel, 1 - (255 - f) / 255, in single precision.
-const std::array<float, 256>& FractionWeights() {
-  static const std::array<float, 256> weights = [] {
-    std::array<float, 256> w{};
-    for (int32_t f = 0; f < 256; ++f) w[std::size_t(f)] = 1.0f - float(255 - f) / 255.0f;
-    return w;
-  }();
-  return weights;
-}
-
-// Marks a pixel of the dab that keeps its own colour, in place of a source position.
-constexpr int32_t Unmoved = INT32_MIN;
-
-// The bilinear mix of the four pixels around a source position, weighted wx across and wy
-// down, into out. With a weight channel the others are mixed weighted by it; where it comes
-// to 0 the others are left as they are.
-template <class T>
-inline void MixPixel(const typename T::C* p00, const typename T::C* p10, const typename T::C* p01,
-                     const typename T::C* p11, float wx, float wy, typename T::C* out) {
-  using C = typename T::C;
-  constexpr float full = sizeof(C) == 1 ? 255.0f : 65535.0f;
-  const TLanes l00 = LoadLanes<C, T::N>(p00), l10 = LoadLanes<C, T::N>(p10);
-  const TLanes l01 = LoadLanes<C, T::N>(p01), l11 = LoadLanes<C, T::N>(p11);
-  // All channels at once, each lane through the same single-precision steps.
-  const float rx = 1 - wx, ry = 1 - wy;
-  const auto mix = [=](TLanes v00, TLanes v10, TLanes v01, TLanes v11) {
-    return ry * (rx * v00 + wx * v10) + wy * (rx * v01 + wx * v11);
-  };
-  if constexpr (T::Weight < 0) {
-    const TLanes m = RoundLanes(mix(l00, l10, l01, l11), full);
-    for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = static_cast<C>(m[ch]);
-  } else {
-    constexpr int32_t a = T::Weight;
-    const float weight = mix(l00, l10, l01, l11)[a];
-    // Nearest, halves to even, kept to the channel's range: a mix of channels is at most the
-    // channel's full value.
-    const double nearest = PaintCoreWarpNearest(double(weight));
-    const C kept = nearest > 0 ? static_cast<C>(nearest < double(full) ? nearest : double(full)) : C(0);
-    out[a] = kept;
-    if (kept == 0) return;
-    const TLanes m = RoundLanes(mix(l00 * l00[a], l10 * l10[a], l01 * l01[a], l11 * l11[a]) / weight, full);
-    for (int32_t ch = 0; ch < T::N; ++ch)
-      if (ch != a) out[ch] = static_cast<C>(m[ch]);
-  }
-}
-
 // Resamples the pixels of plane (the dab's copy over bounds) that moved, each from its source
 // position (1/256 pixel; X is Unmoved for a pixel that keeps its own) on the lw x lh layer; box
 // holds the smallest and largest whole source positions (none when Left is INT32_MAX). read
@@ -170,9 +53,6 @@ inline void MixPixel(const typename T::C* p00, const typename T::C* p10, const t
 template <class P, class Read>
 void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, int32_t lw, int32_t lh, Read read,
                    const std::vector<TPoint>& source, const TRect& box) {
-  using T = TPlane<P>;
-  using C = typename T::C;
-  static_assert(sizeof(P) == T::N * sizeof(C));
   const auto width = static_cast<int32_t>(bounds.Width()), height = static_cast<int32_t>(bounds.Height());
   if (box.Left == INT32_MAX) return;
   TRect r{box.Left, box.Top, box.Right + 1, box.Bottom + 1};
@@ -187,43 +67,9 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, int32_t lw, int
   // Every pixel reads only the stroke-start window and writes only itself: rows run in bands
   // on the pool.
   PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
-    // What the loop reads over and over, at hand: its byte stores could otherwise alias it.
-    const TPaintCoreBufferView in = start.View(), out = plane.View();
-    const TRect area = r;
-    const float* fraction = FractionWeights().data();
-    const auto stride = std::size_t(in.Width) * sizeof(P);
-    // The pixel at (x, y) and the one right of it: past the window's edge a clamped pixel
-    // (no weight channel) or the outside value.
-    const auto at = [&](int32_t x, int32_t y) -> const C* {
-      if constexpr (T::Weight < 0) {
-        x = std::clamp(x, area.Left, area.Right - 1);
-        y = std::clamp(y, area.Top, area.Bottom - 1);
-      } else if (x < area.Left || y < area.Top || x >= area.Right || y >= area.Bottom) {
-        return reinterpret_cast<const C*>(&T::Outside);
-      }
-      return reinterpret_cast<const C*>(in.Pixel(x - area.Left, y - area.Top));
-    };
-    for (int32_t j = first; j < last; ++j) {
-      const TPoint* s = &source[std::size_t(j) * std::size_t(width)];
-      for (int32_t i = 0; i < width; ++i) {
-        if (s[i].X == Unmoved) continue;
-        const int32_t x0 = s[i].X >> 8, y0 = s[i].Y >> 8;
-        const C *p00, *p10, *p01, *p11;
-        if (x0 >= area.Left && y0 >= area.Top && x0 < area.Right - 1 && y0 < area.Bottom - 1) {
-          p00 = reinterpret_cast<const C*>(in.Pixel(x0 - area.Left, y0 - area.Top));
-          p10 = p00 + T::N;
-          p01 = reinterpret_cast<const C*>(reinterpret_cast<const uint8_t*>(p00) + stride);
-          p11 = p01 + T::N;
-        } else {
-          p00 = at(x0, y0);
-          p10 = at(x0 + 1, y0);
-          p01 = at(x0, y0 + 1);
-          p11 = at(x0 + 1, y0 + 1);
-        }
-        MixPixel<T>(p00, p10, p01, p11, fraction[s[i].X & 255], fraction[s[i].Y & 255],
-                    reinterpret_cast<C*>(const_cast<uint8_t*>(out.Pixel(i, j))));
-      }
-    }
+    for (int32_t j = first; j < last; ++j)
+      PaintCoreWarpRows::Mix<P>(start.View(), r, &source[std::size_t(j) * std::size_t(width)], width,
+                                reinterpret_cast<P*>(plane.Pixel(0, j)));
   });
 }
 
@@ -441,6 +287,7 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
     // What the loop reads over and over, at hand: its stores could otherwise alias it.
     const TPaintCoreWarpTransformation::TMapping mapping = remapper.Mapping();
+    const PaintCoreWarpRows::TMapProc map = PaintCoreWarpRows::MapFor(mapping);
     const int32_t left = bounds.Left, top = bounds.Top, keptTop = window.Top, keptBottom = window.Bottom;
     const int32_t keptLeft = x1, keptRight = x2, lastX = lw - 1, lastY = lh - 1;
     TRect band{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
@@ -449,7 +296,6 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
       const TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
       TPaintCoreFixedPoint* row = &changed(0, r);
       TPoint* source = &FSource[std::size_t(r) * std::size_t(bw)];
-      const bool kept = y >= keptTop && y < keptBottom;
       for (int32_t c = 0; c < bw; ++c) {
         const int32_t x = left + c;
         const auto [vx, vy] = push[c];
@@ -457,18 +303,14 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
         const TPaintCoreFixedPoint old =
             vx == 0 && vy == 0 ? field.GetFixedVectorS(x, y)
                                : field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
-        const TPaintCoreFixedPoint v{Saturate(old.X + vx), Saturate(old.Y + vy)};
-        row[c] = v;
-        TPoint& at = source[c];
-        at.X = Unmoved;
-        if (!kept || x < keptLeft || x >= keptRight || (v.X == 0 && v.Y == 0)) continue;
-        TPoint mapped;
-        mapping.Map(x, y, v, mapped.X, mapped.Y);
-        const int32_t sx = mapped.X >> 8, sy = mapped.Y >> 8;
-        if (sx < 0 || sy < 0 || sx > lastX || sy > lastY) continue;
-        at = mapped;
-        band = {std::min(band.Left, sx), std::min(band.Top, sy), std::max(band.Right, sx), std::max(band.Bottom, sy)};
+        row[c] = {Saturate(old.X + vx), Saturate(old.Y + vy)};
       }
+      // The row's pixels that the window keeps are mapped; the others keep their colour.
+      const int32_t from = y >= keptTop && y < keptBottom ? std::clamp(keptLeft - left, 0, bw) : bw;
+      const int32_t to = std::clamp(keptRight - left, from, bw);
+      std::fill(source, source + from, TPoint{PaintCoreWarpRows::Unmoved, 0});
+      std::fill(source + to, source + bw, TPoint{PaintCoreWarpRows::Unmoved, 0});
+      map(mapping, left + from, y, row + from, to - from, {lastX, lastY}, source + from, band);
     }
     const std::lock_guard lock(boxLock);
     box = {std::min(box.Left, band.Left), std::min(box.Top, band.Top), std::max(box.Right, band.Right),

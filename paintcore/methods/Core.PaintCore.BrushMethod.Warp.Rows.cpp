@@ -1,0 +1,162 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Rows.h"
+
+namespace PaintCoreWarpRows {
+
+void MapScalar(const TMapping& mapping, int32_t left, int32_t y, const TPaintCoreFixedPoint* v, int32_t count,
+               TPoint last, TPoint* source, TRect& band) {
+  for (int32_t c = 0; c < count; ++c) {
+    TPoint mapped{Unmoved, 0};
+    if (v[c].X != 0 || v[c].Y != 0) {
+      mapping.Map(left + c, y, v[c], mapped.X, mapped.Y);
+      const int32_t sx = mapped.X >> 8, sy = mapped.Y >> 8;
+      if (sx < 0 || sy < 0 || sx > last.X || sy > last.Y) {
+        mapped = {Unmoved, 0};
+      } else {
+        band = {std::min(band.Left, sx), std::min(band.Top, sy), std::max(band.Right, sx), std::max(band.Bottom, sy)};
+      }
+    }
+    source[c] = mapped;
+  }
+}
+
+namespace {
+
+#define VELMIRA_AVX2 __attribute__((target("avx2")))
+
+// Four pixels at a time, X and Y interleaved in the lanes as they lie in memory. With scales
+// of 1 and no destination offset every 16.16 product of the mapping is its other factor, so
+// the field position is the destination shifted up by 16 plus the vector, wrapping in 32
+// bits as the products' results do; the floating-point steps follow the plain routine's.
+VELMIRA_AVX2 void MapAVX2(const TMapping& mapping, int32_t left, int32_t y, const TPaintCoreFixedPoint* v,
+                          int32_t count, TPoint last, TPoint* source, TRect& band) {
+  const __m256d translation = _mm256_cvtepi32_pd(
+      _mm_setr_epi32(mapping.SrcTranslation.X, mapping.SrcTranslation.Y, mapping.SrcTranslation.X,
+                     mapping.SrcTranslation.Y));
+  const __m256d unit = _mm256_set1_pd(1.0 / 65536.0), subpixels = _mm256_set1_pd(256.0);
+  const __m256d shift = _mm256_set1_pd(6755399441055744.0);
+  const __m256i steps = _mm256_setr_epi32(0, 0, 1, 0, 2, 0, 3, 0);
+  const __m256i bounds = _mm256_setr_epi32(last.X, last.Y, last.X, last.Y, last.X, last.Y, last.X, last.Y);
+  const __m256i unmoved = _mm256_setr_epi32(Unmoved, 0, Unmoved, 0, Unmoved, 0, Unmoved, 0);
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i low = _mm256_set1_epi32(INT32_MAX), high = _mm256_set1_epi32(INT32_MIN);
+  // Two pixels' positions, in 1/256 pixel.
+  const auto position = [&](__m128i g) VELMIRA_AVX2 {
+    const __m128 single = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_add_pd(_mm256_cvtepi32_pd(g), translation), unit));
+    const __m256d scaled = _mm256_mul_pd(_mm256_cvtps_pd(single), subpixels);
+    return _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_add_pd(scaled, shift), shift));
+  };
+  int32_t c = 0;
+  for (; c + 4 <= count; c += 4) {
+    const __m256i vectors = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v + c));
+    const __m256i dst = _mm256_add_epi32(_mm256_setr_epi32(left + c, y, left + c, y, left + c, y, left + c, y), steps);
+    const __m256i g = _mm256_add_epi32(_mm256_slli_epi32(dst, 16), vectors);
+    const __m256i mapped =
+        _mm256_setr_m128i(position(_mm256_castsi256_si128(g)), position(_mm256_extracti128_si256(g, 1)));
+    const __m256i whole = _mm256_srai_epi32(mapped, 8);
+    const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi32(zero, whole), _mm256_cmpgt_epi32(whole, bounds));
+    // A pixel is left where its vector is (0, 0) or either axis lies outside.
+    const __m256i left64 = _mm256_or_si256(_mm256_cmpeq_epi64(vectors, zero),
+                                           _mm256_or_si256(outside, _mm256_shuffle_epi32(outside, 0xB1)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(source + c), _mm256_blendv_epi8(mapped, unmoved, left64));
+    low = _mm256_min_epi32(low, _mm256_blendv_epi8(whole, _mm256_set1_epi32(INT32_MAX), left64));
+    high = _mm256_max_epi32(high, _mm256_blendv_epi8(whole, _mm256_set1_epi32(INT32_MIN), left64));
+  }
+  alignas(32) int32_t lows[8], highs[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(lows), low);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(highs), high);
+  for (int32_t k = 0; k < 8; k += 2)
+    band = {std::min(band.Left, lows[k]), std::min(band.Top, lows[k + 1]), std::max(band.Right, highs[k]),
+            std::max(band.Bottom, highs[k + 1])};
+  MapScalar(mapping, left + c, y, v + c, count - c, last, source + c, band);
+}
+
+// Whether a source position is moved and its four neighbours lie inside the window.
+inline bool Inside(const TPoint& s, const TRect& area) {
+  const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
+  return s.X != Unmoved && x0 >= area.Left && y0 >= area.Top && x0 < area.Right - 1 && y0 < area.Bottom - 1;
+}
+
+// The low eight bytes, two 8-bit quartets, in single-precision lanes.
+VELMIRA_AVX2 inline __m256 Lanes(__m128i bytes) { return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes)); }
+
+// RoundLanes of 8-bit channels, as whole numbers.
+VELMIRA_AVX2 inline __m256i Round8(__m256 v) {
+  return _mm256_cvtps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(255.0f)));
+}
+
+// Each pixel's alpha in all its lanes.
+VELMIRA_AVX2 inline __m256 Alpha(__m256 v) { return _mm256_permute_ps(v, 0xFF); }
+
+// MixPixel's bilinear steps.
+VELMIRA_AVX2 inline __m256 Bilinear(__m256 v00, __m256 v10, __m256 v01, __m256 v11, __m256 rx, __m256 wx, __m256 ry,
+                               __m256 wy) {
+  const __m256 upper = _mm256_add_ps(_mm256_mul_ps(rx, v00), _mm256_mul_ps(wx, v10));
+  const __m256 lower = _mm256_add_ps(_mm256_mul_ps(rx, v01), _mm256_mul_ps(wx, v11));
+  return _mm256_add_ps(_mm256_mul_ps(ry, upper), _mm256_mul_ps(wy, lower));
+}
+
+// Two RGBA8 pixels at a time, one in each half of the registers, their four channels in the
+// lanes as MixPixel has them; a pair with a pixel left or near the window's edge goes through
+// the plain routine.
+VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area, const TPoint* source,
+                               int32_t count, TColorRGBA8* out) {
+  const float* fraction = FractionWeights().data();
+  const auto stride = std::size_t(in.Width) * sizeof(TColorRGBA8);
+  const __m256 one = _mm256_set1_ps(1.0f);
+  int32_t i = 0;
+  for (; i + 2 <= count; i += 2) {
+    const TPoint s0 = source[i], s1 = source[i + 1];
+    if (!Inside(s0, area) || !Inside(s1, area)) {
+      MixScalar<TColorRGBA8>(in, area, source + i, 2, out + i);
+      continue;
+    }
+    const uint8_t* a = in.Pixel((s0.X >> 8) - area.Left, (s0.Y >> 8) - area.Top);
+    const uint8_t* b = in.Pixel((s1.X >> 8) - area.Left, (s1.Y >> 8) - area.Top);
+    // The left neighbours of both pixels, then the right ones.
+    const __m128i top = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    const __m128i bottom = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + stride)),
+                                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + stride)));
+    const __m256 l00 = Lanes(top), l10 = Lanes(_mm_srli_si128(top, 8));
+    const __m256 l01 = Lanes(bottom), l11 = Lanes(_mm_srli_si128(bottom, 8));
+    const __m256 wx = _mm256_setr_m128(_mm_set1_ps(fraction[s0.X & 255]), _mm_set1_ps(fraction[s1.X & 255]));
+    const __m256 wy = _mm256_setr_m128(_mm_set1_ps(fraction[s0.Y & 255]), _mm_set1_ps(fraction[s1.Y & 255]));
+    const __m256 rx = _mm256_sub_ps(one, wx), ry = _mm256_sub_ps(one, wy);
+    const __m256 weight = Alpha(Bilinear(l00, l10, l01, l11, rx, wx, ry, wy));
+    const __m256i kept = Round8(weight);
+    const __m256 weighted =
+        _mm256_div_ps(Bilinear(_mm256_mul_ps(l00, Alpha(l00)), _mm256_mul_ps(l10, Alpha(l10)),
+                               _mm256_mul_ps(l01, Alpha(l01)), _mm256_mul_ps(l11, Alpha(l11)), rx, wx, ry, wy),
+                      weight);
+    // Where the alpha comes to 0 the colour channels stay as they were.
+    TColorRGBA8* o = out + i;
+    const __m256i old = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(o)));
+    const __m256i mixed = _mm256_blendv_epi8(Round8(weighted), old, _mm256_cmpeq_epi32(kept, _mm256_setzero_si256()));
+    const __m256i result = _mm256_blend_epi32(mixed, kept, 0x88);
+    const __m128i words = _mm_packus_epi32(_mm256_castsi256_si128(result), _mm256_extracti128_si256(result, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(words, words));
+  }
+  MixScalar<TColorRGBA8>(in, area, source + i, count - i, out + i);
+}
+
+bool HasAVX2() { return __builtin_cpu_supports("avx2"); }
+
+}  // namespace
+
+TMapProc MapVector(const TMapping& mapping) {
+  const TPaintCoreFixedPoint unit{65536, 65536};
+  const bool plain = mapping.DstTranslation.X == 0 && mapping.DstTranslation.Y == 0 &&
+                     mapping.DstScale.X == unit.X && mapping.DstScale.Y == unit.Y &&
+                     mapping.Combined.X == unit.X && mapping.Combined.Y == unit.Y &&
+                     mapping.SrcScale.X == unit.X && mapping.SrcScale.Y == unit.Y;
+  return plain && HasAVX2() ? &MapAVX2 : nullptr;
+}
+
+TMapProc MapFor(const TMapping& mapping) {
+  const TMapProc vector = MapVector(mapping);
+  return vector != nullptr ? vector : &MapScalar;
+}
+
+TMixRGBA8Proc MixRGBA8Vector() { return HasAVX2() ? &MixRGBA8AVX2 : nullptr; }
+
+}  // namespace PaintCoreWarpRows

@@ -1,0 +1,138 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace PaintCoreWarpRows;
+
+struct TRandom {
+  uint64_t Seed;
+  int32_t Next() {
+    Seed = Seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int32_t>(Seed >> 32);
+  }
+};
+
+TMapping Plain(TPaintCoreFixedPoint srcTranslation) {
+  return {{0, 0}, {65536, 65536}, {65536, 65536}, {65536, 65536}, srcTranslation};
+}
+
+TEST(PaintCoreWarpRows, OnlyThePlainMappingHasAVectorRoutine) {
+  TMapping scaled = Plain({0, 0});
+  scaled.SrcScale.Y = 0x8000;
+  TMapping moved = Plain({0, 0});
+  moved.DstTranslation.X = 0x10000;
+  EXPECT_EQ(MapVector(scaled), nullptr);
+  EXPECT_EQ(MapVector(moved), nullptr);
+  EXPECT_EQ(MapFor(scaled), &MapScalar);
+  EXPECT_EQ(MapVector(Plain({0, 0})) != nullptr, __builtin_cpu_supports("avx2") != 0);
+}
+
+// The vector mapping against the plain one, row by row: vectors of every size up to the
+// 32-bit ends with (0, 0) and half-zero ones among them, rows whose shifted destination wraps,
+// sources beyond either end, counts that leave tails, a band that starts empty or not.
+TEST(PaintCoreWarpRows, TheVectorMappingMatchesThePlainOneToTheBit) {
+  struct TCase {
+    int32_t Left, Y, Count;
+    TPoint Last;
+    TPaintCoreFixedPoint SrcTranslation;
+    TRect Band;
+  };
+  const TCase cases[] = {
+      {0, 0, 37, {100, 100}, {0, 0}, {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN}},
+      {1990, 1500, 64, {2047, 2047}, {0, 0}, {2000, 1490, 2010, 1600}},
+      {-5, 3, 19, {50, 40}, {-3 * 65536 + 5, 7}, {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN}},
+      {32760, 32767, 9, {65535, 65535}, {0, 0}, {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN}},
+      {400, 7, 3, {4095, 4095}, {0x12345, -0x8000}, {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN}},
+      {0, 0, 0, {10, 10}, {0, 0}, {1, 2, 3, 4}},
+  };
+  const TMapping sample = Plain({0, 0});
+  if (MapVector(sample) == nullptr) GTEST_SKIP() << "no AVX2";
+  TRandom random{4242};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.Y << " from " << c.Left << ", " << c.Count << " pixels");
+    const TMapping mapping = Plain(c.SrcTranslation);
+    for (int32_t round = 0; round < 200; ++round) {
+      std::vector<TPaintCoreFixedPoint> vectors(std::size_t(c.Count));
+      for (int32_t i = 0; i < c.Count; ++i) {
+        const int32_t kind = (random.Next() & 0x7FFFFFFF) % 9;
+        const int32_t shift = 8 + (random.Next() & 0x7FFFFFFF) % 22;
+        TPaintCoreFixedPoint& v = vectors[std::size_t(i)];
+        v = {random.Next() >> shift, random.Next() >> shift};
+        if (kind == 0) v = {};
+        if (kind == 1) v.X = 0;
+        if (kind == 2) v.Y = 0;
+        if (kind == 3) v = {INT32_MIN, INT32_MAX};
+        if (kind == 4) v = {INT32_MAX, -1};
+      }
+      std::vector<TPoint> plain(vectors.size() + 1, {5, 5}), vector(vectors.size() + 1, {5, 5});
+      TRect plainBand = c.Band, vectorBand = c.Band;
+      MapScalar(mapping, c.Left, c.Y, vectors.data(), c.Count, c.Last, plain.data(), plainBand);
+      MapVector(mapping)(mapping, c.Left, c.Y, vectors.data(), c.Count, c.Last, vector.data(), vectorBand);
+      for (std::size_t i = 0; i < plain.size(); ++i) {
+        ASSERT_EQ(vector[i].X, plain[i].X) << "pixel " << i;
+        ASSERT_EQ(vector[i].Y, plain[i].Y) << "pixel " << i;
+      }
+      ASSERT_EQ(vectorBand, plainBand);
+    }
+  }
+}
+
+// The RGBA8 vector mix against the plain one over windows of opaque, clear and mixed alpha:
+// every fraction, neighbours inside and across every edge of the window, pixels left alone,
+// odd and even counts. Pixels whose alpha comes to 0 keep their colour channels, so the rows
+// start from busy contents.
+TEST(PaintCoreWarpRows, TheRGBA8VectorMixMatchesThePlainOneToTheBit) {
+  struct TCase {
+    int32_t Width, Height, Count;
+    int32_t AlphaKind;  // 0: random, 1: opaque, 2: clear, 3: mostly clear with a few faint
+  };
+  const TCase cases[] = {
+      {40, 30, 301, 0}, {40, 30, 300, 1}, {17, 9, 255, 2}, {64, 64, 257, 3}, {2, 2, 33, 0}, {12, 5, 1, 0},
+      {12, 5, 0, 0},
+  };
+  const TMixRGBA8Proc vector = MixRGBA8Vector();
+  if (vector == nullptr) GTEST_SKIP() << "no AVX2";
+  TRandom random{777};
+  const auto below = [&random](int32_t n) { return (random.Next() & 0x7FFFFFFF) % n; };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height << ", alpha kind " << c.AlphaKind);
+    const TRect area{100, 200, 100 + c.Width, 200 + c.Height};
+    std::vector<TColorRGBA8> window(std::size_t(c.Width) * std::size_t(c.Height));
+    for (TColorRGBA8& p : window) {
+      p = {uint8_t(random.Next()), uint8_t(random.Next()), uint8_t(random.Next()), uint8_t(random.Next())};
+      if (c.AlphaKind == 1) p.A = 255;
+      if (c.AlphaKind == 2) p.A = 0;
+      if (c.AlphaKind == 3) p.A = below(8) == 0 ? uint8_t(below(3)) : 0;
+    }
+    const TPaintCoreBufferView in{reinterpret_cast<const uint8_t*>(window.data()), c.Width, c.Height, 4,
+                                  TZTKColorFormat::RGBA8};
+    for (int32_t round = 0; round < 50; ++round) {
+      std::vector<TPoint> source(std::size_t(c.Count));
+      for (TPoint& s : source) {
+        const int32_t kind = below(10);
+        // Whole positions from two beyond the window's left and top to one beyond its right and
+        // bottom edges: the last ones reach outside with their right or lower neighbours.
+        s = {(area.Left - 2 + below(c.Width + 3)) * 256 + below(256),
+             (area.Top - 2 + below(c.Height + 3)) * 256 + below(256)};
+        if (kind == 0) s = {Unmoved, 0};
+        if (kind == 1) s.X = (area.Right - 1) * 256 + below(256);
+        if (kind == 2) s.Y = (area.Bottom - 1) * 256 + 255;
+      }
+      std::vector<TColorRGBA8> plain(std::size_t(c.Count) + 1);
+      for (TColorRGBA8& p : plain)
+        p = {uint8_t(random.Next()), uint8_t(random.Next()), uint8_t(random.Next()), uint8_t(random.Next())};
+      std::vector<TColorRGBA8> vectorOut = plain;
+      MixScalar<TColorRGBA8>(in, area, source.data(), c.Count, plain.data());
+      vector(in, area, source.data(), c.Count, vectorOut.data());
+      ASSERT_EQ(std::memcmp(plain.data(), vectorOut.data(), plain.size() * sizeof(TColorRGBA8)), 0)
+          << "round " << round;
+    }
+  }
+}
+
+}  // namespace
