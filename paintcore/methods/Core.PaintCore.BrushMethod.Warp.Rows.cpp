@@ -2,6 +2,19 @@
 
 namespace PaintCoreWarpRows {
 
+void PushScalar(const TPaintCoreTiledVectorMap& field, int32_t left, int32_t y, const TPush* push, int32_t count,
+                TPaintCoreFixedPoint* out) {
+  for (int32_t c = 0; c < count; ++c) {
+    const int32_t x = left + c;
+    const auto [vx, vy] = push[c];
+    // Unpushed, the vector is the pixel's own: no neighbour has a share in it.
+    const TPaintCoreFixedPoint old =
+        vx == 0 && vy == 0 ? field.GetFixedVectorS(x, y)
+                           : field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
+    out[c] = {Saturate(old.X + vx), Saturate(old.Y + vy)};
+  }
+}
+
 void MapScalar(const TMapping& mapping, int32_t left, int32_t y, const TPaintCoreFixedPoint* v, int32_t count,
                TPoint last, TPoint* source, TRect& band) {
   for (int32_t c = 0; c < count; ++c) {
@@ -22,6 +35,66 @@ void MapScalar(const TMapping& mapping, int32_t left, int32_t y, const TPaintCor
 namespace {
 
 #define VELMIRA_AVX2 __attribute__((target("avx2")))
+
+// PaintCoreWarpNearest in every lane.
+VELMIRA_AVX2 inline __m256d Nearest(__m256d v) {
+  const __m256d shift = _mm256_set1_pd(6755399441055744.0);
+  return _mm256_sub_pd(_mm256_add_pd(v, shift), shift);
+}
+
+// Two pushed pixels at a time whose four neighbours lie inside the window, X and Y of both
+// in the four double lanes, each through TPaintCoreTiledVectorMap's interpolation; the sums
+// with the pushes kept to 32 bits in 64-bit lanes. Other pairs go through the plain routine.
+VELMIRA_AVX2 void PushAVX2(const TPaintCoreTiledVectorMap& field, int32_t left, int32_t y, const TPush* push,
+                           int32_t count, TPaintCoreFixedPoint* out) {
+  const TRect a = field.VectorsArea();
+  const TPaintCoreFixedPoint* vectors = field.Vectors().data();
+  const auto stride = std::size_t(a.Width());
+  const __m256i highest = _mm256_set1_epi64x(INT32_MAX), lowest = _mm256_set1_epi64x(INT32_MIN);
+  const __m256i evens = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+  const int64_t fy = int64_t(y) * 65536;
+  int32_t c = 0;
+  for (; c + 2 <= count; c += 2) {
+    const TPush p0 = push[c], p1 = push[c + 1];
+    const int64_t x0 = (int64_t(left + c) * 65536 + p0.X), y0 = fy + p0.Y;
+    const int64_t x1 = (int64_t(left + c + 1) * 65536 + p1.X), y1 = fy + p1.Y;
+    const auto inside = [&a](int64_t px, int64_t py) {
+      return px >= a.Left && py >= a.Top && px < int64_t(a.Right) - 1 && py < int64_t(a.Bottom) - 1;
+    };
+    if ((p0.X == 0 && p0.Y == 0) || (p1.X == 0 && p1.Y == 0) || !inside(x0 >> 16, y0 >> 16) ||
+        !inside(x1 >> 16, y1 >> 16)) {
+      PushScalar(field, left + c, y, push + c, 2, out + c);
+      continue;
+    }
+    const TPaintCoreFixedPoint* q0 =
+        vectors + std::size_t((x0 >> 16) - a.Left) + std::size_t((y0 >> 16) - a.Top) * stride;
+    const TPaintCoreFixedPoint* q1 =
+        vectors + std::size_t((x1 >> 16) - a.Left) + std::size_t((y1 >> 16) - a.Top) * stride;
+    // Each load holds a vector and its right neighbour.
+    const __m128i t0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q0));
+    const __m128i t1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q1));
+    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q0 + stride));
+    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q1 + stride));
+    const __m256d va = _mm256_cvtepi32_pd(_mm_unpacklo_epi64(t0, t1));
+    const __m256d vb = _mm256_cvtepi32_pd(_mm_unpackhi_epi64(t0, t1));
+    const __m256d vc = _mm256_cvtepi32_pd(_mm_unpacklo_epi64(b0, b1));
+    const __m256d vd = _mm256_cvtepi32_pd(_mm_unpackhi_epi64(b0, b1));
+    const double fx0 = double(x0 & 0xFFFF) / 65536.0, fx1 = double(x1 & 0xFFFF) / 65536.0;
+    const double fy0 = double(y0 & 0xFFFF) / 65536.0, fy1 = double(y1 & 0xFFFF) / 65536.0;
+    const __m256d wx = _mm256_setr_pd(fx0, fx0, fx1, fx1), wy = _mm256_setr_pd(fy0, fy0, fy1, fy1);
+    const __m256d top = Nearest(_mm256_add_pd(va, _mm256_mul_pd(_mm256_sub_pd(vb, va), wx)));
+    const __m256d bottom = Nearest(_mm256_add_pd(vc, _mm256_mul_pd(_mm256_sub_pd(vd, vc), wx)));
+    const __m128i old =
+        _mm256_cvttpd_epi32(Nearest(_mm256_add_pd(top, _mm256_mul_pd(_mm256_sub_pd(bottom, top), wy))));
+    __m256i sum = _mm256_add_epi64(_mm256_cvtepi32_epi64(old),
+                                   _mm256_loadu_si256(reinterpret_cast<const __m256i*>(push + c)));
+    sum = _mm256_blendv_epi8(sum, highest, _mm256_cmpgt_epi64(sum, highest));
+    sum = _mm256_blendv_epi8(sum, lowest, _mm256_cmpgt_epi64(lowest, sum));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + c),
+                     _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(sum, evens)));
+  }
+  PushScalar(field, left + c, y, push + c, count - c, out + c);
+}
 
 // Four pixels at a time, X and Y interleaved in the lanes as they lie in memory. With scales
 // of 1 and no destination offset every 16.16 product of the mapping is its other factor, so
@@ -142,6 +215,13 @@ VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area
 bool HasAVX2() { return __builtin_cpu_supports("avx2"); }
 
 }  // namespace
+
+TPushProc PushVector() { return HasAVX2() ? &PushAVX2 : nullptr; }
+
+TPushProc PushFor() {
+  const TPushProc vector = PushVector();
+  return vector != nullptr ? vector : &PushScalar;
+}
 
 TMapProc MapVector(const TMapping& mapping) {
   const TPaintCoreFixedPoint unit{65536, 65536};

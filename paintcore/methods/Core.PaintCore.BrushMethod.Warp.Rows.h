@@ -1,10 +1,10 @@
 #pragma once
-// The per-row work of the warp brush's resampling: a row of displacement vectors mapped to
-// source positions, and a row of pixels mixed bilinearly from the stroke-start window. The
-// plain routines serve every format and CPU. On CPUs with AVX2 the mapping of the brush's own
-// field (scales of 1, no destination offset) takes four pixels and the RGBA8 mix two pixels
-// at a time, every lane through the plain routine's steps, so that the results are the same
-// to the bit.
+// The per-row work of the warp brush: a row of pushes added to the displacement field, a row
+// of displacement vectors mapped to source positions, and a row of pixels mixed bilinearly
+// from the stroke-start window. The plain routines serve every format and CPU. On CPUs with
+// AVX2 the pushes take two pixels, the mapping of the brush's own field (scales of 1, no
+// destination offset) four pixels and the RGBA8 mix two pixels at a time, every lane through
+// the plain routine's steps, so that the results are the same to the bit.
 
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Transformation.h"
@@ -23,6 +23,25 @@ namespace PaintCoreWarpRows {
 constexpr int32_t Unmoved = INT32_MIN;
 
 using TMapping = TPaintCoreWarpTransformation::TMapping;
+
+// A pixel's push of the current dab, 16.16.
+struct TPush {
+  int64_t X = 0, Y = 0;
+};
+
+inline int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// The new vectors of count pixels of row y from x = left on: each push added to the field's
+// vector where the push takes the pixel (interpolated), or to the pixel's own vector where it
+// is not pushed, kept to 32 bits.
+using TPushProc = void (*)(const TPaintCoreTiledVectorMap& field, int32_t left, int32_t y, const TPush* push,
+                           int32_t count, TPaintCoreFixedPoint* out);
+void PushScalar(const TPaintCoreTiledVectorMap& field, int32_t left, int32_t y, const TPush* push, int32_t count,
+                TPaintCoreFixedPoint* out);
+// The AVX2 routine, or nullptr when the CPU lacks AVX2.
+TPushProc PushVector();
+// The fastest routine of the CPU.
+TPushProc PushFor();
 
 // Maps count pixels of row y from x = left on: source[c] is where the pixel with the vector
 // v[c] is fetched from (1/256 pixel), or {Unmoved, 0} where v[c] is (0, 0) or the whole

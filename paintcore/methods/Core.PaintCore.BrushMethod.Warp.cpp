@@ -4,7 +4,6 @@
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.Undo.h"
-#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Rows.h"
 
 #include <algorithm>
 #include <climits>
@@ -43,8 +42,6 @@ TDisplacement DisplacementOf(TPaintCoreBrushMethodWarp::TCategory category) {
       return nullptr;
   }
 }
-
-int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // Resamples the pixels of plane (the dab's copy over bounds) that moved, each from its source
 // position (1/256 pixel; X is Unmoved for a pixel that keeps its own) on the lw x lh layer; box
@@ -211,7 +208,7 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   } else {
     FDelta = {1, 1};
   }
-  FDeltaFixed = {Saturate(int64_t(FDelta.X) * 65536), Saturate(int64_t(FDelta.Y) * 65536)};
+  FDeltaFixed = {PaintCoreWarpRows::Saturate(int64_t(FDelta.X) * 65536), PaintCoreWarpRows::Saturate(int64_t(FDelta.Y) * 65536)};
 
   // The push of every pixel first: it does not depend on the field, and it tells which part
   // of the field the dab reads.
@@ -228,7 +225,7 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
       for (int32_t r = first; r < last; ++r) {
         auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
         const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
-        TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
+        PaintCoreWarpRows::TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
         for (int32_t c = 0; c < bw; ++c) {
           // Read before the getter, which clears an uncovered value.
           const int32_t twice = 2 * int32_t(m[c]);
@@ -288,23 +285,15 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
     // What the loop reads over and over, at hand: its stores could otherwise alias it.
     const TPaintCoreWarpTransformation::TMapping mapping = remapper.Mapping();
     const PaintCoreWarpRows::TMapProc map = PaintCoreWarpRows::MapFor(mapping);
+    const PaintCoreWarpRows::TPushProc push = PaintCoreWarpRows::PushFor();
     const int32_t left = bounds.Left, top = bounds.Top, keptTop = window.Top, keptBottom = window.Bottom;
     const int32_t keptLeft = x1, keptRight = x2, lastX = lw - 1, lastY = lh - 1;
     TRect band{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (int32_t r = first; r < last; ++r) {
       const int32_t y = top + r;
-      const TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
       TPaintCoreFixedPoint* row = &changed(0, r);
       TPoint* source = &FSource[std::size_t(r) * std::size_t(bw)];
-      for (int32_t c = 0; c < bw; ++c) {
-        const int32_t x = left + c;
-        const auto [vx, vy] = push[c];
-        // Unpushed, the vector is the pixel's own: no neighbour has a share in it.
-        const TPaintCoreFixedPoint old =
-            vx == 0 && vy == 0 ? field.GetFixedVectorS(x, y)
-                               : field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
-        row[c] = {Saturate(old.X + vx), Saturate(old.Y + vy)};
-      }
+      push(field, left, y, &FPush[std::size_t(r) * std::size_t(bw)], bw, row);
       // The row's pixels that the window keeps are mapped; the others keep their colour.
       const int32_t from = y >= keptTop && y < keptBottom ? std::clamp(keptLeft - left, 0, bw) : bw;
       const int32_t to = std::clamp(keptRight - left, from, bw);

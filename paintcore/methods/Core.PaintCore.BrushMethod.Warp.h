@@ -7,6 +7,7 @@
 // already resampled image. Nothing carries over into the next stroke.
 
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Rows.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Transformation.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.VectorMap.h"
 
@@ -46,11 +47,6 @@ private:
   void Resample(TPaintCoreRendererContext& context, bool depth, const TRect& box);
   void ClearStrokeState();
 
-  // A pixel's push of the current dab, 16.16.
-  struct TPush {
-    int64_t X = 0, Y = 0;
-  };
-
   TPaintCoreVectorMap FBrushMap;
   std::array<std::unique_ptr<TPaintCoreWarpTransformation>, MaxAxes> FRemapper;
   std::array<TPoint, MaxAxes> FLastPos{};
@@ -58,7 +54,7 @@ private:
   TPoint FDelta;
   TPaintCoreFixedPoint FDeltaFixed;
   // The pushes and the new vectors of the current dab, kept between dabs for their memory.
-  std::vector<TPush> FPush;
+  std::vector<PaintCoreWarpRows::TPush> FPush;
   std::vector<TPaintCoreFixedPoint> FChanged;
   // The stroke-start pixels a dab resamples and where each pixel of the dab is resampled
   // from (1/256 pixel), if it is; kept likewise.

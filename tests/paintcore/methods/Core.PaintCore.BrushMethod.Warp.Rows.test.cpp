@@ -1,5 +1,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Rows.h"
 
+#include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -30,6 +32,54 @@ TEST(PaintCoreWarpRows, OnlyThePlainMappingHasAVectorRoutine) {
   EXPECT_EQ(MapVector(moved), nullptr);
   EXPECT_EQ(MapFor(scaled), &MapScalar);
   EXPECT_EQ(MapVector(Plain({0, 0})) != nullptr, __builtin_cpu_supports("avx2") != 0);
+}
+
+class PaintCoreWarpRowsTest : public TPaintCoreTest {};
+
+// The vector pushes against the plain ones over a window of vectors up to the 32-bit ends:
+// pushes to every fraction inside the window, across its edges and far beyond, unpushed and
+// half-pushed pixels, sums beyond 32 bits either way, rows across the window and beside it.
+TEST_F(PaintCoreWarpRowsTest, TheVectorPushesMatchThePlainOnesToTheBit) {
+  const TPushProc vector = PushVector();
+  if (vector == nullptr) GTEST_SKIP() << "no AVX2";
+  TPaintCoreTiledVectorMap field;
+  field.SetSize(300, 200);
+  field.LoadVectors(40, 30, 140, 90);
+  TRandom random{99};
+  const auto below = [&random](int32_t n) { return (random.Next() & 0x7FFFFFFF) % n; };
+  for (int32_t y = 30; y < 90; ++y)
+    for (int32_t x = 40; x < 140; ++x) {
+      const int32_t kind = below(6);
+      TPaintCoreFixedPoint v{random.Next() >> below(31), random.Next() >> below(31)};
+      if (kind == 0) v = {INT32_MAX, INT32_MIN};
+      if (kind == 1) v = {};
+      field.SetFixedVector(x, y, v);
+    }
+  struct TCase {
+    int32_t Left, Y, Count;
+  };
+  const TCase cases[] = {{40, 30, 100}, {50, 60, 37}, {0, 89, 300}, {100, 10, 20}, {139, 45, 1}, {60, 50, 0}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.Y << " from " << c.Left << ", " << c.Count << " pixels");
+    for (int32_t round = 0; round < 100; ++round) {
+      std::vector<TPush> pushes(std::size_t(c.Count));
+      for (TPush& p : pushes) {
+        const int32_t kind = below(12);
+        // Mostly a few pixels either way, to every 1/65536.
+        p = {int64_t(below(16 * 65536)) - 8 * 65536, int64_t(below(16 * 65536)) - 8 * 65536};
+        if (kind == 0) p = {};
+        if (kind == 1) p.X = 0;
+        if (kind == 2) p.Y = 0;
+        if (kind == 3) p = {int64_t(1) << 40, -(int64_t(1) << 40)};
+        if (kind == 4) p = {int64_t(INT32_MAX) + below(3), int64_t(INT32_MIN) - below(3)};
+        if (kind == 5) p = {int64_t(below(3)) * 65536 + 0x8000, 0x8000};
+      }
+      std::vector<TPaintCoreFixedPoint> plain(pushes.size() + 1, {7, 7}), vectorOut = plain;
+      PushScalar(field, c.Left, c.Y, pushes.data(), c.Count, plain.data());
+      vector(field, c.Left, c.Y, pushes.data(), c.Count, vectorOut.data());
+      for (std::size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(vectorOut[i], plain[i]) << "pixel " << i;
+    }
+  }
 }
 
 // The vector mapping against the plain one, row by row: vectors of every size up to the
