@@ -1,6 +1,22 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Rows.h"
 
+#include <cmath>
+
 namespace PaintCoreWarpRows {
+
+void WeighScalar(const uint16_t* mask, const TPaintCoreFixedPoint* pattern, uint32_t o,
+                 const TPaintCoreFixedPoint& delta, int32_t left, int32_t y, int32_t count, TPush* push,
+                 TReach& reach) {
+  for (int32_t c = 0; c < count; ++c) {
+    if (mask[c] == 0) {
+      push[c] = {};
+      continue;
+    }
+    const int32_t twice = 2 * int32_t(mask[c]);
+    push[c] = PushOf(mask[c], o, pattern != nullptr ? pattern[c] : TPaintCoreFixedPoint{twice, twice}, delta);
+    Reach(reach, left + c, y, push[c]);
+  }
+}
 
 void PushScalar(const TPaintCoreTiledVectorMap& field, int32_t left, int32_t y, const TPush* push, int32_t count,
                 TPaintCoreFixedPoint* out) {
@@ -40,6 +56,52 @@ namespace {
 VELMIRA_AVX2 inline __m256d Nearest(__m256d v) {
   const __m256d shift = _mm256_set1_pd(6755399441055744.0);
   return _mm256_sub_pd(_mm256_add_pd(v, shift), shift);
+}
+
+// Two pixels at a time, X and Y of both in the four double lanes, each through PushOf's steps;
+// a mask value of 0 comes to a push of (0, 0) through them as well. The doubles are whole
+// numbers below 2^51 that become 64-bit integers by the fast rounding's offset; the pushed
+// positions are exact in double, and so is their floor.
+VELMIRA_AVX2 void WeighAVX2(const uint16_t* mask, const TPaintCoreFixedPoint* pattern, uint32_t o,
+                            const TPaintCoreFixedPoint& delta, int32_t left, int32_t y, int32_t count, TPush* push,
+                            TReach& reach) {
+  const __m256d unit = _mm256_set1_pd(1.0 / 65536.0), scale = _mm256_set1_pd(65536.0);
+  const __m256d movement = _mm256_cvtepi32_pd(_mm_setr_epi32(delta.X, delta.Y, delta.X, delta.Y));
+  const __m256d offset = _mm256_set1_pd(6755399441055744.0);
+  const __m256i offsetBits = _mm256_castpd_si256(offset);
+  const __m128i opacity = _mm_set1_epi32(int32_t(o));
+  const __m256d none = _mm256_setzero_pd();
+  __m256d low = _mm256_set1_pd(HUGE_VAL), high = _mm256_set1_pd(-HUGE_VAL);
+  int32_t c = 0;
+  for (; c + 2 <= count; c += 2) {
+    const __m128i values = _mm_setr_epi32(mask[c], mask[c], mask[c + 1], mask[c + 1]);
+    const __m128i weight = _mm_srli_epi32(_mm_mullo_epi32(values, opacity), 15);
+    const __m256d wf = Nearest(_mm256_mul_pd(
+        _mm256_cvtps_pd(_mm_mul_ps(_mm_cvtepi32_ps(weight), _mm_set1_ps(1.0f / 32768.0f))), scale));
+    const __m128i along = pattern != nullptr
+                              ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern + c))
+                              : _mm_add_epi32(values, values);
+    const __m256d inner = Nearest(_mm256_mul_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(along), unit), wf));
+    const __m256d v = Nearest(_mm256_mul_pd(_mm256_mul_pd(inner, unit), movement));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(push + c),
+                        _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(v, offset)), offsetBits));
+    const __m256d moved = _mm256_cmp_pd(v, none, _CMP_NEQ_UQ);
+    const __m256d pushed = _mm256_or_pd(moved, _mm256_permute_pd(moved, 0x5));
+    const __m256d at = _mm256_floor_pd(
+        _mm256_add_pd(_mm256_cvtepi32_pd(_mm_setr_epi32(left + c, y, left + c + 1, y)), _mm256_mul_pd(v, unit)));
+    low = _mm256_min_pd(low, _mm256_blendv_pd(_mm256_set1_pd(HUGE_VAL), at, pushed));
+    high = _mm256_max_pd(high, _mm256_blendv_pd(_mm256_set1_pd(-HUGE_VAL), at, pushed));
+  }
+  alignas(32) double lows[4], highs[4];
+  _mm256_store_pd(lows, low);
+  _mm256_store_pd(highs, high);
+  for (int32_t k = 0; k < 4; k += 2) {
+    if (lows[k] == HUGE_VAL) continue;
+    reach = {std::min(reach.Left, int64_t(lows[k])), std::min(reach.Top, int64_t(lows[k + 1])),
+             std::max(reach.Right, int64_t(highs[k]) + 2), std::max(reach.Bottom, int64_t(highs[k + 1]) + 2)};
+  }
+  WeighScalar(mask + c, pattern != nullptr ? pattern + c : nullptr, o, delta, left + c, y, count - c, push + c,
+              reach);
 }
 
 // Two pushed pixels at a time whose four neighbours lie inside the window, X and Y of both
@@ -215,6 +277,13 @@ VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area
 bool HasAVX2() { return __builtin_cpu_supports("avx2"); }
 
 }  // namespace
+
+TWeighProc WeighVector() { return HasAVX2() ? &WeighAVX2 : nullptr; }
+
+TWeighProc WeighFor() {
+  const TWeighProc vector = WeighVector();
+  return vector != nullptr ? vector : &WeighScalar;
+}
 
 TPushProc PushVector() { return HasAVX2() ? &PushAVX2 : nullptr; }
 

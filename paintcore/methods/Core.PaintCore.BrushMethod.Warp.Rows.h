@@ -1,8 +1,9 @@
 #pragma once
-// The per-row work of the warp brush: a row of pushes added to the displacement field, a row
+// The per-row work of the warp brush: a row of mask values weighed into pushes, a row of
+// pushes added to the displacement field, a row
 // of displacement vectors mapped to source positions, and a row of pixels mixed bilinearly
 // from the stroke-start window. The plain routines serve every format and CPU. On CPUs with
-// AVX2 the pushes take two pixels, the mapping of the brush's own field (scales of 1, no
+// AVX2 the weighing and the pushes take two pixels, the mapping of the brush's own field (scales of 1, no
 // destination offset) four pixels and the RGBA8 mix two pixels at a time, every lane through
 // the plain routine's steps, so that the results are the same to the bit.
 
@@ -30,6 +31,45 @@ struct TPush {
 };
 
 inline int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// How far a dab's pushes reach into the field: the four vectors around every pushed position
+// (Right and Bottom exclusive).
+struct TReach {
+  int64_t Left, Top, Right, Bottom;
+};
+
+// The push of a pixel with the mask value value (selection applied) at the opacity o (1 is
+// 32768), along the pattern vector b, by the movement delta (16.16 both). The weight is at
+// most 1 and every vector and movement a 32-bit 16.16 value, so each product stays far inside
+// the range the fast rounding needs.
+inline TPush PushOf(uint16_t value, uint32_t o, const TPaintCoreFixedPoint& b, const TPaintCoreFixedPoint& delta) {
+  const uint32_t weight = (uint32_t(value) * o) >> 15;
+  const double wf = PaintCoreWarpNearest(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
+  return {static_cast<int64_t>(PaintCoreWarpNearest(PaintCoreWarpNearest(b.X / 65536.0 * wf) / 65536.0 * delta.X)),
+          static_cast<int64_t>(PaintCoreWarpNearest(PaintCoreWarpNearest(b.Y / 65536.0 * wf) / 65536.0 * delta.Y))};
+}
+
+// Grows reach by the push of the pixel at (x, y), if it moves.
+inline void Reach(TReach& reach, int32_t x, int32_t y, const TPush& push) {
+  if (push.X == 0 && push.Y == 0) return;
+  const int64_t px = (int64_t(x) * 65536 + push.X) >> 16, py = (int64_t(y) * 65536 + push.Y) >> 16;
+  reach = {std::min(reach.Left, px), std::min(reach.Top, py), std::max(reach.Right, px + 2),
+           std::max(reach.Bottom, py + 2)};
+}
+
+// The pushes of count pixels of row y from x = left on, without a selection: PushOf of each
+// mask value (0 pushes nothing) along its pattern vector, or along twice the mask value where
+// pattern is null; reach grows by every push.
+using TWeighProc = void (*)(const uint16_t* mask, const TPaintCoreFixedPoint* pattern, uint32_t o,
+                            const TPaintCoreFixedPoint& delta, int32_t left, int32_t y, int32_t count, TPush* push,
+                            TReach& reach);
+void WeighScalar(const uint16_t* mask, const TPaintCoreFixedPoint* pattern, uint32_t o,
+                 const TPaintCoreFixedPoint& delta, int32_t left, int32_t y, int32_t count, TPush* push,
+                 TReach& reach);
+// The AVX2 routine, or nullptr when the CPU lacks AVX2.
+TWeighProc WeighVector();
+// The fastest routine of the CPU.
+TWeighProc WeighFor();
 
 // The new vectors of count pixels of row y from x = left on: each push added to the field's
 // vector where the push takes the pixel (interpolated), or to the pixel's own vector where it

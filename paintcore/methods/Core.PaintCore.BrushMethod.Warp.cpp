@@ -208,7 +208,8 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   } else {
     FDelta = {1, 1};
   }
-  FDeltaFixed = {PaintCoreWarpRows::Saturate(int64_t(FDelta.X) * 65536), PaintCoreWarpRows::Saturate(int64_t(FDelta.Y) * 65536)};
+  FDeltaFixed = {PaintCoreWarpRows::Saturate(int64_t(FDelta.X) * 65536),
+                 PaintCoreWarpRows::Saturate(int64_t(FDelta.Y) * 65536)};
 
   // The push of every pixel first: it does not depend on the field, and it tells which part
   // of the field the dab reads.
@@ -221,45 +222,36 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   std::mutex reachLock;
   PaintCoreDabWalk::ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
     PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
-      int64_t left = bounds.Left, top = bounds.Top, right = bounds.Right, bottom = bounds.Bottom;
+      PaintCoreWarpRows::TReach band{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
+      const PaintCoreWarpRows::TWeighProc weigh = PaintCoreWarpRows::WeighFor();
       for (int32_t r = first; r < last; ++r) {
         auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
-        const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+        const TPaintCoreFixedPoint* pattern =
+            category == Warp ? nullptr : &FBrushMap.GetFixedVector(offset.X, offset.Y + r);
         PaintCoreWarpRows::TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
-        for (int32_t c = 0; c < bw; ++c) {
-          // Read before the getter, which clears an uncovered value.
-          const int32_t twice = 2 * int32_t(m[c]);
-          uint16_t value;
-          if (!PaintCoreMaskValue::Get<D>(s, &m[c], value)) {
-            push[c] = {};
-            continue;
+        if constexpr (D == TPaintCoreSelectionDepth::None) {
+          weigh(m, pattern, o, FDeltaFixed, bounds.Left, bounds.Top + r, bw, push, band);
+        } else {
+          const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+          for (int32_t c = 0; c < bw; ++c) {
+            // Read before the getter, which clears an uncovered value.
+            const int32_t twice = 2 * int32_t(m[c]);
+            uint16_t value;
+            if (!PaintCoreMaskValue::Get<D>(s, &m[c], value)) {
+              push[c] = {};
+              continue;
+            }
+            push[c] = PaintCoreWarpRows::PushOf(
+                value, o, pattern != nullptr ? pattern[c] : TPaintCoreFixedPoint{twice, twice}, FDeltaFixed);
+            PaintCoreWarpRows::Reach(band, bounds.Left + c, bounds.Top + r, push[c]);
           }
-          // The weight is at most 1 and every vector and movement a 32-bit 16.16 value, so each
-          // product stays far inside the range the fast rounding needs.
-          const uint32_t weight = (uint32_t(value) * o) >> 15;
-          const double wf = PaintCoreWarpNearest(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
-          const TPaintCoreFixedPoint b = category == Warp ? TPaintCoreFixedPoint{twice, twice}
-                                                          : FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
-          const auto vx = static_cast<int64_t>(
-              PaintCoreWarpNearest(PaintCoreWarpNearest(b.X / 65536.0 * wf) / 65536.0 * FDeltaFixed.X));
-          const auto vy = static_cast<int64_t>(
-              PaintCoreWarpNearest(PaintCoreWarpNearest(b.Y / 65536.0 * wf) / 65536.0 * FDeltaFixed.Y));
-          push[c] = {vx, vy};
-          if (vx == 0 && vy == 0) continue;
-          // The four vectors around the pushed position.
-          const int64_t px = ((int64_t(bounds.Left) + c) * 65536 + vx) >> 16;
-          const int64_t py = ((int64_t(bounds.Top) + r) * 65536 + vy) >> 16;
-          left = std::min(left, px);
-          top = std::min(top, py);
-          right = std::max(right, px + 2);
-          bottom = std::max(bottom, py + 2);
         }
       }
       const std::lock_guard lock(reachLock);
-      reach = {int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Left, left), INT32_MIN, INT32_MAX)),
-               int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Top, top), INT32_MIN, INT32_MAX)),
-               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Right, right), INT32_MIN, INT32_MAX)),
-               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Bottom, bottom), INT32_MIN, INT32_MAX))};
+      reach = {int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Left, band.Left), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Top, band.Top), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Right, band.Right), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Bottom, band.Bottom), INT32_MIN, INT32_MAX))};
     });
   });
   // The field around the dab: a vector beyond a dab's size from it counts as none. Only the

@@ -34,6 +34,58 @@ TEST(PaintCoreWarpRows, OnlyThePlainMappingHasAVectorRoutine) {
   EXPECT_EQ(MapVector(Plain({0, 0})) != nullptr, __builtin_cpu_supports("avx2") != 0);
 }
 
+// The vector weighing against the plain one: pushes along twice the mask value and along
+// pattern vectors up to the 32-bit ends, movements small, large and at the ends, full and
+// partial opacity, empty mask values among the others, rows far from the origin, a reach that
+// starts wide or not.
+TEST(PaintCoreWarpRows, TheVectorWeighingMatchesThePlainOneToTheBit) {
+  const TWeighProc vector = WeighVector();
+  if (vector == nullptr) GTEST_SKIP() << "no AVX2";
+  struct TCase {
+    bool Pattern;
+    uint32_t Opacity;
+    TPaintCoreFixedPoint Delta;
+    int32_t Left, Y, Count;
+    TReach Reach;
+  };
+  const TCase cases[] = {
+      {false, 32768, {-5 * 65536, 3 * 65536}, 100, 200, 101, {100, 200, 201, 201}},
+      {false, 16384, {-200 * 65536, -120 * 65536}, 1500, 1800, 400, {1500, 1800, 1900, 1801}},
+      {false, 1, {INT32_MAX, INT32_MIN}, -30, -4, 33, {0, 0, 0, 0}},
+      {true, 32768, {65536, 65536}, 7, 9, 64, {7, 9, 71, 10}},
+      {true, 23000, {INT32_MIN, INT32_MAX}, 4000, 4000, 17, {4000, 4000, 4017, 4001}},
+      {true, 32768, {-3 * 65536, 12345}, 0, 0, 1, {0, 0, 1, 1}},
+      {false, 32768, {1, 1}, 10, 10, 0, {10, 10, 10, 11}},
+  };
+  TRandom random{2024};
+  const auto below = [&random](int32_t n) { return (random.Next() & 0x7FFFFFFF) % n; };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.Y << " from " << c.Left << ", " << c.Count << " pixels");
+    for (int32_t round = 0; round < 100; ++round) {
+      std::vector<uint16_t> mask(std::size_t(c.Count));
+      for (uint16_t& m : mask) m = below(4) == 0 ? 0 : below(3) == 0 ? 32768 : uint16_t(below(32769));
+      std::vector<TPaintCoreFixedPoint> pattern(std::size_t(c.Count));
+      for (TPaintCoreFixedPoint& p : pattern) {
+        p = {random.Next() >> below(32), random.Next() >> below(32)};
+        if (below(10) == 0) p = {INT32_MIN, INT32_MAX};
+      }
+      const TPaintCoreFixedPoint* along = c.Pattern ? pattern.data() : nullptr;
+      std::vector<TPush> plain(mask.size() + 1, {3, 3}), vectorOut = plain;
+      TReach plainReach = c.Reach, vectorReach = c.Reach;
+      WeighScalar(mask.data(), along, c.Opacity, c.Delta, c.Left, c.Y, c.Count, plain.data(), plainReach);
+      vector(mask.data(), along, c.Opacity, c.Delta, c.Left, c.Y, c.Count, vectorOut.data(), vectorReach);
+      for (std::size_t i = 0; i < plain.size(); ++i) {
+        ASSERT_EQ(vectorOut[i].X, plain[i].X) << "pixel " << i;
+        ASSERT_EQ(vectorOut[i].Y, plain[i].Y) << "pixel " << i;
+      }
+      ASSERT_EQ(vectorReach.Left, plainReach.Left);
+      ASSERT_EQ(vectorReach.Top, plainReach.Top);
+      ASSERT_EQ(vectorReach.Right, plainReach.Right);
+      ASSERT_EQ(vectorReach.Bottom, plainReach.Bottom);
+    }
+  }
+}
+
 class PaintCoreWarpRowsTest : public TPaintCoreTest {};
 
 // The vector pushes against the plain ones over a window of vectors up to the 32-bit ends:
