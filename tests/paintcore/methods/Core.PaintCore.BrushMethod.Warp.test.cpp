@@ -248,6 +248,39 @@ TEST_F(PaintCoreWarpTest, FeaturesAndTheDepthSetUp) {
   EXPECT_EQ(method.Categories().size(), 5u);
 }
 
+// Large dabs run their rows in bands on the pool: the result is the one thread's, for every
+// category, on RGBA8 (whose rows have vector routines) and RGB16, without and then with a
+// partial selection.
+class PaintCoreWarpStressTest : public PaintCoreWarpTest {
+protected:
+  void TearDown() override {
+    PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+    PaintCoreWarpTest::TearDown();
+  }
+  std::vector<uint8_t> Paint(TZTKColorFormat format, TZTKParallelMode mode, TPaintCoreCategory category) {
+    PaintCoreDabWalk::ParallelMode = mode;
+    TPixelLayer* layer = Pattern(format, 200);
+    TPaintCorePaintSettings settings = WarpBrush(static_cast<TWarp::TCategory>(category), 120);
+    settings.BrushSettings.Grain_Grain = 60;
+    settings.BrushSettings.Opacity_Opacity = 70;
+    EXPECT_TRUE(Stroke(settings, {At(60, 70), At(140, 120), At(150, 60)}));
+    EXPECT_TRUE(Errors.isEmpty());
+    return ReadAll(layer->Pixel());
+  }
+};
+
+TEST_F(PaintCoreWarpStressTest, LargeDabsWarpTheSameOnThePoolAsOnOneThread) {
+  for (const bool selected : {false, true}) {
+    if (selected) Doc->Selection().CreateMask(TRect{20, 30, 180, 170}, 25000);
+    for (TZTKColorFormat format : {TZTKColorFormat::RGBA8, TZTKColorFormat::RGB16})
+      for (TPaintCoreCategory category = TWarp::Warp; category <= TWarp::TwirlCCW; ++category) {
+        const auto one = Paint(format, TZTKParallelMode::SingleThreaded, category);
+        EXPECT_EQ(Paint(format, TZTKParallelMode::MultiThreaded, category), one)
+            << int(format) << " " << category << " " << selected;
+      }
+  }
+}
+
 // Whole strokes over a busy layer, pinned by hash: every category and format, small and
 // large dabs, soft and flat edges and partial opacity.
 TEST_F(TPaintCorePatternStrokeTest, WarpKeepsItsExactPixels) {
