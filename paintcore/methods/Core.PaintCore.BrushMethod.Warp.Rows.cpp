@@ -123,8 +123,14 @@ VELMIRA_AVX2 void PushAVX2(const TPaintCoreTiledVectorMap& field, int32_t left, 
     const auto inside = [&a](int64_t px, int64_t py) {
       return px >= a.Left && py >= a.Top && px < int64_t(a.Right) - 1 && py < int64_t(a.Bottom) - 1;
     };
-    if ((p0.X == 0 && p0.Y == 0) || (p1.X == 0 && p1.Y == 0) || !inside(x0 >> 16, y0 >> 16) ||
-        !inside(x1 >> 16, y1 >> 16)) {
+    const bool still0 = p0.X == 0 && p0.Y == 0, still1 = p1.X == 0 && p1.Y == 0;
+    // Neither pushed and both inside the window: the vectors stay as they are.
+    if (still0 && still1 && inside(left + c, y) && inside(left + c + 1, y)) {
+      const TPaintCoreFixedPoint* q = vectors + std::size_t(left + c - a.Left) + std::size_t(y - a.Top) * stride;
+      std::copy(q, q + 2, out + c);
+      continue;
+    }
+    if (still0 || still1 || !inside(x0 >> 16, y0 >> 16) || !inside(x1 >> 16, y1 >> 16)) {
       PushScalar(field, left + c, y, push + c, 2, out + c);
       continue;
     }

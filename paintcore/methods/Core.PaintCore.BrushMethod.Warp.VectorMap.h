@@ -9,6 +9,8 @@
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Types.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <emmintrin.h>
 #include <memory>
@@ -78,6 +80,10 @@ public:
   // Unchecked: (x, y) inside the window.
   const TPaintCoreFixedPoint& GetFixedVector(int32_t x, int32_t y) const { return FVectors[Index(x, y)]; }
   void SetFixedVector(int32_t x, int32_t y, const TPaintCoreFixedPoint& v) { FVectors[Index(x, y)] = v; }
+  // Unchecked: count vectors from (x, y) on, all inside the window.
+  void SetFixedVectors(int32_t x, int32_t y, const TPaintCoreFixedPoint* v, int32_t count) {
+    std::copy(v, v + count, FVectors.begin() + std::ptrdiff_t(Index(x, y)));
+  }
   // (0, 0) outside the window; a write there is ignored.
   TPaintCoreFixedPoint GetFixedVectorS(int32_t x, int32_t y) const {
     const TRect& a = FVectorsArea;

@@ -299,7 +299,7 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   });
   // The new vectors inside the window replace the old; those outside it are dropped.
   for (int32_t y = std::max(bounds.Top, window.Top); x1 < x2 && y < std::min(bounds.Bottom, window.Bottom); ++y)
-    for (int32_t x = x1; x < x2; ++x) field.SetFixedVector(x, y, changed(x - bounds.Left, y - bounds.Top));
+    field.SetFixedVectors(x1, y, &changed(x1 - bounds.Left, y - bounds.Top), x2 - x1);
   const TPaintCoreImpastoDrawTo drawTo = FPaintData->BrushSettings().Impasto_DrawTo;
   if (drawTo != TPaintCoreImpastoDrawTo::Depth) Resample(context, false, box);
   if (drawTo != TPaintCoreImpastoDrawTo::Color) Resample(context, true, box);
