@@ -81,12 +81,15 @@ void TPaintCoreTiledVectorMap::LoadVectorsS(int32_t x1, int32_t y1, int32_t x2, 
   LoadVectors(x1, y1, x2, y2);
 }
 
-void TPaintCoreTiledVectorMap::FlushVectors() {
+void TPaintCoreTiledVectorMap::FlushVectors(const TRect& area) {
   if (!FTileManager || FVectors.empty()) return;
-  const TRect& a = FVectorsArea;
+  const TRect& w = FVectorsArea;
+  const TRect a{std::max(area.Left, w.Left), std::max(area.Top, w.Top), std::min(area.Right, w.Right),
+                std::min(area.Bottom, w.Bottom)};
+  if (a.IsEmpty()) return;
   FTileManager->WriteTileData(a.Left, a.Top, a.Right - 1, a.Bottom - 1,
-                              reinterpret_cast<const uint8_t*>(FVectors.data()),
-                              a.Width() * int32_t(sizeof(TPaintCoreFixedPoint)));
+                              reinterpret_cast<const uint8_t*>(&FVectors[Index(a.Left, a.Top)]),
+                              int32_t(w.Width()) * int32_t(sizeof(TPaintCoreFixedPoint)));
 }
 
 void TPaintCoreTiledVectorMap::SetFixedVectorS(int32_t x, int32_t y, const TPaintCoreFixedPoint& v) {

@@ -74,8 +74,9 @@ public:
   // LoadVectors of the rectangle cut to the map, but never the map's last column and last
   // row: their vectors stay zero, so the layer's last column and row are never displaced.
   void LoadVectorsS(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-  // Writes the window back into the map.
-  void FlushVectors();
+  // Writes the part of the window inside area back into the map: a caller that changed only
+  // that part saves writing the rest.
+  void FlushVectors(const TRect& area);
 
   // Unchecked: (x, y) inside the window.
   const TPaintCoreFixedPoint& GetFixedVector(int32_t x, int32_t y) const { return FVectors[Index(x, y)]; }

@@ -303,7 +303,8 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   const TPaintCoreImpastoDrawTo drawTo = FPaintData->BrushSettings().Impasto_DrawTo;
   if (drawTo != TPaintCoreImpastoDrawTo::Depth) Resample(context, false, box);
   if (drawTo != TPaintCoreImpastoDrawTo::Color) Resample(context, true, box);
-  field.FlushVectors();
+  // Only the dab's own vectors changed.
+  field.FlushVectors(bounds);
   FLastPos[a] = position;
 }
 
