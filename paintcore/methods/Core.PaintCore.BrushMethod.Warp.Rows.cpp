@@ -58,39 +58,89 @@ VELMIRA_AVX2 inline __m256d Nearest(__m256d v) {
   return _mm256_sub_pd(_mm256_add_pd(v, shift), shift);
 }
 
-// Two pixels at a time, X and Y of both in the four double lanes, each through PushOf's steps;
-// a mask value of 0 comes to a push of (0, 0) through them as well. The doubles are whole
-// numbers below 2^51 that become 64-bit integers by the fast rounding's offset; the pushed
-// positions are exact in double, and so is their floor.
-VELMIRA_AVX2 void WeighAVX2(const uint16_t* mask, const TPaintCoreFixedPoint* pattern, uint32_t o,
-                            const TPaintCoreFixedPoint& delta, int32_t left, int32_t y, int32_t count, TPush* push,
-                            TReach& reach) {
-  const __m256d unit = _mm256_set1_pd(1.0 / 65536.0), scale = _mm256_set1_pd(65536.0);
-  const __m256d movement = _mm256_cvtepi32_pd(_mm_setr_epi32(delta.X, delta.Y, delta.X, delta.Y));
+// The whole double lanes (below 2^51) as 64-bit integers, by the fast rounding's offset.
+VELMIRA_AVX2 inline __m256i Whole(__m256d v) {
   const __m256d offset = _mm256_set1_pd(6755399441055744.0);
-  const __m256i offsetBits = _mm256_castpd_si256(offset);
-  const __m128i opacity = _mm_set1_epi32(int32_t(o));
-  const __m256d none = _mm256_setzero_pd();
-  __m256d low = _mm256_set1_pd(HUGE_VAL), high = _mm256_set1_pd(-HUGE_VAL);
+  return _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(v, offset)), _mm256_castpd_si256(offset));
+}
+
+// PushOf's weight wf of four mask values in 32-bit lanes, in double lanes.
+VELMIRA_AVX2 inline __m256d WeightOf(__m128i values, uint32_t o) {
+  const __m128i weight = _mm_srli_epi32(_mm_mullo_epi32(values, _mm_set1_epi32(int32_t(o))), 15);
+  return Nearest(_mm256_mul_pd(_mm256_cvtps_pd(_mm_mul_ps(_mm_cvtepi32_ps(weight), _mm_set1_ps(1.0f / 32768.0f))),
+                               _mm256_set1_pd(65536.0)));
+}
+
+// The smallest and largest of four lanes.
+VELMIRA_AVX2 inline double Least(__m256d v) {
+  alignas(32) double lanes[4];
+  _mm256_store_pd(lanes, v);
+  return std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
+}
+VELMIRA_AVX2 inline double Most(__m256d v) {
+  alignas(32) double lanes[4];
+  _mm256_store_pd(lanes, v);
+  return std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+}
+
+// Four pushes along twice the mask value at a time: the pattern vector's two axes are the
+// same, so that one lane per pixel carries it up to the movement, which each axis then takes
+// in lanes of its own; each lane through PushOf's steps, a mask value of 0 coming to a push of
+// (0, 0) through them as well. The pushed positions are exact in double, and so is their floor.
+VELMIRA_AVX2 void WeighTwiceAVX2(const uint16_t* mask, uint32_t o, const TPaintCoreFixedPoint& delta, int32_t left,
+                                 int32_t y, int32_t count, TPush* push, TReach& reach) {
+  const __m256d unit = _mm256_set1_pd(1.0 / 65536.0), none = _mm256_setzero_pd();
+  const __m256d dx = _mm256_set1_pd(double(delta.X)), dy = _mm256_set1_pd(double(delta.Y));
+  const __m256d row = _mm256_set1_pd(double(y)), steps = _mm256_setr_pd(0, 1, 2, 3);
+  const __m256d nowhere = _mm256_set1_pd(HUGE_VAL), anywhere = _mm256_set1_pd(-HUGE_VAL);
+  __m256d lowX = nowhere, lowY = nowhere, highX = anywhere, highY = anywhere;
+  int32_t c = 0;
+  for (; c + 4 <= count; c += 4) {
+    const __m128i values = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(mask + c)));
+    const __m256d twice = _mm256_cvtepi32_pd(_mm_add_epi32(values, values));
+    const __m256d inner = _mm256_mul_pd(Nearest(_mm256_mul_pd(_mm256_mul_pd(twice, unit), WeightOf(values, o))), unit);
+    const __m256d vx = Nearest(_mm256_mul_pd(inner, dx)), vy = Nearest(_mm256_mul_pd(inner, dy));
+    // [x0 y0 x2 y2] and [x1 y1 x3 y3], then in pixel order.
+    const __m256d even = _mm256_unpacklo_pd(vx, vy), odd = _mm256_unpackhi_pd(vx, vy);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(push + c), Whole(_mm256_permute2f128_pd(even, odd, 0x20)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(push + c + 2), Whole(_mm256_permute2f128_pd(even, odd, 0x31)));
+    const __m256d pushed = _mm256_or_pd(_mm256_cmp_pd(vx, none, _CMP_NEQ_UQ), _mm256_cmp_pd(vy, none, _CMP_NEQ_UQ));
+    const __m256d column = _mm256_add_pd(_mm256_set1_pd(double(left + c)), steps);
+    const __m256d atX = _mm256_floor_pd(_mm256_add_pd(column, _mm256_mul_pd(vx, unit)));
+    const __m256d atY = _mm256_floor_pd(_mm256_add_pd(row, _mm256_mul_pd(vy, unit)));
+    lowX = _mm256_min_pd(lowX, _mm256_blendv_pd(nowhere, atX, pushed));
+    lowY = _mm256_min_pd(lowY, _mm256_blendv_pd(nowhere, atY, pushed));
+    highX = _mm256_max_pd(highX, _mm256_blendv_pd(anywhere, atX, pushed));
+    highY = _mm256_max_pd(highY, _mm256_blendv_pd(anywhere, atY, pushed));
+  }
+  if (Least(lowX) != HUGE_VAL)
+    reach = {std::min(reach.Left, int64_t(Least(lowX))), std::min(reach.Top, int64_t(Least(lowY))),
+             std::max(reach.Right, int64_t(Most(highX)) + 2), std::max(reach.Bottom, int64_t(Most(highY)) + 2)};
+  WeighScalar(mask + c, nullptr, o, delta, left + c, y, count - c, push + c, reach);
+}
+
+// Two pushes along pattern vectors at a time, X and Y of both in the four double lanes, each
+// through PushOf's steps; a mask value of 0 comes to a push of (0, 0) through them as well.
+VELMIRA_AVX2 void WeighAlongAVX2(const uint16_t* mask, const TPaintCoreFixedPoint* pattern, uint32_t o,
+                                 const TPaintCoreFixedPoint& delta, int32_t left, int32_t y, int32_t count,
+                                 TPush* push, TReach& reach) {
+  const __m256d unit = _mm256_set1_pd(1.0 / 65536.0), none = _mm256_setzero_pd();
+  const __m256d movement = _mm256_cvtepi32_pd(_mm_setr_epi32(delta.X, delta.Y, delta.X, delta.Y));
+  const __m256d nowhere = _mm256_set1_pd(HUGE_VAL), anywhere = _mm256_set1_pd(-HUGE_VAL);
+  __m256d low = nowhere, high = anywhere;
   int32_t c = 0;
   for (; c + 2 <= count; c += 2) {
-    const __m128i values = _mm_setr_epi32(mask[c], mask[c], mask[c + 1], mask[c + 1]);
-    const __m128i weight = _mm_srli_epi32(_mm_mullo_epi32(values, opacity), 15);
-    const __m256d wf = Nearest(_mm256_mul_pd(
-        _mm256_cvtps_pd(_mm_mul_ps(_mm_cvtepi32_ps(weight), _mm_set1_ps(1.0f / 32768.0f))), scale));
-    const __m128i along = pattern != nullptr
-                              ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern + c))
-                              : _mm_add_epi32(values, values);
+    const __m256d wf = WeightOf(_mm_setr_epi32(mask[c], mask[c], mask[c + 1], mask[c + 1]), o);
+    const __m128i along = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern + c));
     const __m256d inner = Nearest(_mm256_mul_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(along), unit), wf));
     const __m256d v = Nearest(_mm256_mul_pd(_mm256_mul_pd(inner, unit), movement));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(push + c),
-                        _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(v, offset)), offsetBits));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(push + c), Whole(v));
     const __m256d moved = _mm256_cmp_pd(v, none, _CMP_NEQ_UQ);
     const __m256d pushed = _mm256_or_pd(moved, _mm256_permute_pd(moved, 0x5));
     const __m256d at = _mm256_floor_pd(
         _mm256_add_pd(_mm256_cvtepi32_pd(_mm_setr_epi32(left + c, y, left + c + 1, y)), _mm256_mul_pd(v, unit)));
-    low = _mm256_min_pd(low, _mm256_blendv_pd(_mm256_set1_pd(HUGE_VAL), at, pushed));
-    high = _mm256_max_pd(high, _mm256_blendv_pd(_mm256_set1_pd(-HUGE_VAL), at, pushed));
+    low = _mm256_min_pd(low, _mm256_blendv_pd(nowhere, at, pushed));
+    high = _mm256_max_pd(high, _mm256_blendv_pd(anywhere, at, pushed));
   }
   alignas(32) double lows[4], highs[4];
   _mm256_store_pd(lows, low);
@@ -100,8 +150,14 @@ VELMIRA_AVX2 void WeighAVX2(const uint16_t* mask, const TPaintCoreFixedPoint* pa
     reach = {std::min(reach.Left, int64_t(lows[k])), std::min(reach.Top, int64_t(lows[k + 1])),
              std::max(reach.Right, int64_t(highs[k]) + 2), std::max(reach.Bottom, int64_t(highs[k + 1]) + 2)};
   }
-  WeighScalar(mask + c, pattern != nullptr ? pattern + c : nullptr, o, delta, left + c, y, count - c, push + c,
-              reach);
+  WeighScalar(mask + c, pattern + c, o, delta, left + c, y, count - c, push + c, reach);
+}
+
+VELMIRA_AVX2 void WeighAVX2(const uint16_t* mask, const TPaintCoreFixedPoint* pattern, uint32_t o,
+                            const TPaintCoreFixedPoint& delta, int32_t left, int32_t y, int32_t count, TPush* push,
+                            TReach& reach) {
+  if (pattern == nullptr) WeighTwiceAVX2(mask, o, delta, left, y, count, push, reach);
+  else WeighAlongAVX2(mask, pattern, o, delta, left, y, count, push, reach);
 }
 
 // Two pushed pixels at a time whose four neighbours lie inside the window, X and Y of both
