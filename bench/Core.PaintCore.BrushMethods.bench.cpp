@@ -12,6 +12,9 @@
 // engine's time per dab as a ratio to OpenCV's.
 // A 500-dab warp stroke over a 4096 x 4096 layer counts the tiles of the stroke's displacement
 // field that hold vectors (created where the stroke reached) against all the field's tiles.
+// The warp's row routines over a 400 x 400 dab on one thread, the plain routine and the AVX2
+// one (the same results to the bit): mask values weighed into pushes, pushes added to the
+// field, vectors mapped to source positions, RGBA8 pixels mixed. Counter: ns per pixel.
 
 #include "bench/Core.PaintCore.BenchStroke.h"
 #include "engine/ZTK.BitmapHelper.h"
@@ -20,6 +23,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Rows.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -261,6 +265,77 @@ void BM_WarpFieldTiles(benchmark::State& state) {
   state.counters["touched_tiles"] = double(touched);
 }
 
+enum class TWarpRow { Weigh, Push, Map, Mix };
+
+void BM_WarpRows(benchmark::State& state) {
+  using namespace PaintCoreWarpRows;
+  const auto routine = TWarpRow(state.range(0));
+  const bool vector = state.range(1) != 0;
+  constexpr int32_t n = 400, at = 600;
+  LargeBenchEngine();
+  // A soft round dab pushed about 200 pixels up and left, over a field of small vectors.
+  std::vector<uint16_t> mask(std::size_t(n) * n);
+  for (int32_t y = 0; y < n; ++y)
+    for (int32_t x = 0; x < n; ++x) {
+      const double d = std::hypot(x - n / 2 + 0.5, y - n / 2 + 0.5) / (n / 2);
+      mask[std::size_t(y) * n + x] = uint16_t(d >= 1 ? 0 : std::lround(32768 * (1 - d * d)));
+    }
+  const TPaintCoreFixedPoint delta{-200 * 65536, -160 * 65536};
+  TPaintCoreTiledVectorMap field;
+  field.SetSize(Side, Side);
+  field.LoadVectors(at - 220, at - 180, at + n + 2, at + n + 2);
+  uint32_t seed = 5;
+  for (int32_t y = at - 180; y < at + n + 2; ++y)
+    for (int32_t x = at - 220; x < at + n + 2; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      field.SetFixedVector(x, y, {int32_t(seed >> 12) - (1 << 19), int32_t(seed & 0xFFFFF) - (1 << 19)});
+    }
+  std::vector<TPush> pushes(mask.size());
+  std::vector<TPaintCoreFixedPoint> vectors(mask.size());
+  std::vector<TPoint> sources(mask.size());
+  std::vector<TColorRGBA8> pixels(mask.size());
+  TReach reach{at, at, at + n, at + n};
+  TRect band{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  const TPaintCoreWarpTransformation::TMapping mapping{
+      {0, 0}, {65536, 65536}, {65536, 65536}, {65536, 65536}, {0, 0}};
+  for (int32_t y = 0; y < n; ++y) {
+    const std::size_t r = std::size_t(y) * n;
+    WeighScalar(&mask[r], nullptr, 32768, delta, at, at + y, n, &pushes[r], reach);
+    PushScalar(field, at, at + y, &pushes[r], n, &vectors[r]);
+    MapScalar(mapping, at, at + y, &vectors[r], n, {Side - 1, Side - 1}, &sources[r], band);
+  }
+  const TPaintCoreBufferView picture{Pixels().data(), Side, Side, 4, TZTKColorFormat::RGBA8};
+  const TWeighProc weigh = vector ? WeighVector() : &WeighScalar;
+  const TPushProc push = vector ? PushVector() : &PushScalar;
+  const TMapProc map = vector ? MapVector(mapping) : &MapScalar;
+  const TMixRGBA8Proc mix = vector ? MixRGBA8Vector() : &MixScalar<TColorRGBA8>;
+  if (weigh == nullptr || push == nullptr || map == nullptr || mix == nullptr) {
+    state.SkipWithError("no AVX2");
+    return;
+  }
+  for (auto _ : state)
+    for (int32_t y = 0; y < n; ++y) {
+      const std::size_t r = std::size_t(y) * n;
+      switch (routine) {
+        case TWarpRow::Weigh:
+          weigh(&mask[r], nullptr, 32768, delta, at, at + y, n, &pushes[r], reach);
+          break;
+        case TWarpRow::Push:
+          push(field, at, at + y, &pushes[r], n, &vectors[r]);
+          break;
+        case TWarpRow::Map:
+          map(mapping, at, at + y, &vectors[r], n, {Side - 1, Side - 1}, &sources[r], band);
+          break;
+        case TWarpRow::Mix:
+          mix(picture, {0, 0, Side, Side}, &sources[r], n, &pixels[r]);
+          break;
+      }
+      benchmark::ClobberMemory();
+    }
+  state.counters["ns/pixel"] = benchmark::Counter(double(state.iterations()) * n * n,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void EffectArguments(benchmark::internal::Benchmark* b) {
   for (int64_t effect : {0, 1, 2, 3, 4})
     for (int64_t size : {100, 400}) b->Args({effect, size});
@@ -275,5 +350,9 @@ BENCHMARK(BM_OpenCVBlur)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::k
 BENCHMARK(BM_OpenCVFloodFill)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColoringFillMask)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WarpFieldTiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarpRows)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"routine", "vector"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVRemap)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCVBlendLinear)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
