@@ -230,7 +230,6 @@ VELMIRA_AVX2 void MapAVX2(const TMapping& mapping, int32_t left, int32_t y, cons
       _mm_setr_epi32(mapping.SrcTranslation.X, mapping.SrcTranslation.Y, mapping.SrcTranslation.X,
                      mapping.SrcTranslation.Y));
   const __m256d unit = _mm256_set1_pd(1.0 / 65536.0), subpixels = _mm256_set1_pd(256.0);
-  const __m256d shift = _mm256_set1_pd(6755399441055744.0);
   const __m256i steps = _mm256_setr_epi32(0, 0, 1, 0, 2, 0, 3, 0);
   const __m256i bounds = _mm256_setr_epi32(last.X, last.Y, last.X, last.Y, last.X, last.Y, last.X, last.Y);
   const __m256i unmoved = _mm256_setr_epi32(Unmoved, 0, Unmoved, 0, Unmoved, 0, Unmoved, 0);
@@ -239,8 +238,7 @@ VELMIRA_AVX2 void MapAVX2(const TMapping& mapping, int32_t left, int32_t y, cons
   // Two pixels' positions, in 1/256 pixel.
   const auto position = [&](__m128i g) VELMIRA_AVX2 {
     const __m128 single = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_add_pd(_mm256_cvtepi32_pd(g), translation), unit));
-    const __m256d scaled = _mm256_mul_pd(_mm256_cvtps_pd(single), subpixels);
-    return _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_add_pd(scaled, shift), shift));
+    return _mm256_cvttpd_epi32(Nearest(_mm256_mul_pd(_mm256_cvtps_pd(single), subpixels)));
   };
   int32_t c = 0;
   for (; c + 4 <= count; c += 4) {
@@ -285,8 +283,8 @@ VELMIRA_AVX2 inline __m256i Round8(__m256 v) {
 VELMIRA_AVX2 inline __m256 Alpha(__m256 v) { return _mm256_permute_ps(v, 0xFF); }
 
 // MixPixel's bilinear steps.
-VELMIRA_AVX2 inline __m256 Bilinear(__m256 v00, __m256 v10, __m256 v01, __m256 v11, __m256 rx, __m256 wx, __m256 ry,
-                               __m256 wy) {
+VELMIRA_AVX2 inline __m256 Bilinear(__m256 v00, __m256 v10, __m256 v01, __m256 v11, __m256 rx, __m256 wx,
+                                    __m256 ry, __m256 wy) {
   const __m256 upper = _mm256_add_ps(_mm256_mul_ps(rx, v00), _mm256_mul_ps(wx, v10));
   const __m256 lower = _mm256_add_ps(_mm256_mul_ps(rx, v01), _mm256_mul_ps(wx, v11));
   return _mm256_add_ps(_mm256_mul_ps(ry, upper), _mm256_mul_ps(wy, lower));

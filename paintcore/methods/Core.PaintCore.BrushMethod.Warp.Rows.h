@@ -1,11 +1,11 @@
 #pragma once
-// The per-row work of the warp brush: a row of mask values weighed into pushes, a row of
-// pushes added to the displacement field, a row
-// of displacement vectors mapped to source positions, and a row of pixels mixed bilinearly
-// from the stroke-start window. The plain routines serve every format and CPU. On CPUs with
-// AVX2 the weighing and the pushes take two pixels, the mapping of the brush's own field (scales of 1, no
-// destination offset) four pixels and the RGBA8 mix two pixels at a time, every lane through
-// the plain routine's steps, so that the results are the same to the bit.
+// The per-row work of the warp brush: mask values weighed into pushes, pushes added to the
+// displacement field, displacement vectors mapped to source positions, and pixels mixed
+// bilinearly from the stroke-start window. The plain routines serve every format and CPU. On
+// CPUs with AVX2 the weighing takes four pixels (two along a pattern), the pushes two, the
+// mapping of the brush's own field (scales of 1, no destination offset) four and the RGBA8 mix
+// two pixels at a time, every lane through the plain routine's steps, so that the results are
+// the same to the bit.
 
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Transformation.h"
