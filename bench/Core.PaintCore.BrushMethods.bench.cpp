@@ -5,7 +5,8 @@
 //   and its fill mask (BuildFillMask) alone on the same pixels;
 // - Warp against cv::remap (bilinear) of the window through a displacement map;
 // - Clone (soft, from the layer itself 150 pixels up and left) against cv::blendLinear of the
-//   window and the source window with per-pixel weights.
+//   window and the source window with per-pixel weights;
+// - the warp brush's Twirl CW, alone (its pattern is the costly part).
 // The engine runs strokes of dabs spaced a dab apart over a patterned 2048 x 2048 RGBA8
 // layer with line art (black lines every 37 pixels); its time per dab includes everything the
 // stroke does for a dab (mask, stroke-start copy, merge, undo). Counter: ms per dab, and the
@@ -41,7 +42,7 @@ namespace {
 
 constexpr int32_t Side = 2048;
 
-enum class TEffect { Sharpen, Blur, Coloring, Warp, Clone };
+enum class TEffect { Sharpen, Blur, Coloring, Warp, Clone, Twirl };
 
 std::vector<uint8_t> Picture() {
   std::vector<uint8_t> bytes(size_t(Side) * Side * 4);
@@ -91,8 +92,10 @@ struct TEffectStroke : TBenchStroke {
       brush.General_BrushCategory = 0;
       break;
     case TEffect::Warp:
+    case TEffect::Twirl:
       brush.General_BrushMethod = TPaintCoreBrushMethodWarp::MethodID;
-      brush.General_BrushCategory = TPaintCoreBrushMethodWarp::Warp;
+      brush.General_BrushCategory =
+          effect == TEffect::Warp ? TPaintCoreBrushMethodWarp::Warp : TPaintCoreBrushMethodWarp::TwirlCW;
       break;
     case TEffect::Clone:
       brush.General_BrushMethod = TPaintCoreBrushMethodClone::MethodID;
@@ -337,7 +340,7 @@ void BM_WarpRows(benchmark::State& state) {
 }
 
 void EffectArguments(benchmark::internal::Benchmark* b) {
-  for (int64_t effect : {0, 1, 2, 3, 4})
+  for (int64_t effect : {0, 1, 2, 3, 4, 5})
     for (int64_t size : {100, 400}) b->Args({effect, size});
 }
 

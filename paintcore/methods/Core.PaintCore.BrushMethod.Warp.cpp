@@ -122,6 +122,7 @@ void TPaintCoreBrushMethodWarp::ClearStrokeState() {
   FLastPos.fill({});
   FLastDelta.fill({});
   FBrushMap.SetSize(0, 0);
+  FDisplacements = {};
   FDelta = {};
   FDeltaFixed = {};
 }
@@ -131,7 +132,7 @@ const TPaintCoreWarpTransformation* TPaintCoreBrushMethodWarp::Remapper(int32_t 
 }
 
 void TPaintCoreBrushMethodWarp::FillPattern(TCategory category, const TPaintCoreBuffer& mask, uint32_t grain,
-                                            TPaintCoreVectorMap& pattern) {
+                                            TPaintCoreVectorMap& pattern, TDisplacements* cache) {
   const int32_t w = mask.Width(), h = mask.Height();
   pattern.SetSize(w, h);
   const TDisplacement displacement = DisplacementOf(category);
@@ -141,28 +142,47 @@ void TPaintCoreBrushMethodWarp::FillPattern(TCategory category, const TPaintCore
     pattern.Clear();
     return;
   }
+  if (displacement == nullptr) {
+    // Every vector depends on its own mask value alone: rows run in bands on the pool.
+    PaintCoreDabWalk::ForEachRowBand(w, h, [&](int32_t first, int32_t last) {
+      for (int32_t i = first; i < last; ++i) {
+        const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, i));
+        // (row / 32768) x 65536 in single precision is exact: twice the mask value.
+        for (int32_t j = 0; j < w; ++j) pattern.SetFixedVector(j, i, {2 * int32_t(row[j]), 2 * int32_t(row[j])});
+      }
+    });
+    return;
+  }
   const float g = static_cast<float>(grain) / 32768.0f;
   const float amount = category == TwirlCW || category == TwirlCCW ? g : 1.0f - g;
-  const float spanX = float(w - 1), spanY = float(h - 1);
-  // Every vector depends on its own mask value alone: rows run in bands on the pool.
+  TDisplacements own;
+  TDisplacements& d = cache != nullptr ? *cache : own;
+  if (d.XY.empty() || d.Category != category || d.Amount != amount || d.Width != w || d.Height != h) {
+    d = {category, amount, w, h, std::vector<float>(std::size_t(w) * std::size_t(h) * 2)};
+    const float spanX = float(w - 1), spanY = float(h - 1);
+    // Every displacement depends on its own position alone: rows run in bands on the pool.
+    PaintCoreDabWalk::ForEachRowBand(w, h, [&](int32_t first, int32_t last) {
+      for (int32_t i = first; i < last; ++i) {
+        float* xy = &d.XY[std::size_t(i) * std::size_t(w) * 2];
+        for (int32_t j = 0; j < w; ++j) {
+          const float x = float(j) * 2.0f / spanX - 1.0f, y = float(i) * 2.0f / spanY - 1.0f;
+          float radius = std::sqrt(x * x + y * y), angle = std::atan2(y, x);
+          displacement(radius, angle, amount);
+          xy[2 * j] = (std::cos(angle) * radius + 1.0f) * spanX * 0.5f - float(j);
+          xy[2 * j + 1] = (std::sin(angle) * radius + 1.0f) * spanY * 0.5f - float(i);
+        }
+      }
+    });
+  }
+  // Each displacement weighed by its mask value.
   PaintCoreDabWalk::ForEachRowBand(w, h, [&](int32_t first, int32_t last) {
     for (int32_t i = first; i < last; ++i) {
       const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, i));
+      const float* xy = &d.XY[std::size_t(i) * std::size_t(w) * 2];
       for (int32_t j = 0; j < w; ++j) {
-        if (displacement == nullptr) {
-          // (row / 32768) x 65536 in single precision is exact: twice the mask value.
-          const int32_t v = 2 * int32_t(row[j]);
-          pattern.SetFixedVector(j, i, {v, v});
-          continue;
-        }
         const float m = static_cast<float>(row[j]) / 32768.0f;
-        const float x = float(j) * 2.0f / spanX - 1.0f, y = float(i) * 2.0f / spanY - 1.0f;
-        float radius = std::sqrt(x * x + y * y), angle = std::atan2(y, x);
-        displacement(radius, angle, amount);
-        const float dx = (std::cos(angle) * radius + 1.0f) * spanX * 0.5f - float(j);
-        const float dy = (std::sin(angle) * radius + 1.0f) * spanY * 0.5f - float(i);
-        pattern.SetFixedVector(j, i,
-                               {RoundToInt32(double(dx * m * 65536.0f)), RoundToInt32(double(dy * m * 65536.0f))});
+        pattern.SetFixedVector(j, i, {RoundToInt32(double(xy[2 * j] * m * 65536.0f)),
+                                      RoundToInt32(double(xy[2 * j + 1] * m * 65536.0f))});
       }
     }
   });
@@ -200,7 +220,7 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   TPaintCoreWarpTransformation& remapper = *FRemapper[a];
   TPaintCoreTiledVectorMap& field = remapper.VectorMap();
   // A push's pattern is twice the mask value: the pushes below read it from the mask itself.
-  if (category != Warp) FillPattern(category, mask, FPaintData->Grain(), FBrushMap);
+  if (category != Warp) FillPattern(category, mask, FPaintData->Grain(), FBrushMap, &FDisplacements);
   if (category == Warp) {
     FDelta = {RoundToInt32((double(FLastPos[a].X) + FLastDelta[a].X - position.X) / 2),
               RoundToInt32((double(FLastPos[a].Y) + FLastDelta[a].Y - position.Y) / 2)};

@@ -29,10 +29,23 @@ public:
   void PaintReady() override;
   void PaintStop() override;
 
+  // What a zoom's or twirl's pattern costs most: each pixel's displacement (single precision,
+  // X then Y) before the mask weighs it. It depends on the category, the amount and the mask's
+  // size alone, so that the dabs of one size in a stroke share it.
+  struct TDisplacements {
+    TCategory Category = Warp;
+    float Amount = 0;
+    int32_t Width = 0, Height = 0;
+    std::vector<float> XY;
+  };
+
   // The displacement pattern of a dab: one vector per mask pixel pointing (in 16.16) from the
   // pixel to where its colour is to come from, weighted by the mask; grain sets the amount of
   // the zooms and twirls. A mask one pixel wide or high has no pattern but the Warp push.
-  static void FillPattern(TCategory category, const TPaintCoreBuffer& mask, uint32_t grain, TPaintCoreVectorMap& pattern);
+  // cache holds the displacements of an earlier call, taken where they fit and replaced
+  // otherwise; without it they are worked out afresh.
+  static void FillPattern(TCategory category, const TPaintCoreBuffer& mask, uint32_t grain,
+                          TPaintCoreVectorMap& pattern, TDisplacements* cache = nullptr);
 
   // The movement of the current dab (Warp: half the way back to the previous dab).
   TPoint Delta() const { return FDelta; }
@@ -48,6 +61,7 @@ private:
   void ClearStrokeState();
 
   TPaintCoreVectorMap FBrushMap;
+  TDisplacements FDisplacements;
   std::array<std::unique_ptr<TPaintCoreWarpTransformation>, MaxAxes> FRemapper;
   std::array<TPoint, MaxAxes> FLastPos{};
   std::array<TPoint, MaxAxes> FLastDelta{};
