@@ -5,13 +5,17 @@
 //   and its fill mask (BuildFillMask) alone on the same pixels;
 // - Warp against cv::remap (bilinear) of the window through a displacement map;
 // - Clone (soft, from the layer itself 150 pixels up and left) against cv::blendLinear of the
-//   window and the source window with per-pixel weights.
+//   window and the source window with per-pixel weights;
+// - the warp brush's Twirl CW, alone (its pattern is the costly part).
 // The engine runs strokes of dabs spaced a dab apart over a patterned 2048 x 2048 RGBA8
 // layer with line art (black lines every 37 pixels); its time per dab includes everything the
 // stroke does for a dab (mask, stroke-start copy, merge, undo). Counter: ms per dab, and the
 // engine's time per dab as a ratio to OpenCV's.
 // A 500-dab warp stroke over a 4096 x 4096 layer counts the tiles of the stroke's displacement
 // field that hold vectors (created where the stroke reached) against all the field's tiles.
+// The warp's row routines over a 400 x 400 dab on one thread, the plain routine and the AVX2
+// one (the same results to the bit): mask values weighed into pushes, pushes added to the
+// field, vectors mapped to source positions, RGBA8 pixels mixed. Counter: ns per pixel.
 
 #include "bench/Core.PaintCore.BenchStroke.h"
 #include "engine/ZTK.BitmapHelper.h"
@@ -20,6 +24,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Rows.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -37,7 +42,7 @@ namespace {
 
 constexpr int32_t Side = 2048;
 
-enum class TEffect { Sharpen, Blur, Coloring, Warp, Clone };
+enum class TEffect { Sharpen, Blur, Coloring, Warp, Clone, Twirl };
 
 std::vector<uint8_t> Picture() {
   std::vector<uint8_t> bytes(size_t(Side) * Side * 4);
@@ -87,8 +92,10 @@ struct TEffectStroke : TBenchStroke {
       brush.General_BrushCategory = 0;
       break;
     case TEffect::Warp:
+    case TEffect::Twirl:
       brush.General_BrushMethod = TPaintCoreBrushMethodWarp::MethodID;
-      brush.General_BrushCategory = TPaintCoreBrushMethodWarp::Warp;
+      brush.General_BrushCategory =
+          effect == TEffect::Warp ? TPaintCoreBrushMethodWarp::Warp : TPaintCoreBrushMethodWarp::TwirlCW;
       break;
     case TEffect::Clone:
       brush.General_BrushMethod = TPaintCoreBrushMethodClone::MethodID;
@@ -261,8 +268,79 @@ void BM_WarpFieldTiles(benchmark::State& state) {
   state.counters["touched_tiles"] = double(touched);
 }
 
+enum class TWarpRow { Weigh, Push, Map, Mix };
+
+void BM_WarpRows(benchmark::State& state) {
+  using namespace PaintCoreWarpRows;
+  const auto routine = TWarpRow(state.range(0));
+  const bool vector = state.range(1) != 0;
+  constexpr int32_t n = 400, at = 600;
+  LargeBenchEngine();
+  // A soft round dab pushed about 200 pixels up and left, over a field of small vectors.
+  std::vector<uint16_t> mask(std::size_t(n) * n);
+  for (int32_t y = 0; y < n; ++y)
+    for (int32_t x = 0; x < n; ++x) {
+      const double d = std::hypot(x - n / 2 + 0.5, y - n / 2 + 0.5) / (n / 2);
+      mask[std::size_t(y) * n + x] = uint16_t(d >= 1 ? 0 : std::lround(32768 * (1 - d * d)));
+    }
+  const TPaintCoreFixedPoint delta{-200 * 65536, -160 * 65536};
+  TPaintCoreTiledVectorMap field;
+  field.SetSize(Side, Side);
+  field.LoadVectors(at - 220, at - 180, at + n + 2, at + n + 2);
+  uint32_t seed = 5;
+  for (int32_t y = at - 180; y < at + n + 2; ++y)
+    for (int32_t x = at - 220; x < at + n + 2; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      field.SetFixedVector(x, y, {int32_t(seed >> 12) - (1 << 19), int32_t(seed & 0xFFFFF) - (1 << 19)});
+    }
+  std::vector<TPush> pushes(mask.size());
+  std::vector<TPaintCoreFixedPoint> vectors(mask.size());
+  std::vector<TPoint> sources(mask.size());
+  std::vector<TColorRGBA8> pixels(mask.size());
+  TReach reach{at, at, at + n, at + n};
+  TRect band{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  const TPaintCoreWarpTransformation::TMapping mapping{
+      {0, 0}, {65536, 65536}, {65536, 65536}, {65536, 65536}, {0, 0}};
+  for (int32_t y = 0; y < n; ++y) {
+    const std::size_t r = std::size_t(y) * n;
+    WeighScalar(&mask[r], nullptr, 32768, delta, at, at + y, n, &pushes[r], reach);
+    PushScalar(field, at, at + y, &pushes[r], n, &vectors[r]);
+    MapScalar(mapping, at, at + y, &vectors[r], n, {Side - 1, Side - 1}, &sources[r], band);
+  }
+  const TPaintCoreBufferView picture{Pixels().data(), Side, Side, 4, TZTKColorFormat::RGBA8};
+  const TWeighProc weigh = vector ? WeighVector() : &WeighScalar;
+  const TPushProc push = vector ? PushVector() : &PushScalar;
+  const TMapProc map = vector ? MapVector(mapping) : &MapScalar;
+  const TMixRGBA8Proc mix = vector ? MixRGBA8Vector() : &MixScalar<TColorRGBA8>;
+  if (weigh == nullptr || push == nullptr || map == nullptr || mix == nullptr) {
+    state.SkipWithError("no AVX2");
+    return;
+  }
+  for (auto _ : state)
+    for (int32_t y = 0; y < n; ++y) {
+      const std::size_t r = std::size_t(y) * n;
+      switch (routine) {
+        case TWarpRow::Weigh:
+          weigh(&mask[r], nullptr, 32768, delta, at, at + y, n, &pushes[r], reach);
+          break;
+        case TWarpRow::Push:
+          push(field, at, at + y, &pushes[r], n, &vectors[r]);
+          break;
+        case TWarpRow::Map:
+          map(mapping, at, at + y, &vectors[r], n, {Side - 1, Side - 1}, &sources[r], band);
+          break;
+        case TWarpRow::Mix:
+          mix(picture, {0, 0, Side, Side}, &sources[r], n, &pixels[r]);
+          break;
+      }
+      benchmark::ClobberMemory();
+    }
+  state.counters["ns/pixel"] = benchmark::Counter(double(state.iterations()) * n * n,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void EffectArguments(benchmark::internal::Benchmark* b) {
-  for (int64_t effect : {0, 1, 2, 3, 4})
+  for (int64_t effect : {0, 1, 2, 3, 4, 5})
     for (int64_t size : {100, 400}) b->Args({effect, size});
 }
 
@@ -275,5 +353,9 @@ BENCHMARK(BM_OpenCVBlur)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::k
 BENCHMARK(BM_OpenCVFloodFill)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColoringFillMask)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WarpFieldTiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarpRows)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"routine", "vector"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVRemap)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCVBlendLinear)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);

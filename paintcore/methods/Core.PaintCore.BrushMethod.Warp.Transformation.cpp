@@ -24,7 +24,7 @@ void TPaintCoreWarpTransformation::Transform(int32_t dstX, int32_t dstY, int32_t
 
 void TPaintCoreWarpTransformation::Transform256(int32_t dstX, int32_t dstY, int32_t& srcX256,
                                                 int32_t& srcY256) const {
-  Map(dstX, dstY, FVectorMap.GetFixedVector(dstX - FOffsetInt.X, dstY - FOffsetInt.Y), srcX256, srcY256);
+  FMapping.Map(dstX, dstY, FVectorMap.GetFixedVector(dstX - FOffsetInt.X, dstY - FOffsetInt.Y), srcX256, srcY256);
 }
 
 void TPaintCoreWarpTransformation::PrepareTransform() {
@@ -33,14 +33,14 @@ void TPaintCoreWarpTransformation::PrepareTransform() {
   const TFloatRect& m = FMappingRect;
   FSrcTranslationFloat = {s.Left, s.Top};
   FSrcScaleFloat = {1.0f / ScaleOf(w, s.Right - s.Left), 1.0f / ScaleOf(h, s.Bottom - s.Top)};
-  FSrcTranslationFixed = {FixedOf(FSrcTranslationFloat.X), FixedOf(FSrcTranslationFloat.Y)};
-  FSrcScaleFixed = {FixedOf(FSrcScaleFloat.X), FixedOf(FSrcScaleFloat.Y)};
+  FMapping.SrcTranslation = {FixedOf(FSrcTranslationFloat.X), FixedOf(FSrcTranslationFloat.Y)};
+  FMapping.SrcScale = {FixedOf(FSrcScaleFloat.X), FixedOf(FSrcScaleFloat.Y)};
   FDstTranslationFloat = {m.Left, m.Top};
   FDstScaleFloat = {ScaleOf(w, m.Right - m.Left), ScaleOf(h, m.Bottom - m.Top)};
   FCombinedScalingFloat = {FDstScaleFloat.X * FScalingFloat.X, FDstScaleFloat.Y * FScalingFloat.Y};
-  FCombinedScalingFixed = {FixedOf(FCombinedScalingFloat.X), FixedOf(FCombinedScalingFloat.Y)};
-  FDstTranslationFixed = {FixedOf(FDstTranslationFloat.X), FixedOf(FDstTranslationFloat.Y)};
-  FDstScaleFixed = {FixedOf(FDstScaleFloat.X), FixedOf(FDstScaleFloat.Y)};
+  FMapping.Combined = {FixedOf(FCombinedScalingFloat.X), FixedOf(FCombinedScalingFloat.Y)};
+  FMapping.DstTranslation = {FixedOf(FDstTranslationFloat.X), FixedOf(FDstTranslationFloat.Y)};
+  FMapping.DstScale = {FixedOf(FDstScaleFloat.X), FixedOf(FDstScaleFloat.Y)};
   TransformValid = true;
 }
 

@@ -9,9 +9,42 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.VectorMap.h"
 
 #include <cstdint>
+#include <emmintrin.h>
 
 class TPaintCoreWarpTransformation : public TZTKTransformation {
 public:
+  // The fixed-point constants of the mapping (16.16), a small value that a caller keeps at
+  // hand over a run of pixels.
+  struct TMapping {
+    TPaintCoreFixedPoint DstTranslation, DstScale, Combined, SrcScale, SrcTranslation;
+
+    // Where a pixel with the vector v is fetched from, in 1/256 pixel: the destination and
+    // the vector scaled into the field, back into the source. Every product is a 16.16
+    // multiplication kept to 32 bits; the position lies within +-2^16 pixels, so its
+    // rounding needs no range checks.
+    void Map(int32_t dstX, int32_t dstY, const TPaintCoreFixedPoint& v, int32_t& srcX256, int32_t& srcY256) const {
+      const auto mul = [](int32_t a, int32_t b) { return static_cast<int32_t>((int64_t(a) * b) >> 16); };
+      const auto field = [&mul](int32_t dst, int32_t vector, int32_t dstTranslation, int32_t dstScale,
+                                int32_t combined, int32_t srcScale) {
+        const int32_t u = mul(static_cast<int32_t>(int64_t(dst) * 65536 - dstTranslation), dstScale);
+        return mul(static_cast<int32_t>(int64_t(u) + mul(vector, combined)), srcScale);
+      };
+      const int32_t gx = field(dstX, v.X, DstTranslation.X, DstScale.X, Combined.X, SrcScale.X);
+      const int32_t gy = field(dstY, v.Y, DstTranslation.Y, DstScale.Y, Combined.Y, SrcScale.Y);
+      // Both axes in double lanes, each through the steps of one: the sum of two 32-bit
+      // values (exact), the position in single precision, then 1/256 pixel to the nearest,
+      // halves to even.
+      const __m128d g = _mm_add_pd(_mm_cvtepi32_pd(_mm_setr_epi32(gx, gy, 0, 0)),
+                                   _mm_cvtepi32_pd(_mm_setr_epi32(SrcTranslation.X, SrcTranslation.Y, 0, 0)));
+      const __m128 position = _mm_cvtpd_ps(_mm_mul_pd(g, _mm_set1_pd(1.0 / 65536.0)));
+      const __m128d shift = _mm_set1_pd(6755399441055744.0);
+      const __m128d scaled = _mm_mul_pd(_mm_cvtps_pd(position), _mm_set1_pd(256.0));
+      const __m128i nearest = _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(scaled, shift), shift));
+      srcX256 = _mm_cvtsi128_si32(nearest);
+      srcY256 = _mm_cvtsi128_si32(_mm_shuffle_epi32(nearest, 1));
+    }
+  };
+
   TPaintCoreWarpTransformation();
 
   // The identity: the field takes no part.
@@ -32,9 +65,13 @@ public:
       srcY256 = dstY * 256;
       return false;
     }
-    Map(dstX, dstY, v, srcX256, srcY256);
+    FMapping.Map(dstX, dstY, v, srcX256, srcY256);
     return true;
   }
+
+  // The mapping's constants, valid after PrepareTransform: TMapping::Map of a vector other
+  // than (0, 0) is what TransformEx256 gives for it.
+  const TMapping& Mapping() const { return FMapping; }
 
   void Scale(float sx, float sy);
   const TFloatRect& MappingRect() const { return FMappingRect; }
@@ -45,31 +82,11 @@ public:
   const TPaintCoreTiledVectorMap& VectorMap() const { return FVectorMap; }
 
 private:
-  // One axis of the mapping: the destination and the vector scaled into the field, back into
-  // the source, in 1/256 pixel. Every product is a 16.16 multiplication kept to 32 bits; the
-  // position lies within +-2^16 pixels, so its rounding needs no range checks.
-  static int32_t MapAxis(int32_t dst, int32_t vector, int32_t dstTranslation, int32_t dstScale, int32_t combined,
-                         int32_t srcScale, int32_t srcTranslation) {
-    const auto mul = [](int32_t a, int32_t b) { return static_cast<int32_t>((int64_t(a) * b) >> 16); };
-    const int32_t u = mul(static_cast<int32_t>(int64_t(dst) * 65536 - dstTranslation), dstScale);
-    const int32_t p = mul(vector, combined);
-    const int32_t g = mul(static_cast<int32_t>(int64_t(u) + p), srcScale);
-    const float position = static_cast<float>(double(int64_t(g) + srcTranslation) / 65536.0);
-    return static_cast<int32_t>(PaintCoreWarpNearest(double(position) * 256.0));
-  }
-  void Map(int32_t dstX, int32_t dstY, const TPaintCoreFixedPoint& v, int32_t& srcX256, int32_t& srcY256) const {
-    srcX256 = MapAxis(dstX, v.X, FDstTranslationFixed.X, FDstScaleFixed.X, FCombinedScalingFixed.X, FSrcScaleFixed.X,
-                      FSrcTranslationFixed.X);
-    srcY256 = MapAxis(dstY, v.Y, FDstTranslationFixed.Y, FDstScaleFixed.Y, FCombinedScalingFixed.Y, FSrcScaleFixed.Y,
-                      FSrcTranslationFixed.Y);
-  }
-
   TPaintCoreTiledVectorMap FVectorMap;
   TPaintCoreFixedPoint FScalingFixed{65536, 65536};
   TPaintCoreFloatPoint FScalingFloat{1, 1};
-  TPaintCoreFixedPoint FCombinedScalingFixed;
   TPaintCoreFloatPoint FCombinedScalingFloat;
-  TPaintCoreFixedPoint FSrcTranslationFixed, FSrcScaleFixed, FDstTranslationFixed, FDstScaleFixed;
+  TMapping FMapping;
   TPaintCoreFloatPoint FSrcTranslationFloat, FSrcScaleFloat, FDstTranslationFloat, FDstScaleFloat;
   TPaintCoreFixedPoint FOffsetFixed;
   TPoint FOffsetInt;

@@ -81,12 +81,15 @@ void TPaintCoreTiledVectorMap::LoadVectorsS(int32_t x1, int32_t y1, int32_t x2, 
   LoadVectors(x1, y1, x2, y2);
 }
 
-void TPaintCoreTiledVectorMap::FlushVectors() {
+void TPaintCoreTiledVectorMap::FlushVectors(const TRect& area) {
   if (!FTileManager || FVectors.empty()) return;
-  const TRect& a = FVectorsArea;
+  const TRect& w = FVectorsArea;
+  const TRect a{std::max(area.Left, w.Left), std::max(area.Top, w.Top), std::min(area.Right, w.Right),
+                std::min(area.Bottom, w.Bottom)};
+  if (a.IsEmpty()) return;
   FTileManager->WriteTileData(a.Left, a.Top, a.Right - 1, a.Bottom - 1,
-                              reinterpret_cast<const uint8_t*>(FVectors.data()),
-                              a.Width() * int32_t(sizeof(TPaintCoreFixedPoint)));
+                              reinterpret_cast<const uint8_t*>(&FVectors[Index(a.Left, a.Top)]),
+                              int32_t(w.Width()) * int32_t(sizeof(TPaintCoreFixedPoint)));
 }
 
 void TPaintCoreTiledVectorMap::SetFixedVectorS(int32_t x, int32_t y, const TPaintCoreFixedPoint& v) {
@@ -95,20 +98,12 @@ void TPaintCoreTiledVectorMap::SetFixedVectorS(int32_t x, int32_t y, const TPain
   SetFixedVector(x, y, v);
 }
 
-TPaintCoreFixedPoint TPaintCoreTiledVectorMap::GetFixedVectorXS(int64_t x, int64_t y) const {
+TPaintCoreFixedPoint TPaintCoreTiledVectorMap::GetFixedVectorXSAtEdge(int64_t x, int64_t y) const {
   const int64_t x0 = x >> 16, y0 = y >> 16;
-  const double fx = double(x & 0xFFFF) / 65536.0, fy = double(y & 0xFFFF) / 65536.0;
   // Beyond 32 bits every neighbour lies outside any window.
   const auto at = [this](int64_t px, int64_t py) {
     if (px < INT32_MIN || px > INT32_MAX || py < INT32_MIN || py > INT32_MAX) return TPaintCoreFixedPoint{};
     return GetFixedVectorS(int32_t(px), int32_t(py));
   };
-  const TPaintCoreFixedPoint a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
-  // Every step lies between two 32-bit vectors, so no rounding here can leave the 32-bit range.
-  const auto mix = [&](int32_t pa, int32_t pb, int32_t pc, int32_t pd) {
-    const double top = PaintCoreWarpNearest(pa + double(int64_t(pb) - pa) * fx);
-    const double bottom = PaintCoreWarpNearest(pc + double(int64_t(pd) - pc) * fx);
-    return static_cast<int32_t>(PaintCoreWarpNearest(top + (bottom - top) * fy));
-  };
-  return {mix(a.X, b.X, c.X, d.X), mix(a.Y, b.Y, c.Y, d.Y)};
+  return Interpolate(at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1), x & 0xFFFF, y & 0xFFFF);
 }

@@ -6,12 +6,9 @@
 #include "paintcore/Core.PaintCore.Undo.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
-#include <immintrin.h>
 #include <mutex>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -46,111 +43,14 @@ TDisplacement DisplacementOf(TPaintCoreBrushMethodWarp::TCategory category) {
   }
 }
 
-int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-// How a plane's pixels are sampled: the channel that weighs the others (alpha, or the depth
-// of a normal-map pixel), -1 for none; what lies outside the source rectangle.
-template <class P>
-struct TPlane;
-template <>
-struct TPlane<TColorRGB8> {
-  using C = uint8_t;
-  static constexpr int32_t N = 3, Weight = -1;
-};
-template <>
-struct TPlane<TColorRGB16> {
-  using C = uint16_t;
-  static constexpr int32_t N = 3, Weight = -1;
-};
-template <>
-struct TPlane<TColorRGBA8> {
-  using C = uint8_t;
-  static constexpr int32_t N = 4, Weight = 3;
-  static constexpr TColorRGBA8 Outside{0, 0, 0, 0};
-};
-template <>
-struct TPlane<TColorRGBA16> {
-  using C = uint16_t;
-  static constexpr int32_t N = 4, Weight = 3;
-  static constexpr TColorRGBA16 Outside{0, 0, 0, 0};
-};
-template <>
-struct TPlane<TColorImp8> {
-  using C = uint8_t;
-  static constexpr int32_t N = 3, Weight = 2;
-  static constexpr TColorImp8 Outside{128, 128, 0};
-};
-template <>
-struct TPlane<TColorImp16> {
-  using C = uint16_t;
-  static constexpr int32_t N = 3, Weight = 2;
-  static constexpr TColorImp16 Outside{0x4040, 0x4040, 0};
-};
-
-// Four single-precision lanes, for the channels of one pixel.
-using TLanes [[gnu::vector_size(16)]] = float;
-
-// The N channels of a pixel in lanes, the rest 0.
-template <class C, int32_t N>
-TLanes LoadLanes(const C* p) {
-  TLanes lanes{0, 0, 0, 0};
-  for (int32_t ch = 0; ch < N; ++ch) lanes[ch] = float(p[ch]);
-  return lanes;
-}
-
-// Each lane kept to 0..full (NaN gives 0) and then rounded to the nearest whole number, halves
-// to even in the processor's default mode, as the scalar rounding does; clamping first gives
-// the same as clamping the rounded value.
-inline TLanes RoundLanes(TLanes v, float full) {
-  const __m128 kept = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(full));
-  return _mm_cvtepi32_ps(_mm_cvtps_epi32(kept));
-}
-
-// The bilinear weight of a fraction f of 1/256 pixel, 1 - (255 - f) / 255, in single precision.
-const std::array<float, 256>& FractionWeights() {
-  static const std::array<float, 256> weights = [] {
-    std::array<float, 256> w{};
-    for (int32_t f = 0; f < 256; ++f) w[std::size_t(f)] = 1.0f - float(255 - f) / 255.0f;
-    return w;
-  }();
-  return weights;
-}
-
-// Resamples the pixels of plane (the dab's copy over bounds) whose source position lies on
-// the lw x lh layer; read gives the stroke-start pixels of a rectangle. source and moved are
-// scratch memory, kept by the caller between dabs.
+// Resamples the pixels of plane (the dab's copy over bounds) that moved, each from its source
+// position (1/256 pixel; X is Unmoved for a pixel that keeps its own) on the lw x lh layer; box
+// holds the smallest and largest whole source positions (none when Left is INT32_MAX). read
+// gives the stroke-start pixels of a rectangle.
 template <class P, class Read>
-void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCoreWarpTransformation& transformation,
-                   int32_t lw, int32_t lh, Read read, std::vector<TPoint>& source, std::vector<uint8_t>& moved) {
-  using T = TPlane<P>;
-  using C = typename T::C;
-  static_assert(sizeof(P) == T::N * sizeof(C));
+void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, int32_t lw, int32_t lh, Read read,
+                   const std::vector<TPoint>& source, const TRect& box) {
   const auto width = static_cast<int32_t>(bounds.Width()), height = static_cast<int32_t>(bounds.Height());
-  const std::size_t count = std::size_t(width) * std::size_t(height);
-  if (source.size() < count) {
-    source.resize(count);
-    moved.resize(count);
-  }
-  // Rows are mapped in bands on the pool; the box of each band joins the dab's under a lock.
-  TRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  std::mutex boxLock;
-  PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
-    TRect band{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (int32_t j = first; j < last; ++j)
-      for (int32_t i = 0; i < width; ++i) {
-        TPoint& s = source[std::size_t(j) * width + i];
-        uint8_t& m = moved[std::size_t(j) * width + i];
-        m = 0;
-        if (!transformation.TransformEx256(bounds.Left + i, bounds.Top + j, s.X, s.Y)) continue;
-        const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
-        if (x0 < 0 || y0 < 0 || x0 > lw - 1 || y0 > lh - 1) continue;
-        m = 1;
-        band = {std::min(band.Left, x0), std::min(band.Top, y0), std::max(band.Right, x0), std::max(band.Bottom, y0)};
-      }
-    const std::lock_guard lock(boxLock);
-    box = {std::min(box.Left, band.Left), std::min(box.Top, band.Top), std::max(box.Right, band.Right),
-           std::max(box.Bottom, band.Bottom)};
-  });
   if (box.Left == INT32_MAX) return;
   TRect r{box.Left, box.Top, box.Right + 1, box.Bottom + 1};
   for (int32_t k = 0; k < 2; ++k) {
@@ -161,55 +61,12 @@ void ResamplePlane(TPaintCoreBuffer& plane, const TRect& bounds, const TPaintCor
   }
   const TPaintCoreBuffer& start = read(r);
   if (start.IsEmpty() || start.Format() != plane.Format()) return;
-  const auto at = [&](int32_t x, int32_t y) -> const C* {
-    if constexpr (T::Weight < 0) {
-      x = std::clamp(x, r.Left, r.Right - 1);
-      y = std::clamp(y, r.Top, r.Bottom - 1);
-    } else if (x < r.Left || y < r.Top || x >= r.Right || y >= r.Bottom) {
-      return reinterpret_cast<const C*>(&T::Outside);
-    }
-    return reinterpret_cast<const C*>(start.Pixel(x - r.Left, y - r.Top));
-  };
-  constexpr float full = sizeof(C) == 1 ? 255.0f : 65535.0f;
-  // Nearest, halves to even, kept to the channel's range; NaN gives 0. Every value is a mix
-  // of channels, at most the channel's full value.
-  const auto channel = [full](float v) {
-    const double r = PaintCoreWarpNearest(double(v));
-    return r > 0 ? static_cast<C>(r < double(full) ? r : double(full)) : C(0);
-  };
-  const std::array<float, 256>& fraction = FractionWeights();
   // Every pixel reads only the stroke-start window and writes only itself: rows run in bands
   // on the pool.
   PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
     for (int32_t j = first; j < last; ++j)
-      for (int32_t i = 0; i < width; ++i) {
-        if (moved[std::size_t(j) * width + i] == 0) continue;
-        const TPoint s = source[std::size_t(j) * width + i];
-        const int32_t x0 = s.X >> 8, y0 = s.Y >> 8;
-        const float wx = fraction[s.X & 255], wy = fraction[s.Y & 255];
-        const TLanes l00 = LoadLanes<C, T::N>(at(x0, y0));
-        const TLanes l10 = LoadLanes<C, T::N>(at(x0 + 1, y0));
-        const TLanes l01 = LoadLanes<C, T::N>(at(x0, y0 + 1));
-        const TLanes l11 = LoadLanes<C, T::N>(at(x0 + 1, y0 + 1));
-        // All channels at once, each lane through the same single-precision steps.
-        const float rx = 1 - wx, ry = 1 - wy;
-        const auto mix = [=](TLanes v00, TLanes v10, TLanes v01, TLanes v11) {
-          return ry * (rx * v00 + wx * v10) + wy * (rx * v01 + wx * v11);
-        };
-        C* out = reinterpret_cast<C*>(plane.Pixel(i, j));
-        if constexpr (T::Weight < 0) {
-          const TLanes m = RoundLanes(mix(l00, l10, l01, l11), full);
-          for (int32_t ch = 0; ch < T::N; ++ch) out[ch] = static_cast<C>(m[ch]);
-        } else {
-          constexpr int32_t a = T::Weight;
-          const float weight = mix(l00, l10, l01, l11)[a];
-          out[a] = channel(weight);
-          if (out[a] == 0) continue;
-          const TLanes m = RoundLanes(mix(l00 * l00[a], l10 * l10[a], l01 * l01[a], l11 * l11[a]) / weight, full);
-          for (int32_t ch = 0; ch < T::N; ++ch)
-            if (ch != a) out[ch] = static_cast<C>(m[ch]);
-        }
-      }
+      PaintCoreWarpRows::Mix<P>(start.View(), r, &source[std::size_t(j) * std::size_t(width)], width,
+                                reinterpret_cast<P*>(plane.Pixel(0, j)));
   });
 }
 
@@ -265,6 +122,7 @@ void TPaintCoreBrushMethodWarp::ClearStrokeState() {
   FLastPos.fill({});
   FLastDelta.fill({});
   FBrushMap.SetSize(0, 0);
+  FDisplacements = {};
   FDelta = {};
   FDeltaFixed = {};
 }
@@ -274,7 +132,7 @@ const TPaintCoreWarpTransformation* TPaintCoreBrushMethodWarp::Remapper(int32_t 
 }
 
 void TPaintCoreBrushMethodWarp::FillPattern(TCategory category, const TPaintCoreBuffer& mask, uint32_t grain,
-                                            TPaintCoreVectorMap& pattern) {
+                                            TPaintCoreVectorMap& pattern, TDisplacements* cache) {
   const int32_t w = mask.Width(), h = mask.Height();
   pattern.SetSize(w, h);
   const TDisplacement displacement = DisplacementOf(category);
@@ -284,28 +142,47 @@ void TPaintCoreBrushMethodWarp::FillPattern(TCategory category, const TPaintCore
     pattern.Clear();
     return;
   }
+  if (displacement == nullptr) {
+    // Every vector depends on its own mask value alone: rows run in bands on the pool.
+    PaintCoreDabWalk::ForEachRowBand(w, h, [&](int32_t first, int32_t last) {
+      for (int32_t i = first; i < last; ++i) {
+        const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, i));
+        // (row / 32768) x 65536 in single precision is exact: twice the mask value.
+        for (int32_t j = 0; j < w; ++j) pattern.SetFixedVector(j, i, {2 * int32_t(row[j]), 2 * int32_t(row[j])});
+      }
+    });
+    return;
+  }
   const float g = static_cast<float>(grain) / 32768.0f;
   const float amount = category == TwirlCW || category == TwirlCCW ? g : 1.0f - g;
-  const float spanX = float(w - 1), spanY = float(h - 1);
-  // Every vector depends on its own mask value alone: rows run in bands on the pool.
+  TDisplacements own;
+  TDisplacements& d = cache != nullptr ? *cache : own;
+  if (d.XY.empty() || d.Category != category || d.Amount != amount || d.Width != w || d.Height != h) {
+    d = {category, amount, w, h, std::vector<float>(std::size_t(w) * std::size_t(h) * 2)};
+    const float spanX = float(w - 1), spanY = float(h - 1);
+    // Every displacement depends on its own position alone: rows run in bands on the pool.
+    PaintCoreDabWalk::ForEachRowBand(w, h, [&](int32_t first, int32_t last) {
+      for (int32_t i = first; i < last; ++i) {
+        float* xy = &d.XY[std::size_t(i) * std::size_t(w) * 2];
+        for (int32_t j = 0; j < w; ++j) {
+          const float x = float(j) * 2.0f / spanX - 1.0f, y = float(i) * 2.0f / spanY - 1.0f;
+          float radius = std::sqrt(x * x + y * y), angle = std::atan2(y, x);
+          displacement(radius, angle, amount);
+          xy[2 * j] = (std::cos(angle) * radius + 1.0f) * spanX * 0.5f - float(j);
+          xy[2 * j + 1] = (std::sin(angle) * radius + 1.0f) * spanY * 0.5f - float(i);
+        }
+      }
+    });
+  }
+  // Each displacement weighed by its mask value.
   PaintCoreDabWalk::ForEachRowBand(w, h, [&](int32_t first, int32_t last) {
     for (int32_t i = first; i < last; ++i) {
       const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, i));
+      const float* xy = &d.XY[std::size_t(i) * std::size_t(w) * 2];
       for (int32_t j = 0; j < w; ++j) {
-        if (displacement == nullptr) {
-          // (row / 32768) x 65536 in single precision is exact: twice the mask value.
-          const int32_t v = 2 * int32_t(row[j]);
-          pattern.SetFixedVector(j, i, {v, v});
-          continue;
-        }
         const float m = static_cast<float>(row[j]) / 32768.0f;
-        const float x = float(j) * 2.0f / spanX - 1.0f, y = float(i) * 2.0f / spanY - 1.0f;
-        float radius = std::sqrt(x * x + y * y), angle = std::atan2(y, x);
-        displacement(radius, angle, amount);
-        const float dx = (std::cos(angle) * radius + 1.0f) * spanX * 0.5f - float(j);
-        const float dy = (std::sin(angle) * radius + 1.0f) * spanY * 0.5f - float(i);
-        pattern.SetFixedVector(j, i,
-                               {RoundToInt32(double(dx * m * 65536.0f)), RoundToInt32(double(dy * m * 65536.0f))});
+        pattern.SetFixedVector(j, i, {RoundToInt32(double(xy[2 * j] * m * 65536.0f)),
+                                      RoundToInt32(double(xy[2 * j + 1] * m * 65536.0f))});
       }
     }
   });
@@ -343,7 +220,7 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   TPaintCoreWarpTransformation& remapper = *FRemapper[a];
   TPaintCoreTiledVectorMap& field = remapper.VectorMap();
   // A push's pattern is twice the mask value: the pushes below read it from the mask itself.
-  if (category != Warp) FillPattern(category, mask, FPaintData->Grain(), FBrushMap);
+  if (category != Warp) FillPattern(category, mask, FPaintData->Grain(), FBrushMap, &FDisplacements);
   if (category == Warp) {
     FDelta = {RoundToInt32((double(FLastPos[a].X) + FLastDelta[a].X - position.X) / 2),
               RoundToInt32((double(FLastPos[a].Y) + FLastDelta[a].Y - position.Y) / 2)};
@@ -351,7 +228,8 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   } else {
     FDelta = {1, 1};
   }
-  FDeltaFixed = {Saturate(int64_t(FDelta.X) * 65536), Saturate(int64_t(FDelta.Y) * 65536)};
+  FDeltaFixed = {PaintCoreWarpRows::Saturate(int64_t(FDelta.X) * 65536),
+                 PaintCoreWarpRows::Saturate(int64_t(FDelta.Y) * 65536)};
 
   // The push of every pixel first: it does not depend on the field, and it tells which part
   // of the field the dab reads.
@@ -364,45 +242,36 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
   std::mutex reachLock;
   PaintCoreDabWalk::ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
     PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
-      int64_t left = bounds.Left, top = bounds.Top, right = bounds.Right, bottom = bounds.Bottom;
+      PaintCoreWarpRows::TReach band{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
+      const PaintCoreWarpRows::TWeighProc weigh = PaintCoreWarpRows::WeighFor();
       for (int32_t r = first; r < last; ++r) {
         auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
-        const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
-        TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
-        for (int32_t c = 0; c < bw; ++c) {
-          // Read before the getter, which clears an uncovered value.
-          const int32_t twice = 2 * int32_t(m[c]);
-          uint16_t value;
-          if (!PaintCoreMaskValue::Get<D>(s, &m[c], value)) {
-            push[c] = {};
-            continue;
+        const TPaintCoreFixedPoint* pattern =
+            category == Warp ? nullptr : &FBrushMap.GetFixedVector(offset.X, offset.Y + r);
+        PaintCoreWarpRows::TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
+        if constexpr (D == TPaintCoreSelectionDepth::None) {
+          weigh(m, pattern, o, FDeltaFixed, bounds.Left, bounds.Top + r, bw, push, band);
+        } else {
+          const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
+          for (int32_t c = 0; c < bw; ++c) {
+            // Read before the getter, which clears an uncovered value.
+            const int32_t twice = 2 * int32_t(m[c]);
+            uint16_t value;
+            if (!PaintCoreMaskValue::Get<D>(s, &m[c], value)) {
+              push[c] = {};
+              continue;
+            }
+            push[c] = PaintCoreWarpRows::PushOf(
+                value, o, pattern != nullptr ? pattern[c] : TPaintCoreFixedPoint{twice, twice}, FDeltaFixed);
+            PaintCoreWarpRows::Reach(band, bounds.Left + c, bounds.Top + r, push[c]);
           }
-          // The weight is at most 1 and every vector and movement a 32-bit 16.16 value, so each
-          // product stays far inside the range the fast rounding needs.
-          const uint32_t weight = (uint32_t(value) * o) >> 15;
-          const double wf = PaintCoreWarpNearest(double(static_cast<float>(weight) / 32768.0f) * 65536.0);
-          const TPaintCoreFixedPoint b = category == Warp ? TPaintCoreFixedPoint{twice, twice}
-                                                          : FBrushMap.GetFixedVector(offset.X + c, offset.Y + r);
-          const auto vx = static_cast<int64_t>(
-              PaintCoreWarpNearest(PaintCoreWarpNearest(b.X / 65536.0 * wf) / 65536.0 * FDeltaFixed.X));
-          const auto vy = static_cast<int64_t>(
-              PaintCoreWarpNearest(PaintCoreWarpNearest(b.Y / 65536.0 * wf) / 65536.0 * FDeltaFixed.Y));
-          push[c] = {vx, vy};
-          if (vx == 0 && vy == 0) continue;
-          // The four vectors around the pushed position.
-          const int64_t px = ((int64_t(bounds.Left) + c) * 65536 + vx) >> 16;
-          const int64_t py = ((int64_t(bounds.Top) + r) * 65536 + vy) >> 16;
-          left = std::min(left, px);
-          top = std::min(top, py);
-          right = std::max(right, px + 2);
-          bottom = std::max(bottom, py + 2);
         }
       }
       const std::lock_guard lock(reachLock);
-      reach = {int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Left, left), INT32_MIN, INT32_MAX)),
-               int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Top, top), INT32_MIN, INT32_MAX)),
-               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Right, right), INT32_MIN, INT32_MAX)),
-               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Bottom, bottom), INT32_MIN, INT32_MAX))};
+      reach = {int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Left, band.Left), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::min<int64_t>(reach.Top, band.Top), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Right, band.Right), INT32_MIN, INT32_MAX)),
+               int32_t(std::clamp<int64_t>(std::max<int64_t>(reach.Bottom, band.Bottom), INT32_MIN, INT32_MAX))};
     });
   });
   // The field around the dab: a vector beyond a dab's size from it counts as none. Only the
@@ -415,35 +284,51 @@ void TPaintCoreBrushMethodWarp::WarpDab(TPaintCoreBuffer& mask, TPaintCoreRender
 
   // All new vectors first, then the store: a dab never reads its own results. Each row reads
   // only the loaded window and writes only its own row, so rows run in bands on the pool.
-  PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
-    for (int32_t r = first; r < last; ++r) {
-      const int32_t y = bounds.Top + r;
-      const TPush* push = &FPush[std::size_t(r) * std::size_t(bw)];
-      for (int32_t c = 0; c < bw; ++c) {
-        const int32_t x = bounds.Left + c;
-        const auto [vx, vy] = push[c];
-        // Unpushed, the vector is the pixel's own: no neighbour has a share in it.
-        const TPaintCoreFixedPoint old =
-            vx == 0 && vy == 0 ? field.GetFixedVectorS(x, y)
-                               : field.GetFixedVectorXS(int64_t(x) * 65536 + vx, int64_t(y) * 65536 + vy);
-        changed(c, r) = {Saturate(old.X + vx), Saturate(old.Y + vy)};
-      }
-    }
-  });
-  // The new vectors inside the window replace the old; those outside it are dropped.
+  // Where the window takes a new vector other than (0, 0), the pixel is resampled: its source
+  // position follows here from the vector in hand, as the transformation would read it back
+  // from the window (the brush's field lies at the layer's origin). The box of whole source
+  // positions on the layer joins the dab's under a lock.
   const TRect& window = field.VectorsArea();
   const int32_t x1 = std::max(bounds.Left, window.Left), x2 = std::min(bounds.Right, window.Right);
+  if (FSource.size() < std::size_t(bw) * std::size_t(bh)) FSource.resize(std::size_t(bw) * std::size_t(bh));
+  TRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  std::mutex boxLock;
+  PaintCoreDabWalk::ForEachRowBand(bw, bh, [&](int32_t first, int32_t last) {
+    // What the loop reads over and over, at hand: its stores could otherwise alias it.
+    const TPaintCoreWarpTransformation::TMapping mapping = remapper.Mapping();
+    const PaintCoreWarpRows::TMapProc map = PaintCoreWarpRows::MapFor(mapping);
+    const PaintCoreWarpRows::TPushProc push = PaintCoreWarpRows::PushFor();
+    const int32_t left = bounds.Left, top = bounds.Top, keptTop = window.Top, keptBottom = window.Bottom;
+    const int32_t keptLeft = x1, keptRight = x2, lastX = lw - 1, lastY = lh - 1;
+    TRect band{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int32_t r = first; r < last; ++r) {
+      const int32_t y = top + r;
+      TPaintCoreFixedPoint* row = &changed(0, r);
+      TPoint* source = &FSource[std::size_t(r) * std::size_t(bw)];
+      push(field, left, y, &FPush[std::size_t(r) * std::size_t(bw)], bw, row);
+      // The row's pixels that the window keeps are mapped; the others keep their colour.
+      const int32_t from = y >= keptTop && y < keptBottom ? std::clamp(keptLeft - left, 0, bw) : bw;
+      const int32_t to = std::clamp(keptRight - left, from, bw);
+      std::fill(source, source + from, TPoint{PaintCoreWarpRows::Unmoved, 0});
+      std::fill(source + to, source + bw, TPoint{PaintCoreWarpRows::Unmoved, 0});
+      map(mapping, left + from, y, row + from, to - from, {lastX, lastY}, source + from, band);
+    }
+    const std::lock_guard lock(boxLock);
+    box = {std::min(box.Left, band.Left), std::min(box.Top, band.Top), std::max(box.Right, band.Right),
+           std::max(box.Bottom, band.Bottom)};
+  });
+  // The new vectors inside the window replace the old; those outside it are dropped.
   for (int32_t y = std::max(bounds.Top, window.Top); x1 < x2 && y < std::min(bounds.Bottom, window.Bottom); ++y)
-    for (int32_t x = x1; x < x2; ++x) field.SetFixedVector(x, y, changed(x - bounds.Left, y - bounds.Top));
+    field.SetFixedVectors(x1, y, &changed(x1 - bounds.Left, y - bounds.Top), x2 - x1);
   const TPaintCoreImpastoDrawTo drawTo = FPaintData->BrushSettings().Impasto_DrawTo;
-  if (drawTo != TPaintCoreImpastoDrawTo::Depth) Resample(context, false, remapper);
-  if (drawTo != TPaintCoreImpastoDrawTo::Color) Resample(context, true, remapper);
-  field.FlushVectors();
+  if (drawTo != TPaintCoreImpastoDrawTo::Depth) Resample(context, false, box);
+  if (drawTo != TPaintCoreImpastoDrawTo::Color) Resample(context, true, box);
+  // Only the dab's own vectors changed.
+  field.FlushVectors(bounds);
   FLastPos[a] = position;
 }
 
-void TPaintCoreBrushMethodWarp::Resample(TPaintCoreRendererContext& context, bool depth,
-                                         const TPaintCoreWarpTransformation& transformation) {
+void TPaintCoreBrushMethodWarp::Resample(TPaintCoreRendererContext& context, bool depth, const TRect& box) {
   TPaintCoreBuffer& plane = depth ? context.Impasto() : context.Pixel();
   if (plane.IsEmpty()) return;
   TPixelLayer* layer = FPaintData->Layer();
@@ -457,9 +342,7 @@ void TPaintCoreBrushMethodWarp::Resample(TPaintCoreRendererContext& context, boo
     else FUndo->ReadPixelData(area, FStart);
     return FStart;
   };
-  const auto resample = [&]<class P>() {
-    ResamplePlane<P>(plane, bounds, transformation, lw, lh, read, FSource, FMoved);
-  };
+  const auto resample = [&]<class P>() { ResamplePlane<P>(plane, bounds, lw, lh, read, FSource, box); };
   switch (plane.Format()) {
     case TZTKColorFormat::RGB8:
       return resample.template operator()<TColorRGB8>();

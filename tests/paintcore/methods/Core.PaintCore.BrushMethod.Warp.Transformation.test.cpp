@@ -131,6 +131,11 @@ TEST_F(PaintCoreWarpTransformationTest, TheMappingFollowsItsFixedPointFormula) {
           << x << ", " << y;
       ASSERT_EQ(sy, axis(y, v.Y, c.Mapping.Top, dstScaleY, c.Src.Top, scaleOf(48, c.Src.Bottom - c.Src.Top)))
           << x << ", " << y;
+      // The constants at hand give the same mapping without the window.
+      int32_t mx = 0, my = 0;
+      Transformation.Mapping().Map(x, y, v, mx, my);
+      ASSERT_EQ(mx, sx) << x << ", " << y;
+      ASSERT_EQ(my, sy) << x << ", " << y;
     }
   }
 }

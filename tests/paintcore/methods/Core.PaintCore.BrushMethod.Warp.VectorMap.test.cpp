@@ -71,11 +71,19 @@ TEST_F(PaintCoreTiledVectorMapTest, OnlyTheWindowIsWrittenBack) {
   map.LoadVectors(10, 10, 20, 20);
   map.SetFixedVectorS(12, 13, {7, 8});
   map.SetFixedVectorS(25, 13, {9, 9});
+  map.SetFixedVectorS(18, 17, {5, 6});
   EXPECT_EQ(map.GetFixedVectorS(25, 13), (TV{0, 0}));
-  map.FlushVectors();
+  // Only the part of the window inside the rectangle.
+  map.FlushVectors({5, 11, 17, 40});
   map.LoadVectors(0, 0, 99, 99);
   EXPECT_EQ(map.GetFixedVector(12, 13), (TV{7, 8}));
   EXPECT_EQ(map.GetFixedVector(25, 13), (TV{0, 0}));
+  EXPECT_EQ(map.GetFixedVector(18, 17), (TV{0, 0}));
+  map.SetFixedVector(18, 17, {5, 6});
+  map.FlushVectors(map.VectorsArea());
+  map.LoadVectors(10, 10, 20, 20);
+  EXPECT_EQ(map.GetFixedVector(18, 17), (TV{5, 6}));
+  EXPECT_EQ(map.GetFixedVector(12, 13), (TV{7, 8}));
   // A new size starts from nothing.
   map.SetSize(100, 100);
   map.LoadVectors(0, 0, 99, 99);

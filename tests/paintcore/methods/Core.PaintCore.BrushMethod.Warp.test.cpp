@@ -74,6 +74,40 @@ TEST(PaintCoreWarpPattern, AOnePixelMaskHasNoZoomOrTwirl) {
   EXPECT_EQ(pattern.GetFixedVector(0, 0), (TPaintCoreFixedPoint{65536, 65536}));
 }
 
+// A stroke's dabs share the displacements behind their patterns while category, amount and
+// size stay; whatever changes, the pattern is the one worked out afresh, for masks that
+// change from call to call.
+TEST(PaintCoreWarpPattern, SharedDisplacementsGiveTheFreshPattern) {
+  struct TCall {
+    TWarp::TCategory Category;
+    uint32_t Grain;
+    int32_t Width, Height;
+  };
+  const TCall calls[] = {
+      {TWarp::TwirlCW, 0x8000, 9, 7},  {TWarp::TwirlCW, 0x8000, 9, 7},  {TWarp::TwirlCW, 0x4000, 9, 7},
+      {TWarp::ZoomIn, 0x4000, 9, 7},   {TWarp::ZoomIn, 0x4000, 12, 5},  {TWarp::ZoomIn, 0x4000, 12, 5},
+      {TWarp::TwirlCCW, 0x4000, 12, 5}, {TWarp::ZoomOut, 0, 1, 5},      {TWarp::ZoomOut, 0, 12, 5},
+      {TWarp::Warp, 0, 12, 5},         {TWarp::ZoomOut, 0, 12, 5},
+  };
+  TWarp::TDisplacements shared;
+  uint32_t seed = 3;
+  for (const TCall& c : calls) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Category) << ", grain " << c.Grain << ", " << c.Width
+                                    << " x " << c.Height);
+    TPaintCoreBuffer mask = TPaintCoreBuffer::Create(c.Width, c.Height, TZTKColorFormat::Gray16);
+    for (int32_t y = 0; y < c.Height; ++y)
+      for (int32_t x = 0; x < c.Width; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        const auto v = uint16_t((seed >> 8) % 32769);
+        std::memcpy(mask.Pixel(x, y), &v, 2);
+      }
+    TPaintCoreVectorMap fresh, reused;
+    TWarp::FillPattern(c.Category, mask, c.Grain, fresh);
+    TWarp::FillPattern(c.Category, mask, c.Grain, reused, &shared);
+    EXPECT_EQ(reused.Vectors(), fresh.Vectors());
+  }
+}
+
 class PaintCoreWarpTest : public TPaintCoreStrokeTest {
 protected:
   TWarp& Method() { return dynamic_cast<TWarp&>(*Engine->BrushOperators().GetMethod(TWarp::MethodID)); }
@@ -246,6 +280,39 @@ TEST_F(PaintCoreWarpTest, FeaturesAndTheDepthSetUp) {
   EXPECT_FALSE(features.Contains(ImpastoDepth));
   EXPECT_FALSE(method.ImpastoMaskSetup().IsEmpty());
   EXPECT_EQ(method.Categories().size(), 5u);
+}
+
+// Large dabs run their rows in bands on the pool: the result is the one thread's, for every
+// category, on RGBA8 (whose rows have vector routines) and RGB16, without and then with a
+// partial selection.
+class PaintCoreWarpStressTest : public PaintCoreWarpTest {
+protected:
+  void TearDown() override {
+    PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+    PaintCoreWarpTest::TearDown();
+  }
+  std::vector<uint8_t> Paint(TZTKColorFormat format, TZTKParallelMode mode, TPaintCoreCategory category) {
+    PaintCoreDabWalk::ParallelMode = mode;
+    TPixelLayer* layer = Pattern(format, 200);
+    TPaintCorePaintSettings settings = WarpBrush(static_cast<TWarp::TCategory>(category), 120);
+    settings.BrushSettings.Grain_Grain = 60;
+    settings.BrushSettings.Opacity_Opacity = 70;
+    EXPECT_TRUE(Stroke(settings, {At(60, 70), At(140, 120), At(150, 60)}));
+    EXPECT_TRUE(Errors.isEmpty());
+    return ReadAll(layer->Pixel());
+  }
+};
+
+TEST_F(PaintCoreWarpStressTest, LargeDabsWarpTheSameOnThePoolAsOnOneThread) {
+  for (const bool selected : {false, true}) {
+    if (selected) Doc->Selection().CreateMask(TRect{20, 30, 180, 170}, 25000);
+    for (TZTKColorFormat format : {TZTKColorFormat::RGBA8, TZTKColorFormat::RGB16})
+      for (TPaintCoreCategory category = TWarp::Warp; category <= TWarp::TwirlCCW; ++category) {
+        const auto one = Paint(format, TZTKParallelMode::SingleThreaded, category);
+        EXPECT_EQ(Paint(format, TZTKParallelMode::MultiThreaded, category), one)
+            << int(format) << " " << category << " " << selected;
+      }
+  }
 }
 
 // Whole strokes over a busy layer, pinned by hash: every category and format, small and
