@@ -108,11 +108,11 @@ inline int32_t SkipCoveredAmounts(const uint16_t* amounts, int32_t i, int32_t n)
 }
 
 // The walk of Walk in stretches: amount(uint32_t value, int32_t x, int32_t y) of every
-// covered pixel (at most 0xFFFF), then run(P* pixels, const uint16_t* amounts, int32_t count)
-// for each stretch of a row whose amounts are not 0. Pixels with amount 0 are left to
-// nobody, as Walk's callers skip them.
+// covered pixel (at most 0xFFFF), then run(P* pixels, const uint16_t* amounts, int32_t count,
+// int32_t x, int32_t y) for each stretch of a row whose amounts are not 0, (x, y) the layer
+// pixel of its first. Pixels with amount 0 are left to nobody, as Walk's callers skip them.
 template <class P, class A, class R>
-void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, R run) {
+void WalkRunsAt(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, R run) {
   CheckMask(mask, context);
   TPaintCoreBuffer& target = context.Pixel();
   if (target.IsEmpty()) return;
@@ -144,7 +144,7 @@ void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool h
           }
           for (int32_t i = SkipZeroAmounts(amounts, 0, n); i < n;) {
             const int32_t j = SkipCoveredAmounts(amounts, i, n);
-            run(p + start + i, amounts + i, j - i);
+            run(p + start + i, amounts + i, j - i, bounds.Left + start + i, bounds.Top + r);
             i = SkipZeroAmounts(amounts, j, n);
           }
         }
@@ -155,6 +155,15 @@ void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool h
     if (harden) rows.template operator()<D, true>();
     else rows.template operator()<D, false>();
   });
+}
+
+// WalkRunsAt with run(P* pixels, const uint16_t* amounts, int32_t count) alone.
+template <class P, class A, class R>
+void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, R run) {
+  WalkRunsAt<P>(mask, context, harden, amount,
+                [&run](P* pixels, const uint16_t* amounts, int32_t count, int32_t, int32_t) {
+                  run(pixels, amounts, count);
+                });
 }
 
 [[noreturn]] void RaiseUnsupportedFormat(const char* family, TZTKColorFormat format);
