@@ -145,9 +145,11 @@ VELMIRA_AVX2 inline __m256i Load4(const uint8_t* at) {
   return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
 }
 
-VELMIRA_AVX2 inline bool Opaque8(__m256i pixels) {
-  const __m256i alpha = _mm256_set1_epi32(int32_t(0xFF000000u));
-  return _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(pixels, alpha), alpha)) == -1;
+// Whether the four pixels of both, channels in 16-bit lanes, have alpha 255.
+VELMIRA_AVX2 inline bool BothOpaque4(__m256i a, __m256i b) {
+  const __m256i colour = _mm256_set1_epi64x(0x000000FF00FF00FF);
+  const __m256i opaque = _mm256_or_si256(_mm256_and_si256(a, b), colour);
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi16(opaque, _mm256_set1_epi16(255))) == -1;
 }
 
 // Filter of the four pixels from byte b of the rows on, as the scalar Filter.
@@ -195,26 +197,23 @@ template <bool Sharpening>
 VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
                             const uint16_t* amounts, int32_t count) {
   const int32_t o8 = Channel16To8[setup.Opacity];
-  // Eight pixels at a time where all their neighbours lie inside the row: from column 1 to
+  // Four pixels at a time where all their neighbours lie inside the row: from column 1 to
   // the last but one.
   const int32_t start = std::clamp(1 - first, 0, count);
   const int32_t end = std::clamp(rows.Width - 1 - first, start, count);
   ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first, pixels, amounts, start);
   int32_t i = start;
-  for (; i + 8 <= end; i += 8) {
-    const int32_t b = (first + i) * 4;
-    const __m256i low = Filter4<Sharpening>(rows, b, o8), high = Filter4<Sharpening>(rows, b + 16, o8);
-    const __m256i effect = _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8);
-    auto* at = reinterpret_cast<__m256i*>(pixels + i);
-    const __m256i p = _mm256_loadu_si256(at);
-    if (!Opaque8(effect) || !Opaque8(p)) {
-      ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first + i, pixels + i, amounts + i, 8);
+  for (; i + 4 <= end; i += 4) {
+    const __m256i effect = Filter4<Sharpening>(rows, (first + i) * 4, o8);
+    auto* at = reinterpret_cast<uint8_t*>(pixels + i);
+    const __m256i p = Load4(at);
+    if (!BothOpaque4(effect, p)) {
+      ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first + i, pixels + i, amounts + i, 4);
       continue;
     }
-    const __m256i mixedLow = MixOpaque4(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(p)), low, Coverage4(amounts + i));
-    const __m256i mixedHigh =
-        MixOpaque4(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(p, 1)), high, Coverage4(amounts + i + 4));
-    _mm256_storeu_si256(at, _mm256_permute4x64_epi64(_mm256_packus_epi16(mixedLow, mixedHigh), 0xD8));
+    const __m256i mixed = MixOpaque4(p, effect, Coverage4(amounts + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+                     _mm_packus_epi16(_mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1)));
   }
   ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first + i, pixels + i, amounts + i, count - i);
 }

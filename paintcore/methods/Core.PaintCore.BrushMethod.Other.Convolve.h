@@ -8,7 +8,7 @@
 // 16, neighbours past the dab's edge repeating the edge. The effect is weakened by the opacity,
 // restored from premultiplied alpha and merged with the stroke's mix kernel of the layer's
 // format; with alpha, an effect of alpha 0 clears the pixel unless the transparency is locked.
-// On CPUs with AVX2 the RGBA8 stretches go eight pixels at a time where the effect and the
+// On CPUs with AVX2 the RGBA8 stretches go four pixels at a time where the effect and the
 // pixel are opaque; the result is the same to the bit as the scalar routine's.
 
 #include "engine/base/ZTK.ColorTypes.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -123,8 +124,16 @@ void TPaintCoreBrushMethodOther::PremultiplyAlpha(TPaintCoreBuffer& buffer) {
     PaintCoreDabWalk::ForEachRowBand(width, buffer.Height(), [&](int32_t first, int32_t last) {
       for (int32_t y = first; y < last; ++y) {
         auto* p = reinterpret_cast<TColorRGBA8*>(buffer.Pixel(0, y));
+        // Full alpha multiplies by exactly 1: a row of opaque pixels, the common case, needs
+        // only this one pass over whole pixels.
+        uint32_t alphas = 0xFF000000u;
         for (int32_t i = 0; i < width; ++i) {
-          // Full alpha multiplies by exactly 1.
+          uint32_t pixel;
+          std::memcpy(&pixel, p + i, sizeof(pixel));
+          alphas &= pixel;
+        }
+        if ((alphas & 0xFF000000u) == 0xFF000000u) continue;
+        for (int32_t i = 0; i < width; ++i) {
           if (p[i].A == 255) continue;
           const uint8_t* row = &premultiplied[std::size_t(p[i].A) << 8];
           p[i].B = row[p[i].B];
