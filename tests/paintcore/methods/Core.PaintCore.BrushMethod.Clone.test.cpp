@@ -330,13 +330,16 @@ TEST_F(PaintCoreCloneMethodTest, ARowReadsWhatThePixelGettersRead) {
 
 // Whole clone strokes over a busy layer from a busy source, pinned by hash: every category,
 // layer and source format, each clone mode with the stroke running off the source, dabs on
-// one thread and in bands, soft and flat edges, partial opacity and grain.
+// one thread and in bands, soft and flat edges, partial opacity and grain, under a selection
+// and on a layer with locked transparency.
 TEST_F(TPaintCorePatternStrokeTest, CloneKeepsItsExactPixels) {
   struct TCase {
     TPaintCorePatternBrush Brush;
     TZTKColorFormat SourceFormat;
     TPaintCoreCloneMode Mode;
     uint64_t Hash;
+    bool Selected = false;
+    bool Locked = false;
   };
   using enum TZTKColorFormat;
   using enum TPaintCoreBrushProfile;
@@ -351,6 +354,13 @@ TEST_F(TPaintCorePatternStrokeTest, CloneKeepsItsExactPixels) {
       {{3, RGB16, 90, 100, Soft}, RGBA16, SourceAreaOnly, 0x3e8bdfdd57e162ca},
       {{2, RGBA16, 120, 80, Medium}, RGBA8, RepeatEdgePixels, 0x77e0bdf3dc23188b},
       {{1, RGBA8, 120, 50, Soft}, RGBA16, SourceAreaOnly, 0xe779025339d20010},
+      {{1, RGBA8, 90, 100, Soft}, RGBA8, RepeatEdgePixels, 0x1373371c0a3c59d, true},
+      {{1, RGBA8, 40, 100, Flat}, RGBA8, RepeatSourcePixels, 0xd53c3d512580f669, false, true},
+      {{0, RGBA8, 90, 70, Medium}, RGB8, SourceAreaOnly, 0x8a6a8e12779ffa5b, true, true},
+      {{3, RGBA8, 60, 2, Soft}, RGBA8, RepeatEdgePixels, 0x8acdfa65ab0a5993, true},
+      {{1, RGB8, 90, 100, Soft}, RGBA8, RepeatEdgePixels, 0x7425cf790fbb74a2, true},
+      {{2, RGBA16, 90, 45, Flat}, RGBA16, RepeatSourcePixels, 0x8fdb78c131fba82, true, true},
+      {{1, RGB16, 30, 100, Soft}, RGB8, RepeatEdgePixels, 0x734c1237121196ee, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
@@ -367,6 +377,8 @@ TEST_F(TPaintCorePatternStrokeTest, CloneKeepsItsExactPixels) {
                                                                    sourcePixels.data(),
                                                                    SourceWidth * BytesPerPixel(c.SourceFormat));
     TPixelLayer* layer = PatternLayer(c.Brush.Format);
+    if (c.Selected) PatternSelection();
+    if (c.Locked) layer->SetLocking({TLayerLock::Transparency});
     TPaintCorePaintSettings settings = PatternBrush(TPaintCoreBrushMethodClone::MethodID, c.Brush);
     settings.CloneDocument = source;
     settings.CloneSource = {17, 9};
