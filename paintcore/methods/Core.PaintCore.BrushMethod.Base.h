@@ -107,6 +107,9 @@ inline int32_t SkipCoveredAmounts(const uint16_t* amounts, int32_t i, int32_t n)
   return i;
 }
 
+// The most pixels of a stretch of WalkRunsAt: rows are walked in chunks of this many.
+inline constexpr int32_t RunChunk = 256;
+
 // The walk of Walk in stretches: amount(uint32_t value, int32_t x, int32_t y) of every
 // covered pixel (at most 0xFFFF), then run(P* pixels, const uint16_t* amounts, int32_t count,
 // int32_t x, int32_t y) for each stretch of a row whose amounts are not 0, (x, y) the layer
@@ -120,7 +123,7 @@ void WalkRunsAt(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool
   const TPoint offset = context.Offset();
   TPaintCoreBuffer& selection = context.Selection();
   const int32_t width = static_cast<int32_t>(bounds.Width());
-  constexpr int32_t Chunk = 256;
+  constexpr int32_t Chunk = RunChunk;
   // The depth and the hardening are fixed per dab, so that the loop that finds the amounts
   // has no branch of its own to take.
   const auto rows = [&]<TPaintCoreSelectionDepth D, bool Harden>() {
