@@ -265,6 +265,15 @@ void TPaintCoreClone::ReadRow(bool rgba, int32_t x, int32_t y, int32_t count, TC
     constexpr TRowPixel kind = translucent ? TRowPixel::Translucent : TRowPixel::Opaque;
     const int32_t bpp = BytesPerPixel(F);
     const int64_t last = std::max<int64_t>(width - 1, 0);
+    // The common case: the whole stretch lies in the window, where every mode maps a column to
+    // itself (wrapping only from the last column on).
+    const int64_t identity = M == TPaintCoreCloneMode::RepeatSourcePixels ? std::max<int64_t>(last, 1) : width;
+    if (windowRow != nullptr && first >= w.Left && first + count <= std::min<int64_t>(w.Right, identity)) {
+      const uint8_t* at = windowRow + std::ptrdiff_t(first - w.Left) * bpp;
+      for (int32_t i = 0; i < count; ++i) colors[i] = WidenSource<F>(at + std::ptrdiff_t(i) * bpp);
+      std::fill(kinds, kinds + count, kind);
+      return;
+    }
     for (int32_t i = 0; i < count; ++i) {
       const int64_t v = first + i;
       int32_t sx;

@@ -34,17 +34,6 @@ void TPaintCoreBrushMethodClone::PaintReady() {
   if (FClone == nullptr) throw EPaintCoreArgumentError(QStringLiteral("Clone method without the engine's clone source"));
 }
 
-uint32_t TPaintCoreBrushMethodClone::Weight(TPaintCoreCategory category, uint32_t v, uint32_t o, uint32_t g) {
-  switch (category) {
-    case 2:
-      return (g * ((v * o) >> 15)) >> 15;
-    case 3:
-      return (((g * v) >> 15) * o) >> 15;
-    default:
-      return (v * o) >> 15;
-  }
-}
-
 void TPaintCoreBrushMethodClone::PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
                                                TPaintCoreCategory category) {
   const uint32_t o = FPaintData->Opacity(), grain = FPaintData->Grain();
@@ -57,20 +46,26 @@ void TPaintCoreBrushMethodClone::PaintCategory(TPaintCoreBuffer& mask, TPaintCor
   } dropWindow{*FClone};
   const TPaintCoreClone& clone = *FClone;
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
-  const auto weight = [&](uint32_t v, int32_t x, int32_t y) {
-    const uint32_t g = grainy ? GrainFactor(grain, Channel8To16[PaperByte(x, y)]) : 0x8000;
-    return Weight(category, v, o, g);
-  };
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported CloneBlendEx", [&]<class P>() {
     constexpr bool rgba = PaintCoreMerge::HasAlpha<P>;
-    // The source of each covered stretch is fetched at once; stretches never pass the walk's
-    // chunk of a row.
-    PaintCoreDabWalk::WalkRunsAt<P>(mask, context, category == 0 || category == 2, weight,
-                                    [&](P* pixels, const uint16_t* amounts, int32_t count, int32_t x, int32_t y) {
-      TColorRGBA16 colors[PaintCoreDabWalk::RunChunk];
-      PaintCoreCloneRun::TRowPixel kinds[PaintCoreDabWalk::RunChunk];
-      clone.ReadRow(rgba, x, y, count, colors, kinds);
-      PaintCoreCloneRun::Run<P>(procs, colors, kinds, pixels, amounts, count);
-    });
+    const auto walk = [&](auto weight) {
+      // The source of each covered stretch is fetched at once; stretches never pass the
+      // walk's chunk of a row.
+      PaintCoreDabWalk::WalkRunsAt<P>(mask, context, category == 0 || category == 2, weight,
+                                      [&](P* pixels, const uint16_t* amounts, int32_t count, int32_t x, int32_t y) {
+        TColorRGBA16 colors[PaintCoreDabWalk::RunChunk];
+        PaintCoreCloneRun::TRowPixel kinds[PaintCoreDabWalk::RunChunk];
+        clone.ReadRow(rgba, x, y, count, colors, kinds);
+        PaintCoreCloneRun::Run<P>(procs, colors, kinds, pixels, amounts, count);
+      });
+    };
+    // Without grain the weight is the same for categories 0 and 1, and the walk's loop need
+    // not ask for the category at every pixel.
+    if (grainy)
+      walk([&](uint32_t v, int32_t x, int32_t y) {
+        return Weight(category, v, o, GrainFactor(grain, Channel8To16[PaperByte(x, y)]));
+      });
+    else
+      walk([o](uint32_t v, int32_t, int32_t) { return Weight(0, v, o, 0x8000); });
   });
 }
