@@ -287,11 +287,19 @@ TEST_F(PaintCoreCloneMethodTest, ARowReadsWhatThePixelGettersRead) {
       settings.BrushSettings.Clone_Mode = mode;
       ASSERT_TRUE(Engine->StartPainting(settings, At(16, 16)));
       TPaintCoreClone& clone = Engine->Clone();
-      clone.ReadWindow({0, 0, 10, 10});
-      constexpr int32_t Left = -6, Count = 30;
-      std::vector<TColorRGBA16> colors(Count);
-      std::vector<TRowPixel> kinds(Count);
+      // A window inside the source and one over all of it; stretches across the source, and
+      // inside it up to its last column, where the repeat begins.
+      struct TStretch {
+        int32_t Left, Count;
+      };
+      for (const TRect window : {TRect{0, 0, 10, 10}, TRect{-20, -20, 40, 40}})
+      for (const TStretch stretch : {TStretch{-6, 30}, TStretch{-3, 13}, TStretch{0, 5}, TStretch{2, 9},
+                                     TStretch{4, 9}, TStretch{12, 1}})
       for (int32_t y = -5; y < 20; ++y) {
+        clone.ReadWindow(window);
+        const int32_t Left = stretch.Left, Count = stretch.Count;
+        std::vector<TColorRGBA16> colors(std::size_t(Count), TColorRGBA16{});
+        std::vector<TRowPixel> kinds(std::size_t(Count), TRowPixel::None);
         for (const bool rgba : {true, false}) {
           clone.ReadRow(rgba, Left, y, Count, colors.data(), kinds.data());
           for (int32_t i = 0; i < Count; ++i) {
