@@ -53,13 +53,17 @@ std::optional<int32_t> MapAxis(int64_t v, int64_t size, TPaintCoreCloneMode mode
   return std::nullopt;
 }
 
+// Channel8To16 in closed form, Round(c x 32768 / 255) = (c x 257 + 1) >> 1 for every byte,
+// which a loop over a row can compute many channels at a time instead of looking each up.
+constexpr uint16_t Widen8(uint8_t c) { return static_cast<uint16_t>((uint32_t(c) * 257 + 1) >> 1); }
+
 // A stored source pixel of the format widened to 16 bits, alpha 32768 where there is none.
 template <TZTKColorFormat F>
 TColorRGBA16 WidenSource(const uint8_t* raw) {
   if constexpr (F == TZTKColorFormat::RGB8) {
-    return {Channel8To16[raw[0]], Channel8To16[raw[1]], Channel8To16[raw[2]], 32768};
+    return {Widen8(raw[0]), Widen8(raw[1]), Widen8(raw[2]), 32768};
   } else if constexpr (F == TZTKColorFormat::RGBA8) {
-    return {Channel8To16[raw[0]], Channel8To16[raw[1]], Channel8To16[raw[2]], Channel8To16[raw[3]]};
+    return {Widen8(raw[0]), Widen8(raw[1]), Widen8(raw[2]), Widen8(raw[3])};
   } else if constexpr (F == TZTKColorFormat::RGB16) {
     TColorRGB16 c;
     std::memcpy(&c, raw, sizeof(c));
