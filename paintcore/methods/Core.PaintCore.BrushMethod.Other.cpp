@@ -120,19 +120,26 @@ void TPaintCoreBrushMethodOther::PremultiplyAlpha(TPaintCoreBuffer& buffer) {
   const int32_t width = buffer.Width();
   // Every pixel on its own: rows run in bands on the pool.
   if (buffer.Format() == TZTKColorFormat::RGBA8) {
+    // Full alpha multiplies by exactly 1. Opaque rows, the common case, need only one pass
+    // over whole pixels: the rows up to the first with another alpha are passed on this
+    // thread, and a dab of opaque pixels goes to the pool not at all.
+    const auto opaque = [&](int32_t y) {
+      const uint8_t* p = buffer.Pixel(0, y);
+      uint32_t alphas = 0xFF000000u;
+      for (int32_t i = 0; i < width; ++i) {
+        uint32_t pixel;
+        std::memcpy(&pixel, p + std::size_t(i) * 4, sizeof(pixel));
+        alphas &= pixel;
+      }
+      return (alphas & 0xFF000000u) == 0xFF000000u;
+    };
+    int32_t top = 0;
+    while (top < buffer.Height() && opaque(top)) ++top;
     const std::array<uint8_t, 65536>& premultiplied = Premultiplied8();
-    PaintCoreDabWalk::ForEachRowBand(width, buffer.Height(), [&](int32_t first, int32_t last) {
-      for (int32_t y = first; y < last; ++y) {
+    PaintCoreDabWalk::ForEachRowBand(width, buffer.Height() - top, [&](int32_t first, int32_t last) {
+      for (int32_t y = top + first; y < top + last; ++y) {
+        if (opaque(y)) continue;
         auto* p = reinterpret_cast<TColorRGBA8*>(buffer.Pixel(0, y));
-        // Full alpha multiplies by exactly 1: a row of opaque pixels, the common case, needs
-        // only this one pass over whole pixels.
-        uint32_t alphas = 0xFF000000u;
-        for (int32_t i = 0; i < width; ++i) {
-          uint32_t pixel;
-          std::memcpy(&pixel, p + i, sizeof(pixel));
-          alphas &= pixel;
-        }
-        if ((alphas & 0xFF000000u) == 0xFF000000u) continue;
         for (int32_t i = 0; i < width; ++i) {
           if (p[i].A == 255) continue;
           const uint8_t* row = &premultiplied[std::size_t(p[i].A) << 8];
