@@ -252,13 +252,15 @@ TEST_F(PaintCoreOtherTest, FeaturesFollowTheEffect) {
 }
 
 // Whole strokes over a busy layer, pinned by hash: both filters in every format, small dabs
-// on one thread and large ones in bands, partial opacity, soft and flat edges, transparent
-// pixels and a locked transparency.
+// on one thread and large ones in bands, partial opacity from faint to full, soft and flat
+// edges, transparent pixels, a locked transparency and a selection (its depth following the
+// format's).
 TEST_F(TPaintCorePatternStrokeTest, OtherFiltersKeepTheirExactPixels) {
   struct TCase {
     TPaintCorePatternBrush Brush;
     bool Locked;
     uint64_t Hash;
+    bool Selected = false;
   };
   using enum TZTKColorFormat;
   using TPaintCoreBrushProfile::Flat;
@@ -284,50 +286,27 @@ TEST_F(TPaintCorePatternStrokeTest, OtherFiltersKeepTheirExactPixels) {
       {{TOther::Blur, RGBA8, 90, 100, Flat}, true, 0xb748b827b5575216},
       {{TOther::Blur, RGBA8, 3, 100, Flat}, false, 0x266b56420cbf84bb},
       {{TOther::Sharpen, RGBA16, 2, 100, Soft}, false, 0x68706662067a9356},
+      {{TOther::Sharpen, RGBA8, 90, 100, Soft}, false, 0xb630a5d04042ccbf, true},
+      {{TOther::Sharpen, RGBA8, 40, 3, Flat}, false, 0x22be3eb3c5fc53cd, true},
+      {{TOther::Sharpen, RGBA8, 90, 55, Flat}, true, 0x9999927da8eb5c7c, true},
+      {{TOther::Sharpen, RGB8, 70, 100, Flat}, false, 0x6419aae69d24b3f3, true},
+      {{TOther::Sharpen, RGBA16, 90, 35, Soft}, true, 0x78ad4990fb80f535, true},
+      {{TOther::Sharpen, RGB16, 30, 100, Soft}, false, 0x1bc299f53ff9aa74, true},
+      {{TOther::Blur, RGBA8, 90, 100, Flat}, false, 0x29a1805259e38e6b, true},
+      {{TOther::Blur, RGBA8, 60, 99, Soft}, true, 0x1f8d73f0c06ea472, true},
+      {{TOther::Blur, RGBA8, 17, 1, Soft}, false, 0xc30f5fcd75df6303, true},
+      {{TOther::Blur, RGB8, 90, 50, Soft}, false, 0xbf5955affef0c7c6, true},
+      {{TOther::Blur, RGBA16, 45, 100, Flat}, false, 0xbcbdc9f4c16bd867, true},
+      {{TOther::Blur, RGB16, 90, 75, Flat}, false, 0x82c2e29a34792814, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
                                     << ", size " << c.Brush.Size);
     TPixelLayer* layer = PatternLayer(c.Brush.Format);
+    if (c.Selected) PatternSelection();
     if (c.Locked) layer->SetLocking({TLayerLock::Transparency});
     TPaintCorePaintSettings settings = PatternBrush(TOther::MethodID, c.Brush);
     const uint64_t hash = PatternStrokeHash(layer, settings);
-    EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
-  }
-}
-
-// The filters under a selection, pinned by hash: every format, both filters, opacities from
-// faint to full, the selection's depth following the format's, and a locked transparency.
-TEST_F(TPaintCorePatternStrokeTest, OtherFiltersUnderASelectionKeepTheirExactPixels) {
-  struct TCase {
-    TPaintCorePatternBrush Brush;
-    bool Locked;
-    uint64_t Hash;
-  };
-  using enum TZTKColorFormat;
-  using TPaintCoreBrushProfile::Flat;
-  using TPaintCoreBrushProfile::Soft;
-  const TCase cases[] = {
-      {{TOther::Sharpen, RGBA8, 90, 100, Soft}, false, 0xb630a5d04042ccbf},
-      {{TOther::Sharpen, RGBA8, 40, 3, Flat}, false, 0x22be3eb3c5fc53cd},
-      {{TOther::Sharpen, RGBA8, 90, 55, Flat}, true, 0x9999927da8eb5c7c},
-      {{TOther::Sharpen, RGB8, 70, 100, Flat}, false, 0x6419aae69d24b3f3},
-      {{TOther::Sharpen, RGBA16, 90, 35, Soft}, true, 0x78ad4990fb80f535},
-      {{TOther::Sharpen, RGB16, 30, 100, Soft}, false, 0x1bc299f53ff9aa74},
-      {{TOther::Blur, RGBA8, 90, 100, Flat}, false, 0x29a1805259e38e6b},
-      {{TOther::Blur, RGBA8, 60, 99, Soft}, true, 0x1f8d73f0c06ea472},
-      {{TOther::Blur, RGBA8, 17, 1, Soft}, false, 0xc30f5fcd75df6303},
-      {{TOther::Blur, RGB8, 90, 50, Soft}, false, 0xbf5955affef0c7c6},
-      {{TOther::Blur, RGBA16, 45, 100, Flat}, false, 0xbcbdc9f4c16bd867},
-      {{TOther::Blur, RGB16, 90, 75, Flat}, false, 0x82c2e29a34792814},
-  };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
-                                    << ", size " << c.Brush.Size << ", opacity " << int(c.Brush.Opacity));
-    TPixelLayer* layer = PatternLayer(c.Brush.Format);
-    PatternSelection();
-    if (c.Locked) layer->SetLocking({TLayerLock::Transparency});
-    const uint64_t hash = PatternStrokeHash(layer, PatternBrush(TOther::MethodID, c.Brush));
     EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
   }
 }
