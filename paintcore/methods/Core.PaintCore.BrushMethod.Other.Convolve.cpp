@@ -2,6 +2,7 @@
 
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
 
 #include <algorithm>
 #include <array>
@@ -152,15 +153,14 @@ VELMIRA_AVX2 inline bool BothOpaque4(__m256i a, __m256i b) {
   return _mm256_movemask_epi8(_mm256_cmpeq_epi16(opaque, _mm256_set1_epi16(255))) == -1;
 }
 
-// Filter of the four pixels from byte b of the rows on, as the scalar Filter.
+// Filter of four pixels as the scalar Filter: s their channels, sums the column sums (up, mid
+// and down) of the channels from the pixel left of them on.
 template <bool Sharpening>
-VELMIRA_AVX2 inline __m256i Filter4(const TRows& rows, int32_t b, int32_t o8) {
-  const auto column = [&](int32_t at) VELMIRA_AVX2 {
-    return _mm256_add_epi16(_mm256_add_epi16(Load4(rows.Up + at), Load4(rows.Mid + at)), Load4(rows.Down + at));
+VELMIRA_AVX2 inline __m256i Filter4(__m256i s, const int16_t* sums, int32_t o8) {
+  const auto column = [sums](int32_t k) VELMIRA_AVX2 {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + k));
   };
-  const __m256i s = Load4(rows.Mid + b);
-  const __m256i around =
-      _mm256_sub_epi16(_mm256_add_epi16(_mm256_add_epi16(column(b - 4), column(b)), column(b + 4)), s);
+  const __m256i around = _mm256_sub_epi16(_mm256_add_epi16(_mm256_add_epi16(column(0), column(4)), column(8)), s);
   __m256i f;
   if constexpr (Sharpening) {
     f = _mm256_srai_epi16(_mm256_sub_epi16(_mm256_slli_epi16(s, 4), around), 3);
@@ -202,10 +202,25 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
   const int32_t start = std::clamp(1 - first, 0, count);
   const int32_t end = std::clamp(rows.Width - 1 - first, start, count);
   ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first, pixels, amounts, start);
+  // The column sums of every channel from the column left of start to the one right of end,
+  // each summed once for the three pixels that need it; the columns short of a whole four at
+  // the end are summed one by one, so that no load passes the row.
+  const int32_t columns = end > start ? end - start + 2 : 0;
+  int16_t sums[(PaintCoreDabWalk::RunChunk + 2) * 4];
+  const int32_t from = (first + start - 1) * 4;
+  int32_t k = 0;
+  for (; k + 4 <= columns; k += 4) {
+    const int32_t b = from + k * 4;
+    const __m256i column =
+        _mm256_add_epi16(_mm256_add_epi16(Load4(rows.Up + b), Load4(rows.Mid + b)), Load4(rows.Down + b));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + k * 4), column);
+  }
+  for (int32_t c = k * 4; c < columns * 4; ++c)
+    sums[c] = int16_t(rows.Up[from + c] + rows.Mid[from + c] + rows.Down[from + c]);
   int32_t i = start;
   for (; i + 4 <= end; i += 4) {
-    const __m256i effect = Filter4<Sharpening>(rows, (first + i) * 4, o8);
     auto* at = reinterpret_cast<uint8_t*>(pixels + i);
+    const __m256i effect = Filter4<Sharpening>(Load4(rows.Mid + (first + i) * 4), sums + (i - start) * 4, o8);
     const __m256i p = Load4(at);
     if (!BothOpaque4(effect, p)) {
       ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first + i, pixels + i, amounts + i, 4);
@@ -220,8 +235,12 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
 
 VELMIRA_AVX2 void RunAVX2(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
                           const uint16_t* amounts, int32_t count) {
-  if (setup.Sharpening) RunAVX2Of<true>(setup, rows, first, pixels, amounts, count);
-  else RunAVX2Of<false>(setup, rows, first, pixels, amounts, count);
+  // In pieces no longer than the column sums hold: each pixel depends only on the rows.
+  for (int32_t done = 0; done < count; done += PaintCoreDabWalk::RunChunk) {
+    const int32_t n = std::min(PaintCoreDabWalk::RunChunk, count - done);
+    if (setup.Sharpening) RunAVX2Of<true>(setup, rows, first + done, pixels + done, amounts + done, n);
+    else RunAVX2Of<false>(setup, rows, first + done, pixels + done, amounts + done, n);
+  }
 }
 
 #undef VELMIRA_AVX2

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -42,14 +43,17 @@ std::vector<uint8_t> StartRows(int32_t width, TAlpha alpha, uint32_t seed) {
 
 // The vector routine of RGBA8 against the scalar one, run by run: both filters, opacities
 // from none through the ends of the 8-bit scale to full, locked and open transparency,
-// opaque and mixed stroke-start and layer pixels, every row width up to 13 and a wider one,
-// and stretches from every start, short and long, with amounts from 1 to full.
+// opaque and mixed stroke-start and layer pixels, every row width up to 13 and wider ones,
+// and stretches from many starts, short and long (longer than the walk's), with amounts from
+// 1 to full.
 TEST(PaintCoreConvolve, TheVectorRunMergesWhatTheScalarRunMerges) {
   const PaintCoreConvolve::TRunRGBA8 vector = PaintCoreConvolve::VectorRGBA8();
   if (vector == nullptr) GTEST_SKIP() << "the CPU lacks AVX2";
   std::vector<int32_t> widths;
   for (int32_t width = 1; width <= 13; ++width) widths.push_back(width);
   widths.push_back(41);
+  // Longer than the walk's stretches.
+  widths.push_back(300);
   int64_t compared = 0;
   for (const bool sharpening : {true, false})
     for (const uint32_t opacity : {0u, 1u, 64u, 129u, 16384u, 32639u, 32767u, 32768u})
@@ -71,8 +75,8 @@ TEST(PaintCoreConvolve, TheVectorRunMergesWhatTheScalarRunMerges) {
               TPaintCoreMergeProcs procs;
               procs.Select(locked, TPaintCoreStrokeAttribute::None);
               const PaintCoreConvolve::TSetup setup{sharpening, opacity, locked, &procs};
-              for (int32_t first = 0; first < width; ++first)
-                for (int32_t count = 1; first + count <= width; ++count) {
+              for (int32_t first = 0; first < std::min(width, 45); ++first)
+                for (int32_t count = 1; first + count <= width; count += count < 45 ? 1 : 61) {
                   std::vector<TColorRGBA8> expected = pixels, actual = pixels;
                   PaintCoreConvolve::Scalar<TColorRGBA8>(setup, at, first, expected.data() + first,
                                                           amounts.data() + first, count);
