@@ -1,5 +1,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.Run.h"
 
+#include <cstring>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define VELMIRA_CLONE_RUN_AVX2 1
@@ -58,12 +60,24 @@ VELMIRA_AVX2 inline __m256i Blend2(__m256i p8, __m256i s, __m256i v) {
 
 // Whether eight pixels may take the vector blend: every source pixel read and opaque, every
 // layer pixel opaque. Both forms of the stroke's slot then give the plain kernel's result.
-inline bool Opaque8(const TColorRGBA16* colors, const TRowPixel* kinds, const TColorRGBA8* pixels) {
-  bool opaque = true;
-  for (int32_t k = 0; k < 8; ++k)
-    opaque &= (kinds[k] == TRowPixel::Opaque || kinds[k] == TRowPixel::Translucent) && colors[k].A == 0x8000 &&
-              pixels[k].A == 255;
-  return opaque;
+VELMIRA_AVX2 inline bool Opaque8(const TColorRGBA16* colors, const TRowPixel* kinds, const TColorRGBA8* pixels) {
+  // Opaque (1) and Translucent (2) are the kinds whose two low bits differ.
+  static_assert(uint8_t(TRowPixel::Opaque) == 1 && uint8_t(TRowPixel::Translucent) == 2 &&
+                uint8_t(TRowPixel::None) == 0 && uint8_t(TRowPixel::Keep) == 3);
+  uint64_t k;
+  std::memcpy(&k, kinds, sizeof(k));
+  constexpr uint64_t lowBits = 0x0101010101010101u;
+  if (((k ^ (k >> 1)) & lowBits) != lowBits) return false;
+  const __m256i alpha16 = _mm256_set1_epi64x(int64_t(0xFFFF000000000000u));
+  const __m256i full16 = _mm256_set1_epi64x(int64_t(0x8000000000000000u));
+  const auto* c = reinterpret_cast<const __m256i*>(colors);
+  const __m256i sources = _mm256_and_si256(_mm256_cmpeq_epi64(_mm256_and_si256(_mm256_loadu_si256(c), alpha16), full16),
+                                           _mm256_cmpeq_epi64(_mm256_and_si256(_mm256_loadu_si256(c + 1), alpha16),
+                                                              full16));
+  const __m256i alpha8 = _mm256_set1_epi32(int32_t(0xFF000000u));
+  const __m256i layer = _mm256_cmpeq_epi32(
+      _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels)), alpha8), alpha8);
+  return _mm256_movemask_epi8(_mm256_and_si256(sources, layer)) == -1;
 }
 
 VELMIRA_AVX2 void RunAVX2(const TPaintCoreMergeProcs& procs, const TColorRGBA16* colors, const TRowPixel* kinds,
