@@ -32,7 +32,7 @@ constexpr auto CloneKernel() {
   else return &BlendRGB16OnRGB16;
 }
 
-// Merges colors[i] of kind kinds[i] into pixels[i] with amounts[i] (none 0) for i below
+// Merges colors[i] of kind kinds[i] into pixels[i] with amounts[i] (1..32768) for i below
 // count, one pixel after the other: a pixel without source is left alone; on a layer with
 // alpha a kept pixel merges transparency, without alpha a translucent source is first laid
 // over the pixel.

@@ -176,10 +176,11 @@ VELMIRA_AVX2 inline __m256i Filter4(__m256i s, const int16_t* sums, int32_t o8) 
   return _mm256_add_epi16(s, _mm256_mulhi_epi16(d, _mm256_set1_epi16(int16_t(o8 * 2))));
 }
 
-// The 8-bit scale of four amounts, each spread over its pixel's four lanes:
-// (v x 255 + 16384) >> 15, which is Channel16To8 up to 32768.
+// The 8-bit scale of four amounts, each spread over its pixel's four lanes: Channel16To8,
+// which is (v x 255 + 16384) >> 15 up to 32768 and 255 beyond.
 VELMIRA_AVX2 inline __m256i Coverage4(const uint16_t* amounts) {
   __m128i v = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(amounts)));
+  v = _mm_min_epu32(v, _mm_set1_epi32(32768));
   v = _mm_srli_epi32(_mm_add_epi32(_mm_mullo_epi32(v, _mm_set1_epi32(255)), _mm_set1_epi32(16384)), 15);
   const __m128i spread = _mm_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
   return _mm256_cvtepu8_epi16(_mm_shuffle_epi8(v, spread));

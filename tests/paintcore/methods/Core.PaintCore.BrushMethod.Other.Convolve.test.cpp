@@ -45,7 +45,7 @@ std::vector<uint8_t> StartRows(int32_t width, TAlpha alpha, uint32_t seed) {
 // from none through the ends of the 8-bit scale to full, locked and open transparency,
 // opaque and mixed stroke-start and layer pixels, every row width up to 13 and wider ones,
 // and stretches from many starts, short and long (longer than the walk's), with amounts from
-// 1 to full.
+// 1 to full and beyond.
 TEST(PaintCoreConvolve, TheVectorRunMergesWhatTheScalarRunMerges) {
   const PaintCoreConvolve::TRunRGBA8 vector = PaintCoreConvolve::VectorRGBA8();
   if (vector == nullptr) GTEST_SKIP() << "the CPU lacks AVX2";
@@ -70,7 +70,7 @@ TEST(PaintCoreConvolve, TheVectorRunMergesWhatTheScalarRunMerges) {
               for (int32_t i = 0; i < width; ++i) {
                 pixels[std::size_t(i)] = {uint8_t(Next(seed)), uint8_t(Next(seed)), uint8_t(Next(seed)),
                                           AlphaAt(layer, i + 1, seed)};
-                amounts[std::size_t(i)] = i % 5 == 0 ? 32768 : uint16_t(1 + Next(seed) % 32768);
+                amounts[std::size_t(i)] = i % 5 == 0 ? 32768 : i % 13 == 0 ? 65535 : uint16_t(1 + Next(seed) % 32768);
               }
               TPaintCoreMergeProcs procs;
               procs.Select(locked, TPaintCoreStrokeAttribute::None);
