@@ -194,6 +194,14 @@ VELMIRA_AVX2 inline __m256i MixOpaque4(__m256i p, __m256i e, __m256i q) {
   return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(int16_t(0xFF01))), 8);
 }
 
+// The scalar routine for the pixels the vector loop leaves, kept out of that loop so that its
+// values stay in registers.
+template <bool Sharpening>
+[[gnu::noinline]] void ScalarRest(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
+                                  const uint16_t* amounts, int32_t count) {
+  ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first, pixels, amounts, count);
+}
+
 template <bool Sharpening>
 VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
                             const uint16_t* amounts, int32_t count) {
@@ -202,7 +210,7 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
   // the last but one.
   const int32_t start = std::clamp(1 - first, 0, count);
   const int32_t end = std::clamp(rows.Width - 1 - first, start, count);
-  ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first, pixels, amounts, start);
+  ScalarRest<Sharpening>(setup, rows, first, pixels, amounts, start);
   // The column sums of every channel from the column left of start to the one right of end,
   // each summed once for the three pixels that need it; the columns short of a whole four at
   // the end are summed one by one, so that no load passes the row.
@@ -218,20 +226,21 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
   }
   for (int32_t c = k * 4; c < columns * 4; ++c)
     sums[c] = int16_t(rows.Up[from + c] + rows.Mid[from + c] + rows.Down[from + c]);
+  const uint8_t* mid = rows.Mid + std::ptrdiff_t(first) * 4;
   int32_t i = start;
   for (; i + 4 <= end; i += 4) {
     auto* at = reinterpret_cast<uint8_t*>(pixels + i);
-    const __m256i effect = Filter4<Sharpening>(Load4(rows.Mid + (first + i) * 4), sums + (i - start) * 4, o8);
+    const __m256i effect = Filter4<Sharpening>(Load4(mid + std::ptrdiff_t(i) * 4), sums + (i - start) * 4, o8);
     const __m256i p = Load4(at);
     if (!BothOpaque4(effect, p)) {
-      ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first + i, pixels + i, amounts + i, 4);
+      ScalarRest<Sharpening>(setup, rows, first + i, pixels + i, amounts + i, 4);
       continue;
     }
     const __m256i mixed = MixOpaque4(p, effect, Coverage4(amounts + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
                      _mm_packus_epi16(_mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1)));
   }
-  ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first + i, pixels + i, amounts + i, count - i);
+  ScalarRest<Sharpening>(setup, rows, first + i, pixels + i, amounts + i, count - i);
 }
 
 VELMIRA_AVX2 void RunAVX2(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
