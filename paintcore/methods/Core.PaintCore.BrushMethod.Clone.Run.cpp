@@ -80,12 +80,20 @@ VELMIRA_AVX2 inline bool Opaque8(const TColorRGBA16* colors, const TRowPixel* ki
   return _mm256_movemask_epi8(_mm256_and_si256(sources, layer)) == -1;
 }
 
+// The scalar routine for the pixels the vector loop leaves, kept out of that loop so that its
+// values stay in registers.
+[[gnu::noinline]] void ScalarRest(const TPaintCoreMergeProcs& procs, const TColorRGBA16* colors,
+                                  const TRowPixel* kinds, TColorRGBA8* pixels, const uint16_t* amounts,
+                                  int32_t count) {
+  Scalar<TColorRGBA8>(procs, colors, kinds, pixels, amounts, count);
+}
+
 VELMIRA_AVX2 void RunAVX2(const TPaintCoreMergeProcs& procs, const TColorRGBA16* colors, const TRowPixel* kinds,
                           TColorRGBA8* pixels, const uint16_t* amounts, int32_t count) {
   int32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     if (!Opaque8(colors + i, kinds + i, pixels + i)) {
-      Scalar<TColorRGBA8>(procs, colors + i, kinds + i, pixels + i, amounts + i, 8);
+      ScalarRest(procs, colors + i, kinds + i, pixels + i, amounts + i, 8);
       continue;
     }
     const __m256i amount = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(amounts + i)));
@@ -104,7 +112,7 @@ VELMIRA_AVX2 void RunAVX2(const TPaintCoreMergeProcs& procs, const TColorRGBA16*
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i),
                         _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
   }
-  Scalar<TColorRGBA8>(procs, colors + i, kinds + i, pixels + i, amounts + i, count - i);
+  ScalarRest(procs, colors + i, kinds + i, pixels + i, amounts + i, count - i);
 }
 
 #undef VELMIRA_AVX2
