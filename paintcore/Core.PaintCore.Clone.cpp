@@ -53,13 +53,17 @@ std::optional<int32_t> MapAxis(int64_t v, int64_t size, TPaintCoreCloneMode mode
   return std::nullopt;
 }
 
+// Channel8To16 in closed form, Round(c x 32768 / 255) = (c x 257 + 1) >> 1 for every byte,
+// which a loop over a row can compute many channels at a time instead of looking each up.
+constexpr uint16_t Widen8(uint8_t c) { return static_cast<uint16_t>((uint32_t(c) * 257 + 1) >> 1); }
+
 // A stored source pixel of the format widened to 16 bits, alpha 32768 where there is none.
 template <TZTKColorFormat F>
 TColorRGBA16 WidenSource(const uint8_t* raw) {
   if constexpr (F == TZTKColorFormat::RGB8) {
-    return {Channel8To16[raw[0]], Channel8To16[raw[1]], Channel8To16[raw[2]], 32768};
+    return {Widen8(raw[0]), Widen8(raw[1]), Widen8(raw[2]), 32768};
   } else if constexpr (F == TZTKColorFormat::RGBA8) {
-    return {Channel8To16[raw[0]], Channel8To16[raw[1]], Channel8To16[raw[2]], Channel8To16[raw[3]]};
+    return {Widen8(raw[0]), Widen8(raw[1]), Widen8(raw[2]), Widen8(raw[3])};
   } else if constexpr (F == TZTKColorFormat::RGB16) {
     TColorRGB16 c;
     std::memcpy(&c, raw, sizeof(c));
@@ -265,6 +269,15 @@ void TPaintCoreClone::ReadRow(bool rgba, int32_t x, int32_t y, int32_t count, TC
     constexpr TRowPixel kind = translucent ? TRowPixel::Translucent : TRowPixel::Opaque;
     const int32_t bpp = BytesPerPixel(F);
     const int64_t last = std::max<int64_t>(width - 1, 0);
+    // The common case: the whole stretch lies in the window, where every mode maps a column to
+    // itself (wrapping only from the last column on).
+    const int64_t identity = M == TPaintCoreCloneMode::RepeatSourcePixels ? std::max<int64_t>(last, 1) : width;
+    if (windowRow != nullptr && first >= w.Left && first + count <= std::min<int64_t>(w.Right, identity)) {
+      const uint8_t* at = windowRow + std::ptrdiff_t(first - w.Left) * bpp;
+      for (int32_t i = 0; i < count; ++i) colors[i] = WidenSource<F>(at + std::ptrdiff_t(i) * bpp);
+      std::fill(kinds, kinds + count, kind);
+      return;
+    }
     for (int32_t i = 0; i < count; ++i) {
       const int64_t v = first + i;
       int32_t sx;

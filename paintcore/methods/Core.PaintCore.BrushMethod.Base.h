@@ -107,12 +107,15 @@ inline int32_t SkipCoveredAmounts(const uint16_t* amounts, int32_t i, int32_t n)
   return i;
 }
 
+// The most pixels of a stretch of WalkRunsAt: rows are walked in chunks of this many.
+inline constexpr int32_t RunChunk = 256;
+
 // The walk of Walk in stretches: amount(uint32_t value, int32_t x, int32_t y) of every
-// covered pixel (at most 0xFFFF), then run(P* pixels, const uint16_t* amounts, int32_t count)
-// for each stretch of a row whose amounts are not 0. Pixels with amount 0 are left to
-// nobody, as Walk's callers skip them.
+// covered pixel (at most 0xFFFF), then run(P* pixels, const uint16_t* amounts, int32_t count,
+// int32_t x, int32_t y) for each stretch of a row whose amounts are not 0, (x, y) the layer
+// pixel of its first. Pixels with amount 0 are left to nobody, as Walk's callers skip them.
 template <class P, class A, class R>
-void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, R run) {
+void WalkRunsAt(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, R run) {
   CheckMask(mask, context);
   TPaintCoreBuffer& target = context.Pixel();
   if (target.IsEmpty()) return;
@@ -120,7 +123,7 @@ void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool h
   const TPoint offset = context.Offset();
   TPaintCoreBuffer& selection = context.Selection();
   const int32_t width = static_cast<int32_t>(bounds.Width());
-  constexpr int32_t Chunk = 256;
+  constexpr int32_t Chunk = RunChunk;
   // The depth and the hardening are fixed per dab, so that the loop that finds the amounts
   // has no branch of its own to take.
   const auto rows = [&]<TPaintCoreSelectionDepth D, bool Harden>() {
@@ -144,7 +147,7 @@ void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool h
           }
           for (int32_t i = SkipZeroAmounts(amounts, 0, n); i < n;) {
             const int32_t j = SkipCoveredAmounts(amounts, i, n);
-            run(p + start + i, amounts + i, j - i);
+            run(p + start + i, amounts + i, j - i, bounds.Left + start + i, bounds.Top + r);
             i = SkipZeroAmounts(amounts, j, n);
           }
         }
@@ -155,6 +158,15 @@ void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool h
     if (harden) rows.template operator()<D, true>();
     else rows.template operator()<D, false>();
   });
+}
+
+// WalkRunsAt with run(P* pixels, const uint16_t* amounts, int32_t count) alone.
+template <class P, class A, class R>
+void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, R run) {
+  WalkRunsAt<P>(mask, context, harden, amount,
+                [&run](P* pixels, const uint16_t* amounts, int32_t count, int32_t, int32_t) {
+                  run(pixels, amounts, count);
+                });
 }
 
 [[noreturn]] void RaiseUnsupportedFormat(const char* family, TZTKColorFormat format);

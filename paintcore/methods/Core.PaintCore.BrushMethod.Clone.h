@@ -20,7 +20,16 @@ public:
 
   // The weight of a pixel of mask value v in category 0..3, from the opacity o and the paper
   // grain factor g.
-  static uint32_t Weight(TPaintCoreCategory category, uint32_t v, uint32_t o, uint32_t g);
+  static uint32_t Weight(TPaintCoreCategory category, uint32_t v, uint32_t o, uint32_t g) {
+    switch (category) {
+      case 2:
+        return (g * ((v * o) >> 15)) >> 15;
+      case 3:
+        return (((g * v) >> 15) * o) >> 15;
+      default:
+        return (v * o) >> 15;
+    }
+  }
 
 private:
   void PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category);

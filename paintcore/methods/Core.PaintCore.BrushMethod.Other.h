@@ -49,10 +49,8 @@ private:
   const std::vector<uint16_t>& Power(TPaintCoreCategory category, uint32_t o);
 
   std::vector<uint16_t> FPower;
-  // The stroke-start pixels and the filtered pixels of the current dab, kept between dabs
-  // for their memory.
+  // The stroke-start pixels of the current dab, kept between dabs for their memory.
   TPaintCoreBuffer FBefore;
-  std::vector<TColorRGBA16> FEffects;
   std::optional<std::pair<TPaintCoreCategory, uint32_t>> FPowerKey;
 };
 

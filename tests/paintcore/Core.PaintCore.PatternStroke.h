@@ -3,6 +3,8 @@
 // the exact pixels of the image-effect brush methods: any change of rounding, edge handling,
 // alpha treatment or banding shows as another hash.
 
+#include "document/Core.DocumentData.SelectionAccess.h"
+#include "engine/composite/ZTK.ColorConversion.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
 #include <cmath>
@@ -61,6 +63,23 @@ protected:
     layer->Pixel().TileManager()->WriteTileData(0, 0, PatternSide - 1, PatternSide - 1, data.data(),
                                                 PatternSide * bpp);
     return layer;
+  }
+
+  // A selection over the whole pattern document whose depth follows the document's: bands of
+  // unselected, partly and fully selected pixels, crossing the stroke.
+  void PatternSelection() {
+    Doc->Selection().CreateMask(TRect{0, 0, PatternSide, PatternSide}, 32768);
+    TZTKBitmap& mask = Doc->Selection().Mask();
+    const int32_t bpp = mask.Bpp();
+    std::vector<uint8_t> data;
+    for (int32_t y = 0; y < PatternSide; ++y)
+      for (int32_t x = 0; x < PatternSide; ++x) {
+        const int32_t band = (x + 2 * y) / 11 % 4;
+        const uint32_t value = band == 0 ? 0u : band == 1 ? uint32_t(x * 97 + y * 31) % 32769 : 32768u;
+        const uint32_t stored = bpp == 1 ? Channel16To8[value] : value;
+        for (int32_t b = 0; b < bpp; ++b) data.push_back(uint8_t(stored >> (8 * b)));
+      }
+    mask.TileManager()->WriteTileData(0, 0, PatternSide - 1, PatternSide - 1, data.data(), PatternSide * bpp);
   }
 
   // A bending stroke across the layer, pressure varying, that ends past its right edge.

@@ -287,11 +287,19 @@ TEST_F(PaintCoreCloneMethodTest, ARowReadsWhatThePixelGettersRead) {
       settings.BrushSettings.Clone_Mode = mode;
       ASSERT_TRUE(Engine->StartPainting(settings, At(16, 16)));
       TPaintCoreClone& clone = Engine->Clone();
-      clone.ReadWindow({0, 0, 10, 10});
-      constexpr int32_t Left = -6, Count = 30;
-      std::vector<TColorRGBA16> colors(Count);
-      std::vector<TRowPixel> kinds(Count);
+      // A window inside the source and one over all of it; stretches across the source, and
+      // inside it up to its last column, where the repeat begins.
+      struct TStretch {
+        int32_t Left, Count;
+      };
+      for (const TRect window : {TRect{0, 0, 10, 10}, TRect{-20, -20, 40, 40}})
+      for (const TStretch stretch : {TStretch{-6, 30}, TStretch{-3, 13}, TStretch{0, 5}, TStretch{2, 9},
+                                     TStretch{4, 9}, TStretch{12, 1}})
       for (int32_t y = -5; y < 20; ++y) {
+        clone.ReadWindow(window);
+        const int32_t Left = stretch.Left, Count = stretch.Count;
+        std::vector<TColorRGBA16> colors(std::size_t(Count), TColorRGBA16{});
+        std::vector<TRowPixel> kinds(std::size_t(Count), TRowPixel::None);
         for (const bool rgba : {true, false}) {
           clone.ReadRow(rgba, Left, y, Count, colors.data(), kinds.data());
           for (int32_t i = 0; i < Count; ++i) {
@@ -330,13 +338,16 @@ TEST_F(PaintCoreCloneMethodTest, ARowReadsWhatThePixelGettersRead) {
 
 // Whole clone strokes over a busy layer from a busy source, pinned by hash: every category,
 // layer and source format, each clone mode with the stroke running off the source, dabs on
-// one thread and in bands, soft and flat edges, partial opacity and grain.
+// one thread and in bands, soft and flat edges, partial opacity and grain, under a selection
+// and on a layer with locked transparency.
 TEST_F(TPaintCorePatternStrokeTest, CloneKeepsItsExactPixels) {
   struct TCase {
     TPaintCorePatternBrush Brush;
     TZTKColorFormat SourceFormat;
     TPaintCoreCloneMode Mode;
     uint64_t Hash;
+    bool Selected = false;
+    bool Locked = false;
   };
   using enum TZTKColorFormat;
   using enum TPaintCoreBrushProfile;
@@ -351,6 +362,13 @@ TEST_F(TPaintCorePatternStrokeTest, CloneKeepsItsExactPixels) {
       {{3, RGB16, 90, 100, Soft}, RGBA16, SourceAreaOnly, 0x3e8bdfdd57e162ca},
       {{2, RGBA16, 120, 80, Medium}, RGBA8, RepeatEdgePixels, 0x77e0bdf3dc23188b},
       {{1, RGBA8, 120, 50, Soft}, RGBA16, SourceAreaOnly, 0xe779025339d20010},
+      {{1, RGBA8, 90, 100, Soft}, RGBA8, RepeatEdgePixels, 0x1373371c0a3c59d, true},
+      {{1, RGBA8, 40, 100, Flat}, RGBA8, RepeatSourcePixels, 0xd53c3d512580f669, false, true},
+      {{0, RGBA8, 90, 70, Medium}, RGB8, SourceAreaOnly, 0x8a6a8e12779ffa5b, true, true},
+      {{3, RGBA8, 60, 2, Soft}, RGBA8, RepeatEdgePixels, 0x8acdfa65ab0a5993, true},
+      {{1, RGB8, 90, 100, Soft}, RGBA8, RepeatEdgePixels, 0x7425cf790fbb74a2, true},
+      {{2, RGBA16, 90, 45, Flat}, RGBA16, RepeatSourcePixels, 0x8fdb78c131fba82, true, true},
+      {{1, RGB16, 30, 100, Soft}, RGB8, RepeatEdgePixels, 0x734c1237121196ee, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
@@ -367,6 +385,8 @@ TEST_F(TPaintCorePatternStrokeTest, CloneKeepsItsExactPixels) {
                                                                    sourcePixels.data(),
                                                                    SourceWidth * BytesPerPixel(c.SourceFormat));
     TPixelLayer* layer = PatternLayer(c.Brush.Format);
+    if (c.Selected) PatternSelection();
+    if (c.Locked) layer->SetLocking({TLayerLock::Transparency});
     TPaintCorePaintSettings settings = PatternBrush(TPaintCoreBrushMethodClone::MethodID, c.Brush);
     settings.CloneDocument = source;
     settings.CloneSource = {17, 9};

@@ -83,6 +83,40 @@ TEST(PaintCoreOtherTables, PremultiplyAlpha) {
   EXPECT_EQ(rgb8.Data()[0], 77);
 }
 
+// A dab-sized buffer, large enough for the pool, premultiplies each pixel as a buffer of that
+// pixel alone does: opaque rows first, then rows with partial and zero alpha among opaque
+// ones, in both formats with alpha.
+TEST(PaintCoreOtherTables, PremultiplyAlphaOfADabIsThatOfEachPixel) {
+  constexpr int32_t Width = 90, Height = 120;
+  for (const TZTKColorFormat format : {TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA16}) {
+    TPaintCoreBuffer dab = TPaintCoreBuffer::Create(Width, Height, format);
+    const int32_t bpp = dab.Bpp();
+    for (int32_t y = 0; y < Height; ++y)
+      for (int32_t x = 0; x < Width; ++x) {
+        uint8_t* p = dab.Pixel(x, y);
+        const bool translucent = y >= 37 && (x + y) % 9 == 0;
+        for (int32_t b = 0; b < bpp; ++b) p[b] = uint8_t(x * 5 + y * 3 + b * 71);
+        if (format == TZTKColorFormat::RGBA8) {
+          p[3] = translucent ? uint8_t((x * 7) % 255) : 255;
+        } else {
+          for (int32_t b = 1; b < 8; b += 2) p[b] &= 0x7F;
+          const auto alpha = uint16_t(translucent ? (x * 331) % 0x8000 : 0x8000);
+          std::memcpy(p + 6, &alpha, 2);
+        }
+      }
+    TPaintCoreBuffer expected = TPaintCoreBuffer::Create(Width, Height, format);
+    for (int32_t y = 0; y < Height; ++y)
+      for (int32_t x = 0; x < Width; ++x) {
+        TPaintCoreBuffer one = TPaintCoreBuffer::Create(1, 1, format);
+        std::memcpy(one.Data(), dab.Pixel(x, y), std::size_t(bpp));
+        TOther::PremultiplyAlpha(one);
+        std::memcpy(expected.Pixel(x, y), one.Data(), std::size_t(bpp));
+      }
+    TOther::PremultiplyAlpha(dab);
+    EXPECT_EQ(std::memcmp(dab.Data(), expected.Data(), std::size_t(Width) * Height * bpp), 0) << int(format);
+  }
+}
+
 TEST_F(PaintCoreOtherTest, ReduceSaturationMovesToTheLuminance) {
   EXPECT_EQ(FlatDab(TZTKColorFormat::RGB16, Bytes16({0, 0, 0x8000}), TOther::ReduceSaturation), Bytes16({3277, 3277, 3277}));
   EXPECT_EQ(FlatDab(TZTKColorFormat::RGB16, Bytes16({0x8000, 0, 0}), TOther::ReduceSaturation), Bytes16({9830, 9830, 9830}));
@@ -218,13 +252,15 @@ TEST_F(PaintCoreOtherTest, FeaturesFollowTheEffect) {
 }
 
 // Whole strokes over a busy layer, pinned by hash: both filters in every format, small dabs
-// on one thread and large ones in bands, partial opacity, soft and flat edges, transparent
-// pixels and a locked transparency.
+// on one thread and large ones in bands, partial opacity from faint to full, soft and flat
+// edges, transparent pixels, a locked transparency and a selection (its depth following the
+// format's).
 TEST_F(TPaintCorePatternStrokeTest, OtherFiltersKeepTheirExactPixels) {
   struct TCase {
     TPaintCorePatternBrush Brush;
     bool Locked;
     uint64_t Hash;
+    bool Selected = false;
   };
   using enum TZTKColorFormat;
   using TPaintCoreBrushProfile::Flat;
@@ -250,11 +286,24 @@ TEST_F(TPaintCorePatternStrokeTest, OtherFiltersKeepTheirExactPixels) {
       {{TOther::Blur, RGBA8, 90, 100, Flat}, true, 0xb748b827b5575216},
       {{TOther::Blur, RGBA8, 3, 100, Flat}, false, 0x266b56420cbf84bb},
       {{TOther::Sharpen, RGBA16, 2, 100, Soft}, false, 0x68706662067a9356},
+      {{TOther::Sharpen, RGBA8, 90, 100, Soft}, false, 0xb630a5d04042ccbf, true},
+      {{TOther::Sharpen, RGBA8, 40, 3, Flat}, false, 0x22be3eb3c5fc53cd, true},
+      {{TOther::Sharpen, RGBA8, 90, 55, Flat}, true, 0x9999927da8eb5c7c, true},
+      {{TOther::Sharpen, RGB8, 70, 100, Flat}, false, 0x6419aae69d24b3f3, true},
+      {{TOther::Sharpen, RGBA16, 90, 35, Soft}, true, 0x78ad4990fb80f535, true},
+      {{TOther::Sharpen, RGB16, 30, 100, Soft}, false, 0x1bc299f53ff9aa74, true},
+      {{TOther::Blur, RGBA8, 90, 100, Flat}, false, 0x29a1805259e38e6b, true},
+      {{TOther::Blur, RGBA8, 60, 99, Soft}, true, 0x1f8d73f0c06ea472, true},
+      {{TOther::Blur, RGBA8, 17, 1, Soft}, false, 0xc30f5fcd75df6303, true},
+      {{TOther::Blur, RGB8, 90, 50, Soft}, false, 0xbf5955affef0c7c6, true},
+      {{TOther::Blur, RGBA16, 45, 100, Flat}, false, 0xbcbdc9f4c16bd867, true},
+      {{TOther::Blur, RGB16, 90, 75, Flat}, false, 0x82c2e29a34792814, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
                                     << ", size " << c.Brush.Size);
     TPixelLayer* layer = PatternLayer(c.Brush.Format);
+    if (c.Selected) PatternSelection();
     if (c.Locked) layer->SetLocking({TLayerLock::Transparency});
     TPaintCorePaintSettings settings = PatternBrush(TOther::MethodID, c.Brush);
     const uint64_t hash = PatternStrokeHash(layer, settings);

@@ -1,0 +1,154 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.Run.h"
+
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VELMIRA_CLONE_RUN_AVX2 1
+#endif
+
+namespace PaintCoreCloneRun {
+
+template <class P>
+void Scalar(const TPaintCoreMergeProcs& procs, const TColorRGBA16* colors, const TRowPixel* kinds, P* pixels,
+            const uint16_t* amounts, int32_t count) {
+  const auto& slot = CloneSlot<P>(procs);
+  constexpr auto kernel = CloneKernel<P>();
+  // The kernel is called inline where the stroke uses its plain form.
+  const bool plain = PaintCoreMerge::IsPlain<kernel>(slot);
+  const auto merge = [&](const auto& c, P& pixel, uint16_t w) {
+    if (plain) kernel(c, pixel, w);
+    else procs.Merge(slot, c, pixel, w);
+  };
+  for (int32_t i = 0; i < count; ++i) {
+    const TRowPixel kind = kinds[i];
+    if (kind == TRowPixel::None) continue;
+    P& pixel = pixels[i];
+    if constexpr (PaintCoreMerge::HasAlpha<P>) {
+      merge(kind == TRowPixel::Keep ? TColorRGBA16{0, 0, 0, 0} : colors[i], pixel, amounts[i]);
+    } else {
+      TColorRGB16 c;
+      if constexpr (std::is_same_v<P, TColorRGB8>)
+        c = {Channel8To16[pixel.B], Channel8To16[pixel.G], Channel8To16[pixel.R]};
+      else
+        c = pixel;
+      if (kind == TRowPixel::Translucent) BlendRGBA16OnRGB16(colors[i], c, 32768);
+      else if (kind == TRowPixel::Opaque) c = {colors[i].B, colors[i].G, colors[i].R};
+      merge(c, pixel, amounts[i]);
+    }
+  }
+}
+
+#if VELMIRA_CLONE_RUN_AVX2
+
+namespace {
+
+#define VELMIRA_AVX2 __attribute__((target("avx2")))
+
+// Two pixels, opaque both, in 32-bit lanes: the pixel widened as Channel8To16 does, (p x 257 +
+// 1) >> 1; moved towards the source colour s by the amount, p + (s - p) x v >> 15 as Lerp16;
+// narrowed as Channel16To8 does, (x x 255 + 16384) >> 15. Alpha goes from 255 through 32768
+// back to 255.
+VELMIRA_AVX2 inline __m256i Blend2(__m256i p8, __m256i s, __m256i v) {
+  const __m256i p = _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(p8, 8), p8),
+                                                       _mm256_set1_epi32(1)), 1);
+  const __m256i x =
+      _mm256_add_epi32(p, _mm256_srai_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(s, p), v), 15));
+  return _mm256_srli_epi32(_mm256_add_epi32(_mm256_sub_epi32(_mm256_slli_epi32(x, 8), x), _mm256_set1_epi32(16384)),
+                           15);
+}
+
+// Whether eight pixels may take the vector blend: every source pixel read and opaque, every
+// layer pixel opaque. Both forms of the stroke's slot then give the plain kernel's result.
+VELMIRA_AVX2 inline bool Opaque8(const TColorRGBA16* colors, const TRowPixel* kinds, const TColorRGBA8* pixels) {
+  // Opaque (1) and Translucent (2) are the kinds whose two low bits differ.
+  static_assert(uint8_t(TRowPixel::Opaque) == 1 && uint8_t(TRowPixel::Translucent) == 2 &&
+                uint8_t(TRowPixel::None) == 0 && uint8_t(TRowPixel::Keep) == 3);
+  uint64_t k;
+  std::memcpy(&k, kinds, sizeof(k));
+  constexpr uint64_t lowBits = 0x0101010101010101u;
+  if (((k ^ (k >> 1)) & lowBits) != lowBits) return false;
+  const __m256i alpha16 = _mm256_set1_epi64x(int64_t(0xFFFF000000000000u));
+  const __m256i full16 = _mm256_set1_epi64x(int64_t(0x8000000000000000u));
+  const auto* c = reinterpret_cast<const __m256i*>(colors);
+  const __m256i sources = _mm256_and_si256(_mm256_cmpeq_epi64(_mm256_and_si256(_mm256_loadu_si256(c), alpha16), full16),
+                                           _mm256_cmpeq_epi64(_mm256_and_si256(_mm256_loadu_si256(c + 1), alpha16),
+                                                              full16));
+  const __m256i alpha8 = _mm256_set1_epi32(int32_t(0xFF000000u));
+  const __m256i layer = _mm256_cmpeq_epi32(
+      _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels)), alpha8), alpha8);
+  return _mm256_movemask_epi8(_mm256_and_si256(sources, layer)) == -1;
+}
+
+// The scalar routine for the pixels the vector loop leaves, kept out of that loop so that its
+// values stay in registers.
+[[gnu::noinline]] void ScalarRest(const TPaintCoreMergeProcs& procs, const TColorRGBA16* colors,
+                                  const TRowPixel* kinds, TColorRGBA8* pixels, const uint16_t* amounts,
+                                  int32_t count) {
+  Scalar<TColorRGBA8>(procs, colors, kinds, pixels, amounts, count);
+}
+
+VELMIRA_AVX2 void RunAVX2(const TPaintCoreMergeProcs& procs, const TColorRGBA16* colors, const TRowPixel* kinds,
+                          TColorRGBA8* pixels, const uint16_t* amounts, int32_t count) {
+  int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    if (!Opaque8(colors + i, kinds + i, pixels + i)) {
+      ScalarRest(procs, colors + i, kinds + i, pixels + i, amounts + i, 8);
+      continue;
+    }
+    const __m256i amount = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(amounts + i)));
+    const auto* source = reinterpret_cast<const __m128i*>(colors + i);
+    __m256i blended[4];
+    for (int32_t k = 0; k < 4; ++k) {
+      const __m256i p8 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + i + 2 * k)));
+      const __m256i s = _mm256_cvtepu16_epi32(_mm_loadu_si128(source + k));
+      const __m256i v = _mm256_permutevar8x32_epi32(amount, _mm256_setr_epi32(2 * k, 2 * k, 2 * k, 2 * k, 2 * k + 1,
+                                                                               2 * k + 1, 2 * k + 1, 2 * k + 1));
+      blended[k] = Blend2(p8, s, v);
+    }
+    // The packs interleave the 128-bit halves: pixels come out as 0, 2, 4, 6, 1, 3, 5, 7.
+    const __m256i packed = _mm256_packus_epi16(_mm256_packus_epi32(blended[0], blended[1]),
+                                               _mm256_packus_epi32(blended[2], blended[3]));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i),
+                        _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+  }
+  ScalarRest(procs, colors + i, kinds + i, pixels + i, amounts + i, count - i);
+}
+
+#undef VELMIRA_AVX2
+
+}  // namespace
+
+#endif
+
+TRunRGBA8 VectorRGBA8() {
+#if VELMIRA_CLONE_RUN_AVX2
+  return __builtin_cpu_supports("avx2") ? &RunAVX2 : nullptr;
+#else
+  return nullptr;
+#endif
+}
+
+template <class P>
+void Run(const TPaintCoreMergeProcs& procs, const TColorRGBA16* colors, const TRowPixel* kinds, P* pixels,
+         const uint16_t* amounts, int32_t count) {
+  if constexpr (std::is_same_v<P, TColorRGBA8>) {
+    static const TRunRGBA8 chosen = VectorRGBA8() != nullptr ? VectorRGBA8() : &Scalar<TColorRGBA8>;
+    chosen(procs, colors, kinds, pixels, amounts, count);
+  } else {
+    Scalar<P>(procs, colors, kinds, pixels, amounts, count);
+  }
+}
+
+#define VELMIRA_CLONE_RUN_INSTANCES(P)                                                                             \
+  template void Scalar<P>(const TPaintCoreMergeProcs&, const TColorRGBA16*, const TRowPixel*, P*, const uint16_t*, \
+                          int32_t);                                                                                \
+  template void Run<P>(const TPaintCoreMergeProcs&, const TColorRGBA16*, const TRowPixel*, P*, const uint16_t*,    \
+                       int32_t);
+VELMIRA_CLONE_RUN_INSTANCES(TColorRGB8)
+VELMIRA_CLONE_RUN_INSTANCES(TColorRGBA8)
+VELMIRA_CLONE_RUN_INSTANCES(TColorRGB16)
+VELMIRA_CLONE_RUN_INSTANCES(TColorRGBA16)
+#undef VELMIRA_CLONE_RUN_INSTANCES
+
+}  // namespace PaintCoreCloneRun

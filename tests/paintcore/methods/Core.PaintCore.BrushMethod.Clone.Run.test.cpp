@@ -1,0 +1,70 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.Run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using TRowPixel = PaintCoreCloneRun::TRowPixel;
+
+uint32_t Next(uint32_t& seed) {
+  seed = seed * 1664525u + 1013904223u;
+  return seed >> 8;
+}
+
+// Source pixels all read and opaque, or now and then missing, kept, translucent or transparent.
+enum class TSource { Opaque, Mixed };
+
+// The vector routine of RGBA8 against the scalar one: opaque and mixed sources and layers,
+// locked and open transparency, every stretch length up to 40 from starts that put the eight
+// pixel blocks at every offset, and a long stretch with every 8-bit channel value beside
+// amounts from 1 to full.
+TEST(PaintCoreCloneRun, TheVectorRunMergesWhatTheScalarRunMerges) {
+  const PaintCoreCloneRun::TRunRGBA8 vector = PaintCoreCloneRun::VectorRGBA8();
+  if (vector == nullptr) GTEST_SKIP() << "the CPU lacks AVX2";
+  constexpr int32_t Size = 4096;
+  for (const TSource source : {TSource::Opaque, TSource::Mixed})
+    for (const bool opaqueLayer : {true, false})
+      for (const bool locked : {false, true}) {
+        uint32_t seed = uint32_t(source) * 7 + (opaqueLayer ? 1 : 2) + (locked ? 10 : 20);
+        std::vector<TColorRGBA16> colors(std::size_t{Size});
+        std::vector<TRowPixel> kinds(std::size_t{Size});
+        std::vector<TColorRGBA8> pixels(std::size_t{Size});
+        std::vector<uint16_t> amounts(std::size_t{Size});
+        for (std::size_t i = 0; i < std::size_t{Size}; ++i) {
+          const uint32_t pick = Next(seed) % 10;
+          const bool odd = source == TSource::Mixed && pick < 4;
+          kinds[i] = !odd ? (pick % 2 == 0 ? TRowPixel::Opaque : TRowPixel::Translucent)
+                          : pick == 0 ? TRowPixel::None : pick == 1 ? TRowPixel::Keep : TRowPixel::Translucent;
+          const auto alpha = uint16_t(!odd ? 0x8000 : pick == 2 ? 0 : Next(seed) % 0x8000);
+          colors[i] = {uint16_t(Next(seed) % 0x8001), uint16_t(Next(seed) % 0x8001), uint16_t(Next(seed) % 0x8001),
+                       alpha};
+          if (i % 9 == 0) colors[i].B = 0x8000;
+          pixels[i] = {uint8_t(i), uint8_t(Next(seed)), uint8_t(i * 7 / 3),
+                       opaqueLayer || i % 5 != 0 ? uint8_t(255) : uint8_t(Next(seed) % 3 == 0 ? 0 : Next(seed))};
+          amounts[i] = i % 7 == 0 ? 0x8000 : i % 11 == 0 ? 1 : uint16_t(1 + Next(seed) % 0x8000);
+        }
+        TPaintCoreMergeProcs procs;
+        procs.Select(locked, TPaintCoreStrokeAttribute::None);
+        struct TStretch {
+          int32_t First, Count;
+        };
+        std::vector<TStretch> stretches{{1, Size - 1}};
+        for (int32_t first = 0; first < 8; ++first)
+          for (int32_t count = 0; count <= 40; ++count) stretches.push_back({first, count});
+        for (const auto [first, count] : stretches) {
+            std::vector<TColorRGBA8> expected = pixels, actual = pixels;
+            PaintCoreCloneRun::Scalar<TColorRGBA8>(procs, colors.data() + first, kinds.data() + first,
+                                                   expected.data() + first, amounts.data() + first, count);
+            vector(procs, colors.data() + first, kinds.data() + first, actual.data() + first, amounts.data() + first,
+                   count);
+            ASSERT_TRUE(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(TColorRGBA8)) == 0)
+                << "source " << int(source) << " opaque layer " << opaqueLayer << " locked " << locked << " first "
+                << first << " count " << count;
+        }
+      }
+}
+
+}  // namespace

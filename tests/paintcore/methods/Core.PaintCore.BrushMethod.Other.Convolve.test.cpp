@@ -1,0 +1,94 @@
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Other.Convolve.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+uint32_t Next(uint32_t& seed) {
+  seed = seed * 1664525u + 1013904223u;
+  return seed >> 8;
+}
+
+// Alpha of stroke-start or layer pixels: all opaque, or opaque with stretches of transparent
+// and partial alpha between.
+enum class TAlpha { Opaque, Mixed };
+
+uint8_t AlphaAt(TAlpha alpha, int32_t i, uint32_t& seed) {
+  if (alpha == TAlpha::Opaque) return 255;
+  switch ((i / 3) % 4) {
+    case 0:
+      return 0;
+    case 1:
+      return uint8_t(1 + Next(seed) % 254);
+    default:
+      return 255;
+  }
+}
+
+// Three rows of premultiplied RGBA8 pixels with line art: channels never above alpha.
+std::vector<uint8_t> StartRows(int32_t width, TAlpha alpha, uint32_t seed) {
+  std::vector<uint8_t> bytes(std::size_t(width) * 12);
+  for (int32_t i = 0; i < width * 3; ++i) {
+    const uint8_t a = AlphaAt(alpha, i, seed);
+    const bool line = i % 7 == 3;
+    for (int32_t ch = 0; ch < 3; ++ch) bytes[std::size_t(i) * 4 + std::size_t(ch)] = line ? 0 : uint8_t(Next(seed) % (a + 1));
+    bytes[std::size_t(i) * 4 + 3] = a;
+  }
+  return bytes;
+}
+
+// The vector routine of RGBA8 against the scalar one, run by run: both filters, opacities
+// from none through the ends of the 8-bit scale to full, locked and open transparency,
+// opaque and mixed stroke-start and layer pixels, every row width up to 13 and wider ones,
+// and stretches from many starts, short and long (longer than the walk's), with amounts from
+// 1 to full and beyond.
+TEST(PaintCoreConvolve, TheVectorRunMergesWhatTheScalarRunMerges) {
+  const PaintCoreConvolve::TRunRGBA8 vector = PaintCoreConvolve::VectorRGBA8();
+  if (vector == nullptr) GTEST_SKIP() << "the CPU lacks AVX2";
+  std::vector<int32_t> widths;
+  for (int32_t width = 1; width <= 13; ++width) widths.push_back(width);
+  widths.push_back(41);
+  // Longer than the walk's stretches.
+  widths.push_back(300);
+  int64_t compared = 0;
+  for (const bool sharpening : {true, false})
+    for (const uint32_t opacity : {0u, 1u, 64u, 129u, 16384u, 32639u, 32767u, 32768u})
+      for (const bool locked : {false, true})
+        for (const TAlpha start : {TAlpha::Opaque, TAlpha::Mixed})
+          for (const TAlpha layer : {TAlpha::Opaque, TAlpha::Mixed})
+            for (const int32_t width : widths) {
+              uint32_t seed = opacity * 31 + uint32_t(width);
+              const std::vector<uint8_t> rows = StartRows(width, start, seed);
+              const std::size_t stride = std::size_t(width) * 4;
+              const PaintCoreConvolve::TRows at{rows.data(), rows.data() + stride, rows.data() + 2 * stride, width};
+              std::vector<TColorRGBA8> pixels(static_cast<std::size_t>(width));
+              std::vector<uint16_t> amounts(static_cast<std::size_t>(width));
+              for (int32_t i = 0; i < width; ++i) {
+                pixels[std::size_t(i)] = {uint8_t(Next(seed)), uint8_t(Next(seed)), uint8_t(Next(seed)),
+                                          AlphaAt(layer, i + 1, seed)};
+                amounts[std::size_t(i)] = i % 5 == 0 ? 32768 : i % 13 == 0 ? 65535 : uint16_t(1 + Next(seed) % 32768);
+              }
+              TPaintCoreMergeProcs procs;
+              procs.Select(locked, TPaintCoreStrokeAttribute::None);
+              const PaintCoreConvolve::TSetup setup{sharpening, opacity, locked, &procs};
+              for (int32_t first = 0; first < std::min(width, 45); ++first)
+                for (int32_t count = 1; first + count <= width; count += count < 45 ? 1 : 61) {
+                  std::vector<TColorRGBA8> expected = pixels, actual = pixels;
+                  PaintCoreConvolve::Scalar<TColorRGBA8>(setup, at, first, expected.data() + first,
+                                                          amounts.data() + first, count);
+                  vector(setup, at, first, actual.data() + first, amounts.data() + first, count);
+                  ++compared;
+                  ASSERT_TRUE(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(TColorRGBA8)) == 0)
+                      << "sharpening " << sharpening << " opacity " << opacity << " locked " << locked << " start "
+                      << int(start) << " layer " << int(layer) << " width " << width << " first " << first
+                      << " count " << count;
+                }
+            }
+  EXPECT_GT(compared, 0);
+}
+
+}  // namespace
