@@ -211,7 +211,35 @@ void BM_AreaIterator_Copy(benchmark::State& state) { AreaIterator(state, &TakeCl
 void BM_BitmapIterator_Copy(benchmark::State& state) { BitmapIterator(state, &TakeClip); }
 void BM_AreaIterator_Invert(benchmark::State& state) { AreaIterator(state, &InvertClip); }
 void BM_BitmapIterator_Invert(benchmark::State& state) { BitmapIterator(state, &InvertClip); }
+// Invert as a plug-in runs it: the layer recorded for undo first, so that every tile the walk
+// writes is shared with the record. Beside it, the same walk without undo.
+void BM_AreaIterator_InvertUndo(benchmark::State& state) {
+  TBenchCall& call = Call();
+  pPluginLayerObject layer = call.Layer();
+  const uint32_t options = PLUGIN_ITERATE_COLOR | PLUGIN_ITERATE_NO_PROGRESS |
+                           (state.range(0) ? PLUGIN_ITERATE_PARALLEL : 0);
+  double ours = 0, plain = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    plain += Milliseconds(AreaWalk(&InvertClip, state.range(0) != 0));
+    call.Session->Setup(
+        TPluginHostCall{"bench", {}, {}, {}, {TPluginHostApplyOption::CreateUndo}, call.Data.get()});
+    call.Undo->BeginAdd(call.Data.get());
+    state.ResumeTiming();
+    ours += Milliseconds([&] {
+      benchmark::DoNotOptimize(call.IteratorBlock->Block().ProcessNoSel(layer, options, &InvertClip, nullptr));
+    });
+    state.PauseTiming();
+    call.Undo->BeginEnd(false);
+    call.Session->Setup(TPluginHostCall{"bench", {}, {}, {}, {}, call.Data.get()});
+    state.ResumeTiming();
+  }
+  state.counters["time_to_walk_without_undo"] = ours / plain;
+  Count(state, LayerBytes);
+}
+
 BENCHMARK(BM_AreaIterator_Copy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AreaIterator_InvertUndo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BitmapIterator_Copy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AreaIterator_Invert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BitmapIterator_Invert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
