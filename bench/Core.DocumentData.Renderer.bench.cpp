@@ -79,6 +79,14 @@ std::unique_ptr<TZTKBitmap> Target(int32_t width, int32_t height) {
   return bitmap;
 }
 
+// A target whose tiles already hold memory, as a loop run again and again finds them: no run
+// of the plain loop is charged for making them.
+std::unique_ptr<TZTKBitmap> FilledTarget(int32_t width, int32_t height) {
+  auto bitmap = Target(width, height);
+  TZTKBitmapHelper(*bitmap).FillRectClipped(0, 0, width, height, TColorRGBA8{0, 0, 0, 0});
+  return bitmap;
+}
+
 // The comparison: every tile of the destination cleared, then each layer's tile of the same
 // number blended onto it with the Blend line routine at the layer's opacity.
 void PlainComposite(const TDocumentData& document, TZTKBitmap& target, TZTKParallelMode mode) {
@@ -116,7 +124,7 @@ void BM_Render8000(benchmark::State& state) {
 void BM_PlainLoop8000(benchmark::State& state, TZTKParallelMode mode) {
   const TScene scene(8000);
   const auto document = scene.Document();
-  const auto target = Target(8000, 8000);
+  const auto target = FilledTarget(8000, 8000);
   for (auto _ : state) PlainComposite(*document, *target, mode);
   Pixels(state, 8000);
 }
@@ -151,7 +159,7 @@ TRunTime TimeRun(TWork work) {
 // processor time) come from runs side by side, under the same load.
 void BM_Merge4000(benchmark::State& state, bool flatten, bool reclaimed) {
   const TScene scene(4000);
-  const auto target = Target(4000, 4000);
+  const auto target = FilledTarget(4000, 4000);
   TRunTime merge, loop;
   for (auto _ : state) {
     state.PauseTiming();
@@ -182,7 +190,7 @@ void BM_Merge4000(benchmark::State& state, bool flatten, bool reclaimed) {
 void BM_PlainLoop4000(benchmark::State& state, TZTKParallelMode mode) {
   const TScene scene(4000);
   const auto document = scene.Document();
-  const auto target = Target(4000, 4000);
+  const auto target = FilledTarget(4000, 4000);
   const double start = ProcessCpuMilliseconds();
   for (auto _ : state) PlainComposite(*document, *target, mode);
   ProcessCpuPerRun(state, ProcessCpuMilliseconds() - start);

@@ -123,6 +123,9 @@ void RunCompared(benchmark::State& state, const std::function<void()>& work,
                  const std::vector<TComparison>& comparisons) {
   double ours = 0;
   std::vector<double> theirs(comparisons.size());
+  // Once untimed, so that no comparison is charged for making its memory.
+  for (const TComparison& comparison : comparisons)
+    comparison.Work();
   for (auto _ : state) {
     state.PauseTiming();
     for (std::size_t i = 0; i < comparisons.size(); ++i)
@@ -144,6 +147,7 @@ void CopyLayerBytes() {
 // ---- The comparison ----
 
 void BM_Memcpy_Layer(benchmark::State& state) {
+  CopyLayerBytes();
   for (auto _ : state)
     CopyLayerBytes();
   Count(state, LayerBytes);
