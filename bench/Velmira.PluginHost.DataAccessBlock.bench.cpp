@@ -36,7 +36,10 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -111,30 +114,53 @@ double Milliseconds(TWork work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The elapsed time of a run of work, and the processor time of the calling thread.
+struct TRunTime {
+  double Milliseconds = 0, ThreadCpuMilliseconds = 0;
+};
+
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+void AddRun(TRunTime& total, const std::function<void()>& work) {
+  const double cpu = ThreadCpuMilliseconds();
+  total.Milliseconds += Milliseconds(work);
+  total.ThreadCpuMilliseconds += ThreadCpuMilliseconds() - cpu;
+}
+
 // Runs the timed work once per iteration and each comparison beside it, untimed, and sets
 // each comparison's counter to its time ÷ the work's: the work's speed as a multiple of the
-// comparison's, from runs side by side under the same load.
+// comparison's, from runs side by side under the same load. Work on the calling thread alone
+// also gets the ratio of processor times (counter_cpu), which other programs on the machine
+// disturb less than the elapsed ones.
 struct TComparison {
   const char* Counter;
   std::function<void()> Work;
 };
 
 void RunCompared(benchmark::State& state, const std::function<void()>& work,
-                 const std::vector<TComparison>& comparisons) {
-  double ours = 0;
-  std::vector<double> theirs(comparisons.size());
+                 const std::vector<TComparison>& comparisons, bool oneThread) {
+  TRunTime ours;
+  std::vector<TRunTime> theirs(comparisons.size());
   // Once untimed, so that no comparison is charged for making its memory.
   for (const TComparison& comparison : comparisons)
     comparison.Work();
   for (auto _ : state) {
     state.PauseTiming();
     for (std::size_t i = 0; i < comparisons.size(); ++i)
-      theirs[i] += Milliseconds(comparisons[i].Work);
+      AddRun(theirs[i], comparisons[i].Work);
     state.ResumeTiming();
-    ours += Milliseconds(work);
+    AddRun(ours, work);
   }
-  for (std::size_t i = 0; i < comparisons.size(); ++i)
-    state.counters[comparisons[i].Counter] = theirs[i] / ours;
+  for (std::size_t i = 0; i < comparisons.size(); ++i) {
+    const std::string counter = comparisons[i].Counter;
+    state.counters[counter] = theirs[i].Milliseconds / ours.Milliseconds;
+    if (oneThread)
+      state.counters[counter + "_cpu"] = theirs[i].ThreadCpuMilliseconds / ours.ThreadCpuMilliseconds;
+  }
 }
 
 // memcpy of a layer's bytes between two buffers of its size, made on first use.
@@ -200,7 +226,7 @@ void AreaIterator(benchmark::State& state, TIteratorFunction func) {
                                        {"speed_to_memcpy", &CopyLayerBytes}};
   if (parallel)
     comparisons.push_back({"speedup", AreaWalk(func, false)});
-  RunCompared(state, AreaWalk(func, parallel), comparisons);
+  RunCompared(state, AreaWalk(func, parallel), comparisons, !parallel);
   Count(state, LayerBytes);
 }
 
@@ -290,7 +316,7 @@ void BM_DataAccess_GetRowSetRow(benchmark::State& state) {
           data->SetRow(data, y, row.data());
         }
       },
-      {{"speed_to_memcpy", &CopyLayerBytes}, {"speed_to_plain_tiled_rows", &PlainTiledRows}});
+      {{"speed_to_memcpy", &CopyLayerBytes}, {"speed_to_plain_tiled_rows", &PlainTiledRows}}, true);
   Count(state, LayerBytes);
 }
 BENCHMARK(BM_DataAccess_GetRowSetRow)->Unit(benchmark::kMillisecond)->UseRealTime();
