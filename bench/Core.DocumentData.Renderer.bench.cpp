@@ -1,7 +1,8 @@
 // The document renderer and the merges built on it against a plain loop of the engine's
 // Blend line routine over the same layers, tile by tile (one thread and all threads):
 // RenderTo of an 8000 x 8000 document of 20 RGBA8 layers, Flatten and MergeVisible of 20
-// layers at 4000 x 4000, as they return and until the merged layers' tiles are given back.
+// layers at 4000 x 4000, as they return and until the merged layers' tiles are given back,
+// each also as a ratio to the plain loop on all threads run beside it.
 // Also RenderTo of a 512 x 512 area (only its tiles are rendered) beside the whole render,
 // and a document copy at two sizes, whose time follows the tiles.
 // The layers share the tiles of two patterns, so that the scene fits in memory; every layer
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -77,6 +79,14 @@ std::unique_ptr<TZTKBitmap> Target(int32_t width, int32_t height) {
   return bitmap;
 }
 
+// A target whose tiles already hold memory, as a loop run again and again finds them: no run
+// of the plain loop is charged for making them.
+std::unique_ptr<TZTKBitmap> FilledTarget(int32_t width, int32_t height) {
+  auto bitmap = Target(width, height);
+  TZTKBitmapHelper(*bitmap).FillRectClipped(0, 0, width, height, TColorRGBA8{0, 0, 0, 0});
+  return bitmap;
+}
+
 // The comparison: every tile of the destination cleared, then each layer's tile of the same
 // number blended onto it with the Blend line routine at the layer's opacity.
 void PlainComposite(const TDocumentData& document, TZTKBitmap& target, TZTKParallelMode mode) {
@@ -114,7 +124,7 @@ void BM_Render8000(benchmark::State& state) {
 void BM_PlainLoop8000(benchmark::State& state, TZTKParallelMode mode) {
   const TScene scene(8000);
   const auto document = scene.Document();
-  const auto target = Target(8000, 8000);
+  const auto target = FilledTarget(8000, 8000);
   for (auto _ : state) PlainComposite(*document, *target, mode);
   Pixels(state, 8000);
 }
@@ -128,35 +138,59 @@ void BM_RenderArea512(benchmark::State& state) {
   Pixels(state, 512);
 }
 
+// The elapsed and processor time of one run of work.
+struct TRunTime {
+  double Milliseconds = 0, CpuMilliseconds = 0;
+};
+
+template <class TWork>
+TRunTime TimeRun(TWork work) {
+  const auto start = std::chrono::steady_clock::now();
+  const double cpu = ProcessCpuMilliseconds();
+  work();
+  return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+          ProcessCpuMilliseconds() - cpu};
+}
+
 // Each run merges a fresh document; making and freeing it is not timed. The merged layers'
 // tiles are given back on the reclaimer's thread after the merge returns; the Reclaimed runs
-// also time the wait until they are.
+// also time the wait until they are. Before each merge, untimed, the plain loop on all
+// threads composites the same document, so that the ratios to it (merge ÷ loop, elapsed and
+// processor time) come from runs side by side, under the same load.
 void BM_Merge4000(benchmark::State& state, bool flatten, bool reclaimed) {
   const TScene scene(4000);
-  double cpu = 0;
+  const auto target = FilledTarget(4000, 4000);
+  TRunTime merge, loop;
   for (auto _ : state) {
     state.PauseTiming();
     auto document = scene.Document();
+    const TRunTime plain = TimeRun([&] { PlainComposite(*document, *target, TZTKParallelMode::MultiThreaded); });
+    loop.Milliseconds += plain.Milliseconds;
+    loop.CpuMilliseconds += plain.CpuMilliseconds;
     state.ResumeTiming();
-    const double start = ProcessCpuMilliseconds();
-    TLayerMerger merger(*document, LayerCount - 1);
-    benchmark::DoNotOptimize(flatten ? merger.Flatten(QStringLiteral("Background"))
-                                     : merger.MergeVisible(QStringLiteral("Background")));
-    if (reclaimed) TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
-    cpu += ProcessCpuMilliseconds() - start;
+    const TRunTime run = TimeRun([&] {
+      TLayerMerger merger(*document, LayerCount - 1);
+      benchmark::DoNotOptimize(flatten ? merger.Flatten(QStringLiteral("Background"))
+                                       : merger.MergeVisible(QStringLiteral("Background")));
+      if (reclaimed) TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
+    });
+    merge.Milliseconds += run.Milliseconds;
+    merge.CpuMilliseconds += run.CpuMilliseconds;
     state.PauseTiming();
     TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
     document.reset();
     state.ResumeTiming();
   }
   Pixels(state, 4000);
-  ProcessCpuPerRun(state, cpu);
+  ProcessCpuPerRun(state, merge.CpuMilliseconds);
+  state.counters["time_to_plain_loop"] = merge.Milliseconds / loop.Milliseconds;
+  state.counters["cpu_to_plain_loop"] = merge.CpuMilliseconds / loop.CpuMilliseconds;
 }
 
 void BM_PlainLoop4000(benchmark::State& state, TZTKParallelMode mode) {
   const TScene scene(4000);
   const auto document = scene.Document();
-  const auto target = Target(4000, 4000);
+  const auto target = FilledTarget(4000, 4000);
   const double start = ProcessCpuMilliseconds();
   for (auto _ : state) PlainComposite(*document, *target, mode);
   ProcessCpuPerRun(state, ProcessCpuMilliseconds() - start);

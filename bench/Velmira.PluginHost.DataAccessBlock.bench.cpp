@@ -3,13 +3,17 @@
 // clip and with one that inverts it, on one thread and on all, against the bitmap iterator
 // doing the same; the data access block's GetRow and SetRow over every row; pixel fetchers
 // reading inside one tile, at random places and for a 3 x 3 box blur; and Buffer8To16
-// against a plain table loop.
+// against a plain table loop. The walks of the area iterator and the row copies also run
+// their comparisons beside them in every iteration and print the ratios (speed_to_...,
+// speedup), which a machine loaded by other programs disturbs far less than the times of
+// separate benchmarks; the row copies also against the same walk straight through the tiles.
 
 #include "bench/ZTK.BenchEngine.h"
 #include "core/bitmap/Core.Bitmap.Iterator.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "plugins/Velmira.PluginHost.Session.h"
 #include "plugins/Velmira.PluginHost.Undo.h"
@@ -27,9 +31,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -97,14 +107,75 @@ void Count(benchmark::State& state, int64_t bytes) {
   state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
 }
 
+template <class TWork>
+double Milliseconds(TWork work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The elapsed time of a run of work, and the processor time of the calling thread.
+struct TRunTime {
+  double Milliseconds = 0, ThreadCpuMilliseconds = 0;
+};
+
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+void AddRun(TRunTime& total, const std::function<void()>& work) {
+  const double cpu = ThreadCpuMilliseconds();
+  total.Milliseconds += Milliseconds(work);
+  total.ThreadCpuMilliseconds += ThreadCpuMilliseconds() - cpu;
+}
+
+// Runs the timed work once per iteration and each comparison beside it, untimed, and sets
+// each comparison's counter to its time ÷ the work's: the work's speed as a multiple of the
+// comparison's, from runs side by side under the same load. Work on the calling thread alone
+// also gets the ratio of processor times (counter_cpu), which other programs on the machine
+// disturb less than the elapsed ones.
+struct TComparison {
+  const char* Counter;
+  std::function<void()> Work;
+};
+
+void RunCompared(benchmark::State& state, const std::function<void()>& work,
+                 const std::vector<TComparison>& comparisons, bool oneThread) {
+  TRunTime ours;
+  std::vector<TRunTime> theirs(comparisons.size());
+  // Once untimed, so that no comparison is charged for making its memory.
+  for (const TComparison& comparison : comparisons)
+    comparison.Work();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (std::size_t i = 0; i < comparisons.size(); ++i)
+      AddRun(theirs[i], comparisons[i].Work);
+    state.ResumeTiming();
+    AddRun(ours, work);
+  }
+  for (std::size_t i = 0; i < comparisons.size(); ++i) {
+    const std::string counter = comparisons[i].Counter;
+    state.counters[counter] = theirs[i].Milliseconds / ours.Milliseconds;
+    if (oneThread)
+      state.counters[counter + "_cpu"] = theirs[i].ThreadCpuMilliseconds / ours.ThreadCpuMilliseconds;
+  }
+}
+
+// memcpy of a layer's bytes between two buffers of its size, made on first use.
+void CopyLayerBytes() {
+  static std::vector<uint8_t> from(LayerBytes, 1), to(LayerBytes);
+  std::memcpy(to.data(), from.data(), to.size());
+  benchmark::DoNotOptimize(to.data());
+}
+
 // ---- The comparison ----
 
 void BM_Memcpy_Layer(benchmark::State& state) {
-  std::vector<uint8_t> from(LayerBytes, 1), to(LayerBytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), to.size());
-    benchmark::DoNotOptimize(to.data());
-  }
+  CopyLayerBytes();
+  for (auto _ : state)
+    CopyLayerBytes();
   Count(state, LayerBytes);
 }
 BENCHMARK(BM_Memcpy_Layer)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -121,28 +192,48 @@ void InvertClip(TPluginRect r, uint8_t* b, int32_t, void*) {
     b[i] = uint8_t(255 - b[i]);
 }
 
-void AreaIterator(benchmark::State& state, TIteratorFunction func) {
+// One walk of the area iterator over the whole layer, on all threads or on one.
+std::function<void()> AreaWalk(TIteratorFunction func, bool parallel) {
   TBenchCall& call = Call();
   pPluginLayerObject layer = call.Layer();
   const uint32_t options = PLUGIN_ITERATE_COLOR | PLUGIN_ITERATE_NO_UNDO | PLUGIN_ITERATE_NO_PROGRESS |
-                           (state.range(0) ? PLUGIN_ITERATE_PARALLEL : 0);
-  for (auto _ : state)
+                           (parallel ? PLUGIN_ITERATE_PARALLEL : 0);
+  return [&call, layer, options, func] {
     benchmark::DoNotOptimize(call.IteratorBlock->Block().ProcessNoSel(layer, options, func, nullptr));
-  Count(state, LayerBytes);
+  };
 }
 
-void BitmapIterator(benchmark::State& state, TIteratorFunction func) {
-  TBenchCall& call = Call();
-  TZTKBitmap& pixels = call.Pixels();
-  const TZTKParallelMode mode = state.range(0) ? TZTKParallelMode::MultiThreaded : TZTKParallelMode::SingleThreaded;
+// The same work through the bitmap iterator.
+std::function<void()> BitmapWalk(TIteratorFunction func, bool parallel) {
+  TZTKBitmap& pixels = Call().Pixels();
+  const TZTKParallelMode mode = parallel ? TZTKParallelMode::MultiThreaded : TZTKParallelMode::SingleThreaded;
   const TBitmapIteratorProcedure proc = [func](const TRect& r, TZTKBuffer& buffer) {
     func(TPluginRect{r.Left, r.Top, r.Right, r.Bottom}, buffer.Bits(), 3, nullptr);
   };
-  for (auto _ : state)
+  return [&pixels, mode, proc] {
     benchmark::DoNotOptimize(TBitmapIterator::Process(pixels, pixels, pixels.BoundsRect(), mode,
                                                       {TBitmapIteratorProcessMode::Read,
                                                        TBitmapIteratorProcessMode::Write},
                                                       proc));
+  };
+}
+
+// Beside each walk: the bitmap iterator doing the same, memcpy of the layer's bytes and, for
+// the walk on all threads, the walk on one (its speed-up).
+void AreaIterator(benchmark::State& state, TIteratorFunction func) {
+  const bool parallel = state.range(0) != 0;
+  std::vector<TComparison> comparisons{{"speed_to_bitmap_iterator", BitmapWalk(func, parallel)},
+                                       {"speed_to_memcpy", &CopyLayerBytes}};
+  if (parallel)
+    comparisons.push_back({"speedup", AreaWalk(func, false)});
+  RunCompared(state, AreaWalk(func, parallel), comparisons, !parallel);
+  Count(state, LayerBytes);
+}
+
+void BitmapIterator(benchmark::State& state, TIteratorFunction func) {
+  const std::function<void()> walk = BitmapWalk(func, state.range(0) != 0);
+  for (auto _ : state)
+    walk();
   Count(state, LayerBytes);
 }
 
@@ -150,22 +241,82 @@ void BM_AreaIterator_Copy(benchmark::State& state) { AreaIterator(state, &TakeCl
 void BM_BitmapIterator_Copy(benchmark::State& state) { BitmapIterator(state, &TakeClip); }
 void BM_AreaIterator_Invert(benchmark::State& state) { AreaIterator(state, &InvertClip); }
 void BM_BitmapIterator_Invert(benchmark::State& state) { BitmapIterator(state, &InvertClip); }
+// Invert as a plug-in runs it: the layer recorded for undo first, so that every tile the walk
+// writes is shared with the record. Beside it, the same walk without undo.
+void BM_AreaIterator_InvertUndo(benchmark::State& state) {
+  TBenchCall& call = Call();
+  pPluginLayerObject layer = call.Layer();
+  const uint32_t options = PLUGIN_ITERATE_COLOR | PLUGIN_ITERATE_NO_PROGRESS |
+                           (state.range(0) ? PLUGIN_ITERATE_PARALLEL : 0);
+  double ours = 0, plain = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    plain += Milliseconds(AreaWalk(&InvertClip, state.range(0) != 0));
+    call.Session->Setup(
+        TPluginHostCall{"bench", {}, {}, {}, {TPluginHostApplyOption::CreateUndo}, call.Data.get()});
+    call.Undo->BeginAdd(call.Data.get());
+    state.ResumeTiming();
+    ours += Milliseconds([&] {
+      benchmark::DoNotOptimize(call.IteratorBlock->Block().ProcessNoSel(layer, options, &InvertClip, nullptr));
+    });
+    state.PauseTiming();
+    call.Undo->BeginEnd(false);
+    call.Session->Setup(TPluginHostCall{"bench", {}, {}, {}, {}, call.Data.get()});
+    state.ResumeTiming();
+  }
+  state.counters["time_to_walk_without_undo"] = ours / plain;
+  Count(state, LayerBytes);
+}
+
 BENCHMARK(BM_AreaIterator_Copy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AreaIterator_InvertUndo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BitmapIterator_Copy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AreaIterator_Invert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BitmapIterator_Invert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---- Data access ----
 
+// The bound the tiled layout sets to a walk row by row: each row's run of every tile of its
+// band copied out and back straight through the tiles, taken once per band, with the next
+// row of each tile asked for ahead as the data object does. No host code in between.
+void PlainTiledRows() {
+  TZTKTileManager& tiles = *Call().Pixels().TileManager();
+  static std::vector<uint8_t> row(std::size_t(Side) * 4);
+  std::vector<std::optional<TZTKTileLock>> band(std::size_t(tiles.NrTileCols()));
+  for (int32_t y = 0; y < Side; ++y) {
+    const std::ptrdiff_t rowInTile = y & (ZTKTileSize - 1);
+    if (rowInTile == 0)
+      for (int32_t col = 0; col < tiles.NrTileCols(); ++col) {
+        band[std::size_t(col)].reset();
+        band[std::size_t(col)].emplace(tiles, (y >> ZTKTileShift) * tiles.NrTileCols() + col,
+                                       TZTKGetTileOptions{TZTKGetTileOption::Write});
+      }
+    for (int32_t col = 0; col < tiles.NrTileCols(); ++col) {
+      const uint8_t* pixels = band[std::size_t(col)]->Tile()->Data + rowInTile * ZTKTileSize * 4;
+      if (rowInTile + 1 < ZTKTileSize)
+        for (int line = 0; line < ZTKTileSize * 4; line += 64)
+          __builtin_prefetch(pixels + ZTKTileSize * 4 + line);
+      std::memcpy(&row[std::size_t(col) * ZTKTileSize * 4], pixels, ZTKTileSize * 4);
+    }
+    for (int32_t col = 0; col < tiles.NrTileCols(); ++col)
+      std::memcpy(band[std::size_t(col)]->Tile()->Data + rowInTile * ZTKTileSize * 4,
+                  &row[std::size_t(col) * ZTKTileSize * 4], ZTKTileSize * 4);
+  }
+}
+
 void BM_DataAccess_GetRowSetRow(benchmark::State& state) {
   TBenchCall& call = Call();
   pPluginDataObject data = call.LayerData();
   std::vector<uint8_t> row(std::size_t(Side) * 4);
-  for (auto _ : state)
-    for (int32_t y = 0; y < Side; ++y) {
-      data->GetRow(data, y, row.data());
-      data->SetRow(data, y, row.data());
-    }
+  RunCompared(
+      state,
+      [&] {
+        for (int32_t y = 0; y < Side; ++y) {
+          data->GetRow(data, y, row.data());
+          data->SetRow(data, y, row.data());
+        }
+      },
+      {{"speed_to_memcpy", &CopyLayerBytes}, {"speed_to_plain_tiled_rows", &PlainTiledRows}}, true);
   Count(state, LayerBytes);
 }
 BENCHMARK(BM_DataAccess_GetRowSetRow)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -171,7 +171,6 @@ void RenderOneToOne(const TZTKDocument& document, TZTKImageProjectionMode mode, 
       opacity == 255 && destination.FillColor() == TColorRGBA16{0, 0, 0, 0} && !IsVisibleLayerOf(document, destination)
           ? OntoClearLineCombine(format, destination.ColorFormat(), TZTKBlendMode::Blend)
           : nullptr;
-  const int32_t dstBpp = BytesPerPixel(destination.ColorFormat());
   const std::size_t srcBpp = std::size_t(BytesPerPixel(format));
   TZTKTileManager& tiles = *destination.TileManager();
   const int32_t count = tiles.NrTiles();
@@ -194,10 +193,8 @@ void RenderOneToOne(const TZTKDocument& document, TZTKImageProjectionMode mode, 
       const TZTKTileLock lock(tiles, n, {TZTKGetTileOption::Write});
       const pZTKTile tile = lock.Tile();
       if (tile == nullptr) continue;
-      const std::size_t srcRow = std::size_t(tile->Width) * srcBpp;
-      for (int32_t row = 0; row < tile->Height; ++row)
-        blend(composite + srcRow * std::size_t(row), tile->Data + std::size_t(tile->Width) * dstBpp * std::size_t(row),
-              uint32_t(tile->Width), alpha, nullptr);
+      // The composite's rows and the tile's are both packed at the tile's width: one run.
+      blend(composite, tile->Data, pixelCount, alpha, nullptr);
     }
   });
 }

@@ -31,8 +31,47 @@ void ReadBlock(TZTKBitmap& bitmap, const TRect& r, TZTKBuffer& buffer) {
   bitmap.TileManager()->ReadTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, buffer.Bits(), r.Width() * bitmap.Bpp());
 }
 
+// Whether the slot's tile has other owners (a record for undo, a copy of the bitmap), whose
+// pixels a write must leave alone.
+bool SharedTile(TZTKTileManager& tiles, int32_t tileNum) {
+  if (tiles.SlotsShared()) return true;
+  const TZTKTileHold hold(tiles, tileNum);
+  return hold.Tile() != nullptr && hold.Tile()->ShareCount() > 1;
+}
+
+// Writes the block. A shared tile that the block covers whole is not copied for the write
+// only to be overwritten: a new tile of the slot's own takes the block's pixels, and the other
+// owners keep the old one. One look at the block's first tile tells whether the tiles are
+// shared at all (a walk recorded for undo shares every tile it has filled), and only then is
+// each tile looked at.
 void WriteBlock(TZTKBitmap& bitmap, const TRect& r, TZTKBuffer& buffer) {
-  bitmap.TileManager()->WriteTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, buffer.Bits(), r.Width() * bitmap.Bpp());
+  TZTKTileManager& tiles = *bitmap.TileManager();
+  const int32_t bpp = bitmap.Bpp();
+  const std::ptrdiff_t stride = std::ptrdiff_t(r.Width()) * bpp;
+  const TRect area = IntersectRect(r, bitmap.BoundsRect());
+  if (area.IsEmpty()) return;
+  if (!SharedTile(tiles, tiles.GetTileNum(area.Left, area.Top))) {
+    tiles.WriteTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, buffer.Bits(), int32_t(stride));
+    return;
+  }
+  for (int32_t top = area.Top & ~(ZTKTileSize - 1); top < area.Bottom; top += ZTKTileSize)
+    for (int32_t left = area.Left & ~(ZTKTileSize - 1); left < area.Right; left += ZTKTileSize) {
+      const TRect tile{left, top, std::min(left + ZTKTileSize, tiles.Width()),
+                       std::min(top + ZTKTileSize, tiles.Height())};
+      const TRect part = IntersectRect(tile, area);
+      const uint8_t* from = buffer.Bits() + std::ptrdiff_t(part.Top - r.Top) * stride +
+                            std::ptrdiff_t(part.Left - r.Left) * bpp;
+      const int32_t tileNum = tiles.GetTileNum(left, top);
+      if (part == tile && SharedTile(tiles, tileNum)) {
+        const TZTKTileLock lock(tiles, tiles.GetTileToOverwrite(tileNum));
+        if (lock.Tile() == nullptr) continue;
+        const std::size_t rowBytes = std::size_t(tile.Width()) * std::size_t(bpp);
+        for (int32_t y = 0; y < tile.Height(); ++y)
+          std::memcpy(lock.Tile()->Data + rowBytes * std::size_t(y), from + stride * y, rowBytes);
+        continue;
+      }
+      tiles.WriteTileData(part.Left, part.Top, part.Right - 1, part.Bottom - 1, from, int32_t(stride));
+    }
 }
 
 template <class T>

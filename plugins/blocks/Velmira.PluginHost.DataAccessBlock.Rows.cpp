@@ -26,6 +26,23 @@ std::size_t ThreadNumber() {
   return number;
 }
 
+template <std::size_t Pixel>
+constexpr std::size_t TileRow = std::size_t(ZTKTileSize) * Pixel;
+
+// Copies one row of a tile. A full row has one of a few sizes, copied inline at its size: a
+// library call for every tile of a row takes a tenth of a walk's time.
+void CopyRun(uint8_t* to, const uint8_t* from, std::size_t bytes) {
+  switch (bytes) {
+    case TileRow<1>: return void(std::memcpy(to, from, TileRow<1>));
+    case TileRow<2>: return void(std::memcpy(to, from, TileRow<2>));
+    case TileRow<3>: return void(std::memcpy(to, from, TileRow<3>));
+    case TileRow<4>: return void(std::memcpy(to, from, TileRow<4>));
+    case TileRow<6>: return void(std::memcpy(to, from, TileRow<6>));
+    case TileRow<8>: return void(std::memcpy(to, from, TileRow<8>));
+    default: std::memcpy(to, from, bytes);
+  }
+}
+
 }  // namespace
 
 TDataAccessRows::TDataAccessRows(TZTKBitmap& bitmap) : FBitmap(bitmap) {}
@@ -120,14 +137,14 @@ void TDataAccessRows::Transfer(int32_t y, TBuffer* buffer) {
     uint8_t* pixels = tile->Data + rowInTile * std::ptrdiff_t(bytes);
     TBuffer* at = buffer + std::ptrdiff_t(col) * ZTKTileSize * bpp;
     if constexpr (Write) {
-      std::memcpy(pixels, at, bytes);
+      CopyRun(pixels, at, bytes);
     } else {
       // Walks go row after row: the next row of each tile is asked for while this one is
       // copied, since the 128 short runs of a row are too many for the hardware to follow.
       if (rowInTile + 1 < tile->Height)
         for (std::size_t line = 0; line < bytes; line += 64)
           __builtin_prefetch(pixels + bytes + line);
-      std::memcpy(at, pixels, bytes);
+      CopyRun(at, pixels, bytes);
     }
   }
 }

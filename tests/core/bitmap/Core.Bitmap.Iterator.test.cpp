@@ -117,3 +117,72 @@ TEST_F(BitmapIterator, MaskRectMovesTheMask) {
                                        {M::Read, M::Write}, TMerge::Blend, {}, Paint));
   EXPECT_EQ(BitmapValues<TColorRGBA8>(Src), (std::vector<TColorRGBA8>{kRed, kBlue, kRed, kRed}));
 }
+
+namespace {
+
+// A picture whose every pixel differs from its neighbours.
+std::vector<TColorRGBA8> Picture(int w, int h) {
+  std::vector<TColorRGBA8> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      pixels[static_cast<size_t>(y) * w + x] = {uint8_t(x * 7), uint8_t(y * 5), uint8_t(x ^ y),
+                                                uint8_t(x + y)};
+  return pixels;
+}
+
+// Inverts colour and alpha and stamps the block's corner into blue, so that a pixel written
+// from the wrong place of the buffer shows.
+void InvertStamped(const TRect& r, TZTKBuffer& b) {
+  auto* pixels = reinterpret_cast<TColorRGBA8*>(b.Bits());
+  for (int i = 0; i < b.Width() * b.Height(); ++i)
+    pixels[i] = {uint8_t(255 - pixels[i].B + r.Left), uint8_t(255 - pixels[i].G), uint8_t(255 - pixels[i].R),
+                 uint8_t(255 - pixels[i].A + r.Top)};
+}
+
+// The picture with InvertStamped applied over rect as the iterator's blocks cut it.
+std::vector<TColorRGBA8> Walked(std::vector<TColorRGBA8> pixels, int w, const TRect& rect) {
+  for (int y = rect.Top; y < rect.Bottom; ++y)
+    for (int x = rect.Left; x < rect.Right; ++x) {
+      TColorRGBA8& p = pixels[static_cast<size_t>(y) * w + x];
+      const int left = rect.Left + (x - rect.Left) / 128 * 128, top = rect.Top + (y - rect.Top) / 128 * 128;
+      p = {uint8_t(255 - p.B + left), uint8_t(255 - p.G), uint8_t(255 - p.R), uint8_t(255 - p.A + top)};
+    }
+  return pixels;
+}
+
+// The tiles of a bitmap shared with another, as a record for undo shares them: a walk writes
+// the bitmap's pixels, over tiles it covers whole and in part, and leaves the other's alone.
+void ExpectSharerKept(TZTKBitmap& src, TZTKParallelMode mode, int w, int h, const TRect& rect) {
+  const std::vector<TColorRGBA8> picture = Picture(w, h);
+  FillBitmap(src, w, h, TZTKColorFormat::RGBA8, picture);
+  TZTKBitmap sharer;
+  sharer.SetSize(w, h, TZTKColorFormat::RGBA8);
+  sharer.TileManager()->MapTiles(*src.TileManager(), 0, 0, w, h, false);
+  EXPECT_TRUE(TBitmapIterator::Process(src, src, rect, mode, {M::Read, M::Write}, InvertStamped));
+  EXPECT_EQ(BitmapValues<TColorRGBA8>(src), Walked(picture, w, rect));
+  EXPECT_EQ(BitmapValues<TColorRGBA8>(sharer), picture);
+}
+
+}  // namespace
+
+TEST_F(BitmapIterator, WritingSharedTilesLeavesTheirOtherOwnerAlone) {
+  const struct {
+    const char* Name;
+    int W, H;
+    TRect Rect;
+  } cases[] = {
+      {"whole bitmap, partial tiles at the right and bottom", 300, 150, {0, 0, 300, 150}},
+      {"rectangle off the tile grid", 300, 150, {10, 5, 290, 140}},
+      {"rectangle on the tile grid", 256, 192, {64, 64, 256, 192}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ExpectSharerKept(Src, TZTKParallelMode::SingleThreaded, c.W, c.H, c.Rect);
+  }
+}
+
+using BitmapIteratorThreads = BitmapIterator;
+
+TEST_F(BitmapIteratorThreads, ManyBlocksWriteSharedTilesAtOnce) {
+  ExpectSharerKept(Src, TZTKParallelMode::MultiThreaded, 1000, 700, {3, 1, 1000, 699});
+}

@@ -37,6 +37,7 @@ TEST_F(PluginDataAccessRows, RowsReadAndWriteEveryPixelOfEveryBand) {
       {"RGBA8 with partial tiles", 200, 130, TZTKColorMode::RGB8, 1},
       {"RGBA16", 130, 70, TZTKColorMode::RGB16, 1},
       {"RGB8 background", 70, 129, TZTKColorMode::RGB8, 0},
+      {"RGB16 background", 150, 65, TZTKColorMode::RGB16, 0},
       {"narrower than a tile", 5, 66, TZTKColorMode::RGB8, 1},
   };
   for (const TCase& c : cases) {
@@ -156,6 +157,31 @@ TEST_F(PluginDataAccessRows, ThreadsAndManyDataObjectsCopyEveryRow) {
   EXPECT_EQ(TDataAccessRows::KeptBands(), TDataAccessRows::MaxKeptBands);
   End();
   EXPECT_EQ(TDataAccessRows::KeptBands(), 0);
+}
+
+// Below the blocks: rows of masks, whose pixels are one and two bytes wide, go to and from the
+// tiles whole and in the partial tiles at the right.
+TEST_F(PluginDataAccessRows, GrayRowsRoundTrip) {
+  for (const TZTKColorFormat format : {TZTKColorFormat::Gray8, TZTKColorFormat::Gray16}) {
+    SCOPED_TRACE(int(format));
+    const int32_t width = 150, height = 70;
+    TZTKBitmap bitmap;
+    bitmap.SetSize(width, height, format);
+    const std::size_t rowBytes = std::size_t(width) * bitmap.Bpp();
+    {
+      TDataAccessRows rows(bitmap);
+      for (int32_t y = 0; y < height; ++y)
+        rows.Write(y, NewRow(rowBytes, y, 9).data());
+      for (int32_t y = height - 1; y >= 0; --y) {
+        std::vector<uint8_t> row(rowBytes);
+        rows.Read(y, row.data());
+        ASSERT_EQ(row, NewRow(rowBytes, y, 9)) << "row " << y;
+      }
+    }
+    std::vector<uint8_t> row(rowBytes);
+    TZTKBitmapHelper(bitmap).ReadHorzLine(0, 33, width, row.data());
+    EXPECT_EQ(row, NewRow(rowBytes, 33, 9));
+  }
 }
 
 // Below the blocks: a kept tile that was copied away, shared, or lost its pixels is taken anew.
