@@ -22,4 +22,11 @@ void ForEachRowBandOnThePool(int32_t width, int32_t height,
   });
 }
 
+int32_t PassBandRows(int32_t width, int32_t height) {
+  constexpr int64_t BandsPerWorker = 2, MinBandPixels = 2048;
+  const int64_t bands = BandsPerWorker * TZTKThreadPool::Instance().WorkerCount();
+  const int64_t rows = std::max((height + bands - 1) / bands, (MinBandPixels + width - 1) / std::max(width, 1));
+  return static_cast<int32_t>(std::clamp<int64_t>(rows, 1, std::max(height, 1)));
+}
+
 }  // namespace PaintCoreDabWalk
