@@ -24,6 +24,28 @@ void TPaintCoreRenderer::Initialize() {
   FImpasto = FRegistry.Find<TPaintCoreImpasto>();
 }
 
+template <class F>
+void TPaintCoreRenderer::RenderDab(TPaintCorePaintSettingsRepaintAxis axis, F&& paint) {
+  FAxis = axis;
+  TPaintCorePaintData* paintData = FPaintSession.PaintData;
+  TPixelLayer* layer = paintData != nullptr ? paintData->Layer() : nullptr;
+  if (layer != nullptr) {
+    layer->Pixel().BeginUpdate();
+    layer->Impasto().BeginUpdate();
+  }
+  try {
+    paint();
+  } catch (...) {
+    // The procedure's error is the one reported; closing the dab must not replace it.
+    try {
+      CloseDab(layer);
+    } catch (...) {
+    }
+    throw;
+  }
+  CloseDab(layer);
+}
+
 void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
   FPaintSession = session;
@@ -48,29 +70,15 @@ void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPa
                                     const TPaintCorePaintPoint& point, const TPaintCoreRendererPaintProc& pixelPaintProc,
                                     const TPaintCoreRendererPaintProc& impastoPaintProc) {
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
-  FAxis = axis;
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
-  TPixelLayer* layer = paintData != nullptr ? paintData->Layer() : nullptr;
-  if (layer != nullptr) {
-    layer->Pixel().BeginUpdate();
-    layer->Impasto().BeginUpdate();
-  }
-  try {
+  RenderDab(axis, [&] {
     FContext->Initialize(point.XPos, point.YPos, mask.Width(), mask.Height(), axis);
     if (!FContext->Bounds().IsEmpty() && paintData != nullptr) {
       const TPaintCoreImpastoDrawTo drawTo = paintData->BrushSettings().Impasto_DrawTo;
       if (drawTo != TPaintCoreImpastoDrawTo::Depth && pixelPaintProc) pixelPaintProc(mask, *FContext);
       if (drawTo != TPaintCoreImpastoDrawTo::Color && impastoPaintProc) impastoPaintProc(mask, *FContext);
     }
-  } catch (...) {
-    // The procedure's error is the one reported; closing the dab must not replace it.
-    try {
-      CloseDab(layer);
-    } catch (...) {
-    }
-    throw;
-  }
-  CloseDab(layer);
+  });
 }
 
 void TPaintCoreRenderer::RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows,
@@ -85,24 +93,10 @@ void TPaintCoreRenderer::RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis,
     RenderMask(axis, mask, point);
     return;
   }
-  FAxis = axis;
-  TPixelLayer* layer = paintData->Layer();
-  if (layer != nullptr) {
-    layer->Pixel().BeginUpdate();
-    layer->Impasto().BeginUpdate();
-  }
-  try {
+  RenderDab(axis, [&] {
     FContext->Open(point.XPos, point.YPos, mask.Width(), mask.Height(), axis);
     PaintBands(rows, mask, method->PaintBand());
-  } catch (...) {
-    // The procedure's error is the one reported; closing the dab must not replace it.
-    try {
-      CloseDab(layer);
-    } catch (...) {
-    }
-    throw;
-  }
-  CloseDab(layer);
+  });
 }
 
 void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask,

@@ -45,6 +45,10 @@ public:
   TPaintCoreRendererContext* Context() const { return FContext.get(); }
 
 private:
+  // Opens the layer's updates, runs paint, which opens the context and paints the dab, and
+  // closes the dab on every path.
+  template <class F>
+  void RenderDab(TPaintCorePaintSettingsRepaintAxis axis, F&& paint);
   // Finalizes the context, closes the layer's updates and requests the repaint.
   void CloseDab(TPixelLayer* layer);
   // The one pass of RenderMaskRows over an opened context.

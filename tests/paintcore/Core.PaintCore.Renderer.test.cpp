@@ -29,10 +29,11 @@ protected:
     PaintData.Clear();
     TPaintCoreTest::TearDown();
   }
-  // A 40 x 40 document with a layer of the same size, and a stroke on it.
-  TPixelLayer* Start(TPaintCoreImpastoDrawTo drawTo = TPaintCoreImpastoDrawTo::Color, bool impasto = false) {
-    NewDocument(40, 40);
-    TPixelLayer* layer = AddPixel(40, 40);
+  // A side x side document with a layer of the same size, and a stroke on it with the method.
+  TPixelLayer* Start(TPaintCoreImpastoDrawTo drawTo = TPaintCoreImpastoDrawTo::Color, bool impasto = false,
+                     int32_t side = 40, TPaintCoreBrushMethod* method = nullptr) {
+    NewDocument(side, side);
+    TPixelLayer* layer = AddPixel(side, side);
     if (impasto) layer->AddImpasto();
     TPaintCorePaintSettings settings = Settings();
     settings.BrushSettings.Impasto_DrawTo = drawTo;
@@ -45,7 +46,7 @@ protected:
     Registry.Register(&Undo);
     Renderer = std::make_unique<TPaintCoreRenderer>(Registry);
     Renderer->Initialize();
-    Renderer->Setup({nullptr, nullptr, &PaintData});
+    Renderer->Setup({nullptr, method, &PaintData});
     return layer;
   }
   // Renders a dab of w x h at (x, y), recording what the procedures see.
@@ -211,20 +212,8 @@ public:
 // every other band that ran wrote its rows whole, and no row is written that was not read
 // and painted.
 TEST_F(PaintCoreRendererTest, AFailingBandWritesNoUnpaintedRow) {
-  NewDocument(200, 200);
-  TPixelLayer* layer = AddPixel(200, 200);
-  TPaintCorePaintSettings settings = Settings();
-  settings.RepaintDocument = [this](TPaintCorePaintSettingsRepaintAxis axis, TRect& area) {
-    Repaints.push_back({axis, area});
-  };
-  PaintData.Setup(settings, nullptr, TPaintCoreQuality::Linear, {TPaintCoreFeature::Opacity});
-  Undo.Setup(PaintData);
-  Undo.Add();
-  Registry.Register(&Undo);
-  Renderer = std::make_unique<TPaintCoreRenderer>(Registry);
-  Renderer->Initialize();
   TFailingBandMethod method;
-  Renderer->Setup({nullptr, &method, &PaintData});
+  TPixelLayer* layer = Start(TPaintCoreImpastoDrawTo::Color, false, 200, &method);
   const std::vector<uint8_t> before = ReadAll(layer->Pixel());
   const TPaintCoreBuffer source = TPaintCoreBuffer::Create(150, 150, TZTKColorFormat::Gray16);
   TPaintCoreBuffer mask;
