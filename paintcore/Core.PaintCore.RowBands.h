@@ -51,8 +51,8 @@ void ForEachRowBand(int32_t width, int32_t height, TRowSpan span, F&& rows) {
 }
 
 // The rows of each band when a dab of width x height is made and painted in one pass on the
-// pool: a few bands per worker, so that a worker that is late leaves little to wait for, but
-// none so small that handing it out and taking its tiles cost more than its pixels.
+// pool: one or two bands per worker, so that a worker that is late leaves little to wait for,
+// but none so small that handing it out and taking its tiles cost more than its pixels.
 int32_t PassBandRows(int32_t width, int32_t height);
 
 }  // namespace PaintCoreDabWalk
