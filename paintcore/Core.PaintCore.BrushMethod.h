@@ -42,15 +42,18 @@ public:
   // The running stroke's pixel procedure, which the renderer runs for every dab; empty
   // between strokes.
   const TPaintCoreRendererPaintProc& Paint() const { return FPaintProc; }
+  // The same procedure in bands of rows, or empty where the category has none.
+  const TPaintCoreRendererBandProc& PaintBand() const { return FBandProc; }
   // The categories offered, in registration order.
   std::vector<TPaintCoreBrushCategory> Categories() const;
 
 protected:
-  void AddCategory(TPaintCoreCategory id, TPaintCoreRendererPaintProc paint);
+  void AddCategory(TPaintCoreCategory id, TPaintCoreRendererPaintProc paint, TPaintCoreRendererBandProc band = {});
 
   std::vector<TPaintCoreBrushCategory> FCategories;
   TPaintCoreRegistry* FRegistry = nullptr;
   TPaintCoreRendererPaintProc FPaintProc;
+  TPaintCoreRendererBandProc FBandProc;
   TPaintCorePaintData* FPaintData = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 
 #include "engine/base/ZTK.Rounding.h"
-#include "paintcore/Core.PaintCore.BilinearRowGray16.h"
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.BufferSubsample.h"
@@ -17,25 +16,7 @@
 
 namespace {
 
-// The source position of destination pixel (0, y) is (U0 + CS (Cy - y), V0 - CC (Cy - y)) in
-// 16.16; along a row u grows by CC and v by CS. In 64 bits: large masks and small scales
-// overflow 32-bit products.
-struct TMapping {
-  int64_t CC = 0, CS = 0;
-  int64_t U0 = 0, V0 = 0;
-  int64_t Cy = 0;
-};
-
-TMapping MakeMapping(int32_t srcWidth, int32_t srcHeight, int32_t dstWidth, int32_t dstHeight, int64_t cc, int64_t cs) {
-  const int64_t cx = dstWidth / 2, cy = dstHeight / 2;
-  TMapping m;
-  m.CC = cc;
-  m.CS = cs;
-  m.Cy = cy;
-  m.U0 = (cx << 16) + (int64_t(srcWidth) - dstWidth) * 65536 / 2 - cx * cc;
-  m.V0 = (cy << 16) + (int64_t(srcHeight) - dstHeight) * 65536 / 2 - cx * cs;
-  return m;
-}
+using TMapping = TPaintCoreMaskMapping;
 
 template <class T>
 T Load(const uint8_t* p) {
@@ -107,116 +88,14 @@ void SampleBilinearGray(const TPaintCoreBufferView& src, int64_t u, int64_t v, u
   StoreAt(out, static_cast<T>(result));
 }
 
-// Gray16 without rotation, the usual case of a dab whose size follows the pen: v, and so the
-// two source rows, stay the same along a destination row, and u, and so the two source
-// columns, the same down a column. The columns are found once per mask; those whose two
-// source columns both lie on the source form one stretch (u grows along the row) that reads
-// the rows without checks. Each pixel gets what SampleBilinearGray<uint16_t, true> gives it.
-class TScaleGray16 {
-public:
-  // The column tables live in columns, which must outlive the object; a painting thread
-  // keeps their memory from dab to dab.
-  TScaleGray16(const TPaintCoreBufferView& src, int32_t width, const TMapping& m, std::vector<int32_t>& columns)
-      : FSrc(src), FWidth(width), FMapping(m) {
-    columns.resize(std::size_t(std::max(width, 0)) * 2);
-    FIndex = columns.data();
-    FFrac = FIndex + std::max(width, 0);
-    int64_t u = m.U0;
-    for (int32_t x = 0; x < width; ++x, u += m.CC) {
-      const bool inside = u >= 0 && (u >> 16) + 1 < src.Width;
-      if (inside) {
-        FIndex[std::size_t(x)] = static_cast<int32_t>(u >> 16);
-        FFrac[std::size_t(x)] = static_cast<int32_t>(u & 0xFFFF);
-        if (FLast == FFirst) FFirst = x;
-        FLast = x + 1;
-      }
-    }
-    // The stretch must hold only inside columns; with a step that does not grow, read every
-    // column with checks instead.
-    if (m.CC <= 0) FFirst = FLast = 0;
-  }
-
-  // Destination row y into out (FWidth pixels).
-  void Row(int32_t y, uint16_t* out) const {
-    const int64_t v = FMapping.V0 - FMapping.CC * (FMapping.Cy - y);
-    const int64_t iy = v >> 16;
-    if (v < -65536 || iy >= FSrc.Height) {
-      std::memset(out, 0, std::size_t(FWidth) * sizeof(uint16_t));
-      return;
-    }
-    const int64_t fv = v & 0xFFFF;
-    const bool topIn = iy >= 0, bottomIn = iy + 1 < FSrc.Height;
-    const auto* top = topIn ? reinterpret_cast<const uint16_t*>(FSrc.Pixel(0, static_cast<int32_t>(iy))) : nullptr;
-    const auto* bottom =
-        bottomIn ? reinterpret_cast<const uint16_t*>(FSrc.Pixel(0, static_cast<int32_t>(iy + 1))) : nullptr;
-    if (!topIn || !bottomIn) {
-      Checked(top, bottom, fv, 0, FWidth, out);
-      return;
-    }
-    Checked(top, bottom, fv, 0, FFirst, out);
-    if (FLast > FFirst)
-      PaintCoreBilinearRowGray16::Row(top, bottom, FIndex + FFirst, FFrac + FFirst, uint32_t(fv),
-                                      out + FFirst, FLast - FFirst);
-    Checked(top, bottom, fv, std::max(FFirst, FLast), FWidth, out);
-  }
-
-private:
-  // Columns [first, last) with every check; a neighbour off the source counts 0.
-  void Checked(const uint16_t* top, const uint16_t* bottom, int64_t fv, int32_t first, int32_t last,
-               uint16_t* out) const {
-    int64_t u = FMapping.U0 + FMapping.CC * first;
-    for (int32_t x = first; x < last; ++x, u += FMapping.CC) {
-      const int64_t ix = u >> 16;
-      if (u < -65536 || ix >= FSrc.Width) {
-        out[x] = 0;
-        continue;
-      }
-      const int64_t fu = u & 0xFFFF;
-      const auto at = [&](const uint16_t* row, int64_t i) -> int64_t {
-        return row != nullptr && i >= 0 && i < FSrc.Width ? row[i] : 0;
-      };
-      const int64_t t = Lerp(at(top, ix), at(top, ix + 1), fu), b = Lerp(at(bottom, ix), at(bottom, ix + 1), fu);
-      out[x] = static_cast<uint16_t>(std::clamp<int64_t>(Lerp(t, b, fv), 0, 32768));
-    }
-  }
-
-  const TPaintCoreBufferView& FSrc;
-  int32_t FWidth;
-  TMapping FMapping;
-  int32_t* FIndex = nullptr;
-  int32_t* FFrac = nullptr;
-  int32_t FFirst = 0, FLast = 0;
-};
-
-// Each painting thread keeps the memory of a scale's column tables from dab to dab.
-thread_local std::vector<int32_t> ScaleColumns;
+// Each painting thread keeps the memory of a scale's column tables from mask to mask.
+thread_local TPaintCoreScaleGray16 ScaleColumns;
 
 void ScaleGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m) {
-  const TScaleGray16 scale(src, dst.Width(), m, ScaleColumns);
+  ScaleColumns.Plan(src, dst.Width(), m);
+  const TPaintCoreScaleGray16& scale = ScaleColumns;
   PaintCoreDabWalk::ForEachRowBand(dst.Width(), dst.Height(), [&](int32_t first, int32_t last) {
     for (int32_t y = first; y < last; ++y) scale.Row(y, reinterpret_cast<uint16_t*>(dst.Pixel(0, y)));
-  });
-}
-
-// ScaleGray16 followed by the shift, in one pass: each band scales the row above its first
-// into a scratch row and keeps the last scaled row there for the next.
-void ScaleShiftGray16(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, const TMapping& m,
-                      const TPaintCoreShiftWeights& weights) {
-  const int32_t width = dst.Width();
-  const TScaleGray16 scale(src, width, m, ScaleColumns);
-  PaintCoreDabWalk::ForEachRowBand(width, dst.Height(), [&](int32_t first, int32_t last) {
-    // Each thread's scratch rows, kept from band to band.
-    thread_local std::vector<uint16_t> rows;
-    rows.resize(std::size_t(width) * 2);
-    uint16_t* above = rows.data();
-    uint16_t* row = above + width;
-    if (first > 0) scale.Row(first - 1, above);
-    for (int32_t y = first; y < last; ++y) {
-      scale.Row(y, row);
-      TPaintCoreBufferSubsample::ShiftRow(row, y > 0 ? above : nullptr, reinterpret_cast<uint16_t*>(dst.Pixel(0, y)),
-                                          width, weights);
-      std::swap(above, row);
-    }
   });
 }
 
@@ -390,48 +269,118 @@ void TPaintCoreBufferTransformation::RotateScale(const TPaintCoreBufferView& mas
 void TPaintCoreBufferTransformation::RotateScaleShift(const TPaintCoreBufferView& mask,
                                                       const TPaintCorePaintData& paintData, float fx, float fy,
                                                       TPaintCoreBuffer& result) {
-  const bool shift = fx > 0 || fy > 0;
-  const bool scale = ScalingNeeded(paintData);
-  if (!shift || mask.Format != TZTKColorFormat::Gray16 || mask.Width <= 0 || mask.Height <= 0 ||
-      (scale && paintData.Quality() != TPaintCoreQuality::Linear) || (!scale && RotationNeeded(paintData))) {
-    RotateScale(mask, paintData, result);
-    TPaintCoreBufferSubsample::Shift(result, fx, fy);
-    return;
-  }
-  if (!scale) {
-    Shift(mask, fx, fy, result);
-    return;
-  }
-  const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(fx, fy);
-  const float toScale = static_cast<float>(double(paintData.BrushSettings().Size_Size) /
-                                           double(paintData.OriginalBrushSettings().Size_Size));
-  const TPlan plan = Plan(mask, toScale, paintData.Angle(), paintData.Quality());
-  if (plan.CS != 0) {
-    RotateScale(mask, paintData, result);
-    TPaintCoreBufferSubsample::Shift(result, fx, fy);
-    return;
-  }
-  result.Reshape(plan.Width, plan.Height, mask.Format);
-  ScaleShiftGray16(mask, result, MakeMapping(mask.Width, mask.Height, plan.Width, plan.Height, plan.CC, 0), weights);
+  // Each painting thread keeps the plan's tables from dab to dab.
+  thread_local TPaintCoreMaskRows rows;
+  rows.PlanRotateScaleShift(mask, paintData, fx, fy, result);
+  rows.AllRows();
 }
 
 void TPaintCoreBufferTransformation::Shift(const TPaintCoreBufferView& mask, float fx, float fy,
                                            TPaintCoreBuffer& result) {
-  if (mask.Format != TZTKColorFormat::Gray16 || mask.IsEmpty() || (fx <= 0 && fy <= 0)) {
-    result.Clear();
-    result.Assign(mask);
+  TPaintCoreMaskRows rows;
+  rows.PlanShift(mask, fx, fy, result);
+  rows.AllRows();
+}
+
+void TPaintCoreMaskRows::PlanRotateScaleShift(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData,
+                                              float fx, float fy, TPaintCoreBuffer& result, TPaintCoreBuffer* keep) {
+  using TX = TPaintCoreBufferTransformation;
+  const bool scale = TX::ScalingNeeded(paintData);
+  if (!scale && !TX::RotationNeeded(paintData)) {
+    PlanShift(mask, fx, fy, result);
     return;
   }
-  const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(fx, fy);
-  result.Reshape(mask.Width, mask.Height, mask.Format);
-  PaintCoreDabWalk::ForEachRowBand(mask.Width, mask.Height, [&](int32_t first, int32_t last) {
-    for (int32_t y = first; y < last; ++y) {
-      const auto* row = reinterpret_cast<const uint16_t*>(mask.Pixel(0, y));
-      const auto* above = y > 0 ? reinterpret_cast<const uint16_t*>(mask.Pixel(0, y - 1)) : nullptr;
-      TPaintCoreBufferSubsample::ShiftRow(row, above, reinterpret_cast<uint16_t*>(result.Pixel(0, y)), mask.Width,
-                                          weights);
+  FResult = &result;
+  FKeep = nullptr;
+  FKind = TKind::Made;
+  if (mask.Format == TZTKColorFormat::Gray16 && !mask.IsEmpty() && scale &&
+      paintData.Quality() == TPaintCoreQuality::Linear) {
+    const float toScale = static_cast<float>(double(paintData.BrushSettings().Size_Size) /
+                                             double(paintData.OriginalBrushSettings().Size_Size));
+    const TPlan plan = Plan(mask, toScale, paintData.Angle(), paintData.Quality());
+    if (plan.CS == 0) {
+      result.Reshape(plan.Width, plan.Height, mask.Format);
+      if (keep != nullptr) keep->Reshape(plan.Width, plan.Height, mask.Format);
+      FKind = TKind::Scale;
+      FKeep = keep;
+      FShift = fx > 0 || fy > 0;
+      FWeights = TPaintCoreBufferSubsample::Weights(fx, fy);
+      FScale.Plan(mask, plan.Width, TMapping::Make(mask.Width, mask.Height, plan.Width, plan.Height, plan.CC, 0));
+      return;
     }
-  });
+  }
+  // Turned, or another format or quality: made whole now.
+  TX::RotateScale(mask, paintData, result);
+  TPaintCoreBufferSubsample::Shift(result, fx, fy);
+}
+
+void TPaintCoreMaskRows::PlanShift(const TPaintCoreBufferView& mask, float fx, float fy, TPaintCoreBuffer& result) {
+  FResult = &result;
+  FKeep = nullptr;
+  FSource = mask;
+  result.Clear();
+  if (mask.IsEmpty() || mask.Format == TZTKColorFormat::None) {
+    FKind = TKind::Made;
+    return;
+  }
+  result.Reshape(mask.Width, mask.Height, mask.Format);
+  if (mask.Format != TZTKColorFormat::Gray16 || (fx <= 0 && fy <= 0)) {
+    FKind = TKind::Copy;
+    return;
+  }
+  FKind = TKind::Shift;
+  FWeights = TPaintCoreBufferSubsample::Weights(fx, fy);
+}
+
+void TPaintCoreMaskRows::Rows(int32_t first, int32_t last) const {
+  const auto row16 = [](const TPaintCoreBuffer& buffer, int32_t y) {
+    return reinterpret_cast<uint16_t*>(buffer.Pixel(0, y));
+  };
+  const int32_t width = FResult->Width();
+  switch (FKind) {
+    case TKind::Made:
+      return;
+    case TKind::Copy: {
+      const std::size_t bytes = std::size_t(width) * std::size_t(FResult->Bpp());
+      for (int32_t y = first; y < last; ++y) std::memcpy(FResult->Pixel(0, y), FSource.Pixel(0, y), bytes);
+      return;
+    }
+    case TKind::Shift:
+      for (int32_t y = first; y < last; ++y) {
+        const auto* row = reinterpret_cast<const uint16_t*>(FSource.Pixel(0, y));
+        const auto* above = y > 0 ? reinterpret_cast<const uint16_t*>(FSource.Pixel(0, y - 1)) : nullptr;
+        TPaintCoreBufferSubsample::ShiftRow(row, above, row16(*FResult, y), width, FWeights);
+      }
+      return;
+    case TKind::Scale: {
+      // The shift needs the scaled row above each row: a band scales the one above its first
+      // itself, into a scratch row of its thread, and keeps each row it scaled for the next.
+      thread_local std::vector<uint16_t> scratch;
+      scratch.resize(std::size_t(width) * 2);
+      uint16_t* above = scratch.data();
+      uint16_t* spare = above + width;
+      if (FShift && first > 0) FScale.Row(first - 1, above);
+      for (int32_t y = first; y < last; ++y) {
+        uint16_t* out = row16(*FResult, y);
+        uint16_t* scaled = FKeep != nullptr ? row16(*FKeep, y) : FShift ? spare : out;
+        FScale.Row(y, scaled);
+        if (!FShift) {
+          if (scaled != out) std::memcpy(out, scaled, std::size_t(width) * sizeof(uint16_t));
+          continue;
+        }
+        TPaintCoreBufferSubsample::ShiftRow(scaled, y > 0 ? above : nullptr, out, width, FWeights);
+        if (FKeep != nullptr) above = scaled;
+        else std::swap(above, spare);
+      }
+      return;
+    }
+  }
+}
+
+void TPaintCoreMaskRows::AllRows() const {
+  if (FResult == nullptr) return;
+  PaintCoreDabWalk::ForEachRowBand(FResult->Width(), FResult->Height(),
+                                   [this](int32_t first, int32_t last) { Rows(first, last); });
 }
 
 TSize TPaintCoreBufferTransformation::RotatedSize(int32_t width, int32_t height, uint16_t angle) {
@@ -451,7 +400,7 @@ void TPaintCoreBufferTransformation::RotateScale(const TPaintCoreBufferView& mas
                                                  TPaintCoreQuality quality, TPaintCoreBuffer& result) {
   const TPlan plan = Plan(mask, toScale, toAngle, quality);
   result.Reshape(plan.Width, plan.Height, mask.Format);
-  Sample(mask, result, MakeMapping(mask.Width, mask.Height, plan.Width, plan.Height, plan.CC, plan.CS), quality);
+  Sample(mask, result, TMapping::Make(mask.Width, mask.Height, plan.Width, plan.Height, plan.CC, plan.CS), quality);
 }
 
 void TPaintCoreBufferTransformation::Scale(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst,
@@ -464,7 +413,7 @@ void TPaintCoreBufferTransformation::Scale(const TPaintCoreBufferView& src, TPai
   if (dst.IsEmpty()) return;
   const float f = static_cast<float>(double(src.Height) / double(dst.Height()));
   const int64_t cc = RoundToInt64(double(f) * 65536);
-  Sample(src, dst, MakeMapping(src.Width, src.Height, dst.Width(), dst.Height(), cc, 0), quality);
+  Sample(src, dst, TMapping::Make(src.Width, src.Height, dst.Width(), dst.Height(), cc, 0), quality);
 }
 
 void TPaintCoreBufferTransformation::Flip(TPaintCoreBuffer& mask, TPaintCoreFlipDirection direction) {

@@ -4,6 +4,8 @@
 // functions while they prepare their masks, before any stroke is set up.
 
 #include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/Core.PaintCore.BufferSubsample.h"
+#include "paintcore/Core.PaintCore.ScaleGray16.h"
 #include "paintcore/Core.PaintCore.Types.h"
 
 #include <cstdint>
@@ -46,4 +48,38 @@ public:
   static void Flip(TPaintCoreBuffer& mask, TPaintCoreFlipDirection direction);
   // Scales src into the allocated dst by the ratio of the heights, centres on centres.
   static void Scale(const TPaintCoreBufferView& src, TPaintCoreBuffer& dst, TPaintCoreQuality quality);
+};
+
+// A dab mask made a band of rows at a time, so that each band's rows can be made where the
+// band is painted: planned on the painting thread (the result shaped, the source columns
+// found), then its rows made by any threads, each row once, in any order. The rows are those
+// RotateScaleShift or Shift gives; a mask that is not made by rows (turned, or another format
+// or quality) is made whole by the plan. The source, the result and the kept form must stay
+// in place until every row is made.
+class TPaintCoreMaskRows {
+public:
+  // Plans RotateScaleShift(mask, paintData, fx, fy, result). With keep, a mask scaled by rows
+  // also leaves its scaled rows, before the shift, in keep: what RotateScale(mask, paintData,
+  // keep) gives. Kept tells whether it does.
+  void PlanRotateScaleShift(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData, float fx, float fy,
+                            TPaintCoreBuffer& result, TPaintCoreBuffer* keep = nullptr);
+  // Plans Shift(mask, fx, fy, result).
+  void PlanShift(const TPaintCoreBufferView& mask, float fx, float fy, TPaintCoreBuffer& result);
+  // Rows first <= y < last of the result.
+  void Rows(int32_t first, int32_t last) const;
+  // Every row: in bands on the engine's pool for a large mask.
+  void AllRows() const;
+  bool Kept() const { return FKind == TKind::Scale && FKeep != nullptr; }
+
+private:
+  // Made: whole by the plan; Copy: the source's rows; Shift: the source's rows shifted;
+  // Scale: the source scaled, and shifted when FShift.
+  enum class TKind : uint8_t { Made, Copy, Shift, Scale };
+  TKind FKind = TKind::Made;
+  TPaintCoreBufferView FSource;
+  TPaintCoreBuffer* FResult = nullptr;
+  TPaintCoreBuffer* FKeep = nullptr;
+  bool FShift = false;
+  TPaintCoreShiftWeights FWeights;
+  TPaintCoreScaleGray16 FScale;
 };

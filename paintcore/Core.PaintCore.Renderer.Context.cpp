@@ -12,6 +12,7 @@
 #include "paintcore/Core.PaintCore.Undo.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -35,52 +36,99 @@ TPaintCoreRendererContext::TPaintCoreRendererContext(TPaintCoreRegistry& registr
 
 TPaintCoreRendererContext::~TPaintCoreRendererContext() { Reset(); }
 
-void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
-                                           TPaintCorePaintSettingsRepaintAxis axis) {
+TPixelLayer* TPaintCoreRendererContext::Place(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
+                                              TPaintCorePaintSettingsRepaintAxis axis) {
   FPixel.Clear();
   FImpasto.Clear();
   FPosition = {x, y};
   FAxis = axis;
   FOptions = {};
+  FRowsWritten = false;
   TPixelLayer* layer = FPaintData != nullptr ? FPaintData->Layer() : nullptr;
-  const TPoint origin = FPaintData != nullptr ? TPoint{FPaintData->LayerLocation().Left, FPaintData->LayerLocation().Top}
-                                              : TPoint{};
+  FLayerOrigin = FPaintData != nullptr ? TPoint{FPaintData->LayerLocation().Left, FPaintData->LayerLocation().Top}
+                                       : TPoint{};
   // In 64 bits: a dab far off a layer far from the origin must not wrap onto it.
-  const int64_t left = int64_t(x) - maskWidth / 2 - origin.X;
-  const int64_t top = int64_t(y) - maskHeight / 2 - origin.Y;
+  const int64_t left = int64_t(x) - maskWidth / 2 - FLayerOrigin.X;
+  const int64_t top = int64_t(y) - maskHeight / 2 - FLayerOrigin.Y;
   const int64_t right = left + maskWidth, bottom = top + maskHeight;
   FOffset = {left < 0 ? ClampTo32(-left) : 0, top < 0 ? ClampTo32(-top) : 0};
   const int64_t width = layer != nullptr ? layer->Pixel().Width() : 0;
   const int64_t height = layer != nullptr ? layer->Pixel().Height() : 0;
   FBounds = {ClampTo32(std::max<int64_t>(left, 0)), ClampTo32(std::max<int64_t>(top, 0)),
              ClampTo32(std::min(right, width)), ClampTo32(std::min(bottom, height))};
-  if (FBounds.IsEmpty() || layer->Pixel().TileManager() == nullptr) return;
+  if (FBounds.IsEmpty() || layer->Pixel().TileManager() == nullptr) return nullptr;
+  return layer;
+}
+
+void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
+                                           TPaintCorePaintSettingsRepaintAxis axis) {
+  TPixelLayer* layer = Place(x, y, maskWidth, maskHeight, axis);
+  if (layer == nullptr) return;
   ReadBuffer(layer->Pixel(), FBounds, FPixel);
   TZTKBitmap& impasto = layer->Impasto();
   if (FPaintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color && !impasto.Empty())
     ReadBuffer(impasto, FBounds, FImpasto);
-  ReadSelection(origin);
+  ShapeSelection();
+  ReadSelection(0, static_cast<int32_t>(FBounds.Height()));
 }
 
-void TPaintCoreRendererContext::ReadSelection(const TPoint& layerOrigin) {
+void TPaintCoreRendererContext::Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
+                                     TPaintCorePaintSettingsRepaintAxis axis) {
+  TPixelLayer* layer = Place(x, y, maskWidth, maskHeight, axis);
+  if (layer == nullptr) return;
+  FPixel.Reshape(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()),
+                 layer->Pixel().ColorFormat());
+  ShapeSelection();
+}
+
+void TPaintCoreRendererContext::ReadRows(int32_t first, int32_t last) {
+  if (FPixel.IsEmpty() || first >= last) return;
+  FPaintData->Layer()->Pixel().TileManager()->ReadTileData(FBounds.Left, FBounds.Top + first, FBounds.Right - 1,
+                                                          FBounds.Top + last - 1, FPixel.Pixel(0, first),
+                                                          FPixel.Width() * FPixel.Bpp());
+  ReadSelection(first, last);
+}
+
+std::unique_lock<std::shared_mutex> TPaintCoreRendererContext::WriteRowsBegin() {
+  // Set first: should the undo recorder fail, closing the dab must not write unread rows.
+  FRowsWritten = true;
+  if (FUndo != nullptr && !FBounds.IsEmpty() && !FPixel.IsEmpty()) FUndo->Update(FBounds);
+  return TZTKPixelsLock::Write();
+}
+
+void TPaintCoreRendererContext::WriteRows(int32_t first, int32_t last) {
+  if (FPixel.IsEmpty() || first >= last) return;
+  FPaintData->Layer()->Pixel().TileManager()->WriteTileData(FBounds.Left, FBounds.Top + first, FBounds.Right - 1,
+                                                           FBounds.Top + last - 1, FPixel.Pixel(0, first),
+                                                           FPixel.Width() * FPixel.Bpp());
+}
+
+void TPaintCoreRendererContext::ShapeSelection() {
+  FSelectionTiles = nullptr;
   TDocumentData* document = FPaintData->Document();
   if (document == nullptr || !document->Selection().IsPresent()) return;
   TZTKBitmap& mask = document->Selection().Mask();
   FSelection.Reshape(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()),
                      mask.ColorFormat());
-  const TRect s = RoundRect(document->Selection().Location());
-  const TRect d{FBounds.Left + layerOrigin.X, FBounds.Top + layerOrigin.Y, FBounds.Right + layerOrigin.X,
-                FBounds.Bottom + layerOrigin.Y};
+  FSelectionRect = RoundRect(document->Selection().Location());
+  FSelectionTiles = mask.TileManager();
+}
+
+void TPaintCoreRendererContext::ReadSelection(int32_t first, int32_t last) {
+  if (FSelection.IsEmpty() || first >= last) return;
+  const TRect& s = FSelectionRect;
+  const int32_t top = FBounds.Top + FLayerOrigin.Y;
+  const TRect d{FBounds.Left + FLayerOrigin.X, top + first, FBounds.Right + FLayerOrigin.X, top + last};
   const TRect overlap = IntersectRect(s, d);
-  TZTKTileManager* tiles = mask.TileManager();
-  // Clear the buffer unless the mask's pixels cover all of it.
+  TZTKTileManager* tiles = FSelectionTiles;
+  const int32_t stride = FSelection.Width() * FSelection.Bpp();
+  // Clear the rows unless the mask's pixels cover all of them.
   const bool covered = tiles != nullptr && !overlap.IsEmpty() && overlap == d &&
                        overlap.Right - s.Left <= tiles->Width() && overlap.Bottom - s.Top <= tiles->Height();
-  if (!covered) FSelection.Fill(0);
+  if (!covered) std::memset(FSelection.Pixel(0, first), 0, std::size_t(last - first) * std::size_t(stride));
   if (overlap.IsEmpty() || tiles == nullptr) return;
   tiles->ReadTileData(overlap.Left - s.Left, overlap.Top - s.Top, overlap.Right - 1 - s.Left,
-                      overlap.Bottom - 1 - s.Top, FSelection.Pixel(overlap.Left - d.Left, overlap.Top - d.Top),
-                      FSelection.Width() * FSelection.Bpp());
+                      overlap.Bottom - 1 - s.Top, FSelection.Pixel(overlap.Left - d.Left, overlap.Top - top), stride);
 }
 
 void TPaintCoreRendererContext::Finalize() {
@@ -88,7 +136,7 @@ void TPaintCoreRendererContext::Finalize() {
     TPaintCoreRendererContext& Context;
     ~TResetGuard() { Context.Reset(); }
   } guard{*this};
-  if (FBounds.IsEmpty() || FPixel.IsEmpty()) return;
+  if (FRowsWritten || FBounds.IsEmpty() || FPixel.IsEmpty()) return;
   if (FUndo != nullptr) FUndo->Update(FBounds);
   TPixelLayer* layer = FPaintData->Layer();
   // The view may be composing these tiles: it sees the dab whole or not at all.
@@ -108,4 +156,5 @@ void TPaintCoreRendererContext::Reset() {
   FBounds = {};
   FOffset = {};
   FOptions = {};
+  FRowsWritten = false;
 }

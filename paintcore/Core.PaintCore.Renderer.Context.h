@@ -11,9 +11,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <shared_mutex>
 
 class TPaintCorePaintData;
 class TPaintCoreRegistry;
+class TPixelLayer;
+class TZTKTileManager;
 class TPaintCoreUndo;
 
 enum class TPaintCoreRendererOption : uint8_t { KeepPixel, KeepImpasto };
@@ -23,6 +27,11 @@ class TPaintCoreRendererContext;
 
 // A dab's paint procedure: a brush method's for the colour, the impasto module's for depth.
 using TPaintCoreRendererPaintProc = std::function<void(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context)>;
+// The same paint procedure for the rows first <= r < last of the dab's bounds only, which it
+// may run on any thread of the engine's pool beside other bands of the same dab: it touches
+// no pixel, mask value or state outside its rows.
+using TPaintCoreRendererBandProc = std::function<void(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                                      int32_t first, int32_t last)>;
 
 class TPaintCoreRendererContext {
 public:
@@ -41,8 +50,21 @@ public:
   // width), likewise for rows. Reads the buffers of the part that lies on the layer.
   void Initialize(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis);
   // Saves the touched tiles for undo, writes the buffers back and closes the dab. The
-  // context is reset also when the write fails.
+  // context is reset also when the write fails. After WriteRowsBegin the rows are written
+  // already, and the dab is only closed.
   void Finalize();
+
+  // A dab painted in bands of rows, each band read, painted and written back by one thread:
+  // Open shapes the buffers as Initialize does but reads nothing, and leaves the depth out (a
+  // dab that paints depth takes Initialize). Rows are of Bounds.
+  void Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis);
+  // Reads the pixels and the selection of the rows; any thread, each row once.
+  void ReadRows(int32_t first, int32_t last);
+  // Saves the dab's tiles for undo, once before any row is written, and answers the lock that
+  // keeps the view from seeing the dab half written, to be held until every row is written.
+  [[nodiscard]] std::unique_lock<std::shared_mutex> WriteRowsBegin();
+  // Writes the pixels of the rows back; any thread, each row once, after WriteRowsBegin.
+  void WriteRows(int32_t first, int32_t last);
 
   TPaintCorePaintData* PaintData() const { return FPaintData; }
   TPaintCorePaintSettingsRepaintAxis Axis() const { return FAxis; }
@@ -60,7 +82,11 @@ public:
   void SetOptions(TPaintCoreRendererOptions value) { FOptions = value; }
 
 private:
-  void ReadSelection(const TPoint& layerOrigin);
+  // Places the dab; answers the layer with pixels to paint, else nullptr.
+  TPixelLayer* Place(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
+                     TPaintCorePaintSettingsRepaintAxis axis);
+  void ShapeSelection();
+  void ReadSelection(int32_t first, int32_t last);
   void Reset();
 
   TPaintCoreUndo* FUndo;
@@ -73,4 +99,10 @@ private:
   TPaintCoreBuffer FImpasto;
   TPaintCoreBuffer FSelection;
   TPaintCoreRendererOptions FOptions;
+  // Where the layer lies in the document, and the selection's place and pixels, found when
+  // the dab is opened for the bands to read.
+  TPoint FLayerOrigin;
+  TRect FSelectionRect;
+  TZTKTileManager* FSelectionTiles = nullptr;
+  bool FRowsWritten = false;
 };

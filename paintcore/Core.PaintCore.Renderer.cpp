@@ -3,10 +3,15 @@
 #include "core/Core.InvalidOperation.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
+#include "engine/ZTK.Executor.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
+#include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.Impasto.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Registry.h"
+#include "paintcore/Core.PaintCore.RowBands.h"
+
+#include <algorithm>
 
 
 TPaintCoreRenderer::TPaintCoreRenderer(TPaintCoreRegistry& registry) : FRegistry(registry) {}
@@ -17,6 +22,28 @@ void TPaintCoreRenderer::Initialize() {
   if (FContext) throw EInvalidOperation("Renderer already initialized");
   FContext = std::make_unique<TPaintCoreRendererContext>(FRegistry);
   FImpasto = FRegistry.Find<TPaintCoreImpasto>();
+}
+
+template <class F>
+void TPaintCoreRenderer::RenderDab(TPaintCorePaintSettingsRepaintAxis axis, F&& paint) {
+  FAxis = axis;
+  TPaintCorePaintData* paintData = FPaintSession.PaintData;
+  TPixelLayer* layer = paintData != nullptr ? paintData->Layer() : nullptr;
+  if (layer != nullptr) {
+    layer->Pixel().BeginUpdate();
+    layer->Impasto().BeginUpdate();
+  }
+  try {
+    paint();
+  } catch (...) {
+    // The procedure's error is the one reported; closing the dab must not replace it.
+    try {
+      CloseDab(layer);
+    } catch (...) {
+    }
+    throw;
+  }
+  CloseDab(layer);
 }
 
 void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
@@ -43,29 +70,59 @@ void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPa
                                     const TPaintCorePaintPoint& point, const TPaintCoreRendererPaintProc& pixelPaintProc,
                                     const TPaintCoreRendererPaintProc& impastoPaintProc) {
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
-  FAxis = axis;
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
-  TPixelLayer* layer = paintData != nullptr ? paintData->Layer() : nullptr;
-  if (layer != nullptr) {
-    layer->Pixel().BeginUpdate();
-    layer->Impasto().BeginUpdate();
-  }
-  try {
+  RenderDab(axis, [&] {
     FContext->Initialize(point.XPos, point.YPos, mask.Width(), mask.Height(), axis);
     if (!FContext->Bounds().IsEmpty() && paintData != nullptr) {
       const TPaintCoreImpastoDrawTo drawTo = paintData->BrushSettings().Impasto_DrawTo;
       if (drawTo != TPaintCoreImpastoDrawTo::Depth && pixelPaintProc) pixelPaintProc(mask, *FContext);
       if (drawTo != TPaintCoreImpastoDrawTo::Color && impastoPaintProc) impastoPaintProc(mask, *FContext);
     }
-  } catch (...) {
-    // The procedure's error is the one reported; closing the dab must not replace it.
-    try {
-      CloseDab(layer);
-    } catch (...) {
-    }
-    throw;
+  });
+}
+
+void TPaintCoreRenderer::RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows,
+                                        TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point) {
+  if (!FContext) throw EInvalidOperation("Renderer not initialized");
+  TPaintCorePaintData* paintData = FPaintSession.PaintData;
+  const TPaintCoreBrushMethod* method = FPaintSession.BrushMethod;
+  if (paintData == nullptr || method == nullptr || !method->PaintBand() ||
+      paintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color ||
+      !PaintCoreDabWalk::OnThePool(mask.Width(), mask.Height())) {
+    rows.AllRows();
+    RenderMask(axis, mask, point);
+    return;
   }
-  CloseDab(layer);
+  RenderDab(axis, [&] {
+    FContext->Open(point.XPos, point.YPos, mask.Width(), mask.Height(), axis);
+    PaintBands(rows, mask, method->PaintBand());
+  });
+}
+
+void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask,
+                                    const TPaintCoreRendererBandProc& band) {
+  TPaintCoreRendererContext& context = *FContext;
+  if (context.Pixel().IsEmpty()) {
+    // Off the layer: the mask is still made, as the first form makes it.
+    rows.AllRows();
+    return;
+  }
+  // The dab's rows of the mask: its bounds' rows, moved by the offset.
+  const int32_t top = context.Offset().Y;
+  const int32_t bottom = top + context.Pixel().Height();
+  const auto pixels = context.WriteRowsBegin();
+  // Each band makes its rows of the mask and paints the pixels under them: mask rows that
+  // fall off the layer are made all the same, so the mask is whole after the pass.
+  ZTKRunRanges(mask.Height(), PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height()),
+               [&](int64_t begin, int64_t end) {
+                 const auto first = static_cast<int32_t>(begin), last = static_cast<int32_t>(end);
+                 rows.Rows(first, last);
+                 const int32_t from = std::max(first, top) - top, to = std::min(last, bottom) - top;
+                 if (from >= to) return;
+                 context.ReadRows(from, to);
+                 band(mask, context, from, to);
+                 context.WriteRows(from, to);
+               });
 }
 
 void TPaintCoreRenderer::CloseDab(TPixelLayer* layer) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class TPaintCoreImpasto;
+class TPaintCoreMaskRows;
 class TPixelLayer;
 class TPaintCoreRegistry;
 
@@ -33,12 +34,25 @@ public:
   void RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point,
                   const TPaintCoreRendererPaintProc& pixelPaintProc, const TPaintCoreRendererPaintProc& impastoPaintProc);
 
+  // One dab of a mask made by rows, to be the mask of the first form: when the method paints
+  // in bands and the dab paints no depth, a large dab is made, read, painted and written back
+  // band by band on the engine's pool in one pass, the pixels the same as the first form's;
+  // else the mask is made whole and the first form paints it.
+  void RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask,
+                      const TPaintCorePaintPoint& point);
+
   // Null before Initialize.
   TPaintCoreRendererContext* Context() const { return FContext.get(); }
 
 private:
+  // Opens the layer's updates, runs paint, which opens the context and paints the dab, and
+  // closes the dab on every path.
+  template <class F>
+  void RenderDab(TPaintCorePaintSettingsRepaintAxis axis, F&& paint);
   // Finalizes the context, closes the layer's updates and requests the repaint.
   void CloseDab(TPixelLayer* layer);
+  // The one pass of RenderMaskRows over an opened context.
+  void PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask, const TPaintCoreRendererBandProc& band);
 
   TPaintCoreRegistry& FRegistry;
   TPaintCoreImpasto* FImpasto = nullptr;

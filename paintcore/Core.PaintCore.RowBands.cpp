@@ -22,4 +22,17 @@ void ForEachRowBandOnThePool(int32_t width, int32_t height,
   });
 }
 
+int32_t PassBandRows(int32_t width, int32_t height) {
+  // As many bands as workers, or twice as many where each still holds enough pixels; a
+  // multiple of the workers, so that the last of them ends with the others.
+  constexpr int64_t MostBandsPerWorker = 2, MinBandPixels = 1024;
+  const int64_t workers = TZTKThreadPool::Instance().WorkerCount();
+  const int64_t w = std::max(width, 1), h = std::max(height, 1);
+  const auto rowsFor = [&](int64_t bands) { return (h + bands - 1) / bands; };
+  int64_t perWorker = MostBandsPerWorker;
+  while (perWorker > 1 && rowsFor(perWorker * workers) * w < MinBandPixels) --perWorker;
+  const int64_t rows = std::max(rowsFor(perWorker * workers), (MinBandPixels + w - 1) / w);
+  return static_cast<int32_t>(std::min(rows, h));
+}
+
 }  // namespace PaintCoreDabWalk

@@ -5,6 +5,7 @@
 
 #include "engine/ZTK.Configuration.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -31,5 +32,27 @@ void ForEachRowBand(int32_t width, int32_t height, F&& rows) {
   if (OnThePool(width, height)) ForEachRowBandOnThePool(width, height, std::forward<F>(rows));
   else rows(0, height);
 }
+
+// The rows of a dab's bounds a walk paints: every row, cut into bands on the pool by the walk
+// itself, or the one band [First, Last) that the renderer's pass over the dab runs on the
+// calling thread.
+struct TRowSpan {
+  int32_t First = 0;
+  int32_t Last = -1;
+  bool All() const { return Last < 0; }
+};
+
+// ForEachRowBand over the span's rows: all of them as above, or the one band at once.
+template <class F>
+void ForEachRowBand(int32_t width, int32_t height, TRowSpan span, F&& rows) {
+  if (span.All()) return ForEachRowBand(width, height, std::forward<F>(rows));
+  const int32_t first = std::max(span.First, 0), last = std::min(span.Last, height);
+  if (width > 0 && first < last) rows(first, last);
+}
+
+// The rows of each band when a dab of width x height is made and painted in one pass on the
+// pool: one or two bands per worker, so that a worker that is late leaves little to wait for,
+// but none so small that handing it out and taking its tiles cost more than its pixels.
+int32_t PassBandRows(int32_t width, int32_t height);
 
 }  // namespace PaintCoreDabWalk

@@ -8,22 +8,43 @@ void TPaintCoreScaledMasks::Clear() {
   FBytes = 0;
 }
 
-const TPaintCoreBuffer* TPaintCoreScaledMasks::Scaled(const TPaintCoreBufferView& mask,
-                                                      const TPaintCorePaintData& paintData) {
+bool TPaintCoreScaledMasks::Kept(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData) {
   using TX = TPaintCoreBufferTransformation;
-  if (mask.Format != TZTKColorFormat::Gray16 || mask.IsEmpty() || paintData.Quality() != TPaintCoreQuality::Linear ||
-      !TX::ScalingNeeded(paintData) || TX::RotationNeeded(paintData))
-    return nullptr;
+  return mask.Format == TZTKColorFormat::Gray16 && !mask.IsEmpty() && paintData.Quality() == TPaintCoreQuality::Linear &&
+         TX::ScalingNeeded(paintData) && !TX::RotationNeeded(paintData);
+}
+
+uint32_t TPaintCoreScaledMasks::Key(const TPaintCorePaintData& paintData) {
+  // The angle shapes the form too, even where no turn is needed (0 and 360 are planned apart).
+  return uint32_t(paintData.BrushSettings().Size_Size) << 16 | paintData.Angle();
+}
+
+const TPaintCoreBuffer* TPaintCoreScaledMasks::Find(const TPaintCoreBufferView& mask,
+                                                    const TPaintCorePaintData& paintData) {
+  if (!Kept(mask, paintData)) return nullptr;
   if (mask.Data != FSource.Data || mask.Width != FSource.Width || mask.Height != FSource.Height) {
     Clear();
     FSource = mask;
   }
-  // The angle shapes the form too, even where no turn is needed (0 and 360 are planned apart).
-  const uint32_t key = uint32_t(paintData.BrushSettings().Size_Size) << 16 | paintData.Angle();
-  if (const auto kept = FForms.find(key); kept != FForms.end()) return &kept->second;
-  TPaintCoreBuffer form;
-  TX::RotateScale(mask, paintData, form);
+  const auto kept = FForms.find(Key(paintData));
+  return kept != FForms.end() ? &kept->second : nullptr;
+}
+
+void TPaintCoreScaledMasks::Keep(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData,
+                                 TPaintCoreBuffer&& form) {
+  if (Find(mask, paintData) != nullptr || !Kept(mask, paintData)) return;
   if (FBytes + form.Size() > MaxBytes) Clear();
+  FSource = mask;
   FBytes += form.Size();
-  return &FForms.emplace(key, std::move(form)).first->second;
+  FForms.emplace(Key(paintData), std::move(form));
+}
+
+const TPaintCoreBuffer* TPaintCoreScaledMasks::Scaled(const TPaintCoreBufferView& mask,
+                                                      const TPaintCorePaintData& paintData) {
+  if (!Kept(mask, paintData)) return nullptr;
+  if (const TPaintCoreBuffer* kept = Find(mask, paintData)) return kept;
+  TPaintCoreBuffer form;
+  TPaintCoreBufferTransformation::RotateScale(mask, paintData, form);
+  Keep(mask, paintData, std::move(form));
+  return Find(mask, paintData);
 }

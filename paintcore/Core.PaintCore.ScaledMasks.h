@@ -24,10 +24,18 @@ public:
   // nullptr when the dab needs no scaling, a turn or another quality, or the mask is of
   // another format (the caller takes the usual way). Valid until the next call or Clear.
   const TPaintCoreBuffer* Scaled(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
+  // Whether Scaled would keep a form for the dab: a Gray16 mask scaled bilinearly, not turned.
+  static bool Kept(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
+  // The form kept for the working size, or nullptr (also where Kept is false).
+  const TPaintCoreBuffer* Find(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
+  // Keeps form, made by the caller as Scaled would make it, for the working size.
+  void Keep(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData, TPaintCoreBuffer&& form);
   std::size_t Count() const { return FForms.size(); }
   std::size_t Bytes() const { return FBytes; }
 
 private:
+  static uint32_t Key(const TPaintCorePaintData& paintData);
+
   // By working size and angle.
   std::unordered_map<uint32_t, TPaintCoreBuffer> FForms;
   std::size_t FBytes = 0;

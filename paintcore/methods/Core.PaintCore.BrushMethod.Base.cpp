@@ -43,6 +43,12 @@ void RaiseUnsupportedFormat(const char* family, TZTKColorFormat format) {
 void TPaintCoreBrushMethodBase::PaintStart(TPaintCorePaintData& paintData) {
   TPaintCoreBrushMethod::PaintStart(paintData);
   FPaintProc = GetPaintProc(paintData.BrushSettings().General_BrushCategory);
+  FBandProc = nullptr;
+  for (const TPaintCoreBrushCategory& c : FCategories)
+    if (c.ID() == paintData.BrushSettings().General_BrushCategory) {
+      FBandProc = c.PaintBand();
+      break;
+    }
 }
 
 void TPaintCoreBrushMethodBase::PaintReady() {

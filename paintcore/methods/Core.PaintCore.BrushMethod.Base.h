@@ -53,12 +53,12 @@ void ForSelectionDepth(TPaintCoreRendererContext& context, R&& rows) {
 }
 
 // Calls pixel(P& pixel, uint32_t value, int32_t x, int32_t y) for every covered pixel of
-// target (the context's pixels or depth), x and y in layer pixels; with harden the mask copy
-// is hardened first. Each band of rows calls its own copy of pixel, so a mutable one may keep
-// state from pixel to pixel without sharing it between threads.
+// target (the context's pixels or depth) in the span's rows, x and y in layer pixels; with
+// harden the mask copy is hardened first. Each band of rows calls its own copy of pixel, so a
+// mutable one may keep state from pixel to pixel without sharing it between threads.
 template <class P, class F>
 void WalkOver(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreBuffer& target, bool harden,
-              F pixel) {
+              F pixel, TRowSpan span = {}) {
   CheckMask(mask, context);
   if (target.IsEmpty()) return;
   const TRect bounds = context.Bounds();
@@ -66,7 +66,7 @@ void WalkOver(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaint
   TPaintCoreBuffer& selection = context.Selection();
   const int32_t width = static_cast<int32_t>(bounds.Width());
   ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
-    ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), [&](int32_t first, int32_t last) {
+    ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), span, [&](int32_t first, int32_t last) {
       F band = pixel;
       for (int32_t r = first; r < last; ++r) {
         auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
@@ -83,8 +83,8 @@ void WalkOver(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaint
 }
 
 template <class P, class F>
-void Walk(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, F pixel) {
-  WalkOver<P>(mask, context, context.Pixel(), harden, pixel);
+void Walk(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, F pixel, TRowSpan span = {}) {
+  WalkOver<P>(mask, context, context.Pixel(), harden, pixel, span);
 }
 
 // The first index from i (at most n) whose amount is not 0, and the first whose amount is 0;
@@ -115,7 +115,8 @@ inline constexpr int32_t RunChunk = 256;
 // int32_t x, int32_t y) for each stretch of a row whose amounts are not 0, (x, y) the layer
 // pixel of its first. Pixels with amount 0 are left to nobody, as Walk's callers skip them.
 template <class P, class A, class R>
-void WalkRunsAt(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, R run) {
+void WalkRunsAt(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, R run,
+                TRowSpan span = {}) {
   CheckMask(mask, context);
   TPaintCoreBuffer& target = context.Pixel();
   if (target.IsEmpty()) return;
@@ -127,7 +128,7 @@ void WalkRunsAt(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool
   // The depth and the hardening are fixed per dab, so that the loop that finds the amounts
   // has no branch of its own to take.
   const auto rows = [&]<TPaintCoreSelectionDepth D, bool Harden>() {
-    ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), [&](int32_t first, int32_t last) {
+    ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), span, [&](int32_t first, int32_t last) {
       // A copy of its own, which the stores below cannot touch: the loop keeps it in registers.
       const A bandAmount = amount;
       uint16_t amounts[Chunk];
@@ -162,11 +163,12 @@ void WalkRunsAt(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool
 
 // WalkRunsAt with run(P* pixels, const uint16_t* amounts, int32_t count) alone.
 template <class P, class A, class R>
-void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, R run) {
-  WalkRunsAt<P>(mask, context, harden, amount,
-                [&run](P* pixels, const uint16_t* amounts, int32_t count, int32_t, int32_t) {
-                  run(pixels, amounts, count);
-                });
+void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, R run,
+              TRowSpan span = {}) {
+  WalkRunsAt<P>(
+      mask, context, harden, amount,
+      [&run](P* pixels, const uint16_t* amounts, int32_t count, int32_t, int32_t) { run(pixels, amounts, count); },
+      span);
 }
 
 [[noreturn]] void RaiseUnsupportedFormat(const char* family, TZTKColorFormat format);
@@ -228,16 +230,16 @@ public:
 protected:
   // The six categories of the covering methods: Flat, Soft, Grainy Flat, Grainy Soft, Grainy
   // Edge and Grainy Hard, each merging color(pixel), or color itself when it is one
-  // TColorRGB16, with its amount.
+  // TColorRGB16, with its amount; in the span's rows.
   template <class C>
   void PaintCovering(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category,
-                     const char* family, C color);
+                     const char* family, C color, PaintCoreDabWalk::TRowSpan span = {});
   // Merges color(pixel, x, y), or color itself when it is one TColorRGB16, into every covered
   // pixel with amount(value, x, y) through the stroke's MergeBlendEx kernel of the layer
   // format; amount 0 leaves the pixel alone.
   template <class A, class C>
   void MergeDab(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, const char* family,
-                A amount, C color);
+                A amount, C color, PaintCoreDabWalk::TRowSpan span = {});
   TPaintCoreRendererPaintProc Bind(void (TPaintCoreBrushMethodBase::*proc)(TPaintCoreBuffer&,
                                                                           TPaintCoreRendererContext&));
   // The paper's byte under layer pixel (x, y): the paper lies on the document.
@@ -250,50 +252,55 @@ protected:
 
 template <class A, class C>
 void TPaintCoreBrushMethodBase::MergeDab(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden,
-                                         const char* family, A amount, C color) {
+                                         const char* family, A amount, C color, PaintCoreDabWalk::TRowSpan span) {
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   PaintCoreDabWalk::ForLayerFormat(context, family, [&]<class P>() {
     const auto& slot = PaintCoreDabWalk::MergeBlendExSlot<P>(procs);
     if constexpr (std::is_same_v<C, TColorRGB16>) {
       // One colour for the whole dab: the kernel's run form merges each stretch in one call.
-      PaintCoreDabWalk::WalkRuns<P>(mask, context, harden, amount, [&](P* pixels, const uint16_t* amounts, int32_t n) {
-        procs.MergeRun(slot, color, pixels, amounts, n);
-      });
+      PaintCoreDabWalk::WalkRuns<P>(
+          mask, context, harden, amount,
+          [&](P* pixels, const uint16_t* amounts, int32_t n) { procs.MergeRun(slot, color, pixels, amounts, n); },
+          span);
     } else {
-      PaintCoreDabWalk::Walk<P>(mask, context, harden, [&](P& pixel, uint32_t value, int32_t x, int32_t y) {
-        const uint32_t a = amount(value, x, y);
-        if (a != 0) procs.Merge(slot, color(pixel, x, y), pixel, static_cast<uint16_t>(a));
-      });
+      PaintCoreDabWalk::Walk<P>(
+          mask, context, harden,
+          [&](P& pixel, uint32_t value, int32_t x, int32_t y) {
+            const uint32_t a = amount(value, x, y);
+            if (a != 0) procs.Merge(slot, color(pixel, x, y), pixel, static_cast<uint16_t>(a));
+          },
+          span);
     }
   });
 }
 
 template <class C>
 void TPaintCoreBrushMethodBase::PaintCovering(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
-                                              TPaintCoreCategory category, const char* family, C color) {
+                                              TPaintCoreCategory category, const char* family, C color,
+                                              PaintCoreDabWalk::TRowSpan span) {
   const uint32_t o = FPaintData->Opacity(), g = FPaintData->Grain();
   const auto paper = [this](int32_t x, int32_t y) { return uint32_t(Channel8To16[PaperByte(x, y)]); };
   switch (category) {
     case 2:
       return MergeDab(mask, context, true, family, [&](uint32_t v, int32_t x, int32_t y) {
         return (GrainFactor(g, paper(x, y)) * ((v * o) >> 15)) >> 15;
-      }, color);
+      }, color, span);
     case 3:
       return MergeDab(mask, context, false, family, [&](uint32_t v, int32_t x, int32_t y) {
         return (((GrainFactor(g, paper(x, y)) * v) >> 15) * o) >> 15;
-      }, color);
+      }, color, span);
     case 4:
       // Every passing pixel gets the full amount: the opacity takes no part.
       return MergeDab(mask, context, false, family, [&](uint32_t v, int32_t x, int32_t y) {
         return EdgePasses(g, paper(x, y), v) ? 0x8000u : 0u;
-      }, color);
+      }, color, span);
     case 5:
       return MergeDab(mask, context, false, family, [&](uint32_t v, int32_t x, int32_t y) {
         return (HardValue(g, PaperByte(x, y), v) * o) >> 15;
-      }, color);
+      }, color, span);
     default:
       return MergeDab(mask, context, category == 0, family, [o](uint32_t v, int32_t, int32_t) {
         return (v * o) >> 15;
-      }, color);
+      }, color, span);
   }
 }

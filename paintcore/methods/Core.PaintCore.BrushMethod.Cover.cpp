@@ -17,14 +17,21 @@ TPaintCoreFeatures CoveringFeatures(TPaintCoreFeatures features, TPaintCoreCateg
 
 TPaintCoreBrushMethodCover::TPaintCoreBrushMethodCover(TPaintCoreRegistry& registry)
     : TPaintCoreBrushMethodBase(registry) {
-  AddCategory(0, Bind(&TPaintCoreBrushMethodBase::PaintFlat));
-  AddCategory(1, Bind(&TPaintCoreBrushMethodBase::PaintSoft));
+  AddCategory(0, Bind(&TPaintCoreBrushMethodBase::PaintFlat), CoveringBand(0));
+  AddCategory(1, Bind(&TPaintCoreBrushMethodBase::PaintSoft), CoveringBand(1));
   for (TPaintCoreCategory category = 2; category <= 5; ++category) {
     AddCategory(category, [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
       const TColorRGB16 paint = FColors->Color();
       PaintCovering(mask, context, category, "Unsupported MergeBlendEx", paint);
-    });
+    }, CoveringBand(category));
   }
+}
+
+TPaintCoreRendererBandProc TPaintCoreBrushMethodCover::CoveringBand(TPaintCoreCategory category) {
+  // Every pixel of a covering dab depends on its own mask value, paper and pixel alone.
+  return [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, int32_t first, int32_t last) {
+    PaintCovering(mask, context, category, "Unsupported MergeBlendEx", FColors->Color(), {first, last});
+  };
 }
 
 TPaintCoreFeatures TPaintCoreBrushMethodCover::GetFeatures(TPaintCoreFeatures defaults,

@@ -12,6 +12,10 @@ public:
   TPaintCoreMethod ID() const override { return MethodID; }
   // Adds the stroke attribute; the grainy categories add the grain, the others remove it.
   TPaintCoreFeatures GetFeatures(TPaintCoreFeatures defaults, TPaintCoreCategory category) const override;
+
+private:
+  // The category's paint procedure for the rows of one band.
+  TPaintCoreRendererBandProc CoveringBand(TPaintCoreCategory category);
 };
 
 // The features of a covering method: the grain only for the grainy categories 2..5, and the

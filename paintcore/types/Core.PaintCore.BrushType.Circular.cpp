@@ -29,18 +29,22 @@ void TPaintCoreBrushTypeCircular::PaintDab() {
     const TPaintCoreBufferView brush = FPaintData->BrushData()->Mask().View();
     if (FMirror == nullptr || FMirror->FlipDirection() == TPaintCoreFlipDirection::None) {
       // A scaled form kept from an earlier dab of the size is only shifted; else scaled and
-      // shifted in one pass.
+      // shifted in one pass, the form kept on the way. The renderer makes the rows where it
+      // paints them.
       const bool shift = TPaintCoreBufferSubsample::Subsampled(*FPaintData, FCurrentPaintPoint);
       const float fx = shift ? FCurrentPaintPoint.XFrac : 0.0f, fy = shift ? FCurrentPaintPoint.YFrac : 0.0f;
-      if (const TPaintCoreBuffer* scaled = FScaledMasks.Scaled(brush, *FPaintData))
-        TPaintCoreBufferTransformation::Shift(scaled->View(), fx, fy, FMask);
+      if (const TPaintCoreBuffer* scaled = FScaledMasks.Find(brush, *FPaintData))
+        FMaskRows.PlanShift(scaled->View(), fx, fy, FMask);
       else
-        TPaintCoreBufferTransformation::RotateScaleShift(brush, *FPaintData, fx, fy, FMask);
-    } else {
-      TPaintCoreBufferTransformation::RotateScale(brush, *FPaintData, FMask);
-      TPaintCoreBufferTransformation::Flip(FMask, FMirror->FlipDirection());
-      TPaintCoreBufferSubsample::Subsample(FMask, *FPaintData, FCurrentPaintPoint);
+        FMaskRows.PlanRotateScaleShift(brush, *FPaintData, fx, fy, FMask,
+                                       TPaintCoreScaledMasks::Kept(brush, *FPaintData) ? &FForm : nullptr);
+      FRenderer->RenderMaskRows(axis, FMaskRows, FMask, FCurrentPaintPoint);
+      if (FMaskRows.Kept()) FScaledMasks.Keep(brush, *FPaintData, std::move(FForm));
+      return;
     }
+    TPaintCoreBufferTransformation::RotateScale(brush, *FPaintData, FMask);
+    TPaintCoreBufferTransformation::Flip(FMask, FMirror->FlipDirection());
+    TPaintCoreBufferSubsample::Subsample(FMask, *FPaintData, FCurrentPaintPoint);
     FRenderer->RenderMask(axis, FMask, FCurrentPaintPoint);
   });
 }

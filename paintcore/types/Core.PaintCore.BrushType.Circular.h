@@ -3,6 +3,7 @@
 // settings, copied, turned, scaled, flipped and shifted to the sub-pixel position for every
 // dab and mirror copy, and handed to the brush method through the renderer.
 
+#include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.ScaledMasks.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Stroke.h"
 
@@ -20,8 +21,11 @@ public:
   std::shared_ptr<TPaintCoreBrushData> BuildBrushData(const TPaintCorePaintSettings& settings, bool preview) override;
 
 private:
-  // The dab's mask, in memory kept from dab to dab.
+  // The dab's mask, in memory kept from dab to dab, and the plan that makes it row by row.
   TPaintCoreBuffer FMask;
+  TPaintCoreMaskRows FMaskRows;
+  // The scaled form of a working size met for the first time, made with the dab's rows.
+  TPaintCoreBuffer FForm;
   // The stroke's mask scaled to the working sizes met so far.
   TPaintCoreScaledMasks FScaledMasks;
 };

@@ -241,6 +241,50 @@ TEST(PaintCoreScaledMasks, KeptFormsShiftToTheOnePassPixels) {
   });
 }
 
+// A mask made a band of rows at a time, the bands in any order and of any height, against
+// the whole-mask functions: scaled, shifted, both, neither, turned and of another quality,
+// with and without the scaled form kept on the way.
+TEST(PaintCoreMaskRows, BandsInAnyOrderMakeTheWholeMask) {
+  TScaledMaskStroke stroke(101);
+  TPaintCorePaintData& data = stroke.Data;
+  const TPaintCoreBuffer mask = NoiseGray16(101, 101, 41);
+  struct TCase {
+    uint16_t Size, Angle;
+    float Fx, Fy;
+    bool Kept;
+  };
+  const TCase cases[] = {{60, 0, 0.25f, 0.5f, true},  {60, 0, 0.0f, 0.0f, true},  {160, 0, 0.9f, 0.0f, true},
+                         {101, 0, 0.3f, 0.6f, false}, {101, 0, 0.0f, 0.0f, false}, {60, 30, 0.4f, 0.2f, false},
+                         {7, 0, 0.6f, 0.6f, true}};
+  PaintCoreDabWalk::ParallelMode = TZTKParallelMode::SingleThreaded;
+  for (const TCase& c : cases)
+    for (const int32_t band : {1, 3, 16, 1000}) {
+      SCOPED_TRACE(testing::Message() << c.Size << " turned " << c.Angle << " at " << c.Fx << ", " << c.Fy
+                                      << " in bands of " << band);
+      data.BrushSettings().Size_Size = c.Size;
+      data.SetAngle(c.Angle);
+      TPaintCoreBuffer expected, expectedForm, actual, form;
+      TX::RotateScaleShift(mask.View(), data, c.Fx, c.Fy, expected);
+      TX::RotateScale(mask.View(), data, expectedForm);
+      TPaintCoreMaskRows rows;
+      rows.PlanRotateScaleShift(mask.View(), data, c.Fx, c.Fy, actual, &form);
+      ASSERT_EQ(rows.Kept(), c.Kept);
+      ASSERT_EQ(actual.Width(), expected.Width());
+      ASSERT_EQ(actual.Height(), expected.Height());
+      // The bands from the bottom up, so that no band finds the rows above it made.
+      for (int32_t last = actual.Height(); last > 0; last -= band) rows.Rows(std::max(0, last - band), last);
+      EXPECT_EQ(HashOf(actual), HashOf(expected));
+      if (c.Kept) EXPECT_EQ(HashOf(form), HashOf(expectedForm));
+      TPaintCoreBuffer shifted;
+      TX::Shift(expectedForm.View(), c.Fx, c.Fy, expected);
+      rows.PlanShift(expectedForm.View(), c.Fx, c.Fy, shifted);
+      EXPECT_FALSE(rows.Kept());
+      for (int32_t last = shifted.Height(); last > 0; last -= band) rows.Rows(std::max(0, last - band), last);
+      EXPECT_EQ(HashOf(shifted), HashOf(expected));
+    }
+  PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+}
+
 TEST(PaintCoreScaledMasks, TurnedUnscaledAndNearestDabsAndOtherMasksGoTheUsualWay) {
   TScaledMaskStroke stroke(40);
   TPaintCorePaintData& data = stroke.Data;

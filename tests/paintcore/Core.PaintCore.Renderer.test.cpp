@@ -2,15 +2,22 @@
 
 #include "core/Core.InvalidOperation.h"
 #include "document/Core.DocumentData.SelectionAccess.h"
+#include "engine/ZTK.PixelsLock.h"
+#include "paintcore/Core.PaintCore.BrushMethod.h"
+#include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.Registry.h"
+#include "paintcore/Core.PaintCore.RowBands.h"
 #include "paintcore/Core.PaintCore.Undo.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
+#include "tests/paintcore/Core.PaintCore.Stroke.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -22,10 +29,11 @@ protected:
     PaintData.Clear();
     TPaintCoreTest::TearDown();
   }
-  // A 40 x 40 document with a layer of the same size, and a stroke on it.
-  TPixelLayer* Start(TPaintCoreImpastoDrawTo drawTo = TPaintCoreImpastoDrawTo::Color, bool impasto = false) {
-    NewDocument(40, 40);
-    TPixelLayer* layer = AddPixel(40, 40);
+  // A side x side document with a layer of the same size, and a stroke on it with the method.
+  TPixelLayer* Start(TPaintCoreImpastoDrawTo drawTo = TPaintCoreImpastoDrawTo::Color, bool impasto = false,
+                     int32_t side = 40, TPaintCoreBrushMethod* method = nullptr) {
+    NewDocument(side, side);
+    TPixelLayer* layer = AddPixel(side, side);
     if (impasto) layer->AddImpasto();
     TPaintCorePaintSettings settings = Settings();
     settings.BrushSettings.Impasto_DrawTo = drawTo;
@@ -38,7 +46,7 @@ protected:
     Registry.Register(&Undo);
     Renderer = std::make_unique<TPaintCoreRenderer>(Registry);
     Renderer->Initialize();
-    Renderer->Setup({nullptr, nullptr, &PaintData});
+    Renderer->Setup({nullptr, method, &PaintData});
     return layer;
   }
   // Renders a dab of w x h at (x, y), recording what the procedures see.
@@ -184,6 +192,148 @@ TEST_F(PaintCoreRendererTest, RefusesUseBeforeInitialize) {
   EXPECT_THROW(renderer.RenderMask(1, mask, {}, nullptr, nullptr), EInvalidOperation);
   renderer.Initialize();
   EXPECT_THROW(renderer.Initialize(), EInvalidOperation);
+}
+
+// A method whose band procedure fills its rows with 0x7F and raises in the band that holds
+// the dab's first row.
+class TFailingBandMethod : public TPaintCoreBrushMethod {
+public:
+  TFailingBandMethod() {
+    FBandProc = [](TPaintCoreBuffer&, TPaintCoreRendererContext& context, int32_t first, int32_t last) {
+      TPaintCoreBuffer& pixels = context.Pixel();
+      std::fill(pixels.Pixel(0, first), pixels.Pixel(0, last), uint8_t(0x7F));
+      if (first == 0) throw std::runtime_error("band failed");
+    };
+  }
+  TPaintCoreMethod ID() const override { return 0; }
+};
+
+// A band that raises: the error reaches the caller and the dab is still closed and repainted;
+// every other band that ran wrote its rows whole, and no row is written that was not read
+// and painted.
+TEST_F(PaintCoreRendererTest, AFailingBandWritesNoUnpaintedRow) {
+  TFailingBandMethod method;
+  TPixelLayer* layer = Start(TPaintCoreImpastoDrawTo::Color, false, 200, &method);
+  const std::vector<uint8_t> before = ReadAll(layer->Pixel());
+  const TPaintCoreBuffer source = TPaintCoreBuffer::Create(150, 150, TZTKColorFormat::Gray16);
+  TPaintCoreBuffer mask;
+  TPaintCoreMaskRows rows;
+  rows.PlanShift(source.View(), 0, 0, mask);
+  EXPECT_THROW(Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{100, 100}), std::runtime_error);
+  ASSERT_EQ(Repaints.size(), 1u);
+  EXPECT_EQ(Repaints[0].Area, (TRect{25, 25, 175, 175}));
+  EXPECT_EQ(layer->Pixel().UpdateCount(), 0);
+  const std::vector<uint8_t> after = ReadAll(layer->Pixel());
+  const std::size_t row = 200 * 4;
+  for (int32_t y = 25; y < 175; ++y) {
+    const auto at = after.begin() + std::ptrdiff_t(y * row + 25 * 4);
+    const std::vector<uint8_t> dabRow(at, at + 150 * 4);
+    const auto was = before.begin() + std::ptrdiff_t(y * row + 25 * 4);
+    const bool untouched = std::equal(dabRow.begin(), dabRow.end(), was);
+    const bool painted = std::all_of(dabRow.begin(), dabRow.end(), [](uint8_t b) { return b == 0x7F; });
+    EXPECT_TRUE(y == 25 ? untouched : untouched || painted) << y;
+  }
+}
+
+// Strokes of large dabs on the pool, where every dab is made, read, painted and written back
+// in bands of rows in one pass, against the same strokes on one thread, where every dab is
+// made and painted whole: over sizes, formats, opacities, categories, sub-pixel shifts and
+// selections, with dabs cut by every edge of the layer; each stroke undoes exactly.
+class PaintCoreDabBandsTest : public TPaintCoreStrokeTest {
+protected:
+  struct TCase {
+    TZTKColorFormat Format;
+    uint16_t Size;
+    uint8_t Opacity;
+    TPaintCoreCategory Category;
+    bool AntiAlias, Selection;
+  };
+  static constexpr int32_t Side = 240;
+
+  void TearDown() override {
+    PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+    TPaintCoreStrokeTest::TearDown();
+  }
+  static uint32_t Next(uint32_t& seed) {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  }
+  TPixelLayer* NoisyLayer(const TCase& c) {
+    TPixelLayer* layer = FilledLayer(c.Format, std::vector<uint8_t>(std::size_t(BytesPerPixel(c.Format)), 0), Side);
+    std::vector<uint8_t> data(std::size_t(Side) * Side * BytesPerPixel(c.Format));
+    uint32_t seed = 11;
+    for (uint8_t& b : data) b = uint8_t(Next(seed));
+    if (c.Format == TZTKColorFormat::RGB16 || c.Format == TZTKColorFormat::RGBA16)
+      for (std::size_t i = 1; i < data.size(); i += 2) data[i] &= 0x7F;
+    layer->Pixel().TileManager()->WriteTileData(0, 0, Side - 1, Side - 1, data.data(), Side * BytesPerPixel(c.Format));
+    if (c.Selection) Doc->Selection().CreateMask(TRect{15, 40, 200, 230}, 21000);
+    return layer;
+  }
+  TPaintCorePaintSettings CaseBrush(const TCase& c) {
+    TPaintCorePaintSettings settings = Brush(0, c.Category, c.Size);
+    settings.Document = Doc.get();
+    settings.ForegroundColor = {30, 200, 120};
+    settings.PaperData = Paper(140);
+    settings.BrushSettings.Grain_Grain = 45;
+    settings.BrushSettings.Opacity_Opacity = c.Opacity;
+    settings.BrushSettings.General_AntiAlias = c.AntiAlias ? 1 : 0;
+    settings.BrushSettings.Size_Controller = TPaintCoreInputController::Pressure;
+    return settings;
+  }
+  // A stroke from beyond the top left corner to beyond the bottom right one, the pressure
+  // and so the dabs' size changing on the way; answers the layer's pixels after it.
+  std::vector<uint8_t> Paint(const TCase& c, TZTKParallelMode mode) {
+    PaintCoreDabWalk::ParallelMode = mode;
+    TPixelLayer* layer = NoisyLayer(c);
+    const std::vector<uint8_t> before = ReadAll(layer->Pixel());
+    EXPECT_TRUE(Stroke(CaseBrush(c), {At(-20.4, 10.7, 0.5), At(120.3, 130.2, 1.0), At(250.6, 200.1, 0.7),
+                                      At(150.2, 250.9, 0.9)}));
+    EXPECT_TRUE(Errors.isEmpty());
+    const std::vector<uint8_t> after = ReadAll(layer->Pixel());
+    EXPECT_NE(after, before);
+    ExpectUndoRedo(layer, before, after);
+    return after;
+  }
+};
+
+TEST_F(PaintCoreDabBandsTest, ThePoolPaintsWhatOneThreadPaints) {
+  using enum TZTKColorFormat;
+  const TCase cases[] = {
+      {RGBA8, 100, 100, 1, true, false}, {RGBA8, 230, 45, 0, true, true},   {RGBA8, 70, 100, 3, false, false},
+      {RGBA16, 180, 100, 1, true, true}, {RGBA16, 100, 60, 5, true, false}, {RGB8, 150, 100, 4, true, true},
+      {RGB8, 90, 30, 2, false, false},   {RGB16, 200, 80, 1, true, false},  {RGB16, 120, 100, 0, false, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "format " << int(c.Format) << ", size " << c.Size << ", opacity "
+                                    << int(c.Opacity) << ", category " << int(c.Category) << ", anti-alias "
+                                    << c.AntiAlias << ", selection " << c.Selection);
+    const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded);
+    EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one);
+  }
+}
+
+// The dab bands on the pool while another thread reads the layer as the canvas view does,
+// under the pixels lock: no data race, and the pixels those of one thread.
+class PaintCoreDabBandsThreads : public PaintCoreDabBandsTest {};
+
+TEST_F(PaintCoreDabBandsThreads, BandsPaintWhileTheViewReads) {
+  const TCase c{TZTKColorFormat::RGBA8, 160, 80, 1, true, true};
+  const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded);
+  PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+  TPixelLayer* layer = NoisyLayer(c);
+  std::atomic<bool> done{false};
+  std::thread view([&] {
+    while (!done.load()) {
+      const auto pixels = TZTKPixelsLock::Read();
+      EXPECT_EQ(ReadAll(layer->Pixel()).size(), one.size());
+    }
+  });
+  EXPECT_TRUE(Stroke(CaseBrush(c), {At(-20.4, 10.7, 0.5), At(120.3, 130.2, 1.0), At(250.6, 200.1, 0.7),
+                                    At(150.2, 250.9, 0.9)}));
+  done = true;
+  view.join();
+  EXPECT_TRUE(Errors.isEmpty());
+  EXPECT_TRUE(ReadAll(layer->Pixel()) == one);
 }
 
 }  // namespace
