@@ -47,10 +47,10 @@ TPaintCoreBuffer TPaintCoreAirbrushMask::BuildSoft(const TPaintCorePaintData& pa
     for (int32_t i = 0; i < droplet.Height(); ++i) {
       const uint16_t* d = Row(droplet, i);
       uint16_t* target = Row(result, y - h + i) + (x - h);
-      for (int32_t j = 0; j < droplet.Width(); ++j) {
-        if (d[j] == 0) continue;
-        target[j] = d[j] == 0x8000 ? uint16_t(m) : uint16_t((m * d[j] + (0x8000u - d[j]) * target[j]) >> 15);
-      }
+      // The blend leaves the target as it is where the droplet is 0 and gives m where it is
+      // 0x8000 exactly, so it needs no branches and the compiler vectorises it.
+      for (int32_t j = 0; j < droplet.Width(); ++j)
+        target[j] = uint16_t((m * d[j] + (0x8000u - d[j]) * target[j]) >> 15);
     }
   }
   return result;
