@@ -24,7 +24,8 @@ bool TPaintCoreBufferSubsample::Subsampled(const TPaintCorePaintData& paintData,
 }
 
 TPaintCoreShiftWeights TPaintCoreBufferSubsample::Weights(float fx, float fy) {
-  auto weight = [](double product) { return static_cast<uint32_t>(std::floor(product * 32768)); };
+  // The products are never negative, so truncating is their floor, without the library call.
+  auto weight = [](double product) { return static_cast<uint32_t>(product * 32768); };
   TPaintCoreShiftWeights w;
   w.W11 = weight(double(fx) * fy);
   w.W01 = weight((1.0 - fx) * fy);

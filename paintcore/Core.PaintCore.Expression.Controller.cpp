@@ -6,7 +6,6 @@
 #include "paintcore/Core.PaintCore.Random.h"
 
 #include <array>
-#include <cmath>
 
 TPaintCoreExpressionController::TPaintCoreExpressionController() = default;
 
@@ -39,7 +38,8 @@ TPaintCoreInputController TPaintCoreExpressionController::FeatureController(TPai
 
 uint32_t TPaintCoreExpressionController::Scale(uint32_t base, float fraction) {
   const float product = static_cast<float>(double(base) * double(fraction));
-  return product <= 0 ? 0 : static_cast<uint32_t>(std::floor(product));
+  // Truncating a positive value is its floor, without the library call.
+  return product <= 0 ? 0 : static_cast<uint32_t>(product);
 }
 
 float TPaintCoreExpressionController::DirectionFraction(const TPaintCorePaintPoint& point) const {

@@ -32,6 +32,9 @@ public:
   void SetSelected(TPaintCoreInputController value);
   // Runs the bound handler for one dab.
   void Apply(TPaintCorePaintPoint& point) { (this->*FApplyFunction)(point); }
+  // Whether the value stored with source None stays in place until the paint data resets
+  // its working values; false where another module changes the target after every dab.
+  virtual bool KeepsNoneValue() const { return true; }
 
 protected:
   // The handlers, one per source, in the order of TPaintCoreInputController. By default

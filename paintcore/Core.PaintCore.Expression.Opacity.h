@@ -16,6 +16,8 @@ class TPaintCoreExpressionOpacity : public TPaintCoreExpressionController {
 public:
   void Setup(TPaintCorePaintData& paintData) override;
   uint16_t MinOpacity() const { return FMinOpacity; }
+  // The colours scale the stored opacity, dab after dab.
+  bool KeepsNoneValue() const override { return false; }
 
 protected:
   uint32_t Base() const override;

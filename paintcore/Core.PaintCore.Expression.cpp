@@ -2,6 +2,23 @@
 
 #include "core/Core.InvalidOperation.h"
 #include "core/Core.TypesRegistry.h"
+#include "paintcore/Core.PaintCore.PaintData.h"
+
+namespace {
+
+// Everything a controller may store into.
+struct TWorkingValues {
+  TPaintCoreBrushSettings Brush;
+  uint16_t Opacity, Grain, Angle, StrokeOpacity, ImageStampIndex;
+  friend bool operator==(const TWorkingValues&, const TWorkingValues&) = default;
+};
+
+TWorkingValues WorkingValues(const TPaintCorePaintData& paintData) {
+  return {paintData.BrushSettings(), paintData.Opacity(),       paintData.Grain(),
+          paintData.Angle(),         paintData.StrokeOpacity(), paintData.ImageStampIndex()};
+}
+
+}  // namespace
 
 void TPaintCoreExpression::Initialize(std::span<const TPaintCoreExpressionControllerClass> controllers) {
   if (FInitialized) throw EInvalidOperation("Controllers already initialized");
@@ -18,12 +35,40 @@ void TPaintCoreExpression::CheckInitialized() const {
 
 void TPaintCoreExpression::Setup(TPaintCorePaintData& paintData) {
   CheckInitialized();
-  for (const auto& controller : FControllers) controller->Setup(paintData);
+  FPerDab.clear();
+  FSteady.clear();
+  FPaintData = nullptr;
+  for (const auto& controller : FControllers) {
+    controller->Setup(paintData);
+    const bool steady = controller->Selected() == TPaintCoreInputController::None && controller->KeepsNoneValue();
+    (steady ? FSteady : FPerDab).push_back(controller.get());
+  }
+  FPaintData = &paintData;
+  FSteadyDue = true;
+  FSetupSteps = FSteadySteps = paintData.PaintingSteps();
+  FSteadyEffect = TSteadyEffect::Unknown;
 }
 
 void TPaintCoreExpression::Apply(TPaintCorePaintPoint& point) {
   CheckInitialized();
-  for (const auto& controller : FControllers) controller->Apply(point);
+  if (FPaintData != nullptr && (FSteadyDue || FPaintData->PaintingSteps() != FSteadySteps)) ApplySteady(point);
+  for (TPaintCoreExpressionController* controller : FPerDab) controller->Apply(point);
+}
+
+// The steady controllers read only the stroke's original settings, and no two controllers
+// share a target, so storing them ahead of the others changes nothing. Every painting step
+// resets the working values to the same ones, so stores that change nothing after one reset
+// change nothing after any.
+void TPaintCoreExpression::ApplySteady(TPaintCorePaintPoint& point) {
+  const uint32_t steps = FPaintData->PaintingSteps();
+  const bool afterStep = steps != FSetupSteps;
+  FSteadyDue = false;
+  FSteadySteps = steps;
+  if (afterStep && FSteadyEffect == TSteadyEffect::None) return;
+  const bool probe = afterStep && FSteadyEffect == TSteadyEffect::Unknown;
+  const TWorkingValues before = probe ? WorkingValues(*FPaintData) : TWorkingValues{};
+  for (TPaintCoreExpressionController* controller : FSteady) controller->Apply(point);
+  if (probe) FSteadyEffect = before == WorkingValues(*FPaintData) ? TSteadyEffect::None : TSteadyEffect::Some;
 }
 
 TPaintCoreExpressionController& TPaintCoreExpression::Controllers(int32_t index) const {

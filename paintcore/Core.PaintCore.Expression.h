@@ -1,6 +1,8 @@
 #pragma once
 // The expression controllers of the engine, created once in a fixed order and applied in that
-// order to every dab.
+// order to every dab. A controller without a source stores the same value for every dab of a
+// stroke: it is applied again only after the paint data reset the working values, and not at
+// all once its values turned out to be the ones the reset leaves.
 
 #include "paintcore/Core.PaintCore.Expression.Controller.h"
 
@@ -28,7 +30,20 @@ public:
 
 private:
   void CheckInitialized() const;
+  void ApplySteady(TPaintCorePaintPoint& point);
+
+  enum class TSteadyEffect : uint8_t { Unknown, None, Some };
 
   bool FInitialized = false;
   std::vector<std::unique_ptr<TPaintCoreExpressionController>> FControllers;
+  // Sorted by Setup, each in the order of FControllers.
+  std::vector<TPaintCoreExpressionController*> FPerDab;
+  std::vector<TPaintCoreExpressionController*> FSteady;
+  const TPaintCorePaintData* FPaintData = nullptr;
+  bool FSteadyDue = false;
+  // The paint data's painting steps at Setup and when the steady values were last stored.
+  uint32_t FSetupSteps = 0;
+  uint32_t FSteadySteps = 0;
+  // What storing the steady values right after a painting step's reset changes.
+  TSteadyEffect FSteadyEffect = TSteadyEffect::Unknown;
 };

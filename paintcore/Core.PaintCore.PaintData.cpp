@@ -55,6 +55,7 @@ void TPaintCorePaintData::UpdateForPainting() {
   FAngle = 0;
   FImageStampIndex = 0;
   FBrushSettings.Assign(original);
+  ++FPaintingSteps;
   FPaperData.Update(original.Grain_Randomize != 0, FRandom);
 }
 

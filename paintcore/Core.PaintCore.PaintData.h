@@ -77,6 +77,9 @@ public:
   void SetStrokeOpacity(uint16_t value) { FStrokeOpacity = value; }
   uint16_t ImageStampIndex() const { return FImageStampIndex; }
   void SetImageStampIndex(uint16_t value) { FImageStampIndex = value; }
+  // Counts the painting steps, each of which resets the working brush settings and the
+  // per-dab values to the same values.
+  uint32_t PaintingSteps() const { return FPaintingSteps; }
 
 private:
   void ResetDabValues();
@@ -92,6 +95,7 @@ private:
   uint16_t FAngle = 0;
   uint16_t FStrokeOpacity = 0;
   uint16_t FImageStampIndex = 0;
+  uint32_t FPaintingSteps = 0;
   TPaintCoreFeatures FFeatures;
   TPixelLayer* FCacheLayer = nullptr;
   TRect FCacheLayerLocation;

@@ -20,11 +20,19 @@ public:
   // Value(FMinValue, FMaxValue).
   int32_t Value() { return Value(FMinValue, FMaxValue); }
   // minValue <= v < maxValue, or minValue when the two are equal; always advances the seed.
-  int32_t Value(int32_t minValue, int32_t maxValue);
+  // Inline, as the airbrush draws twice per droplet.
+  int32_t Value(int32_t minValue, int32_t maxValue) {
+    // The span in 64 bits: callers pass maxValue >= minValue, and the whole int32 range fits.
+    const auto span = static_cast<uint32_t>(int64_t(maxValue) - int64_t(minValue));
+    return static_cast<int32_t>(int64_t(minValue) + Next(span));
+  }
   // A multiple of 0.001 from minValue up to below maxValue.
   float Value(float minValue, float maxValue);
   // 0 .. n - 1 (0 for n = 0).
-  uint32_t Next(uint32_t n);
+  uint32_t Next(uint32_t n) {
+    FSeed = FSeed * 134775813u + 1u;
+    return static_cast<uint32_t>((uint64_t(FSeed) * uint64_t(n)) >> 32);
+  }
 
 private:
   uint32_t FSeed = 0;

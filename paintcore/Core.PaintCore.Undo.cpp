@@ -91,13 +91,20 @@ void TPaintCoreUndo::Add() {
       FImpastoTiles->MapTiles(*impasto.TileManager(), 0, 0, impasto.Width(), impasto.Height(), false);
     }
   } else {
-    if (!pixel.Empty()) FPixelTiles = NewManagerLike(pixel);
-    if (withImpasto) FImpastoTiles = NewManagerLike(impasto);
+    if (!pixel.Empty()) {
+      FPixelTiles = NewManagerLike(pixel);
+      FPixelSaved.assign(std::size_t(FPixelTiles->NrTiles()), 0);
+    }
+    if (withImpasto) {
+      FImpastoTiles = NewManagerLike(impasto);
+      FImpastoSaved.assign(std::size_t(FImpastoTiles->NrTiles()), 0);
+    }
     FExtents = {INT32_MAX, INT32_MAX, 0, 0};
   }
 }
 
-void TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, TZTKBitmap& bitmap, const TRect& area) {
+void TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& done, TZTKBitmap& bitmap,
+                               const TRect& area) {
   TZTKTileManager* layerTiles = bitmap.TileManager();
   if (layerTiles == nullptr) return;
   const TRect clip = IntersectRect(area, {0, 0, std::min(saved.Width(), layerTiles->Width()),
@@ -105,12 +112,16 @@ void TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, TZTKBitmap& bitmap, const
   for (int32_t y = clip.Top; y < clip.Bottom; y = NextTileStart(y)) {
     for (int32_t x = clip.Left; x < clip.Right; x = NextTileStart(x)) {
       const int32_t tileNum = saved.GetTileNum(x, y);
+      if (tileNum < 0 || std::size_t(tileNum) >= done.size() || done[std::size_t(tileNum)] != 0) continue;
       // Only this thread changes the recorder's slots, so an unlocked look is safe.
       pZTKTile own = saved.GetTile(tileNum, {});
-      if (own == nullptr || own->Has(TZTKTileFlag::Valid)) continue;
-      // The read lock makes the layer's tile current before it is shared.
-      TZTKTileLock source(*layerTiles, layerTiles->GetTileNum(x, y), {TZTKGetTileOption::Read});
-      if (source.Tile() != nullptr) saved.MapTile(tileNum, source.Tile());
+      if (own != nullptr && !own->Has(TZTKTileFlag::Valid)) {
+        // The read lock makes the layer's tile current before it is shared.
+        TZTKTileLock source(*layerTiles, layerTiles->GetTileNum(x, y), {TZTKGetTileOption::Read});
+        if (source.Tile() == nullptr) continue;
+        saved.MapTile(tileNum, source.Tile());
+      }
+      done[std::size_t(tileNum)] = 1;
     }
   }
 }
@@ -118,11 +129,11 @@ void TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, TZTKBitmap& bitmap, const
 void TPaintCoreUndo::Update(const TRect& area) {
   if (FMode != TPaintCoreUndoMode::Partial || FLayer == nullptr) return;
   if (FPixelTiles) {
-    SaveTiles(*FPixelTiles, FLayer->Pixel(), area);
+    SaveTiles(*FPixelTiles, FPixelSaved, FLayer->Pixel(), area);
     FExtents = {std::min(FExtents.Left, area.Left), std::min(FExtents.Top, area.Top),
                 std::max(FExtents.Right, area.Right), std::max(FExtents.Bottom, area.Bottom)};
   }
-  if (FImpastoTiles) SaveTiles(*FImpastoTiles, FLayer->Impasto(), area);
+  if (FImpastoTiles) SaveTiles(*FImpastoTiles, FImpastoSaved, FLayer->Impasto(), area);
 }
 
 TPaintCoreBuffer TPaintCoreUndo::ReadPixelData(const TRect& area) const {
@@ -229,4 +240,6 @@ void TPaintCoreUndo::Commit() {
 void TPaintCoreUndo::ReleaseTiles() {
   FPixelTiles.reset();
   FImpastoTiles.reset();
+  FPixelSaved.clear();
+  FImpastoSaved.clear();
 }

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TDocumentData;
 class TPaintCorePaintData;
@@ -59,7 +60,8 @@ private:
   void PushWholeLayer();
   void PushPartial();
   void ReleaseTiles();
-  static void SaveTiles(TZTKTileManager& saved, TZTKBitmap& bitmap, const TRect& area);
+  // done marks the tiles of saved already looked after, so a dab checks each tile once a stroke.
+  static void SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& done, TZTKBitmap& bitmap, const TRect& area);
   static void ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileManager* saved, TPaintCoreBuffer& buffer);
 
   TDocumentData* FDocument = nullptr;
@@ -69,6 +71,8 @@ private:
   TPaintCoreUndoMode FMode = TPaintCoreUndoMode::Partial;
   std::shared_ptr<TZTKTileManager> FPixelTiles;
   std::shared_ptr<TZTKTileManager> FImpastoTiles;
+  std::vector<uint8_t> FPixelSaved;
+  std::vector<uint8_t> FImpastoSaved;
   TRect FExtents;
   bool FDrawToImpasto = false;
   bool FEnabled = true;

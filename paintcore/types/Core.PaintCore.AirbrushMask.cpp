@@ -37,6 +37,16 @@ TPaintCoreBuffer TPaintCoreAirbrushMask::BuildSoft(const TPaintCorePaintData& pa
   if (droplet.Width() > result.Width() || droplet.Height() > result.Height()) return result;
   const int32_t c = (result.Height() - 1) / 2, r = c, h = droplet.Height() / 2;
   const int64_t count = int64_t(settings.Airbrush_Flow / 6) * r;
+  // The blend below leaves the target as it is where the droplet is 0 (and gives m where it
+  // is 0x8000): each droplet row is blended only across its covered span.
+  FSpans.clear();
+  for (int32_t i = 0; i < droplet.Height(); ++i) {
+    const uint16_t* d = Row(droplet, i);
+    int32_t first = 0, last = droplet.Width();
+    while (first < last && d[first] == 0) ++first;
+    while (last > first && d[last - 1] == 0) --last;
+    if (first < last) FSpans.push_back({i, first, last});
+  }
   TPaintCoreRandom& random = paintData.Random();
   for (int64_t n = 0; n <= count; ++n) {
     const int32_t x = h + int32_t(Draw(random, result.Width() - droplet.Width()));
@@ -44,13 +54,11 @@ TPaintCoreBuffer TPaintCoreAirbrushMask::BuildSoft(const TPaintCorePaintData& pa
     if (!InCircle(x, y, c, r)) continue;
     const uint32_t m = Row(brush, y)[x];
     if (m == 0) continue;
-    for (int32_t i = 0; i < droplet.Height(); ++i) {
-      const uint16_t* d = Row(droplet, i);
-      uint16_t* target = Row(result, y - h + i) + (x - h);
-      for (int32_t j = 0; j < droplet.Width(); ++j) {
-        if (d[j] == 0) continue;
-        target[j] = d[j] == 0x8000 ? uint16_t(m) : uint16_t((m * d[j] + (0x8000u - d[j]) * target[j]) >> 15);
-      }
+    for (const TSpan& span : FSpans) {
+      const uint16_t* d = Row(droplet, span.Row);
+      uint16_t* target = Row(result, y - h + span.Row) + (x - h);
+      for (int32_t j = span.First; j < span.Last; ++j)
+        target[j] = uint16_t((m * d[j] + (0x8000u - d[j]) * target[j]) >> 15);
     }
   }
   return result;

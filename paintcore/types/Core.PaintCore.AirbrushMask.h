@@ -6,6 +6,9 @@
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/types/Core.PaintCore.AirbrushMask.Bristles.h"
 
+#include <cstdint>
+#include <vector>
+
 class TPaintCorePaintData;
 
 class TPaintCoreAirbrushMask {
@@ -15,5 +18,12 @@ public:
   TPaintCoreBuffer BuildPixel(const TPaintCorePaintData& paintData);
 
 private:
+  // The covered columns [First, Last) of one droplet row.
+  struct TSpan {
+    int32_t Row, First, Last;
+  };
+
   TPaintCoreAirbrushMaskBristles FBristles;
+  // The droplet's spans, kept for their memory from dab to dab.
+  std::vector<TSpan> FSpans;
 };

@@ -139,6 +139,8 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
   if (length <= 0) return;
   std::array<int64_t, 5> increment{};
   for (std::size_t k = 0; k < 5; ++k) {
+    // Pen values often stay the same along a segment; the division is the walk's dearest step.
+    if (stop[k] == current[k]) continue;
     const int64_t perUnit = RoundToInt64(double(stop[k] - current[k]) / double(length) * 65536);
     increment[k] = RoundToInt64(double(perUnit) / 65536 * StepAA);
   }

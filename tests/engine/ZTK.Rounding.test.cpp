@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,44 @@ TEST(ZTKRounding, SixtyFourBitsSaturateAtTheirOwnRange) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(RoundToInt64(c.value), c.expected);
+  }
+}
+
+// The rounding works without the library; it must agree with it on every double, above all on
+// exact halves (where only halves-to-even decides) and around the powers of two where the
+// shortcut hands over to the library.
+TEST(ZTKRounding, RoundingAndFloorAgreeWithTheLibrary) {
+  std::vector<double> values;
+  for (int64_t n = -70000; n <= 70000; ++n) values.push_back(double(n) * 0.5);
+  for (int exponent : {22, 30, 31, 32, 50, 51, 52, 53, 62, 63, 64}) {
+    const double power = std::ldexp(1.0, exponent);
+    for (double around : {power, -power})
+      for (int steps = -4; steps <= 4; ++steps) {
+        double v = around;
+        for (int i = 0; i < std::abs(steps); ++i) v = std::nextafter(v, steps < 0 ? -Inf : Inf);
+        values.push_back(v);
+        values.push_back(std::trunc(v) + 0.5);
+        values.push_back(std::trunc(v) - 0.5);
+      }
+  }
+  for (double v : {0.49999999999999994, -0.49999999999999994, 0.5000000000000001, -0.0, 2147483647.5,
+                   -2147483648.5, -2147483648.0, 2147483648.0, -2147483649.0})
+    values.push_back(v);
+  std::mt19937_64 random(17);
+  std::uniform_real_distribution<double> wide(-3e9, 3e9), narrow(-300.0, 300.0);
+  for (int i = 0; i < 20000; ++i) {
+    values.push_back(wide(random));
+    values.push_back(narrow(random));
+  }
+  const auto to64 = [](double whole) {
+    return whole >= 0x1p63 ? INT64_MAX : whole <= -0x1p63 ? INT64_MIN : int64_t(whole);
+  };
+  const auto to32 = [](double whole) { return whole >= Max32 ? Max32 : whole <= Min32 ? Min32 : int32_t(whole); };
+  for (double v : values) {
+    SCOPED_TRACE(v);
+    ASSERT_EQ(RoundToInt64(v), to64(std::nearbyint(v)));
+    ASSERT_EQ(RoundToInt32(v), to32(std::nearbyint(v)));
+    ASSERT_EQ(FloorToInt32(v), to32(std::floor(v)));
   }
 }
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -346,6 +347,23 @@ TEST(BufferSubsample, ShiftsByTheFraction) {
   TPaintCoreBufferSubsample::Subsample(other, 10.0f, 7.5f);
   EXPECT_EQ(At(other, 1, 0), 16384);
   EXPECT_EQ(At(other, 1, 1), 32768);
+}
+
+// The weights are the floors of the corner shares in 1/32768, for every fraction a point can
+// have: whole multiples of 1/32768 (where a wrong rounding shows) and arbitrary ones.
+TEST(BufferSubsample, WeightsAreTheFloorsOfTheShares) {
+  std::vector<float> fractions;
+  for (int32_t i = 0; i < 32768; i += 97) fractions.push_back(float(i) / 32768.0f);
+  for (float f : {0.0f, 0.5f, 0.25f, 0.1f, 0.3f, 0.7f, 0.9999999f, std::nextafter(1.0f, 0.0f)}) fractions.push_back(f);
+  const auto floorOf = [](double product) { return uint32_t(std::floor(product * 32768)); };
+  for (float fx : fractions)
+    for (float fy : {0.0f, 0.5f, 0.123f, fx, 1.0f - fx}) {
+      const TPaintCoreShiftWeights w = TPaintCoreBufferSubsample::Weights(fx, fy);
+      ASSERT_EQ(w.W11, floorOf(double(fx) * fy)) << fx << " " << fy;
+      ASSERT_EQ(w.W01, floorOf((1.0 - fx) * fy)) << fx << " " << fy;
+      ASSERT_EQ(w.W10, floorOf(fx * (1.0 - fy))) << fx << " " << fy;
+      ASSERT_EQ(w.W00, floorOf((1.0 - fx) * (1.0 - fy))) << fx << " " << fy;
+    }
 }
 
 class MirrorTest : public TPaintCoreTest {

@@ -225,6 +225,63 @@ TEST_F(ExpressionTest, ContainerHoldsTheFifteenInOrder) {
   EXPECT_EQ(PaintData.Opacity(), 16384);
 }
 
+// Controllers without a source are not run for every dab; what they store must still be in
+// place for every dab, after every painting step's reset and whatever other modules do to the
+// opacity between dabs.
+TEST_F(ExpressionTest, ValuesWithoutSourceHoldForEveryDab) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TPaintCoreBrushSettings&)> Brush;
+    TPaintCoreFeatures Features;
+    std::function<int(const TPaintCorePaintData&)> Read;
+    int Expected;
+  };
+  const TCase cases[] = {
+      {"airbrush flow at its minimum",
+       [](auto& b) {
+         b.Airbrush_Flow = 30;
+         b.AirBrush_MinFlow = 100;
+         b.AirBrush_Controller = C::None;
+       },
+       {F::AirbrushExpression}, [](const auto& d) { return d.BrushSettings().Airbrush_Flow; }, 30},
+      {"jitter as the reset leaves it", [](auto& b) {
+         b.Jitter_Rate = 40;
+         b.Jitter_Controller = C::None;
+       }, {F::JitterExpression},
+       [](const auto& d) { return d.BrushSettings().Jitter_Rate; }, 40},
+      // Set to 9 between dabs below, as the colours scale it.
+      {"opacity set again for every dab", [](auto& b) {
+         b.Opacity_Opacity = 50;
+         b.Opacity_Controller = C::None;
+       }, {F::OpacityExpression, F::Opacity},
+       [](const auto& d) { return d.Opacity(); }, 16384},
+      // The reset leaves 32768 without the grain feature, so the value is stored after each.
+      {"grain without its feature in the reset", [](auto& b) {
+         b.Grain_Grain = 25;
+         b.Grain_Controller = C::None;
+       }, {F::GrainExpression},
+       [](const auto& d) { return d.Grain(); }, 8192},
+  };
+  TPaintCoreExpression expression;
+  expression.Initialize(GetExpressionControllerClasses());
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TPaintCoreBrushSettings brush = Brush();
+    c.Brush(brush);
+    Start(brush, c.Features);
+    expression.Setup(PaintData);
+    for (int step = 0; step < 3; ++step) {
+      if (step > 0) PaintData.UpdateForPainting();
+      for (int dab = 0; dab < 2; ++dab) {
+        TPaintCorePaintPoint point = Pen(0.5);
+        expression.Apply(point);
+        EXPECT_EQ(c.Read(PaintData), c.Expected) << "step " << step << ", dab " << dab;
+        PaintData.SetOpacity(9);
+      }
+    }
+  }
+}
+
 // The controllers that drive one setting each, dab after dab.
 TEST_F(ExpressionTest, SettingControllersFollowTheirSources) {
   using S = TPaintCoreBrushSettings;

@@ -123,6 +123,31 @@ TEST_F(PaintCoreUndoTest, EmptyExtentsAddNoEntry) {
   EXPECT_EQ(Doc->History().EntryCount(), entries);
 }
 
+// The recorder remembers which tiles a stroke saved; the next stroke on the same recorder
+// saves its own, and a dab that reaches into new tiles saves just those.
+TEST_F(PaintCoreUndoTest, EachStrokeSavesItsTilesAfresh) {
+  NewDocument(300, 200);
+  TPixelLayer* layer = AddPixel(300, 200);
+  LayerID = layer->ID();
+  const int32_t entries = Doc->History().EntryCount();
+  Start(Settings());
+  Dab({10, 10, 30, 30}, 50);
+  Stop();
+  const auto first = ReadAll(layer->Pixel());
+  Start(Settings());
+  Dab({10, 10, 30, 30}, 100);
+  Dab({20, 20, 70, 30}, 150);
+  Dab({10, 10, 70, 30}, 200);
+  Stop();
+  ASSERT_EQ(Doc->History().EntryCount(), entries + 2);
+  const TPixelDataItem* item = PushedPixels(entries + 1);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(ValidTiles(*item->Data), 2);
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(Doc->History().StepBack(options));
+  EXPECT_EQ(ReadAll(layer->Pixel()), first);
+}
+
 TEST_F(PaintCoreUndoTest, ReadPixelDataKeepsThePixelsFromBeforeTheFirstDab) {
   for (bool undo : {true, false}) {
     NewDocument(300, 200);

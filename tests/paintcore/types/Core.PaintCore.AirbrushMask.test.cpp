@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -59,6 +60,50 @@ TEST_F(PaintCoreAirbrushMaskTest, FlowSetsTheNumberOfDroplets) {
   }
   Start(100, 3);
   EXPECT_GT(Covered(Mask.BuildSoft(PaintData)), 20);
+}
+
+// The spray blends each droplet only across the covered part of its rows; the pixels must be
+// those of blending every droplet pixel, for every droplet size and across many dabs.
+TEST_F(PaintCoreAirbrushMaskTest, SpansGiveThePixelsOfWholeDroplets) {
+  const auto reference = [](const TPaintCorePaintData& paintData, TPaintCoreRandom& random) {
+    const TPaintCoreBufferView brush = paintData.BrushData()->Mask().View();
+    TPaintCoreBuffer result = TPaintCoreBuffer::Create(brush.Width, brush.Height, brush.Format);
+    result.Fill(0);
+    const TPaintCoreBrushSettings& settings = paintData.BrushSettings();
+    const int32_t size = std::max<int32_t>(1, std::min<int32_t>(settings.General_Feature, settings.Size_Size));
+    const TPaintCoreBuffer droplet =
+        BuildBrushMask(TPaintCoreBrushShape::Circle, uint16_t(size), 0, 100, 0, TPaintCoreBrushProfile::Medium);
+    if (droplet.Width() > result.Width() || droplet.Height() > result.Height()) return result;
+    const auto at = [](const auto& buffer, int32_t x, int32_t y) {
+      return reinterpret_cast<uint16_t*>(const_cast<uint8_t*>(buffer.Pixel(x, y)));
+    };
+    const int32_t c = (result.Height() - 1) / 2, h = droplet.Height() / 2;
+    for (int64_t n = 0; n <= int64_t(settings.Airbrush_Flow / 6) * c; ++n) {
+      const int32_t x = h + int32_t(random.Next(uint32_t(result.Width() - droplet.Width())));
+      const int32_t y = h + int32_t(random.Next(uint32_t(result.Height() - droplet.Height())));
+      if ((x - c) * (x - c) + (y - c) * (y - c) >= c * c) continue;
+      const uint32_t m = *at(brush, x, y);
+      if (m == 0) continue;
+      for (int32_t i = 0; i < droplet.Height(); ++i)
+        for (int32_t j = 0; j < droplet.Width(); ++j) {
+          const uint32_t d = *at(droplet, j, i);
+          uint16_t& t = *at(result, x - h + j, y - h + i);
+          if (d != 0) t = d == 0x8000 ? uint16_t(m) : uint16_t((m * d + (0x8000u - d) * t) >> 15);
+        }
+    }
+    return result;
+  };
+  for (uint8_t feature : {0, 1, 2, 3, 7, 12, 20}) {
+    SCOPED_TRACE(int(feature));
+    Start(100, feature);
+    TPaintCoreRandom expected;
+    expected.SetSeed(Random.Seed());
+    for (int dab = 0; dab < 20; ++dab) {
+      const TPaintCoreBuffer soft = Mask.BuildSoft(PaintData);
+      ASSERT_TRUE(Equal(soft, reference(PaintData, expected))) << "dab " << dab;
+      ASSERT_EQ(Random.Seed(), expected.Seed());
+    }
+  }
 }
 
 TEST_F(PaintCoreAirbrushMaskTest, FeatureZeroSpraysDropletsOfOnePixelSize) {
