@@ -42,6 +42,9 @@ public:
   // The running stroke's pixel procedure, which the renderer runs for every dab; empty
   // between strokes.
   const TPaintCoreRendererPaintProc& Paint() const { return FPaintProc; }
+  // Whether the procedures read the dab's colour pixels themselves, only the part they change
+  // (TPaintCoreRendererContext::ReadPixel), instead of having the whole dab read for them.
+  virtual bool ReadsPixelsOnDemand() const { return false; }
   // The categories offered, in registration order.
   std::vector<TPaintCoreBrushCategory> Categories() const;
 

@@ -36,8 +36,10 @@ TPaintCoreRendererContext::TPaintCoreRendererContext(TPaintCoreRegistry& registr
 TPaintCoreRendererContext::~TPaintCoreRendererContext() { Reset(); }
 
 void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
-                                           TPaintCorePaintSettingsRepaintAxis axis) {
+                                           TPaintCorePaintSettingsRepaintAxis axis, bool pixelsOnDemand) {
   FPixel.Clear();
+  FPixelArea = {};
+  FPixelsOnDemand = false;
   FImpasto.Clear();
   FPosition = {x, y};
   FAxis = axis;
@@ -55,11 +57,20 @@ void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWid
   FBounds = {ClampTo32(std::max<int64_t>(left, 0)), ClampTo32(std::max<int64_t>(top, 0)),
              ClampTo32(std::min(right, width)), ClampTo32(std::min(bottom, height))};
   if (FBounds.IsEmpty() || layer->Pixel().TileManager() == nullptr) return;
-  ReadBuffer(layer->Pixel(), FBounds, FPixel);
   TZTKBitmap& impasto = layer->Impasto();
-  if (FPaintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color && !impasto.Empty())
-    ReadBuffer(impasto, FBounds, FImpasto);
+  const bool depth = FPaintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color && !impasto.Empty();
+  // The depth pass needs the whole dab saved for undo, which only a whole read gives.
+  FPixelsOnDemand = pixelsOnDemand && !depth;
+  if (!FPixelsOnDemand) ReadPixel(FBounds);
+  if (depth) ReadBuffer(impasto, FBounds, FImpasto);
   ReadSelection(origin);
+}
+
+void TPaintCoreRendererContext::ReadPixel(const TRect& area) {
+  FPixel.Clear();
+  FPixelArea = IntersectRect(area, FBounds);
+  if (FPixelArea.IsEmpty() || FPaintData == nullptr) return;
+  ReadBuffer(FPaintData->Layer()->Pixel(), FPixelArea, FPixel);
 }
 
 void TPaintCoreRendererContext::ReadSelection(const TPoint& layerOrigin) {
@@ -89,11 +100,11 @@ void TPaintCoreRendererContext::Finalize() {
     ~TResetGuard() { Context.Reset(); }
   } guard{*this};
   if (FBounds.IsEmpty() || FPixel.IsEmpty()) return;
-  if (FUndo != nullptr) FUndo->Update(FBounds);
+  if (FUndo != nullptr) FUndo->Update(FPixelArea);
   TPixelLayer* layer = FPaintData->Layer();
   // The view may be composing these tiles: it sees the dab whole or not at all.
   const auto pixels = TZTKPixelsLock::Write();
-  WriteBuffer(layer->Pixel(), FBounds, FPixel);
+  WriteBuffer(layer->Pixel(), FPixelArea, FPixel);
   if (!FImpasto.IsEmpty()) WriteBuffer(layer->Impasto(), FBounds, FImpasto);
 }
 
@@ -107,5 +118,7 @@ void TPaintCoreRendererContext::Reset() {
   FAxis = NoAxis;
   FBounds = {};
   FOffset = {};
+  FPixelsOnDemand = false;
+  FPixelArea = {};
   FOptions = {};
 }

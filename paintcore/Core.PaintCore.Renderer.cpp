@@ -36,12 +36,19 @@ void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPa
         impasto->Paint(m, c);
       })
                          : TPaintCoreRendererPaintProc();
-  RenderMask(axis, mask, point, pixel, depth);
+  Render(axis, mask, point, pixel, depth,
+         FPaintSession.BrushMethod != nullptr && FPaintSession.BrushMethod->ReadsPixelsOnDemand());
 }
 
 void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
                                     const TPaintCorePaintPoint& point, const TPaintCoreRendererPaintProc& pixelPaintProc,
                                     const TPaintCoreRendererPaintProc& impastoPaintProc) {
+  Render(axis, mask, point, pixelPaintProc, impastoPaintProc, false);
+}
+
+void TPaintCoreRenderer::Render(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
+                                const TPaintCorePaintPoint& point, const TPaintCoreRendererPaintProc& pixelPaintProc,
+                                const TPaintCoreRendererPaintProc& impastoPaintProc, bool pixelsOnDemand) {
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
   FAxis = axis;
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
@@ -51,7 +58,7 @@ void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPa
     layer->Impasto().BeginUpdate();
   }
   try {
-    FContext->Initialize(point.XPos, point.YPos, mask.Width(), mask.Height(), axis);
+    FContext->Initialize(point.XPos, point.YPos, mask.Width(), mask.Height(), axis, pixelsOnDemand);
     if (!FContext->Bounds().IsEmpty() && paintData != nullptr) {
       const TPaintCoreImpastoDrawTo drawTo = paintData->BrushSettings().Impasto_DrawTo;
       if (drawTo != TPaintCoreImpastoDrawTo::Depth && pixelPaintProc) pixelPaintProc(mask, *FContext);

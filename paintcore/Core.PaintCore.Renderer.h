@@ -37,6 +37,9 @@ public:
   TPaintCoreRendererContext* Context() const { return FContext.get(); }
 
 private:
+  void Render(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point,
+              const TPaintCoreRendererPaintProc& pixelPaintProc, const TPaintCoreRendererPaintProc& impastoPaintProc,
+              bool pixelsOnDemand);
   // Finalizes the context, closes the layer's updates and requests the repaint.
   void CloseDab(TPixelLayer* layer);
 
