@@ -57,51 +57,63 @@ auto ForFloodFormat(TZTKColorFormat format, W&& flood) {
 }
 
 // Floods fill (Gray8, start's size, 0 throughout) from the four neighbours of seed through
-// the pixels that open; read(x, y) comes before pixel (x, y) of start is first looked at.
-// The flood reaches every open pixel joined through open pixels to an open neighbour of the
-// seed, whatever order it takes them in, so spans of rows are filled at once: a span is
-// widened to the left and right and marked, and the open runs above and below it are queued.
+// the pixels that open; read(left, right, y) comes before pixels left..right of row y of start
+// are first looked at. The flood reaches every open pixel joined through open pixels to an
+// open neighbour of the seed, whatever order it takes them in, so spans of rows are filled at
+// once: a queued run of open pixels is widened to the left and right and marked, the rows
+// above and below it are judged along its length, and the open runs found there are queued.
 // Every pixel is judged once. Answers the rectangle of the flooded pixels.
-template <TZTKColorFormat F, class R>
+template <TZTKColorFormat F, class S, class R>
 TRect FloodFrom(const TPaintCoreBuffer& start, TPoint seed, uint32_t tolerance, TColorRGB8 border,
-                TPaintCoreBuffer& fill, std::vector<TPoint>& spans, R&& read) {
+                TPaintCoreBuffer& fill, std::vector<S>& spans, R&& read) {
   const int32_t width = fill.Width(), height = fill.Height();
-  const auto opens = [&](int32_t x, int32_t y) {
-    read(x, y);
-    return Opens<F>(start.Pixel(x, y), border, tolerance);
+  const std::size_t bpp = std::size_t(start.Bpp());
+  const auto judge = [&](const uint8_t* row, int32_t x) {
+    return Opens<F>(row + std::size_t(x) * bpp, border, tolerance) ? Queued : Closed;
   };
-  const auto enters = [&](int32_t x, int32_t y, uint8_t* mark) {
-    if (mark[x] == Unseen) mark[x] = opens(x, y) ? Queued : Closed;
+  const auto enters = [&](uint8_t* mark, const uint8_t* row, int32_t x, int32_t y) {
+    if (mark[x] == Unseen) {
+      read(x, x, y);
+      mark[x] = judge(row, x);
+    }
     return mark[x] == Queued;
   };
   spans.clear();
   for (const TPoint n : {TPoint{seed.X + 1, seed.Y}, TPoint{seed.X - 1, seed.Y}, TPoint{seed.X, seed.Y + 1},
                          TPoint{seed.X, seed.Y - 1}})
-    if (n.X >= 0 && n.Y >= 0 && n.X < width && n.Y < height) spans.push_back(n);
+    if (n.X >= 0 && n.Y >= 0 && n.X < width && n.Y < height &&
+        enters(fill.Pixel(0, n.Y), start.Pixel(0, n.Y), n.X, n.Y))
+      spans.push_back({n.Y, n.X, n.X});
   TRect area{width, height, 0, 0};
   while (!spans.empty()) {
-    const TPoint p = spans.back();
+    const S span = spans.back();
     spans.pop_back();
-    uint8_t* mark = fill.Pixel(0, p.Y);
-    if (!enters(p.X, p.Y, mark)) continue;
-    int32_t left = p.X, right = p.X;
-    while (left > 0 && enters(left - 1, p.Y, mark)) --left;
-    while (right < width - 1 && enters(right + 1, p.Y, mark)) ++right;
+    uint8_t* mark = fill.Pixel(0, span.Y);
+    // A run is open throughout, so a run another span reached is flooded throughout.
+    if (mark[span.Left] == Flooded) continue;
+    const uint8_t* row = start.Pixel(0, span.Y);
+    int32_t left = span.Left, right = span.Right;
+    while (left > 0 && enters(mark, row, left - 1, span.Y)) --left;
+    while (right < width - 1 && enters(mark, row, right + 1, span.Y)) ++right;
     std::memset(mark + left, Flooded, std::size_t(right - left + 1));
-    area = {std::min(area.Left, left), std::min(area.Top, p.Y), std::max(area.Right, right + 1),
-            std::max(area.Bottom, p.Y + 1)};
-    for (const int32_t y : {p.Y - 1, p.Y + 1}) {
+    area = {std::min(area.Left, left), std::min(area.Top, span.Y), std::max(area.Right, right + 1),
+            std::max(area.Bottom, span.Y + 1)};
+    for (const int32_t y : {span.Y - 1, span.Y + 1}) {
       if (y < 0 || y >= height) continue;
       uint8_t* next = fill.Pixel(0, y);
-      // A run that meets a queued pixel is that pixel's span's to take.
-      bool queued = false;
+      const uint8_t* nextRow = start.Pixel(0, y);
+      read(left, right, y);
+      int32_t run = -1;
       for (int32_t x = left; x <= right; ++x) {
-        if (next[x] == Unseen) {
-          next[x] = opens(x, y) ? Queued : Closed;
-          if (next[x] == Queued && !queued) spans.push_back({x, y});
+        if (next[x] == Unseen) next[x] = judge(nextRow, x);
+        if (next[x] != Queued) {
+          if (run >= 0) spans.push_back({y, run, x - 1});
+          run = -1;
+        } else if (run < 0) {
+          run = x;
         }
-        queued = next[x] == Queued;
       }
+      if (run >= 0) spans.push_back({y, run, right});
     }
   }
   // Pixels were judged only next to the flooded ones and the seed.
@@ -171,10 +183,10 @@ void TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBuffer& start,
   if (start.IsEmpty()) return;
   fill.Reshape(start.Width(), start.Height(), TZTKColorFormat::Gray8);
   fill.Fill(0);
-  std::vector<TPoint> spans;
+  std::vector<TSpan> spans;
   ForFloodFormat(start.Format(), [&]<TZTKColorFormat F>() {
     return FloodFrom<F>(start, ClampedSeed(seed, start.Width(), start.Height()), tolerance, border, fill, spans,
-                        [](int32_t, int32_t) {});
+                        [](int32_t, int32_t, int32_t) {});
   });
 }
 
@@ -195,11 +207,7 @@ std::optional<TRect> TPaintCoreBrushMethodColoring::Flood(const TRect& bounds, T
   const int32_t columns = (tileX + width + ZTKTileSize - 1) / ZTKTileSize;
   FTilesRead.assign(std::size_t(columns) * std::size_t((tileY + height + ZTKTileSize - 1) / ZTKTileSize), 0);
   bool unread = false;
-  const auto read = [&](int32_t x, int32_t y) {
-    const int32_t column = (x + tileX) / ZTKTileSize, row = (y + tileY) / ZTKTileSize;
-    uint8_t& done = FTilesRead[std::size_t(row) * std::size_t(columns) + std::size_t(column)];
-    if (done != 0) return;
-    done = 1;
+  const auto readTile = [&](int32_t column, int32_t row) {
     const TRect tile{std::max(column * ZTKTileSize - tileX, 0), std::max(row * ZTKTileSize - tileY, 0),
                      std::min((column + 1) * ZTKTileSize - tileX, width),
                      std::min((row + 1) * ZTKTileSize - tileY, height)};
@@ -211,6 +219,15 @@ std::optional<TRect> TPaintCoreBrushMethodColoring::Flood(const TRect& bounds, T
     for (int32_t r = tile.Top; r < tile.Bottom; ++r) {
       if (unread) std::memset(FBefore.Pixel(tile.Left, r), 0, bytes);
       else std::memcpy(FBefore.Pixel(tile.Left, r), FTile.Pixel(0, r - tile.Top), bytes);
+    }
+  };
+  const auto read = [&](int32_t left, int32_t right, int32_t y) {
+    const int32_t row = (y + tileY) / ZTKTileSize;
+    uint8_t* done = &FTilesRead[std::size_t(row) * std::size_t(columns)];
+    for (int32_t column = (left + tileX) / ZTKTileSize; column <= (right + tileX) / ZTKTileSize; ++column) {
+      if (done[column] != 0) continue;
+      done[column] = 1;
+      readTile(column, row);
     }
   };
   const TRect area = ForFloodFormat(format, [&]<TZTKColorFormat F>() {
@@ -278,6 +295,10 @@ void TPaintCoreBrushMethodColoring::PaintCategory(TPaintCoreBuffer& mask, TPaint
   const uint32_t maxOpacity = MaxOpacity();
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   const int32_t selectionBpp = selection.Bpp();
+  // Without grain the amount is the mask value scaled by one factor for the whole dab: the
+  // amount of a full mask value.
+  const bool grainy = category == 2 || category == 3;
+  const uint32_t scale = grainy ? 0 : Amount(category, 0x8000, 0, 0);
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MildBlend", [&]<class P>() {
     PaintCoreDabWalk::ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
       const auto columns = static_cast<int32_t>(filled.Width());
@@ -296,7 +317,8 @@ void TPaintCoreBrushMethodColoring::PaintCategory(TPaintCoreBuffer& mask, TPaint
             if constexpr (D != TPaintCoreSelectionDepth::None) at += std::ptrdiff_t(c) * selectionBpp;
             uint16_t value;
             if (!PaintCoreMaskValue::Get<D>(at, &m[c], value)) continue;
-            const uint32_t amount = Amount(category, value, bounds.Left + filled.Left + c, bounds.Top + r);
+            const uint32_t amount = grainy ? Amount(category, value, bounds.Left + filled.Left + c, bounds.Top + r)
+                                           : (value * scale) >> 15;
             if (amount != 0) memo.Merge(o0[c], p[c], uint16_t(amount));
           }
         }

@@ -58,7 +58,11 @@ private:
   // wrote.
   TPaintCoreBuffer FFill;
   TRect FFillUsed;
-  std::vector<TPoint> FSpans;
+  // The flood's queued runs: row, first and last column.
+  struct TSpan {
+    int32_t Y, Left, Right;
+  };
+  std::vector<TSpan> FSpans;
   uint16_t FBorderTolerance = 0;
   TColorRGB8 FBorderColor{0, 0, 0};
 };
