@@ -201,33 +201,35 @@ std::optional<TRect> TPaintCoreBrushMethodColoring::Flood(const TRect& bounds, T
   }
   FFillUsed = {};
   FBefore.Reshape(width, height, format);
-  // The layer's tiles under the dab, counted from the one holding its top-left pixel: each
-  // is read whole from the undo recorder the first time the flood looks into it.
-  const int32_t tileX = bounds.Left % ZTKTileSize, tileY = bounds.Top % ZTKTileSize;
-  const int32_t columns = (tileX + width + ZTKTileSize - 1) / ZTKTileSize;
-  FTilesRead.assign(std::size_t(columns) * std::size_t((tileY + height + ZTKTileSize - 1) / ZTKTileSize), 0);
+  // The dab in pieces of a layer tile's width and a quarter of its height, counted from the
+  // one holding its top-left pixel: each is read from the undo recorder the first time the
+  // flood looks into it, and lies in one tile.
+  constexpr int32_t pieceRows = ZTKTileSize / 4;
+  const int32_t shiftX = bounds.Left % ZTKTileSize, shiftY = bounds.Top % pieceRows;
+  const int32_t columns = (shiftX + width + ZTKTileSize - 1) / ZTKTileSize;
+  FPiecesRead.assign(std::size_t(columns) * std::size_t((shiftY + height + pieceRows - 1) / pieceRows), 0);
   bool unread = false;
-  const auto readTile = [&](int32_t column, int32_t row) {
-    const TRect tile{std::max(column * ZTKTileSize - tileX, 0), std::max(row * ZTKTileSize - tileY, 0),
-                     std::min((column + 1) * ZTKTileSize - tileX, width),
-                     std::min((row + 1) * ZTKTileSize - tileY, height)};
-    FUndo->ReadPixelData({bounds.Left + tile.Left, bounds.Top + tile.Top, bounds.Left + tile.Right,
-                          bounds.Top + tile.Bottom},
-                         FTile);
-    const std::size_t bytes = std::size_t(tile.Width()) * std::size_t(FBefore.Bpp());
-    unread |= FTile.IsEmpty() || FTile.Format() != format;
-    for (int32_t r = tile.Top; r < tile.Bottom; ++r) {
-      if (unread) std::memset(FBefore.Pixel(tile.Left, r), 0, bytes);
-      else std::memcpy(FBefore.Pixel(tile.Left, r), FTile.Pixel(0, r - tile.Top), bytes);
+  const auto readPiece = [&](int32_t column, int32_t row) {
+    const TRect piece{std::max(column * ZTKTileSize - shiftX, 0), std::max(row * pieceRows - shiftY, 0),
+                      std::min((column + 1) * ZTKTileSize - shiftX, width),
+                      std::min((row + 1) * pieceRows - shiftY, height)};
+    FUndo->ReadPixelData({bounds.Left + piece.Left, bounds.Top + piece.Top, bounds.Left + piece.Right,
+                          bounds.Top + piece.Bottom},
+                         FPiece);
+    const std::size_t bytes = std::size_t(piece.Width()) * std::size_t(FBefore.Bpp());
+    unread |= FPiece.IsEmpty() || FPiece.Format() != format;
+    for (int32_t r = piece.Top; r < piece.Bottom; ++r) {
+      if (unread) std::memset(FBefore.Pixel(piece.Left, r), 0, bytes);
+      else std::memcpy(FBefore.Pixel(piece.Left, r), FPiece.Pixel(0, r - piece.Top), bytes);
     }
   };
   const auto read = [&](int32_t left, int32_t right, int32_t y) {
-    const int32_t row = (y + tileY) / ZTKTileSize;
-    uint8_t* done = &FTilesRead[std::size_t(row) * std::size_t(columns)];
-    for (int32_t column = (left + tileX) / ZTKTileSize; column <= (right + tileX) / ZTKTileSize; ++column) {
+    const int32_t row = (y + shiftY) / pieceRows;
+    uint8_t* done = &FPiecesRead[std::size_t(row) * std::size_t(columns)];
+    for (int32_t column = (left + shiftX) / ZTKTileSize; column <= (right + shiftX) / ZTKTileSize; ++column) {
       if (done[column] != 0) continue;
       done[column] = 1;
-      readTile(column, row);
+      readPiece(column, row);
     }
   };
   const TRect area = ForFloodFormat(format, [&]<TZTKColorFormat F>() {
@@ -300,10 +302,11 @@ void TPaintCoreBrushMethodColoring::PaintCategory(TPaintCoreBuffer& mask, TPaint
   const bool grainy = category == 2 || category == 3;
   const uint32_t scale = grainy ? 0 : Amount(category, 0x8000, 0, 0);
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MildBlend", [&]<class P>() {
-    PaintCoreDabWalk::ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+    // Without a transparency lock the merge kernels are called inline.
+    const auto rows = [&]<TPaintCoreSelectionDepth D, bool Inline>() {
       const auto columns = static_cast<int32_t>(filled.Width());
       PaintCoreDabWalk::ForEachRowBand(columns, static_cast<int32_t>(filled.Height()), [&](int32_t first, int32_t last) {
-        PaintCoreMildBlend::TMergeMemo<P> memo(procs, paint, maxOpacity);
+        PaintCoreMildBlend::TMergeMemo<P, Inline> memo(procs, paint, maxOpacity);
         for (int32_t r = filled.Top + first; r < filled.Top + last; ++r) {
           auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X + filled.Left, offset.Y + r));
           auto* p = reinterpret_cast<P*>(context.Pixel().Pixel(filled.Left - pixelOrigin.X, r - pixelOrigin.Y));
@@ -323,6 +326,11 @@ void TPaintCoreBrushMethodColoring::PaintCategory(TPaintCoreBuffer& mask, TPaint
           }
         }
       });
+    };
+    const bool plain = PaintCoreMildBlend::PlainKernels<P>(procs);
+    PaintCoreDabWalk::ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+      if (plain) rows.template operator()<D, true>();
+      else rows.template operator()<D, false>();
     });
   });
 }

@@ -43,17 +43,17 @@ protected:
 
 private:
   // Floods FFill from seed over the stroke-start pixels of bounds, reading them from the undo
-  // recorder a layer tile at a time as the flood reaches them. Answers the flooded rectangle,
+  // recorder a piece at a time as the flood reaches them. Answers the flooded rectangle,
   // nothing when the stroke-start pixels cannot be read.
   std::optional<TRect> Flood(const TRect& bounds, TZTKColorFormat format, TPoint seed);
 
   // The stroke-start pixels of the current dab, read where the flood looked; kept between
   // dabs for their memory, like the buffers below.
   TPaintCoreBuffer FBefore;
-  // One tile's worth of stroke-start pixels on its way into FBefore.
-  TPaintCoreBuffer FTile;
-  // Which layer tiles of the dab FBefore holds.
-  std::vector<uint8_t> FTilesRead;
+  // One piece of stroke-start pixels on its way into FBefore.
+  TPaintCoreBuffer FPiece;
+  // Which pieces of the dab FBefore holds.
+  std::vector<uint8_t> FPiecesRead;
   // The flooded pixels of the current dab; 0 outside FFillUsed, the part the last flood
   // wrote.
   TPaintCoreBuffer FFill;
