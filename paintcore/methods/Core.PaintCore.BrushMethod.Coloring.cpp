@@ -199,7 +199,8 @@ std::optional<TRect> TPaintCoreBrushMethodColoring::Flood(const TRect& bounds, T
     FFill.Reshape(width, height, TZTKColorFormat::Gray8);
     FFill.Fill(0);
   }
-  FFillUsed = {};
+  // Until the flood has finished, any of the mask may hold marks.
+  FFillUsed = {0, 0, width, height};
   FBefore.Reshape(width, height, format);
   // The dab in pieces of a layer tile's width and a quarter of its height, counted from the
   // one holding its top-left pixel: each is read from the undo recorder the first time the

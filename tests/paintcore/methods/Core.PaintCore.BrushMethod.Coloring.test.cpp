@@ -457,8 +457,30 @@ void Select(TDocumentData& document, TSelectionKind kind) {
   if (kind == TSelectionKind::Varied) VariedSelection(document);
 }
 
+class PaintCoreColoringPatternTest : public TPaintCorePatternStrokeTest {
+protected:
+  // The pattern layer of the format under the selection.
+  TPixelLayer* ColoringLayer(TZTKColorFormat format, TSelectionKind selection) {
+    TPixelLayer* layer = PatternLayer(format);
+    Select(*Doc, selection);
+    return layer;
+  }
+  // A grainy colouring brush that stops at black.
+  TPaintCorePaintSettings ColoringBrush(TPaintCoreCategory category, uint16_t size, uint8_t tolerance,
+                                        uint8_t opacity) {
+    TPaintCorePaintSettings settings = Brush(TColoring::MethodID, category, size);
+    settings.ForegroundColor = {200, 40, 90};
+    settings.BrushSettings.Opacity_Opacity = opacity;
+    settings.BrushSettings.Coloring_Tolerance = tolerance;
+    settings.BrushSettings.Coloring_BorderColor = TPaintCoreColoringBorderColor::Black;
+    settings.PaperData = Paper(150);
+    settings.BrushSettings.Grain_Grain = 60;
+    return settings;
+  }
+};
+
 // Whole strokes pinned by hash, as above, with partial opacities and selections.
-TEST_F(TPaintCorePatternStrokeTest, ColoringKeepsItsExactPixelsUnderSelectionsAndOpacities) {
+TEST_F(PaintCoreColoringPatternTest, KeepsItsExactPixelsUnderSelectionsAndOpacities) {
   struct TCase {
     TPaintCoreCategory Category;
     TZTKColorFormat Format;
@@ -483,16 +505,8 @@ TEST_F(TPaintCorePatternStrokeTest, ColoringKeepsItsExactPixelsUnderSelectionsAn
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "category " << int(c.Category) << ", format " << int(c.Format) << ", size "
                                     << c.Size << ", selection " << int(c.Selection));
-    TPixelLayer* layer = PatternLayer(c.Format);
-    Select(*Doc, c.Selection);
-    TPaintCorePaintSettings settings = Brush(TColoring::MethodID, c.Category, c.Size);
-    settings.ForegroundColor = {200, 40, 90};
-    settings.BrushSettings.Opacity_Opacity = c.Opacity;
-    settings.BrushSettings.Coloring_Tolerance = c.Tolerance;
-    settings.BrushSettings.Coloring_BorderColor = TPaintCoreColoringBorderColor::Black;
-    settings.PaperData = Paper(150);
-    settings.BrushSettings.Grain_Grain = 60;
-    const uint64_t hash = PatternStrokeHash(layer, settings);
+    TPixelLayer* layer = ColoringLayer(c.Format, c.Selection);
+    const uint64_t hash = PatternStrokeHash(layer, ColoringBrush(c.Category, c.Size, c.Tolerance, c.Opacity));
     EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
   }
 }
@@ -501,7 +515,7 @@ TEST_F(TPaintCorePatternStrokeTest, ColoringKeepsItsExactPixelsUnderSelectionsAn
 // the whole dab read and written back, as other methods have it, must give the same layer,
 // the same masks and the same undo, over formats, sizes (dabs of several tiles, dabs partly
 // off the layer), tolerances, opacities and selections.
-TEST_F(TPaintCorePatternStrokeTest, ColoringPaintsOnDemandAsOnTheWholeDab) {
+TEST_F(PaintCoreColoringPatternTest, PaintsOnDemandAsOnTheWholeDab) {
   struct TCase {
     TPaintCoreCategory Category;
     TZTKColorFormat Format;
@@ -526,15 +540,8 @@ TEST_F(TPaintCorePatternStrokeTest, ColoringPaintsOnDemandAsOnTheWholeDab) {
       std::vector<std::vector<uint8_t>> Masks;
     };
     const auto paint = [&](bool wholeDab) {
-      TPixelLayer* layer = PatternLayer(c.Format);
-      Select(*Doc, c.Selection);
-      TPaintCorePaintSettings settings = Brush(TColoring::MethodID, c.Category, uint16_t(c.Size));
-      settings.ForegroundColor = {10, 200, 60};
-      settings.BrushSettings.Opacity_Opacity = c.Opacity;
-      settings.BrushSettings.Coloring_Tolerance = c.Tolerance;
-      settings.BrushSettings.Coloring_BorderColor = TPaintCoreColoringBorderColor::Black;
-      settings.PaperData = Paper(170);
-      settings.BrushSettings.Grain_Grain = 40;
+      TPixelLayer* layer = ColoringLayer(c.Format, c.Selection);
+      const TPaintCorePaintSettings settings = ColoringBrush(c.Category, uint16_t(c.Size), c.Tolerance, c.Opacity);
       const std::vector<uint8_t> before = ReadAll(layer->Pixel());
       TResult result;
       EXPECT_TRUE(Engine->StartPainting(settings, At(80, 80)));
