@@ -186,6 +186,49 @@ TEST_F(PaintCoreRendererTest, AFailingProcedureStillWritesBackAndRepaints) {
   EXPECT_EQ(layer->Pixel().UpdateCount(), 0);
 }
 
+// A procedure that reads its pixels itself gets only what it asks for, and only that part is
+// saved for undo and written back; a dab it reads nothing of changes nothing.
+TEST_F(PaintCoreRendererTest, PixelsOnDemandAreSavedAndWrittenBackOnlyWhereRead) {
+  TPixelLayer* layer = Start();
+  const std::vector<uint8_t> before = ReadAll(layer->Pixel());
+  TPaintCoreRendererContext& context = *Renderer->Context();
+  context.Initialize(20, 20, 10, 10, 1, true);
+  EXPECT_EQ(context.Bounds(), (TRect{15, 15, 25, 25}));
+  EXPECT_TRUE(context.PixelsOnDemand());
+  EXPECT_TRUE(context.Pixel().IsEmpty());
+  context.Finalize();
+  EXPECT_TRUE(Undo.Extents().IsEmpty() || Undo.Extents().Left == INT32_MAX);
+  EXPECT_EQ(ReadAll(layer->Pixel()), before);
+  context.Initialize(20, 20, 10, 10, 1, true);
+  // Clipped to the dab.
+  context.ReadPixel({18, 19, 40, 21});
+  EXPECT_EQ(context.PixelArea(), (TRect{18, 19, 25, 21}));
+  ASSERT_EQ(context.Pixel().Width(), 7);
+  ASSERT_EQ(context.Pixel().Height(), 2);
+  context.Pixel().Fill(0x7F);
+  context.Finalize();
+  EXPECT_EQ(Undo.Extents(), (TRect{18, 19, 25, 21}));
+  std::vector<uint8_t> expected = before;
+  for (int32_t y = 19; y < 21; ++y)
+    std::fill_n(expected.begin() + (y * 40 + 18) * 4, 7 * 4, uint8_t(0x7F));
+  EXPECT_EQ(ReadAll(layer->Pixel()), expected);
+  EXPECT_TRUE(context.PixelArea().IsEmpty());
+  EXPECT_FALSE(context.PixelsOnDemand());
+}
+
+// Depth is painted over the whole dab, so a dab with depth reads the whole of its pixels
+// even when the procedure would read them itself.
+TEST_F(PaintCoreRendererTest, PixelsOnDemandGiveWayToDepth) {
+  Start(TPaintCoreImpastoDrawTo::ColorAndDepth, true);
+  TPaintCoreRendererContext& context = *Renderer->Context();
+  context.Initialize(20, 20, 10, 10, 1, true);
+  EXPECT_FALSE(context.PixelsOnDemand());
+  EXPECT_EQ(context.PixelArea(), context.Bounds());
+  EXPECT_EQ(context.Pixel().Width(), 10);
+  EXPECT_FALSE(context.Impasto().IsEmpty());
+  context.Finalize();
+}
+
 TEST_F(PaintCoreRendererTest, RefusesUseBeforeInitialize) {
   TPaintCoreRenderer renderer(Registry);
   TPaintCoreBuffer mask;
