@@ -278,6 +278,45 @@ TEST_F(PaintCoreRendererTest, AFailingBandWritesNoUnpaintedRow) {
   }
 }
 
+// A method that reads its pixels itself and also has a band procedure: the whole-dab
+// procedure fills a strip it reads; the band procedure only counts its bands.
+class TOnDemandBandMethod : public TPaintCoreBrushMethod {
+public:
+  static constexpr TRect Strip{90, 90, 110, 95};
+  TOnDemandBandMethod() {
+    FPaintProc = [](TPaintCoreBuffer&, TPaintCoreRendererContext& context) {
+      context.ReadPixel(Strip);
+      context.Pixel().Fill(0x7F);
+    };
+    FBandProc = [this](TPaintCoreBuffer&, TPaintCoreRendererContext&, int32_t, int32_t) { ++Bands; };
+  }
+  TPaintCoreMethod ID() const override { return 0; }
+  bool ReadsPixelsOnDemand() const override { return true; }
+  std::atomic<int> Bands{0};
+};
+
+// A large dab of a method that reads its pixels itself takes the whole-dab route: the bands
+// would read and write every row, and only the part the method read is saved and written.
+TEST_F(PaintCoreRendererTest, PixelsOnDemandKeepALargeDabOffTheBands) {
+  TOnDemandBandMethod method;
+  TPixelLayer* layer = Start(TPaintCoreImpastoDrawTo::Color, false, 200, &method);
+  std::vector<uint8_t> expected = ReadAll(layer->Pixel());
+  const TPaintCoreBuffer source = TPaintCoreBuffer::Create(150, 150, TZTKColorFormat::Gray16);
+  TPaintCoreBuffer mask;
+  TPaintCoreMaskRows rows;
+  rows.PlanShift(source.View(), 0, 0, mask);
+  ASSERT_TRUE(PaintCoreDabWalk::OnThePool(150, 150));
+  Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{100, 100});
+  EXPECT_EQ(method.Bands, 0);
+  EXPECT_EQ(Undo.Extents(), TOnDemandBandMethod::Strip);
+  const TRect& strip = TOnDemandBandMethod::Strip;
+  for (int32_t y = strip.Top; y < strip.Bottom; ++y)
+    std::fill_n(expected.begin() + (y * 200 + strip.Left) * 4, strip.Width() * 4, uint8_t(0x7F));
+  EXPECT_EQ(ReadAll(layer->Pixel()), expected);
+  ASSERT_EQ(Repaints.size(), 1u);
+  EXPECT_EQ(Repaints[0].Area, (TRect{25, 25, 175, 175}));
+}
+
 // Strokes of large dabs on the pool, where every dab is made, read, painted and written back
 // in bands of rows in one pass, against the same strokes on one thread, where every dab is
 // made and painted whole: over sizes, formats, opacities, categories, sub-pixel shifts and
