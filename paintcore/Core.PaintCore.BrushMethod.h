@@ -44,6 +44,9 @@ public:
   const TPaintCoreRendererPaintProc& Paint() const { return FPaintProc; }
   // The same procedure in bands of rows, or empty where the category has none.
   const TPaintCoreRendererBandProc& PaintBand() const { return FBandProc; }
+  // Whether the procedures read the dab's colour pixels themselves, only the part they change
+  // (TPaintCoreRendererContext::ReadPixel), instead of having the whole dab read for them.
+  virtual bool ReadsPixelsOnDemand() const { return false; }
   // The categories offered, in registration order.
   std::vector<TPaintCoreBrushCategory> Categories() const;
 

@@ -39,6 +39,8 @@ TPaintCoreRendererContext::~TPaintCoreRendererContext() { Reset(); }
 TPixelLayer* TPaintCoreRendererContext::Place(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
                                               TPaintCorePaintSettingsRepaintAxis axis) {
   FPixel.Clear();
+  FPixelArea = {};
+  FPixelsOnDemand = false;
   FImpasto.Clear();
   FPosition = {x, y};
   FAxis = axis;
@@ -61,21 +63,31 @@ TPixelLayer* TPaintCoreRendererContext::Place(int32_t x, int32_t y, int32_t mask
 }
 
 void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
-                                           TPaintCorePaintSettingsRepaintAxis axis) {
+                                           TPaintCorePaintSettingsRepaintAxis axis, bool pixelsOnDemand) {
   TPixelLayer* layer = Place(x, y, maskWidth, maskHeight, axis);
   if (layer == nullptr) return;
-  ReadBuffer(layer->Pixel(), FBounds, FPixel);
   TZTKBitmap& impasto = layer->Impasto();
-  if (FPaintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color && !impasto.Empty())
-    ReadBuffer(impasto, FBounds, FImpasto);
+  const bool depth = FPaintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color && !impasto.Empty();
+  // The depth pass needs the whole dab saved for undo, which only a whole read gives.
+  FPixelsOnDemand = pixelsOnDemand && !depth;
+  if (!FPixelsOnDemand) ReadPixel(FBounds);
+  if (depth) ReadBuffer(impasto, FBounds, FImpasto);
   ShapeSelection();
   ReadSelection(0, static_cast<int32_t>(FBounds.Height()));
+}
+
+void TPaintCoreRendererContext::ReadPixel(const TRect& area) {
+  FPixel.Clear();
+  FPixelArea = IntersectRect(area, FBounds);
+  if (FPixelArea.IsEmpty() || FPaintData == nullptr) return;
+  ReadBuffer(FPaintData->Layer()->Pixel(), FPixelArea, FPixel);
 }
 
 void TPaintCoreRendererContext::Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
                                      TPaintCorePaintSettingsRepaintAxis axis) {
   TPixelLayer* layer = Place(x, y, maskWidth, maskHeight, axis);
   if (layer == nullptr) return;
+  FPixelArea = FBounds;
   FPixel.Reshape(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()),
                  layer->Pixel().ColorFormat());
   ShapeSelection();
@@ -137,11 +149,11 @@ void TPaintCoreRendererContext::Finalize() {
     ~TResetGuard() { Context.Reset(); }
   } guard{*this};
   if (FRowsWritten || FBounds.IsEmpty() || FPixel.IsEmpty()) return;
-  if (FUndo != nullptr) FUndo->Update(FBounds);
+  if (FUndo != nullptr) FUndo->Update(FPixelArea);
   TPixelLayer* layer = FPaintData->Layer();
   // The view may be composing these tiles: it sees the dab whole or not at all.
   const auto pixels = TZTKPixelsLock::Write();
-  WriteBuffer(layer->Pixel(), FBounds, FPixel);
+  WriteBuffer(layer->Pixel(), FPixelArea, FPixel);
   if (!FImpasto.IsEmpty()) WriteBuffer(layer->Impasto(), FBounds, FImpasto);
 }
 
@@ -155,6 +167,8 @@ void TPaintCoreRendererContext::Reset() {
   FAxis = NoAxis;
   FBounds = {};
   FOffset = {};
+  FPixelsOnDemand = false;
+  FPixelArea = {};
   FOptions = {};
   FRowsWritten = false;
 }

@@ -47,8 +47,10 @@ public:
   void Setup(TPaintCorePaintData* paintData) { FPaintData = paintData; }
   // Opens a dab of maskWidth x maskHeight centred on (x, y) in document pixels: the centre
   // falls on mask column maskWidth div 2 (the right one of the middle two for an even
-  // width), likewise for rows. Reads the buffers of the part that lies on the layer.
-  void Initialize(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis);
+  // width), likewise for rows. Reads the buffers of the part that lies on the layer. With
+  // pixelsOnDemand, and no depth to paint, the colour pixels wait for ReadPixel.
+  void Initialize(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis,
+                  bool pixelsOnDemand = false);
   // Saves the touched tiles for undo, writes the buffers back and closes the dab. The
   // context is reset also when the write fails. After WriteRowsBegin the rows are written
   // already, and the dab is only closed.
@@ -73,6 +75,14 @@ public:
   const TRect& Bounds() const { return FBounds; }
   TPoint Offset() const { return FOffset; }
   TPaintCoreBuffer& Pixel() { return FPixel; }
+  // Whether this dab's colour pixels are read only by ReadPixel.
+  bool PixelsOnDemand() const { return FPixelsOnDemand; }
+  // Reads the layer's pixels inside area, a part of Bounds, into Pixel. A procedure that
+  // changes only that part reads no more: only what Pixel holds is saved for undo and written
+  // back, and a dab whose Pixel stays empty changes nothing.
+  void ReadPixel(const TRect& area);
+  // The part of Bounds that Pixel holds.
+  const TRect& PixelArea() const { return FPixelArea; }
   TPaintCoreBuffer& Impasto() { return FImpasto; }
   // Empty without a selection; outside the selection 0.
   TPaintCoreBuffer& Selection() { return FSelection; }
@@ -95,6 +105,8 @@ private:
   TPaintCorePaintSettingsRepaintAxis FAxis = NoAxis;
   TRect FBounds;
   TPoint FOffset;
+  bool FPixelsOnDemand = false;
+  TRect FPixelArea;
   TPaintCoreBuffer FPixel;
   TPaintCoreBuffer FImpasto;
   TPaintCoreBuffer FSelection;

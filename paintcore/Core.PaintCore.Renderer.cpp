@@ -63,16 +63,23 @@ void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPa
         impasto->Paint(m, c);
       })
                          : TPaintCoreRendererPaintProc();
-  RenderMask(axis, mask, point, pixel, depth);
+  Render(axis, mask, point, pixel, depth,
+         FPaintSession.BrushMethod != nullptr && FPaintSession.BrushMethod->ReadsPixelsOnDemand());
 }
 
 void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
                                     const TPaintCorePaintPoint& point, const TPaintCoreRendererPaintProc& pixelPaintProc,
                                     const TPaintCoreRendererPaintProc& impastoPaintProc) {
+  Render(axis, mask, point, pixelPaintProc, impastoPaintProc, false);
+}
+
+void TPaintCoreRenderer::Render(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
+                                const TPaintCorePaintPoint& point, const TPaintCoreRendererPaintProc& pixelPaintProc,
+                                const TPaintCoreRendererPaintProc& impastoPaintProc, bool pixelsOnDemand) {
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
   RenderDab(axis, [&] {
-    FContext->Initialize(point.XPos, point.YPos, mask.Width(), mask.Height(), axis);
+    FContext->Initialize(point.XPos, point.YPos, mask.Width(), mask.Height(), axis, pixelsOnDemand);
     if (!FContext->Bounds().IsEmpty() && paintData != nullptr) {
       const TPaintCoreImpastoDrawTo drawTo = paintData->BrushSettings().Impasto_DrawTo;
       if (drawTo != TPaintCoreImpastoDrawTo::Depth && pixelPaintProc) pixelPaintProc(mask, *FContext);
@@ -86,7 +93,7 @@ void TPaintCoreRenderer::RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis,
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
   const TPaintCoreBrushMethod* method = FPaintSession.BrushMethod;
-  if (paintData == nullptr || method == nullptr || !method->PaintBand() ||
+  if (paintData == nullptr || method == nullptr || !method->PaintBand() || method->ReadsPixelsOnDemand() ||
       paintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color ||
       !PaintCoreDabWalk::OnThePool(mask.Width(), mask.Height())) {
     rows.AllRows();

@@ -49,6 +49,11 @@ private:
   // closes the dab on every path.
   template <class F>
   void RenderDab(TPaintCorePaintSettingsRepaintAxis axis, F&& paint);
+  // The whole-dab pass of both RenderMask forms; pixelsOnDemand leaves the colour pixels to the
+  // procedures (TPaintCoreRendererContext::ReadPixel).
+  void Render(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point,
+              const TPaintCoreRendererPaintProc& pixelPaintProc, const TPaintCoreRendererPaintProc& impastoPaintProc,
+              bool pixelsOnDemand);
   // Finalizes the context, closes the layer's updates and requests the repaint.
   void CloseDab(TPixelLayer* layer);
   // The one pass of RenderMaskRows over an opened context.

@@ -6,6 +6,10 @@
 
 #include "paintcore/methods/Core.PaintCore.BrushMethod.MildCover.h"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 class TPaintCoreBrushMethodColoring : public TPaintCoreBrushMethodMildCover {
 public:
   static constexpr TPaintCoreMethod MethodID = 6;
@@ -16,6 +20,9 @@ public:
   TPaintCoreFeatures GetFeatures(TPaintCoreFeatures defaults, TPaintCoreCategory category) const override;
   // Takes the tolerance and the border colour of the stroke.
   void PaintStart(TPaintCorePaintData& paintData) override;
+  // The flood touches a small part of a large dab: only the flooded rectangle's pixels are
+  // read, painted and written back.
+  bool ReadsPixelsOnDemand() const override { return true; }
 
   uint16_t BorderTolerance() const { return FBorderTolerance; }
   TColorRGB8 BorderColor() const { return FBorderColor; }
@@ -35,10 +42,27 @@ protected:
   void PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category) override;
 
 private:
-  // The stroke-start pixels of the current dab, kept between dabs for their memory.
+  // Floods FFill from seed over the stroke-start pixels of bounds, reading them from the undo
+  // recorder a piece at a time as the flood reaches them. Answers the flooded rectangle,
+  // nothing when the stroke-start pixels cannot be read.
+  std::optional<TRect> Flood(const TRect& bounds, TZTKColorFormat format, TPoint seed);
+
+  // The stroke-start pixels of the current dab, read where the flood looked; kept between
+  // dabs for their memory, like the buffers below.
   TPaintCoreBuffer FBefore;
-  // The flooded pixels of the current dab, kept likewise.
+  // One piece of stroke-start pixels on its way into FBefore.
+  TPaintCoreBuffer FPiece;
+  // Which pieces of the dab FBefore holds.
+  std::vector<uint8_t> FPiecesRead;
+  // The flooded pixels of the current dab; 0 outside FFillUsed, the part the last flood
+  // wrote.
   TPaintCoreBuffer FFill;
+  TRect FFillUsed;
+  // The flood's queued runs: row, first and last column.
+  struct TSpan {
+    int32_t Y, Left, Right;
+  };
+  std::vector<TSpan> FSpans;
   uint16_t FBorderTolerance = 0;
   TColorRGB8 FBorderColor{0, 0, 0};
 };

@@ -186,6 +186,49 @@ TEST_F(PaintCoreRendererTest, AFailingProcedureStillWritesBackAndRepaints) {
   EXPECT_EQ(layer->Pixel().UpdateCount(), 0);
 }
 
+// A procedure that reads its pixels itself gets only what it asks for, and only that part is
+// saved for undo and written back; a dab it reads nothing of changes nothing.
+TEST_F(PaintCoreRendererTest, PixelsOnDemandAreSavedAndWrittenBackOnlyWhereRead) {
+  TPixelLayer* layer = Start();
+  const std::vector<uint8_t> before = ReadAll(layer->Pixel());
+  TPaintCoreRendererContext& context = *Renderer->Context();
+  context.Initialize(20, 20, 10, 10, 1, true);
+  EXPECT_EQ(context.Bounds(), (TRect{15, 15, 25, 25}));
+  EXPECT_TRUE(context.PixelsOnDemand());
+  EXPECT_TRUE(context.Pixel().IsEmpty());
+  context.Finalize();
+  EXPECT_TRUE(Undo.Extents().IsEmpty() || Undo.Extents().Left == INT32_MAX);
+  EXPECT_EQ(ReadAll(layer->Pixel()), before);
+  context.Initialize(20, 20, 10, 10, 1, true);
+  // Clipped to the dab.
+  context.ReadPixel({18, 19, 40, 21});
+  EXPECT_EQ(context.PixelArea(), (TRect{18, 19, 25, 21}));
+  ASSERT_EQ(context.Pixel().Width(), 7);
+  ASSERT_EQ(context.Pixel().Height(), 2);
+  context.Pixel().Fill(0x7F);
+  context.Finalize();
+  EXPECT_EQ(Undo.Extents(), (TRect{18, 19, 25, 21}));
+  std::vector<uint8_t> expected = before;
+  for (int32_t y = 19; y < 21; ++y)
+    std::fill_n(expected.begin() + (y * 40 + 18) * 4, 7 * 4, uint8_t(0x7F));
+  EXPECT_EQ(ReadAll(layer->Pixel()), expected);
+  EXPECT_TRUE(context.PixelArea().IsEmpty());
+  EXPECT_FALSE(context.PixelsOnDemand());
+}
+
+// Depth is painted over the whole dab, so a dab with depth reads the whole of its pixels
+// even when the procedure would read them itself.
+TEST_F(PaintCoreRendererTest, PixelsOnDemandGiveWayToDepth) {
+  Start(TPaintCoreImpastoDrawTo::ColorAndDepth, true);
+  TPaintCoreRendererContext& context = *Renderer->Context();
+  context.Initialize(20, 20, 10, 10, 1, true);
+  EXPECT_FALSE(context.PixelsOnDemand());
+  EXPECT_EQ(context.PixelArea(), context.Bounds());
+  EXPECT_EQ(context.Pixel().Width(), 10);
+  EXPECT_FALSE(context.Impasto().IsEmpty());
+  context.Finalize();
+}
+
 TEST_F(PaintCoreRendererTest, RefusesUseBeforeInitialize) {
   TPaintCoreRenderer renderer(Registry);
   TPaintCoreBuffer mask;
@@ -233,6 +276,45 @@ TEST_F(PaintCoreRendererTest, AFailingBandWritesNoUnpaintedRow) {
     const bool painted = std::all_of(dabRow.begin(), dabRow.end(), [](uint8_t b) { return b == 0x7F; });
     EXPECT_TRUE(y == 25 ? untouched : untouched || painted) << y;
   }
+}
+
+// A method that reads its pixels itself and also has a band procedure: the whole-dab
+// procedure fills a strip it reads; the band procedure only counts its bands.
+class TOnDemandBandMethod : public TPaintCoreBrushMethod {
+public:
+  static constexpr TRect Strip{90, 90, 110, 95};
+  TOnDemandBandMethod() {
+    FPaintProc = [](TPaintCoreBuffer&, TPaintCoreRendererContext& context) {
+      context.ReadPixel(Strip);
+      context.Pixel().Fill(0x7F);
+    };
+    FBandProc = [this](TPaintCoreBuffer&, TPaintCoreRendererContext&, int32_t, int32_t) { ++Bands; };
+  }
+  TPaintCoreMethod ID() const override { return 0; }
+  bool ReadsPixelsOnDemand() const override { return true; }
+  std::atomic<int> Bands{0};
+};
+
+// A large dab of a method that reads its pixels itself takes the whole-dab route: the bands
+// would read and write every row, and only the part the method read is saved and written.
+TEST_F(PaintCoreRendererTest, PixelsOnDemandKeepALargeDabOffTheBands) {
+  TOnDemandBandMethod method;
+  TPixelLayer* layer = Start(TPaintCoreImpastoDrawTo::Color, false, 200, &method);
+  std::vector<uint8_t> expected = ReadAll(layer->Pixel());
+  const TPaintCoreBuffer source = TPaintCoreBuffer::Create(150, 150, TZTKColorFormat::Gray16);
+  TPaintCoreBuffer mask;
+  TPaintCoreMaskRows rows;
+  rows.PlanShift(source.View(), 0, 0, mask);
+  ASSERT_TRUE(PaintCoreDabWalk::OnThePool(150, 150));
+  Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{100, 100});
+  EXPECT_EQ(method.Bands, 0);
+  EXPECT_EQ(Undo.Extents(), TOnDemandBandMethod::Strip);
+  const TRect& strip = TOnDemandBandMethod::Strip;
+  for (int32_t y = strip.Top; y < strip.Bottom; ++y)
+    std::fill_n(expected.begin() + (y * 200 + strip.Left) * 4, strip.Width() * 4, uint8_t(0x7F));
+  EXPECT_EQ(ReadAll(layer->Pixel()), expected);
+  ASSERT_EQ(Repaints.size(), 1u);
+  EXPECT_EQ(Repaints[0].Area, (TRect{25, 25, 175, 175}));
 }
 
 // Strokes of large dabs on the pool, where every dab is made, read, painted and written back

@@ -1,11 +1,16 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 
 #include "document/Core.DocumentData.SelectionAccess.h"
+#include "engine/ZTK.TileManager.h"
+#include "paintcore/Core.PaintCore.BrushOperators.h"
+#include "paintcore/Core.PaintCore.Renderer.h"
 #include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -141,6 +146,100 @@ TEST(PaintCoreColoringFill, AMazeFloodsWhatANeighbourSearchReaches) {
     }
   // The maze is not trivial: some seeds reach far, others are walled in.
   EXPECT_GT(floods, 0);
+}
+
+// The flood as a first-in, first-out search over the four neighbours from the seed, each
+// stroke-start pixel judged by its 8-bit colour: the fill masks must match it byte for byte
+// for every format, size, seed, tolerance and border colour.
+TEST(PaintCoreColoringFill, FloodsWhatAFirstInFirstOutSearchReaches) {
+  using enum TZTKColorFormat;
+  struct TSize {
+    int32_t W, H;
+  };
+  const TSize sizes[] = {{1, 1}, {2, 1}, {7, 3}, {64, 64}, {131, 70}};
+  const TColorRGB8 borders[] = {{0, 0, 0}, {127, 127, 127}, {40, 30, 20}};
+  const uint32_t tolerances[] = {0, 255, 3000};
+  for (const TZTKColorFormat format : {RGB8, RGBA8, RGB16, RGBA16, Gray8})
+    for (const TSize size : sizes) {
+      // Varied colours, lines of each border colour, exact and near, and partly transparent
+      // patches.
+      TPaintCoreBuffer start = TPaintCoreBuffer::Create(size.W, size.H, format);
+      for (int32_t y = 0; y < size.H; ++y)
+        for (int32_t x = 0; x < size.W; ++x) {
+          const int32_t line = (x % 11 == 4) + 2 * (y % 9 == 5) + 3 * ((x + 2 * y) % 17 == 0);
+          const uint8_t near = uint8_t((x * 3 + y) % 12);
+          uint8_t b = uint8_t(60 + (x * 7 + y * 3) % 190), g = uint8_t(50 + (x * 5 + y * 11) % 200),
+                  r = uint8_t(40 + (x * 13 + y) % 210), a = (x / 5 + y / 4) % 4 == 0 ? uint8_t(x * 9) : 255;
+          if (line == 1) b = g = r = near;
+          else if (line == 2) b = g = r = uint8_t(120 + near);
+          else if (line >= 3) b = 20 + near, g = 30, r = 40;
+          const uint8_t bgra[4] = {b, g, r, a};
+          uint8_t* p = start.Pixel(x, y);
+          for (int32_t c = 0; c < start.Bpp(); ++c) {
+            if (format == RGB16 || format == RGBA16) {
+              // 16-bit channels near the value, so that the narrowing table decides.
+              const auto v = uint16_t(std::min(Channel8To16[bgra[c / 2]] + (x + y) % 60, 0x8000));
+              p[c] = c % 2 == 0 ? uint8_t(v & 0xFF) : uint8_t(v >> 8);
+            } else {
+              p[c] = bgra[c];
+            }
+          }
+        }
+      const auto colour = [&](int32_t x, int32_t y) -> std::array<int32_t, 4> {
+        const uint8_t* p = start.Pixel(x, y);
+        const auto narrow = [p](int32_t c) {
+          uint16_t v;
+          std::memcpy(&v, p + 2 * c, 2);
+          return int32_t(Channel16To8[v]);
+        };
+        switch (format) {
+          case RGB8:
+            return {p[0], p[1], p[2], 255};
+          case RGBA8:
+            return {p[0], p[1], p[2], p[3]};
+          case RGB16:
+            return {narrow(0), narrow(1), narrow(2), 255};
+          case RGBA16:
+            return {narrow(0), narrow(1), narrow(2), narrow(3)};
+          default:
+            return {0, 0, 0, 0};
+        }
+      };
+      for (const TColorRGB8 border : borders)
+        for (const uint32_t tolerance : tolerances) {
+          const auto opens = [&](int32_t x, int32_t y) {
+            const auto [b, g, r, a] = colour(x, y);
+            uint32_t d = uint32_t((r - border.R) * (r - border.R) + (g - border.G) * (g - border.G) +
+                                  (b - border.B) * (b - border.B));
+            if (format == RGBA8 || format == RGBA16) d += uint32_t((a - 255) * (a - 255));
+            return d > tolerance;
+          };
+          const std::vector<TPoint> seeds = {{size.W / 2, size.H / 2}, {0, 0}, {size.W - 1, size.H - 1},
+                                             {-5, size.H / 3}, {size.W + 9, 1}, {size.W / 3, size.H / 4}};
+          for (const TPoint seed : seeds) {
+            const TPoint s{std::clamp(seed.X, 0, size.W - 1), std::clamp(seed.Y, 0, size.H - 1)};
+            std::vector<uint8_t> expected(std::size_t(size.W) * size.H, 0);
+            std::vector<TPoint> queue{s};
+            for (std::size_t i = 0; i < queue.size(); ++i)
+              for (const TPoint n : {TPoint{queue[i].X + 1, queue[i].Y}, TPoint{queue[i].X - 1, queue[i].Y},
+                                     TPoint{queue[i].X, queue[i].Y + 1}, TPoint{queue[i].X, queue[i].Y - 1}}) {
+                if (n.X < 0 || n.Y < 0 || n.X >= size.W || n.Y >= size.H) continue;
+                uint8_t& mark = expected[std::size_t(n.Y) * size.W + n.X];
+                if (mark != 0 || !opens(n.X, n.Y)) continue;
+                mark = 255;
+                queue.push_back(n);
+              }
+            const TPaintCoreBuffer fill = TColoring::BuildFillMask(start, seed, tolerance, border);
+            ASSERT_EQ(fill.Format(), Gray8);
+            std::vector<uint8_t> got(std::size_t(size.W) * size.H);
+            for (int32_t y = 0; y < size.H; ++y)
+              std::memcpy(&got[std::size_t(y) * size.W], fill.Pixel(0, y), std::size_t(size.W));
+            EXPECT_EQ(got, expected) << "format " << int(format) << ", " << size.W << " x " << size.H << ", seed "
+                                     << seed.X << "," << seed.Y << ", tolerance " << tolerance << ", border "
+                                     << int(border.R);
+          }
+        }
+    }
 }
 
 class PaintCoreColoringTest : public TPaintCoreStrokeTest {
@@ -328,6 +427,149 @@ TEST_F(TPaintCorePatternStrokeTest, ColoringKeepsItsExactPixels) {
     settings.PaperData = Paper(150);
     const uint64_t hash = PatternStrokeHash(layer, settings);
     EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
+  }
+}
+
+// A selection over most of the pattern layer whose values vary from pixel to pixel, zero
+// in places.
+void VariedSelection(TDocumentData& document) {
+  document.Selection().CreateMask(TRect{12, 8, 150, 140}, 0x8000);
+  TZTKTileManager& tiles = *document.Selection().Mask().TileManager();
+  const bool wide = document.Selection().Mask().ColorFormat() == TZTKColorFormat::Gray16;
+  std::vector<uint8_t> data;
+  for (int32_t y = 0; y < tiles.Height(); ++y)
+    for (int32_t x = 0; x < tiles.Width(); ++x) {
+      const uint32_t v = (x * 37 + y * 11) % 7 == 0 ? 0 : 1 + (x * 97 + y * 31) % 32768;
+      if (wide) {
+        data.push_back(uint8_t(v & 0xFF));
+        data.push_back(uint8_t(v >> 8));
+      } else {
+        data.push_back(Channel16To8[v]);
+      }
+    }
+  tiles.WriteTileData(0, 0, tiles.Width() - 1, tiles.Height() - 1, data.data(), tiles.Width() * (wide ? 2 : 1));
+}
+
+enum class TSelectionKind : uint8_t { Unselected, Uniform, Varied };
+
+void Select(TDocumentData& document, TSelectionKind kind) {
+  if (kind == TSelectionKind::Uniform) document.Selection().CreateMask(TRect{0, 0, 90, 160}, 20000);
+  if (kind == TSelectionKind::Varied) VariedSelection(document);
+}
+
+class PaintCoreColoringPatternTest : public TPaintCorePatternStrokeTest {
+protected:
+  // The pattern layer of the format under the selection.
+  TPixelLayer* ColoringLayer(TZTKColorFormat format, TSelectionKind selection) {
+    TPixelLayer* layer = PatternLayer(format);
+    Select(*Doc, selection);
+    return layer;
+  }
+  // A grainy colouring brush that stops at black.
+  TPaintCorePaintSettings ColoringBrush(TPaintCoreCategory category, uint16_t size, uint8_t tolerance,
+                                        uint8_t opacity) {
+    TPaintCorePaintSettings settings = Brush(TColoring::MethodID, category, size);
+    settings.ForegroundColor = {200, 40, 90};
+    settings.BrushSettings.Opacity_Opacity = opacity;
+    settings.BrushSettings.Coloring_Tolerance = tolerance;
+    settings.BrushSettings.Coloring_BorderColor = TPaintCoreColoringBorderColor::Black;
+    settings.PaperData = Paper(150);
+    settings.BrushSettings.Grain_Grain = 60;
+    return settings;
+  }
+};
+
+// Whole strokes pinned by hash, as above, with partial opacities and selections.
+TEST_F(PaintCoreColoringPatternTest, KeepsItsExactPixelsUnderSelectionsAndOpacities) {
+  struct TCase {
+    TPaintCoreCategory Category;
+    TZTKColorFormat Format;
+    uint16_t Size;
+    uint8_t Tolerance;
+    uint8_t Opacity;
+    TSelectionKind Selection;
+    uint64_t Hash;
+  };
+  using enum TZTKColorFormat;
+  using enum TSelectionKind;
+  const TCase cases[] = {
+      {0, RGB8, 30, 50, 100, Uniform, 0x1b65ae109463e6ce},
+      {1, RGBA8, 90, 0, 35, Varied, 0x50616d5cc8fc27f8},
+      {2, RGB16, 70, 100, 80, Varied, 0x3bee4456afa3cfd4},
+      {3, RGBA16, 120, 50, 60, Uniform, 0x59a0def1814b2cd2},
+      {0, RGBA8, 150, 10, 100, Varied, 0x55c1fef427ab99c5},
+      {1, RGB8, 40, 255, 1, Unselected, 0x8075161d8fed6811},
+      {3, RGBA8, 90, 50, 100, Unselected, 0x9affe85a4f10c0b7},
+      {0, RGBA16, 60, 0, 50, Varied, 0x8d88576256fc14e4},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Category) << ", format " << int(c.Format) << ", size "
+                                    << c.Size << ", selection " << int(c.Selection));
+    TPixelLayer* layer = ColoringLayer(c.Format, c.Selection);
+    const uint64_t hash = PatternStrokeHash(layer, ColoringBrush(c.Category, c.Size, c.Tolerance, c.Opacity));
+    EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
+  }
+}
+
+// The renderer leaves the method to read the pixels it paints; painting the same dabs with
+// the whole dab read and written back, as other methods have it, must give the same layer,
+// the same masks and the same undo, over formats, sizes (dabs of several tiles, dabs partly
+// off the layer), tolerances, opacities and selections.
+TEST_F(PaintCoreColoringPatternTest, PaintsOnDemandAsOnTheWholeDab) {
+  struct TCase {
+    TPaintCoreCategory Category;
+    TZTKColorFormat Format;
+    int32_t Size;
+    uint8_t Tolerance;
+    uint8_t Opacity;
+    TSelectionKind Selection;
+  };
+  using enum TZTKColorFormat;
+  using enum TSelectionKind;
+  const TCase cases[] = {
+      {0, RGB8, 9, 0, 100, Unselected},  {1, RGBA8, 33, 50, 70, Varied},     {2, RGB16, 70, 100, 100, Uniform},
+      {3, RGBA16, 101, 255, 40, Varied}, {0, RGBA8, 150, 50, 100, Varied},   {1, RGB8, 150, 0, 0, Unselected},
+      {0, RGBA16, 64, 10, 100, Uniform}, {2, RGBA8, 20, 50, 55, Unselected},
+  };
+  const TPaintCorePaintPoint points[] = {{80, 80}, {3, 5}, {150, 40}, {84, 83}, {-20, 150}, {159, 159}, {60, 120}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Category) << ", format " << int(c.Format) << ", size "
+                                    << c.Size << ", selection " << int(c.Selection));
+    struct TResult {
+      std::vector<uint8_t> Layer;
+      std::vector<std::vector<uint8_t>> Masks;
+    };
+    const auto paint = [&](bool wholeDab) {
+      TPixelLayer* layer = ColoringLayer(c.Format, c.Selection);
+      const TPaintCorePaintSettings settings = ColoringBrush(c.Category, uint16_t(c.Size), c.Tolerance, c.Opacity);
+      const std::vector<uint8_t> before = ReadAll(layer->Pixel());
+      TResult result;
+      EXPECT_TRUE(Engine->StartPainting(settings, At(80, 80)));
+      Engine->PaintData().UpdateForPainting();
+      const TPaintCoreRendererPaintProc& proc = Engine->BrushOperators().GetMethod(TColoring::MethodID)->Paint();
+      for (const TPaintCorePaintPoint& point : points) {
+        TPaintCoreBuffer mask = TPaintCoreBuffer::Create(c.Size, c.Size, Gray16);
+        for (int32_t y = 0; y < c.Size; ++y)
+          for (int32_t x = 0; x < c.Size; ++x) {
+            const auto v = uint16_t((x * 5 + y * 3) % 13 == 0 ? 0 : 1 + (x * 211 + y * 89 + point.XPos) % 0x8000);
+            std::memcpy(mask.Pixel(x, y), &v, 2);
+          }
+        if (wholeDab) Engine->Renderer().RenderMask(1, mask, point, proc, {});
+        else Engine->Renderer().RenderMask(1, mask, point);
+        result.Masks.emplace_back(mask.Data(), mask.Data() + mask.Size());
+      }
+      EXPECT_TRUE(Engine->StopPainting(At(60, 120)));
+      EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+      result.Layer = ReadAll(layer->Pixel());
+      if (c.Opacity != 0) {
+        EXPECT_NE(result.Layer, before);
+      }
+      ExpectUndoRedo(layer, before, result.Layer);
+      return result;
+    };
+    const TResult whole = paint(true), onDemand = paint(false);
+    EXPECT_TRUE(onDemand.Layer == whole.Layer);
+    EXPECT_TRUE(onDemand.Masks == whole.Masks);
   }
 }
 

@@ -35,4 +35,38 @@ TEST(PaintCoreMildBlendMemo, AnswersAsMergeForRepeatedAndChangedInputs) {
   ExpectMemoMatchesMerge<TColorRGB16>({{0, 0, 0}, {32768, 0, 0}}, {{1, 2, 3}, {1, 2, 3}, {1, 2, 4}});
 }
 
+// The kernels called inline must merge exactly as through the stroke's slots, for every
+// format over a grid of pixels, ceilings and amounts; with a transparency lock the slots are
+// not plain and the walks keep to them.
+template <class P>
+void ExpectInlineMatchesSlots(const std::vector<P>& pixels) {
+  TPaintCoreMergeProcs procs;
+  procs.Select(false, TPaintCoreStrokeAttribute::None);
+  ASSERT_TRUE(PaintCoreMildBlend::PlainKernels<P>(procs));
+  const TColorRGB16 paint{20000, 5000, 32768};
+  int cases = 0;
+  for (const P& before : pixels)
+    for (const P& start : pixels)
+      for (const uint32_t maxOpacity : {0u, 1u, 9000u, 23000u, 32767u, 32768u})
+        for (const uint16_t amount : {uint16_t(0), uint16_t(1), uint16_t(128), uint16_t(16000), uint16_t(32768)}) {
+          P expected = start, actual = start;
+          PaintCoreMildBlend::Merge(procs, paint, maxOpacity, before, expected, amount);
+          PaintCoreMildBlend::MergeBy<true>(procs, paint, maxOpacity, before, actual, amount);
+          EXPECT_EQ(actual, expected) << cases;
+          ++cases;
+        }
+  procs.Select(true, TPaintCoreStrokeAttribute::None);
+  constexpr bool alpha = requires(P p) { p.A; };
+  EXPECT_EQ(PaintCoreMildBlend::PlainKernels<P>(procs), !alpha);
+}
+
+TEST(PaintCoreMildBlendInline, MergesAsTheSlots) {
+  ExpectInlineMatchesSlots<TColorRGBA8>(
+      {{0, 0, 0, 0}, {10, 20, 30, 40}, {200, 100, 50, 255}, {255, 255, 255, 255}, {1, 254, 128, 127}});
+  ExpectInlineMatchesSlots<TColorRGBA16>(
+      {{0, 0, 0, 0}, {100, 2000, 30000, 400}, {9, 9, 10, 32768}, {32768, 32768, 32768, 32768}, {1, 2, 3, 16385}});
+  ExpectInlineMatchesSlots<TColorRGB8>({{0, 0, 0}, {255, 255, 255}, {7, 8, 7}, {128, 1, 254}});
+  ExpectInlineMatchesSlots<TColorRGB16>({{0, 0, 0}, {32768, 0, 0}, {1, 2, 4}, {16384, 32767, 77}});
+}
+
 }  // namespace
