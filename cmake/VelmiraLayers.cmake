@@ -34,6 +34,7 @@ function(velmira_add_layer name)
   set_property(GLOBAL APPEND PROPERTY VELMIRA_LAYER_FILES ${sources})
 
   add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELMIRA_UNITY})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_LINKS} ${arg_PUBLIC})
   if(arg_PCH)

@@ -16,7 +16,7 @@ bool HasSelectionNamed(const TDocumentData& document, const QString& name) {
   return false;
 }
 
-int32_t SourceIndex(const TDocumentData& source, int32_t index) {
+int32_t SourceSelectionIndex(const TDocumentData& source, int32_t index) {
   return std::clamp(index, 0, std::max(source.Selections().Count() - 1, 0));
 }
 
@@ -91,7 +91,7 @@ bool TDuplicateSelectionCommand::IntoDocument(TDocumentData& source, const TDupl
   const int32_t previousActive = destination->Selections().ActiveIndex();
   const QString name = UniqueSelectionName(*destination, *FLocalization, values.NewName);
   const int32_t index =
-      TSelectionCopier(*destination).CopyFrom(source, SourceIndex(source, values.SelectionIndex), name, values.Invert);
+      TSelectionCopier(*destination).CopyFrom(source, SourceSelectionIndex(source, values.SelectionIndex), name, values.Invert);
   if (index < 0) return false;
   destination->Selections().SetActiveIndex(index);
   {
@@ -105,7 +105,7 @@ bool TDuplicateSelectionCommand::IntoDocument(TDocumentData& source, const TDupl
 
 bool TDuplicateSelectionCommand::IntoNewDocument(TDocumentData& source,
                                                  const TDuplicateSelectionCommandParameter& values) {
-  const int32_t index = SourceIndex(source, values.SelectionIndex);
+  const int32_t index = SourceSelectionIndex(source, values.SelectionIndex);
   const TZTKBitmap& mask = source.Selections().Get(index)->Mask();
   const TZTKColorMode mode = mask.ColorFormat() == TZTKColorFormat::Gray16 ? TZTKColorMode::RGB16 : TZTKColorMode::RGB8;
   auto created = std::make_unique<TDocumentData>(

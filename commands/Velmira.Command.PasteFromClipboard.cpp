@@ -16,7 +16,7 @@ namespace {
 constexpr TRestoreDirections ForwardOnly{TRestoreDirection::Forward};
 
 // Records the layer the paste created: undo removes it, redo makes it again with its content.
-void PushCreatedLayer(THistoryItem& item, const TPixelLayer& layer) {
+void PushPastedLayer(THistoryItem& item, const TPixelLayer& layer) {
   item.LayerProperties().SetPopDirections(ForwardOnly);
   item.LayerProperties().Push(&layer);
   switch (layer.Style()) {
@@ -94,7 +94,7 @@ bool TPasteFromClipboardCommand::Execute(const std::shared_ptr<IDocument>& docum
     TCommandHistoryEntry entry(*data, *FLocalization, QStringLiteral("Paste"));
     if (THistoryItem* item = entry.Item()) {
       item->ActiveLayer().Push(data->Layer().GetLayer(previousIndex));
-      PushCreatedLayer(*item, *data->Layer().Active());
+      PushPastedLayer(*item, *data->Layer().Active());
     }
   }
   data->SetModified(true);

@@ -7,7 +7,7 @@
 #include "document/Core.History.Item.LayerProperties.h"
 
 namespace {
-const QString Caption = QStringLiteral("Layer opacity change");
+const QString OpacityCaption = QStringLiteral("Layer opacity change");
 }
 
 const TEventsPropertyList& TSetLayerOpacityCommandParameter::Properties() const {
@@ -30,7 +30,7 @@ bool TSetLayerOpacityCommand::FoldsIntoCurrentEntry(const TDocumentData& documen
   const THistory& history = document.History();
   const THistoryEntry* entry = history.Entries(history.EntryIndex());
   if (!entry || entry->Kind() != THistoryEntryKind::Default || !entry->HistoryItem() ||
-      entry->Caption() != FLocalization->TranslateText(Caption))
+      entry->Caption() != FLocalization->TranslateText(OpacityCaption))
     return false;
   // Only a series on the same layer: the entry of another layer would lose this one's undo.
   THistoryItem& item = *entry->HistoryItem();
@@ -43,7 +43,7 @@ bool TSetLayerOpacityCommand::Execute(const std::shared_ptr<IDocument>& document
   auto* values = ParameterAs<TSetLayerOpacityCommandParameter>(parameter);
   if (!values || !(FLayer = LayerAt(data, values->LayerIndex))) return false;
   if (!values->MergeUndo || !FoldsIntoCurrentEntry(*data)) {
-    TCommandHistoryEntry entry(*data, *FLocalization, Caption);
+    TCommandHistoryEntry entry(*data, *FLocalization, OpacityCaption);
     if (THistoryItem* item = entry.Item()) {
       item->ActiveLayer().Push(*data);
       item->LayerProperties().Push(FLayer);

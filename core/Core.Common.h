@@ -2,16 +2,12 @@
 // Small helpers the whole program calls: clamping, range tests, point distance
 // and angle, file-name helpers and the check before opening something with the shell.
 
+#include "engine/base/ZTK.Types.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-// An integer point (X, Y).
-struct TPoint {
-  int32_t X = 0;
-  int32_t Y = 0;
-};
 
 // Max when value > max, else min when value < min, else value (also when min > max).
 int32_t ClampInteger(int32_t value, int32_t min, int32_t max);

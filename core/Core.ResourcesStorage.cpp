@@ -20,7 +20,7 @@ constexpr int64_t ContentSizeOffset = 4 + NameUnits * 2;  // within the informat
 constexpr int64_t MinRecordLength = InfoBlockSize + 4;     // information block and plain size
 constexpr int64_t ContentOffset = RecordHeadSize + MinRecordLength;
 constexpr int64_t MaxContentSize = std::numeric_limits<int32_t>::max() - MinRecordLength;
-constexpr int64_t CopyChunkSize = 61440;
+constexpr int64_t ResourceCopyChunkSize = 61440;
 
 // Dictionary keys use '/' between folders; the file stores backslashes.
 QString KeyOf(QString name) { return name.replace(QLatin1Char('\\'), QLatin1Char('/')); }
@@ -227,9 +227,9 @@ void TResourcesStorage::WriteRecord(const QString& fileName, TStream& input, TRe
   FStore->WriteBuffer(info.constData(), info.size());
   record.WriteCardinal(size);
   input.SetPosition(0);
-  std::vector<uint8_t> chunk(std::size_t(std::min<int64_t>(size, CopyChunkSize)));
+  std::vector<uint8_t> chunk(std::size_t(std::min<int64_t>(size, ResourceCopyChunkSize)));
   for (int64_t left = size; left > 0;) {
-    const int64_t part = std::min<int64_t>(left, CopyChunkSize);
+    const int64_t part = std::min<int64_t>(left, ResourceCopyChunkSize);
     input.ReadBuffer(chunk.data(), part);
     if (attributes.Contains(TResourcesStorageFileAttribute::ContentEncrypted))
       FContentEncryption->Encrypt(chunk.data(), std::size_t(part));

@@ -10,7 +10,7 @@
 
 namespace {
 
-TPixelLayer& LayerAt(TDocumentData& document, int32_t index) {
+TPixelLayer& LayerToMap(TDocumentData& document, int32_t index) {
   TPixelLayer* layer = document.Layer().GetLayer(index);
   if (layer == nullptr) throw EVelmiraError(QStringLiteral("There is no layer at index %1 to map").arg(index));
   return *layer;
@@ -62,7 +62,7 @@ void MapBlock(TZTKBuffer& buffer, int32_t count, const TZTKBuffer& table) {
 }  // namespace
 
 TGradientMapper::TGradientMapper(TDocumentData& document, int32_t layerIndex)
-    : FDocument(document), FLayer(LayerAt(document, layerIndex)) {}
+    : FDocument(document), FLayer(LayerToMap(document, layerIndex)) {}
 
 TZTKColorFormat TGradientMapper::LookupFormat(TZTKColorMode mode) {
   return mode == TZTKColorMode::RGB16 ? TZTKColorFormat::RGBA16 : TZTKColorFormat::RGBA8;

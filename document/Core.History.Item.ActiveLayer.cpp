@@ -3,7 +3,7 @@
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
 
-using TLog_ = TLog<THistoryItemActiveLayerData>;
+using TActiveLayerLog = TLog<THistoryItemActiveLayerData>;
 
 void THistoryItemActiveLayerData::Clear() {
   FLayerID = -1;
@@ -13,10 +13,10 @@ void THistoryItemActiveLayerData::Clear() {
 void THistoryItemActiveLayerData::Push(const TPixelLayer* layer) {
   Clear();
   if (layer == nullptr) {
-    TLog_::Warning("Invalid layer pushed");
+    TActiveLayerLog::Warning("Invalid layer pushed");
     return;
   }
-  TLog_::Verbose("Pushing layer with ID %d", layer->ID());
+  TActiveLayerLog::Verbose("Pushing layer with ID %d", layer->ID());
   FLayerID = layer->ID();
   FLayerIndex = layer->Index();
 }
@@ -28,14 +28,14 @@ void THistoryItemActiveLayerData::Push(const TDocumentData& document) {
 void THistoryItemActiveLayerData::Restore(TDocumentData& document, THistoryItem* snapshot, TRestoreDirection) {
   if (!HasData()) return;
   if (snapshot != nullptr && !snapshot->HasData(THistoryItemData::ActiveLayer)) {
-    TLog_::Verbose("Restore: Pushing to snapshot");
+    TActiveLayerLog::Verbose("Restore: Pushing to snapshot");
     snapshot->ActiveLayer().Push(document);
     // The second visit in the restore order pops; without an active layer to record it would
     // find the snapshot empty again and never pop.
     if (snapshot->HasData(THistoryItemData::ActiveLayer)) return;
   }
   Pop(document);
-  TLog_::Verbose("Popping to document");
+  TActiveLayerLog::Verbose("Popping to document");
 }
 
 void THistoryItemActiveLayerData::Pop(TDocumentData& document) {
@@ -46,10 +46,10 @@ void THistoryItemActiveLayerData::Pop(TDocumentData& document) {
   if (layer != nullptr && layer->Options().Contains(TLayerOption::Grouped) &&
       !layer->Options().Contains(TLayerOption::Expanded)) {
     // A member of a collapsed group is not shown: its group stands for it.
-    TLog_::Warning("Layer is invisible");
+    TActiveLayerLog::Warning("Layer is invisible");
     if (layer->Master() != nullptr) index = layer->Master()->Index();
   }
-  TLog_::Verbose("Popping active layer to %d", index);
+  TActiveLayerLog::Verbose("Popping active layer to %d", index);
   layers.SetActiveIndex(index);
   UpdateRestoreOptions({}, {});
 }

@@ -3,7 +3,7 @@
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
 
-using TLog_ = TLog<THistoryItemActiveSelectionData>;
+using TActiveSelectionLog = TLog<THistoryItemActiveSelectionData>;
 
 void THistoryItemActiveSelectionData::Clear() {
   FSelectionID = -1;
@@ -13,10 +13,10 @@ void THistoryItemActiveSelectionData::Clear() {
 void THistoryItemActiveSelectionData::Push(const TDocumentData& document, const TSelectionItem* selection) {
   Clear();
   if (selection == nullptr) {
-    TLog_::Warning("Invalid selection pushed");
+    TActiveSelectionLog::Warning("Invalid selection pushed");
     return;
   }
-  TLog_::Verbose("Pushing selection with ID %d", selection->ID());
+  TActiveSelectionLog::Verbose("Pushing selection with ID %d", selection->ID());
   FSelectionID = selection->ID();
   FSelectionIndex = document.Selections().IndexOf(selection);
 }
@@ -36,21 +36,21 @@ void THistoryItemActiveSelectionData::Push(const TDocumentData* document) {
 void THistoryItemActiveSelectionData::Restore(TDocumentData& document, THistoryItem* snapshot, TRestoreDirection) {
   if (!HasData()) return;
   if (snapshot != nullptr && !snapshot->HasData(THistoryItemData::ActiveSelection)) {
-    TLog_::Verbose("Restore: Pushing to snapshot");
+    TActiveSelectionLog::Verbose("Restore: Pushing to snapshot");
     snapshot->ActiveSelection().Push(&document);
     // The second visit in the restore order pops; without an active item to record it would
     // find the snapshot empty again and never pop.
     if (snapshot->HasData(THistoryItemData::ActiveSelection)) return;
   }
   Pop(document);
-  TLog_::Verbose("Popping to document");
+  TActiveSelectionLog::Verbose("Popping to document");
 }
 
 void THistoryItemActiveSelectionData::Pop(TDocumentData& document) {
   TSelections& selections = document.Selections();
   int32_t index = selections.IndexOf(FSelectionID);
   if (index < 0) index = FSelectionIndex;
-  TLog_::Verbose("Popping active selection to %d", index);
+  TActiveSelectionLog::Verbose("Popping active selection to %d", index);
   selections.SetActiveIndex(index);
   UpdateRestoreOptions({}, {});
 }

@@ -4,7 +4,7 @@
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.UpdateBracket.h"
 
-using TLog_ = TLog<THistoryItemColorModeData>;
+using TColorModeLog = TLog<THistoryItemColorModeData>;
 
 void THistoryItemColorModeData::Push(const TDocumentData& document) {
   FColorMode = document.Mode();
@@ -13,7 +13,7 @@ void THistoryItemColorModeData::Push(const TDocumentData& document) {
 void THistoryItemColorModeData::Restore(TDocumentData& document, THistoryItem* snapshot, TRestoreDirection) {
   if (!HasData()) return;
   if (snapshot != nullptr && !snapshot->HasData(THistoryItemData::ColorMode)) {
-    TLog_::Verbose("Restore: Pushing color mode to snapshot");
+    TColorModeLog::Verbose("Restore: Pushing color mode to snapshot");
     snapshot->ColorMode().Push(document);
   }
   Pop(document);

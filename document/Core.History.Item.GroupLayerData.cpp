@@ -4,18 +4,18 @@
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.UpdateBracket.h"
 
-using TLog_ = TLog<THistoryItemGroupLayerDataData>;
+using TGroupLayerDataLog = TLog<THistoryItemGroupLayerDataData>;
 
 void THistoryItemGroupLayerDataData::Push(const TPixelLayer* layer) {
   const auto* group = dynamic_cast<const TGroupLayer*>(layer);
   if (group == nullptr || FItems.contains(group->ID())) {
-    TLog_::Warning("Invalid layer pushed");
+    TGroupLayerDataLog::Warning("Invalid layer pushed");
     return;
   }
   TGroupPropertiesDataItem item;
   item.Expanded = group->Expanded();
   for (const TPixelLayer* member : group->LinkedLayers()) item.Childs.push_back(member->ID());
-  TLog_::Verbose("Pushing properties for ID %d", group->ID());
+  TGroupLayerDataLog::Verbose("Pushing properties for ID %d", group->ID());
   FItems.emplace(group->ID(), std::move(item));
 }
 
@@ -26,7 +26,7 @@ const TGroupPropertiesDataItem* THistoryItemGroupLayerDataData::Item(int32_t lay
 
 void THistoryItemGroupLayerDataData::PushToSnapshot(const TPixelLayer* group) {
   if (dynamic_cast<const TGroupLayer*>(group) == nullptr || Contains(group->ID())) return;
-  TLog_::Verbose("Restore: Pushing properties for ID %d to snapshot", group->ID());
+  TGroupLayerDataLog::Verbose("Restore: Pushing properties for ID %d to snapshot", group->ID());
   Push(group);
 }
 
@@ -51,7 +51,7 @@ void THistoryItemGroupLayerDataData::Pop(TDocumentData& document, int32_t layerI
   TLayerAccess& layers = document.Layer();
   auto* group = dynamic_cast<TGroupLayer*>(layers.GetByID(layerID));
   if (group == nullptr) {
-    TLog_::Warning("Invalid layer popped");
+    TGroupLayerDataLog::Warning("Invalid layer popped");
     return;
   }
   {

@@ -4,7 +4,7 @@
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.UpdateBracket.h"
 
-using TLog_ = TLog<THistoryItemImpastoPropertiesData>;
+using TImpastoPropertiesLog = TLog<THistoryItemImpastoPropertiesData>;
 
 void THistoryItemImpastoPropertiesData::Clear() {
   FValid = FVisible = false;
@@ -14,7 +14,7 @@ void THistoryItemImpastoPropertiesData::Clear() {
 void THistoryItemImpastoPropertiesData::Push(const TDocumentData* document) {
   Clear();
   if (document == nullptr) {
-    TLog_::Warning("Invalid document pushed");
+    TImpastoPropertiesLog::Warning("Invalid document pushed");
     return;
   }
   const TZTKImpasto& impasto = document->Data().Impasto();
@@ -25,13 +25,13 @@ void THistoryItemImpastoPropertiesData::Push(const TDocumentData* document) {
   FSpecular = impasto.Specular();
   FHighlight = impasto.Highlight();
   FValid = true;
-  TLog_::Verbose("Pushing impasto properties");
+  TImpastoPropertiesLog::Verbose("Pushing impasto properties");
 }
 
 void THistoryItemImpastoPropertiesData::Restore(TDocumentData& document, THistoryItem* snapshot, TRestoreDirection) {
   if (!HasData()) return;
   if (snapshot != nullptr && !snapshot->HasData(THistoryItemData::ImpastoProperties)) {
-    TLog_::Verbose("Restore: Pushing impasto properties to snapshot");
+    TImpastoPropertiesLog::Verbose("Restore: Pushing impasto properties to snapshot");
     snapshot->ImpastoProperties().Push(&document);
   }
   Pop(document);

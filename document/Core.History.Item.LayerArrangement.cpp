@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-using TLog_ = TLog<THistoryItemLayerArrangementData>;
+using TLayerArrangementLog = TLog<THistoryItemLayerArrangementData>;
 
 void THistoryItemLayerArrangementData::Push(const TDocumentData& document) {
   Clear();
-  TLog_::Verbose("Pushing layer arrangement");
+  TLayerArrangementLog::Verbose("Pushing layer arrangement");
   const TLayerAccess& layers = document.Layer();
   for (int32_t i = 0; i < layers.Count(); ++i) FItems[layers.GetLayer(i)->ID()] = i;
 }
@@ -20,7 +20,7 @@ void THistoryItemLayerArrangementData::Push(const TDocumentData& document) {
 void THistoryItemLayerArrangementData::Restore(TDocumentData& document, THistoryItem* snapshot, TRestoreDirection) {
   if (!HasData()) return;
   if (snapshot != nullptr && !snapshot->HasData(THistoryItemData::LayerArrangement)) {
-    TLog_::Verbose("Restore: Pushing layer arrangement to snapshot");
+    TLayerArrangementLog::Verbose("Restore: Pushing layer arrangement to snapshot");
     snapshot->LayerArrangement().Push(document);
   }
   Pop(document);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using TLog_ = TLog<THistoryItemLayerPropertiesData>;
+using TLayerPropertiesLog = TLog<THistoryItemLayerPropertiesData>;
 
 // A group whose members fill the indices directly below it lists them from the nearest one
 // downwards. Once undo has put the indices back, a member that joined, or moved inside the
@@ -31,7 +31,7 @@ void OrderByIndex(TGroupLayer& group) {
 
 void THistoryItemLayerPropertiesData::Push(const TPixelLayer* layer) {
   if (layer == nullptr || FItems.contains(layer->ID())) {
-    TLog_::Warning("Invalid layer pushed");
+    TLayerPropertiesLog::Warning("Invalid layer pushed");
     return;
   }
   TPixelPropertiesDataItem item;
@@ -47,7 +47,7 @@ void THistoryItemLayerPropertiesData::Push(const TPixelLayer* layer) {
   item.FillColor = layer->Pixel().FillColor();
   if (layer->Options().Contains(TLayerOption::Grouped) && layer->Master() != nullptr)
     item.MasterID = layer->Master()->ID();
-  TLog_::Verbose("Push: Pushing properties for ID %d", layer->ID());
+  TLayerPropertiesLog::Verbose("Push: Pushing properties for ID %d", layer->ID());
   FItems.emplace(layer->ID(), std::move(item));
 }
 
@@ -57,7 +57,7 @@ void THistoryItemLayerPropertiesData::Restore(TDocumentData& document, THistoryI
   for (const auto& [id, item] : FItems) {
     const TPixelLayer* layer = layers.GetByID(id);
     if (snapshot != nullptr && !snapshot->LayerProperties().Contains(id)) {
-      TLog_::Verbose("Restore: Pushing properties for ID %d to snapshot", id);
+      TLayerPropertiesLog::Verbose("Restore: Pushing properties for ID %d to snapshot", id);
       snapshot->LayerProperties().Push(layer);
     }
     // The pop may move the layer out of one group and into another: both member lists reach
@@ -80,7 +80,7 @@ void THistoryItemLayerPropertiesData::Pop(TDocumentData& document, int32_t layer
   // A layer, or the group it belonged to, that is gone or no longer a group: nothing of the
   // record is applied, the other records still are.
   if (layer == nullptr || (master != nullptr && group == nullptr)) {
-    TLog_::Warning("Invalid layer popped");
+    TLayerPropertiesLog::Warning("Invalid layer popped");
     return;
   }
   TRect before;

@@ -4,7 +4,7 @@
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.UpdateBracket.h"
 
-using TLog_ = TLog<THistoryItemPersGridPropertiesData>;
+using TPersGridPropertiesLog = TLog<THistoryItemPersGridPropertiesData>;
 
 void THistoryItemPersGridPropertiesData::Clear() {
   FValid = FVisible = FHVisible = FVVisible = false;
@@ -16,7 +16,7 @@ void THistoryItemPersGridPropertiesData::Clear() {
 void THistoryItemPersGridPropertiesData::Push(const TDocumentData* document) {
   Clear();
   if (document == nullptr) {
-    TLog_::Warning("Invalid document pushed");
+    TPersGridPropertiesLog::Warning("Invalid document pushed");
     return;
   }
   const TGridAccess& grid = document->Grid();
@@ -29,13 +29,13 @@ void THistoryItemPersGridPropertiesData::Push(const TDocumentData* document) {
   FHColor = grid.PerspectiveHColor();
   FVColor = grid.PerspectiveVColor();
   FValid = true;
-  TLog_::Verbose("Pushing perspective grid properties");
+  TPersGridPropertiesLog::Verbose("Pushing perspective grid properties");
 }
 
 void THistoryItemPersGridPropertiesData::Restore(TDocumentData& document, THistoryItem* snapshot, TRestoreDirection) {
   if (!HasData()) return;
   if (snapshot != nullptr && !snapshot->HasData(THistoryItemData::PersGridProperties)) {
-    TLog_::Verbose("Restore: Pushing perspective grid properties to snapshot");
+    TPersGridPropertiesLog::Verbose("Restore: Pushing perspective grid properties to snapshot");
     snapshot->PersGridProperties().Push(&document);
   }
   Pop(document);

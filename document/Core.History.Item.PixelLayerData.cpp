@@ -15,7 +15,7 @@
 
 namespace {
 
-using TLog_ = TLog<THistoryItemPixelLayerDataData>;
+using TPixelLayerDataLog = TLog<THistoryItemPixelLayerDataData>;
 
 TZTKBitmap& BitmapOf(const TPixelLayer& layer, TPixelDataItemContent content) {
   return content == TPixelDataItemContent::Impasto ? layer.Impasto() : layer.Pixel();
@@ -70,7 +70,7 @@ void THistoryItemPixelLayerDataData::Clear() {
 
 void THistoryItemPixelLayerDataData::Push(const TPixelLayer* layer) {
   if (!IsRecordable(layer)) {
-    TLog_::Warning("Invalid layer pushed");
+    TPixelLayerDataLog::Warning("Invalid layer pushed");
     return;
   }
   Push(layer, TPixelDataItemContent::Pixel, TRect{});
@@ -83,7 +83,7 @@ void THistoryItemPixelLayerDataData::Push(const TPixelLayer* layer, TPixelDataIt
 
 void THistoryItemPixelLayerDataData::Push(const TPixelLayer* layer, const TRect& area) {
   if (!IsRecordable(layer)) {
-    TLog_::Warning("Invalid layer pushed");
+    TPixelLayerDataLog::Warning("Invalid layer pushed");
     return;
   }
   Push(layer, TPixelDataItemContent::Pixel, area);
@@ -92,7 +92,7 @@ void THistoryItemPixelLayerDataData::Push(const TPixelLayer* layer, const TRect&
 
 void THistoryItemPixelLayerDataData::Push(const TPixelLayer* layer, TPixelDataItemContent content, const TRect& area) {
   if (!IsRecordable(layer)) {
-    TLog_::Warning("Invalid layer pushed");
+    TPixelLayerDataLog::Warning("Invalid layer pushed");
     return;
   }
   const TKey key{layer->ID(), content};
@@ -119,7 +119,7 @@ void THistoryItemPixelLayerDataData::Push(const TPixelLayer* layer, TPixelDataIt
 void THistoryItemPixelLayerDataData::Push(int32_t layerID, const std::shared_ptr<TZTKTileManager>& srcData,
                                           TPixelDataItemContent content, const TRect& area) {
   if (layerID < 0 || !srcData) {
-    TLog_::Warning("Invalid TileManager pushed");
+    TPixelLayerDataLog::Warning("Invalid TileManager pushed");
     return;
   }
   const TKey key{layerID, content};
@@ -136,20 +136,20 @@ void THistoryItemPixelLayerDataData::Push(int32_t layerID, const std::shared_ptr
 }
 
 void THistoryItemPixelLayerDataData::Add(const TKey& key, TPixelDataItem item, int32_t form) {
-  TLog_::Verbose("Pushing data for ID %d (Layer: %d) [%d]", ToDataID(key.first, key.second), key.first, form);
+  TPixelLayerDataLog::Verbose("Pushing data for ID %d (Layer: %d) [%d]", ToDataID(key.first, key.second), key.first, form);
   FItems.emplace(key, std::move(item));
 }
 
 void THistoryItemPixelLayerDataData::PushToSnapshot(const TPixelLayer* layer, TPixelDataItemContent content,
                                                     const TRect& area) {
   if (!IsRecordable(layer)) {
-    TLog_::Warning("Invalid layer pushed");
+    TPixelLayerDataLog::Warning("Invalid layer pushed");
     return;
   }
   const TKey key{layer->ID(), content};
   auto found = FItems.find(key);
   if (found == FItems.end()) {
-    TLog_::Verbose("Restore: Pushing pixel data for ID %d (Layer: %d) to snapshot", ToDataID(key.first, key.second),
+    TPixelLayerDataLog::Verbose("Restore: Pushing pixel data for ID %d (Layer: %d) to snapshot", ToDataID(key.first, key.second),
                    key.first);
     Push(layer, content, area);
     return;
@@ -170,7 +170,7 @@ void THistoryItemPixelLayerDataData::PushToSnapshot(const TPixelLayer* layer, TP
     if (!std::binary_search(item.Tiles.begin(), item.Tiles.end(), tile)) added.push_back(tile);
   item.Area = UnionArea(item.Area, wanted);
   if (added.empty()) return;
-  TLog_::Verbose("Restore: Adding pixel data for ID %d (Layer: %d) to snapshot", ToDataID(key.first, key.second),
+  TPixelLayerDataLog::Verbose("Restore: Adding pixel data for ID %d (Layer: %d) to snapshot", ToDataID(key.first, key.second),
                  key.first);
   for (int32_t tile : added) {
     const TRect r = TileRect(tile, item.Width);
@@ -233,7 +233,7 @@ void THistoryItemPixelLayerDataData::Restore(TDocumentData& document, const TPix
 void THistoryItemPixelLayerDataData::Pop(TDocumentData& document, const TKey& key, const TPixelDataItem& item) {
   TPixelLayer* layer = document.Layer().GetByID(key.first);
   if (!IsRecordable(layer)) {
-    TLog_::Warning("Invalid layer popped");
+    TPixelLayerDataLog::Warning("Invalid layer popped");
     return;
   }
   TZTKUpdateBracket documentUpdate(document.Data());
@@ -250,7 +250,7 @@ void THistoryItemPixelLayerDataData::Pop(TDocumentData& document, const TKey& ke
       // Resizing empties the bitmap: only a record of the whole bitmap can bring it all back.
       assert(item.RestoreMode != TPixelDataItemRestoreMode::All ||
              item.Area == (TRect{0, 0, item.Width, item.Height}));
-      TLog_::Verbose("Restoring bitmap size");
+      TPixelLayerDataLog::Verbose("Restoring bitmap size");
       bitmap.SetSize(item.Width, item.Height, item.ColorFormat);
     }
     TZTKTileManager& tiles = *bitmap.TileManager();

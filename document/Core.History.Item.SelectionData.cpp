@@ -8,7 +8,7 @@
 #include "engine/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
-using TLog_ = TLog<THistoryItemSelectionDataData>;
+using TSelectionDataLog = TLog<THistoryItemSelectionDataData>;
 using TContent = THistoryItemSelectionDataContent;
 
 void THistoryItemSelectionDataData::Clear() {
@@ -25,7 +25,7 @@ void THistoryItemSelectionDataData::Push(const TDocumentData& document) {
 void THistoryItemSelectionDataData::Push(const TDocumentData& document, THistoryItemSelectionDataContents contents) {
   Clear();
   if (!document.Selection().IsPresent()) {
-    TLog_::Warning("Invalid document pushed");
+    TSelectionDataLog::Warning("Invalid document pushed");
     return;
   }
   const TZTKSelection& selection = document.Data().Selection();
@@ -37,14 +37,14 @@ void THistoryItemSelectionDataData::Push(const TDocumentData& document, THistory
   if (contents.Contains(TContent::Location)) FLocation = selection.Location();
   FValid = true;
   FContents = contents;
-  TLog_::Verbose("Pushing selection");
+  TSelectionDataLog::Verbose("Pushing selection");
 }
 
 void THistoryItemSelectionDataData::Restore(TDocumentData& document, THistoryItem* snapshot,
                                             TRestoreDirection direction) {
   if (!FValid) return;
   if (snapshot != nullptr && !snapshot->HasData(THistoryItemData::SelectionData)) {
-    TLog_::Verbose("Restore: Pushing selection to snapshot");
+    TSelectionDataLog::Verbose("Restore: Pushing selection to snapshot");
     snapshot->SelectionData().Push(document);
   }
   if (FPopDirections.Contains(direction)) Pop(document);
@@ -58,7 +58,7 @@ void THistoryItemSelectionDataData::Pop(TDocumentData& document) {
       TZTKBitmap& mask = selection.Mask();
       if (mask.Width() != FData->Width() || mask.Height() != FData->Height() ||
           mask.ColorFormat() != FData->ColorFormat()) {
-        TLog_::Verbose("Restoring bitmap size");
+        TSelectionDataLog::Verbose("Restoring bitmap size");
         mask.SetSize(FData->Width(), FData->Height(), FData->ColorFormat());
       }
       mask.TileManager()->MapRecordedTiles(*FData, 0, 0, FData->Width(), FData->Height());

@@ -6,7 +6,7 @@
 #include "document/Core.History.Item.SelectionSnapshot.h"
 #include "engine/ZTK.UpdateBracket.h"
 
-using TLog_ = TLog<THistoryItemSelectionPresenceData>;
+using TSelectionPresenceLog = TLog<THistoryItemSelectionPresenceData>;
 
 void THistoryItemSelectionPresenceData::Push(const TDocumentData& document) {
   FValid = document.Selection().IsPresent();
@@ -16,7 +16,7 @@ void THistoryItemSelectionPresenceData::Restore(TDocumentData& document, THistor
                                                 TRestoreDirection direction) {
   if (!FValid) return;
   if (snapshot != nullptr && !snapshot->HasData(FKind)) {
-    TLog_::Verbose("Restore: Pushing selection to snapshot");
+    TSelectionPresenceLog::Verbose("Restore: Pushing selection to snapshot");
     static_cast<THistoryItemSelectionPresenceData&>(snapshot->GetData(FKind)).Push(document);
     // Redo must bring the mask back as well, and the entry of a new selection holds none.
     if (document.Selection().IsPresent() && !snapshot->HasData(THistoryItemData::SelectionData))

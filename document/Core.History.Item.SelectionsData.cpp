@@ -5,11 +5,11 @@
 #include "engine/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
-using TLog_ = TLog<THistoryItemSelectionsDataData>;
+using TSelectionsDataLog = TLog<THistoryItemSelectionsDataData>;
 
 void THistoryItemSelectionsDataData::Push(const TSelectionItem* selection) {
   if (selection == nullptr || FItems.contains(selection->ID())) {
-    TLog_::Warning("Invalid selection pushed");
+    TSelectionsDataLog::Warning("Invalid selection pushed");
     return;
   }
   const TZTKBitmap& mask = selection->Mask();
@@ -18,7 +18,7 @@ void THistoryItemSelectionsDataData::Push(const TSelectionItem* selection) {
     item.Data = std::make_shared<TZTKTileManager>(mask.Width(), mask.Height(), mask.ColorFormat(), TZTKTileSlots::Empty);
     item.Data->MapFilledTiles(*mask.TileManager(), 0, 0, mask.Width(), mask.Height());
   }
-  TLog_::Verbose("Pushing data for ID %d ", selection->ID());
+  TSelectionsDataLog::Verbose("Pushing data for ID %d ", selection->ID());
   FItems.emplace(selection->ID(), std::move(item));
 }
 
@@ -26,7 +26,7 @@ void THistoryItemSelectionsDataData::Restore(TDocumentData& document, THistoryIt
                                              TRestoreDirection direction) {
   for (const auto& [id, item] : FItems) {
     if (snapshot != nullptr && !snapshot->SelectionsData().Contains(id)) {
-      TLog_::Verbose("Restore: Pushing selection data for ID %d to snapshot", id);
+      TSelectionsDataLog::Verbose("Restore: Pushing selection data for ID %d to snapshot", id);
       snapshot->SelectionsData().Push(document.Selections().GetByID(id));
     }
     if (FPopDirections.Contains(direction)) Pop(document, id, item);
@@ -37,7 +37,7 @@ void THistoryItemSelectionsDataData::Pop(TDocumentData& document, int32_t select
                                          const TSelectionsDataItem& item) {
   TSelectionItem* selection = document.Selections().GetByID(selectionID);
   if (selection == nullptr) {
-    TLog_::Warning("Invalid selection popped");
+    TSelectionsDataLog::Warning("Invalid selection popped");
     return;
   }
   {
@@ -49,7 +49,7 @@ void THistoryItemSelectionsDataData::Pop(TDocumentData& document, int32_t select
     } else {
       if (mask.Width() != item.Data->Width() || mask.Height() != item.Data->Height() ||
           mask.ColorFormat() != item.Data->ColorFormat()) {
-        TLog_::Verbose("Restoring bitmap size");
+        TSelectionsDataLog::Verbose("Restoring bitmap size");
         mask.SetSize(item.Data->Width(), item.Data->Height(), item.Data->ColorFormat());
       }
       mask.TileManager()->MapRecordedTiles(*item.Data, 0, 0, item.Data->Width(), item.Data->Height());

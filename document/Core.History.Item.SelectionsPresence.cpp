@@ -4,11 +4,11 @@
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.UpdateBracket.h"
 
-using TLog_ = TLog<THistoryItemSelectionsPresenceData>;
+using TSelectionsPresenceLog = TLog<THistoryItemSelectionsPresenceData>;
 
 void THistoryItemSelectionsPresenceData::Push(const TDocumentData* document, const TSelectionItem* selection) {
   if (document == nullptr || selection == nullptr || FItems.contains(selection->ID())) {
-    TLog_::Warning("Invalid selection pushed");
+    TSelectionsPresenceLog::Warning("Invalid selection pushed");
     return;
   }
   Push(selection->ID(), document->Selections().IndexOf(selection));
@@ -16,10 +16,10 @@ void THistoryItemSelectionsPresenceData::Push(const TDocumentData* document, con
 
 void THistoryItemSelectionsPresenceData::Push(int32_t selectionID, int32_t selectionIndex) {
   if (FItems.contains(selectionID)) {
-    TLog_::Warning("Invalid selection pushed");
+    TSelectionsPresenceLog::Warning("Invalid selection pushed");
     return;
   }
-  TLog_::Verbose("Pushing selection with ID %d", selectionID);
+  TSelectionsPresenceLog::Verbose("Pushing selection with ID %d", selectionID);
   FItems.emplace(selectionID, TSelectionsPresenceItem{selectionIndex});
 }
 
@@ -29,7 +29,7 @@ void THistoryItemSelectionsPresenceData::Restore(TDocumentData& document, THisto
     if (snapshot != nullptr) {
       auto& shot = static_cast<THistoryItemSelectionsPresenceData&>(snapshot->GetData(FKind));
       if (!shot.Contains(id)) {
-        TLog_::Verbose("Restore: Pushing selection with ID %d to snapshot", id);
+        TSelectionsPresenceLog::Verbose("Restore: Pushing selection with ID %d to snapshot", id);
         // A created item is recorded as it stands now; a deleted one at the index it had.
         if (FRemoveOn == TRestoreDirection::Back)
           shot.Push(&document, document.Selections().GetByID(id));

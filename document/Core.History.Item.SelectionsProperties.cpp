@@ -4,14 +4,14 @@
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.UpdateBracket.h"
 
-using TLog_ = TLog<THistoryItemSelectionsPropertiesData>;
+using TSelectionsPropertiesLog = TLog<THistoryItemSelectionsPropertiesData>;
 
 void THistoryItemSelectionsPropertiesData::Push(const TSelectionItem* selection) {
   if (selection == nullptr || FItems.contains(selection->ID())) {
-    TLog_::Warning("Invalid selection pushed");
+    TSelectionsPropertiesLog::Warning("Invalid selection pushed");
     return;
   }
-  TLog_::Verbose("Pushing properties for ID %d", selection->ID());
+  TSelectionsPropertiesLog::Verbose("Pushing properties for ID %d", selection->ID());
   FItems.emplace(selection->ID(), TSelectionsPropertiesDataItem{selection->Name(), selection->Location()});
 }
 
@@ -19,7 +19,7 @@ void THistoryItemSelectionsPropertiesData::Restore(TDocumentData& document, THis
                                                    TRestoreDirection direction) {
   for (const auto& [id, item] : FItems) {
     if (snapshot != nullptr && !snapshot->SelectionsProperties().Contains(id)) {
-      TLog_::Verbose("Restore: Pushing properties for ID %d to snapshot", id);
+      TSelectionsPropertiesLog::Verbose("Restore: Pushing properties for ID %d to snapshot", id);
       snapshot->SelectionsProperties().Push(document.Selections().GetByID(id));
     }
     if (FPopDirections.Contains(direction)) Pop(document, id, item);
@@ -30,7 +30,7 @@ void THistoryItemSelectionsPropertiesData::Pop(TDocumentData& document, int32_t 
                                                const TSelectionsPropertiesDataItem& item) {
   TSelectionItem* selection = document.Selections().GetByID(selectionID);
   if (selection == nullptr) {
-    TLog_::Warning("Invalid selection popped");
+    TSelectionsPropertiesLog::Warning("Invalid selection popped");
     return;
   }
   {

@@ -7,7 +7,7 @@
 
 #include <type_traits>
 
-using TLog_ = TLog<THistoryItemTextLayerDataData>;
+using TTextLayerDataLog = TLog<THistoryItemTextLayerDataData>;
 
 namespace {
 
@@ -24,7 +24,7 @@ auto AsText(Layer* layer) {
 void THistoryItemTextLayerDataData::Push(const TPixelLayer* layer, TTextDataItemOptions options) {
   const TTextLayer* text = AsText(layer);
   if (text == nullptr) {
-    TLog_::Warning("Invalid layer pushed");
+    TTextLayerDataLog::Warning("Invalid layer pushed");
     return;
   }
   if (FItems.contains(text->ID())) return;
@@ -40,7 +40,7 @@ void THistoryItemTextLayerDataData::Push(const TPixelLayer* layer, TTextDataItem
   AssignTextLines(item.TextData, text->TextData());
   item.TextAlignment = text->TextAlignment();
   item.Displacement = text->Displacement();
-  TLog_::Verbose("Pushing data for layer %d", text->ID());
+  TTextLayerDataLog::Verbose("Pushing data for layer %d", text->ID());
   FItems.emplace(text->ID(), std::move(item));
 }
 
@@ -53,7 +53,7 @@ void THistoryItemTextLayerDataData::Restore(TDocumentData& document, THistoryIte
                                             TRestoreDirection direction) {
   for (const auto& [id, item] : FItems) {
     if (snapshot != nullptr && !snapshot->TextLayerData().Contains(id)) {
-      TLog_::Verbose("Restore: Pushing text data for layer %d to snapshot", id);
+      TTextLayerDataLog::Verbose("Restore: Pushing text data for layer %d to snapshot", id);
       snapshot->TextLayerData().Push(document.Layer().GetByID(id), item.Options);
     }
     if (FPopDirections.Contains(direction)) Pop(document, id, item);
@@ -63,7 +63,7 @@ void THistoryItemTextLayerDataData::Restore(TDocumentData& document, THistoryIte
 void THistoryItemTextLayerDataData::Pop(TDocumentData& document, int32_t layerID, const TTextDataItem& item) {
   TTextLayer* text = AsText(document.Layer().GetByID(layerID));
   if (text == nullptr) {
-    TLog_::Warning("Invalid layer popped");
+    TTextLayerDataLog::Warning("Invalid layer popped");
     return;
   }
   const bool render = item.Options.Contains(TTextDataItemOption::RenderOnPop);

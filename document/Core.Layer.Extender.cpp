@@ -16,7 +16,7 @@ TPixelLayer& LayerAt(TDocumentData& document, int32_t index) {
   return *layer;
 }
 
-TFloatRect ToFloatRect(const TRect& rect) {
+TFloatRect ExtenderFloatRect(const TRect& rect) {
   return {float(rect.Left), float(rect.Top), float(rect.Right), float(rect.Bottom)};
 }
 
@@ -74,10 +74,10 @@ bool TLayerExtender::Enlarge(const TRect& margins) {
     // A layer without pixels yet: the margins are the area itself.
     pixel.SetSize(margins.Right - margins.Left, margins.Bottom - margins.Top,
                   FDocument.ToColorFormat(TZTKColorFormat::RGBA8));
-    FLayer.SetLocation(ToFloatRect(margins));
+    FLayer.SetLocation(ExtenderFloatRect(margins));
   } else {
     const TPoint offset = TBitmapExtender::Extend(pixel, margins);
-    FLayer.SetLocation(ToFloatRect(GetLocation(offset, {location.Left, location.Top}, {pixel.Width(), pixel.Height()})));
+    FLayer.SetLocation(ExtenderFloatRect(GetLocation(offset, {location.Left, location.Top}, {pixel.Width(), pixel.Height()})));
   }
   if (!FLayer.Impasto().Empty()) TBitmapExtender::Extend(FLayer.Impasto(), margins);
   return true;

@@ -19,7 +19,7 @@ namespace {
 
 using F = TZTKColorFormat;
 
-TPixelLayer& LayerAt(TDocumentData& document, int32_t index) {
+TPixelLayer& LayerToFill(TDocumentData& document, int32_t index) {
   TPixelLayer* layer = document.Layer().GetLayer(index);
   if (layer == nullptr) throw EVelmiraError(QStringLiteral("There is no layer at index %1 to fill").arg(index));
   return *layer;
@@ -325,7 +325,7 @@ void ByFormat(TZTKBuffer& buffer, int32_t count, bool preserveAlpha, Fill fill) 
 }  // namespace
 
 TLayerFiller::TLayerFiller(TDocumentData& document, int32_t layerIndex)
-    : FDocument(document), FLayer(LayerAt(document, layerIndex)) {}
+    : FDocument(document), FLayer(LayerToFill(document, layerIndex)) {}
 
 bool TLayerFiller::Run(TLayerFillerOptions options, bool replaces, const TBitmapIteratorProcedure& proc) {
   TLayerIterator iterator(FDocument, FDocument.Layer().IndexOf(FLayer.ID()));

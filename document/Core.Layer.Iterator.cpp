@@ -11,7 +11,7 @@ namespace {
 using TModes = TBitmapIteratorProcessModes;
 using M = TBitmapIteratorProcessMode;
 
-TPixelLayer& LayerAt(TDocumentData& document, int32_t index) {
+TPixelLayer& LayerToIterate(TDocumentData& document, int32_t index) {
   TPixelLayer* layer = document.Layer().GetLayer(index);
   if (layer == nullptr) throw EVelmiraError(QStringLiteral("There is no layer at index %1 to iterate").arg(index));
   return *layer;
@@ -39,7 +39,7 @@ void RefuseClear(TBitmapIteratorMergeMode mergeMode) {
 }  // namespace
 
 TLayerIterator::TLayerIterator(TDocumentData& document, int32_t layerIndex)
-    : FDocument(document), FLayer(LayerAt(document, layerIndex)) {}
+    : FDocument(document), FLayer(LayerToIterate(document, layerIndex)) {}
 
 TZTKBitmap* TLayerIterator::Bitmap(TLayerIteratorSource source) const {
   if (source == TLayerIteratorSource::Pixel) return &FLayer.Pixel();

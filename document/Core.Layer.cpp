@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <mutex>
 
 namespace {
 
@@ -35,16 +34,6 @@ QString LeftCodePoints(const QString& text, qsizetype count) {
   return text.left(count);
 }
 
-std::mutex& DefaultFontLock() {
-  static std::mutex lock;
-  return lock;
-}
-
-QString& DefaultFont() {
-  static QString name = QStringLiteral("Arial");
-  return name;
-}
-
 constexpr qsizetype NameLength = 25;
 
 }  // namespace
@@ -52,16 +41,6 @@ constexpr qsizetype NameLength = 25;
 uint32_t TLayerColor::ToAlphaColor() const {
   if (!Valid) return 0;
   return 0xFF000000u | uint32_t(R) << 16 | uint32_t(G) << 8 | uint32_t(B);
-}
-
-QString DefaultFontName() {
-  std::lock_guard lock(DefaultFontLock());
-  return DefaultFont();
-}
-
-void SetDefaultFontName(const QString& value) {
-  std::lock_guard lock(DefaultFontLock());
-  DefaultFont() = value;
 }
 
 // ============================================================================================

@@ -4,6 +4,7 @@
 // All three live in the engine document's flat layer collection (index 0 is the bottom); a
 // group's members normally lie directly below it.
 
+#include "document/fonts/Core.FontEngine.DefaultFontName.h"
 #include "engine/ZTK.BitmapLayer.h"
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.EnumSet.h"
@@ -97,10 +98,6 @@ private:
   TLayerOptions FOptions;
   uint8_t FOpacity = 100;
 };
-
-// The font a new text layer starts with until the fonts service chooses the default font.
-QString DefaultFontName();
-void SetDefaultFontName(const QString& value);
 
 class TTextLayer : public TPixelLayer {
 public:

@@ -37,7 +37,7 @@ TMaskPlacement Placement(int32_t width, int32_t height, const TFloatRect& from, 
 
 TRect NoBounds() { return {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 0, 0}; }
 
-TRect Union(const TRect& a, const TRect& b) {
+TRect FeatherUnion(const TRect& a, const TRect& b) {
   if (b.IsEmpty()) return a;
   if (a.IsEmpty()) return b;
   return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
@@ -146,7 +146,7 @@ public:
     if (bandRow == ZTKTileSize - 1 || y == Last() - 1)
       FRun.Tiles->WriteTileData(0, y - First() - bandRow, w - 1, y - First(),
                                 reinterpret_cast<const uint8_t*>(FBand.data()), w * int32_t(sizeof(T)));
-    FBounds = Union(FBounds, RowBounds(y, row, 0, width));
+    FBounds = FeatherUnion(FBounds, RowBounds(y, row, 0, width));
   }
 
   const TRect& Bounds() const { return FBounds; }
@@ -220,7 +220,7 @@ TRect BlurInto(const TWidenedRows<T>& widened, const TBlurKernel& kernel, const 
     io.RowDone = [&progress] { progress.RowsDone(1); };
     BlurRows<T>(kernel, at.Width, at.Height, run.First(), run.Last(), io);
     const std::lock_guard guard(lock);
-    bounds = Union(bounds, run.Bounds());
+    bounds = FeatherUnion(bounds, run.Bounds());
   });
   return bounds;
 }
@@ -237,7 +237,7 @@ TRect WindowBounds(const TWidenedRows<T>& widened, const TBlurKernel& kernel, co
   io.ReadRow = [&](int y, T* row) { widened.Read(y, x0, x1, row); };
   io.WriteRow = [&](int y, const T* row) {
     const TRect found = RowBounds(y, row, c0 - x0, c1 - x0);
-    if (!found.IsEmpty()) bounds = Union(bounds, {found.Left + x0, y, found.Right + x0, y + 1});
+    if (!found.IsEmpty()) bounds = FeatherUnion(bounds, {found.Left + x0, y, found.Right + x0, y + 1});
   };
   BlurRows<T>(kernel, x1 - x0, at.Height, y0, y1, io);
   return bounds;

@@ -10,7 +10,7 @@
 
 namespace {
 
-TFloatRect ToFloatRect(const TRect& rect) {
+TFloatRect CopiedFloatRect(const TRect& rect) {
   return {float(rect.Left), float(rect.Top), float(rect.Right), float(rect.Bottom)};
 }
 
@@ -29,10 +29,10 @@ int32_t TSelectionCopier::CopyFrom(TDocumentData& srcDocument, int32_t srcIndex,
     TColorFormatConverter(&mask).ChangeFormat(FDocument.ToColorFormat(TZTKColorFormat::Gray8));
   if (invert) {
     // The unselected rest of the document becomes selected: grow to the document first.
-    item.SetLocation(RoundRect(ResizeMaskBitmap(mask, ToFloatRect(item.Location()), ToFloatRect(FDocument.Bounds()),
+    item.SetLocation(RoundRect(ResizeMaskBitmap(mask, CopiedFloatRect(item.Location()), CopiedFloatRect(FDocument.Bounds()),
                                                 true)));
     InvertMaskBitmap(mask);
-    item.SetLocation(RoundRect(TrimMaskBitmap(mask, ToFloatRect(item.Location()))));
+    item.SetLocation(RoundRect(TrimMaskBitmap(mask, CopiedFloatRect(item.Location()))));
   }
   return FDocument.Selections().IndexOf(&item);
 }

@@ -12,7 +12,7 @@ namespace {
 
 // Width x height x bpp. A flat buffer lives in memory whole: more bytes than the machine
 // has are refused before anything is allocated.
-std::size_t BlockSize(int32_t width, int32_t height, int bpp) {
+std::size_t BufferBlockSize(int32_t width, int32_t height, int bpp) {
   // Two 31-bit sides and 8 bytes a pixel need 65 bits.
   const unsigned __int128 bytes = (unsigned __int128)(uint32_t(width)) * uint32_t(height) * uint32_t(bpp);
   if (bytes > (unsigned __int128)(ZTKPhysicalMemory())) {
@@ -44,7 +44,7 @@ void TZTKBuffer::ChangeSize(int32_t& width, int32_t& height, TZTKColorFormat& fo
       BytesPerPixel(format) == Bpp()) {
     return;
   }
-  const std::size_t bytes = width > 0 && height > 0 ? BlockSize(width, height, BytesPerPixel(format)) : 0;
+  const std::size_t bytes = width > 0 && height > 0 ? BufferBlockSize(width, height, BytesPerPixel(format)) : 0;
   FOwnBits.reset();
   FBits = nullptr;
   if (bytes > 0) {

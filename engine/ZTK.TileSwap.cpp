@@ -16,7 +16,7 @@ namespace {
 // Another process may hold a file of the same name; the next numbers are tried instead.
 constexpr int CreateAttempts = 100;
 
-QString ErrorText(int error) {
+QString SwapErrorText(int error) {
   return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -28,7 +28,7 @@ void WriteAt(const TZTKSwapFile& file, const uint8_t* data, std::size_t size, in
     }
     if (written <= 0) {
       const int error = written < 0 ? errno : ENOSPC;
-      throw EZTKSwapError(QStringLiteral("Cannot write the swap file \"%1\": %2").arg(file.FileName, ErrorText(error)));
+      throw EZTKSwapError(QStringLiteral("Cannot write the swap file \"%1\": %2").arg(file.FileName, SwapErrorText(error)));
     }
     data += written;
     size -= std::size_t(written);
@@ -43,7 +43,7 @@ void ReadAt(const TZTKSwapFile& file, uint8_t* data, std::size_t size, int64_t p
       continue;
     }
     if (got < 0) {
-      throw EZTKSwapError(QStringLiteral("Cannot read the swap file \"%1\": %2").arg(file.FileName, ErrorText(errno)));
+      throw EZTKSwapError(QStringLiteral("Cannot read the swap file \"%1\": %2").arg(file.FileName, SwapErrorText(errno)));
     }
     if (got == 0) {
       throw EZTKSwapError(QStringLiteral("Cannot read the swap file \"%1\": it ends too early").arg(file.FileName));
@@ -104,7 +104,7 @@ TZTKTileSwap::~TZTKTileSwap() {
       ::close(file->Handle);
       if (::unlink(QFile::encodeName(file->FileName).constData()) != 0) {
         TZTKLogger::Error(
-            QStringLiteral("Cannot delete the swap file \"%1\": %2").arg(file->FileName, ErrorText(errno)));
+            QStringLiteral("Cannot delete the swap file \"%1\": %2").arg(file->FileName, SwapErrorText(errno)));
       }
       if (FBudget != nullptr) {
         try {
@@ -195,10 +195,10 @@ int TZTKTileSwap::OpenNewFile(int32_t& id, QString& fileName) {
       return fd;
     }
     if (errno != EEXIST) {
-      throw EZTKSwapError(QStringLiteral("Cannot create the swap file \"%1\": %2").arg(fileName, ErrorText(errno)));
+      throw EZTKSwapError(QStringLiteral("Cannot create the swap file \"%1\": %2").arg(fileName, SwapErrorText(errno)));
     }
   }
-  throw EZTKSwapError(QStringLiteral("Cannot create the swap file \"%1\": %2").arg(fileName, ErrorText(EEXIST)));
+  throw EZTKSwapError(QStringLiteral("Cannot create the swap file \"%1\": %2").arg(fileName, SwapErrorText(EEXIST)));
 }
 
 // TZTKTileSwap - Tiles

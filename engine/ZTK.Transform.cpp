@@ -28,7 +28,7 @@ TInclusive IntersectInclusive(const TInclusive& a, const TRect& b) {
   return r;
 }
 
-int32_t Saturate(int64_t v) {
+int32_t SaturateTo32(int64_t v) {
   return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
@@ -152,8 +152,8 @@ void TransformTransfer(TZTKBuffer& dst, const TZTKBitmap& src, TZTKTransformPara
   const int64_t dx = int64_t(params.DstOrigin.Left) - whole->Left;
   const int64_t dy = int64_t(params.DstOrigin.Top) - whole->Top;
   const TInclusive area = IntersectInclusive(
-      whole, {Saturate(-dx), Saturate(-dy), Saturate(dst.Width() - 1 - dx),
-              Saturate(dst.Height() - 1 - dy)});
+      whole, {SaturateTo32(-dx), SaturateTo32(-dy), SaturateTo32(dst.Width() - 1 - dx),
+              SaturateTo32(dst.Height() - 1 - dy)});
   if (dst.Empty()) {
     return;
   }

@@ -84,3 +84,5 @@ void Row(const uint16_t* top, const uint16_t* bottom, const int32_t* index, cons
 }
 
 }  // namespace PaintCoreBilinearRowGray16
+
+#undef VELMIRA_BILINEAR_ROW_AVX2

@@ -110,3 +110,5 @@ void Run(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values,
 }
 
 }  // namespace PaintCoreOverRunRGBA16
+
+#undef VELMIRA_OVER_RUN_AVX2

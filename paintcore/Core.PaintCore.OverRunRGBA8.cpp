@@ -195,3 +195,5 @@ void Run(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, 
 }
 
 }  // namespace PaintCoreOverRunRGBA8
+
+#undef VELMIRA_OVER_RUN_AVX2

@@ -10,7 +10,7 @@
 #include "engine/ZTK.PixelsLock.h"
 
 namespace {
-using TLog_ = TLog<TPaintCorePaintData>;
+using TPaintDataLog = TLog<TPaintCorePaintData>;
 }  // namespace
 
 uint16_t PercentTo16(uint8_t percent) { return static_cast<uint16_t>(RoundToInt32(percent * 327.68)); }
@@ -21,7 +21,7 @@ void TPaintCorePaintData::Setup(const TPaintCorePaintSettings& settings, std::sh
                                 TPaintCoreQuality quality, TPaintCoreFeatures features) {
   FSettings = settings;
   // Stored brushes are taken as they are; the stroke only ever sees values it can handle.
-  if (FSettings.BrushSettings.Sanitize()) TLog_::Warning("Brush settings out of range were adjusted for this stroke");
+  if (FSettings.BrushSettings.Sanitize()) TPaintDataLog::Warning("Brush settings out of range were adjusted for this stroke");
   FQuality = quality;
   FPaperData = features.Contains(TPaintCoreFeature::Grain) ? TPaintCorePaperData(FSettings.PaperData.Data().View())
                                                            : TPaintCorePaperData();

@@ -7,7 +7,7 @@
 namespace {
 
 // The entries are plain functions; they reach the live factory through this.
-TPluginMainBlockFactory* Instance = nullptr;
+TPluginMainBlockFactory* MainBlockInstance = nullptr;
 
 }  // namespace
 
@@ -17,19 +17,19 @@ TPluginMainBlockFactory::TPluginMainBlockFactory(TPluginBlocks& blocks, TPluginL
   FBlock.GetBlock = &GetBlock;
   FBlock.SetBlock = &SetBlock;
   FBlocks.Add(PLUGIN_BLOCK_MAIN, &FBlock);
-  Instance = this;
+  MainBlockInstance = this;
 }
 
 TPluginMainBlockFactory::~TPluginMainBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (MainBlockInstance == this)
+    MainBlockInstance = nullptr;
 }
 
 void* TPluginMainBlockFactory::GetBlock(int32_t id) {
   try {
-    if (!Instance || id == PLUGIN_BLOCK_MAIN)
+    if (!MainBlockInstance || id == PLUGIN_BLOCK_MAIN)
       return nullptr;
-    return Instance->FBlocks.GetBlockPtr(id);
+    return MainBlockInstance->FBlocks.GetBlockPtr(id);
   } catch (const std::exception& e) {
     TLog<TPluginMainBlock>::Error(e, "GetBlock");
   } catch (...) {
@@ -40,9 +40,9 @@ void* TPluginMainBlockFactory::GetBlock(int32_t id) {
 
 int32_t TPluginMainBlockFactory::SetBlock(int32_t id, void* block) {
   try {
-    if (!Instance || id < PLUGIN_BLOCK_FIRST_USER)
+    if (!MainBlockInstance || id < PLUGIN_BLOCK_FIRST_USER)
       return -1;
-    return Instance->FBlocks.Add(id, block, Instance->FLoader.Current().FHandle) ? 0 : -1;
+    return MainBlockInstance->FBlocks.Add(id, block, MainBlockInstance->FLoader.Current().FHandle) ? 0 : -1;
   } catch (const std::exception& e) {
     TLog<TPluginMainBlock>::Error(e, "SetBlock");
   } catch (...) {

@@ -11,15 +11,15 @@ using TLogRegister = TLog<TPluginRegisterBlock>;
 
 namespace {
 
-TPluginRegisterBlockFactory* Instance = nullptr;
+TPluginRegisterBlockFactory* RegisterBlockInstance = nullptr;
 
 // Runs an entry's work; no exception may cross into plug-in code.
 template <class F>
 int32_t Guarded(const char* entry, F work) {
   try {
-    if (!Instance)
+    if (!RegisterBlockInstance)
       return PLUGIN_INVALID;
-    return work(*Instance);
+    return work(*RegisterBlockInstance);
   } catch (const std::exception& e) {
     TLogRegister::Error(e, entry);
   } catch (...) {
@@ -87,12 +87,12 @@ TPluginRegisterBlockFactory::TPluginRegisterBlockFactory(TPluginBlocks& blocks, 
   blocks.Add(PLUGIN_BLOCK_REGISTER, &FBlock);
   if (auto* main = static_cast<TPluginMainBlock*>(blocks.GetBlockPtr(PLUGIN_BLOCK_MAIN)))
     main->RegisterBlock = &FBlock;
-  Instance = this;
+  RegisterBlockInstance = this;
 }
 
 TPluginRegisterBlockFactory::~TPluginRegisterBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (RegisterBlockInstance == this)
+    RegisterBlockInstance = nullptr;
 }
 
 int32_t TPluginRegisterBlockFactory::RegisterItem(const TRegistration& r) {

@@ -8,7 +8,7 @@
 namespace {
 
 // The clone method's id.
-constexpr TPaintCoreMethod CloneMethod = 5;
+constexpr TPaintCoreMethod CrosshairCloneMethod = 5;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ bool BrushToolUsesCloneSource(const TPaintCore& paintCore, const TPaintCoreBrush
   if (settings.Color_Clone)
     return true;
   const TPaintCoreBrushType* type = paintCore.BrushOperators().GetType(settings.General_BrushType);
-  return settings.General_BrushMethod == CloneMethod && type && type->Features().Contains(TPaintCoreFeature::Method);
+  return settings.General_BrushMethod == CrosshairCloneMethod && type && type->Features().Contains(TPaintCoreFeature::Method);
 }
 
 TBrushToolCrosshair::TBrushToolCrosshair(std::shared_ptr<IDocuments> documents, TPaintCore& paintCore,

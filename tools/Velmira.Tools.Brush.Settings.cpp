@@ -15,7 +15,7 @@ const QString PaintModeKey = QStringLiteral("Brush.Mode");
 const QString MirrorModeKey = QStringLiteral("Brush.Mirror");
 
 template <class E, std::size_t N>
-std::optional<E> FromName(const std::array<QString, N>& names, const QString& text) {
+std::optional<E> SettingFromName(const std::array<QString, N>& names, const QString& text) {
   for (std::size_t i = 0; i < N; ++i) {
     if (names[i].compare(text, Qt::CaseInsensitive) == 0)
       return E(i);
@@ -32,11 +32,11 @@ QString BrushToolPaintModeName(TBrushToolPaintMode value) { return PaintModeName
 QString BrushToolMirrorModeName(TBrushToolMirrorMode value) { return MirrorModeNames.at(std::size_t(value)); }
 
 std::optional<TBrushToolPaintMode> BrushToolPaintModeFromName(const QString& text) {
-  return FromName<TBrushToolPaintMode>(PaintModeNames, text);
+  return SettingFromName<TBrushToolPaintMode>(PaintModeNames, text);
 }
 
 std::optional<TBrushToolMirrorMode> BrushToolMirrorModeFromName(const QString& text) {
-  return FromName<TBrushToolMirrorMode>(MirrorModeNames, text);
+  return SettingFromName<TBrushToolMirrorMode>(MirrorModeNames, text);
 }
 
 TPaintCoreMirrorMode ToPaintCoreMirrorMode(TBrushToolMirrorMode value) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-using TLogger = TLog<TSingleInstanceLocalSocket>;
+using TSingleInstanceLocalSocketLog = TLog<TSingleInstanceLocalSocket>;
 
 // A folder of this user that no one else may enter or list, and not a link.
 bool IsPrivateFolder(const QString& path) {
@@ -62,11 +62,11 @@ QStringList SingleInstanceArguments(const QStringList& arguments, const QString&
       continue;
     const QString path = current.absoluteFilePath(argument);
     if (qsizetype(path.size()) * 2 > qsizetype(SingleInstanceMaxTextBytes)) {
-      TLogger::Warning("Argument too long to pass on: %d characters", int(path.size()));
+      TSingleInstanceLocalSocketLog::Warning("Argument too long to pass on: %d characters", int(path.size()));
       continue;
     }
     if (result.size() == SingleInstanceMaxArguments) {
-      TLogger::Warning("Only the first %d arguments are passed on", SingleInstanceMaxArguments);
+      TSingleInstanceLocalSocketLog::Warning("Only the first %d arguments are passed on", SingleInstanceMaxArguments);
       break;
     }
     result.append(path);
@@ -100,7 +100,7 @@ bool TSingleInstanceLocalSocket::IsFirst(bool passCmdLineToFirst) {
   FChecked = true;
   try {
     if (Folder().isEmpty()) {
-      TLogger::Error("No private runtime folder for the single-instance check");
+      TSingleInstanceLocalSocketLog::Error("No private runtime folder for the single-instance check");
       return false;
     }
     FLock = std::make_unique<QLockFile>(LockFileName());
@@ -111,12 +111,12 @@ bool TSingleInstanceLocalSocket::IsFirst(bool passCmdLineToFirst) {
         return false;
       if (PassToRunning(passCmdLineToFirst))
         return false;
-      TLogger::Warning("The running instance does not answer; starting anyway");
+      TSingleInstanceLocalSocketLog::Warning("The running instance does not answer; starting anyway");
     }
     Listen();
     return true;
   } catch (const std::exception& e) {
-    TLogger::Error(e, "Single-instance check failed");
+    TSingleInstanceLocalSocketLog::Error(e, "Single-instance check failed");
     return false;
   }
 }
@@ -147,7 +147,7 @@ bool TSingleInstanceLocalSocket::PassToRunning(bool passCmdLine) {
   const QDeadlineTimer sending(FOptions.PeerTimeoutMs);
   while (socket.bytesToWrite() > 0)
     if (sending.hasExpired() || !socket.waitForBytesWritten(int(sending.remainingTime()))) {
-      TLogger::Warning("The running instance stopped reading the arguments");
+      TSingleInstanceLocalSocketLog::Warning("The running instance stopped reading the arguments");
       break;
     }
   socket.disconnectFromServer();
@@ -172,7 +172,7 @@ void TSingleInstanceLocalSocket::Accept() {
     peer->Idle = new QTimer(socket);
     peer->Idle->setSingleShot(true);
     connect(peer->Idle, &QTimer::timeout, socket, [socket] {
-      TLogger::Warning("Dropped a peer that stalled");
+      TSingleInstanceLocalSocketLog::Warning("Dropped a peer that stalled");
       socket->abort();
     });
     peer->Idle->start(FOptions.PeerTimeoutMs);
@@ -192,7 +192,7 @@ void TSingleInstanceLocalSocket::Read(QLocalSocket* socket) {
   TPeer& peer = *found->second;
   peer.Idle->start(FOptions.PeerTimeoutMs);
   if (!peer.Reader.Feed(socket->readAll())) {
-    TLogger::Warning("Dropped a peer that sent damaged data");
+    TSingleInstanceLocalSocketLog::Warning("Dropped a peer that sent damaged data");
     socket->abort();
     return;
   }
@@ -220,7 +220,7 @@ void TSingleInstanceLocalSocket::Receive(const QString& argument) {
     return;
   }
   if (FQueued.size() >= std::size_t(SingleInstanceMaxArguments)) {
-    TLogger::Warning("Too many arguments waiting for the main window; dropped one");
+    TSingleInstanceLocalSocketLog::Warning("Too many arguments waiting for the main window; dropped one");
     return;
   }
   FQueued.push_back(argument);

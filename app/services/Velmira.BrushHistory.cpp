@@ -5,7 +5,7 @@
 #include <utility>
 
 namespace {
-const QString HistoryKey = QStringLiteral("BrushVariant.History");
+const QString BrushHistoryKey = QStringLiteral("BrushVariant.History");
 
 // Only the braced form "{8-4-4-4-12}" that the session stores.
 bool ParseGuid(const QString& text, QUuid& id) {
@@ -22,7 +22,7 @@ TBrushHistory::TBrushHistory(std::shared_ptr<IBrushLibrary> brushLibrary) : FBru
 
 bool TBrushHistory::LoadSession(const TSessionValues& values) {
   FItems.Clear();
-  for (const auto& [number, text] : NumberedSessionValues(values, HistoryKey, MaxSessionKey)) {
+  for (const auto& [number, text] : NumberedSessionValues(values, BrushHistoryKey, MaxSessionKey)) {
     QUuid id;
     if (!ParseGuid(text, id))
       return false;
@@ -36,7 +36,7 @@ bool TBrushHistory::LoadSession(const TSessionValues& values) {
 
 bool TBrushHistory::SaveSession(TSessionValues& values) {
   for (int32_t i = 0; i < FItems.GetCount(); ++i)
-    values[HistorySessionKey(HistoryKey, i + 1)] = FItems.GetItem(i).toString(QUuid::WithBraces).toUpper();
+    values[HistorySessionKey(BrushHistoryKey, i + 1)] = FItems.GetItem(i).toString(QUuid::WithBraces).toUpper();
   return true;
 }
 

@@ -6,14 +6,14 @@
 #include <utility>
 
 namespace {
-const QString HistoryKey = QStringLiteral("History");
+const QString ColorsHistoryKey = QStringLiteral("History");
 }
 
 TColorsHistory::TColorsHistory(std::shared_ptr<IMessenger> messenger) : FMessenger(std::move(messenger)) {}
 
 bool TColorsHistory::LoadSession(const TSessionValues& values) {
   FItems.Clear();
-  for (const auto& [number, text] : NumberedSessionValues(values, HistoryKey, MaxSessionKey)) {
+  for (const auto& [number, text] : NumberedSessionValues(values, ColorsHistoryKey, MaxSessionKey)) {
     TColorRGB8 color{};
     if (HexToColor(text, color))
       FItems.Append(color);
@@ -23,7 +23,7 @@ bool TColorsHistory::LoadSession(const TSessionValues& values) {
 
 bool TColorsHistory::SaveSession(TSessionValues& values) {
   for (int32_t i = 0; i < FItems.GetCount(); ++i)
-    values[HistorySessionKey(HistoryKey, i + 1)] = ColorToHex(FItems.GetItem(i));
+    values[HistorySessionKey(ColorsHistoryKey, i + 1)] = ColorToHex(FItems.GetItem(i));
   return true;
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using TLogger = TLog<TErrorReportUploader>;
+using TErrorReportUploaderLog = TLog<TErrorReportUploader>;
 
 constexpr qsizetype Base64LineLength = 76;
 
@@ -48,17 +48,17 @@ bool TErrorReportUploader::AddComment(const QString& reportID, const QString& co
     const QUrl address = CommentAddress(reportID);
     if (address.isEmpty())
       throw EVelmiraError(QStringLiteral("The report service address is not a web address: %1").arg(FApiEndpoint));
-    TLogger::Verbose("Comment Url: %s", address.toString());
+    TErrorReportUploaderLog::Verbose("Comment Url: %s", address.toString());
     TWebClient client(FVersion);
     const TWebResponse response = client.Post(address, {{QStringLiteral("text"), EncodeText(comment.trimmed())}});
     if (response.StatusCode == 200) {
-      TLogger::Info("Comment successfully added");
+      TErrorReportUploaderLog::Info("Comment successfully added");
       return true;
     }
-    TLogger::Warning("Adding comment failed: %d (%s)", response.StatusCode, response.StatusText);
+    TErrorReportUploaderLog::Warning("Adding comment failed: %d (%s)", response.StatusCode, response.StatusText);
     return false;
   } catch (const std::exception& error) {
-    TLogger::Error(error, "Failed to add comment");
+    TErrorReportUploaderLog::Error(error, "Failed to add comment");
     return false;
   }
 }

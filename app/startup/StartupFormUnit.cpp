@@ -17,7 +17,7 @@
 
 namespace {
 
-using TLogger = TLog<TStartupForm>;
+using TStartupFormLog = TLog<TStartupForm>;
 
 } // namespace
 
@@ -69,7 +69,7 @@ void TStartupForm::showEvent(QShowEvent* event) {
 void TStartupForm::StartUp() {
   // The shared icons and the engine's memory manager live as long as the application.
   new TSharedResources(FContainer, QCoreApplication::instance());
-  TLogger::Verbose("Starting up...");
+  TStartupFormLog::Verbose("Starting up...");
   FContainer.Resolve<IStartupShutdown>()->Startup();
   ShowMainForm();
 }
@@ -87,7 +87,7 @@ void TStartupForm::SetStatus(const QString& text, bool addDot) {
 
 void TStartupForm::ShowMainForm() {
   try {
-    TLogger::Verbose("Startup finished, showing mainform");
+    TStartupFormLog::Verbose("Startup finished, showing mainform");
     hide();
     TApplicationHelper::SetState(TApplicationState::Running);
     QWidget* mainForm = FMainFormFactory(FContainer);

@@ -11,7 +11,7 @@ int64_t Lerp(int64_t a, int64_t b, int64_t w) {
 }
 
 template <class T>
-void Load(const uint8_t* src, int64_t* c, int count) {
+void LoadChannels(const uint8_t* src, int64_t* c, int count) {
   for (int i = 0; i < count; ++i) {
     T v;
     std::memcpy(&v, src + i * sizeof(T), sizeof(T));
@@ -20,7 +20,7 @@ void Load(const uint8_t* src, int64_t* c, int count) {
 }
 
 template <class T>
-void Store(const int64_t* c, int count, uint8_t* dst) {
+void StoreChannels(const int64_t* c, int count, uint8_t* dst) {
   for (int i = 0; i < count; ++i) {
     const T v = static_cast<T>(c[i]);
     std::memcpy(dst + i * sizeof(T), &v, sizeof(T));
@@ -32,8 +32,8 @@ template <class T, int Shift>
 void BlendOver(const uint8_t* pp, const uint8_t* np, uint8_t* out, int alpha, int64_t full) {
   constexpr int64_t S = int64_t(1) << Shift;
   int64_t p[4], n[4], r[4];
-  Load<T>(pp, p, alpha + 1);
-  Load<T>(np, n, alpha + 1);
+  LoadChannels<T>(pp, p, alpha + 1);
+  LoadChannels<T>(np, n, alpha + 1);
   const int64_t an = n[alpha], ap = p[alpha], h = an >> 1;
   std::memcpy(r, p, sizeof r);
   if (an == 0) {
@@ -47,16 +47,16 @@ void BlendOver(const uint8_t* pp, const uint8_t* np, uint8_t* out, int alpha, in
     for (int c = 0; c < alpha; ++c) r[c] = Lerp<Shift>(p[c], n[c], w);
     r[alpha] = ap + (((S - ap) * h) >> Shift);
   }
-  Store<T>(r, alpha + 1, out);
+  StoreChannels<T>(r, alpha + 1, out);
 }
 
 template <class T, int Shift>
 void Mean(const uint8_t* pp, const uint8_t* np, uint8_t* out, int count) {
   int64_t p[3], n[3];
-  Load<T>(pp, p, count);
-  Load<T>(np, n, count);
+  LoadChannels<T>(pp, p, count);
+  LoadChannels<T>(np, n, count);
   for (int c = 0; c < count; ++c) p[c] = Lerp<Shift>(p[c], n[c], (int64_t(1) << Shift) / 2);
-  Store<T>(p, count, out);
+  StoreChannels<T>(p, count, out);
 }
 
 }  // namespace

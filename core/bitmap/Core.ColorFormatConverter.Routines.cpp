@@ -39,7 +39,7 @@ bool RawPair(F s, F d) {
 }
 
 template <class T>
-void Fill(uint8_t* dst, int32_t count, const T& value) {
+void FillWithValue(uint8_t* dst, int32_t count, const T& value) {
   for (int32_t i = 0; i < count; ++i) std::memcpy(dst + i * sizeof(T), &value, sizeof(T));
 }
 
@@ -108,9 +108,9 @@ void RunFormatRoutine(const TColorFormatRoutine& routine, const uint8_t* src, ui
                       uint16_t alpha, const TColorRGB8& background) {
   switch (routine.Fill) {
     case TColorFormatFill::White: std::memset(dst, 255, static_cast<size_t>(count)); break;
-    case TColorFormatFill::Background: Fill(dst, count, background); break;
+    case TColorFormatFill::Background: FillWithValue(dst, count, background); break;
     case TColorFormatFill::Background16:
-      Fill(dst, count, TColorRGB16{Channel8To16[background.B], Channel8To16[background.G], Channel8To16[background.R]});
+      FillWithValue(dst, count, TColorRGB16{Channel8To16[background.B], Channel8To16[background.G], Channel8To16[background.R]});
       break;
     case TColorFormatFill::None: break;
   }

@@ -4,8 +4,8 @@
 
 namespace {
 
-std::mutex Lock;
-QString& Name() {
+std::mutex DefaultFontLock;
+QString& DefaultFont() {
   static QString name = QStringLiteral("Arial");
   return name;
 }
@@ -13,11 +13,11 @@ QString& Name() {
 } // namespace
 
 QString DefaultFontName() {
-  std::lock_guard lock(Lock);
-  return Name();
+  std::lock_guard lock(DefaultFontLock);
+  return DefaultFont();
 }
 
 void SetDefaultFontName(const QString& name) {
-  std::lock_guard lock(Lock);
-  Name() = name;
+  std::lock_guard lock(DefaultFontLock);
+  DefaultFont() = name;
 }

@@ -5,10 +5,10 @@
 #include "engine/composite/ZTK.ColorConversion.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double DegToRad = 0.017453292519943295;
 
 double Lin(double m, double p) { return p <= m ? 0.5 * p / m : 0.5 + 0.5 * (p - m) / (1 - m); }
@@ -47,7 +47,7 @@ float GradientSegmentCurve(TGradientSegmentStyle style, float m, float p) {
       if (m >= 1) return float(l);
       return float(std::pow(double(p), std::log(0.5) / std::log(double(m))));
     case TGradientSegmentStyle::Sine:
-      return float((std::sin(l * Pi - Pi / 2) + 1) / 2);
+      return float((std::sin(l * std::numbers::pi - std::numbers::pi / 2) + 1) / 2);
     case TGradientSegmentStyle::SphereInc:
       return float(std::sqrt(1 - (l - 1) * (l - 1)));
     case TGradientSegmentStyle::SphereDec:

@@ -114,7 +114,7 @@ ZTK_AVX2_INLINE __m256i BlendOpaqueFourNear16(__m256i d, __m256i difference, __m
 // kernel. In range, an alpha word with its top bit set is 32768, so eight opaque destinations
 // are eight alphas with that bit.
 template <bool FullMaster>
-[[gnu::target("avx2")]] void BlendRunAVX2(const TColorRGBA16* src, TColorRGBA16* dst, uint32_t count, uint16_t m) {
+[[gnu::target("avx2")]] void BlendRun16AVX2(const TColorRGBA16* src, TColorRGBA16* dst, uint32_t count, uint16_t m) {
   const __m256i master = _mm256_set1_epi64x(m);
   // (sa·m) >> 15 is the high word of sa·2m, for m below 32768.
   const __m256i twiceMaster = _mm256_set1_epi16(short(2 * m));
@@ -159,8 +159,8 @@ template <bool FullMaster>
   const auto* src = static_cast<const TColorRGBA16*>(Src);
   auto* dst = static_cast<TColorRGBA16*>(Dst);
   if (M > 32768) CombineLine<TBlendOntoRGBA16>(Src, Dst, Count, M, Data);
-  else if (M == 32768) BlendRunAVX2<true>(src, dst, Count, M);
-  else BlendRunAVX2<false>(src, dst, Count, M);
+  else if (M == 32768) BlendRun16AVX2<true>(src, dst, Count, M);
+  else BlendRun16AVX2<false>(src, dst, Count, M);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float MinScale = 0.001f;
+constexpr float MinRotatingScale = 0.001f;
 
 TPoint TransformOf(const TZTKAffineTransformation& transformation, TPoint point) {
   TPoint result;
@@ -62,7 +62,7 @@ void TZTKCustomImageRotatingViewer::DoAngleChange() {
 }
 
 void TZTKCustomImageRotatingViewer::SetScale(float value) {
-  value = std::max(value, MinScale);
+  value = std::max(value, MinRotatingScale);
   if (value != Scale()) {
     FViewportTransformationValid = false;
     TZTKCustomImageViewer::SetScale(value);

@@ -19,7 +19,7 @@ constexpr int CommandCount = int(TCommandName::CloneDocument) + 1;
 constexpr int ToolEventsCount = int(TToolEventsID::Stamp) + 1;
 constexpr int PresetEventsCount = int(TPresetEventsID::Gradient) + 1;
 
-bool InRange(TEventsItemID key, TEventsItemID first) { return key >= first && key <= first + 999; }
+bool InItemRange(TEventsItemID key, TEventsItemID first) { return key >= first && key <= first + 999; }
 
 // The enumeration value at key − first. Only keys of the range's own values are accepted: taking
 // the low byte alone would read 1256 as the first command and 1084..1255 past the list.
@@ -59,7 +59,7 @@ std::optional<TCommandName> EventsItemIdToCommandName(TEventsItemID key) {
   return FromKey<TCommandName>(key, CommandKeys, CommandCount);
 }
 
-bool IsCommandEventsItemId(TEventsItemID key) { return InRange(key, CommandKeys); }
+bool IsCommandEventsItemId(TEventsItemID key) { return InItemRange(key, CommandKeys); }
 
 TEventsItemID ToolEventsKey(TToolEventsID id) { return ToolKeys + int(id); }
 
@@ -67,7 +67,7 @@ std::optional<TToolEventsID> ToolEventsIDFromKey(TEventsItemID key) {
   return FromKey<TToolEventsID>(key, ToolKeys, ToolEventsCount);
 }
 
-bool IsToolEventsKey(TEventsItemID key) { return InRange(key, ToolKeys); }
+bool IsToolEventsKey(TEventsItemID key) { return InItemRange(key, ToolKeys); }
 
 TEventsItemID PresetEventsKey(TPresetEventsID id) { return PresetKeys + int(id); }
 
@@ -75,4 +75,4 @@ std::optional<TPresetEventsID> PresetEventsIDFromKey(TEventsItemID key) {
   return FromKey<TPresetEventsID>(key, PresetKeys, PresetEventsCount);
 }
 
-bool IsPresetEventsKey(TEventsItemID key) { return InRange(key, PresetKeys); }
+bool IsPresetEventsKey(TEventsItemID key) { return InItemRange(key, PresetKeys); }

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-int64_t BytesLeft(TStream& stream) { return stream.Size() - stream.Position(); }
+int64_t EventsBytesLeft(TStream& stream) { return stream.Size() - stream.Position(); }
 
 bool IsKnownChunk(uint8_t id) {
   return id == uint8_t(TEventsChunkID::Item) || id == uint8_t(TEventsChunkID::Protection) ||
@@ -24,7 +24,7 @@ TEventsReader::TEventsReader(TEvents* events) : FEvents(events) {}
 std::shared_ptr<TEventsItem> TEventsReader::ReadItem(TStream& stream) {
   TStreamHelper in(stream);
   const TEventsItemHeader header = TEventsItemHeader::ReadFrom(in);
-  if (int64_t(header.DataSize) > BytesLeft(stream))
+  if (int64_t(header.DataSize) > EventsBytesLeft(stream))
     throw EStreamReadError();
   // A record in memory is read where it lies; the item copies what it keeps.
   QByteArray data;
@@ -87,11 +87,11 @@ TEventsReaderResult TEventsReader::ReadVME(TStream* stream, const TEventsProgres
   FEvents->Clear();
   FHistoryCount = -1;
   FProtectionDamaged = false;
-  if (BytesLeft(*stream) <= TEventsFileHeader::Size)
+  if (EventsBytesLeft(*stream) <= TEventsFileHeader::Size)
     return TEventsReaderResult::Invalid;
   TStreamHelper in(*stream);
   const TEventsFileHeader header = TEventsFileHeader::ReadFrom(in);
-  if (!header.IsValid() || BytesLeft(*stream) < TEventsFileInformation::Size)
+  if (!header.IsValid() || EventsBytesLeft(*stream) < TEventsFileInformation::Size)
     return TEventsReaderResult::Invalid;
   const TEventsFileInformation info = TEventsFileInformation::ReadFrom(in);
   if (info.Version != EventsFileVersion)
@@ -101,7 +101,7 @@ TEventsReaderResult TEventsReader::ReadVME(TStream* stream, const TEventsProgres
 
   // The chunk count is only a promise: reading stops where the stream or a chunk ends early.
   // The bytes left are counted here rather than asked of the stream for every chunk.
-  int64_t left = BytesLeft(*stream);
+  int64_t left = EventsBytesLeft(*stream);
   QByteArray payload;
   for (int32_t index = 0; index < header.ChunkCount; ++index) {
     if (left < TEventsChunkHeader::Size)

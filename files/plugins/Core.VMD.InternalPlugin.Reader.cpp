@@ -20,10 +20,10 @@
 
 namespace {
 // The host calls a plain function; it reaches the one instance through this pointer.
-std::atomic<TInternalPluginVMDReader*> Instance{nullptr};
+std::atomic<TInternalPluginVMDReader*> VMDReaderInstance{nullptr};
 
 int32_t ReaderEntry(const char* name, int32_t selector, TPluginMainBlock* mainBlock) {
-  TInternalPluginVMDReader* instance = Instance.load();
+  TInternalPluginVMDReader* instance = VMDReaderInstance.load();
   return instance ? instance->Execute(name, selector, mainBlock) : PLUGIN_NOT_AVAILABLE;
 }
 
@@ -52,12 +52,12 @@ TInternalPluginVMDReader::TInternalPluginVMDReader(
       FErrorHandler(std::move(errorHandler)), FProgress(std::move(progress)), FCheck(std::move(check)),
       FFontsManager(std::move(fontsManager)), FPreferences(std::move(preferences)),
       FProductInfo(std::move(productInfo)) {
-  Instance.store(this);
+  VMDReaderInstance.store(this);
 }
 
 TInternalPluginVMDReader::~TInternalPluginVMDReader() {
   TInternalPluginVMDReader* self = this;
-  Instance.compare_exchange_strong(self, nullptr);
+  VMDReaderInstance.compare_exchange_strong(self, nullptr);
 }
 
 void TInternalPluginVMDReader::Register(TPluginRegistry& registry) {

@@ -18,10 +18,10 @@
 
 namespace {
 // The host calls a plain function; it reaches the one instance through this pointer.
-std::atomic<TInternalPluginVMDWriter*> Instance{nullptr};
+std::atomic<TInternalPluginVMDWriter*> VMDWriterInstance{nullptr};
 
 int32_t WriterEntry(const char* name, int32_t selector, TPluginMainBlock* mainBlock) {
-  TInternalPluginVMDWriter* instance = Instance.load();
+  TInternalPluginVMDWriter* instance = VMDWriterInstance.load();
   return instance ? instance->Execute(name, selector, mainBlock) : PLUGIN_NOT_AVAILABLE;
 }
 
@@ -46,12 +46,12 @@ TInternalPluginVMDWriter::TInternalPluginVMDWriter(std::shared_ptr<ILocalization
     : FLocalization(std::move(localization)), FSession(std::move(session)), FCheck(std::move(check)),
       FDialogs(std::move(dialogs)), FErrorHandler(std::move(errorHandler)), FProgress(std::move(progress)),
       FPreferences(std::move(preferences)), FProductInfo(std::move(productInfo)) {
-  Instance.store(this);
+  VMDWriterInstance.store(this);
 }
 
 TInternalPluginVMDWriter::~TInternalPluginVMDWriter() {
   TInternalPluginVMDWriter* self = this;
-  Instance.compare_exchange_strong(self, nullptr);
+  VMDWriterInstance.compare_exchange_strong(self, nullptr);
 }
 
 void TInternalPluginVMDWriter::Register(TPluginRegistry& registry) {

@@ -8,7 +8,7 @@
 #include <QScopeGuard>
 
 namespace {
-constexpr int ModalResultYes = 6;
+constexpr int LoaderModalResultYes = 6;
 
 // Puts the file's bare name in place of %s; a translated text keeps its own word order.
 QString WithFileName(QString text, const QString& fileName) {
@@ -45,7 +45,7 @@ bool TEventsLoader::ConfirmCreator(uint8_t creator) {
                   : QStringLiteral("Those events were created with a newer version of Velmira. Therefore they can "
                                    "differ from the original version. Continue?");
   return FDialogs && FDialogs->MessageBox(Translate(text), TMsgDlgType::Warning, {TMsgDlgBtn::Yes, TMsgDlgBtn::No}) ==
-                         ModalResultYes;
+                         LoaderModalResultYes;
 }
 
 void TEventsLoader::ShowError(const QString& text) {

@@ -19,7 +19,7 @@ constexpr uint32_t ImpastoSettingsSize = 21;
 constexpr uint32_t SelectionsHeadSize = 8;
 constexpr uint32_t WideFontNameSize = 200;
 
-int32_t Saturated(int64_t value) { return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+int32_t SaturatedLegacy(int64_t value) { return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 TTextLayer* ActiveText(TDocumentData& document) {
   TPixelLayer* layer = document.Layer().Active();
@@ -62,8 +62,8 @@ void ReadSelections(TReaderVersion4Legacy& reader, const QString& blockName, TSt
     if (!item)
       break;
     item->SetName(record.Name);
-    item->SetLocation({record.Left, record.Top, Saturated(int64_t(record.Left) + record.Width),
-                       Saturated(int64_t(record.Top) + record.Height)});
+    item->SetLocation({record.Left, record.Top, SaturatedLegacy(int64_t(record.Left) + record.Width),
+                       SaturatedLegacy(int64_t(record.Top) + record.Height)});
     item->Mask().SetSize(record.Width, record.Height, TZTKColorFormat::Gray8);
     ReadMaskPixels(payload, item->Mask(), reader.Compression(), {});
   }

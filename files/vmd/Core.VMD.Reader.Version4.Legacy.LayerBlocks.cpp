@@ -19,7 +19,7 @@ constexpr uint32_t NormalLayerHeadSize = 16;
 constexpr uint32_t ImpastoLayerHeadSize = 8;
 constexpr uint32_t WideNameSize = 100;
 
-TFloatRect PlacedRect(int64_t left, int64_t top, int64_t width, int64_t height) {
+TFloatRect PlacedRectLegacy(int64_t left, int64_t top, int64_t width, int64_t height) {
   return {float(left), float(top), float(left + width), float(top + height)};
 }
 
@@ -127,7 +127,7 @@ void TReaderVersion4LegacyNormalLayerBlock::Process(const TVMDBlockDescription5&
   const TZTKColorFormat format = bitmap.ColorFormat();
   if (width != 0 && height != 0 && FReader.CheckBitmap(width, height, format)) {
     bitmap.SetSize(int32_t(width), int32_t(height), format);
-    layer->SetLocation(PlacedRect(left, top, width, height));
+    layer->SetLocation(PlacedRectLegacy(left, top, width, height));
     TReaderVersion4Legacy* reader = &FReader;
     const TLegacyRowProgress progress = SliceProgressEvent(int32_t(height), [reader] { reader->StepProgress(); });
     FinishPixels(FReader, Name(), *layer, bitmap, ReadLayerPixels(payload, bitmap, FReader.Compression(), progress));
@@ -138,7 +138,7 @@ void TReaderVersion4LegacyNormalLayerBlock::Process(const TVMDBlockDescription5&
     FReader.SetError(TReaderBlocksError::WrongBlockData, Name());
   }
   bitmap.SetSize(Document().Width(), Document().Height(), format);
-  layer->SetLocation(PlacedRect(0, 0, Document().Width(), Document().Height()));
+  layer->SetLocation(PlacedRectLegacy(0, 0, Document().Width(), Document().Height()));
   MarkWarning(*layer);
 }
 

@@ -57,7 +57,7 @@ TClass OperatorClass() {
   return [](TPaintCoreRegistry& registry) { return std::make_unique<T>(registry); };
 }
 
-using TLog_ = TLog<TPaintCore>;
+using TPaintCoreLog = TLog<TPaintCore>;
 
 }  // namespace
 
@@ -154,14 +154,14 @@ void TPaintCore::DoError() noexcept {
     try {
       throw;
     } catch (const std::exception& e) {
-      TLog_::Error("%s", e.what());
+      TPaintCoreLog::Error("%s", e.what());
       if (OnError) OnError(*this, &e);
     } catch (...) {
-      TLog_::Error("Unknown error while painting");
+      TPaintCoreLog::Error("Unknown error while painting");
       if (OnError) OnError(*this, nullptr);
     }
   } catch (...) {
-    TLog_::Error("The painting error handler failed");
+    TPaintCoreLog::Error("The painting error handler failed");
   }
 }
 
@@ -180,7 +180,7 @@ bool TPaintCore::StartPainting(const TPaintCorePaintSettings& settings, std::sha
     if (stroke.BrushSettings.Sanitize(&adjusted)) {
       QStringList names;
       for (const char* name : adjusted) names.push_back(QString::fromLatin1(name));
-      TLog_::Warning("Brush settings out of range were adjusted for this stroke: %s",
+      TPaintCoreLog::Warning("Brush settings out of range were adjusted for this stroke: %s",
                      qPrintable(names.join(QStringLiteral(", "))));
     }
     FBrushType = FBrushOperators->GetType(stroke.BrushSettings.General_BrushType);

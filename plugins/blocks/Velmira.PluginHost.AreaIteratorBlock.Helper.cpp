@@ -28,7 +28,7 @@ constexpr uint32_t ColorPixels = PLUGIN_ITERATE_COLOR | PLUGIN_ITERATE_FROM_IMAG
 
 // A small number per thread for the thread record: stable for the thread's life and never
 // given to another thread of the process.
-uint32_t ThreadNumber() {
+uint32_t IteratorThreadNumber() {
   static std::atomic<uint32_t> next{0};
   thread_local const uint32_t number = next.fetch_add(1, std::memory_order_relaxed) + 1;
   return number;
@@ -44,7 +44,7 @@ public:
   void operator()(const TRect& clip, TZTKBuffer& buffer) const {
     if (FFailed.load(std::memory_order_acquire))
       throw EVelmiraError(QStringLiteral("The walk was cancelled"));
-    TPluginIteratorThread record{FData, ThreadNumber()};
+    TPluginIteratorThread record{FData, IteratorThreadNumber()};
     void* d = FThreadRecord ? &record : FData;
     try {
       TPluginFPUGuard guard;

@@ -7,16 +7,16 @@
 
 namespace {
 
-TPluginAreaIteratorBlockFactory* Instance = nullptr;
+TPluginAreaIteratorBlockFactory* AreaIteratorBlockInstance = nullptr;
 
-TPluginAreaIteratorBlockFactory& Live() {
-  if (!Instance)
+TPluginAreaIteratorBlockFactory& LiveAreaIteratorBlock() {
+  if (!AreaIteratorBlockInstance)
     throw EVelmiraError(QStringLiteral("The area iterator block is gone"));
-  return *Instance;
+  return *AreaIteratorBlockInstance;
 }
 
 template <class TResult, class TWork>
-TResult Entry(const char* entry, TResult failure, TWork&& work) {
+TResult AreaIteratorBlockEntry(const char* entry, TResult failure, TWork&& work) {
   return PluginBlockEntry<TPluginAreaIteratorBlock>(entry, failure, std::forward<TWork>(work));
 }
 
@@ -25,8 +25,8 @@ TResult Entry(const char* entry, TResult failure, TWork&& work) {
 struct TPluginAreaIteratorEntries {
   static int32_t Process(const char* entry, pPluginLayerObject layer, uint32_t options, TIteratorFunction func,
                          void* data, bool applySelection) {
-    return Entry(entry, PLUGIN_ERROR, [&] {
-      TPluginAreaIteratorBlockFactory& self = Live();
+    return AreaIteratorBlockEntry(entry, PLUGIN_ERROR, [&] {
+      TPluginAreaIteratorBlockFactory& self = LiveAreaIteratorBlock();
       TPixelLayer* target = self.FLayerHelper->GetLayer(layer);
       TDocumentData* document = target ? self.FLayerHelper->GetDocumentData(target) : nullptr;
       if (!document || !func)
@@ -45,8 +45,8 @@ struct TPluginAreaIteratorEntries {
   }
 
   static int32_t UpdateProgressBar() {
-    return Entry("UpdateProgressBar", PLUGIN_ERROR, [] {
-      Live().FIteratorHelper->StepProgress();
+    return AreaIteratorBlockEntry("UpdateProgressBar", PLUGIN_ERROR, [] {
+      LiveAreaIteratorBlock().FIteratorHelper->StepProgress();
       return PLUGIN_OK;
     });
   }
@@ -64,12 +64,12 @@ TPluginAreaIteratorBlockFactory::TPluginAreaIteratorBlockFactory(
     std::shared_ptr<IPluginLayerBlockHelper> layerHelper)
     : FIteratorHelper(std::move(iteratorHelper)), FLayerHelper(std::move(layerHelper)) {
   Fill();
-  Instance = this;
+  AreaIteratorBlockInstance = this;
 }
 
 TPluginAreaIteratorBlockFactory::~TPluginAreaIteratorBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (AreaIteratorBlockInstance == this)
+    AreaIteratorBlockInstance = nullptr;
 }
 
 void TPluginAreaIteratorBlockFactory::Fill() {

@@ -12,12 +12,12 @@
 
 namespace {
 
-TPluginConvertBlockFactory* Instance = nullptr;
+TPluginConvertBlockFactory* ConvertBlockInstance = nullptr;
 
-TPluginConvertBlockFactory& Live() {
-  if (!Instance)
+TPluginConvertBlockFactory& LiveConvertBlock() {
+  if (!ConvertBlockInstance)
     throw EVelmiraError(QStringLiteral("The convert block is gone"));
-  return *Instance;
+  return *ConvertBlockInstance;
 }
 
 uint16_t To16(uint8_t value) {
@@ -99,7 +99,7 @@ struct TPluginConvertEntries {
     return PluginBlockEntry<TPluginConvertBlock>(entry, PLUGIN_ERROR, [&] {
       if (!input || !output || count < 1)
         return PLUGIN_INVALID;
-      const std::shared_ptr<IDocuments>& documents = Live().FDocuments;
+      const std::shared_ptr<IDocuments>& documents = LiveConvertBlock().FDocuments;
       const std::shared_ptr<IDocument> active = documents ? documents->GetActive() : nullptr;
       TDocumentData* data = active ? active->Data() : nullptr;
       if (!data)
@@ -130,12 +130,12 @@ struct TPluginConvertEntries {
 TPluginConvertBlockFactory::TPluginConvertBlockFactory(std::shared_ptr<IDocuments> documents)
     : FDocuments(std::move(documents)) {
   Fill();
-  Instance = this;
+  ConvertBlockInstance = this;
 }
 
 TPluginConvertBlockFactory::~TPluginConvertBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (ConvertBlockInstance == this)
+    ConvertBlockInstance = nullptr;
 }
 
 void TPluginConvertBlockFactory::Fill() {

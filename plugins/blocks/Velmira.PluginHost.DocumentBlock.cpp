@@ -18,25 +18,25 @@
 
 namespace {
 
-TPluginDocumentBlockFactory* Instance = nullptr;
+TPluginDocumentBlockFactory* DocumentBlockInstance = nullptr;
 
-constexpr TColorRGB8 White{255, 255, 255};
+constexpr TColorRGB8 NewDocumentPaper{255, 255, 255};
 constexpr int32_t MaxDpi = 1000;
 constexpr int32_t DefaultDpi = 72;
 
-TPluginDocumentBlockFactory& Live() {
-  if (!Instance)
+TPluginDocumentBlockFactory& LiveDocumentBlock() {
+  if (!DocumentBlockInstance)
     throw EVelmiraError(QStringLiteral("The document block is gone"));
-  return *Instance;
+  return *DocumentBlockInstance;
 }
 
 template <class TResult, class TWork>
-TResult BlockEntry(const char* entry, TResult failure, TWork&& work) {
+TResult DocumentBlockEntry(const char* entry, TResult failure, TWork&& work) {
   return PluginBlockEntry<TPluginDocumentBlock>(entry, failure, std::forward<TWork>(work));
 }
 
 template <class TResult, class TWork>
-TResult HandleEntry(const char* entry, TResult failure, TWork&& work) {
+TResult DocumentHandleEntry(const char* entry, TResult failure, TWork&& work) {
   return PluginBlockEntry<TPluginDocumentObject>(entry, failure, std::forward<TWork>(work));
 }
 
@@ -58,12 +58,12 @@ TPluginDocumentBlockFactory::TPluginDocumentBlockFactory(
   if (!FHandles)
     FHandles = std::make_shared<TPluginHostHandles>();
   Fill();
-  Instance = this;
+  DocumentBlockInstance = this;
 }
 
 TPluginDocumentBlockFactory::~TPluginDocumentBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (DocumentBlockInstance == this)
+    DocumentBlockInstance = nullptr;
 }
 
 void TPluginDocumentBlockFactory::Fill() {
@@ -128,8 +128,8 @@ pPluginDocumentObject TPluginDocumentBlockFactory::MakeHandle(TDocumentData* doc
 }
 
 pPluginDocumentObject TPluginDocumentBlockFactory::Get(int32_t index) {
-  return BlockEntry("Get", pPluginDocumentObject{nullptr}, [&]() -> pPluginDocumentObject {
-    TPluginDocumentBlockFactory& self = Live();
+  return DocumentBlockEntry("Get", pPluginDocumentObject{nullptr}, [&]() -> pPluginDocumentObject {
+    TPluginDocumentBlockFactory& self = LiveDocumentBlock();
     const std::vector<TDocumentData*> open = self.OpenDocuments();
     if (open.empty())
       return nullptr;
@@ -138,8 +138,8 @@ pPluginDocumentObject TPluginDocumentBlockFactory::Get(int32_t index) {
 }
 
 pPluginDocumentObject TPluginDocumentBlockFactory::GetActive() {
-  return BlockEntry("GetActive", pPluginDocumentObject{nullptr}, [&]() -> pPluginDocumentObject {
-    TPluginDocumentBlockFactory& self = Live();
+  return DocumentBlockEntry("GetActive", pPluginDocumentObject{nullptr}, [&]() -> pPluginDocumentObject {
+    TPluginDocumentBlockFactory& self = LiveDocumentBlock();
     // The document the call works on is the active one for it, even when it has no window.
     const std::shared_ptr<IPluginHostSession> session = self.FSession.Get();
     if (TDocumentData* own = session ? session->GetDocument() : nullptr; own && self.FHandles->IsLive(own))
@@ -181,7 +181,7 @@ TDocumentData* TPluginDocumentBlockFactory::NewDocument(const char16_t* name, in
   } else if (info.AddLayer) {
     const QString background =
         FLocalization ? FLocalization->TranslateText(QStringLiteral("Background")) : QStringLiteral("Background");
-    layers.NewBackground(background, White, TLayerColor::Default());
+    layers.NewBackground(background, NewDocumentPaper, TLayerColor::Default());
   }
   session->AddDetail(TPluginHostApplyDetail::LayerOrderChanged);
   session->AddDetail(TPluginHostApplyDetail::DocumentResized);
@@ -194,15 +194,15 @@ TDocumentData* TPluginDocumentBlockFactory::NewDocument(const char16_t* name, in
 
 pPluginDocumentObject TPluginDocumentBlockFactory::CreateNew(const char16_t* name, int32_t width, int32_t height,
                                                              uint32_t colorFormat) {
-  return BlockEntry("CreateNew", pPluginDocumentObject{nullptr}, [&] {
-    TPluginDocumentBlockFactory& self = Live();
+  return DocumentBlockEntry("CreateNew", pPluginDocumentObject{nullptr}, [&] {
+    TPluginDocumentBlockFactory& self = LiveDocumentBlock();
     return self.MakeHandle(self.NewDocument(name, width, height, colorFormat));
   });
 }
 
 int32_t TPluginDocumentBlockFactory::GetCount() {
-  return BlockEntry("GetCount", PLUGIN_ERROR, [] {
-    const TPluginDocumentBlockFactory& self = Live();
+  return DocumentBlockEntry("GetCount", PLUGIN_ERROR, [] {
+    const TPluginDocumentBlockFactory& self = LiveDocumentBlock();
     if (!self.FDocuments)
       return 0;
     const std::vector<std::shared_ptr<IDocument>> all = self.FDocuments->GetAll();
@@ -211,23 +211,23 @@ int32_t TPluginDocumentBlockFactory::GetCount() {
 }
 
 TPluginSize TPluginDocumentBlockFactory::GetSize(pPluginDocumentObject document) {
-  return HandleEntry("GetSize", TPluginSize{0, 0}, [&] {
-    const TDocumentData* data = Live().FHandles->Document(document);
+  return DocumentHandleEntry("GetSize", TPluginSize{0, 0}, [&] {
+    const TDocumentData* data = LiveDocumentBlock().FHandles->Document(document);
     return data ? TPluginSize{data->Width(), data->Height()} : TPluginSize{0, 0};
   });
 }
 
 const char16_t* TPluginDocumentBlockFactory::GetFileName(pPluginDocumentObject document) {
-  return HandleEntry("GetFileName", static_cast<const char16_t*>(nullptr), [&]() -> const char16_t* {
-    TPluginDocumentBlockFactory& self = Live();
+  return DocumentHandleEntry("GetFileName", static_cast<const char16_t*>(nullptr), [&]() -> const char16_t* {
+    TPluginDocumentBlockFactory& self = LiveDocumentBlock();
     const TDocumentData* data = self.FHandles->Document(document);
     return data && self.FStringBuffer ? self.FStringBuffer->New(data->FileName()) : nullptr;
   });
 }
 
 int32_t TPluginDocumentBlockFactory::SetFileName(pPluginDocumentObject document, const char16_t* newFileName) {
-  return HandleEntry("SetFileName", PLUGIN_ERROR, [&] {
-    TDocumentData* data = Live().FHandles->Document(document);
+  return DocumentHandleEntry("SetFileName", PLUGIN_ERROR, [&] {
+    TDocumentData* data = LiveDocumentBlock().FHandles->Document(document);
     QString name;
     if (!data || !newFileName || !ReadPluginText(newFileName, name))
       return PLUGIN_INVALID;
@@ -237,15 +237,15 @@ int32_t TPluginDocumentBlockFactory::SetFileName(pPluginDocumentObject document,
 }
 
 TPluginBool TPluginDocumentBlockFactory::GetModified(pPluginDocumentObject document) {
-  return HandleEntry("GetModified", TPluginBool{PLUGIN_FALSE}, [&] {
-    const TDocumentData* data = Live().FHandles->Document(document);
+  return DocumentHandleEntry("GetModified", TPluginBool{PLUGIN_FALSE}, [&] {
+    const TDocumentData* data = LiveDocumentBlock().FHandles->Document(document);
     return data && data->Modified() ? PLUGIN_TRUE : PLUGIN_FALSE;
   });
 }
 
 int32_t TPluginDocumentBlockFactory::SetModified(pPluginDocumentObject document, TPluginBool newValue) {
-  return HandleEntry("SetModified", PLUGIN_ERROR, [&] {
-    TDocumentData* data = Live().FHandles->Document(document);
+  return DocumentHandleEntry("SetModified", PLUGIN_ERROR, [&] {
+    TDocumentData* data = LiveDocumentBlock().FHandles->Document(document);
     if (!data)
       return PLUGIN_INVALID;
     data->SetModified(newValue != 0);
@@ -254,7 +254,7 @@ int32_t TPluginDocumentBlockFactory::SetModified(pPluginDocumentObject document,
 }
 
 TColorRGB8 TPluginDocumentBlockFactory::GetPaperColor(pPluginDocumentObject) {
-  return White;
+  return NewDocumentPaper;
 }
 
 int32_t TPluginDocumentBlockFactory::SetPaperColor(pPluginDocumentObject, const TColorRGB8*) {
@@ -262,15 +262,15 @@ int32_t TPluginDocumentBlockFactory::SetPaperColor(pPluginDocumentObject, const 
 }
 
 int32_t TPluginDocumentBlockFactory::GetDPI(pPluginDocumentObject document) {
-  return HandleEntry("GetDPI", 0, [&] {
-    const TDocumentData* data = Live().FHandles->Document(document);
+  return DocumentHandleEntry("GetDPI", 0, [&] {
+    const TDocumentData* data = LiveDocumentBlock().FHandles->Document(document);
     return data ? data->Dpi() : 0;
   });
 }
 
 int32_t TPluginDocumentBlockFactory::SetDPI(pPluginDocumentObject document, int32_t newDPI) {
-  return HandleEntry("SetDPI", PLUGIN_ERROR, [&] {
-    TDocumentData* data = Live().FHandles->Document(document);
+  return DocumentHandleEntry("SetDPI", PLUGIN_ERROR, [&] {
+    TDocumentData* data = LiveDocumentBlock().FHandles->Document(document);
     if (!data)
       return PLUGIN_INVALID;
     data->SetDpi(newDPI <= 0 ? DefaultDpi : std::min(newDPI, MaxDpi));
@@ -289,8 +289,8 @@ int32_t TPluginDocumentBlockFactory::InWindow(pPluginDocumentObject document,
 }
 
 int32_t TPluginDocumentBlockFactory::Repaint(pPluginDocumentObject document) {
-  return HandleEntry("Repaint", PLUGIN_ERROR, [&] {
-    return Live().InWindow(document, [](TDocumentData& data, IDocument& window) {
+  return DocumentHandleEntry("Repaint", PLUGIN_ERROR, [&] {
+    return LiveDocumentBlock().InWindow(document, [](TDocumentData& data, IDocument& window) {
       window.Update(TRect{0, 0, data.Width(), data.Height()}, TDocumentUpdateOption::Rebuild);
       return PLUGIN_OK;
     });
@@ -298,8 +298,8 @@ int32_t TPluginDocumentBlockFactory::Repaint(pPluginDocumentObject document) {
 }
 
 int32_t TPluginDocumentBlockFactory::Close(pPluginDocumentObject document) {
-  return HandleEntry("Close", PLUGIN_ERROR, [&] {
-    TPluginDocumentBlockFactory& self = Live();
+  return DocumentHandleEntry("Close", PLUGIN_ERROR, [&] {
+    TPluginDocumentBlockFactory& self = LiveDocumentBlock();
     // The documents' windows live on the main thread.
     return TMainThread::SynchronizeResult<int32_t>([&] {
       TDocumentData* data = self.FHandles->Document(document);
@@ -323,8 +323,8 @@ int32_t TPluginDocumentBlockFactory::Close(pPluginDocumentObject document) {
 }
 
 int32_t TPluginDocumentBlockFactory::GetIdentID(pPluginDocumentObject document) {
-  return HandleEntry("GetIdentID", PLUGIN_ERROR, [&] {
-    TPluginDocumentBlockFactory& self = Live();
+  return DocumentHandleEntry("GetIdentID", PLUGIN_ERROR, [&] {
+    TPluginDocumentBlockFactory& self = LiveDocumentBlock();
     const std::shared_ptr<IDocument> window = self.FDocumentHelper->GetDocument(self.FHandles->Document(document));
     return window ? window->ID() : PLUGIN_ERROR;
   });
@@ -332,8 +332,8 @@ int32_t TPluginDocumentBlockFactory::GetIdentID(pPluginDocumentObject document) 
 
 int32_t TPluginDocumentBlockFactory::RepaintEx(pPluginDocumentObject document, const TPluginRect* area,
                                                int32_t options) {
-  return HandleEntry("RepaintEx", PLUGIN_ERROR, [&] {
-    return Live().InWindow(document, [&](TDocumentData&, IDocument& window) {
+  return DocumentHandleEntry("RepaintEx", PLUGIN_ERROR, [&] {
+    return LiveDocumentBlock().InWindow(document, [&](TDocumentData&, IDocument& window) {
       if (options != 0 && options != 1)
         return PLUGIN_NOT_AVAILABLE;
       if (!area)
@@ -347,8 +347,8 @@ int32_t TPluginDocumentBlockFactory::RepaintEx(pPluginDocumentObject document, c
 
 TPluginRect TPluginDocumentBlockFactory::GetVisibleBounds(pPluginDocumentObject document,
                                                           pPluginLayerObject mapToLayer) {
-  return HandleEntry("GetVisibleBounds", TPluginRect{0, 0, 0, 0}, [&] {
-    TPluginDocumentBlockFactory& self = Live();
+  return DocumentHandleEntry("GetVisibleBounds", TPluginRect{0, 0, 0, 0}, [&] {
+    TPluginDocumentBlockFactory& self = LiveDocumentBlock();
     const TDocumentData* data = self.FHandles->Document(document);
     if (!data)
       return TPluginRect{0, 0, 0, 0};
@@ -363,8 +363,8 @@ TPluginRect TPluginDocumentBlockFactory::GetVisibleBounds(pPluginDocumentObject 
 
 int32_t TPluginDocumentBlockFactory::GetColorAt(pPluginDocumentObject document, TPluginPoint pos, TPluginBool screen,
                                                 uint8_t* color) {
-  return HandleEntry("GetColorAt", PLUGIN_ERROR, [&] {
-    TPluginDocumentBlockFactory& self = Live();
+  return DocumentHandleEntry("GetColorAt", PLUGIN_ERROR, [&] {
+    TPluginDocumentBlockFactory& self = LiveDocumentBlock();
     const TDocumentData* data = self.FHandles->Document(document);
     const std::shared_ptr<IDocument> window = data ? self.FDocumentHelper->GetDocument(data) : nullptr;
     if (!window || !color)
@@ -383,8 +383,8 @@ int32_t TPluginDocumentBlockFactory::GetColorAt(pPluginDocumentObject document, 
 }
 
 int32_t TPluginDocumentBlockFactory::GetColorMode(pPluginDocumentObject document) {
-  return HandleEntry("GetColorMode", 0, [&] {
-    const TDocumentData* data = Live().FHandles->Document(document);
+  return DocumentHandleEntry("GetColorMode", 0, [&] {
+    const TDocumentData* data = LiveDocumentBlock().FHandles->Document(document);
     if (!data)
       return 0;
     return data->Mode() == TZTKColorMode::RGB8 ? 1 : data->Mode() == TZTKColorMode::RGB16 ? 2 : 0;

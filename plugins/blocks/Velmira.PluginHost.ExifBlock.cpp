@@ -14,16 +14,16 @@
 
 namespace {
 
-TPluginExifBlockFactory* Instance = nullptr;
+TPluginExifBlockFactory* ExifBlockInstance = nullptr;
 
-TPluginExifBlockFactory& Live() {
-  if (!Instance)
+TPluginExifBlockFactory& LiveExifBlock() {
+  if (!ExifBlockInstance)
     throw EVelmiraError(QStringLiteral("The Exif block is gone"));
-  return *Instance;
+  return *ExifBlockInstance;
 }
 
 template <class TResult, class TWork>
-TResult Entry(const char* entry, TResult failure, TWork&& work) {
+TResult ExifBlockEntry(const char* entry, TResult failure, TWork&& work) {
   return PluginBlockEntry<TPluginExifBlock>(entry, failure, std::forward<TWork>(work));
 }
 
@@ -67,10 +67,10 @@ QByteArray WritePluginExif(const Exiv2::ExifData& exif) {
 }
 
 struct TPluginExifEntries {
-  static TDocumentData* Document(const void* handle) { return Live().FHelper->GetDocumentData(handle); }
+  static TDocumentData* Document(const void* handle) { return LiveExifBlock().FHelper->GetDocumentData(handle); }
 
   static int32_t LoadExifFromFile(pPluginDocumentObject document, const char16_t* fileName) {
-    return Entry("LoadExifFromFile", PLUGIN_ERROR, [&] {
+    return ExifBlockEntry("LoadExifFromFile", PLUGIN_ERROR, [&] {
       const QString name = ExistingFile(fileName);
       TDocumentData* data = Document(document);
       if (name.isEmpty() || !data)
@@ -88,7 +88,7 @@ struct TPluginExifEntries {
   }
 
   static int32_t SaveExifToFile(pPluginDocumentObject document, const char16_t* fileName) {
-    return Entry("SaveExifToFile", PLUGIN_ERROR, [&] {
+    return ExifBlockEntry("SaveExifToFile", PLUGIN_ERROR, [&] {
       const QString name = ExistingFile(fileName);
       TDocumentData* data = Document(document);
       if (name.isEmpty() || !data || data->Exif().ExifData().empty())
@@ -101,14 +101,14 @@ struct TPluginExifEntries {
   }
 
   static TPluginBool HasExif(pPluginDocumentObject document) {
-    return Entry("HasExif", TPluginBool{PLUGIN_FALSE}, [&] {
+    return ExifBlockEntry("HasExif", TPluginBool{PLUGIN_FALSE}, [&] {
       const TDocumentData* data = Document(document);
       return data && !data->Exif().ExifData().empty() ? PLUGIN_TRUE : PLUGIN_FALSE;
     });
   }
 
   static int32_t SetExif(pPluginDocumentObject document, const uint8_t* buffer, int32_t bufferSize) {
-    return Entry("SetExif", PLUGIN_ERROR, [&] {
+    return ExifBlockEntry("SetExif", PLUGIN_ERROR, [&] {
       TDocumentData* data = Document(document);
       if (!buffer || bufferSize <= 0 || bufferSize > PluginMaxExifSize || !data)
         return PLUGIN_INVALID;
@@ -117,7 +117,7 @@ struct TPluginExifEntries {
   }
 
   static int32_t GetExif(pPluginDocumentObject document, uint8_t* buffer, int32_t* bufferSize) {
-    return Entry("GetExif", PLUGIN_ERROR, [&] {
+    return ExifBlockEntry("GetExif", PLUGIN_ERROR, [&] {
       if (!bufferSize) {
         TLog<TPluginExifBlock>::Error(EVelmiraError(QStringLiteral("No buffer size given")), "GetExif");
         return PLUGIN_ERROR;
@@ -135,7 +135,7 @@ struct TPluginExifEntries {
   }
 
   static int32_t DeleteExif(pPluginDocumentObject document) {
-    return Entry("DeleteExif", PLUGIN_ERROR, [&] {
+    return ExifBlockEntry("DeleteExif", PLUGIN_ERROR, [&] {
       TDocumentData* data = Document(document);
       if (!data || data->Exif().ExifData().empty())
         return PLUGIN_INVALID;
@@ -149,12 +149,12 @@ struct TPluginExifEntries {
 TPluginExifBlockFactory::TPluginExifBlockFactory(std::shared_ptr<IPluginDocumentBlockHelper> helper)
     : FHelper(std::move(helper)) {
   Fill();
-  Instance = this;
+  ExifBlockInstance = this;
 }
 
 TPluginExifBlockFactory::~TPluginExifBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (ExifBlockInstance == this)
+    ExifBlockInstance = nullptr;
 }
 
 void TPluginExifBlockFactory::Fill() {

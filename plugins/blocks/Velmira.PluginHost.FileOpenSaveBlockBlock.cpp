@@ -5,7 +5,7 @@
 
 namespace {
 
-TPluginHostFileOpenSaveBlockFactory* Instance = nullptr;
+TPluginHostFileOpenSaveBlockFactory* FileOpenSaveBlockInstance = nullptr;
 
 }  // namespace
 
@@ -15,12 +15,12 @@ TPluginHostFileOpenSaveBlockFactory::TPluginHostFileOpenSaveBlockFactory(
   FBlock.BlockVersion = 1;
   FBlock.GetFileName = &GetFileName;
   FBlock.GetOptions = &GetOptions;
-  Instance = this;
+  FileOpenSaveBlockInstance = this;
 }
 
 TPluginHostFileOpenSaveBlockFactory::~TPluginHostFileOpenSaveBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (FileOpenSaveBlockInstance == this)
+    FileOpenSaveBlockInstance = nullptr;
 }
 
 void TPluginHostFileOpenSaveBlockFactory::Initialize(const std::shared_ptr<IPluginHostSession>& session) {
@@ -34,10 +34,10 @@ void TPluginHostFileOpenSaveBlockFactory::Clear() {
 const char16_t* TPluginHostFileOpenSaveBlockFactory::GetFileName() {
   return PluginBlockEntry<TPluginFileOpenSaveBlock>("GetFileName", static_cast<const char16_t*>(nullptr),
                                                     []() -> const char16_t* {
-                                                      if (!Instance || !Instance->FSession)
+                                                      if (!FileOpenSaveBlockInstance || !FileOpenSaveBlockInstance->FSession)
                                                         return nullptr;
-                                                      return Instance->FStringBuffer->New(
-                                                          Instance->FSession->GetFileName());
+                                                      return FileOpenSaveBlockInstance->FStringBuffer->New(
+                                                          FileOpenSaveBlockInstance->FSession->GetFileName());
                                                     });
 }
 

@@ -5,12 +5,12 @@
 
 namespace {
 
-TPluginGuidesBlockFactory* Instance = nullptr;
+TPluginGuidesBlockFactory* GuidesBlockInstance = nullptr;
 
-TPluginGuidesBlockFactory& Live() {
-  if (!Instance)
+TPluginGuidesBlockFactory& LiveGuidesBlock() {
+  if (!GuidesBlockInstance)
     throw EVelmiraError(QStringLiteral("The guides block is gone"));
-  return *Instance;
+  return *GuidesBlockInstance;
 }
 
 // An index outside the list is logged as the list would report it, and refused with -1.
@@ -34,25 +34,25 @@ bool ToOrientation(int32_t number, TZTKGuideOrientation& orientation) {
 struct TPluginGuidesEntries {
   // Runs work with the handle's document: -2 for an invalid handle, -1 after logging a failure.
   template <class TWork>
-  static int32_t Entry(const char* entry, pPluginDocumentObject document, TWork&& work) {
+  static int32_t GuidesBlockEntry(const char* entry, pPluginDocumentObject document, TWork&& work) {
     return PluginBlockEntry<TPluginGuidesBlock>(entry, PLUGIN_ERROR, [&] {
-      TDocumentData* data = Live().FHelper->GetDocumentData(document);
+      TDocumentData* data = LiveGuidesBlock().FHelper->GetDocumentData(document);
       return data ? work(data->Grid()) : PLUGIN_INVALID;
     });
   }
 
   static int32_t GetCount(pPluginDocumentObject document) {
-    return Entry("GetCount", document, [](TGridAccess& grid) { return grid.GuidesCount(); });
+    return GuidesBlockEntry("GetCount", document, [](TGridAccess& grid) { return grid.GuidesCount(); });
   }
 
   static int32_t GetPosition(pPluginDocumentObject document, int32_t index) {
-    return Entry("GetPosition", document, [&](TGridAccess& grid) {
+    return GuidesBlockEntry("GetPosition", document, [&](TGridAccess& grid) {
       return CheckIndex("GetPosition", grid, index) ? grid.GetGuide(index).Position : PLUGIN_ERROR;
     });
   }
 
   static int32_t SetPosition(pPluginDocumentObject document, int32_t index, int32_t position) {
-    return Entry("SetPosition", document, [&](TGridAccess& grid) {
+    return GuidesBlockEntry("SetPosition", document, [&](TGridAccess& grid) {
       if (!CheckIndex("SetPosition", grid, index))
         return PLUGIN_ERROR;
       TZTKGuideItem guide = grid.GetGuide(index);
@@ -63,7 +63,7 @@ struct TPluginGuidesEntries {
   }
 
   static int32_t GetOrientation(pPluginDocumentObject document, int32_t index) {
-    return Entry("GetOrientation", document, [&](TGridAccess& grid) {
+    return GuidesBlockEntry("GetOrientation", document, [&](TGridAccess& grid) {
       if (!CheckIndex("GetOrientation", grid, index))
         return PLUGIN_ERROR;
       return grid.GetGuide(index).Orientation == TZTKGuideOrientation::Vertical ? 0 : 1;
@@ -71,7 +71,7 @@ struct TPluginGuidesEntries {
   }
 
   static int32_t SetOrientation(pPluginDocumentObject document, int32_t index, int32_t orientation) {
-    return Entry("SetOrientation", document, [&](TGridAccess& grid) {
+    return GuidesBlockEntry("SetOrientation", document, [&](TGridAccess& grid) {
       if (!CheckIndex("SetOrientation", grid, index))
         return PLUGIN_ERROR;
       TZTKGuideItem guide = grid.GetGuide(index);
@@ -83,7 +83,7 @@ struct TPluginGuidesEntries {
   }
 
   static int32_t CreateNew(pPluginDocumentObject document, int32_t orientation, int32_t position) {
-    return Entry("CreateNew", document, [&](TGridAccess& grid) {
+    return GuidesBlockEntry("CreateNew", document, [&](TGridAccess& grid) {
       TZTKGuideOrientation value;
       if (!ToOrientation(orientation, value))
         return PLUGIN_NOT_AVAILABLE;
@@ -93,7 +93,7 @@ struct TPluginGuidesEntries {
   }
 
   static int32_t RemoveAll(pPluginDocumentObject document) {
-    return Entry("RemoveAll", document, [](TGridAccess& grid) {
+    return GuidesBlockEntry("RemoveAll", document, [](TGridAccess& grid) {
       grid.ClearGuides();
       return PLUGIN_OK;
     });
@@ -103,12 +103,12 @@ struct TPluginGuidesEntries {
 TPluginGuidesBlockFactory::TPluginGuidesBlockFactory(std::shared_ptr<IPluginDocumentBlockHelper> helper)
     : FHelper(std::move(helper)) {
   Fill();
-  Instance = this;
+  GuidesBlockInstance = this;
 }
 
 TPluginGuidesBlockFactory::~TPluginGuidesBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (GuidesBlockInstance == this)
+    GuidesBlockInstance = nullptr;
 }
 
 void TPluginGuidesBlockFactory::Fill() {

@@ -19,16 +19,16 @@
 
 namespace {
 
-TPluginHostBlockFactory* Instance = nullptr;
+TPluginHostBlockFactory* HostBlockInstance = nullptr;
 
-constexpr TColorRGB8 Black{0, 0, 0};
-constexpr TColorRGB8 White{255, 255, 255};
+constexpr TColorRGB8 DefaultForeground{0, 0, 0};
+constexpr TColorRGB8 DefaultBackground{255, 255, 255};
 constexpr int32_t ScreenDpi = 96;
 
-TPluginHostBlockFactory& Live() {
-  if (!Instance)
+TPluginHostBlockFactory& LiveHostBlock() {
+  if (!HostBlockInstance)
     throw EVelmiraError(QStringLiteral("The host block is gone"));
-  return *Instance;
+  return *HostBlockInstance;
 }
 
 template <class T>
@@ -60,12 +60,12 @@ TPluginHostBlockFactory::TPluginHostBlockFactory(
 TPluginHostBlockFactory::TPluginHostBlockFactory(TPluginHostBlockServices services) : FServices(std::move(services)) {
   // Plug-ins receive the record before any session too (HostStart, HostShow, HostQuit).
   Fill();
-  Instance = this;
+  HostBlockInstance = this;
 }
 
 TPluginHostBlockFactory::~TPluginHostBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (HostBlockInstance == this)
+    HostBlockInstance = nullptr;
 }
 
 void TPluginHostBlockFactory::Fill() {
@@ -128,14 +128,14 @@ QByteArray TPluginHostBlockFactory::SessionName() {
 }
 
 TColorRGB8 TPluginHostBlockFactory::GetFGColor() {
-  return PluginBlockEntry<TPluginHostBlock>("GetFGColor", Black, [] {
-    return Require(Live().FServices.Colors, "colours").GetForegroundColor();
+  return PluginBlockEntry<TPluginHostBlock>("GetFGColor", DefaultForeground, [] {
+    return Require(LiveHostBlock().FServices.Colors, "colours").GetForegroundColor();
   });
 }
 
 TColorRGB8 TPluginHostBlockFactory::GetBGColor() {
-  return PluginBlockEntry<TPluginHostBlock>("GetBGColor", White, [] {
-    return Require(Live().FServices.Colors, "colours").GetBackgroundColor();
+  return PluginBlockEntry<TPluginHostBlock>("GetBGColor", DefaultBackground, [] {
+    return Require(LiveHostBlock().FServices.Colors, "colours").GetBackgroundColor();
   });
 }
 
@@ -146,7 +146,7 @@ int32_t TPluginHostBlockFactory::SetCursor(int32_t) {
 
 const char16_t* TPluginHostBlockFactory::GetFilterName() {
   return PluginBlockEntry<TPluginHostBlock>("GetFilterName", static_cast<const char16_t*>(nullptr), [] {
-    TPluginHostBlockFactory& self = Live();
+    TPluginHostBlockFactory& self = LiveHostBlock();
     return Require(self.FServices.StringBuffer, "string buffer").New(self.Session()->GetCaption());
   });
 }
@@ -156,14 +156,14 @@ int32_t TPluginHostBlockFactory::SetFilterName(const char16_t* newName) {
     QString name;
     if (!ReadPluginText(newName, name))
       throw EVelmiraError(QStringLiteral("The name is too long"));
-    Live().Session()->SetCaption(name);
+    LiveHostBlock().Session()->SetCaption(name);
     return PLUGIN_OK;
   });
 }
 
 int32_t TPluginHostBlockFactory::GetFilterData(void* data, uint32_t size) {
   return PluginBlockEntry<TPluginHostBlock>("GetFilterData", PLUGIN_ERROR, [&] {
-    TPluginHostBlockFactory& self = Live();
+    TPluginHostBlockFactory& self = LiveHostBlock();
     IPluginHostFilterData& store = Require(self.FServices.FilterData, "filter data");
     return store.Read(self.SessionName(), data, size) ? PLUGIN_OK : PLUGIN_INVALID;
   });
@@ -171,7 +171,7 @@ int32_t TPluginHostBlockFactory::GetFilterData(void* data, uint32_t size) {
 
 int32_t TPluginHostBlockFactory::SetFilterData(const void* data, uint32_t size) {
   return PluginBlockEntry<TPluginHostBlock>("SetFilterData", PLUGIN_ERROR, [&] {
-    TPluginHostBlockFactory& self = Live();
+    TPluginHostBlockFactory& self = LiveHostBlock();
     IPluginHostFilterData& store = Require(self.FServices.FilterData, "filter data");
     return store.Write(self.SessionName(), data, size) ? PLUGIN_OK : PLUGIN_INVALID;
   });
@@ -179,7 +179,7 @@ int32_t TPluginHostBlockFactory::SetFilterData(const void* data, uint32_t size) 
 
 int32_t TPluginHostBlockFactory::UpdateProgressBar(void*, uint8_t percent) {
   return PluginBlockEntry<TPluginHostBlock>("UpdateProgressBar", PLUGIN_ERROR, [&] {
-    TPluginHostBlockFactory& self = Live();
+    TPluginHostBlockFactory& self = LiveHostBlock();
     IProgress& progress = Require(self.FServices.Progress, "progress");
     // Without a call nothing would hide the window again.
     self.Session();
@@ -203,7 +203,7 @@ int32_t TPluginHostBlockFactory::ShowColorSelector(TColorRGB8* color, const char
     if (!ReadPluginText(caption, text))
       return PLUGIN_INVALID;
     TColorRGB8 chosen = *color;
-    if (!Require(Live().FServices.ColorDialog, "colour dialog").Show(text, chosen, {}))
+    if (!Require(LiveHostBlock().FServices.ColorDialog, "colour dialog").Show(text, chosen, {}))
       return PLUGIN_CANCELLED;
     *color = chosen;
     return PLUGIN_OK;
@@ -212,7 +212,7 @@ int32_t TPluginHostBlockFactory::ShowColorSelector(TColorRGB8* color, const char
 
 const char16_t* TPluginHostBlockFactory::GetFullName() {
   return PluginBlockEntry<TPluginHostBlock>("GetFullName", static_cast<const char16_t*>(nullptr), [] {
-    TPluginHostBlockFactory& self = Live();
+    TPluginHostBlockFactory& self = LiveHostBlock();
     IProductInfo& product = Require(self.FServices.ProductInfo, "product information");
     return Require(self.FServices.StringBuffer, "string buffer")
         .New(QStringLiteral("%1 %2").arg(product.Name(), product.Version()));
@@ -221,7 +221,7 @@ const char16_t* TPluginHostBlockFactory::GetFullName() {
 
 TPluginRect TPluginHostBlockFactory::GetWindowRect() {
   return PluginBlockEntry<TPluginHostBlock>("GetWindowRect", TPluginRect{0, 0, 0, 0}, [] {
-    IMainForm* mainForm = Live().FServices.MainForm.get();
+    IMainForm* mainForm = LiveHostBlock().FServices.MainForm.get();
     TRect location;
     if (mainForm)
       TMainThread::Synchronize([&] { location = mainForm->GetLocation(); });
@@ -231,7 +231,7 @@ TPluginRect TPluginHostBlockFactory::GetWindowRect() {
 
 TPluginPoint TPluginHostBlockFactory::GetDpiScaling() {
   return PluginBlockEntry<TPluginHostBlock>("GetDpiScaling", TPluginPoint{1, 1}, [] {
-    IScreen* screen = Live().FServices.Screen.get();
+    IScreen* screen = LiveHostBlock().FServices.Screen.get();
     double scale = 0;
     bool known = false;
     if (screen)
@@ -248,7 +248,7 @@ TPluginSize TPluginHostBlockFactory::GetMaxDocumentSize() {
 
 TPluginPoint TPluginHostBlockFactory::GetCursorPos() {
   return PluginBlockEntry<TPluginHostBlock>("GetCursorPos", TPluginPoint{0, 0}, [] {
-    IScreen& screen = Require(Live().FServices.Screen, "screen");
+    IScreen& screen = Require(LiveHostBlock().FServices.Screen, "screen");
     QPointF position;
     TMainThread::Synchronize([&] { position = screen.GetCursorPos(); });
     return TPluginPoint{RoundToPluginInt(position.x()), RoundToPluginInt(position.y())};
@@ -261,7 +261,7 @@ int32_t TPluginHostBlockFactory::GetPreference(int32_t entry) {
     if (key >= PreferencesEntryCount)
       throw EVelmiraError(QStringLiteral("Unknown preference %1").arg(key));
     const TVariantValue value =
-        Require(Live().FServices.Preferences, "preferences").GetValue(static_cast<TPreferencesEntry>(key));
+        Require(LiveHostBlock().FServices.Preferences, "preferences").GetValue(static_cast<TPreferencesEntry>(key));
     if (value.IsBoolean())
       return value.AsBoolean() ? 1 : 0;
     if (value.IsInteger())

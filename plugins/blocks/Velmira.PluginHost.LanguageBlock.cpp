@@ -8,7 +8,7 @@
 
 namespace {
 
-TPluginLanguageBlockFactory* Instance = nullptr;
+TPluginLanguageBlockFactory* LanguageBlockInstance = nullptr;
 
 // A text of at most MaxPluginStringLength bytes, read as UTF-8; raises for a longer one, which
 // is more likely a pointer to something else than a text.
@@ -25,12 +25,12 @@ TPluginLanguageBlockFactory::TPluginLanguageBlockFactory(std::shared_ptr<IPlugin
                                                          std::shared_ptr<ILocalization> localization)
     : FStringBuffer(std::move(stringBuffer)), FLocalization(std::move(localization)) {
   Fill();
-  Instance = this;
+  LanguageBlockInstance = this;
 }
 
 TPluginLanguageBlockFactory::~TPluginLanguageBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (LanguageBlockInstance == this)
+    LanguageBlockInstance = nullptr;
 }
 
 void TPluginLanguageBlockFactory::Fill() {
@@ -50,24 +50,24 @@ void TPluginLanguageBlockFactory::Clear() {}
 
 const char16_t* TPluginLanguageBlockFactory::Translate(const char* value) {
   return PluginBlockEntry<TPluginLanguageBlock>("Translate", static_cast<const char16_t*>(nullptr), [&] {
-    return Instance ? TranslateEx(value, Instance->FDefaultSource.load()) : nullptr;
+    return LanguageBlockInstance ? TranslateEx(value, LanguageBlockInstance->FDefaultSource.load()) : nullptr;
   });
 }
 
 const char16_t* TPluginLanguageBlockFactory::TranslateEx(const char* value, uint32_t source) {
   return PluginBlockEntry<TPluginLanguageBlock>("TranslateEx", static_cast<const char16_t*>(nullptr),
                                                 [&]() -> const char16_t* {
-                                                  if (!value || !Instance)
+                                                  if (!value || !LanguageBlockInstance)
                                                     return nullptr;
                                                   const QString text = ReadUtf8(value);
-                                                  return Instance->FStringBuffer->New(
-                                                      Instance->FLocalization->Translate(text, source));
+                                                  return LanguageBlockInstance->FStringBuffer->New(
+                                                      LanguageBlockInstance->FLocalization->Translate(text, source));
                                                 });
 }
 
 int32_t TPluginLanguageBlockFactory::SetDefaultSource(uint32_t source) {
-  if (!Instance)
+  if (!LanguageBlockInstance)
     return PLUGIN_ERROR;
-  Instance->FDefaultSource.store(source);
+  LanguageBlockInstance->FDefaultSource.store(source);
   return PLUGIN_OK;
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-TPluginHostLayerBlockFactory* Instance = nullptr;
+TPluginHostLayerBlockFactory* LayerBlockInstance = nullptr;
 
 constexpr TColorRGB8 Black{0, 0, 0};
 constexpr TColorRGB8 White{255, 255, 255};
@@ -33,19 +33,19 @@ enum : uint32_t { StyleBackground = 0, StylePixel = 1, StyleGroup = 2, StyleText
 constexpr TLayerFontStyle FontStyles[4]{TLayerFontStyle::Regular, TLayerFontStyle::Italic, TLayerFontStyle::Bold,
                                         TLayerFontStyle::BoldItalic};
 
-TPluginHostLayerBlockFactory& Live() {
-  if (!Instance)
+TPluginHostLayerBlockFactory& LiveLayerBlock() {
+  if (!LayerBlockInstance)
     throw EVelmiraError(QStringLiteral("The layer block is gone"));
-  return *Instance;
+  return *LayerBlockInstance;
 }
 
 template <class TResult, class TWork>
-TResult BlockEntry(const char* entry, TResult failure, TWork&& work) {
+TResult LayerBlockEntry(const char* entry, TResult failure, TWork&& work) {
   return PluginBlockEntry<TPluginLayerBlock>(entry, failure, std::forward<TWork>(work));
 }
 
 template <class TResult, class TWork>
-TResult HandleEntry(const char* entry, TResult failure, TWork&& work) {
+TResult LayerHandleEntry(const char* entry, TResult failure, TWork&& work) {
   return PluginBlockEntry<TPluginLayerObject>(entry, failure, std::forward<TWork>(work));
 }
 
@@ -59,7 +59,7 @@ bool IsMovable(const TPixelLayer* layer) {
 struct TPluginLayerEntries {
   // Straight to the handle table the helper also reads: every handle entry runs this first.
   static TPixelLayer* Layer(const void* handle, TDocumentData** document = nullptr) {
-    const TPluginHostHandles* handles = Live().FHandles.get();
+    const TPluginHostHandles* handles = LiveLayerBlock().FHandles.get();
     return handles ? handles->Layer(handle, document) : nullptr;
   }
 
@@ -69,20 +69,20 @@ struct TPluginLayerEntries {
   }
 
   static pPluginLayerObject MakeHandle(TPixelLayer* layer, TDocumentData* document) {
-    return layer ? Live().FHandles->AddLayer(TPluginHostLayerBlockFactory::Prototype(), layer, document) : nullptr;
+    return layer ? LiveLayerBlock().FHandles->AddLayer(TPluginHostLayerBlockFactory::Prototype(), layer, document) : nullptr;
   }
 
-  static TDocumentData* Document(const void* handle) { return Live().FDocumentHelper->GetDocumentData(handle); }
+  static TDocumentData* Document(const void* handle) { return LiveLayerBlock().FDocumentHelper->GetDocumentData(handle); }
 
   static const char16_t* Buffered(const QString& text) {
-    IPluginHostStringBuffer* buffer = Live().FStringBuffer.get();
+    IPluginHostStringBuffer* buffer = LiveLayerBlock().FStringBuffer.get();
     return buffer ? buffer->New(text) : nullptr;
   }
 
   // ---- Block entries ----
 
   static pPluginLayerObject Get(pPluginDocumentObject document, int32_t index) {
-    return BlockEntry("Get", pPluginLayerObject{nullptr}, [&]() -> pPluginLayerObject {
+    return LayerBlockEntry("Get", pPluginLayerObject{nullptr}, [&]() -> pPluginLayerObject {
       TDocumentData* data = Document(document);
       if (!data || data->Layer().Count() == 0)
         return nullptr;
@@ -92,14 +92,14 @@ struct TPluginLayerEntries {
   }
 
   static pPluginLayerObject GetActive(pPluginDocumentObject document) {
-    return BlockEntry("GetActive", pPluginLayerObject{nullptr}, [&]() -> pPluginLayerObject {
+    return LayerBlockEntry("GetActive", pPluginLayerObject{nullptr}, [&]() -> pPluginLayerObject {
       TDocumentData* data = Document(document);
       return data ? MakeHandle(data->Layer().Active(), data) : nullptr;
     });
   }
 
   static int32_t SetActive(pPluginDocumentObject document, pPluginLayerObject layer) {
-    return BlockEntry("SetActive", PLUGIN_ERROR, [&] {
+    return LayerBlockEntry("SetActive", PLUGIN_ERROR, [&] {
       TDocumentData* data = Document(document);
       const TPixelLayer* target = Layer(layer);
       if (!data || !target)
@@ -111,8 +111,8 @@ struct TPluginLayerEntries {
 
   static pPluginLayerObject CreateNew(pPluginDocumentObject document, const char16_t* name, int32_t width,
                                       int32_t height, uint32_t layerStyle) {
-    return BlockEntry("CreateNew", pPluginLayerObject{nullptr}, [&]() -> pPluginLayerObject {
-      TPluginHostLayerBlockFactory& self = Live();
+    return LayerBlockEntry("CreateNew", pPluginLayerObject{nullptr}, [&]() -> pPluginLayerObject {
+      TPluginHostLayerBlockFactory& self = LiveLayerBlock();
       TDocumentData* data = Document(document);
       if (!data || (layerStyle != StylePixel && layerStyle != StyleGroup && layerStyle != StyleText))
         return nullptr;
@@ -139,7 +139,7 @@ struct TPluginLayerEntries {
   }
 
   static int32_t GetCount(pPluginDocumentObject document) {
-    return BlockEntry("GetCount", PLUGIN_ERROR, [&] {
+    return LayerBlockEntry("GetCount", PLUGIN_ERROR, [&] {
       const TDocumentData* data = Document(document);
       return data ? data->Layer().Count() : PLUGIN_INVALID;
     });
@@ -148,14 +148,14 @@ struct TPluginLayerEntries {
   // ---- Handle entries ----
 
   static const char16_t* GetName(pPluginLayerObject layer) {
-    return HandleEntry("GetName", static_cast<const char16_t*>(nullptr), [&]() -> const char16_t* {
+    return LayerHandleEntry("GetName", static_cast<const char16_t*>(nullptr), [&]() -> const char16_t* {
       const TPixelLayer* target = Layer(layer);
       return target ? Buffered(target->Name()) : nullptr;
     });
   }
 
   static int32_t SetName(pPluginLayerObject layer, const char16_t* newName) {
-    return HandleEntry("SetName", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetName", PLUGIN_ERROR, [&] {
       TPixelLayer* target = Layer(layer);
       QString name;
       if (!target || !newName || !ReadPluginText(newName, name))
@@ -166,14 +166,14 @@ struct TPluginLayerEntries {
   }
 
   static uint8_t GetOpacity(pPluginLayerObject layer) {
-    return HandleEntry("GetOpacity", uint8_t{255}, [&] {
+    return LayerHandleEntry("GetOpacity", uint8_t{255}, [&] {
       const TPixelLayer* target = Layer(layer);
       return target ? static_cast<uint8_t>(std::clamp(RoundToInt32(target->Opacity() * 2.55), 0, 255)) : uint8_t{255};
     });
   }
 
   static int32_t SetOpacity(pPluginLayerObject layer, uint8_t newOpacity) {
-    return HandleEntry("SetOpacity", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetOpacity", PLUGIN_ERROR, [&] {
       TPixelLayer* target = Layer(layer);
       if (!IsMovable(target))
         return PLUGIN_INVALID;
@@ -183,26 +183,26 @@ struct TPluginLayerEntries {
   }
 
   static int32_t GetBlendMode(pPluginLayerObject layer) {
-    return HandleEntry("GetBlendMode", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("GetBlendMode", PLUGIN_ERROR, [&] {
       const TPixelLayer* target = Layer(layer);
       if (!target || target->Style() == TLayerStyle::Group)
         return PLUGIN_INVALID;
-      return target->IsBackground() ? 0 : Live().FLayerHelper->GetBlendMode(target->BlendMode());
+      return target->IsBackground() ? 0 : LiveLayerBlock().FLayerHelper->GetBlendMode(target->BlendMode());
     });
   }
 
   static int32_t SetBlendMode(pPluginLayerObject layer, int32_t newBlendMode) {
-    return HandleEntry("SetBlendMode", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetBlendMode", PLUGIN_ERROR, [&] {
       TPixelLayer* target = Layer(layer);
       if (!IsMovable(target))
         return PLUGIN_INVALID;
-      Live().FLayerHelper->SetBlendMode(*target, newBlendMode);
+      LiveLayerBlock().FLayerHelper->SetBlendMode(*target, newBlendMode);
       return PLUGIN_OK;
     });
   }
 
   static TColorRGB8 GetColor(pPluginLayerObject layer) {
-    return HandleEntry("GetColor", Black, [&] {
+    return LayerHandleEntry("GetColor", Black, [&] {
       const TPixelLayer* target = Layer(layer);
       if (!target || !target->Color().Valid)
         return White;
@@ -211,7 +211,7 @@ struct TPluginLayerEntries {
   }
 
   static int32_t SetColor(pPluginLayerObject layer, const TColorRGB8* newColor) {
-    return HandleEntry("SetColor", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetColor", PLUGIN_ERROR, [&] {
       TPixelLayer* target = Layer(layer);
       if (!target || !newColor)
         return PLUGIN_INVALID;
@@ -221,7 +221,7 @@ struct TPluginLayerEntries {
   }
 
   static TPluginPoint GetPosition(pPluginLayerObject layer) {
-    return HandleEntry("GetPosition", NoPosition, [&] {
+    return LayerHandleEntry("GetPosition", NoPosition, [&] {
       const TPixelLayer* target = Layer(layer);
       if (!target || target->Style() == TLayerStyle::Group)
         return NoPosition;
@@ -232,7 +232,7 @@ struct TPluginLayerEntries {
   }
 
   static int32_t SetPosition(pPluginLayerObject layer, TPluginPoint newPosition) {
-    return HandleEntry("SetPosition", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetPosition", PLUGIN_ERROR, [&] {
       TPixelLayer* target = Layer(layer);
       if (!IsMovable(target))
         return PLUGIN_INVALID;
@@ -244,24 +244,24 @@ struct TPluginLayerEntries {
   }
 
   static uint32_t GetProperties(pPluginLayerObject layer) {
-    return HandleEntry("GetProperties", uint32_t{0}, [&] {
+    return LayerHandleEntry("GetProperties", uint32_t{0}, [&] {
       const TPixelLayer* target = Layer(layer);
-      return target ? Live().FLayerHelper->GetProperties(*target) : 0u;
+      return target ? LiveLayerBlock().FLayerHelper->GetProperties(*target) : 0u;
     });
   }
 
   static int32_t SetProperties(pPluginLayerObject layer, uint32_t newProperties) {
-    return HandleEntry("SetProperties", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetProperties", PLUGIN_ERROR, [&] {
       TPixelLayer* target = Layer(layer);
       if (!target)
         return PLUGIN_INVALID;
-      Live().FLayerHelper->SetProperties(*target, newProperties);
+      LiveLayerBlock().FLayerHelper->SetProperties(*target, newProperties);
       return PLUGIN_OK;
     });
   }
 
   static int32_t GetStyle(pPluginLayerObject layer) {
-    return HandleEntry("GetStyle", PLUGIN_ERROR, [&]() -> int32_t {
+    return LayerHandleEntry("GetStyle", PLUGIN_ERROR, [&]() -> int32_t {
       const TPixelLayer* target = Layer(layer);
       if (!target)
         return PLUGIN_INVALID;
@@ -277,7 +277,7 @@ struct TPluginLayerEntries {
   }
 
   static int32_t SetGrouping(pPluginLayerObject layer, pPluginLayerObject master) {
-    return HandleEntry("SetGrouping", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetGrouping", PLUGIN_ERROR, [&] {
       TDocumentData* layerDocument = nullptr;
       TDocumentData* masterDocument = nullptr;
       TPixelLayer* target = Layer(layer, &layerDocument);
@@ -291,17 +291,17 @@ struct TPluginLayerEntries {
   }
 
   static const char16_t* GetTextFontName(pPluginLayerObject layer) {
-    return HandleEntry("GetTextFontName", static_cast<const char16_t*>(nullptr), [&]() -> const char16_t* {
+    return LayerHandleEntry("GetTextFontName", static_cast<const char16_t*>(nullptr), [&]() -> const char16_t* {
       const TTextLayer* text = Text(layer);
       return text ? Buffered(text->FontName()) : nullptr;
     });
   }
 
   static int32_t SetTextFontName(pPluginLayerObject layer, const char16_t* newFontName) {
-    return HandleEntry("SetTextFontName", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetTextFontName", PLUGIN_ERROR, [&] {
       TTextLayer* text = Text(layer);
       QString name;
-      IFontsManager* fonts = Live().FFontsManager.get();
+      IFontsManager* fonts = LiveLayerBlock().FFontsManager.get();
       if (!text || !newFontName || !ReadPluginText(newFontName, name) || !fonts || fonts->IndexOf(name) < 0)
         return PLUGIN_INVALID;
       text->SetFontName(name);
@@ -310,7 +310,7 @@ struct TPluginLayerEntries {
   }
 
   static int32_t GetTextFontStyle(pPluginLayerObject layer) {
-    return HandleEntry("GetTextFontStyle", PLUGIN_INVALID, [&] {
+    return LayerHandleEntry("GetTextFontStyle", PLUGIN_INVALID, [&] {
       const TTextLayer* text = Text(layer);
       if (!text)
         return PLUGIN_INVALID;
@@ -320,7 +320,7 @@ struct TPluginLayerEntries {
   }
 
   static int32_t SetTextFontStyle(pPluginLayerObject layer, uint8_t newFontStyle) {
-    return HandleEntry("SetTextFontStyle", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetTextFontStyle", PLUGIN_ERROR, [&] {
       TTextLayer* text = Text(layer);
       if (!text || newFontStyle >= std::size(FontStyles))
         return PLUGIN_INVALID;
@@ -330,14 +330,14 @@ struct TPluginLayerEntries {
   }
 
   static int32_t GetTextFontSize(pPluginLayerObject layer) {
-    return HandleEntry("GetTextFontSize", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("GetTextFontSize", PLUGIN_ERROR, [&] {
       const TTextLayer* text = Text(layer);
       return text ? text->FontSize() : PLUGIN_INVALID;
     });
   }
 
   static int32_t SetTextFontSize(pPluginLayerObject layer, uint8_t newFontSize) {
-    return HandleEntry("SetTextFontSize", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetTextFontSize", PLUGIN_ERROR, [&] {
       TTextLayer* text = Text(layer);
       if (!text)
         return PLUGIN_INVALID;
@@ -347,14 +347,14 @@ struct TPluginLayerEntries {
   }
 
   static TColorRGB8 GetTextFontColor(pPluginLayerObject layer) {
-    return HandleEntry("GetTextFontColor", Black, [&] {
+    return LayerHandleEntry("GetTextFontColor", Black, [&] {
       const TTextLayer* text = Text(layer);
       return text ? text->FontColor() : Black;
     });
   }
 
   static int32_t SetTextFontColor(pPluginLayerObject layer, const TColorRGB8* newFontColor) {
-    return HandleEntry("SetTextFontColor", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetTextFontColor", PLUGIN_ERROR, [&] {
       TTextLayer* text = Text(layer);
       if (!text || !newFontColor)
         return PLUGIN_INVALID;
@@ -364,14 +364,14 @@ struct TPluginLayerEntries {
   }
 
   static TPluginBool GetTextOption(const char* entry, pPluginLayerObject layer, TLayerFontOption option) {
-    return HandleEntry(entry, TPluginBool{PLUGIN_TRUE}, [&] {
+    return LayerHandleEntry(entry, TPluginBool{PLUGIN_TRUE}, [&] {
       const TTextLayer* text = Text(layer);
       return !text || text->FontOptions().Contains(option) ? PLUGIN_TRUE : PLUGIN_FALSE;
     });
   }
 
   static int32_t SetTextOption(const char* entry, pPluginLayerObject layer, TLayerFontOption option, TPluginBool on) {
-    return HandleEntry(entry, PLUGIN_ERROR, [&] {
+    return LayerHandleEntry(entry, PLUGIN_ERROR, [&] {
       TTextLayer* text = Text(layer);
       if (!text)
         return PLUGIN_INVALID;
@@ -405,14 +405,14 @@ struct TPluginLayerEntries {
   }
 
   static const char16_t* GetTextContent(pPluginLayerObject layer) {
-    return HandleEntry("GetTextContent", static_cast<const char16_t*>(nullptr), [&]() -> const char16_t* {
+    return LayerHandleEntry("GetTextContent", static_cast<const char16_t*>(nullptr), [&]() -> const char16_t* {
       const TTextLayer* text = Text(layer);
       return text ? Buffered(JoinTextLines(text->TextData())) : nullptr;
     });
   }
 
   static int32_t SetTextContent(pPluginLayerObject layer, const char16_t* newContent) {
-    return HandleEntry("SetTextContent", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("SetTextContent", PLUGIN_ERROR, [&] {
       TTextLayer* text = Text(layer);
       QString content;
       if (!text || !newContent || !ReadPluginText(newContent, content))
@@ -423,7 +423,7 @@ struct TPluginLayerEntries {
   }
 
   static int32_t TextRenderContent(pPluginLayerObject layer) {
-    return HandleEntry("TextRenderContent", PLUGIN_ERROR, [&] {
+    return LayerHandleEntry("TextRenderContent", PLUGIN_ERROR, [&] {
       TTextLayer* text = Text(layer);
       if (!text)
         return PLUGIN_INVALID;
@@ -438,7 +438,7 @@ struct TPluginLayerEntries {
     TPixelLayer* target = Layer(layer, &document);
     if (!target || target->Style() != TLayerStyle::Pixel || !document)
       return PLUGIN_INVALID;
-    Live().FLayerHelper->ValidateUndo(*target);
+    LiveLayerBlock().FLayerHelper->ValidateUndo(*target);
     TLayerExtender extender(*document, target->GetIndex());
     if (area)
       extender.Extend(TRect{area->X1, area->Y1, area->X2, area->Y2});
@@ -448,16 +448,16 @@ struct TPluginLayerEntries {
   }
 
   static int32_t ExtendToDocument(pPluginLayerObject layer) {
-    return HandleEntry("ExtendToDocument", PLUGIN_ERROR, [&] { return Extend(layer, nullptr); });
+    return LayerHandleEntry("ExtendToDocument", PLUGIN_ERROR, [&] { return Extend(layer, nullptr); });
   }
 
   static int32_t ExtendTo(pPluginLayerObject layer, const TPluginRect* r) {
-    return HandleEntry("ExtendTo", PLUGIN_ERROR, [&] { return r ? Extend(layer, r) : PLUGIN_INVALID; });
+    return LayerHandleEntry("ExtendTo", PLUGIN_ERROR, [&] { return r ? Extend(layer, r) : PLUGIN_INVALID; });
   }
 
   static int32_t GetColorAt(pPluginLayerObject layer, TPluginPoint pos, TPluginBool screen, uint8_t* color) {
-    return HandleEntry("GetColorAt", PLUGIN_ERROR, [&] {
-      TPluginHostLayerBlockFactory& self = Live();
+    return LayerHandleEntry("GetColorAt", PLUGIN_ERROR, [&] {
+      TPluginHostLayerBlockFactory& self = LiveLayerBlock();
       TDocumentData* document = nullptr;
       const TPixelLayer* target = Layer(layer, &document);
       if (!target || target->Style() == TLayerStyle::Group || !color || target->Pixel().Empty())
@@ -496,12 +496,12 @@ TPluginHostLayerBlockFactory::TPluginHostLayerBlockFactory(
       FSession(std::move(session)),
       FHandles(std::move(handles)) {
   Fill();
-  Instance = this;
+  LayerBlockInstance = this;
 }
 
 TPluginHostLayerBlockFactory::~TPluginHostLayerBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (LayerBlockInstance == this)
+    LayerBlockInstance = nullptr;
 }
 
 void TPluginHostLayerBlockFactory::Fill() {

@@ -10,16 +10,16 @@
 
 namespace {
 
-TPluginMemoryBlockFactory* Instance = nullptr;
+TPluginMemoryBlockFactory* MemoryBlockInstance = nullptr;
 
-TPluginMemoryBlockFactory& Live() {
-  if (!Instance)
+TPluginMemoryBlockFactory& LiveMemoryBlock() {
+  if (!MemoryBlockInstance)
     throw EVelmiraError(QStringLiteral("The memory block is gone"));
-  return *Instance;
+  return *MemoryBlockInstance;
 }
 
 template <class TResult, class TWork>
-TResult Entry(const char* entry, TResult failure, TWork&& work) {
+TResult MemoryBlockEntry(const char* entry, TResult failure, TWork&& work) {
   return PluginBlockEntry<TPluginMemoryBlock>(entry, failure, std::forward<TWork>(work));
 }
 
@@ -44,13 +44,13 @@ struct TPluginMemoryEntries {
   }
 
   static int32_t Alloc(void** p, uint64_t size) {
-    return Entry("Alloc", PLUGIN_ERROR, [&] {
+    return MemoryBlockEntry("Alloc", PLUGIN_ERROR, [&] {
       if (!p)
         return PLUGIN_INVALID;
       *p = nullptr;
       if (size == 0)
         return PLUGIN_OK;
-      TPluginMemoryBlockFactory& self = Live();
+      TPluginMemoryBlockFactory& self = LiveMemoryBlock();
       void* block = Take(nullptr, size);
       if (!block)
         return PLUGIN_ERROR;
@@ -62,12 +62,12 @@ struct TPluginMemoryEntries {
   }
 
   static int32_t Realloc(void** p, uint64_t size) {
-    return Entry("Realloc", PLUGIN_ERROR, [&] {
+    return MemoryBlockEntry("Realloc", PLUGIN_ERROR, [&] {
       if (!p)
         return PLUGIN_INVALID;
       if (!*p)
         return Alloc(p, size);
-      TPluginMemoryBlockFactory& self = Live();
+      TPluginMemoryBlockFactory& self = LiveMemoryBlock();
       std::lock_guard lock(self.FLock);
       const auto found = self.FLive.find(*p);
       if (found == self.FLive.end())
@@ -89,13 +89,13 @@ struct TPluginMemoryEntries {
   }
 
   static int32_t Release(void** p) {
-    return Entry("Release", PLUGIN_ERROR, [&] {
+    return MemoryBlockEntry("Release", PLUGIN_ERROR, [&] {
       if (!p)
         return PLUGIN_INVALID;
       void* block = std::exchange(*p, nullptr);
       if (!block)
         return PLUGIN_OK;
-      TPluginMemoryBlockFactory& self = Live();
+      TPluginMemoryBlockFactory& self = LiveMemoryBlock();
       std::lock_guard lock(self.FLock);
       // A block this host never gave out, or gave back already, is not the heap's to free.
       if (self.FLive.erase(block) == 0)
@@ -106,8 +106,8 @@ struct TPluginMemoryEntries {
   }
 
   static int32_t Reserve(uint64_t maxValue) {
-    return Entry("Reserve", PLUGIN_ERROR, [&] {
-      TZTKMemoryManager* manager = Live().Manager();
+    return MemoryBlockEntry("Reserve", PLUGIN_ERROR, [&] {
+      TZTKMemoryManager* manager = LiveMemoryBlock().Manager();
       if (!manager)
         return PLUGIN_ERROR;
       manager->ReserveMemory(int64_t(std::min<uint64_t>(maxValue, std::numeric_limits<int64_t>::max())));
@@ -116,8 +116,8 @@ struct TPluginMemoryEntries {
   }
 
   static uint64_t Available() {
-    return Entry("Available", uint64_t{0}, [&] {
-      TZTKMemoryManager* manager = Live().Manager();
+    return MemoryBlockEntry("Available", uint64_t{0}, [&] {
+      TZTKMemoryManager* manager = LiveMemoryBlock().Manager();
       return manager ? uint64_t(std::max<int64_t>(0, manager->AvailableFreeMemory(TZTKMemoryManagerMemory::Physical)))
                      : uint64_t{0};
     });
@@ -129,12 +129,12 @@ TPluginMemoryBlockFactory::TPluginMemoryBlockFactory() : TPluginMemoryBlockFacto
 TPluginMemoryBlockFactory::TPluginMemoryBlockFactory(TZTKMemoryManager* memoryManager)
     : FMemoryManager(memoryManager) {
   Fill();
-  Instance = this;
+  MemoryBlockInstance = this;
 }
 
 TPluginMemoryBlockFactory::~TPluginMemoryBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (MemoryBlockInstance == this)
+    MemoryBlockInstance = nullptr;
 }
 
 void TPluginMemoryBlockFactory::Fill() {

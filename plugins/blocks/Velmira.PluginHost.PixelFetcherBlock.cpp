@@ -10,17 +10,17 @@
 
 namespace {
 
-TPluginHostPixelFetcherBlockFactory* Instance = nullptr;
+TPluginHostPixelFetcherBlockFactory* PixelFetcherBlockInstance = nullptr;
 
 // SetEdgeMode's numbers: 0 and 1 both leave the pixel alone.
 constexpr std::array<TPixelFetcherMode, 6> EdgeModes{TPixelFetcherMode::Default, TPixelFetcherMode::Default,
                                                      TPixelFetcherMode::Wrap,    TPixelFetcherMode::Smear,
                                                      TPixelFetcherMode::Black,   TPixelFetcherMode::Background};
 
-TPluginHostPixelFetcherBlockFactory& Live() {
-  if (!Instance)
+TPluginHostPixelFetcherBlockFactory& LivePixelFetcherBlock() {
+  if (!PixelFetcherBlockInstance)
     throw EVelmiraError(QStringLiteral("The pixel fetcher block is gone"));
-  return *Instance;
+  return *PixelFetcherBlockInstance;
 }
 
 template <class TResult, class TWork>
@@ -31,12 +31,12 @@ TResult FetcherEntry(const char* entry, TResult failure, TWork&& work) {
 }  // namespace
 
 struct TPluginPixelFetcherEntries {
-  static TPixelFetcherFetcher* Fetcher(const void* fetcher) { return Live().FHelper->GetFetcher(fetcher); }
+  static TPixelFetcherFetcher* Fetcher(const void* fetcher) { return LivePixelFetcherBlock().FHelper->GetFetcher(fetcher); }
 
   static pPluginPixelFetcherObject CreateNew(pPluginDataObject data, TPluginBool readOnly) {
     return PluginBlockEntry<TPluginPixelFetcherBlock>(
         "CreateNew", pPluginPixelFetcherObject{nullptr}, [&]() -> pPluginPixelFetcherObject {
-          TPluginHostPixelFetcherBlockFactory& self = Live();
+          TPluginHostPixelFetcherBlockFactory& self = LivePixelFetcherBlock();
           TDataAccessData* target = self.FDataHelper->GetData(data);
           if (!target || target->Bitmap().Empty())
             return nullptr;
@@ -62,7 +62,7 @@ struct TPluginPixelFetcherEntries {
       if (!fetcher || !pixel)
         return PLUGIN_INVALID;
       // The first write through a layer's data records the layer, even one refused below.
-      Live().FDataHelper->PushUndoData(fetcher->Data());
+      LivePixelFetcherBlock().FDataHelper->PushUndoData(fetcher->Data());
       fetcher->SetPixel(x, y, static_cast<const uint8_t*>(pixel));
       return PLUGIN_OK;
     });
@@ -93,12 +93,12 @@ TPluginHostPixelFetcherBlockFactory::TPluginHostPixelFetcherBlockFactory(
     std::shared_ptr<IPixelFetcherBlockHelper> helper, std::shared_ptr<IPluginDataAccessBlockHelper> dataHelper)
     : FHelper(std::move(helper)), FDataHelper(std::move(dataHelper)) {
   Fill();
-  Instance = this;
+  PixelFetcherBlockInstance = this;
 }
 
 TPluginHostPixelFetcherBlockFactory::~TPluginHostPixelFetcherBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (PixelFetcherBlockInstance == this)
+    PixelFetcherBlockInstance = nullptr;
 }
 
 void TPluginHostPixelFetcherBlockFactory::Fill() {

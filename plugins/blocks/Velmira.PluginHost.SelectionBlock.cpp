@@ -13,16 +13,16 @@
 
 namespace {
 
-TPluginSelectionBlockFactory* Instance = nullptr;
+TPluginSelectionBlockFactory* SelectionBlockInstance = nullptr;
 
-TPluginSelectionBlockFactory& Live() {
-  if (!Instance)
+TPluginSelectionBlockFactory& LiveSelectionBlock() {
+  if (!SelectionBlockInstance)
     throw EVelmiraError(QStringLiteral("The selection block is gone"));
-  return *Instance;
+  return *SelectionBlockInstance;
 }
 
 template <class TResult, class TWork>
-TResult Entry(const char* entry, TResult failure, TWork&& work) {
+TResult SelectionBlockEntry(const char* entry, TResult failure, TWork&& work) {
   return PluginBlockEntry<TPluginSelectionBlock>(entry, failure, std::forward<TWork>(work));
 }
 
@@ -33,17 +33,17 @@ int64_t MaskBytesPerPixel(TZTKColorMode mode) {
 }  // namespace
 
 struct TPluginSelectionEntries {
-  static TDocumentData* Document(const void* handle) { return Live().FDocumentHelper->GetDocumentData(handle); }
+  static TDocumentData* Document(const void* handle) { return LiveSelectionBlock().FDocumentHelper->GetDocumentData(handle); }
 
   static TPluginBool IsPresent(pPluginDocumentObject document) {
-    return Entry("IsPresent", TPluginBool{PLUGIN_FALSE}, [&] {
+    return SelectionBlockEntry("IsPresent", TPluginBool{PLUGIN_FALSE}, [&] {
       const TDocumentData* data = Document(document);
       return data && data->Selection().IsPresent() ? PLUGIN_TRUE : PLUGIN_FALSE;
     });
   }
 
   static TPluginSize GetSize(pPluginDocumentObject document) {
-    return Entry("GetSize", TPluginSize{0, 0}, [&] {
+    return SelectionBlockEntry("GetSize", TPluginSize{0, 0}, [&] {
       const TDocumentData* data = Document(document);
       if (!data || !data->Selection().IsPresent())
         return TPluginSize{0, 0};
@@ -52,9 +52,9 @@ struct TPluginSelectionEntries {
   }
 
   static TPluginRect GetBounds(pPluginLayerObject layer) {
-    return Entry("GetBounds", TPluginRect{0, 0, 0, 0}, [&] {
+    return SelectionBlockEntry("GetBounds", TPluginRect{0, 0, 0, 0}, [&] {
       TDocumentData* data = nullptr;
-      const TPixelLayer* target = Live().FLayerHelper->GetLayer(layer, &data);
+      const TPixelLayer* target = LiveSelectionBlock().FLayerHelper->GetLayer(layer, &data);
       if (!target || !data || target->Style() == TLayerStyle::Group)
         return TPluginRect{0, 0, 0, 0};
       const TFloatRect r = data->Selection().LocationToLayer(target);
@@ -63,7 +63,7 @@ struct TPluginSelectionEntries {
   }
 
   static TPluginPoint GetPosition(pPluginDocumentObject document) {
-    return Entry("GetPosition", TPluginPoint{0, 0}, [&] {
+    return SelectionBlockEntry("GetPosition", TPluginPoint{0, 0}, [&] {
       const TDocumentData* data = Document(document);
       if (!data || !data->Selection().IsPresent())
         return TPluginPoint{0, 0};
@@ -83,8 +83,8 @@ struct TPluginSelectionEntries {
   }
 
   static int32_t CreateNew(pPluginDocumentObject document, const TPluginRect* r, uint8_t value) {
-    return Entry("CreateNew", PLUGIN_ERROR, [&] {
-      TPluginSelectionBlockFactory& self = Live();
+    return SelectionBlockEntry("CreateNew", PLUGIN_ERROR, [&] {
+      TPluginSelectionBlockFactory& self = LiveSelectionBlock();
       if (!r)
         return PLUGIN_INVALID;
       const TPluginRect area = *r;
@@ -132,12 +132,12 @@ TPluginSelectionBlockFactory::TPluginSelectionBlockFactory(std::shared_ptr<IPlug
       FUndo(std::move(undo)),
       FCheck(std::move(check)) {
   Fill();
-  Instance = this;
+  SelectionBlockInstance = this;
 }
 
 TPluginSelectionBlockFactory::~TPluginSelectionBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (SelectionBlockInstance == this)
+    SelectionBlockInstance = nullptr;
 }
 
 void TPluginSelectionBlockFactory::Fill() {

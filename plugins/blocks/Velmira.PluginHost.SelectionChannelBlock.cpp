@@ -13,23 +13,23 @@
 
 namespace {
 
-TPluginHostSelectionChannelBlockFactory* Instance = nullptr;
+TPluginHostSelectionChannelBlockFactory* SelectionChannelBlockInstance = nullptr;
 
-constexpr TPluginPoint NoPosition{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
+constexpr TPluginPoint NoChannelPosition{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
 
-TPluginHostSelectionChannelBlockFactory& Live() {
-  if (!Instance)
+TPluginHostSelectionChannelBlockFactory& LiveSelectionChannelBlock() {
+  if (!SelectionChannelBlockInstance)
     throw EVelmiraError(QStringLiteral("The selection channel block is gone"));
-  return *Instance;
+  return *SelectionChannelBlockInstance;
 }
 
 template <class TResult, class TWork>
-TResult BlockEntry(const char* entry, TResult failure, TWork&& work) {
+TResult SelectionChannelBlockEntry(const char* entry, TResult failure, TWork&& work) {
   return PluginBlockEntry<TPluginSelectionChannelBlock>(entry, failure, std::forward<TWork>(work));
 }
 
 template <class TResult, class TWork>
-TResult HandleEntry(const char* entry, TResult failure, TWork&& work) {
+TResult SelectionChannelHandleEntry(const char* entry, TResult failure, TWork&& work) {
   return PluginBlockEntry<TPluginSelectionChannelObject>(entry, failure, std::forward<TWork>(work));
 }
 
@@ -40,8 +40,8 @@ bool FitsInt32(int64_t value) {
 }  // namespace
 
 struct TPluginSelectionChannelEntries {
-  static TDocumentData* Document(const void* handle) { return Live().FDocumentHelper->GetDocumentData(handle); }
-  static TSelectionItem* Item(const void* handle) { return Live().FHelper->GetSelectionItem(handle); }
+  static TDocumentData* Document(const void* handle) { return LiveSelectionChannelBlock().FDocumentHelper->GetDocumentData(handle); }
+  static TSelectionItem* Item(const void* handle) { return LiveSelectionChannelBlock().FHelper->GetSelectionItem(handle); }
 
   static TPluginSelectionChannelObject Prototype() {
     TPluginSelectionChannelObject record{};
@@ -53,11 +53,11 @@ struct TPluginSelectionChannelEntries {
   }
 
   static pPluginSelectionChannelObject MakeHandle(TSelectionItem* item, TDocumentData* document) {
-    return item ? Live().FHandles->AddChannel(Prototype(), item, document) : nullptr;
+    return item ? LiveSelectionChannelBlock().FHandles->AddChannel(Prototype(), item, document) : nullptr;
   }
 
   static pPluginSelectionChannelObject Get(pPluginDocumentObject document, int32_t index) {
-    return BlockEntry("Get", pPluginSelectionChannelObject{nullptr}, [&]() -> pPluginSelectionChannelObject {
+    return SelectionChannelBlockEntry("Get", pPluginSelectionChannelObject{nullptr}, [&]() -> pPluginSelectionChannelObject {
       TDocumentData* data = Document(document);
       if (!data || data->Selections().Count() == 0)
         return nullptr;
@@ -66,14 +66,14 @@ struct TPluginSelectionChannelEntries {
   }
 
   static pPluginSelectionChannelObject GetActive(pPluginDocumentObject document) {
-    return BlockEntry("GetActive", pPluginSelectionChannelObject{nullptr}, [&]() -> pPluginSelectionChannelObject {
+    return SelectionChannelBlockEntry("GetActive", pPluginSelectionChannelObject{nullptr}, [&]() -> pPluginSelectionChannelObject {
       TDocumentData* data = Document(document);
       return data ? MakeHandle(data->Selections().Active(), data) : nullptr;
     });
   }
 
   static int32_t SetActive(pPluginDocumentObject document, pPluginSelectionChannelObject channel) {
-    return BlockEntry("SetActive", PLUGIN_ERROR, [&] {
+    return SelectionChannelBlockEntry("SetActive", PLUGIN_ERROR, [&] {
       TDocumentData* data = Document(document);
       const TSelectionItem* item = Item(channel);
       if (!data || !item)
@@ -85,8 +85,8 @@ struct TPluginSelectionChannelEntries {
 
   static pPluginSelectionChannelObject CreateNew(pPluginDocumentObject document, const char16_t* name, int32_t width,
                                                  int32_t height) {
-    return BlockEntry("CreateNew", pPluginSelectionChannelObject{nullptr}, [&]() -> pPluginSelectionChannelObject {
-      TPluginHostSelectionChannelBlockFactory& self = Live();
+    return SelectionChannelBlockEntry("CreateNew", pPluginSelectionChannelObject{nullptr}, [&]() -> pPluginSelectionChannelObject {
+      TPluginHostSelectionChannelBlockFactory& self = LiveSelectionChannelBlock();
       TDocumentData* data = Document(document);
       if (!data || !self.FHelper->CheckSizeAndFreeMemory(width, height, data->Mode()))
         return nullptr;
@@ -102,22 +102,22 @@ struct TPluginSelectionChannelEntries {
   }
 
   static int32_t GetCount(pPluginDocumentObject document) {
-    return BlockEntry("GetCount", PLUGIN_ERROR, [&] {
+    return SelectionChannelBlockEntry("GetCount", PLUGIN_ERROR, [&] {
       const TDocumentData* data = Document(document);
       return data ? data->Selections().Count() : PLUGIN_INVALID;
     });
   }
 
   static const char16_t* GetName(pPluginSelectionChannelObject channel) {
-    return HandleEntry("GetName", static_cast<const char16_t*>(nullptr), [&]() -> const char16_t* {
+    return SelectionChannelHandleEntry("GetName", static_cast<const char16_t*>(nullptr), [&]() -> const char16_t* {
       const TSelectionItem* item = Item(channel);
-      IPluginHostStringBuffer* buffer = Live().FStringBuffer.get();
+      IPluginHostStringBuffer* buffer = LiveSelectionChannelBlock().FStringBuffer.get();
       return item && buffer ? buffer->New(item->Name()) : nullptr;
     });
   }
 
   static int32_t SetName(pPluginSelectionChannelObject channel, const char16_t* newName) {
-    return HandleEntry("SetName", PLUGIN_ERROR, [&] {
+    return SelectionChannelHandleEntry("SetName", PLUGIN_ERROR, [&] {
       TSelectionItem* item = Item(channel);
       QString name;
       if (!item || !newName || !ReadPluginText(newName, name))
@@ -128,14 +128,14 @@ struct TPluginSelectionChannelEntries {
   }
 
   static TPluginPoint GetPosition(pPluginSelectionChannelObject channel) {
-    return HandleEntry("GetPosition", NoPosition, [&] {
+    return SelectionChannelHandleEntry("GetPosition", NoChannelPosition, [&] {
       const TSelectionItem* item = Item(channel);
-      return item ? TPluginPoint{item->Location().Left, item->Location().Top} : NoPosition;
+      return item ? TPluginPoint{item->Location().Left, item->Location().Top} : NoChannelPosition;
     });
   }
 
   static int32_t SetPosition(pPluginSelectionChannelObject channel, TPluginPoint newPosition) {
-    return HandleEntry("SetPosition", PLUGIN_ERROR, [&] {
+    return SelectionChannelHandleEntry("SetPosition", PLUGIN_ERROR, [&] {
       TSelectionItem* item = Item(channel);
       if (!item)
         return PLUGIN_INVALID;
@@ -159,12 +159,12 @@ TPluginHostSelectionChannelBlockFactory::TPluginHostSelectionChannelBlockFactory
       FStringBuffer(std::move(stringBuffer)),
       FHandles(std::move(handles)) {
   Fill();
-  Instance = this;
+  SelectionChannelBlockInstance = this;
 }
 
 TPluginHostSelectionChannelBlockFactory::~TPluginHostSelectionChannelBlockFactory() {
-  if (Instance == this)
-    Instance = nullptr;
+  if (SelectionChannelBlockInstance == this)
+    SelectionChannelBlockInstance = nullptr;
 }
 
 void TPluginHostSelectionChannelBlockFactory::Fill() {

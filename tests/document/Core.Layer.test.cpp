@@ -1,6 +1,7 @@
 #include "document/Core.Layer.h"
 
 #include "core/Core.InvalidOperation.h"
+#include "document/fonts/Core.FontEngine.DefaultFontName.h"
 #include "document/fonts/Core.FontEngine.h"
 #include "tests/document/Core.DocumentTest.h"
 
@@ -230,6 +231,15 @@ TEST_F(Layer, UpdateNameNeverSplitsAnEmoji) {
   text.TextData() = {QString(23, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("b")};
   text.UpdateName();
   EXPECT_EQ(text.Name(), QString(23, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80"));
+}
+
+// The fonts service sets the default once it has chosen among the installed families; text
+// layers made afterwards must start with that family.
+TEST_F(Layer, TextLayerStartsWithTheFontsServiceDefault) {
+  SetDefaultFontName(QStringLiteral("DejaVu Sans"));
+  const TTextLayer text(1);
+  SetDefaultFontName(QStringLiteral("Arial"));
+  EXPECT_EQ(text.FontName(), QStringLiteral("DejaVu Sans"));
 }
 
 TEST_F(Layer, TextLayerDefaultsAndConversion) {

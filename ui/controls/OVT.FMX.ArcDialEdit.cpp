@@ -12,7 +12,7 @@ namespace {
 
 constexpr int ValueLimit = 360;
 constexpr int EditMaxLength = 4;
-constexpr int MinEditWidth = 8;
+constexpr int MinDialEditWidth = 8;
 
 } // namespace
 
@@ -51,7 +51,7 @@ void TOVTArcDialEdit::SetValue(int value) {
 }
 
 void TOVTArcDialEdit::SetEditWidth(int value) {
-  value = std::max(value, MinEditWidth);
+  value = std::max(value, MinDialEditWidth);
   if (value != FEditWidth) {
     FEditWidth = value;
     FEdit->setFixedWidth(value);

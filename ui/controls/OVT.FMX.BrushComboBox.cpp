@@ -14,7 +14,7 @@ namespace {
 
 constexpr int TopRowHeight = 31;
 constexpr int ListMargin = 10;
-constexpr int ColumnSpacing = 6;
+constexpr int BrushColumnSpacing = 6;
 constexpr int SplitterWidth = 5;
 
 // A list area: the view and its button column side by side.
@@ -38,10 +38,10 @@ int BrushComboCategoryWidth(int popupWidth, bool categoryColumn, int categoryCol
                             int variantColumnWidth) {
   double width = popupWidth / 2.0;
   if (categoryColumn) {
-    width -= RoundToInt32((categoryColumnWidth + ColumnSpacing) / 2.0);
+    width -= RoundToInt32((categoryColumnWidth + BrushColumnSpacing) / 2.0);
   }
   if (variantColumn) {
-    width -= (variantColumnWidth + ColumnSpacing) / 2.0;
+    width -= (variantColumnWidth + BrushColumnSpacing) / 2.0;
   }
   return TruncToInt32(width);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int TextGap = 4;
+constexpr int SelectorTextGap = 4;
 
 } // namespace
 
@@ -80,7 +80,7 @@ void TOVTBrushSelector::ComboChanged() {
 void TOVTBrushSelector::resizeEvent(QResizeEvent*) {
   const int comboWidth = std::max(RoundToInt32(FComboBoxWidth), 0);
   FComboBox->setGeometry(0, 0, comboWidth, height());
-  const int left = comboWidth + TextGap;
+  const int left = comboWidth + SelectorTextGap;
   const int half = height() / 2;
   FCategoryText->setGeometry(left, 0, std::max(width() - left, 0), half);
   FVariantText->setGeometry(left, half, std::max(width() - left, 0), height() - half);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int CheckWidth = 20;
+constexpr int LayerCheckWidth = 20;
 constexpr int ContentsGap = 5;
 
 } // namespace
@@ -140,11 +140,11 @@ TOVTLayerViewItem* TOVTLayerView::GetSelectedItem() const {
 TOVTLayerViewItemID TOVTLayerView::GetSelectedID() const { return SelectedItemID<TOVTLayerViewItem>(*this); }
 
 int TOVTLayerView::ItemLeft(const TOVTItemTreeViewItem& item) const {
-  return LayerViewItemMargins(item.Level(), CheckWidth).first;
+  return LayerViewItemMargins(item.Level(), LayerCheckWidth).first;
 }
 
 int TOVTLayerView::ContentsLeft(const TOVTItemTreeViewItem& item) const {
-  return LayerViewItemMargins(item.Level(), CheckWidth).second;
+  return LayerViewItemMargins(item.Level(), LayerCheckWidth).second;
 }
 
 void TOVTLayerView::PadlockClicked(TOVTItemTreeViewItem& item) {

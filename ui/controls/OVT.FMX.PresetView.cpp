@@ -98,8 +98,8 @@ private:
 
 namespace {
 
-constexpr int IconMargin = 1;
-constexpr int TextGap = 6;
+constexpr int PresetIconMargin = 1;
+constexpr int PresetTextGap = 6;
 
 class TOVTPresetViewDelegate : public QStyledItemDelegate {
 public:
@@ -134,7 +134,7 @@ private:
 
   void PaintContents(QPainter& painter, const QRect& band, const TOVTPresetViewItem& item) const {
     using enum TOVTPresetViewItemPreviewSource;
-    const QRect inner = band.adjusted(IconMargin, IconMargin, -IconMargin, -IconMargin);
+    const QRect inner = band.adjusted(PresetIconMargin, PresetIconMargin, -PresetIconMargin, -PresetIconMargin);
     switch (FView->Style()) {
     case TOVTPresetViewStyle::Icons:
       PaintFittedImage(painter, inner, item.Preview(SmallPreview));
@@ -142,7 +142,7 @@ private:
     case TOVTPresetViewStyle::List: {
       const QRect icon = IconBox(item, inner);
       PaintFittedImage(painter, icon, item.Preview(SmallPreview));
-      PaintText(painter, inner.adjusted(icon.width() + TextGap, 0, 0, 0), item.Text, Qt::AlignLeft);
+      PaintText(painter, inner.adjusted(icon.width() + PresetTextGap, 0, 0, 0), item.Text, Qt::AlignLeft);
       return;
     }
     case TOVTPresetViewStyle::Detailed: {
@@ -150,7 +150,7 @@ private:
       const QRect top = inner.adjusted(0, 0, 0, -textHeight);
       const QRect icon = IconBox(item, top);
       PaintFittedImage(painter, icon, item.Preview(SmallPreview));
-      PaintFittedImage(painter, top.adjusted(icon.width() + IconMargin, 0, 0, 0), item.Preview(BigPreview));
+      PaintFittedImage(painter, top.adjusted(icon.width() + PresetIconMargin, 0, 0, 0), item.Preview(BigPreview));
       PaintText(painter, QRect(inner.left(), top.bottom() + 1, inner.width(), textHeight), item.Text, Qt::AlignHCenter);
       return;
     }

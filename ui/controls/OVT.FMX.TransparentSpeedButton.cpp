@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int GlyphSize = 16;
+constexpr int ButtonGlyphSize = 16;
 
 } // namespace
 
@@ -21,7 +21,7 @@ void TOVTTransparentSpeedButton::paintEvent(QPaintEvent*) {
     }
     int textLeft = 2;
     if (!icon().isNull()) {
-      const QRect glyph(2, (height() - GlyphSize) / 2, GlyphSize, GlyphSize);
+      const QRect glyph(2, (height() - ButtonGlyphSize) / 2, ButtonGlyphSize, ButtonGlyphSize);
       icon().paint(&painter, glyph, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
       textLeft = glyph.right() + 4;
     }

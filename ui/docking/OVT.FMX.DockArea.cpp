@@ -17,7 +17,7 @@
 namespace {
 
 using Kind = TFireDockLayoutPanel::Kind;
-using TLogger = TLog<TOVTCustomDockArea>;
+using TOVTCustomDockAreaLog = TLog<TOVTCustomDockArea>;
 
 // Palettes keep their caption off and show their tabs, even a single one, with the menu button.
 constexpr uint32_t PaletteFeaturesAdded = 0xA08;
@@ -88,7 +88,7 @@ public:
     FSteps.push_back([this, id] {
       auto* panel = dynamic_cast<TFireDockControlPanel*>(FOld->GetControlPanelByID(id));
       if (panel == nullptr || FPanels.contains(id))
-        return TLogger::Warning("Panel %s cannot be taken", id);
+        return TOVTCustomDockAreaLog::Warning("Panel %s cannot be taken", id);
       panel->SetParentPanel(nullptr);
       panel->GetInfo().Clear();
       FNew->AppendControlPanel(panel);
@@ -117,7 +117,7 @@ public:
         break;
       case TPaletteLayoutKind::AutoHide:
         // The area hides no panels at its edges: what such a layout holds stays closed.
-        return TLogger::Warning("Auto-hide layout %s is not supported", id);
+        return TOVTCustomDockAreaLog::Warning("Auto-hide layout %s is not supported", id);
       }
       layout->SetID(id);
       FPanels.insert(id, layout);
@@ -125,7 +125,7 @@ public:
   }
   void AddFloatingWindow(const TPaletteLayoutWindow& window) override {
     // The area keeps its panels docked: a window's panels stay closed.
-    FSteps.push_back([root = window.RootPanel] { TLogger::Warning("Floating window of %s is not supported", root); });
+    FSteps.push_back([root = window.RootPanel] { TOVTCustomDockAreaLog::Warning("Floating window of %s is not supported", root); });
   }
   void AddAutoHideWindow(int32_t, const QString&) override {}
   void SetDockSize(const QString& id, std::optional<float> width, std::optional<float> height) override {

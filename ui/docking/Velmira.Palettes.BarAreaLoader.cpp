@@ -7,7 +7,7 @@
 #include "core/Core.Logging.h"
 
 namespace {
-using TLogger = TLog<TPalettesBarAreaLoader>;
+using TPalettesBarAreaLoaderLog = TLog<TPalettesBarAreaLoader>;
 } // namespace
 
 TPalettesBarAreaLoader::TPalettesBarAreaLoader(TOVTCustomPropertyBarArea& barArea, const TPaletteBarFrames& barFrames,
@@ -28,8 +28,8 @@ std::optional<TPaletteBarValues> TPalettesBarAreaLoader::Check(const TSessionVal
     }
   }
   if (!bar) {
-    TLogger::Warning(error);
-    TLogger::Error("Failed to load bar area from values");
+    TPalettesBarAreaLoaderLog::Warning(error);
+    TPalettesBarAreaLoaderLog::Error("Failed to load bar area from values");
   }
   return bar;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-using TLogger = TLog<TPalettesDockAreaLoader>;
+using TPalettesDockAreaLoaderLog = TLog<TPalettesDockAreaLoader>;
 
 // The panels of the new tree, by ID, while it is built.
 using TPanelMap = QSet<QString>;
@@ -16,7 +16,7 @@ void TakePanels(IPaletteDockSite& dockArea, IPaletteDockBuild& build, const TPal
   const TPanelMap present(current.begin(), current.end());
   for (const TPaletteLayoutPanel& panel : dock.Panels) {
     if (!present.contains(panel.ID)) {
-      TLogger::Warning("Panel %s not found", panel.ID);
+      TPalettesDockAreaLoaderLog::Warning("Panel %s not found", panel.ID);
       continue;
     }
     build.TakePanel(panel.ID);
@@ -28,7 +28,7 @@ void TakePanels(IPaletteDockSite& dockArea, IPaletteDockBuild& build, const TPal
   for (const QString& id : current) {
     if (map.contains(id))
       continue;
-    TLogger::Warning("Adding missing panel %s", id);
+    TPalettesDockAreaLoaderLog::Warning("Adding missing panel %s", id);
     build.TakePanel(id);
     map.insert(id);
   }
@@ -39,7 +39,7 @@ QString OwnerIn(const TPanelMap& map, const QString& id) { return map.contains(i
 void SetUpPanels(IPaletteDockBuild& build, const TPaletteDockValues& dock, const TPanelMap& map) {
   for (const TPaletteLayoutPanel& panel : dock.Panels) {
     if (!map.contains(panel.ID)) {
-      TLogger::Warning("Panel %s to setup not found", panel.ID);
+      TPalettesDockAreaLoaderLog::Warning("Panel %s to setup not found", panel.ID);
       continue;
     }
     build.SetDockSize(panel.ID, panel.Width, panel.Height);
@@ -51,11 +51,11 @@ void SetUpPanels(IPaletteDockBuild& build, const TPaletteDockValues& dock, const
 void WarnMissingChild(TPaletteLayoutKind kind, const QString& child) {
   switch (kind) {
   case TPaletteLayoutKind::Tabbed:
-    return TLogger::Warning("Tabbedpanel children %s not found", child);
+    return TPalettesDockAreaLoaderLog::Warning("Tabbedpanel children %s not found", child);
   case TPaletteLayoutKind::AutoHide:
-    return TLogger::Warning("Autohidepanel children %s not found", child);
+    return TPalettesDockAreaLoaderLog::Warning("Autohidepanel children %s not found", child);
   default:
-    return TLogger::Warning("Splitpanel children %s not found", child);
+    return TPalettesDockAreaLoaderLog::Warning("Splitpanel children %s not found", child);
   }
 }
 
@@ -86,8 +86,8 @@ bool TPalettesDockAreaLoader::LoadFrom(const TSessionValues& values) {
   QString error;
   const std::optional<TPaletteDockValues> dock = PaletteLayoutValues::ReadDock(values, FDesktop, error);
   if (!dock) {
-    TLogger::Warning(error);
-    TLogger::Error("Failed to load dock area from values");
+    TPalettesDockAreaLoaderLog::Warning(error);
+    TPalettesDockAreaLoaderLog::Error("Failed to load dock area from values");
     return false;
   }
   return Apply(*dock);
@@ -95,8 +95,8 @@ bool TPalettesDockAreaLoader::LoadFrom(const TSessionValues& values) {
 
 bool TPalettesDockAreaLoader::Apply(const TPaletteDockValues& dock) {
   if (!FDockArea.HasCentralPanel()) {
-    TLogger::Warning("Central panel %s not found", QString::fromUtf16(PaletteLayoutValues::CentralPanelID));
-    TLogger::Error("Failed to load dock area from values");
+    TPalettesDockAreaLoaderLog::Warning("Central panel %s not found", QString::fromUtf16(PaletteLayoutValues::CentralPanelID));
+    TPalettesDockAreaLoaderLog::Error("Failed to load dock area from values");
     return false;
   }
   const std::unique_ptr<IPaletteDockBuild> build = FDockArea.BeginBuild();

@@ -15,7 +15,7 @@
 
 namespace {
 
-using TLogger = TLog<TPalettes>;
+using TPalettesLog = TLog<TPalettes>;
 
 IPalette* PaletteOf(TOVTDockFrame* frame) { return dynamic_cast<IPalette*>(frame); }
 
@@ -80,7 +80,7 @@ void TPalettes::Initialize() {
   for (std::unique_ptr<TOVTDockFrame>& frame : FCustomPalettesFactory->CreateAll()) {
     // Two palette files of one UID give two frames of one Ident: the first one is kept.
     if (frame != nullptr && FFrames.count(frame->Ident()) != 0) {
-      TLogger::Warning("Custom palette %s is skipped: its id is already registered", frame->Ident());
+      TPalettesLog::Warning("Custom palette %s is skipped: its id is already registered", frame->Ident());
       continue;
     }
     Register(std::move(frame));
@@ -252,7 +252,7 @@ bool TPalettes::Remove(const QString& id) {
     try {
       custom->Delete();
     } catch (const std::exception& e) {
-      TLogger::Error(e, QStringLiteral("Custom palette %1 is not removed").arg(id));
+      TPalettesLog::Error(e, QStringLiteral("Custom palette %1 is not removed").arg(id));
       return false;
     }
   }

@@ -14,7 +14,7 @@
 
 namespace {
 
-using TLogger = TLog<TPalettesLayoutLibrary>;
+using TPalettesLayoutLibraryLog = TLog<TPalettesLayoutLibrary>;
 
 // The path with links, "." and ".." resolved: its longest existing part is made canonical and
 // the rest appended, so that a file of the resource container, which is not on the disk, and a
@@ -55,7 +55,7 @@ bool TPalettesLayoutLibrary::LoadPresets(const QString& folderName) {
     auto item = std::make_shared<TPalettesLayoutItem>(fileName, FResources, IsReadOnlyFile(fileName));
     // A file that does not read, or has no UID, could be neither chosen nor told apart.
     if (!item->IsValid()) {
-      TLogger::Warning("Palettes layout %s is skipped: it does not read or has no UID", fileName);
+      TPalettesLayoutLibraryLog::Warning("Palettes layout %s is skipped: it does not read or has no UID", fileName);
       continue;
     }
     FItems.push_back(std::move(item));

@@ -9,7 +9,7 @@
 
 namespace {
 
-using TLogger = TLog<TMainFormDocuments>;
+using TMainFormDocumentsLog = TLog<TMainFormDocuments>;
 
 TOVTDocumentArea* Area() {
   IMainFormInstance* mainForm = CurrentMainForm();
@@ -48,7 +48,7 @@ void TMainFormDocuments::SelectedFrameChange(QObject* sender, TOVTDocumentCustom
                                              TOVTDocumentCustomFrame* newFrame) {
   const int32_t oldID = GetFrameID(oldFrame);
   const int32_t newID = GetFrameID(newFrame);
-  TLogger::Info("Selected document changed: %d->%d", oldID, newID);
+  TMainFormDocumentsLog::Info("Selected document changed: %d->%d", oldID, newID);
   if (newFrame)
     ActivateFrame(oldID, newID);
   else
@@ -65,7 +65,7 @@ void TMainFormDocuments::ActivateFrame(int32_t previousID, int32_t newID) {
     TOVTDocumentCustomFrame* frame = area->GetFrame(i);
     if (GetFrameID(frame) != newID)
       continue;
-    TLogger::Info("Setting document %d active", newID);
+    TMainFormDocumentsLog::Info("Setting document %d active", newID);
     if (area->SelectedFrame() != frame)
       area->SelectFrame(frame);
     NotifyActiveChanged(previousID, newID);
@@ -76,7 +76,7 @@ void TMainFormDocuments::ActivateFrame(int32_t previousID, int32_t newID) {
 void TMainFormDocuments::NotifyActiveChanged(int32_t previousID, int32_t newID) {
   if (newID != NoDocumentID) {
     if (newID == FNotifyActiveID) {
-      TLogger::Info("Ignoring duplicate active changed notification");
+      TMainFormDocumentsLog::Info("Ignoring duplicate active changed notification");
       return;
     }
     FNotifyActiveID = newID;
@@ -89,7 +89,7 @@ std::shared_ptr<IDocument> TMainFormDocuments::GetDocument(TOVTDocumentCustomFra
     return nullptr;
   std::shared_ptr<IDocument> document = FFrames->Document(frame);
   if (!document)
-    TLogger::Warning("Invalid document frame");
+    TMainFormDocumentsLog::Warning("Invalid document frame");
   return document;
 }
 

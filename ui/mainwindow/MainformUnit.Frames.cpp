@@ -9,7 +9,7 @@
 
 namespace {
 
-using TLogger = TLog<TFrames>;
+using TFramesLog = TLog<TFrames>;
 
 } // namespace
 
@@ -72,13 +72,13 @@ void TFrames::UpdateInfo(TFrameInfoUpdateOptions options, TColorRGB8 color) {
 
 void TFrames::UpdateNavigator(TFrameNavigatorUpdateOptions options) {
   const std::shared_ptr<IDocument> active = FDocuments ? FDocuments->GetActive() : nullptr;
-  TLogger::Verbose("Update navigator (Valid document: %s)", active ? QStringLiteral("True") : QStringLiteral("False"));
+  TFramesLog::Verbose("Update navigator (Valid document: %s)", active ? QStringLiteral("True") : QStringLiteral("False"));
   if (active)
     UpdateNavigator(active->ID(), options);
 }
 
 void TFrames::UpdateNavigator(int32_t documentID, TFrameNavigatorUpdateOptions options) {
-  TLogger::Verbose("Update navigator (DocumentID: %d)", documentID);
+  TFramesLog::Verbose("Update navigator (DocumentID: %d)", documentID);
   if (!FNavigator)
     return;
   if (options.Contains(TFrameNavigatorUpdateOption::Enable))

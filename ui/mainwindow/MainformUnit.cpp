@@ -42,7 +42,7 @@
 
 namespace {
 
-using TLogger = TLog<TMainForm>;
+using TMainFormLog = TLog<TMainForm>;
 
 const std::array<const char*, TMainForm::MenuCount> MenuCaptions = {
     "File", "Edit", "Document", "Layer", "Select", "Filter", "View", "Window", "Help"};
@@ -330,9 +330,9 @@ void TMainForm::FormShowTask() {
     FPluginHost->Show();
     FCommandLineProcessor->ProcessParams();
   } catch (const std::exception& error) {
-    TLogger::Error(error, "Show task failed");
+    TMainFormLog::Error(error, "Show task failed");
   } catch (...) {
-    TLogger::Error("Show task failed");
+    TMainFormLog::Error("Show task failed");
   }
   FIsReady = true;
 }

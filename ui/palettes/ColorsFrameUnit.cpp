@@ -25,7 +25,7 @@
 
 namespace {
 
-using TLogger = TLog<TColorsFrame>;
+using TColorsFrameLog = TLog<TColorsFrame>;
 
 const QString PickerKey = QStringLiteral("Colors.ColorPicker");
 // The brush variant change that can change the brush's type.
@@ -269,7 +269,7 @@ void TColorsFrame::CopyColor(bool asHtml) {
 void TColorsFrame::CopyToClipboard(const QString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard == nullptr) {
-    TLogger::Warning("Clipboard service is not supported");
+    TColorsFrameLog::Warning("Clipboard service is not supported");
     return;
   }
   clipboard->setText(text);

@@ -23,7 +23,7 @@
 
 namespace {
 
-using TLogger = TLog<TToolsFrame>;
+using TToolsFrameLog = TLog<TToolsFrame>;
 
 // The brush variant change that can change its presets.
 constexpr int32_t BrushVariantPresetsChanged = 2;
@@ -146,20 +146,20 @@ void TToolsFrame::CreatePresetBoxes(QLayout& layout) {
   FGradientBox->setObjectName(QStringLiteral("GradientBox"));
 
   FPresetBoxes[0] = {FTextureBox, FPaperLibrary, TPresetManagerSelector::Paper, &IPresetPreview::GetPaperPreview,
-                     [](int32_t index) { TLogger::Error("Invalid create texture index %d", index); },
-                     [](const QString& id) { TLogger::Error("Invalid update texture %s", id); }};
+                     [](int32_t index) { TToolsFrameLog::Error("Invalid create texture index %d", index); },
+                     [](const QString& id) { TToolsFrameLog::Error("Invalid update texture %s", id); }};
   FPresetBoxes[1] = {FCapturedBox, Find<ICapturedLibrary>(), TPresetManagerSelector::Captured,
                      &IPresetPreview::GetCapturedPreview,
-                     [](int32_t index) { TLogger::Error("Invalid create captured index %d", index); },
-                     [](const QString& id) { TLogger::Error("Invalid update captured %s", id); }};
+                     [](int32_t index) { TToolsFrameLog::Error("Invalid create captured index %d", index); },
+                     [](const QString& id) { TToolsFrameLog::Error("Invalid update captured %s", id); }};
   FPresetBoxes[2] = {FImagestampBox, Find<IImagestampLibrary>(), TPresetManagerSelector::Imagestamp,
                      &IPresetPreview::GetImagestampPreview,
-                     [](int32_t index) { TLogger::Error("Invalid create imagestamp index %d", index); },
-                     [](const QString& id) { TLogger::Error("Invalid update imagestamp %s", id); }};
+                     [](int32_t index) { TToolsFrameLog::Error("Invalid create imagestamp index %d", index); },
+                     [](const QString& id) { TToolsFrameLog::Error("Invalid update imagestamp %s", id); }};
   FPresetBoxes[3] = {FGradientBox, Find<IGradientLibrary>(), TPresetManagerSelector::Gradient,
                      &IPresetPreview::GetGradientPreview,
-                     [](int32_t index) { TLogger::Error("Invalid create gradient index %d", index); },
-                     [](const QString& id) { TLogger::Error("Invalid update gradient %s", id); }};
+                     [](int32_t index) { TToolsFrameLog::Error("Invalid create gradient index %d", index); },
+                     [](const QString& id) { TToolsFrameLog::Error("Invalid update gradient %s", id); }};
   const auto buttonImages = std::make_shared<const TOVTImageList>(Images(TPaletteImages::Buttons));
   for (size_t i = 0; i < FPresetBoxes.size(); ++i) {
     InitPresetBox(FPresetBoxes[i], buttonImages);
@@ -368,7 +368,7 @@ QImage TToolsFrame::TextureBoxGetTexturePreview(QSizeF size) {
   const QUuid active = FPaperLibrary ? FPaperLibrary->GetActiveItem() : QUuid();
   QString name;
   if (!FPaperLibrary || !FPaperLibrary->GetItemName(active, name)) {
-    TLogger::Error("Invalid get texture preview %s", PresetIDToString(FTextureBox->Selected()));
+    TToolsFrameLog::Error("Invalid get texture preview %s", PresetIDToString(FTextureBox->Selected()));
     return QImage();
   }
   if (!FPresetPreviewGenerator)
@@ -380,7 +380,7 @@ QImage TToolsFrame::TextureBoxGetTexturePreview(QSizeF size) {
 void TToolsFrame::TextureBoxUpdateValues(int& scale, int& contrast, int& brightness, bool& invert) {
   TPaperItemValues values;
   if (!FPaperLibrary || !FPaperLibrary->GetItemValues(FPaperLibrary->GetActiveItem(), values)) {
-    TLogger::Error("Invalid update texture values %s", PresetIDToString(FTextureBox->Selected()));
+    TToolsFrameLog::Error("Invalid update texture values %s", PresetIDToString(FTextureBox->Selected()));
     return;
   }
   scale = RoundToInt32(double(values.Scale) * 100.0);

@@ -20,7 +20,7 @@ TDocumentData* ActiveData() {
   return document ? document->Data() : nullptr;
 }
 
-TPixelLayer* ActiveLayer() {
+TPixelLayer* StandInActiveLayer() {
   const TDocumentData* data = ActiveData();
   return data != nullptr ? data->Layer().Active() : nullptr;
 }
@@ -30,7 +30,7 @@ QString NextName(const char* format, int32_t count) { return QString::fromLatin1
 } // namespace
 
 TCommandParameterPtr TDuplicateLayerForm::GetParameter() {
-  const TPixelLayer* layer = ActiveLayer();
+  const TPixelLayer* layer = StandInActiveLayer();
   if (layer == nullptr) {
     return std::make_shared<TDuplicateLayerCommandParameter>();
   }
@@ -61,7 +61,7 @@ TCommandParameterPtr TBackgroundToLayerForm::GetParameter() {
 }
 
 TCommandParameterPtr TLayerPropertiesForm::GetParameter() {
-  const TPixelLayer* layer = ActiveLayer();
+  const TPixelLayer* layer = StandInActiveLayer();
   if (layer == nullptr) {
     return std::make_shared<TSetLayerPropertiesCommandParameter>();
   }
