@@ -28,7 +28,7 @@ struct TObserved {
   }
 };
 
-QByteArray ReadAll(const QString& fileName) {
+QByteArray ReadLogFile(const QString& fileName) {
   QFile file(fileName);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -70,7 +70,7 @@ TEST(TLog, ConfiguredWritesConsoleAndFileButVerboseOnlyReachesTheObserver) {
   const QString expectedTail = QStringLiteral(" [INF] (%1) {THistory} Cleared").arg(CurrentThreadId(), 6, 10, QLatin1Char('0'));
   EXPECT_TRUE(QString::fromStdString(console).endsWith(expectedTail + QLatin1Char('\n'))) << console;
   EXPECT_EQ(console.find("VER"), std::string::npos);
-  const QString file = QString::fromUtf8(ReadAll(fileName));
+  const QString file = QString::fromUtf8(ReadLogFile(fileName));
   EXPECT_TRUE(file.endsWith(expectedTail + QStringLiteral("\r\n"))) << file.toStdString();
   EXPECT_EQ(file.count(QStringLiteral("\r\n")), 1);
   EXPECT_EQ(observed.Messages.size(), 2u);
@@ -104,13 +104,13 @@ TEST(TLog, SameFileNameKeepsTheOpenFileAndANewNameSwitchesFiles) {
   installed.Log().SetLogFileName(first);
   TLog<TFoo>::Info("two");
   EXPECT_FALSE(QFile::exists(first));
-  EXPECT_EQ(ReadAll(moved).count("{TFoo}"), 2);
+  EXPECT_EQ(ReadLogFile(moved).count("{TFoo}"), 2);
 
   installed.Log().SetLogFileName(second);
   EXPECT_EQ(installed.Log().LogFileName(), second);
   TLog<TFoo>::Info("three");
-  EXPECT_EQ(ReadAll(moved).count("{TFoo}"), 2);
-  EXPECT_TRUE(ReadAll(second).endsWith("{TFoo} three\r\n"));
+  EXPECT_EQ(ReadLogFile(moved).count("{TFoo}"), 2);
+  EXPECT_TRUE(ReadLogFile(second).endsWith("{TFoo} three\r\n"));
 }
 
 TEST(TLog, AnUnopenableLogFileNeverReachesTheCaller) {
