@@ -19,7 +19,7 @@ public:
   }
 };
 
-const TApplyFilterCommandOptions MenuOptions{Option::NeedsDocument, Option::CreateUndo, Option::SetModified};
+const TApplyFilterCommandOptions FilterMenuOptions{Option::NeedsDocument, Option::CreateUndo, Option::SetModified};
 const TApplyFilterCommandOptions SilentOptions{Option::NeedsDocument, Option::CreateUndo, Option::SetModified,
                                                Option::Silent};
 
@@ -38,7 +38,7 @@ protected:
     ErrorHandler->Executing = [this] { return Factory->GetExecuting(); };
   }
 
-  static std::shared_ptr<TApplyFilterCommandParameter> Param(TApplyFilterCommandOptions options = MenuOptions,
+  static std::shared_ptr<TApplyFilterCommandParameter> Param(TApplyFilterCommandOptions options = FilterMenuOptions,
                                                              const QByteArray& name = "Blur") {
     return std::make_shared<TApplyFilterCommandParameter>(name, options);
   }
@@ -203,7 +203,7 @@ TEST_F(ApplyFilter, EmptyRecordedSettingsStartFromTheStoredOnesAndTheLargestBloc
 TEST_F(ApplyFilter, RecordedSettingsOfAFilterNotInstalledTouchNothing) {
   auto document = OpenLayered(1);
   Keep(QByteArray(16, '\x42'), "Sharpen");
-  auto parameter = Param(MenuOptions, "Sharpen");
+  auto parameter = Param(FilterMenuOptions, "Sharpen");
   parameter->FilterData = QByteArray(16, '\x01');
   Execute(document, TCommandName::ApplyFilter, parameter);
   EXPECT_TRUE(Host->Runs().empty());
@@ -256,12 +256,12 @@ TEST_F(ApplyFilter, Refusals) {
   auto document = OpenLayered(1);
   TApplyFilterCommand command = Command();
   EXPECT_EQ(command.CanExecute(document, std::make_shared<TCountedParameter>()), TCanExecuteResult::InvalidParameter);
-  EXPECT_EQ(command.CanExecute(document, Param(MenuOptions, "Unknown")), TCanExecuteResult::NotSupported);
+  EXPECT_EQ(command.CanExecute(document, Param(FilterMenuOptions, "Unknown")), TCanExecuteResult::NotSupported);
   EXPECT_EQ(command.CanExecute(nullptr, Param()), TCanExecuteResult::NotSupported);
   Host->Incapable = true;
   EXPECT_EQ(command.CanExecute(document, Param(TApplyFilterCommandOptions{Option::CheckCapability})),
             TCanExecuteResult::NotSupported);
-  EXPECT_EQ(command.CanExecute(document, Param(MenuOptions)), TCanExecuteResult::Ok);
+  EXPECT_EQ(command.CanExecute(document, Param(FilterMenuOptions)), TCanExecuteResult::Ok);
 }
 
 TEST_F(ApplyFilter, AFilterWithoutDocumentRunsWithNone) {
@@ -315,7 +315,7 @@ TEST_F(ApplyFilter, UpdateRefreshesOnlyWhatThePluginReports) {
 
   Host->ExtraDetails = TPluginHostApplyDetails{Detail::DocumentResized, Detail::LayerOrderChanged};
   const qsizetype next = Frames->Calls().size();
-  Execute(document, TCommandName::ApplyFilter, Param(MenuOptions));
+  Execute(document, TCommandName::ApplyFilter, Param(FilterMenuOptions));
   calls = Frames->Calls().mid(next);
   calls.removeIf([](const QString& call) { return call.startsWith(QStringLiteral("Navigator:")); });
   EXPECT_EQ(calls, (QStringList{InfoCall({TFrameInfoUpdateOption::Size}, 0, 0),

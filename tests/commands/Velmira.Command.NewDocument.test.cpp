@@ -10,7 +10,7 @@
 namespace {
 
 // The frames that also note navigator refreshes.
-class TNavigatorFrames : public TRecordingFrames {
+class TNewDocumentFrames : public TRecordingFrames {
 public:
   void UpdateNavigator(TFrameNavigatorUpdateOptions options) override {
     Record(QStringLiteral("Navigator:%1").arg(options.Bits()));
@@ -39,7 +39,7 @@ protected:
     return NewCommand()->CanExecute(nullptr, parameter);
   }
 
-  std::shared_ptr<TNavigatorFrames> Navigator = std::make_shared<TNavigatorFrames>();
+  std::shared_ptr<TNewDocumentFrames> Navigator = std::make_shared<TNewDocumentFrames>();
 };
 
 TEST_F(NewDocument, TheEstimateOfAHugeDocumentDoesNotOverflowAndARefusedOneIsOutOfMemory) {

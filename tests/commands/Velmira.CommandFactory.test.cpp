@@ -107,7 +107,7 @@ protected:
   ICommandFactory& Commands() { return *Factory; }
 };
 
-const TCommandOptions Playback{TCommandOption::IgnoreBlockedUserInteraction, TCommandOption::ExecuteSynchronous,
+const TCommandOptions PlaybackByFactory{TCommandOption::IgnoreBlockedUserInteraction, TCommandOption::ExecuteSynchronous,
                                TCommandOption::Silent};
 
 } // namespace
@@ -347,7 +347,7 @@ TEST_F(CommandFactory, EachExecutionRemovesItsOwnEntry) {
   };
   Commands().Execute(QStringLiteral("X"), std::make_shared<TCountedParameter>());
   // Y begins after X and ends before it: X must stay listed.
-  Commands().Execute(QStringLiteral("Y"), std::make_shared<TCountedParameter>(), Playback);
+  Commands().Execute(QStringLiteral("Y"), std::make_shared<TCountedParameter>(), PlaybackByFactory);
   EXPECT_EQ(Factory->GetExecuting(), QStringList{QStringLiteral("X")});
   release.count_down();
   WaitIdle();
@@ -364,7 +364,7 @@ TEST_F(CommandFactory, ASynchronousCommandOnTheMainThreadCanWaitForAWorkerThatSy
     WaitRunningMainThreadQueue([&] { return done.load(); });
     return true;
   };
-  Commands().Execute(QStringLiteral("X"), std::make_shared<TCountedParameter>(), Playback);
+  Commands().Execute(QStringLiteral("X"), std::make_shared<TCountedParameter>(), PlaybackByFactory);
   EXPECT_EQ(X.Updated, 1);
   ExpectIdle();
 }
@@ -390,7 +390,7 @@ TEST(CommandFactoryStress, MainThreadAndPlaybackThreadsAtOnce) {
     for (int t = 0; t < Threads; ++t)
       players.emplace_back([&] {
         for (int i = 0; i < Rounds; ++i)
-          commands.Execute(QStringLiteral("X"), std::make_shared<TCountedParameter>(), Playback);
+          commands.Execute(QStringLiteral("X"), std::make_shared<TCountedParameter>(), PlaybackByFactory);
         ++finished;
       });
     const TCommandOptions fromMenu{TCommandOption::IgnoreBlockedUserInteraction};

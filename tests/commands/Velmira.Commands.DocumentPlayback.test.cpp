@@ -88,7 +88,7 @@ protected:
   std::shared_ptr<TCommandFactory> Factory;
 };
 
-const TCommandOptions Playback{TCommandOption::IgnoreBlockedUserInteraction, TCommandOption::ExecuteSynchronous,
+const TCommandOptions ReplayOptions{TCommandOption::IgnoreBlockedUserInteraction, TCommandOption::ExecuteSynchronous,
                                TCommandOption::Silent};
 
 TEST_F(DocumentCommandsPlayback, EveryCommandIsRegisteredUnderItsNameAndTheRecordedOnesUnderTheirKeys) {
@@ -153,7 +153,7 @@ TEST_F(DocumentCommandsPlayback, ARecordedSessionReplaysOntoAnEqualDocumentAfter
     item->SaveTo(&stream);
     stream.SetPosition(0);
     stored->LoadFrom(&stream);
-    Execute(replay, *EventsItemIdToCommandName(key), std::dynamic_pointer_cast<TCommandParameter>(stored), Playback);
+    Execute(replay, *EventsItemIdToCommandName(key), std::dynamic_pointer_cast<TCommandParameter>(stored), ReplayOptions);
   }
   EXPECT_EQ(replay->Data()->Events().Count(), int32_t(session.size()));
   EXPECT_SAME_WHOLE_STATE(WithoutIDs(CaptureWholeState(*replay->Data())),

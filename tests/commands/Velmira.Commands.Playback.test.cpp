@@ -24,7 +24,7 @@
 
 namespace {
 
-void RegisterCommandsOnce() {
+void RegisterPlaybackCommandsOnce() {
   static const bool registered = [] {
     RegisterSelectAllCommand();
     RegisterDeselectCommand();
@@ -50,7 +50,7 @@ void RegisterCommandsOnce() {
 class CommandsPlayback : public TFactoryCommandTest {
 protected:
   void SetUp() override {
-    RegisterCommandsOnce();
+    RegisterPlaybackCommandsOnce();
     TFactoryCommandTest::SetUp();
   }
 };

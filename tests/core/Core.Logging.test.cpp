@@ -11,8 +11,12 @@
 #include <stdexcept>
 #include <vector>
 
+// Classes whose logs carry their names; a namespace keeps them apart from the suite's other
+// classes of these names.
+namespace Logged {
 class TFoo {};
 class THistory {};
+} // namespace Logged
 
 namespace {
 
@@ -28,7 +32,7 @@ struct TObserved {
   }
 };
 
-QByteArray ReadAll(const QString& fileName) {
+QByteArray ReadLogFile(const QString& fileName) {
   QFile file(fileName);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -44,8 +48,8 @@ TEST(TLog, UnconfiguredWritesNothingButTheObserverSeesEverything) {
   TObserved observed;
   installed.Log().SetOnNewMsg(observed.Observer());
   testing::internal::CaptureStderr();
-  TLog<THistory>::Error("broken");
-  TLog<THistory>::Verbose("traced %d", 5);
+  TLog<Logged::THistory>::Error("broken");
+  TLog<Logged::THistory>::Verbose("traced %d", 5);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   ASSERT_EQ(observed.Messages.size(), 2u);
   EXPECT_EQ(observed.Messages[0].Msg, QStringLiteral("{THistory} broken"));
@@ -63,14 +67,14 @@ TEST(TLog, ConfiguredWritesConsoleAndFileButVerboseOnlyReachesTheObserver) {
   TLog<>::Configure(ConsoleAndFile, StartupSeverities, fileName);
 
   testing::internal::CaptureStderr();
-  TLog<THistory>::Info("Cleared");
-  TLog<THistory>::Verbose("Pushed %d items", 3);
+  TLog<Logged::THistory>::Info("Cleared");
+  TLog<Logged::THistory>::Verbose("Pushed %d items", 3);
   const std::string console = testing::internal::GetCapturedStderr();
 
   const QString expectedTail = QStringLiteral(" [INF] (%1) {THistory} Cleared").arg(CurrentThreadId(), 6, 10, QLatin1Char('0'));
   EXPECT_TRUE(QString::fromStdString(console).endsWith(expectedTail + QLatin1Char('\n'))) << console;
   EXPECT_EQ(console.find("VER"), std::string::npos);
-  const QString file = QString::fromUtf8(ReadAll(fileName));
+  const QString file = QString::fromUtf8(ReadLogFile(fileName));
   EXPECT_TRUE(file.endsWith(expectedTail + QStringLiteral("\r\n"))) << file.toStdString();
   EXPECT_EQ(file.count(QStringLiteral("\r\n")), 1);
   EXPECT_EQ(observed.Messages.size(), 2u);
@@ -98,19 +102,19 @@ TEST(TLog, SameFileNameKeepsTheOpenFileAndANewNameSwitchesFiles) {
   const QString second = dir.filePath(QStringLiteral("second.log"));
   TInstalledLog installed;
   TLog<>::Configure({TLogMsgDestination::Logfile}, StartupSeverities, first);
-  TLog<TFoo>::Info("one");
+  TLog<Logged::TFoo>::Info("one");
   // The open file follows its rename; a reopened one would not.
   ASSERT_TRUE(QFile::rename(first, moved));
   installed.Log().SetLogFileName(first);
-  TLog<TFoo>::Info("two");
+  TLog<Logged::TFoo>::Info("two");
   EXPECT_FALSE(QFile::exists(first));
-  EXPECT_EQ(ReadAll(moved).count("{TFoo}"), 2);
+  EXPECT_EQ(ReadLogFile(moved).count("{TFoo}"), 2);
 
   installed.Log().SetLogFileName(second);
   EXPECT_EQ(installed.Log().LogFileName(), second);
-  TLog<TFoo>::Info("three");
-  EXPECT_EQ(ReadAll(moved).count("{TFoo}"), 2);
-  EXPECT_TRUE(ReadAll(second).endsWith("{TFoo} three\r\n"));
+  TLog<Logged::TFoo>::Info("three");
+  EXPECT_EQ(ReadLogFile(moved).count("{TFoo}"), 2);
+  EXPECT_TRUE(ReadLogFile(second).endsWith("{TFoo} three\r\n"));
 }
 
 TEST(TLog, AnUnopenableLogFileNeverReachesTheCaller) {
@@ -118,8 +122,8 @@ TEST(TLog, AnUnopenableLogFileNeverReachesTheCaller) {
   TInstalledLog installed;
   TLog<>::Configure({TLogMsgDestination::Logfile}, StartupSeverities, dir.filePath(QStringLiteral("missing/run.log")));
   testing::internal::CaptureStderr();
-  EXPECT_NO_THROW(TLog<TFoo>::Error("first"));
-  EXPECT_NO_THROW(TLog<TFoo>::Error("second"));
+  EXPECT_NO_THROW(TLog<Logged::TFoo>::Error("first"));
+  EXPECT_NO_THROW(TLog<Logged::TFoo>::Error("second"));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Cannot open the log file"), std::string::npos);
 }
 
@@ -131,10 +135,10 @@ TEST(TLog, ConfigureIsIgnoredWhileAnotherLoggerIsInstalled) {
 
 TEST(TLogOfClass, TagsWithTheClassNameAndFormatsBeforeTagging) {
   TLoggerCapture capture;
-  TLog<TFoo>::Info("Count %d", 3);
-  TLog<TFoo>::Warning(QStringLiteral("plain 100%"));
-  TLog<TFoo>::Error("%s of %d", QStringLiteral("Layer"), 2);
-  TLog<THistory>::Verbose("Cleared");
+  TLog<Logged::TFoo>::Info("Count %d", 3);
+  TLog<Logged::TFoo>::Warning(QStringLiteral("plain 100%"));
+  TLog<Logged::TFoo>::Error("%s of %d", QStringLiteral("Layer"), 2);
+  TLog<Logged::THistory>::Verbose("Cleared");
   const std::vector<TLoggedLine> expected{
       {TZTKLoggerSeverity::Info, QStringLiteral("{TFoo} Count 3")},
       {TZTKLoggerSeverity::Warning, QStringLiteral("{TFoo} plain 100%")},
@@ -147,8 +151,8 @@ TEST(TLogOfClass, TagsWithTheClassNameAndFormatsBeforeTagging) {
 TEST(TLogOfClass, ExceptionFormsCombineWithTheExceptionText) {
   TLoggerCapture capture;
   const std::runtime_error boom("boom");
-  TLog<TFoo>::Error(boom, "Reading");
-  TLog<TFoo>::Warning(boom, "Reading");
+  TLog<Logged::TFoo>::Error(boom, "Reading");
+  TLog<Logged::TFoo>::Warning(boom, "Reading");
   const std::vector<TLoggedLine> expected{
       {TZTKLoggerSeverity::Error, QStringLiteral("{TFoo} Reading: boom")},
       {TZTKLoggerSeverity::Warning, QStringLiteral("boom {TFoo} Reading")},
@@ -158,9 +162,9 @@ TEST(TLogOfClass, ExceptionFormsCombineWithTheExceptionText) {
 
 TEST(TLogOfClass, DeclinedMessagesNeverReachTheLogger) {
   TLoggerCapture capture(/*keepVerbose=*/false);
-  TLog<TFoo>::Verbose("never %d", 1);
-  TLog<TFoo>::Verbose("never");
+  TLog<Logged::TFoo>::Verbose("never %d", 1);
+  TLog<Logged::TFoo>::Verbose("never");
   EXPECT_TRUE(capture.Lines().empty());
   TZTKLogger::SetDefault(nullptr);
-  EXPECT_NO_THROW(TLog<TFoo>::Error("nobody listens"));
+  EXPECT_NO_THROW(TLog<Logged::TFoo>::Error("nobody listens"));
 }

@@ -22,7 +22,7 @@ class IHistory {
 public:
   virtual ~IHistory() = default;
 };
-class THistory : public IHistory {};
+class TStandInHistory : public IHistory {};
 
 } // namespace
 
@@ -31,7 +31,7 @@ TEST(TApplicationHelper, CopiesMoreThan536RegistrationsInOrderClearsAndBuilds) {
   TTypesRegistry registry;
   for (int i = 0; i < 600; ++i)
     registry.InternalAdd<ICommand, TUndoCommand>(QString::number(i));
-  registry.InternalAdd<IHistory, THistory>().AsSingleton();
+  registry.InternalAdd<IHistory, TStandInHistory>().AsSingleton();
 
   TApplicationHelper::Bootstrap(container, registry);
 
@@ -52,7 +52,7 @@ TEST(TApplicationHelper, CopiesMoreThan536RegistrationsInOrderClearsAndBuilds) {
 TEST(TApplicationHelper, BootstrapRegistersTheContainerForInjection) {
   TContainer container;
   TTypesRegistry registry;
-  registry.InternalAdd<IHistory, THistory>();
+  registry.InternalAdd<IHistory, TStandInHistory>();
   TApplicationHelper::Bootstrap(container, registry);
   EXPECT_EQ(container.Resolve<TContainer>().get(), &container);
 }

@@ -18,7 +18,7 @@ private:
   QLocale FPrevious;
 };
 
-const TStandInLocalization Identity;
+const TStandInLocalization IdentityLocalization;
 }  // namespace
 
 TEST(FormatByteSize, Texts) {
@@ -35,7 +35,7 @@ TEST(FormatByteSize, Texts) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.bytes);
-    EXPECT_EQ(FormatByteSize(c.bytes, Identity), QString::fromUtf8(c.text));
+    EXPECT_EQ(FormatByteSize(c.bytes, IdentityLocalization), QString::fromUtf8(c.text));
   }
 }
 
@@ -68,7 +68,7 @@ TEST(FormatDuration, Texts) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FormatDuration(c.duration, Identity), QString::fromUtf8(c.text));
+    EXPECT_EQ(FormatDuration(c.duration, IdentityLocalization), QString::fromUtf8(c.text));
   }
 }
 

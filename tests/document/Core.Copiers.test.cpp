@@ -17,7 +17,7 @@ namespace {
 
 using F = TZTKColorFormat;
 using M = TZTKBlendMode;
-using O = TLayerCopierOption;
+using CopyOption = TLayerCopierOption;
 using C = TDocumentCopierContent;
 
 class Copiers : public TDocumentTest {
@@ -44,7 +44,7 @@ TEST_F(Copiers, LayerCopiedWithinTheDocumentLandsAboveItAndSharesItsTiles) {
   source->AddImpasto();
   const uint64_t tiles = MemoryManager()->Cache()->TileCount();
   const int32_t index = RecordAndCheck<int32_t>(*Doc, LayerChangeKinds, [&] {
-    return TLayerCopier(*Doc).CopyFrom(*Doc, 2, QStringLiteral("Copy"), {O::CopyProperties});
+    return TLayerCopier(*Doc).CopyFrom(*Doc, 2, QStringLiteral("Copy"), {CopyOption::CopyProperties});
   });
   EXPECT_EQ(index, 3);
   EXPECT_EQ(Layers().ActiveIndex(), 3);
@@ -68,13 +68,13 @@ TEST_F(Copiers, LayerCopiedWithinTheDocumentLandsAboveItAndSharesItsTiles) {
 TEST_F(Copiers, BackgroundCopiesKeepOrLoseTheirLocks) {
   NewDocument(64, 64);
   Layers().NewBackground(QStringLiteral("Background"), {9, 8, 7}, {});
-  const int32_t kept = TLayerCopier(*Doc).CopyFrom(*Doc, 0, QStringLiteral("Kept"), {O::CopyProperties});
+  const int32_t kept = TLayerCopier(*Doc).CopyFrom(*Doc, 0, QStringLiteral("Kept"), {CopyOption::CopyProperties});
   const TPixelLayer& same = *Layers().GetLayer(kept);
   EXPECT_TRUE(same.IsBackground());
   EXPECT_EQ(same.Pixel().ColorFormat(), F::RGB8);
   EXPECT_EQ(same.Locking(), Layers().GetLayer(0)->Locking());
-  const int32_t converted =
-      TLayerCopier(*Doc).CopyFrom(*Doc, 0, QStringLiteral("Layer"), {O::CopyProperties, O::ConvertBackground});
+  const int32_t converted = TLayerCopier(*Doc).CopyFrom(*Doc, 0, QStringLiteral("Layer"),
+                                                        {CopyOption::CopyProperties, CopyOption::ConvertBackground});
   const TPixelLayer& layer = *Layers().GetLayer(converted);
   EXPECT_FALSE(layer.IsBackground());
   EXPECT_EQ(layer.Pixel().ColorFormat(), F::RGBA8);
@@ -89,7 +89,7 @@ TEST_F(Copiers, SixteenBitLayerIntoAnEightBitDocumentIsConverted) {
   TPixelLayer& source = *deep->Layer().Active();
   TZTKBitmapHelper(source.Pixel()).Clear(TColorRGBA16{32768, 16448, 0, 32768});
   source.AddImpasto();
-  const int32_t index = TLayerCopier(*Doc).CopyFrom(*deep, 0, QStringLiteral("Shallow"), {O::CopyProperties});
+  const int32_t index = TLayerCopier(*Doc).CopyFrom(*deep, 0, QStringLiteral("Shallow"), {CopyOption::CopyProperties});
   const TPixelLayer& copy = *Layers().GetLayer(index);
   EXPECT_EQ(copy.Pixel().ColorFormat(), F::RGBA8);
   EXPECT_EQ(copy.Impasto().ColorFormat(), F::Impasto8);
@@ -101,7 +101,7 @@ TEST_F(Copiers, GroupsKeepTheirMembersInOrderAndTheirExpandedState) {
   BuildLayout(*Doc, QStringLiteral("a m1>G m2>G #G"));
   Layers().SetActiveIndex(3);
   const int32_t index = RecordAndCheck<int32_t>(*Doc, LayerChangeKinds, [&] {
-    return TLayerCopier(*Doc).CopyFrom(*Doc, 3, QStringLiteral("G2"), {O::CopyProperties});
+    return TLayerCopier(*Doc).CopyFrom(*Doc, 3, QStringLiteral("G2"), {CopyOption::CopyProperties});
   });
   EXPECT_EQ(index, 6);
   EXPECT_EQ(DescribeLayout(*Doc), QStringLiteral("a m1>G m2>G #G m1>G2 m2>G2 #G2"));
@@ -110,7 +110,7 @@ TEST_F(Copiers, GroupsKeepTheirMembersInOrderAndTheirExpandedState) {
   auto* group = dynamic_cast<TGroupLayer*>(Layers().GetLayer(3));
   group->SetExpanded(false);
   Layers().SetActiveIndex(3);
-  const int32_t collapsed = TLayerCopier(*Doc).CopyFrom(*Doc, 3, QStringLiteral("G3"), {O::CopyProperties});
+  const int32_t collapsed = TLayerCopier(*Doc).CopyFrom(*Doc, 3, QStringLiteral("G3"), {CopyOption::CopyProperties});
   EXPECT_EQ(DescribeLayout(*Doc), QStringLiteral("a m1>G m2>G #G m1>G3 m2>G3 #G3 m1>G2 m2>G2 #G2"));
   EXPECT_FALSE(dynamic_cast<TGroupLayer*>(Layers().GetLayer(collapsed))->Expanded());
 }
@@ -120,7 +120,7 @@ TEST_F(Copiers, SourcesWithoutLayersOrSelectionsChangeNothing) {
   AddPixel();
   auto empty = Other(64, 64);
   const TLayerStackState before = StateOf(*Doc);
-  EXPECT_EQ(TLayerCopier(*Doc).CopyFrom(*empty, 0, QStringLiteral("x"), {O::CopyProperties}), -1);
+  EXPECT_EQ(TLayerCopier(*Doc).CopyFrom(*empty, 0, QStringLiteral("x"), {CopyOption::CopyProperties}), -1);
   EXPECT_EQ(TSelectionCopier(*Doc).CopyFrom(*empty, 0, QStringLiteral("x"), true), -1);
   EXPECT_EQ(Doc->Selections().Count(), 0);
   TZTKBitmap mask;

@@ -14,7 +14,7 @@ struct TFormatCase {
   TZTKColorMode mode;
 };
 
-constexpr TFormatCase kFormats[] = {
+constexpr TFormatCase kFormatCases[] = {
     {"None", TZTKColorFormat::None, 0, 0, TZTKColorMode::None},
     {"Gray8", TZTKColorFormat::Gray8, 1, 1, TZTKColorMode::RGB8},
     {"RGB8", TZTKColorFormat::RGB8, 2, 3, TZTKColorMode::RGB8},
@@ -29,8 +29,8 @@ constexpr TFormatCase kFormats[] = {
 }  // namespace
 
 TEST(ZTKColorFormat, OrdinalsBytesPerPixelAndModesFollowTheTable) {
-  static_assert(std::size(kFormats) == ZTKColorFormatCount);
-  for (const TFormatCase& c : kFormats) {
+  static_assert(std::size(kFormatCases) == ZTKColorFormatCount);
+  for (const TFormatCase& c : kFormatCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(static_cast<int>(c.format), c.ordinal);
     EXPECT_EQ(BytesPerPixel(c.format), c.bytesPerPixel);

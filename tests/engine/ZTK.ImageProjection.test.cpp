@@ -23,7 +23,7 @@ namespace {
 using F = TZTKColorFormat;
 using M = TZTKBlendMode;
 using Q = TZTKTilePyramidQuality;
-using TMode = TZTKImageProjectionMode;
+using TProjectionMode = TZTKImageProjectionMode;
 
 class ImageProjection : public TEngineTest {};
 
@@ -80,16 +80,16 @@ TEST_F(ImageProjection, InvisibleLayersRenderTransparentOrNeutralTiles) {
   TOneLayer doc({9, 9, 9, 255});
   doc.Layer->AddImpasto();
   doc.Layer->SetVisible(false);
-  for (TMode mode : {TMode::Auto, TMode::PixelDataOnly}) {
+  for (TProjectionMode mode : {TProjectionMode::Auto, TProjectionMode::PixelDataOnly}) {
     TZTKImageProjection projection(&doc.Document, F::RGBA8, Q::Linear);
     projection.SetMode(mode);
     EXPECT_EQ(Shown(projection, 70, 70), (TColorRGBA8{0, 0, 0, 0})) << int(mode);
   }
   TZTKImageProjection relief(&doc.Document, F::Impasto8, Q::Linear);
-  relief.SetMode(TMode::ImpastoDataOnly);
+  relief.SetMode(TProjectionMode::ImpastoDataOnly);
   EXPECT_EQ(PixelAt<TColorImp8>(*relief.TopLevelTileManager({}), 5, 5), (TColorImp8{128, 128, 0}));
   TZTKImageProjection relief16(&doc.Document, F::Impasto16, Q::Linear);
-  relief16.SetMode(TMode::ImpastoDataOnly);
+  relief16.SetMode(TProjectionMode::ImpastoDataOnly);
   EXPECT_EQ(PixelAt<TColorImp16>(*relief16.TopLevelTileManager({}), 5, 5), (TColorImp16{16448, 16448, 0}));
 }
 
@@ -99,11 +99,11 @@ TEST_F(ImageProjection, ReliefShownInAnRGBA8ProjectionStartsFromTheNeutralRelief
   doc.Layer->AddImpasto();
   TZTKBitmapHelper(doc.Layer->Impasto()).FillRect(100, 0, 150, 100, TColorImp8{200, 50, 255});
   TZTKImageProjection relief(&doc.Document, F::RGBA8, Q::Linear);
-  relief.SetMode(TMode::ImpastoDataOnly);
+  relief.SetMode(TProjectionMode::ImpastoDataOnly);
   EXPECT_EQ(Shown(relief, 5, 5), (TColorRGBA8{128, 128, 0, 0}));
   EXPECT_EQ(Shown(relief, 120, 5), (TColorRGBA8{200, 50, 255, 0}));
   TZTKImageProjection other(&doc.Document, F::RGBA16, Q::Linear);
-  other.SetMode(TMode::ImpastoDataOnly);
+  other.SetMode(TProjectionMode::ImpastoDataOnly);
   EXPECT_EQ(PixelAt<TColorRGBA16>(*other.TopLevelTileManager({}), 5, 5), (TColorRGBA16{0, 0, 0, 0}));
 }
 
@@ -118,7 +118,7 @@ TEST_F(ImageProjection, ImpastoLightsThePixelsOnlyWhileVisible) {
   TZTKImageProjection hidden(&doc.Document, F::RGBA8, Q::Linear);
   EXPECT_EQ(Shown(hidden, 10, 10), (TColorRGBA8{100, 100, 100, 255}));
   TZTKImageProjection relief(&doc.Document, F::Impasto8, Q::Linear);
-  relief.SetMode(TMode::ImpastoDataOnly);
+  relief.SetMode(TProjectionMode::ImpastoDataOnly);
   EXPECT_EQ(PixelAt<TColorImp8>(*relief.TopLevelTileManager({}), 5, 5), (TColorImp8{255, 255, 255}));
 }
 
@@ -130,7 +130,7 @@ TEST_F(ImageProjection, ChangingTheModeKeepsRenderedTilesUntilInvalidated) {
   projection.Validate(1, {0, 0, 150, 100});
   const TColorRGBA8 lit = Shown(projection, 10, 10);
   EXPECT_NE(lit, (TColorRGBA8{100, 100, 100, 255}));
-  projection.SetMode(TMode::PixelDataOnly);
+  projection.SetMode(TProjectionMode::PixelDataOnly);
   EXPECT_EQ(Shown(projection, 10, 10), lit);
   projection.Invalidate({0, 0, 64, 64});
   EXPECT_EQ(Shown(projection, 10, 10), (TColorRGBA8{100, 100, 100, 255}));

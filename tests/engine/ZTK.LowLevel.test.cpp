@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int32_t Max32 = std::numeric_limits<int32_t>::max();
-constexpr int32_t Min32 = std::numeric_limits<int32_t>::min();
+constexpr int32_t Int32Max = std::numeric_limits<int32_t>::max();
+constexpr int32_t Int32Min = std::numeric_limits<int32_t>::min();
 
 // The ordinary row-by-column product, as a reference for Mult.
 TFloatMatrix Product(const TFloatMatrix& a, const TFloatMatrix& b) {
@@ -40,7 +40,7 @@ TEST(ZTKLowLevel, ClampByte) {
     int32_t value;
     int expected;
   };
-  const TCase cases[] = {{-5, 0}, {300, 255}, {0, 0}, {255, 255}, {128, 128}, {Min32, 0}, {Max32, 255}};
+  const TCase cases[] = {{-5, 0}, {300, 255}, {0, 0}, {255, 255}, {128, 128}, {Int32Min, 0}, {Int32Max, 255}};
   for (const TCase& c : cases) {
     EXPECT_EQ(ClampByte(c.value), c.expected) << c.value;
   }
@@ -84,11 +84,11 @@ TEST(ZTKLowLevel, MulDiv) {
       {"3.75", 5, 3, 4, 4},
       {"zero", 0, 5, 3, 0},
       {"64-bit intermediate", 65536, 65536, 65536, 65536},
-      {"largest result", Max32, 2, 2, Max32},
+      {"largest result", Int32Max, 2, 2, Int32Max},
       {"quotient too large", 65536, 65536, 1, -1},
       {"quotient just too large", 65535, 65537, 1, -1},
-      {"2^31 does not fit", Min32, 1, 1, -1},
-      {"rounding up to 2^31 does not fit", Max32, 2, 1, -1},
+      {"2^31 does not fit", Int32Min, 1, 1, -1},
+      {"rounding up to 2^31 does not fit", Int32Max, 2, 1, -1},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,7 +104,7 @@ TEST(ZTKLowLevel, FixedRound) {
   const TCase cases[] = {
       {98304, 1},   {98305, 2},          {-98304, -2},         {0, 0},
       {32767, 0},   {32768, 0},          {32769, 1},           {-32768, -1},
-      {65536, 1},   {Max32, 32768},      {Min32, -32768},
+      {65536, 1},   {Int32Max, 32768},      {Int32Min, -32768},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(FixedRound(c.value), c.expected) << c.value;
@@ -123,14 +123,14 @@ TEST(ZTKLowLevel, FixedDiv) {
   EXPECT_EQ(FixedDiv(1, 2), FixedHalf);
   EXPECT_EQ(FixedDiv(3, 2), 98304);
   EXPECT_EQ(FixedDiv(-1, 3), -21845);  // truncated toward zero
-  EXPECT_EQ(FixedDiv(-32768, 1), Min32);
+  EXPECT_EQ(FixedDiv(-32768, 1), Int32Min);
   EXPECT_EQ(FixedDiv(800, 400), 2 * FixedOne);
 }
 
 TEST(ZTKLowLevel, FixedDivRefusesZeroAndOverflow) {
   EXPECT_THROW(FixedDiv(1, 0), EVelmiraError);
   EXPECT_THROW(FixedDiv(32768, 1), EVelmiraError);
-  EXPECT_THROW(FixedDiv(Min32, -1), EVelmiraError);
+  EXPECT_THROW(FixedDiv(Int32Min, -1), EVelmiraError);
 }
 
 TEST(ZTKLowLevel, PowerF) {
@@ -185,7 +185,7 @@ TEST(ZTKLowLevel, FloorAndCeilSingle) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const TCase cases[] = {
       {1.5f, 1, 2}, {-1.5f, -2, -1}, {2, 2, 2}, {-0.0f, 0, 0}, {0.25f, 0, 1},
-      {3e9f, Max32, Max32}, {-3e9f, Min32, Min32}, {nan, 0, 0},
+      {3e9f, Int32Max, Int32Max}, {-3e9f, Int32Min, Int32Min}, {nan, 0, 0},
   };
   const TZTKLowLevelRoutines& r = LowLevelRoutines();
   for (const TCase& c : cases) {

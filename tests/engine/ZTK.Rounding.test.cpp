@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int32_t Max32 = std::numeric_limits<int32_t>::max();
-constexpr int32_t Min32 = std::numeric_limits<int32_t>::min();
+constexpr int32_t MaxInt32 = std::numeric_limits<int32_t>::max();
+constexpr int32_t MinInt32 = std::numeric_limits<int32_t>::min();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 }  // namespace
@@ -31,14 +31,14 @@ TEST(ZTKRounding, EachConversionFollowsTheOneSaturationRule) {
       {"nearest", 7.4, 7, 7, 8, 7},
       {"negative fraction", -0.4, 0, -1, 0, 0},
       {"NaN", std::nan(""), 0, 0, 0, 0},
-      {"plus infinity", Inf, Max32, Max32, Max32, Max32},
-      {"minus infinity", -Inf, Min32, Min32, Min32, Min32},
-      {"1e30", 1e30, Max32, Max32, Max32, Max32},
-      {"-1e30", -1e30, Min32, Min32, Min32, Min32},
-      {"largest int32", 2147483647.0, Max32, Max32, Max32, Max32},
-      {"just past it", 2147483647.5, Max32, Max32, Max32, Max32},
-      {"smallest int32", -2147483648.0, Min32, Min32, Min32, Min32},
-      {"just below it", -2147483648.5, Min32, Min32, Min32, Min32},
+      {"plus infinity", Inf, MaxInt32, MaxInt32, MaxInt32, MaxInt32},
+      {"minus infinity", -Inf, MinInt32, MinInt32, MinInt32, MinInt32},
+      {"1e30", 1e30, MaxInt32, MaxInt32, MaxInt32, MaxInt32},
+      {"-1e30", -1e30, MinInt32, MinInt32, MinInt32, MinInt32},
+      {"largest int32", 2147483647.0, MaxInt32, MaxInt32, MaxInt32, MaxInt32},
+      {"just past it", 2147483647.5, MaxInt32, MaxInt32, MaxInt32, MaxInt32},
+      {"smallest int32", -2147483648.0, MinInt32, MinInt32, MinInt32, MinInt32},
+      {"just below it", -2147483648.5, MinInt32, MinInt32, MinInt32, MinInt32},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -48,7 +48,7 @@ void MakeGround(TZTKBackBuffer& buffer, TSize size) {
   TZTKBufferHelper(buffer).Clear(Ground);
 }
 
-std::vector<uint8_t> Bytes(const TZTKBuffer& buffer) {
+std::vector<uint8_t> StretchedBytes(const TZTKBuffer& buffer) {
   return {buffer.Bits(), buffer.Bits() + buffer.Size()};
 }
 
@@ -66,7 +66,7 @@ std::vector<uint8_t> Stretched(const std::shared_ptr<TZTKTileManager>& pixels, T
   params.CombineCallBack =
       LineCombineTable[CompositeIndex(source.ColorFormat(), buffer.ColorFormat(), TZTKBlendMode::Blend)];
   StretchTransferTiled(buffer, source, params, TZTKParallelMode::MultiThreaded);
-  return Bytes(buffer);
+  return StretchedBytes(buffer);
 }
 
 std::vector<uint8_t> Drawn(TZTKStretchSamples& samples, TZTKStretchSamples::TKey key,
@@ -74,7 +74,7 @@ std::vector<uint8_t> Drawn(TZTKStretchSamples& samples, TZTKStretchSamples::TKey
   TZTKBackBuffer buffer;
   MakeGround(buffer, size);
   samples.Draw(buffer, key, pixels, rect);
-  return Bytes(buffer);
+  return StretchedBytes(buffer);
 }
 
 // A kept sample draws what the stretch draws after every kind of change of the pixels: a
@@ -177,7 +177,7 @@ TEST_F(StretchSamples, DrawNothingWhereThereIsNothingToDraw) {
   Scatter(bitmap, 5);
   TZTKBackBuffer empty;
   MakeGround(empty, {20, 20});
-  const std::vector<uint8_t> ground = Bytes(empty);
+  const std::vector<uint8_t> ground = StretchedBytes(empty);
   EXPECT_EQ(Drawn(samples, {1, 1}, nullptr, {20, 20}, {0, 0, 20, 20}), ground);
   EXPECT_EQ(Drawn(samples, {1, 1}, bitmap.SharedTileManager(), {20, 20}, {25, 0, 45, 20}), ground);
   EXPECT_EQ(Drawn(samples, {1, 1}, bitmap.SharedTileManager(), {20, 20}, {5, 5, 5, 15}), ground);

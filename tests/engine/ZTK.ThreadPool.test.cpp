@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr TZTKParallelMode Modes[] = {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded};
+constexpr TZTKParallelMode ParallelModes[] = {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded};
 
 std::vector<TRect> Clips(const TRect& area, TSize size, TZTKParallelMode mode) {
   std::mutex mutex;
@@ -43,7 +43,7 @@ TEST(ZTKParallelThreads, SwitchesStartSingleThreaded) {
 }
 
 TEST(ZTKParallelThreads, ClipsCoverTheAreaCutToItsEdges) {
-  for (TZTKParallelMode mode : Modes) {
+  for (TZTKParallelMode mode : ParallelModes) {
     EXPECT_EQ(Clips({0, 0, 100, 50}, {64, 64}, mode), (std::vector<TRect>{{0, 0, 64, 50}, {64, 0, 100, 50}}));
     EXPECT_EQ(Clips({10, 20, 30, 45}, {10, 10}, mode),
               (std::vector<TRect>{{10, 20, 20, 30}, {20, 20, 30, 30}, {10, 30, 20, 40}, {20, 30, 30, 40},
@@ -63,7 +63,7 @@ TEST(ZTKParallelThreads, ClipsRunRowByRowWhenSingleThreaded) {
 }
 
 TEST(ZTKParallelThreads, ClipSizesBelowOneAreRefused) {
-  for (TZTKParallelMode mode : Modes) {
+  for (TZTKParallelMode mode : ParallelModes) {
     EXPECT_EQ(ErrorOf([&] { TZTKParallel::ForEachClip({0, 0, 10, 10}, {0, 5}, mode, [](const TRect&) {}); }),
               "Invalid clip size 0 x 5");
   }
@@ -103,7 +103,7 @@ TEST(ZTKParallelThreads, EmptyAndSingleTileManagers) {
   TTestEngine engine;
   TZTKTileManager empty(0, 0, TZTKColorFormat::None);
   TZTKTileManager single(10, 10, TZTKColorFormat::Gray8);
-  for (TZTKParallelMode mode : Modes) {
+  for (TZTKParallelMode mode : ParallelModes) {
     int calls = 0;
     TZTKParallel::ForEachTile(empty, {TZTKGetTileOption::Read}, mode, [&](pZTKTile) { ++calls; });
     EXPECT_EQ(calls, 0);
@@ -123,7 +123,7 @@ TEST(ZTKParallelThreads, TileLoopsNeedAccess) {
 TEST(ZTKParallelThreads, ATileWhoseProcedureRaisesIsStillReleased) {
   TTestEngine engine;
   TZTKTileManager manager(64 * 8, 64 * 8, TZTKColorFormat::Gray8);
-  for (TZTKParallelMode mode : Modes) {
+  for (TZTKParallelMode mode : ParallelModes) {
     SCOPED_TRACE(int(mode));
     EXPECT_EQ(ErrorOf([&] {
                 TZTKParallel::ForEachTile(manager, {TZTKGetTileOption::Write}, mode, [&](pZTKTile tile) {

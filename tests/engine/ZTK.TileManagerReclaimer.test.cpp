@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr TZTKGetTileOptions Read{TZTKGetTileOption::Read};
-constexpr TZTKGetTileOptions Write{TZTKGetTileOption::Write};
+constexpr TZTKGetTileOptions ReadOption{TZTKGetTileOption::Read};
+constexpr TZTKGetTileOptions WriteOption{TZTKGetTileOption::Write};
 
 // A Gray8 manager of 3 x 2 tiles, every tile written with its own pattern.
 std::shared_ptr<TZTKTileManager> Written(uint32_t seed) {
   auto manager = std::make_shared<TZTKTileManager>(150, 100, TZTKColorFormat::Gray8);
   for (int32_t n = 0; n < manager->NrTiles(); ++n) {
-    const TZTKTileLock lock(*manager, n, Write);
+    const TZTKTileLock lock(*manager, n, WriteOption);
     FillPattern(lock.Tile(), seed + uint32_t(n));
   }
   return manager;
@@ -30,7 +30,7 @@ std::shared_ptr<TZTKTileManager> Written(uint32_t seed) {
 
 bool HoldsPatterns(TZTKTileManager& manager, uint32_t seed) {
   for (int32_t n = 0; n < manager.NrTiles(); ++n) {
-    const TZTKTileLock lock(manager, n, Read);
+    const TZTKTileLock lock(manager, n, ReadOption);
     if (!HasPattern(lock.Tile(), seed + uint32_t(n))) return false;
   }
   return true;

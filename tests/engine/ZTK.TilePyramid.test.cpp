@@ -41,7 +41,7 @@ void RenderTen(TZTKTileManager&, pZTKTile tile, void*) {
 }
 
 template <class P>
-P PixelAt(TZTKTileManager& manager, int32_t x, int32_t y) {
+P PyramidPixelAt(TZTKTileManager& manager, int32_t x, int32_t y) {
   P pixel{};
   manager.ReadTileData(x, y, x, y, reinterpret_cast<uint8_t*>(&pixel), int32_t(sizeof(P)));
   return pixel;
@@ -107,9 +107,9 @@ TEST_F(TilePyramid, AverageLevelsArePremultipliedAverages) {
   bool premult = false;
   const auto level1 = pyramid.TileManager(1, {}, premult);
   EXPECT_TRUE(premult);
-  EXPECT_EQ(PixelAt<TColorRGBA8>(*level1, 100, 70), (TColorRGBA8{63, 63, 63, 64}));
+  EXPECT_EQ(PyramidPixelAt<TColorRGBA8>(*level1, 100, 70), (TColorRGBA8{63, 63, 63, 64}));
   const auto level2 = pyramid.TileManager(2, {});
-  EXPECT_EQ(PixelAt<TColorRGBA8>(*level2, 63, 0), (TColorRGBA8{63, 63, 63, 64}));
+  EXPECT_EQ(PyramidPixelAt<TColorRGBA8>(*level2, 63, 0), (TColorRGBA8{63, 63, 63, 64}));
   pyramid.TileManager(0, {}, premult);
   EXPECT_FALSE(premult);
 }
@@ -124,8 +124,8 @@ TEST_F(TilePyramid, LinearLevelsSampleTheTopLeftPixel) {
   bool premult = true;
   const auto level1 = pyramid.TileManager(1, {}, premult);
   EXPECT_FALSE(premult);
-  EXPECT_EQ(PixelAt<TColorRGBA8>(*level1, 40, 50), (TColorRGBA8{80, 100, 1, 255}));
-  EXPECT_EQ(PixelAt<TColorRGBA8>(*level1, 149, 99), (TColorRGBA8{42, 198, 1, 255}));
+  EXPECT_EQ(PyramidPixelAt<TColorRGBA8>(*level1, 40, 50), (TColorRGBA8{80, 100, 1, 255}));
+  EXPECT_EQ(PyramidPixelAt<TColorRGBA8>(*level1, 149, 99), (TColorRGBA8{42, 198, 1, 255}));
 }
 
 TEST_F(TilePyramid, SixteenBitLevelsHoldAverages) {
@@ -196,16 +196,16 @@ TEST_F(TilePyramid, RebuildRendersIntoACopyThatReplacesLevelZero) {
   pyramid.UpdateTopLevelValidation(&Render, &first);
   const auto level1 = pyramid.TileManager(1, {});
   const std::shared_ptr<TZTKTileManager> oldTop = pyramid.TopLevel();
-  EXPECT_EQ(PixelAt<uint8_t>(*level1, 0, 0), 1);
+  EXPECT_EQ(PyramidPixelAt<uint8_t>(*level1, 0, 0), 1);
   EXPECT_TRUE(pyramid.Rebuild(&second, 0, 0, 64, 64, 0, 0, 128, 128));
   EXPECT_EQ(second.Rendered, 1);
   EXPECT_NE(pyramid.TopLevel(), oldTop);
-  EXPECT_EQ(PixelAt<uint8_t>(*oldTop, 0, 0), 1);
-  EXPECT_EQ(PixelAt<uint8_t>(*pyramid.TopLevel(), 0, 0), 2);
-  EXPECT_EQ(PixelAt<uint8_t>(*pyramid.TopLevel(), 100, 100), 1);
+  EXPECT_EQ(PyramidPixelAt<uint8_t>(*oldTop, 0, 0), 1);
+  EXPECT_EQ(PyramidPixelAt<uint8_t>(*pyramid.TopLevel(), 0, 0), 2);
+  EXPECT_EQ(PyramidPixelAt<uint8_t>(*pyramid.TopLevel(), 100, 100), 1);
   EXPECT_EQ(pyramid.TopLevel()->UserData(), &first);
-  EXPECT_EQ(PixelAt<uint8_t>(*level1, 0, 0), 2);
-  EXPECT_EQ(PixelAt<uint8_t>(*level1, 60, 60), 1);
+  EXPECT_EQ(PyramidPixelAt<uint8_t>(*level1, 0, 0), 2);
+  EXPECT_EQ(PyramidPixelAt<uint8_t>(*level1, 60, 60), 1);
 }
 
 TEST_F(TilePyramid, ARoutineInstalledWhileARebuildRendersStaysInstalled) {
@@ -219,9 +219,9 @@ TEST_F(TilePyramid, ARoutineInstalledWhileARebuildRendersStaysInstalled) {
   };
   pyramid.UpdateTopLevelValidation(&Render, &first);
   EXPECT_TRUE(pyramid.Rebuild(&rebuilt, 0, 0, 64, 64, 0, 0, 64, 64));
-  EXPECT_EQ(PixelAt<uint8_t>(*pyramid.TopLevel(), 0, 0), 3);
+  EXPECT_EQ(PyramidPixelAt<uint8_t>(*pyramid.TopLevel(), 0, 0), 3);
   EXPECT_EQ(pyramid.TopLevel()->UserData(), &second);
-  EXPECT_EQ(PixelAt<uint8_t>(*pyramid.TopLevel(), 100, 100), 10);
+  EXPECT_EQ(PyramidPixelAt<uint8_t>(*pyramid.TopLevel(), 100, 100), 10);
 }
 
 TEST_F(TilePyramid, ACopyOfALevelComputesItsTilesFromTheLevelAbove) {
@@ -229,11 +229,11 @@ TEST_F(TilePyramid, ACopyOfALevelComputesItsTilesFromTheLevelAbove) {
   TRenderer renderer{[](int32_t x, int32_t, uint8_t* p) { *p = uint8_t(x < 128 ? 10 : 30); }};
   pyramid.UpdateTopLevelValidation(&Render, &renderer);
   const auto level1 = pyramid.TileManager(1, {});
-  EXPECT_EQ(PixelAt<uint8_t>(*level1, 0, 0), 10);
+  EXPECT_EQ(PyramidPixelAt<uint8_t>(*level1, 0, 0), 10);
   const auto copy = pyramid.TileManager(1, {TZTKTilePyramidOption::AsCopy});
   EXPECT_NE(copy, level1);
   EXPECT_EQ(copy->GetTile(0, {}), level1->GetTile(0, {}));
-  EXPECT_EQ(PixelAt<uint8_t>(*copy, 127, 127), 30);
+  EXPECT_EQ(PyramidPixelAt<uint8_t>(*copy, 127, 127), 30);
   EXPECT_FALSE(level1->GetTile(3, {})->Has(TZTKTileFlag::Valid));
 }
 
@@ -267,7 +267,7 @@ TEST_F(TilePyramidThreads, AnEmptySlotAboveReducesToTransparentBlack) {
         for (int32_t x = 0; x < level1->Width(); ++x) {
           const bool hole = empty[std::size_t(top->GetTileNum(2 * x, 2 * y))];
           const TColorRGBA8 expected = hole ? TColorRGBA8{0, 0, 0, 0} : TColorRGBA8{0x40, 0x80, 0xC0, 0xFF};
-          ASSERT_EQ(PixelAt<TColorRGBA8>(*level1, x, y), expected) << x << "," << y;
+          ASSERT_EQ(PyramidPixelAt<TColorRGBA8>(*level1, x, y), expected) << x << "," << y;
         }
       }
       for (int32_t n = 1; n < top->NrTiles(); n += 3) {
@@ -282,7 +282,7 @@ TEST_F(TilePyramidThreads, KeepLockedHoldsTheLockForTheCaller) {
   TRenderer renderer{[](int32_t, int32_t, uint8_t* p) { *p = 5; }};
   pyramid.UpdateTopLevelValidation(&Render, &renderer);
   const auto level = pyramid.TileManager(0, {TZTKTilePyramidOption::KeepLocked});
-  EXPECT_EQ(PixelAt<uint8_t>(*level, 3, 3), 5);
+  EXPECT_EQ(PyramidPixelAt<uint8_t>(*level, 3, 3), 5);
   std::atomic<bool> swapped{false};
   std::thread rebuild([&] {
     pyramid.Rebuild(&renderer, 0, 0, 10, 10, 0, 0, 10, 10);

@@ -22,7 +22,7 @@ namespace {
 
 class TransferTiled : public TEngineTest {};
 
-std::vector<uint8_t> Bytes(const TZTKBuffer& buffer) {
+std::vector<uint8_t> TiledBytes(const TZTKBuffer& buffer) {
   return {buffer.Bits(), buffer.Bits() + buffer.Size()};
 }
 
@@ -192,7 +192,7 @@ TEST_F(TransferTiled, PiecesGiveTheSameResultAsOneTransfer) {
       ::Transfer(whole, src, once);
       StretchTransferTiled(pieces, src, params, mode);
       EXPECT_EQ(params.DstClip, c.clip);  // the caller's record is left alone
-      EXPECT_EQ(Bytes(pieces), Bytes(whole));
+      EXPECT_EQ(TiledBytes(pieces), TiledBytes(whole));
     }
   }
 }
@@ -226,12 +226,12 @@ TEST_F(TransferTiled, StretchesBeyondTheSamplingReachAreRefused) {
     TZTKStretchTransferParams params{c.dstRect, {0, 0, 40, 30}, c.srcRect, CopyLine4, c.truncate};
     TZTKBackBuffer buffer;
     MakeUntouched(buffer, 40, 30);
-    const std::vector<uint8_t> before = Bytes(buffer);
+    const std::vector<uint8_t> before = TiledBytes(buffer);
     EXPECT_EQ(ErrorOf([&] { StretchTransferTiled(buffer, src, params, TZTKParallelMode::MultiThreaded); }),
               QString::fromUtf8(c.message));
     TZTKStretchTransferParams once = params;
     EXPECT_EQ(ErrorOf([&] { ::Transfer(buffer, src, once); }), QString::fromUtf8(c.message));
-    EXPECT_EQ(Bytes(buffer), before);
+    EXPECT_EQ(TiledBytes(buffer), before);
   }
   // The widest source that is still sampled, and a destination as long as the third case's
   // whose samples stay within the source.

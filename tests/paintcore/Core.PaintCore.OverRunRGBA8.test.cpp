@@ -13,13 +13,13 @@ namespace {
 // Every alpha against every value of the scale, for a few colours, with the colour channels
 // of the pixels spread over 0..255; plus values past full scale. The table's odd length leaves
 // a short end after the last whole group.
-struct TOverRunCase {
+struct TOverRunCase8 {
   std::vector<TColorRGBA8> Pixels;
   std::vector<uint16_t> Values;
 };
 
-TOverRunCase EveryAlphaAndValue() {
-  TOverRunCase table;
+TOverRunCase8 EveryAlphaAndValue8() {
+  TOverRunCase8 table;
   uint32_t seed = 12345;
   for (uint32_t alpha = 0; alpha < 256; ++alpha)
     for (uint32_t value = 0; value <= 0x8000; ++value) {
@@ -37,27 +37,27 @@ TOverRunCase EveryAlphaAndValue() {
   return table;
 }
 
-void ExpectSameAsPixelKernel(PaintCoreOverRunRGBA8::TRunProc run, const TOverRunCase& table, const TColorRGB16& colour) {
+void ExpectSameAsPixelKernel8(PaintCoreOverRunRGBA8::TRunProc run, const TOverRunCase8& table, const TColorRGB16& colour) {
   ExpectRunMatchesPixelKernel(run, &BlendRGB16OnRGBA8, table.Pixels, table.Values, colour);
 }
 
-const TColorRGB16 OverRunColours[] = {{0, 0, 0}, {32768, 32768, 32768}, {12000, 32767, 1}, {40000, 65535, 5}};
+const TColorRGB16 OverRunColours8[] = {{0, 0, 0}, {32768, 32768, 32768}, {12000, 32767, 1}, {40000, 65535, 5}};
 
 TEST(PaintCoreOverRunRGBA8, ScalarRoutineIsThePixelKernel) {
-  const TOverRunCase table = EveryAlphaAndValue();
-  for (const TColorRGB16& colour : OverRunColours) ExpectSameAsPixelKernel(&PaintCoreOverRunRGBA8::Scalar, table, colour);
+  const TOverRunCase8 table = EveryAlphaAndValue8();
+  for (const TColorRGB16& colour : OverRunColours8) ExpectSameAsPixelKernel8(&PaintCoreOverRunRGBA8::Scalar, table, colour);
 }
 
 TEST(PaintCoreOverRunRGBA8, VectorRoutineMatchesThePixelKernelForEveryAlphaAndValue) {
   const PaintCoreOverRunRGBA8::TRunProc vector = PaintCoreOverRunRGBA8::Vector();
   if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
-  const TOverRunCase table = EveryAlphaAndValue();
-  for (const TColorRGB16& colour : OverRunColours) ExpectSameAsPixelKernel(vector, table, colour);
+  const TOverRunCase8 table = EveryAlphaAndValue8();
+  for (const TColorRGB16& colour : OverRunColours8) ExpectSameAsPixelKernel8(vector, table, colour);
 }
 
 TEST(PaintCoreOverRunRGBA8, ChosenRoutineAndTheStrokeSlotMatchThePixelKernel) {
-  const TOverRunCase table = EveryAlphaAndValue();
-  ExpectSameAsPixelKernel(&PaintCoreOverRunRGBA8::Run, table, {5000, 20000, 31000});
+  const TOverRunCase8 table = EveryAlphaAndValue8();
+  ExpectSameAsPixelKernel8(&PaintCoreOverRunRGBA8::Run, table, {5000, 20000, 31000});
   TPaintCoreMergeProcs procs;
   procs.Select(false, TPaintCoreStrokeAttribute::None);
   const TColorRGB16 colour{30000, 100, 17000};
@@ -72,10 +72,10 @@ TEST(PaintCoreOverRunRGBA8, ChosenRoutineAndTheStrokeSlotMatchThePixelKernel) {
 // translucent, all transparent, mixed) and a value pattern (all zero, all full, spread, zero
 // and full among others, one value past full scale), one after the other so that each kind of
 // group follows each other kind.
-TOverRunCase MixedGroups() {
+TOverRunCase8 MixedGroups() {
   enum { Opaque, Translucent, Transparent, MixedAlpha };
   enum { Zero, Full, Spread, ZeroAndFull, OneDamaged };
-  TOverRunCase table;
+  TOverRunCase8 table;
   uint32_t seed = 777;
   const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
   for (int alphas : {Opaque, Translucent, Transparent, MixedAlpha})
@@ -101,22 +101,22 @@ TOverRunCase MixedGroups() {
 TEST(PaintCoreOverRunRGBA8, VectorRoutineMatchesThePixelKernelOverMixedGroupsAndTails) {
   const PaintCoreOverRunRGBA8::TRunProc vector = PaintCoreOverRunRGBA8::Vector();
   if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
-  const TOverRunCase table = MixedGroups();
+  const TOverRunCase8 table = MixedGroups();
   const int32_t size = int32_t(table.Pixels.size());
-  for (const TColorRGB16& colour : OverRunColours)
+  for (const TColorRGB16& colour : OverRunColours8)
     for (const int32_t start : {0, 3, 16, 40})
       for (const int32_t count : {1, 15, 16, 17, 31, 32, 33, 47, 48, 63, size - 40}) {
         SCOPED_TRACE(testing::Message() << "start " << start << " count " << count);
-        const TOverRunCase run{{table.Pixels.begin() + start, table.Pixels.begin() + start + count},
+        const TOverRunCase8 run{{table.Pixels.begin() + start, table.Pixels.begin() + start + count},
                                {table.Values.begin() + start, table.Values.begin() + start + count}};
-        ExpectSameAsPixelKernel(vector, run, colour);
+        ExpectSameAsPixelKernel8(vector, run, colour);
       }
 }
 
 TEST(PaintCoreOverRunRGBA8, ShortRunsTouchOnlyTheirOwnPixels) {
   const PaintCoreOverRunRGBA8::TRunProc vector = PaintCoreOverRunRGBA8::Vector();
   if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
-  const TOverRunCase table = EveryAlphaAndValue();
+  const TOverRunCase8 table = EveryAlphaAndValue8();
   ExpectShortRunsTouchOnlyTheirOwnPixels(vector, &BlendRGB16OnRGBA8, table.Pixels, table.Values);
 }
 

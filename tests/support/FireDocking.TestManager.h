@@ -72,6 +72,15 @@ public:
   int ParentChanges = 0;
 };
 
+// A layout of the auto-hide area, enough for its groups to count as hidden.
+class TTestAutoHideLayout : public TFireDockLayoutPanel {
+public:
+  using TFireDockLayoutPanel::TFireDockLayoutPanel;
+  Kind GetLayoutType() const override { return Kind::AutoHide; }
+  void ChildPanelAdded(TFireDockPanelBase* panel) override { FChildPanelList.push_back(panel); }
+  void ChildPanelRemoved(TFireDockPanelBase* panel) override { std::erase(FChildPanelList, panel); }
+};
+
 // A host window with a horizontal root split of a manager and its engine.
 class TTestDockHost {
 public:

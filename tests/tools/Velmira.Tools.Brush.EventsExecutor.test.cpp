@@ -12,7 +12,7 @@
 
 namespace {
 
-const QUuid PaperID{QStringLiteral("{44444444-0000-0000-0000-0000000000AB}")};
+const QUuid ExecutorPaperID{QStringLiteral("{44444444-0000-0000-0000-0000000000AB}")};
 
 TPaintCorePaintInput At(int32_t x, int32_t y) {
   return TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, x, y, 1.0f, 0.0f, 0.0f);
@@ -50,7 +50,7 @@ protected:
     auto settings = TPaintCorePaintSettings::Default();
     settings.BrushSettings.Size_Size = 5;
     settings.BrushSettings.Opacity_Opacity = 100;
-    auto item = std::make_shared<TBrushToolEventsItem>(settings, QUuid(), QUuid(), QUuid(), PaperID, QUuid());
+    auto item = std::make_shared<TBrushToolEventsItem>(settings, QUuid(), QUuid(), QUuid(), ExecutorPaperID, QUuid());
     item->Update(points);
     return item;
   }

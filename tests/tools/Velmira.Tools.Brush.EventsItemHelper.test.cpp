@@ -9,7 +9,7 @@
 
 namespace {
 
-const QUuid PaperID{QStringLiteral("{33333333-0000-0000-0000-000000000001}")};
+const QUuid HelperPaperID{QStringLiteral("{33333333-0000-0000-0000-000000000001}")};
 
 TPaintCorePaintInput Point(int32_t x) {
   return TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, x, 0, 1.0f, 0.0f, 0.0f);
@@ -19,7 +19,7 @@ class BrushToolEventsItemHelper : public testing::Test {
 protected:
   void SetUp() override {
     FPresets->BrushLibrary->AddActive(QUuid::createUuid());
-    FPresets->PaperLibrary->AddActive(PaperID, QStringLiteral("paper"), TPaintCoreBuffer());
+    FPresets->PaperLibrary->AddActive(HelperPaperID, QStringLiteral("paper"), TPaintCoreBuffer());
   }
 
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
@@ -46,7 +46,7 @@ TEST_F(BrushToolEventsItemHelper, RecordsEveryPointIntoThePaintedDocument) {
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->Points(), (std::vector<TPaintCorePaintInput>{Point(0), Point(1), Point(2), Point(3)}));
   EXPECT_EQ(item->ForegroundColor(), (TColorRGB8{1, 1, 1}));
-  EXPECT_EQ(item->PaperPreset(), PaperID);
+  EXPECT_EQ(item->PaperPreset(), HelperPaperID);
   EXPECT_TRUE(item->ColorSetPreset().isNull());
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint32_t Gray = 0xFF808080u;
+constexpr uint32_t BackgroundGray = 0xFF808080u;
 
 // A crosshair in a hidden 200 x 100 viewer whose back buffer is plain gray.
 class PaintingToolCrosshairOverlay : public TEngineTest {
@@ -27,7 +27,7 @@ protected:
     QCoreApplication::sendEvent(Viewer.get(), &resized);
     Overlay = &Viewer->Overlays().Add<TPaintingToolCrosshairOverlay>();
     Render();
-    Buffer().Clear(Gray);
+    Buffer().Clear(BackgroundGray);
   }
   void TearDown() override {
     Viewer.reset();
@@ -58,14 +58,14 @@ TEST_F(PaintingToolCrosshairOverlay, CrossSpansFivePixelsEachSide) {
   Overlay->Draw({50, 50}, 40, true);
   Overlay->Paint(*Viewer, {0, 0, 200, 100});
   for (int32_t d = -5; d <= 5; ++d) {
-    EXPECT_NE(Buffer().GetPixel(50 + d, 50), Gray) << d;
-    EXPECT_NE(Buffer().GetPixel(50, 50 + d), Gray) << d;
+    EXPECT_NE(Buffer().GetPixel(50 + d, 50), BackgroundGray) << d;
+    EXPECT_NE(Buffer().GetPixel(50, 50 + d), BackgroundGray) << d;
   }
-  EXPECT_EQ(Buffer().GetPixel(44, 50), Gray);
-  EXPECT_EQ(Buffer().GetPixel(56, 50), Gray);
-  EXPECT_EQ(Buffer().GetPixel(50, 44), Gray);
-  EXPECT_EQ(Buffer().GetPixel(50, 56), Gray);
-  EXPECT_NE(Buffer().GetPixel(30, 50), Gray) << "the circle's left edge";
+  EXPECT_EQ(Buffer().GetPixel(44, 50), BackgroundGray);
+  EXPECT_EQ(Buffer().GetPixel(56, 50), BackgroundGray);
+  EXPECT_EQ(Buffer().GetPixel(50, 44), BackgroundGray);
+  EXPECT_EQ(Buffer().GetPixel(50, 56), BackgroundGray);
+  EXPECT_NE(Buffer().GetPixel(30, 50), BackgroundGray) << "the circle's left edge";
 }
 
 TEST_F(PaintingToolCrosshairOverlay, MovingRepaintsTheOldPaintedAreaAndTheNewCircle) {

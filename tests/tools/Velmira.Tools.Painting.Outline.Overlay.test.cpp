@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint32_t Gray = 0xFF808080u;       // every channel 128, which inverts to 255
+constexpr uint32_t MidGray = 0xFF808080u; // every channel 128, which inverts to 255
 constexpr uint32_t Inverted = 0xFFFFFFFFu;
 
 TPaintCoreBuffer Mask(int32_t width, int32_t height, const std::vector<uint16_t>& values) {
@@ -61,7 +61,7 @@ protected:
         return settings;
       });
     Render();
-    Buffer().Clear(Gray);
+    Buffer().Clear(MidGray);
   }
   void TearDown() override {
     Viewer.reset();
@@ -79,7 +79,7 @@ protected:
     std::vector<TPoint> pixels;
     for (int32_t y = 0; y < 100; ++y)
       for (int32_t x = 0; x < 200; ++x)
-        if (Buffer().GetPixel(x, y) != Gray) {
+        if (Buffer().GetPixel(x, y) != MidGray) {
           EXPECT_EQ(Buffer().GetPixel(x, y), Inverted);
           pixels.push_back({x, y});
         }

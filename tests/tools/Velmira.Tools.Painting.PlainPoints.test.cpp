@@ -6,7 +6,7 @@
 
 namespace {
 
-using TKind = TPaintingToolPointKind;
+using TPointKind = TPaintingToolPointKind;
 
 class TInspectablePlainPoints : public TPaintingToolPlainPoints {
 public:
@@ -20,8 +20,8 @@ public:
   void EnqueueRaw(const TPaintingToolPlainPoint& point) { FPoints.Enqueue(point, WaitInfinite); }
 };
 
-std::vector<TKind> Kinds(const std::vector<TPaintingToolPlainPoint>& points) {
-  std::vector<TKind> kinds;
+std::vector<TPointKind> Kinds(const std::vector<TPaintingToolPlainPoint>& points) {
+  std::vector<TPointKind> kinds;
   for (const auto& point : points)
     kinds.push_back(point.Kind);
   return kinds;
@@ -36,7 +36,7 @@ TEST(PaintingToolPlainPoints, EveryPointIsQueuedAtOnce) {
   points.AddPoint(3, 4, 0.5f);
   points.EndStroke(3, 4, 1.0f);
   const auto queued = points.Drain();
-  EXPECT_EQ(Kinds(queued), (std::vector<TKind>{TKind::Start, TKind::PaintTo, TKind::Stop}));
+  EXPECT_EQ(Kinds(queued), (std::vector<TPointKind>{TPointKind::Start, TPointKind::PaintTo, TPointKind::Stop}));
   EXPECT_EQ(queued[0].Document, data);
   EXPECT_EQ(queued[1].Document, nullptr);
   EXPECT_EQ(queued[0].Data.XPosition, 3 * 65536);
@@ -56,11 +56,11 @@ TEST(PaintingToolPlainPoints, CancellingEndsTheStrokeAtTheFirstDroppedPointRound
   for (const auto& [fixed, pixel] : cases) {
     TInspectablePlainPoints points;
     for (int i = 0; i < 3; ++i)
-      points.EnqueueRaw({TKind::PaintTo, nullptr,
+      points.EnqueueRaw({TPointKind::PaintTo, nullptr,
                          TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, fixed, fixed, 32768, 0, 0)});
     points.ClearStrokes();
     const auto queued = points.Drain();
-    ASSERT_EQ(Kinds(queued), std::vector<TKind>{TKind::Stop}) << fixed;
+    ASSERT_EQ(Kinds(queued), std::vector<TPointKind>{TPointKind::Stop}) << fixed;
     EXPECT_EQ(queued[0].Data.XPosition, pixel * 65536) << fixed;
     EXPECT_EQ(queued[0].Data.YPosition, pixel * 65536) << fixed;
     EXPECT_EQ(queued[0].Data.Pressure, 32768);

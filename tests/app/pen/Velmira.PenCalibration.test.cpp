@@ -10,7 +10,7 @@ namespace {
 
 using E = TPreferencesEntry;
 
-int32_t Percent(const IPreferences& preferences, E entry) { return preferences.GetValue(entry).AsInteger(); }
+int32_t PercentEntry(const IPreferences& preferences, E entry) { return preferences.GetValue(entry).AsInteger(); }
 
 } // namespace
 
@@ -42,7 +42,7 @@ TEST(PenCalibration, StartsAsTheIdentityAndLoadsThePreferences) {
   EXPECT_EQ(calibration.GetPressurePower(), 1.0f);
   EXPECT_EQ(calibration.GetPressureMin(), 0.0f);
   EXPECT_EQ(calibration.GetPressureMax(), 1.0f);
-  EXPECT_EQ(Percent(*preferences, E::PenPressurePower), 200) << "creating it leaves the preferences alone";
+  EXPECT_EQ(PercentEntry(*preferences, E::PenPressurePower), 200) << "creating it leaves the preferences alone";
   calibration.Initialize();
   EXPECT_FLOAT_EQ(calibration.GetPressurePower(), 2.0f);
   EXPECT_FLOAT_EQ(calibration.GetPressureMin(), 0.1f);
@@ -66,9 +66,9 @@ TEST(PenCalibration, ReleaseWritesBackRoundedHalvesToEven) {
     calibration.Initialize();
     preferences->SetValue(E::PenPressurePower, int32_t(100));
     calibration.Release();
-    EXPECT_EQ(Percent(*preferences, E::PenPressurePower), c.power);
-    EXPECT_EQ(Percent(*preferences, E::PenPressureMin), c.min);
-    EXPECT_EQ(Percent(*preferences, E::PenPressureMax), c.max);
+    EXPECT_EQ(PercentEntry(*preferences, E::PenPressurePower), c.power);
+    EXPECT_EQ(PercentEntry(*preferences, E::PenPressureMin), c.min);
+    EXPECT_EQ(PercentEntry(*preferences, E::PenPressureMax), c.max);
   }
   auto preferences = std::make_shared<TPreferences>();
   TPenCalibration calibration(preferences);
@@ -83,10 +83,10 @@ TEST(PenCalibration, ANewCurveReachesThePreferencesAtOnceOnceInitialised) {
   auto preferences = std::make_shared<TPreferences>();
   TPenCalibration calibration(preferences);
   calibration.UpdatePressure(3.0f, 0.2f, 0.7f);
-  EXPECT_EQ(Percent(*preferences, E::PenPressurePower), 100) << "not before the start-up loaded them";
+  EXPECT_EQ(PercentEntry(*preferences, E::PenPressurePower), 100) << "not before the start-up loaded them";
   calibration.Initialize();
   calibration.UpdatePressure(2.5f, 0.05f, 0.95f);
-  EXPECT_EQ(Percent(*preferences, E::PenPressurePower), 250);
-  EXPECT_EQ(Percent(*preferences, E::PenPressureMin), 5);
-  EXPECT_EQ(Percent(*preferences, E::PenPressureMax), 95);
+  EXPECT_EQ(PercentEntry(*preferences, E::PenPressurePower), 250);
+  EXPECT_EQ(PercentEntry(*preferences, E::PenPressureMin), 5);
+  EXPECT_EQ(PercentEntry(*preferences, E::PenPressureMax), 95);
 }

@@ -88,7 +88,7 @@ TEST_F(Colors, SavesUpperCaseHexAndTheCloneMode) {
                                     {QStringLiteral("CloneMode"), QStringLiteral("-1")}}));
 }
 
-struct TLoadCase {
+struct TColorsLoadCase {
   const char* Name;
   QString Foreground;
   QString CloneMode;
@@ -96,7 +96,7 @@ struct TLoadCase {
   bool ExpectedCloneMode;
 };
 
-class ColorsLoad : public Colors, public testing::WithParamInterface<TLoadCase> {};
+class ColorsLoad : public Colors, public testing::WithParamInterface<TColorsLoadCase> {};
 
 TEST_P(ColorsLoad, TakesOnlyWellFormedValuesAndSendsNothing) {
   Service.SetCloneMode(true);
@@ -112,13 +112,13 @@ TEST_P(ColorsLoad, TakesOnlyWellFormedValuesAndSendsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColorsLoad,
-    testing::Values(TLoadCase{"LowerCaseHex", QStringLiteral("ff0000"), QStringLiteral("0"), Red, false},
-                    TLoadCase{"FourCharacters", QStringLiteral("FF00"), QStringLiteral("-1"), Black, true},
-                    TLoadCase{"NotHexadecimal", QStringLiteral("FF00G0"), QStringLiteral("true"), Black, true},
-                    TLoadCase{"SpaceInAPair", QStringLiteral(" F0000"), QStringLiteral("False"), Black, false},
-                    TLoadCase{"SevenCharacters", QStringLiteral("FF00000"), QStringLiteral("maybe"), Black, true},
-                    TLoadCase{"Empty", QString(), QString(), Black, true}),
-    [](const testing::TestParamInfo<TLoadCase>& info) { return std::string(info.param.Name); });
+    testing::Values(TColorsLoadCase{"LowerCaseHex", QStringLiteral("ff0000"), QStringLiteral("0"), Red, false},
+                    TColorsLoadCase{"FourCharacters", QStringLiteral("FF00"), QStringLiteral("-1"), Black, true},
+                    TColorsLoadCase{"NotHexadecimal", QStringLiteral("FF00G0"), QStringLiteral("true"), Black, true},
+                    TColorsLoadCase{"SpaceInAPair", QStringLiteral(" F0000"), QStringLiteral("False"), Black, false},
+                    TColorsLoadCase{"SevenCharacters", QStringLiteral("FF00000"), QStringLiteral("maybe"), Black, true},
+                    TColorsLoadCase{"Empty", QString(), QString(), Black, true}),
+    [](const testing::TestParamInfo<TColorsLoadCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(Colors, AMissingKeyLeavesItsValue) {
   Service.SetForegroundColor(Red);

@@ -59,13 +59,13 @@ TEST_F(ColorsHistory, SavesNumberedUpperCaseKeys) {
                                     {QStringLiteral("History.2"), QStringLiteral("FFB00C")}}));
 }
 
-struct TLoadCase {
+struct TColorsHistoryLoadCase {
   const char* Name;
   TSessionValues Values;
   std::vector<uint8_t> Expected;
 };
 
-class ColorsHistoryLoad : public ColorsHistory, public testing::WithParamInterface<TLoadCase> {};
+class ColorsHistoryLoad : public ColorsHistory, public testing::WithParamInterface<TColorsHistoryLoadCase> {};
 
 TEST_P(ColorsHistoryLoad, ReadsNumberedKeysInOrder) {
   History.AddItem(Gray(200));
@@ -83,22 +83,22 @@ TSessionValues Numbered(int32_t count) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColorsHistoryLoad,
     testing::Values(
-        TLoadCase{"GapsAreSkipped",
+        TColorsHistoryLoadCase{"GapsAreSkipped",
                   {{QStringLiteral("History.1"), QStringLiteral("010101")},
                    {QStringLiteral("History.3"), QStringLiteral("030303")}},
                   {1, 3}},
-        TLoadCase{"NumbersInNumericOrder",
+        TColorsHistoryLoadCase{"NumbersInNumericOrder",
                   {{QStringLiteral("History.10"), QStringLiteral("0A0A0A")},
                    {QStringLiteral("History.9"), QStringLiteral("090909")}},
                   {9, 10}},
-        TLoadCase{"OnlyTheFirstSeventeen", Numbered(20),
+        TColorsHistoryLoadCase{"OnlyTheFirstSeventeen", Numbered(20),
                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
-        TLoadCase{"BadColorsAreSkipped",
+        TColorsHistoryLoadCase{"BadColorsAreSkipped",
                   {{QStringLiteral("History.1"), QStringLiteral("ZZ0000")},
                    {QStringLiteral("History.2"), QStringLiteral("0202")},
                    {QStringLiteral("History.3"), QStringLiteral("030303")}},
                   {3}},
-        TLoadCase{"KeysOutsideTheNumbering",
+        TColorsHistoryLoadCase{"KeysOutsideTheNumbering",
                   {{QStringLiteral("History.99999"), QStringLiteral("050505")},
                    {QStringLiteral("History.100000"), QStringLiteral("060606")},
                    {QStringLiteral("History.0"), QStringLiteral("070707")},
@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("History.-1"), QStringLiteral("090909")},
                    {QStringLiteral("history.1"), QStringLiteral("0A0A0A")}},
                   {5}},
-        TLoadCase{"DuplicatesAreKept",
+        TColorsHistoryLoadCase{"DuplicatesAreKept",
                   {{QStringLiteral("History.1"), QStringLiteral("010101")},
                    {QStringLiteral("History.2"), QStringLiteral("010101")}},
                   {1, 1}},
-        TLoadCase{"EmptyClears", {}, {}}),
-    [](const testing::TestParamInfo<TLoadCase>& info) { return std::string(info.param.Name); });
+        TColorsHistoryLoadCase{"EmptyClears", {}, {}}),
+    [](const testing::TestParamInfo<TColorsHistoryLoadCase>& info) { return std::string(info.param.Name); });
 
 TEST(ColorsHistorySession, PassesSectionColorsToTheHistory) {
   auto history = std::make_shared<TColorsHistory>(std::make_shared<TCountingMessenger>());

@@ -22,7 +22,7 @@ struct TRecentFiles {
   }
 };
 
-TSessionValues Numbered(int count) {
+TSessionValues NumberedEntries(int count) {
   TSessionValues values;
   for (int i = 1; i <= count; ++i)
     values.emplace(QString::number(i), QStringLiteral("/p/%1.vmd").arg(i));
@@ -32,7 +32,7 @@ TSessionValues Numbered(int count) {
 
 TEST(TMostRecentlyUsed, LoadingKeepsTheLowestPositionsInNumericOrder) {
   TRecentFiles recent;
-  ASSERT_TRUE(recent.list->LoadSession(Numbered(25)));
+  ASSERT_TRUE(recent.list->LoadSession(NumberedEntries(25)));
   const QStringList names = recent.list->GetFileNames();
   ASSERT_EQ(names.size(), 20);
   for (int i = 0; i < 20; ++i)
@@ -104,7 +104,7 @@ TEST(TMostRecentlyUsed, TheSessionEntryKeepsTheListInSectionMRU) {
     list->AddFileName(QStringLiteral("/p/%1.vmd").arg(12 - i));
   TSessionValues saved{{QStringLiteral("stale"), QStringLiteral("/x")}};
   ASSERT_TRUE(entry.SaveValues(saved));
-  EXPECT_EQ(saved, Numbered(11));
+  EXPECT_EQ(saved, NumberedEntries(11));
   list->Clear();
   ASSERT_TRUE(entry.LoadValues(saved));
   EXPECT_EQ(list->GetFileNames().at(9), QStringLiteral("/p/10.vmd"));

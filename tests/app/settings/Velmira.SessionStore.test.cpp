@@ -9,7 +9,7 @@
 namespace {
 using S = TSessionSection;
 
-QByteArray FileOf(const QByteArray& body) {
+QByteArray SessionFileOf(const QByteArray& body) {
   return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- Velmira " +
          QByteArray::number(GetVersionMajor()) + "." + QByteArray::number(GetVersionMinor()) +
          " Session -->\r\n<Velmira-Session>\r\n" + body + "</Velmira-Session>\r\n";
@@ -41,7 +41,7 @@ TEST_F(SessionFile, WritesSectionsInTheOrderTheyWereFirstWritten) {
   EXPECT_TRUE(store.WriteSection(S::Colors, {{QStringLiteral("History.1"), QStringLiteral("FF0000")}}));
   EXPECT_TRUE(store.WriteSection(S::Windows, {}));
   ASSERT_TRUE(store.SaveTo(name));
-  EXPECT_EQ(Read(), FileOf("\t<Palettes\r\n\t\tLayers.Visible=\"1\">\r\n\t</Palettes>\r\n"
+  EXPECT_EQ(Read(), SessionFileOf("\t<Palettes\r\n\t\tLayers.Visible=\"1\">\r\n\t</Palettes>\r\n"
                            "\t<MRU\r\n\t\t1=\"/a &quot;b&quot; &amp; &lt;c&gt;.vmd\">\r\n\t</MRU>\r\n"
                            "\t<Colors\r\n\t\tForeground=\"000000\"\r\n\t\tHistory.1=\"FF0000\">\r\n\t</Colors>\r\n"));
   TSessionStore reread;
@@ -72,7 +72,7 @@ TEST_F(SessionFile, StoreStatesAnswerAsDocumented) {
 }
 
 TEST_F(SessionFile, SectionsAreFoundIgnoringCaseAndPairsToldApartByCase) {
-  Write(FileOf("\t<mru\r\n\t\tName=\"upper\"\r\n\t\tname=\"lower\">\r\n\t</mru>\r\n"));
+  Write(SessionFileOf("\t<mru\r\n\t\tName=\"upper\"\r\n\t\tname=\"lower\">\r\n\t</mru>\r\n"));
   ASSERT_TRUE(store.LoadFrom(name));
   EXPECT_EQ(store.ReadSection(S::MRU),
             (TSessionValues{{QStringLiteral("Name"), QStringLiteral("upper")}, {QStringLiteral("name"), QStringLiteral("lower")}}));
@@ -87,7 +87,7 @@ TEST_F(SessionFile, WritingASectionKeepsPairsNotInTheSet) {
 }
 
 TEST_F(SessionFile, APairNamedTwiceKeepsTheFirstAndTheRestOfTheSection) {
-  Write(FileOf("\t<Colors\r\n\t\tHistory.1=\"FF0000\"\r\n\t\tHistory.2=\"00FF00\"\r\n"
+  Write(SessionFileOf("\t<Colors\r\n\t\tHistory.1=\"FF0000\"\r\n\t\tHistory.2=\"00FF00\"\r\n"
                "\t\tHistory.1=\"0000FF\"\r\n\t\tHistory.3=\"000000\">\r\n\t</Colors>\r\n"));
   ASSERT_TRUE(store.LoadFrom(name));
   EXPECT_EQ(store.ReadSection(S::Colors), (TSessionValues{{QStringLiteral("History.1"), QStringLiteral("FF0000")},
@@ -105,7 +105,7 @@ TEST_F(SessionFile, BrokenFilesLoadWithoutHarm) {
   QByteArray junk(4096, '\0');
   for (int i = 0; i < junk.size(); ++i)
     junk[i] = char((i * 7919) & 0xFF);
-  QByteArray crOnly = FileOf(mru);
+  QByteArray crOnly = SessionFileOf(mru);
   crOnly.replace("\r\n", "\r");
   const TCase cases[] = {
       {"no bytes", "", 0},
@@ -113,9 +113,9 @@ TEST_F(SessionFile, BrokenFilesLoadWithoutHarm) {
       {"a UTF-16 byte-order mark", "\xFF\xFE", 0},
       {"no root line", "\xEF\xBB\xBF<?xml?>\r\n" + mru, 0},
       {"binary junk", junk, 0},
-      {"a 10 MB line", FileOf("\t<MRU\r\n\t\t1=\"/a\"" + QByteArray(10 * 1024 * 1024, 'x') + ">\r\n\t</MRU>\r\n"), 1},
+      {"a 10 MB line", SessionFileOf("\t<MRU\r\n\t\t1=\"/a\"" + QByteArray(10 * 1024 * 1024, 'x') + ">\r\n\t</MRU>\r\n"), 1},
       {"CR-only line ends", crOnly, 1},
-      {"an unclosed quote", FileOf("\t<MRU\r\n\t\t1=\"/a>\r\n\t</MRU>\r\n"), 1},
+      {"an unclosed quote", SessionFileOf("\t<MRU\r\n\t\t1=\"/a>\r\n\t</MRU>\r\n"), 1},
   };
   for (const TCase& c : cases) {
     Write(c.bytes);
@@ -129,9 +129,9 @@ TEST_F(SessionFile, BrokenFilesLoadWithoutHarm) {
 // A name of the longest length a folder takes leaves no room for the temporary file's suffix.
 TEST_F(SessionFile, FailedSaveLeavesTheOldFileWhole) {
   name = dir.filePath(QString(255, u's'));
-  Write(FileOf(""));
+  Write(SessionFileOf(""));
   ASSERT_TRUE(store.CreateEmpty(name));
   store.WriteSection(S::MRU, {{QStringLiteral("1"), QStringLiteral("/a")}});
   EXPECT_FALSE(store.SaveTo(name));
-  EXPECT_EQ(Read(), FileOf(""));
+  EXPECT_EQ(Read(), SessionFileOf(""));
 }

@@ -31,10 +31,10 @@ struct TJournal {
 };
 
 // Records the error handler's calls instead of showing a window or ending the process.
-class TRecordingErrorHandler : public IErrorHandler {
+class TJournalingErrorHandler : public IErrorHandler {
 public:
   using Inject = TInject<TJournal>;
-  explicit TRecordingErrorHandler(std::shared_ptr<TJournal> journal) : FJournal(std::move(journal)) {}
+  explicit TJournalingErrorHandler(std::shared_ptr<TJournal> journal) : FJournal(std::move(journal)) {}
   void ShowError(TErrorCode phase, bool closeApplication) override {
     std::string text = "error " + std::to_string(int(phase)) + (closeApplication ? " close" : "");
     try {
@@ -99,7 +99,7 @@ protected:
   void Build(std::optional<K> missing = std::nullopt, const std::function<void(TContainer&)>& more = {}) {
     container.RegisterInstance(journal);
     container.RegisterType<IMessenger, TMessenger>().AsSingleton();
-    container.RegisterType<IErrorHandler, TRecordingErrorHandler>().AsSingleton();
+    container.RegisterType<IErrorHandler, TJournalingErrorHandler>().AsSingleton();
     container.RegisterType<IStartupShutdown, TStartupShutdown>();
     RegisterAllBut(container, missing, std::make_index_sequence<21>());
     if (more)

@@ -38,7 +38,7 @@ protected:
   TZTKAffineTransformation T;
 };
 
-const TBitmapTransformColor kFill(TColorGray8(0));
+const TBitmapTransformColor kTransformFill(TColorGray8(0));
 
 // Transform as defined, one pixel at a time: the destination is cut into the same pieces;
 // a piece's part inside the transformed bounds maps each pixel on its own through the
@@ -104,7 +104,7 @@ TEST_F(BitmapTransformation, IdentityNearestCopiesTheSourceRectangle) {
   // Pieces may be transformed on several threads, and each reports on its own.
   std::mutex reporting;
   std::vector<int> reported;
-  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Nearest, kFill, [&](uint8_t p) {
+  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Nearest, kTransformFill, [&](uint8_t p) {
     const std::lock_guard<std::mutex> guard(reporting);
     reported.push_back(p);
   }));
@@ -117,7 +117,7 @@ TEST_F(BitmapTransformation, PiecesOutsideTheBoundsKeepTheirPixels) {
   MakeSource(10, 10);
   MakeDestination(300, 20, 99);
   T.SetSrcRect({0, 0, 9, 9});
-  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Nearest, kFill, nullptr));
+  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Nearest, kTransformFill, nullptr));
   EXPECT_EQ(At(9, 9), (9 + 90) % 250 + 1);
   EXPECT_EQ(At(10, 3), 0);   // inside the transformed bounds, outside the source: fill
   EXPECT_EQ(At(11, 3), 99);  // beyond the bounds: untouched
@@ -128,7 +128,7 @@ TEST_F(BitmapTransformation, PiecesMappingWhollyOutsideTheSourceAreFilled) {
   MakeSource(10, 10);
   MakeDestination(300, 10, 99);
   T.SetSrcRect({0, 0, 299, 9});  // reaches far beyond the 10-pixel source
-  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Nearest, kFill, nullptr));
+  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Nearest, kTransformFill, nullptr));
   EXPECT_EQ(At(150, 5), 0);
   EXPECT_EQ(At(5, 5), 56);
 }
@@ -137,7 +137,7 @@ TEST_F(BitmapTransformation, LinearEdgePixels) {
   MakeSource(6, 4);
   MakeDestination(6, 4, 99);
   T.SetSrcRect({0, 0, 5, 3});
-  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Linear, kFill, nullptr));
+  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Linear, kTransformFill, nullptr));
   EXPECT_EQ(At(0, 0), 1);   // fractions 0: the pixel itself
   EXPECT_EQ(At(4, 2), 25);
   EXPECT_EQ(At(5, 1), 0);   // the last column counts as outside for neighbours
@@ -149,7 +149,7 @@ TEST_F(BitmapTransformation, RotationKeepsTheCentreAndFillsTheCorners) {
   MakeDestination(200, 200, 99);
   T.Rotate(100, 100, 30);
   T.SetSrcRect({0, 0, 199, 199});
-  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Linear, kFill, nullptr));
+  EXPECT_TRUE(TBitmapTransformation::Transform(Src, Dst, T, TBitmapTransformQuality::Linear, kTransformFill, nullptr));
   EXPECT_NEAR(At(100, 100), (100 + 1000) % 250 + 1, 1);
   EXPECT_EQ(At(0, 0), 0);
   EXPECT_EQ(At(199, 199), 0);

@@ -10,16 +10,16 @@
 
 namespace {
 
-const TGradientColor Black{0, 0, 0, 1}, White{1, 1, 1, 1}, Red{1, 0, 0, 1}, Blue{0, 0, 1, 1};
+const TGradientColor BlackStop{0, 0, 0, 1}, WhiteStop{1, 1, 1, 1}, RedStop{1, 0, 0, 1}, BlueStop{0, 0, 1, 1};
 
 // A plain ramp whose red channel is the position.
 float PositionAt(TGradientType typ, int32_t w, int32_t h, int32_t angle, int32_t x, int32_t y, bool reverse = false) {
-  TGradientRenderer r(TGradientData::CreateDefault(), Black, White, 0, 0, w, h, angle, reverse, typ);
+  TGradientRenderer r(TGradientData::CreateDefault(), BlackStop, WhiteStop, 0, 0, w, h, angle, reverse, typ);
   return r.GetColorAt(x, y).R;
 }
 
 TEST(GradientRendererTest, LinearRunsAlongTheAngle) {
-  TGradientRenderer r(TGradientData::CreateDefault(), Black, White, 256, 1);
+  TGradientRenderer r(TGradientData::CreateDefault(), BlackStop, WhiteStop, 256, 1);
   EXPECT_EQ(TGradientRenderer::LayoutBox(TGradientType::Linear, 256, 1, 0), (TRect{0, 0, 255, 0}));
   EXPECT_FLOAT_EQ(r.Data().Distance(), 255);
   for (int32_t i : {0, 1, 100, 254, 255}) EXPECT_NEAR(r.GetColorAt(i, 0).R, i / 255.0f, 1e-6f) << i;
@@ -36,14 +36,14 @@ TEST(GradientRendererTest, LinearRunsAlongTheAngle) {
 
 TEST(GradientRendererTest, PlacesTheShapes) {
   TGradientData radial = TGradientData::Create(TGradientType::Radial, 0, TGradientBlendMode::Plain);
-  TGradientRenderer r(radial, Black, White, 200, 100);
+  TGradientRenderer r(radial, BlackStop, WhiteStop, 200, 100);
   EXPECT_EQ(r.Data().StartPos(), (TFloatPoint{100, 50}));
   EXPECT_NEAR(r.Data().Distance(), 167.705f, 1e-3f);
   EXPECT_EQ(TGradientRenderer::LayoutBox(TGradientType::Square, 200, 100, 0), (TRect{100, 50, 250, 50}));
-  TGradientRenderer moved(radial, Black, White, 7, -3, 200, 100, 0, false, TGradientType::Radial);
+  TGradientRenderer moved(radial, BlackStop, WhiteStop, 7, -3, 200, 100, 0, false, TGradientType::Radial);
   EXPECT_EQ(moved.Data().StartPos(), (TFloatPoint{107, 47}));
   // A box whose squared diagonal overflows 32 bits.
-  TGradientRenderer large(radial, Black, White, 100000, 100000);
+  TGradientRenderer large(radial, BlackStop, WhiteStop, 100000, 100000);
   EXPECT_NEAR(large.Data().Distance(), 106066.02f, 0.1f);
 }
 
@@ -72,7 +72,7 @@ TEST(GradientRendererTest, ConicalAndSpiralTurnAroundTheStart) {
                        {TGradientType::SpiralCCW, 100, 0, 0.5f},
                        {TGradientType::SpiralCCW, 0, -100, 0.25f},
                        {TGradientType::SpiralCCW, 0, 100, 0.75f}}) {
-    TGradientRenderer r(TGradientData::CreateDefault(), Black, White, 0, 0, 201, 1, 0, false, c.Typ);
+    TGradientRenderer r(TGradientData::CreateDefault(), BlackStop, WhiteStop, 0, 0, 201, 1, 0, false, c.Typ);
     ASSERT_EQ(r.Data().Vector(), (TFloatPoint{1, 0}));
     // The spiral's distance is 199, so 100 pixels lie half a pixel past half of it.
     const float tolerance = c.Typ == TGradientType::SpiralCCW && (c.X != 0 || c.Y != 0) ? 0.003f : 1e-6f;
@@ -82,36 +82,36 @@ TEST(GradientRendererTest, ConicalAndSpiralTurnAroundTheStart) {
 
 TEST(GradientRendererTest, TransparentRampsFromTheStopColourAtOpacityZero) {
   const TGradientData g = TGradientData::Create(TGradientType::Linear, 0, TGradientBlendMode::Transparent);
-  TGradientRenderer r(g, Blue, Red, 256, 1);
+  TGradientRenderer r(g, BlueStop, RedStop, 256, 1);
   EXPECT_EQ(r.GetColorAt(0, 0), (TGradientColor{1, 0, 0, 0}));
-  EXPECT_EQ(r.GetColorAt(255, 0), Red);
+  EXPECT_EQ(r.GetColorAt(255, 0), RedStop);
 }
 
 TGradientData CustomGradient() {
   TGradientData g = TGradientData::Create(TGradientType::Linear, 0, TGradientBlendMode::Custom);
-  g.AddSegment(0, 0.2f, 0.4f, Red, Blue, TGradientSegmentStyle::Linear);
-  g.AddSegment(0.6f, 0.8f, 1, Blue, White, TGradientSegmentStyle::Sine);
+  g.AddSegment(0, 0.2f, 0.4f, RedStop, BlueStop, TGradientSegmentStyle::Linear);
+  g.AddSegment(0.6f, 0.8f, 1, BlueStop, WhiteStop, TGradientSegmentStyle::Sine);
   return g;
 }
 
 TEST(GradientRendererTest, CustomGradientsReadTheirSegmentsThroughTheTable) {
   // 10001 pixels wide: the box runs from 0 to 9999.
-  TGradientRenderer r(CustomGradient(), Black, Black, 10001, 1);
-  EXPECT_EQ(r.GetColorAt(0, 0), Red);
+  TGradientRenderer r(CustomGradient(), BlackStop, BlackStop, 10001, 1);
+  EXPECT_EQ(r.GetColorAt(0, 0), RedStop);
   EXPECT_EQ(r.GetColorAt(5000, 0), TGradientColor::Empty());  // the gap
-  EXPECT_EQ(r.GetColorAt(10000, 0), White);
+  EXPECT_EQ(r.GetColorAt(10000, 0), WhiteStop);
   EXPECT_NEAR(r.GetColorAt(2000, 0).R, 0.5f, 1e-6f);
-  TGradientRenderer reversed(CustomGradient(), Black, Black, 0, 0, 10001, 1, 0, true, TGradientType::Linear);
+  TGradientRenderer reversed(CustomGradient(), BlackStop, BlackStop, 0, 0, 10001, 1, 0, true, TGradientType::Linear);
   for (float p : {0.0f, 0.125f, 0.25f, 0.5f, 0.625f, 0.75f, 1.0f})
     EXPECT_EQ(reversed.ColorAtPosition(p), r.ColorAtPosition(1 - p)) << p;
 }
 
 TEST(GradientRendererTest, DegenerateSegmentsGiveFiniteColours) {
   TGradientData g = TGradientData::Create(TGradientType::Linear, 0, TGradientBlendMode::Custom);
-  g.AddSegment(0, 0.5f, 0.5f, Red, Blue, TGradientSegmentStyle::Curved);       // Middle = Right
-  g.AddSegment(0.5f, 0.5f, 0.5f, Blue, White, TGradientSegmentStyle::Linear);  // Left = Right
-  g.AddSegment(0.5f, 0.75f, 1, White, Red, TGradientSegmentStyle::Curved);
-  TGradientRenderer r(g, Black, Black, 10001, 1);
+  g.AddSegment(0, 0.5f, 0.5f, RedStop, BlueStop, TGradientSegmentStyle::Curved);       // Middle = Right
+  g.AddSegment(0.5f, 0.5f, 0.5f, BlueStop, WhiteStop, TGradientSegmentStyle::Linear);  // Left = Right
+  g.AddSegment(0.5f, 0.75f, 1, WhiteStop, RedStop, TGradientSegmentStyle::Curved);
+  TGradientRenderer r(g, BlackStop, BlackStop, 10001, 1);
   for (int32_t i = 0; i <= 10000; i += 7) {
     const TGradientColor c = r.GetColorAt(i, 0);
     for (float v : {c.R, c.G, c.B, c.A}) ASSERT_TRUE(std::isfinite(v)) << i;
@@ -149,7 +149,7 @@ TEST(GradientRendererTest, RowsMatchSinglePixels) {
   for (int typ = 0; typ < 8; ++typ) {
     for (TGradientData g :
          {TGradientData::Create(TGradientType(typ), 0, TGradientBlendMode::Plain), CustomGradient()}) {
-      TGradientRenderer r(g, Red, Blue, 3, 5, 300, 200, 37, typ % 2 == 1, TGradientType(typ));
+      TGradientRenderer r(g, RedStop, BlueStop, 3, 5, 300, 200, 37, typ % 2 == 1, TGradientType(typ));
       std::vector<TGradientColor> row(300);
       std::vector<float> positions(300), red(300), alpha(300);
       const bool ramp = g.BlendMode != TGradientBlendMode::Custom;
@@ -183,10 +183,10 @@ TEST(GradientTableTest, SamplesTheGradientIntoBrushColours) {
 }
 
 TEST(GradientRendererStress, CustomTableFillsOnceUnderConcurrentReaders) {
-  TGradientRenderer reference(CustomGradient(), Black, Black, 10001, 1);
+  TGradientRenderer reference(CustomGradient(), BlackStop, BlackStop, 10001, 1);
   reference.GetColorAt(0, 0);
   for (int round = 0; round < 20; ++round) {
-    TGradientRenderer r(CustomGradient(), Black, Black, 10001, 1);
+    TGradientRenderer r(CustomGradient(), BlackStop, BlackStop, 10001, 1);
     std::atomic<int> mismatches{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)

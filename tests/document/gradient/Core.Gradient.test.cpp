@@ -6,7 +6,7 @@
 
 namespace {
 
-const TGradientColor Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1};
+const TGradientColor SegmentRed{1, 0, 0, 1}, SegmentGreen{0, 1, 0, 1}, SegmentBlue{0, 0, 1, 1};
 
 TEST(GradientColorTest, ConvertsThroughTheSixteenBitScale) {
   EXPECT_EQ(TGradientColor::FromColorRGB8({255, 128, 0}), (TGradientColor{0.0f, 0.501953125f, 1.0f, 1.0f}));
@@ -26,8 +26,8 @@ TEST(GradientDataTest, DefaultIsAnEmptyPlainLinearGradient) {
 
 TEST(GradientDataTest, FindSegmentClampsAndPrefersTheEarlierSegment) {
   TGradientData g = TGradientData::CreateDefault();
-  g.AddSegment(0, 0.2f, 0.4f, Red, Green, TGradientSegmentStyle::Linear);
-  g.AddSegment(0.4f, 0.7f, 1, Green, Blue, TGradientSegmentStyle::Linear);
+  g.AddSegment(0, 0.2f, 0.4f, SegmentRed, SegmentGreen, TGradientSegmentStyle::Linear);
+  g.AddSegment(0.4f, 0.7f, 1, SegmentGreen, SegmentBlue, TGradientSegmentStyle::Linear);
   struct Case {
     float Position;
     int32_t Index;
@@ -35,20 +35,20 @@ TEST(GradientDataTest, FindSegmentClampsAndPrefersTheEarlierSegment) {
   for (const Case c : {Case{1.7f, 1}, {1, 1}, {-3, 0}, {0, 0}, {0.4f, 0}, {0.41f, 1}, {std::nanf(""), 0}})
     EXPECT_EQ(g.FindSegment(c.Position), c.Index) << c.Position;
   TGradientData gap = TGradientData::CreateDefault();
-  gap.AddSegment(0, 0.1f, 0.2f, Red, Green, TGradientSegmentStyle::Linear);
+  gap.AddSegment(0, 0.1f, 0.2f, SegmentRed, SegmentGreen, TGradientSegmentStyle::Linear);
   EXPECT_EQ(gap.FindSegment(0.5f), -1);
 }
 
 TEST(GradientDataTest, SplitSegmentCutsAtTheMiddle) {
   const TGradientColor c{0.25f, 0.5f, 0.75f, 1};
   TGradientData g = TGradientData::CreateDefault();
-  g.AddSegment(0, 0.5f, 1, Red, Blue, TGradientSegmentStyle::Sine);
+  g.AddSegment(0, 0.5f, 1, SegmentRed, SegmentBlue, TGradientSegmentStyle::Sine);
   g.SplitSegment(0.9f, c, TGradientSegmentStyle::Linear);
   ASSERT_EQ(g.SegmentCount(), 2);
-  EXPECT_EQ(g.Segment(0), (TGradientDataSegment{0, 0.25f, 0.5f, Red, c, TGradientSegmentStyle::Sine}));
-  EXPECT_EQ(g.Segment(1), (TGradientDataSegment{0.5f, 0.75f, 1, c, Blue, TGradientSegmentStyle::Linear}));
+  EXPECT_EQ(g.Segment(0), (TGradientDataSegment{0, 0.25f, 0.5f, SegmentRed, c, TGradientSegmentStyle::Sine}));
+  EXPECT_EQ(g.Segment(1), (TGradientDataSegment{0.5f, 0.75f, 1, c, SegmentBlue, TGradientSegmentStyle::Linear}));
   TGradientData gap = TGradientData::CreateDefault();
-  gap.AddSegment(0, 0.1f, 0.2f, Red, Green, TGradientSegmentStyle::Linear);
+  gap.AddSegment(0, 0.1f, 0.2f, SegmentRed, SegmentGreen, TGradientSegmentStyle::Linear);
   gap.SplitSegment(0.5f, c, TGradientSegmentStyle::Linear);
   EXPECT_EQ(gap.SegmentCount(), 1);
 }
@@ -56,13 +56,13 @@ TEST(GradientDataTest, SplitSegmentCutsAtTheMiddle) {
 TEST(GradientDataTest, AssignAndCopiesAreDeep) {
   TGradientData source = TGradientData::Create(TGradientType::Radial, 30, TGradientBlendMode::Custom);
   for (int i = 0; i < 3; ++i)
-    source.AddSegment(i / 3.0f, (i + 0.5f) / 3, (i + 1) / 3.0f, Red, Blue, TGradientSegmentStyle::Curved);
+    source.AddSegment(i / 3.0f, (i + 0.5f) / 3, (i + 1) / 3.0f, SegmentRed, SegmentBlue, TGradientSegmentStyle::Curved);
   TGradientData target = TGradientData::CreateDefault();
-  for (int i = 0; i < 5; ++i) target.AddSegment(0, 0, 0, Green, Green, TGradientSegmentStyle::Linear);
+  for (int i = 0; i < 5; ++i) target.AddSegment(0, 0, 0, SegmentGreen, SegmentGreen, TGradientSegmentStyle::Linear);
   target.Assign(source);
   EXPECT_EQ(target, source);
-  target.Segment(0).LeftColor = Green;
-  EXPECT_EQ(source.Segment(0).LeftColor, Red);
+  target.Segment(0).LeftColor = SegmentGreen;
+  EXPECT_EQ(source.Segment(0).LeftColor, SegmentRed);
   TGradientData copy = TGradientData::CreateCopy(source);
   source.Release();
   EXPECT_EQ(copy.SegmentCount(), 3);
@@ -72,7 +72,7 @@ TEST(GradientDataTest, AssignAndCopiesAreDeep) {
 
 TEST(GradientDataTest, IndexesOutsideTheListRaise) {
   TGradientData g = TGradientData::CreateDefault();
-  const TGradientDataSegment s{0, 0.5f, 1, Red, Blue, TGradientSegmentStyle::Linear};
+  const TGradientDataSegment s{0, 0.5f, 1, SegmentRed, SegmentBlue, TGradientSegmentStyle::Linear};
   EXPECT_THROW(g.InsertSegmentCopy(1, s), EArgumentOutOfRange);
   EXPECT_THROW(g.InsertSegmentCopy(-1, s), EArgumentOutOfRange);
   EXPECT_THROW(g.Segment(0), EArgumentOutOfRange);

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr TColorRGBA8 White{255, 255, 255, 255};
-constexpr TColorRGBA8 Red{0, 0, 255, 255};
+constexpr TColorRGBA8 PureWhite{255, 255, 255, 255};
+constexpr TColorRGBA8 PureRed{0, 0, 255, 255};
 constexpr TColorRGBA8 Clear{0, 0, 0, 0};
 
 class VectorBuffer : public TEngineTest {
@@ -53,7 +53,7 @@ TEST_F(VectorBuffer, UnsupportedFormatsAreRefusedAndLeaveItDetached) {
 
 TEST_F(VectorBuffer, ClearedAreaIsWrittenWholeOnDetach) {
   TZTKBitmap& bitmap = Bitmap(8, 8, TZTKColorFormat::RGBA8);
-  WritePixels<TColorRGBA8>(bitmap, [](int32_t, int32_t) { return Red; });
+  WritePixels<TColorRGBA8>(bitmap, [](int32_t, int32_t) { return PureRed; });
   TVectorShapeRenderer renderer;
   renderer.Attach(bitmap, {2, 2, 6, 6}, true);
   EXPECT_FALSE(renderer.Empty());
@@ -65,7 +65,7 @@ TEST_F(VectorBuffer, ClearedAreaIsWrittenWholeOnDetach) {
   for (int32_t y = 0; y < 8; ++y)
     for (int32_t x = 0; x < 8; ++x) {
       const bool inside = x >= 2 && x < 6 && y >= 2 && y < 6;
-      EXPECT_EQ(pixels[std::size_t(y * 8 + x)], inside ? Clear : Red) << x << "," << y;
+      EXPECT_EQ(pixels[std::size_t(y * 8 + x)], inside ? Clear : PureRed) << x << "," << y;
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(VectorBuffer, AnAttachedBufferIsDrawnDirectlyAndReadsEmpty) {
   EXPECT_TRUE(renderer.Empty());
   EXPECT_EQ(renderer.Width(), 4);
   EXPECT_EQ(renderer.Height(), 3);
-  renderer.Clear(White);
+  renderer.Clear(PureWhite);
   EXPECT_EQ(PixelAt<uint8_t>(*buffer, 3, 2), 255);
 }
 
@@ -192,7 +192,7 @@ TEST_F(VectorBuffer, Gray16CoversOnTheEngineScale) {
   renderer.SetFillColor({128, 128, 128, 128});
   renderer.Rectangle(0, 0, 2, 4);
   EXPECT_EQ(PixelAt<uint16_t>(*buffer, 0, 0), TVectorPixelFormatGray16::Blend(0, 16448, 128, 255));
-  renderer.Clear(White);
+  renderer.Clear(PureWhite);
   EXPECT_EQ(PixelAt<uint16_t>(*buffer, 9, 3), 32768);
 }
 
@@ -216,15 +216,15 @@ TEST_F(VectorBuffer, FillAndStrokeColoursAndWidths) {
   };
   const TColorRGBA8 Blue{255, 0, 0, 255};
   const Case cases[] = {
-      {White, Red, 2, M::FillAndStroke, White, Red},
-      {{1, 2, 3, 0}, Red, 2, M::FillAndStroke, Clear, Red},  // transparent fill: only the stroke
-      {White, Red, 2, M::FillOnly, White, White},
-      {White, Red, 2, M::StrokeOnly, Clear, Red},
-      {White, Red, 0, M::StrokeOnly, Clear, Clear},
-      {White, Red, -3, M::FillAndStroke, White, White},
-      {White, Red, std::numeric_limits<double>::quiet_NaN(), M::FillAndStroke, White, White},
-      {White, {0, 0, 255, 0}, 2, M::FillAndStroke, White, White},
-      {Blue, Red, 2, M::FillAndStroke, Blue, Red},
+      {PureWhite, PureRed, 2, M::FillAndStroke, PureWhite, PureRed},
+      {{1, 2, 3, 0}, PureRed, 2, M::FillAndStroke, Clear, PureRed},  // transparent fill: only the stroke
+      {PureWhite, PureRed, 2, M::FillOnly, PureWhite, PureWhite},
+      {PureWhite, PureRed, 2, M::StrokeOnly, Clear, PureRed},
+      {PureWhite, PureRed, 0, M::StrokeOnly, Clear, Clear},
+      {PureWhite, PureRed, -3, M::FillAndStroke, PureWhite, PureWhite},
+      {PureWhite, PureRed, std::numeric_limits<double>::quiet_NaN(), M::FillAndStroke, PureWhite, PureWhite},
+      {PureWhite, {0, 0, 255, 0}, 2, M::FillAndStroke, PureWhite, PureWhite},
+      {Blue, PureRed, 2, M::FillAndStroke, Blue, PureRed},
   };
   for (const Case& c : cases) {
     const auto [inside, edge] = draw(c.Fill, c.Line, c.Width, c.Mode);

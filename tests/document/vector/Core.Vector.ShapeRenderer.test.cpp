@@ -11,7 +11,7 @@
 
 namespace {
 
-using M = TVectorShapeRendererMode;
+using RenderMode = TVectorShapeRendererMode;
 
 class ShapeRenderer : public TEngineTest {
 protected:
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ShapeRenderer, LineWidthHoldsForOneLineOnly) {
   auto buffer = ClearBuffer(40, 40, TZTKColorFormat::Gray8);
-  TVectorShapeRenderer renderer(M::StrokeOnly);
+  TVectorShapeRenderer renderer(RenderMode::StrokeOnly);
   renderer.SetLineColor(Grey(255));
   renderer.SetLineWidth(1);
   renderer.Attach(*buffer);
@@ -52,7 +52,7 @@ TEST_F(ShapeRenderer, LineWidthHoldsForOneLineOnly) {
 
 TEST_F(ShapeRenderer, FillOnlyLineAndTwoPointPolygonDrawNothing) {
   auto buffer = ClearBuffer(20, 20, TZTKColorFormat::Gray8);
-  TVectorShapeRenderer renderer(M::FillOnly);
+  TVectorShapeRenderer renderer(RenderMode::FillOnly);
   renderer.SetFillColor(Grey(255));
   renderer.SetLineWidth(3);
   renderer.Attach(*buffer);
@@ -60,7 +60,7 @@ TEST_F(ShapeRenderer, FillOnlyLineAndTwoPointPolygonDrawNothing) {
   renderer.Polygon({{2, 2}, {18, 18}});
   renderer.Polygon({});
   EXPECT_TRUE(Blank(*buffer));
-  renderer.SetMode(M::StrokeOnly);
+  renderer.SetMode(RenderMode::StrokeOnly);
   renderer.SetLineColor(Grey(255));
   renderer.Polygon({{2, 10}, {18, 10}});
   EXPECT_GT(CoveredInRow(*buffer, 10), 10);
@@ -68,7 +68,7 @@ TEST_F(ShapeRenderer, FillOnlyLineAndTwoPointPolygonDrawNothing) {
 
 TEST_F(ShapeRenderer, RoundRectRadiusIsReducedToFit) {
   auto large = ClearBuffer(40, 20, TZTKColorFormat::Gray8), fitting = ClearBuffer(40, 20, TZTKColorFormat::Gray8);
-  TVectorShapeRenderer renderer(M::FillOnly);
+  TVectorShapeRenderer renderer(RenderMode::FillOnly);
   renderer.Attach(*large);
   renderer.RoundRect(0, 0, 40, 20, 100);
   renderer.Attach(*fitting);
@@ -95,14 +95,14 @@ TEST_F(ShapeRenderer, NegativeRadiiDrawNothing) {
 
 TEST_F(ShapeRenderer, EllipseAndArc) {
   auto buffer = ClearBuffer(40, 40, TZTKColorFormat::Gray8);
-  TVectorShapeRenderer renderer(M::FillOnly);
+  TVectorShapeRenderer renderer(RenderMode::FillOnly);
   renderer.Attach(*buffer);
   renderer.Ellipse(20, 20, 10, 5);
   EXPECT_NEAR(CoveredInRow(*buffer, 20), 20, 2);
   EXPECT_NEAR(CoveredInColumn(*buffer, 20), 10, 2);
 
   auto arc = ClearBuffer(40, 40, TZTKColorFormat::Gray8);
-  renderer.SetMode(M::StrokeOnly);
+  renderer.SetMode(RenderMode::StrokeOnly);
   renderer.SetLineColor(Grey(255));
   renderer.SetLineWidth(2);
   renderer.Attach(*arc);
@@ -136,15 +136,15 @@ TEST_F(ShapeRenderer, FigurePointsMapIntoTheRectangleHalvesToEven) {
 TEST_F(ShapeRenderer, FigureColourMixesForegroundAndBackground) {
   const TColorRGBA8 f{10, 200, 40, 7}, b{250, 0, 100, 9};
   const auto mix = [](int F, int B, int c) { return uint8_t((B * 256 + (F - B) * (255 - c)) >> 8); };
-  EXPECT_EQ(TVectorFigureRenderer::FigureColor(0, M::FillOnly, f, b), (TColorRGBA8{10, 200, 40, 255}));
-  EXPECT_EQ(TVectorFigureRenderer::FigureColor(255, M::FillOnly, f, b), (TColorRGBA8{250, 0, 100, 255}));
-  EXPECT_EQ(TVectorFigureRenderer::FigureColor(128, M::FillOnly, f, b),
+  EXPECT_EQ(TVectorFigureRenderer::FigureColor(0, RenderMode::FillOnly, f, b), (TColorRGBA8{10, 200, 40, 255}));
+  EXPECT_EQ(TVectorFigureRenderer::FigureColor(255, RenderMode::FillOnly, f, b), (TColorRGBA8{250, 0, 100, 255}));
+  EXPECT_EQ(TVectorFigureRenderer::FigureColor(128, RenderMode::FillOnly, f, b),
             (TColorRGBA8{mix(10, 250, 128), mix(200, 0, 128), mix(40, 100, 128), 255}));
-  EXPECT_EQ(TVectorFigureRenderer::FigureColor(128, M::FillAndStroke, f, b),
-            TVectorFigureRenderer::FigureColor(128, M::FillOnly, f, b));
-  EXPECT_EQ(TVectorFigureRenderer::FigureColor(128, M::StrokeOnly, f, b), (TColorRGBA8{10, 200, 40, 255}));
-  EXPECT_EQ(TVectorFigureRenderer::FigureColor(255, M::StrokeOnly, f, b), (TColorRGBA8{10, 200, 40, 255}));
-  EXPECT_EQ(TVectorFigureRenderer::FigureColor(127, M::StrokeOnly, f, b),
+  EXPECT_EQ(TVectorFigureRenderer::FigureColor(128, RenderMode::FillAndStroke, f, b),
+            TVectorFigureRenderer::FigureColor(128, RenderMode::FillOnly, f, b));
+  EXPECT_EQ(TVectorFigureRenderer::FigureColor(128, RenderMode::StrokeOnly, f, b), (TColorRGBA8{10, 200, 40, 255}));
+  EXPECT_EQ(TVectorFigureRenderer::FigureColor(255, RenderMode::StrokeOnly, f, b), (TColorRGBA8{10, 200, 40, 255}));
+  EXPECT_EQ(TVectorFigureRenderer::FigureColor(127, RenderMode::StrokeOnly, f, b),
             (TColorRGBA8{mix(10, 250, 127), mix(200, 0, 127), mix(40, 100, 127), 255}));
 }
 
@@ -162,7 +162,7 @@ TEST_F(ShapeRenderer, FigureDrawsItsElementsAsOneOutlineAndRestoresColours) {
   const TVectorFigureGroup copy = group;
   EXPECT_EQ(copy, group);
 
-  TVectorFigureRenderer renderer(M::FillOnly);
+  TVectorFigureRenderer renderer(RenderMode::FillOnly);
   const TColorRGBA8 fill{1, 2, 3, 4}, line{5, 6, 7, 8};
   renderer.SetFillColor(fill);
   renderer.SetLineColor(line);
@@ -194,7 +194,7 @@ TEST_F(ShapeRenderer, FigureLineElementRunsCornerToCorner) {
   TVectorFigure figure;
   figure.AddPath({TVectorFigurePathKind::Line, {-1, -1}, {1, 1}, {}, {}, {}});
   group.AddFigure(figure);
-  TVectorFigureRenderer renderer(M::StrokeOnly);
+  TVectorFigureRenderer renderer(RenderMode::StrokeOnly);
   renderer.SetLineWidth(2);
   renderer.Attach(*buffer);
   renderer.Figure(group, 0, 0, 100, 50, {255, 255, 255, 255}, {0, 0, 0, 255});
@@ -212,7 +212,7 @@ TEST_F(ShapeRenderer, FigureEllipseElementUsesItsSecondPointAsRadii) {
   figure.AddPath({TVectorFigurePathKind::Ellipse, {0, 0}, {-0.8f, -0.8f}, {}, {}, {}});
   figure.AddPath({TVectorFigurePathKind::Stop, {}, {}, {}, {}, {}});
   group.AddFigure(figure);
-  TVectorFigureRenderer renderer(M::FillOnly);
+  TVectorFigureRenderer renderer(RenderMode::FillOnly);
   renderer.Attach(*buffer);
   renderer.Figure(group, 0, 0, 100, 100, {255, 255, 255, 255}, {0, 0, 0, 255});
   EXPECT_EQ(PixelAt<uint8_t>(*buffer, 50, 50), 255);

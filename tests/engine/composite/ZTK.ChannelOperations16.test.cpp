@@ -10,7 +10,7 @@ namespace {
 
 using M = TZTKBlendMode;
 using I64 = int64_t;
-constexpr I64 F = 32768;
+constexpr I64 One16 = 32768;
 
 // The 16-bit blend values written out with plain divisions; -1: no blend.
 struct TBlendCase {
@@ -19,37 +19,37 @@ struct TBlendCase {
 };
 
 const TBlendCase kBlendCases[] = {
-    {M::Multiply, [](I64 d, I64 s) { return d * s / F; }},
-    {M::ColorBurn, [](I64 d, I64 s) { return s == 0 ? -1 : std::max<I64>(0, F - (F - d) * F / s); }},
-    {M::LinearBurn, [](I64 d, I64 s) { return std::max<I64>(0, d + s - F); }},
-    {M::Screen, [](I64 d, I64 s) { return F - (F - d) * (F - s) / F; }},
-    {M::ColorDodge, [](I64 d, I64 s) { return s == F ? -1 : std::min<I64>(F, d * F / (F - s)); }},
-    {M::LinearDodge, [](I64 d, I64 s) { return std::min<I64>(F, d + s); }},
-    {M::Overlay, [](I64 d, I64 s) { return d < F / 2 ? d * s / (F / 2) : F - (F - d) * (F - s) / (F / 2); }},
+    {M::Multiply, [](I64 d, I64 s) { return d * s / One16; }},
+    {M::ColorBurn, [](I64 d, I64 s) { return s == 0 ? -1 : std::max<I64>(0, One16 - (One16 - d) * One16 / s); }},
+    {M::LinearBurn, [](I64 d, I64 s) { return std::max<I64>(0, d + s - One16); }},
+    {M::Screen, [](I64 d, I64 s) { return One16 - (One16 - d) * (One16 - s) / One16; }},
+    {M::ColorDodge, [](I64 d, I64 s) { return s == One16 ? -1 : std::min<I64>(One16, d * One16 / (One16 - s)); }},
+    {M::LinearDodge, [](I64 d, I64 s) { return std::min<I64>(One16, d + s); }},
+    {M::Overlay, [](I64 d, I64 s) { return d < One16 / 2 ? d * s / (One16 / 2) : One16 - (One16 - d) * (One16 - s) / (One16 / 2); }},
     {M::SoftLight,
      [](I64 d, I64 s) {
-       const I64 t = s * d / F, u = (F - d) * (F - s) / F;
-       return (F - d) * t / F + d * (F - u) / F;
+       const I64 t = s * d / One16, u = (One16 - d) * (One16 - s) / One16;
+       return (One16 - d) * t / One16 + d * (One16 - u) / One16;
      }},
-    {M::HardLight, [](I64 d, I64 s) { return s < F / 2 ? d * s / (F / 2) : F - (F - d) * (F - s) / (F / 2); }},
+    {M::HardLight, [](I64 d, I64 s) { return s < One16 / 2 ? d * s / (One16 / 2) : One16 - (One16 - d) * (One16 - s) / (One16 / 2); }},
     {M::VividLight,
      [](I64 d, I64 s) {
-       return s == F || d == F ? -1 : std::min<I64>(F, (d * d / (F - s) + s * s / (F - d)) / 2);
+       return s == One16 || d == One16 ? -1 : std::min<I64>(One16, (d * d / (One16 - s) + s * s / (One16 - d)) / 2);
      }},
-    {M::LinearLight, [](I64 d, I64 s) { return d == F ? F : std::min<I64>(F, s * s / (F - d)); }},
-    {M::PinLight, [](I64 d, I64 s) { return s >= F / 2 ? std::max<I64>(d, 2 * s - F) : std::min<I64>(d, 2 * s); }},
-    {M::HardMix, [](I64 d, I64 s) { return d + s > F ? F : 0; }},
+    {M::LinearLight, [](I64 d, I64 s) { return d == One16 ? One16 : std::min<I64>(One16, s * s / (One16 - d)); }},
+    {M::PinLight, [](I64 d, I64 s) { return s >= One16 / 2 ? std::max<I64>(d, 2 * s - One16) : std::min<I64>(d, 2 * s); }},
+    {M::HardMix, [](I64 d, I64 s) { return d + s > One16 ? One16 : 0; }},
     {M::Difference, [](I64 d, I64 s) { return std::abs(d - s); }},
-    {M::Exclusion, [](I64 d, I64 s) { return d + s - d * s / (F / 2); }},
-    {M::Additive, [](I64 d, I64 s) { return std::min<I64>(F, d + s); }},
-    {M::Reflect, [](I64 d, I64 s) { return s == F ? -1 : std::min<I64>(F, d * d / (F - s)); }},
-    {M::Glow, [](I64 d, I64 s) { return d == F ? F : std::min<I64>(F, s * s / (F - d)); }},
-    {M::Heat, [](I64 d, I64 s) { return d == 0 ? 0 : std::max<I64>(0, F - (F - s) * (F - s) / d); }},
-    {M::Freeze, [](I64 d, I64 s) { return s == 0 ? 0 : std::max<I64>(0, F - (F - d) * (F - d) / s); }},
+    {M::Exclusion, [](I64 d, I64 s) { return d + s - d * s / (One16 / 2); }},
+    {M::Additive, [](I64 d, I64 s) { return std::min<I64>(One16, d + s); }},
+    {M::Reflect, [](I64 d, I64 s) { return s == One16 ? -1 : std::min<I64>(One16, d * d / (One16 - s)); }},
+    {M::Glow, [](I64 d, I64 s) { return d == One16 ? One16 : std::min<I64>(One16, s * s / (One16 - d)); }},
+    {M::Heat, [](I64 d, I64 s) { return d == 0 ? 0 : std::max<I64>(0, One16 - (One16 - s) * (One16 - s) / d); }},
+    {M::Freeze, [](I64 d, I64 s) { return s == 0 ? 0 : std::max<I64>(0, One16 - (One16 - d) * (One16 - d) / s); }},
     {M::Average, [](I64 d, I64 s) { return (d + s) / 2; }},
     {M::BrightLight, [](I64 d, I64 s) { return I64(std::lround(std::sqrt(double(d * s)))); }},
-    {M::Negation, [](I64 d, I64 s) { return F - std::abs(F - d - s); }},
-    {M::Substractive, [](I64 d, I64 s) { return std::max<I64>(0, d + s - F); }},
+    {M::Negation, [](I64 d, I64 s) { return One16 - std::abs(One16 - d - s); }},
+    {M::Substractive, [](I64 d, I64 s) { return std::max<I64>(0, d + s - One16); }},
 };
 
 template <std::size_t... I>
@@ -63,11 +63,11 @@ I64 Operation(M mode, I64 d, I64 s, I64 w, I64 da) {
   return table[int(mode) - int(M::Multiply)](uint16_t(d), uint16_t(s), uint16_t(w), uint16_t(da));
 }
 
-I64 Mix16(I64 x, I64 y, I64 t) { return t == 0 ? x : t == F ? y : (x * F + (y - x) * t) >> 15; }
+I64 Mix16(I64 x, I64 y, I64 t) { return t == 0 ? x : t == One16 ? y : (x * One16 + (y - x) * t) >> 15; }
 
 std::vector<I64> SampleChannels(std::mt19937& random) {
   std::vector<I64> values = {0, 1, 16383, 16384, 16385, 32767, 32768};
-  for (int i = 0; i < 40; ++i) values.push_back(random() % (F + 1));
+  for (int i = 0; i < 40; ++i) values.push_back(random() % (One16 + 1));
   return values;
 }
 
@@ -78,8 +78,8 @@ TEST(ChannelOperation16, FollowsTheGeneralSchemeWithTheBlendValue) {
     SCOPED_TRACE(int(c.mode));
     for (I64 d : channels)
       for (I64 s : channels)
-        for (I64 da : {I64(0), I64(1), I64(16384), F})
-          for (I64 w : {I64(0), I64(20000), F}) {
+        for (I64 da : {I64(0), I64(1), I64(16384), One16})
+          for (I64 w : {I64(0), I64(20000), One16}) {
             const I64 b = c.value(d, s);
             const I64 blended = da == 0 || b < 0 ? s : Mix16(s, b, da);
             ASSERT_EQ(Operation(c.mode, d, s, w, da), Mix16(d, blended, w)) << d << " " << s << " " << w << " " << da;
@@ -92,8 +92,8 @@ TEST(ChannelOperation16, DarkenAndLightenMixFromTheDestinationSeenThroughItsAlph
   const std::vector<I64> channels = SampleChannels(random);
   for (I64 d : channels)
     for (I64 s : channels)
-      for (I64 da : {I64(0), I64(9000), F})
-        for (I64 w : {I64(0), I64(16384), F}) {
+      for (I64 da : {I64(0), I64(9000), One16})
+        for (I64 w : {I64(0), I64(16384), One16}) {
           // W = 0 keeps D, but over a transparent destination X = S is the result whatever W is.
           const I64 x = Mix16(s, d, da);
           const bool untouched = w == 0 && da != 0;
@@ -104,15 +104,15 @@ TEST(ChannelOperation16, DarkenAndLightenMixFromTheDestinationSeenThroughItsAlph
 
 TEST(ChannelOperation16, NumericExamples) {
   EXPECT_EQ(ChannelOperation16<M::Darken>(25700, 0, 0, 16384), 25700);
-  EXPECT_EQ(ChannelOperation16<M::Lighten>(6000, F, 0, 1), 6000);
+  EXPECT_EQ(ChannelOperation16<M::Lighten>(6000, One16, 0, 1), 6000);
   EXPECT_EQ(ChannelOperation16<M::Darken>(25700, 0, 0, 0), 0);
-  EXPECT_EQ(ChannelOperation16<M::Exclusion>(F, F, F, F), 0);
-  EXPECT_EQ(ChannelOperation16<M::HardMix>(16384, 16384, F, F), 0);
-  EXPECT_EQ(ChannelOperation16<M::HardMix>(16384, 16385, F, F), F);
-  EXPECT_EQ(ChannelOperation16<M::Substractive>(30000, 10000, F, F), ChannelOperation16<M::LinearBurn>(30000, 10000, F, F));
-  EXPECT_EQ(ChannelOperation16<M::ColorBurn>(1000, 0, F, F), 0);  // no blend: the source itself
+  EXPECT_EQ(ChannelOperation16<M::Exclusion>(One16, One16, One16, One16), 0);
+  EXPECT_EQ(ChannelOperation16<M::HardMix>(16384, 16384, One16, One16), 0);
+  EXPECT_EQ(ChannelOperation16<M::HardMix>(16384, 16385, One16, One16), One16);
+  EXPECT_EQ(ChannelOperation16<M::Substractive>(30000, 10000, One16, One16), ChannelOperation16<M::LinearBurn>(30000, 10000, One16, One16));
+  EXPECT_EQ(ChannelOperation16<M::ColorBurn>(1000, 0, One16, One16), 0);  // no blend: the source itself
   // The quotient sum of VividLight exceeds 31 bits here.
-  EXPECT_EQ(ChannelOperation16<M::VividLight>(32767, 32767, F, F), F);
+  EXPECT_EQ(ChannelOperation16<M::VividLight>(32767, 32767, One16, One16), One16);
 }
 
 }  // namespace

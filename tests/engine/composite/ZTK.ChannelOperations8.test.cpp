@@ -22,12 +22,12 @@ TEST(SqrtTable, IsTheNearestRootLimitedTo255) {
 }
 
 // The blend values of the 8-bit modes written out with plain divisions, for all 65536 pairs.
-struct TBlendCase {
+struct TBlendCase8 {
   M mode;
   std::function<int(int d, int s)> value;  // -1: no blend
 };
 
-const TBlendCase kBlendCases[] = {
+const TBlendCase8 kBlendCases8[] = {
     {M::Multiply, [](int d, int s) { return d * s / 255; }},
     {M::ColorBurn, [](int d, int s) { return s == 0 ? -1 : std::max(0, 255 - (255 - d) * 256 / s); }},
     {M::LinearBurn, [](int d, int s) { return std::max(0, d + s - 255); }},
@@ -62,24 +62,24 @@ const TBlendCase kBlendCases[] = {
 };
 
 template <std::size_t... I>
-auto OperationTable(std::index_sequence<I...>) {
+auto OperationTable8(std::index_sequence<I...>) {
   return std::array<uint8_t (*)(uint8_t, uint8_t, uint8_t, uint8_t), sizeof...(I)>{
       &ChannelOperation8<M(int(M::Multiply) + I)>...};
 }
 
-uint8_t Operation(M mode, int d, int s, int w, int da) {
-  static const auto table = OperationTable(std::make_index_sequence<26>());
+uint8_t Operation8(M mode, int d, int s, int w, int da) {
+  static const auto table = OperationTable8(std::make_index_sequence<26>());
   return table[int(mode) - int(M::Multiply)](uint8_t(d), uint8_t(s), uint8_t(w), uint8_t(da));
 }
 
 // With an opaque destination and full weight the operation returns the blend value itself.
 TEST(ChannelOperation8, OpaqueFullWeightGivesTheBlendValueForAllPairs) {
-  for (const TBlendCase& c : kBlendCases) {
+  for (const TBlendCase8& c : kBlendCases8) {
     SCOPED_TRACE(int(c.mode));
     for (int d = 0; d < 256; ++d)
       for (int s = 0; s < 256; ++s) {
         const int expected = c.value(d, s) < 0 ? s : c.value(d, s);
-        ASSERT_EQ(Operation(c.mode, d, s, 255, 255), expected) << "d " << d << " s " << s;
+        ASSERT_EQ(Operation8(c.mode, d, s, 255, 255), expected) << "d " << d << " s " << s;
       }
   }
 }
@@ -88,7 +88,7 @@ int Mix8(int x, int y, int t) { return t == 0 ? x : t == 255 ? y : (x * 256 + (y
 
 // The general scheme: S' = mix(S, B, DA) (S when DA = 0 or no blend), then mix(D, S', W).
 TEST(ChannelOperation8, MixesThroughDestinationAlphaAndWeight) {
-  for (const TBlendCase& c : kBlendCases) {
+  for (const TBlendCase8& c : kBlendCases8) {
     SCOPED_TRACE(int(c.mode));
     for (int d = 0; d < 256; d += 5)
       for (int s = 0; s < 256; s += 3)
@@ -96,7 +96,7 @@ TEST(ChannelOperation8, MixesThroughDestinationAlphaAndWeight) {
           for (int w : {0, 1, 100, 254, 255}) {
             const int b = c.value(d, s);
             const int blended = da == 0 || b < 0 ? s : Mix8(s, b, da);
-            ASSERT_EQ(Operation(c.mode, d, s, w, da), Mix8(d, blended, w)) << d << " " << s << " " << w << " " << da;
+            ASSERT_EQ(Operation8(c.mode, d, s, w, da), Mix8(d, blended, w)) << d << " " << s << " " << w << " " << da;
           }
   }
 }
@@ -114,13 +114,13 @@ TEST(ChannelOperation8, DarkenAndLightenMixFromTheDestinationSeenThroughItsAlpha
         }
 }
 
-struct TExample {
+struct TExample8 {
   const char* name;
   M mode;
   int d, s, w, da, expected;
 };
 
-const TExample kExamples[] = {
+const TExample8 kExamples8[] = {
     {"Multiply mixes through half alpha", M::Multiply, 200, 100, 128, 128, 144},
     {"Darken of a darker source", M::Darken, 100, 50, 128, 200, 69},
     {"Darken onto transparent gives S", M::Darken, 100, 50, 7, 0, 50},
@@ -152,9 +152,9 @@ const TExample kExamples[] = {
 };
 
 TEST(ChannelOperation8, NumericExamples) {
-  for (const TExample& e : kExamples) {
+  for (const TExample8& e : kExamples8) {
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(Operation(e.mode, e.d, e.s, e.w, e.da), e.expected);
+    EXPECT_EQ(Operation8(e.mode, e.d, e.s, e.w, e.da), e.expected);
   }
 }
 

@@ -49,13 +49,13 @@ TPluginEntryPoint EntryPoint(const TPluginRegistryItem& item) {
   return reinterpret_cast<TPluginEntryPoint>(item.FModule.Path.toULongLong());
 }
 
-void WriteAll(const QString& fileName, const QByteArray& bytes) {
+void WriteFileBytes(const QString& fileName, const QByteArray& bytes) {
   QFile file(fileName);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bytes);
 }
 
-QByteArray ReadAll(const QString& fileName) {
+QByteArray ReadFileBytes(const QString& fileName) {
   QFile file(fileName);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -164,7 +164,7 @@ TEST_F(VMDInternalPlugins, SavedDocumentOpensEqualWithItsPixels) {
   Picture();
   ASSERT_EQ(Save(Doc.get(), Path()), 0);
   EXPECT_EQ(Progress->Text, QStringLiteral("Writing document"));
-  EXPECT_EQ(uint8_t(ReadAll(Path())[3]), 5);
+  EXPECT_EQ(uint8_t(ReadFileBytes(Path())[3]), 5);
   ASSERT_EQ(Open(Path()), 0);
   EXPECT_EQ(Progress->Text, QStringLiteral("Reading document"));
   EXPECT_EQ(Progress->Steps, 100);
@@ -194,7 +194,7 @@ TEST_F(VMDInternalPlugins, CompatibilitySaves) {
   Preferences->SetValue(TPreferencesEntry::VMDCompatability, TVariantValue(true));
   Picture();
   ASSERT_EQ(Save(Doc.get(), Path()), 0);
-  EXPECT_EQ(ReadAll(Path()).left(4), QByteArray("VMD\x04", 4));
+  EXPECT_EQ(ReadFileBytes(Path()).left(4), QByteArray("VMD\x04", 4));
   ASSERT_EQ(Open(Path()), 0);
   std::unique_ptr<TDocumentData> read = Session->GetDocumentData();
   ASSERT_TRUE(read);
@@ -209,11 +209,11 @@ TEST_F(VMDInternalPlugins, CompatibilitySaves) {
 
 TEST_F(VMDInternalPlugins, AFailedSaveIsReportedAndKeepsTheOldFile) {
   Picture();
-  WriteAll(Path(), "the old picture");
+  WriteFileBytes(Path(), "the old picture");
   EXPECT_EQ(Save(Doc.get(), Dir.filePath(QStringLiteral("missing/picture.vmd"))), -1);
   ASSERT_EQ(ErrorHandler->Reports.size(), 1u);
   EXPECT_EQ(ErrorHandler->Reports[0].Phase, TErrorCode::WritingFile);
-  EXPECT_EQ(ReadAll(Path()), QByteArray("the old picture"));
+  EXPECT_EQ(ReadFileBytes(Path()), QByteArray("the old picture"));
 }
 
 struct TRefusedOpen {
@@ -226,7 +226,7 @@ class VMDInternalPluginsRefused : public VMDInternalPlugins, public ::testing::W
 
 TEST_P(VMDInternalPluginsRefused, TellTheUserWhy) {
   const QString file = Dir.filePath(QStringLiteral("old.vmd"));
-  WriteAll(file, GetParam().Bytes);
+  WriteFileBytes(file, GetParam().Bytes);
   EXPECT_EQ(Open(file), -1);
   EXPECT_FALSE(Session->GetDocumentData());
   if (GetParam().Message.isEmpty()) {
@@ -261,7 +261,7 @@ TEST_F(VMDInternalPlugins, ReaderMessagesShareOneNotification) {
   TVMDFileBuilder file(40, 30);
   file.DocLayerInfo(2, 1).GeneralLayer(0, 0, 0xFFFFFFFF, QStringLiteral("Background"))
       .GeneralLayer(2, 1, 0xFFFFFFFF, QStringLiteral("Text")).Block(1005, text);
-  WriteAll(Path(), file.Data());
+  WriteFileBytes(Path(), file.Data());
   ASSERT_EQ(Open(Path()), 0);
   EXPECT_TRUE(Session->GetDocumentData());
   const std::vector<TFakeDialogs::TBox> boxes = Dialogs->Boxes();

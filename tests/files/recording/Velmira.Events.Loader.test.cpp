@@ -34,7 +34,7 @@ public:
   int32_t Last = -1;
 };
 
-constexpr int No = 7;
+constexpr int NoAnswer = 7;
 }  // namespace
 
 class EventsLoaderTest : public ::testing::Test {
@@ -139,7 +139,7 @@ TEST_F(EventsLoaderTest, OtherCreatorsAreAskedAndNoLoadsNothing) {
   for (const uint8_t creator : {uint8_t(7), uint8_t(9)}) {
     SCOPED_TRACE(creator);
     Dialogs = std::make_shared<TFakeDialogs>();
-    Dialogs->PlatformAnswer = No;
+    Dialogs->PlatformAnswer = NoAnswer;
     TVMEBuilder file;
     file.Header(1).Information(2, creator).Item(1000, TVMDBytes().U32(0));
     EXPECT_FALSE(Load(Save(QStringLiteral("other.vme"), file.Bytes())));

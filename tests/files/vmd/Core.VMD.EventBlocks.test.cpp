@@ -22,7 +22,7 @@ TWriterBaseOptions Writing(bool compression) {
   return options;
 }
 
-QByteArray Payload(const QByteArray& file, uint32_t id) {
+QByteArray EventPayload(const QByteArray& file, uint32_t id) {
   for (const auto& [blockId, payload] : Blocks(file))
     if (blockId == id)
       return payload;
@@ -70,7 +70,7 @@ protected:
 TEST_F(VMDEventBlocks, VersionBlockBytesAndOrder) {
   Record(1);
   const QByteArray file = Write(*Doc, Writing(true));
-  EXPECT_EQ(Block(1108, Payload(file, 1108)).toHex(' '), QByteArray("54 04 00 00 02 00 00 00 08 02"));
+  EXPECT_EQ(Block(1108, EventPayload(file, 1108)).toHex(' '), QByteArray("54 04 00 00 02 00 00 00 08 02"));
   EXPECT_EQ(Ids(file), (std::vector<uint32_t>{1102, 1001, 1003, 1004, 1108, 1008, 1109}));
 }
 
@@ -88,7 +88,7 @@ TEST_F(VMDEventBlocks, EventsRoundTripRawAndCompressed) {
   for (const bool compression : {false, true}) {
     SCOPED_TRACE(compression);
     const QByteArray file = Write(*Doc, Writing(compression));
-    const QByteArray payload = Payload(file, 1109);
+    const QByteArray payload = EventPayload(file, 1109);
     ASSERT_GE(payload.size(), 5);
     EXPECT_EQ(uint8_t(payload[0]), compression ? 2 : 0);
     EXPECT_EQ(TVMDBytes().U32(301).Data(), payload.mid(1, 4));
@@ -112,7 +112,7 @@ TEST_F(VMDEventBlocks, EventsAreReadOnlyWithTheOption) {
 
 TEST_F(VMDEventBlocks, VersionAndOlderBlocksDecideWhetherEventsAreRead) {
   Record(2);
-  const QByteArray data = Block(1109, Payload(Write(*Doc, Writing(false)), 1109));
+  const QByteArray data = Block(1109, EventPayload(Write(*Doc, Writing(false)), 1109));
   struct Case {
     const char* name;
     QByteArray blocks;
@@ -153,7 +153,7 @@ TEST_F(VMDEventBlocks, DamagedEventsKeepTheItemsBeforeAndTheDocumentOpens) {
     const int32_t count = compression ? 2000 : 5;
     Doc->Events().Clear();
     Record(count);
-    QByteArray payload = Payload(Write(*Doc, Writing(compression)), 1109);
+    QByteArray payload = EventPayload(Write(*Doc, Writing(compression)), 1109);
     if (compression)
       payload.chop(payload.size() / 3);
     else
@@ -176,7 +176,7 @@ TEST_F(VMDEventBlocks, DamagedEventsKeepTheItemsBeforeAndTheDocumentOpens) {
 
 TEST_F(VMDEventBlocks, CountPastTheRecordsIsAReadError) {
   Record(2);
-  QByteArray payload = Payload(Write(*Doc, Writing(false)), 1109);
+  QByteArray payload = EventPayload(Write(*Doc, Writing(false)), 1109);
   payload.replace(1, 4, TVMDBytes().U32(0xFFFFFFFF).Data());
   auto read = Read(WithBlocks(Block(1109, payload)), true, WithEvents());
   ASSERT_TRUE(read);

@@ -23,7 +23,7 @@ QByteArray LiteralRow(const QByteArray& planes) {
   return TVMDBytes().U32(uint32_t(code.size())).Bytes(code);
 }
 
-bool Logged(const TLoggerCapture& log, const QString& text) {
+bool LoggedByLegacyReader(const TLoggerCapture& log, const QString& text) {
   for (const TLoggedLine& line : log.Lines())
     if (line.Msg.contains(text))
       return true;
@@ -175,7 +175,7 @@ TEST_F(VMDLegacy, WrongSizedBlocks) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->Layer().Count(), 2);
   EXPECT_TRUE(Errors.Contains(TReaderBlocksError::InvalidBlock));
-  EXPECT_TRUE(Logged(log, QStringLiteral("Block 3 invalid size")));
+  EXPECT_TRUE(LoggedByLegacyReader(log, QStringLiteral("Block 3 invalid size")));
   TVMDFileBuilder failed = TVMDFileBuilder::Version4(30, 20);
   failed.Block(0, QByteArray(11, '\0')).LegacyLayer(0, "Never");
   Read(failed.Data(), false);
@@ -225,7 +225,7 @@ TEST_F(VMDLegacy, BadRunLengthRowMarksTheLayerAndKeepsTheRowsBefore) {
   ASSERT_TRUE(read);
   TPixelLayer* layer = read->Layer().GetLayer(1);
   EXPECT_TRUE(layer->Options().Contains(TLayerOption::Warning));
-  EXPECT_TRUE(Logged(log, QStringLiteral("Read error")));
+  EXPECT_TRUE(LoggedByLegacyReader(log, QStringLiteral("Read error")));
   EXPECT_EQ(Pixels(layer->Pixel())[0], 0x10);
   EXPECT_EQ(layer->Color(), TLayerColor::Create(1, 2, 3));
 }

@@ -20,7 +20,7 @@ TWriterBaseOptions With(TWriterBaseOption option) {
   return options;
 }
 
-QByteArray Payload(const QByteArray& file, uint32_t id) {
+QByteArray BlockPayload(const QByteArray& file, uint32_t id) {
   for (const auto& [blockID, payload] : Blocks(file))
     if (blockID == id)
       return payload;
@@ -81,18 +81,18 @@ TEST_F(VMDCompatibility, LegacyBlocksFollowTheFontEngineAndEndTheFile) {
   EXPECT_EQ(fontEngine[1], 0u);
   EXPECT_EQ(fontEngine[2], 2u);
   EXPECT_EQ(ids.back(), 4u);
-  EXPECT_EQ(Payload(file, 0), QByteArray("\x01\0\0\0\0\0\0\0\x02\xFF\xFF\xFF", 12));
+  EXPECT_EQ(BlockPayload(file, 0), QByteArray("\x01\0\0\0\0\0\0\0\x02\xFF\xFF\xFF", 12));
   QByteArray layer(61, '\0');
   layer[1] = 10;
   layer.replace(2, 10, "Background");
   layer[54] = layer[55] = layer[57] = layer[58] = layer[59] = char(255);
-  EXPECT_EQ(Payload(file, 2), layer);
+  EXPECT_EQ(BlockPayload(file, 2), layer);
 }
 
 TEST_F(VMDCompatibility, FlattenedLayerHoldsPlanarRunLengthRows) {
   BuildPicture();
   const QByteArray file = WriteCompatible(*Doc);
-  const QByteArray block = Payload(file, 4);
+  const QByteArray block = BlockPayload(file, 4);
   ASSERT_GE(block.size(), 16);
   EXPECT_EQ(block.left(8), QByteArray(8, '\0'));
   EXPECT_EQ(Cardinal(block, 8), 200u);
@@ -159,7 +159,7 @@ TEST_F(VMDCompatibility, SixteenBitAndLowMemoryDocumentsArePlainVersion5Files) {
 TEST_F(VMDCompatibility, AFlattenedLayerThatCannotBeWrittenFailsTheSave) {
   BuildPicture();
   const QByteArray complete = WriteCompatible(*Doc);
-  const QByteArray flattened = Payload(complete, 4);
+  const QByteArray flattened = BlockPayload(complete, 4);
   // Room for everything but the end of the flattened layer.
   TFullStream stream(complete.size() - flattened.size() / 2);
   TWriterVersion4Compatability writer(&stream, AllWriterOptions);

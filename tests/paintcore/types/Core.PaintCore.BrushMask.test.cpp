@@ -14,7 +14,7 @@
 
 namespace {
 
-uint16_t At(const TPaintCoreBuffer& mask, int32_t x, int32_t y) {
+uint16_t MaskValueAt(const TPaintCoreBuffer& mask, int32_t x, int32_t y) {
   uint16_t v;
   std::memcpy(&v, mask.Pixel(x, y), sizeof(v));
   return v;
@@ -37,8 +37,8 @@ TEST(PaintCoreBrushMask, SizesAndRoundness) {
   const TPaintCoreBuffer mask = BuildBrushMask(TPaintCoreBrushShape::Circle, 20, 0, 100, 0, TPaintCoreBrushProfile::Medium);
   EXPECT_EQ(mask.Width(), 21);
   EXPECT_EQ(mask.Height(), 21);
-  EXPECT_EQ(At(mask, 10, 10), BuildProfileTable(20, 0, TPaintCoreBrushProfile::Medium)[0]);
-  EXPECT_EQ(At(mask, 0, 0), 0);
+  EXPECT_EQ(MaskValueAt(mask, 10, 10), BuildProfileTable(20, 0, TPaintCoreBrushProfile::Medium)[0]);
+  EXPECT_EQ(MaskValueAt(mask, 0, 0), 0);
   const auto round = [](uint8_t r) {
     return Bytes(BuildBrushMask(TPaintCoreBrushShape::Circle, 30, 0, r, 30, TPaintCoreBrushProfile::Medium));
   };
@@ -51,8 +51,8 @@ TEST(PaintCoreBrushMask, SizesAndRoundness) {
   EXPECT_EQ(square.Width(), 999);
   EXPECT_EQ(square.Height(), 999);
   EXPECT_EQ(Bytes(square), Bytes(BuildSquareMask(999)));
-  EXPECT_EQ(At(square, 0, 0), 32768);
-  EXPECT_EQ(At(square, 998, 998), 32768);
+  EXPECT_EQ(MaskValueAt(square, 0, 0), 32768);
+  EXPECT_EQ(MaskValueAt(square, 998, 998), 32768);
 }
 
 TEST(PaintCoreBrushMask, AnUnknownShapeIsRefused) {
@@ -70,14 +70,14 @@ TEST(PaintCoreBrushMask, Profiles) {
   for (int i = 0; i < 4 * 20 - 2; ++i) ASSERT_EQ(hard[std::size_t(i)], 32768) << i;
   // WaterColor: about a quarter inside, full strength on the rim.
   const TPaintCoreBuffer water = BuildBrushMask(TPaintCoreBrushShape::Circle, 40, 0, 100, 0, TPaintCoreBrushProfile::WaterColor);
-  EXPECT_EQ(At(water, 20, 20), uint16_t(0.245f * 4 * 8192));
-  EXPECT_GT(At(water, 20 + 16, 20), 30000);
-  EXPECT_EQ(At(water, 20 + 19, 20), 0);
+  EXPECT_EQ(MaskValueAt(water, 20, 20), uint16_t(0.245f * 4 * 8192));
+  EXPECT_GT(MaskValueAt(water, 20 + 16, 20), 30000);
+  EXPECT_EQ(MaskValueAt(water, 20 + 19, 20), 0);
   // Flat: a fully covered disc with a hard edge.
   const TPaintCoreBuffer flat = BuildBrushMask(TPaintCoreBrushShape::Circle, 20, 0, 100, 0, TPaintCoreBrushProfile::Flat);
-  EXPECT_EQ(At(flat, 10, 10), 32768);
-  EXPECT_EQ(At(flat, 20, 10), 32768);
-  EXPECT_EQ(At(flat, 18, 18), 0);
+  EXPECT_EQ(MaskValueAt(flat, 10, 10), 32768);
+  EXPECT_EQ(MaskValueAt(flat, 20, 10), 32768);
+  EXPECT_EQ(MaskValueAt(flat, 18, 18), 0);
   // Soft ignores the hardness.
   EXPECT_EQ(BuildProfileTable(30, 0, TPaintCoreBrushProfile::Soft), BuildProfileTable(30, 90, TPaintCoreBrushProfile::Soft));
 }
@@ -120,10 +120,10 @@ TEST(PaintCoreCaptured, RatiosSquashTheShape) {
     EXPECT_EQ(mask.Format(), TZTKColorFormat::Gray16);
   }
   const TPaintCoreBuffer half = CapturedToMask(shape.View(), 50);
-  EXPECT_EQ(At(half, 3, 5), Channel8To16[10 * 6]);
-  EXPECT_EQ(At(half, 3, 0), 0);
+  EXPECT_EQ(MaskValueAt(half, 3, 5), Channel8To16[10 * 6]);
+  EXPECT_EQ(MaskValueAt(half, 3, 0), 0);
   const TPaintCoreBuffer full = CapturedToMask(shape.View(), 100);
-  EXPECT_EQ(At(full, 0, 39), Channel8To16[39 * 6]);
+  EXPECT_EQ(MaskValueAt(full, 0, 39), Channel8To16[39 * 6]);
   for (const TPaintCoreBufferView& empty :
        {TPaintCoreBufferView{}, TPaintCoreBuffer::Create(0, 10, TZTKColorFormat::Gray8).View()}) {
     try {

@@ -10,7 +10,7 @@ namespace {
 
 using namespace PaintCoreWatercolorRasterizer;
 
-uint16_t At(const TPaintCoreBuffer& mask, int32_t x, int32_t y) {
+uint16_t RasterAt(const TPaintCoreBuffer& mask, int32_t x, int32_t y) {
   return *reinterpret_cast<const uint16_t*>(mask.Pixel(x, y));
 }
 
@@ -26,7 +26,7 @@ void ExpectBox(const TPaintCoreBuffer& mask, int32_t x0, int32_t y0, int32_t x1,
   for (int32_t y = 0; y < mask.Height(); ++y)
     for (int32_t x = 0; x < mask.Width(); ++x) {
       const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1;
-      EXPECT_EQ(At(mask, x, y), inside ? 0x8000 : 0) << x << "," << y;
+      EXPECT_EQ(RasterAt(mask, x, y), inside ? 0x8000 : 0) << x << "," << y;
     }
 }
 
@@ -39,22 +39,22 @@ TEST(PaintCoreWatercolorRasterizerTest, AWholePixelSquareHasNoPartialPixels) {
 TEST(PaintCoreWatercolorRasterizerTest, FractionalEdgesGiveTheirCoverage) {
   const TPaintCoreBuffer mask = Rasterize({{2, 2}, {6.5f, 2}, {6.5f, 6}, {2, 6}});
   // Half a pixel: area 128 of 256, through the 8-to-16-bit table.
-  EXPECT_EQ(At(mask, 6, 3), Channel8To16[128]);
-  EXPECT_EQ(At(mask, 5, 3), 0x8000);
-  EXPECT_EQ(At(mask, 7, 3), 0);
+  EXPECT_EQ(RasterAt(mask, 6, 3), Channel8To16[128]);
+  EXPECT_EQ(RasterAt(mask, 5, 3), 0x8000);
+  EXPECT_EQ(RasterAt(mask, 7, 3), 0);
   const TPaintCoreBuffer shifted = Rasterize({{2.25f, 2.25f}, {6.25f, 2.25f}, {6.25f, 6.25f}, {2.25f, 6.25f}});
-  EXPECT_GT(At(shifted, 2, 2), 0);
-  EXPECT_LT(At(shifted, 2, 2), 0x8000);
-  EXPECT_GT(At(shifted, 6, 4), 0);
-  EXPECT_LT(At(shifted, 6, 4), At(shifted, 2, 4));
-  EXPECT_EQ(At(shifted, 4, 4), 0x8000);
+  EXPECT_GT(RasterAt(shifted, 2, 2), 0);
+  EXPECT_LT(RasterAt(shifted, 2, 2), 0x8000);
+  EXPECT_GT(RasterAt(shifted, 6, 4), 0);
+  EXPECT_LT(RasterAt(shifted, 6, 4), RasterAt(shifted, 2, 4));
+  EXPECT_EQ(RasterAt(shifted, 4, 4), 0x8000);
 }
 
 TEST(PaintCoreWatercolorRasterizerTest, OverlapsFillByTheNonZeroRule) {
   // A figure of eight: both loops full.
   const TPaintCoreBuffer eight = Rasterize({{1, 1}, {5, 5}, {9, 1}, {9, 9}, {5, 5}, {1, 9}});
-  EXPECT_EQ(At(eight, 2, 5), 0x8000);
-  EXPECT_EQ(At(eight, 7, 5), 0x8000);
+  EXPECT_EQ(RasterAt(eight, 2, 5), 0x8000);
+  EXPECT_EQ(RasterAt(eight, 7, 5), 0x8000);
   // Wound twice round the same square: even-odd would leave it empty.
   ExpectBox(Rasterize({{2, 2}, {6, 2}, {6, 6}, {2, 6}, {2, 2}, {6, 2}, {6, 6}, {2, 6}}), 2, 2, 6, 6);
 }
@@ -62,13 +62,13 @@ TEST(PaintCoreWatercolorRasterizerTest, OverlapsFillByTheNonZeroRule) {
 TEST(PaintCoreWatercolorRasterizerTest, PolygonsPastTheMaskAreCutNotWrapped) {
   ExpectBox(Rasterize({{-5, 2}, {4, 2}, {4, 6}, {-5, 6}}), 0, 2, 4, 6);
   const TPaintCoreBuffer right = Rasterize({{7, 2}, {14, 2}, {14, 6}, {7, 6}});
-  EXPECT_EQ(At(right, 7, 3), 0x8000);
-  EXPECT_EQ(At(right, 9, 3), Channel8To16[12]);  // clipped at x = 9.05
-  EXPECT_EQ(At(right, 0, 3), 0);
-  EXPECT_EQ(At(right, 1, 4), 0);
+  EXPECT_EQ(RasterAt(right, 7, 3), 0x8000);
+  EXPECT_EQ(RasterAt(right, 9, 3), Channel8To16[12]);  // clipped at x = 9.05
+  EXPECT_EQ(RasterAt(right, 0, 3), 0);
+  EXPECT_EQ(RasterAt(right, 1, 4), 0);
   const TPaintCoreBuffer below = Rasterize({{2, 8}, {6, 8}, {6, 30}, {2, 30}});
-  EXPECT_EQ(At(below, 3, 8), 0x8000);
-  EXPECT_EQ(At(below, 3, 0), 0);
+  EXPECT_EQ(RasterAt(below, 3, 8), 0x8000);
+  EXPECT_EQ(RasterAt(below, 3, 0), 0);
 }
 
 TEST(PaintCoreWatercolorRasterizerTest, ClippingKeepsInnerPolygonsAndDropsOuterOnes) {

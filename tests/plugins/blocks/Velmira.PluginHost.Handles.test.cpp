@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int32_t Max = std::numeric_limits<int32_t>::max();
-constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
+constexpr int32_t Smallest = std::numeric_limits<int32_t>::min();
 
 // One entry called with a handle it must refuse: true when it answered its invalid result.
 struct TProbe {
@@ -25,7 +25,7 @@ bool IsZero(TPluginRect r) {
 }
 
 bool IsNoPosition(TPluginPoint p) {
-  return p.X == Max && p.Y == Max;
+  return p.X == Largest && p.Y == Largest;
 }
 
 bool Is(TColorRGB8 c, uint8_t value) {
@@ -72,7 +72,7 @@ protected:
         {"GetPaperColor", [=](void* h) { return Is(d.GetPaperColor(doc(h)), 255); }},
         {"SetPaperColor", [=](void* h) { return d.SetPaperColor(doc(h), &color) == -4; }},
         {"GetDPI", [=](void* h) { return d.GetDPI(doc(h)) == 0; }},
-        {"SetDPI", [=](void* h) { return d.SetDPI(doc(h), Min) == -2; }},
+        {"SetDPI", [=](void* h) { return d.SetDPI(doc(h), Smallest) == -2; }},
         {"Repaint", [=](void* h) { return d.Repaint(doc(h)) == -2; }},
         {"Close", [=](void* h) { return d.Close(doc(h)) == -2; }},
         {"GetIdentID", [=](void* h) { return d.GetIdentID(doc(h)) == -1; }},
@@ -124,11 +124,11 @@ protected:
         {"GetOpacity", [=](void* h) { return l.GetOpacity(lay(h)) == 255; }},
         {"SetOpacity", [=](void* h) { return l.SetOpacity(lay(h), 1) == -2; }},
         {"GetBlendMode", [=](void* h) { return l.GetBlendMode(lay(h)) == -2; }},
-        {"SetBlendMode", [=](void* h) { return l.SetBlendMode(lay(h), Min) == -2; }},
+        {"SetBlendMode", [=](void* h) { return l.SetBlendMode(lay(h), Smallest) == -2; }},
         {"GetColor", [=](void* h) { return Is(l.GetColor(lay(h)), 255); }},
         {"SetColor", [=](void* h) { return l.SetColor(lay(h), &color) == -2; }},
         {"GetPosition", [=](void* h) { return IsNoPosition(l.GetPosition(lay(h))); }},
-        {"SetPosition", [=](void* h) { return l.SetPosition(lay(h), TPluginPoint{Max, Min}) == -2; }},
+        {"SetPosition", [=](void* h) { return l.SetPosition(lay(h), TPluginPoint{Largest, Smallest}) == -2; }},
         {"GetProperties", [=](void* h) { return l.GetProperties(lay(h)) == 0; }},
         {"SetProperties", [=](void* h) { return l.SetProperties(lay(h), 0xFFFFFFFF) == -2; }},
         {"GetStyle", [=](void* h) { return l.GetStyle(lay(h)) == -2; }},
@@ -151,7 +151,7 @@ protected:
         {"GetTextUnderline", [=](void* h) { return l.GetTextUnderline(lay(h)) == -1; }},
         {"SetTextUnderline", [=](void* h) { return l.SetTextUnderline(lay(h), -1) == -2; }},
         {"ExtendToDocument", [=](void* h) { return l.ExtendToDocument(lay(h)) == -2; }},
-        {"GetColorAt", [=](void* h) { return l.GetColorAt(lay(h), TPluginPoint{Min, Max}, -1, bytes) == -2; }},
+        {"GetColorAt", [=](void* h) { return l.GetColorAt(lay(h), TPluginPoint{Smallest, Largest}, -1, bytes) == -2; }},
         {"ExtendTo", [=](void* h) { return l.ExtendTo(lay(h), &area) == -2; }},
         {"Layer.SetActive", [=, this](void* h) { return Layers().SetActive(document, lay(h)) == -2; }},
         {"Selection.GetBounds", [=, this](void* h) { return IsZero(Selection().GetBounds(lay(h))); }},
@@ -270,7 +270,7 @@ TEST_F(PluginHandles, ValidHandlesRefuseExtremeValuesAndHugeTexts) {
   const std::u16string huge(std::size_t(1) << 20, u'x');
   const char16_t* long16 = huge.c_str();
   uint8_t bytes[4];
-  const TPluginRect extreme{Min, Min, Max, Max};
+  const TPluginRect extreme{Smallest, Smallest, Largest, Largest};
   EXPECT_EQ(document->SetFileName(document, long16), -2);
   EXPECT_EQ(pixel->SetName(pixel, long16), -2);
   EXPECT_EQ(text->SetTextContent(text, long16), -2);
@@ -279,30 +279,30 @@ TEST_F(PluginHandles, ValidHandlesRefuseExtremeValuesAndHugeTexts) {
   EXPECT_EQ(Documents().CreateNew(long16, 10, 10, 0), nullptr);
   EXPECT_EQ(Layers().CreateNew(document, long16, 10, 10, 1), nullptr);
   EXPECT_EQ(Channels().CreateNew(document, long16, 10, 10), nullptr);
-  EXPECT_EQ(Documents().CreateNew(u"", Max, Max, 0), nullptr);
-  EXPECT_EQ(Documents().CreateNew(u"", Min, 10, 0), nullptr);
+  EXPECT_EQ(Documents().CreateNew(u"", Largest, Largest, 0), nullptr);
+  EXPECT_EQ(Documents().CreateNew(u"", Smallest, 10, 0), nullptr);
   EXPECT_EQ(Documents().CreateNew(u"", 10, 10, 0xFFFFFFFF), nullptr);
-  EXPECT_EQ(Layers().CreateNew(document, u"", Max, Max, 1), nullptr);
+  EXPECT_EQ(Layers().CreateNew(document, u"", Largest, Largest, 1), nullptr);
   EXPECT_EQ(Layers().CreateNew(document, u"", 10, 10, 0xFFFFFFFF), nullptr);
-  EXPECT_EQ(Channels().CreateNew(document, u"", Min, Min), nullptr);
+  EXPECT_EQ(Channels().CreateNew(document, u"", Smallest, Smallest), nullptr);
   EXPECT_EQ(Selection().CreateNew(document, &extreme, 255), -2);
-  EXPECT_EQ(document->RepaintEx(document, &extreme, Min), -4);
-  EXPECT_EQ(document->GetColorAt(document, TPluginPoint{Min, Max}, 0, bytes), -2);
-  EXPECT_EQ(pixel->GetColorAt(pixel, TPluginPoint{Min, Max}, 0, bytes), -2);
+  EXPECT_EQ(document->RepaintEx(document, &extreme, Smallest), -4);
+  EXPECT_EQ(document->GetColorAt(document, TPluginPoint{Smallest, Largest}, 0, bytes), -2);
+  EXPECT_EQ(pixel->GetColorAt(pixel, TPluginPoint{Smallest, Largest}, 0, bytes), -2);
   EXPECT_EQ(text->SetTextFontStyle(text, 255), -2);
-  EXPECT_EQ(Guides().GetPosition(document, Min), -1);
-  EXPECT_EQ(Guides().SetOrientation(document, Max, 0), -1);
-  EXPECT_EQ(Guides().CreateNew(document, Min, 0), -4);
-  EXPECT_EQ(Exif().SetExif(document, bytes, Min), -2);
-  int32_t size = Min;
+  EXPECT_EQ(Guides().GetPosition(document, Smallest), -1);
+  EXPECT_EQ(Guides().SetOrientation(document, Largest, 0), -1);
+  EXPECT_EQ(Guides().CreateNew(document, Smallest, 0), -4);
+  EXPECT_EQ(Exif().SetExif(document, bytes, Smallest), -2);
+  int32_t size = Smallest;
   EXPECT_EQ(Exif().GetExif(document, bytes, &size), -2);
-  EXPECT_EQ(size, Min);
+  EXPECT_EQ(size, Smallest);
   EXPECT_EQ(Fingerprint(), before);
   // Garbage blend numbers and property bits are answered, never refused as a crash would be.
-  EXPECT_EQ(pixel->SetBlendMode(pixel, Min), 0);
+  EXPECT_EQ(pixel->SetBlendMode(pixel, Smallest), 0);
   EXPECT_EQ(pixel->GetBlendMode(pixel), 0);
-  EXPECT_EQ(pixel->SetPosition(pixel, TPluginPoint{Max, Min}), 0);
-  EXPECT_EQ(pixel->GetPosition(pixel).X, Max);
+  EXPECT_EQ(pixel->SetPosition(pixel, TPluginPoint{Largest, Smallest}), 0);
+  EXPECT_EQ(pixel->GetPosition(pixel).X, Largest);
   EndCall();
 }
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int32_t Min = std::numeric_limits<int32_t>::min();
-constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+constexpr int32_t Int32Min = std::numeric_limits<int32_t>::min();
+constexpr int32_t Int32Max = std::numeric_limits<int32_t>::max();
 
 using TBytes = std::vector<uint8_t>;
 
@@ -34,8 +34,9 @@ TEST_F(PluginPixelFetcherBlock, EdgeModesAnswerOutsideTheData) {
   };
   const TCase cases[] = {
       {"wrap left", 2, -1, 5, 99, 5},    {"wrap right", 2, 100, 5, 0, 5},    {"wrap far", 2, -201, 75, 99, 5},
-      {"wrap INT_MIN", 2, Min, Min, int32_t((int64_t(Min) % 100 + 100) % 100), int32_t((int64_t(Min) % 70 + 70) % 70)},
-      {"smear", 3, -5, -5, 0, 0},        {"smear far", 3, Max, Min, 99, 0},  {"inside", 3, 50, 60, 50, 60},
+      {"wrap INT_MIN", 2, Int32Min, Int32Min, int32_t((int64_t(Int32Min) % 100 + 100) % 100),
+       int32_t((int64_t(Int32Min) % 70 + 70) % 70)},
+      {"smear", 3, -5, -5, 0, 0},        {"smear far", 3, Int32Max, Int32Min, 99, 0},  {"inside", 3, 50, 60, 50, 60},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,7 +51,7 @@ TEST_F(PluginPixelFetcherBlock, EdgeModesAnswerOutsideTheData) {
   ASSERT_EQ(fetcher->SetBGColor(fetcher, TColorRGBA8{10, 20, 30, 255}), 0);
   ASSERT_EQ(fetcher->GetPixel(fetcher, 0, -1, pixel.data()), 0);
   EXPECT_EQ(pixel, TBytes({10, 20, 30, 255}));
-  for (int32_t mode : {-1, 6, Min, Max})
+  for (int32_t mode : {-1, 6, Int32Min, Int32Max})
     EXPECT_EQ(fetcher->SetEdgeMode(fetcher, mode), -2) << mode;
   End();
 }
@@ -96,7 +97,7 @@ TEST_F(PluginPixelFetcherBlock, ReadOnlyFetchersWriteNothingButRecordUndo) {
   EXPECT_EQ(Bytes(layer->Pixel()), before);
   // Writes outside are ignored.
   pPluginPixelFetcherObject writer = Fetchers().CreateNew(data, PLUGIN_FALSE);
-  for (int32_t at : {-1, 50, Min, Max})
+  for (int32_t at : {-1, 50, Int32Min, Int32Max})
     EXPECT_EQ(writer->SetPixel(writer, at, at, white.data()), 0);
   EXPECT_EQ(Bytes(layer->Pixel()), before);
   EXPECT_EQ(writer->SetPixel(writer, 0, 0, nullptr), -2);

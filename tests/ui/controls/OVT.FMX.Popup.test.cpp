@@ -17,7 +17,7 @@
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPointF global, Qt::MouseButton button = Qt::LeftButton,
+void SendMouseGlobal(QWidget* widget, QEvent::Type type, QPointF global, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
   QMouseEvent event(type, widget->mapFromGlobal(global), global, type == QEvent::MouseMove ? Qt::NoButton : button,
@@ -66,9 +66,9 @@ protected:
   void Drag(QPointF distance, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* grip = FPopup.Grip();
     const QPointF start = grip->mapToGlobal(QPointF(grip->rect().center()));
-    SendMouse(grip, QEvent::MouseButtonPress, start, button, modifiers);
-    SendMouse(grip, QEvent::MouseMove, start + distance, button, modifiers);
-    SendMouse(grip, QEvent::MouseButtonRelease, start + distance, button, modifiers);
+    SendMouseGlobal(grip, QEvent::MouseButtonPress, start, button, modifiers);
+    SendMouseGlobal(grip, QEvent::MouseMove, start + distance, button, modifiers);
+    SendMouseGlobal(grip, QEvent::MouseButtonRelease, start + distance, button, modifiers);
   }
 
   TOVTPopup FPopup;

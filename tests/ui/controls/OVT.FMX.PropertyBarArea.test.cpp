@@ -19,7 +19,7 @@
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint local) {
+void SendLeftMouse(QWidget* widget, QEvent::Type type, QPoint local) {
   const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
   QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)), button, held, Qt::NoModifier);
@@ -224,12 +224,12 @@ TEST(PropertyBarArea, FreeingTheAreaLeavesItsFramesToTheirOwner) {
 TEST_F(PropertyBar, PullingAGripPastTheThresholdMakesAFloatingWindow) {
   TOVTPropertyBarPanel* panel = FArea->AddPanel(Frame(QStringLiteral("A"), 200), false, TOVTPropertyBarZone::Top);
   TOVTPropertyBarGrip* grip = panel->Grip();
-  SendMouse(grip, QEvent::MouseButtonPress, QPoint(1, 5));
-  SendMouse(grip, QEvent::MouseMove, QPoint(1, 9));
+  SendLeftMouse(grip, QEvent::MouseButtonPress, QPoint(1, 5));
+  SendLeftMouse(grip, QEvent::MouseMove, QPoint(1, 9));
   EXPECT_EQ(panel->Dock(), FArea->GetDock(0));
   EXPECT_FALSE(FArea->DragDropObject()->Dragging());
   FCursor = grip->mapToGlobal(QPoint(1, 10));
-  SendMouse(grip, QEvent::MouseMove, QPoint(1, 10));
+  SendLeftMouse(grip, QEvent::MouseMove, QPoint(1, 10));
   ASSERT_EQ(FArea->DockCount(), 2);
   TOVTPropertyBarDock* floating = FArea->GetDock(1);
   EXPECT_EQ(panel->Dock(), floating);
@@ -245,10 +245,10 @@ TEST_F(PropertyBar, PullingAGripPastTheThresholdMakesAFloatingWindow) {
 
   // The window follows the pointer through its grabbed title bar.
   TOVTPropertyBarDockTitleBar* title = window->TitleBar();
-  SendMouse(title, QEvent::MouseMove, QPoint(30, 40));
+  SendLeftMouse(title, QEvent::MouseMove, QPoint(30, 40));
   EXPECT_EQ(window->pos(), FCursor + QPoint(30, 40));
   // Released far from any dock: it stays.
-  SendMouse(title, QEvent::MouseButtonRelease, QPoint(0, 0));
+  SendLeftMouse(title, QEvent::MouseButtonRelease, QPoint(0, 0));
   EXPECT_FALSE(FArea->DragDropObject()->Dragging());
   EXPECT_EQ(panel->Dock(), floating);
   EXPECT_EQ(FArea->DockCount(), 2);
@@ -275,17 +275,17 @@ TEST_F(PropertyBar, DroppingOnAnEmptyTopBandAppendsEveryPanelInOrder) {
   QPointer<TOVTPropertyBarDockWindow> window = WindowOf(dock);
   TOVTPropertyBarDockTitleBar* title = window->TitleBar();
 
-  SendMouse(title, QEvent::MouseButtonPress, QPoint(5, 5));
+  SendLeftMouse(title, QEvent::MouseButtonPress, QPoint(5, 5));
   ASSERT_TRUE(FArea->DragDropObject()->Dragging());
   // Just under the main window's top edge: the top band, though the area is 0 high.
   dock->SetLocation(FArea->mapToGlobal(QPoint(50, 10)) - QPoint(5, 5));
-  SendMouse(title, QEvent::MouseMove, QPoint(5, 5));
+  SendLeftMouse(title, QEvent::MouseMove, QPoint(5, 5));
   TOVTPropertyBarDock* topDock = FArea->GetDock(0);
   EXPECT_EQ(FArea->DragDropObject()->HoverDock(), topDock);
   ASSERT_NE(topDock->Highlight(), nullptr);
   EXPECT_EQ(topDock->Highlight()->parentWidget(), &FMain);
   EXPECT_EQ(topDock->Highlight()->geometry(), QRect(0, 0, 1200, 36));
-  SendMouse(title, QEvent::MouseButtonRelease, QPoint(5, 5));
+  SendLeftMouse(title, QEvent::MouseButtonRelease, QPoint(5, 5));
 
   EXPECT_EQ(topDock->Highlight(), nullptr);
   EXPECT_EQ(topDock->Panels(), (std::vector<TOVTPropertyBarPanel*>{top, a, b, c}));

@@ -15,16 +15,16 @@
 
 namespace {
 
-QImage Filled(QColor color, QSize size) {
+QImage FilledImage(QColor color, QSize size) {
   QImage image(size, QImage::Format_ARGB32);
   image.fill(color);
   return image;
 }
 
-std::shared_ptr<const TOVTImageList> Glyphs(int count) {
+std::shared_ptr<const TOVTImageList> TextureGlyphs(int count) {
   auto list = std::make_shared<TOVTImageList>();
   for (int i = 0; i < count; ++i) {
-    list->Add(QIcon(QPixmap::fromImage(Filled(QColor::fromHsv(i * 40 % 360, 255, 255), QSize(18, 18)))));
+    list->Add(QIcon(QPixmap::fromImage(FilledImage(QColor::fromHsv(i * 40 % 360, 255, 255), QSize(18, 18)))));
   }
   return list;
 }
@@ -45,7 +45,7 @@ protected:
     FCombo.OnGetTexturePreview = [this](QWidget*, QSizeF size) {
       FLog.push_back("preview");
       FPreviewSize = size;
-      return Filled(Qt::darkGray, QSize(5, 5));
+      return FilledImage(Qt::darkGray, QSize(5, 5));
     };
     FCombo.show();
   }
@@ -154,7 +154,7 @@ TEST(ExpressionComboBox, ShowsTheGlyphsOfItsImageList) {
   combo.DropDown(TOVTPlacement::Bottom);
   EXPECT_TRUE(combo.PresetView()->Item(1)->Preview(TOVTPresetViewItemPreviewSource::SmallPreview).isNull());
   combo.Popup()->close();
-  combo.Images = Glyphs(3);
+  combo.Images = TextureGlyphs(3);
   combo.SetItemIndex(2);
   EXPECT_EQ(combo.PreviewImage().pixelColor(3, 3), combo.Images->Bitmap(2, QSize(18, 18)).pixelColor(3, 3));
   combo.DropDown(TOVTPlacement::Bottom);
@@ -166,7 +166,7 @@ TEST(ExpressionComboBox, ShowsTheGlyphsOfItsImageList) {
 
 TEST(ExpressionComboBox, ASelectionBeyondReplacedLinesShowsAnEmptyPreview) {
   TOVTExpressionComboBox combo;
-  combo.Images = Glyphs(5);
+  combo.Images = TextureGlyphs(5);
   combo.SetItems({"A", "B", "C", "D", "E"});
   combo.show();
   combo.SetItemIndex(4);
@@ -175,7 +175,7 @@ TEST(ExpressionComboBox, ASelectionBeyondReplacedLinesShowsAnEmptyPreview) {
   combo.UpdatePreview();
   EXPECT_EQ(combo.ItemIndex(), 4);
   EXPECT_EQ(combo.PreviewImage().pixel(2, 2), 0u);
-  combo.Images = Glyphs(2);
+  combo.Images = TextureGlyphs(2);
   combo.SetItems({"A", "B", "C", "D", "E"});
   combo.UpdatePreview();
   EXPECT_EQ(combo.PreviewImage().pixel(2, 2), 0u);

@@ -24,7 +24,7 @@
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, double x, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+void SendMouseAtX(QWidget* widget, QEvent::Type type, double x, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                Qt::MouseButton button = Qt::LeftButton) {
   const QPointF local(x, 3);
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
@@ -35,9 +35,9 @@ void SendMouse(QWidget* widget, QEvent::Type type, double x, Qt::KeyboardModifie
 
 // Presses at 10, moves to 10 + distance and releases.
 void Scrub(TOVTLabel& label, double distance, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  SendMouse(&label, QEvent::MouseButtonPress, 10);
-  SendMouse(&label, QEvent::MouseMove, 10 + distance, modifiers);
-  SendMouse(&label, QEvent::MouseButtonRelease, 10 + distance);
+  SendMouseAtX(&label, QEvent::MouseButtonPress, 10);
+  SendMouseAtX(&label, QEvent::MouseMove, 10 + distance, modifiers);
+  SendMouseAtX(&label, QEvent::MouseButtonRelease, 10 + distance);
 }
 
 } // namespace
@@ -190,10 +190,10 @@ TEST(Label, IgnoresUnsupportedControlsAndSurvivesADeletedOne) {
 
   auto* doomed = new QSlider;
   label.SetScrubControl(doomed);
-  SendMouse(&label, QEvent::MouseButtonPress, 10);
+  SendMouseAtX(&label, QEvent::MouseButtonPress, 10);
   delete doomed;
-  SendMouse(&label, QEvent::MouseMove, 30);
-  SendMouse(&label, QEvent::MouseButtonRelease, 30);
+  SendMouseAtX(&label, QEvent::MouseMove, 30);
+  SendMouseAtX(&label, QEvent::MouseButtonRelease, 30);
   EXPECT_EQ(label.ScrubControl(), nullptr);
   EXPECT_FALSE(label.CanScrub());
 }
@@ -204,8 +204,8 @@ TEST(Label, ScrubsOnlyWithTheLeftButtonWhileEnabled) {
   slider.setRange(0, 100);
   slider.setValue(40);
   label.SetScrubControl(&slider);
-  SendMouse(&label, QEvent::MouseButtonPress, 10, Qt::NoModifier, Qt::RightButton);
-  SendMouse(&label, QEvent::MouseMove, 20);
+  SendMouseAtX(&label, QEvent::MouseButtonPress, 10, Qt::NoModifier, Qt::RightButton);
+  SendMouseAtX(&label, QEvent::MouseMove, 20);
   EXPECT_EQ(slider.value(), 40);
   SetScrubEnabled(false);
   Scrub(label, 10);

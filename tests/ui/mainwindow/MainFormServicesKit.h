@@ -28,16 +28,16 @@
 #include <functional>
 #include <stdexcept>
 
-using TLogLines = std::shared_ptr<QStringList>;
+using TServiceCalls = std::shared_ptr<QStringList>;
 
 struct TLogging {
-  TLogLines Log;
+  TServiceCalls Log;
   void Write(const QString& line) const { Log->append(line); }
 };
 
 class TLoggingMenuHelper : public IMainFormMenuHelper, TLogging {
 public:
-  explicit TLoggingMenuHelper(TLogLines log) : TLogging{std::move(log)} {}
+  explicit TLoggingMenuHelper(TServiceCalls log) : TLogging{std::move(log)} {}
   void Initialize(QMenuBar& menuBar) override {
     Write(QStringLiteral("MenuHelper.Initialize %1").arg(menuBar.actions().size()));
     if (FailInitialize)
@@ -58,14 +58,14 @@ public:
 
 class TLoggingPalettesHelper : public IMainFormPalettesHelper, TLogging {
 public:
-  explicit TLoggingPalettesHelper(TLogLines log) : TLogging{std::move(log)} {}
+  explicit TLoggingPalettesHelper(TServiceCalls log) : TLogging{std::move(log)} {}
   void Initialize(TOVTPropertyBarArea&, TOVTDockArea&) override { Write(QStringLiteral("Palettes.Initialize")); }
   void Release() override { Write(QStringLiteral("Palettes.Release")); }
 };
 
 class TLoggingShortcuts : public IMainFormKeyboardShortcuts, TLogging {
 public:
-  explicit TLoggingShortcuts(TLogLines log) : TLogging{std::move(log)} {}
+  explicit TLoggingShortcuts(TServiceCalls log) : TLogging{std::move(log)} {}
   bool Process(const TToolKeyboardEventData& key) override {
     Write(QStringLiteral("Shortcuts.Process %1").arg(key.Key));
     return key.Key == ShortcutKey;
@@ -76,7 +76,7 @@ public:
 
 class TLoggingStylus : public IStylus, TLogging {
 public:
-  explicit TLoggingStylus(TLogLines log) : TLogging{std::move(log)} {}
+  explicit TLoggingStylus(TServiceCalls log) : TLogging{std::move(log)} {}
   bool LoadSession(const TSessionValues&) override { return true; }
   bool SaveSession(TSessionValues&) override { return true; }
   TPenTabletCursor GetActive() override { return Active; }
@@ -97,7 +97,7 @@ public:
 
 class TLoggingQuickInfo : public IQuickInfo, TLogging {
 public:
-  explicit TLoggingQuickInfo(TLogLines log) : TLogging{std::move(log)} {}
+  explicit TLoggingQuickInfo(TServiceCalls log) : TLogging{std::move(log)} {}
   void Show(TQuickInfoStyle, TQuickInfoContent content) override { Write(QStringLiteral("QuickInfo ") + content()); }
   void Update() override {}
   void Hide() override {}
@@ -105,7 +105,7 @@ public:
 
 class TLoggingClipboard : public IClipboard, TLogging {
 public:
-  explicit TLoggingClipboard(TLogLines log) : TLogging{std::move(log)} {}
+  explicit TLoggingClipboard(TServiceCalls log) : TLogging{std::move(log)} {}
   TClipboardContent GetContent() override { return TClipboardContent::None; }
   bool SetData(std::shared_ptr<IClipboardData>) override { return false; }
   std::shared_ptr<IClipboardData> GetData() override { return nullptr; }
@@ -115,7 +115,7 @@ public:
 
 class TLoggingCommandLine : public IMainFormCommandLine, TLogging {
 public:
-  explicit TLoggingCommandLine(TLogLines log) : TLogging{std::move(log)} {}
+  explicit TLoggingCommandLine(TServiceCalls log) : TLogging{std::move(log)} {}
   void ProcessParams() override {
     Write(QStringLiteral("CommandLine.ProcessParams"));
     if (FailParams)
@@ -127,26 +127,26 @@ public:
 
 class TLoggingWelcome : public IStartupWelcome, TLogging {
 public:
-  explicit TLoggingWelcome(TLogLines log) : TLogging{std::move(log)} {}
+  explicit TLoggingWelcome(TServiceCalls log) : TLogging{std::move(log)} {}
   void Show() override { Write(QStringLiteral("Welcome.Show")); }
 };
 
 class TLoggingPluginHost : public TRecordingPluginHost, TLogging {
 public:
-  explicit TLoggingPluginHost(TLogLines log) : TLogging{std::move(log)} {}
+  explicit TLoggingPluginHost(TServiceCalls log) : TLogging{std::move(log)} {}
   void Show() override { Write(QStringLiteral("PluginHost.Show")); }
 };
 
 class TLoggingStartupShutdown : public IStartupShutdown, TLogging {
 public:
-  explicit TLoggingStartupShutdown(TLogLines log) : TLogging{std::move(log)} {}
+  explicit TLoggingStartupShutdown(TServiceCalls log) : TLogging{std::move(log)} {}
   void Startup() override {}
   void Shutdown() override { Write(QStringLiteral("Shutdown")); }
 };
 
 class TLoggingMenuCommand : public IMenuCommand, TLogging {
 public:
-  TLoggingMenuCommand(TLogLines log, QString name) : TLogging{std::move(log)}, FName(std::move(name)) {}
+  TLoggingMenuCommand(TServiceCalls log, QString name) : TLogging{std::move(log)}, FName(std::move(name)) {}
   void Attach(IMenuItem*) override {}
   void Execute() override { Write(FName + QStringLiteral(".Execute")); }
   void Update() override {}
@@ -172,7 +172,7 @@ public:
 // The active tool: logs the keys and document events it receives.
 class TKeyTool : public ITool, public IToolKeyboardEvents, public IToolDocumentEvents, TLogging {
 public:
-  explicit TKeyTool(TLogLines log) : TLogging{std::move(log)} {}
+  explicit TKeyTool(TServiceCalls log) : TLogging{std::move(log)} {}
   TToolName Name() const override { return TToolName::Brush; }
   void Initialize() override {}
   bool GetInUse() const override { return false; }
@@ -235,7 +235,7 @@ struct TMainFormServices {
     logMessage(MessageClassOf<TMainFormReleasingMessage>(), QStringLiteral("Message Releasing"));
   }
 
-  TLogLines Log = std::make_shared<QStringList>();
+  TServiceCalls Log = std::make_shared<QStringList>();
   TContainer Container;
   std::shared_ptr<TRecordingErrorHandler> ErrorHandler = std::make_shared<TRecordingErrorHandler>();
   std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();

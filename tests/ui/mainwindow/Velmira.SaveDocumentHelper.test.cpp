@@ -15,7 +15,7 @@
 namespace {
 
 using F = TPluginFeature;
-using S = TSaveDocumentCommandOption;
+using SaveOption = TSaveDocumentCommandOption;
 using C = TCommandOption;
 
 const QString Unsupported = QStringLiteral(
@@ -147,7 +147,7 @@ TEST_F(SaveDocumentHelper, ALayeredPngSavesAsACopyAfterTheWarning) {
   EXPECT_EQ(boxes[0].Preference, TPreferencesEntry::WarningSaveUnsupported);
   const auto& call = OneSave();
   EXPECT_EQ(Recorded(call.Parameters[0]).FileName, Folder.path() + QStringLiteral("/photo.png"));
-  EXPECT_EQ(Recorded(call.Parameters[0]).SaveOptions, TSaveDocumentCommandOptions{S::AsCopy});
+  EXPECT_EQ(Recorded(call.Parameters[0]).SaveOptions, TSaveDocumentCommandOptions{SaveOption::AsCopy});
 }
 
 TEST_F(SaveDocumentHelper, WarningListsTheLostFeaturesInOrder) {
@@ -175,7 +175,7 @@ TEST_F(SaveDocumentHelper, SaveWritesAModifiedDocumentInPlace) {
   Helper->SaveAsync();
   const auto& call = OneSave();
   EXPECT_EQ(Recorded(call.Parameters[0]).FileName, fileName);
-  EXPECT_EQ(Recorded(call.Parameters[0]).SaveOptions, TSaveDocumentCommandOptions{S::Silent});
+  EXPECT_EQ(Recorded(call.Parameters[0]).SaveOptions, TSaveDocumentCommandOptions{SaveOption::Silent});
   EXPECT_EQ(call.Options, TCommandOptions{C::IgnoreBlockedUserInteraction});
   EXPECT_EQ(Dialogs->Shown, 0);
 }
@@ -187,7 +187,8 @@ TEST_F(SaveDocumentHelper, IterativeSaveWritesTheNextFreeName) {
   Helper->SaveIterativeSync();
   const auto& call = OneSave();
   EXPECT_EQ(Recorded(call.Parameters[0]).FileName, Folder.path() + QStringLiteral("/art_2.vmd"));
-  EXPECT_EQ(Recorded(call.Parameters[0]).SaveOptions, (TSaveDocumentCommandOptions{S::Iterative, S::Silent}));
+  EXPECT_EQ(Recorded(call.Parameters[0]).SaveOptions,
+            (TSaveDocumentCommandOptions{SaveOption::Iterative, SaveOption::Silent}));
   EXPECT_EQ(call.Options, (TCommandOptions{C::ExecuteSynchronous, C::IgnoreBlockedUserInteraction}));
   EXPECT_EQ(data.FileName(), fileName);
 }

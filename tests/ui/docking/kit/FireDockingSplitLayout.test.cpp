@@ -14,7 +14,10 @@
 
 namespace {
 
-// A control panel for the docking rules, matched by its class name.
+// Control panels for the docking rules. The layout matches them by class name, so they carry the
+// real panels' names, in a namespace of their own.
+namespace StandIn {
+
 class TFireDockControlPanel : public TTestLeafPanel, public IFireDockControlPanelRules {
 public:
   TFireDockControlPanel(TFireDockPanelManagerBase* manager, int dockId, TFireDockPanelAreas areas)
@@ -34,6 +37,8 @@ class TFireDockDocumentPanel : public TFireDockControlPanel {
 public:
   using TFireDockControlPanel::TFireDockControlPanel;
 };
+
+} // namespace StandIn
 
 class DockSplitLayout : public testing::Test {
 protected:
@@ -208,10 +213,10 @@ TEST_F(DockSplitLayout, DockingFollowsAreasGroupsAndDocuments) {
                                 TFireDockPanelArea::InsideDockPanelArea};
   auto* inner = new TFireDockSplitLayoutPanel(&Manager);
   inner->SetParentPanel(Root);
-  (new TFireDockControlPanel(&Manager, 1, all))->SetParentPanel(inner);
-  auto* sameGroup = new TFireDockControlPanel(&Manager, 1, all);
-  auto* otherGroup = new TFireDockControlPanel(&Manager, 2, all);
-  auto* document = new TFireDockDocumentPanel(&Manager, 1, all);
+  (new StandIn::TFireDockControlPanel(&Manager, 1, all))->SetParentPanel(inner);
+  auto* sameGroup = new StandIn::TFireDockControlPanel(&Manager, 1, all);
+  auto* otherGroup = new StandIn::TFireDockControlPanel(&Manager, 2, all);
+  auto* document = new StandIn::TFireDockDocumentPanel(&Manager, 1, all);
   auto* documentTree = new TFireDockSplitLayoutPanel(&Manager);
   document->SetParentPanel(documentTree);
 
@@ -225,7 +230,7 @@ TEST_F(DockSplitLayout, DockingFollowsAreasGroupsAndDocuments) {
   // its presence alone refuses side docking.
   EXPECT_TRUE(TFireDockLayoutPanel::GetAllowedAreas(documentTree, FireDockControlPanelClass()).IsEmpty());
   EXPECT_EQ(documentTree->FindPanels(FireDockControlPanelClass()).size(), 0u);
-  (new TFireDockControlPanel(&Manager, 1, all))->SetParentPanel(documentTree);
+  (new StandIn::TFireDockControlPanel(&Manager, 1, all))->SetParentPanel(documentTree);
   EXPECT_FALSE(Root->CanDock(TFireDockPanelArea::LeftDockPanelArea, documentTree, false));
   EXPECT_TRUE(Root->CanDock(TFireDockPanelArea::InsideDockPanelArea, documentTree, false));
   EXPECT_EQ(TFireDockLayoutPanel::GetDockId(otherGroup, FireDockControlPanelClass()), 2);

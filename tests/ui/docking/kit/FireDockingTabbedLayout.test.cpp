@@ -151,20 +151,11 @@ TEST_F(DockTabbedLayout, RefusesChildrenThatAreNotControlPanels) {
   EXPECT_EQ(group->ActivePanel(), Panels[0]);
 }
 
-// A layout of the auto-hide area, enough for its groups to count as hidden.
-class TAutoHideLayout : public TFireDockLayoutPanel {
-public:
-  using TFireDockLayoutPanel::TFireDockLayoutPanel;
-  Kind GetLayoutType() const override { return Kind::AutoHide; }
-  void ChildPanelAdded(TFireDockPanelBase* panel) override { FChildPanelList.push_back(panel); }
-  void ChildPanelRemoved(TFireDockPanelBase* panel) override { std::erase(FChildPanelList, panel); }
-};
-
 TEST_F(DockTabbedLayout, AnAutoHiddenGroupNeverShowsTabs) {
   Manager.Defaults = TFireDockPanelFeatures::FromBits(0x1EBF);
   TFireDockTabbedLayoutPanel* group = Group(2, 0x2B7);
   EXPECT_TRUE(group->IsTabsVisible());
-  auto* side = new TAutoHideLayout(&Manager);
+  auto* side = new TTestAutoHideLayout(&Manager);
   group->SetParentPanel(side);
   EXPECT_TRUE(group->IsAutoHide());
   EXPECT_FALSE(group->IsTabsVisible());

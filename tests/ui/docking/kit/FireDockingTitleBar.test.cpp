@@ -15,7 +15,7 @@
 namespace {
 
 using TFeature = TFireDockPanelFeature;
-using TRole = TFireDockTitleBarButton::Role;
+using TButtonRole = TFireDockTitleBarButton::Role;
 
 QRgb Opaque(QRgb color) { return color | 0xFF000000u; }
 
@@ -71,9 +71,9 @@ TEST(DockTitleBarButtons, LayOutFromTheRight) {
 
 TEST(DockTitleBarButtons, RolesSizesAndPinState) {
   TFireDockTitleBar bar(nullptr, TFireDockTitleBar::Style::Floating);
-  EXPECT_EQ(bar.CloseButton()->GetRole(), TRole::CloseButton);
-  EXPECT_EQ(bar.AutoHideButton()->GetRole(), TRole::AutohideButton);
-  EXPECT_EQ(bar.MenuButton()->GetRole(), TRole::MenuButton);
+  EXPECT_EQ(bar.CloseButton()->GetRole(), TButtonRole::CloseButton);
+  EXPECT_EQ(bar.AutoHideButton()->GetRole(), TButtonRole::AutohideButton);
+  EXPECT_EQ(bar.MenuButton()->GetRole(), TButtonRole::MenuButton);
   EXPECT_EQ(bar.CloseButton()->sizeHint(), QSize(14, 14));
   EXPECT_EQ(bar.GetDefaultSize(), QSizeF(100, 16));
   EXPECT_EQ(TFireDockTitleBar(nullptr, TFireDockTitleBar::Style::Docked).GetDefaultSize(), QSizeF(100, 10));
@@ -201,17 +201,8 @@ TEST_F(DockTitleBar, DoubleClickTogglesFloating) {
   EXPECT_EQ(Manager.Toggled.size(), 1u) << "not without the caption double-click feature";
 }
 
-// A layout of the auto-hide area, enough for its groups to count as hidden.
-class TAutoHideLayout : public TFireDockLayoutPanel {
-public:
-  using TFireDockLayoutPanel::TFireDockLayoutPanel;
-  Kind GetLayoutType() const override { return Kind::AutoHide; }
-  void ChildPanelAdded(TFireDockPanelBase* panel) override { FChildPanelList.push_back(panel); }
-  void ChildPanelRemoved(TFireDockPanelBase* panel) override { std::erase(FChildPanelList, panel); }
-};
-
 TEST_F(DockTitleBar, DoubleClickOnAnAutoHiddenPanelNeedsTheAutoHideFeature) {
-  auto* side = new TAutoHideLayout(&Manager);
+  auto* side = new TTestAutoHideLayout(&Manager);
   Group->SetParentPanel(side);
   ASSERT_TRUE(First->IsAutoHide());
   First->SetFeatures(TFireDockPanelFeatures::FromBits(0xB5));

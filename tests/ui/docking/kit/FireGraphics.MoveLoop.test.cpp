@@ -13,9 +13,9 @@
 
 namespace {
 
-class TTitledForm : public TFireCustomForm {
+class TTitledCustomForm : public TFireCustomForm {
 public:
-  TTitledForm() : TFireCustomForm(nullptr, true) {
+  TTitledCustomForm() : TFireCustomForm(nullptr, true) {
     FTitleBarHeight = 20;
     setMinimumSize(60, 40);
   }
@@ -46,7 +46,7 @@ protected:
     return Form.geometry() == expected;
   }
 
-  TTitledForm Form;
+  TTitledCustomForm Form;
   QWindow* Window = nullptr;
 };
 

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr QRgb White = 0xFFFFFFFFu;
-constexpr QRgb Red = 0xFFFF0000u;
+constexpr QRgb PureRed = 0xFFFF0000u;
 
 QImage Canvas(int side, double scale) {
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -30,17 +30,17 @@ TEST_P(FirePainterScales, AOnePixelBorderLiesInsideItsRectangle) {
   {
     TFirePainter painter(&image, 1.0);
     EXPECT_EQ(painter.ScaleFactor(), GetParam());
-    painter.DrawRect(QRect(4, 6, 10, 8), Red);
+    painter.DrawRect(QRect(4, 6, 10, 8), PureRed);
   }
   for (int x = 4; x < 14; ++x) {
-    EXPECT_EQ(image.pixel(x, 6), Red) << x;
-    EXPECT_EQ(image.pixel(x, 13), Red) << x;
+    EXPECT_EQ(image.pixel(x, 6), PureRed) << x;
+    EXPECT_EQ(image.pixel(x, 13), PureRed) << x;
     EXPECT_EQ(image.pixel(x, 5), White) << x;
     EXPECT_EQ(image.pixel(x, 14), White) << x;
   }
   for (int y = 6; y < 14; ++y) {
-    EXPECT_EQ(image.pixel(4, y), Red) << y;
-    EXPECT_EQ(image.pixel(13, y), Red) << y;
+    EXPECT_EQ(image.pixel(4, y), PureRed) << y;
+    EXPECT_EQ(image.pixel(13, y), PureRed) << y;
     EXPECT_EQ(image.pixel(3, y), White) << y;
     EXPECT_EQ(image.pixel(14, y), White) << y;
   }
@@ -51,12 +51,12 @@ TEST_P(FirePainterScales, FillsAndLinesCoverWholePixels) {
   QImage image = Canvas(40, GetParam());
   {
     TFirePainter painter(&image, 1.0);
-    painter.FillRect(QRect(2, 2, 3, 5), Red);
+    painter.FillRect(QRect(2, 2, 3, 5), PureRed);
     painter.SetPenColor(0xFF0000FFu);
     painter.DrawLine(QPoint(10, 20), QPoint(20, 20));
   }
-  EXPECT_EQ(image.pixel(2, 2), Red);
-  EXPECT_EQ(image.pixel(4, 6), Red);
+  EXPECT_EQ(image.pixel(2, 2), PureRed);
+  EXPECT_EQ(image.pixel(4, 6), PureRed);
   EXPECT_EQ(image.pixel(5, 6), White);
   EXPECT_EQ(image.pixel(4, 7), White);
   EXPECT_EQ(image.pixel(15, 20), 0xFF0000FFu);
@@ -99,7 +99,7 @@ TEST_P(FirePainterScales, TextLiesInItsBoxAtTheAlignmentInTheTextColour) {
     {
       TFirePainter painter(&image, 1.0);
       painter.SetFont(TextFont());
-      painter.SetTextColor(Red);
+      painter.SetTextColor(PureRed);
       painter.DrawText(box, QStringLiteral("Layers"), false, c.rightToLeft, c.alignment | Qt::AlignVCenter,
                        Qt::ElideNone);
     }
@@ -110,7 +110,7 @@ TEST_P(FirePainterScales, TextLiesInItsBoxAtTheAlignmentInTheTextColour) {
     bool red = false;
     for (int y = 0; y < image.height() && !red; ++y) {
       for (int x = first; x <= last && !red; ++x) {
-        red = image.pixel(x, y) == Red;
+        red = image.pixel(x, y) == PureRed;
       }
     }
     EXPECT_TRUE(red) << "text is drawn with the fill colour";
@@ -133,11 +133,11 @@ TEST_P(FirePainterScales, RoundedRectanglesKeepTheirCornersAndStayInside) {
   const QRect r(4 * s, 4 * s, 20 * s, 20 * s);
   {
     TFirePainter painter(&filled, 1.0);
-    painter.FillRoundedRect(r, Red, 6, 6);
+    painter.FillRoundedRect(r, PureRed, 6, 6);
   }
   {
     TFirePainter painter(&outlined, 1.0);
-    painter.DrawRoundedRect(r, Red, 6, 6);
+    painter.DrawRoundedRect(r, PureRed, 6, 6);
   }
   for (const QImage* image : {&filled, &outlined}) {
     for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
@@ -145,12 +145,12 @@ TEST_P(FirePainterScales, RoundedRectanglesKeepTheirCornersAndStayInside) {
     }
     for (const QPoint edge : {QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom()),
                               QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y())}) {
-      EXPECT_EQ(image->pixel(edge), Red) << edge.x() << "," << edge.y();
+      EXPECT_EQ(image->pixel(edge), PureRed) << edge.x() << "," << edge.y();
     }
     EXPECT_EQ(image->pixel(r.left() - 1, r.center().y()), White);
     EXPECT_EQ(image->pixel(r.center().x(), r.bottom() + 1), White);
   }
-  EXPECT_EQ(filled.pixel(r.center()), Red);
+  EXPECT_EQ(filled.pixel(r.center()), PureRed);
   EXPECT_EQ(outlined.pixel(r.center()), White);
 }
 
@@ -162,7 +162,7 @@ TEST(FirePainter, ElidedTextStaysInsideANarrowBox) {
   {
     TFirePainter painter(&image, 1.0);
     painter.SetFont(TextFont());
-    painter.SetTextColor(Red);
+    painter.SetTextColor(PureRed);
     painter.DrawText(box, QStringLiteral("A palette name far too long for its tab"), false, false,
                      Qt::AlignLeft | Qt::AlignTop, Qt::ElideRight);
   }
@@ -180,13 +180,13 @@ TEST(FirePainter, ABoundCanvasCanBeExchangedForAnotherAtItsOwnScale) {
     painter.Translate(4, 4);
     painter.SetPlatformCanvas(&second);
     EXPECT_EQ(painter.ScaleFactor(), 2.0);
-    painter.SetPenColor(Red);
+    painter.SetPenColor(PureRed);
     painter.DrawLine(QPoint(0, 10), QPoint(20, 10));
     painter.SetPlatformCanvas(nullptr);
     EXPECT_FALSE(painter.PlatformCanvas().isActive());
   }
   EXPECT_EQ(InkedColumns(first).second, -1) << "nothing drawn on the first canvas";
-  EXPECT_EQ(second.pixel(10, 10), Red) << "no translation carried over";
+  EXPECT_EQ(second.pixel(10, 10), PureRed) << "no translation carried over";
   EXPECT_EQ(second.pixel(10, 9), White) << "one device pixel thick";
   EXPECT_EQ(second.pixel(10, 11), White);
 }
@@ -266,7 +266,7 @@ TEST(FirePainter, StraightLinesKeepTheirPenAfterOtherShapes) {
   QImage qts = ours;
   {
     TFirePainter painter(&ours, 1.0);
-    painter.SetPenColor(Red);
+    painter.SetPenColor(PureRed);
     painter.DrawLine(QPoint(2, 2), QPoint(20, 2));
     painter.FillRect(QRect(4, 4, 6, 6), 0xFF00FF00u);
     painter.SetPenDash(Qt::DashLine);
@@ -279,7 +279,7 @@ TEST(FirePainter, StraightLinesKeepTheirPenAfterOtherShapes) {
   }
   {
     QPainter painter(&qts);
-    QPen pen(QColor::fromRgba(Red));
+    QPen pen(QColor::fromRgba(PureRed));
     pen.setWidthF(1);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::FlatCap);
@@ -340,11 +340,11 @@ TEST(FirePainterPath, RectanglesCloseOnThePixelGridAndDrawInside) {
     path.AddRoundedRect(QRect(2, 2, 6, 6), 0, 0);
     EXPECT_EQ(path.Data().elementCount(), 5);
     EXPECT_EQ(QPointF(path.Data().elementAt(0)), QPointF(2.5, 2.5));
-    painter.SetPenColor(Red);
+    painter.SetPenColor(PureRed);
     painter.DrawPath(path.Data());
   }
-  EXPECT_EQ(image.pixel(2, 2), Red);
-  EXPECT_EQ(image.pixel(8, 5), Red);
+  EXPECT_EQ(image.pixel(2, 2), PureRed);
+  EXPECT_EQ(image.pixel(8, 5), PureRed);
   EXPECT_EQ(image.pixel(5, 5), White);
 }
 
