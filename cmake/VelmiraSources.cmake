@@ -69,11 +69,6 @@ function(velmira_add_test_suite name dir)
   endif()
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELMIRA_UNITY})
-  # In a batch a test source is no longer the main file, and GCC then warns of every test whose
-  # fixture lives in an anonymous namespace; each test class exists once, so nothing is at stake.
-  if(VELMIRA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-  endif()
   add_dependencies(stress_suites ${name})
   target_precompile_headers(${name} PRIVATE ${VELMIRA_TEST_PCH})
   target_link_libraries(${name} PRIVATE ${libraries} GTest::gtest GTest::gmock GTest::gtest_main)
