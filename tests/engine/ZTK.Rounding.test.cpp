@@ -99,7 +99,7 @@ TEST(ZTKRounding, RoundingAndFloorAgreeWithTheLibrary) {
   const auto to64 = [](double whole) {
     return whole >= 0x1p63 ? INT64_MAX : whole <= -0x1p63 ? INT64_MIN : int64_t(whole);
   };
-  const auto to32 = [](double whole) { return whole >= Max32 ? Max32 : whole <= Min32 ? Min32 : int32_t(whole); };
+  const auto to32 = [](double whole) { return whole >= MaxInt32 ? MaxInt32 : whole <= MinInt32 ? MinInt32 : int32_t(whole); };
   for (double v : values) {
     SCOPED_TRACE(v);
     ASSERT_EQ(RoundToInt64(v), to64(std::nearbyint(v)));
