@@ -30,11 +30,22 @@ public:
   float Value(float minValue, float maxValue);
   // 0 .. n - 1 (0 for n = 0).
   uint32_t Next(uint32_t n) {
-    FSeed = FSeed * 134775813u + 1u;
+    FSeed = FSeed * Multiplier + 1u;
     return static_cast<uint32_t>((uint64_t(FSeed) * uint64_t(n)) >> 32);
+  }
+  // Next(n), then Next(m): both seeds come from the current one, so that a loop that draws in
+  // pairs waits for one multiplication per pair instead of two.
+  void NextTwo(uint32_t n, uint32_t m, uint32_t& first, uint32_t& second) {
+    const uint32_t one = FSeed * Multiplier + 1u;
+    const uint32_t two = FSeed * (Multiplier * Multiplier) + (Multiplier + 1u);
+    FSeed = two;
+    first = static_cast<uint32_t>((uint64_t(one) * uint64_t(n)) >> 32);
+    second = static_cast<uint32_t>((uint64_t(two) * uint64_t(m)) >> 32);
   }
 
 private:
+  static constexpr uint32_t Multiplier = 134775813u;
+
   uint32_t FSeed = 0;
   int32_t FMinValue = 0;
   int32_t FMaxValue = 100;

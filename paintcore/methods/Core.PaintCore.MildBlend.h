@@ -111,6 +111,18 @@ public:
     FResult = result;
     FValid = true;
   }
+  // Merge for count neighbouring pixels of a row with one amount; the stretches that start
+  // as the last merged pixel did take its result without a call to the kernels.
+  void MergeRun(const P* before, P* pixels, int32_t count, uint16_t amount) {
+    for (int32_t i = 0; i < count; ++i) {
+      if (FValid && amount == FAmount) {
+        const P b = FBefore, p = FPixel, r = FResult;
+        while (i < count && Same(before[i], b) && Same(pixels[i], p)) pixels[i++] = r;
+        if (i == count) return;
+      }
+      Merge(before[i], pixels[i], amount);
+    }
+  }
 
 private:
   static bool Same(const P& a, const P& b) { return std::memcmp(&a, &b, sizeof(P)) == 0; }

@@ -4,77 +4,142 @@
 #include "paintcore/Core.PaintCore.Random.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
-uint16_t* Row(const TPaintCoreBuffer& buffer, int32_t y) { return reinterpret_cast<uint16_t*>(buffer.Pixel(0, y)); }
-const uint16_t* Row(const TPaintCoreBufferView& view, int32_t y) {
+uint16_t* SprayRow(const TPaintCoreBuffer& buffer, int32_t y) {
+  return reinterpret_cast<uint16_t*>(buffer.Pixel(0, y));
+}
+const uint16_t* SprayRow(const TPaintCoreBufferView& view, int32_t y) {
   return reinterpret_cast<const uint16_t*>(view.Pixel(0, y));
 }
 
 // An empty spray as large as the brush mask.
-TPaintCoreBuffer NewMask(const TPaintCoreBufferView& brush) {
-  TPaintCoreBuffer mask = TPaintCoreBuffer::Create(brush.Width, brush.Height, brush.Format);
-  mask.Fill(0);
-  return mask;
+void ResetSpray(const TPaintCoreBufferView& brush, TPaintCoreBuffer& spray) {
+  spray.Reshape(brush.Width, brush.Height, brush.Format);
+  spray.Fill(0);
 }
 
-bool InCircle(int64_t x, int64_t y, int64_t c, int64_t r) { return (x - c) * (x - c) + (y - c) * (y - c) < r * r; }
+bool InSprayCircle(int64_t x, int64_t y, int64_t c, int64_t r) {
+  return (x - c) * (x - c) + (y - c) * (y - c) < r * r;
+}
 
-// Random(k) for a k that may have run negative: 0.
-uint32_t Draw(TPaintCoreRandom& random, int32_t k) { return random.Next(static_cast<uint32_t>(std::max(0, k))); }
+// The k of Random(k), for a k that may have run negative: 0.
+uint32_t DrawSpan(int32_t k) { return static_cast<uint32_t>(std::max(0, k)); }
 
 }  // namespace
 
-TPaintCoreBuffer TPaintCoreAirbrushMask::BuildSoft(const TPaintCorePaintData& paintData) {
+void TPaintCoreAirbrushMask::Clear() {
+  FBristles.Clear();
+  FTaps.clear();
+  FTapsSize = FTapsWidth = -1;
+}
+
+void TPaintCoreAirbrushMask::PrepareTaps(const TPaintCoreBuffer& droplet, int32_t size, int32_t width) {
+  if (size == FTapsSize && width == FTapsWidth) return;
+  // The blend below leaves the target as it is where the droplet is 0, so only the covered
+  // pixels are stamped.
+  FTaps.clear();
+  for (int32_t i = 0; i < droplet.Height(); ++i) {
+    const uint16_t* d = SprayRow(droplet, i);
+    for (int32_t j = 0; j < droplet.Width(); ++j)
+      if (d[j] != 0) FTaps.push_back({std::ptrdiff_t(i) * width + j, d[j]});
+  }
+  FTapsSize = size;
+  FTapsWidth = width;
+}
+
+void TPaintCoreAirbrushMask::BuildSoft(const TPaintCorePaintData& paintData, TPaintCoreBuffer& result) {
   const TPaintCoreBufferView brush = paintData.BrushData()->Mask().View();
-  TPaintCoreBuffer result = NewMask(brush);
-  if (result.IsEmpty()) return result;
+  ResetSpray(brush, result);
+  if (result.IsEmpty()) return;
   const TPaintCoreBrushSettings& settings = paintData.BrushSettings();
   const int32_t size = std::max<int32_t>(1, std::min<int32_t>(settings.General_Feature, settings.Size_Size));
   const TPaintCoreBuffer& droplet = FBristles.Get(size);
   // A droplet larger than the brush circle has nowhere to land.
-  if (droplet.Width() > result.Width() || droplet.Height() > result.Height()) return result;
+  if (droplet.Width() > result.Width() || droplet.Height() > result.Height()) return;
   const int32_t c = (result.Height() - 1) / 2, r = c, h = droplet.Height() / 2;
   const int64_t count = int64_t(settings.Airbrush_Flow / 6) * r;
-  // The blend below leaves the target as it is where the droplet is 0 (and gives m where it
-  // is 0x8000): each droplet row is blended only across its covered span.
-  FSpans.clear();
-  for (int32_t i = 0; i < droplet.Height(); ++i) {
-    const uint16_t* d = Row(droplet, i);
-    int32_t first = 0, last = droplet.Width();
-    while (first < last && d[first] == 0) ++first;
-    while (last > first && d[last - 1] == 0) --last;
-    if (first < last) FSpans.push_back({i, first, last});
-  }
-  TPaintCoreRandom& random = paintData.Random();
-  for (int64_t n = 0; n <= count; ++n) {
-    const int32_t x = h + int32_t(Draw(random, result.Width() - droplet.Width()));
-    const int32_t y = h + int32_t(Draw(random, result.Height() - droplet.Height()));
-    if (!InCircle(x, y, c, r)) continue;
-    const uint32_t m = Row(brush, y)[x];
-    if (m == 0) continue;
-    for (const TSpan& span : FSpans) {
-      const uint16_t* d = Row(droplet, span.Row);
-      uint16_t* target = Row(result, y - h + span.Row) + (x - h);
-      for (int32_t j = span.First; j < span.Last; ++j)
-        target[j] = uint16_t((m * d[j] + (0x8000u - d[j]) * target[j]) >> 15);
+  const int32_t width = result.Width();
+  PrepareTaps(droplet, size, width);
+  const TTap* taps = FTaps.data();
+  const std::size_t tapCount = FTaps.size();
+  uint16_t* spray = SprayRow(result, 0);
+  const uint32_t spanX = DrawSpan(width - droplet.Width()), spanY = DrawSpan(result.Height() - droplet.Height());
+  // Where the droplet is 0x8000 the blend gives m itself.
+  const auto blend = [](uint16_t& target, uint32_t m, uint32_t d) {
+    target = uint16_t((m * d + (0x8000u - d) * target) >> 15);
+  };
+  const auto stampAll = [&](uint16_t* corner, uint32_t m) {
+    for (std::size_t k = 0; k < tapCount; ++k) blend(corner[taps[k].Offset], m, taps[k].Value);
+  };
+  // A copy of the generator that the stores below cannot touch, so that it stays in registers.
+  TPaintCoreRandom random = paintData.Random();
+  const auto sprayWith = [&](auto stamp) {
+    // Whether a droplet lands follows the random draws, which no branch predictor foresees:
+    // small droplets are stamped either way, those that miss into a scratch area. Large ones
+    // cost more than the mispredicted branch.
+    if (tapCount <= BranchlessTaps) {
+      FScratch.resize(std::size_t(droplet.Height()) * std::size_t(width));
+      const auto scratch = reinterpret_cast<std::uintptr_t>(FScratch.data());
+      for (int64_t n = 0; n <= count; ++n) {
+        uint32_t dx, dy;
+        random.NextTwo(spanX, spanY, dx, dy);
+        const int32_t x = h + int32_t(dx), y = h + int32_t(dy);
+        // (x, y) lies inside the brush mask, whose value may be read before the circle test.
+        const uint32_t m = SprayRow(brush, y)[x];
+        // All ones where the droplet lands; chosen by masks, as compilers turn a conditional
+        // choice back into a branch.
+        const std::uintptr_t lands = std::uintptr_t(0) - std::uintptr_t(InSprayCircle(x, y, c, r) & (m != 0));
+        const auto corner = reinterpret_cast<std::uintptr_t>(spray + std::ptrdiff_t(y - h) * width + (x - h));
+        stamp(reinterpret_cast<uint16_t*>((corner & lands) | (scratch & ~lands)), m);
+      }
+    } else {
+      for (int64_t n = 0; n <= count; ++n) {
+        uint32_t dx, dy;
+        random.NextTwo(spanX, spanY, dx, dy);
+        const int32_t x = h + int32_t(dx), y = h + int32_t(dy);
+        if (!InSprayCircle(x, y, c, r)) continue;
+        const uint32_t m = SprayRow(brush, y)[x];
+        if (m != 0) stamp(spray + std::ptrdiff_t(y - h) * width + (x - h), m);
+      }
     }
+  };
+  // The smallest droplets, the usual ones, cover a single pixel.
+  if (tapCount == 1)
+    sprayWith([&blend, tap = taps[0]](uint16_t* corner, uint32_t m) { blend(corner[tap.Offset], m, tap.Value); });
+  else sprayWith(stampAll);
+  paintData.Random().SetSeed(random.Seed());
+}
+
+void TPaintCoreAirbrushMask::BuildPixel(const TPaintCorePaintData& paintData, TPaintCoreBuffer& result) {
+  const TPaintCoreBufferView brush = paintData.BrushData()->Mask().View();
+  ResetSpray(brush, result);
+  if (result.IsEmpty()) return;
+  const int32_t c = (result.Height() - 1) / 2;
+  const int64_t count = int64_t(c) * (paintData.BrushSettings().Airbrush_Flow / 6);
+  const uint32_t spanX = DrawSpan(result.Width() - 1), spanY = DrawSpan(result.Height() - 1);
+  TPaintCoreRandom random = paintData.Random();
+  for (int64_t n = 0; n <= count; ++n) {
+    uint32_t dx, dy;
+    random.NextTwo(spanX, spanY, dx, dy);
+    const auto x = int32_t(dx), y = int32_t(dy);
+    // Written either way, without a branch on the draws.
+    uint16_t& target = SprayRow(result, y)[x];
+    target = InSprayCircle(x, y, c, c) ? SprayRow(brush, y)[x] : target;
   }
+  paintData.Random().SetSeed(random.Seed());
+}
+
+TPaintCoreBuffer TPaintCoreAirbrushMask::BuildSoft(const TPaintCorePaintData& paintData) {
+  TPaintCoreBuffer result;
+  BuildSoft(paintData, result);
   return result;
 }
 
 TPaintCoreBuffer TPaintCoreAirbrushMask::BuildPixel(const TPaintCorePaintData& paintData) {
-  const TPaintCoreBufferView brush = paintData.BrushData()->Mask().View();
-  TPaintCoreBuffer result = NewMask(brush);
-  if (result.IsEmpty()) return result;
-  const int32_t c = (result.Height() - 1) / 2;
-  const int64_t count = int64_t(c) * (paintData.BrushSettings().Airbrush_Flow / 6);
-  TPaintCoreRandom& random = paintData.Random();
-  for (int64_t n = 0; n <= count; ++n) {
-    const auto x = int32_t(Draw(random, result.Width() - 1));
-    const auto y = int32_t(Draw(random, result.Height() - 1));
-    if (InCircle(x, y, c, c)) Row(result, y)[x] = Row(brush, y)[x];
-  }
+  TPaintCoreBuffer result;
+  BuildPixel(paintData, result);
   return result;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The airbrush's dab masks: a random scatter of droplets inside the brush circle, each
 // weighted by the brush mask under it. Soft sprays stamp round droplets; pixel sprays set
-// single pixels. Every mask is new, of the size of the stroke's brush mask.
+// single pixels. Every mask is of the size of the stroke's brush mask.
 
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/types/Core.PaintCore.AirbrushMask.Bristles.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,17 +14,32 @@ class TPaintCorePaintData;
 
 class TPaintCoreAirbrushMask {
 public:
-  void Clear() { FBristles.Clear(); }
+  void Clear();
+  // The spray into result, in its memory when that is large enough, for a caller that keeps
+  // one buffer from dab to dab.
+  void BuildSoft(const TPaintCorePaintData& paintData, TPaintCoreBuffer& result);
+  void BuildPixel(const TPaintCorePaintData& paintData, TPaintCoreBuffer& result);
+  // The same as new buffers.
   TPaintCoreBuffer BuildSoft(const TPaintCorePaintData& paintData);
   TPaintCoreBuffer BuildPixel(const TPaintCorePaintData& paintData);
 
 private:
-  // The covered columns [First, Last) of one droplet row.
-  struct TSpan {
-    int32_t Row, First, Last;
+  // A covered pixel of the droplet: its place in a spray of FTapsWidth pixels a row, counted
+  // from the droplet's top left corner, and its value.
+  struct TTap {
+    std::ptrdiff_t Offset;
+    uint32_t Value;
   };
+  // The taps of the droplet of size for a spray of width pixels a row; kept while both stay.
+  void PrepareTaps(const TPaintCoreBuffer& droplet, int32_t size, int32_t width);
+
+  // Droplets of at most this many taps are sprayed without a branch on where they land.
+  static constexpr std::size_t BranchlessTaps = 16;
 
   TPaintCoreAirbrushMaskBristles FBristles;
-  // The droplet's spans, kept for their memory from dab to dab.
-  std::vector<TSpan> FSpans;
+  std::vector<TTap> FTaps;
+  // Where the droplets that miss are stamped.
+  std::vector<uint16_t> FScratch;
+  int32_t FTapsSize = -1;
+  int32_t FTapsWidth = -1;
 };

@@ -11,6 +11,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
 #include "paintcore/types/Core.PaintCore.BrushMask.h"
 
+
 TPaintCoreFeatures TPaintCoreBrushTypeAirbrush::Features() const {
   using enum TPaintCoreFeature;
   return {Size,           MinSize,           Opacity,          Resat,              Bleed,
@@ -46,11 +47,11 @@ void TPaintCoreBrushTypeAirbrush::PaintStop() {
 void TPaintCoreBrushTypeAirbrush::PaintDab() {
   TPaintCoreBrushTypeBase::PaintDab();
   ForEachMirrorCopy([this](TPaintCorePaintSettingsRepaintAxis axis) {
-    TPaintCoreBuffer mask = BuildMask();
-    TPaintCoreBufferTransformation::RotateScale(mask, *FPaintData);
-    if (FMirror != nullptr) TPaintCoreBufferTransformation::Flip(mask, FMirror->FlipDirection());
-    if (Subsampled()) TPaintCoreBufferSubsample::Subsample(mask, *FPaintData, FCurrentPaintPoint);
-    RenderWith(axis, mask, [this](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) { PaintPixels(m, c); });
+    BuildMask(FSpray);
+    TPaintCoreBufferTransformation::RotateScale(FSpray, *FPaintData);
+    if (FMirror != nullptr) TPaintCoreBufferTransformation::Flip(FSpray, FMirror->FlipDirection());
+    if (Subsampled()) TPaintCoreBufferSubsample::Subsample(FSpray, *FPaintData, FCurrentPaintPoint);
+    RenderWith(axis, FSpray, [this](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) { PaintPixels(m, c); });
   });
 }
 
@@ -60,10 +61,46 @@ void TPaintCoreBrushTypeAirbrush::PaintPixels(TPaintCoreBuffer& mask, TPaintCore
   const TColorRGB16 paint = FColors->Color();
   const uint32_t opacity = FPaintData->Opacity();
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
+  const auto amount = [opacity](uint32_t v, int32_t, int32_t) { return (v * opacity) >> 15; };
+  const TRect bounds = context.Bounds();
+  const auto width = static_cast<int32_t>(bounds.Width()), height = static_cast<int32_t>(bounds.Height());
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MergeBlendEx", [&]<class P>() {
     const auto& slot = PaintCoreDabWalk::MergeBlendExSlot<P>(procs);
-    PaintCoreDabWalk::WalkRuns<P>(
-        mask, context, false, [opacity](uint32_t v, int32_t, int32_t) { return (v * opacity) >> 15; },
-        [&](P* pixels, const uint16_t* amounts, int32_t n) { procs.MergeRun(slot, paint, pixels, amounts, n); });
+    if (PaintCoreDabWalk::OnThePool(width, height) ||
+        PaintCoreDabWalk::SelectionDepthFor(context) != TPaintCoreSelectionDepth::None) {
+      PaintCoreDabWalk::WalkRuns<P>(mask, context, false, amount, [&](P* pixels, const uint16_t* amounts, int32_t n) {
+        procs.MergeRun(slot, paint, pixels, amounts, n);
+      });
+      return;
+    }
+    // A spray covers a small dab in many short stretches, and the run kernels work a vector
+    // of pixels at a time. Every pixel merges on its own, so the covered ones are gathered
+    // (without a branch on the mask), merged in one run and put back.
+    PaintCoreDabWalk::CheckMask(mask, context);
+    if (context.Pixel().IsEmpty() || width <= 0 || height <= 0) return;
+    const std::size_t area = std::size_t(width) * std::size_t(height);
+    FGatheredPixels.resize(area * sizeof(P));
+    FGatheredAmounts.resize(area);
+    FGatheredPlaces.resize(area);
+    auto* gathered = reinterpret_cast<P*>(FGatheredPixels.data());
+    uint16_t* amounts = FGatheredAmounts.data();
+    uint32_t* places = FGatheredPlaces.data();
+    auto* target = reinterpret_cast<P*>(context.Pixel().Data());
+    const TPoint offset = context.Offset();
+    std::size_t count = 0;
+    for (int32_t r = 0; r < height; ++r) {
+      const auto* m = reinterpret_cast<const uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
+      const auto place = static_cast<uint32_t>(std::size_t(r) * std::size_t(context.Pixel().Width()));
+      for (int32_t c = 0; c < width; ++c) {
+        const auto a = static_cast<uint16_t>(amount(m[c], 0, 0));
+        gathered[count] = target[place + uint32_t(c)];
+        amounts[count] = a;
+        places[count] = place + uint32_t(c);
+        count += a != 0;
+      }
+    }
+    if (count == 0) return;
+    procs.MergeRun(slot, paint, gathered, amounts, static_cast<int32_t>(count));
+    for (std::size_t i = 0; i < count; ++i) target[places[i]] = gathered[i];
   });
 }

@@ -7,6 +7,9 @@
 #include "paintcore/types/Core.PaintCore.AirbrushMask.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Base.h"
 
+#include <cstdint>
+#include <vector>
+
 class TPaintCoreMergeProcs;
 
 class TPaintCoreBrushTypeAirbrush : public TPaintCoreBrushTypeBase {
@@ -26,7 +29,7 @@ public:
   void PaintDab() override;
 
 protected:
-  virtual TPaintCoreBuffer BuildMask() { return FAirbrushMask.BuildSoft(*FPaintData); }
+  virtual void BuildMask(TPaintCoreBuffer& mask) { FAirbrushMask.BuildSoft(*FPaintData, mask); }
   // Soft droplets take the sub-pixel position; single pixels do not.
   virtual bool Subsampled() const { return true; }
 
@@ -38,4 +41,11 @@ protected:
 
 private:
   TPaintCoreMergeProcs* FMergeProcs = nullptr;
+  // The dab's spray; its memory stays from dab to dab.
+  TPaintCoreBuffer FSpray;
+  // A small dab's covered pixels, their amounts and their places in the dab, gathered for one
+  // run of the merge kernel.
+  std::vector<uint8_t> FGatheredPixels;
+  std::vector<uint16_t> FGatheredAmounts;
+  std::vector<uint32_t> FGatheredPlaces;
 };

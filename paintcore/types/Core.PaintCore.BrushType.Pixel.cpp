@@ -64,19 +64,56 @@ void TPaintCoreBrushTypePixel::PaintPixels(TPaintCoreBuffer& mask, TPaintCoreRen
   PaintCoreMildBlend::StrokeStartPixels(mask, context, FUndo, FBefore);
   const TPaintCoreBuffer& before = FBefore;
   if (before.IsEmpty()) return;
-  const TRect bounds = context.Bounds();
   const TColorRGB16 paint = FColors->Color();
   const uint32_t maxOpacity = FMaxOpacity;
   const auto amount = static_cast<uint16_t>(FDivisionTable[FPaintData->Opacity()]);
   if (amount == 0) return;
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
+  const TRect bounds = context.Bounds();
+  const TPoint offset = context.Offset();
+  const auto width = static_cast<int32_t>(bounds.Width());
+  const TPaintCoreBufferView masks = mask.View(), pixels = context.Pixel().View(), befores = before.View();
+  const TPaintCoreBufferView selection = context.Selection().View();
+  const bool selected = !selection.IsEmpty();
+  // Every covered pixel takes the same amount (the mask value only says whether it is
+  // covered), so each row is merged in stretches of covered pixels.
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MildBlend", [&]<class P>() {
-    PaintCoreDabWalk::Walk<P>(mask, context, false,
-                              [&, memo = PaintCoreMildBlend::TMergeMemo<P>(procs, paint, maxOpacity)](
-                                  P& pixel, uint32_t v, int32_t x, int32_t y) mutable {
-      if (v == 0) return;
-      const P& o = *reinterpret_cast<const P*>(before.Pixel(x - bounds.Left, y - bounds.Top));
-      memo.Merge(o, pixel, amount);
+    const auto rows = [&]<TPaintCoreSelectionDepth D, bool Inline>() {
+      PaintCoreDabWalk::ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), [&](int32_t first, int32_t last) {
+        PaintCoreMildBlend::TMergeMemo<P, Inline> memo(procs, paint, maxOpacity);
+        for (int32_t r = first; r < last; ++r) {
+          auto* m = reinterpret_cast<uint16_t*>(const_cast<uint8_t*>(masks.Pixel(offset.X, offset.Y + r)));
+          auto* p = reinterpret_cast<P*>(const_cast<uint8_t*>(pixels.Pixel(0, r)));
+          const auto* o = reinterpret_cast<const P*>(befores.Pixel(0, r));
+          if constexpr (D == TPaintCoreSelectionDepth::None) {
+            // The mask value is the mask itself: stretches are found a few values at a time.
+            for (int32_t c = PaintCoreDabWalk::SkipZeroAmounts(m, 0, width); c < width;) {
+              const int32_t end = PaintCoreDabWalk::SkipCoveredAmounts(m, c, width);
+              memo.MergeRun(o + c, p + c, end - c, amount);
+              c = PaintCoreDabWalk::SkipZeroAmounts(m, end, width);
+            }
+          } else {
+            const uint8_t* s = selected ? selection.Pixel(0, r) : nullptr;
+            const auto covered = [&](int32_t c) {
+              uint16_t value;
+              return PaintCoreMaskValue::Get<D>(s, &m[c], value) && value != 0;
+            };
+            // Each pixel's getter runs once and in order: it moves along the selection.
+            for (int32_t c = 0; c < width; ++c) {
+              if (!covered(c)) continue;
+              int32_t end = c + 1;
+              while (end < width && covered(end)) ++end;
+              memo.MergeRun(o + c, p + c, end - c, amount);
+              c = end;
+            }
+          }
+        }
+      });
+    };
+    const bool plain = PaintCoreMildBlend::PlainKernels<P>(procs);
+    PaintCoreDabWalk::ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+      if (plain) rows.template operator()<D, true>();
+      else rows.template operator()<D, false>();
     });
   });
 }

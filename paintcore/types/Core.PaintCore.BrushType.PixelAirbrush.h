@@ -14,6 +14,6 @@ public:
   TPaintCoreFeatures Features() const override;
 
 protected:
-  TPaintCoreBuffer BuildMask() override { return FAirbrushMask.BuildPixel(*FPaintData); }
+  void BuildMask(TPaintCoreBuffer& mask) override { FAirbrushMask.BuildPixel(*FPaintData, mask); }
   bool Subsampled() const override { return false; }
 };

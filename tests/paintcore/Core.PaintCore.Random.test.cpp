@@ -29,6 +29,27 @@ TEST(PaintCoreRandom, RangesHold) {
   EXPECT_EQ(random.Value(INT32_MIN, INT32_MIN), INT32_MIN);
 }
 
+// A pair of draws gives what two draws one after the other give, and leaves the same seed.
+TEST(PaintCoreRandom, PairsDrawAsTwoSingleDraws) {
+  struct TCase {
+    uint32_t Seed, N, M;
+  };
+  for (const TCase& c : {TCase{0, 10, 10}, TCase{12345, 0, 7}, TCase{0xFFFFFFFFu, 1000, 0},
+                         TCase{0x80000000u, 0xFFFFFFFFu, 3}, TCase{7, 1, 1}}) {
+    TPaintCoreRandom single, pair;
+    single.SetSeed(c.Seed);
+    pair.SetSeed(c.Seed);
+    for (int i = 0; i < 50; ++i) {
+      const uint32_t a = single.Next(c.N), b = single.Next(c.M);
+      uint32_t first = 0, second = 0;
+      pair.NextTwo(c.N, c.M, first, second);
+      ASSERT_EQ(first, a) << c.Seed << " draw " << i;
+      ASSERT_EQ(second, b) << c.Seed << " draw " << i;
+      ASSERT_EQ(pair.Seed(), single.Seed());
+    }
+  }
+}
+
 TEST(PaintCoreRandom, GeneratorsDoNotShareState) {
   TPaintCoreRandom a, b;
   a.Value(0, 100);

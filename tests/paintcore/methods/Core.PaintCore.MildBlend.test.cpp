@@ -35,6 +35,38 @@ TEST(PaintCoreMildBlendMemo, AnswersAsMergeForRepeatedAndChangedInputs) {
   ExpectMemoMatchesMerge<TColorRGB16>({{0, 0, 0}, {32768, 0, 0}}, {{1, 2, 3}, {1, 2, 3}, {1, 2, 4}});
 }
 
+// A row merged in one call must end as merging its pixels one by one: rows that start alike,
+// differ in one pixel, one channel or the amount, and rows of one pixel.
+template <class P, bool Inline>
+void ExpectRunMatchesPixels(const P& a, const P& b) {
+  TPaintCoreMergeProcs procs;
+  procs.Select(false, TPaintCoreStrokeAttribute::None);
+  const TColorRGB16 paint{20000, 5000, 32768};
+  const uint32_t maxOpacity = 23000;
+  const std::vector<std::vector<P>> befores = {{a, a, a, a, a, a, a, a, a}, {a, a, b, a, a, b, b, a, a}, {b}, {a, b}};
+  const std::vector<std::vector<P>> starts = {{a, a, a, a, a, a, a, a, a}, {b, a, a, a, a, a, b, a, b}, {a}, {a, a}};
+  for (std::size_t row = 0; row < befores.size(); ++row)
+    for (const uint16_t amount : {uint16_t(32768), uint16_t(1), uint16_t(16000)}) {
+      PaintCoreMildBlend::TMergeMemo<P, Inline> memo(procs, paint, maxOpacity);
+      // Twice through the same memo: the second row starts as the first one ended.
+      std::vector<P> expected = starts[row], actual = starts[row];
+      for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < expected.size(); ++i)
+          PaintCoreMildBlend::Merge(procs, paint, maxOpacity, befores[row][i], expected[i], amount);
+        memo.MergeRun(befores[row].data(), actual.data(), int32_t(actual.size()), amount);
+        EXPECT_EQ(actual, expected) << "row " << row << " amount " << amount << " pass " << pass;
+      }
+    }
+}
+
+TEST(PaintCoreMildBlendMemo, RunsMergeAsPixelByPixel) {
+  ExpectRunMatchesPixels<TColorRGBA8, false>({10, 20, 30, 40}, {10, 20, 31, 40});
+  ExpectRunMatchesPixels<TColorRGBA8, true>({0, 0, 0, 0}, {200, 100, 50, 255});
+  ExpectRunMatchesPixels<TColorRGBA16, true>({100, 2000, 30000, 400}, {100, 2000, 30000, 401});
+  ExpectRunMatchesPixels<TColorRGB8, true>({255, 255, 255}, {255, 254, 255});
+  ExpectRunMatchesPixels<TColorRGB16, false>({32768, 0, 0}, {1, 2, 3});
+}
+
 // The kernels called inline must merge exactly as through the stroke's slots, for every
 // format over a grid of pixels, ceilings and amounts; with a transparency lock the slots are
 // not plain and the walks keep to them.

@@ -106,6 +106,54 @@ TEST_F(PaintCoreAirbrushMaskTest, SpansGiveThePixelsOfWholeDroplets) {
   }
 }
 
+// The pixel spray against its plain form, across many dabs and brush sizes.
+TEST_F(PaintCoreAirbrushMaskTest, PixelSpraysSetTheBrushValueAtEveryLandingDraw) {
+  const auto reference = [](const TPaintCorePaintData& paintData, TPaintCoreRandom& random) {
+    const TPaintCoreBuffer& brush = paintData.BrushData()->Mask();
+    TPaintCoreBuffer result = TPaintCoreBuffer::Create(brush.Width(), brush.Height(), brush.Format());
+    result.Fill(0);
+    const int32_t c = (result.Height() - 1) / 2;
+    for (int64_t n = 0; n <= int64_t(c) * (paintData.BrushSettings().Airbrush_Flow / 6); ++n) {
+      const auto x = int32_t(random.Next(uint32_t(result.Width() - 1)));
+      const auto y = int32_t(random.Next(uint32_t(result.Height() - 1)));
+      if ((x - c) * (x - c) + (y - c) * (y - c) < c * c)
+        std::memcpy(result.Pixel(x, y), brush.Pixel(x, y), sizeof(uint16_t));
+    }
+    return result;
+  };
+  for (uint16_t size : {3, 10, 21, 64}) {
+    SCOPED_TRACE(size);
+    Start(100, 1, BuildBrushMask(TPaintCoreBrushShape::Circle, size, 0, 100, 0, TPaintCoreBrushProfile::Medium));
+    TPaintCoreRandom expected;
+    expected.SetSeed(Random.Seed());
+    TPaintCoreBuffer kept;
+    for (int dab = 0; dab < 10; ++dab) {
+      Mask.BuildPixel(PaintData, kept);
+      ASSERT_TRUE(Equal(kept, reference(PaintData, expected))) << "dab " << dab;
+      ASSERT_EQ(Random.Seed(), expected.Seed());
+    }
+  }
+}
+
+// One buffer kept from dab to dab while the brush size and the droplet change gives every
+// spray as a new buffer does.
+TEST_F(PaintCoreAirbrushMaskTest, AKeptBufferSpraysAsANewOne) {
+  TPaintCoreBuffer kept;
+  for (uint16_t size : {31, 9, 21, 50, 9}) {
+    for (uint8_t feature : {1, 4, 12}) {
+      SCOPED_TRACE(testing::Message() << "size " << size << " feature " << int(feature));
+      Start(80, feature, BuildBrushMask(TPaintCoreBrushShape::Circle, size, 0, 100, 0, TPaintCoreBrushProfile::Medium));
+      PaintData.BrushSettings().Size_Size = size;
+      Mask.BuildSoft(PaintData, kept);
+      const uint32_t seed = Random.Seed();
+      Random.SetSeed(12345);
+      TPaintCoreAirbrushMask fresh;
+      ASSERT_TRUE(Equal(kept, fresh.BuildSoft(PaintData)));
+      EXPECT_EQ(Random.Seed(), seed);
+    }
+  }
+}
+
 TEST_F(PaintCoreAirbrushMaskTest, FeatureZeroSpraysDropletsOfOnePixelSize) {
   Start(60, 0);
   const TPaintCoreBuffer zero = Mask.BuildSoft(PaintData);

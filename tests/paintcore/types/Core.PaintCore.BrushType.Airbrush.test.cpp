@@ -1,5 +1,6 @@
 #include "paintcore/types/Core.PaintCore.BrushType.Airbrush.h"
 
+#include "document/Core.DocumentData.SelectionAccess.h"
 #include "paintcore/types/Core.PaintCore.BrushType.PixelAirbrush.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
@@ -73,6 +74,41 @@ TEST_F(PaintCoreBrushTypeAirbrushTest, MirrorAxesSprayIndependently) {
     EXPECT_GT(Painted(mirrored, 4), 0);
     EXPECT_NE(left, mirrored) << type;
   }
+}
+
+// A selection of the whole layer leaves every mask value as it is, and its strokes walk the
+// dab pixel by pixel; without one, small dabs gather their covered pixels for one merge. Both
+// must paint the same, for every format, with and without a transparency lock, small and large.
+TEST_F(PaintCoreBrushTypeAirbrushTest, GatheredDabsPaintAsTheWalkOverTheSelection) {
+  struct TFormat {
+    TZTKColorFormat Format;
+    std::vector<uint8_t> Pixel;
+  };
+  const TFormat formats[] = {{TZTKColorFormat::RGBA8, {0, 0, 0, 0}},
+                             {TZTKColorFormat::RGBA8, {30, 60, 90, 120}},
+                             {TZTKColorFormat::RGBA16, {0, 1, 0, 2, 0, 3, 0, 64}},
+                             {TZTKColorFormat::RGB8, {255, 200, 100}},
+                             {TZTKColorFormat::RGB16, {0, 64, 0, 32, 0, 16}}};
+  for (TPaintCoreType type : {TPaintCoreBrushTypeAirbrush::TypeID, TPaintCoreBrushTypePixelAirbrush::TypeID})
+    for (const TFormat& f : formats)
+      for (uint16_t size : {9, 80})
+        for (bool lock : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "type " << int(type) << " format " << int(f.Format) << " size "
+                                          << size << " lock " << lock);
+          std::vector<uint8_t> painted[2];
+          for (bool selected : {false, true}) {
+            TPixelLayer* layer = FilledLayer(f.Format, f.Pixel, 128);
+            if (lock) layer->SetLocking({TLayerLock::Transparency});
+            if (selected) Doc->Selection().CreateMask({0, 0, 128, 128}, 32768);
+            Engine->Random().SetSeed(99);
+            TPaintCorePaintSettings settings = Spray(type, size);
+            settings.ForegroundColor = {40, 90, 200};
+            ASSERT_TRUE(Stroke(settings, {At(40.3, 40.6), At(44.5, 41.2), At(48.7, 47.9), At(60.1, 64.4)}));
+            EXPECT_TRUE(Errors.isEmpty());
+            painted[selected] = ReadAll(layer->Pixel());
+          }
+          EXPECT_EQ(painted[0], painted[1]);
+        }
 }
 
 TEST_F(PaintCoreBrushTypeAirbrushTest, OtherFormatsRaiseAndCancel) {

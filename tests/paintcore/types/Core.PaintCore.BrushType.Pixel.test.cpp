@@ -1,5 +1,6 @@
 #include "paintcore/types/Core.PaintCore.BrushType.Pixel.h"
 
+#include "document/Core.DocumentData.SelectionAccess.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
@@ -47,6 +48,34 @@ TEST_F(PaintCoreBrushTypePixelTest, ADabOpacityOfZeroPaintsNothing) {
   ASSERT_TRUE(Stroke(PixelBrush(100), {At(5, 5, 0), At(20, 20, 0)}));
   EXPECT_TRUE(Errors.isEmpty());
   EXPECT_EQ(ReadAll(layer->Pixel()), before);
+}
+
+// A selection of the whole layer leaves every mask value as it is, and its strokes test the
+// pixels one by one; without one, the rows are cut into covered stretches a few values at a
+// time. Both must paint the same, over a layer of varied pixels, with and without a
+// transparency lock.
+TEST_F(PaintCoreBrushTypePixelTest, StretchesPaintAsTheWalkOverTheSelection) {
+  for (const TZTKColorFormat format :
+       {TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA16, TZTKColorFormat::RGB8, TZTKColorFormat::RGB16})
+    for (bool lock : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "format " << int(format) << " lock " << lock);
+      std::vector<uint8_t> painted[2];
+      for (bool selected : {false, true}) {
+        NewDocument(48, 48, ColorModeOf(format));
+        TPixelLayer* layer = AddLayer(48, 48, format);
+        std::vector<uint8_t> data(std::size_t(48) * 48 * std::size_t(layer->Pixel().Bpp()));
+        for (std::size_t i = 0; i < data.size(); ++i) data[i] = uint8_t((i * 7) % 13 < 6 ? 0 : (i * 29) % 128);
+        layer->Pixel().TileManager()->WriteTileData(0, 0, 47, 47, data.data(), 48 * layer->Pixel().Bpp());
+        if (lock) layer->SetLocking({TLayerLock::Transparency});
+        if (selected) Doc->Selection().CreateMask({0, 0, 48, 48}, 32768);
+        TPaintCorePaintSettings settings = PixelBrush(60, 7);
+        settings.ForegroundColor = {40, 90, 200};
+        ASSERT_TRUE(Stroke(settings, {At(5, 5), At(20, 9), At(30, 30), At(44, 40)}));
+        EXPECT_TRUE(Errors.isEmpty());
+        painted[selected] = ReadAll(layer->Pixel());
+      }
+      EXPECT_EQ(painted[0], painted[1]);
+    }
 }
 
 TEST_F(PaintCoreBrushTypePixelTest, OtherFormatsRaiseAndCancel) {
