@@ -2,6 +2,7 @@
 
 #include "document/Core.DocumentData.SelectionAccess.h"
 #include "engine/composite/ZTK.ColorConversion.h"
+#include "paintcore/Core.PaintCore.RowBands.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,30 @@ TEST_F(PaintCoreBrushTypePixelTest, StretchesPaintAsTheWalkOverTheSelection) {
       }
       EXPECT_EQ(painted[0], painted[1]);
     }
+}
+
+using PaintCoreBrushTypePixelStress = PaintCoreBrushTypePixelTest;
+
+// Large dabs are merged in bands of rows on the pool, each band with its own memo of the last
+// merge: the layer must end as on one thread.
+TEST_F(PaintCoreBrushTypePixelStress, LargeDabsPaintAsOnOneThread) {
+  std::vector<uint8_t> painted[2];
+  for (const TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+    const TZTKParallelMode saved = PaintCoreDabWalk::ParallelMode.exchange(mode);
+    NewDocument(160, 160, ColorModeOf(TZTKColorFormat::RGBA8));
+    TPixelLayer* layer = AddLayer(160, 160, TZTKColorFormat::RGBA8);
+    std::vector<uint8_t> data(std::size_t(160) * 160 * 4);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = uint8_t((i / 4 / 37) % 3 == 0 ? 0 : (i * 29) % 251);
+    layer->Pixel().TileManager()->WriteTileData(0, 0, 159, 159, data.data(), 160 * 4);
+    TPaintCorePaintSettings settings = PixelBrush(70, 90);
+    settings.ForegroundColor = {40, 90, 200};
+    const bool ok = Stroke(settings, {At(50, 50), At(70, 60), At(110, 100)});
+    PaintCoreDabWalk::ParallelMode = saved;
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(Errors.isEmpty());
+    painted[mode == TZTKParallelMode::MultiThreaded] = ReadAll(layer->Pixel());
+  }
+  EXPECT_EQ(painted[0], painted[1]);
 }
 
 TEST_F(PaintCoreBrushTypePixelTest, OtherFormatsRaiseAndCancel) {
