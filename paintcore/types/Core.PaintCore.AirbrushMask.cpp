@@ -4,7 +4,6 @@
 #include "paintcore/Core.PaintCore.Random.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -67,50 +66,37 @@ void TPaintCoreAirbrushMask::BuildSoft(const TPaintCorePaintData& paintData, TPa
   const std::size_t tapCount = FTaps.size();
   uint16_t* spray = SprayRow(result, 0);
   const uint32_t spanX = DrawSpan(width - droplet.Width()), spanY = DrawSpan(result.Height() - droplet.Height());
+  // First where the droplets land, without a branch on the draws, which no branch predictor
+  // foresees: every draw is written down, and the count moves on only for one that lands.
+  // Then the droplets are stamped in the order they fell.
+  FLandings.resize(std::size_t(count) + 1);
+  TLanding* landings = FLandings.data();
+  std::size_t landed = 0;
+  // A copy of the generator that the stores below cannot touch, so that it stays in registers.
+  TPaintCoreRandom random = paintData.Random();
+  for (int64_t n = 0; n <= count; ++n) {
+    uint32_t dx, dy;
+    random.NextTwo(spanX, spanY, dx, dy);
+    const int32_t x = h + int32_t(dx), y = h + int32_t(dy);
+    // (x, y) lies inside the brush mask, whose value may be read before the circle test.
+    const uint32_t m = SprayRow(brush, y)[x];
+    landings[landed] = {std::ptrdiff_t(y - h) * width + (x - h), m};
+    landed += std::size_t(InSprayCircle(x, y, c, r) & (m != 0));
+  }
+  paintData.Random().SetSeed(random.Seed());
   // Where the droplet is 0x8000 the blend gives m itself.
   const auto blend = [](uint16_t& target, uint32_t m, uint32_t d) {
     target = uint16_t((m * d + (0x8000u - d) * target) >> 15);
   };
-  const auto stampAll = [&](uint16_t* corner, uint32_t m) {
-    for (std::size_t k = 0; k < tapCount; ++k) blend(corner[taps[k].Offset], m, taps[k].Value);
-  };
-  // A copy of the generator that the stores below cannot touch, so that it stays in registers.
-  TPaintCoreRandom random = paintData.Random();
-  const auto sprayWith = [&](auto stamp) {
-    // Whether a droplet lands follows the random draws, which no branch predictor foresees:
-    // small droplets are stamped either way, those that miss into a scratch area. Large ones
-    // cost more than the mispredicted branch.
-    if (tapCount <= BranchlessTaps) {
-      FScratch.resize(std::size_t(droplet.Height()) * std::size_t(width));
-      const auto scratch = reinterpret_cast<std::uintptr_t>(FScratch.data());
-      for (int64_t n = 0; n <= count; ++n) {
-        uint32_t dx, dy;
-        random.NextTwo(spanX, spanY, dx, dy);
-        const int32_t x = h + int32_t(dx), y = h + int32_t(dy);
-        // (x, y) lies inside the brush mask, whose value may be read before the circle test.
-        const uint32_t m = SprayRow(brush, y)[x];
-        // All ones where the droplet lands; chosen by masks, as compilers turn a conditional
-        // choice back into a branch.
-        const std::uintptr_t lands = std::uintptr_t(0) - std::uintptr_t(InSprayCircle(x, y, c, r) & (m != 0));
-        const auto corner = reinterpret_cast<std::uintptr_t>(spray + std::ptrdiff_t(y - h) * width + (x - h));
-        stamp(reinterpret_cast<uint16_t*>((corner & lands) | (scratch & ~lands)), m);
-      }
-    } else {
-      for (int64_t n = 0; n <= count; ++n) {
-        uint32_t dx, dy;
-        random.NextTwo(spanX, spanY, dx, dy);
-        const int32_t x = h + int32_t(dx), y = h + int32_t(dy);
-        if (!InSprayCircle(x, y, c, r)) continue;
-        const uint32_t m = SprayRow(brush, y)[x];
-        if (m != 0) stamp(spray + std::ptrdiff_t(y - h) * width + (x - h), m);
-      }
-    }
-  };
   // The smallest droplets, the usual ones, cover a single pixel.
-  if (tapCount == 1)
-    sprayWith([&blend, tap = taps[0]](uint16_t* corner, uint32_t m) { blend(corner[tap.Offset], m, tap.Value); });
-  else sprayWith(stampAll);
-  paintData.Random().SetSeed(random.Seed());
+  if (tapCount == 1) {
+    const TTap tap = taps[0];
+    for (std::size_t i = 0; i < landed; ++i) blend(spray[landings[i].Corner + tap.Offset], landings[i].Value, tap.Value);
+    return;
+  }
+  for (std::size_t i = 0; i < landed; ++i)
+    for (std::size_t k = 0; k < tapCount; ++k)
+      blend(spray[landings[i].Corner + taps[k].Offset], landings[i].Value, taps[k].Value);
 }
 
 void TPaintCoreAirbrushMask::BuildPixel(const TPaintCorePaintData& paintData, TPaintCoreBuffer& result) {

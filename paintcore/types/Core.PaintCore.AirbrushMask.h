@@ -33,13 +33,16 @@ private:
   // The taps of the droplet of size for a spray of width pixels a row; kept while both stay.
   void PrepareTaps(const TPaintCoreBuffer& droplet, int32_t size, int32_t width);
 
-  // Droplets of at most this many taps are sprayed without a branch on where they land.
-  static constexpr std::size_t BranchlessTaps = 16;
+  // A droplet that lands: its top left corner in the spray and the brush value there.
+  struct TLanding {
+    std::ptrdiff_t Corner;
+    uint32_t Value;
+  };
 
   TPaintCoreAirbrushMaskBristles FBristles;
   std::vector<TTap> FTaps;
-  // Where the droplets that miss are stamped.
-  std::vector<uint16_t> FScratch;
+  // The landings of a dab, kept for their memory.
+  std::vector<TLanding> FLandings;
   int32_t FTapsSize = -1;
   int32_t FTapsWidth = -1;
 };
