@@ -11,7 +11,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
 #include "paintcore/types/Core.PaintCore.BrushMask.h"
 
-
 TPaintCoreFeatures TPaintCoreBrushTypeAirbrush::Features() const {
   using enum TPaintCoreFeature;
   return {Size,           MinSize,           Opacity,          Resat,              Bleed,
