@@ -163,6 +163,35 @@ bool InPlace(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rect, TModes modes) 
   return !area.IsEmpty() && !SharedTile(tiles, tiles.GetTileNum(area.Left, area.Top));
 }
 
+// Reads a block from Src and writes it into Dst: in place when the walk reads and writes the
+// same tiles (InPlace), through separate visits of the tiles otherwise.
+class TBlockTransfer {
+public:
+  TBlockTransfer(TZTKBitmap& src, TZTKBitmap& dst, const TRect& block, bool inPlace)
+      : FSrc(src), FDst(dst), FBlock(block) {
+    if (inPlace) FInPlace.emplace(*src.TileManager(), block);
+  }
+
+  void Read(TZTKBuffer& buffer) {
+    if (FInPlace)
+      FInPlace->Read(buffer);
+    else
+      ReadBlock(FSrc, FBlock, buffer);
+  }
+  void Write(TZTKBuffer& buffer) {
+    if (FInPlace)
+      FInPlace->Write(buffer);
+    else
+      WriteBlock(*FDst.TileManager(), FBlock, buffer);
+  }
+
+private:
+  TZTKBitmap& FSrc;
+  TZTKBitmap& FDst;
+  const TRect FBlock;
+  std::optional<TInPlaceBlock> FInPlace;
+};
+
 template <class T>
 T Get(const uint8_t* p, int i) {
   T v;
@@ -301,22 +330,14 @@ int32_t TBitmapIterator::BlockCount(const TRect& rect) {
 bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rect, TZTKParallelMode mode,
                               TBitmapIteratorProcessModes modes, const TBitmapIteratorProcedure& proc) {
   if (Refused(src, dst, rect, modes, static_cast<bool>(proc), false)) return false;
-  if (InPlace(src, dst, rect, modes)) {
-    TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
-      TBlockBuffer work(src.ColorFormat());
-      TInPlaceBlock tiles(*src.TileManager(), block);
-      tiles.Read(work.Buffer);
-      proc(block, work.Buffer);
-      tiles.Write(work.Buffer);
-    });
-    return true;
-  }
+  const bool inPlace = InPlace(src, dst, rect, modes);
   TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
     TBlockBuffer work(src.ColorFormat());
     TZTKBuffer& buffer = work.Buffer;
-    if (modes.Contains(M::Read)) ReadBlock(src, block, buffer);
+    TBlockTransfer transfer(src, dst, block, inPlace);
+    if (modes.Contains(M::Read)) transfer.Read(buffer);
     proc(block, buffer);
-    if (modes.Contains(M::Write)) WriteBlock(*dst.TileManager(), block, buffer);
+    if (modes.Contains(M::Write)) transfer.Write(buffer);
   });
   return true;
 }
@@ -327,11 +348,13 @@ bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, TZTKBitmap& mask
                               const TBitmapIteratorProcedure& proc) {
   if (mask.Empty() || maskRect.IsEmpty() || Refused(src, dst, rect, modes, static_cast<bool>(proc), true)) return false;
   const TPoint offset{maskRect.Left - rect.Left, maskRect.Top - rect.Top};
+  const bool inPlace = InPlace(src, dst, rect, modes);
   TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
     TBlockBuffer unprocessed(src.ColorFormat()), processed(dst.ColorFormat()), masks(mask.ColorFormat());
     TZTKBuffer &o = unprocessed.Buffer, &w = processed.Buffer, &m = masks.Buffer;
+    TBlockTransfer transfer(src, dst, block, inPlace);
     if (modes.Contains(M::Read))
-      ReadBlock(src, block, o);
+      transfer.Read(o);
     else
       std::memset(o.Bits(), 0, o.Size());
     std::memcpy(w.Bits(), o.Bits(), std::min(o.Size(), w.Size()));
@@ -340,7 +363,7 @@ bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, TZTKBitmap& mask
     std::memset(m.Bits(), 0, m.Size());
     ReadMovedBlock(mask, block, offset, m);
     Merge(merge, o, w, m, block.Width() * block.Height(), clearColor);
-    WriteBlock(*dst.TileManager(), block, o);
+    transfer.Write(o);
   });
   return true;
 }

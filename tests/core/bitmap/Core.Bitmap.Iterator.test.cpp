@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -236,23 +237,31 @@ TEST_F(BitmapIterator, WalksInPlaceBlockByBlock) {
 }
 
 // A procedure that gives the tiles of its own block another owner: the block's result still
-// reaches the bitmap, and the other owner keeps the pixels it was given.
+// reaches the bitmap, and the other owner keeps the pixels it was given; in the plain pass and
+// in the pass through a mask.
 TEST_F(BitmapIterator, TilesSharedByTheProcedureKeepTheirOtherOwnersPixels) {
   const int w = 300, h = 150;
-  for (const TShareCase& c : ShareCases) {
-    SCOPED_TRACE(c.Name);
-    const std::vector<TColorRGBA8> picture = Picture(w, h);
-    FillBitmap(Src, w, h, TZTKColorFormat::RGBA8, picture);
-    TZTKBitmap other;
-    bool shared = false;
-    EXPECT_TRUE(TBitmapIterator::Process(Src, Src, {0, 0, w, h}, TZTKParallelMode::SingleThreaded,
-                                         {M::Read, M::Write}, [&](const TRect& r, TZTKBuffer& b) {
-                                           if (!shared) c.Share(Src, other, r);
-                                           shared = true;
-                                           InvertStamped(r, b);
-                                         }));
-    EXPECT_EQ(BitmapValues<TColorRGBA8>(Src), Walked(picture, w, {0, 0, w, h}));
-    EXPECT_EQ(BitmapValues<TColorRGBA8>(other), picture);
+  const TRect rect{0, 0, w, h};
+  const std::vector<TColorRGBA8> picture = Picture(w, h);
+  MakeMask(w, h, 255);
+  for (const bool masked : {false, true}) {
+    for (const TShareCase& c : ShareCases) {
+      SCOPED_TRACE(std::string(c.Name) + (masked ? ", through a mask" : ""));
+      FillBitmap(Src, w, h, TZTKColorFormat::RGBA8, picture);
+      TZTKBitmap other;
+      bool shared = false;
+      const auto proc = [&](const TRect& r, TZTKBuffer& b) {
+        if (!shared) c.Share(Src, other, r);
+        shared = true;
+        InvertStamped(r, b);
+      };
+      const auto mode = TZTKParallelMode::SingleThreaded;
+      EXPECT_TRUE(masked ? TBitmapIterator::Process(Src, Src, Mask, rect, rect, mode, {M::Read, M::Write},
+                                                    TMerge::None, {}, proc)
+                         : TBitmapIterator::Process(Src, Src, rect, mode, {M::Read, M::Write}, proc));
+      EXPECT_EQ(BitmapValues<TColorRGBA8>(Src), Walked(picture, w, rect));
+      EXPECT_EQ(BitmapValues<TColorRGBA8>(other), picture);
+    }
   }
 }
 
