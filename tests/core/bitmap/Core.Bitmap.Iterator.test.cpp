@@ -167,26 +167,7 @@ void ExpectSharerKept(TZTKBitmap& src, TZTKParallelMode mode, int w, int h, cons
   EXPECT_EQ(BitmapValues<TColorRGBA8>(sharer), picture);
 }
 
-}  // namespace
-
-TEST_F(BitmapIterator, WritingSharedTilesLeavesTheirOtherOwnerAlone) {
-  const struct {
-    const char* Name;
-    int W, H;
-    TRect Rect;
-  } cases[] = {
-      {"whole bitmap, partial tiles at the right and bottom", 300, 150, {0, 0, 300, 150}},
-      {"rectangle off the tile grid", 300, 150, {10, 5, 290, 140}},
-      {"rectangle on the tile grid", 256, 192, {64, 64, 256, 192}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    ExpectSharerKept(Src, TZTKParallelMode::SingleThreaded, c.W, c.H, c.Rect);
-  }
-}
-
-namespace {
-
+// Walks of a bitmap of W x H pixels over Rect.
 const struct TWalkCase {
   const char* Name;
   int W, H;
@@ -197,6 +178,17 @@ const struct TWalkCase {
     {"rectangle on the tile grid", 256, 192, {64, 64, 256, 192}},
     {"rectangle past the bitmap's edges", 200, 100, {-30, -7, 230, 120}},
 };
+
+}  // namespace
+
+TEST_F(BitmapIterator, WritingSharedTilesLeavesTheirOtherOwnerAlone) {
+  for (const TWalkCase& c : WalkCases) {
+    SCOPED_TRACE(c.Name);
+    ExpectSharerKept(Src, TZTKParallelMode::SingleThreaded, c.W, c.H, c.Rect);
+  }
+}
+
+namespace {
 
 // Makes the tiles of the block the walk holds another bitmap's too, from the procedure of
 // that block.
