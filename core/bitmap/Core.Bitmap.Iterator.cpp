@@ -77,9 +77,8 @@ void WriteBlock(TZTKTileManager& tiles, const TRect& r, TZTKBuffer& buffer) {
 
 // A block of a bitmap that is read and written in place, through one write lock of each of
 // its tiles taken before the block is read and kept until it is written back. Taking every
-// tile once to read and again to write costs twice the visits to the manager's shared lock,
-// whose cache line, passed from processor to processor, many threads at once wait for longer
-// than they copy pixels.
+// tile once to read and again to write visits the manager's shared state twice as often, and
+// on many threads at once its cache line passes from processor to processor with every visit.
 class TInPlaceBlock {
 public:
   TInPlaceBlock(TZTKTileManager& tiles, const TRect& block)
