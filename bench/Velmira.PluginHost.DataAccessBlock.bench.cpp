@@ -1,18 +1,21 @@
 // What the pixel blocks cost a plug-in on an 8192 x 8192 RGBA8 layer, each against memcpy of
 // the same pixels in this program: the area iterator with a callback that only takes the
 // clip and with one that inverts it, on one thread and on all, against the bitmap iterator
-// doing the same; the data access block's GetRow and SetRow over every row; pixel fetchers
-// reading inside one tile, at random places and for a 3 x 3 box blur; and Buffer8To16
-// against a plain table loop. The walks of the area iterator and the row copies also run
-// their comparisons beside them in every iteration and print the ratios (speed_to_...,
-// speedup), which a machine loaded by other programs disturbs far less than the times of
-// separate benchmarks; the row copies also against the same walk straight through the tiles.
+// doing the same and against a bare walk by clips over plain memory, whose own speed-up is
+// the most that threads gain on this machine; the data access block's GetRow and SetRow over
+// every row; pixel fetchers reading inside one tile, at random places and for a 3 x 3 box
+// blur; and Buffer8To16 against a plain table loop. The walks of the area iterator and the
+// row copies also run their comparisons beside them in every iteration and print the ratios
+// (speed_to_..., speedup), which a machine loaded by other programs disturbs far less than
+// the times of separate benchmarks; the row copies also against the same walk straight
+// through the tiles.
 
 #include "bench/ZTK.BenchEngine.h"
 #include "core/bitmap/Core.Bitmap.Iterator.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.Executor.h"
 #include "engine/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "plugins/Velmira.PluginHost.Session.h"
@@ -31,6 +34,15 @@
 
 #include <benchmark/benchmark.h>
 
+#pragma push_macro("emit")
+#undef emit
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_arena.h>
+#pragma pop_macro("emit")
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -218,11 +230,98 @@ std::function<void()> BitmapWalk(TIteratorFunction func, bool parallel) {
   };
 }
 
-// Beside each walk: the bitmap iterator doing the same, memcpy of the layer's bytes and, for
-// the walk on all threads, the walk on one (its speed-up).
+// The ceiling of a walk by clips: plain memory of the layer's size cut into 64 x 64 tiles, one
+// after another, each clip of 128 x 128 pixels copied out of its tiles into a buffer of the
+// thread's, handed to the callback and copied back, with oneTBB's parallel_for over the clips
+// on one thread or on the engine's pool. No tile records, locks or host code in between.
+class TBareTiles {
+public:
+  static constexpr int32_t Tile = 64, Clip = 128, Columns = Side / Tile;
+  static constexpr std::size_t TileBytes = std::size_t(Tile) * Tile * 4;
+
+  static TBareTiles& Instance() {
+    static TBareTiles tiles;
+    return tiles;
+  }
+
+  void Walk(TIteratorFunction func, tbb::task_arena& arena) {
+    const int epoch = ++FEpoch;
+    std::atomic<int> threads{0};
+    arena.execute([&] {
+      tbb::parallel_for(tbb::blocked_range<int32_t>(0, (Side / Clip) * (Side / Clip)),
+                        [&](const tbb::blocked_range<int32_t>& clips) {
+                          thread_local int seen = 0;
+                          if (seen != epoch) {
+                            seen = epoch;
+                            threads.fetch_add(1, std::memory_order_relaxed);
+                          }
+                          for (int32_t c = clips.begin(); c < clips.end(); ++c)
+                            WalkClip(func, c);
+                        });
+    });
+    FMostThreads = std::max(FMostThreads, threads.load());
+  }
+  // The most threads that ran clips of one walk.
+  int MostThreads() const { return FMostThreads; }
+
+private:
+  TBareTiles() : FPixels(std::size_t(LayerBytes), 10) {}
+
+  void WalkClip(TIteratorFunction func, int32_t clip) {
+    thread_local std::vector<uint8_t> buffer(std::size_t(Clip) * Clip * 4);
+    const int32_t x = clip % (Side / Clip) * Clip, y = clip / (Side / Clip) * Clip;
+    Copy(x, y, buffer.data(), true);
+    func(TPluginRect{x, y, x + Clip, y + Clip}, buffer.data(), 3, nullptr);
+    Copy(x, y, buffer.data(), false);
+  }
+
+  // Row by row through the library's memcpy, as the tiles are copied: a size known here
+  // would let the compiler copy the rows inline, which the tiles' copies cannot.
+  void Copy(int32_t x, int32_t y, uint8_t* buffer, bool out) {
+    constexpr std::size_t BufferRow = std::size_t(Clip) * 4;
+    std::size_t row = std::size_t(Tile) * 4;
+    benchmark::DoNotOptimize(row);
+    for (int32_t ty = 0; ty < Clip / Tile; ++ty)
+      for (int32_t tx = 0; tx < Clip / Tile; ++tx) {
+        uint8_t* tile = FPixels.data() + std::size_t((y / Tile + ty) * Columns + x / Tile + tx) * TileBytes;
+        uint8_t* at = buffer + std::size_t(ty) * Tile * BufferRow + std::size_t(tx) * row;
+        for (int32_t line = 0; line < Tile; ++line, tile += row, at += BufferRow)
+          out ? std::memcpy(at, tile, row) : std::memcpy(tile, at, row);
+      }
+  }
+
+  std::vector<uint8_t> FPixels;
+  int FEpoch = 0;
+  int FMostThreads = 0;
+};
+
+tbb::task_arena& OneThreadArena() {
+  static tbb::task_arena arena(1);
+  return arena;
+}
+
+std::function<void()> BareWalk(TIteratorFunction func, bool parallel) {
+  return [func, parallel] {
+    TBareTiles::Instance().Walk(func, parallel ? ZTKThreadPool() : OneThreadArena());
+  };
+}
+
+// The bare walk on all threads, beside the same on one (its speed-up, the most a walk by
+// clips gains from the threads on this machine) and memcpy; threads counts those that ran
+// clips, which a process limited to fewer processors than the pool's slots keeps below them.
+void BareClips(benchmark::State& state, TIteratorFunction func) {
+  RunCompared(state, BareWalk(func, true), {{"speedup", BareWalk(func, false)}, {"speed_to_memcpy", &CopyLayerBytes}},
+              false);
+  state.counters["threads"] = TBareTiles::Instance().MostThreads();
+  Count(state, LayerBytes);
+}
+
+// Beside each walk: the bitmap iterator doing the same, the bare walk by clips, memcpy of the
+// layer's bytes and, for the walk on all threads, the walk on one (its speed-up).
 void AreaIterator(benchmark::State& state, TIteratorFunction func) {
   const bool parallel = state.range(0) != 0;
   std::vector<TComparison> comparisons{{"speed_to_bitmap_iterator", BitmapWalk(func, parallel)},
+                                       {"speed_to_bare_clips", BareWalk(func, parallel)},
                                        {"speed_to_memcpy", &CopyLayerBytes}};
   if (parallel)
     comparisons.push_back({"speedup", AreaWalk(func, false)});
@@ -237,6 +336,8 @@ void BitmapIterator(benchmark::State& state, TIteratorFunction func) {
   Count(state, LayerBytes);
 }
 
+void BM_BareClips_Copy(benchmark::State& state) { BareClips(state, &TakeClip); }
+void BM_BareClips_Invert(benchmark::State& state) { BareClips(state, &InvertClip); }
 void BM_AreaIterator_Copy(benchmark::State& state) { AreaIterator(state, &TakeClip); }
 void BM_BitmapIterator_Copy(benchmark::State& state) { BitmapIterator(state, &TakeClip); }
 void BM_AreaIterator_Invert(benchmark::State& state) { AreaIterator(state, &InvertClip); }
@@ -268,6 +369,8 @@ void BM_AreaIterator_InvertUndo(benchmark::State& state) {
   Count(state, LayerBytes);
 }
 
+BENCHMARK(BM_BareClips_Copy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareClips_Invert)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AreaIterator_Copy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AreaIterator_InvertUndo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BitmapIterator_Copy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -7,9 +7,11 @@
 #include "engine/composite/ZTK.ColorConversion.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -44,11 +46,10 @@ bool SharedTile(TZTKTileManager& tiles, int32_t tileNum) {
 // owners keep the old one. One look at the block's first tile tells whether the tiles are
 // shared at all (a walk recorded for undo shares every tile it has filled), and only then is
 // each tile looked at.
-void WriteBlock(TZTKBitmap& bitmap, const TRect& r, TZTKBuffer& buffer) {
-  TZTKTileManager& tiles = *bitmap.TileManager();
-  const int32_t bpp = bitmap.Bpp();
+void WriteBlock(TZTKTileManager& tiles, const TRect& r, TZTKBuffer& buffer) {
+  const int32_t bpp = tiles.Bpp();
   const std::ptrdiff_t stride = std::ptrdiff_t(r.Width()) * bpp;
-  const TRect area = IntersectRect(r, bitmap.BoundsRect());
+  const TRect area = IntersectRect(r, {0, 0, tiles.Width(), tiles.Height()});
   if (area.IsEmpty()) return;
   if (!SharedTile(tiles, tiles.GetTileNum(area.Left, area.Top))) {
     tiles.WriteTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, buffer.Bits(), int32_t(stride));
@@ -73,6 +74,122 @@ void WriteBlock(TZTKBitmap& bitmap, const TRect& r, TZTKBuffer& buffer) {
       tiles.WriteTileData(part.Left, part.Top, part.Right - 1, part.Bottom - 1, from, int32_t(stride));
     }
 }
+
+// A block of a bitmap that is read and written in place, through one write lock of each of
+// its tiles taken before the block is read and kept until it is written back. Taking every
+// tile once to read and again to write visits the manager's shared state twice as often, and
+// on many threads at once its cache line passes from processor to processor with every visit.
+class TInPlaceBlock {
+public:
+  TInPlaceBlock(TZTKTileManager& tiles, const TRect& block)
+      : FTiles(tiles), FBlock(block), FArea(IntersectRect(block, {0, 0, tiles.Width(), tiles.Height()})) {
+    if (FArea.IsEmpty()) return;
+    FFirstCol = FArea.Left >> ZTKTileShift;
+    FFirstRow = FArea.Top >> ZTKTileShift;
+    FCols = ((FArea.Right - 1) >> ZTKTileShift) - FFirstCol + 1;
+    const int32_t rows = ((FArea.Bottom - 1) >> ZTKTileShift) - FFirstRow + 1;
+    for (int32_t row = 0; row < rows; ++row)
+      for (int32_t col = 0; col < FCols; ++col)
+        FLocks[std::size_t(row * FCols + col)].emplace(tiles, (FFirstRow + row) * tiles.NrTileCols() + FFirstCol + col,
+                                                      TZTKGetTileOptions{TZTKGetTileOption::Write});
+    FSlotChanges = tiles.SlotChanges();
+  }
+
+  void Read(TZTKBuffer& buffer) const {
+    Copy(buffer.Bits(), [](uint8_t* pixels, uint8_t* at, std::size_t bytes) { std::memcpy(at, pixels, bytes); });
+  }
+
+  // Writes the buffer into the locked tiles while they are still the bitmap's own: a block
+  // procedure that made the bitmap's tiles shared meanwhile, or had one of them replaced,
+  // finds its pixels written through new locks instead (WriteBlock), which keeps the other
+  // owners' pixels apart.
+  void Write(TZTKBuffer& buffer) {
+    if (FArea.IsEmpty()) return;
+    if (TilesStillOwn()) {
+      Copy(buffer.Bits(), [](uint8_t* pixels, uint8_t* at, std::size_t bytes) { std::memcpy(pixels, at, bytes); });
+      return;
+    }
+    for (std::optional<TZTKTileLock>& lock : FLocks) lock.reset();
+    WriteBlock(FTiles, FBlock, buffer);
+  }
+
+private:
+  // A block of 128 pixels starting anywhere covers at most three tiles a side.
+  static constexpr int32_t MaxSide = TBitmapIterator::BlockSize / ZTKTileSize + 1;
+
+  bool TilesStillOwn() const {
+    if (FTiles.SlotChanges() != FSlotChanges || FTiles.SlotsShared()) return false;
+    return std::all_of(FLocks.begin(), FLocks.end(), [](const std::optional<TZTKTileLock>& lock) {
+      return !lock.has_value() || lock->Tile() == nullptr || lock->Tile()->ShareCount() == 1;
+    });
+  }
+
+  // Runs move(pixels, at, bytes) for every row of every tile's part of the block, pixels in
+  // the tile and at in the buffer.
+  template <class Move>
+  void Copy(uint8_t* buffer, Move move) const {
+    const int32_t bpp = FTiles.Bpp();
+    const std::ptrdiff_t stride = std::ptrdiff_t(FBlock.Width()) * bpp;
+    for (std::size_t i = 0; i < FLocks.size(); ++i) {
+      const pZTKTile tile = FLocks[i].has_value() ? FLocks[i]->Tile() : nullptr;
+      if (tile == nullptr) continue;
+      const int32_t left = (FFirstCol + int32_t(i) % FCols) << ZTKTileShift;
+      const int32_t top = (FFirstRow + int32_t(i) / FCols) << ZTKTileShift;
+      const TRect part = IntersectRect({left, top, left + tile->Width, top + tile->Height}, FArea);
+      const std::ptrdiff_t tileStride = std::ptrdiff_t(tile->Width) * bpp;
+      const std::size_t rowBytes = std::size_t(part.Width()) * std::size_t(bpp);
+      uint8_t* pixels = tile->Data + (part.Top - top) * tileStride + std::ptrdiff_t(part.Left - left) * bpp;
+      uint8_t* at = buffer + (part.Top - FBlock.Top) * stride + std::ptrdiff_t(part.Left - FBlock.Left) * bpp;
+      for (int32_t y = part.Top; y < part.Bottom; ++y, pixels += tileStride, at += stride) move(pixels, at, rowBytes);
+    }
+  }
+
+  TZTKTileManager& FTiles;
+  const TRect FBlock;
+  const TRect FArea;
+  int32_t FFirstCol = 0, FFirstRow = 0, FCols = 1;
+  uint64_t FSlotChanges = 0;
+  std::array<std::optional<TZTKTileLock>, std::size_t(MaxSide * MaxSide)> FLocks;
+};
+
+// Whether the walk reads and writes the same tiles in place. Tiles shared with a record for
+// undo are left to WriteBlock, which gives the bitmap new ones instead of copying each before
+// it is overwritten; a record shares every tile it has filled, so the first tells.
+bool InPlace(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rect, TModes modes) {
+  if (src.TileManager() != dst.TileManager() || !modes.Contains(M::Read) || !modes.Contains(M::Write)) return false;
+  TZTKTileManager& tiles = *src.TileManager();
+  const TRect area = IntersectRect(rect, src.BoundsRect());
+  return !area.IsEmpty() && !SharedTile(tiles, tiles.GetTileNum(area.Left, area.Top));
+}
+
+// Reads a block from Src and writes it into Dst: in place when the walk reads and writes the
+// same tiles (InPlace), through separate visits of the tiles otherwise.
+class TBlockTransfer {
+public:
+  TBlockTransfer(TZTKBitmap& src, TZTKBitmap& dst, const TRect& block, bool inPlace)
+      : FSrc(src), FDst(dst), FBlock(block) {
+    if (inPlace) FInPlace.emplace(*src.TileManager(), block);
+  }
+
+  void Read(TZTKBuffer& buffer) {
+    if (FInPlace)
+      FInPlace->Read(buffer);
+    else
+      ReadBlock(FSrc, FBlock, buffer);
+  }
+  void Write(TZTKBuffer& buffer) {
+    if (FInPlace)
+      FInPlace->Write(buffer);
+    else
+      WriteBlock(*FDst.TileManager(), FBlock, buffer);
+  }
+
+private:
+  TZTKBitmap& FSrc;
+  TZTKBitmap& FDst;
+  const TRect FBlock;
+  std::optional<TInPlaceBlock> FInPlace;
+};
 
 template <class T>
 T Get(const uint8_t* p, int i) {
@@ -212,12 +329,14 @@ int32_t TBitmapIterator::BlockCount(const TRect& rect) {
 bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rect, TZTKParallelMode mode,
                               TBitmapIteratorProcessModes modes, const TBitmapIteratorProcedure& proc) {
   if (Refused(src, dst, rect, modes, static_cast<bool>(proc), false)) return false;
+  const bool inPlace = InPlace(src, dst, rect, modes);
   TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
     TBlockBuffer work(src.ColorFormat());
     TZTKBuffer& buffer = work.Buffer;
-    if (modes.Contains(M::Read)) ReadBlock(src, block, buffer);
+    TBlockTransfer transfer(src, dst, block, inPlace);
+    if (modes.Contains(M::Read)) transfer.Read(buffer);
     proc(block, buffer);
-    if (modes.Contains(M::Write)) WriteBlock(dst, block, buffer);
+    if (modes.Contains(M::Write)) transfer.Write(buffer);
   });
   return true;
 }
@@ -228,11 +347,13 @@ bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, TZTKBitmap& mask
                               const TBitmapIteratorProcedure& proc) {
   if (mask.Empty() || maskRect.IsEmpty() || Refused(src, dst, rect, modes, static_cast<bool>(proc), true)) return false;
   const TPoint offset{maskRect.Left - rect.Left, maskRect.Top - rect.Top};
+  const bool inPlace = InPlace(src, dst, rect, modes);
   TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
     TBlockBuffer unprocessed(src.ColorFormat()), processed(dst.ColorFormat()), masks(mask.ColorFormat());
     TZTKBuffer &o = unprocessed.Buffer, &w = processed.Buffer, &m = masks.Buffer;
+    TBlockTransfer transfer(src, dst, block, inPlace);
     if (modes.Contains(M::Read))
-      ReadBlock(src, block, o);
+      transfer.Read(o);
     else
       std::memset(o.Bits(), 0, o.Size());
     std::memcpy(w.Bits(), o.Bits(), std::min(o.Size(), w.Size()));
@@ -241,7 +362,7 @@ bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, TZTKBitmap& mask
     std::memset(m.Bits(), 0, m.Size());
     ReadMovedBlock(mask, block, offset, m);
     Merge(merge, o, w, m, block.Width() * block.Height(), clearColor);
-    WriteBlock(dst, block, o);
+    transfer.Write(o);
   });
   return true;
 }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -139,10 +141,12 @@ void InvertStamped(const TRect& r, TZTKBuffer& b) {
                  uint8_t(255 - pixels[i].A + r.Top)};
 }
 
-// The picture with InvertStamped applied over rect as the iterator's blocks cut it.
+// The picture with InvertStamped applied over rect as the iterator's blocks cut it, as far
+// as rect lies on the picture.
 std::vector<TColorRGBA8> Walked(std::vector<TColorRGBA8> pixels, int w, const TRect& rect) {
-  for (int y = rect.Top; y < rect.Bottom; ++y)
-    for (int x = rect.Left; x < rect.Right; ++x) {
+  const int h = int(pixels.size()) / w;
+  for (int y = std::max(rect.Top, 0); y < std::min(rect.Bottom, h); ++y)
+    for (int x = std::max(rect.Left, 0); x < std::min(rect.Right, w); ++x) {
       TColorRGBA8& p = pixels[static_cast<size_t>(y) * w + x];
       const int left = rect.Left + (x - rect.Left) / 128 * 128, top = rect.Top + (y - rect.Top) / 128 * 128;
       p = {uint8_t(255 - p.B + left), uint8_t(255 - p.G), uint8_t(255 - p.R), uint8_t(255 - p.A + top)};
@@ -163,25 +167,132 @@ void ExpectSharerKept(TZTKBitmap& src, TZTKParallelMode mode, int w, int h, cons
   EXPECT_EQ(BitmapValues<TColorRGBA8>(sharer), picture);
 }
 
+// Walks of a bitmap of W x H pixels over Rect.
+const struct TWalkCase {
+  const char* Name;
+  int W, H;
+  TRect Rect;
+} WalkCases[] = {
+    {"whole bitmap, partial tiles at the right and bottom", 300, 150, {0, 0, 300, 150}},
+    {"rectangle off the tile grid", 300, 150, {10, 5, 290, 140}},
+    {"rectangle on the tile grid", 256, 192, {64, 64, 256, 192}},
+    {"rectangle past the bitmap's edges", 200, 100, {-30, -7, 230, 120}},
+};
+
 }  // namespace
 
 TEST_F(BitmapIterator, WritingSharedTilesLeavesTheirOtherOwnerAlone) {
-  const struct {
-    const char* Name;
-    int W, H;
-    TRect Rect;
-  } cases[] = {
-      {"whole bitmap, partial tiles at the right and bottom", 300, 150, {0, 0, 300, 150}},
-      {"rectangle off the tile grid", 300, 150, {10, 5, 290, 140}},
-      {"rectangle on the tile grid", 256, 192, {64, 64, 256, 192}},
-  };
-  for (const auto& c : cases) {
+  for (const TWalkCase& c : WalkCases) {
     SCOPED_TRACE(c.Name);
     ExpectSharerKept(Src, TZTKParallelMode::SingleThreaded, c.W, c.H, c.Rect);
   }
 }
 
+namespace {
+
+// Makes the tiles of the block the walk holds another bitmap's too, from the procedure of
+// that block.
+using TShareTiles = std::function<void(TZTKBitmap& src, TZTKBitmap& other, const TRect& block)>;
+
+void MapAllTiles(TZTKBitmap& src, TZTKBitmap& other, const TRect&) {
+  other.SetSize(src.Width(), src.Height(), src.ColorFormat());
+  other.TileManager()->MapTiles(*src.TileManager(), 0, 0, src.Width(), src.Height(), false);
+}
+
+const struct TShareCase {
+  const char* Name;
+  TShareTiles Share;
+} ShareCases[] = {
+    {"tiles mapped into another bitmap", MapAllTiles},
+    {"the bitmap copied", [](TZTKBitmap& src, TZTKBitmap& other, const TRect&) { other.Assign(&src); }},
+    {"tiles mapped, then a pixel of the block written, which gives the bitmap a new tile",
+     [](TZTKBitmap& src, TZTKBitmap& other, const TRect& block) {
+       MapAllTiles(src, other, block);
+       const TColorRGBA8 pixel{1, 2, 3, 4};
+       TZTKBitmapHelper(src).WriteRect(block.Left, block.Top, block.Left + 1, block.Top + 1, &pixel);
+     }},
+};
+
+}  // namespace
+
+// Reading and writing the same tiles: every block's pixels come from its place and go back
+// there, at the bitmap's edges and off the tile grid too.
+TEST_F(BitmapIterator, WalksInPlaceBlockByBlock) {
+  for (const TWalkCase& c : WalkCases) {
+    SCOPED_TRACE(c.Name);
+    const std::vector<TColorRGBA8> picture = Picture(c.W, c.H);
+    FillBitmap(Src, c.W, c.H, TZTKColorFormat::RGBA8, picture);
+    EXPECT_TRUE(TBitmapIterator::Process(Src, Src, c.Rect, TZTKParallelMode::SingleThreaded, {M::Read, M::Write},
+                                         InvertStamped));
+    EXPECT_EQ(BitmapValues<TColorRGBA8>(Src), Walked(picture, c.W, c.Rect));
+  }
+}
+
+// A procedure that gives the tiles of its own block another owner: the block's result still
+// reaches the bitmap, and the other owner keeps the pixels it was given; in the plain pass and
+// in the pass through a mask.
+TEST_F(BitmapIterator, TilesSharedByTheProcedureKeepTheirOtherOwnersPixels) {
+  const int w = 300, h = 150;
+  const TRect rect{0, 0, w, h};
+  const std::vector<TColorRGBA8> picture = Picture(w, h);
+  MakeMask(w, h, 255);
+  for (const bool masked : {false, true}) {
+    for (const TShareCase& c : ShareCases) {
+      SCOPED_TRACE(std::string(c.Name) + (masked ? ", through a mask" : ""));
+      FillBitmap(Src, w, h, TZTKColorFormat::RGBA8, picture);
+      TZTKBitmap other;
+      bool shared = false;
+      const auto proc = [&](const TRect& r, TZTKBuffer& b) {
+        if (!shared) c.Share(Src, other, r);
+        shared = true;
+        InvertStamped(r, b);
+      };
+      const auto mode = TZTKParallelMode::SingleThreaded;
+      EXPECT_TRUE(masked ? TBitmapIterator::Process(Src, Src, Mask, rect, rect, mode, {M::Read, M::Write},
+                                                    TMerge::None, {}, proc)
+                         : TBitmapIterator::Process(Src, Src, rect, mode, {M::Read, M::Write}, proc));
+      EXPECT_EQ(BitmapValues<TColorRGBA8>(Src), Walked(picture, w, rect));
+      EXPECT_EQ(BitmapValues<TColorRGBA8>(other), picture);
+    }
+  }
+}
+
 using BitmapIteratorThreads = BitmapIterator;
+
+TEST_F(BitmapIteratorThreads, ManyBlocksWalkInPlaceAtOnce) {
+  const int w = 1000, h = 700;
+  const TRect rect{3, 1, 1000, 699};
+  const std::vector<TColorRGBA8> picture = Picture(w, h);
+  FillBitmap(Src, w, h, TZTKColorFormat::RGBA8, picture);
+  EXPECT_TRUE(
+      TBitmapIterator::Process(Src, Src, rect, TZTKParallelMode::MultiThreaded, {M::Read, M::Write}, InvertStamped));
+  EXPECT_EQ(BitmapValues<TColorRGBA8>(Src), Walked(picture, w, rect));
+}
+
+// One block's procedure shares every tile while other blocks are held: each block still
+// reaches the bitmap, and every pixel of the other owner is the picture's or the walk's, as
+// its block was written before or after the share.
+TEST_F(BitmapIteratorThreads, TilesSharedWhileBlocksAreHeld) {
+  const int w = 1000, h = 700;
+  const std::vector<TColorRGBA8> picture = Picture(w, h);
+  const std::vector<TColorRGBA8> walked = Walked(picture, w, {0, 0, w, h});
+  for (const TShareCase& c : ShareCases) {
+    SCOPED_TRACE(c.Name);
+    FillBitmap(Src, w, h, TZTKColorFormat::RGBA8, picture);
+    TZTKBitmap other;
+    std::atomic<int> blocks{0};
+    EXPECT_TRUE(TBitmapIterator::Process(Src, Src, {0, 0, w, h}, TZTKParallelMode::MultiThreaded,
+                                         {M::Read, M::Write}, [&](const TRect& r, TZTKBuffer& b) {
+                                           if (blocks.fetch_add(1) == 20) c.Share(Src, other, r);
+                                           InvertStamped(r, b);
+                                         }));
+    EXPECT_EQ(BitmapValues<TColorRGBA8>(Src), walked);
+    const std::vector<TColorRGBA8> kept = BitmapValues<TColorRGBA8>(other);
+    int stray = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) stray += !(kept[i] == picture[i]) && !(kept[i] == walked[i]);
+    EXPECT_EQ(stray, 0);
+  }
+}
 
 TEST_F(BitmapIteratorThreads, ManyBlocksWriteSharedTilesAtOnce) {
   ExpectSharerKept(Src, TZTKParallelMode::MultiThreaded, 1000, 700, {3, 1, 1000, 699});
