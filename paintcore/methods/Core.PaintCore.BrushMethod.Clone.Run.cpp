@@ -1,5 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.Run.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -36,6 +37,23 @@ void Scalar(const TPaintCoreMergeProcs& procs, const TColorRGBA16* colors, const
       else if (kind == TRowPixel::Opaque) c = {colors[i].B, colors[i].G, colors[i].R};
       merge(c, pixel, amounts[i]);
     }
+  }
+}
+
+void ScalarFromRGBA8(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources, TColorRGBA8* pixels,
+                     const uint16_t* amounts, int32_t count) {
+  // Eight at a time through the colours ReadRow would make of them.
+  constexpr int32_t Block = 8;
+  TColorRGBA16 colors[Block];
+  TRowPixel kinds[Block];
+  std::fill(kinds, kinds + Block, TRowPixel::Translucent);
+  for (int32_t done = 0; done < count; done += Block) {
+    const int32_t n = std::min(Block, count - done);
+    for (int32_t i = 0; i < n; ++i) {
+      const TColorRGBA8& s = sources[done + i];
+      colors[i] = {Channel8To16[s.B], Channel8To16[s.G], Channel8To16[s.R], Channel8To16[s.A]};
+    }
+    Scalar<TColorRGBA8>(procs, colors, kinds, pixels + done, amounts + done, n);
   }
 }
 
@@ -115,6 +133,43 @@ VELMIRA_AVX2 void RunAVX2(const TPaintCoreMergeProcs& procs, const TColorRGBA16*
   ScalarRest(procs, colors + i, kinds + i, pixels + i, amounts + i, count - i);
 }
 
+[[gnu::noinline]] void ScalarFromRest(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources,
+                                      TColorRGBA8* pixels, const uint16_t* amounts, int32_t count) {
+  ScalarFromRGBA8(procs, sources, pixels, amounts, count);
+}
+
+VELMIRA_AVX2 void RunFromRGBA8AVX2(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources,
+                                   TColorRGBA8* pixels, const uint16_t* amounts, int32_t count) {
+  const __m256i alpha8 = _mm256_set1_epi32(int32_t(0xFF000000u));
+  int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    // Both opaque, as Opaque8 asks of the widened colours: source alpha 255 widens to 32768.
+    const __m256i both = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources + i)),
+                                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i)));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(both, alpha8), alpha8)) != -1) {
+      ScalarFromRest(procs, sources + i, pixels + i, amounts + i, 8);
+      continue;
+    }
+    const __m256i amount = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(amounts + i)));
+    __m256i blended[4];
+    for (int32_t k = 0; k < 4; ++k) {
+      const __m256i p8 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + i + 2 * k)));
+      const __m256i s8 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(sources + i + 2 * k)));
+      // Channel8To16 in closed form, (c x 257 + 1) >> 1.
+      const __m256i s = _mm256_srli_epi32(
+          _mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(s8, 8), s8), _mm256_set1_epi32(1)), 1);
+      const __m256i v = _mm256_permutevar8x32_epi32(amount, _mm256_setr_epi32(2 * k, 2 * k, 2 * k, 2 * k, 2 * k + 1,
+                                                                               2 * k + 1, 2 * k + 1, 2 * k + 1));
+      blended[k] = Blend2(p8, s, v);
+    }
+    const __m256i packed = _mm256_packus_epi16(_mm256_packus_epi32(blended[0], blended[1]),
+                                               _mm256_packus_epi32(blended[2], blended[3]));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i),
+                        _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+  }
+  ScalarFromRest(procs, sources + i, pixels + i, amounts + i, count - i);
+}
+
 #undef VELMIRA_AVX2
 
 }  // namespace
@@ -127,6 +182,20 @@ TRunRGBA8 VectorRGBA8() {
 #else
   return nullptr;
 #endif
+}
+
+TRunFromRGBA8 VectorFromRGBA8() {
+#if VELMIRA_CLONE_RUN_AVX2
+  return __builtin_cpu_supports("avx2") ? &RunFromRGBA8AVX2 : nullptr;
+#else
+  return nullptr;
+#endif
+}
+
+void RunFromRGBA8(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources, TColorRGBA8* pixels,
+                  const uint16_t* amounts, int32_t count) {
+  static const TRunFromRGBA8 chosen = VectorFromRGBA8() != nullptr ? VectorFromRGBA8() : &ScalarFromRGBA8;
+  chosen(procs, sources, pixels, amounts, count);
 }
 
 template <class P>
