@@ -311,10 +311,12 @@ TEST_F(TPaintCorePatternStrokeTest, OtherFiltersKeepTheirExactPixels) {
   }
 }
 
+class PaintCoreOtherBandsStress : public TPaintCorePatternStrokeTest {};
+
 // Dabs large enough for the pool are filtered and merged band by band, each band reading its
 // own stroke-start rows and the rows around them: the same pixels as the whole dab on one
 // thread, for both filters in every format, under a selection and a locked transparency.
-TEST_F(TPaintCorePatternStrokeTest, OtherFiltersInBandsPaintWhatOneThreadPaints) {
+TEST_F(PaintCoreOtherBandsStress, FiltersInBandsPaintWhatOneThreadPaints) {
   struct TCase {
     TPaintCorePatternBrush Brush;
     bool Selected;
