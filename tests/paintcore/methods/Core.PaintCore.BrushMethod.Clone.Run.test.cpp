@@ -88,9 +88,12 @@ TEST(PaintCoreCloneRun, MergingFromRGBA8SourcesMergesWhatTheirColoursMerge) {
         std::vector<uint16_t> amounts(std::size_t{Size});
         for (std::size_t i = 0; i < std::size_t{Size}; ++i) {
           sources[i] = {uint8_t(i * 3), uint8_t(Next(seed)), uint8_t(i / 16), alpha(opaqueSource, i)};
+          // The far ends of a channel against each other.
+          if (i % 13 == 0) sources[i] = {255, 0, 255, sources[i].A};
           colors[i] = {Channel8To16[sources[i].B], Channel8To16[sources[i].G], Channel8To16[sources[i].R],
                        Channel8To16[sources[i].A]};
           pixels[i] = {uint8_t(i / 16), uint8_t(Next(seed)), uint8_t(i * 7 / 3), alpha(opaqueLayer, i)};
+          if (i % 13 == 0 || i % 17 == 0) pixels[i] = {0, 255, 0, pixels[i].A};
           amounts[i] = i % 7 == 0 ? 0x8000 : i % 11 == 0 ? 1 : uint16_t(1 + Next(seed) % 0x8000);
         }
         const std::vector<TRowPixel> kinds(std::size_t{Size}, TRowPixel::Translucent);
