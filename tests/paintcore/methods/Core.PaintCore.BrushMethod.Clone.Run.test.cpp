@@ -14,6 +14,19 @@ uint32_t Next(uint32_t& seed) {
   return seed >> 8;
 }
 
+struct TStretch {
+  int32_t First, Count;
+};
+
+// Stretches of a row of size pixels: every length up to 40 from starts that put the eight
+// pixel blocks at every offset, and one long stretch.
+std::vector<TStretch> Stretches(int32_t size) {
+  std::vector<TStretch> stretches{{1, size - 1}};
+  for (int32_t first = 0; first < 8; ++first)
+    for (int32_t count = 0; count <= 40; ++count) stretches.push_back({first, count});
+  return stretches;
+}
+
 // Source pixels all read and opaque, or now and then missing, kept, translucent or transparent.
 enum class TSource { Opaque, Mixed };
 
@@ -48,13 +61,7 @@ TEST(PaintCoreCloneRun, TheVectorRunMergesWhatTheScalarRunMerges) {
         }
         TPaintCoreMergeProcs procs;
         procs.Select(locked, TPaintCoreStrokeAttribute::None);
-        struct TStretch {
-          int32_t First, Count;
-        };
-        std::vector<TStretch> stretches{{1, Size - 1}};
-        for (int32_t first = 0; first < 8; ++first)
-          for (int32_t count = 0; count <= 40; ++count) stretches.push_back({first, count});
-        for (const auto [first, count] : stretches) {
+        for (const auto [first, count] : Stretches(Size)) {
             std::vector<TColorRGBA8> expected = pixels, actual = pixels;
             PaintCoreCloneRun::Scalar<TColorRGBA8>(procs, colors.data() + first, kinds.data() + first,
                                                    expected.data() + first, amounts.data() + first, count);
@@ -99,14 +106,8 @@ TEST(PaintCoreCloneRun, MergingFromRGBA8SourcesMergesWhatTheirColoursMerge) {
         const std::vector<TRowPixel> kinds(std::size_t{Size}, TRowPixel::Translucent);
         TPaintCoreMergeProcs procs;
         procs.Select(locked, TPaintCoreStrokeAttribute::None);
-        struct TStretch {
-          int32_t First, Count;
-        };
-        std::vector<TStretch> stretches{{1, Size - 1}};
-        for (int32_t first = 0; first < 8; ++first)
-          for (int32_t count = 0; count <= 40; ++count) stretches.push_back({first, count});
         for (const auto routine : routines)
-          for (const auto [first, count] : stretches) {
+          for (const auto [first, count] : Stretches(Size)) {
             std::vector<TColorRGBA8> expected = pixels, actual = pixels;
             PaintCoreCloneRun::Scalar<TColorRGBA8>(procs, colors.data() + first, kinds.data() + first,
                                                    expected.data() + first, amounts.data() + first, count);

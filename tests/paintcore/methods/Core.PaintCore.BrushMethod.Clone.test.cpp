@@ -54,6 +54,15 @@ protected:
     Engine->Renderer().RenderMask(1, mask, TPaintCorePaintPoint{x, y});
     EXPECT_TRUE(Engine->StopPainting(At(x, y)));
   }
+  // A stroke of category 0 started at (16, 16), layer pixel (x, y) taking source pixel
+  // (x + 3, y + 2) under the mode.
+  bool StartCloning(TPaintCoreCloneMode mode) {
+    TPaintCorePaintSettings settings = CloneBrush(0);
+    settings.CloneSource = {3, 2};
+    settings.BrushSettings.Color_CloneMode = mode;
+    settings.BrushSettings.Clone_Mode = mode;
+    return Engine->StartPainting(settings, At(16, 16));
+  }
   static TPaintCoreBuffer Mask(int32_t size, std::initializer_list<std::pair<TPoint, uint16_t>> values) {
     TPaintCoreBuffer mask = TPaintCoreBuffer::Create(size, size, TZTKColorFormat::Gray16);
     mask.Fill(0);
@@ -281,11 +290,7 @@ TEST_F(PaintCoreCloneMethodTest, ARowReadsWhatThePixelGettersRead) {
     for (const TPaintCoreCloneMode mode : {TPaintCoreCloneMode::SourceAreaOnly, TPaintCoreCloneMode::RepeatEdgePixels,
                                            TPaintCoreCloneMode::RepeatSourcePixels}) {
       SCOPED_TRACE(testing::Message() << "format " << int(format) << ", mode " << int(mode));
-      TPaintCorePaintSettings settings = CloneBrush(0);
-      settings.CloneSource = {3, 2};
-      settings.BrushSettings.Color_CloneMode = mode;
-      settings.BrushSettings.Clone_Mode = mode;
-      ASSERT_TRUE(Engine->StartPainting(settings, At(16, 16)));
+      ASSERT_TRUE(StartCloning(mode));
       TPaintCoreClone& clone = Engine->Clone();
       // A window inside the source and one over all of it; stretches across the source, and
       // inside it up to its last column, where the repeat begins.
@@ -342,9 +347,9 @@ TEST_F(PaintCoreCloneMethodTest, ARowReadsWhatThePixelGettersRead) {
 TEST_F(PaintCoreCloneMethodTest, ADabReadsItsWholeSourceFromTheWindow) {
   using TRowPixel = TPaintCoreClone::TRowPixel;
   constexpr int32_t size = 16;
-  MakeSource(TZTKColorFormat::RGBA8, [](int32_t x, int32_t y) {
+  const auto fill = [](int32_t x, int32_t y) {
     return std::vector<uint8_t>{uint8_t(x * 13 + y), uint8_t(y * 11 + x), uint8_t(x ^ y), uint8_t(200 + x + y)};
-  }, size);
+  };
   FilledLayer(TZTKColorFormat::RGB8, {0, 0, 0});
   const std::vector<uint8_t> other(std::size_t(size) * size * 4, 0x55);
   for (const TPaintCoreCloneMode mode : {TPaintCoreCloneMode::SourceAreaOnly, TPaintCoreCloneMode::RepeatEdgePixels,
@@ -352,14 +357,8 @@ TEST_F(PaintCoreCloneMethodTest, ADabReadsItsWholeSourceFromTheWindow) {
   for (const TRect area : {TRect{2, 1, 9, 7}, TRect{-6, -4, 5, 3}, TRect{10, 9, 31, 25}, TRect{-40, -30, -25, -20},
                            TRect{-20, 5, 45, 9}, TRect{30, 30, 40, 44}}) {
     SCOPED_TRACE(testing::Message() << "mode " << int(mode) << ", area " << area.Left << "," << area.Top);
-    MakeSource(TZTKColorFormat::RGBA8, [](int32_t x, int32_t y) {
-      return std::vector<uint8_t>{uint8_t(x * 13 + y), uint8_t(y * 11 + x), uint8_t(x ^ y), uint8_t(200 + x + y)};
-    }, size);
-    TPaintCorePaintSettings settings = CloneBrush(0);
-    settings.CloneSource = {3, 2};
-    settings.BrushSettings.Color_CloneMode = mode;
-    settings.BrushSettings.Clone_Mode = mode;
-    ASSERT_TRUE(Engine->StartPainting(settings, At(16, 16)));
+    MakeSource(TZTKColorFormat::RGBA8, fill, size);
+    ASSERT_TRUE(StartCloning(mode));
     TPaintCoreClone& clone = Engine->Clone();
     clone.ReadWindow(area);
     const auto count = static_cast<int32_t>(area.Width());
