@@ -267,10 +267,11 @@ void TPaintCoreBrushMethodOther::PaintConvolveBand(TPaintCoreBuffer& mask, TPain
   const TRect bounds = context.Bounds();
   if (FUndo == nullptr || first >= last) return;
   // The band's own stroke-start rows and the row above and below them that its filter reaches,
-  // premultiplied on this thread: the other bands run beside it.
+  // premultiplied on this thread: the other bands run beside it. Each thread keeps its buffer
+  // from band to band for its memory.
   const int32_t top = std::max(first - 1, 0);
   const auto bottom = static_cast<int32_t>(std::min<int64_t>(int64_t(last) + 1, bounds.Height()));
-  TPaintCoreBuffer before;
+  thread_local TPaintCoreBuffer before;
   FUndo->ReadPixelData({bounds.Left, bounds.Top + top, bounds.Right, bounds.Top + bottom}, before);
   if (before.IsEmpty()) return;
   PremultiplyRows(before, 0, before.Height());
