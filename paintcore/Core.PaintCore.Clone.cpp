@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,32 @@ int64_t Wrap(int64_t v, int64_t size) {
 }
 
 TColorRGBA16 Widen(const TColorRGBA8& c) { return {Channel8To16[c.B], Channel8To16[c.G], Channel8To16[c.R], Channel8To16[c.A]}; }
+
+// A half-open range of source columns or rows.
+using TSpan = std::pair<int64_t, int64_t>;
+
+TSpan Union(const TSpan& a, const TSpan& b) { return {std::min(a.first, b.first), std::max(a.second, b.second)}; }
+
+// The smallest range of a side of size that holds every position mode maps [from, to) to;
+// none where it maps none there. from is below to.
+std::optional<TSpan> MappedSpan(int64_t from, int64_t to, int64_t size, TPaintCoreCloneMode mode) {
+  if (size <= 0) return std::nullopt;
+  switch (mode) {
+    case TPaintCoreCloneMode::SourceAreaOnly:
+      if (to <= 0 || from >= size) return std::nullopt;
+      return TSpan{std::max<int64_t>(from, 0), std::min(to, size)};
+    case TPaintCoreCloneMode::RepeatEdgePixels:
+      return TSpan{std::clamp<int64_t>(from, 0, size - 1), std::clamp<int64_t>(to - 1, 0, size - 1) + 1};
+    case TPaintCoreCloneMode::RepeatSourcePixels: {
+      const int64_t period = std::max<int64_t>(size - 1, 1);
+      const int64_t first = Wrap(from, size), last = Wrap(to - 1, size);
+      // Across a seam of the repeat the range is the whole period.
+      if (to - from >= period || first > last) return TSpan{0, std::min(period, size)};
+      return TSpan{first, last + 1};
+    }
+  }
+  return std::nullopt;
+}
 
 // One axis of MapIntoSource: the source column or row of v on a side of size.
 std::optional<int32_t> MapAxis(int64_t v, int64_t size, TPaintCoreCloneMode mode) {
@@ -155,10 +182,21 @@ void TPaintCoreClone::ReadWindow(const TRect& area) {
   FWindowArea = {};
   if (FSrcLayer == nullptr || FSrcLayer->Pixel().TileManager() == nullptr || area.IsEmpty()) return;
   TZTKBitmap& bitmap = FSrcLayer->Pixel();
-  const TRect shifted{ClampTo32(area.Left + FShiftX), ClampTo32(area.Top + FShiftY), ClampTo32(area.Right + FShiftX),
-                      ClampTo32(area.Bottom + FShiftY)};
-  const TRect window = IntersectRect(shifted, {0, 0, bitmap.Width(), bitmap.Height()});
-  if (window.IsEmpty()) return;
+  // Every source pixel that either getter maps the area to, also where a mode repeats the
+  // source's edges or the source itself: the dab's whole source then comes from the window.
+  std::optional<std::pair<TSpan, TSpan>> box;
+  for (const std::optional<TPaintCoreCloneMode>& mode : {FRGBAMode, FRGBMode}) {
+    if (!mode) continue;
+    const std::optional<TSpan> columns =
+        MappedSpan(area.Left + FShiftX, area.Right + FShiftX, bitmap.Width(), *mode);
+    const std::optional<TSpan> rows = MappedSpan(area.Top + FShiftY, area.Bottom + FShiftY, bitmap.Height(), *mode);
+    if (!columns || !rows) continue;
+    if (!box) box = {*columns, *rows};
+    else box = {Union(box->first, *columns), Union(box->second, *rows)};
+  }
+  if (!box) return;
+  const TRect window{int32_t(box->first.first), int32_t(box->second.first), int32_t(box->first.second),
+                     int32_t(box->second.second)};
   FWindow.Reshape(int32_t(window.Width()), int32_t(window.Height()), bitmap.ColorFormat());
   bitmap.TileManager()->ReadTileData(window.Left, window.Top, window.Right - 1, window.Bottom - 1, FWindow.Data(),
                                      FWindow.Width() * FWindow.Bpp());
@@ -246,6 +284,20 @@ bool TPaintCoreClone::GetPixelRGB(int32_t x, int32_t y, TColorRGB16& color) cons
   return true;
 }
 
+const uint8_t* TPaintCoreClone::WindowRow(bool rgba, int32_t x, int32_t y, int32_t count) const {
+  const std::optional<TPaintCoreCloneMode>& mode = rgba ? FRGBAMode : FRGBMode;
+  if (!mode || FSrcLayer == nullptr) return nullptr;
+  const TZTKBitmap& bitmap = FSrcLayer->Pixel();
+  const TRect& w = FWindowArea;
+  const std::optional<int32_t> sy = MapAxis(y + FShiftY, bitmap.Height(), *mode);
+  if (!sy || *sy < w.Top || *sy >= w.Bottom) return nullptr;
+  // Every mode maps a column inside the source to itself, wrapping only from the last column on.
+  const int64_t width = bitmap.Width(), first = int64_t(x) + FShiftX;
+  const int64_t identity = *mode == TPaintCoreCloneMode::RepeatSourcePixels ? std::max<int64_t>(width - 1, 1) : width;
+  if (first < w.Left || first + count > std::min<int64_t>(w.Right, identity)) return nullptr;
+  return FWindow.Pixel(static_cast<int32_t>(first - w.Left), *sy - w.Top);
+}
+
 void TPaintCoreClone::ReadRow(bool rgba, int32_t x, int32_t y, int32_t count, TColorRGBA16* colors,
                               TRowPixel* kinds) const {
   const std::optional<TPaintCoreCloneMode>& mode = rgba ? FRGBAMode : FRGBMode;
@@ -263,18 +315,15 @@ void TPaintCoreClone::ReadRow(bool rgba, int32_t x, int32_t y, int32_t count, TC
   const TRect& w = FWindowArea;
   const uint8_t* windowRow = *sy >= w.Top && *sy < w.Bottom ? FWindow.Pixel(0, *sy - w.Top) : nullptr;
   const int64_t first = int64_t(x) + FShiftX;
+  const uint8_t* direct = WindowRow(rgba, x, y, count);
   // The loop is made for each mode and format, so that mapping and widening inline.
   const auto read = [&]<TPaintCoreCloneMode M, TZTKColorFormat F>() {
     constexpr bool translucent = F == TZTKColorFormat::RGBA8 || F == TZTKColorFormat::RGBA16;
     constexpr TRowPixel kind = translucent ? TRowPixel::Translucent : TRowPixel::Opaque;
     const int32_t bpp = BytesPerPixel(F);
     const int64_t last = std::max<int64_t>(width - 1, 0);
-    // The common case: the whole stretch lies in the window, where every mode maps a column to
-    // itself (wrapping only from the last column on).
-    const int64_t identity = M == TPaintCoreCloneMode::RepeatSourcePixels ? std::max<int64_t>(last, 1) : width;
-    if (windowRow != nullptr && first >= w.Left && first + count <= std::min<int64_t>(w.Right, identity)) {
-      const uint8_t* at = windowRow + std::ptrdiff_t(first - w.Left) * bpp;
-      for (int32_t i = 0; i < count; ++i) colors[i] = WidenSource<F>(at + std::ptrdiff_t(i) * bpp);
+    if (direct != nullptr) {
+      for (int32_t i = 0; i < count; ++i) colors[i] = WidenSource<F>(direct + std::ptrdiff_t(i) * bpp);
       std::fill(kinds, kinds + count, kind);
       return;
     }

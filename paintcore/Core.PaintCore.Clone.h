@@ -34,10 +34,10 @@ public:
   void Setup(const TPaintCorePaintSession& session, const TPaintCorePaintPoint& startPoint);
   // At stroke end: back to no source; the getters fail again.
   void Clear();
-  // Before a dab: keeps the source pixels that the target-layer area maps to without
-  // clamping or wrapping, so that the getters read most pixels from memory instead of one
-  // tile look-up each. The source does not change during a dab, so the results are the same.
-  // An empty area drops the window.
+  // Before a dab: keeps every source pixel that the getters map the target-layer area to,
+  // also where a mode repeats the source's edges or the source itself, so that they read
+  // from memory instead of one tile look-up each. The source does not change during a dab,
+  // so the results are the same. An empty area drops the window.
   void ReadWindow(const TRect& area);
 
   // The source pixel of target-layer pixel (x, y) under the brush's clone mode; False
@@ -55,6 +55,10 @@ public:
   // window where it can, instead of mapping and converting pixel by pixel. Raises as the
   // getters do.
   void ReadRow(bool rgba, int32_t x, int32_t y, int32_t count, TColorRGBA16* colors, TRowPixel* kinds) const;
+  // The common case of ReadRow: where the getter's mode maps the count pixels one to one
+  // into the window, its stored pixels (in WindowFormat) that ReadRow widens; else nullptr.
+  const uint8_t* WindowRow(bool rgba, int32_t x, int32_t y, int32_t count) const;
+  TZTKColorFormat WindowFormat() const { return FWindow.Format(); }
   // The source position of a target-layer pixel under the colour clone mode, for the
   // crosshair; (NoPosition, NoPosition) when the stroke does not clone. Safe from any thread.
   TPoint TranslateToSource(int32_t x, int32_t y) const;

@@ -1,5 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.Run.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -36,6 +37,23 @@ void Scalar(const TPaintCoreMergeProcs& procs, const TColorRGBA16* colors, const
       else if (kind == TRowPixel::Opaque) c = {colors[i].B, colors[i].G, colors[i].R};
       merge(c, pixel, amounts[i]);
     }
+  }
+}
+
+void ScalarFromRGBA8(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources, TColorRGBA8* pixels,
+                     const uint16_t* amounts, int32_t count) {
+  // Eight at a time through the colours ReadRow would make of them.
+  constexpr int32_t Block = 8;
+  TColorRGBA16 colors[Block];
+  TRowPixel kinds[Block];
+  std::fill(kinds, kinds + Block, TRowPixel::Translucent);
+  for (int32_t done = 0; done < count; done += Block) {
+    const int32_t n = std::min(Block, count - done);
+    for (int32_t i = 0; i < n; ++i) {
+      const TColorRGBA8& s = sources[done + i];
+      colors[i] = {Channel8To16[s.B], Channel8To16[s.G], Channel8To16[s.R], Channel8To16[s.A]};
+    }
+    Scalar<TColorRGBA8>(procs, colors, kinds, pixels + done, amounts + done, n);
   }
 }
 
@@ -115,6 +133,69 @@ VELMIRA_AVX2 void RunAVX2(const TPaintCoreMergeProcs& procs, const TColorRGBA16*
   ScalarRest(procs, colors + i, kinds + i, pixels + i, amounts + i, count - i);
 }
 
+[[gnu::noinline]] void ScalarFromRest(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources,
+                                      TColorRGBA8* pixels, const uint16_t* amounts, int32_t count) {
+  ScalarFromRGBA8(procs, sources, pixels, amounts, count);
+}
+
+// Four pixels, opaque both, in 16-bit lanes, as Blend2 has them: with both widened (c x 128 +
+// (c + 1) >> 1 is (c x 257 + 1) >> 1 without passing 16 bits), p + (s - p) x v >> 15 is
+// (p x (32768 - v) + s x v) >> 15, two products of at most 2^30 each taken as high and low
+// halves; narrowing (x x 255 + 16384) >> 15 is the rounding high half of x times 255, but for
+// x = 32768, which is out of its signed range and gives 255.
+VELMIRA_AVX2 inline __m256i WidenLanes(__m256i c) {
+  return _mm256_add_epi16(_mm256_slli_epi16(c, 7), _mm256_srli_epi16(_mm256_add_epi16(c, _mm256_set1_epi16(1)), 1));
+}
+
+VELMIRA_AVX2 inline __m256i Blend4(__m256i p8, __m256i s8, __m256i v) {
+  const __m256i p = WidenLanes(p8), s = WidenLanes(s8);
+  const __m256i u = _mm256_sub_epi16(_mm256_set1_epi16(int16_t(0x8000)), v);
+  const __m256i lowP = _mm256_mullo_epi16(p, u), lowS = _mm256_mullo_epi16(s, v);
+  const __m256i low = _mm256_add_epi16(lowP, lowS);
+  // The carry of the low halves' sum: it wrapped below one of them.
+  const __m256i wrapped = _mm256_andnot_si256(_mm256_cmpeq_epi16(low, lowP),
+                                              _mm256_cmpeq_epi16(_mm256_min_epu16(low, lowP), low));
+  const __m256i high = _mm256_sub_epi16(_mm256_add_epi16(_mm256_mulhi_epu16(p, u), _mm256_mulhi_epu16(s, v)), wrapped);
+  const __m256i x = _mm256_or_si256(_mm256_slli_epi16(high, 1), _mm256_srli_epi16(low, 15));
+  const __m256i full = _mm256_cmpeq_epi16(x, _mm256_set1_epi16(int16_t(0x8000)));
+  return _mm256_blendv_epi8(_mm256_mulhrs_epi16(x, _mm256_set1_epi16(255)), _mm256_set1_epi16(255), full);
+}
+
+// Four amounts, each spread over its pixel's four 16-bit lanes.
+VELMIRA_AVX2 inline __m256i Amounts4(const uint16_t* amounts) {
+  const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(amounts));
+  const __m128i pairs = _mm_unpacklo_epi16(a, a);
+  return _mm256_set_m128i(_mm_unpackhi_epi32(pairs, pairs), _mm_unpacklo_epi32(pairs, pairs));
+}
+
+VELMIRA_AVX2 void RunFromRGBA8AVX2(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources,
+                                   TColorRGBA8* pixels, const uint16_t* amounts, int32_t count) {
+  const __m256i alpha8 = _mm256_set1_epi32(int32_t(0xFF000000u));
+  int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    // Both opaque, as Opaque8 asks of the widened colours (source alpha 255 widens to 32768),
+    // and amounts within full scale, where the rearranged product holds.
+    const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources + i));
+    const __m256i pixel = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+    const __m128i amount = _mm_loadu_si128(reinterpret_cast<const __m128i*>(amounts + i));
+    const bool full = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_min_epu16(amount, _mm_set1_epi16(int16_t(0x8000))),
+                                                        amount)) == 0xFFFF;
+    if (!full || _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(_mm256_and_si256(source, pixel), alpha8),
+                                                         alpha8)) != -1) {
+      ScalarFromRest(procs, sources + i, pixels + i, amounts + i, 8);
+      continue;
+    }
+    const __m256i low = Blend4(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(pixel)),
+                               _mm256_cvtepu8_epi16(_mm256_castsi256_si128(source)), Amounts4(amounts + i));
+    const __m256i high = Blend4(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(pixel, 1)),
+                                _mm256_cvtepu8_epi16(_mm256_extracti128_si256(source, 1)), Amounts4(amounts + i + 4));
+    // The pack interleaves the 128-bit halves: pixel pairs come out as 0, 2, 1, 3.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i),
+                        _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8));
+  }
+  ScalarFromRest(procs, sources + i, pixels + i, amounts + i, count - i);
+}
+
 #undef VELMIRA_AVX2
 
 }  // namespace
@@ -127,6 +208,20 @@ TRunRGBA8 VectorRGBA8() {
 #else
   return nullptr;
 #endif
+}
+
+TRunFromRGBA8 VectorFromRGBA8() {
+#if VELMIRA_CLONE_RUN_AVX2
+  return __builtin_cpu_supports("avx2") ? &RunFromRGBA8AVX2 : nullptr;
+#else
+  return nullptr;
+#endif
+}
+
+void RunFromRGBA8(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources, TColorRGBA8* pixels,
+                  const uint16_t* amounts, int32_t count) {
+  static const TRunFromRGBA8 chosen = VectorFromRGBA8() != nullptr ? VectorFromRGBA8() : &ScalarFromRGBA8;
+  chosen(procs, sources, pixels, amounts, count);
 }
 
 template <class P>

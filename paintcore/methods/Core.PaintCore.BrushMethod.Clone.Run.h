@@ -50,4 +50,17 @@ template <class P>
 void Run(const TPaintCoreMergeProcs& procs, const TColorRGBA16* colors, const TRowPixel* kinds, P* pixels,
          const uint16_t* amounts, int32_t count);
 
+// Run on an RGBA8 layer from source pixels as an RGBA8 source stores them, read in place
+// instead of widened into colours first: the same as Run of the colours ReadRow makes of them
+// (each channel widened, of kind Translucent).
+void ScalarFromRGBA8(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources, TColorRGBA8* pixels,
+                     const uint16_t* amounts, int32_t count);
+using TRunFromRGBA8 = void (*)(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources, TColorRGBA8* pixels,
+                               const uint16_t* amounts, int32_t count);
+// Its AVX2 routine, or nullptr when the CPU lacks AVX2.
+TRunFromRGBA8 VectorFromRGBA8();
+// The fastest of the two, chosen once.
+void RunFromRGBA8(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources, TColorRGBA8* pixels,
+                  const uint16_t* amounts, int32_t count);
+
 }  // namespace PaintCoreCloneRun

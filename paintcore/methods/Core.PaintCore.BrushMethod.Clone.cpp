@@ -5,6 +5,8 @@
 #include "paintcore/Core.PaintCore.Registry.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.Run.h"
 
+#include <type_traits>
+
 
 TPaintCoreBrushMethodClone::TPaintCoreBrushMethodClone(TPaintCoreRegistry& registry)
     : TPaintCoreBrushMethodBase(registry) {
@@ -45,6 +47,8 @@ void TPaintCoreBrushMethodClone::PaintCategory(TPaintCoreBuffer& mask, TPaintCor
     ~TDropWindow() { Clone.ReadWindow({}); }
   } dropWindow{*FClone};
   const TPaintCoreClone& clone = *FClone;
+  // An RGBA8 source over an RGBA8 layer, the common case, is merged straight from the window.
+  const bool rgba8Source = clone.WindowFormat() == TZTKColorFormat::RGBA8;
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported CloneBlendEx", [&]<class P>() {
     constexpr bool rgba = PaintCoreMerge::HasAlpha<P>;
@@ -53,6 +57,15 @@ void TPaintCoreBrushMethodClone::PaintCategory(TPaintCoreBuffer& mask, TPaintCor
       // walk's chunk of a row.
       PaintCoreDabWalk::WalkRunsAt<P>(mask, context, category == 0 || category == 2, weight,
                                       [&](P* pixels, const uint16_t* amounts, int32_t count, int32_t x, int32_t y) {
+        if constexpr (std::is_same_v<P, TColorRGBA8>) {
+          if (rgba8Source) {
+            if (const uint8_t* sources = clone.WindowRow(rgba, x, y, count)) {
+              PaintCoreCloneRun::RunFromRGBA8(procs, reinterpret_cast<const TColorRGBA8*>(sources), pixels, amounts,
+                                              count);
+              return;
+            }
+          }
+        }
         TColorRGBA16 colors[PaintCoreDabWalk::RunChunk];
         PaintCoreCloneRun::TRowPixel kinds[PaintCoreDabWalk::RunChunk];
         clone.ReadRow(rgba, x, y, count, colors, kinds);

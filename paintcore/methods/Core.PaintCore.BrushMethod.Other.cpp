@@ -74,6 +74,47 @@ const std::array<uint8_t, 65536>& Premultiplied8() {
   return table;
 }
 
+// Whether every pixel of row y of an RGBA8 buffer is opaque.
+bool OpaqueRowRGBA8(const TPaintCoreBuffer& buffer, int32_t y) {
+  const uint8_t* p = buffer.Pixel(0, y);
+  uint32_t alphas = 0xFF000000u;
+  for (int32_t i = 0; i < buffer.Width(); ++i) {
+    uint32_t pixel;
+    std::memcpy(&pixel, p + std::size_t(i) * 4, sizeof(pixel));
+    alphas &= pixel;
+  }
+  return (alphas & 0xFF000000u) == 0xFF000000u;
+}
+
+// PremultiplyAlpha of the rows first .. last - 1, on the calling thread.
+void PremultiplyRows(TPaintCoreBuffer& buffer, int32_t first, int32_t last) {
+  const int32_t width = buffer.Width();
+  if (buffer.Format() == TZTKColorFormat::RGBA8) {
+    const std::array<uint8_t, 65536>& premultiplied = Premultiplied8();
+    for (int32_t y = first; y < last; ++y) {
+      if (OpaqueRowRGBA8(buffer, y)) continue;
+      auto* p = reinterpret_cast<TColorRGBA8*>(buffer.Pixel(0, y));
+      for (int32_t i = 0; i < width; ++i) {
+        if (p[i].A == 255) continue;
+        const uint8_t* row = &premultiplied[std::size_t(p[i].A) << 8];
+        p[i].B = row[p[i].B];
+        p[i].G = row[p[i].G];
+        p[i].R = row[p[i].R];
+      }
+    }
+  } else if (buffer.Format() == TZTKColorFormat::RGBA16) {
+    for (int32_t y = first; y < last; ++y) {
+      auto* p = reinterpret_cast<TColorRGBA16*>(buffer.Pixel(0, y));
+      for (int32_t i = 0; i < width; ++i) {
+        if (p[i].A == 0x8000) continue;
+        const float factor = static_cast<float>(p[i].A) * (1.0f / 32768.0f);
+        for (uint16_t* c : {&p[i].B, &p[i].G, &p[i].R})
+          *c = static_cast<uint16_t>(RoundToInt32(double(*c) * double(factor)));
+      }
+    }
+  }
+}
+
 const char* TonalFamily(TPaintCoreCategory category) {
   switch (category) {
     case TPaintCoreBrushMethodOther::Darken:
@@ -96,9 +137,19 @@ constinit const std::array<uint16_t, 32769> AddContrastTable = BuildAddContrastT
 TPaintCoreBrushMethodOther::TPaintCoreBrushMethodOther(TPaintCoreRegistry& registry)
     : TPaintCoreBrushMethodBase(registry) {
   for (TPaintCoreCategory category = Darken; category <= AddContrast; ++category) {
+    if (category == Sharpen || category == Blur) {
+      AddCategory(
+          category,
+          [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
+            PaintConvolve(mask, context, category);
+          },
+          [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, int32_t first, int32_t last) {
+            PaintConvolveBand(mask, context, category, first, last);
+          });
+      continue;
+    }
     AddCategory(category, [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
-      if (category == Sharpen || category == Blur) PaintConvolve(mask, context, category);
-      else if (category == AddGrain) PaintAddGrain(mask, context);
+      if (category == AddGrain) PaintAddGrain(mask, context);
       else PaintTonal(mask, context, category);
     });
   }
@@ -117,51 +168,19 @@ TPaintCoreFeatures TPaintCoreBrushMethodOther::GetFeatures(TPaintCoreFeatures de
 
 void TPaintCoreBrushMethodOther::PremultiplyAlpha(TPaintCoreBuffer& buffer) {
   if (buffer.IsEmpty()) return;
-  const int32_t width = buffer.Width();
-  // Every pixel on its own: rows run in bands on the pool.
+  int32_t top = 0;
   if (buffer.Format() == TZTKColorFormat::RGBA8) {
     // Full alpha multiplies by exactly 1. Opaque rows, the common case, need only one pass
     // over whole pixels: the rows up to the first with another alpha are passed on this
     // thread, and a dab of opaque pixels goes to the pool not at all.
-    const auto opaque = [&](int32_t y) {
-      const uint8_t* p = buffer.Pixel(0, y);
-      uint32_t alphas = 0xFF000000u;
-      for (int32_t i = 0; i < width; ++i) {
-        uint32_t pixel;
-        std::memcpy(&pixel, p + std::size_t(i) * 4, sizeof(pixel));
-        alphas &= pixel;
-      }
-      return (alphas & 0xFF000000u) == 0xFF000000u;
-    };
-    int32_t top = 0;
-    while (top < buffer.Height() && opaque(top)) ++top;
-    const std::array<uint8_t, 65536>& premultiplied = Premultiplied8();
-    PaintCoreDabWalk::ForEachRowBand(width, buffer.Height() - top, [&](int32_t first, int32_t last) {
-      for (int32_t y = top + first; y < top + last; ++y) {
-        if (opaque(y)) continue;
-        auto* p = reinterpret_cast<TColorRGBA8*>(buffer.Pixel(0, y));
-        for (int32_t i = 0; i < width; ++i) {
-          if (p[i].A == 255) continue;
-          const uint8_t* row = &premultiplied[std::size_t(p[i].A) << 8];
-          p[i].B = row[p[i].B];
-          p[i].G = row[p[i].G];
-          p[i].R = row[p[i].R];
-        }
-      }
-    });
-  } else if (buffer.Format() == TZTKColorFormat::RGBA16) {
-    PaintCoreDabWalk::ForEachRowBand(width, buffer.Height(), [&](int32_t first, int32_t last) {
-      for (int32_t y = first; y < last; ++y) {
-        auto* p = reinterpret_cast<TColorRGBA16*>(buffer.Pixel(0, y));
-        for (int32_t i = 0; i < width; ++i) {
-          if (p[i].A == 0x8000) continue;
-          const float factor = static_cast<float>(p[i].A) * (1.0f / 32768.0f);
-          for (uint16_t* c : {&p[i].B, &p[i].G, &p[i].R})
-            *c = static_cast<uint16_t>(RoundToInt32(double(*c) * double(factor)));
-        }
-      }
-    });
+    while (top < buffer.Height() && OpaqueRowRGBA8(buffer, top)) ++top;
+  } else if (buffer.Format() != TZTKColorFormat::RGBA16) {
+    return;
   }
+  // Every pixel on its own: rows run in bands on the pool.
+  PaintCoreDabWalk::ForEachRowBand(buffer.Width(), buffer.Height() - top, [&](int32_t first, int32_t last) {
+    PremultiplyRows(buffer, top + first, top + last);
+  });
 }
 
 std::vector<uint16_t> TPaintCoreBrushMethodOther::PowerTable(TPaintCoreCategory category, uint32_t o) {
@@ -235,25 +254,49 @@ void TPaintCoreBrushMethodOther::PaintTonal(TPaintCoreBuffer& mask, TPaintCoreRe
 void TPaintCoreBrushMethodOther::PaintConvolve(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
                                                TPaintCoreCategory category) {
   PaintCoreDabWalk::CheckMask(mask, context);
-  const TRect bounds = context.Bounds();
   if (FUndo == nullptr) return;
-  FUndo->ReadPixelData(bounds, FBefore);
-  TPaintCoreBuffer& before = FBefore;
+  FUndo->ReadPixelData(context.Bounds(), FBefore);
+  if (FBefore.IsEmpty()) return;
+  PremultiplyAlpha(FBefore);
+  ConvolveRows(mask, context, category, FBefore, 0, {});
+}
+
+void TPaintCoreBrushMethodOther::PaintConvolveBand(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                                   TPaintCoreCategory category, int32_t first, int32_t last) {
+  PaintCoreDabWalk::CheckMask(mask, context);
+  const TRect bounds = context.Bounds();
+  if (FUndo == nullptr || first >= last) return;
+  // The band's own stroke-start rows and the row above and below them that its filter reaches,
+  // premultiplied on this thread: the other bands run beside it. Each thread keeps its buffer
+  // from band to band for its memory.
+  const int32_t top = std::max(first - 1, 0);
+  const auto bottom = static_cast<int32_t>(std::min<int64_t>(int64_t(last) + 1, bounds.Height()));
+  thread_local TPaintCoreBuffer before;
+  FUndo->ReadPixelData({bounds.Left, bounds.Top + top, bounds.Right, bounds.Top + bottom}, before);
   if (before.IsEmpty()) return;
-  PremultiplyAlpha(before);
+  PremultiplyRows(before, 0, before.Height());
+  ConvolveRows(mask, context, category, before, top, {first, last});
+}
+
+void TPaintCoreBrushMethodOther::ConvolveRows(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                              TPaintCoreCategory category, const TPaintCoreBuffer& before,
+                                              int32_t beforeTop, PaintCoreDabWalk::TRowSpan span) {
+  const TRect bounds = context.Bounds();
   const uint32_t o = FPaintData->Opacity();
   const PaintCoreConvolve::TSetup setup{category == Sharpen, o, FPaintData->TransparencyLocked(), FMergeProcs};
-  const int32_t lastRow = before.Height() - 1;
+  const auto lastRow = static_cast<int32_t>(bounds.Height() - 1);
+  const auto row = [&](int32_t j) { return before.Pixel(0, j - beforeTop); };
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported Convolve", [&]<class P>() {
     // Each covered stretch of a row is filtered and merged in one pass.
     PaintCoreDabWalk::WalkRunsAt<P>(
         mask, context, false, [o](uint32_t v, int32_t, int32_t) { return (v * o) >> 15; },
         [&](P* pixels, const uint16_t* amounts, int32_t count, int32_t x, int32_t y) {
           const int32_t j = y - bounds.Top;
-          const PaintCoreConvolve::TRows rows{before.Pixel(0, std::max(j - 1, 0)), before.Pixel(0, j),
-                                              before.Pixel(0, std::min(j + 1, lastRow)), before.Width()};
+          const PaintCoreConvolve::TRows rows{row(std::max(j - 1, 0)), row(j), row(std::min(j + 1, lastRow)),
+                                              before.Width()};
           PaintCoreConvolve::Run<P>(setup, rows, x - bounds.Left, pixels, amounts, count);
-        });
+        },
+        span);
   });
 }
 

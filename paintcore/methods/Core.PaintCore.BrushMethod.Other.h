@@ -44,6 +44,14 @@ public:
 private:
   void PaintTonal(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category);
   void PaintConvolve(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category);
+  // The same for the rows first .. last - 1 of the dab alone, beside the other bands.
+  void PaintConvolveBand(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category,
+                         int32_t first, int32_t last);
+  // Filters and merges the span's rows from before, the premultiplied stroke-start pixels of
+  // the dab's rows from beforeTop on: every row of the span and the one above and below it
+  // inside the dab.
+  void ConvolveRows(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category,
+                    const TPaintCoreBuffer& before, int32_t beforeTop, PaintCoreDabWalk::TRowSpan span);
   void PaintAddGrain(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context);
   // The power table of the opacity, rebuilt only when the opacity or category changes.
   const std::vector<uint16_t>& Power(TPaintCoreCategory category, uint32_t o);

@@ -14,6 +14,19 @@ uint32_t Next(uint32_t& seed) {
   return seed >> 8;
 }
 
+struct TStretch {
+  int32_t First, Count;
+};
+
+// Stretches of a row of size pixels: every length up to 40 from starts that put the eight
+// pixel blocks at every offset, and one long stretch.
+std::vector<TStretch> Stretches(int32_t size) {
+  std::vector<TStretch> stretches{{1, size - 1}};
+  for (int32_t first = 0; first < 8; ++first)
+    for (int32_t count = 0; count <= 40; ++count) stretches.push_back({first, count});
+  return stretches;
+}
+
 // Source pixels all read and opaque, or now and then missing, kept, translucent or transparent.
 enum class TSource { Opaque, Mixed };
 
@@ -48,13 +61,7 @@ TEST(PaintCoreCloneRun, TheVectorRunMergesWhatTheScalarRunMerges) {
         }
         TPaintCoreMergeProcs procs;
         procs.Select(locked, TPaintCoreStrokeAttribute::None);
-        struct TStretch {
-          int32_t First, Count;
-        };
-        std::vector<TStretch> stretches{{1, Size - 1}};
-        for (int32_t first = 0; first < 8; ++first)
-          for (int32_t count = 0; count <= 40; ++count) stretches.push_back({first, count});
-        for (const auto [first, count] : stretches) {
+        for (const auto [first, count] : Stretches(Size)) {
             std::vector<TColorRGBA8> expected = pixels, actual = pixels;
             PaintCoreCloneRun::Scalar<TColorRGBA8>(procs, colors.data() + first, kinds.data() + first,
                                                    expected.data() + first, amounts.data() + first, count);
@@ -64,6 +71,51 @@ TEST(PaintCoreCloneRun, TheVectorRunMergesWhatTheScalarRunMerges) {
                 << "source " << int(source) << " opaque layer " << opaqueLayer << " locked " << locked << " first "
                 << first << " count " << count;
         }
+      }
+}
+
+// Merging straight from RGBA8 source pixels against the route through the colours ReadRow
+// makes of them (widened, kind Translucent), both the scalar and the AVX2 routine: opaque
+// sources and layers and ones with transparent and partial alpha between, locked and open
+// transparency, stretches of every length up to 40 from every offset and one long stretch.
+TEST(PaintCoreCloneRun, MergingFromRGBA8SourcesMergesWhatTheirColoursMerge) {
+  constexpr int32_t Size = 4096;
+  std::vector<PaintCoreCloneRun::TRunFromRGBA8> routines{&PaintCoreCloneRun::ScalarFromRGBA8};
+  if (PaintCoreCloneRun::VectorFromRGBA8() != nullptr) routines.push_back(PaintCoreCloneRun::VectorFromRGBA8());
+  for (const bool opaqueSource : {true, false})
+    for (const bool opaqueLayer : {true, false})
+      for (const bool locked : {false, true}) {
+        uint32_t seed = (opaqueSource ? 3 : 5) + (opaqueLayer ? 1 : 2) + (locked ? 10 : 20);
+        const auto alpha = [&](bool opaque, std::size_t i) {
+          if (opaque || i % 5 != 0) return uint8_t(255);
+          return uint8_t(Next(seed) % 3 == 0 ? 0 : Next(seed));
+        };
+        std::vector<TColorRGBA8> sources(std::size_t{Size}), pixels(std::size_t{Size});
+        std::vector<TColorRGBA16> colors(std::size_t{Size});
+        std::vector<uint16_t> amounts(std::size_t{Size});
+        for (std::size_t i = 0; i < std::size_t{Size}; ++i) {
+          sources[i] = {uint8_t(i * 3), uint8_t(Next(seed)), uint8_t(i / 16), alpha(opaqueSource, i)};
+          // The far ends of a channel against each other.
+          if (i % 13 == 0) sources[i] = {255, 0, 255, sources[i].A};
+          colors[i] = {Channel8To16[sources[i].B], Channel8To16[sources[i].G], Channel8To16[sources[i].R],
+                       Channel8To16[sources[i].A]};
+          pixels[i] = {uint8_t(i / 16), uint8_t(Next(seed)), uint8_t(i * 7 / 3), alpha(opaqueLayer, i)};
+          if (i % 13 == 0 || i % 17 == 0) pixels[i] = {0, 255, 0, pixels[i].A};
+          amounts[i] = i % 7 == 0 ? 0x8000 : i % 11 == 0 ? 1 : uint16_t(1 + Next(seed) % 0x8000);
+        }
+        const std::vector<TRowPixel> kinds(std::size_t{Size}, TRowPixel::Translucent);
+        TPaintCoreMergeProcs procs;
+        procs.Select(locked, TPaintCoreStrokeAttribute::None);
+        for (const auto routine : routines)
+          for (const auto [first, count] : Stretches(Size)) {
+            std::vector<TColorRGBA8> expected = pixels, actual = pixels;
+            PaintCoreCloneRun::Scalar<TColorRGBA8>(procs, colors.data() + first, kinds.data() + first,
+                                                   expected.data() + first, amounts.data() + first, count);
+            routine(procs, sources.data() + first, actual.data() + first, amounts.data() + first, count);
+            ASSERT_TRUE(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(TColorRGBA8)) == 0)
+                << "opaque source " << opaqueSource << " opaque layer " << opaqueLayer << " locked " << locked
+                << " first " << first << " count " << count;
+          }
       }
 }
 

@@ -54,6 +54,15 @@ protected:
     Engine->Renderer().RenderMask(1, mask, TPaintCorePaintPoint{x, y});
     EXPECT_TRUE(Engine->StopPainting(At(x, y)));
   }
+  // A stroke of category 0 started at (16, 16), layer pixel (x, y) taking source pixel
+  // (x + 3, y + 2) under the mode.
+  bool StartCloning(TPaintCoreCloneMode mode) {
+    TPaintCorePaintSettings settings = CloneBrush(0);
+    settings.CloneSource = {3, 2};
+    settings.BrushSettings.Color_CloneMode = mode;
+    settings.BrushSettings.Clone_Mode = mode;
+    return Engine->StartPainting(settings, At(16, 16));
+  }
   static TPaintCoreBuffer Mask(int32_t size, std::initializer_list<std::pair<TPoint, uint16_t>> values) {
     TPaintCoreBuffer mask = TPaintCoreBuffer::Create(size, size, TZTKColorFormat::Gray16);
     mask.Fill(0);
@@ -281,11 +290,7 @@ TEST_F(PaintCoreCloneMethodTest, ARowReadsWhatThePixelGettersRead) {
     for (const TPaintCoreCloneMode mode : {TPaintCoreCloneMode::SourceAreaOnly, TPaintCoreCloneMode::RepeatEdgePixels,
                                            TPaintCoreCloneMode::RepeatSourcePixels}) {
       SCOPED_TRACE(testing::Message() << "format " << int(format) << ", mode " << int(mode));
-      TPaintCorePaintSettings settings = CloneBrush(0);
-      settings.CloneSource = {3, 2};
-      settings.BrushSettings.Color_CloneMode = mode;
-      settings.BrushSettings.Clone_Mode = mode;
-      ASSERT_TRUE(Engine->StartPainting(settings, At(16, 16)));
+      ASSERT_TRUE(StartCloning(mode));
       TPaintCoreClone& clone = Engine->Clone();
       // A window inside the source and one over all of it; stretches across the source, and
       // inside it up to its last column, where the repeat begins.
@@ -334,6 +339,50 @@ TEST_F(PaintCoreCloneMethodTest, ARowReadsWhatThePixelGettersRead) {
     }
   }
   EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+}
+
+// A dab reads all of its source from the window: with the source changed after the window was
+// read, a row reads what it read before, where the dab lies inside the source, across its
+// edges and far off them, in every mode.
+TEST_F(PaintCoreCloneMethodTest, ADabReadsItsWholeSourceFromTheWindow) {
+  using TRowPixel = TPaintCoreClone::TRowPixel;
+  constexpr int32_t size = 16;
+  const auto fill = [](int32_t x, int32_t y) {
+    return std::vector<uint8_t>{uint8_t(x * 13 + y), uint8_t(y * 11 + x), uint8_t(x ^ y), uint8_t(200 + x + y)};
+  };
+  FilledLayer(TZTKColorFormat::RGB8, {0, 0, 0});
+  const std::vector<uint8_t> other(std::size_t(size) * size * 4, 0x55);
+  for (const TPaintCoreCloneMode mode : {TPaintCoreCloneMode::SourceAreaOnly, TPaintCoreCloneMode::RepeatEdgePixels,
+                                         TPaintCoreCloneMode::RepeatSourcePixels})
+  for (const TRect area : {TRect{2, 1, 9, 7}, TRect{-6, -4, 5, 3}, TRect{10, 9, 31, 25}, TRect{-40, -30, -25, -20},
+                           TRect{-20, 5, 45, 9}, TRect{30, 30, 40, 44}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << int(mode) << ", area " << area.Left << "," << area.Top);
+    MakeSource(TZTKColorFormat::RGBA8, fill, size);
+    ASSERT_TRUE(StartCloning(mode));
+    TPaintCoreClone& clone = Engine->Clone();
+    clone.ReadWindow(area);
+    const auto count = static_cast<int32_t>(area.Width());
+    const auto rows = [&] {
+      std::vector<TColorRGBA16> colors;
+      std::vector<TRowPixel> kinds;
+      for (const bool rgba : {true, false})
+        for (int32_t y = area.Top; y < area.Bottom; ++y) {
+          std::vector<TColorRGBA16> c(std::size_t(count), TColorRGBA16{});
+          std::vector<TRowPixel> k(std::size_t(count), TRowPixel::None);
+          clone.ReadRow(rgba, area.Left, y, count, c.data(), k.data());
+          for (int32_t i = 0; i < count; ++i)
+            if (k[std::size_t(i)] == TRowPixel::None) c[std::size_t(i)] = {};
+          colors.insert(colors.end(), c.begin(), c.end());
+          kinds.insert(kinds.end(), k.begin(), k.end());
+        }
+      return std::make_pair(colors, kinds);
+    };
+    const auto before = rows();
+    Source->Layer().Active()->Pixel().TileManager()->WriteTileData(0, 0, size - 1, size - 1, other.data(), size * 4);
+    EXPECT_TRUE(rows() == before);
+    clone.ReadWindow({});
+    EXPECT_TRUE(Engine->StopPainting(At(16, 16)));
+  }
 }
 
 // Whole clone strokes over a busy layer from a busy source, pinned by hash: every category,
@@ -398,6 +447,51 @@ TEST_F(TPaintCorePatternStrokeTest, CloneKeepsItsExactPixels) {
     const uint64_t hash = PatternStrokeHash(layer, settings);
     EXPECT_EQ(hash, c.Hash) << std::hex << "0x" << hash;
   }
+}
+
+// Cloning the painted layer itself, the source overlapping the dab: dabs walked on the pool
+// take the same source as on one thread, each dab seeing the layer as the dabs before it left
+// it, in every mode, with the stroke running off the layer.
+TEST_F(TPaintCorePatternStrokeTest, CloneFromItsOwnLayerOnThePoolPaintsWhatOneThreadPaints) {
+  struct TCase {
+    TPaintCorePatternBrush Brush;
+    TPaintCoreCloneMode Mode;
+    TPoint Source;
+    bool Selected;
+  };
+  using enum TZTKColorFormat;
+  using enum TPaintCoreBrushProfile;
+  using enum TPaintCoreCloneMode;
+  const TCase cases[] = {
+      {{1, RGBA8, 120, 100, Soft}, RepeatEdgePixels, {9, 6}, false},
+      {{0, RGBA8, 90, 80, Flat}, SourceAreaOnly, {-7, 12}, true},
+      {{1, RGB8, 120, 70, Medium}, RepeatSourcePixels, {25, -14}, false},
+      {{3, RGBA16, 90, 100, Soft}, RepeatEdgePixels, {-30, -20}, true},
+      {{2, RGB16, 120, 90, Flat}, RepeatSourcePixels, {3, 40}, false},
+  };
+  const TZTKParallelMode saved = PaintCoreDabWalk::ParallelMode.load();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
+                                    << ", mode " << int(c.Mode));
+    uint64_t hashes[2];
+    for (const TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+      PaintCoreDabWalk::ParallelMode = mode;
+      TPixelLayer* layer = PatternLayer(c.Brush.Format);
+      if (c.Selected) PatternSelection();
+      TPaintCorePaintSettings settings = PatternBrush(TPaintCoreBrushMethodClone::MethodID, c.Brush);
+      // The test's document outlives the stroke: a reference that owns nothing.
+      settings.CloneDocument = std::shared_ptr<TDocumentData>(std::shared_ptr<void>(), Doc.get());
+      settings.CloneSource = c.Source;
+      settings.CloneDestination = {0, 0};
+      settings.BrushSettings.Color_CloneMode = c.Mode;
+      settings.BrushSettings.Clone_Mode = c.Mode;
+      settings.BrushSettings.Grain_Grain = 70;
+      settings.PaperData = Paper(120);
+      hashes[mode == TZTKParallelMode::MultiThreaded] = PatternStrokeHash(layer, settings);
+    }
+    EXPECT_EQ(hashes[1], hashes[0]);
+  }
+  PaintCoreDabWalk::ParallelMode = saved;
 }
 
 class PaintCoreCloneStressTest : public PaintCoreCloneMethodTest {};

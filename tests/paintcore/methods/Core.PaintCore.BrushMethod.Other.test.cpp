@@ -311,4 +311,41 @@ TEST_F(TPaintCorePatternStrokeTest, OtherFiltersKeepTheirExactPixels) {
   }
 }
 
+class PaintCoreOtherBandsStress : public TPaintCorePatternStrokeTest {};
+
+// Dabs large enough for the pool are filtered and merged band by band, each band reading its
+// own stroke-start rows and the rows around them: the same pixels as the whole dab on one
+// thread, for both filters in every format, under a selection and a locked transparency.
+TEST_F(PaintCoreOtherBandsStress, FiltersInBandsPaintWhatOneThreadPaints) {
+  struct TCase {
+    TPaintCorePatternBrush Brush;
+    bool Selected;
+    bool Locked;
+  };
+  using enum TZTKColorFormat;
+  using TPaintCoreBrushProfile::Flat;
+  using TPaintCoreBrushProfile::Soft;
+  const TCase cases[] = {
+      {{TOther::Sharpen, RGBA8, 120, 100, Soft}, false, false}, {{TOther::Blur, RGBA8, 90, 60, Flat}, true, false},
+      {{TOther::Sharpen, RGB8, 90, 80, Flat}, true, false},     {{TOther::Blur, RGB16, 120, 100, Soft}, false, false},
+      {{TOther::Sharpen, RGBA16, 90, 45, Soft}, true, true},    {{TOther::Blur, RGBA8, 120, 100, Soft}, false, true},
+  };
+  const TZTKParallelMode saved = PaintCoreDabWalk::ParallelMode.load();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
+                                    << ", size " << c.Brush.Size);
+    uint64_t hashes[2];
+    for (const TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
+      PaintCoreDabWalk::ParallelMode = mode;
+      TPixelLayer* layer = PatternLayer(c.Brush.Format);
+      if (c.Selected) PatternSelection();
+      if (c.Locked) layer->SetLocking({TLayerLock::Transparency});
+      hashes[mode == TZTKParallelMode::MultiThreaded] =
+          PatternStrokeHash(layer, PatternBrush(TOther::MethodID, c.Brush));
+    }
+    EXPECT_EQ(hashes[1], hashes[0]);
+  }
+  PaintCoreDabWalk::ParallelMode = saved;
+}
+
 }  // namespace
