@@ -2,9 +2,8 @@
 
 #include "engine/ZTK.BackBuffer.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.ImageProjection.h"
 #include "engine/ZTK.TileManager.h"
-#include "engine/ZTK.TransferTiled.h"
+#include "tests/document/Core.DocumentProjection.h"
 #include "tests/document/Core.DocumentState.h"
 #include "tests/document/Core.DocumentTest.h"
 
@@ -30,26 +29,8 @@ protected:
     return bitmap;
   }
 
-  // The document's image projection of the mode the options choose, which clears every tile
-  // and paints each layer onto it, stretched from source onto the destination.
   void ProjectOnto(const TRect& source, TZTKBitmap& destination, TRenderOptions options, uint8_t opacity) {
-    using P = TZTKImageProjectionMode;
-    const P mode = options == TRenderOptions::ImpastoOnly ? P::ImpastoDataOnly
-                   : options == TRenderOptions::NoImpasto ? P::PixelDataOnly
-                                                          : P::Auto;
-    TZTKImageProjection projection(&Doc->Data(),
-                                   Doc->ToColorFormat(options == TRenderOptions::ImpastoOnly ? F::Impasto8 : F::RGBA8),
-                                   TZTKTilePyramidQuality::Linear);
-    projection.SetMode(mode);
-    projection.Validate(1, source);
-    TZTKBitmap image(projection.TopLevelTileManager({}));
-    image.SetMasterAlpha(opacity);
-    TZTKStretchTransferParams params;
-    params.DstRect = destination.BoundsRect();
-    params.DstClip = params.DstRect;
-    params.SrcRect = source;
-    params.CombineCallBack = LineCombineTable[CompositeIndex(image.ColorFormat(), destination.ColorFormat(), M::Blend)];
-    StretchTransferTiled(destination, image, params, TZTKParallelMode::SingleThreaded);
+    ProjectDocumentOnto(*Doc, source, destination, options, opacity);
   }
 
   // A layer at (x, y) of the size, every pixel set from its coordinates and the seed.
@@ -422,6 +403,93 @@ const TFreshDestinationCase FreshDestinationCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererFreshDestination, ::testing::ValuesIn(FreshDestinationCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Plain layers are combined into each tile's composite straight from their own tiles where
+// one of their tiles covers it, and paint themselves elsewhere: at offsets of whole tiles or
+// of odd ones, reaching past the document or covering part of it, hidden, at no opacity,
+// transformed, or never written. The pixels are those of the projection, which has every
+// layer paint itself.
+struct TPlainLayersCase {
+  const char* Name;
+  TZTKColorMode Mode;
+  int32_t Width, Height;
+  F Format;           // the destination's
+  TColorRGBA8 Fill;   // the destination's fill colour
+  bool Written;       // the destination holds pixels before the render
+  bool Lit;           // a layer with relief, rendered lit
+  bool LowestHidden;  // the lowest layer hidden, so that the next one is the lowest painted
+};
+
+class DocumentRendererPlainLayers : public DocumentRenderer, public ::testing::WithParamInterface<TPlainLayersCase> {};
+
+TEST_P(DocumentRendererPlainLayers, MatchTheProjection) {
+  const TPlainLayersCase& c = GetParam();
+  NewDocument(c.Width, c.Height, c.Mode);
+  const bool deep = c.Mode == TZTKColorMode::RGB16;
+  const auto layer = [&](int32_t x, int32_t y, int32_t width, int32_t height, uint32_t seed, M mode, int32_t opacity) {
+    TPixelLayer* result = AddPixel(width, height);
+    // Every alpha occurs, 0 and 255 among them.
+    std::vector<uint16_t> channels(size_t(width) * height * 4);
+    for (size_t k = 0; k < channels.size(); ++k) channels[k] = uint16_t((k * 29 + k / 4 * 13 + seed) % 256);
+    if (deep) {
+      for (uint16_t& channel : channels) channel = uint16_t(channel * 128);
+      TZTKBitmapHelper(result->Pixel()).WriteRect(0, 0, width, height, channels.data());
+    } else {
+      const std::vector<uint8_t> bytes(channels.begin(), channels.end());
+      TZTKBitmapHelper(result->Pixel()).WriteRect(0, 0, width, height, bytes.data());
+    }
+    result->SetLocation({float(x), float(y), float(x + width), float(y + height)});
+    result->SetBlendMode(mode);
+    result->SetOpacity(opacity);
+    return result;
+  };
+  layer(0, 0, c.Width, c.Height, 1, M::Blend, 90)->SetVisible(!c.LowestHidden);
+  layer(-64, -64, 256, 256, 40, M::Multiply, 70);
+  layer(64, 0, 100, 64, 80, M::Screen, 100);
+  layer(13, 7, 80, 90, 120, M::Blend, 60);
+  layer(0, 0, c.Width, c.Height, 160, M::Blend, 100)->SetVisible(false);
+  layer(0, 0, c.Width, c.Height, 200, M::Difference, 0);
+  TPixelLayer* turned = layer(0, 0, 96, 96, 9, M::Blend, 80);
+  turned->SetApplyTransformation(true);
+  turned->SetAngle(90);
+  TPixelLayer* cleared = AddPixel(c.Width, c.Height);
+  cleared->SetOpacity(50);
+  TPixelLayer* relief = layer(-64, 0, 192, 128, 99, M::Hue, 80);
+  if (c.Lit) {
+    relief->AddImpasto();
+    if (deep) TZTKBitmapHelper(relief->Impasto()).Clear(TColorImp16{20000, 9000, 30000});
+    else TZTKBitmapHelper(relief->Impasto()).Clear(TColorImp8{150, 70, 230});
+    Doc->Data().Impasto().SetVisible(true);
+  }
+  layer(0, 64, 64, 64, 33, M::Blend, 100);
+  const TRenderOptions options = c.Lit ? TRenderOptions::AutoImpasto : TRenderOptions::NoImpasto;
+  const auto destination = [&] {
+    auto bitmap = std::make_unique<TZTKBitmap>();
+    TZTKBitmapHelper(*bitmap).SetFillColor(c.Fill);
+    bitmap->SetSize(c.Width, c.Height, c.Format);
+    if (c.Written) TZTKBitmapHelper(*bitmap).FillRect(40, 10, 100, 80, TColorRGBA8{200, 100, 50, 90});
+    return bitmap;
+  };
+  auto rendered = destination();
+  TDocumentDataRenderer(*Doc).RenderTo(*rendered, options, 255);
+  auto expected = destination();
+  ProjectOnto(Doc->Bounds(), *expected, options, 255);
+  EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected));
+}
+
+const TPlainLayersCase PlainLayersCases[] = {
+    {"OntoTransparent", TZTKColorMode::RGB8, 150, 140, F::RGBA8, {0, 0, 0, 0}, false, false, false},
+    {"OntoWhite", TZTKColorMode::RGB8, 150, 140, F::RGB8, {255, 255, 255, 255}, false, false, false},
+    {"OntoWritten", TZTKColorMode::RGB8, 150, 140, F::RGBA8, {0, 0, 0, 0}, true, false, false},
+    {"LowestHidden", TZTKColorMode::RGB8, 150, 140, F::RGB8, {255, 255, 255, 255}, false, false, true},
+    {"OddSize", TZTKColorMode::RGB8, 131, 77, F::RGB8, {255, 255, 255, 255}, false, false, false},
+    {"Lit", TZTKColorMode::RGB8, 150, 140, F::RGBA8, {0, 0, 0, 0}, false, true, false},
+    {"DeepOntoWhite", TZTKColorMode::RGB16, 150, 140, F::RGB16, {255, 255, 255, 255}, false, false, false},
+    {"DeepLowestHiddenLit", TZTKColorMode::RGB16, 131, 77, F::RGBA8, {0, 0, 0, 0}, true, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererPlainLayers, ::testing::ValuesIn(PlainLayersCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A fresh transparent layer of the document itself, visible on top, is read by every
