@@ -1,5 +1,6 @@
 #include "document/Core.DocumentData.Renderer.h"
 
+#include "core/bitmap/Core.Bitmap.OntoColor.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BackBuffer.h"
 #include "engine/ZTK.BitmapLayer.h"
@@ -7,6 +8,7 @@
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.ImageProjection.h"
 #include "engine/ZTK.Buffer.h"
+#include "engine/ZTK.ColorPixel.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.Impasto.h"
 #include "engine/ZTK.ThreadPool.h"
@@ -218,6 +220,12 @@ void RenderOneToOne(const TZTKDocument& document, TZTKImageProjectionMode mode, 
       opacity == 255 && destination.FillColor() == TColorRGBA16{0, 0, 0, 0} && !IsVisibleLayerOf(document, destination)
           ? OntoClearLineCombine(format, destination.ColorFormat(), TZTKBlendMode::Blend)
           : nullptr;
+  // An RGB8 tile that was never filled holds the fill colour only: the blend at full opacity
+  // needs nothing but the composite and the colour.
+  const bool ontoColour = opacity == 255 && format == F::RGBA8 && destination.ColorFormat() == F::RGB8 &&
+                          !IsVisibleLayerOf(document, destination);
+  const TZTKPixel fillPixel = ConvertedPixelOf(destination.FillColor(), F::RGB8);
+  const TColorRGB8 fill{fillPixel.Bytes[0], fillPixel.Bytes[1], fillPixel.Bytes[2]};
   const std::size_t srcBpp = std::size_t(BytesPerPixel(format));
   const TCompositePlan plan(document, mode, format);
   TZTKTileManager& tiles = *destination.TileManager();
@@ -237,12 +245,14 @@ void RenderOneToOne(const TZTKDocument& document, TZTKImageProjectionMode mode, 
         continue;
       }
       uint8_t* composite = ScratchOf(0, pixelCount * srcBpp);
+      const bool ontoFill = ontoColour && IsFresh(tiles, n);
       plan.Composite(rect, composite);
       const TZTKTileLock lock(tiles, n, {TZTKGetTileOption::Write});
       const pZTKTile tile = lock.Tile();
       if (tile == nullptr) continue;
       // The composite's rows and the tile's are both packed at the tile's width: one run.
-      blend(composite, tile->Data, pixelCount, alpha, nullptr);
+      if (ontoFill) BlendOntoColorRGB8(composite, tile->Data, pixelCount, fill);
+      else blend(composite, tile->Data, pixelCount, alpha, nullptr);
     }
   });
 }

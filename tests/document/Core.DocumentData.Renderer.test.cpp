@@ -396,6 +396,8 @@ const TFreshDestinationCase FreshDestinationCases[] = {
     {"WhitePartlyWritten", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, true, 0},
     {"WhiteAtHalfOpacity", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 128, false, 0},
     {"WhiteDeep", F::RGB16, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, false, 0},
+    {"TintedRGB8", F::RGB8, {10, 200, 70, 0}, TRenderOptions::NoImpasto, 255, true, 0},
+    {"TintedRGB8OverBackground", F::RGB8, {230, 20, 140, 255}, TRenderOptions::AutoImpasto, 255, false, 100},
     {"TintedLit", F::RGBA8, {10, 20, 30, 40}, TRenderOptions::AutoImpasto, 200, true, 0},
     {"WhiteOverBackground", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, false, 100},
     {"TransparentOverBackground", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::AutoImpasto, 255, false, 100},
