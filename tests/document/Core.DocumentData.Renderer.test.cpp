@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,17 @@ protected:
 
   void ProjectOnto(const TRect& source, TZTKBitmap& destination, TRenderOptions options, uint8_t opacity) {
     ProjectDocumentOnto(*Doc, source, destination, options, opacity);
+  }
+
+  // The whole document rendered onto one destination and projected onto another made alike
+  // give the same pixels.
+  void ExpectAsProjected(const std::function<std::unique_ptr<TZTKBitmap>()>& destination, TRenderOptions options,
+                         uint8_t opacity) {
+    auto rendered = destination();
+    TDocumentDataRenderer(*Doc).RenderTo(*rendered, options, opacity);
+    auto expected = destination();
+    ProjectOnto(Doc->Bounds(), *expected, options, opacity);
+    EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected));
   }
 
   // A layer at (x, y) of the size, every pixel set from its coordinates and the seed.
@@ -303,11 +315,7 @@ TEST_P(DocumentRendererLowestLayer, MatchesClearingAndBlending) {
     TZTKBitmapHelper(*bitmap).Clear(TColorRGBA8{40, 50, 60, 200});
     return bitmap;
   };
-  auto rendered = destination();
-  TDocumentDataRenderer(*Doc).RenderTo(*rendered, options, 255);
-  auto expected = destination();
-  ProjectOnto(Doc->Bounds(), *expected, options, 255);
-  EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected));
+  ExpectAsProjected(destination, options, 255);
 }
 
 const TLowestLayerCase LowestLayerCases[] = {
@@ -379,11 +387,7 @@ TEST_P(DocumentRendererFreshDestination, MatchesTheProjectionBlendedOntoTheFill)
     if (c.PartlyWritten) TZTKBitmapHelper(*bitmap).FillRect(40, 10, 100, 80, TColorRGBA8{200, 100, 50, 90});
     return bitmap;
   };
-  auto rendered = destination();
-  TDocumentDataRenderer(*Doc).RenderTo(*rendered, c.Options, c.Opacity);
-  auto expected = destination();
-  ProjectOnto(Doc->Bounds(), *expected, c.Options, c.Opacity);
-  EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected));
+  ExpectAsProjected(destination, c.Options, c.Opacity);
 }
 
 const TFreshDestinationCase FreshDestinationCases[] = {
@@ -429,42 +433,25 @@ TEST_P(DocumentRendererPlainLayers, MatchTheProjection) {
   const TPlainLayersCase& c = GetParam();
   NewDocument(c.Width, c.Height, c.Mode);
   const bool deep = c.Mode == TZTKColorMode::RGB16;
-  const auto layer = [&](int32_t x, int32_t y, int32_t width, int32_t height, uint32_t seed, M mode, int32_t opacity) {
-    TPixelLayer* result = AddPixel(width, height);
-    // Every alpha occurs, 0 and 255 among them.
-    std::vector<uint16_t> channels(size_t(width) * height * 4);
-    for (size_t k = 0; k < channels.size(); ++k) channels[k] = uint16_t((k * 29 + k / 4 * 13 + seed) % 256);
-    if (deep) {
-      for (uint16_t& channel : channels) channel = uint16_t(channel * 128);
-      TZTKBitmapHelper(result->Pixel()).WriteRect(0, 0, width, height, channels.data());
-    } else {
-      const std::vector<uint8_t> bytes(channels.begin(), channels.end());
-      TZTKBitmapHelper(result->Pixel()).WriteRect(0, 0, width, height, bytes.data());
-    }
-    result->SetLocation({float(x), float(y), float(x + width), float(y + height)});
-    result->SetBlendMode(mode);
-    result->SetOpacity(opacity);
-    return result;
-  };
-  layer(0, 0, c.Width, c.Height, 1, M::Blend, 90)->SetVisible(!c.LowestHidden);
-  layer(-64, -64, 256, 256, 40, M::Multiply, 70);
-  layer(64, 0, 100, 64, 80, M::Screen, 100);
-  layer(13, 7, 80, 90, 120, M::Blend, 60);
-  layer(0, 0, c.Width, c.Height, 160, M::Blend, 100)->SetVisible(false);
-  layer(0, 0, c.Width, c.Height, 200, M::Difference, 0);
-  TPixelLayer* turned = layer(0, 0, 96, 96, 9, M::Blend, 80);
+  AddPatterned(0, 0, c.Width, c.Height, 1, M::Blend, 90)->SetVisible(!c.LowestHidden);
+  AddPatterned(-64, -64, 256, 256, 40, M::Multiply, 70);
+  AddPatterned(64, 0, 100, 64, 80, M::Screen, 100);
+  AddPatterned(13, 7, 80, 90, 120, M::Blend, 60);
+  AddPatterned(0, 0, c.Width, c.Height, 160, M::Blend, 100)->SetVisible(false);
+  AddPatterned(0, 0, c.Width, c.Height, 200, M::Difference, 0);
+  TPixelLayer* turned = AddPatterned(0, 0, 96, 96, 9, M::Blend, 80);
   turned->SetApplyTransformation(true);
   turned->SetAngle(90);
   TPixelLayer* cleared = AddPixel(c.Width, c.Height);
   cleared->SetOpacity(50);
-  TPixelLayer* relief = layer(-64, 0, 192, 128, 99, M::Hue, 80);
+  TPixelLayer* relief = AddPatterned(-64, 0, 192, 128, 99, M::Hue, 80);
   if (c.Lit) {
     relief->AddImpasto();
     if (deep) TZTKBitmapHelper(relief->Impasto()).Clear(TColorImp16{20000, 9000, 30000});
     else TZTKBitmapHelper(relief->Impasto()).Clear(TColorImp8{150, 70, 230});
     Doc->Data().Impasto().SetVisible(true);
   }
-  layer(0, 64, 64, 64, 33, M::Blend, 100);
+  AddPatterned(0, 64, 64, 64, 33, M::Blend, 100);
   const TRenderOptions options = c.Lit ? TRenderOptions::AutoImpasto : TRenderOptions::NoImpasto;
   const auto destination = [&] {
     auto bitmap = std::make_unique<TZTKBitmap>();
@@ -473,11 +460,7 @@ TEST_P(DocumentRendererPlainLayers, MatchTheProjection) {
     if (c.Written) TZTKBitmapHelper(*bitmap).FillRect(40, 10, 100, 80, TColorRGBA8{200, 100, 50, 90});
     return bitmap;
   };
-  auto rendered = destination();
-  TDocumentDataRenderer(*Doc).RenderTo(*rendered, options, 255);
-  auto expected = destination();
-  ProjectOnto(Doc->Bounds(), *expected, options, 255);
-  EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected));
+  ExpectAsProjected(destination, options, 255);
 }
 
 const TPlainLayersCase PlainLayersCases[] = {

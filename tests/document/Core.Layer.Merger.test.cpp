@@ -220,29 +220,11 @@ protected:
       Layers().NewBackground(QStringLiteral("Background"), TColorRGB8{250, 240, 230}, {});
       TZTKBitmapHelper(Layers().GetLayer(0)->Pixel()).FillRect(30, 20, 100, 60, TColorRGB8{20, 140, 90});
     }
-    const bool deep = c.Mode == TZTKColorMode::RGB16;
-    const auto layer = [&](int32_t x, int32_t y, int32_t width, int32_t height, uint32_t seed, M mode,
-                           int32_t opacity) {
-      TPixelLayer* result = AddPixel(width, height);
-      std::vector<uint16_t> channels(size_t(width) * height * 4);
-      for (size_t k = 0; k < channels.size(); ++k) channels[k] = uint16_t((k * 31 + k / 4 * 7 + seed) % 256);
-      if (deep) {
-        for (uint16_t& channel : channels) channel = uint16_t(channel * 128);
-        TZTKBitmapHelper(result->Pixel()).WriteRect(0, 0, width, height, channels.data());
-      } else {
-        const std::vector<uint8_t> bytes(channels.begin(), channels.end());
-        TZTKBitmapHelper(result->Pixel()).WriteRect(0, 0, width, height, bytes.data());
-      }
-      result->SetLocation({float(x), float(y), float(x + width), float(y + height)});
-      result->SetBlendMode(mode);
-      result->SetOpacity(opacity);
-      return result;
-    };
-    if (c.Covering) layer(0, 0, c.Width, c.Height, 3, M::Blend, 90)->SetVisible(!c.LowestHidden);
-    else layer(20, 10, 70, 50, 3, M::Blend, 90)->SetVisible(!c.LowestHidden);
-    layer(-64, 0, 192, 100, 50, M::Multiply, 70);
-    layer(0, 0, c.Width, c.Height, 90, M::Screen, 100)->SetVisible(false);
-    layer(30, 40, 60, 60, 130, M::Blend, 50);
+    if (c.Covering) AddPatterned(0, 0, c.Width, c.Height, 3, M::Blend, 90)->SetVisible(!c.LowestHidden);
+    else AddPatterned(20, 10, 70, 50, 3, M::Blend, 90)->SetVisible(!c.LowestHidden);
+    AddPatterned(-64, 0, 192, 100, 50, M::Multiply, 70);
+    AddPatterned(0, 0, c.Width, c.Height, 90, M::Screen, 100)->SetVisible(false);
+    AddPatterned(30, 40, 60, 60, 130, M::Blend, 50);
   }
 
   // A fresh bitmap of the document's size, the format and the fill colour, with the image
