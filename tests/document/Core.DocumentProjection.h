@@ -18,9 +18,8 @@ inline void ProjectDocumentOnto(TDocumentData& document, const TRect& source, TZ
   const P mode = options == TRenderOptions::ImpastoOnly ? P::ImpastoDataOnly
                  : options == TRenderOptions::NoImpasto ? P::PixelDataOnly
                                                         : P::Auto;
-  TZTKImageProjection projection(&document.Data(),
-                                 document.ToColorFormat(options == TRenderOptions::ImpastoOnly ? F::Impasto8 : F::RGBA8),
-                                 TZTKTilePyramidQuality::Linear);
+  const F format = document.ToColorFormat(options == TRenderOptions::ImpastoOnly ? F::Impasto8 : F::RGBA8);
+  TZTKImageProjection projection(&document.Data(), format, TZTKTilePyramidQuality::Linear);
   projection.SetMode(mode);
   projection.Validate(1, source);
   TZTKBitmap image(projection.TopLevelTileManager({}));
