@@ -208,22 +208,23 @@ bool IsFresh(TZTKTileManager& tiles, int32_t tileNum) {
 // once its composite is made, so that a tile that has to be filled first is filled just
 // before the blend reads it. Where the blend onto a transparent tile would copy the
 // composite (equal formats with an onto-clear routine, full opacity), a fresh transparent
-// tile receives the composite itself, and only its fully transparent pixels are cleared;
-// never a tile of a layer that the composite itself reads.
+// tile receives the composite itself, and only its fully transparent pixels are cleared; a
+// fresh RGB8 tile takes the composite over its fill colour without being read. Neither is
+// done to a tile of a layer that the composite itself reads.
 void RenderOneToOne(const TZTKDocument& document, TZTKImageProjectionMode mode, F format, const TRect& source,
                     TZTKBitmap& destination, uint8_t opacity) {
   const TLineCombineEvent blend = LineCombineTable[CompositeIndex(format, destination.ColorFormat(),
                                                                   TZTKBlendMode::Blend)];
   // The master alpha as a bitmap of the composite's format would hand it to the routine.
   const uint16_t alpha = ColorModeOf(format) == TZTKColorMode::RGB16 ? Channel8To16[opacity] : opacity;
+  const bool apart = !IsVisibleLayerOf(document, destination);
   const TLineCombineEvent ontoClear =
-      opacity == 255 && destination.FillColor() == TColorRGBA16{0, 0, 0, 0} && !IsVisibleLayerOf(document, destination)
+      opacity == 255 && destination.FillColor() == TColorRGBA16{0, 0, 0, 0} && apart
           ? OntoClearLineCombine(format, destination.ColorFormat(), TZTKBlendMode::Blend)
           : nullptr;
   // An RGB8 tile that was never filled holds the fill colour only: the blend at full opacity
   // needs nothing but the composite and the colour.
-  const bool ontoColour = opacity == 255 && format == F::RGBA8 && destination.ColorFormat() == F::RGB8 &&
-                          !IsVisibleLayerOf(document, destination);
+  const bool ontoColour = opacity == 255 && format == F::RGBA8 && destination.ColorFormat() == F::RGB8 && apart;
   const TZTKPixel fillPixel = ConvertedPixelOf(destination.FillColor(), F::RGB8);
   const TColorRGB8 fill{fillPixel.Bytes[0], fillPixel.Bytes[1], fillPixel.Bytes[2]};
   const std::size_t srcBpp = std::size_t(BytesPerPixel(format));
