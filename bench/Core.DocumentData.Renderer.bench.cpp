@@ -2,7 +2,8 @@
 // Blend line routine over the same layers, tile by tile (one thread and all threads):
 // RenderTo of an 8000 x 8000 document of 20 RGBA8 layers, Flatten and MergeVisible of 20
 // layers at 4000 x 4000, as they return and until the merged layers' tiles are given back,
-// each also as a ratio to the plain loop on all threads run beside it.
+// each also as ratios (elapsed and processor time) to the plain loop on all threads run
+// beside it.
 // Also RenderTo of a 512 x 512 area (only its tiles are rendered) beside the whole render,
 // and a document copy at two sizes, whose time follows the tiles.
 // The layers share the tiles of two patterns, so that the scene fits in memory; every layer
@@ -113,12 +114,47 @@ void Pixels(benchmark::State& state, int64_t side) {
   state.SetItemsProcessed(int64_t(state.iterations()) * side * side * LayerCount);
 }
 
+// The elapsed and processor time of one run of work.
+struct TRunTime {
+  double Milliseconds = 0, CpuMilliseconds = 0;
+};
+
+template <class TWork>
+TRunTime TimeRun(TWork work) {
+  const auto start = std::chrono::steady_clock::now();
+  const double cpu = ProcessCpuMilliseconds();
+  work();
+  return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+          ProcessCpuMilliseconds() - cpu};
+}
+
+void Add(TRunTime& total, const TRunTime& run) {
+  total.Milliseconds += run.Milliseconds;
+  total.CpuMilliseconds += run.CpuMilliseconds;
+}
+
+// The work's ratios to the plain loop run beside it: elapsed and processor time.
+void RatiosToPlainLoop(benchmark::State& state, const TRunTime& work, const TRunTime& loop) {
+  state.counters["time_to_plain_loop"] = work.Milliseconds / loop.Milliseconds;
+  state.counters["cpu_to_plain_loop"] = work.CpuMilliseconds / loop.CpuMilliseconds;
+}
+
+// Before each render, untimed, the plain loop on all threads composites the same document, so
+// that the ratios to it come from runs side by side, under the same load.
 void BM_Render8000(benchmark::State& state) {
   const TScene scene(8000);
   const auto document = scene.Document();
   const auto target = Target(8000, 8000);
-  for (auto _ : state) TDocumentDataRenderer(*document).RenderTo(*target, TRenderOptions::AutoImpasto, 255);
+  const auto plainTarget = FilledTarget(8000, 8000);
+  TRunTime render, loop;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Add(loop, TimeRun([&] { PlainComposite(*document, *plainTarget, TZTKParallelMode::MultiThreaded); }));
+    state.ResumeTiming();
+    Add(render, TimeRun([&] { TDocumentDataRenderer(*document).RenderTo(*target, TRenderOptions::AutoImpasto, 255); }));
+  }
   Pixels(state, 8000);
+  RatiosToPlainLoop(state, render, loop);
 }
 
 void BM_PlainLoop8000(benchmark::State& state, TZTKParallelMode mode) {
@@ -138,20 +174,6 @@ void BM_RenderArea512(benchmark::State& state) {
   Pixels(state, 512);
 }
 
-// The elapsed and processor time of one run of work.
-struct TRunTime {
-  double Milliseconds = 0, CpuMilliseconds = 0;
-};
-
-template <class TWork>
-TRunTime TimeRun(TWork work) {
-  const auto start = std::chrono::steady_clock::now();
-  const double cpu = ProcessCpuMilliseconds();
-  work();
-  return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-          ProcessCpuMilliseconds() - cpu};
-}
-
 // Each run merges a fresh document; making and freeing it is not timed. The merged layers'
 // tiles are given back on the reclaimer's thread after the merge returns; the Reclaimed runs
 // also time the wait until they are. Before each merge, untimed, the plain loop on all
@@ -164,18 +186,14 @@ void BM_Merge4000(benchmark::State& state, bool flatten, bool reclaimed) {
   for (auto _ : state) {
     state.PauseTiming();
     auto document = scene.Document();
-    const TRunTime plain = TimeRun([&] { PlainComposite(*document, *target, TZTKParallelMode::MultiThreaded); });
-    loop.Milliseconds += plain.Milliseconds;
-    loop.CpuMilliseconds += plain.CpuMilliseconds;
+    Add(loop, TimeRun([&] { PlainComposite(*document, *target, TZTKParallelMode::MultiThreaded); }));
     state.ResumeTiming();
-    const TRunTime run = TimeRun([&] {
+    Add(merge, TimeRun([&] {
       TLayerMerger merger(*document, LayerCount - 1);
       benchmark::DoNotOptimize(flatten ? merger.Flatten(QStringLiteral("Background"))
                                        : merger.MergeVisible(QStringLiteral("Background")));
       if (reclaimed) TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
-    });
-    merge.Milliseconds += run.Milliseconds;
-    merge.CpuMilliseconds += run.CpuMilliseconds;
+    }));
     state.PauseTiming();
     TZTKTileManagerReclaimer::Instance().WaitUntilIdle();
     document.reset();
@@ -183,8 +201,7 @@ void BM_Merge4000(benchmark::State& state, bool flatten, bool reclaimed) {
   }
   Pixels(state, 4000);
   ProcessCpuPerRun(state, merge.CpuMilliseconds);
-  state.counters["time_to_plain_loop"] = merge.Milliseconds / loop.Milliseconds;
-  state.counters["cpu_to_plain_loop"] = merge.CpuMilliseconds / loop.CpuMilliseconds;
+  RatiosToPlainLoop(state, merge, loop);
 }
 
 void BM_PlainLoop4000(benchmark::State& state, TZTKParallelMode mode) {

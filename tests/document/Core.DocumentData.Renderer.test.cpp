@@ -2,15 +2,15 @@
 
 #include "engine/ZTK.BackBuffer.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.ImageProjection.h"
 #include "engine/ZTK.TileManager.h"
-#include "engine/ZTK.TransferTiled.h"
+#include "tests/document/Core.DocumentProjection.h"
 #include "tests/document/Core.DocumentState.h"
 #include "tests/document/Core.DocumentTest.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,26 +30,19 @@ protected:
     return bitmap;
   }
 
-  // The document's image projection of the mode the options choose, which clears every tile
-  // and paints each layer onto it, stretched from source onto the destination.
   void ProjectOnto(const TRect& source, TZTKBitmap& destination, TRenderOptions options, uint8_t opacity) {
-    using P = TZTKImageProjectionMode;
-    const P mode = options == TRenderOptions::ImpastoOnly ? P::ImpastoDataOnly
-                   : options == TRenderOptions::NoImpasto ? P::PixelDataOnly
-                                                          : P::Auto;
-    TZTKImageProjection projection(&Doc->Data(),
-                                   Doc->ToColorFormat(options == TRenderOptions::ImpastoOnly ? F::Impasto8 : F::RGBA8),
-                                   TZTKTilePyramidQuality::Linear);
-    projection.SetMode(mode);
-    projection.Validate(1, source);
-    TZTKBitmap image(projection.TopLevelTileManager({}));
-    image.SetMasterAlpha(opacity);
-    TZTKStretchTransferParams params;
-    params.DstRect = destination.BoundsRect();
-    params.DstClip = params.DstRect;
-    params.SrcRect = source;
-    params.CombineCallBack = LineCombineTable[CompositeIndex(image.ColorFormat(), destination.ColorFormat(), M::Blend)];
-    StretchTransferTiled(destination, image, params, TZTKParallelMode::SingleThreaded);
+    ProjectDocumentOnto(*Doc, source, destination, options, opacity);
+  }
+
+  // The whole document rendered onto one destination and projected onto another made alike
+  // give the same pixels.
+  void ExpectAsProjected(const std::function<std::unique_ptr<TZTKBitmap>()>& destination, TRenderOptions options,
+                         uint8_t opacity) {
+    auto rendered = destination();
+    TDocumentDataRenderer(*Doc).RenderTo(*rendered, options, opacity);
+    auto expected = destination();
+    ProjectOnto(Doc->Bounds(), *expected, options, opacity);
+    EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected));
   }
 
   // A layer at (x, y) of the size, every pixel set from its coordinates and the seed.
@@ -322,11 +315,7 @@ TEST_P(DocumentRendererLowestLayer, MatchesClearingAndBlending) {
     TZTKBitmapHelper(*bitmap).Clear(TColorRGBA8{40, 50, 60, 200});
     return bitmap;
   };
-  auto rendered = destination();
-  TDocumentDataRenderer(*Doc).RenderTo(*rendered, options, 255);
-  auto expected = destination();
-  ProjectOnto(Doc->Bounds(), *expected, options, 255);
-  EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected));
+  ExpectAsProjected(destination, options, 255);
 }
 
 const TLowestLayerCase LowestLayerCases[] = {
@@ -398,11 +387,7 @@ TEST_P(DocumentRendererFreshDestination, MatchesTheProjectionBlendedOntoTheFill)
     if (c.PartlyWritten) TZTKBitmapHelper(*bitmap).FillRect(40, 10, 100, 80, TColorRGBA8{200, 100, 50, 90});
     return bitmap;
   };
-  auto rendered = destination();
-  TDocumentDataRenderer(*Doc).RenderTo(*rendered, c.Options, c.Opacity);
-  auto expected = destination();
-  ProjectOnto(Doc->Bounds(), *expected, c.Options, c.Opacity);
-  EXPECT_EQ(BytesOf(*rendered), BytesOf(*expected));
+  ExpectAsProjected(destination, c.Options, c.Opacity);
 }
 
 const TFreshDestinationCase FreshDestinationCases[] = {
@@ -415,6 +400,8 @@ const TFreshDestinationCase FreshDestinationCases[] = {
     {"WhitePartlyWritten", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, true, 0},
     {"WhiteAtHalfOpacity", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 128, false, 0},
     {"WhiteDeep", F::RGB16, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, false, 0},
+    {"TintedRGB8", F::RGB8, {10, 200, 70, 0}, TRenderOptions::NoImpasto, 255, true, 0},
+    {"TintedRGB8OverBackground", F::RGB8, {230, 20, 140, 255}, TRenderOptions::AutoImpasto, 255, false, 100},
     {"TintedLit", F::RGBA8, {10, 20, 30, 40}, TRenderOptions::AutoImpasto, 200, true, 0},
     {"WhiteOverBackground", F::RGB8, {255, 255, 255, 255}, TRenderOptions::NoImpasto, 255, false, 100},
     {"TransparentOverBackground", F::RGBA8, {0, 0, 0, 0}, TRenderOptions::AutoImpasto, 255, false, 100},
@@ -422,6 +409,72 @@ const TFreshDestinationCase FreshDestinationCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererFreshDestination, ::testing::ValuesIn(FreshDestinationCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Plain layers are combined into each tile's composite straight from their own tiles where
+// one of their tiles covers it, and paint themselves elsewhere: at offsets of whole tiles or
+// of odd ones, reaching past the document or covering part of it, hidden, at no opacity,
+// transformed, or never written. The pixels are those of the projection, which has every
+// layer paint itself.
+struct TPlainLayersCase {
+  const char* Name;
+  TZTKColorMode Mode;
+  int32_t Width, Height;
+  F Format;           // the destination's
+  TColorRGBA8 Fill;   // the destination's fill colour
+  bool Written;       // the destination holds pixels before the render
+  bool Lit;           // a layer with relief, rendered lit
+  bool LowestHidden;  // the lowest layer hidden, so that the next one is the lowest painted
+};
+
+class DocumentRendererPlainLayers : public DocumentRenderer, public ::testing::WithParamInterface<TPlainLayersCase> {};
+
+TEST_P(DocumentRendererPlainLayers, MatchTheProjection) {
+  const TPlainLayersCase& c = GetParam();
+  NewDocument(c.Width, c.Height, c.Mode);
+  const bool deep = c.Mode == TZTKColorMode::RGB16;
+  AddPatterned(0, 0, c.Width, c.Height, 1, M::Blend, 90)->SetVisible(!c.LowestHidden);
+  AddPatterned(-64, -64, 256, 256, 40, M::Multiply, 70);
+  AddPatterned(64, 0, 100, 64, 80, M::Screen, 100);
+  AddPatterned(13, 7, 80, 90, 120, M::Blend, 60);
+  AddPatterned(0, 0, c.Width, c.Height, 160, M::Blend, 100)->SetVisible(false);
+  AddPatterned(0, 0, c.Width, c.Height, 200, M::Difference, 0);
+  TPixelLayer* turned = AddPatterned(0, 0, 96, 96, 9, M::Blend, 80);
+  turned->SetApplyTransformation(true);
+  turned->SetAngle(90);
+  TPixelLayer* cleared = AddPixel(c.Width, c.Height);
+  cleared->SetOpacity(50);
+  TPixelLayer* relief = AddPatterned(-64, 0, 192, 128, 99, M::Hue, 80);
+  if (c.Lit) {
+    relief->AddImpasto();
+    if (deep) TZTKBitmapHelper(relief->Impasto()).Clear(TColorImp16{20000, 9000, 30000});
+    else TZTKBitmapHelper(relief->Impasto()).Clear(TColorImp8{150, 70, 230});
+    Doc->Data().Impasto().SetVisible(true);
+  }
+  AddPatterned(0, 64, 64, 64, 33, M::Blend, 100);
+  const TRenderOptions options = c.Lit ? TRenderOptions::AutoImpasto : TRenderOptions::NoImpasto;
+  const auto destination = [&] {
+    auto bitmap = std::make_unique<TZTKBitmap>();
+    TZTKBitmapHelper(*bitmap).SetFillColor(c.Fill);
+    bitmap->SetSize(c.Width, c.Height, c.Format);
+    if (c.Written) TZTKBitmapHelper(*bitmap).FillRect(40, 10, 100, 80, TColorRGBA8{200, 100, 50, 90});
+    return bitmap;
+  };
+  ExpectAsProjected(destination, options, 255);
+}
+
+const TPlainLayersCase PlainLayersCases[] = {
+    {"OntoTransparent", TZTKColorMode::RGB8, 150, 140, F::RGBA8, {0, 0, 0, 0}, false, false, false},
+    {"OntoWhite", TZTKColorMode::RGB8, 150, 140, F::RGB8, {255, 255, 255, 255}, false, false, false},
+    {"OntoWritten", TZTKColorMode::RGB8, 150, 140, F::RGBA8, {0, 0, 0, 0}, true, false, false},
+    {"LowestHidden", TZTKColorMode::RGB8, 150, 140, F::RGB8, {255, 255, 255, 255}, false, false, true},
+    {"OddSize", TZTKColorMode::RGB8, 131, 77, F::RGB8, {255, 255, 255, 255}, false, false, false},
+    {"Lit", TZTKColorMode::RGB8, 150, 140, F::RGBA8, {0, 0, 0, 0}, false, true, false},
+    {"DeepOntoWhite", TZTKColorMode::RGB16, 150, 140, F::RGB16, {255, 255, 255, 255}, false, false, false},
+    {"DeepLowestHiddenLit", TZTKColorMode::RGB16, 131, 77, F::RGBA8, {0, 0, 0, 0}, true, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentRendererPlainLayers, ::testing::ValuesIn(PlainLayersCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A fresh transparent layer of the document itself, visible on top, is read by every

@@ -36,3 +36,18 @@ inline uint64_t PixelHash(const TZTKBitmap& bitmap) {
   for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
   return h;
 }
+
+// Every pixel of an RGBA8 or RGBA16 bitmap from the seed, in a pattern in which every 8-bit
+// value (widened for 16 bits) occurs in every channel, alpha 0 and 255 among them.
+inline void WriteEveryValue(TZTKBitmap& bitmap, uint32_t seed) {
+  std::vector<uint16_t> channels(size_t(bitmap.Width()) * size_t(bitmap.Height()) * 4);
+  for (size_t k = 0; k < channels.size(); ++k) channels[k] = uint16_t((k * 29 + k / 4 * 13 + seed) % 256);
+  if (bitmap.ColorFormat() == TZTKColorFormat::RGBA16) {
+    for (uint16_t& channel : channels) channel = uint16_t(channel * 128);
+    bitmap.TileManager()->WriteTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1,
+                                        reinterpret_cast<uint8_t*>(channels.data()), bitmap.Width() * 8);
+    return;
+  }
+  std::vector<uint8_t> bytes(channels.begin(), channels.end());
+  bitmap.TileManager()->WriteTileData(0, 0, bitmap.Width() - 1, bitmap.Height() - 1, bytes.data(), bitmap.Width() * 4);
+}

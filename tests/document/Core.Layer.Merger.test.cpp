@@ -2,6 +2,8 @@
 
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.TileManagerReclaimer.h"
+#include "tests/document/Core.DocumentProjection.h"
+#include "tests/document/Core.DocumentState.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/document/Core.RecordedChange.h"
 
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -192,6 +195,80 @@ TEST_F(LayerMerger, FlattenCompositesVisibleLayersOverWhiteWithImpasto) {
   EXPECT_LT(left.G, 255);
   EXPECT_EQ(PixelOf<TColorRGB8>(background->Pixel(), 40, 5), (TColorRGB8{255, 0, 0}));
 }
+
+// Flatten gives the image of the visible layers over white, and MergeVisible the image over
+// what its new layer starts with, exactly as the projection composites them: with a lowest
+// layer partly transparent or hidden, layers reaching past the document or covering part of
+// it, hidden ones among them, an opaque background under them, sizes of no whole tiles and
+// 16-bit documents.
+struct TMergedImageCase {
+  const char* Name;
+  TZTKColorMode Mode;
+  int32_t Width, Height;
+  bool Background;    // an opaque background at the bottom
+  bool LowestHidden;  // the lowest layer above it hidden
+  bool Covering;      // the lowest layer covers the document from its origin
+};
+
+class LayerMergerImage : public LayerMerger, public ::testing::WithParamInterface<TMergedImageCase> {
+protected:
+  // The case's document: a few layers in several modes, every alpha in their pixels.
+  void NewScene() {
+    const TMergedImageCase& c = GetParam();
+    NewDocument(c.Width, c.Height, c.Mode);
+    if (c.Background) {
+      Layers().NewBackground(QStringLiteral("Background"), TColorRGB8{250, 240, 230}, {});
+      TZTKBitmapHelper(Layers().GetLayer(0)->Pixel()).FillRect(30, 20, 100, 60, TColorRGB8{20, 140, 90});
+    }
+    if (c.Covering) AddPatterned(0, 0, c.Width, c.Height, 3, M::Blend, 90)->SetVisible(!c.LowestHidden);
+    else AddPatterned(20, 10, 70, 50, 3, M::Blend, 90)->SetVisible(!c.LowestHidden);
+    AddPatterned(-64, 0, 192, 100, 50, M::Multiply, 70);
+    AddPatterned(0, 0, c.Width, c.Height, 90, M::Screen, 100)->SetVisible(false);
+    AddPatterned(30, 40, 60, 60, 130, M::Blend, 50);
+  }
+
+  // A fresh bitmap of the document's size, the format and the fill colour, with the image
+  // projected onto it.
+  std::unique_ptr<TZTKBitmap> Projected(F format, TColorRGBA8 fill) {
+    auto bitmap = std::make_unique<TZTKBitmap>();
+    TZTKBitmapHelper(*bitmap).SetFillColor(fill);
+    bitmap->SetSize(Doc->Width(), Doc->Height(), Doc->ToColorFormat(format));
+    ProjectDocumentOnto(*Doc, Doc->Bounds(), *bitmap, TRenderOptions::NoImpasto, 255);
+    return bitmap;
+  }
+};
+
+TEST_P(LayerMergerImage, FlattenIsTheImageOverWhite) {
+  NewScene();
+  const auto expected = Projected(F::RGB8, White);
+  ASSERT_TRUE(TLayerMerger(*Doc, Layers().Count() - 1).Flatten(QStringLiteral("Background")));
+  ASSERT_EQ(Layers().Count(), 1);
+  EXPECT_EQ(BytesOf(Layers().GetLayer(0)->Pixel()), BytesOf(*expected));
+}
+
+TEST_P(LayerMergerImage, MergeVisibleIsTheImageOverItsNewLayer) {
+  NewScene();
+  const bool background = GetParam().Background;
+  const auto expected = background ? Projected(F::RGB8, White) : Projected(F::RGBA8, {0, 0, 0, 0});
+  ASSERT_TRUE(TLayerMerger(*Doc, Layers().Count() - 1).MergeVisible(QStringLiteral("Merged")));
+  const TPixelLayer* merged = Layers().Active();
+  EXPECT_EQ(merged->IsBackground(), background);
+  EXPECT_EQ(BytesOf(merged->Pixel()), BytesOf(*expected));
+}
+
+const TMergedImageCase MergedImageCases[] = {
+    {"PartlyTransparentLowest", TZTKColorMode::RGB8, 150, 140, false, false, true},
+    {"LowestHidden", TZTKColorMode::RGB8, 150, 140, false, true, true},
+    {"NotCovering", TZTKColorMode::RGB8, 150, 140, false, false, false},
+    {"OddSize", TZTKColorMode::RGB8, 131, 77, false, false, true},
+    {"OverABackground", TZTKColorMode::RGB8, 150, 140, true, false, true},
+    {"OverABackgroundLowestHidden", TZTKColorMode::RGB8, 131, 77, true, true, false},
+    {"Deep", TZTKColorMode::RGB16, 150, 140, false, false, true},
+    {"DeepOddSizeOverABackground", TZTKColorMode::RGB16, 131, 77, true, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LayerMergerImage, ::testing::ValuesIn(MergedImageCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The merged layers' tiles go back to the cache once the reclaimer is through; the layers
 // that stay keep theirs, pixels and all.
