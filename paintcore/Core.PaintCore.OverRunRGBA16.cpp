@@ -13,6 +13,11 @@ void Scalar(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* valu
   for (int32_t i = 0; i < count; ++i) BlendRGB16OnRGBA16(color, pixels[i], values[i]);
 }
 
+void ScalarSpan(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
+  for (int32_t i = 0; i < count; ++i)
+    if (values[i] != 0) BlendRGB16OnRGBA16(color, pixels[i], values[i]);
+}
+
 #if VELMIRA_OVER_RUN_AVX2
 
 namespace {
@@ -60,7 +65,10 @@ VELMIRA_AVX2 inline __m256i Blend2(__m256i pixels, __m256i value, __m256i colour
   return _mm256_blendv_epi8(blended, taken, take);
 }
 
+// With Skip a value of 0 leaves its pixel as it is.
+template <bool Skip>
 VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
+  constexpr auto scalar = Skip ? &ScalarSpan : &Scalar;
   const __m256i colour = _mm256_setr_epi32(color.B, color.G, color.R, 0, color.B, color.G, color.R, 0);
   const __m256i alphaLanes = _mm256_setr_epi32(0, 0, 0, -1, 0, 0, 0, -1);
   const __m256i full = _mm256_set1_epi32(0x8000);
@@ -75,9 +83,10 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const 
     const __m256i alphaPast = _mm256_or_si256(_mm256_cmpgt_epi64(_mm256_srli_epi64(low, 48), fullAlpha),
                                               _mm256_cmpgt_epi64(_mm256_srli_epi64(high, 48), fullAlpha));
     if (_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(value, full), alphaPast)) != 0) {
-      Scalar(color, pixels + i, values + i, 8);
+      scalar(color, pixels + i, values + i, 8);
       continue;
     }
+    if (Skip && _mm256_testz_si256(value, value)) continue;
     __m256i result[4];
     for (int k = 0; k < 4; ++k) {
       const __m256i half = k < 2 ? low : high;
@@ -86,26 +95,43 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const 
       result[k] = Blend2(_mm256_cvtepu16_epi32(two), _mm256_permutevar8x32_epi32(value, lanes), colour, alphaLanes);
     }
     // packus interleaves the halves of its operands; the permutation restores pixel order.
-    _mm256_storeu_si256(p, _mm256_permute4x64_epi64(_mm256_packus_epi32(result[0], result[1]), 0xD8));
-    _mm256_storeu_si256(p + 1, _mm256_permute4x64_epi64(_mm256_packus_epi32(result[2], result[3]), 0xD8));
+    __m256i first = _mm256_permute4x64_epi64(_mm256_packus_epi32(result[0], result[1]), 0xD8);
+    __m256i second = _mm256_permute4x64_epi64(_mm256_packus_epi32(result[2], result[3]), 0xD8);
+    if constexpr (Skip) {
+      const auto kept = [&](__m256i blended, __m256i was, int k) VELMIRA_AVX2 {
+        const __m256i four = _mm256_cvtepu16_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(values + i + k)));
+        return _mm256_blendv_epi8(blended, was, _mm256_cmpeq_epi64(four, _mm256_setzero_si256()));
+      };
+      first = kept(first, low, 0);
+      second = kept(second, high, 4);
+    }
+    _mm256_storeu_si256(p, first);
+    _mm256_storeu_si256(p + 1, second);
   }
-  Scalar(color, pixels + i, values + i, count - i);
+  scalar(color, pixels + i, values + i, count - i);
 }
 
 #undef VELMIRA_AVX2
 
 }  // namespace
 
-TRunProc Vector() { return __builtin_cpu_supports("avx2") ? &RunAVX2 : nullptr; }
+TRunProc Vector() { return __builtin_cpu_supports("avx2") ? &RunAVX2<false> : nullptr; }
+TRunProc VectorSpan() { return __builtin_cpu_supports("avx2") ? &RunAVX2<true> : nullptr; }
 
 #else
 
 TRunProc Vector() { return nullptr; }
+TRunProc VectorSpan() { return nullptr; }
 
 #endif
 
 void Run(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
   static const TRunProc chosen = Vector() != nullptr ? Vector() : &Scalar;
+  chosen(color, pixels, values, count);
+}
+
+void Span(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
+  static const TRunProc chosen = VectorSpan() != nullptr ? VectorSpan() : &ScalarSpan;
   chosen(color, pixels, values, count);
 }
 

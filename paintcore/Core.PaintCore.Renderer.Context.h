@@ -16,6 +16,7 @@
 
 class TPaintCorePaintData;
 class TPaintCoreRegistry;
+class TPaintCoreRendererTiles;
 class TPixelLayer;
 class TZTKTileManager;
 class TPaintCoreUndo;
@@ -45,6 +46,9 @@ public:
   TPaintCoreRendererContext& operator=(const TPaintCoreRendererContext&) = delete;
 
   void Setup(TPaintCorePaintData* paintData) { FPaintData = paintData; }
+  // Where the layer's tiles of whole dabs are kept locked from dab to dab, or nullptr to lock
+  // them for every dab. The owner gives them back when the stroke ends.
+  void KeepTilesIn(TPaintCoreRendererTiles* tiles) { FKeptTiles = tiles; }
   // Opens a dab of maskWidth x maskHeight centred on (x, y) in document pixels: the centre
   // falls on mask column maskWidth div 2 (the right one of the middle two for an even
   // width), likewise for rows. Reads the buffers of the part that lies on the layer. With
@@ -101,6 +105,7 @@ private:
 
   TPaintCoreUndo* FUndo;
   TPaintCorePaintData* FPaintData = nullptr;
+  TPaintCoreRendererTiles* FKeptTiles = nullptr;
   TPoint FPosition;
   TPaintCorePaintSettingsRepaintAxis FAxis = NoAxis;
   TRect FBounds;
@@ -117,4 +122,6 @@ private:
   TRect FSelectionRect;
   TZTKTileManager* FSelectionTiles = nullptr;
   bool FRowsWritten = false;
+  // The dab's bounds were saved for undo when it was opened, before its pixels were read.
+  bool FSaved = false;
 };

@@ -171,6 +171,72 @@ void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool h
       span);
 }
 
+// The most amounts WalkSpans finds before it merges them: whole rows of a dab up to this many
+// pixels at once, so that a small dab goes through the kernel in one call.
+inline constexpr int32_t SpanChunk = 1024;
+
+// The walk of WalkRuns in spans: amount(uint32_t value, int32_t x, int32_t y) of every covered
+// pixel (at most 0xFFFF), 0 for the others, then span(P* pixels, const uint16_t* amounts,
+// int32_t count) from the first amount that is not 0 to the last, in which an amount of 0
+// must leave its pixel as it is; once for as many whole rows as SpanChunk holds (a row's
+// pixels follow the last one's in the context's buffer), or once for every chunk of a wider
+// row.
+template <class P, class A, class S>
+void WalkSpans(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, S span,
+               TRowSpan rowSpan = {}) {
+  CheckMask(mask, context);
+  TPaintCoreBuffer& target = context.Pixel();
+  if (target.IsEmpty()) return;
+  const TRect bounds = context.Bounds();
+  const TPoint offset = context.Offset();
+  TPaintCoreBuffer& selection = context.Selection();
+  const int32_t width = static_cast<int32_t>(bounds.Width());
+  const int32_t rowsAtOnce = width <= SpanChunk && target.Width() == width ? SpanChunk / std::max(width, 1) : 1;
+  const int32_t chunk = std::min(width, SpanChunk);
+  const auto rows = [&]<TPaintCoreSelectionDepth D, bool Harden>() {
+    ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), rowSpan, [&](int32_t first, int32_t last) {
+      // A copy of its own, which the stores below cannot touch: the loop keeps it in registers.
+      const A bandAmount = amount;
+      uint16_t amounts[SpanChunk];
+      const auto fill = [&](int32_t r, int32_t start, int32_t n, uint16_t* out) {
+        uint16_t* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r)) + start;
+        const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(start, r);
+        const int32_t x = bounds.Left + start, y = bounds.Top + r;
+        for (int32_t i = 0; i < n; ++i) {
+          if constexpr (Harden) m[i] = PaintCoreDabWalk::Harden(m[i]);
+          uint16_t value;
+          const bool covered = PaintCoreMaskValue::Get<D>(s, m + i, value);
+          out[i] = covered ? static_cast<uint16_t>(bandAmount(uint32_t(value), x + i, y)) : uint16_t(0);
+        }
+      };
+      const auto merge = [&](P* pixels, int32_t n) {
+        const int32_t from = SkipZeroAmounts(amounts, 0, n);
+        int32_t to = n;
+        while (to > from && amounts[to - 1] == 0) --to;
+        if (from < to) span(pixels + from, amounts + from, to - from);
+      };
+      if (rowsAtOnce > 1) {
+        for (int32_t r = first; r < last; r += rowsAtOnce) {
+          const int32_t count = std::min(rowsAtOnce, last - r);
+          for (int32_t k = 0; k < count; ++k) fill(r + k, 0, width, amounts + k * width);
+          merge(reinterpret_cast<P*>(target.Pixel(0, r)), count * width);
+        }
+        return;
+      }
+      for (int32_t r = first; r < last; ++r)
+        for (int32_t start = 0; start < width; start += chunk) {
+          const int32_t n = std::min(chunk, width - start);
+          fill(r, start, n, amounts);
+          merge(reinterpret_cast<P*>(target.Pixel(start, r)), n);
+        }
+    });
+  };
+  ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+    if (harden) rows.template operator()<D, true>();
+    else rows.template operator()<D, false>();
+  });
+}
+
 [[noreturn]] void RaiseUnsupportedFormat(const char* family, TZTKColorFormat format);
 
 // Runs walk.template operator()<P>() with the pixel type of the context's layer format, for
@@ -257,10 +323,11 @@ void TPaintCoreBrushMethodBase::MergeDab(TPaintCoreBuffer& mask, TPaintCoreRende
   PaintCoreDabWalk::ForLayerFormat(context, family, [&]<class P>() {
     const auto& slot = PaintCoreDabWalk::MergeBlendExSlot<P>(procs);
     if constexpr (std::is_same_v<C, TColorRGB16>) {
-      // One colour for the whole dab: the kernel's run form merges each stretch in one call.
-      PaintCoreDabWalk::WalkRuns<P>(
+      // One colour for the whole dab: the kernel's span form merges a small dab, or a row of a
+      // larger one, in one call.
+      PaintCoreDabWalk::WalkSpans<P>(
           mask, context, harden, amount,
-          [&](P* pixels, const uint16_t* amounts, int32_t n) { procs.MergeRun(slot, color, pixels, amounts, n); },
+          [&](P* pixels, const uint16_t* amounts, int32_t n) { procs.MergeSpan(slot, color, pixels, amounts, n); },
           span);
     } else {
       PaintCoreDabWalk::Walk<P>(

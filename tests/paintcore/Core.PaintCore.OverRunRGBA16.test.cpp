@@ -75,4 +75,24 @@ TEST(PaintCoreOverRunRGBA16, ShortRunsTouchOnlyTheirOwnPixels) {
   ExpectShortRunsTouchOnlyTheirOwnPixels(vector, &BlendRGB16OnRGBA16, table.Pixels, table.Values);
 }
 
+// The span routines, and the stroke slot's span form with and without the transparency lock.
+TEST(PaintCoreOverRunRGBA16, SpanRoutinesKeepPixelsOfValueZeroAndBlendTheOthers) {
+  const TOverRunCase table = ValuesAndAlphas();
+  std::vector<PaintCoreOverRunRGBA16::TRunProc> spans{&PaintCoreOverRunRGBA16::ScalarSpan,
+                                                      &PaintCoreOverRunRGBA16::Span};
+  if (PaintCoreOverRunRGBA16::VectorSpan() != nullptr) spans.push_back(PaintCoreOverRunRGBA16::VectorSpan());
+  for (const PaintCoreOverRunRGBA16::TRunProc span : spans)
+    ExpectSpanMatchesPixelKernel(span, &BlendRGB16OnRGBA16, table.Pixels, table.Values);
+  const TColorRGB16 colour{30000, 100, 17000};
+  for (const bool keepAlpha : {false, true}) {
+    TPaintCoreMergeProcs procs;
+    procs.Select(keepAlpha, TPaintCoreStrokeAttribute::None);
+    std::vector<TColorRGBA16> expected = table.Pixels, actual = table.Pixels;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      if (table.Values[i] != 0) procs.Merge(procs.MergeBlendExRGBA16, colour, expected[i], table.Values[i]);
+    procs.MergeSpan(procs.MergeBlendExRGBA16, colour, actual.data(), table.Values.data(), int32_t(actual.size()));
+    EXPECT_TRUE(expected == actual) << keepAlpha;
+  }
+}
+
 }  // namespace
