@@ -107,6 +107,34 @@ inline int32_t SkipCoveredAmounts(const uint16_t* amounts, int32_t i, int32_t n)
   return i;
 }
 
+// The amounts of the n pixels of the dab's row r from column start into out, as the stretch
+// walks find them: amount(value, x, y) of a covered pixel, 0 of another; with Harden the mask
+// is hardened first.
+template <TPaintCoreSelectionDepth D, bool Harden, class A>
+inline void RowAmounts(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, const A& amount, int32_t r,
+                       int32_t start, int32_t n, uint16_t* out) {
+  uint16_t* m = reinterpret_cast<uint16_t*>(mask.Pixel(context.Offset().X, context.Offset().Y + r)) + start;
+  const uint8_t* s = context.Selection().IsEmpty() ? nullptr : context.Selection().Pixel(start, r);
+  const int32_t x = context.Bounds().Left + start, y = context.Bounds().Top + r;
+  for (int32_t i = 0; i < n; ++i) {
+    if constexpr (Harden) m[i] = PaintCoreDabWalk::Harden(m[i]);
+    uint16_t value;
+    const bool covered = PaintCoreMaskValue::Get<D>(s, m + i, value);
+    out[i] = covered ? static_cast<uint16_t>(amount(uint32_t(value), x + i, y)) : uint16_t(0);
+  }
+}
+
+// Runs rows.template operator()<D, Harden>() with the context's selection depth and harden:
+// both are fixed per dab, so that the loop that finds the amounts has no branch of its own
+// to take.
+template <class R>
+void ForDepthAndHardening(TPaintCoreRendererContext& context, bool harden, R&& rows) {
+  ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+    if (harden) rows.template operator()<D, true>();
+    else rows.template operator()<D, false>();
+  });
+}
+
 // The most pixels of a stretch of WalkRunsAt: rows are walked in chunks of this many.
 inline constexpr int32_t RunChunk = 256;
 
@@ -121,31 +149,18 @@ void WalkRunsAt(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool
   TPaintCoreBuffer& target = context.Pixel();
   if (target.IsEmpty()) return;
   const TRect bounds = context.Bounds();
-  const TPoint offset = context.Offset();
-  TPaintCoreBuffer& selection = context.Selection();
   const int32_t width = static_cast<int32_t>(bounds.Width());
   constexpr int32_t Chunk = RunChunk;
-  // The depth and the hardening are fixed per dab, so that the loop that finds the amounts
-  // has no branch of its own to take.
-  const auto rows = [&]<TPaintCoreSelectionDepth D, bool Harden>() {
+  ForDepthAndHardening(context, harden, [&]<TPaintCoreSelectionDepth D, bool Harden>() {
     ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), span, [&](int32_t first, int32_t last) {
       // A copy of its own, which the stores below cannot touch: the loop keeps it in registers.
       const A bandAmount = amount;
       uint16_t amounts[Chunk];
       for (int32_t r = first; r < last; ++r) {
-        auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
         auto* p = reinterpret_cast<P*>(target.Pixel(0, r));
-        const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
         for (int32_t start = 0; start < width; start += Chunk) {
           const int32_t n = std::min(Chunk, width - start);
-          for (int32_t i = 0; i < n; ++i) {
-            uint16_t* mi = m + start + i;
-            if constexpr (Harden) *mi = PaintCoreDabWalk::Harden(*mi);
-            uint16_t value;
-            const int32_t x = bounds.Left + start + i, y = bounds.Top + r;
-            const bool covered = PaintCoreMaskValue::Get<D>(s, mi, value);
-            amounts[i] = covered ? static_cast<uint16_t>(bandAmount(uint32_t(value), x, y)) : uint16_t(0);
-          }
+          RowAmounts<D, Harden>(mask, context, bandAmount, r, start, n, amounts);
           for (int32_t i = SkipZeroAmounts(amounts, 0, n); i < n;) {
             const int32_t j = SkipCoveredAmounts(amounts, i, n);
             run(p + start + i, amounts + i, j - i, bounds.Left + start + i, bounds.Top + r);
@@ -154,10 +169,6 @@ void WalkRunsAt(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool
         }
       }
     });
-  };
-  ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
-    if (harden) rows.template operator()<D, true>();
-    else rows.template operator()<D, false>();
   });
 }
 
@@ -187,28 +198,14 @@ void WalkSpans(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool 
   CheckMask(mask, context);
   TPaintCoreBuffer& target = context.Pixel();
   if (target.IsEmpty()) return;
-  const TRect bounds = context.Bounds();
-  const TPoint offset = context.Offset();
-  TPaintCoreBuffer& selection = context.Selection();
-  const int32_t width = static_cast<int32_t>(bounds.Width());
+  const int32_t width = static_cast<int32_t>(context.Bounds().Width());
   const int32_t rowsAtOnce = width <= SpanChunk && target.Width() == width ? SpanChunk / std::max(width, 1) : 1;
   const int32_t chunk = std::min(width, SpanChunk);
-  const auto rows = [&]<TPaintCoreSelectionDepth D, bool Harden>() {
-    ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), rowSpan, [&](int32_t first, int32_t last) {
+  ForDepthAndHardening(context, harden, [&]<TPaintCoreSelectionDepth D, bool Harden>() {
+    ForEachRowBand(width, static_cast<int32_t>(context.Bounds().Height()), rowSpan, [&](int32_t first, int32_t last) {
       // A copy of its own, which the stores below cannot touch: the loop keeps it in registers.
       const A bandAmount = amount;
       uint16_t amounts[SpanChunk];
-      const auto fill = [&](int32_t r, int32_t start, int32_t n, uint16_t* out) {
-        uint16_t* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r)) + start;
-        const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(start, r);
-        const int32_t x = bounds.Left + start, y = bounds.Top + r;
-        for (int32_t i = 0; i < n; ++i) {
-          if constexpr (Harden) m[i] = PaintCoreDabWalk::Harden(m[i]);
-          uint16_t value;
-          const bool covered = PaintCoreMaskValue::Get<D>(s, m + i, value);
-          out[i] = covered ? static_cast<uint16_t>(bandAmount(uint32_t(value), x + i, y)) : uint16_t(0);
-        }
-      };
       const auto merge = [&](P* pixels, int32_t n) {
         const int32_t from = SkipZeroAmounts(amounts, 0, n);
         int32_t to = n;
@@ -218,7 +215,8 @@ void WalkSpans(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool 
       if (rowsAtOnce > 1) {
         for (int32_t r = first; r < last; r += rowsAtOnce) {
           const int32_t count = std::min(rowsAtOnce, last - r);
-          for (int32_t k = 0; k < count; ++k) fill(r + k, 0, width, amounts + k * width);
+          for (int32_t k = 0; k < count; ++k)
+            RowAmounts<D, Harden>(mask, context, bandAmount, r + k, 0, width, amounts + k * width);
           merge(reinterpret_cast<P*>(target.Pixel(0, r)), count * width);
         }
         return;
@@ -226,14 +224,10 @@ void WalkSpans(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool 
       for (int32_t r = first; r < last; ++r)
         for (int32_t start = 0; start < width; start += chunk) {
           const int32_t n = std::min(chunk, width - start);
-          fill(r, start, n, amounts);
+          RowAmounts<D, Harden>(mask, context, bandAmount, r, start, n, amounts);
           merge(reinterpret_cast<P*>(target.Pixel(start, r)), n);
         }
     });
-  };
-  ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
-    if (harden) rows.template operator()<D, true>();
-    else rows.template operator()<D, false>();
   });
 }
 

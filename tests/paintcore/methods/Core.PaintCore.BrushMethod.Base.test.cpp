@@ -81,20 +81,23 @@ protected:
     });
     const std::vector<uint8_t> walkedPixels(pixels.Data(), pixels.Data() + pixels.Size());
     const std::vector<uint8_t> walkedMask(mask.Data(), mask.Data() + mask.Size());
-    std::memcpy(pixels.Data(), startPixels.data(), startPixels.size());
-    std::memcpy(mask.Data(), startMask.data(), startMask.size());
-    PaintCoreDabWalk::WalkRuns<P>(mask, context, harden, amount, [&](P* run, const uint16_t* amounts, int32_t n) {
-      procs.MergeRun(slot, colour, run, amounts, n);
+    const auto expectSame = [&](const auto& walk) {
+      std::memcpy(pixels.Data(), startPixels.data(), startPixels.size());
+      std::memcpy(mask.Data(), startMask.data(), startMask.size());
+      walk();
+      EXPECT_TRUE(std::vector<uint8_t>(pixels.Data(), pixels.Data() + pixels.Size()) == walkedPixels);
+      EXPECT_TRUE(std::vector<uint8_t>(mask.Data(), mask.Data() + mask.Size()) == walkedMask);
+    };
+    expectSame([&] {
+      PaintCoreDabWalk::WalkRuns<P>(mask, context, harden, amount, [&](P* run, const uint16_t* amounts, int32_t n) {
+        procs.MergeRun(slot, colour, run, amounts, n);
+      });
     });
-    EXPECT_TRUE(std::vector<uint8_t>(pixels.Data(), pixels.Data() + pixels.Size()) == walkedPixels);
-    EXPECT_TRUE(std::vector<uint8_t>(mask.Data(), mask.Data() + mask.Size()) == walkedMask);
-    std::memcpy(pixels.Data(), startPixels.data(), startPixels.size());
-    std::memcpy(mask.Data(), startMask.data(), startMask.size());
-    PaintCoreDabWalk::WalkSpans<P>(mask, context, harden, amount, [&](P* span, const uint16_t* amounts, int32_t n) {
-      procs.MergeSpan(slot, colour, span, amounts, n);
+    expectSame([&] {
+      PaintCoreDabWalk::WalkSpans<P>(mask, context, harden, amount, [&](P* span, const uint16_t* amounts, int32_t n) {
+        procs.MergeSpan(slot, colour, span, amounts, n);
+      });
     });
-    EXPECT_TRUE(std::vector<uint8_t>(pixels.Data(), pixels.Data() + pixels.Size()) == walkedPixels);
-    EXPECT_TRUE(std::vector<uint8_t>(mask.Data(), mask.Data() + mask.Size()) == walkedMask);
     EXPECT_NE(walkedPixels, startPixels);
   }
 };
