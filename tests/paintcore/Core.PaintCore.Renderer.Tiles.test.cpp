@@ -1,5 +1,6 @@
 #include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 
+#include "engine/ZTK.PixelsLock.h"
 #include "paintcore/Core.PaintCore.Registry.h"
 #include "paintcore/Core.PaintCore.Renderer.Context.h"
 #include "paintcore/Core.PaintCore.Undo.h"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -143,6 +146,46 @@ TEST_F(PaintCoreRendererTilesTest, WritesCountAndSharedTablesGoThroughTheManager
   shared.ReadTileData(28, 28, 32, 32, kept.data(), 5 * 4);
   EXPECT_TRUE(kept == three);
   EXPECT_TRUE(Read(layer->Pixel(), {28, 28, 33, 33}) == std::vector<uint8_t>(5 * 5 * 4, 4));
+}
+
+using PaintCoreRendererTilesThreads = PaintCoreRendererTilesTest;
+
+// Copies of the layer taken on another thread while small dabs are painted through kept
+// tiles, as the view's background copies take them (sharing the tiles under the pixels lock):
+// a copy keeps the pixels it was taken with.
+TEST_F(PaintCoreRendererTilesThreads, CopiesTakenWhileDabsArePaintedKeepTheirPixels) {
+  TPixelLayer* layer = Start();
+  Context->KeepTilesIn(&Kept);
+  const std::shared_ptr<TZTKTileManager> tiles = layer->Pixel().SharedTileManager();
+  std::atomic<bool> done{false};
+  std::atomic<int32_t> copies{0}, changed{0};
+  std::thread copier([&] {
+    const std::size_t bytes = std::size_t(KeptSide) * KeptSide * 4;
+    std::vector<uint8_t> taken(bytes), later(bytes);
+    while (!done.load()) {
+      TZTKTileManager copy(KeptSide, KeptSide, TZTKColorFormat::RGBA8);
+      {
+        const auto reading = TZTKPixelsLock::Read();
+        copy.MapTiles(*tiles, 0, 0, KeptSide, KeptSide, false);
+        copy.ReadTileData(0, 0, KeptSide - 1, KeptSide - 1, taken.data(), KeptSide * 4);
+      }
+      std::this_thread::yield();
+      copy.ReadTileData(0, 0, KeptSide - 1, KeptSide - 1, later.data(), KeptSide * 4);
+      if (later != taken) ++changed;
+      ++copies;
+    }
+  });
+  uint32_t seed = 3;
+  const auto next = [&seed](uint32_t n) { return ((seed = seed * 1664525u + 1013904223u) >> 8) % n; };
+  for (int32_t dab = 0; dab < 4000 || copies.load() < 20; ++dab) {
+    const int32_t size = 1 + int32_t(next(9));
+    Context->Initialize(int32_t(next(KeptSide)), int32_t(next(KeptSide)), size, size, 1);
+    Context->Pixel().Fill(uint8_t(dab));
+    Context->Finalize();
+  }
+  done = true;
+  copier.join();
+  EXPECT_EQ(changed.load(), 0);
 }
 
 }  // namespace
