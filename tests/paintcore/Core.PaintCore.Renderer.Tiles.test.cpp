@@ -88,7 +88,7 @@ TEST_F(PaintCoreRendererTilesTest, KeptTilesPaintWhatLockingEveryDabPaints) {
       if (keep) Context->KeepTilesIn(&Kept);
       TResult& result = results[keep ? 1 : 0];
       result.Seen = Paint(layer, share);
-      if (keep) EXPECT_GT(Kept.Count(), 0);
+      EXPECT_EQ(Kept.Count() > 0, keep);
       Kept.Release();
       result.Layer = ReadAll(layer->Pixel());
       const TPaintCoreBuffer old = Undo.ReadPixelData({0, 0, KeptSide, KeptSide});
