@@ -146,6 +146,9 @@ public:
   // as they were; a write already under way when it is read is not told, so a reader that
   // must not see one takes TZTKPixelsLock as the painters do.
   uint64_t PixelChanges() const { return FTiles.Changes() + FWrites.load(std::memory_order_acquire); }
+  // Counts a write through a tile the caller has kept locked for writing since an earlier
+  // GetTile, before the pixels change, as that GetTile counted its own.
+  void NoteWrite() { FWrites.fetch_add(1, std::memory_order_acq_rel); }
   // Whether another manager shares this one's slot table (a hint while other threads copy or
   // free managers).
   bool SlotsShared() const { return FTiles.Shared(); }

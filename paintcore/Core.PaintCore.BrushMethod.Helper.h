@@ -186,6 +186,9 @@ template <class C, class P>
 struct TPaintCoreMergeSlot {
   TPaintCoreMergeKernel<C, P> Pixel = nullptr;
   TPaintCoreMergeRun<C, P> Run = nullptr;
+  // The run form in which a value of 0 leaves its pixel as it is: one call covers stretches
+  // and the gaps between them.
+  TPaintCoreMergeRun<C, P> Span = nullptr;
   explicit operator bool() const { return Pixel != nullptr; }
 };
 
@@ -233,6 +236,12 @@ void Run(const TPaintCoreMergeContext& context, const TColorOf<K>& c, TPixelOf<K
   for (int32_t i = 0; i < n; ++i) Call<K>(context, c, p[i], v[i]);
 }
 
+template <auto K>
+void Span(const TPaintCoreMergeContext& context, const TColorOf<K>& c, TPixelOf<K>* p, const uint16_t* v, int32_t n) {
+  for (int32_t i = 0; i < n; ++i)
+    if (v[i] != 0) Call<K>(context, c, p[i], v[i]);
+}
+
 // Transparency lock: a transparent pixel stays untouched, any other keeps its alpha.
 template <auto K>
 inline void KeepAlpha(const TPaintCoreMergeContext& context, const TColorOf<K>& c, TPixelOf<K>& p, uint16_t v) {
@@ -253,6 +262,13 @@ void KeepAlphaRun(const TPaintCoreMergeContext& context, const TColorOf<K>& c, T
   for (int32_t i = 0; i < n; ++i) KeepAlpha<K>(context, c, p[i], v[i]);
 }
 
+template <auto K>
+void KeepAlphaSpan(const TPaintCoreMergeContext& context, const TColorOf<K>& c, TPixelOf<K>* p, const uint16_t* v,
+                   int32_t n) {
+  for (int32_t i = 0; i < n; ++i)
+    if (v[i] != 0) KeepAlpha<K>(context, c, p[i], v[i]);
+}
+
 // Whether a slot holds kernel K's plain form (no keep-alpha wrapper): a walk may then call K
 // inline instead of through the slot.
 template <auto K>
@@ -263,8 +279,8 @@ bool IsPlain(const TPaintCoreMergeSlot<TColorOf<K>, TPixelOf<K>>& slot) {
 template <auto K>
 constexpr TPaintCoreMergeSlot<TColorOf<K>, TPixelOf<K>> Slot(bool keepAlpha) {
   if constexpr (HasAlpha<TPixelOf<K>>)
-    if (keepAlpha) return {&KeepAlphaPixel<K>, &KeepAlphaRun<K>};
-  return {&Pixel<K>, &Run<K>};
+    if (keepAlpha) return {&KeepAlphaPixel<K>, &KeepAlphaRun<K>, &KeepAlphaSpan<K>};
+  return {&Pixel<K>, &Run<K>, &Span<K>};
 }
 
 }  // namespace PaintCoreMerge
@@ -303,6 +319,11 @@ public:
   void MergeRun(const TPaintCoreMergeSlot<C, P>& slot, const C& color, P* pixels, const uint16_t* values,
                 int32_t count) const {
     slot.Run(FContext, color, pixels, values, count);
+  }
+  template <class C, class P>
+  void MergeSpan(const TPaintCoreMergeSlot<C, P>& slot, const C& color, P* pixels, const uint16_t* values,
+                 int32_t count) const {
+    slot.Span(FContext, color, pixels, values, count);
   }
 
 private:

@@ -16,6 +16,11 @@ void Scalar(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* value
   for (int32_t i = 0; i < count; ++i) BlendRGB16OnRGBA8(color, pixels[i], values[i]);
 }
 
+void ScalarSpan(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
+  for (int32_t i = 0; i < count; ++i)
+    if (values[i] != 0) BlendRGB16OnRGBA8(color, pixels[i], values[i]);
+}
+
 #if VELMIRA_OVER_RUN_AVX2
 
 namespace {
@@ -84,7 +89,9 @@ struct TStage {
   __m256i Blue{}, Green{}, Red{}, Weight{}, Alpha{};
 };
 
-// The first step: the weight of the colour and the alpha for every pixel.
+// The first step: the weight of the colour and the alpha for every pixel. With Skip a value
+// of 0 leaves its pixel as it is (Finish puts it back).
+template <bool Skip>
 VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i one = _mm256_set1_epi16(int16_t(0x8000));
@@ -107,7 +114,7 @@ VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v) {
   value = _mm256_permute4x64_epi64(value, 0xD8);
   // No value leaves a visible pixel as it is (inside a group with other values, a weight of 0
   // does the same).
-  if (_mm256_testz_si256(value, value) && !_mm256_movemask_epi8(_mm256_cmpeq_epi16(alphaBytes, zero)))
+  if (_mm256_testz_si256(value, value) && (Skip || !_mm256_movemask_epi8(_mm256_cmpeq_epi16(alphaBytes, zero))))
     return {TStage::Keep};
 
   const __m256i alpha = _mm256_avg_epu16(alphaBytes, zero);
@@ -131,11 +138,13 @@ VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v) {
 }
 
 // The second step: the channels mixed, narrowed and stored.
+template <bool Skip>
 VELMIRA_AVX2 inline void Finish(const TColourLanes& colour, const TColorRGB16& color, const TStage& stage,
                                 TColorRGBA8* p, const uint16_t* v) {
   if (stage.Kind == TStage::Keep) return;
   if (stage.Kind == TStage::Damaged) {
-    Scalar(color, p, v, 16);
+    if constexpr (Skip) ScalarSpan(color, p, v, 16);
+    else Scalar(color, p, v, 16);
     return;
   }
   const __m256i full = _mm256_cmpeq_epi16(stage.Weight, _mm256_set1_epi16(int16_t(0x8000)));
@@ -144,10 +153,21 @@ VELMIRA_AVX2 inline void Finish(const TColourLanes& colour, const TColorRGB16& c
   };
   const __m256i blueGreen = _mm256_or_si256(channel(stage.Blue, 0), _mm256_slli_epi16(channel(stage.Green, 1), 8));
   const __m256i redAlpha = _mm256_or_si256(channel(stage.Red, 2), _mm256_slli_epi16(To8(stage.Alpha), 8));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_unpacklo_epi16(blueGreen, redAlpha));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 8), _mm256_unpackhi_epi16(blueGreen, redAlpha));
+  __m256i first = _mm256_unpacklo_epi16(blueGreen, redAlpha), second = _mm256_unpackhi_epi16(blueGreen, redAlpha);
+  if constexpr (Skip) {
+    const auto kept = [&](__m256i blended, int i) VELMIRA_AVX2 {
+      const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i)));
+      return _mm256_blendv_epi8(blended, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)),
+                                _mm256_cmpeq_epi32(value, _mm256_setzero_si256()));
+    };
+    first = kept(first, 0);
+    second = kept(second, 8);
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), first);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 8), second);
 }
 
+template <bool Skip>
 VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
   const auto lanes = [](uint16_t c) VELMIRA_AVX2 {
     return TColourChannel{_mm256_set1_epi16(int16_t(c)), _mm256_set1_epi16(int16_t(c & 0x7FFF)),
@@ -156,22 +176,30 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const u
   const TColourLanes colour{{lanes(color.B), lanes(color.G), lanes(color.R)}};
   const int32_t whole = count - count % 16;
   if (whole != 0) {
-    TStage pending = Weigh(pixels, values);
+    TStage pending = Weigh<Skip>(pixels, values);
     for (int32_t i = 16; i < whole; i += 16) {
-      const TStage next = Weigh(pixels + i, values + i);
-      Finish(colour, color, pending, pixels + i - 16, values + i - 16);
+      const TStage next = Weigh<Skip>(pixels + i, values + i);
+      Finish<Skip>(colour, color, pending, pixels + i - 16, values + i - 16);
       pending = next;
     }
-    Finish(colour, color, pending, pixels + whole - 16, values + whole - 16);
+    Finish<Skip>(colour, color, pending, pixels + whole - 16, values + whole - 16);
   }
-  // The short end goes through a padded copy.
   const int32_t rest = count - whole;
   if (rest == 0) return;
+  if (Skip && whole != 0) {
+    // The last sixteen pixels again, those done already with the value 0 that keeps them.
+    uint16_t tailValues[16] = {};
+    std::memcpy(tailValues + 16 - rest, values + whole, std::size_t(rest) * sizeof(uint16_t));
+    TColorRGBA8* tail = pixels + count - 16;
+    Finish<Skip>(colour, color, Weigh<Skip>(tail, tailValues), tail, tailValues);
+    return;
+  }
+  // The short end goes through a padded copy.
   TColorRGBA8 tailPixels[16] = {};
   uint16_t tailValues[16] = {};
   std::memcpy(tailPixels, pixels + whole, std::size_t(rest) * sizeof(TColorRGBA8));
   std::memcpy(tailValues, values + whole, std::size_t(rest) * sizeof(uint16_t));
-  Finish(colour, color, Weigh(tailPixels, tailValues), tailPixels, tailValues);
+  Finish<Skip>(colour, color, Weigh<Skip>(tailPixels, tailValues), tailPixels, tailValues);
   std::memcpy(pixels + whole, tailPixels, std::size_t(rest) * sizeof(TColorRGBA8));
 }
 
@@ -179,18 +207,27 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const u
 
 }  // namespace
 
-TRunProc Vector() {
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? &RunAVX2 : nullptr;
-}
+namespace {
+bool HasAVX2() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
+}  // namespace
+
+TRunProc Vector() { return HasAVX2() ? &RunAVX2<false> : nullptr; }
+TRunProc VectorSpan() { return HasAVX2() ? &RunAVX2<true> : nullptr; }
 
 #else
 
 TRunProc Vector() { return nullptr; }
+TRunProc VectorSpan() { return nullptr; }
 
 #endif
 
 void Run(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
   static const TRunProc chosen = Vector() != nullptr ? Vector() : &Scalar;
+  chosen(color, pixels, values, count);
+}
+
+void Span(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
+  static const TRunProc chosen = VectorSpan() != nullptr ? VectorSpan() : &ScalarSpan;
   chosen(color, pixels, values, count);
 }
 

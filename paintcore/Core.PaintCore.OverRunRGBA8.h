@@ -3,6 +3,8 @@
 // most strokes on 8-bit layers: each pixel p[i] takes the colour with value v[i] exactly as
 // BlendRGB16OnRGBA8 does. On CPUs with AVX2 and FMA sixteen pixels are blended at a time;
 // the result is the same to the bit as the scalar routine's, which serves the other CPUs.
+// The span form leaves a pixel whose value is 0 as it is, so that one call covers the
+// stretches of a row or of a small dab and the gaps between them.
 
 #include "engine/base/ZTK.ColorTypes.h"
 
@@ -14,9 +16,13 @@ using TRunProc = void (*)(const TColorRGB16& color, TColorRGBA8* pixels, const u
 
 // One pixel after the other through BlendRGB16OnRGBA8.
 void Scalar(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count);
-// The AVX2 routine, or nullptr when the CPU lacks AVX2 or FMA.
+// The same for the pixels whose value is not 0.
+void ScalarSpan(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count);
+// The AVX2 routines, or nullptr when the CPU lacks AVX2 or FMA.
 TRunProc Vector();
-// The fastest routine of the CPU, chosen once.
+TRunProc VectorSpan();
+// The fastest routines of the CPU, chosen once.
 void Run(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count);
+void Span(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count);
 
 }  // namespace PaintCoreOverRunRGBA8

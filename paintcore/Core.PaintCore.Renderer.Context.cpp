@@ -9,6 +9,7 @@
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Registry.h"
+#include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 #include "paintcore/Core.PaintCore.Undo.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ TPixelLayer* TPaintCoreRendererContext::Place(int32_t x, int32_t y, int32_t mask
   FAxis = axis;
   FOptions = {};
   FRowsWritten = false;
+  FSaved = false;
   TPixelLayer* layer = FPaintData != nullptr ? FPaintData->Layer() : nullptr;
   FLayerOrigin = FPaintData != nullptr ? TPoint{FPaintData->LayerLocation().Left, FPaintData->LayerLocation().Top}
                                        : TPoint{};
@@ -70,7 +72,13 @@ void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWid
   const bool depth = FPaintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color && !impasto.Empty();
   // The depth pass needs the whole dab saved for undo, which only a whole read gives.
   FPixelsOnDemand = pixelsOnDemand && !depth;
-  if (!FPixelsOnDemand) ReadPixel(FBounds);
+  if (!FPixelsOnDemand) {
+    // Saved before the tiles are read: a kept tile is then locked for writing only after its
+    // pixels are safe, and is written without another copy.
+    if (FUndo != nullptr) FUndo->Update(FBounds);
+    FSaved = true;
+    ReadPixel(FBounds);
+  }
   if (depth) ReadBuffer(impasto, FBounds, FImpasto);
   ShapeSelection();
   ReadSelection(0, static_cast<int32_t>(FBounds.Height()));
@@ -80,7 +88,13 @@ void TPaintCoreRendererContext::ReadPixel(const TRect& area) {
   FPixel.Clear();
   FPixelArea = IntersectRect(area, FBounds);
   if (FPixelArea.IsEmpty() || FPaintData == nullptr) return;
-  ReadBuffer(FPaintData->Layer()->Pixel(), FPixelArea, FPixel);
+  TZTKBitmap& bitmap = FPaintData->Layer()->Pixel();
+  if (FSaved && FKeptTiles != nullptr) {
+    FPixel.Reshape(static_cast<int32_t>(FPixelArea.Width()), static_cast<int32_t>(FPixelArea.Height()),
+                   bitmap.ColorFormat());
+    if (FKeptTiles->Read(bitmap.SharedTileManager(), FPixelArea, FPixel.Data(), FPixel.Width() * FPixel.Bpp())) return;
+  }
+  ReadBuffer(bitmap, FPixelArea, FPixel);
 }
 
 void TPaintCoreRendererContext::Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
@@ -149,11 +163,14 @@ void TPaintCoreRendererContext::Finalize() {
     ~TResetGuard() { Context.Reset(); }
   } guard{*this};
   if (FRowsWritten || FBounds.IsEmpty() || FPixel.IsEmpty()) return;
-  if (FUndo != nullptr) FUndo->Update(FPixelArea);
+  if (FUndo != nullptr && !FSaved) FUndo->Update(FPixelArea);
   TPixelLayer* layer = FPaintData->Layer();
   // The view may be composing these tiles: it sees the dab whole or not at all.
   const auto pixels = TZTKPixelsLock::Write();
-  WriteBuffer(layer->Pixel(), FPixelArea, FPixel);
+  TZTKTileManager& tiles = *layer->Pixel().TileManager();
+  if (!FSaved || FKeptTiles == nullptr ||
+      !FKeptTiles->Write(tiles, FPixelArea, FPixel.Data(), FPixel.Width() * FPixel.Bpp()))
+    WriteBuffer(layer->Pixel(), FPixelArea, FPixel);
   if (!FImpasto.IsEmpty()) WriteBuffer(layer->Impasto(), FBounds, FImpasto);
 }
 
@@ -171,4 +188,5 @@ void TPaintCoreRendererContext::Reset() {
   FPixelArea = {};
   FOptions = {};
   FRowsWritten = false;
+  FSaved = false;
 }

@@ -2,7 +2,7 @@
 // The pixels under one dab, cut out of the layer's tiles into plain buffers: the colour
 // pixels, the depth and the selection of the dab's bounds. Paint procedures read the mask at
 // Offset + (i, j) and the buffers at (i, j) for every pixel of Bounds and write Pixel and
-// Impasto in place; Finalize saves the touched tiles for undo and writes the buffers back.
+// Impasto in place; the touched tiles are saved for undo before the buffers are written back.
 
 #include "engine/ZTK.EnumSet.h"
 #include "engine/base/ZTK.Types.h"
@@ -16,6 +16,7 @@
 
 class TPaintCorePaintData;
 class TPaintCoreRegistry;
+class TPaintCoreRendererTiles;
 class TPixelLayer;
 class TZTKTileManager;
 class TPaintCoreUndo;
@@ -45,15 +46,19 @@ public:
   TPaintCoreRendererContext& operator=(const TPaintCoreRendererContext&) = delete;
 
   void Setup(TPaintCorePaintData* paintData) { FPaintData = paintData; }
+  // Where the layer's tiles of whole dabs are kept locked from dab to dab, or nullptr to lock
+  // them for every dab. The owner gives them back when the stroke ends.
+  void KeepTilesIn(TPaintCoreRendererTiles* tiles) { FKeptTiles = tiles; }
   // Opens a dab of maskWidth x maskHeight centred on (x, y) in document pixels: the centre
   // falls on mask column maskWidth div 2 (the right one of the middle two for an even
-  // width), likewise for rows. Reads the buffers of the part that lies on the layer. With
-  // pixelsOnDemand, and no depth to paint, the colour pixels wait for ReadPixel.
+  // width), likewise for rows. Reads the buffers of the part that lies on the layer, the
+  // colour pixels' tiles saved for undo first. With pixelsOnDemand, and no depth to paint,
+  // the colour pixels wait for ReadPixel.
   void Initialize(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis,
                   bool pixelsOnDemand = false);
-  // Saves the touched tiles for undo, writes the buffers back and closes the dab. The
-  // context is reset also when the write fails. After WriteRowsBegin the rows are written
-  // already, and the dab is only closed.
+  // Saves the touched tiles for undo unless Initialize did, writes the buffers back and
+  // closes the dab. The context is reset also when the write fails. After WriteRowsBegin the
+  // rows are written already, and the dab is only closed.
   void Finalize();
 
   // A dab painted in bands of rows, each band read, painted and written back by one thread:
@@ -101,6 +106,7 @@ private:
 
   TPaintCoreUndo* FUndo;
   TPaintCorePaintData* FPaintData = nullptr;
+  TPaintCoreRendererTiles* FKeptTiles = nullptr;
   TPoint FPosition;
   TPaintCorePaintSettingsRepaintAxis FAxis = NoAxis;
   TRect FBounds;
@@ -117,4 +123,6 @@ private:
   TRect FSelectionRect;
   TZTKTileManager* FSelectionTiles = nullptr;
   bool FRowsWritten = false;
+  // The dab's bounds were saved for undo when it was opened, before its pixels were read.
+  bool FSaved = false;
 };

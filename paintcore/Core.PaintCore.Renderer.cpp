@@ -21,6 +21,7 @@ TPaintCoreRenderer::~TPaintCoreRenderer() = default;
 void TPaintCoreRenderer::Initialize() {
   if (FContext) throw EInvalidOperation("Renderer already initialized");
   FContext = std::make_unique<TPaintCoreRendererContext>(FRegistry);
+  FContext->KeepTilesIn(&FKeptTiles);
   FImpasto = FRegistry.Find<TPaintCoreImpasto>();
 }
 
@@ -48,9 +49,12 @@ void TPaintCoreRenderer::RenderDab(TPaintCorePaintSettingsRepaintAxis axis, F&& 
 
 void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
+  FKeptTiles.Release();
   FPaintSession = session;
   FContext->Setup(session.PaintData);
 }
+
+void TPaintCoreRenderer::Finish() { FKeptTiles.Release(); }
 
 void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
                                     const TPaintCorePaintPoint& point) {

@@ -6,6 +6,7 @@
 #include "paintcore/Core.PaintCore.PaintPoint.h"
 #include "paintcore/Core.PaintCore.PaintSession.h"
 #include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 
 #include <memory>
 
@@ -26,6 +27,9 @@ public:
   void Initialize();
   // At stroke start.
   void Setup(const TPaintCorePaintSession& session);
+  // At stroke end: gives back the layer tiles the stroke's dabs kept locked, which must
+  // happen before the engine's memory manager goes.
+  void Finish();
   // One dab of mask centred on point, painted by the stroke's brush method and the impasto
   // module. The repaint is requested on every path, also for a dab off the layer and when a
   // procedure raises; the error then propagates.
@@ -62,6 +66,8 @@ private:
   TPaintCoreRegistry& FRegistry;
   TPaintCoreImpasto* FImpasto = nullptr;
   TPaintCorePaintSession FPaintSession;
+  // Before the context, which uses it until it goes.
+  TPaintCoreRendererTiles FKeptTiles;
   std::unique_ptr<TPaintCoreRendererContext> FContext;
   TPaintCorePaintSettingsRepaintAxis FAxis = 1;
 };

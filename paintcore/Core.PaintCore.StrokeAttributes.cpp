@@ -139,15 +139,20 @@ TPaintCoreMergeSlot<TColorRGB16, Px> Lookup(A attribute, bool keepAlpha) {
   return table[keepAlpha ? 1 : 0][index < table[0].size() ? index : 0];
 }
 
-// The plain blend's runs, most of every stroke on a layer with alpha, go through the run
-// kernel R that uses the CPU's vector unit where it has one.
-template <class Px, void (*R)(const TColorRGB16&, Px*, const uint16_t*, int32_t)>
+// The plain blend's runs and spans, most of every stroke on a layer with alpha, go through the
+// kernels R and S that use the CPU's vector unit where it has one.
+template <class Px, void (*R)(const TColorRGB16&, Px*, const uint16_t*, int32_t),
+          void (*S)(const TColorRGB16&, Px*, const uint16_t*, int32_t)>
 TPaintCoreMergeSlot<TColorRGB16, Px> WithVectorRun(A attribute, bool keepAlpha) {
   TPaintCoreMergeSlot<TColorRGB16, Px> slot = Lookup<Px>(attribute, keepAlpha);
-  if (slot.Pixel == Lookup<Px>(A::None, false).Pixel)
+  if (slot.Pixel == Lookup<Px>(A::None, false).Pixel) {
     slot.Run = [](const TPaintCoreMergeContext&, const TColorRGB16& c, Px* p, const uint16_t* v, int32_t n) {
       R(c, p, v, n);
     };
+    slot.Span = [](const TPaintCoreMergeContext&, const TColorRGB16& c, Px* p, const uint16_t* v, int32_t n) {
+      S(c, p, v, n);
+    };
+  }
   return slot;
 }
 
@@ -165,13 +170,15 @@ TPaintCoreMergeSlot<TColorRGB16, TColorRGB16> StrokeAttributeProcRGB16(A attribu
   return Lookup<TColorRGB16>(attribute, keepAlpha);
 }
 TPaintCoreMergeSlot<TColorRGB16, TColorRGBA16> StrokeAttributeProcRGBA16(A attribute, bool keepAlpha) {
-  return WithVectorRun<TColorRGBA16, &PaintCoreOverRunRGBA16::Run>(attribute, keepAlpha);
+  return WithVectorRun<TColorRGBA16, &PaintCoreOverRunRGBA16::Run, &PaintCoreOverRunRGBA16::Span>(attribute,
+                                                                                                 keepAlpha);
 }
 TPaintCoreMergeSlot<TColorRGB16, TColorRGB8> StrokeAttributeProcRGB8(A attribute, bool keepAlpha) {
   return Lookup<TColorRGB8>(attribute, keepAlpha);
 }
 TPaintCoreMergeSlot<TColorRGB16, TColorRGBA8> StrokeAttributeProcRGBA8(A attribute, bool keepAlpha) {
-  return WithVectorRun<TColorRGBA8, &PaintCoreOverRunRGBA8::Run>(attribute, keepAlpha);
+  return WithVectorRun<TColorRGBA8, &PaintCoreOverRunRGBA8::Run, &PaintCoreOverRunRGBA8::Span>(attribute,
+                                                                                              keepAlpha);
 }
 
 int32_t StrokeAttributeChannel16(A attribute, int32_t s, int32_t d) {

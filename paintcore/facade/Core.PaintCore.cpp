@@ -298,6 +298,7 @@ bool TPaintCore::FinishStroke(bool notify) {
   if (FBrushMethod != nullptr && FWithMethod) step([this] { FBrushMethod->PaintStop(); });
   step([this] { FClone->Clear(); });
   step([this] { FImpasto->Clear(); });
+  FRenderer->Finish();
   step([this] { FUndo->Commit(); });
   FPaintSession.Clear();
   step([this] { FPaintData->Clear(); });

@@ -107,6 +107,34 @@ inline int32_t SkipCoveredAmounts(const uint16_t* amounts, int32_t i, int32_t n)
   return i;
 }
 
+// The amounts of the n pixels of the dab's row r from column start into out, as the stretch
+// walks find them: amount(value, x, y) of a covered pixel, 0 of another; with Harden the mask
+// is hardened first.
+template <TPaintCoreSelectionDepth D, bool Harden, class A>
+inline void RowAmounts(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, const A& amount, int32_t r,
+                       int32_t start, int32_t n, uint16_t* out) {
+  uint16_t* m = reinterpret_cast<uint16_t*>(mask.Pixel(context.Offset().X, context.Offset().Y + r)) + start;
+  const uint8_t* s = context.Selection().IsEmpty() ? nullptr : context.Selection().Pixel(start, r);
+  const int32_t x = context.Bounds().Left + start, y = context.Bounds().Top + r;
+  for (int32_t i = 0; i < n; ++i) {
+    if constexpr (Harden) m[i] = PaintCoreDabWalk::Harden(m[i]);
+    uint16_t value;
+    const bool covered = PaintCoreMaskValue::Get<D>(s, m + i, value);
+    out[i] = covered ? static_cast<uint16_t>(amount(uint32_t(value), x + i, y)) : uint16_t(0);
+  }
+}
+
+// Runs rows.template operator()<D, Harden>() with the context's selection depth and harden:
+// both are fixed per dab, so that the loop that finds the amounts has no branch of its own
+// to take.
+template <class R>
+void ForDepthAndHardening(TPaintCoreRendererContext& context, bool harden, R&& rows) {
+  ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
+    if (harden) rows.template operator()<D, true>();
+    else rows.template operator()<D, false>();
+  });
+}
+
 // The most pixels of a stretch of WalkRunsAt: rows are walked in chunks of this many.
 inline constexpr int32_t RunChunk = 256;
 
@@ -121,31 +149,18 @@ void WalkRunsAt(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool
   TPaintCoreBuffer& target = context.Pixel();
   if (target.IsEmpty()) return;
   const TRect bounds = context.Bounds();
-  const TPoint offset = context.Offset();
-  TPaintCoreBuffer& selection = context.Selection();
   const int32_t width = static_cast<int32_t>(bounds.Width());
   constexpr int32_t Chunk = RunChunk;
-  // The depth and the hardening are fixed per dab, so that the loop that finds the amounts
-  // has no branch of its own to take.
-  const auto rows = [&]<TPaintCoreSelectionDepth D, bool Harden>() {
+  ForDepthAndHardening(context, harden, [&]<TPaintCoreSelectionDepth D, bool Harden>() {
     ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), span, [&](int32_t first, int32_t last) {
       // A copy of its own, which the stores below cannot touch: the loop keeps it in registers.
       const A bandAmount = amount;
       uint16_t amounts[Chunk];
       for (int32_t r = first; r < last; ++r) {
-        auto* m = reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r));
         auto* p = reinterpret_cast<P*>(target.Pixel(0, r));
-        const uint8_t* s = selection.IsEmpty() ? nullptr : selection.Pixel(0, r);
         for (int32_t start = 0; start < width; start += Chunk) {
           const int32_t n = std::min(Chunk, width - start);
-          for (int32_t i = 0; i < n; ++i) {
-            uint16_t* mi = m + start + i;
-            if constexpr (Harden) *mi = PaintCoreDabWalk::Harden(*mi);
-            uint16_t value;
-            const int32_t x = bounds.Left + start + i, y = bounds.Top + r;
-            const bool covered = PaintCoreMaskValue::Get<D>(s, mi, value);
-            amounts[i] = covered ? static_cast<uint16_t>(bandAmount(uint32_t(value), x, y)) : uint16_t(0);
-          }
+          RowAmounts<D, Harden>(mask, context, bandAmount, r, start, n, amounts);
           for (int32_t i = SkipZeroAmounts(amounts, 0, n); i < n;) {
             const int32_t j = SkipCoveredAmounts(amounts, i, n);
             run(p + start + i, amounts + i, j - i, bounds.Left + start + i, bounds.Top + r);
@@ -154,10 +169,6 @@ void WalkRunsAt(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool
         }
       }
     });
-  };
-  ForSelectionDepth(context, [&]<TPaintCoreSelectionDepth D>() {
-    if (harden) rows.template operator()<D, true>();
-    else rows.template operator()<D, false>();
   });
 }
 
@@ -169,6 +180,55 @@ void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool h
       mask, context, harden, amount,
       [&run](P* pixels, const uint16_t* amounts, int32_t count, int32_t, int32_t) { run(pixels, amounts, count); },
       span);
+}
+
+// The most amounts WalkSpans finds before it merges them: whole rows of a dab up to this many
+// pixels at once, so that a small dab goes through the kernel in one call.
+inline constexpr int32_t SpanChunk = 1024;
+
+// The walk of WalkRuns in spans: amount(uint32_t value, int32_t x, int32_t y) of every covered
+// pixel (at most 0xFFFF), 0 for the others, then span(P* pixels, const uint16_t* amounts,
+// int32_t count) from the first amount that is not 0 to the last, in which an amount of 0
+// must leave its pixel as it is; once for as many whole rows as SpanChunk holds (a row's
+// pixels follow the last one's in the context's buffer), or once for every chunk of a wider
+// row.
+template <class P, class A, class S>
+void WalkSpans(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, A amount, S span,
+               TRowSpan rowSpan = {}) {
+  CheckMask(mask, context);
+  TPaintCoreBuffer& target = context.Pixel();
+  if (target.IsEmpty()) return;
+  const int32_t width = static_cast<int32_t>(context.Bounds().Width());
+  const int32_t rowsAtOnce = width <= SpanChunk && target.Width() == width ? SpanChunk / std::max(width, 1) : 1;
+  const int32_t chunk = std::min(width, SpanChunk);
+  ForDepthAndHardening(context, harden, [&]<TPaintCoreSelectionDepth D, bool Harden>() {
+    ForEachRowBand(width, static_cast<int32_t>(context.Bounds().Height()), rowSpan, [&](int32_t first, int32_t last) {
+      // A copy of its own, which the stores below cannot touch: the loop keeps it in registers.
+      const A bandAmount = amount;
+      uint16_t amounts[SpanChunk];
+      const auto merge = [&](P* pixels, int32_t n) {
+        const int32_t from = SkipZeroAmounts(amounts, 0, n);
+        int32_t to = n;
+        while (to > from && amounts[to - 1] == 0) --to;
+        if (from < to) span(pixels + from, amounts + from, to - from);
+      };
+      if (rowsAtOnce > 1) {
+        for (int32_t r = first; r < last; r += rowsAtOnce) {
+          const int32_t count = std::min(rowsAtOnce, last - r);
+          for (int32_t k = 0; k < count; ++k)
+            RowAmounts<D, Harden>(mask, context, bandAmount, r + k, 0, width, amounts + k * width);
+          merge(reinterpret_cast<P*>(target.Pixel(0, r)), count * width);
+        }
+        return;
+      }
+      for (int32_t r = first; r < last; ++r)
+        for (int32_t start = 0; start < width; start += chunk) {
+          const int32_t n = std::min(chunk, width - start);
+          RowAmounts<D, Harden>(mask, context, bandAmount, r, start, n, amounts);
+          merge(reinterpret_cast<P*>(target.Pixel(start, r)), n);
+        }
+    });
+  });
 }
 
 [[noreturn]] void RaiseUnsupportedFormat(const char* family, TZTKColorFormat format);
@@ -257,10 +317,11 @@ void TPaintCoreBrushMethodBase::MergeDab(TPaintCoreBuffer& mask, TPaintCoreRende
   PaintCoreDabWalk::ForLayerFormat(context, family, [&]<class P>() {
     const auto& slot = PaintCoreDabWalk::MergeBlendExSlot<P>(procs);
     if constexpr (std::is_same_v<C, TColorRGB16>) {
-      // One colour for the whole dab: the kernel's run form merges each stretch in one call.
-      PaintCoreDabWalk::WalkRuns<P>(
+      // One colour for the whole dab: the kernel's span form merges a small dab, or a row of a
+      // larger one, in one call.
+      PaintCoreDabWalk::WalkSpans<P>(
           mask, context, harden, amount,
-          [&](P* pixels, const uint16_t* amounts, int32_t n) { procs.MergeRun(slot, color, pixels, amounts, n); },
+          [&](P* pixels, const uint16_t* amounts, int32_t n) { procs.MergeSpan(slot, color, pixels, amounts, n); },
           span);
     } else {
       PaintCoreDabWalk::Walk<P>(

@@ -15,6 +15,7 @@ namespace {
 class PaintCoreImpastoTest : public TPaintCoreTest {
 protected:
   void TearDown() override {
+    if (Renderer) Renderer->Finish();
     PaintData.Clear();
     TPaintCoreTest::TearDown();
   }

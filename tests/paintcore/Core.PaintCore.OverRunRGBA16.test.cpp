@@ -53,19 +53,27 @@ TEST(PaintCoreOverRunRGBA16, VectorRoutineMatchesThePixelKernel) {
   for (const TColorRGB16& colour : OverRunColours) ExpectSameAsPixelKernel(vector, table, colour);
 }
 
-TEST(PaintCoreOverRunRGBA16, TheStrokeSlotRunsTheChosenRoutineOnlyForThePlainBlend) {
-  const TOverRunCase table = ValuesAndAlphas();
-  ExpectSameAsPixelKernel(&PaintCoreOverRunRGBA16::Run, table, {5000, 20000, 31000});
+// The stroke slot's run form, or its span form, over the whole table against its pixel form,
+// with and without the transparency lock; the span form leaves pixels of value 0 alone.
+void ExpectSlotMatchesItsPixelForm(const TOverRunCase& table, bool span) {
   const TColorRGB16 colour{30000, 100, 17000};
   for (const bool keepAlpha : {false, true}) {
     TPaintCoreMergeProcs procs;
     procs.Select(keepAlpha, TPaintCoreStrokeAttribute::None);
     std::vector<TColorRGBA16> expected = table.Pixels, actual = table.Pixels;
     for (std::size_t i = 0; i < expected.size(); ++i)
-      procs.Merge(procs.MergeBlendExRGBA16, colour, expected[i], table.Values[i]);
-    procs.MergeRun(procs.MergeBlendExRGBA16, colour, actual.data(), table.Values.data(), int32_t(actual.size()));
-    EXPECT_TRUE(expected == actual) << keepAlpha;
+      if (!span || table.Values[i] != 0) procs.Merge(procs.MergeBlendExRGBA16, colour, expected[i], table.Values[i]);
+    const int32_t count = int32_t(actual.size());
+    if (span) procs.MergeSpan(procs.MergeBlendExRGBA16, colour, actual.data(), table.Values.data(), count);
+    else procs.MergeRun(procs.MergeBlendExRGBA16, colour, actual.data(), table.Values.data(), count);
+    EXPECT_TRUE(expected == actual) << keepAlpha << span;
   }
+}
+
+TEST(PaintCoreOverRunRGBA16, TheStrokeSlotRunsTheChosenRoutineOnlyForThePlainBlend) {
+  const TOverRunCase table = ValuesAndAlphas();
+  ExpectSameAsPixelKernel(&PaintCoreOverRunRGBA16::Run, table, {5000, 20000, 31000});
+  ExpectSlotMatchesItsPixelForm(table, false);
 }
 
 TEST(PaintCoreOverRunRGBA16, ShortRunsTouchOnlyTheirOwnPixels) {
@@ -73,6 +81,17 @@ TEST(PaintCoreOverRunRGBA16, ShortRunsTouchOnlyTheirOwnPixels) {
   if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
   const TOverRunCase table = ValuesAndAlphas();
   ExpectShortRunsTouchOnlyTheirOwnPixels(vector, &BlendRGB16OnRGBA16, table.Pixels, table.Values);
+}
+
+// The span routines, and the stroke slot's span form with and without the transparency lock.
+TEST(PaintCoreOverRunRGBA16, SpanRoutinesKeepPixelsOfValueZeroAndBlendTheOthers) {
+  const TOverRunCase table = ValuesAndAlphas();
+  std::vector<PaintCoreOverRunRGBA16::TRunProc> spans{&PaintCoreOverRunRGBA16::ScalarSpan,
+                                                      &PaintCoreOverRunRGBA16::Span};
+  if (PaintCoreOverRunRGBA16::VectorSpan() != nullptr) spans.push_back(PaintCoreOverRunRGBA16::VectorSpan());
+  for (const PaintCoreOverRunRGBA16::TRunProc span : spans)
+    ExpectSpanMatchesPixelKernel(span, &BlendRGB16OnRGBA16, table.Pixels, table.Values);
+  ExpectSlotMatchesItsPixelForm(table, true);
 }
 
 }  // namespace

@@ -120,4 +120,37 @@ TEST(PaintCoreOverRunRGBA8, ShortRunsTouchOnlyTheirOwnPixels) {
   ExpectShortRunsTouchOnlyTheirOwnPixels(vector, &BlendRGB16OnRGBA8, table.Pixels, table.Values);
 }
 
+// The span routines: every alpha and value, short spans (padded below sixteen pixels, the
+// last sixteen again beyond), groups of every kind with tails of every length, and the
+// stroke slot's span form.
+TEST(PaintCoreOverRunRGBA8, SpanRoutinesKeepPixelsOfValueZeroAndBlendTheOthers) {
+  const TOverRunCase8 table = EveryAlphaAndValue8();
+  const TOverRunCase8 mixed = MixedGroups();
+  const auto skipping = [](const TColorRGB16& c, TColorRGBA8& p, uint16_t v) {
+    if (v != 0) BlendRGB16OnRGBA8(c, p, v);
+  };
+  std::vector<PaintCoreOverRunRGBA8::TRunProc> spans{&PaintCoreOverRunRGBA8::ScalarSpan, &PaintCoreOverRunRGBA8::Span};
+  if (PaintCoreOverRunRGBA8::VectorSpan() != nullptr) spans.push_back(PaintCoreOverRunRGBA8::VectorSpan());
+  for (const PaintCoreOverRunRGBA8::TRunProc span : spans) {
+    ExpectSpanMatchesPixelKernel(span, &BlendRGB16OnRGBA8, table.Pixels, table.Values);
+    for (const int32_t start : {0, 5, 16})
+      for (int32_t count = 16; count <= 50; ++count) {
+        SCOPED_TRACE(testing::Message() << "start " << start << " count " << count);
+        ExpectRunMatchesPixelKernel(span, skipping,
+                                    std::vector<TColorRGBA8>(mixed.Pixels.begin() + start,
+                                                             mixed.Pixels.begin() + start + count),
+                                    std::vector<uint16_t>(mixed.Values.begin() + start,
+                                                          mixed.Values.begin() + start + count),
+                                    OverRunColours8[2]);
+      }
+  }
+  TPaintCoreMergeProcs procs;
+  procs.Select(false, TPaintCoreStrokeAttribute::None);
+  std::vector<TColorRGBA8> expected = table.Pixels, actual = table.Pixels;
+  for (std::size_t i = 0; i < expected.size(); ++i) skipping(OverRunColours8[2], expected[i], table.Values[i]);
+  procs.MergeSpan(procs.MergeBlendExRGBA8, OverRunColours8[2], actual.data(), table.Values.data(),
+                  int32_t(actual.size()));
+  EXPECT_TRUE(expected == actual);
+}
+
 }  // namespace

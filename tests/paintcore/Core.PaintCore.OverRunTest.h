@@ -50,3 +50,15 @@ void ExpectShortRunsTouchOnlyTheirOwnPixels(R run, K kernel, const std::vector<P
       ASSERT_TRUE(expected == actual) << "start " << start << " count " << count;
     }
 }
+
+// A span routine: over the whole table for a few colours, and over short spans as above, a
+// value of 0 leaves its pixel as it is and any other blends as the pixel kernel does.
+template <class P, class R, class K>
+void ExpectSpanMatchesPixelKernel(R span, K kernel, const std::vector<P>& pixels, const std::vector<uint16_t>& values) {
+  const auto skipping = [&kernel](const TColorRGB16& c, P& p, uint16_t v) {
+    if (v != 0) kernel(c, p, v);
+  };
+  for (const TColorRGB16& colour : {TColorRGB16{0, 0, 0}, TColorRGB16{32768, 32768, 32768}, TColorRGB16{12000, 32767, 1}})
+    ExpectRunMatchesPixelKernel(span, skipping, pixels, values, colour);
+  ExpectShortRunsTouchOnlyTheirOwnPixels(span, skipping, pixels, values);
+}

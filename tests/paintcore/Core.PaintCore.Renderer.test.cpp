@@ -25,6 +25,7 @@ namespace {
 class PaintCoreRendererTest : public TPaintCoreTest {
 protected:
   void TearDown() override {
+    if (Renderer) Renderer->Finish();
     Undo.Commit();
     PaintData.Clear();
     TPaintCoreTest::TearDown();

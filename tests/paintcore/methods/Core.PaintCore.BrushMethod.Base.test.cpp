@@ -47,8 +47,9 @@ TEST_F(PaintCoreDabWalkStressTest, LargeDabsPaintTheSameOnThePoolAsOnOneThread) 
     }
 }
 
-// The stretch walk with the kernels' run form against the pixel walk with the pixel form, on
-// noisy pixels, a mask with holes and a selection with holes, for each layer format.
+// The stretch walk with the kernels' run form and the span walk with their span form against
+// the pixel walk with the pixel form, on noisy pixels, a mask with holes and a selection with
+// holes, for each layer format.
 class PaintCoreDabWalkRunsTest : public TPaintCoreStrokeTest {
 protected:
   static uint32_t Next(uint32_t& seed) {
@@ -80,50 +81,69 @@ protected:
     });
     const std::vector<uint8_t> walkedPixels(pixels.Data(), pixels.Data() + pixels.Size());
     const std::vector<uint8_t> walkedMask(mask.Data(), mask.Data() + mask.Size());
-    std::memcpy(pixels.Data(), startPixels.data(), startPixels.size());
-    std::memcpy(mask.Data(), startMask.data(), startMask.size());
-    PaintCoreDabWalk::WalkRuns<P>(mask, context, harden, amount, [&](P* run, const uint16_t* amounts, int32_t n) {
-      procs.MergeRun(slot, colour, run, amounts, n);
+    const auto expectSame = [&](const auto& walk) {
+      std::memcpy(pixels.Data(), startPixels.data(), startPixels.size());
+      std::memcpy(mask.Data(), startMask.data(), startMask.size());
+      walk();
+      EXPECT_TRUE(std::vector<uint8_t>(pixels.Data(), pixels.Data() + pixels.Size()) == walkedPixels);
+      EXPECT_TRUE(std::vector<uint8_t>(mask.Data(), mask.Data() + mask.Size()) == walkedMask);
+    };
+    expectSame([&] {
+      PaintCoreDabWalk::WalkRuns<P>(mask, context, harden, amount, [&](P* run, const uint16_t* amounts, int32_t n) {
+        procs.MergeRun(slot, colour, run, amounts, n);
+      });
     });
-    EXPECT_TRUE(std::vector<uint8_t>(pixels.Data(), pixels.Data() + pixels.Size()) == walkedPixels);
-    EXPECT_TRUE(std::vector<uint8_t>(mask.Data(), mask.Data() + mask.Size()) == walkedMask);
+    expectSame([&] {
+      PaintCoreDabWalk::WalkSpans<P>(mask, context, harden, amount, [&](P* span, const uint16_t* amounts, int32_t n) {
+        procs.MergeSpan(slot, colour, span, amounts, n);
+      });
+    });
     EXPECT_NE(walkedPixels, startPixels);
   }
 };
 
 TEST_F(PaintCoreDabWalkRunsTest, StretchesMergeWhatThePixelWalkMerges) {
-  for (TZTKColorFormat format :
-       {TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA16, TZTKColorFormat::RGB8, TZTKColorFormat::RGB16})
-    for (bool selection : {false, true})
-      for (bool harden : {false, true}) {
-        SCOPED_TRACE(testing::Message() << int(format) << " " << selection << " " << harden);
-        TPixelLayer* layer = FilledLayer(format, std::vector<uint8_t>(std::size_t(BytesPerPixel(format)), 0), 300);
-        Noise(layer->Pixel(), 17, 3);
-        if (selection) {
-          Doc->Selection().CreateMask(TRect{0, 0, 300, 300}, 32768);
-          Noise(Doc->Selection().Mask(), 29, 4);
+  struct TDab {
+    int32_t X, Y, W, H;
+  };
+  struct TLayerCase {
+    int32_t Side;
+    std::vector<TDab> Dabs;
+  };
+  // A dab of 281 columns, wider than the stretch walk's buffer, cut by the layer's left edge;
+  // one cut by the right and bottom edges; a small one inside; and one wider than the span
+  // walk's buffer.
+  const TLayerCase layers[] = {{300, {{130, 150, 281, 97}, {280, 290, 45, 33}, {150, 100, 13, 9}}},
+                               {1100, {{548, 600, 1093, 3}}}};
+  for (const TLayerCase& layerCase : layers)
+    for (TZTKColorFormat format :
+         {TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA16, TZTKColorFormat::RGB8, TZTKColorFormat::RGB16})
+      for (bool selection : {false, true})
+        for (bool harden : {false, true}) {
+          SCOPED_TRACE(testing::Message() << layerCase.Side << " " << int(format) << " " << selection << " " << harden);
+          const int32_t side = layerCase.Side;
+          TPixelLayer* layer = FilledLayer(format, std::vector<uint8_t>(std::size_t(BytesPerPixel(format)), 0), side);
+          Noise(layer->Pixel(), 17, 3);
+          if (selection) {
+            Doc->Selection().CreateMask(TRect{0, 0, side, side}, 32768);
+            Noise(Doc->Selection().Mask(), 29, 4);
+          }
+          PaintData.Setup(Settings(), nullptr, TPaintCoreQuality::Linear, {TPaintCoreFeature::Opacity});
+          TPaintCoreRegistry registry;
+          TPaintCoreRendererContext context(registry);
+          context.Setup(&PaintData);
+          for (const TDab& dab : layerCase.Dabs) {
+            context.Initialize(dab.X, dab.Y, dab.W, dab.H, 1);
+            TPaintCoreBuffer mask = TPaintCoreBuffer::Create(dab.W, dab.H, TZTKColorFormat::Gray16);
+            uint32_t seed = 5;
+            auto* m = reinterpret_cast<uint16_t*>(mask.Data());
+            for (int32_t i = 0; i < dab.W * dab.H; ++i) m[i] = Next(seed) % 5 == 0 ? 0 : uint16_t(Next(seed) % 32769);
+            PaintCoreDabWalk::ForLayerFormat(context, "test",
+                                             [&]<class P>() { ExpectSameWalks<P>(context, mask, harden); });
+            context.Finalize();
+          }
+          PaintData.Clear();
         }
-        PaintData.Setup(Settings(), nullptr, TPaintCoreQuality::Linear, {TPaintCoreFeature::Opacity});
-        TPaintCoreRegistry registry;
-        TPaintCoreRendererContext context(registry);
-        context.Setup(&PaintData);
-        // A dab of 281 columns, wider than the walk's stretch buffer, cut by the layer's left
-        // edge; one cut by the right and bottom edges; a small one inside.
-        struct TDab {
-          int32_t X, Y, W, H;
-        };
-        for (const TDab dab : {TDab{130, 150, 281, 97}, TDab{280, 290, 45, 33}, TDab{150, 100, 13, 9}}) {
-          context.Initialize(dab.X, dab.Y, dab.W, dab.H, 1);
-          TPaintCoreBuffer mask = TPaintCoreBuffer::Create(dab.W, dab.H, TZTKColorFormat::Gray16);
-          uint32_t seed = 5;
-          auto* m = reinterpret_cast<uint16_t*>(mask.Data());
-          for (int32_t i = 0; i < dab.W * dab.H; ++i) m[i] = Next(seed) % 5 == 0 ? 0 : uint16_t(Next(seed) % 32769);
-          PaintCoreDabWalk::ForLayerFormat(context, "test",
-                                           [&]<class P>() { ExpectSameWalks<P>(context, mask, harden); });
-          context.Finalize();
-        }
-        PaintData.Clear();
-      }
 }
 
 }  // namespace

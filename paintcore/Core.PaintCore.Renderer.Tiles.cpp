@@ -1,0 +1,126 @@
+#include "paintcore/Core.PaintCore.Renderer.Tiles.h"
+
+#include "engine/ZTK.TileManager.h"
+
+#include <algorithm>
+#include <cstring>
+
+void TPaintCoreRendererTiles::Release() noexcept {
+  for (TKept& kept : FKept)
+    if (kept.Tile != nullptr) Drop(kept);
+  FCount = 0;
+  FManager.reset();
+}
+
+void TPaintCoreRendererTiles::Drop(TKept& kept) noexcept {
+  // The lock is handed to a guard that gives it back and logs a failure.
+  const TZTKTileLock unlock(*FManager, kept.Tile);
+  kept = {};
+  --FCount;
+}
+
+bool TPaintCoreRendererTiles::Current() const { return FManager->PixelChanges() == FChanges; }
+
+TPaintCoreRendererTiles::TKept* TPaintCoreRendererTiles::Find(int32_t tileNum) {
+  for (TKept& kept : FKept)
+    if (kept.Tile != nullptr && kept.TileNum == tileNum) return &kept;
+  return nullptr;
+}
+
+TPaintCoreRendererTiles::TKept* TPaintCoreRendererTiles::Keep(int32_t tileNum) {
+  TKept* place = nullptr;
+  for (TKept& kept : FKept) {
+    if (kept.Tile == nullptr) {
+      place = &kept;
+      break;
+    }
+    if (kept.Used != FDab && (place == nullptr || kept.Used < place->Used)) place = &kept;
+  }
+  if (place == nullptr) return nullptr;
+  if (place->Tile != nullptr) Drop(*place);
+  const pZTKTile tile = FManager->GetTile(tileNum, {TZTKGetTileOption::Write});
+  if (tile == nullptr) return nullptr;
+  *place = {tileNum, tile, FDab};
+  ++FCount;
+  return place;
+}
+
+template <class At, class Copy>
+bool TPaintCoreRendererTiles::ForEachRow(const TRect& area, int32_t stride, At at, Copy copy) {
+  const int32_t bpp = FManager->Bpp();
+  const int32_t cols = FManager->NrTileCols();
+  for (int32_t row = area.Top >> ZTKTileShift; row <= (area.Bottom - 1) >> ZTKTileShift; ++row) {
+    for (int32_t col = area.Left >> ZTKTileShift; col <= (area.Right - 1) >> ZTKTileShift; ++col) {
+      const pZTKTile tile = at(row * cols + col);
+      if (tile == nullptr) return false;
+      const int32_t tileLeft = col * ZTKTileSize, tileTop = row * ZTKTileSize;
+      const int32_t left = std::max(area.Left, tileLeft), right = std::min(area.Right, tileLeft + tile->Width);
+      const int32_t top = std::max(area.Top, tileTop), bottom = std::min(area.Bottom, tileTop + tile->Height);
+      const std::ptrdiff_t tileStride = std::ptrdiff_t(tile->Width) * bpp;
+      uint8_t* pixels = tile->Data + (top - tileTop) * tileStride + std::ptrdiff_t(left - tileLeft) * bpp;
+      std::ptrdiff_t offset = std::ptrdiff_t(top - area.Top) * stride + std::ptrdiff_t(left - area.Left) * bpp;
+      const std::size_t bytes = std::size_t(std::max(right - left, 0)) * std::size_t(bpp);
+      for (int32_t y = top; y < bottom; ++y, pixels += tileStride, offset += stride) copy(pixels, offset, bytes);
+    }
+  }
+  return true;
+}
+
+bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manager, const TRect& area,
+                                   uint8_t* buffer, int32_t stride) {
+  if (area.IsEmpty() || manager == nullptr) return false;
+  const int64_t cols = ((area.Right - 1) >> ZTKTileShift) - (area.Left >> ZTKTileShift) + 1;
+  const int64_t rows = ((area.Bottom - 1) >> ZTKTileShift) - (area.Top >> ZTKTileShift) + 1;
+  if (cols * rows > MaxDabTiles) return false;
+  if (FManager != manager || (FCount > 0 && !Current())) {
+    Release();
+    FManager = manager;
+  }
+  ++FDab;
+  bool locked = false;
+  const bool ready = ForEachRow(
+      area, stride,
+      [&](int32_t tileNum) -> pZTKTile {
+        TKept* kept = Find(tileNum);
+        // Shared meanwhile: the next lock for writing gives the slot a copy of its own.
+        if (kept != nullptr && kept->Tile->ShareCount() != 1) {
+          Drop(*kept);
+          kept = nullptr;
+        }
+        if (kept == nullptr) {
+          kept = Keep(tileNum);
+          if (kept == nullptr) return nullptr;
+          locked = true;
+        }
+        kept->Used = FDab;
+        return kept->Tile;
+      },
+      [&](const uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
+        std::memcpy(buffer + offset, pixels, bytes);
+      });
+  // Every lock counts as a change of the pixels: what this set did itself is not another's.
+  if (locked) FChanges = FManager->PixelChanges();
+  return ready;
+}
+
+bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect& area, const uint8_t* buffer,
+                                    int32_t stride) {
+  if (area.IsEmpty() || FManager.get() != &manager) return false;
+  const auto unshared = [&](int32_t tileNum) -> pZTKTile {
+    TKept* kept = Find(tileNum);
+    return kept != nullptr && kept->Tile->ShareCount() == 1 ? kept->Tile : nullptr;
+  };
+  // A table shared with another manager counts as one share of each tile: the slots are
+  // then no longer this manager's alone either.
+  if (!Current() || FManager->SlotsShared() ||
+      !ForEachRow(area, stride, unshared, [](uint8_t*, std::ptrdiff_t, std::size_t) {})) {
+    Release();
+    return false;
+  }
+  // Counted before anything changes, as a lock for writing counts.
+  FManager->NoteWrite();
+  ++FChanges;
+  return ForEachRow(area, stride, unshared, [&](uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
+    std::memcpy(pixels, buffer + offset, bytes);
+  });
+}
