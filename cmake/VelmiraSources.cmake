@@ -68,8 +68,7 @@ function(velmira_add_test_suite name dir)
     return()
   endif()
   add_executable(${name} ${sources})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELMIRA_UNITY}
-                        UNITY_BUILD_BATCH_SIZE ${VELMIRA_TEST_BATCH_SIZE})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELMIRA_UNITY} JOB_POOL_COMPILE velmira_test_batches)
   velmira_test_build_options(${name})
   add_dependencies(stress_suites ${name})
   target_precompile_headers(${name} PRIVATE ${VELMIRA_TEST_PCH})
@@ -94,10 +93,10 @@ endfunction()
 
 # The tests' own code is mostly the test framework's macros, which take twice as long to compile
 # optimised as the rest of a source: ./test builds it with VELMIRA_TEST_COMPILE_OPTIONS=-O0,
-# while the layers under test keep the build type's flags. Larger batches than the layers' share
-# the framework's templates among more sources.
+# while the layers under test keep the build type's flags. A suite's batch takes up to 2.5 GB to
+# compile: at most four at a time.
 set(VELMIRA_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options added to the sources of the test programs")
-set(VELMIRA_TEST_BATCH_SIZE 16 CACHE STRING "Sources per batch of a test suite in the unity build")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS velmira_test_batches=4)
 
 # What every test program of the build gets. Outside ThreadSanitizer (which wants a
 # position-independent program) the programs are linked at a fixed address: the loader then has
