@@ -68,7 +68,8 @@ function(velmira_add_test_suite name dir)
     return()
   endif()
   add_executable(${name} ${sources})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELMIRA_UNITY})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELMIRA_UNITY} JOB_POOL_COMPILE velmira_test_batches)
+  velmira_test_build_options(${name})
   add_dependencies(stress_suites ${name})
   target_precompile_headers(${name} PRIVATE ${VELMIRA_TEST_PCH})
   target_link_libraries(${name} PRIVATE ${libraries} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -88,6 +89,25 @@ function(velmira_add_test_suite name dir)
     PROPERTIES LABELS stress
                ENVIRONMENT QT_QPA_PLATFORM=offscreen
                TIMEOUT 300)
+endfunction()
+
+# The tests' own code is mostly the test framework's macros, which take twice as long to compile
+# optimised as the rest of a source: ./test builds it with VELMIRA_TEST_COMPILE_OPTIONS=-O0,
+# while the layers under test keep the build type's flags. A suite's batch takes up to 2.5 GB to
+# compile: at most four at a time.
+set(VELMIRA_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options added to the sources of the test programs")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS velmira_test_batches=4)
+
+# What every test program of the build gets. Outside ThreadSanitizer (which wants a
+# position-independent program) the programs are linked at a fixed address: the loader then has
+# no relative relocations to apply, which takes about a third off the start of every test case
+# under AddressSanitizer, and every case is a process of its own.
+function(velmira_test_build_options target)
+  target_compile_options(${target} PRIVATE ${VELMIRA_TEST_COMPILE_OPTIONS})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE" AND NOT VELMIRA_TSAN)
+    target_link_options(${target} PRIVATE -no-pie)
+  endif()
 endfunction()
 
 # velmira_test_path(NAME VALUE): a path the tests or benchmarks need, as a macro of the

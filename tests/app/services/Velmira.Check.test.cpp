@@ -20,7 +20,7 @@ public:
   void ReserveMemory(int64_t bytes) override { Reserved.push_back(bytes); }
 };
 
-constexpr int64_t MiB = int64_t(1) << 20;
+constexpr int64_t MiBytes = int64_t(1) << 20;
 
 struct TMemoryCase {
   const char* Name;
@@ -35,8 +35,8 @@ class CheckMemory : public testing::TestWithParam<TMemoryCase> {};
 
 TEST_P(CheckMemory, AnswersAndReserves) {
   auto figures = std::make_shared<TFakeFigures>();
-  figures->Physical = 1000 * MiB;
-  figures->Virtual = 3000 * MiB;
+  figures->Physical = 1000 * MiBytes;
+  figures->Virtual = 3000 * MiBytes;
   figures->Disk = GetParam().Disk;
   TCheck check(figures);
   EXPECT_EQ(check.IsMemoryOk(GetParam().Memory, GetParam().Required), GetParam().Ok);
@@ -45,14 +45,15 @@ TEST_P(CheckMemory, AnswersAndReserves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckMemory,
-    testing::Values(TMemoryCase{"VirtualBelow", TCheckMemory::Virtual, 3000 * MiB - 1, 100 * MiB, true, {}},
-                    TMemoryCase{"VirtualAtAvailable", TCheckMemory::Virtual, 3000 * MiB, 100 * MiB, false, {}},
-                    TMemoryCase{"PhysicalBelow", TCheckMemory::Physical, 10, 100 * MiB, true, {}},
-                    TMemoryCase{"PhysicalAtAvailable", TCheckMemory::Physical, 1000 * MiB, 100 * MiB, false, {}},
-                    TMemoryCase{"PhysicalAboveReservesTheShortfall", TCheckMemory::Physical, 1000 * MiB + 12345,
-                                100 * MiB, false, {12345}},
-                    TMemoryCase{"DiskAtTheMinimum", TCheckMemory::Virtual, 1, 15 * MiB, true, {}},
-                    TMemoryCase{"DiskBelowTheMinimum", TCheckMemory::Virtual, 1, 15 * MiB - 1, false, {}},
+    testing::Values(TMemoryCase{"VirtualBelow", TCheckMemory::Virtual, 3000 * MiBytes - 1, 100 * MiBytes, true, {}},
+                    TMemoryCase{"VirtualAtAvailable", TCheckMemory::Virtual, 3000 * MiBytes, 100 * MiBytes, false, {}},
+                    TMemoryCase{"PhysicalBelow", TCheckMemory::Physical, 10, 100 * MiBytes, true, {}},
+                    TMemoryCase{"PhysicalAtAvailable", TCheckMemory::Physical, 1000 * MiBytes, 100 * MiBytes,
+                                false, {}},
+                    TMemoryCase{"PhysicalAboveReservesTheShortfall", TCheckMemory::Physical, 1000 * MiBytes + 12345,
+                                100 * MiBytes, false, {12345}},
+                    TMemoryCase{"DiskAtTheMinimum", TCheckMemory::Virtual, 1, 15 * MiBytes, true, {}},
+                    TMemoryCase{"DiskBelowTheMinimum", TCheckMemory::Virtual, 1, 15 * MiBytes - 1, false, {}},
                     TMemoryCase{"DiskBelowTheMinimumPhysical", TCheckMemory::Physical, 1, 0, false, {}}),
     [](const testing::TestParamInfo<TMemoryCase>& info) { return std::string(info.param.Name); });
 
@@ -101,10 +102,10 @@ TEST(Check, AnUnsupportedSizeIsLogged) {
 // Over the real memory manager: a budget with nothing in use is all available RAM.
 TEST(Check, ReadsTheEnginesMemoryManager) {
   auto manager = std::make_shared<TZTKMemoryManager>();
-  manager->SetMaxMemoryByte(64 * MiB);
+  manager->SetMaxMemoryByte(64 * MiBytes);
   TCheck check(manager);
-  EXPECT_TRUE(check.IsMemoryOk(TCheckMemory::Physical, 64 * MiB - 1));
-  EXPECT_FALSE(check.IsMemoryOk(TCheckMemory::Physical, 64 * MiB));
+  EXPECT_TRUE(check.IsMemoryOk(TCheckMemory::Physical, 64 * MiBytes - 1));
+  EXPECT_FALSE(check.IsMemoryOk(TCheckMemory::Physical, 64 * MiBytes));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-uint32_t Next(uint32_t& seed) {
+uint32_t Lcg(uint32_t& seed) {
   seed = seed * 1664525u + 1013904223u;
   return seed >> 8;
 }
@@ -23,7 +23,7 @@ uint8_t AlphaAt(TAlpha alpha, int32_t i, uint32_t& seed) {
     case 0:
       return 0;
     case 1:
-      return uint8_t(1 + Next(seed) % 254);
+      return uint8_t(1 + Lcg(seed) % 254);
     default:
       return 255;
   }
@@ -35,7 +35,7 @@ std::vector<uint8_t> StartRows(int32_t width, TAlpha alpha, uint32_t seed) {
   for (int32_t i = 0; i < width * 3; ++i) {
     const uint8_t a = AlphaAt(alpha, i, seed);
     const bool line = i % 7 == 3;
-    for (int32_t ch = 0; ch < 3; ++ch) bytes[std::size_t(i) * 4 + std::size_t(ch)] = line ? 0 : uint8_t(Next(seed) % (a + 1));
+    for (int32_t ch = 0; ch < 3; ++ch) bytes[std::size_t(i) * 4 + std::size_t(ch)] = line ? 0 : uint8_t(Lcg(seed) % (a + 1));
     bytes[std::size_t(i) * 4 + 3] = a;
   }
   return bytes;
@@ -68,9 +68,9 @@ TEST(PaintCoreConvolve, TheVectorRunMergesWhatTheScalarRunMerges) {
               std::vector<TColorRGBA8> pixels(static_cast<std::size_t>(width));
               std::vector<uint16_t> amounts(static_cast<std::size_t>(width));
               for (int32_t i = 0; i < width; ++i) {
-                pixels[std::size_t(i)] = {uint8_t(Next(seed)), uint8_t(Next(seed)), uint8_t(Next(seed)),
+                pixels[std::size_t(i)] = {uint8_t(Lcg(seed)), uint8_t(Lcg(seed)), uint8_t(Lcg(seed)),
                                           AlphaAt(layer, i + 1, seed)};
-                amounts[std::size_t(i)] = i % 5 == 0 ? 32768 : i % 13 == 0 ? 65535 : uint16_t(1 + Next(seed) % 32768);
+                amounts[std::size_t(i)] = i % 5 == 0 ? 32768 : i % 13 == 0 ? 65535 : uint16_t(1 + Lcg(seed) % 32768);
               }
               TPaintCoreMergeProcs procs;
               procs.Select(locked, TPaintCoreStrokeAttribute::None);
