@@ -9,6 +9,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
 #include "paintcore/methods/Core.PaintCore.MildBlend.h"
 #include "paintcore/types/Core.PaintCore.BrushMask.h"
+#include "paintcore/types/Core.PaintCore.PixelMergePairs.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ void TPaintCoreBrushTypePixel::PaintPixels(TPaintCoreBuffer& mask, TPaintCoreRen
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported MildBlend", [&]<class P>() {
     const auto rows = [&]<TPaintCoreSelectionDepth D, bool Inline>() {
       PaintCoreDabWalk::ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), [&](int32_t first, int32_t last) {
-        PaintCoreMildBlend::TMergeMemo<P, Inline> memo(procs, paint, maxOpacity);
+        TPaintCorePixelMergePairs<P, Inline> merge(procs, paint, maxOpacity, amount);
         for (int32_t r = first; r < last; ++r) {
           auto* m = reinterpret_cast<uint16_t*>(const_cast<uint8_t*>(masks.Pixel(offset.X, offset.Y + r)));
           auto* p = reinterpret_cast<P*>(const_cast<uint8_t*>(pixels.Pixel(0, r)));
@@ -89,7 +90,7 @@ void TPaintCoreBrushTypePixel::PaintPixels(TPaintCoreBuffer& mask, TPaintCoreRen
             // The mask value is the mask itself: stretches are found a few values at a time.
             for (int32_t c = PaintCoreDabWalk::SkipZeroAmounts(m, 0, width); c < width;) {
               const int32_t end = PaintCoreDabWalk::SkipCoveredAmounts(m, c, width);
-              memo.MergeRun(o + c, p + c, end - c, amount);
+              merge.MergeRun(o + c, p + c, end - c);
               c = PaintCoreDabWalk::SkipZeroAmounts(m, end, width);
             }
           } else {
@@ -103,7 +104,7 @@ void TPaintCoreBrushTypePixel::PaintPixels(TPaintCoreBuffer& mask, TPaintCoreRen
               if (!covered(c)) continue;
               int32_t end = c + 1;
               while (end < width && covered(end)) ++end;
-              memo.MergeRun(o + c, p + c, end - c, amount);
+              merge.MergeRun(o + c, p + c, end - c);
               c = end;
             }
           }
