@@ -92,7 +92,9 @@ float TPaintCoreBrushTypeStroke::OfferCandidate(int64_t x8, int64_t y8, int64_t 
   // nearest 1/256 pixel by the walk's bias.
   const int64_t px = x8 / 256, py = y8 / 256;
   const double ex = double(FLastPoint.X) - double(px), ey = double(FLastPoint.Y) - double(py);
-  if (std::sqrt(ex * ex + ey * ey) < distance) return distance;
+  // Squares instead of the root: the sum is a whole number (or beyond any spacing) and the
+  // square of a float is exact in double, so both tests agree.
+  if (ex * ex + ey * ey < double(distance) * double(distance)) return distance;
   TPaintCorePaintPoint point;
   point.XPos = ClampToInt32(px);
   point.YPos = ClampToInt32(py);
@@ -118,7 +120,8 @@ void TPaintCoreBrushTypeStroke::InterpolatePixels(const TPaintCorePaintInput& st
   const int64_t steps = (length + 65536) / 65536;
   const float f = 65536.0f / static_cast<float>(length);
   std::array<int64_t, 5> increment{};
-  for (std::size_t k = 0; k < 5; ++k) increment[k] = RoundToInt64(double(stop[k] - current[k]) * double(f));
+  for (std::size_t k = 0; k < 5; ++k)
+    if (stop[k] != current[k]) increment[k] = RoundToInt64(double(stop[k] - current[k]) * double(f));
   for (int64_t n = 0; n < steps; ++n) {
     distance = OfferCandidate(current[0] >> 8, current[1] >> 8, current[2] >> 8, current[3] >> 8, current[4] >> 8,
                               distance);
