@@ -33,27 +33,22 @@ void TPaintCoreBrushTypeBase::PaintReady() {
   FImpasto = FRegistry->Find<TPaintCoreImpasto>();
 }
 
-void TPaintCoreBrushTypeBase::ForEachMirrorCopy(
-    const std::function<void(TPaintCorePaintSettingsRepaintAxis axis)>& copy) {
-  const uint8_t axes = FMirror != nullptr ? FMirror->Axes() : 1;
-  for (TPaintCorePaintSettingsRepaintAxis axis = 1; axis <= axes; ++axis) {
-    struct TRestore {
-      TPaintCoreMirror* Mirror;
-      TPaintCorePaintPoint& Point;
-      ~TRestore() {
-        if (Mirror != nullptr) Mirror->Restore(Point);
-      }
-    } restore{FMirror, FCurrentPaintPoint};
-    if (FMirror != nullptr) FMirror->Apply(axis, FCurrentPaintPoint);
-    copy(axis);
-  }
+uint8_t TPaintCoreBrushTypeBase::MirrorAxes() const { return FMirror != nullptr ? FMirror->Axes() : 1; }
+
+TPaintCoreBrushTypeBase::TMirrorCopy::TMirrorCopy(TPaintCoreBrushTypeBase& type, TPaintCorePaintSettingsRepaintAxis axis)
+    : FType(type) {
+  if (FType.FMirror != nullptr) FType.FMirror->Apply(axis, FType.FCurrentPaintPoint);
+}
+
+TPaintCoreBrushTypeBase::TMirrorCopy::~TMirrorCopy() {
+  if (FType.FMirror != nullptr) FType.FMirror->Restore(FType.FCurrentPaintPoint);
+}
+
+void TPaintCoreBrushTypeBase::PaintImpasto(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
+  if (FImpasto != nullptr) FImpasto->Paint(mask, context);
 }
 
 void TPaintCoreBrushTypeBase::RenderWith(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
                                          const TPaintCoreRendererPaintProc& pixel) {
-  TPaintCoreImpasto* impasto = FImpasto;
-  FRenderer->RenderMask(axis, mask, FCurrentPaintPoint, pixel,
-                        [impasto](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) {
-                          if (impasto != nullptr) impasto->Paint(m, c);
-                        });
+  FRenderer->RenderMask(axis, mask, FCurrentPaintPoint, pixel, FImpastoPaint);
 }

@@ -29,8 +29,16 @@ public:
 
 protected:
   // Runs copy(axis) for every mirror copy of the current dab with the point moved to it; the
-  // point is restored after each copy, also when it raises.
-  void ForEachMirrorCopy(const std::function<void(TPaintCorePaintSettingsRepaintAxis axis)>& copy);
+  // point is restored after each copy, also when it raises. A template: it runs for every
+  // dab, and a function object would be made and called through for each.
+  template <class F>
+  void ForEachMirrorCopy(F&& copy) {
+    const uint8_t axes = MirrorAxes();
+    for (TPaintCorePaintSettingsRepaintAxis axis = 1; axis <= axes; ++axis) {
+      const TMirrorCopy moved(*this, axis);
+      copy(axis);
+    }
+  }
   // The renderer call of the types that paint with their own pixel procedure: pixel for the
   // colour, the engine's impasto module for the depth.
   void RenderWith(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask, const TPaintCoreRendererPaintProc& pixel);
@@ -43,4 +51,25 @@ protected:
   TPaintCoreJitter* FJitter = nullptr;
   TPaintCoreColors* FColors = nullptr;
   TPaintCoreImpasto* FImpasto = nullptr;
+
+private:
+  // The current point moved to one mirror copy while it lives.
+  class TMirrorCopy {
+  public:
+    TMirrorCopy(TPaintCoreBrushTypeBase& type, TPaintCorePaintSettingsRepaintAxis axis);
+    ~TMirrorCopy();
+    TMirrorCopy(const TMirrorCopy&) = delete;
+    TMirrorCopy& operator=(const TMirrorCopy&) = delete;
+
+  private:
+    TPaintCoreBrushTypeBase& FType;
+  };
+
+  uint8_t MirrorAxes() const;
+
+  // The depth procedure handed to the renderer with every dab, made once.
+  const TPaintCoreRendererPaintProc FImpastoPaint = [this](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
+    PaintImpasto(mask, context);
+  };
+  void PaintImpasto(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context);
 };

@@ -54,7 +54,7 @@ void TPaintCoreBrushTypePixel::PaintDab() {
   ForEachMirrorCopy([this](TPaintCorePaintSettingsRepaintAxis axis) {
     FMask.Assign(FPaintData->BrushData()->Mask().View());
     ScaleToWorkingSize(FMask, *FPaintData);
-    RenderWith(axis, FMask, [this](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) { PaintPixels(m, c); });
+    RenderWith(axis, FMask, FPaintPixels);
   });
 }
 

@@ -35,6 +35,11 @@ public:
 private:
   void PaintPixels(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context);
 
+  // PaintPixels as the renderer takes it, made once rather than for every dab.
+  const TPaintCoreRendererPaintProc FPaintPixels = [this](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
+    PaintPixels(mask, context);
+  };
+
   uint16_t FMaxOpacity = 0;
   TPaintCoreDivisionTable FDivisionTable;
   TPaintCoreUndo* FUndo = nullptr;
