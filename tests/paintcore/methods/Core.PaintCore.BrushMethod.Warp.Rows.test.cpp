@@ -237,4 +237,44 @@ TEST(PaintCoreWarpRows, TheRGBA8VectorMixMatchesThePlainOneToTheBit) {
   }
 }
 
+
+// Opaque neighbours take a shorter way in the vector mix: every pair of fractions over opaque
+// windows of random colours, of neighbours one or two apart (whose mixes land on and near
+// halves) and of black and white, each against the plain mix.
+TEST(PaintCoreWarpRows, TheRGBA8VectorMixOfOpaquePixelsMatchesThePlainOneToTheBit) {
+  const TMixRGBA8Proc vector = MixRGBA8Vector();
+  if (vector == nullptr) GTEST_SKIP() << "no AVX2";
+  constexpr int32_t side = 16;
+  const TRect area{30, 40, 30 + side, 40 + side};
+  TRandom random{31337};
+  const auto below = [&random](int32_t n) { return (random.Next() & 0x7FFFFFFF) % n; };
+  const auto colour = [&below](int32_t kind) -> uint8_t {
+    switch (kind) {
+      case 0:
+        return uint8_t(below(256));
+      case 1:
+        return uint8_t(127 + below(3));
+      default:
+        return below(2) == 0 ? 0 : 255;
+    }
+  };
+  for (int32_t kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(testing::Message() << "colour kind " << kind);
+    std::vector<TColorRGBA8> window(std::size_t(side) * side);
+    for (TColorRGBA8& p : window) p = {colour(kind), colour(kind), colour(kind), 255};
+    const TPaintCoreBufferView in{reinterpret_cast<const uint8_t*>(window.data()), side, side, 4,
+                                  TZTKColorFormat::RGBA8};
+    std::vector<TPoint> source(256 * 256);
+    for (std::size_t f = 0; f < source.size(); ++f)
+      source[f] = {(area.Left + below(side - 1)) * 256 + int32_t(f & 255),
+                   (area.Top + below(side - 1)) * 256 + int32_t(f >> 8)};
+    std::vector<TColorRGBA8> plain(source.size()), vectorOut(source.size());
+    MixScalar<TColorRGBA8>(in, area, source.data(), int32_t(source.size()), plain.data());
+    vector(in, area, source.data(), int32_t(source.size()), vectorOut.data());
+    for (std::size_t i = 0; i < plain.size(); ++i)
+      ASSERT_EQ(std::memcmp(&plain[i], &vectorOut[i], sizeof(TColorRGBA8)), 0) << "fractions " << (i & 255) << ", "
+                                                                                  << (i >> 8);
+  }
+}
+
 }  // namespace
