@@ -15,7 +15,8 @@
 // field that hold vectors (created where the stroke reached) against all the field's tiles.
 // The warp's row routines over a 400 x 400 dab on one thread, the plain routine and the AVX2
 // one (the same results to the bit): mask values weighed into pushes, pushes added to the
-// field, vectors mapped to source positions, RGBA8 pixels mixed. Counter: ns per pixel.
+// field, vectors mapped to source positions, RGBA8 pixels mixed. Counter: ns per pixel. Beside
+// the mix, cv::remap of a window of the same size on one thread.
 
 #include "bench/Core.PaintCore.BenchStroke.h"
 #include "engine/ZTK.BitmapHelper.h"
@@ -204,19 +205,42 @@ void BM_ColoringFillMask(benchmark::State& state) {
   state.counters["ms/mask"] = seconds * 1000 / double(state.iterations());
 }
 
-void BM_OpenCVRemap(benchmark::State& state) {
-  const cv::Mat window = Window(state.range(0));
-  const int n = int(state.range(0));
+// A displacement map of up to a few pixels over an n x n window.
+std::pair<cv::Mat, cv::Mat> RemapMaps(int n) {
   cv::Mat mapX(n, n, CV_32FC1), mapY(n, n, CV_32FC1);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       mapX.at<float>(y, x) = float(x) + 3.5f * std::sin(float(y) * 0.05f);
       mapY.at<float>(y, x) = float(y) + 2.5f * std::cos(float(x) * 0.05f);
     }
+  return {mapX, mapY};
+}
+
+void BM_OpenCVRemap(benchmark::State& state) {
+  const cv::Mat window = Window(state.range(0));
+  const auto [mapX, mapY] = RemapMaps(int(state.range(0)));
   cv::Mat result;
   Compare(state, TEffect::Warp, Time(state, [&] {
             cv::remap(window, result, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
           }));
+}
+
+// cv::remap of a 400 x 400 window on one thread, in ns per pixel: the counterpart of the
+// warp's RGBA8 mix row routine alone (BM_WarpRows, routine 3).
+void BM_OpenCVRemapOneThread(benchmark::State& state) {
+  constexpr int n = 400;
+  const cv::Mat window = Window(n);
+  const auto [mapX, mapY] = RemapMaps(n);
+  const int threads = cv::getNumThreads();
+  cv::setNumThreads(1);
+  cv::Mat result;
+  for (auto _ : state) {
+    cv::remap(window, result, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    benchmark::DoNotOptimize(result.data);
+  }
+  cv::setNumThreads(threads);
+  state.counters["ns/pixel"] = benchmark::Counter(double(state.iterations()) * n * n,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_OpenCVBlendLinear(benchmark::State& state) {
@@ -358,4 +382,5 @@ BENCHMARK(BM_WarpRows)
     ->ArgNames({"routine", "vector"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVRemap)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCVRemapOneThread)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVBlendLinear)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
