@@ -296,10 +296,11 @@ VELMIRA_AVX2 inline void Store8(__m256i channels, TColorRGBA8* out) {
   _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
 }
 
-// Whether all eight pixels of two quartets are opaque.
-VELMIRA_AVX2 inline bool Opaque(__m128i top, __m128i bottom) {
-  const __m128i both = _mm_and_si128(top, bottom);
-  return (_mm_movemask_epi8(_mm_cmpeq_epi8(both, _mm_set1_epi32(-1))) & 0x8888) == 0x8888;
+// The alpha that all eight pixels of two quartets share, or -1 where they differ.
+VELMIRA_AVX2 inline int32_t SharedAlpha(__m128i top, __m128i bottom) {
+  const __m128i alpha = _mm_shuffle_epi8(top, _mm_set1_epi8(3));
+  const int32_t same = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(top, alpha), _mm_cmpeq_epi8(bottom, alpha)));
+  return (same & 0x8888) == 0x8888 ? _mm_extract_epi8(top, 3) : -1;
 }
 
 // Whether a lane lies within 2^-9 of a half: the only places where two values that differ by
@@ -312,12 +313,15 @@ VELMIRA_AVX2 inline bool NearHalf(__m256 v) {
 
 // Two RGBA8 pixels at a time, one in each half of the registers, their four channels in the
 // lanes as MixPixel has them; a pair with a pixel left or near the window's edge goes through
-// the plain routine. Where all eight neighbours of a pair are opaque, the weighted mix is the plain mix of the
-// channels divided by a weight of 1 within a few units of the last place: every step of either
-// is a sum of non-negative terms (at most 4 roundings of 2^-24 each), and the weights sum to 1
-// within 2^-24, so the two differ by less than 14 x 2^-24 x 255 < 2^-12. They round alike
-// unless they lie near a half; such a pair, and every other, takes the weighted steps. The
-// alpha, a mix of 255s, rounds to 255.
+// the plain routine. Where all eight neighbours of a pair share one alpha a, the weighting
+// and the division can be left out:
+// - a = 0: the alpha mixes to 0 exactly, and the colour channels stay as they were;
+// - otherwise the weighted mix (the mix of a x c, exact products, over the mix of a) and the
+//   plain mix of the channels c agree within a few units of the last place: every step of
+//   either is a sum of non-negative terms (at most 4 roundings of 2^-24 each), and the weights
+//   sum to 1 within 2^-24, so the two differ by less than 14 x 2^-24 x 255 < 2^-12. They round
+//   alike unless they lie near a half; such a pair, and every other, takes the weighted steps.
+//   The alpha, a mix of a, rounds to a.
 VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area, const TPoint* source,
                                int32_t count, TColorRGBA8* out) {
   const float* fraction = FractionWeights().data();
@@ -343,10 +347,15 @@ VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area
     const __m256 wy = _mm256_setr_m128(_mm_set1_ps(fraction[s0.Y & 255]), _mm_set1_ps(fraction[s1.Y & 255]));
     const __m256 rx = _mm256_sub_ps(one, wx), ry = _mm256_sub_ps(one, wy);
     TColorRGBA8* o = out + i;
-    if (Opaque(top, bottom)) {
+    const int32_t shared = SharedAlpha(top, bottom);
+    if (shared == 0) {
+      o[0].A = o[1].A = 0;
+      continue;
+    }
+    if (shared > 0) {
       const __m256 plain = Bilinear(l00, l10, l01, l11, rx, wx, ry, wy);
       if (!NearHalf(plain)) {
-        Store8(_mm256_blend_epi32(Round8(plain), _mm256_set1_epi32(255), 0x88), o);
+        Store8(_mm256_blend_epi32(Round8(plain), _mm256_set1_epi32(shared), 0x88), o);
         continue;
       }
     }
