@@ -16,7 +16,8 @@
 // The warp's row routines over a 400 x 400 dab on one thread, the plain routine and the AVX2
 // one (the same results to the bit): mask values weighed into pushes, pushes added to the
 // field, vectors mapped to source positions, RGBA8 pixels mixed. Counter: ns per pixel. Beside
-// the mix, cv::remap of a window of the same size on one thread.
+// the mix, cv::remap of a window of the same size on one thread, and the mix through the same
+// map on the same window.
 
 #include "bench/Core.PaintCore.BenchStroke.h"
 #include "engine/ZTK.BitmapHelper.h"
@@ -243,6 +244,39 @@ void BM_OpenCVRemapOneThread(benchmark::State& state) {
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The warp's RGBA8 mix through cv::remap's map above, on the same window and one thread: the
+// same positions (to 1/256 pixel) and the same pixels, so that only the mixing differs. Arg:
+// 0 the plain routine, 1 the AVX2 one.
+void BM_WarpMixAsRemap(benchmark::State& state) {
+  using namespace PaintCoreWarpRows;
+  constexpr int n = 400;
+  const cv::Mat window = Window(n);
+  const auto [mapX, mapY] = RemapMaps(n);
+  // The window framed by 8 pixels that repeat its edges, as cv::BORDER_REPLICATE reads them.
+  cv::Mat framed;
+  cv::copyMakeBorder(window, framed, 8, 8, 8, 8, cv::BORDER_REPLICATE);
+  const TRect area{-8, -8, n + 8, n + 8};
+  const TPaintCoreBufferView in{framed.data, framed.cols, framed.rows, 4, TZTKColorFormat::RGBA8};
+  std::vector<TPoint> sources(std::size_t(n) * n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      sources[std::size_t(y) * n + std::size_t(x)] = {int32_t(std::lround(mapX.at<float>(y, x) * 256.0f)),
+                                                      int32_t(std::lround(mapY.at<float>(y, x) * 256.0f))};
+  const TMixRGBA8Proc mix = state.range(0) != 0 ? MixRGBA8Vector() : &MixScalar<TColorRGBA8>;
+  if (mix == nullptr) {
+    state.SkipWithError("no AVX2");
+    return;
+  }
+  std::vector<TColorRGBA8> pixels(sources.size());
+  for (auto _ : state) {
+    for (int y = 0; y < n; ++y)
+      mix(in, area, &sources[std::size_t(y) * n], n, &pixels[std::size_t(y) * n]);
+    benchmark::ClobberMemory();
+  }
+  state.counters["ns/pixel"] = benchmark::Counter(double(state.iterations()) * n * n,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_OpenCVBlendLinear(benchmark::State& state) {
   const int n = int(state.range(0));
   const cv::Mat window = Window(n);
@@ -383,4 +417,5 @@ BENCHMARK(BM_WarpRows)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVRemap)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCVRemapOneThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarpMixAsRemap)->Arg(0)->Arg(1)->ArgName("vector")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVBlendLinear)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
