@@ -15,7 +15,9 @@
 // field that hold vectors (created where the stroke reached) against all the field's tiles.
 // The warp's row routines over a 400 x 400 dab on one thread, the plain routine and the AVX2
 // one (the same results to the bit): mask values weighed into pushes, pushes added to the
-// field, vectors mapped to source positions, RGBA8 pixels mixed. Counter: ns per pixel.
+// field, vectors mapped to source positions, RGBA8 pixels mixed. Counter: ns per pixel. Beside
+// the mix, cv::remap of a window of the same size on one thread, and the mix through the same
+// map on the same window.
 
 #include "bench/Core.PaintCore.BenchStroke.h"
 #include "engine/ZTK.BitmapHelper.h"
@@ -204,19 +206,75 @@ void BM_ColoringFillMask(benchmark::State& state) {
   state.counters["ms/mask"] = seconds * 1000 / double(state.iterations());
 }
 
-void BM_OpenCVRemap(benchmark::State& state) {
-  const cv::Mat window = Window(state.range(0));
-  const int n = int(state.range(0));
+// A displacement map of up to a few pixels over an n x n window.
+std::pair<cv::Mat, cv::Mat> RemapMaps(int n) {
   cv::Mat mapX(n, n, CV_32FC1), mapY(n, n, CV_32FC1);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       mapX.at<float>(y, x) = float(x) + 3.5f * std::sin(float(y) * 0.05f);
       mapY.at<float>(y, x) = float(y) + 2.5f * std::cos(float(x) * 0.05f);
     }
+  return {mapX, mapY};
+}
+
+void BM_OpenCVRemap(benchmark::State& state) {
+  const cv::Mat window = Window(state.range(0));
+  const auto [mapX, mapY] = RemapMaps(int(state.range(0)));
   cv::Mat result;
   Compare(state, TEffect::Warp, Time(state, [&] {
             cv::remap(window, result, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
           }));
+}
+
+// cv::remap of a 400 x 400 window on one thread, in ns per pixel: the counterpart of the
+// warp's RGBA8 mix row routine alone (BM_WarpRows, routine 3).
+void BM_OpenCVRemapOneThread(benchmark::State& state) {
+  constexpr int n = 400;
+  const cv::Mat window = Window(n);
+  const auto [mapX, mapY] = RemapMaps(n);
+  const int threads = cv::getNumThreads();
+  cv::setNumThreads(1);
+  cv::Mat result;
+  for (auto _ : state) {
+    cv::remap(window, result, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    benchmark::DoNotOptimize(result.data);
+  }
+  cv::setNumThreads(threads);
+  state.counters["ns/pixel"] = benchmark::Counter(double(state.iterations()) * n * n,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The warp's RGBA8 mix through cv::remap's map above, on the same window and one thread: the
+// same positions (to 1/256 pixel) and the same pixels, so that only the mixing differs. Arg:
+// 0 the plain routine, 1 the AVX2 one.
+void BM_WarpMixAsRemap(benchmark::State& state) {
+  using namespace PaintCoreWarpRows;
+  constexpr int n = 400;
+  const cv::Mat window = Window(n);
+  const auto [mapX, mapY] = RemapMaps(n);
+  // The window framed by 8 pixels that repeat its edges, as cv::BORDER_REPLICATE reads them.
+  cv::Mat framed;
+  cv::copyMakeBorder(window, framed, 8, 8, 8, 8, cv::BORDER_REPLICATE);
+  const TRect area{-8, -8, n + 8, n + 8};
+  const TPaintCoreBufferView in{framed.data, framed.cols, framed.rows, 4, TZTKColorFormat::RGBA8};
+  std::vector<TPoint> sources(std::size_t(n) * n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      sources[std::size_t(y) * n + std::size_t(x)] = {int32_t(std::lround(mapX.at<float>(y, x) * 256.0f)),
+                                                      int32_t(std::lround(mapY.at<float>(y, x) * 256.0f))};
+  const TMixRGBA8Proc mix = state.range(0) != 0 ? MixRGBA8Vector() : &MixScalar<TColorRGBA8>;
+  if (mix == nullptr) {
+    state.SkipWithError("no AVX2");
+    return;
+  }
+  std::vector<TColorRGBA8> pixels(sources.size());
+  for (auto _ : state) {
+    for (int y = 0; y < n; ++y)
+      mix(in, area, &sources[std::size_t(y) * n], n, &pixels[std::size_t(y) * n]);
+    benchmark::ClobberMemory();
+  }
+  state.counters["ns/pixel"] = benchmark::Counter(double(state.iterations()) * n * n,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_OpenCVBlendLinear(benchmark::State& state) {
@@ -358,4 +416,6 @@ BENCHMARK(BM_WarpRows)
     ->ArgNames({"routine", "vector"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVRemap)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCVRemapOneThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarpMixAsRemap)->Arg(0)->Arg(1)->ArgName("vector")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVBlendLinear)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);

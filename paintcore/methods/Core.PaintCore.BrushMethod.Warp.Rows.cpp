@@ -290,9 +290,38 @@ VELMIRA_AVX2 inline __m256 Bilinear(__m256 v00, __m256 v10, __m256 v01, __m256 v
   return _mm256_add_ps(_mm256_mul_ps(ry, upper), _mm256_mul_ps(wy, lower));
 }
 
+// Two pixels of whole channel values (0..255 each) packed into out.
+VELMIRA_AVX2 inline void Store8(__m256i channels, TColorRGBA8* out) {
+  const __m128i words = _mm_packus_epi32(_mm256_castsi256_si128(channels), _mm256_extracti128_si256(channels, 1));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
+}
+
+// The alpha that all eight pixels of two quartets share, or -1 where they differ.
+VELMIRA_AVX2 inline int32_t SharedAlpha(__m128i top, __m128i bottom) {
+  const __m128i alpha = _mm_shuffle_epi8(top, _mm_set1_epi8(3));
+  const int32_t same = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(top, alpha), _mm_cmpeq_epi8(bottom, alpha)));
+  return (same & 0x8888) == 0x8888 ? _mm_extract_epi8(top, 3) : -1;
+}
+
+// Whether a lane lies within 2^-9 of a half: the only places where two values that differ by
+// less than that can round to different whole numbers.
+VELMIRA_AVX2 inline bool NearHalf(__m256 v) {
+  const __m256 off = _mm256_sub_ps(_mm256_sub_ps(v, _mm256_floor_ps(v)), _mm256_set1_ps(0.5f));
+  const __m256 size = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), off);
+  return _mm256_movemask_ps(_mm256_cmp_ps(size, _mm256_set1_ps(1.0f / 512.0f), _CMP_LT_OQ)) != 0;
+}
+
 // Two RGBA8 pixels at a time, one in each half of the registers, their four channels in the
 // lanes as MixPixel has them; a pair with a pixel left or near the window's edge goes through
-// the plain routine.
+// the plain routine. Where all eight neighbours of a pair share one alpha a, the weighting
+// and the division can be left out:
+// - a = 0: the alpha mixes to 0 exactly, and the colour channels stay as they were;
+// - otherwise the weighted mix (the mix of a x c, exact products, over the mix of a) and the
+//   plain mix of the channels c agree within a few units of the last place: every step of
+//   either is a sum of non-negative terms (at most 4 roundings of 2^-24 each), and the weights
+//   sum to 1 within 2^-24, so the two differ by less than 14 x 2^-24 x 255 < 2^-12. They round
+//   alike unless they lie near a half; such a pair, and every other, takes the weighted steps.
+//   The alpha, a mix of a, rounds to a.
 VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area, const TPoint* source,
                                int32_t count, TColorRGBA8* out) {
   const float* fraction = FractionWeights().data();
@@ -317,6 +346,19 @@ VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area
     const __m256 wx = _mm256_setr_m128(_mm_set1_ps(fraction[s0.X & 255]), _mm_set1_ps(fraction[s1.X & 255]));
     const __m256 wy = _mm256_setr_m128(_mm_set1_ps(fraction[s0.Y & 255]), _mm_set1_ps(fraction[s1.Y & 255]));
     const __m256 rx = _mm256_sub_ps(one, wx), ry = _mm256_sub_ps(one, wy);
+    TColorRGBA8* o = out + i;
+    const int32_t shared = SharedAlpha(top, bottom);
+    if (shared == 0) {
+      o[0].A = o[1].A = 0;
+      continue;
+    }
+    if (shared > 0) {
+      const __m256 plain = Bilinear(l00, l10, l01, l11, rx, wx, ry, wy);
+      if (!NearHalf(plain)) {
+        Store8(_mm256_blend_epi32(Round8(plain), _mm256_set1_epi32(shared), 0x88), o);
+        continue;
+      }
+    }
     const __m256 weight = Alpha(Bilinear(l00, l10, l01, l11, rx, wx, ry, wy));
     const __m256i kept = Round8(weight);
     const __m256 weighted =
@@ -324,12 +366,9 @@ VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area
                                _mm256_mul_ps(l01, Alpha(l01)), _mm256_mul_ps(l11, Alpha(l11)), rx, wx, ry, wy),
                       weight);
     // Where the alpha comes to 0 the colour channels stay as they were.
-    TColorRGBA8* o = out + i;
     const __m256i old = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(o)));
     const __m256i mixed = _mm256_blendv_epi8(Round8(weighted), old, _mm256_cmpeq_epi32(kept, _mm256_setzero_si256()));
-    const __m256i result = _mm256_blend_epi32(mixed, kept, 0x88);
-    const __m128i words = _mm_packus_epi32(_mm256_castsi256_si128(result), _mm256_extracti128_si256(result, 1));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(words, words));
+    Store8(_mm256_blend_epi32(mixed, kept, 0x88), o);
   }
   MixScalar<TColorRGBA8>(in, area, source + i, count - i, out + i);
 }

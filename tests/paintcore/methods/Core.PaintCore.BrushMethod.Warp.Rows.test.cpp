@@ -237,4 +237,49 @@ TEST(PaintCoreWarpRows, TheRGBA8VectorMixMatchesThePlainOneToTheBit) {
   }
 }
 
+
+// Neighbours of one alpha take a shorter way in the vector mix: every pair of fractions over
+// opaque, translucent and clear windows of random colours, of neighbours one or two apart
+// (whose mixes land on and near halves) and of black and white, each against the plain mix;
+// the rows start from busy contents, which clear pixels keep.
+TEST(PaintCoreWarpRows, TheRGBA8VectorMixOfOneAlphaMatchesThePlainOneToTheBit) {
+  const TMixRGBA8Proc vector = MixRGBA8Vector();
+  if (vector == nullptr) GTEST_SKIP() << "no AVX2";
+  constexpr int32_t side = 16;
+  const TRect area{30, 40, 30 + side, 40 + side};
+  TRandom random{31337};
+  const auto below = [&random](int32_t n) { return (random.Next() & 0x7FFFFFFF) % n; };
+  const auto colour = [&below](int32_t kind) -> uint8_t {
+    switch (kind) {
+      case 0:
+        return uint8_t(below(256));
+      case 1:
+        return uint8_t(127 + below(3));
+      default:
+        return below(2) == 0 ? 0 : 255;
+    }
+  };
+  for (int32_t round = 0; round < 9; ++round) {
+    const int32_t kind = round % 3;
+    const uint8_t alpha = round < 3 ? 255 : round < 6 ? uint8_t(1 + below(254)) : 0;
+    SCOPED_TRACE(testing::Message() << "colour kind " << kind << ", alpha " << int32_t(alpha));
+    std::vector<TColorRGBA8> window(std::size_t(side) * side);
+    for (TColorRGBA8& p : window) p = {colour(kind), colour(kind), colour(kind), alpha};
+    const TPaintCoreBufferView in{reinterpret_cast<const uint8_t*>(window.data()), side, side, 4,
+                                  TZTKColorFormat::RGBA8};
+    std::vector<TPoint> source(256 * 256);
+    for (std::size_t f = 0; f < source.size(); ++f)
+      source[f] = {(area.Left + below(side - 1)) * 256 + int32_t(f & 255),
+                   (area.Top + below(side - 1)) * 256 + int32_t(f >> 8)};
+    std::vector<TColorRGBA8> plain(source.size());
+    for (TColorRGBA8& p : plain) p = {uint8_t(below(256)), uint8_t(below(256)), uint8_t(below(256)), 7};
+    std::vector<TColorRGBA8> vectorOut = plain;
+    MixScalar<TColorRGBA8>(in, area, source.data(), int32_t(source.size()), plain.data());
+    vector(in, area, source.data(), int32_t(source.size()), vectorOut.data());
+    for (std::size_t i = 0; i < plain.size(); ++i)
+      ASSERT_EQ(std::memcmp(&plain[i], &vectorOut[i], sizeof(TColorRGBA8)), 0) << "fractions " << (i & 255) << ", "
+                                                                                  << (i >> 8);
+  }
+}
+
 }  // namespace
