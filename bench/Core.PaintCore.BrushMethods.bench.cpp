@@ -179,18 +179,24 @@ void BM_OpenCVFilter2D(benchmark::State& state, TEffect effect) {
 void BM_OpenCVSharpen(benchmark::State& state) { BM_OpenCVFilter2D(state, TEffect::Sharpen); }
 void BM_OpenCVBlur(benchmark::State& state) { BM_OpenCVFilter2D(state, TEffect::Blur); }
 
+// On this picture (lines of 0, every other channel 128 or more) OpenCV's range of the seed's
+// value less 60 up to 255 in every channel opens the same pixels as the colouring flood's
+// squared distance to black: the "flooded" counters of this and the fill mask say so.
 void BM_OpenCVFloodFill(benchmark::State& state) {
   const cv::Mat window = Window(state.range(0));
   cv::Mat bgr;
   cv::cvtColor(window, bgr, cv::COLOR_BGRA2BGR);
   const int centre = int(state.range(0) / 2) + 3;
+  cv::Mat mask;
   Compare(state, TEffect::Coloring, Time(state, [&] {
-            cv::Mat mask = cv::Mat::zeros(bgr.rows + 2, bgr.cols + 2, CV_8UC1);
+            mask = cv::Mat::zeros(bgr.rows + 2, bgr.cols + 2, CV_8UC1);
             cv::floodFill(bgr, mask, cv::Point(centre, centre), cv::Scalar(), nullptr, cv::Scalar(60, 60, 60),
                           cv::Scalar(255, 255, 255), 4 | cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE |
                                                          (255 << 8));
             benchmark::DoNotOptimize(mask.data);
           }));
+  // OpenCV marks the mask's one-pixel frame with 1 for itself: only the 255s are flooded.
+  state.counters["flooded"] = double(cv::countNonZero(mask == 255));
 }
 
 void BM_ColoringFillMask(benchmark::State& state) {
@@ -198,12 +204,14 @@ void BM_ColoringFillMask(benchmark::State& state) {
   const TPaintCoreBuffer start =
       TPaintCoreBuffer::CreateFromMemory(window.data, window.cols, window.rows, TZTKColorFormat::RGBA8);
   const int32_t centre = int32_t(state.range(0) / 2) + 3;
+  TPaintCoreBuffer mask;
   double seconds = Time(state, [&] {
-    const TPaintCoreBuffer mask = TPaintCoreBrushMethodColoring::BuildFillMask(start, {centre, centre}, 50 * 50 * 3,
-                                                                                TColorRGB8{0, 0, 0});
+    mask = TPaintCoreBrushMethodColoring::BuildFillMask(start, {centre, centre}, 50 * 50 * 3, TColorRGB8{0, 0, 0});
     benchmark::DoNotOptimize(mask.Data());
   });
   state.counters["ms/mask"] = seconds * 1000 / double(state.iterations());
+  const cv::Mat flooded(mask.Height(), mask.Width(), CV_8UC1, mask.Data());
+  state.counters["flooded"] = double(cv::countNonZero(flooded));
 }
 
 // A displacement map of up to a few pixels over an n x n window.

@@ -26,6 +26,15 @@ void TPaintCoreColorsResaturation::Setup(const TPaintCorePaintSession& session, 
     FResaturationCounter =
         static_cast<int32_t>(std::floor(static_cast<float>(32768 - brush.Well_Resat / 100.0 * 32768)));
   FResaturationStartValue = 32768;
+  // At full resaturation with no controller to lower it, Update never reaches the picked-up
+  // colour: skip the pick-up, an average over up to 201 x 201 pixels of every visible layer.
+  const TPaintCoreBrushSettings& original = paintData->OriginalBrushSettings();
+  if (brush.Well_ResatController == TPaintCoreInputController::None &&
+      original.Well_ResatController == TPaintCoreInputController::None && brush.Well_Resat >= 100 &&
+      original.Well_Resat >= 100) {
+    FResaturationColor = {0, 0, 0, 0};
+    return;
+  }
   FResaturationColor = PaintCorePickupColor(*paintData, startPoint.XPos, startPoint.YPos);
 }
 

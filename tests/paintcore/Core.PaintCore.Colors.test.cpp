@@ -95,6 +95,26 @@ TEST_F(PaintCoreColorsTest, ResaturationFallsBy129PerDab) {
   EXPECT_EQ(PaintData.BrushSettings().Opacity_Opacity, 100);
 }
 
+// The colour under the stroke's start is picked up only when some dab can still use it.
+TEST_F(PaintCoreColorsTest, ResaturationPicksUpOnlyWhatItCanUse) {
+  using C = TPaintCoreInputController;
+  const struct {
+    uint8_t Resat;
+    C Controller;
+    bool PicksUp;
+  } cases[] = {{100, C::None, false}, {99, C::None, true}, {100, C::Direction, true}, {0, C::Pressure, true}};
+  for (const auto& c : cases) {
+    TPaintCoreBrushSettings brush = TPaintCoreBrushSettings::Default();
+    brush.Well_Resat = c.Resat;
+    brush.Well_ResatController = c.Controller;
+    TPixelLayer* layer = Start(brush, {F::Resat});
+    Put(layer->Pixel(), {0, 0, 100, 80}, {10, 20, 30, 255});
+    TPaintCoreColorsResaturation resat = TPaintCoreColorsResaturation::Create();
+    resat.Setup(Session(), {50, 40});
+    EXPECT_EQ(resat.FResaturationColor.A, c.PicksUp ? 0x8000 : 0) << int(c.Resat) << " " << int(c.Controller);
+  }
+}
+
 TEST_F(PaintCoreColorsTest, DryoutZeroActsAsOne) {
   Start(TPaintCoreBrushSettings::Default(), {F::Opacity});
   PaintData.BrushSettings().Well_Dryout = 0;
