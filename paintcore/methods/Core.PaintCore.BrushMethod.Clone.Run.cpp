@@ -196,6 +196,60 @@ VELMIRA_AVX2 void RunFromRGBA8AVX2(const TPaintCoreMergeProcs& procs, const TCol
   ScalarFromRest(procs, sources + i, pixels + i, amounts + i, count - i);
 }
 
+// The amount of one mask value as the row routine finds it, the value hardened first.
+inline uint16_t RowAmount(uint16_t& value, uint32_t opacity, bool harden) {
+  if (harden) value = value > 0 ? 0x8000 : 0;
+  return static_cast<uint16_t>((uint32_t(value) * opacity) >> 15);
+}
+
+// The pixels of amounts that are not 0, one at a time.
+[[gnu::noinline]] void ScalarCovered(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources,
+                                     TColorRGBA8* pixels, const uint16_t* amounts, int32_t count) {
+  for (int32_t k = 0; k < count; ++k)
+    if (amounts[k] != 0) ScalarFromRGBA8(procs, sources + k, pixels + k, amounts + k, 1);
+}
+
+VELMIRA_AVX2 void RowFromRGBA8AVX2(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources,
+                                   TColorRGBA8* pixels, uint16_t* mask, uint32_t opacity, bool harden,
+                                   int32_t count) {
+  const __m256i alpha8 = _mm256_set1_epi32(int32_t(0xFF000000u));
+  const __m256i o = _mm256_set1_epi32(int32_t(opacity));
+  const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+  int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i));
+    if (harden) {
+      m = _mm_andnot_si128(_mm_cmpeq_epi16(m, _mm_setzero_si128()), _mm_set1_epi16(int16_t(0x8000)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(mask + i), m);
+    }
+    // The low 16 bits of (v x o) >> 15, as the walk casts them; the product fits 32 bits.
+    const __m256i wide = _mm256_and_si256(_mm256_srli_epi32(_mm256_mullo_epi32(_mm256_cvtepu16_epi32(m), o), 15), low16);
+    const __m128i amount = _mm_packus_epi32(_mm256_castsi256_si128(wide), _mm256_extracti128_si256(wide, 1));
+    if (_mm_testz_si128(amount, amount)) continue;
+    alignas(16) uint16_t amounts[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(amounts), amount);
+    const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources + i));
+    const __m256i pixel = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+    const bool full = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_min_epu16(amount, _mm_set1_epi16(int16_t(0x8000))),
+                                                        amount)) == 0xFFFF;
+    // An amount of 0 moves an opaque pixel nowhere: it widens and narrows back to itself.
+    if (!full || _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(_mm256_and_si256(source, pixel), alpha8),
+                                                         alpha8)) != -1) {
+      ScalarCovered(procs, sources + i, pixels + i, amounts, 8);
+      continue;
+    }
+    const __m256i lowHalf = Blend4(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(pixel)),
+                                   _mm256_cvtepu8_epi16(_mm256_castsi256_si128(source)), Amounts4(amounts));
+    const __m256i highHalf = Blend4(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(pixel, 1)),
+                                    _mm256_cvtepu8_epi16(_mm256_extracti128_si256(source, 1)), Amounts4(amounts + 4));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i),
+                        _mm256_permute4x64_epi64(_mm256_packus_epi16(lowHalf, highHalf), 0xD8));
+  }
+  uint16_t amounts[8];
+  for (int32_t k = 0; k < count - i; ++k) amounts[k] = RowAmount(mask[i + k], opacity, harden);
+  ScalarCovered(procs, sources + i, pixels + i, amounts, count - i);
+}
+
 #undef VELMIRA_AVX2
 
 }  // namespace
@@ -213,6 +267,14 @@ TRunRGBA8 VectorRGBA8() {
 TRunFromRGBA8 VectorFromRGBA8() {
 #if VELMIRA_CLONE_RUN_AVX2
   return __builtin_cpu_supports("avx2") ? &RunFromRGBA8AVX2 : nullptr;
+#else
+  return nullptr;
+#endif
+}
+
+TRowFromRGBA8 RowVectorFromRGBA8() {
+#if VELMIRA_CLONE_RUN_AVX2
+  return __builtin_cpu_supports("avx2") ? &RowFromRGBA8AVX2 : nullptr;
 #else
   return nullptr;
 #endif

@@ -63,4 +63,14 @@ TRunFromRGBA8 VectorFromRGBA8();
 void RunFromRGBA8(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources, TColorRGBA8* pixels,
                   const uint16_t* amounts, int32_t count);
 
+// A whole row of a dab in the common case, an RGBA8 source over an RGBA8 layer without
+// selection or grain, its amounts found on the way instead of stored first: each mask value
+// v (with harden made 32768 where it is not 0, and stored so) gives the amount (v x o) >> 15
+// in its low 16 bits, and a pixel of amount 0 is left as it is. The same as RunFromRGBA8 of
+// each stretch of amounts that are not 0.
+using TRowFromRGBA8 = void (*)(const TPaintCoreMergeProcs& procs, const TColorRGBA8* sources, TColorRGBA8* pixels,
+                               uint16_t* mask, uint32_t opacity, bool harden, int32_t count);
+// Its AVX2 routine, or nullptr when the CPU lacks AVX2.
+TRowFromRGBA8 RowVectorFromRGBA8();
+
 }  // namespace PaintCoreCloneRun

@@ -50,12 +50,14 @@ void TPaintCoreBrushMethodClone::PaintCategory(TPaintCoreBuffer& mask, TPaintCor
   // An RGBA8 source over an RGBA8 layer, the common case, is merged straight from the window.
   const bool rgba8Source = clone.WindowFormat() == TZTKColorFormat::RGBA8;
   const TPaintCoreMergeProcs& procs = *FMergeProcs;
-  PaintCoreDabWalk::ForLayerFormat(context, "Unsupported CloneBlendEx", [&]<class P>() {
+  const bool harden = category == 0 || category == 2;
+  // The walk of the span's rows for a layer of pixel type P.
+  const auto walk = [&]<class P>(PaintCoreDabWalk::TRowSpan span) {
     constexpr bool rgba = PaintCoreMerge::HasAlpha<P>;
-    const auto walk = [&](auto weight) {
+    const auto runs = [&](auto weight) {
       // The source of each covered stretch is fetched at once; stretches never pass the
       // walk's chunk of a row.
-      PaintCoreDabWalk::WalkRunsAt<P>(mask, context, category == 0 || category == 2, weight,
+      PaintCoreDabWalk::WalkRunsAt<P>(mask, context, harden, weight,
                                       [&](P* pixels, const uint16_t* amounts, int32_t count, int32_t x, int32_t y) {
         if constexpr (std::is_same_v<P, TColorRGBA8>) {
           if (rgba8Source) {
@@ -70,15 +72,39 @@ void TPaintCoreBrushMethodClone::PaintCategory(TPaintCoreBuffer& mask, TPaintCor
         PaintCoreCloneRun::TRowPixel kinds[PaintCoreDabWalk::RunChunk];
         clone.ReadRow(rgba, x, y, count, colors, kinds);
         PaintCoreCloneRun::Run<P>(procs, colors, kinds, pixels, amounts, count);
-      });
+      }, span);
     };
     // Without grain the weight is the same for categories 0 and 1, and the walk's loop need
     // not ask for the category at every pixel.
     if (grainy)
-      walk([&](uint32_t v, int32_t x, int32_t y) {
+      runs([&](uint32_t v, int32_t x, int32_t y) {
         return Weight(category, v, o, GrainFactor(grain, Channel8To16[PaperByte(x, y)]));
       });
     else
-      walk([o](uint32_t v, int32_t, int32_t) { return Weight(0, v, o, 0x8000); });
-  });
+      runs([o](uint32_t v, int32_t, int32_t) { return Weight(0, v, o, 0x8000); });
+  };
+  // The common case, an RGBA8 source over an RGBA8 layer without selection or grain: a row
+  // whose whole source lies in the window goes through one routine that finds its amounts on
+  // the way, without storing them and looking for covered stretches first.
+  const PaintCoreCloneRun::TRowFromRGBA8 row = PaintCoreCloneRun::RowVectorFromRGBA8();
+  if (row != nullptr && rgba8Source && !grainy && context.Pixel().Format() == TZTKColorFormat::RGBA8 &&
+      PaintCoreDabWalk::SelectionDepthFor(context) == TPaintCoreSelectionDepth::None) {
+    PaintCoreDabWalk::CheckMask(mask, context);
+    TPaintCoreBuffer& target = context.Pixel();
+    const TRect bounds = context.Bounds();
+    const TPoint offset = context.Offset();
+    const auto width = static_cast<int32_t>(bounds.Width());
+    PaintCoreDabWalk::ForEachRowBand(width, static_cast<int32_t>(bounds.Height()), [&](int32_t first, int32_t last) {
+      for (int32_t r = first; r < last; ++r) {
+        if (const uint8_t* sources = clone.WindowRow(true, bounds.Left, bounds.Top + r, width))
+          row(procs, reinterpret_cast<const TColorRGBA8*>(sources), reinterpret_cast<TColorRGBA8*>(target.Pixel(0, r)),
+              reinterpret_cast<uint16_t*>(mask.Pixel(offset.X, offset.Y + r)), o, harden, width);
+        else
+          walk.template operator()<TColorRGBA8>({r, r + 1});
+      }
+    });
+    return;
+  }
+  PaintCoreDabWalk::ForLayerFormat(context, "Unsupported CloneBlendEx",
+                                   [&]<class P>() { walk.template operator()<P>({}); });
 }

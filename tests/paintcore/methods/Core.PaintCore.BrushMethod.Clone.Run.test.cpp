@@ -119,4 +119,73 @@ TEST(PaintCoreCloneRun, MergingFromRGBA8SourcesMergesWhatTheirColoursMerge) {
       }
 }
 
+// The row routine, which finds the amounts itself, against the scalar merge of each stretch of
+// amounts that are not 0: opaque and mixed sources and layers, locked and open transparency,
+// masks with runs of 0 and values up to 0xFFFF, full, partial and no opacity, hardened and
+// soft, rows of every length up to 40 from every offset and one long row; a hardened mask is
+// stored hardened.
+TEST(PaintCoreCloneRun, TheRowRoutineMergesWhatItsStretchesMerge) {
+  const PaintCoreCloneRun::TRowFromRGBA8 row = PaintCoreCloneRun::RowVectorFromRGBA8();
+  if (row == nullptr) GTEST_SKIP() << "the CPU lacks AVX2";
+  constexpr int32_t Size = 4096;
+  for (const bool opaque : {true, false})
+    for (const bool locked : {false, true})
+      for (const uint32_t opacity : {0x8000u, 0x5A5Bu, 1u, 0u})
+        for (const bool harden : {false, true}) {
+          uint32_t seed = (opaque ? 3 : 5) + (locked ? 10 : 20) + opacity;
+          const auto alpha = [&](std::size_t i) {
+            if (opaque || i % 5 != 0) return uint8_t(255);
+            return uint8_t(Next(seed) % 3 == 0 ? 0 : Next(seed));
+          };
+          std::vector<TColorRGBA8> sources(std::size_t{Size}), pixels(std::size_t{Size});
+          std::vector<uint16_t> mask(std::size_t{Size});
+          for (std::size_t i = 0; i < std::size_t{Size}; ++i) {
+            sources[i] = {uint8_t(i * 3), uint8_t(Next(seed)), uint8_t(i / 16), alpha(i)};
+            pixels[i] = {uint8_t(i / 16), uint8_t(Next(seed)), uint8_t(i * 7 / 3), alpha(i + 1)};
+            const uint32_t pick = Next(seed) % 8;
+            mask[i] = (i / 24) % 3 == 0 || pick == 0 ? 0
+                      : pick == 1                    ? uint16_t(0x8000 + Next(seed) % 0x8000)
+                      : pick == 2                    ? 1
+                                                     : uint16_t(Next(seed) % 0x8001);
+          }
+          const std::vector<TColorRGBA16> colors = [&] {
+            std::vector<TColorRGBA16> c(std::size_t{Size});
+            for (std::size_t i = 0; i < c.size(); ++i)
+              c[i] = {Channel8To16[sources[i].B], Channel8To16[sources[i].G], Channel8To16[sources[i].R],
+                      Channel8To16[sources[i].A]};
+            return c;
+          }();
+          const std::vector<TRowPixel> kinds(std::size_t{Size}, TRowPixel::Translucent);
+          TPaintCoreMergeProcs procs;
+          procs.Select(locked, TPaintCoreStrokeAttribute::None);
+          for (const auto [first, count] : Stretches(Size)) {
+            std::vector<TColorRGBA8> expected = pixels, actual = pixels;
+            std::vector<uint16_t> expectedMask = mask, actualMask = mask;
+            std::vector<uint16_t> amounts(std::size_t{Size}, 0);
+            for (int32_t i = first; i < first + count; ++i) {
+              uint16_t& v = expectedMask[std::size_t(i)];
+              if (harden) v = v > 0 ? 0x8000 : 0;
+              amounts[std::size_t(i)] = uint16_t((uint32_t(v) * opacity) >> 15);
+            }
+            for (int32_t i = first; i < first + count;) {
+              if (amounts[std::size_t(i)] == 0) {
+                ++i;
+                continue;
+              }
+              int32_t j = i;
+              while (j < first + count && amounts[std::size_t(j)] != 0) ++j;
+              PaintCoreCloneRun::Scalar<TColorRGBA8>(procs, colors.data() + i, kinds.data() + i, expected.data() + i,
+                                                     amounts.data() + i, j - i);
+              i = j;
+            }
+            row(procs, sources.data() + first, actual.data() + first, actualMask.data() + first, opacity, harden,
+                count);
+            ASSERT_TRUE(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(TColorRGBA8)) == 0)
+                << "opaque " << opaque << " locked " << locked << " opacity " << opacity << " harden " << harden
+                << " first " << first << " count " << count;
+            ASSERT_EQ(expectedMask, actualMask) << "harden " << harden << " first " << first << " count " << count;
+          }
+        }
+}
+
 }  // namespace
