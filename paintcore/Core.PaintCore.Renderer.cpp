@@ -23,6 +23,9 @@ void TPaintCoreRenderer::Initialize() {
   FContext = std::make_unique<TPaintCoreRendererContext>(FRegistry);
   FContext->KeepTilesIn(&FKeptTiles);
   FImpasto = FRegistry.Find<TPaintCoreImpasto>();
+  // Made once: a procedure made for every dab costs more than a small dab's pixels.
+  if (TPaintCoreImpasto* impasto = FImpasto)
+    FDepthProc = [impasto](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) { impasto->Paint(m, c); };
 }
 
 template <class F>
@@ -61,13 +64,7 @@ void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPa
   static const TPaintCoreRendererPaintProc none;
   const TPaintCoreRendererPaintProc& pixel =
       FPaintSession.BrushMethod != nullptr ? FPaintSession.BrushMethod->Paint() : none;
-  TPaintCoreImpasto* impasto = FImpasto;
-  const TPaintCoreRendererPaintProc depth =
-      impasto != nullptr ? TPaintCoreRendererPaintProc([impasto](TPaintCoreBuffer& m, TPaintCoreRendererContext& c) {
-        impasto->Paint(m, c);
-      })
-                         : TPaintCoreRendererPaintProc();
-  Render(axis, mask, point, pixel, depth,
+  Render(axis, mask, point, pixel, FDepthProc,
          FPaintSession.BrushMethod != nullptr && FPaintSession.BrushMethod->ReadsPixelsOnDemand());
 }
 

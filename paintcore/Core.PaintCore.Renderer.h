@@ -65,6 +65,8 @@ private:
 
   TPaintCoreRegistry& FRegistry;
   TPaintCoreImpasto* FImpasto = nullptr;
+  // The impasto module's paint procedure, empty without the module.
+  TPaintCoreRendererPaintProc FDepthProc;
   TPaintCorePaintSession FPaintSession;
   // Before the context, which uses it until it goes.
   TPaintCoreRendererTiles FKeptTiles;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -77,6 +78,7 @@ void TPaintCoreUndo::PushWholeLayer() {
 void TPaintCoreUndo::Add() {
   ReleaseTiles();
   if (FLayer == nullptr) return;
+  FStrokeThread = std::this_thread::get_id();
   TZTKBitmap& pixel = FLayer->Pixel();
   TZTKBitmap& impasto = FLayer->Impasto();
   const bool withImpasto = FDrawToImpasto && !impasto.Empty();
@@ -145,20 +147,20 @@ TPaintCoreBuffer TPaintCoreUndo::ReadPixelData(const TRect& area) const {
 void TPaintCoreUndo::ReadPixelData(const TRect& area, TPaintCoreBuffer& buffer) const {
   buffer.Clear();
   if (area.IsEmpty() || FLayer == nullptr) return;
-  ReadData(area, FLayer->Pixel(), FPixelTiles.get(), buffer);
+  ReadData(area, FLayer->Pixel(), FPixelTiles, buffer);
 }
 
 TPaintCoreBuffer TPaintCoreUndo::ReadImpastoData(const TRect& area) const {
   TPaintCoreBuffer buffer;
   if (area.IsEmpty() || FLayer == nullptr || FLayer->Impasto().Empty()) return buffer;
-  ReadData(area, FLayer->Impasto(), FImpastoTiles.get(), buffer);
+  ReadData(area, FLayer->Impasto(), FImpastoTiles, buffer);
   return buffer;
 }
 
-void TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileManager* saved,
-                              TPaintCoreBuffer& buffer) {
+void TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap, const std::shared_ptr<TZTKTileManager>& saved,
+                              TPaintCoreBuffer& buffer) const {
   buffer.Reshape(area.Width(), area.Height(), bitmap.ColorFormat());
-  TZTKTileManager* layerTiles = bitmap.TileManager();
+  const std::shared_ptr<TZTKTileManager>& layerTiles = bitmap.SharedTileManager();
   const TRect clip = layerTiles != nullptr ? IntersectRect(area, {0, 0, layerTiles->Width(), layerTiles->Height()})
                                            : TRect{};
   if (clip.IsEmpty()) {
@@ -166,6 +168,7 @@ void TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileMan
     return;
   }
   const int32_t bpp = buffer.Bpp();
+  const bool keep = std::this_thread::get_id() == FStrokeThread;
   // Only what no tile supplies is cleared: the copies below cover the rest, and a dab-sized
   // buffer is cleared and then overwritten for every dab otherwise.
   const auto zero = [&](const TRect& r) {
@@ -181,13 +184,26 @@ void TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileMan
     const int32_t yEnd = std::min(clip.Bottom, NextTileStart(y));
     for (int32_t x = clip.Left; x < clip.Right; x = NextTileStart(x)) {
       const int32_t xEnd = std::min(clip.Right, NextTileStart(x));
-      TZTKTileManager* source = layerTiles;
+      const std::shared_ptr<TZTKTileManager>* source = &layerTiles;
+      pZTKTile current = nullptr;
       if (saved != nullptr) {
         pZTKTile own = saved->GetTile(saved->GetTileNum(x, y), {});
-        if (own != nullptr && own->Has(TZTKTileFlag::Valid)) source = saved;
+        if (own != nullptr && own->Has(TZTKTileFlag::Valid)) {
+          source = &saved;
+          current = own;
+        }
       }
-      TZTKTileLock lock(*source, source->GetTileNum(x, y), {TZTKGetTileOption::Read});
-      const pZTKTile tile = lock.Tile();
+      const int32_t tileNum = (*source)->GetTileNum(x, y);
+      // The stroke thread alone changes the slots, so its unlocked look at them is safe and its
+      // kept tiles are still what a lock would give; other threads lock every tile.
+      std::optional<TZTKTileLock> lock;
+      pZTKTile tile;
+      if (keep) {
+        if (current == nullptr) current = (*source)->GetTile(tileNum, {});
+        tile = FReadTiles.Read(*source, tileNum, current);
+      } else {
+        tile = lock.emplace(**source, tileNum, TZTKGetTileOptions{TZTKGetTileOption::Read}).Tile();
+      }
       if (tile == nullptr || tile->Data == nullptr) {
         zero({x, y, xEnd, yEnd});
         continue;
@@ -234,10 +250,14 @@ void TPaintCoreUndo::Commit() {
       Undo.FEnabled = true;
     }
   } reset{*this};
+  // The history entry takes the saved tiles as they are, without this stroke's locks.
+  FReadTiles.Release();
   if (FMode == TPaintCoreUndoMode::Partial) PushPartial();
 }
 
 void TPaintCoreUndo::ReleaseTiles() {
+  FReadTiles.Release();
+  FStrokeThread = {};
   FPixelTiles.reset();
   FImpastoTiles.reset();
   FPixelSaved.clear();

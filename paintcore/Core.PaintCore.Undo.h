@@ -12,11 +12,13 @@
 #include "document/Core.History.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/Core.PaintCore.Undo.ReadTiles.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class TDocumentData;
@@ -41,7 +43,8 @@ public:
   // Before a dab is written to area (layer pixels): saves the tiles touched for the first time.
   void Update(const TRect& area);
   // The layer's pixels of area as they were before the stroke, in the layer's format; parts
-  // of area outside the layer are zero.
+  // of area outside the layer are zero. Any thread may read while the stroke's dab is open;
+  // the thread that added the tiles keeps the tiles it read through for its next reads.
   TPaintCoreBuffer ReadPixelData(const TRect& area) const;
   // The same into buffer, which keeps its memory from dab to dab; it is left empty where
   // ReadPixelData would answer an empty buffer.
@@ -62,7 +65,8 @@ private:
   void ReleaseTiles();
   // done marks the tiles of saved already looked after, so a dab checks each tile once a stroke.
   static void SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& done, TZTKBitmap& bitmap, const TRect& area);
-  static void ReadData(const TRect& area, TZTKBitmap& bitmap, TZTKTileManager* saved, TPaintCoreBuffer& buffer);
+  void ReadData(const TRect& area, TZTKBitmap& bitmap, const std::shared_ptr<TZTKTileManager>& saved,
+                TPaintCoreBuffer& buffer) const;
 
   TDocumentData* FDocument = nullptr;
   TPixelLayer* FLayer = nullptr;
@@ -76,4 +80,8 @@ private:
   TRect FExtents;
   bool FDrawToImpasto = false;
   bool FEnabled = true;
+  // The tiles the stroke thread's reads went through; given back before the tiles they come
+  // from are released.
+  mutable TPaintCoreUndoReadTiles FReadTiles;
+  std::thread::id FStrokeThread;
 };

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 class PaintCoreUndoTest : public TPaintCoreTest {
@@ -219,6 +222,96 @@ TEST_F(PaintCoreUndoTest, ReadPixelDataClearsWhatLiesOutsideTheLayer) {
         for (int32_t b = 0; b < 4; ++b) wrong += p[b] != (inside ? 7 : 0);
       }
     EXPECT_EQ(wrong, 0);
+  }
+  Stop();
+}
+
+// A layer of noise, and what a read of the stroke-start pixels must answer for an area of it.
+class PaintCoreUndoNoiseTest : public PaintCoreUndoTest {
+protected:
+  static constexpr int32_t NoiseWidth = 300, NoiseHeight = 200;
+  TPixelLayer* NoiseLayer() {
+    NewDocument(NoiseWidth, NoiseHeight);
+    TPixelLayer* layer = AddPixel(NoiseWidth, NoiseHeight);
+    Noise.resize(std::size_t(NoiseWidth) * NoiseHeight * 4);
+    uint32_t seed = 31;
+    for (uint8_t& b : Noise) b = uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
+    layer->Pixel().TileManager()->WriteTileData(0, 0, NoiseWidth - 1, NoiseHeight - 1, Noise.data(), NoiseWidth * 4);
+    return layer;
+  }
+  std::vector<uint8_t> Expected(const TRect& area) const {
+    std::vector<uint8_t> bytes;
+    for (int32_t y = area.Top; y < area.Bottom; ++y)
+      for (int32_t x = area.Left; x < area.Right; ++x)
+        for (int32_t b = 0; b < 4; ++b)
+          bytes.push_back(x >= 0 && y >= 0 && x < NoiseWidth && y < NoiseHeight
+                              ? Noise[(std::size_t(y) * NoiseWidth + std::size_t(x)) * 4 + std::size_t(b)]
+                              : 0);
+    return bytes;
+  }
+  // Areas of 1 to 90 pixels a side all over the layer and past its edges.
+  TRect NextArea() {
+    const auto next = [this](uint32_t n) { return ((Seed = Seed * 1664525u + 1013904223u) >> 8) % n; };
+    const auto w = int32_t(1 + next(90)), h = int32_t(1 + next(90));
+    const int32_t x = int32_t(next(NoiseWidth + 40)) - 20, y = int32_t(next(NoiseHeight + 40)) - 20;
+    return {x, y, x + w, y + h};
+  }
+  static std::vector<uint8_t> Bytes(const TPaintCoreBuffer& b) { return {b.Data(), b.Data() + b.Size()}; }
+
+  std::vector<uint8_t> Noise;
+  uint32_t Seed = 5;
+};
+
+// The stroke thread reads through the tiles it kept from its last reads, another thread locks
+// every tile: both see the pixels from before the stroke, whichever tiles the dabs in between
+// saved and wrote, recorded or not.
+TEST_F(PaintCoreUndoNoiseTest, ReadsThroughKeptTilesMatchLockedReads) {
+  for (const bool undo : {true, false}) {
+    SCOPED_TRACE(undo);
+    NoiseLayer();
+    Start(Settings(undo ? TPaintCorePaintSettingsOptions{TPaintCorePaintSettingsOption::Undo}
+                        : TPaintCorePaintSettingsOptions{}));
+    TPaintCoreBuffer kept;
+    for (int32_t dab = 0; dab < 150; ++dab) {
+      const TRect area = NextArea();
+      Undo.ReadPixelData(area, kept);
+      TPaintCoreBuffer locked;
+      std::thread([&] { locked = Undo.ReadPixelData(area); }).join();
+      ASSERT_EQ(Bytes(kept), Expected(area)) << dab;
+      ASSERT_EQ(Bytes(locked), Expected(area)) << dab;
+      const TRect painted = IntersectRect(NextArea(), {0, 0, NoiseWidth, NoiseHeight});
+      if (!painted.IsEmpty()) Dab(painted, uint8_t(dab));
+    }
+    Stop();
+  }
+}
+
+// Bands of a dab read the stroke-start pixels on the pool's threads while the stroke thread
+// reads through its kept tiles, between dabs that save and write tiles.
+class PaintCoreUndoReadsStress : public PaintCoreUndoNoiseTest {};
+
+TEST_F(PaintCoreUndoReadsStress, ThreadsReadBesideTheStrokeThread) {
+  NoiseLayer();
+  Start(Settings());
+  constexpr int32_t Readers = 3;
+  for (int32_t dab = 0; dab < 40; ++dab) {
+    const TRect painted = IntersectRect(NextArea(), {0, 0, NoiseWidth, NoiseHeight});
+    if (!painted.IsEmpty()) Dab(painted, uint8_t(dab));
+    std::vector<TRect> areas;
+    for (int32_t i = 0; i <= Readers * 4; ++i) areas.push_back(NextArea());
+    std::vector<int32_t> wrong(Readers + 1, 0);
+    const auto read = [&](int32_t reader) {
+      TPaintCoreBuffer buffer;
+      for (std::size_t i = std::size_t(reader); i < areas.size(); i += Readers + 1) {
+        Undo.ReadPixelData(areas[i], buffer);
+        wrong[std::size_t(reader)] += Bytes(buffer) != Expected(areas[i]);
+      }
+    };
+    std::vector<std::thread> threads;
+    for (int32_t reader = 1; reader <= Readers; ++reader) threads.emplace_back(read, reader);
+    read(0);
+    for (std::thread& t : threads) t.join();
+    ASSERT_EQ(wrong, std::vector<int32_t>(Readers + 1, 0)) << dab;
   }
   Stop();
 }
