@@ -5,6 +5,8 @@
 //   on one thread; and the same stroke with every expression controller None, for the
 //   controllers' own cost; each iteration is one stroke (start, 1999 steps, stop, with its
 //   undo entry). Counters: dabs/s and Mpx/s (dab areas painted per second);
+// - the same stroke with the pool limited to 1, 2, 4 and 8 threads, against the walk on the
+//   calling thread alone;
 // - libmypaint's mypaint_surface_draw_dab on a fixed tiled surface of the same size, with the
 //   dabs the engine placed in that stroke (the same centres and radii), hardness 0.5 and
 //   opacity 1, rendered by end_atomic (run with OMP_NUM_THREADS=1 for one thread);
@@ -30,8 +32,12 @@ extern "C" {
 #include <libmypaint/mypaint-fixed-tiled-surface.h>
 }
 
+#include <oneapi/tbb/global_control.h>
+
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -144,6 +150,41 @@ void StrokeArguments(benchmark::internal::Benchmark* b) {
     }
 }
 BENCHMARK(BM_PaintCoreStroke)->Apply(StrokeArguments)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The stroke of BM_PaintCoreStroke with the pool limited to a number of threads, 0 for the
+// walk on the calling thread alone; speed_up against 0. One thread on the pool against 0 is
+// the pool's own cost, and T1 / T8 against the serial share of the stroke that one thread
+// shows gives how much of Amdahl's bound the machine's load leaves.
+// Arguments: format (0 RGBA8, 1 RGBA16), size, threads, expressions.
+void BM_PaintCoreStrokeThreads(benchmark::State& state) {
+  const auto format = state.range(0) == 0 ? TZTKColorFormat::RGBA8 : TZTKColorFormat::RGBA16;
+  const int64_t threads = state.range(2);
+  PaintCoreDabWalk::ParallelMode = threads > 0 ? TZTKParallelMode::MultiThreaded : TZTKParallelMode::SingleThreaded;
+  const tbb::global_control limit(tbb::global_control::max_allowed_parallelism,
+                                  std::size_t(std::max<int64_t>(threads, 1)));
+  TStrokeBench bench(format, static_cast<uint16_t>(state.range(1)), state.range(3) != 0);
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    bench.Stroke();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    bench.Document->History().Clear();
+    state.ResumeTiming();
+  }
+  SetStrokeCounters(state, int64_t(bench.Dabs.size()), bench.Pixels());
+  const double perStroke = seconds / double(state.iterations());
+  static std::map<std::array<int64_t, 3>, double> alone;
+  const std::array<int64_t, 3> key{state.range(0), state.range(1), state.range(3)};
+  if (threads == 0) alone[key] = perStroke;
+  if (const auto one = alone.find(key); one != alone.end()) state.counters["speed_up"] = one->second / perStroke;
+  PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+}
+BENCHMARK(BM_PaintCoreStrokeThreads)
+    ->ArgsProduct({{0, 1}, {100, 400}, {0, 1, 2, 4, 8}, {1, 0}})
+    ->ArgNames({"format", "size", "threads", "expressions"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // libmypaint with the dabs of the engine's RGBA8 stroke at the size.
 void BM_MyPaintStroke(benchmark::State& state) {

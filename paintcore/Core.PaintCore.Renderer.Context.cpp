@@ -107,26 +107,26 @@ void TPaintCoreRendererContext::Open(int32_t x, int32_t y, int32_t maskWidth, in
   ShapeSelection();
 }
 
-void TPaintCoreRendererContext::ReadRows(int32_t first, int32_t last) {
-  if (FPixel.IsEmpty() || first >= last) return;
-  FPaintData->Layer()->Pixel().TileManager()->ReadTileData(FBounds.Left, FBounds.Top + first, FBounds.Right - 1,
-                                                          FBounds.Top + last - 1, FPixel.Pixel(0, first),
-                                                          FPixel.Width() * FPixel.Bpp());
-  ReadSelection(first, last);
-}
-
-std::unique_lock<std::shared_mutex> TPaintCoreRendererContext::WriteRowsBegin() {
+TPaintCoreRendererContext::TRowsHold TPaintCoreRendererContext::WriteRowsBegin() {
   // Set first: should the undo recorder fail, closing the dab must not write unread rows.
   FRowsWritten = true;
-  if (FUndo != nullptr && !FBounds.IsEmpty() && !FPixel.IsEmpty()) FUndo->Update(FBounds);
-  return TZTKPixelsLock::Write();
+  if (FBounds.IsEmpty() || FPixel.IsEmpty()) return {TZTKPixelsLock::Write(), FBandTiles};
+  // Saved before the tiles are locked for writing, so that each is locked once for its
+  // reads and writes, its old pixels safe.
+  if (FUndo != nullptr) FUndo->Update(FBounds);
+  FBandTiles.Begin(*FPaintData->Layer()->Pixel().TileManager(), FBounds);
+  return {TZTKPixelsLock::Write(), FBandTiles};
+}
+
+void TPaintCoreRendererContext::ReadRows(int32_t first, int32_t last) {
+  if (FPixel.IsEmpty() || first >= last) return;
+  FBandTiles.Read(first, last, FPixel.Pixel(0, first), FPixel.Width() * FPixel.Bpp());
+  ReadSelection(first, last);
 }
 
 void TPaintCoreRendererContext::WriteRows(int32_t first, int32_t last) {
   if (FPixel.IsEmpty() || first >= last) return;
-  FPaintData->Layer()->Pixel().TileManager()->WriteTileData(FBounds.Left, FBounds.Top + first, FBounds.Right - 1,
-                                                           FBounds.Top + last - 1, FPixel.Pixel(0, first),
-                                                           FPixel.Width() * FPixel.Bpp());
+  FBandTiles.Write(first, last, FPixel.Pixel(0, first), FPixel.Width() * FPixel.Bpp());
 }
 
 void TPaintCoreRendererContext::ShapeSelection() {

@@ -8,6 +8,7 @@
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
+#include "paintcore/Core.PaintCore.Renderer.BandTiles.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,12 +66,27 @@ public:
   // Open shapes the buffers as Initialize does but reads nothing, and leaves the depth out (a
   // dab that paints depth takes Initialize). Rows are of Bounds.
   void Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis);
-  // Reads the pixels and the selection of the rows; any thread, each row once.
+
+  // What a band pass holds from WriteRowsBegin until every row is written: the lock that keeps
+  // the view from seeing the dab half written, and the dab's tiles, which it gives back first.
+  class TRowsHold {
+  public:
+    TRowsHold(std::unique_lock<std::shared_mutex> pixels, TPaintCoreRendererBandTiles& tiles)
+        : FPixels(std::move(pixels)), FTiles(tiles) {}
+    ~TRowsHold() { FTiles.Release(); }
+    TRowsHold(const TRowsHold&) = delete;
+    TRowsHold& operator=(const TRowsHold&) = delete;
+
+  private:
+    std::unique_lock<std::shared_mutex> FPixels;
+    TPaintCoreRendererBandTiles& FTiles;
+  };
+  // Saves the dab's tiles for undo, once before any row is read, and starts the pass.
+  [[nodiscard]] TRowsHold WriteRowsBegin();
+  // Reads the pixels and the selection of the rows; any thread, each row once, after
+  // WriteRowsBegin.
   void ReadRows(int32_t first, int32_t last);
-  // Saves the dab's tiles for undo, once before any row is written, and answers the lock that
-  // keeps the view from seeing the dab half written, to be held until every row is written.
-  [[nodiscard]] std::unique_lock<std::shared_mutex> WriteRowsBegin();
-  // Writes the pixels of the rows back; any thread, each row once, after WriteRowsBegin.
+  // Writes the pixels of the rows back; any thread, each row once, after ReadRows.
   void WriteRows(int32_t first, int32_t last);
 
   TPaintCorePaintData* PaintData() const { return FPaintData; }
@@ -122,6 +138,8 @@ private:
   TPoint FLayerOrigin;
   TRect FSelectionRect;
   TZTKTileManager* FSelectionTiles = nullptr;
+  // The layer tiles of a dab painted in bands.
+  TPaintCoreRendererBandTiles FBandTiles;
   bool FRowsWritten = false;
   // The dab's bounds were saved for undo when it was opened, before its pixels were read.
   bool FSaved = false;

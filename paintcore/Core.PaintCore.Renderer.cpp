@@ -118,7 +118,7 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
   // The dab's rows of the mask: its bounds' rows, moved by the offset.
   const int32_t top = context.Offset().Y;
   const int32_t bottom = top + context.Pixel().Height();
-  const auto pixels = context.WriteRowsBegin();
+  const auto hold = context.WriteRowsBegin();
   // Each band makes its rows of the mask and paints the pixels under them: mask rows that
   // fall off the layer are made all the same, so the mask is whole after the pass.
   ZTKRunRanges(mask.Height(), PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height()),

@@ -1,0 +1,102 @@
+#include "paintcore/Core.PaintCore.Renderer.BandTiles.h"
+
+#include "engine/ZTK.Executor.h"
+#include "engine/ZTK.TileManager.h"
+#include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int32_t BandLayerWidth = 150, BandLayerHeight = 130;
+
+// Bands of rows read and written on the pool through the pass's tiles, against the tile
+// manager's own reads: over areas inside one tile, across tiles and against the layer's
+// partial last tiles, with bands of one row up to the whole area.
+class PaintCoreRendererBandTilesStress : public TPaintCoreTest {
+protected:
+  TZTKTileManager& NoisyLayer() {
+    NewDocument(BandLayerWidth, BandLayerHeight);
+    TZTKTileManager& tiles = *AddPixel(BandLayerWidth, BandLayerHeight)->Pixel().TileManager();
+    std::vector<uint8_t> noise(std::size_t(BandLayerWidth) * BandLayerHeight * 4);
+    uint32_t seed = 5;
+    for (uint8_t& b : noise) b = uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
+    tiles.WriteTileData(0, 0, BandLayerWidth - 1, BandLayerHeight - 1, noise.data(), BandLayerWidth * 4);
+    return tiles;
+  }
+  static std::vector<uint8_t> ReadArea(TZTKTileManager& tiles, const TRect& r) {
+    std::vector<uint8_t> data(std::size_t(r.Width()) * std::size_t(r.Height()) * 4);
+    tiles.ReadTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, data.data(), int32_t(r.Width()) * 4);
+    return data;
+  }
+  static std::vector<uint32_t> RefCounts(TZTKTileManager& tiles) {
+    std::vector<uint32_t> counts;
+    for (int32_t n = 0; n < tiles.NrTiles(); ++n) counts.push_back(tiles.GetTile(n, {})->RefCount());
+    return counts;
+  }
+};
+
+TEST_F(PaintCoreRendererBandTilesStress, BandsReadAndWriteWhatTheManagerHolds) {
+  const TRect areas[] = {{3, 5, 40, 60}, {10, 20, 140, 110}, {0, 0, BandLayerWidth, BandLayerHeight},
+                         {63, 63, 65, 65}, {100, 90, BandLayerWidth, BandLayerHeight}};
+  TPaintCoreRendererBandTiles pass;
+  for (const TRect& area : areas)
+    for (const int64_t bandRows : {1, 3, 7, 64, 1000}) {
+      SCOPED_TRACE(testing::Message() << area.Left << "," << area.Top << "," << area.Right << "," << area.Bottom
+                                      << " in bands of " << bandRows);
+      TZTKTileManager& tiles = NoisyLayer();
+      const std::vector<uint32_t> counts = RefCounts(tiles);
+      const std::vector<uint8_t> layer = ReadArea(tiles, {0, 0, BandLayerWidth, BandLayerHeight});
+      const int32_t stride = int32_t(area.Width()) * 4;
+      std::vector<uint8_t> buffer(std::size_t(stride) * std::size_t(area.Height()));
+      pass.Begin(tiles, area);
+      ZTKRunRanges(area.Height(), bandRows, [&](int64_t first, int64_t last) {
+        const auto from = int32_t(first), to = int32_t(last);
+        uint8_t* rows = buffer.data() + std::ptrdiff_t(from) * stride;
+        pass.Read(from, to, rows, stride);
+        for (uint8_t* b = rows; b < buffer.data() + std::ptrdiff_t(to) * stride; ++b) *b ^= 0x5A;
+        pass.Write(from, to, rows, stride);
+      });
+      // Each tile of the area is locked once for the pass, and given back when it ends.
+      std::vector<uint32_t> held = RefCounts(tiles);
+      pass.Release();
+      EXPECT_EQ(RefCounts(tiles), counts);
+      for (int32_t n = 0; n < tiles.NrTiles(); ++n) {
+        const int32_t col = n % tiles.NrTileCols(), row = n / tiles.NrTileCols();
+        const bool touched = col >= area.Left >> ZTKTileShift && col <= (area.Right - 1) >> ZTKTileShift &&
+                             row >= area.Top >> ZTKTileShift && row <= (area.Bottom - 1) >> ZTKTileShift;
+        EXPECT_EQ(held[std::size_t(n)], counts[std::size_t(n)] + (touched ? 1 : 0)) << n;
+      }
+      std::vector<uint8_t> expected = layer;
+      for (int32_t y = area.Top; y < area.Bottom; ++y)
+        for (int32_t x = area.Left * 4; x < area.Right * 4; ++x)
+          expected[std::size_t(y) * BandLayerWidth * 4 + std::size_t(x)] ^= 0x5A;
+      EXPECT_TRUE(ReadArea(tiles, {0, 0, BandLayerWidth, BandLayerHeight}) == expected);
+    }
+}
+
+// A tile shared with another manager, as the undo recorder shares it, is copied when the pass
+// locks it: the other owner keeps the old pixels.
+TEST_F(PaintCoreRendererBandTilesStress, ASharedTileKeepsItsPixelsForItsOtherOwner) {
+  TZTKTileManager& tiles = NoisyLayer();
+  const TRect whole{0, 0, BandLayerWidth, BandLayerHeight};
+  const std::vector<uint8_t> before = ReadArea(tiles, whole);
+  const auto saved = std::make_shared<TZTKTileManager>(BandLayerWidth, BandLayerHeight, TZTKColorFormat::RGBA8);
+  saved->MapTiles(tiles, 0, 0, BandLayerWidth, BandLayerHeight, false);
+  const TRect area{20, 30, 120, 100};
+  const int32_t stride = int32_t(area.Width()) * 4;
+  const std::vector<uint8_t> painted(std::size_t(stride) * std::size_t(area.Height()), 0x33);
+  TPaintCoreRendererBandTiles pass;
+  pass.Begin(tiles, area);
+  ZTKRunRanges(area.Height(), 9, [&](int64_t first, int64_t last) {
+    pass.Write(int32_t(first), int32_t(last), painted.data() + first * stride, stride);
+  });
+  pass.Release();
+  EXPECT_TRUE(ReadArea(*saved, whole) == before);
+  EXPECT_TRUE(ReadArea(tiles, area) == painted);
+}
+
+}  // namespace
