@@ -16,20 +16,40 @@ set(VELMIRA_TSAN_SUITES "Stress|Threads" CACHE STRING "Suites rebuilt and run un
 # Builds every suite of this build; under ThreadSanitizer only the stress suites.
 add_custom_target(stress_suites)
 
-# The layers whose headers `sources` include, directly or through headers under tests/.
-function(velmira_layers_included out)
+# Under ThreadSanitizer the stress tests reach a handful of the sources of the top layers (the
+# shell, the main window, the palettes, the docking and the platform adapters), a small part of
+# building those layers whole: a suite builds the sources it reaches of these layers itself.
+set(VELMIRA_TSAN_SLICED_LAYERS velmira_app velmira_mainwindow velmira_palettes velmira_docking
+    velmira_docking_kit velmira_platform)
+
+# The layers whose headers `sources` include, directly or through headers under tests/, in
+# `out`. The headers of the sliced layers so reached, with the source beside each, go to
+# `sliced_out` instead, and what they include counts as included by `sources`.
+function(velmira_layers_included out sliced_out)
   set(queue ${ARGN})
   set(seen)
   set(layers)
+  set(sliced)
   while(queue)
     list(POP_FRONT queue file)
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(include IN LISTS includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${include}")
       get_property(layer GLOBAL PROPERTY VELMIRA_LAYER_OF_${header})
-      if(layer)
+      if(header IN_LIST seen)
+      elseif(layer IN_LIST VELMIRA_TSAN_SLICED_LAYERS)
+        list(APPEND seen ${header})
+        string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
+        foreach(part IN ITEMS ${header} ${source})
+          get_property(owner GLOBAL PROPERTY VELMIRA_LAYER_OF_${part})
+          if(owner AND NOT ${CMAKE_SOURCE_DIR}/${part} IN_LIST sliced)
+            list(APPEND sliced ${CMAKE_SOURCE_DIR}/${part})
+            list(APPEND queue ${CMAKE_SOURCE_DIR}/${part})
+          endif()
+        endforeach()
+      elseif(layer)
         list(APPEND layers ${layer})
-      elseif(header MATCHES "^tests/" AND NOT header IN_LIST seen AND EXISTS ${CMAKE_SOURCE_DIR}/${header})
+      elseif(header MATCHES "^tests/" AND EXISTS ${CMAKE_SOURCE_DIR}/${header})
         list(APPEND seen ${header})
         list(APPEND queue ${CMAKE_SOURCE_DIR}/${header})
       endif()
@@ -37,6 +57,26 @@ function(velmira_layers_included out)
   endwhile()
   list(REMOVE_DUPLICATES layers)
   set(${out} ${layers} PARENT_SCOPE)
+  set(${sliced_out} ${sliced} PARENT_SCOPE)
+endfunction()
+
+# The library of the sliced layers' sources that a suite reaches, linked to the layers and the
+# outside libraries that those sources need; it replaces `libraries` in `out`.
+function(velmira_add_tsan_slice name sliced out)
+  set(outside)
+  foreach(file IN LISTS sliced)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${file})
+    get_property(layer GLOBAL PROPERTY VELMIRA_LAYER_OF_${relative})
+    get_target_property(links ${layer} INTERFACE_LINK_LIBRARIES)
+    list(FILTER links EXCLUDE REGEX "velmira_")
+    list(APPEND outside ${links})
+  endforeach()
+  list(REMOVE_DUPLICATES outside)
+  add_library(${name}_slice STATIC ${sliced})
+  set_target_properties(${name}_slice PROPERTIES UNITY_BUILD ${VELMIRA_UNITY} AUTOMOC ON)
+  target_include_directories(${name}_slice PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name}_slice PUBLIC ${ARGN} ${outside})
+  set(${out} ${name}_slice PARENT_SCOPE)
 endfunction()
 
 # One GoogleTest executable per top-level folder; CTest runs its cases in parallel.
@@ -60,7 +100,13 @@ function(velmira_add_test_suite name dir)
     endif()
     list(FILTER sources EXCLUDE REGEX "\\.test\\.cpp$")
     list(APPEND sources ${selected})
-    velmira_layers_included(libraries ${sources})
+    # The suite's headers are reached through its sources, and those of other tests are not.
+    set(compiled ${sources})
+    list(FILTER compiled INCLUDE REGEX "\\.cpp$")
+    velmira_layers_included(libraries sliced ${compiled})
+    if(sliced)
+      velmira_add_tsan_slice(${name} "${sliced}" libraries ${libraries})
+    endif()
   else()
     set(libraries ${ARGN})
   endif()
