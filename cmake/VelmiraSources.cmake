@@ -79,7 +79,7 @@ function(velmira_add_tsan_slice name sliced out)
   set(${out} ${name}_slice PARENT_SCOPE)
 endfunction()
 
-# One GoogleTest executable per top-level folder; CTest runs its cases in parallel.
+# One GoogleTest executable per top-level folder; CTest runs its suites in parallel.
 function(velmira_add_test_suite name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -120,21 +120,7 @@ function(velmira_add_test_suite name dir)
   target_precompile_headers(${name} PRIVATE ${VELMIRA_TEST_PCH})
   target_link_libraries(${name} PRIVATE ${libraries} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    TEST_FILTER "-*Stress*:*Threads.*"
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
-               TIMEOUT 300)
-  # Suites named *Stress*, and suites named *Threads that run threads, carry the label stress,
-  # so that they can also run alone (ctest -L stress), as the thread sanitizer build does.
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    TEST_FILTER "*Stress*:*Threads.*"
-    PROPERTIES LABELS stress
-               ENVIRONMENT QT_QPA_PLATFORM=offscreen
-               TIMEOUT 300)
+  velmira_add_suite_tests(${name})
 endfunction()
 
 # The tests' own code is mostly the test framework's macros, which take twice as long to compile
@@ -146,8 +132,8 @@ set_property(GLOBAL APPEND PROPERTY JOB_POOLS velmira_test_batches=4)
 
 # What every test program of the build gets. Outside ThreadSanitizer (which wants a
 # position-independent program) the programs are linked at a fixed address: the loader then has
-# no relative relocations to apply, which takes about a third off the start of every test case
-# under AddressSanitizer, and every case is a process of its own.
+# no relative relocations to apply, which takes about a third off the start of every test
+# process under AddressSanitizer.
 function(velmira_test_build_options target)
   target_compile_options(${target} PRIVATE ${VELMIRA_TEST_COMPILE_OPTIONS})
   get_target_property(type ${target} TYPE)

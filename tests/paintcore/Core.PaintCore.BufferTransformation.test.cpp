@@ -275,7 +275,9 @@ TEST(PaintCoreMaskRows, BandsInAnyOrderMakeTheWholeMask) {
       // The bands from the bottom up, so that no band finds the rows above it made.
       for (int32_t last = actual.Height(); last > 0; last -= band) rows.Rows(std::max(0, last - band), last);
       EXPECT_EQ(HashOf(actual), HashOf(expected));
-      if (c.Kept) EXPECT_EQ(HashOf(form), HashOf(expectedForm));
+      if (c.Kept) {
+        EXPECT_EQ(HashOf(form), HashOf(expectedForm));
+      }
       TPaintCoreBuffer shifted;
       TX::Shift(expectedForm.View(), c.Fx, c.Fy, expected);
       rows.PlanShift(expectedForm.View(), c.Fx, c.Fy, shifted);

@@ -163,7 +163,9 @@ TEST_F(PaintCoreStrokeTest, AJitteredVariedStrokePaintsOnlyInsideTheSelection) {
     for (int32_t x = 0; x < 256; ++x) {
       const std::size_t at = (std::size_t(y) * 256 + x) * 4;
       const bool changed = !std::equal(after.begin() + at, after.begin() + at + 4, before.begin() + at);
-      if (x < 60 || x >= 150) ASSERT_FALSE(changed) << x << "," << y;
+      if (x < 60 || x >= 150) {
+        ASSERT_FALSE(changed) << x << "," << y;
+      }
       painted += changed ? 1 : 0;
     }
   EXPECT_GT(painted, 1000);

@@ -40,7 +40,9 @@ TEST_F(PaintCoreSmearTest, CarriesPaintIntoAnEmptyArea) {
   EXPECT_GT(Pixel(layer, 30, 16)[3], 0);
   const auto after = ReadAll(layer->Pixel());
   for (std::size_t at = 0; at < after.size(); at += 4)
-    if (after[at + 3] == 0) ASSERT_EQ(after[at] | after[at + 1] | after[at + 2], 0) << at;
+    if (after[at + 3] == 0) {
+      ASSERT_EQ(after[at] | after[at + 1] | after[at + 2], 0) << at;
+    }
 }
 
 TEST_F(PaintCoreSmearTest, AnUnsupportedFormatIsReported) {
