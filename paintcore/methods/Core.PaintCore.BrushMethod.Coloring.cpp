@@ -122,24 +122,30 @@ TRect FloodFrom(const TPaintCoreBuffer& start, TPoint seed, uint32_t tolerance, 
   marks.RowReady.assign(std::size_t(height), 0);
   uint32_t* const openMarks = marks.Open.get();
   uint16_t* const floodedMarks = marks.Flooded.get();
+  uint8_t* const rowReady = marks.RowReady.data();
   const std::size_t bpp = std::size_t(start.Bpp());
+  const uint8_t* const pixels = start.Data();
+  // The lambdas below take the pointers by value, so that they stay in registers.
+
   // The first of row y's chunk marks, cleared when the flood first comes to the row.
-  const auto rowMarks = [&](int32_t y) {
+  const auto rowMarks = [=](int32_t y) {
     const std::size_t at = std::size_t(y) * std::size_t(chunks);
-    if (marks.RowReady[std::size_t(y)] == 0) {
-      marks.RowReady[std::size_t(y)] = 1;
+    if (rowReady[y] == 0) {
+      rowReady[y] = 1;
       std::fill_n(openMarks + at, chunks, 0u);
       std::fill_n(floodedMarks + at, chunks, uint16_t(0));
     }
     return at;
   };
   // The open pixels of chunk c of row y, whose marks begin at at; judged the first time.
-  const auto open = [&](std::size_t at, int32_t y, int32_t c) {
-    uint32_t& o = openMarks[at + std::size_t(c)];
+  const auto open = [=, &read](std::size_t at, int32_t y, int32_t c) {
+    uint32_t o = openMarks[at + std::size_t(c)];
     if (o == 0) {
       const int32_t first = c * ColoringChunk, n = std::min(ColoringChunk, width - first);
       read(first, first + n - 1, y);
-      o = ColoringJudgedFlag | JudgeColoringChunk<F>(start.Pixel(first, y), n, bpp, border, tolerance);
+      const uint8_t* p = pixels + (std::size_t(y) * std::size_t(width) + std::size_t(first)) * bpp;
+      o = ColoringJudgedFlag | JudgeColoringChunk<F>(p, n, bpp, border, tolerance);
+      openMarks[at + std::size_t(c)] = o;
     }
     return o & ColoringChunkBits;
   };
