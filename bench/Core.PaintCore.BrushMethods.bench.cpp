@@ -10,7 +10,8 @@
 // The engine runs strokes of dabs spaced a dab apart over a patterned 2048 x 2048 RGBA8
 // layer with line art (black lines every 37 pixels); its time per dab includes everything the
 // stroke does for a dab (mask, stroke-start copy, merge, undo). Counter: ms per dab, and the
-// engine's time per dab as a ratio to OpenCV's.
+// engine's time per dab as a ratio to OpenCV's; for the flood that ratio is the fill mask's
+// time, and dab_time_ratio is the whole colouring dab's.
 // A 500-dab warp stroke over a 4096 x 4096 layer counts the tiles of the stroke's displacement
 // field that hold vectors (created where the stroke reached) against all the field's tiles.
 // The warp's row routines over a 400 x 400 dab on one thread, the plain routine and the AVX2
@@ -179,6 +180,12 @@ void BM_OpenCVFilter2D(benchmark::State& state, TEffect effect) {
 void BM_OpenCVSharpen(benchmark::State& state) { BM_OpenCVFilter2D(state, TEffect::Sharpen); }
 void BM_OpenCVBlur(benchmark::State& state) { BM_OpenCVFilter2D(state, TEffect::Blur); }
 
+// The fill mask's ms per mask, by size, for the flood's ratio.
+std::map<int64_t, double>& FillMaskMs() {
+  static std::map<int64_t, double> ms;
+  return ms;
+}
+
 // On this picture (lines of 0, every other channel 128 or more) OpenCV's range of the seed's
 // value less 60 up to 255 in every channel opens the same pixels as the colouring flood's
 // squared distance to black: the "flooded" counters of this and the fill mask say so.
@@ -188,13 +195,20 @@ void BM_OpenCVFloodFill(benchmark::State& state) {
   cv::cvtColor(window, bgr, cv::COLOR_BGRA2BGR);
   const int centre = int(state.range(0) / 2) + 3;
   cv::Mat mask;
-  Compare(state, TEffect::Coloring, Time(state, [&] {
-            mask = cv::Mat::zeros(bgr.rows + 2, bgr.cols + 2, CV_8UC1);
-            cv::floodFill(bgr, mask, cv::Point(centre, centre), cv::Scalar(), nullptr, cv::Scalar(60, 60, 60),
-                          cv::Scalar(255, 255, 255), 4 | cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE |
-                                                         (255 << 8));
-            benchmark::DoNotOptimize(mask.data);
-          }));
+  const double seconds = Time(state, [&] {
+    mask = cv::Mat::zeros(bgr.rows + 2, bgr.cols + 2, CV_8UC1);
+    cv::floodFill(bgr, mask, cv::Point(centre, centre), cv::Scalar(), nullptr, cv::Scalar(60, 60, 60),
+                  cv::Scalar(255, 255, 255), 4 | cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE | (255 << 8));
+    benchmark::DoNotOptimize(mask.data);
+  });
+  // The flood is compared with the fill mask (measured first); the whole colouring dab's
+  // ratio is kept beside it.
+  const double ms = seconds * 1000 / double(state.iterations());
+  state.counters["ms/dab"] = ms;
+  if (const auto fill = FillMaskMs().find(state.range(0)); fill != FillMaskMs().end())
+    state.counters["engine_time_ratio"] = fill->second / ms;
+  if (const auto dab = EngineMs().find({int(TEffect::Coloring), state.range(0)}); dab != EngineMs().end())
+    state.counters["dab_time_ratio"] = dab->second / ms;
   // OpenCV marks the mask's one-pixel frame with 1 for itself: only the 255s are flooded.
   state.counters["flooded"] = double(cv::countNonZero(mask == 255));
 }
@@ -205,11 +219,13 @@ void BM_ColoringFillMask(benchmark::State& state) {
       TPaintCoreBuffer::CreateFromMemory(window.data, window.cols, window.rows, TZTKColorFormat::RGBA8);
   const int32_t centre = int32_t(state.range(0) / 2) + 3;
   TPaintCoreBuffer mask;
-  double seconds = Time(state, [&] {
+  const double seconds = Time(state, [&] {
     mask = TPaintCoreBrushMethodColoring::BuildFillMask(start, {centre, centre}, 50 * 50 * 3, TColorRGB8{0, 0, 0});
     benchmark::DoNotOptimize(mask.Data());
   });
-  state.counters["ms/mask"] = seconds * 1000 / double(state.iterations());
+  const double ms = seconds * 1000 / double(state.iterations());
+  FillMaskMs()[state.range(0)] = ms;
+  state.counters["ms/mask"] = ms;
   const cv::Mat flooded(mask.Height(), mask.Width(), CV_8UC1, mask.Data());
   state.counters["flooded"] = double(cv::countNonZero(flooded));
 }
@@ -416,8 +432,8 @@ BENCHMARK(BM_EngineEffect)->Apply(EffectArguments)->ArgNames({"effect", "size"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVSharpen)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCVBlur)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OpenCVFloodFill)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColoringFillMask)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCVFloodFill)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WarpFieldTiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarpRows)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})

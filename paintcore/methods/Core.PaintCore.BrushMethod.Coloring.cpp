@@ -5,15 +5,24 @@
 #include "paintcore/Core.PaintCore.Undo.h"
 #include "paintcore/methods/Core.PaintCore.MildBlend.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace {
 
-// Marks of the fill mask while the flood runs; only Flooded and 0 remain when it ends.
-constexpr uint8_t Unseen = 0, Closed = 1, Queued = 2, Flooded = 255;
+using TColoringMarks = TPaintCoreBrushMethodColoring::TFloodMarks;
+
+constexpr uint8_t ColoringFloodedByte = 255;
+// Pixels per chunk of a row: one 16-bit word of marks.
+constexpr int32_t ColoringChunk = 16;
+constexpr uint32_t ColoringChunkBits = 0xFFFF, ColoringJudgedFlag = 0x10000;
 
 // Whether the flood may enter a stroke-start pixel of format F: its colour in 8 bits per
 // channel (alpha 255 where there is none) lies farther than the tolerance from the border
@@ -37,6 +46,41 @@ bool Opens(const uint8_t* p, TColorRGB8 border, uint32_t tolerance) {
   return distance > tolerance;
 }
 
+// Opens over four RGBA8 pixels at once, one bit each: the squared differences are summed in
+// pairs by the multiply-add and the pairs added, exactly as the single-pixel test does.
+uint32_t ColoringOpensRGBA8x4(const uint8_t* p, __m128i border, __m128i tolerance) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i zero = _mm_setzero_si128();
+  __m128i lo = _mm_sub_epi16(_mm_unpacklo_epi8(v, zero), border);
+  __m128i hi = _mm_sub_epi16(_mm_unpackhi_epi8(v, zero), border);
+  lo = _mm_madd_epi16(lo, lo);
+  hi = _mm_madd_epi16(hi, hi);
+  const __m128 l = _mm_castsi128_ps(lo), h = _mm_castsi128_ps(hi);
+  const __m128i distance = _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(l, h, _MM_SHUFFLE(2, 0, 2, 0))),
+                                         _mm_castps_si128(_mm_shuffle_ps(l, h, _MM_SHUFFLE(3, 1, 3, 1))));
+  return uint32_t(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(distance, tolerance))));
+}
+
+// The open pixels among the n (1..16) of a row from p, bit i for pixel i.
+template <TZTKColorFormat F>
+uint32_t JudgeColoringChunk(const uint8_t* p, int32_t n, std::size_t bpp, TColorRGB8 border, uint32_t tolerance) {
+  uint32_t open = 0;
+  if constexpr (F == TZTKColorFormat::RGBA8) {
+    if (n == ColoringChunk) {
+      // No sum of squares reaches 2^31, so a larger tolerance closes the same pixels.
+      const __m128i limit = _mm_set1_epi32(int32_t(std::min<uint32_t>(tolerance, INT32_MAX)));
+      const __m128i colour = _mm_setr_epi16(border.B, border.G, border.R, 255, border.B, border.G, border.R, 255);
+      for (int32_t i = 0; i < ColoringChunk; i += 4) open |= ColoringOpensRGBA8x4(p + 4 * i, colour, limit) << i;
+      return open;
+    }
+  }
+  for (int32_t i = 0; i < n; ++i) open |= uint32_t(Opens<F>(p + std::size_t(i) * bpp, border, tolerance)) << i;
+  return open;
+}
+
+// Bits first..last (0..15) of a chunk.
+uint32_t ColoringBitRange(int32_t first, int32_t last) { return (2u << last) - (1u << first); }
+
 // Runs flood.template operator()<F>() with the format the flood reads start pixels in: one of
 // the four colour formats, or None for any other.
 template <class W>
@@ -56,73 +100,104 @@ auto ForFloodFormat(TZTKColorFormat format, W&& flood) {
   }
 }
 
-// Floods fill (Gray8, start's size, 0 throughout) from the four neighbours of seed through
-// the pixels that open; read(left, right, y) comes before pixels left..right of row y of start
-// are first looked at. The flood reaches every open pixel joined through open pixels to an
-// open neighbour of the seed, whatever order it takes them in, so spans of rows are filled at
-// once: a queued run of open pixels is widened to the left and right and marked, the rows
-// above and below it are judged along its length, and the open runs found there are queued.
-// Every pixel is judged once. Answers the rectangle of the flooded pixels.
-template <TZTKColorFormat F, class S, class R>
+// Floods fill (Gray8, start's size, 0 throughout) with 255 from the four neighbours of seed
+// through the pixels that open; read(left, right, y) comes before pixels left..right of row y
+// of start are first looked at. The flood reaches every open pixel joined through open pixels
+// to an open neighbour of the seed, whatever order it takes them in, so whole runs of a row are
+// flooded at once: a queued pixel's run of open pixels is found and flooded, and in the rows
+// above and below it one pixel of each run of open pixels not yet flooded is queued. Pixels
+// are judged a chunk at a time, when the flood first looks into the chunk. Answers the
+// rectangle of the flooded pixels.
+template <TZTKColorFormat F, class R>
 TRect FloodFrom(const TPaintCoreBuffer& start, TPoint seed, uint32_t tolerance, TColorRGB8 border,
-                TPaintCoreBuffer& fill, std::vector<S>& spans, R&& read) {
+                TPaintCoreBuffer& fill, TColoringMarks& marks, R&& read) {
   const int32_t width = fill.Width(), height = fill.Height();
+  const int32_t chunks = (width + ColoringChunk - 1) / ColoringChunk;
+  const std::size_t cells = std::size_t(chunks) * std::size_t(height);
+  if (marks.Capacity < cells) {
+    marks.Open = std::make_unique_for_overwrite<uint32_t[]>(cells);
+    marks.Flooded = std::make_unique_for_overwrite<uint16_t[]>(cells);
+    marks.Capacity = cells;
+  }
+  marks.RowReady.assign(std::size_t(height), 0);
+  uint32_t* const openMarks = marks.Open.get();
+  uint16_t* const floodedMarks = marks.Flooded.get();
+  uint8_t* const rowReady = marks.RowReady.data();
   const std::size_t bpp = std::size_t(start.Bpp());
-  const auto judge = [&](const uint8_t* row, int32_t x) {
-    return Opens<F>(row + std::size_t(x) * bpp, border, tolerance) ? Queued : Closed;
-  };
-  const auto enters = [&](uint8_t* mark, const uint8_t* row, int32_t x, int32_t y) {
-    if (mark[x] == Unseen) {
-      read(x, x, y);
-      mark[x] = judge(row, x);
+  const uint8_t* const pixels = start.Data();
+  // The lambdas below take the pointers by value, so that they stay in registers.
+
+  // The first of row y's chunk marks, cleared when the flood first comes to the row.
+  const auto rowMarks = [=](int32_t y) {
+    const std::size_t at = std::size_t(y) * std::size_t(chunks);
+    if (rowReady[y] == 0) {
+      rowReady[y] = 1;
+      std::fill_n(openMarks + at, chunks, 0u);
+      std::fill_n(floodedMarks + at, chunks, uint16_t(0));
     }
-    return mark[x] == Queued;
+    return at;
   };
-  spans.clear();
+  // The open pixels of chunk c of row y, whose marks begin at at; judged the first time.
+  const auto open = [=, &read](std::size_t at, int32_t y, int32_t c) {
+    uint32_t o = openMarks[at + std::size_t(c)];
+    if (o == 0) {
+      const int32_t first = c * ColoringChunk, n = std::min(ColoringChunk, width - first);
+      read(first, first + n - 1, y);
+      const uint8_t* p = pixels + (std::size_t(y) * std::size_t(width) + std::size_t(first)) * bpp;
+      o = ColoringJudgedFlag | JudgeColoringChunk<F>(p, n, bpp, border, tolerance);
+      openMarks[at + std::size_t(c)] = o;
+    }
+    return o & ColoringChunkBits;
+  };
+  auto& seeds = marks.Seeds;
+  seeds.clear();
   for (const TPoint n : {TPoint{seed.X + 1, seed.Y}, TPoint{seed.X - 1, seed.Y}, TPoint{seed.X, seed.Y + 1},
                          TPoint{seed.X, seed.Y - 1}})
     if (n.X >= 0 && n.Y >= 0 && n.X < width && n.Y < height &&
-        enters(fill.Pixel(0, n.Y), start.Pixel(0, n.Y), n.X, n.Y))
-      spans.push_back({n.Y, n.X, n.X});
+        (open(rowMarks(n.Y), n.Y, n.X / ColoringChunk) >> (n.X % ColoringChunk) & 1) != 0)
+      seeds.push_back({n.Y, n.X});
   TRect area{width, height, 0, 0};
-  while (!spans.empty()) {
-    const S span = spans.back();
-    spans.pop_back();
-    uint8_t* mark = fill.Pixel(0, span.Y);
-    // A run is open throughout, so a run another span reached is flooded throughout.
-    if (mark[span.Left] == Flooded) continue;
-    const uint8_t* row = start.Pixel(0, span.Y);
-    int32_t left = span.Left, right = span.Right;
-    while (left > 0 && enters(mark, row, left - 1, span.Y)) --left;
-    while (right < width - 1 && enters(mark, row, right + 1, span.Y)) ++right;
-    std::memset(mark + left, Flooded, std::size_t(right - left + 1));
-    area = {std::min(area.Left, left), std::min(area.Top, span.Y), std::max(area.Right, right + 1),
-            std::max(area.Bottom, span.Y + 1)};
-    for (const int32_t y : {span.Y - 1, span.Y + 1}) {
-      if (y < 0 || y >= height) continue;
-      uint8_t* next = fill.Pixel(0, y);
-      const uint8_t* nextRow = start.Pixel(0, y);
-      read(left, right, y);
-      int32_t run = -1;
-      for (int32_t x = left; x <= right; ++x) {
-        if (next[x] == Unseen) next[x] = judge(nextRow, x);
-        if (next[x] != Queued) {
-          if (run >= 0) spans.push_back({y, run, x - 1});
-          run = -1;
-        } else if (run < 0) {
-          run = x;
-        }
-      }
-      if (run >= 0) spans.push_back({y, run, right});
+  while (!seeds.empty()) {
+    const auto [y, x] = seeds.back();
+    seeds.pop_back();
+    const std::size_t at = std::size_t(y) * std::size_t(chunks);
+    const int32_t chunk = x / ColoringChunk, bit = x % ColoringChunk;
+    // A run is flooded whole, so a queued pixel another run's flood reached is done.
+    if ((floodedMarks[at + std::size_t(chunk)] >> bit & 1) != 0) continue;
+    // The run's ends: the nearest closed pixels to the left and right, or the row's ends.
+    int32_t c = chunk;
+    uint32_t closed = ~open(at, y, c) & ((1u << bit) - 1);
+    while (closed == 0 && c > 0) closed = ~open(at, y, --c) & ColoringChunkBits;
+    const int32_t left = closed == 0 ? 0 : c * ColoringChunk + 32 - std::countl_zero(closed);
+    c = chunk;
+    closed = (~open(at, y, c) & ColoringChunkBits) >> bit;
+    int32_t from = x;
+    while (closed == 0 && c < chunks - 1) {
+      closed = ~open(at, y, ++c) & ColoringChunkBits;
+      from = c * ColoringChunk;
     }
-  }
-  // Pixels were judged only next to the flooded ones and the seed.
-  const TRect judged{std::max(std::min(area.Left, seed.X) - 1, 0), std::max(std::min(area.Top, seed.Y) - 1, 0),
-                     std::min(std::max(area.Right, seed.X + 1) + 1, width),
-                     std::min(std::max(area.Bottom, seed.Y + 1) + 1, height)};
-  for (int32_t y = judged.Top; y < judged.Bottom; ++y) {
-    uint8_t* mark = fill.Pixel(0, y);
-    for (int32_t x = judged.Left; x < judged.Right; ++x) mark[x] = mark[x] == Flooded ? Flooded : 0;
+    const int32_t right = closed == 0 ? width - 1 : from + std::countr_zero(closed) - 1;
+    const int32_t firstChunk = left / ColoringChunk, lastChunk = right / ColoringChunk;
+    const auto runBits = [&](int32_t k) {
+      return ColoringBitRange(k == firstChunk ? left % ColoringChunk : 0,
+                              k == lastChunk ? right % ColoringChunk : ColoringChunk - 1);
+    };
+    for (int32_t k = firstChunk; k <= lastChunk; ++k) floodedMarks[at + std::size_t(k)] |= uint16_t(runBits(k));
+    std::memset(fill.Pixel(left, y), ColoringFloodedByte, std::size_t(right - left + 1));
+    area = {std::min(area.Left, left), std::min(area.Top, y), std::max(area.Right, right + 1),
+            std::max(area.Bottom, y + 1)};
+    for (const int32_t next : {y - 1, y + 1}) {
+      if (next < 0 || next >= height) continue;
+      const std::size_t nextAt = rowMarks(next);
+      // Whether the pixel before the chunk may be entered: a run going on is queued once.
+      uint32_t carry = 0;
+      for (int32_t k = firstChunk; k <= lastChunk; ++k) {
+        const uint32_t enter = open(nextAt, next, k) & ~uint32_t(floodedMarks[nextAt + std::size_t(k)]) & runBits(k);
+        for (uint32_t starts = enter & ~((enter << 1) | carry); starts != 0; starts &= starts - 1)
+          seeds.push_back({next, k * ColoringChunk + std::countr_zero(starts)});
+        carry = enter >> (ColoringChunk - 1);
+      }
+    }
   }
   return area.IsEmpty() ? TRect{} : area;
 }
@@ -183,9 +258,9 @@ void TPaintCoreBrushMethodColoring::BuildFillMask(const TPaintCoreBuffer& start,
   if (start.IsEmpty()) return;
   fill.Reshape(start.Width(), start.Height(), TZTKColorFormat::Gray8);
   fill.Fill(0);
-  std::vector<TSpan> spans;
+  TFloodMarks marks;
   ForFloodFormat(start.Format(), [&]<TZTKColorFormat F>() {
-    return FloodFrom<F>(start, ClampedSeed(seed, start.Width(), start.Height()), tolerance, border, fill, spans,
+    return FloodFrom<F>(start, ClampedSeed(seed, start.Width(), start.Height()), tolerance, border, fill, marks,
                         [](int32_t, int32_t, int32_t) {});
   });
 }
@@ -234,7 +309,7 @@ std::optional<TRect> TPaintCoreBrushMethodColoring::Flood(const TRect& bounds, T
     }
   };
   const TRect area = ForFloodFormat(format, [&]<TZTKColorFormat F>() {
-    return FloodFrom<F>(FBefore, ClampedSeed(seed, width, height), FBorderTolerance, FBorderColor, FFill, FSpans,
+    return FloodFrom<F>(FBefore, ClampedSeed(seed, width, height), FBorderTolerance, FBorderColor, FFill, FMarks,
                         read);
   });
   FFillUsed = area;

@@ -7,6 +7,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.MildCover.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,24 @@ public:
   static void BuildFillMask(const TPaintCoreBuffer& start, TPoint seed, uint32_t tolerance, TColorRGB8 border,
                             TPaintCoreBuffer& fill);
 
+  // The flood's working marks. Pixels are judged and flooded in chunks of a row, each held as
+  // bits, so that runs of a row are found and marked a chunk at a time. Only the rows the
+  // flood comes to are set up, so a small flood in a large dab costs little.
+  struct TFloodMarks {
+    // Per chunk: the open pixels, and a flag above them once they were judged (0 before).
+    std::unique_ptr<uint32_t[]> Open;
+    // Per chunk: the flooded pixels.
+    std::unique_ptr<uint16_t[]> Flooded;
+    std::size_t Capacity = 0;
+    // Whether the flood has set up a row's chunks.
+    std::vector<uint8_t> RowReady;
+    // Queued open pixels, row and column; a pixel's whole run is flooded when it is taken.
+    struct TSeed {
+      int32_t Y, X;
+    };
+    std::vector<TSeed> Seeds;
+  };
+
 protected:
   void PaintCategory(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category) override;
 
@@ -58,11 +77,7 @@ private:
   // wrote.
   TPaintCoreBuffer FFill;
   TRect FFillUsed;
-  // The flood's queued runs: row, first and last column.
-  struct TSpan {
-    int32_t Y, Left, Right;
-  };
-  std::vector<TSpan> FSpans;
+  TFloodMarks FMarks;
   uint16_t FBorderTolerance = 0;
   TColorRGB8 FBorderColor{0, 0, 0};
 };

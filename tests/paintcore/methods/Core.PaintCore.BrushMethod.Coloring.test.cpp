@@ -158,7 +158,8 @@ TEST(PaintCoreColoringFill, FloodsWhatAFirstInFirstOutSearchReaches) {
   };
   const TSize sizes[] = {{1, 1}, {2, 1}, {7, 3}, {64, 64}, {131, 70}};
   const TColorRGB8 borders[] = {{0, 0, 0}, {127, 127, 127}, {40, 30, 20}};
-  const uint32_t tolerances[] = {0, 255, 3000};
+  // The largest tolerances also check that a tolerance above every sum of squares closes all.
+  const uint32_t tolerances[] = {0, 255, 3000, 200000, 0xFFFFFFFFu};
   for (const TZTKColorFormat format : {RGB8, RGBA8, RGB16, RGBA16, Gray8})
     for (const TSize size : sizes) {
       // Varied colours, lines of each border colour, exact and near, and partly transparent
