@@ -46,9 +46,15 @@ float TPaintCoreBrushTypeStroke::CurrentPixelSpacing() const {
   return PixelSpacing(FPreviousBrushSize, brush.Spacing_Spacing, brush.Spacing_MinSpacing);
 }
 
-int32_t TPaintCoreBrushTypeStroke::CurrentAntiAliasSpacing() const {
+int32_t TPaintCoreBrushTypeStroke::CurrentAntiAliasSpacing() {
   const TPaintCoreBrushSettings& brush = FPaintData->BrushSettings();
-  return AntiAliasSpacing(FPreviousBrushSize, brush.Spacing_Spacing, brush.Spacing_MinSpacing);
+  const int64_t key = (int64_t(FPreviousBrushSize) << 16) | (int64_t(brush.Spacing_Spacing) << 8) |
+                      int64_t(brush.Spacing_MinSpacing);
+  if (key != FSpacingKeyAA) {
+    FSpacingAA = AntiAliasSpacing(FPreviousBrushSize, brush.Spacing_Spacing, brush.Spacing_MinSpacing);
+    FSpacingKeyAA = key;
+  }
+  return FSpacingAA;
 }
 
 void TPaintCoreBrushTypeStroke::PaintDab() {
@@ -144,8 +150,11 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
   for (std::size_t k = 0; k < 5; ++k) {
     // Pen values often stay the same along a segment; the division is the walk's dearest step.
     if (stop[k] == current[k]) continue;
-    const int64_t perUnit = RoundToInt64(double(stop[k] - current[k]) / double(length) * 65536);
-    increment[k] = RoundToInt64(double(perUnit) / 65536 * StepAA);
+    // The difference of two 32-bit values over a length of at least 1, times 2^16, stays far
+    // inside 2^51: both roundings need no range checks.
+    const auto perUnit =
+        static_cast<int64_t>(ZTKRounding::Nearest(double(stop[k] - current[k]) / double(length) * 65536));
+    increment[k] = static_cast<int64_t>(ZTKRounding::Nearest(double(perUnit) / 65536 * StepAA));
   }
   // Step n of ceil(length / StepAA) lies at start + n increments, and the distance grows by
   // StepAA per step: jump straight to the next step that reaches the spacing instead of

@@ -52,7 +52,9 @@ protected:
 
 private:
   float CurrentPixelSpacing() const;
-  int32_t CurrentAntiAliasSpacing() const;
+  // Remembers the last answer: the walk asks once per segment and once per dab, mostly for
+  // the same size.
+  int32_t CurrentAntiAliasSpacing();
   // One candidate of the whole-pixel walk, in 24.8; answers the distance to use next.
   float OfferCandidate(int64_t x8, int64_t y8, int64_t p8, int64_t d8, int64_t s8, float distance);
 
@@ -61,4 +63,8 @@ private:
   TPoint FLastPoint{0, 0};
   TPaintCorePaintInput FStartPoint;
   TInterpolateProc FInterpolateProc = nullptr;
+  // The settings (size, spacing, minimum spacing) of the remembered anti-aliased spacing; the
+  // size has 16 bits and each spacing 8, so -1 matches none.
+  int64_t FSpacingKeyAA = -1;
+  int32_t FSpacingAA = 0;
 };
