@@ -311,22 +311,42 @@ VELMIRA_AVX2 inline bool NearHalf(__m256 v) {
   return _mm256_movemask_ps(_mm256_cmp_ps(size, _mm256_set1_ps(1.0f / 512.0f), _CMP_LT_OQ)) != 0;
 }
 
+// The exact bilinear mix of two pixels' four channels over 255 x 255, the fractions fx and fy
+// weighed as whole numbers: (255 - fy) ((255 - fx) v00 + fx v10) + fy ((255 - fx) v01 + fx v11).
+// pairs holds each pixel's left and right neighbours, top row in the low eight bytes of each
+// pixel, bottom row in the high ones; wx (255 - fx, fx in the two halves of every 32-bit lane)
+// and wy (255 - fy, fy likewise) the weights of the first pixel in the low four lanes, of the
+// second in the high four. Every step is exact: the rows' mixes are at most 255 x 255 and the
+// sum at most 255 x 255 x 255, below single precision's 2^24.
+VELMIRA_AVX2 inline __m256 ExactBilinear(__m128i top, __m128i bottom, __m256i wx, __m256 ry, __m256 wy) {
+  // Each channel's left and right neighbours side by side, as 16-bit words.
+  const __m128i byChannel = _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+  const __m256i upper = _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_shuffle_epi8(top, byChannel)), wx);
+  const __m256i lower = _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_shuffle_epi8(bottom, byChannel)), wx);
+  return _mm256_add_ps(_mm256_mul_ps(ry, _mm256_cvtepi32_ps(upper)), _mm256_mul_ps(wy, _mm256_cvtepi32_ps(lower)));
+}
+
 // Two RGBA8 pixels at a time, one in each half of the registers, their four channels in the
 // lanes as MixPixel has them; a pair with a pixel left or near the window's edge goes through
 // the plain routine. Where all eight neighbours of a pair share one alpha a, the weighting
 // and the division can be left out:
 // - a = 0: the alpha mixes to 0 exactly, and the colour channels stay as they were;
 // - otherwise the weighted mix (the mix of a x c, exact products, over the mix of a) and the
-//   plain mix of the channels c agree within a few units of the last place: every step of
-//   either is a sum of non-negative terms (at most 4 roundings of 2^-24 each), and the weights
-//   sum to 1 within 2^-24, so the two differ by less than 14 x 2^-24 x 255 < 2^-12. They round
-//   alike unless they lie near a half; such a pair, and every other, takes the weighted steps.
-//   The alpha, a mix of a, rounds to a.
-VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area, const TPoint* source,
-                               int32_t count, TColorRGBA8* out) {
+//   plain mix of the channels c agree with the exact mix of whole weights over 255 x 255
+//   within 2^-12: every step of either is a sum of non-negative terms (at most 4 roundings of
+//   2^-24 each), each weight lies within 2^-23 of f / 255, and the weights sum to 1 within
+//   2^-24. The exact mix in single precision, one rounding off, is within 2^-15. Where that
+//   lies 2^-9 or more from a half all of them round alike; a pair nearer a half, and every
+//   other pair, takes the weighted steps. The alpha, a mix of a, rounds to a.
+VELMIRA_AVX2 void MixRGBA8PairsAVX2(const TPaintCoreBufferView& in, const TRect& area, const TPoint* source,
+                                    int32_t count, TColorRGBA8* out) {
   const float* fraction = FractionWeights().data();
   const auto stride = std::size_t(in.Width) * sizeof(TColorRGBA8);
-  const __m256 one = _mm256_set1_ps(1.0f);
+  const __m256 one = _mm256_set1_ps(1.0f), unit = _mm256_set1_ps(1.0f / 65025.0f);
+  // The first pixel's neighbours (left, right) in the low eight bytes, then the second's;
+  // as the weighted steps below take them, the left neighbours of both first.
+  const __m128i leftsFirst = _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15);
+  const __m256i halves = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
   int32_t i = 0;
   for (; i + 2 <= count; i += 2) {
     const TPoint s0 = source[i], s1 = source[i + 1];
@@ -336,29 +356,34 @@ VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area
     }
     const uint8_t* a = in.Pixel((s0.X >> 8) - area.Left, (s0.Y >> 8) - area.Top);
     const uint8_t* b = in.Pixel((s1.X >> 8) - area.Left, (s1.Y >> 8) - area.Top);
-    // The left neighbours of both pixels, then the right ones.
-    const __m128i top = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+    const __m128i top = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
-    const __m128i bottom = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + stride)),
+    const __m128i bottom = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + stride)),
                                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + stride)));
-    const __m256 l00 = Lanes(top), l10 = Lanes(_mm_srli_si128(top, 8));
-    const __m256 l01 = Lanes(bottom), l11 = Lanes(_mm_srli_si128(bottom, 8));
-    const __m256 wx = _mm256_setr_m128(_mm_set1_ps(fraction[s0.X & 255]), _mm_set1_ps(fraction[s1.X & 255]));
-    const __m256 wy = _mm256_setr_m128(_mm_set1_ps(fraction[s0.Y & 255]), _mm_set1_ps(fraction[s1.Y & 255]));
-    const __m256 rx = _mm256_sub_ps(one, wx), ry = _mm256_sub_ps(one, wy);
     TColorRGBA8* o = out + i;
     const int32_t shared = SharedAlpha(top, bottom);
     if (shared == 0) {
       o[0].A = o[1].A = 0;
       continue;
     }
+    const int32_t fx0 = s0.X & 255, fx1 = s1.X & 255, fy0 = s0.Y & 255, fy1 = s1.Y & 255;
     if (shared > 0) {
-      const __m256 plain = Bilinear(l00, l10, l01, l11, rx, wx, ry, wy);
+      const __m256i wx = _mm256_permutevar8x32_epi32(
+          _mm256_castsi128_si256(_mm_setr_epi32((255 - fx0) | fx0 << 16, (255 - fx1) | fx1 << 16, 0, 0)), halves);
+      const __m256 wy = _mm256_setr_m128(_mm_set1_ps(float(fy0)), _mm_set1_ps(float(fy1)));
+      const __m256 ry = _mm256_sub_ps(_mm256_set1_ps(255.0f), wy);
+      const __m256 plain = _mm256_mul_ps(ExactBilinear(top, bottom, wx, ry, wy), unit);
       if (!NearHalf(plain)) {
-        Store8(_mm256_blend_epi32(Round8(plain), _mm256_set1_epi32(shared), 0x88), o);
+        Store8(_mm256_blend_epi32(_mm256_cvtps_epi32(plain), _mm256_set1_epi32(shared), 0x88), o);
         continue;
       }
     }
+    const __m128i lefts = _mm_shuffle_epi8(top, leftsFirst), lowerLefts = _mm_shuffle_epi8(bottom, leftsFirst);
+    const __m256 l00 = Lanes(lefts), l10 = Lanes(_mm_srli_si128(lefts, 8));
+    const __m256 l01 = Lanes(lowerLefts), l11 = Lanes(_mm_srli_si128(lowerLefts, 8));
+    const __m256 wx = _mm256_setr_m128(_mm_set1_ps(fraction[fx0]), _mm_set1_ps(fraction[fx1]));
+    const __m256 wy = _mm256_setr_m128(_mm_set1_ps(fraction[fy0]), _mm_set1_ps(fraction[fy1]));
+    const __m256 rx = _mm256_sub_ps(one, wx), ry = _mm256_sub_ps(one, wy);
     const __m256 weight = Alpha(Bilinear(l00, l10, l01, l11, rx, wx, ry, wy));
     const __m256i kept = Round8(weight);
     const __m256 weighted =
@@ -371,6 +396,89 @@ VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area
     Store8(_mm256_blend_epi32(mixed, kept, 0x88), o);
   }
   MixScalar<TColorRGBA8>(in, area, source + i, count - i, out + i);
+}
+
+// The eight bytes at each of four offsets from base, the first two in the low half.
+VELMIRA_AVX2 inline __m256i LoadQuad(const uint8_t* base, const uint64_t* at) {
+  const auto eight = [base](uint64_t offset) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + offset)); };
+  return _mm256_setr_m128i(_mm_unpacklo_epi64(eight(at[0]), eight(at[1])),
+                           _mm_unpacklo_epi64(eight(at[2]), eight(at[3])));
+}
+
+// Four RGBA8 pixels at a time where all four lie inside the window and the four neighbours of
+// each pair (the first two, the last two) share an alpha other than 0: the exact mix of whole
+// weights as MixRGBA8PairsAVX2 takes it, the first and third pixel in one register and the
+// second and fourth in another. Other quartets, those nearer a half, and the last pixels go
+// through MixRGBA8PairsAVX2. The alpha mixes exactly to the shared one and rounds to it.
+VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area, const TPoint* source,
+                               int32_t count, TColorRGBA8* out) {
+  const auto stride = std::size_t(in.Width) * sizeof(TColorRGBA8);
+  const __m256i origin = _mm256_setr_epi32(area.Left, area.Top, area.Left, area.Top, area.Left, area.Top, area.Left,
+                                           area.Top);
+  // The largest whole position whose right and lower neighbours lie inside.
+  const int32_t lastX = int32_t(std::max<int64_t>(int64_t(area.Right) - 2, INT32_MIN));
+  const int32_t lastY = int32_t(std::max<int64_t>(int64_t(area.Bottom) - 2, INT32_MIN));
+  const __m256i last = _mm256_setr_epi32(lastX, lastY, lastX, lastY, lastX, lastY, lastX, lastY);
+  const __m256i unmoved = _mm256_set1_epi32(Unmoved), bytes = _mm256_set1_epi32(255);
+  const __m256i lows = _mm256_set1_epi64x(0xFFFFFFFF), rows = _mm256_set1_epi64x(int64_t(stride));
+  const __m256i byChannel = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6,
+                                             3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+  const __m256i alphas = _mm256_set1_epi8(3), zero = _mm256_setzero_si256();
+  const __m256 full = _mm256_set1_ps(255.0f), unit = _mm256_set1_ps(1.0f / 65025.0f);
+  alignas(32) uint64_t at[4];
+  int32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+    const __m256i whole = _mm256_srai_epi32(s, 8);
+    const __m256i outside = _mm256_or_si256(_mm256_cmpeq_epi32(s, unmoved),
+                                            _mm256_or_si256(_mm256_cmpgt_epi32(origin, whole),
+                                                            _mm256_cmpgt_epi32(whole, last)));
+    if (!_mm256_testz_si256(outside, outside)) {
+      MixRGBA8PairsAVX2(in, area, source + i, 4, out + i);
+      continue;
+    }
+    // Each pixel's byte offset in the window: 4 x across plus the stride x down.
+    const __m256i r = _mm256_sub_epi32(whole, origin);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                       _mm256_add_epi64(_mm256_slli_epi64(_mm256_and_si256(r, lows), 2),
+                                        _mm256_mul_epu32(_mm256_srli_epi64(r, 32), rows)));
+    const __m256i top = LoadQuad(in.Data, at), bottom = LoadQuad(in.Data + stride, at);
+    // Every alpha of a pair the same as its first, and that one not 0.
+    const __m256i shared = _mm256_and_si256(_mm256_cmpeq_epi8(top, _mm256_shuffle_epi8(top, alphas)),
+                                            _mm256_cmpeq_epi8(bottom, _mm256_shuffle_epi8(top, alphas)));
+    if ((uint32_t(_mm256_movemask_epi8(_mm256_andnot_si256(_mm256_cmpeq_epi8(top, zero), shared))) & 0x88888888u) !=
+        0x88888888u) {
+      MixRGBA8PairsAVX2(in, area, source + i, 4, out + i);
+      continue;
+    }
+    // (255 - f, f) as 16-bit halves of each position's lanes, and f and 255 - f in single
+    // precision: the X weights of the first and third pixel in every lane of their halves
+    // come from lanes 0 and 4, those of the second and fourth from lanes 2 and 6.
+    const __m256i f = _mm256_and_si256(s, bytes);
+    const __m256i pairs = _mm256_or_si256(_mm256_sub_epi32(bytes, f), _mm256_slli_epi32(f, 16));
+    const __m256 fy = _mm256_cvtepi32_ps(f);
+    const __m256i channels = _mm256_shuffle_epi8(top, byChannel), lowerChannels = _mm256_shuffle_epi8(bottom, byChannel);
+    const auto mix = [&](__m256i upperWords, __m256i lowerWords, __m256i wx, __m256 wy) VELMIRA_AVX2 {
+      const __m256i upper = _mm256_madd_epi16(upperWords, wx), lower = _mm256_madd_epi16(lowerWords, wx);
+      const __m256 n = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(full, wy), _mm256_cvtepi32_ps(upper)),
+                                     _mm256_mul_ps(wy, _mm256_cvtepi32_ps(lower)));
+      return _mm256_mul_ps(n, unit);
+    };
+    const __m256 firsts = mix(_mm256_unpacklo_epi8(channels, zero), _mm256_unpacklo_epi8(lowerChannels, zero),
+                              _mm256_shuffle_epi32(pairs, 0x00), _mm256_permute_ps(fy, 0x55));
+    const __m256 seconds = mix(_mm256_unpackhi_epi8(channels, zero), _mm256_unpackhi_epi8(lowerChannels, zero),
+                               _mm256_shuffle_epi32(pairs, 0xAA), _mm256_permute_ps(fy, 0xFF));
+    if (NearHalf(firsts) || NearHalf(seconds)) {
+      MixRGBA8PairsAVX2(in, area, source + i, 4, out + i);
+      continue;
+    }
+    // Whole channel values, words of the first and second then the third and fourth pixel.
+    const __m256i words = _mm256_packus_epi32(_mm256_cvtps_epi32(firsts), _mm256_cvtps_epi32(seconds));
+    const __m256i packed = _mm256_packus_epi16(words, words);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_unpacklo_epi64(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1)));
+  }
+  MixRGBA8PairsAVX2(in, area, source + i, count - i, out + i);
 }
 
 bool HasAVX2() { return __builtin_cpu_supports("avx2"); }

@@ -240,8 +240,9 @@ TEST(PaintCoreWarpRows, TheRGBA8VectorMixMatchesThePlainOneToTheBit) {
 
 // Neighbours of one alpha take a shorter way in the vector mix: every pair of fractions over
 // opaque, translucent and clear windows of random colours, of neighbours one or two apart
-// (whose mixes land on and near halves) and of black and white, each against the plain mix;
-// the rows start from busy contents, which clear pixels keep.
+// about the middle and about any level (whose mixes land on and near halves) and of black and
+// white, each against the plain mix; the rows start from busy contents, which clear pixels
+// keep.
 TEST(PaintCoreWarpRows, TheRGBA8VectorMixOfOneAlphaMatchesThePlainOneToTheBit) {
   const TMixRGBA8Proc vector = MixRGBA8Vector();
   if (vector == nullptr) GTEST_SKIP() << "no AVX2";
@@ -249,19 +250,23 @@ TEST(PaintCoreWarpRows, TheRGBA8VectorMixOfOneAlphaMatchesThePlainOneToTheBit) {
   const TRect area{30, 40, 30 + side, 40 + side};
   TRandom random{31337};
   const auto below = [&random](int32_t n) { return (random.Next() & 0x7FFFFFFF) % n; };
-  const auto colour = [&below](int32_t kind) -> uint8_t {
+  int32_t level = 0;
+  const auto colour = [&below, &level](int32_t kind) -> uint8_t {
     switch (kind) {
       case 0:
         return uint8_t(below(256));
       case 1:
         return uint8_t(127 + below(3));
-      default:
+      case 2:
         return below(2) == 0 ? 0 : 255;
+      default:
+        return uint8_t(level + below(3));
     }
   };
-  for (int32_t round = 0; round < 9; ++round) {
-    const int32_t kind = round % 3;
-    const uint8_t alpha = round < 3 ? 255 : round < 6 ? uint8_t(1 + below(254)) : 0;
+  for (int32_t round = 0; round < 12; ++round) {
+    const int32_t kind = round % 4;
+    const uint8_t alpha = round < 4 ? 255 : round < 8 ? uint8_t(1 + below(254)) : 0;
+    level = below(254);
     SCOPED_TRACE(testing::Message() << "colour kind " << kind << ", alpha " << int32_t(alpha));
     std::vector<TColorRGBA8> window(std::size_t(side) * side);
     for (TColorRGBA8& p : window) p = {colour(kind), colour(kind), colour(kind), alpha};
