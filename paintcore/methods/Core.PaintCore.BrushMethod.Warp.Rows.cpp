@@ -160,16 +160,40 @@ VELMIRA_AVX2 void WeighAVX2(const uint16_t* mask, const TPaintCoreFixedPoint* pa
   else WeighAlongAVX2(mask, pattern, o, delta, left, y, count, push, reach);
 }
 
-// Two pushed pixels at a time whose four neighbours lie inside the window, X and Y of both
-// in the four double lanes, each through TPaintCoreTiledVectorMap's interpolation; the sums
-// with the pushes kept to 32 bits in 64-bit lanes. Other pairs go through the plain routine.
-VELMIRA_AVX2 void PushAVX2(const TPaintCoreTiledVectorMap& field, int32_t left, int32_t y, const TPush* push,
-                           int32_t count, TPaintCoreFixedPoint* out) {
+// The new vectors of two pushed pixels whose four neighbours in the field's window start at q0
+// and q1 (stride vectors a row), at the fractions wx (of the first, the first, of the second,
+// the second) and wy likewise, their pushes in p: X and Y of both in the four double lanes,
+// each through TPaintCoreTiledVectorMap's interpolation; the sums with the pushes kept to 32
+// bits in 64-bit lanes.
+VELMIRA_AVX2 inline void PushPair(const TPaintCoreFixedPoint* q0, const TPaintCoreFixedPoint* q1, std::size_t stride,
+                                  __m256d wx, __m256d wy, __m256i p, TPaintCoreFixedPoint* out) {
+  const __m256i highest = _mm256_set1_epi64x(INT32_MAX), lowest = _mm256_set1_epi64x(INT32_MIN);
+  const __m256i evens = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+  // Each load holds a vector and its right neighbour.
+  const __m128i t0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q0));
+  const __m128i t1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q1));
+  const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q0 + stride));
+  const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q1 + stride));
+  const __m256d va = _mm256_cvtepi32_pd(_mm_unpacklo_epi64(t0, t1));
+  const __m256d vb = _mm256_cvtepi32_pd(_mm_unpackhi_epi64(t0, t1));
+  const __m256d vc = _mm256_cvtepi32_pd(_mm_unpacklo_epi64(b0, b1));
+  const __m256d vd = _mm256_cvtepi32_pd(_mm_unpackhi_epi64(b0, b1));
+  const __m256d top = Nearest(_mm256_add_pd(va, _mm256_mul_pd(_mm256_sub_pd(vb, va), wx)));
+  const __m256d bottom = Nearest(_mm256_add_pd(vc, _mm256_mul_pd(_mm256_sub_pd(vd, vc), wx)));
+  const __m128i old = _mm256_cvttpd_epi32(Nearest(_mm256_add_pd(top, _mm256_mul_pd(_mm256_sub_pd(bottom, top), wy))));
+  __m256i sum = _mm256_add_epi64(_mm256_cvtepi32_epi64(old), p);
+  sum = _mm256_blendv_epi8(sum, highest, _mm256_cmpgt_epi64(sum, highest));
+  sum = _mm256_blendv_epi8(sum, lowest, _mm256_cmpgt_epi64(lowest, sum));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(sum, evens)));
+}
+
+// Two pixels at a time: pushed pixels whose four neighbours lie inside the window through
+// PushPair, two unpushed ones inside it copied; other pairs go through the plain routine.
+VELMIRA_AVX2 void PushPairsAVX2(const TPaintCoreTiledVectorMap& field, int32_t left, int32_t y, const TPush* push,
+                                int32_t count, TPaintCoreFixedPoint* out) {
   const TRect a = field.VectorsArea();
   const TPaintCoreFixedPoint* vectors = field.Vectors().data();
   const auto stride = std::size_t(a.Width());
-  const __m256i highest = _mm256_set1_epi64x(INT32_MAX), lowest = _mm256_set1_epi64x(INT32_MIN);
-  const __m256i evens = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
   const int64_t fy = int64_t(y) * 65536;
   int32_t c = 0;
   for (; c + 2 <= count; c += 2) {
@@ -190,34 +214,82 @@ VELMIRA_AVX2 void PushAVX2(const TPaintCoreTiledVectorMap& field, int32_t left, 
       PushScalar(field, left + c, y, push + c, 2, out + c);
       continue;
     }
-    const TPaintCoreFixedPoint* q0 =
-        vectors + std::size_t((x0 >> 16) - a.Left) + std::size_t((y0 >> 16) - a.Top) * stride;
-    const TPaintCoreFixedPoint* q1 =
-        vectors + std::size_t((x1 >> 16) - a.Left) + std::size_t((y1 >> 16) - a.Top) * stride;
-    // Each load holds a vector and its right neighbour.
-    const __m128i t0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q0));
-    const __m128i t1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q1));
-    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q0 + stride));
-    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q1 + stride));
-    const __m256d va = _mm256_cvtepi32_pd(_mm_unpacklo_epi64(t0, t1));
-    const __m256d vb = _mm256_cvtepi32_pd(_mm_unpackhi_epi64(t0, t1));
-    const __m256d vc = _mm256_cvtepi32_pd(_mm_unpacklo_epi64(b0, b1));
-    const __m256d vd = _mm256_cvtepi32_pd(_mm_unpackhi_epi64(b0, b1));
     const double fx0 = double(x0 & 0xFFFF) / 65536.0, fx1 = double(x1 & 0xFFFF) / 65536.0;
     const double fy0 = double(y0 & 0xFFFF) / 65536.0, fy1 = double(y1 & 0xFFFF) / 65536.0;
-    const __m256d wx = _mm256_setr_pd(fx0, fx0, fx1, fx1), wy = _mm256_setr_pd(fy0, fy0, fy1, fy1);
-    const __m256d top = Nearest(_mm256_add_pd(va, _mm256_mul_pd(_mm256_sub_pd(vb, va), wx)));
-    const __m256d bottom = Nearest(_mm256_add_pd(vc, _mm256_mul_pd(_mm256_sub_pd(vd, vc), wx)));
-    const __m128i old =
-        _mm256_cvttpd_epi32(Nearest(_mm256_add_pd(top, _mm256_mul_pd(_mm256_sub_pd(bottom, top), wy))));
-    __m256i sum = _mm256_add_epi64(_mm256_cvtepi32_epi64(old),
-                                   _mm256_loadu_si256(reinterpret_cast<const __m256i*>(push + c)));
-    sum = _mm256_blendv_epi8(sum, highest, _mm256_cmpgt_epi64(sum, highest));
-    sum = _mm256_blendv_epi8(sum, lowest, _mm256_cmpgt_epi64(lowest, sum));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + c),
-                     _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(sum, evens)));
+    PushPair(vectors + std::size_t((x0 >> 16) - a.Left) + std::size_t((y0 >> 16) - a.Top) * stride,
+             vectors + std::size_t((x1 >> 16) - a.Left) + std::size_t((y1 >> 16) - a.Top) * stride, stride,
+             _mm256_setr_pd(fx0, fx0, fx1, fx1), _mm256_setr_pd(fy0, fy0, fy1, fy1),
+             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(push + c)), out + c);
   }
   PushScalar(field, left + c, y, push + c, count - c, out + c);
+}
+
+// Four pixels at a time where all four are pushed and their neighbours lie inside the
+// window: the positions, the checks, the fractions and the offsets in 64-bit lanes, X and Y
+// of two pixels in each register, then PushPair of both pairs. Four unpushed pixels inside
+// the window are copied; other quartets go through PushPairsAVX2.
+VELMIRA_AVX2 void PushAVX2(const TPaintCoreTiledVectorMap& field, int32_t left, int32_t y, const TPush* push,
+                           int32_t count, TPaintCoreFixedPoint* out) {
+  const TRect a = field.VectorsArea();
+  const TPaintCoreFixedPoint* vectors = field.Vectors().data();
+  const auto stride = std::size_t(a.Width());
+  // The window's first position and the last whose right and lower neighbours lie inside it,
+  // in 16.16; relative positions are never negative once inside.
+  const int64_t ox = int64_t(a.Left) * 65536, oy = int64_t(a.Top) * 65536;
+  const int64_t lx = (int64_t(a.Right) - 1) * 65536 - 1, ly = (int64_t(a.Bottom) - 1) * 65536 - 1;
+  const __m256i origin = _mm256_setr_epi64x(ox, oy, ox, oy), last = _mm256_setr_epi64x(lx, ly, lx, ly);
+  const __m256i fractions = _mm256_set1_epi64x(0xFFFF), rows = _mm256_set1_epi64x(int64_t(stride));
+  // A fraction below 2^16 as the low bits of 2^52, less 2^52, is that fraction in double.
+  const __m256i exponent = _mm256_set1_epi64x(0x4330000000000000);
+  const __m256d big = _mm256_set1_pd(4503599627370496.0), unit = _mm256_set1_pd(1.0 / 65536.0);
+  const bool rowInside = y >= a.Top && int64_t(y) < int64_t(a.Bottom) - 1;
+  const int64_t fy = int64_t(y) * 65536;
+  alignas(32) int64_t at[8];
+  int32_t c = 0;
+  for (; c + 4 <= count; c += 4) {
+    const __m256i p01 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(push + c));
+    const __m256i p23 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(push + c + 2));
+    const int32_t still = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(p01, _mm256_setzero_si256()))) |
+                          _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(p23, _mm256_setzero_si256())))
+                              << 4;
+    const int32_t x = left + c;
+    if (still == 0xFF && rowInside && x >= a.Left && int64_t(x) + 3 < int64_t(a.Right) - 1) {
+      const TPaintCoreFixedPoint* q = vectors + std::size_t(x - a.Left) + std::size_t(y - a.Top) * stride;
+      std::copy(q, q + 4, out + c);
+      continue;
+    }
+    const int64_t bx = int64_t(x) * 65536;
+    const __m256i pos01 = _mm256_add_epi64(_mm256_setr_epi64x(bx, fy, bx + 65536, fy), p01);
+    const __m256i pos23 = _mm256_add_epi64(_mm256_setr_epi64x(bx + 2 * 65536, fy, bx + 3 * 65536, fy), p23);
+    const __m256i outside = _mm256_or_si256(
+        _mm256_or_si256(_mm256_cmpgt_epi64(origin, pos01), _mm256_cmpgt_epi64(pos01, last)),
+        _mm256_or_si256(_mm256_cmpgt_epi64(origin, pos23), _mm256_cmpgt_epi64(pos23, last)));
+    // A pixel is pushed unless both its lanes are 0.
+    const bool anyStill = ((still & (still >> 1)) & 0x55) != 0;
+    if (anyStill || !_mm256_testz_si256(outside, outside)) {
+      PushPairsAVX2(field, left + c, y, push + c, 4, out + c);
+      continue;
+    }
+    const __m256i r01 = _mm256_sub_epi64(pos01, origin), r23 = _mm256_sub_epi64(pos23, origin);
+    // The whole X plus the whole Y times the stride, in the X lanes.
+    const auto offsets = [&](__m256i r) VELMIRA_AVX2 {
+      const __m256i whole = _mm256_srli_epi64(r, 16);
+      return _mm256_add_epi64(whole, _mm256_mul_epu32(_mm256_permute4x64_epi64(whole, 0xB1), rows));
+    };
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets(r01));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at + 4), offsets(r23));
+    const auto weights = [&](__m256i r) VELMIRA_AVX2 {
+      const __m256d f = _mm256_sub_pd(
+          _mm256_castsi256_pd(_mm256_or_si256(_mm256_and_si256(r, fractions), exponent)), big);
+      return _mm256_mul_pd(f, unit);
+    };
+    const __m256d f01 = weights(r01), f23 = weights(r23);
+    PushPair(vectors + at[0], vectors + at[2], stride, _mm256_permute_pd(f01, 0x0), _mm256_permute_pd(f01, 0xF), p01,
+             out + c);
+    PushPair(vectors + at[4], vectors + at[6], stride, _mm256_permute_pd(f23, 0x0), _mm256_permute_pd(f23, 0xF), p23,
+             out + c + 2);
+  }
+  PushPairsAVX2(field, left + c, y, push + c, count - c, out + c);
 }
 
 // Four pixels at a time, X and Y interleaved in the lanes as they lie in memory. With scales

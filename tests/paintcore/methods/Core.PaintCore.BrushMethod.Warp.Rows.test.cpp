@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -90,7 +91,8 @@ class PaintCoreWarpRowsTest : public TPaintCoreTest {};
 
 // The vector pushes against the plain ones over a window of vectors up to the 32-bit ends:
 // pushes to every fraction inside the window, across its edges and far beyond, unpushed and
-// half-pushed pixels, sums beyond 32 bits either way, rows across the window and beside it.
+// half-pushed pixels and runs of unpushed ones, sums beyond 32 bits either way, rows across
+// the window and beside it.
 TEST_F(PaintCoreWarpRowsTest, TheVectorPushesMatchThePlainOnesToTheBit) {
   const TPushProc vector = PushVector();
   if (vector == nullptr) GTEST_SKIP() << "no AVX2";
@@ -126,6 +128,8 @@ TEST_F(PaintCoreWarpRowsTest, TheVectorPushesMatchThePlainOnesToTheBit) {
         if (kind == 4) p = {int64_t(INT32_MAX) + below(3), int64_t(INT32_MIN) - below(3)};
         if (kind == 5) p = {int64_t(below(3)) * 65536 + 0x8000, 0x8000};
       }
+      // Every fourth round leaves a run of pixels unpushed, as around a round dab.
+      if (round % 4 == 3) std::fill(pushes.begin(), pushes.begin() + c.Count / 2, TPush{});
       std::vector<TPaintCoreFixedPoint> plain(pushes.size() + 1, {7, 7}), vectorOut = plain;
       PushScalar(field, c.Left, c.Y, pushes.data(), c.Count, plain.data());
       vector(field, c.Left, c.Y, pushes.data(), c.Count, vectorOut.data());
