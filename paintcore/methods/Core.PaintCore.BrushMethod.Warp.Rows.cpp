@@ -1,5 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Rows.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PaintCoreWarpRows {
@@ -97,6 +98,11 @@ VELMIRA_AVX2 void WeighTwiceAVX2(const uint16_t* mask, uint32_t o, const TPaintC
   int32_t c = 0;
   for (; c + 4 <= count; c += 4) {
     const __m128i values = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(mask + c)));
+    // Four mask values of 0, as around a round dab, push nothing.
+    if (_mm_testz_si128(values, values)) {
+      std::fill(push + c, push + c + 4, TPush{});
+      continue;
+    }
     const __m256d twice = _mm256_cvtepi32_pd(_mm_add_epi32(values, values));
     const __m256d inner = _mm256_mul_pd(Nearest(_mm256_mul_pd(_mm256_mul_pd(twice, unit), WeightOf(values, o))), unit);
     const __m256d vx = Nearest(_mm256_mul_pd(inner, dx)), vy = Nearest(_mm256_mul_pd(inner, dy));
@@ -315,6 +321,11 @@ VELMIRA_AVX2 void MapAVX2(const TMapping& mapping, int32_t left, int32_t y, cons
   int32_t c = 0;
   for (; c + 4 <= count; c += 4) {
     const __m256i vectors = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v + c));
+    // Four vectors of (0, 0) leave their pixels.
+    if (_mm256_testz_si256(vectors, vectors)) {
+      std::fill(source + c, source + c + 4, TPoint{Unmoved, 0});
+      continue;
+    }
     const __m256i dst = _mm256_add_epi32(_mm256_setr_epi32(left + c, y, left + c, y, left + c, y, left + c, y), steps);
     const __m256i g = _mm256_add_epi32(_mm256_slli_epi32(dst, 16), vectors);
     const __m256i mapped =
@@ -506,7 +517,10 @@ VELMIRA_AVX2 void MixRGBA8AVX2(const TPaintCoreBufferView& in, const TRect& area
                                             _mm256_or_si256(_mm256_cmpgt_epi32(origin, whole),
                                                             _mm256_cmpgt_epi32(whole, last)));
     if (!_mm256_testz_si256(outside, outside)) {
-      MixRGBA8PairsAVX2(in, area, source + i, 4, out + i);
+      // Four pixels left alone, as around a round dab, need nothing.
+      const __m256i alone = _mm256_cmpeq_epi32(s, unmoved);
+      if ((_mm256_movemask_ps(_mm256_castsi256_ps(alone)) & 0x55) != 0x55)
+        MixRGBA8PairsAVX2(in, area, source + i, 4, out + i);
       continue;
     }
     // Each pixel's byte offset in the window: 4 x across plus the stride x down.

@@ -139,8 +139,9 @@ TEST_F(PaintCoreWarpRowsTest, TheVectorPushesMatchThePlainOnesToTheBit) {
 }
 
 // The vector mapping against the plain one, row by row: vectors of every size up to the
-// 32-bit ends with (0, 0) and half-zero ones among them, rows whose shifted destination wraps,
-// sources beyond either end, counts that leave tails, a band that starts empty or not.
+// 32-bit ends with (0, 0), runs of them and half-zero ones among them, rows whose shifted
+// destination wraps, sources beyond either end, counts that leave tails, a band that starts
+// empty or not.
 TEST(PaintCoreWarpRows, TheVectorMappingMatchesThePlainOneToTheBit) {
   struct TCase {
     int32_t Left, Y, Count;
@@ -175,6 +176,8 @@ TEST(PaintCoreWarpRows, TheVectorMappingMatchesThePlainOneToTheBit) {
         if (kind == 3) v = {INT32_MIN, INT32_MAX};
         if (kind == 4) v = {INT32_MAX, -1};
       }
+      // Every fourth round starts with a run of (0, 0), as around a round dab.
+      if (round % 4 == 3) std::fill(vectors.begin(), vectors.begin() + c.Count / 2, TPaintCoreFixedPoint{});
       std::vector<TPoint> plain(vectors.size() + 1, {5, 5}), vector(vectors.size() + 1, {5, 5});
       TRect plainBand = c.Band, vectorBand = c.Band;
       MapScalar(mapping, c.Left, c.Y, vectors.data(), c.Count, c.Last, plain.data(), plainBand);
@@ -189,9 +192,9 @@ TEST(PaintCoreWarpRows, TheVectorMappingMatchesThePlainOneToTheBit) {
 }
 
 // The RGBA8 vector mix against the plain one over windows of opaque, clear and mixed alpha:
-// every fraction, neighbours inside and across every edge of the window, pixels left alone,
-// odd and even counts. Pixels whose alpha comes to 0 keep their colour channels, so the rows
-// start from busy contents.
+// every fraction, neighbours inside and across every edge of the window, pixels left alone
+// and runs of them, odd and even counts. Pixels whose alpha comes to 0 keep their colour
+// channels, so the rows start from busy contents.
 TEST(PaintCoreWarpRows, TheRGBA8VectorMixMatchesThePlainOneToTheBit) {
   struct TCase {
     int32_t Width, Height, Count;
@@ -229,6 +232,8 @@ TEST(PaintCoreWarpRows, TheRGBA8VectorMixMatchesThePlainOneToTheBit) {
         if (kind == 1) s.X = (area.Right - 1) * 256 + below(256);
         if (kind == 2) s.Y = (area.Bottom - 1) * 256 + 255;
       }
+      // Every fourth round starts with a run of pixels left alone, as around a round dab.
+      if (round % 4 == 3) std::fill(source.begin(), source.begin() + c.Count / 2, TPoint{Unmoved, 0});
       std::vector<TColorRGBA8> plain(std::size_t(c.Count) + 1);
       for (TColorRGBA8& p : plain)
         p = {uint8_t(random.Next()), uint8_t(random.Next()), uint8_t(random.Next()), uint8_t(random.Next())};
