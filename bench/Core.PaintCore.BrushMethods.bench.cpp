@@ -3,7 +3,9 @@
 // - Sharpen and Blur (the Other method) against cv::filter2D with the same 3 x 3 kernels;
 // - the colouring flood (the Coloring method) against cv::floodFill from the window's centre,
 //   and its fill mask (BuildFillMask) alone on the same pixels;
-// - Warp against cv::remap (bilinear) of the window through a displacement map;
+// - Warp against cv::remap (bilinear) of the window through a displacement map, both on one
+//   thread: the warp's resample (the mix of the window from its source positions) and, beside
+//   it, the whole warp dab;
 // - Clone (soft, from the layer itself 150 pixels up and left) against cv::blendLinear of the
 //   window and the source window with per-pixel weights;
 // - the warp brush's Twirl CW, alone (its pattern is the costly part).
@@ -16,9 +18,7 @@
 // field that hold vectors (created where the stroke reached) against all the field's tiles.
 // The warp's row routines over a 400 x 400 dab on one thread, the plain routine and the AVX2
 // one (the same results to the bit): mask values weighed into pushes, pushes added to the
-// field, vectors mapped to source positions, RGBA8 pixels mixed. Counter: ns per pixel. Beside
-// the mix, cv::remap of a window of the same size on one thread, and the mix through the same
-// map on the same window.
+// field, vectors mapped to source positions, RGBA8 pixels mixed. Counter: ns per pixel.
 
 #include "bench/Core.PaintCore.BenchStroke.h"
 #include "engine/ZTK.BitmapHelper.h"
@@ -241,39 +241,18 @@ std::pair<cv::Mat, cv::Mat> RemapMaps(int n) {
   return {mapX, mapY};
 }
 
-void BM_OpenCVRemap(benchmark::State& state) {
-  const cv::Mat window = Window(state.range(0));
-  const auto [mapX, mapY] = RemapMaps(int(state.range(0)));
-  cv::Mat result;
-  Compare(state, TEffect::Warp, Time(state, [&] {
-            cv::remap(window, result, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-          }));
+// The warp's resample of a dab's window alone, by size: the RGBA8 mix of the fastest routine.
+std::map<int64_t, double>& ResampleMs() {
+  static std::map<int64_t, double> ms;
+  return ms;
 }
 
-// cv::remap of a 400 x 400 window on one thread, in ns per pixel: the counterpart of the
-// warp's RGBA8 mix row routine alone (BM_WarpRows, routine 3).
-void BM_OpenCVRemapOneThread(benchmark::State& state) {
-  constexpr int n = 400;
-  const cv::Mat window = Window(n);
-  const auto [mapX, mapY] = RemapMaps(n);
-  const int threads = cv::getNumThreads();
-  cv::setNumThreads(1);
-  cv::Mat result;
-  for (auto _ : state) {
-    cv::remap(window, result, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-    benchmark::DoNotOptimize(result.data);
-  }
-  cv::setNumThreads(threads);
-  state.counters["ns/pixel"] = benchmark::Counter(double(state.iterations()) * n * n,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-// The warp's RGBA8 mix through cv::remap's map above, on the same window and one thread: the
-// same positions (to 1/256 pixel) and the same pixels, so that only the mixing differs. Arg:
-// 0 the plain routine, 1 the AVX2 one.
+// The warp's RGBA8 mix through cv::remap's map below, on the same window and one thread: the
+// same positions (to 1/256 pixel) and the same pixels, so that only the mixing differs. Args:
+// the size; 0 the plain routine, 1 the AVX2 one. Counters: ms per dab, ns per pixel.
 void BM_WarpMixAsRemap(benchmark::State& state) {
   using namespace PaintCoreWarpRows;
-  constexpr int n = 400;
+  const int n = int(state.range(0));
   const cv::Mat window = Window(n);
   const auto [mapX, mapY] = RemapMaps(n);
   // The window framed by 8 pixels that repeat its edges, as cv::BORDER_REPLICATE reads them.
@@ -281,24 +260,53 @@ void BM_WarpMixAsRemap(benchmark::State& state) {
   cv::copyMakeBorder(window, framed, 8, 8, 8, 8, cv::BORDER_REPLICATE);
   const TRect area{-8, -8, n + 8, n + 8};
   const TPaintCoreBufferView in{framed.data, framed.cols, framed.rows, 4, TZTKColorFormat::RGBA8};
-  std::vector<TPoint> sources(std::size_t(n) * n);
+  std::vector<TPoint> sources(std::size_t(n) * std::size_t(n));
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x)
-      sources[std::size_t(y) * n + std::size_t(x)] = {int32_t(std::lround(mapX.at<float>(y, x) * 256.0f)),
-                                                      int32_t(std::lround(mapY.at<float>(y, x) * 256.0f))};
-  const TMixRGBA8Proc mix = state.range(0) != 0 ? MixRGBA8Vector() : &MixScalar<TColorRGBA8>;
+      sources[std::size_t(y) * std::size_t(n) + std::size_t(x)] = {
+          int32_t(std::lround(mapX.at<float>(y, x) * 256.0f)), int32_t(std::lround(mapY.at<float>(y, x) * 256.0f))};
+  const bool vector = state.range(1) != 0;
+  const TMixRGBA8Proc mix = vector ? MixRGBA8Vector() : &MixScalar<TColorRGBA8>;
   if (mix == nullptr) {
     state.SkipWithError("no AVX2");
     return;
   }
   std::vector<TColorRGBA8> pixels(sources.size());
-  for (auto _ : state) {
+  const double seconds = Time(state, [&] {
     for (int y = 0; y < n; ++y)
-      mix(in, area, &sources[std::size_t(y) * n], n, &pixels[std::size_t(y) * n]);
+      mix(in, area, &sources[std::size_t(y) * std::size_t(n)], n, &pixels[std::size_t(y) * std::size_t(n)]);
     benchmark::ClobberMemory();
+  });
+  const double ms = seconds * 1000 / double(state.iterations());
+  if (vector || MixRGBA8Vector() == nullptr) ResampleMs()[n] = ms;
+  state.counters["ms/dab"] = ms;
+  state.counters["ns/pixel"] = ms * 1e6 / (double(n) * n);
+}
+
+// cv::remap of a dab's window on one thread (as the resample above runs). Counters: ms per
+// dab, ns per pixel; the resample's time as a ratio to it (engine_time_ratio), and the whole
+// warp dab's (mask, field, resample, undo) as another (dab_time_ratio).
+void BM_OpenCVRemap(benchmark::State& state) {
+  const int n = int(state.range(0));
+  const cv::Mat window = Window(n);
+  const auto [mapX, mapY] = RemapMaps(n);
+  const int threads = cv::getNumThreads();
+  cv::setNumThreads(1);
+  cv::Mat result;
+  const double seconds = Time(state, [&] {
+    cv::remap(window, result, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    benchmark::DoNotOptimize(result.data);
+  });
+  cv::setNumThreads(threads);
+  const double ms = seconds * 1000 / double(state.iterations());
+  state.counters["ms/dab"] = ms;
+  state.counters["ns/pixel"] = ms * 1e6 / (double(n) * n);
+  if (const auto resample = ResampleMs().find(n); resample != ResampleMs().end())
+    state.counters["engine_time_ratio"] = resample->second / ms;
+  if (const auto dab = EngineMs().find({int(TEffect::Warp), n}); dab != EngineMs().end()) {
+    state.counters["dab_ms"] = dab->second;
+    state.counters["dab_time_ratio"] = dab->second / ms;
   }
-  state.counters["ns/pixel"] = benchmark::Counter(double(state.iterations()) * n * n,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_OpenCVBlendLinear(benchmark::State& state) {
@@ -439,7 +447,9 @@ BENCHMARK(BM_WarpRows)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->ArgNames({"routine", "vector"})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarpMixAsRemap)
+    ->ArgsProduct({{100, 400}, {0, 1}})
+    ->ArgNames({"size", "vector"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCVRemap)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OpenCVRemapOneThread)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WarpMixAsRemap)->Arg(0)->Arg(1)->ArgName("vector")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVBlendLinear)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -90,7 +91,8 @@ class PaintCoreWarpRowsTest : public TPaintCoreTest {};
 
 // The vector pushes against the plain ones over a window of vectors up to the 32-bit ends:
 // pushes to every fraction inside the window, across its edges and far beyond, unpushed and
-// half-pushed pixels, sums beyond 32 bits either way, rows across the window and beside it.
+// half-pushed pixels and runs of unpushed ones, sums beyond 32 bits either way, rows across
+// the window and beside it.
 TEST_F(PaintCoreWarpRowsTest, TheVectorPushesMatchThePlainOnesToTheBit) {
   const TPushProc vector = PushVector();
   if (vector == nullptr) GTEST_SKIP() << "no AVX2";
@@ -126,6 +128,8 @@ TEST_F(PaintCoreWarpRowsTest, TheVectorPushesMatchThePlainOnesToTheBit) {
         if (kind == 4) p = {int64_t(INT32_MAX) + below(3), int64_t(INT32_MIN) - below(3)};
         if (kind == 5) p = {int64_t(below(3)) * 65536 + 0x8000, 0x8000};
       }
+      // Every fourth round leaves a run of pixels unpushed, as around a round dab.
+      if (round % 4 == 3) std::fill(pushes.begin(), pushes.begin() + c.Count / 2, TPush{});
       std::vector<TPaintCoreFixedPoint> plain(pushes.size() + 1, {7, 7}), vectorOut = plain;
       PushScalar(field, c.Left, c.Y, pushes.data(), c.Count, plain.data());
       vector(field, c.Left, c.Y, pushes.data(), c.Count, vectorOut.data());
@@ -135,8 +139,9 @@ TEST_F(PaintCoreWarpRowsTest, TheVectorPushesMatchThePlainOnesToTheBit) {
 }
 
 // The vector mapping against the plain one, row by row: vectors of every size up to the
-// 32-bit ends with (0, 0) and half-zero ones among them, rows whose shifted destination wraps,
-// sources beyond either end, counts that leave tails, a band that starts empty or not.
+// 32-bit ends with (0, 0), runs of them and half-zero ones among them, rows whose shifted
+// destination wraps, sources beyond either end, counts that leave tails, a band that starts
+// empty or not.
 TEST(PaintCoreWarpRows, TheVectorMappingMatchesThePlainOneToTheBit) {
   struct TCase {
     int32_t Left, Y, Count;
@@ -171,6 +176,8 @@ TEST(PaintCoreWarpRows, TheVectorMappingMatchesThePlainOneToTheBit) {
         if (kind == 3) v = {INT32_MIN, INT32_MAX};
         if (kind == 4) v = {INT32_MAX, -1};
       }
+      // Every fourth round starts with a run of (0, 0), as around a round dab.
+      if (round % 4 == 3) std::fill(vectors.begin(), vectors.begin() + c.Count / 2, TPaintCoreFixedPoint{});
       std::vector<TPoint> plain(vectors.size() + 1, {5, 5}), vector(vectors.size() + 1, {5, 5});
       TRect plainBand = c.Band, vectorBand = c.Band;
       MapScalar(mapping, c.Left, c.Y, vectors.data(), c.Count, c.Last, plain.data(), plainBand);
@@ -185,9 +192,9 @@ TEST(PaintCoreWarpRows, TheVectorMappingMatchesThePlainOneToTheBit) {
 }
 
 // The RGBA8 vector mix against the plain one over windows of opaque, clear and mixed alpha:
-// every fraction, neighbours inside and across every edge of the window, pixels left alone,
-// odd and even counts. Pixels whose alpha comes to 0 keep their colour channels, so the rows
-// start from busy contents.
+// every fraction, neighbours inside and across every edge of the window, pixels left alone
+// and runs of them, odd and even counts. Pixels whose alpha comes to 0 keep their colour
+// channels, so the rows start from busy contents.
 TEST(PaintCoreWarpRows, TheRGBA8VectorMixMatchesThePlainOneToTheBit) {
   struct TCase {
     int32_t Width, Height, Count;
@@ -225,6 +232,8 @@ TEST(PaintCoreWarpRows, TheRGBA8VectorMixMatchesThePlainOneToTheBit) {
         if (kind == 1) s.X = (area.Right - 1) * 256 + below(256);
         if (kind == 2) s.Y = (area.Bottom - 1) * 256 + 255;
       }
+      // Every fourth round starts with a run of pixels left alone, as around a round dab.
+      if (round % 4 == 3) std::fill(source.begin(), source.begin() + c.Count / 2, TPoint{Unmoved, 0});
       std::vector<TColorRGBA8> plain(std::size_t(c.Count) + 1);
       for (TColorRGBA8& p : plain)
         p = {uint8_t(random.Next()), uint8_t(random.Next()), uint8_t(random.Next()), uint8_t(random.Next())};
@@ -240,8 +249,9 @@ TEST(PaintCoreWarpRows, TheRGBA8VectorMixMatchesThePlainOneToTheBit) {
 
 // Neighbours of one alpha take a shorter way in the vector mix: every pair of fractions over
 // opaque, translucent and clear windows of random colours, of neighbours one or two apart
-// (whose mixes land on and near halves) and of black and white, each against the plain mix;
-// the rows start from busy contents, which clear pixels keep.
+// about the middle and about any level (whose mixes land on and near halves) and of black and
+// white, each against the plain mix; the rows start from busy contents, which clear pixels
+// keep.
 TEST(PaintCoreWarpRows, TheRGBA8VectorMixOfOneAlphaMatchesThePlainOneToTheBit) {
   const TMixRGBA8Proc vector = MixRGBA8Vector();
   if (vector == nullptr) GTEST_SKIP() << "no AVX2";
@@ -249,19 +259,23 @@ TEST(PaintCoreWarpRows, TheRGBA8VectorMixOfOneAlphaMatchesThePlainOneToTheBit) {
   const TRect area{30, 40, 30 + side, 40 + side};
   TRandom random{31337};
   const auto below = [&random](int32_t n) { return (random.Next() & 0x7FFFFFFF) % n; };
-  const auto colour = [&below](int32_t kind) -> uint8_t {
+  int32_t level = 0;
+  const auto colour = [&below, &level](int32_t kind) -> uint8_t {
     switch (kind) {
       case 0:
         return uint8_t(below(256));
       case 1:
         return uint8_t(127 + below(3));
-      default:
+      case 2:
         return below(2) == 0 ? 0 : 255;
+      default:
+        return uint8_t(level + below(3));
     }
   };
-  for (int32_t round = 0; round < 9; ++round) {
-    const int32_t kind = round % 3;
-    const uint8_t alpha = round < 3 ? 255 : round < 6 ? uint8_t(1 + below(254)) : 0;
+  for (int32_t round = 0; round < 12; ++round) {
+    const int32_t kind = round % 4;
+    const uint8_t alpha = round < 4 ? 255 : round < 8 ? uint8_t(1 + below(254)) : 0;
+    level = below(254);
     SCOPED_TRACE(testing::Message() << "colour kind " << kind << ", alpha " << int32_t(alpha));
     std::vector<TColorRGBA8> window(std::size_t(side) * side);
     for (TColorRGBA8& p : window) p = {colour(kind), colour(kind), colour(kind), alpha};
