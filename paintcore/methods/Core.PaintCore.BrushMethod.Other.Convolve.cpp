@@ -176,14 +176,22 @@ VELMIRA_AVX2 inline __m256i Filter4(__m256i s, const int16_t* sums, int32_t o8) 
   return _mm256_add_epi16(s, _mm256_mulhi_epi16(d, _mm256_set1_epi16(int16_t(o8 * 2))));
 }
 
+// The low byte of each of four 32-bit lanes, repeated over four bytes.
+VELMIRA_AVX2 inline __m128i SpreadLow4() { return _mm_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12); }
+
 // The 8-bit scale of four amounts, each spread over its pixel's four lanes: Channel16To8,
 // which is (v x 255 + 16384) >> 15 up to 32768 and 255 beyond.
 VELMIRA_AVX2 inline __m256i Coverage4(const uint16_t* amounts) {
   __m128i v = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(amounts)));
   v = _mm_min_epu32(v, _mm_set1_epi32(32768));
   v = _mm_srli_epi32(_mm_add_epi32(_mm_mullo_epi32(v, _mm_set1_epi32(255)), _mm_set1_epi32(16384)), 15);
-  const __m128i spread = _mm_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
-  return _mm256_cvtepu8_epi16(_mm_shuffle_epi8(v, spread));
+  return _mm256_cvtepu8_epi16(_mm_shuffle_epi8(v, SpreadLow4()));
+}
+
+// All ones in the four lanes of each pixel whose amount is 0, else zeros.
+VELMIRA_AVX2 inline __m256i Uncovered4(const uint16_t* amounts) {
+  const __m128i v = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(amounts)));
+  return _mm256_cvtepi8_epi16(_mm_shuffle_epi8(_mm_cmpeq_epi32(v, _mm_setzero_si128()), SpreadLow4()));
 }
 
 // Both opaque: (p x (256 - q) + e x (q + 1)) / 257, at most 65535; the quotient is the high
@@ -196,13 +204,23 @@ VELMIRA_AVX2 inline __m256i MixOpaque4(__m256i p, __m256i e, __m256i q) {
 
 // The scalar routine for the pixels the vector loop leaves, kept out of that loop so that its
 // values stay in registers.
-template <bool Sharpening>
+// With Sparse, amounts may be 0 and their pixels are passed over.
+template <bool Sharpening, bool Sparse>
 [[gnu::noinline]] void ScalarRest(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
                                   const uint16_t* amounts, int32_t count) {
-  ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first, pixels, amounts, count);
+  if constexpr (Sparse) {
+    for (int32_t i = PaintCoreDabWalk::SkipZeroAmounts(amounts, 0, count); i < count;) {
+      const int32_t j = PaintCoreDabWalk::SkipCoveredAmounts(amounts, i, count);
+      ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first + i, pixels + i, amounts + i, j - i);
+      i = PaintCoreDabWalk::SkipZeroAmounts(amounts, j, count);
+    }
+  } else {
+    ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first, pixels, amounts, count);
+  }
 }
 
-template <bool Sharpening>
+// At most RunChunk pixels; with Sparse, a pixel whose amount is 0 keeps its value.
+template <bool Sharpening, bool Sparse>
 VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
                             const uint16_t* amounts, int32_t count) {
   const int32_t o8 = Channel16To8[setup.Opacity];
@@ -210,7 +228,7 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
   // the last but one.
   const int32_t start = std::clamp(1 - first, 0, count);
   const int32_t end = std::clamp(rows.Width - 1 - first, start, count);
-  ScalarRest<Sharpening>(setup, rows, first, pixels, amounts, start);
+  ScalarRest<Sharpening, Sparse>(setup, rows, first, pixels, amounts, start);
   // The column sums of every channel from the column left of start to the one right of end,
   // each summed once for the three pixels that need it; the columns short of a whole four at
   // the end are summed one by one, so that no load passes the row.
@@ -233,14 +251,16 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
     const __m256i effect = Filter4<Sharpening>(Load4(mid + std::ptrdiff_t(i) * 4), sums + (i - start) * 4, o8);
     const __m256i p = Load4(at);
     if (!BothOpaque4(effect, p)) {
-      ScalarRest<Sharpening>(setup, rows, first + i, pixels + i, amounts + i, 4);
+      ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, 4);
       continue;
     }
-    const __m256i mixed = MixOpaque4(p, effect, Coverage4(amounts + i));
+    __m256i mixed = MixOpaque4(p, effect, Coverage4(amounts + i));
+    // The mix of an amount of 0 is not the pixel itself.
+    if constexpr (Sparse) mixed = _mm256_blendv_epi8(mixed, p, Uncovered4(amounts + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
                      _mm_packus_epi16(_mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1)));
   }
-  ScalarRest<Sharpening>(setup, rows, first + i, pixels + i, amounts + i, count - i);
+  ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, count - i);
 }
 
 VELMIRA_AVX2 void RunAVX2(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
@@ -248,9 +268,44 @@ VELMIRA_AVX2 void RunAVX2(const TSetup& setup, const TRows& rows, int32_t first,
   // In pieces no longer than the column sums hold: each pixel depends only on the rows.
   for (int32_t done = 0; done < count; done += PaintCoreDabWalk::RunChunk) {
     const int32_t n = std::min(PaintCoreDabWalk::RunChunk, count - done);
-    if (setup.Sharpening) RunAVX2Of<true>(setup, rows, first + done, pixels + done, amounts + done, n);
-    else RunAVX2Of<false>(setup, rows, first + done, pixels + done, amounts + done, n);
+    if (setup.Sharpening) RunAVX2Of<true, false>(setup, rows, first + done, pixels + done, amounts + done, n);
+    else RunAVX2Of<false, false>(setup, rows, first + done, pixels + done, amounts + done, n);
   }
+}
+
+// (m x o) >> 15 of the n mask values m into amounts, sixteen at a time: the product's bits
+// 15 to 30 are the high half shifted up by one and the low half's top bit.
+VELMIRA_AVX2 void MaskAmounts(const uint16_t* mask, uint32_t o, uint16_t* amounts, int32_t n) {
+  const __m256i opacity = _mm256_set1_epi16(static_cast<int16_t>(o));
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + i));
+    const __m256i high = _mm256_slli_epi16(_mm256_mulhi_epu16(m, opacity), 1);
+    const __m256i low = _mm256_srli_epi16(_mm256_mullo_epi16(m, opacity), 15);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(amounts + i), _mm256_or_si256(high, low));
+  }
+  for (; i < n; ++i) amounts[i] = static_cast<uint16_t>((uint32_t(mask[i]) * o) >> 15);
+}
+
+template <bool Sharpening>
+VELMIRA_AVX2 void RunMaskRowAVX2Of(const TSetup& setup, const TRows& rows, const uint16_t* mask,
+                                   TColorRGBA8* pixels) {
+  uint16_t amounts[PaintCoreDabWalk::RunChunk];
+  for (int32_t done = 0; done < rows.Width; done += PaintCoreDabWalk::RunChunk) {
+    const int32_t n = std::min(PaintCoreDabWalk::RunChunk, rows.Width - done);
+    MaskAmounts(mask + done, setup.Opacity, amounts, n);
+    // A round dab leaves the ends of its rows uncovered: they are not filtered at all.
+    const int32_t from = PaintCoreDabWalk::SkipZeroAmounts(amounts, 0, n);
+    int32_t to = n;
+    while (to > from && amounts[to - 1] == 0) --to;
+    if (from < to)
+      RunAVX2Of<Sharpening, true>(setup, rows, done + from, pixels + done + from, amounts + from, to - from);
+  }
+}
+
+VELMIRA_AVX2 void RunMaskRowAVX2(const TSetup& setup, const TRows& rows, const uint16_t* mask, TColorRGBA8* pixels) {
+  if (setup.Sharpening) RunMaskRowAVX2Of<true>(setup, rows, mask, pixels);
+  else RunMaskRowAVX2Of<false>(setup, rows, mask, pixels);
 }
 
 #undef VELMIRA_AVX2
@@ -268,6 +323,14 @@ void Scalar(const TSetup& setup, const TRows& rows, int32_t first, P* pixels, co
 TRunRGBA8 VectorRGBA8() {
 #if VELMIRA_CONVOLVE_AVX2
   return __builtin_cpu_supports("avx2") ? &RunAVX2 : nullptr;
+#else
+  return nullptr;
+#endif
+}
+
+TRunMaskRowRGBA8 VectorMaskRowRGBA8() {
+#if VELMIRA_CONVOLVE_AVX2
+  return __builtin_cpu_supports("avx2") ? &RunMaskRowAVX2 : nullptr;
 #else
   return nullptr;
 #endif
