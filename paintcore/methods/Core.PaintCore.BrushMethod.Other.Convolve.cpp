@@ -176,22 +176,32 @@ VELMIRA_AVX2 inline __m256i Filter4(__m256i s, const int16_t* sums, int32_t o8) 
   return _mm256_add_epi16(s, _mm256_mulhi_epi16(d, _mm256_set1_epi16(int16_t(o8 * 2))));
 }
 
-// The low byte of each of four 32-bit lanes, repeated over four bytes.
-VELMIRA_AVX2 inline __m128i SpreadLow4() { return _mm_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12); }
+// The most pixels the vector routine takes at once; a dab's row up to this wide goes through
+// in one piece, so that few rows end in a scalar rest.
+constexpr int32_t ConvolveChunk = 1024;
 
-// The 8-bit scale of four amounts, each spread over its pixel's four lanes: Channel16To8,
-// which is (v x 255 + 16384) >> 15 up to 32768 and 255 beyond.
-VELMIRA_AVX2 inline __m256i Coverage4(const uint16_t* amounts) {
-  __m128i v = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(amounts)));
-  v = _mm_min_epu32(v, _mm_set1_epi32(32768));
-  v = _mm_srli_epi32(_mm_add_epi32(_mm_mullo_epi32(v, _mm_set1_epi32(255)), _mm_set1_epi32(16384)), 15);
-  return _mm256_cvtepu8_epi16(_mm_shuffle_epi8(v, SpreadLow4()));
+// The mix weight of each of n amounts for MixOpaque4, sixteen at a time: Channel16To8, which
+// is (v x 255 + 16384) >> 15 up to 32768 and 255 beyond (the rounding high half of the product
+// with v at most 32767 gives the same), and all ones for an amount of 0, whose weights 257 and
+// 0 then give the pixel back exactly.
+VELMIRA_AVX2 void Coverages(const uint16_t* amounts, uint16_t* coverages, int32_t n) {
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(amounts + i));
+    const __m256i q = _mm256_mulhrs_epi16(_mm256_min_epu16(v, _mm256_set1_epi16(32767)), _mm256_set1_epi16(255));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(coverages + i),
+                        _mm256_or_si256(q, _mm256_cmpeq_epi16(v, _mm256_setzero_si256())));
+  }
+  for (; i < n; ++i)
+    coverages[i] = amounts[i] == 0 ? uint16_t(0xFFFF) : uint16_t(Channel16To8[std::min<uint32_t>(amounts[i], 32768)]);
 }
 
-// All ones in the four lanes of each pixel whose amount is 0, else zeros.
-VELMIRA_AVX2 inline __m256i Uncovered4(const uint16_t* amounts) {
-  const __m128i v = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(amounts)));
-  return _mm256_cvtepi8_epi16(_mm_shuffle_epi8(_mm_cmpeq_epi32(v, _mm_setzero_si128()), SpreadLow4()));
+// Four mix weights, each spread over its pixel's four lanes.
+VELMIRA_AVX2 inline __m256i Spread4(const uint16_t* coverages) {
+  const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverages));
+  const __m128i pairs = _mm_unpacklo_epi16(v, v);
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi32(pairs, pairs)),
+                                 _mm_unpackhi_epi32(pairs, pairs), 1);
 }
 
 // Both opaque: (p x (256 - q) + e x (q + 1)) / 257, at most 65535; the quotient is the high
@@ -203,8 +213,7 @@ VELMIRA_AVX2 inline __m256i MixOpaque4(__m256i p, __m256i e, __m256i q) {
 }
 
 // The scalar routine for the pixels the vector loop leaves, kept out of that loop so that its
-// values stay in registers.
-// With Sparse, amounts may be 0 and their pixels are passed over.
+// values stay in registers. With Sparse, amounts may be 0 and their pixels are passed over.
 template <bool Sharpening, bool Sparse>
 [[gnu::noinline]] void ScalarRest(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
                                   const uint16_t* amounts, int32_t count) {
@@ -219,10 +228,11 @@ template <bool Sharpening, bool Sparse>
   }
 }
 
-// At most RunChunk pixels; with Sparse, a pixel whose amount is 0 keeps its value.
+// At most ConvolveChunk pixels, coverages from Coverages; with Sparse, a pixel whose amount
+// is 0 keeps its value.
 template <bool Sharpening, bool Sparse>
 VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
-                            const uint16_t* amounts, int32_t count) {
+                            const uint16_t* amounts, const uint16_t* coverages, int32_t count) {
   const int32_t o8 = Channel16To8[setup.Opacity];
   // Four pixels at a time where all their neighbours lie inside the row: from column 1 to
   // the last but one.
@@ -233,7 +243,7 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
   // each summed once for the three pixels that need it; the columns short of a whole four at
   // the end are summed one by one, so that no load passes the row.
   const int32_t columns = end > start ? end - start + 2 : 0;
-  int16_t sums[(PaintCoreDabWalk::RunChunk + 2) * 4];
+  int16_t sums[(ConvolveChunk + 2) * 4];
   const int32_t from = (first + start - 1) * 4;
   int32_t k = 0;
   for (; k + 4 <= columns; k += 4) {
@@ -254,9 +264,7 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
       ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, 4);
       continue;
     }
-    __m256i mixed = MixOpaque4(p, effect, Coverage4(amounts + i));
-    // The mix of an amount of 0 is not the pixel itself.
-    if constexpr (Sparse) mixed = _mm256_blendv_epi8(mixed, p, Uncovered4(amounts + i));
+    const __m256i mixed = MixOpaque4(p, effect, Spread4(coverages + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
                      _mm_packus_epi16(_mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1)));
   }
@@ -266,10 +274,13 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
 VELMIRA_AVX2 void RunAVX2(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
                           const uint16_t* amounts, int32_t count) {
   // In pieces no longer than the column sums hold: each pixel depends only on the rows.
-  for (int32_t done = 0; done < count; done += PaintCoreDabWalk::RunChunk) {
-    const int32_t n = std::min(PaintCoreDabWalk::RunChunk, count - done);
-    if (setup.Sharpening) RunAVX2Of<true, false>(setup, rows, first + done, pixels + done, amounts + done, n);
-    else RunAVX2Of<false, false>(setup, rows, first + done, pixels + done, amounts + done, n);
+  uint16_t coverages[ConvolveChunk];
+  for (int32_t done = 0; done < count; done += ConvolveChunk) {
+    const int32_t n = std::min(ConvolveChunk, count - done);
+    Coverages(amounts + done, coverages, n);
+    if (setup.Sharpening)
+      RunAVX2Of<true, false>(setup, rows, first + done, pixels + done, amounts + done, coverages, n);
+    else RunAVX2Of<false, false>(setup, rows, first + done, pixels + done, amounts + done, coverages, n);
   }
 }
 
@@ -290,16 +301,18 @@ VELMIRA_AVX2 void MaskAmounts(const uint16_t* mask, uint32_t o, uint16_t* amount
 template <bool Sharpening>
 VELMIRA_AVX2 void RunMaskRowAVX2Of(const TSetup& setup, const TRows& rows, const uint16_t* mask,
                                    TColorRGBA8* pixels) {
-  uint16_t amounts[PaintCoreDabWalk::RunChunk];
-  for (int32_t done = 0; done < rows.Width; done += PaintCoreDabWalk::RunChunk) {
-    const int32_t n = std::min(PaintCoreDabWalk::RunChunk, rows.Width - done);
+  uint16_t amounts[ConvolveChunk];
+  uint16_t coverages[ConvolveChunk];
+  for (int32_t done = 0; done < rows.Width; done += ConvolveChunk) {
+    const int32_t n = std::min(ConvolveChunk, rows.Width - done);
     MaskAmounts(mask + done, setup.Opacity, amounts, n);
     // A round dab leaves the ends of its rows uncovered: they are not filtered at all.
     const int32_t from = PaintCoreDabWalk::SkipZeroAmounts(amounts, 0, n);
     int32_t to = n;
     while (to > from && amounts[to - 1] == 0) --to;
-    if (from < to)
-      RunAVX2Of<Sharpening, true>(setup, rows, done + from, pixels + done + from, amounts + from, to - from);
+    if (from >= to) continue;
+    Coverages(amounts + from, coverages, to - from);
+    RunAVX2Of<Sharpening, true>(setup, rows, done + from, pixels + done + from, amounts + from, coverages, to - from);
   }
 }
 

@@ -115,8 +115,8 @@ TEST(PaintCoreConvolve, TheVectorMaskRowMergesWhatTheScalarRunsMerge) {
   if (vector == nullptr) GTEST_SKIP() << "the CPU lacks AVX2";
   std::vector<int32_t> widths;
   for (int32_t width = 1; width <= 13; ++width) widths.push_back(width);
-  // Wider than one of the routine's chunks, and than two.
-  for (const int32_t width : {41, 300, 613}) widths.push_back(width);
+  // Wider than the walk's stretches, and than the routine takes at once.
+  for (const int32_t width : {41, 300, 1100}) widths.push_back(width);
   int64_t compared = 0;
   for (const bool sharpening : {true, false})
     for (const uint32_t opacity : {0u, 1u, 129u, 16384u, 32767u, 32768u})
