@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <type_traits>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -212,6 +213,12 @@ VELMIRA_AVX2 inline __m256i MixOpaque4(__m256i p, __m256i e, __m256i q) {
   return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(int16_t(0xFF01))), 8);
 }
 
+// Four mixed pixels' channels, 16-bit lanes of 0..255, as 16 bytes.
+VELMIRA_AVX2 inline void StoreMix4(uint8_t* at, __m256i mixed) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+                   _mm_packus_epi16(_mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1)));
+}
+
 // The scalar routine for the pixels the vector loop leaves, kept out of that loop so that its
 // values stay in registers. With Sparse, amounts may be 0 and their pixels are passed over.
 template <bool Sharpening, bool Sparse>
@@ -264,9 +271,32 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
       ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, 4);
       continue;
     }
-    const __m256i mixed = MixOpaque4(p, effect, Spread4(coverages + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
-                     _mm_packus_epi16(_mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1)));
+    StoreMix4(at, MixOpaque4(p, effect, Spread4(coverages + i)));
+  }
+  if (i < end) {
+    // The last one to three pixels whose neighbours all lie inside the row go the same way on
+    // copies, padded with opaque white whose results are dropped.
+    const int32_t r = end - i;
+    const std::size_t bytes = std::size_t(r) * 4;
+    uint8_t pixelCopy[16], midCopy[16];
+    int16_t sumCopy[6 * 4];
+    uint16_t coverageCopy[4] = {};
+    std::memset(pixelCopy, 255, sizeof(pixelCopy));
+    std::memset(midCopy, 255, sizeof(midCopy));
+    std::fill_n(sumCopy, 6 * 4, int16_t(3 * 255));
+    std::memcpy(pixelCopy, pixels + i, bytes);
+    std::memcpy(midCopy, mid + std::ptrdiff_t(i) * 4, bytes);
+    std::copy_n(sums + (i - start) * 4, (r + 2) * 4, sumCopy);
+    std::copy_n(coverages + i, r, coverageCopy);
+    const __m256i effect = Filter4<Sharpening>(Load4(midCopy), sumCopy, o8);
+    const __m256i p = Load4(pixelCopy);
+    if (BothOpaque4(effect, p)) {
+      StoreMix4(pixelCopy, MixOpaque4(p, effect, Spread4(coverageCopy)));
+      std::memcpy(pixels + i, pixelCopy, bytes);
+    } else {
+      ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, r);
+    }
+    i = end;
   }
   ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, count - i);
 }
