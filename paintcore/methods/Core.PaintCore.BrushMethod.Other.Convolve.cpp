@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <type_traits>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -176,14 +177,32 @@ VELMIRA_AVX2 inline __m256i Filter4(__m256i s, const int16_t* sums, int32_t o8) 
   return _mm256_add_epi16(s, _mm256_mulhi_epi16(d, _mm256_set1_epi16(int16_t(o8 * 2))));
 }
 
-// The 8-bit scale of four amounts, each spread over its pixel's four lanes: Channel16To8,
-// which is (v x 255 + 16384) >> 15 up to 32768 and 255 beyond.
-VELMIRA_AVX2 inline __m256i Coverage4(const uint16_t* amounts) {
-  __m128i v = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(amounts)));
-  v = _mm_min_epu32(v, _mm_set1_epi32(32768));
-  v = _mm_srli_epi32(_mm_add_epi32(_mm_mullo_epi32(v, _mm_set1_epi32(255)), _mm_set1_epi32(16384)), 15);
-  const __m128i spread = _mm_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
-  return _mm256_cvtepu8_epi16(_mm_shuffle_epi8(v, spread));
+// The most pixels the vector routine takes at once; a dab's row up to this wide goes through
+// in one piece, so that few rows end in a scalar rest.
+constexpr int32_t ConvolveChunk = 1024;
+
+// The mix weight of each of n amounts for MixOpaque4, sixteen at a time: Channel16To8, which
+// is (v x 255 + 16384) >> 15 up to 32768 and 255 beyond (the rounding high half of the product
+// with v at most 32767 gives the same), and all ones for an amount of 0, whose weights 257 and
+// 0 then give the pixel back exactly.
+VELMIRA_AVX2 void Coverages(const uint16_t* amounts, uint16_t* coverages, int32_t n) {
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(amounts + i));
+    const __m256i q = _mm256_mulhrs_epi16(_mm256_min_epu16(v, _mm256_set1_epi16(32767)), _mm256_set1_epi16(255));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(coverages + i),
+                        _mm256_or_si256(q, _mm256_cmpeq_epi16(v, _mm256_setzero_si256())));
+  }
+  for (; i < n; ++i)
+    coverages[i] = amounts[i] == 0 ? uint16_t(0xFFFF) : uint16_t(Channel16To8[std::min<uint32_t>(amounts[i], 32768)]);
+}
+
+// Four mix weights, each spread over its pixel's four lanes.
+VELMIRA_AVX2 inline __m256i Spread4(const uint16_t* coverages) {
+  const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverages));
+  const __m128i pairs = _mm_unpacklo_epi16(v, v);
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi32(pairs, pairs)),
+                                 _mm_unpackhi_epi32(pairs, pairs), 1);
 }
 
 // Both opaque: (p x (256 - q) + e x (q + 1)) / 257, at most 65535; the quotient is the high
@@ -194,28 +213,44 @@ VELMIRA_AVX2 inline __m256i MixOpaque4(__m256i p, __m256i e, __m256i q) {
   return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(int16_t(0xFF01))), 8);
 }
 
-// The scalar routine for the pixels the vector loop leaves, kept out of that loop so that its
-// values stay in registers.
-template <bool Sharpening>
-[[gnu::noinline]] void ScalarRest(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
-                                  const uint16_t* amounts, int32_t count) {
-  ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first, pixels, amounts, count);
+// Four mixed pixels' channels, 16-bit lanes of 0..255, as 16 bytes.
+VELMIRA_AVX2 inline void StoreMix4(uint8_t* at, __m256i mixed) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+                   _mm_packus_epi16(_mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1)));
 }
 
-template <bool Sharpening>
+// The scalar routine for the pixels the vector loop leaves, kept out of that loop so that its
+// values stay in registers. With Sparse, amounts may be 0 and their pixels are passed over.
+template <bool Sharpening, bool Sparse>
+[[gnu::noinline]] void ScalarRest(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
+                                  const uint16_t* amounts, int32_t count) {
+  if constexpr (Sparse) {
+    for (int32_t i = PaintCoreDabWalk::SkipZeroAmounts(amounts, 0, count); i < count;) {
+      const int32_t j = PaintCoreDabWalk::SkipCoveredAmounts(amounts, i, count);
+      ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first + i, pixels + i, amounts + i, j - i);
+      i = PaintCoreDabWalk::SkipZeroAmounts(amounts, j, count);
+    }
+  } else {
+    ScalarOf<TColorRGBA8, Sharpening>(setup, rows, first, pixels, amounts, count);
+  }
+}
+
+// At most ConvolveChunk pixels, coverages from Coverages; with Sparse, a pixel whose amount
+// is 0 keeps its value.
+template <bool Sharpening, bool Sparse>
 VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
-                            const uint16_t* amounts, int32_t count) {
+                            const uint16_t* amounts, const uint16_t* coverages, int32_t count) {
   const int32_t o8 = Channel16To8[setup.Opacity];
   // Four pixels at a time where all their neighbours lie inside the row: from column 1 to
   // the last but one.
   const int32_t start = std::clamp(1 - first, 0, count);
   const int32_t end = std::clamp(rows.Width - 1 - first, start, count);
-  ScalarRest<Sharpening>(setup, rows, first, pixels, amounts, start);
+  ScalarRest<Sharpening, Sparse>(setup, rows, first, pixels, amounts, start);
   // The column sums of every channel from the column left of start to the one right of end,
   // each summed once for the three pixels that need it; the columns short of a whole four at
   // the end are summed one by one, so that no load passes the row.
   const int32_t columns = end > start ? end - start + 2 : 0;
-  int16_t sums[(PaintCoreDabWalk::RunChunk + 2) * 4];
+  int16_t sums[(ConvolveChunk + 2) * 4];
   const int32_t from = (first + start - 1) * 4;
   int32_t k = 0;
   for (; k + 4 <= columns; k += 4) {
@@ -233,24 +268,87 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
     const __m256i effect = Filter4<Sharpening>(Load4(mid + std::ptrdiff_t(i) * 4), sums + (i - start) * 4, o8);
     const __m256i p = Load4(at);
     if (!BothOpaque4(effect, p)) {
-      ScalarRest<Sharpening>(setup, rows, first + i, pixels + i, amounts + i, 4);
+      ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, 4);
       continue;
     }
-    const __m256i mixed = MixOpaque4(p, effect, Coverage4(amounts + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
-                     _mm_packus_epi16(_mm256_castsi256_si128(mixed), _mm256_extracti128_si256(mixed, 1)));
+    StoreMix4(at, MixOpaque4(p, effect, Spread4(coverages + i)));
   }
-  ScalarRest<Sharpening>(setup, rows, first + i, pixels + i, amounts + i, count - i);
+  if (i < end) {
+    // The last one to three pixels whose neighbours all lie inside the row go the same way on
+    // copies, padded with opaque white whose results are dropped.
+    const int32_t r = end - i;
+    const std::size_t bytes = std::size_t(r) * 4;
+    uint8_t pixelCopy[16], midCopy[16];
+    int16_t sumCopy[6 * 4];
+    uint16_t coverageCopy[4] = {};
+    std::memset(pixelCopy, 255, sizeof(pixelCopy));
+    std::memset(midCopy, 255, sizeof(midCopy));
+    std::fill_n(sumCopy, 6 * 4, int16_t(3 * 255));
+    std::memcpy(pixelCopy, pixels + i, bytes);
+    std::memcpy(midCopy, mid + std::ptrdiff_t(i) * 4, bytes);
+    std::copy_n(sums + (i - start) * 4, (r + 2) * 4, sumCopy);
+    std::copy_n(coverages + i, r, coverageCopy);
+    const __m256i effect = Filter4<Sharpening>(Load4(midCopy), sumCopy, o8);
+    const __m256i p = Load4(pixelCopy);
+    if (BothOpaque4(effect, p)) {
+      StoreMix4(pixelCopy, MixOpaque4(p, effect, Spread4(coverageCopy)));
+      std::memcpy(pixels + i, pixelCopy, bytes);
+    } else {
+      ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, r);
+    }
+    i = end;
+  }
+  ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, count - i);
 }
 
 VELMIRA_AVX2 void RunAVX2(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
                           const uint16_t* amounts, int32_t count) {
   // In pieces no longer than the column sums hold: each pixel depends only on the rows.
-  for (int32_t done = 0; done < count; done += PaintCoreDabWalk::RunChunk) {
-    const int32_t n = std::min(PaintCoreDabWalk::RunChunk, count - done);
-    if (setup.Sharpening) RunAVX2Of<true>(setup, rows, first + done, pixels + done, amounts + done, n);
-    else RunAVX2Of<false>(setup, rows, first + done, pixels + done, amounts + done, n);
+  uint16_t coverages[ConvolveChunk];
+  for (int32_t done = 0; done < count; done += ConvolveChunk) {
+    const int32_t n = std::min(ConvolveChunk, count - done);
+    Coverages(amounts + done, coverages, n);
+    if (setup.Sharpening)
+      RunAVX2Of<true, false>(setup, rows, first + done, pixels + done, amounts + done, coverages, n);
+    else RunAVX2Of<false, false>(setup, rows, first + done, pixels + done, amounts + done, coverages, n);
   }
+}
+
+// (m x o) >> 15 of the n mask values m into amounts, sixteen at a time: the product's bits
+// 15 to 30 are the high half shifted up by one and the low half's top bit.
+VELMIRA_AVX2 void MaskAmounts(const uint16_t* mask, uint32_t o, uint16_t* amounts, int32_t n) {
+  const __m256i opacity = _mm256_set1_epi16(static_cast<int16_t>(o));
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + i));
+    const __m256i high = _mm256_slli_epi16(_mm256_mulhi_epu16(m, opacity), 1);
+    const __m256i low = _mm256_srli_epi16(_mm256_mullo_epi16(m, opacity), 15);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(amounts + i), _mm256_or_si256(high, low));
+  }
+  for (; i < n; ++i) amounts[i] = static_cast<uint16_t>((uint32_t(mask[i]) * o) >> 15);
+}
+
+template <bool Sharpening>
+VELMIRA_AVX2 void RunMaskRowAVX2Of(const TSetup& setup, const TRows& rows, const uint16_t* mask,
+                                   TColorRGBA8* pixels) {
+  uint16_t amounts[ConvolveChunk];
+  uint16_t coverages[ConvolveChunk];
+  for (int32_t done = 0; done < rows.Width; done += ConvolveChunk) {
+    const int32_t n = std::min(ConvolveChunk, rows.Width - done);
+    MaskAmounts(mask + done, setup.Opacity, amounts, n);
+    // A round dab leaves the ends of its rows uncovered: they are not filtered at all.
+    const int32_t from = PaintCoreDabWalk::SkipZeroAmounts(amounts, 0, n);
+    int32_t to = n;
+    while (to > from && amounts[to - 1] == 0) --to;
+    if (from >= to) continue;
+    Coverages(amounts + from, coverages, to - from);
+    RunAVX2Of<Sharpening, true>(setup, rows, done + from, pixels + done + from, amounts + from, coverages, to - from);
+  }
+}
+
+VELMIRA_AVX2 void RunMaskRowAVX2(const TSetup& setup, const TRows& rows, const uint16_t* mask, TColorRGBA8* pixels) {
+  if (setup.Sharpening) RunMaskRowAVX2Of<true>(setup, rows, mask, pixels);
+  else RunMaskRowAVX2Of<false>(setup, rows, mask, pixels);
 }
 
 #undef VELMIRA_AVX2
@@ -268,6 +366,14 @@ void Scalar(const TSetup& setup, const TRows& rows, int32_t first, P* pixels, co
 TRunRGBA8 VectorRGBA8() {
 #if VELMIRA_CONVOLVE_AVX2
   return __builtin_cpu_supports("avx2") ? &RunAVX2 : nullptr;
+#else
+  return nullptr;
+#endif
+}
+
+TRunMaskRowRGBA8 VectorMaskRowRGBA8() {
+#if VELMIRA_CONVOLVE_AVX2
+  return __builtin_cpu_supports("avx2") ? &RunMaskRowAVX2 : nullptr;
 #else
   return nullptr;
 #endif

@@ -63,6 +63,14 @@ using TRunRGBA8 = void (*)(const TSetup& setup, const TRows& rows, int32_t first
 // The AVX2 routine for RGBA8 layers, or nullptr when the CPU lacks AVX2.
 TRunRGBA8 VectorRGBA8();
 
+using TRunMaskRowRGBA8 = void (*)(const TSetup& setup, const TRows& rows, const uint16_t* mask,
+                                  TColorRGBA8* pixels);
+// The AVX2 routine for a whole row of an RGBA8 dab without a selection, or nullptr when the
+// CPU lacks AVX2: the amount of each of the row's rows.Width pixels is (mask value x opacity)
+// >> 15, and a pixel whose amount is 0 is left as it is. The same pixels as Scalar's over the
+// stretches of amounts that are not 0, without a pass of its own to find them.
+TRunMaskRowRGBA8 VectorMaskRowRGBA8();
+
 // The fastest routine of the CPU for the layer's pixel type, chosen once.
 template <class P>
 void Run(const TSetup& setup, const TRows& rows, int32_t first, P* pixels, const uint16_t* amounts, int32_t count);

@@ -286,15 +286,31 @@ void TPaintCoreBrushMethodOther::ConvolveRows(TPaintCoreBuffer& mask, TPaintCore
   const PaintCoreConvolve::TSetup setup{category == Sharpen, o, FPaintData->TransparencyLocked(), FMergeProcs};
   const auto lastRow = static_cast<int32_t>(bounds.Height() - 1);
   const auto row = [&](int32_t j) { return before.Pixel(0, j - beforeTop); };
+  const auto rowsAt = [&](int32_t j) {
+    return PaintCoreConvolve::TRows{row(std::max(j - 1, 0)), row(j), row(std::min(j + 1, lastRow)), before.Width()};
+  };
+  static const PaintCoreConvolve::TRunMaskRowRGBA8 maskRow = PaintCoreConvolve::VectorMaskRowRGBA8();
+  TPaintCoreBuffer& target = context.Pixel();
+  if (maskRow != nullptr && !target.IsEmpty() && target.Format() == TZTKColorFormat::RGBA8 &&
+      context.Selection().IsEmpty()) {
+    // Whole rows at once: the amounts come from the mask row inside the routine, which passes
+    // over the pixels it does not cover.
+    const TPoint offset = context.Offset();
+    PaintCoreDabWalk::ForEachRowBand(before.Width(), static_cast<int32_t>(bounds.Height()), span,
+                                     [&](int32_t first, int32_t last) {
+                                       for (int32_t j = first; j < last; ++j)
+                                         maskRow(setup, rowsAt(j),
+                                                 reinterpret_cast<const uint16_t*>(mask.Pixel(offset.X, offset.Y + j)),
+                                                 reinterpret_cast<TColorRGBA8*>(target.Pixel(0, j)));
+                                     });
+    return;
+  }
   PaintCoreDabWalk::ForLayerFormat(context, "Unsupported Convolve", [&]<class P>() {
     // Each covered stretch of a row is filtered and merged in one pass.
     PaintCoreDabWalk::WalkRunsAt<P>(
         mask, context, false, [o](uint32_t v, int32_t, int32_t) { return (v * o) >> 15; },
         [&](P* pixels, const uint16_t* amounts, int32_t count, int32_t x, int32_t y) {
-          const int32_t j = y - bounds.Top;
-          const PaintCoreConvolve::TRows rows{row(std::max(j - 1, 0)), row(j), row(std::min(j + 1, lastRow)),
-                                              before.Width()};
-          PaintCoreConvolve::Run<P>(setup, rows, x - bounds.Left, pixels, amounts, count);
+          PaintCoreConvolve::Run<P>(setup, rowsAt(y - bounds.Top), x - bounds.Left, pixels, amounts, count);
         },
         span);
   });

@@ -91,4 +91,75 @@ TEST(PaintCoreConvolve, TheVectorRunMergesWhatTheScalarRunMerges) {
   EXPECT_GT(compared, 0);
 }
 
+// A mask row of the kind dabs make: uncovered ends, a covered middle with single uncovered
+// pixels and values so small that the opacity turns them into amount 0, and values past full.
+std::vector<uint16_t> MaskRow(int32_t width, uint32_t& seed) {
+  std::vector<uint16_t> mask(static_cast<std::size_t>(width));
+  for (int32_t i = 0; i < width; ++i) {
+    const bool end = i < width / 5 || i >= width - width / 6;
+    const uint32_t pick = Lcg(seed) % 10;
+    mask[std::size_t(i)] = end || pick == 0 ? 0
+                           : pick == 1    ? uint16_t(1 + Lcg(seed) % 3)
+                           : pick == 2    ? 65535
+                           : pick == 3    ? 32768
+                                          : uint16_t(1 + Lcg(seed) % 32768);
+  }
+  return mask;
+}
+
+// The row routine that finds the amounts from the mask against the scalar run over each
+// stretch of amounts that are not 0: pixels of amount 0 keep their value, also inside the
+// vector's groups of four and beside pixels the scalar path takes.
+TEST(PaintCoreConvolve, TheVectorMaskRowMergesWhatTheScalarRunsMerge) {
+  const PaintCoreConvolve::TRunMaskRowRGBA8 vector = PaintCoreConvolve::VectorMaskRowRGBA8();
+  if (vector == nullptr) GTEST_SKIP() << "the CPU lacks AVX2";
+  std::vector<int32_t> widths;
+  for (int32_t width = 1; width <= 13; ++width) widths.push_back(width);
+  // Wider than the walk's stretches, and than the routine takes at once.
+  for (const int32_t width : {41, 300, 1100}) widths.push_back(width);
+  int64_t compared = 0;
+  for (const bool sharpening : {true, false})
+    for (const uint32_t opacity : {0u, 1u, 129u, 16384u, 32767u, 32768u})
+      for (const bool locked : {false, true})
+        for (const TAlpha start : {TAlpha::Opaque, TAlpha::Mixed})
+          for (const TAlpha layer : {TAlpha::Opaque, TAlpha::Mixed})
+            for (const int32_t width : widths)
+              for (uint32_t round = 0; round < 4; ++round) {
+                uint32_t seed = opacity * 17 + uint32_t(width) * 5 + round;
+                const std::vector<uint8_t> rows = StartRows(width, start, seed);
+                const std::size_t stride = std::size_t(width) * 4;
+                const PaintCoreConvolve::TRows at{rows.data(), rows.data() + stride, rows.data() + 2 * stride,
+                                                  width};
+                const std::vector<uint16_t> mask = MaskRow(width, seed);
+                std::vector<TColorRGBA8> pixels(static_cast<std::size_t>(width));
+                for (int32_t i = 0; i < width; ++i)
+                  pixels[std::size_t(i)] = {uint8_t(Lcg(seed)), uint8_t(Lcg(seed)), uint8_t(Lcg(seed)),
+                                            AlphaAt(layer, i + 2, seed)};
+                TPaintCoreMergeProcs procs;
+                procs.Select(locked, TPaintCoreStrokeAttribute::None);
+                const PaintCoreConvolve::TSetup setup{sharpening, opacity, locked, &procs};
+                std::vector<uint16_t> amounts(static_cast<std::size_t>(width));
+                for (int32_t i = 0; i < width; ++i)
+                  amounts[std::size_t(i)] = static_cast<uint16_t>((uint32_t(mask[std::size_t(i)]) * opacity) >> 15);
+                std::vector<TColorRGBA8> expected = pixels, actual = pixels;
+                for (int32_t i = 0; i < width;) {
+                  if (amounts[std::size_t(i)] == 0) {
+                    ++i;
+                    continue;
+                  }
+                  int32_t j = i;
+                  while (j < width && amounts[std::size_t(j)] != 0) ++j;
+                  PaintCoreConvolve::Scalar<TColorRGBA8>(setup, at, i, expected.data() + i, amounts.data() + i,
+                                                          j - i);
+                  i = j;
+                }
+                vector(setup, at, mask.data(), actual.data());
+                ++compared;
+                ASSERT_TRUE(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(TColorRGBA8)) == 0)
+                    << "sharpening " << sharpening << " opacity " << opacity << " locked " << locked << " start "
+                    << int(start) << " layer " << int(layer) << " width " << width << " round " << round;
+              }
+  EXPECT_GT(compared, 0);
+}
+
 }  // namespace
