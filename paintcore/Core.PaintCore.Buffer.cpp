@@ -6,15 +6,6 @@
 #include <cstring>
 #include <utility>
 
-std::size_t TPaintCoreBufferView::Size() const {
-  if (Width <= 0 || Height <= 0 || Bpp <= 0) return 0;
-  return std::size_t(Width) * std::size_t(Height) * std::size_t(Bpp);
-}
-
-bool TPaintCoreBufferView::IsEmpty() const {
-  return Data == nullptr || Width <= 0 || Height <= 0 || Bpp <= 0 || Format == TZTKColorFormat::None;
-}
-
 TPaintCoreBuffer::TPaintCoreBuffer(TPaintCoreBuffer&& other) noexcept { *this = std::move(other); }
 
 TPaintCoreBuffer& TPaintCoreBuffer::operator=(TPaintCoreBuffer&& other) noexcept {

@@ -18,8 +18,14 @@ struct TPaintCoreBufferView {
   int32_t Bpp = 0;
   TZTKColorFormat Format = TZTKColorFormat::None;
 
-  std::size_t Size() const;
-  bool IsEmpty() const;
+  // Inline: every dab asks several times.
+  std::size_t Size() const {
+    if (Width <= 0 || Height <= 0 || Bpp <= 0) return 0;
+    return std::size_t(Width) * std::size_t(Height) * std::size_t(Bpp);
+  }
+  bool IsEmpty() const {
+    return Data == nullptr || Width <= 0 || Height <= 0 || Bpp <= 0 || Format == TZTKColorFormat::None;
+  }
   const uint8_t* Pixel(int32_t x, int32_t y) const { return Data + (std::size_t(y) * std::size_t(Width) + std::size_t(x)) * std::size_t(Bpp); }
 };
 

@@ -33,21 +33,26 @@ void TPaintCoreRenderer::RenderDab(TPaintCorePaintSettingsRepaintAxis axis, F&& 
   FAxis = axis;
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
   TPixelLayer* layer = paintData != nullptr ? paintData->Layer() : nullptr;
+  // A stroke that paints no depth leaves the layer's depth alone: no bracket for it, which
+  // would cost a small dab more than its pixels.
+  TZTKBitmap* depth = layer != nullptr && paintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color
+                          ? &layer->Impasto()
+                          : nullptr;
   if (layer != nullptr) {
     layer->Pixel().BeginUpdate();
-    layer->Impasto().BeginUpdate();
+    if (depth != nullptr) depth->BeginUpdate();
   }
   try {
     paint();
   } catch (...) {
     // The procedure's error is the one reported; closing the dab must not replace it.
     try {
-      CloseDab(layer);
+      CloseDab(layer, depth);
     } catch (...) {
     }
     throw;
   }
-  CloseDab(layer);
+  CloseDab(layer, depth);
 }
 
 void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
@@ -133,18 +138,19 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
                });
 }
 
-void TPaintCoreRenderer::CloseDab(TPixelLayer* layer) {
+void TPaintCoreRenderer::CloseDab(TPixelLayer* layer, TZTKBitmap* depth) {
   TRect area = FContext->Bounds();
   struct TUpdateGuard {
     TPixelLayer* Layer;
+    TZTKBitmap* Depth;
     ~TUpdateGuard() {
       if (Layer == nullptr) return;
-      Layer->Impasto().EndUpdate();
+      if (Depth != nullptr) Depth->EndUpdate();
       Layer->Pixel().EndUpdate();
     }
   };
   {
-    TUpdateGuard updates{layer};
+    TUpdateGuard updates{layer, depth};
     FContext->Finalize();
   }
   TPaintCorePaintData* paintData = FPaintSession.PaintData;

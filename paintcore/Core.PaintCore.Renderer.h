@@ -14,6 +14,7 @@ class TPaintCoreImpasto;
 class TPaintCoreMaskRows;
 class TPixelLayer;
 class TPaintCoreRegistry;
+class TZTKBitmap;
 
 class TPaintCoreRenderer {
 public:
@@ -58,8 +59,9 @@ private:
   void Render(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point,
               const TPaintCoreRendererPaintProc& pixelPaintProc, const TPaintCoreRendererPaintProc& impastoPaintProc,
               bool pixelsOnDemand);
-  // Finalizes the context, closes the layer's updates and requests the repaint.
-  void CloseDab(TPixelLayer* layer);
+  // Finalizes the context, closes the updates of the layer and of its depth when the dab
+  // paints it (depth not nullptr), and requests the repaint.
+  void CloseDab(TPixelLayer* layer, TZTKBitmap* depth);
   // The one pass of RenderMaskRows over an opened context.
   void PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask, const TPaintCoreRendererBandProc& band);
 

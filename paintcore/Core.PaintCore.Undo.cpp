@@ -96,46 +96,68 @@ void TPaintCoreUndo::Add() {
     if (!pixel.Empty()) {
       FPixelTiles = NewManagerLike(pixel);
       FPixelSaved.assign(std::size_t(FPixelTiles->NrTiles()), 0);
+      FPixelSlots.assign(std::size_t(FPixelTiles->NrTiles()), nullptr);
     }
     if (withImpasto) {
       FImpastoTiles = NewManagerLike(impasto);
       FImpastoSaved.assign(std::size_t(FImpastoTiles->NrTiles()), 0);
+      FImpastoSlots.assign(std::size_t(FImpastoTiles->NrTiles()), nullptr);
     }
     FExtents = {INT32_MAX, INT32_MAX, 0, 0};
   }
 }
 
-void TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& done, TZTKBitmap& bitmap,
-                               const TRect& area) {
+bool TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& done,
+                               std::vector<pZTKTile>& savedSlots, TZTKBitmap& bitmap, const TRect& area) {
   TZTKTileManager* layerTiles = bitmap.TileManager();
-  if (layerTiles == nullptr) return;
+  if (layerTiles == nullptr) return false;
+  bool all = true;
   const TRect clip = IntersectRect(area, {0, 0, std::min(saved.Width(), layerTiles->Width()),
                                           std::min(saved.Height(), layerTiles->Height())});
   for (int32_t y = clip.Top; y < clip.Bottom; y = NextTileStart(y)) {
     for (int32_t x = clip.Left; x < clip.Right; x = NextTileStart(x)) {
       const int32_t tileNum = saved.GetTileNum(x, y);
-      if (tileNum < 0 || std::size_t(tileNum) >= done.size() || done[std::size_t(tileNum)] != 0) continue;
+      if (tileNum < 0 || std::size_t(tileNum) >= done.size()) {
+        all = false;
+        continue;
+      }
+      if (done[std::size_t(tileNum)] != 0) continue;
       // Only this thread changes the recorder's slots, so an unlocked look is safe.
       pZTKTile own = saved.GetTile(tileNum, {});
       if (own != nullptr && !own->Has(TZTKTileFlag::Valid)) {
         // The read lock makes the layer's tile current before it is shared.
         TZTKTileLock source(*layerTiles, layerTiles->GetTileNum(x, y), {TZTKGetTileOption::Read});
-        if (source.Tile() == nullptr) continue;
+        if (source.Tile() == nullptr) {
+          all = false;
+          continue;
+        }
         saved.MapTile(tileNum, source.Tile());
+        own = saved.GetTile(tileNum, {});
       }
+      savedSlots[std::size_t(tileNum)] = own;
       done[std::size_t(tileNum)] = 1;
     }
   }
+  return all;
 }
 
 void TPaintCoreUndo::Update(const TRect& area) {
   if (FMode != TPaintCoreUndoMode::Partial || FLayer == nullptr) return;
+  // Most small dabs fall on the very tiles the dab before saved whole: nothing to look at.
+  const TRect span{area.Left >> ZTKTileShift, area.Top >> ZTKTileShift, (area.Right - 1) >> ZTKTileShift,
+                   (area.Bottom - 1) >> ZTKTileShift};
+  const bool again = FLastSpanSaved && span == FLastSpan && !area.IsEmpty();
+  bool all = true;
   if (FPixelTiles) {
-    SaveTiles(*FPixelTiles, FPixelSaved, FLayer->Pixel(), area);
+    if (!again) all = SaveTiles(*FPixelTiles, FPixelSaved, FPixelSlots, FLayer->Pixel(), area);
     FExtents = {std::min(FExtents.Left, area.Left), std::min(FExtents.Top, area.Top),
                 std::max(FExtents.Right, area.Right), std::max(FExtents.Bottom, area.Bottom)};
   }
-  if (FImpastoTiles) SaveTiles(*FImpastoTiles, FImpastoSaved, FLayer->Impasto(), area);
+  if (FImpastoTiles && !again)
+    all = SaveTiles(*FImpastoTiles, FImpastoSaved, FImpastoSlots, FLayer->Impasto(), area) && all;
+  if (again) return;
+  FLastSpan = span;
+  FLastSpanSaved = all && !area.IsEmpty();
 }
 
 TPaintCoreBuffer TPaintCoreUndo::ReadPixelData(const TRect& area) const {
@@ -147,18 +169,18 @@ TPaintCoreBuffer TPaintCoreUndo::ReadPixelData(const TRect& area) const {
 void TPaintCoreUndo::ReadPixelData(const TRect& area, TPaintCoreBuffer& buffer) const {
   buffer.Clear();
   if (area.IsEmpty() || FLayer == nullptr) return;
-  ReadData(area, FLayer->Pixel(), FPixelTiles, buffer);
+  ReadData(area, FLayer->Pixel(), FPixelTiles, FPixelSlots, buffer);
 }
 
 TPaintCoreBuffer TPaintCoreUndo::ReadImpastoData(const TRect& area) const {
   TPaintCoreBuffer buffer;
   if (area.IsEmpty() || FLayer == nullptr || FLayer->Impasto().Empty()) return buffer;
-  ReadData(area, FLayer->Impasto(), FImpastoTiles, buffer);
+  ReadData(area, FLayer->Impasto(), FImpastoTiles, FImpastoSlots, buffer);
   return buffer;
 }
 
 void TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap, const std::shared_ptr<TZTKTileManager>& saved,
-                              TPaintCoreBuffer& buffer) const {
+                              const std::vector<pZTKTile>& savedSlots, TPaintCoreBuffer& buffer) const {
   buffer.Reshape(area.Width(), area.Height(), bitmap.ColorFormat());
   const std::shared_ptr<TZTKTileManager>& layerTiles = bitmap.SharedTileManager();
   const TRect clip = layerTiles != nullptr ? IntersectRect(area, {0, 0, layerTiles->Width(), layerTiles->Height()})
@@ -187,7 +209,11 @@ void TPaintCoreUndo::ReadData(const TRect& area, TZTKBitmap& bitmap, const std::
       const std::shared_ptr<TZTKTileManager>* source = &layerTiles;
       pZTKTile current = nullptr;
       if (saved != nullptr) {
-        pZTKTile own = saved->GetTile(saved->GetTileNum(x, y), {});
+        const int32_t savedNum = saved->GetTileNum(x, y);
+        // The stroke thread knows the saved slots it filled without asking the manager; a slot
+        // it has not filled holds no saved pixels.
+        const bool known = keep && savedNum >= 0 && std::size_t(savedNum) < savedSlots.size();
+        pZTKTile own = known ? savedSlots[std::size_t(savedNum)] : saved->GetTile(savedNum, {});
         if (own != nullptr && own->Has(TZTKTileFlag::Valid)) {
           source = &saved;
           current = own;
@@ -262,4 +288,7 @@ void TPaintCoreUndo::ReleaseTiles() {
   FImpastoTiles.reset();
   FPixelSaved.clear();
   FImpastoSaved.clear();
+  FPixelSlots.clear();
+  FImpastoSlots.clear();
+  FLastSpanSaved = false;
 }

@@ -10,6 +10,7 @@
 // starts, and the recorder only keeps a snapshot of the tiles for reading.
 
 #include "document/Core.History.h"
+#include "engine/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.Undo.ReadTiles.h"
@@ -63,10 +64,13 @@ private:
   void PushWholeLayer();
   void PushPartial();
   void ReleaseTiles();
-  // done marks the tiles of saved already looked after, so a dab checks each tile once a stroke.
-  static void SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& done, TZTKBitmap& bitmap, const TRect& area);
+  // done marks the tiles of saved already looked after, so a dab checks each tile once a stroke;
+  // savedSlots keeps the tile each such slot of saved then holds. True when every tile of area
+  // is looked after now.
+  static bool SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& done, std::vector<pZTKTile>& savedSlots,
+                        TZTKBitmap& bitmap, const TRect& area);
   void ReadData(const TRect& area, TZTKBitmap& bitmap, const std::shared_ptr<TZTKTileManager>& saved,
-                TPaintCoreBuffer& buffer) const;
+                const std::vector<pZTKTile>& savedSlots, TPaintCoreBuffer& buffer) const;
 
   TDocumentData* FDocument = nullptr;
   TPixelLayer* FLayer = nullptr;
@@ -77,6 +81,15 @@ private:
   std::shared_ptr<TZTKTileManager> FImpastoTiles;
   std::vector<uint8_t> FPixelSaved;
   std::vector<uint8_t> FImpastoSaved;
+  // Partial mode: the tile in each slot of the saved managers once saved, else nullptr, so
+  // that the stroke thread's reads find them without the managers' locks. Only the stroke
+  // thread changes the slots.
+  std::vector<pZTKTile> FPixelSlots;
+  std::vector<pZTKTile> FImpastoSlots;
+  // The tiles (in tile columns and rows, right and bottom inclusive) of the last area whose
+  // tiles were all saved, when FLastSpanSaved.
+  TRect FLastSpan;
+  bool FLastSpanSaved = false;
   TRect FExtents;
   bool FDrawToImpasto = false;
   bool FEnabled = true;

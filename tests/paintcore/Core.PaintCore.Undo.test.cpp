@@ -286,6 +286,29 @@ TEST_F(PaintCoreUndoNoiseTest, ReadsThroughKeptTilesMatchLockedReads) {
   }
 }
 
+// Dabs in a row on the tiles the dab before saved, and dabs that reach one tile further, on
+// either side and past the layer's edges: every tile is saved before its first write.
+TEST_F(PaintCoreUndoNoiseTest, DabsOnTheTilesBeforeAndOneTileFurtherReadTheStartPixels) {
+  NoiseLayer();
+  Start(Settings());
+  const TRect dabs[] = {
+      {10, 10, 20, 20},     {30, 30, 40, 40},     {50, 50, 64, 64},   {60, 60, 70, 70},  {54, 54, 65, 60},
+      {62, 62, 72, 72},     {70, 127, 80, 129},   {70, 120, 80, 128}, {-5, 150, 3, 160}, {-9, 150, 4, 158},
+      {250, 190, 310, 210}, {256, 185, 320, 205}, {190, 10, 192, 12}, {191, 10, 193, 12},
+  };
+  const TRect whole{0, 0, NoiseWidth, NoiseHeight};
+  TPaintCoreBuffer kept;
+  uint8_t value = 1;
+  for (const TRect& dab : dabs) {
+    SCOPED_TRACE(testing::Message() << dab.Left << "," << dab.Top << "," << dab.Right << "," << dab.Bottom);
+    Undo.Update(dab);
+    Fill(PaintData.Layer()->Pixel(), IntersectRect(dab, whole), value++);
+    Undo.ReadPixelData(whole, kept);
+    ASSERT_EQ(Bytes(kept), Expected(whole));
+  }
+  Stop();
+}
+
 // Bands of a dab read the stroke-start pixels on the pool's threads while the stroke thread
 // reads through its kept tiles, between dabs that save and write tiles.
 class PaintCoreUndoReadsStress : public PaintCoreUndoNoiseTest {};
