@@ -39,9 +39,10 @@ TEST(EnvironmentInitTask, TooLittleFreeSpaceIsLoggedThenFailsTheStart) {
       EXPECT_EQ(errors->Reports[0].Phase, TErrorCode::StartupEnvironmentInit);
       EXPECT_TRUE(errors->Reports[0].CloseApplication);
     }
-    if (!c.Enough)
+    if (!c.Enough) {
       EXPECT_TRUE(logged.contains(QStringLiteral("{TStartupShutdownEnvironmentInitTask} Not enough free disk space")))
           << logged.join(u'\n').toStdString();
+    }
   }
 }
 
