@@ -32,6 +32,7 @@ function(velmira_add_layer name)
     list(REMOVE_ITEM sources ${claimed})
   endif()
   set_property(GLOBAL APPEND PROPERTY VELMIRA_LAYER_FILES ${sources})
+  set_property(GLOBAL APPEND PROPERTY VELMIRA_LAYERS ${name})
 
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELMIRA_UNITY})
