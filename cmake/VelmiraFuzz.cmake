@@ -3,8 +3,8 @@
 #
 # -DVELMIRA_FUZZ=ON (clang only) instruments the whole build for libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer and makes each target a libFuzzer program fuzz_<Module>
-# (scripts/run-fuzz drives it). In the test build each target is linked with a replay
-# driver instead, and CTest runs it as fuzz_<Module> over every file of its corpus, under
+# (scripts/run-fuzz drives it). In the test build the targets are linked into one replay
+# program instead, and CTest runs each as fuzz_<Module> over every file of its corpus, under
 # the sanitizers of that build.
 #
 # Included before the libraries are declared, so that the fuzz build instruments them too.
@@ -24,29 +24,39 @@ if(VELMIRA_FUZZ)
 endif()
 
 file(GLOB VELMIRA_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*.fuzz.cpp)
-if(VELMIRA_FUZZ OR (VELMIRA_TESTS AND NOT VELMIRA_TSAN))
-  enable_testing()
-  if(NOT VELMIRA_FUZZ)
-    # The replay driver is the same for every target: compiled once.
-    add_library(velmira_fuzz_replay OBJECT ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzReplay.cpp)
-    velmira_test_build_options(velmira_fuzz_replay)
-  endif()
+if(VELMIRA_FUZZ)
   foreach(source IN LISTS VELMIRA_FUZZ_SOURCES)
     get_filename_component(module ${source} NAME)
     string(REPLACE ".fuzz.cpp" "" module ${module})
-    set(target fuzz_${module})
-    set(corpus ${CMAKE_SOURCE_DIR}/tests/data/fuzz/${module})
-    if(VELMIRA_FUZZ)
-      add_executable(${target} ${source})
-      target_link_options(${target} PRIVATE -fsanitize=fuzzer)
-    else()
-      add_executable(${target} ${source})
-      velmira_test_build_options(${target})
-      target_link_libraries(${target} PRIVATE velmira_fuzz_replay)
-      add_test(NAME ${target} COMMAND ${target} ${corpus})
-      set_tests_properties(${target} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
-    endif()
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-    target_link_libraries(${target} PRIVATE ${VELMIRA_FUZZ_LIBRARIES})
+    add_executable(fuzz_${module} ${source})
+    target_link_options(fuzz_${module} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(fuzz_${module} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    target_link_libraries(fuzz_${module} PRIVATE ${VELMIRA_FUZZ_LIBRARIES})
   endforeach()
+elseif(VELMIRA_TESTS AND NOT VELMIRA_TSAN)
+  # The test build links every target into one replay program, which runs the target named
+  # first over the inputs named after it: one link instead of one per target. Each target's
+  # entry point is renamed after its module, and a generated table finds it by name.
+  enable_testing()
+  set(table "#include \"tests/fuzz/FuzzTargets.h\"\n\n")
+  set(entries "")
+  add_executable(velmira_fuzz_replay ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzReplay.cpp
+                 ${CMAKE_BINARY_DIR}/generated/tests/fuzz/FuzzTargets.cpp)
+  foreach(source IN LISTS VELMIRA_FUZZ_SOURCES)
+    get_filename_component(module ${source} NAME)
+    string(REPLACE ".fuzz.cpp" "" module ${module})
+    string(MAKE_C_IDENTIFIER "VelmiraFuzz_${module}" entry)
+    set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS LLVMFuzzerTestOneInput=${entry})
+    target_sources(velmira_fuzz_replay PRIVATE ${source})
+    string(APPEND table "extern \"C\" int ${entry}(const uint8_t* data, size_t size);\n")
+    string(APPEND entries "    {\"${module}\", &${entry}},\n")
+    add_test(NAME fuzz_${module} COMMAND velmira_fuzz_replay ${module} ${CMAKE_SOURCE_DIR}/tests/data/fuzz/${module})
+    set_tests_properties(fuzz_${module} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
+  endforeach()
+  string(APPEND table "\nconst std::vector<TFuzzTarget>& FuzzTargets() {\n"
+                      "  static const std::vector<TFuzzTarget> targets{\n${entries}  };\n  return targets;\n}\n")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/tests/fuzz/FuzzTargets.cpp CONTENT "${table}" @ONLY)
+  velmira_test_build_options(velmira_fuzz_replay)
+  set_target_properties(velmira_fuzz_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  target_link_libraries(velmira_fuzz_replay PRIVATE ${VELMIRA_FUZZ_LIBRARIES})
 endif()

@@ -167,8 +167,15 @@ set_property(GLOBAL APPEND PROPERTY JOB_POOLS velmira_test_batches=4)
 # position-independent program) the programs are linked at a fixed address: the loader then has
 # no relative relocations to apply, which takes about a third off the start of every test
 # process under AddressSanitizer.
+# The tests' own code leaves out three checks of the undefined-behaviour sanitizer that cost a
+# third of its compile and find little in it: the dynamic type of each polymorphic access (the
+# test framework's classes), the alignment and the null check of every access (a null access
+# stops the test under AddressSanitizer all the same). The code under test keeps every check.
 function(velmira_test_build_options target)
   target_compile_options(${target} PRIVATE ${VELMIRA_TEST_COMPILE_OPTIONS})
+  if(VELMIRA_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr,alignment,null)
+  endif()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE" AND NOT VELMIRA_TSAN)
     target_link_options(${target} PRIVATE -no-pie)

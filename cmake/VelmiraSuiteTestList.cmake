@@ -1,9 +1,11 @@
 # Run by CTest before it runs the tests (see velmira_add_suite_tests): lists the cases of one
-# test program and adds a test per suite, "<program>.<suite>", that runs the suite's cases in one
-# process. The list is made again only when the program or this script is newer than it.
+# test program and adds its tests: each stress suite alone, "<program>.<suite>", and the other
+# suites in parts of about VELMIRA_SUITE_PART_CASES cases, "<program>.part<N>", each part's
+# cases in one process. The list is made again only when the program or this script is newer
+# than it.
 #
 # Set by the including file: VELMIRA_SUITE_PROGRAM, VELMIRA_SUITE_NAME, VELMIRA_SUITE_LIST,
-# VELMIRA_SUITE_DIRECTORY, VELMIRA_SUITE_TIMEOUT, VELMIRA_SUITE_CMAKE.
+# VELMIRA_SUITE_DIRECTORY, VELMIRA_SUITE_TIMEOUT, VELMIRA_SUITE_PART_CASES, VELMIRA_SUITE_CMAKE.
 
 if(NOT EXISTS "${VELMIRA_SUITE_PROGRAM}")
   add_test("${VELMIRA_SUITE_NAME}_NOT_BUILT" "${VELMIRA_SUITE_NAME}_NOT_BUILT")
@@ -52,31 +54,55 @@ if(NOT EXISTS "${VELMIRA_SUITE_LIST}" OR "${VELMIRA_SUITE_PROGRAM}" IS_NEWER_THA
     endif()
   endforeach()
 
-  # A clean build has no record of how long each test took, so CTest is told to start the suites
-  # with more cases first: a long suite started last would run alone at the end.
+  # A clean build has no record of how long each test took, so CTest is told to start the tests
+  # with more cases first: a long test started last would run alone at the end.
+  set(properties "ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${VELMIRA_SUITE_TIMEOUT} WORKING_DIRECTORY [==[${VELMIRA_SUITE_DIRECTORY}]==]")
+  # The suites gathered so far become the next part; the stress cases of a suite that also has
+  # plain ones are left out of it.
+  macro(velmira_close_part)
+    math(EXPR part "${part} + 1")
+    string(REPLACE ";" ":" filter "${part_suites}")
+    if(part_stress)
+      string(REPLACE ";" ":" stress "${part_stress}")
+      string(APPEND filter "-${stress}")
+    endif()
+    string(APPEND script
+      "add_test([==[${VELMIRA_SUITE_NAME}.part${part}]==] [==[${VELMIRA_SUITE_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
+      "set_tests_properties([==[${VELMIRA_SUITE_NAME}.part${part}]==] PROPERTIES ${properties} COST ${part_count})\n")
+    set(part_suites)
+    set(part_stress)
+    set(part_count 0)
+  endmacro()
   set(script "")
+  set(part 0)
+  set(part_suites)
+  set(part_stress)
+  set(part_count 0)
   foreach(suite IN LISTS suites)
-    set(test "${VELMIRA_SUITE_NAME}.${suite}")
-    set(properties "ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${VELMIRA_SUITE_TIMEOUT} WORKING_DIRECTORY [==[${VELMIRA_SUITE_DIRECTORY}]==]")
     list(LENGTH plain_cases_${suite} plain_count)
     list(LENGTH stress_cases_${suite} stress_count)
-    if(plain_count AND stress_count)
-      # A suite of both kinds runs as two tests.
+    if(stress_count)
+      set(test "${VELMIRA_SUITE_NAME}.${suite}")
+      set(filter "${suite}.*")
+      if(plain_count)
+        set(filter "${suite}.*Stress*")
+        list(APPEND part_stress ${filter})
+      endif()
       string(APPEND script
-        "add_test([==[${test}]==] [==[${VELMIRA_SUITE_PROGRAM}]==] [==[--gtest_filter=${suite}.*-${suite}.*Stress*]==])\n"
-        "set_tests_properties([==[${test}]==] PROPERTIES ${properties} COST ${plain_count})\n"
-        "add_test([==[${test}.Stress]==] [==[${VELMIRA_SUITE_PROGRAM}]==] [==[--gtest_filter=${suite}.*Stress*]==])\n"
-        "set_tests_properties([==[${test}.Stress]==] PROPERTIES ${properties} COST ${stress_count} LABELS stress)\n")
-    elseif(stress_count)
-      string(APPEND script
-        "add_test([==[${test}]==] [==[${VELMIRA_SUITE_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
+        "add_test([==[${test}]==] [==[${VELMIRA_SUITE_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([==[${test}]==] PROPERTIES ${properties} COST ${stress_count} LABELS stress)\n")
-    else()
-      string(APPEND script
-        "add_test([==[${test}]==] [==[${VELMIRA_SUITE_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
-        "set_tests_properties([==[${test}]==] PROPERTIES ${properties} COST ${plain_count})\n")
+    endif()
+    if(plain_count)
+      list(APPEND part_suites "${suite}.*")
+      math(EXPR part_count "${part_count} + ${plain_count}")
+      if(part_count GREATER_EQUAL VELMIRA_SUITE_PART_CASES)
+        velmira_close_part()
+      endif()
     endif()
   endforeach()
+  if(part_count GREATER 0)
+    velmira_close_part()
+  endif()
   file(WRITE "${VELMIRA_SUITE_LIST}" "${script}")
 endif()
 

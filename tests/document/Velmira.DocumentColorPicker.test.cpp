@@ -60,7 +60,7 @@ TEST_F(DocumentColorPicker, HiddenLayersAndPointsOutsideGiveTransparent) {
   EXPECT_TRUE(PickDocumentColor(*Doc, 35, 35, color));
   EXPECT_EQ(color.ToColorRGBA8(), (TColorRGBA8{0, 0, 0, 0}));
   layer->SetVisible(true);
-  for (const auto [x, y] : {std::pair{INT32_MIN, 35}, std::pair{35, INT32_MIN}, std::pair{INT32_MAX, INT32_MAX}}) {
+  for (const auto& [x, y] : {std::pair{INT32_MIN, 35}, std::pair{35, INT32_MIN}, std::pair{INT32_MAX, INT32_MAX}}) {
     EXPECT_FALSE(PickLayerColor(layer, x, y, color)) << x << ", " << y;
     EXPECT_TRUE(PickDocumentColor(*Doc, x, y, color));
     EXPECT_FALSE(color.IsVisible());

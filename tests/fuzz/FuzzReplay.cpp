@@ -1,16 +1,17 @@
-// Replays a fuzz target's corpus without libFuzzer: every file named on the command line,
-// or found under a folder named there, goes once through LLVMFuzzerTestOneInput. Lets the
-// ordinary test build run each corpus under its sanitizers.
+// Replays a fuzz target's corpus without libFuzzer: the target is named first, then every file
+// named on the command line, or found under a folder named there, goes once through the
+// target's entry point. Lets the ordinary test build run each corpus under its sanitizers.
+
+#include "tests/fuzz/FuzzTargets.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
 std::vector<std::filesystem::path> InputsOf(const std::filesystem::path& path) {
@@ -28,8 +29,18 @@ std::vector<std::filesystem::path> InputsOf(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const auto& targets = FuzzTargets();
+  const auto target = std::find_if(targets.begin(), targets.end(), [&](const TFuzzTarget& t) {
+    return argc > 1 && std::strcmp(t.Module, argv[1]) == 0;
+  });
+  if (target == targets.end()) {
+    std::fprintf(stderr, "usage: %s MODULE INPUT...\nmodules:", argv[0]);
+    for (const TFuzzTarget& t : targets) std::fprintf(stderr, " %s", t.Module);
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
   std::size_t count = 0;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 2; i < argc; ++i) {
     for (const std::filesystem::path& input : InputsOf(argv[i])) {
       std::ifstream file(input, std::ios::binary);
       const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -40,7 +51,7 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "%s\n", input.c_str());
       // An empty vector may hand out a null pointer; libFuzzer never passes one.
       const uint8_t empty = 0;
-      LLVMFuzzerTestOneInput(bytes.empty() ? &empty : bytes.data(), bytes.size());
+      target->Run(bytes.empty() ? &empty : bytes.data(), bytes.size());
       ++count;
     }
   }

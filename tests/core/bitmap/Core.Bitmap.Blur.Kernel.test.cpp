@@ -187,7 +187,9 @@ TEST(BlurRows, ARangeOfRowsIsTheSameRowsOfTheWholeBlur) {
         for (int x = 0; x < w; ++x)
           ASSERT_EQ(out[y * w + x], inRange ? whole[y * w + x] : 1) << x << "," << y;
       }
-      if (std::max(first, 0) < std::min(last, h)) EXPECT_EQ(lowest, std::max(first - k.Radius, 0));
+      if (std::max(first, 0) < std::min(last, h)) {
+        EXPECT_EQ(lowest, std::max(first - k.Radius, 0));
+      }
     }
   }
 }

@@ -311,7 +311,9 @@ void ExpectLeastEnergySeams(TBufferMap& src, TZTKColorFormat format, const TSeam
     const std::vector<int> path = SeamPath(s, k);
     for (int y = 0; y < s.OrigHeight(); ++y) {
       ASSERT_GE(path[y], 0) << "seam " << k << " misses row " << y;
-      if (y > 0) ASSERT_LE(std::abs(path[y] - path[y - 1]), 1) << "seam " << k << " breaks at row " << y;
+      if (y > 0) {
+        ASSERT_LE(std::abs(path[y] - path[y - 1]), 1) << "seam " << k << " breaks at row " << y;
+      }
     }
     ASSERT_EQ(work.PathEnergy(path), work.LeastPathEnergy()) << "seam " << k;
     work.Remove(path);
