@@ -1,7 +1,7 @@
 // The image-effect brush methods per dab, at sizes 100 and 400, beside OpenCV doing the same
 // kind of work on a window of the same pixels:
 // - Sharpen and Blur (the Other method) against cv::filter2D with the same 3 x 3 kernels, and
-//   the sharpen rows' filter and merge alone (ns per pixel);
+//   their rows' filter and merge alone (ns per pixel);
 // - the colouring flood (the Coloring method) against cv::floodFill from the window's centre,
 //   and its fill mask (BuildFillMask) alone on the same pixels;
 // - Warp against cv::remap (bilinear) of the window through a displacement map, both on one
@@ -194,11 +194,12 @@ std::vector<uint16_t> SoftRoundMask(int32_t n) {
   return mask;
 }
 
-// The sharpen filter and merge alone over the rows of a soft round dab at full opacity, the
-// stroke-start rows read in place from the opaque picture: the part of an effect dab that
-// does not depend on tiles. Counter: ns per pixel of the dab's square.
+// The sharpen or blur filter and merge alone over the rows of a soft round dab at full
+// opacity, the stroke-start rows read in place from the opaque picture: the part of an effect
+// dab that does not depend on tiles. Counter: ns per pixel of the dab's square.
 void BM_ConvolveMaskRows(benchmark::State& state) {
-  const auto n = static_cast<int32_t>(state.range(0));
+  const auto effect = TEffect(state.range(0));
+  const auto n = static_cast<int32_t>(state.range(1));
   const PaintCoreConvolve::TRunMaskRowRGBA8 run = PaintCoreConvolve::VectorMaskRowRGBA8();
   if (run == nullptr) {
     state.SkipWithError("no AVX2");
@@ -211,7 +212,7 @@ void BM_ConvolveMaskRows(benchmark::State& state) {
   for (int32_t y = 0; y < n; ++y) std::memcpy(&pixels[std::size_t(y) * n], start + stride * y, std::size_t(n) * 4);
   TPaintCoreMergeProcs procs;
   procs.Select(false, TPaintCoreStrokeAttribute::None);
-  const PaintCoreConvolve::TSetup setup{true, 32768, false, &procs};
+  const PaintCoreConvolve::TSetup setup{effect == TEffect::Sharpen, 32768, false, &procs};
   for (auto _ : state) {
     for (int32_t y = 0; y < n; ++y) {
       const uint8_t* row = start + stride * y;
@@ -479,7 +480,10 @@ BENCHMARK(BM_EngineEffect)->Apply(EffectArguments)->ArgNames({"effect", "size"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVSharpen)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCVBlur)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ConvolveMaskRows)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConvolveMaskRows)
+    ->ArgsProduct({{int64_t(TEffect::Sharpen), int64_t(TEffect::Blur)}, {100, 400}})
+    ->ArgNames({"effect", "size"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColoringFillMask)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCVFloodFill)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WarpFieldTiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
