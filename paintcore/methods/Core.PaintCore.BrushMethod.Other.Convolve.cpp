@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <type_traits>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -287,7 +286,8 @@ struct TMaskWeights {
 };
 
 // At most ConvolveChunk pixels with the weights of TWeights; Whole when the opacity on the
-// 8-bit scale is full.
+// 8-bit scale is full. The weights come by value, so that the stores to the pixels cannot
+// change them and their pointers stay in registers.
 template <bool Sharpening, bool Whole, class TWeights>
 VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
                             const TWeights weights, int32_t count) {
