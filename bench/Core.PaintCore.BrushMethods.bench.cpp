@@ -1,6 +1,7 @@
 // The image-effect brush methods per dab, at sizes 100 and 400, beside OpenCV doing the same
 // kind of work on a window of the same pixels:
-// - Sharpen and Blur (the Other method) against cv::filter2D with the same 3 x 3 kernels;
+// - Sharpen and Blur (the Other method) against cv::filter2D with the same 3 x 3 kernels, and
+//   their rows' filter and merge alone (ns per pixel);
 // - the colouring flood (the Coloring method) against cv::floodFill from the window's centre,
 //   and its fill mask (BuildFillMask) alone on the same pixels;
 // - Warp against cv::remap (bilinear) of the window through a displacement map, both on one
@@ -26,6 +27,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Other.Convolve.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.Rows.h"
 
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <utility>
@@ -179,6 +182,48 @@ void BM_OpenCVFilter2D(benchmark::State& state, TEffect effect) {
 }
 void BM_OpenCVSharpen(benchmark::State& state) { BM_OpenCVFilter2D(state, TEffect::Sharpen); }
 void BM_OpenCVBlur(benchmark::State& state) { BM_OpenCVFilter2D(state, TEffect::Blur); }
+
+// The mask of a soft round dab of n x n pixels: full at the centre, 0 outside the circle.
+std::vector<uint16_t> SoftRoundMask(int32_t n) {
+  std::vector<uint16_t> mask(std::size_t(n) * n);
+  for (int32_t y = 0; y < n; ++y)
+    for (int32_t x = 0; x < n; ++x) {
+      const double d = std::hypot(x - n / 2 + 0.5, y - n / 2 + 0.5) / (n / 2);
+      mask[std::size_t(y) * n + x] = uint16_t(d >= 1 ? 0 : std::lround(32768 * (1 - d * d)));
+    }
+  return mask;
+}
+
+// The sharpen or blur filter and merge alone over the rows of a soft round dab at full
+// opacity, the stroke-start rows read in place from the opaque picture: the part of an effect
+// dab that does not depend on tiles. Counter: ns per pixel of the dab's square.
+void BM_ConvolveMaskRows(benchmark::State& state) {
+  const auto effect = TEffect(state.range(0));
+  const auto n = static_cast<int32_t>(state.range(1));
+  const PaintCoreConvolve::TRunMaskRowRGBA8 run = PaintCoreConvolve::VectorMaskRowRGBA8();
+  if (run == nullptr) {
+    state.SkipWithError("no AVX2");
+    return;
+  }
+  const std::vector<uint16_t> mask = SoftRoundMask(n);
+  std::vector<TColorRGBA8> pixels(std::size_t(n) * n);
+  const std::size_t stride = std::size_t(Side) * 4;
+  const uint8_t* start = Pixels().data() + stride * 40 + 40 * 4;
+  for (int32_t y = 0; y < n; ++y) std::memcpy(&pixels[std::size_t(y) * n], start + stride * y, std::size_t(n) * 4);
+  TPaintCoreMergeProcs procs;
+  procs.Select(false, TPaintCoreStrokeAttribute::None);
+  const PaintCoreConvolve::TSetup setup{effect == TEffect::Sharpen, 32768, false, &procs};
+  for (auto _ : state) {
+    for (int32_t y = 0; y < n; ++y) {
+      const uint8_t* row = start + stride * y;
+      run(setup, {row - (y > 0 ? stride : 0), row, row + (y < n - 1 ? stride : 0), n}, &mask[std::size_t(y) * n],
+          &pixels[std::size_t(y) * n]);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.counters["ns/pixel"] = benchmark::Counter(double(state.iterations()) * n * n,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
 
 // The fill mask's ms per mask, by size, for the flood's ratio.
 std::map<int64_t, double>& FillMaskMs() {
@@ -367,12 +412,7 @@ void BM_WarpRows(benchmark::State& state) {
   constexpr int32_t n = 400, at = 600;
   LargeBenchEngine();
   // A soft round dab pushed about 200 pixels up and left, over a field of small vectors.
-  std::vector<uint16_t> mask(std::size_t(n) * n);
-  for (int32_t y = 0; y < n; ++y)
-    for (int32_t x = 0; x < n; ++x) {
-      const double d = std::hypot(x - n / 2 + 0.5, y - n / 2 + 0.5) / (n / 2);
-      mask[std::size_t(y) * n + x] = uint16_t(d >= 1 ? 0 : std::lround(32768 * (1 - d * d)));
-    }
+  const std::vector<uint16_t> mask = SoftRoundMask(n);
   const TPaintCoreFixedPoint delta{-200 * 65536, -160 * 65536};
   TPaintCoreTiledVectorMap field;
   field.SetSize(Side, Side);
@@ -440,6 +480,10 @@ BENCHMARK(BM_EngineEffect)->Apply(EffectArguments)->ArgNames({"effect", "size"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVSharpen)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCVBlur)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConvolveMaskRows)
+    ->ArgsProduct({{int64_t(TEffect::Sharpen), int64_t(TEffect::Blur)}, {100, 400}})
+    ->ArgNames({"effect", "size"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColoringFillMask)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCVFloodFill)->Arg(100)->Arg(400)->ArgName("size")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WarpFieldTiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

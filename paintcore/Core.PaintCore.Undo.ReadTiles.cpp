@@ -2,6 +2,8 @@
 
 #include "engine/ZTK.TileManager.h"
 
+#include <utility>
+
 void TPaintCoreUndoReadTiles::Release() noexcept {
   for (TKept& kept : FKept)
     if (kept.Tile != nullptr) Drop(kept);
@@ -21,13 +23,24 @@ pZTKTile TPaintCoreUndoReadTiles::Read(const std::shared_ptr<TZTKTileManager>& m
                                        pZTKTile current) {
   if (current == nullptr) return nullptr;
   ++FReads;
+  // A tile is kept in its home place when it can be: the next read of it, the common case,
+  // then looks at one place. Places hold no order of their own, so swapping two changes
+  // nothing else.
+  static_assert(Capacity == 16, "the home place is the top four bits of the hash");
+  TKept& home = FKept[(uint32_t(tileNum) * 0x9E3779B1u) >> 28];
+  // A lock keeps the record alive, so the same address is the same tile.
+  const auto serves = [&](const TKept& kept) { return kept.Tile == current && kept.Tile->Has(TZTKTileFlag::Valid); };
+  if (home.Tile != nullptr && home.TileNum == tileNum && home.Manager == manager && serves(home)) {
+    home.Used = FReads;
+    return home.Tile;
+  }
   TKept* place = nullptr;
   for (TKept& kept : FKept) {
     if (kept.Tile != nullptr && kept.TileNum == tileNum && kept.Manager == manager) {
-      // A lock keeps the record alive, so the same address is the same tile.
-      if (kept.Tile == current && kept.Tile->Has(TZTKTileFlag::Valid)) {
+      if (serves(kept)) {
         kept.Used = FReads;
-        return kept.Tile;
+        std::swap(kept, home);
+        return home.Tile;
       }
       Drop(kept);
       place = &kept;
@@ -41,5 +54,6 @@ pZTKTile TPaintCoreUndoReadTiles::Read(const std::shared_ptr<TZTKTileManager>& m
   if (tile == nullptr) return nullptr;
   *place = {manager, tileNum, tile, FReads};
   ++FCount;
+  if (place != &home) std::swap(*place, home);
   return tile;
 }

@@ -37,8 +37,9 @@ private:
   THistoryItem* FItem;
 };
 
-std::shared_ptr<TZTKTileManager> NewManagerLike(const TZTKBitmap& bitmap) {
-  return std::make_shared<TZTKTileManager>(bitmap.Width(), bitmap.Height(), bitmap.ColorFormat());
+std::shared_ptr<TZTKTileManager> NewManagerLike(const TZTKBitmap& bitmap,
+                                                TZTKTileSlots initial = TZTKTileSlots::Fresh) {
+  return std::make_shared<TZTKTileManager>(bitmap.Width(), bitmap.Height(), bitmap.ColorFormat(), initial);
 }
 
 int32_t NextTileStart(int32_t v) { return (v / TileSize + 1) * TileSize; }
@@ -93,13 +94,15 @@ void TPaintCoreUndo::Add() {
       FImpastoTiles->MapTiles(*impasto.TileManager(), 0, 0, impasto.Width(), impasto.Height(), false);
     }
   } else {
+    // The saved managers start without tiles: a stroke saves a few of the layer's tiles, and
+    // a tile record for every slot of a large layer costs more than a small stroke.
     if (!pixel.Empty()) {
-      FPixelTiles = NewManagerLike(pixel);
+      FPixelTiles = NewManagerLike(pixel, TZTKTileSlots::Empty);
       FPixelSaved.assign(std::size_t(FPixelTiles->NrTiles()), 0);
       FPixelSlots.assign(std::size_t(FPixelTiles->NrTiles()), nullptr);
     }
     if (withImpasto) {
-      FImpastoTiles = NewManagerLike(impasto);
+      FImpastoTiles = NewManagerLike(impasto, TZTKTileSlots::Empty);
       FImpastoSaved.assign(std::size_t(FImpastoTiles->NrTiles()), 0);
       FImpastoSlots.assign(std::size_t(FImpastoTiles->NrTiles()), nullptr);
     }
@@ -124,7 +127,7 @@ bool TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& don
       if (done[std::size_t(tileNum)] != 0) continue;
       // Only this thread changes the recorder's slots, so an unlocked look is safe.
       pZTKTile own = saved.GetTile(tileNum, {});
-      if (own != nullptr && !own->Has(TZTKTileFlag::Valid)) {
+      if (own == nullptr || !own->Has(TZTKTileFlag::Valid)) {
         // The read lock makes the layer's tile current before it is shared.
         TZTKTileLock source(*layerTiles, layerTiles->GetTileNum(x, y), {TZTKGetTileOption::Read});
         if (source.Tile() == nullptr) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <type_traits>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -155,8 +154,8 @@ VELMIRA_AVX2 inline bool BothOpaque4(__m256i a, __m256i b) {
 }
 
 // Filter of four pixels as the scalar Filter: s their channels, sums the column sums (up, mid
-// and down) of the channels from the pixel left of them on.
-template <bool Sharpening>
+// and down) of the channels from the pixel left of them on. Whole: o8 is 255.
+template <bool Sharpening, bool Whole>
 VELMIRA_AVX2 inline __m256i Filter4(__m256i s, const int16_t* sums, int32_t o8) {
   const auto column = [sums](int32_t k) VELMIRA_AVX2 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + k));
@@ -169,7 +168,7 @@ VELMIRA_AVX2 inline __m256i Filter4(__m256i s, const int16_t* sums, int32_t o8) 
   } else {
     f = _mm256_srli_epi16(around, 3);
   }
-  if (o8 == 255) return f;
+  if (Whole) return f;
   if (o8 == 0) return s;
   // (s x 256 + (f - s) x o8) >> 8 is s plus the floor of (f - s) x o8 / 256: the high half of
   // (f - s) x 128 times o8 x 2.
@@ -235,17 +234,69 @@ template <bool Sharpening, bool Sparse>
   }
 }
 
-// At most ConvolveChunk pixels, coverages from Coverages; with Sparse, a pixel whose amount
-// is 0 keeps its value.
-template <bool Sharpening, bool Sparse>
+// The weights of a stretch whose amounts are given, none of them 0, with their mix weights
+// from Coverages.
+template <bool Sharpening>
+struct TAmountWeights {
+  const uint16_t* Amounts;
+  const uint16_t* Coverages;
+
+  VELMIRA_AVX2 __m256i Coverage4(int32_t i) const { return Spread4(Coverages + i); }
+  void Scalar(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels, int32_t i,
+              int32_t n) const {
+    ScalarRest<Sharpening, false>(setup, rows, first + i, pixels + i, Amounts + i, n);
+  }
+};
+
+// The weights of a stretch of a mask row: the amount of mask value m is (m x o) >> 15, which
+// is m itself at full opacity, and a pixel whose amount is 0 keeps its value.
+template <bool Sharpening, bool FullOpacity>
+struct TMaskWeights {
+  const uint16_t* Mask;
+  uint32_t Opacity;
+
+  // The amounts of four mask values, each spread over its pixel's four lanes, turned into mix
+  // weights as Coverages turns them: the product's bits 15 to 30 are the high half shifted up
+  // by one and the low half's top bit.
+  VELMIRA_AVX2 __m256i Coverage4(int32_t i) const {
+    const __m256i spread = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9, 0, 1, 0, 1, 0, 1, 0, 1, 8,
+                                            9, 8, 9, 8, 9, 8, 9);
+    __m256i v = _mm256_shuffle_epi8(
+        _mm256_cvtepu16_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Mask + i))), spread);
+    if constexpr (!FullOpacity) {
+      const __m256i o = _mm256_set1_epi16(static_cast<int16_t>(Opacity));
+      v = _mm256_or_si256(_mm256_slli_epi16(_mm256_mulhi_epu16(v, o), 1),
+                          _mm256_srli_epi16(_mm256_mullo_epi16(v, o), 15));
+    }
+    const __m256i q = _mm256_mulhrs_epi16(_mm256_min_epu16(v, _mm256_set1_epi16(32767)), _mm256_set1_epi16(255));
+    return _mm256_or_si256(q, _mm256_cmpeq_epi16(v, _mm256_setzero_si256()));
+  }
+  // The amounts of a few pixels, found here so that the vector loop keeps no array of them.
+  [[gnu::noinline]] void Scalar(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
+                                int32_t i, int32_t n) const {
+    constexpr int32_t Piece = 64;
+    uint16_t amounts[Piece];
+    for (int32_t done = 0; done < n; done += Piece) {
+      const int32_t m = std::min(Piece, n - done);
+      for (int32_t k = 0; k < m; ++k)
+        amounts[k] = static_cast<uint16_t>((uint32_t(Mask[i + done + k]) * Opacity) >> 15);
+      ScalarRest<Sharpening, true>(setup, rows, first + i + done, pixels + i + done, amounts, m);
+    }
+  }
+};
+
+// At most ConvolveChunk pixels with the weights of TWeights; Whole when the opacity on the
+// 8-bit scale is full. The weights come by value, so that the stores to the pixels cannot
+// change them and their pointers stay in registers.
+template <bool Sharpening, bool Whole, class TWeights>
 VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
-                            const uint16_t* amounts, const uint16_t* coverages, int32_t count) {
+                            const TWeights weights, int32_t count) {
   const int32_t o8 = Channel16To8[setup.Opacity];
   // Four pixels at a time where all their neighbours lie inside the row: from column 1 to
   // the last but one.
   const int32_t start = std::clamp(1 - first, 0, count);
   const int32_t end = std::clamp(rows.Width - 1 - first, start, count);
-  ScalarRest<Sharpening, Sparse>(setup, rows, first, pixels, amounts, start);
+  weights.Scalar(setup, rows, first, pixels, 0, start);
   // The column sums of every channel from the column left of start to the one right of end,
   // each summed once for the three pixels that need it; the columns short of a whole four at
   // the end are summed one by one, so that no load passes the row.
@@ -262,43 +313,46 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
   for (int32_t c = k * 4; c < columns * 4; ++c)
     sums[c] = int16_t(rows.Up[from + c] + rows.Mid[from + c] + rows.Down[from + c]);
   const uint8_t* mid = rows.Mid + std::ptrdiff_t(first) * 4;
-  int32_t i = start;
-  for (; i + 4 <= end; i += 4) {
+  // The group of four at i, of which the pixels before i + skip are done already; false where
+  // a pixel of it or its effect is not opaque.
+  const auto group = [&](int32_t i, int32_t skip) VELMIRA_AVX2 {
     auto* at = reinterpret_cast<uint8_t*>(pixels + i);
-    const __m256i effect = Filter4<Sharpening>(Load4(mid + std::ptrdiff_t(i) * 4), sums + (i - start) * 4, o8);
+    const __m256i effect =
+        Filter4<Sharpening, Whole>(Load4(mid + std::ptrdiff_t(i) * 4), sums + (i - start) * 4, o8);
     const __m256i p = Load4(at);
-    if (!BothOpaque4(effect, p)) {
-      ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, 4);
-      continue;
-    }
-    StoreMix4(at, MixOpaque4(p, effect, Spread4(coverages + i)));
+    if (!BothOpaque4(effect, p)) return false;
+    __m256i q = weights.Coverage4(i);
+    // Weights 257 and 0 give a done pixel back as it is.
+    if (skip > 0)
+      q = _mm256_or_si256(q, _mm256_cmpgt_epi16(_mm256_set1_epi16(int16_t(skip)),
+                                                _mm256_setr_epi16(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3)));
+    StoreMix4(at, MixOpaque4(p, effect, q));
+    return true;
+  };
+  int32_t i = start;
+  while (i + 4 <= end) {
+    // No call inside the loop, so that its constants stay in registers; a group that is not
+    // opaque leaves it for the scalar routine.
+    while (i + 4 <= end && group(i, 0)) i += 4;
+    if (i + 4 > end) break;
+    weights.Scalar(setup, rows, first, pixels, i, 4);
+    i += 4;
   }
   if (i < end) {
-    // The last one to three pixels whose neighbours all lie inside the row go the same way on
-    // copies, padded with opaque white whose results are dropped.
-    const int32_t r = end - i;
-    const std::size_t bytes = std::size_t(r) * 4;
-    uint8_t pixelCopy[16], midCopy[16];
-    int16_t sumCopy[6 * 4];
-    uint16_t coverageCopy[4] = {};
-    std::memset(pixelCopy, 255, sizeof(pixelCopy));
-    std::memset(midCopy, 255, sizeof(midCopy));
-    std::fill_n(sumCopy, 6 * 4, int16_t(3 * 255));
-    std::memcpy(pixelCopy, pixels + i, bytes);
-    std::memcpy(midCopy, mid + std::ptrdiff_t(i) * 4, bytes);
-    std::copy_n(sums + (i - start) * 4, (r + 2) * 4, sumCopy);
-    std::copy_n(coverages + i, r, coverageCopy);
-    const __m256i effect = Filter4<Sharpening>(Load4(midCopy), sumCopy, o8);
-    const __m256i p = Load4(pixelCopy);
-    if (BothOpaque4(effect, p)) {
-      StoreMix4(pixelCopy, MixOpaque4(p, effect, Spread4(coverageCopy)));
-      std::memcpy(pixels + i, pixelCopy, bytes);
-    } else {
-      ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, r);
-    }
+    // The last one to three pixels whose neighbours all lie inside the row: the group of the
+    // last four again, its pixels that are done passed over.
+    if (end - start < 4 || !group(end - 4, i - (end - 4))) weights.Scalar(setup, rows, first, pixels, i, end - i);
     i = end;
   }
-  ScalarRest<Sharpening, Sparse>(setup, rows, first + i, pixels + i, amounts + i, count - i);
+  weights.Scalar(setup, rows, first, pixels, i, count - i);
+}
+
+// RunAVX2Of with Whole chosen from the opacity.
+template <bool Sharpening, class TWeights>
+VELMIRA_AVX2 void RunAVX2With(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
+                              const TWeights& weights, int32_t count) {
+  if (Channel16To8[setup.Opacity] == 255) RunAVX2Of<Sharpening, true>(setup, rows, first, pixels, weights, count);
+  else RunAVX2Of<Sharpening, false>(setup, rows, first, pixels, weights, count);
 }
 
 VELMIRA_AVX2 void RunAVX2(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
@@ -309,46 +363,60 @@ VELMIRA_AVX2 void RunAVX2(const TSetup& setup, const TRows& rows, int32_t first,
     const int32_t n = std::min(ConvolveChunk, count - done);
     Coverages(amounts + done, coverages, n);
     if (setup.Sharpening)
-      RunAVX2Of<true, false>(setup, rows, first + done, pixels + done, amounts + done, coverages, n);
-    else RunAVX2Of<false, false>(setup, rows, first + done, pixels + done, amounts + done, coverages, n);
+      RunAVX2With<true>(setup, rows, first + done, pixels + done, TAmountWeights<true>{amounts + done, coverages}, n);
+    else RunAVX2With<false>(setup, rows, first + done, pixels + done, TAmountWeights<false>{amounts + done, coverages}, n);
   }
 }
 
-// (m x o) >> 15 of the n mask values m into amounts, sixteen at a time: the product's bits
-// 15 to 30 are the high half shifted up by one and the low half's top bit.
-VELMIRA_AVX2 void MaskAmounts(const uint16_t* mask, uint32_t o, uint16_t* amounts, int32_t n) {
-  const __m256i opacity = _mm256_set1_epi16(static_cast<int16_t>(o));
-  int32_t i = 0;
-  for (; i + 16 <= n; i += 16) {
+// The first column of [from, to) whose mask value m gives an amount that is not 0, that is
+// m >= least, sixteen at a time; to when there is none.
+VELMIRA_AVX2 int32_t FirstCoveredColumn(const uint16_t* mask, int32_t from, int32_t to, uint16_t least) {
+  const __m256i bound = _mm256_set1_epi16(static_cast<int16_t>(least));
+  int32_t i = from;
+  for (; i + 16 <= to; i += 16) {
     const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + i));
-    const __m256i high = _mm256_slli_epi16(_mm256_mulhi_epu16(m, opacity), 1);
-    const __m256i low = _mm256_srli_epi16(_mm256_mullo_epi16(m, opacity), 15);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(amounts + i), _mm256_or_si256(high, low));
+    const auto covered = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_max_epu16(m, bound), m)));
+    if (covered != 0) return i + int32_t(__builtin_ctz(covered)) / 2;
   }
-  for (; i < n; ++i) amounts[i] = static_cast<uint16_t>((uint32_t(mask[i]) * o) >> 15);
+  while (i < to && mask[i] < least) ++i;
+  return i;
 }
 
-template <bool Sharpening>
+// One past the last column of [from, to) whose amount is not 0, as FirstCoveredColumn.
+VELMIRA_AVX2 int32_t EndOfCoveredColumns(const uint16_t* mask, int32_t from, int32_t to, uint16_t least) {
+  const __m256i bound = _mm256_set1_epi16(static_cast<int16_t>(least));
+  int32_t i = to;
+  for (; i - 16 >= from; i -= 16) {
+    const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + i - 16));
+    const auto covered = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_max_epu16(m, bound), m)));
+    if (covered != 0) return i - 16 + (31 - int32_t(__builtin_clz(covered))) / 2 + 1;
+  }
+  while (i > from && mask[i - 1] < least) --i;
+  return i;
+}
+
+template <bool Sharpening, bool FullOpacity>
 VELMIRA_AVX2 void RunMaskRowAVX2Of(const TSetup& setup, const TRows& rows, const uint16_t* mask,
                                    TColorRGBA8* pixels) {
-  uint16_t amounts[ConvolveChunk];
-  uint16_t coverages[ConvolveChunk];
-  for (int32_t done = 0; done < rows.Width; done += ConvolveChunk) {
-    const int32_t n = std::min(ConvolveChunk, rows.Width - done);
-    MaskAmounts(mask + done, setup.Opacity, amounts, n);
-    // A round dab leaves the ends of its rows uncovered: they are not filtered at all.
-    const int32_t from = PaintCoreDabWalk::SkipZeroAmounts(amounts, 0, n);
-    int32_t to = n;
-    while (to > from && amounts[to - 1] == 0) --to;
-    if (from >= to) continue;
-    Coverages(amounts + from, coverages, to - from);
-    RunAVX2Of<Sharpening, true>(setup, rows, done + from, pixels + done + from, amounts + from, coverages, to - from);
-  }
+  // (m x o) >> 15 is not 0 from m = ceil(32768 / o) on. A round dab leaves the ends of its
+  // rows uncovered: they are not filtered at all.
+  const uint32_t o = setup.Opacity;
+  const auto least = static_cast<uint16_t>((32768 + o - 1) / o);
+  const int32_t from = FirstCoveredColumn(mask, 0, rows.Width, least);
+  const int32_t to = EndOfCoveredColumns(mask, from, rows.Width, least);
+  for (int32_t done = from; done < to; done += ConvolveChunk)
+    RunAVX2With<Sharpening>(setup, rows, done, pixels + done, TMaskWeights<Sharpening, FullOpacity>{mask + done, o},
+                            std::min(ConvolveChunk, to - done));
 }
 
 VELMIRA_AVX2 void RunMaskRowAVX2(const TSetup& setup, const TRows& rows, const uint16_t* mask, TColorRGBA8* pixels) {
-  if (setup.Sharpening) RunMaskRowAVX2Of<true>(setup, rows, mask, pixels);
-  else RunMaskRowAVX2Of<false>(setup, rows, mask, pixels);
+  // Opacity 0 leaves every amount 0.
+  if (setup.Opacity == 0) return;
+  const bool full = setup.Opacity == 32768;
+  if (setup.Sharpening) full ? RunMaskRowAVX2Of<true, true>(setup, rows, mask, pixels)
+                             : RunMaskRowAVX2Of<true, false>(setup, rows, mask, pixels);
+  else full ? RunMaskRowAVX2Of<false, true>(setup, rows, mask, pixels)
+            : RunMaskRowAVX2Of<false, false>(setup, rows, mask, pixels);
 }
 
 #undef VELMIRA_AVX2

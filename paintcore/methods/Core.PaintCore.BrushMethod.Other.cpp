@@ -9,6 +9,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr std::array<uint16_t, 32769> BuildAddContrastTable() {
@@ -74,16 +78,40 @@ const std::array<uint8_t, 65536>& Premultiplied8() {
   return table;
 }
 
-// Whether every pixel of row y of an RGBA8 buffer is opaque.
-bool OpaqueRowRGBA8(const TPaintCoreBuffer& buffer, int32_t y) {
-  const uint8_t* p = buffer.Pixel(0, y);
+// Whether all n RGBA8 pixels from p on are opaque.
+bool OpaquePixelsRGBA8(const uint8_t* p, int32_t n) {
   uint32_t alphas = 0xFF000000u;
-  for (int32_t i = 0; i < buffer.Width(); ++i) {
+  for (int32_t i = 0; i < n; ++i) {
     uint32_t pixel;
     std::memcpy(&pixel, p + std::size_t(i) * 4, sizeof(pixel));
     alphas &= pixel;
   }
   return (alphas & 0xFF000000u) == 0xFF000000u;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same sixteen pixels at a time in two chains, so that the loads, not one chain of ands,
+// set the pace: every stroke-start row of a dab is looked at before it is filtered.
+__attribute__((target("avx2"))) bool OpaquePixelsRGBA8AVX2(const uint8_t* p, int32_t n) {
+  __m256i a = _mm256_set1_epi32(-1), b = a;
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    a = _mm256_and_si256(a, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + std::size_t(i) * 4)));
+    b = _mm256_and_si256(b, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + std::size_t(i) * 4 + 32)));
+  }
+  const __m256i alphas = _mm256_and_si256(_mm256_and_si256(a, b), _mm256_set1_epi32(int32_t(0xFF000000u)));
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(int32_t(0xFF000000u)))) == -1 &&
+         OpaquePixelsRGBA8(p + std::size_t(i) * 4, n - i);
+}
+#endif
+
+// Whether every pixel of row y of an RGBA8 buffer is opaque.
+bool OpaqueRowRGBA8(const TPaintCoreBuffer& buffer, int32_t y) {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return OpaquePixelsRGBA8AVX2(buffer.Pixel(0, y), buffer.Width());
+#endif
+  return OpaquePixelsRGBA8(buffer.Pixel(0, y), buffer.Width());
 }
 
 // PremultiplyAlpha of the rows first .. last - 1, on the calling thread.

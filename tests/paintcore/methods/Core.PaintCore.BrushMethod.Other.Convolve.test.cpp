@@ -162,4 +162,44 @@ TEST(PaintCoreConvolve, TheVectorMaskRowMergesWhatTheScalarRunsMerge) {
   EXPECT_GT(compared, 0);
 }
 
+// The mask row routine's search for the covered part of a row: rows whose ends hold the last
+// mask value that the opacity turns into amount 0 and the first it does not, in the vector's
+// sixteens and in the rest, for opacities whose thresholds differ; the routine's pixels are
+// the scalar run's over the covered part, and the ends keep theirs.
+TEST(PaintCoreConvolve, TheMaskRowPaintsFromTheFirstToTheLastCoveredPixel) {
+  const PaintCoreConvolve::TRunMaskRowRGBA8 vector = PaintCoreConvolve::VectorMaskRowRGBA8();
+  if (vector == nullptr) GTEST_SKIP() << "the CPU lacks AVX2";
+  TPaintCoreMergeProcs procs;
+  procs.Select(false, TPaintCoreStrokeAttribute::None);
+  int64_t compared = 0;
+  for (const uint32_t opacity : {1u, 3u, 129u, 20000u, 32768u})
+    for (const int32_t width : {5, 16, 17, 40, 70})
+      for (int32_t left = 0; left < width; left += 3)
+        for (int32_t right = 0; left + right < width; right += 5) {
+          uint32_t seed = opacity + uint32_t(width * 7 + left * 3 + right);
+          const std::vector<uint8_t> rows = StartRows(width, TAlpha::Opaque, seed);
+          const std::size_t stride = std::size_t(width) * 4;
+          const PaintCoreConvolve::TRows at{rows.data(), rows.data() + stride, rows.data() + 2 * stride, width};
+          // The smallest mask value whose amount is not 0.
+          const auto least = static_cast<uint16_t>((32768 + opacity - 1) / opacity);
+          std::vector<uint16_t> mask(static_cast<std::size_t>(width), uint16_t(least - 1));
+          for (int32_t i = left; i < width - right; ++i)
+            mask[std::size_t(i)] = i == left || i == width - right - 1 ? least : uint16_t(least + Lcg(seed) % 64);
+          std::vector<TColorRGBA8> pixels(static_cast<std::size_t>(width));
+          for (TColorRGBA8& p : pixels) p = {uint8_t(Lcg(seed)), uint8_t(Lcg(seed)), uint8_t(Lcg(seed)), 255};
+          const PaintCoreConvolve::TSetup setup{opacity % 2 == 1, opacity, false, &procs};
+          std::vector<uint16_t> amounts(static_cast<std::size_t>(width));
+          for (int32_t i = 0; i < width; ++i)
+            amounts[std::size_t(i)] = static_cast<uint16_t>((uint32_t(mask[std::size_t(i)]) * opacity) >> 15);
+          std::vector<TColorRGBA8> expected = pixels, actual = pixels;
+          PaintCoreConvolve::Scalar<TColorRGBA8>(setup, at, left, expected.data() + left, amounts.data() + left,
+                                                  width - left - right);
+          vector(setup, at, mask.data(), actual.data());
+          ++compared;
+          ASSERT_TRUE(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(TColorRGBA8)) == 0)
+              << "opacity " << opacity << " width " << width << " left " << left << " right " << right;
+        }
+  EXPECT_GT(compared, 0);
+}
+
 }  // namespace
