@@ -29,7 +29,9 @@ TEST(PaintCoreBandCrewStress, EveryRangeOfEveryPassRunsOnce) {
       });
       EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), c.Count);
       // Over the largest count the ranges are widened to fit the claim word.
-      if (c.Count < 65535) EXPECT_EQ(calls.load(), (c.Count + c.Grain - 1) / c.Grain);
+      if (c.Count < 65535) {
+        EXPECT_EQ(calls.load(), (c.Count + c.Grain - 1) / c.Grain);
+      }
     }
     // A stroke's end sends the helpers away; the next pass calls them again.
     if (round == 1) crew.Disband();
