@@ -3,7 +3,6 @@
 #include "core/Core.InvalidOperation.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Executor.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.Impasto.h"
@@ -62,7 +61,10 @@ void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
   FContext->Setup(session.PaintData);
 }
 
-void TPaintCoreRenderer::Finish() { FKeptTiles.Release(); }
+void TPaintCoreRenderer::Finish() {
+  FKeptTiles.Release();
+  FCrew.Disband();
+}
 
 void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
                                     const TPaintCorePaintPoint& point) {
@@ -126,16 +128,16 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
   const auto hold = context.WriteRowsBegin();
   // Each band makes its rows of the mask and paints the pixels under them: mask rows that
   // fall off the layer are made all the same, so the mask is whole after the pass.
-  ZTKRunRanges(mask.Height(), PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height()),
-               [&](int64_t begin, int64_t end) {
-                 const auto first = static_cast<int32_t>(begin), last = static_cast<int32_t>(end);
-                 rows.Rows(first, last);
-                 const int32_t from = std::max(first, top) - top, to = std::min(last, bottom) - top;
-                 if (from >= to) return;
-                 context.ReadRows(from, to);
-                 band(mask, context, from, to);
-                 context.WriteRows(from, to);
-               });
+  const int32_t bandRows = PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height(), TPaintCoreBandCrew::Threads());
+  FCrew.Run(mask.Height(), bandRows, [&](int64_t begin, int64_t end) {
+    const auto first = static_cast<int32_t>(begin), last = static_cast<int32_t>(end);
+    rows.Rows(first, last);
+    const int32_t from = std::max(first, top) - top, to = std::min(last, bottom) - top;
+    if (from >= to) return;
+    context.ReadRows(from, to);
+    band(mask, context, from, to);
+    context.WriteRows(from, to);
+  });
 }
 
 void TPaintCoreRenderer::CloseDab(TPixelLayer* layer, TZTKBitmap* depth) {

@@ -3,6 +3,7 @@
 // the colour and the impasto module the depth, writes the result back (the undo recorder
 // saving the tiles first) and asks the caller to repaint. It touches no pixel itself.
 
+#include "paintcore/Core.PaintCore.BandCrew.h"
 #include "paintcore/Core.PaintCore.PaintPoint.h"
 #include "paintcore/Core.PaintCore.PaintSession.h"
 #include "paintcore/Core.PaintCore.Renderer.Context.h"
@@ -29,7 +30,7 @@ public:
   // At stroke start.
   void Setup(const TPaintCorePaintSession& session);
   // At stroke end: gives back the layer tiles the stroke's dabs kept locked, which must
-  // happen before the engine's memory manager goes.
+  // happen before the engine's memory manager goes, and the pool workers that painted bands.
   void Finish();
   // One dab of mask centred on point, painted by the stroke's brush method and the impasto
   // module. The repaint is requested on every path, also for a dab off the layer and when a
@@ -74,4 +75,6 @@ private:
   TPaintCoreRendererTiles FKeptTiles;
   std::unique_ptr<TPaintCoreRendererContext> FContext;
   TPaintCorePaintSettingsRepaintAxis FAxis = 1;
+  // Paints the bands of the stroke's large dabs beside the stroke's thread.
+  TPaintCoreBandCrew FCrew;
 };

@@ -22,11 +22,11 @@ void ForEachRowBandOnThePool(int32_t width, int32_t height,
   });
 }
 
-int32_t PassBandRows(int32_t width, int32_t height) {
+int32_t PassBandRows(int32_t width, int32_t height, int32_t threads) {
   // As many bands as workers, or twice as many where each still holds enough pixels; a
   // multiple of the workers, so that the last of them ends with the others.
   constexpr int64_t MostBandsPerWorker = 2, MinBandPixels = 1024;
-  const int64_t workers = TZTKThreadPool::Instance().WorkerCount();
+  const int64_t workers = std::max(threads, 1);
   const int64_t w = std::max(width, 1), h = std::max(height, 1);
   const auto rowsFor = [&](int64_t bands) { return (h + bands - 1) / bands; };
   int64_t perWorker = MostBandsPerWorker;

@@ -399,6 +399,26 @@ TEST_F(PaintCoreDabBandsTest, ThePoolPaintsWhatOneThreadPaints) {
 // under the pixels lock: no data race, and the pixels those of one thread.
 class PaintCoreDabBandsThreads : public PaintCoreDabBandsTest {};
 
+// Strokes one after the other, each dab's bands on the helpers that stay awake from dab to
+// dab and are called again for the next stroke, the strokes' dabs overlapping: the pixels
+// those of one thread.
+TEST_F(PaintCoreDabBandsThreads, StrokesOneAfterAnotherPaintWhatOneThreadPaints) {
+  using enum TZTKColorFormat;
+  for (const TCase& c : {TCase{RGBA8, 110, 70, 1, true, true}, TCase{RGBA16, 90, 100, 3, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "format " << int(c.Format));
+    const auto strokes = [&](TZTKParallelMode mode) {
+      PaintCoreDabWalk::ParallelMode = mode;
+      TPixelLayer* layer = NoisyLayer(c);
+      for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Stroke(CaseBrush(c), {At(10.5 + i * 40, 20.2, 0.6), At(200.7, 60.3 + i * 50, 1.0)}));
+      EXPECT_TRUE(Errors.isEmpty());
+      return ReadAll(layer->Pixel());
+    };
+    const std::vector<uint8_t> one = strokes(TZTKParallelMode::SingleThreaded);
+    EXPECT_TRUE(strokes(TZTKParallelMode::MultiThreaded) == one);
+  }
+}
+
 TEST_F(PaintCoreDabBandsThreads, BandsPaintWhileTheViewReads) {
   const TCase c{TZTKColorFormat::RGBA8, 160, 80, 1, true, true};
   const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded);
