@@ -1,15 +1,34 @@
 #include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 
 #include "engine/ZTK.TileManager.h"
+#include "engine/ZTK.TileSlotShares.h"
 
 #include <algorithm>
 #include <cstring>
+
+namespace {
+
+// One row of a dab between a tile and a buffer, which never overlap. A small dab's rows are a
+// few dozen bytes: moved in 16-byte pieces, the last one overlapping the one before, they
+// cost less than a call to the library's copy, which is kept for longer rows and short ones.
+void CopyKeptTileRow(uint8_t* to, const uint8_t* from, std::size_t bytes) {
+  if (bytes < 16 || bytes > 64) {
+    std::memcpy(to, from, bytes);
+    return;
+  }
+  const std::size_t last = bytes - 16;
+  for (std::size_t at = 0; at < last; at += 16) std::memcpy(to + at, from + at, 16);
+  std::memcpy(to + last, from + last, 16);
+}
+
+}  // namespace
 
 void TPaintCoreRendererTiles::Release() noexcept {
   for (TKept& kept : FKept)
     if (kept.Tile != nullptr) Drop(kept);
   FCount = 0;
   FManager.reset();
+  FSlotShares = SlotSharesUnknown;
 }
 
 void TPaintCoreRendererTiles::Drop(TKept& kept) noexcept {
@@ -20,6 +39,15 @@ void TPaintCoreRendererTiles::Drop(TKept& kept) noexcept {
 }
 
 bool TPaintCoreRendererTiles::Current() const { return FManager->PixelChanges() == FChanges; }
+
+bool TPaintCoreRendererTiles::SlotsOwn() {
+  // Read before the manager is asked: a table shared after the answer changes the count.
+  const uint64_t shares = TZTKTileSlotShares::Count();
+  if (shares == FSlotShares) return true;
+  if (FManager->SlotsShared()) return false;
+  FSlotShares = shares;
+  return true;
+}
 
 TPaintCoreRendererTiles::TKept* TPaintCoreRendererTiles::Find(int32_t tileNum) {
   for (TKept& kept : FKept)
@@ -96,7 +124,7 @@ bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manag
         return kept->Tile;
       },
       [&](const uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
-        std::memcpy(buffer + offset, pixels, bytes);
+        CopyKeptTileRow(buffer + offset, pixels, bytes);
       });
   // Every lock counts as a change of the pixels: what this set did itself is not another's.
   if (locked) FChanges = FManager->PixelChanges();
@@ -112,7 +140,7 @@ bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect&
   };
   // A table shared with another manager counts as one share of each tile: the slots are
   // then no longer this manager's alone either.
-  if (!Current() || FManager->SlotsShared() ||
+  if (!Current() || !SlotsOwn() ||
       !ForEachRow(area, stride, unshared, [](uint8_t*, std::ptrdiff_t, std::size_t) {})) {
     Release();
     return false;
@@ -121,6 +149,6 @@ bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect&
   FManager->NoteWrite();
   ++FChanges;
   return ForEachRow(area, stride, unshared, [&](uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
-    std::memcpy(pixels, buffer + offset, bytes);
+    CopyKeptTileRow(pixels, buffer + offset, bytes);
   });
 }
