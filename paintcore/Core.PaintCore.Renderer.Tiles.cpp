@@ -134,9 +134,13 @@ bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manag
 bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect& area, const uint8_t* buffer,
                                     int32_t stride) {
   if (area.IsEmpty() || FManager.get() != &manager) return false;
+  // The area's tiles, found once for the check and the copy; no more are kept.
+  std::array<pZTKTile, Capacity> tiles{};
+  int32_t found = 0;
   const auto unshared = [&](int32_t tileNum) -> pZTKTile {
     TKept* kept = Find(tileNum);
-    return kept != nullptr && kept->Tile->ShareCount() == 1 ? kept->Tile : nullptr;
+    if (kept == nullptr || kept->Tile->ShareCount() != 1 || found == Capacity) return nullptr;
+    return tiles[found++] = kept->Tile;
   };
   // A table shared with another manager counts as one share of each tile: the slots are
   // then no longer this manager's alone either.
@@ -148,7 +152,11 @@ bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect&
   // Counted before anything changes, as a lock for writing counts.
   FManager->NoteWrite();
   ++FChanges;
-  return ForEachRow(area, stride, unshared, [&](uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
-    CopyKeptTileRow(pixels, buffer + offset, bytes);
-  });
+  // The same tiles in the same order as the check found them.
+  int32_t next = 0;
+  return ForEachRow(
+      area, stride, [&](int32_t) { return tiles[next++]; },
+      [&](uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
+        CopyKeptTileRow(pixels, buffer + offset, bytes);
+      });
 }
