@@ -146,6 +146,10 @@ std::shared_ptr<TZTKLogger> TZTKLogger::Current() {
 }
 
 bool TZTKLogger::IsLogged(TZTKLoggerSeverity severity) {
+  // Asked around every dab's update bracket: without a logger there is nothing to guard.
+  if (CurrentLogger().Raw.load(std::memory_order_acquire) == nullptr) {
+    return false;
+  }
   THazard* hazard = ThreadHazard();
   if (hazard == nullptr || hazard->Guarded.load(std::memory_order_relaxed) != nullptr) {
     // The thread is ending, or asks again from inside Accepts: take a reference instead.

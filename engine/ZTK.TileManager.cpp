@@ -9,6 +9,7 @@
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileCacheHazards.h"
 #include "engine/ZTK.TileHelper.h"
+#include "engine/ZTK.TileSlotShares.h"
 
 
 #include <algorithm>
@@ -341,6 +342,7 @@ TZTKTileManager::TZTKTileManager(TZTKShareSlotsOf share)
       FNrTileCols(share.Source.FNrTileCols),
       FCache(share.Source.FCache) {
   TZTKSpinLockGuard guard(FCache.GlobalLock());
+  TZTKTileSlotShares::Add();
   FTiles.ShareTiles(share.Source.FTiles, this);
 }
 

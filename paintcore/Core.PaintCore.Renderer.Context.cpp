@@ -132,8 +132,14 @@ void TPaintCoreRendererContext::WriteRows(int32_t first, int32_t last) {
 void TPaintCoreRendererContext::ShapeSelection() {
   FSelectionTiles = nullptr;
   TDocumentData* document = FPaintData->Document();
-  if (document == nullptr || !document->Selection().IsPresent()) return;
-  TZTKBitmap& mask = document->Selection().Mask();
+  if (document == nullptr) return;
+  if (document != FSelectionDocument) {
+    FSelectionMask = &document->Selection().Mask();
+    FSelectionDocument = document;
+  }
+  // Whether the document has a selection, as TSelectionAccess::IsPresent tells.
+  TZTKBitmap& mask = *FSelectionMask;
+  if (mask.Empty()) return;
   FSelection.Reshape(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()),
                      mask.ColorFormat());
   FSelectionRect = RoundRect(document->Selection().Location());

@@ -5,6 +5,7 @@
 // Impasto in place; the touched tiles are saved for undo before the buffers are written back.
 
 #include "engine/ZTK.EnumSet.h"
+#include "engine/ZTK.PixelsLock.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
@@ -12,13 +13,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
-#include <shared_mutex>
 
+class TDocumentData;
 class TPaintCorePaintData;
 class TPaintCoreRegistry;
 class TPaintCoreRendererTiles;
 class TPixelLayer;
+class TZTKBitmap;
 class TZTKTileManager;
 class TPaintCoreUndo;
 
@@ -46,7 +47,10 @@ public:
   TPaintCoreRendererContext(const TPaintCoreRendererContext&) = delete;
   TPaintCoreRendererContext& operator=(const TPaintCoreRendererContext&) = delete;
 
-  void Setup(TPaintCorePaintData* paintData) { FPaintData = paintData; }
+  void Setup(TPaintCorePaintData* paintData) {
+    FPaintData = paintData;
+    FSelectionDocument = nullptr;
+  }
   // Where the layer's tiles of whole dabs are kept locked from dab to dab, or nullptr to lock
   // them for every dab. The owner gives them back when the stroke ends.
   void KeepTilesIn(TPaintCoreRendererTiles* tiles) { FKeptTiles = tiles; }
@@ -71,14 +75,14 @@ public:
   // the view from seeing the dab half written, and the dab's tiles, which it gives back first.
   class TRowsHold {
   public:
-    TRowsHold(std::unique_lock<std::shared_mutex> pixels, TPaintCoreRendererBandTiles& tiles)
+    TRowsHold(TZTKPixelsWriteHold pixels, TPaintCoreRendererBandTiles& tiles)
         : FPixels(std::move(pixels)), FTiles(tiles) {}
     ~TRowsHold() { FTiles.Release(); }
     TRowsHold(const TRowsHold&) = delete;
     TRowsHold& operator=(const TRowsHold&) = delete;
 
   private:
-    std::unique_lock<std::shared_mutex> FPixels;
+    TZTKPixelsWriteHold FPixels;
     TPaintCoreRendererBandTiles& FTiles;
   };
   // Saves the dab's tiles for undo, once before any row is read, and starts the pass.
@@ -138,6 +142,10 @@ private:
   TPoint FLayerOrigin;
   TRect FSelectionRect;
   TZTKTileManager* FSelectionTiles = nullptr;
+  // The selection mask of FSelectionDocument, found once a stroke rather than for every dab:
+  // the mask object lives as long as its document, which outlives the stroke.
+  TDocumentData* FSelectionDocument = nullptr;
+  TZTKBitmap* FSelectionMask = nullptr;
   // The layer tiles of a dab painted in bands.
   TPaintCoreRendererBandTiles FBandTiles;
   bool FRowsWritten = false;

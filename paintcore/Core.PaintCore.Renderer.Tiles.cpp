@@ -1,15 +1,34 @@
 #include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 
 #include "engine/ZTK.TileManager.h"
+#include "engine/ZTK.TileSlotShares.h"
 
 #include <algorithm>
 #include <cstring>
+
+namespace {
+
+// One row of a dab between a tile and a buffer, which never overlap. A small dab's rows are a
+// few dozen bytes: moved in 16-byte pieces, the last one overlapping the one before, they
+// cost less than a call to the library's copy, which is kept for longer rows and short ones.
+void CopyKeptTileRow(uint8_t* to, const uint8_t* from, std::size_t bytes) {
+  if (bytes < 16 || bytes > 64) {
+    std::memcpy(to, from, bytes);
+    return;
+  }
+  const std::size_t last = bytes - 16;
+  for (std::size_t at = 0; at < last; at += 16) std::memcpy(to + at, from + at, 16);
+  std::memcpy(to + last, from + last, 16);
+}
+
+}  // namespace
 
 void TPaintCoreRendererTiles::Release() noexcept {
   for (TKept& kept : FKept)
     if (kept.Tile != nullptr) Drop(kept);
   FCount = 0;
   FManager.reset();
+  FSlotShares = SlotSharesUnknown;
 }
 
 void TPaintCoreRendererTiles::Drop(TKept& kept) noexcept {
@@ -20,6 +39,15 @@ void TPaintCoreRendererTiles::Drop(TKept& kept) noexcept {
 }
 
 bool TPaintCoreRendererTiles::Current() const { return FManager->PixelChanges() == FChanges; }
+
+bool TPaintCoreRendererTiles::SlotsOwn() {
+  // Read before the manager is asked: a table shared after the answer changes the count.
+  const uint64_t shares = TZTKTileSlotShares::Count();
+  if (shares == FSlotShares) return true;
+  if (FManager->SlotsShared()) return false;
+  FSlotShares = shares;
+  return true;
+}
 
 TPaintCoreRendererTiles::TKept* TPaintCoreRendererTiles::Find(int32_t tileNum) {
   for (TKept& kept : FKept)
@@ -96,7 +124,7 @@ bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manag
         return kept->Tile;
       },
       [&](const uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
-        std::memcpy(buffer + offset, pixels, bytes);
+        CopyKeptTileRow(buffer + offset, pixels, bytes);
       });
   // Every lock counts as a change of the pixels: what this set did itself is not another's.
   if (locked) FChanges = FManager->PixelChanges();
@@ -106,13 +134,17 @@ bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manag
 bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect& area, const uint8_t* buffer,
                                     int32_t stride) {
   if (area.IsEmpty() || FManager.get() != &manager) return false;
+  // The area's tiles, found once for the check and the copy; no more are kept.
+  std::array<pZTKTile, Capacity> tiles{};
+  int32_t found = 0;
   const auto unshared = [&](int32_t tileNum) -> pZTKTile {
     TKept* kept = Find(tileNum);
-    return kept != nullptr && kept->Tile->ShareCount() == 1 ? kept->Tile : nullptr;
+    if (kept == nullptr || kept->Tile->ShareCount() != 1 || found == Capacity) return nullptr;
+    return tiles[found++] = kept->Tile;
   };
   // A table shared with another manager counts as one share of each tile: the slots are
   // then no longer this manager's alone either.
-  if (!Current() || FManager->SlotsShared() ||
+  if (!Current() || !SlotsOwn() ||
       !ForEachRow(area, stride, unshared, [](uint8_t*, std::ptrdiff_t, std::size_t) {})) {
     Release();
     return false;
@@ -120,7 +152,11 @@ bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect&
   // Counted before anything changes, as a lock for writing counts.
   FManager->NoteWrite();
   ++FChanges;
-  return ForEachRow(area, stride, unshared, [&](uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
-    std::memcpy(pixels, buffer + offset, bytes);
-  });
+  // The same tiles in the same order as the check found them.
+  int32_t next = 0;
+  return ForEachRow(
+      area, stride, [&](int32_t) { return tiles[next++]; },
+      [&](uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
+        CopyKeptTileRow(pixels, buffer + offset, bytes);
+      });
 }
