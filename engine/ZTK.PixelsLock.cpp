@@ -1,25 +1,14 @@
 #include "engine/ZTK.PixelsLock.h"
 
-void TZTKPixelsMutex::LockSlow() noexcept {
-  uint32_t state = FState.load(std::memory_order_relaxed);
-  for (;;) {
-    if (state != 0) {
-      FState.wait(state, std::memory_order_relaxed);
-      state = FState.load(std::memory_order_relaxed);
-    } else if (FState.compare_exchange_weak(state, Writer, std::memory_order_acquire, std::memory_order_relaxed)) {
-      return;
-    }
-  }
+TZTKPixelsWriteHold TZTKPixelsLock::Write() {
+  return std::unique_lock(Mutex());
 }
 
-void TZTKPixelsMutex::lock_shared() noexcept {
-  uint32_t state = FState.load(std::memory_order_relaxed);
-  for (;;) {
-    if ((state & Writer) != 0) {
-      FState.wait(state, std::memory_order_relaxed);
-      state = FState.load(std::memory_order_relaxed);
-    } else if (FState.compare_exchange_weak(state, state + 1, std::memory_order_acquire, std::memory_order_relaxed)) {
-      return;
-    }
-  }
+std::shared_lock<std::shared_mutex> TZTKPixelsLock::Read() {
+  return std::shared_lock(Mutex());
+}
+
+std::shared_mutex& TZTKPixelsLock::Mutex() {
+  static std::shared_mutex mutex;
+  return mutex;
 }

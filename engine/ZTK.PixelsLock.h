@@ -12,55 +12,19 @@
 // Lock order: outside every engine spin lock. Whoever holds it must not wait for the main
 // thread, which may be waiting for it to render.
 
-#include <atomic>
-#include <cstdint>
 #include <mutex>
 #include <shared_mutex>
 
-// The reader-writer lock behind TZTKPixelsLock. Every dab takes it, so a free lock costs one
-// exchange to take and one store to leave; a thread that finds it taken sleeps on the state
-// word (C++20 atomic wait) until the holder leaves. Readers go first while readers hold it,
-// as the system's reader-writer lock does.
-class TZTKPixelsMutex {
-public:
-  constexpr TZTKPixelsMutex() = default;
-  TZTKPixelsMutex(const TZTKPixelsMutex&) = delete;
-  TZTKPixelsMutex& operator=(const TZTKPixelsMutex&) = delete;
-
-  void lock() noexcept {
-    uint32_t free = 0;
-    if (!FState.compare_exchange_strong(free, Writer, std::memory_order_acquire, std::memory_order_relaxed))
-      LockSlow();
-  }
-  void unlock() noexcept {
-    FState.store(0, std::memory_order_release);
-    FState.notify_all();
-  }
-  void lock_shared() noexcept;
-  void unlock_shared() noexcept {
-    // Only a writer waits for the readers, and only for the last of them.
-    if (FState.fetch_sub(1, std::memory_order_release) == 1) FState.notify_all();
-  }
-
-private:
-  static constexpr uint32_t Writer = uint32_t(1) << 31;
-  void LockSlow() noexcept;
-
-  // Writer, or the number of readers.
-  std::atomic<uint32_t> FState{0};
-};
-
 // What holds the lock for one dab's writes.
-using TZTKPixelsWriteHold = std::unique_lock<TZTKPixelsMutex>;
+using TZTKPixelsWriteHold = std::unique_lock<std::shared_mutex>;
 
 class TZTKPixelsLock {
 public:
   // One dab's writes (or one change of a layer's size or impasto) on the painting thread.
-  [[nodiscard]] static TZTKPixelsWriteHold Write() { return TZTKPixelsWriteHold(FMutex); }
+  [[nodiscard]] static TZTKPixelsWriteHold Write();
   // One render of a projection tile, or one copy of a document's layers.
-  [[nodiscard]] static std::shared_lock<TZTKPixelsMutex> Read() { return std::shared_lock(FMutex); }
+  [[nodiscard]] static std::shared_lock<std::shared_mutex> Read();
 
 private:
-  // Constant-initialised: no guard to test on every dab.
-  static constinit inline TZTKPixelsMutex FMutex;
+  static std::shared_mutex& Mutex();
 };
