@@ -358,7 +358,7 @@ struct TBand {
 template <class T>
 TBoundSegs TraceMask(TZTKTileManager& tiles, int32_t maskWidth, const TRect& area, T threshold) {
   const TRect bandArea{area.Left, area.Top & ~(ZTKTileSize - 1), area.Right, area.Bottom};
-  const TSize bandSize{area.Width(), ZTKTileSize};
+  const TSize bandSize{static_cast<int32_t>(area.Width()), ZTKTileSize};
   // The run lists of rows area.Top - 1 to area.Bottom; the rows outside the area select nothing.
   std::vector<TRunList> lists(std::size_t(area.Height()) + 2, TRunList{0, ZTKRunListEnd});
   const auto list = [&](int32_t y) -> TRunList& { return lists[std::size_t(y - area.Top + 1)]; };

@@ -49,7 +49,9 @@ TEST_F(LoadSelection, CombinesWithASelectionFromAnotherDocumentOfOtherDepth) {
     const TDocumentState before = CaptureState(data);
     ASSERT_TRUE(Run(*NewCommand(), document, Parameter(id, 0, mode, true))) << int(mode);
     EXPECT_EQ(data.History().EntryIndex(), 1);
-    if (data.Selection().IsPresent()) EXPECT_EQ(data.Selection().Mask().ColorFormat(), TZTKColorFormat::Gray8);
+    if (data.Selection().IsPresent()) {
+      EXPECT_EQ(data.Selection().Mask().ColorFormat(), TZTKColorFormat::Gray8);
+    }
     ExpectUndoRedo(data, before, CaptureState(data));
   }
 }

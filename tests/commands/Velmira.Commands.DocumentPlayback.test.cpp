@@ -104,7 +104,9 @@ TEST_F(DocumentCommandsPlayback, EveryCommandIsRegisteredUnderItsNameAndTheRecor
     const QString text = CommandNameToString(name);
     EXPECT_TRUE(Container->HasService<ICommand>(text)) << text.toStdString();
     EXPECT_NE(Container->Resolve<ICommand>(text), Container->Resolve<ICommand>(text)) << text.toStdString();
-    if (recorded) EXPECT_TRUE(IsEventsKeyRegistered(CommandEventsItemId(name))) << text.toStdString();
+    if (recorded) {
+      EXPECT_TRUE(IsEventsKeyRegistered(CommandEventsItemId(name))) << text.toStdString();
+    }
   }
   EXPECT_EQ(GetEventsItemKey(typeid(TConvertDocumentCommandParameter)), 1039);
   EXPECT_EQ(GetEventsItemKey(typeid(TSetImpastoPropertiesCommandParameter)), 1042);

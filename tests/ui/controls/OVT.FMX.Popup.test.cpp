@@ -149,7 +149,7 @@ TEST(PopupMenuButton, ARightClickOpensNothing) {
   button->SetPopupMenu(&menu);
   window.show();
   QTest::mouseClick(button, Qt::RightButton);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2));
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(button, &event);
   EXPECT_FALSE(menu.isVisible());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
