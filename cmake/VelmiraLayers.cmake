@@ -8,7 +8,8 @@
 #     [EXCLUDE <regex>...]           # taken out of the globbed sources
 #     [LINKS <layer>...]             # the layers right below it
 #     [PUBLIC <library>...]          # outside libraries its headers need
-#     [PCH <header>...]              # outside headers to precompile
+#     [PCH <header>...]              # outside headers to precompile (when the layer
+#                                    # compiles enough units, see velmira_precompile)
 #     [PCH_FROM <layer>])            # or: use the precompiled headers of a layer built
 #                                    # with the same definitions
 #
@@ -39,9 +40,13 @@ function(velmira_add_layer name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_LINKS} ${arg_PUBLIC})
   if(arg_PCH)
-    target_precompile_headers(${name} PRIVATE ${arg_PCH})
+    velmira_precompile(${name} ${arg_PCH})
   elseif(arg_PCH_FROM)
-    target_precompile_headers(${name} REUSE_FROM ${arg_PCH_FROM})
+    get_target_property(shared ${arg_PCH_FROM} PRECOMPILE_HEADERS)
+    if(shared)
+      target_precompile_headers(${name} REUSE_FROM ${arg_PCH_FROM})
+      set_target_properties(${arg_PCH_FROM} PROPERTIES VELMIRA_PCH_REUSED ON)
+    endif()
   endif()
   add_dependencies(${name} velmira_layer_check)
 

@@ -10,6 +10,30 @@ function(velmira_collect_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# A precompiled header pays only for a target that compiles enough units: the headers that
+# every source includes parse in one to three seconds, and building the header from them takes
+# six to ten. velmira_precompile(<target> <header>...) precompiles them when the target compiles
+# at least VELMIRA_PCH_MIN_UNITS units (batches in a unity build).
+set(VELMIRA_PCH_MIN_UNITS 5)
+
+function(velmira_compiled_units out target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+  list(LENGTH sources count)
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(unity)
+    math(EXPR count "(${count} + ${CMAKE_UNITY_BUILD_BATCH_SIZE} - 1) / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+  endif()
+  set(${out} ${count} PARENT_SCOPE)
+endfunction()
+
+function(velmira_precompile target)
+  velmira_compiled_units(units ${target})
+  if(units GREATER_EQUAL VELMIRA_PCH_MIN_UNITS)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 # The ThreadSanitizer build (VELMIRA_TSAN) builds only the test files whose suites match this
 # expression, with the folder's helper sources, and the layers they link.
 set(VELMIRA_TSAN_SUITES "Stress|Threads" CACHE STRING "Suites rebuilt and run under ThreadSanitizer (regular expression)")
@@ -116,6 +140,13 @@ function(velmira_prune_tsan_layers)
       set(pruned ${first})
     endif()
     set_property(TARGET ${layer} PROPERTY SOURCES ${pruned} ${others})
+    # What is left of a layer may be too little to pay for its own precompiled header.
+    get_target_property(reused ${layer} VELMIRA_PCH_REUSED)
+    get_target_property(own ${layer} PRECOMPILE_HEADERS)
+    velmira_compiled_units(units ${layer})
+    if(own AND NOT reused AND units LESS VELMIRA_PCH_MIN_UNITS)
+      set_property(TARGET ${layer} PROPERTY PRECOMPILE_HEADERS "")
+    endif()
   endforeach()
 endfunction()
 
@@ -155,7 +186,7 @@ function(velmira_add_test_suite name dir)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELMIRA_UNITY} JOB_POOL_COMPILE velmira_test_batches)
   velmira_test_build_options(${name})
   add_dependencies(stress_suites ${name})
-  target_precompile_headers(${name} PRIVATE ${VELMIRA_TEST_PCH})
+  velmira_precompile(${name} ${VELMIRA_TEST_PCH})
   target_link_libraries(${name} PRIVATE ${libraries} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   velmira_add_suite_tests(${name})
