@@ -16,6 +16,8 @@ TPaintCoreBuffer& TPaintCoreBuffer::operator=(TPaintCoreBuffer&& other) noexcept
     FBpp = std::exchange(other.FBpp, 0);
     FFormat = std::exchange(other.FFormat, TZTKColorFormat::None);
     FCapacity = std::exchange(other.FCapacity, 0);
+    FShapeFormat = std::exchange(other.FShapeFormat, TZTKColorFormat::None);
+    FShapeBpp = std::exchange(other.FShapeBpp, 0);
   }
   return *this;
 }
@@ -32,6 +34,8 @@ TPaintCoreBuffer TPaintCoreBuffer::Create(int32_t width, int32_t height, TZTKCol
   buffer.FFormat = format;
   if (size > 0) buffer.FData.reset(new uint8_t[size]);
   buffer.FCapacity = size;
+  buffer.FShapeFormat = format;
+  buffer.FShapeBpp = bpp;
   return buffer;
 }
 
@@ -62,21 +66,19 @@ void TPaintCoreBuffer::Attach(TPaintCoreBuffer&& source) { *this = std::move(sou
 
 void TPaintCoreBuffer::Release() { *this = TPaintCoreBuffer(); }
 
-void TPaintCoreBuffer::Reshape(int32_t width, int32_t height, TZTKColorFormat format) {
-  const std::size_t size = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)) * BytesPerPixel(format);
+void TPaintCoreBuffer::ReshapeAnew(int32_t width, int32_t height, TZTKColorFormat format) {
+  const int32_t bpp = BytesPerPixel(format);
+  const std::size_t size = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0)) * bpp;
   if (width < 0 || height < 0 || size > FCapacity || !FData) {
     *this = Create(width, height, format);
     return;
   }
   FWidth = width;
   FHeight = height;
-  FBpp = BytesPerPixel(format);
+  FBpp = bpp;
   FFormat = format;
-}
-
-void TPaintCoreBuffer::Clear() {
-  FWidth = FHeight = FBpp = 0;
-  FFormat = TZTKColorFormat::None;
+  FShapeFormat = format;
+  FShapeBpp = bpp;
 }
 
 void TPaintCoreBuffer::Fill(uint8_t value) {

@@ -60,9 +60,23 @@ public:
   // Width x Height pixels of format, not cleared, in the buffer's own memory when that is
   // large enough: the per-dab buffers keep theirs from dab to dab instead of allocating and
   // freeing (and faulting in) it for every dab. Raises as Create does.
-  void Reshape(int32_t width, int32_t height, TZTKColorFormat format);
+  // Inline for the dab's case, the format of the last shape in memory large enough.
+  void Reshape(int32_t width, int32_t height, TZTKColorFormat format) {
+    if (format == FShapeFormat && width >= 0 && height >= 0 && FData &&
+        std::size_t(width) * std::size_t(height) * std::size_t(FShapeBpp) <= FCapacity) {
+      FWidth = width;
+      FHeight = height;
+      FBpp = FShapeBpp;
+      FFormat = format;
+      return;
+    }
+    ReshapeAnew(width, height, format);
+  }
   // Empties the buffer but keeps its memory for the next Reshape.
-  void Clear();
+  void Clear() {
+    FWidth = FHeight = FBpp = 0;
+    FFormat = TZTKColorFormat::None;
+  }
   // Fills every byte with value.
   void Fill(uint8_t value);
 
@@ -77,10 +91,16 @@ public:
   TPaintCoreBufferView View() const { return {FData.get(), FWidth, FHeight, FBpp, FFormat}; }
 
 private:
+  // Reshape for a new format or more memory.
+  void ReshapeAnew(int32_t width, int32_t height, TZTKColorFormat format);
+
   std::unique_ptr<uint8_t[]> FData;
   int32_t FWidth = 0;
   int32_t FHeight = 0;
   int32_t FBpp = 0;
   TZTKColorFormat FFormat = TZTKColorFormat::None;
   std::size_t FCapacity = 0;
+  // The format of the last shape and its bytes per pixel, kept through Clear.
+  TZTKColorFormat FShapeFormat = TZTKColorFormat::None;
+  int32_t FShapeBpp = 0;
 };

@@ -4,6 +4,7 @@
 #include "paintcore/Core.PaintCore.RowBands.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -57,9 +58,36 @@ using TShiftRowProc = void (*)(const uint16_t* row, const uint16_t* above, uint1
                                     uint32_t(above[x - 1]) * w11) >> 15);
 }
 
+using TShiftRowsProc = void (*)(const uint16_t* mask, uint16_t* out, int32_t width, int32_t first, int32_t last,
+                                const TPaintCoreShiftWeights& weights);
+
+// ShiftRowLoops for rows of a mask that follow one another: the rows below the first make one
+// run, in which every pixel takes the inner columns' sum and the first column of each row is
+// put right after, so a small mask is one loop rather than a call and a short loop per row.
+[[gnu::always_inline]] inline void ShiftRowsLoops(const uint16_t* mask, uint16_t* __restrict out, int32_t width,
+                                                  int32_t first, int32_t last, const TPaintCoreShiftWeights& weights) {
+  if (width <= 0 || first >= last) return;
+  if (first == 0) {
+    ShiftRowLoops(mask, nullptr, out, width, weights);
+    if (++first == last) return;
+  }
+  const uint32_t w00 = weights.W00, w10 = weights.W10, w01 = weights.W01, w11 = weights.W11;
+  const std::ptrdiff_t start = std::ptrdiff_t(first) * width, end = std::ptrdiff_t(last) * width;
+  for (std::ptrdiff_t i = start + 1; i < end; ++i)
+    out[i] = static_cast<uint16_t>((uint32_t(mask[i]) * w00 + uint32_t(mask[i - 1]) * w10 +
+                                    uint32_t(mask[i - width]) * w01 + uint32_t(mask[i - width - 1]) * w11) >> 15);
+  for (std::ptrdiff_t i = start; i < end; i += width)
+    out[i] = static_cast<uint16_t>((uint32_t(mask[i]) * w00 + uint32_t(mask[i - width]) * w01) >> 15);
+}
+
 void ShiftRowPlain(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
                    const TPaintCoreShiftWeights& weights) {
   ShiftRowLoops(row, above, out, width, weights);
+}
+
+void ShiftRowsPlain(const uint16_t* mask, uint16_t* out, int32_t width, int32_t first, int32_t last,
+                    const TPaintCoreShiftWeights& weights) {
+  ShiftRowsLoops(mask, out, width, first, last, weights);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -70,9 +98,16 @@ void ShiftRowPlain(const uint16_t* row, const uint16_t* above, uint16_t* out, in
   ShiftRowLoops(row, above, out, width, weights);
 }
 
+[[gnu::target("avx2")]] void ShiftRowsAVX2(const uint16_t* mask, uint16_t* out, int32_t width, int32_t first,
+                                           int32_t last, const TPaintCoreShiftWeights& weights) {
+  ShiftRowsLoops(mask, out, width, first, last, weights);
+}
+
 TShiftRowProc ChosenShiftRow() { return __builtin_cpu_supports("avx2") ? &ShiftRowAVX2 : &ShiftRowPlain; }
+TShiftRowsProc ChosenShiftRows() { return __builtin_cpu_supports("avx2") ? &ShiftRowsAVX2 : &ShiftRowsPlain; }
 #else
 TShiftRowProc ChosenShiftRow() { return &ShiftRowPlain; }
+TShiftRowsProc ChosenShiftRows() { return &ShiftRowsPlain; }
 #endif
 
 }  // namespace
@@ -81,6 +116,12 @@ void TPaintCoreBufferSubsample::ShiftRow(const uint16_t* row, const uint16_t* ab
                                          const TPaintCoreShiftWeights& weights) {
   static const TShiftRowProc chosen = ChosenShiftRow();
   chosen(row, above, out, width, weights);
+}
+
+void TPaintCoreBufferSubsample::ShiftRows(const uint16_t* mask, uint16_t* out, int32_t width, int32_t first,
+                                          int32_t last, const TPaintCoreShiftWeights& weights) {
+  static const TShiftRowsProc chosen = ChosenShiftRows();
+  chosen(mask, out, width, first, last, weights);
 }
 
 void TPaintCoreBufferSubsample::Shift(TPaintCoreBuffer& mask, float fx, float fy) {
@@ -92,11 +133,7 @@ void TPaintCoreBufferSubsample::Shift(TPaintCoreBuffer& mask, float fx, float fy
   out.Reshape(width, height, mask.Format());
   const auto* m = reinterpret_cast<const uint16_t*>(mask.Data());
   auto* o = reinterpret_cast<uint16_t*>(out.Data());
-  PaintCoreDabWalk::ForEachRowBand(width, height, [&](int32_t first, int32_t last) {
-    for (int32_t y = first; y < last; ++y) {
-      const uint16_t* row = m + std::size_t(y) * width;
-      ShiftRow(row, y == 0 ? nullptr : row - width, o + std::size_t(y) * width, width, weights);
-    }
-  });
+  PaintCoreDabWalk::ForEachRowBand(
+      width, height, [&](int32_t first, int32_t last) { ShiftRows(m, o, width, first, last, weights); });
   std::swap(mask, out);
 }

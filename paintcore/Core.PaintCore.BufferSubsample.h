@@ -31,4 +31,8 @@ public:
   // first row).
   static void ShiftRow(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
                        const TPaintCoreShiftWeights& weights);
+  // Rows first <= y < last of Shift in one call, for a mask of width whose rows follow one
+  // another without a gap, into out laid out alike; the values ShiftRow gives row by row.
+  static void ShiftRows(const uint16_t* mask, uint16_t* out, int32_t width, int32_t first, int32_t last,
+                        const TPaintCoreShiftWeights& weights);
 };

@@ -346,11 +346,8 @@ void TPaintCoreMaskRows::Rows(int32_t first, int32_t last) const {
       return;
     }
     case TKind::Shift:
-      for (int32_t y = first; y < last; ++y) {
-        const auto* row = reinterpret_cast<const uint16_t*>(FSource.Pixel(0, y));
-        const auto* above = y > 0 ? reinterpret_cast<const uint16_t*>(FSource.Pixel(0, y - 1)) : nullptr;
-        TPaintCoreBufferSubsample::ShiftRow(row, above, row16(*FResult, y), width, FWeights);
-      }
+      TPaintCoreBufferSubsample::ShiftRows(reinterpret_cast<const uint16_t*>(FSource.Data), row16(*FResult, 0), width,
+                                           first, last, FWeights);
       return;
     case TKind::Scale: {
       // The shift needs the scaled row above each row: a band scales the one above its first

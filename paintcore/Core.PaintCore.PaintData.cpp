@@ -13,8 +13,6 @@ namespace {
 using TPaintDataLog = TLog<TPaintCorePaintData>;
 }  // namespace
 
-uint16_t PercentTo16(uint8_t percent) { return static_cast<uint16_t>(RoundToInt32(percent * 327.68)); }
-
 TPaintCorePaintData::TPaintCorePaintData(TPaintCoreRandom& random) : FRandom(random) { Clear(); }
 
 void TPaintCorePaintData::Setup(const TPaintCorePaintSettings& settings, std::shared_ptr<TPaintCoreBrushData> brushData,

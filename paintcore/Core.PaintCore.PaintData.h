@@ -3,6 +3,7 @@
 // working copy of the brush settings the expressions rewrite for every dab, the per-dab values,
 // the paper and the layer painted on. Filled when a stroke starts and emptied when it ends.
 
+#include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.BrushData.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
 #include "paintcore/Core.PaintCore.PaperData.h"
@@ -101,5 +102,6 @@ private:
   TRect FCacheLayerLocation;
 };
 
-// A percentage of the brush settings on the 0..32768 scale, rounded halves to even.
-uint16_t PercentTo16(uint8_t percent);
+// A percentage of the brush settings on the 0..32768 scale, rounded halves to even. Inline:
+// every dab takes a few.
+inline uint16_t PercentTo16(uint8_t percent) { return static_cast<uint16_t>(RoundToInt32(percent * 327.68)); }

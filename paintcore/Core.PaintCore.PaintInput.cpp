@@ -18,8 +18,6 @@ int32_t GetInt32(const uint8_t* bytes) {
 
 }  // namespace
 
-TPaintCoreFixed FloatToFixed(float value) { return RoundToInt32(double(value) * 65536.0); }
-
 TPaintCorePaintInput TPaintCorePaintInput::Create(TPaintCorePaintSpacing spacing, int32_t x, int32_t y, float pressure,
                                                   float direction, float speed) {
   return {spacing,

@@ -3,6 +3,7 @@
 // stroke's points as 24-byte records: offset 0 the spacing byte, 1..3 unused, then X, Y,
 // pressure, direction and speed as little-endian 16.16 values at 4, 8, 12, 16 and 20.
 
+#include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.Types.h"
 
 #include <array>
@@ -44,5 +45,6 @@ struct TPaintCorePaintInput {
   friend bool operator==(const TPaintCorePaintInput&, const TPaintCorePaintInput&) = default;
 };
 
-// A float as a 16.16 value, rounded to nearest with halves to even.
-TPaintCoreFixed FloatToFixed(float value);
+// A float as a 16.16 value, rounded to nearest with halves to even. Inline: every dab makes
+// several.
+inline TPaintCoreFixed FloatToFixed(float value) { return RoundToInt32(double(value) * 65536.0); }

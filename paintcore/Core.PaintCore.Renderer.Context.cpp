@@ -86,7 +86,8 @@ void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWid
 
 void TPaintCoreRendererContext::ReadPixel(const TRect& area) {
   FPixel.Clear();
-  FPixelArea = IntersectRect(area, FBounds);
+  // The whole dab, as Initialize reads it, is its own intersection.
+  FPixelArea = area == FBounds && !FBounds.IsEmpty() ? FBounds : IntersectRect(area, FBounds);
   if (FPixelArea.IsEmpty() || FPaintData == nullptr) return;
   TZTKBitmap& bitmap = FPaintData->Layer()->Pixel();
   if (FSaved && FKeptTiles != nullptr) {

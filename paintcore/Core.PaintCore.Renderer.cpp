@@ -12,6 +12,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// The method's paint procedure, an empty one without a method.
+const TPaintCoreRendererPaintProc& RendererMethodPaintProc(const TPaintCoreBrushMethod* method) {
+  static const TPaintCoreRendererPaintProc none;
+  return method != nullptr ? method->Paint() : none;
+}
+
+}  // namespace
 
 TPaintCoreRenderer::TPaintCoreRenderer(TPaintCoreRegistry& registry) : FRegistry(registry) {}
 
@@ -68,11 +77,9 @@ void TPaintCoreRenderer::Finish() {
 
 void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
                                     const TPaintCorePaintPoint& point) {
-  static const TPaintCoreRendererPaintProc none;
-  const TPaintCoreRendererPaintProc& pixel =
-      FPaintSession.BrushMethod != nullptr ? FPaintSession.BrushMethod->Paint() : none;
-  Render(axis, mask, point, pixel, FDepthProc,
-         FPaintSession.BrushMethod != nullptr && FPaintSession.BrushMethod->ReadsPixelsOnDemand());
+  const TPaintCoreBrushMethod* method = FPaintSession.BrushMethod;
+  Render(axis, mask, point, RendererMethodPaintProc(method), FDepthProc,
+         method != nullptr && method->ReadsPixelsOnDemand());
 }
 
 void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
@@ -101,11 +108,13 @@ void TPaintCoreRenderer::RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis,
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
   const TPaintCoreBrushMethod* method = FPaintSession.BrushMethod;
-  if (paintData == nullptr || method == nullptr || !method->PaintBand() || method->ReadsPixelsOnDemand() ||
+  const bool onDemand = method != nullptr && method->ReadsPixelsOnDemand();
+  if (paintData == nullptr || method == nullptr || !method->PaintBand() || onDemand ||
       paintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color ||
       !PaintCoreDabWalk::OnThePool(mask.Width(), mask.Height())) {
     rows.AllRows();
-    RenderMask(axis, mask, point);
+    // RenderMask's pass, with what was found above.
+    Render(axis, mask, point, RendererMethodPaintProc(method), FDepthProc, onDemand);
     return;
   }
   RenderDab(axis, [&] {

@@ -2,10 +2,10 @@
 
 bool TPaintCorePaintingLock::Acquire() {
   std::unique_lock lock(FMutex);
-  if (FHeld && FOwner == std::this_thread::get_id()) return false;
+  if (HeldByCurrentThread()) return false;
   FFree.wait(lock, [this] { return !FHeld; });
   FHeld = true;
-  FOwner = std::this_thread::get_id();
+  FOwner.store(std::this_thread::get_id(), std::memory_order_release);
   return true;
 }
 
@@ -13,12 +13,7 @@ void TPaintCorePaintingLock::Release() {
   {
     std::lock_guard lock(FMutex);
     FHeld = false;
-    FOwner = {};
+    FOwner.store({}, std::memory_order_release);
   }
   FFree.notify_one();
-}
-
-bool TPaintCorePaintingLock::HeldByCurrentThread() const {
-  std::lock_guard lock(FMutex);
-  return FHeld && FOwner == std::this_thread::get_id();
 }

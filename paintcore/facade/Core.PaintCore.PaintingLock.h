@@ -3,6 +3,7 @@
 // Another thread's start waits; a start on the thread that holds it is refused instead of
 // nesting, since a nested start would leave the lock held after the one stop.
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -14,11 +15,14 @@ public:
   bool Acquire();
   // Frees the lock, whichever thread asks.
   void Release();
-  bool HeldByCurrentThread() const;
+  // Without the mutex: every step of a stroke asks. Only the holder stores its own id, so a
+  // thread finds its id there exactly while it holds the lock.
+  bool HeldByCurrentThread() const { return FOwner.load(std::memory_order_acquire) == std::this_thread::get_id(); }
 
 private:
-  mutable std::mutex FMutex;
+  std::mutex FMutex;
   std::condition_variable FFree;
   bool FHeld = false;
-  std::thread::id FOwner;
+  // Written under FMutex; no thread's id while the lock is free.
+  std::atomic<std::thread::id> FOwner;
 };

@@ -351,6 +351,38 @@ TEST(BufferSubsample, ShiftsByTheFraction) {
   EXPECT_EQ(At(other, 1, 1), 32768);
 }
 
+// Rows shifted in one run give what ShiftRow gives row by row, for narrow and wide masks,
+// whole or in bands (a band starts below the first row too), with full-range values.
+TEST(BufferSubsample, RowsShiftedInOneRunMatchTheRowByRowShift) {
+  struct TCase {
+    int32_t Width, Height, First, Last;
+    float Fx, Fy;
+  };
+  const TCase cases[] = {{1, 1, 0, 1, 0.5f, 0.5f},     {1, 7, 0, 7, 0.3f, 0.9f},   {5, 5, 0, 5, 0.25f, 0.75f},
+                         {6, 7, 2, 5, 0.9f, 0.1f},     {7, 6, 1, 6, 0.0f, 0.6f},   {9, 4, 3, 4, 0.6f, 0.0f},
+                         {17, 13, 0, 13, 0.41f, 0.37f}, {33, 9, 4, 9, 0.99f, 0.99f}, {100, 3, 0, 3, 0.5f, 0.01f}};
+  uint32_t seed = 12345;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height << " rows " << c.First << ".." << c.Last);
+    const std::size_t size = std::size_t(c.Width) * c.Height;
+    std::vector<uint16_t> mask(size);
+    for (uint16_t& v : mask) {
+      seed = seed * 1103515245u + 12345u;
+      v = static_cast<uint16_t>(seed >> 16);
+    }
+    mask[0] = 0xFFFF;
+    const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(c.Fx, c.Fy);
+    std::vector<uint16_t> expected(size, 7), actual(size, 7);
+    for (int32_t y = c.First; y < c.Last; ++y) {
+      const uint16_t* row = mask.data() + std::size_t(y) * c.Width;
+      TPaintCoreBufferSubsample::ShiftRow(row, y == 0 ? nullptr : row - c.Width,
+                                          expected.data() + std::size_t(y) * c.Width, c.Width, weights);
+    }
+    TPaintCoreBufferSubsample::ShiftRows(mask.data(), actual.data(), c.Width, c.First, c.Last, weights);
+    EXPECT_EQ(actual, expected);
+  }
+}
+
 // The weights are the floors of the corner shares in 1/32768, for every fraction a point can
 // have: whole multiples of 1/32768 (where a wrong rounding shows) and arbitrary ones.
 TEST(BufferSubsample, WeightsAreTheFloorsOfTheShares) {

@@ -471,7 +471,7 @@ TEST(PaintCoreInit, InitializesTheEngineThenReportsItsFailures) {
 }
 
 // Threads painting into one document: whole strokes run one after the other, each one undo
-// entry.
+// entry; a thread without a stroke of its own paints nothing into theirs.
 class PaintCoreStress : public TPaintCoreStrokeTest {};
 
 TEST_F(PaintCoreStress, StrokesOfSeveralThreadsRunOneAfterTheOther) {
@@ -492,10 +492,20 @@ TEST_F(PaintCoreStress, StrokesOfSeveralThreadsRunOneAfterTheOther) {
       ASSERT_TRUE(stroke.Stop(At(90, row + i * 10)));
     }
   };
+  std::atomic<bool> done{false};
+  std::atomic<int32_t> strayPaints{0};
+  std::thread bystander([&] {
+    while (!done.load()) {
+      if (Engine->PaintTo(At(48, 30))) ++strayPaints;
+    }
+  });
   std::thread first(paint, 5), second(paint, 50);
   first.join();
   second.join();
+  done = true;
+  bystander.join();
   EXPECT_EQ(overlaps.load(), 0);
+  EXPECT_EQ(strayPaints.load(), 0);
   EXPECT_EQ(Doc->History().EntryCount(), entries + 2 * Strokes);
   EXPECT_EQ(Pixel(layer, 50, 5), (std::vector<uint8_t>{0, 0, 0, 255}));
   EXPECT_EQ(Pixel(layer, 50, 80), (std::vector<uint8_t>{0, 0, 0, 255}));
