@@ -82,54 +82,45 @@ TEST_F(PaintCoreRendererBandTilesStress, BandsReadAndWriteWhatTheManagerHolds) {
           for (int32_t x = area.Left * 4; x < area.Right * 4; ++x)
             expected[std::size_t(y) * BandLayerWidth * 4 + std::size_t(x)] ^= 0x5A;
         EXPECT_TRUE(ReadArea(tiles, whole) == expected);
-        if (shared) EXPECT_TRUE(ReadArea(*saved, whole) == layer);
+        if (shared) {
+          EXPECT_TRUE(ReadArea(*saved, whole) == layer);
+        }
       }
-}
-
-// A band that fails between its read and its write leaves rows unwritten: the replaced tiles
-// then show their old pixels again, and the other owner's stay as they were.
-TEST_F(PaintCoreRendererBandTilesStress, AFailedPassLeavesReplacedTilesAsTheyWere) {
-  TZTKTileManager& tiles = NoisyLayer();
-  const TRect whole{0, 0, BandLayerWidth, BandLayerHeight};
-  const std::vector<uint8_t> before = ReadArea(tiles, whole);
-  const auto saved = std::make_shared<TZTKTileManager>(BandLayerWidth, BandLayerHeight, TZTKColorFormat::RGBA8);
-  saved->MapTiles(tiles, 0, 0, BandLayerWidth, BandLayerHeight, false);
-  const TRect area{20, 30, 120, 100};
-  const int32_t stride = int32_t(area.Width()) * 4;
-  std::vector<uint8_t> buffer(std::size_t(stride) * std::size_t(area.Height()));
-  TPaintCoreRendererBandTiles pass;
-  pass.Begin(tiles, area);
-  pass.Read(0, area.Height(), buffer.data(), stride);
-  std::fill(buffer.begin(), buffer.end(), uint8_t(0x33));
-  pass.Write(0, 40, buffer.data(), stride);
-  pass.Release();
-  EXPECT_TRUE(ReadArea(tiles, whole) == before);
-  EXPECT_TRUE(ReadArea(*saved, whole) == before);
 }
 
 // A tile shared with another manager, as the undo recorder shares it, is replaced when the pass
 // locks it: the other owner keeps the old pixels, and the layer its pixels around the area,
-// also when the pass only writes.
+// also when the pass only writes. A band that fails between its read and its write leaves
+// rows unwritten: the replaced tiles then show their old pixels again.
 TEST_F(PaintCoreRendererBandTilesStress, ASharedTileKeepsItsPixelsForItsOtherOwner) {
-  TZTKTileManager& tiles = NoisyLayer();
   const TRect whole{0, 0, BandLayerWidth, BandLayerHeight};
-  const std::vector<uint8_t> before = ReadArea(tiles, whole);
-  const auto saved = std::make_shared<TZTKTileManager>(BandLayerWidth, BandLayerHeight, TZTKColorFormat::RGBA8);
-  saved->MapTiles(tiles, 0, 0, BandLayerWidth, BandLayerHeight, false);
   const TRect area{20, 30, 120, 100};
   const int32_t stride = int32_t(area.Width()) * 4;
   const std::vector<uint8_t> painted(std::size_t(stride) * std::size_t(area.Height()), 0x33);
-  TPaintCoreRendererBandTiles pass;
-  pass.Begin(tiles, area);
-  ZTKRunRanges(area.Height(), 9, [&](int64_t first, int64_t last) {
-    pass.Write(int32_t(first), int32_t(last), painted.data() + first * stride, stride);
-  });
-  pass.Release();
-  EXPECT_TRUE(ReadArea(*saved, whole) == before);
-  std::vector<uint8_t> expected = before;
-  for (int32_t y = area.Top; y < area.Bottom; ++y)
-    std::fill_n(expected.begin() + (std::ptrdiff_t(y) * BandLayerWidth + area.Left) * 4, stride, uint8_t(0x33));
-  EXPECT_TRUE(ReadArea(tiles, whole) == expected);
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "a band fails" : "every band writes");
+    TZTKTileManager& tiles = NoisyLayer();
+    const std::vector<uint8_t> before = ReadArea(tiles, whole);
+    const auto saved = std::make_shared<TZTKTileManager>(BandLayerWidth, BandLayerHeight, TZTKColorFormat::RGBA8);
+    saved->MapTiles(tiles, 0, 0, BandLayerWidth, BandLayerHeight, false);
+    TPaintCoreRendererBandTiles pass;
+    pass.Begin(tiles, area);
+    if (fails) {
+      std::vector<uint8_t> read(painted.size());
+      pass.Read(0, area.Height(), read.data(), stride);
+      pass.Write(0, 40, painted.data(), stride);
+    } else {
+      ZTKRunRanges(area.Height(), 9, [&](int64_t first, int64_t last) {
+        pass.Write(int32_t(first), int32_t(last), painted.data() + first * stride, stride);
+      });
+    }
+    pass.Release();
+    EXPECT_TRUE(ReadArea(*saved, whole) == before);
+    std::vector<uint8_t> expected = before;
+    for (int32_t y = area.Top; y < area.Bottom && !fails; ++y)
+      std::fill_n(expected.begin() + (std::ptrdiff_t(y) * BandLayerWidth + area.Left) * 4, stride, uint8_t(0x33));
+    EXPECT_TRUE(ReadArea(tiles, whole) == expected);
+  }
 }
 
 }  // namespace
