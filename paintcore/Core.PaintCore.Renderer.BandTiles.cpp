@@ -8,19 +8,12 @@
 
 namespace {
 
-// Copies the rows top <= y < bottom, columns left <= x < right (tile pixels) of one tile of
-// width pixels into another of the same shape.
-void CopyBandTilePart(pZTKTile to, pZTKTile from, int32_t bpp, int32_t left, int32_t top, int32_t right,
-                      int32_t bottom) {
-  if (left >= right || top >= bottom) return;
-  const std::ptrdiff_t stride = std::ptrdiff_t(from->Width) * bpp;
-  const std::ptrdiff_t start = top * stride + std::ptrdiff_t(left) * bpp;
-  const std::size_t bytes = std::size_t(right - left) * std::size_t(bpp);
-  if (bytes == std::size_t(stride)) {
-    std::memcpy(to->Data + start, from->Data + start, bytes * std::size_t(bottom - top));
-    return;
-  }
-  for (std::ptrdiff_t at = start; top < bottom; ++top, at += stride) std::memcpy(to->Data + at, from->Data + at, bytes);
+// Copies the rows top <= y < bottom (tile rows) of one tile into another of the same shape.
+void CopyBandTileRows(pZTKTile to, pZTKTile from, int32_t bpp, int32_t top, int32_t bottom) {
+  if (top >= bottom) return;
+  const std::size_t stride = std::size_t(from->Width) * std::size_t(bpp);
+  std::memcpy(to->Data + std::size_t(top) * stride, from->Data + std::size_t(top) * stride,
+              std::size_t(bottom - top) * stride);
 }
 
 }  // namespace
@@ -33,7 +26,7 @@ void TPaintCoreRendererBandTiles::Begin(TZTKTileManager& manager, const TRect& a
   FFirstRow = area.Top >> ZTKTileShift;
   FCols = area.IsEmpty() ? 0 : ((area.Right - 1) >> ZTKTileShift) - FFirstCol + 1;
   FRows = area.IsEmpty() ? 0 : ((area.Bottom - 1) >> ZTKTileShift) - FFirstRow + 1;
-  FRowsWritten.store(0, std::memory_order_relaxed);
+  FRowWritten.assign(std::size_t(std::max<int64_t>(area.Height(), 0)), 0);
   if (FCols * FRows > FCapacity) {
     FSlots = std::make_unique<TSlot[]>(std::size_t(FCols) * std::size_t(FRows));
     FCapacity = FCols * FRows;
@@ -41,17 +34,11 @@ void TPaintCoreRendererBandTiles::Begin(TZTKTileManager& manager, const TRect& a
 }
 
 void TPaintCoreRendererBandTiles::Release() noexcept {
-  const bool whole = FRowsWritten.load(std::memory_order_acquire) >= int64_t(FArea.Height());
   for (int32_t i = 0; i < FCols * FRows; ++i) {
     TSlot& slot = FSlots[i];
     const pZTKTile tile = slot.Tile.exchange(nullptr, std::memory_order_relaxed);
     if (slot.Old != nullptr) {
-      if (tile != nullptr && !whole) {
-        const int32_t tileLeft = (FFirstCol + i % FCols) * ZTKTileSize, tileTop = (FFirstRow + i / FCols) * ZTKTileSize;
-        const TRect inside = Inside(tile, tileLeft, tileTop);
-        CopyBandTilePart(tile, slot.Old, FManager->Bpp(), inside.Left - tileLeft, inside.Top - tileTop,
-                         inside.Right - tileLeft, inside.Bottom - tileTop);
-      }
+      if (tile != nullptr) RestoreUnwrittenRows(tile, slot.Old, (FFirstRow + i / FCols) * ZTKTileSize);
       const TZTKTileLock unlock(*FManager, slot.Old);
       slot.Old = nullptr;
     }
@@ -64,15 +51,27 @@ void TPaintCoreRendererBandTiles::Release() noexcept {
   FManager = nullptr;
 }
 
-TRect TPaintCoreRendererBandTiles::Inside(pZTKTile tile, int32_t tileLeft, int32_t tileTop) const {
-  return IntersectRect(FArea, {tileLeft, tileTop, tileLeft + tile->Width, tileTop + tile->Height});
+void TPaintCoreRendererBandTiles::RestoreUnwrittenRows(pZTKTile tile, pZTKTile old, int32_t tileTop) noexcept {
+  const int32_t first = std::max(FArea.Top, tileTop), last = std::min(FArea.Bottom, tileTop + int32_t(tile->Height));
+  for (int32_t y = first; y < last;) {
+    if (FRowWritten[std::size_t(y - FArea.Top)] != 0) {
+      ++y;
+      continue;
+    }
+    const int32_t from = y;
+    while (y < last && FRowWritten[std::size_t(y - FArea.Top)] == 0) ++y;
+    CopyBandTileRows(tile, old, FManager->Bpp(), from - tileTop, y - tileTop);
+  }
 }
 
 void TPaintCoreRendererBandTiles::Lock(TSlot& slot, int32_t tileNum) {
+  const int32_t tileLeft = (tileNum % FManager->NrTileCols()) * ZTKTileSize;
+  const int32_t tileTop = (tileNum / FManager->NrTileCols()) * ZTKTileSize;
   // An unlocked look only chooses the way: a tile that stops being shared meanwhile is still
-  // replaced correctly.
+  // replaced correctly. The area's rows must cross the whole tile: the pixels beside them,
+  // copied row by row, would cost more than the copy of the whole tile in one piece.
   const pZTKTile seen = FManager->GetTile(tileNum, {});
-  if (seen == nullptr || seen->ShareCount() < 2) {
+  if (seen == nullptr || seen->ShareCount() < 2 || FArea.Left > tileLeft || FArea.Right < tileLeft + seen->Width) {
     slot.Tile.store(FManager->GetTile(tileNum, {TZTKGetTileOption::Write}), std::memory_order_relaxed);
     return;
   }
@@ -89,15 +88,8 @@ void TPaintCoreRendererBandTiles::Lock(TSlot& slot, int32_t tileNum) {
     const TZTKTileLock unlock(*FManager, old);
     return;
   }
-  const int32_t tileLeft = (tileNum % FManager->NrTileCols()) * ZTKTileSize;
-  const int32_t tileTop = (tileNum / FManager->NrTileCols()) * ZTKTileSize;
-  const TRect inside = Inside(tile, tileLeft, tileTop);
-  const int32_t bpp = FManager->Bpp(), left = inside.Left - tileLeft, right = inside.Right - tileLeft;
-  const int32_t top = inside.Top - tileTop, bottom = inside.Bottom - tileTop;
-  CopyBandTilePart(tile, old, bpp, 0, 0, tile->Width, top);
-  CopyBandTilePart(tile, old, bpp, 0, top, left, bottom);
-  CopyBandTilePart(tile, old, bpp, right, top, tile->Width, bottom);
-  CopyBandTilePart(tile, old, bpp, 0, bottom, tile->Width, tile->Height);
+  CopyBandTileRows(tile, old, FManager->Bpp(), 0, std::max(FArea.Top - tileTop, 0));
+  CopyBandTileRows(tile, old, FManager->Bpp(), std::min(FArea.Bottom - tileTop, int32_t(tile->Height)), tile->Height);
   slot.Old = old;
   slot.Tile.store(tile, std::memory_order_relaxed);
 }
@@ -160,5 +152,5 @@ void TPaintCoreRendererBandTiles::Write(int32_t first, int32_t last, const uint8
              [buffer](const TSlot&, pZTKTile tile, std::ptrdiff_t at, std::ptrdiff_t offset, std::size_t bytes) {
                std::memcpy(tile->Data + at, buffer + offset, bytes);
              });
-  FRowsWritten.fetch_add(std::max(last - first, 0), std::memory_order_acq_rel);
+  if (first < last) std::fill(FRowWritten.begin() + first, FRowWritten.begin() + last, uint8_t(1));
 }

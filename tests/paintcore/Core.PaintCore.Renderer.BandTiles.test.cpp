@@ -91,10 +91,11 @@ TEST_F(PaintCoreRendererBandTilesStress, BandsReadAndWriteWhatTheManagerHolds) {
 // A tile shared with another manager, as the undo recorder shares it, is replaced when the pass
 // locks it: the other owner keeps the old pixels, and the layer its pixels around the area,
 // also when the pass only writes. A band that fails between its read and its write leaves
-// rows unwritten: the replaced tiles then show their old pixels again.
+// rows unwritten: those keep their old pixels, as in a tile copied whole.
 TEST_F(PaintCoreRendererBandTilesStress, ASharedTileKeepsItsPixelsForItsOtherOwner) {
   const TRect whole{0, 0, BandLayerWidth, BandLayerHeight};
-  const TRect area{20, 30, 120, 100};
+  // Across the middle column of tiles, and the left one in part.
+  const TRect area{20, 30, 140, 100};
   const int32_t stride = int32_t(area.Width()) * 4;
   const std::vector<uint8_t> painted(std::size_t(stride) * std::size_t(area.Height()), 0x33);
   for (const bool fails : {false, true}) {
@@ -117,7 +118,7 @@ TEST_F(PaintCoreRendererBandTilesStress, ASharedTileKeepsItsPixelsForItsOtherOwn
     pass.Release();
     EXPECT_TRUE(ReadArea(*saved, whole) == before);
     std::vector<uint8_t> expected = before;
-    for (int32_t y = area.Top; y < area.Bottom && !fails; ++y)
+    for (int32_t y = area.Top; y < (fails ? area.Top + 40 : area.Bottom); ++y)
       std::fill_n(expected.begin() + (std::ptrdiff_t(y) * BandLayerWidth + area.Left) * 4, stride, uint8_t(0x33));
     EXPECT_TRUE(ReadArea(tiles, whole) == expected);
   }
