@@ -6,6 +6,18 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// Copies the rows top <= y < bottom (tile rows) of one tile into another of the same shape.
+void CopyBandTileRows(pZTKTile to, pZTKTile from, int32_t bpp, int32_t top, int32_t bottom) {
+  if (top >= bottom) return;
+  const std::size_t stride = std::size_t(from->Width) * std::size_t(bpp);
+  std::memcpy(to->Data + std::size_t(top) * stride, from->Data + std::size_t(top) * stride,
+              std::size_t(bottom - top) * stride);
+}
+
+}  // namespace
+
 void TPaintCoreRendererBandTiles::Begin(TZTKTileManager& manager, const TRect& area) {
   Release();
   FManager = &manager;
@@ -14,6 +26,7 @@ void TPaintCoreRendererBandTiles::Begin(TZTKTileManager& manager, const TRect& a
   FFirstRow = area.Top >> ZTKTileShift;
   FCols = area.IsEmpty() ? 0 : ((area.Right - 1) >> ZTKTileShift) - FFirstCol + 1;
   FRows = area.IsEmpty() ? 0 : ((area.Bottom - 1) >> ZTKTileShift) - FFirstRow + 1;
+  FRowWritten.assign(std::size_t(std::max<int64_t>(area.Height(), 0)), 0);
   if (FCols * FRows > FCapacity) {
     FSlots = std::make_unique<TSlot[]>(std::size_t(FCols) * std::size_t(FRows));
     FCapacity = FCols * FRows;
@@ -23,7 +36,13 @@ void TPaintCoreRendererBandTiles::Begin(TZTKTileManager& manager, const TRect& a
 void TPaintCoreRendererBandTiles::Release() noexcept {
   for (int32_t i = 0; i < FCols * FRows; ++i) {
     TSlot& slot = FSlots[i];
-    if (const pZTKTile tile = slot.Tile.exchange(nullptr, std::memory_order_relaxed))
+    const pZTKTile tile = slot.Tile.exchange(nullptr, std::memory_order_relaxed);
+    if (slot.Old != nullptr) {
+      if (tile != nullptr) RestoreUnwrittenRows(tile, slot.Old, (FFirstRow + i / FCols) * ZTKTileSize);
+      const TZTKTileLock unlock(*FManager, slot.Old);
+      slot.Old = nullptr;
+    }
+    if (tile != nullptr)
       // The lock is handed to a guard that gives it back and logs a failure.
       const TZTKTileLock unlock(*FManager, tile);
     slot.State.store(Free, std::memory_order_relaxed);
@@ -32,23 +51,65 @@ void TPaintCoreRendererBandTiles::Release() noexcept {
   FManager = nullptr;
 }
 
-pZTKTile TPaintCoreRendererBandTiles::Take(int32_t col, int32_t row) {
+void TPaintCoreRendererBandTiles::RestoreUnwrittenRows(pZTKTile tile, pZTKTile old, int32_t tileTop) noexcept {
+  const int32_t first = std::max(FArea.Top, tileTop), last = std::min(FArea.Bottom, tileTop + int32_t(tile->Height));
+  for (int32_t y = first; y < last;) {
+    if (FRowWritten[std::size_t(y - FArea.Top)] != 0) {
+      ++y;
+      continue;
+    }
+    const int32_t from = y;
+    while (y < last && FRowWritten[std::size_t(y - FArea.Top)] == 0) ++y;
+    CopyBandTileRows(tile, old, FManager->Bpp(), from - tileTop, y - tileTop);
+  }
+}
+
+void TPaintCoreRendererBandTiles::Lock(TSlot& slot, int32_t tileNum) {
+  const int32_t tileLeft = (tileNum % FManager->NrTileCols()) * ZTKTileSize;
+  const int32_t tileTop = (tileNum / FManager->NrTileCols()) * ZTKTileSize;
+  // An unlocked look only chooses the way: a tile that stops being shared meanwhile is still
+  // replaced correctly. The area's rows must cross the whole tile: the pixels beside them,
+  // copied row by row, would cost more than the copy of the whole tile in one piece.
+  const pZTKTile seen = FManager->GetTile(tileNum, {});
+  if (seen == nullptr || seen->ShareCount() < 2 || FArea.Left > tileLeft || FArea.Right < tileLeft + seen->Width) {
+    slot.Tile.store(FManager->GetTile(tileNum, {TZTKGetTileOption::Write}), std::memory_order_relaxed);
+    return;
+  }
+  const pZTKTile old = FManager->GetTile(tileNum, {TZTKGetTileOption::Read});
+  if (old == nullptr) return;
+  pZTKTile tile = nullptr;
+  try {
+    tile = FManager->GetTileToOverwrite(tileNum);
+  } catch (...) {
+    const TZTKTileLock unlock(*FManager, old);
+    throw;
+  }
+  if (tile == nullptr) {
+    const TZTKTileLock unlock(*FManager, old);
+    return;
+  }
+  CopyBandTileRows(tile, old, FManager->Bpp(), 0, std::max(FArea.Top - tileTop, 0));
+  CopyBandTileRows(tile, old, FManager->Bpp(), std::min(FArea.Bottom - tileTop, int32_t(tile->Height)), tile->Height);
+  slot.Old = old;
+  slot.Tile.store(tile, std::memory_order_relaxed);
+}
+
+TPaintCoreRendererBandTiles::TSlot& TPaintCoreRendererBandTiles::Take(int32_t col, int32_t row) {
   TSlot& slot = FSlots[std::size_t(row) * std::size_t(FCols) + std::size_t(col)];
   TZTKSpinWait wait;
   for (;;) {
     uint8_t state = slot.State.load(std::memory_order_acquire);
-    if (state == Taken) return slot.Tile.load(std::memory_order_relaxed);
+    if (state == Taken) return slot;
     if (state == Free && slot.State.compare_exchange_strong(state, Taking, std::memory_order_acquire)) {
-      const int32_t tileNum = (FFirstRow + row) * FManager->NrTileCols() + FFirstCol + col;
       try {
-        slot.Tile.store(FManager->GetTile(tileNum, {TZTKGetTileOption::Write}), std::memory_order_relaxed);
+        Lock(slot, (FFirstRow + row) * FManager->NrTileCols() + FFirstCol + col);
       } catch (...) {
         // Another band may try again; the pass ends with the first error anyway.
         slot.State.store(Free, std::memory_order_release);
         throw;
       }
       slot.State.store(Taken, std::memory_order_release);
-      return slot.Tile.load(std::memory_order_relaxed);
+      return slot;
     }
     // A spin rather than a blocking wait: the band taking it holds no lock this one needs.
     wait.Pause();
@@ -63,28 +124,33 @@ void TPaintCoreRendererBandTiles::ForEachRun(int32_t first, int32_t last, int32_
   for (int32_t row = (top >> ZTKTileShift) - FFirstRow; row <= ((bottom - 1) >> ZTKTileShift) - FFirstRow; ++row) {
     const int32_t tileTop = (FFirstRow + row) * ZTKTileSize;
     for (int32_t col = 0; col < FCols; ++col) {
-      const pZTKTile tile = Take(col, row);
+      const TSlot& slot = Take(col, row);
+      const pZTKTile tile = slot.Tile.load(std::memory_order_relaxed);
       if (tile == nullptr) continue;
       const int32_t tileLeft = (FFirstCol + col) * ZTKTileSize;
       const int32_t left = std::max(FArea.Left, tileLeft), right = std::min(FArea.Right, tileLeft + tile->Width);
       const int32_t from = std::max(top, tileTop), to = std::min(bottom, tileTop + tile->Height);
       const std::ptrdiff_t tileStride = std::ptrdiff_t(tile->Width) * bpp;
-      uint8_t* pixels = tile->Data + (from - tileTop) * tileStride + std::ptrdiff_t(left - tileLeft) * bpp;
+      std::ptrdiff_t at = (from - tileTop) * tileStride + std::ptrdiff_t(left - tileLeft) * bpp;
       std::ptrdiff_t offset = std::ptrdiff_t(from - top) * stride + std::ptrdiff_t(left - FArea.Left) * bpp;
       const std::size_t bytes = std::size_t(std::max(right - left, 0)) * std::size_t(bpp);
-      for (int32_t y = from; y < to; ++y, pixels += tileStride, offset += stride) copy(pixels, offset, bytes);
+      for (int32_t y = from; y < to; ++y, at += tileStride, offset += stride) copy(slot, tile, at, offset, bytes);
     }
   }
 }
 
 void TPaintCoreRendererBandTiles::Read(int32_t first, int32_t last, uint8_t* buffer, int32_t stride) {
-  ForEachRun(first, last, stride, [buffer](const uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
-    std::memcpy(buffer + offset, pixels, bytes);
-  });
+  ForEachRun(first, last, stride,
+             [buffer](const TSlot& slot, pZTKTile tile, std::ptrdiff_t at, std::ptrdiff_t offset, std::size_t bytes) {
+               // A replaced tile's pixels under the area are still in the old one.
+               std::memcpy(buffer + offset, (slot.Old != nullptr ? slot.Old : tile)->Data + at, bytes);
+             });
 }
 
 void TPaintCoreRendererBandTiles::Write(int32_t first, int32_t last, const uint8_t* buffer, int32_t stride) {
-  ForEachRun(first, last, stride, [buffer](uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
-    std::memcpy(pixels, buffer + offset, bytes);
-  });
+  ForEachRun(first, last, stride,
+             [buffer](const TSlot&, pZTKTile tile, std::ptrdiff_t at, std::ptrdiff_t offset, std::size_t bytes) {
+               std::memcpy(tile->Data + at, buffer + offset, bytes);
+             });
+  if (first < last) std::fill(FRowWritten.begin() + first, FRowWritten.begin() + last, uint8_t(1));
 }

@@ -3,6 +3,10 @@
 // is locked for writing once, by the first band that needs it, and stays locked until the
 // pass ends: bands that share a tile then neither look it up nor lock it again, and do not
 // queue on the tile manager's locks for every read and write of their rows.
+// A tile shared with another owner (the undo recorder's saved tile, on a dab's first write
+// to it) whose width the area crosses is not copied whole: the pass puts a new tile into the
+// slot, copies only the rows above and below the area into it, and reads the area's rows from
+// the old tile, since every row of the area is written before the pass ends.
 
 #include "engine/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
@@ -10,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TZTKTileManager;
 
@@ -24,22 +29,35 @@ public:
   // already: a tile is then written without another copy. Locks nothing yet.
   void Begin(TZTKTileManager& manager, const TRect& area);
   // Copies the rows first <= r < last of the area (0 is its top) into buffer, or buffer into
-  // them, each row stride bytes after the last; any thread of the pass, each row by one.
+  // them, each row stride bytes after the last; any thread of the pass, each row by one, and
+  // each row read is written.
   void Read(int32_t first, int32_t last, uint8_t* buffer, int32_t stride);
   void Write(int32_t first, int32_t last, const uint8_t* buffer, int32_t stride);
   // Gives back every tile the pass locked; on the thread that began it, once no band runs.
+  // Rows of a replaced tile that no band wrote, after a band failed, get their old pixels back,
+  // as in a tile copied whole.
   void Release() noexcept;
 
 private:
   enum : uint8_t { Free, Taking, Taken };
   struct TSlot {
     std::atomic<pZTKTile> Tile{nullptr};
+    // The slot's tile before the pass, locked for reading, when the pass put a new tile in its
+    // place; set before the slot is marked Taken.
+    pZTKTile Old = nullptr;
     std::atomic<uint8_t> State{Free};
   };
-  // The tile of the area's tile column col and row row, locked by this call when no band has
-  // locked it yet; a band that finds another taking it waits for it.
-  pZTKTile Take(int32_t col, int32_t row);
-  // Calls copy(tile pixels, buffer offset, bytes) for each run of the rows' pixels in a tile.
+  // The slot of the area's tile column col and row row, its tile locked by this call when no
+  // band has locked it yet; a band that finds another taking it waits for it.
+  TSlot& Take(int32_t col, int32_t row);
+  // Locks the slot's tile for writing: a shared tile whose width the area crosses is replaced
+  // by a new tile that holds the old one's rows outside the area.
+  void Lock(TSlot& slot, int32_t tileNum);
+  // Copies the rows of the area that no band wrote from old into tile, the new tile of the
+  // tile row at tileTop.
+  void RestoreUnwrittenRows(pZTKTile tile, pZTKTile old, int32_t tileTop) noexcept;
+  // Calls copy(slot, its tile, offset in the tile, buffer offset, bytes) for each run of the
+  // rows' pixels in a tile.
   template <class Copy>
   void ForEachRun(int32_t first, int32_t last, int32_t stride, Copy copy);
 
@@ -48,4 +66,6 @@ private:
   int32_t FFirstCol = 0, FFirstRow = 0, FCols = 0, FRows = 0;
   std::unique_ptr<TSlot[]> FSlots;
   int32_t FCapacity = 0;
+  // Whether each row of the area was written in this pass; each by the one band that has it.
+  std::vector<uint8_t> FRowWritten;
 };

@@ -4,12 +4,90 @@
 #include "engine/base/ZTK.Rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <numbers>
 
 namespace {
 
 constexpr uint16_t FullCover = 32768;
+
+// What a circle mask is made from: equal keys give equal masks to the bit.
+struct TCircleMaskKey {
+  uint16_t Size = 0;
+  uint8_t Hardness = 0;
+  uint8_t Roundness = 0;
+  uint16_t Angle = 0;
+  TPaintCoreBrushProfile Profile = TPaintCoreBrushProfile::Medium;
+  bool operator==(const TCircleMaskKey&) const = default;
+};
+
+// The circle masks built last. Every stroke start builds its brush's mask, and a large mask
+// takes longer to build than several of its dabs take to paint; a copy of a kept one costs
+// one pass over its bytes. Strokes start on any thread, so the masks are shared under a lock.
+class TCircleMaskShelf {
+public:
+  std::shared_ptr<const TPaintCoreBuffer> Find(const TCircleMaskKey& key) {
+    const std::lock_guard lock(FLock);
+    for (TPlace& place : FPlaces)
+      if (place.Mask != nullptr && place.Key == key) {
+        place.Used = ++FUses;
+        return place.Mask;
+      }
+    return nullptr;
+  }
+  void Keep(const TCircleMaskKey& key, std::shared_ptr<const TPaintCoreBuffer> mask) {
+    const std::lock_guard lock(FLock);
+    TPlace* oldest = &FPlaces[0];
+    for (TPlace& place : FPlaces)
+      if (place.Used < oldest->Used) oldest = &place;
+    *oldest = {key, std::move(mask), ++FUses};
+  }
+
+private:
+  struct TPlace {
+    TCircleMaskKey Key;
+    std::shared_ptr<const TPaintCoreBuffer> Mask;
+    uint64_t Used = 0;
+  };
+  // A few brushes at once: the mirror's strokes, or switching between two brushes.
+  std::array<TPlace, 4> FPlaces{};
+  uint64_t FUses = 0;
+  std::mutex FLock;
+};
+
+TCircleMaskShelf& CircleMaskShelf() {
+  static TCircleMaskShelf shelf;
+  return shelf;
+}
+
+TPaintCoreBuffer DrawCircleMask(uint16_t size, uint8_t hardness, uint8_t roundness, uint16_t angle,
+                                TPaintCoreBrushProfile profile) {
+  const float radius = size / 2.0f;
+  const float squash = std::max(1.0f, static_cast<float>(7.6923076923076925 - roundness / 13.0));
+  const float oversampling = profile == TPaintCoreBrushProfile::Flat ? 1.0f : 4.0f;
+  const TPaintCoreMaskExtent e = GetMaskExtent(size, squash, angle);
+  const int32_t w = e.HalfWidth, h = e.HalfHeight;
+  TPaintCoreBuffer mask = TPaintCoreBuffer::Create(2 * w + 1, 2 * h + 1, TZTKColorFormat::Gray16);
+  const std::vector<uint16_t> table = BuildProfileTable(size, hardness, profile);
+  auto* out = reinterpret_cast<uint16_t*>(mask.Data());
+  for (int32_t i = -h; i <= h; ++i) {
+    for (int32_t j = -w; j <= w; ++j) {
+      const float x = e.Cos * j - e.Sin * i;
+      const float y = std::fabs(e.Sin * j + e.Cos * i) * squash;
+      const float r = std::sqrt(x * x + y * y);
+      uint16_t value = 0;
+      if (r < radius + 1) {
+        const auto index = static_cast<std::size_t>(r * oversampling);
+        if (index < table.size()) value = table[index];
+      }
+      *out++ = value;
+    }
+  }
+  return mask;
+}
 
 }  // namespace
 
@@ -91,26 +169,12 @@ std::vector<uint16_t> BuildProfileTable(uint16_t size, uint8_t hardness, TPaintC
 
 TPaintCoreBuffer BuildCircleMask(uint16_t size, uint8_t hardness, uint8_t roundness, uint16_t angle,
                                  TPaintCoreBrushProfile profile) {
-  const float radius = size / 2.0f;
-  const float squash = std::max(1.0f, static_cast<float>(7.6923076923076925 - roundness / 13.0));
-  const float oversampling = profile == TPaintCoreBrushProfile::Flat ? 1.0f : 4.0f;
-  const TPaintCoreMaskExtent e = GetMaskExtent(size, squash, angle);
-  const int32_t w = e.HalfWidth, h = e.HalfHeight;
-  TPaintCoreBuffer mask = TPaintCoreBuffer::Create(2 * w + 1, 2 * h + 1, TZTKColorFormat::Gray16);
-  const std::vector<uint16_t> table = BuildProfileTable(size, hardness, profile);
-  auto* out = reinterpret_cast<uint16_t*>(mask.Data());
-  for (int32_t i = -h; i <= h; ++i) {
-    for (int32_t j = -w; j <= w; ++j) {
-      const float x = e.Cos * j - e.Sin * i;
-      const float y = std::fabs(e.Sin * j + e.Cos * i) * squash;
-      const float r = std::sqrt(x * x + y * y);
-      uint16_t value = 0;
-      if (r < radius + 1) {
-        const auto index = static_cast<std::size_t>(r * oversampling);
-        if (index < table.size()) value = table[index];
-      }
-      *out++ = value;
-    }
+  const TCircleMaskKey key{size, hardness, roundness, angle, profile};
+  TCircleMaskShelf& shelf = CircleMaskShelf();
+  std::shared_ptr<const TPaintCoreBuffer> mask = shelf.Find(key);
+  if (mask == nullptr) {
+    mask = std::make_shared<const TPaintCoreBuffer>(DrawCircleMask(size, hardness, roundness, angle, profile));
+    shelf.Keep(key, mask);
   }
-  return mask;
+  return TPaintCoreBuffer::CreateCopy(mask->View());
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -39,64 +40,88 @@ protected:
   }
 };
 
+// Shared, the layer's tiles are also held by another manager, as the undo recorder holds them:
+// the pass then replaces them, and the other manager keeps the old pixels.
 TEST_F(PaintCoreRendererBandTilesStress, BandsReadAndWriteWhatTheManagerHolds) {
   const TRect areas[] = {{3, 5, 40, 60}, {10, 20, 140, 110}, {0, 0, BandLayerWidth, BandLayerHeight},
                          {63, 63, 65, 65}, {100, 90, BandLayerWidth, BandLayerHeight}};
+  const TRect whole{0, 0, BandLayerWidth, BandLayerHeight};
   TPaintCoreRendererBandTiles pass;
-  for (const TRect& area : areas)
-    for (const int64_t bandRows : {1, 3, 7, 64, 1000}) {
-      SCOPED_TRACE(testing::Message() << area.Left << "," << area.Top << "," << area.Right << "," << area.Bottom
-                                      << " in bands of " << bandRows);
-      TZTKTileManager& tiles = NoisyLayer();
-      const std::vector<uint32_t> counts = RefCounts(tiles);
-      const std::vector<uint8_t> layer = ReadArea(tiles, {0, 0, BandLayerWidth, BandLayerHeight});
-      const int32_t stride = int32_t(area.Width()) * 4;
-      std::vector<uint8_t> buffer(std::size_t(stride) * std::size_t(area.Height()));
-      pass.Begin(tiles, area);
-      ZTKRunRanges(area.Height(), bandRows, [&](int64_t first, int64_t last) {
-        const auto from = int32_t(first), to = int32_t(last);
-        uint8_t* rows = buffer.data() + std::ptrdiff_t(from) * stride;
-        pass.Read(from, to, rows, stride);
-        for (uint8_t* b = rows; b < buffer.data() + std::ptrdiff_t(to) * stride; ++b) *b ^= 0x5A;
-        pass.Write(from, to, rows, stride);
-      });
-      // Each tile of the area is locked once for the pass, and given back when it ends.
-      std::vector<uint32_t> held = RefCounts(tiles);
-      pass.Release();
-      EXPECT_EQ(RefCounts(tiles), counts);
-      for (int32_t n = 0; n < tiles.NrTiles(); ++n) {
-        const int32_t col = n % tiles.NrTileCols(), row = n / tiles.NrTileCols();
-        const bool touched = col >= area.Left >> ZTKTileShift && col <= (area.Right - 1) >> ZTKTileShift &&
-                             row >= area.Top >> ZTKTileShift && row <= (area.Bottom - 1) >> ZTKTileShift;
-        EXPECT_EQ(held[std::size_t(n)], counts[std::size_t(n)] + (touched ? 1 : 0)) << n;
+  for (const bool shared : {false, true})
+    for (const TRect& area : areas)
+      for (const int64_t bandRows : {1, 3, 7, 64, 1000}) {
+        SCOPED_TRACE(testing::Message() << area.Left << "," << area.Top << "," << area.Right << "," << area.Bottom
+                                        << " in bands of " << bandRows << (shared ? ", shared" : ""));
+        TZTKTileManager& tiles = NoisyLayer();
+        const std::vector<uint8_t> layer = ReadArea(tiles, whole);
+        const auto saved = std::make_shared<TZTKTileManager>(BandLayerWidth, BandLayerHeight, TZTKColorFormat::RGBA8);
+        if (shared) saved->MapTiles(tiles, 0, 0, BandLayerWidth, BandLayerHeight, false);
+        const std::vector<uint32_t> counts = RefCounts(tiles);
+        const int32_t stride = int32_t(area.Width()) * 4;
+        std::vector<uint8_t> buffer(std::size_t(stride) * std::size_t(area.Height()));
+        pass.Begin(tiles, area);
+        ZTKRunRanges(area.Height(), bandRows, [&](int64_t first, int64_t last) {
+          const auto from = int32_t(first), to = int32_t(last);
+          uint8_t* rows = buffer.data() + std::ptrdiff_t(from) * stride;
+          pass.Read(from, to, rows, stride);
+          for (uint8_t* b = rows; b < buffer.data() + std::ptrdiff_t(to) * stride; ++b) *b ^= 0x5A;
+          pass.Write(from, to, rows, stride);
+        });
+        // Each tile of the area is locked once for the pass, and given back when it ends.
+        std::vector<uint32_t> held = RefCounts(tiles);
+        pass.Release();
+        EXPECT_EQ(RefCounts(tiles), counts);
+        for (int32_t n = 0; n < tiles.NrTiles(); ++n) {
+          const int32_t col = n % tiles.NrTileCols(), row = n / tiles.NrTileCols();
+          const bool touched = col >= area.Left >> ZTKTileShift && col <= (area.Right - 1) >> ZTKTileShift &&
+                               row >= area.Top >> ZTKTileShift && row <= (area.Bottom - 1) >> ZTKTileShift;
+          EXPECT_EQ(held[std::size_t(n)], counts[std::size_t(n)] + (touched ? 1 : 0)) << n;
+        }
+        std::vector<uint8_t> expected = layer;
+        for (int32_t y = area.Top; y < area.Bottom; ++y)
+          for (int32_t x = area.Left * 4; x < area.Right * 4; ++x)
+            expected[std::size_t(y) * BandLayerWidth * 4 + std::size_t(x)] ^= 0x5A;
+        EXPECT_TRUE(ReadArea(tiles, whole) == expected);
+        if (shared) {
+          EXPECT_TRUE(ReadArea(*saved, whole) == layer);
+        }
       }
-      std::vector<uint8_t> expected = layer;
-      for (int32_t y = area.Top; y < area.Bottom; ++y)
-        for (int32_t x = area.Left * 4; x < area.Right * 4; ++x)
-          expected[std::size_t(y) * BandLayerWidth * 4 + std::size_t(x)] ^= 0x5A;
-      EXPECT_TRUE(ReadArea(tiles, {0, 0, BandLayerWidth, BandLayerHeight}) == expected);
-    }
 }
 
-// A tile shared with another manager, as the undo recorder shares it, is copied when the pass
-// locks it: the other owner keeps the old pixels.
+// A tile shared with another manager, as the undo recorder shares it, is replaced when the pass
+// locks it: the other owner keeps the old pixels, and the layer its pixels around the area,
+// also when the pass only writes. A band that fails between its read and its write leaves
+// rows unwritten: those keep their old pixels, as in a tile copied whole.
 TEST_F(PaintCoreRendererBandTilesStress, ASharedTileKeepsItsPixelsForItsOtherOwner) {
-  TZTKTileManager& tiles = NoisyLayer();
   const TRect whole{0, 0, BandLayerWidth, BandLayerHeight};
-  const std::vector<uint8_t> before = ReadArea(tiles, whole);
-  const auto saved = std::make_shared<TZTKTileManager>(BandLayerWidth, BandLayerHeight, TZTKColorFormat::RGBA8);
-  saved->MapTiles(tiles, 0, 0, BandLayerWidth, BandLayerHeight, false);
-  const TRect area{20, 30, 120, 100};
+  // Across the middle column of tiles, and the left one in part.
+  const TRect area{20, 30, 140, 100};
   const int32_t stride = int32_t(area.Width()) * 4;
   const std::vector<uint8_t> painted(std::size_t(stride) * std::size_t(area.Height()), 0x33);
-  TPaintCoreRendererBandTiles pass;
-  pass.Begin(tiles, area);
-  ZTKRunRanges(area.Height(), 9, [&](int64_t first, int64_t last) {
-    pass.Write(int32_t(first), int32_t(last), painted.data() + first * stride, stride);
-  });
-  pass.Release();
-  EXPECT_TRUE(ReadArea(*saved, whole) == before);
-  EXPECT_TRUE(ReadArea(tiles, area) == painted);
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "a band fails" : "every band writes");
+    TZTKTileManager& tiles = NoisyLayer();
+    const std::vector<uint8_t> before = ReadArea(tiles, whole);
+    const auto saved = std::make_shared<TZTKTileManager>(BandLayerWidth, BandLayerHeight, TZTKColorFormat::RGBA8);
+    saved->MapTiles(tiles, 0, 0, BandLayerWidth, BandLayerHeight, false);
+    TPaintCoreRendererBandTiles pass;
+    pass.Begin(tiles, area);
+    if (fails) {
+      std::vector<uint8_t> read(painted.size());
+      pass.Read(0, area.Height(), read.data(), stride);
+      pass.Write(0, 40, painted.data(), stride);
+    } else {
+      ZTKRunRanges(area.Height(), 9, [&](int64_t first, int64_t last) {
+        pass.Write(int32_t(first), int32_t(last), painted.data() + first * stride, stride);
+      });
+    }
+    pass.Release();
+    EXPECT_TRUE(ReadArea(*saved, whole) == before);
+    std::vector<uint8_t> expected = before;
+    for (int32_t y = area.Top; y < (fails ? area.Top + 40 : area.Bottom); ++y)
+      std::fill_n(expected.begin() + (std::ptrdiff_t(y) * BandLayerWidth + area.Left) * 4, stride, uint8_t(0x33));
+    EXPECT_TRUE(ReadArea(tiles, whole) == expected);
+  }
 }
 
 }  // namespace

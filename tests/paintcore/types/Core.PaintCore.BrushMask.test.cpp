@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -91,6 +92,54 @@ TEST(PaintCoreBrushMask, TheProfileTableEndsInZerosForEverySize) {
         ASSERT_EQ(table.size(), 4u * std::size_t(std::lround(std::sqrt(2.0f * c * c) + 1))) << size;
         ASSERT_EQ(table.back(), 0) << size << " " << int(profile);
       }
+}
+
+// Masks that differ in one argument each from the first, more of them than the builder keeps.
+struct TCircleMaskArgs {
+  uint16_t Size;
+  uint8_t Hardness;
+  uint8_t Roundness;
+  uint16_t Angle;
+  TPaintCoreBrushProfile Profile;
+};
+constexpr TCircleMaskArgs KeptMaskCases[] = {
+    {61, 0, 60, 30, TPaintCoreBrushProfile::Medium}, {62, 0, 60, 30, TPaintCoreBrushProfile::Medium},
+    {61, 70, 60, 30, TPaintCoreBrushProfile::Medium}, {61, 0, 20, 30, TPaintCoreBrushProfile::Medium},
+    {61, 0, 60, 75, TPaintCoreBrushProfile::Medium}, {61, 0, 60, 30, TPaintCoreBrushProfile::Linear}};
+
+std::vector<uint8_t> CircleMaskBytes(const TCircleMaskArgs& a) {
+  return Bytes(BuildCircleMask(a.Size, a.Hardness, a.Roundness, a.Angle, a.Profile));
+}
+
+// Masks are kept from stroke to stroke: each argument must tell them apart, and a caller that
+// changes its copy must not change the next.
+TEST(PaintCoreBrushMask, AKeptMaskIsTheMaskOfItsOwnArguments) {
+  std::vector<std::vector<uint8_t>> first;
+  for (const TCircleMaskArgs& a : KeptMaskCases) first.push_back(CircleMaskBytes(a));
+  for (std::size_t i = 1; i < first.size(); ++i) EXPECT_NE(first[i], first[0]) << i;
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = first.size(); i-- > 0;) EXPECT_EQ(CircleMaskBytes(KeptMaskCases[i]), first[i]) << i;
+  const TCircleMaskArgs& a = KeptMaskCases[0];
+  TPaintCoreBuffer changed = BuildCircleMask(a.Size, a.Hardness, a.Roundness, a.Angle, a.Profile);
+  changed.Fill(0x5A);
+  EXPECT_EQ(CircleMaskBytes(a), first[0]);
+}
+
+TEST(PaintCoreBrushMaskStress, StrokesStartingOnSeveralThreadsGetTheirOwnMasks) {
+  std::vector<std::vector<uint8_t>> expected;
+  for (const TCircleMaskArgs& a : KeptMaskCases) expected.push_back(CircleMaskBytes(a));
+  constexpr int Threads = 4;
+  std::vector<int> wrong(Threads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < Threads; ++t)
+    threads.emplace_back([&, t] {
+      for (int n = 0; n < 60; ++n) {
+        const std::size_t i = std::size_t(n * (t + 1) + t) % expected.size();
+        if (CircleMaskBytes(KeptMaskCases[i]) != expected[i]) ++wrong[std::size_t(t)];
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < Threads; ++t) EXPECT_EQ(wrong[std::size_t(t)], 0) << t;
 }
 
 TEST(PaintCoreContrastTables, EverySample) {
