@@ -86,8 +86,7 @@ void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWid
 
 void TPaintCoreRendererContext::ReadPixel(const TRect& area) {
   FPixel.Clear();
-  // The whole dab, as Initialize reads it, is its own intersection.
-  FPixelArea = area == FBounds && !FBounds.IsEmpty() ? FBounds : IntersectRect(area, FBounds);
+  FPixelArea = IntersectRect(area, FBounds);
   if (FPixelArea.IsEmpty() || FPaintData == nullptr) return;
   TZTKBitmap& bitmap = FPaintData->Layer()->Pixel();
   if (FSaved && FKeptTiles != nullptr) {

@@ -2,6 +2,7 @@
 // Geometry records of the engine: 16.16 fixed point, integer and floating points and
 // rectangles, and the 3x3 matrix and vector types of the affine transformations.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -32,7 +33,15 @@ struct TRect {
 
 // The larger Left and Top and the smaller Right and Bottom; (0, 0, 0, 0) when Right < Left
 // or Bottom < Top. A result with Right = Left or Bottom = Top is kept as it is (and is empty).
-TRect IntersectRect(const TRect& a, const TRect& b);
+// Inline: every dab intersects a few.
+inline TRect IntersectRect(const TRect& a, const TRect& b) {
+  const TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+                std::min(a.Bottom, b.Bottom)};
+  if (r.Right < r.Left || r.Bottom < r.Top) {
+    return TRect{};
+  }
+  return r;
+}
 
 struct TFloatPoint {
   float X = 0, Y = 0;
