@@ -36,7 +36,8 @@ if(VELMIRA_FUZZ)
 elseif(VELMIRA_TESTS AND NOT VELMIRA_TSAN)
   # The test build links every target into one replay program, which runs the target named
   # first over the inputs named after it: one link instead of one per target. Each target's
-  # entry point is renamed after its module, and a generated table finds it by name.
+  # entry point is renamed after its module by a generated wrapper source, so that the targets
+  # compile in batches like the suites, and a generated table finds each by name.
   enable_testing()
   set(table "#include \"tests/fuzz/FuzzTargets.h\"\n\n")
   set(entries "")
@@ -46,8 +47,11 @@ elseif(VELMIRA_TESTS AND NOT VELMIRA_TSAN)
     get_filename_component(module ${source} NAME)
     string(REPLACE ".fuzz.cpp" "" module ${module})
     string(MAKE_C_IDENTIFIER "VelmiraFuzz_${module}" entry)
-    set_source_files_properties(${source} PROPERTIES COMPILE_DEFINITIONS LLVMFuzzerTestOneInput=${entry})
-    target_sources(velmira_fuzz_replay PRIVATE ${source})
+    set(wrapper ${CMAKE_BINARY_DIR}/generated/tests/fuzz/${module}.replay.cpp)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    file(CONFIGURE OUTPUT ${wrapper} CONTENT
+         "#define LLVMFuzzerTestOneInput ${entry}\n#include \"${relative}\"\n#undef LLVMFuzzerTestOneInput\n")
+    target_sources(velmira_fuzz_replay PRIVATE ${wrapper})
     string(APPEND table "extern \"C\" int ${entry}(const uint8_t* data, size_t size);\n")
     string(APPEND entries "    {\"${module}\", &${entry}},\n")
     add_test(NAME fuzz_${module} COMMAND velmira_fuzz_replay ${module} ${CMAKE_SOURCE_DIR}/tests/data/fuzz/${module})
@@ -56,6 +60,7 @@ elseif(VELMIRA_TESTS AND NOT VELMIRA_TSAN)
   string(APPEND table "\nconst std::vector<TFuzzTarget>& FuzzTargets() {\n"
                       "  static const std::vector<TFuzzTarget> targets{\n${entries}  };\n  return targets;\n}\n")
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/tests/fuzz/FuzzTargets.cpp CONTENT "${table}" @ONLY)
+  set_target_properties(velmira_fuzz_replay PROPERTIES UNITY_BUILD ${VELMIRA_UNITY} JOB_POOL_COMPILE velmira_test_batches)
   velmira_test_build_options(velmira_fuzz_replay)
   velmira_precompile(velmira_fuzz_replay ${VELMIRA_TEST_PCH})
   set_target_properties(velmira_fuzz_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)

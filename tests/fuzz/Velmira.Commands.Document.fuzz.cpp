@@ -30,7 +30,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace DocumentCommandsFuzz {
 
 struct TServices {
   std::shared_ptr<IFrames> Frames = std::make_shared<TQuietFrames>();
@@ -138,9 +138,10 @@ void Replay(const TEntry& entry, const uint8_t* data, size_t size) {
   documentData.History().StepForward(options);
 }
 
-}  // namespace
+}  // namespace DocumentCommandsFuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace DocumentCommandsFuzz;
   if (size == 0) return 0;
   StartFuzzEngine();
   const std::vector<TEntry>& entries = Entries();

@@ -39,7 +39,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace SelectionCommandsFuzz {
 
 struct TServices {
   std::shared_ptr<IFrames> Frames = std::make_shared<TQuietFrames>();
@@ -173,9 +173,10 @@ void Replay(const TEntry& entry, const uint8_t* data, size_t size) {
   services.Clipboard->ClearData();
 }
 
-}  // namespace
+}  // namespace SelectionCommandsFuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace SelectionCommandsFuzz;
   if (size == 0) return 0;
   StartFuzzEngine();
   const std::vector<TEntry>& entries = Entries();

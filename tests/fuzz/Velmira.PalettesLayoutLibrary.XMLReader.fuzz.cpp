@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 namespace {
-[[noreturn]] void Fail(const char* what) {
+[[noreturn]] void FailLayoutRoundTrip(const char* what) {
   std::fputs(what, stderr);
   std::fputc('\n', stderr);
   std::abort();
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TFileStream written(fileName, TFileMode::Read);
   TPalettesLayoutXMLReader again(written);
   if (!again.ReadFile() || again.Id() != reader.Id() || again.Name() != reader.Name())
-    Fail("A layout file read back with another UID or name");
+    FailLayoutRoundTrip("A layout file read back with another UID or name");
   if (again.GetData() != values)
-    Fail("A layout file read back with other values");
+    FailLayoutRoundTrip("A layout file read back with other values");
   return 0;
 }
