@@ -36,12 +36,6 @@ TPaintCoreInputController TPaintCoreExpressionController::FeatureController(TPai
   return FPaintData->Features().Contains(feature) ? controller : TPaintCoreInputController::None;
 }
 
-uint32_t TPaintCoreExpressionController::Scale(uint32_t base, float fraction) {
-  const float product = static_cast<float>(double(base) * double(fraction));
-  // Truncating a positive value is its floor, without the library call.
-  return product <= 0 ? 0 : static_cast<uint32_t>(product);
-}
-
 float TPaintCoreExpressionController::DirectionFraction(const TPaintCorePaintPoint& point) const {
   int64_t c = RoundToInt64(double(point.FoldedDirection()) * 0.00555419921875);
   if (FInvert) c = 65536 - c;

@@ -55,7 +55,11 @@ protected:
   // Controller when the stroke's features contain feature, else None.
   TPaintCoreInputController FeatureController(TPaintCoreFeature feature, TPaintCoreInputController controller) const;
   // floor(base x fraction), the product formed in double and rounded to single first.
-  static uint32_t Scale(uint32_t base, float fraction);
+  static uint32_t Scale(uint32_t base, float fraction) {
+    const float product = static_cast<float>(double(base) * double(fraction));
+    // Truncating a positive value is its floor, without the library call.
+    return product <= 0 ? 0 : static_cast<uint32_t>(product);
+  }
   // A fraction of the pen, flipped when inverted.
   float InputFraction(float fraction) const { return FInvert ? 1.0f - fraction : fraction; }
   // The folded direction as a fraction of a half turn (180 degrees gives 65520 / 65536),

@@ -24,11 +24,10 @@ void TPaintCoreExpressionOpacity::Setup(TPaintCorePaintData& paintData) {
   SetInvert(brush.Opacity_ControllerInvert != 0);
   const float index = static_cast<float>(brush.Opacity_Opacity / 100.0 * brush.Opacity_MinOpacity);
   FMinOpacity = PaintCoreOpacityTableValue(static_cast<uint32_t>(std::floor(index)));
+  FBase = PaintCoreOpacityTableValue(brush.Opacity_Opacity);
 }
 
-uint32_t TPaintCoreExpressionOpacity::Base() const {
-  return PaintCoreOpacityTableValue(FPaintData->OriginalBrushSettings().Opacity_Opacity);
-}
+uint32_t TPaintCoreExpressionOpacity::Base() const { return FBase; }
 
 void TPaintCoreExpressionOpacity::Store(uint32_t value) {
   FPaintData->SetOpacity(static_cast<uint16_t>(std::max<uint32_t>(value, FMinOpacity)));

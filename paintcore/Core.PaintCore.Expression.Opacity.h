@@ -25,4 +25,7 @@ protected:
 
 private:
   uint16_t FMinOpacity = 0;
+  // The user's opacity on the 0..32768 scale, read once a stroke: the working settings the
+  // dabs change are not where it comes from.
+  uint16_t FBase = 0;
 };

@@ -29,9 +29,7 @@ void TPaintCoreExpression::Initialize(std::span<const TPaintCoreExpressionContro
   for (const TPaintCoreExpressionControllerClass& create : controllers) FControllers.push_back(create());
 }
 
-void TPaintCoreExpression::CheckInitialized() const {
-  if (!FInitialized) throw EInvalidOperation("Controllers not initialized");
-}
+void TPaintCoreExpression::NotInitialized() { throw EInvalidOperation("Controllers not initialized"); }
 
 void TPaintCoreExpression::Setup(TPaintCorePaintData& paintData) {
   CheckInitialized();

@@ -29,7 +29,10 @@ public:
   bool Initialized() const { return FInitialized; }
 
 private:
-  void CheckInitialized() const;
+  void CheckInitialized() const {
+    if (!FInitialized) NotInitialized();
+  }
+  [[noreturn]] static void NotInitialized();
   void ApplySteady(TPaintCorePaintPoint& point);
 
   enum class TSteadyEffect : uint8_t { Unknown, None, Some };

@@ -80,8 +80,7 @@ void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWid
     ReadPixel(FBounds);
   }
   if (depth) ReadBuffer(impasto, FBounds, FImpasto);
-  ShapeSelection();
-  ReadSelection(0, static_cast<int32_t>(FBounds.Height()));
+  if (ShapeSelection()) ReadSelection(0, static_cast<int32_t>(FBounds.Height()));
 }
 
 void TPaintCoreRendererContext::ReadPixel(const TRect& area) {
@@ -129,21 +128,22 @@ void TPaintCoreRendererContext::WriteRows(int32_t first, int32_t last) {
   FBandTiles.Write(first, last, FPixel.Pixel(0, first), FPixel.Width() * FPixel.Bpp());
 }
 
-void TPaintCoreRendererContext::ShapeSelection() {
+bool TPaintCoreRendererContext::ShapeSelection() {
   FSelectionTiles = nullptr;
   TDocumentData* document = FPaintData->Document();
-  if (document == nullptr) return;
+  if (document == nullptr) return false;
   if (document != FSelectionDocument) {
     FSelectionMask = &document->Selection().Mask();
     FSelectionDocument = document;
   }
   // Whether the document has a selection, as TSelectionAccess::IsPresent tells.
   TZTKBitmap& mask = *FSelectionMask;
-  if (mask.Empty()) return;
+  if (mask.Empty()) return false;
   FSelection.Reshape(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()),
                      mask.ColorFormat());
   FSelectionRect = RoundRect(document->Selection().Location());
   FSelectionTiles = mask.TileManager();
+  return true;
 }
 
 void TPaintCoreRendererContext::ReadSelection(int32_t first, int32_t last) {

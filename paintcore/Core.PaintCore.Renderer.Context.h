@@ -120,7 +120,8 @@ private:
   // Places the dab; answers the layer with pixels to paint, else nullptr.
   TPixelLayer* Place(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
                      TPaintCorePaintSettingsRepaintAxis axis);
-  void ShapeSelection();
+  // Shapes the selection buffer to Bounds; false when the document has no selection.
+  bool ShapeSelection();
   void ReadSelection(int32_t first, int32_t last);
   void Reset();
 

@@ -21,6 +21,16 @@ void CopyKeptTileRow(uint8_t* to, const uint8_t* from, std::size_t bytes) {
   std::memcpy(to + last, from + last, 16);
 }
 
+// Whether area (not empty) lies inside one tile.
+bool KeptTilesOneTile(const TRect& area) {
+  return ((area.Left ^ (area.Right - 1)) | (area.Top ^ (area.Bottom - 1))) >> ZTKTileShift == 0;
+}
+
+// The number of the tile that holds the area's top left pixel.
+int32_t KeptTilesFirstTile(const TZTKTileManager& manager, const TRect& area) {
+  return (area.Top >> ZTKTileShift) * manager.NrTileCols() + (area.Left >> ZTKTileShift);
+}
+
 }  // namespace
 
 void TPaintCoreRendererTiles::Release() noexcept {
@@ -50,9 +60,31 @@ bool TPaintCoreRendererTiles::SlotsOwn() {
 }
 
 TPaintCoreRendererTiles::TKept* TPaintCoreRendererTiles::Find(int32_t tileNum) {
+  if (FLast->Tile != nullptr && FLast->TileNum == tileNum) return FLast;
   for (TKept& kept : FKept)
-    if (kept.Tile != nullptr && kept.TileNum == tileNum) return &kept;
+    if (kept.Tile != nullptr && kept.TileNum == tileNum) return FLast = &kept;
   return nullptr;
+}
+
+TPaintCoreRendererTiles::TKept* TPaintCoreRendererTiles::Hold(int32_t tileNum, bool& locked) {
+  TKept* kept = Find(tileNum);
+  // Shared meanwhile: the next lock for writing gives the slot a copy of its own.
+  if (kept != nullptr && kept->Tile->ShareCount() != 1) {
+    Drop(*kept);
+    kept = nullptr;
+  }
+  if (kept == nullptr) {
+    kept = Keep(tileNum);
+    if (kept == nullptr) return nullptr;
+    locked = true;
+  }
+  kept->Used = FDab;
+  return kept;
+}
+
+pZTKTile TPaintCoreRendererTiles::Unshared(int32_t tileNum) {
+  TKept* kept = Find(tileNum);
+  return kept != nullptr && kept->Tile->ShareCount() == 1 ? kept->Tile : nullptr;
 }
 
 TPaintCoreRendererTiles::TKept* TPaintCoreRendererTiles::Keep(int32_t tileNum) {
@@ -94,6 +126,17 @@ bool TPaintCoreRendererTiles::ForEachRow(const TRect& area, int32_t stride, At a
   return true;
 }
 
+template <class Byte, class Copy>
+void TPaintCoreRendererTiles::ForEachRowInTile(pZTKTile tile, const TRect& area, Byte* buffer, int32_t stride,
+                                               Copy copy) const {
+  const int32_t bpp = FManager->Bpp();
+  const std::ptrdiff_t tileStride = std::ptrdiff_t(tile->Width) * bpp;
+  uint8_t* pixels = tile->Data + (area.Top & (ZTKTileSize - 1)) * tileStride +
+                    std::ptrdiff_t(area.Left & (ZTKTileSize - 1)) * bpp;
+  const std::size_t bytes = std::size_t(area.Right - area.Left) * std::size_t(bpp);
+  for (int32_t y = area.Top; y < area.Bottom; ++y, pixels += tileStride, buffer += stride) copy(pixels, buffer, bytes);
+}
+
 bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manager, const TRect& area,
                                    uint8_t* buffer, int32_t stride) {
   if (area.IsEmpty() || manager == nullptr) return false;
@@ -106,26 +149,25 @@ bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manag
   }
   ++FDab;
   bool locked = false;
-  const bool ready = ForEachRow(
-      area, stride,
-      [&](int32_t tileNum) -> pZTKTile {
-        TKept* kept = Find(tileNum);
-        // Shared meanwhile: the next lock for writing gives the slot a copy of its own.
-        if (kept != nullptr && kept->Tile->ShareCount() != 1) {
-          Drop(*kept);
-          kept = nullptr;
-        }
-        if (kept == nullptr) {
-          kept = Keep(tileNum);
-          if (kept == nullptr) return nullptr;
-          locked = true;
-        }
-        kept->Used = FDab;
-        return kept->Tile;
-      },
-      [&](const uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
-        CopyKeptTileRow(buffer + offset, pixels, bytes);
-      });
+  bool ready = true;
+  if (KeptTilesOneTile(area)) {
+    const TKept* kept = Hold(KeptTilesFirstTile(*FManager, area), locked);
+    if (kept != nullptr)
+      ForEachRowInTile(kept->Tile, area, buffer, stride,
+                       [](const uint8_t* pixels, uint8_t* row, std::size_t bytes) { CopyKeptTileRow(row, pixels, bytes); });
+    else
+      ready = false;
+  } else {
+    ready = ForEachRow(
+        area, stride,
+        [&](int32_t tileNum) -> pZTKTile {
+          const TKept* kept = Hold(tileNum, locked);
+          return kept != nullptr ? kept->Tile : nullptr;
+        },
+        [&](const uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
+          CopyKeptTileRow(buffer + offset, pixels, bytes);
+        });
+  }
   // Every lock counts as a change of the pixels: what this set did itself is not another's.
   if (locked) FChanges = FManager->PixelChanges();
   return ready;
@@ -134,22 +176,32 @@ bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manag
 bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect& area, const uint8_t* buffer,
                                     int32_t stride) {
   if (area.IsEmpty() || FManager.get() != &manager) return false;
+  // A table shared with another manager counts as one share of each tile: the slots are
+  // then no longer this manager's alone either.
+  const bool own = Current() && SlotsOwn();
+  if (own && KeptTilesOneTile(area)) {
+    const pZTKTile tile = Unshared(KeptTilesFirstTile(*FManager, area));
+    if (tile != nullptr) {
+      // Counted before anything changes, as a lock for writing counts.
+      FManager->NoteWrite();
+      ++FChanges;
+      ForEachRowInTile(tile, area, buffer, stride,
+                       [](uint8_t* pixels, const uint8_t* row, std::size_t bytes) { CopyKeptTileRow(pixels, row, bytes); });
+      return true;
+    }
+  }
   // The area's tiles, found once for the check and the copy; no more are kept.
   std::array<pZTKTile, Capacity> tiles{};
   int32_t found = 0;
   const auto unshared = [&](int32_t tileNum) -> pZTKTile {
-    TKept* kept = Find(tileNum);
-    if (kept == nullptr || kept->Tile->ShareCount() != 1 || found == Capacity) return nullptr;
-    return tiles[found++] = kept->Tile;
+    const pZTKTile tile = found < Capacity ? Unshared(tileNum) : nullptr;
+    if (tile != nullptr) tiles[found++] = tile;
+    return tile;
   };
-  // A table shared with another manager counts as one share of each tile: the slots are
-  // then no longer this manager's alone either.
-  if (!Current() || !SlotsOwn() ||
-      !ForEachRow(area, stride, unshared, [](uint8_t*, std::ptrdiff_t, std::size_t) {})) {
+  if (!own || !ForEachRow(area, stride, unshared, [](uint8_t*, std::ptrdiff_t, std::size_t) {})) {
     Release();
     return false;
   }
-  // Counted before anything changes, as a lock for writing counts.
   FManager->NoteWrite();
   ++FChanges;
   // The same tiles in the same order as the check found them.

@@ -56,11 +56,20 @@ private:
   // Locks the slot's tile for writing into a free place, or that of the tile unused longest
   // by dabs before this one.
   TKept* Keep(int32_t tileNum);
+  // The slot's kept tile for this dab, kept anew when missing or shared meanwhile (locked is
+  // then set); nullptr when it cannot be locked.
+  TKept* Hold(int32_t tileNum, bool& locked);
+  // The kept, still unshared tile of the slot, or nullptr.
+  pZTKTile Unshared(int32_t tileNum);
   void Drop(TKept& kept) noexcept;
   // Calls copy(row in the tile, offset in the buffer, bytes) for every row of area in every
   // tile of it; false when a tile is not at hand (at(tileNum) answers nullptr).
   template <class At, class Copy>
   bool ForEachRow(const TRect& area, int32_t stride, At at, Copy copy);
+  // Calls copy(row in the tile, row in the buffer, bytes) for every row of an area that lies
+  // inside the one tile: most small dabs, which need none of ForEachRow's walk.
+  template <class Byte, class Copy>
+  void ForEachRowInTile(pZTKTile tile, const TRect& area, Byte* buffer, int32_t stride, Copy copy) const;
 
   std::shared_ptr<TZTKTileManager> FManager;
   // The manager's pixel changes after the last change of this set.
@@ -69,6 +78,8 @@ private:
   static constexpr uint64_t SlotSharesUnknown = UINT64_MAX;
   uint64_t FSlotShares = SlotSharesUnknown;
   std::array<TKept, Capacity> FKept{};
+  // The kept tile found last: a stroke's next dab lies mostly in the same tile.
+  TKept* FLast = FKept.data();
   int32_t FCount = 0;
   uint64_t FDab = 0;
 };

@@ -6,6 +6,7 @@
 void TPaintCoreScaledMasks::Clear() {
   FForms.clear();
   FBytes = 0;
+  FLastForm = nullptr;
 }
 
 bool TPaintCoreScaledMasks::Kept(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData) {
@@ -26,8 +27,13 @@ const TPaintCoreBuffer* TPaintCoreScaledMasks::Find(const TPaintCoreBufferView& 
     Clear();
     FSource = mask;
   }
-  const auto kept = FForms.find(Key(paintData));
-  return kept != FForms.end() ? &kept->second : nullptr;
+  const uint32_t key = Key(paintData);
+  if (FLastForm != nullptr && key == FLastKey) return FLastForm;
+  const auto kept = FForms.find(key);
+  if (kept == FForms.end()) return nullptr;
+  FLastKey = key;
+  FLastForm = &kept->second;
+  return FLastForm;
 }
 
 void TPaintCoreScaledMasks::Keep(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData,

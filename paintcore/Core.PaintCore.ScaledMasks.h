@@ -13,6 +13,11 @@ class TPaintCorePaintData;
 
 class TPaintCoreScaledMasks {
 public:
+  TPaintCoreScaledMasks() = default;
+  // Not copied: the form found last lies in this object's own map.
+  TPaintCoreScaledMasks(const TPaintCoreScaledMasks&) = delete;
+  TPaintCoreScaledMasks& operator=(const TPaintCoreScaledMasks&) = delete;
+
   // The most bytes of forms kept; past it the forms are dropped and made anew.
   static constexpr std::size_t MaxBytes = std::size_t(16) << 20;
 
@@ -38,6 +43,10 @@ private:
 
   // By working size and angle.
   std::unordered_map<uint32_t, TPaintCoreBuffer> FForms;
+  // The form found last and its key: the next dab mostly has the same size, and the map's
+  // lookup divides.
+  uint32_t FLastKey = 0;
+  const TPaintCoreBuffer* FLastForm = nullptr;
   std::size_t FBytes = 0;
   // The mask the forms were made of.
   TPaintCoreBufferView FSource{};

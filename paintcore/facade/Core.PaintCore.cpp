@@ -243,7 +243,8 @@ void TPaintCore::BeginStroke(const TPaintCorePaintSettings& settings, std::share
   if (OnPaintingStarted) OnPaintingStarted(*this);
 }
 
-bool TPaintCore::RunStroke(const TPaintCorePaintInput& stopPoint, const std::function<void()>& step) {
+template <class F>
+bool TPaintCore::RunStroke(const TPaintCorePaintInput& stopPoint, F&& step) {
   if (!OwnsStroke()) return false;
   if (FIsCancelled) return StopPainting(stopPoint);
   try {

@@ -104,8 +104,10 @@ private:
   // The steps of a start once the lock is held and the type and method are known.
   void BeginStroke(const TPaintCorePaintSettings& settings, std::shared_ptr<TPaintCoreBrushData> brushData,
                    const TPaintCorePaintInput& startPoint);
-  // Runs one painting step of the calling thread's stroke (see PaintTo).
-  bool RunStroke(const TPaintCorePaintInput& stopPoint, const std::function<void()>& step);
+  // Runs one painting step of the calling thread's stroke (see PaintTo). A template rather
+  // than a std::function: it runs for every pen point.
+  template <class F>
+  bool RunStroke(const TPaintCorePaintInput& stopPoint, F&& step);
   // Ends the stroke: every step runs even when an earlier one fails; frees the lock.
   bool FinishStroke(bool notify);
   bool OwnsStroke() const { return FIsPainting && FPaintingLock.HeldByCurrentThread(); }

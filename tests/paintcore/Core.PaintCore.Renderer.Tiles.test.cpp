@@ -114,6 +114,50 @@ TEST_F(PaintCoreRendererTilesTest, KeptTilesPaintWhatLockingEveryDabPaints) {
   }
 }
 
+// Dabs where a dab inside one tile and a dab over several meet: against a tile's edges,
+// across tile boundaries, over the layer's edges and in the narrow last tile column and row,
+// each painted twice so that the second finds its tile kept. The kept tiles read and leave
+// what locking every dab reads and leaves.
+TEST_F(PaintCoreRendererTilesTest, DabsAtTileEdgesPaintWhatLockingEveryDabPaints) {
+  struct TEdgeDab {
+    int32_t X, Y, Size;
+  };
+  static constexpr TEdgeDab EdgeDabs[] = {
+      {2, 2, 5},      // the layer's top left corner, inside the first tile
+      {61, 30, 5},    // a tile's last columns
+      {30, 61, 5},    // a tile's last rows
+      {63, 30, 4},    // across a column boundary
+      {30, 127, 4},   // across a row boundary
+      {64, 64, 5},    // across four tiles
+      {-1, -1, 5},    // over the left and top edges
+      {196, 196, 5},  // the last tile column and row, 8 pixels wide
+      {199, 199, 3},  // over the right and bottom edges
+      {96, 96, 1},    // one pixel
+  };
+  std::vector<uint8_t> seen[2], after[2];
+  for (const bool keep : {false, true}) {
+    TPixelLayer* layer = Start();
+    if (keep) Context->KeepTilesIn(&Kept);
+    uint8_t stamp = 0;
+    for (const TEdgeDab& dab : EdgeDabs)
+      for (int32_t again = 0; again < 2; ++again) {
+        Context->Initialize(dab.X, dab.Y, dab.Size, dab.Size, 1);
+        TPaintCoreBuffer& pixels = Context->Pixel();
+        seen[keep].insert(seen[keep].end(), pixels.Data(), pixels.Data() + pixels.Size());
+        ++stamp;
+        for (std::size_t i = 0; i < pixels.Size(); ++i) pixels.Data()[i] = uint8_t(pixels.Data()[i] * 3 + stamp);
+        Context->Finalize();
+      }
+    Kept.Release();
+    after[keep] = ReadAll(layer->Pixel());
+    Undo.Commit();
+    PaintData.Clear();
+    Context.reset();
+  }
+  EXPECT_TRUE(seen[1] == seen[0]);
+  EXPECT_TRUE(after[1] == after[0]);
+}
+
 // A write through kept tiles counts as a change of the pixels, as a lock for writing does;
 // a table shared with another manager, or another writer, sends the dab through the manager.
 TEST_F(PaintCoreRendererTilesTest, WritesCountAndSharedTablesGoThroughTheManager) {
