@@ -301,6 +301,42 @@ struct TMaskWeights {
   }
 };
 
+// The groups of Width pixels from start to end, done by group(i, skip), which answers false
+// where a pixel of the group or its effect is not opaque: such a group, the pixels before
+// start and from end on go to the weights' scalar routine. The last pixels short of a whole
+// group are the group that ends at end again, its pixels that are done passed over.
+template <int32_t Width, class TWeights, class TGroup>
+[[gnu::always_inline]] inline void WalkGroups(const TSetup& setup, const TRows& rows, int32_t first,
+                                              TColorRGBA8* pixels, const TWeights& weights, int32_t start,
+                                              int32_t end, int32_t count, TGroup group) {
+  int32_t i = start;
+  while (i + Width <= end) {
+    // No call inside the loop, so that its constants stay in registers.
+    while (i + Width <= end && group(i, 0)) i += Width;
+    if (i + Width > end) break;
+    weights.Scalar(setup, rows, first, pixels, i, Width);
+    i += Width;
+  }
+  if (i < end) {
+    if (end - start < Width || !group(end - Width, i - (end - Width)))
+      weights.Scalar(setup, rows, first, pixels, i, end - i);
+    i = end;
+  }
+  weights.Scalar(setup, rows, first, pixels, i, count - i);
+}
+
+// The column sums of every channel of columns from the byte from on into sums: step(b, at)
+// sums Width columns from byte b into sums + at, and the columns short of a whole step at the
+// end are summed one by one, so that no load passes the row.
+template <int32_t Width, class TStep>
+[[gnu::always_inline]] inline void SumColumns(const TRows& rows, int32_t from, int32_t columns, int16_t* sums,
+                                              TStep step) {
+  int32_t k = 0;
+  for (; k + Width <= columns; k += Width) step(from + k * 4, sums + k * 4);
+  for (int32_t c = k * 4; c < columns * 4; ++c)
+    sums[c] = int16_t(rows.Up[from + c] + rows.Mid[from + c] + rows.Down[from + c]);
+}
+
 // At most ConvolveChunk pixels with the weights of TWeights; Whole when the opacity on the
 // 8-bit scale is full. The weights come by value, so that the stores to the pixels cannot
 // change them and their pointers stay in registers.
@@ -314,20 +350,14 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
   const int32_t end = std::clamp(rows.Width - 1 - first, start, count);
   weights.Scalar(setup, rows, first, pixels, 0, start);
   // The column sums of every channel from the column left of start to the one right of end,
-  // each summed once for the three pixels that need it; the columns short of a whole four at
-  // the end are summed one by one, so that no load passes the row.
-  const int32_t columns = end > start ? end - start + 2 : 0;
+  // each summed once for the three pixels that need it.
   int16_t sums[(ConvolveChunk + 2) * 4];
-  const int32_t from = (first + start - 1) * 4;
-  int32_t k = 0;
-  for (; k + 4 <= columns; k += 4) {
-    const int32_t b = from + k * 4;
-    const __m256i column =
-        _mm256_add_epi16(_mm256_add_epi16(Load4(rows.Up + b), Load4(rows.Mid + b)), Load4(rows.Down + b));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + k * 4), column);
-  }
-  for (int32_t c = k * 4; c < columns * 4; ++c)
-    sums[c] = int16_t(rows.Up[from + c] + rows.Mid[from + c] + rows.Down[from + c]);
+  SumColumns<4>(rows, (first + start - 1) * 4, end > start ? end - start + 2 : 0, sums,
+                [&rows](int32_t b, int16_t* at) VELMIRA_AVX2 {
+                  _mm256_storeu_si256(reinterpret_cast<__m256i*>(at),
+                                      _mm256_add_epi16(_mm256_add_epi16(Load4(rows.Up + b), Load4(rows.Mid + b)),
+                                                       Load4(rows.Down + b)));
+                });
   const uint8_t* mid = rows.Mid + std::ptrdiff_t(first) * 4;
   // The group of four at i, of which the pixels before i + skip are done already; false where
   // a pixel of it or its effect is not opaque.
@@ -345,22 +375,7 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
     StoreMix4(at, MixOpaque4(p, effect, q));
     return true;
   };
-  int32_t i = start;
-  while (i + 4 <= end) {
-    // No call inside the loop, so that its constants stay in registers; a group that is not
-    // opaque leaves it for the scalar routine.
-    while (i + 4 <= end && group(i, 0)) i += 4;
-    if (i + 4 > end) break;
-    weights.Scalar(setup, rows, first, pixels, i, 4);
-    i += 4;
-  }
-  if (i < end) {
-    // The last one to three pixels whose neighbours all lie inside the row: the group of the
-    // last four again, its pixels that are done passed over.
-    if (end - start < 4 || !group(end - 4, i - (end - 4))) weights.Scalar(setup, rows, first, pixels, i, end - i);
-    i = end;
-  }
-  weights.Scalar(setup, rows, first, pixels, i, count - i);
+  WalkGroups<4>(setup, rows, first, pixels, weights, start, end, count, group);
 }
 
 // RunAVX2Of with Whole chosen from the opacity.
@@ -411,28 +426,37 @@ VELMIRA_AVX2 int32_t EndOfCoveredColumns(const uint16_t* mask, int32_t from, int
   return i;
 }
 
-template <bool Sharpening, bool FullOpacity>
-VELMIRA_AVX2 void RunMaskRowAVX2Of(const TSetup& setup, const TRows& rows, const uint16_t* mask,
-                                   TColorRGBA8* pixels) {
-  // (m x o) >> 15 is not 0 from m = ceil(32768 / o) on. A round dab leaves the ends of its
-  // rows uncovered: they are not filtered at all.
+// run(done, n, weights) over the covered part of a mask row in pieces that the column sums
+// hold, with the weights of the setup's filter and opacity. (m x o) >> 15 is not 0 from
+// m = ceil(32768 / o) on: a round dab leaves the ends of its rows uncovered, and they are not
+// filtered at all. Opacity 0 leaves every amount 0.
+template <bool Sharpening, bool FullOpacity, class TRun>
+[[gnu::always_inline]] inline void MaskRowPiecesOf(const TSetup& setup, const TRows& rows, const uint16_t* mask,
+                                                   TRun& run) {
   const uint32_t o = setup.Opacity;
   const auto least = static_cast<uint16_t>((32768 + o - 1) / o);
   const int32_t from = FirstCoveredColumn(mask, 0, rows.Width, least);
   const int32_t to = EndOfCoveredColumns(mask, from, rows.Width, least);
   for (int32_t done = from; done < to; done += ConvolveChunk)
-    RunAVX2With<Sharpening>(setup, rows, done, pixels + done, TMaskWeights<Sharpening, FullOpacity>{mask + done, o},
-                            std::min(ConvolveChunk, to - done));
+    run(done, std::min(ConvolveChunk, to - done), TMaskWeights<Sharpening, FullOpacity>{mask + done, o});
+}
+
+template <class TRun>
+[[gnu::always_inline]] inline void ForEachMaskRowPiece(const TSetup& setup, const TRows& rows, const uint16_t* mask,
+                                                       TRun run) {
+  if (setup.Opacity == 0) return;
+  const bool full = setup.Opacity == 32768;
+  if (setup.Sharpening) full ? MaskRowPiecesOf<true, true>(setup, rows, mask, run)
+                             : MaskRowPiecesOf<true, false>(setup, rows, mask, run);
+  else full ? MaskRowPiecesOf<false, true>(setup, rows, mask, run)
+            : MaskRowPiecesOf<false, false>(setup, rows, mask, run);
 }
 
 VELMIRA_AVX2 void RunMaskRowAVX2(const TSetup& setup, const TRows& rows, const uint16_t* mask, TColorRGBA8* pixels) {
-  // Opacity 0 leaves every amount 0.
-  if (setup.Opacity == 0) return;
-  const bool full = setup.Opacity == 32768;
-  if (setup.Sharpening) full ? RunMaskRowAVX2Of<true, true>(setup, rows, mask, pixels)
-                             : RunMaskRowAVX2Of<true, false>(setup, rows, mask, pixels);
-  else full ? RunMaskRowAVX2Of<false, true>(setup, rows, mask, pixels)
-            : RunMaskRowAVX2Of<false, false>(setup, rows, mask, pixels);
+  ForEachMaskRowPiece(setup, rows, mask,
+                      [&]<bool Sharpening, bool FullOpacity>(int32_t done, int32_t n,
+                                                             const TMaskWeights<Sharpening, FullOpacity>& weights)
+                          VELMIRA_AVX2 { RunAVX2With<Sharpening>(setup, rows, done, pixels + done, weights, n); });
 }
 
 // Eight pixels' channels in 16-bit lanes from 32 bytes.
@@ -474,17 +498,12 @@ VELMIRA_AVX512 void RunAVX512Of(const TSetup& setup, const TRows& rows, int32_t 
   const int32_t start = std::clamp(1 - first, 0, count);
   const int32_t end = std::clamp(rows.Width - 1 - first, start, count);
   weights.Scalar(setup, rows, first, pixels, 0, start);
-  const int32_t columns = end > start ? end - start + 2 : 0;
   int16_t sums[(ConvolveChunk + 2) * 4];
-  const int32_t from = (first + start - 1) * 4;
-  int32_t k = 0;
-  for (; k + 8 <= columns; k += 8) {
-    const int32_t b = from + k * 4;
-    _mm512_storeu_si512(sums + k * 4,
-                        _mm512_add_epi16(_mm512_add_epi16(Load8(rows.Up + b), Load8(rows.Mid + b)), Load8(rows.Down + b)));
-  }
-  for (int32_t c = k * 4; c < columns * 4; ++c)
-    sums[c] = int16_t(rows.Up[from + c] + rows.Mid[from + c] + rows.Down[from + c]);
+  SumColumns<8>(rows, (first + start - 1) * 4, end > start ? end - start + 2 : 0, sums,
+                [&rows](int32_t b, int16_t* at) VELMIRA_AVX512 {
+                  _mm512_storeu_si512(at, _mm512_add_epi16(_mm512_add_epi16(Load8(rows.Up + b), Load8(rows.Mid + b)),
+                                                           Load8(rows.Down + b)));
+                });
   const uint8_t* mid = rows.Mid + std::ptrdiff_t(first) * 4;
   // The alpha lanes of eight pixels.
   constexpr __mmask32 alphas = 0x88888888u;
@@ -503,44 +522,19 @@ VELMIRA_AVX512 void RunAVX512Of(const TSetup& setup, const TRows& rows, int32_t 
                         _mm512_maskz_cvtepi16_epi8(__mmask32(0xFFFFFFFFu), MixOpaque8(p, effect, q)));
     return true;
   };
-  int32_t i = start;
-  while (i + 8 <= end) {
-    while (i + 8 <= end && group(i, 0)) i += 8;
-    if (i + 8 > end) break;
-    weights.Scalar(setup, rows, first, pixels, i, 8);
-    i += 8;
-  }
-  if (i < end) {
-    if (end - start < 8 || !group(end - 8, i - (end - 8))) weights.Scalar(setup, rows, first, pixels, i, end - i);
-    i = end;
-  }
-  weights.Scalar(setup, rows, first, pixels, i, count - i);
-}
-
-template <bool Sharpening, bool FullOpacity>
-VELMIRA_AVX512 void RunMaskRowAVX512Of(const TSetup& setup, const TRows& rows, const uint16_t* mask,
-                                       TColorRGBA8* pixels) {
-  const uint32_t o = setup.Opacity;
-  const auto least = static_cast<uint16_t>((32768 + o - 1) / o);
-  const int32_t from = FirstCoveredColumn(mask, 0, rows.Width, least);
-  const int32_t to = EndOfCoveredColumns(mask, from, rows.Width, least);
-  const bool whole = Channel16To8[o] == 255;
-  for (int32_t done = from; done < to; done += ConvolveChunk) {
-    const TMaskWeights<Sharpening, FullOpacity> weights{mask + done, o};
-    const int32_t n = std::min(ConvolveChunk, to - done);
-    if (whole) RunAVX512Of<Sharpening, true>(setup, rows, done, pixels + done, weights, n);
-    else RunAVX512Of<Sharpening, false>(setup, rows, done, pixels + done, weights, n);
-  }
+  WalkGroups<8>(setup, rows, first, pixels, weights, start, end, count, group);
 }
 
 VELMIRA_AVX512 void RunMaskRowAVX512(const TSetup& setup, const TRows& rows, const uint16_t* mask,
                                      TColorRGBA8* pixels) {
-  if (setup.Opacity == 0) return;
-  const bool full = setup.Opacity == 32768;
-  if (setup.Sharpening) full ? RunMaskRowAVX512Of<true, true>(setup, rows, mask, pixels)
-                             : RunMaskRowAVX512Of<true, false>(setup, rows, mask, pixels);
-  else full ? RunMaskRowAVX512Of<false, true>(setup, rows, mask, pixels)
-            : RunMaskRowAVX512Of<false, false>(setup, rows, mask, pixels);
+  const bool whole = Channel16To8[setup.Opacity] == 255;
+  ForEachMaskRowPiece(setup, rows, mask,
+                      [&]<bool Sharpening, bool FullOpacity>(int32_t done, int32_t n,
+                                                             const TMaskWeights<Sharpening, FullOpacity>& weights)
+                          VELMIRA_AVX512 {
+                            if (whole) RunAVX512Of<Sharpening, true>(setup, rows, done, pixels + done, weights, n);
+                            else RunAVX512Of<Sharpening, false>(setup, rows, done, pixels + done, weights, n);
+                          });
 }
 
 #undef VELMIRA_AVX512
