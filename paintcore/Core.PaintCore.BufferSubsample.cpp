@@ -103,8 +103,29 @@ void ShiftRowsPlain(const uint16_t* mask, uint16_t* out, int32_t width, int32_t 
   ShiftRowsLoops(mask, out, width, first, last, weights);
 }
 
-TShiftRowProc ChosenShiftRow() { return __builtin_cpu_supports("avx2") ? &ShiftRowAVX2 : &ShiftRowPlain; }
-TShiftRowsProc ChosenShiftRows() { return __builtin_cpu_supports("avx2") ? &ShiftRowsAVX2 : &ShiftRowsPlain; }
+// And for AVX-512, twice as many pixels an instruction.
+[[gnu::target("avx512f,avx512bw,prefer-vector-width=512")]] void ShiftRowAVX512(const uint16_t* row,
+                                                                              const uint16_t* above, uint16_t* out,
+                                                                              int32_t width,
+                                                                              const TPaintCoreShiftWeights& weights) {
+  ShiftRowLoops(row, above, out, width, weights);
+}
+
+[[gnu::target("avx512f,avx512bw,prefer-vector-width=512")]] void ShiftRowsAVX512(const uint16_t* mask, uint16_t* out,
+                                                                               int32_t width, int32_t first,
+                                                                               int32_t last,
+                                                                               const TPaintCoreShiftWeights& weights) {
+  ShiftRowsLoops(mask, out, width, first, last, weights);
+}
+
+bool ShiftWithAVX512() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }
+
+TShiftRowProc ChosenShiftRow() {
+  return ShiftWithAVX512() ? &ShiftRowAVX512 : __builtin_cpu_supports("avx2") ? &ShiftRowAVX2 : &ShiftRowPlain;
+}
+TShiftRowsProc ChosenShiftRows() {
+  return ShiftWithAVX512() ? &ShiftRowsAVX512 : __builtin_cpu_supports("avx2") ? &ShiftRowsAVX2 : &ShiftRowsPlain;
+}
 #else
 TShiftRowProc ChosenShiftRow() { return &ShiftRowPlain; }
 TShiftRowsProc ChosenShiftRows() { return &ShiftRowsPlain; }

@@ -53,7 +53,7 @@ void ForEachRowBand(int32_t width, int32_t height, TRowSpan span, F&& rows) {
 // The rows of each band when a dab of width x height is made and painted in one pass on
 // threads threads: one or two bands per thread, so that a thread that is late leaves little
 // to wait for, but none so small that handing it out and taking its tiles cost more than its
-// pixels.
+// pixels; the whole dab in one band on one thread.
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads);
 
 }  // namespace PaintCoreDabWalk

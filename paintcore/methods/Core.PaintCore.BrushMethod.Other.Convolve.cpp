@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <type_traits>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -140,6 +141,7 @@ void ScalarOf(const TSetup& setup, const TRows& rows, int32_t first, P* pixels, 
 #if VELMIRA_CONVOLVE_AVX2
 
 #define VELMIRA_AVX2 __attribute__((target("avx2")))
+#define VELMIRA_AVX512 __attribute__((target("avx512f,avx512bw")))
 
 // Four pixels' channels in 16-bit lanes from 16 bytes.
 VELMIRA_AVX2 inline __m256i Load4(const uint8_t* at) {
@@ -271,6 +273,20 @@ struct TMaskWeights {
     const __m256i q = _mm256_mulhrs_epi16(_mm256_min_epu16(v, _mm256_set1_epi16(32767)), _mm256_set1_epi16(255));
     return _mm256_or_si256(q, _mm256_cmpeq_epi16(v, _mm256_setzero_si256()));
   }
+  // The same for eight mask values with AVX-512.
+  VELMIRA_AVX512 __m512i Coverage8(int32_t i) const {
+    const __m512i spread = _mm512_set_epi16(7, 7, 7, 7, 6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 3, 3, 3, 3, 2, 2, 2, 2, 1,
+                                            1, 1, 1, 0, 0, 0, 0);
+    __m512i v = _mm512_permutexvar_epi16(
+        spread, _mm512_castsi128_si512(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Mask + i))));
+    if constexpr (!FullOpacity) {
+      const __m512i o = _mm512_set1_epi16(static_cast<int16_t>(Opacity));
+      v = _mm512_or_si512(_mm512_slli_epi16(_mm512_mulhi_epu16(v, o), 1),
+                          _mm512_srli_epi16(_mm512_mullo_epi16(v, o), 15));
+    }
+    const __m512i q = _mm512_mulhrs_epi16(_mm512_min_epu16(v, _mm512_set1_epi16(32767)), _mm512_set1_epi16(255));
+    return _mm512_mask_mov_epi16(q, _mm512_cmpeq_epi16_mask(v, _mm512_setzero_si512()), _mm512_set1_epi16(-1));
+  }
   // The amounts of a few pixels, found here so that the vector loop keeps no array of them.
   [[gnu::noinline]] void Scalar(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
                                 int32_t i, int32_t n) const {
@@ -285,6 +301,42 @@ struct TMaskWeights {
   }
 };
 
+// The groups of Width pixels from start to end, done by group(i, skip), which answers false
+// where a pixel of the group or its effect is not opaque: such a group, the pixels before
+// start and from end on go to the weights' scalar routine. The last pixels short of a whole
+// group are the group that ends at end again, its pixels that are done passed over.
+template <int32_t Width, class TWeights, class TGroup>
+[[gnu::always_inline]] inline void WalkGroups(const TSetup& setup, const TRows& rows, int32_t first,
+                                              TColorRGBA8* pixels, const TWeights& weights, int32_t start,
+                                              int32_t end, int32_t count, TGroup group) {
+  int32_t i = start;
+  while (i + Width <= end) {
+    // No call inside the loop, so that its constants stay in registers.
+    while (i + Width <= end && group(i, 0)) i += Width;
+    if (i + Width > end) break;
+    weights.Scalar(setup, rows, first, pixels, i, Width);
+    i += Width;
+  }
+  if (i < end) {
+    if (end - start < Width || !group(end - Width, i - (end - Width)))
+      weights.Scalar(setup, rows, first, pixels, i, end - i);
+    i = end;
+  }
+  weights.Scalar(setup, rows, first, pixels, i, count - i);
+}
+
+// The column sums of every channel of columns from the byte from on into sums: step(b, at)
+// sums Width columns from byte b into sums + at, and the columns short of a whole step at the
+// end are summed one by one, so that no load passes the row.
+template <int32_t Width, class TStep>
+[[gnu::always_inline]] inline void SumColumns(const TRows& rows, int32_t from, int32_t columns, int16_t* sums,
+                                              TStep step) {
+  int32_t k = 0;
+  for (; k + Width <= columns; k += Width) step(from + k * 4, sums + k * 4);
+  for (int32_t c = k * 4; c < columns * 4; ++c)
+    sums[c] = int16_t(rows.Up[from + c] + rows.Mid[from + c] + rows.Down[from + c]);
+}
+
 // At most ConvolveChunk pixels with the weights of TWeights; Whole when the opacity on the
 // 8-bit scale is full. The weights come by value, so that the stores to the pixels cannot
 // change them and their pointers stay in registers.
@@ -298,20 +350,14 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
   const int32_t end = std::clamp(rows.Width - 1 - first, start, count);
   weights.Scalar(setup, rows, first, pixels, 0, start);
   // The column sums of every channel from the column left of start to the one right of end,
-  // each summed once for the three pixels that need it; the columns short of a whole four at
-  // the end are summed one by one, so that no load passes the row.
-  const int32_t columns = end > start ? end - start + 2 : 0;
+  // each summed once for the three pixels that need it.
   int16_t sums[(ConvolveChunk + 2) * 4];
-  const int32_t from = (first + start - 1) * 4;
-  int32_t k = 0;
-  for (; k + 4 <= columns; k += 4) {
-    const int32_t b = from + k * 4;
-    const __m256i column =
-        _mm256_add_epi16(_mm256_add_epi16(Load4(rows.Up + b), Load4(rows.Mid + b)), Load4(rows.Down + b));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + k * 4), column);
-  }
-  for (int32_t c = k * 4; c < columns * 4; ++c)
-    sums[c] = int16_t(rows.Up[from + c] + rows.Mid[from + c] + rows.Down[from + c]);
+  SumColumns<4>(rows, (first + start - 1) * 4, end > start ? end - start + 2 : 0, sums,
+                [&rows](int32_t b, int16_t* at) VELMIRA_AVX2 {
+                  _mm256_storeu_si256(reinterpret_cast<__m256i*>(at),
+                                      _mm256_add_epi16(_mm256_add_epi16(Load4(rows.Up + b), Load4(rows.Mid + b)),
+                                                       Load4(rows.Down + b)));
+                });
   const uint8_t* mid = rows.Mid + std::ptrdiff_t(first) * 4;
   // The group of four at i, of which the pixels before i + skip are done already; false where
   // a pixel of it or its effect is not opaque.
@@ -329,22 +375,7 @@ VELMIRA_AVX2 void RunAVX2Of(const TSetup& setup, const TRows& rows, int32_t firs
     StoreMix4(at, MixOpaque4(p, effect, q));
     return true;
   };
-  int32_t i = start;
-  while (i + 4 <= end) {
-    // No call inside the loop, so that its constants stay in registers; a group that is not
-    // opaque leaves it for the scalar routine.
-    while (i + 4 <= end && group(i, 0)) i += 4;
-    if (i + 4 > end) break;
-    weights.Scalar(setup, rows, first, pixels, i, 4);
-    i += 4;
-  }
-  if (i < end) {
-    // The last one to three pixels whose neighbours all lie inside the row: the group of the
-    // last four again, its pixels that are done passed over.
-    if (end - start < 4 || !group(end - 4, i - (end - 4))) weights.Scalar(setup, rows, first, pixels, i, end - i);
-    i = end;
-  }
-  weights.Scalar(setup, rows, first, pixels, i, count - i);
+  WalkGroups<4>(setup, rows, first, pixels, weights, start, end, count, group);
 }
 
 // RunAVX2Of with Whole chosen from the opacity.
@@ -395,30 +426,118 @@ VELMIRA_AVX2 int32_t EndOfCoveredColumns(const uint16_t* mask, int32_t from, int
   return i;
 }
 
-template <bool Sharpening, bool FullOpacity>
-VELMIRA_AVX2 void RunMaskRowAVX2Of(const TSetup& setup, const TRows& rows, const uint16_t* mask,
-                                   TColorRGBA8* pixels) {
-  // (m x o) >> 15 is not 0 from m = ceil(32768 / o) on. A round dab leaves the ends of its
-  // rows uncovered: they are not filtered at all.
+// run(done, n, weights) over the covered part of a mask row in pieces that the column sums
+// hold, with the weights of the setup's filter and opacity. (m x o) >> 15 is not 0 from
+// m = ceil(32768 / o) on: a round dab leaves the ends of its rows uncovered, and they are not
+// filtered at all. Opacity 0 leaves every amount 0.
+template <bool Sharpening, bool FullOpacity, class TRun>
+[[gnu::always_inline]] inline void MaskRowPiecesOf(const TSetup& setup, const TRows& rows, const uint16_t* mask,
+                                                   TRun& run) {
   const uint32_t o = setup.Opacity;
   const auto least = static_cast<uint16_t>((32768 + o - 1) / o);
   const int32_t from = FirstCoveredColumn(mask, 0, rows.Width, least);
   const int32_t to = EndOfCoveredColumns(mask, from, rows.Width, least);
   for (int32_t done = from; done < to; done += ConvolveChunk)
-    RunAVX2With<Sharpening>(setup, rows, done, pixels + done, TMaskWeights<Sharpening, FullOpacity>{mask + done, o},
-                            std::min(ConvolveChunk, to - done));
+    run(done, std::min(ConvolveChunk, to - done), TMaskWeights<Sharpening, FullOpacity>{mask + done, o});
+}
+
+template <class TRun>
+[[gnu::always_inline]] inline void ForEachMaskRowPiece(const TSetup& setup, const TRows& rows, const uint16_t* mask,
+                                                       TRun run) {
+  if (setup.Opacity == 0) return;
+  const bool full = setup.Opacity == 32768;
+  if (setup.Sharpening) full ? MaskRowPiecesOf<true, true>(setup, rows, mask, run)
+                             : MaskRowPiecesOf<true, false>(setup, rows, mask, run);
+  else full ? MaskRowPiecesOf<false, true>(setup, rows, mask, run)
+            : MaskRowPiecesOf<false, false>(setup, rows, mask, run);
 }
 
 VELMIRA_AVX2 void RunMaskRowAVX2(const TSetup& setup, const TRows& rows, const uint16_t* mask, TColorRGBA8* pixels) {
-  // Opacity 0 leaves every amount 0.
-  if (setup.Opacity == 0) return;
-  const bool full = setup.Opacity == 32768;
-  if (setup.Sharpening) full ? RunMaskRowAVX2Of<true, true>(setup, rows, mask, pixels)
-                             : RunMaskRowAVX2Of<true, false>(setup, rows, mask, pixels);
-  else full ? RunMaskRowAVX2Of<false, true>(setup, rows, mask, pixels)
-            : RunMaskRowAVX2Of<false, false>(setup, rows, mask, pixels);
+  ForEachMaskRowPiece(setup, rows, mask,
+                      [&]<bool Sharpening, bool FullOpacity>(int32_t done, int32_t n,
+                                                             const TMaskWeights<Sharpening, FullOpacity>& weights)
+                          VELMIRA_AVX2 { RunAVX2With<Sharpening>(setup, rows, done, pixels + done, weights, n); });
 }
 
+// Eight pixels' channels in 16-bit lanes from 32 bytes.
+VELMIRA_AVX512 inline __m512i Load8(const uint8_t* at) {
+  return _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)));
+}
+
+// Filter4 for eight pixels.
+template <bool Sharpening, bool Whole>
+VELMIRA_AVX512 inline __m512i Filter8(__m512i s, const int16_t* sums, int32_t o8) {
+  const auto column = [sums](int32_t k) VELMIRA_AVX512 { return _mm512_loadu_si512(sums + k); };
+  const __m512i around = _mm512_sub_epi16(_mm512_add_epi16(_mm512_add_epi16(column(0), column(4)), column(8)), s);
+  __m512i f;
+  if constexpr (Sharpening) {
+    f = _mm512_srai_epi16(_mm512_sub_epi16(_mm512_slli_epi16(s, 4), around), 3);
+    f = _mm512_min_epi16(_mm512_max_epi16(f, _mm512_setzero_si512()), _mm512_set1_epi16(255));
+  } else {
+    f = _mm512_srli_epi16(around, 3);
+  }
+  if (Whole) return f;
+  if (o8 == 0) return s;
+  const __m512i d = _mm512_slli_epi16(_mm512_sub_epi16(f, s), 7);
+  return _mm512_add_epi16(s, _mm512_mulhi_epi16(d, _mm512_set1_epi16(int16_t(o8 * 2))));
+}
+
+// MixOpaque4 for eight pixels.
+VELMIRA_AVX512 inline __m512i MixOpaque8(__m512i p, __m512i e, __m512i q) {
+  const __m512i x = _mm512_add_epi16(_mm512_mullo_epi16(p, _mm512_sub_epi16(_mm512_set1_epi16(256), q)),
+                                     _mm512_mullo_epi16(e, _mm512_add_epi16(q, _mm512_set1_epi16(1))));
+  return _mm512_srli_epi16(_mm512_mulhi_epu16(x, _mm512_set1_epi16(int16_t(0xFF01))), 8);
+}
+
+// RunAVX2Of over a mask row's weights eight pixels at a time, on CPUs with AVX-512: the same
+// steps in registers twice as wide, the same pixels to the bit.
+template <bool Sharpening, bool Whole, class TWeights>
+VELMIRA_AVX512 void RunAVX512Of(const TSetup& setup, const TRows& rows, int32_t first, TColorRGBA8* pixels,
+                                const TWeights weights, int32_t count) {
+  const int32_t o8 = Channel16To8[setup.Opacity];
+  const int32_t start = std::clamp(1 - first, 0, count);
+  const int32_t end = std::clamp(rows.Width - 1 - first, start, count);
+  weights.Scalar(setup, rows, first, pixels, 0, start);
+  int16_t sums[(ConvolveChunk + 2) * 4];
+  SumColumns<8>(rows, (first + start - 1) * 4, end > start ? end - start + 2 : 0, sums,
+                [&rows](int32_t b, int16_t* at) VELMIRA_AVX512 {
+                  _mm512_storeu_si512(at, _mm512_add_epi16(_mm512_add_epi16(Load8(rows.Up + b), Load8(rows.Mid + b)),
+                                                           Load8(rows.Down + b)));
+                });
+  const uint8_t* mid = rows.Mid + std::ptrdiff_t(first) * 4;
+  // The alpha lanes of eight pixels.
+  constexpr __mmask32 alphas = 0x88888888u;
+  const auto group = [&](int32_t i, int32_t skip) VELMIRA_AVX512 {
+    auto* at = reinterpret_cast<uint8_t*>(pixels + i);
+    const __m512i effect =
+        Filter8<Sharpening, Whole>(Load8(mid + std::ptrdiff_t(i) * 4), sums + (i - start) * 4, o8);
+    const __m512i p = Load8(at);
+    if (_mm512_mask_cmpneq_epi16_mask(alphas, _mm512_and_si512(effect, p), _mm512_set1_epi16(255)) != 0) return false;
+    __m512i q = weights.Coverage8(i);
+    // Weights 257 and 0 give a done pixel back as it is.
+    if (skip > 0) q = _mm512_mask_mov_epi16(q, __mmask32((uint64_t(1) << (4 * skip)) - 1), _mm512_set1_epi16(-1));
+    // Narrowed under a full mask: the plain form leaves a register undefined, which the
+    // compiler warns of.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at),
+                        _mm512_maskz_cvtepi16_epi8(__mmask32(0xFFFFFFFFu), MixOpaque8(p, effect, q)));
+    return true;
+  };
+  WalkGroups<8>(setup, rows, first, pixels, weights, start, end, count, group);
+}
+
+VELMIRA_AVX512 void RunMaskRowAVX512(const TSetup& setup, const TRows& rows, const uint16_t* mask,
+                                     TColorRGBA8* pixels) {
+  const bool whole = Channel16To8[setup.Opacity] == 255;
+  ForEachMaskRowPiece(setup, rows, mask,
+                      [&]<bool Sharpening, bool FullOpacity>(int32_t done, int32_t n,
+                                                             const TMaskWeights<Sharpening, FullOpacity>& weights)
+                          VELMIRA_AVX512 {
+                            if (whole) RunAVX512Of<Sharpening, true>(setup, rows, done, pixels + done, weights, n);
+                            else RunAVX512Of<Sharpening, false>(setup, rows, done, pixels + done, weights, n);
+                          });
+}
+
+#undef VELMIRA_AVX512
 #undef VELMIRA_AVX2
 
 #endif
@@ -439,12 +558,18 @@ TRunRGBA8 VectorRGBA8() {
 #endif
 }
 
-TRunMaskRowRGBA8 VectorMaskRowRGBA8() {
+std::vector<TRunMaskRowRGBA8> VectorMaskRowsRGBA8() {
+  std::vector<TRunMaskRowRGBA8> routines;
 #if VELMIRA_CONVOLVE_AVX2
-  return __builtin_cpu_supports("avx2") ? &RunMaskRowAVX2 : nullptr;
-#else
-  return nullptr;
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) routines.push_back(&RunMaskRowAVX512);
+  if (__builtin_cpu_supports("avx2")) routines.push_back(&RunMaskRowAVX2);
 #endif
+  return routines;
+}
+
+TRunMaskRowRGBA8 VectorMaskRowRGBA8() {
+  const std::vector<TRunMaskRowRGBA8> routines = VectorMaskRowsRGBA8();
+  return routines.empty() ? nullptr : routines.front();
 }
 
 template <class P>

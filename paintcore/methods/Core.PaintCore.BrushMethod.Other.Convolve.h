@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace PaintCoreConvolve {
 
@@ -65,11 +66,14 @@ TRunRGBA8 VectorRGBA8();
 
 using TRunMaskRowRGBA8 = void (*)(const TSetup& setup, const TRows& rows, const uint16_t* mask,
                                   TColorRGBA8* pixels);
-// The AVX2 routine for a whole row of an RGBA8 dab without a selection, or nullptr when the
-// CPU lacks AVX2: the amount of each of the row's rows.Width pixels is (mask value x opacity)
-// >> 15, and a pixel whose amount is 0 is left as it is. The same pixels as Scalar's over the
-// stretches of amounts that are not 0, without a pass of its own to find them.
+// The fastest vector routine of the CPU (AVX-512, else AVX2) for a whole row of an RGBA8 dab
+// without a selection, or nullptr when the CPU lacks AVX2: the amount of each of the row's
+// rows.Width pixels is (mask value x opacity) >> 15, and a pixel whose amount is 0 is left as
+// it is. The same pixels as Scalar's over the stretches of amounts that are not 0, without a
+// pass of its own to find them.
 TRunMaskRowRGBA8 VectorMaskRowRGBA8();
+// Every such routine the CPU runs, the fastest first; empty without AVX2.
+std::vector<TRunMaskRowRGBA8> VectorMaskRowsRGBA8();
 
 // The fastest routine of the CPU for the layer's pixel type, chosen once.
 template <class P>

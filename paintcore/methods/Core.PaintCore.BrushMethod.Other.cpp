@@ -103,12 +103,27 @@ __attribute__((target("avx2"))) bool OpaquePixelsRGBA8AVX2(const uint8_t* p, int
   return _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(int32_t(0xFF000000u)))) == -1 &&
          OpaquePixelsRGBA8(p + std::size_t(i) * 4, n - i);
 }
+
+// And thirty-two at a time with AVX-512.
+__attribute__((target("avx512f"))) bool OpaquePixelsRGBA8AVX512(const uint8_t* p, int32_t n) {
+  __m512i a = _mm512_set1_epi32(-1), b = a;
+  int32_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    a = _mm512_and_si512(a, _mm512_loadu_si512(p + std::size_t(i) * 4));
+    b = _mm512_and_si512(b, _mm512_loadu_si512(p + std::size_t(i) * 4 + 64));
+  }
+  const __m512i alpha = _mm512_set1_epi32(int32_t(0xFF000000u));
+  return _mm512_cmpneq_epi32_mask(_mm512_and_si512(_mm512_and_si512(a, b), alpha), alpha) == 0 &&
+         OpaquePixelsRGBA8(p + std::size_t(i) * 4, n - i);
+}
 #endif
 
 // Whether every pixel of row y of an RGBA8 buffer is opaque.
 bool OpaqueRowRGBA8(const TPaintCoreBuffer& buffer, int32_t y) {
 #if defined(__x86_64__) || defined(__i386__)
+  static const bool avx512 = __builtin_cpu_supports("avx512f");
   static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx512) return OpaquePixelsRGBA8AVX512(buffer.Pixel(0, y), buffer.Width());
   if (avx2) return OpaquePixelsRGBA8AVX2(buffer.Pixel(0, y), buffer.Width());
 #endif
   return OpaquePixelsRGBA8(buffer.Pixel(0, y), buffer.Width());

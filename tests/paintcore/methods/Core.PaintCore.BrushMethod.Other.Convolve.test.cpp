@@ -111,10 +111,12 @@ std::vector<uint16_t> MaskRow(int32_t width, uint32_t& seed) {
 // stretch of amounts that are not 0: pixels of amount 0 keep their value, also inside the
 // vector's groups of four and beside pixels the scalar path takes.
 TEST(PaintCoreConvolve, TheVectorMaskRowMergesWhatTheScalarRunsMerge) {
-  const PaintCoreConvolve::TRunMaskRowRGBA8 vector = PaintCoreConvolve::VectorMaskRowRGBA8();
-  if (vector == nullptr) GTEST_SKIP() << "the CPU lacks AVX2";
+  const std::vector<PaintCoreConvolve::TRunMaskRowRGBA8> routines = PaintCoreConvolve::VectorMaskRowsRGBA8();
+  if (routines.empty()) GTEST_SKIP() << "the CPU lacks AVX2";
+  EXPECT_EQ(PaintCoreConvolve::VectorMaskRowRGBA8(), routines.front());
   std::vector<int32_t> widths;
-  for (int32_t width = 1; width <= 13; ++width) widths.push_back(width);
+  // Up to two of the widest routine's groups and their rests.
+  for (int32_t width = 1; width <= 20; ++width) widths.push_back(width);
   // Wider than the walk's stretches, and than the routine takes at once.
   for (const int32_t width : {41, 300, 1100}) widths.push_back(width);
   int64_t compared = 0;
@@ -141,7 +143,7 @@ TEST(PaintCoreConvolve, TheVectorMaskRowMergesWhatTheScalarRunsMerge) {
                 std::vector<uint16_t> amounts(static_cast<std::size_t>(width));
                 for (int32_t i = 0; i < width; ++i)
                   amounts[std::size_t(i)] = static_cast<uint16_t>((uint32_t(mask[std::size_t(i)]) * opacity) >> 15);
-                std::vector<TColorRGBA8> expected = pixels, actual = pixels;
+                std::vector<TColorRGBA8> expected = pixels;
                 for (int32_t i = 0; i < width;) {
                   if (amounts[std::size_t(i)] == 0) {
                     ++i;
@@ -153,11 +155,16 @@ TEST(PaintCoreConvolve, TheVectorMaskRowMergesWhatTheScalarRunsMerge) {
                                                           j - i);
                   i = j;
                 }
-                vector(setup, at, mask.data(), actual.data());
-                ++compared;
-                ASSERT_TRUE(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(TColorRGBA8)) == 0)
-                    << "sharpening " << sharpening << " opacity " << opacity << " locked " << locked << " start "
-                    << int(start) << " layer " << int(layer) << " width " << width << " round " << round;
+                for (std::size_t r = 0; r < routines.size(); ++r) {
+                  std::vector<TColorRGBA8> actual = pixels;
+                  routines[r](setup, at, mask.data(), actual.data());
+                  ++compared;
+                  ASSERT_TRUE(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(TColorRGBA8)) ==
+                              0)
+                      << "routine " << r << " sharpening " << sharpening << " opacity " << opacity << " locked "
+                      << locked << " start " << int(start) << " layer " << int(layer) << " width " << width
+                      << " round " << round;
+                }
               }
   EXPECT_GT(compared, 0);
 }
@@ -167,8 +174,8 @@ TEST(PaintCoreConvolve, TheVectorMaskRowMergesWhatTheScalarRunsMerge) {
 // sixteens and in the rest, for opacities whose thresholds differ; the routine's pixels are
 // the scalar run's over the covered part, and the ends keep theirs.
 TEST(PaintCoreConvolve, TheMaskRowPaintsFromTheFirstToTheLastCoveredPixel) {
-  const PaintCoreConvolve::TRunMaskRowRGBA8 vector = PaintCoreConvolve::VectorMaskRowRGBA8();
-  if (vector == nullptr) GTEST_SKIP() << "the CPU lacks AVX2";
+  const std::vector<PaintCoreConvolve::TRunMaskRowRGBA8> routines = PaintCoreConvolve::VectorMaskRowsRGBA8();
+  if (routines.empty()) GTEST_SKIP() << "the CPU lacks AVX2";
   TPaintCoreMergeProcs procs;
   procs.Select(false, TPaintCoreStrokeAttribute::None);
   int64_t compared = 0;
@@ -191,13 +198,17 @@ TEST(PaintCoreConvolve, TheMaskRowPaintsFromTheFirstToTheLastCoveredPixel) {
           std::vector<uint16_t> amounts(static_cast<std::size_t>(width));
           for (int32_t i = 0; i < width; ++i)
             amounts[std::size_t(i)] = static_cast<uint16_t>((uint32_t(mask[std::size_t(i)]) * opacity) >> 15);
-          std::vector<TColorRGBA8> expected = pixels, actual = pixels;
+          std::vector<TColorRGBA8> expected = pixels;
           PaintCoreConvolve::Scalar<TColorRGBA8>(setup, at, left, expected.data() + left, amounts.data() + left,
                                                   width - left - right);
-          vector(setup, at, mask.data(), actual.data());
-          ++compared;
-          ASSERT_TRUE(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(TColorRGBA8)) == 0)
-              << "opacity " << opacity << " width " << width << " left " << left << " right " << right;
+          for (std::size_t r = 0; r < routines.size(); ++r) {
+            std::vector<TColorRGBA8> actual = pixels;
+            routines[r](setup, at, mask.data(), actual.data());
+            ++compared;
+            ASSERT_TRUE(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(TColorRGBA8)) == 0)
+                << "routine " << r << " opacity " << opacity << " width " << width << " left " << left << " right "
+                << right;
+          }
         }
   EXPECT_GT(compared, 0);
 }

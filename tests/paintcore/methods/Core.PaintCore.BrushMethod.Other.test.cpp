@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#pragma push_macro("emit")
+#undef emit
+#include <oneapi/tbb/global_control.h>
+#pragma pop_macro("emit")
+
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -315,7 +321,8 @@ class PaintCoreOtherBandsStress : public TPaintCorePatternStrokeTest {};
 
 // Dabs large enough for the pool are filtered and merged band by band, each band reading its
 // own stroke-start rows and the rows around them: the same pixels as the whole dab on one
-// thread, for both filters in every format, under a selection and a locked transparency.
+// thread, for both filters in every format, under a selection and a locked transparency. A
+// pass that may run on one thread only paints the dab in one band.
 TEST_F(PaintCoreOtherBandsStress, FiltersInBandsPaintWhatOneThreadPaints) {
   struct TCase {
     TPaintCorePatternBrush Brush;
@@ -334,16 +341,18 @@ TEST_F(PaintCoreOtherBandsStress, FiltersInBandsPaintWhatOneThreadPaints) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "category " << int(c.Brush.Category) << ", format " << int(c.Brush.Format)
                                     << ", size " << c.Brush.Size);
-    uint64_t hashes[2];
-    for (const TZTKParallelMode mode : {TZTKParallelMode::SingleThreaded, TZTKParallelMode::MultiThreaded}) {
-      PaintCoreDabWalk::ParallelMode = mode;
+    uint64_t hashes[3];
+    for (int32_t pass = 0; pass < 3; ++pass) {
+      PaintCoreDabWalk::ParallelMode = pass == 0 ? TZTKParallelMode::SingleThreaded : TZTKParallelMode::MultiThreaded;
+      std::optional<tbb::global_control> oneThread;
+      if (pass == 2) oneThread.emplace(tbb::global_control::max_allowed_parallelism, 1);
       TPixelLayer* layer = PatternLayer(c.Brush.Format);
       if (c.Selected) PatternSelection();
       if (c.Locked) layer->SetLocking({TLayerLock::Transparency});
-      hashes[mode == TZTKParallelMode::MultiThreaded] =
-          PatternStrokeHash(layer, PatternBrush(TOther::MethodID, c.Brush));
+      hashes[pass] = PatternStrokeHash(layer, PatternBrush(TOther::MethodID, c.Brush));
     }
     EXPECT_EQ(hashes[1], hashes[0]);
+    EXPECT_EQ(hashes[2], hashes[0]);
   }
   PaintCoreDabWalk::ParallelMode = saved;
 }
