@@ -13,6 +13,7 @@
 #include "paintcore/Core.PaintCore.Colors.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.BrushMaskValue.h"
+#include "paintcore/Core.PaintCore.OpacityAmounts.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
 #include "paintcore/Core.PaintCore.Renderer.Context.h"
 #include "paintcore/Core.PaintCore.RowBands.h"
@@ -186,6 +187,22 @@ void WalkRuns(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool h
 // pixels at once, so that a small dab goes through the kernel in one call.
 inline constexpr int32_t SpanChunk = 1024;
 
+// The amount of the plain covering categories: the mask value times the dab's opacity, alike
+// for every pixel, so that WalkSpans may find a small dab's amounts in one pass.
+struct TOpacityAmount {
+  uint16_t Opacity;
+  uint32_t operator()(uint32_t value, int32_t, int32_t) const { return (value * uint32_t(Opacity)) >> 15; }
+};
+
+// span(pixels, amounts, count) over the n amounts from the first that is not 0 to the last.
+template <class P, class S>
+inline void MergeCoveredAmounts(P* pixels, const uint16_t* amounts, int32_t n, S& span) {
+  const int32_t from = SkipZeroAmounts(amounts, 0, n);
+  int32_t to = n;
+  while (to > from && amounts[to - 1] == 0) --to;
+  if (from < to) span(pixels + from, amounts + from, to - from);
+}
+
 // The walk of WalkRuns in spans: amount(uint32_t value, int32_t x, int32_t y) of every covered
 // pixel (at most 0xFFFF), 0 for the others, then span(P* pixels, const uint16_t* amounts,
 // int32_t count) from the first amount that is not 0 to the last, in which an amount of 0
@@ -199,6 +216,20 @@ void WalkSpans(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool 
   TPaintCoreBuffer& target = context.Pixel();
   if (target.IsEmpty()) return;
   const int32_t width = static_cast<int32_t>(context.Bounds().Width());
+  if constexpr (std::is_same_v<A, TOpacityAmount>) {
+    // Without a selection, a dab whose mask rows follow one another as its pixel rows do
+    // finds all its amounts in one pass over the mask: a small dab's rows are too short for
+    // a pass each.
+    const int64_t n = int64_t(width) * context.Bounds().Height();
+    if (rowSpan.All() && n <= SpanChunk && target.Width() == width && mask.Width() == width &&
+        context.Offset().X == 0 && context.Selection().IsEmpty()) {
+      uint16_t amounts[SpanChunk];
+      PaintCoreOpacityAmounts::Fill(reinterpret_cast<uint16_t*>(mask.Pixel(0, context.Offset().Y)), amounts,
+                                    int32_t(n), amount.Opacity, harden);
+      MergeCoveredAmounts(reinterpret_cast<P*>(target.Data()), amounts, int32_t(n), span);
+      return;
+    }
+  }
   const int32_t rowsAtOnce = width <= SpanChunk && target.Width() == width ? SpanChunk / std::max(width, 1) : 1;
   const int32_t chunk = std::min(width, SpanChunk);
   ForDepthAndHardening(context, harden, [&]<TPaintCoreSelectionDepth D, bool Harden>() {
@@ -206,12 +237,7 @@ void WalkSpans(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool 
       // A copy of its own, which the stores below cannot touch: the loop keeps it in registers.
       const A bandAmount = amount;
       uint16_t amounts[SpanChunk];
-      const auto merge = [&](P* pixels, int32_t n) {
-        const int32_t from = SkipZeroAmounts(amounts, 0, n);
-        int32_t to = n;
-        while (to > from && amounts[to - 1] == 0) --to;
-        if (from < to) span(pixels + from, amounts + from, to - from);
-      };
+      const auto merge = [&](P* pixels, int32_t n) { MergeCoveredAmounts(pixels, amounts, n, span); };
       if (rowsAtOnce > 1) {
         for (int32_t r = first; r < last; r += rowsAtOnce) {
           const int32_t count = std::min(rowsAtOnce, last - r);
@@ -360,8 +386,7 @@ void TPaintCoreBrushMethodBase::PaintCovering(TPaintCoreBuffer& mask, TPaintCore
         return (HardValue(g, PaperByte(x, y), v) * o) >> 15;
       }, color, span);
     default:
-      return MergeDab(mask, context, category == 0, family, [o](uint32_t v, int32_t, int32_t) {
-        return (v * o) >> 15;
-      }, color, span);
+      return MergeDab(mask, context, category == 0, family, PaintCoreDabWalk::TOpacityAmount{uint16_t(o)}, color,
+                      span);
   }
 }

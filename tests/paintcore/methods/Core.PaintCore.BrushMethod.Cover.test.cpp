@@ -83,6 +83,41 @@ TEST_F(PaintCoreCoverTest, GrainyCategoriesFollowThePaper) {
   }
 }
 
+// A small dab whose amounts depend on its opacity alone finds them in one pass over its mask;
+// a selection takes the pixel by pixel route. Under a selection of every pixel both must paint
+// alike: inside a tile, across a tile boundary, cut at each edge of the layer (its mask read
+// from an inner row or column) and in the narrow last tile of the layer.
+TEST_F(PaintCoreCoverTest, SmallDabsPaintAsUnderASelectionOfEveryPixel) {
+  constexpr int32_t side = 100;
+  struct TLayerKind {
+    TZTKColorFormat Format;
+    std::vector<uint8_t> Pixel;
+  };
+  const TLayerKind kinds[] = {{TZTKColorFormat::RGBA8, {40, 90, 200, 128}},
+                              {TZTKColorFormat::RGBA16, {0, 0x10, 0, 0x20, 0, 0x30, 0, 0x40}}};
+  const TPoint places[] = {{30, 30}, {64, 20}, {20, 63}, {1, 50}, {50, 1}, {98, 50}, {50, 98}, {97, 97}};
+  for (const TLayerKind& kind : kinds)
+    for (const TPaintCoreCategory category : {TPaintCoreCategory(0), TPaintCoreCategory(1)})
+      for (const TPoint& at : places) {
+        SCOPED_TRACE(testing::Message() << "format " << int(kind.Format) << ", category " << int(category) << ", at "
+                                        << at.X << "," << at.Y);
+        TPaintCorePaintSettings settings = Brush(0, category, 7);
+        settings.BrushSettings.Opacity_Opacity = 60;
+        const auto paint = [&](bool selected) {
+          TPixelLayer* layer = FilledLayer(kind.Format, kind.Pixel, side);
+          if (selected) Doc->Selection().CreateMask(TRect{0, 0, side, side}, 32768);
+          settings.Document = Doc.get();
+          const std::vector<uint8_t> before = ReadAll(layer->Pixel());
+          EXPECT_TRUE(Dabs(settings, {at}));
+          const std::vector<uint8_t> after = ReadAll(layer->Pixel());
+          EXPECT_NE(after, before);
+          return after;
+        };
+        EXPECT_EQ(paint(false), paint(true));
+        EXPECT_TRUE(Errors.isEmpty());
+      }
+}
+
 TEST(PaintCoreCoverAmounts, GrainEdgeAndHardValues) {
   using B = TPaintCoreBrushMethodBase;
   EXPECT_EQ(B::GrainFactor(0, 1000), 32768u);
