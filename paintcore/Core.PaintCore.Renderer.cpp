@@ -11,6 +11,8 @@
 #include "paintcore/Core.PaintCore.RowBands.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 namespace {
 
@@ -46,31 +48,48 @@ void TPaintCoreRenderer::RenderDab(TPaintCorePaintSettingsRepaintAxis axis, F&& 
   TZTKBitmap* depth = layer != nullptr && paintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color
                           ? &layer->Impasto()
                           : nullptr;
-  if (layer != nullptr) {
-    layer->Pixel().BeginUpdate();
-    if (depth != nullptr) depth->BeginUpdate();
-  }
+  HoldUpdates(layer != nullptr ? &layer->Pixel() : nullptr, depth);
   try {
     paint();
   } catch (...) {
     // The procedure's error is the one reported; closing the dab must not replace it.
     try {
-      CloseDab(layer, depth);
+      CloseDab(true);
     } catch (...) {
     }
     throw;
   }
-  CloseDab(layer, depth);
+  CloseDab(false);
+}
+
+void TPaintCoreRenderer::HoldUpdates(TZTKBitmap* pixel, TZTKBitmap* depth) {
+  if (pixel == FUpdatedPixel && depth == FUpdatedDepth) return;
+  ReleaseUpdates();
+  if (pixel == nullptr) return;
+  pixel->BeginUpdate();
+  FUpdatedPixel = pixel;
+  if (depth == nullptr) return;
+  depth->BeginUpdate();
+  FUpdatedDepth = depth;
+}
+
+void TPaintCoreRenderer::ReleaseUpdates() {
+  TZTKBitmap* depth = std::exchange(FUpdatedDepth, nullptr);
+  TZTKBitmap* pixel = std::exchange(FUpdatedPixel, nullptr);
+  if (depth != nullptr) depth->EndUpdate();
+  if (pixel != nullptr) pixel->EndUpdate();
 }
 
 void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
+  ReleaseUpdates();
   FKeptTiles.Release();
   FPaintSession = session;
   FContext->Setup(session.PaintData);
 }
 
 void TPaintCoreRenderer::Finish() {
+  ReleaseUpdates();
   FKeptTiles.Release();
   FCrew.Disband();
 }
@@ -149,19 +168,18 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
   });
 }
 
-void TPaintCoreRenderer::CloseDab(TPixelLayer* layer, TZTKBitmap* depth) {
+void TPaintCoreRenderer::CloseDab(bool failed) {
   TRect area = FContext->Bounds();
   struct TUpdateGuard {
-    TPixelLayer* Layer;
-    TZTKBitmap* Depth;
+    TPaintCoreRenderer& Renderer;
+    bool Failed;
+    int Exceptions = std::uncaught_exceptions();
     ~TUpdateGuard() {
-      if (Layer == nullptr) return;
-      if (Depth != nullptr) Depth->EndUpdate();
-      Layer->Pixel().EndUpdate();
+      if (Failed || std::uncaught_exceptions() > Exceptions) Renderer.ReleaseUpdates();
     }
   };
   {
-    TUpdateGuard updates{layer, depth};
+    TUpdateGuard updates{*this, failed};
     FContext->Finalize();
   }
   TPaintCorePaintData* paintData = FPaintSession.PaintData;

@@ -13,7 +13,6 @@
 
 class TPaintCoreImpasto;
 class TPaintCoreMaskRows;
-class TPixelLayer;
 class TPaintCoreRegistry;
 class TZTKBitmap;
 
@@ -30,7 +29,8 @@ public:
   // At stroke start.
   void Setup(const TPaintCorePaintSession& session);
   // At stroke end: gives back the layer tiles the stroke's dabs kept locked, which must
-  // happen before the engine's memory manager goes, and the pool workers that painted bands.
+  // happen before the engine's memory manager goes, and the pool workers that painted bands,
+  // and closes the layer's update bracket.
   void Finish();
   // One dab of mask centred on point, painted by the stroke's brush method and the impasto
   // module. The repaint is requested on every path, also for a dab off the layer and when a
@@ -55,14 +55,21 @@ private:
   // closes the dab on every path.
   template <class F>
   void RenderDab(TPaintCorePaintSettingsRepaintAxis axis, F&& paint);
+  // Opens the update bracket of the dab's bitmaps (depth nullptr when the dab paints none)
+  // unless the dab before opened it: it stays open from dab to dab until the stroke ends, a
+  // dab paints other bitmaps or a dab fails, so that a stroke of small dabs does not pay
+  // for it with every dab. The bracket only holds back change notifications; the pixels lock
+  // keeps readers from seeing a dab half written.
+  void HoldUpdates(TZTKBitmap* pixel, TZTKBitmap* depth);
+  void ReleaseUpdates();
   // The whole-dab pass of both RenderMask forms; pixelsOnDemand leaves the colour pixels to the
   // procedures (TPaintCoreRendererContext::ReadPixel).
   void Render(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point,
               const TPaintCoreRendererPaintProc& pixelPaintProc, const TPaintCoreRendererPaintProc& impastoPaintProc,
               bool pixelsOnDemand);
-  // Finalizes the context, closes the updates of the layer and of its depth when the dab
-  // paints it (depth not nullptr), and requests the repaint.
-  void CloseDab(TPixelLayer* layer, TZTKBitmap* depth);
+  // Finalizes the context and requests the repaint; closes the update bracket when the dab
+  // failed or its write back fails.
+  void CloseDab(bool failed);
   // The one pass of RenderMaskRows over an opened context.
   void PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask, const TPaintCoreRendererBandProc& band);
 
@@ -75,6 +82,9 @@ private:
   TPaintCoreRendererTiles FKeptTiles;
   std::unique_ptr<TPaintCoreRendererContext> FContext;
   TPaintCorePaintSettingsRepaintAxis FAxis = 1;
+  // The bitmaps whose update bracket is open, nullptr when none is.
+  TZTKBitmap* FUpdatedPixel = nullptr;
+  TZTKBitmap* FUpdatedDepth = nullptr;
   // Paints the bands of the stroke's large dabs beside the stroke's thread.
   TPaintCoreBandCrew FCrew;
 };

@@ -187,6 +187,26 @@ TEST_F(PaintCoreRendererTest, AFailingProcedureStillWritesBackAndRepaints) {
   EXPECT_EQ(layer->Pixel().UpdateCount(), 0);
 }
 
+// The update bracket of the layer, and of its depth where the dabs paint depth, is opened by
+// the first dab and stays open from dab to dab until the stroke ends.
+TEST_F(PaintCoreRendererTest, TheUpdateBracketSpansTheStrokesDabs) {
+  for (const TPaintCoreImpastoDrawTo drawTo : {TPaintCoreImpastoDrawTo::Color, TPaintCoreImpastoDrawTo::ColorAndDepth}) {
+    SCOPED_TRACE(int(drawTo));
+    Undo.Commit();
+    PaintData.Clear();
+    TPixelLayer* layer = Start(drawTo, true);
+    const int32_t depth = drawTo == TPaintCoreImpastoDrawTo::Color ? 0 : 1;
+    for (const TPoint at : {TPoint{10, 10}, TPoint{30, 30}, TPoint{100, 100}}) {
+      Dab(at.X, at.Y, 4, 4);
+      EXPECT_EQ(layer->Pixel().UpdateCount(), 1);
+      EXPECT_EQ(layer->Impasto().UpdateCount(), depth);
+    }
+    Renderer->Finish();
+    EXPECT_EQ(layer->Pixel().UpdateCount(), 0);
+    EXPECT_EQ(layer->Impasto().UpdateCount(), 0);
+  }
+}
+
 // A procedure that reads its pixels itself gets only what it asks for, and only that part is
 // saved for undo and written back; a dab it reads nothing of changes nothing.
 TEST_F(PaintCoreRendererTest, PixelsOnDemandAreSavedAndWrittenBackOnlyWhereRead) {
