@@ -9,16 +9,20 @@
 namespace {
 
 // One row of a dab between a tile and a buffer, which never overlap. A small dab's rows are a
-// few dozen bytes: moved in 16-byte pieces, the last one overlapping the one before, they
-// cost less than a call to the library's copy, which is kept for longer rows and short ones.
+// few dozen bytes or fewer: moved in pieces of 16, 8 or 4 bytes, the last one overlapping the
+// one before, they cost less than a call to the library's copy, which is kept for longer rows.
+template <std::size_t Piece>
+inline void CopyKeptTilePieces(uint8_t* to, const uint8_t* from, std::size_t bytes) {
+  const std::size_t last = bytes - Piece;
+  for (std::size_t at = 0; at < last; at += Piece) std::memcpy(to + at, from + at, Piece);
+  std::memcpy(to + last, from + last, Piece);
+}
+
 void CopyKeptTileRow(uint8_t* to, const uint8_t* from, std::size_t bytes) {
-  if (bytes < 16 || bytes > 64) {
-    std::memcpy(to, from, bytes);
-    return;
-  }
-  const std::size_t last = bytes - 16;
-  for (std::size_t at = 0; at < last; at += 16) std::memcpy(to + at, from + at, 16);
-  std::memcpy(to + last, from + last, 16);
+  if (bytes >= 16 && bytes <= 64) CopyKeptTilePieces<16>(to, from, bytes);
+  else if (bytes >= 8 && bytes < 16) CopyKeptTilePieces<8>(to, from, bytes);
+  else if (bytes >= 4 && bytes < 8) CopyKeptTilePieces<4>(to, from, bytes);
+  else std::memcpy(to, from, bytes);
 }
 
 // Whether area (not empty) lies inside one tile.
