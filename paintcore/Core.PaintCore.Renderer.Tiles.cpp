@@ -18,7 +18,7 @@ inline void CopyKeptTilePieces(uint8_t* to, const uint8_t* from, std::size_t byt
   std::memcpy(to + last, from + last, Piece);
 }
 
-void CopyKeptTileRow(uint8_t* to, const uint8_t* from, std::size_t bytes) {
+[[gnu::always_inline]] inline void CopyKeptTileRow(uint8_t* to, const uint8_t* from, std::size_t bytes) {
   if (bytes >= 16 && bytes <= 64) CopyKeptTilePieces<16>(to, from, bytes);
   else if (bytes >= 8 && bytes < 16) CopyKeptTilePieces<8>(to, from, bytes);
   else if (bytes >= 4 && bytes < 8) CopyKeptTilePieces<4>(to, from, bytes);
