@@ -32,7 +32,10 @@ TPaintCoreBuffer TPaintCoreBuffer::Create(int32_t width, int32_t height, TZTKCol
   buffer.FHeight = height;
   buffer.FBpp = bpp;
   buffer.FFormat = format;
-  if (size > 0) buffer.FData.reset(new uint8_t[size]);
+  if (size > 0) {
+    buffer.FData.reset(new uint8_t[size + Slack]);
+    std::memset(buffer.FData.get() + size, 0, Slack);
+  }
   buffer.FCapacity = size;
   buffer.FShapeFormat = format;
   buffer.FShapeBpp = bpp;

@@ -33,6 +33,10 @@ class TPaintCoreBuffer {
 public:
   // The largest block a buffer allocates; a larger request is refused before allocating.
   static constexpr std::size_t MaxSize = std::size_t(1) << 30;
+  // Bytes that a buffer's memory holds past its capacity, zero until written: a vector routine
+  // may run a short span of pixels on to a whole group, leaving the pixels past its end as
+  // they are, instead of taking the span's end apart.
+  static constexpr std::size_t Slack = 128;
 
   TPaintCoreBuffer() = default;
   TPaintCoreBuffer(TPaintCoreBuffer&& other) noexcept;

@@ -160,4 +160,32 @@ TEST(PaintCoreBuffer, ReshapeKeepsItsMemoryWhileItIsLargeEnough) {
   EXPECT_NE(buffer.Data(), moved.Data());
 }
 
+// Vector routines may run a span on past a buffer's last pixel into its slack: the memory
+// holds it after any shape, also a smaller one in the same memory (AddressSanitizer checks the
+// writes past the end), and new memory holds it zero.
+TEST(PaintCoreBuffer, MemoryRunsOnPastThePixelsByTheSlack) {
+  struct TShape {
+    int32_t Width, Height;
+    TZTKColorFormat Format;
+    bool NewMemory;
+  };
+  const TShape shapes[] = {{1, 1, TZTKColorFormat::Gray8, true},
+                           {3, 3, TZTKColorFormat::RGBA8, true},
+                           {5, 2, TZTKColorFormat::RGBA16, true},
+                           {2, 1, TZTKColorFormat::RGBA8, false}};
+  TPaintCoreBuffer buffer;
+  for (const TShape& shape : shapes) {
+    SCOPED_TRACE(testing::Message() << shape.Width << " x " << shape.Height << ", format " << int(shape.Format));
+    const uint8_t* before = buffer.Data();
+    buffer.Reshape(shape.Width, shape.Height, shape.Format);
+    EXPECT_EQ(buffer.Data() != before, shape.NewMemory);
+    uint8_t* past = buffer.Data() + buffer.Size();
+    if (shape.NewMemory) {
+      for (std::size_t i = 0; i < TPaintCoreBuffer::Slack; ++i) EXPECT_EQ(past[i], 0) << i;
+    }
+    buffer.Fill(0x5A);
+    past[TPaintCoreBuffer::Slack - 1] = 0x5A;
+  }
+}
+
 }  // namespace
