@@ -203,27 +203,28 @@ inline void MergeCoveredAmounts(P* pixels, const uint16_t* amounts, int32_t n, S
   if (from < to) span(pixels + from, amounts + from, to - from);
 }
 
-// The pixels the merge kernels take at once: a span of a multiple of this many pixels leaves
-// them no short end to take apart.
-inline constexpr int32_t SpanGroup = 16;
+// The pixels the vector merge kernels of a format take at once, 1 where the format has none:
+// a span of a multiple of this many pixels leaves them no short end to take apart.
+template <class P>
+inline constexpr int32_t SpanGroupOf = std::is_same_v<P, TColorRGBA8> ? 16 : std::is_same_v<P, TColorRGBA16> ? 8 : 1;
+// The most pixels a span runs on past its end.
+inline constexpr int32_t SpanRunOn = 15;
 
 // MergeCoveredAmounts for the n amounts of a whole dab in the context's own buffer, whose
-// memory runs on past its pixels: for the formats with vector kernels the span runs on to a
-// whole number of groups through amounts of 0, which keep their pixels, and so at most into
-// the buffer's slack. amounts holds SpanGroup - 1 more than n.
+// memory runs on past its pixels: the span runs on to a whole number of the format's groups
+// through amounts of 0, which keep their pixels, and so at most into the buffer's slack.
+// amounts holds SpanRunOn more than n.
 template <class P, class S>
 inline void MergeWholeDabAmounts(P* pixels, uint16_t* amounts, int32_t n, S& span) {
-  static_assert(std::size_t(SpanGroup - 1) * sizeof(P) <= TPaintCoreBuffer::Slack);
+  constexpr int32_t group = SpanGroupOf<P>;
+  static_assert(group - 1 <= SpanRunOn && std::size_t(group - 1) * sizeof(P) <= TPaintCoreBuffer::Slack);
   const int32_t from = SkipZeroAmounts(amounts, 0, n);
   int32_t to = n;
   while (to > from && amounts[to - 1] == 0) --to;
   if (from >= to) return;
-  if constexpr (std::is_same_v<P, TColorRGBA8> || std::is_same_v<P, TColorRGBA16>) {
-    const int32_t whole = from + (to - from + SpanGroup - 1) / SpanGroup * SpanGroup;
-    std::fill(amounts + to, amounts + whole, uint16_t(0));
-    to = whole;
-  }
-  span(pixels + from, amounts + from, to - from);
+  const int32_t whole = from + (to - from + group - 1) / group * group;
+  std::fill(amounts + to, amounts + whole, uint16_t(0));
+  span(pixels + from, amounts + from, whole - from);
 }
 
 // The walk of WalkRuns in spans: amount(uint32_t value, int32_t x, int32_t y) of every covered
@@ -246,7 +247,7 @@ void WalkSpans(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool 
     const int64_t n = int64_t(width) * context.Bounds().Height();
     if (rowSpan.All() && n <= SpanChunk && target.Width() == width && mask.Width() == width &&
         context.Offset().X == 0 && context.Selection().IsEmpty()) {
-      uint16_t amounts[SpanChunk + SpanGroup - 1];
+      uint16_t amounts[SpanChunk + SpanRunOn];
       PaintCoreOpacityAmounts::Fill(reinterpret_cast<uint16_t*>(mask.Pixel(0, context.Offset().Y)), amounts,
                                     int32_t(n), amount.Opacity, harden);
       MergeWholeDabAmounts(reinterpret_cast<P*>(target.Data()), amounts, int32_t(n), span);
