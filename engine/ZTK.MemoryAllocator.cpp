@@ -53,59 +53,15 @@ TZTKDefaultMemoryAllocator::TZTKDefaultMemoryAllocator(int64_t maxMemorySize)
 #endif
 }
 
-TZTKDefaultMemoryAllocator::~TZTKDefaultMemoryAllocator() { FreeSpareBlocks(); }
-
 void TZTKDefaultMemoryAllocator::Allocate(TZTKTile& tile) {
-  uint8_t* block = nullptr;
-  if (tile.Size == BlockSize(tile.Bpp)) {
-    TZTKSpinLockGuard guard(FSpareLock);
-    std::vector<uint8_t*>& spare = FSpare[tile.Bpp - 1];
-    if (!spare.empty()) {
-      block = spare.back();
-      spare.pop_back();
-      FSpareSize.fetch_sub(tile.Size, std::memory_order_acq_rel);
-    }
-  }
-  tile.Data = block != nullptr ? block : NewBlock(tile.Size);
+  tile.Data = NewBlock(tile.Size);
   FAllocated.fetch_add(tile.Size, std::memory_order_acq_rel);
 }
 
 void TZTKDefaultMemoryAllocator::Release(TZTKTile& tile) {
-  uint8_t* block = tile.Data;
-  if (tile.Size == BlockSize(tile.Bpp)) {
-    TZTKSpinLockGuard guard(FSpareLock);
-    if (SpareSize() + tile.Size <= SpareBytes) {
-      FSpare[tile.Bpp - 1].push_back(block);
-      FSpareSize.fetch_add(tile.Size, std::memory_order_acq_rel);
-      block = nullptr;
-    }
-  }
-  std::free(block);
+  std::free(tile.Data);
   tile.Data = nullptr;
   FAllocated.fetch_sub(tile.Size, std::memory_order_acq_rel);
-}
-
-void TZTKDefaultMemoryAllocator::Trim() {
-  if (SpareSize() > 0 && UsableSize() - SpareSize() - Allocated() < 0) {
-    FreeSpareBlocks();
-  }
-}
-
-void TZTKDefaultMemoryAllocator::Discard(int64_t required) {
-  if (SpareSize() > 0 && UsableSize() - SpareSize() - Allocated() < required) {
-    FreeSpareBlocks();
-  }
-}
-
-void TZTKDefaultMemoryAllocator::FreeSpareBlocks() {
-  TZTKSpinLockGuard guard(FSpareLock);
-  for (std::vector<uint8_t*>& spare : FSpare) {
-    for (uint8_t* block : spare) {
-      std::free(block);
-    }
-    spare.clear();
-  }
-  FSpareSize.store(0, std::memory_order_release);
 }
 
 int64_t TZTKDefaultMemoryAllocator::Available(uint8_t) const {

@@ -51,35 +51,18 @@ private:
 
 // Allocates each tile's exact Size from the general heap. The heap keeps up to
 // RetainedHeapBytes of freed memory instead of handing it back to the system at once.
-// Released full-tile blocks, up to SpareBytes of them, are kept and handed out again, the
-// last released first: a stroke's copies of shared tiles take them without a search of the
-// heap, and a block freed moments ago may still be in the cache.
 class TZTKDefaultMemoryAllocator final : public TZTKCustomMemoryAllocator {
 public:
   explicit TZTKDefaultMemoryAllocator(int64_t maxMemorySize);
-  ~TZTKDefaultMemoryAllocator() override;
 
   static constexpr int64_t RetainedHeapBytes = int64_t(256) << 20;
-  static constexpr int64_t SpareBytes = int64_t(8) << 20;
 
   void Allocate(TZTKTile& tile) override;
   void Release(TZTKTile& tile) override;
-  // Both give the kept blocks back to the heap when they, counted as used, leave too little
-  // room within the usable size.
-  void Trim() override;
-  void Discard(int64_t required) override;
+  void Trim() override {}
+  void Discard(int64_t) override {}
   int64_t Available(uint8_t bpp) const override;
   int64_t HeldBytes(const TZTKTile& tile) const override { return tile.Size; }
-
-  // Bytes of the released blocks kept for reuse; they count as neither allocated nor used.
-  int64_t SpareSize() const { return FSpareSize.load(std::memory_order_acquire); }
-
-private:
-  void FreeSpareBlocks();
-
-  TZTKSpinLock FSpareLock;
-  std::atomic<int64_t> FSpareSize{0};
-  std::array<std::vector<uint8_t*>, ZTKMaxBpp> FSpare;
 };
 
 // Hands out full-tile blocks (Bpp * 4096 bytes) and keeps released ones in one free list per

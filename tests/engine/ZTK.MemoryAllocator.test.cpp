@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -25,68 +23,6 @@ TEST(ZTKDefaultMemoryAllocator, HandsOutTheTilesExactSize) {
   allocator.Release(tile);
   EXPECT_EQ(tile.Data, nullptr);
   EXPECT_EQ(allocator.Allocated(), 0);
-}
-
-// Released full-tile blocks are kept apart from the count of allocated bytes and handed out
-// again, the last released first; an edge tile's block goes back to the heap.
-TEST(ZTKDefaultMemoryAllocator, KeepsReleasedFullBlocksAndReusesTheLastOne) {
-  TZTKDefaultMemoryAllocator allocator(Budget);
-  TZTKTile first(64, 64, 4), second(64, 64, 4), edge(10, 64, 4);
-  allocator.Allocate(first);
-  allocator.Allocate(second);
-  allocator.Allocate(edge);
-  uint8_t* const block = second.Data;
-  allocator.Release(first);
-  allocator.Release(second);
-  allocator.Release(edge);
-  EXPECT_EQ(allocator.Allocated(), 0);
-  EXPECT_EQ(allocator.SpareSize(), 2 * 16384);
-  EXPECT_EQ(allocator.Available(4), Budget);
-  TZTKTile again(64, 64, 4), other(64, 64, 8);
-  allocator.Allocate(again);
-  allocator.Allocate(other);  // another pixel size takes none of them
-  EXPECT_EQ(again.Data, block);
-  EXPECT_EQ(allocator.SpareSize(), 16384);
-  EXPECT_EQ(allocator.Allocated(), 16384 + 32768);
-  allocator.Release(again);
-  allocator.Release(other);
-  EXPECT_EQ(allocator.Allocated(), 0);
-  EXPECT_EQ(allocator.SpareSize(), 2 * 16384 + 32768);
-}
-
-// The kept blocks go back to the heap when, counted as used, they leave too little room: Trim
-// when they and the allocated bytes exceed the usable size, Discard when less than it asks
-// for is left; and they never pass SpareBytes.
-TEST(ZTKDefaultMemoryAllocator, GivesKeptBlocksBackWhenRoomRunsShort) {
-  struct TCase {
-    const char* Name;
-    int64_t Budget;
-    int32_t Tiles, Released;
-    std::function<void(TZTKDefaultMemoryAllocator&)> Ask;
-    int64_t Spare;
-  } const cases[] = {
-      {"Trim within the budget", 4 * 16384, 3, 2, [](auto& a) { a.Trim(); }, 2 * 16384},
-      {"Trim over the budget", 2 * 16384, 3, 1, [](auto& a) { a.Trim(); }, 0},
-      {"Discard of what is left", 4 * 16384, 3, 2, [](auto& a) { a.Discard(16384); }, 2 * 16384},
-      {"Discard of more than is left", 4 * 16384, 3, 2, [](auto& a) { a.Discard(16385); }, 0},
-      {"more released than is kept", int64_t(64) << 20,
-       int32_t(TZTKDefaultMemoryAllocator::SpareBytes / 16384 + 3), int32_t(TZTKDefaultMemoryAllocator::SpareBytes / 16384 + 3),
-       [](auto&) {}, TZTKDefaultMemoryAllocator::SpareBytes},
-  };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    TZTKDefaultMemoryAllocator allocator(c.Budget);
-    std::vector<std::unique_ptr<TZTKTile>> tiles;
-    for (int32_t i = 0; i < c.Tiles; ++i) {
-      tiles.push_back(std::make_unique<TZTKTile>(64, 64, 4));
-      allocator.Allocate(*tiles.back());
-    }
-    for (int32_t i = 0; i < c.Released; ++i) allocator.Release(*tiles[std::size_t(i)]);
-    c.Ask(allocator);
-    EXPECT_EQ(allocator.SpareSize(), c.Spare);
-    EXPECT_EQ(allocator.Allocated(), int64_t(c.Tiles - c.Released) * 16384);
-    for (int32_t i = c.Released; i < c.Tiles; ++i) allocator.Release(*tiles[std::size_t(i)]);
-  }
 }
 
 TEST(ZTKCachingMemoryAllocator, HandsOutFullTileBlocksAndCountsItsBookkeeping) {

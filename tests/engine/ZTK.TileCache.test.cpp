@@ -505,10 +505,10 @@ TEST(ZTKTileCacheThreads, ATileIsDestroyedOnlyUnderTheGlobalLock) {
   EXPECT_EQ(cache.TileCount(), 0u);
 }
 
-// Threads make, fill and destroy tiles at once: the records and the pixel blocks that one
-// thread gives back another takes up again, each whole and as new, and when all are done
-// nothing is counted any more.
-TEST(ZTKTileCacheThreads, RecordsAndBlocksGivenBackAreTakenUpAgainOnOtherThreads) {
+// Threads make, fill and destroy tiles at once: the record memory that one thread gives back
+// another takes up again, each record whole and as new, and when all are done nothing is
+// counted any more.
+TEST(ZTKTileCacheThreads, RecordsGivenBackAreTakenUpAgainOnOtherThreads) {
   TTestEngine engine(64 * MiB);
   TZTKTileCache& cache = engine.Cache();
   constexpr int Threads = 4, Rounds = 300;
