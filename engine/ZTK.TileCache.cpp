@@ -6,8 +6,11 @@
 #include "engine/ZTK.TileCacheHazards.h"
 #include "engine/ZTK.TileHelper.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
 #include <chrono>
+#include <new>
 
 // TZTKTileCacheTileList
 // =============================================================================
@@ -122,10 +125,16 @@ TZTKTileCache::TZTKTileCache(int64_t maxTileCacheSize, const QString& swapFile, 
       FAllocator(allocator),
       FLockedMemoryMax(maxTileCacheSize / 2),
       FSwap(std::make_unique<TZTKTileSwap>(swapFile, this)) {
+  // Reserved whole, so that keeping a record's memory never allocates.
+  FSpareRecords.reserve(SpareRecords);
   FAllocator.SetBudget(this);
 }
 
 TZTKTileCache::~TZTKTileCache() {
+  for (void* memory : FSpareRecords) {
+    ASAN_UNPOISON_MEMORY_REGION(memory, sizeof(TZTKTile));
+    ::operator delete(memory, std::align_val_t(alignof(TZTKTile)));
+  }
   FSwap.reset();
   FAllocator.SetBudget(nullptr);
   if (LockedMemory() != StaticLockedMemory) {
@@ -162,10 +171,36 @@ pZTKTile TZTKTileCache::NewTile(int width, int height, int bpp) {
   if (width < 1 || width > ZTKTileSize || height < 1 || height > ZTKTileSize || bpp < 1 || bpp > ZTKMaxBpp) {
     return nullptr;
   }
-  auto* tile = new TZTKTile(uint8_t(width), uint8_t(height), uint8_t(bpp));
+  auto* tile = new (RecordMemory()) TZTKTile(uint8_t(width), uint8_t(height), uint8_t(bpp));
   LockMemory(ZTKTileRecordSize);
   FTileCount.fetch_add(1, std::memory_order_acq_rel);
   return tile;
+}
+
+void* TZTKTileCache::RecordMemory() {
+  {
+    TZTKSpinLockGuard guard(FRecordLock);
+    if (!FSpareRecords.empty()) {
+      void* memory = FSpareRecords.back();
+      FSpareRecords.pop_back();
+      ASAN_UNPOISON_MEMORY_REGION(memory, sizeof(TZTKTile));
+      return memory;
+    }
+  }
+  return ::operator new(sizeof(TZTKTile), std::align_val_t(alignof(TZTKTile)));
+}
+
+void TZTKTileCache::KeepRecordMemory(void* memory) noexcept {
+  {
+    TZTKSpinLockGuard guard(FRecordLock);
+    if (FSpareRecords.size() < SpareRecords) {
+      // Poisoned while kept, so that a use of a destroyed record is still found.
+      ASAN_POISON_MEMORY_REGION(memory, sizeof(TZTKTile));
+      FSpareRecords.push_back(memory);
+      return;
+    }
+  }
+  ::operator delete(memory, std::align_val_t(alignof(TZTKTile)));
 }
 
 void TZTKTileCache::ReleaseTile(pZTKTile tile) {
@@ -181,7 +216,8 @@ void TZTKTileCache::ReleaseTile(pZTKTile tile) {
     FTileList.Remove(tile);
   }
   ReleaseTileData(*tile, FAllocator);
-  delete tile;
+  tile->~TZTKTile();
+  KeepRecordMemory(tile);
   FTileCount.fetch_sub(1, std::memory_order_acq_rel);
   UnLockMemory(ZTKTileRecordSize);
 }

@@ -166,6 +166,14 @@ private:
   // Ends a claimed fill; the tile is current when filled.
   void EndFill(pZTKTile tile, bool filled);
   int64_t AvailableFor(uint8_t bpp) const;
+  // Memory for a tile record: a kept one when there is one, else from the heap.
+  void* RecordMemory();
+  // Keeps the memory of a destroyed record for the next, up to SpareRecords of them.
+  void KeepRecordMemory(void* memory) noexcept;
+
+  // Records come and go with every copy of a shared tile; their alignment sends each through
+  // the heap's slow aligned path, which a kept record's memory skips.
+  static constexpr std::size_t SpareRecords = 4096;
 
   const int64_t FMaxTileCacheSize;
   TZTKCustomMemoryAllocator& FAllocator;
@@ -178,4 +186,6 @@ private:
   const int64_t FLockedMemoryMax;
   TZTKSpinLock FGlobalLock;
   std::unique_ptr<TZTKTileSwap> FSwap;
+  TZTKSpinLock FRecordLock;
+  std::vector<void*> FSpareRecords;
 };

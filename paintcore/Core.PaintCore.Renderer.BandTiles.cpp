@@ -70,8 +70,11 @@ void TPaintCoreRendererBandTiles::Lock(TSlot& slot, int32_t tileNum) {
   // An unlocked look only chooses the way: a tile that stops being shared meanwhile is still
   // replaced correctly. The area's rows must cross the whole tile: the pixels beside them,
   // copied row by row, would cost more than the copy of the whole tile in one piece.
-  const pZTKTile seen = FManager->GetTile(tileNum, {});
-  if (seen == nullptr || seen->ShareCount() < 2 || FArea.Left > tileLeft || FArea.Right < tileLeft + seen->Width) {
+  // A tile the area does not cross is locked without the look.
+  const int32_t tileWidth = std::min(ZTKTileSize, FManager->Width() - tileLeft);
+  const pZTKTile seen =
+      FArea.Left > tileLeft || FArea.Right < tileLeft + tileWidth ? nullptr : FManager->GetTile(tileNum, {});
+  if (seen == nullptr || seen->ShareCount() < 2) {
     slot.Tile.store(FManager->GetTile(tileNum, {TZTKGetTileOption::Write}), std::memory_order_relaxed);
     return;
   }

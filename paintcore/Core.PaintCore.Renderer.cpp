@@ -157,14 +157,23 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
   // Each band makes its rows of the mask and paints the pixels under them: mask rows that
   // fall off the layer are made all the same, so the mask is whole after the pass.
   const int32_t bandRows = PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height(), TPaintCoreBandCrew::Threads());
-  FCrew.Run(mask.Height(), bandRows, [&](int64_t begin, int64_t end) {
+  // The band reaches all it needs through one pointer: a function object that small keeps
+  // its capture in place, where a capture of each would be allocated for every dab.
+  const struct {
+    const TPaintCoreMaskRows& Rows;
+    TPaintCoreBuffer& Mask;
+    TPaintCoreRendererContext& Context;
+    const TPaintCoreRendererBandProc& Band;
+    int32_t Top, Bottom;
+  } pass{rows, mask, context, band, top, bottom};
+  FCrew.Run(mask.Height(), bandRows, [&pass](int64_t begin, int64_t end) {
     const auto first = static_cast<int32_t>(begin), last = static_cast<int32_t>(end);
-    rows.Rows(first, last);
-    const int32_t from = std::max(first, top) - top, to = std::min(last, bottom) - top;
+    pass.Rows.Rows(first, last);
+    const int32_t from = std::max(first, pass.Top) - pass.Top, to = std::min(last, pass.Bottom) - pass.Top;
     if (from >= to) return;
-    context.ReadRows(from, to);
-    band(mask, context, from, to);
-    context.WriteRows(from, to);
+    pass.Context.ReadRows(from, to);
+    pass.Band(pass.Mask, pass.Context, from, to);
+    pass.Context.WriteRows(from, to);
   });
 }
 

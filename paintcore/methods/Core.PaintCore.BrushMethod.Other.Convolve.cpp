@@ -326,15 +326,22 @@ template <int32_t Width, class TWeights, class TGroup>
 }
 
 // The column sums of every channel of columns from the byte from on into sums: step(b, at)
-// sums Width columns from byte b into sums + at, and the columns short of a whole step at the
-// end are summed one by one, so that no load passes the row.
+// sums Width columns from byte b into sums + at, and tail(b, at, n) the n columns short of a
+// whole step at the end, loading nothing past the row.
+template <int32_t Width, class TStep, class TTail>
+[[gnu::always_inline]] inline void SumColumns(int32_t from, int32_t columns, int16_t* sums, TStep step, TTail tail) {
+  int32_t k = 0;
+  for (; k + Width <= columns; k += Width) step(from + k * 4, sums + k * 4);
+  if (k < columns) tail(from + k * 4, sums + k * 4, columns - k);
+}
+
+// SumColumns with the last columns summed one by one.
 template <int32_t Width, class TStep>
 [[gnu::always_inline]] inline void SumColumns(const TRows& rows, int32_t from, int32_t columns, int16_t* sums,
                                               TStep step) {
-  int32_t k = 0;
-  for (; k + Width <= columns; k += Width) step(from + k * 4, sums + k * 4);
-  for (int32_t c = k * 4; c < columns * 4; ++c)
-    sums[c] = int16_t(rows.Up[from + c] + rows.Mid[from + c] + rows.Down[from + c]);
+  SumColumns<Width>(from, columns, sums, step, [&rows](int32_t b, int16_t* at, int32_t n) {
+    for (int32_t c = 0; c < n * 4; ++c) at[c] = int16_t(rows.Up[b + c] + rows.Mid[b + c] + rows.Down[b + c]);
+  });
 }
 
 // At most ConvolveChunk pixels with the weights of TWeights; Whole when the opacity on the
@@ -464,6 +471,13 @@ VELMIRA_AVX512 inline __m512i Load8(const uint8_t* at) {
   return _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)));
 }
 
+// Load8 of the bytes that the mask keeps, the others 0; no byte outside the mask is loaded.
+// The low half is taken under a full mask: the plain cast leaves a register undefined, which
+// the compiler warns of.
+VELMIRA_AVX512 inline __m512i Load8Masked(const uint8_t* at, __mmask64 keep) {
+  return _mm512_cvtepu8_epi16(_mm512_maskz_extracti64x4_epi64(__mmask8(0xF), _mm512_maskz_loadu_epi8(keep, at), 0));
+}
+
 // Filter4 for eight pixels.
 template <bool Sharpening, bool Whole>
 VELMIRA_AVX512 inline __m512i Filter8(__m512i s, const int16_t* sums, int32_t o8) {
@@ -499,11 +513,21 @@ VELMIRA_AVX512 void RunAVX512Of(const TSetup& setup, const TRows& rows, int32_t 
   const int32_t end = std::clamp(rows.Width - 1 - first, start, count);
   weights.Scalar(setup, rows, first, pixels, 0, start);
   int16_t sums[(ConvolveChunk + 2) * 4];
-  SumColumns<8>(rows, (first + start - 1) * 4, end > start ? end - start + 2 : 0, sums,
-                [&rows](int32_t b, int16_t* at) VELMIRA_AVX512 {
-                  _mm512_storeu_si512(at, _mm512_add_epi16(_mm512_add_epi16(Load8(rows.Up + b), Load8(rows.Mid + b)),
-                                                           Load8(rows.Down + b)));
-                });
+  // The last columns short of eight in one masked step: a row's scalar rest cost more than
+  // its whole steps.
+  SumColumns<8>(
+      (first + start - 1) * 4, end > start ? end - start + 2 : 0, sums,
+      [&rows](int32_t b, int16_t* at) VELMIRA_AVX512 {
+        _mm512_storeu_si512(at, _mm512_add_epi16(_mm512_add_epi16(Load8(rows.Up + b), Load8(rows.Mid + b)),
+                                                 Load8(rows.Down + b)));
+      },
+      [&rows](int32_t b, int16_t* at, int32_t n) VELMIRA_AVX512 {
+        const auto keep = __mmask64((uint64_t(1) << (n * 4)) - 1);
+        const __m512i sum = _mm512_add_epi16(
+            _mm512_add_epi16(Load8Masked(rows.Up + b, keep), Load8Masked(rows.Mid + b, keep)),
+            Load8Masked(rows.Down + b, keep));
+        _mm512_mask_storeu_epi16(at, __mmask32(keep), sum);
+      });
   const uint8_t* mid = rows.Mid + std::ptrdiff_t(first) * 4;
   // The alpha lanes of eight pixels.
   constexpr __mmask32 alphas = 0x88888888u;

@@ -118,21 +118,28 @@ __attribute__((target("avx512f"))) bool OpaquePixelsRGBA8AVX512(const uint8_t* p
 }
 #endif
 
-// Whether every pixel of row y of an RGBA8 buffer is opaque.
-bool OpaqueRowRGBA8(const TPaintCoreBuffer& buffer, int32_t y) {
+// Whether every pixel of the rows first .. last - 1 of an RGBA8 buffer is opaque: the rows
+// follow one another, so they are looked at in one run.
+bool OpaqueRowsRGBA8(const TPaintCoreBuffer& buffer, int32_t first, int32_t last) {
+  const uint8_t* p = buffer.Pixel(0, first);
+  const auto n = static_cast<int32_t>(int64_t(last - first) * buffer.Width());
 #if defined(__x86_64__) || defined(__i386__)
   static const bool avx512 = __builtin_cpu_supports("avx512f");
   static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx512) return OpaquePixelsRGBA8AVX512(buffer.Pixel(0, y), buffer.Width());
-  if (avx2) return OpaquePixelsRGBA8AVX2(buffer.Pixel(0, y), buffer.Width());
+  if (avx512) return OpaquePixelsRGBA8AVX512(p, n);
+  if (avx2) return OpaquePixelsRGBA8AVX2(p, n);
 #endif
-  return OpaquePixelsRGBA8(buffer.Pixel(0, y), buffer.Width());
+  return OpaquePixelsRGBA8(p, n);
 }
+
+bool OpaqueRowRGBA8(const TPaintCoreBuffer& buffer, int32_t y) { return OpaqueRowsRGBA8(buffer, y, y + 1); }
 
 // PremultiplyAlpha of the rows first .. last - 1, on the calling thread.
 void PremultiplyRows(TPaintCoreBuffer& buffer, int32_t first, int32_t last) {
   const int32_t width = buffer.Width();
   if (buffer.Format() == TZTKColorFormat::RGBA8) {
+    // A band of opaque rows, the common case, is one run of loads and no call per row.
+    if (first < last && OpaqueRowsRGBA8(buffer, first, last)) return;
     const std::array<uint8_t, 65536>& premultiplied = Premultiplied8();
     for (int32_t y = first; y < last; ++y) {
       if (OpaqueRowRGBA8(buffer, y)) continue;

@@ -13,8 +13,10 @@
 
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -218,6 +220,34 @@ TEST(ZTKTileCache, ATileIsDestroyedAtItsLastUnlock) {
   EXPECT_EQ(cache.TileCount(), 0u);
   EXPECT_EQ(cache.LockedMemory(), TZTKTileCache::StaticLockedMemory);
   EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
+}
+
+// The memory of a destroyed record is kept for the next one, which starts as new: no data,
+// flags, counts or owners, and the shape it is made with.
+TEST(ZTKTileCache, ARecordMadeInADestroyedOnesMemoryStartsNew) {
+  TTestEngine engine;
+  TZTKTileCache& cache = engine.Cache();
+  const pZTKTile first = cache.NewTile(64, 64, 4);
+  cache.LockTile(first);
+  first->Include(TZTKTileFlag::Dirty);
+  cache.UnLockTile(first);
+  ASSERT_EQ(cache.TileCount(), 0u);
+  const pZTKTile again = cache.NewTile(10, 20, 2);
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(again->Data, nullptr);
+  EXPECT_TRUE(again->Flags().IsEmpty());
+  EXPECT_EQ(again->RefCount(), 0u);
+  EXPECT_EQ(again->ShareCount(), 0u);
+  EXPECT_FALSE(again->Resident());
+  EXPECT_EQ(again->Owners, nullptr);
+  EXPECT_EQ(std::tuple(again->Width, again->Height, again->Bpp, again->Size),
+            std::tuple(uint8_t(10), uint8_t(20), uint8_t(2), uint16_t(400)));
+  EXPECT_EQ(cache.TileCount(), 1u);
+  EXPECT_EQ(cache.LockedMemory(), TZTKTileCache::StaticLockedMemory + 64);
+  cache.LockTile(again);
+  cache.UnLockTile(again);
+  EXPECT_EQ(cache.TileCount(), 0u);
+  EXPECT_EQ(cache.LockedMemory(), TZTKTileCache::StaticLockedMemory);
 }
 
 TEST(ZTKTileCache, LockedMemoryCannotBeUnlockedBelowItsBase) {
@@ -473,6 +503,38 @@ TEST(ZTKTileCacheThreads, ATileIsDestroyedOnlyUnderTheGlobalLock) {
   cache.GlobalLock().Unlock();
   unlocker.join();
   EXPECT_EQ(cache.TileCount(), 0u);
+}
+
+// Threads make, fill and destroy tiles at once: the record memory that one thread gives back
+// another takes up again, each record whole and as new, and when all are done nothing is
+// counted any more.
+TEST(ZTKTileCacheThreads, RecordsGivenBackAreTakenUpAgainOnOtherThreads) {
+  TTestEngine engine(64 * MiB);
+  TZTKTileCache& cache = engine.Cache();
+  constexpr int Threads = 4, Rounds = 300;
+  std::atomic<int> faults{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < Threads; ++t)
+    threads.emplace_back([&cache, &faults, t] {
+      for (int round = 0; round < Rounds; ++round) {
+        pZTKTile tiles[3];
+        for (pZTKTile& tile : tiles) {
+          tile = cache.NewTile(64, 64, 4);
+          if (tile->Data != nullptr || !tile->Flags().IsEmpty() || tile->RefCount() != 0) ++faults;
+          cache.LockTile(tile);
+          std::memset(tile->Data, t * 16 + round % 16, tile->Size);
+        }
+        for (pZTKTile tile : tiles) {
+          if (tile->Data[tile->Size - 1] != uint8_t(t * 16 + round % 16)) ++faults;
+          cache.UnLockTile(tile);
+        }
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(faults.load(), 0);
+  EXPECT_EQ(cache.TileCount(), 0u);
+  EXPECT_EQ(cache.LockedMemory(), TZTKTileCache::StaticLockedMemory);
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), 0);
 }
 
 // The last holder of a changed tile has let it go and waits for the global lock to destroy

@@ -91,36 +91,39 @@ TEST(PaintCoreOtherTables, PremultiplyAlpha) {
 
 // A dab-sized buffer, large enough for the pool, premultiplies each pixel as a buffer of that
 // pixel alone does: opaque rows first, then rows with partial and zero alpha among opaque
-// ones, in both formats with alpha.
+// ones, to the end or followed by whole bands of opaque rows again, in both formats with
+// alpha.
 TEST(PaintCoreOtherTables, PremultiplyAlphaOfADabIsThatOfEachPixel) {
   constexpr int32_t Width = 90, Height = 120;
-  for (const TZTKColorFormat format : {TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA16}) {
-    TPaintCoreBuffer dab = TPaintCoreBuffer::Create(Width, Height, format);
-    const int32_t bpp = dab.Bpp();
-    for (int32_t y = 0; y < Height; ++y)
-      for (int32_t x = 0; x < Width; ++x) {
-        uint8_t* p = dab.Pixel(x, y);
-        const bool translucent = y >= 37 && (x + y) % 9 == 0;
-        for (int32_t b = 0; b < bpp; ++b) p[b] = uint8_t(x * 5 + y * 3 + b * 71);
-        if (format == TZTKColorFormat::RGBA8) {
-          p[3] = translucent ? uint8_t((x * 7) % 255) : 255;
-        } else {
-          for (int32_t b = 1; b < 8; b += 2) p[b] &= 0x7F;
-          const auto alpha = uint16_t(translucent ? (x * 331) % 0x8000 : 0x8000);
-          std::memcpy(p + 6, &alpha, 2);
+  for (const int32_t lastTranslucent : {Height, 52})
+    for (const TZTKColorFormat format : {TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA16}) {
+      TPaintCoreBuffer dab = TPaintCoreBuffer::Create(Width, Height, format);
+      const int32_t bpp = dab.Bpp();
+      for (int32_t y = 0; y < Height; ++y)
+        for (int32_t x = 0; x < Width; ++x) {
+          uint8_t* p = dab.Pixel(x, y);
+          const bool translucent = y >= 37 && y < lastTranslucent && (x + y) % 9 == 0;
+          for (int32_t b = 0; b < bpp; ++b) p[b] = uint8_t(x * 5 + y * 3 + b * 71);
+          if (format == TZTKColorFormat::RGBA8) {
+            p[3] = translucent ? uint8_t((x * 7) % 255) : 255;
+          } else {
+            for (int32_t b = 1; b < 8; b += 2) p[b] &= 0x7F;
+            const auto alpha = uint16_t(translucent ? (x * 331) % 0x8000 : 0x8000);
+            std::memcpy(p + 6, &alpha, 2);
+          }
         }
-      }
-    TPaintCoreBuffer expected = TPaintCoreBuffer::Create(Width, Height, format);
-    for (int32_t y = 0; y < Height; ++y)
-      for (int32_t x = 0; x < Width; ++x) {
-        TPaintCoreBuffer one = TPaintCoreBuffer::Create(1, 1, format);
-        std::memcpy(one.Data(), dab.Pixel(x, y), std::size_t(bpp));
-        TOther::PremultiplyAlpha(one);
-        std::memcpy(expected.Pixel(x, y), one.Data(), std::size_t(bpp));
-      }
-    TOther::PremultiplyAlpha(dab);
-    EXPECT_EQ(std::memcmp(dab.Data(), expected.Data(), std::size_t(Width) * Height * bpp), 0) << int(format);
-  }
+      TPaintCoreBuffer expected = TPaintCoreBuffer::Create(Width, Height, format);
+      for (int32_t y = 0; y < Height; ++y)
+        for (int32_t x = 0; x < Width; ++x) {
+          TPaintCoreBuffer one = TPaintCoreBuffer::Create(1, 1, format);
+          std::memcpy(one.Data(), dab.Pixel(x, y), std::size_t(bpp));
+          TOther::PremultiplyAlpha(one);
+          std::memcpy(expected.Pixel(x, y), one.Data(), std::size_t(bpp));
+        }
+      TOther::PremultiplyAlpha(dab);
+      EXPECT_EQ(std::memcmp(dab.Data(), expected.Data(), std::size_t(Width) * Height * bpp), 0)
+          << int(format) << " translucent up to row " << lastTranslucent;
+    }
 }
 
 TEST_F(PaintCoreOtherTest, ReduceSaturationMovesToTheLuminance) {
