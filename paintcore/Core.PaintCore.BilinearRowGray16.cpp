@@ -67,19 +67,93 @@ VELMIRA_AVX2 void RowAVX2(const uint16_t* top, const uint16_t* bottom, const int
 
 #undef VELMIRA_AVX2
 
+#define VELMIRA_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl,bmi2")))
+
+// GCC 12's AVX-512 intrinsics start from a deliberately undefined register, which its own
+// uninitialised-use warning then reports wherever they are inlined.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+
+VELMIRA_AVX512 inline __m512i Lerp16(__m512i a, __m512i b, __m512i f) {
+  const __m512i g = _mm512_sub_epi32(_mm512_set1_epi32(65536), f);
+  return _mm512_srli_epi32(_mm512_add_epi32(_mm512_mullo_epi32(a, g), _mm512_mullo_epi32(b, f)), 16);
+}
+
+// The pixel pairs (pixel, right neighbour) of sixteen columns, one 32-bit lane each. The
+// columns of a group mostly lie within 64 pixels of its first one (a mask scaled down by up to
+// three and more): then the pairs come from that window of the row, read with a mask that
+// stops at the group's last pair, through one word permute instead of a gather.
+VELMIRA_AVX512 inline __m512i Pairs16(const uint16_t* row, const int32_t* index) {
+  const __m512i i = _mm512_loadu_si512(index);
+  const int32_t base = index[0];
+  const uint32_t span = uint32_t(index[15] - base);
+  const __m512i offset = _mm512_sub_epi32(i, _mm512_set1_epi32(base));
+  if (span < 63 && _mm512_cmpgt_epu32_mask(offset, _mm512_set1_epi32(int32_t(span))) == 0) {
+    // Word 2j of the pair of column j is its pixel, word 2j + 1 the neighbour.
+    const __m512i pairs =
+        _mm512_add_epi32(_mm512_or_si512(offset, _mm512_slli_epi32(offset, 16)), _mm512_set1_epi32(65536));
+    const uint64_t window = _bzhi_u64(~uint64_t(0), span + 2);
+    const uint16_t* from = row + base;
+    const __m512i first = _mm512_maskz_loadu_epi16(__mmask32(window), from);
+    const __m512i second = _mm512_maskz_loadu_epi16(__mmask32(window >> 32), from + 32);
+    return _mm512_permutex2var_epi16(first, pairs, second);
+  }
+  return _mm512_i32gather_epi32(i, row, 2);
+}
+
+VELMIRA_AVX512 void RowAVX512(const uint16_t* top, const uint16_t* bottom, const int32_t* index, const int32_t* frac,
+                              uint32_t fv, uint16_t* out, int32_t count) {
+  const __m512i low = _mm512_set1_epi32(0xFFFF);
+  const __m512i v = _mm512_set1_epi32(static_cast<int32_t>(fv));
+  const __m512i full = _mm512_set1_epi32(32768);
+  const auto group = [&](int32_t k) VELMIRA_AVX512 {
+    const __m512i f = _mm512_loadu_si512(frac + k);
+    const __m512i t = Pairs16(top, index + k), b = Pairs16(bottom, index + k);
+    const __m512i ht = Lerp16(_mm512_and_si512(t, low), _mm512_srli_epi32(t, 16), f);
+    const __m512i hb = Lerp16(_mm512_and_si512(b, low), _mm512_srli_epi32(b, 16), f);
+    const __m512i r = _mm512_min_epu32(Lerp16(ht, hb, v), full);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm512_cvtepi32_epi16(r));
+  };
+  if (count < 16) {
+    RowAVX2(top, bottom, index, frac, fv, out, count);
+    return;
+  }
+  for (int32_t k = 0; k + 16 <= count; k += 16) group(k);
+  if (count % 16 != 0) group(count - 16);
+}
+
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+#undef VELMIRA_AVX512
+
+bool HasBilinearAVX512() {
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2");
+}
+
 }  // namespace
 
 TRowProc Vector() { return __builtin_cpu_supports("avx2") ? &RowAVX2 : nullptr; }
 
+TRowProc VectorAVX512() { return HasBilinearAVX512() ? &RowAVX512 : nullptr; }
+
 #else
 
 TRowProc Vector() { return nullptr; }
+TRowProc VectorAVX512() { return nullptr; }
 
 #endif
 
 void Row(const uint16_t* top, const uint16_t* bottom, const int32_t* index, const int32_t* frac, uint32_t fv,
          uint16_t* out, int32_t count) {
-  static const TRowProc chosen = Vector() != nullptr ? Vector() : &Scalar;
+  static const TRowProc chosen = VectorAVX512() != nullptr ? VectorAVX512()
+                                 : Vector() != nullptr     ? Vector()
+                                                           : &Scalar;
   chosen(top, bottom, index, frac, fv, out, count);
 }
 

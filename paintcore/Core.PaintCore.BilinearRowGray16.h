@@ -1,8 +1,8 @@
 #pragma once
 // The inner stretch of a bilinear Gray16 scale without rotation: every pixel of a destination
 // row between two source rows, each pixel with its own source column and fraction. On CPUs
-// with AVX2 eight pixels are done at a time; the result is the same to the bit as the scalar
-// routine's, which serves the other CPUs.
+// with AVX2 eight pixels are done at a time, with AVX-512 sixteen; the result is the same to
+// the bit as the scalar routine's, which serves the other CPUs.
 
 #include <cstdint>
 
@@ -18,6 +18,8 @@ void Scalar(const uint16_t* top, const uint16_t* bottom, const int32_t* index, c
             uint16_t* out, int32_t count);
 // The AVX2 routine, or nullptr when the CPU lacks AVX2.
 TRowProc Vector();
+// The AVX-512 routine, or nullptr when the CPU lacks AVX-512 (F, BW and VL) or BMI2.
+TRowProc VectorAVX512();
 // The fastest routine of the CPU, chosen once.
 void Row(const uint16_t* top, const uint16_t* bottom, const int32_t* index, const int32_t* frac, uint32_t fv,
          uint16_t* out, int32_t count);

@@ -32,6 +32,10 @@ struct TWeights {
   __m256i Weight, Alpha;
 };
 
+struct TWeights16 {
+  __m512i Weight, Alpha;
+};
+
 VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i one = _mm256_set1_epi32(0x8000);
@@ -131,25 +135,132 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const 
 
 #undef VELMIRA_AVX2
 
+#define VELMIRA_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+
+// GCC 12's AVX-512 intrinsics start from a deliberately undefined register, which its own
+// uninitialised-use warning then reports wherever they are inlined.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+
+// Weigh8 for sixteen pixels; the weights of the pixels in ignored may come out wrong.
+VELMIRA_AVX512 inline TWeights16 Weigh16(__m512i alpha, __m512i value, __mmask16 ignored) {
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i one = _mm512_set1_epi32(0x8000);
+  const __mmask16 take = _mm512_cmpeq_epi32_mask(value, one) | _mm512_cmpeq_epi32_mask(alpha, zero);
+  const __mmask16 opaque = _mm512_cmpeq_epi32_mask(alpha, one);
+  __m512i weight = value, newAlpha = one;
+  // Where every pixel is opaque, takes the colour (a first dab on a transparent layer) or is
+  // ignored, the division is not needed either.
+  if ((opaque | take | ignored) != 0xFFFF) {
+    const __m512i divisor = _mm512_max_epi32(
+        _mm512_add_epi32(value, _mm512_srli_epi32(_mm512_mullo_epi32(_mm512_sub_epi32(one, value), alpha), 15)),
+        _mm512_set1_epi32(1));
+    const __m512i dividend = _mm512_slli_epi32(value, 15);
+    __m512i quotient =
+        _mm512_cvttps_epi32(_mm512_div_ps(_mm512_cvtepi32_ps(dividend), _mm512_cvtepi32_ps(divisor)));
+    const __mmask16 over = _mm512_cmpgt_epi32_mask(_mm512_mullo_epi32(quotient, divisor), dividend);
+    quotient = _mm512_mask_sub_epi32(quotient, over, quotient, _mm512_set1_epi32(1));
+    weight = _mm512_mask_blend_epi32(opaque, quotient, value);
+    const __m512i gained =
+        _mm512_add_epi32(alpha, _mm512_srli_epi32(_mm512_mullo_epi32(_mm512_sub_epi32(one, alpha), value), 15));
+    newAlpha = _mm512_mask_blend_epi32(opaque, gained, one);
+  }
+  return {_mm512_mask_blend_epi32(take, weight, one), _mm512_mask_blend_epi32(take, newAlpha, value)};
+}
+
+// Sixteen pixels at a time, four of them a register while they are mixed; a short end goes to
+// the AVX2 routine.
+template <bool Skip>
+VELMIRA_AVX512 void RunAVX512(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values,
+                              int32_t count) {
+  constexpr auto scalar = Skip ? &ScalarSpan : &Scalar;
+  const __m512i colour = _mm512_setr_epi32(color.B, color.G, color.R, 0, color.B, color.G, color.R, 0, color.B, color.G,
+                                           color.R, 0, color.B, color.G, color.R, 0);
+  const __m512i one = _mm512_set1_epi32(0x8000);
+  const __m512i full = _mm512_set1_epi32(0x8000);
+  // The alpha of each pixel from the two halves' 64-bit lanes, in pixel order.
+  const __m512i alphaOrder = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  int32_t i = 0;
+  for (; i + 16 <= count; i += 16) {
+    auto* p = reinterpret_cast<__m512i*>(pixels + i);
+    const __m512i low = _mm512_loadu_si512(p), high = _mm512_loadu_si512(p + 1);
+    const __m512i value = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(values + i)));
+    const __m512i alpha =
+        _mm512_permutex2var_epi32(_mm512_srli_epi64(low, 48), alphaOrder, _mm512_srli_epi64(high, 48));
+    // Values past full scale and damaged alphas take the scalar route, as in RunAVX2.
+    if ((_mm512_cmpgt_epu32_mask(value, full) | _mm512_cmpgt_epu32_mask(alpha, full)) != 0) {
+      scalar(color, pixels + i, values + i, 16);
+      continue;
+    }
+    const __mmask16 zeros = _mm512_cmpeq_epi32_mask(value, _mm512_setzero_si512());
+    if (Skip && zeros == 0xFFFF) continue;
+    const TWeights16 weights = Weigh16(alpha, value, Skip ? zeros : 0);
+    __m256i result[4];
+    for (int k = 0; k < 4; ++k) {
+      const __m512i half = k < 2 ? low : high;
+      const __m256i four = (k & 1) == 0 ? _mm512_castsi512_si256(half) : _mm512_extracti64x4_epi64(half, 1);
+      // Pixels 4k to 4k + 3, each weight and alpha repeated in its pixel's four lanes.
+      const __m512i lanes = _mm512_add_epi32(_mm512_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3),
+                                             _mm512_set1_epi32(4 * k));
+      const __m512i weight = _mm512_permutexvar_epi32(lanes, weights.Weight);
+      const __m512i mixed = _mm512_srli_epi32(
+          _mm512_add_epi32(_mm512_mullo_epi32(_mm512_cvtepu16_epi32(four), _mm512_sub_epi32(one, weight)),
+                           _mm512_mullo_epi32(colour, weight)),
+          15);
+      result[k] = _mm512_cvtusepi32_epi16(
+          _mm512_mask_blend_epi32(0x8888, mixed, _mm512_permutexvar_epi32(lanes, weights.Alpha)));
+    }
+    __m512i first = _mm512_inserti64x4(_mm512_castsi256_si512(result[0]), result[1], 1);
+    __m512i second = _mm512_inserti64x4(_mm512_castsi256_si512(result[2]), result[3], 1);
+    if constexpr (Skip) {
+      first = _mm512_mask_blend_epi64(__mmask8(zeros), first, low);
+      second = _mm512_mask_blend_epi64(__mmask8(zeros >> 8), second, high);
+    }
+    _mm512_storeu_si512(p, first);
+    _mm512_storeu_si512(p + 1, second);
+  }
+  RunAVX2<Skip>(color, pixels + i, values + i, count - i);
+}
+
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+#undef VELMIRA_AVX512
+
+bool HasAVX512() {
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vl");
+}
+
 }  // namespace
 
 TRunProc Vector() { return __builtin_cpu_supports("avx2") ? &RunAVX2<false> : nullptr; }
 TRunProc VectorSpan() { return __builtin_cpu_supports("avx2") ? &RunAVX2<true> : nullptr; }
+TRunProc VectorAVX512() { return HasAVX512() ? &RunAVX512<false> : nullptr; }
+TRunProc VectorSpanAVX512() { return HasAVX512() ? &RunAVX512<true> : nullptr; }
 
 #else
 
 TRunProc Vector() { return nullptr; }
 TRunProc VectorSpan() { return nullptr; }
+TRunProc VectorAVX512() { return nullptr; }
+TRunProc VectorSpanAVX512() { return nullptr; }
 
 #endif
 
 void Run(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
-  static const TRunProc chosen = Vector() != nullptr ? Vector() : &Scalar;
+  static const TRunProc chosen = VectorAVX512() != nullptr ? VectorAVX512() : Vector() != nullptr ? Vector() : &Scalar;
   chosen(color, pixels, values, count);
 }
 
 void Span(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
-  static const TRunProc chosen = VectorSpan() != nullptr ? VectorSpan() : &ScalarSpan;
+  static const TRunProc chosen = VectorSpanAVX512() != nullptr ? VectorSpanAVX512()
+                                 : VectorSpan() != nullptr     ? VectorSpan()
+                                                               : &ScalarSpan;
   chosen(color, pixels, values, count);
 }
 

@@ -205,29 +205,198 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const u
 
 #undef VELMIRA_AVX2
 
+// The same steps for thirty-two pixels in the 16-bit lanes of AVX-512 registers. The byte and
+// word permutes of AVX-512 VBMI and BW spread the channels in pixel order and put the pixels
+// back together, so the values need no permuting.
+#define VELMIRA_AVX512 __attribute__((target("avx2,fma,avx512f,avx512bw,avx512vl,avx512vbmi")))
+
+// GCC 12's AVX-512 intrinsics start from a deliberately undefined register, which its own
+// uninitialised-use warning then reports wherever they are inlined.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+
+VELMIRA_AVX512 inline __m512i To8x32(__m512i x) {
+  return _mm512_mulhrs_epi16(_mm512_min_epu16(x, _mm512_set1_epi16(0x7FFF)), _mm512_set1_epi16(255));
+}
+
+struct TColourChannel32 {
+  __m512i Full, Low, Wide;
+};
+
+VELMIRA_AVX512 inline __m512i Mix32(__m512i ch, const TColourChannel32& c, __m512i t, __mmask32 full) {
+  const __m512i d = _mm512_sub_epi16(c.Low, ch);
+  const __m512i shifted = _mm512_add_epi16(_mm512_slli_epi16(_mm512_mulhi_epi16(d, t), 1),
+                                           _mm512_srli_epi16(_mm512_mullo_epi16(d, t), 15));
+  const __m512i mixed = _mm512_add_epi16(_mm512_add_epi16(ch, _mm512_and_si512(t, c.Wide)), shifted);
+  return _mm512_mask_blend_epi16(full, mixed, c.Full);
+}
+
+VELMIRA_AVX512 inline __m512i Divide16x16(__m512i dividend, __m512i divisor) {
+  const __m512 n = _mm512_mul_ps(_mm512_cvtepi32_ps(dividend), _mm512_set1_ps(32768.0f));
+  const __m512 d = _mm512_cvtepi32_ps(divisor);
+  const __m512 q = _mm512_roundscale_ps(_mm512_div_ps(n, d), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+  const __mmask16 below = _mm512_cmp_ps_mask(_mm512_fnmadd_ps(q, d, n), _mm512_setzero_ps(), _CMP_LT_OQ);
+  const __m512i quotient = _mm512_cvttps_epi32(q);
+  return _mm512_mask_sub_epi32(quotient, below, quotient, _mm512_set1_epi32(1));
+}
+
+VELMIRA_AVX512 inline __m512i Divide16x32(__m512i dividend, __m512i divisor) {
+  const __m512i zero = _mm512_setzero_si512();
+  return _mm512_packus_epi32(
+      Divide16x16(_mm512_unpacklo_epi16(dividend, zero), _mm512_unpacklo_epi16(divisor, zero)),
+      Divide16x16(_mm512_unpackhi_epi16(dividend, zero), _mm512_unpackhi_epi16(divisor, zero)));
+}
+
+struct TStage32 {
+  TStage::TKind Kind;
+  __m512i Blue{}, Green{}, Red{}, Weight{}, Alpha{};
+};
+
+// Byte c of every pixel of the 128 bytes twice in a 16-bit lane: word j of control c picks
+// byte 4 j + c.
+struct TChannelControls {
+  alignas(64) uint8_t Bytes[4][64];
+};
+
+constexpr TChannelControls ChannelControls = [] {
+  TChannelControls controls{};
+  for (int c = 0; c < 4; ++c)
+    for (int j = 0; j < 32; ++j) controls.Bytes[c][2 * j] = controls.Bytes[c][2 * j + 1] = uint8_t(4 * j + c);
+  return controls;
+}();
+
+template <bool Skip>
+VELMIRA_AVX512 inline TStage32 Weigh32(const TColorRGBA8* p, const uint16_t* v, const __m512i* controls) {
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i one = _mm512_set1_epi16(int16_t(0x8000));
+  const __m512i value = _mm512_loadu_si512(v);
+  if (_mm512_cmpgt_epu16_mask(value, one) != 0) return {TStage::Damaged};
+  const __m512i first = _mm512_loadu_si512(p), second = _mm512_loadu_si512(p + 16);
+  const __m512i alphaBytes = _mm512_permutex2var_epi8(first, controls[3], second);
+  const __mmask32 transparent = _mm512_cmpeq_epi16_mask(alphaBytes, zero);
+  if (_mm512_test_epi16_mask(value, value) == 0 && (Skip || transparent == 0)) return {TStage::Keep};
+  const __m512i blue = _mm512_permutex2var_epi8(first, controls[0], second);
+  const __m512i green = _mm512_permutex2var_epi8(first, controls[1], second);
+  const __m512i red = _mm512_permutex2var_epi8(first, controls[2], second);
+
+  const __m512i alpha = _mm512_avg_epu16(alphaBytes, zero);
+  const __mmask32 opaque = _mm512_cmpeq_epi16_mask(alphaBytes, _mm512_set1_epi16(-1));
+  const __mmask32 take = _mm512_cmpeq_epi16_mask(value, one) | transparent;
+  __m512i t = value, newAlpha = one;
+  // Where every pixel is opaque, takes the colour (a first dab on a transparent layer) or, with
+  // Skip, is kept, the division is not needed.
+  const __mmask32 kept = Skip ? ~_mm512_test_epi16_mask(value, value) : 0;
+  if ((opaque | take | kept) != 0xFFFFFFFFu) {
+    const __m512i divisor = _mm512_max_epu16(
+        _mm512_add_epi16(value, _mm512_mulhi_epu16(_mm512_sub_epi16(one, value), _mm512_add_epi16(alpha, alpha))),
+        _mm512_set1_epi16(1));
+    t = _mm512_mask_blend_epi16(opaque, Divide16x32(value, divisor), value);
+    const __m512i gained =
+        _mm512_add_epi16(alpha, _mm512_mulhi_epu16(_mm512_sub_epi16(one, alpha), _mm512_add_epi16(value, value)));
+    newAlpha = _mm512_mask_blend_epi16(opaque, gained, one);
+  }
+  return {TStage::Blend, blue, green, red, _mm512_mask_blend_epi16(take, t, one),
+          _mm512_mask_blend_epi16(take, newAlpha, value)};
+}
+
+template <bool Skip>
+VELMIRA_AVX512 inline void Finish32(const TColourChannel32* colour, const TColorRGB16& color, const TStage32& stage,
+                                    TColorRGBA8* p, const uint16_t* v) {
+  if (stage.Kind == TStage::Keep) return;
+  if (stage.Kind == TStage::Damaged) {
+    if constexpr (Skip) ScalarSpan(color, p, v, 32);
+    else Scalar(color, p, v, 32);
+    return;
+  }
+  const __mmask32 full = _mm512_cmpeq_epi16_mask(stage.Weight, _mm512_set1_epi16(int16_t(0x8000)));
+  const auto channel = [&](__m512i bytes, int i) VELMIRA_AVX512 {
+    return To8x32(Mix32(_mm512_avg_epu16(bytes, _mm512_setzero_si512()), colour[i], stage.Weight, full));
+  };
+  const __m512i blueGreen = _mm512_or_si512(channel(stage.Blue, 0), _mm512_slli_epi16(channel(stage.Green, 1), 8));
+  const __m512i redAlpha = _mm512_or_si512(channel(stage.Red, 2), _mm512_slli_epi16(To8x32(stage.Alpha), 8));
+  // Word 2 j of the pixels is word j of blueGreen, word 2 j + 1 word j of redAlpha.
+  const __m512i lowPixels = _mm512_setr_epi32(0x200000, 0x210001, 0x220002, 0x230003, 0x240004, 0x250005, 0x260006,
+                                              0x270007, 0x280008, 0x290009, 0x2A000A, 0x2B000B, 0x2C000C, 0x2D000D,
+                                              0x2E000E, 0x2F000F);
+  const __m512i highPixels = _mm512_add_epi16(lowPixels, _mm512_set1_epi16(16));
+  __m512i first = _mm512_permutex2var_epi16(blueGreen, lowPixels, redAlpha);
+  __m512i second = _mm512_permutex2var_epi16(blueGreen, highPixels, redAlpha);
+  if constexpr (Skip) {
+    const __mmask32 zeros = _mm512_cmpeq_epi16_mask(_mm512_loadu_si512(v), _mm512_setzero_si512());
+    first = _mm512_mask_blend_epi32(__mmask16(zeros), first, _mm512_loadu_si512(p));
+    second = _mm512_mask_blend_epi32(__mmask16(zeros >> 16), second, _mm512_loadu_si512(p + 16));
+  }
+  _mm512_storeu_si512(p, first);
+  _mm512_storeu_si512(p + 16, second);
+}
+
+template <bool Skip>
+VELMIRA_AVX512 void RunAVX512(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
+  if (count < 32) {
+    RunAVX2<Skip>(color, pixels, values, count);
+    return;
+  }
+  TColourChannel32 colour[3];
+  const uint16_t channels[3] = {color.B, color.G, color.R};
+  for (int i = 0; i < 3; ++i)
+    colour[i] = {_mm512_set1_epi16(int16_t(channels[i])), _mm512_set1_epi16(int16_t(channels[i] & 0x7FFF)),
+                 _mm512_set1_epi16(channels[i] >= 0x8000 ? -1 : 0)};
+  const __m512i controls[4] = {
+      _mm512_load_si512(ChannelControls.Bytes[0]), _mm512_load_si512(ChannelControls.Bytes[1]),
+      _mm512_load_si512(ChannelControls.Bytes[2]), _mm512_load_si512(ChannelControls.Bytes[3])};
+  const int32_t whole = count - count % 32;
+  TStage32 pending = Weigh32<Skip>(pixels, values, controls);
+  for (int32_t i = 32; i < whole; i += 32) {
+    const TStage32 next = Weigh32<Skip>(pixels + i, values + i, controls);
+    Finish32<Skip>(colour, color, pending, pixels + i - 32, values + i - 32);
+    pending = next;
+  }
+  Finish32<Skip>(colour, color, pending, pixels + whole - 32, values + whole - 32);
+  if (whole != count) RunAVX2<Skip>(color, pixels + whole, values + whole, count - whole);
+}
+
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+#undef VELMIRA_AVX512
+
 }  // namespace
 
 namespace {
 bool HasAVX2() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
+bool HasAVX512() {
+  return HasAVX2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
+}
 }  // namespace
 
 TRunProc Vector() { return HasAVX2() ? &RunAVX2<false> : nullptr; }
 TRunProc VectorSpan() { return HasAVX2() ? &RunAVX2<true> : nullptr; }
+TRunProc VectorAVX512() { return HasAVX512() ? &RunAVX512<false> : nullptr; }
+TRunProc VectorSpanAVX512() { return HasAVX512() ? &RunAVX512<true> : nullptr; }
 
 #else
 
 TRunProc Vector() { return nullptr; }
 TRunProc VectorSpan() { return nullptr; }
+TRunProc VectorAVX512() { return nullptr; }
+TRunProc VectorSpanAVX512() { return nullptr; }
 
 #endif
 
 void Run(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
-  static const TRunProc chosen = Vector() != nullptr ? Vector() : &Scalar;
+  static const TRunProc chosen = VectorAVX512() != nullptr ? VectorAVX512() : Vector() != nullptr ? Vector() : &Scalar;
   chosen(color, pixels, values, count);
 }
 
 void Span(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count) {
-  static const TRunProc chosen = VectorSpan() != nullptr ? VectorSpan() : &ScalarSpan;
+  static const TRunProc chosen = VectorSpanAVX512() != nullptr ? VectorSpanAVX512()
+                                 : VectorSpan() != nullptr     ? VectorSpan()
+                                                               : &ScalarSpan;
   chosen(color, pixels, values, count);
 }
 

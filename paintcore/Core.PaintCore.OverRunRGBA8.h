@@ -1,8 +1,9 @@
 #pragma once
 // The run form of the plain blend of one RGB16 colour onto RGBA8 pixels, the kernel under
 // most strokes on 8-bit layers: each pixel p[i] takes the colour with value v[i] exactly as
-// BlendRGB16OnRGBA8 does. On CPUs with AVX2 and FMA sixteen pixels are blended at a time;
-// the result is the same to the bit as the scalar routine's, which serves the other CPUs.
+// BlendRGB16OnRGBA8 does. On CPUs with AVX2 and FMA sixteen pixels are blended at a time, with
+// AVX-512 (VBMI among it) thirty-two; the result is the same to the bit as the scalar
+// routine's, which serves the other CPUs.
 // The span form leaves a pixel whose value is 0 as it is, so that one call covers the
 // stretches of a row or of a small dab and the gaps between them.
 
@@ -21,6 +22,10 @@ void ScalarSpan(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* v
 // The AVX2 routines, or nullptr when the CPU lacks AVX2 or FMA.
 TRunProc Vector();
 TRunProc VectorSpan();
+// The AVX-512 routines, or nullptr when the CPU lacks AVX-512 (F, BW, VL and VBMI) or AVX2
+// and FMA.
+TRunProc VectorAVX512();
+TRunProc VectorSpanAVX512();
 // The fastest routines of the CPU, chosen once.
 void Run(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count);
 void Span(const TColorRGB16& color, TColorRGBA8* pixels, const uint16_t* values, int32_t count);

@@ -43,21 +43,33 @@ TRowCase Rows() {
   return c;
 }
 
-TEST(PaintCoreBilinearRowGray16, VectorRoutineMatchesTheScalarOne) {
-  const PaintCoreBilinearRowGray16::TRowProc vector = PaintCoreBilinearRowGray16::Vector();
-  if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
+// The vector routines of this CPU.
+std::vector<PaintCoreBilinearRowGray16::TRowProc> BilinearRowVectorRoutines() {
+  std::vector<PaintCoreBilinearRowGray16::TRowProc> routines;
+  for (const auto routine : {PaintCoreBilinearRowGray16::Vector(), PaintCoreBilinearRowGray16::VectorAVX512()})
+    if (routine != nullptr) routines.push_back(routine);
+  return routines;
+}
+
+void ExpectBilinearRowMatchesScalar(PaintCoreBilinearRowGray16::TRowProc vector, const TRowCase& c, uint32_t fv,
+                               int32_t first, int32_t count) {
+  std::vector<uint16_t> expected(std::size_t(count) + 1, 0xABCD), actual = expected;
+  PaintCoreBilinearRowGray16::Scalar(c.Top.data(), c.Bottom.data(), c.Index.data() + first, c.Frac.data() + first, fv,
+                                     expected.data(), count);
+  vector(c.Top.data(), c.Bottom.data(), c.Index.data() + first, c.Frac.data() + first, fv, actual.data(), count);
+  ASSERT_EQ(actual, expected) << "fv " << fv << " from " << first << " count " << count;
+}
+
+TEST(PaintCoreBilinearRowGray16, VectorRoutinesMatchTheScalarOne) {
+  const auto routines = BilinearRowVectorRoutines();
+  if (routines.empty()) GTEST_SKIP() << "no vector routine on this CPU";
   const TRowCase c = Rows();
   const int32_t total = int32_t(c.Index.size());
-  for (const uint32_t fv : {0u, 1u, 12345u, 32768u, 65535u})
-    for (int32_t first = 0; first < total; first += 41)
-      for (const int32_t count : {0, 1, 7, 8, 9, 15, 16, 17, 40}) {
-        const int32_t n = std::min(count, total - first);
-        std::vector<uint16_t> expected(std::size_t(n) + 1, 0xABCD), actual = expected;
-        PaintCoreBilinearRowGray16::Scalar(c.Top.data(), c.Bottom.data(), c.Index.data() + first,
-                                           c.Frac.data() + first, fv, expected.data(), n);
-        vector(c.Top.data(), c.Bottom.data(), c.Index.data() + first, c.Frac.data() + first, fv, actual.data(), n);
-        ASSERT_EQ(actual, expected) << "fv " << fv << " from " << first << " count " << n;
-      }
+  for (const auto vector : routines)
+    for (const uint32_t fv : {0u, 1u, 12345u, 32768u, 65535u})
+      for (int32_t first = 0; first < total; first += 41)
+        for (const int32_t count : {0, 1, 7, 8, 9, 15, 16, 17, 31, 33, 40})
+          ExpectBilinearRowMatchesScalar(vector, c, fv, first, std::min(count, total - first));
   // One long stretch through the chosen routine.
   std::vector<uint16_t> expected(static_cast<std::size_t>(total)), actual = expected;
   PaintCoreBilinearRowGray16::Scalar(c.Top.data(), c.Bottom.data(), c.Index.data(), c.Frac.data(), 777,
@@ -65,6 +77,33 @@ TEST(PaintCoreBilinearRowGray16, VectorRoutineMatchesTheScalarOne) {
   PaintCoreBilinearRowGray16::Row(c.Top.data(), c.Bottom.data(), c.Index.data(), c.Frac.data(), 777, actual.data(),
                                   total);
   EXPECT_EQ(actual, expected);
+}
+
+// The columns of a scale, stepping 0.3 to 4.5 source pixels a column (enlarging and shrinking,
+// so that sixteen columns span a few pixels, nearly 64 or more), on rows of odd widths whose
+// last pixel is the last pair's neighbour: every routine reads within the rows and gives the
+// scalar routine's pixels, whole rows and short ends.
+TEST(PaintCoreBilinearRowGray16, VectorRoutinesMatchTheScalarOneOverScaleSteps) {
+  const auto routines = BilinearRowVectorRoutines();
+  if (routines.empty()) GTEST_SKIP() << "no vector routine on this CPU";
+  const TRowCase noise = Rows();
+  for (const int64_t step : {19661, 65536, 65537, 131072, 200000, 262000, 275000, 294912})
+    for (const int32_t columns : {5, 16, 17, 33, 101}) {
+      TRowCase c;
+      int64_t u = 12345;
+      for (int32_t k = 0; k < columns; ++k, u += step) {
+        c.Index.push_back(int32_t(u >> 16));
+        c.Frac.push_back(int32_t(u & 0xFFFF));
+      }
+      const std::size_t width = std::size_t(c.Index.back()) + 2;
+      for (std::size_t i = 0; i < width; ++i) {
+        c.Top.push_back(noise.Top[i % noise.Top.size()]);
+        c.Bottom.push_back(noise.Bottom[(i * 7) % noise.Bottom.size()]);
+      }
+      for (const auto vector : routines)
+        for (const uint32_t fv : {0u, 40000u, 65535u})
+          for (const int32_t first : {0, 1, columns / 2}) ExpectBilinearRowMatchesScalar(vector, c, fv, first, columns - first);
+    }
 }
 
 TEST(PaintCoreBilinearRowGray16, ScalarRoutineInterpolatesAndClamps) {

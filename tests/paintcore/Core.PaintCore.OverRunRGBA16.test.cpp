@@ -13,7 +13,7 @@ namespace {
 // Every value of the scale against the alphas at both ends of it and spread between, every
 // alpha against values at both ends and spread between, noise pairs, and damaged values and
 // alphas past full scale; the colour channels spread over 0..65535. Runs of odd length leave
-// a tail of fewer than eight pixels for the scalar end.
+// a tail of fewer than sixteen pixels for the shorter steps.
 struct TOverRunCase {
   std::vector<TColorRGBA16> Pixels;
   std::vector<uint16_t> Values;
@@ -46,11 +46,20 @@ void ExpectSameAsPixelKernel(PaintCoreOverRunRGBA16::TRunProc run, const TOverRu
 
 const TColorRGB16 OverRunColours[] = {{0, 0, 0}, {32768, 32768, 32768}, {12000, 32767, 1}, {40000, 65535, 5}};
 
-TEST(PaintCoreOverRunRGBA16, VectorRoutineMatchesThePixelKernel) {
-  const PaintCoreOverRunRGBA16::TRunProc vector = PaintCoreOverRunRGBA16::Vector();
-  if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
+// The vector run routines of this CPU, AVX2 and AVX-512.
+std::vector<PaintCoreOverRunRGBA16::TRunProc> OverRunRGBA16VectorRoutines() {
+  std::vector<PaintCoreOverRunRGBA16::TRunProc> routines;
+  for (const auto routine : {PaintCoreOverRunRGBA16::Vector(), PaintCoreOverRunRGBA16::VectorAVX512()})
+    if (routine != nullptr) routines.push_back(routine);
+  return routines;
+}
+
+TEST(PaintCoreOverRunRGBA16, VectorRoutinesMatchThePixelKernel) {
+  const auto routines = OverRunRGBA16VectorRoutines();
+  if (routines.empty()) GTEST_SKIP() << "no vector routine on this CPU";
   const TOverRunCase table = ValuesAndAlphas();
-  for (const TColorRGB16& colour : OverRunColours) ExpectSameAsPixelKernel(vector, table, colour);
+  for (const auto vector : routines)
+    for (const TColorRGB16& colour : OverRunColours) ExpectSameAsPixelKernel(vector, table, colour);
 }
 
 // The stroke slot's run form, or its span form, over the whole table against its pixel form,
@@ -77,10 +86,11 @@ TEST(PaintCoreOverRunRGBA16, TheStrokeSlotRunsTheChosenRoutineOnlyForThePlainBle
 }
 
 TEST(PaintCoreOverRunRGBA16, ShortRunsTouchOnlyTheirOwnPixels) {
-  const PaintCoreOverRunRGBA16::TRunProc vector = PaintCoreOverRunRGBA16::Vector();
-  if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
+  const auto routines = OverRunRGBA16VectorRoutines();
+  if (routines.empty()) GTEST_SKIP() << "no vector routine on this CPU";
   const TOverRunCase table = ValuesAndAlphas();
-  ExpectShortRunsTouchOnlyTheirOwnPixels(vector, &BlendRGB16OnRGBA16, table.Pixels, table.Values);
+  for (const auto vector : routines)
+    ExpectShortRunsTouchOnlyTheirOwnPixels(vector, &BlendRGB16OnRGBA16, table.Pixels, table.Values);
 }
 
 // The span routines, and the stroke slot's span form with and without the transparency lock.
@@ -88,7 +98,8 @@ TEST(PaintCoreOverRunRGBA16, SpanRoutinesKeepPixelsOfValueZeroAndBlendTheOthers)
   const TOverRunCase table = ValuesAndAlphas();
   std::vector<PaintCoreOverRunRGBA16::TRunProc> spans{&PaintCoreOverRunRGBA16::ScalarSpan,
                                                       &PaintCoreOverRunRGBA16::Span};
-  if (PaintCoreOverRunRGBA16::VectorSpan() != nullptr) spans.push_back(PaintCoreOverRunRGBA16::VectorSpan());
+  for (const auto span : {PaintCoreOverRunRGBA16::VectorSpan(), PaintCoreOverRunRGBA16::VectorSpanAVX512()})
+    if (span != nullptr) spans.push_back(span);
   for (const PaintCoreOverRunRGBA16::TRunProc span : spans)
     ExpectSpanMatchesPixelKernel(span, &BlendRGB16OnRGBA16, table.Pixels, table.Values);
   ExpectSlotMatchesItsPixelForm(table, true);

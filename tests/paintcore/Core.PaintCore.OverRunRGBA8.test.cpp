@@ -48,11 +48,20 @@ TEST(PaintCoreOverRunRGBA8, ScalarRoutineIsThePixelKernel) {
   for (const TColorRGB16& colour : OverRunColours8) ExpectSameAsPixelKernel8(&PaintCoreOverRunRGBA8::Scalar, table, colour);
 }
 
-TEST(PaintCoreOverRunRGBA8, VectorRoutineMatchesThePixelKernelForEveryAlphaAndValue) {
-  const PaintCoreOverRunRGBA8::TRunProc vector = PaintCoreOverRunRGBA8::Vector();
-  if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
+// The vector run routines of this CPU, AVX2 and AVX-512.
+std::vector<PaintCoreOverRunRGBA8::TRunProc> OverRunRGBA8VectorRoutines() {
+  std::vector<PaintCoreOverRunRGBA8::TRunProc> routines;
+  for (const auto routine : {PaintCoreOverRunRGBA8::Vector(), PaintCoreOverRunRGBA8::VectorAVX512()})
+    if (routine != nullptr) routines.push_back(routine);
+  return routines;
+}
+
+TEST(PaintCoreOverRunRGBA8, VectorRoutinesMatchThePixelKernelForEveryAlphaAndValue) {
+  const auto routines = OverRunRGBA8VectorRoutines();
+  if (routines.empty()) GTEST_SKIP() << "no vector routine on this CPU";
   const TOverRunCase8 table = EveryAlphaAndValue8();
-  for (const TColorRGB16& colour : OverRunColours8) ExpectSameAsPixelKernel8(vector, table, colour);
+  for (const auto vector : routines)
+    for (const TColorRGB16& colour : OverRunColours8) ExpectSameAsPixelKernel8(vector, table, colour);
 }
 
 TEST(PaintCoreOverRunRGBA8, ChosenRoutineAndTheStrokeSlotMatchThePixelKernel) {
@@ -98,31 +107,33 @@ TOverRunCase8 MixedGroups() {
   return table;
 }
 
-TEST(PaintCoreOverRunRGBA8, VectorRoutineMatchesThePixelKernelOverMixedGroupsAndTails) {
-  const PaintCoreOverRunRGBA8::TRunProc vector = PaintCoreOverRunRGBA8::Vector();
-  if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
+TEST(PaintCoreOverRunRGBA8, VectorRoutinesMatchThePixelKernelOverMixedGroupsAndTails) {
+  const auto routines = OverRunRGBA8VectorRoutines();
+  if (routines.empty()) GTEST_SKIP() << "no vector routine on this CPU";
   const TOverRunCase8 table = MixedGroups();
   const int32_t size = int32_t(table.Pixels.size());
-  for (const TColorRGB16& colour : OverRunColours8)
-    for (const int32_t start : {0, 3, 16, 40})
-      for (const int32_t count : {1, 15, 16, 17, 31, 32, 33, 47, 48, 63, size - 40}) {
-        SCOPED_TRACE(testing::Message() << "start " << start << " count " << count);
-        const TOverRunCase8 run{{table.Pixels.begin() + start, table.Pixels.begin() + start + count},
-                               {table.Values.begin() + start, table.Values.begin() + start + count}};
-        ExpectSameAsPixelKernel8(vector, run, colour);
-      }
+  for (const auto vector : routines)
+    for (const TColorRGB16& colour : OverRunColours8)
+      for (const int32_t start : {0, 3, 16, 40})
+        for (const int32_t count : {1, 15, 16, 17, 31, 32, 33, 47, 48, 63, 64, 65, 80, 97, size - 40}) {
+          SCOPED_TRACE(testing::Message() << "start " << start << " count " << count);
+          const TOverRunCase8 run{{table.Pixels.begin() + start, table.Pixels.begin() + start + count},
+                                 {table.Values.begin() + start, table.Values.begin() + start + count}};
+          ExpectSameAsPixelKernel8(vector, run, colour);
+        }
 }
 
 TEST(PaintCoreOverRunRGBA8, ShortRunsTouchOnlyTheirOwnPixels) {
-  const PaintCoreOverRunRGBA8::TRunProc vector = PaintCoreOverRunRGBA8::Vector();
-  if (vector == nullptr) GTEST_SKIP() << "no vector routine on this CPU";
+  const auto routines = OverRunRGBA8VectorRoutines();
+  if (routines.empty()) GTEST_SKIP() << "no vector routine on this CPU";
   const TOverRunCase8 table = EveryAlphaAndValue8();
-  ExpectShortRunsTouchOnlyTheirOwnPixels(vector, &BlendRGB16OnRGBA8, table.Pixels, table.Values);
+  for (const auto vector : routines)
+    ExpectShortRunsTouchOnlyTheirOwnPixels(vector, &BlendRGB16OnRGBA8, table.Pixels, table.Values);
 }
 
 // The span routines: every alpha and value, short spans (padded below sixteen pixels, the
-// last sixteen again beyond), groups of every kind with tails of every length, and the
-// stroke slot's span form.
+// last sixteen again beyond, after groups of thirty-two), groups of every kind with tails of
+// every length, and the stroke slot's span form.
 TEST(PaintCoreOverRunRGBA8, SpanRoutinesKeepPixelsOfValueZeroAndBlendTheOthers) {
   const TOverRunCase8 table = EveryAlphaAndValue8();
   const TOverRunCase8 mixed = MixedGroups();
@@ -130,11 +141,12 @@ TEST(PaintCoreOverRunRGBA8, SpanRoutinesKeepPixelsOfValueZeroAndBlendTheOthers) 
     if (v != 0) BlendRGB16OnRGBA8(c, p, v);
   };
   std::vector<PaintCoreOverRunRGBA8::TRunProc> spans{&PaintCoreOverRunRGBA8::ScalarSpan, &PaintCoreOverRunRGBA8::Span};
-  if (PaintCoreOverRunRGBA8::VectorSpan() != nullptr) spans.push_back(PaintCoreOverRunRGBA8::VectorSpan());
+  for (const auto vectorSpan : {PaintCoreOverRunRGBA8::VectorSpan(), PaintCoreOverRunRGBA8::VectorSpanAVX512()})
+    if (vectorSpan != nullptr) spans.push_back(vectorSpan);
   for (const PaintCoreOverRunRGBA8::TRunProc span : spans) {
     ExpectSpanMatchesPixelKernel(span, &BlendRGB16OnRGBA8, table.Pixels, table.Values);
     for (const int32_t start : {0, 5, 16})
-      for (int32_t count = 16; count <= 50; ++count) {
+      for (int32_t count = 16; count <= 80; ++count) {
         SCOPED_TRACE(testing::Message() << "start " << start << " count " << count);
         ExpectRunMatchesPixelKernel(span, skipping,
                                     std::vector<TColorRGBA8>(mixed.Pixels.begin() + start,
