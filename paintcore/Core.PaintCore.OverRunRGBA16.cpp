@@ -171,18 +171,36 @@ VELMIRA_AVX512 inline TWeights16 Weigh16(__m512i alpha, __m512i value, __mmask16
   return {_mm512_mask_blend_epi32(take, weight, one), _mm512_mask_blend_epi32(take, newAlpha, value)};
 }
 
-// Sixteen pixels at a time, four of them a register while they are mixed; a short end goes to
-// the AVX2 routine.
+// Eight pixels of 16-bit channels mixed in 16-bit lanes, each weight and new alpha repeated in
+// its pixel's four lanes: (p (One - w) + c w) >> 15, below 2^31, from the high and low halves
+// of both products and the carry out of the low halves' sum; the alpha lane takes the new
+// alpha.
+VELMIRA_AVX512 inline __m512i Mix8(__m512i pixels, __m512i weight, __m512i newAlpha, __m512i colour) {
+  const __m512i rest = _mm512_sub_epi16(_mm512_set1_epi16(int16_t(0x8000)), weight);
+  const __m512i lowPixel = _mm512_mullo_epi16(pixels, rest);
+  const __m512i low = _mm512_add_epi16(lowPixel, _mm512_mullo_epi16(colour, weight));
+  __m512i high = _mm512_add_epi16(_mm512_mulhi_epu16(pixels, rest), _mm512_mulhi_epu16(colour, weight));
+  high = _mm512_mask_sub_epi16(high, _mm512_cmplt_epu16_mask(low, lowPixel), high, _mm512_set1_epi16(-1));
+  const __m512i mixed = _mm512_or_si512(_mm512_slli_epi16(high, 1), _mm512_srli_epi16(low, 15));
+  return _mm512_mask_blend_epi16(0x88888888u, mixed, newAlpha);
+}
+
+// Sixteen pixels at a time, weighed in 32-bit lanes and mixed eight a register; a short end
+// goes to the AVX2 routine.
 template <bool Skip>
 VELMIRA_AVX512 void RunAVX512(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values,
                               int32_t count) {
   constexpr auto scalar = Skip ? &ScalarSpan : &Scalar;
-  const __m512i colour = _mm512_setr_epi32(color.B, color.G, color.R, 0, color.B, color.G, color.R, 0, color.B, color.G,
-                                           color.R, 0, color.B, color.G, color.R, 0);
-  const __m512i one = _mm512_set1_epi32(0x8000);
+  const __m512i colour = _mm512_set1_epi64(int64_t(color.B) | int64_t(color.G) << 16 | int64_t(color.R) << 32);
   const __m512i full = _mm512_set1_epi32(0x8000);
   // The alpha of each pixel from the two halves' 64-bit lanes, in pixel order.
   const __m512i alphaOrder = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  // Word 4j + c of the first eight pixels picks the low word of 32-bit lane j, of the last
+  // eight that of lane 8 + j.
+  const __m512i firstLanes = _mm512_setr_epi64(0x0000000000000000, 0x0002000200020002, 0x0004000400040004,
+                                               0x0006000600060006, 0x0008000800080008, 0x000A000A000A000A,
+                                               0x000C000C000C000C, 0x000E000E000E000E);
+  const __m512i secondLanes = _mm512_add_epi16(firstLanes, _mm512_set1_epi16(16));
   int32_t i = 0;
   for (; i + 16 <= count; i += 16) {
     auto* p = reinterpret_cast<__m512i*>(pixels + i);
@@ -198,23 +216,11 @@ VELMIRA_AVX512 void RunAVX512(const TColorRGB16& color, TColorRGBA16* pixels, co
     const __mmask16 zeros = _mm512_cmpeq_epi32_mask(value, _mm512_setzero_si512());
     if (Skip && zeros == 0xFFFF) continue;
     const TWeights16 weights = Weigh16(alpha, value, Skip ? zeros : 0);
-    __m256i result[4];
-    for (int k = 0; k < 4; ++k) {
-      const __m512i half = k < 2 ? low : high;
-      const __m256i four = (k & 1) == 0 ? _mm512_castsi512_si256(half) : _mm512_extracti64x4_epi64(half, 1);
-      // Pixels 4k to 4k + 3, each weight and alpha repeated in its pixel's four lanes.
-      const __m512i lanes = _mm512_add_epi32(_mm512_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3),
-                                             _mm512_set1_epi32(4 * k));
-      const __m512i weight = _mm512_permutexvar_epi32(lanes, weights.Weight);
-      const __m512i mixed = _mm512_srli_epi32(
-          _mm512_add_epi32(_mm512_mullo_epi32(_mm512_cvtepu16_epi32(four), _mm512_sub_epi32(one, weight)),
-                           _mm512_mullo_epi32(colour, weight)),
-          15);
-      result[k] = _mm512_cvtusepi32_epi16(
-          _mm512_mask_blend_epi32(0x8888, mixed, _mm512_permutexvar_epi32(lanes, weights.Alpha)));
-    }
-    __m512i first = _mm512_inserti64x4(_mm512_castsi256_si512(result[0]), result[1], 1);
-    __m512i second = _mm512_inserti64x4(_mm512_castsi256_si512(result[2]), result[3], 1);
+    const auto mix = [&](__m512i eight, __m512i lanes) VELMIRA_AVX512 {
+      return Mix8(eight, _mm512_permutexvar_epi16(lanes, weights.Weight),
+                  _mm512_permutexvar_epi16(lanes, weights.Alpha), colour);
+    };
+    __m512i first = mix(low, firstLanes), second = mix(high, secondLanes);
     if constexpr (Skip) {
       first = _mm512_mask_blend_epi64(__mmask8(zeros), first, low);
       second = _mm512_mask_blend_epi64(__mmask8(zeros >> 8), second, high);
