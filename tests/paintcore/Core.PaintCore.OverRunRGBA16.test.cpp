@@ -48,10 +48,7 @@ const TColorRGB16 OverRunColours[] = {{0, 0, 0}, {32768, 32768, 32768}, {12000, 
 
 // The vector run routines of this CPU, AVX2 and AVX-512.
 std::vector<PaintCoreOverRunRGBA16::TRunProc> OverRunRGBA16VectorRoutines() {
-  std::vector<PaintCoreOverRunRGBA16::TRunProc> routines;
-  for (const auto routine : {PaintCoreOverRunRGBA16::Vector(), PaintCoreOverRunRGBA16::VectorAVX512()})
-    if (routine != nullptr) routines.push_back(routine);
-  return routines;
+  return AvailableRoutines({PaintCoreOverRunRGBA16::Vector(), PaintCoreOverRunRGBA16::VectorAVX512()});
 }
 
 TEST(PaintCoreOverRunRGBA16, VectorRoutinesMatchThePixelKernel) {

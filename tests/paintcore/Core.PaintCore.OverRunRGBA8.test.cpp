@@ -50,10 +50,7 @@ TEST(PaintCoreOverRunRGBA8, ScalarRoutineIsThePixelKernel) {
 
 // The vector run routines of this CPU, AVX2 and AVX-512.
 std::vector<PaintCoreOverRunRGBA8::TRunProc> OverRunRGBA8VectorRoutines() {
-  std::vector<PaintCoreOverRunRGBA8::TRunProc> routines;
-  for (const auto routine : {PaintCoreOverRunRGBA8::Vector(), PaintCoreOverRunRGBA8::VectorAVX512()})
-    if (routine != nullptr) routines.push_back(routine);
-  return routines;
+  return AvailableRoutines({PaintCoreOverRunRGBA8::Vector(), PaintCoreOverRunRGBA8::VectorAVX512()});
 }
 
 TEST(PaintCoreOverRunRGBA8, VectorRoutinesMatchThePixelKernelForEveryAlphaAndValue) {

@@ -7,7 +7,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
+
+// The routines among candidates that this CPU has (the others are nullptr).
+template <class R>
+std::vector<R> AvailableRoutines(std::initializer_list<R> candidates) {
+  std::vector<R> routines;
+  for (const R routine : candidates)
+    if (routine != nullptr) routines.push_back(routine);
+  return routines;
+}
 
 // The run routine over a whole table against the pixel kernel one pixel after the other; the
 // first few differences are reported.
