@@ -104,6 +104,18 @@ VELMIRA_AVX512 inline __m512i Pairs16(const uint16_t* row, const int32_t* index)
   return _mm512_i32gather_epi32(i, row, 2);
 }
 
+// Lerp of 16-bit numbers in 16-bit lanes, with g = 65536 - f (0 where f is): (a g + b f) >> 16,
+// below 2^32, from the high halves of both products and the carry out of their low halves'
+// sum; where f is 0 (as where) the result is a.
+VELMIRA_AVX512 inline __m512i LerpWords(__m512i a, __m512i b, __m512i f, __m512i g, __mmask32 where) {
+  const __m512i lowA = _mm512_mullo_epi16(a, g);
+  const __m512i low = _mm512_add_epi16(lowA, _mm512_mullo_epi16(b, f));
+  const __m512i high = _mm512_add_epi16(_mm512_mulhi_epu16(a, g), _mm512_mulhi_epu16(b, f));
+  const __m512i carried =
+      _mm512_mask_sub_epi16(high, _mm512_cmplt_epu16_mask(low, lowA), high, _mm512_set1_epi16(-1));
+  return _mm512_mask_blend_epi16(where, carried, a);
+}
+
 VELMIRA_AVX512 void RowAVX512(const uint16_t* top, const uint16_t* bottom, const int32_t* index, const int32_t* frac,
                               uint32_t fv, uint16_t* out, int32_t count) {
   const __m512i low = _mm512_set1_epi32(0xFFFF);
@@ -117,12 +129,55 @@ VELMIRA_AVX512 void RowAVX512(const uint16_t* top, const uint16_t* bottom, const
     const __m512i r = _mm512_min_epu32(Lerp16(ht, hb, v), full);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm512_cvtepi32_epi16(r));
   };
+  // Thirty-two columns in 16-bit lanes where they lie within 64 pixels (a mask scaled down by
+  // less than two): each row's pixels and right neighbours come from that window through one
+  // word permute each.
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i evenWords = _mm512_setr_epi64(0x0006000400020000, 0x000E000C000A0008, 0x0016001400120010,
+                                              0x001E001C001A0018, 0x0026002400220020, 0x002E002C002A0028,
+                                              0x0036003400320030, 0x003E003C003A0038);
+  const __m512i vWords = _mm512_set1_epi16(int16_t(fv)), gvWords = _mm512_set1_epi16(int16_t(65536 - fv));
+  const __mmask32 vZero = fv == 0 ? ~__mmask32(0) : 0;
+  const __m512i fullWords = _mm512_set1_epi16(int16_t(32768));
+  const auto wide = [&](int32_t k) VELMIRA_AVX512 {
+    const int32_t base = index[k];
+    const uint32_t span = uint32_t(index[k + 31] - base);
+    const __m512i spanLanes = _mm512_set1_epi32(int32_t(span));
+    const __m512i first = _mm512_sub_epi32(_mm512_loadu_si512(index + k), _mm512_set1_epi32(base));
+    const __m512i second = _mm512_sub_epi32(_mm512_loadu_si512(index + k + 16), _mm512_set1_epi32(base));
+    if (span >= 63 ||
+        (_mm512_cmpgt_epu32_mask(first, spanLanes) | _mm512_cmpgt_epu32_mask(second, spanLanes)) != 0) {
+      group(k);
+      group(k + 16);
+      return;
+    }
+    const __m512i left = _mm512_permutex2var_epi16(first, evenWords, second);
+    const __m512i right = _mm512_add_epi16(left, _mm512_set1_epi16(1));
+    const __m512i f =
+        _mm512_permutex2var_epi16(_mm512_loadu_si512(frac + k), evenWords, _mm512_loadu_si512(frac + k + 16));
+    const __m512i g = _mm512_sub_epi16(zero, f);
+    const __mmask32 fZero = _mm512_cmpeq_epi16_mask(f, zero);
+    const uint64_t window = _bzhi_u64(~uint64_t(0), span + 2);
+    const auto along = [&](const uint16_t* row) VELMIRA_AVX512 {
+      const __m512i lowWords = _mm512_maskz_loadu_epi16(__mmask32(window), row + base);
+      const __m512i highWords = _mm512_maskz_loadu_epi16(__mmask32(window >> 32), row + base + 32);
+      return LerpWords(_mm512_permutex2var_epi16(lowWords, left, highWords),
+                       _mm512_permutex2var_epi16(lowWords, right, highWords), f, g, fZero);
+    };
+    const __m512i r = LerpWords(along(top), along(bottom), vWords, gvWords, vZero);
+    _mm512_storeu_si512(out + k, _mm512_min_epu16(r, fullWords));
+  };
+  if (count >= 32) {
+    for (int32_t k = 0; k + 32 <= count; k += 32) wide(k);
+    if (count % 32 != 0) wide(count - 32);
+    return;
+  }
   if (count < 16) {
     RowAVX2(top, bottom, index, frac, fv, out, count);
     return;
   }
-  for (int32_t k = 0; k + 16 <= count; k += 16) group(k);
-  if (count % 16 != 0) group(count - 16);
+  group(0);
+  if (count != 16) group(count - 16);
 }
 
 #if !defined(__clang__)
