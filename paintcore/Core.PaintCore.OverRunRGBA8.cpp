@@ -218,6 +218,7 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const u
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 
+// To8, Mix, Divide8 and Divide16 above, on AVX-512 registers.
 VELMIRA_AVX512 inline __m512i To8x32(__m512i x) {
   return _mm512_mulhrs_epi16(_mm512_min_epu16(x, _mm512_set1_epi16(0x7FFF)), _mm512_set1_epi16(255));
 }
