@@ -150,12 +150,11 @@ public:
   }
   // Counts a write through a tile the caller has kept locked for writing since an earlier
   // GetTile, before the pixels change, as that GetTile counted its own. Only with
-  // TZTKPixelsLock held for writing: the lock orders these counts, so a plain store does
-  // without the locked add a small dab would pay for every time; the fence keeps the pixels
-  // written after it behind the count.
+  // TZTKPixelsLock held for writing: the lock orders these counts one after another, and
+  // against every reader that must see the count with the pixels (such a reader takes the
+  // lock), so a plain store does without the locked add a small dab would pay every time.
   void NoteWrite() {
     FNotedWrites.store(FNotedWrites.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_release);
   }
   // Whether another manager shares this one's slot table (a hint while other threads copy or
   // free managers).
