@@ -145,10 +145,17 @@ public:
   // away. Whoever keeps something made from the pixels tells with two loads that they stayed
   // as they were; a write already under way when it is read is not told, so a reader that
   // must not see one takes TZTKPixelsLock as the painters do.
-  uint64_t PixelChanges() const { return FTiles.Changes() + FWrites.load(std::memory_order_acquire); }
+  uint64_t PixelChanges() const {
+    return FTiles.Changes() + FWrites.load(std::memory_order_acquire) + FNotedWrites.load(std::memory_order_acquire);
+  }
   // Counts a write through a tile the caller has kept locked for writing since an earlier
-  // GetTile, before the pixels change, as that GetTile counted its own.
-  void NoteWrite() { FWrites.fetch_add(1, std::memory_order_acq_rel); }
+  // GetTile, before the pixels change, as that GetTile counted its own. Only with
+  // TZTKPixelsLock held for writing: the lock orders these counts one after another, and
+  // against every reader that must see the count with the pixels (such a reader takes the
+  // lock), so a plain store does without the locked add a small dab would pay every time.
+  void NoteWrite() {
+    FNotedWrites.store(FNotedWrites.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
   // Whether another manager shares this one's slot table (a hint while other threads copy or
   // free managers).
   bool SlotsShared() const { return FTiles.Shared(); }
@@ -282,6 +289,8 @@ private:
   // Tiles handed out for writing and pixels thrown away; beside the get-tile lock, whose
   // cache line a writer takes anyway.
   std::atomic<uint64_t> FWrites{0};
+  // NoteWrite's counts, made under the pixels lock.
+  std::atomic<uint64_t> FNotedWrites{0};
   TZTKTileCache& FCache;
 };
 

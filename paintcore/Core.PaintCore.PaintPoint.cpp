@@ -4,15 +4,6 @@
 
 #include <cmath>
 
-namespace {
-
-void Split(float value, int32_t& pos, float& frac) {
-  pos = FloorToInt32(value);
-  frac = std::fabs(value - std::trunc(value));
-}
-
-}  // namespace
-
 TPaintCorePaintPoint TPaintCorePaintPoint::Create(const TPaintCorePaintInput& input) {
   TPaintCorePaintPoint point;
   Split(static_cast<float>(input.XPosition * (1.0 / 65536)), point.XPos, point.XFrac);
@@ -20,16 +11,6 @@ TPaintCorePaintPoint TPaintCorePaintPoint::Create(const TPaintCorePaintInput& in
   point.Pressure = input.Pressure;
   point.Direction = input.Direction;
   point.Speed = input.Speed;
-  return point;
-}
-
-TPaintCorePaintPoint TPaintCorePaintPoint::Create(float x, float y, float pressure, float direction, float speed) {
-  TPaintCorePaintPoint point;
-  Split(x, point.XPos, point.XFrac);
-  Split(y, point.YPos, point.YFrac);
-  point.Pressure = FloatToFixed(pressure);
-  point.Direction = FloatToFixed(direction);
-  point.Speed = FloatToFixed(speed);
   return point;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A point inside the engine: the whole pixel and its fraction, with the pen values.
 
+#include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.PaintInput.h"
 
+#include <cmath>
 #include <cstdint>
 
 struct TPaintCorePaintPoint {
@@ -18,9 +20,24 @@ struct TPaintCorePaintPoint {
   // The fraction is the absolute value of the position's signed fractional part: -1.25 gives
   // pixel -2 with fraction 0.25, as every stored stroke was painted.
   static TPaintCorePaintPoint Create(const TPaintCorePaintInput& input);
-  static TPaintCorePaintPoint Create(float x, float y, float pressure, float direction, float speed);
+  // Inline: the stroke walk makes one for every dab.
+  static TPaintCorePaintPoint Create(float x, float y, float pressure, float direction, float speed) {
+    TPaintCorePaintPoint point;
+    Split(x, point.XPos, point.XFrac);
+    Split(y, point.YPos, point.YFrac);
+    point.Pressure = FloatToFixed(pressure);
+    point.Direction = FloatToFixed(direction);
+    point.Speed = FloatToFixed(speed);
+    return point;
+  }
   // The direction folded onto 0..180 degrees.
   TPaintCoreFixed FoldedDirection() const;
+
+  // The whole pixel at or below value, and the size of value's fractional part.
+  static void Split(float value, int32_t& pos, float& frac) {
+    pos = FloorToInt32(value);
+    frac = std::fabs(value - std::trunc(value));
+  }
 
   friend bool operator==(const TPaintCorePaintPoint&, const TPaintCorePaintPoint&) = default;
 };

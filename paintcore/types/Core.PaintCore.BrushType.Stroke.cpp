@@ -27,6 +27,36 @@ std::array<int64_t, 5> Values(const TPaintCorePaintInput& p) {
   return {p.XPosition, p.YPosition, p.Pressure, p.Direction, p.Speed};
 }
 
+// The nearest whole number, halves to even, of a value within 2^51 (the walk's lengths and
+// per-pixel changes, which 33-bit differences keep far inside): the sum with 1.5 x 2^52 has no
+// fraction bits left, so the addition itself rounds and the subtraction is exact.
+double StrokeWalkNearest(double value) {
+  constexpr double shifter = 6755399441055744.0;
+  return (value + shifter) - shifter;
+}
+
+// StepAA / 65536, exact in a double.
+constexpr double StepPerUnitAA = double(TPaintCoreBrushTypeStroke::StepAA) / 65536;
+
+// A pen value of the walk (16.16, 64 bits) as the point's 16.16 value, as if it had gone
+// through a float of units: up to 2^24 in size the float holds it exactly.
+TPaintCoreFixed StrokeWalkFixed(int64_t v) {
+  constexpr int64_t exact = int64_t(1) << 24;
+  if (v >= -exact && v <= exact) return static_cast<TPaintCoreFixed>(v);
+  return FloatToFixed(static_cast<float>(double(v) / 65536));
+}
+
+// The dab of the anti-aliased walk at the 16.16 values (x, y, pressure, direction, speed);
+// pressure and speed are limited to 0..1.
+TPaintCorePaintPoint StrokeWalkPoint(const std::array<int64_t, 5>& v) {
+  const auto unit = [](int64_t value) { return static_cast<float>(double(value) / 65536); };
+  TPaintCorePaintPoint point = TPaintCorePaintPoint::Create(unit(v[0]), unit(v[1]), 0.0f, 0.0f, 0.0f);
+  point.Pressure = static_cast<TPaintCoreFixed>(std::clamp<int64_t>(v[2], 0, PaintCoreFixedOne));
+  point.Direction = StrokeWalkFixed(v[3]);
+  point.Speed = static_cast<TPaintCoreFixed>(std::clamp<int64_t>(v[4], 0, PaintCoreFixedOne));
+  return point;
+}
+
 }  // namespace
 
 float TPaintCoreBrushTypeStroke::PixelSpacing(uint16_t size, uint8_t spacing, uint8_t minSpacing) {
@@ -144,22 +174,23 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
   std::array<int64_t, 5> current = Values(startPoint);
   const std::array<int64_t, 5> stop = Values(stopPoint);
   const double dx = double(stop[0] - current[0]), dy = double(stop[1] - current[1]);
-  const int64_t length = RoundToInt64(std::sqrt(dx * dx + dy * dy));
-  if (length <= 0) return;
+  // The segment's length and the increments stay in doubles from one rounding to the next:
+  // the walk's latency chain (root, division, two roundings) is what a small dab waits for.
+  const double length = StrokeWalkNearest(std::sqrt(dx * dx + dy * dy));
+  if (!(length > 0)) return;
   std::array<int64_t, 5> increment{};
   for (std::size_t k = 0; k < 5; ++k) {
     // Pen values often stay the same along a segment; the division is the walk's dearest step.
     if (stop[k] == current[k]) continue;
-    // The difference of two 32-bit values over a length of at least 1, times 2^16, stays far
-    // inside 2^51: both roundings need no range checks.
-    const auto perUnit =
-        static_cast<int64_t>(ZTKRounding::Nearest(double(stop[k] - current[k]) / double(length) * 65536));
-    increment[k] = static_cast<int64_t>(ZTKRounding::Nearest(double(perUnit) / 65536 * StepAA));
+    // The per-pixel change, rounded to 16.16, then one step's share of it: dividing the whole
+    // number by 65536 is exact, so multiplying by StepAA / 65536 rounds the same product.
+    const double perUnit = StrokeWalkNearest(double(stop[k] - current[k]) / length * 65536);
+    increment[k] = static_cast<int64_t>(StrokeWalkNearest(perUnit * StepPerUnitAA));
   }
   // Step n of ceil(length / StepAA) lies at start + n increments, and the distance grows by
   // StepAA per step: jump straight to the next step that reaches the spacing instead of
   // visiting the steps between.
-  const int64_t steps = (length + StepAA - 1) / StepAA;
+  const int64_t steps = (static_cast<int64_t>(length) + StepAA - 1) / StepAA;
   for (int64_t n = 0; n < steps;) {
     const int64_t need = int64_t(distance) - FPixelDistanceAA;
     const int64_t skip = need <= StepAA ? 0 : (need - 1) / StepAA;
@@ -170,10 +201,7 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
     n += skip;
     for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k] * skip;
     FPixelDistanceAA = ClampToInt32(FPixelDistanceAA + (skip + 1) * StepAA);
-    const auto unit = [](int64_t v) { return static_cast<float>(double(v) / 65536); };
-    PaintPoint(TPaintCorePaintPoint::Create(unit(current[0]), unit(current[1]),
-                                            std::clamp(unit(current[2]), 0.0f, 1.0f), unit(current[3]),
-                                            std::clamp(unit(current[4]), 0.0f, 1.0f)));
+    PaintPoint(StrokeWalkPoint(current));
     FPixelDistanceAA = 0;
     distance = CurrentAntiAliasSpacing();
     for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k];

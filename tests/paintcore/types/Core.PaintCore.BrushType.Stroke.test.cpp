@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -50,6 +51,10 @@ protected:
     Type.PaintStart(Data, start);
     Type.PaintReady();
   }
+  // Walks the points anti-aliased with the sizes taken in turn, and compares its dabs and
+  // carried distance with those of the walk one step at a time.
+  void ExpectTheWalkOfItsSteps(const std::vector<uint16_t>& sizes, uint8_t spacing, uint8_t minSpacing,
+                               const std::vector<TPaintCorePaintInput>& points, std::size_t label);
   std::vector<int32_t> XPositions() const {
     std::vector<int32_t> xs;
     for (const TPaintCorePaintPoint& p : Type.Dabs) xs.push_back(p.XPos);
@@ -228,6 +233,27 @@ struct TStepWalk {
   }
 };
 
+void PaintCoreBrushTypeStrokeTest::ExpectTheWalkOfItsSteps(const std::vector<uint16_t>& sizes, uint8_t spacing,
+                                                          uint8_t minSpacing,
+                                                          const std::vector<TPaintCorePaintInput>& points,
+                                                          std::size_t label) {
+  Type.Dabs.clear();
+  Type.Sizes = sizes;
+  Start(true, sizes[0], spacing, minSpacing, points[0]);
+  TStepWalk steps{spacing, minSpacing, sizes, sizes[0], TPaintCoreBrushTypeStroke::FirstDistanceAA, {}};
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    Type.PaintTo(points[k]);
+    steps.Segment(points[k - 1], points[k]);
+    EXPECT_EQ(Type.PixelDistanceAA(), steps.Distance) << label << " " << k;
+  }
+  ASSERT_EQ(Type.Dabs.size(), steps.Dabs.size()) << label;
+  for (std::size_t k = 0; k < steps.Dabs.size(); ++k) {
+    const TPaintCorePaintPoint &a = Type.Dabs[k], &b = steps.Dabs[k];
+    EXPECT_TRUE(a == b) << label << " dab " << k << ": " << a.XPos << " " << a.XFrac << " " << a.Pressure << " "
+                        << a.Direction << " / " << b.XPos << " " << b.XFrac << " " << b.Pressure << " " << b.Direction;
+  }
+}
+
 TEST_F(PaintCoreBrushTypeStrokeTest, TheAntiAliasedWalkPlacesTheDabsOfItsSteps) {
   struct TCase {
     std::vector<uint16_t> Sizes;
@@ -247,23 +273,36 @@ TEST_F(PaintCoreBrushTypeStrokeTest, TheAntiAliasedWalkPlacesTheDabsOfItsSteps) 
       {{1, 2}, 1, 0, {point(65536, 65536, 0, 0), point(80 * 65536 + 1, 3 * 65536 - 7, 65536, 300000),
                       point(-5 * 65536, 90 * 65536, 30000, -200000)}},
   };
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const TCase& c = cases[i];
-    Type.Dabs.clear();
-    Type.Sizes = c.Sizes;
-    Start(true, c.Sizes[0], c.Spacing, c.MinSpacing, c.Points[0]);
-    TStepWalk steps{c.Spacing, c.MinSpacing, c.Sizes, c.Sizes[0], TPaintCoreBrushTypeStroke::FirstDistanceAA, {}};
-    for (std::size_t k = 1; k < c.Points.size(); ++k) {
-      Type.PaintTo(c.Points[k]);
-      steps.Segment(c.Points[k - 1], c.Points[k]);
-      EXPECT_EQ(Type.PixelDistanceAA(), steps.Distance) << i << " " << k;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    ExpectTheWalkOfItsSteps(cases[i].Sizes, cases[i].Spacing, cases[i].MinSpacing, cases[i].Points, i);
+}
+
+// Random segments of every length class, with pen values across the whole 32-bit range as
+// well as inside 0..1: the walk's roundings, done its own way, give the steps' dabs exactly.
+TEST_F(PaintCoreBrushTypeStrokeTest, TheAntiAliasedWalkPlacesTheDabsOfItsStepsOnRandomSegments) {
+  std::mt19937 random(20261217);
+  const auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(random); };
+  // A pen value: mostly inside 0..1 (or one turn for the direction), sometimes anywhere.
+  const auto penValue = [&](int64_t usual) {
+    return int32_t(pick(0, 3) == 0 ? pick(INT32_MIN, INT32_MAX) : pick(-usual / 8, usual + usual / 8));
+  };
+  // Positions stay inside +-32767 pixels; most steps are below a few pixels, as pen input is.
+  const int64_t limit = int64_t(32767) * 65536;
+  const int64_t reaches[] = {0, 655, 65536, 3 * 65536, 40 * 65536, 300 * 65536};
+  for (std::size_t run = 0; run < 60; ++run) {
+    std::vector<uint16_t> sizes;
+    for (int64_t n = pick(1, 4); n > 0; --n) sizes.push_back(uint16_t(pick(1, run % 3 == 0 ? 999 : 40)));
+    const auto spacing = uint8_t(pick(1, 250)), minSpacing = uint8_t(pick(0, 20));
+    int64_t x = pick(-limit / 2, limit / 2), y = pick(-limit / 2, limit / 2);
+    std::vector<TPaintCorePaintInput> points;
+    for (int64_t n = 0; n < 30; ++n) {
+      const int64_t reach = reaches[pick(0, std::size(reaches) - 1)];
+      x = std::clamp(x + pick(-reach, reach), -limit, limit);
+      y = std::clamp(y + pick(-reach, reach), -limit, limit);
+      points.push_back(TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, int32_t(x), int32_t(y),
+                                                    penValue(65536), penValue(360 * 65536), penValue(65536)));
     }
-    ASSERT_EQ(Type.Dabs.size(), steps.Dabs.size()) << i;
-    for (std::size_t k = 0; k < steps.Dabs.size(); ++k) {
-      const TPaintCorePaintPoint &a = Type.Dabs[k], &b = steps.Dabs[k];
-      EXPECT_TRUE(a == b) << i << " dab " << k << ": " << a.XPos << " " << a.XFrac << " / " << b.XPos << " "
-                          << b.XFrac;
-    }
+    ExpectTheWalkOfItsSteps(sizes, spacing, minSpacing, points, run);
   }
 }
 
