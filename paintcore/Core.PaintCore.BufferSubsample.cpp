@@ -3,10 +3,15 @@
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.RowBands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <utility>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 void TPaintCoreBufferSubsample::Subsample(TPaintCoreBuffer& mask, const TPaintCorePaintData& paintData,
                                           const TPaintCorePaintPoint& point) {
@@ -64,20 +69,34 @@ using TShiftRowsProc = void (*)(const uint16_t* mask, uint16_t* out, int32_t wid
 // ShiftRowLoops for rows of a mask that follow one another: the rows below the first make one
 // run, in which every pixel takes the inner columns' sum and the first column of each row is
 // put right after, so a small mask is one loop rather than a call and a short loop per row.
-[[gnu::always_inline]] inline void ShiftRowsLoops(const uint16_t* mask, uint16_t* __restrict out, int32_t width,
-                                                  int32_t first, int32_t last, const TPaintCoreShiftWeights& weights) {
+// run(mask, out, from, to) shifts the pixels from <= i < to of that run, each with its
+// neighbours at i - 1, i - width and i - width - 1.
+template <class TRun>
+[[gnu::always_inline]] inline void ShiftRowsLoopsWith(const uint16_t* mask, uint16_t* __restrict out, int32_t width,
+                                                      int32_t first, int32_t last,
+                                                      const TPaintCoreShiftWeights& weights, TRun run) {
   if (width <= 0 || first >= last) return;
   if (first == 0) {
     ShiftRowLoops(mask, nullptr, out, width, weights);
     if (++first == last) return;
   }
-  const uint32_t w00 = weights.W00, w10 = weights.W10, w01 = weights.W01, w11 = weights.W11;
+  const uint32_t w00 = weights.W00, w01 = weights.W01;
   const std::ptrdiff_t start = std::ptrdiff_t(first) * width, end = std::ptrdiff_t(last) * width;
-  for (std::ptrdiff_t i = start + 1; i < end; ++i)
-    out[i] = static_cast<uint16_t>((uint32_t(mask[i]) * w00 + uint32_t(mask[i - 1]) * w10 +
-                                    uint32_t(mask[i - width]) * w01 + uint32_t(mask[i - width - 1]) * w11) >> 15);
+  run(mask, out, start + 1, end);
   for (std::ptrdiff_t i = start; i < end; i += width)
     out[i] = static_cast<uint16_t>((uint32_t(mask[i]) * w00 + uint32_t(mask[i - width]) * w01) >> 15);
+}
+
+[[gnu::always_inline]] inline void ShiftRowsLoops(const uint16_t* mask, uint16_t* __restrict out, int32_t width,
+                                                  int32_t first, int32_t last, const TPaintCoreShiftWeights& weights) {
+  const uint32_t w00 = weights.W00, w10 = weights.W10, w01 = weights.W01, w11 = weights.W11;
+  ShiftRowsLoopsWith(mask, out, width, first, last, weights,
+                     [=](const uint16_t* m, uint16_t* __restrict o, std::ptrdiff_t from, std::ptrdiff_t to) {
+                       for (std::ptrdiff_t i = from; i < to; ++i)
+                         o[i] = static_cast<uint16_t>((uint32_t(m[i]) * w00 + uint32_t(m[i - 1]) * w10 +
+                                                       uint32_t(m[i - width]) * w01 +
+                                                       uint32_t(m[i - width - 1]) * w11) >> 15);
+                     });
 }
 
 void ShiftRowPlain(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
@@ -111,11 +130,50 @@ void ShiftRowsPlain(const uint16_t* mask, uint16_t* out, int32_t width, int32_t 
   ShiftRowLoops(row, above, out, width, weights);
 }
 
+// The run of ShiftRowsLoops in 16-bit multiplies that add pairs, for weights below 32768:
+// m x w is (m - 32768) x w + 32768 x w, and m - 32768 fits a signed 16-bit lane, so a pixel's
+// two products along a row, and their sum, come from one multiply-add exactly; the 32768 x w
+// terms are added back once. The sums may wrap in between and end as the exact total, which
+// the weights, summing to at most 32768, keep below 2^31.
+[[gnu::target("avx512f,avx512bw")]] void ShiftRunPairedAVX512(const uint16_t* mask, uint16_t* out, int32_t width,
+                                                            std::ptrdiff_t from, std::ptrdiff_t to,
+                                                            const TPaintCoreShiftWeights& weights) {
+  const __m512i flip = _mm512_set1_epi16(int16_t(0x8000));
+  const __m512i row = _mm512_set1_epi32(int32_t(weights.W00 | (weights.W10 << 16)));
+  const __m512i above = _mm512_set1_epi32(int32_t(weights.W01 | (weights.W11 << 16)));
+  const __m512i back = _mm512_set1_epi32(int32_t(32768u * (weights.W00 + weights.W10 + weights.W01 + weights.W11)));
+  for (std::ptrdiff_t i = from; i < to; i += 32) {
+    const __mmask32 keep = to - i >= 32 ? ~__mmask32(0) : __mmask32((uint64_t(1) << (to - i)) - 1);
+    const auto load = [keep, flip](const uint16_t* at) __attribute__((target("avx512f,avx512bw"))) {
+      return _mm512_xor_si512(_mm512_maskz_loadu_epi16(keep, at), flip);
+    };
+    const __m512i m = load(mask + i), left = load(mask + i - 1);
+    const __m512i up = load(mask + i - width), upLeft = load(mask + i - width - 1);
+    // Unpacking and packing keep to 128-bit lanes alike, so the pixels come back in order.
+    const auto half = [&](__m512i rowPairs, __m512i abovePairs) __attribute__((target("avx512f,avx512bw"))) {
+      const __m512i sum = _mm512_add_epi32(
+          _mm512_add_epi32(_mm512_madd_epi16(rowPairs, row), _mm512_madd_epi16(abovePairs, above)), back);
+      // Under a full mask: the plain form leaves a register undefined, which the compiler
+      // warns of.
+      return _mm512_maskz_srli_epi32(__mmask16(0xFFFF), sum, 15);
+    };
+    const __m512i low = half(_mm512_unpacklo_epi16(m, left), _mm512_unpacklo_epi16(up, upLeft));
+    const __m512i high = half(_mm512_unpackhi_epi16(m, left), _mm512_unpackhi_epi16(up, upLeft));
+    _mm512_mask_storeu_epi16(out + i, keep, _mm512_packus_epi32(low, high));
+  }
+}
+
 [[gnu::target("avx512f,avx512bw,prefer-vector-width=512")]] void ShiftRowsAVX512(const uint16_t* mask, uint16_t* out,
                                                                                int32_t width, int32_t first,
                                                                                int32_t last,
                                                                                const TPaintCoreShiftWeights& weights) {
-  ShiftRowsLoops(mask, out, width, first, last, weights);
+  // A weight of 32768 (a whole pixel's share) does not fit a signed lane.
+  if (std::max({weights.W00, weights.W10, weights.W01, weights.W11}) >= 32768)
+    return ShiftRowsLoops(mask, out, width, first, last, weights);
+  ShiftRowsLoopsWith(mask, out, width, first, last, weights,
+                     [&](const uint16_t* m, uint16_t* o, std::ptrdiff_t from, std::ptrdiff_t to) {
+                       ShiftRunPairedAVX512(m, o, width, from, to, weights);
+                     });
 }
 
 bool ShiftWithAVX512() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }

@@ -360,4 +360,49 @@ TEST_F(PaintCoreOtherBandsStress, FiltersInBandsPaintWhatOneThreadPaints) {
   PaintCoreDabWalk::ParallelMode = saved;
 }
 
+// Bands read their stroke-start rows from the saved tiles whether the stroke has written the
+// layer's tiles under them yet or not: dabs over new tiles, over written ones, over a mix of
+// both and at the layer's edges paint what the whole dab paints on one thread, in bands and in
+// one band, and undo exactly.
+TEST_F(PaintCoreOtherBandsStress, BandsOverNewAndWrittenTilesPaintWhatOneThreadPaints) {
+  struct TCase {
+    const char* Name;
+    std::vector<TPoint> Dabs;
+  };
+  const TCase cases[] = {
+      {"new tiles", {{80, 80}}},
+      {"written tiles", {{80, 80}, {80, 80}, {81, 79}}},
+      {"a mix", {{50, 50}, {110, 110}, {40, 120}}},
+      {"new rows below written ones", {{80, 30}, {80, 100}}},
+      {"layer edges", {{5, 5}, {155, 155}, {0, 159}, {159, 0}}},
+  };
+  using enum TZTKColorFormat;
+  using TPaintCoreBrushProfile::Flat;
+  using TPaintCoreBrushProfile::Soft;
+  const TPaintCorePatternBrush brushes[] = {
+      {TOther::Sharpen, RGBA8, 90, 100, Soft}, {TOther::Blur, RGBA8, 70, 60, Flat}, {TOther::Sharpen, RGB16, 90, 80, Soft}};
+  const TZTKParallelMode saved = PaintCoreDabWalk::ParallelMode.load();
+  for (const TCase& c : cases)
+    for (const TPaintCorePatternBrush& brush : brushes) {
+      SCOPED_TRACE(testing::Message() << c.Name << ", category " << int(brush.Category) << ", format "
+                                      << int(brush.Format));
+      std::vector<uint8_t> results[3];
+      for (int32_t pass = 0; pass < 3; ++pass) {
+        PaintCoreDabWalk::ParallelMode =
+            pass == 0 ? TZTKParallelMode::SingleThreaded : TZTKParallelMode::MultiThreaded;
+        std::optional<tbb::global_control> oneThread;
+        if (pass == 2) oneThread.emplace(tbb::global_control::max_allowed_parallelism, 1);
+        TPixelLayer* layer = PatternLayer(brush.Format);
+        const std::vector<uint8_t> before = ReadAll(layer->Pixel());
+        ASSERT_TRUE(Dabs(PatternBrush(TOther::MethodID, brush), c.Dabs));
+        results[pass] = ReadAll(layer->Pixel());
+        EXPECT_NE(results[pass], before);
+        ExpectUndoRedo(layer, before, results[pass]);
+      }
+      EXPECT_EQ(results[1], results[0]);
+      EXPECT_EQ(results[2], results[0]);
+    }
+  PaintCoreDabWalk::ParallelMode = saved;
+}
+
 }  // namespace
