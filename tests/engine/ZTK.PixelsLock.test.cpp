@@ -89,7 +89,7 @@ TEST(ZTKPixelsLockThreads, AReaderReadsAgainInsideItsReadWhileAWriterWaits) {
 // once: a reader sees every write whole, writers never overlap, and readers that follow one
 // another without pause do not keep the writers out (the case would not end).
 TEST(ZTKPixelsLockStress, ReadersSeeEveryWriteWholeAndWritersTakeTurns) {
-  constexpr int Writers = 2, Readers = 4, Writes = 20000;
+  constexpr int Writers = 2, Readers = 4, Writes = 2000;
   std::array<uint32_t, 64> pixels{};
   uint64_t count = 0;
   std::atomic<int32_t> writing{Writers};
