@@ -27,14 +27,6 @@ std::array<int64_t, 5> Values(const TPaintCorePaintInput& p) {
   return {p.XPosition, p.YPosition, p.Pressure, p.Direction, p.Speed};
 }
 
-// The nearest whole number, halves to even, of a value within 2^51 (the walk's lengths and
-// per-pixel changes, which 33-bit differences keep far inside): the sum with 1.5 x 2^52 has no
-// fraction bits left, so the addition itself rounds and the subtraction is exact.
-double StrokeWalkNearest(double value) {
-  constexpr double shifter = 6755399441055744.0;
-  return (value + shifter) - shifter;
-}
-
 // StepAA / 65536, exact in a double.
 constexpr double StepPerUnitAA = double(TPaintCoreBrushTypeStroke::StepAA) / 65536;
 
@@ -176,7 +168,7 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
   const double dx = double(stop[0] - current[0]), dy = double(stop[1] - current[1]);
   // The segment's length and the increments stay in doubles from one rounding to the next:
   // the walk's latency chain (root, division, two roundings) is what a small dab waits for.
-  const double length = StrokeWalkNearest(std::sqrt(dx * dx + dy * dy));
+  const double length = ZTKRounding::Nearest(std::sqrt(dx * dx + dy * dy));
   if (!(length > 0)) return;
   std::array<int64_t, 5> increment{};
   for (std::size_t k = 0; k < 5; ++k) {
@@ -184,8 +176,8 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
     if (stop[k] == current[k]) continue;
     // The per-pixel change, rounded to 16.16, then one step's share of it: dividing the whole
     // number by 65536 is exact, so multiplying by StepAA / 65536 rounds the same product.
-    const double perUnit = StrokeWalkNearest(double(stop[k] - current[k]) / length * 65536);
-    increment[k] = static_cast<int64_t>(StrokeWalkNearest(perUnit * StepPerUnitAA));
+    const double perUnit = ZTKRounding::Nearest(double(stop[k] - current[k]) / length * 65536);
+    increment[k] = static_cast<int64_t>(ZTKRounding::Nearest(perUnit * StepPerUnitAA));
   }
   // Step n of ceil(length / StepAA) lies at start + n increments, and the distance grows by
   // StepAA per step: jump straight to the next step that reaches the spacing instead of
