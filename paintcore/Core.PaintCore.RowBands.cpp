@@ -7,6 +7,7 @@
 namespace PaintCoreDabWalk {
 
 std::atomic<TZTKParallelMode> ParallelMode{TZTKParallelMode::MultiThreaded};
+std::atomic<int64_t> PassBandPixels{DefaultPassBandPixels};
 
 bool OnThePool(int32_t width, int32_t height) {
   return int64_t(width) * height >= ParallelPixels && height >= 2 &&
@@ -25,11 +26,12 @@ void ForEachRowBandOnThePool(int32_t width, int32_t height,
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads) {
   // As many bands as workers, or twice as many where each still holds enough pixels; a
   // multiple of the workers, so that the last of them ends with the others. One thread has
-  // no other to wait for: one band, which reads no rows around it twice.
+  // no other to wait for, and a small dab pays no other: one band, which reads no rows
+  // around it twice.
   constexpr int64_t MostBandsPerWorker = 2, MinBandPixels = 1024;
   const int64_t workers = std::max(threads, 1);
   const int64_t w = std::max(width, 1), h = std::max(height, 1);
-  if (workers == 1) return static_cast<int32_t>(h);
+  if (workers == 1 || w * h < PassBandPixels.load(std::memory_order_relaxed)) return static_cast<int32_t>(h);
   const auto rowsFor = [&](int64_t bands) { return (h + bands - 1) / bands; };
   int64_t perWorker = MostBandsPerWorker;
   while (perWorker > 1 && rowsFor(perWorker * workers) * w < MinBandPixels) --perWorker;

@@ -4,6 +4,7 @@
 #include "core/base/Core.Exception.h"
 #include "document/Core.DocumentData.LayerAccess.h"
 #include "document/Core.History.Item.PixelLayerData.h"
+#include "paintcore/Core.PaintCore.RowBands.h"
 #include "paintcore/facade/Core.PaintCore.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
 
@@ -18,6 +19,10 @@ class TPaintCoreStrokeTest : public TPaintCoreTest {
 protected:
   void SetUp() override {
     TPaintCoreTest::SetUp();
+    // The tests' dabs are kept small enough to stay quick under the sanitizers: every dab
+    // large enough for the pool is painted in bands, so that the band passes are tested at
+    // these sizes too.
+    PaintCoreDabWalk::PassBandPixels = PaintCoreDabWalk::ParallelPixels;
     Engine = std::make_unique<TPaintCore>(7);
     Engine->Initialize();
     Engine->OnError = [this](TPaintCore& sender, const std::exception* error) {
@@ -27,6 +32,7 @@ protected:
   }
   void TearDown() override {
     Engine.reset();
+    PaintCoreDabWalk::PassBandPixels = PaintCoreDabWalk::DefaultPassBandPixels;
     TPaintCoreTest::TearDown();
   }
 
