@@ -9,8 +9,9 @@
 namespace {
 
 // One row of a dab between a tile and a buffer, which never overlap. A small dab's rows are a
-// few dozen bytes or fewer: moved in pieces of 16, 8 or 4 bytes, the last one overlapping the
-// one before, they cost less than a call to the library's copy, which is kept for longer rows.
+// few hundred bytes or fewer (a 20-pixel dab on a 16-bit layer has 176): moved in pieces of
+// 16, 8 or 4 bytes, the last one overlapping the one before, they cost less than a call to the
+// library's copy, which is kept for longer rows.
 template <std::size_t Piece>
 inline void CopyKeptTilePieces(uint8_t* to, const uint8_t* from, std::size_t bytes) {
   const std::size_t last = bytes - Piece;
@@ -19,7 +20,7 @@ inline void CopyKeptTilePieces(uint8_t* to, const uint8_t* from, std::size_t byt
 }
 
 [[gnu::always_inline]] inline void CopyKeptTileRow(uint8_t* to, const uint8_t* from, std::size_t bytes) {
-  if (bytes >= 16 && bytes <= 64) CopyKeptTilePieces<16>(to, from, bytes);
+  if (bytes >= 16 && bytes <= 256) CopyKeptTilePieces<16>(to, from, bytes);
   else if (bytes >= 8 && bytes < 16) CopyKeptTilePieces<8>(to, from, bytes);
   else if (bytes >= 4 && bytes < 8) CopyKeptTilePieces<4>(to, from, bytes);
   else std::memcpy(to, from, bytes);

@@ -11,7 +11,6 @@
 #include "paintcore/Core.PaintCore.RowBands.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 namespace {
@@ -179,18 +178,15 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
 
 void TPaintCoreRenderer::CloseDab(bool failed) {
   TRect area = FContext->Bounds();
-  struct TUpdateGuard {
-    TPaintCoreRenderer& Renderer;
-    bool Failed;
-    int Exceptions = std::uncaught_exceptions();
-    ~TUpdateGuard() {
-      if (Failed || std::uncaught_exceptions() > Exceptions) Renderer.ReleaseUpdates();
-    }
-  };
-  {
-    TUpdateGuard updates{*this, failed};
+  // A failed write gives the update bracket back too. A handler costs nothing until something
+  // is thrown, where asking the runtime for its uncaught exceptions costs a small dab twice.
+  try {
     FContext->Finalize();
+  } catch (...) {
+    ReleaseUpdates();
+    throw;
   }
+  if (failed) ReleaseUpdates();
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
   if (paintData == nullptr) return;
   const TRect& location = paintData->LayerLocation();

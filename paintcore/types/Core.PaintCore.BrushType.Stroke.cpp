@@ -49,6 +49,22 @@ TPaintCorePaintPoint StrokeWalkPoint(const std::array<int64_t, 5>& v) {
   return point;
 }
 
+// One step's change of each pen value along a segment of the length (16.16) from current to
+// stop.
+std::array<int64_t, 5> StrokeWalkIncrements(const std::array<int64_t, 5>& current, const std::array<int64_t, 5>& stop,
+                                            double length) {
+  std::array<int64_t, 5> increment{};
+  for (std::size_t k = 0; k < 5; ++k) {
+    // Pen values often stay the same along a segment; the division is the walk's dearest step.
+    if (stop[k] == current[k]) continue;
+    // The per-pixel change, rounded to 16.16, then one step's share of it: dividing the whole
+    // number by 65536 is exact, so multiplying by StepAA / 65536 rounds the same product.
+    const double perUnit = ZTKRounding::Nearest(double(stop[k] - current[k]) / length * 65536);
+    increment[k] = static_cast<int64_t>(ZTKRounding::Nearest(perUnit * StepPerUnitAA));
+  }
+  return increment;
+}
+
 }  // namespace
 
 float TPaintCoreBrushTypeStroke::PixelSpacing(uint16_t size, uint8_t spacing, uint8_t minSpacing) {
@@ -170,15 +186,10 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
   // the walk's latency chain (root, division, two roundings) is what a small dab waits for.
   const double length = ZTKRounding::Nearest(std::sqrt(dx * dx + dy * dy));
   if (!(length > 0)) return;
+  // Made when the segment places its first dab: the segments between the dabs of a larger
+  // brush only carry their length on, and need none of the divisions.
   std::array<int64_t, 5> increment{};
-  for (std::size_t k = 0; k < 5; ++k) {
-    // Pen values often stay the same along a segment; the division is the walk's dearest step.
-    if (stop[k] == current[k]) continue;
-    // The per-pixel change, rounded to 16.16, then one step's share of it: dividing the whole
-    // number by 65536 is exact, so multiplying by StepAA / 65536 rounds the same product.
-    const double perUnit = ZTKRounding::Nearest(double(stop[k] - current[k]) / length * 65536);
-    increment[k] = static_cast<int64_t>(ZTKRounding::Nearest(perUnit * StepPerUnitAA));
-  }
+  bool incrementsMade = false;
   // Step n of ceil(length / StepAA) lies at start + n increments, and the distance grows by
   // StepAA per step: jump straight to the next step that reaches the spacing instead of
   // visiting the steps between.
@@ -189,6 +200,10 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
     if (n + skip >= steps) {
       FPixelDistanceAA = ClampToInt32(FPixelDistanceAA + (steps - n) * StepAA);
       return;
+    }
+    if (!incrementsMade) {
+      increment = StrokeWalkIncrements(current, stop, length);
+      incrementsMade = true;
     }
     n += skip;
     for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k] * skip;

@@ -115,7 +115,8 @@ TEST_F(PaintCoreRendererTilesTest, KeptTilesPaintWhatLockingEveryDabPaints) {
 }
 
 // Dabs where a dab inside one tile and a dab over several meet: against a tile's edges,
-// across tile boundaries, over the layer's edges and in the narrow last tile column and row,
+// across tile boundaries, over the layer's edges, in the narrow last tile column and row and
+// with rows of every length the copy treats apart,
 // each painted twice so that the second finds its tile kept. The kept tiles read and leave
 // what locking every dab reads and leaves.
 TEST_F(PaintCoreRendererTilesTest, DabsAtTileEdgesPaintWhatLockingEveryDabPaints) {
@@ -133,6 +134,9 @@ TEST_F(PaintCoreRendererTilesTest, DabsAtTileEdgesPaintWhatLockingEveryDabPaints
       {196, 196, 5},  // the last tile column and row, 8 pixels wide
       {199, 199, 3},  // over the right and bottom edges
       {96, 96, 1},    // one pixel
+      {32, 96, 20},   // rows of 80 bytes inside one tile
+      {32, 32, 64},   // a whole tile, rows of 256 bytes
+      {160, 32, 65},  // rows of 260 bytes over four tiles
   };
   std::vector<uint8_t> seen[2], after[2];
   for (const bool keep : {false, true}) {
