@@ -7,7 +7,7 @@
 namespace PaintCoreDabWalk {
 
 std::atomic<TZTKParallelMode> ParallelMode{TZTKParallelMode::MultiThreaded};
-std::atomic<int64_t> PassBandPixels{DefaultPassBandPixels};
+std::atomic<int64_t> PassBandPixels{0};
 
 bool OnThePool(int32_t width, int32_t height) {
   return int64_t(width) * height >= ParallelPixels && height >= 2 &&
@@ -23,6 +23,13 @@ void ForEachRowBandOnThePool(int32_t width, int32_t height,
   });
 }
 
+int64_t LeastPassBandPixels(int32_t threads) {
+  if (const int64_t set = PassBandPixels.load(std::memory_order_relaxed); set > 0) return set;
+  if (threads <= 2) return 192 * 192;
+  if (threads <= 5) return 160 * 160;
+  return 128 * 128;
+}
+
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads) {
   // As many bands as workers, or twice as many where each still holds enough pixels; a
   // multiple of the workers, so that the last of them ends with the others. One thread has
@@ -31,7 +38,7 @@ int32_t PassBandRows(int32_t width, int32_t height, int32_t threads) {
   constexpr int64_t MostBandsPerWorker = 2, MinBandPixels = 1024;
   const int64_t workers = std::max(threads, 1);
   const int64_t w = std::max(width, 1), h = std::max(height, 1);
-  if (workers == 1 || w * h < PassBandPixels.load(std::memory_order_relaxed)) return static_cast<int32_t>(h);
+  if (workers == 1 || w * h < LeastPassBandPixels(threads)) return static_cast<int32_t>(h);
   const auto rowsFor = [&](int64_t bands) { return (h + bands - 1) / bands; };
   int64_t perWorker = MostBandsPerWorker;
   while (perWorker > 1 && rowsFor(perWorker * workers) * w < MinBandPixels) --perWorker;

@@ -50,17 +50,20 @@ void ForEachRowBand(int32_t width, int32_t height, TRowSpan span, F&& rows) {
   if (width > 0 && first < last) rows(first, last);
 }
 
-// Below this many pixels a dab's pass stays whole on the stroke's thread. A band handed to
-// another processor costs a few microseconds, and its rows move between the processors'
-// caches from dab to dab: a stroke of 100-pixel dabs took 1.2 to 2 times as long on 2 to 8
-// threads as on one, and bands paid only from about 200 to 250 pixels across.
-inline constexpr int64_t DefaultPassBandPixels = 224 * 224;
+// Below these many pixels a dab's pass on threads threads stays whole on the stroke's
+// thread. A band handed to another processor costs a few microseconds, and its rows move
+// between the processors' caches from dab to dab, so bands pay only on large dabs, the larger
+// the fewer threads share them. Measured with dabs of one size, as the load of the machine
+// changed, bands paid from 130 to 350 pixels across on 2 threads, from 100 to 220 on 4 and
+// from 95 to 140 on 8; below, a dab took up to 1.7 times as long in bands as whole.
+int64_t LeastPassBandPixels(int32_t threads);
+// Above 0, the least pixels of a dab cut into bands on any number of threads instead.
 extern std::atomic<int64_t> PassBandPixels;
 
 // The rows of each band when a dab of width x height is made and painted in one pass on
 // threads threads: one or two bands per thread, so that a thread that is late leaves little
 // to wait for, but none so small that handing it out and taking its tiles cost more than its
-// pixels; the whole dab in one band on one thread or below PassBandPixels.
+// pixels; the whole dab in one band on one thread or below LeastPassBandPixels.
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads);
 
 }  // namespace PaintCoreDabWalk

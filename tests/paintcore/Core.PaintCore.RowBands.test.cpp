@@ -5,16 +5,17 @@
 namespace {
 
 // A dab's pass is cut into one or two bands per thread of at least 1024 pixels each; on one
-// thread, and below the size from which bands pay, it stays one band.
+// thread, and below the size from which bands pay on that many threads, it stays one band.
 TEST(PaintCoreRowBands, PassBandsPerThreadAndSize) {
   struct TCase {
     int32_t Width, Height, Threads, Rows;
   };
   const TCase cases[] = {
-      {100, 100, 8, 100}, {223, 224, 8, 224}, {224, 224, 8, 14},  {400, 400, 1, 400},
-      {400, 400, 8, 25},  {400, 400, 2, 100}, {30, 2000, 4, 250}, {4000, 13, 8, 1},
+      {100, 100, 8, 100}, {127, 128, 8, 128}, {128, 128, 8, 8},   {128, 128, 5, 128}, {160, 160, 5, 16},
+      {160, 160, 2, 160}, {192, 192, 2, 48},  {400, 400, 1, 400}, {400, 400, 8, 25},  {400, 400, 2, 100},
+      {20, 2000, 4, 250}, {2000, 13, 8, 1},
   };
-  ASSERT_EQ(PaintCoreDabWalk::PassBandPixels.load(), PaintCoreDabWalk::DefaultPassBandPixels);
+  ASSERT_EQ(PaintCoreDabWalk::PassBandPixels.load(), 0);
   for (const TCase& c : cases)
     EXPECT_EQ(PaintCoreDabWalk::PassBandRows(c.Width, c.Height, c.Threads), c.Rows)
         << c.Width << " x " << c.Height << " on " << c.Threads;
@@ -22,7 +23,8 @@ TEST(PaintCoreRowBands, PassBandsPerThreadAndSize) {
   // hold too few pixels.
   PaintCoreDabWalk::PassBandPixels = PaintCoreDabWalk::ParallelPixels;
   EXPECT_EQ(PaintCoreDabWalk::PassBandRows(100, 100, 8), 13);
-  PaintCoreDabWalk::PassBandPixels = PaintCoreDabWalk::DefaultPassBandPixels;
+  EXPECT_EQ(PaintCoreDabWalk::PassBandRows(100, 100, 2), 25);
+  PaintCoreDabWalk::PassBandPixels = 0;
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
   }
   void TearDown() override {
     Engine.reset();
-    PaintCoreDabWalk::PassBandPixels = PaintCoreDabWalk::DefaultPassBandPixels;
+    PaintCoreDabWalk::PassBandPixels = 0;
     TPaintCoreTest::TearDown();
   }
 
