@@ -6,24 +6,72 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
-// One row of a dab between a tile and a buffer, which never overlap. A small dab's rows are a
+// Rows of a dab between a tile and a buffer, which never overlap. A small dab's rows are a
 // few hundred bytes or fewer (a 20-pixel dab on a 16-bit layer has 176): moved in pieces of
 // 16, 8 or 4 bytes, the last one overlapping the one before, they cost less than a call to the
-// library's copy, which is kept for longer rows.
+// library's copy, which is kept for longer rows. The piece is chosen once for all the rows,
+// which have the same length.
 template <std::size_t Piece>
-inline void CopyKeptTilePieces(uint8_t* to, const uint8_t* from, std::size_t bytes) {
+[[gnu::always_inline]] inline void CopyKeptTilePieces(uint8_t* to, const uint8_t* from, std::size_t bytes) {
   const std::size_t last = bytes - Piece;
   for (std::size_t at = 0; at < last; at += Piece) std::memcpy(to + at, from + at, Piece);
   std::memcpy(to + last, from + last, Piece);
 }
 
-[[gnu::always_inline]] inline void CopyKeptTileRow(uint8_t* to, const uint8_t* from, std::size_t bytes) {
-  if (bytes >= 16 && bytes <= 256) CopyKeptTilePieces<16>(to, from, bytes);
-  else if (bytes >= 8 && bytes < 16) CopyKeptTilePieces<8>(to, from, bytes);
-  else if (bytes >= 4 && bytes < 8) CopyKeptTilePieces<4>(to, from, bytes);
-  else std::memcpy(to, from, bytes);
+template <std::size_t Piece>
+[[gnu::always_inline]] inline void CopyKeptTileRowsIn(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from,
+                                                      std::ptrdiff_t fromStride, std::size_t bytes, int32_t rows) {
+  for (int32_t y = 0; y < rows; ++y, to += toStride, from += fromStride) {
+    if constexpr (Piece == 0) std::memcpy(to, from, bytes);
+    else CopyKeptTilePieces<Piece>(to, from, bytes);
+  }
+}
+
+// rows rows of bytes each between a tile and a buffer, each row its stride after the last.
+using TKeptTileRowsProc = void (*)(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from,
+                                   std::ptrdiff_t fromStride, std::size_t bytes, int32_t rows);
+
+void CopyKeptTileRowsPlain(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from, std::ptrdiff_t fromStride,
+                           std::size_t bytes, int32_t rows) {
+  if (bytes >= 16 && bytes <= 256) CopyKeptTileRowsIn<16>(to, toStride, from, fromStride, bytes, rows);
+  else if (bytes >= 8 && bytes < 16) CopyKeptTileRowsIn<8>(to, toStride, from, fromStride, bytes, rows);
+  else if (bytes >= 4 && bytes < 8) CopyKeptTileRowsIn<4>(to, toStride, from, fromStride, bytes, rows);
+  else CopyKeptTileRowsIn<0>(to, toStride, from, fromStride, bytes, rows);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The rows in 64-byte pieces, the last one masked: a small dab's row takes one to four steps
+// and no branch on its length, where the 16-byte pieces took up to sixteen.
+[[gnu::target("avx512f,avx512bw")]] void CopyKeptTileRowsAVX512(uint8_t* to, std::ptrdiff_t toStride,
+                                                                const uint8_t* from, std::ptrdiff_t fromStride,
+                                                                std::size_t bytes, int32_t rows) {
+  const std::size_t whole = bytes & ~std::size_t(63);
+  // A mask of 0 (a row of whole pieces) loads and stores nothing.
+  const __mmask64 tail = (uint64_t(1) << (bytes & 63)) - 1;
+  for (int32_t y = 0; y < rows; ++y, to += toStride, from += fromStride) {
+    for (std::size_t at = 0; at < whole; at += 64) _mm512_storeu_si512(to + at, _mm512_loadu_si512(from + at));
+    _mm512_mask_storeu_epi8(to + whole, tail, _mm512_maskz_loadu_epi8(tail, from + whole));
+  }
+}
+
+TKeptTileRowsProc ChosenKeptTileRows() {
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") ? &CopyKeptTileRowsAVX512
+                                                                                 : &CopyKeptTileRowsPlain;
+}
+#else
+TKeptTileRowsProc ChosenKeptTileRows() { return &CopyKeptTileRowsPlain; }
+#endif
+
+void CopyKeptTileRows(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from, std::ptrdiff_t fromStride,
+                      std::size_t bytes, int32_t rows) {
+  static const TKeptTileRowsProc chosen = ChosenKeptTileRows();
+  chosen(to, toStride, from, fromStride, bytes, rows);
 }
 
 // Whether area (not empty) lies inside one tile.
@@ -123,23 +171,22 @@ bool TPaintCoreRendererTiles::ForEachRow(const TRect& area, int32_t stride, At a
       const int32_t top = std::max(area.Top, tileTop), bottom = std::min(area.Bottom, tileTop + tile->Height);
       const std::ptrdiff_t tileStride = std::ptrdiff_t(tile->Width) * bpp;
       uint8_t* pixels = tile->Data + (top - tileTop) * tileStride + std::ptrdiff_t(left - tileLeft) * bpp;
-      std::ptrdiff_t offset = std::ptrdiff_t(top - area.Top) * stride + std::ptrdiff_t(left - area.Left) * bpp;
+      const std::ptrdiff_t offset = std::ptrdiff_t(top - area.Top) * stride + std::ptrdiff_t(left - area.Left) * bpp;
       const std::size_t bytes = std::size_t(std::max(right - left, 0)) * std::size_t(bpp);
-      for (int32_t y = top; y < bottom; ++y, pixels += tileStride, offset += stride) copy(pixels, offset, bytes);
+      if (top < bottom) copy(pixels, tileStride, offset, bytes, bottom - top);
     }
   }
   return true;
 }
 
 template <class Byte, class Copy>
-void TPaintCoreRendererTiles::ForEachRowInTile(pZTKTile tile, const TRect& area, Byte* buffer, int32_t stride,
-                                               Copy copy) const {
+void TPaintCoreRendererTiles::ForEachRowInTile(pZTKTile tile, const TRect& area, Byte* buffer, Copy copy) const {
   const int32_t bpp = FManager->Bpp();
   const std::ptrdiff_t tileStride = std::ptrdiff_t(tile->Width) * bpp;
   uint8_t* pixels = tile->Data + (area.Top & (ZTKTileSize - 1)) * tileStride +
                     std::ptrdiff_t(area.Left & (ZTKTileSize - 1)) * bpp;
   const std::size_t bytes = std::size_t(area.Right - area.Left) * std::size_t(bpp);
-  for (int32_t y = area.Top; y < area.Bottom; ++y, pixels += tileStride, buffer += stride) copy(pixels, buffer, bytes);
+  copy(pixels, tileStride, buffer, bytes, area.Bottom - area.Top);
 }
 
 bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manager, const TRect& area,
@@ -158,8 +205,9 @@ bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manag
   if (KeptTilesOneTile(area)) {
     const TKept* kept = Hold(KeptTilesFirstTile(*FManager, area), locked);
     if (kept != nullptr)
-      ForEachRowInTile(kept->Tile, area, buffer, stride,
-                       [](const uint8_t* pixels, uint8_t* row, std::size_t bytes) { CopyKeptTileRow(row, pixels, bytes); });
+      ForEachRowInTile(kept->Tile, area, buffer,
+                       [stride](const uint8_t* pixels, std::ptrdiff_t tileStride, uint8_t* row, std::size_t bytes,
+                                int32_t rows) { CopyKeptTileRows(row, stride, pixels, tileStride, bytes, rows); });
     else
       ready = false;
   } else {
@@ -169,8 +217,8 @@ bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manag
           const TKept* kept = Hold(tileNum, locked);
           return kept != nullptr ? kept->Tile : nullptr;
         },
-        [&](const uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
-          CopyKeptTileRow(buffer + offset, pixels, bytes);
+        [&](const uint8_t* pixels, std::ptrdiff_t tileStride, std::ptrdiff_t offset, std::size_t bytes, int32_t rows) {
+          CopyKeptTileRows(buffer + offset, stride, pixels, tileStride, bytes, rows);
         });
   }
   // Every lock counts as a change of the pixels: what this set did itself is not another's.
@@ -190,8 +238,9 @@ bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect&
       // Counted before anything changes, as a lock for writing counts.
       FManager->NoteWrite();
       ++FChanges;
-      ForEachRowInTile(tile, area, buffer, stride,
-                       [](uint8_t* pixels, const uint8_t* row, std::size_t bytes) { CopyKeptTileRow(pixels, row, bytes); });
+      ForEachRowInTile(tile, area, buffer,
+                       [stride](uint8_t* pixels, std::ptrdiff_t tileStride, const uint8_t* row, std::size_t bytes,
+                                int32_t rows) { CopyKeptTileRows(pixels, tileStride, row, stride, bytes, rows); });
       return true;
     }
   }
@@ -203,7 +252,7 @@ bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect&
     if (tile != nullptr) tiles[found++] = tile;
     return tile;
   };
-  if (!own || !ForEachRow(area, stride, unshared, [](uint8_t*, std::ptrdiff_t, std::size_t) {})) {
+  if (!own || !ForEachRow(area, stride, unshared, [](uint8_t*, std::ptrdiff_t, std::ptrdiff_t, std::size_t, int32_t) {})) {
     Release();
     return false;
   }
@@ -213,7 +262,7 @@ bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect&
   int32_t next = 0;
   return ForEachRow(
       area, stride, [&](int32_t) { return tiles[next++]; },
-      [&](uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) {
-        CopyKeptTileRow(pixels, buffer + offset, bytes);
+      [&](uint8_t* pixels, std::ptrdiff_t tileStride, std::ptrdiff_t offset, std::size_t bytes, int32_t rows) {
+        CopyKeptTileRows(pixels, tileStride, buffer + offset, stride, bytes, rows);
       });
 }

@@ -62,14 +62,16 @@ private:
   // The kept, still unshared tile of the slot, or nullptr.
   pZTKTile Unshared(int32_t tileNum);
   void Drop(TKept& kept) noexcept;
-  // Calls copy(row in the tile, offset in the buffer, bytes) for every row of area in every
-  // tile of it; false when a tile is not at hand (at(tileNum) answers nullptr).
+  // Calls copy(first row in the tile, tile stride, offset in the buffer, bytes, rows) for the
+  // rows of area in each tile of it; false when a tile is not at hand (at(tileNum) answers
+  // nullptr).
   template <class At, class Copy>
   bool ForEachRow(const TRect& area, int32_t stride, At at, Copy copy);
-  // Calls copy(row in the tile, row in the buffer, bytes) for every row of an area that lies
-  // inside the one tile: most small dabs, which need none of ForEachRow's walk.
+  // Calls copy(first row in the tile, tile stride, first row in the buffer, bytes, rows) once
+  // for an area that lies inside the one tile: most small dabs, which need none of
+  // ForEachRow's walk.
   template <class Byte, class Copy>
-  void ForEachRowInTile(pZTKTile tile, const TRect& area, Byte* buffer, int32_t stride, Copy copy) const;
+  void ForEachRowInTile(pZTKTile tile, const TRect& area, Byte* buffer, Copy copy) const;
 
   std::shared_ptr<TZTKTileManager> FManager;
   // The manager's pixel changes after the last change of this set.
