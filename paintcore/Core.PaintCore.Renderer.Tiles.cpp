@@ -37,8 +37,8 @@ template <std::size_t Piece>
 using TKeptTileRowsProc = void (*)(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from,
                                    std::ptrdiff_t fromStride, std::size_t bytes, int32_t rows);
 
-void CopyKeptTileRowsPlain(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from, std::ptrdiff_t fromStride,
-                           std::size_t bytes, int32_t rows) {
+[[gnu::always_inline]] inline void CopyKeptTileRowsPlain(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from,
+                                                         std::ptrdiff_t fromStride, std::size_t bytes, int32_t rows) {
   if (bytes >= 16 && bytes <= 256) CopyKeptTileRowsIn<16>(to, toStride, from, fromStride, bytes, rows);
   else if (bytes >= 8 && bytes < 16) CopyKeptTileRowsIn<8>(to, toStride, from, fromStride, bytes, rows);
   else if (bytes >= 4 && bytes < 8) CopyKeptTileRowsIn<4>(to, toStride, from, fromStride, bytes, rows);
@@ -46,8 +46,8 @@ void CopyKeptTileRowsPlain(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* 
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// The rows in 64-byte pieces, the last one masked: a small dab's row takes one to four steps
-// and no branch on its length, where the 16-byte pieces took up to sixteen.
+// The rows in 64-byte pieces, the last one masked: a 20-pixel dab's row of 176 bytes on a
+// 16-bit layer takes three steps and no branch on its length, where 16-byte pieces took eleven.
 [[gnu::target("avx512f,avx512bw")]] void CopyKeptTileRowsAVX512(uint8_t* to, std::ptrdiff_t toStride,
                                                                 const uint8_t* from, std::ptrdiff_t fromStride,
                                                                 std::size_t bytes, int32_t rows) {
@@ -68,8 +68,11 @@ TKeptTileRowsProc ChosenKeptTileRows() {
 TKeptTileRowsProc ChosenKeptTileRows() { return &CopyKeptTileRowsPlain; }
 #endif
 
-void CopyKeptTileRows(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from, std::ptrdiff_t fromStride,
-                      std::size_t bytes, int32_t rows) {
+[[gnu::always_inline]] inline void CopyKeptTileRows(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from,
+                                                    std::ptrdiff_t fromStride, std::size_t bytes, int32_t rows) {
+  // Rows of up to four 16-byte pieces (a 5-pixel dab's) are copied in place: a call, and
+  // masked stores that the dab's next loads cannot take their bytes from, cost them more.
+  if (bytes <= 64) return CopyKeptTileRowsPlain(to, toStride, from, fromStride, bytes, rows);
   static const TKeptTileRowsProc chosen = ChosenKeptTileRows();
   chosen(to, toStride, from, fromStride, bytes, rows);
 }
@@ -252,7 +255,8 @@ bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect&
     if (tile != nullptr) tiles[found++] = tile;
     return tile;
   };
-  if (!own || !ForEachRow(area, stride, unshared, [](uint8_t*, std::ptrdiff_t, std::ptrdiff_t, std::size_t, int32_t) {})) {
+  const auto none = [](uint8_t*, std::ptrdiff_t, std::ptrdiff_t, std::size_t, int32_t) {};
+  if (!own || !ForEachRow(area, stride, unshared, none)) {
     Release();
     return false;
   }
