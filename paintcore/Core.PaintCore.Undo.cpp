@@ -18,6 +18,20 @@
 
 namespace {
 
+// The most pixel bytes one save fetches ahead: beyond the second-level cache the first tiles
+// would be gone again before they are copied.
+constexpr int64_t FetchBudget = int64_t(256) << 10;
+
+// Starts fetching the pixels of a layer tile, locked, that was shared with the recorder just
+// now: the layer copies such a tile on its first write, which follows at once, so its pixels
+// come from memory while the dab's mask is made. Answers the bytes fetched, none once the
+// bytes fetched before reach the budget.
+int64_t FetchSharedTile(const TZTKTile& tile, int64_t before) {
+  if (tile.Data == nullptr || before >= FetchBudget) return 0;
+  for (int64_t at = 0; at < tile.Size; at += 64) __builtin_prefetch(tile.Data + at, 0, 2);
+  return tile.Size;
+}
+
 constexpr int32_t TileSize = 64;
 
 // Closes the history entry on every path, also when a push raises.
@@ -115,6 +129,7 @@ bool TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& don
   TZTKTileManager* layerTiles = bitmap.TileManager();
   if (layerTiles == nullptr) return false;
   bool all = true;
+  int64_t fetched = 0;
   const TRect clip = IntersectRect(area, {0, 0, std::min(saved.Width(), layerTiles->Width()),
                                           std::min(saved.Height(), layerTiles->Height())});
   for (int32_t y = clip.Top; y < clip.Bottom; y = NextTileStart(y)) {
@@ -135,6 +150,7 @@ bool TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& don
           continue;
         }
         saved.MapTile(tileNum, source.Tile());
+        fetched += FetchSharedTile(*source.Tile(), fetched);
         own = saved.GetTile(tileNum, {});
       }
       savedSlots[std::size_t(tileNum)] = own;
