@@ -116,9 +116,8 @@ TEST_F(PaintCoreRendererTilesTest, KeptTilesPaintWhatLockingEveryDabPaints) {
 
 // Dabs where a dab inside one tile and a dab over several meet: against a tile's edges,
 // across tile boundaries, over the layer's edges, in the narrow last tile column and row and
-// with rows of every length the copy treats apart,
-// each painted twice so that the second finds its tile kept. The kept tiles read and leave
-// what locking every dab reads and leaves.
+// with rows of every length the copy treats apart, each painted twice so that the second
+// finds its tile kept. The kept tiles read and leave what locking every dab reads and leaves.
 TEST_F(PaintCoreRendererTilesTest, DabsAtTileEdgesPaintWhatLockingEveryDabPaints) {
   struct TEdgeDab {
     int32_t X, Y, Size;
