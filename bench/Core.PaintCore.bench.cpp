@@ -1,10 +1,11 @@
 // Strokes through the brush engine's facade, beside libmypaint:
 // - a sine-shaped stroke of 2000 pen points across a 1024 x 1024 RGBA8 or RGBA16 layer, with
-//   the circular brush, Cover "Soft", black, spacing 25 %, at sizes 5, 20, 100 and 400, with
-//   pressure driving size and opacity and random jitter; the dab walk on the engine's pool or
-//   on one thread; and the same stroke with every expression controller None, for the
-//   controllers' own cost; each iteration is one stroke (start, 1999 steps, stop, with its
-//   undo entry). Counters: dabs/s and Mpx/s (dab areas painted per second);
+//   the circular brush, Cover "Soft", black, spacing 25 %, at sizes 5, 20, 100, 400 and 500,
+//   with pressure driving size and opacity and random jitter; the anti-aliased walk or the
+//   whole-pixel walk; the dab walk on the engine's pool or on one thread; and the same stroke
+//   with every expression controller None, for the controllers' own cost; each iteration is
+//   one stroke (start, 1999 steps, stop, with its undo entry). Counters: dabs/s and Mpx/s (dab
+//   areas painted per second);
 // - the same stroke with the pool limited to 1, 2, 4 and 8 threads, against the walk on the
 //   calling thread alone;
 // - libmypaint's mypaint_surface_draw_dab on a fixed tiled surface of the same size, with the
@@ -60,7 +61,7 @@ struct TStrokeBench {
   std::vector<TDab> Dabs;
   bool Record = false;
 
-  TStrokeBench(TZTKColorFormat format, uint16_t size, bool expressions) {
+  TStrokeBench(TZTKColorFormat format, uint16_t size, bool expressions, bool antiAlias = true) {
     BenchEngine();
     InitCompositeTables();
     Document = std::make_unique<TDocumentData>(QString(), Side, Side, 72, ColorModeOf(format), false,
@@ -73,6 +74,7 @@ struct TStrokeBench {
     Settings.Options = {TPaintCorePaintSettingsOption::Undo};
     TPaintCoreBrushSettings& brush = Settings.BrushSettings;
     brush.General_BrushCategory = 1;
+    brush.General_AntiAlias = antiAlias ? 1 : 0;
     brush.Size_Size = size;
     brush.Spacing_Spacing = 25;
     brush.Jitter_Rate = 10;
@@ -125,11 +127,12 @@ void SetStrokeCounters(benchmark::State& state, int64_t dabs, int64_t pixels) {
   state.counters["Mpx/s"] = benchmark::Counter(double(pixels) * 1e-6 * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-// Arguments: format (0 RGBA8, 1 RGBA16), size, pool, expressions.
+// Arguments: format (0 RGBA8, 1 RGBA16), size, pool, expressions, walk (1 anti-aliased, 0
+// whole pixels).
 void BM_PaintCoreStroke(benchmark::State& state) {
   const auto format = state.range(0) == 0 ? TZTKColorFormat::RGBA8 : TZTKColorFormat::RGBA16;
   PaintCoreDabWalk::ParallelMode = state.range(2) != 0 ? TZTKParallelMode::MultiThreaded : TZTKParallelMode::SingleThreaded;
-  TStrokeBench bench(format, static_cast<uint16_t>(state.range(1)), state.range(3) != 0);
+  TStrokeBench bench(format, static_cast<uint16_t>(state.range(1)), state.range(3) != 0, state.range(4) != 0);
   for (auto _ : state) {
     bench.Stroke();
     // The history keeps every stroke otherwise.
@@ -143,10 +146,11 @@ void BM_PaintCoreStroke(benchmark::State& state) {
 
 void StrokeArguments(benchmark::internal::Benchmark* b) {
   for (int64_t format : {0, 1})
-    for (int64_t size : {5, 20, 100, 400}) {
-      b->Args({format, size, 1, 1});
-      b->Args({format, size, 0, 1});
-      b->Args({format, size, 1, 0});
+    for (int64_t size : {5, 20, 100, 400, 500}) {
+      b->Args({format, size, 1, 1, 1});
+      b->Args({format, size, 0, 1, 1});
+      b->Args({format, size, 1, 0, 1});
+      b->Args({format, size, 0, 1, 0});
     }
 }
 BENCHMARK(BM_PaintCoreStroke)->Apply(StrokeArguments)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -186,9 +190,10 @@ BENCHMARK(BM_PaintCoreStrokeThreads)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// libmypaint with the dabs of the engine's RGBA8 stroke at the size.
+// libmypaint with the dabs of the engine's RGBA8 stroke at the size, of the walk (1
+// anti-aliased, 0 whole pixels).
 void BM_MyPaintStroke(benchmark::State& state) {
-  TStrokeBench bench(TZTKColorFormat::RGBA8, static_cast<uint16_t>(state.range(0)), true);
+  TStrokeBench bench(TZTKColorFormat::RGBA8, static_cast<uint16_t>(state.range(0)), true, state.range(1) != 0);
   MyPaintFixedTiledSurface* surface = mypaint_fixed_tiled_surface_new(Side, Side);
   MyPaintSurface* s = reinterpret_cast<MyPaintSurface*>(surface);
   for (auto _ : state) {
@@ -201,7 +206,10 @@ void BM_MyPaintStroke(benchmark::State& state) {
   SetStrokeCounters(state, int64_t(bench.Dabs.size()), bench.Pixels());
   mypaint_surface_unref(s);
 }
-BENCHMARK(BM_MyPaintStroke)->Arg(5)->Arg(20)->Arg(100)->Arg(400)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MyPaintStroke)
+    ->ArgsProduct({{5, 20, 100, 400, 500}, {1, 0}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PaintCoreFirstRepaint(benchmark::State& state) {
   TStrokeBench bench(TZTKColorFormat::RGBA8, 100, false);
