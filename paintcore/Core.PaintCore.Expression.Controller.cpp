@@ -74,7 +74,7 @@ void TPaintCoreExpressionController::ApplyPressure(TPaintCorePaintPoint& point) 
 }
 
 void TPaintCoreExpressionController::ApplyRandom(TPaintCorePaintPoint&) {
-  Store(Scale(Base(), InputFraction(FPaintData->Random().Value(0.0f, 1.0f))));
+  Store(Scale(Base(), InputFraction(FPaintData->Random().Fraction())));
 }
 
 void TPaintCoreExpressionController::ApplyDirection(TPaintCorePaintPoint& point) {

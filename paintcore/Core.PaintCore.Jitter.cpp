@@ -39,7 +39,10 @@ TPaintCoreFloatPoint TPaintCoreJitter::Offset() const {
 }
 
 int32_t TPaintCoreJitter::Range(const TPaintCoreBrushSettings& settings) {
-  if (settings.Jitter_ScaleWithSize != 0) return RoundToInt32(settings.Size_Size * 0.01 * settings.Jitter_Rate);
+  // At most 65535 x 0.01 x 255: rounding cannot leave the range, so no saturation is needed.
+  // The random rate source changes the rate for every dab, so this runs for each.
+  if (settings.Jitter_ScaleWithSize != 0)
+    return static_cast<int32_t>(ZTKRounding::Nearest(settings.Size_Size * 0.01 * settings.Jitter_Rate));
   return settings.Jitter_Rate;
 }
 

@@ -28,6 +28,8 @@ public:
   }
   // A multiple of 0.001 from minValue up to below maxValue.
   float Value(float minValue, float maxValue);
+  // Value(0.0f, 1.0f), inline: the random expression source draws one for every dab.
+  float Fraction() { return static_cast<float>(double(Next(1000)) * 0.001); }
   // 0 .. n - 1 (0 for n = 0).
   uint32_t Next(uint32_t n) {
     FSeed = FSeed * Multiplier + 1u;

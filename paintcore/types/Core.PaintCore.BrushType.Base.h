@@ -34,6 +34,11 @@ protected:
   template <class F>
   void ForEachMirrorCopy(F&& copy) {
     const uint8_t axes = MirrorAxes();
+    // One axis is the unmirrored dab alone: the mirror neither moves nor restores the point.
+    if (axes == 1) {
+      copy(TPaintCorePaintSettingsRepaintAxis(1));
+      return;
+    }
     for (TPaintCorePaintSettingsRepaintAxis axis = 1; axis <= axes; ++axis) {
       const TMirrorCopy moved(*this, axis);
       copy(axis);

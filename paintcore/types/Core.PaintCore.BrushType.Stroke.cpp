@@ -84,7 +84,8 @@ float TPaintCoreBrushTypeStroke::CurrentPixelSpacing() const {
   return PixelSpacing(FPreviousBrushSize, brush.Spacing_Spacing, brush.Spacing_MinSpacing);
 }
 
-int32_t TPaintCoreBrushTypeStroke::CurrentAntiAliasSpacing() {
+// Inline: the anti-aliased walk asks before its first step and after every dab.
+inline int32_t TPaintCoreBrushTypeStroke::CurrentAntiAliasSpacing() {
   const TPaintCoreBrushSettings& brush = FPaintData->BrushSettings();
   const int64_t key = (int64_t(FPreviousBrushSize) << 16) | (int64_t(brush.Spacing_Spacing) << 8) |
                       int64_t(brush.Spacing_MinSpacing);

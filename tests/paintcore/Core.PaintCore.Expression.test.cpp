@@ -473,4 +473,32 @@ TEST_F(ExpressionTest, JitterStaysInItsRange) {
   EXPECT_EQ(still, TPaintCorePaintPoint{});
 }
 
+// The size-scaled range is the product rounded halves to even, over every sanitised size and
+// rate and at the fields' largest values.
+TEST(PaintCoreJitterRange, RoundsTheScaledRateHalvesToEven) {
+  TPaintCoreBrushSettings brush;
+  brush.Jitter_ScaleWithSize = 1;
+  const auto expect = [&](uint16_t size, uint8_t rate) {
+    brush.Size_Size = size;
+    brush.Jitter_Rate = rate;
+    ASSERT_EQ(TPaintCoreJitter::Range(brush), RoundToInt32(size * 0.01 * rate)) << size << " x " << rate;
+  };
+  for (uint16_t size = 0; size <= 999; ++size)
+    for (uint16_t rate = 0; rate <= 250; ++rate) expect(size, static_cast<uint8_t>(rate));
+  expect(65535, 255);
+  struct TCase {
+    const char* Name;
+    uint16_t Size;
+    uint8_t Rate;
+    int32_t Expected;
+  };
+  for (const TCase& c : {TCase{"half down to even", 50, 1, 0}, TCase{"half up to even", 150, 1, 2},
+                         TCase{"two and a half", 250, 1, 2}, TCase{"largest fields", 65535, 255, 167114}}) {
+    SCOPED_TRACE(c.Name);
+    brush.Size_Size = c.Size;
+    brush.Jitter_Rate = c.Rate;
+    EXPECT_EQ(TPaintCoreJitter::Range(brush), c.Expected);
+  }
+}
+
 }  // namespace

@@ -50,6 +50,20 @@ TEST(PaintCoreRandom, PairsDrawAsTwoSingleDraws) {
   }
 }
 
+// The inline fraction draws what Value(0.0f, 1.0f) draws, and leaves the same seed.
+TEST(PaintCoreRandom, FractionDrawsAsTheUnitRange) {
+  for (const uint32_t seed : {0u, 1u, 12345u, 0x80000000u, 0xFFFFFFFFu}) {
+    TPaintCoreRandom value, fraction;
+    value.SetSeed(seed);
+    fraction.SetSeed(seed);
+    for (int i = 0; i < 2000; ++i) {
+      const float expected = value.Value(0.0f, 1.0f);
+      ASSERT_EQ(fraction.Fraction(), expected) << "seed " << seed << " draw " << i;
+      ASSERT_EQ(fraction.Seed(), value.Seed());
+    }
+  }
+}
+
 TEST(PaintCoreRandom, GeneratorsDoNotShareState) {
   TPaintCoreRandom a, b;
   a.Value(0, 100);
