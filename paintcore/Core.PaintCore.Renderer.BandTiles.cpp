@@ -2,6 +2,7 @@
 
 #include "engine/ZTK.SpinLock.h"
 #include "engine/ZTK.TileManager.h"
+#include "engine/ZTK.TileSlotShares.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,9 +19,12 @@ void CopyBandTileRows(pZTKTile to, pZTKTile from, int32_t bpp, int32_t top, int3
 
 }  // namespace
 
-void TPaintCoreRendererBandTiles::Begin(TZTKTileManager& manager, const TRect& area) {
-  Release();
-  FManager = &manager;
+void TPaintCoreRendererBandTiles::Begin(const std::shared_ptr<TZTKTileManager>& manager, const TRect& area) {
+  End();
+  if (manager != FManager || !KeptCurrent()) {
+    ReleaseKept();
+    FManager = manager;
+  }
   FArea = area;
   FFirstCol = area.Left >> ZTKTileShift;
   FFirstRow = area.Top >> ZTKTileShift;
@@ -31,24 +35,75 @@ void TPaintCoreRendererBandTiles::Begin(TZTKTileManager& manager, const TRect& a
     FSlots = std::make_unique<TSlot[]>(std::size_t(FCols) * std::size_t(FRows));
     FCapacity = FCols * FRows;
   }
+  // Room for every tile of the pass, so that End keeps them without allocating.
+  FKept.reserve(std::size_t(FCols) * std::size_t(FRows));
+  FPassOpen = true;
+  // Counted before anything changes, as a lock for writing counts.
+  if (TakeOverKept()) FManager->NoteWrite();
 }
 
-void TPaintCoreRendererBandTiles::Release() noexcept {
+bool TPaintCoreRendererBandTiles::KeptCurrent() {
+  if (FKept.empty()) return true;
+  if (FManager->PixelChanges() != FChanges) return false;
+  // Read before the manager is asked: a table shared after the answer changes the count.
+  const uint64_t shares = TZTKTileSlotShares::Count();
+  if (shares == FSlotShares) return true;
+  if (FManager->SlotsShared()) return false;
+  FSlotShares = shares;
+  return true;
+}
+
+bool TPaintCoreRendererBandTiles::TakeOverKept() {
+  bool taken = false;
+  const int32_t tileCols = FManager->NrTileCols();
+  for (const TKept& kept : FKept) {
+    const int32_t col = kept.TileNum % tileCols - FFirstCol, row = kept.TileNum / tileCols - FFirstRow;
+    // Shared meanwhile (the undo recorder saved it again): the next lock gives the slot a
+    // tile of its own.
+    if (col < 0 || col >= FCols || row < 0 || row >= FRows || kept.Tile->ShareCount() != 1) {
+      const TZTKTileLock unlock(*FManager, kept.Tile);
+      continue;
+    }
+    TSlot& slot = FSlots[std::size_t(row) * std::size_t(FCols) + std::size_t(col)];
+    slot.Tile.store(kept.Tile, std::memory_order_relaxed);
+    slot.State.store(Taken, std::memory_order_relaxed);
+    taken = true;
+  }
+  FKept.clear();
+  return taken;
+}
+
+void TPaintCoreRendererBandTiles::End() noexcept {
+  if (!FPassOpen) return;
+  FPassOpen = false;
   for (int32_t i = 0; i < FCols * FRows; ++i) {
     TSlot& slot = FSlots[i];
     const pZTKTile tile = slot.Tile.exchange(nullptr, std::memory_order_relaxed);
     if (slot.Old != nullptr) {
       if (tile != nullptr) RestoreUnwrittenRows(tile, slot.Old, (FFirstRow + i / FCols) * ZTKTileSize);
+      // The lock is handed to a guard that gives it back and logs a failure.
       const TZTKTileLock unlock(*FManager, slot.Old);
       slot.Old = nullptr;
     }
     if (tile != nullptr)
-      // The lock is handed to a guard that gives it back and logs a failure.
-      const TZTKTileLock unlock(*FManager, tile);
+      FKept.push_back({(FFirstRow + i / FCols) * FManager->NrTileCols() + FFirstCol + i % FCols, tile});
     slot.State.store(Free, std::memory_order_relaxed);
   }
   FCols = FRows = 0;
-  FManager = nullptr;
+  // The pass's own locks and writes are no other hand's.
+  FChanges = FManager->PixelChanges();
+}
+
+void TPaintCoreRendererBandTiles::ReleaseKept() noexcept {
+  for (const TKept& kept : FKept) const TZTKTileLock unlock(*FManager, kept.Tile);
+  FKept.clear();
+  FSlotShares = SlotSharesUnknown;
+}
+
+void TPaintCoreRendererBandTiles::Release() noexcept {
+  End();
+  ReleaseKept();
+  FManager.reset();
 }
 
 void TPaintCoreRendererBandTiles::RestoreUnwrittenRows(pZTKTile tile, pZTKTile old, int32_t tileTop) noexcept {

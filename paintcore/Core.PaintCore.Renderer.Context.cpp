@@ -106,15 +106,20 @@ void TPaintCoreRendererContext::Open(int32_t x, int32_t y, int32_t maskWidth, in
   ShapeSelection();
 }
 
+TPaintCoreRendererContext::TRowsHold::TRowsHold(TPaintCoreRendererBandTiles& tiles,
+                                                const std::shared_ptr<TZTKTileManager>& manager, const TRect& area)
+    : FPixels(TZTKPixelsLock::Write()), FTiles(tiles) {
+  if (manager) tiles.Begin(manager, area);
+}
+
 TPaintCoreRendererContext::TRowsHold TPaintCoreRendererContext::WriteRowsBegin() {
   // Set first: should the undo recorder fail, closing the dab must not write unread rows.
   FRowsWritten = true;
-  if (FBounds.IsEmpty() || FPixel.IsEmpty()) return {TZTKPixelsLock::Write(), FBandTiles};
+  if (FBounds.IsEmpty() || FPixel.IsEmpty()) return {FBandTiles, nullptr, {}};
   // Saved before the tiles are locked for writing, so that each is locked once for its
   // reads and writes, its old pixels safe.
   if (FUndo != nullptr) FUndo->Update(FBounds);
-  FBandTiles.Begin(*FPaintData->Layer()->Pixel().TileManager(), FBounds);
-  return {TZTKPixelsLock::Write(), FBandTiles};
+  return {FBandTiles, FPaintData->Layer()->Pixel().SharedTileManager(), FBounds};
 }
 
 void TPaintCoreRendererContext::ReadRows(int32_t first, int32_t last) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class TDocumentData;
 class TPaintCorePaintData;
@@ -72,12 +73,14 @@ public:
   void Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis);
 
   // What a band pass holds from WriteRowsBegin until every row is written: the lock that keeps
-  // the view from seeing the dab half written, and the dab's tiles, which it gives back first.
+  // the view from seeing the dab half written, and the pass over the dab's tiles, which it
+  // ends first.
   class TRowsHold {
   public:
-    TRowsHold(TZTKPixelsWriteHold pixels, TPaintCoreRendererBandTiles& tiles)
-        : FPixels(std::move(pixels)), FTiles(tiles) {}
-    ~TRowsHold() { FTiles.Release(); }
+    // Takes the lock, then begins the pass over area of manager's tiles, unless manager is null.
+    TRowsHold(TPaintCoreRendererBandTiles& tiles, const std::shared_ptr<TZTKTileManager>& manager,
+              const TRect& area);
+    ~TRowsHold() { FTiles.End(); }
     TRowsHold(const TRowsHold&) = delete;
     TRowsHold& operator=(const TRowsHold&) = delete;
 
@@ -85,8 +88,11 @@ public:
     TZTKPixelsWriteHold FPixels;
     TPaintCoreRendererBandTiles& FTiles;
   };
-  // Saves the dab's tiles for undo, once before any row is read, and starts the pass.
+  // Saves the dab's tiles for undo, once before any row is read, and starts the pass. The
+  // pass's tiles stay locked for the next dab's until ReleaseBandTiles.
   [[nodiscard]] TRowsHold WriteRowsBegin();
+  // Gives back the layer tiles the band passes kept, at the end of a stroke.
+  void ReleaseBandTiles() noexcept { FBandTiles.Release(); }
   // Reads the pixels and the selection of the rows; any thread, each row once, after
   // WriteRowsBegin.
   void ReadRows(int32_t first, int32_t last);

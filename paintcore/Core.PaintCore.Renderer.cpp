@@ -83,6 +83,7 @@ void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
   ReleaseUpdates();
   FKeptTiles.Release();
+  FContext->ReleaseBandTiles();
   FPaintSession = session;
   FContext->Setup(session.PaintData);
 }
@@ -90,6 +91,7 @@ void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
 void TPaintCoreRenderer::Finish() {
   ReleaseUpdates();
   FKeptTiles.Release();
+  if (FContext) FContext->ReleaseBandTiles();
   FCrew.Disband();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Core.InvalidOperation.h"
 #include "document/Core.DocumentData.SelectionAccess.h"
 #include "engine/ZTK.PixelsLock.h"
+#include "engine/ZTK.TileManager.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.Registry.h"
@@ -297,6 +298,58 @@ TEST_F(PaintCoreRendererTest, AFailingBandWritesNoUnpaintedRow) {
     const bool painted = std::all_of(dabRow.begin(), dabRow.end(), [](uint8_t b) { return b == 0x7F; });
     EXPECT_TRUE(y == 25 ? untouched : untouched || painted) << y;
   }
+}
+
+// A method whose band procedure fills its rows with 0x7F.
+class TFillingBandMethod : public TPaintCoreBrushMethod {
+public:
+  TFillingBandMethod() {
+    FBandProc = [](TPaintCoreBuffer&, TPaintCoreRendererContext& context, int32_t first, int32_t last) {
+      TPaintCoreBuffer& pixels = context.Pixel();
+      std::fill(pixels.Pixel(0, first), pixels.Pixel(0, last), uint8_t(0x7F));
+    };
+  }
+  TPaintCoreMethod ID() const override { return 0; }
+};
+
+// The tiles under a dab painted in bands stay locked for the next dab, those it leaves are
+// given back, and the end of the stroke gives back all of them; the dabs paint and undo as
+// ever.
+TEST_F(PaintCoreRendererTest, ABandDabsTilesStayLockedUntilTheStrokeEnds) {
+  TFillingBandMethod method;
+  TPixelLayer* layer = Start(TPaintCoreImpastoDrawTo::Color, false, 200, &method);
+  ASSERT_TRUE(PaintCoreDabWalk::OnThePool(150, 150));
+  TZTKTileManager& tiles = *layer->Pixel().TileManager();
+  const std::vector<uint8_t> before = ReadAll(layer->Pixel());
+  const TPaintCoreBuffer source = TPaintCoreBuffer::Create(150, 150, TZTKColorFormat::Gray16);
+  const auto locks = [&] {
+    std::vector<uint32_t> counts;
+    for (int32_t n = 0; n < tiles.NrTiles(); ++n) counts.push_back(tiles.GetTile(n, {})->RefCount());
+    return counts;
+  };
+  std::vector<uint8_t> expected = before;
+  // Over tile columns 0 to 2, then 1 to 3.
+  for (const int32_t x : {80, 190}) {
+    SCOPED_TRACE(x);
+    TPaintCoreBuffer mask;
+    TPaintCoreMaskRows rows;
+    rows.PlanShift(source.View(), 0, 0, mask);
+    Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{x, 100});
+    const TRect dab{std::max(x - 75, 0), 25, std::min(x + 75, 200), 175};
+    std::vector<uint32_t> kept(std::size_t(tiles.NrTiles()), 0);
+    for (int32_t row = dab.Top >> ZTKTileShift; row <= (dab.Bottom - 1) >> ZTKTileShift; ++row)
+      for (int32_t col = dab.Left >> ZTKTileShift; col <= (dab.Right - 1) >> ZTKTileShift; ++col)
+        kept[std::size_t(row * tiles.NrTileCols() + col)] = 1;
+    EXPECT_EQ(locks(), kept);
+    for (int32_t y = dab.Top; y < dab.Bottom; ++y)
+      std::fill_n(expected.begin() + (std::ptrdiff_t(y) * 200 + dab.Left) * 4, dab.Width() * 4, uint8_t(0x7F));
+  }
+  Renderer->Finish();
+  EXPECT_EQ(locks(), std::vector<uint32_t>(std::size_t(tiles.NrTiles()), 0));
+  EXPECT_TRUE(ReadAll(layer->Pixel()) == expected);
+  const TPaintCoreBuffer saved = Undo.ReadPixelData({0, 0, 200, 200});
+  ASSERT_EQ(saved.Size(), before.size());
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), saved.Data()));
 }
 
 // A method that reads its pixels itself and also has a band procedure: the whole-dab
