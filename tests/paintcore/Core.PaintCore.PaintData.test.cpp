@@ -14,7 +14,8 @@ class PaintDataTest : public TPaintCoreTest {};
 
 TEST(PercentTo16Test, MatchesTheRoundedDoubleProductForEveryByte) {
   for (int percent = 0; percent <= 255; ++percent) {
-    const int expected = RoundToInt32(percent * 327.68);
+    // Past 200 the value leaves 16 bits and wraps, as the double form's cast wraps it.
+    const auto expected = static_cast<uint16_t>(RoundToInt32(percent * 327.68));
     EXPECT_EQ(PercentTo16(static_cast<uint8_t>(percent)), expected) << "percent " << percent;
   }
   static_assert(PercentTo16(100) == 32768 && PercentTo16(50) == 16384);
