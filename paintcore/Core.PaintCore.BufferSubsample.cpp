@@ -69,34 +69,20 @@ using TShiftRowsProc = void (*)(const uint16_t* mask, uint16_t* out, int32_t wid
 // ShiftRowLoops for rows of a mask that follow one another: the rows below the first make one
 // run, in which every pixel takes the inner columns' sum and the first column of each row is
 // put right after, so a small mask is one loop rather than a call and a short loop per row.
-// run(mask, out, from, to) shifts the pixels from <= i < to of that run, each with its
-// neighbours at i - 1, i - width and i - width - 1.
-template <class TRun>
-[[gnu::always_inline]] inline void ShiftRowsLoopsWith(const uint16_t* mask, uint16_t* __restrict out, int32_t width,
-                                                      int32_t first, int32_t last,
-                                                      const TPaintCoreShiftWeights& weights, TRun run) {
+[[gnu::always_inline]] inline void ShiftRowsLoops(const uint16_t* mask, uint16_t* __restrict out, int32_t width,
+                                                  int32_t first, int32_t last, const TPaintCoreShiftWeights& weights) {
   if (width <= 0 || first >= last) return;
   if (first == 0) {
     ShiftRowLoops(mask, nullptr, out, width, weights);
     if (++first == last) return;
   }
-  const uint32_t w00 = weights.W00, w01 = weights.W01;
+  const uint32_t w00 = weights.W00, w10 = weights.W10, w01 = weights.W01, w11 = weights.W11;
   const std::ptrdiff_t start = std::ptrdiff_t(first) * width, end = std::ptrdiff_t(last) * width;
-  run(mask, out, start + 1, end);
+  for (std::ptrdiff_t i = start + 1; i < end; ++i)
+    out[i] = static_cast<uint16_t>((uint32_t(mask[i]) * w00 + uint32_t(mask[i - 1]) * w10 +
+                                    uint32_t(mask[i - width]) * w01 + uint32_t(mask[i - width - 1]) * w11) >> 15);
   for (std::ptrdiff_t i = start; i < end; i += width)
     out[i] = static_cast<uint16_t>((uint32_t(mask[i]) * w00 + uint32_t(mask[i - width]) * w01) >> 15);
-}
-
-[[gnu::always_inline]] inline void ShiftRowsLoops(const uint16_t* mask, uint16_t* __restrict out, int32_t width,
-                                                  int32_t first, int32_t last, const TPaintCoreShiftWeights& weights) {
-  const uint32_t w00 = weights.W00, w10 = weights.W10, w01 = weights.W01, w11 = weights.W11;
-  ShiftRowsLoopsWith(mask, out, width, first, last, weights,
-                     [=](const uint16_t* m, uint16_t* __restrict o, std::ptrdiff_t from, std::ptrdiff_t to) {
-                       for (std::ptrdiff_t i = from; i < to; ++i)
-                         o[i] = static_cast<uint16_t>((uint32_t(m[i]) * w00 + uint32_t(m[i - 1]) * w10 +
-                                                       uint32_t(m[i - width]) * w01 +
-                                                       uint32_t(m[i - width - 1]) * w11) >> 15);
-                     });
 }
 
 void ShiftRowPlain(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
@@ -130,11 +116,15 @@ void ShiftRowsPlain(const uint16_t* mask, uint16_t* out, int32_t width, int32_t 
   ShiftRowLoops(row, above, out, width, weights);
 }
 
-// The run of ShiftRowsLoops in 16-bit multiplies that add pairs, for weights below 32768:
-// m x w is (m - 32768) x w + 32768 x w, and m - 32768 fits a signed 16-bit lane, so a pixel's
-// two products along a row, and their sum, come from one multiply-add exactly; the 32768 x w
-// terms are added back once. The sums may wrap in between and end as the exact total, which
-// the weights, summing to at most 32768, keep below 2^31.
+// ShiftRowsLoops in 16-bit multiplies that add pairs, for weights below 32768: m x w is
+// (m - 32768) x w + 32768 x w, and m - 32768 fits a signed 16-bit lane, so a pixel's two
+// products along a row, and their sum, come from one multiply-add exactly; the 32768 x w terms
+// are added back once. The sums may wrap in between and end as the exact total, which the
+// weights, summing to at most 32768, keep below 2^31. A neighbour that is not there (above the
+// mask's first row, left of a row's first pixel) is a lane left out of its load, which then
+// holds -32768 after the flip and so adds nothing: the edges take the same steps as the inside,
+// and the rows of a small mask are one loop without a pass of their own over its first row and
+// column.
 [[gnu::target("avx512f,avx512bw")]] void ShiftRunPairedAVX512(const uint16_t* mask, uint16_t* out, int32_t width,
                                                             std::ptrdiff_t from, std::ptrdiff_t to,
                                                             const TPaintCoreShiftWeights& weights) {
@@ -142,13 +132,22 @@ void ShiftRowsPlain(const uint16_t* mask, uint16_t* out, int32_t width, int32_t 
   const __m512i row = _mm512_set1_epi32(int32_t(weights.W00 | (weights.W10 << 16)));
   const __m512i above = _mm512_set1_epi32(int32_t(weights.W01 | (weights.W11 << 16)));
   const __m512i back = _mm512_set1_epi32(int32_t(32768u * (weights.W00 + weights.W10 + weights.W01 + weights.W11)));
+  // The next first pixel of a row: from is one.
+  std::ptrdiff_t rowStart = from;
   for (std::ptrdiff_t i = from; i < to; i += 32) {
     const __mmask32 keep = to - i >= 32 ? ~__mmask32(0) : __mmask32((uint64_t(1) << (to - i)) - 1);
-    const auto load = [keep, flip](const uint16_t* at) __attribute__((target("avx512f,avx512bw"))) {
-      return _mm512_xor_si512(_mm512_maskz_loadu_epi16(keep, at), flip);
+    // The lanes below the mask's first row.
+    const __mmask32 below = i >= width       ? keep
+                            : i + 32 <= width ? __mmask32(0)
+                                              : keep & ~__mmask32((uint64_t(1) << (width - i)) - 1);
+    __mmask32 starts = 0;
+    for (; rowStart < i + 32; rowStart += width) starts |= __mmask32(uint64_t(1) << (rowStart - i));
+    const __mmask32 right = keep & ~starts;
+    const auto load = [flip](__mmask32 lanes, const uint16_t* at) __attribute__((target("avx512f,avx512bw"))) {
+      return _mm512_xor_si512(_mm512_maskz_loadu_epi16(lanes, at), flip);
     };
-    const __m512i m = load(mask + i), left = load(mask + i - 1);
-    const __m512i up = load(mask + i - width), upLeft = load(mask + i - width - 1);
+    const __m512i m = load(keep, mask + i), left = load(right, mask + i - 1);
+    const __m512i up = load(below, mask + i - width), upLeft = load(below & right, mask + i - width - 1);
     // Unpacking and packing keep to 128-bit lanes alike, so the pixels come back in order.
     const auto half = [&](__m512i rowPairs, __m512i abovePairs) __attribute__((target("avx512f,avx512bw"))) {
       const __m512i sum = _mm512_add_epi32(
@@ -170,10 +169,8 @@ void ShiftRowsPlain(const uint16_t* mask, uint16_t* out, int32_t width, int32_t 
   // A weight of 32768 (a whole pixel's share) does not fit a signed lane.
   if (std::max({weights.W00, weights.W10, weights.W01, weights.W11}) >= 32768)
     return ShiftRowsLoops(mask, out, width, first, last, weights);
-  ShiftRowsLoopsWith(mask, out, width, first, last, weights,
-                     [&](const uint16_t* m, uint16_t* o, std::ptrdiff_t from, std::ptrdiff_t to) {
-                       ShiftRunPairedAVX512(m, o, width, from, to, weights);
-                     });
+  if (width <= 0 || first >= last) return;
+  ShiftRunPairedAVX512(mask, out, width, std::ptrdiff_t(first) * width, std::ptrdiff_t(last) * width, weights);
 }
 
 bool ShiftWithAVX512() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }

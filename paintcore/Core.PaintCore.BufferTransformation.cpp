@@ -317,7 +317,13 @@ void TPaintCoreMaskRows::PlanRotateScaleShift(const TPaintCoreBufferView& mask, 
 void TPaintCoreMaskRows::PlanShift(const TPaintCoreBufferView& mask, float fx, float fy, TPaintCoreBuffer& result) {
   FResult = &result;
   FKeep = nullptr;
-  FSource = mask;
+  // Field by field: the caller has mostly just stored the view in pieces, and a copy of the
+  // whole view loads across two of them at once, which waits until they reach the cache.
+  FSource.Data = mask.Data;
+  FSource.Width = mask.Width;
+  FSource.Height = mask.Height;
+  FSource.Bpp = mask.Bpp;
+  FSource.Format = mask.Format;
   result.Clear();
   if (mask.IsEmpty() || mask.Format == TZTKColorFormat::None) {
     FKind = TKind::Made;

@@ -3,7 +3,6 @@
 // working copy of the brush settings the expressions rewrite for every dab, the per-dab values,
 // the paper and the layer painted on. Filled when a stroke starts and emptied when it ends.
 
-#include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.BrushData.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
 #include "paintcore/Core.PaintCore.PaperData.h"
@@ -103,5 +102,9 @@ private:
 };
 
 // A percentage of the brush settings on the 0..32768 scale, rounded halves to even. Inline:
-// every dab takes a few.
-inline uint16_t PercentTo16(uint8_t percent) { return static_cast<uint16_t>(RoundToInt32(percent * 327.68)); }
+// every dab takes a few. percent x 32768 / 100 has whole hundredths for its fraction, never a
+// half, so adding 50 before an integer division rounds it as the double product would, and
+// without the library's rounding call.
+constexpr uint16_t PercentTo16(uint8_t percent) {
+  return static_cast<uint16_t>((uint32_t(percent) * 32768u + 50u) / 100u);
+}

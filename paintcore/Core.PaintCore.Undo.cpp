@@ -162,10 +162,12 @@ bool TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& don
 
 void TPaintCoreUndo::Update(const TRect& area) {
   if (FMode != TPaintCoreUndoMode::Partial || FLayer == nullptr) return;
-  // Most small dabs fall on the very tiles the dab before saved whole: nothing to look at.
+  // Most small dabs fall on tiles the dab before saved whole: nothing to look at. That dab may
+  // have straddled a tile edge that this one stays off.
   const TRect span{area.Left >> ZTKTileShift, area.Top >> ZTKTileShift, (area.Right - 1) >> ZTKTileShift,
                    (area.Bottom - 1) >> ZTKTileShift};
-  const bool again = FLastSpanSaved && span == FLastSpan && !area.IsEmpty();
+  const bool again = FLastSpanSaved && !area.IsEmpty() && span.Left >= FLastSpan.Left && span.Top >= FLastSpan.Top &&
+                     span.Right <= FLastSpan.Right && span.Bottom <= FLastSpan.Bottom;
   bool all = true;
   if (FPixelTiles) {
     if (!again) all = SaveTiles(*FPixelTiles, FPixelSaved, FPixelSlots, FLayer->Pixel(), area);

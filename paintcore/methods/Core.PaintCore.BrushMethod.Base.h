@@ -223,7 +223,9 @@ inline void MergeWholeDabAmounts(P* pixels, uint16_t* amounts, int32_t n, S& spa
   while (to > from && amounts[to - 1] == 0) --to;
   if (from >= to) return;
   const int32_t whole = from + (to - from + group - 1) / group * group;
-  std::fill(amounts + to, amounts + whole, uint16_t(0));
+  // All SpanRunOn of them: a fixed length takes a few stores where the span's own takes a
+  // call; those past whole are not read.
+  std::fill_n(amounts + to, SpanRunOn, uint16_t(0));
   span(pixels + from, amounts + from, whole - from);
 }
 

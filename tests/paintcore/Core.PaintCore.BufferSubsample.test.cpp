@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -9,8 +10,10 @@ namespace {
 
 // The shift of whole runs of rows, which the fastest CPUs take in paired 16-bit multiplies,
 // gives what the row-by-row shift gives: widths around the 32 pixels of a vector step and
-// with short ends, the extreme values (0, 32768 and 65535) under every corner's weight, tiny
-// and near-whole fractions, and a whole pixel's weight of 32768, which takes the plain way.
+// with short ends, masks so narrow that a vector step holds several rows' first pixels, or
+// the first row's end, the extreme values (0, 32768 and 65535) under every corner's weight,
+// tiny and near-whole fractions, and a whole pixel's weight of 32768, which takes the plain
+// way; runs from the first row, the second and the middle, to the last row or two rows on.
 TEST(BufferSubsampleRuns, PairedMultipliesGiveTheRowByRowShift) {
   struct TCase {
     int32_t Width, Height;
@@ -19,7 +22,8 @@ TEST(BufferSubsampleRuns, PairedMultipliesGiveTheRowByRowShift) {
   const TCase cases[] = {{31, 5, 0.5f, 0.5f},      {32, 4, 0.3f, 0.9f},      {33, 6, 0.999f, 0.001f},
                          {100, 100, 0.41f, 0.37f}, {129, 3, 0.0f, 0.75f},    {64, 9, 0.75f, 0.0f},
                          {47, 8, 0.00003f, 0.5f},  {96, 7, 0.99997f, 0.99997f}, {40, 5, 1.0f, 0.0f},
-                         {40, 5, 0.0f, 1.0f}};
+                         {40, 5, 0.0f, 1.0f},      {1, 40, 0.5f, 0.5f},      {2, 33, 0.9f, 0.9f},
+                         {5, 7, 0.3f, 0.6f},       {7, 7, 0.8f, 0.2f},       {22, 22, 0.37f, 0.61f}};
   const uint16_t extremes[] = {0, 32768, 65535, 1, 32767};
   uint32_t seed = 777;
   for (const TCase& c : cases) {
@@ -32,16 +36,18 @@ TEST(BufferSubsampleRuns, PairedMultipliesGiveTheRowByRowShift) {
       mask[i] = (seed >> 28) < 6 ? extremes[(seed >> 16) % 5] : static_cast<uint16_t>(seed >> 12);
     }
     const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(c.Fx, c.Fy);
-    for (int32_t first : {0, 1, c.Height / 2}) {
-      std::vector<uint16_t> expected(size, 7), actual(size, 7);
-      for (int32_t y = first; y < c.Height; ++y) {
-        const uint16_t* row = mask.data() + std::size_t(y) * std::size_t(c.Width);
-        TPaintCoreBufferSubsample::ShiftRow(row, y == 0 ? nullptr : row - c.Width,
-                                            expected.data() + std::size_t(y) * std::size_t(c.Width), c.Width, weights);
+    for (int32_t first : {0, 1, c.Height / 2})
+      for (int32_t last : {c.Height, std::min(c.Height, first + 2)}) {
+        std::vector<uint16_t> expected(size, 7), actual(size, 7);
+        for (int32_t y = first; y < last; ++y) {
+          const uint16_t* row = mask.data() + std::size_t(y) * std::size_t(c.Width);
+          TPaintCoreBufferSubsample::ShiftRow(row, y == 0 ? nullptr : row - c.Width,
+                                              expected.data() + std::size_t(y) * std::size_t(c.Width), c.Width,
+                                              weights);
+        }
+        TPaintCoreBufferSubsample::ShiftRows(mask.data(), actual.data(), c.Width, first, last, weights);
+        EXPECT_EQ(actual, expected) << "rows " << first << " to " << last;
       }
-      TPaintCoreBufferSubsample::ShiftRows(mask.data(), actual.data(), c.Width, first, c.Height, weights);
-      EXPECT_EQ(actual, expected) << "from row " << first;
-    }
   }
 }
 

@@ -7,15 +7,15 @@
 
 namespace {
 
-// Every count up to five groups of eight and a few beyond, so that short runs, whole groups
-// and a last group overlapping the one before all occur; values over the whole 16-bit range,
-// zeros among them; with and without hardening.
+// Every count up to three groups of 32 and a few beyond, so that short runs, whole groups of
+// eight and of 32 and a last group overlapping the one before all occur; values over the whole
+// 16-bit range, zeros among them; with and without hardening.
 TEST(PaintCoreOpacityAmounts, EveryCountMatchesTheValueTimesTheOpacity) {
   const uint16_t opacities[] = {0, 1, 12345, 16384, 32767, 32768, 40000, 65535};
   uint32_t seed = 2024;
   for (const uint16_t opacity : opacities)
     for (const bool harden : {false, true})
-      for (int32_t count = 0; count <= 45; ++count) {
+      for (int32_t count = 0; count <= 100; ++count) {
         SCOPED_TRACE(testing::Message() << "opacity " << opacity << ", harden " << harden << ", count " << count);
         std::vector<uint16_t> values(std::size_t(count) + 3);
         for (uint16_t& v : values) {

@@ -1,6 +1,7 @@
 #include "paintcore/Core.PaintCore.PaintData.h"
 
 #include "document/Core.DocumentData.LayerAccess.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,15 @@ namespace {
 using enum TPaintCorePaintSettingsOption;
 
 class PaintDataTest : public TPaintCoreTest {};
+
+TEST(PercentTo16Test, MatchesTheRoundedDoubleProductForEveryByte) {
+  for (int percent = 0; percent <= 255; ++percent) {
+    // Past 200 the value leaves 16 bits and wraps, as the double form's cast wraps it.
+    const auto expected = static_cast<uint16_t>(RoundToInt32(percent * 327.68));
+    EXPECT_EQ(PercentTo16(static_cast<uint8_t>(percent)), expected) << "percent " << percent;
+  }
+  static_assert(PercentTo16(100) == 32768 && PercentTo16(50) == 16384);
+}
 
 TEST_F(PaintDataTest, CanPaintNeedsAnActivePixelLayer) {
   TPaintCorePaintSettings settings;

@@ -286,15 +286,17 @@ TEST_F(PaintCoreUndoNoiseTest, ReadsThroughKeptTilesMatchLockedReads) {
   }
 }
 
-// Dabs in a row on the tiles the dab before saved, and dabs that reach one tile further, on
-// either side and past the layer's edges: every tile is saved before its first write.
+// Dabs in a row on the tiles the dab before saved, on one of the tiles a dab across a tile
+// corner saved, and dabs that reach one tile further, on either side and past the layer's
+// edges: every tile is saved before its first write.
 TEST_F(PaintCoreUndoNoiseTest, DabsOnTheTilesBeforeAndOneTileFurtherReadTheStartPixels) {
   NoiseLayer();
   Start(Settings());
   const TRect dabs[] = {
       {10, 10, 20, 20},     {30, 30, 40, 40},     {50, 50, 64, 64},   {60, 60, 70, 70},  {54, 54, 65, 60},
-      {62, 62, 72, 72},     {70, 127, 80, 129},   {70, 120, 80, 128}, {-5, 150, 3, 160}, {-9, 150, 4, 158},
-      {250, 190, 310, 210}, {256, 185, 320, 205}, {190, 10, 192, 12}, {191, 10, 193, 12},
+      {62, 62, 72, 72},     {5, 70, 12, 76},      {66, 5, 70, 9},     {70, 127, 80, 129}, {70, 120, 80, 128},
+      {-5, 150, 3, 160},    {-9, 150, 4, 158},    {250, 190, 310, 210}, {256, 185, 320, 205},
+      {190, 10, 192, 12},   {191, 10, 193, 12},
   };
   const TRect whole{0, 0, NoiseWidth, NoiseHeight};
   TPaintCoreBuffer kept;
