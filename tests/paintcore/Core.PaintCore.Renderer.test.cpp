@@ -259,15 +259,15 @@ TEST_F(PaintCoreRendererTest, RefusesUseBeforeInitialize) {
   EXPECT_THROW(renderer.Initialize(), EInvalidOperation);
 }
 
-// A method whose band procedure fills its rows with 0x7F and raises in the band that holds
-// the dab's first row.
-class TFailingBandMethod : public TPaintCoreBrushMethod {
+// A method whose band procedure fills its rows with 0x7F and, when told to, then raises in the
+// band that holds the dab's first row.
+class TFillingBandMethod : public TPaintCoreBrushMethod {
 public:
-  TFailingBandMethod() {
-    FBandProc = [](TPaintCoreBuffer&, TPaintCoreRendererContext& context, int32_t first, int32_t last) {
+  explicit TFillingBandMethod(bool raise = false) {
+    FBandProc = [raise](TPaintCoreBuffer&, TPaintCoreRendererContext& context, int32_t first, int32_t last) {
       TPaintCoreBuffer& pixels = context.Pixel();
       std::fill(pixels.Pixel(0, first), pixels.Pixel(0, last), uint8_t(0x7F));
-      if (first == 0) throw std::runtime_error("band failed");
+      if (raise && first == 0) throw std::runtime_error("band failed");
     };
   }
   TPaintCoreMethod ID() const override { return 0; }
@@ -277,7 +277,7 @@ public:
 // every other band that ran wrote its rows whole, and no row is written that was not read
 // and painted.
 TEST_F(PaintCoreRendererTest, AFailingBandWritesNoUnpaintedRow) {
-  TFailingBandMethod method;
+  TFillingBandMethod method(true);
   TPixelLayer* layer = Start(TPaintCoreImpastoDrawTo::Color, false, 200, &method);
   const std::vector<uint8_t> before = ReadAll(layer->Pixel());
   const TPaintCoreBuffer source = TPaintCoreBuffer::Create(150, 150, TZTKColorFormat::Gray16);
@@ -299,18 +299,6 @@ TEST_F(PaintCoreRendererTest, AFailingBandWritesNoUnpaintedRow) {
     EXPECT_TRUE(y == 25 ? untouched : untouched || painted) << y;
   }
 }
-
-// A method whose band procedure fills its rows with 0x7F.
-class TFillingBandMethod : public TPaintCoreBrushMethod {
-public:
-  TFillingBandMethod() {
-    FBandProc = [](TPaintCoreBuffer&, TPaintCoreRendererContext& context, int32_t first, int32_t last) {
-      TPaintCoreBuffer& pixels = context.Pixel();
-      std::fill(pixels.Pixel(0, first), pixels.Pixel(0, last), uint8_t(0x7F));
-    };
-  }
-  TPaintCoreMethod ID() const override { return 0; }
-};
 
 // The tiles under a dab painted in bands stay locked for the next dab, those it leaves are
 // given back, and the end of the stroke gives back all of them; the dabs paint and undo as
