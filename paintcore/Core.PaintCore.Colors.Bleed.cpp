@@ -27,8 +27,8 @@ void TPaintCoreColorsBleed::Setup(const TPaintCorePaintSession& session, const T
 void TPaintCoreColorsBleed::Update(TColorRGB16& color, const TPaintCorePaintPoint& point) {
   if (!FEnabled) return;
   const TPaintCorePaintData& paintData = *FPaintSession.PaintData;
+  if (!Pending(paintData.BrushSettings())) return;
   const uint8_t bleed = paintData.BrushSettings().Well_Bleed;
-  if (bleed == 0) return;
   const TColorRGBA16 picked = PaintCorePickupColor(paintData, point.XPos, point.YPos);
   // 326.39, so that 100 reads entry 32639 and never the table's end.
   const uint16_t weight = (*FBleedGammaTable)[RoundToInt32(bleed * 326.39)];

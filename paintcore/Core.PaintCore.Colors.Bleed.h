@@ -2,6 +2,7 @@
 // Bleed: the colour under the brush bleeds into the paint while it is dragged.
 
 #include "engine/base/ZTK.ColorTypes.h"
+#include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/Core.PaintCore.GammaTable.h"
 #include "paintcore/Core.PaintCore.PaintPoint.h"
 #include "paintcore/Core.PaintCore.PaintSession.h"
@@ -17,5 +18,7 @@ struct TPaintCoreColorsBleed {
 
   static TPaintCoreColorsBleed Create();
   void Setup(const TPaintCorePaintSession& session, const TPaintCorePaintPoint& startPoint);
+  bool Pending(const TPaintCoreBrushSettings& brush) const { return FEnabled && brush.Well_Bleed != 0; }
+  // Does nothing unless Pending.
   void Update(TColorRGB16& color, const TPaintCorePaintPoint& point);
 };

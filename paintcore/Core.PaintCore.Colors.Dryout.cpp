@@ -21,7 +21,7 @@ void TPaintCoreColorsDryout::Setup(const TPaintCorePaintSession& session, const 
 }
 
 void TPaintCoreColorsDryout::Update(const TPaintCorePaintPoint&) {
-  if (!FDryoutApply) return;
+  if (!Pending()) return;
   TPaintCorePaintData& paintData = *FPaintSession.PaintData;
   TPaintCoreBrushSettings& brush = paintData.BrushSettings();
   brush.Opacity_Opacity = static_cast<uint8_t>(RoundToInt32(brush.Opacity_Opacity * double(FDryoutValue)));

@@ -12,5 +12,7 @@ struct TPaintCoreColorsDryout {
 
   static TPaintCoreColorsDryout Create() { return {}; }
   void Setup(const TPaintCorePaintSession& session, const TPaintCorePaintPoint& startPoint);
+  bool Pending() const { return FDryoutApply; }
+  // Does nothing unless Pending.
   void Update(const TPaintCorePaintPoint& point);
 };

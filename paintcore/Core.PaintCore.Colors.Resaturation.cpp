@@ -41,9 +41,8 @@ void TPaintCoreColorsResaturation::Setup(const TPaintCorePaintSession& session, 
 void TPaintCoreColorsResaturation::Update(TColorRGB16& color, const TPaintCorePaintPoint&) {
   if (!FEnabled) return;
   TPaintCoreBrushSettings& brush = FPaintSession.PaintData->BrushSettings();
-  const int32_t c = FResaturationCounter;
-  if (brush.Well_Resat >= 100 || c <= 0) return;
-  const uint16_t value = (*FResaturationGammaTable)[std::min(c, 32768)];
+  if (!Pending(brush)) return;
+  const uint16_t value = (*FResaturationGammaTable)[std::min(FResaturationCounter, 32768)];
   if (FResaturationColor.A == 0)
     brush.Opacity_Opacity = static_cast<uint8_t>(
         RoundToInt32(brush.Opacity_Opacity * (1.0 - double(value) / FResaturationStartValue)));

@@ -94,7 +94,9 @@ void TPaintCoreColors::UpdateBaseColor(const TPaintCorePaintPoint& point) {
 void TPaintCoreColors::Update(const TPaintCorePaintPoint& point) {
   if (FPaintSession.PaintData == nullptr) return;
   UpdateBaseColor(point);
-  FResaturation.Update(FColor, point);
-  FBleed.Update(FColor, point);
-  FDryout.Update(point);
+  // Most brushes leave the well alone: test each part here rather than call into it per dab.
+  const TPaintCoreBrushSettings& brush = FPaintSession.PaintData->BrushSettings();
+  if (FResaturation.Pending(brush)) FResaturation.Update(FColor, point);
+  if (FBleed.Pending(brush)) FBleed.Update(FColor, point);
+  if (FDryout.Pending()) FDryout.Update(point);
 }
