@@ -115,6 +115,63 @@ TEST_F(PaintCoreColorsTest, ResaturationPicksUpOnlyWhatItCanUse) {
   }
 }
 
+// The colours module calls a part of the well only while it is Pending: a part that is not
+// must leave the colour, the opacity and its own state as they are.
+TEST_F(PaintCoreColorsTest, WellPartsArePendingExactlyWhenADabChangesSomething) {
+  using C = TPaintCoreInputController;
+  const struct {
+    TPaintCoreFeatures Features;
+    uint8_t Resat;
+    C ResatController;
+    uint8_t Bleed;
+    bool ResatPending;
+    bool BleedPending;
+  } cases[] = {
+      {{F::Resat, F::Bleed}, 0, C::None, 30, true, true},     {{F::Resat, F::Bleed}, 100, C::None, 0, false, false},
+      {{F::Resat, F::Bleed}, 100, C::Pressure, 0, false, false}, {{}, 0, C::None, 30, false, false},
+      {{F::Resat}, 50, C::None, 30, true, false},
+  };
+  for (const auto& c : cases) {
+    TPaintCoreBrushSettings brush = TPaintCoreBrushSettings::Default();
+    brush.Well_Resat = c.Resat;
+    brush.Well_ResatController = c.ResatController;
+    brush.Well_Bleed = c.Bleed;
+    Start(brush, c.Features);
+    TPaintCoreColorsResaturation resat = TPaintCoreColorsResaturation::Create();
+    resat.Setup(Session(), {});
+    TPaintCoreColorsBleed bleed = TPaintCoreColorsBleed::Create();
+    bleed.Setup(Session(), {});
+    const TPaintCoreBrushSettings& working = PaintData.BrushSettings();
+    EXPECT_EQ(resat.Pending(working), c.ResatPending) << int(c.Resat);
+    EXPECT_EQ(bleed.Pending(working), c.BleedPending) << int(c.Bleed);
+
+    TColorRGB16 color{1, 2, 3};
+    const int32_t counter = resat.FResaturationCounter;
+    resat.Update(color, {});
+    bleed.Update(color, {});
+    const bool changed = resat.FResaturationCounter != counter || working.Opacity_Opacity != 100 ||
+                         bleed.FBleedColorValid || color != TColorRGB16{1, 2, 3};
+    EXPECT_EQ(changed, c.ResatPending || c.BleedPending) << int(c.Resat) << " " << int(c.Bleed);
+  }
+}
+
+TEST_F(PaintCoreColorsTest, ResaturationIsNoLongerPendingOnceSpent) {
+  TPaintCoreBrushSettings brush = TPaintCoreBrushSettings::Default();
+  brush.Well_Resat = 0;
+  Start(brush, {F::Resat});
+  TPaintCoreColorsResaturation resat = TPaintCoreColorsResaturation::Create();
+  resat.Setup(Session(), {});
+  TColorRGB16 color{1, 2, 3};
+  int dabs = 0;
+  while (dabs < 1000 && resat.Pending(PaintData.BrushSettings())) {
+    resat.Update(color, {});
+    ++dabs;
+  }
+  // 32768 falling by 129 per dab.
+  EXPECT_EQ(dabs, 255);
+  EXPECT_LE(resat.FResaturationCounter, 0);
+}
+
 TEST_F(PaintCoreColorsTest, DryoutZeroActsAsOne) {
   Start(TPaintCoreBrushSettings::Default(), {F::Opacity});
   PaintData.BrushSettings().Well_Dryout = 0;
