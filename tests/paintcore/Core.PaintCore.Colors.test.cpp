@@ -58,6 +58,15 @@ protected:
     PaintData.UpdateForPainting();
     return layer;
   }
+  // A stroke with the well's settings changed from the defaults.
+  TPixelLayer* StartWell(TPaintCoreFeatures features, uint8_t resat,
+                         TPaintCoreInputController controller = TPaintCoreInputController::None, uint8_t bleed = 0) {
+    TPaintCoreBrushSettings brush = TPaintCoreBrushSettings::Default();
+    brush.Well_Resat = resat;
+    brush.Well_ResatController = controller;
+    brush.Well_Bleed = bleed;
+    return Start(brush, features);
+  }
   TPaintCorePaintSession Session() { return {&Type, nullptr, &PaintData}; }
 
   TFeatureBrushType Type{{F::ColorVariation, F::Dryout}};
@@ -104,10 +113,7 @@ TEST_F(PaintCoreColorsTest, ResaturationPicksUpOnlyWhatItCanUse) {
     bool PicksUp;
   } cases[] = {{100, C::None, false}, {99, C::None, true}, {100, C::Direction, true}, {0, C::Pressure, true}};
   for (const auto& c : cases) {
-    TPaintCoreBrushSettings brush = TPaintCoreBrushSettings::Default();
-    brush.Well_Resat = c.Resat;
-    brush.Well_ResatController = c.Controller;
-    TPixelLayer* layer = Start(brush, {F::Resat});
+    TPixelLayer* layer = StartWell({F::Resat}, c.Resat, c.Controller);
     Put(layer->Pixel(), {0, 0, 100, 80}, {10, 20, 30, 255});
     TPaintCoreColorsResaturation resat = TPaintCoreColorsResaturation::Create();
     resat.Setup(Session(), {50, 40});
@@ -132,11 +138,7 @@ TEST_F(PaintCoreColorsTest, WellPartsArePendingExactlyWhenADabChangesSomething) 
       {{F::Resat}, 50, C::None, 30, true, false},
   };
   for (const auto& c : cases) {
-    TPaintCoreBrushSettings brush = TPaintCoreBrushSettings::Default();
-    brush.Well_Resat = c.Resat;
-    brush.Well_ResatController = c.ResatController;
-    brush.Well_Bleed = c.Bleed;
-    Start(brush, c.Features);
+    StartWell(c.Features, c.Resat, c.ResatController, c.Bleed);
     TPaintCoreColorsResaturation resat = TPaintCoreColorsResaturation::Create();
     resat.Setup(Session(), {});
     TPaintCoreColorsBleed bleed = TPaintCoreColorsBleed::Create();
@@ -156,9 +158,7 @@ TEST_F(PaintCoreColorsTest, WellPartsArePendingExactlyWhenADabChangesSomething) 
 }
 
 TEST_F(PaintCoreColorsTest, ResaturationIsNoLongerPendingOnceSpent) {
-  TPaintCoreBrushSettings brush = TPaintCoreBrushSettings::Default();
-  brush.Well_Resat = 0;
-  Start(brush, {F::Resat});
+  StartWell({F::Resat}, 0);
   TPaintCoreColorsResaturation resat = TPaintCoreColorsResaturation::Create();
   resat.Setup(Session(), {});
   TColorRGB16 color{1, 2, 3};
