@@ -2,7 +2,6 @@
 
 #include "engine/ZTK.SpinLock.h"
 #include "engine/ZTK.TileManager.h"
-#include "engine/ZTK.TileSlotShares.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,14 +42,7 @@ void TPaintCoreRendererBandTiles::Begin(const std::shared_ptr<TZTKTileManager>& 
 }
 
 bool TPaintCoreRendererBandTiles::KeptCurrent() {
-  if (FKept.empty()) return true;
-  if (FManager->PixelChanges() != FChanges) return false;
-  // Read before the manager is asked: a table shared after the answer changes the count.
-  const uint64_t shares = TZTKTileSlotShares::Count();
-  if (shares == FSlotShares) return true;
-  if (FManager->SlotsShared()) return false;
-  FSlotShares = shares;
-  return true;
+  return FKept.empty() || (FManager->PixelChanges() == FChanges && FSlotWatch.Own(*FManager));
 }
 
 bool TPaintCoreRendererBandTiles::TakeOverKept() {
@@ -97,7 +89,7 @@ void TPaintCoreRendererBandTiles::End() noexcept {
 void TPaintCoreRendererBandTiles::ReleaseKept() noexcept {
   for (const TKept& kept : FKept) const TZTKTileLock unlock(*FManager, kept.Tile);
   FKept.clear();
-  FSlotShares = SlotSharesUnknown;
+  FSlotWatch.Forget();
 }
 
 void TPaintCoreRendererBandTiles::Release() noexcept {

@@ -14,6 +14,7 @@
 
 #include "engine/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
+#include "paintcore/Core.PaintCore.Renderer.SlotWatch.h"
 
 #include <atomic>
 #include <cstdint>
@@ -64,8 +65,7 @@ private:
     pZTKTile Tile;
   };
   // Whether the kept tiles may still serve: no other hand changed the manager's tiles since
-  // the last pass ended, and its slot table is still its own (asked of the manager only when
-  // some manager started to share a table since the last answer).
+  // the last pass ended, and its slot table is still its own.
   bool KeptCurrent();
   // Puts the kept tiles of the area, still unshared, into their slots as taken, and gives
   // the others back; answers whether any was put.
@@ -96,7 +96,5 @@ private:
   // The tiles the last pass locked, and the manager's pixel changes when it ended.
   std::vector<TKept> FKept;
   uint64_t FChanges = 0;
-  // TZTKTileSlotShares::Count when the manager's table was last found its own.
-  static constexpr uint64_t SlotSharesUnknown = UINT64_MAX;
-  uint64_t FSlotShares = SlotSharesUnknown;
+  TPaintCoreRendererSlotWatch FSlotWatch;
 };

@@ -1,7 +1,6 @@
 #include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 
 #include "engine/ZTK.TileManager.h"
-#include "engine/ZTK.TileSlotShares.h"
 
 #include <algorithm>
 #include <cstring>
@@ -94,7 +93,7 @@ void TPaintCoreRendererTiles::Release() noexcept {
     if (kept.Tile != nullptr) Drop(kept);
   FCount = 0;
   FManager.reset();
-  FSlotShares = SlotSharesUnknown;
+  FSlotWatch.Forget();
 }
 
 void TPaintCoreRendererTiles::Drop(TKept& kept) noexcept {
@@ -105,15 +104,6 @@ void TPaintCoreRendererTiles::Drop(TKept& kept) noexcept {
 }
 
 bool TPaintCoreRendererTiles::Current() const { return FManager->PixelChanges() == FChanges; }
-
-bool TPaintCoreRendererTiles::SlotsOwn() {
-  // Read before the manager is asked: a table shared after the answer changes the count.
-  const uint64_t shares = TZTKTileSlotShares::Count();
-  if (shares == FSlotShares) return true;
-  if (FManager->SlotsShared()) return false;
-  FSlotShares = shares;
-  return true;
-}
 
 TPaintCoreRendererTiles::TKept* TPaintCoreRendererTiles::Find(int32_t tileNum) {
   if (FLast->Tile != nullptr && FLast->TileNum == tileNum) return FLast;
@@ -234,7 +224,7 @@ bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect&
   if (area.IsEmpty() || FManager.get() != &manager) return false;
   // A table shared with another manager counts as one share of each tile: the slots are
   // then no longer this manager's alone either.
-  const bool own = Current() && SlotsOwn();
+  const bool own = Current() && FSlotWatch.Own(*FManager);
   if (own && KeptTilesOneTile(area)) {
     const pZTKTile tile = Unshared(KeptTilesFirstTile(*FManager, area));
     if (tile != nullptr) {

@@ -7,6 +7,7 @@
 
 #include "engine/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
+#include "paintcore/Core.PaintCore.Renderer.SlotWatch.h"
 
 #include <array>
 #include <cstdint>
@@ -48,9 +49,6 @@ private:
   };
   // Whether no other hand changed the manager's tiles since they were kept.
   bool Current() const;
-  // Whether the manager's slot table is still its own: asked of the manager only when some
-  // manager started to share a table since the last answer.
-  bool SlotsOwn();
   // The kept tile of the slot, or nullptr.
   TKept* Find(int32_t tileNum);
   // Locks the slot's tile for writing into a free place, or that of the tile unused longest
@@ -76,9 +74,7 @@ private:
   std::shared_ptr<TZTKTileManager> FManager;
   // The manager's pixel changes after the last change of this set.
   uint64_t FChanges = 0;
-  // TZTKTileSlotShares::Count when the manager's table was last found its own.
-  static constexpr uint64_t SlotSharesUnknown = UINT64_MAX;
-  uint64_t FSlotShares = SlotSharesUnknown;
+  TPaintCoreRendererSlotWatch FSlotWatch;
   std::array<TKept, Capacity> FKept{};
   // The kept tile found last: a stroke's next dab lies mostly in the same tile.
   TKept* FLast = FKept.data();
