@@ -163,10 +163,15 @@ void TPaintCoreBrushTypeStroke::InterpolatePixels(const TPaintCorePaintInput& st
   const int64_t length = RoundToInt64(std::sqrt(dx * dx + dy * dy));
   if (length == 0) return;
   const int64_t steps = (length + 65536) / 65536;
-  const float f = 65536.0f / static_cast<float>(length);
+  // A segment shorter than a pixel offers its start and its middle, (start + stop) / 2, and
+  // neither needs the increments: most pen points of a quick stroke are that close, and the
+  // division heads the chain each of their dabs waits for.
   std::array<int64_t, 5> increment{};
-  for (std::size_t k = 0; k < 5; ++k)
-    if (stop[k] != current[k]) increment[k] = RoundToInt64(double(stop[k] - current[k]) * double(f));
+  if (steps > 1) {
+    const float f = 65536.0f / static_cast<float>(length);
+    for (std::size_t k = 0; k < 5; ++k)
+      if (stop[k] != current[k]) increment[k] = RoundToInt64(double(stop[k] - current[k]) * double(f));
+  }
   for (int64_t n = 0; n < steps; ++n) {
     distance = OfferCandidate(current[0] >> 8, current[1] >> 8, current[2] >> 8, current[3] >> 8, current[4] >> 8,
                               distance);

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace {
@@ -277,32 +279,118 @@ TEST_F(PaintCoreBrushTypeStrokeTest, TheAntiAliasedWalkPlacesTheDabsOfItsSteps) 
     ExpectTheWalkOfItsSteps(cases[i].Sizes, cases[i].Spacing, cases[i].MinSpacing, cases[i].Points, i);
 }
 
+// A random run of 30 pen points: each step reaches up to one of reaches on each axis, the
+// positions stay inside +-32767 pixels, and the pen values lie mostly inside 0..1 (or one
+// turn for the direction), sometimes anywhere in the 32-bit range.
+std::vector<TPaintCorePaintInput> RandomPoints(std::mt19937& random, std::span<const int64_t> reaches) {
+  const auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(random); };
+  const auto penValue = [&](int64_t usual) {
+    return int32_t(pick(0, 3) == 0 ? pick(INT32_MIN, INT32_MAX) : pick(-usual / 8, usual + usual / 8));
+  };
+  const int64_t limit = int64_t(32767) * 65536;
+  int64_t x = pick(-limit / 2, limit / 2), y = pick(-limit / 2, limit / 2);
+  std::vector<TPaintCorePaintInput> points;
+  for (int64_t n = 0; n < 30; ++n) {
+    const int64_t reach = reaches[std::size_t(pick(0, int64_t(reaches.size()) - 1))];
+    x = std::clamp(x + pick(-reach, reach), -limit, limit);
+    y = std::clamp(y + pick(-reach, reach), -limit, limit);
+    points.push_back(TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, int32_t(x), int32_t(y),
+                                                  penValue(65536), penValue(360 * 65536), penValue(65536)));
+  }
+  return points;
+}
+
 // Random segments of every length class, with pen values across the whole 32-bit range as
 // well as inside 0..1: the walk's roundings, done its own way, give the steps' dabs exactly.
 TEST_F(PaintCoreBrushTypeStrokeTest, TheAntiAliasedWalkPlacesTheDabsOfItsStepsOnRandomSegments) {
   std::mt19937 random(20261217);
   const auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(random); };
-  // A pen value: mostly inside 0..1 (or one turn for the direction), sometimes anywhere.
-  const auto penValue = [&](int64_t usual) {
-    return int32_t(pick(0, 3) == 0 ? pick(INT32_MIN, INT32_MAX) : pick(-usual / 8, usual + usual / 8));
-  };
-  // Positions stay inside +-32767 pixels; most steps are below a few pixels, as pen input is.
-  const int64_t limit = int64_t(32767) * 65536;
+  // Most steps are below a few pixels, as pen input is.
   const int64_t reaches[] = {0, 655, 65536, 3 * 65536, 40 * 65536, 300 * 65536};
   for (std::size_t run = 0; run < 60; ++run) {
     std::vector<uint16_t> sizes;
     for (int64_t n = pick(1, 4); n > 0; --n) sizes.push_back(uint16_t(pick(1, run % 3 == 0 ? 999 : 40)));
     const auto spacing = uint8_t(pick(1, 250)), minSpacing = uint8_t(pick(0, 20));
-    int64_t x = pick(-limit / 2, limit / 2), y = pick(-limit / 2, limit / 2);
-    std::vector<TPaintCorePaintInput> points;
-    for (int64_t n = 0; n < 30; ++n) {
-      const int64_t reach = reaches[pick(0, std::size(reaches) - 1)];
-      x = std::clamp(x + pick(-reach, reach), -limit, limit);
-      y = std::clamp(y + pick(-reach, reach), -limit, limit);
-      points.push_back(TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, int32_t(x), int32_t(y),
-                                                    penValue(65536), penValue(360 * 65536), penValue(65536)));
+    ExpectTheWalkOfItsSteps(sizes, spacing, minSpacing, RandomPoints(random, reaches), run);
+  }
+}
+
+// The whole-pixel walk one candidate at a time, every segment with its increments: the dabs
+// it places and the last one's pixel, to hold the walk's shortcuts to.
+struct TPixelWalk {
+  uint8_t Spacing, MinSpacing;
+  std::vector<uint16_t> Sizes;
+  uint16_t Previous;
+  TPoint Last;
+  std::vector<TPaintCorePaintPoint> Dabs;
+
+  float Distance() const { return TPaintCoreBrushTypeStroke::PixelSpacing(Previous, Spacing, MinSpacing); }
+  // One candidate in 24.8.
+  float Offer(const std::array<int64_t, 5>& v8, float distance) {
+    const int64_t px = v8[0] / 256, py = v8[1] / 256;
+    const double ex = double(Last.X) - double(px), ey = double(Last.Y) - double(py);
+    if (std::sqrt(ex * ex + ey * ey) < distance) return distance;
+    const auto fixed = [](int64_t v, bool clampToOne) {
+      return int32_t(std::clamp<int64_t>((clampToOne ? std::clamp<int64_t>(v, 0, 256) : v) * 256, INT32_MIN, INT32_MAX));
+    };
+    TPaintCorePaintPoint point;
+    point.XPos = int32_t(px);
+    point.YPos = int32_t(py);
+    point.Pressure = fixed(v8[2], true);
+    point.Direction = fixed(v8[3], false);
+    point.Speed = fixed(v8[4], true);
+    Dabs.push_back(point);
+    Previous = Sizes[(Dabs.size() - 1) % Sizes.size()];
+    Last = {point.XPos, point.YPos};
+    return Distance();
+  }
+  void Segment(const TPaintCorePaintInput& from, const TPaintCorePaintInput& to) {
+    std::array<int64_t, 5> current{from.XPosition, from.YPosition, from.Pressure, from.Direction, from.Speed};
+    std::array<int64_t, 5> stop{to.XPosition, to.YPosition, to.Pressure, to.Direction, to.Speed};
+    for (std::size_t k = 0; k < 5; ++k) {
+      current[k] += 127;
+      stop[k] += 127;
     }
-    ExpectTheWalkOfItsSteps(sizes, spacing, minSpacing, points, run);
+    const double dx = double(stop[0] - current[0]), dy = double(stop[1] - current[1]);
+    const int64_t length = RoundToInt64(std::sqrt(dx * dx + dy * dy));
+    if (length == 0) return;
+    const float f = 65536.0f / float(length);
+    std::array<int64_t, 5> increment{}, shifted{};
+    for (std::size_t k = 0; k < 5; ++k) increment[k] = RoundToInt64(double(stop[k] - current[k]) * double(f));
+    float distance = Distance();
+    for (int64_t n = 0; n <= length / 65536; ++n) {
+      for (std::size_t k = 0; k < 5; ++k) shifted[k] = current[k] >> 8;
+      distance = Offer(shifted, distance);
+      for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k];
+    }
+    for (std::size_t k = 0; k < 5; ++k) shifted[k] = (current[k] - increment[k] + stop[k]) >> 9;
+    Offer(shifted, distance);
+  }
+};
+
+// Random segments, mostly around a pixel long as a quick stroke's are: the walk places the
+// dabs of its candidates exactly, pixels and pen values alike.
+TEST_F(PaintCoreBrushTypeStrokeTest, TheWholePixelWalkPlacesTheDabsOfItsCandidatesOnRandomSegments) {
+  std::mt19937 random(20261218);
+  const auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(random); };
+  const int64_t reaches[] = {0, 300, 40000, 65536, 70000, 3 * 65536, 40 * 65536};
+  for (std::size_t run = 0; run < 60; ++run) {
+    std::vector<uint16_t> sizes;
+    for (int64_t n = pick(1, 4); n > 0; --n) sizes.push_back(uint16_t(pick(1, run % 3 == 0 ? 999 : 40)));
+    const auto spacing = uint8_t(pick(1, 250)), minSpacing = uint8_t(pick(0, 20));
+    const std::vector<TPaintCorePaintInput> points = RandomPoints(random, reaches);
+    Type.Dabs.clear();
+    Type.Sizes = sizes;
+    Start(false, sizes[0], spacing, minSpacing, points[0]);
+    constexpr int32_t none = TPaintCoreBrushTypeStroke::NoLastPoint;
+    TPixelWalk candidates{spacing, minSpacing, sizes, sizes[0], {none, none}, {}};
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      Type.PaintTo(points[k]);
+      candidates.Segment(points[k - 1], points[k]);
+    }
+    ASSERT_EQ(Type.Dabs.size(), candidates.Dabs.size()) << run;
+    for (std::size_t k = 0; k < Type.Dabs.size(); ++k) EXPECT_TRUE(Type.Dabs[k] == candidates.Dabs[k]) << run << " " << k;
+    EXPECT_EQ(Type.LastPoint(), candidates.Last) << run;
   }
 }
 
