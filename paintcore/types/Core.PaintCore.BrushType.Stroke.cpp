@@ -160,18 +160,27 @@ void TPaintCoreBrushTypeStroke::InterpolatePixels(const TPaintCorePaintInput& st
   for (int64_t& v : current) v += 127;
   for (int64_t& v : stop) v += 127;
   const double dx = double(stop[0] - current[0]), dy = double(stop[1] - current[1]);
-  const int64_t length = RoundToInt64(std::sqrt(dx * dx + dy * dy));
-  if (length == 0) return;
-  const int64_t steps = (length + 65536) / 65536;
-  // A segment shorter than a pixel offers its start and its middle, (start + stop) / 2, and
-  // neither needs the increments: most pen points of a quick stroke are that close, and the
-  // division heads the chain each of their dabs waits for.
-  std::array<int64_t, 5> increment{};
-  if (steps > 1) {
-    const float f = 65536.0f / static_cast<float>(length);
-    for (std::size_t k = 0; k < 5; ++k)
-      if (stop[k] != current[k]) increment[k] = RoundToInt64(double(stop[k] - current[k]) * double(f));
+  const double squared = dx * dx + dy * dy;
+  // Up to 65535.5 units the length rounds below a pixel, and the segment offers its start and
+  // its middle, (start + stop) / 2, without the root and the increments. Short segments
+  // differ by less than 2^26 on each axis, so their squared length is a whole number, and it
+  // reaches the threshold exactly when the root is past 65535.5.
+  constexpr double LongerThanAPixel = 4294901761.0;
+  if (squared < LongerThanAPixel) {
+    // A root of at most 0.5 rounds to no length.
+    if (squared == 0) return;
+    distance = OfferCandidate(current[0] >> 8, current[1] >> 8, current[2] >> 8, current[3] >> 8, current[4] >> 8,
+                              distance);
+    OfferCandidate((current[0] + stop[0]) >> 9, (current[1] + stop[1]) >> 9, (current[2] + stop[2]) >> 9,
+                   (current[3] + stop[3]) >> 9, (current[4] + stop[4]) >> 9, distance);
+    return;
   }
+  const int64_t length = RoundToInt64(std::sqrt(squared));
+  const int64_t steps = (length + 65536) / 65536;
+  const float f = 65536.0f / static_cast<float>(length);
+  std::array<int64_t, 5> increment{};
+  for (std::size_t k = 0; k < 5; ++k)
+    if (stop[k] != current[k]) increment[k] = RoundToInt64(double(stop[k] - current[k]) * double(f));
   for (int64_t n = 0; n < steps; ++n) {
     distance = OfferCandidate(current[0] >> 8, current[1] >> 8, current[2] >> 8, current[3] >> 8, current[4] >> 8,
                               distance);

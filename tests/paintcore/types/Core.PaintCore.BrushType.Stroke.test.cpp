@@ -53,10 +53,21 @@ protected:
     Type.PaintStart(Data, start);
     Type.PaintReady();
   }
+  // Starts afresh with the sizes taken in turn by the dabs.
+  void StartTakingSizes(bool antiAlias, const std::vector<uint16_t>& sizes, uint8_t spacing, uint8_t minSpacing,
+                        const TPaintCorePaintInput& start) {
+    Type.Dabs.clear();
+    Type.Sizes = sizes;
+    Start(antiAlias, sizes[0], spacing, minSpacing, start);
+  }
   // Walks the points anti-aliased with the sizes taken in turn, and compares its dabs and
   // carried distance with those of the walk one step at a time.
   void ExpectTheWalkOfItsSteps(const std::vector<uint16_t>& sizes, uint8_t spacing, uint8_t minSpacing,
                                const std::vector<TPaintCorePaintInput>& points, std::size_t label);
+  // Walks the points whole-pixel with the sizes taken in turn, and compares its dabs and last
+  // pixel with those of the walk one candidate at a time.
+  void ExpectTheWalkOfItsCandidates(const std::vector<uint16_t>& sizes, uint8_t spacing, uint8_t minSpacing,
+                                    const std::vector<TPaintCorePaintInput>& points, std::size_t label);
   std::vector<int32_t> XPositions() const {
     std::vector<int32_t> xs;
     for (const TPaintCorePaintPoint& p : Type.Dabs) xs.push_back(p.XPos);
@@ -239,9 +250,7 @@ void PaintCoreBrushTypeStrokeTest::ExpectTheWalkOfItsSteps(const std::vector<uin
                                                           uint8_t minSpacing,
                                                           const std::vector<TPaintCorePaintInput>& points,
                                                           std::size_t label) {
-  Type.Dabs.clear();
-  Type.Sizes = sizes;
-  Start(true, sizes[0], spacing, minSpacing, points[0]);
+  StartTakingSizes(true, sizes, spacing, minSpacing, points[0]);
   TStepWalk steps{spacing, minSpacing, sizes, sizes[0], TPaintCoreBrushTypeStroke::FirstDistanceAA, {}};
   for (std::size_t k = 1; k < points.size(); ++k) {
     Type.PaintTo(points[k]);
@@ -331,7 +340,8 @@ struct TPixelWalk {
     const double ex = double(Last.X) - double(px), ey = double(Last.Y) - double(py);
     if (std::sqrt(ex * ex + ey * ey) < distance) return distance;
     const auto fixed = [](int64_t v, bool clampToOne) {
-      return int32_t(std::clamp<int64_t>((clampToOne ? std::clamp<int64_t>(v, 0, 256) : v) * 256, INT32_MIN, INT32_MAX));
+      const int64_t limited = clampToOne ? std::clamp<int64_t>(v, 0, 256) : v;
+      return int32_t(std::clamp<int64_t>(limited * 256, INT32_MIN, INT32_MAX));
     };
     TPaintCorePaintPoint point;
     point.XPos = int32_t(px);
@@ -368,6 +378,42 @@ struct TPixelWalk {
   }
 };
 
+void PaintCoreBrushTypeStrokeTest::ExpectTheWalkOfItsCandidates(const std::vector<uint16_t>& sizes, uint8_t spacing,
+                                                               uint8_t minSpacing,
+                                                               const std::vector<TPaintCorePaintInput>& points,
+                                                               std::size_t label) {
+  StartTakingSizes(false, sizes, spacing, minSpacing, points[0]);
+  constexpr int32_t none = TPaintCoreBrushTypeStroke::NoLastPoint;
+  TPixelWalk candidates{spacing, minSpacing, sizes, sizes[0], {none, none}, {}};
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    Type.PaintTo(points[k]);
+    candidates.Segment(points[k - 1], points[k]);
+  }
+  ASSERT_EQ(Type.Dabs.size(), candidates.Dabs.size()) << label;
+  for (std::size_t k = 0; k < Type.Dabs.size(); ++k)
+    EXPECT_TRUE(Type.Dabs[k] == candidates.Dabs[k]) << label << " " << k;
+  EXPECT_EQ(Type.LastPoint(), candidates.Last) << label;
+}
+
+// Segments on either side of one pixel's length, where the walk's candidates go from two to
+// three: 65535 and 65536 units, and the squared lengths 65535^2 + 255^2 and 65535^2 + 256^2
+// on either side of 65535.5^2.
+TEST_F(PaintCoreBrushTypeStrokeTest, TheWholePixelWalkAroundOnePixelPlacesTheDabsOfItsCandidates) {
+  const auto point = [](int32_t x, int32_t y, int32_t pressure) {
+    const int32_t direction = 7 * pressure, speed = 65536 - pressure;
+    return TPaintCorePaintInput::Create(TPaintCorePaintSpacing::Default, x, y, pressure, direction, speed);
+  };
+  std::vector<TPaintCorePaintInput> points{point(10 * 65536 + 100, 20 * 65536 + 3, 0)};
+  const int32_t reaches[][2] = {{65535, 0}, {65536, 0}, {0, -65535}, {0, -65536}, {65535, 255},
+                                {65535, 256}, {-255, 65535}, {-256, -65535}, {65535, 65535}, {1, 0}};
+  for (int32_t run = 0; run < 300; ++run) {
+    const int32_t* reach = reaches[std::size_t(run) % std::size(reaches)];
+    const TPaintCorePaintInput& last = points.back();
+    points.push_back(point(last.XPosition + reach[0] + run % 3, last.YPosition + reach[1], run * 211 % 65537));
+  }
+  for (uint16_t size : {1, 5, 40}) ExpectTheWalkOfItsCandidates({size}, 25, 1, points, size);
+}
+
 // Random segments, mostly around a pixel long as a quick stroke's are: the walk places the
 // dabs of its candidates exactly, pixels and pen values alike.
 TEST_F(PaintCoreBrushTypeStrokeTest, TheWholePixelWalkPlacesTheDabsOfItsCandidatesOnRandomSegments) {
@@ -378,19 +424,7 @@ TEST_F(PaintCoreBrushTypeStrokeTest, TheWholePixelWalkPlacesTheDabsOfItsCandidat
     std::vector<uint16_t> sizes;
     for (int64_t n = pick(1, 4); n > 0; --n) sizes.push_back(uint16_t(pick(1, run % 3 == 0 ? 999 : 40)));
     const auto spacing = uint8_t(pick(1, 250)), minSpacing = uint8_t(pick(0, 20));
-    const std::vector<TPaintCorePaintInput> points = RandomPoints(random, reaches);
-    Type.Dabs.clear();
-    Type.Sizes = sizes;
-    Start(false, sizes[0], spacing, minSpacing, points[0]);
-    constexpr int32_t none = TPaintCoreBrushTypeStroke::NoLastPoint;
-    TPixelWalk candidates{spacing, minSpacing, sizes, sizes[0], {none, none}, {}};
-    for (std::size_t k = 1; k < points.size(); ++k) {
-      Type.PaintTo(points[k]);
-      candidates.Segment(points[k - 1], points[k]);
-    }
-    ASSERT_EQ(Type.Dabs.size(), candidates.Dabs.size()) << run;
-    for (std::size_t k = 0; k < Type.Dabs.size(); ++k) EXPECT_TRUE(Type.Dabs[k] == candidates.Dabs[k]) << run << " " << k;
-    EXPECT_EQ(Type.LastPoint(), candidates.Last) << run;
+    ExpectTheWalkOfItsCandidates(sizes, spacing, minSpacing, RandomPoints(random, reaches), run);
   }
 }
 
