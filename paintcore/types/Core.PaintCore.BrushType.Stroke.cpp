@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -159,23 +160,22 @@ void TPaintCoreBrushTypeStroke::InterpolatePixels(const TPaintCorePaintInput& st
   // 64 bits with arithmetic shifts, so points left of or above the origin walk like others.
   for (int64_t& v : current) v += 127;
   for (int64_t& v : stop) v += 127;
-  const double dx = double(stop[0] - current[0]), dy = double(stop[1] - current[1]);
-  const double squared = dx * dx + dy * dy;
   // Up to 65535.5 units the length rounds below a pixel, and the segment offers its start and
-  // its middle, (start + stop) / 2, without the root and the increments. Short segments
-  // differ by less than 2^26 on each axis, so their squared length is a whole number, and it
-  // reaches the threshold exactly when the root is past 65535.5.
-  constexpr double LongerThanAPixel = 4294901761.0;
-  if (squared < LongerThanAPixel) {
-    // A root of at most 0.5 rounds to no length.
-    if (squared == 0) return;
+  // its middle, (start + stop) / 2, without the root and the increments. In whole numbers: a
+  // squared length below 65535.5^2, each side under 65536 so that nothing overflows.
+  const uint64_t ax = static_cast<uint64_t>(std::abs(stop[0] - current[0]));
+  const uint64_t ay = static_cast<uint64_t>(std::abs(stop[1] - current[1]));
+  if ((ax | ay) < 65536 && ax * ax + ay * ay < 4294901761u) {
+    // The same point again: no length, nothing to offer.
+    if ((ax | ay) == 0) return;
     distance = OfferCandidate(current[0] >> 8, current[1] >> 8, current[2] >> 8, current[3] >> 8, current[4] >> 8,
                               distance);
     OfferCandidate((current[0] + stop[0]) >> 9, (current[1] + stop[1]) >> 9, (current[2] + stop[2]) >> 9,
                    (current[3] + stop[3]) >> 9, (current[4] + stop[4]) >> 9, distance);
     return;
   }
-  const int64_t length = RoundToInt64(std::sqrt(squared));
+  const double dx = double(stop[0] - current[0]), dy = double(stop[1] - current[1]);
+  const int64_t length = RoundToInt64(std::sqrt(dx * dx + dy * dy));
   const int64_t steps = (length + 65536) / 65536;
   const float f = 65536.0f / static_cast<float>(length);
   std::array<int64_t, 5> increment{};
