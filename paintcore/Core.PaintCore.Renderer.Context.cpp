@@ -30,6 +30,16 @@ void WriteBuffer(TZTKBitmap& bitmap, const TRect& r, const TPaintCoreBuffer& buf
                                       buffer.Width() * buffer.Bpp());
 }
 
+// Reads area of the layer's colour pixels into pixel: through the kept tiles when tiles is
+// set, which needs area saved for undo already, else through the manager.
+void ReadLayerPixels(TZTKBitmap& bitmap, const TRect& area, TPaintCoreBuffer& pixel, TPaintCoreRendererTiles* tiles) {
+  if (tiles != nullptr) {
+    pixel.Reshape(static_cast<int32_t>(area.Width()), static_cast<int32_t>(area.Height()), bitmap.ColorFormat());
+    if (tiles->Read(bitmap.SharedTileManager(), area, pixel.Data(), pixel.Width() * pixel.Bpp())) return;
+  }
+  ReadBuffer(bitmap, area, pixel);
+}
+
 }  // namespace
 
 TPaintCoreRendererContext::TPaintCoreRendererContext(TPaintCoreRegistry& registry)
@@ -77,7 +87,9 @@ void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWid
     // pixels are safe, and is written without another copy.
     if (FUndo != nullptr) FUndo->Update(FBounds);
     FSaved = true;
-    ReadPixel(FBounds);
+    // ReadPixel(FBounds) without its checks: Place emptied Pixel and found the bounds on the layer.
+    FPixelArea = FBounds;
+    ReadLayerPixels(layer->Pixel(), FBounds, FPixel, FKeptTiles);
   }
   if (depth) ReadBuffer(impasto, FBounds, FImpasto);
   if (ShapeSelection()) ReadSelection(0, static_cast<int32_t>(FBounds.Height()));
@@ -87,13 +99,7 @@ void TPaintCoreRendererContext::ReadPixel(const TRect& area) {
   FPixel.Clear();
   FPixelArea = IntersectRect(area, FBounds);
   if (FPixelArea.IsEmpty() || FPaintData == nullptr) return;
-  TZTKBitmap& bitmap = FPaintData->Layer()->Pixel();
-  if (FSaved && FKeptTiles != nullptr) {
-    FPixel.Reshape(static_cast<int32_t>(FPixelArea.Width()), static_cast<int32_t>(FPixelArea.Height()),
-                   bitmap.ColorFormat());
-    if (FKeptTiles->Read(bitmap.SharedTileManager(), FPixelArea, FPixel.Data(), FPixel.Width() * FPixel.Bpp())) return;
-  }
-  ReadBuffer(bitmap, FPixelArea, FPixel);
+  ReadLayerPixels(FPaintData->Layer()->Pixel(), FPixelArea, FPixel, FSaved ? FKeptTiles : nullptr);
 }
 
 void TPaintCoreRendererContext::Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,

@@ -133,6 +133,14 @@ pZTKTile TPaintCoreRendererTiles::Unshared(int32_t tileNum) {
   return kept != nullptr && kept->Tile->ShareCount() == 1 ? kept->Tile : nullptr;
 }
 
+TPaintCoreRendererTiles::TKept* TPaintCoreRendererTiles::LastHolding(const TRect& area) const {
+  TKept* kept = FLast;
+  if (kept->Tile == nullptr || !KeptTilesOneTile(area) || kept->TileNum != KeptTilesFirstTile(*FManager, area) ||
+      kept->Tile->ShareCount() != 1)
+    return nullptr;
+  return kept;
+}
+
 TPaintCoreRendererTiles::TKept* TPaintCoreRendererTiles::Keep(int32_t tileNum) {
   TKept* place = nullptr;
   for (TKept& kept : FKept) {
@@ -185,6 +193,15 @@ void TPaintCoreRendererTiles::ForEachRowInTile(pZTKTile tile, const TRect& area,
 bool TPaintCoreRendererTiles::Read(const std::shared_ptr<TZTKTileManager>& manager, const TRect& area,
                                    uint8_t* buffer, int32_t stride) {
   if (area.IsEmpty() || manager == nullptr) return false;
+  if (FManager == manager && Current()) {
+    if (TKept* kept = LastHolding(area)) {
+      kept->Used = ++FDab;
+      ForEachRowInTile(kept->Tile, area, buffer,
+                       [stride](const uint8_t* pixels, std::ptrdiff_t tileStride, uint8_t* row, std::size_t bytes,
+                                int32_t rows) { CopyKeptTileRows(row, stride, pixels, tileStride, bytes, rows); });
+      return true;
+    }
+  }
   const int64_t cols = ((area.Right - 1) >> ZTKTileShift) - (area.Left >> ZTKTileShift) + 1;
   const int64_t rows = ((area.Bottom - 1) >> ZTKTileShift) - (area.Top >> ZTKTileShift) + 1;
   if (cols * rows > MaxDabTiles) return false;
@@ -225,9 +242,9 @@ bool TPaintCoreRendererTiles::Write(const TZTKTileManager& manager, const TRect&
   // A table shared with another manager counts as one share of each tile: the slots are
   // then no longer this manager's alone either.
   const bool own = Current() && FSlotWatch.Own(*FManager);
-  if (own && KeptTilesOneTile(area)) {
-    const pZTKTile tile = Unshared(KeptTilesFirstTile(*FManager, area));
-    if (tile != nullptr) {
+  if (own) {
+    if (const TKept* kept = LastHolding(area)) {
+      const pZTKTile tile = kept->Tile;
       // Counted before anything changes, as a lock for writing counts.
       FManager->NoteWrite();
       ++FChanges;

@@ -59,6 +59,9 @@ private:
   TKept* Hold(int32_t tileNum, bool& locked);
   // The kept, still unshared tile of the slot, or nullptr.
   pZTKTile Unshared(int32_t tileNum);
+  // The kept tile found last when area lies inside it and it is still unshared, else
+  // nullptr: most of a stroke's small dabs, which then need no other lookup.
+  TKept* LastHolding(const TRect& area) const;
   void Drop(TKept& kept) noexcept;
   // Calls copy(first row in the tile, tile stride, offset in the buffer, bytes, rows) for the
   // rows of area in each tile of it; false when a tile is not at hand (at(tileNum) answers

@@ -132,10 +132,14 @@ bool TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& don
   int64_t fetched = 0;
   const TRect clip = IntersectRect(area, {0, 0, std::min(saved.Width(), layerTiles->Width()),
                                           std::min(saved.Height(), layerTiles->Height())});
-  for (int32_t y = clip.Top; y < clip.Bottom; y = NextTileStart(y)) {
-    for (int32_t x = clip.Left; x < clip.Right; x = NextTileStart(x)) {
-      const int32_t tileNum = saved.GetTileNum(x, y);
-      if (tileNum < 0 || std::size_t(tileNum) >= done.size()) {
+  if (clip.IsEmpty()) return all;
+  // The clip lies inside the saved manager, so its tiles' numbers follow from their rows and
+  // columns: a dab over a tile edge looks at its tiles without asking the manager for each.
+  const int32_t cols = saved.NrTileCols();
+  for (int32_t row = clip.Top >> ZTKTileShift; row <= (clip.Bottom - 1) >> ZTKTileShift; ++row) {
+    for (int32_t col = clip.Left >> ZTKTileShift; col <= (clip.Right - 1) >> ZTKTileShift; ++col) {
+      const int32_t tileNum = row * cols + col;
+      if (std::size_t(tileNum) >= done.size()) {
         all = false;
         continue;
       }
@@ -144,6 +148,7 @@ bool TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& don
       pZTKTile own = saved.GetTile(tileNum, {});
       if (own == nullptr || !own->Has(TZTKTileFlag::Valid)) {
         // The read lock makes the layer's tile current before it is shared.
+        const int32_t x = std::max(clip.Left, col << ZTKTileShift), y = std::max(clip.Top, row << ZTKTileShift);
         TZTKTileLock source(*layerTiles, layerTiles->GetTileNum(x, y), {TZTKGetTileOption::Read});
         if (source.Tile() == nullptr) {
           all = false;
@@ -160,24 +165,18 @@ bool TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& don
   return all;
 }
 
-void TPaintCoreUndo::Update(const TRect& area) {
+void TPaintCoreUndo::UpdateTiles(const TRect& area) {
   if (FMode != TPaintCoreUndoMode::Partial || FLayer == nullptr) return;
-  // Most small dabs fall on tiles the dab before saved whole: nothing to look at. That dab may
-  // have straddled a tile edge that this one stays off.
-  const TRect span{area.Left >> ZTKTileShift, area.Top >> ZTKTileShift, (area.Right - 1) >> ZTKTileShift,
-                   (area.Bottom - 1) >> ZTKTileShift};
-  const bool again = FLastSpanSaved && !area.IsEmpty() && span.Left >= FLastSpan.Left && span.Top >= FLastSpan.Top &&
-                     span.Right <= FLastSpan.Right && span.Bottom <= FLastSpan.Bottom;
   bool all = true;
   if (FPixelTiles) {
-    if (!again) all = SaveTiles(*FPixelTiles, FPixelSaved, FPixelSlots, FLayer->Pixel(), area);
-    FExtents = {std::min(FExtents.Left, area.Left), std::min(FExtents.Top, area.Top),
-                std::max(FExtents.Right, area.Right), std::max(FExtents.Bottom, area.Bottom)};
+    all = SaveTiles(*FPixelTiles, FPixelSaved, FPixelSlots, FLayer->Pixel(), area);
+    WidenExtents(area);
   }
-  if (FImpastoTiles && !again)
-    all = SaveTiles(*FImpastoTiles, FImpastoSaved, FImpastoSlots, FLayer->Impasto(), area) && all;
-  if (again) return;
-  FLastSpan = span;
+  if (FImpastoTiles) all = SaveTiles(*FImpastoTiles, FImpastoSaved, FImpastoSlots, FLayer->Impasto(), area) && all;
+  // The next dab inside these tiles need not look again, also when it stays off a tile edge
+  // that this one straddled.
+  FLastSpan = {area.Left >> ZTKTileShift, area.Top >> ZTKTileShift, (area.Right - 1) >> ZTKTileShift,
+               (area.Bottom - 1) >> ZTKTileShift};
   FLastSpanSaved = all && !area.IsEmpty();
 }
 

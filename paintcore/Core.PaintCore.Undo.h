@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -42,7 +43,18 @@ public:
   // Once the layer is prepared: creates the tile managers of the mode.
   void Add();
   // Before a dab is written to area (layer pixels): saves the tiles touched for the first time.
-  void Update(const TRect& area);
+  // Inline for the case of most small dabs, which fall on tiles the dab before saved whole
+  // and only widen the extents.
+  void Update(const TRect& area) {
+    const TRect& last = FLastSpan;
+    if (FMode == TPaintCoreUndoMode::Partial && FLayer != nullptr && FLastSpanSaved && !area.IsEmpty() &&
+        area.Left >> ZTKTileShift >= last.Left && area.Top >> ZTKTileShift >= last.Top &&
+        (area.Right - 1) >> ZTKTileShift <= last.Right && (area.Bottom - 1) >> ZTKTileShift <= last.Bottom) {
+      if (FPixelTiles) WidenExtents(area);
+      return;
+    }
+    UpdateTiles(area);
+  }
   // The layer's pixels of area as they were before the stroke, in the layer's format; parts
   // of area outside the layer are zero. Any thread may read while the stroke's dab is open;
   // the thread that added the tiles keeps the tiles it read through for its next reads.
@@ -61,6 +73,12 @@ public:
   const TRect& Extents() const { return FExtents; }
 
 private:
+  // Update for an area not known to be saved already.
+  void UpdateTiles(const TRect& area);
+  void WidenExtents(const TRect& area) {
+    FExtents = {std::min(FExtents.Left, area.Left), std::min(FExtents.Top, area.Top),
+                std::max(FExtents.Right, area.Right), std::max(FExtents.Bottom, area.Bottom)};
+  }
   void PushWholeLayer();
   void PushPartial();
   void ReleaseTiles();

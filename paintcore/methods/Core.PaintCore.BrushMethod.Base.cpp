@@ -60,16 +60,11 @@ void TPaintCoreBrushMethodBase::PaintReady() {
     throw EPaintCoreArgumentError(QStringLiteral("Brush method without the engine's colours or merge kernels"));
 }
 
-TPaintCoreRendererPaintProc TPaintCoreBrushMethodBase::Bind(void (TPaintCoreBrushMethodBase::*proc)(
-    TPaintCoreBuffer&, TPaintCoreRendererContext&)) {
-  return [this, proc](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) { (this->*proc)(mask, context); };
-}
-
 TPaintCoreRendererPaintProc TPaintCoreBrushMethodBase::GetPaintProc(TPaintCoreCategory category) const {
   for (const TPaintCoreBrushCategory& c : FCategories)
     if (c.ID() == category) return c.Paint();
   auto* self = const_cast<TPaintCoreBrushMethodBase*>(this);
-  return self->Bind(&TPaintCoreBrushMethodBase::PaintSoft);
+  return self->Bind<&TPaintCoreBrushMethodBase::PaintSoft>();
 }
 
 bool TPaintCoreBrushMethodBase::CategoryIn(TPaintCoreCategory category,

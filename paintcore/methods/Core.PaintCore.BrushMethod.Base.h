@@ -352,8 +352,12 @@ protected:
   template <class A, class C>
   void MergeDab(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool harden, const char* family,
                 A amount, C color, PaintCoreDabWalk::TRowSpan span = {});
-  TPaintCoreRendererPaintProc Bind(void (TPaintCoreBrushMethodBase::*proc)(TPaintCoreBuffer&,
-                                                                          TPaintCoreRendererContext&));
+  // The paint procedure that runs Proc on this method. Proc is fixed at compile time, so the
+  // procedure holds this alone, in place, and calls Proc directly.
+  template <void (TPaintCoreBrushMethodBase::*Proc)(TPaintCoreBuffer&, TPaintCoreRendererContext&)>
+  TPaintCoreRendererPaintProc Bind() {
+    return [this](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) { (this->*Proc)(mask, context); };
+  }
   // The paper's byte under layer pixel (x, y): the paper lies on the document.
   uint8_t PaperByte(int32_t x, int32_t y) const;
 

@@ -17,8 +17,8 @@ TPaintCoreFeatures CoveringFeatures(TPaintCoreFeatures features, TPaintCoreCateg
 
 TPaintCoreBrushMethodCover::TPaintCoreBrushMethodCover(TPaintCoreRegistry& registry)
     : TPaintCoreBrushMethodBase(registry) {
-  AddCategory(0, Bind(&TPaintCoreBrushMethodBase::PaintFlat), CoveringBand(0));
-  AddCategory(1, Bind(&TPaintCoreBrushMethodBase::PaintSoft), CoveringBand(1));
+  AddCategory(0, Bind<&TPaintCoreBrushMethodBase::PaintFlat>(), CoveringBand(0));
+  AddCategory(1, Bind<&TPaintCoreBrushMethodBase::PaintSoft>(), CoveringBand(1));
   for (TPaintCoreCategory category = 2; category <= 5; ++category) {
     AddCategory(category, [this, category](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
       const TColorRGB16 paint = FColors->Color();

@@ -198,6 +198,43 @@ TEST_F(PaintCoreRendererTilesTest, WritesCountAndSharedTablesGoThroughTheManager
   EXPECT_TRUE(Read(layer->Pixel(), {28, 28, 33, 33}) == std::vector<uint8_t>(5 * 5 * 4, 4));
 }
 
+// A copy of the layer taken while a dab is open, after its pixels were read through the
+// kept tile and before they are written: the dab goes to the layer alone, for a dab inside
+// the tile the dab before used and for one across tiles.
+TEST_F(PaintCoreRendererTilesTest, ACopyTakenWhileADabIsOpenKeepsItsPixels) {
+  const struct {
+    int32_t X, Y, Size;
+  } dabs[] = {{30, 30, 5}, {64, 64, 6}};
+  for (const auto& dab : dabs) {
+    SCOPED_TRACE(dab.X);
+    TPixelLayer* layer = Start();
+    Context->KeepTilesIn(&Kept);
+    const auto paint = [&](uint8_t value) {
+      Context->Initialize(dab.X, dab.Y, dab.Size, dab.Size, 1);
+      Context->Pixel().Fill(value);
+    };
+    paint(1);
+    Context->Finalize();
+    paint(2);
+    TZTKTileManager& tiles = *layer->Pixel().TileManager();
+    Copy = std::make_shared<TZTKTileManager>(KeptSide, KeptSide, TZTKColorFormat::RGBA8);
+    Copy->MapTiles(tiles, 0, 0, KeptSide, KeptSide, false);
+    Context->Finalize();
+    const TRect area{dab.X - dab.Size / 2, dab.Y - dab.Size / 2, dab.X - dab.Size / 2 + dab.Size,
+                     dab.Y - dab.Size / 2 + dab.Size};
+    const std::size_t bytes = std::size_t(dab.Size) * dab.Size * 4;
+    std::vector<uint8_t> copied(bytes);
+    Copy->ReadTileData(area.Left, area.Top, area.Right - 1, area.Bottom - 1, copied.data(), dab.Size * 4);
+    EXPECT_TRUE(copied == std::vector<uint8_t>(bytes, 1));
+    EXPECT_TRUE(Read(layer->Pixel(), area) == std::vector<uint8_t>(bytes, 2));
+    Kept.Release();
+    Copy.reset();
+    Undo.Commit();
+    PaintData.Clear();
+    Context.reset();
+  }
+}
+
 using PaintCoreRendererTilesThreads = PaintCoreRendererTilesTest;
 
 // Copies of the layer taken on another thread while small dabs are painted through kept

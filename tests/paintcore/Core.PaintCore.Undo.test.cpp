@@ -73,6 +73,29 @@ TEST_F(PaintCoreUndoTest, PartialStrokeRecordsTheTouchedTilesAndExtents) {
   EXPECT_EQ(ReadAll(layer->Pixel()), before);
 }
 
+// A dab on the tiles the dab before saved saves nothing new but still widens the extents, on
+// every side, as does a dab that reaches one tile further.
+TEST_F(PaintCoreUndoTest, DabsOnSavedTilesWidenTheExtents) {
+  NewDocument(300, 200);
+  LayerID = AddPixel(300, 200)->ID();
+  Start(Settings());
+  const struct {
+    TRect Dab, Extents;
+    int32_t Saved;
+  } steps[] = {
+      {{20, 20, 40, 40}, {20, 20, 40, 40}, 1},     {{2, 30, 10, 35}, {2, 20, 40, 40}, 1},
+      {{30, 50, 36, 63}, {2, 20, 40, 63}, 1},      {{50, 1, 64, 8}, {2, 1, 64, 63}, 1},
+      {{60, 60, 70, 70}, {2, 1, 70, 70}, 4},       {{64, 64, 100, 90}, {2, 1, 100, 90}, 4},
+      {{0, 0, 128, 128}, {0, 0, 128, 128}, 4},     {{100, 100, 130, 110}, {0, 0, 130, 128}, 5},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::Message() << step.Dab.Left << "," << step.Dab.Top);
+    Dab(step.Dab, 9);
+    EXPECT_EQ(Undo.Extents(), step.Extents);
+    EXPECT_EQ(ValidTiles(*Undo.PixelTiles()), step.Saved);
+  }
+}
+
 TEST_F(PaintCoreUndoTest, FullStrokeRecordsTheLayerBeforeExpandingIt) {
   NewDocument(300, 200);
   TPixelLayer* layer = AddPixel(100, 80);
