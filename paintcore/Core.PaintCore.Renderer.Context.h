@@ -93,11 +93,13 @@ public:
   [[nodiscard]] TRowsHold WriteRowsBegin();
   // Gives back the layer tiles the band passes kept, at the end of a stroke.
   void ReleaseBandTiles() noexcept { FBandTiles.Release(); }
-  // Reads the pixels and the selection of the rows; any thread, each row once, after
-  // WriteRowsBegin.
-  void ReadRows(int32_t first, int32_t last);
-  // Writes the pixels of the rows back; any thread, each row once, after ReadRows.
-  void WriteRows(int32_t first, int32_t last);
+  // Opens this context on dab, a dab opened by Open, with its bounds and offset, and reads
+  // the pixels and the selection of its rows first <= r < last into this context's own
+  // buffers: a thread that paints bands keeps its context, and so the buffers' memory, from
+  // dab to dab. Any thread, each row once, after dab's WriteRowsBegin.
+  void ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last);
+  // Writes the pixels of the rows back into dab's, after ReadBand of them.
+  void WriteBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last);
 
   TPaintCorePaintData* PaintData() const { return FPaintData; }
   TPaintCorePaintSettingsRepaintAxis Axis() const { return FAxis; }
