@@ -8,22 +8,13 @@
 #pragma pop_macro("emit")
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <exception>
 #include <mutex>
 
 namespace {
-
-// The claim word of a pass: its number, its count of ranges and the next range to take, so
-// that one compare-and-swap takes a range of the pass it was read from and no later one.
-constexpr int CrewRangeBits = 16;
-constexpr uint64_t CrewRangeMask = (uint64_t(1) << CrewRangeBits) - 1;
-constexpr int64_t CrewMaxRanges = int64_t(CrewRangeMask);
-
-uint64_t CrewPassOf(uint64_t claim) { return claim >> (2 * CrewRangeBits); }
-int64_t CrewRangesOf(uint64_t claim) { return int64_t((claim >> CrewRangeBits) & CrewRangeMask); }
-int64_t CrewNextOf(uint64_t claim) { return int64_t(claim & CrewRangeMask); }
 
 void CrewRelax() noexcept {
 #if defined(__x86_64__) || defined(__i386__)
@@ -38,52 +29,97 @@ constexpr std::chrono::microseconds CrewEagerSpin{50};
 constexpr std::chrono::microseconds CrewIdleLimit{1000};
 constexpr int32_t CrewEagerLooks = 4096;
 
+// The members a crew numbers: the calling thread and the helpers, one bit each.
+constexpr int32_t CrewMostMembers = 64;
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
+
 }  // namespace
 
 struct TPaintCoreBandCrew::TState {
-  // Read by every helper at every look; apart from what the passes write.
-  alignas(64) std::atomic<uint64_t> Claim{0};
+  // The pass's number, raised once its ranges are open; helpers look at it for new work.
+  alignas(64) std::atomic<uint64_t> Pass{0};
   std::atomic<uint64_t> Epoch{0};
+  // The numbers of the helpers that stay, one bit each; bit 0 is the calling thread's.
+  std::atomic<uint64_t> Members{1};
+  // Set while a range is not to be taken: between passes every one is set, and a pass clears
+  // those of its ranges, so that a helper that looks late takes nothing of a pass gone.
+  std::array<std::atomic<uint8_t>, MaxRanges> Taken;
   alignas(64) std::atomic<int64_t> Done{0};
   std::atomic<bool> Failed{false};
   // Helpers called and not yet gone.
   std::atomic<int32_t> Launched{0};
-  // The pass, written before its claim word is published and read by those that took a
-  // range of it; the pass ends only when they are done.
-  const std::function<void(int64_t, int64_t)>* Body = nullptr;
-  int64_t Count = 0, Grain = 1;
+  // How the pass shares its ranges, read before a range is taken (a late look may mix two
+  // passes' values: it only chooses which range to try).
+  std::atomic<int64_t> Ranges{0};
+  std::atomic<int64_t> FirstOwner{0};
+  std::atomic<int32_t> Owners{1};
+  // The pass, written before its ranges are opened and read by those that took one of them;
+  // the pass ends only when they are done.
+  const TBody* Body = nullptr;
+  int64_t Count = 0, Grain = 1, Phase = 0;
   std::mutex ErrorLock;
   std::exception_ptr Error;
 
-  // Takes and runs ranges of the pass in hand; answers whether it ran any.
-  bool RunRanges() {
-    bool ran = false;
-    uint64_t claim = Claim.load(std::memory_order_acquire);
-    while (CrewNextOf(claim) < CrewRangesOf(claim)) {
-      if (!Claim.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel, std::memory_order_acquire))
-        continue;
-      ran = true;
-      const int64_t range = CrewNextOf(claim);
-      if (!Failed.load(std::memory_order_relaxed)) {
-        try {
-          (*Body)(range * Grain, std::min(Count, (range + 1) * Grain));
-        } catch (...) {
-          const std::lock_guard lock(ErrorLock);
-          if (!Error) Error = std::current_exception();
-          Failed.store(true, std::memory_order_relaxed);
-        }
+  TState() {
+    for (std::atomic<uint8_t>& taken : Taken) taken.store(1, std::memory_order_relaxed);
+  }
+
+  bool Take(int64_t range) {
+    return Taken[std::size_t(range)].load(std::memory_order_relaxed) == 0 &&
+           Taken[std::size_t(range)].exchange(1, std::memory_order_acquire) == 0;
+  }
+
+  void RunRange(int32_t member, int64_t range) {
+    if (!Failed.load(std::memory_order_relaxed)) {
+      try {
+        const int64_t begin = std::max<int64_t>(0, range * Grain - Phase);
+        (*Body)(member, begin, std::min(Count, (range + 1) * Grain - Phase));
+      } catch (...) {
+        const std::lock_guard lock(ErrorLock);
+        if (!Error) Error = std::current_exception();
+        Failed.store(true, std::memory_order_relaxed);
       }
-      Done.fetch_add(1, std::memory_order_release);
-      claim = Claim.load(std::memory_order_acquire);
     }
-    return ran;
+    Done.fetch_add(1, std::memory_order_release);
+  }
+
+  // Runs the member's own ranges of the pass in hand, then those no one has begun, from the
+  // last, where their owners come to them last.
+  void RunRanges(int32_t member) {
+    const int64_t ranges = Ranges.load(std::memory_order_relaxed);
+    const int32_t owners = Owners.load(std::memory_order_relaxed);
+    const int64_t own = ((member - FirstOwner.load(std::memory_order_relaxed)) % owners + owners) % owners;
+    for (int64_t range = own; range < ranges; range += owners)
+      if (Take(range)) RunRange(member, range);
+    for (int64_t range = ranges - 1; range >= 0; --range)
+      if (Take(range)) RunRange(member, range);
+  }
+
+  // The lowest free member number above 0, taken; 0 when none is free.
+  int32_t Join() {
+    uint64_t members = Members.load(std::memory_order_relaxed);
+    for (;;) {
+      if (~members == 0) return 0;
+      const auto member = int32_t(__builtin_ctzll(~members));
+      if (Members.compare_exchange_weak(members, members | uint64_t(1) << member, std::memory_order_relaxed))
+        return member;
+    }
   }
 
   void Help(uint64_t epoch) {
+    const int32_t member = Join();
     using TClock = std::chrono::steady_clock;
     TClock::time_point idleSince = TClock::now();
-    while (Epoch.load(std::memory_order_relaxed) == epoch) {
-      if (RunRanges()) {
+    uint64_t seen = 0;
+    while (member > 0 && Epoch.load(std::memory_order_relaxed) == epoch) {
+      const uint64_t pass = Pass.load(std::memory_order_acquire);
+      if (pass != seen) {
+        // A member numbered past the pass's owners has no place in it: it leaves, and the
+        // next pass calls another.
+        if (member >= Owners.load(std::memory_order_relaxed)) break;
+        seen = pass;
+        RunRanges(member);
         idleSince = TClock::now();
         continue;
       }
@@ -92,6 +128,7 @@ struct TPaintCoreBandCrew::TState {
       if (idle > CrewEagerSpin) std::this_thread::yield();
       else CrewRelax();
     }
+    if (member > 0) Members.fetch_and(~(uint64_t(1) << member), std::memory_order_relaxed);
     Launched.fetch_sub(1, std::memory_order_release);
   }
 };
@@ -105,27 +142,35 @@ int32_t TPaintCoreBandCrew::Threads() {
   return int32_t(std::max<std::size_t>(1, std::min<std::size_t>(limit, TZTKThreadPool::Instance().WorkerCount())));
 }
 
-void TPaintCoreBandCrew::Run(int64_t count, int64_t grain, const std::function<void(int64_t, int64_t)>& body) {
+void TPaintCoreBandCrew::Run(int64_t count, int64_t grain, int64_t origin, int32_t members, const TBody& body) {
   if (count <= 0) return;
   grain = std::max<int64_t>(1, grain);
-  if ((count + grain - 1) / grain > CrewMaxRanges) grain = (count + CrewMaxRanges - 1) / CrewMaxRanges;
-  const int64_t ranges = (count + grain - 1) / grain;
-  const int64_t helpers = std::min<int64_t>(Threads() - 1, ranges - 1);
-  if (helpers <= 0) {
-    for (int64_t begin = 0; begin < count; begin += grain) body(begin, std::min(count, begin + grain));
+  // Over MaxRanges: twice the grain, and so on, so that the cuts left stay where they were.
+  while (FloorDiv(origin + count - 1, grain) - FloorDiv(origin, grain) + 1 > MaxRanges) grain *= 2;
+  const int64_t block = FloorDiv(origin, grain);
+  const int64_t phase = origin - block * grain;
+  const int64_t ranges = (phase + count + grain - 1) / grain;
+  const int32_t owners = std::clamp<int32_t>(members, 1, CrewMostMembers);
+  if (owners == 1 || ranges == 1) {
+    for (int64_t range = 0; range < ranges; ++range)
+      body(0, std::max<int64_t>(0, range * grain - phase), std::min(count, (range + 1) * grain - phase));
     return;
   }
   TState& state = *FState;
   state.Body = &body;
   state.Count = count;
   state.Grain = grain;
+  state.Phase = phase;
   state.Error = nullptr;
   state.Failed.store(false, std::memory_order_relaxed);
   state.Done.store(0, std::memory_order_relaxed);
-  const uint64_t pass = CrewPassOf(state.Claim.load(std::memory_order_relaxed)) + 1;
-  state.Claim.store(pass << (2 * CrewRangeBits) | uint64_t(ranges) << CrewRangeBits, std::memory_order_release);
-  Launch(int32_t(helpers));
-  state.RunRanges();
+  state.Ranges.store(ranges, std::memory_order_relaxed);
+  state.Owners.store(owners, std::memory_order_relaxed);
+  state.FirstOwner.store(((block % owners) + owners) % owners, std::memory_order_relaxed);
+  for (int64_t range = 0; range < ranges; ++range) state.Taken[std::size_t(range)].store(0, std::memory_order_release);
+  state.Pass.fetch_add(1, std::memory_order_release);
+  Launch(owners - 1);
+  state.RunRanges(0);
   // Only ranges that run are left: a short wait, unless a helper lost its processor.
   for (int32_t looks = 0; state.Done.load(std::memory_order_acquire) < ranges; ++looks) {
     if (looks < CrewEagerLooks) CrewRelax();

@@ -128,15 +128,28 @@ TPaintCoreRendererContext::TRowsHold TPaintCoreRendererContext::WriteRowsBegin()
   return {FBandTiles, FPaintData->Layer()->Pixel().SharedTileManager(), FBounds};
 }
 
-void TPaintCoreRendererContext::ReadRows(int32_t first, int32_t last) {
+void TPaintCoreRendererContext::ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last) {
+  FPaintData = dab.FPaintData;
+  FPosition = dab.FPosition;
+  FAxis = dab.FAxis;
+  FOptions = {};
+  FLayerOrigin = dab.FLayerOrigin;
+  FBounds = dab.FBounds;
+  FOffset = dab.FOffset;
+  FPixelArea = dab.FPixelArea;
+  FSelectionRect = dab.FSelectionRect;
+  FSelectionTiles = dab.FSelectionTiles;
+  FPixel.Reshape(dab.FPixel.Width(), dab.FPixel.Height(), dab.FPixel.Format());
+  if (dab.FSelection.IsEmpty()) FSelection.Clear();
+  else FSelection.Reshape(dab.FSelection.Width(), dab.FSelection.Height(), dab.FSelection.Format());
   if (FPixel.IsEmpty() || first >= last) return;
-  FBandTiles.Read(first, last, FPixel.Pixel(0, first), FPixel.Width() * FPixel.Bpp());
+  dab.FBandTiles.Read(first, last, FPixel.Pixel(0, first), FPixel.Width() * FPixel.Bpp());
   ReadSelection(first, last);
 }
 
-void TPaintCoreRendererContext::WriteRows(int32_t first, int32_t last) {
+void TPaintCoreRendererContext::WriteBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last) {
   if (FPixel.IsEmpty() || first >= last) return;
-  FBandTiles.Write(first, last, FPixel.Pixel(0, first), FPixel.Width() * FPixel.Bpp());
+  dab.FBandTiles.Write(first, last, FPixel.Pixel(0, first), FPixel.Width() * FPixel.Bpp());
 }
 
 bool TPaintCoreRendererContext::ShapeSelection() {

@@ -69,7 +69,8 @@ public:
 
   // A dab painted in bands of rows, each band read, painted and written back by one thread:
   // Open shapes the buffers as Initialize does but reads nothing, and leaves the depth out (a
-  // dab that paints depth takes Initialize). Rows are of Bounds.
+  // dab that paints depth takes Initialize); the bands read their rows into contexts of their
+  // own (ReadBand), which take the shapes from it. Rows are of Bounds.
   void Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis);
 
   // What a band pass holds from WriteRowsBegin until every row is written: the lock that keeps
@@ -93,11 +94,13 @@ public:
   [[nodiscard]] TRowsHold WriteRowsBegin();
   // Gives back the layer tiles the band passes kept, at the end of a stroke.
   void ReleaseBandTiles() noexcept { FBandTiles.Release(); }
-  // Reads the pixels and the selection of the rows; any thread, each row once, after
-  // WriteRowsBegin.
-  void ReadRows(int32_t first, int32_t last);
-  // Writes the pixels of the rows back; any thread, each row once, after ReadRows.
-  void WriteRows(int32_t first, int32_t last);
+  // Opens this context on dab, a dab opened by Open, with its bounds and offset, and reads
+  // the pixels and the selection of its rows first <= r < last into this context's own
+  // buffers: a thread that paints bands keeps its context, and so the buffers' memory, from
+  // dab to dab. Any thread, each row once, after dab's WriteRowsBegin.
+  void ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last);
+  // Writes the pixels of the rows back into dab's, after ReadBand of them.
+  void WriteBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last);
 
   TPaintCorePaintData* PaintData() const { return FPaintData; }
   TPaintCorePaintSettingsRepaintAxis Axis() const { return FAxis; }

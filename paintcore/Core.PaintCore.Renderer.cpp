@@ -156,26 +156,37 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
   const int32_t bottom = top + context.Pixel().Height();
   const auto hold = context.WriteRowsBegin();
   // Each band makes its rows of the mask and paints the pixels under them: mask rows that
-  // fall off the layer are made all the same, so the mask is whole after the pass.
-  const int32_t bandRows = PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height(), TPaintCoreBandCrew::Threads());
+  // fall off the layer are made all the same, so the mask is whole after the pass. Bands are
+  // cut at fixed layer rows, and each goes to the member of the crew that had the same rows
+  // of the dabs before, in its own context.
+  const int32_t members = TPaintCoreBandCrew::Threads();
+  const int32_t bandRows = PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height(), members);
+  while (int32_t(FBandContexts.size()) < members)
+    FBandContexts.push_back(std::make_unique<TPaintCoreRendererContext>(FRegistry));
   // The band reaches all it needs through one pointer: a function object that small keeps
   // its capture in place, where a capture of each would be allocated for every dab.
   const struct {
     const TPaintCoreMaskRows& Rows;
     TPaintCoreBuffer& Mask;
     TPaintCoreRendererContext& Context;
+    const std::vector<std::unique_ptr<TPaintCoreRendererContext>>& Bands;
     const TPaintCoreRendererBandProc& Band;
     int32_t Top, Bottom;
-  } pass{rows, mask, context, band, top, bottom};
-  FCrew.Run(mask.Height(), bandRows, [&pass](int64_t begin, int64_t end) {
-    const auto first = static_cast<int32_t>(begin), last = static_cast<int32_t>(end);
-    pass.Rows.Rows(first, last);
-    const int32_t from = std::max(first, pass.Top) - pass.Top, to = std::min(last, pass.Bottom) - pass.Top;
-    if (from >= to) return;
-    pass.Context.ReadRows(from, to);
-    pass.Band(pass.Mask, pass.Context, from, to);
-    pass.Context.WriteRows(from, to);
-  });
+  } pass{rows, mask, context, FBandContexts, band, top, bottom};
+  // Mask row 0 lies on layer row origin; a dab in one band stays whole.
+  const bool cut = bandRows < mask.Height();
+  const int64_t origin = int64_t(context.Bounds().Top) - top;
+  FCrew.Run(mask.Height(), bandRows, cut ? origin : 0, cut ? members : 1,
+            [&pass](int32_t member, int64_t begin, int64_t end) {
+              const auto first = static_cast<int32_t>(begin), last = static_cast<int32_t>(end);
+              pass.Rows.Rows(first, last);
+              const int32_t from = std::max(first, pass.Top) - pass.Top, to = std::min(last, pass.Bottom) - pass.Top;
+              if (from >= to) return;
+              TPaintCoreRendererContext& own = *pass.Bands[std::size_t(member)];
+              own.ReadBand(pass.Context, from, to);
+              pass.Band(pass.Mask, own, from, to);
+              own.WriteBand(pass.Context, from, to);
+            });
 }
 
 void TPaintCoreRenderer::CloseDab(bool failed) {

@@ -10,6 +10,7 @@
 #include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 
 #include <memory>
+#include <vector>
 
 class TPaintCoreImpasto;
 class TPaintCoreMaskRows;
@@ -87,4 +88,6 @@ private:
   TZTKBitmap* FUpdatedDepth = nullptr;
   // Paints the bands of the stroke's large dabs beside the stroke's thread.
   TPaintCoreBandCrew FCrew;
+  // The context each member of the crew paints its bands in.
+  std::vector<std::unique_ptr<TPaintCoreRendererContext>> FBandContexts;
 };

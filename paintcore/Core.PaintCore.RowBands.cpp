@@ -1,6 +1,7 @@
 #include "paintcore/Core.PaintCore.RowBands.h"
 
 #include "engine/ZTK.Executor.h"
+#include "engine/ZTK.Tile.h"
 
 #include <algorithm>
 
@@ -31,19 +32,9 @@ int64_t LeastPassBandPixels(int32_t threads) {
 }
 
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads) {
-  // As many bands as workers, or twice as many where each still holds enough pixels; a
-  // multiple of the workers, so that the last of them ends with the others. One thread has
-  // no other to wait for, and a small dab pays no other: one band, which reads no rows
-  // around it twice.
-  constexpr int64_t MostBandsPerWorker = 2, MinBandPixels = 1024;
-  const int64_t workers = std::max(threads, 1);
-  const int64_t w = std::max(width, 1), h = std::max(height, 1);
-  if (workers == 1 || w * h < LeastPassBandPixels(threads)) return static_cast<int32_t>(h);
-  const auto rowsFor = [&](int64_t bands) { return (h + bands - 1) / bands; };
-  int64_t perWorker = MostBandsPerWorker;
-  while (perWorker > 1 && rowsFor(perWorker * workers) * w < MinBandPixels) --perWorker;
-  const int64_t rows = std::max(rowsFor(perWorker * workers), (MinBandPixels + w - 1) / w);
-  return static_cast<int32_t>(std::min(rows, h));
+  const int64_t h = std::max(height, 1);
+  if (threads <= 1 || int64_t(std::max(width, 1)) * h < LeastPassBandPixels(threads)) return static_cast<int32_t>(h);
+  return ZTKTileSize;
 }
 
 }  // namespace PaintCoreDabWalk

@@ -61,9 +61,11 @@ int64_t LeastPassBandPixels(int32_t threads);
 extern std::atomic<int64_t> PassBandPixels;
 
 // The rows of each band when a dab of width x height is made and painted in one pass on
-// threads threads: one or two bands per thread, so that a thread that is late leaves little
-// to wait for, but none so small that handing it out and taking its tiles cost more than its
-// pixels; the whole dab in one band on one thread or below LeastPassBandPixels.
+// threads threads: the whole dab in one band on one thread or below LeastPassBandPixels, which
+// reads no rows around it twice; else a tile's height, the bands cut where the layer's tile
+// rows are. A tile row is then one band's, and the same thread's from dab to dab (see
+// TPaintCoreBandCrew::Run), so that its pixels stay in that processor's caches; smaller bands
+// measured slower, as their rows shared tiles and cache lines between processors.
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads);
 
 }  // namespace PaintCoreDabWalk

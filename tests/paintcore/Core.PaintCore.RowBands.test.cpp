@@ -4,26 +4,25 @@
 
 namespace {
 
-// A dab's pass is cut into one or two bands per thread of at least 1024 pixels each; on one
-// thread, and below the size from which bands pay on that many threads, it stays one band.
+// A dab's pass is cut into bands of a tile's height, which the crew cuts where the layer's
+// tile rows are; on one thread, and below the size from which bands pay on that many
+// threads, it stays one band.
 TEST(PaintCoreRowBands, PassBandsPerThreadAndSize) {
   struct TCase {
     int32_t Width, Height, Threads, Rows;
   };
   const TCase cases[] = {
-      {100, 100, 8, 100}, {127, 128, 8, 128}, {128, 128, 8, 8},   {128, 128, 5, 128}, {160, 160, 5, 16},
-      {160, 160, 2, 160}, {192, 192, 2, 48},  {400, 400, 1, 400}, {400, 400, 8, 25},  {400, 400, 2, 100},
-      {20, 2000, 4, 250}, {2000, 13, 8, 1},
+      {100, 100, 8, 100}, {127, 128, 8, 128}, {128, 128, 8, 64}, {128, 128, 5, 128}, {160, 160, 5, 64},
+      {160, 160, 2, 160}, {192, 192, 2, 64},  {400, 400, 1, 400}, {400, 400, 8, 64}, {20, 2000, 4, 64},
   };
   ASSERT_EQ(PaintCoreDabWalk::PassBandPixels.load(), 0);
   for (const TCase& c : cases)
     EXPECT_EQ(PaintCoreDabWalk::PassBandRows(c.Width, c.Height, c.Threads), c.Rows)
         << c.Width << " x " << c.Height << " on " << c.Threads;
-  // Where every dab large enough for the pool is cut: one band per thread where two would
-  // hold too few pixels.
+  // Where every dab large enough for the pool is cut.
   PaintCoreDabWalk::PassBandPixels = PaintCoreDabWalk::ParallelPixels;
-  EXPECT_EQ(PaintCoreDabWalk::PassBandRows(100, 100, 8), 13);
-  EXPECT_EQ(PaintCoreDabWalk::PassBandRows(100, 100, 2), 25);
+  EXPECT_EQ(PaintCoreDabWalk::PassBandRows(100, 100, 2), 64);
+  EXPECT_EQ(PaintCoreDabWalk::PassBandRows(100, 100, 1), 100);
   PaintCoreDabWalk::PassBandPixels = 0;
 }
 
