@@ -129,6 +129,13 @@ TPaintCoreRendererContext::TRowsHold TPaintCoreRendererContext::WriteRowsBegin()
 }
 
 void TPaintCoreRendererContext::ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last) {
+  if (&dab != this) TakeShape(dab);
+  if (FPixel.IsEmpty() || first >= last) return;
+  dab.FBandTiles.Read(first, last, FPixel.Pixel(0, first), FPixel.Width() * FPixel.Bpp());
+  ReadSelection(first, last);
+}
+
+void TPaintCoreRendererContext::TakeShape(const TPaintCoreRendererContext& dab) {
   FPaintData = dab.FPaintData;
   FPosition = dab.FPosition;
   FAxis = dab.FAxis;
@@ -142,9 +149,6 @@ void TPaintCoreRendererContext::ReadBand(TPaintCoreRendererContext& dab, int32_t
   FPixel.Reshape(dab.FPixel.Width(), dab.FPixel.Height(), dab.FPixel.Format());
   if (dab.FSelection.IsEmpty()) FSelection.Clear();
   else FSelection.Reshape(dab.FSelection.Width(), dab.FSelection.Height(), dab.FSelection.Format());
-  if (FPixel.IsEmpty() || first >= last) return;
-  dab.FBandTiles.Read(first, last, FPixel.Pixel(0, first), FPixel.Width() * FPixel.Bpp());
-  ReadSelection(first, last);
 }
 
 void TPaintCoreRendererContext::WriteBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last) {

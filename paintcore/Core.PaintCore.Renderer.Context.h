@@ -97,7 +97,8 @@ public:
   // Opens this context on dab, a dab opened by Open, with its bounds and offset, and reads
   // the pixels and the selection of its rows first <= r < last into this context's own
   // buffers: a thread that paints bands keeps its context, and so the buffers' memory, from
-  // dab to dab. Any thread, each row once, after dab's WriteRowsBegin.
+  // dab to dab. Any thread, each row once, after dab's WriteRowsBegin. dab may be this
+  // context: the rows are then read into the dab's buffers, which the bands share.
   void ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last);
   // Writes the pixels of the rows back into dab's, after ReadBand of them.
   void WriteBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last);
@@ -129,6 +130,8 @@ private:
   // Places the dab; answers the layer with pixels to paint, else nullptr.
   TPixelLayer* Place(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
                      TPaintCorePaintSettingsRepaintAxis axis);
+  // Takes dab's place, geometry and buffer shapes, for ReadBand.
+  void TakeShape(const TPaintCoreRendererContext& dab);
   // Shapes the selection buffer to Bounds; false when the document has no selection.
   bool ShapeSelection();
   void ReadSelection(int32_t first, int32_t last);

@@ -158,10 +158,13 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
   // Each band makes its rows of the mask and paints the pixels under them: mask rows that
   // fall off the layer are made all the same, so the mask is whole after the pass. Bands are
   // cut at fixed layer rows, and each goes to the member of the crew that had the same rows
-  // of the dabs before, in its own context.
+  // of the dabs before, in its own context unless the dab is too large for a copy of its
+  // buffers in every member's.
   const int32_t members = TPaintCoreBandCrew::Threads();
   const int32_t bandRows = PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height(), members);
-  while (int32_t(FBandContexts.size()) < members)
+  const bool own =
+      int64_t(context.Pixel().Size()) <= PaintCoreDabWalk::OwnBandBufferBytes.load(std::memory_order_relaxed);
+  while (own && int32_t(FBandContexts.size()) < members)
     FBandContexts.push_back(std::make_unique<TPaintCoreRendererContext>(FRegistry));
   // The band reaches all it needs through one pointer: a function object that small keeps
   // its capture in place, where a capture of each would be allocated for every dab.
@@ -172,7 +175,8 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
     const std::vector<std::unique_ptr<TPaintCoreRendererContext>>& Bands;
     const TPaintCoreRendererBandProc& Band;
     int32_t Top, Bottom;
-  } pass{rows, mask, context, FBandContexts, band, top, bottom};
+    bool Own;
+  } pass{rows, mask, context, FBandContexts, band, top, bottom, own};
   // Mask row 0 lies on layer row origin; a dab in one band stays whole.
   const bool cut = bandRows < mask.Height();
   const int64_t origin = int64_t(context.Bounds().Top) - top;
@@ -182,7 +186,7 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
               pass.Rows.Rows(first, last);
               const int32_t from = std::max(first, pass.Top) - pass.Top, to = std::min(last, pass.Bottom) - pass.Top;
               if (from >= to) return;
-              TPaintCoreRendererContext& own = *pass.Bands[std::size_t(member)];
+              TPaintCoreRendererContext& own = pass.Own ? *pass.Bands[std::size_t(member)] : pass.Context;
               own.ReadBand(pass.Context, from, to);
               pass.Band(pass.Mask, own, from, to);
               own.WriteBand(pass.Context, from, to);

@@ -68,4 +68,10 @@ extern std::atomic<int64_t> PassBandPixels;
 // measured slower, as their rows shared tiles and cache lines between processors.
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads);
 
+// The most bytes of a dab's pixels for which each thread of a band pass paints its rows in
+// buffers of its own, kept from dab to dab: every thread's buffer takes the dab's whole shape,
+// and over a stroke each fills all of it. A larger dab's bands share the dab's buffers, so
+// that a huge brush does not hold its pixels once for every thread.
+extern std::atomic<int64_t> OwnBandBufferBytes;
+
 }  // namespace PaintCoreDabWalk

@@ -393,9 +393,11 @@ protected:
     bool AntiAlias, Selection;
   };
   static constexpr int32_t Side = 240;
+  const int64_t OwnBytes = PaintCoreDabWalk::OwnBandBufferBytes;
 
   void TearDown() override {
     PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+    PaintCoreDabWalk::OwnBandBufferBytes = OwnBytes;
     TPaintCoreStrokeTest::TearDown();
   }
   static uint32_t Next(uint32_t& seed) {
@@ -453,6 +455,18 @@ TEST_F(PaintCoreDabBandsTest, ThePoolPaintsWhatOneThreadPaints) {
                                     << c.AntiAlias << ", selection " << c.Selection);
     const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded);
     EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one);
+  }
+}
+
+// A dab too large for buffers of every thread's own: the bands share the dab's.
+TEST_F(PaintCoreDabBandsTest, BandsThatShareTheDabsBuffersPaintWhatOneThreadPaints) {
+  using enum TZTKColorFormat;
+  for (const TCase& c : {TCase{RGBA8, 230, 45, 0, true, true}, TCase{RGBA16, 180, 100, 1, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "format " << int(c.Format));
+    const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded);
+    PaintCoreDabWalk::OwnBandBufferBytes = 0;
+    EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one);
+    PaintCoreDabWalk::OwnBandBufferBytes = OwnBytes;
   }
 }
 
