@@ -36,7 +36,7 @@ int64_t LeastPassBandPixels(int32_t threads) {
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads) {
   const int64_t h = std::max(height, 1);
   if (threads <= 1 || int64_t(std::max(width, 1)) * h < LeastPassBandPixels(threads)) return static_cast<int32_t>(h);
-  return ZTKTileSize;
+  return ZTKTileSize / 2;
 }
 
 }  // namespace PaintCoreDabWalk

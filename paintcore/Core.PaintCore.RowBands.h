@@ -62,10 +62,11 @@ extern std::atomic<int64_t> PassBandPixels;
 
 // The rows of each band when a dab of width x height is made and painted in one pass on
 // threads threads: the whole dab in one band on one thread or below LeastPassBandPixels, which
-// reads no rows around it twice; else a tile's height, the bands cut where the layer's tile
-// rows are. A tile row is then one band's, and the same thread's from dab to dab (see
-// TPaintCoreBandCrew::Run), so that its pixels stay in that processor's caches; smaller bands
-// measured slower, as their rows shared tiles and cache lines between processors.
+// reads no rows around it twice; else half a tile's height, the bands cut where the layer's
+// half tile rows are. Those rows are then one band's, and the same thread's from dab to dab
+// (see TPaintCoreBandCrew::Run), so that their pixels stay in that processor's caches.
+// Measured on 400-pixel dabs: bands of a whole tile row left 8 threads too few bands to share
+// out evenly, slower than bands cut anew for every dab; bands of 16 rows were slower on 4.
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads);
 
 // The most bytes of a dab's pixels for which each thread of a band pass paints its rows in
