@@ -34,8 +34,9 @@ public:
   // multiple of grain (widened to a multiple of grain over MaxRanges ranges), each range on
   // one of members threads, the calling thread among them, and returns when all have run.
   // The range of origin + i in [j * grain, (j + 1) * grain) belongs to member j mod members;
-  // member is the number, below members, of the one that runs it, which runs its ranges one
-  // after the other. The first exception a range raises reaches the caller once every range
+  // member is the number of the one that runs it, which runs its ranges one after the other:
+  // below members, or below the members of an earlier pass for a helper that looked at that
+  // pass late. The first exception a range raises reaches the caller once every range
   // that started has ended; ranges not yet started then do not run. One pass at a time.
   void Run(int64_t count, int64_t grain, int64_t origin, int32_t members, const TBody& body);
   // Sends the helpers away, at the end of a stroke; the next pass calls them again.

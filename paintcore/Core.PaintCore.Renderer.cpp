@@ -164,7 +164,10 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
   const int32_t bandRows = PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height(), members);
   const bool own =
       int64_t(context.Pixel().Size()) <= PaintCoreDabWalk::OwnBandBufferBytes.load(std::memory_order_relaxed);
-  while (own && int32_t(FBandContexts.size()) < members)
+  // One for every member also when the bands share the dab's: a helper that looked at that
+  // pass late may take a range of the next one under its number, below that pass's members.
+  // A context holds no buffer until it paints.
+  while (int32_t(FBandContexts.size()) < members)
     FBandContexts.push_back(std::make_unique<TPaintCoreRendererContext>(FRegistry));
   // The band reaches all it needs through one pointer: a function object that small keeps
   // its capture in place, where a capture of each would be allocated for every dab.

@@ -461,12 +461,11 @@ TEST_F(PaintCoreDabBandsTest, ThePoolPaintsWhatOneThreadPaints) {
 // A dab too large for buffers of every thread's own: the bands share the dab's.
 TEST_F(PaintCoreDabBandsTest, BandsThatShareTheDabsBuffersPaintWhatOneThreadPaints) {
   using enum TZTKColorFormat;
+  PaintCoreDabWalk::OwnBandBufferBytes = 0;
   for (const TCase& c : {TCase{RGBA8, 230, 45, 0, true, true}, TCase{RGBA16, 180, 100, 1, true, false}}) {
     SCOPED_TRACE(testing::Message() << "format " << int(c.Format));
     const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded);
-    PaintCoreDabWalk::OwnBandBufferBytes = 0;
     EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one);
-    PaintCoreDabWalk::OwnBandBufferBytes = OwnBytes;
   }
 }
 
