@@ -338,23 +338,28 @@ void TPaintCoreMaskRows::PlanShift(const TPaintCoreBufferView& mask, float fx, f
   FWeights = TPaintCoreBufferSubsample::Weights(fx, fy);
 }
 
-void TPaintCoreMaskRows::Rows(int32_t first, int32_t last) const {
-  const auto row16 = [](const TPaintCoreBuffer& buffer, int32_t y) {
-    return reinterpret_cast<uint16_t*>(buffer.Pixel(0, y));
-  };
+template <class Out>
+void TPaintCoreMaskRows::MakeRows(int32_t first, int32_t last, Out out) const {
   const int32_t width = FResult->Width();
+  const auto source16 = [this](int32_t y) { return reinterpret_cast<const uint16_t*>(FSource.Pixel(0, y)); };
   switch (FKind) {
     case TKind::Made:
       return;
     case TKind::Copy: {
       const std::size_t bytes = std::size_t(width) * std::size_t(FResult->Bpp());
-      for (int32_t y = first; y < last; ++y) std::memcpy(FResult->Pixel(0, y), FSource.Pixel(0, y), bytes);
+      for (int32_t y = first; y < last; ++y) std::memcpy(out(y), FSource.Pixel(0, y), bytes);
       return;
     }
-    case TKind::Shift:
-      TPaintCoreBufferSubsample::ShiftRows(reinterpret_cast<const uint16_t*>(FSource.Data), row16(*FResult, 0), width,
-                                           first, last, FWeights);
+    case TKind::Shift: {
+      if (first >= last) return;
+      // The first row with the one above it, if any; the others in one run over the rows, which
+      // follow one another in the source and in out alike.
+      auto* to = reinterpret_cast<uint16_t*>(out(first));
+      TPaintCoreBufferSubsample::ShiftRow(source16(first), first > 0 ? source16(first - 1) : nullptr, to, width,
+                                          FWeights);
+      TPaintCoreBufferSubsample::ShiftRows(source16(first), to, width, 1, last - first, FWeights);
       return;
+    }
     case TKind::Scale: {
       // The shift needs the scaled row above each row: a band scales the one above its first
       // itself, into a scratch row of its thread, and keeps each row it scaled for the next.
@@ -364,20 +369,30 @@ void TPaintCoreMaskRows::Rows(int32_t first, int32_t last) const {
       uint16_t* spare = above + width;
       if (FShift && first > 0) FScale.Row(first - 1, above);
       for (int32_t y = first; y < last; ++y) {
-        uint16_t* out = row16(*FResult, y);
-        uint16_t* scaled = FKeep != nullptr ? row16(*FKeep, y) : FShift ? spare : out;
+        auto* row = reinterpret_cast<uint16_t*>(out(y));
+        uint16_t* scaled = FKeep != nullptr ? reinterpret_cast<uint16_t*>(FKeep->Pixel(0, y)) : FShift ? spare : row;
         FScale.Row(y, scaled);
         if (!FShift) {
-          if (scaled != out) std::memcpy(out, scaled, std::size_t(width) * sizeof(uint16_t));
+          if (scaled != row) std::memcpy(row, scaled, std::size_t(width) * sizeof(uint16_t));
           continue;
         }
-        TPaintCoreBufferSubsample::ShiftRow(scaled, y > 0 ? above : nullptr, out, width, FWeights);
+        TPaintCoreBufferSubsample::ShiftRow(scaled, y > 0 ? above : nullptr, row, width, FWeights);
         if (FKeep != nullptr) above = scaled;
         else std::swap(above, spare);
       }
       return;
     }
   }
+}
+
+void TPaintCoreMaskRows::Rows(int32_t first, int32_t last) const {
+  MakeRows(first, last, [this](int32_t y) { return FResult->Pixel(0, y); });
+}
+
+void TPaintCoreMaskRows::RowsInto(int32_t first, int32_t last, TPaintCoreBuffer& band) const {
+  if (FKind == TKind::Made) return;
+  band.Reshape(FResult->Width(), std::max(last - first, 0), FResult->Format());
+  MakeRows(first, last, [&band, first](int32_t y) { return band.Pixel(0, y - first); });
 }
 
 void TPaintCoreMaskRows::AllRows() const {

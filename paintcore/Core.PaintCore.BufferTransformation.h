@@ -67,9 +67,15 @@ public:
   void PlanShift(const TPaintCoreBufferView& mask, float fx, float fy, TPaintCoreBuffer& result);
   // Rows first <= y < last of the result.
   void Rows(int32_t first, int32_t last) const;
+  // The same rows into band instead, shaped to the result's width and last - first rows in
+  // its format: row y of the result is row y - first of band, and the result is not written.
+  // The kept form is still made, at its own rows. Nothing for a mask the plan made whole.
+  void RowsInto(int32_t first, int32_t last, TPaintCoreBuffer& band) const;
   // Every row: in bands on the engine's pool for a large mask.
   void AllRows() const;
   bool Kept() const { return FKind == TKind::Scale && FKeep != nullptr; }
+  // Whether the plan made the result whole, so that its rows are read there.
+  bool MadeWhole() const { return FKind == TKind::Made; }
 
 private:
   // Made: whole by the plan; Copy: the source's rows; Shift: the source's rows shifted;
@@ -82,4 +88,9 @@ private:
   bool FShift = false;
   TPaintCoreShiftWeights FWeights;
   TPaintCoreScaleGray16 FScale;
+
+  // Makes the rows first <= y < last, each into out(y), a row of the result's width and
+  // format; the rows out gives follow one another without a gap.
+  template <class Out>
+  void MakeRows(int32_t first, int32_t last, Out out) const;
 };
