@@ -128,32 +128,36 @@ TPaintCoreRendererContext::TRowsHold TPaintCoreRendererContext::WriteRowsBegin()
   return {FBandTiles, FPaintData->Layer()->Pixel().SharedTileManager(), FBounds};
 }
 
-void TPaintCoreRendererContext::ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last) {
-  if (&dab != this) TakeShape(dab);
-  if (FPixel.IsEmpty() || first >= last) return;
-  dab.FBandTiles.Read(first, last, FPixel.Pixel(0, first), FPixel.Width() * FPixel.Bpp());
-  ReadSelection(first, last);
+void TPaintCoreRendererContext::ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last, int32_t maskTop) {
+  TakeShape(dab, first, last, maskTop);
+  if (FPixel.IsEmpty()) return;
+  dab.FBandTiles.Read(first, last, FPixel.Data(), FPixel.Width() * FPixel.Bpp());
+  ReadSelection(0, FPixel.Height());
 }
 
-void TPaintCoreRendererContext::TakeShape(const TPaintCoreRendererContext& dab) {
+void TPaintCoreRendererContext::TakeShape(const TPaintCoreRendererContext& dab, int32_t first, int32_t last,
+                                          int32_t maskTop) {
   FPaintData = dab.FPaintData;
   FPosition = dab.FPosition;
   FAxis = dab.FAxis;
   FOptions = {};
   FLayerOrigin = dab.FLayerOrigin;
-  FBounds = dab.FBounds;
-  FOffset = dab.FOffset;
-  FPixelArea = dab.FPixelArea;
+  const int32_t rows = std::max(last - first, 0);
+  FBounds = {dab.FBounds.Left, dab.FBounds.Top + first, dab.FBounds.Right, dab.FBounds.Top + first + rows};
+  FOffset = {dab.FOffset.X, maskTop};
+  FPixelArea = FBounds;
   FSelectionRect = dab.FSelectionRect;
   FSelectionTiles = dab.FSelectionTiles;
-  FPixel.Reshape(dab.FPixel.Width(), dab.FPixel.Height(), dab.FPixel.Format());
+  if (dab.FPixel.IsEmpty()) FPixel.Clear();
+  else FPixel.Reshape(dab.FPixel.Width(), rows, dab.FPixel.Format());
   if (dab.FSelection.IsEmpty()) FSelection.Clear();
-  else FSelection.Reshape(dab.FSelection.Width(), dab.FSelection.Height(), dab.FSelection.Format());
+  else FSelection.Reshape(dab.FSelection.Width(), rows, dab.FSelection.Format());
 }
 
-void TPaintCoreRendererContext::WriteBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last) {
-  if (FPixel.IsEmpty() || first >= last) return;
-  dab.FBandTiles.Write(first, last, FPixel.Pixel(0, first), FPixel.Width() * FPixel.Bpp());
+void TPaintCoreRendererContext::WriteBand(TPaintCoreRendererContext& dab) {
+  if (FPixel.IsEmpty()) return;
+  const int32_t first = FBounds.Top - dab.FBounds.Top;
+  dab.FBandTiles.Write(first, first + FPixel.Height(), FPixel.Data(), FPixel.Width() * FPixel.Bpp());
 }
 
 bool TPaintCoreRendererContext::ShapeSelection() {

@@ -68,9 +68,9 @@ public:
   void Finalize();
 
   // A dab painted in bands of rows, each band read, painted and written back by one thread:
-  // Open shapes the buffers as Initialize does but reads nothing, and leaves the depth out (a
-  // dab that paints depth takes Initialize); the bands read their rows into contexts of their
-  // own (ReadBand), which take the shapes from it. Rows are of Bounds.
+  // Open shapes the buffers as Initialize does but reads nothing into them, and leaves the
+  // depth out (a dab that paints depth takes Initialize); the bands read their rows into contexts of their own
+  // (ReadBand), each shaped to its band. Rows are of Bounds.
   void Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis);
 
   // What a band pass holds from WriteRowsBegin until every row is written: the lock that keeps
@@ -94,14 +94,16 @@ public:
   [[nodiscard]] TRowsHold WriteRowsBegin();
   // Gives back the layer tiles the band passes kept, at the end of a stroke.
   void ReleaseBandTiles() noexcept { FBandTiles.Release(); }
-  // Opens this context on dab, a dab opened by Open, with its bounds and offset, and reads
-  // the pixels and the selection of its rows first <= r < last into this context's own
-  // buffers: a thread that paints bands keeps its context, and so the buffers' memory, from
-  // dab to dab. Any thread, each row once, after dab's WriteRowsBegin. dab may be this
-  // context: the rows are then read into the dab's buffers, which the bands share.
-  void ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last);
-  // Writes the pixels of the rows back into dab's, after ReadBand of them.
-  void WriteBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last);
+  // Opens this context, another than dab, on the rows first <= r < last of dab, a dab opened
+  // by Open, and reads their pixels and selection: Bounds and PixelArea are those rows of
+  // dab's, the buffers hold those rows alone, and the band's mask row under its first row is
+  // maskTop (Offset.Y; Offset.X is dab's). A procedure then paints rows 0 .. last - first as
+  // it would paint those of dab. A thread that paints bands keeps its context, and so the
+  // buffers' memory, from dab to dab: shaped to a band, they stay in its processor's caches.
+  // Any thread, each row once, after dab's WriteRowsBegin.
+  void ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last, int32_t maskTop);
+  // Writes the band's pixels back into dab's rows, after ReadBand.
+  void WriteBand(TPaintCoreRendererContext& dab);
 
   TPaintCorePaintData* PaintData() const { return FPaintData; }
   TPaintCorePaintSettingsRepaintAxis Axis() const { return FAxis; }
@@ -130,8 +132,8 @@ private:
   // Places the dab; answers the layer with pixels to paint, else nullptr.
   TPixelLayer* Place(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
                      TPaintCorePaintSettingsRepaintAxis axis);
-  // Takes dab's place, geometry and buffer shapes, for ReadBand.
-  void TakeShape(const TPaintCoreRendererContext& dab);
+  // Takes dab's place, and its geometry and buffer shapes cut to the rows, for ReadBand.
+  void TakeShape(const TPaintCoreRendererContext& dab, int32_t first, int32_t last, int32_t maskTop);
   // Shapes the selection buffer to Bounds; false when the document has no selection.
   bool ShapeSelection();
   void ReadSelection(int32_t first, int32_t last);

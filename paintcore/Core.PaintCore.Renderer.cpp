@@ -139,60 +139,66 @@ void TPaintCoreRenderer::RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis,
   }
   RenderDab(axis, [&] {
     FContext->Open(point.XPos, point.YPos, mask.Width(), mask.Height(), axis);
-    PaintBands(rows, mask, method->PaintBand());
+    PaintBands(rows, mask, method->PaintBand(), TPaintCoreBandCrew::Threads());
   });
 }
 
 void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask,
-                                    const TPaintCoreRendererBandProc& band) {
+                                    const TPaintCoreRendererBandProc& band, int32_t members) {
   TPaintCoreRendererContext& context = *FContext;
   if (context.Pixel().IsEmpty()) {
-    // Off the layer: the mask is still made, as the first form makes it.
-    rows.AllRows();
+    // Off the layer: nothing to paint, but the kept form is whole for the dabs after.
+    if (rows.Kept()) rows.AllRows();
     return;
   }
   // The dab's rows of the mask: its bounds' rows, moved by the offset.
   const int32_t top = context.Offset().Y;
   const int32_t bottom = top + context.Pixel().Height();
   const auto hold = context.WriteRowsBegin();
-  // Each band makes its rows of the mask and paints the pixels under them: mask rows that
-  // fall off the layer are made all the same, so the mask is whole after the pass. Bands are
-  // cut at fixed layer rows, and each goes to the member of the crew that had the same rows
-  // of the dabs before, in its own context unless the dab is too large for a copy of its
-  // buffers in every member's.
-  const int32_t members = TPaintCoreBandCrew::Threads();
+  // Each band makes its rows of the mask and paints the pixels under them, in buffers of the
+  // member that runs it, shaped to the band and kept from dab to dab. Bands are cut at fixed
+  // layer rows, and each goes to the member of the crew that had the same rows of the dabs
+  // before.
   const int32_t bandRows = PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height(), members);
-  const bool own =
-      int64_t(context.Pixel().Size()) <= PaintCoreDabWalk::OwnBandBufferBytes.load(std::memory_order_relaxed);
-  // One for every member also when the bands share the dab's: a helper that looked at that
-  // pass late may take a range of the next one under its number, below that pass's members.
-  // A context holds no buffer until it paints.
-  while (int32_t(FBandContexts.size()) < members)
-    FBandContexts.push_back(std::make_unique<TPaintCoreRendererContext>(FRegistry));
+  // One for every member: a helper that looked at the pass before late may take a range of
+  // this one under its number, below that pass's members. A member holds no buffer until it
+  // paints.
+  while (int32_t(FBandMembers.size()) < std::max(members, TPaintCoreBandCrew::Threads()))
+    FBandMembers.push_back(std::make_unique<TBandMember>(FRegistry));
   // The band reaches all it needs through one pointer: a function object that small keeps
   // its capture in place, where a capture of each would be allocated for every dab.
   const struct {
     const TPaintCoreMaskRows& Rows;
     TPaintCoreBuffer& Mask;
     TPaintCoreRendererContext& Context;
-    const std::vector<std::unique_ptr<TPaintCoreRendererContext>>& Bands;
+    const std::vector<std::unique_ptr<TBandMember>>& Members;
     const TPaintCoreRendererBandProc& Band;
     int32_t Top, Bottom;
-    bool Own;
-  } pass{rows, mask, context, FBandContexts, band, top, bottom, own};
+  } pass{rows, mask, context, FBandMembers, band, top, bottom};
   // Mask row 0 lies on layer row origin; a dab in one band stays whole.
   const bool cut = bandRows < mask.Height();
   const int64_t origin = int64_t(context.Bounds().Top) - top;
   FCrew.Run(mask.Height(), bandRows, cut ? origin : 0, cut ? members : 1,
             [&pass](int32_t member, int64_t begin, int64_t end) {
               const auto first = static_cast<int32_t>(begin), last = static_cast<int32_t>(end);
-              pass.Rows.Rows(first, last);
-              const int32_t from = std::max(first, pass.Top) - pass.Top, to = std::min(last, pass.Bottom) - pass.Top;
+              // The band's mask rows on the layer, which it paints.
+              const int32_t from = std::max(first, pass.Top), to = std::min(last, pass.Bottom);
+              TBandMember& own = *pass.Members[std::size_t(member)];
+              // A mask the plan made whole is read where it is; else the band makes the rows it
+              // paints into its own, and all of its rows when the scaled form is kept.
+              TPaintCoreBuffer* bandMask = &pass.Mask;
+              int32_t maskTop = from;
+              if (!pass.Rows.MadeWhole()) {
+                const bool kept = pass.Rows.Kept();
+                const int32_t made = kept ? first : from;
+                if (kept || from < to) pass.Rows.RowsInto(made, kept ? last : to, own.Mask);
+                bandMask = &own.Mask;
+                maskTop = from - made;
+              }
               if (from >= to) return;
-              TPaintCoreRendererContext& own = pass.Own ? *pass.Bands[std::size_t(member)] : pass.Context;
-              own.ReadBand(pass.Context, from, to);
-              pass.Band(pass.Mask, own, from, to);
-              own.WriteBand(pass.Context, from, to);
+              own.Context.ReadBand(pass.Context, from - pass.Top, to - pass.Top, maskTop);
+              pass.Band(*bandMask, own.Context, 0, to - from);
+              own.Context.WriteBand(pass.Context);
             });
 }
 

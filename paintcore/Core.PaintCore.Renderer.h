@@ -44,7 +44,9 @@ public:
   // One dab of a mask made by rows, to be the mask of the first form: when the method paints
   // in bands and the dab paints no depth, a large dab is made, read, painted and written back
   // band by band on the engine's pool in one pass, the pixels the same as the first form's;
-  // else the mask is made whole and the first form paints it.
+  // else the mask is made whole and the first form paints it. The bands make their mask rows
+  // in buffers of their own, and only those they paint: after the pass, mask need not hold
+  // the dab's rows, but a kept form of the plan is whole.
   void RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask,
                       const TPaintCorePaintPoint& point);
 
@@ -71,8 +73,9 @@ private:
   // Finalizes the context and requests the repaint; closes the update bracket when the dab
   // failed or its write back fails.
   void CloseDab(bool failed);
-  // The one pass of RenderMaskRows over an opened context.
-  void PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask, const TPaintCoreRendererBandProc& band);
+  // The one pass of RenderMaskRows over an opened context, on members threads.
+  void PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask, const TPaintCoreRendererBandProc& band,
+                  int32_t members);
 
   TPaintCoreRegistry& FRegistry;
   TPaintCoreImpasto* FImpasto = nullptr;
@@ -88,6 +91,11 @@ private:
   TZTKBitmap* FUpdatedDepth = nullptr;
   // Paints the bands of the stroke's large dabs beside the stroke's thread.
   TPaintCoreBandCrew FCrew;
-  // The context each member of the crew paints its bands in.
-  std::vector<std::unique_ptr<TPaintCoreRendererContext>> FBandContexts;
+  // What each member of the crew paints its bands in: a context and the band's mask rows.
+  struct TBandMember {
+    explicit TBandMember(TPaintCoreRegistry& registry) : Context(registry) {}
+    TPaintCoreRendererContext Context;
+    TPaintCoreBuffer Mask;
+  };
+  std::vector<std::unique_ptr<TBandMember>> FBandMembers;
 };

@@ -9,8 +9,6 @@ namespace PaintCoreDabWalk {
 
 std::atomic<TZTKParallelMode> ParallelMode{TZTKParallelMode::MultiThreaded};
 std::atomic<int64_t> PassBandPixels{0};
-// Two megabytes: a 500-pixel dab in 16 bits a channel, 16 at most on 8 threads.
-std::atomic<int64_t> OwnBandBufferBytes{int64_t(2) << 20};
 
 bool OnThePool(int32_t width, int32_t height) {
   return int64_t(width) * height >= ParallelPixels && height >= 2 &&

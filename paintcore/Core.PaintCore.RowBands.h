@@ -69,10 +69,4 @@ extern std::atomic<int64_t> PassBandPixels;
 // out evenly, slower than bands cut anew for every dab; bands of 16 rows were slower on 4.
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads);
 
-// The most bytes of a dab's pixels for which each thread of a band pass paints its rows in
-// buffers of its own, kept from dab to dab: every thread's buffer takes the dab's whole shape,
-// and over a stroke each fills all of it. A larger dab's bands share the dab's buffers, so
-// that a huge brush does not hold its pixels once for every thread.
-extern std::atomic<int64_t> OwnBandBufferBytes;
-
 }  // namespace PaintCoreDabWalk

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -260,14 +261,15 @@ TEST_F(PaintCoreRendererTest, RefusesUseBeforeInitialize) {
 }
 
 // A method whose band procedure fills its rows with 0x7F and, when told to, then raises in the
-// band that holds the dab's first row.
+// band that holds layer row raiseAt.
 class TFillingBandMethod : public TPaintCoreBrushMethod {
 public:
-  explicit TFillingBandMethod(bool raise = false) {
-    FBandProc = [raise](TPaintCoreBuffer&, TPaintCoreRendererContext& context, int32_t first, int32_t last) {
+  explicit TFillingBandMethod(int32_t raiseAt = -1) {
+    FBandProc = [raiseAt](TPaintCoreBuffer&, TPaintCoreRendererContext& context, int32_t first, int32_t last) {
       TPaintCoreBuffer& pixels = context.Pixel();
       std::fill(pixels.Pixel(0, first), pixels.Pixel(0, last), uint8_t(0x7F));
-      if (raise && first == 0) throw std::runtime_error("band failed");
+      const TRect& b = context.Bounds();
+      if (b.Top + first <= raiseAt && raiseAt < b.Top + last) throw std::runtime_error("band failed");
     };
   }
   TPaintCoreMethod ID() const override { return 0; }
@@ -277,7 +279,7 @@ public:
 // every other band that ran wrote its rows whole, and no row is written that was not read
 // and painted.
 TEST_F(PaintCoreRendererTest, AFailingBandWritesNoUnpaintedRow) {
-  TFillingBandMethod method(true);
+  TFillingBandMethod method(25);
   TPixelLayer* layer = Start(TPaintCoreImpastoDrawTo::Color, false, 200, &method);
   const std::vector<uint8_t> before = ReadAll(layer->Pixel());
   const TPaintCoreBuffer source = TPaintCoreBuffer::Create(150, 150, TZTKColorFormat::Gray16);
@@ -379,6 +381,110 @@ TEST_F(PaintCoreRendererTest, PixelsOnDemandKeepALargeDabOffTheBands) {
   EXPECT_EQ(Repaints[0].Area, (TRect{25, 25, 175, 175}));
 }
 
+// A method that paints each pixel of its rows from its old value, its mask value, its place on
+// the layer and its selection value, alike in whole dabs and in bands: a band that reads any
+// of them from another row than the whole dab does paints other pixels.
+class TMixingBandMethod : public TPaintCoreBrushMethod {
+public:
+  TMixingBandMethod() {
+    FPaintProc = [](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {
+      Mix(mask, context, 0, static_cast<int32_t>(context.Bounds().Height()));
+    };
+    FBandProc = &Mix;
+  }
+  TPaintCoreMethod ID() const override { return 0; }
+
+  static void Mix(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, int32_t first, int32_t last) {
+    const TRect& b = context.Bounds();
+    const TPoint o = context.Offset();
+    TPaintCoreBuffer& pixels = context.Pixel();
+    const TPaintCoreBuffer& selection = context.Selection();
+    for (int32_t r = first; r < last; ++r)
+      for (int32_t c = 0; c < static_cast<int32_t>(b.Width()); ++c) {
+        uint16_t m;
+        std::memcpy(&m, mask.Pixel(o.X + c, o.Y + r), sizeof(m));
+        const int32_t s = selection.IsEmpty() ? 0 : selection.Pixel(c, r)[0] + selection.Pixel(c, r)[selection.Bpp() - 1];
+        uint8_t* p = pixels.Pixel(c, r);
+        for (int32_t k = 0; k < pixels.Bpp(); ++k)
+          p[k] = uint8_t(p[k] * 3 + (m >> (k % 2 * 8)) + (b.Left + c) * 5 + (b.Top + r) * 11 + s + k);
+      }
+  }
+};
+
+// Large dabs made and painted in bands, each band in buffers shaped to it with mask rows of
+// its own, against the same dabs made whole and painted by the whole-dab procedure: over dab
+// sizes and places that cut the bands at many heights, dabs partly off every edge of the layer,
+// taller than it and wholly off it, with and without a selection, and masks copied, shifted by
+// fractions of a pixel, or scaled with the scaled form kept, which stays whole.
+TEST_F(PaintCoreRendererTest, BandsInBuffersOfTheirOwnPaintWhatTheWholeDabPaints) {
+  TMixingBandMethod method;
+  constexpr int32_t side = 200;
+  TPixelLayer* layer = Start(TPaintCoreImpastoDrawTo::Color, false, side, &method);
+  PaintCoreDabWalk::PassBandPixels = PaintCoreDabWalk::ParallelPixels;
+  const auto noise = [&] {
+    std::vector<uint8_t> data(std::size_t(side) * side * std::size_t(layer->Pixel().Bpp()));
+    uint32_t seed = 5;
+    for (uint8_t& b : data) b = uint8_t((seed = seed * 1664525u + 1013904223u) >> 24);
+    layer->Pixel().TileManager()->WriteTileData(0, 0, side - 1, side - 1, data.data(), side * layer->Pixel().Bpp());
+  };
+  // Scaled masks are planned against a stroke of size 100.
+  TPaintCoreRandom random;
+  TPaintCorePaintData planData{random};
+  TPaintCorePaintSettings planSettings;
+  planSettings.BrushSettings.Size_Size = 100;
+  planData.Setup(planSettings, nullptr, TPaintCoreQuality::Linear, {TPaintCoreFeature::Size});
+  struct TCase {
+    int32_t X, Y, W, H;
+    float Fx, Fy;
+    // The working size, 0 for a mask that is not scaled.
+    uint16_t Size;
+  };
+  const TCase cases[] = {
+      {100, 100, 150, 150, 0, 0, 0},     {97, 113, 131, 77, 0.3f, 0.6f, 0},   {20, 150, 120, 90, 0.5f, 0, 0},
+      {150, -10, 100, 71, 0, 0.25f, 0},  {190, 185, 90, 110, 0.7f, 0.7f, 0},  {100, 100, 64, 300, 0, 0.4f, 0},
+      {150, -10, 90, 80, 0.2f, 0.6f, 130}, {60, 190, 120, 100, 0.5f, 0.5f, 170}, {100, 100, 200, 180, 0, 0, 70},
+      {-300, 50, 100, 100, 0.1f, 0.1f, 150},
+  };
+  for (const bool selection : {false, true}) {
+    if (selection) Doc->Selection().CreateMask({15, 47, 170, 181}, 21000);
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.X << ',' << c.Y << ' ' << c.W << 'x' << c.H << " size " << c.Size
+                                      << " selection " << selection);
+      TPaintCoreBuffer source = TPaintCoreBuffer::Create(c.W, c.H, TZTKColorFormat::Gray16);
+      for (int32_t y = 0; y < c.H; ++y)
+        for (int32_t x = 0; x < c.W; ++x) {
+          const auto v = uint16_t((x * 31 + y * 97) & 0x7FFF);
+          std::memcpy(source.Pixel(x, y), &v, sizeof(v));
+        }
+      planData.BrushSettings().Size_Size = c.Size;
+      const auto plan = [&](TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask, TPaintCoreBuffer& form) {
+        if (c.Size == 0) rows.PlanShift(source.View(), c.Fx, c.Fy, mask);
+        else rows.PlanRotateScaleShift(source.View(), planData, c.Fx, c.Fy, mask, &form);
+        ASSERT_EQ(rows.Kept(), c.Size != 0);
+      };
+      noise();
+      TPaintCoreBuffer whole, wholeForm;
+      TPaintCoreMaskRows wholeRows;
+      plan(wholeRows, whole, wholeForm);
+      wholeRows.AllRows();
+      Renderer->RenderMask(2, whole, TPaintCorePaintPoint{c.X, c.Y});
+      const std::vector<uint8_t> expected = ReadAll(layer->Pixel());
+      noise();
+      TPaintCoreBuffer mask, form;
+      TPaintCoreMaskRows rows;
+      plan(rows, mask, form);
+      ASSERT_TRUE(PaintCoreDabWalk::OnThePool(mask.Width(), mask.Height()));
+      Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{c.X, c.Y});
+      EXPECT_TRUE(ReadAll(layer->Pixel()) == expected);
+      if (c.Size != 0) {
+        ASSERT_EQ(form.Size(), wholeForm.Size());
+        EXPECT_EQ(std::memcmp(form.Data(), wholeForm.Data(), form.Size()), 0);
+      }
+    }
+  }
+  PaintCoreDabWalk::PassBandPixels = 0;
+}
+
 // Strokes of large dabs on the pool, where every dab is made, read, painted and written back
 // in bands of rows in one pass, against the same strokes on one thread, where every dab is
 // made and painted whole: over sizes, formats, opacities, categories, sub-pixel shifts and
@@ -393,11 +499,9 @@ protected:
     bool AntiAlias, Selection;
   };
   static constexpr int32_t Side = 240;
-  const int64_t OwnBytes = PaintCoreDabWalk::OwnBandBufferBytes;
 
   void TearDown() override {
     PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
-    PaintCoreDabWalk::OwnBandBufferBytes = OwnBytes;
     TPaintCoreStrokeTest::TearDown();
   }
   static uint32_t Next(uint32_t& seed) {
@@ -453,17 +557,6 @@ TEST_F(PaintCoreDabBandsTest, ThePoolPaintsWhatOneThreadPaints) {
     SCOPED_TRACE(testing::Message() << "format " << int(c.Format) << ", size " << c.Size << ", opacity "
                                     << int(c.Opacity) << ", category " << int(c.Category) << ", anti-alias "
                                     << c.AntiAlias << ", selection " << c.Selection);
-    const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded);
-    EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one);
-  }
-}
-
-// A dab too large for buffers of every thread's own: the bands share the dab's.
-TEST_F(PaintCoreDabBandsTest, BandsThatShareTheDabsBuffersPaintWhatOneThreadPaints) {
-  using enum TZTKColorFormat;
-  PaintCoreDabWalk::OwnBandBufferBytes = 0;
-  for (const TCase& c : {TCase{RGBA8, 230, 45, 0, true, true}, TCase{RGBA16, 180, 100, 1, true, false}}) {
-    SCOPED_TRACE(testing::Message() << "format " << int(c.Format));
     const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded);
     EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one);
   }
