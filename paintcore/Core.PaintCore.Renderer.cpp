@@ -129,9 +129,13 @@ void TPaintCoreRenderer::RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis,
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
   const TPaintCoreBrushMethod* method = FPaintSession.BrushMethod;
   const bool onDemand = method != nullptr && method->ReadsPixelsOnDemand();
+  // Off the pool, a dab cut into bands on one thread still paints them in the members' small
+  // buffers, on the calling thread.
+  const bool pool = PaintCoreDabWalk::OnThePool(mask.Width(), mask.Height());
+  const int32_t members = pool ? TPaintCoreBandCrew::Threads() : 1;
   if (paintData == nullptr || method == nullptr || !method->PaintBand() || onDemand ||
       paintData->BrushSettings().Impasto_DrawTo != TPaintCoreImpastoDrawTo::Color ||
-      !PaintCoreDabWalk::OnThePool(mask.Width(), mask.Height())) {
+      (!pool && PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height(), 1) >= mask.Height())) {
     rows.AllRows();
     // RenderMask's pass, with what was found above.
     Render(axis, mask, point, RendererMethodPaintProc(method), FDepthProc, onDemand);
@@ -139,7 +143,7 @@ void TPaintCoreRenderer::RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis,
   }
   RenderDab(axis, [&] {
     FContext->Open(point.XPos, point.YPos, mask.Width(), mask.Height(), axis);
-    PaintBands(rows, mask, method->PaintBand(), TPaintCoreBandCrew::Threads());
+    PaintBands(rows, mask, method->PaintBand(), members);
   });
 }
 

@@ -43,8 +43,9 @@ public:
 
   // One dab of a mask made by rows, to be the mask of the first form: when the method paints
   // in bands and the dab paints no depth, a large dab is made, read, painted and written back
-  // band by band on the engine's pool in one pass, the pixels the same as the first form's;
-  // else the mask is made whole and the first form paints it. The bands make their mask rows
+  // band by band in one pass, on the engine's pool or, where the pool is not to be used, on
+  // the calling thread alone (a dab from LeastPassBandPixels(1) on), the pixels the same as the
+  // first form's; else the mask is made whole and the first form paints it. The bands make their mask rows
   // in buffers of their own, and only those they paint: after the pass, mask need not hold
   // the dab's rows, but a kept form of the plan is whole.
   void RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask,

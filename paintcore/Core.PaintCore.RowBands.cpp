@@ -26,6 +26,7 @@ void ForEachRowBandOnThePool(int32_t width, int32_t height,
 
 int64_t LeastPassBandPixels(int32_t threads) {
   if (const int64_t set = PassBandPixels.load(std::memory_order_relaxed); set > 0) return set;
+  if (threads <= 1) return 150 * 150;
   if (threads <= 2) return 192 * 192;
   if (threads <= 5) return 160 * 160;
   return 128 * 128;
@@ -33,7 +34,7 @@ int64_t LeastPassBandPixels(int32_t threads) {
 
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads) {
   const int64_t h = std::max(height, 1);
-  if (threads <= 1 || int64_t(std::max(width, 1)) * h < LeastPassBandPixels(threads)) return static_cast<int32_t>(h);
+  if (int64_t(std::max(width, 1)) * h < LeastPassBandPixels(threads)) return static_cast<int32_t>(h);
   return ZTKTileSize / 2;
 }
 

@@ -55,14 +55,18 @@ void ForEachRowBand(int32_t width, int32_t height, TRowSpan span, F&& rows) {
 // between the processors' caches from dab to dab, so bands pay only on large dabs, the larger
 // the fewer threads share them. Measured with dabs of one size, as the load of the machine
 // changed, bands paid from 130 to 350 pixels across on 2 threads, from 100 to 220 on 4 and
-// from 95 to 140 on 8; below, a dab took up to 1.7 times as long in bands as whole.
+// from 95 to 140 on 8; below, a dab took up to 1.7 times as long in bands as whole. On one
+// thread the bands run one after the other on the stroke's thread: a band's buffers, unlike
+// a large dab's, stay in the processor's caches between its steps, which paid 1 to 2 % on
+// strokes of dabs up to 400 and 500 pixels across, cut from 150 pixels across; on a stroke of
+// dabs below 100 pixels bands cost up to 15 %.
 int64_t LeastPassBandPixels(int32_t threads);
 // Above 0, the least pixels of a dab cut into bands on any number of threads instead.
 extern std::atomic<int64_t> PassBandPixels;
 
 // The rows of each band when a dab of width x height is made and painted in one pass on
-// threads threads: the whole dab in one band on one thread or below LeastPassBandPixels, which
-// reads no rows around it twice; else half a tile's height, the bands cut where the layer's
+// threads threads: the whole dab in one band below LeastPassBandPixels, which reads no rows
+// around it twice; else half a tile's height, the bands cut where the layer's
 // half tile rows are. Those rows are then one band's, and the same thread's from dab to dab
 // (see TPaintCoreBandCrew::Run), so that their pixels stay in that processor's caches.
 // Measured on 400-pixel dabs: bands of a whole tile row left 8 threads too few bands to share

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -469,17 +470,25 @@ TEST_F(PaintCoreRendererTest, BandsInBuffersOfTheirOwnPaintWhatTheWholeDabPaints
       wholeRows.AllRows();
       Renderer->RenderMask(2, whole, TPaintCorePaintPoint{c.X, c.Y});
       const std::vector<uint8_t> expected = ReadAll(layer->Pixel());
-      noise();
-      TPaintCoreBuffer mask, form;
-      TPaintCoreMaskRows rows;
-      plan(rows, mask, form);
-      ASSERT_TRUE(PaintCoreDabWalk::OnThePool(mask.Width(), mask.Height()));
-      Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{c.X, c.Y});
-      EXPECT_TRUE(ReadAll(layer->Pixel()) == expected);
-      if (c.Size != 0) {
-        ASSERT_EQ(form.Size(), wholeForm.Size());
-        EXPECT_EQ(std::memcmp(form.Data(), wholeForm.Data(), form.Size()), 0);
+      // On the pool, and one band after the other on this thread.
+      for (const TZTKParallelMode mode : {TZTKParallelMode::MultiThreaded, TZTKParallelMode::SingleThreaded}) {
+        SCOPED_TRACE(mode == TZTKParallelMode::MultiThreaded ? "pool" : "one thread");
+        PaintCoreDabWalk::ParallelMode = mode;
+        noise();
+        TPaintCoreBuffer mask, form;
+        TPaintCoreMaskRows rows;
+        plan(rows, mask, form);
+        ASSERT_TRUE(mode == TZTKParallelMode::MultiThreaded
+                        ? PaintCoreDabWalk::OnThePool(mask.Width(), mask.Height())
+                        : PaintCoreDabWalk::PassBandRows(mask.Width(), mask.Height(), 1) < mask.Height());
+        Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{c.X, c.Y});
+        EXPECT_TRUE(ReadAll(layer->Pixel()) == expected);
+        if (c.Size != 0) {
+          ASSERT_EQ(form.Size(), wholeForm.Size());
+          EXPECT_EQ(std::memcmp(form.Data(), wholeForm.Data(), form.Size()), 0);
+        }
       }
+      PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
     }
   }
   PaintCoreDabWalk::PassBandPixels = 0;
@@ -530,10 +539,15 @@ protected:
     settings.BrushSettings.Size_Controller = TPaintCoreInputController::Pressure;
     return settings;
   }
+  // The least pixels of a dab painted in bands for Paint: every dab large enough for the
+  // pool, or none, so that one thread paints every dab whole.
+  static constexpr int64_t Cut = PaintCoreDabWalk::ParallelPixels;
+  static constexpr int64_t Whole = INT64_MAX;
   // A stroke from beyond the top left corner to beyond the bottom right one, the pressure
   // and so the dabs' size changing on the way; answers the layer's pixels after it.
-  std::vector<uint8_t> Paint(const TCase& c, TZTKParallelMode mode) {
+  std::vector<uint8_t> Paint(const TCase& c, TZTKParallelMode mode, int64_t bandPixels = Cut) {
     PaintCoreDabWalk::ParallelMode = mode;
+    PaintCoreDabWalk::PassBandPixels = bandPixels;
     TPixelLayer* layer = NoisyLayer(c);
     const std::vector<uint8_t> before = ReadAll(layer->Pixel());
     EXPECT_TRUE(Stroke(CaseBrush(c), {At(-20.4, 10.7, 0.5), At(120.3, 130.2, 1.0), At(250.6, 200.1, 0.7),
@@ -557,8 +571,10 @@ TEST_F(PaintCoreDabBandsTest, ThePoolPaintsWhatOneThreadPaints) {
     SCOPED_TRACE(testing::Message() << "format " << int(c.Format) << ", size " << c.Size << ", opacity "
                                     << int(c.Opacity) << ", category " << int(c.Category) << ", anti-alias "
                                     << c.AntiAlias << ", selection " << c.Selection);
-    const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded);
+    const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded, Whole);
     EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one);
+    // And the bands one after the other on one thread.
+    EXPECT_TRUE(Paint(c, TZTKParallelMode::SingleThreaded) == one);
   }
 }
 
@@ -575,6 +591,7 @@ TEST_F(PaintCoreDabBandsThreads, StrokesOneAfterAnotherPaintWhatOneThreadPaints)
     SCOPED_TRACE(testing::Message() << "format " << int(c.Format));
     const auto strokes = [&](TZTKParallelMode mode) {
       PaintCoreDabWalk::ParallelMode = mode;
+      PaintCoreDabWalk::PassBandPixels = mode == TZTKParallelMode::SingleThreaded ? Whole : Cut;
       TPixelLayer* layer = NoisyLayer(c);
       for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(Stroke(CaseBrush(c), {At(10.5 + i * 40, 20.2, 0.6), At(200.7, 60.3 + i * 50, 1.0)}));
@@ -588,8 +605,9 @@ TEST_F(PaintCoreDabBandsThreads, StrokesOneAfterAnotherPaintWhatOneThreadPaints)
 
 TEST_F(PaintCoreDabBandsThreads, BandsPaintWhileTheViewReads) {
   const TCase c{TZTKColorFormat::RGBA8, 160, 80, 1, true, true};
-  const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded);
+  const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded, Whole);
   PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+  PaintCoreDabWalk::PassBandPixels = Cut;
   TPixelLayer* layer = NoisyLayer(c);
   std::atomic<bool> done{false};
   std::thread view([&] {

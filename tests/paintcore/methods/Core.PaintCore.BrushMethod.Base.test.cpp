@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -20,6 +21,9 @@ protected:
   std::vector<uint8_t> Paint(TZTKColorFormat format, TZTKParallelMode mode, TPaintCoreMethod method,
                              TPaintCoreCategory category) {
     PaintCoreDabWalk::ParallelMode = mode;
+    // One thread paints every dab whole, the pool cuts every dab it takes into bands.
+    PaintCoreDabWalk::PassBandPixels =
+        mode == TZTKParallelMode::SingleThreaded ? INT64_MAX : PaintCoreDabWalk::ParallelPixels;
     TPixelLayer* layer = FilledLayer(format, std::vector<uint8_t>(std::size_t(BytesPerPixel(format)), 90), 400);
     Doc->Selection().CreateMask(TRect{20, 30, 380, 370}, 25000);
     TPaintCorePaintSettings settings = Brush(method, category, 300);
