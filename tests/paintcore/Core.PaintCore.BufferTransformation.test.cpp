@@ -244,7 +244,9 @@ TEST(PaintCoreScaledMasks, KeptFormsShiftToTheOnePassPixels) {
 
 // A mask made a band of rows at a time, the bands in any order and of any height, against
 // the whole-mask functions: scaled, shifted, both, neither, turned and of another quality,
-// with and without the scaled form kept on the way.
+// with and without the scaled form kept on the way. The same bands made into buffers of
+// their own each hold their rows of the whole mask from their first row on, and the kept form
+// is whole all the same; a turned mask, which the plan makes whole, is left where it is.
 TEST(PaintCoreMaskRows, BandsInAnyOrderMakeTheWholeMask) {
   TScaledMaskStroke stroke(101);
   TPaintCorePaintData& data = stroke.Data;
@@ -257,6 +259,16 @@ TEST(PaintCoreMaskRows, BandsInAnyOrderMakeTheWholeMask) {
   const TCase cases[] = {{60, 0, 0.25f, 0.5f, true},  {60, 0, 0.0f, 0.0f, true},  {160, 0, 0.9f, 0.0f, true},
                          {101, 0, 0.3f, 0.6f, false}, {101, 0, 0.0f, 0.0f, false}, {60, 30, 0.4f, 0.2f, false},
                          {7, 0, 0.6f, 0.6f, true}};
+  const auto expectOwnBands = [](const TPaintCoreMaskRows& rows, const TPaintCoreBuffer& expected, int32_t band) {
+    TPaintCoreBuffer own;
+    for (int32_t last = expected.Height(); last > 0; last -= band) {
+      const int32_t first = std::max(0, last - band);
+      rows.RowsInto(first, last, own);
+      ASSERT_EQ(own.Width(), expected.Width());
+      ASSERT_EQ(own.Height(), last - first);
+      EXPECT_EQ(std::memcmp(own.Data(), expected.Pixel(0, first), own.Size()), 0) << "rows " << first << ".." << last;
+    }
+  };
   PaintCoreDabWalk::ParallelMode = TZTKParallelMode::SingleThreaded;
   for (const TCase& c : cases)
     for (const int32_t band : {1, 3, 16, 1000}) {
@@ -278,65 +290,20 @@ TEST(PaintCoreMaskRows, BandsInAnyOrderMakeTheWholeMask) {
       if (c.Kept) {
         EXPECT_EQ(HashOf(form), HashOf(expectedForm));
       }
+      TPaintCoreBuffer ownForm;
+      rows.PlanRotateScaleShift(mask.View(), data, c.Fx, c.Fy, actual, &ownForm);
+      EXPECT_EQ(rows.MadeWhole(), c.Angle != 0);
+      if (!rows.MadeWhole()) expectOwnBands(rows, expected, band);
+      if (c.Kept) {
+        EXPECT_EQ(HashOf(ownForm), HashOf(expectedForm));
+      }
       TPaintCoreBuffer shifted;
       TX::Shift(expectedForm.View(), c.Fx, c.Fy, expected);
       rows.PlanShift(expectedForm.View(), c.Fx, c.Fy, shifted);
       EXPECT_FALSE(rows.Kept());
       for (int32_t last = shifted.Height(); last > 0; last -= band) rows.Rows(std::max(0, last - band), last);
       EXPECT_EQ(HashOf(shifted), HashOf(expected));
-    }
-  PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
-}
-
-// The same bands made into a buffer of their own: each holds its rows of the whole mask from
-// its first row on, the kept form is whole all the same, and a mask the plan made whole (the
-// turned one) is left where it is.
-TEST(PaintCoreMaskRows, BandsIntoBuffersOfTheirOwnHoldTheirRowsOfTheMask) {
-  TScaledMaskStroke stroke(101);
-  TPaintCorePaintData& data = stroke.Data;
-  const TPaintCoreBuffer mask = NoiseGray16(101, 101, 43);
-  struct TCase {
-    uint16_t Size, Angle;
-    float Fx, Fy;
-  };
-  const TCase cases[] = {{60, 0, 0.25f, 0.5f}, {60, 0, 0.0f, 0.0f}, {160, 0, 0.9f, 0.0f},
-                         {101, 0, 0.3f, 0.6f}, {101, 0, 0.0f, 0.0f}, {60, 30, 0.4f, 0.2f}};
-  PaintCoreDabWalk::ParallelMode = TZTKParallelMode::SingleThreaded;
-  const auto expectBands = [](const TPaintCoreMaskRows& rows, const TPaintCoreBuffer& expected, int32_t band) {
-    TPaintCoreBuffer own;
-    for (int32_t last = expected.Height(); last > 0; last -= band) {
-      const int32_t first = std::max(0, last - band);
-      rows.RowsInto(first, last, own);
-      ASSERT_EQ(own.Width(), expected.Width());
-      ASSERT_EQ(own.Height(), last - first);
-      EXPECT_EQ(std::memcmp(own.Data(), expected.Pixel(0, first), own.Size()), 0) << "rows " << first << ".." << last;
-    }
-  };
-  for (const TCase& c : cases)
-    for (const int32_t band : {1, 5, 32, 1000}) {
-      SCOPED_TRACE(testing::Message() << c.Size << " turned " << c.Angle << " at " << c.Fx << ", " << c.Fy
-                                      << " in bands of " << band);
-      data.BrushSettings().Size_Size = c.Size;
-      data.SetAngle(c.Angle);
-      TPaintCoreBuffer expected, expectedForm, actual, form;
-      TX::RotateScaleShift(mask.View(), data, c.Fx, c.Fy, expected);
-      TX::RotateScale(mask.View(), data, expectedForm);
-      TPaintCoreMaskRows rows;
-      rows.PlanRotateScaleShift(mask.View(), data, c.Fx, c.Fy, actual, &form);
-      if (rows.MadeWhole()) {
-        EXPECT_NE(c.Angle, 0);
-        EXPECT_EQ(HashOf(actual), HashOf(expected));
-        continue;
-      }
-      expectBands(rows, expected, band);
-      if (rows.Kept()) {
-        EXPECT_EQ(HashOf(form), HashOf(expectedForm));
-      }
-      TPaintCoreBuffer shifted;
-      TX::Shift(expectedForm.View(), c.Fx, c.Fy, expected);
-      rows.PlanShift(expectedForm.View(), c.Fx, c.Fy, shifted);
-      EXPECT_FALSE(rows.MadeWhole());
-      expectBands(rows, expected, band);
+      expectOwnBands(rows, expected, band);
     }
   PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
 }
