@@ -143,6 +143,8 @@ void TPaintCoreRendererContext::TakeShape(const TPaintCoreRendererContext& dab, 
   FOptions = {};
   FLayerOrigin = dab.FLayerOrigin;
   const int32_t rows = std::max(last - first, 0);
+  FBand = true;
+  FDabBounds = dab.FBounds;
   FBounds = {dab.FBounds.Left, dab.FBounds.Top + first, dab.FBounds.Right, dab.FBounds.Top + first + rows};
   FOffset = {dab.FOffset.X, maskTop};
   FPixelArea = FBounds;

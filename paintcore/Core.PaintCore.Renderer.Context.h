@@ -110,6 +110,9 @@ public:
   TPoint Position() const { return FPosition; }
   // In layer pixels, right and bottom exclusive.
   const TRect& Bounds() const { return FBounds; }
+  // The bounds of the whole dab: those of a band's context (ReadBand) hold only some of its
+  // rows, and a procedure that reaches past its rows stops at the dab's.
+  const TRect& DabBounds() const { return FBand ? FDabBounds : FBounds; }
   TPoint Offset() const { return FOffset; }
   TPaintCoreBuffer& Pixel() { return FPixel; }
   // Whether this dab's colour pixels are read only by ReadPixel.
@@ -163,6 +166,9 @@ private:
   TZTKBitmap* FSelectionMask = nullptr;
   // The layer tiles of a dab painted in bands.
   TPaintCoreRendererBandTiles FBandTiles;
+  // Set once the context has been opened on a band of a dab, whose bounds are then kept.
+  bool FBand = false;
+  TRect FDabBounds;
   bool FRowsWritten = false;
   // The dab's bounds were saved for undo when it was opened, before its pixels were read.
   bool FSaved = false;

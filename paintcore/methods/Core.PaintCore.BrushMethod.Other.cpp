@@ -315,14 +315,16 @@ void TPaintCoreBrushMethodOther::PaintConvolveBand(TPaintCoreBuffer& mask, TPain
                                                    TPaintCoreCategory category, int32_t first, int32_t last) {
   PaintCoreDabWalk::CheckMask(mask, context);
   const TRect bounds = context.Bounds();
+  const TRect& dab = context.DabBounds();
   if (FUndo == nullptr || first >= last) return;
-  // The band's own stroke-start rows and the row above and below them that its filter reaches,
-  // premultiplied on this thread: the other bands run beside it. Each thread keeps its buffer
-  // from band to band for its memory.
-  const int32_t top = std::max(first - 1, 0);
-  const auto bottom = static_cast<int32_t>(std::min<int64_t>(int64_t(last) + 1, bounds.Height()));
+  // The band's own stroke-start rows and the row above and below them that its filter reaches
+  // inside the dab, premultiplied on this thread: the other bands run beside it. Each thread
+  // keeps its buffer from band to band for its memory. Rows are the dab's from here on.
+  const auto shift = static_cast<int32_t>(bounds.Top - dab.Top);
+  const int32_t top = std::max(shift + first - 1, 0);
+  const auto bottom = static_cast<int32_t>(std::min<int64_t>(int64_t(shift) + last + 1, dab.Height()));
   thread_local TPaintCoreBuffer before;
-  FUndo->ReadPixelData({bounds.Left, bounds.Top + top, bounds.Right, bounds.Top + bottom}, before);
+  FUndo->ReadPixelData({bounds.Left, dab.Top + top, bounds.Right, dab.Top + bottom}, before);
   if (before.IsEmpty()) return;
   PremultiplyRows(before, 0, before.Height());
   ConvolveRows(mask, context, category, before, top, {first, last});
@@ -334,10 +336,15 @@ void TPaintCoreBrushMethodOther::ConvolveRows(TPaintCoreBuffer& mask, TPaintCore
   const TRect bounds = context.Bounds();
   const uint32_t o = FPaintData->Opacity();
   const PaintCoreConvolve::TSetup setup{category == Sharpen, o, FPaintData->TransparencyLocked(), FMergeProcs};
-  const auto lastRow = static_cast<int32_t>(bounds.Height() - 1);
-  const auto row = [&](int32_t j) { return before.Pixel(0, j - beforeTop); };
+  // The filter's rows stop at the dab's first and last, also for a band of the dab; row j of
+  // the context is the dab's row shift + j.
+  const TRect& dab = context.DabBounds();
+  const auto shift = static_cast<int32_t>(bounds.Top - dab.Top);
+  const auto lastRow = static_cast<int32_t>(dab.Height() - 1);
+  const auto row = [&](int32_t d) { return before.Pixel(0, d - beforeTop); };
   const auto rowsAt = [&](int32_t j) {
-    return PaintCoreConvolve::TRows{row(std::max(j - 1, 0)), row(j), row(std::min(j + 1, lastRow)), before.Width()};
+    const int32_t d = shift + j;
+    return PaintCoreConvolve::TRows{row(std::max(d - 1, 0)), row(d), row(std::min(d + 1, lastRow)), before.Width()};
   };
   static const PaintCoreConvolve::TRunMaskRowRGBA8 maskRow = PaintCoreConvolve::VectorMaskRowRGBA8();
   TPaintCoreBuffer& target = context.Pixel();

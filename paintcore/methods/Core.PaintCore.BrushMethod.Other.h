@@ -48,8 +48,8 @@ private:
   void PaintConvolveBand(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category,
                          int32_t first, int32_t last);
   // Filters and merges the span's rows from before, the premultiplied stroke-start pixels of
-  // the dab's rows from beforeTop on: every row of the span and the one above and below it
-  // inside the dab.
+  // the dab's rows (DabBounds) from beforeTop on: every row of the span and the one above and
+  // below it inside the dab.
   void ConvolveRows(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category,
                     const TPaintCoreBuffer& before, int32_t beforeTop, PaintCoreDabWalk::TRowSpan span);
   void PaintAddGrain(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context);

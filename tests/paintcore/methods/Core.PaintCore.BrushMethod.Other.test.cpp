@@ -11,6 +11,7 @@
 #pragma pop_macro("emit")
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -320,12 +321,16 @@ TEST_F(TPaintCorePatternStrokeTest, OtherFiltersKeepTheirExactPixels) {
   }
 }
 
-class PaintCoreOtherBandsStress : public TPaintCorePatternStrokeTest {};
+class PaintCoreOtherBandsStress : public TPaintCorePatternStrokeTest {
+protected:
+  // The least pixels of a dab cut into bands on one thread that keeps every dab whole there.
+  static constexpr int64_t WholeDabs = INT64_MAX;
+};
 
 // Dabs large enough for the pool are filtered and merged band by band, each band reading its
 // own stroke-start rows and the rows around them: the same pixels as the whole dab on one
 // thread, for both filters in every format, under a selection and a locked transparency. A
-// pass that may run on one thread only paints the dab in one band.
+// pass that may run on one thread only paints the dab's bands one after the other.
 TEST_F(PaintCoreOtherBandsStress, FiltersInBandsPaintWhatOneThreadPaints) {
   struct TCase {
     TPaintCorePatternBrush Brush;
@@ -347,6 +352,7 @@ TEST_F(PaintCoreOtherBandsStress, FiltersInBandsPaintWhatOneThreadPaints) {
     uint64_t hashes[3];
     for (int32_t pass = 0; pass < 3; ++pass) {
       PaintCoreDabWalk::ParallelMode = pass == 0 ? TZTKParallelMode::SingleThreaded : TZTKParallelMode::MultiThreaded;
+      PaintCoreDabWalk::PassBandPixels = pass == 0 ? WholeDabs : PaintCoreDabWalk::ParallelPixels;
       std::optional<tbb::global_control> oneThread;
       if (pass == 2) oneThread.emplace(tbb::global_control::max_allowed_parallelism, 1);
       TPixelLayer* layer = PatternLayer(c.Brush.Format);
@@ -390,6 +396,7 @@ TEST_F(PaintCoreOtherBandsStress, BandsOverNewAndWrittenTilesPaintWhatOneThreadP
       for (int32_t pass = 0; pass < 3; ++pass) {
         PaintCoreDabWalk::ParallelMode =
             pass == 0 ? TZTKParallelMode::SingleThreaded : TZTKParallelMode::MultiThreaded;
+        PaintCoreDabWalk::PassBandPixels = pass == 0 ? WholeDabs : PaintCoreDabWalk::ParallelPixels;
         std::optional<tbb::global_control> oneThread;
         if (pass == 2) oneThread.emplace(tbb::global_control::max_allowed_parallelism, 1);
         TPixelLayer* layer = PatternLayer(brush.Format);
