@@ -386,6 +386,14 @@ void TPaintCoreMaskRows::MakeRows(int32_t first, int32_t last, Out out) const {
 }
 
 void TPaintCoreMaskRows::Rows(int32_t first, int32_t last) const {
+  if (FKind == TKind::Shift) {
+    // Into the result, whose rows start at its first: the rows in one run, without the
+    // first on its own.
+    TPaintCoreBufferSubsample::ShiftRows(reinterpret_cast<const uint16_t*>(FSource.Data),
+                                         reinterpret_cast<uint16_t*>(FResult->Data()), FResult->Width(), first, last,
+                                         FWeights);
+    return;
+  }
   MakeRows(first, last, [this](int32_t y) { return FResult->Pixel(0, y); });
 }
 
