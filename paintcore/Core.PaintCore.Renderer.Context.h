@@ -69,8 +69,8 @@ public:
 
   // A dab painted in bands of rows, each band read, painted and written back by one thread:
   // Open shapes the buffers as Initialize does but reads nothing into them, and leaves the
-  // depth out (a dab that paints depth takes Initialize); the bands read their rows into contexts of their own
-  // (ReadBand), each shaped to its band. Rows are of Bounds.
+  // depth out (a dab that paints depth takes Initialize); the bands read their rows into
+  // contexts of their own (ReadBand), each shaped to its band. Rows are of Bounds.
   void Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis);
 
   // What a band pass holds from WriteRowsBegin until every row is written: the lock that keeps

@@ -57,7 +57,7 @@ void ForEachRowBand(int32_t width, int32_t height, TRowSpan span, F&& rows) {
 // changed, bands paid from 130 to 350 pixels across on 2 threads, from 100 to 220 on 4 and
 // from 95 to 140 on 8; below, a dab took up to 1.7 times as long in bands as whole. On one
 // thread the bands run one after the other on the stroke's thread: a band's buffers, unlike
-// a large dab's, stay in the processor's caches between its steps, which paid 1 to 2 % on
+// a large dab's, stay in the processor's caches between its steps, which paid 1 to 3 % on
 // strokes of dabs up to 400 and 500 pixels across, cut from 150 pixels across; on a stroke of
 // dabs below 100 pixels bands cost up to 15 %.
 int64_t LeastPassBandPixels(int32_t threads);
