@@ -59,7 +59,7 @@ void ForEachRowBand(int32_t width, int32_t height, TRowSpan span, F&& rows) {
 // thread the bands run one after the other on the stroke's thread: a band's buffers, unlike
 // a large dab's, stay in the processor's caches between its steps, which paid 1 to 3 % on
 // strokes of dabs up to 400 and 500 pixels across, cut from 150 pixels across; on a stroke of
-// dabs below 100 pixels bands cost up to 15 %.
+// dabs below 100 pixels bands cost 5 to 10 %.
 int64_t LeastPassBandPixels(int32_t threads);
 // Above 0, the least pixels of a dab cut into bands on any number of threads instead.
 extern std::atomic<int64_t> PassBandPixels;
