@@ -2,7 +2,7 @@
 
 void TPaintCoreBrushType::PaintPoint(const TPaintCorePaintPoint& point) {
   FCurrentPaintPoint = point;
-  if (PrepareDab()) PaintDab();
+  PaintCurrentPoint();
 }
 
 void TPaintCoreBrushType::PaintStart(TPaintCorePaintData& paintData, const TPaintCorePaintInput& startPoint) {

@@ -56,6 +56,12 @@ public:
   TPaintCorePaintData* PaintData() const { return FPaintData; }
 
 protected:
+  // PaintPoint of the point a walk has placed in FCurrentPaintPoint itself: copied whole, a
+  // point just stored field by field would wait until those stores reach the cache.
+  void PaintCurrentPoint() {
+    if (PrepareDab()) PaintDab();
+  }
+
   TPaintCoreRegistry* FRegistry = nullptr;
   TPaintCorePaintData* FPaintData = nullptr;
   TPaintCorePaintPoint FCurrentPaintPoint;

@@ -24,11 +24,6 @@ void TPaintCoreBufferSubsample::Subsample(TPaintCoreBuffer& mask, float xPos, fl
   Shift(mask, std::fabs(xPos - std::trunc(xPos)), std::fabs(yPos - std::trunc(yPos)));
 }
 
-bool TPaintCoreBufferSubsample::Subsampled(const TPaintCorePaintData& paintData, const TPaintCorePaintPoint& point) {
-  return paintData.Features().Contains(TPaintCoreFeature::AntiAlias) && paintData.BrushSettings().General_AntiAlias != 0 &&
-         (point.XFrac > 0 || point.YFrac > 0);
-}
-
 TPaintCoreShiftWeights TPaintCoreBufferSubsample::Weights(float fx, float fy) {
   // The products are never negative, so truncating is their floor, without the library call.
   auto weight = [](double product) { return static_cast<uint32_t>(product * 32768); };

@@ -3,11 +3,10 @@
 // land between pixels. The mask keeps its size.
 
 #include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.PaintPoint.h"
 
 #include <cstdint>
-
-class TPaintCorePaintData;
 
 // The shares of a pixel and of its neighbours to the left, above and above left in a pixel
 // shifted by (fx, fy), on 0..32768.
@@ -21,8 +20,12 @@ public:
   static void Subsample(TPaintCoreBuffer& mask, const TPaintCorePaintData& paintData, const TPaintCorePaintPoint& point);
   // By the fractional parts of the positions, always. Masks other than Gray16 stay as they are.
   static void Subsample(TPaintCoreBuffer& mask, float xPos, float yPos);
-  // Whether Subsample(mask, paintData, point) shifts a Gray16 mask at all.
-  static bool Subsampled(const TPaintCorePaintData& paintData, const TPaintCorePaintPoint& point);
+  // Whether Subsample(mask, paintData, point) shifts a Gray16 mask at all. Inline: every dab
+  // asks.
+  static bool Subsampled(const TPaintCorePaintData& paintData, const TPaintCorePaintPoint& point) {
+    return paintData.Features().Contains(TPaintCoreFeature::AntiAlias) &&
+           paintData.BrushSettings().General_AntiAlias != 0 && (point.XFrac > 0 || point.YFrac > 0);
+  }
   // By (fx, fy) in 0..1.
   static void Shift(TPaintCoreBuffer& mask, float fx, float fy);
   // Shift's weights for (fx, fy).

@@ -11,6 +11,13 @@
 
 namespace {
 
+// The floor of a whole number of pixels below 2^24 in size, without the range checks of
+// FloorToInt32: truncation is exact there, and one below it for a negative fraction.
+int32_t FloorSmall(float value) {
+  const auto whole = static_cast<int32_t>(value);
+  return whole - (static_cast<float>(whole) > value ? 1 : 0);
+}
+
 uint64_t PackOffset(TPaintCoreFloatPoint offset) {
   return uint64_t(std::bit_cast<uint32_t>(offset.X)) | (uint64_t(std::bit_cast<uint32_t>(offset.Y)) << 32);
 }
@@ -49,13 +56,16 @@ int32_t TPaintCoreJitter::Range(const TPaintCoreBrushSettings& settings) {
 void TPaintCoreJitter::Apply(TPaintCorePaintPoint& point) {
   if (!FEnabled || FPaintData->BrushSettings().Jitter_Rate == 0) return;
   const int32_t range = Range(FPaintData->BrushSettings());
-  TPaintCoreRandom& random = FPaintData->Random();
-  const int32_t vx = random.Value(-range, range);
-  const int32_t vy = random.Value(-range, range);
-  const int32_t a = random.Value(0, 359);
-  const TPaintCoreFloatPoint offset{static_cast<float>(vx * double(FTable[std::size_t(a)].X)),
-                                    static_cast<float>(vy * double(FTable[std::size_t(a)].Y))};
+  // Value(-range, range) twice, then Value(0, 359), the three seeds at once: the dab's place
+  // waits for them.
+  uint32_t dx, dy, da;
+  const auto span = static_cast<uint32_t>(2 * int64_t(range));
+  FPaintData->Random().NextThree(span, span, 359, dx, dy, da);
+  const auto vx = static_cast<int32_t>(int64_t(dx) - range), vy = static_cast<int32_t>(int64_t(dy) - range);
+  // The range stays below 2^24, so each value is exact in a single and the single product is
+  // the double product rounded once, as the offset was always made.
+  const TPaintCoreFloatPoint offset{static_cast<float>(vx) * FTable[da].X, static_cast<float>(vy) * FTable[da].Y};
   FOffset.store(PackOffset(offset), std::memory_order_relaxed);
-  point.XPos += FloorToInt32(offset.X);
-  point.YPos += FloorToInt32(offset.Y);
+  point.XPos += FloorSmall(offset.X);
+  point.YPos += FloorSmall(offset.Y);
 }

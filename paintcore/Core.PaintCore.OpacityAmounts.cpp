@@ -7,6 +7,10 @@
 #include <immintrin.h>
 #endif
 
+#include <algorithm>
+#include <bit>
+#include <climits>
+
 namespace PaintCoreOpacityAmounts {
 
 namespace {
@@ -16,17 +20,30 @@ inline uint16_t OpacityAmountOf(uint16_t& value, uint32_t opacity, bool harden) 
   return static_cast<uint16_t>((uint32_t(value) * opacity) >> 15);
 }
 
+// Widens covered by the amounts from at whose bits are set in nonZero, bit i for amount at + i.
+inline void Cover(TCovered& covered, int32_t at, uint32_t nonZero) {
+  if (nonZero == 0) return;
+  covered.From = std::min(covered.From, at + std::countr_zero(nonZero));
+  covered.To = std::max(covered.To, at + 32 - std::countl_zero(nonZero));
+}
+
 #if defined(__SSE2__)
 // Eight values: the 32-bit product's bits 15 to 30 from its high and low halves. Running it
 // twice over a value gives the same answer, so the last eight may overlap the ones before.
-inline void OpacityAmounts8(uint16_t* values, uint16_t* amounts, __m128i opacity, bool harden) {
+// Answers a bit for each amount that is not 0.
+inline uint32_t OpacityAmounts8(uint16_t* values, uint16_t* amounts, __m128i opacity, bool harden) {
   __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
   if (harden) {
     v = _mm_andnot_si128(_mm_cmpeq_epi16(v, _mm_setzero_si128()), _mm_set1_epi16(int16_t(0x8000)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(values), v);
   }
   const __m128i high = _mm_mulhi_epu16(v, opacity), low = _mm_mullo_epi16(v, opacity);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(amounts), _mm_or_si128(_mm_slli_epi16(high, 1), _mm_srli_epi16(low, 15)));
+  const __m128i a = _mm_or_si128(_mm_slli_epi16(high, 1), _mm_srli_epi16(low, 15));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(amounts), a);
+  // Two bits for each 16-bit lane that is 0, packed to one for each lane that is not.
+  const auto zero = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, _mm_setzero_si128()),
+                                                                            _mm_setzero_si128())));
+  return ~zero & 0xFFu;
 }
 #endif
 
@@ -34,8 +51,9 @@ inline void OpacityAmounts8(uint16_t* values, uint16_t* amounts, __m128i opacity
 // The same for 32 values at once, for a dab of at least 32 values; the last 32 overlap the ones
 // before, as OpacityAmounts8's do. No masked store: the walk reads the amounts back at once,
 // and a masked store cannot hand its bytes on to those loads.
-[[gnu::target("avx512f,avx512bw")]] void FillAVX512(uint16_t* values, uint16_t* amounts, int32_t count,
-                                                    uint16_t opacity, bool harden) {
+[[gnu::target("avx512f,avx512bw")]] TCovered FillAVX512(uint16_t* values, uint16_t* amounts, int32_t count,
+                                                        uint16_t opacity, bool harden) {
+  TCovered covered{INT32_MAX, 0};
   const __m512i o = _mm512_set1_epi16(int16_t(opacity));
   const __m512i full = _mm512_set1_epi16(int16_t(0x8000));
   const auto fill32 = [&](int32_t at) __attribute__((target("avx512f,avx512bw"))) {
@@ -45,11 +63,14 @@ inline void OpacityAmounts8(uint16_t* values, uint16_t* amounts, __m128i opacity
       _mm512_storeu_si512(values + at, v);
     }
     const __m512i high = _mm512_mulhi_epu16(v, o), low = _mm512_mullo_epi16(v, o);
-    _mm512_storeu_si512(amounts + at, _mm512_or_si512(_mm512_slli_epi16(high, 1), _mm512_srli_epi16(low, 15)));
+    const __m512i a = _mm512_or_si512(_mm512_slli_epi16(high, 1), _mm512_srli_epi16(low, 15));
+    _mm512_storeu_si512(amounts + at, a);
+    Cover(covered, at, _mm512_test_epi16_mask(a, a));
   };
   int32_t i = 0;
   for (; i + 32 <= count; i += 32) fill32(i);
   if (i < count) fill32(count - 32);
+  return covered.To == 0 ? TCovered{} : covered;
 }
 
 bool FillWithAVX512() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }
@@ -57,21 +78,26 @@ bool FillWithAVX512() { return __builtin_cpu_supports("avx512f") && __builtin_cp
 
 }  // namespace
 
-void Fill(uint16_t* values, uint16_t* amounts, int32_t count, uint16_t opacity, bool harden) {
+TCovered Fill(uint16_t* values, uint16_t* amounts, int32_t count, uint16_t opacity, bool harden) {
 #if defined(__x86_64__) || defined(__i386__)
   static const bool wide = FillWithAVX512();
   if (wide && count >= 32) return FillAVX512(values, amounts, count, opacity, harden);
 #endif
+  TCovered covered{INT32_MAX, 0};
 #if defined(__SSE2__)
   if (count >= 8) {
     const __m128i o = _mm_set1_epi16(int16_t(opacity));
     int32_t i = 0;
-    for (; i + 8 <= count; i += 8) OpacityAmounts8(values + i, amounts + i, o, harden);
-    if (i < count) OpacityAmounts8(values + count - 8, amounts + count - 8, o, harden);
-    return;
+    for (; i + 8 <= count; i += 8) Cover(covered, i, OpacityAmounts8(values + i, amounts + i, o, harden));
+    if (i < count) Cover(covered, count - 8, OpacityAmounts8(values + count - 8, amounts + count - 8, o, harden));
+    return covered.To == 0 ? TCovered{} : covered;
   }
 #endif
-  for (int32_t i = 0; i < count; ++i) amounts[i] = OpacityAmountOf(values[i], opacity, harden);
+  for (int32_t i = 0; i < count; ++i) {
+    amounts[i] = OpacityAmountOf(values[i], opacity, harden);
+    if (amounts[i] != 0) covered = {std::min(covered.From, i), i + 1};
+  }
+  return covered.To == 0 ? TCovered{} : covered;
 }
 
 }  // namespace PaintCoreOpacityAmounts

@@ -35,6 +35,16 @@ struct TPaintCorePaintPoint {
 
   // The whole pixel at or below value, and the size of value's fractional part.
   static void Split(float value, int32_t& pos, float& frac) {
+    // Below 2^23 in size the truncated value fits an int and comes back exact as a single, so
+    // the floor and the fraction follow from it without the library's rounding or the range
+    // checks: every dab's place waits for them.
+    if (std::fabs(value) < 8388608.0f) {
+      const auto whole = static_cast<int32_t>(value);
+      const auto truncated = static_cast<float>(whole);
+      pos = whole - (truncated > value ? 1 : 0);
+      frac = std::fabs(value - truncated);
+      return;
+    }
     pos = FloorToInt32(value);
     frac = std::fabs(value - std::trunc(value));
   }

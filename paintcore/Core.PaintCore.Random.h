@@ -45,6 +45,18 @@ public:
     second = static_cast<uint32_t>((uint64_t(two) * uint64_t(m)) >> 32);
   }
 
+  // Next(n), Next(m), then Next(k), each seed straight from the current one, as NextTwo.
+  void NextThree(uint32_t n, uint32_t m, uint32_t k, uint32_t& first, uint32_t& second, uint32_t& third) {
+    const uint32_t one = FSeed * Multiplier + 1u;
+    const uint32_t two = FSeed * (Multiplier * Multiplier) + (Multiplier + 1u);
+    const uint32_t three =
+        FSeed * (Multiplier * Multiplier * Multiplier) + (Multiplier * Multiplier + Multiplier + 1u);
+    FSeed = three;
+    first = static_cast<uint32_t>((uint64_t(one) * uint64_t(n)) >> 32);
+    second = static_cast<uint32_t>((uint64_t(two) * uint64_t(m)) >> 32);
+    third = static_cast<uint32_t>((uint64_t(three) * uint64_t(k)) >> 32);
+  }
+
 private:
   static constexpr uint32_t Multiplier = 134775813u;
 

@@ -22,13 +22,17 @@ uint32_t TPaintCoreScaledMasks::Key(const TPaintCorePaintData& paintData) {
 
 const TPaintCoreBuffer* TPaintCoreScaledMasks::Find(const TPaintCoreBufferView& mask,
                                                     const TPaintCorePaintData& paintData) {
+  // The form found last serves the next dab of its size and angle without asking Kept again:
+  // Kept held for them, and what else it asks of the mask and the stroke stays until Clear.
+  const uint32_t key = Key(paintData);
+  if (FLastForm != nullptr && key == FLastKey && mask.Data == FSource.Data && mask.Width == FSource.Width &&
+      mask.Height == FSource.Height && mask.Format == FSource.Format)
+    return FLastForm;
   if (!Kept(mask, paintData)) return nullptr;
   if (mask.Data != FSource.Data || mask.Width != FSource.Width || mask.Height != FSource.Height) {
     Clear();
     FSource = mask;
   }
-  const uint32_t key = Key(paintData);
-  if (FLastForm != nullptr && key == FLastKey) return FLastForm;
   const auto kept = FForms.find(key);
   if (kept == FForms.end()) return nullptr;
   FLastKey = key;

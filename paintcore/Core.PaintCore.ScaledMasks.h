@@ -31,7 +31,8 @@ public:
   const TPaintCoreBuffer* Scaled(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
   // Whether Scaled would keep a form for the dab: a Gray16 mask scaled bilinearly, not turned.
   static bool Kept(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
-  // The form kept for the working size, or nullptr (also where Kept is false).
+  // The form kept for the working size, or nullptr (also where Kept is false). Between two
+  // Clear the stroke's quality, features and original settings must stay.
   const TPaintCoreBuffer* Find(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
   // Keeps form, made by the caller as Scaled would make it, for the working size.
   void Keep(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData, TPaintCoreBuffer&& form);

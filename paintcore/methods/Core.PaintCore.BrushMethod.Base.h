@@ -210,17 +210,16 @@ inline constexpr int32_t SpanGroupOf = std::is_same_v<P, TColorRGBA8> ? 16 : std
 // The most pixels a span runs on past its end.
 inline constexpr int32_t SpanRunOn = 15;
 
-// MergeCoveredAmounts for the n amounts of a whole dab in the context's own buffer, whose
-// memory runs on past its pixels: the span runs on to a whole number of the format's groups
-// through amounts of 0, which keep their pixels, and so at most into the buffer's slack.
-// amounts holds SpanRunOn more than n.
+// MergeCoveredAmounts for the amounts of a whole dab in the context's own buffer, covered
+// from the first amount that is not 0 to the last, whose memory runs on past its pixels: the
+// span runs on to a whole number of the format's groups through amounts of 0, which keep
+// their pixels, and so at most into the buffer's slack. amounts holds SpanRunOn more than
+// covered reaches.
 template <class P, class S>
-inline void MergeWholeDabAmounts(P* pixels, uint16_t* amounts, int32_t n, S& span) {
+inline void MergeWholeDabAmounts(P* pixels, uint16_t* amounts, PaintCoreOpacityAmounts::TCovered covered, S& span) {
   constexpr int32_t group = SpanGroupOf<P>;
   static_assert(group - 1 <= SpanRunOn && std::size_t(group - 1) * sizeof(P) <= TPaintCoreBuffer::Slack);
-  const int32_t from = SkipZeroAmounts(amounts, 0, n);
-  int32_t to = n;
-  while (to > from && amounts[to - 1] == 0) --to;
+  const int32_t from = covered.From, to = covered.To;
   if (from >= to) return;
   const int32_t whole = from + (to - from + group - 1) / group * group;
   // All SpanRunOn of them: a fixed length takes a few stores where the span's own takes a
@@ -250,9 +249,9 @@ void WalkSpans(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool 
     if (rowSpan.All() && n <= SpanChunk && target.Width() == width && mask.Width() == width &&
         context.Offset().X == 0 && context.Selection().IsEmpty()) {
       uint16_t amounts[SpanChunk + SpanRunOn];
-      PaintCoreOpacityAmounts::Fill(reinterpret_cast<uint16_t*>(mask.Pixel(0, context.Offset().Y)), amounts,
-                                    int32_t(n), amount.Opacity, harden);
-      MergeWholeDabAmounts(reinterpret_cast<P*>(target.Data()), amounts, int32_t(n), span);
+      const PaintCoreOpacityAmounts::TCovered covered = PaintCoreOpacityAmounts::Fill(
+          reinterpret_cast<uint16_t*>(mask.Pixel(0, context.Offset().Y)), amounts, int32_t(n), amount.Opacity, harden);
+      MergeWholeDabAmounts(reinterpret_cast<P*>(target.Data()), amounts, covered, span);
       return;
     }
   }

@@ -33,8 +33,6 @@ void TPaintCoreBrushTypeBase::PaintReady() {
   FImpasto = FRegistry->Find<TPaintCoreImpasto>();
 }
 
-uint8_t TPaintCoreBrushTypeBase::MirrorAxes() const { return FMirror != nullptr ? FMirror->Axes() : 1; }
-
 TPaintCoreBrushTypeBase::TMirrorCopy::TMirrorCopy(TPaintCoreBrushTypeBase& type, TPaintCorePaintSettingsRepaintAxis axis)
     : FType(type) {
   if (FType.FMirror != nullptr) FType.FMirror->Apply(axis, FType.FCurrentPaintPoint);

@@ -3,6 +3,7 @@
 // the dab's colour) and finds the engine modules the dab renderers need.
 
 #include "paintcore/Core.PaintCore.BrushType.h"
+#include "paintcore/Core.PaintCore.Mirror.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
 #include "paintcore/Core.PaintCore.Renderer.Context.h"
 
@@ -14,7 +15,6 @@ class TPaintCoreColors;
 class TPaintCoreExpression;
 class TPaintCoreImpasto;
 class TPaintCoreJitter;
-class TPaintCoreMirror;
 class TPaintCoreRenderer;
 
 class TPaintCoreBrushTypeBase : public TPaintCoreBrushType {
@@ -70,7 +70,7 @@ private:
     TPaintCoreBrushTypeBase& FType;
   };
 
-  uint8_t MirrorAxes() const;
+  uint8_t MirrorAxes() const { return FMirror != nullptr ? FMirror->Axes() : 1; }
 
   // The depth procedure handed to the renderer with every dab, made once.
   const TPaintCoreRendererPaintProc FImpastoPaint = [this](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context) {

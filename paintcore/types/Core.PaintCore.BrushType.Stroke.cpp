@@ -39,15 +39,15 @@ TPaintCoreFixed StrokeWalkFixed(int64_t v) {
   return FloatToFixed(static_cast<float>(double(v) / 65536));
 }
 
-// The dab of the anti-aliased walk at the 16.16 values (x, y, pressure, direction, speed);
-// pressure and speed are limited to 0..1.
-TPaintCorePaintPoint StrokeWalkPoint(const std::array<int64_t, 5>& v) {
+// Makes point the dab of the anti-aliased walk at the 16.16 values (x, y, pressure, direction,
+// speed); pressure and speed are limited to 0..1. Field by field into the point the dab reads.
+void PlaceStrokeWalkPoint(TPaintCorePaintPoint& point, const std::array<int64_t, 5>& v) {
   const auto unit = [](int64_t value) { return static_cast<float>(double(value) / 65536); };
-  TPaintCorePaintPoint point = TPaintCorePaintPoint::Create(unit(v[0]), unit(v[1]), 0.0f, 0.0f, 0.0f);
+  TPaintCorePaintPoint::Split(unit(v[0]), point.XPos, point.XFrac);
+  TPaintCorePaintPoint::Split(unit(v[1]), point.YPos, point.YFrac);
   point.Pressure = static_cast<TPaintCoreFixed>(std::clamp<int64_t>(v[2], 0, PaintCoreFixedOne));
   point.Direction = StrokeWalkFixed(v[3]);
   point.Speed = static_cast<TPaintCoreFixed>(std::clamp<int64_t>(v[4], 0, PaintCoreFixedOne));
-  return point;
 }
 
 // One step's change of each pen value along a segment of the length (16.16) from current to
@@ -141,14 +141,17 @@ float TPaintCoreBrushTypeStroke::OfferCandidate(int64_t x8, int64_t y8, int64_t 
   // Squares instead of the root: the sum is a whole number (or beyond any spacing) and the
   // square of a float is exact in double, so both tests agree.
   if (ex * ex + ey * ey < double(distance) * double(distance)) return distance;
-  TPaintCorePaintPoint point;
-  point.XPos = ClampToInt32(px);
-  point.YPos = ClampToInt32(py);
+  const int32_t x = ClampToInt32(px), y = ClampToInt32(py);
+  TPaintCorePaintPoint& point = FCurrentPaintPoint;
+  point.XPos = x;
+  point.YPos = y;
+  point.XFrac = 0;
+  point.YFrac = 0;
   point.Pressure = Fixed8(p8, true);
   point.Direction = Fixed8(d8, false);
   point.Speed = Fixed8(s8, true);
-  PaintPoint(point);
-  FLastPoint = {point.XPos, point.YPos};
+  PaintCurrentPoint();
+  FLastPoint = {x, y};
   return CurrentPixelSpacing();
 }
 
@@ -223,7 +226,8 @@ void TPaintCoreBrushTypeStroke::InterpolateAntiAlias(const TPaintCorePaintInput&
     n += skip;
     for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k] * skip;
     FPixelDistanceAA = ClampToInt32(FPixelDistanceAA + (skip + 1) * StepAA);
-    PaintPoint(StrokeWalkPoint(current));
+    PlaceStrokeWalkPoint(FCurrentPaintPoint, current);
+    PaintCurrentPoint();
     FPixelDistanceAA = 0;
     distance = CurrentAntiAliasSpacing();
     for (std::size_t k = 0; k < 5; ++k) current[k] += increment[k];

@@ -473,6 +473,47 @@ TEST_F(ExpressionTest, JitterStaysInItsRange) {
   EXPECT_EQ(still, TPaintCorePaintPoint{});
 }
 
+// Each dab moves by two draws over the range times the sine and cosine of a drawn angle, made
+// in double and rounded to single, then floored: from the smallest ranges to the largest a
+// stroke takes.
+TEST_F(ExpressionTest, JitterMovesByTheDrawnOffset) {
+  TPaintCoreJitter jitter;
+  jitter.Initialize();
+  struct TCase {
+    uint16_t Size;
+    uint8_t Rate, ScaleWithSize;
+  };
+  // The settings a stroke takes: sizes up to 999, rates up to 250.
+  for (const TCase& c : {TCase{20, 1, 0}, TCase{20, 10, 1}, TCase{5, 250, 0}, TCase{999, 77, 1},
+                         TCase{999, 250, 1}}) {
+    TPaintCoreBrushSettings brush = Brush();
+    brush.Size_Size = c.Size;
+    brush.Jitter_Rate = c.Rate;
+    brush.Jitter_ScaleWithSize = c.ScaleWithSize;
+    Start(brush, {F::Jitter});
+    jitter.Setup({nullptr, nullptr, &PaintData});
+    const int32_t range = TPaintCoreJitter::Range(PaintData.BrushSettings());
+    Random.SetSeed(0x9E3779B9u * c.Size + c.Rate);
+    TPaintCoreRandom reference;
+    reference.SetSeed(Random.Seed());
+    for (int i = 0; i < 500; ++i) {
+      const int32_t vx = reference.Value(-range, range), vy = reference.Value(-range, range);
+      const int32_t a = reference.Value(0, 359);
+      const float x = static_cast<float>(vx * double(jitter.TableEntry(a).X));
+      const float y = static_cast<float>(vy * double(jitter.TableEntry(a).Y));
+      TPaintCorePaintPoint point;
+      point.XPos = -7;
+      point.YPos = 3;
+      jitter.Apply(point);
+      ASSERT_EQ(jitter.Offset().X, x) << c.Size << " x " << int(c.Rate) << " dab " << i;
+      ASSERT_EQ(jitter.Offset().Y, y) << c.Size << " x " << int(c.Rate) << " dab " << i;
+      ASSERT_EQ(point.XPos, -7 + FloorToInt32(x));
+      ASSERT_EQ(point.YPos, 3 + FloorToInt32(y));
+      ASSERT_EQ(Random.Seed(), reference.Seed());
+    }
+  }
+}
+
 // The size-scaled range is the product rounded halves to even, over every sanitised size and
 // rate and at the fields' largest values.
 TEST(PaintCoreJitterRange, RoundsTheScaledRateHalvesToEven) {

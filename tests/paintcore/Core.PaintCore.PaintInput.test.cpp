@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -66,6 +70,35 @@ TEST(PaintPoint, SplitsPositionsIntoPixelAndFraction) {
   EXPECT_FLOAT_EQ(fromFloats.YFrac, 0.5f);
   EXPECT_EQ(fromFloats.Pressure, 65536);
   EXPECT_EQ(fromFloats.Speed, 32768);
+}
+
+// The pixel is the floor and the fraction the size of the part past the truncated value, bit
+// for bit, on both sides of zero, at the edge of the singles with fractions and beyond it, and
+// for what is no number.
+TEST(PaintPoint, SplitGivesTheFloorAndTheFractionsSize) {
+  const auto expectSplit = [](float value) {
+    int32_t pos = 0;
+    float frac = 0;
+    TPaintCorePaintPoint::Split(value, pos, frac);
+    EXPECT_EQ(pos, FloorToInt32(value)) << value;
+    const float expected = std::fabs(value - std::trunc(value));
+    EXPECT_EQ(std::bit_cast<uint32_t>(frac), std::bit_cast<uint32_t>(expected)) << value;
+  };
+  for (const float value : {0.0f, -0.0f, 0.25f, -0.25f, -0.5f, -1.0f, -1.75f, 1023.99994f, -1023.99994f, 8388607.5f,
+                            -8388607.5f, 8388608.0f, -8388608.0f, 16777217.0f, 3.0e9f, -3.0e9f, 1.0e30f,
+                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min()})
+    expectSplit(value);
+  // A stroke's positions, 1/65536 pixel apart around the origin and far from it.
+  for (int64_t v = -300000; v <= 300000; v += 7) {
+    expectSplit(static_cast<float>(double(v) / 65536));
+    expectSplit(static_cast<float>(double(v + (int64_t(30000) << 16)) / 65536));
+  }
+  int32_t pos = 7;
+  float frac = 0;
+  TPaintCorePaintPoint::Split(std::numeric_limits<float>::quiet_NaN(), pos, frac);
+  EXPECT_EQ(pos, 0);
+  EXPECT_TRUE(std::isnan(frac));
 }
 
 TEST(PaintPoint, FoldedDirection) {

@@ -29,16 +29,18 @@ TEST(PaintCoreRandom, RangesHold) {
   EXPECT_EQ(random.Value(INT32_MIN, INT32_MIN), INT32_MIN);
 }
 
-// A pair of draws gives what two draws one after the other give, and leaves the same seed.
-TEST(PaintCoreRandom, PairsDrawAsTwoSingleDraws) {
+// A pair or a triple of draws gives what the draws one after the other give, and leaves the
+// same seed.
+TEST(PaintCoreRandom, PairsAndTriplesDrawAsSingleDraws) {
   struct TCase {
-    uint32_t Seed, N, M;
+    uint32_t Seed, N, M, K;
   };
-  for (const TCase& c : {TCase{0, 10, 10}, TCase{12345, 0, 7}, TCase{0xFFFFFFFFu, 1000, 0},
-                         TCase{0x80000000u, 0xFFFFFFFFu, 3}, TCase{7, 1, 1}}) {
-    TPaintCoreRandom single, pair;
+  for (const TCase& c : {TCase{0, 10, 10, 359}, TCase{12345, 0, 7, 1}, TCase{0xFFFFFFFFu, 1000, 0, 0xFFFFFFFFu},
+                         TCase{0x80000000u, 0xFFFFFFFFu, 3, 2}, TCase{7, 1, 1, 1}}) {
+    TPaintCoreRandom single, pair, triple;
     single.SetSeed(c.Seed);
     pair.SetSeed(c.Seed);
+    triple.SetSeed(c.Seed);
     for (int i = 0; i < 50; ++i) {
       const uint32_t a = single.Next(c.N), b = single.Next(c.M);
       uint32_t first = 0, second = 0;
@@ -46,6 +48,14 @@ TEST(PaintCoreRandom, PairsDrawAsTwoSingleDraws) {
       ASSERT_EQ(first, a) << c.Seed << " draw " << i;
       ASSERT_EQ(second, b) << c.Seed << " draw " << i;
       ASSERT_EQ(pair.Seed(), single.Seed());
+      const uint32_t d = single.Next(c.K);
+      pair.Next(c.K);
+      uint32_t third = 0;
+      triple.NextThree(c.N, c.M, c.K, first, second, third);
+      ASSERT_EQ(first, a) << c.Seed << " triple " << i;
+      ASSERT_EQ(second, b) << c.Seed << " triple " << i;
+      ASSERT_EQ(third, d) << c.Seed << " triple " << i;
+      ASSERT_EQ(triple.Seed(), single.Seed());
     }
   }
 }
