@@ -115,12 +115,9 @@ void TPaintCoreRendererBandTiles::Lock(TSlot& slot, int32_t tileNum) {
   const int32_t tileLeft = (tileNum % FManager->NrTileCols()) * ZTKTileSize;
   const int32_t tileTop = (tileNum / FManager->NrTileCols()) * ZTKTileSize;
   // An unlocked look only chooses the way: a tile that stops being shared meanwhile is still
-  // replaced correctly. The area's rows must cross the whole tile: the pixels beside them,
-  // copied row by row, would cost more than the copy of the whole tile in one piece.
-  // A tile the area does not cross is locked without the look.
-  const int32_t tileWidth = std::min(ZTKTileSize, FManager->Width() - tileLeft);
-  const pZTKTile seen =
-      FArea.Left > tileLeft || FArea.Right < tileLeft + tileWidth ? nullptr : FManager->GetTile(tileNum, {});
+  // replaced correctly. A shared tile is not left to the manager, which copies it under the
+  // lock that every other band of the pass waits on to take its tiles: the pass copies it.
+  const pZTKTile seen = FManager->GetTile(tileNum, {});
   if (seen == nullptr || seen->ShareCount() < 2) {
     slot.Tile.store(FManager->GetTile(tileNum, {TZTKGetTileOption::Write}), std::memory_order_relaxed);
     return;
@@ -138,8 +135,15 @@ void TPaintCoreRendererBandTiles::Lock(TSlot& slot, int32_t tileNum) {
     const TZTKTileLock unlock(*FManager, old);
     return;
   }
-  CopyBandTileRows(tile, old, FManager->Bpp(), 0, std::max(FArea.Top - tileTop, 0));
-  CopyBandTileRows(tile, old, FManager->Bpp(), std::min(FArea.Bottom - tileTop, int32_t(tile->Height)), tile->Height);
+  // The rows above and below the area; where the area does not cross the tile, every row in
+  // one piece, the pixels beside the area's rows with them.
+  const int32_t tileWidth = std::min(ZTKTileSize, FManager->Width() - tileLeft);
+  if (FArea.Left > tileLeft || FArea.Right < tileLeft + tileWidth) {
+    CopyBandTileRows(tile, old, FManager->Bpp(), 0, tile->Height);
+  } else {
+    CopyBandTileRows(tile, old, FManager->Bpp(), 0, std::max(FArea.Top - tileTop, 0));
+    CopyBandTileRows(tile, old, FManager->Bpp(), std::min(FArea.Bottom - tileTop, int32_t(tile->Height)), tile->Height);
+  }
   slot.Old = old;
   slot.Tile.store(tile, std::memory_order_relaxed);
 }

@@ -4,9 +4,11 @@
 // pass ends: bands that share a tile then neither look it up nor lock it again, and do not
 // queue on the tile manager's locks for every read and write of their rows.
 // A tile shared with another owner (the undo recorder's saved tile, on a dab's first write
-// to it) whose width the area crosses is not copied whole: the pass puts a new tile into the
-// slot, copies only the rows above and below the area into it, and reads the area's rows from
-// the old tile, since every row of the area is written before the pass ends.
+// to it) is not copied by the tile manager, which would copy it under the lock that every
+// band taking a tile waits on: the pass puts a new tile into the slot and copies the old
+// one's pixels itself. Where the area crosses the tile's width, it copies only the rows above
+// and below the area, and reads the area's rows from the old tile, since every row of the
+// area is written before the pass ends; else the whole tile in one piece.
 // The tiles stay locked from pass to pass: a stroke's next large dab shares most of its tiles
 // with the one before, and finds them taken already. A kept tile serves only while it is
 // still its slot's own, unshared tile and no other hand changed the layer's tiles; otherwise
