@@ -45,9 +45,9 @@ public:
   // in bands and the dab paints no depth, a large dab is made, read, painted and written back
   // band by band in one pass, on the engine's pool or, where the pool is not to be used, on
   // the calling thread alone (a dab from LeastPassBandPixels(1) on), the pixels the same as the
-  // first form's; else the mask is made whole and the first form paints it. The bands make their mask rows
-  // in buffers of their own, and only those they paint: after the pass, mask need not hold
-  // the dab's rows, but a kept form of the plan is whole.
+  // first form's; else the mask is made whole and the first form paints it. The bands make
+  // their mask rows in buffers of their own, and only those they paint: after the pass, mask
+  // need not hold the dab's rows, but a kept form of the plan is whole.
   void RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask,
                       const TPaintCorePaintPoint& point);
 
