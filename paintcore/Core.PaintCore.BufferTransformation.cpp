@@ -346,8 +346,11 @@ void TPaintCoreMaskRows::MakeRows(int32_t first, int32_t last, Out out) const {
     case TKind::Made:
       return;
     case TKind::Copy: {
+      // The rows follow one another in the source as in out: one copy for all of them, where
+      // a copy for each row of a small dab costs more than its bytes.
+      if (first >= last) return;
       const std::size_t bytes = std::size_t(width) * std::size_t(FResult->Bpp());
-      for (int32_t y = first; y < last; ++y) std::memcpy(out(y), FSource.Pixel(0, y), bytes);
+      std::memcpy(out(first), FSource.Pixel(0, first), bytes * std::size_t(last - first));
       return;
     }
     case TKind::Shift: {

@@ -132,8 +132,10 @@ void TPaintCoreBrushTypeStroke::PaintTo(const TPaintCorePaintInput& startPoint, 
   else (this->*FInterpolateProc)(startPoint, stopPoint);
 }
 
-float TPaintCoreBrushTypeStroke::OfferCandidate(int64_t x8, int64_t y8, int64_t p8, int64_t d8, int64_t s8,
-                                                float distance) {
+// Inline: the walk offers a candidate for every pixel it travels, and most lie nearer the
+// last dab than the spacing and are only measured.
+inline float TPaintCoreBrushTypeStroke::OfferCandidate(int64_t x8, int64_t y8, int64_t p8, int64_t d8, int64_t s8,
+                                                       float distance) {
   // Toward zero, as every stored stroke was placed; the 24.8 values were rounded to the
   // nearest 1/256 pixel by the walk's bias.
   const int64_t px = x8 / 256, py = y8 / 256;
@@ -141,6 +143,10 @@ float TPaintCoreBrushTypeStroke::OfferCandidate(int64_t x8, int64_t y8, int64_t 
   // Squares instead of the root: the sum is a whole number (or beyond any spacing) and the
   // square of a float is exact in double, so both tests agree.
   if (ex * ex + ey * ey < double(distance) * double(distance)) return distance;
+  return PaintCandidate(px, py, p8, d8, s8);
+}
+
+float TPaintCoreBrushTypeStroke::PaintCandidate(int64_t px, int64_t py, int64_t p8, int64_t d8, int64_t s8) {
   const int32_t x = ClampToInt32(px), y = ClampToInt32(py);
   TPaintCorePaintPoint& point = FCurrentPaintPoint;
   point.XPos = x;

@@ -57,6 +57,8 @@ private:
   int32_t CurrentAntiAliasSpacing();
   // One candidate of the whole-pixel walk, in 24.8; answers the distance to use next.
   float OfferCandidate(int64_t x8, int64_t y8, int64_t p8, int64_t d8, int64_t s8, float distance);
+  // Paints the candidate OfferCandidate took, at whole pixel (px, py); answers the spacing.
+  float PaintCandidate(int64_t px, int64_t py, int64_t p8, int64_t d8, int64_t s8);
 
   uint16_t FPreviousBrushSize = 0;
   int32_t FPixelDistanceAA = 0;
