@@ -223,8 +223,12 @@ inline void MergeWholeDabAmounts(P* pixels, uint16_t* amounts, PaintCoreOpacityA
   if (from >= to) return;
   const int32_t whole = from + (to - from + group - 1) / group * group;
   // All SpanRunOn of them: a fixed length takes a few stores where the span's own takes a
-  // call; those past whole are not read.
-  std::fill_n(amounts + to, SpanRunOn, uint16_t(0));
+  // call; those past whole are not read. Two overlapping stores of eight: a fill of fifteen
+  // becomes a string store, whose start costs a small dab more than its bytes.
+  static_assert(SpanRunOn > 8 && SpanRunOn <= 16);
+  constexpr uint16_t zeros[8] = {};
+  std::memcpy(amounts + to, zeros, sizeof(zeros));
+  std::memcpy(amounts + to + SpanRunOn - 8, zeros, sizeof(zeros));
   span(pixels + from, amounts + from, whole - from);
 }
 
