@@ -308,6 +308,46 @@ TEST(PaintCoreMaskRows, BandsInAnyOrderMakeTheWholeMask) {
   PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
 }
 
+// A mask the plan only copies (unshifted, or not Gray16 and so never shifted) comes out as the
+// source's rows, in any format: in bands of the result from the bottom up and into buffers of
+// the bands' own, whose first row is the band's first.
+TEST(PaintCoreMaskRows, CopiedRowsAreTheSourceRowsInEveryFormat) {
+  struct TCase {
+    TZTKColorFormat Format;
+    int32_t Width, Height;
+    float Fx, Fy;
+  };
+  const TCase cases[] = {{TZTKColorFormat::Gray16, 5, 5, 0.0f, 0.0f},
+                         {TZTKColorFormat::RGBA8, 7, 6, 0.5f, 0.25f},
+                         {TZTKColorFormat::RGBA16, 3, 9, 0.0f, 0.75f},
+                         {TZTKColorFormat::Gray8, 33, 4, 0.0f, 0.0f}};
+  PaintCoreDabWalk::ParallelMode = TZTKParallelMode::SingleThreaded;
+  for (const TCase& c : cases)
+    for (const int32_t band : {1, 2, 1000}) {
+      SCOPED_TRACE(testing::Message() << int(c.Format) << " in bands of " << band);
+      TPaintCoreBuffer source = TPaintCoreBuffer::Create(c.Width, c.Height, c.Format);
+      for (std::size_t i = 0; i < source.Size(); ++i) source.Data()[i] = uint8_t(i * 37 + 11);
+      TPaintCoreBuffer result, own;
+      TPaintCoreMaskRows rows;
+      rows.PlanShift(source.View(), c.Fx, c.Fy, result);
+      ASSERT_FALSE(rows.MadeWhole());
+      ASSERT_EQ(result.Size(), source.Size());
+      std::memset(result.Data(), 0xA5, result.Size());
+      for (int32_t last = result.Height(); last > 0; last -= band) {
+        const int32_t first = std::max(0, last - band);
+        rows.Rows(first, last);
+        rows.RowsInto(first, last, own);
+        ASSERT_EQ(own.Height(), last - first);
+        EXPECT_EQ(std::memcmp(own.Data(), source.Pixel(0, first), own.Size()), 0) << "rows " << first << ".." << last;
+      }
+      EXPECT_EQ(std::memcmp(result.Data(), source.Data(), source.Size()), 0);
+      std::memset(result.Data(), 0xA5, result.Size());
+      rows.AllRows();
+      EXPECT_EQ(std::memcmp(result.Data(), source.Data(), source.Size()), 0);
+    }
+  PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+}
+
 TEST(PaintCoreScaledMasks, TurnedUnscaledAndNearestDabsAndOtherMasksGoTheUsualWay) {
   TScaledMaskStroke stroke(40);
   TPaintCorePaintData& data = stroke.Data;
