@@ -18,6 +18,12 @@ void TPaintCoreExpressionAirbrush::Setup(TPaintCorePaintData& paintData) {
   FMinFlow = static_cast<uint8_t>(std::clamp(std::floor(minFlow), 1.0f, 255.0f));
 }
 
+bool TPaintCoreExpressionAirbrush::Plain(TPaintCoreExpressionPlain& plain) const {
+  TPaintCoreExpressionSetting::Plain(plain);
+  plain.Min = FMinFlow;
+  return true;
+}
+
 void TPaintCoreExpressionAirbrush::Store(uint32_t value) {
   TPaintCoreExpressionSetting::Store(std::max<uint32_t>(value, FMinFlow));
 }

@@ -9,6 +9,7 @@ public:
   TPaintCoreExpressionAirbrush();
   void Setup(TPaintCorePaintData& paintData) override;
   uint8_t MinFlow() const { return FMinFlow; }
+  bool Plain(TPaintCoreExpressionPlain& plain) const override;
 
 protected:
   void Store(uint32_t value) override;

@@ -13,6 +13,21 @@
 
 class TPaintCorePaintData;
 
+// What a controller does for a dab when that is plain enough for the engine to do it in place
+// of the controller: take the base (with source None), or the base scaled by the pen's
+// pressure or a random fraction as the controller's handlers scale it, raise the value to Min
+// and write it into the target.
+struct TPaintCoreExpressionPlain {
+  // Where the value goes: a byte or a 16-bit field of the working brush settings, or the
+  // paint data's opacity. The base has the target's width.
+  enum class TTarget : uint8_t { Byte, Word, Opacity };
+  TTarget Target = TTarget::Byte;
+  const void* Base = nullptr;
+  uint8_t TPaintCoreBrushSettings::*ByteField = nullptr;
+  uint16_t TPaintCoreBrushSettings::*WordField = nullptr;
+  uint32_t Min = 0;
+};
+
 class TPaintCoreExpressionController {
 public:
   TPaintCoreExpressionController();
@@ -32,6 +47,16 @@ public:
   void SetSelected(TPaintCoreInputController value);
   // Runs the bound handler for one dab.
   void Apply(TPaintCorePaintPoint& point) { (this->*FApplyFunction)(point); }
+  // After Setup: fills plain with what Apply does for the selected source None, Pressure or
+  // Random, or answers false where Apply does something else. A controller that overrides
+  // Base, Store or one of those handlers overrides this too.
+  virtual bool Plain(TPaintCoreExpressionPlain&) const { return false; }
+  // floor(base x fraction), the product formed in double and rounded to single first.
+  static uint32_t Scale(uint32_t base, float fraction) {
+    const float product = static_cast<float>(double(base) * double(fraction));
+    // Truncating a positive value is its floor, without the library call.
+    return product <= 0 ? 0 : static_cast<uint32_t>(product);
+  }
   // Whether the value stored with source None stays in place until the paint data resets
   // its working values; false where another module changes the target after every dab.
   virtual bool KeepsNoneValue() const { return true; }
@@ -54,12 +79,6 @@ protected:
 
   // Controller when the stroke's features contain feature, else None.
   TPaintCoreInputController FeatureController(TPaintCoreFeature feature, TPaintCoreInputController controller) const;
-  // floor(base x fraction), the product formed in double and rounded to single first.
-  static uint32_t Scale(uint32_t base, float fraction) {
-    const float product = static_cast<float>(double(base) * double(fraction));
-    // Truncating a positive value is its floor, without the library call.
-    return product <= 0 ? 0 : static_cast<uint32_t>(product);
-  }
   // A fraction of the pen, flipped when inverted.
   float InputFraction(float fraction) const { return FInvert ? 1.0f - fraction : fraction; }
   // The folded direction as a fraction of a half turn (180 degrees gives 65520 / 65536),

@@ -27,6 +27,11 @@ void TPaintCoreExpressionOpacity::Setup(TPaintCorePaintData& paintData) {
   FBase = PaintCoreOpacityTableValue(brush.Opacity_Opacity);
 }
 
+bool TPaintCoreExpressionOpacity::Plain(TPaintCoreExpressionPlain& plain) const {
+  plain = {TPaintCoreExpressionPlain::TTarget::Opacity, &FBase, nullptr, nullptr, FMinOpacity};
+  return true;
+}
+
 uint32_t TPaintCoreExpressionOpacity::Base() const { return FBase; }
 
 void TPaintCoreExpressionOpacity::Store(uint32_t value) {

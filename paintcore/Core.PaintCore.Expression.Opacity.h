@@ -16,6 +16,7 @@ class TPaintCoreExpressionOpacity : public TPaintCoreExpressionController {
 public:
   void Setup(TPaintCorePaintData& paintData) override;
   uint16_t MinOpacity() const { return FMinOpacity; }
+  bool Plain(TPaintCoreExpressionPlain& plain) const override;
   // The colours scale the stored opacity, dab after dab.
   bool KeepsNoneValue() const override { return false; }
 

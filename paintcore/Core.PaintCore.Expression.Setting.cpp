@@ -13,6 +13,12 @@ void TPaintCoreExpressionSetting::Setup(TPaintCorePaintData& paintData) {
   SetInvert(brush.*FInvertField != 0);
 }
 
+bool TPaintCoreExpressionSetting::Plain(TPaintCoreExpressionPlain& plain) const {
+  plain = {TPaintCoreExpressionPlain::TTarget::Byte, &(FPaintData->OriginalBrushSettings().*FValue), FValue,
+           nullptr, 0};
+  return true;
+}
+
 uint32_t TPaintCoreExpressionSetting::Base() const { return FPaintData->OriginalBrushSettings().*FValue; }
 
 // No source yields more than the user's value, so the byte holds it.

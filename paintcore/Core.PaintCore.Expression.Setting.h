@@ -12,6 +12,7 @@ public:
 
   // Selects the source when the stroke has feature, takes the invert flag beside it.
   void Setup(TPaintCorePaintData& paintData) override;
+  bool Plain(TPaintCoreExpressionPlain& plain) const override;
 
 protected:
   TPaintCoreExpressionSetting(TPaintCoreFeature feature, TSourceField source, TInvertField invert, TValueField value);

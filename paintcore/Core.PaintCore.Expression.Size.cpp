@@ -15,6 +15,12 @@ void TPaintCoreExpressionSize::Setup(TPaintCorePaintData& paintData) {
   if (FMinSize == 0 || !paintData.Features().Contains(TPaintCoreFeature::MinSize)) FMinSize = 1;
 }
 
+bool TPaintCoreExpressionSize::Plain(TPaintCoreExpressionPlain& plain) const {
+  plain = {TPaintCoreExpressionPlain::TTarget::Word, &FPaintData->OriginalBrushSettings().Size_Size, nullptr,
+           &TPaintCoreBrushSettings::Size_Size, FMinSize};
+  return true;
+}
+
 uint32_t TPaintCoreExpressionSize::Base() const { return FPaintData->OriginalBrushSettings().Size_Size; }
 
 void TPaintCoreExpressionSize::Store(uint32_t value) {

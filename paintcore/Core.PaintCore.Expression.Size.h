@@ -8,6 +8,7 @@ class TPaintCoreExpressionSize : public TPaintCoreExpressionController {
 public:
   void Setup(TPaintCorePaintData& paintData) override;
   uint16_t MinSize() const { return FMinSize; }
+  bool Plain(TPaintCoreExpressionPlain& plain) const override;
 
 protected:
   uint32_t Base() const override;

@@ -7,6 +7,12 @@ TPaintCoreExpressionWaterRate::TPaintCoreExpressionWaterRate()
                                   &TPaintCoreBrushSettings::Water_RateControllerInvert,
                                   &TPaintCoreBrushSettings::Water_Rate) {}
 
+bool TPaintCoreExpressionWaterRate::Plain(TPaintCoreExpressionPlain& plain) const {
+  TPaintCoreExpressionSetting::Plain(plain);
+  plain.Min = Selected() == TPaintCoreInputController::None ? 0 : 1;
+  return true;
+}
+
 void TPaintCoreExpressionWaterRate::ApplyNone(TPaintCorePaintPoint&) { TPaintCoreExpressionSetting::Store(Base()); }
 
 void TPaintCoreExpressionWaterRate::Store(uint32_t value) {

@@ -7,6 +7,7 @@
 class TPaintCoreExpressionWaterRate : public TPaintCoreExpressionSetting {
 public:
   TPaintCoreExpressionWaterRate();
+  bool Plain(TPaintCoreExpressionPlain& plain) const override;
 
 protected:
   void ApplyNone(TPaintCorePaintPoint& point) override;

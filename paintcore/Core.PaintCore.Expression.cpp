@@ -3,6 +3,9 @@
 #include "core/Core.InvalidOperation.h"
 #include "core/Core.TypesRegistry.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
+#include "paintcore/Core.PaintCore.Random.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,10 +39,17 @@ void TPaintCoreExpression::Setup(TPaintCorePaintData& paintData) {
   FPerDab.clear();
   FSteady.clear();
   FPaintData = nullptr;
+  FDabPaintData = &paintData;
   for (const auto& controller : FControllers) {
     controller->Setup(paintData);
-    const bool steady = controller->Selected() == TPaintCoreInputController::None && controller->KeepsNoneValue();
-    (steady ? FSteady : FPerDab).push_back(controller.get());
+    const TPaintCoreInputController source = controller->Selected();
+    if (source == TPaintCoreInputController::None && controller->KeepsNoneValue()) {
+      FSteady.push_back(controller.get());
+      continue;
+    }
+    TDabStep step{controller.get(), false, controller->Invert(), source, {}};
+    step.IsPlain = source <= TPaintCoreInputController::Random && controller->Plain(step.Plain);
+    FPerDab.push_back(step);
   }
   FPaintData = &paintData;
   FSteadyDue = true;
@@ -50,7 +60,32 @@ void TPaintCoreExpression::Setup(TPaintCorePaintData& paintData) {
 void TPaintCoreExpression::Apply(TPaintCorePaintPoint& point) {
   CheckInitialized();
   if (FPaintData != nullptr && (FSteadyDue || FPaintData->PaintingSteps() != FSteadySteps)) ApplySteady(point);
-  for (TPaintCoreExpressionController* controller : FPerDab) controller->Apply(point);
+  for (const TDabStep& step : FPerDab) {
+    if (step.IsPlain) ApplyPlain(step, point);
+    else step.Controller->Apply(point);
+  }
+}
+
+// As the controller's handlers and Store compute it, formula for formula.
+void TPaintCoreExpression::ApplyPlain(const TDabStep& step, const TPaintCorePaintPoint& point) {
+  using TTarget = TPaintCoreExpressionPlain::TTarget;
+  const TPaintCoreExpressionPlain& plain = step.Plain;
+  const uint32_t base = plain.Target == TTarget::Byte ? *static_cast<const uint8_t*>(plain.Base)
+                                                      : *static_cast<const uint16_t*>(plain.Base);
+  uint32_t value = base;
+  if (step.Source != TPaintCoreInputController::None) {
+    float fraction = step.Source == TPaintCoreInputController::Pressure
+                         ? static_cast<float>(point.Pressure * (1.0 / 65536))
+                         : FDabPaintData->Random().Fraction();
+    if (step.Invert) fraction = 1.0f - fraction;
+    value = TPaintCoreExpressionController::Scale(base, fraction);
+  }
+  value = std::max(value, plain.Min);
+  switch (plain.Target) {
+    case TTarget::Byte: FDabPaintData->BrushSettings().*plain.ByteField = static_cast<uint8_t>(value); break;
+    case TTarget::Word: FDabPaintData->BrushSettings().*plain.WordField = static_cast<uint16_t>(value); break;
+    case TTarget::Opacity: FDabPaintData->SetOpacity(static_cast<uint16_t>(value)); break;
+  }
 }
 
 // The steady controllers read only the stroke's original settings, and no two controllers

@@ -2,7 +2,9 @@
 // The expression controllers of the engine, created once in a fixed order and applied in that
 // order to every dab. A controller without a source stores the same value for every dab of a
 // stroke: it is applied again only after the paint data reset the working values, and not at
-// all once its values turned out to be the ones the reset leaves.
+// all once its values turned out to be the ones the reset leaves. What a plain controller
+// does for a dab (TPaintCoreExpressionPlain) is done here without calling it. Each
+// controller's source and invert flag are taken at Setup, for the whole stroke.
 
 #include "paintcore/Core.PaintCore.Expression.Controller.h"
 
@@ -36,12 +38,24 @@ private:
   void ApplySteady(TPaintCorePaintPoint& point);
 
   enum class TSteadyEffect : uint8_t { Unknown, None, Some };
+  // A controller run for every dab: through its handler, or plain when IsPlain.
+  struct TDabStep {
+    TPaintCoreExpressionController* Controller;
+    bool IsPlain;
+    bool Invert;
+    TPaintCoreInputController Source;
+    TPaintCoreExpressionPlain Plain;
+  };
+  void ApplyPlain(const TDabStep& step, const TPaintCorePaintPoint& point);
 
   bool FInitialized = false;
   std::vector<std::unique_ptr<TPaintCoreExpressionController>> FControllers;
   // Sorted by Setup, each in the order of FControllers.
-  std::vector<TPaintCoreExpressionController*> FPerDab;
+  std::vector<TDabStep> FPerDab;
   std::vector<TPaintCoreExpressionController*> FSteady;
+  // What the plain steps store into, set before any controller is set up; FPaintData only
+  // once all are.
+  TPaintCorePaintData* FDabPaintData = nullptr;
   const TPaintCorePaintData* FPaintData = nullptr;
   bool FSteadyDue = false;
   // The paint data's painting steps at Setup and when the steady values were last stored.

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -429,6 +430,83 @@ TEST_F(ExpressionTest, AFailingControllerStillInitializes) {
   EXPECT_THROW(expression.Initialize(classes), std::runtime_error);
   EXPECT_TRUE(expression.Initialized());
   EXPECT_EQ(expression.ControllersCount(), 1);
+}
+
+// The container computes what plain controllers store for a dab itself: every controller of a
+// stroke, each source the plain ones take and a few it does not, must store exactly what the
+// controllers' own handlers store, dab after dab, random draws included.
+TEST_F(ExpressionTest, PlainDabsStoreWhatTheHandlersStore) {
+  using S = TPaintCoreBrushSettings;
+  TPaintCoreFeatures features;
+  for (F f = F::SizeExpression; f <= F::ResatExpression; f = F(uint8_t(f) + 1)) features.Include(f);
+  features.Include(F::MinSize);
+  features.Include(F::Opacity);
+  TPaintCoreBrushSettings brush = Brush();
+  brush.Size_Size = 37;
+  brush.Size_MinSize = 30;
+  brush.Opacity_Opacity = 70;
+  brush.Opacity_MinOpacity = 40;
+  brush.Jitter_Rate = 200;
+  brush.Airbrush_Flow = 90;
+  brush.AirBrush_MinFlow = 20;
+  brush.Water_Rate = 3;
+  brush.Water_Flow = 77;
+  brush.Well_Bleed = 255;
+  brush.General_Feature = 1;
+  C S::*const sources[] = {&S::Size_Controller,         &S::Opacity_Controller,        &S::Angle_Controller,
+                           &S::Jitter_Controller,       &S::AirBrush_Controller,       &S::Impasto_DepthController,
+                           &S::Color_Controller,        &S::General_FeatureController, &S::ImageStamp_Controller,
+                           &S::Grain_Controller,        &S::Impasto_SmoothController,  &S::Stroke_OpacityController,
+                           &S::Water_FlowController,    &S::Water_RateController,      &S::Well_ResatController,
+                           &S::Well_BleedController};
+  TPaintCoreBoolean S::*const inverts[] = {
+      &S::Size_ControllerInvert,        &S::Opacity_ControllerInvert,         &S::Angle_ControllerInvert,
+      &S::Jitter_ControllerInvert,      &S::AirBrush_ControllerInvert,        &S::Impasto_DepthControllerInvert,
+      &S::Color_ControllerInvert,       &S::General_FeatureControllerInvert,  &S::ImageStamp_ControllerInvert,
+      &S::Grain_ControllerInvert,       &S::Impasto_SmoothControllerInvert,   &S::Stroke_OpacityControllerInvert,
+      &S::Water_FlowControllerInvert,   &S::Water_RateControllerInvert,       &S::Well_ResatControllerInvert,
+      &S::Well_BleedControllerInvert};
+  const double pressures[] = {0, 0.013, 0.3, 0.5, 0.77, 0.999, 1};
+  const auto values = [](const TPaintCorePaintData& d) {
+    return std::tuple(d.BrushSettings(), d.Opacity(), d.Grain(), d.Angle(), d.StrokeOpacity(), d.ImageStampIndex());
+  };
+  for (const C source : {C::None, C::Pressure, C::Random, C::Speed}) {
+    for (const bool invert : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "source " << int(source) << (invert ? ", inverted" : ""));
+      for (auto field : sources) brush.*field = source;
+      for (auto field : inverts) brush.*field = invert ? 1 : 0;
+      // Both generators from the same seed.
+      Random = TPaintCoreRandom();
+      Start(brush, features);
+      TPaintCoreRandom ownRandom;
+      TPaintCorePaintData own{ownRandom};
+      TPaintCorePaintSettings settings;
+      settings.BrushSettings = brush;
+      own.Setup(settings, nullptr, TPaintCoreQuality::Linear, features);
+      own.UpdateForPainting();
+      TPaintCoreExpression expression, handlers;
+      expression.Initialize(GetExpressionControllerClasses());
+      handlers.Initialize(GetExpressionControllerClasses());
+      expression.Setup(PaintData);
+      handlers.Setup(own);
+      TPaintCoreExpressionPlain plain;
+      EXPECT_TRUE(expression.Controllers(0).Plain(plain));
+      EXPECT_TRUE(expression.Controllers(1).Plain(plain));
+      EXPECT_TRUE(expression.Controllers(3).Plain(plain));
+      for (int dab = 0; dab < 40; ++dab) {
+        TPaintCorePaintPoint point = Pen(pressures[dab % std::size(pressures)]);
+        point.Speed = point.Pressure;
+        TPaintCorePaintPoint ownPoint = point;
+        expression.Apply(point);
+        for (int32_t i = 0; i < handlers.ControllersCount(); ++i) handlers.Controllers(i).Apply(ownPoint);
+        ASSERT_TRUE(values(PaintData) == values(own)) << "dab " << dab;
+        if (dab == 20) {
+          PaintData.UpdateForPainting();
+          own.UpdateForPainting();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ExpressionTest, JitterStaysInItsRange) {
