@@ -48,8 +48,9 @@ public:
   // Runs the bound handler for one dab.
   void Apply(TPaintCorePaintPoint& point) { (this->*FApplyFunction)(point); }
   // After Setup: fills plain with what Apply does for the selected source None, Pressure or
-  // Random, or answers false where Apply does something else. A controller that overrides
-  // Base, Store or one of those handlers overrides this too.
+  // Random, or answers false where Apply does something else, as by default. A class whose
+  // base class answers true and that overrides Base, Store or one of those handlers
+  // overrides this too.
   virtual bool Plain(TPaintCoreExpressionPlain&) const { return false; }
   // floor(base x fraction), the product formed in double and rounded to single first.
   static uint32_t Scale(uint32_t base, float fraction) {
