@@ -70,7 +70,7 @@ float TPaintCoreExpressionController::NextShrink() {
 void TPaintCoreExpressionController::ApplyNone(TPaintCorePaintPoint&) { Store(Base()); }
 
 void TPaintCoreExpressionController::ApplyPressure(TPaintCorePaintPoint& point) {
-  Store(Scale(Base(), InputFraction(static_cast<float>(point.Pressure * (1.0 / 65536)))));
+  Store(Scale(Base(), InputFraction(PenFraction(point.Pressure))));
 }
 
 void TPaintCoreExpressionController::ApplyRandom(TPaintCorePaintPoint&) {
@@ -88,7 +88,7 @@ void TPaintCoreExpressionController::ApplySequential(TPaintCorePaintPoint&) {
 }
 
 void TPaintCoreExpressionController::ApplySpeed(TPaintCorePaintPoint& point) {
-  Store(Scale(Base(), InputFraction(static_cast<float>(point.Speed * (1.0 / 65536)))));
+  Store(Scale(Base(), InputFraction(PenFraction(point.Speed))));
 }
 
 void TPaintCoreExpressionController::ApplyGrow(TPaintCorePaintPoint&) { Store(Scale(Base(), NextGrow())); }

@@ -58,6 +58,10 @@ public:
     // Truncating a positive value is its floor, without the library call.
     return product <= 0 ? 0 : static_cast<uint32_t>(product);
   }
+  // A pen value (16.16, 0..1) as a fraction.
+  static float PenFraction(TPaintCoreFixed value) { return static_cast<float>(value * (1.0 / 65536)); }
+  // fraction, flipped when invert.
+  static float Flipped(float fraction, bool invert) { return invert ? 1.0f - fraction : fraction; }
   // Whether the value stored with source None stays in place until the paint data resets
   // its working values; false where another module changes the target after every dab.
   virtual bool KeepsNoneValue() const { return true; }
@@ -81,7 +85,7 @@ protected:
   // Controller when the stroke's features contain feature, else None.
   TPaintCoreInputController FeatureController(TPaintCoreFeature feature, TPaintCoreInputController controller) const;
   // A fraction of the pen, flipped when inverted.
-  float InputFraction(float fraction) const { return FInvert ? 1.0f - fraction : fraction; }
+  float InputFraction(float fraction) const { return Flipped(fraction, FInvert); }
   // The folded direction as a fraction of a half turn (180 degrees gives 65520 / 65536),
   // flipped when inverted.
   float DirectionFraction(const TPaintCorePaintPoint& point) const;

@@ -74,11 +74,10 @@ void TPaintCoreExpression::ApplyPlain(const TDabStep& step, const TPaintCorePain
                                                       : *static_cast<const uint16_t*>(plain.Base);
   uint32_t value = base;
   if (step.Source != TPaintCoreInputController::None) {
-    float fraction = step.Source == TPaintCoreInputController::Pressure
-                         ? static_cast<float>(point.Pressure * (1.0 / 65536))
-                         : FDabPaintData->Random().Fraction();
-    if (step.Invert) fraction = 1.0f - fraction;
-    value = TPaintCoreExpressionController::Scale(base, fraction);
+    using TController = TPaintCoreExpressionController;
+    const float fraction = step.Source == TPaintCoreInputController::Pressure ? TController::PenFraction(point.Pressure)
+                                                                               : FDabPaintData->Random().Fraction();
+    value = TController::Scale(base, TController::Flipped(fraction, step.Invert));
   }
   value = std::max(value, plain.Min);
   switch (plain.Target) {
