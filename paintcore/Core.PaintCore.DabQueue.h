@@ -1,0 +1,76 @@
+#pragma once
+// Paints a stroke's large dabs on helpers while the stroke's thread prepares the next ones.
+// The layer's rows are cut into blocks of fixed height, and block j belongs to helper
+// j mod members for as long as passes are in flight: each helper runs the blocks it owns of
+// every posted pass in the order the passes were posted. A block of a pass therefore runs
+// after the same block of every pass posted before it, so each layer row sees the dabs in
+// their order, as on one thread, without the helpers ever waiting for one another: one helper
+// may be several passes ahead of another.
+//
+// The posting thread paints nothing itself while helpers run; it waits only when Capacity
+// passes are in flight, or when it settles the queue. A helper the engine's pool has not
+// started yet (or that left for want of work) does not stall the queue: a thread that waits
+// runs the work of any member whose helper is away.
+//
+// Helpers are pool tasks that stay awake between passes (as the band crew's do) and leave
+// when no pass came for a while; the next post calls them again.
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+class TPaintCoreDabQueue {
+public:
+  // Passes in flight at most: Post waits for the oldest to complete past it.
+  static constexpr int32_t Capacity = 16;
+  // Members a queue runs with at most.
+  static constexpr int32_t MostMembers = 64;
+
+  // Runs one block of a pass: member is the block's owner (floor(block mod members)), never
+  // running two bodies at once, so that it may keep scratch memory between blocks.
+  using TBody = std::function<void(int32_t member, int64_t block)>;
+  // Runs once every block of a pass has run, on the thread that ran its last block (or on the
+  // settling thread); must not throw.
+  using TDone = std::function<void()>;
+
+  // onBusy runs on the posting thread, before the pass is published, when a post finds no
+  // pass in flight; onIdle runs on the thread that completes the last pass in flight, after
+  // that pass's done. Between the two the passes in flight hold what onBusy took (the pixels
+  // write lock): onIdle may run on any thread.
+  TPaintCoreDabQueue(std::function<void()> onBusy, std::function<void()> onIdle);
+  // Settles (an error left is dropped) and sends the helpers away.
+  ~TPaintCoreDabQueue();
+  TPaintCoreDabQueue(const TPaintCoreDabQueue&) = delete;
+  TPaintCoreDabQueue& operator=(const TPaintCoreDabQueue&) = delete;
+
+  // The members a queue runs with under the engine's pool as it is limited now: the pool's
+  // threads less the posting thread, or 0 where that leaves fewer than 2 (the caller then
+  // paints its dabs as before).
+  static int32_t Members();
+
+  // Posts a pass over blocks first .. last (inclusive, any sign) for members helpers: body
+  // runs once for each block, then done. Once a body raised, no body runs until that error is
+  // reported; the passes still complete, each with its done. members must be the same for every pass posted while
+  // any is in flight. Waits while Capacity passes are in flight. When a body of an earlier pass
+  // raised and that error was not reported yet, nothing is posted and the error is raised
+  // here (once).
+  void Post(int64_t first, int64_t last, int32_t members, TBody body, TDone done);
+  // Waits until no pass is in flight, then raises the first error a body raised since the
+  // last report, if any (once).
+  void Settle();
+  // Passes posted and not yet complete.
+  int32_t InFlight() const;
+  // Settles, dropping an error left, and sends the helpers away: at the end of a stroke.
+  void Disband() noexcept;
+
+  struct TState;
+
+private:
+  std::shared_ptr<TState> FState;
+  // The helpers' own threads where the engine's loops run on std::thread workers.
+  std::vector<std::thread> FThreads;
+};
