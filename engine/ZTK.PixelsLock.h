@@ -44,6 +44,9 @@ public:
       UnlockSlow(held);
   }
   void lock_shared() noexcept;
+  // Whether some thread sleeps waiting for the lock: a painter that holds it for a run of dabs
+  // lets a waiting reader in before it goes on.
+  bool Waited() const noexcept { return (FState.load(std::memory_order_relaxed) & Sleepers) != 0; }
   void unlock_shared() noexcept {
     const uint32_t before = FState.fetch_sub(1, std::memory_order_release);
     if ((before & Readers) == 1 && (before & WaitingWriters) != 0) HandOver();
@@ -80,6 +83,12 @@ class TZTKPixelsLock {
 public:
   // One dab's writes (or one change of a layer's size or impasto) on the painting thread.
   [[nodiscard]] static TZTKPixelsWriteHold Write() { return TZTKPixelsWriteHold(FMutex); }
+  // A run of writes that another thread may end: BeginRun takes the lock for writing, EndRun,
+  // on any thread, gives it back.
+  static void BeginRun() noexcept { FMutex.lock(); }
+  static void EndRun() noexcept { FMutex.unlock(); }
+  // Whether a thread waits for the lock (TZTKPixelsMutex::Waited).
+  static bool Waited() noexcept { return FMutex.Waited(); }
   // One render of a projection tile, or one copy of a document's layers.
   [[nodiscard]] static std::shared_lock<TZTKPixelsMutex> Read() { return std::shared_lock(FMutex); }
 

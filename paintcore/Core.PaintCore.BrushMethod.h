@@ -44,6 +44,12 @@ public:
   const TPaintCoreRendererPaintProc& Paint() const { return FPaintProc; }
   // The same procedure in bands of rows, or empty where the category has none.
   const TPaintCoreRendererBandProc& PaintBand() const { return FBandProc; }
+  // The band procedure of the dab about to be painted, bound to what the method paints it
+  // with now (its colour and amounts), so that it may run after the next dabs were prepared:
+  // the renderer then paints the bands of several dabs in one pass. Empty where the bands
+  // read the stroke's state as they run, or where preparing a dab reads the layer's pixels,
+  // which must hold the dabs before it.
+  virtual TPaintCoreRendererBandProc DabBand() { return {}; }
   // Whether the procedures read the dab's colour pixels themselves, only the part they change
   // (TPaintCoreRendererContext::ReadPixel), instead of having the whole dab read for them.
   virtual bool ReadsPixelsOnDemand() const { return false; }

@@ -301,6 +301,8 @@ void TPaintCoreMaskRows::PlanRotateScaleShift(const TPaintCoreBufferView& mask, 
     if (plan.CS == 0) {
       result.Reshape(plan.Width, plan.Height, mask.Format);
       if (keep != nullptr) keep->Reshape(plan.Width, plan.Height, mask.Format);
+      FWidth = plan.Width;
+      FFormat = mask.Format;
       FKind = TKind::Scale;
       FKeep = keep;
       FShift = fx > 0 || fy > 0;
@@ -330,6 +332,8 @@ void TPaintCoreMaskRows::PlanShift(const TPaintCoreBufferView& mask, float fx, f
     return;
   }
   result.Reshape(mask.Width, mask.Height, mask.Format);
+  FWidth = mask.Width;
+  FFormat = mask.Format;
   if (mask.Format != TZTKColorFormat::Gray16 || (fx <= 0 && fy <= 0)) {
     FKind = TKind::Copy;
     return;
@@ -340,7 +344,7 @@ void TPaintCoreMaskRows::PlanShift(const TPaintCoreBufferView& mask, float fx, f
 
 template <class Out>
 void TPaintCoreMaskRows::MakeRows(int32_t first, int32_t last, Out out) const {
-  const int32_t width = FResult->Width();
+  const int32_t width = FWidth;
   const auto source16 = [this](int32_t y) { return reinterpret_cast<const uint16_t*>(FSource.Pixel(0, y)); };
   switch (FKind) {
     case TKind::Made:
@@ -349,7 +353,7 @@ void TPaintCoreMaskRows::MakeRows(int32_t first, int32_t last, Out out) const {
       // The rows follow one another in the source as in out: one copy for all of them, where
       // a copy for each row of a small dab costs more than its bytes.
       if (first >= last) return;
-      const std::size_t bytes = std::size_t(width) * std::size_t(FResult->Bpp());
+      const std::size_t bytes = std::size_t(width) * std::size_t(FSource.Bpp);
       std::memcpy(out(first), FSource.Pixel(0, first), bytes * std::size_t(last - first));
       return;
     }
@@ -402,7 +406,7 @@ void TPaintCoreMaskRows::Rows(int32_t first, int32_t last) const {
 
 void TPaintCoreMaskRows::RowsInto(int32_t first, int32_t last, TPaintCoreBuffer& band) const {
   if (FKind == TKind::Made) return;
-  band.Reshape(FResult->Width(), std::max(last - first, 0), FResult->Format());
+  band.Reshape(FWidth, std::max(last - first, 0), FFormat);
   MakeRows(first, last, [&band, first](int32_t y) { return band.Pixel(0, y - first); });
 }
 

@@ -70,6 +70,8 @@ public:
   // The same rows into band instead, shaped to the result's width and last - first rows in
   // its format: row y of the result is row y - first of band, and the result is not written.
   // The kept form is still made, at its own rows. Nothing for a mask the plan made whole.
+  // A copy of a plan that keeps no form makes the rows of its dab also once the result was
+  // planned anew, as long as the source it shifts stays.
   void RowsInto(int32_t first, int32_t last, TPaintCoreBuffer& band) const;
   // Every row: in bands on the engine's pool for a large mask.
   void AllRows() const;
@@ -84,6 +86,10 @@ private:
   TKind FKind = TKind::Made;
   TPaintCoreBufferView FSource;
   TPaintCoreBuffer* FResult = nullptr;
+  // The result's width and format, kept apart from it: a copy of the plan makes its rows
+  // after the result was shaped for another.
+  int32_t FWidth = 0;
+  TZTKColorFormat FFormat = TZTKColorFormat::None;
   TPaintCoreBuffer* FKeep = nullptr;
   bool FShift = false;
   TPaintCoreShiftWeights FWeights;

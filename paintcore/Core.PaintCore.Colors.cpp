@@ -67,6 +67,15 @@ void TPaintCoreColors::BuildColorTable() {
   FColorTableRandom.Init(0, FColorTable.GetCount());
 }
 
+bool TPaintCoreColors::PicksUpPerDab() const {
+  const TPaintCorePaintData* paintData = FPaintSession.PaintData;
+  if (paintData == nullptr) return false;
+  const TPaintCoreBrushSettings& brush = paintData->OriginalBrushSettings();
+  const TPaintCoreFeatures features = paintData->Features();
+  return (brush.Color_Clone != 0 && features.Contains(TPaintCoreFeature::CloneColor) && FClone != nullptr) ||
+         (brush.Well_Bleed != 0 && features.Contains(TPaintCoreFeature::Bleed));
+}
+
 void TPaintCoreColors::UpdateBaseColor(const TPaintCorePaintPoint& point) {
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
   TPaintCoreBrushSettings& brush = paintData->BrushSettings();

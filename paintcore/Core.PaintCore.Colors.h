@@ -29,6 +29,9 @@ public:
   void Update(const TPaintCorePaintPoint& point);
 
   const TColorRGB16& Color() const { return FColor; }
+  // Whether Update reads pixels of the layers for the running stroke's dabs: the clone
+  // source's colour, or the bleed's pick-up under the dab.
+  bool PicksUpPerDab() const;
   const TColorRGB16& ForegroundColor() const { return FForegroundColor; }
   const TColorRGB16& BackgroundColor() const { return FBackgroundColor; }
   const TPaintCoreColorTable& ColorTable() const { return FColorTable; }

@@ -9,6 +9,7 @@
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Registry.h"
+#include "paintcore/Core.PaintCore.Renderer.StrokeTiles.h"
 #include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 #include "paintcore/Core.PaintCore.Undo.h"
 
@@ -128,10 +129,17 @@ TPaintCoreRendererContext::TRowsHold TPaintCoreRendererContext::WriteRowsBegin()
   return {FBandTiles, FPaintData->Layer()->Pixel().SharedTileManager(), FBounds};
 }
 
-void TPaintCoreRendererContext::ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last, int32_t maskTop) {
+void TPaintCoreRendererContext::SaveBounds() {
+  FRowsWritten = true;
+  if (FUndo != nullptr && !FBounds.IsEmpty()) FUndo->Update(FBounds);
+}
+
+void TPaintCoreRendererContext::ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last, int32_t maskTop,
+                                         TPaintCoreRendererStrokeTiles* strokeTiles) {
   TakeShape(dab, first, last, maskTop);
   if (FPixel.IsEmpty()) return;
-  dab.FBandTiles.Read(first, last, FPixel.Data(), FPixel.Width() * FPixel.Bpp());
+  if (strokeTiles != nullptr) strokeTiles->Read(FBounds, FPixel.Data(), FPixel.Width() * FPixel.Bpp());
+  else dab.FBandTiles.Read(first, last, FPixel.Data(), FPixel.Width() * FPixel.Bpp());
   ReadSelection(0, FPixel.Height());
 }
 
@@ -156,8 +164,9 @@ void TPaintCoreRendererContext::TakeShape(const TPaintCoreRendererContext& dab, 
   else FSelection.Reshape(dab.FSelection.Width(), rows, dab.FSelection.Format());
 }
 
-void TPaintCoreRendererContext::WriteBand(TPaintCoreRendererContext& dab) {
+void TPaintCoreRendererContext::WriteBand(TPaintCoreRendererContext& dab, TPaintCoreRendererStrokeTiles* strokeTiles) {
   if (FPixel.IsEmpty()) return;
+  if (strokeTiles != nullptr) return strokeTiles->Write(FBounds, FPixel.Data(), FPixel.Width() * FPixel.Bpp());
   const int32_t first = FBounds.Top - dab.FBounds.Top;
   dab.FBandTiles.Write(first, first + FPixel.Height(), FPixel.Data(), FPixel.Width() * FPixel.Bpp());
 }

@@ -18,6 +18,7 @@
 class TDocumentData;
 class TPaintCorePaintData;
 class TPaintCoreRegistry;
+class TPaintCoreRendererStrokeTiles;
 class TPaintCoreRendererTiles;
 class TPixelLayer;
 class TZTKBitmap;
@@ -92,6 +93,10 @@ public:
   // Saves the dab's tiles for undo, once before any row is read, and starts the pass. The
   // pass's tiles stay locked for the next dab's until ReleaseBandTiles.
   [[nodiscard]] TRowsHold WriteRowsBegin();
+  // Saves the bounds of a dab opened by Open for undo, for a pass that reads its rows through
+  // the stroke's tiles (TPaintCoreRendererStrokeTiles) later, on other threads: the context
+  // then only gives those bands their place.
+  void SaveBounds();
   // Gives back the layer tiles the band passes kept, at the end of a stroke.
   void ReleaseBandTiles() noexcept { FBandTiles.Release(); }
   // Opens this context, another than dab, on the rows first <= r < last of dab, a dab opened
@@ -100,10 +105,12 @@ public:
   // maskTop (Offset.Y; Offset.X is dab's). A procedure then paints rows 0 .. last - first as
   // it would paint those of dab. A thread that paints bands keeps its context, and so the
   // buffers' memory, from dab to dab: shaped to a band, they stay in its processor's caches.
-  // Any thread, each row once, after dab's WriteRowsBegin.
-  void ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last, int32_t maskTop);
-  // Writes the band's pixels back into dab's rows, after ReadBand.
-  void WriteBand(TPaintCoreRendererContext& dab);
+  // Any thread, each row once, after dab's WriteRowsBegin; with strokeTiles, through those
+  // instead of dab's own, after dab's SaveBounds.
+  void ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last, int32_t maskTop,
+                TPaintCoreRendererStrokeTiles* strokeTiles = nullptr);
+  // Writes the band's pixels back into dab's rows, after ReadBand, through the same tiles.
+  void WriteBand(TPaintCoreRendererContext& dab, TPaintCoreRendererStrokeTiles* strokeTiles = nullptr);
 
   TPaintCorePaintData* PaintData() const { return FPaintData; }
   TPaintCorePaintSettingsRepaintAxis Axis() const { return FAxis; }

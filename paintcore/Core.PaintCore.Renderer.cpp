@@ -23,9 +23,22 @@ const TPaintCoreRendererPaintProc& RendererMethodPaintProc(const TPaintCoreBrush
 
 }  // namespace
 
-TPaintCoreRenderer::TPaintCoreRenderer(TPaintCoreRegistry& registry) : FRegistry(registry) {}
+TPaintCoreRenderer::TPaintCoreRenderer(TPaintCoreRegistry& registry)
+    : FRegistry(registry),
+      FQueue(
+          [this] {
+            // The first dab of a run: readers wait from here until its last dab is painted.
+            TZTKPixelsLock::BeginRun();
+            FStrokeTiles.Begin(FPaintSession.PaintData->Layer()->Pixel().SharedTileManager());
+          },
+          [this] {
+            // The run's writes are counted before a reader may look again.
+            FStrokeTiles.NoteWrite();
+            FStrokeTiles.End();
+            TZTKPixelsLock::EndRun();
+          }) {}
 
-TPaintCoreRenderer::~TPaintCoreRenderer() = default;
+TPaintCoreRenderer::~TPaintCoreRenderer() { FQueue.Disband(); }
 
 void TPaintCoreRenderer::Initialize() {
   if (FContext) throw EInvalidOperation("Renderer already initialized");
@@ -39,6 +52,8 @@ void TPaintCoreRenderer::Initialize() {
 
 template <class F>
 void TPaintCoreRenderer::RenderDab(TPaintCorePaintSettingsRepaintAxis axis, F&& paint) {
+  // A dab painted here comes after the queued ones on the same pixels.
+  Settle();
   FAxis = axis;
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
   TPixelLayer* layer = paintData != nullptr ? paintData->Layer() : nullptr;
@@ -81,18 +96,54 @@ void TPaintCoreRenderer::ReleaseUpdates() {
 
 void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
+  FQueue.Disband();
   ReleaseUpdates();
   FKeptTiles.Release();
+  FStrokeTiles.Release();
   FContext->ReleaseBandTiles();
   FPaintSession = session;
   FContext->Setup(session.PaintData);
+  // Queued dabs run beside the stroke's thread as it prepares the next: only where a method's
+  // band can be bound to its dab, nothing reads pixels on demand and no depth is painted.
+  const TPaintCorePaintData* paintData = session.PaintData;
+  TPaintCoreBrushMethod* method = session.BrushMethod;
+  const int32_t members = PaintCoreDabWalk::ParallelMode.load() == TZTKParallelMode::MultiThreaded
+                              ? TPaintCoreDabQueue::Members()
+                              : 0;
+  FQueueMembers = members > 0 && paintData != nullptr && method != nullptr && method->PaintBand() &&
+                          !method->ReadsPixelsOnDemand() &&
+                          paintData->BrushSettings().Impasto_DrawTo == TPaintCoreImpastoDrawTo::Color
+                      ? members
+                      : 0;
+  FQueueAsked = false;
+  while (int32_t(FBandMembers.size()) < FQueueMembers) FBandMembers.push_back(std::make_unique<TBandMember>(FRegistry));
+  for (const std::unique_ptr<TQueuedDab>& dab : FQueuedDabs) dab->Context.Setup(session.PaintData);
+}
+
+bool TPaintCoreRenderer::Queues() {
+  // Asked once the method is ready for the stroke's dabs: a method that binds no band to them
+  // (its colour picks up pixels, say) paints the stroke without the queue.
+  if (!FQueueAsked && FQueueMembers > 0) {
+    FQueueAsked = true;
+    if (!FPaintSession.BrushMethod->DabBand()) FQueueMembers = 0;
+  }
+  return FQueueMembers > 0;
+}
+
+void TPaintCoreRenderer::Settle() {
+  if (FQueue.InFlight() > 0) FQueue.Settle();
 }
 
 void TPaintCoreRenderer::Finish() {
+  // The queued dabs are painted before the bracket closes and the tiles go; an error they
+  // raised was reported by Settle at the end of the stroke, or goes with it.
+  FQueue.Disband();
   ReleaseUpdates();
   FKeptTiles.Release();
+  FStrokeTiles.Release();
   if (FContext) FContext->ReleaseBandTiles();
   FCrew.Disband();
+  FQueueMembers = 0;
 }
 
 void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
@@ -127,10 +178,14 @@ void TPaintCoreRenderer::RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis,
                                         TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point) {
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
-  const TPaintCoreBrushMethod* method = FPaintSession.BrushMethod;
+  TPaintCoreBrushMethod* method = FPaintSession.BrushMethod;
   const bool onDemand = method != nullptr && method->ReadsPixelsOnDemand();
   // Off the pool, a dab cut into bands on one thread still paints them in the members' small
   // buffers, on the calling thread.
+  if (Queues() && !rows.MadeWhole() && !rows.Kept() &&
+      int64_t(mask.Width()) * mask.Height() >= PaintCoreDabWalk::LeastQueuedPixels) {
+    if (TPaintCoreRendererBandProc band = method->DabBand()) return QueueDab(axis, rows, mask, point, std::move(band));
+  }
   const bool pool = PaintCoreDabWalk::OnThePool(mask.Width(), mask.Height());
   const int32_t members = pool ? TPaintCoreBandCrew::Threads() : 1;
   if (paintData == nullptr || method == nullptr || !method->PaintBand() || onDemand ||
@@ -206,6 +261,89 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
             });
 }
 
+void TPaintCoreRenderer::QueueDab(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows,
+                                  const TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point,
+                                  TPaintCoreRendererBandProc&& band) {
+  TQueuedDab& dab = TakeQueuedDab();
+  TRect bounds;
+  try {
+    TPaintCoreRendererContext& context = dab.Context;
+    context.Open(point.XPos, point.YPos, mask.Width(), mask.Height(), axis);
+    bounds = context.Bounds();
+    if (!bounds.IsEmpty() && !context.Pixel().IsEmpty()) {
+      dab.Rows = rows;
+      dab.Band = std::move(band);
+      // The dab's tiles are saved before any row of them changes: dabs in flight touch only
+      // tiles that earlier dabs saved.
+      context.SaveBounds();
+      HoldUpdates(&FPaintSession.PaintData->Layer()->Pixel(), nullptr);
+      // A reader that waits for the pixels gets them before the run goes on.
+      if (FQueue.InFlight() > 0 && TZTKPixelsLock::Waited()) FQueue.Settle();
+      constexpr int32_t rowsPerBlock = PaintCoreDabWalk::QueueBlockRows;
+      FQueue.Post(
+          bounds.Top / rowsPerBlock, (bounds.Bottom - 1) / rowsPerBlock, FQueueMembers,
+          [this, &dab](int32_t member, int64_t block) { PaintQueuedBlock(dab, member, block); },
+          [this, &dab] { GiveBack(dab); });
+    } else {
+      GiveBack(dab);
+    }
+  } catch (...) {
+    GiveBack(dab);
+    throw;
+  }
+  Repaint(axis, bounds);
+}
+
+void TPaintCoreRenderer::PaintQueuedBlock(TQueuedDab& dab, int32_t member, int64_t block) {
+  TPaintCoreRendererContext& context = dab.Context;
+  const TRect& bounds = context.Bounds();
+  constexpr int64_t rowsPerBlock = PaintCoreDabWalk::QueueBlockRows;
+  // The block's rows of the dab, as rows of its bounds.
+  const auto first = static_cast<int32_t>(std::max<int64_t>(block * rowsPerBlock, bounds.Top) - bounds.Top);
+  const auto last = static_cast<int32_t>(std::min<int64_t>((block + 1) * rowsPerBlock, bounds.Bottom) - bounds.Top);
+  if (first >= last) return;
+  TBandMember& own = *FBandMembers[std::size_t(member)];
+  const int32_t maskFirst = first + context.Offset().Y;
+  dab.Rows.RowsInto(maskFirst, maskFirst + (last - first), own.Mask);
+  own.Context.ReadBand(context, first, last, 0, &FStrokeTiles);
+  dab.Band(own.Mask, own.Context, 0, last - first);
+  own.Context.WriteBand(context, &FStrokeTiles);
+}
+
+TPaintCoreRenderer::TQueuedDab& TPaintCoreRenderer::TakeQueuedDab() {
+  {
+    const TZTKSpinLockGuard lock(FFreeLock);
+    if (!FFreeDabs.empty()) {
+      TQueuedDab* dab = FFreeDabs.back();
+      FFreeDabs.pop_back();
+      return *dab;
+    }
+  }
+  auto made = std::make_unique<TQueuedDab>(FRegistry);
+  made->Context.Setup(FPaintSession.PaintData);
+  // Room for every record, so that giving one back never allocates.
+  {
+    const TZTKSpinLockGuard lock(FFreeLock);
+    FFreeDabs.reserve(FQueuedDabs.size() + 1);
+  }
+  FQueuedDabs.push_back(std::move(made));
+  return *FQueuedDabs.back();
+}
+
+void TPaintCoreRenderer::GiveBack(TQueuedDab& dab) noexcept {
+  const TZTKSpinLockGuard lock(FFreeLock);
+  FFreeDabs.push_back(&dab);
+}
+
+void TPaintCoreRenderer::Repaint(TPaintCorePaintSettingsRepaintAxis axis, const TRect& bounds) {
+  TPaintCorePaintData* paintData = FPaintSession.PaintData;
+  if (paintData == nullptr) return;
+  const TRect& location = paintData->LayerLocation();
+  const TRect area{bounds.Left + location.Left, bounds.Top + location.Top, bounds.Right + location.Left,
+             bounds.Bottom + location.Top};
+  paintData->RepaintDocument(axis, area);
+}
+
 void TPaintCoreRenderer::CloseDab(bool failed) {
   TRect area = FContext->Bounds();
   // A failed write gives the update bracket back too. A handler costs nothing until something
@@ -217,9 +355,5 @@ void TPaintCoreRenderer::CloseDab(bool failed) {
     throw;
   }
   if (failed) ReleaseUpdates();
-  TPaintCorePaintData* paintData = FPaintSession.PaintData;
-  if (paintData == nullptr) return;
-  const TRect& location = paintData->LayerLocation();
-  area = {area.Left + location.Left, area.Top + location.Top, area.Right + location.Left, area.Bottom + location.Top};
-  paintData->RepaintDocument(FAxis, area);
+  Repaint(FAxis, area);
 }

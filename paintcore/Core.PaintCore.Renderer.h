@@ -3,17 +3,20 @@
 // the colour and the impasto module the depth, writes the result back (the undo recorder
 // saving the tiles first) and asks the caller to repaint. It touches no pixel itself.
 
+#include "engine/ZTK.SpinLock.h"
 #include "paintcore/Core.PaintCore.BandCrew.h"
+#include "paintcore/Core.PaintCore.BufferTransformation.h"
+#include "paintcore/Core.PaintCore.DabQueue.h"
 #include "paintcore/Core.PaintCore.PaintPoint.h"
 #include "paintcore/Core.PaintCore.PaintSession.h"
 #include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/Core.PaintCore.Renderer.StrokeTiles.h"
 #include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 
 #include <memory>
 #include <vector>
 
 class TPaintCoreImpasto;
-class TPaintCoreMaskRows;
 class TPaintCoreRegistry;
 class TZTKBitmap;
 
@@ -29,6 +32,15 @@ public:
   void Initialize();
   // At stroke start.
   void Setup(const TPaintCorePaintSession& session);
+  // Whether the stroke's large dabs go to the dab queue: with helpers on the engine's pool, a
+  // method whose bands may be bound to each dab, and no depth. A brush type then keeps no
+  // scaled form of its mask for later dabs, since the bands that would make it run later.
+  // Asked first once the stroke's first dab is prepared.
+  bool Queues();
+  // Waits until every queued dab is painted, and raises the first error one of them raised.
+  // Before anything reads the layer's pixels or the stroke's state that the bands use, and
+  // at the end of a stroke, before its undo entry is made.
+  void Settle();
   // At stroke end: gives back the layer tiles the stroke's dabs kept locked, which must
   // happen before the engine's memory manager goes, and the pool workers that painted bands,
   // and closes the layer's update bracket.
@@ -47,7 +59,11 @@ public:
   // the calling thread alone (a dab from LeastPassBandPixels(1) on), the pixels the same as the
   // first form's; else the mask is made whole and the first form paints it. The bands make
   // their mask rows in buffers of their own, and only those they paint: after the pass, mask
-  // need not hold the dab's rows, but a kept form of the plan is whole.
+  // need not hold the dab's rows, but a kept form of the plan is whole. Where the stroke
+  // Queues, a dab of a plan that makes its rows (a kept form aside) goes to the dab queue
+  // instead, bound to what the method paints it with now: the call returns once the dab is
+  // posted, and the helpers paint it after the dabs before it, while the layer's pixels lock
+  // keeps readers out until they are done.
   void RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask,
                       const TPaintCorePaintPoint& point);
 
@@ -77,6 +93,11 @@ private:
   // The one pass of RenderMaskRows over an opened context, on members threads.
   void PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask, const TPaintCoreRendererBandProc& band,
                   int32_t members);
+  // RenderMaskRows's way through the dab queue, with the method's band bound to the dab.
+  void QueueDab(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows, const TPaintCoreBuffer& mask,
+                const TPaintCorePaintPoint& point, TPaintCoreRendererBandProc&& band);
+  // Asks the caller to repaint the dab's bounds, in layer pixels.
+  void Repaint(TPaintCorePaintSettingsRepaintAxis axis, const TRect& bounds);
 
   TPaintCoreRegistry& FRegistry;
   TPaintCoreImpasto* FImpasto = nullptr;
@@ -99,4 +120,29 @@ private:
     TPaintCoreBuffer Mask;
   };
   std::vector<std::unique_ptr<TBandMember>> FBandMembers;
+  // A dab in the queue: its place on the layer, its plan of mask rows and its bound band.
+  struct TQueuedDab {
+    explicit TQueuedDab(TPaintCoreRegistry& registry) : Context(registry) {}
+    TPaintCoreRendererContext Context;
+    TPaintCoreMaskRows Rows;
+    TPaintCoreRendererBandProc Band;
+  };
+  // Paints one block of layer rows of a queued dab as the member that owns the block.
+  void PaintQueuedBlock(TQueuedDab& dab, int32_t member, int64_t block);
+  // A queued dab's record, from those whose dabs are painted, else a new one.
+  TQueuedDab& TakeQueuedDab();
+  void GiveBack(TQueuedDab& dab) noexcept;
+  // The queue's helpers for this stroke, 0 where it paints without the queue.
+  int32_t FQueueMembers = 0;
+  bool FQueueAsked = false;
+  std::vector<std::unique_ptr<TQueuedDab>> FQueuedDabs;
+  // The records free for the next dab; the helper that paints a dab's last block gives it back.
+  TZTKSpinLock FFreeLock;
+  std::vector<TQueuedDab*> FFreeDabs;
+  // The layer's tiles the queued dabs paint, and the pixels lock they hold while any is in
+  // flight: taken by the stroke's thread when it posts to an idle queue, given back by the
+  // helper that paints the last block.
+  TPaintCoreRendererStrokeTiles FStrokeTiles;
+  // Last, so that it settles before the records and tiles its dabs use go.
+  TPaintCoreDabQueue FQueue;
 };

@@ -4,6 +4,7 @@
 // as on one thread. Shared by the mask transformations and the brush methods' pixel walks.
 
 #include "engine/ZTK.Configuration.h"
+#include "engine/ZTK.Tile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -72,5 +73,12 @@ extern std::atomic<int64_t> PassBandPixels;
 // Measured on 400-pixel dabs: bands of a whole tile row left 8 threads too few bands to share
 // out evenly, slower than bands cut anew for every dab; bands of 16 rows were slower on 4.
 int32_t PassBandRows(int32_t width, int32_t height, int32_t threads);
+
+// Where a stroke queues its dabs (TPaintCoreRenderer::Queues), a dab of at least these many
+// pixels goes to the dab queue; a smaller one costs less painted at once on the stroke's
+// thread than posted, after the queued dabs before it are painted.
+inline constexpr int64_t LeastQueuedPixels = 24 * 24;
+// The layer rows of each block of the dab queue, one helper's from dab to dab.
+inline constexpr int32_t QueueBlockRows = ZTKTileSize / 2;
 
 }  // namespace PaintCoreDabWalk

@@ -251,8 +251,14 @@ bool TPaintCore::RunStroke(const TPaintCorePaintInput& stopPoint, F&& step) {
     step();
     return true;
   } catch (...) {
-    // What the stroke painted so far stays; the next call ends it with its undo entry.
+    // What the stroke painted so far stays; the next call ends it with its undo entry. The
+    // dabs still queued are painted first: the error's handlers may wait for a reader of the
+    // pixels, which waits for them.
     FIsCancelled = true;
+    try {
+      FRenderer->Settle();
+    } catch (...) {
+    }
     DoError();
     return false;
   }
@@ -294,6 +300,9 @@ bool TPaintCore::FinishStroke(bool notify) {
       ok = false;
     }
   };
+  // The queued dabs are painted before anything of the stroke goes; an error of theirs is
+  // reported here, and the undo entry holds what was painted.
+  step([this] { FRenderer->Settle(); });
   if (notify && OnPaintingStopped) step([this] { OnPaintingStopped(*this); });
   if (FBrushType != nullptr) step([this] { FBrushType->PaintStop(); });
   if (FBrushMethod != nullptr && FWithMethod) step([this] { FBrushMethod->PaintStop(); });

@@ -319,6 +319,13 @@ const TPaintCoreMergeSlot<TColorRGB16, P>& MergeBlendExSlot(const TPaintCoreMerg
 
 }  // namespace PaintCoreDabWalk
 
+// What the covering categories take of the dab besides its colour: its opacity and the
+// paper's grain.
+struct TPaintCoreCoveringAmounts {
+  uint16_t Opacity;
+  uint16_t Grain;
+};
+
 class TPaintCoreBrushMethodBase : public TPaintCoreBrushMethod {
 public:
   explicit TPaintCoreBrushMethodBase(TPaintCoreRegistry& registry) : TPaintCoreBrushMethod(registry) {}
@@ -348,7 +355,14 @@ protected:
   // TColorRGB16, with its amount; in the span's rows.
   template <class C>
   void PaintCovering(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category,
-                     const char* family, C color, PaintCoreDabWalk::TRowSpan span = {});
+                     const char* family, C color, PaintCoreDabWalk::TRowSpan span = {}) {
+    PaintCoveringWith(mask, context, category, family, color, {FPaintData->Opacity(), FPaintData->Grain()}, span);
+  }
+  // The same with the dab's opacity and grain given.
+  template <class C>
+  void PaintCoveringWith(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, TPaintCoreCategory category,
+                         const char* family, C color, TPaintCoreCoveringAmounts amounts,
+                         PaintCoreDabWalk::TRowSpan span = {});
   // Merges color(pixel, x, y), or color itself when it is one TColorRGB16, into every covered
   // pixel with amount(value, x, y) through the stroke's MergeBlendEx kernel of the layer
   // format; amount 0 leaves the pixel alone.
@@ -395,10 +409,10 @@ void TPaintCoreBrushMethodBase::MergeDab(TPaintCoreBuffer& mask, TPaintCoreRende
 }
 
 template <class C>
-void TPaintCoreBrushMethodBase::PaintCovering(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
-                                              TPaintCoreCategory category, const char* family, C color,
-                                              PaintCoreDabWalk::TRowSpan span) {
-  const uint32_t o = FPaintData->Opacity(), g = FPaintData->Grain();
+void TPaintCoreBrushMethodBase::PaintCoveringWith(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                                  TPaintCoreCategory category, const char* family, C color,
+                                                  TPaintCoreCoveringAmounts amounts, PaintCoreDabWalk::TRowSpan span) {
+  const uint32_t o = amounts.Opacity, g = amounts.Grain;
   const auto paper = [this](int32_t x, int32_t y) { return uint32_t(Channel8To16[PaperByte(x, y)]); };
   switch (category) {
     case 2:

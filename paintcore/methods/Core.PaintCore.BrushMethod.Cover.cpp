@@ -34,6 +34,22 @@ TPaintCoreRendererBandProc TPaintCoreBrushMethodCover::CoveringBand(TPaintCoreCa
   };
 }
 
+TPaintCoreRendererBandProc TPaintCoreBrushMethodCover::DabBand() {
+  // The stroke attribute's merge reads the stroke opacity of the dab prepared last, and the
+  // grainy categories read the paper where it lies for the dab prepared last, which moves
+  // with every step when the grain is randomized.
+  const TPaintCoreBrushSettings& settings = FPaintData->BrushSettings();
+  const TPaintCoreCategory category = settings.General_BrushCategory;
+  if (!FBandProc || FColors->PicksUpPerDab() || settings.Stroke_Attribute != TPaintCoreStrokeAttribute::None ||
+      (CategoryIn(category, {2, 3, 4, 5}) && settings.Grain_Randomize != 0))
+    return {};
+  const TPaintCoreCoveringAmounts amounts{FPaintData->Opacity(), FPaintData->Grain()};
+  return [this, category, paint = FColors->Color(), amounts](TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
+                                                             int32_t first, int32_t last) {
+    PaintCoveringWith(mask, context, category, "Unsupported MergeBlendEx", paint, amounts, {first, last});
+  };
+}
+
 TPaintCoreFeatures TPaintCoreBrushMethodCover::GetFeatures(TPaintCoreFeatures defaults,
                                                            TPaintCoreCategory category) const {
   return CoveringFeatures(defaults, category, true);

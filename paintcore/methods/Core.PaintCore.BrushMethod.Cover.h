@@ -12,6 +12,9 @@ public:
   TPaintCoreMethod ID() const override { return MethodID; }
   // Adds the stroke attribute; the grainy categories add the grain, the others remove it.
   TPaintCoreFeatures GetFeatures(TPaintCoreFeatures defaults, TPaintCoreCategory category) const override;
+  // Bound to the dab's colour, opacity and grain; empty where the colour picks up the
+  // layer's pixels or a stroke attribute merges.
+  TPaintCoreRendererBandProc DabBand() override;
 
 private:
   // The category's paint procedure for the rows of one band.

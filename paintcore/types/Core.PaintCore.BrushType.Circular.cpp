@@ -30,14 +30,16 @@ void TPaintCoreBrushTypeCircular::PaintDab() {
     if (FMirror == nullptr || FMirror->FlipDirection() == TPaintCoreFlipDirection::None) {
       // A scaled form kept from an earlier dab of the size is only shifted; else scaled and
       // shifted in one pass, the form kept on the way. The renderer makes the rows where it
-      // paints them.
+      // paints them. A stroke whose dabs are queued keeps no form: the rows of a form are
+      // made by bands that run after the next dabs are prepared.
       const bool shift = TPaintCoreBufferSubsample::Subsampled(*FPaintData, FCurrentPaintPoint);
       const float fx = shift ? FCurrentPaintPoint.XFrac : 0.0f, fy = shift ? FCurrentPaintPoint.YFrac : 0.0f;
       if (const TPaintCoreBuffer* scaled = FScaledMasks.Find(brush, *FPaintData))
         FMaskRows.PlanShift(scaled->View(), fx, fy, FMask);
       else
-        FMaskRows.PlanRotateScaleShift(brush, *FPaintData, fx, fy, FMask,
-                                       TPaintCoreScaledMasks::Kept(brush, *FPaintData) ? &FForm : nullptr);
+        FMaskRows.PlanRotateScaleShift(
+            brush, *FPaintData, fx, fy, FMask,
+            TPaintCoreScaledMasks::Kept(brush, *FPaintData) && !FRenderer->Queues() ? &FForm : nullptr);
       FRenderer->RenderMaskRows(axis, FMaskRows, FMask, FCurrentPaintPoint);
       if (FMaskRows.Kept()) FScaledMasks.Keep(brush, *FPaintData, std::move(FForm));
       return;
