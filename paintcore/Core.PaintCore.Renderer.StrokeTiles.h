@@ -40,11 +40,12 @@ public:
   // Counts one more write through the tiles held, for a pass posted in the run (NoteWrite),
   // on the thread that holds the run, before the pass writes.
   void NoteWrite();
-  // Copies the pixels of area (layer pixels, inside the manager's bounds) into buffer, or
-  // buffer into them, each row stride bytes after the last, taking the tiles not held yet.
-  // Any thread during a run; two threads never read or write the same row at once, but may
-  // take the same tile. A tile that cannot be had (no memory) raises; a slot without a tile
-  // reads and writes nothing.
+  // Copies the pixels of area (layer pixels) into buffer, or buffer into them, each row stride
+  // bytes after the last, taking the tiles not held yet; pixels outside the manager's bounds
+  // are skipped, their bytes of buffer left as they are. Any thread during a run; two threads
+  // never read or write the same row at once, but may take the same tile. A tile that cannot
+  // be had (no memory, a fill that fails) raises, its slot left to be taken again; a slot
+  // without a tile reads and writes nothing.
   void Read(const TRect& area, uint8_t* buffer, int32_t stride);
   void Write(const TRect& area, const uint8_t* buffer, int32_t stride);
   // Ends the run, once no band runs: the tiles stay held for the next, and the manager's

@@ -3,10 +3,12 @@
 #include "engine/ZTK.Executor.h"
 #include "engine/ZTK.TileManager.h"
 #include "tests/engine/ZTK.EngineTest.h"
+#include "tests/engine/ZTK.TestEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -215,6 +217,41 @@ TEST_F(PaintCoreRendererStrokeTilesStress, TilesStayHeldFromRunToRunWhileTheyAre
     EXPECT_EQ(tiles.HeldCount(), 0);
     EXPECT_EQ(RefCounts(layer), counts);
   }
+}
+
+// A tile that cannot be had (its fill fails) raises from the band that takes it and leaves its
+// slot to be taken again, with nothing locked: a later run writes it, and Release gives back
+// every lock.
+TEST_F(PaintCoreRendererStrokeTilesStress, ATileThatCannotBeHadIsTakenAgainLater) {
+  const TRect area{10, 20, 140, 110};
+  const int32_t stride = int32_t(area.Width()) * 4;
+  const auto manager = std::make_shared<TZTKTileManager>(StrokeLayerWidth, StrokeLayerHeight, TZTKColorFormat::RGBA8);
+  TZTKTileManager& layer = *manager;
+  std::atomic<bool> fail{true};
+  layer.SetOnValidateTile([&fail](TZTKTileManager& tiles, pZTKTile tile, void*) {
+    if (tiles.FindTile(tile) == 4 && fail.exchange(false)) throw EVelmiraError("cannot fill");
+    std::fill(tile->Data, tile->Data + tile->Size, uint8_t(7));
+  });
+  const std::vector<uint32_t> counts = RefCounts(layer);
+  TPaintCoreRendererStrokeTiles tiles;
+  for (const uint8_t value : {0x33, 0x44}) {
+    const std::vector<uint8_t> painted(std::size_t(stride) * std::size_t(area.Height()), value);
+    tiles.Begin(manager);
+    const QString error = ErrorOf([&] {
+      ZTKRunRanges(area.Height(), 5, [&](int64_t first, int64_t last) {
+        const TRect band{area.Left, area.Top + int32_t(first), area.Right, area.Top + int32_t(last)};
+        tiles.Write(band, painted.data() + first * stride, stride);
+      });
+    });
+    tiles.End();
+    EXPECT_EQ(error, value == 0x33 ? QStringLiteral("cannot fill") : QString());
+  }
+  std::vector<uint8_t> expected(std::size_t(StrokeLayerWidth) * StrokeLayerHeight * 4, 7);
+  for (int32_t y = area.Top; y < area.Bottom; ++y)
+    std::fill_n(expected.begin() + (std::ptrdiff_t(y) * StrokeLayerWidth + area.Left) * 4, stride, uint8_t(0x44));
+  EXPECT_TRUE(ReadArea(layer, Whole(layer)) == expected);
+  tiles.Release();
+  EXPECT_EQ(RefCounts(layer), counts);
 }
 
 // Passes in flight at once: the pool's threads read and write blocks of a few rows of two
