@@ -20,7 +20,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class TZTKTileManager;
 
@@ -41,11 +40,12 @@ public:
   // Counts one more write through the tiles held, for a pass posted in the run (NoteWrite),
   // on the thread that holds the run, before the pass writes.
   void NoteWrite();
-  // Copies the pixels of area (layer pixels, inside the manager's bounds) into buffer, or
-  // buffer into them, each row stride bytes after the last, taking the tiles not held yet.
-  // Any thread during a run; two threads never read or write the same row at once, but may
-  // take the same tile. A tile that cannot be had (no memory) raises; a slot without a tile
-  // reads and writes nothing.
+  // Copies the pixels of area (layer pixels) into buffer, or buffer into them, each row stride
+  // bytes after the last, taking the tiles not held yet; pixels outside the manager's bounds
+  // are skipped, their bytes of buffer left as they are. Any thread during a run; two threads
+  // never read or write the same row at once, but may take the same tile. A tile that cannot
+  // be had (no memory, a fill that fails) raises, its slot left to be taken again; a slot
+  // without a tile reads and writes nothing.
   void Read(const TRect& area, uint8_t* buffer, int32_t stride);
   void Write(const TRect& area, const uint8_t* buffer, int32_t stride);
   // Ends the run, once no band runs: the tiles stay held for the next, and the manager's
@@ -53,7 +53,7 @@ public:
   void End() noexcept;
   // Gives back every tile held, at the end of a stroke; the manager is kept alive until then.
   void Release() noexcept;
-  // Tiles held.
+  // Tiles held, between runs.
   int32_t HeldCount() const;
 
 private:
@@ -63,11 +63,35 @@ private:
     std::atomic<uint8_t> State{Free};
   };
 
+  // Whether the held tiles may still serve: no other hand changed the manager's tiles since
+  // the last run ended, and its slot table is still its own.
+  bool HeldCurrent();
+  // Gives back the held tiles for which drop(tile) answers true, and frees the slots taken
+  // without a tile; keeps the others in the order taken.
+  template <class Drop>
+  void GiveBack(Drop drop) noexcept;
+  // Locks the slot's tile for writing: a shared tile is replaced by a new one holding a copy
+  // of all its pixels.
+  void Lock(TSlot& slot, int32_t tileNum);
+  // The slot of tileNum, its tile locked by this call when no band has locked it yet; a band
+  // that finds another taking it waits for it.
+  TSlot& Take(int32_t tileNum);
+  // Calls copy(pixels in a tile, buffer offset, bytes) for each run of the area's pixels in a
+  // tile, taking the tiles.
+  template <class Copy>
+  void ForEachRun(const TRect& area, int32_t stride, Copy copy);
+
   std::shared_ptr<TZTKTileManager> FManager;
-  // One slot for each of the manager's tiles, and the tile numbers taken, in the order taken.
+  bool FRunOpen = false;
+  // One slot for each of the manager's tiles, and the tile numbers taken, in the order taken:
+  // both as long as the manager has tiles, made when another manager comes, so that Begin and
+  // End touch only the tiles taken.
   std::unique_ptr<TSlot[]> FSlots;
+  std::unique_ptr<int32_t[]> FTaken;
   int32_t FSlotCount = 0;
-  std::vector<int32_t> FTaken;
+  // Entries of FTaken; appended to by the band that takes a slot.
+  std::atomic<int32_t> FTakenCount{0};
+  // The manager's pixel changes when the last run ended.
   uint64_t FChanges = 0;
   TPaintCoreRendererSlotWatch FSlotWatch;
 };
