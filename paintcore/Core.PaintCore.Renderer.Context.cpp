@@ -54,6 +54,9 @@ TPixelLayer* TPaintCoreRendererContext::Place(int32_t x, int32_t y, int32_t mask
   FPixelArea = {};
   FPixelsOnDemand = false;
   FImpasto.Clear();
+  // A context opened again without Finalize (a queued dab's) holds no selection of the dab
+  // before: ShapeSelection shapes one where the document has it.
+  FSelection.Clear();
   FPosition = {x, y};
   FAxis = axis;
   FOptions = {};
