@@ -54,6 +54,7 @@ TPixelLayer* TPaintCoreRendererContext::Place(int32_t x, int32_t y, int32_t mask
   FPixelArea = {};
   FPixelsOnDemand = false;
   FImpasto.Clear();
+  FBandFormat = TZTKColorFormat::None;
   // A context opened again without Finalize (a queued dab's) holds no selection of the dab
   // before: ShapeSelection shapes one where the document has it.
   FSelection.Clear();
@@ -107,12 +108,13 @@ void TPaintCoreRendererContext::ReadPixel(const TRect& area) {
 }
 
 void TPaintCoreRendererContext::Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
-                                     TPaintCorePaintSettingsRepaintAxis axis) {
+                                     TPaintCorePaintSettingsRepaintAxis axis, bool pixelMemory) {
   TPixelLayer* layer = Place(x, y, maskWidth, maskHeight, axis);
   if (layer == nullptr) return;
   FPixelArea = FBounds;
-  FPixel.Reshape(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()),
-                 layer->Pixel().ColorFormat());
+  FBandFormat = layer->Pixel().ColorFormat();
+  if (pixelMemory)
+    FPixel.Reshape(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()), FBandFormat);
   ShapeSelection();
 }
 
@@ -161,8 +163,8 @@ void TPaintCoreRendererContext::TakeShape(const TPaintCoreRendererContext& dab, 
   FPixelArea = FBounds;
   FSelectionRect = dab.FSelectionRect;
   FSelectionTiles = dab.FSelectionTiles;
-  if (dab.FPixel.IsEmpty()) FPixel.Clear();
-  else FPixel.Reshape(dab.FPixel.Width(), rows, dab.FPixel.Format());
+  if (dab.FBandFormat == TZTKColorFormat::None) FPixel.Clear();
+  else FPixel.Reshape(static_cast<int32_t>(dab.FBounds.Width()), rows, dab.FBandFormat);
   if (dab.FSelection.IsEmpty()) FSelection.Clear();
   else FSelection.Reshape(dab.FSelection.Width(), rows, dab.FSelection.Format());
 }

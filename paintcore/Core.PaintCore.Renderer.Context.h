@@ -72,7 +72,12 @@ public:
   // Open shapes the buffers as Initialize does but reads nothing into them, and leaves the
   // depth out (a dab that paints depth takes Initialize); the bands read their rows into
   // contexts of their own (ReadBand), each shaped to its band. Rows are of Bounds.
-  void Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis);
+  // Without pixelMemory Pixel stays empty: the bands have buffers of their own, and a dab
+  // that waits in a queue keeps none.
+  void Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis,
+            bool pixelMemory = true);
+  // Whether Open found pixels of the layer under the dab for its bands.
+  bool HasBands() const { return FBandFormat != TZTKColorFormat::None; }
 
   // What a band pass holds from WriteRowsBegin until every row is written: the lock that keeps
   // the view from seeing the dab half written, and the pass over the dab's tiles, which it
@@ -173,6 +178,8 @@ private:
   TZTKBitmap* FSelectionMask = nullptr;
   // The layer tiles of a dab painted in bands.
   TPaintCoreRendererBandTiles FBandTiles;
+  // The format of the layer's pixels under a dab opened by Open, None off the layer.
+  TZTKColorFormat FBandFormat = TZTKColorFormat::None;
   // Set once the context has been opened on a band of a dab, whose bounds are then kept.
   bool FBand = false;
   TRect FDabBounds;

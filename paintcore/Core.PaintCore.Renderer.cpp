@@ -107,9 +107,10 @@ void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
   // band can be bound to its dab, nothing reads pixels on demand and no depth is painted.
   const TPaintCorePaintData* paintData = session.PaintData;
   TPaintCoreBrushMethod* method = session.BrushMethod;
-  const int32_t members = PaintCoreDabWalk::ParallelMode.load() == TZTKParallelMode::MultiThreaded
-                              ? TPaintCoreDabQueue::Members()
-                              : 0;
+  const int32_t set = PaintCoreDabWalk::QueueMembers.load(std::memory_order_relaxed);
+  const int32_t members = PaintCoreDabWalk::ParallelMode.load() != TZTKParallelMode::MultiThreaded ? 0
+                          : set > 0                                                               ? set
+                                                                      : TPaintCoreDabQueue::Members();
   FQueueMembers = members > 0 && paintData != nullptr && method != nullptr && method->PaintBand() &&
                           !method->ReadsPixelsOnDemand() &&
                           paintData->BrushSettings().Impasto_DrawTo == TPaintCoreImpastoDrawTo::Color
@@ -268,9 +269,9 @@ void TPaintCoreRenderer::QueueDab(TPaintCorePaintSettingsRepaintAxis axis, const
   TRect bounds;
   try {
     TPaintCoreRendererContext& context = dab.Context;
-    context.Open(point.XPos, point.YPos, mask.Width(), mask.Height(), axis);
+    context.Open(point.XPos, point.YPos, mask.Width(), mask.Height(), axis, false);
     bounds = context.Bounds();
-    if (!bounds.IsEmpty() && !context.Pixel().IsEmpty()) {
+    if (context.HasBands()) {
       dab.Rows = rows;
       dab.Band = std::move(band);
       // The dab's tiles are saved before any row of them changes: dabs in flight touch only

@@ -9,6 +9,7 @@ namespace PaintCoreDabWalk {
 
 std::atomic<TZTKParallelMode> ParallelMode{TZTKParallelMode::MultiThreaded};
 std::atomic<int64_t> PassBandPixels{0};
+std::atomic<int32_t> QueueMembers{0};
 
 bool OnThePool(int32_t width, int32_t height) {
   return int64_t(width) * height >= ParallelPixels && height >= 2 &&

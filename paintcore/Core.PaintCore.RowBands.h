@@ -80,5 +80,9 @@ int32_t PassBandRows(int32_t width, int32_t height, int32_t threads);
 inline constexpr int64_t LeastQueuedPixels = 24 * 24;
 // The layer rows of each block of the dab queue, one helper's from dab to dab.
 inline constexpr int32_t QueueBlockRows = ZTKTileSize / 2;
+// Above 0, the members of the dab queue instead of those the engine's pool gives
+// (TPaintCoreDabQueue::Members), also where it would give none: on a machine of one or two
+// processors a stroke still takes the queue's way.
+extern std::atomic<int32_t> QueueMembers;
 
 }  // namespace PaintCoreDabWalk
