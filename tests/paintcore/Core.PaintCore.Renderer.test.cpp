@@ -29,6 +29,7 @@ class PaintCoreRendererTest : public TPaintCoreTest {
 protected:
   void TearDown() override {
     if (Renderer) Renderer->Finish();
+    PaintCoreDabWalk::QueueMembers = 0;
     Undo.Commit();
     PaintData.Clear();
     TPaintCoreTest::TearDown();
@@ -343,6 +344,99 @@ TEST_F(PaintCoreRendererTest, ABandDabsTilesStayLockedUntilTheStrokeEnds) {
   EXPECT_TRUE(std::equal(before.begin(), before.end(), saved.Data()));
 }
 
+// A method whose bands are bound to each dab, so that its large dabs go to the dab queue:
+// each band waits until Released, fills its rows with the Value of its dab and, when told to,
+// raises in the band that holds layer row RaiseAt.
+class TQueuedBandMethod : public TPaintCoreBrushMethod {
+public:
+  TQueuedBandMethod() {
+    FBandProc = [](TPaintCoreBuffer&, TPaintCoreRendererContext&, int32_t, int32_t) {};
+  }
+  TPaintCoreMethod ID() const override { return 0; }
+  TPaintCoreRendererBandProc DabBand() override {
+    return [this, value = Value, raiseAt = RaiseAt](TPaintCoreBuffer&, TPaintCoreRendererContext& context,
+                                                    int32_t first, int32_t last) {
+      while (!Released.load()) std::this_thread::yield();
+      TPaintCoreBuffer& pixels = context.Pixel();
+      std::fill(pixels.Pixel(0, first), pixels.Pixel(0, last), value);
+      const TRect& b = context.Bounds();
+      if (b.Top + first <= raiseAt && raiseAt < b.Top + last) throw std::runtime_error("band failed");
+    };
+  }
+  uint8_t Value = 0x7F;
+  int32_t RaiseAt = -1;
+  std::atomic<bool> Released{true};
+};
+
+// Whether every byte of the dab's square (left, top, side) of a 200-pixel RGBA8 layer is value.
+bool SquareIs(const std::vector<uint8_t>& pixels, int32_t left, int32_t top, int32_t side, uint8_t value) {
+  for (int32_t y = top; y < top + side; ++y) {
+    const auto at = pixels.begin() + (std::ptrdiff_t(y) * 200 + left) * 4;
+    if (!std::all_of(at, at + side * 4, [value](uint8_t b) { return b == value; })) return false;
+  }
+  return true;
+}
+
+// A dab whose bands are bound to it goes to the dab queue: the call returns, with the repaint
+// asked, before the helpers paint it; a reader of the pixels waits until they have, so that
+// it never sees the dab half painted; a dab painted whole afterwards lands on top of it.
+TEST_F(PaintCoreRendererTest, AQueuedDabIsPaintedAfterTheCallWithReadersHeldOff) {
+  PaintCoreDabWalk::QueueMembers = 2;
+  TQueuedBandMethod method;
+  TPixelLayer* layer = Start(TPaintCoreImpastoDrawTo::Color, false, 200, &method);
+  ASSERT_TRUE(Renderer->Queues());
+  method.Released = false;
+  const TPaintCoreBuffer source = TPaintCoreBuffer::Create(150, 150, TZTKColorFormat::Gray16);
+  TPaintCoreBuffer mask;
+  TPaintCoreMaskRows rows;
+  rows.PlanShift(source.View(), 0, 0, mask);
+  Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{100, 100});
+  ASSERT_EQ(Repaints.size(), 1u);
+  EXPECT_EQ(Repaints[0].Area, (TRect{25, 25, 175, 175}));
+  std::atomic<bool> read{false};
+  std::vector<uint8_t> seen;
+  std::thread reader([&] {
+    const auto pixels = TZTKPixelsLock::Read();
+    seen = ReadAll(layer->Pixel());
+    read = true;
+  });
+  while (!TZTKPixelsLock::Waited()) std::this_thread::yield();
+  EXPECT_FALSE(read.load());
+  method.Released = true;
+  reader.join();
+  EXPECT_TRUE(SquareIs(seen, 25, 25, 150, 0x7F));
+  // A small dab painted at once, over the middle of the queued one.
+  TPaintCoreBuffer small = TPaintCoreBuffer::Create(10, 10, TZTKColorFormat::Gray16);
+  Renderer->RenderMask(2, small, TPaintCorePaintPoint{100, 100},
+                       [](TPaintCoreBuffer&, TPaintCoreRendererContext& context) { context.Pixel().Fill(0x20); },
+                       nullptr);
+  const std::vector<uint8_t> after = ReadAll(layer->Pixel());
+  EXPECT_TRUE(SquareIs(after, 95, 95, 10, 0x20));
+  EXPECT_TRUE(SquareIs(after, 25, 25, 70, 0x7F));
+}
+
+// A queued band that raises: the error reaches the next Settle, once; the pixels lock is
+// free again, and the next queued dab paints.
+TEST_F(PaintCoreRendererTest, AQueuedBandsErrorReachesTheNextSettleOnce) {
+  PaintCoreDabWalk::QueueMembers = 2;
+  TQueuedBandMethod method;
+  method.RaiseAt = 100;
+  TPixelLayer* layer = Start(TPaintCoreImpastoDrawTo::Color, false, 200, &method);
+  const TPaintCoreBuffer source = TPaintCoreBuffer::Create(150, 150, TZTKColorFormat::Gray16);
+  TPaintCoreBuffer mask;
+  TPaintCoreMaskRows rows;
+  rows.PlanShift(source.View(), 0, 0, mask);
+  Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{100, 100});
+  EXPECT_THROW(Renderer->Settle(), std::runtime_error);
+  EXPECT_NO_THROW(Renderer->Settle());
+  { const auto pixels = TZTKPixelsLock::Read(); }
+  method.RaiseAt = -1;
+  method.Value = 0x30;
+  Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{100, 100});
+  Renderer->Settle();
+  EXPECT_TRUE(SquareIs(ReadAll(layer->Pixel()), 25, 25, 150, 0x30));
+}
+
 // A method that reads its pixels itself and also has a band procedure: the whole-dab
 // procedure fills a strip it reads; the band procedure only counts its bands.
 class TOnDemandBandMethod : public TPaintCoreBrushMethod {
@@ -506,11 +600,13 @@ protected:
     uint8_t Opacity;
     TPaintCoreCategory Category;
     bool AntiAlias, Selection;
+    bool RandomGrain = false;
   };
   static constexpr int32_t Side = 240;
 
   void TearDown() override {
     PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+    PaintCoreDabWalk::QueueMembers = 0;
     TPaintCoreStrokeTest::TearDown();
   }
   static uint32_t Next(uint32_t& seed) {
@@ -537,6 +633,7 @@ protected:
     settings.BrushSettings.Opacity_Opacity = c.Opacity;
     settings.BrushSettings.General_AntiAlias = c.AntiAlias ? 1 : 0;
     settings.BrushSettings.Size_Controller = TPaintCoreInputController::Pressure;
+    settings.BrushSettings.Grain_Randomize = c.RandomGrain ? 1 : 0;
     return settings;
   }
   // The least pixels of a dab painted in bands for Paint: every dab large enough for the
@@ -566,6 +663,7 @@ TEST_F(PaintCoreDabBandsTest, ThePoolPaintsWhatOneThreadPaints) {
       {RGBA8, 100, 100, 1, true, false}, {RGBA8, 230, 45, 0, true, true},   {RGBA8, 70, 100, 3, false, false},
       {RGBA16, 180, 100, 1, true, true}, {RGBA16, 100, 60, 5, true, false}, {RGB8, 150, 100, 4, true, true},
       {RGB8, 90, 30, 2, false, false},   {RGB16, 200, 80, 1, true, false},  {RGB16, 120, 100, 0, false, true},
+      {RGBA8, 120, 80, 3, true, false, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "format " << int(c.Format) << ", size " << c.Size << ", opacity "
@@ -573,6 +671,10 @@ TEST_F(PaintCoreDabBandsTest, ThePoolPaintsWhatOneThreadPaints) {
                                     << c.AntiAlias << ", selection " << c.Selection);
     const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded, Whole);
     EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one);
+    // Through the dab queue, whatever the machine's processors.
+    PaintCoreDabWalk::QueueMembers = 3;
+    EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one);
+    PaintCoreDabWalk::QueueMembers = 0;
     // And the bands one after the other on one thread.
     EXPECT_TRUE(Paint(c, TZTKParallelMode::SingleThreaded) == one);
   }
@@ -600,28 +702,35 @@ TEST_F(PaintCoreDabBandsThreads, StrokesOneAfterAnotherPaintWhatOneThreadPaints)
     };
     const std::vector<uint8_t> one = strokes(TZTKParallelMode::SingleThreaded);
     EXPECT_TRUE(strokes(TZTKParallelMode::MultiThreaded) == one);
+    PaintCoreDabWalk::QueueMembers = 3;
+    EXPECT_TRUE(strokes(TZTKParallelMode::MultiThreaded) == one);
+    PaintCoreDabWalk::QueueMembers = 0;
   }
 }
 
 TEST_F(PaintCoreDabBandsThreads, BandsPaintWhileTheViewReads) {
   const TCase c{TZTKColorFormat::RGBA8, 160, 80, 1, true, true};
   const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded, Whole);
-  PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
-  PaintCoreDabWalk::PassBandPixels = Cut;
-  TPixelLayer* layer = NoisyLayer(c);
-  std::atomic<bool> done{false};
-  std::thread view([&] {
-    while (!done.load()) {
-      const auto pixels = TZTKPixelsLock::Read();
-      EXPECT_EQ(ReadAll(layer->Pixel()).size(), one.size());
-    }
-  });
-  EXPECT_TRUE(Stroke(CaseBrush(c), {At(-20.4, 10.7, 0.5), At(120.3, 130.2, 1.0), At(250.6, 200.1, 0.7),
-                                    At(150.2, 250.9, 0.9)}));
-  done = true;
-  view.join();
-  EXPECT_TRUE(Errors.isEmpty());
-  EXPECT_TRUE(ReadAll(layer->Pixel()) == one);
+  for (const int32_t queue : {0, 3}) {
+    SCOPED_TRACE(queue);
+    PaintCoreDabWalk::QueueMembers = queue;
+    PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+    PaintCoreDabWalk::PassBandPixels = Cut;
+    TPixelLayer* layer = NoisyLayer(c);
+    std::atomic<bool> done{false};
+    std::thread view([&] {
+      while (!done.load()) {
+        const auto pixels = TZTKPixelsLock::Read();
+        EXPECT_EQ(ReadAll(layer->Pixel()).size(), one.size());
+      }
+    });
+    EXPECT_TRUE(Stroke(CaseBrush(c), {At(-20.4, 10.7, 0.5), At(120.3, 130.2, 1.0), At(250.6, 200.1, 0.7),
+                                      At(150.2, 250.9, 0.9)}));
+    done = true;
+    view.join();
+    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_TRUE(ReadAll(layer->Pixel()) == one);
+  }
 }
 
 }  // namespace
