@@ -38,9 +38,9 @@ public:
   using TDone = std::function<void()>;
 
   // onBusy runs on the posting thread, before the pass is published, when a post finds no
-  // pass in flight; onIdle runs on the thread that completes the last pass in flight, after
-  // that pass's done. Between the two the passes in flight hold what onBusy took (the pixels
-  // write lock): onIdle may run on any thread.
+  // pass in flight (and after the last onIdle returned); onIdle runs on the thread that
+  // completes the last pass in flight, after that pass's done. Between the two the passes in
+  // flight hold what onBusy took (the pixels write lock): onIdle may run on any thread.
   TPaintCoreDabQueue(std::function<void()> onBusy, std::function<void()> onIdle);
   // Settles (an error left is dropped) and sends the helpers away.
   ~TPaintCoreDabQueue();
@@ -54,12 +54,13 @@ public:
 
   // Posts a pass over blocks first .. last (inclusive, any sign) for members helpers: body
   // runs once for each block, then done. Once a body raised, no body runs until that error is
-  // reported; the passes still complete, each with its done. members must be the same for every pass posted while
-  // any is in flight. Waits while Capacity passes are in flight. When a body of an earlier pass
-  // raised and that error was not reported yet, nothing is posted and the error is raised
-  // here (once).
+  // reported; the passes still complete, each with its done. A pass with other members than
+  // the passes in flight waits for them to complete. Waits while the pass Capacity passes
+  // before this one is in flight. When a body of an earlier pass raised and that error was
+  // not reported yet, nothing is posted and the error is raised here (once), when the passes
+  // in flight have completed.
   void Post(int64_t first, int64_t last, int32_t members, TBody body, TDone done);
-  // Waits until no pass is in flight, then raises the first error a body raised since the
+  // Waits until no pass is in flight and onIdle returned, then raises the first error a body raised since the
   // last report, if any (once).
   void Settle();
   // Passes posted and not yet complete.
@@ -70,6 +71,9 @@ public:
   struct TState;
 
 private:
+  // Calls a helper for each of the members that has none.
+  void Launch(int32_t members);
+
   std::shared_ptr<TState> FState;
   // The helpers' own threads where the engine's loops run on std::thread workers.
   std::vector<std::thread> FThreads;
