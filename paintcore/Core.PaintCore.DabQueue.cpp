@@ -47,10 +47,14 @@ struct TPaintCoreDabQueue::TState {
   // A member's place in the passes, and whether a thread runs it now: its helper while it
   // stays, or a waiting thread standing in for a helper that is away.
   struct alignas(64) TMember {
-    std::atomic<bool> Held{false};
     // The next pass the member has to run; one below the busy spell's first pass is the
     // same as that first pass.
     std::atomic<uint64_t> Cursor{0};
+  };
+  // Apart from the cursors, so that a waiting thread looking for members whose helper is away
+  // does not pull the lines a helper writes with every pass.
+  struct alignas(64) THeld {
+    std::atomic<bool> Held{false};
   };
 
   TState(std::function<void()> onBusy, std::function<void()> onIdle)
@@ -66,8 +70,9 @@ struct TPaintCoreDabQueue::TState {
   alignas(64) std::atomic<int32_t> InFlight{0};
   // onIdle calls returned, so that a post's onBusy never overtakes the last spell's onIdle.
   std::atomic<uint64_t> Idles{0};
-  std::atomic<bool> Failed{false};
-  std::mutex ErrorLock;
+  // Read before every body: on a line that changes only when a body raised.
+  alignas(64) std::atomic<bool> Failed{false};
+  alignas(64) std::mutex ErrorLock;
   std::exception_ptr Error;
   const std::function<void()> OnBusy, OnIdle;
   // The posting thread's own: busy spells begun and the members of the last one.
@@ -75,19 +80,20 @@ struct TPaintCoreDabQueue::TState {
   int32_t SpellMembers = 0;
   std::array<TSlot, Capacity> Slots;
   std::array<TMember, MostMembers> Members;
+  std::array<THeld, MostMembers> Holders;
 
   bool Settled() const {
     return InFlight.load(std::memory_order_acquire) == 0 && Idles.load(std::memory_order_acquire) == Spells;
   }
 
   bool TryHold(int32_t member) {
-    std::atomic<bool>& held = Members[std::size_t(member)].Held;
+    std::atomic<bool>& held = Holders[std::size_t(member)].Held;
     bool free = false;
     return !held.load(std::memory_order_relaxed) &&
            held.compare_exchange_strong(free, true, std::memory_order_acquire, std::memory_order_relaxed);
   }
 
-  void Release(int32_t member) { Members[std::size_t(member)].Held.store(false, std::memory_order_release); }
+  void Release(int32_t member) { Holders[std::size_t(member)].Held.store(false, std::memory_order_release); }
 
   // The passes published that the member has still to run, [first, end), and the members of
   // their spell. A spell read newer than the count begins at or past it: nothing to run.
@@ -147,6 +153,7 @@ struct TPaintCoreDabQueue::TState {
     for (int32_t looks = 0; !ready(); ++looks) {
       const int32_t members = SpellMembers;
       for (int32_t member = 0; member < members; ++member) {
+        if (Holders[std::size_t(member)].Held.load(std::memory_order_relaxed)) continue;
         const TPending pending = Pending(member);
         if (pending.First < pending.End && TryHold(member)) {
           RunPending(member);
