@@ -1,5 +1,7 @@
 #include "paintcore/Core.PaintCore.DabQueue.h"
 
+#include "engine/ZTK.Executor.h"
+
 #include <gtest/gtest.h>
 
 #pragma push_macro("emit")
@@ -118,11 +120,19 @@ TEST(PaintCoreDabQueueStress, EveryBlockSeesItsPassesInOrder) {
   }
 }
 
-// The pool limited to the posting thread starts no helper: the waiting threads run every
+// A pool whose one worker is kept busy starts no helper: the waiting threads run every
 // member's blocks themselves, in a post that finds the ring full and in settling.
 TEST(PaintCoreDabQueueStress, WaitingThreadsRunTheBlocksWithoutHelpers) {
   const tbb::global_control alone(tbb::global_control::max_allowed_parallelism, 1);
   EXPECT_EQ(TPaintCoreDabQueue::Members(), 0);
+  // The pool still runs tasks posted to it on one worker: this one holds it.
+  std::atomic<int32_t> sitter{0};
+  ZTKThreadPool().enqueue([&sitter] {
+    sitter = 1;
+    while (sitter.load() == 1) std::this_thread::yield();
+    sitter = 3;
+  });
+  while (sitter.load() != 1) std::this_thread::yield();
   int32_t busySpells = 0, idleSpells = 0;
   std::atomic<int32_t> dones{0};
   std::vector<std::vector<int32_t>> logs(12);
@@ -138,6 +148,8 @@ TEST(PaintCoreDabQueueStress, WaitingThreadsRunTheBlocksWithoutHelpers) {
   EXPECT_EQ(dones.load(), passes);
   EXPECT_GE(busySpells, 1);
   EXPECT_EQ(busySpells, idleSpells);
+  sitter = 2;
+  while (sitter.load() != 3) std::this_thread::yield();
 }
 
 // A body that raises: the member that ran it runs no other body until the error is reported,
