@@ -44,15 +44,14 @@ struct TPaintCoreDabQueue::TState {
     TBody Body;
     TDone Done;
   };
-  // A member's place in the passes, and whether a thread runs it now: its helper while it
-  // stays, or a waiting thread standing in for a helper that is away.
+  // A member's place in the passes: the next pass it has to run. A cursor behind the busy
+  // spell's first pass stands for that pass (the member had no part in the spells between).
   struct alignas(64) TMember {
-    // The next pass the member has to run; one below the busy spell's first pass is the
-    // same as that first pass.
     std::atomic<uint64_t> Cursor{0};
   };
-  // Apart from the cursors, so that a waiting thread looking for members whose helper is away
-  // does not pull the lines a helper writes with every pass.
+  // Whether a thread runs the member now: its helper while it stays, or a waiting thread
+  // standing in for a helper that is away. Apart from the cursors, so that a waiting thread
+  // looking for members whose helper is away does not pull the lines helpers write.
   struct alignas(64) THeld {
     std::atomic<bool> Held{false};
   };
