@@ -125,14 +125,19 @@ TEST(PaintCoreDabQueueStress, EveryBlockSeesItsPassesInOrder) {
 TEST(PaintCoreDabQueueStress, WaitingThreadsRunTheBlocksWithoutHelpers) {
   const tbb::global_control alone(tbb::global_control::max_allowed_parallelism, 1);
   EXPECT_EQ(TPaintCoreDabQueue::Members(), 0);
-  // The pool still runs tasks posted to it on one worker: this one holds it.
-  std::atomic<int32_t> sitter{0};
+  // The pool still runs tasks posted to it on one worker: this one holds it. The thread
+  // sanitizer's build starts its helpers as threads of their own, and cannot see oneTBB's
+  // own synchronisation: there the helpers run, and the test checks the same outcome.
+  std::atomic<int32_t> sitter{3};
+#ifndef __SANITIZE_THREAD__
+  sitter = 0;
   ZTKThreadPool().enqueue([&sitter] {
     sitter = 1;
     while (sitter.load() == 1) std::this_thread::yield();
     sitter = 3;
   });
   while (sitter.load() != 1) std::this_thread::yield();
+#endif
   int32_t busySpells = 0, idleSpells = 0;
   std::atomic<int32_t> dones{0};
   std::vector<std::vector<int32_t>> logs(12);
@@ -148,7 +153,7 @@ TEST(PaintCoreDabQueueStress, WaitingThreadsRunTheBlocksWithoutHelpers) {
   EXPECT_EQ(dones.load(), passes);
   EXPECT_GE(busySpells, 1);
   EXPECT_EQ(busySpells, idleSpells);
-  sitter = 2;
+  if (sitter.load() == 1) sitter = 2;
   while (sitter.load() != 3) std::this_thread::yield();
 }
 
