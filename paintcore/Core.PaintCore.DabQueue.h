@@ -31,10 +31,13 @@ public:
   static constexpr int32_t MostMembers = 64;
 
   // Runs one block of a pass: member is the block's owner (floor(block mod members)), never
-  // running two bodies at once, so that it may keep scratch memory between blocks.
+  // running two bodies at once, so that it may keep scratch memory between blocks. A body may
+  // wait for work another body has begun, never for a block not yet begun: a waiting thread
+  // standing in for helpers runs one member at a time.
   using TBody = std::function<void(int32_t member, int64_t block)>;
-  // Runs once every block of a pass has run, on the thread that ran its last block (or on the
-  // settling thread); must not throw.
+  // Runs once every block of a pass has run, on the thread of the member that finished with
+  // the pass last (every member looks at every pass, also one with no block of its own: a
+  // helper, or a waiting thread standing in); must not throw.
   using TDone = std::function<void()>;
 
   // onBusy runs on the posting thread, before the pass is published, when a post finds no
@@ -60,8 +63,8 @@ public:
   // not reported yet, nothing is posted and the error is raised here (once), when the passes
   // in flight have completed.
   void Post(int64_t first, int64_t last, int32_t members, TBody body, TDone done);
-  // Waits until no pass is in flight and onIdle returned, then raises the first error a body raised since the
-  // last report, if any (once).
+  // Waits until no pass is in flight and onIdle returned, then raises the first error a body
+  // raised since the last report, if any (once).
   void Settle();
   // Passes posted and not yet complete.
   int32_t InFlight() const;
