@@ -31,16 +31,19 @@ public:
   static constexpr int32_t MostMembers = 64;
 
   // Runs one block of a pass: member is the block's owner (floor(block mod members)), never
-  // running two bodies at once, so that it may keep scratch memory between blocks.
+  // running two bodies at once, so that it may keep scratch memory between blocks. A body may
+  // wait for work another body has begun, never for a block not yet begun: a waiting thread
+  // standing in for helpers runs one member at a time.
   using TBody = std::function<void(int32_t member, int64_t block)>;
-  // Runs once every block of a pass has run, on the thread that ran its last block (or on the
-  // settling thread); must not throw.
+  // Runs once every block of a pass has run, on the thread of the member that finished with
+  // the pass last (every member looks at every pass, also one with no block of its own: a
+  // helper, or a waiting thread standing in); must not throw.
   using TDone = std::function<void()>;
 
   // onBusy runs on the posting thread, before the pass is published, when a post finds no
-  // pass in flight; onIdle runs on the thread that completes the last pass in flight, after
-  // that pass's done. Between the two the passes in flight hold what onBusy took (the pixels
-  // write lock): onIdle may run on any thread.
+  // pass in flight (and after the last onIdle returned); onIdle runs on the thread that
+  // completes the last pass in flight, after that pass's done. Between the two the passes in
+  // flight hold what onBusy took (the pixels write lock): onIdle may run on any thread.
   TPaintCoreDabQueue(std::function<void()> onBusy, std::function<void()> onIdle);
   // Settles (an error left is dropped) and sends the helpers away.
   ~TPaintCoreDabQueue();
@@ -54,13 +57,14 @@ public:
 
   // Posts a pass over blocks first .. last (inclusive, any sign) for members helpers: body
   // runs once for each block, then done. Once a body raised, no body runs until that error is
-  // reported; the passes still complete, each with its done. members must be the same for every pass posted while
-  // any is in flight. Waits while Capacity passes are in flight. When a body of an earlier pass
-  // raised and that error was not reported yet, nothing is posted and the error is raised
-  // here (once).
+  // reported; the passes still complete, each with its done. A pass with other members than
+  // the passes in flight waits for them to complete. Waits while the pass Capacity passes
+  // before this one is in flight. When a body of an earlier pass raised and that error was
+  // not reported yet, nothing is posted and the error is raised here (once), when the passes
+  // in flight have completed.
   void Post(int64_t first, int64_t last, int32_t members, TBody body, TDone done);
-  // Waits until no pass is in flight, then raises the first error a body raised since the
-  // last report, if any (once).
+  // Waits until no pass is in flight and onIdle returned, then raises the first error a body
+  // raised since the last report, if any (once).
   void Settle();
   // Passes posted and not yet complete.
   int32_t InFlight() const;
@@ -70,6 +74,9 @@ public:
   struct TState;
 
 private:
+  // Calls a helper for each of the members that has none.
+  void Launch(int32_t members);
+
   std::shared_ptr<TState> FState;
   // The helpers' own threads where the engine's loops run on std::thread workers.
   std::vector<std::thread> FThreads;
