@@ -5,8 +5,10 @@
 // keep a reader from seeing a dab half written, nor a writer from changing a tile a reader
 // is composing.
 //
-// A painter holds it alone for one dab at a time, a reader shares it for one tile or one
-// copy, so neither waits for more than that, and the view never waits for a whole stroke.
+// A painter holds it alone for one dab at a time, or for the run of queued dabs that helpers
+// paint beside it, which it lets a waiting reader interrupt (Waited); a reader shares it for
+// one tile or one copy. So neither waits for more than a few dabs, and the view never waits
+// for a whole stroke.
 // It is process-wide, as the painting lock is: one stroke paints at a time.
 //
 // Lock order: outside every engine spin lock. Whoever holds it must not wait for the main

@@ -1,6 +1,7 @@
 #include "paintcore/Core.PaintCore.BandCrew.h"
 
 #include "engine/ZTK.Executor.h"
+#include "paintcore/Core.PaintCore.HelperWait.h"
 
 #pragma push_macro("emit")
 #undef emit
@@ -15,19 +16,6 @@
 #include <mutex>
 
 namespace {
-
-void CrewRelax() noexcept {
-#if defined(__x86_64__) || defined(__i386__)
-  for (int i = 0; i < 8; ++i) __builtin_ia32_pause();
-#endif
-}
-
-// A helper looks for work without pause at first, then yields between looks, so that on a
-// busy machine it does not keep the stroke's thread from a processor; it leaves when no pass
-// came for longer than the gaps between the dabs of one pen event.
-constexpr std::chrono::microseconds CrewEagerSpin{50};
-constexpr std::chrono::microseconds CrewIdleLimit{1000};
-constexpr int32_t CrewEagerLooks = 4096;
 
 // The members a crew numbers: the calling thread and the helpers, one bit each.
 constexpr int32_t CrewMostMembers = 64;
@@ -109,7 +97,7 @@ struct TPaintCoreBandCrew::TState {
 
   void Help(uint64_t epoch) {
     const int32_t member = Join();
-    using TClock = std::chrono::steady_clock;
+    using PaintCoreHelperWait::TClock;
     TClock::time_point idleSince = TClock::now();
     uint64_t seen = 0;
     while (member > 0 && Epoch.load(std::memory_order_relaxed) == epoch) {
@@ -123,10 +111,7 @@ struct TPaintCoreBandCrew::TState {
         idleSince = TClock::now();
         continue;
       }
-      const TClock::duration idle = TClock::now() - idleSince;
-      if (idle > CrewIdleLimit) break;
-      if (idle > CrewEagerSpin) std::this_thread::yield();
-      else CrewRelax();
+      if (!PaintCoreHelperWait::IdleLook(idleSince)) break;
     }
     if (member > 0) Members.fetch_and(~(uint64_t(1) << member), std::memory_order_relaxed);
     Launched.fetch_sub(1, std::memory_order_release);
@@ -173,7 +158,7 @@ void TPaintCoreBandCrew::Run(int64_t count, int64_t grain, int64_t origin, int32
   state.RunRanges(0);
   // Only ranges that run are left: a short wait, unless a helper lost its processor.
   for (int32_t looks = 0; state.Done.load(std::memory_order_acquire) < ranges; ++looks) {
-    if (looks < CrewEagerLooks) CrewRelax();
+    if (looks < PaintCoreHelperWait::EagerLooks) PaintCoreHelperWait::Relax();
     else std::this_thread::yield();
   }
   if (state.Failed.load(std::memory_order_relaxed)) {

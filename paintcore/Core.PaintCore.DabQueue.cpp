@@ -2,6 +2,7 @@
 
 #include "engine/ZTK.Executor.h"
 #include "paintcore/Core.PaintCore.BandCrew.h"
+#include "paintcore/Core.PaintCore.HelperWait.h"
 
 #include <algorithm>
 #include <array>
@@ -10,19 +11,6 @@
 #include <utility>
 
 namespace {
-
-void QueueRelax() noexcept {
-#if defined(__x86_64__) || defined(__i386__)
-  for (int i = 0; i < 8; ++i) __builtin_ia32_pause();
-#endif
-}
-
-// As the band crew's helpers: a helper looks for work without pause at first, then yields
-// between looks, and leaves when no pass came for longer than the gaps between the dabs of
-// one pen event. A waiting thread yields after as many looks.
-constexpr std::chrono::microseconds QueueEagerSpin{50};
-constexpr std::chrono::microseconds QueueIdleLimit{1000};
-constexpr int32_t QueueEagerLooks = 4096;
 
 // A busy spell's first pass and its members share one word, so that a helper reads them
 // together: the pass number above, the members in the low bits.
@@ -159,7 +147,7 @@ struct TPaintCoreDabQueue::TState {
           Release(member);
         }
       }
-      if (looks < QueueEagerLooks) QueueRelax();
+      if (looks < PaintCoreHelperWait::EagerLooks) PaintCoreHelperWait::Relax();
       else std::this_thread::yield();
     }
   }
@@ -179,7 +167,7 @@ struct TPaintCoreDabQueue::TState {
 
   // Runs the member while it stays: until the queue disbands or no pass came for a while.
   void Serve(int32_t member, uint64_t epoch) {
-    using TClock = std::chrono::steady_clock;
+    using PaintCoreHelperWait::TClock;
     TClock::time_point idleSince = TClock::now();
     bool held = false;
     while (Epoch.load(std::memory_order_relaxed) == epoch) {
@@ -188,10 +176,7 @@ struct TPaintCoreDabQueue::TState {
         idleSince = TClock::now();
         continue;
       }
-      const TClock::duration idle = TClock::now() - idleSince;
-      if (idle > QueueIdleLimit) break;
-      if (idle > QueueEagerSpin) std::this_thread::yield();
-      else QueueRelax();
+      if (!PaintCoreHelperWait::IdleLook(idleSince)) break;
     }
     if (held) Release(member);
   }

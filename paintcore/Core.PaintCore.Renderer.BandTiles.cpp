@@ -1,6 +1,5 @@
 #include "paintcore/Core.PaintCore.Renderer.BandTiles.h"
 
-#include "engine/ZTK.SpinLock.h"
 #include "engine/ZTK.TileManager.h"
 
 #include <algorithm>
@@ -58,7 +57,7 @@ bool TPaintCoreRendererBandTiles::TakeOverKept() {
     }
     TSlot& slot = FSlots[std::size_t(row) * std::size_t(FCols) + std::size_t(col)];
     slot.Tile.store(kept.Tile, std::memory_order_relaxed);
-    slot.State.store(Taken, std::memory_order_relaxed);
+    slot.State.store(PaintCoreSlotClaim::Taken, std::memory_order_relaxed);
     taken = true;
   }
   FKept.clear();
@@ -79,7 +78,7 @@ void TPaintCoreRendererBandTiles::End() noexcept {
     }
     if (tile != nullptr)
       FKept.push_back({(FFirstRow + i / FCols) * FManager->NrTileCols() + FFirstCol + i % FCols, tile});
-    slot.State.store(Free, std::memory_order_relaxed);
+    slot.State.store(PaintCoreSlotClaim::Free, std::memory_order_relaxed);
   }
   FCols = FRows = 0;
   // The pass's own locks and writes are no other hand's.
@@ -150,24 +149,9 @@ void TPaintCoreRendererBandTiles::Lock(TSlot& slot, int32_t tileNum) {
 
 TPaintCoreRendererBandTiles::TSlot& TPaintCoreRendererBandTiles::Take(int32_t col, int32_t row) {
   TSlot& slot = FSlots[std::size_t(row) * std::size_t(FCols) + std::size_t(col)];
-  TZTKSpinWait wait;
-  for (;;) {
-    uint8_t state = slot.State.load(std::memory_order_acquire);
-    if (state == Taken) return slot;
-    if (state == Free && slot.State.compare_exchange_strong(state, Taking, std::memory_order_acquire)) {
-      try {
-        Lock(slot, (FFirstRow + row) * FManager->NrTileCols() + FFirstCol + col);
-      } catch (...) {
-        // Another band may try again; the pass ends with the first error anyway.
-        slot.State.store(Free, std::memory_order_release);
-        throw;
-      }
-      slot.State.store(Taken, std::memory_order_release);
-      return slot;
-    }
-    // A spin rather than a blocking wait: the band taking it holds no lock this one needs.
-    wait.Pause();
-  }
+  // Another band may try again after a failure; the pass ends with the first error anyway.
+  PaintCoreSlotClaim::Claim(slot.State, [&] { Lock(slot, (FFirstRow + row) * FManager->NrTileCols() + FFirstCol + col); });
+  return slot;
 }
 
 template <class Copy>

@@ -16,6 +16,7 @@
 
 #include "engine/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
+#include "paintcore/Core.PaintCore.Renderer.SlotClaim.h"
 #include "paintcore/Core.PaintCore.Renderer.SlotWatch.h"
 
 #include <atomic>
@@ -54,13 +55,12 @@ public:
   int32_t KeptCount() const { return int32_t(FKept.size()); }
 
 private:
-  enum : uint8_t { Free, Taking, Taken };
   struct TSlot {
     std::atomic<pZTKTile> Tile{nullptr};
     // The slot's tile before the pass, locked for reading, when the pass put a new tile in its
     // place; set before the slot is marked Taken.
     pZTKTile Old = nullptr;
-    std::atomic<uint8_t> State{Free};
+    std::atomic<uint8_t> State{PaintCoreSlotClaim::Free};
   };
   struct TKept {
     int32_t TileNum;

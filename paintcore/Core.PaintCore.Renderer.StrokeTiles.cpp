@@ -1,6 +1,5 @@
 #include "paintcore/Core.PaintCore.Renderer.StrokeTiles.h"
 
-#include "engine/ZTK.SpinLock.h"
 #include "engine/ZTK.TileManager.h"
 
 #include <algorithm>
@@ -51,7 +50,7 @@ void TPaintCoreRendererStrokeTiles::GiveBack(Drop drop) noexcept {
     // The lock is handed to a guard that gives it back and logs a failure.
     if (tile != nullptr) const TZTKTileLock unlock(*FManager, tile);
     slot.Tile.store(nullptr, std::memory_order_relaxed);
-    slot.State.store(Free, std::memory_order_relaxed);
+    slot.State.store(PaintCoreSlotClaim::Free, std::memory_order_relaxed);
   }
   FTakenCount.store(kept, std::memory_order_relaxed);
 }
@@ -96,26 +95,12 @@ void TPaintCoreRendererStrokeTiles::Lock(TSlot& slot, int32_t tileNum) {
 
 TPaintCoreRendererStrokeTiles::TSlot& TPaintCoreRendererStrokeTiles::Take(int32_t tileNum) {
   TSlot& slot = FSlots[tileNum];
-  TZTKSpinWait wait;
-  for (;;) {
-    uint8_t state = slot.State.load(std::memory_order_acquire);
-    if (state == Taken) return slot;
-    if (state == Free && slot.State.compare_exchange_strong(state, Taking, std::memory_order_acquire)) {
-      try {
-        Lock(slot, tileNum);
-      } catch (...) {
-        // Another band may try again.
-        slot.State.store(Free, std::memory_order_release);
-        throw;
-      }
-      // A slot is taken once until it is given back, so the list never outgrows the slots.
-      FTaken[FTakenCount.fetch_add(1, std::memory_order_relaxed)] = tileNum;
-      slot.State.store(Taken, std::memory_order_release);
-      return slot;
-    }
-    // A spin rather than a blocking wait: the band taking it holds no lock this one needs.
-    wait.Pause();
-  }
+  PaintCoreSlotClaim::Claim(slot.State, [&] {
+    Lock(slot, tileNum);
+    // A slot is taken once until it is given back, so the list never outgrows the slots.
+    FTaken[FTakenCount.fetch_add(1, std::memory_order_relaxed)] = tileNum;
+  });
+  return slot;
 }
 
 template <class Copy>

@@ -15,6 +15,7 @@
 
 #include "engine/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
+#include "paintcore/Core.PaintCore.Renderer.SlotClaim.h"
 #include "paintcore/Core.PaintCore.Renderer.SlotWatch.h"
 
 #include <atomic>
@@ -57,10 +58,9 @@ public:
   int32_t HeldCount() const;
 
 private:
-  enum : uint8_t { Free, Taking, Taken };
   struct TSlot {
     std::atomic<pZTKTile> Tile{nullptr};
-    std::atomic<uint8_t> State{Free};
+    std::atomic<uint8_t> State{PaintCoreSlotClaim::Free};
   };
 
   // Whether the held tiles may still serve: no other hand changed the manager's tiles since
