@@ -29,7 +29,12 @@ TPaintCoreRenderer::TPaintCoreRenderer(TPaintCoreRegistry& registry)
           [this] {
             // The first dab of a run: readers wait from here until its last dab is painted.
             TZTKPixelsLock::BeginRun();
-            FStrokeTiles.Begin(FPaintSession.PaintData->Layer()->Pixel().SharedTileManager());
+            try {
+              FStrokeTiles.Begin(FPaintSession.PaintData->Layer()->Pixel().SharedTileManager());
+            } catch (...) {
+              TZTKPixelsLock::EndRun();
+              throw;
+            }
           },
           [this] {
             // The run's writes are counted before a reader may look again.
