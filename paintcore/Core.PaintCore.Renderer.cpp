@@ -186,12 +186,12 @@ void TPaintCoreRenderer::RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis,
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
   TPaintCoreBrushMethod* method = FPaintSession.BrushMethod;
   const bool onDemand = method != nullptr && method->ReadsPixelsOnDemand();
-  // Off the pool, a dab cut into bands on one thread still paints them in the members' small
-  // buffers, on the calling thread.
   if (Queues() && !rows.MadeWhole() && !rows.Kept() &&
       int64_t(mask.Width()) * mask.Height() >= PaintCoreDabWalk::LeastQueuedPixels) {
     if (TPaintCoreRendererBandProc band = method->DabBand()) return QueueDab(axis, rows, mask, point, std::move(band));
   }
+  // Off the pool, a dab cut into bands on one thread still paints them in the members' small
+  // buffers, on the calling thread.
   const bool pool = PaintCoreDabWalk::OnThePool(mask.Width(), mask.Height());
   const int32_t members = pool ? TPaintCoreBandCrew::Threads() : 1;
   if (paintData == nullptr || method == nullptr || !method->PaintBand() || onDemand ||
@@ -346,7 +346,7 @@ void TPaintCoreRenderer::Repaint(TPaintCorePaintSettingsRepaintAxis axis, const 
   if (paintData == nullptr) return;
   const TRect& location = paintData->LayerLocation();
   const TRect area{bounds.Left + location.Left, bounds.Top + location.Top, bounds.Right + location.Left,
-             bounds.Bottom + location.Top};
+                   bounds.Bottom + location.Top};
   paintData->RepaintDocument(axis, area);
 }
 
