@@ -25,8 +25,12 @@
 
 class TPaintCoreDabQueue {
 public:
-  // Passes in flight at most: Post waits for the oldest to complete past it.
-  static constexpr int32_t Capacity = 16;
+  // Passes in flight at most: Post waits for the oldest to complete past it. A stroke dwells
+  // on a few blocks of rows for many dabs, so the helpers that own them fall behind the others
+  // for a while: measured on strokes of 100-pixel dabs on 8 threads, 64 passes let the others
+  // paint ahead, where 16 kept them waiting (0.7 against 0.57 ms a stroke), and 128 gained
+  // nothing more. A reader that waits meanwhile waits for at most these.
+  static constexpr int32_t Capacity = 64;
   // Members a queue runs with at most.
   static constexpr int32_t MostMembers = 64;
 
