@@ -129,7 +129,7 @@ void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
 bool TPaintCoreRenderer::Queues() {
   // Asked once the method is ready for the stroke's dabs: a method that binds no band to them
   // (its colour picks up pixels, say) paints the stroke without the queue.
-  if (!FQueueAsked && FQueueMembers > 0) {
+  if (FQueueMembers > 0 && !FQueueAsked) {
     FQueueAsked = true;
     if (!FPaintSession.BrushMethod->DabBand()) FQueueMembers = 0;
   }
@@ -137,7 +137,8 @@ bool TPaintCoreRenderer::Queues() {
 }
 
 void TPaintCoreRenderer::Settle() {
-  if (FQueue.InFlight() > 0) FQueue.Settle();
+  // A stroke that queues nothing asks the queue nothing: every small dab comes here.
+  if (FQueueMembers > 0 && FQueue.InFlight() > 0) FQueue.Settle();
 }
 
 void TPaintCoreRenderer::Finish() {
