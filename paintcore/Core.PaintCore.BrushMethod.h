@@ -46,9 +46,9 @@ public:
   const TPaintCoreRendererBandProc& PaintBand() const { return FBandProc; }
   // The band procedure of the dab about to be painted, bound to what the method paints it
   // with now (its colour and amounts), so that it may run after the next dabs were prepared:
-  // the renderer then paints the bands of several dabs in one pass. Empty where the bands
-  // read the stroke's state as they run, or where preparing a dab reads the layer's pixels,
-  // which must hold the dabs before it.
+  // the renderer then hands the dab to its queue of helpers. Empty where the bands read the
+  // stroke's state as they run, or where preparing a dab reads the layer's pixels, which must
+  // hold the dabs before it.
   virtual TPaintCoreRendererBandProc DabBand() { return {}; }
   // Whether the procedures read the dab's colour pixels themselves, only the part they change
   // (TPaintCoreRendererContext::ReadPixel), instead of having the whole dab read for them.

@@ -139,9 +139,9 @@ private:
   // The records free for the next dab; the helper that paints a dab's last block gives it back.
   TZTKSpinLock FFreeLock;
   std::vector<TQueuedDab*> FFreeDabs;
-  // The layer's tiles the queued dabs paint, and the pixels lock they hold while any is in
-  // flight: taken by the stroke's thread when it posts to an idle queue, given back by the
-  // helper that paints the last block.
+  // The layer's tiles the queued dabs paint. While any dab is in flight the pixels lock is
+  // held for them: taken by the stroke's thread when it posts to an idle queue, given back by
+  // the helper that paints the last block.
   TPaintCoreRendererStrokeTiles FStrokeTiles;
   // Last, so that it settles before the records and tiles its dabs use go.
   TPaintCoreDabQueue FQueue;
