@@ -15,9 +15,7 @@
 // Helpers are pool tasks that stay awake between passes (as the band crew's do) and leave
 // when no pass came for a while; the next post calls them again.
 
-#include <atomic>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <thread>
