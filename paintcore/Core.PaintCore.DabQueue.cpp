@@ -12,34 +12,34 @@
 
 namespace {
 
-// A busy spell's first pass and its members share one word, so that a helper reads them
-// together: the pass number above, the members in the low bits.
-constexpr int QueueMemberBits = 8;
-
 int64_t FloorMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
 
 }  // namespace
 
 struct TPaintCoreDabQueue::TState {
   // A pass in the ring. Its fields are written by the posting thread before the pass is
-  // published, and read by the members, each of which checks in once it has run its blocks
-  // (none, for a member that owns no block of it): the slot is taken again only after every
-  // member checked in and done ran.
+  // published to its lanes, and read by the threads that run them, each of which checks in
+  // once it has run the lane's blocks: the slot is taken again only after every lane of the
+  // pass checked in and done ran.
   struct alignas(64) TSlot {
     std::atomic<int32_t> Left{0};
     std::atomic<bool> Busy{false};
     int64_t First = 0, Last = -1;
+    // The post's members: its runners are 0 .. Members.
+    int32_t Members = 0;
     TBody Body;
     TDone Done;
   };
-  // A member's place in the passes: the next pass it has to run. A cursor behind the busy
-  // spell's first pass stands for that pass (the member had no part in the spells between).
-  struct alignas(64) TMember {
-    std::atomic<uint64_t> Cursor{0};
+  // The passes that cover a lane, in posted order: [Head, Tail) are still to run. The posting
+  // thread appends; the thread that holds the lane runs and removes. A lane never holds more
+  // than Capacity passes, since each is in flight until the lane ran it.
+  struct alignas(64) TLane {
+    std::atomic<uint64_t> Tail{0};
+    std::atomic<uint64_t> Head{0};
+    std::atomic<bool> Held{false};
+    std::array<uint64_t, Capacity> Passes{};
   };
-  // Whether a thread runs the member now: its helper while it stays, or a waiting thread
-  // standing in for a helper that is away. Apart from the cursors, so that a waiting thread
-  // looking for members whose helper is away does not pull the lines helpers write.
+  // Whether a thread runs as the member now: its helper, or the posting thread as the last.
   struct alignas(64) THeld {
     std::atomic<bool> Held{false};
   };
@@ -47,11 +47,8 @@ struct TPaintCoreDabQueue::TState {
   TState(std::function<void()> onBusy, std::function<void()> onIdle)
       : OnBusy(std::move(onBusy)), OnIdle(std::move(onIdle)) {}
 
-  // Passes published; helpers look at it for new work.
-  alignas(64) std::atomic<uint64_t> Posted{0};
-  // The busy spell the passes in flight belong to: its first pass and its members.
-  std::atomic<uint64_t> Spell{0};
-  std::atomic<uint64_t> Epoch{0};
+  // Helpers serve while it stays.
+  alignas(64) std::atomic<uint64_t> Epoch{0};
   // The members whose helper was called and has not left, one bit each.
   std::atomic<uint64_t> Called{0};
   alignas(64) std::atomic<int32_t> InFlight{0};
@@ -62,55 +59,65 @@ struct TPaintCoreDabQueue::TState {
   alignas(64) std::mutex ErrorLock;
   std::exception_ptr Error;
   const std::function<void()> OnBusy, OnIdle;
-  // The posting thread's own: busy spells begun and the members of the last one.
+  // The posting thread's own: passes posted, busy spells begun and the members of the last.
+  uint64_t Posted = 0;
   uint64_t Spells = 0;
   int32_t SpellMembers = 0;
+  int32_t PostingLane = 0;
   std::array<TSlot, Capacity> Slots;
-  std::array<TMember, MostMembers> Members;
-  std::array<THeld, MostMembers> Holders;
+  std::array<TLane, Lanes> LaneQueues;
+  std::array<THeld, MostMembers + 1> Holders;
 
   bool Settled() const {
     return InFlight.load(std::memory_order_acquire) == 0 && Idles.load(std::memory_order_acquire) == Spells;
   }
 
-  bool TryHold(int32_t member) {
-    std::atomic<bool>& held = Holders[std::size_t(member)].Held;
+  bool TryHold(std::atomic<bool>& held) {
     bool free = false;
     return !held.load(std::memory_order_relaxed) &&
            held.compare_exchange_strong(free, true, std::memory_order_acquire, std::memory_order_relaxed);
   }
 
-  void Release(int32_t member) { Holders[std::size_t(member)].Held.store(false, std::memory_order_release); }
-
-  // The passes published that the member has still to run, [first, end), and the members of
-  // their spell. A spell read newer than the count begins at or past it: nothing to run.
-  struct TPending {
-    uint64_t First, End;
-    int32_t Members;
-  };
-  TPending Pending(int32_t member) const {
-    const uint64_t end = Posted.load(std::memory_order_seq_cst);
-    const uint64_t spell = Spell.load(std::memory_order_relaxed);
-    const auto members = int32_t(spell & ((uint64_t(1) << QueueMemberBits) - 1));
-    if (member >= members) return {end, end, members};
-    const uint64_t first =
-        std::max(Members[std::size_t(member)].Cursor.load(std::memory_order_relaxed), spell >> QueueMemberBits);
-    return {std::min(first, end), end, members};
+  static bool Pending(const TLane& lane) {
+    return lane.Head.load(std::memory_order_relaxed) != lane.Tail.load(std::memory_order_acquire);
   }
 
-  // Runs what the member holds of the passes published; false when there was nothing.
-  bool RunPending(int32_t member) {
-    const TPending pending = Pending(member);
-    for (uint64_t pass = pending.First; pass < pending.End; ++pass) {
-      RunPart(member, pending.Members, pass);
-      Members[std::size_t(member)].Cursor.store(pass + 1, std::memory_order_relaxed);
+  // Ordered with the posting thread's look at the helpers called (Launch).
+  bool AnyPending() const {
+    for (const TLane& lane : LaneQueues)
+      if (lane.Head.load(std::memory_order_relaxed) != lane.Tail.load(std::memory_order_seq_cst)) return true;
+    return false;
+  }
+
+  // Runs, as member, the passes of the lanes that have some and no other thread holds,
+  // beginning at lane first, until it ran budget passes; the passes it ran. Leaves first at
+  // the lane it ran last, to begin there next time: the rows of a lane stay in one
+  // processor's cache while the stroke dwells on them. A helper of an earlier spell with more
+  // members leaves the passes of a smaller one to the others.
+  int32_t RunLanes(int32_t member, int32_t& first, int32_t budget) {
+    int32_t ran = 0;
+    for (int32_t i = 0; i < Lanes && ran < budget; ++i) {
+      const int32_t index = (first + i) % Lanes;
+      TLane& lane = LaneQueues[std::size_t(index)];
+      if (!Pending(lane) || !TryHold(lane.Held)) continue;
+      for (uint64_t head = lane.Head.load(std::memory_order_relaxed);
+           ran < budget && head != lane.Tail.load(std::memory_order_acquire); ++head) {
+        TSlot& slot = Slots[lane.Passes[head % Capacity] % Capacity];
+        if (member > slot.Members) break;
+        RunPart(member, index, slot);
+        lane.Head.store(head + 1, std::memory_order_release);
+        if (slot.Left.fetch_sub(1, std::memory_order_acq_rel) == 1) Complete(slot);
+        ++ran;
+        first = index;
+      }
+      // A pass appended after the last look is seen by the next look of any thread.
+      lane.Held.store(false, std::memory_order_release);
     }
-    return pending.First < pending.End;
+    return ran;
   }
 
-  void RunPart(int32_t member, int32_t members, uint64_t pass) {
-    TSlot& slot = Slots[pass % Capacity];
-    for (int64_t block = slot.First + FloorMod(member - slot.First, members); block <= slot.Last; block += members) {
+  void RunPart(int32_t member, int32_t lane, TSlot& slot) {
+    for (int64_t block = slot.First + FloorMod(lane - slot.First, Lanes); block <= slot.Last; block += Lanes) {
       if (Failed.load(std::memory_order_relaxed)) break;
       try {
         slot.Body(member, block);
@@ -120,7 +127,6 @@ struct TPaintCoreDabQueue::TState {
         Failed.store(true, std::memory_order_release);
       }
     }
-    if (slot.Left.fetch_sub(1, std::memory_order_acq_rel) == 1) Complete(slot);
   }
 
   void Complete(TSlot& slot) noexcept {
@@ -134,18 +140,17 @@ struct TPaintCoreDabQueue::TState {
     }
   }
 
-  // Waits until ready() holds, meanwhile running the work of the members whose helper is away.
+  // Waits on the posting thread until ready() holds, meanwhile running lanes as the member
+  // after the helpers, one pass between two looks.
   template <typename TReady>
   void WaitFor(const TReady& ready) {
+    const int32_t member = SpellMembers;
+    std::atomic<bool>& held = Holders[std::size_t(member)].Held;
     for (int32_t looks = 0; !ready(); ++looks) {
-      const int32_t members = SpellMembers;
-      for (int32_t member = 0; member < members; ++member) {
-        if (Holders[std::size_t(member)].Held.load(std::memory_order_relaxed)) continue;
-        const TPending pending = Pending(member);
-        if (pending.First < pending.End && TryHold(member)) {
-          RunPending(member);
-          Release(member);
-        }
+      if (TryHold(held)) {
+        const int32_t ran = RunLanes(member, PostingLane, 1);
+        held.store(false, std::memory_order_release);
+        if (ran > 0) continue;
       }
       if (looks < PaintCoreHelperWait::EagerLooks) PaintCoreHelperWait::Relax();
       else std::this_thread::yield();
@@ -168,17 +173,21 @@ struct TPaintCoreDabQueue::TState {
   // Runs the member while it stays: until the queue disbands or no pass came for a while.
   void Serve(int32_t member, uint64_t epoch) {
     using PaintCoreHelperWait::TClock;
+    std::atomic<bool>& held = Holders[std::size_t(member)].Held;
+    // Helpers begin their looks at lanes apart, so that they seldom reach for the same one.
+    int32_t first = member * (Lanes / 8) % Lanes;
     TClock::time_point idleSince = TClock::now();
-    bool held = false;
     while (Epoch.load(std::memory_order_relaxed) == epoch) {
-      if (!held) held = TryHold(member);
-      if (held && RunPending(member)) {
-        idleSince = TClock::now();
-        continue;
+      if (TryHold(held)) {
+        const int32_t ran = RunLanes(member, first, Capacity * Lanes);
+        held.store(false, std::memory_order_release);
+        if (ran > 0) {
+          idleSince = TClock::now();
+          continue;
+        }
       }
       if (!PaintCoreHelperWait::IdleLook(idleSince)) break;
     }
-    if (held) Release(member);
   }
 
   void Help(int32_t member, uint64_t epoch) {
@@ -188,8 +197,7 @@ struct TPaintCoreDabQueue::TState {
       Called.fetch_and(~bit, std::memory_order_seq_cst);
       // A pass published as the helper left saw it still called and called no other: the
       // helper stays for it, unless another was called since.
-      const TPending pending = Pending(member);
-      if (pending.First >= pending.End || (Called.fetch_or(bit, std::memory_order_seq_cst) & bit) != 0) return;
+      if (!AnyPending() || (Called.fetch_or(bit, std::memory_order_seq_cst) & bit) != 0) return;
       epoch = Epoch.load(std::memory_order_relaxed);
     }
   }
@@ -211,7 +219,7 @@ void TPaintCoreDabQueue::Post(int64_t first, int64_t last, int32_t members, TBod
   members = std::clamp<int32_t>(members, 1, MostMembers);
   // Members change only between busy spells.
   if (members != state.SpellMembers) state.WaitFor([&state] { return state.Settled(); });
-  const uint64_t pass = state.Posted.load(std::memory_order_relaxed);
+  const uint64_t pass = state.Posted;
   TState::TSlot& slot = state.Slots[pass % Capacity];
   state.WaitFor([&slot] { return !slot.Busy.load(std::memory_order_acquire); });
   if (state.InFlight.fetch_add(1, std::memory_order_acq_rel) == 0) {
@@ -225,15 +233,23 @@ void TPaintCoreDabQueue::Post(int64_t first, int64_t last, int32_t members, TBod
     }
     ++state.Spells;
     state.SpellMembers = members;
-    state.Spell.store(pass << QueueMemberBits | uint64_t(members), std::memory_order_relaxed);
   }
+  const int64_t lanes = std::clamp<int64_t>(last - first + 1, 0, Lanes);
   slot.First = first;
   slot.Last = last;
+  slot.Members = members;
   slot.Body = std::move(body);
   slot.Done = std::move(done);
-  slot.Left.store(members, std::memory_order_relaxed);
+  slot.Left.store(int32_t(lanes), std::memory_order_relaxed);
   slot.Busy.store(true, std::memory_order_relaxed);
-  state.Posted.store(pass + 1, std::memory_order_seq_cst);
+  if (lanes == 0) return state.Complete(slot);
+  state.Posted = pass + 1;
+  for (int64_t block = first; block < first + lanes; ++block) {
+    TState::TLane& lane = state.LaneQueues[std::size_t(FloorMod(block, Lanes))];
+    const uint64_t tail = lane.Tail.load(std::memory_order_relaxed);
+    lane.Passes[tail % Capacity] = pass;
+    lane.Tail.store(tail + 1, std::memory_order_seq_cst);
+  }
   Launch(members);
 }
 

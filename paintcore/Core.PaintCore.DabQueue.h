@@ -1,16 +1,17 @@
 #pragma once
 // Paints a stroke's large dabs on helpers while the stroke's thread prepares the next ones.
-// The layer's rows are cut into blocks of fixed height, and block j belongs to helper
-// j mod members for as long as passes are in flight: each helper runs the blocks it owns of
-// every posted pass in the order the passes were posted. A block of a pass therefore runs
-// after the same block of every pass posted before it, so each layer row sees the dabs in
-// their order, as on one thread, without the helpers ever waiting for one another: one helper
-// may be several passes ahead of another.
+// The layer's rows are cut into blocks of fixed height, and the blocks into Lanes lanes: block
+// j runs in lane j mod Lanes. Each lane keeps the passes that cover it in the order they were
+// posted, and one thread at a time runs a lane's blocks of its passes in that order. A block
+// of a pass therefore runs after the same block of every pass posted before it, so each layer
+// row sees the dabs in their order, as on one thread; any free thread takes any lane that has
+// work, so the helpers share the rows where the stroke dwells, and one lane may be several
+// passes ahead of another.
 //
-// The posting thread paints nothing itself while helpers run; it waits only when Capacity
-// passes are in flight, or when it settles the queue. A helper the engine's pool has not
-// started yet (or that left for want of work) does not stall the queue: a thread that waits
-// runs the work of any member whose helper is away.
+// The posting thread prepares the next pass while helpers run; it waits only when Capacity
+// passes are in flight, or when it settles the queue, and meanwhile runs lanes itself. A
+// helper the engine's pool has not started yet (or that left for want of work) therefore
+// never stalls the queue.
 //
 // Helpers are pool tasks that stay awake between passes (as the band crew's do) and leave
 // when no pass came for a while; the next post calls them again.
@@ -24,22 +25,22 @@
 class TPaintCoreDabQueue {
 public:
   // Passes in flight at most: Post waits for the oldest to complete past it. A stroke dwells
-  // on a few blocks of rows for many dabs, so the helpers that own them fall behind the others
-  // for a while: measured on strokes of 100-pixel dabs on 8 threads, 64 passes let the others
-  // paint ahead, where 16 kept them waiting (0.7 against 0.57 ms a stroke), and 128 gained
-  // nothing more. A reader that waits meanwhile waits for at most these.
+  // on a few blocks of rows for many dabs, and the lanes under it fall behind the others for
+  // a while: 64 passes let the other lanes run ahead. A reader that waits meanwhile waits for
+  // at most these.
   static constexpr int32_t Capacity = 64;
+  // Lanes of blocks: blocks j and j + Lanes run in one lane, one after the other.
+  static constexpr int32_t Lanes = 64;
   // Members a queue runs with at most.
   static constexpr int32_t MostMembers = 64;
 
-  // Runs one block of a pass: member is the block's owner (floor(block mod members)), never
-  // running two bodies at once, so that it may keep scratch memory between blocks. A body may
-  // wait for work another body has begun, never for a block not yet begun: a waiting thread
-  // standing in for helpers runs one member at a time.
+  // Runs one block of a pass: member (0 .. members of the post) is the thread that runs it,
+  // one of the helpers or, with the number members, the posting thread while it waits; a
+  // member never runs two bodies at once, so that it may keep scratch memory between blocks.
+  // A body may wait for work another body has begun, never for a block not yet begun.
   using TBody = std::function<void(int32_t member, int64_t block)>;
-  // Runs once every block of a pass has run, on the thread of the member that finished with
-  // the pass last (every member looks at every pass, also one with no block of its own: a
-  // helper, or a waiting thread standing in); must not throw.
+  // Runs once every block of a pass has run, on the thread that ran its last lane (the posting
+  // thread for a pass without blocks); must not throw.
   using TDone = std::function<void()>;
 
   // onBusy runs on the posting thread, before the pass is published, when a post finds no
@@ -58,7 +59,7 @@ public:
   static int32_t Members();
 
   // Posts a pass over blocks first .. last (inclusive, any sign) for members helpers: body
-  // runs once for each block, then done. Once a body raised, no body runs until that error is
+  // runs once for each block, then done; the caller keeps scratch for members + 1 runners. Once a body raised, no body runs until that error is
   // reported; the passes still complete, each with its done. A pass with other members than
   // the passes in flight waits for them to complete. Waits while the pass Capacity passes
   // before this one is in flight. When a body of an earlier pass raised and that error was

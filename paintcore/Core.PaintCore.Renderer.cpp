@@ -122,7 +122,9 @@ void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
                       ? members
                       : 0;
   FQueueAsked = false;
-  while (int32_t(FBandMembers.size()) < FQueueMembers) FBandMembers.push_back(std::make_unique<TBandMember>(FRegistry));
+  // The queue's helpers and the stroke's thread, which paints queued blocks while it waits.
+  while (int32_t(FBandMembers.size()) < FQueueMembers + 1)
+    FBandMembers.push_back(std::make_unique<TBandMember>(FRegistry));
   for (const std::unique_ptr<TQueuedDab>& dab : FQueuedDabs) dab->Context.Setup(session.PaintData);
 }
 

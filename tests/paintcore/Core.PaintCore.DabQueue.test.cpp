@@ -25,7 +25,7 @@ int64_t FloorMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
 
 // Many passes over random block ranges, as a stroke's dabs come, with the members changing
 // between strokes: every block sees the passes that cover it, each once and in their order;
-// each block runs on its owner, which never runs two at once; done runs once per pass, after
+// no member runs two blocks at once; done runs once per pass, after
 // its bodies; onBusy and onIdle alternate, each busy spell holding the passes posted in it.
 TEST(PaintCoreDabQueueStress, EveryBlockSeesItsPassesInOrder) {
   struct TCase {
@@ -33,7 +33,8 @@ TEST(PaintCoreDabQueueStress, EveryBlockSeesItsPassesInOrder) {
     int64_t Low, High, Span;
   };
   const TCase cases[] = {{2, 300, -5, 5, 4},   {3, 200, -40, 40, 30}, {5, 200, 0, 3, 2},
-                         {8, 300, -100, 20, 60}, {7, 100, 1000, 1010, 9}, {4, 50, -3, -1, 0}};
+                         {8, 300, -100, 20, 60}, {7, 100, 1000, 1010, 9}, {4, 50, -3, -1, 0},
+                         {3, 60, -200, 0, 150}};
   enum class TEvent { Busy, Done, Idle };
   struct TRecord {
     TEvent Event;
@@ -61,7 +62,7 @@ TEST(PaintCoreDabQueueStress, EveryBlockSeesItsPassesInOrder) {
       std::vector<std::vector<int32_t>> expected(logs.size());
       const auto bodies = std::make_unique<std::atomic<int32_t>[]>(std::size_t(c.Passes));
       const auto dones = std::make_unique<std::atomic<int32_t>[]>(std::size_t(c.Passes));
-      const auto busy = std::make_unique<std::atomic<int32_t>[]>(std::size_t(c.Members));
+      const auto busy = std::make_unique<std::atomic<int32_t>[]>(std::size_t(c.Members + 1));
       std::atomic<bool> overlapped{false}, misplaced{false}, early{false};
       events.clear();
       for (int32_t pass = 0; pass < c.Passes; ++pass) {
@@ -72,7 +73,7 @@ TEST(PaintCoreDabQueueStress, EveryBlockSeesItsPassesInOrder) {
         queue.Post(
             first, last, c.Members,
             [&, pass](int32_t member, int64_t block) {
-              if (member != FloorMod(block, c.Members)) {
+              if (member < 0 || member > c.Members) {
                 misplaced = true;
                 return;
               }
@@ -157,7 +158,7 @@ TEST(PaintCoreDabQueueStress, WaitingThreadsRunTheBlocksWithoutHelpers) {
   while (sitter.load() != 3) std::this_thread::yield();
 }
 
-// A body that raises: the member that ran it runs no other body until the error is reported,
+// A body that raises: its lane runs no other body until the error is reported,
 // every pass posted still completes with its done, the error is reported once (by the post
 // that finds it, which then posts nothing, or by settling), and the queue then runs whole.
 TEST(PaintCoreDabQueueStress, AnErrorIsReportedOnceAndTheQueueGoesOn) {
@@ -170,13 +171,13 @@ TEST(PaintCoreDabQueueStress, AnErrorIsReportedOnceAndTheQueueGoesOn) {
   TPaintCoreDabQueue queue([] {}, [] {});
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "pass " << c.Pass << ", block " << c.Block);
-    const int64_t thrower = FloorMod(c.Block, members);
+    const int64_t lane = FloorMod(c.Block, TPaintCoreDabQueue::Lanes);
     std::atomic<int32_t> dones{0}, afterError{0};
     std::atomic<bool> raised{false};
     int32_t posted = 0, reports = 0;
     const auto body = [&](int32_t pass) {
-      return [&, pass](int32_t member, int64_t block) {
-        if (member == thrower && raised.load()) afterError.fetch_add(1);
+      return [&, pass](int32_t, int64_t block) {
+        if (FloorMod(block, TPaintCoreDabQueue::Lanes) == lane && raised.load()) afterError.fetch_add(1);
         if (pass == c.Pass && block == c.Block) {
           raised = true;
           throw std::runtime_error("dab");
