@@ -127,7 +127,7 @@ private:
     TPaintCoreMaskRows Rows;
     TPaintCoreRendererBandProc Band;
   };
-  // Paints one block of layer rows of a queued dab as the member that owns the block.
+  // Paints one block of layer rows of a queued dab, in the scratch of the member that runs it.
   void PaintQueuedBlock(TQueuedDab& dab, int32_t member, int64_t block);
   // A queued dab's record, from those whose dabs are painted, else a new one.
   TQueuedDab& TakeQueuedDab();

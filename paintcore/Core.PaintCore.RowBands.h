@@ -78,7 +78,7 @@ int32_t PassBandRows(int32_t width, int32_t height, int32_t threads);
 // pixels goes to the dab queue; a smaller one costs less painted at once on the stroke's
 // thread than posted, after the queued dabs before it are painted.
 inline constexpr int64_t LeastQueuedPixels = 24 * 24;
-// The layer rows of each block of the dab queue, one helper's from dab to dab.
+// The layer rows of each block of the dab queue: the rows one thread paints of a dab at a time.
 inline constexpr int32_t QueueBlockRows = ZTKTileSize / 2;
 // Above 0, the members of the dab queue instead of those the engine's pool gives
 // (TPaintCoreDabQueue::Members), also where it would give none: on a machine of one or two
