@@ -59,7 +59,8 @@ struct TPaintCoreDabQueue::TState {
   alignas(64) std::mutex ErrorLock;
   std::exception_ptr Error;
   const std::function<void()> OnBusy, OnIdle;
-  // The posting thread's own: passes posted, busy spells begun and the members of the last.
+  // The posting thread's own: passes posted, busy spells begun, the members of the last and
+  // the lane it ran last while it waited.
   uint64_t Posted = 0;
   uint64_t Spells = 0;
   int32_t SpellMembers = 0;
