@@ -33,7 +33,8 @@ void WriteBuffer(TZTKBitmap& bitmap, const TRect& r, const TPaintCoreBuffer& buf
 
 // Reads area of the layer's colour pixels into pixel: through the kept tiles when tiles is
 // set, which needs area saved for undo already, else through the manager.
-void ReadLayerPixels(TZTKBitmap& bitmap, const TRect& area, TPaintCoreBuffer& pixel, TPaintCoreRendererTiles* tiles) {
+[[gnu::always_inline]] inline void ReadLayerPixels(TZTKBitmap& bitmap, const TRect& area, TPaintCoreBuffer& pixel,
+                                                   TPaintCoreRendererTiles* tiles) {
   if (tiles != nullptr) {
     pixel.Reshape(static_cast<int32_t>(area.Width()), static_cast<int32_t>(area.Height()), bitmap.ColorFormat());
     if (tiles->Read(bitmap.SharedTileManager(), area, pixel.Data(), pixel.Width() * pixel.Bpp())) return;
@@ -190,9 +191,10 @@ bool TPaintCoreRendererContext::ShapeSelection() {
     FSelectionMask = &document->Selection().Mask();
     FSelectionDocument = document;
   }
-  // Whether the document has a selection, as TSelectionAccess::IsPresent tells.
+  // Whether the document has a selection, as TSelectionAccess::IsPresent tells; a mask
+  // without tiles is empty, which a document without a selection answers without a call.
   TZTKBitmap& mask = *FSelectionMask;
-  if (mask.Empty()) return false;
+  if (mask.TileManager() == nullptr || mask.Empty()) return false;
   FSelection.Reshape(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()),
                      mask.ColorFormat());
   FSelectionRect = RoundRect(document->Selection().Location());
