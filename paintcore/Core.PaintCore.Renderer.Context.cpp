@@ -33,7 +33,8 @@ void WriteBuffer(TZTKBitmap& bitmap, const TRect& r, const TPaintCoreBuffer& buf
 
 // Reads area of the layer's colour pixels into pixel: through the kept tiles when tiles is
 // set, which needs area saved for undo already, else through the manager.
-void ReadLayerPixels(TZTKBitmap& bitmap, const TRect& area, TPaintCoreBuffer& pixel, TPaintCoreRendererTiles* tiles) {
+[[gnu::always_inline]] inline void ReadLayerPixels(TZTKBitmap& bitmap, const TRect& area, TPaintCoreBuffer& pixel,
+                                                   TPaintCoreRendererTiles* tiles) {
   if (tiles != nullptr) {
     pixel.Reshape(static_cast<int32_t>(area.Width()), static_cast<int32_t>(area.Height()), bitmap.ColorFormat());
     if (tiles->Read(bitmap.SharedTileManager(), area, pixel.Data(), pixel.Width() * pixel.Bpp())) return;
@@ -70,11 +71,17 @@ TPixelLayer* TPaintCoreRendererContext::Place(int32_t x, int32_t y, int32_t mask
   const int64_t left = int64_t(x) - maskWidth / 2 - FLayerOrigin.X;
   const int64_t top = int64_t(y) - maskHeight / 2 - FLayerOrigin.Y;
   const int64_t right = left + maskWidth, bottom = top + maskHeight;
-  FOffset = {left < 0 ? ClampTo32(-left) : 0, top < 0 ? ClampTo32(-top) : 0};
   const int64_t width = layer != nullptr ? layer->Pixel().Width() : 0;
   const int64_t height = layer != nullptr ? layer->Pixel().Height() : 0;
-  FBounds = {ClampTo32(std::max<int64_t>(left, 0)), ClampTo32(std::max<int64_t>(top, 0)),
-             ClampTo32(std::min(right, width)), ClampTo32(std::min(bottom, height))};
+  if (left >= 0 && left <= right && right <= width && top >= 0 && top <= bottom && bottom <= height) {
+    // Most dabs: wholly on the layer, whose sides fit 32 bits, so nothing is cut or clamped.
+    FOffset = {};
+    FBounds = {int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)};
+  } else {
+    FOffset = {left < 0 ? ClampTo32(-left) : 0, top < 0 ? ClampTo32(-top) : 0};
+    FBounds = {ClampTo32(std::max<int64_t>(left, 0)), ClampTo32(std::max<int64_t>(top, 0)),
+               ClampTo32(std::min(right, width)), ClampTo32(std::min(bottom, height))};
+  }
   if (FBounds.IsEmpty() || layer->Pixel().TileManager() == nullptr) return nullptr;
   return layer;
 }
@@ -184,9 +191,10 @@ bool TPaintCoreRendererContext::ShapeSelection() {
     FSelectionMask = &document->Selection().Mask();
     FSelectionDocument = document;
   }
-  // Whether the document has a selection, as TSelectionAccess::IsPresent tells.
+  // Whether the document has a selection, as TSelectionAccess::IsPresent tells; a mask
+  // without tiles is empty, which a document without a selection answers without a call.
   TZTKBitmap& mask = *FSelectionMask;
-  if (mask.Empty()) return false;
+  if (mask.TileManager() == nullptr || mask.Empty()) return false;
   FSelection.Reshape(static_cast<int32_t>(FBounds.Width()), static_cast<int32_t>(FBounds.Height()),
                      mask.ColorFormat());
   FSelectionRect = RoundRect(document->Selection().Location());
