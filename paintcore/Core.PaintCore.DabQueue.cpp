@@ -211,7 +211,7 @@ TPaintCoreDabQueue::~TPaintCoreDabQueue() { Disband(); }
 
 int32_t TPaintCoreDabQueue::Members() {
   const int32_t helpers = std::min(TPaintCoreBandCrew::Threads() - 1, MostMembers);
-  return helpers < 2 ? 0 : helpers;
+  return std::max(helpers, 0);
 }
 
 void TPaintCoreDabQueue::Post(int64_t first, int64_t last, int32_t members, TBody body, TDone done) {

@@ -54,8 +54,8 @@ public:
   TPaintCoreDabQueue& operator=(const TPaintCoreDabQueue&) = delete;
 
   // The members a queue runs with under the engine's pool as it is limited now: the pool's
-  // threads less the posting thread, or 0 where that leaves fewer than 2 (the caller then
-  // paints its dabs as before).
+  // threads less the posting thread, or 0 where that leaves none (the caller then paints its
+  // dabs as before). One helper pays already: the posting thread paints too while it waits.
   static int32_t Members();
 
   // Posts a pass over blocks first .. last (inclusive, any sign) for members helpers: body

@@ -81,8 +81,8 @@ inline constexpr int64_t LeastQueuedPixels = 24 * 24;
 // The layer rows of each block of the dab queue: the rows one thread paints of a dab at a time.
 inline constexpr int32_t QueueBlockRows = ZTKTileSize / 2;
 // Above 0, the members of the dab queue instead of those the engine's pool gives
-// (TPaintCoreDabQueue::Members), also where it would give none: on a machine of one or two
-// processors a stroke still takes the queue's way.
+// (TPaintCoreDabQueue::Members), also where it would give none: on a machine of one
+// processor a stroke still takes the queue's way.
 extern std::atomic<int32_t> QueueMembers;
 
 }  // namespace PaintCoreDabWalk

@@ -679,9 +679,12 @@ TEST_F(PaintCoreDabBandsTest, ThePoolPaintsWhatOneThreadPaints) {
                                     << c.AntiAlias << ", selection " << c.Selection);
     const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded, Whole);
     EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one);
-    // Through the dab queue, whatever the machine's processors.
-    PaintCoreDabWalk::QueueMembers = 3;
-    EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one);
+    // Through the dab queue, whatever the machine's processors: with helpers, and with one
+    // that the stroke's thread joins while it waits.
+    for (const int32_t members : {3, 1}) {
+      PaintCoreDabWalk::QueueMembers = members;
+      EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded) == one) << members << " members";
+    }
     PaintCoreDabWalk::QueueMembers = 0;
     // And the bands one after the other on one thread.
     EXPECT_TRUE(Paint(c, TZTKParallelMode::SingleThreaded) == one);
