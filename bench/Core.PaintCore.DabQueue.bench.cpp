@@ -1,7 +1,7 @@
 // Dabs per second of a stroke of large dabs painted in blocks of rows, three ways: on the
 // stroke's thread alone; each dab as one band pass of the band crew (the stroke's thread and
-// its helpers, waiting for every band); and queued on the dab queue's helpers, the stroke's
-// thread going on to the next dab. The dab is a soft round blend into a Gray8 canvas, of
+// its helpers, waiting for every band); and queued on the dab queue, the stroke's thread
+// going on to the next dab and painting queued blocks only while it waits for room. The dab is a soft round blend into a Gray8 canvas, of
 // 100 and 500 pixels, the dabs 25 % of their size apart along a diagonal; its rows are cut
 // into blocks of 16. Only how the rows are shared out differs: the pixels are the same.
 
@@ -74,7 +74,7 @@ void BM_DabsQueued(benchmark::State& state) {
   const auto side = int32_t(state.range(0));
   TCanvas canvas;
   TPaintCoreDabQueue queue([] {}, [] {});
-  const int32_t members = std::max(2, TPaintCoreDabQueue::Members());
+  const int32_t members = std::max(1, TPaintCoreDabQueue::Members());
   int64_t dab = 0;
   for (auto _ : state) {
     const int32_t at = DabCorner(dab++, side);
