@@ -59,12 +59,12 @@ public:
   static int32_t Members();
 
   // Posts a pass over blocks first .. last (inclusive, any sign) for members helpers: body
-  // runs once for each block, then done; the caller keeps scratch for members + 1 runners. Once a body raised, no body runs until that error is
-  // reported; the passes still complete, each with its done. A pass with other members than
-  // the passes in flight waits for them to complete. Waits while the pass Capacity passes
-  // before this one is in flight. When a body of an earlier pass raised and that error was
-  // not reported yet, nothing is posted and the error is raised here (once), when the passes
-  // in flight have completed.
+  // runs once for each block, then done; the caller keeps scratch for members + 1 runners.
+  // Once a body raised, no body runs until that error is reported; the passes still
+  // complete, each with its done. A pass with other members than the passes in flight waits
+  // for them to complete. Waits while the pass Capacity passes before this one is in flight.
+  // When a body of an earlier pass raised and that error was not reported yet, nothing is
+  // posted and the error is raised here (once), when the passes in flight have completed.
   void Post(int64_t first, int64_t last, int32_t members, TBody body, TDone done);
   // Waits until no pass is in flight and onIdle returned, then raises the first error a body
   // raised since the last report, if any (once).
