@@ -136,12 +136,12 @@ private:
   int32_t FQueueMembers = 0;
   bool FQueueAsked = false;
   std::vector<std::unique_ptr<TQueuedDab>> FQueuedDabs;
-  // The records free for the next dab; the helper that paints a dab's last block gives it back.
+  // The records free for the next dab; the thread that paints a dab's last block gives it back.
   TZTKSpinLock FFreeLock;
   std::vector<TQueuedDab*> FFreeDabs;
   // The layer's tiles the queued dabs paint. While any dab is in flight the pixels lock is
   // held for them: taken by the stroke's thread when it posts to an idle queue, given back by
-  // the helper that paints the last block.
+  // the thread that paints the last block.
   TPaintCoreRendererStrokeTiles FStrokeTiles;
   // Last, so that it settles before the records and tiles its dabs use go.
   TPaintCoreDabQueue FQueue;
