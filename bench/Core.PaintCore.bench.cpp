@@ -3,14 +3,16 @@
 //   the circular brush, Cover "Soft", black, spacing 25 %, at sizes 5, 20, 100, 400 and 500,
 //   with pressure driving size and opacity and random jitter; the anti-aliased walk or the
 //   whole-pixel walk; the dab walk on the engine's pool or on one thread; and the same stroke
-//   with every expression controller None, for the controllers' own cost; each iteration is
+//   with every expression controller None (the brush's own size for every dab), for the
+//   controllers' own cost and beside libmypaint at that one radius; each iteration is
 //   one stroke (start, 1999 steps, stop, with its undo entry). Counters: dabs/s and Mpx/s (dab
 //   areas painted per second);
 // - the same stroke with the pool limited to 1, 2, 4 and 8 threads, against the walk on the
 //   calling thread alone;
 // - libmypaint's mypaint_surface_draw_dab on a fixed tiled surface of the same size, with the
-//   dabs the engine placed in that stroke (the same centres and radii), hardness 0.5 and
-//   opacity 1, rendered by end_atomic (run with OMP_NUM_THREADS=1 for one thread);
+//   dabs the engine placed in that stroke, with or without the expressions (the same centres
+//   and radii), hardness 0.5 and opacity 1, rendered by end_atomic (run with
+//   OMP_NUM_THREADS=1 for one thread);
 // - the time from PaintTo to the first repaint it asks for, and StopPainting of a stroke of
 //   100 dabs;
 // - the undo memory a stroke keeps: the tile records it leaves in the tile cache and the
@@ -151,6 +153,8 @@ void StrokeArguments(benchmark::internal::Benchmark* b) {
       b->Args({format, size, 0, 1, 1});
       b->Args({format, size, 1, 0, 1});
       b->Args({format, size, 0, 1, 0});
+      b->Args({format, size, 0, 0, 1});
+      b->Args({format, size, 0, 0, 0});
     }
 }
 BENCHMARK(BM_PaintCoreStroke)->Apply(StrokeArguments)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -191,9 +195,10 @@ BENCHMARK(BM_PaintCoreStrokeThreads)
     ->Unit(benchmark::kMillisecond);
 
 // libmypaint with the dabs of the engine's RGBA8 stroke at the size, of the walk (1
-// anti-aliased, 0 whole pixels).
+// anti-aliased, 0 whole pixels), with the pen's expressions (1) or at the constant size (0).
 void BM_MyPaintStroke(benchmark::State& state) {
-  TStrokeBench bench(TZTKColorFormat::RGBA8, static_cast<uint16_t>(state.range(0)), true, state.range(1) != 0);
+  TStrokeBench bench(TZTKColorFormat::RGBA8, static_cast<uint16_t>(state.range(0)), state.range(2) != 0,
+                     state.range(1) != 0);
   MyPaintFixedTiledSurface* surface = mypaint_fixed_tiled_surface_new(Side, Side);
   MyPaintSurface* s = reinterpret_cast<MyPaintSurface*>(surface);
   for (auto _ : state) {
@@ -207,7 +212,7 @@ void BM_MyPaintStroke(benchmark::State& state) {
   mypaint_surface_unref(s);
 }
 BENCHMARK(BM_MyPaintStroke)
-    ->ArgsProduct({{5, 20, 100, 400, 500}, {1, 0}})
+    ->ArgsProduct({{5, 20, 100, 400, 500}, {1, 0}, {1, 0}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
