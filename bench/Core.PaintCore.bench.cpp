@@ -189,7 +189,7 @@ void BM_PaintCoreStrokeThreads(benchmark::State& state) {
   PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
 }
 BENCHMARK(BM_PaintCoreStrokeThreads)
-    ->ArgsProduct({{0, 1}, {100, 400}, {0, 1, 2, 4, 8}, {1, 0}})
+    ->ArgsProduct({{0, 1}, {100, 400, 500}, {0, 1, 2, 4, 8}, {1, 0}})
     ->ArgNames({"format", "size", "threads", "expressions"})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
