@@ -32,12 +32,14 @@ struct TPaintCoreDabQueue::TState {
   };
   // The passes that cover a lane, in posted order: [Head, Tail) are still to run. The posting
   // thread appends; the thread that holds the lane runs and removes. A lane never holds more
-  // than Capacity passes, since each is in flight until the lane ran it.
+  // than Capacity passes, since each is in flight until the lane ran it. What the posting
+  // thread writes and what the runners write lie on lines of their own: an append then only
+  // claims lines that the runners read, and waits for no runner's write to come back first.
   struct alignas(64) TLane {
     std::atomic<uint64_t> Tail{0};
-    std::atomic<uint64_t> Head{0};
-    std::atomic<bool> Held{false};
     std::array<uint64_t, Capacity> Passes{};
+    alignas(64) std::atomic<uint64_t> Head{0};
+    std::atomic<bool> Held{false};
   };
   // Whether a thread runs as the member now: its helper, or the posting thread as the last.
   struct alignas(64) THeld {
@@ -65,6 +67,9 @@ struct TPaintCoreDabQueue::TState {
   uint64_t Spells = 0;
   int32_t SpellMembers = 0;
   int32_t PostingLane = 0;
+  // Each lane's Tail, which only the posting thread changes: an append need not read the
+  // lane's line first.
+  std::array<uint64_t, Lanes> Tails{};
   std::array<TSlot, Capacity> Slots;
   std::array<TLane, Lanes> LaneQueues;
   std::array<THeld, MostMembers + 1> Holders;
@@ -81,13 +86,6 @@ struct TPaintCoreDabQueue::TState {
 
   static bool Pending(const TLane& lane) {
     return lane.Head.load(std::memory_order_relaxed) != lane.Tail.load(std::memory_order_acquire);
-  }
-
-  // Ordered with the posting thread's look at the helpers called (Launch).
-  bool AnyPending() const {
-    for (const TLane& lane : LaneQueues)
-      if (lane.Head.load(std::memory_order_relaxed) != lane.Tail.load(std::memory_order_seq_cst)) return true;
-    return false;
   }
 
   // Runs, as member, the passes of the lanes that have some and no other thread holds,
@@ -196,9 +194,12 @@ struct TPaintCoreDabQueue::TState {
     for (;;) {
       Serve(member, epoch);
       Called.fetch_and(~bit, std::memory_order_seq_cst);
-      // A pass published as the helper left saw it still called and called no other: the
-      // helper stays for it, unless another was called since.
-      if (!AnyPending() || (Called.fetch_or(bit, std::memory_order_seq_cst) & bit) != 0) return;
+      // A pass counted in flight before the helper left saw it still called and called no
+      // other: the helper stays for it, unless another was called since. Both sides order
+      // their two steps (the count and the look at Called, Called and the look at the count)
+      // sequentially consistently, so one of them sees the other's first step.
+      if (InFlight.load(std::memory_order_seq_cst) == 0) return;
+      if ((Called.fetch_or(bit, std::memory_order_seq_cst) & bit) != 0) return;
       epoch = Epoch.load(std::memory_order_relaxed);
     }
   }
@@ -223,7 +224,9 @@ void TPaintCoreDabQueue::Post(int64_t first, int64_t last, int32_t members, TBod
   const uint64_t pass = state.Posted;
   TState::TSlot& slot = state.Slots[pass % Capacity];
   state.WaitFor([&slot] { return !slot.Busy.load(std::memory_order_acquire); });
-  if (state.InFlight.fetch_add(1, std::memory_order_acq_rel) == 0) {
+  // Counted before the lanes see the pass and before Launch looks at the helpers called (see
+  // Help).
+  if (state.InFlight.fetch_add(1, std::memory_order_seq_cst) == 0) {
     // The last spell's onIdle (the lock's release) may still be on its way.
     state.WaitFor([&state] { return state.Idles.load(std::memory_order_acquire) == state.Spells; });
     try {
@@ -246,10 +249,11 @@ void TPaintCoreDabQueue::Post(int64_t first, int64_t last, int32_t members, TBod
   if (lanes == 0) return state.Complete(slot);
   state.Posted = pass + 1;
   for (int64_t block = first; block < first + lanes; ++block) {
-    TState::TLane& lane = state.LaneQueues[std::size_t(FloorMod(block, Lanes))];
-    const uint64_t tail = lane.Tail.load(std::memory_order_relaxed);
+    const auto index = std::size_t(FloorMod(block, Lanes));
+    TState::TLane& lane = state.LaneQueues[index];
+    const uint64_t tail = state.Tails[index]++;
     lane.Passes[tail % Capacity] = pass;
-    lane.Tail.store(tail + 1, std::memory_order_seq_cst);
+    lane.Tail.store(tail + 1, std::memory_order_release);
   }
   Launch(members);
 }

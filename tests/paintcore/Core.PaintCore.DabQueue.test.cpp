@@ -209,6 +209,30 @@ TEST(PaintCoreDabQueueStress, AnErrorIsReportedOnceAndTheQueueGoesOn) {
   }
 }
 
+// Helpers leave once no pass came for a while. A pass posted as they leave, which the posting
+// thread does not wait for, is still run by a helper: either the post sees a helper gone and
+// calls another, or the leaving helper sees the pass counted and stays.
+TEST(PaintCoreDabQueueStress, APassPostedAsTheHelpersLeaveIsStillRun) {
+  if (TPaintCoreDabQueue::Members() == 0) GTEST_SKIP() << "the pool gives no helper";
+  using std::chrono::microseconds;
+  TPaintCoreDabQueue queue([] {}, [] {});
+  std::mt19937 random(7);
+  int32_t stranded = 0;
+  for (int32_t pass = 0; pass < 300 && stranded == 0; ++pass) {
+    std::atomic<bool> ran{false};
+    queue.Post(0, 0, 2, [&](int32_t, int64_t) { ran = true; }, [] {});
+    // Nothing here runs the pass but a helper.
+    const auto start = std::chrono::steady_clock::now();
+    while (!ran.load() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+      std::this_thread::sleep_for(microseconds(20));
+    if (!ran.load()) ++stranded;
+    queue.Settle();
+    // About as long as a helper waits for work before it leaves.
+    std::this_thread::sleep_for(microseconds(std::uniform_int_distribution<int32_t>(900, 1300)(random)));
+  }
+  EXPECT_EQ(stranded, 0);
+}
+
 // With Capacity passes in flight a post waits until the oldest has completed.
 TEST(PaintCoreDabQueueStress, APostWaitsWhileTheRingIsFull) {
   std::atomic<bool> open{false};
