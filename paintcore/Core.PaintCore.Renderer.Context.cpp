@@ -136,14 +136,15 @@ TPaintCoreRendererContext::TRowsHold TPaintCoreRendererContext::WriteRowsBegin()
   FRowsWritten = true;
   if (FBounds.IsEmpty() || FPixel.IsEmpty()) return {FBandTiles, nullptr, {}};
   // Saved before the tiles are locked for writing, so that each is locked once for its
-  // reads and writes, its old pixels safe.
-  if (FUndo != nullptr) FUndo->Update(FBounds);
+  // reads and writes, its old pixels safe. The pool's threads write them.
+  if (FUndo != nullptr) FUndo->Update(FBounds, false);
   return {FBandTiles, FPaintData->Layer()->Pixel().SharedTileManager(), FBounds};
 }
 
 void TPaintCoreRendererContext::SaveBounds() {
   FRowsWritten = true;
-  if (FUndo != nullptr && !FBounds.IsEmpty()) FUndo->Update(FBounds);
+  // The helpers write them.
+  if (FUndo != nullptr && !FBounds.IsEmpty()) FUndo->Update(FBounds, false);
 }
 
 void TPaintCoreRendererContext::ReadBand(TPaintCoreRendererContext& dab, int32_t first, int32_t last, int32_t maskTop,

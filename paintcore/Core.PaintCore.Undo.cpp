@@ -125,7 +125,8 @@ void TPaintCoreUndo::Add() {
 }
 
 bool TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& done,
-                               std::vector<pZTKTile>& savedSlots, TZTKBitmap& bitmap, const TRect& area) {
+                               std::vector<pZTKTile>& savedSlots, TZTKBitmap& bitmap, const TRect& area,
+                               bool fetchAhead) {
   TZTKTileManager* layerTiles = bitmap.TileManager();
   if (layerTiles == nullptr) return false;
   bool all = true;
@@ -155,7 +156,7 @@ bool TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& don
           continue;
         }
         saved.MapTile(tileNum, source.Tile());
-        fetched += FetchSharedTile(*source.Tile(), fetched);
+        if (fetchAhead) fetched += FetchSharedTile(*source.Tile(), fetched);
         own = saved.GetTile(tileNum, {});
       }
       savedSlots[std::size_t(tileNum)] = own;
@@ -165,14 +166,15 @@ bool TPaintCoreUndo::SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& don
   return all;
 }
 
-void TPaintCoreUndo::UpdateTiles(const TRect& area) {
+void TPaintCoreUndo::UpdateTiles(const TRect& area, bool fetchAhead) {
   if (FMode != TPaintCoreUndoMode::Partial || FLayer == nullptr) return;
   bool all = true;
   if (FPixelTiles) {
-    all = SaveTiles(*FPixelTiles, FPixelSaved, FPixelSlots, FLayer->Pixel(), area);
+    all = SaveTiles(*FPixelTiles, FPixelSaved, FPixelSlots, FLayer->Pixel(), area, fetchAhead);
     WidenExtents(area);
   }
-  if (FImpastoTiles) all = SaveTiles(*FImpastoTiles, FImpastoSaved, FImpastoSlots, FLayer->Impasto(), area) && all;
+  if (FImpastoTiles)
+    all = SaveTiles(*FImpastoTiles, FImpastoSaved, FImpastoSlots, FLayer->Impasto(), area, fetchAhead) && all;
   // The next dab inside these tiles need not look again, also when it stays off a tile edge
   // that this one straddled.
   FLastSpan = {area.Left >> ZTKTileShift, area.Top >> ZTKTileShift, (area.Right - 1) >> ZTKTileShift,

@@ -44,8 +44,10 @@ public:
   void Add();
   // Before a dab is written to area (layer pixels): saves the tiles touched for the first time.
   // Inline for the case of most small dabs, which fall on tiles the dab before saved whole
-  // and only widen the extents.
-  void Update(const TRect& area) {
+  // and only widen the extents. With fetchAhead the pixels of a tile saved now start coming
+  // into this thread's caches, for its own write, which follows; a dab that other threads
+  // write leaves them where they are.
+  void Update(const TRect& area, bool fetchAhead = true) {
     const TRect& last = FLastSpan;
     if (FMode == TPaintCoreUndoMode::Partial && FLayer != nullptr && FLastSpanSaved && !area.IsEmpty() &&
         area.Left >> ZTKTileShift >= last.Left && area.Top >> ZTKTileShift >= last.Top &&
@@ -53,7 +55,7 @@ public:
       if (FPixelTiles) WidenExtents(area);
       return;
     }
-    UpdateTiles(area);
+    UpdateTiles(area, fetchAhead);
   }
   // The layer's pixels of area as they were before the stroke, in the layer's format; parts
   // of area outside the layer are zero. Any thread may read while the stroke's dab is open;
@@ -74,7 +76,7 @@ public:
 
 private:
   // Update for an area not known to be saved already.
-  void UpdateTiles(const TRect& area);
+  void UpdateTiles(const TRect& area, bool fetchAhead);
   void WidenExtents(const TRect& area) {
     FExtents = {std::min(FExtents.Left, area.Left), std::min(FExtents.Top, area.Top),
                 std::max(FExtents.Right, area.Right), std::max(FExtents.Bottom, area.Bottom)};
@@ -86,7 +88,7 @@ private:
   // savedSlots keeps the tile each such slot of saved then holds. True when every tile of area
   // is looked after now.
   static bool SaveTiles(TZTKTileManager& saved, std::vector<uint8_t>& done, std::vector<pZTKTile>& savedSlots,
-                        TZTKBitmap& bitmap, const TRect& area);
+                        TZTKBitmap& bitmap, const TRect& area, bool fetchAhead);
   void ReadData(const TRect& area, TZTKBitmap& bitmap, const std::shared_ptr<TZTKTileManager>& saved,
                 const std::vector<pZTKTile>& savedSlots, TPaintCoreBuffer& buffer) const;
 
