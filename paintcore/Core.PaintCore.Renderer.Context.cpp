@@ -136,14 +136,15 @@ TPaintCoreRendererContext::TRowsHold TPaintCoreRendererContext::WriteRowsBegin()
   FRowsWritten = true;
   if (FBounds.IsEmpty() || FPixel.IsEmpty()) return {FBandTiles, nullptr, {}};
   // Saved before the tiles are locked for writing, so that each is locked once for its
-  // reads and writes, its old pixels safe. The pool's threads write them.
+  // reads and writes, its old pixels safe. The pool's threads write them, so their pixels
+  // are not fetched to this one.
   if (FUndo != nullptr) FUndo->Update(FBounds, false);
   return {FBandTiles, FPaintData->Layer()->Pixel().SharedTileManager(), FBounds};
 }
 
 void TPaintCoreRendererContext::SaveBounds() {
   FRowsWritten = true;
-  // The helpers write them.
+  // The queue's helpers write the dab's pixels, later: they are not fetched to this thread.
   if (FUndo != nullptr && !FBounds.IsEmpty()) FUndo->Update(FBounds, false);
 }
 
