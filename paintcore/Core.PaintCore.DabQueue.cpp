@@ -266,6 +266,11 @@ void TPaintCoreDabQueue::Settle() {
 
 int32_t TPaintCoreDabQueue::InFlight() const { return FState->InFlight.load(std::memory_order_acquire); }
 
+bool TPaintCoreDabQueue::Settled() const {
+  // An error is set before its pass completes, so a settled queue shows it.
+  return FState->Settled() && !FState->Failed.load(std::memory_order_acquire);
+}
+
 void TPaintCoreDabQueue::Disband() noexcept {
   try {
     Settle();

@@ -71,6 +71,10 @@ public:
   void Settle();
   // Passes posted and not yet complete.
   int32_t InFlight() const;
+  // Whether Settle would return at once without raising: no pass in flight, the last onIdle
+  // returned and no body's error waits to be reported. On the posting thread; cheap enough to
+  // ask before every dab.
+  bool Settled() const;
   // Settles, dropping an error left, and sends the helpers away: at the end of a stroke.
   void Disband() noexcept;
 

@@ -139,8 +139,9 @@ bool TPaintCoreRenderer::Queues() {
 }
 
 void TPaintCoreRenderer::Settle() {
-  // A stroke that queues nothing asks the queue nothing: every small dab comes here.
-  if (FQueueMembers > 0 && FQueue.InFlight() > 0) FQueue.Settle();
+  // A stroke that queues nothing asks the queue nothing: every small dab comes here. A queue
+  // whose passes all completed may still hold a body's error, or a last onIdle on its way.
+  if (FQueueMembers > 0 && !FQueue.Settled()) FQueue.Settle();
 }
 
 void TPaintCoreRenderer::Finish() {

@@ -209,6 +209,24 @@ TEST(PaintCoreDabQueueStress, AnErrorIsReportedOnceAndTheQueueGoesOn) {
   }
 }
 
+// A pass whose body raised may complete on the helpers before the posting thread settles:
+// the queue is not settled until that error is reported, once.
+TEST(PaintCoreDabQueueStress, AnErrorOfACompletedPassWaitsForItsReport) {
+  if (TPaintCoreDabQueue::Members() == 0) GTEST_SKIP() << "the pool gives no helper";
+  TPaintCoreDabQueue queue([] {}, [] {});
+  EXPECT_TRUE(queue.Settled());
+  queue.Post(0, 3, 2, [](int32_t, int64_t block) { if (block == 2) throw std::runtime_error("dab"); }, [] {});
+  // Nothing here runs the pass but the helpers.
+  const auto start = std::chrono::steady_clock::now();
+  while (queue.InFlight() > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+    std::this_thread::sleep_for(std::chrono::microseconds(20));
+  ASSERT_EQ(queue.InFlight(), 0);
+  EXPECT_FALSE(queue.Settled());
+  EXPECT_THROW(queue.Settle(), std::runtime_error);
+  EXPECT_TRUE(queue.Settled());
+  EXPECT_NO_THROW(queue.Settle());
+}
+
 // Helpers leave once no pass came for a while. A pass posted as they leave, which the posting
 // thread does not wait for, is still run by a helper: either the post sees a helper gone and
 // calls another, or the leaving helper sees the pass counted and stays.

@@ -6,6 +6,7 @@
 #include "engine/ZTK.TileManager.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
+#include "paintcore/Core.PaintCore.DabQueue.h"
 #include "paintcore/Core.PaintCore.Registry.h"
 #include "paintcore/Core.PaintCore.RowBands.h"
 #include "paintcore/Core.PaintCore.Undo.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -368,12 +370,15 @@ public:
       TPaintCoreBuffer& pixels = context.Pixel();
       std::fill(pixels.Pixel(0, first), pixels.Pixel(0, last), value);
       const TRect& b = context.Bounds();
+      Ran.fetch_add(1);
       if (b.Top + first <= raiseAt && raiseAt < b.Top + last) throw std::runtime_error("band failed");
     };
   }
   uint8_t Value = 0x7F;
   int32_t RaiseAt = -1;
   std::atomic<bool> Released{true};
+  // Bands run so far.
+  std::atomic<int32_t> Ran{0};
 };
 
 // Whether every byte of the dab's square (left, top, side) of a 200-pixel RGBA8 layer is value.
@@ -443,6 +448,30 @@ TEST_F(PaintCoreRendererTest, AQueuedBandsErrorReachesTheNextSettleOnce) {
   Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{100, 100});
   Renderer->Settle();
   EXPECT_TRUE(SquareIs(ReadAll(layer->Pixel()), 25, 25, 150, 0x30));
+}
+
+// The helpers may run every band of a queued dab, and the last of them end the run, before
+// the stroke's thread settles: the error of a band is still reported there, once.
+TEST_F(PaintCoreRendererTest, AQueuedBandsErrorIsReportedAfterTheHelpersFinished) {
+  if (TPaintCoreDabQueue::Members() == 0) GTEST_SKIP() << "the pool gives no helper";
+  PaintCoreDabWalk::QueueMembers = 2;
+  TQueuedBandMethod method;
+  method.RaiseAt = 100;
+  Start(TPaintCoreImpastoDrawTo::Color, false, 200, &method);
+  const TPaintCoreBuffer source = TPaintCoreBuffer::Create(150, 150, TZTKColorFormat::Gray16);
+  TPaintCoreBuffer mask;
+  TPaintCoreMaskRows rows;
+  rows.PlanShift(source.View(), 0, 0, mask);
+  Renderer->RenderMaskRows(2, rows, mask, TPaintCorePaintPoint{100, 100});
+  // Only the helpers run the dab's blocks meanwhile; once one has begun, a reader gets in
+  // when the run has ended.
+  const auto start = std::chrono::steady_clock::now();
+  while (method.Ran.load() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+    std::this_thread::sleep_for(std::chrono::microseconds(20));
+  ASSERT_GT(method.Ran.load(), 0);
+  { const auto pixels = TZTKPixelsLock::Read(); }
+  EXPECT_THROW(Renderer->Settle(), std::runtime_error);
+  EXPECT_NO_THROW(Renderer->Settle());
 }
 
 // A method that reads its pixels itself and also has a band procedure: the whole-dab
