@@ -1,9 +1,10 @@
 // Dabs per second of a stroke of large dabs painted in blocks of rows, three ways: on the
 // stroke's thread alone; each dab as one band pass of the band crew (the stroke's thread and
 // its helpers, waiting for every band); and queued on the dab queue, the stroke's thread
-// going on to the next dab and painting queued blocks only while it waits for room. The dab is a soft round blend into a Gray8 canvas, of
-// 100 and 500 pixels, the dabs 25 % of their size apart along a diagonal; its rows are cut
-// into blocks of 16. Only how the rows are shared out differs: the pixels are the same.
+// going on to the next dab and painting queued blocks only while it waits for room. The dab
+// is a soft round blend into a Gray8 canvas, of 100 and 500 pixels, the dabs 25 % of their
+// size apart along a diagonal; its rows are cut into blocks of 16. Only how the rows are
+// shared out differs: the pixels are the same.
 
 #include "paintcore/Core.PaintCore.BandCrew.h"
 #include "paintcore/Core.PaintCore.DabQueue.h"

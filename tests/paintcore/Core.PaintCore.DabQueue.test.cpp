@@ -23,6 +23,15 @@ namespace {
 
 int64_t FloorMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
 
+// Waits until ready() holds, for at most 10 s; whether it holds.
+template <class F>
+bool WaitUntil(F ready) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!ready() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+    std::this_thread::sleep_for(std::chrono::microseconds(20));
+  return ready();
+}
+
 // Many passes over random block ranges, as a stroke's dabs come, with the members changing
 // between strokes: every block sees the passes that cover it, each once and in their order;
 // no member runs two blocks at once; done runs once per pass, after
@@ -217,9 +226,7 @@ TEST(PaintCoreDabQueueStress, AnErrorOfACompletedPassWaitsForItsReport) {
   EXPECT_TRUE(queue.Settled());
   queue.Post(0, 3, 2, [](int32_t, int64_t block) { if (block == 2) throw std::runtime_error("dab"); }, [] {});
   // Nothing here runs the pass but the helpers.
-  const auto start = std::chrono::steady_clock::now();
-  while (queue.InFlight() > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
-    std::this_thread::sleep_for(std::chrono::microseconds(20));
+  WaitUntil([&queue] { return queue.InFlight() == 0; });
   ASSERT_EQ(queue.InFlight(), 0);
   EXPECT_FALSE(queue.Settled());
   EXPECT_THROW(queue.Settle(), std::runtime_error);
@@ -232,7 +239,6 @@ TEST(PaintCoreDabQueueStress, AnErrorOfACompletedPassWaitsForItsReport) {
 // calls another, or the leaving helper sees the pass counted and stays.
 TEST(PaintCoreDabQueueStress, APassPostedAsTheHelpersLeaveIsStillRun) {
   if (TPaintCoreDabQueue::Members() == 0) GTEST_SKIP() << "the pool gives no helper";
-  using std::chrono::microseconds;
   TPaintCoreDabQueue queue([] {}, [] {});
   std::mt19937 random(7);
   int32_t stranded = 0;
@@ -240,13 +246,10 @@ TEST(PaintCoreDabQueueStress, APassPostedAsTheHelpersLeaveIsStillRun) {
     std::atomic<bool> ran{false};
     queue.Post(0, 0, 2, [&](int32_t, int64_t) { ran = true; }, [] {});
     // Nothing here runs the pass but a helper.
-    const auto start = std::chrono::steady_clock::now();
-    while (!ran.load() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
-      std::this_thread::sleep_for(microseconds(20));
-    if (!ran.load()) ++stranded;
+    if (!WaitUntil([&ran] { return ran.load(); })) ++stranded;
     queue.Settle();
     // About as long as a helper waits for work before it leaves.
-    std::this_thread::sleep_for(microseconds(std::uniform_int_distribution<int32_t>(900, 1300)(random)));
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int32_t>(900, 1300)(random)));
   }
   EXPECT_EQ(stranded, 0);
 }
