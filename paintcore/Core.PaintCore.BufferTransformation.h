@@ -70,8 +70,8 @@ public:
   // The same rows into band instead, shaped to the result's width and last - first rows in
   // its format: row y of the result is row y - first of band, and the result is not written.
   // The kept form is still made, at its own rows. Nothing for a mask the plan made whole.
-  // A copy of a plan that keeps no form makes the rows of its dab also once the result was
-  // planned anew, as long as the source it shifts stays.
+  // A copy of a plan makes the rows of its dab also once the result was planned anew, as long
+  // as the source it shifts and the form it keeps stay.
   void RowsInto(int32_t first, int32_t last, TPaintCoreBuffer& band) const;
   // Every row: in bands on the engine's pool for a large mask.
   void AllRows() const;

@@ -21,7 +21,9 @@ TPaintCorePaperData::TPaintCorePaperData(const TPaintCoreBufferView& data) {
 void TPaintCorePaperData::Update(bool randomize, TPaintCoreRandom& random) {
   if (randomize && !FData.IsEmpty())
     FOffset = {random.Value(0, FData.Width - 1), random.Value(0, FData.Height - 1)};
-  else
+  // Queued dabs of the stroke may read the offset meanwhile: a paper that stays put is left
+  // as it is.
+  else if (FOffset.X != 0 || FOffset.Y != 0)
     FOffset = {0, 0};
 }
 

@@ -185,15 +185,25 @@ void TPaintCoreRenderer::Render(TPaintCorePaintSettingsRepaintAxis axis, TPaintC
 }
 
 void TPaintCoreRenderer::RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows,
-                                        TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point) {
+                                        TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point,
+                                        std::atomic<bool>* formMade) {
   if (!FContext) throw EInvalidOperation("Renderer not initialized");
+  if (!rows.Kept()) formMade = nullptr;
+  if (Queues() && !rows.MadeWhole() && int64_t(mask.Width()) * mask.Height() >= PaintCoreDabWalk::LeastQueuedPixels) {
+    TPaintCoreBrushMethod* method = FPaintSession.BrushMethod;
+    if (TPaintCoreRendererBandProc band = method->DabBand(); band && QueueDab(axis, rows, mask, point, band, formMade))
+      return;
+  }
+  PaintMaskRows(axis, rows, mask, point);
+  // Every way there makes all rows of a kept form before it returns.
+  if (formMade != nullptr) formMade->store(true, std::memory_order_release);
+}
+
+void TPaintCoreRenderer::PaintMaskRows(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows,
+                                       TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point) {
   TPaintCorePaintData* paintData = FPaintSession.PaintData;
   TPaintCoreBrushMethod* method = FPaintSession.BrushMethod;
   const bool onDemand = method != nullptr && method->ReadsPixelsOnDemand();
-  if (Queues() && !rows.MadeWhole() && !rows.Kept() &&
-      int64_t(mask.Width()) * mask.Height() >= PaintCoreDabWalk::LeastQueuedPixels) {
-    if (TPaintCoreRendererBandProc band = method->DabBand()) return QueueDab(axis, rows, mask, point, std::move(band));
-  }
   // Off the pool, a dab cut into bands on one thread still paints them in the members' small
   // buffers, on the calling thread.
   const bool pool = PaintCoreDabWalk::OnThePool(mask.Width(), mask.Height());
@@ -271,18 +281,26 @@ void TPaintCoreRenderer::PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBu
             });
 }
 
-void TPaintCoreRenderer::QueueDab(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows,
+bool TPaintCoreRenderer::QueueDab(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows,
                                   const TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point,
-                                  TPaintCoreRendererBandProc&& band) {
+                                  TPaintCoreRendererBandProc& band, std::atomic<bool>* formMade) {
   TQueuedDab& dab = TakeQueuedDab();
   TRect bounds;
   try {
     TPaintCoreRendererContext& context = dab.Context;
     context.Open(point.XPos, point.YPos, mask.Width(), mask.Height(), axis, false);
     bounds = context.Bounds();
+    // The blocks make the mask rows on the layer only: a kept form needs all of them.
+    if (rows.Kept() && (!context.HasBands() || context.Offset().Y != 0 || bounds.Height() != mask.Height())) {
+      GiveBack(dab);
+      return false;
+    }
     if (context.HasBands()) {
       dab.Rows = rows;
       dab.Band = std::move(band);
+      dab.FormMade = formMade;
+      dab.FormRows = mask.Height();
+      dab.RowsMade.store(0, std::memory_order_relaxed);
       // The dab's tiles are saved before any row of them changes: dabs in flight touch only
       // tiles that earlier dabs saved.
       context.SaveBounds();
@@ -293,7 +311,13 @@ void TPaintCoreRenderer::QueueDab(TPaintCorePaintSettingsRepaintAxis axis, const
       FQueue.Post(
           bounds.Top / rowsPerBlock, (bounds.Bottom - 1) / rowsPerBlock, FQueueMembers,
           [this, &dab](int32_t member, int64_t block) { PaintQueuedBlock(dab, member, block); },
-          [this, &dab] { GiveBack(dab); });
+          [this, &dab] {
+            // The lanes' completions order every block's rows before this; a skipped or failed
+            // block leaves the form unmade.
+            if (dab.FormMade != nullptr && dab.RowsMade.load(std::memory_order_relaxed) == dab.FormRows)
+              dab.FormMade->store(true, std::memory_order_release);
+            GiveBack(dab);
+          });
     } else {
       GiveBack(dab);
     }
@@ -302,6 +326,7 @@ void TPaintCoreRenderer::QueueDab(TPaintCorePaintSettingsRepaintAxis axis, const
     throw;
   }
   Repaint(axis, bounds);
+  return true;
 }
 
 void TPaintCoreRenderer::PaintQueuedBlock(TQueuedDab& dab, int32_t member, int64_t block) {
@@ -315,6 +340,7 @@ void TPaintCoreRenderer::PaintQueuedBlock(TQueuedDab& dab, int32_t member, int64
   TBandMember& own = *FBandMembers[std::size_t(member)];
   const int32_t maskFirst = first + context.Offset().Y;
   dab.Rows.RowsInto(maskFirst, maskFirst + (last - first), own.Mask);
+  if (dab.FormMade != nullptr) dab.RowsMade.fetch_add(last - first, std::memory_order_relaxed);
   own.Context.ReadBand(context, first, last, 0, &FStrokeTiles);
   dab.Band(own.Mask, own.Context, 0, last - first);
   own.Context.WriteBand(context, &FStrokeTiles);

@@ -13,6 +13,7 @@
 #include "paintcore/Core.PaintCore.Renderer.StrokeTiles.h"
 #include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,8 @@ public:
   // At stroke start.
   void Setup(const TPaintCorePaintSession& session);
   // Whether the stroke's large dabs go to the dab queue: with helpers on the engine's pool, a
-  // method whose bands may be bound to each dab, and no depth. A brush type then keeps no
-  // scaled form of its mask for later dabs, since the bands that would make it run later.
+  // method whose bands may be bound to each dab, and no depth. A scaled form a queued dab
+  // keeps is made by its bands, after the call that queued it returned.
   // Asked first once the stroke's first dab is prepared.
   bool Queues();
   // Waits until every queued dab is painted, and raises the first error one of them raised.
@@ -60,12 +61,15 @@ public:
   // first form's; else the mask is made whole and the first form paints it. The bands make
   // their mask rows in buffers of their own, and only those they paint: after the pass, mask
   // need not hold the dab's rows, but a kept form of the plan is whole. Where the stroke
-  // Queues, a dab of a plan that makes its rows (a kept form aside) goes to the dab queue
+  // Queues, a dab of a plan that makes its rows goes to the dab queue
   // instead, bound to what the method paints it with now: the call returns once the dab is
   // posted, and the helpers paint it after the dabs before it, while the layer's pixels lock
-  // keeps readers out until they are done.
+  // keeps readers out until they are done. A plan that keeps its scaled form is queued only
+  // where the dab's rows make every row of the form; formMade, given with such a plan, is
+  // set (release) once they are made: on return, or for a queued dab when its blocks have
+  // run, and not when one of them failed.
   void RenderMaskRows(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask,
-                      const TPaintCorePaintPoint& point);
+                      const TPaintCorePaintPoint& point, std::atomic<bool>* formMade = nullptr);
 
   // Null before Initialize.
   TPaintCoreRendererContext* Context() const { return FContext.get(); }
@@ -90,12 +94,17 @@ private:
   // Finalizes the context and requests the repaint; closes the update bracket when the dab
   // failed or its write back fails.
   void CloseDab(bool failed);
+  // RenderMaskRows's ways on the calling thread and the band crew.
+  void PaintMaskRows(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask,
+                     const TPaintCorePaintPoint& point);
   // The one pass of RenderMaskRows over an opened context, on members threads.
   void PaintBands(const TPaintCoreMaskRows& rows, TPaintCoreBuffer& mask, const TPaintCoreRendererBandProc& band,
                   int32_t members);
-  // RenderMaskRows's way through the dab queue, with the method's band bound to the dab.
-  void QueueDab(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows, const TPaintCoreBuffer& mask,
-                const TPaintCorePaintPoint& point, TPaintCoreRendererBandProc&& band);
+  // RenderMaskRows's way through the dab queue, with the method's band bound to the dab; false,
+  // with nothing done, for a plan that keeps its form where the dab's rows would not make all
+  // of it.
+  bool QueueDab(TPaintCorePaintSettingsRepaintAxis axis, const TPaintCoreMaskRows& rows, const TPaintCoreBuffer& mask,
+                const TPaintCorePaintPoint& point, TPaintCoreRendererBandProc& band, std::atomic<bool>* formMade);
   // Asks the caller to repaint the dab's bounds, in layer pixels.
   void Repaint(TPaintCorePaintSettingsRepaintAxis axis, const TRect& bounds);
 
@@ -126,6 +135,11 @@ private:
     TPaintCoreRendererContext Context;
     TPaintCoreMaskRows Rows;
     TPaintCoreRendererBandProc Band;
+    // Where the plan keeps its form: the flag to set once the blocks made every row of it, the
+    // form's rows and the rows the blocks made so far.
+    std::atomic<bool>* FormMade = nullptr;
+    int32_t FormRows = 0;
+    std::atomic<int32_t> RowsMade{0};
   };
   // Paints one block of layer rows of a queued dab, in the scratch of the member that runs it.
   void PaintQueuedBlock(TQueuedDab& dab, int32_t member, int64_t block);

@@ -3,10 +3,19 @@
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 
-void TPaintCoreScaledMasks::Clear() {
-  FForms.clear();
-  FBytes = 0;
+void TPaintCoreScaledMasks::Clear() { Drop(nullptr); }
+
+void TPaintCoreScaledMasks::Drop(const TForm* keep) {
+  if (FForms.empty()) return;
+  if (FBeforeDrop && (keep == nullptr || FForms.size() > 1)) FBeforeDrop();
   FLastForm = nullptr;
+  if (keep == nullptr) {
+    FForms.clear();
+    FBytes = 0;
+    return;
+  }
+  for (auto it = FForms.begin(); it != FForms.end();) it = &it->second == keep ? std::next(it) : FForms.erase(it);
+  FBytes = keep->Buffer.Size();
 }
 
 bool TPaintCoreScaledMasks::Kept(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData) {
@@ -34,27 +43,38 @@ const TPaintCoreBuffer* TPaintCoreScaledMasks::Find(const TPaintCoreBufferView& 
     FSource = mask;
   }
   const auto kept = FForms.find(key);
-  if (kept == FForms.end()) return nullptr;
+  if (kept == FForms.end() || !kept->second.Made.load(std::memory_order_acquire)) return nullptr;
   FLastKey = key;
-  FLastForm = &kept->second;
+  FLastForm = &kept->second.Buffer;
   return FLastForm;
 }
 
-void TPaintCoreScaledMasks::Keep(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData,
-                                 TPaintCoreBuffer&& form) {
-  if (Find(mask, paintData) != nullptr || !Kept(mask, paintData)) return;
-  if (FBytes + form.Size() > MaxBytes) Clear();
-  FSource = mask;
-  FBytes += form.Size();
-  FForms.emplace(Key(paintData), std::move(form));
+TPaintCoreScaledMasks::TForm* TPaintCoreScaledMasks::Begin(const TPaintCoreBufferView& mask,
+                                                           const TPaintCorePaintData& paintData) {
+  if (Find(mask, paintData) != nullptr || !Kept(mask, paintData)) return nullptr;
+  const uint32_t key = Key(paintData);
+  const auto [form, added] = FForms.try_emplace(key);
+  if (!added) return nullptr;
+  form->second.Key = key;
+  return &form->second;
+}
+
+void TPaintCoreScaledMasks::Shaped(TForm& form, bool shaped) {
+  if (!shaped) {
+    FForms.erase(form.Key);
+    return;
+  }
+  if (FBytes + form.Buffer.Size() > MaxBytes) Drop(&form);
+  else FBytes += form.Buffer.Size();
 }
 
 const TPaintCoreBuffer* TPaintCoreScaledMasks::Scaled(const TPaintCoreBufferView& mask,
                                                       const TPaintCorePaintData& paintData) {
-  if (!Kept(mask, paintData)) return nullptr;
   if (const TPaintCoreBuffer* kept = Find(mask, paintData)) return kept;
-  TPaintCoreBuffer form;
-  TPaintCoreBufferTransformation::RotateScale(mask, paintData, form);
-  Keep(mask, paintData, std::move(form));
+  TForm* form = Begin(mask, paintData);
+  if (form == nullptr) return nullptr;
+  TPaintCoreBufferTransformation::RotateScale(mask, paintData, form->Buffer);
+  Shaped(*form, true);
+  form->Made.store(true, std::memory_order_release);
   return Find(mask, paintData);
 }

@@ -1,18 +1,29 @@
 #pragma once
 // The scaled forms of one stroke's brush mask by working size (and angle), each made once: a dab whose
 // size follows the pen comes back to the sizes it had before again and again, and a form
-// kept is only shifted and copied instead of scaled anew.
+// kept is only shifted and copied instead of scaled anew. A form may be made after it is
+// begun, by the bands of a queued dab on other threads: it is found only once it is made.
 
 #include "paintcore/Core.PaintCore.Buffer.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 class TPaintCorePaintData;
 
 class TPaintCoreScaledMasks {
 public:
+  // A form of one working size. Its place stays until the forms are dropped.
+  struct TForm {
+    TPaintCoreBuffer Buffer;
+    // Set, with release, once every row of Buffer is made.
+    std::atomic<bool> Made{false};
+    uint32_t Key = 0;
+  };
+
   TPaintCoreScaledMasks() = default;
   // Not copied: the form found last lies in this object's own map.
   TPaintCoreScaledMasks(const TPaintCoreScaledMasks&) = delete;
@@ -21,6 +32,9 @@ public:
   // The most bytes of forms kept; past it the forms are dropped and made anew.
   static constexpr std::size_t MaxBytes = std::size_t(16) << 20;
 
+  // Runs before any form is dropped: the caller waits there for whatever still makes or reads
+  // a form (queued dabs).
+  void SetBeforeDrop(std::function<void()> wait) { FBeforeDrop = std::move(wait); }
   // Forgets every form: at stroke start, as the mask and the size it was made for may
   // change. Another mask than the forms were made of also drops them.
   void Clear();
@@ -31,19 +45,26 @@ public:
   const TPaintCoreBuffer* Scaled(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
   // Whether Scaled would keep a form for the dab: a Gray16 mask scaled bilinearly, not turned.
   static bool Kept(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
-  // The form kept for the working size, or nullptr (also where Kept is false). Between two
-  // Clear the stroke's quality, features and original settings must stay.
+  // The form made for the working size, or nullptr (also where Kept is false, and while the
+  // form is begun but not made). Between two Clear the stroke's quality, features and original
+  // settings must stay.
   const TPaintCoreBuffer* Find(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
-  // Keeps form, made by the caller as Scaled would make it, for the working size.
-  void Keep(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData, TPaintCoreBuffer&& form);
+  // A new, empty form for the working size, for the caller to shape and make (then set
+  // Made); nullptr where Kept is false or a form of the size is kept or begun already.
+  TForm* Begin(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
+  // After the caller shaped a begun form: counts its bytes, dropping the other forms first
+  // where they would pass MaxBytes; with shaped false (nothing will make it) forgets it.
+  void Shaped(TForm& form, bool shaped);
   std::size_t Count() const { return FForms.size(); }
   std::size_t Bytes() const { return FBytes; }
 
 private:
   static uint32_t Key(const TPaintCorePaintData& paintData);
+  // Drops the forms but keep (nullptr for all), once the caller's wait returned.
+  void Drop(const TForm* keep);
 
   // By working size and angle.
-  std::unordered_map<uint32_t, TPaintCoreBuffer> FForms;
+  std::unordered_map<uint32_t, TForm> FForms;
   // The form found last and its key: the next dab mostly has the same size, and the map's
   // lookup divides.
   uint32_t FLastKey = 0;
@@ -51,4 +72,5 @@ private:
   std::size_t FBytes = 0;
   // The mask the forms were made of.
   TPaintCoreBufferView FSource{};
+  std::function<void()> FBeforeDrop;
 };

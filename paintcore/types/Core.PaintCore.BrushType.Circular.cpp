@@ -20,6 +20,9 @@ TPaintCoreFeatures TPaintCoreBrushTypeCircular::Features() const {
 
 void TPaintCoreBrushTypeCircular::PaintReady() {
   TPaintCoreBrushTypeStroke::PaintReady();
+  // Queued dabs make and read forms after this thread went on: they are painted before any
+  // form goes.
+  FScaledMasks.SetBeforeDrop([this] { FRenderer->Settle(); });
   FScaledMasks.Clear();
 }
 
@@ -28,20 +31,22 @@ void TPaintCoreBrushTypeCircular::PaintDab() {
   ForEachMirrorCopy([this](TPaintCorePaintSettingsRepaintAxis axis) {
     const TPaintCoreBufferView brush = FPaintData->BrushData()->Mask().View();
     if (FMirror == nullptr || FMirror->FlipDirection() == TPaintCoreFlipDirection::None) {
-      // A scaled form kept from an earlier dab of the size is only shifted; else scaled and
-      // shifted in one pass, the form kept on the way. The renderer makes the rows where it
-      // paints them. A stroke whose dabs are queued keeps no form: the rows of a form are
-      // made by bands that run after the next dabs are prepared.
+      // A scaled form made for an earlier dab of the size is only shifted; else scaled and
+      // shifted in one pass, the form made on the way. The renderer makes the rows where it
+      // paints them, for a queued dab after this call returns: the form serves the dabs
+      // planned once it is made.
       const bool shift = TPaintCoreBufferSubsample::Subsampled(*FPaintData, FCurrentPaintPoint);
       const float fx = shift ? FCurrentPaintPoint.XFrac : 0.0f, fy = shift ? FCurrentPaintPoint.YFrac : 0.0f;
-      if (const TPaintCoreBuffer* scaled = FScaledMasks.Find(brush, *FPaintData))
+      if (const TPaintCoreBuffer* scaled = FScaledMasks.Find(brush, *FPaintData)) {
         FMaskRows.PlanShift(scaled->View(), fx, fy, FMask);
-      else
-        FMaskRows.PlanRotateScaleShift(
-            brush, *FPaintData, fx, fy, FMask,
-            TPaintCoreScaledMasks::Kept(brush, *FPaintData) && !FRenderer->Queues() ? &FForm : nullptr);
-      FRenderer->RenderMaskRows(axis, FMaskRows, FMask, FCurrentPaintPoint);
-      if (FMaskRows.Kept()) FScaledMasks.Keep(brush, *FPaintData, std::move(FForm));
+        FRenderer->RenderMaskRows(axis, FMaskRows, FMask, FCurrentPaintPoint);
+        return;
+      }
+      TPaintCoreScaledMasks::TForm* form = FScaledMasks.Begin(brush, *FPaintData);
+      FMaskRows.PlanRotateScaleShift(brush, *FPaintData, fx, fy, FMask, form != nullptr ? &form->Buffer : nullptr);
+      if (form != nullptr) FScaledMasks.Shaped(*form, FMaskRows.Kept());
+      FRenderer->RenderMaskRows(axis, FMaskRows, FMask, FCurrentPaintPoint,
+                                FMaskRows.Kept() ? &form->Made : nullptr);
       return;
     }
     TPaintCoreBufferTransformation::RotateScale(brush, *FPaintData, FMask);

@@ -24,8 +24,6 @@ private:
   // The dab's mask, in memory kept from dab to dab, and the plan that makes it row by row.
   TPaintCoreBuffer FMask;
   TPaintCoreMaskRows FMaskRows;
-  // The scaled form of a working size met for the first time, made with the dab's rows.
-  TPaintCoreBuffer FForm;
   // The stroke's mask scaled to the working sizes met so far.
   TPaintCoreScaledMasks FScaledMasks;
 };

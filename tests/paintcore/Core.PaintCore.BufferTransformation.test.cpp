@@ -377,13 +377,48 @@ TEST(PaintCoreScaledMasks, TurnedUnscaledAndNearestDabsAndOtherMasksGoTheUsualWa
   EXPECT_EQ(forms.Scaled(mask.View(), nearest.Data), nullptr);
 }
 
+// A form begun for a queued dab is found only once it is made; meanwhile no second form of
+// its size is begun. A form nothing will make is forgotten, and the caller's wait runs before
+// forms go, never for the form that makes room.
+TEST(PaintCoreScaledMasks, BegunFormsAreFoundOnceMade) {
+  TScaledMaskStroke stroke(40);
+  TPaintCorePaintData& data = stroke.Data;
+  const TPaintCoreBuffer mask = NoiseGray16(40, 40, 5);
+  TPaintCoreScaledMasks forms;
+  int32_t waits = 0;
+  forms.SetBeforeDrop([&waits] { ++waits; });
+  data.BrushSettings().Size_Size = 30;
+  TPaintCoreScaledMasks::TForm* form = forms.Begin(mask.View(), data);
+  ASSERT_NE(form, nullptr);
+  TX::RotateScale(mask.View(), data, form->Buffer);
+  forms.Shaped(*form, true);
+  EXPECT_EQ(forms.Find(mask.View(), data), nullptr);
+  EXPECT_EQ(forms.Begin(mask.View(), data), nullptr);
+  form->Made.store(true);
+  EXPECT_EQ(forms.Find(mask.View(), data), &form->Buffer);
+  EXPECT_EQ(forms.Bytes(), form->Buffer.Size());
+  data.BrushSettings().Size_Size = 20;
+  TPaintCoreScaledMasks::TForm* unmade = forms.Begin(mask.View(), data);
+  ASSERT_NE(unmade, nullptr);
+  forms.Shaped(*unmade, false);
+  EXPECT_EQ(forms.Count(), 1u);
+  EXPECT_NE(forms.Begin(mask.View(), data), nullptr);
+  EXPECT_EQ(waits, 0);
+  forms.Clear();
+  EXPECT_EQ(waits, 1);
+  EXPECT_EQ(forms.Count(), 0u);
+  forms.Clear();
+  EXPECT_EQ(waits, 1);
+}
+
 // Forms past the cap are dropped and made anew: the kept bytes stay under it.
 TEST(PaintCoreScaledMasks, KeepsNoMoreThanItsCap) {
   TScaledMaskStroke stroke(999);
   TPaintCorePaintData& data = stroke.Data;
   const TPaintCoreBuffer mask = TPaintCoreBuffer::Create(999, 999, TZTKColorFormat::Gray16);
   TPaintCoreScaledMasks forms;
-  std::size_t dropped = 0;
+  std::size_t dropped = 0, waits = 0;
+  forms.SetBeforeDrop([&waits] { ++waits; });
   for (uint16_t size = 990; size > 700; size -= 10) {
     data.BrushSettings().Size_Size = size;
     const std::size_t before = forms.Count();
@@ -393,6 +428,7 @@ TEST(PaintCoreScaledMasks, KeepsNoMoreThanItsCap) {
   }
   // About 1.9 to 1 MB each: the forms of 29 sizes are dropped a few times.
   EXPECT_GE(dropped, 2u);
+  EXPECT_EQ(waits, dropped);
 }
 
 TEST(BufferSubsample, ShiftsByTheFraction) {

@@ -679,13 +679,15 @@ protected:
   static constexpr int64_t Whole = INT64_MAX;
   // A stroke from beyond the top left corner to beyond the bottom right one, the pressure
   // and so the dabs' size changing on the way; answers the layer's pixels after it.
-  std::vector<uint8_t> Paint(const TCase& c, TZTKParallelMode mode, int64_t bandPixels = Cut) {
+  std::vector<uint8_t> Paint(const TCase& c, TZTKParallelMode mode, int64_t bandPixels = Cut,
+                             const std::vector<TPaintCorePaintInput>& points = {
+                                 At(-20.4, 10.7, 0.5), At(120.3, 130.2, 1.0), At(250.6, 200.1, 0.7),
+                                 At(150.2, 250.9, 0.9)}) {
     PaintCoreDabWalk::ParallelMode = mode;
     PaintCoreDabWalk::PassBandPixels = bandPixels;
     TPixelLayer* layer = NoisyLayer(c);
     const std::vector<uint8_t> before = ReadAll(layer->Pixel());
-    EXPECT_TRUE(Stroke(CaseBrush(c), {At(-20.4, 10.7, 0.5), At(120.3, 130.2, 1.0), At(250.6, 200.1, 0.7),
-                                      At(150.2, 250.9, 0.9)}));
+    EXPECT_TRUE(Stroke(CaseBrush(c), points));
     EXPECT_TRUE(Errors.isEmpty());
     const std::vector<uint8_t> after = ReadAll(layer->Pixel());
     EXPECT_NE(after, before);
@@ -723,6 +725,33 @@ TEST_F(PaintCoreDabBandsTest, ThePoolPaintsWhatOneThreadPaints) {
 // The dab bands on the pool while another thread reads the layer as the canvas view does,
 // under the pixels lock: no data race, and the pixels those of one thread.
 class PaintCoreDabBandsThreads : public PaintCoreDabBandsTest {};
+
+// Queued dabs make the scaled forms of their sizes in their blocks, and later dabs of a size
+// shift its form once it is made. A stroke of more dabs than the queue holds, so that the
+// stroke's thread completes the first dabs itself and their forms are made while it goes on:
+// sizes met first by a dab cut by the top edge, whose blocks make only some rows of its form,
+// and by dabs wholly on the layer, met again while the dabs that make their forms are in
+// flight and long after, and at the bottom edge.
+TEST_F(PaintCoreDabBandsThreads, QueuedDabsShareTheFormsTheyMake) {
+  using enum TZTKColorFormat;
+  std::vector<TPaintCorePaintInput> points{At(20.5, -30.3, 0.6)};
+  for (int32_t pass = 0; pass < 4; ++pass) {
+    const double pressure = pass < 2 ? 0.6 : 0.9, y = 60.4 + pass * 40;
+    points.push_back(At(20.2, y, pressure));
+    points.push_back(At(220.7, y, pressure));
+  }
+  points.push_back(At(20.3, 120.6, 0.6));
+  points.push_back(At(120.1, 265.2, 0.6));
+  for (const TCase& c : {TCase{RGBA8, 120, 80, 1, true, false}, TCase{RGBA16, 150, 100, 3, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "format " << int(c.Format));
+    const std::vector<uint8_t> one = Paint(c, TZTKParallelMode::SingleThreaded, Whole, points);
+    for (const int32_t members : {3, 1}) {
+      PaintCoreDabWalk::QueueMembers = members;
+      EXPECT_TRUE(Paint(c, TZTKParallelMode::MultiThreaded, Cut, points) == one) << members << " members";
+    }
+    PaintCoreDabWalk::QueueMembers = 0;
+  }
+}
 
 // Strokes one after the other, each dab's bands on the helpers that stay awake from dab to
 // dab and are called again for the next stroke, the strokes' dabs overlapping: the pixels
