@@ -283,7 +283,8 @@ void TPaintCoreBufferTransformation::Shift(const TPaintCoreBufferView& mask, flo
 }
 
 void TPaintCoreMaskRows::PlanRotateScaleShift(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData,
-                                              float fx, float fy, TPaintCoreBuffer& result, TPaintCoreBuffer* keep) {
+                                              float fx, float fy, TPaintCoreBuffer& result, TPaintCoreBuffer* keep,
+                                              const TPaintCoreBuffer* coming, const std::atomic<bool>* comingMade) {
   using TX = TPaintCoreBufferTransformation;
   const bool scale = TX::ScalingNeeded(paintData);
   if (!scale && !TX::RotationNeeded(paintData)) {
@@ -292,6 +293,8 @@ void TPaintCoreMaskRows::PlanRotateScaleShift(const TPaintCoreBufferView& mask, 
   }
   FResult = &result;
   FKeep = nullptr;
+  FComing = nullptr;
+  FComingMade = nullptr;
   FKind = TKind::Made;
   if (mask.Format == TZTKColorFormat::Gray16 && !mask.IsEmpty() && scale &&
       paintData.Quality() == TPaintCoreQuality::Linear) {
@@ -305,6 +308,10 @@ void TPaintCoreMaskRows::PlanRotateScaleShift(const TPaintCoreBufferView& mask, 
       FFormat = mask.Format;
       FKind = TKind::Scale;
       FKeep = keep;
+      if (keep == nullptr && coming != nullptr && comingMade != nullptr) {
+        FComing = coming;
+        FComingMade = comingMade;
+      }
       FShift = fx > 0 || fy > 0;
       FWeights = TPaintCoreBufferSubsample::Weights(fx, fy);
       FScale.Plan(mask, plan.Width, TMapping::Make(mask.Width, mask.Height, plan.Width, plan.Height, plan.CC, 0));
@@ -319,6 +326,8 @@ void TPaintCoreMaskRows::PlanRotateScaleShift(const TPaintCoreBufferView& mask, 
 void TPaintCoreMaskRows::PlanShift(const TPaintCoreBufferView& mask, float fx, float fy, TPaintCoreBuffer& result) {
   FResult = &result;
   FKeep = nullptr;
+  FComing = nullptr;
+  FComingMade = nullptr;
   // Field by field: the caller has mostly just stored the view in pieces, and a copy of the
   // whole view loads across two of them at once, which waits until they reach the cache.
   FSource.Data = mask.Data;
@@ -343,31 +352,37 @@ void TPaintCoreMaskRows::PlanShift(const TPaintCoreBufferView& mask, float fx, f
 }
 
 template <class Out>
+void TPaintCoreMaskRows::ShiftedRows(const TPaintCoreBufferView& source, bool shift, int32_t first, int32_t last,
+                                     Out out) const {
+  if (first >= last) return;
+  if (!shift) {
+    // The rows follow one another in the source as in out: one copy for all of them, where
+    // a copy for each row of a small dab costs more than its bytes.
+    const std::size_t bytes = std::size_t(FWidth) * std::size_t(source.Bpp);
+    std::memcpy(out(first), source.Pixel(0, first), bytes * std::size_t(last - first));
+    return;
+  }
+  // The first row with the one above it, if any; the others in one run over the rows, which
+  // follow one another in the source and in out alike.
+  const auto row = [&source](int32_t y) { return reinterpret_cast<const uint16_t*>(source.Pixel(0, y)); };
+  auto* to = reinterpret_cast<uint16_t*>(out(first));
+  TPaintCoreBufferSubsample::ShiftRow(row(first), first > 0 ? row(first - 1) : nullptr, to, FWidth, FWeights);
+  TPaintCoreBufferSubsample::ShiftRows(row(first), to, FWidth, 1, last - first, FWeights);
+}
+
+template <class Out>
 void TPaintCoreMaskRows::MakeRows(int32_t first, int32_t last, Out out) const {
   const int32_t width = FWidth;
-  const auto source16 = [this](int32_t y) { return reinterpret_cast<const uint16_t*>(FSource.Pixel(0, y)); };
   switch (FKind) {
     case TKind::Made:
       return;
-    case TKind::Copy: {
-      // The rows follow one another in the source as in out: one copy for all of them, where
-      // a copy for each row of a small dab costs more than its bytes.
-      if (first >= last) return;
-      const std::size_t bytes = std::size_t(width) * std::size_t(FSource.Bpp);
-      std::memcpy(out(first), FSource.Pixel(0, first), bytes * std::size_t(last - first));
-      return;
-    }
-    case TKind::Shift: {
-      if (first >= last) return;
-      // The first row with the one above it, if any; the others in one run over the rows, which
-      // follow one another in the source and in out alike.
-      auto* to = reinterpret_cast<uint16_t*>(out(first));
-      TPaintCoreBufferSubsample::ShiftRow(source16(first), first > 0 ? source16(first - 1) : nullptr, to, width,
-                                          FWeights);
-      TPaintCoreBufferSubsample::ShiftRows(source16(first), to, width, 1, last - first, FWeights);
-      return;
-    }
+    case TKind::Copy:
+      return ShiftedRows(FSource, false, first, last, out);
+    case TKind::Shift:
+      return ShiftedRows(FSource, true, first, last, out);
     case TKind::Scale: {
+      if (FComingMade != nullptr && FComingMade->load(std::memory_order_acquire))
+        return ShiftedRows(FComing->View(), FShift, first, last, out);
       // The shift needs the scaled row above each row: a band scales the one above its first
       // itself, into a scratch row of its thread, and keeps each row it scaled for the next.
       thread_local std::vector<uint16_t> scratch;

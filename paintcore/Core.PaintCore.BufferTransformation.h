@@ -8,6 +8,7 @@
 #include "paintcore/Core.PaintCore.ScaleGray16.h"
 #include "paintcore/Core.PaintCore.Types.h"
 
+#include <atomic>
 #include <cstdint>
 
 class TPaintCorePaintData;
@@ -60,9 +61,12 @@ class TPaintCoreMaskRows {
 public:
   // Plans RotateScaleShift(mask, paintData, fx, fy, result). With keep, a mask scaled by rows
   // also leaves its scaled rows, before the shift, in keep: what RotateScale(mask, paintData,
-  // keep) gives. Kept tells whether it does.
+  // keep) gives. Kept tells whether it does. Without keep, coming may be that form of
+  // another dab, whose rows are made elsewhere: once comingMade is set (release, after its
+  // last row), rows are shifted from it instead of scaled, the same pixels for less work.
   void PlanRotateScaleShift(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData, float fx, float fy,
-                            TPaintCoreBuffer& result, TPaintCoreBuffer* keep = nullptr);
+                            TPaintCoreBuffer& result, TPaintCoreBuffer* keep = nullptr,
+                            const TPaintCoreBuffer* coming = nullptr, const std::atomic<bool>* comingMade = nullptr);
   // Plans Shift(mask, fx, fy, result).
   void PlanShift(const TPaintCoreBufferView& mask, float fx, float fy, TPaintCoreBuffer& result);
   // Rows first <= y < last of the result.
@@ -91,6 +95,8 @@ private:
   int32_t FWidth = 0;
   TZTKColorFormat FFormat = TZTKColorFormat::None;
   TPaintCoreBuffer* FKeep = nullptr;
+  const TPaintCoreBuffer* FComing = nullptr;
+  const std::atomic<bool>* FComingMade = nullptr;
   bool FShift = false;
   TPaintCoreShiftWeights FWeights;
   TPaintCoreScaleGray16 FScale;
@@ -99,4 +105,7 @@ private:
   // format; the rows out gives follow one another without a gap.
   template <class Out>
   void MakeRows(int32_t first, int32_t last, Out out) const;
+  // The rows first <= y < last of source, shifted by FWeights when shift, each into out(y).
+  template <class Out>
+  void ShiftedRows(const TPaintCoreBufferView& source, bool shift, int32_t first, int32_t last, Out out) const;
 };

@@ -78,6 +78,12 @@ int32_t PassBandRows(int32_t width, int32_t height, int32_t threads);
 // pixels goes to the dab queue; a smaller one costs less painted at once on the stroke's
 // thread than posted, after the queued dabs before it are painted.
 inline constexpr int64_t LeastQueuedPixels = 24 * 24;
+// Where a stroke queues its dabs, the largest working size whose scaled form is kept: a form
+// the queue makes is read by other processors than those that made its rows, and a large one
+// costs them more from memory than scaling the brush mask that each holds in its caches
+// (measured on 400-pixel dabs, 8 threads: 3-8 % slower with forms, 100-pixel dabs 10-15 %
+// faster).
+inline constexpr int32_t MostQueuedFormSize = 200;
 // The layer rows of each block of the dab queue: the rows one thread paints of a dab at a time.
 inline constexpr int32_t QueueBlockRows = ZTKTileSize / 2;
 // Above 0, the members of the dab queue instead of those the engine's pool gives

@@ -59,6 +59,13 @@ TPaintCoreScaledMasks::TForm* TPaintCoreScaledMasks::Begin(const TPaintCoreBuffe
   return &form->second;
 }
 
+const TPaintCoreScaledMasks::TForm* TPaintCoreScaledMasks::Coming(const TPaintCoreBufferView& mask,
+                                                                  const TPaintCorePaintData& paintData) const {
+  if (mask.Data != FSource.Data || !Kept(mask, paintData)) return nullptr;
+  const auto begun = FForms.find(Key(paintData));
+  return begun != FForms.end() && !begun->second.Made.load(std::memory_order_acquire) ? &begun->second : nullptr;
+}
+
 void TPaintCoreScaledMasks::Shaped(TForm& form, bool shaped) {
   if (!shaped) {
     FForms.erase(form.Key);

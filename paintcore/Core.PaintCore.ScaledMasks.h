@@ -52,6 +52,8 @@ public:
   // A new, empty form for the working size, for the caller to shape and make (then set
   // Made); nullptr where Kept is false or a form of the size is kept or begun already.
   TForm* Begin(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
+  // The form of the working size that is begun and not made yet, or nullptr.
+  const TForm* Coming(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData) const;
   // After the caller shaped a begun form: counts its bytes, dropping the other forms first
   // where they would pass MaxBytes; with shaped false (nothing will make it) forgets it.
   void Shaped(TForm& form, bool shaped);

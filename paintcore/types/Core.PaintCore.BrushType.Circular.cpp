@@ -6,6 +6,7 @@
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
 #include "paintcore/Core.PaintCore.Renderer.h"
+#include "paintcore/Core.PaintCore.RowBands.h"
 #include "paintcore/types/Core.PaintCore.BrushMask.h"
 
 TPaintCoreFeatures TPaintCoreBrushTypeCircular::Features() const {
@@ -34,7 +35,7 @@ void TPaintCoreBrushTypeCircular::PaintDab() {
       // A scaled form made for an earlier dab of the size is only shifted; else scaled and
       // shifted in one pass, the form made on the way. The renderer makes the rows where it
       // paints them, for a queued dab after this call returns: the form serves the dabs
-      // planned once it is made.
+      // planned once it is made, and the rows of dabs planned before that are made once it is.
       const bool shift = TPaintCoreBufferSubsample::Subsampled(*FPaintData, FCurrentPaintPoint);
       const float fx = shift ? FCurrentPaintPoint.XFrac : 0.0f, fy = shift ? FCurrentPaintPoint.YFrac : 0.0f;
       if (const TPaintCoreBuffer* scaled = FScaledMasks.Find(brush, *FPaintData)) {
@@ -42,8 +43,14 @@ void TPaintCoreBrushTypeCircular::PaintDab() {
         FRenderer->RenderMaskRows(axis, FMaskRows, FMask, FCurrentPaintPoint);
         return;
       }
-      TPaintCoreScaledMasks::TForm* form = FScaledMasks.Begin(brush, *FPaintData);
-      FMaskRows.PlanRotateScaleShift(brush, *FPaintData, fx, fy, FMask, form != nullptr ? &form->Buffer : nullptr);
+      // A form another dab is making serves this one's rows that are made once it is done.
+      const bool keep =
+          !FRenderer->Queues() || FPaintData->BrushSettings().Size_Size <= PaintCoreDabWalk::MostQueuedFormSize;
+      TPaintCoreScaledMasks::TForm* form = keep ? FScaledMasks.Begin(brush, *FPaintData) : nullptr;
+      const TPaintCoreScaledMasks::TForm* coming = form == nullptr ? FScaledMasks.Coming(brush, *FPaintData) : nullptr;
+      FMaskRows.PlanRotateScaleShift(brush, *FPaintData, fx, fy, FMask, form != nullptr ? &form->Buffer : nullptr,
+                                     coming != nullptr ? &coming->Buffer : nullptr,
+                                     coming != nullptr ? &coming->Made : nullptr);
       if (form != nullptr) FScaledMasks.Shaped(*form, FMaskRows.Kept());
       FRenderer->RenderMaskRows(axis, FMaskRows, FMask, FCurrentPaintPoint,
                                 FMaskRows.Kept() ? &form->Made : nullptr);
