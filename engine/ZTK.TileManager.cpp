@@ -8,6 +8,7 @@
 #include "engine/ZTK.MemoryManager.h"
 #include "engine/ZTK.TileCache.h"
 #include "engine/ZTK.TileCacheHazards.h"
+#include "engine/ZTK.TileCopy.h"
 #include "engine/ZTK.TileHelper.h"
 #include "engine/ZTK.TileSlotShares.h"
 
@@ -530,7 +531,7 @@ pZTKTile TZTKTileManager::CopyOnWrite(int32_t tileNum, pZTKTile shared) {
   try {
     // The source is locked too, so that no eviction drops its pixels while they are copied.
     FCache.LoadHeldTile(shared);
-    LowLevelRoutines().MoveBytes(copy->Data, shared->Data, shared->Size);
+    CopyTilePixels(copy->Data, shared->Data, shared->Size);
     if (shared->Has(TZTKTileFlag::Valid)) {
       copy->Include(TZTKTileFlag::Valid);
     }

@@ -74,6 +74,37 @@ inline uint32_t OpacityAmounts8(uint16_t* values, uint16_t* amounts, __m128i opa
 }
 
 bool FillWithAVX512() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }
+
+// The same for 16 values at once, for a dab of at least 16 values on a processor without the
+// 64-byte steps; the last 16 overlap the ones before.
+[[gnu::target("avx2")]] TCovered FillAVX2(uint16_t* values, uint16_t* amounts, int32_t count, uint16_t opacity,
+                                          bool harden) {
+  TCovered covered{INT32_MAX, 0};
+  const __m256i o = _mm256_set1_epi16(int16_t(opacity));
+  const __m256i full = _mm256_set1_epi16(int16_t(0x8000));
+  const __m256i zero = _mm256_setzero_si256();
+  const auto fill16 = [&](int32_t at) __attribute__((target("avx2"))) {
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values + at));
+    if (harden) {
+      v = _mm256_andnot_si256(_mm256_cmpeq_epi16(v, zero), full);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(values + at), v);
+    }
+    const __m256i high = _mm256_mulhi_epu16(v, o), low = _mm256_mullo_epi16(v, o);
+    const __m256i a = _mm256_or_si256(_mm256_slli_epi16(high, 1), _mm256_srli_epi16(low, 15));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(amounts + at), a);
+    // Packed within each 128-bit half: the bits of amounts 0 to 7 come in bits 0 to 7, those
+    // of 8 to 15 in bits 16 to 23.
+    const auto zeros =
+        static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(_mm256_cmpeq_epi16(a, zero), zero)));
+    Cover(covered, at, ~((zeros & 0xFFu) | ((zeros >> 8) & 0xFF00u)) & 0xFFFFu);
+  };
+  int32_t i = 0;
+  for (; i + 16 <= count; i += 16) fill16(i);
+  if (i < count) fill16(count - 16);
+  return covered.To == 0 ? TCovered{} : covered;
+}
+
+bool FillWithAVX2() { return __builtin_cpu_supports("avx2"); }
 #endif
 
 }  // namespace
@@ -82,6 +113,8 @@ TCovered Fill(uint16_t* values, uint16_t* amounts, int32_t count, uint16_t opaci
 #if defined(__x86_64__) || defined(__i386__)
   static const bool wide = FillWithAVX512();
   if (wide && count >= 32) return FillAVX512(values, amounts, count, opacity, harden);
+  static const bool avx2 = FillWithAVX2();
+  if (avx2 && count >= 16) return FillAVX2(values, amounts, count, opacity, harden);
 #endif
   TCovered covered{INT32_MAX, 0};
 #if defined(__SSE2__)

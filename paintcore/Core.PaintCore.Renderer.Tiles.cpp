@@ -59,9 +59,24 @@ using TKeptTileRowsProc = void (*)(uint8_t* to, std::ptrdiff_t toStride, const u
   }
 }
 
+// The rows, longer than 64 bytes here, in 32-byte pieces, the last one overlapping the one
+// before, for processors without the 64-byte steps: the row of 176 bytes takes six steps where
+// 16-byte pieces took eleven.
+[[gnu::target("avx2")]] void CopyKeptTileRowsAVX2(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from,
+                                                  std::ptrdiff_t fromStride, std::size_t bytes, int32_t rows) {
+  const std::size_t last = bytes - 32;
+  for (int32_t y = 0; y < rows; ++y, to += toStride, from += fromStride) {
+    for (std::size_t at = 0; at < last; at += 32)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + at),
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + last),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + last)));
+  }
+}
+
 TKeptTileRowsProc ChosenKeptTileRows() {
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") ? &CopyKeptTileRowsAVX512
-                                                                                 : &CopyKeptTileRowsPlain;
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return &CopyKeptTileRowsAVX512;
+  return __builtin_cpu_supports("avx2") ? &CopyKeptTileRowsAVX2 : &CopyKeptTileRowsPlain;
 }
 #else
 TKeptTileRowsProc ChosenKeptTileRows() { return &CopyKeptTileRowsPlain; }
