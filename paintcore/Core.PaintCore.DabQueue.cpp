@@ -258,6 +258,14 @@ void TPaintCoreDabQueue::Post(int64_t first, int64_t last, int32_t members, TBod
   Launch(members);
 }
 
+int32_t TPaintCoreDabQueue::Reserve() {
+  TState& state = *FState;
+  const auto index = static_cast<int32_t>(state.Posted % Capacity);
+  const TState::TSlot& slot = state.Slots[std::size_t(index)];
+  state.WaitFor([&slot] { return !slot.Busy.load(std::memory_order_acquire); });
+  return index;
+}
+
 void TPaintCoreDabQueue::Settle() {
   TState& state = *FState;
   state.WaitFor([&state] { return state.Settled(); });

@@ -66,6 +66,10 @@ public:
   // When a body of an earlier pass raised and that error was not reported yet, nothing is
   // posted and the error is raised here (once), when the passes in flight have completed.
   void Post(int64_t first, int64_t last, int32_t members, TBody body, TDone done);
+  // Waits, as Post would, until the ring's slot of the next post is free, and answers its
+  // number (0 .. Capacity - 1): whatever the caller keeps for the pass in that slot's place
+  // is no longer used by an earlier pass.
+  int32_t Reserve();
   // Waits until no pass is in flight and onIdle returned, then raises the first error a body
   // raised since the last report, if any (once).
   void Settle();

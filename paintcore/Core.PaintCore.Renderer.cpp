@@ -125,7 +125,8 @@ void TPaintCoreRenderer::Setup(const TPaintCorePaintSession& session) {
   // The queue's helpers and the stroke's thread, which paints queued blocks while it waits.
   while (int32_t(FBandMembers.size()) < FQueueMembers + 1)
     FBandMembers.push_back(std::make_unique<TBandMember>(FRegistry));
-  for (const std::unique_ptr<TQueuedDab>& dab : FQueuedDabs) dab->Context.Setup(session.PaintData);
+  for (const std::unique_ptr<TQueuedDab>& dab : FQueuedDabs)
+    if (dab) dab->Context.Setup(session.PaintData);
 }
 
 bool TPaintCoreRenderer::Queues() {
@@ -285,45 +286,34 @@ bool TPaintCoreRenderer::QueueDab(TPaintCorePaintSettingsRepaintAxis axis, const
                                   const TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point,
                                   TPaintCoreRendererBandProc& band, std::atomic<bool>* formMade) {
   TQueuedDab& dab = TakeQueuedDab();
-  TRect bounds;
-  try {
-    TPaintCoreRendererContext& context = dab.Context;
-    context.Open(point.XPos, point.YPos, mask.Width(), mask.Height(), axis, false);
-    bounds = context.Bounds();
-    // The blocks make the mask rows on the layer only: a kept form needs all of them.
-    if (rows.Kept() && (!context.HasBands() || context.Offset().Y != 0 || bounds.Height() != mask.Height())) {
-      GiveBack(dab);
-      return false;
-    }
-    if (context.HasBands()) {
-      dab.Rows = rows;
-      dab.Band = std::move(band);
-      dab.FormMade = formMade;
-      dab.FormRows = mask.Height();
-      dab.RowsMade.store(0, std::memory_order_relaxed);
-      // The dab's tiles are saved before any row of them changes: dabs in flight touch only
-      // tiles that earlier dabs saved.
-      context.SaveBounds();
-      HoldUpdates(&FPaintSession.PaintData->Layer()->Pixel(), nullptr);
-      // A reader that waits for the pixels gets them before the run goes on.
-      if (FQueue.InFlight() > 0 && TZTKPixelsLock::Waited()) FQueue.Settle();
-      constexpr int32_t rowsPerBlock = PaintCoreDabWalk::QueueBlockRows;
-      FQueue.Post(
-          bounds.Top / rowsPerBlock, (bounds.Bottom - 1) / rowsPerBlock, FQueueMembers,
-          [this, &dab](int32_t member, int64_t block) { PaintQueuedBlock(dab, member, block); },
-          [this, &dab] {
-            // The lanes' completions order every block's rows before this; a skipped or failed
-            // block leaves the form unmade.
-            if (dab.FormMade != nullptr && dab.RowsMade.load(std::memory_order_relaxed) == dab.FormRows)
-              dab.FormMade->store(true, std::memory_order_release);
-            GiveBack(dab);
-          });
-    } else {
-      GiveBack(dab);
-    }
-  } catch (...) {
-    GiveBack(dab);
-    throw;
+  TPaintCoreRendererContext& context = dab.Context;
+  context.Open(point.XPos, point.YPos, mask.Width(), mask.Height(), axis, false);
+  const TRect bounds = context.Bounds();
+  // The blocks make the mask rows on the layer only: a kept form needs all of them.
+  if (rows.Kept() && (!context.HasBands() || context.Offset().Y != 0 || bounds.Height() != mask.Height()))
+    return false;
+  if (context.HasBands()) {
+    dab.Rows = rows;
+    dab.Band = std::move(band);
+    dab.FormMade = formMade;
+    dab.FormRows = mask.Height();
+    dab.RowsMade.store(0, std::memory_order_relaxed);
+    // The dab's tiles are saved before any row of them changes: dabs in flight touch only
+    // tiles that earlier dabs saved.
+    context.SaveBounds();
+    HoldUpdates(&FPaintSession.PaintData->Layer()->Pixel(), nullptr);
+    // A reader that waits for the pixels gets them before the run goes on.
+    if (FQueue.InFlight() > 0 && TZTKPixelsLock::Waited()) FQueue.Settle();
+    constexpr int32_t rowsPerBlock = PaintCoreDabWalk::QueueBlockRows;
+    FQueue.Post(
+        bounds.Top / rowsPerBlock, (bounds.Bottom - 1) / rowsPerBlock, FQueueMembers,
+        [this, &dab](int32_t member, int64_t block) { PaintQueuedBlock(dab, member, block); },
+        [&dab] {
+          // The lanes' completions order every block's rows before this; a skipped or failed
+          // block leaves the form unmade.
+          if (dab.FormMade != nullptr && dab.RowsMade.load(std::memory_order_relaxed) == dab.FormRows)
+            dab.FormMade->store(true, std::memory_order_release);
+        });
   }
   Repaint(axis, bounds);
   return true;
@@ -347,28 +337,12 @@ void TPaintCoreRenderer::PaintQueuedBlock(TQueuedDab& dab, int32_t member, int64
 }
 
 TPaintCoreRenderer::TQueuedDab& TPaintCoreRenderer::TakeQueuedDab() {
-  {
-    const TZTKSpinLockGuard lock(FFreeLock);
-    if (!FFreeDabs.empty()) {
-      TQueuedDab* dab = FFreeDabs.back();
-      FFreeDabs.pop_back();
-      return *dab;
-    }
+  std::unique_ptr<TQueuedDab>& dab = FQueuedDabs[std::size_t(FQueue.Reserve())];
+  if (!dab) {
+    dab = std::make_unique<TQueuedDab>(FRegistry);
+    dab->Context.Setup(FPaintSession.PaintData);
   }
-  auto made = std::make_unique<TQueuedDab>(FRegistry);
-  made->Context.Setup(FPaintSession.PaintData);
-  // Room for every record, so that giving one back never allocates.
-  {
-    const TZTKSpinLockGuard lock(FFreeLock);
-    FFreeDabs.reserve(FQueuedDabs.size() + 1);
-  }
-  FQueuedDabs.push_back(std::move(made));
-  return *FQueuedDabs.back();
-}
-
-void TPaintCoreRenderer::GiveBack(TQueuedDab& dab) noexcept {
-  const TZTKSpinLockGuard lock(FFreeLock);
-  FFreeDabs.push_back(&dab);
+  return *dab;
 }
 
 void TPaintCoreRenderer::Repaint(TPaintCorePaintSettingsRepaintAxis axis, const TRect& bounds) {

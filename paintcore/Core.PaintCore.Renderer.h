@@ -3,7 +3,6 @@
 // the colour and the impasto module the depth, writes the result back (the undo recorder
 // saving the tiles first) and asks the caller to repaint. It touches no pixel itself.
 
-#include "engine/ZTK.SpinLock.h"
 #include "paintcore/Core.PaintCore.BandCrew.h"
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.DabQueue.h"
@@ -13,6 +12,7 @@
 #include "paintcore/Core.PaintCore.Renderer.StrokeTiles.h"
 #include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -143,16 +143,14 @@ private:
   };
   // Paints one block of layer rows of a queued dab, in the scratch of the member that runs it.
   void PaintQueuedBlock(TQueuedDab& dab, int32_t member, int64_t block);
-  // A queued dab's record, from those whose dabs are painted, else a new one.
+  // The record of the queue's next pass: the one of its slot in the ring, free once the queue
+  // reserved the slot.
   TQueuedDab& TakeQueuedDab();
-  void GiveBack(TQueuedDab& dab) noexcept;
   // The queue's helpers for this stroke, 0 where it paints without the queue.
   int32_t FQueueMembers = 0;
   bool FQueueAsked = false;
-  std::vector<std::unique_ptr<TQueuedDab>> FQueuedDabs;
-  // The records free for the next dab; the thread that paints a dab's last block gives it back.
-  TZTKSpinLock FFreeLock;
-  std::vector<TQueuedDab*> FFreeDabs;
+  // By slot of the queue's ring, made when first needed.
+  std::array<std::unique_ptr<TQueuedDab>, TPaintCoreDabQueue::Capacity> FQueuedDabs;
   // The layer's tiles the queued dabs paint. While any dab is in flight the pixels lock is
   // held for them: taken by the stroke's thread when it posts to an idle queue, given back by
   // the thread that paints the last block.

@@ -254,29 +254,38 @@ TEST(PaintCoreDabQueueStress, APassPostedAsTheHelpersLeaveIsStillRun) {
   EXPECT_EQ(stranded, 0);
 }
 
-// With Capacity passes in flight a post waits until the oldest has completed.
+// With Capacity passes in flight a post waits until the oldest has completed, and so does a
+// reserve of the slot the next post takes: each in the ring's order.
 TEST(PaintCoreDabQueueStress, APostWaitsWhileTheRingIsFull) {
   std::atomic<bool> open{false};
   TPaintCoreDabQueue queue([] {}, [] {});
-  for (int32_t pass = 0; pass < TPaintCoreDabQueue::Capacity; ++pass)
+  for (int32_t pass = 0; pass < TPaintCoreDabQueue::Capacity; ++pass) {
+    EXPECT_EQ(queue.Reserve(), pass);
     queue.Post(
         0, 7, 4,
         [&, pass](int32_t, int64_t block) {
           while (pass == 0 && block == 0 && !open.load()) std::this_thread::yield();
         },
         [] {});
+  }
   EXPECT_EQ(queue.InFlight(), TPaintCoreDabQueue::Capacity);
-  bool openWhenPosted = false;
+  bool openWhenReserved = false, openWhenPosted = false;
+  int32_t reserved = -1;
   std::thread poster([&] {
+    reserved = queue.Reserve();
+    openWhenReserved = open.load();
     queue.Post(0, 7, 4, [](int32_t, int64_t) {}, [] {});
     openWhenPosted = open.load();
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   open = true;
   poster.join();
+  EXPECT_EQ(reserved, 0);
+  EXPECT_TRUE(openWhenReserved);
   EXPECT_TRUE(openWhenPosted);
   queue.Settle();
   EXPECT_EQ(queue.InFlight(), 0);
+  EXPECT_EQ(queue.Reserve(), 1);
 }
 
 }  // namespace
