@@ -1,5 +1,6 @@
 #include "paintcore/Core.PaintCore.Renderer.BandTiles.h"
 
+#include "engine/ZTK.TileCopy.h"
 #include "engine/ZTK.TileManager.h"
 
 #include <algorithm>
@@ -11,8 +12,8 @@ namespace {
 void CopyBandTileRows(pZTKTile to, pZTKTile from, int32_t bpp, int32_t top, int32_t bottom) {
   if (top >= bottom) return;
   const std::size_t stride = std::size_t(from->Width) * std::size_t(bpp);
-  std::memcpy(to->Data + std::size_t(top) * stride, from->Data + std::size_t(top) * stride,
-              std::size_t(bottom - top) * stride);
+  CopyTilePixels(to->Data + std::size_t(top) * stride, from->Data + std::size_t(top) * stride,
+                 std::size_t(bottom - top) * stride);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "paintcore/Core.PaintCore.Renderer.StrokeTiles.h"
 
+#include "engine/ZTK.TileCopy.h"
 #include "engine/ZTK.TileManager.h"
 
 #include <algorithm>
@@ -88,8 +89,8 @@ void TPaintCoreRendererStrokeTiles::Lock(TSlot& slot, int32_t tileNum) {
   const pZTKTile tile = FManager->GetTileToOverwrite(tileNum);
   if (tile == nullptr) return;
   // Every row, whichever band reads or writes it later.
-  std::memcpy(tile->Data, old.Tile()->Data,
-              std::size_t(tile->Width) * std::size_t(tile->Height) * std::size_t(FManager->Bpp()));
+  CopyTilePixels(tile->Data, old.Tile()->Data,
+                 std::size_t(tile->Width) * std::size_t(tile->Height) * std::size_t(FManager->Bpp()));
   slot.Tile.store(tile, std::memory_order_relaxed);
 }
 
