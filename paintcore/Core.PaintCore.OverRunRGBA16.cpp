@@ -67,24 +67,36 @@ VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value) {
   return {_mm256_blendv_epi8(weight, one, take), _mm256_blendv_epi8(newAlpha, value, take)};
 }
 
-// Two pixels widened to eight 32-bit lanes (B, G, R, A, B, G, R, A), their weights and new
-// alphas repeated in their four lanes: (p One + (c - p) w) >> 15 = (p (One - w) + c w) >> 15
-// with w in 0..One, which a weight of One makes the colour itself.
-VELMIRA_AVX2 inline __m256i Mix2(__m256i pixels, __m256i weight, __m256i newAlpha, __m256i colour,
-                                 __m256i alphaLanes) {
-  const __m256i one = _mm256_set1_epi32(0x8000);
-  const __m256i mixed = _mm256_srli_epi32(
-      _mm256_add_epi32(_mm256_mullo_epi32(pixels, _mm256_sub_epi32(one, weight)), _mm256_mullo_epi32(colour, weight)),
-      15);
-  return _mm256_blendv_epi8(mixed, newAlpha, alphaLanes);
+// Four pixels in sixteen 16-bit lanes, their weights and new alphas repeated in their four
+// lanes: (p One + (c - p) w) >> 15 = p + floor((c - p) w / One) with w in 0..One, in 16 bits.
+// One of the saturated differences up = c - p and down = p - c is 0; each 16 x 16 product is
+// cut at bit 15 from its high and low halves, rounded down going up and up going down, so
+// that the sum stays within p and c. A weight of One gives the colour itself.
+VELMIRA_AVX2 inline __m256i Mix4(__m256i pixels, __m256i weight, __m256i newAlpha, __m256i colour) {
+  const __m256i up = _mm256_subs_epu16(colour, pixels), down = _mm256_subs_epu16(pixels, colour);
+  const __m256i upLow = _mm256_mullo_epi16(up, weight), downLow = _mm256_mullo_epi16(down, weight);
+  const __m256i upFloor = _mm256_or_si256(_mm256_slli_epi16(_mm256_mulhi_epu16(up, weight), 1), _mm256_srli_epi16(upLow, 15));
+  const __m256i downFloor =
+      _mm256_or_si256(_mm256_slli_epi16(_mm256_mulhi_epu16(down, weight), 1), _mm256_srli_epi16(downLow, 15));
+  // 1 more where bits below 15 are left, -1 + 1 where the product divides.
+  const __m256i exact = _mm256_cmpeq_epi16(_mm256_and_si256(downLow, _mm256_set1_epi16(0x7FFF)), _mm256_setzero_si256());
+  const __m256i downCeiling = _mm256_add_epi16(downFloor, _mm256_add_epi16(_mm256_set1_epi16(1), exact));
+  const __m256i mixed = _mm256_sub_epi16(_mm256_add_epi16(pixels, upFloor), downCeiling);
+  return _mm256_blend_epi16(mixed, newAlpha, 0x88);
+}
+
+// The 32-bit values of the pixels at lanes (of the order 0, 4, 1, 5, 2, 6, 3, 7), each in the
+// four 16-bit lanes of its pixel.
+VELMIRA_AVX2 inline __m256i Spread(__m256i values, __m256i lanes) {
+  const __m256i twice = _mm256_permutevar8x32_epi32(values, lanes);
+  return _mm256_or_si256(twice, _mm256_slli_epi32(twice, 16));
 }
 
 // With Skip a value of 0 leaves its pixel as it is.
 template <bool Skip>
 VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
   constexpr auto scalar = Skip ? &ScalarSpan : &Scalar;
-  const __m256i colour = _mm256_setr_epi32(color.B, color.G, color.R, 0, color.B, color.G, color.R, 0);
-  const __m256i alphaLanes = _mm256_setr_epi32(0, 0, 0, -1, 0, 0, 0, -1);
+  const __m256i colour = _mm256_set1_epi64x(int64_t(color.B) | int64_t(color.G) << 16 | int64_t(color.R) << 32);
   const __m256i full = _mm256_set1_epi32(0x8000);
   const __m256i fullAlpha = _mm256_set1_epi64x(0x8000);
   int32_t i = 0;
@@ -106,19 +118,10 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const 
         _mm256_blend_epi32(_mm256_srli_epi64(low, 48), _mm256_slli_epi64(_mm256_srli_epi64(high, 48), 32), 0xAA);
     const TWeights weights =
         Weigh8(alpha, _mm256_permutevar8x32_epi32(value, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
-    __m256i result[4];
-    for (int k = 0; k < 4; ++k) {
-      const __m256i half = k < 2 ? low : high;
-      const __m128i two = (k & 1) == 0 ? _mm256_castsi256_si128(half) : _mm256_extracti128_si256(half, 1);
-      // Pixels 2k and 2k + 1 in that order.
-      const int first = k < 2 ? 4 * k : 4 * k - 7;
-      const __m256i lanes = _mm256_setr_epi32(first, first, first, first, first + 2, first + 2, first + 2, first + 2);
-      result[k] = Mix2(_mm256_cvtepu16_epi32(two), _mm256_permutevar8x32_epi32(weights.Weight, lanes),
-                       _mm256_permutevar8x32_epi32(weights.Alpha, lanes), colour, alphaLanes);
-    }
-    // packus interleaves the halves of its operands; the permutation restores pixel order.
-    __m256i first = _mm256_permute4x64_epi64(_mm256_packus_epi32(result[0], result[1]), 0xD8);
-    __m256i second = _mm256_permute4x64_epi64(_mm256_packus_epi32(result[2], result[3]), 0xD8);
+    const __m256i lowLanes = _mm256_setr_epi32(0, 0, 2, 2, 4, 4, 6, 6);
+    const __m256i highLanes = _mm256_setr_epi32(1, 1, 3, 3, 5, 5, 7, 7);
+    __m256i first = Mix4(low, Spread(weights.Weight, lowLanes), Spread(weights.Alpha, lowLanes), colour);
+    __m256i second = Mix4(high, Spread(weights.Weight, highLanes), Spread(weights.Alpha, highLanes), colour);
     if constexpr (Skip) {
       const auto kept = [&](__m256i blended, __m256i was, int k) VELMIRA_AVX2 {
         const __m256i four = _mm256_cvtepu16_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(values + i + k)));
