@@ -18,6 +18,12 @@ void TPaintCoreScaledMasks::Drop(const TForm* keep) {
   FBytes = keep->Buffer.Size();
 }
 
+void TPaintCoreScaledMasks::Adopt(const TPaintCoreBufferView& mask) {
+  if (mask.Data == FSource.Data && mask.Width == FSource.Width && mask.Height == FSource.Height) return;
+  Clear();
+  FSource = mask;
+}
+
 bool TPaintCoreScaledMasks::Kept(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData) {
   using TX = TPaintCoreBufferTransformation;
   return mask.Format == TZTKColorFormat::Gray16 && !mask.IsEmpty() && paintData.Quality() == TPaintCoreQuality::Linear &&
@@ -38,10 +44,7 @@ const TPaintCoreBuffer* TPaintCoreScaledMasks::Find(const TPaintCoreBufferView& 
       mask.Height == FSource.Height && mask.Format == FSource.Format)
     return FLastForm;
   if (!Kept(mask, paintData)) return nullptr;
-  if (mask.Data != FSource.Data || mask.Width != FSource.Width || mask.Height != FSource.Height) {
-    Clear();
-    FSource = mask;
-  }
+  Adopt(mask);
   const auto kept = FForms.find(key);
   if (kept == FForms.end() || !kept->second.Made.load(std::memory_order_acquire)) return nullptr;
   FLastKey = key;
@@ -51,7 +54,9 @@ const TPaintCoreBuffer* TPaintCoreScaledMasks::Find(const TPaintCoreBufferView& 
 
 TPaintCoreScaledMasks::TForm* TPaintCoreScaledMasks::Begin(const TPaintCoreBufferView& mask,
                                                            const TPaintCorePaintData& paintData) {
-  if (Find(mask, paintData) != nullptr || !Kept(mask, paintData)) return nullptr;
+  // A form kept or begun for the size is in the map already: try_emplace adds none.
+  if (!Kept(mask, paintData)) return nullptr;
+  Adopt(mask);
   const uint32_t key = Key(paintData);
   const auto [form, added] = FForms.try_emplace(key);
   if (!added) return nullptr;

@@ -62,6 +62,8 @@ public:
 
 private:
   static uint32_t Key(const TPaintCorePaintData& paintData);
+  // Makes mask the one the forms are of, dropping those of another.
+  void Adopt(const TPaintCoreBufferView& mask);
   // Drops the forms but keep (nullptr for all), once the caller's wait returned.
   void Drop(const TForm* keep);
 
