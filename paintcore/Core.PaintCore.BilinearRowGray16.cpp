@@ -38,17 +38,60 @@ VELMIRA_AVX2 inline __m256i Lerp8(__m256i a, __m256i b, __m256i f) {
   return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, g), _mm256_mullo_epi32(b, f)), 16);
 }
 
+// The pixel pairs (pixel, right neighbour) of eight columns, the first four within 14 pixels
+// of the row's word low and the last four within 14 of high, from the sixteen words at each:
+// the dword holding each column's pixel and the one after it, shifted together by a word where
+// the pixel is the dword's high word.
+VELMIRA_AVX2 inline __m256i WindowPairs(const uint16_t* row, int32_t low, int32_t high, __m256i half, __m256i next,
+                                        __m256i right, __m256i left) {
+  const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + low));
+  __m256i pixel = _mm256_permutevar8x32_epi32(first, half), after = _mm256_permutevar8x32_epi32(first, next);
+  if (high != low) {
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + high));
+    pixel = _mm256_blend_epi32(pixel, _mm256_permutevar8x32_epi32(second, half), 0xF0);
+    after = _mm256_blend_epi32(after, _mm256_permutevar8x32_epi32(second, next), 0xF0);
+  }
+  return _mm256_or_si256(_mm256_srlv_epi32(pixel, right), _mm256_sllv_epi32(after, left));
+}
+
+VELMIRA_AVX2 inline bool Within(__m256i offset, __m256i most) {
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_min_epu32(offset, most), offset)) == -1;
+}
+
 VELMIRA_AVX2 void RowAVX2(const uint16_t* top, const uint16_t* bottom, const int32_t* index, const int32_t* frac,
                           uint32_t fv, uint16_t* out, int32_t count) {
   const __m256i low = _mm256_set1_epi32(0xFFFF);
   const __m256i v = _mm256_set1_epi32(static_cast<int32_t>(fv));
   const __m256i full = _mm256_set1_epi32(32768);
+  const __m256i most = _mm256_set1_epi32(14), one = _mm256_set1_epi32(1), dwordBits = _mm256_set1_epi32(32);
+  // Every column's neighbour lies on both rows, the last column's too: sixteen words from a
+  // base up to there are on them.
+  const int32_t lastWindow = count > 0 ? index[count - 1] + 1 - 15 : -1;
   const auto group = [&](int32_t k) VELMIRA_AVX2 {
     const __m256i i = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index + k));
     const __m256i f = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(frac + k));
-    // One 32-bit load per column holds the pixel and its right neighbour.
-    const __m256i t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(top), i, 2);
-    const __m256i b = _mm256_i32gather_epi32(reinterpret_cast<const int*>(bottom), i, 2);
+    // Eight columns from one window (a mask scaled down by up to two), else four from each of
+    // two (by up to four); else a gather.
+    int32_t first = index[k], second = first;
+    __m256i offset = _mm256_sub_epi32(i, _mm256_set1_epi32(first));
+    bool windowed = first <= lastWindow && Within(offset, most);
+    if (!windowed) {
+      second = index[k + 4];
+      offset = _mm256_sub_epi32(i, _mm256_setr_epi32(first, first, first, first, second, second, second, second));
+      windowed = std::max(first, second) <= lastWindow && Within(offset, most);
+    }
+    __m256i t, b;
+    if (windowed) {
+      const __m256i half = _mm256_srli_epi32(offset, 1);
+      const __m256i right = _mm256_slli_epi32(_mm256_and_si256(offset, one), 4);
+      const __m256i next = _mm256_add_epi32(half, one), left = _mm256_sub_epi32(dwordBits, right);
+      t = WindowPairs(top, first, second, half, next, right, left);
+      b = WindowPairs(bottom, first, second, half, next, right, left);
+    } else {
+      // One 32-bit load per column holds the pixel and its right neighbour.
+      t = _mm256_i32gather_epi32(reinterpret_cast<const int*>(top), i, 2);
+      b = _mm256_i32gather_epi32(reinterpret_cast<const int*>(bottom), i, 2);
+    }
     const __m256i ht = Lerp8(_mm256_and_si256(t, low), _mm256_srli_epi32(t, 16), f);
     const __m256i hb = Lerp8(_mm256_and_si256(b, low), _mm256_srli_epi32(b, 16), f);
     const __m256i r = _mm256_min_epu32(Lerp8(ht, hb, v), full);
