@@ -91,16 +91,63 @@ void ShiftRowsPlain(const uint16_t* mask, uint16_t* out, int32_t width, int32_t 
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// The same loops compiled for AVX2, whose 32-bit multiplies the baseline instruction set
-// lacks.
-[[gnu::target("avx2")]] void ShiftRowAVX2(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
-                                          const TPaintCoreShiftWeights& weights) {
-  ShiftRowLoops(row, above, out, width, weights);
+// ShiftRowLoops for weights below 32768 in 16-bit multiplies that add pairs, sixteen pixels a
+// step, as ShiftRunPairedAVX512 below (which tells why the sums are exact) does whole runs:
+// each pixel's two products along the row and the two along the row above from one multiply-
+// add each. Unpacking and packing keep to 128-bit lanes alike, so the pixels come back in
+// order. A row's end shorter than a step is done again with the step that ends there, which
+// gives the same pixels; a row of sixteen pixels or fewer takes the loops.
+template <bool Above>
+[[gnu::target("avx2")]] void ShiftRowPairedAVX2(const uint16_t* row, const uint16_t* above, uint16_t* out,
+                                                int32_t width, const TPaintCoreShiftWeights& weights) {
+  const __m256i flip = _mm256_set1_epi16(int16_t(0x8000));
+  const __m256i rowWeights = _mm256_set1_epi32(int32_t(weights.W00 | (weights.W10 << 16)));
+  const __m256i aboveWeights = _mm256_set1_epi32(int32_t(weights.W01 | (weights.W11 << 16)));
+  const uint32_t sum = weights.W00 + weights.W10 + (Above ? weights.W01 + weights.W11 : 0);
+  const __m256i back = _mm256_set1_epi32(int32_t(32768u * sum));
+  const auto load = [flip](const uint16_t* at) __attribute__((target("avx2"))) {
+    return _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), flip);
+  };
+  const auto step = [&](int32_t x) __attribute__((target("avx2"))) {
+    const __m256i m = load(row + x), left = load(row + x - 1);
+    __m256i low = _mm256_madd_epi16(_mm256_unpacklo_epi16(m, left), rowWeights);
+    __m256i high = _mm256_madd_epi16(_mm256_unpackhi_epi16(m, left), rowWeights);
+    if constexpr (Above) {
+      const __m256i up = load(above + x), upLeft = load(above + x - 1);
+      low = _mm256_add_epi32(low, _mm256_madd_epi16(_mm256_unpacklo_epi16(up, upLeft), aboveWeights));
+      high = _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_unpackhi_epi16(up, upLeft), aboveWeights));
+    }
+    low = _mm256_srli_epi32(_mm256_add_epi32(low, back), 15);
+    high = _mm256_srli_epi32(_mm256_add_epi32(high, back), 15);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi32(low, high));
+  };
+  const uint32_t first = uint32_t(row[0]) * weights.W00 + (Above ? uint32_t(above[0]) * weights.W01 : 0);
+  out[0] = static_cast<uint16_t>(first >> 15);
+  int32_t x = 1;
+  for (; x + 16 <= width; x += 16) step(x);
+  if (x < width) step(width - 16);
 }
 
+bool PairedWeights(const TPaintCoreShiftWeights& weights) {
+  return std::max({weights.W00, weights.W10, weights.W01, weights.W11}) < 32768;
+}
+
+[[gnu::target("avx2")]] void ShiftRowAVX2(const uint16_t* row, const uint16_t* above, uint16_t* out, int32_t width,
+                                          const TPaintCoreShiftWeights& weights) {
+  if (width <= 16 || !PairedWeights(weights)) return ShiftRowLoops(row, above, out, width, weights);
+  if (above != nullptr) ShiftRowPairedAVX2<true>(row, above, out, width, weights);
+  else ShiftRowPairedAVX2<false>(row, nullptr, out, width, weights);
+}
+
+// Narrow masks in one run over their rows, wider ones row by row.
 [[gnu::target("avx2")]] void ShiftRowsAVX2(const uint16_t* mask, uint16_t* out, int32_t width, int32_t first,
                                            int32_t last, const TPaintCoreShiftWeights& weights) {
-  ShiftRowsLoops(mask, out, width, first, last, weights);
+  if (width <= 16 || !PairedWeights(weights)) return ShiftRowsLoops(mask, out, width, first, last, weights);
+  for (int32_t y = std::max(first, 0); y < last; ++y) {
+    const std::ptrdiff_t at = std::ptrdiff_t(y) * width;
+    if (y > 0) ShiftRowPairedAVX2<true>(mask + at, mask + at - width, out + at, width, weights);
+    else ShiftRowPairedAVX2<false>(mask + at, nullptr, out + at, width, weights);
+  }
 }
 
 // And for AVX-512, twice as many pixels an instruction.
@@ -162,7 +209,7 @@ void ShiftRowsPlain(const uint16_t* mask, uint16_t* out, int32_t width, int32_t 
                                                                                int32_t last,
                                                                                const TPaintCoreShiftWeights& weights) {
   // A weight of 32768 (a whole pixel's share) does not fit a signed lane.
-  if (std::max({weights.W00, weights.W10, weights.W01, weights.W11}) >= 32768)
+  if (!PairedWeights(weights))
     return ShiftRowsLoops(mask, out, width, first, last, weights);
   if (width <= 0 || first >= last) return;
   ShiftRunPairedAVX512(mask, out, width, std::ptrdiff_t(first) * width, std::ptrdiff_t(last) * width, weights);

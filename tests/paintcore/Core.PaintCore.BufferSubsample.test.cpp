@@ -8,9 +8,20 @@
 
 namespace {
 
-// The shift of whole runs of rows, which the fastest CPUs take in paired 16-bit multiplies,
-// gives what the row-by-row shift gives: widths around the 32 pixels of a vector step and
-// with short ends, masks so narrow that a vector step holds several rows' first pixels, or
+// The shift of one pixel by its weights: out = (m w00 + left w10 + up w01 + upLeft w11) >> 15,
+// neighbours off the mask counting 0.
+uint16_t ShiftedPixel(const std::vector<uint16_t>& mask, int32_t width, int32_t x, int32_t y,
+                      const TPaintCoreShiftWeights& w) {
+  const auto at = [&](int32_t px, int32_t py) -> uint64_t {
+    return px < 0 || py < 0 ? 0 : mask[std::size_t(py) * std::size_t(width) + std::size_t(px)];
+  };
+  return static_cast<uint16_t>(
+      (at(x, y) * w.W00 + at(x - 1, y) * w.W10 + at(x, y - 1) * w.W01 + at(x - 1, y - 1) * w.W11) >> 15);
+}
+
+// The shift of whole runs of rows and of single rows, which CPUs with vectors take in paired
+// 16-bit multiplies, gives each pixel's own shift: widths around the 16 and 32 pixels of a
+// vector step and with short ends, masks so narrow that a vector step holds several rows' first pixels, or
 // the first row's end, the extreme values (0, 32768 and 65535) under every corner's weight,
 // tiny and near-whole fractions, and a whole pixel's weight of 32768, which takes the plain
 // way; runs from the first row, the second and the middle, to the last row or two rows on.
@@ -23,7 +34,8 @@ TEST(BufferSubsampleRuns, PairedMultipliesGiveTheRowByRowShift) {
                          {100, 100, 0.41f, 0.37f}, {129, 3, 0.0f, 0.75f},    {64, 9, 0.75f, 0.0f},
                          {47, 8, 0.00003f, 0.5f},  {96, 7, 0.99997f, 0.99997f}, {40, 5, 1.0f, 0.0f},
                          {40, 5, 0.0f, 1.0f},      {1, 40, 0.5f, 0.5f},      {2, 33, 0.9f, 0.9f},
-                         {5, 7, 0.3f, 0.6f},       {7, 7, 0.8f, 0.2f},       {22, 22, 0.37f, 0.61f}};
+                         {5, 7, 0.3f, 0.6f},       {7, 7, 0.8f, 0.2f},       {22, 22, 0.37f, 0.61f},
+                         {16, 4, 0.6f, 0.3f},      {17, 5, 0.2f, 0.7f},      {18, 3, 0.5f, 0.0f}};
   const uint16_t extremes[] = {0, 32768, 65535, 1, 32767};
   uint32_t seed = 777;
   for (const TCase& c : cases) {
@@ -38,14 +50,15 @@ TEST(BufferSubsampleRuns, PairedMultipliesGiveTheRowByRowShift) {
     const TPaintCoreShiftWeights weights = TPaintCoreBufferSubsample::Weights(c.Fx, c.Fy);
     for (int32_t first : {0, 1, c.Height / 2})
       for (int32_t last : {c.Height, std::min(c.Height, first + 2)}) {
-        std::vector<uint16_t> expected(size, 7), actual(size, 7);
+        std::vector<uint16_t> expected(size, 7), actual(size, 7), byRow(size, 7);
         for (int32_t y = first; y < last; ++y) {
-          const uint16_t* row = mask.data() + std::size_t(y) * std::size_t(c.Width);
-          TPaintCoreBufferSubsample::ShiftRow(row, y == 0 ? nullptr : row - c.Width,
-                                              expected.data() + std::size_t(y) * std::size_t(c.Width), c.Width,
-                                              weights);
+          const std::size_t at = std::size_t(y) * std::size_t(c.Width);
+          for (int32_t x = 0; x < c.Width; ++x) expected[at + std::size_t(x)] = ShiftedPixel(mask, c.Width, x, y, weights);
+          TPaintCoreBufferSubsample::ShiftRow(mask.data() + at, y == 0 ? nullptr : mask.data() + at - c.Width,
+                                              byRow.data() + at, c.Width, weights);
         }
         TPaintCoreBufferSubsample::ShiftRows(mask.data(), actual.data(), c.Width, first, last, weights);
+        EXPECT_EQ(byRow, expected) << "rows " << first << " to " << last << " one by one";
         EXPECT_EQ(actual, expected) << "rows " << first << " to " << last;
       }
   }
