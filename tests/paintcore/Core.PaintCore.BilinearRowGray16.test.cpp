@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -56,7 +57,14 @@ void ExpectBilinearRowMatchesScalar(PaintCoreBilinearRowGray16::TRowProc vector,
   std::vector<uint16_t> expected(std::size_t(count) + 1, 0xABCD), actual = expected;
   PaintCoreBilinearRowGray16::Scalar(c.Top.data(), c.Bottom.data(), c.Index.data() + first, c.Frac.data() + first, fv,
                                      expected.data(), count);
-  vector(c.Top.data(), c.Bottom.data(), c.Index.data() + first, c.Frac.data() + first, fv, actual.data(), count);
+  // Rows in blocks of their own size, so that the address sanitizer sees a read past them.
+  const auto exact = [](const std::vector<uint16_t>& row) {
+    auto copy = std::make_unique<uint16_t[]>(row.size());
+    std::copy(row.begin(), row.end(), copy.get());
+    return copy;
+  };
+  const auto top = exact(c.Top), bottom = exact(c.Bottom);
+  vector(top.get(), bottom.get(), c.Index.data() + first, c.Frac.data() + first, fv, actual.data(), count);
   ASSERT_EQ(actual, expected) << "fv " << fv << " from " << first << " count " << count;
 }
 
