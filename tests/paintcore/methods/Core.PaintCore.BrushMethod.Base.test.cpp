@@ -103,6 +103,26 @@ protected:
       });
     });
     EXPECT_NE(walkedPixels, startPixels);
+    // The plain covering amount, at full opacity (whose amounts are the mask's values) and
+    // below it, through the span walk and the pixel walk.
+    for (const uint16_t opacity : {uint16_t(0x8000), uint16_t(20000)}) {
+      const PaintCoreDabWalk::TOpacityAmount plain{opacity};
+      std::memcpy(pixels.Data(), startPixels.data(), startPixels.size());
+      std::memcpy(mask.Data(), startMask.data(), startMask.size());
+      PaintCoreDabWalk::Walk<P>(mask, context, harden, [&](P& pixel, uint32_t value, int32_t x, int32_t y) {
+        const uint32_t a = plain(value, x, y);
+        if (a != 0) procs.Merge(slot, colour, pixel, uint16_t(a));
+      });
+      const std::vector<uint8_t> plainPixels(pixels.Data(), pixels.Data() + pixels.Size());
+      const std::vector<uint8_t> plainMask(mask.Data(), mask.Data() + mask.Size());
+      std::memcpy(pixels.Data(), startPixels.data(), startPixels.size());
+      std::memcpy(mask.Data(), startMask.data(), startMask.size());
+      PaintCoreDabWalk::WalkSpans<P>(mask, context, harden, plain, [&](P* span, const uint16_t* amounts, int32_t n) {
+        procs.MergeSpan(slot, colour, span, amounts, n);
+      });
+      EXPECT_TRUE(std::vector<uint8_t>(pixels.Data(), pixels.Data() + pixels.Size()) == plainPixels) << opacity;
+      EXPECT_TRUE(std::vector<uint8_t>(mask.Data(), mask.Data() + mask.Size()) == plainMask) << opacity;
+    }
   }
 };
 
@@ -115,9 +135,9 @@ TEST_F(PaintCoreDabWalkRunsTest, StretchesMergeWhatThePixelWalkMerges) {
     std::vector<TDab> Dabs;
   };
   // A dab of 281 columns, wider than the stretch walk's buffer, cut by the layer's left edge;
-  // one cut by the right and bottom edges; a small one inside; and one wider than the span
-  // walk's buffer.
-  const TLayerCase layers[] = {{300, {{130, 150, 281, 97}, {280, 290, 45, 33}, {150, 100, 13, 9}}},
+  // one cut by the right and bottom edges; a small one inside; one inside of more pixels
+  // than the span walk finds at once; and one wider than the span walk's buffer.
+  const TLayerCase layers[] = {{300, {{130, 150, 281, 97}, {280, 290, 45, 33}, {150, 100, 13, 9}, {150, 150, 60, 40}}},
                                {1100, {{548, 600, 1093, 3}}}};
   for (const TLayerCase& layerCase : layers)
     for (TZTKColorFormat format :
