@@ -85,11 +85,16 @@ VELMIRA_AVX2 inline __m256i Mix4(__m256i pixels, __m256i weight, __m256i newAlph
   return _mm256_blend_epi16(mixed, newAlpha, 0x88);
 }
 
-// The 32-bit values of the pixels at lanes (of the order 0, 4, 1, 5, 2, 6, 3, 7), each in the
-// four 16-bit lanes of its pixel.
-VELMIRA_AVX2 inline __m256i Spread(__m256i values, __m256i lanes) {
-  const __m256i twice = _mm256_permutevar8x32_epi32(values, lanes);
-  return _mm256_or_si256(twice, _mm256_slli_epi32(twice, 16));
+// The weight and new alpha of each pixel, one 32-bit lane each (weight low, alpha high) in
+// the order 0, 4, 1, 5, 2, 6, 3, 7, spread to its pixel's four 16-bit lanes, the alpha in the
+// last: pixels 0 to 3 from lanes 0 and 2 of each 128-bit half, pixels 4 to 7 from lanes 1 and 3.
+VELMIRA_AVX2 inline __m256i SpreadLow(__m256i packed) {
+  return _mm256_shuffle_epi8(packed, _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 2, 3, 8, 9, 8, 9, 8, 9, 10, 11, 0, 1, 0, 1, 0, 1,
+                                                      2, 3, 8, 9, 8, 9, 8, 9, 10, 11));
+}
+VELMIRA_AVX2 inline __m256i SpreadHigh(__m256i packed) {
+  return _mm256_shuffle_epi8(packed, _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 6, 7, 12, 13, 12, 13, 12, 13, 14, 15, 4, 5, 4,
+                                                      5, 4, 5, 6, 7, 12, 13, 12, 13, 12, 13, 14, 15));
 }
 
 // With Skip a value of 0 leaves its pixel as it is.
@@ -116,20 +121,17 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const 
     // The alphas in the order 0, 4, 1, 5, 2, 6, 3, 7, which the values are permuted to.
     const __m256i alpha =
         _mm256_blend_epi32(_mm256_srli_epi64(low, 48), _mm256_slli_epi64(_mm256_srli_epi64(high, 48), 32), 0xAA);
-    const TWeights weights =
-        Weigh8(alpha, _mm256_permutevar8x32_epi32(value, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
-    const __m256i lowLanes = _mm256_setr_epi32(0, 0, 2, 2, 4, 4, 6, 6);
-    const __m256i highLanes = _mm256_setr_epi32(1, 1, 3, 3, 5, 5, 7, 7);
-    __m256i first = Mix4(low, Spread(weights.Weight, lowLanes), Spread(weights.Alpha, lowLanes), colour);
-    __m256i second = Mix4(high, Spread(weights.Weight, highLanes), Spread(weights.Alpha, highLanes), colour);
-    if constexpr (Skip) {
-      const auto kept = [&](__m256i blended, __m256i was, int k) VELMIRA_AVX2 {
-        const __m256i four = _mm256_cvtepu16_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(values + i + k)));
-        return _mm256_blendv_epi8(blended, was, _mm256_cmpeq_epi64(four, _mm256_setzero_si256()));
-      };
-      first = kept(first, low, 0);
-      second = kept(second, high, 4);
-    }
+    const __m256i ordered = _mm256_permutevar8x32_epi32(value, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+    TWeights weights = Weigh8(alpha, ordered);
+    // A weight of 0 keeps a pixel as it is: a value of 0 leaves the alpha as it was, but a
+    // transparent pixel would take the colour.
+    if constexpr (Skip)
+      weights.Weight = _mm256_andnot_si256(_mm256_cmpeq_epi32(ordered, _mm256_setzero_si256()), weights.Weight);
+    // Mix4 mixes the alpha lane by the new alpha too, and then takes the new alpha there.
+    const __m256i packed = _mm256_or_si256(weights.Weight, _mm256_slli_epi32(weights.Alpha, 16));
+    const __m256i lowWeights = SpreadLow(packed), highWeights = SpreadHigh(packed);
+    const __m256i first = Mix4(low, lowWeights, lowWeights, colour);
+    const __m256i second = Mix4(high, highWeights, highWeights, colour);
     _mm256_storeu_si256(p, first);
     _mm256_storeu_si256(p + 1, second);
   }
