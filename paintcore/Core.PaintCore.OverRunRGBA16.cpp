@@ -45,10 +45,10 @@ VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value) {
   const __m256i opaque = _mm256_cmpeq_epi32(alpha, one);
   // Otherwise the colour replaces the pixel's by value / (value + (1 - value) alpha), an
   // opaque pixel's by the value, and the alpha grows by (1 - alpha) value.
-  // Where every pixel is opaque (inside a painted area, most of the time) the division is
-  // not needed.
+  // Where every pixel is opaque (inside a painted area, most of the time) or takes the colour
+  // (a first dab on a transparent layer) the division is not needed.
   __m256i weight = value, newAlpha = one;
-  if (_mm256_movemask_epi8(opaque) != -1) {
+  if (_mm256_movemask_epi8(_mm256_or_si256(opaque, take)) != -1) {
     const __m256i divisor = _mm256_max_epi32(
         _mm256_add_epi32(value, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, value), alpha), 15)),
         _mm256_set1_epi32(1));
