@@ -122,9 +122,9 @@ VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v) {
   // A full value or a transparent pixel takes the colour and the value as alpha.
   const __m256i take = _mm256_or_si256(_mm256_cmpeq_epi16(value, one), _mm256_cmpeq_epi16(alphaBytes, zero));
   // An opaque pixel blends by the value, another by value / (value + (1 - value) alpha) and
-  // gains alpha; where every pixel is opaque the division is not needed.
+  // gains alpha; where every pixel is opaque or takes the colour the division is not needed.
   __m256i t = value, newAlpha = one;
-  if (_mm256_movemask_epi8(opaque) != -1) {
+  if (_mm256_movemask_epi8(_mm256_or_si256(opaque, take)) != -1) {
     const __m256i divisor = _mm256_max_epu16(
         _mm256_add_epi16(value, MulShift15(_mm256_sub_epi16(one, value), _mm256_add_epi16(alpha, alpha))),
         _mm256_set1_epi16(1));
