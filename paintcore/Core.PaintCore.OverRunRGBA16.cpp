@@ -67,8 +67,9 @@ VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value) {
   return {_mm256_blendv_epi8(weight, one, take), _mm256_blendv_epi8(newAlpha, value, take)};
 }
 
-// Four pixels in sixteen 16-bit lanes, their weights and new alphas repeated in their four
-// lanes: (p One + (c - p) w) >> 15 = p + floor((c - p) w / One) with w in 0..One, in 16 bits.
+// Four pixels in sixteen 16-bit lanes, each pixel's weight in its colour lanes and its new
+// alpha in the alpha lane of newAlpha (what the alpha lane of weight holds is mixed and
+// dropped): (p One + (c - p) w) >> 15 = p + floor((c - p) w / One) with w in 0..One, in 16 bits.
 // One of the saturated differences up = c - p and down = p - c is 0; each 16 x 16 product is
 // cut at bit 15 from its high and low halves, rounded down going up and up going down, so
 // that the sum stays within p and c. A weight of One gives the colour itself.
@@ -127,7 +128,7 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const 
     // transparent pixel would take the colour.
     if constexpr (Skip)
       weights.Weight = _mm256_andnot_si256(_mm256_cmpeq_epi32(ordered, _mm256_setzero_si256()), weights.Weight);
-    // Mix4 mixes the alpha lane by the new alpha too, and then takes the new alpha there.
+    // One register of both for each four pixels: Mix4 takes the new alpha from its alpha lane.
     const __m256i packed = _mm256_or_si256(weights.Weight, _mm256_slli_epi32(weights.Alpha, 16));
     const __m256i lowWeights = SpreadLow(packed), highWeights = SpreadHigh(packed);
     const __m256i first = Mix4(low, lowWeights, lowWeights, colour);
