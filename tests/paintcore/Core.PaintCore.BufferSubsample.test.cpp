@@ -21,10 +21,11 @@ uint16_t ShiftedPixel(const std::vector<uint16_t>& mask, int32_t width, int32_t 
 
 // The shift of whole runs of rows and of single rows, which CPUs with vectors take in paired
 // 16-bit multiplies, gives each pixel's own shift: widths around the 16 and 32 pixels of a
-// vector step and with short ends, masks so narrow that a vector step holds several rows' first pixels, or
-// the first row's end, the extreme values (0, 32768 and 65535) under every corner's weight,
-// tiny and near-whole fractions, and a whole pixel's weight of 32768, which takes the plain
-// way; runs from the first row, the second and the middle, to the last row or two rows on.
+// vector step and with short ends, narrow masks whose rows make runs of several steps, masks
+// so narrow that a vector step holds several rows' first pixels, or the first row's end, the
+// extreme values (0, 32768 and 65535) under every corner's weight, tiny and near-whole
+// fractions, and a whole pixel's weight of 32768, which takes the plain way; runs from the
+// first row, the second and the middle, to the last row or two rows on.
 TEST(BufferSubsampleRuns, PairedMultipliesGiveTheRowByRowShift) {
   struct TCase {
     int32_t Width, Height;
@@ -35,7 +36,8 @@ TEST(BufferSubsampleRuns, PairedMultipliesGiveTheRowByRowShift) {
                          {47, 8, 0.00003f, 0.5f},  {96, 7, 0.99997f, 0.99997f}, {40, 5, 1.0f, 0.0f},
                          {40, 5, 0.0f, 1.0f},      {1, 40, 0.5f, 0.5f},      {2, 33, 0.9f, 0.9f},
                          {5, 7, 0.3f, 0.6f},       {7, 7, 0.8f, 0.2f},       {22, 22, 0.37f, 0.61f},
-                         {16, 4, 0.6f, 0.3f},      {17, 5, 0.2f, 0.7f},      {18, 3, 0.5f, 0.0f}};
+                         {16, 4, 0.6f, 0.3f},      {17, 5, 0.2f, 0.7f},      {18, 3, 0.5f, 0.0f},
+                         {5, 20, 0.45f, 0.55f},    {13, 9, 0.7f, 0.35f},     {16, 12, 0.1f, 0.9f}};
   const uint16_t extremes[] = {0, 32768, 65535, 1, 32767};
   uint32_t seed = 777;
   for (const TCase& c : cases) {
