@@ -91,35 +91,50 @@ void ShiftRowsPlain(const uint16_t* mask, uint16_t* out, int32_t width, int32_t 
 }
 
 #if defined(__x86_64__) || defined(__i386__)
+// The weights as paired 16-bit multipliers: those of a pixel and its left neighbour, those of
+// the two above, and the 32768 x w terms the flip takes out, added back once (with above
+// false the row above counts nothing).
+struct TPairedShift {
+  __m256i Flip, Row, Above, Back;
+};
+
+[[gnu::target("avx2")]] inline TPairedShift PairedShiftOf(const TPaintCoreShiftWeights& weights, bool above) {
+  const uint32_t sum = weights.W00 + weights.W10 + (above ? weights.W01 + weights.W11 : 0);
+  return {_mm256_set1_epi16(int16_t(0x8000)), _mm256_set1_epi32(int32_t(weights.W00 | (weights.W10 << 16))),
+          _mm256_set1_epi32(int32_t(weights.W01 | (weights.W11 << 16))), _mm256_set1_epi32(int32_t(32768u * sum))};
+}
+
+// Sixteen shifted pixels from row and their left neighbours, with Above also from up and
+// theirs. Unpacking and packing keep to 128-bit lanes alike, so the pixels come back in order.
+template <bool Above>
+[[gnu::target("avx2")]] inline __m256i PairedShift16(const uint16_t* row, const uint16_t* up, const TPairedShift& p) {
+  const auto load = [&p](const uint16_t* at) __attribute__((target("avx2"))) {
+    return _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), p.Flip);
+  };
+  const __m256i m = load(row), left = load(row - 1);
+  __m256i low = _mm256_madd_epi16(_mm256_unpacklo_epi16(m, left), p.Row);
+  __m256i high = _mm256_madd_epi16(_mm256_unpackhi_epi16(m, left), p.Row);
+  if constexpr (Above) {
+    const __m256i above = load(up), aboveLeft = load(up - 1);
+    low = _mm256_add_epi32(low, _mm256_madd_epi16(_mm256_unpacklo_epi16(above, aboveLeft), p.Above));
+    high = _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_unpackhi_epi16(above, aboveLeft), p.Above));
+  }
+  return _mm256_packus_epi32(_mm256_srli_epi32(_mm256_add_epi32(low, p.Back), 15),
+                             _mm256_srli_epi32(_mm256_add_epi32(high, p.Back), 15));
+}
+
 // ShiftRowLoops for weights below 32768 in 16-bit multiplies that add pairs, sixteen pixels a
 // step, as ShiftRunPairedAVX512 below (which tells why the sums are exact) does whole runs:
 // each pixel's two products along the row and the two along the row above from one multiply-
-// add each. Unpacking and packing keep to 128-bit lanes alike, so the pixels come back in
-// order. A row's end shorter than a step is done again with the step that ends there, which
-// gives the same pixels; a row of sixteen pixels or fewer takes the loops.
+// add each. A row's end shorter than a step is done again with the step that ends there,
+// which gives the same pixels; a row of sixteen pixels or fewer takes the loops.
 template <bool Above>
 [[gnu::target("avx2")]] void ShiftRowPairedAVX2(const uint16_t* row, const uint16_t* above, uint16_t* out,
                                                 int32_t width, const TPaintCoreShiftWeights& weights) {
-  const __m256i flip = _mm256_set1_epi16(int16_t(0x8000));
-  const __m256i rowWeights = _mm256_set1_epi32(int32_t(weights.W00 | (weights.W10 << 16)));
-  const __m256i aboveWeights = _mm256_set1_epi32(int32_t(weights.W01 | (weights.W11 << 16)));
-  const uint32_t sum = weights.W00 + weights.W10 + (Above ? weights.W01 + weights.W11 : 0);
-  const __m256i back = _mm256_set1_epi32(int32_t(32768u * sum));
-  const auto load = [flip](const uint16_t* at) __attribute__((target("avx2"))) {
-    return _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), flip);
-  };
+  const TPairedShift paired = PairedShiftOf(weights, Above);
   const auto step = [&](int32_t x) __attribute__((target("avx2"))) {
-    const __m256i m = load(row + x), left = load(row + x - 1);
-    __m256i low = _mm256_madd_epi16(_mm256_unpacklo_epi16(m, left), rowWeights);
-    __m256i high = _mm256_madd_epi16(_mm256_unpackhi_epi16(m, left), rowWeights);
-    if constexpr (Above) {
-      const __m256i up = load(above + x), upLeft = load(above + x - 1);
-      low = _mm256_add_epi32(low, _mm256_madd_epi16(_mm256_unpacklo_epi16(up, upLeft), aboveWeights));
-      high = _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_unpackhi_epi16(up, upLeft), aboveWeights));
-    }
-    low = _mm256_srli_epi32(_mm256_add_epi32(low, back), 15);
-    high = _mm256_srli_epi32(_mm256_add_epi32(high, back), 15);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi32(low, high));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                        PairedShift16<Above>(row + x, Above ? above + x : nullptr, paired));
   };
   const uint32_t first = uint32_t(row[0]) * weights.W00 + (Above ? uint32_t(above[0]) * weights.W01 : 0);
   out[0] = static_cast<uint16_t>(first >> 15);
@@ -140,29 +155,14 @@ bool PairedWeights(const TPaintCoreShiftWeights& weights) {
 }
 
 // The rows below the first of a narrow mask as one run, as ShiftRowsLoops takes them, sixteen
-// pixels a step in the paired multiplies of ShiftRowPairedAVX2: every pixel from the row's
-// neighbours and those above, then the first pixel of each row again without the left ones
-// (which the run took from the row before). The run's short end is done again by the step
-// ending there.
+// pixels a step in the paired multiplies: every pixel from the row's neighbours and those
+// above, then the first pixel of each row again without the left ones (which the run took
+// from the row before). The run's short end is done again by the step ending there.
 [[gnu::target("avx2")]] void ShiftRunPairedAVX2(const uint16_t* mask, uint16_t* out, int32_t width, int32_t first,
                                                 int32_t last, const TPaintCoreShiftWeights& weights) {
-  const __m256i flip = _mm256_set1_epi16(int16_t(0x8000));
-  const __m256i rowWeights = _mm256_set1_epi32(int32_t(weights.W00 | (weights.W10 << 16)));
-  const __m256i aboveWeights = _mm256_set1_epi32(int32_t(weights.W01 | (weights.W11 << 16)));
-  const __m256i back = _mm256_set1_epi32(int32_t(32768u * (weights.W00 + weights.W10 + weights.W01 + weights.W11)));
-  const auto load = [flip](const uint16_t* at) __attribute__((target("avx2"))) {
-    return _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), flip);
-  };
+  const TPairedShift paired = PairedShiftOf(weights, true);
   const auto step = [&](std::ptrdiff_t i) __attribute__((target("avx2"))) {
-    const __m256i m = load(mask + i), left = load(mask + i - 1);
-    const __m256i up = load(mask + i - width), upLeft = load(mask + i - width - 1);
-    const __m256i low = _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(m, left), rowWeights),
-                                         _mm256_madd_epi16(_mm256_unpacklo_epi16(up, upLeft), aboveWeights));
-    const __m256i high = _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(m, left), rowWeights),
-                                          _mm256_madd_epi16(_mm256_unpackhi_epi16(up, upLeft), aboveWeights));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                        _mm256_packus_epi32(_mm256_srli_epi32(_mm256_add_epi32(low, back), 15),
-                                            _mm256_srli_epi32(_mm256_add_epi32(high, back), 15)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), PairedShift16<true>(mask + i, mask + i - width, paired));
   };
   const std::ptrdiff_t start = std::ptrdiff_t(first) * width, end = std::ptrdiff_t(last) * width;
   std::ptrdiff_t i = start + 1;
