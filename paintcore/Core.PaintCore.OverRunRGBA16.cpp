@@ -67,13 +67,12 @@ VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value) {
   return {_mm256_blendv_epi8(weight, one, take), _mm256_blendv_epi8(newAlpha, value, take)};
 }
 
-// Four pixels in sixteen 16-bit lanes, each pixel's weight in its colour lanes and its new
-// alpha in the alpha lane of newAlpha (what the alpha lane of weight holds is mixed and
-// dropped): (p One + (c - p) w) >> 15 = p + floor((c - p) w / One) with w in 0..One, in 16 bits.
-// One of the saturated differences up = c - p and down = p - c is 0; each 16 x 16 product is
+// Four pixels in sixteen 16-bit lanes, each pixel's weight in its colour lanes of weight and
+// its new alpha in the alpha lane, which is taken as it is: (p One + (c - p) w) >> 15 =
+// p + floor((c - p) w / One) with w in 0..One, in 16 bits. One of the saturated differences up = c - p and down = p - c is 0; each 16 x 16 product is
 // cut at bit 15 from its high and low halves, rounded down going up and up going down, so
 // that the sum stays within p and c. A weight of One gives the colour itself.
-VELMIRA_AVX2 inline __m256i Mix4(__m256i pixels, __m256i weight, __m256i newAlpha, __m256i colour) {
+VELMIRA_AVX2 inline __m256i Mix4(__m256i pixels, __m256i weight, __m256i colour) {
   const __m256i up = _mm256_subs_epu16(colour, pixels), down = _mm256_subs_epu16(pixels, colour);
   const __m256i upLow = _mm256_mullo_epi16(up, weight), downLow = _mm256_mullo_epi16(down, weight);
   const __m256i upFloor = _mm256_or_si256(_mm256_slli_epi16(_mm256_mulhi_epu16(up, weight), 1), _mm256_srli_epi16(upLow, 15));
@@ -83,7 +82,7 @@ VELMIRA_AVX2 inline __m256i Mix4(__m256i pixels, __m256i weight, __m256i newAlph
   const __m256i exact = _mm256_cmpeq_epi16(_mm256_and_si256(downLow, _mm256_set1_epi16(0x7FFF)), _mm256_setzero_si256());
   const __m256i downCeiling = _mm256_add_epi16(downFloor, _mm256_add_epi16(_mm256_set1_epi16(1), exact));
   const __m256i mixed = _mm256_sub_epi16(_mm256_add_epi16(pixels, upFloor), downCeiling);
-  return _mm256_blend_epi16(mixed, newAlpha, 0x88);
+  return _mm256_blend_epi16(mixed, weight, 0x88);
 }
 
 // The weight and new alpha of each pixel, one 32-bit lane each (weight low, alpha high) in
@@ -128,11 +127,11 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const 
     // transparent pixel would take the colour.
     if constexpr (Skip)
       weights.Weight = _mm256_andnot_si256(_mm256_cmpeq_epi32(ordered, _mm256_setzero_si256()), weights.Weight);
-    // One register of both for each four pixels: Mix4 takes the new alpha from its alpha lane.
+    // One register of both for each four pixels.
     const __m256i packed = _mm256_or_si256(weights.Weight, _mm256_slli_epi32(weights.Alpha, 16));
     const __m256i lowWeights = SpreadLow(packed), highWeights = SpreadHigh(packed);
-    const __m256i first = Mix4(low, lowWeights, lowWeights, colour);
-    const __m256i second = Mix4(high, highWeights, highWeights, colour);
+    const __m256i first = Mix4(low, lowWeights, colour);
+    const __m256i second = Mix4(high, highWeights, colour);
     _mm256_storeu_si256(p, first);
     _mm256_storeu_si256(p + 1, second);
   }
