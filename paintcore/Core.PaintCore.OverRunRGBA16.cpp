@@ -69,9 +69,10 @@ VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value) {
 
 // Four pixels in sixteen 16-bit lanes, each pixel's weight in its colour lanes of weight and
 // its new alpha in the alpha lane, which is taken as it is: (p One + (c - p) w) >> 15 =
-// p + floor((c - p) w / One) with w in 0..One, in 16 bits. One of the saturated differences up = c - p and down = p - c is 0; each 16 x 16 product is
-// cut at bit 15 from its high and low halves, rounded down going up and up going down, so
-// that the sum stays within p and c. A weight of One gives the colour itself.
+// p + floor((c - p) w / One) with w in 0..One, in 16 bits. One of the saturated differences
+// up = c - p and down = p - c is 0; each 16 x 16 product is cut at bit 15 from its high and
+// low halves, rounded down going up and up going down, so that the sum stays within p and c.
+// A weight of One gives the colour itself.
 VELMIRA_AVX2 inline __m256i Mix4(__m256i pixels, __m256i weight, __m256i colour) {
   const __m256i up = _mm256_subs_epu16(colour, pixels), down = _mm256_subs_epu16(pixels, colour);
   const __m256i upLow = _mm256_mullo_epi16(up, weight), downLow = _mm256_mullo_epi16(down, weight);
