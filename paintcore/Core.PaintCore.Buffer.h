@@ -90,6 +90,8 @@ public:
   int32_t Bpp() const { return FBpp; }
   TZTKColorFormat Format() const { return FFormat; }
   std::size_t Size() const { return View().Size(); }
+  // The bytes of memory held, which a Reshape to as many or fewer reuses.
+  std::size_t Capacity() const { return FCapacity; }
   bool IsEmpty() const { return View().IsEmpty(); }
   uint8_t* Pixel(int32_t x, int32_t y) const { return const_cast<uint8_t*>(View().Pixel(x, y)); }
   TPaintCoreBufferView View() const { return {FData.get(), FWidth, FHeight, FBpp, FFormat}; }

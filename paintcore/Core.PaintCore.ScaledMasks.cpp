@@ -3,19 +3,24 @@
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 
-void TPaintCoreScaledMasks::Clear() { Drop(nullptr); }
+void TPaintCoreScaledMasks::Clear() {
+  if (FLive == 0) return;
+  // Whatever reads or makes a form is done before the form is begun anew.
+  if (FBeforeDrop) FBeforeDrop();
+  FLastForm = nullptr;
+  for (auto& [key, form] : FForms) {
+    form.Live = false;
+    form.Made.store(false, std::memory_order_relaxed);
+  }
+  FLive = 0;
+}
 
 void TPaintCoreScaledMasks::Drop(const TForm* keep) {
-  if (FForms.empty()) return;
-  if (FBeforeDrop && (keep == nullptr || FForms.size() > 1)) FBeforeDrop();
+  if (FBeforeDrop && FLive > 1) FBeforeDrop();
   FLastForm = nullptr;
-  if (keep == nullptr) {
-    FForms.clear();
-    FBytes = 0;
-    return;
-  }
   for (auto it = FForms.begin(); it != FForms.end();) it = &it->second == keep ? std::next(it) : FForms.erase(it);
-  FBytes = keep->Buffer.Size();
+  FBytes = keep->Counted;
+  FLive = 1;
 }
 
 void TPaintCoreScaledMasks::Adopt(const TPaintCoreBufferView& mask) {
@@ -46,7 +51,7 @@ const TPaintCoreBuffer* TPaintCoreScaledMasks::Find(const TPaintCoreBufferView& 
   if (!Kept(mask, paintData)) return nullptr;
   Adopt(mask);
   const auto kept = FForms.find(key);
-  if (kept == FForms.end() || !kept->second.Made.load(std::memory_order_acquire)) return nullptr;
+  if (kept == FForms.end() || !kept->second.Live || !kept->second.Made.load(std::memory_order_acquire)) return nullptr;
   FLastKey = key;
   FLastForm = &kept->second.Buffer;
   return FLastForm;
@@ -58,26 +63,32 @@ TPaintCoreScaledMasks::TForm* TPaintCoreScaledMasks::Begin(const TPaintCoreBuffe
   if (!Kept(mask, paintData)) return nullptr;
   Adopt(mask);
   const uint32_t key = Key(paintData);
-  const auto [form, added] = FForms.try_emplace(key);
-  if (!added) return nullptr;
-  form->second.Key = key;
-  return &form->second;
+  TForm& form = FForms.try_emplace(key).first->second;
+  if (form.Live) return nullptr;
+  form.Key = key;
+  form.Live = true;
+  ++FLive;
+  return &form;
 }
 
 const TPaintCoreScaledMasks::TForm* TPaintCoreScaledMasks::Coming(const TPaintCoreBufferView& mask,
                                                                   const TPaintCorePaintData& paintData) const {
   if (mask.Data != FSource.Data || !Kept(mask, paintData)) return nullptr;
   const auto begun = FForms.find(Key(paintData));
-  return begun != FForms.end() && !begun->second.Made.load(std::memory_order_acquire) ? &begun->second : nullptr;
+  return begun != FForms.end() && begun->second.Live && !begun->second.Made.load(std::memory_order_acquire)
+             ? &begun->second
+             : nullptr;
 }
 
 void TPaintCoreScaledMasks::Shaped(TForm& form, bool shaped) {
+  FBytes = FBytes - form.Counted + form.Buffer.Capacity();
+  form.Counted = form.Buffer.Capacity();
   if (!shaped) {
-    FForms.erase(form.Key);
+    form.Live = false;
+    --FLive;
     return;
   }
-  if (FBytes + form.Buffer.Size() > MaxBytes) Drop(&form);
-  else FBytes += form.Buffer.Size();
+  if (FBytes > MaxBytes) Drop(&form);
 }
 
 const TPaintCoreBuffer* TPaintCoreScaledMasks::Scaled(const TPaintCoreBufferView& mask,

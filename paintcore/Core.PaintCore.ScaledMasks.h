@@ -3,6 +3,9 @@
 // size follows the pen comes back to the sizes it had before again and again, and a form
 // kept is only shifted and copied instead of scaled anew. A form may be made after it is
 // begun, by the bands of a queued dab on other threads: it is found only once it is made.
+// The forms a Clear forgets keep their memory for the next stroke's forms of their sizes: a
+// stroke would otherwise allocate and free a buffer for every size it passes through, on the
+// thread that prepares its dabs.
 
 #include "paintcore/Core.PaintCore.Buffer.h"
 
@@ -22,6 +25,10 @@ public:
     // Set, with release, once every row of Buffer is made.
     std::atomic<bool> Made{false};
     uint32_t Key = 0;
+    // Begun since the last Clear; a form that is not keeps only its memory.
+    bool Live = false;
+    // The bytes of Buffer's memory counted in Bytes.
+    std::size_t Counted = 0;
   };
 
   TPaintCoreScaledMasks() = default;
@@ -36,7 +43,8 @@ public:
   // a form (queued dabs).
   void SetBeforeDrop(std::function<void()> wait) { FBeforeDrop = std::move(wait); }
   // Forgets every form: at stroke start, as the mask and the size it was made for may
-  // change. Another mask than the forms were made of also drops them.
+  // change. Another mask than the forms were made of also forgets them. Their memory stays
+  // for the forms begun next, within MaxBytes.
   void Clear();
   // TPaintCoreBufferTransformation::RotateScale(mask, paintData, ...) of a Gray16 mask that is
   // scaled bilinearly and not turned, made on the first call for the working size and kept;
@@ -54,21 +62,26 @@ public:
   TForm* Begin(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData);
   // The form of the working size that is begun and not made yet, or nullptr.
   const TForm* Coming(const TPaintCoreBufferView& mask, const TPaintCorePaintData& paintData) const;
-  // After the caller shaped a begun form: counts its bytes, dropping the other forms first
-  // where they would pass MaxBytes; with shaped false (nothing will make it) forgets it.
+  // After the caller shaped a begun form: counts its bytes, dropping the other forms and their
+  // memory first where they would pass MaxBytes; with shaped false (nothing will make it)
+  // forgets it.
   void Shaped(TForm& form, bool shaped);
-  std::size_t Count() const { return FForms.size(); }
+  // The forms begun since the last Clear.
+  std::size_t Count() const { return FLive; }
+  // The bytes of memory the forms hold, those forgotten by Clear included.
   std::size_t Bytes() const { return FBytes; }
 
 private:
   static uint32_t Key(const TPaintCorePaintData& paintData);
   // Makes mask the one the forms are of, dropping those of another.
   void Adopt(const TPaintCoreBufferView& mask);
-  // Drops the forms but keep (nullptr for all), once the caller's wait returned.
+  // Drops the forms but keep (nullptr for all) with their memory, once the caller's wait
+  // returned.
   void Drop(const TForm* keep);
 
-  // By working size and angle.
+  // By working size and angle, forgotten ones included.
   std::unordered_map<uint32_t, TForm> FForms;
+  std::size_t FLive = 0;
   // The form found last and its key: the next dab mostly has the same size, and the map's
   // lookup divides.
   uint32_t FLastKey = 0;

@@ -411,6 +411,33 @@ TEST(PaintCoreScaledMasks, BegunFormsAreFoundOnceMade) {
   EXPECT_EQ(waits, 1);
 }
 
+// A stroke after the first makes its forms in the memory of the last one's: Clear forgets
+// the forms, not their buffers, and a form made there is the one made anew.
+TEST(PaintCoreScaledMasks, ClearedFormsKeepTheirMemoryForTheNextStroke) {
+  TScaledMaskStroke stroke(40);
+  TPaintCorePaintData& data = stroke.Data;
+  const TPaintCoreBuffer mask = NoiseGray16(40, 40, 6);
+  TPaintCoreScaledMasks forms;
+  data.BrushSettings().Size_Size = 30;
+  const TPaintCoreBuffer* first = forms.Scaled(mask.View(), data);
+  ASSERT_NE(first, nullptr);
+  const uint8_t* memory = first->Data();
+  const std::size_t bytes = forms.Bytes();
+  forms.Clear();
+  EXPECT_EQ(forms.Count(), 0u);
+  EXPECT_EQ(forms.Bytes(), bytes);
+  EXPECT_EQ(forms.Find(mask.View(), data), nullptr);
+  const TPaintCoreBuffer other = NoiseGray16(40, 40, 7);
+  const TPaintCoreBuffer* again = forms.Scaled(other.View(), data);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Data(), memory);
+  EXPECT_EQ(forms.Bytes(), bytes);
+  EXPECT_EQ(forms.Count(), 1u);
+  TPaintCoreBuffer expected;
+  TX::RotateScale(other.View(), data, expected);
+  EXPECT_EQ(HashOf(*again), HashOf(expected));
+}
+
 // Forms past the cap are dropped and made anew: the kept bytes stay under it.
 TEST(PaintCoreScaledMasks, KeepsNoMoreThanItsCap) {
   TScaledMaskStroke stroke(999);
