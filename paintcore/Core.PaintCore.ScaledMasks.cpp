@@ -15,11 +15,12 @@ void TPaintCoreScaledMasks::Clear() {
   FLive = 0;
 }
 
-void TPaintCoreScaledMasks::Drop(const TForm* keep) {
+void TPaintCoreScaledMasks::Drop(const TForm& keep) {
+  // Forgotten forms are read by nobody: the wait is for the live ones.
   if (FBeforeDrop && FLive > 1) FBeforeDrop();
   FLastForm = nullptr;
-  for (auto it = FForms.begin(); it != FForms.end();) it = &it->second == keep ? std::next(it) : FForms.erase(it);
-  FBytes = keep->Counted;
+  for (auto it = FForms.begin(); it != FForms.end();) it = &it->second == &keep ? std::next(it) : FForms.erase(it);
+  FBytes = keep.Counted;
   FLive = 1;
 }
 
@@ -88,7 +89,7 @@ void TPaintCoreScaledMasks::Shaped(TForm& form, bool shaped) {
     --FLive;
     return;
   }
-  if (FBytes > MaxBytes) Drop(&form);
+  if (FBytes > MaxBytes) Drop(form);
 }
 
 const TPaintCoreBuffer* TPaintCoreScaledMasks::Scaled(const TPaintCoreBufferView& mask,

@@ -73,11 +73,10 @@ public:
 
 private:
   static uint32_t Key(const TPaintCorePaintData& paintData);
-  // Makes mask the one the forms are of, dropping those of another.
+  // Makes mask the one the forms are of, forgetting those of another.
   void Adopt(const TPaintCoreBufferView& mask);
-  // Drops the forms but keep (nullptr for all) with their memory, once the caller's wait
-  // returned.
-  void Drop(const TForm* keep);
+  // Drops every form but keep, with its memory, once the caller's wait returned.
+  void Drop(const TForm& keep);
 
   // By working size and angle, forgotten ones included.
   std::unordered_map<uint32_t, TForm> FForms;
