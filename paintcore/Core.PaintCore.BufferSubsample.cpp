@@ -154,7 +154,7 @@ bool PairedWeights(const TPaintCoreShiftWeights& weights) {
   else ShiftRowPairedAVX2<false>(row, nullptr, out, width, weights);
 }
 
-// The rows below the first of a narrow mask as one run, as ShiftRowsLoops takes them, sixteen
+// The rows below the first of a mask as one run, as ShiftRowsLoops takes them, sixteen
 // pixels a step in the paired multiplies: every pixel from the row's neighbours and those
 // above, then the first pixel of each row again without the left ones (which the run took
 // from the row before). The run's short end is done again by the step ending there.
@@ -172,27 +172,22 @@ bool PairedWeights(const TPaintCoreShiftWeights& weights) {
     out[row] = static_cast<uint16_t>((uint32_t(mask[row]) * weights.W00 + uint32_t(mask[row - width]) * weights.W01) >> 15);
 }
 
-// Narrow masks in one run over their rows, wider ones row by row.
+// The rows below the first in one run: a row's end shorter than a step costs no step of its
+// own, which for masks a little wider than a step is a third of the steps.
 [[gnu::target("avx2")]] void ShiftRowsAVX2(const uint16_t* mask, uint16_t* out, int32_t width, int32_t first,
                                            int32_t last, const TPaintCoreShiftWeights& weights) {
-  if (width <= 16) {
-    // The first row has no row above. A run of a few steps costs less in the loops (a dab of
-    // five pixels across was 15 % slower in steps, one of twenty 35 % faster).
-    if (width <= 0 || first >= last) return;
-    if (first == 0) {
-      ShiftRowLoops(mask, nullptr, out, width, weights);
-      if (++first == last) return;
-    }
-    if (!PairedWeights(weights) || std::ptrdiff_t(last - first) * width < 64)
-      return ShiftRowsLoops(mask, out, width, first, last, weights);
-    return ShiftRunPairedAVX2(mask, out, width, first, last, weights);
-  }
+  if (width <= 0 || first >= last) return;
   if (!PairedWeights(weights)) return ShiftRowsLoops(mask, out, width, first, last, weights);
-  for (int32_t y = std::max(first, 0); y < last; ++y) {
-    const std::ptrdiff_t at = std::ptrdiff_t(y) * width;
-    if (y > 0) ShiftRowPairedAVX2<true>(mask + at, mask + at - width, out + at, width, weights);
-    else ShiftRowPairedAVX2<false>(mask + at, nullptr, out + at, width, weights);
+  // The first row has no row above.
+  if (first == 0) {
+    if (width <= 16) ShiftRowLoops(mask, nullptr, out, width, weights);
+    else ShiftRowPairedAVX2<false>(mask, nullptr, out, width, weights);
+    if (++first == last) return;
   }
+  // The run's last step starts past its first pixel, whose left and upper-left neighbours
+  // come before the row above: a run of one step or less takes the loops.
+  if (std::ptrdiff_t(last - first) * width <= 16) return ShiftRowsLoops(mask, out, width, first, last, weights);
+  ShiftRunPairedAVX2(mask, out, width, first, last, weights);
 }
 
 // And for AVX-512, twice as many pixels an instruction.

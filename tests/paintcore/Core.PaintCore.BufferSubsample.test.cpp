@@ -22,10 +22,11 @@ uint16_t ShiftedPixel(const std::vector<uint16_t>& mask, int32_t width, int32_t 
 // The shift of whole runs of rows and of single rows, which CPUs with vectors take in paired
 // 16-bit multiplies, gives each pixel's own shift: widths around the 16 and 32 pixels of a
 // vector step and with short ends, narrow masks whose rows make runs of several steps, masks
-// so narrow that a vector step holds several rows' first pixels, or the first row's end, the
-// extreme values (0, 32768 and 65535) under every corner's weight, tiny and near-whole
-// fractions, and a whole pixel's weight of 32768, which takes the plain way; runs from the
-// first row, the second and the middle, to the last row or two rows on.
+// so narrow that a vector step holds several rows' first pixels, runs of one step and just
+// over, or the first row's end, the extreme values (0, 32768 and 65535) under every corner's
+// weight, tiny and near-whole fractions, and a whole pixel's weight of 32768, which takes the
+// plain way; runs from the first row, the second and the middle, to the last row or two rows
+// on.
 TEST(BufferSubsampleRuns, PairedMultipliesGiveTheRowByRowShift) {
   struct TCase {
     int32_t Width, Height;
@@ -37,7 +38,8 @@ TEST(BufferSubsampleRuns, PairedMultipliesGiveTheRowByRowShift) {
                          {40, 5, 0.0f, 1.0f},      {1, 40, 0.5f, 0.5f},      {2, 33, 0.9f, 0.9f},
                          {5, 7, 0.3f, 0.6f},       {7, 7, 0.8f, 0.2f},       {22, 22, 0.37f, 0.61f},
                          {16, 4, 0.6f, 0.3f},      {17, 5, 0.2f, 0.7f},      {18, 3, 0.5f, 0.0f},
-                         {5, 20, 0.45f, 0.55f},    {13, 9, 0.7f, 0.35f},     {16, 12, 0.1f, 0.9f}};
+                         {5, 20, 0.45f, 0.55f},    {13, 9, 0.7f, 0.35f},     {16, 12, 0.1f, 0.9f},
+                         {8, 3, 0.4f, 0.4f},       {17, 2, 0.6f, 0.2f},      {6, 6, 0.25f, 0.75f}};
   const uint16_t extremes[] = {0, 32768, 65535, 1, 32767};
   uint32_t seed = 777;
   for (const TCase& c : cases) {
