@@ -68,21 +68,19 @@ VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value) {
 }
 
 // Four pixels in sixteen 16-bit lanes, each pixel's weight in its colour lanes of weight and
-// its new alpha in the alpha lane, which is taken as it is: (p One + (c - p) w) >> 15 =
-// p + floor((c - p) w / One) with w in 0..One, in 16 bits. One of the saturated differences
-// up = c - p and down = p - c is 0; each 16 x 16 product is cut at bit 15 from its high and
-// low halves, rounded down going up and up going down, so that the sum stays within p and c.
-// A weight of One gives the colour itself.
+// its new alpha in the alpha lane, which is taken as it is: (p (One - w) + c w) >> 15 with w
+// in 0..One, below 2^31, from the high and low halves of both products and the carry out of
+// the low halves' sum (the low sum below its first term, unsigned). A weight of One gives the
+// colour itself.
 VELMIRA_AVX2 inline __m256i Mix4(__m256i pixels, __m256i weight, __m256i colour) {
-  const __m256i up = _mm256_subs_epu16(colour, pixels), down = _mm256_subs_epu16(pixels, colour);
-  const __m256i upLow = _mm256_mullo_epi16(up, weight), downLow = _mm256_mullo_epi16(down, weight);
-  const __m256i upFloor = _mm256_or_si256(_mm256_slli_epi16(_mm256_mulhi_epu16(up, weight), 1), _mm256_srli_epi16(upLow, 15));
-  const __m256i downFloor =
-      _mm256_or_si256(_mm256_slli_epi16(_mm256_mulhi_epu16(down, weight), 1), _mm256_srli_epi16(downLow, 15));
-  // 1 more where bits below 15 are left, -1 + 1 where the product divides.
-  const __m256i exact = _mm256_cmpeq_epi16(_mm256_and_si256(downLow, _mm256_set1_epi16(0x7FFF)), _mm256_setzero_si256());
-  const __m256i downCeiling = _mm256_add_epi16(downFloor, _mm256_add_epi16(_mm256_set1_epi16(1), exact));
-  const __m256i mixed = _mm256_sub_epi16(_mm256_add_epi16(pixels, upFloor), downCeiling);
+  const __m256i top = _mm256_set1_epi16(int16_t(0x8000));
+  const __m256i rest = _mm256_sub_epi16(top, weight);
+  const __m256i lowPixel = _mm256_mullo_epi16(pixels, rest);
+  const __m256i low = _mm256_add_epi16(lowPixel, _mm256_mullo_epi16(colour, weight));
+  const __m256i carry = _mm256_cmpgt_epi16(_mm256_xor_si256(lowPixel, top), _mm256_xor_si256(low, top));
+  const __m256i high = _mm256_sub_epi16(
+      _mm256_add_epi16(_mm256_mulhi_epu16(pixels, rest), _mm256_mulhi_epu16(colour, weight)), carry);
+  const __m256i mixed = _mm256_or_si256(_mm256_slli_epi16(high, 1), _mm256_srli_epi16(low, 15));
   return _mm256_blend_epi16(mixed, weight, 0x88);
 }
 
@@ -104,24 +102,22 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const 
   constexpr auto scalar = Skip ? &ScalarSpan : &Scalar;
   const __m256i colour = _mm256_set1_epi64x(int64_t(color.B) | int64_t(color.G) << 16 | int64_t(color.R) << 32);
   const __m256i full = _mm256_set1_epi32(0x8000);
-  const __m256i fullAlpha = _mm256_set1_epi64x(0x8000);
   int32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     auto* p = reinterpret_cast<__m256i*>(pixels + i);
     const __m256i low = _mm256_loadu_si256(p), high = _mm256_loadu_si256(p + 1);
     const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i)));
+    // The alphas in the order 0, 4, 1, 5, 2, 6, 3, 7, which the values are permuted to.
+    const __m256i alpha =
+        _mm256_blend_epi32(_mm256_srli_epi64(low, 48), _mm256_slli_epi64(_mm256_srli_epi64(high, 48), 32), 0xAA);
     // Values past full scale and damaged alphas take the scalar route, whose arithmetic
-    // wraps and goes negative in ways not worth copying here.
-    const __m256i alphaPast = _mm256_or_si256(_mm256_cmpgt_epi64(_mm256_srli_epi64(low, 48), fullAlpha),
-                                              _mm256_cmpgt_epi64(_mm256_srli_epi64(high, 48), fullAlpha));
-    if (_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(value, full), alphaPast)) != 0) {
+    // wraps and goes negative in ways not worth copying here. Both are 16 bits, so the
+    // signed compare of the larger one tells.
+    if (!_mm256_testz_si256(_mm256_cmpgt_epi32(_mm256_max_epu32(alpha, value), full), _mm256_set1_epi32(-1))) {
       scalar(color, pixels + i, values + i, 8);
       continue;
     }
     if (Skip && _mm256_testz_si256(value, value)) continue;
-    // The alphas in the order 0, 4, 1, 5, 2, 6, 3, 7, which the values are permuted to.
-    const __m256i alpha =
-        _mm256_blend_epi32(_mm256_srli_epi64(low, 48), _mm256_slli_epi64(_mm256_srli_epi64(high, 48), 32), 0xAA);
     const __m256i ordered = _mm256_permutevar8x32_epi32(value, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
     TWeights weights = Weigh8(alpha, ordered);
     // A weight of 0 keeps a pixel as it is: a value of 0 leaves the alpha as it was, but a
