@@ -32,13 +32,29 @@ struct TWeights {
   __m256i Weight, Alpha;
 };
 
+// The loop's constants: 32768 and 1 in 32-bit lanes, 32768 in 16-bit ones. Built once and
+// hidden from the compiler, which would otherwise build them anew from immediates in every
+// step for want of registers, three instructions each, where a spilled one is read back in one.
+struct TConstants {
+  __m256i One, Unit, Top;
+};
+
+VELMIRA_AVX2 inline __m256i Held(__m256i v) {
+  asm("" : "+x"(v));
+  return v;
+}
+
+VELMIRA_AVX2 inline TConstants Constants() {
+  return {Held(_mm256_set1_epi32(0x8000)), Held(_mm256_set1_epi32(1)), Held(_mm256_set1_epi16(int16_t(0x8000)))};
+}
+
 struct TWeights16 {
   __m512i Weight, Alpha;
 };
 
-VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value) {
+VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value, const TConstants& k) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i one = _mm256_set1_epi32(0x8000);
+  const __m256i one = k.One;
   // A full value or a transparent pixel takes the colour (a weight of one) with the value as
   // alpha.
   const __m256i take = _mm256_or_si256(_mm256_cmpeq_epi32(value, one), _mm256_cmpeq_epi32(alpha, zero));
@@ -51,7 +67,7 @@ VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value) {
   if (_mm256_movemask_epi8(_mm256_or_si256(opaque, take)) != -1) {
     const __m256i divisor = _mm256_max_epi32(
         _mm256_add_epi32(value, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, value), alpha), 15)),
-        _mm256_set1_epi32(1));
+        k.Unit);
     const __m256i dividend = _mm256_slli_epi32(value, 15);
     // Both operands are exact in single precision and the rounded quotient is never below
     // the true one's integer part, so one step down where quotient x divisor exceeds the
@@ -72,8 +88,8 @@ VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value) {
 // in 0..One, below 2^31, from the high and low halves of both products and the carry out of
 // the low halves' sum (the low sum below its first term, unsigned). A weight of One gives the
 // colour itself.
-VELMIRA_AVX2 inline __m256i Mix4(__m256i pixels, __m256i weight, __m256i colour) {
-  const __m256i top = _mm256_set1_epi16(int16_t(0x8000));
+VELMIRA_AVX2 inline __m256i Mix4(__m256i pixels, __m256i weight, __m256i colour, const TConstants& k) {
+  const __m256i top = k.Top;
   const __m256i rest = _mm256_sub_epi16(top, weight);
   const __m256i lowPixel = _mm256_mullo_epi16(pixels, rest);
   const __m256i low = _mm256_add_epi16(lowPixel, _mm256_mullo_epi16(colour, weight));
@@ -101,7 +117,8 @@ template <bool Skip>
 VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
   constexpr auto scalar = Skip ? &ScalarSpan : &Scalar;
   const __m256i colour = _mm256_set1_epi64x(int64_t(color.B) | int64_t(color.G) << 16 | int64_t(color.R) << 32);
-  const __m256i full = _mm256_set1_epi32(0x8000);
+  const TConstants k = Constants();
+  const __m256i full = k.One;
   int32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     auto* p = reinterpret_cast<__m256i*>(pixels + i);
@@ -119,7 +136,7 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const 
     }
     if (Skip && _mm256_testz_si256(value, value)) continue;
     const __m256i ordered = _mm256_permutevar8x32_epi32(value, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
-    TWeights weights = Weigh8(alpha, ordered);
+    TWeights weights = Weigh8(alpha, ordered, k);
     // A weight of 0 keeps a pixel as it is: a value of 0 leaves the alpha as it was, but a
     // transparent pixel would take the colour.
     if constexpr (Skip)
@@ -127,8 +144,8 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const 
     // One register of both for each four pixels.
     const __m256i packed = _mm256_or_si256(weights.Weight, _mm256_slli_epi32(weights.Alpha, 16));
     const __m256i lowWeights = SpreadLow(packed), highWeights = SpreadHigh(packed);
-    const __m256i first = Mix4(low, lowWeights, colour);
-    const __m256i second = Mix4(high, highWeights, colour);
+    const __m256i first = Mix4(low, lowWeights, colour, k);
+    const __m256i second = Mix4(high, highWeights, colour, k);
     _mm256_storeu_si256(p, first);
     _mm256_storeu_si256(p + 1, second);
   }
