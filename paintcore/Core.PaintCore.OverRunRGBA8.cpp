@@ -32,8 +32,24 @@ namespace {
 
 // Channel16To8 below 65536: (x * 255 + 16384) >> 15 up to 32767, and 255 from there on (the
 // rounded product is 255 at 32767 already).
-VELMIRA_AVX2 inline __m256i To8(__m256i x) {
-  return _mm256_mulhrs_epi16(_mm256_min_epu16(x, _mm256_set1_epi16(0x7FFF)), _mm256_set1_epi16(255));
+// The loop's constants in 16-bit lanes: 1, 0x7FFF and 255. Built once and hidden from the
+// compiler, which would otherwise build them anew from immediates in every step for want of
+// registers, three instructions each, where a spilled one is read back in one.
+struct TConstants {
+  __m256i Unit, Low15, Max8;
+};
+
+VELMIRA_AVX2 inline __m256i Held(__m256i v) {
+  asm("" : "+x"(v));
+  return v;
+}
+
+VELMIRA_AVX2 inline TConstants Constants() {
+  return {Held(_mm256_set1_epi16(1)), Held(_mm256_set1_epi16(0x7FFF)), Held(_mm256_set1_epi16(255))};
+}
+
+VELMIRA_AVX2 inline __m256i To8(__m256i x, const TConstants& k) {
+  return _mm256_mulhrs_epi16(_mm256_min_epu16(x, k.Low15), k.Max8);
 }
 
 // (a * b) >> 15 of two 16-bit numbers whose product stays below 2^31, from a and 2 b.
@@ -92,7 +108,7 @@ struct TStage {
 // The first step: the weight of the colour and the alpha for every pixel. With Skip a value
 // of 0 leaves its pixel as it is (Finish puts it back).
 template <bool Skip>
-VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v) {
+VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v, const TConstants& k) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i one = _mm256_set1_epi16(int16_t(0x8000));
   __m256i value = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
@@ -127,7 +143,7 @@ VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v) {
   if (_mm256_movemask_epi8(_mm256_or_si256(opaque, take)) != -1) {
     const __m256i divisor = _mm256_max_epu16(
         _mm256_add_epi16(value, MulShift15(_mm256_sub_epi16(one, value), _mm256_add_epi16(alpha, alpha))),
-        _mm256_set1_epi16(1));
+        k.Unit);
     t = _mm256_blendv_epi8(Divide16(value, divisor), value, opaque);
     const __m256i gained =
         _mm256_add_epi16(alpha, MulShift15(_mm256_sub_epi16(one, alpha), _mm256_add_epi16(value, value)));
@@ -140,7 +156,7 @@ VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v) {
 // The second step: the channels mixed, narrowed and stored.
 template <bool Skip>
 VELMIRA_AVX2 inline void Finish(const TColourLanes& colour, const TColorRGB16& color, const TStage& stage,
-                                TColorRGBA8* p, const uint16_t* v) {
+                                TColorRGBA8* p, const uint16_t* v, const TConstants& k) {
   if (stage.Kind == TStage::Keep) return;
   if (stage.Kind == TStage::Damaged) {
     if constexpr (Skip) ScalarSpan(color, p, v, 16);
@@ -149,10 +165,10 @@ VELMIRA_AVX2 inline void Finish(const TColourLanes& colour, const TColorRGB16& c
   }
   const __m256i full = _mm256_cmpeq_epi16(stage.Weight, _mm256_set1_epi16(int16_t(0x8000)));
   const auto channel = [&](__m256i bytes, int i) VELMIRA_AVX2 {
-    return To8(Mix(_mm256_avg_epu16(bytes, _mm256_setzero_si256()), colour.Channel[i], stage.Weight, full));
+    return To8(Mix(_mm256_avg_epu16(bytes, _mm256_setzero_si256()), colour.Channel[i], stage.Weight, full), k);
   };
   const __m256i blueGreen = _mm256_or_si256(channel(stage.Blue, 0), _mm256_slli_epi16(channel(stage.Green, 1), 8));
-  const __m256i redAlpha = _mm256_or_si256(channel(stage.Red, 2), _mm256_slli_epi16(To8(stage.Alpha), 8));
+  const __m256i redAlpha = _mm256_or_si256(channel(stage.Red, 2), _mm256_slli_epi16(To8(stage.Alpha, k), 8));
   __m256i first = _mm256_unpacklo_epi16(blueGreen, redAlpha), second = _mm256_unpackhi_epi16(blueGreen, redAlpha);
   if constexpr (Skip) {
     const auto kept = [&](__m256i blended, int i) VELMIRA_AVX2 {
@@ -174,15 +190,16 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const u
                           _mm256_set1_epi16(c >= 0x8000 ? -1 : 0)};
   };
   const TColourLanes colour{{lanes(color.B), lanes(color.G), lanes(color.R)}};
+  const TConstants k = Constants();
   const int32_t whole = count - count % 16;
   if (whole != 0) {
-    TStage pending = Weigh<Skip>(pixels, values);
+    TStage pending = Weigh<Skip>(pixels, values, k);
     for (int32_t i = 16; i < whole; i += 16) {
-      const TStage next = Weigh<Skip>(pixels + i, values + i);
-      Finish<Skip>(colour, color, pending, pixels + i - 16, values + i - 16);
+      const TStage next = Weigh<Skip>(pixels + i, values + i, k);
+      Finish<Skip>(colour, color, pending, pixels + i - 16, values + i - 16, k);
       pending = next;
     }
-    Finish<Skip>(colour, color, pending, pixels + whole - 16, values + whole - 16);
+    Finish<Skip>(colour, color, pending, pixels + whole - 16, values + whole - 16, k);
   }
   const int32_t rest = count - whole;
   if (rest == 0) return;
@@ -191,7 +208,7 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const u
     uint16_t tailValues[16] = {};
     std::memcpy(tailValues + 16 - rest, values + whole, std::size_t(rest) * sizeof(uint16_t));
     TColorRGBA8* tail = pixels + count - 16;
-    Finish<Skip>(colour, color, Weigh<Skip>(tail, tailValues), tail, tailValues);
+    Finish<Skip>(colour, color, Weigh<Skip>(tail, tailValues, k), tail, tailValues, k);
     return;
   }
   // The short end goes through a padded copy.
@@ -199,7 +216,7 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const u
   uint16_t tailValues[16] = {};
   std::memcpy(tailPixels, pixels + whole, std::size_t(rest) * sizeof(TColorRGBA8));
   std::memcpy(tailValues, values + whole, std::size_t(rest) * sizeof(uint16_t));
-  Finish<Skip>(colour, color, Weigh<Skip>(tailPixels, tailValues), tailPixels, tailValues);
+  Finish<Skip>(colour, color, Weigh<Skip>(tailPixels, tailValues, k), tailPixels, tailValues, k);
   std::memcpy(pixels + whole, tailPixels, std::size_t(rest) * sizeof(TColorRGBA8));
 }
 
