@@ -1,6 +1,7 @@
 #include "paintcore/Core.PaintCore.OverRunRGBA16.h"
 
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
+#include "paintcore/Core.PaintCore.HeldVector.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -32,20 +33,14 @@ struct TWeights {
   __m256i Weight, Alpha;
 };
 
-// The loop's constants: 32768 and 1 in 32-bit lanes, 32768 in 16-bit ones. Built once and
-// hidden from the compiler, which would otherwise build them anew from immediates in every
-// step for want of registers, three instructions each, where a spilled one is read back in one.
+// The loop's constants: 32768 and 1 in 32-bit lanes, 32768 in 16-bit ones, built once.
 struct TConstants {
   __m256i One, Unit, Top;
 };
 
-VELMIRA_AVX2 inline __m256i Held(__m256i v) {
-  asm("" : "+x"(v));
-  return v;
-}
-
 VELMIRA_AVX2 inline TConstants Constants() {
-  return {Held(_mm256_set1_epi32(0x8000)), Held(_mm256_set1_epi32(1)), Held(_mm256_set1_epi16(int16_t(0x8000)))};
+  return {PaintCoreHeldVector(_mm256_set1_epi32(0x8000)), PaintCoreHeldVector(_mm256_set1_epi32(1)),
+          PaintCoreHeldVector(_mm256_set1_epi16(int16_t(0x8000)))};
 }
 
 struct TWeights16 {

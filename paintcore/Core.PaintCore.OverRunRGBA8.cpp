@@ -1,6 +1,7 @@
 #include "paintcore/Core.PaintCore.OverRunRGBA8.h"
 
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
+#include "paintcore/Core.PaintCore.HeldVector.h"
 
 #include <cstring>
 #include <utility>
@@ -30,24 +31,18 @@ namespace {
 // pixel runs in single precision.
 #define VELMIRA_AVX2 __attribute__((target("avx2,fma")))
 
-// Channel16To8 below 65536: (x * 255 + 16384) >> 15 up to 32767, and 255 from there on (the
-// rounded product is 255 at 32767 already).
-// The loop's constants in 16-bit lanes: 1, 0x7FFF and 255. Built once and hidden from the
-// compiler, which would otherwise build them anew from immediates in every step for want of
-// registers, three instructions each, where a spilled one is read back in one.
+// The loop's constants in 16-bit lanes: 1, 0x7FFF and 255, built once.
 struct TConstants {
   __m256i Unit, Low15, Max8;
 };
 
-VELMIRA_AVX2 inline __m256i Held(__m256i v) {
-  asm("" : "+x"(v));
-  return v;
-}
-
 VELMIRA_AVX2 inline TConstants Constants() {
-  return {Held(_mm256_set1_epi16(1)), Held(_mm256_set1_epi16(0x7FFF)), Held(_mm256_set1_epi16(255))};
+  return {PaintCoreHeldVector(_mm256_set1_epi16(1)), PaintCoreHeldVector(_mm256_set1_epi16(0x7FFF)),
+          PaintCoreHeldVector(_mm256_set1_epi16(255))};
 }
 
+// Channel16To8 below 65536: (x * 255 + 16384) >> 15 up to 32767, and 255 from there on (the
+// rounded product is 255 at 32767 already).
 VELMIRA_AVX2 inline __m256i To8(__m256i x, const TConstants& k) {
   return _mm256_mulhrs_epi16(_mm256_min_epu16(x, k.Low15), k.Max8);
 }
