@@ -176,6 +176,7 @@ bool PairedWeights(const TPaintCoreShiftWeights& weights) {
 // own, which for masks a little wider than a step is a third of the steps.
 [[gnu::target("avx2")]] void ShiftRowsAVX2(const uint16_t* mask, uint16_t* out, int32_t width, int32_t first,
                                            int32_t last, const TPaintCoreShiftWeights& weights) {
+  first = std::max(first, 0);
   if (width <= 0 || first >= last) return;
   if (!PairedWeights(weights)) return ShiftRowsLoops(mask, out, width, first, last, weights);
   // The first row has no row above.
