@@ -23,7 +23,7 @@ function(velmira_add_plugin name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_options(${name} PRIVATE "-Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/VelmiraPlugin.map")
   # Sanitizer runtimes live in the program, so their symbols stay undefined in the module.
-  if(NOT VELMIRA_SANITIZE AND NOT VELMIRA_TSAN)
+  if(NOT VELMIRA_SANITIZE AND NOT VELMIRA_TSAN AND NOT VELMIRA_FUZZ)
     target_link_options(${name} PRIVATE "-Wl,--no-undefined")
   endif()
 endfunction()

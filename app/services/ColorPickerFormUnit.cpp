@@ -108,8 +108,10 @@ TColorPickerForm::TColorPickerForm(std::shared_ptr<IDocuments> documents, std::s
       SetNewColor(ColorPicker->Color());
   };
   const std::pair<TOVTComboTrackBar*, int> rgb[] = {{RBar, 16}, {GBar, 8}, {BBar, 0}};
-  for (const auto& [bar, shift] : rgb)
-    connect(bar, &TOVTComboTrackBar::valueChanged, this, [this, bar, shift] { RgbBarChanged(bar, shift); });
+  // The pair itself is captured: clang before 16 cannot capture structured bindings.
+  for (const auto& entry : rgb)
+    connect(entry.first, &TOVTComboTrackBar::valueChanged, this,
+            [this, entry] { RgbBarChanged(entry.first, entry.second); });
   for (TOVTComboTrackBar* bar : {HBar, SBar, VBar})
     connect(bar, &TOVTComboTrackBar::valueChanged, this, [this] { HsvBarChanged(); });
   connect(HexEdit, &QLineEdit::textEdited, this, &TColorPickerForm::HexChanged);

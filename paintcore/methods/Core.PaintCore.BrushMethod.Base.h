@@ -267,23 +267,26 @@ void WalkSpans(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context, bool 
       const A bandAmount = amount;
       uint16_t amounts[SpanChunk];
       const auto merge = [&](P* pixels, int32_t n) { MergeCoveredAmounts(pixels, amounts, n, span); };
-      if constexpr (std::is_same_v<A, TOpacityAmount> && D == TPaintCoreSelectionDepth::None && !Harden) {
-        // At full opacity the amounts are the mask's values: the span reads them where they are.
-        if (bandAmount.Opacity == 0x8000) {
-          const auto values = [&](int32_t start, int32_t r) {
-            return reinterpret_cast<const uint16_t*>(mask.Pixel(context.Offset().X + start, context.Offset().Y + r));
-          };
-          if (rowsAtOnce > 1 && mask.Width() == width && context.Offset().X == 0) {
-            for (int32_t r = first; r < last; r += rowsAtOnce)
-              MergeCoveredAmounts(reinterpret_cast<P*>(target.Pixel(0, r)), values(0, r),
-                                  std::min(rowsAtOnce, last - r) * width, span);
+      // The amount's type first, on its own: the opacity is read only where it has one.
+      if constexpr (std::is_same_v<A, TOpacityAmount>) {
+        if constexpr (D == TPaintCoreSelectionDepth::None && !Harden) {
+          // At full opacity the amounts are the mask's values: the span reads them where they are.
+          if (bandAmount.Opacity == 0x8000) {
+            const auto values = [&](int32_t start, int32_t r) {
+              return reinterpret_cast<const uint16_t*>(mask.Pixel(context.Offset().X + start, context.Offset().Y + r));
+            };
+            if (rowsAtOnce > 1 && mask.Width() == width && context.Offset().X == 0) {
+              for (int32_t r = first; r < last; r += rowsAtOnce)
+                MergeCoveredAmounts(reinterpret_cast<P*>(target.Pixel(0, r)), values(0, r),
+                                    std::min(rowsAtOnce, last - r) * width, span);
+              return;
+            }
+            for (int32_t r = first; r < last; ++r)
+              for (int32_t start = 0; start < width; start += chunk)
+                MergeCoveredAmounts(reinterpret_cast<P*>(target.Pixel(start, r)), values(start, r),
+                                    std::min(chunk, width - start), span);
             return;
           }
-          for (int32_t r = first; r < last; ++r)
-            for (int32_t start = 0; start < width; start += chunk)
-              MergeCoveredAmounts(reinterpret_cast<P*>(target.Pixel(start, r)), values(start, r),
-                                  std::min(chunk, width - start), span);
-          return;
         }
       }
       if (rowsAtOnce > 1) {
