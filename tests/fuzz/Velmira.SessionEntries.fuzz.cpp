@@ -1,6 +1,7 @@
 // Feeds arbitrary name/value sets to the session entries of the colours, the colour history
 // the brush history, the stylus and the main window's placement. The input is UTF-8 text: lines alternate between a name and its value.
-// What an entry saves after loading must load again to the same saved set.
+// What an entry saves after loading must load again to the same saved set; an empty set may
+// load as the entry's defaults, which must then do the same.
 
 #include "app/pen/Velmira.Stylus.Session.h"
 #include "app/pen/Velmira.Stylus.h"
@@ -41,6 +42,14 @@ void Check(ISessionEntry& entry, const TSessionValues& values) {
   entry.LoadValues(saved);
   TSessionValues again;
   entry.SaveValues(again);
+  // An empty set loads as the entry's defaults (the brush history's default variant, after a
+  // broken first value saved nothing): from there on, the defaults load to themselves.
+  if (saved.empty() && !again.empty()) {
+    saved = again;
+    entry.LoadValues(saved);
+    again.clear();
+    entry.SaveValues(again);
+  }
   if (saved != again)
     std::abort();
 }
