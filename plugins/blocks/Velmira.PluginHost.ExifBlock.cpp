@@ -51,7 +51,11 @@ bool ReadPluginExif(const uint8_t* data, std::size_t size, Exiv2::ExifData& exif
   Exiv2::ExifData read;
   try {
     Exiv2::ExifParser::decode(read, data, uint32_t(size));
-  } catch (const Exiv2::AnyError&) {
+    // Only what can be written back is taken: the document's Exif goes with every save, and
+    // exiv2 reads some tag layouts that it cannot write.
+    Exiv2::Blob blob;
+    Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, read);
+  } catch (const std::exception&) {
     return false;
   }
   if (read.empty())

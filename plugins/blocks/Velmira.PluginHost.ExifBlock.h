@@ -21,7 +21,7 @@ struct TPluginExifEntries;
 inline constexpr int32_t PluginMaxExifSize = 64 << 20;
 
 // Reads Exif data in the TIFF form; false, `exif` untouched, for data that holds no tag or
-// that exiv2 cannot read.
+// that exiv2 cannot read or cannot write back.
 bool ReadPluginExif(const uint8_t* data, std::size_t size, Exiv2::ExifData& exif);
 // The Exif data in the TIFF form, little-endian.
 QByteArray WritePluginExif(const Exiv2::ExifData& exif);

@@ -48,7 +48,10 @@ TEST_F(PluginExifBlock, BytesRoundTripAndDamagedBytesChangeNothing) {
   Call(&a);
   pPluginDocumentObject document = Documents().GetActive();
   const long before = a.Exif().ExifData().count();
-  for (const QByteArray& damaged : {QByteArray("II*\0\x08\0\0\0", 8), QByteArray(200, '\xff'), bytes.left(12)})
+  // The last one exiv2 reads but cannot write back.
+  const QByteArray unwritable("II*\0\x08\0\0\0\0\0\x02\0\0\0\x01\x0c\x01\x02\0\0\x02\0\0\0\0\0\0\0", 28);
+  for (const QByteArray& damaged :
+       {QByteArray("II*\0\x08\0\0\0", 8), QByteArray(200, '\xff'), bytes.left(12), unwritable})
     EXPECT_EQ(Exif().SetExif(document, reinterpret_cast<const uint8_t*>(damaged.constData()), int32_t(damaged.size())),
               -2);
   EXPECT_EQ(a.Exif().ExifData().count(), before);
