@@ -51,15 +51,14 @@ bool ReadPluginExif(const uint8_t* data, std::size_t size, Exiv2::ExifData& exif
   Exiv2::ExifData read;
   try {
     Exiv2::ExifParser::decode(read, data, uint32_t(size));
+    if (read.empty())
+      return false;
     // Only what can be written back is taken: the document's Exif goes with every save, and
     // exiv2 reads some tag layouts that it cannot write.
-    Exiv2::Blob blob;
-    Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, read);
+    WritePluginExif(read);
   } catch (const std::exception&) {
     return false;
   }
-  if (read.empty())
-    return false;
   exif = std::move(read);
   return true;
 }
