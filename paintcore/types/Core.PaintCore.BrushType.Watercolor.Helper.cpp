@@ -8,6 +8,7 @@
 #include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Rasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace PaintCoreWatercolor {
@@ -19,6 +20,16 @@ constexpr float TwoPi = 6.2831854820251465f;
 // Layers rasterised before they are laid down: bounds the memory of a large dab while
 // keeping every worker busy.
 constexpr int32_t LayersPerBatch = 16;
+
+// The most memory a batch's layer mask keeps from dab to dab.
+constexpr std::size_t KeptMaskBytes = std::size_t(2) << 20;
+
+// The layer masks of a batch, kept by the thread that makes the dab: those of a large dab
+// would otherwise be mapped and faulted in afresh for every layer.
+std::array<TPaintCoreWatercolorMask, LayersPerBatch>& BatchMasks() {
+  thread_local std::array<TPaintCoreWatercolorMask, LayersPerBatch> masks;
+  return masks;
+}
 
 }  // namespace
 
@@ -52,27 +63,31 @@ void RenderPolygonsTo(const TPaintCoreWatercolorPolygons& polygons, TPaintCoreBu
   mask.Fill(0);
   const auto count = int32_t(polygons.size());
   // Drawn here, in index order, so that no worker touches the generator.
-  std::vector<TPaintCoreWatercolorMask> masks(static_cast<std::size_t>(count));
-  for (TPaintCoreWatercolorMask& m : masks) m.Opacity = Channel8To16[random.Next(10)];
+  std::vector<uint16_t> opacities(static_cast<std::size_t>(count));
+  for (uint16_t& opacity : opacities) opacity = Channel8To16[random.Next(10)];
+  std::array<TPaintCoreWatercolorMask, LayersPerBatch>& batch = BatchMasks();
   const int32_t width = mask.Width(), height = mask.Height();
   const bool parallel = PaintCoreDabWalk::ParallelMode.load() == TZTKParallelMode::MultiThreaded;
   for (int32_t first = 0; first < count; first += LayersPerBatch) {
     const int32_t last = std::min(count, first + LayersPerBatch);
     const auto rasterize = [&](int64_t begin, int64_t end) {
-      for (int64_t i = first + begin; i < first + end; ++i) {
-        TPaintCoreWatercolorMask& m = masks[std::size_t(i)];
-        if (m.Opacity != 0)
-          m.Data = PaintCoreWatercolorRasterizer::RasterizePolygonMask(polygons[std::size_t(i)], width, height);
-      }
+      for (int64_t i = first + begin; i < first + end; ++i)
+        if (opacities[std::size_t(i)] != 0)
+          PaintCoreWatercolorRasterizer::RasterizePolygonMask(polygons[std::size_t(i)], width, height,
+                                                              batch[std::size_t(i - first)].Data);
     };
     if (parallel) ZTKRunRanges(last - first, 1, rasterize);
     else rasterize(0, last - first);
     // In polygon order, whichever worker finished first.
     for (int32_t i = first; i < last; ++i) {
-      masks[std::size_t(i)].BlendTo(mask);
-      masks[std::size_t(i)].Data.Release();
+      if (opacities[std::size_t(i)] == 0) continue;
+      TPaintCoreWatercolorMask& slot = batch[std::size_t(i - first)];
+      slot.Opacity = opacities[std::size_t(i)];
+      slot.BlendTo(mask);
     }
   }
+  for (TPaintCoreWatercolorMask& slot : batch)
+    if (slot.Data.Capacity() > KeptMaskBytes) slot.Data.Release();
 }
 
 TPaintCoreBuffer MakeWatercolorMask(const TPaintCoreWatercolorPolygon& base, int32_t size, int32_t rate,

@@ -1,12 +1,14 @@
 #include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Rasterizer.h"
 
 #include "engine/composite/ZTK.ColorConversion.h"
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Cells.h"
 
 #include <agg_rasterizer_scanline_aa.h>
 #include <agg_scanline_u.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace PaintCoreWatercolorRasterizer {
 
@@ -44,6 +46,28 @@ TPaintCoreWatercolorPolygon ClipSide(const TPaintCoreWatercolorPolygon& polygon,
   return result;
 }
 
+// Past this width an edge may be long enough for AGG to split it in two.
+constexpr int32_t DenseWidthLimit = 16384;
+
+TPaintCoreWatercolorCells& ThreadCells() {
+  thread_local TPaintCoreWatercolorCells cells;
+  return cells;
+}
+
+// The largest masks and outlines whose rasteriser a thread keeps, with its cells.
+constexpr int64_t KeptRasterizerPixels = int64_t(1) << 20;
+constexpr std::size_t KeptRasterizerEdges = std::size_t(1) << 16;
+
+struct TThreadRasterizer {
+  agg::rasterizer_scanline_aa<> Outline;
+  agg::scanline_u8 Scanline;
+};
+
+TThreadRasterizer& ThreadRasterizer() {
+  thread_local TThreadRasterizer rasterizer;
+  return rasterizer;
+}
+
 }  // namespace
 
 TPaintCoreWatercolorPolygon ClipPolygon(const TPaintCoreWatercolorPolygon& polygon, const TClipRect& rect) {
@@ -74,42 +98,61 @@ void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon&
   const TPaintCoreWatercolorPolygon clipped =
       ClipPolygon(polygon, {rect.Left - Margin, rect.Top - Margin, rect.Right + Margin, rect.Bottom + Margin});
   if (clipped.empty()) return;
-  // AGG's defaults are the rules wanted: 24.8 coordinates, linear coverage, 1024 cell blocks.
-  agg::rasterizer_scanline_aa<> outline;
-  outline.filling_rule(agg::fill_non_zero);
   const auto fixed = [](float v) { return static_cast<int>(std::trunc(double(v) * 256.0)); };
+  const int32_t width = mask.Width(), height = mask.Height();
+  const auto write = [&](int y, const uint8_t* covers, int x, int len) {
+    if (y < 0 || y >= height) return;
+    auto* row = reinterpret_cast<uint16_t*>(mask.Pixel(0, y));
+    if (x < 0) {
+      covers += -x;
+      len += x;
+      x = 0;
+    }
+    len = std::min(len, width - x);
+    for (int i = 0; i < len; ++i)
+      if (covers[i] != 0) row[x + i] = Channel8To16[covers[i]];
+  };
+  // Small masks sum their cells in a grid; AGG's cell list serves larger ones, whose sums are
+  // the same. Below AGG's longest edge, which it splits, an edge of the clipped polygon fits.
+  if (width < DenseWidthLimit && (int64_t(width) + 1) * height <= TPaintCoreWatercolorCells::MaxCells) {
+    TPaintCoreWatercolorCells& cells = ThreadCells();
+    cells.Begin(width, height);
+    TPaintCoreFloatPoint from = clipped.back();
+    for (const TPaintCoreFloatPoint& to : clipped) {
+      cells.Line(fixed(from.X), fixed(from.Y), fixed(to.X), fixed(to.Y));
+      from = to;
+    }
+    cells.Sweep([&](int32_t y, const uint8_t* alphas) { write(y, alphas, 0, width); });
+    return;
+  }
+  // AGG's defaults are the rules wanted: 24.8 coordinates, linear coverage, 1024 cell blocks.
+  // Each thread keeps its rasteriser, whose cell blocks every layer of a dab would otherwise
+  // allocate and fault in again; an outer one too large to keep its cells has one of its own.
+  std::optional<TThreadRasterizer> own;
+  const bool keep = int64_t(width) * height <= KeptRasterizerPixels && clipped.size() <= KeptRasterizerEdges;
+  TThreadRasterizer& kept = keep ? ThreadRasterizer() : own.emplace();
+  agg::rasterizer_scanline_aa<>& outline = kept.Outline;
+  outline.reset();
+  outline.filling_rule(agg::fill_non_zero);
   outline.move_to(fixed(clipped.front().X), fixed(clipped.front().Y));
   for (std::size_t i = 1; i < clipped.size(); ++i) outline.line_to(fixed(clipped[i].X), fixed(clipped[i].Y));
   outline.close_polygon();
   if (!outline.rewind_scanlines()) return;
-  agg::scanline_u8 scanline;
+  agg::scanline_u8& scanline = kept.Scanline;
   scanline.reset(outline.min_x(), outline.max_x());
   while (outline.sweep_scanline(scanline)) {
-    const int y = scanline.y();
-    if (y < 0 || y >= mask.Height()) continue;
-    auto* row = reinterpret_cast<uint16_t*>(mask.Pixel(0, y));
     auto span = scanline.begin();
-    for (unsigned n = scanline.num_spans(); n > 0; --n, ++span) {
-      int x = span->x, len = span->len;
-      const agg::int8u* covers = span->covers;
-      if (x < 0) {
-        covers += -x;
-        len += x;
-        x = 0;
-      }
-      len = std::min(len, mask.Width() - x);
-      for (int i = 0; i < len; ++i) row[x + i] = Channel8To16[covers[i]];
-    }
+    for (unsigned n = scanline.num_spans(); n > 0; --n, ++span) write(scanline.y(), span->covers, span->x, span->len);
   }
 }
 
-TPaintCoreBuffer RasterizePolygonMask(const TPaintCoreWatercolorPolygon& polygon, int32_t width, int32_t height) {
-  TPaintCoreBuffer mask = TPaintCoreBuffer::Create(width, height, TZTKColorFormat::Gray16);
+void RasterizePolygonMask(const TPaintCoreWatercolorPolygon& polygon, int32_t width, int32_t height,
+                          TPaintCoreBuffer& mask) {
+  mask.Reshape(width, height, TZTKColorFormat::Gray16);
   mask.Fill(0);
   TPaintCoreWatercolorPolygon moved = polygon;
   PaintCoreWatercolorPolygon::OffsetPolygon(moved, float(width) / 2, float(height) / 2);
   RasterizePolygon(mask, moved, {0, 0, float(width - 1), float(height - 1)});
-  return mask;
 }
 
 }  // namespace PaintCoreWatercolorRasterizer

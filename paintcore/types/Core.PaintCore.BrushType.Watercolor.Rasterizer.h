@@ -1,7 +1,8 @@
 #pragma once
-// Turns one watercolour polygon into anti-aliased coverage: AGG's cell and scanline method
-// with the non-zero rule, coverage |area >> 9| up to 255 widened to 0..32768, and at most
-// 1024 blocks of cells, so a pathological outline cannot take unbounded memory.
+// Turns one watercolour polygon into anti-aliased coverage: the cell and scanline method with
+// the non-zero rule, coverage |area >> 9| up to 255 widened to 0..32768. Small masks sum their
+// cells in a grid; larger ones take AGG's cell list, at most 1024 blocks of cells, so a
+// pathological outline cannot take unbounded memory.
 
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Polygon.h"
@@ -20,7 +21,9 @@ struct TClipRect {
 TPaintCoreWatercolorPolygon ClipPolygon(const TPaintCoreWatercolorPolygon& polygon, const TClipRect& rect);
 // Writes the polygon's coverage into the Gray16 mask, clipped to rect (in mask pixels).
 void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon& polygon, const TClipRect& rect);
-// A new width x height Gray16 mask holding the coverage of the polygon centred in it.
-TPaintCoreBuffer RasterizePolygonMask(const TPaintCoreWatercolorPolygon& polygon, int32_t width, int32_t height);
+// Makes mask a width x height Gray16 mask, in its own memory when that is large enough,
+// holding the coverage of the polygon centred in it.
+void RasterizePolygonMask(const TPaintCoreWatercolorPolygon& polygon, int32_t width, int32_t height,
+                          TPaintCoreBuffer& mask);
 
 }  // namespace PaintCoreWatercolorRasterizer

@@ -81,7 +81,8 @@ TEST(PaintCoreWatercolorRasterizerTest, ClippingKeepsInnerPolygonsAndDropsOuterO
 }
 
 TEST(PaintCoreWatercolorRasterizerTest, AMaskCentresThePolygon) {
-  const TPaintCoreBuffer mask = RasterizePolygonMask({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}, 10, 8);
+  TPaintCoreBuffer mask;
+  RasterizePolygonMask({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}, 10, 8, mask);
   EXPECT_EQ(mask.Width(), 10);
   EXPECT_EQ(mask.Height(), 8);
   ExpectBox(mask, 3, 2, 7, 6);

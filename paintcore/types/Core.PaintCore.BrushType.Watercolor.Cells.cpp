@@ -1,0 +1,135 @@
+#include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Cells.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t Shift = 8;
+constexpr int32_t One = 1 << Shift;
+constexpr int32_t Fraction = One - 1;
+
+// The floors of (start + k x step) / divisor for k = 0, 1, 2, ..., divisor above 0: the first
+// whole, then each one's growth over the one before, from the remainders alone.
+class TFloorSteps {
+public:
+  TFloorSteps(int64_t start, int64_t step, int64_t divisor)
+      : FQuotient(FloorDiv(start, divisor)),
+        FRemainder(start - FQuotient * divisor),
+        FStepQuotient(FloorDiv(step, divisor)),
+        FStepRemainder(step - FStepQuotient * divisor),
+        FDivisor(divisor) {}
+  int64_t First() const { return FQuotient; }
+  int64_t Next() {
+    int64_t growth = FStepQuotient;
+    FRemainder += FStepRemainder;
+    if (FRemainder >= FDivisor) {
+      FRemainder -= FDivisor;
+      ++growth;
+    }
+    return growth;
+  }
+
+private:
+  static int64_t FloorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return a % b < 0 ? q - 1 : q;
+  }
+
+  int64_t FQuotient, FRemainder, FStepQuotient, FStepRemainder, FDivisor;
+};
+
+// The non-zero rule on twice the area covered, in cell units of 2 x 256 x 256.
+uint8_t Coverage(int64_t doubleArea) {
+  const int64_t level = doubleArea >> (2 * Shift + 1 - 8);
+  const int64_t magnitude = level < 0 ? -level : level;
+  return static_cast<uint8_t>(std::min<int64_t>(magnitude, 255));
+}
+
+}  // namespace
+
+void TPaintCoreWatercolorCells::Begin(int32_t width, int32_t height) {
+  // Rows a polygon left unswept (a raise between its edges and its sweep) start clean.
+  const std::size_t stride = std::size_t(FWidth) + 1;
+  for (int32_t y = FTop; y <= FBottom; ++y)
+    std::fill_n(FCells.begin() + std::ptrdiff_t(std::size_t(y) * stride), stride, TCell{});
+  FWidth = std::max(width, 0);
+  FHeight = std::max(height, 0);
+  const std::size_t cells = (std::size_t(FWidth) + 1) * std::size_t(FHeight);
+  if (FCells.size() < cells) FCells.resize(cells);
+  FTop = FHeight;
+  FBottom = -1;
+}
+
+void TPaintCoreWatercolorCells::Add(int32_t ex, int32_t ey, int32_t cover, int32_t area) {
+  if (ex >= FWidth) return;
+  const std::size_t column = ex < 0 ? 0 : std::size_t(ex) + 1;
+  TCell& cell = FCells[std::size_t(ey) * (std::size_t(FWidth) + 1) + column];
+  // Wrapping sums: an outline wound round a cell often enough is past any exact count anyway.
+  cell.Cover = static_cast<int32_t>(uint32_t(cell.Cover) + uint32_t(cover));
+  cell.Area = static_cast<int32_t>(uint32_t(cell.Area) + uint32_t(area));
+  FTop = std::min(FTop, ey);
+  FBottom = std::max(FBottom, ey);
+}
+
+void TPaintCoreWatercolorCells::RowSpan(int32_t ey, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (y1 == y2 || ey < 0 || ey >= FHeight) return;
+  const int32_t ex1 = x1 >> Shift, ex2 = x2 >> Shift;
+  const int32_t fx1 = x1 & Fraction, fx2 = x2 & Fraction;
+  const int32_t height = y2 - y1;
+  if (ex1 == ex2) {
+    Add(ex1, ey, height, (fx1 + fx2) * height);
+    return;
+  }
+  // The heights at which the edge leaves each cell through its side, rounded down.
+  const bool rightward = x2 > x1;
+  const int32_t entry = rightward ? One : 0;
+  const int32_t step = rightward ? 1 : -1;
+  TFloorSteps crossings(int64_t(rightward ? One - fx1 : fx1) * height, int64_t(One) * height,
+                        rightward ? int64_t(x2) - x1 : int64_t(x1) - x2);
+  auto part = static_cast<int32_t>(crossings.First());
+  Add(ex1, ey, part, (fx1 + entry) * part);
+  int32_t y = y1 + part;
+  for (int32_t ex = ex1 + step; ex != ex2; ex += step) {
+    part = static_cast<int32_t>(crossings.Next());
+    Add(ex, ey, part, One * part);
+    y += part;
+  }
+  part = y2 - y;
+  Add(ex2, ey, part, (fx2 + One - entry) * part);
+}
+
+void TPaintCoreWatercolorCells::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (y1 == y2) return;
+  const int32_t ey1 = y1 >> Shift, ey2 = y2 >> Shift;
+  const int32_t fy1 = y1 & Fraction, fy2 = y2 & Fraction;
+  if (ey1 == ey2) {
+    RowSpan(ey1, x1, fy1, x2, fy2);
+    return;
+  }
+  // The places at which the edge crosses each row's lower or upper side, rounded down.
+  const int64_t dx = int64_t(x2) - x1;
+  const bool downward = y2 > y1;
+  TFloorSteps crossings((downward ? One - fy1 : fy1) * dx, One * dx, downward ? int64_t(y2) - y1 : int64_t(y1) - y2);
+  const int32_t exit = downward ? One : 0;
+  const int32_t step = downward ? 1 : -1;
+  auto from = static_cast<int32_t>(x1 + crossings.First());
+  RowSpan(ey1, x1, fy1, from, exit);
+  for (int32_t ey = ey1 + step; ey != ey2; ey += step) {
+    const auto to = static_cast<int32_t>(from + crossings.Next());
+    RowSpan(ey, from, One - exit, to, exit);
+    from = to;
+  }
+  RowSpan(ey2, from, One - exit, x2, fy2);
+}
+
+void TPaintCoreWatercolorCells::SweepRow(int32_t ey, uint8_t* alphas) {
+  TCell* cells = FCells.data() + std::size_t(ey) * (std::size_t(FWidth) + 1);
+  int64_t cover = cells[0].Cover;
+  cells[0] = {};
+  for (int32_t x = 0; x < FWidth; ++x) {
+    TCell& cell = cells[x + 1];
+    cover += cell.Cover;
+    alphas[x] = Coverage(cover * 2 * One - cell.Area);
+    cell = {};
+  }
+}
