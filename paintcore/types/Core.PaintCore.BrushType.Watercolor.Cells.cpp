@@ -9,18 +9,22 @@ constexpr int32_t One = 1 << Shift;
 constexpr int32_t Fraction = One - 1;
 
 // The floors of (start + k x step) / divisor for k = 0, 1, 2, ..., divisor above 0: the first
-// whole, then each one's growth over the one before, from the remainders alone.
+// whole, then each one's growth over the one before, from the remainders alone. T is wide
+// enough for start, step and divisor; the step's division waits for the first growth, which
+// an edge crossing one cell side never asks for.
+template <class T>
 class TFloorSteps {
 public:
-  TFloorSteps(int64_t start, int64_t step, int64_t divisor)
-      : FQuotient(FloorDiv(start, divisor)),
-        FRemainder(start - FQuotient * divisor),
-        FStepQuotient(FloorDiv(step, divisor)),
-        FStepRemainder(step - FStepQuotient * divisor),
-        FDivisor(divisor) {}
-  int64_t First() const { return FQuotient; }
-  int64_t Next() {
-    int64_t growth = FStepQuotient;
+  TFloorSteps(T start, T step, T divisor)
+      : FQuotient(FloorDiv(start, divisor)), FRemainder(start - FQuotient * divisor), FStep(step), FDivisor(divisor) {}
+  T First() const { return FQuotient; }
+  T Next() {
+    if (!FStepped) {
+      FStepQuotient = FloorDiv(FStep, FDivisor);
+      FStepRemainder = FStep - FStepQuotient * FDivisor;
+      FStepped = true;
+    }
+    T growth = FStepQuotient;
     FRemainder += FStepRemainder;
     if (FRemainder >= FDivisor) {
       FRemainder -= FDivisor;
@@ -30,12 +34,14 @@ public:
   }
 
 private:
-  static int64_t FloorDiv(int64_t a, int64_t b) {
-    const int64_t q = a / b;
+  static T FloorDiv(T a, T b) {
+    const T q = a / b;
     return a % b < 0 ? q - 1 : q;
   }
 
-  int64_t FQuotient, FRemainder, FStepQuotient, FStepRemainder, FDivisor;
+  T FQuotient, FRemainder, FStep, FDivisor;
+  T FStepQuotient = 0, FStepRemainder = 0;
+  bool FStepped = false;
 };
 
 // The non-zero rule on twice the area covered, in cell units of 2 x 256 x 256.
@@ -80,12 +86,24 @@ void TPaintCoreWatercolorCells::RowSpan(int32_t ey, int32_t x1, int32_t y1, int3
     Add(ex1, ey, height, (fx1 + fx2) * height);
     return;
   }
+  // The products stay within 256 x 256; the division is narrow unless the edge is so wide
+  // that two remainders could add up past 32 bits.
+  const int64_t width = x2 > x1 ? int64_t(x2) - x1 : int64_t(x1) - x2;
+  if (width < (int64_t(1) << 30)) RowSpanIn<int32_t>(ey, x1, y1, x2, y2);
+  else RowSpanIn<int64_t>(ey, x1, y1, x2, y2);
+}
+
+template <class T>
+void TPaintCoreWatercolorCells::RowSpanIn(int32_t ey, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const int32_t ex1 = x1 >> Shift, ex2 = x2 >> Shift;
+  const int32_t fx1 = x1 & Fraction, fx2 = x2 & Fraction;
+  const int32_t height = y2 - y1;
   // The heights at which the edge leaves each cell through its side, rounded down.
   const bool rightward = x2 > x1;
   const int32_t entry = rightward ? One : 0;
   const int32_t step = rightward ? 1 : -1;
-  TFloorSteps crossings(int64_t(rightward ? One - fx1 : fx1) * height, int64_t(One) * height,
-                        rightward ? int64_t(x2) - x1 : int64_t(x1) - x2);
+  TFloorSteps<T> crossings(T(rightward ? One - fx1 : fx1) * height, T(One) * height,
+                           rightward ? T(int64_t(x2) - x1) : T(int64_t(x1) - x2));
   auto part = static_cast<int32_t>(crossings.First());
   Add(ex1, ey, part, (fx1 + entry) * part);
   int32_t y = y1 + part;
@@ -101,15 +119,26 @@ void TPaintCoreWatercolorCells::RowSpan(int32_t ey, int32_t x1, int32_t y1, int3
 void TPaintCoreWatercolorCells::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (y1 == y2) return;
   const int32_t ey1 = y1 >> Shift, ey2 = y2 >> Shift;
-  const int32_t fy1 = y1 & Fraction, fy2 = y2 & Fraction;
   if (ey1 == ey2) {
-    RowSpan(ey1, x1, fy1, x2, fy2);
+    RowSpan(ey1, x1, y1 & Fraction, x2, y2 & Fraction);
     return;
   }
+  // 256 times the width and the height must fit the narrow type.
+  const int64_t dx = int64_t(x2) - x1, dy = int64_t(y2) - y1;
+  constexpr int64_t Narrow = int64_t(1) << 22;
+  if (dx > -Narrow && dx < Narrow && dy > -Narrow && dy < Narrow) LineIn<int32_t>(x1, y1, x2, y2);
+  else LineIn<int64_t>(x1, y1, x2, y2);
+}
+
+template <class T>
+void TPaintCoreWatercolorCells::LineIn(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const int32_t ey1 = y1 >> Shift, ey2 = y2 >> Shift;
+  const int32_t fy1 = y1 & Fraction, fy2 = y2 & Fraction;
   // The places at which the edge crosses each row's lower or upper side, rounded down.
-  const int64_t dx = int64_t(x2) - x1;
+  const auto dx = T(int64_t(x2) - x1);
   const bool downward = y2 > y1;
-  TFloorSteps crossings((downward ? One - fy1 : fy1) * dx, One * dx, downward ? int64_t(y2) - y1 : int64_t(y1) - y2);
+  TFloorSteps<T> crossings(T(downward ? One - fy1 : fy1) * dx, T(One) * dx,
+                           downward ? T(int64_t(y2) - y1) : T(int64_t(y1) - y2));
   const int32_t exit = downward ? One : 0;
   const int32_t step = downward ? 1 : -1;
   auto from = static_cast<int32_t>(x1 + crossings.First());

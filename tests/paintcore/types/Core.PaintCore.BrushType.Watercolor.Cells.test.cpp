@@ -87,6 +87,7 @@ TEST(PaintCoreWatercolorCellsTest, ShapesAtCellEdgesAndAcrossTheMaskMatchAgg) {
                        {512, 1536}}},
       {"left of and above the mask", {{-1000, -700}, {900, -12}, {1300, 1900}, {-13, 1800}}},
       {"past the right and the bottom", {{1800, 1700}, {4000, 1900}, {3000, 4000}, {2100, 3500}}},
+      {"edges taller than 16384 pixels", {{300, -5000000}, {700, 6000000}, {1900, 2000}}},
       {"a point", {{700, 700}}},
       {"an edge there and back", {{700, 700}, {1400, 1100}}},
   };
