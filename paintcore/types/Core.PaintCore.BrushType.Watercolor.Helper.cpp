@@ -8,7 +8,6 @@
 #include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Rasterizer.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace PaintCoreWatercolor {
@@ -17,17 +16,19 @@ namespace {
 
 // 2 pi in single precision.
 constexpr float TwoPi = 6.2831854820251465f;
-// Layers rasterised before they are laid down: bounds the memory of a large dab while
-// keeping every worker busy.
+// Layers rasterised before they are laid down: at least this many, which keeps every worker
+// busy, and more while their masks fit the batch's memory, so that a small dab's layers go to
+// the workers at once instead of a few at a time.
 constexpr int32_t LayersPerBatch = 16;
+constexpr std::size_t BatchBytes = std::size_t(1) << 20;
 
 // The most memory a batch's layer mask keeps from dab to dab.
 constexpr std::size_t KeptMaskBytes = std::size_t(2) << 20;
 
 // The layer masks of a batch, kept by the thread that makes the dab: those of a large dab
 // would otherwise be mapped and faulted in afresh for every layer.
-std::array<TPaintCoreWatercolorMask, LayersPerBatch>& BatchMasks() {
-  thread_local std::array<TPaintCoreWatercolorMask, LayersPerBatch> masks;
+std::vector<TPaintCoreWatercolorMask>& BatchMasks() {
+  thread_local std::vector<TPaintCoreWatercolorMask> masks;
   return masks;
 }
 
@@ -65,11 +66,15 @@ void RenderPolygonsTo(const TPaintCoreWatercolorPolygons& polygons, TPaintCoreBu
   // Drawn here, in index order, so that no worker touches the generator.
   std::vector<uint16_t> opacities(static_cast<std::size_t>(count));
   for (uint16_t& opacity : opacities) opacity = Channel8To16[random.Next(10)];
-  std::array<TPaintCoreWatercolorMask, LayersPerBatch>& batch = BatchMasks();
   const int32_t width = mask.Width(), height = mask.Height();
+  const std::size_t layerBytes = std::max<std::size_t>(1, mask.Size());
+  const auto perBatch = static_cast<int32_t>(
+      std::clamp<std::size_t>(BatchBytes / layerBytes, LayersPerBatch, std::size_t(std::max(count, 1))));
+  std::vector<TPaintCoreWatercolorMask>& batch = BatchMasks();
+  if (batch.size() < std::size_t(perBatch)) batch.resize(std::size_t(perBatch));
   const bool parallel = PaintCoreDabWalk::ParallelMode.load() == TZTKParallelMode::MultiThreaded;
-  for (int32_t first = 0; first < count; first += LayersPerBatch) {
-    const int32_t last = std::min(count, first + LayersPerBatch);
+  for (int32_t first = 0; first < count; first += perBatch) {
+    const int32_t last = std::min(count, first + perBatch);
     const auto rasterize = [&](int64_t begin, int64_t end) {
       for (int64_t i = first + begin; i < first + end; ++i)
         if (opacities[std::size_t(i)] != 0)
@@ -86,8 +91,11 @@ void RenderPolygonsTo(const TPaintCoreWatercolorPolygons& polygons, TPaintCoreBu
       slot.BlendTo(mask);
     }
   }
+  // A batch of many small masks keeps them; a few large ones keep theirs up to a bound.
   for (TPaintCoreWatercolorMask& slot : batch)
     if (slot.Data.Capacity() > KeptMaskBytes) slot.Data.Release();
+  if (batch.size() > std::size_t(LayersPerBatch) && batch.size() * layerBytes > BatchBytes)
+    batch.resize(std::max<std::size_t>(LayersPerBatch, BatchBytes / layerBytes));
 }
 
 TPaintCoreBuffer MakeWatercolorMask(const TPaintCoreWatercolorPolygon& base, int32_t size, int32_t rate,
