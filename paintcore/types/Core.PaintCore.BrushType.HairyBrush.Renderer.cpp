@@ -41,19 +41,23 @@ TPaintCoreHairyBrushRenderer::TPaintCoreHairyBrushRenderer(TPaintCorePaintData& 
       FMergeProcs(mergeProcs),
       FImpastoInvertValue(paintData.BrushSettings().Impasto_Invert != 0 ? -1 : 1) {}
 
-TPaintCoreBuffer TPaintCoreHairyBrushRenderer::GetShiftedMask(const TPaintCoreHairyBrushBristleItem& bristle, float px,
-                                                              float py) {
+void TPaintCoreHairyBrushRenderer::GetShiftedMask(const TPaintCoreHairyBrushBristleItem& bristle, float px, float py,
+                                                  TPaintCoreBuffer& mask) {
   const TPaintCoreBuffer& data = bristle.SetData.Data;
+  mask.Clear();
   const float fx = std::fabs(px - std::trunc(px)), fy = std::fabs(py - std::trunc(py));
-  if (FPaintData.BrushSettings().General_AntiAlias == 0 || (fx <= 0 && fy <= 0))
-    return TPaintCoreBuffer::CreateCopy(data.View());
+  if (FPaintData.BrushSettings().General_AntiAlias == 0 || (fx <= 0 && fy <= 0)) {
+    mask.Assign(data.View());
+    return;
+  }
   const int32_t kx = RoundToInt32(double(fx) * 25), ky = RoundToInt32(double(fy) * 25);
-  if (const TPaintCoreBuffer* cached = FCache.TryGetData(kx, ky, data.Width(), data.Height()))
-    return TPaintCoreBuffer::CreateCopy(cached->View());
-  TPaintCoreBuffer shifted = TPaintCoreBuffer::CreateCopy(data.View());
-  TPaintCoreBufferSubsample::Subsample(shifted, px, py);
-  FCache.SetData(kx, ky, shifted);
-  return shifted;
+  if (const TPaintCoreBuffer* cached = FCache.TryGetData(kx, ky, data.Width(), data.Height())) {
+    mask.Assign(cached->View());
+    return;
+  }
+  mask.Assign(data.View());
+  TPaintCoreBufferSubsample::Subsample(mask, px, py);
+  FCache.SetData(kx, ky, mask);
 }
 
 void TPaintCoreHairyBrushRenderer::DrawBristles(TPaintCoreHairyBrushBristles& bristles, TPaintCoreColors& colors,
@@ -113,8 +117,10 @@ void TPaintCoreHairyBrushRenderer::DrawBristle(TPaintCoreHairyBrushBristleItem& 
     if constexpr (!IsImpasto<P>) {
       if (FResaturationBleed) UpdateColor(bristle, x, y);
     }
-    TPaintCoreBuffer mask = GetShiftedMask(bristle, px, py);
-    Stamp<P>(bristle, mask, x, y);
+    // One buffer for every stamp: a stamp clears the pixels of its copy that the selection
+    // leaves out, so it never works on the bristle's or the cache's own.
+    GetShiftedMask(bristle, px, py, FStampMask);
+    Stamp<P>(bristle, FStampMask, x, y);
   }
 }
 

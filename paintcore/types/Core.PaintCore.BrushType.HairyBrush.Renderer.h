@@ -29,9 +29,9 @@ public:
   // ENotImplementedError "Unsupported MergeBlendEx: %d".
   void DrawBristles(TPaintCoreHairyBrushBristles& bristles, TPaintCoreColors& colors, TPaintCoreHairyBrushPoint start,
                     TPaintCoreHairyBrushPoint stop, float startScale, float stopScale);
-  // The bristle's mask shifted to the sub-pixel position (px, py) when the brush is
-  // anti-aliased, else a plain copy.
-  TPaintCoreBuffer GetShiftedMask(const TPaintCoreHairyBrushBristleItem& bristle, float px, float py);
+  // Makes mask, in its own memory when that is large enough, the bristle's mask shifted to the
+  // sub-pixel position (px, py) when the brush is anti-aliased, else a plain copy.
+  void GetShiftedMask(const TPaintCoreHairyBrushBristleItem& bristle, float px, float py, TPaintCoreBuffer& mask);
 
 private:
   template <class P>
@@ -45,6 +45,7 @@ private:
   void Stamp(TPaintCoreHairyBrushBristleItem& bristle, TPaintCoreBuffer& mask, int32_t x, int32_t y);
 
   const TPaintCoreMergeProcs& FMergeProcs;
+  TPaintCoreBuffer FStampMask;
   TPaintCoreColors* FColors = nullptr;
   bool FResaturationBleed = true;
   int32_t FImpastoInvertValue = 1;
