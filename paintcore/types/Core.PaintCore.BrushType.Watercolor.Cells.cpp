@@ -66,15 +66,12 @@ void TPaintCoreWatercolorCells::Begin(int32_t width, int32_t height) {
   FBottom = -1;
 }
 
-void TPaintCoreWatercolorCells::Add(int32_t ex, int32_t ey, int32_t cover, int32_t area) {
+inline void TPaintCoreWatercolorCells::Add(TCell* row, int32_t ex, int32_t cover, int32_t area) {
   if (ex >= FWidth) return;
-  const std::size_t column = ex < 0 ? 0 : std::size_t(ex) + 1;
-  TCell& cell = FCells[std::size_t(ey) * (std::size_t(FWidth) + 1) + column];
+  TCell& cell = row[ex < 0 ? 0 : ex + 1];
   // Wrapping sums: an outline wound round a cell often enough is past any exact count anyway.
   cell.Cover = static_cast<int32_t>(uint32_t(cell.Cover) + uint32_t(cover));
   cell.Area = static_cast<int32_t>(uint32_t(cell.Area) + uint32_t(area));
-  FTop = std::min(FTop, ey);
-  FBottom = std::max(FBottom, ey);
 }
 
 void TPaintCoreWatercolorCells::RowSpan(int32_t ey, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -82,19 +79,22 @@ void TPaintCoreWatercolorCells::RowSpan(int32_t ey, int32_t x1, int32_t y1, int3
   const int32_t ex1 = x1 >> Shift, ex2 = x2 >> Shift;
   const int32_t fx1 = x1 & Fraction, fx2 = x2 & Fraction;
   const int32_t height = y2 - y1;
+  FTop = std::min(FTop, ey);
+  FBottom = std::max(FBottom, ey);
+  TCell* row = FCells.data() + std::size_t(ey) * (std::size_t(FWidth) + 1);
   if (ex1 == ex2) {
-    Add(ex1, ey, height, (fx1 + fx2) * height);
+    Add(row, ex1, height, (fx1 + fx2) * height);
     return;
   }
   // The products stay within 256 x 256; the division is narrow unless the edge is so wide
   // that two remainders could add up past 32 bits.
   const int64_t width = x2 > x1 ? int64_t(x2) - x1 : int64_t(x1) - x2;
-  if (width < (int64_t(1) << 30)) RowSpanIn<int32_t>(ey, x1, y1, x2, y2);
-  else RowSpanIn<int64_t>(ey, x1, y1, x2, y2);
+  if (width < (int64_t(1) << 30)) RowSpanIn<int32_t>(row, x1, y1, x2, y2);
+  else RowSpanIn<int64_t>(row, x1, y1, x2, y2);
 }
 
 template <class T>
-void TPaintCoreWatercolorCells::RowSpanIn(int32_t ey, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void TPaintCoreWatercolorCells::RowSpanIn(TCell* row, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const int32_t ex1 = x1 >> Shift, ex2 = x2 >> Shift;
   const int32_t fx1 = x1 & Fraction, fx2 = x2 & Fraction;
   const int32_t height = y2 - y1;
@@ -105,15 +105,15 @@ void TPaintCoreWatercolorCells::RowSpanIn(int32_t ey, int32_t x1, int32_t y1, in
   TFloorSteps<T> crossings(T(rightward ? One - fx1 : fx1) * height, T(One) * height,
                            rightward ? T(int64_t(x2) - x1) : T(int64_t(x1) - x2));
   auto part = static_cast<int32_t>(crossings.First());
-  Add(ex1, ey, part, (fx1 + entry) * part);
+  Add(row, ex1, part, (fx1 + entry) * part);
   int32_t y = y1 + part;
   for (int32_t ex = ex1 + step; ex != ex2; ex += step) {
     part = static_cast<int32_t>(crossings.Next());
-    Add(ex, ey, part, One * part);
+    Add(row, ex, part, One * part);
     y += part;
   }
   part = y2 - y;
-  Add(ex2, ey, part, (fx2 + One - entry) * part);
+  Add(row, ex2, part, (fx2 + One - entry) * part);
 }
 
 void TPaintCoreWatercolorCells::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -35,12 +35,15 @@ private:
 
   // The part of an edge inside row ey, from (x1, y1) to (x2, y2), y in the row's 0..256.
   void RowSpan(int32_t ey, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-  // RowSpan across cell sides, and Line across rows, in arithmetic of type T.
+  // RowSpan across cell sides within the row's cells, and Line across rows, in arithmetic of
+  // type T.
   template <class T>
-  void RowSpanIn(int32_t ey, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  void RowSpanIn(TCell* row, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   template <class T>
   void LineIn(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-  void Add(int32_t ex, int32_t ey, int32_t cover, int32_t area);
+  // Adds to cell ex of a row; cells left of the mask go to the row's first, those right of it
+  // nowhere.
+  void Add(TCell* row, int32_t ex, int32_t cover, int32_t area);
   // Coverage of a row's pixels, the grid's cells cleared behind.
   void SweepRow(int32_t ey, uint8_t* alphas);
 
