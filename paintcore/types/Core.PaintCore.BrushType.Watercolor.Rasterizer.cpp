@@ -46,8 +46,10 @@ TPaintCoreWatercolorPolygon ClipSide(const TPaintCoreWatercolorPolygon& polygon,
   return result;
 }
 
-// Past this width an edge may be long enough for AGG to split it in two.
-constexpr int32_t DenseWidthLimit = 16384;
+// AGG splits an edge this many pixels wide or wider in two, and renders it whole as well; on
+// a mask the grid serves, every edge of the clipped polygon is narrower, so both agree.
+constexpr int64_t AggSplitWidth = 16384;
+static_assert(TPaintCoreWatercolorCells::MaxCells <= AggSplitWidth);
 
 TPaintCoreWatercolorCells& ThreadCells() {
   thread_local TPaintCoreWatercolorCells cells;
@@ -113,8 +115,8 @@ void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon&
       if (covers[i] != 0) row[x + i] = Channel8To16[covers[i]];
   };
   // Small masks sum their cells in a grid; AGG's cell list serves larger ones, whose sums are
-  // the same. Below AGG's longest edge, which it splits, an edge of the clipped polygon fits.
-  if (width < DenseWidthLimit && (int64_t(width) + 1) * height <= TPaintCoreWatercolorCells::MaxCells) {
+  // the same.
+  if ((int64_t(width) + 1) * height <= TPaintCoreWatercolorCells::MaxCells) {
     TPaintCoreWatercolorCells& cells = ThreadCells();
     cells.Begin(width, height);
     TPaintCoreFloatPoint from = clipped.back();
