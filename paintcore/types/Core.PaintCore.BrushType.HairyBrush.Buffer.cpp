@@ -1,7 +1,6 @@
 #include "paintcore/types/Core.PaintCore.BrushType.HairyBrush.Buffer.h"
 
 #include "paintcore/Core.PaintCore.Renderer.Context.h"
-#include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
 #include "paintcore/types/Core.PaintCore.BrushType.HairyBrush.Bristles.h"
 
 #include <algorithm>
@@ -12,8 +11,7 @@ TPaintCoreHairyBrushBuffer::TPaintCoreHairyBrushBuffer(TPaintCorePaintData& pain
     : FPaintData(paintData),
       FData(source == TPaintCoreHairyBrushBufferSource::Pixel ? context.Pixel() : context.Impasto()),
       FSelection(context.Selection()),
-      FSource(source),
-      FBrushMaskValue(PaintCoreDabWalk::MaskValueFor(context)) {}
+      FSource(source) {}
 
 bool TPaintCoreHairyBrushBuffer::HoldsColor() const {
   return FData.Format() != TZTKColorFormat::Impasto8 && FData.Format() != TZTKColorFormat::Impasto16;

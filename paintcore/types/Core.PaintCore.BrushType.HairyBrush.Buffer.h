@@ -3,7 +3,6 @@
 // opened over the area), so that the many small bristle stamps touch plain memory: the
 // colour pixels or the depth, with the selection of the area and the sub-pixel mask cache.
 
-#include "paintcore/Core.PaintCore.BrushMaskValue.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/types/Core.PaintCore.BrushType.HairyBrush.Cache.h"
 
@@ -35,6 +34,5 @@ protected:
   TPaintCoreBuffer& FData;
   TPaintCoreBuffer& FSelection;
   TPaintCoreHairyBrushBufferSource FSource;
-  TPaintCoreBrushMaskValue FBrushMaskValue;
   TPaintCoreHairyBrushCache FCache;
 };

@@ -93,15 +93,23 @@ void TPaintCoreHairyBrushRenderer::DrawBristles(TPaintCoreHairyBrushBristles& br
 template <class P>
 void TPaintCoreHairyBrushRenderer::DrawAll(TPaintCoreHairyBrushBristles& bristles, TPaintCoreHairyBrushPoint start,
                                            TPaintCoreHairyBrushPoint stop, float startScale, float stopScale) {
-  for (int32_t i = 0; i < bristles.GetCount(); ++i) {
-    TPaintCoreHairyBrushBristleItem& b = bristles.GetBristles(i);
-    const auto x = float(b.SetData.X), y = float(b.SetData.Y);
-    DrawBristle<P>(b, {start.X + x * startScale, start.Y + y * startScale},
-                   {stop.X + x * stopScale, stop.Y + y * stopScale});
-  }
+  // The selection's depth chosen once for the dab, so that every stamp's pixels take the mask
+  // value inline.
+  const auto each = [&]<TPaintCoreSelectionDepth D>() {
+    for (int32_t i = 0; i < bristles.GetCount(); ++i) {
+      TPaintCoreHairyBrushBristleItem& b = bristles.GetBristles(i);
+      const auto x = float(b.SetData.X), y = float(b.SetData.Y);
+      DrawBristle<P, D>(b, {start.X + x * startScale, start.Y + y * startScale},
+                        {stop.X + x * stopScale, stop.Y + y * stopScale});
+    }
+  };
+  using enum TPaintCoreSelectionDepth;
+  if (FSelection.IsEmpty()) each.template operator()<None>();
+  else if (FSelection.Format() == TZTKColorFormat::Gray16) each.template operator()<Bits16>();
+  else each.template operator()<Bits8>();
 }
 
-template <class P>
+template <class P, TPaintCoreSelectionDepth D>
 void TPaintCoreHairyBrushRenderer::DrawBristle(TPaintCoreHairyBrushBristleItem& bristle,
                                                TPaintCoreHairyBrushPoint start, TPaintCoreHairyBrushPoint stop) {
   float x1 = start.X, y1 = start.Y, x2 = stop.X, y2 = stop.Y;
@@ -120,7 +128,7 @@ void TPaintCoreHairyBrushRenderer::DrawBristle(TPaintCoreHairyBrushBristleItem& 
     // One buffer for every stamp: a stamp clears the pixels of its copy that the selection
     // leaves out, so it never works on the bristle's or the cache's own.
     GetShiftedMask(bristle, px, py, FStampMask);
-    Stamp<P>(bristle, FStampMask, x, y);
+    Stamp<P, D>(bristle, FStampMask, x, y);
   }
 }
 
@@ -155,7 +163,7 @@ void TPaintCoreHairyBrushRenderer::UpdateColor(TPaintCoreHairyBrushBristleItem& 
   }
 }
 
-template <class P>
+template <class P, TPaintCoreSelectionDepth D>
 void TPaintCoreHairyBrushRenderer::Stamp(TPaintCoreHairyBrushBristleItem& bristle, TPaintCoreBuffer& mask, int32_t x,
                                          int32_t y) {
   const int32_t left = x - mask.Width() / 2, top = y - mask.Height() / 2;
@@ -169,7 +177,7 @@ void TPaintCoreHairyBrushRenderer::Stamp(TPaintCoreHairyBrushBristleItem& bristl
     auto* p = reinterpret_cast<P*>(FData.Pixel(x0, by));
     for (int32_t bx = x0; bx < x1; ++bx, ++m, ++p) {
       TColorGray16 value;
-      if (!FBrushMaskValue.Get(s, m, value)) continue;
+      if (!PaintCoreMaskValue::Get<D>(s, m, value)) continue;
       const uint32_t v = (alpha * ((uint32_t(value) * FOpacity) >> 15)) >> 15;
       if (v == 0) continue;
       if constexpr (IsImpasto<P>)

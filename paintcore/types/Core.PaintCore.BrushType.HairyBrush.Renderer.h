@@ -3,6 +3,7 @@
 // is stamped at every pixel step, its paint runs dry, picks up the canvas (colour pass only)
 // or raises ridges (depth pass).
 
+#include "paintcore/Core.PaintCore.BrushMaskValue.h"
 #include "paintcore/types/Core.PaintCore.BrushType.HairyBrush.Buffer.h"
 
 #include <cstdint>
@@ -37,11 +38,11 @@ private:
   template <class P>
   void DrawAll(TPaintCoreHairyBrushBristles& bristles, TPaintCoreHairyBrushPoint start, TPaintCoreHairyBrushPoint stop,
                float startScale, float stopScale);
-  template <class P>
+  template <class P, TPaintCoreSelectionDepth D>
   void DrawBristle(TPaintCoreHairyBrushBristleItem& bristle, TPaintCoreHairyBrushPoint start,
                    TPaintCoreHairyBrushPoint stop);
   void UpdateColor(TPaintCoreHairyBrushBristleItem& bristle, int32_t x, int32_t y);
-  template <class P>
+  template <class P, TPaintCoreSelectionDepth D>
   void Stamp(TPaintCoreHairyBrushBristleItem& bristle, TPaintCoreBuffer& mask, int32_t x, int32_t y);
 
   const TPaintCoreMergeProcs& FMergeProcs;
