@@ -129,7 +129,7 @@ void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon&
   }
   // AGG's defaults are the rules wanted: 24.8 coordinates, linear coverage, 1024 cell blocks.
   // Each thread keeps its rasteriser, whose cell blocks every layer of a dab would otherwise
-  // allocate and fault in again; an outer one too large to keep its cells has one of its own.
+  // allocate and fault in again; an outline too large to keep the cells of has one of its own.
   std::optional<TThreadRasterizer> own;
   const bool keep = int64_t(width) * height <= KeptRasterizerPixels && clipped.size() <= KeptRasterizerEdges;
   TThreadRasterizer& kept = keep ? ThreadRasterizer() : own.emplace();
