@@ -38,6 +38,14 @@ void TPaintCoreBrushTypeCircular::PaintDab() {
       // planned once it is made, and the rows of dabs planned before that are made once it is.
       const bool shift = TPaintCoreBufferSubsample::Subsampled(*FPaintData, FCurrentPaintPoint);
       const float fx = shift ? FCurrentPaintPoint.XFrac : 0.0f, fy = shift ? FCurrentPaintPoint.YFrac : 0.0f;
+      // At the brush's own size and angle the mask is only shifted: there is no form to find,
+      // begin or wait for, and asking for one costs a small dab more than its shift.
+      using TX = TPaintCoreBufferTransformation;
+      if (!TX::ScalingNeeded(*FPaintData) && !TX::RotationNeeded(*FPaintData)) {
+        FMaskRows.PlanShift(brush, fx, fy, FMask);
+        FRenderer->RenderMaskRows(axis, FMaskRows, FMask, FCurrentPaintPoint);
+        return;
+      }
       if (const TPaintCoreBuffer* scaled = FScaledMasks.Find(brush, *FPaintData)) {
         FMaskRows.PlanShift(scaled->View(), fx, fy, FMask);
         FRenderer->RenderMaskRows(axis, FMaskRows, FMask, FCurrentPaintPoint);
