@@ -61,16 +61,38 @@ using TKeptTileRowsProc = void (*)(uint8_t* to, std::ptrdiff_t toStride, const u
 
 // The rows, longer than 64 bytes here, in 32-byte pieces, the last one overlapping the one
 // before, for processors without the 64-byte steps: the row of 176 bytes takes six steps where
-// 16-byte pieces took eleven.
+// 16-byte pieces took eleven. Pieces, when not 0, is the number of pieces of every row, fixed
+// so that a row is its loads and stores without a loop of its own.
+template <int Pieces>
+[[gnu::target("avx2")]] [[gnu::always_inline]] inline void CopyKeptTileRowsAVX2In(uint8_t* to, std::ptrdiff_t toStride,
+                                                                               const uint8_t* from,
+                                                                               std::ptrdiff_t fromStride,
+                                                                               std::size_t bytes, int32_t rows) {
+  const std::size_t last = bytes - 32;
+  const auto piece = [&](std::size_t at) __attribute__((target("avx2"))) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + at),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at)));
+  };
+  for (int32_t y = 0; y < rows; ++y, to += toStride, from += fromStride) {
+    if constexpr (Pieces == 0) {
+      for (std::size_t at = 0; at < last; at += 32) piece(at);
+    } else {
+      for (int k = 0; k < Pieces - 1; ++k) piece(std::size_t(k) * 32);
+    }
+    piece(last);
+  }
+}
+
 [[gnu::target("avx2")]] void CopyKeptTileRowsAVX2(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from,
                                                   std::ptrdiff_t fromStride, std::size_t bytes, int32_t rows) {
-  const std::size_t last = bytes - 32;
-  for (int32_t y = 0; y < rows; ++y, to += toStride, from += fromStride) {
-    for (std::size_t at = 0; at < last; at += 32)
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + at),
-                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + last),
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + last)));
+  switch ((bytes + 31) / 32) {
+    case 3: return CopyKeptTileRowsAVX2In<3>(to, toStride, from, fromStride, bytes, rows);
+    case 4: return CopyKeptTileRowsAVX2In<4>(to, toStride, from, fromStride, bytes, rows);
+    case 5: return CopyKeptTileRowsAVX2In<5>(to, toStride, from, fromStride, bytes, rows);
+    case 6: return CopyKeptTileRowsAVX2In<6>(to, toStride, from, fromStride, bytes, rows);
+    case 7: return CopyKeptTileRowsAVX2In<7>(to, toStride, from, fromStride, bytes, rows);
+    case 8: return CopyKeptTileRowsAVX2In<8>(to, toStride, from, fromStride, bytes, rows);
+    default: return CopyKeptTileRowsAVX2In<0>(to, toStride, from, fromStride, bytes, rows);
   }
 }
 

@@ -136,6 +136,9 @@ TEST_F(PaintCoreRendererTilesTest, DabsAtTileEdgesPaintWhatLockingEveryDabPaints
       {32, 96, 16},   // rows of 64 bytes, the longest copied in place
       {96, 32, 17},   // rows of 68 bytes, a whole vector piece and 4 bytes
       {32, 32, 32},   // rows of 128 bytes, whole vector pieces alone
+      {32, 32, 40},   // rows of 160 bytes, five whole pieces
+      {32, 32, 43},   // rows of 172 bytes, six pieces, the last overlapping
+      {32, 32, 49},   // rows of 196 bytes, seven pieces
       {32, 96, 20},   // rows of 80 bytes inside one tile
       {32, 32, 64},   // a whole tile, rows of 256 bytes
       {160, 32, 65},  // rows of 260 bytes over four tiles
