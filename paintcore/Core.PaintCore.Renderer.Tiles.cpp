@@ -15,20 +15,25 @@ namespace {
 // few hundred bytes or fewer (a 20-pixel dab on a 16-bit layer has 176): moved in pieces of
 // 16, 8 or 4 bytes, the last one overlapping the one before, they cost less than a call to the
 // library's copy, which is kept for longer rows. The piece is chosen once for all the rows,
-// which have the same length.
-template <std::size_t Piece>
+// which have the same length. Pieces, when not 0, is the number of pieces of every row, fixed
+// so that a short row is its loads and stores without a loop of its own.
+template <std::size_t Piece, int Pieces = 0>
 [[gnu::always_inline]] inline void CopyKeptTilePieces(uint8_t* to, const uint8_t* from, std::size_t bytes) {
   const std::size_t last = bytes - Piece;
-  for (std::size_t at = 0; at < last; at += Piece) std::memcpy(to + at, from + at, Piece);
+  if constexpr (Pieces == 0) {
+    for (std::size_t at = 0; at < last; at += Piece) std::memcpy(to + at, from + at, Piece);
+  } else {
+    for (int k = 0; k < Pieces - 1; ++k) std::memcpy(to + std::size_t(k) * Piece, from + std::size_t(k) * Piece, Piece);
+  }
   std::memcpy(to + last, from + last, Piece);
 }
 
-template <std::size_t Piece>
+template <std::size_t Piece, int Pieces = 0>
 [[gnu::always_inline]] inline void CopyKeptTileRowsIn(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from,
                                                       std::ptrdiff_t fromStride, std::size_t bytes, int32_t rows) {
   for (int32_t y = 0; y < rows; ++y, to += toStride, from += fromStride) {
     if constexpr (Piece == 0) std::memcpy(to, from, bytes);
-    else CopyKeptTilePieces<Piece>(to, from, bytes);
+    else CopyKeptTilePieces<Piece, Pieces>(to, from, bytes);
   }
 }
 
@@ -38,7 +43,15 @@ using TKeptTileRowsProc = void (*)(uint8_t* to, std::ptrdiff_t toStride, const u
 
 [[gnu::always_inline]] inline void CopyKeptTileRowsPlain(uint8_t* to, std::ptrdiff_t toStride, const uint8_t* from,
                                                          std::ptrdiff_t fromStride, std::size_t bytes, int32_t rows) {
-  if (bytes >= 16 && bytes <= 256) CopyKeptTileRowsIn<16>(to, toStride, from, fromStride, bytes, rows);
+  if (bytes >= 16 && bytes <= 64) {
+    switch ((bytes + 15) / 16) {
+      case 1: return CopyKeptTileRowsIn<16, 1>(to, toStride, from, fromStride, bytes, rows);
+      case 2: return CopyKeptTileRowsIn<16, 2>(to, toStride, from, fromStride, bytes, rows);
+      case 3: return CopyKeptTileRowsIn<16, 3>(to, toStride, from, fromStride, bytes, rows);
+      default: return CopyKeptTileRowsIn<16, 4>(to, toStride, from, fromStride, bytes, rows);
+    }
+  }
+  if (bytes > 64 && bytes <= 256) CopyKeptTileRowsIn<16>(to, toStride, from, fromStride, bytes, rows);
   else if (bytes >= 8 && bytes < 16) CopyKeptTileRowsIn<8>(to, toStride, from, fromStride, bytes, rows);
   else if (bytes >= 4 && bytes < 8) CopyKeptTileRowsIn<4>(to, toStride, from, fromStride, bytes, rows);
   else CopyKeptTileRowsIn<0>(to, toStride, from, fromStride, bytes, rows);

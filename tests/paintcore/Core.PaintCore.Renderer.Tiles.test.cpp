@@ -133,6 +133,7 @@ TEST_F(PaintCoreRendererTilesTest, DabsAtTileEdgesPaintWhatLockingEveryDabPaints
       {196, 196, 5},  // the last tile column and row, 8 pixels wide
       {199, 199, 3},  // over the right and bottom edges
       {96, 96, 1},    // one pixel
+      {96, 96, 10},   // rows of 40 bytes, three 16-byte pieces
       {32, 96, 16},   // rows of 64 bytes, the longest copied in place
       {96, 32, 17},   // rows of 68 bytes, a whole vector piece and 4 bytes
       {32, 32, 32},   // rows of 128 bytes, whole vector pieces alone
