@@ -13,6 +13,8 @@
 //   dabs the engine placed in that stroke, with or without the expressions (the same centres
 //   and radii), hardness 0.5 and opacity 1, rendered by end_atomic (run with
 //   OMP_NUM_THREADS=1 for one thread);
+// - the constant-size stroke on one thread and libmypaint's stroke of its dabs in turns, with
+//   the median of libmypaint's time over the engine's;
 // - the time from PaintTo to the first repaint it asks for, and StopPainting of a stroke of
 //   100 dabs;
 // - the undo memory a stroke keeps: the tile records it leaves in the tile cache and the
@@ -37,6 +39,7 @@ extern "C" {
 
 #include <oneapi/tbb/global_control.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -194,6 +197,15 @@ BENCHMARK(BM_PaintCoreStrokeThreads)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// The dabs on libmypaint's surface, rendered by end_atomic.
+void MyPaintDraw(MyPaintSurface* s, const std::vector<TDab>& dabs) {
+  mypaint_surface_begin_atomic(s);
+  for (const TDab& dab : dabs)
+    mypaint_surface_draw_dab(s, dab.X, dab.Y, dab.Radius, 0, 0, 0, 1.0f, 0.5f, 1.0f, 1.0f, 0, 0, 0);
+  MyPaintRectangle roi;
+  mypaint_surface_end_atomic(s, &roi);
+}
+
 // libmypaint with the dabs of the engine's RGBA8 stroke at the size, of the walk (1
 // anti-aliased, 0 whole pixels), with the pen's expressions (1) or at the constant size (0).
 void BM_MyPaintStroke(benchmark::State& state) {
@@ -201,19 +213,51 @@ void BM_MyPaintStroke(benchmark::State& state) {
                      state.range(1) != 0);
   MyPaintFixedTiledSurface* surface = mypaint_fixed_tiled_surface_new(Side, Side);
   MyPaintSurface* s = reinterpret_cast<MyPaintSurface*>(surface);
-  for (auto _ : state) {
-    mypaint_surface_begin_atomic(s);
-    for (const TDab& dab : bench.Dabs)
-      mypaint_surface_draw_dab(s, dab.X, dab.Y, dab.Radius, 0, 0, 0, 1.0f, 0.5f, 1.0f, 1.0f, 0, 0, 0);
-    MyPaintRectangle roi;
-    mypaint_surface_end_atomic(s, &roi);
-  }
+  for (auto _ : state) MyPaintDraw(s, bench.Dabs);
   SetStrokeCounters(state, int64_t(bench.Dabs.size()), bench.Pixels());
   mypaint_surface_unref(s);
 }
 BENCHMARK(BM_MyPaintStroke)
     ->ArgsProduct({{5, 20, 100, 400, 500}, {1, 0}, {1, 0}})
     ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The constant-size stroke of BM_PaintCoreStroke on one thread and libmypaint's stroke of its
+// dabs (BM_MyPaintStroke's), one after the other in every iteration, so that both meet the
+// same load of a shared machine: vs_mypaint is the median over the iterations of libmypaint's
+// time over the engine's. The time is the engine's. Arguments: format (0 RGBA8, 1 RGBA16),
+// size, walk (1 anti-aliased, 0 whole pixels).
+void BM_PaintCoreAgainstMyPaint(benchmark::State& state) {
+  const auto format = state.range(0) == 0 ? TZTKColorFormat::RGBA8 : TZTKColorFormat::RGBA16;
+  PaintCoreDabWalk::ParallelMode = TZTKParallelMode::SingleThreaded;
+  TStrokeBench bench(format, static_cast<uint16_t>(state.range(1)), false, state.range(2) != 0);
+  MyPaintFixedTiledSurface* surface = mypaint_fixed_tiled_surface_new(Side, Side);
+  MyPaintSurface* s = reinterpret_cast<MyPaintSurface*>(surface);
+  using TClock = std::chrono::steady_clock;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const TClock::time_point start = TClock::now();
+    bench.Stroke();
+    const TClock::time_point ours = TClock::now();
+    MyPaintDraw(s, bench.Dabs);
+    const TClock::time_point theirs = TClock::now();
+    bench.Document->History().Clear();
+    const double engine = std::chrono::duration<double>(ours - start).count();
+    state.SetIterationTime(engine);
+    ratios.push_back(std::chrono::duration<double>(theirs - ours).count() / engine);
+  }
+  if (!ratios.empty()) {
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
+    state.counters["vs_mypaint"] = ratios[ratios.size() / 2];
+  }
+  SetStrokeCounters(state, int64_t(bench.Dabs.size()), bench.Pixels());
+  mypaint_surface_unref(s);
+  PaintCoreDabWalk::ParallelMode = TZTKParallelMode::MultiThreaded;
+}
+BENCHMARK(BM_PaintCoreAgainstMyPaint)
+    ->ArgsProduct({{0, 1}, {5, 20, 100, 400, 500}, {1, 0}})
+    ->ArgNames({"format", "size", "walk"})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 void BM_PaintCoreFirstRepaint(benchmark::State& state) {
