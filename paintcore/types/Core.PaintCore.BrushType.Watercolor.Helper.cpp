@@ -68,8 +68,9 @@ void RenderPolygonsTo(const TPaintCoreWatercolorPolygons& polygons, TPaintCoreBu
   for (uint16_t& opacity : opacities) opacity = Channel8To16[random.Next(10)];
   const int32_t width = mask.Width(), height = mask.Height();
   const std::size_t layerBytes = std::max<std::size_t>(1, mask.Size());
-  const auto perBatch = static_cast<int32_t>(
-      std::clamp<std::size_t>(BatchBytes / layerBytes, LayersPerBatch, std::size_t(std::max(count, 1))));
+  // At most the dab's layers, which may be fewer than LayersPerBatch.
+  const auto perBatch = static_cast<int32_t>(std::min(std::max<std::size_t>(BatchBytes / layerBytes, LayersPerBatch),
+                                                      std::size_t(std::max(count, 1))));
   std::vector<TPaintCoreWatercolorMask>& batch = BatchMasks();
   if (batch.size() < std::size_t(perBatch)) batch.resize(std::size_t(perBatch));
   const bool parallel = PaintCoreDabWalk::ParallelMode.load() == TZTKParallelMode::MultiThreaded;
