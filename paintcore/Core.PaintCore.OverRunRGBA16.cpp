@@ -2,6 +2,7 @@
 
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
 #include "paintcore/Core.PaintCore.HeldVector.h"
+#include "paintcore/Core.PaintCore.OverRunWeights.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -23,59 +24,15 @@ void ScalarSpan(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* 
 
 namespace {
 
-#define VELMIRA_AVX2 __attribute__((target("avx2")))
+#define VELMIRA_AVX2 __attribute__((target("avx2,fma")))
 
-// The weight of the colour and the new alpha of eight pixels, one 32-bit lane each, from
-// their alphas and values, each the scalar kernel's arithmetic. Values and alphas are at most
-// 32768, so every product and sum below fits in 32 bits and stays non-negative: the shifts
-// are floors as the kernel's 64-bit ones.
-struct TWeights {
-  __m256i Weight, Alpha;
-};
-
-// The loop's constants: 32768 and 1 in 32-bit lanes, 32768 in 16-bit ones, built once.
+// The loop's constants in 16-bit lanes: 1 and 32768, built once.
 struct TConstants {
-  __m256i One, Unit, Top;
+  __m256i Unit, Top;
 };
 
 VELMIRA_AVX2 inline TConstants Constants() {
-  return {PaintCoreHeldVector(_mm256_set1_epi32(0x8000)), PaintCoreHeldVector(_mm256_set1_epi32(1)),
-          PaintCoreHeldVector(_mm256_set1_epi16(int16_t(0x8000)))};
-}
-
-struct TWeights16 {
-  __m512i Weight, Alpha;
-};
-
-VELMIRA_AVX2 inline TWeights Weigh8(__m256i alpha, __m256i value, const TConstants& k) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i one = k.One;
-  // A full value or a transparent pixel takes the colour (a weight of one) with the value as
-  // alpha.
-  const __m256i take = _mm256_or_si256(_mm256_cmpeq_epi32(value, one), _mm256_cmpeq_epi32(alpha, zero));
-  const __m256i opaque = _mm256_cmpeq_epi32(alpha, one);
-  // Otherwise the colour replaces the pixel's by value / (value + (1 - value) alpha), an
-  // opaque pixel's by the value, and the alpha grows by (1 - alpha) value.
-  // Where every pixel is opaque (inside a painted area, most of the time) or takes the colour
-  // (a first dab on a transparent layer) the division is not needed.
-  __m256i weight = value, newAlpha = one;
-  if (_mm256_movemask_epi8(_mm256_or_si256(opaque, take)) != -1) {
-    const __m256i divisor = _mm256_max_epi32(
-        _mm256_add_epi32(value, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, value), alpha), 15)),
-        k.Unit);
-    const __m256i dividend = _mm256_slli_epi32(value, 15);
-    // Both operands are exact in single precision and the rounded quotient is never below
-    // the true one's integer part, so one step down where quotient x divisor exceeds the
-    // dividend truncates it.
-    __m256i quotient =
-        _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(dividend), _mm256_cvtepi32_ps(divisor)));
-    quotient = _mm256_add_epi32(quotient, _mm256_cmpgt_epi32(_mm256_mullo_epi32(quotient, divisor), dividend));
-    weight = _mm256_blendv_epi8(quotient, value, opaque);
-    const __m256i gained =
-        _mm256_add_epi32(alpha, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(one, alpha), value), 15));
-    newAlpha = _mm256_blendv_epi8(gained, one, opaque);
-  }
-  return {_mm256_blendv_epi8(weight, one, take), _mm256_blendv_epi8(newAlpha, value, take)};
+  return {PaintCoreHeldVector(_mm256_set1_epi16(1)), PaintCoreHeldVector(_mm256_set1_epi16(int16_t(0x8000)))};
 }
 
 // Four pixels in sixteen 16-bit lanes, each pixel's weight in its colour lanes of weight and
@@ -95,61 +52,119 @@ VELMIRA_AVX2 inline __m256i Mix4(__m256i pixels, __m256i weight, __m256i colour,
   return _mm256_blend_epi16(mixed, weight, 0x88);
 }
 
-// The weight and new alpha of each pixel, one 32-bit lane each (weight low, alpha high) in
-// the order 0, 4, 1, 5, 2, 6, 3, 7, spread to its pixel's four 16-bit lanes, the alpha in the
-// last: pixels 0 to 3 from lanes 0 and 2 of each 128-bit half, pixels 4 to 7 from lanes 1 and 3.
-VELMIRA_AVX2 inline __m256i SpreadLow(__m256i packed) {
-  return _mm256_shuffle_epi8(packed, _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 2, 3, 8, 9, 8, 9, 8, 9, 10, 11, 0, 1, 0, 1, 0, 1,
-                                                      2, 3, 8, 9, 8, 9, 8, 9, 10, 11));
-}
-VELMIRA_AVX2 inline __m256i SpreadHigh(__m256i packed) {
-  return _mm256_shuffle_epi8(packed, _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 6, 7, 12, 13, 12, 13, 12, 13, 14, 15, 4, 5, 4,
-                                                      5, 4, 5, 6, 7, 12, 13, 12, 13, 12, 13, 14, 15));
+// Sixteen pixels, four registers of four, in two steps, so that the division of one group runs
+// while the one before it is mixed. The weights are made in 16-bit lanes that hold the pixels
+// in the order 0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15 (as the alphas come out of
+// packing the registers' alpha lanes), which the values are permuted to.
+struct TStage {
+  enum TKind { Blend, Keep, Damaged };
+  TKind Kind;
+  __m256i Weight{}, Alpha{};
+};
+
+// The values of the pixels of Registers registers, the lanes past them 0.
+template <int32_t Registers>
+VELMIRA_AVX2 inline __m256i Values(const uint16_t* v) {
+  const auto* lanes = reinterpret_cast<const __m128i*>(v);
+  if constexpr (Registers == 4) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
+  if constexpr (Registers == 1) return _mm256_zextsi128_si256(_mm_loadl_epi64(lanes));
+  const __m128i first = _mm_loadu_si128(lanes);
+  return _mm256_set_m128i(Registers == 3 ? _mm_loadl_epi64(lanes + 1) : _mm_setzero_si128(), first);
 }
 
-// With Skip a value of 0 leaves its pixel as it is.
+// The first step, for the pixels of registers 0 .. Registers - 1 (the others are empty:
+// transparent pixels of value 0, whose results are not stored; the pixels of the first two
+// registers lie in the low four lanes of each 128-bit half). With Skip a value of 0 leaves
+// its pixel as it is: its weight is 0, and its alpha stays.
+template <bool Skip, int32_t Registers = 4>
+VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA16* p, const uint16_t* v, const TConstants& k) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i one = k.Top;
+  const auto* q = reinterpret_cast<const __m256i*>(p);
+  const auto load = [&](int i) VELMIRA_AVX2 {
+    return i < Registers ? _mm256_loadu_si256(q + i) : zero;
+  };
+  const auto alphas = [&](int i) VELMIRA_AVX2 {
+    return _mm256_packus_epi32(_mm256_srli_epi64(load(i), 48), _mm256_srli_epi64(load(i + 1), 48));
+  };
+  const __m256i alpha = _mm256_packus_epi32(alphas(0), alphas(2));
+  // Four values to a 64-bit lane, read only as far as the registers go, in loads no wider than
+  // those that wrote them (a masked load would wait for those stores to leave).
+  const __m256i raw = Values<Registers>(v);
+  const __m256i value = _mm256_permutevar8x32_epi32(raw, _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
+  // Values past full scale and damaged alphas take the scalar route, whose arithmetic wraps
+  // and goes negative in ways not worth copying here.
+  const __m256i past = _mm256_subs_epu16(_mm256_max_epu16(value, alpha), one);
+  if (!_mm256_testz_si256(past, past)) return {TStage::Damaged};
+  const __m256i transparent = _mm256_cmpeq_epi16(alpha, zero);
+  // No value leaves a visible pixel as it is (inside a group with other values, a weight of 0
+  // does the same). Empty registers are transparent: a short end without Skip looks further.
+  if (_mm256_testz_si256(value, value) && (Skip || !_mm256_movemask_epi8(transparent))) return {TStage::Keep};
+  const __m256i take = _mm256_or_si256(_mm256_cmpeq_epi16(value, one), transparent);
+  PaintCoreOverRunWeights::TWeights weights =
+      PaintCoreOverRunWeights::Weigh<(Registers <= 2)>(value, alpha, _mm256_cmpeq_epi16(alpha, one), take, one, k.Unit);
+  if constexpr (Skip) weights.Weight = _mm256_andnot_si256(_mm256_cmpeq_epi16(value, zero), weights.Weight);
+  return {TStage::Blend, weights.Weight, weights.Alpha};
+}
+
+// The second step: each pixel's weight spread to its colour lanes beside its new alpha, the
+// registers mixed and stored. Per 128-bit half, the interleaved weights and alphas hold
+// pixels 0, 1, 4, 5 (low) and 8, 9, 12, 13 (high) in the first, 2, 3, 6, 7 and 10, 11, 14, 15
+// in the second.
+template <bool Skip, int32_t Registers = 4>
+VELMIRA_AVX2 inline void Finish(__m256i colour, const TColorRGB16& color, const TStage& stage, TColorRGBA16* p,
+                                const uint16_t* v, const TConstants& k) {
+  if (stage.Kind == TStage::Keep) return;
+  if (stage.Kind == TStage::Damaged) {
+    if constexpr (Skip) ScalarSpan(color, p, v, 4 * Registers);
+    else Scalar(color, p, v, 4 * Registers);
+    return;
+  }
+  const __m256i low = _mm256_unpacklo_epi16(stage.Weight, stage.Alpha);
+  const __m256i high = _mm256_unpackhi_epi16(stage.Weight, stage.Alpha);
+  const __m256i firstPair = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 2, 3, 4, 5, 4, 5, 4, 5, 6, 7, 0, 1, 0, 1, 0, 1, 2, 3, 4,
+                                             5, 4, 5, 4, 5, 6, 7);
+  const __m256i secondPair = _mm256_add_epi8(firstPair, _mm256_set1_epi8(8));
+  auto* q = reinterpret_cast<__m256i*>(p);
+  const auto mix = [&](int i, __m256i weights) VELMIRA_AVX2 {
+    if (i < Registers) _mm256_storeu_si256(q + i, Mix4(_mm256_loadu_si256(q + i), weights, colour, k));
+  };
+  mix(0, _mm256_shuffle_epi8(low, firstPair));
+  mix(1, _mm256_shuffle_epi8(low, secondPair));
+  mix(2, _mm256_shuffle_epi8(high, firstPair));
+  mix(3, _mm256_shuffle_epi8(high, secondPair));
+}
+
+// Sixteen pixels at a time, the short end four at a time as one group, and its last few
+// through the scalar routine.
 template <bool Skip>
 VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
   constexpr auto scalar = Skip ? &ScalarSpan : &Scalar;
   const __m256i colour = _mm256_set1_epi64x(int64_t(color.B) | int64_t(color.G) << 16 | int64_t(color.R) << 32);
   const TConstants k = Constants();
-  const __m256i full = k.One;
-  int32_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    auto* p = reinterpret_cast<__m256i*>(pixels + i);
-    const __m256i low = _mm256_loadu_si256(p), high = _mm256_loadu_si256(p + 1);
-    const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i)));
-    // The alphas in the order 0, 4, 1, 5, 2, 6, 3, 7, which the values are permuted to.
-    const __m256i alpha =
-        _mm256_blend_epi32(_mm256_srli_epi64(low, 48), _mm256_slli_epi64(_mm256_srli_epi64(high, 48), 32), 0xAA);
-    // Values past full scale and damaged alphas take the scalar route, whose arithmetic
-    // wraps and goes negative in ways not worth copying here. Both are 16 bits, so the
-    // signed compare of the larger one tells.
-    if (!_mm256_testz_si256(_mm256_cmpgt_epi32(_mm256_max_epu32(alpha, value), full), _mm256_set1_epi32(-1))) {
-      scalar(color, pixels + i, values + i, 8);
-      continue;
-    }
-    if (Skip && _mm256_testz_si256(value, value)) continue;
-    const __m256i ordered = _mm256_permutevar8x32_epi32(value, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
-    TWeights weights = Weigh8(alpha, ordered, k);
-    // A weight of 0 keeps a pixel as it is: a value of 0 leaves the alpha as it was, but a
-    // transparent pixel would take the colour.
-    if constexpr (Skip)
-      weights.Weight = _mm256_andnot_si256(_mm256_cmpeq_epi32(ordered, _mm256_setzero_si256()), weights.Weight);
-    // One register of both for each four pixels.
-    const __m256i packed = _mm256_or_si256(weights.Weight, _mm256_slli_epi32(weights.Alpha, 16));
-    const __m256i lowWeights = SpreadLow(packed), highWeights = SpreadHigh(packed);
-    const __m256i first = Mix4(low, lowWeights, colour, k);
-    const __m256i second = Mix4(high, highWeights, colour, k);
-    _mm256_storeu_si256(p, first);
-    _mm256_storeu_si256(p + 1, second);
-  }
-  scalar(color, pixels + i, values + i, count - i);
+  const int32_t whole = count - count % 16;
+  PaintCoreOverRunWeights::RunGroups(
+      whole, [&](int32_t i) VELMIRA_AVX2 { return Weigh<Skip>(pixels + i, values + i, k); },
+      [&](const TStage& stage, int32_t i) VELMIRA_AVX2 {
+        Finish<Skip>(colour, color, stage, pixels + i, values + i, k);
+      });
+  const int32_t registers = (count - whole) / 4;
+  TColorRGBA16* p = pixels + whole;
+  const uint16_t* v = values + whole;
+  if (registers == 1) Finish<Skip, 1>(colour, color, Weigh<Skip, 1>(p, v, k), p, v, k);
+  if (registers == 2) Finish<Skip, 2>(colour, color, Weigh<Skip, 2>(p, v, k), p, v, k);
+  if (registers == 3) Finish<Skip, 3>(colour, color, Weigh<Skip, 3>(p, v, k), p, v, k);
+  const int32_t done = whole + 4 * registers;
+  scalar(color, pixels + done, values + done, count - done);
 }
 
 #undef VELMIRA_AVX2
 
-#define VELMIRA_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+#define VELMIRA_AVX512 __attribute__((target("avx2,fma,avx512f,avx512bw,avx512vl")))
+
+struct TWeights16 {
+  __m512i Weight, Alpha;
+};
 
 // GCC 12's AVX-512 intrinsics start from a deliberately undefined register, which its own
 // uninitialised-use warning then reports wherever they are inlined.
@@ -159,7 +174,8 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA16* pixels, const 
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 
-// Weigh8 for sixteen pixels; the weights of the pixels in ignored may come out wrong.
+// The shared weights of sixteen pixels in 32-bit lanes, where the products fit without
+// halves; the weights of the pixels in ignored may come out wrong.
 VELMIRA_AVX512 inline TWeights16 Weigh16(__m512i alpha, __m512i value, __mmask16 ignored) {
   const __m512i zero = _mm512_setzero_si512();
   const __m512i one = _mm512_set1_epi32(0x8000);
@@ -251,15 +267,16 @@ VELMIRA_AVX512 void RunAVX512(const TColorRGB16& color, TColorRGBA16* pixels, co
 
 #undef VELMIRA_AVX512
 
+bool HasAVX2() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
 bool HasAVX512() {
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+  return HasAVX2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
          __builtin_cpu_supports("avx512vl");
 }
 
 }  // namespace
 
-TRunProc Vector() { return __builtin_cpu_supports("avx2") ? &RunAVX2<false> : nullptr; }
-TRunProc VectorSpan() { return __builtin_cpu_supports("avx2") ? &RunAVX2<true> : nullptr; }
+TRunProc Vector() { return HasAVX2() ? &RunAVX2<false> : nullptr; }
+TRunProc VectorSpan() { return HasAVX2() ? &RunAVX2<true> : nullptr; }
 TRunProc VectorAVX512() { return HasAVX512() ? &RunAVX512<false> : nullptr; }
 TRunProc VectorSpanAVX512() { return HasAVX512() ? &RunAVX512<true> : nullptr; }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The run form of the plain blend of one RGB16 colour onto RGBA16 pixels, the kernel under
 // most strokes on 16-bit layers: each pixel p[i] takes the colour with value v[i] exactly as
-// BlendRGB16OnRGBA16 does. On CPUs with AVX2 eight pixels are blended at a time, with AVX-512
-// sixteen; the result is the same to the bit as the scalar routine's, which serves the other
-// CPUs.
+// BlendRGB16OnRGBA16 does. On CPUs with AVX2 and FMA sixteen pixels are blended at a time, with
+// AVX-512 sixteen in wider lanes; the result is the same to the bit as the scalar routine's,
+// which serves the other CPUs.
 // The span form leaves a pixel whose value is 0 as it is, so that one call covers the
 // stretches of a row or of a small dab and the gaps between them.
 
@@ -19,10 +19,11 @@ using TRunProc = void (*)(const TColorRGB16& color, TColorRGBA16* pixels, const 
 void Scalar(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count);
 // The same for the pixels whose value is not 0.
 void ScalarSpan(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count);
-// The AVX2 routines, or nullptr when the CPU lacks AVX2.
+// The AVX2 routines, or nullptr when the CPU lacks AVX2 or FMA.
 TRunProc Vector();
 TRunProc VectorSpan();
-// The AVX-512 routines, or nullptr when the CPU lacks AVX-512 (F, BW and VL).
+// The AVX-512 routines, or nullptr when the CPU lacks AVX-512 (F, BW and VL) or AVX2 and
+// FMA.
 TRunProc VectorAVX512();
 TRunProc VectorSpanAVX512();
 // The fastest routines of the CPU, chosen once.

@@ -2,6 +2,7 @@
 
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
 #include "paintcore/Core.PaintCore.HeldVector.h"
+#include "paintcore/Core.PaintCore.OverRunWeights.h"
 
 #include <cstring>
 #include <utility>
@@ -47,9 +48,6 @@ VELMIRA_AVX2 inline __m256i To8(__m256i x, const TConstants& k) {
   return _mm256_mulhrs_epi16(_mm256_min_epu16(x, k.Low15), k.Max8);
 }
 
-// (a * b) >> 15 of two 16-bit numbers whose product stays below 2^31, from a and 2 b.
-VELMIRA_AVX2 inline __m256i MulShift15(__m256i a, __m256i b2) { return _mm256_mulhi_epu16(a, b2); }
-
 // One channel c of the colour in every lane: Full is c, Low its low 15 bits, and Wide has all
 // bits set where c is 32768 or more.
 struct TColourChannel {
@@ -65,25 +63,6 @@ VELMIRA_AVX2 inline __m256i Mix(__m256i ch, const TColourChannel& c, __m256i t, 
                                            _mm256_srli_epi16(_mm256_mullo_epi16(d, t), 15));
   const __m256i mixed = _mm256_add_epi16(_mm256_add_epi16(ch, _mm256_and_si256(t, c.Wide)), shifted);
   return _mm256_blendv_epi8(mixed, c.Full, full);
-}
-
-// (dividend << 15) / divisor, truncated, for 32-bit lanes up to 32768 (divisor at least 1).
-// Both operands are exact in single precision and the rounded quotient is never below the true
-// one, so one step down where the exact remainder is negative truncates it.
-VELMIRA_AVX2 inline __m256i Divide8(__m256i dividend, __m256i divisor) {
-  const __m256 n = _mm256_mul_ps(_mm256_cvtepi32_ps(dividend), _mm256_set1_ps(32768.0f));
-  const __m256 d = _mm256_cvtepi32_ps(divisor);
-  const __m256 q = _mm256_round_ps(_mm256_div_ps(n, d), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-  const __m256 below = _mm256_cmp_ps(_mm256_fnmadd_ps(q, d, n), _mm256_setzero_ps(), _CMP_LT_OQ);
-  return _mm256_add_epi32(_mm256_cvttps_epi32(q), _mm256_castps_si256(below));
-}
-
-VELMIRA_AVX2 inline __m256i Divide16(__m256i dividend, __m256i divisor) {
-  const __m256i zero = _mm256_setzero_si256();
-  // Widened by unpacking, narrowed by packing: the order of the lanes comes back.
-  return _mm256_packus_epi32(
-      Divide8(_mm256_unpacklo_epi16(dividend, zero), _mm256_unpacklo_epi16(divisor, zero)),
-      Divide8(_mm256_unpackhi_epi16(dividend, zero), _mm256_unpackhi_epi16(divisor, zero)));
 }
 
 struct TColourLanes {
@@ -132,20 +111,9 @@ VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA8* p, const uint16_t* v, const 
   const __m256i opaque = _mm256_cmpeq_epi16(alphaBytes, _mm256_set1_epi16(-1));
   // A full value or a transparent pixel takes the colour and the value as alpha.
   const __m256i take = _mm256_or_si256(_mm256_cmpeq_epi16(value, one), _mm256_cmpeq_epi16(alphaBytes, zero));
-  // An opaque pixel blends by the value, another by value / (value + (1 - value) alpha) and
-  // gains alpha; where every pixel is opaque or takes the colour the division is not needed.
-  __m256i t = value, newAlpha = one;
-  if (_mm256_movemask_epi8(_mm256_or_si256(opaque, take)) != -1) {
-    const __m256i divisor = _mm256_max_epu16(
-        _mm256_add_epi16(value, MulShift15(_mm256_sub_epi16(one, value), _mm256_add_epi16(alpha, alpha))),
-        k.Unit);
-    t = _mm256_blendv_epi8(Divide16(value, divisor), value, opaque);
-    const __m256i gained =
-        _mm256_add_epi16(alpha, MulShift15(_mm256_sub_epi16(one, alpha), _mm256_add_epi16(value, value)));
-    newAlpha = _mm256_blendv_epi8(gained, one, opaque);
-  }
-  return {TStage::Blend, blue, green, red, _mm256_blendv_epi8(t, one, take),
-          _mm256_blendv_epi8(newAlpha, value, take)};
+  const PaintCoreOverRunWeights::TWeights weights =
+      PaintCoreOverRunWeights::Weigh(value, alpha, opaque, take, one, k.Unit);
+  return {TStage::Blend, blue, green, red, weights.Weight, weights.Alpha};
 }
 
 // The second step: the channels mixed, narrowed and stored.
@@ -187,15 +155,11 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const u
   const TColourLanes colour{{lanes(color.B), lanes(color.G), lanes(color.R)}};
   const TConstants k = Constants();
   const int32_t whole = count - count % 16;
-  if (whole != 0) {
-    TStage pending = Weigh<Skip>(pixels, values, k);
-    for (int32_t i = 16; i < whole; i += 16) {
-      const TStage next = Weigh<Skip>(pixels + i, values + i, k);
-      Finish<Skip>(colour, color, pending, pixels + i - 16, values + i - 16, k);
-      pending = next;
-    }
-    Finish<Skip>(colour, color, pending, pixels + whole - 16, values + whole - 16, k);
-  }
+  PaintCoreOverRunWeights::RunGroups(
+      whole, [&](int32_t i) VELMIRA_AVX2 { return Weigh<Skip>(pixels + i, values + i, k); },
+      [&](const TStage& stage, int32_t i) VELMIRA_AVX2 {
+        Finish<Skip>(colour, color, stage, pixels + i, values + i, k);
+      });
   const int32_t rest = count - whole;
   if (rest == 0) return;
   if (Skip && whole != 0) {
@@ -230,7 +194,7 @@ VELMIRA_AVX2 void RunAVX2(const TColorRGB16& color, TColorRGBA8* pixels, const u
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 
-// To8, Mix, Divide8 and Divide16 above, on AVX-512 registers.
+// To8 and Mix above, and the divisions of the shared weights, on AVX-512 registers.
 VELMIRA_AVX512 inline __m512i To8x32(__m512i x) {
   return _mm512_mulhrs_epi16(_mm512_min_epu16(x, _mm512_set1_epi16(0x7FFF)), _mm512_set1_epi16(255));
 }
