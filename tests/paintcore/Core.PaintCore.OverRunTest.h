@@ -38,20 +38,20 @@ void ExpectRunMatchesPixelKernel(R run, K kernel, const std::vector<P>& pixels, 
   EXPECT_EQ(mismatches, 0u);
 }
 
-// Runs of every length up to 17 from starts spread over a table of pixels and values, and
-// from the table's end (where the values past full scale lie), each inside a window of 40
-// pixels: the run routine gives the pixel kernel's pixels and leaves the rest of the window
-// untouched.
+// Runs of every length up to 35 (one and two groups of sixteen with every short end) from
+// starts spread over a table of pixels and values, and from the table's end (where the values
+// past full scale lie), each inside a window of 56 pixels: the run routine gives the pixel
+// kernel's pixels and leaves the rest of the window untouched.
 template <class P, class R, class K>
 void ExpectShortRunsTouchOnlyTheirOwnPixels(R run, K kernel, const std::vector<P>& pixels,
                                             const std::vector<uint16_t>& values) {
   const TColorRGB16 colour{12000, 32767, 1};
-  const std::size_t window = 40;
+  const std::size_t window = 56;
   std::vector<std::size_t> starts;
   for (std::size_t start = 0; start + window <= pixels.size(); start += pixels.size() / 997) starts.push_back(start);
   starts.push_back(pixels.size() - window);
   for (const std::size_t start : starts)
-    for (int32_t count = 0; count <= 17; ++count) {
+    for (int32_t count = 0; count <= 35; ++count) {
       std::vector<P> expected(pixels.begin() + std::ptrdiff_t(start), pixels.begin() + std::ptrdiff_t(start + window));
       std::vector<P> actual = expected;
       const uint16_t* v = values.data() + start + 8;
