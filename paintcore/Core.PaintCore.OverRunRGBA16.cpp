@@ -88,8 +88,7 @@ VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA16* p, const uint16_t* v, const
     return _mm256_packus_epi32(_mm256_srli_epi64(load(i), 48), _mm256_srli_epi64(load(i + 1), 48));
   };
   const __m256i alpha = _mm256_packus_epi32(alphas(0), alphas(2));
-  // Four values to a 64-bit lane, read only as far as the registers go, in loads no wider than
-  // those that wrote them (a masked load would wait for those stores to leave).
+  // Four values to a 64-bit lane, read only as far as the registers go.
   const __m256i raw = Values<Registers>(v);
   const __m256i value = _mm256_permutevar8x32_epi32(raw, _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
   // Values past full scale and damaged alphas take the scalar route, whose arithmetic wraps
@@ -98,7 +97,7 @@ VELMIRA_AVX2 inline TStage Weigh(const TColorRGBA16* p, const uint16_t* v, const
   if (!_mm256_testz_si256(past, past)) return {TStage::Damaged};
   const __m256i transparent = _mm256_cmpeq_epi16(alpha, zero);
   // No value leaves a visible pixel as it is (inside a group with other values, a weight of 0
-  // does the same). Empty registers are transparent: a short end without Skip looks further.
+  // does the same). Empty registers are transparent, so a short end without Skip blends.
   if (_mm256_testz_si256(value, value) && (Skip || !_mm256_movemask_epi8(transparent))) return {TStage::Keep};
   const __m256i take = _mm256_or_si256(_mm256_cmpeq_epi16(value, one), transparent);
   PaintCoreOverRunWeights::TWeights weights =
