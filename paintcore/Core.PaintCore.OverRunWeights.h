@@ -1,9 +1,9 @@
 #pragma once
-// The first step of the AVX2 run kernels of the plain blend, shared by the RGBA8 and RGBA16
-// layers: the weight of the colour and the new alpha of sixteen pixels, one 16-bit lane each,
-// from their alphas and values, each the scalar kernel's integer arithmetic. 32-bit products
-// come as high halves of 16-bit ones, and the one division per pixel runs in single
-// precision.
+// What the AVX2 run kernels of the plain blend share between the RGBA8 and RGBA16 layers: their
+// first step, the weight of the colour and the new alpha of sixteen pixels, one 16-bit lane
+// each, from their alphas and values, each the scalar kernel's integer arithmetic (32-bit
+// products come as high halves of 16-bit ones, and the one division per pixel runs in single
+// precision); and the loop that runs both steps over the groups of sixteen.
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
