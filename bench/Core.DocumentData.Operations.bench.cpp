@@ -13,8 +13,8 @@
 #include "document/Core.DocumentData.Scaler.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.MemoryManager.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <QTemporaryDir>

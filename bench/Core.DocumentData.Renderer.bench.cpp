@@ -19,10 +19,10 @@
 #include "document/Core.Layer.Merger.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Configuration.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/ZTK.ThreadPool.h"
-#include "engine/ZTK.TileManager.h"
-#include "engine/ZTK.TileManagerReclaimer.h"
+#include "engine/tiles/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManagerReclaimer.h"
 
 #include <benchmark/benchmark.h>
 

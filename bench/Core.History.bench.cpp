@@ -10,8 +10,8 @@
 #include "document/Core.History.Item.PixelLayerData.h"
 #include "document/Core.History.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TileCache.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileCache.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.Extender.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.Gradient.Mapper.h"
 #include "document/Core.Layer.Filler.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <QTemporaryDir>

@@ -23,7 +23,7 @@
 
 #include "bench/Core.PaintCore.BenchStroke.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Clone.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Other.h"

@@ -11,7 +11,7 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.DocumentData.LayerAccess.h"
 #include "document/Core.Layer.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "engine/composite/ZTK.Composite.h"
 #include "paintcore/Core.PaintCore.BufferTransformation.h"

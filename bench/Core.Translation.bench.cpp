@@ -3,8 +3,8 @@
 // text that is held and one that is not, and loading 10,000 and 50,000 entries, alone and
 // with the first lookup, which our table answers only after reading its entries.
 
-#include "app/settings/Core.Translation.Writer.h"
-#include "app/settings/Core.Translation.h"
+#include "core/Core.Translation.Writer.h"
+#include "core/Core.Translation.h"
 
 #include <QCoreApplication>
 #include <QFile>

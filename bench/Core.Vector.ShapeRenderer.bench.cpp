@@ -4,7 +4,7 @@
 
 #include "bench/ZTK.BenchEngine.h"
 #include "document/vector/Core.Vector.ShapeRenderer.h"
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // The cost of routing one pointer move to a tool through the event helper, with Verbose
 // logging off (the program's default) and on (into a logger that drops the lines).
 
-#include "engine/ZTK.Logger.h"
-#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
+#include "engine/base/ZTK.Logger.h"
+#include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #include "bench/OVT.FMX.BenchMain.h"
 #include "bench/ZTK.BenchEngine.h"
 #include "document/Core.DocumentData.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "ui/palettes/LayersFrameUnit.PreviewCache.h"

@@ -18,7 +18,7 @@
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include "tests/support/Velmira.DataDocument.h"

@@ -12,7 +12,7 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.Selection.Feather.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include "tests/support/Velmira.DataDocument.h"

@@ -4,7 +4,7 @@
 
 #include "app/services/Velmira.Messenger.h"
 #include "core/Velmira.Application.h"
-#include "engine/ZTK.Logger.h"
+#include "engine/base/ZTK.Logger.h"
 
 #include <QSignalMapper>
 #include <benchmark/benchmark.h>

@@ -3,9 +3,9 @@
 // operation on a QImage of that size.
 
 #include "bench/ZTK.BenchView.h"
-#include "engine/view/ZTK.BackBufferHelper.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
-#include "tools/Velmira.Tools.Base.Overlay.h"
+#include "view/ZTK.BackBufferHelper.h"
+#include "view/ZTK.ImageRotatingViewer.h"
+#include "tools/view/Velmira.Tools.Base.Overlay.h"
 
 #include <QCoreApplication>
 #include <QImage>

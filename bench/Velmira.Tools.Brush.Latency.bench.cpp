@@ -19,8 +19,8 @@
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "core/Core.MainThread.h"
 #include "document/Core.DocumentData.Copier.h"
-#include "engine/view/ZTK.BackBufferHelper.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
+#include "view/ZTK.BackBufferHelper.h"
+#include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/support/Velmira.BrushRoadKit.h"
 #include "tests/support/Velmira.StandIn.DocumentFrame.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
@@ -29,10 +29,10 @@
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/support/Velmira.StandIn.ToolServices.h"
 #include "tests/support/Velmira.TestMessenger.h"
-#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
+#include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
 #include "tools/Velmira.Tools.Brush.EventsExecutor.h"
 #include "tools/Velmira.Tools.Brush.h"
-#include "tools/Velmira.Tools.Painting.ViewerAdapter.h"
+#include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
 #include "tools/Velmira.Tools.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "paintcore/Core.PaintCore.BrushType.h"
 #include "paintcore/facade/Core.PaintCore.h"
 #include "tools/Velmira.Tools.Painting.FixedBrush.h"
-#include "tools/Velmira.Tools.Painting.Outline.Overlay.h"
+#include "tools/view/Velmira.Tools.Painting.Outline.Overlay.h"
 
 #include <opencv2/imgproc.hpp>
 

@@ -2,7 +2,7 @@
 // The one memory manager of the benchmark program: a 64 MiB budget (54 MiB of pixels) and a
 // private swap folder in a temporary folder, made on first use and kept until the end.
 
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <QTemporaryDir>

@@ -4,10 +4,10 @@
 
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.Initialization.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
-#include "engine/view/ZTK.MainThreadHook.h"
-#include "tests/engine/view/ZTK.PatternLayer.h"
+#include "view/ZTK.MainThreadHook.h"
+#include "tests/view/ZTK.PatternLayer.h"
 
 #include <benchmark/benchmark.h>
 

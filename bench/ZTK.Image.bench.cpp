@@ -3,7 +3,7 @@
 // same pyramid level; and the time from a 64 x 64 change to its pixels in the back buffer.
 
 #include "bench/ZTK.BenchView.h"
-#include "engine/view/ZTK.Image.h"
+#include "view/ZTK.Image.h"
 #include "engine/ZTK.TilePyramid.h"
 
 #include <benchmark/benchmark.h>

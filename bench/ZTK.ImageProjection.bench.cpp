@@ -5,9 +5,9 @@
 
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Configuration.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/ZTK.ImageProjection.h"
-#include "tests/engine/view/ZTK.BigDocument.h"
+#include "tests/view/ZTK.BigDocument.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // unturned and beside QPainter::drawImage turning the same pixels, nearest neighbour.
 
 #include "bench/ZTK.BenchView.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
+#include "view/ZTK.ImageRotatingViewer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
-#include "engine/view/ZTK.MarchingAnts.h"
-#include "engine/view/ZTK.SelectionOutline.h"
+#include "view/ZTK.MarchingAnts.h"
+#include "view/ZTK.SelectionOutline.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 // The engine spin lock against std::mutex around the same tiny critical section, with
 // 1, 2, 4 and 8 threads contending for one lock.
 
-#include "engine/ZTK.SpinLock.h"
+#include "engine/base/ZTK.SpinLock.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // in the same folder: in place, and in the order an eviction moves them. The "Ratio"
 // entries run the swap and one of those loops in turns and print ours ÷ comparison.
 
-#include "engine/ZTK.TileCache.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileCache.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include "ZTK.BenchEngine.h"
 #include "ZTK.BenchProcessTime.h"

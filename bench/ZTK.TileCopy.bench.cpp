@@ -5,8 +5,8 @@
 // shared cache rather than the core's own.
 // Arguments: the distance in bytes.
 
-#include "engine/ZTK.TileCopy.h"
-#include "engine/ZTK.Tile.h"
+#include "engine/tiles/ZTK.TileCopy.h"
+#include "engine/tiles/ZTK.Tile.h"
 
 #include <benchmark/benchmark.h>
 

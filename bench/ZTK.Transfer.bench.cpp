@@ -2,10 +2,10 @@
 // at several zooms, turned by 30 degrees, and copied one to one; each beside pixman doing the
 // same nearest-neighbour work on a flat image of the same pixels.
 
-#include "engine/ZTK.BackBuffer.h"
+#include "engine/composite/ZTK.BackBuffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.Transfer.h"
 #include "engine/ZTK.TransferTiled.h"

@@ -1,26 +1,14 @@
 # Fails when a layer source includes a file of a layer that its layer does not link.
 # Run by the build (see VelmiraLayers.cmake) with ROOT (the source tree) and MANIFEST
-# (lines "file <layer> <path>" and "layer <layer> <reachable layers, comma-separated>").
+# (see VelmiraManifest.cmake).
 
 cmake_minimum_required(VERSION 3.25)
 
-file(STRINGS ${MANIFEST} lines)
-set(files)
-foreach(line IN LISTS lines)
-  string(REPLACE " " ";" fields "${line}")
-  list(GET fields 0 kind)
-  list(GET fields 1 layer)
-  list(GET fields 2 value)
-  if(kind STREQUAL "file")
-    set("owner_${value}" ${layer})
-    list(APPEND files ${value})
-  else()
-    string(REPLACE "," ";" reach_${layer} "${value}")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/VelmiraManifest.cmake)
+velmira_read_manifest(${MANIFEST})
 
 set(violations 0)
-foreach(file IN LISTS files)
+foreach(file IN LISTS VELMIRA_MANIFEST_FILES)
   set(layer "${owner_${file}}")
   file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(include IN LISTS includes)

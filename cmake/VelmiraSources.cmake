@@ -150,10 +150,15 @@ function(velmira_prune_tsan_layers)
   endforeach()
 endfunction()
 
-# One GoogleTest executable per top-level folder; CTest runs its suites in parallel.
-function(velmira_add_test_suite name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+# One GoogleTest executable per top-level folder (or a list of them); CTest runs its suites in
+# parallel.
+function(velmira_add_test_suite name dirs)
+  set(sources)
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
   # Test plug-ins (*.plg.cpp) are libraries of their own, loaded by the suite.
   list(FILTER sources EXCLUDE REGEX "\\.plg\\.cpp$")
   if(VELMIRA_TSAN)

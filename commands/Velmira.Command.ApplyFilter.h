@@ -11,7 +11,7 @@
 #include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
 #include "core/contracts/Velmira.Interfaces.SelectionValidator.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "files/events/Core.Events.Types.h"
 #include "plugins/Velmira.PluginHost.FilterData.h"
 

@@ -10,7 +10,7 @@
 #include "core/contracts/Velmira.Interfaces.MostRecentlyUsed.h"
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // One log message and its line: "<time> [<severity>] (<thread>) <message>".
 
-#include "engine/ZTK.Logger.h"
+#include "engine/base/ZTK.Logger.h"
 
 #include <QLocale>
 #include <QString>

@@ -10,7 +10,7 @@
 #include "core/Core.Logging.Logfile.h"
 #include "core/Core.Logging.Msg.h"
 #include "core/base/Core.TypeName.h"
-#include "engine/ZTK.Logger.h"
+#include "engine/base/ZTK.Logger.h"
 
 #include <QString>
 #include <atomic>

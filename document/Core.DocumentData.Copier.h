@@ -4,7 +4,7 @@
 // grids, the saved selections and the recorded events. The live selection, the print and
 // tool settings and the Exif data other than the software name stay behind.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "document/Core.DocumentData.Deskewer.Hough.h"
 
 #include "core/base/Core.Exception.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/base/ZTK.Rounding.h"
 
 #include <algorithm>

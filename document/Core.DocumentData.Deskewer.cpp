@@ -5,7 +5,7 @@
 #include "document/Core.DocumentData.Renderer.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.UpdateBracket.h"
 

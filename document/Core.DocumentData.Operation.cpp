@@ -2,7 +2,7 @@
 
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.ThreadPool.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 

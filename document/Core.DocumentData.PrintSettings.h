@@ -3,7 +3,7 @@
 // the printing dialogs use their defaults.
 
 #include "engine/base/ZTK.ColorTypes.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // layer or a saved selection and copies the pixels under it out of a layer.
 
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.Selection.h"
 #include "engine/base/ZTK.Types.h"

@@ -2,7 +2,7 @@
 // Tool settings a document carries with it: the mirror-painting axes and whether the user
 // customised the perspective grid. Contents says which of them the document holds.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include "core/bitmap/Core.ProcessProgress.h"
 #include "document/gradient/Core.Gradient.h"
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 #include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>

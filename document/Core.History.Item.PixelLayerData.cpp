@@ -4,8 +4,8 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Tile.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.Tile.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
 #include <algorithm>

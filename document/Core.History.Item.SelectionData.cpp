@@ -5,7 +5,7 @@
 #include "document/Core.History.Item.SelectionSnapshot.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.Selection.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
 using TSelectionDataLog = TLog<THistoryItemSelectionDataData>;

@@ -2,7 +2,7 @@
 
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
 using TSelectionsDataLog = TLog<THistoryItemSelectionsDataData>;

@@ -3,7 +3,7 @@
 // access, each putting its recorded state back into the document on undo and redo and
 // reporting what the views must refresh. The history's snapshot item is made of the same kinds.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // document. The copy shares the source's tiles copy-on-write; pixels are converted only
 // where the channel depth, or the alpha channel, must change.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QString>
 

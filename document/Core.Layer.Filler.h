@@ -6,7 +6,7 @@
 #include "core/bitmap/Core.ProcessProgress.h"
 #include "document/Core.Layer.Iterator.h"
 #include "document/gradient/Core.Gradient.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>

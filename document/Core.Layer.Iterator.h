@@ -6,7 +6,7 @@
 
 #include "core/base/Core.Exception.h"
 #include "core/bitmap/Core.Bitmap.Iterator.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/base/ZTK.Types.h"
 

@@ -5,7 +5,7 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.Extender.h"
 #include "engine/ZTK.BitmapLayer.h"
-#include "engine/ZTK.TileManagerReclaimer.h"
+#include "engine/tiles/ZTK.TileManagerReclaimer.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/base/ZTK.Rounding.h"
 

@@ -4,7 +4,7 @@
 #include "core/bitmap/Core.Bitmap.Iterator.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 
 #include <QLocale>
 

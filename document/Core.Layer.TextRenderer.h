@@ -6,7 +6,7 @@
 #include "document/Core.Layer.TextRenderer.Helper.h"
 #include "document/fonts/Core.FontEngine.h"
 #include "document/vector/Core.Vector.TextRenderer.h"
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 
 #include <optional>
 

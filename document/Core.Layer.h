@@ -7,7 +7,7 @@
 #include "document/fonts/Core.FontEngine.DefaultFontName.h"
 #include "engine/ZTK.BitmapLayer.h"
 #include "engine/base/ZTK.ColorTypes.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <QString>

@@ -5,9 +5,9 @@
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Configuration.h"
-#include "engine/ZTK.Executor.h"
+#include "engine/base/ZTK.Executor.h"
 #include "engine/ZTK.ThreadPool.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/base/ZTK.Rounding.h"
 

@@ -2,7 +2,7 @@
 
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.Iterator.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "engine/composite/ZTK.ColorConversion.h"

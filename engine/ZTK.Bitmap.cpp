@@ -1,8 +1,8 @@
 #include "engine/ZTK.Bitmap.h"
 
-#include "engine/ZTK.ColorPixel.h"
-#include "engine/ZTK.Logger.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/composite/ZTK.ColorPixel.h"
+#include "engine/base/ZTK.Logger.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 
 #include <mutex>

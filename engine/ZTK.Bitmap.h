@@ -4,7 +4,7 @@
 // chosen for its format. Layers, masks, undo copies and the view pyramid are bitmaps.
 
 #include "engine/base/ZTK.ColorTypes.h"
-#include "engine/ZTK.CustomMap.h"
+#include "engine/base/ZTK.CustomMap.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/ZTK.PixelBlock.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 
 #include <algorithm>

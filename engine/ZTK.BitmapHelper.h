@@ -3,7 +3,7 @@
 // it to a colour, filling rectangles, reading and writing rectangles, rows, columns and
 // single pixels as packed buffers (rows of width x Bpp bytes, no gaps).
 
-#include "engine/ZTK.ColorPixel.h"
+#include "engine/composite/ZTK.ColorPixel.h"
 #include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>

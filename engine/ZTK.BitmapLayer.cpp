@@ -1,6 +1,6 @@
 #include "engine/ZTK.BitmapLayer.h"
 
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 #include "engine/ZTK.Document.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.Transfer.h"

@@ -4,7 +4,7 @@
 // Its blend mode and opacity are those of its pixel bitmap.
 
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/ZTK.TransformationLayer.h"
 
 #include <cstdint>

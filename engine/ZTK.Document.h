@@ -6,7 +6,7 @@
 #include "engine/ZTK.Grid.h"
 #include "engine/ZTK.Guides.h"
 #include "engine/ZTK.Layers.h"
-#include "engine/ZTK.Persistent.h"
+#include "engine/base/ZTK.Persistent.h"
 #include "engine/ZTK.Selection.h"
 #include "engine/ZTK.Impasto.h"
 

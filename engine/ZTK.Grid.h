@@ -3,7 +3,7 @@
 // sizes and colours. Plain data: it draws nothing and notifies nobody.
 
 #include "engine/base/ZTK.ColorTypes.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // guides overlay and saved by the document model.
 
 #include "core/base/Core.Exception.h"
-#include "engine/ZTK.Persistent.h"
+#include "engine/base/ZTK.Persistent.h"
 
 #include <cstdint>
 #include <vector>

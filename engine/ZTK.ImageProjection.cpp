@@ -1,6 +1,6 @@
 #include "engine/ZTK.ImageProjection.h"
 
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.PixelsLock.h"
 #include "engine/ZTK.UpdateBracket.h"

@@ -6,7 +6,7 @@
 
 #include "core/base/Core.Exception.h"
 #include "engine/base/ZTK.ColorTypes.h"
-#include "engine/ZTK.Persistent.h"
+#include "engine/base/ZTK.Persistent.h"
 #include "engine/base/ZTK.Types.h"
 #include "engine/ZTK.TilePyramid.h"
 

@@ -1,8 +1,8 @@
 #include "engine/ZTK.Impasto.h"
 
 #include "engine/base/ZTK.LowLevel.h"
-#include "engine/ZTK.Executor.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/base/ZTK.Executor.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
 #include <algorithm>

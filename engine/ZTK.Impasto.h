@@ -4,7 +4,7 @@
 // vertex tables that turn stored impasto channels into slopes (what the compositing reads of
 // them is TZTKImpastoLight).
 
-#include "engine/ZTK.Persistent.h"
+#include "engine/base/ZTK.Persistent.h"
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/base/ZTK.Types.h"
 #include "engine/composite/ZTK.ImpastoLight.h"

@@ -1,7 +1,7 @@
 #include "engine/ZTK.Initialization.h"
 
 #include "engine/ZTK.Configuration.h"
-#include "engine/ZTK.SwapFolder.h"
+#include "engine/tiles/ZTK.SwapFolder.h"
 #include "engine/ZTK.Impasto.h"
 
 #include <QRandomGenerator>

@@ -3,7 +3,7 @@
 // earlier runs, setting the parallel-mode switches, initialising the memory manager and
 // building the shared impasto tables.
 
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 
 #include "core/base/Core.Exception.h"
 #include "engine/ZTK.CoordXForm.h"
-#include "engine/ZTK.EnumSet.h"
-#include "engine/ZTK.Persistent.h"
+#include "engine/base/ZTK.EnumSet.h"
+#include "engine/base/ZTK.Persistent.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <cstdint>

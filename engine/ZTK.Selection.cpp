@@ -5,7 +5,7 @@
 #include "engine/ZTK.Document.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "engine/ZTK.ThreadPool.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/composite/ZTK.ColorConversion.h"

@@ -4,7 +4,7 @@
 // selection tools use. The mask operations are free routines that work on any gray bitmap.
 
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Persistent.h"
+#include "engine/base/ZTK.Persistent.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <cstdint>

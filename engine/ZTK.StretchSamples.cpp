@@ -1,10 +1,10 @@
 #include "engine/ZTK.StretchSamples.h"
 
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Buffer.h"
-#include "engine/ZTK.Executor.h"
+#include "engine/composite/ZTK.Buffer.h"
+#include "engine/base/ZTK.Executor.h"
 #include "engine/ZTK.PixelsLock.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/composite/ZTK.Composite.h"
 

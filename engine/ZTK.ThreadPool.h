@@ -4,8 +4,8 @@
 // or spread over the pool.
 
 #include "engine/ZTK.Configuration.h"
-#include "engine/ZTK.Executor.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/base/ZTK.Executor.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <functional>

@@ -4,9 +4,9 @@
 // other level is computed tile by tile from the level above when one of its tiles is needed.
 
 #include "engine/base/ZTK.ColorTypes.h"
-#include "engine/ZTK.EnumSet.h"
-#include "engine/ZTK.Persistent.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/base/ZTK.EnumSet.h"
+#include "engine/base/ZTK.Persistent.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <array>
 #include <cstdint>

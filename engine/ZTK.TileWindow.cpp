@@ -1,6 +1,6 @@
 #include "engine/ZTK.TileWindow.h"
 
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // a few pixels of every tile column it crosses at most, and locking the tiles between them
 // would cost more than the reading.
 
-#include "engine/ZTK.Tile.h"
+#include "engine/tiles/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "engine/ZTK.TransferBlock.h"
 
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 #include "engine/ZTK.PixelBlock.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 namespace {
 

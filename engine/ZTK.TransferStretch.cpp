@@ -1,7 +1,7 @@
 #include "engine/ZTK.TransferStretch.h"
 
 #include "core/base/Core.Exception.h"
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.PixelBlock.h"
 #include "engine/ZTK.TileWindow.h"

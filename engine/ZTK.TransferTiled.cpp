@@ -1,6 +1,6 @@
 #include "engine/ZTK.TransferTiled.h"
 
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.Transfer.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ZTK.Transform.h"
 
-#include "engine/ZTK.BackBuffer.h"
+#include "engine/composite/ZTK.BackBuffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.PixelBlock.h"
 #include "engine/ZTK.Transformation.h"

@@ -2,7 +2,7 @@
 // Scoped brackets of the persistent bases: an update bracket held open and an object lock held
 // for a scope, released on every path, also when an exception passes.
 
-#include "engine/ZTK.Persistent.h"
+#include "engine/base/ZTK.Persistent.h"
 
 class TZTKUpdateBracket {
 public:

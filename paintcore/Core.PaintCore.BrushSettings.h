@@ -3,6 +3,8 @@
 // keep it as 98 bytes at fixed offsets (little-endian, no padding), so it is read and written
 // field by field, never copied as a struct.
 
+#include "core/contracts/Core.PaintCore.CloneMode.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +23,6 @@ enum class TPaintCoreBrushShape : uint8_t { Circle, Square };
 enum class TPaintCoreBrushProfile : uint8_t { Medium, Dull, Linear, WaterColor, PixelEdge, Soft, Flat };
 enum class TPaintCoreImpastoDrawTo : uint8_t { Color, Depth, ColorAndDepth };
 enum class TPaintCoreImpastoMethod : uint8_t { Uniform, Delete };
-enum class TPaintCoreCloneMode : uint8_t { SourceAreaOnly, RepeatEdgePixels, RepeatSourcePixels };
 enum class TPaintCoreColorVariation : uint8_t { HSL, RGB, ColorSet, Gradient };
 enum class TPaintCoreColoringBorderColor : uint8_t { Black, Gray, Background };
 enum class TPaintCoreStrokeAttribute : uint8_t {

@@ -5,7 +5,7 @@
 #include "document/Core.DocumentData.LayerAccess.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"

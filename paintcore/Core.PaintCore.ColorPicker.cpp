@@ -1,7 +1,7 @@
 #include "paintcore/Core.PaintCore.ColorPicker.h"
 
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 
 #include <algorithm>

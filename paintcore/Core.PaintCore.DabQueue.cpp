@@ -1,6 +1,6 @@
 #include "paintcore/Core.PaintCore.DabQueue.h"
 
-#include "engine/ZTK.Executor.h"
+#include "engine/base/ZTK.Executor.h"
 #include "paintcore/Core.PaintCore.BandCrew.h"
 #include "paintcore/Core.PaintCore.HelperWait.h"
 

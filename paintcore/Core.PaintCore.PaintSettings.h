@@ -4,7 +4,7 @@
 
 #include "document/Core.History.h"
 #include "engine/base/ZTK.ColorTypes.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.BrushSettings.h"

@@ -1,7 +1,7 @@
 #include "paintcore/Core.PaintCore.Renderer.BandTiles.h"
 
-#include "engine/ZTK.TileCopy.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileCopy.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <algorithm>
 #include <cstring>

@@ -14,7 +14,7 @@
 // still its slot's own, unshared tile and no other hand changed the layer's tiles; otherwise
 // the kept tiles are given back and locked anew.
 
-#include "engine/ZTK.Tile.h"
+#include "engine/tiles/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Renderer.SlotClaim.h"
 #include "paintcore/Core.PaintCore.Renderer.SlotWatch.h"

@@ -5,7 +5,7 @@
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.PixelsLock.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Registry.h"

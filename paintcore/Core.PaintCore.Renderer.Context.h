@@ -4,7 +4,7 @@
 // Offset + (i, j) and the buffers at (i, j) for every pixel of Bounds and write Pixel and
 // Impasto in place; the touched tiles are saved for undo before the buffers are written back.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/ZTK.PixelsLock.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Buffer.h"

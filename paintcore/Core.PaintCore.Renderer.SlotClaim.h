@@ -2,7 +2,7 @@
 // A tile slot that the bands of a dab (or of the dabs in flight) share: the first band that
 // needs the slot's tile takes it, and the others wait until it is taken, then use it as it is.
 
-#include "engine/ZTK.SpinLock.h"
+#include "engine/base/ZTK.SpinLock.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "paintcore/Core.PaintCore.Renderer.SlotWatch.h"
 
-#include "engine/ZTK.TileManager.h"
-#include "engine/ZTK.TileSlotShares.h"
+#include "engine/tiles/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileSlotShares.h"
 
 bool TPaintCoreRendererSlotWatch::Own(const TZTKTileManager& manager) {
   // Read before the manager is asked: a table shared after the answer changes the count.

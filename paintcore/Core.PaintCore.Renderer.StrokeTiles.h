@@ -13,7 +13,7 @@
 // the layer's tiles meanwhile (a layer copy): Begin then gives back the tiles that no longer
 // serve, as the renderer's other kept tiles do.
 
-#include "engine/ZTK.Tile.h"
+#include "engine/tiles/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Renderer.SlotClaim.h"
 #include "paintcore/Core.PaintCore.Renderer.SlotWatch.h"

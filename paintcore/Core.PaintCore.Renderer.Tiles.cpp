@@ -1,6 +1,6 @@
 #include "paintcore/Core.PaintCore.Renderer.Tiles.h"
 
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <algorithm>
 #include <cstring>

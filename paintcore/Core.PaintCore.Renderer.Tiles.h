@@ -5,7 +5,7 @@
 // unshared tile and no other hand changed the layer's tiles; otherwise the kept tiles are
 // given back and the caller goes through the tile manager as usual.
 
-#include "engine/ZTK.Tile.h"
+#include "engine/tiles/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Renderer.SlotWatch.h"
 

@@ -1,7 +1,7 @@
 #include "paintcore/Core.PaintCore.RowBands.h"
 
-#include "engine/ZTK.Executor.h"
-#include "engine/ZTK.Tile.h"
+#include "engine/base/ZTK.Executor.h"
+#include "engine/tiles/ZTK.Tile.h"
 
 #include <algorithm>
 

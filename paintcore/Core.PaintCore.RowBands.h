@@ -4,7 +4,7 @@
 // as on one thread. Shared by the mask transformations and the brush methods' pixel walks.
 
 #include "engine/ZTK.Configuration.h"
-#include "engine/ZTK.Tile.h"
+#include "engine/tiles/ZTK.Tile.h"
 
 #include <algorithm>
 #include <atomic>

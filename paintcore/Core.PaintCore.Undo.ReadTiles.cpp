@@ -1,6 +1,6 @@
 #include "paintcore/Core.PaintCore.Undo.ReadTiles.h"
 
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <utility>
 

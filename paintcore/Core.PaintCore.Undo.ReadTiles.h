@@ -4,7 +4,7 @@
 // locking each tile again. A kept tile serves only while it is still the tile of its slot and
 // its pixels are current: it then holds what a fresh lock of the slot would give.
 
-#include "engine/ZTK.Tile.h"
+#include "engine/tiles/ZTK.Tile.h"
 
 #include <array>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/base/ZTK.Rounding.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 
 #include <algorithm>

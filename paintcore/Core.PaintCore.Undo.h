@@ -10,7 +10,7 @@
 // starts, and the recorder only keeps a snapshot of the tiles for reading.
 
 #include "document/Core.History.h"
-#include "engine/ZTK.Tile.h"
+#include "engine/tiles/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.Undo.ReadTiles.h"

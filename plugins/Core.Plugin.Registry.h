@@ -3,7 +3,7 @@
 // selectors, colour modes, features, texts), one registered entry point, and the
 // registry of them by name, kept in the order they were added.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "plugins/velmira_plugin.h"
 
 #include <QByteArray>

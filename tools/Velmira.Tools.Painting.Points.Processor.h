@@ -10,7 +10,7 @@
 // blocked for the stroke.
 
 #include "core/Core.Logging.h"
-#include "core/Core.SyncObjects.h"
+#include "core/base/Core.SyncObjects.h"
 #include "tools/Velmira.Tools.Painting.Points.h"
 #include "tools/Velmira.Tools.Painting.Thread.h"
 

@@ -6,7 +6,7 @@
 // while a stroke is produced (never reset, so timestamps keep growing across strokes).
 // Everything but the queue is touched on the main thread only.
 
-#include "core/ZTK.ThreadedQueue.h"
+#include "engine/ZTK.ThreadedQueue.h"
 #include "engine/base/ZTK.Types.h"
 #include "tools/Velmira.Tools.Painting.Geometry.h"
 #include "tools/Velmira.Tools.Painting.Stopwatch.h"

@@ -12,26 +12,6 @@
 
 #include <memory>
 
-// The seven settings of the stamp's brush, as its option panel reads and writes them.
-class IStampTool {
-public:
-  virtual ~IStampTool() = default;
-  virtual TStampToolProfile GetProfile() const = 0;
-  virtual void SetProfile(TStampToolProfile value) = 0;
-  virtual uint16_t GetSize() const = 0;
-  virtual void SetSize(uint16_t value) = 0;
-  virtual bool GetSizePressure() const = 0;
-  virtual void SetSizePressure(bool value) = 0;
-  virtual uint8_t GetOpacity() const = 0;
-  virtual void SetOpacity(uint8_t value) = 0;
-  virtual bool GetOpacityPressure() const = 0;
-  virtual void SetOpacityPressure(bool value) = 0;
-  virtual uint8_t GetJitter() const = 0;
-  virtual void SetJitter(uint8_t value) = 0;
-  virtual TPaintCoreCloneMode GetMode() const = 0;
-  virtual void SetMode(TPaintCoreCloneMode value) = 0;
-};
-
 class TStampTool : public TPaintingToolPlainTool, public IStampTool, public IToolReset {
 public:
   using Inject = TInject<IDocuments, IMessenger, TPaintCore, IQuickInfo, ILocalization, IUserInteraction, IFrames,

@@ -5,7 +5,7 @@
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 
 #include <cstdint>
 #include <memory>

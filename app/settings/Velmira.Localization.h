@@ -2,7 +2,7 @@
 // The localisation service: loads the language file named by the LanguageFile preference
 // (or the default for the user's locale) from the Locales folder, once at start.
 
-#include "app/settings/Core.Translation.h"
+#include "core/Core.Translation.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 
 #include <QLocale>

@@ -4,7 +4,7 @@
 
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 
 class TVariantValue;
 

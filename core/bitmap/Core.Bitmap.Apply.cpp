@@ -3,7 +3,7 @@
 #include "engine/ZTK.Configuration.h"
 #include "engine/ZTK.Impasto.h"
 #include "engine/ZTK.ThreadPool.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
 bool TBitmapApply::ApplyImpasto(TZTKBitmap& pixel, TZTKBitmap& impasto, const TZTKImpasto* data,

@@ -1,6 +1,6 @@
 #include "core/bitmap/Core.Bitmap.Blocks.h"
 
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 void ReadMovedBlock(TZTKBitmap& bitmap, const TRect& rect, TPoint offset, TZTKBuffer& buffer) {
   const TRect want{rect.Left + offset.X, rect.Top + offset.Y, rect.Right + offset.X, rect.Bottom + offset.Y};

@@ -3,7 +3,7 @@
 // that work block by block.
 
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 
 // Reads Rect moved by Offset from Bitmap into Buffer, rows packed at Rect's width. Only the
 // part inside the bitmap is read; the rest of the buffer keeps its bytes.

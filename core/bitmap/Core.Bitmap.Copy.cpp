@@ -2,8 +2,8 @@
 
 #include "core/bitmap/Core.Bitmap.Blocks.h"
 
-#include "engine/ZTK.Buffer.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/composite/ZTK.Buffer.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/ZTK.UpdateBracket.h"
 

@@ -1,6 +1,6 @@
 #include "core/bitmap/Core.Bitmap.Extender.h"
 
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "core/bitmap/Core.Bitmap.Blocks.h"
 
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ChannelOperations8.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 

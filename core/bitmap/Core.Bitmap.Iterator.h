@@ -4,8 +4,8 @@
 // with the unprocessed pixels through a gray mask.
 
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Buffer.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/composite/ZTK.Buffer.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/ZTK.ThreadPool.h"
 
 #include <functional>

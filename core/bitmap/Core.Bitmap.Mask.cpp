@@ -4,7 +4,7 @@
 #include "core/bitmap/Core.Bitmap.Mask.Area.h"
 #include "core/bitmap/Core.Bitmap.Mask.Contiguous.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "core/bitmap/Core.Bitmap.Errors.h"
 #include "engine/ZTK.ThreadPool.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
 #include <algorithm>

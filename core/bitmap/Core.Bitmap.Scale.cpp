@@ -4,7 +4,7 @@
 #include "core/bitmap/Core.Bitmap.Scale.Resample.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/ZTK.ThreadPool.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.TransferTiled.h"
 
 namespace {

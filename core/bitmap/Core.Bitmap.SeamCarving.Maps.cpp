@@ -1,7 +1,7 @@
 #include "core/bitmap/Core.Bitmap.SeamCarving.Maps.h"
 
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <cstring>
 

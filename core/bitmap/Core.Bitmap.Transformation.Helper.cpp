@@ -2,7 +2,7 @@
 
 #include "core/bitmap/Core.Bitmap.Transformation.Sampling.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <immintrin.h>
 

@@ -1,7 +1,7 @@
 #include "core/bitmap/Core.ColorFormatConverter.h"
 
 #include "core/Core.Logging.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.UpdateBracket.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // Counts the finished steps of a long operation whose steps may run on several threads,
 // and reports the percentage done each time its whole-number value grows.
 
-#include "engine/ZTK.SpinLock.h"
+#include "engine/base/ZTK.SpinLock.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 // The command names, whose positions key the recorded command events, and the command contract.
 // Their ordinals are stored in the program's files: keep the order and append only.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QString>
 #include <QStringList>

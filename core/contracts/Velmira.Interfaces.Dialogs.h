@@ -2,7 +2,7 @@
 // Message boxes, shown modally on the main thread from any thread.
 
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Enumerations of the error handler: the phase in which an error is reported.
 // Their ordinals are stored in the program's files: keep the order and append only.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <cstdint>
 

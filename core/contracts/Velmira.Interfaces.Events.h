@@ -4,7 +4,7 @@
 
 #include "core/contracts/Velmira.Interfaces.EventsExecutor.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QString>
 

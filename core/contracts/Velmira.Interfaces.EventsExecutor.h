@@ -3,7 +3,7 @@
 // that accepts it. An item whose execution answers True belongs to whoever the executor handed
 // it to (or is released, with ReleaseItemAfterExecute); otherwise the player keeps it.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <cstdint>
 #include <memory>

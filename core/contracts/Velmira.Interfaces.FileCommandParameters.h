@@ -3,7 +3,7 @@
 // parameter classes: the commands' module makes the parameters and the new-document dialog.
 
 #include "core/contracts/Velmira.Interfaces.Command.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Refreshing of the palettes, carried out on the main thread.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.ColorTypes.h"
 
 #include <cstdint>

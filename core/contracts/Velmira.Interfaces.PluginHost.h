@@ -3,7 +3,7 @@
 // opens, imports and saves files through file-format entry points and runs filters, each in
 // one plug-in call frame.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QByteArray>
 #include <QString>

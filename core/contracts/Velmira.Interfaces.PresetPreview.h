@@ -3,7 +3,7 @@
 // captured brush, image stamp and gradient libraries, and the paper as painting lays it over
 // the canvas. The preset libraries answer them.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QSize>
 #include <QUuid>

@@ -7,7 +7,7 @@
 #include "core/contracts/Velmira.Interfaces.CustomCursor.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <cstdint>

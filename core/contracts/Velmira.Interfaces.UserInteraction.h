@@ -2,7 +2,7 @@
 // Blocking of user interaction while a command or a tool gesture runs. Each member is counted;
 // the main window is blocked while Application's count is above zero.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,8 +4,8 @@
 #include "document/vector/Core.Vector.Gray16.h"
 #include "document/vector/Core.Vector.RGBA8.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.Buffer.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/composite/ZTK.Buffer.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <agg_pixfmt_gray.h>
 #include <agg_pixfmt_rgb.h>

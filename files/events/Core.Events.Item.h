@@ -5,7 +5,7 @@
 // appended.
 
 #include "core/Core.Stream.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "core/Core.Logging.h"
 #include "core/Core.StreamHelper.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.Executor.h"
+#include "engine/base/ZTK.Executor.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "files/vmd/Core.VMD.Block.h"
 #include "files/vmd/Core.VMD.Codes.h"

@@ -6,7 +6,7 @@
 
 #include "core/Core.Stream.h"
 #include "document/Core.Layer.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.ColorTypes.h"
 #include "files/vmd/Core.VMD.Format.h"
 

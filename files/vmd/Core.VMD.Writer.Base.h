@@ -4,7 +4,7 @@
 // memory checks and supplies the creator text.
 
 #include "core/Core.Stream.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 
 #include "document/Core.Layer.h"
-#include "engine/ZTK.Tile.h"
+#include "engine/tiles/ZTK.Tile.h"
 #include "paintcore/Core.PaintCore.Undo.h"
 #include "paintcore/methods/Core.PaintCore.MildBlend.h"
 

@@ -3,7 +3,7 @@
 #include "paintcore/Core.PaintCore.BufferSubsample.h"
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.Colors.h"
-#include "paintcore/Core.PaintCore.Expression.h"
+#include "paintcore/expressions/Core.PaintCore.Expression.h"
 #include "paintcore/Core.PaintCore.Impasto.h"
 #include "paintcore/Core.PaintCore.Jitter.h"
 #include "paintcore/Core.PaintCore.Mirror.h"

@@ -2,7 +2,7 @@
 
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "paintcore/Core.PaintCore.Colors.h"
 #include "paintcore/Core.PaintCore.PaintData.h"

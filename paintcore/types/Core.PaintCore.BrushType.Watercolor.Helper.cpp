@@ -1,6 +1,6 @@
 #include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Helper.h"
 
-#include "engine/ZTK.Executor.h"
+#include "engine/base/ZTK.Executor.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "paintcore/Core.PaintCore.Random.h"
 #include "paintcore/Core.PaintCore.RowBands.h"

@@ -10,7 +10,7 @@
 #include "document/Core.Layer.Iterator.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 #include "plugins/Velmira.PluginHost.FPUGuard.h"
 #include "plugins/Velmira.PluginHost.Session.h"
 #include "plugins/Velmira.PluginHost.Undo.h"

@@ -3,7 +3,7 @@
 // that bitmap belongs to (none for masks, renderings and scratch bitmaps) and how writes are
 // recorded for undo.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "engine/base/ZTK.ColorTypes.h"
 
 #include <atomic>

@@ -4,7 +4,7 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.History.Item.PixelLayerData.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "plugins/Velmira.PluginHost.Session.h"
 #include "plugins/Velmira.PluginHost.Undo.h"
 #include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.Data.h"

@@ -7,7 +7,7 @@
 // were thrown away, or, for writing, when it gained another owner (recorded for undo): the
 // copy sees and changes exactly what a copy taking each tile afresh would.
 
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "document/Core.Selections.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "plugins/Velmira.PluginHost.Undo.h"
 #include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.Data.h"
 #include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.Helper.h"

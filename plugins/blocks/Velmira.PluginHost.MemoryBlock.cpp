@@ -1,6 +1,6 @@
 #include "plugins/blocks/Velmira.PluginHost.MemoryBlock.h"
 
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 
 #include <unistd.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/base/Core.Exception.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.Data.h"
 

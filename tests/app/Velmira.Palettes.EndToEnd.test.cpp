@@ -17,7 +17,7 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.h"
 #include "engine/composite/ZTK.Composite.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
+#include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/app/TestApplication.h"
 #include "tests/app/startup/IsolatedFolders.h"
 #include "tests/support/Velmira.FakeDialogs.h"

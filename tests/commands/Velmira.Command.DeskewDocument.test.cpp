@@ -1,6 +1,6 @@
 #include "commands/Velmira.Command.DeskewDocument.h"
 
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/commands/Velmira.Commands.WholeDocumentKit.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "commands/Velmira.Command.MirrorDocument.h"
 
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.MemoryManager.h"
-#include "engine/ZTK.TileCache.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.TileCache.h"
 #include "tests/commands/Velmira.Commands.FileKit.h"
 
 #include <gtest/gtest.h>

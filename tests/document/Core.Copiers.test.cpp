@@ -4,8 +4,8 @@
 #include "document/Core.Selections.Copier.h"
 
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.MemoryManager.h"
-#include "engine/ZTK.TileCache.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.TileCache.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/document/Core.LayerLayout.h"
 #include "tests/document/Core.RecordedChange.h"

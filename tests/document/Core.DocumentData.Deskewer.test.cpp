@@ -2,7 +2,7 @@
 
 #include "document/Core.DocumentData.Deskewer.Hough.h"
 #include "document/Core.DocumentData.FreeRotator.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/document/Core.DocumentData.OperationTest.h"
 
 #include <gtest/gtest.h>

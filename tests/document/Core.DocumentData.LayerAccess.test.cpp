@@ -1,8 +1,8 @@
 #include "document/Core.DocumentData.LayerAccess.h"
 
 #include "document/Core.Layer.Creator.h"
-#include "engine/ZTK.MemoryManager.h"
-#include "engine/ZTK.TileCache.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.TileCache.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 

@@ -1,8 +1,8 @@
 #include "document/Core.DocumentData.Renderer.h"
 
-#include "engine/ZTK.BackBuffer.h"
+#include "engine/composite/ZTK.BackBuffer.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/document/Core.DocumentProjection.h"
 #include "tests/document/Core.DocumentState.h"
 #include "tests/document/Core.DocumentTest.h"

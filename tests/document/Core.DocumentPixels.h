@@ -3,7 +3,7 @@
 // operation did pixel by pixel.
 
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <cstdint>
 #include <vector>

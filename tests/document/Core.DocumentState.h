@@ -5,7 +5,7 @@
 
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <cstdint>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include "document/Core.History.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.Document.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 

@@ -6,9 +6,9 @@
 #include "document/Core.History.Item.DocumentSnapshot.h"
 #include "document/Core.History.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.MemoryManager.h"
-#include "engine/ZTK.TileCache.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.TileCache.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 

@@ -3,7 +3,7 @@
 #include "document/Core.History.Item.SelectionPresence.h"
 #include "document/Core.History.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/document/Core.DocumentTest.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "document/Core.Layer.Merger.h"
 
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.TileManagerReclaimer.h"
+#include "engine/tiles/ZTK.TileManagerReclaimer.h"
 #include "tests/document/Core.DocumentProjection.h"
 #include "tests/document/Core.DocumentState.h"
 #include "tests/document/Core.DocumentTest.h"

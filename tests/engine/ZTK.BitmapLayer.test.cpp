@@ -1,7 +1,7 @@
 #include "engine/ZTK.BitmapLayer.h"
 
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 #include "engine/ZTK.Document.h"
 #include "tests/engine/ZTK.EngineTest.h"
 

@@ -8,7 +8,7 @@
 #include "engine/composite/ZTK.Composite.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/engine/ZTK.TestEngine.h"
-#include "tests/engine/view/ZTK.BigDocument.h"
+#include "tests/view/ZTK.BigDocument.h"
 
 #include <gtest/gtest.h>
 #include <tbb/parallel_for.h>

@@ -1,6 +1,6 @@
 #include "engine/ZTK.Impasto.h"
 
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "tests/engine/ZTK.TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "engine/ZTK.Initialization.h"
 
 #include "engine/ZTK.Configuration.h"
-#include "engine/ZTK.Platform.h"
-#include "engine/ZTK.SwapFolder.h"
+#include "engine/base/ZTK.Platform.h"
+#include "engine/tiles/ZTK.SwapFolder.h"
 #include "engine/ZTK.Impasto.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // A logger for tests: installed as the engine's current logger for the test's lifetime,
 // it keeps every message it receives; the default logger is reinstalled afterwards.
 
-#include "engine/ZTK.Logger.h"
+#include "engine/base/ZTK.Logger.h"
 
 #include <QString>
 

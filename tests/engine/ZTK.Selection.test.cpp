@@ -2,7 +2,7 @@
 
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Document.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/engine/ZTK.EngineTest.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "engine/ZTK.StretchSamples.h"
 
-#include "engine/ZTK.BackBuffer.h"
+#include "engine/composite/ZTK.BackBuffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.PixelsLock.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.TransferTiled.h"
 #include "tests/engine/ZTK.EngineTest.h"
 

@@ -2,9 +2,9 @@
 // An initialised memory manager for one test: a chosen budget and a private swap folder
 // inside a temporary folder that goes away with the test.
 
-#include "engine/ZTK.MemoryManager.h"
-#include "engine/ZTK.Platform.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
+#include "engine/base/ZTK.Platform.h"
+#include "engine/tiles/ZTK.TileManager.h"
 
 #include <QDir>
 #include <QTemporaryDir>

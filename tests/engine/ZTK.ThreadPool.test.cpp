@@ -1,6 +1,6 @@
 #include "engine/ZTK.ThreadPool.h"
 
-#include "engine/ZTK.SpinLock.h"
+#include "engine/base/ZTK.SpinLock.h"
 
 #include "ZTK.TestEngine.h"
 

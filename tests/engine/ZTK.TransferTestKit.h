@@ -2,7 +2,7 @@
 // Helpers for the transfer tests: bitmaps whose pixels name their own coordinates, a plain
 // copy routine, and readers of what landed where.
 
-#include "engine/ZTK.BackBuffer.h"
+#include "engine/composite/ZTK.BackBuffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ZTK.TransferTiled.h"
 
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "engine/ZTK.Transfer.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/engine/ZTK.TransferTestKit.h"

@@ -6,7 +6,7 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.DocumentData.LayerAccess.h"
 #include "document/Core.DocumentData.SelectionAccess.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
 #include "paintcore/facade/Core.PaintCore.h"
 

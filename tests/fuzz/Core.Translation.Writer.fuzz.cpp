@@ -1,8 +1,8 @@
 // The translation table reader of the language tool: any bytes are read or refused with the
 // table error, and what is read makes a language file the translation table reads whole.
 
-#include "app/settings/Core.Translation.Writer.h"
-#include "app/settings/Core.Translation.h"
+#include "core/Core.Translation.Writer.h"
+#include "core/Core.Translation.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // The language-file reader: any bytes load without harm, and every text still translates.
 
-#include "app/settings/Core.Translation.h"
+#include "core/Core.Translation.h"
 
 #include <QByteArray>
 

@@ -5,7 +5,7 @@
 #include "document/Core.History.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Random.h"
 #include "tests/document/Core.DocumentTest.h"

@@ -1,7 +1,7 @@
 #include "paintcore/Core.PaintCore.Renderer.BandTiles.h"
 
-#include "engine/ZTK.Executor.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/base/ZTK.Executor.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "paintcore/Core.PaintCore.Renderer.StrokeTiles.h"
 
-#include "engine/ZTK.Executor.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/base/ZTK.Executor.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/engine/ZTK.TestEngine.h"
 

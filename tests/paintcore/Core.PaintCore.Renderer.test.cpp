@@ -3,7 +3,7 @@
 #include "core/Core.InvalidOperation.h"
 #include "document/Core.DocumentData.SelectionAccess.h"
 #include "engine/ZTK.PixelsLock.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.DabQueue.h"

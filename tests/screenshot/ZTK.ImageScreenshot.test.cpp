@@ -2,8 +2,8 @@
 // the window with the expected pixels. Run under xvfb-run with the xcb platform.
 
 #include "engine/ZTK.Document.h"
-#include "engine/view/ZTK.Image.h"
-#include "tests/engine/view/ZTK.PatternLayer.h"
+#include "view/ZTK.Image.h"
+#include "tests/view/ZTK.PatternLayer.h"
 #include "tests/screenshot/ZTK.Screenshot.h"
 
 #include <gtest/gtest.h>

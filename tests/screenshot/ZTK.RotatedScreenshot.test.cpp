@@ -3,9 +3,9 @@
 
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Document.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
-#include "engine/view/ZTK.MarchingAnts.h"
-#include "tests/engine/view/ZTK.PatternLayer.h"
+#include "view/ZTK.ImageRotatingViewer.h"
+#include "view/ZTK.MarchingAnts.h"
+#include "tests/view/ZTK.PatternLayer.h"
 #include "tests/screenshot/ZTK.Screenshot.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "tests/Velmira.TestPaths.h"
 #include "engine/ZTK.Configuration.h"
 #include "engine/composite/ZTK.Composite.h"
-#include "engine/view/ZTK.Image.h"
+#include "view/ZTK.Image.h"
 #include "tests/engine/ZTK.TestEngine.h"
 
 #include <gtest/gtest.h>

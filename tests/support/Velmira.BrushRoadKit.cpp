@@ -1,12 +1,12 @@
 #include "tests/support/Velmira.BrushRoadKit.h"
 
-#include "engine/view/ZTK.ImageRotatingViewer.h"
+#include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.QtPenTablet.h"
 #include "tools/Velmira.Tools.Brush.EventsItem.h"
-#include "tools/Velmira.Tools.Painting.ViewerAdapter.h"
+#include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
 
 #include <QCoreApplication>
 #include <QUuid>

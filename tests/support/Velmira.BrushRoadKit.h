@@ -13,7 +13,7 @@
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/support/Velmira.StandIn.ToolServices.h"
 #include "tests/support/Velmira.TestMessenger.h"
-#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
+#include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
 #include "tools/Velmira.Tools.Brush.h"
 #include "tools/Velmira.Tools.h"
 

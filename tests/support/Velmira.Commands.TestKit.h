@@ -14,7 +14,7 @@
 #include "core/Core.MainThread.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "document/Core.DocumentData.h"
-#include "engine/ZTK.Logger.h"
+#include "engine/base/ZTK.Logger.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // run never takes much whatever sizes the input claims.
 
 #include "core/contracts/Velmira.Interfaces.Check.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/composite/ZTK.Composite.h"
 
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "tests/support/Velmira.StandIn.DocumentFrame.h"
 
 #include "document/Core.DocumentData.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
-#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
-#include "tools/Velmira.Tools.InputAdapters.h"
+#include "view/ZTK.ImageRotatingViewer.h"
+#include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
+#include "tools/view/Velmira.Tools.InputAdapters.h"
 #include "ui/controls/OVT.FMX.Cursor.h"
 
 #include <QKeyEvent>

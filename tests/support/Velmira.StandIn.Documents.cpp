@@ -1,6 +1,6 @@
 #include "tests/support/Velmira.StandIn.Documents.h"
 
-#include "engine/view/ZTK.ImageRotatingViewer.h"
+#include "view/ZTK.ImageRotatingViewer.h"
 
 TStandInDocument::TStandInDocument(int32_t id, TDocumentData& data, TZTKCustomImageRotatingViewer& viewer)
     : FID(id), FData(data), FViewer(viewer) {}

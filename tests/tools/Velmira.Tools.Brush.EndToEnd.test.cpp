@@ -9,10 +9,10 @@
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tools/Velmira.Tools.Brush.EventsExecutor.h"
-#include "tools/Velmira.Tools.Brush.Mirror.Overlay.h"
-#include "tools/Velmira.Tools.Painting.Outline.Overlay.h"
+#include "tools/view/Velmira.Tools.Brush.Mirror.Overlay.h"
+#include "tools/view/Velmira.Tools.Painting.Outline.Overlay.h"
 #include "tools/Velmira.Tools.Painting.Overlays.h"
-#include "tools/Velmira.Tools.Painting.OverlaysAdapter.h"
+#include "tools/view/Velmira.Tools.Painting.OverlaysAdapter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // The brush road of the end-to-end cases: the shared kit inside an engine test.
 
 #include "engine/base/ZTK.Types.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
+#include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.BrushRoadKit.h"
 

@@ -4,7 +4,7 @@
 // or 40 high with the thumbnail size, and every row shows a translucent band. The owner is
 // asked for properties and thumbnails inside an update bracket that closes on every path.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "ui/controls/OVT.FMX.TreeView.h"
 
 #include <QImage>

@@ -4,7 +4,7 @@
 // item's identifier, texts and previews, and keeps only copies of what it was given. Items are
 // found, selected and refreshed by their identifier.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "ui/controls/OVT.FMX.NotifyEvent.h"
 #include "ui/controls/OVT.FMX.StyledControl.h"
 

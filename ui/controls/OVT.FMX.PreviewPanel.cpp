@@ -1,7 +1,7 @@
 #include "ui/controls/OVT.FMX.PreviewPanel.h"
 
 #include "engine/base/ZTK.Rounding.h"
-#include "engine/ZTK.Executor.h"
+#include "engine/base/ZTK.Executor.h"
 #include "engine/ZTK.ThreadPool.h"
 
 #include <QMouseEvent>

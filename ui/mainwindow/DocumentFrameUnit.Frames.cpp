@@ -2,9 +2,9 @@
 
 #include "core/Core.TypesRegistry.h"
 #include "document/Core.DocumentData.h"
-#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
-#include "tools/Velmira.Tools.Painting.OverlaysAdapter.h"
-#include "tools/Velmira.Tools.Painting.ViewerAdapter.h"
+#include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
+#include "tools/view/Velmira.Tools.Painting.OverlaysAdapter.h"
+#include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
 
 TDocumentFrames::TDocumentFrames(std::shared_ptr<TContainer> container) : FContainer(std::move(container)) {

@@ -8,7 +8,7 @@
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.ToolsHelper.h"
 #include "core/contracts/Velmira.Interfaces.ViewTools.h"
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,9 +4,9 @@
 #include "core/Velmira.UnitConversion.h"
 #include "engine/ZTK.BitmapLayer.h"
 #include "engine/ZTK.Document.h"
-#include "engine/ZTK.MemoryAllocator.h"
-#include "engine/ZTK.MemoryManager.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
+#include "engine/tiles/ZTK.MemoryAllocator.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
+#include "view/ZTK.ImageRotatingViewer.h"
 #include "ui/controls/OVT.FMX.Styles.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "core/base/Core.Exception.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/mainwindow/Velmira.ImageIndex.h"
 

@@ -1,12 +1,12 @@
 #include "ui/palettes/LayersFrameUnit.PreviewGenerator.h"
 
 #include "document/Core.DocumentData.h"
-#include "engine/ZTK.BackBuffer.h"
+#include "engine/composite/ZTK.BackBuffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/composite/ZTK.Composite.h"
-#include "engine/view/Velmira.TransparencyGrid.h"
-#include "engine/view/ZTK.BackBufferHelper.h"
+#include "view/Velmira.TransparencyGrid.h"
+#include "view/ZTK.BackBufferHelper.h"
 #include "tools/Velmira.Tools.Painting.Preferences.h"
 
 #include <algorithm>

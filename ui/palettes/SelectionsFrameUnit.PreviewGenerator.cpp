@@ -2,7 +2,7 @@
 
 #include "document/Core.DocumentData.h"
 #include "document/Core.Selections.h"
-#include "engine/ZTK.BackBuffer.h"
+#include "engine/composite/ZTK.BackBuffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "ui/palettes/LayersFrameUnit.PreviewGenerator.h"

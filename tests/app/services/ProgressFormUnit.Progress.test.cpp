@@ -2,7 +2,7 @@
 
 #include "app/services/ProgressFormUnit.h"
 #include "core/Core.MainThread.h"
-#include "engine/view/ZTK.Event.h"
+#include "view/ZTK.Event.h"
 #include "tests/app/TestApplication.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 

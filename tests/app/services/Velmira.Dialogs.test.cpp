@@ -1,7 +1,7 @@
 #include "app/services/Velmira.Dialogs.h"
 
 #include "core/Core.MainThread.h"
-#include "engine/view/ZTK.Event.h"
+#include "view/ZTK.Event.h"
 #include "tests/app/TestApplication.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"

@@ -1,7 +1,7 @@
 #include "app/settings/Velmira.Localization.h"
 
 #include "app/settings/Velmira.Preferences.h"
-#include "tests/app/settings/LanguageFiles.h"
+#include "tests/support/LanguageFiles.h"
 
 #include <QDir>
 #include <QFile>

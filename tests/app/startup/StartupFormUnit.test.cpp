@@ -4,7 +4,7 @@
 #include "app/settings/Velmira.FormHelper.h"
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "tests/app/TestApplication.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.StandIn.Localization.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Impasto.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/core/bitmap/Core.Bitmap.TestKit.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "core/bitmap/Core.Bitmap.Rotate.h"
 
 #include "core/bitmap/Core.Bitmap.Errors.h"
-#include "engine/ZTK.MemoryManager.h"
-#include "engine/ZTK.TileCache.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.TileCache.h"
 #include "tests/core/bitmap/Core.Bitmap.TestKit.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Flat targets for the vector renderers' tests: a cleared buffer and its pixels.
 
-#include "engine/ZTK.Buffer.h"
+#include "engine/composite/ZTK.Buffer.h"
 
 #include <cstdint>
 #include <memory>

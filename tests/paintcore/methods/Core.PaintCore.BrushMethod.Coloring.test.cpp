@@ -1,7 +1,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Coloring.h"
 
 #include "document/Core.DocumentData.SelectionAccess.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "paintcore/Core.PaintCore.BrushOperators.h"
 #include "paintcore/Core.PaintCore.Renderer.h"
 #include "tests/paintcore/Core.PaintCore.PatternStroke.h"

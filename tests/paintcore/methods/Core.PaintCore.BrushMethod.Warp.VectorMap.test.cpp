@@ -1,6 +1,6 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.VectorMap.h"
 
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
 
 #include <gtest/gtest.h>

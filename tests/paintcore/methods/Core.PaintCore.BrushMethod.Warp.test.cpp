@@ -1,7 +1,7 @@
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Warp.h"
 
 #include "document/Core.DocumentData.SelectionAccess.h"
-#include "engine/ZTK.TileManager.h"
+#include "engine/tiles/ZTK.TileManager.h"
 #include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 

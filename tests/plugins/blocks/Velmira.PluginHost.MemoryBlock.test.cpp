@@ -1,7 +1,7 @@
 #include "plugins/blocks/Velmira.PluginHost.MemoryBlock.h"
 
-#include "engine/ZTK.MemoryAllocator.h"
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryAllocator.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "tests/plugins/blocks/PixelBlocksTestKit.h"
 
 #include <cstring>

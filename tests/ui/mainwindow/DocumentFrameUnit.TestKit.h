@@ -7,7 +7,7 @@
 #include "core/contracts/Velmira.Interfaces.PenTablet.h"
 #include "core/contracts/Velmira.Interfaces.SaveDocumentHelper.h"
 #include "document/Core.DocumentData.h"
-#include "engine/view/ZTK.ImageRotatingViewer.h"
+#include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
@@ -15,7 +15,7 @@
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.ToolsHelper.h"
 #include "tests/tools/Velmira.Tools.TestTools.h"
-#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
+#include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
 #include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
 

@@ -3,8 +3,8 @@
 
 #include "ui/mainwindow/DocumentFrameUnit.h"
 
-#include "engine/view/ZTK.GridGuidesOverlay.h"
-#include "engine/view/ZTK.MarchingAnts.h"
+#include "view/ZTK.GridGuidesOverlay.h"
+#include "view/ZTK.MarchingAnts.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 #include "tests/ui/mainwindow/DocumentFrameUnit.TestKit.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"

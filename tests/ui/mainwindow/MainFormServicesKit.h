@@ -18,7 +18,7 @@
 #include "tests/support/Velmira.StandIn.ToolServices.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/ui/mainwindow/MainFormTestKit.h"
-#include "tools/DocumentFrameUnit.ToolsEventHelper.h"
+#include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
 #include "ui/mainwindow/MainformUnit.Documents.h"
 #include "ui/mainwindow/MainformUnit.Services.h"
 

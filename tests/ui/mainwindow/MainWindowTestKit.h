@@ -9,7 +9,7 @@
 #include "core/contracts/Velmira.Interfaces.FileDialogs.h"
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
 #include "document/Core.DocumentData.h"
-#include "engine/ZTK.Logger.h"
+#include "engine/base/ZTK.Logger.h"
 #include "plugins/Core.Plugin.Registry.h"
 #include "plugins/Core.Plugin.h"
 

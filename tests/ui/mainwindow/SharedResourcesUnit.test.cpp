@@ -1,6 +1,6 @@
 #include "ui/mainwindow/SharedResourcesUnit.h"
 
-#include "engine/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/mainwindow/Velmira.ImageIndex.h"

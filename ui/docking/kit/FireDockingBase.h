@@ -4,7 +4,7 @@
 // Panels form a tree that the widget tree mirrors: a panel's parent widget is its parent panel.
 // The manager owns every panel it made; a layout panel never owns its children.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "ui/docking/kit/FireGraphics.Form.h"
 
 #include <QHash>

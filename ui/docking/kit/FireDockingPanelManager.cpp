@@ -1,6 +1,6 @@
 #include "ui/docking/kit/FireDockingPanelManager.h"
 
-#include "engine/ZTK.Logger.h"
+#include "engine/base/ZTK.Logger.h"
 #include "ui/controls/OVT.FMX.Framework.h"
 #include "ui/controls/OVT.FMX.PixelPainter.h"
 #include "ui/docking/kit/FireDockingCentralControl.h"

@@ -2,7 +2,7 @@
 // The docking kit's small graphic vocabulary: theme colours by role, integer line segments,
 // the styled-control base, pixel helpers, deferred deletion, the kit's clock and its images.
 
-#include "engine/ZTK.EnumSet.h"
+#include "engine/base/ZTK.EnumSet.h"
 #include "ui/controls/OVT.FMX.StyledControl.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // The panel manager: update batches that lay out once, insertion beside, inside and around
 // targets, closing and showing again, activation, the central panel and a replaced engine.
 
-#include "engine/ZTK.Logger.h"
+#include "engine/base/ZTK.Logger.h"
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/docking/kit/FireDockingCentralControl.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"

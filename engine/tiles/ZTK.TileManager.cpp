@@ -1,0 +1,940 @@
+#include "engine/tiles/ZTK.TileManager.h"
+
+#include "engine/base/ZTK.Assert.h"
+#include "engine/base/ZTK.Executor.h"
+#include "engine/base/ZTK.Logger.h"
+#include "engine/base/ZTK.LowLevel.h"
+#include "engine/tiles/ZTK.MemoryAllocator.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
+#include "engine/tiles/ZTK.TileCache.h"
+#include "engine/tiles/ZTK.TileCacheHazards.h"
+#include "engine/tiles/ZTK.TileCopy.h"
+#include "engine/tiles/ZTK.TileHelper.h"
+#include "engine/tiles/ZTK.TileSlotShares.h"
+
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// The first pixel of the next tile column or row after v (v >= 0).
+int32_t NextTileStart(int32_t v) {
+  return (v / ZTKTileSize + 1) * ZTKTileSize;
+}
+
+TZTKTileCache& InitialisedCache() {
+  TZTKMemoryManager* manager = MemoryManager();
+  if (manager == nullptr || !manager->Initialized()) {
+    throw EVelmiraError("The ZTK memory manager is not initialised");
+  }
+  return *manager->Cache();
+}
+
+// Answers width after checking the manager's size and format.
+int32_t CheckedWidth(int32_t width, int32_t height, TZTKColorFormat format) {
+  if (width < 0 || height < 0 || width > TZTKTileManager::MaxSize || height > TZTKTileManager::MaxSize) {
+    throw EVelmiraError(QStringLiteral("Invalid tile manager size %1 x %2").arg(width).arg(height));
+  }
+  if (BytesPerPixel(format) == 0 && width > 0 && height > 0) {
+    throw EVelmiraError("A tile manager with pixels needs a colour format");
+  }
+  return width;
+}
+
+int32_t TileCount(int32_t pixels) {
+  return (pixels + ZTKTileSize - 1) / ZTKTileSize;
+}
+
+}  // namespace
+
+// TZTKTileManagerList
+// =============================================================================
+
+struct TZTKTileTable {
+  explicit TZTKTileTable(std::size_t count) : Count(count), Tiles(new std::atomic<pZTKTile>[count]()) {}
+  pZTKTile At(std::size_t n) const { return Tiles[n].load(std::memory_order_seq_cst); }
+  // Slots change under the list's lock, and are read without it by HoldTile.
+  void Set(std::size_t n, pZTKTile tile) { Tiles[n].store(tile, std::memory_order_seq_cst); }
+
+  const std::size_t Count;
+  const std::unique_ptr<std::atomic<pZTKTile>[]> Tiles;
+  // The managers using the table, the owner of its links first; under the global lock.
+  std::vector<TZTKTileManager*> Users;
+  // Users' size, for a look without the global lock.
+  std::atomic<std::size_t> UserCount{0};
+};
+
+void TZTKTileManagerList::InitTiles(TZTKTileCache& cache, int32_t cols, int32_t rows, TZTKTileManager* user) {
+  auto table = std::make_unique<TZTKTileTable>(std::size_t(cols) * std::size_t(rows));
+  table->Users.push_back(user);
+  table->UserCount.store(1, std::memory_order_release);
+  TZTKSpinLockGuard guard(FLock);
+  if (FTable.load(std::memory_order_acquire) == nullptr) {
+    cache.LockMemory(int64_t(table->Count) * SlotSize);
+    FTable.store(table.release(), std::memory_order_seq_cst);
+  }
+}
+
+void TZTKTileManagerList::ReleaseTiles(TZTKTileCache& cache) {
+  TZTKTileTable* table = nullptr;
+  {
+    TZTKSpinLockGuard guard(FLock);
+    table = FTable.exchange(nullptr, std::memory_order_seq_cst);
+  }
+  if (table != nullptr) {
+    const int64_t slotCount = int64_t(table->Count);
+    TZTKTileHazard::WaitUntilFree(table);
+    delete table;
+    cache.Allocator().Trim();
+    cache.UnLockMemory(slotCount * SlotSize);
+  }
+}
+
+int32_t TZTKTileManagerList::TileCount() const {
+  TZTKSpinLockGuard guard(FLock);
+  const TZTKTileTable* table = FTable.load(std::memory_order_acquire);
+  return table != nullptr ? int32_t(table->Count) : 0;
+}
+
+pZTKTile TZTKTileManagerList::GetTile(int32_t tileNum) const {
+  TZTKSpinLockGuard guard(FLock);
+  return FTable.load(std::memory_order_acquire)->At(std::size_t(tileNum));
+}
+
+pZTKTile TZTKTileManagerList::HoldTile(int32_t tileNum) const {
+  TZTKTileHazard* hazard = TZTKTileHazard::Mine();
+  if (hazard == nullptr) {
+    TZTKSpinLockGuard guard(FLock);
+    const pZTKTile tile = FTable.load(std::memory_order_acquire)->At(std::size_t(tileNum));
+    if (tile != nullptr) {
+      tile->AddRef();
+    }
+    return tile;
+  }
+  TZTKSpinWait wait;
+  for (;;) {
+    TZTKTileTable* table = FTable.load(std::memory_order_seq_cst);
+    if (table == nullptr) {
+      return nullptr;
+    }
+    hazard->Announce(TZTKTileHazard::Table, table);
+    bool found = false;
+    pZTKTile tile = nullptr;
+    if (FTable.load(std::memory_order_seq_cst) == table) {
+      tile = table->At(std::size_t(tileNum));
+      if (tile != nullptr) {
+        // Its count is changed right after: the line is fetched for writing meanwhile.
+        __builtin_prefetch(tile, 1);
+        hazard->Announce(TZTKTileHazard::Tile, tile);
+      }
+      // Still in the slot once announced, and the slot still this list's: whoever takes the
+      // tile out from now on and frees it waits for the announcement. A table is never this
+      // list's again once replaced, so the table was this list's all the time since it was
+      // announced, and the tile was in the list's slot when the slot was read again.
+      found = table->At(std::size_t(tileNum)) == tile && FTable.load(std::memory_order_seq_cst) == table &&
+              (tile == nullptr || tile->TryAddRef());
+    }
+    hazard->Clear();
+    if (found) {
+      return tile;
+    }
+    // The slot or the table changed meanwhile; look again once the change is through.
+    wait.Pause();
+  }
+}
+
+void TZTKTileManagerList::AddTile(int32_t tileNum, pZTKTile tile) {
+  TZTKSpinLockGuard guard(FLock);
+  FTable.load(std::memory_order_acquire)->Set(std::size_t(tileNum), tile);
+  FChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void TZTKTileManagerList::RemoveTile(int32_t tileNum) {
+  TZTKSpinLockGuard guard(FLock);
+  FTable.load(std::memory_order_acquire)->Set(std::size_t(tileNum), nullptr);
+  FChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
+int32_t TZTKTileManagerList::TakeTiles(int32_t first, int32_t end, const IZTKTileOwner* filler, pZTKTile* taken) {
+  TZTKSpinLockGuard guard(FLock);
+  TZTKTileTable& table = *FTable.load(std::memory_order_acquire);
+  int32_t n = first;
+  for (; n < end; ++n) {
+    const pZTKTile tile = table.At(std::size_t(n));
+    if (tile != nullptr && tile->FillingOwner == filler) {
+      break;
+    }
+    table.Set(std::size_t(n), nullptr);
+    taken[n - first] = tile;
+  }
+  FChanges.fetch_add(uint64_t(n - first), std::memory_order_acq_rel);
+  return n;
+}
+
+int32_t TZTKTileManagerList::FirstUnfilled(int32_t first) const {
+  TZTKSpinLockGuard guard(FLock);
+  const TZTKTileTable& table = *FTable.load(std::memory_order_acquire);
+  for (std::size_t n = std::size_t(std::max(first, 0)); n < table.Count; ++n) {
+    const pZTKTile tile = table.At(n);
+    if (tile == nullptr || !tile->Has(TZTKTileFlag::Valid)) {
+      return int32_t(n);
+    }
+  }
+  return -1;
+}
+
+bool TZTKTileManagerList::Shared() const {
+  TZTKSpinLockGuard guard(FLock);
+  const TZTKTileTable* table = FTable.load(std::memory_order_acquire);
+  return table != nullptr && table->UserCount.load(std::memory_order_acquire) > 1;
+}
+
+TZTKTileManager* TZTKTileManagerList::LinkOwner() const {
+  TZTKSpinLockGuard guard(FLock);
+  const TZTKTileTable* table = FTable.load(std::memory_order_acquire);
+  return table != nullptr ? table->Users.front() : nullptr;
+}
+
+bool TZTKTileManagerList::FillingBy(const TZTKTileManager* user) const {
+  TZTKSpinLockGuard guard(FLock);
+  const TZTKTileTable& table = *FTable.load(std::memory_order_acquire);
+  for (std::size_t n = 0; n < table.Count; ++n) {
+    const pZTKTile tile = table.At(n);
+    if (tile != nullptr && tile->FillingOwner == user) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void TZTKTileManagerList::ShareTiles(const TZTKTileManagerList& source, TZTKTileManager* user) {
+  TZTKTileTable* table = nullptr;
+  {
+    TZTKSpinLockGuard guard(source.FLock);
+    table = source.FTable.load(std::memory_order_acquire);
+  }
+  table->Users.push_back(user);
+  table->UserCount.store(table->Users.size(), std::memory_order_release);
+  TZTKSpinLockGuard guard(FLock);
+  FTable.store(table, std::memory_order_seq_cst);
+}
+
+void TZTKTileManagerList::RemoveUser(TZTKTileTable& table, TZTKTileManager* user) {
+  const auto found = std::find(table.Users.begin(), table.Users.end(), user);
+  ZTKAssert(found != table.Users.end(), "The manager does not use the slot table!");
+  const bool linkOwner = found == table.Users.begin();
+  table.Users.erase(found);
+  table.UserCount.store(table.Users.size(), std::memory_order_release);
+  if (!linkOwner) {
+    return;
+  }
+  TZTKTileManager* next = table.Users.front();
+  for (std::size_t n = 0; n < table.Count; ++n) {
+    if (const pZTKTile tile = table.At(n); tile != nullptr) {
+      ZTKTile_MoveOwner(*tile, user, next, int32_t(n));
+    }
+  }
+}
+
+void TZTKTileManagerList::Unshare(TZTKTileCache& cache, TZTKTileManager* user) {
+  TZTKTileTable* shared = nullptr;
+  {
+    TZTKSpinLockGuard guard(FLock);
+    shared = FTable.load(std::memory_order_acquire);
+  }
+  if (shared == nullptr || shared->Users.size() < 2) {
+    return;
+  }
+  auto own = std::make_unique<TZTKTileTable>(shared->Count);
+  for (std::size_t n = 0; n < shared->Count; ++n) {
+    own->Set(n, shared->At(n));
+  }
+  own->Users.push_back(user);
+  own->UserCount.store(1, std::memory_order_release);
+  std::size_t linked = 0;
+  try {
+    for (; linked < own->Count; ++linked) {
+      if (const pZTKTile tile = own->At(linked); tile != nullptr) {
+        ZTKTile_AddOwner(*tile, user, int32_t(linked));
+        tile->AddShare();
+      }
+    }
+  } catch (...) {
+    // Out of memory for the links: the shared table stays as it was.
+    for (std::size_t n = 0; n < linked; ++n) {
+      if (const pZTKTile tile = own->At(n); tile != nullptr) {
+        ZTKTile_RemoveOwner(*tile, user, int32_t(n));
+        tile->ReleaseShare();
+      }
+    }
+    throw;
+  }
+  cache.LockMemory(int64_t(own->Count) * SlotSize);
+  RemoveUser(*shared, user);
+  TZTKSpinLockGuard guard(FLock);
+  FTable.store(own.release(), std::memory_order_seq_cst);
+}
+
+void TZTKTileManagerList::Leave(TZTKTileManager* user) {
+  TZTKTileTable* shared = nullptr;
+  {
+    TZTKSpinLockGuard guard(FLock);
+    shared = FTable.exchange(nullptr, std::memory_order_seq_cst);
+  }
+  RemoveUser(*shared, user);
+}
+
+// TZTKTileLock, TZTKTileHold
+// =============================================================================
+
+namespace {
+
+void ReleaseLogged(TZTKTileManager& manager, pZTKTile tile, const char* holder) {
+  try {
+    manager.ReleaseTile(tile);
+  } catch (const std::exception& e) {
+    TZTKLogger::Error(&e, QString::fromLatin1(holder));
+  }
+}
+
+}  // namespace
+
+TZTKTileLock::~TZTKTileLock() {
+  if (FLocked && FTile != nullptr) {
+    ReleaseLogged(FManager, FTile, "TZTKTileLock");
+  }
+}
+
+TZTKTileHold::~TZTKTileHold() {
+  if (FTile != nullptr) {
+    ReleaseLogged(FManager, FTile, "TZTKTileHold");
+  }
+}
+
+// TZTKTileManager - Life
+// =============================================================================
+
+TZTKTileManager::TZTKTileManager(int32_t width, int32_t height, TZTKColorFormat colorFormat,
+                                 TZTKTileSlots initialSlots)
+    : FWidth(CheckedWidth(width, height, colorFormat)),
+      FHeight(height),
+      FBpp(BytesPerPixel(colorFormat)),
+      FColorFormat(colorFormat),
+      FNrTileRows(TileCount(height)),
+      FNrTileCols(TileCount(width)),
+      FCache(InitialisedCache()) {
+  try {
+    CreateTiles(initialSlots);
+  } catch (...) {
+    DetachAll();
+    throw;
+  }
+}
+
+TZTKTileManager::TZTKTileManager(TZTKShareSlotsOf share)
+    : FWidth(share.Source.FWidth),
+      FHeight(share.Source.FHeight),
+      FBpp(share.Source.FBpp),
+      FColorFormat(share.Source.FColorFormat),
+      FNrTileRows(share.Source.FNrTileRows),
+      FNrTileCols(share.Source.FNrTileCols),
+      FCache(share.Source.FCache) {
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  TZTKTileSlotShares::Add();
+  FTiles.ShareTiles(share.Source.FTiles, this);
+}
+
+TZTKTileManager::~TZTKTileManager() {
+  DetachAll();
+}
+
+void TZTKTileManager::CreateTiles(TZTKTileSlots initialSlots) {
+  FTiles.InitTiles(FCache, FNrTileCols, FNrTileRows, this);
+  if (initialSlots == TZTKTileSlots::Empty) {
+    return;
+  }
+  for (int32_t row = 0; row < FNrTileRows; ++row) {
+    const int32_t height = row == FNrTileRows - 1 ? FHeight - row * ZTKTileSize : ZTKTileSize;
+    for (int32_t col = 0; col < FNrTileCols; ++col) {
+      const int32_t width = col == FNrTileCols - 1 ? FWidth - col * ZTKTileSize : ZTKTileSize;
+      AttachTile(FCache.NewTile(width, height, FBpp), row * FNrTileCols + col);
+    }
+  }
+}
+
+void TZTKTileManager::DetachAll() noexcept {
+  // Leaving a shared table gives no tile up; it waits only for fills through this manager,
+  // whose routine looks for the tile in this manager's slots.
+  enum class TStep { Own, Left, Wait };
+  TZTKSpinWait wait;
+  for (;;) {
+    TStep step = TStep::Wait;
+    {
+      TZTKSpinLockGuard guard(FCache.GlobalLock());
+      step = !FTiles.Shared() ? TStep::Own : FTiles.FillingBy(this) ? TStep::Wait : TStep::Left;
+      if (step == TStep::Left) {
+        try {
+          FTiles.Leave(this);
+        } catch (const std::exception& e) {
+          TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+        }
+      }
+    }
+    if (step == TStep::Left) {
+      return;
+    }
+    if (step == TStep::Own) {
+      break;
+    }
+    wait.Pause();
+  }
+  const int32_t count = FTiles.TileCount();
+  for (int32_t n = 0; n < count;) {
+    const int32_t end = std::min(count, n + DetachBatch);
+    const int32_t next = DetachRun(n, end);
+    if (next < end) {
+      wait.Pause();
+    }
+    n = next;
+  }
+  try {
+    FTiles.ReleaseTiles(FCache);
+  } catch (const std::exception& e) {
+    TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+  }
+}
+
+int32_t TZTKTileManager::DetachRun(int32_t first, int32_t end) noexcept {
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  try {
+    FTiles.Unshare(FCache, this);
+  } catch (const std::exception& e) {
+    TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+    return end;
+  }
+  std::array<pZTKTile, DetachBatch> taken{};
+  const int32_t stop = FTiles.TakeTiles(first, end, this, taken.data());
+  for (int32_t n = first; n < stop; ++n) {
+    if (const pZTKTile tile = taken[std::size_t(n - first)]; tile != nullptr) {
+      try {
+        ReleaseTakenTile(n, tile);
+      } catch (const std::exception& e) {
+        TZTKLogger::Error(&e, QStringLiteral("TZTKTileManager.Destroy"));
+      }
+    }
+  }
+  return stop;
+}
+
+// TZTKTileManager - Getting tiles
+// =============================================================================
+
+int32_t TZTKTileManager::GetTileNum(int32_t x, int32_t y) const {
+  if (x < 0 || x >= FWidth || y < 0 || y >= FHeight) {
+    return -1;
+  }
+  return (y >> ZTKTileShift) * FNrTileCols + (x >> ZTKTileShift);
+}
+
+pZTKTile TZTKTileManager::GetTile(int32_t x, int32_t y, TZTKGetTileOptions options) {
+  return GetTile(GetTileNum(x, y), options);
+}
+
+pZTKTile TZTKTileManager::GetTileAt(int32_t tileCol, int32_t tileRow, TZTKGetTileOptions options) {
+  if (tileCol < 0 || tileCol >= FNrTileCols || tileRow < 0 || tileRow >= FNrTileRows) {
+    return nullptr;
+  }
+  return GetTile(tileCol + tileRow * FNrTileCols, options);
+}
+
+pZTKTile TZTKTileManager::GetTile(int32_t tileNum, TZTKGetTileOptions options) {
+  if (tileNum < 0 || tileNum >= NrTiles()) {
+    return nullptr;
+  }
+  if (options.IsEmpty()) {
+    TZTKSpinLockGuard guard(FGetTileLock);
+    return FTiles.GetTile(tileNum);
+  }
+  bool copyAnyway = false;
+  for (;;) {
+    const TSlotLock slot = LockSlot(tileNum, options, copyAnyway);
+    if (slot.Tile == nullptr) {
+      return nullptr;
+    }
+    // Filled after the get-tile lock is left, so that other tiles of this manager are handed
+    // out, and filled, meanwhile.
+    try {
+      FCache.ValidateLockedTile(slot.Tile);
+    } catch (...) {
+      FCache.UnLockTile(slot.Tile);
+      throw;
+    }
+    if (!slot.SharedToFill) {
+      if (options.Contains(TZTKGetTileOption::Write)) {
+        slot.Tile->Include(TZTKTileFlag::Dirty);
+      }
+      return slot.Tile;
+    }
+    // The shared tile is current now and can be copied; should it have lost its pixels again
+    // meanwhile, the copy is filled through this manager rather than waited for forever.
+    FCache.UnLockTile(slot.Tile);
+    copyAnyway = true;
+  }
+}
+
+TZTKTileManager::TSlotLock TZTKTileManager::LockSlot(int32_t tileNum, TZTKGetTileOptions options, bool copyAnyway) {
+  if (!options.Contains(TZTKGetTileOption::Write)) {
+    // A reader changes no slot, and its hold keeps the tile as it does against a detach;
+    // under the get-tile lock the manager's readers would only queue behind one another.
+    const pZTKTile tile = FTiles.HoldTile(tileNum);
+    if (tile != nullptr) {
+      FCache.LoadHeldTile(tile);
+    }
+    return {tile, false};
+  }
+  TSlotLock slot;
+  {
+    TZTKSpinLockGuard guard(FGetTileLock);
+    FWrites.fetch_add(1, std::memory_order_acq_rel);
+    if (FTiles.Shared()) {
+      UnshareSlots();
+    }
+    slot.Tile = FTiles.HoldTile(tileNum);
+    if (slot.Tile == nullptr) {
+      return {};
+    }
+    if (slot.Tile->ShareCount() > 1) {
+      if (copyAnyway || slot.Tile->Has(TZTKTileFlag::Valid)) {
+        return {CopyOnWrite(tileNum, slot.Tile), false};
+      }
+      // Its owner fills it first, without this lock held.
+      slot.SharedToFill = true;
+    }
+  }
+  // The hold keeps the tile as it does for a reader; its memory is allocated, and evictions
+  // made room for it, while other writers of this manager take their tiles.
+  FCache.LoadHeldTile(slot.Tile);
+  return slot;
+}
+
+pZTKTile TZTKTileManager::CopyOnWrite(int32_t tileNum, pZTKTile shared) {
+  pZTKTile copy = FCache.NewTile(shared->Width, shared->Height, shared->Bpp);
+  try {
+    FCache.LoadTile(copy);  // a failed lock destroys the copy
+  } catch (...) {
+    FCache.UnLockTile(shared);
+    throw;
+  }
+  try {
+    // The source is locked too, so that no eviction drops its pixels while they are copied.
+    FCache.LoadHeldTile(shared);
+    CopyTilePixels(copy->Data, shared->Data, shared->Size);
+    if (shared->Has(TZTKTileFlag::Valid)) {
+      copy->Include(TZTKTileFlag::Valid);
+    }
+    FCache.UnLockTile(shared);
+    DetachAttachTile(tileNum, copy);
+  } catch (...) {
+    FCache.UnLockTile(copy);
+    throw;
+  }
+  return copy;
+}
+
+void TZTKTileManager::ReleaseTile(int32_t tileNum) {
+  if (tileNum >= 0 && tileNum < NrTiles()) {
+    FCache.UnLockTile(FTiles.GetTile(tileNum));
+  }
+}
+
+void TZTKTileManager::ReleaseTile(pZTKTile tile) {
+  FCache.UnLockTile(tile);
+}
+
+pZTKTile TZTKTileManager::HoldTile(int32_t tileNum) {
+  if (tileNum < 0 || tileNum >= NrTiles()) {
+    return nullptr;
+  }
+  return FTiles.HoldTile(tileNum);
+}
+
+pZTKTile TZTKTileManager::GetTileToOverwrite(int32_t tileNum) {
+  if (tileNum < 0 || tileNum >= NrTiles()) {
+    return nullptr;
+  }
+  const int32_t col = tileNum % FNrTileCols, row = tileNum / FNrTileCols;
+  const pZTKTile tile = FCache.NewTile(std::min(ZTKTileSize, FWidth - col * ZTKTileSize),
+                                       std::min(ZTKTileSize, FHeight - row * ZTKTileSize), FBpp);
+  FCache.LoadTile(tile);  // a failed lock destroys the tile
+  tile->Include(TZTKTileFlag::Valid);
+  tile->Include(TZTKTileFlag::Dirty);
+  try {
+    TZTKSpinLockGuard guard(FGetTileLock);
+    FWrites.fetch_add(1, std::memory_order_acq_rel);
+    DetachAttachTile(tileNum, tile);
+  } catch (...) {
+    FCache.UnLockTile(tile);
+    throw;
+  }
+  return tile;
+}
+
+// TZTKTileManager - Sharing
+// =============================================================================
+
+bool TZTKTileManager::FillEverySlot() {
+  for (int32_t n = FTiles.FirstUnfilled(0); n >= 0; n = FTiles.FirstUnfilled(n + 1)) {
+    const TZTKTileHold hold(*this, n);
+    if (hold.Tile() == nullptr) {
+      return false;
+    }
+    ValidateShared(hold.Tile());
+  }
+  return true;
+}
+
+void TZTKTileManager::ValidateShared(pZTKTile tile) {
+  if (tile == nullptr || tile->Has(TZTKTileFlag::Valid)) {
+    return;
+  }
+  bool owned = false;
+  {
+    TZTKSpinLockGuard guard(FCache.GlobalLock());
+    owned = tile->Owners != nullptr;
+  }
+  if (owned) {
+    // A lock gives the tile memory and fills it through its first owner.
+    FCache.LockTile(tile);
+    FCache.UnLockTile(tile);
+  }
+}
+
+void TZTKTileManager::UnshareSlots() {
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  FTiles.Unshare(FCache, this);
+}
+
+void TZTKTileManager::AttachLocked(pZTKTile tile, int32_t tileNum) {
+  FTiles.Unshare(FCache, this);
+  tile->AddShare();
+  FTiles.AddTile(tileNum, tile);
+  ZTKTile_AddOwner(*tile, this, tileNum);
+}
+
+void TZTKTileManager::DetachLocked(int32_t tileNum) {
+  pZTKTile tile = FTiles.GetTile(tileNum);
+  if (tile == nullptr) {
+    return;
+  }
+  FTiles.Unshare(FCache, this);
+  FTiles.RemoveTile(tileNum);
+  ReleaseTakenTile(tileNum, tile);
+}
+
+void TZTKTileManager::ReleaseTakenTile(int32_t tileNum, pZTKTile tile) {
+  ZTKTile_RemoveOwner(*tile, this, tileNum);
+  ZTKAssert(tile->ShareCount() > 0, "Share count is already 0!");
+  if (tile->ReleaseShare()) {
+    FCache.ReleaseTile(tile);
+  }
+}
+
+void TZTKTileManager::AttachTile(pZTKTile tile, int32_t tileNum) {
+  if (tile == nullptr || tileNum < 0 || tileNum >= NrTiles()) {
+    return;
+  }
+  ValidateShared(tile);
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  AttachLocked(tile, tileNum);
+}
+
+void TZTKTileManager::LockForDetach(int32_t tileNum) {
+  TZTKSpinWait wait;
+  for (;;) {
+    FCache.GlobalLock().Lock();
+    const pZTKTile tile = FTiles.GetTile(tileNum);
+    if (tile == nullptr || tile->FillingOwner != this) {
+      return;
+    }
+    FCache.GlobalLock().Unlock();
+    wait.Pause();
+  }
+}
+
+void TZTKTileManager::DetachTile(int32_t tileNum) {
+  if (tileNum < 0 || tileNum >= NrTiles()) {
+    return;
+  }
+  LockForDetach(tileNum);
+  TZTKSpinUnlockOnExit unlock(FCache.GlobalLock());
+  DetachLocked(tileNum);
+}
+
+void TZTKTileManager::DetachAttachTile(int32_t tileNum, pZTKTile newTile) {
+  if (tileNum < 0 || tileNum >= NrTiles()) {
+    return;
+  }
+  ValidateShared(newTile);
+  LockForDetach(tileNum);
+  TZTKSpinUnlockOnExit unlock(FCache.GlobalLock());
+  const pZTKTile old = FTiles.GetTile(tileNum);
+  if (old == newTile) {
+    return;  // detaching first could destroy the very tile to attach
+  }
+  if (newTile == nullptr || old == nullptr) {
+    DetachLocked(tileNum);
+    if (newTile != nullptr) {
+      AttachLocked(newTile, tileNum);
+    }
+    return;
+  }
+  // The new tile takes the old one's place in one step: readers, who take a slot's tile
+  // without a lock, see the old tile or the new one, never an empty slot.
+  FTiles.Unshare(FCache, this);
+  ZTKTile_AddOwner(*newTile, this, tileNum);
+  newTile->AddShare();
+  FTiles.AddTile(tileNum, newTile);
+  ReleaseTakenTile(tileNum, old);
+}
+
+void TZTKTileManager::MapTile(int32_t tileNum, pZTKTile srcTile) {
+  DetachAttachTile(tileNum, srcTile);
+}
+
+void TZTKTileManager::MapTile(int32_t x, int32_t y, pZTKTile srcTile) {
+  MapTile(GetTileNum(x, y), srcTile);
+}
+
+void TZTKTileManager::MapTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool onlyValid) {
+  const int32_t right = std::min(x2, FWidth);
+  const int32_t bottom = std::min(y2, FHeight);
+  for (int32_t y = std::max(y1, 0); y < bottom; y = NextTileStart(y)) {
+    for (int32_t x = std::max(x1, 0); x < right; x = NextTileStart(x)) {
+      const TZTKTileHold hold(src, src.GetTileNum(x, y));
+      const pZTKTile srcTile = hold.Tile();
+      if (srcTile == nullptr || (onlyValid && !srcTile->Has(TZTKTileFlag::Valid))) {
+        continue;
+      }
+      MapLockedTile(x, y, srcTile);
+    }
+  }
+}
+
+namespace {
+
+// A tile that never had pixels, or lost them: its next lock fills it through its owner.
+bool NeverFilled(TZTKTile& tile) {
+  TZTKSpinLockGuard guard(tile.Lock);
+  return !tile.Has(TZTKTileFlag::Valid) && tile.Data == nullptr && tile.SwapIndex.SwapFile == 0;
+}
+
+}  // namespace
+
+template <class Visit>
+void TZTKTileManager::ForEachTileOf(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                    Visit visit) {
+  const int32_t right = std::min(x2, FWidth);
+  const int32_t bottom = std::min(y2, FHeight);
+  for (int32_t y = std::max(y1, 0); y < bottom; y = NextTileStart(y)) {
+    for (int32_t x = std::max(x1, 0); x < right; x = NextTileStart(x)) {
+      visit(x, y, src.GetTileNum(x, y));
+    }
+  }
+}
+
+void TZTKTileManager::MapLockedTile(int32_t x, int32_t y, pZTKTile srcTile) {
+  FCache.LockTile(srcTile);
+  try {
+    MapTile(x, y, srcTile);
+  } catch (...) {
+    FCache.UnLockTile(srcTile);
+    throw;
+  }
+  FCache.UnLockTile(srcTile);
+}
+
+void TZTKTileManager::MapFilledTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  ForEachTileOf(src, x1, y1, x2, y2, [&](int32_t x, int32_t y, int32_t srcNum) {
+    const TZTKTileHold hold(src, srcNum);
+    if (hold.Tile() == nullptr || NeverFilled(*hold.Tile())) {
+      DetachTile(GetTileNum(x, y));
+    } else {
+      MapLockedTile(x, y, hold.Tile());
+    }
+  });
+}
+
+void TZTKTileManager::MapRecordedTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  ForEachTileOf(src, x1, y1, x2, y2, [&](int32_t x, int32_t y, int32_t srcNum) {
+    const TZTKTileHold hold(src, srcNum);
+    if (hold.Tile() == nullptr) {
+      InvalidateTile(GetTileNum(x, y));
+    } else {
+      MapLockedTile(x, y, hold.Tile());
+    }
+  });
+}
+
+// TZTKTileManager - Pixels
+// =============================================================================
+
+template <class Copy>
+void TZTKTileManager::ForEachTileRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TZTKGetTileOptions options,
+                                     Copy copy) {
+  const int32_t right = std::min(x2, FWidth - 1);
+  const int32_t bottom = std::min(y2, FHeight - 1);
+  for (int32_t y = std::max(y1, 0); y <= bottom; y = NextTileStart(y)) {
+    for (int32_t x = std::max(x1, 0); x <= right; x = NextTileStart(x)) {
+      const TZTKTileLock lock(*this, GetTileNum(x, y), options);
+      const pZTKTile tile = lock.Tile();
+      if (tile == nullptr) {
+        continue;
+      }
+      const int32_t tx = x % ZTKTileSize;
+      const int32_t ty = y % ZTKTileSize;
+      const int32_t rows = std::min(bottom - y + 1, tile->Height - ty);
+      const std::size_t rowBytes = std::size_t(std::min(right - x + 1, tile->Width - tx)) * std::size_t(FBpp);
+      const std::ptrdiff_t tileStride = std::ptrdiff_t(tile->Width) * FBpp;
+      uint8_t* pixels = tile->Data + (std::ptrdiff_t(ty) * tile->Width + tx) * FBpp;
+      std::ptrdiff_t offset = std::ptrdiff_t(y - y1) * copy.Stride + std::ptrdiff_t(x - x1) * FBpp;
+      for (int32_t r = 0; r < rows; ++r, pixels += tileStride, offset += copy.Stride) {
+        copy(pixels, offset, rowBytes);
+      }
+    }
+  }
+}
+
+namespace {
+
+struct TReadRow {
+  uint8_t* Buffer;
+  std::ptrdiff_t Stride;
+  void operator()(const uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) const {
+    LowLevelRoutines().MoveBytes(Buffer + offset, pixels, bytes);
+  }
+};
+
+struct TWriteRow {
+  const uint8_t* Buffer;
+  std::ptrdiff_t Stride;
+  void operator()(uint8_t* pixels, std::ptrdiff_t offset, std::size_t bytes) const {
+    LowLevelRoutines().MoveBytes(pixels, Buffer + offset, bytes);
+  }
+};
+
+}  // namespace
+
+void TZTKTileManager::ReadTileData(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t* buffer, int32_t stride) {
+  ForEachTileRun(x1, y1, x2, y2, {TZTKGetTileOption::Read}, TReadRow{buffer, stride});
+}
+
+void TZTKTileManager::WriteTileData(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const uint8_t* buffer,
+                                   int32_t stride) {
+  ForEachTileRun(x1, y1, x2, y2, {TZTKGetTileOption::Write}, TWriteRow{buffer, stride});
+}
+
+// TZTKTileManager - Validation
+// =============================================================================
+
+void TZTKTileManager::InvalidatePixel(int32_t x, int32_t y) {
+  const int32_t tileNum = GetTileNum(x, y);
+  if (tileNum >= 0) {
+    InvalidateTile(tileNum);
+  }
+}
+
+void TZTKTileManager::InvalidateTile(int32_t tileNum) {
+  const TZTKTileHold hold(*this, tileNum);
+  pZTKTile tile = hold.Tile();
+  if (tile == nullptr || !tile->Has(TZTKTileFlag::Valid)) {
+    return;
+  }
+  FWrites.fetch_add(1, std::memory_order_acq_rel);
+  if (tile->ShareCount() > 1 || FTiles.Shared()) {
+    // The other owners keep their pixels; this slot starts over with a fresh tile, held
+    // here until it is invalidated so that a concurrent detach cannot destroy it.
+    pZTKTile fresh = FCache.NewTile(tile->Width, tile->Height, tile->Bpp);
+    fresh->AddRef();
+    try {
+      DetachAttachTile(tileNum, fresh);
+      fresh->Exclude(TZTKTileFlag::Valid);
+      FCache.InvalidateTile(fresh, 1);
+    } catch (...) {
+      FCache.UnLockTile(fresh);
+      throw;
+    }
+    FCache.UnLockTile(fresh);
+    return;
+  }
+  tile->Exclude(TZTKTileFlag::Valid);
+  FCache.InvalidateTile(tile, 1);
+}
+
+void TZTKTileManager::Invalidate(int32_t x, int32_t y, int32_t w, int32_t h) {
+  const int32_t right = std::min<int64_t>(int64_t(x) + w, FWidth);
+  const int32_t bottom = std::min<int64_t>(int64_t(y) + h, FHeight);
+  for (int32_t ty = std::max(y, 0); ty < bottom; ty = NextTileStart(ty)) {
+    for (int32_t tx = std::max(x, 0); tx < right; tx = NextTileStart(tx)) {
+      InvalidatePixel(tx, ty);
+    }
+  }
+}
+
+bool TZTKTileManager::ValidatePixel(int32_t x, int32_t y) {
+  const int32_t tileNum = GetTileNum(x, y);
+  if (tileNum < 0) {
+    return false;
+  }
+  {
+    const TZTKTileHold hold(*this, tileNum);
+    if (hold.Tile() == nullptr || hold.Tile()->Has(TZTKTileFlag::Valid)) {
+      return false;
+    }
+  }
+  const TZTKTileLock lock(*this, tileNum, {TZTKGetTileOption::Read});
+  return true;
+}
+
+bool TZTKTileManager::Validate(int32_t x, int32_t y, int32_t w, int32_t h) {
+  const int32_t right = std::min<int64_t>(int64_t(x) + w, FWidth);
+  const int32_t bottom = std::min<int64_t>(int64_t(y) + h, FHeight);
+  bool any = false;
+  for (int32_t ty = std::max(y, 0); ty < bottom; ty = NextTileStart(ty)) {
+    for (int32_t tx = std::max(x, 0); tx < right; tx = NextTileStart(tx)) {
+      any = ValidatePixel(tx, ty) || any;
+    }
+  }
+  return any;
+}
+
+void TZTKTileManager::ValidateTile(pZTKTile tile) {
+  if (!FOnValidateTile) {
+    return;
+  }
+  // A callback that runs a parallel loop waits for it; isolated, that wait never picks up an
+  // outer task that could be waiting for the very tile being filled.
+  ZTKIsolate([&] { FOnValidateTile(*this, tile, FUserData); });
+}
+
+// TZTKTileManager - Finding tiles
+// =============================================================================
+
+int32_t TZTKTileManager::FindTile(pZTKTile tile) {
+  TZTKSpinLockGuard guard(FCache.GlobalLock());
+  return ZTKTile_GetOwnerTileNum(*tile, FTiles.LinkOwner());
+}
+
+void TZTKTileManager::GetTileColRow(pZTKTile tile, int32_t& col, int32_t& row) {
+  const int32_t tileNum = FindTile(tile);
+  col = tileNum % FNrTileCols;
+  row = tileNum / FNrTileCols;
+}
+
+void TZTKTileManager::GetTileCoordinates(pZTKTile tile, int32_t& x, int32_t& y) {
+  GetTileColRow(tile, x, y);
+  x *= ZTKTileSize;
+  y *= ZTKTileSize;
+}

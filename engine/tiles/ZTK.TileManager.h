@@ -1,0 +1,334 @@
+#pragma once
+// The pixel store behind every tiled bitmap, pyramid level and mask: a W x H image of one
+// colour format cut into 64 x 64 tiles that are handed out for reading or writing, shared
+// copy-on-write with other managers, and filled through a callback when first needed.
+
+#include "engine/base/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.EnumSet.h"
+#include "engine/base/ZTK.Persistent.h"
+#include "engine/base/ZTK.SpinLock.h"
+#include "engine/tiles/ZTK.Tile.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TZTKTileCache;
+
+enum class TZTKGetTileOption : uint8_t { Read, Write };
+using TZTKGetTileOptions = TZTKEnumSet<TZTKGetTileOption>;
+
+// Fresh: every slot starts with a tile that has no pixels yet. Empty: the slots hold no tile
+// until one is mapped in, which costs no tile record; GetTile answers nullptr for such a slot.
+enum class TZTKTileSlots : uint8_t { Fresh, Empty };
+
+class TZTKTileManager;
+// Fills a tile that has no current pixels; runs with the tile locked, on any thread, and
+// concurrently for different tiles. It must not lock the tile it fills, nor call GetTile on
+// the same manager.
+using TZTKTileManagerOnValidateTile = std::function<void(TZTKTileManager& manager, pZTKTile tile, void* userData)>;
+
+struct TZTKTileTable;
+
+// The slot table of a manager. Managers made as copies of one another share one table until
+// one of them changes a slot, so that a copy costs no reference per tile; its tiles count
+// the table as one share and carry one owner link, naming the first of the table's managers.
+// The table pointer and the slots change under this list's lock, and are read under it but
+// by HoldTile; which managers use a table, and a table's owner links, change only under the
+// cache's global lock.
+class TZTKTileManagerList {
+public:
+  TZTKTileManagerList() = default;
+  TZTKTileManagerList(const TZTKTileManagerList&) = delete;
+  TZTKTileManagerList& operator=(const TZTKTileManagerList&) = delete;
+
+  // Only while empty: cols * rows empty slots of user's own, charged to the cache's locked
+  // memory.
+  void InitTiles(TZTKTileCache& cache, int32_t cols, int32_t rows, TZTKTileManager* user);
+  // Only while the table is user's alone: gives the slots' locked memory back and empties
+  // the table.
+  void ReleaseTiles(TZTKTileCache& cache);
+  int32_t TileCount() const;
+  // The slot numbers are not checked here; the manager does.
+  pZTKTile GetTile(int32_t tileNum) const;
+  // The slot's tile with one more lock counted, or nullptr. Taken without the table's lock:
+  // the table and the tile are announced (TZTKTileHazard) before they are looked at, and
+  // whoever frees either waits for the announcement to end, so neither record is destroyed
+  // between the look-up and the count.
+  pZTKTile HoldTile(int32_t tileNum) const;
+  // Only while the table is the caller's alone.
+  void AddTile(int32_t tileNum, pZTKTile tile);
+  void RemoveTile(int32_t tileNum);
+  // Only while the table is the caller's alone, under the cache's global lock: empties the
+  // slots first <= n < end under one hold of this list's lock, up to the first whose tile a
+  // fill through filler holds, puts their tiles into taken (nullptr for an empty slot) and
+  // answers the slot it stopped at.
+  int32_t TakeTiles(int32_t first, int32_t end, const IZTKTileOwner* filler, pZTKTile* taken);
+  // Grows with every change of a slot: whoever keeps tiles between two uses can tell with one
+  // load that no slot changed meanwhile.
+  uint64_t Changes() const { return FChanges.load(std::memory_order_acquire); }
+  // The first slot from first on whose tile is missing or has no current pixels, or -1.
+  int32_t FirstUnfilled(int32_t first) const;
+
+  // Whether another manager uses the table too. Only a manager joining or leaving changes
+  // the answer; without the global lock held it is a hint.
+  bool Shared() const;
+  // Lock protocol for the following: the caller holds the cache's global lock.
+  // The manager its tiles' owner links name: the one that fills them.
+  TZTKTileManager* LinkOwner() const;
+  // Whether a fill through user runs for a tile of the table.
+  bool FillingBy(const TZTKTileManager* user) const;
+  // Uses source's table as one more manager. Only while this list has no table.
+  void ShareTiles(const TZTKTileManagerList& source, TZTKTileManager* user);
+  // Gives user a table of its own when the table is shared: every tile gains a share and an
+  // owner link naming user, charged as a new table.
+  void Unshare(TZTKTileCache& cache, TZTKTileManager* user);
+  // Leaves the table to its other managers, handing user's owner links on to the next one;
+  // this list has no table afterwards. Only while the table is shared.
+  void Leave(TZTKTileManager* user);
+
+  // Locked memory charged for every slot.
+  static constexpr int64_t SlotSize = 8;
+
+private:
+  // Drops user from table's managers and hands its owner links on.
+  static void RemoveUser(TZTKTileTable& table, TZTKTileManager* user);
+
+  mutable TZTKSpinLock FLock;
+  std::atomic<TZTKTileTable*> FTable{nullptr};
+  std::atomic<uint64_t> FChanges{0};
+};
+
+// Names the manager whose slot table a new manager shares.
+struct TZTKShareSlotsOf {
+  TZTKTileManager& Source;
+};
+
+class TZTKTileManager : public TZTKThreadPersistent, public IZTKTileOwner {
+public:
+  // The largest width and height of a manager.
+  static constexpr int32_t MaxSize = 32768;
+
+  // A manager of width x height pixels of colorFormat, every slot holding a tile without
+  // pixels (or none with TZTKTileSlots::Empty). Raises EVelmiraError for a negative size, a
+  // side over 32768 pixels or a pixel size of 0 with pixels. Needs an initialised memory
+  // manager.
+  TZTKTileManager(int32_t width, int32_t height, TZTKColorFormat colorFormat,
+                  TZTKTileSlots initialSlots = TZTKTileSlots::Fresh);
+  // A manager of source's size and format that shares source's slot table until either of
+  // them changes a slot or writes a tile: a copy that costs no reference per tile. It has no
+  // fill routine of its own yet. Call source.FillEverySlot first, so that tiles are filled
+  // through source rather than through whichever manager comes first.
+  explicit TZTKTileManager(TZTKShareSlotsOf share);
+  // Detaches every slot: tiles that no other manager or lock holds are destroyed.
+  ~TZTKTileManager() override;
+
+  int32_t Width() const { return FWidth; }
+  int32_t Height() const { return FHeight; }
+  int32_t Bpp() const { return FBpp; }
+  TZTKColorFormat ColorFormat() const { return FColorFormat; }
+  int32_t NrTileCols() const { return FNrTileCols; }
+  int32_t NrTileRows() const { return FNrTileRows; }
+  int32_t NrTiles() const { return FNrTileCols * FNrTileRows; }
+  const TZTKTileManagerOnValidateTile& OnValidateTile() const { return FOnValidateTile; }
+  void SetOnValidateTile(TZTKTileManagerOnValidateTile callback) { FOnValidateTile = std::move(callback); }
+  void* UserData() const { return FUserData; }
+  void SetUserData(void* userData) { FUserData = userData; }
+
+  // The slot of pixel (x, y), or -1 outside the image.
+  int32_t GetTileNum(int32_t x, int32_t y) const;
+  // Grows whenever a slot is given another tile or emptied.
+  uint64_t SlotChanges() const { return FTiles.Changes(); }
+  // Grows whenever the pixels may change: a slot changes, a tile is handed out for writing
+  // (counted when it is taken, before anything is written) or a tile's pixels are thrown
+  // away. Whoever keeps something made from the pixels tells with two loads that they stayed
+  // as they were; a write already under way when it is read is not told, so a reader that
+  // must not see one takes TZTKPixelsLock as the painters do.
+  uint64_t PixelChanges() const {
+    return FTiles.Changes() + FWrites.load(std::memory_order_acquire) + FNotedWrites.load(std::memory_order_acquire);
+  }
+  // Counts a write through a tile the caller has kept locked for writing since an earlier
+  // GetTile, before the pixels change, as that GetTile counted its own. Only with
+  // TZTKPixelsLock held for writing: the lock orders these counts one after another, and
+  // against every reader that must see the count with the pixels (such a reader takes the
+  // lock), so a plain store does without the locked add a small dab would pay every time.
+  void NoteWrite() {
+    FNotedWrites.store(FNotedWrites.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
+  // Whether another manager shares this one's slot table (a hint while other threads copy or
+  // free managers).
+  bool SlotsShared() const { return FTiles.Shared(); }
+  // Fills every tile without current pixels through this manager; false, with the remaining
+  // tiles left as they are, when a slot holds no tile.
+  bool FillEverySlot();
+  // The tile of a slot, locked through the cache when options hold Read or Write; with Write
+  // a shared tile is first copied into a private one and Dirty is added. nullptr outside
+  // 0 .. NrTiles - 1. Every call with options must be matched by one ReleaseTile. Without
+  // options the tile is neither locked nor held: the pointer is only good while no other
+  // thread can change the slot (TZTKTileHold keeps a tile to look at).
+  pZTKTile GetTile(int32_t tileNum, TZTKGetTileOptions options);
+  pZTKTile GetTile(int32_t x, int32_t y, TZTKGetTileOptions options);
+  pZTKTile GetTileAt(int32_t tileCol, int32_t tileRow, TZTKGetTileOptions options);
+  // Unlocks the tile now in the slot.
+  void ReleaseTile(int32_t tileNum);
+  // Unlocks tile.
+  void ReleaseTile(pZTKTile tile);
+  // The slot's tile kept alive by one more count, without making its pixels present; to be
+  // given back with ReleaseTile. nullptr outside the grid or for an empty slot.
+  pZTKTile HoldTile(int32_t tileNum);
+  // A new private tile put into the slot, locked for writing, with memory but pixels left
+  // undefined: for a caller that writes every pixel of it before it releases the tile. The
+  // slot's old tile is neither copied nor filled, and stays with whoever else shares it.
+  // nullptr outside 0 .. NrTiles - 1; otherwise to be matched by one ReleaseTile.
+  pZTKTile GetTileToOverwrite(int32_t tileNum);
+
+  // Puts tile into the slot as one more owner.
+  void AttachTile(pZTKTile tile, int32_t tileNum);
+  // Empties the slot; the tile is destroyed when nobody else holds it. A tile this manager is
+  // filling is given up once its fill has ended.
+  void DetachTile(int32_t tileNum);
+  // Exchanges the slot's tile for newTile under one hold of the global lock, as DetachTile
+  // waiting for a fill of the old tile by this manager.
+  void DetachAttachTile(int32_t tileNum, pZTKTile newTile);
+  // The slot shares srcTile from now on. The caller holds srcTile (a lock or a hold).
+  void MapTile(int32_t tileNum, pZTKTile srcTile);
+  void MapTile(int32_t x, int32_t y, pZTKTile srcTile);
+  // Shares the tiles of src over the pixels x1 <= x < x2, y1 <= y < y2 (a manager of the
+  // same grid); with onlyValid, only src's tiles whose pixels are current.
+  void MapTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool onlyValid);
+  // MapTiles for keeping src's pixels aside: a tile of src that was never filled (not
+  // current, no pixels in memory or on disk) is neither locked, filled nor shared, and the
+  // slot here is emptied instead, so recording an untouched image costs no pixel memory.
+  void MapFilledTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // The way back from MapFilledTiles: shares src's tiles over the rectangle, and where src's
+  // slot is empty this slot's tile loses its pixels (InvalidateTile), to be filled on demand
+  // as a tile that was never filled is.
+  void MapRecordedTiles(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+  // Copies the pixels x1 <= x <= x2, y1 <= y <= y2 into buffer, pixel (x1, y1) at its start
+  // and each row stride bytes after the last. Pixels outside the image are skipped.
+  void ReadTileData(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t* buffer, int32_t stride);
+  // Copies from buffer into the same rectangle of the tiles, through write access.
+  void WriteTileData(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const uint8_t* buffer, int32_t stride);
+
+  void InvalidatePixel(int32_t x, int32_t y);
+  // Throws a slot's pixels away; a shared tile is replaced by a fresh one so that the other
+  // owners keep theirs. The next lock fills it through the callback.
+  void InvalidateTile(int32_t tileNum);
+  // Invalidates every tile of the pixels x <= . < x + w, y <= . < y + h.
+  void Invalidate(int32_t x, int32_t y, int32_t w, int32_t h);
+  // Fills the pixel's tile through a read lock when it is not current; answers whether it did.
+  bool ValidatePixel(int32_t x, int32_t y);
+  // Fills tile through the callback. Called by the cache with the tile locked and its fill
+  // claimed for this manager, but none of the cache's locks held: exactly one thread fills a
+  // tile however many ask, and the cache adds Valid once the callback returns; a callback
+  // that raises leaves the tile not current.
+  void ValidateTile(pZTKTile tile) override;
+  // ValidatePixel for every tile of the rectangle; true when any tile was filled.
+  bool Validate(int32_t x, int32_t y, int32_t w, int32_t h);
+
+  // The slot this manager holds tile in; raises an assertion when it holds none.
+  int32_t FindTile(pZTKTile tile);
+  void GetTileColRow(pZTKTile tile, int32_t& col, int32_t& row);
+  // The tile's top-left pixel.
+  void GetTileCoordinates(pZTKTile tile, int32_t& x, int32_t& y);
+
+private:
+  void CreateTiles(TZTKTileSlots initialSlots);
+  // Calls visit(x, y, tileNum of src) with the first pixel of every tile of the rectangle.
+  template <class Visit>
+  void ForEachTileOf(TZTKTileManager& src, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Visit visit);
+  // Shares srcTile, which the caller holds, into the slot of pixel (x, y) under a lock of it.
+  void MapLockedTile(int32_t x, int32_t y, pZTKTile srcTile);
+  // Gives this manager a slot table of its own before a slot or a tile changes.
+  void UnshareSlots();
+  // Takes the global lock once the slot's tile is not being filled by this manager, whose
+  // callback may need the slot (FindTile) and the global lock meanwhile.
+  void LockForDetach(int32_t tileNum);
+  // Lock protocol: the caller holds the global lock.
+  void AttachLocked(pZTKTile tile, int32_t tileNum);
+  void DetachLocked(int32_t tileNum);
+  // Gives up tile, taken out of the slot already, once the slot table is this manager's alone.
+  void ReleaseTakenTile(int32_t tileNum, pZTKTile tile);
+  // Fills a shared tile that is not current through its first owner before it gains another.
+  void ValidateShared(pZTKTile tile);
+  // The slot's tile, locked but not yet filled. SharedToFill: a shared tile that is to be
+  // written but is not current, to be filled before it is copied; with copyAnyway it is
+  // copied as it is.
+  struct TSlotLock {
+    pZTKTile Tile = nullptr;
+    bool SharedToFill = false;
+  };
+  TSlotLock LockSlot(int32_t tileNum, TZTKGetTileOptions options, bool copyAnyway);
+  // A private, locked copy of a shared tile put into the slot; takes over the caller's hold
+  // on shared. Lock protocol: the caller holds FGetTileLock.
+  pZTKTile CopyOnWrite(int32_t tileNum, pZTKTile shared);
+  template <class Copy>
+  void ForEachTileRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TZTKGetTileOptions options, Copy copy);
+  // Detaches every slot and gives the slot table back; never raises.
+  void DetachAll() noexcept;
+  // Detaches the slots first <= n < end under one hold of the global lock, up to the first
+  // whose tile this manager is filling (its callback may need the slot and the global lock),
+  // and answers the slot to go on from: end, or that slot.
+  int32_t DetachRun(int32_t first, int32_t end) noexcept;
+  // Slots DetachAll detaches under one hold of the global lock: few enough that the threads
+  // waiting for it meanwhile wait no longer than for a few tile loads.
+  static constexpr int32_t DetachBatch = 64;
+
+  const int32_t FWidth;
+  const int32_t FHeight;
+  const int32_t FBpp;
+  const TZTKColorFormat FColorFormat;
+  const int32_t FNrTileRows;
+  const int32_t FNrTileCols;
+  TZTKTileManagerList FTiles;
+  TZTKTileManagerOnValidateTile FOnValidateTile;
+  void* FUserData = nullptr;
+  TZTKSpinLock FGetTileLock;
+  // Tiles handed out for writing and pixels thrown away; beside the get-tile lock, whose
+  // cache line a writer takes anyway.
+  std::atomic<uint64_t> FWrites{0};
+  // NoteWrite's counts, made under the pixels lock.
+  std::atomic<uint64_t> FNotedWrites{0};
+  TZTKTileCache& FCache;
+};
+
+// Holds one tile of a manager from GetTile to ReleaseTile, on every path.
+class TZTKTileLock {
+public:
+  TZTKTileLock(TZTKTileManager& manager, int32_t tileNum, TZTKGetTileOptions options)
+      : FManager(manager), FTile(manager.GetTile(tileNum, options)), FLocked(!options.IsEmpty()) {}
+  // Takes over a lock the caller holds on tile, a tile of manager's (GetTileToOverwrite).
+  TZTKTileLock(TZTKTileManager& manager, pZTKTile lockedTile) : FManager(manager), FTile(lockedTile), FLocked(true) {}
+  // Releases the tile; a failure is logged, never raised.
+  ~TZTKTileLock();
+  TZTKTileLock(const TZTKTileLock&) = delete;
+  TZTKTileLock& operator=(const TZTKTileLock&) = delete;
+
+  // The tile, or nullptr for a slot outside the manager.
+  pZTKTile Tile() const { return FTile; }
+
+private:
+  TZTKTileManager& FManager;
+  pZTKTile FTile;
+  bool FLocked;
+};
+
+// Keeps a slot's tile record alive without making its pixels present, for looking at its
+// flags or handing it on; a concurrent detach cannot destroy it meanwhile.
+class TZTKTileHold {
+public:
+  TZTKTileHold(TZTKTileManager& manager, int32_t tileNum) : FManager(manager), FTile(manager.HoldTile(tileNum)) {}
+  // Gives the hold back; a failure is logged, never raised.
+  ~TZTKTileHold();
+  TZTKTileHold(const TZTKTileHold&) = delete;
+  TZTKTileHold& operator=(const TZTKTileHold&) = delete;
+
+  // The tile, or nullptr for a slot outside the manager or an empty one.
+  pZTKTile Tile() const { return FTile; }
+
+private:
+  TZTKTileManager& FManager;
+  pZTKTile FTile;
+};

@@ -1,5 +1,0 @@
-#include "paintcore/Core.PaintCore.Expression.Bleed.h"
-
-TPaintCoreExpressionBleed::TPaintCoreExpressionBleed()
-    : TPaintCoreExpressionSetting(TPaintCoreFeature::BleedExpression, &TPaintCoreBrushSettings::Well_BleedController,
-                                  &TPaintCoreBrushSettings::Well_BleedControllerInvert, &TPaintCoreBrushSettings::Well_Bleed) {}

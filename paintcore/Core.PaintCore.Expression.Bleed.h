@@ -1,9 +1,0 @@
-#pragma once
-// How much canvas colour each dab picks up, from the pen: writes the working bleed.
-
-#include "paintcore/Core.PaintCore.Expression.Setting.h"
-
-class TPaintCoreExpressionBleed : public TPaintCoreExpressionSetting {
-public:
-  TPaintCoreExpressionBleed();
-};

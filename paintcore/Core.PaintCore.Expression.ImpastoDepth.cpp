@@ -1,5 +1,0 @@
-#include "paintcore/Core.PaintCore.Expression.ImpastoDepth.h"
-
-TPaintCoreExpressionImpastoDepth::TPaintCoreExpressionImpastoDepth()
-    : TPaintCoreExpressionSetting(TPaintCoreFeature::ImpastoExpression, &TPaintCoreBrushSettings::Impasto_DepthController,
-                                  &TPaintCoreBrushSettings::Impasto_DepthControllerInvert, &TPaintCoreBrushSettings::Impasto_Depth) {}

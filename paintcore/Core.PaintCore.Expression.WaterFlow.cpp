@@ -1,5 +1,0 @@
-#include "paintcore/Core.PaintCore.Expression.WaterFlow.h"
-
-TPaintCoreExpressionWaterFlow::TPaintCoreExpressionWaterFlow()
-    : TPaintCoreExpressionSetting(TPaintCoreFeature::WaterExpression, &TPaintCoreBrushSettings::Water_FlowController,
-                                  &TPaintCoreBrushSettings::Water_FlowControllerInvert, &TPaintCoreBrushSettings::Water_Flow) {}

@@ -1,9 +1,0 @@
-#pragma once
-// The water flow of each dab from the pen: writes the working water flow.
-
-#include "paintcore/Core.PaintCore.Expression.Setting.h"
-
-class TPaintCoreExpressionWaterFlow : public TPaintCoreExpressionSetting {
-public:
-  TPaintCoreExpressionWaterFlow();
-};

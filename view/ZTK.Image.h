@@ -1,0 +1,185 @@
+#pragma once
+// The canvas control that shows one engine document: the projection's level that fits the
+// scale is stretched into the back buffer over a checkerboard, the overlays draw on top, and
+// the buffer is copied to the screen. A worker rebuilds the projection for asynchronous
+// changes.
+
+#include "engine/base/ZTK.ColorTypes.h"
+#include "engine/ZTK.CoordXForm.h"
+#include "engine/ZTK.Layers.h"
+#include "engine/base/ZTK.Types.h"
+#include "view/ZTK.ImageBox.h"
+#include "view/ZTK.ImageRebuild.h"
+#include "view/ZTK.Overlay.h"
+#include "view/ZTK.OverlayView.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class TZTKDocument;
+class TZTKImageProjection;
+class TZTKMarchingAnts;
+
+enum class TZTKImageSquaresSize : uint8_t { None, Small, Medium, Large };
+enum class TZTKImageCoordinates : uint8_t { Image, Viewport };
+
+class TZTKCustomImage;
+using TZTKImageNotifyEvent = std::function<void(TZTKCustomImage& sender)>;
+using TZTKImageMouseEvent =
+    std::function<void(TZTKCustomImage& sender, TZTKMouseButton button, TZTKShiftState shift, int32_t x, int32_t y)>;
+using TZTKImageMouseMoveEvent =
+    std::function<void(TZTKCustomImage& sender, TZTKShiftState shift, int32_t x, int32_t y)>;
+using TZTKImageLayerChangedEvent = std::function<void(TZTKCustomImage& sender, int32_t oldIndex, int32_t newIndex)>;
+
+class TZTKCustomImage : public TZTKImageBox, private IZTKImageRebuildTarget {
+  Q_OBJECT
+
+public:
+  explicit TZTKCustomImage(QWidget* parent = nullptr);
+  // Stops the worker before the document binding goes, so no job touches a freed control.
+  ~TZTKCustomImage() override;
+
+  TZTKDocument* Document() const { return FDocument; }
+  // Unbinds the old document (its worker finished first) and binds value: a new projection,
+  // a started worker.
+  virtual void SetDocument(TZTKDocument* value);
+  float Scale() const { return FScale; }
+  // Control pixels per document pixel, never below 0.001.
+  virtual void SetScale(float value);
+  // Whether stretching maps pixels by truncation (magnified views) or by rounding.
+  bool StretchTruncate() const { return FScale >= 1.0f; }
+  float OffsetHorz() const { return FOffsetHorz; }
+  float OffsetVert() const { return FOffsetVert; }
+  void SetOffsetHorz(float value);
+  void SetOffsetVert(float value);
+  TZTKImageSquaresSize SquaresSize() const { return FSquaresSize; }
+  // The checkerboard cell size; repaints nothing.
+  void SetSquaresSize(TZTKImageSquaresSize value);
+  int32_t SquaresCheckSize() const { return FSquaresCheckSize; }
+  // The colour around the document, 0xAARRGGBB.
+  uint32_t BackgroundColor() const { return FBackgroundColor; }
+  void SetBackgroundColor(uint32_t value);
+  void SetOptions(TZTKImageBoxOptions value) override;
+
+  TZTKImageProjection* Projection() const { return FProjection.get(); }
+  TZTKOverlayCollection& Overlays() { return FOverlays; }
+  // The animated outline of the document's selection.
+  TZTKMarchingAnts& MarchingAnts() { return *FMarchingAnts; }
+  TZTKImageRebuildQueue& RebuildQueue() { return FRebuildQueue; }
+  TRect CachedBitRect() const { return FCachedBitmapRect; }
+  // The document-to-view mapping, shared with the layers.
+  const TZTKCoordXForm& CachedXForm() const { return FCachedXForm; }
+  // The pending repaint area in viewport pixels; empty when none.
+  TRect RepaintRect() const { return FRepaintRect; }
+
+  // Geometry. Viewport = control pixels, image = document pixels.
+  virtual TSize GetBitmapSize() const;
+  virtual TRect GetBitmapRect() const;
+  virtual TPoint BitmapToControl(TPoint point, TRectRounding rounding);
+  virtual TPoint ControlToBitmap(TPoint point, TRectRounding rounding);
+  // The smallest rectangle covering every control pixel that shows part of rect, and back.
+  virtual void ImageToViewport(TRect& rect);
+  virtual void ViewportToImage(TRect& rect);
+  // The visible part of the document, in document pixels, within viewportClip when given.
+  TRect GetVisibleBitmapRect(const TRect& viewportClip = {});
+  void UpdateCache();
+  void InvalidateCache() { FCacheValid = false; }
+  // What the view's own overlays read of this view now.
+  TZTKOverlayView OverlayView();
+
+  // The change road: forget the tiles of imageRect, render them again (at once or on the
+  // worker with Async), and repaint an area of the control.
+  void Invalidate(const TRect& imageRect);
+  void Invalidate();
+  void Rebuild(const TRect& imageRect, TZTKImageRebuildOptions options);
+  void Repaint(TRect rect, TZTKImageCoordinates coordinates);
+  // Whether the control may repaint now; when it may, the buffer becomes invalid and, with
+  // resetToViewport, the whole viewport is due.
+  bool AllowRepaint(bool resetToViewport);
+
+  TColorRGBA8 SquaresFColor{204, 204, 204, 255};
+  TColorRGBA8 SquaresBColor{255, 255, 255, 255};
+
+  TZTKImageNotifyEvent OnBitmapResize;
+  TZTKImageNotifyEvent OnChange;
+  TZTKImageNotifyEvent OnPaint;
+  TZTKImageNotifyEvent OnPaintBuffer;
+  TZTKImageNotifyEvent OnScaleChange;
+  TZTKImageNotifyEvent OnMouseEnter;
+  TZTKImageNotifyEvent OnMouseLeave;
+  TZTKImageMouseEvent OnMouseDown;
+  TZTKImageMouseEvent OnMouseUp;
+  TZTKImageMouseMoveEvent OnMouseMove;
+  TZTKImageLayerChangedEvent OnActiveLayerChanged;
+
+signals:
+  // A rebuild rendered tiles. Always emitted on the main thread: a rebuild on the worker
+  // posts it through a queued call.
+  void ProjectionRebuild(TZTKCustomImage* sender);
+
+protected:
+  // Turns a control point of the unturned view onto where the view shows it; empty while
+  // the view shows the image unturned. Views that turn answer their turn.
+  virtual std::function<TPoint(TPoint)> ViewportTurn();
+  virtual void DoScaleChange();
+  virtual void PaintProjection(const TRect& clipRect);
+  virtual void PaintViewport(const TRect& rect);
+  void PaintDocument(const TRect& rect);
+  void PaintEmpty(const TRect& rect);
+  void PaintSquares(const TRect& clipRect);
+  void PaintOverlays(const TRect& clipRect);
+  void FillBackground(const TRect& clipRect);
+  // The overlays, then OnChange; the worker's geometry snapshot follows the view.
+  void Changed();
+
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+private:
+  // IZTKImageRebuildTarget, for the worker.
+  TRect VisibleRectSnapshot() const override;
+  bool RebuildProjection(const TZTKImageRebuildJob& job, const TRect& rebuildRect) override;
+  void InvalidateBuffer() override;
+  void RepaintImage(const TRect& imageRect) override;
+  void ProjectionRebuilt() override;
+
+  void CreateProjection();
+  void BindDocument(TZTKDocument& document);
+  void UnbindDocument(TZTKDocument& document);
+  // Whether there is a document with a projection that is valid and has layers.
+  bool CanRender() const;
+  // Publishes the visible part of the document for the worker. Main thread.
+  void PublishGeometry();
+
+  TZTKDocument* FDocument = nullptr;
+  std::unique_ptr<TZTKImageProjection> FProjection;
+  TZTKOverlayCollection FOverlays;
+  // After the overlays: the ants take their overlay out of the collection when they go.
+  std::unique_ptr<TZTKMarchingAnts> FMarchingAnts;
+  float FScale = 1.0f;
+  TZTKImageSquaresSize FSquaresSize = TZTKImageSquaresSize::Medium;
+  uint32_t FBackgroundColor = 0xFF808080u;
+  TZTKImageRebuildQueue FRebuildQueue;
+  TRect FRepaintRect;
+  float FOffsetHorz = 0.0f;
+  float FOffsetVert = 0.0f;
+  TZTKCoordXForm FCachedXForm;
+  bool FCacheValid = false;
+  TRect FCachedBitmapRect;
+  int32_t FSquaresCheckSize = 3;
+  // The buffer's size when it last showed the document; (0, 0) while it showed none.
+  TSize FPaintedBufferSize;
+
+  mutable std::mutex FSnapshotMutex;
+  TRect FVisibleRectSnapshot;
+  bool FAverageSnapshot = false;
+};
