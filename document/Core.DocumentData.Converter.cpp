@@ -27,7 +27,7 @@ bool TDocumentDataConverter::Convert(TZTKColorMode newMode) {
   StartProgress(layers.Count() + selections.Count());
   FDocument.Selection().ReleaseMask();
   TZTKDocument& data = FDocument.Data();
-  data.Adjust(data.Width(), data.Height(), data.DPI(), newMode);
+  FDocument.Adjust(data.Width(), data.Height(), data.DPI(), newMode);
   for (int32_t i = 0; i < layers.Count(); ++i) {
     TPixelLayer& layer = *layers.GetLayer(i);
     if (HasPixels(layer)) {
@@ -41,5 +41,6 @@ bool TDocumentDataConverter::Convert(TZTKColorMode newMode) {
     ConvertBitmap(selections.Get(i)->Mask(), newMode);
     StepProgress();
   }
+  RecordWholeDocument();
   return true;
 }

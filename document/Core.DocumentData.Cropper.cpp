@@ -60,5 +60,6 @@ bool TDocumentDataCropper::Crop(const TRect& area) {
     TZTKUpdateBracket selectionUpdate(FDocument.Data().Selection());
     selection.SetLocation(MoveRect(selection.Location(), float(-part.Left), float(-part.Top)));
   }
+  RecordWholeDocument();
   return true;
 }

@@ -107,5 +107,6 @@ bool TDocumentDataFreeRotator::FreeRotate(int16_t angle, TBitmapTransformQuality
     const TPoint at = PlaceOf({float(old.Left), float(old.Top)}, bounds);
     item.SetLocation({at.X, at.Y, at.X + item.Mask().Width(), at.Y + item.Mask().Height()});
   }
+  RecordWholeDocument();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "document/Core.DocumentData.GridAccess.h"
 
+#include "document/Core.DocumentData.Changes.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.UpdateBracket.h"
 
@@ -9,6 +10,10 @@ TGridAccess::TGridAccess(TZTKDocument& document) : FDocument(document) {
 
 TZTKGrid& TGridAccess::Grid() const {
   return FDocument.Grid();
+}
+
+void TGridAccess::Record(TDocumentChange kind) const {
+  if (TDocumentDataChanges* changes = DocumentChangesOf(FDocument)) changes->Record(kind);
 }
 
 int32_t TGridAccess::GuidesCount() const {
@@ -21,23 +26,28 @@ TZTKGuideItem TGridAccess::GetGuide(int32_t index) const {
 
 void TGridAccess::SetGuide(int32_t index, const TZTKGuideItem& guide) {
   TZTKUpdateBracket update(FDocument);
-  if (index >= 0 && index < GuidesCount()) FDocument.Guides().SetItem(index, guide);
+  if (index < 0 || index >= GuidesCount()) return;
+  FDocument.Guides().SetItem(index, guide);
+  Record(TDocumentChange::Guides);
 }
 
 void TGridAccess::AddGuide(int32_t position, TZTKGuideOrientation orientation) {
   TZTKUpdateBracket update(FDocument);
   FDocument.Guides().Add(orientation, position);
+  Record(TDocumentChange::Guides);
   SetGuidesVisible(true);
 }
 
 void TGridAccess::DeleteGuide(int32_t index) {
   TZTKUpdateBracket update(FDocument);
   FDocument.Guides().Delete(index);
+  Record(TDocumentChange::Guides);
   if (GuidesCount() == 0) SetGuidesVisible(false);
 }
 
 void TGridAccess::ClearGuides() {
   TZTKUpdateBracket update(FDocument);
+  if (GuidesCount() > 0) Record(TDocumentChange::Guides);
   FDocument.Guides().Clear();
   SetGuidesVisible(false);
 }
@@ -66,8 +76,14 @@ TZTKGridElements TGridAccess::Elements() const {
 }
 
 void TGridAccess::SetElements(TZTKGridElements value) {
+  const TZTKGridElements before = Elements();
+  if (value == before) return;
   TZTKUpdateBracket update(FDocument);
   Grid().SetElements(value);
+  // Showing or hiding the guides belongs to the guides; every other element to the grids.
+  const uint32_t changed = value.Bits() ^ before.Bits();
+  if (changed & TZTKGridElements{TZTKGridElement::Guides}.Bits()) Record(TDocumentChange::Guides);
+  if (changed & ~TZTKGridElements{TZTKGridElement::Guides}.Bits()) Record(TDocumentChange::Grid);
 }
 
 bool TGridAccess::GetElement(TZTKGridElement element) const {
@@ -90,6 +106,7 @@ int32_t TGridAccess::GridSize() const {
 void TGridAccess::SetGridSize(int32_t value) {
   TZTKUpdateBracket update(FDocument);
   Grid().SetGridSize(value);
+  Record(TDocumentChange::Grid);
 }
 
 int32_t TGridAccess::PerspectiveSpacing() const {
@@ -99,11 +116,13 @@ int32_t TGridAccess::PerspectiveSpacing() const {
 void TGridAccess::SetPerspectiveSpacing(int32_t value) {
   TZTKUpdateBracket update(FDocument);
   Grid().SetPerspectiveSpacing(value);
+  Record(TDocumentChange::Grid);
 }
 
 void TGridAccess::SetColor(int engineIndex, TColorRGB8 value) {
   TZTKUpdateBracket update(FDocument);
   Grid().SetColor(engineIndex, value);
+  Record(TDocumentChange::Grid);
 }
 
 TColorRGB8 TGridAccess::GridColor() const {
@@ -154,6 +173,7 @@ TPoint TGridAccess::PerspectivePoint1() const {
 void TGridAccess::SetPerspectivePoint1(TPoint value) {
   TZTKUpdateBracket update(FDocument);
   Grid().SetPerspectivePoint1(value);
+  Record(TDocumentChange::Grid);
 }
 
 TPoint TGridAccess::PerspectivePoint2() const {
@@ -163,4 +183,5 @@ TPoint TGridAccess::PerspectivePoint2() const {
 void TGridAccess::SetPerspectivePoint2(TPoint value) {
   TZTKUpdateBracket update(FDocument);
   Grid().SetPerspectivePoint2(value);
+  Record(TDocumentChange::Grid);
 }

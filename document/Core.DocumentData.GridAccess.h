@@ -1,7 +1,8 @@
 #pragma once
 // The document's guides, square grid and perspective grid. Every change runs inside an update
 // of the engine document, and the guides' visibility follows the list: adding a guide shows
-// the guides, removing the last one hides them.
+// the guides, removing the last one hides them. Changes that show are recorded in the
+// document's change set; locking the guides shows nothing.
 
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/ZTK.Grid.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 
 class TZTKDocument;
+enum class TDocumentChange : uint8_t;
 
 class TGridAccess {
 public:
@@ -73,6 +75,7 @@ private:
   void SetElement(TZTKGridElement element, bool value);
   void SetColor(int engineIndex, TColorRGB8 value);
   TZTKGrid& Grid() const;
+  void Record(TDocumentChange kind) const;
 
   TZTKDocument& FDocument;
 };

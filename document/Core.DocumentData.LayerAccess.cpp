@@ -1,6 +1,7 @@
 #include "document/Core.DocumentData.LayerAccess.h"
 
 #include "core/Core.Logging.h"
+#include "document/Core.DocumentData.Changes.h"
 #include "document/Core.Layer.Creator.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.UpdateBracket.h"
@@ -73,8 +74,11 @@ int32_t TLayerAccess::ActiveIndex() const {
 }
 
 void TLayerAccess::SetActiveIndex(int32_t value) {
+  const TPixelLayer* before = Active();
   if (value < 0 || value >= Count()) value = Count() - 1;
   FDocument.SetActiveLayer(value);
+  if (Active() != before)
+    if (TDocumentDataChanges* changes = DocumentChangesOf(FDocument)) changes->Record(TDocumentChange::ActiveLayer);
 }
 
 TGroupLayer* TLayerAccess::TargetGroup(bool group, int32_t& index) const {
@@ -162,6 +166,10 @@ int32_t TLayerAccess::DeleteLayer(int32_t index, bool deleteGrouped) {
     return index;
   }
   const int32_t result = layer->Index();
+  if (TDocumentDataChanges* changes = DocumentChangesOf(FDocument)) {
+    changes->Record(TDocumentChange::LayerDeleted, layer->ID());
+    if (layer->Visible()) changes->RecordArea(layer->Bounds());
+  }
   FDocument.Layers().Delete(result);
   return result;
 }

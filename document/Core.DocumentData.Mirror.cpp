@@ -50,5 +50,6 @@ bool TDocumentDataMirror::Mirror(TBitmapMirrorKind kind) {
     grid.SetGuide(i, guide);
     StepProgress();
   }
+  RecordWholeDocument();
   return true;
 }

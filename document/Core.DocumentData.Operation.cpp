@@ -1,5 +1,6 @@
 #include "document/Core.DocumentData.Operation.h"
 
+#include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.ThreadPool.h"
 #include "engine/tiles/ZTK.TileManager.h"
@@ -34,8 +35,19 @@ int32_t TDocumentDataOperation::BitmapSteps() const {
 }
 
 void TDocumentDataOperation::ResizeCanvas(int32_t width, int32_t height) {
-  TZTKDocument& data = FDocument.Data();
-  data.Adjust(width, height, data.DPI(), data.ColorMode());
+  FDocument.Adjust(width, height, FDocument.Dpi(), FDocument.Mode());
+}
+
+void TDocumentDataOperation::RecordWholeDocument() {
+  TDocumentDataChanges& changes = FDocument.Changes();
+  const TLayerAccess& layers = FDocument.Layer();
+  for (int32_t i = 0; i < layers.Count(); ++i)
+    if (HasPixels(*layers.GetLayer(i))) changes.Record(TDocumentChange::LayerPixels, layers.GetLayer(i)->ID());
+  const TSelections& selections = FDocument.Selections();
+  for (int32_t i = 0; i < selections.Count(); ++i)
+    changes.Record(TDocumentChange::SavedSelectionPixels, selections.Get(i)->ID());
+  if (FDocument.Selection().IsPresent()) changes.Record(TDocumentChange::Selection);
+  changes.RecordArea(WholeDocumentArea);
 }
 
 void TDocumentDataOperation::ConvertToPixel(TPixelLayer& layer) {

@@ -33,6 +33,9 @@ protected:
   int32_t BitmapSteps() const;
   // Gives the engine document a new size, keeping resolution and mode.
   void ResizeCanvas(int32_t width, int32_t height);
+  // Records in the document's change set that every layer's and saved selection's pixels,
+  // the live selection and the whole image changed: called once an operation succeeded.
+  void RecordWholeDocument();
   // The layer is a text layer no longer: its pixels are about to be turned or flipped.
   static void ConvertToPixel(TPixelLayer& layer);
   static bool HasPixels(const TPixelLayer& layer);

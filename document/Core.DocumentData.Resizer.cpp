@@ -77,6 +77,7 @@ bool TDocumentDataResizer::Resize(int32_t newWidth, int32_t newHeight, TPoint of
     grid.SetGuide(i, guide);
     StepProgress();
   }
+  RecordWholeDocument();
   return true;
 }
 

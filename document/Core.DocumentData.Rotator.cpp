@@ -58,6 +58,7 @@ bool TDocumentDataRotator::Rotate(TBitmapRotateAngle angle) {
     grid.SetGuide(i, RotateGuide(angle, grid.GetGuide(i), FOriginalSize));
     StepProgress();
   }
+  RecordWholeDocument();
   return true;
 }
 

@@ -59,6 +59,7 @@ bool TDocumentDataScaler::Scale(int32_t newWidth, int32_t newHeight, TBitmapScal
     grid.SetGuide(i, guide);
     StepProgress();
   }
+  RecordWholeDocument();
   return true;
 }
 

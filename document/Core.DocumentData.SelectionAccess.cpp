@@ -1,5 +1,6 @@
 #include "document/Core.DocumentData.SelectionAccess.h"
 
+#include "document/Core.DocumentData.Changes.h"
 #include "document/Core.Layer.h"
 #include "document/Core.Selections.h"
 #include "engine/ZTK.BitmapHelper.h"
@@ -18,6 +19,10 @@ bool IsGroupOrNone(const TPixelLayer* layer) {
   return layer == nullptr || layer->Style() == TLayerStyle::Group;
 }
 
+void RecordSelection(const TZTKDocument& document) {
+  if (TDocumentDataChanges* changes = DocumentChangesOf(document)) changes->Record(TDocumentChange::Selection);
+}
+
 }  // namespace
 
 TZTKSelection& TSelectionAccess::Selection() const {
@@ -34,6 +39,7 @@ const TFloatRect& TSelectionAccess::Location() const {
 
 void TSelectionAccess::SetLocation(const TFloatRect& value) {
   Selection().SetLocation(value);
+  RecordSelection(FDocument);
 }
 
 TZTKBitmap& TSelectionAccess::Mask() const {
@@ -44,6 +50,7 @@ void TSelectionAccess::ReleaseMask() {
   if (!IsPresent()) return;
   TZTKUpdateBracket update(Selection());
   Selection().ReleaseMask();
+  RecordSelection(FDocument);
 }
 
 void TSelectionAccess::CreateMask(TColorGray16 value) {
@@ -60,6 +67,7 @@ void TSelectionAccess::CreateMask(const TRect& area, TColorGray16 value) {
     mask.Clear(TColorGray8(Channel16To8[value]));
   else if (selection.Mask().ColorFormat() == TZTKColorFormat::Gray16)
     mask.Clear(value);
+  RecordSelection(FDocument);
 }
 
 void TSelectionAccess::AddMask(const TRect& area, const TZTKBitmap& data, TZTKSelectionAddMode mode,
@@ -70,6 +78,7 @@ void TSelectionAccess::AddMask(const TRect& area, const TZTKBitmap& data, TZTKSe
   const bool trim = trimMode == TSelectionTrimMode::Always ||
                     (trimMode == TSelectionTrimMode::Auto && !area.IsEmpty() && mode != TZTKSelectionAddMode::Normal);
   if (trim) selection.TrimMask();
+  RecordSelection(FDocument);
 }
 
 TFloatRect TSelectionAccess::LocationToLayer(const TPixelLayer* layer) const {

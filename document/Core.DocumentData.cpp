@@ -1,5 +1,6 @@
 #include "document/Core.DocumentData.h"
 
+#include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "document/Core.Layer.Creator.h"
 #include "engine/ZTK.UpdateBracket.h"
 
@@ -22,6 +23,7 @@ TDocumentData::TDocumentData(const QString& fileName, int32_t width, int32_t hei
                              TZTKColorMode mode, const QString& undoCaption, int32_t historyCount,
                              bool updateNewCount, const QString& appName) {
   TLayerCreator::CheckSize(width, height);
+  FChanges = std::make_unique<TDocumentDataChanges>();
   FStatistics = std::make_unique<TDocumentDataStatistics>();
   FToolSettings = std::make_unique<TDocumentDataToolSettings>();
   FPrintSettings = std::make_unique<TDocumentDataPrintSettings>();
@@ -53,5 +55,16 @@ TZTKColorFormat TDocumentData::ToColorFormat(TZTKColorFormat format) const {
 
 void TDocumentData::SetDpi(int32_t value) {
   TZTKUpdateBracket update(*FData);
-  if (value != FData->DPI()) FData->Adjust(FData->Width(), FData->Height(), value, FData->ColorMode());
+  if (value != FData->DPI()) Adjust(FData->Width(), FData->Height(), value, FData->ColorMode());
+}
+
+void TDocumentData::Adjust(int32_t width, int32_t height, int32_t dpi, TZTKColorMode mode) {
+  if (width != Width() || height != Height() || dpi != Dpi()) FChanges->Record(TDocumentChange::Size);
+  if (mode != Mode()) FChanges->Record(TDocumentChange::Mode);
+  FData->Adjust(width, height, dpi, mode);
+}
+
+void TDocumentData::ChangeImpasto(const std::function<void(TZTKImpasto&)>& change) {
+  change(FData->Impasto());
+  if (FData->HasImpasto()) FChanges->RecordArea(WholeDocumentArea);
 }

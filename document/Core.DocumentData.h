@@ -2,8 +2,10 @@
 // One open document of the application. It creates its engine document, which names it as
 // owner, and keeps around it the file name, statistics, tool and print settings, the recorded
 // events, the saved selections and the Exif data. The rest of the program reaches the
-// layers, the live selection and the guides and grids only through its three accessors.
+// layers, the live selection and the guides and grids only through its three accessors. While
+// a command, a stroke or a plug-in call runs, its changes collector gathers what changed.
 
+#include "document/Core.DocumentData.Changes.h"
 #include "document/Core.DocumentData.GridAccess.h"
 #include "document/Core.DocumentData.LayerAccess.h"
 #include "document/Core.DocumentData.PrintSettings.h"
@@ -21,6 +23,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class TDocumentData {
@@ -56,6 +59,12 @@ public:
   // Adjusts the engine document inside its update; the same value changes nothing. No range
   // check: readers and dialogs check what they accept.
   void SetDpi(int32_t value);
+  // Gives the engine document a new size, resolution and colour mode and records what of them
+  // changed; layers, selection and guides are not touched.
+  void Adjust(int32_t width, int32_t height, int32_t dpi, TZTKColorMode mode);
+  // Changes the impasto lighting the layers share; while any layer has impasto, the whole
+  // image is drawn again.
+  void ChangeImpasto(const std::function<void(TZTKImpasto&)>& change);
   TZTKColorMode Mode() const { return FData->ColorMode(); }
   TRect Bounds() const { return {0, 0, Width(), Height()}; }
 
@@ -75,9 +84,12 @@ public:
   THistory& History() const { return *FHistory; }
   TSelections& Selections() const { return *FSelections; }
   TExif& Exif() const { return *FExif; }
+  TDocumentDataChanges& Changes() const { return *FChanges; }
 
 private:
-  // Declared in the reverse order of freeing: the Exif data goes first, the statistics last.
+  // Declared in the reverse order of freeing: the Exif data goes first, the statistics and the
+  // changes collector, which every other part may record into, last.
+  std::unique_ptr<TDocumentDataChanges> FChanges;
   std::unique_ptr<TDocumentDataStatistics> FStatistics;
   std::unique_ptr<TDocumentDataToolSettings> FToolSettings;
   std::unique_ptr<TDocumentDataPrintSettings> FPrintSettings;

@@ -34,6 +34,7 @@ void THistory::Start(const QString& caption) {
   FSnapshot->Clear();
   FChangedArea = {};
   if (Capacity() > 0) AddEntry(caption, THistoryEntryKind::Default, nullptr);
+  FDocument.Changes().Record(TDocumentChange::History);
 }
 
 THistoryItem* THistory::AddEntry(const QString& caption, THistoryEntryKind kind, std::unique_ptr<THistoryItem> item) {
@@ -54,6 +55,7 @@ THistoryItem* THistory::AddEntry(const QString& caption, THistoryEntryKind kind,
   auto entry = std::make_unique<THistoryEntry>(caption, kind);
   entry->SetHistoryItem(std::move(item));
   FEntries[FEntryIndex] = std::move(entry);
+  FDocument.Changes().Record(TDocumentChange::History);
   return FEntries[FEntryIndex]->HistoryItem();
 }
 
@@ -103,6 +105,8 @@ bool THistory::Step(int32_t index, THistoryItemRestoreOptions& options) {
     StepBackTo(from, to, options);
   else
     StepForwardTo(from, to, options);
+  FDocument.Changes().Record(TDocumentChange::History);
+  FDocument.Changes().RecordRestore(options);
   return true;
 }
 

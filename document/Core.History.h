@@ -3,7 +3,8 @@
 // changes the document opens an entry, records into its item the state of what it is about to
 // change, changes it and closes the entry. Undo restores the recorded states of the entries
 // stepped over; redo restores a snapshot of the newest state, gathered while undoing, and then
-// undoes down to the target, so every entry records only states from before its change.
+// undoes down to the target, so every entry records only states from before its change. New
+// entries, clearing and every step are recorded in the document's change set.
 
 #include "document/Core.History.Item.h"
 

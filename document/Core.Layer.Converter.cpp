@@ -21,6 +21,7 @@ bool TLayerConverter::BackgroundToNormal(const QString& name, uint8_t opacity, T
   FLayer->SetColor(color);
   FLayer->SetLocking({});
   FLayer->Pixel().SetFillColor(TColorRGBA16{0, 0, 0, 0});
+  FLayer->PixelsChanged();
   return true;
 }
 
@@ -39,5 +40,6 @@ bool TLayerConverter::NormalToBackground(const QString& name, TColorRGB8 backgro
   FLayer->SetLocking({TLayerLock::Position, TLayerLock::Transparency, TLayerLock::All});
   FLayer->Pixel().SetFillColor(TColorRGBA16{Channel8To16[backgroundColor.B], Channel8To16[backgroundColor.G],
                                             Channel8To16[backgroundColor.R], 32768});
+  FLayer->PixelsChanged();
   return true;
 }

@@ -90,6 +90,7 @@ int32_t TLayerCopier::CopyPixel(const TPixelLayer& source, int32_t index, const 
       // A background turned into an ordinary layer leaves its locks behind.
       CopyProperties(source, copy, newName, !source.IsBackground() || copy.IsBackground());
   }
+  copy.PixelsChanged();
   return copy.Index();
 }
 
@@ -115,6 +116,7 @@ int32_t TLayerCopier::CopyText(const TTextLayer& source, int32_t index, const QS
     copy.SetDisplacement(source.Displacement());
     if (options.Contains(TLayerCopierOption::CopyProperties)) CopyProperties(source, copy, newName, true);
   }
+  copy.PixelsChanged();
   return copy.Index();
 }
 

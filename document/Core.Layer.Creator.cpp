@@ -41,6 +41,7 @@ TLayer& TLayerCreator::AddLayer(TStatisticsEntry entry) {
   TLayer& added = *layer;
   FDocument.Layers().InsertItem(std::move(layer));
   FStatistics.Increment(entry);
+  if (TDocumentDataChanges* changes = DocumentChangesOf(FDocument)) changes->Record(TDocumentChange::LayerAdded, added.ID());
   return added;
 }
 

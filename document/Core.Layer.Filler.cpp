@@ -336,6 +336,7 @@ bool TLayerFiller::Run(TLayerFillerOptions options, bool replaces, const TBitmap
   TBitmapIteratorProcessModes modes{TBitmapIteratorProcessMode::Write};
   if (!replaces || selected) modes.Include(TBitmapIteratorProcessMode::Read);
   iterator.Process(sources, TZTKParallelMode::MultiThreaded, modes, TBitmapIteratorMergeMode::Blend, proc);
+  FLayer.PixelsChanged();
   return true;
 }
 
@@ -378,5 +379,6 @@ bool TLayerFiller::Clear(const TColorRGB16& color, TLayerFillerOptions options) 
   iterator.Process(sources, TZTKParallelMode::MultiThreaded,
                    {TBitmapIteratorProcessMode::Read, TBitmapIteratorProcessMode::Write},
                    TBitmapIteratorMergeMode::Clear, color, [&](const TRect&, TZTKBuffer&) { FProgress.Step(); });
+  FLayer.PixelsChanged();
   return true;
 }

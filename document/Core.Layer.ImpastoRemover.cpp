@@ -18,5 +18,6 @@ bool TLayerImpastoRemover::RemoveImpasto(bool merge) {
     });
   }
   FLayer->Impasto().Delete();
+  FLayer->PixelsChanged();
   return true;
 }

@@ -112,6 +112,7 @@ bool TLayerMerger::MergePixelDown() {
   if (FLayer->HasImpasto() && below->HasImpasto())
     TBitmapCopy::Copy(FLayer->Impasto(), FLayer->Impasto().BoundsRect(), below->Impasto(), target,
                       TZTKBlendMode::Blend);
+  below->PixelsChanged(united);
   TMergedTiles merged(1);
   merged.Add(*FLayer);
   FDocument.Layer().Delete(FLayer->Index(), false);
@@ -137,6 +138,7 @@ bool TLayerMerger::MergeGroupDown() {
   // The result must never be a member of the group it replaces.
   LeaveGroup(result);
   CopyLayersInto(result, members.Layers, r);
+  result.PixelsChanged();
   TMergedTiles merged(int32_t(members.Layers.size()) + 1);
   merged.Add(*group);
   for (const TPixelLayer* member : members.Layers) merged.Add(*member);

@@ -30,6 +30,7 @@ bool TLayerMirror::Mirror(TBitmapMirrorKind kind) {
   FLayer->SetLocation({float(left), float(top), float(left + width), float(top + height)});
   Flip(FLayer->Pixel(), kind);
   Flip(FLayer->Impasto(), kind);
+  FLayer->PixelsChanged();
   return true;
 }
 

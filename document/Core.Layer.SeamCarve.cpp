@@ -16,8 +16,10 @@ bool TLayerSeamCarve::SeamCarve(TSize newSize) {
   // The seams are all computed before either bitmap changes, so a failure changes nothing.
   if (!TSeamCarving::Resize(pixel, FLayer->HasImpasto() ? &FLayer->Impasto() : nullptr, newSize, OnProgress))
     return false;
+  const TRect before = FLayer->Bounds();
   const TFloatRect& location = FLayer->Location();
   FLayer->SetLocation({location.Left, location.Top, location.Left + static_cast<float>(newSize.cx),
                        location.Top + static_cast<float>(newSize.cy)});
+  FLayer->PixelsChanged(UnionArea(before, FLayer->Bounds()));
   return true;
 }

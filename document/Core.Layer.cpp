@@ -1,6 +1,8 @@
 #include "document/Core.Layer.h"
 
 #include "core/Core.InvalidOperation.h"
+#include "document/Core.DocumentData.Changes.h"
+#include "document/Core.History.Item.h"
 #include "document/Core.Layer.TextRenderer.h"
 #include "document/fonts/Core.FontEngine.h"
 #include "engine/ZTK.Document.h"
@@ -53,12 +55,57 @@ TPixelLayer::~TPixelLayer() {
   if (FMaster != nullptr) FMaster->UnlinkLayer(this);
 }
 
+void TPixelLayer::RecordChange(TDocumentChange kind, const TRect& area) const {
+  TDocumentDataChanges* changes = DocumentChangesOf(*this);
+  if (changes == nullptr || !changes->Collecting()) return;
+  changes->Record(kind, FID);
+  changes->RecordArea(area);
+}
+
+TRect TPixelLayer::ShownBounds() const {
+  return Visible() ? Bounds() : TRect{};
+}
+
 void TPixelLayer::SetVisible(bool value) {
   if (value == Visible()) return;
   TZTKUpdateBracket update(*this);
   TZTKBitmapLayer::SetVisible(value);
+  RecordChange(TDocumentChange::LayerProperties, Bounds());
   if (value && FOptions.Contains(TLayerOption::Grouped) && FMaster != nullptr) FMaster->SetVisible(true);
 }
+
+void TPixelLayer::SetIndex(int32_t value) {
+  const int32_t before = Index();
+  TZTKBitmapLayer::SetIndex(value);
+  if (Index() != before) RecordChange(TDocumentChange::LayerMoved, ShownBounds());
+}
+
+void TPixelLayer::SetLocation(const TFloatRect& value) {
+  const TRect before = Bounds();
+  const TFloatRect old = Location();
+  TZTKBitmapLayer::SetLocation(value);
+  if (Location() == old) return;
+  // A layer without pixels, as a new one is, changes nothing on the image where it goes.
+  const bool shows = Visible() && !Pixel().Empty();
+  RecordChange(TDocumentChange::LayerPixels, shows ? UnionArea(before, Bounds()) : TRect{});
+}
+
+void TPixelLayer::PixelsChanged(const TRect& area) {
+  RecordChange(TDocumentChange::LayerPixels, Visible() ? area : TRect{});
+}
+
+template <class T>
+void TPixelLayer::SetProperty(T& field, const T& value) {
+  if (value == field) return;
+  field = value;
+  RecordChange(TDocumentChange::LayerProperties);
+}
+
+void TPixelLayer::SetName(const QString& value) { SetProperty(FName, value); }
+void TPixelLayer::SetLocking(TLayerLocking value) { SetProperty(FLocking, value); }
+void TPixelLayer::SetColor(TLayerColor value) { SetProperty(FColor, value); }
+void TPixelLayer::SetOptions(TLayerOptions value) { SetProperty(FOptions, value); }
+void TPixelLayer::SetStyle(TLayerStyle value) { SetProperty(FStyle, value); }
 
 bool TPixelLayer::IsBackground() const {
   const TZTKColorFormat format = Pixel().ColorFormat();
@@ -79,6 +126,7 @@ void TPixelLayer::SetOpacity(int32_t value) {
   FOpacity = static_cast<uint8_t>(std::clamp(value, 0, 100));
   // 2.55 is not exact in binary: 50 % gives 127 and 30 % gives 76, as stored documents expect.
   Pixel().SetMasterAlpha(static_cast<uint8_t>(std::nearbyint(FOpacity * 2.55)));
+  RecordChange(TDocumentChange::LayerProperties, ShownBounds());
 }
 
 TZTKBlendMode TPixelLayer::BlendMode() const {
@@ -86,7 +134,9 @@ TZTKBlendMode TPixelLayer::BlendMode() const {
 }
 
 void TPixelLayer::SetBlendMode(TZTKBlendMode value) {
-  if (Pixel().BlendMode() != value) Pixel().SetBlendMode(value);
+  if (Pixel().BlendMode() == value) return;
+  Pixel().SetBlendMode(value);
+  RecordChange(TDocumentChange::LayerProperties, ShownBounds());
 }
 
 TRect TPixelLayer::Bounds() const {
@@ -136,7 +186,9 @@ void TTextLayer::UpdateText() {
   TFontEngine* engine = TFontEngine::Instance();
   if (engine == nullptr) throw EInvalidOperation("Font engine must be initialized to update text");
   TLayerTextRenderer renderer(*engine, this);
+  const TRect before = Bounds();
   renderer.RenderText();
+  PixelsChanged(UnionArea(before, Bounds()));
   TLayerOptions options = Options();
   options.Exclude(TLayerOption::Warning);
   SetOptions(options);
@@ -195,6 +247,7 @@ void TGroupLayer::SetVisible(bool value) {
   if (value == Visible()) return;
   TZTKUpdateBracket update(*this);
   TZTKBitmapLayer::SetVisible(value);
+  RecordChange(TDocumentChange::LayerProperties);
   // A member's own setter may reach back to this group: walk a copy.
   const std::vector<TPixelLayer*> members = FLinkedLayers;
   for (TPixelLayer* member : members) {
@@ -250,6 +303,7 @@ bool TGroupLayer::IsTransparencyLocked() const {
 void TGroupLayer::SetExpanded(bool value) {
   if (value == FExpanded) return;
   FExpanded = value;
+  RecordChange(TDocumentChange::LayerProperties);
   for (TPixelLayer* member : FLinkedLayers) {
     if (value)
       member->FOptions.Include(TLayerOption::Expanded);
@@ -280,6 +334,7 @@ void TGroupLayer::LinkLayer(TPixelLayer* layer, bool customIndex) {
     layer->FOptions.Exclude(TLayerOption::Expanded);
   layer->FMaster = this;
   FLinkedLayers.push_back(layer);
+  layer->RecordChange(TDocumentChange::LayerMoved, layer->ShownBounds());
   if (Color().Valid) layer->SetColor(Color());
   FLinkedVisibility[layer->ID()] = layer->Visible();
   if (!Visible()) layer->SetVisible(false);
@@ -307,6 +362,7 @@ void TGroupLayer::LeaveGroup(TPixelLayer& layer) {
   layer.FMaster = nullptr;
   layer.FOptions.Exclude(TLayerOption::Grouped);
   layer.FOptions.Exclude(TLayerOption::Expanded);
+  layer.RecordChange(TDocumentChange::LayerMoved, layer.ShownBounds());
 }
 
 void TGroupLayer::UpdateLinkedLayerIndex(TPixelLayer* layer) {

@@ -44,7 +44,9 @@ using TLayerFontOptions = TZTKEnumSet<TLayerFontOption>;
 enum class TLayerTextAlignment : uint8_t { Left, Center, Right };
 
 class TGroupLayer;
+enum class TDocumentChange : uint8_t;
 
+// Every change of a layer that lies in a document is recorded in the document's change set.
 class TPixelLayer : public TZTKBitmapLayer {
 public:
   // The engine's copies are made without an identity (ID -1).
@@ -57,6 +59,13 @@ public:
   // Showing a grouped layer also shows its group, which then restores the visibility it
   // remembers for each member.
   void SetVisible(bool value) override;
+  void SetIndex(int32_t value) override;
+  void SetLocation(const TFloatRect& value) override;
+
+  // Records that the layer's pixels changed within area (document pixels): its preview and,
+  // while it shows, that part of the image are drawn again. Called by whoever writes them.
+  void PixelsChanged(const TRect& area);
+  void PixelsChanged() { PixelsChanged(Bounds()); }
 
   // A pixel layer without alpha channel (RGB8 or RGB16).
   virtual bool IsBackground() const;
@@ -72,22 +81,28 @@ public:
 
   int32_t ID() const { return FID; }
   const QString& Name() const { return FName; }
-  void SetName(const QString& value) { FName = value; }
+  void SetName(const QString& value);
   TLayerLocking Locking() const { return FLocking; }
-  void SetLocking(TLayerLocking value) { FLocking = value; }
+  void SetLocking(TLayerLocking value);
   TLayerStyle Style() const { return FStyle; }
   TLayerColor Color() const { return FColor; }
-  void SetColor(TLayerColor value) { FColor = value; }
+  void SetColor(TLayerColor value);
   TGroupLayer* Master() const { return FMaster; }
   TLayerOptions Options() const { return FOptions; }
-  void SetOptions(TLayerOptions value) { FOptions = value; }
+  void SetOptions(TLayerOptions value);
   uint8_t Opacity() const { return FOpacity; }
 
 protected:
-  void SetStyle(TLayerStyle value) { FStyle = value; }
+  void SetStyle(TLayerStyle value);
+  // Records the change with the part of the image it shows differently (empty for none).
+  void RecordChange(TDocumentChange kind, const TRect& area = {}) const;
+  // The bounds while the layer shows; empty while it is hidden.
+  TRect ShownBounds() const;
 
 private:
   friend class TGroupLayer;
+  template <class T>
+  void SetProperty(T& field, const T& value);
 
   int32_t FID;
   QString FName;

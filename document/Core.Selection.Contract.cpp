@@ -18,5 +18,6 @@ bool TSelectionContract::Contract(int32_t radius) {
     TBitmapShrink::Shrink(selection.Mask(), SelectionModifyRadius(radius),
                           [this](uint8_t percent) { FProgress.SetPosition(percent); });
   selection.TrimMask();
+  FDocument.Changes().Record(TDocumentChange::Selection);
   return true;
 }

@@ -16,5 +16,6 @@ bool TSelectionExpand::Expand(int32_t radius) {
   if (!selection.Mask().Empty())
     TBitmapGrow::Grow(selection.Mask(), r, [this](uint8_t percent) { FProgress.SetPosition(percent); });
   selection.TrimMask();
+  FDocument.Changes().Record(TDocumentChange::Selection);
   return true;
 }

@@ -396,5 +396,6 @@ bool TSelectionFeather::Feather(int32_t radius) {
           QStringLiteral("Format %1 is not supported").arg(ColorFormatName(selection.Mask().ColorFormat())));
   }
   selection.MaskChanged();
+  FDocument.Changes().Record(TDocumentChange::Selection);
   return true;
 }

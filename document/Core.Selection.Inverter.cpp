@@ -10,5 +10,6 @@ bool TSelectionInverter::Invert() {
   selection.ResizeMask({0, 0, float(FDocument.Width()), float(FDocument.Height())});
   selection.InvertMask();
   selection.TrimMask();
+  FDocument.Changes().Record(TDocumentChange::Selection);
   return true;
 }

@@ -29,5 +29,6 @@ bool TSelectionLoader::LoadFrom(TSelectionItem* item, TZTKSelectionAddMode mode,
   }
   selection.AddMask(copy, area, mode);
   if (mode != TZTKSelectionAddMode::Normal) selection.TrimMask();
+  FDocument.Changes().Record(TDocumentChange::Selection);
   return true;
 }

@@ -36,5 +36,6 @@ bool TSelectionSaver::SaveTo(TSelectionItem* item, TZTKSelectionAddMode mode) {
   const TFloatRect merged = AddMaskBitmap(target, copy, ToFloatRect(item->Location()),
                                           RoundRect(FDocument.Selection().Location()), mode, true);
   item->SetLocation(RoundRect(merged));
+  item->MaskChanged();
   return true;
 }

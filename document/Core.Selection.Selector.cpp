@@ -60,5 +60,6 @@ bool TSelectionSelector::SelectAlpha(int32_t layerIndex) {
                           });
   }
   selection.TrimMask();
+  FDocument.Changes().Record(TDocumentChange::Selection);
   return result;
 }

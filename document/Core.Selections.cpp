@@ -1,5 +1,6 @@
 #include "document/Core.Selections.h"
 
+#include "document/Core.DocumentData.Changes.h"
 #include "document/Core.DocumentData.Statistics.h"
 #include "engine/ZTK.Document.h"
 
@@ -17,6 +18,24 @@ TSelectionItem::TSelectionItem(int32_t id) : FID(id), FMask(std::make_unique<TZT
   FMask->SetFillColor({0, 0, 0, 0});
 }
 
+void TSelectionItem::RecordChange(TDocumentChange kind) const {
+  if (FOwner != nullptr) FOwner->RecordChange(kind, FID);
+}
+
+void TSelectionItem::SetName(const QString& value) {
+  if (value == FName) return;
+  FName = value;
+  RecordChange(TDocumentChange::SavedSelectionProperties);
+}
+
+void TSelectionItem::MaskChanged() { RecordChange(TDocumentChange::SavedSelectionPixels); }
+
+void TSelectionItem::SetLocation(const TRect& value) {
+  if (value == FLocation) return;
+  FLocation = value;
+  RecordChange(TDocumentChange::SavedSelectionProperties);
+}
+
 TSelections::TSelections(TZTKDocument& document, TDocumentDataStatistics& statistics)
     : FDocument(document), FStatistics(statistics) {}
 
@@ -24,12 +43,27 @@ TSelections::~TSelections() {
   Clear();
 }
 
+void TSelections::RecordChange(TDocumentChange kind, int32_t id) const {
+  if (TDocumentDataChanges* changes = DocumentChangesOf(FDocument)) changes->Record(kind, id);
+}
+
+void TSelections::RecordChange(TDocumentChange kind) const {
+  if (TDocumentDataChanges* changes = DocumentChangesOf(FDocument)) changes->Record(kind);
+}
+
+TSelectionItem* TSelections::Adopt(std::unique_ptr<TSelectionItem> item, int32_t index) {
+  item->FOwner = this;
+  TSelectionItem* adopted = FItems.insert(FItems.begin() + index, std::move(item))->get();
+  RecordChange(TDocumentChange::SavedSelectionAdded, adopted->ID());
+  return adopted;
+}
+
 TSelectionItem* TSelections::AddNew() {
-  FItems.push_back(std::make_unique<TSelectionItem>(SelectionIDCounter.fetch_add(1)));
+  TSelectionItem* item = Adopt(std::make_unique<TSelectionItem>(SelectionIDCounter.fetch_add(1)), Count());
   ++FNewCount;
   FStatistics.Increment(TStatisticsEntry::SelectionCount);
   SetActiveIndex(Count() - 1);
-  return FItems.back().get();
+  return item;
 }
 
 TSelectionItem* TSelections::Add(const QString& name, const TZTKBitmap& mask, const TRect& location) {
@@ -55,9 +89,7 @@ TSelectionItem* TSelections::Add() {
 }
 
 TSelectionItem* TSelections::Add(int32_t id, int32_t index) {
-  index = std::clamp(index, 0, Count());
-  FItems.insert(FItems.begin() + index, std::make_unique<TSelectionItem>(id));
-  return FItems[std::size_t(index)].get();
+  return Adopt(std::make_unique<TSelectionItem>(id), std::clamp(index, 0, Count()));
 }
 
 TSelectionItem* TSelections::Get(int32_t index) const {
@@ -82,12 +114,15 @@ int32_t TSelections::IndexOf(int32_t id) const {
 bool TSelections::Delete(int32_t index) {
   if (Get(index) == nullptr) return false;
   const int32_t active = ActiveIndex();
+  RecordChange(TDocumentChange::SavedSelectionDeleted, Get(index)->ID());
   FItems.erase(FItems.begin() + index);
   SetActiveIndex(active - 1);
   return true;
 }
 
 void TSelections::Clear() {
+  for (const std::unique_ptr<TSelectionItem>& item : FItems)
+    RecordChange(TDocumentChange::SavedSelectionDeleted, item->ID());
   FItems.clear();
   SetActiveIndex(-1);
 }
@@ -97,8 +132,10 @@ int32_t TSelections::ActiveIndex() const {
 }
 
 void TSelections::SetActiveIndex(int32_t value) {
+  const TSelectionItem* before = Active();
   // The lower bound first: an empty list stores -1.
   FActive = std::min(std::max(value, 0), Count() - 1);
+  if (Active() != before) RecordChange(TDocumentChange::ActiveSavedSelection);
 }
 
 TSelectionItem* TSelections::Active() const {

@@ -1,6 +1,7 @@
 #pragma once
 // A document's saved selections: named copies of masks, each with an ID that no other saved
-// selection of this run has, its own mask and its place in the document.
+// selection of this run has, its own mask and its place in the document. Additions, deletions
+// and a new active item are recorded in the document's change set.
 
 #include "engine/ZTK.Bitmap.h"
 #include "engine/base/ZTK.Types.h"
@@ -12,8 +13,11 @@
 #include <vector>
 
 class TDocumentDataStatistics;
+class TSelections;
 class TZTKDocument;
+enum class TDocumentChange : uint8_t;
 
+// Changes of an item that belongs to a document's list are recorded in the document's change set.
 class TSelectionItem {
 public:
   // An empty mask whose unpainted pixels are unselected.
@@ -21,13 +25,19 @@ public:
 
   int32_t ID() const { return FID; }
   const QString& Name() const { return FName; }
-  void SetName(const QString& value) { FName = value; }
+  void SetName(const QString& value);
   TZTKBitmap& Mask() const { return *FMask; }
+  // Records that the mask's pixels changed; called by whoever writes them.
+  void MaskChanged();
   // Document pixels.
   const TRect& Location() const { return FLocation; }
-  void SetLocation(const TRect& value) { FLocation = value; }
+  void SetLocation(const TRect& value);
 
 private:
+  friend class TSelections;
+  void RecordChange(TDocumentChange kind) const;
+
+  TSelections* FOwner = nullptr;
   int32_t FID;
   QString FName;
   std::unique_ptr<TZTKBitmap> FMask;
@@ -72,7 +82,11 @@ public:
   void SetActive(const TSelectionItem* value);
 
 private:
+  friend class TSelectionItem;
   TSelectionItem* AddNew();
+  TSelectionItem* Adopt(std::unique_ptr<TSelectionItem> item, int32_t index);
+  void RecordChange(TDocumentChange kind, int32_t id) const;
+  void RecordChange(TDocumentChange kind) const;
 
   TZTKDocument& FDocument;
   TDocumentDataStatistics& FStatistics;
