@@ -2,6 +2,7 @@
 // as playback runs it (options 13), against a bare main-thread round trip from that worker.
 
 #include "commands/Velmira.CommandFactory.h"
+#include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.Commands.TestKit.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +33,7 @@ struct TBenchFactory {
     Factory = std::make_shared<TCommandFactory>(Container, std::make_shared<TFakeErrorHandler>(),
                                                 std::make_shared<TFakeDialogs>(), std::make_shared<TStandInLocalization>(),
                                                 Documents, std::make_shared<TFakeUserInteraction>(),
-                                                std::make_shared<TFakeFrames>(), std::make_shared<TFakeProgress>());
+                                                std::make_shared<TTestMessenger>(), std::make_shared<TFakeProgress>());
   }
   void RunOnce() {
     Commands().Execute(QStringLiteral("NoOp"), NewEventsItem<TCountedEventsParameter>(), Playback);

@@ -147,7 +147,7 @@ void BM_PlayRecording(benchmark::State& state) {
     TContainer container;
     container.RegisterInstance<IEventsExecutor>(std::make_shared<TBrushToolEventsExecutor>(
         documents, world.Engine, world.Preferences, world.Presets, std::make_shared<TStandInLocalization>(),
-        std::make_shared<TStandInUserInteraction>(), std::make_shared<TStandInPaintingFrames>()));
+        std::make_shared<TStandInUserInteraction>(), std::make_shared<TTestMessenger>()));
     container.Build();
     TEventsPlayer player(container, std::make_shared<TTestMessenger>());
     TEvents recording;

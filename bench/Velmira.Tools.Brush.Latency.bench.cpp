@@ -342,7 +342,7 @@ void BM_LiveStrokeAgainstReplay(benchmark::State& state) {
     TBrushToolEventsExecutor executor(documents, world.FEngine, world.FPreferences, world.FPresets,
                                       std::make_shared<TStandInLocalization>(),
                                       std::make_shared<TStandInUserInteraction>(),
-                                      std::make_shared<TStandInPaintingFrames>());
+                                      std::make_shared<TTestMessenger>());
     std::atomic<bool> done{false}, replayed{false};
     const auto replayStart = TClock::now();
     std::thread player([&] {

@@ -47,10 +47,10 @@ TPluginHostApplyOptions HostApplyOptions(TApplyFilterCommandOptions options) {
 }
 
 TApplyFilterCommand::TApplyFilterCommand(std::shared_ptr<IPluginHost> pluginHost, std::shared_ptr<ICheck> check,
-                                         std::shared_ptr<IFrames> frames,
+                                         std::shared_ptr<IMessenger> messenger,
                                          std::shared_ptr<IPluginHostFilterData> filterData,
                                          std::shared_ptr<ISelectionValidator> selectionValidator)
-    : FPluginHost(std::move(pluginHost)), FCheck(std::move(check)), FFrames(std::move(frames)),
+    : FPluginHost(std::move(pluginHost)), FCheck(std::move(check)), FMessenger(std::move(messenger)),
       FFilterData(std::move(filterData)), FSelectionValidator(std::move(selectionValidator)) {}
 
 bool TApplyFilterCommand::IsMemoryOk(const TDocumentData& data, TApplyFilterCommandOptions options) {
@@ -119,10 +119,9 @@ void TApplyFilterCommand::RestoreSettings(const QByteArray& filterName) {
     FFilterData->Write(filterName, FFilterDataBackup.constData(), uint32_t(FFilterDataBackup.size()));
 }
 
-void TApplyFilterCommand::EnableNavigator(bool enable) {
-  const TFrameNavigatorUpdateOption option =
-      enable ? TFrameNavigatorUpdateOption::Enable : TFrameNavigatorUpdateOption::Disable;
-  TMainThread::Synchronize([this, option] { FFrames->UpdateNavigator(TFrameNavigatorUpdateOptions{option}); });
+void TApplyFilterCommand::AnnounceRunning(bool running) {
+  TMainThread::Synchronize(
+      [this, running] { FMessenger->SendMessage(this, std::make_unique<TApplyFilterRunningMessage>(running)); });
 }
 
 bool TApplyFilterCommand::Execute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) {
@@ -136,8 +135,8 @@ bool TApplyFilterCommand::Execute(const std::shared_ptr<IDocument>& document, co
   const QByteArray filterName = values->FilterName;
   TOnExit restore([this, filterName] { RestoreSettings(filterName); });
   {
-    EnableNavigator(false);
-    TOnExit enable([this] { EnableNavigator(true); });
+    AnnounceRunning(true);
+    TOnExit ended([this] { AnnounceRunning(false); });
     FApplyResult = FPluginHost->ApplyFilter(needsDocument ? data : nullptr, filterName, HostApplyOptions(values->Options));
   }
   if (FApplyResult.Result && document) {
@@ -155,35 +154,9 @@ bool TApplyFilterCommand::Execute(const std::shared_ptr<IDocument>& document, co
 }
 
 void TApplyFilterCommand::Update(std::shared_ptr<IDocument>& document) {
-  const TDocumentData* data = DocumentDataOf(document);
-  if (!data) return;
-  const TPluginHostApplyDetails details = FApplyResult.Details;
-  const bool selectionChanged = details.Contains(TPluginHostApplyDetail::SelectionChanged);
-  const bool resized = details.Contains(TPluginHostApplyDetail::DocumentResized);
-  const TPixelLayer* layer = data->Layer().Active();
-  if (selectionChanged) document->Select(TDocumentSelectOption::Rebuild);
-  if (resized)
-    document->Update(WholeDocumentArea, TDocumentUpdateOption::Resize);
-  else if (details.Contains(TPluginHostApplyDetail::LayerChanged) && layer)
-    document->Update(RoundRect(layer->Location()), TDocumentUpdateOption::Rebuild);
-  if (resized) FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Size}, 0, 0);
-  if (selectionChanged) {
-    const TSize size = MaskSize(*data);
-    if (data->Selection().IsPresent())
-      FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Show, TFrameInfoUpdateOption::Selection},
-                          size.cx, size.cy);
-    else
-      FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Selection}, 0, 0);
-  }
-  if (details.Contains(TPluginHostApplyDetail::LayerOrderChanged))
-    FFrames->UpdateLayers(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::SelectedPreview});
-  else if (layer)
-    FFrames->UpdateLayers(layer->ID(), TFrameUpdateOptions{TFrameUpdateOption::SelectedPreview});
-  if (details.Contains(TPluginHostApplyDetail::UndoChanged))
-    FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  if (selectionChanged || resized || details.Contains(TPluginHostApplyDetail::SelectionsChanged))
-    FFrames->UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  if (selectionChanged) FSelectionValidator->Validate(document, true);
+  // A filter may leave an empty selection, which the validator warns about and drops.
+  if (DocumentDataOf(document) && FApplyResult.Details.Contains(TPluginHostApplyDetail::SelectionChanged))
+    FSelectionValidator->Validate(document, true);
 }
 
 void RegisterApplyFilterCommand() {

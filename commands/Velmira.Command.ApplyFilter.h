@@ -1,14 +1,15 @@
 #pragma once
 // Filter menu: runs a filter plug-in by its registered name on the active document through the
-// plug-in host, as one undo step, and refreshes what the plug-in reports as changed. The
-// parameter is recorded with the settings the plug-in used, so that playback runs the same
-// filter with the same settings again, without its dialog.
+// plug-in host, as one undo step; what it changed is published with the command's changes, and
+// while it runs the navigator is told to rest. The parameter is recorded with the settings the
+// plug-in used, so that playback runs the same filter with the same settings again, without its
+// dialog.
 
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
 #include "core/contracts/Velmira.Interfaces.SelectionValidator.h"
 #include "engine/base/ZTK.EnumSet.h"
@@ -46,14 +47,20 @@ public:
   TEventsRawData FilterData;
 };
 
+// A filter started running (true) on the main thread's behalf, or ended (false).
+class TApplyFilterRunningMessage : public TNotifyMessageOf<bool> {
+public:
+  using TNotifyMessageOf::TNotifyMessageOf;
+};
+
 // The host's apply options among the command's options.
 TPluginHostApplyOptions HostApplyOptions(TApplyFilterCommandOptions options);
 
 class TApplyFilterCommand : public ICommand {
 public:
-  using Inject = TInject<IPluginHost, ICheck, IFrames, IPluginHostFilterData, ISelectionValidator>;
+  using Inject = TInject<IPluginHost, ICheck, IMessenger, IPluginHostFilterData, ISelectionValidator>;
   TApplyFilterCommand(std::shared_ptr<IPluginHost> pluginHost, std::shared_ptr<ICheck> check,
-                      std::shared_ptr<IFrames> frames, std::shared_ptr<IPluginHostFilterData> filterData,
+                      std::shared_ptr<IMessenger> messenger, std::shared_ptr<IPluginHostFilterData> filterData,
                       std::shared_ptr<ISelectionValidator> selectionValidator);
 
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
@@ -71,14 +78,15 @@ private:
   void RestoreSettings(const QByteArray& filterName);
   // The host's present block for the filter; empty when it holds none.
   QByteArray StoredSettings(const QByteArray& filterName);
-  void EnableNavigator(bool enable);
+  // Announces on the main thread that the filter runs or ended.
+  void AnnounceRunning(bool running);
 
   TPluginHostApplyResult FApplyResult;
   bool FSettingsReplaced = false;
   TEventsRawData FFilterDataBackup;
   std::shared_ptr<IPluginHost> FPluginHost;
   std::shared_ptr<ICheck> FCheck;
-  std::shared_ptr<IFrames> FFrames;
+  std::shared_ptr<IMessenger> FMessenger;
   std::shared_ptr<IPluginHostFilterData> FFilterData;
   std::shared_ptr<ISelectionValidator> FSelectionValidator;
 };

@@ -3,6 +3,7 @@
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
+#include "document/Core.DocumentData.ChangesScope.h"
 #include "document/Core.DocumentData.h"
 
 namespace {
@@ -40,10 +41,10 @@ private:
 TCommandFactory::TCommandFactory(TContainer& container, std::shared_ptr<IErrorHandler> errorHandler,
                                  std::shared_ptr<IDialogs> dialogs, std::shared_ptr<ILocalization> localization,
                                  std::shared_ptr<IDocuments> documents, std::shared_ptr<IUserInteraction> userInteraction,
-                                 std::shared_ptr<IFrames> frames, std::shared_ptr<IProgress> progress)
+                                 std::shared_ptr<IMessenger> messenger, std::shared_ptr<IProgress> progress)
     : FContainer(container), FErrorHandler(std::move(errorHandler)), FDialogs(std::move(dialogs)),
       FLocalization(std::move(localization)), FDocuments(std::move(documents)),
-      FUserInteraction(std::move(userInteraction)), FFrames(std::move(frames)), FProgress(std::move(progress)) {}
+      FUserInteraction(std::move(userInteraction)), FMessenger(std::move(messenger)), FProgress(std::move(progress)) {}
 
 TCommandFactory::~TCommandFactory() = default;
 
@@ -236,10 +237,14 @@ void TCommandFactory::ExecuteInternalSync(TExecution& execution, std::shared_ptr
     try {
       const TCanExecuteResult canExecute = command.CanExecute(document, parameter);
       if (canExecute == TCanExecuteResult::Ok) {
+        // Whatever the command changes in its document, its history entry included, goes out
+        // once it succeeded; a failure or a False drops it.
+        TDocumentChangesScope changes(document, FMessenger);
         success = command.Execute(document, parameter);
         if (success) {
           TMainThread::Synchronize([&] {
             command.Update(document);
+            changes.Publish();
             if (document)
               FDocuments->Update(document->ID());
           });
@@ -285,8 +290,7 @@ void TCommandFactory::FailbackUpdate(const std::shared_ptr<IDocument>& document)
   TLog<TCommandFactory>::Warning("FailbackUpdate (Document: %d)", DocumentID(document));
   try {
     TMainThread::Synchronize([&] {
-      FFrames->UpdateLayers({TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-      FFrames->UpdateHistory({TFrameUpdateOption::AllItems});
+      FMessenger->SendMessage(this, std::make_unique<TDocumentsRefreshMessage>(DocumentID(document)));
       if (document) {
         document->Select(TDocumentSelectOption::Enable);
         FDocuments->Update(document->ID());
@@ -302,7 +306,7 @@ void RegisterCommandFactory() {
     std::shared_ptr<ICommandFactory> factory = std::make_shared<TCommandFactory>(
         container, container.Resolve<IErrorHandler>(), container.Resolve<IDialogs>(),
         container.Resolve<ILocalization>(), container.Resolve<IDocuments>(), container.Resolve<IUserInteraction>(),
-        container.Resolve<IFrames>(), container.Resolve<IProgress>());
+        container.Resolve<IMessenger>(), container.Resolve<IProgress>());
     return std::shared_ptr<void>(factory);
   }).AsSingleton();
 }

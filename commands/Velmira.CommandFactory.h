@@ -1,9 +1,10 @@
 #pragma once
 // The one service through which menus, shortcuts, palettes, dialogs, tools and event playback
 // run commands: it resolves a command by name, runs it for each parameter (check and change on
-// a worker or in the calling thread, refresh on the main thread), records the parameters,
-// reports refusals and failures, and brackets every execution with the blocking of user
-// interaction and a list of the names of the running executions.
+// a worker or in the calling thread, then the command's own main-thread step), publishes what
+// each successful run changed in its document, records the parameters, reports refusals and
+// failures, and brackets every execution with the blocking of user interaction and a list of
+// the names of the running executions.
 
 #include "commands/Velmira.CommandTasks.h"
 #include "core/Core.Container.h"
@@ -11,8 +12,8 @@
 #include "core/contracts/Velmira.Interfaces.Dialogs.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
 
@@ -26,7 +27,7 @@ class TCommandFactory : public ICommandFactory {
 public:
   TCommandFactory(TContainer& container, std::shared_ptr<IErrorHandler> errorHandler, std::shared_ptr<IDialogs> dialogs,
                   std::shared_ptr<ILocalization> localization, std::shared_ptr<IDocuments> documents,
-                  std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IFrames> frames,
+                  std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IMessenger> messenger,
                   std::shared_ptr<IProgress> progress);
   // Waits for the executions still running on its threads.
   ~TCommandFactory() override;
@@ -68,7 +69,7 @@ private:
   std::shared_ptr<ILocalization> FLocalization;
   std::shared_ptr<IDocuments> FDocuments;
   std::shared_ptr<IUserInteraction> FUserInteraction;
-  std::shared_ptr<IFrames> FFrames;
+  std::shared_ptr<IMessenger> FMessenger;
   std::shared_ptr<IProgress> FProgress;
 
   // Executions run on several threads at once (playback beside the user interface), so the

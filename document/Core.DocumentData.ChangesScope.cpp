@@ -19,22 +19,24 @@ TDocumentChangesScope::TDocumentChangesScope(TDocumentData* data, std::shared_pt
 
 TDocumentChangesScope::~TDocumentChangesScope() { End(false); }
 
-TDocumentData* TDocumentChangesScope::LiveData() const {
-  if (!FData || (FDocument && FDocument->Data() != FData)) return nullptr;
-  return FData;
-}
-
 void TDocumentChangesScope::Publish() { End(true); }
 
 void TDocumentChangesScope::End(bool publish) {
-  if (!FData) return;
-  // The window's data is read on the main thread, where windows close.
-  TMainThread::Synchronize([&] {
-    TDocumentData* data = LiveData();
-    FData = nullptr;
-    if (!data) return;
+  TDocumentData* data = std::exchange(FData, nullptr);
+  if (!data) return;
+  const auto send = [&](TDocumentChanges changes) {
+    FMessenger->SendMessage(data, std::make_unique<TDocumentChangedMessage>(data, std::move(changes)));
+  };
+  if (!FDocument) {
+    // The caller keeps the data alive: only a set to publish needs the main thread.
     std::optional<TDocumentChanges> changes = data->Changes().End();
-    if (publish && changes && !changes->IsEmpty())
-      FMessenger->SendMessage(data, std::make_unique<TDocumentChangedMessage>(data, std::move(*changes)));
+    if (publish && changes && !changes->IsEmpty()) TMainThread::Synchronize([&] { send(std::move(*changes)); });
+    return;
+  }
+  // The window's data is asked for on the main thread, where windows close and free it.
+  TMainThread::Synchronize([&] {
+    if (FDocument->Data() != data) return;
+    std::optional<TDocumentChanges> changes = data->Changes().End();
+    if (publish && changes && !changes->IsEmpty()) send(std::move(*changes));
   });
 }

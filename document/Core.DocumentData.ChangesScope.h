@@ -16,7 +16,7 @@ public:
   // Collects the window's data. Should the window lose its data before the end (closed by the
   // command itself), nothing is published. A null window or messenger collects nothing.
   TDocumentChangesScope(std::shared_ptr<IDocument> document, std::shared_ptr<IMessenger> messenger);
-  // Collects data, which must outlive the scope.
+  // Collects data, which must outlive the scope. Only a set to publish waits for the main thread.
   TDocumentChangesScope(TDocumentData* data, std::shared_ptr<IMessenger> messenger);
   ~TDocumentChangesScope();
   TDocumentChangesScope(const TDocumentChangesScope&) = delete;
@@ -25,8 +25,6 @@ public:
   void Publish();
 
 private:
-  // The collected data while it still lives; null once the scope ended.
-  TDocumentData* LiveData() const;
   void End(bool publish);
 
   std::shared_ptr<IDocument> FDocument;

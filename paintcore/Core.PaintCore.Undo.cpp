@@ -301,6 +301,9 @@ void TPaintCoreUndo::Commit() {
   // The history entry takes the saved tiles as they are, without this stroke's locks.
   FReadTiles.Release();
   if (FMode == TPaintCoreUndoMode::Partial) PushPartial();
+  // The stroke drew on the view as it went: of its pixels only the layer's preview is left.
+  const bool painted = FMode == TPaintCoreUndoMode::Full || !FExtents.IsEmpty();
+  if (FLayer != nullptr && painted) FLayer->PixelsChanged(TRect{});
 }
 
 void TPaintCoreUndo::ReleaseTiles() {

@@ -66,7 +66,8 @@ public:
   void ReadPixelData(const TRect& area, TPaintCoreBuffer& buffer) const;
   // The same for the layer's depth; empty when the layer has none.
   TPaintCoreBuffer ReadImpastoData(const TRect& area) const;
-  // At stroke end: pushes the Partial entry and resets the recorder.
+  // At stroke end: pushes the Partial entry, records the painted layer in its document's
+  // change set and resets the recorder.
   void Commit();
 
   TPaintCoreUndoMode Mode() const { return FMode; }

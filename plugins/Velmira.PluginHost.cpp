@@ -6,6 +6,7 @@
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
+#include "document/Core.DocumentData.ChangesScope.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.History.Item.LayerProperties.h"
 #include "document/Core.History.Item.TextLayerData.h"
@@ -220,13 +221,33 @@ std::exception_ptr TPluginHost::EndPluginCall() {
   return first;
 }
 
+void RecordPluginCallChanges(TDocumentData& document, TPluginHostApplyDetails details) {
+  TDocumentDataChanges& changes = document.Changes();
+  TPixelLayer* layer = document.Layer().Active();
+  if (layer && details.Contains(TPluginHostApplyDetail::LayerChanged))
+    layer->PixelsChanged();
+  if (layer && details.Contains(TPluginHostApplyDetail::LayerOrderChanged))
+    changes.Record(TDocumentChange::LayerMoved, layer->ID());
+  if (details.Contains(TPluginHostApplyDetail::DocumentResized))
+    changes.Record(TDocumentChange::Size);
+  if (details.Contains(TPluginHostApplyDetail::SelectionChanged))
+    changes.Record(TDocumentChange::Selection);
+  if (details.Contains(TPluginHostApplyDetail::SelectionsChanged))
+    for (int32_t i = 0; i < document.Selections().Count(); ++i)
+      changes.Record(TDocumentChange::SavedSelectionPixels, document.Selections().Get(i)->ID());
+}
+
 template <class TBody>
 auto TPluginHost::Frame(const TPluginHostCall& call, TBody&& body) -> decltype(body()) {
+  // What the call changes in its document goes out when it ended without a failure.
+  TDocumentChangesScope changes(call.Document, FMessenger);
   std::optional<decltype(body())> result;
   std::exception_ptr failure;
   try {
     BeginPluginCall(call);
     result.emplace(body());
+    if (call.Document)
+      RecordPluginCallChanges(*call.Document, FSession->GetDetails());
   } catch (...) {
     failure = std::current_exception();
   }
@@ -235,6 +256,7 @@ auto TPluginHost::Frame(const TPluginHostCall& call, TBody&& body) -> decltype(b
     std::rethrow_exception(failure);
   if (ending)
     std::rethrow_exception(ending);
+  changes.Publish();
   return std::move(*result);
 }
 

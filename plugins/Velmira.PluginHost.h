@@ -2,7 +2,8 @@
 // The plug-in host service. Every call into a plug-in runs in one frame: the session is set
 // up, every block factory is initialised with it in registration order, the plug-in is
 // called (library plug-ins with floating-point exceptions masked), and every block and the
-// session are cleared again. Calls never overlap: one guard admits one call at a time.
+// session are cleared again; then what the call changed in its document is published. Calls
+// never overlap: one guard admits one call at a time.
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
@@ -22,10 +23,15 @@ class IPluginHostSelection;
 class IPluginHostSession;
 class IPluginHostStringBuffer;
 class IPluginHostUndo;
+class TDocumentData;
 class TPixelLayer;
 class TPluginCollector;
 class TPluginMenuItems;
 struct TPluginHostCall;
+
+// Records in the document what a plug-in call's details say it changed beyond what the document
+// model records itself: pixels and masks a plug-in writes through the data blocks bypass it.
+void RecordPluginCallChanges(TDocumentData& document, TPluginHostApplyDetails details);
 
 // The names the register block refuses.
 inline const char* const PluginHostRefusedNames[] = {"VELMIRA_FORMAT_READORA", "VELMIRA_FORMAT_WRITEORA",
@@ -87,7 +93,8 @@ private:
   // Clears every block and the session, logging each failure; answers the first.
   std::exception_ptr EndPluginCall();
   // Runs `body` between BeginPluginCall and EndPluginCall; a failure of the body passes on
-  // after the frame ended, otherwise the first failure of ending it.
+  // after the frame ended, otherwise the first failure of ending it. What the call changed in
+  // its document is published once the frame ended without a failure.
   template <class TBody>
   auto Frame(const TPluginHostCall& call, TBody&& body) -> decltype(body());
   bool CallPlugin(const TPluginRegistryItem& item, int32_t selector);

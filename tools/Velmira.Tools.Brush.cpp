@@ -7,13 +7,13 @@ TBrushTool::TBrushTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<IM
                        std::shared_ptr<TPaintCore> paintCore, std::shared_ptr<IPreferences> preferences,
                        std::shared_ptr<IQuickInfo> quickInfo, std::shared_ptr<ILocalization> localization,
                        std::shared_ptr<IColors> colors, std::shared_ptr<IPaintPresets> presets,
-                       std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IFrames> frames,
-                       std::shared_ptr<IPenTablet> penTablet, std::shared_ptr<IBrushHistory> brushHistory)
+                       std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IPenTablet> penTablet,
+                       std::shared_ptr<IBrushHistory> brushHistory)
     : TBrushToolBase(std::move(documents), std::move(messenger), std::move(paintCore), std::move(preferences),
                      std::move(quickInfo), std::move(localization), std::move(colors), std::move(presets),
                      std::move(penTablet), std::move(brushHistory)),
       FEventHandler(std::make_unique<TBrushToolEventHandler>(*this, FEventOverlays)),
-      FUserInteraction(std::move(userInteraction)), FFrames(std::move(frames)) {}
+      FUserInteraction(std::move(userInteraction)) {}
 
 TBrushTool::~TBrushTool() {
   for (const auto& [messageClass, id] : FMessageSubscriptions)
@@ -143,18 +143,21 @@ void TBrushTool::CancelPainting() {
 
 void TBrushTool::OnProcessStartPoint() {
   FIsPainting = true;
+  const std::shared_ptr<IDocument> document = FDocuments->GetActive();
+  FStrokeChanges = std::make_unique<TDocumentChangesScope>(document, FMessenger);
   if (!FUserInterfaceBlocked.exchange(true))
-    PaintingToolBlockInterface(FDocuments->GetActive(), *FUserInteraction);
+    PaintingToolBlockInterface(document, *FUserInteraction);
 }
 
 void TBrushTool::OnProcessStopPoint() {
+  // What the stroke changed goes out before the interface comes back.
+  PaintingToolPublishStroke(FStrokeChanges);
   // Another stroke waiting in the queue keeps the interface blocked.
   if (FPoints->PointCount() == 0) {
     FIsPainting = false;
     if (FUserInterfaceBlocked.exchange(false))
       PaintingToolUnblockInterface(FDocuments->GetActive(), *FUserInteraction);
   }
-  PaintingToolUpdatePalettes(*FFrames);
 }
 
 void TBrushTool::OnMessage(const TMessageBase& message) {

@@ -3,14 +3,15 @@
 // stroke thread, or into resizing the brush or moving a mirror axis, and keeps the user
 // interface consistent with the strokes being painted. Menus, palettes and document switching
 // are blocked once for a burst of strokes and released when the last queued stroke has
-// stopped; a document cannot close while a stroke is painted.
+// stopped; each stroke's changes are published when it stops; a document cannot close while a
+// stroke is painted.
 
 #include "core/Core.Container.h"
 #include "paintcore/facade/Core.PaintCore.h"
 #include "core/contracts/Velmira.Interfaces.BrushTool.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.PaintingTool.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
+#include "document/Core.DocumentData.ChangesScope.h"
 #include "tools/Velmira.Tools.Brush.Base.h"
 #include "tools/Velmira.Tools.Brush.EventHandler.h"
 
@@ -30,13 +31,13 @@ class TBrushTool : public TBrushToolBase,
                    public IBrushTool {
 public:
   using Inject = TInject<IDocuments, IMessenger, TPaintCore, IPreferences, IQuickInfo, ILocalization, IColors,
-                         IPaintPresets, IUserInteraction, IFrames, IPenTablet, IBrushHistory>;
+                         IPaintPresets, IUserInteraction, IPenTablet, IBrushHistory>;
   TBrushTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<IMessenger> messenger,
              std::shared_ptr<TPaintCore> paintCore, std::shared_ptr<IPreferences> preferences,
              std::shared_ptr<IQuickInfo> quickInfo, std::shared_ptr<ILocalization> localization,
              std::shared_ptr<IColors> colors, std::shared_ptr<IPaintPresets> presets,
-             std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IFrames> frames,
-             std::shared_ptr<IPenTablet> penTablet, std::shared_ptr<IBrushHistory> brushHistory);
+             std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IPenTablet> penTablet,
+             std::shared_ptr<IBrushHistory> brushHistory);
   // Unsubscribes, then ends the stroke thread before any part it uses goes.
   ~TBrushTool() override;
 
@@ -95,7 +96,8 @@ private:
   std::atomic<bool> FUserInterfaceBlocked{false};
   std::vector<std::pair<TMessageClass, int32_t>> FMessageSubscriptions;
   std::shared_ptr<IUserInteraction> FUserInteraction;
-  std::shared_ptr<IFrames> FFrames;
+  // What the stroke being painted changes, published when it ends.
+  std::unique_ptr<TDocumentChangesScope> FStrokeChanges;
 };
 
 // Registers the brush tool for ITool under "TBrushTool", one instance.

@@ -8,7 +8,8 @@
 
 class TEraserToolEventsExecutor : public TPaintingToolEventsExecutor<TEraserToolEventsItem> {
 public:
-  using Inject = TInject<IDocuments, TPaintCore, IPreferences, IPaintPresets, ILocalization, IUserInteraction, IFrames>;
+  using Inject =
+      TInject<IDocuments, TPaintCore, IPreferences, IPaintPresets, ILocalization, IUserInteraction, IMessenger>;
   using TPaintingToolEventsExecutor::TPaintingToolEventsExecutor;
 
 protected:

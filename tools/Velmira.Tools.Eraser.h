@@ -16,12 +16,12 @@
 class TEraserTool : public TPaintingToolPlainTool, public IEraserTool, public IToolReset {
 public:
   using Inject = TInject<IDocuments, IMessenger, TPaintCore, IQuickInfo, ILocalization, IColors, IUserInteraction,
-                         IFrames, IPenTablet, IPreferences>;
+                         IPenTablet, IPreferences>;
   TEraserTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<IMessenger> messenger,
               std::shared_ptr<TPaintCore> paintCore, std::shared_ptr<IQuickInfo> quickInfo,
               std::shared_ptr<ILocalization> localization, std::shared_ptr<IColors> colors,
-              std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IFrames> frames,
-              std::shared_ptr<IPenTablet> penTablet, std::shared_ptr<IPreferences> preferences);
+              std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IPenTablet> penTablet,
+              std::shared_ptr<IPreferences> preferences);
   // Ends the stroke thread before any part it uses goes.
   ~TEraserTool() override;
 

@@ -1,6 +1,7 @@
 #include "tools/Velmira.Tools.Painting.EventsExecutor.h"
 
 #include "core/Core.Logging.h"
+#include "document/Core.DocumentData.ChangesScope.h"
 #include "document/Core.DocumentData.h"
 #include "document/gradient/Core.Gradient.Renderer.h"
 #include "document/gradient/Core.Gradient.h"
@@ -32,11 +33,11 @@ TPaintingToolEventsExecutorBase::TPaintingToolEventsExecutorBase(
     std::shared_ptr<IDocuments> documents, std::shared_ptr<TPaintCore> paintCore,
     std::shared_ptr<IPreferences> preferences, std::shared_ptr<IPaintPresets> presets,
     std::shared_ptr<ILocalization> localization, std::shared_ptr<IUserInteraction> userInteraction,
-    std::shared_ptr<IFrames> frames)
+    std::shared_ptr<IMessenger> messenger)
     : FLocalization(std::move(localization)),
       FRepainter(std::make_unique<TPaintingToolRepainter>(std::move(preferences))),
       FDocuments(std::move(documents)), FPaintCore(std::move(paintCore)), FPresets(std::move(presets)),
-      FUserInteraction(std::move(userInteraction)), FFrames(std::move(frames)) {}
+      FUserInteraction(std::move(userInteraction)), FMessenger(std::move(messenger)) {}
 
 TPaintingToolEventsExecutorBase::~TPaintingToolEventsExecutorBase() = default;
 
@@ -61,13 +62,14 @@ bool TPaintingToolEventsExecutorBase::ReplayStroke(const std::shared_ptr<TEvents
     return false;
 
   PaintingToolBlockInterface(document, *FUserInteraction);
+  auto changes = std::make_unique<TDocumentChangesScope>(document, FMessenger);
   FRepainter->Start(*document->Data());
   bool started = false;
   // The interface comes back on every path, also when the stroke raises.
   const auto restore = [&] {
     FRepainter->Stop();
+    PaintingToolPublishStroke(changes);
     PaintingToolUnblockInterface(document, *FUserInteraction);
-    PaintingToolUpdatePalettes(*FFrames);
   };
   try {
     started = FPaintCore->StartPainting(GetReplayPaintSettings(stroke, document), points.front());

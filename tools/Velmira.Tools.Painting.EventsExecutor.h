@@ -7,8 +7,8 @@
 
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.EventsExecutor.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
@@ -25,7 +25,8 @@ public:
   TPaintingToolEventsExecutorBase(std::shared_ptr<IDocuments> documents, std::shared_ptr<TPaintCore> paintCore,
                                   std::shared_ptr<IPreferences> preferences, std::shared_ptr<IPaintPresets> presets,
                                   std::shared_ptr<ILocalization> localization,
-                                  std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IFrames> frames);
+                                  std::shared_ptr<IUserInteraction> userInteraction,
+                                  std::shared_ptr<IMessenger> messenger);
   ~TPaintingToolEventsExecutorBase() override;
 
   TEventsExecutorOptions GetOptions() override { return {}; }
@@ -57,7 +58,7 @@ private:
   std::shared_ptr<TPaintCore> FPaintCore;
   std::shared_ptr<IPaintPresets> FPresets;
   std::shared_ptr<IUserInteraction> FUserInteraction;
-  std::shared_ptr<IFrames> FFrames;
+  std::shared_ptr<IMessenger> FMessenger;
 };
 
 template <class T>

@@ -9,11 +9,11 @@ TPaintingToolPlainTool::TPaintingToolPlainTool(std::shared_ptr<IDocuments> docum
                                                std::shared_ptr<IQuickInfo> quickInfo,
                                                std::shared_ptr<ILocalization> localization,
                                                std::shared_ptr<IUserInteraction> userInteraction,
-                                               std::shared_ptr<IFrames> frames, std::shared_ptr<IPenTablet> penTablet,
+                                               std::shared_ptr<IPenTablet> penTablet,
                                                std::shared_ptr<IPreferences> preferences)
     : TBaseTool(std::move(documents), std::move(messenger), std::move(preferences)), FPaintCore(std::move(paintCore)),
       FQuickInfo(std::move(quickInfo)), FLocalization(std::move(localization)), FPenTablet(std::move(penTablet)),
-      FUserInteraction(std::move(userInteraction)), FFrames(std::move(frames)) {}
+      FUserInteraction(std::move(userInteraction)) {}
 
 TPaintingToolPlainTool::~TPaintingToolPlainTool() {
   for (const auto& [messageClass, id] : FMessageSubscriptions)
@@ -116,16 +116,19 @@ void TPaintingToolPlainTool::CancelPainting() {
 
 void TPaintingToolPlainTool::OnProcessStartPoint() {
   FIsPainting = true;
+  const std::shared_ptr<IDocument> document = FDocuments->GetActive();
+  FStrokeChanges = std::make_unique<TDocumentChangesScope>(document, FMessenger);
   if (!FUserInterfaceBlocked.exchange(true))
-    PaintingToolBlockInterface(FDocuments->GetActive(), *FUserInteraction);
+    PaintingToolBlockInterface(document, *FUserInteraction);
 }
 
 void TPaintingToolPlainTool::OnProcessStopPoint() {
+  // What the stroke changed goes out before the interface comes back.
+  PaintingToolPublishStroke(FStrokeChanges);
   // Another stroke waiting in the queue keeps the interface blocked.
   if (FPoints->PointCount() == 0) {
     FIsPainting = false;
     if (FUserInterfaceBlocked.exchange(false))
       PaintingToolUnblockInterface(FDocuments->GetActive(), *FUserInteraction);
   }
-  PaintingToolUpdatePalettes(*FFrames);
 }

@@ -3,16 +3,16 @@
 // as they come (eraser, stamp): the stroke pipeline, the outline, the routing of the pointer
 // to the tool's drag handlers, and the user interface kept consistent with the strokes being
 // painted. Menus, palettes and document switching are blocked once for a burst of strokes and
-// released when the last queued stroke has stopped; a document cannot close while a stroke is
-// painted. A tool creates its settings, then calls InitializeStrokes; the stroke thread ends
+// released when the last queued stroke has stopped; each stroke's changes are published when it
+// stops; a document cannot close while a stroke is painted. A tool creates its settings, then calls InitializeStrokes; the stroke thread ends
 // (ReleaseParts) before anything it uses goes.
 
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.PaintingTool.h"
 #include "core/contracts/Velmira.Interfaces.PenTablet.h"
 #include "core/contracts/Velmira.Interfaces.QuickInfo.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
+#include "document/Core.DocumentData.ChangesScope.h"
 #include "tools/Velmira.Tools.Base.h"
 #include "tools/Velmira.Tools.Painting.EventHandler.h"
 #include "tools/Velmira.Tools.Painting.Outline.h"
@@ -38,8 +38,7 @@ public:
   TPaintingToolPlainTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<IMessenger> messenger,
                          std::shared_ptr<TPaintCore> paintCore, std::shared_ptr<IQuickInfo> quickInfo,
                          std::shared_ptr<ILocalization> localization, std::shared_ptr<IUserInteraction> userInteraction,
-                         std::shared_ptr<IFrames> frames, std::shared_ptr<IPenTablet> penTablet,
-                         std::shared_ptr<IPreferences> preferences);
+                         std::shared_ptr<IPenTablet> penTablet, std::shared_ptr<IPreferences> preferences);
   // Unsubscribes; the derived tool has ended the stroke thread already.
   ~TPaintingToolPlainTool() override;
   TPaintingToolPlainTool(const TPaintingToolPlainTool&) = delete;
@@ -122,5 +121,6 @@ private:
   std::atomic<bool> FUserInterfaceBlocked{false};
   std::vector<std::pair<TMessageClass, int32_t>> FMessageSubscriptions;
   std::shared_ptr<IUserInteraction> FUserInteraction;
-  std::shared_ptr<IFrames> FFrames;
+  // What the stroke being painted changes, published when it ends.
+  std::unique_ptr<TDocumentChangesScope> FStrokeChanges;
 };

@@ -18,10 +18,6 @@ void PaintingToolUnblockInterface(const std::shared_ptr<IDocument>& document, IU
   });
 }
 
-void PaintingToolUpdatePalettes(IFrames& frames) {
-  TMainThread::Synchronize([&] {
-    frames.UpdateLayers({TFrameUpdateOption::SelectedItem, TFrameUpdateOption::SelectedPreview});
-    frames.UpdateHistory({TFrameUpdateOption::AllItems});
-    frames.UpdateNavigator({TFrameNavigatorUpdateOption::Preview});
-  });
+void PaintingToolPublishStroke(std::unique_ptr<TDocumentChangesScope>& changes) {
+  if (const std::unique_ptr<TDocumentChangesScope> stroke = std::move(changes)) stroke->Publish();
 }

@@ -9,7 +9,8 @@
 
 class TStampToolEventsExecutor : public TPaintingToolEventsExecutor<TStampToolEventsItem> {
 public:
-  using Inject = TInject<IDocuments, TPaintCore, IPreferences, IPaintPresets, ILocalization, IUserInteraction, IFrames>;
+  using Inject =
+      TInject<IDocuments, TPaintCore, IPreferences, IPaintPresets, ILocalization, IUserInteraction, IMessenger>;
   using TPaintingToolEventsExecutor::TPaintingToolEventsExecutor;
 
 protected:

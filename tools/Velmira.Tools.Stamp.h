@@ -14,13 +14,12 @@
 
 class TStampTool : public TPaintingToolPlainTool, public IStampTool, public IToolReset {
 public:
-  using Inject = TInject<IDocuments, IMessenger, TPaintCore, IQuickInfo, ILocalization, IUserInteraction, IFrames,
-                         IPenTablet, IPreferences>;
+  using Inject =
+      TInject<IDocuments, IMessenger, TPaintCore, IQuickInfo, ILocalization, IUserInteraction, IPenTablet, IPreferences>;
   TStampTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<IMessenger> messenger,
              std::shared_ptr<TPaintCore> paintCore, std::shared_ptr<IQuickInfo> quickInfo,
              std::shared_ptr<ILocalization> localization, std::shared_ptr<IUserInteraction> userInteraction,
-             std::shared_ptr<IFrames> frames, std::shared_ptr<IPenTablet> penTablet,
-             std::shared_ptr<IPreferences> preferences);
+             std::shared_ptr<IPenTablet> penTablet, std::shared_ptr<IPreferences> preferences);
   // Ends the stroke thread before any part it uses goes.
   ~TStampTool() override;
 

@@ -108,6 +108,13 @@ public:
   using TNotifyMessageOf::TNotifyMessageOf;
 };
 
+// A command failed part way: what it left of the document is unknown, so the palettes show it
+// anew. The document's ID.
+class TDocumentsRefreshMessage : public TNotifyMessageOf<int32_t> {
+public:
+  using TNotifyMessageOf::TNotifyMessageOf;
+};
+
 // The active document changed: the previous ID, the new ID (either may be NoDocumentID).
 class TDocumentsActiveChangedMessage : public TNotifyMessageOf<int32_t, int32_t> {
 public:

@@ -11,14 +11,6 @@ namespace {
 using Option = TApplyFilterCommandOption;
 using Detail = TPluginHostApplyDetail;
 
-// The palette refreshes, with the navigator's as "Navigator:<bits>".
-class TNavigatorFrames : public TRecordingFrames {
-public:
-  void UpdateNavigator(TFrameNavigatorUpdateOptions options) override {
-    Record(QStringLiteral("Navigator:%1").arg(options.Bits()));
-  }
-};
-
 const TApplyFilterCommandOptions FilterMenuOptions{Option::NeedsDocument, Option::CreateUndo, Option::SetModified};
 const TApplyFilterCommandOptions SilentOptions{Option::NeedsDocument, Option::CreateUndo, Option::SetModified,
                                                Option::Silent};
@@ -31,7 +23,10 @@ protected:
       return true;
     }();
     (void)registered;
-    Frames = std::make_shared<TNavigatorFrames>();
+    Messenger->SubscribeToMessage(MessageClassOf<TApplyFilterRunningMessage>(), [this](const void*, const TMessageBase& m) {
+      Running.push_back(static_cast<const TApplyFilterRunningMessage&>(m).Value());
+      RunningOnMain = RunningOnMain && TMainThread::IsMainThread();
+    });
     Container->RegisterInstance(std::shared_ptr<IPluginHost>(Host));
     Container->RegisterInstance(std::shared_ptr<IPluginHostFilterData>(Store));
     TFactoryCommandTest::SetUp();
@@ -42,7 +37,7 @@ protected:
                                                              const QByteArray& name = "Blur") {
     return std::make_shared<TApplyFilterCommandParameter>(name, options);
   }
-  TApplyFilterCommand Command() { return TApplyFilterCommand(Host, Check, Frames, Store, Validator); }
+  TApplyFilterCommand Command() { return TApplyFilterCommand(Host, Check, Messenger, Store, Validator); }
   QByteArray Stored(const QByteArray& name = "Blur") {
     const uint32_t size = Store->Size(name);
     QByteArray block(qsizetype(size), '\0');
@@ -60,6 +55,10 @@ protected:
     if (items.empty()) return nullptr;
     return Replayed(dynamic_cast<const TApplyFilterCommandParameter&>(*items[0]));
   }
+
+  // What the command announced about its filter running, and whether all of it on the main thread.
+  std::vector<bool> Running;
+  bool RunningOnMain = true;
 
   std::shared_ptr<TPluginHostFilterData> Store = std::make_shared<TPluginHostFilterData>();
   std::shared_ptr<TStandInFilterHost> Host = std::make_shared<TStandInFilterHost>(Store);
@@ -244,11 +243,10 @@ TEST_F(ApplyFilter, AnExceptionFromTheHostEnablesTheNavigatorAndRestoresTheSetti
   const auto reports = ErrorHandler->Reports();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].Message, QStringLiteral("Filter crashed"));
-  const QStringList calls = Frames->Calls();
-  const QString disable = QStringLiteral("Navigator:%1").arg(TFrameNavigatorUpdateOptions{TFrameNavigatorUpdateOption::Disable}.Bits());
-  const QString enable = QStringLiteral("Navigator:%1").arg(TFrameNavigatorUpdateOptions{TFrameNavigatorUpdateOption::Enable}.Bits());
-  ASSERT_TRUE(calls.contains(disable) && calls.contains(enable));
-  EXPECT_LT(calls.indexOf(disable), calls.indexOf(enable));
+  // The run is announced, then its end, on the main thread; the failed run publishes nothing.
+  EXPECT_EQ(Running, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(RunningOnMain);
+  EXPECT_EQ(Published.Count(), 0u);
   EXPECT_TRUE(document->Data()->Events().AllItems().empty());
 }
 
@@ -303,26 +301,24 @@ TEST_F(ApplyFilter, MemoryChecks) {
   EXPECT_EQ(Check->LastRequired, 2'147'483'648);
 }
 
-TEST_F(ApplyFilter, UpdateRefreshesOnlyWhatThePluginReports) {
+TEST_F(ApplyFilter, ThePublishedChangesAreWhatThePluginReports) {
+  using C = TDocumentChange;
   auto document = OpenLayered(1);
-  using F = TFrameUpdateOption;
-  const qsizetype before = Frames->Calls().size();
+  const TPixelLayer& layer = *document->Data()->Layer().Active();
   Execute(document, TCommandName::ApplyFilter, Param(TApplyFilterCommandOptions{Option::NeedsDocument}));
-  QStringList calls = Frames->Calls().mid(before);
-  calls.removeIf([](const QString& call) { return call.startsWith(QStringLiteral("Navigator:")); });
-  const int32_t id = document->Data()->Layer().Active()->ID();
-  EXPECT_EQ(calls, QStringList{QStringLiteral("Layers:%1:%2").arg(id).arg(TFrameUpdateOptions{F::SelectedPreview}.Bits())});
+  ASSERT_EQ(Published.Count(), 1u);
+  TDocumentChanges changes = Published.Last();
+  EXPECT_EQ(changes.Kinds(), (TDocumentChangeKinds{C::LayerPixels, C::Pixels}));
+  EXPECT_EQ(changes.Items(C::LayerPixels), std::vector<int32_t>{layer.ID()});
+  EXPECT_EQ(changes.Area(), layer.Bounds());
 
   Host->ExtraDetails = TPluginHostApplyDetails{Detail::DocumentResized, Detail::LayerOrderChanged};
-  const qsizetype next = Frames->Calls().size();
   Execute(document, TCommandName::ApplyFilter, Param(FilterMenuOptions));
-  calls = Frames->Calls().mid(next);
-  calls.removeIf([](const QString& call) { return call.startsWith(QStringLiteral("Navigator:")); });
-  EXPECT_EQ(calls, (QStringList{InfoCall({TFrameInfoUpdateOption::Size}, 0, 0),
-                                QStringLiteral("Layers:%1").arg(TFrameUpdateOptions{F::AllItems, F::SelectedPreview}.Bits()),
-                                QStringLiteral("History:%1").arg(TFrameUpdateOptions{F::AllItems}.Bits()),
-                                QStringLiteral("Selections:%1").arg(TFrameUpdateOptions{F::AllItems}.Bits())}));
-  EXPECT_TRUE(document->Calls().contains(QStringLiteral("Update:-1,-1,-1,-1:%1").arg(int(TDocumentUpdateOption::Resize))));
+  ASSERT_EQ(Published.Count(), 2u);
+  changes = Published.Last();
+  EXPECT_EQ(changes.Kinds(), (TDocumentChangeKinds{C::LayerPixels, C::LayerMoved, C::History, C::Size, C::Pixels}));
+  EXPECT_EQ(changes.Items(C::LayerMoved), std::vector<int32_t>{layer.ID()});
+  EXPECT_TRUE(Published.AllOnMainThread());
 }
 
 }  // namespace

@@ -2,7 +2,23 @@
 
 #include "commands/Velmira.CommandTasks.h"
 #include "core/Core.TypesRegistry.h"
+#include "commands/Velmira.Command.AddGuide.h"
+#include "commands/Velmira.Command.ConvertDocument.h"
+#include "commands/Velmira.Command.CutToClipboard.h"
+#include "commands/Velmira.Command.DeleteLayer.h"
+#include "commands/Velmira.Command.MoveLayer.h"
+#include "commands/Velmira.Command.NewLayer.h"
+#include "commands/Velmira.Command.ResizeDocument.h"
+#include "commands/Velmira.Command.SelectAll.h"
+#include "commands/Velmira.Command.SetActiveLayer.h"
+#include "commands/Velmira.Command.SetLayerProperties.h"
+#include "commands/Velmira.Command.ShowGrid.h"
+#include "commands/Velmira.Command.UndoRedo.h"
+#include "document/Core.History.Item.LayerProperties.h"
+#include "tests/support/Velmira.Commands.FactoryKit.h"
 #include "tests/support/Velmira.Commands.TestKit.h"
+#include "tests/support/Velmira.PublishedChanges.h"
+#include "tests/support/Velmira.TestMessenger.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +92,11 @@ protected:
     Container.Build();
     ErrorHandler->Executing = [this] { return Factory->GetExecuting(); };
     Factory = std::make_shared<TCommandFactory>(Container, ErrorHandler, Dialogs, std::make_shared<TStandInLocalization>(),
-                                                Documents, Interaction, Frames, Progress);
+                                                Documents, Interaction, Messenger, Progress);
+    Messenger->SubscribeToMessage(MessageClassOf<TDocumentsRefreshMessage>(), [this](const void*, const TMessageBase& m) {
+      Refreshed.push_back(static_cast<const TDocumentsRefreshMessage&>(m).Value());
+      RefreshedOnMain = RefreshedOnMain && TMainThread::IsMainThread();
+    });
   }
   ~CommandFactory() override {
     Factory.reset();
@@ -101,7 +121,11 @@ protected:
   std::shared_ptr<TFakeDialogs> Dialogs = std::make_shared<TFakeDialogs>();
   std::shared_ptr<TKitDocuments> Documents = std::make_shared<TKitDocuments>();
   std::shared_ptr<TFakeUserInteraction> Interaction = std::make_shared<TFakeUserInteraction>();
-  std::shared_ptr<TFakeFrames> Frames = std::make_shared<TFakeFrames>();
+  std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
+  TPublishedChanges Published{Messenger};
+  // The documents the factory asked to be shown anew after a failure, and on which thread.
+  std::vector<int32_t> Refreshed;
+  bool RefreshedOnMain = true;
   std::shared_ptr<TFakeProgress> Progress = std::make_shared<TFakeProgress>();
   std::shared_ptr<TCommandFactory> Factory;
   ICommandFactory& Commands() { return *Factory; }
@@ -228,9 +252,10 @@ TEST_F(CommandFactory, AFailingParameterFallsBackAndTheNextStillRuns) {
   EXPECT_EQ(reports[0].Message, QStringLiteral("broken"));
   EXPECT_EQ(reports[0].Executing, QStringList{QStringLiteral("X")});
   EXPECT_TRUE(Log.Contains(QStringLiteral("{TCommandFactory} FailbackUpdate (Document: 7)")));
-  // AllItems with AllPreviews, then AllItems.
-  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Layers:5"), QStringLiteral("History:1")}));
-  EXPECT_TRUE(Frames->AllOnMainThread());
+  // The failed turn asks for its document to be shown anew and publishes no change set.
+  EXPECT_EQ(Refreshed, std::vector<int32_t>{7});
+  EXPECT_TRUE(RefreshedOnMain);
+  EXPECT_EQ(Published.Count(), 0u);
   EXPECT_EQ(results, (std::vector<bool>{false, true}));
   EXPECT_EQ(document->Data()->Events().Count(), 1);
   EXPECT_TRUE(Log.Contains(QStringLiteral("{TCommandFactory} EndExecution (Document: 7, Hide Progress: True)")));
@@ -379,7 +404,7 @@ TEST(CommandFactoryStress, MainThreadAndPlaybackThreadsAtOnce) {
   auto interaction = std::make_shared<TFakeUserInteraction>();
   auto factory = std::make_shared<TCommandFactory>(container, std::make_shared<TFakeErrorHandler>(),
                                                    std::make_shared<TFakeDialogs>(), std::make_shared<TStandInLocalization>(),
-                                                   documents, interaction, std::make_shared<TFakeFrames>(),
+                                                   documents, interaction, std::make_shared<TTestMessenger>(),
                                                    std::make_shared<TFakeProgress>());
   ICommandFactory& commands = *factory;
   constexpr int Threads = 3;
@@ -425,7 +450,7 @@ TEST(CommandFactoryRegistration, RegistersOneSingletonThatTheContainerBuilds) {
   container.RegisterInstance<ILocalization>(std::make_shared<TStandInLocalization>());
   container.RegisterInstance<IDocuments>(std::make_shared<TKitDocuments>());
   container.RegisterInstance<IUserInteraction>(std::make_shared<TFakeUserInteraction>());
-  container.RegisterInstance<IFrames>(std::make_shared<TFakeFrames>());
+  container.RegisterInstance<IMessenger>(std::make_shared<TTestMessenger>());
   container.RegisterInstance<IProgress>(std::make_shared<TFakeProgress>());
   container.RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory).AsSingleton();
   container.Build();
@@ -433,4 +458,193 @@ TEST(CommandFactoryRegistration, RegistersOneSingletonThatTheContainerBuilds) {
   ASSERT_NE(dynamic_cast<TCommandFactory*>(factory.get()), nullptr);
   EXPECT_EQ(container.Resolve<ICommandFactory>(), factory);
   EXPECT_TRUE(factory->GetExecuting().isEmpty());
+}
+
+// ==========================================================================================
+// What one real command publishes
+// ==========================================================================================
+
+namespace {
+
+// Renames the active layer, then fails.
+class TFailingCommand : public ICommand {
+public:
+  TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>&, const TCommandParameterPtr&) override {
+    return TCanExecuteResult::Ok;
+  }
+  bool Execute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr&) override {
+    document->Data()->Layer().Active()->SetName(QStringLiteral("Half done"));
+    throw std::runtime_error("broken");
+  }
+  void Update(std::shared_ptr<IDocument>&) override {}
+};
+
+class CommandFactoryChanges : public TFactoryCommandTest {
+protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      for (void (*registration)() :
+           {RegisterNewLayerCommand, RegisterDeleteLayerCommand, RegisterMoveLayerCommand,
+            RegisterSetLayerPropertiesCommand, RegisterSetActiveLayerCommand, RegisterUndoRedoCommand,
+            RegisterSelectAllCommand, RegisterResizeDocumentCommand, RegisterConvertDocumentCommand,
+            RegisterAddGuideCommand, RegisterShowGridCommand, RegisterCutToClipboardCommand})
+        registration();
+      return true;
+    }();
+    (void)registered;
+    Container->RegisterType(typeid(ICommand), typeid(TFailingCommand), QStringLiteral("Failing"),
+                            [](TContainer&) -> std::shared_ptr<void> {
+                              std::shared_ptr<ICommand> command = std::make_shared<TFailingCommand>();
+                              return command;
+                            });
+    TFactoryCommandTest::SetUp();
+    Document = OpenLayered(1);
+    Messenger->SubscribeToMessage(MessageClassOf<TDocumentChangedMessage>(), [this](const void*, const TMessageBase& m) {
+      const THistory& history = static_cast<const TDocumentChangedMessage&>(m).Document()->History();
+      Seen.push_back({TMainThread::IsMainThread(), history.IsOpen(), history.EntryIndex()});
+    });
+  }
+
+  void TearDown() override {
+    Document.reset();
+    TFactoryCommandTest::TearDown();
+  }
+
+  // How the world looked when a set came.
+  struct TSeen {
+    bool OnMainThread, HistoryOpen;
+    int32_t HistoryIndex;
+  };
+  std::shared_ptr<TRecordingDocument> Document;
+  std::vector<TSeen> Seen;
+};
+
+}  // namespace
+
+TEST_F(CommandFactoryChanges, OneRunPublishesOneSetWithExactlyItsPartsOnTheMainThreadAfterItsHistoryEntry) {
+  using C = TDocumentChange;
+  using TItems = std::vector<int32_t>;
+  const auto id = [](const TDocumentData& data, int32_t index) { return data.Layer().GetLayer(index)->ID(); };
+  const auto contentLayers = [&](const TDocumentData& data) {
+    TItems items;
+    for (int32_t i = 0; i < data.Layer().Count(); ++i)
+      if (data.Layer().GetLayer(i)->Style() != TLayerStyle::Group) items.push_back(id(data, i));
+    return items;
+  };
+  using TCheck = std::function<void(const TDocumentData&, const TDocumentChanges&)>;
+  struct TCase {
+    const char* Name;
+    std::function<void(TDocumentData&)> Prepare;
+    TCommandName Command;
+    TCommandParameterPtr Parameter;
+    TDocumentChangeKinds Parts;
+    TCheck Check;
+  };
+  const TCase cases[] = {
+      {"Layer added", {}, TCommandName::NewLayer,
+       std::make_shared<TNewLayerCommandParameter>(TLayerStyle::Pixel, QStringLiteral("New"), 100,
+                                                   TZTKBlendMode::Blend, TLayerColor::Default()),
+       {C::LayerAdded, C::ActiveLayer, C::History},
+       [](const TDocumentData& d, const TDocumentChanges& c) {
+         EXPECT_EQ(c.Items(C::LayerAdded), TItems{d.Layer().Active()->ID()});
+       }},
+      {"Layer deleted", {}, TCommandName::DeleteLayer, std::make_shared<TDeleteLayerCommandParameter>(Layer1, false),
+       {C::LayerDeleted, C::ActiveLayer, C::History, C::Pixels},
+       [](const TDocumentData&, const TDocumentChanges& c) { EXPECT_EQ(c.Area(), (TRect{2, 3, 22, 18})); }},
+      {"Layer moved", {}, TCommandName::MoveLayer,
+       std::make_shared<TMoveLayerCommandParameter>(Layer1, TMoveLayerDirection::BringForward),
+       {C::LayerMoved, C::History, C::Pixels},
+       [&](const TDocumentData& d, const TDocumentChanges& c) {
+         // The layers swapped places: "Layer 1" is above "Layer 2" now.
+         EXPECT_EQ(c.Items(C::LayerMoved), TItems{id(d, Layer2)});
+         EXPECT_EQ(c.Area(), (TRect{2, 3, 22, 18}));
+       }},
+      {"Layer renamed", {}, TCommandName::SetLayerProperties,
+       std::make_shared<TSetLayerPropertiesCommandParameter>(Layer2, QStringLiteral("Renamed"), TLayerColor::Default()),
+       {C::LayerProperties, C::History},
+       [&](const TDocumentData& d, const TDocumentChanges& c) {
+         EXPECT_EQ(c.Items(C::LayerProperties), TItems{id(d, Layer2)});
+       }},
+      {"Active layer", {}, TCommandName::SetActiveLayer, std::make_shared<TSetActiveLayerCommandParameter>(Layer1),
+       {C::ActiveLayer}, {}},
+      {"History step",
+       [](TDocumentData& d) {
+         d.History().BeginAdd(QStringLiteral("Rename"), THistoryEntryKind::Default)->LayerProperties().Push(d.Layer().Active());
+         d.Layer().Active()->SetName(QStringLiteral("Renamed"));
+         d.History().EndAdd();
+       },
+       TCommandName::UndoRedo, std::make_shared<TUndoRedoCommandParameter>(TUndoRedoCommandDirection::OneBack),
+       {C::History, C::HistoryStep, C::LayerProperties},
+       [&](const TDocumentData& d, const TDocumentChanges& c) {
+         EXPECT_EQ(c.Items(C::LayerProperties), TItems{id(d, Layer2)});
+       }},
+      {"Selection", {}, TCommandName::SelectAll, std::make_shared<TSelectAllCommandParameter>(),
+       {C::Selection, C::History}, {}},
+      {"Size", {}, TCommandName::ResizeDocument,
+       std::make_shared<TResizeDocumentCommandParameter>(50, 40, TResizeAnchor::Center, TColorRGB8{}),
+       {C::Size, C::LayerPixels, C::Pixels, C::History},
+       [&](const TDocumentData& d, const TDocumentChanges& c) {
+         EXPECT_EQ(c.Items(C::LayerPixels), contentLayers(d));
+         EXPECT_EQ(c.Area(), WholeDocumentArea);
+       }},
+      {"Mode", {}, TCommandName::ConvertDocument, std::make_shared<TConvertDocumentCommandParameter>(TZTKColorMode::RGB16),
+       {C::Mode, C::LayerPixels, C::Pixels, C::History},
+       [&](const TDocumentData& d, const TDocumentChanges& c) { EXPECT_EQ(c.Items(C::LayerPixels), contentLayers(d)); }},
+      {"Guides", {}, TCommandName::AddGuide,
+       std::make_shared<TAddGuideCommandParameter>(TZTKGuideOrientation::Vertical, 10), {C::Guides, C::History}, {}},
+      {"Grid", {}, TCommandName::ShowGrid,
+       std::make_shared<TShowGridCommandParameter>(TZTKGridElement::Grid, TShowGridAction::Show), {C::Grid}, {}},
+      {"Pixels of a rectangle",
+       [](TDocumentData& d) {
+         d.Layer().SetActiveIndex(Layer1);
+         Select(d, {4, 5, 12, 9}, 3);
+       },
+       TCommandName::CutToClipboard, std::make_shared<TCutToClipboardCommandParameter>(),
+       {C::LayerPixels, C::History, C::Pixels},
+       [&](const TDocumentData& d, const TDocumentChanges& c) {
+         EXPECT_EQ(c.Items(C::LayerPixels), TItems{id(d, Layer1)});
+         EXPECT_EQ(c.Area(), (TRect{2, 3, 22, 18}));
+       }},
+  };
+  int32_t documentID = 1;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document = OpenLayered(++documentID);
+    TDocumentData& data = *Document->Data();
+    if (c.Prepare) c.Prepare(data);
+    Published.Clear();
+    Seen.clear();
+    const int32_t entries = data.History().EntryIndex();
+    Execute(Document, c.Command, c.Parameter);
+    ASSERT_EQ(Published.Count(), 1u);
+    const TDocumentChanges changes = Published.Last();
+    EXPECT_EQ(changes.Kinds(), c.Parts);
+    EXPECT_EQ(Published.Documents(), std::vector<const TDocumentData*>{&data});
+    if (c.Check) c.Check(data, changes);
+    ASSERT_EQ(Seen.size(), 1u);
+    EXPECT_TRUE(Seen[0].OnMainThread);
+    EXPECT_FALSE(Seen[0].HistoryOpen);
+    // A new history entry is complete by then: it is the current one.
+    EXPECT_EQ(Seen[0].HistoryIndex, data.History().EntryIndex());
+    if (changes.Contains(C::History) && !changes.Contains(C::HistoryStep)) {
+      EXPECT_EQ(Seen[0].HistoryIndex, entries + 1);
+    }
+  }
+}
+
+TEST_F(CommandFactoryChanges, ARefusedOrFailingCommandPublishesNothing) {
+  TDocumentData& data = *Document->Data();
+  Execute(Document, TCommandName::NewLayer,
+          std::make_shared<TNewLayerCommandParameter>(TLayerStyle::Text, QStringLiteral("New"), 100,
+                                                      TZTKBlendMode::Blend, TLayerColor::Default()),
+          TCommandOptions{TCommandOption::Silent});
+  Factory->Execute(Document, QStringLiteral("Failing"), std::make_shared<TCountedParameter>());
+  WaitRunningMainThreadQueue([this] { return Factory->GetExecuting().isEmpty(); });
+  EXPECT_EQ(data.Layer().Active()->Name(), QStringLiteral("Half done"));
+  EXPECT_EQ(Published.Count(), 0u);
+  EXPECT_EQ(std::ranges::count(Messenger->Sent(), MessageClassOf<TDocumentsRefreshMessage>()), 1);
+  // What the failed command recorded is gone: the next run publishes its own changes only.
+  Execute(Document, TCommandName::SetActiveLayer, std::make_shared<TSetActiveLayerCommandParameter>(Layer1));
+  ASSERT_EQ(Published.Count(), 1u);
+  EXPECT_EQ(Published.Last().Kinds(), TDocumentChangeKinds{TDocumentChange::ActiveLayer});
 }

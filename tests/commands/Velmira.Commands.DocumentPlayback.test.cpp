@@ -59,6 +59,7 @@ protected:
         Container->RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory);
     }
     Container->RegisterInstance(std::shared_ptr<IFrames>(Frames));
+    Container->RegisterInstance(std::shared_ptr<IMessenger>(Messenger));
     Container->RegisterInstance(std::shared_ptr<ILocalization>(Localization));
     Container->RegisterInstance(std::shared_ptr<ICheck>(Check));
     Container->RegisterInstance(std::shared_ptr<IProgress>(Progress));
@@ -66,7 +67,7 @@ protected:
     Container->RegisterInstance(std::shared_ptr<IColors>(Colors));
     Container->Build();
     Factory = std::make_shared<TCommandFactory>(*Container, ErrorHandler, Dialogs, Localization, Documents, Interaction,
-                                                Frames, Progress);
+                                                Messenger, Progress);
   }
   // The container holds the documents, which must go before the engine.
   void TearDown() override {

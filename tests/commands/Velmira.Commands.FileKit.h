@@ -227,6 +227,7 @@ protected:
     RegisterGenerator();
     RegisterCommandTypes(*Container);
     Container->RegisterInstance(std::shared_ptr<IFrames>(Frames));
+    Container->RegisterInstance(std::shared_ptr<IMessenger>(Messenger));
     Container->RegisterInstance(std::shared_ptr<ILocalization>(Localization));
     Container->RegisterInstance(std::shared_ptr<ICheck>(Check));
     Container->RegisterInstance(std::shared_ptr<IProgress>(Progress));
@@ -239,7 +240,7 @@ protected:
     Container->RegisterInstance(std::shared_ptr<IEventsSaver>(Saver));
     Container->Build();
     Factory = std::make_shared<TCommandFactory>(*Container, ErrorHandler, Dialogs, Localization, Documents, Interaction,
-                                                Frames, Progress);
+                                                Messenger, Progress);
     Tools->Playback->Executor = std::make_shared<TCommandEventsExecutor>(Factory, Dialogs, nullptr);
   }
   // Documents, the host's session and the container go before the engine.

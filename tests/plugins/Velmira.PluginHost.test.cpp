@@ -529,12 +529,19 @@ TEST_F(PluginHostStress, UserInterfaceCallsAreSkippedWhileACommandRuns) {
       std::this_thread::yield();
   };
   auto document = NewDocument();
-  std::thread worker([&] { Host().ApplyFilter(document.get(), "test.paint", Undo); });
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    Host().ApplyFilter(document.get(), "test.paint", Undo);
+    done = true;
+    TMainThread::WakeServing();
+  });
   while (!running)
     std::this_thread::yield();
   Host().UpdateMenu("tph.filter");
   Host().SendSelector("tph.permanent", PLUGIN_SELECTOR_PAGE_SETUP);
   release = true;
+  // The call publishes what it painted on the main thread before it returns.
+  TMainThread::ServeUntil([&] { return done.load(); });
   worker.join();
   EXPECT_EQ(FScenario.SelectorCount, 0);
   Host().UpdateMenu("tph.filter");

@@ -27,7 +27,6 @@ void TBrushRoadKit::Open(const TBrushRoadSetup& setup) {
   FTool = std::make_shared<TBrushTool>(FDocuments, FMessenger, FEngine, FPreferences,
                                        std::make_shared<TStandInQuickInfo>(), std::make_shared<TStandInLocalization>(),
                                        std::make_shared<TFakeColors>(), FPresets, FUserInteraction,
-                                       std::make_shared<TStandInPaintingFrames>(),
                                        std::make_shared<TStandInQtPenTablet>(), std::make_shared<TStandInBrushHistory>());
   FTools = std::make_shared<TTools>(FMessenger, std::vector<std::shared_ptr<ITool>>{FTool});
   FTools->Initialize();

@@ -5,6 +5,7 @@
 
 #include "commands/Velmira.Command.Helpers.h"
 #include "core/Core.MemoryStream.h"
+#include "document/Core.DocumentData.ChangesScope.h"
 #include "document/Core.DocumentData.h"
 #include "tests/support/Velmira.Commands.TestKit.h"
 #include "tests/support/Velmira.DocumentSnapshot.h"
@@ -13,8 +14,10 @@
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.FakeSelectionValidator.h"
 #include "tests/support/Velmira.MemoryClipboard.h"
+#include "tests/support/Velmira.PublishedChanges.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
+#include "tests/support/Velmira.TestMessenger.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -110,18 +113,22 @@ protected:
     PaintPattern(data.Selection().Mask(), seed);
   }
 
-  // Runs the command as the factory does for one parameter; the answer of CanExecute through
-  // result, and the document Update hands back through document.
-  static bool Run(ICommand& command, std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter,
-                  TCanExecuteResult* result = nullptr) {
+  // Runs the command as the factory does for one parameter, publishing its document's changes
+  // on the kit's messenger; the answer of CanExecute through result, and the document Update
+  // hands back through document.
+  bool Run(ICommand& command, std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter,
+           TCanExecuteResult* result = nullptr) {
     const TCanExecuteResult answer = command.CanExecute(document, parameter);
     if (result) *result = answer;
-    if (answer != TCanExecuteResult::Ok || !command.Execute(document, parameter)) return false;
+    if (answer != TCanExecuteResult::Ok) return false;
+    TDocumentChangesScope changes(document, Messenger);
+    if (!command.Execute(document, parameter)) return false;
     command.Update(document);
+    changes.Publish();
     return true;
   }
-  static bool Run(ICommand& command, const std::shared_ptr<TRecordingDocument>& document,
-                  const TCommandParameterPtr& parameter, TCanExecuteResult* result = nullptr) {
+  bool Run(ICommand& command, const std::shared_ptr<TRecordingDocument>& document,
+           const TCommandParameterPtr& parameter, TCanExecuteResult* result = nullptr) {
     std::shared_ptr<IDocument> target = document;
     return Run(command, target, parameter, result);
   }
@@ -141,6 +148,9 @@ protected:
   }
 
   std::shared_ptr<TRecordingFrames> Frames = std::make_shared<TRecordingFrames>();
+  std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
+  // Every change set published on the messenger, by Run and by the command factory.
+  TPublishedChanges Published{Messenger};
   std::shared_ptr<TStandInLocalization> Localization = std::make_shared<TStandInLocalization>();
   std::shared_ptr<TRecordingCheck> Check = std::make_shared<TRecordingCheck>();
   std::shared_ptr<TFakeProgress> Progress = std::make_shared<TFakeProgress>();

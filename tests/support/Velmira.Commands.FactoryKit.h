@@ -34,6 +34,7 @@ protected:
     TLayerCommandTest::SetUp();
     RegisterCommandTypes(*Container);
     Container->RegisterInstance(std::shared_ptr<IFrames>(Frames));
+    Container->RegisterInstance(std::shared_ptr<IMessenger>(Messenger));
     Container->RegisterInstance(std::shared_ptr<ILocalization>(Localization));
     Container->RegisterInstance(std::shared_ptr<ICheck>(Check));
     Container->RegisterInstance(std::shared_ptr<IProgress>(Progress));
@@ -45,7 +46,7 @@ protected:
     Container->RegisterInstance(std::shared_ptr<ITools>(std::make_shared<TNoTools>()));
     Container->Build();
     Factory = std::make_shared<TCommandFactory>(*Container, ErrorHandler, Dialogs, Localization, Documents, Interaction,
-                                                Frames, Progress);
+                                                Messenger, Progress);
   }
   // The container holds the documents, which must go before the engine.
   void TearDown() override {

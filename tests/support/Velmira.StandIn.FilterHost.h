@@ -3,7 +3,8 @@
 // filter-data store. A filter behaves as a plug-in does: run with its dialog it stores the
 // settings the user chose; run silently it reads the stored ones; either way it paints the
 // active layer with a pattern seeded by the first settings byte, recorded as one history entry
-// when asked for an undo step. Every run is recorded. Safe to call from worker threads.
+// when asked for an undo step, and records what it reports changed in the document's change set
+// as the host's call frame does. Every run is recorded. Safe to call from worker threads.
 
 #include "commands/Velmira.Command.Helpers.h"
 #include "core/base/Core.Exception.h"
@@ -11,6 +12,7 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.History.Item.PixelLayerData.h"
 #include "plugins/Velmira.PluginHost.FilterData.h"
+#include "plugins/Velmira.PluginHost.h"
 #include "tests/support/Velmira.DocumentSnapshot.h"
 
 #include <QByteArray>
@@ -84,6 +86,8 @@ public:
     }
     for (uint8_t bit = 0; bit < 8; ++bit)
       if (ExtraDetails.Contains(TPluginHostApplyDetail(bit))) result.Details.Include(TPluginHostApplyDetail(bit));
+    // As the host's call frame does for a plug-in.
+    if (document) RecordPluginCallChanges(*document, result.Details);
     return result;
   }
 

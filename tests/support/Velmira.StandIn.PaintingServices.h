@@ -1,12 +1,11 @@
 #pragma once
 // Stand-ins of the shell services the painting tools use, until those land: the pen tablet
 // (a pressure the test sets; see Velmira.StandIn.QtPenTablet for Qt's), blocking of user interaction,
-// the quick info, the brush history and the palette frames. Each records what it is asked, as
+// the quick info and the brush history. Each records what it is asked, as
 // text, from any thread, and notes whether every call came on the main thread.
 
 #include "core/Core.MainThread.h"
 #include "core/contracts/Velmira.Interfaces.BrushHistory.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.PenTablet.h"
 #include "core/contracts/Velmira.Interfaces.QuickInfo.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
@@ -84,19 +83,4 @@ public:
   QUuid GetItem(int32_t index) override { return QUuid(Calls().value(index)); }
   void AddItem(const QUuid& value) override { RecordCall(value.toString(QUuid::WithBraces)); }
   void RemoveItem(const QUuid&) override {}
-};
-
-// Records "Layers:<bits>", "History:<bits>", "Navigator:<bits>" and "Info:<bits>".
-class TStandInPaintingFrames : public IFrames, public TMainThreadCallLog {
-public:
-  void UpdateLayers(TFrameUpdateOptions options) override { RecordCall(QStringLiteral("Layers:%1").arg(options.Bits())); }
-  void UpdateHistory(TFrameUpdateOptions options) override {
-    RecordCall(QStringLiteral("History:%1").arg(options.Bits()));
-  }
-  void UpdateNavigator(TFrameNavigatorUpdateOptions options) override {
-    RecordCall(QStringLiteral("Navigator:%1").arg(options.Bits()));
-  }
-  void UpdateInfo(TFrameInfoUpdateOptions options, int32_t, int32_t) override {
-    RecordCall(QStringLiteral("Info:%1").arg(options.Bits()));
-  }
 };

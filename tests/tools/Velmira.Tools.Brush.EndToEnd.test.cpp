@@ -6,6 +6,7 @@
 
 #include "core/Core.MainThread.h"
 #include "document/Core.DocumentData.Copier.h"
+#include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tools/Velmira.Tools.Brush.EventsExecutor.h"
@@ -104,7 +105,7 @@ TEST_F(BrushToolEndToEndStress, PointerStrokePaintsUndoesAndReplaysBitExact) {
   replayDocuments->Add(copyDocument);
   TBrushToolEventsExecutor executor(replayDocuments, FEngine, FPreferences, FPresets,
                                     std::make_shared<TStandInLocalization>(), std::make_shared<TStandInUserInteraction>(),
-                                    std::make_shared<TStandInPaintingFrames>());
+                                    std::make_shared<TTestMessenger>());
   std::atomic<bool> replayed{false};
   std::atomic<bool> done{false};
   std::thread player([&] {

@@ -3,6 +3,8 @@
 #include "document/gradient/Core.Gradient.Renderer.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
+#include "tests/support/Velmira.PublishedChanges.h"
+#include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
@@ -34,7 +36,7 @@ protected:
     FEngine->Initialize();
     FExecutor = std::make_unique<TBrushToolEventsExecutor>(FDocuments, FEngine, std::make_shared<TStandInPreferences>(),
                                                            FPresets, std::make_shared<TStandInLocalization>(),
-                                                           FUserInteraction, FFrames);
+                                                           FUserInteraction, FMessenger);
     FEngine->OnPaintingStarted = [this](TPaintCore&) { ++FStarted; };
     FEngine->OnPaintingStopped = [this](TPaintCore&) { ++FStopped; };
   }
@@ -60,7 +62,8 @@ protected:
   std::shared_ptr<TPaintCore> FEngine;
   std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
   std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TStandInPaintingFrames> FFrames = std::make_shared<TStandInPaintingFrames>();
+  std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
+  TPublishedChanges FChanges{FMessenger};
   std::unique_ptr<TBrushToolEventsExecutor> FExecutor;
   std::shared_ptr<IDocument> FDocument;
   TPixelLayer* FLayer = nullptr;
@@ -93,9 +96,16 @@ TEST_F(BrushToolEventsExecutor, TwoPointsStartAndStopOnly) {
   ASSERT_EQ(Events().Count(), 1);
   EXPECT_EQ(Events().GetItem(0), item);
   EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
-  EXPECT_EQ(FFrames->Calls(),
-            (QStringList{QStringLiteral("Layers:10"), QStringLiteral("History:1"), QStringLiteral("Navigator:2")}));
-  EXPECT_TRUE(FFrames->AllOnMainThread());
+  // The stop point is not painted: the document did not change, and nothing is published.
+  EXPECT_EQ(FChanges.Count(), 0u);
+}
+
+TEST_F(BrushToolEventsExecutor, AReplayedStrokePublishesItsLayerAndHistoryEntryOnTheMainThread) {
+  ASSERT_TRUE(FExecutor->Execute(Stroke({At(10, 10), At(20, 10), At(30, 10), At(40, 10)})));
+  ASSERT_EQ(FChanges.Count(), 1u);
+  EXPECT_EQ(FChanges.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::LayerPixels, TDocumentChange::History}));
+  EXPECT_EQ(FChanges.Last().Items(TDocumentChange::LayerPixels), std::vector<int32_t>{FLayer->ID()});
+  EXPECT_TRUE(FChanges.AllOnMainThread());
 }
 
 TEST_F(BrushToolEventsExecutor, StrokeTheEngineRefusesIsNotRecorded) {

@@ -5,6 +5,7 @@
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.MainThreadWait.h"
+#include "tests/support/Velmira.PublishedChanges.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
@@ -40,7 +41,7 @@ protected:
     FEngine->Initialize();
     FTool = std::make_shared<TBrushTool>(FDocuments, FMessenger, FEngine, FPreferences, FQuickInfo,
                                          std::make_shared<TStandInLocalization>(), std::make_shared<TFakeColors>(),
-                                         FPresets, FUserInteraction, FFrames, std::make_shared<TStandInPenTablet>(),
+                                         FPresets, FUserInteraction, std::make_shared<TStandInPenTablet>(),
                                          FBrushHistory);
     FTool->Initialize();
   }
@@ -76,7 +77,7 @@ protected:
   // Every queued stroke is painted and the interface is released.
   bool WaitIdle() {
     return WaitFor([this] { return FTool->Points().PointCount() == 0 && !FTool->GetIsPainting(); }) &&
-           WaitFor([this] { return !FFrames->Calls().isEmpty(); });
+           WaitFor([this] { return !FUserInteraction->IsBlocked(TInteraction::Palettes); });
   }
   TCustomCursor Cursor(int32_t x, int32_t y) {
     TCustomCursor cursor = TCustomCursor::No;
@@ -88,11 +89,11 @@ protected:
   TTestOverlays FOverlays;
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
   std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
+  TPublishedChanges FChanges{FMessenger};
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TStandInQuickInfo> FQuickInfo = std::make_shared<TStandInQuickInfo>();
   std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
   std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TStandInPaintingFrames> FFrames = std::make_shared<TStandInPaintingFrames>();
   std::shared_ptr<TStandInBrushHistory> FBrushHistory = std::make_shared<TStandInBrushHistory>();
   std::shared_ptr<TStandInBrushVariant> FVariant;
   std::shared_ptr<TPaintCore> FEngine;
@@ -275,12 +276,15 @@ TEST_F(BrushToolStress, InterfaceBlockedOncePerBurst) {
   Drag({{10, 10}, {30, 10}, {50, 10}});
   Drag({{10, 40}, {30, 40}, {50, 40}});
   ASSERT_TRUE(WaitIdle());
-  ASSERT_TRUE(WaitFor([this] { return FFrames->Calls().size() == 6; }));
+  ASSERT_TRUE(WaitFor([this] { return FChanges.Count() == 2; }));
   EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
   EXPECT_TRUE(FUserInteraction->AllOnMainThread());
-  EXPECT_EQ(FFrames->Calls(), (QStringList{QStringLiteral("Layers:10"), QStringLiteral("History:1"),
-                                          QStringLiteral("Navigator:2"), QStringLiteral("Layers:10"),
-                                          QStringLiteral("History:1"), QStringLiteral("Navigator:2")}));
+  // Each stroke publishes its painted layer and its history entry, on the main thread.
+  for (const TDocumentChanges& stroke : FChanges.Sets()) {
+    EXPECT_EQ(stroke.Kinds(), (TDocumentChangeKinds{TDocumentChange::LayerPixels, TDocumentChange::History}));
+    EXPECT_EQ(stroke.Items(TDocumentChange::LayerPixels), std::vector<int32_t>{FLayer->ID()});
+  }
+  EXPECT_TRUE(FChanges.AllOnMainThread());
   EXPECT_EQ(Events().Count(), 2);
   EXPECT_EQ(FDocument->Data()->Modified(), true);
   EXPECT_EQ(FDocuments->Updates(), (std::vector<int32_t>{1, 1}));

@@ -6,6 +6,7 @@
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.MainThreadWait.h"
+#include "tests/support/Velmira.PublishedChanges.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
@@ -42,7 +43,7 @@ protected:
     FEngine->Initialize();
     FTool = std::make_shared<TEraserTool>(FDocuments, FMessenger, FEngine, FQuickInfo,
                                           std::make_shared<TStandInLocalization>(), std::make_shared<TFakeColors>(),
-                                          FUserInteraction, FFrames, std::make_shared<TStandInPenTablet>(),
+                                          FUserInteraction, std::make_shared<TStandInPenTablet>(),
                                           FPreferences);
     FTool->Initialize();
   }
@@ -76,7 +77,7 @@ protected:
   }
   bool WaitIdle() {
     return WaitFor([this] { return FTool->Points().PointCount() == 0 && !FTool->GetIsPainting(); }) &&
-           WaitFor([this] { return !FFrames->Calls().isEmpty(); });
+           WaitFor([this] { return !FUserInteraction->IsBlocked(TInteraction::Palettes); });
   }
   TCustomCursor Cursor(int32_t x, int32_t y, TShiftState shift = {}) {
     TCustomCursor cursor = TCustomCursor::Arrow;
@@ -95,10 +96,10 @@ protected:
   TTestOverlays FOverlays;
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
   std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
+  TPublishedChanges FChanges{FMessenger};
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TStandInQuickInfo> FQuickInfo = std::make_shared<TStandInQuickInfo>();
   std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TStandInPaintingFrames> FFrames = std::make_shared<TStandInPaintingFrames>();
   std::shared_ptr<TPaintCore> FEngine;
   std::shared_ptr<TEraserTool> FTool;
   std::shared_ptr<IDocument> FDocument;
@@ -207,6 +208,11 @@ TEST_F(EraserToolStress, StrokeErasesThePathRecordsAndBlocksOnce) {
 
   ASSERT_EQ(FDocument->Data()->History().EntryCount(), entries + 1);
   EXPECT_EQ(FDocument->Data()->History().Entries(entries)->Caption(), QStringLiteral("Eraser tool"));
+  // The stroke published its erased layer and its history entry, on the main thread.
+  ASSERT_EQ(FChanges.Count(), 1u);
+  EXPECT_EQ(FChanges.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::LayerPixels, TDocumentChange::History}));
+  EXPECT_EQ(FChanges.Last().Items(TDocumentChange::LayerPixels), std::vector<int32_t>{FLayer->ID()});
+  EXPECT_TRUE(FChanges.AllOnMainThread());
   ASSERT_EQ(FDocument->Data()->Events().Count(), 1);
   const auto item = std::dynamic_pointer_cast<TEraserToolEventsItem>(FDocument->Data()->Events().GetItem(0));
   ASSERT_TRUE(item);

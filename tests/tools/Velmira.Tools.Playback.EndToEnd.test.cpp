@@ -15,6 +15,7 @@
 #include "files/recording/Velmira.Events.Saver.h"
 #include "files/vmd/Core.VMD.FileLoader.h"
 #include "files/vmd/Core.VMD.FileSaver.h"
+#include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.Events.TestCommandItems.h"
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.StandIn.EventsCommandFactory.h"
@@ -84,7 +85,7 @@ protected:
         std::make_shared<TBrushToolEventsExecutor>(documents, FEngine, FPreferences, FPresets,
                                                    std::make_shared<TStandInLocalization>(),
                                                    std::make_shared<TStandInUserInteraction>(),
-                                                   std::make_shared<TStandInPaintingFrames>()),
+                                                   std::make_shared<TTestMessenger>()),
         QStringLiteral("Brush"));
     container.RegisterInstance<IEventsExecutor>(std::make_shared<TCommandEventsExecutor>(commands, nullptr, nullptr),
                                                 QStringLiteral("Commands"));

@@ -5,6 +5,7 @@
 #include "paintcore/facade/Core.PaintCore.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/support/Velmira.MainThreadWait.h"
+#include "tests/support/Velmira.PublishedChanges.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
@@ -48,7 +49,7 @@ protected:
     FEngine = std::make_shared<TPaintCore>(5);
     FEngine->Initialize();
     FTool = std::make_shared<TStampTool>(FDocuments, FMessenger, FEngine, FQuickInfo,
-                                         std::make_shared<TStandInLocalization>(), FUserInteraction, FFrames,
+                                         std::make_shared<TStandInLocalization>(), FUserInteraction,
                                          std::make_shared<TStandInPenTablet>(), FPreferences);
     FTool->Initialize();
   }
@@ -94,7 +95,7 @@ protected:
   }
   bool WaitIdle() {
     return WaitFor([this] { return FTool->Points().PointCount() == 0 && !FTool->GetIsPainting(); }) &&
-           WaitFor([this] { return !FFrames->Calls().isEmpty(); });
+           WaitFor([this] { return !FUserInteraction->IsBlocked(TInteraction::Palettes); });
   }
   TCustomCursor Cursor(int32_t x, int32_t y, TShiftState shift = {}) {
     TCustomCursor cursor = TCustomCursor::Arrow;
@@ -118,10 +119,10 @@ protected:
   TTestOverlays FOverlays;
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
   std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
+  TPublishedChanges FChanges{FMessenger};
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TStandInQuickInfo> FQuickInfo = std::make_shared<TStandInQuickInfo>();
   std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TStandInPaintingFrames> FFrames = std::make_shared<TStandInPaintingFrames>();
   std::shared_ptr<TPaintCore> FEngine;
   std::shared_ptr<TStampTool> FTool;
 };
@@ -265,6 +266,10 @@ TEST_F(StampToolStress, StrokeCopiesTheSourceAndReplaysBitExact) {
   ExpectCopied(document, 40, 50, 44, {-20, -14});
   EXPECT_EQ(Pixel(document, 45, 50), Pattern(45, 50)) << "away from the stroke";
   EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
+  // The stroke published its stamped layer and its history entry.
+  ASSERT_EQ(FChanges.Count(), 1u);
+  EXPECT_EQ(FChanges.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::LayerPixels, TDocumentChange::History}));
+  EXPECT_EQ(FChanges.Last().Items(TDocumentChange::LayerPixels), std::vector<int32_t>{document.Layer().Active()->ID()});
 
   ASSERT_EQ(document.Events().Count(), 1);
   const auto item = std::dynamic_pointer_cast<TStampToolEventsItem>(document.Events().GetItem(0));
@@ -280,7 +285,7 @@ TEST_F(StampToolStress, StrokeCopiesTheSourceAndReplaysBitExact) {
   TStampToolEventsExecutor executor(replayDocuments, FEngine, FPreferences, std::make_shared<TStandInPaintPresets>(),
                                     std::make_shared<TStandInLocalization>(),
                                     std::make_shared<TStandInUserInteraction>(),
-                                    std::make_shared<TStandInPaintingFrames>());
+                                    FMessenger);
   std::atomic<bool> replayed{false};
   std::atomic<bool> done{false};
   std::thread player([&] {
