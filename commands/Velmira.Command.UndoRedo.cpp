@@ -3,7 +3,6 @@
 #include "commands/Velmira.Command.Helpers.h"
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
-#include "engine/base/ZTK.Rounding.h"
 
 const TEventsPropertyList& TUndoRedoCommandParameter::Properties() const {
   using T = TUndoRedoCommandParameter;
@@ -11,32 +10,6 @@ const TEventsPropertyList& TUndoRedoCommandParameter::Properties() const {
       TEventsPropertiesOf<T>().Enumeration("Direction", &T::Direction, 3).Integer("SpecificIndex", &T::SpecificIndex);
   return properties;
 }
-
-TUndoRedoRefresh UndoRedoRefresh(const THistoryItemRestoreOptions& options) {
-  TUndoRedoRefresh refresh;
-  const bool invalidate = options.RepaintMode == TRestoreRepaintMode::Invalidate;
-  if (!options.Area.IsEmpty()) {
-    if (options.UpdateSize) {
-      refresh.Area = options.Area;
-      refresh.Option = TDocumentUpdateOption::Resize;
-    } else if (invalidate) {
-      refresh.Area = options.Area;
-      refresh.Option = TDocumentUpdateOption::Rebuild;
-    } else {
-      refresh.Area = WholeDocumentArea;
-    }
-  }
-  if (options.UpdateViewport && (invalidate || options.Area.IsEmpty())) {
-    refresh.Viewport = true;
-    if (options.UpdateSize) {
-      refresh.Area = WholeDocumentArea;
-      refresh.Option = TDocumentUpdateOption::Resize;
-    }
-  }
-  return refresh;
-}
-
-TUndoRedoCommand::TUndoRedoCommand(std::shared_ptr<IFrames> frames) : FFrames(std::move(frames)) {}
 
 TCanExecuteResult TUndoRedoCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                const TCommandParameterPtr& parameter) {
@@ -70,32 +43,7 @@ bool TUndoRedoCommand::Execute(const std::shared_ptr<IDocument>& document, const
   return stepped;
 }
 
-void TUndoRedoCommand::Update(std::shared_ptr<IDocument>& document) {
-  const TDocumentData* data = DocumentDataOf(document);
-  std::optional<TUndoRedoRefresh> refresh;
-  bool selection = false;
-  if (data) {
-    selection = data->Selection().IsPresent();
-    document->Grid(TDocumentGridOption::Rebuild);
-    if (selection) document->Select(TDocumentSelectOption::Rebuild);
-    refresh = UndoRedoRefresh(FOptions);
-    if (refresh->Viewport) document->Update(WholeDocumentArea, TDocumentUpdateOption::Repaint);
-    if (refresh->Area) document->Update(*refresh->Area, refresh->Option);
-  }
-  FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Size}, 0, 0);
-  if (selection) {
-    const TRect location = RoundRect(data->Selection().Location());
-    FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Show, TFrameInfoUpdateOption::Selection},
-                        int32_t(location.Width()), int32_t(location.Height()));
-  } else {
-    FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Selection}, 0, 0);
-  }
-  const bool previews = refresh && refresh->Area && refresh->Option != TDocumentUpdateOption::Repaint;
-  FFrames->UpdateLayers(previews ? TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews}
-                                 : TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  FFrames->UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-}
+void TUndoRedoCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterUndoRedoCommand() {
   RegisterCommand<TUndoRedoCommand, TUndoRedoCommandParameter>(TCommandName::UndoRedo);

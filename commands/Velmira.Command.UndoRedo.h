@@ -3,14 +3,11 @@
 // or to a chosen entry. Recorded, so that a recording repeats its undo and redo steps.
 
 #include "commands/Velmira.Command.EventsItem.h"
-#include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "document/Core.History.Item.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 enum class TUndoRedoCommandDirection : uint8_t { OneBack, OneForward, Specific };
 
@@ -31,32 +28,18 @@ public:
   int32_t SpecificIndex = -1;
 };
 
-// What the view refreshes after the history restored entries: the whole view repainted
-// first when Viewport, then Area with Option when Area is set.
-struct TUndoRedoRefresh {
-  bool Viewport = false;
-  std::optional<TRect> Area;
-  TDocumentUpdateOption Option = TDocumentUpdateOption::Repaint;
-};
-
-// The refresh that the restore options call for.
-TUndoRedoRefresh UndoRedoRefresh(const THistoryItemRestoreOptions& options);
-
 class TUndoRedoCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames>;
-  explicit TUndoRedoCommand(std::shared_ptr<IFrames> frames);
-
   // NotSupported for Specific with a negative index; InvalidParameter for an index past the
   // history's last entry, which would otherwise be clamped to it.
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
-  // False when there is nothing to step; otherwise the document is marked modified.
+  // False when there is nothing to step; otherwise the document is marked modified. The step
+  // and what it restored are published with the document's changes.
   bool Execute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
   THistoryItemRestoreOptions FOptions;
-  std::shared_ptr<IFrames> FFrames;
 };
 
 void RegisterUndoRedoCommand();

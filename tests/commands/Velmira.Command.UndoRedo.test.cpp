@@ -37,7 +37,7 @@ protected:
 
   bool Step(const std::shared_ptr<TRecordingDocument>& document, TCommandParameterPtr parameter,
             TCanExecuteResult* result = nullptr) {
-    TUndoRedoCommand command(Frames);
+    TUndoRedoCommand command;
     return Run(command, document, parameter, result);
   }
   static TCommandParameterPtr Param(Direction direction, int32_t index = -1) {
@@ -46,47 +46,6 @@ protected:
 
   std::vector<TDocumentState> States;
 };
-
-TEST_F(UndoRedo, RefreshFollowsTheRestoreOptions) {
-  using O = TDocumentUpdateOption;
-  constexpr TRect area{1, 2, 5, 7};
-  struct TCase {
-    TRect Area;
-    bool Invalidate, Viewport, Size;
-    bool ExpectViewport;
-    std::optional<TRect> ExpectArea;
-    O ExpectOption;
-  };
-  const TCase cases[] = {
-      {{}, false, false, false, false, std::nullopt, O::Repaint},
-      {{}, true, false, true, false, std::nullopt, O::Repaint},
-      {{}, false, true, false, true, std::nullopt, O::Repaint},
-      {{}, false, true, true, true, WholeDocumentArea, O::Resize},
-      {area, false, false, false, false, WholeDocumentArea, O::Repaint},
-      {area, true, false, false, false, area, O::Rebuild},
-      {area, false, false, true, false, area, O::Resize},
-      {area, true, false, true, false, area, O::Resize},
-      {area, false, true, false, false, WholeDocumentArea, O::Repaint},
-      {area, false, true, true, false, area, O::Resize},
-      {area, true, true, false, true, area, O::Rebuild},
-      {area, true, true, true, true, WholeDocumentArea, O::Resize},
-  };
-  for (const TCase& c : cases) {
-    THistoryItemRestoreOptions options;
-    options.Area = c.Area;
-    options.RepaintMode = c.Invalidate ? TRestoreRepaintMode::Invalidate : TRestoreRepaintMode::Repaint;
-    options.UpdateViewport = c.Viewport;
-    options.UpdateSize = c.Size;
-    const TUndoRedoRefresh refresh = UndoRedoRefresh(options);
-    SCOPED_TRACE(testing::Message() << "area " << !c.Area.IsEmpty() << " invalidate " << c.Invalidate << " viewport "
-                                    << c.Viewport << " size " << c.Size);
-    EXPECT_EQ(refresh.Viewport, c.ExpectViewport);
-    EXPECT_EQ(refresh.Area, c.ExpectArea);
-    if (c.ExpectArea) {
-      EXPECT_EQ(refresh.Option, c.ExpectOption);
-    }
-  }
-}
 
 TEST_F(UndoRedo, BackForwardAndSpecificRestoreEachStateAndMarkModified) {
   auto document = OpenChanged();
@@ -140,7 +99,7 @@ TEST_F(UndoRedo, RefusalsLeaveTheDocumentAsItWas) {
   EXPECT_SAME_STATE(CaptureState(data), States[1]);
   EXPECT_EQ(data.History().EntryIndex(), 1);
   EXPECT_FALSE(data.Modified());
-  TUndoRedoCommand command(Frames);
+  TUndoRedoCommand command;
   EXPECT_EQ(command.CanExecute(nullptr, Param(Direction::OneBack)), TCanExecuteResult::InvalidParameter);
 }
 
@@ -173,33 +132,23 @@ TEST_F(UndoRedo, RecordedItemStartsRefusedAndReplaysItsStep) {
   EXPECT_SAME_STATE(CaptureState(*document->Data()), States[0]);
 }
 
-TEST_F(UndoRedo, UpdateRefreshesThePalettesInOrder) {
-  using I = TFrameInfoUpdateOption;
-  using F = TFrameUpdateOption;
+TEST_F(UndoRedo, TheStepIsPublishedWithWhatItRestored) {
+  using C = TDocumentChange;
   auto document = OpenChanged();
   Select(*document->Data(), {3, 4, 13, 10}, 7);
-  const qsizetype before = Frames->Calls().size();
-  const qsizetype documentBefore = document->Calls().size();
+  Published.Clear();
+  const qsizetype before = document->Calls().size();
   ASSERT_TRUE(Step(document, Param(Direction::OneBack)));
-  const QStringList calls = Frames->Calls().mid(before);
-  ASSERT_EQ(calls.size(), 5);
-  EXPECT_EQ(calls[0], InfoCall({I::Size}, 0, 0));
-  EXPECT_EQ(calls[1], InfoCall({I::Show, I::Selection}, 10, 6));
+  ASSERT_EQ(Published.Count(), 1u);
+  const TDocumentChanges changes = Published.Last();
+  EXPECT_TRUE(changes.Contains(C::History));
+  EXPECT_TRUE(changes.Contains(C::HistoryStep));
   // Undoing an opacity change rebuilds the layer's area, so the previews follow.
-  EXPECT_EQ(calls[2], QStringLiteral("Layers:%1").arg(TFrameUpdateOptions{F::AllItems, F::AllPreviews}.Bits()));
-  EXPECT_EQ(calls[3], QStringLiteral("History:%1").arg(TFrameUpdateOptions{F::AllItems}.Bits()));
-  EXPECT_EQ(calls[4], QStringLiteral("Selections:%1").arg(TFrameUpdateOptions{F::AllItems, F::AllPreviews}.Bits()));
-  EXPECT_EQ(document->Calls().mid(documentBefore),
-            (QStringList{QStringLiteral("Select:%1").arg(int(TDocumentSelectOption::Rebuild)),
-                         QStringLiteral("Update:0,0,40,30:%1").arg(int(TDocumentUpdateOption::Rebuild))}));
-
-  Frames = std::make_shared<TRecordingFrames>();
-  document->Data()->Selection().ReleaseMask();
-  TUndoRedoCommand command(Frames);
-  std::shared_ptr<IDocument> target = document;
-  ASSERT_TRUE(command.Execute(target, Param(Direction::OneBack)));
-  command.Update(target);
-  EXPECT_EQ(Frames->Calls()[1], InfoCall({I::Selection}, 0, 0));
+  EXPECT_EQ(changes.Restore().Area, (TRect{0, 0, 40, 30}));
+  EXPECT_EQ(changes.Restore().RepaintMode, TRestoreRepaintMode::Invalidate);
+  EXPECT_FALSE(changes.Restore().UpdateSize);
+  // The command leaves the view alone: the view follows the published set.
+  EXPECT_EQ(document->Calls().size(), before);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TOVTDocumentCustomFrame* TDocumentFrames::Create(QWidget* owner, std::unique_ptr
                                   c.Resolve<IPenTablet>(),
                                   c.Resolve<IZoomTool>(),
                                   c.Resolve<IGestureHelper>(),
-                                  c.Resolve<IDocumentFrameStatusBar>()};
+                                  c.Resolve<IDocumentFrameStatusBar>(),
+                                  c.Resolve<IMessenger>()};
   auto* frame = new TDocumentFrame(owner, std::move(services));
   frame->InitData(std::move(data));
   return frame;

@@ -5,6 +5,7 @@
 #include "core/base/Core.TypeName.h"
 #include "core/Velmira.UnitConversion.h"
 #include "document/Core.DocumentData.h"
+#include "ui/mainwindow/DocumentFrameUnit.Changes.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "view/Velmira.TransparencyGrid.h"
 #include "view/ZTK.GridGuidesOverlay.h"
@@ -176,6 +177,31 @@ TDocumentFrame::TDocumentFrame(QWidget* parent, TDocumentFrameServices services)
   OnCloseQuery = [this](TOVTDocumentCustomFrame*, bool& canClose) { OVTDocumentFrameCloseQuery(canClose); };
   ConnectViewer();
   FServices.StatusBar->AttachToViewer(FDocumentViewer);
+  if (FServices.Messenger)
+    SubscribeMessages(FMessageSubscriptions, *FServices.Messenger,
+                      [this](const void*, const TMessageBase& message) {
+                        DocumentChanged(static_cast<const TDocumentChangedMessage&>(message));
+                      },
+                      {MessageClassOf<TDocumentChangedMessage>()});
+}
+
+void TDocumentFrame::DocumentChanged(const TDocumentChangedMessage& message) {
+  if (!FData || message.Document() != FData.get())
+    return;
+  using K = TCanvasRefresh::TKind;
+  for (const TCanvasRefresh& step : CanvasRefresh(message.Changes(), FData->Selection().IsPresent())) {
+    switch (step.Kind) {
+      case K::Grid:
+        Grid(TDocumentGridOption::Rebuild);
+        break;
+      case K::Select:
+        Select(TDocumentSelectOption::Rebuild);
+        break;
+      case K::Update:
+        Update(step.Area, step.Option);
+        break;
+    }
+  }
 }
 
 TDocumentFrame::~TDocumentFrame() { OVTDocumentFrameDestroy(); }
@@ -514,6 +540,8 @@ void TDocumentFrame::OVTDocumentFrameCloseQuery(bool& canClose) {
 }
 
 void TDocumentFrame::OVTDocumentFrameDestroy() {
+  if (FServices.Messenger)
+    UnsubscribeMessages(FMessageSubscriptions, *FServices.Messenger);
   FHandle->Detach();
   FDocumentViewer->removeEventFilter(this);
   UpdateNavigator({TFrameNavigatorUpdateOption::Reset});

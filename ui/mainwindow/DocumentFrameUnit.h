@@ -1,6 +1,7 @@
 #pragma once
 // One tab of the main window's document area: it shows one open document in a turning canvas
-// viewer, hands the viewer's mouse, pen and touch input to the tools, keeps the navigator,
+// viewer, draws again what the document's published changes ask for, hands the viewer's
+// mouse, pen and touch input to the tools, keeps the navigator,
 // the info palette and its status bar in step with the view, asks to save changes before it
 // closes, and owns the document data. The frame is the document's IDocument; the handles it
 // gives out stay safe after it is gone.
@@ -10,12 +11,14 @@
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
 #include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.PenTablet.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.SaveDocumentHelper.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "core/contracts/Velmira.Interfaces.ToolsHelper.h"
 #include "core/contracts/Velmira.Interfaces.ViewTools.h"
+#include "core/Velmira.MessageSubscriptions.h"
 #include "view/ZTK.ImageBox.h"
 #include "view/ZTK.Overlay.h"
 #include "ui/docking/OVT.FMX.DocumentFrame.h"
@@ -31,6 +34,7 @@
 #include <optional>
 
 class QTouchEvent;
+class TDocumentChangedMessage;
 class TDocumentData;
 class TToolsEventHelper;
 class TZTKCustomImageRotatingViewer;
@@ -53,6 +57,8 @@ struct TDocumentFrameServices {
   std::shared_ptr<IZoomTool> ZoomTool;
   std::shared_ptr<IGestureHelper> GestureHelper;
   std::shared_ptr<IDocumentFrameStatusBar> StatusBar;
+  // Without a messenger the view follows no change of its document.
+  std::shared_ptr<IMessenger> Messenger;
 };
 
 class TDocumentFrame : public TOVTDocumentFrame, public IDocument {
@@ -142,6 +148,7 @@ private:
   void UpdateInfo(TPoint point);
   void UpdateCursor();
   void UpdateNavigator(TFrameNavigatorUpdateOptions options);
+  void DocumentChanged(const TDocumentChangedMessage& message);
 
   TDocumentFrameServices FServices;
   TZTKCustomImageRotatingViewer* FDocumentViewer = nullptr;
@@ -155,6 +162,7 @@ private:
   // A single finger is pressing as the mouse, at this view point.
   std::optional<QPointF> FTouchPress;
   std::shared_ptr<THandle> FHandle;
+  TMessageSubscriptions FMessageSubscriptions;
 };
 
 // The name of an option's value, as logs and errors show it ("Repaint").

@@ -1,11 +1,13 @@
 #include "ui/mainwindow/MainformUnit.Frames.h"
 
+#include "commands/Velmira.Command.ApplyFilter.h"
 #include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.DocumentData.LayerAccess.h"
 #include "document/Core.Layer.h"
 #include "document/Core.Selections.h"
+#include "ui/mainwindow/MainformUnit.Frames.Refresh.h"
 
 namespace {
 
@@ -18,6 +20,10 @@ std::shared_ptr<I> TFrames::Find() {
   return FContainer.HasService<I>() ? FContainer.Resolve<I>() : nullptr;
 }
 
+TFrames::~TFrames() {
+  if (FMessenger) UnsubscribeMessages(FMessageSubscriptions, *FMessenger);
+}
+
 void TFrames::Initialize() {
   FDocuments = Find<IDocuments>();
   FLayers = Find<ILayersFrame>();
@@ -25,6 +31,43 @@ void TFrames::Initialize() {
   FInfo = Find<IInfoFrame>();
   FNavigator = Find<INavigatorFrame>();
   FSelections = Find<ISelectionsFrame>();
+  // Subscribed once, for as long as the service lives.
+  if (FMessenger) return;
+  FMessenger = Find<IMessenger>();
+  if (!FMessenger) return;
+  SubscribeMessages(FMessageSubscriptions, *FMessenger,
+                    [this](const void*, const TMessageBase& message) { HandleMessage(message); },
+                    {MessageClassOf<TDocumentChangedMessage>(), MessageClassOf<TDocumentsRefreshMessage>(),
+                     MessageClassOf<TDocumentsActiveChangedMessage>(), MessageClassOf<TApplyFilterRunningMessage>()});
+}
+
+void TFrames::HandleMessage(const TMessageBase& message) {
+  if (const auto* changed = dynamic_cast<const TDocumentChangedMessage*>(&message)) {
+    DocumentChanged(*changed);
+  } else if (dynamic_cast<const TDocumentsRefreshMessage*>(&message) != nullptr) {
+    UpdateLayers({TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
+    UpdateHistory({TFrameUpdateOption::AllItems});
+  } else if (const auto* active = dynamic_cast<const TDocumentsActiveChangedMessage*>(&message)) {
+    if (active->ValueB() != NoDocumentID)
+      UpdateNavigator(active->ValueB(), {TFrameNavigatorUpdateOption::ViewBox, TFrameNavigatorUpdateOption::Preview});
+  } else if (const auto* filter = dynamic_cast<const TApplyFilterRunningMessage*>(&message)) {
+    UpdateNavigator({filter->Value() ? TFrameNavigatorUpdateOption::Disable : TFrameNavigatorUpdateOption::Enable});
+  }
+}
+
+void TFrames::DocumentChanged(const TDocumentChangedMessage& message) {
+  // The palettes show the active document only.
+  const std::shared_ptr<IDocument> active = FDocuments ? FDocuments->GetActive() : nullptr;
+  const TDocumentData* data = active ? active->Data() : nullptr;
+  if (!data || data != message.Document()) return;
+  const TDocumentChanges& changes = message.Changes();
+  for (const TFrameInfoRefresh& info : InfoRefresh(changes, *data)) UpdateInfo(info.Options, info.X, info.Y);
+  for (const TFrameRefresh& layers : LayersRefresh(changes, *data)) UpdateLayers(layers.SelectedItem, layers.Options);
+  for (const TFrameRefresh& history : HistoryRefresh(changes)) UpdateHistory(history.SelectedItem, history.Options);
+  for (const TFrameRefresh& selections : SelectionsRefresh(changes, *data))
+    UpdateSelections(selections.SelectedItem, selections.Options);
+  if (const TFrameNavigatorUpdateOptions navigator = NavigatorRefresh(changes); !navigator.IsEmpty())
+    UpdateNavigator(active->ID(), navigator);
 }
 
 void TFrames::UpdateLayers(TFrameUpdateOptions options) {

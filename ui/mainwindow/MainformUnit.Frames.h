@@ -1,18 +1,25 @@
 #pragma once
-// The one way commands, tools and document frames ask the layers, history, info, navigator and
-// selections palettes to refresh. The palettes are found once they exist (Initialize, at the
-// start-up); a palette that is not there is skipped.
+// The layers, history, info, navigator and selections palettes as the rest of the user
+// interface reaches them. The palettes are found once they exist (Initialize, at the start-up);
+// a palette that is not there is skipped. From then on the service refreshes them from the
+// published changes of the active document, after a failed command, for the new active
+// document and while a filter runs.
 
 #include "core/Core.Container.h"
+#include "core/Velmira.MessageSubscriptions.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.Frames.h"
 
 #include <memory>
+
+class TDocumentChangedMessage;
 
 class TFrames : public IFrames {
 public:
   // The container itself is what the frames service takes: the palettes come later.
   explicit TFrames(TContainer& container) : FContainer(container) {}
+  ~TFrames() override;
 
   void Initialize() override;
   void UpdateLayers(TFrameUpdateOptions options) override;
@@ -29,7 +36,11 @@ public:
 private:
   template <class I>
   std::shared_ptr<I> Find();
+  void HandleMessage(const TMessageBase& message);
+  void DocumentChanged(const TDocumentChangedMessage& message);
 
+  std::shared_ptr<IMessenger> FMessenger;
+  TMessageSubscriptions FMessageSubscriptions;
   std::shared_ptr<IDocuments> FDocuments;
   std::shared_ptr<ILayersFrame> FLayers;
   std::shared_ptr<IHistoryFrame> FHistory;

@@ -23,6 +23,7 @@ protected:
     Container.RegisterInstance<TToolsEventHelper>(Helper);
     Container.RegisterInstance<IErrorHandler>(Errors);
     Container.RegisterInstance<IFrames>(Navigator);
+    Container.RegisterInstance<IMessenger>(ToolSet.Services.Messenger);
     Container.RegisterInstance<ISaveDocumentHelper>(Save);
     Container.RegisterInstance<IPenTablet>(Pen);
     Container.RegisterInstance<IZoomTool>(ZoomTool);

@@ -94,7 +94,7 @@ protected:
     TDocumentFrameServices services{Preferences, Dialogs,  Localization, ToolSet.Tools,
                                     ToolsHelper, Helper,   Errors,       Navigator,
                                     Save,        Pen,      ZoomTool,     NewGestureHelper(),
-                                    NewStatusBar()};
+                                    NewStatusBar(), ToolSet.Services.Messenger};
     auto frame = std::make_unique<TDocumentFrame>(nullptr, std::move(services));
     frame->InitData(std::make_unique<TDocumentData>(fileName, width, height, 72, mode, false, QString()));
     frame->DocumentViewer().SetScrollBarSize(16);

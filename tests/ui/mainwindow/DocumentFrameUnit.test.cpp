@@ -363,3 +363,39 @@ TEST_F(DocumentFrameTest, FocusOnTheViewerOfAnInactiveFrameAsksToSelectIt) {
   EXPECT_FALSE(frame.DocumentViewer().MarchingAnts().MarchingAntsEnabled());
   frame.setParent(nullptr);
 }
+
+TEST_F(DocumentFrameTest, DrawsAgainWhatItsDocumentsPublishedChangesAsk) {
+  TDocumentFrame& frame = NewFrame(100, 100);
+  TDocumentData& data = *frame.Data();
+  data.Grid().SetGridVisible(true);
+  TDocumentChanges changes;
+  changes.Include(TDocumentChange::Grid);
+  changes.IncludeArea({0, 0, 10, 10});
+  const auto lines = [&frame](std::initializer_list<const char*> steps) {
+    std::vector<TLoggedLine> expected;
+    for (const char* step : steps)
+      expected.push_back({QString::fromLatin1(step).startsWith(QLatin1String("Update")) ? TZTKLoggerSeverity::Verbose
+                                                                                         : TZTKLoggerSeverity::Info,
+                          QStringLiteral("{TDocumentFrame} %1 (Document: %2)").arg(QLatin1String(step)).arg(frame.ID())});
+    return expected;
+  };
+  TDocumentData other(QString(), 10, 10, 72, TZTKColorMode::RGB8, false, QString());
+  TLoggerCapture capture;
+  ToolSet.Services.Messenger->SendMessage(nullptr, TDocumentChangedMessage(&data, changes));
+  EXPECT_NE(frame.DocumentViewer().Overlays().Get<TZTKGridGuidesOverlay>(), nullptr);
+  EXPECT_EQ(capture.Lines(), lines({"Grid: Rebuild", "Update: Rebuild", "Update: Repaint"}));
+
+  ToolSet.Services.Messenger->SendMessage(nullptr, TDocumentChangedMessage(&other, changes));
+  EXPECT_EQ(capture.Lines().size(), 3u) << "another document's changes leave the view alone";
+}
+
+TEST_F(DocumentFrameTest, AFrameThatIsGoneFollowsNoChange) {
+  TDocumentData& data = *NewFrame(100, 100).Data();
+  TDocumentChanges changes;
+  changes.Include(TDocumentChange::Selection);
+  const TDocumentData* gone = &data;
+  Frames.clear();
+  TLoggerCapture capture;
+  ToolSet.Services.Messenger->SendMessage(nullptr, TDocumentChangedMessage(gone, changes));
+  EXPECT_TRUE(capture.Lines().empty());
+}

@@ -108,7 +108,8 @@ protected:
 
   TMainFormServices S{std::make_shared<TTestDocumentFrames>([this] {
     return TDocumentFrameServices{Preferences, Dialogs, Localization, ToolSet.Tools, ToolsHelper, Helper, Errors,
-                                  Navigator, Save, Pen, ZoomTool, NewGestureHelper(), NewStatusBar()};
+                                  Navigator, Save, Pen, ZoomTool, NewGestureHelper(), NewStatusBar(),
+                                  ToolSet.Services.Messenger};
   })};
   QPointer<TMainForm> FForm;
 };

@@ -1,7 +1,9 @@
 #include "ui/mainwindow/MainformUnit.Frames.h"
 
 #include "tests/engine/ZTK.EngineTest.h"
+#include "commands/Velmira.Command.ApplyFilter.h"
 #include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.TestMessenger.h"
 
 #include <QStringList>
 
@@ -38,6 +40,7 @@ protected:
   void SetUp() override {
     TEngineTest::SetUp();
     FContainer.RegisterInstance<IDocuments>(FDocuments);
+    FContainer.RegisterInstance<IMessenger>(FMessenger);
     FContainer.RegisterInstance<ILayersFrame>(FPalettes);
     FContainer.RegisterInstance<IHistoryFrame>(FPalettes);
     FContainer.RegisterInstance<ISelectionsFrame>(FPalettes);
@@ -50,7 +53,20 @@ protected:
     FDocuments->Documents.clear();
     TEngineTest::TearDown();
   }
+  // An open active document with one background layer; its ID is 4.
+  TDocumentData& OpenDocument() {
+    auto data = std::make_unique<TDocumentData>(QString(), 8, 8, 72, TZTKColorMode::RGB8, false, QString());
+    data->Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, {});
+    TDocumentData& opened = *data;
+    FDocuments->Documents.push_back(std::make_shared<TDataDocument>(4, std::move(data)));
+    return opened;
+  }
+  void Publish(const TDocumentData& data, const TDocumentChanges& changes) {
+    FMessenger->SendMessage(nullptr, TDocumentChangedMessage(&data, changes));
+  }
+
   TContainer FContainer;
+  std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
   std::shared_ptr<TDataDocuments> FDocuments = std::make_shared<TDataDocuments>();
   std::shared_ptr<TPalettes> FPalettes = std::make_shared<TPalettes>();
   TFrames FFrames{FContainer};
@@ -98,6 +114,70 @@ TEST_F(Frames, PassesInfoAndNavigatorOptionsInTheirOrder) {
   EXPECT_EQ(FPalettes->Calls,
             (QStringList{"Position 1 3 4", "Color 1 3 4", "Selection 1 3 4", "Size", "Color 0 #9", "Enable 1",
                          "Enable 0", "Reset 7", "ViewBox 7", "Preview 7"}));
+}
+
+TEST_F(Frames, RefreshesThePalettesFromTheActiveDocumentsPublishedChanges) {
+  FFrames.Initialize();
+  TDocumentData& data = OpenDocument();
+  const int32_t layerID = data.Layer().Active()->ID();
+  TDocumentChanges stroke;
+  stroke.Include(TDocumentChange::LayerPixels, layerID);
+  stroke.Include(TDocumentChange::History);
+  Publish(data, stroke);
+  // The layer's row and preview, all history entries, the navigator's preview.
+  EXPECT_EQ(FPalettes->Calls, (QStringList{QStringLiteral("Update %1 10").arg(layerID), QStringLiteral("Update -1 1"),
+                                           QStringLiteral("Preview 4")}));
+
+  FPalettes->Calls.clear();
+  TDocumentChanges size;
+  size.Include(TDocumentChange::Size);
+  Publish(data, size);
+  EXPECT_EQ(FPalettes->Calls, (QStringList{QStringLiteral("Size"), QStringLiteral("Update %1 5").arg(layerID),
+                                           QStringLiteral("Update -1 5")}));
+}
+
+TEST_F(Frames, IgnoresTheChangesOfADocumentThePalettesDoNotShow) {
+  FFrames.Initialize();
+  OpenDocument();
+  TDocumentData other(QString(), 8, 8, 72, TZTKColorMode::RGB8, false, QString());
+  TDocumentChanges changes;
+  changes.Include(TDocumentChange::History);
+  Publish(other, changes);
+  EXPECT_TRUE(FPalettes->Calls.isEmpty());
+}
+
+TEST_F(Frames, ShowsTheActiveDocumentAnewAfterAFailedCommand) {
+  FFrames.Initialize();
+  const int32_t layerID = OpenDocument().Layer().Active()->ID();
+  FMessenger->SendMessage(nullptr, TDocumentsRefreshMessage(4));
+  // All items with all previews, then all history entries.
+  EXPECT_EQ(FPalettes->Calls, (QStringList{QStringLiteral("Update %1 5").arg(layerID), QStringLiteral("Update -1 1")}));
+}
+
+TEST_F(Frames, TheNavigatorFollowsTheActiveDocumentAndRestsWhileAFilterRuns) {
+  FFrames.Initialize();
+  FMessenger->SendMessage(nullptr, TDocumentsActiveChangedMessage(NoDocumentID, 6));
+  FMessenger->SendMessage(nullptr, TDocumentsActiveChangedMessage(6, NoDocumentID));
+  OpenDocument();
+  FMessenger->SendMessage(nullptr, TApplyFilterRunningMessage(true));
+  FMessenger->SendMessage(nullptr, TApplyFilterRunningMessage(false));
+  EXPECT_EQ(FPalettes->Calls, (QStringList{"ViewBox 6", "Preview 6", "Enable 0", "Enable 1"}));
+}
+
+TEST_F(Frames, FollowsNoMessageBeforeItIsInitialisedAndStopsWhenItGoes) {
+  {
+    TFrames frames(FContainer);
+    OpenDocument();
+    FMessenger->SendMessage(nullptr, TDocumentsRefreshMessage(4));
+    EXPECT_TRUE(FPalettes->Calls.isEmpty());
+    frames.Initialize();
+    frames.Initialize();
+    FMessenger->SendMessage(nullptr, TDocumentsRefreshMessage(4));
+    EXPECT_EQ(FPalettes->Calls.size(), 2);
+  }
+  FPalettes->Calls.clear();
+  FMessenger->SendMessage(nullptr, TDocumentsRefreshMessage(4));
+  EXPECT_TRUE(FPalettes->Calls.isEmpty());
 }
 
 } // namespace
