@@ -12,7 +12,6 @@
 #include "document/Core.Layer.Merger.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "tests/support/Velmira.DataDocument.h"
-#include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +48,6 @@ std::shared_ptr<IDocument> LayeredDocument(int32_t side, int32_t layers) {
 }
 
 void BM_FlattenLayerCommand(benchmark::State& state) {
-  auto frames = std::make_shared<TQuietFrames>();
   auto localization = std::make_shared<TStandInLocalization>();
   auto check = std::make_shared<TEnoughResources>();
   auto parameter = std::make_shared<TFlattenLayerCommandParameter>();
@@ -57,7 +55,7 @@ void BM_FlattenLayerCommand(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto document = LayeredDocument(FlattenSide, FlattenLayers);
-    TFlattenLayerCommand command(frames, localization, check);
+    TFlattenLayerCommand command(localization, check);
     state.ResumeTiming();
     const double start = ProcessCpuMilliseconds();
     benchmark::DoNotOptimize(command.CanExecute(document, parameter) == TCanExecuteResult::Ok &&
@@ -96,13 +94,12 @@ int64_t ResidentBytes() {
 }
 
 void BM_DeleteLayerResidentMemory(benchmark::State& state) {
-  auto frames = std::make_shared<TQuietFrames>();
   auto localization = std::make_shared<TStandInLocalization>();
   double added = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto document = LayeredDocument(DeleteSide, 1);
-    TDeleteLayerCommand command(frames, localization);
+    TDeleteLayerCommand command(localization);
     auto parameter = std::make_shared<TDeleteLayerCommandParameter>(1, false);
     const int64_t before = ResidentBytes();
     state.ResumeTiming();

@@ -29,12 +29,11 @@ int64_t CutMemoryEstimate(int64_t width, int64_t height, TZTKColorMode mode) {
   return ClipboardBytes(width, height, mode) * 2;
 }
 
-TCutToClipboardCommand::TCutToClipboardCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<IClipboard> clipboard,
+TCutToClipboardCommand::TCutToClipboardCommand(std::shared_ptr<IClipboard> clipboard,
                                                std::shared_ptr<ICheck> check,
                                                std::shared_ptr<ILocalization> localization,
                                                std::shared_ptr<IProgress> progress, std::shared_ptr<IColors> colors)
-    : FFrames(std::move(frames)),
-      FClipboard(std::move(clipboard)),
+    : FClipboard(std::move(clipboard)),
       FCheck(std::move(check)),
       FLocalization(std::move(localization)),
       FProgress(std::move(progress)),
@@ -84,15 +83,7 @@ bool TCutToClipboardCommand::Execute(const std::shared_ptr<IDocument>& document,
   return true;
 }
 
-void TCutToClipboardCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document || !FDocument) return;
-  if (const TPixelLayer* layer = FDocument->Layer().Active()) {
-    document->Update(layer->Bounds(), TDocumentUpdateOption::Rebuild);
-    FFrames->UpdateLayers(layer->ID(),
-                          TFrameUpdateOptions{TFrameUpdateOption::SelectedItem, TFrameUpdateOption::SelectedPreview});
-  }
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TCutToClipboardCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterCutToClipboardCommand() {
   RegisterCommand<TCutToClipboardCommand, TCutToClipboardCommandParameter>(TCommandName::CutToClipboard);

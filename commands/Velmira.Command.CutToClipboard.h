@@ -7,7 +7,6 @@
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Clipboard.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 
@@ -23,8 +22,8 @@ public:
 
 class TCutToClipboardCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, IClipboard, ICheck, ILocalization, IProgress, IColors>;
-  TCutToClipboardCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<IClipboard> clipboard,
+  using Inject = TInject<IClipboard, ICheck, ILocalization, IProgress, IColors>;
+  TCutToClipboardCommand(std::shared_ptr<IClipboard> clipboard,
                          std::shared_ptr<ICheck> check, std::shared_ptr<ILocalization> localization,
                          std::shared_ptr<IProgress> progress, std::shared_ptr<IColors> colors);
 
@@ -36,7 +35,6 @@ public:
 
 private:
   TDocumentData* FDocument = nullptr;
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<IClipboard> FClipboard;
   std::shared_ptr<ICheck> FCheck;
   std::shared_ptr<ILocalization> FLocalization;

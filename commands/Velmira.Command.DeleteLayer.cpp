@@ -38,8 +38,8 @@ const TEventsPropertyList& TDeleteLayerCommandParameter::Properties() const {
   return properties;
 }
 
-TDeleteLayerCommand::TDeleteLayerCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization)
-    : FFrames(std::move(frames)), FLocalization(std::move(localization)) {}
+TDeleteLayerCommand::TDeleteLayerCommand(std::shared_ptr<ILocalization> localization)
+    : FLocalization(std::move(localization)) {}
 
 TCanExecuteResult TDeleteLayerCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                   const TCommandParameterPtr& parameter) {
@@ -57,10 +57,8 @@ bool TDeleteLayerCommand::Execute(const std::shared_ptr<IDocument>& document, co
   TDocumentData* data = DocumentDataOf(document);
   auto* values = ParameterAs<TDeleteLayerCommandParameter>(parameter);
   if (!data || !values) return false;
-  FModifiedArea = TRect{};
   const TPixelLayer* layer = LayerAt(data, values->LayerIndex);
   if (!layer) return false;
-  FModifiedArea = layer->Bounds();
   const bool group = layer->Style() == TLayerStyle::Group;
   {
     TCommandHistoryEntry entry(*data, *FLocalization,
@@ -94,11 +92,7 @@ bool TDeleteLayerCommand::Execute(const std::shared_ptr<IDocument>& document, co
   return true;
 }
 
-void TDeleteLayerCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  document->Update(FModifiedArea, TDocumentUpdateOption::Rebuild);
-  UpdateLayersAndHistory(*FFrames, TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TDeleteLayerCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterDeleteLayerCommand() {
   RegisterCommand<TDeleteLayerCommand, TDeleteLayerCommandParameter>(TCommandName::DeleteLayer);

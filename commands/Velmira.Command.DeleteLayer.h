@@ -4,9 +4,7 @@
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
-#include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,8 +27,8 @@ public:
 
 class TDeleteLayerCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, ILocalization>;
-  TDeleteLayerCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization);
+  using Inject = TInject<ILocalization>;
+  explicit TDeleteLayerCommand(std::shared_ptr<ILocalization> localization);
 
   // NotSupported for the background, the only layer, and the last group when deleting it
   // would leave no layer: the document keeps at least one layer.
@@ -39,9 +37,6 @@ public:
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
-  // The deleted layer's bounds, refreshed by Update.
-  TRect FModifiedArea;
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
 };
 

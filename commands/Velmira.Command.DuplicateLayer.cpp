@@ -51,13 +51,11 @@ std::shared_ptr<TDuplicateLayerCommandParameter> NewDuplicateLayerParameter(cons
   return std::make_shared<TDuplicateLayerCommandParameter>(layer, name, destination);
 }
 
-TDuplicateLayerCommand::TDuplicateLayerCommand(std::shared_ptr<IFrames> frames,
-                                               std::shared_ptr<ILocalization> localization,
+TDuplicateLayerCommand::TDuplicateLayerCommand(std::shared_ptr<ILocalization> localization,
                                                std::shared_ptr<ICheck> check, std::shared_ptr<IDocuments> documents,
                                                std::shared_ptr<IPreferences> preferences,
                                                std::shared_ptr<IProgress> progress)
-    : FFrames(std::move(frames)),
-      FLocalization(std::move(localization)),
+    : FLocalization(std::move(localization)),
       FCheck(std::move(check)),
       FDocuments(std::move(documents)),
       FPreferences(std::move(preferences)),
@@ -110,7 +108,6 @@ bool TDuplicateLayerCommand::DuplicateToNew(TDocumentData& source, const TDuplic
     created->Layer().SetActiveIndex(copy);
     created->SetModified(true);
   }
-  FUpdateDocument = false;
   FNewDocument = std::move(created);
   return copy >= 0;
 }
@@ -118,7 +115,6 @@ bool TDuplicateLayerCommand::DuplicateToNew(TDocumentData& source, const TDuplic
 bool TDuplicateLayerCommand::DuplicateToOpen(TDocumentData& source, const TDuplicateLayerCommandParameter& values) {
   TDocumentData* destination = DocumentDataOf(FindDocumentOrActive(*FDocuments, values.DstDocument));
   if (!destination) return false;
-  FUpdateDocument = destination == &source;
   FNewDocument.reset();
   const int32_t index = SourceIndex(source, values.LayerIndex);
   const TPixelLayer* original = source.Layer().GetLayer(index);
@@ -146,12 +142,6 @@ bool TDuplicateLayerCommand::DuplicateToOpen(TDocumentData& source, const TDupli
 }
 
 void TDuplicateLayerCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  if (FUpdateDocument) {
-    if (const TPixelLayer* active = DocumentDataOf(document)->Layer().Active(); active && active->Visible())
-      document->Update(active->Bounds(), TDocumentUpdateOption::Rebuild);
-    UpdateLayersAndHistory(*FFrames, TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  }
   if (FNewDocument) {
     FDocuments->New(std::move(FNewDocument));
     document = nullptr;

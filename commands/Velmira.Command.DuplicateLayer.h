@@ -6,7 +6,6 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
@@ -54,8 +53,8 @@ std::shared_ptr<TDuplicateLayerCommandParameter> NewDuplicateLayerParameter(cons
 
 class TDuplicateLayerCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IDocuments, IPreferences, IProgress>;
-  TDuplicateLayerCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IDocuments, IPreferences, IProgress>;
+  TDuplicateLayerCommand(std::shared_ptr<ILocalization> localization,
                          std::shared_ptr<ICheck> check, std::shared_ptr<IDocuments> documents,
                          std::shared_ptr<IPreferences> preferences, std::shared_ptr<IProgress> progress);
   ~TDuplicateLayerCommand() override;
@@ -74,9 +73,7 @@ private:
   bool DuplicateToNew(TDocumentData& source, const TDuplicateLayerCommandParameter& values);
   bool DuplicateToOpen(TDocumentData& source, const TDuplicateLayerCommandParameter& values);
 
-  bool FUpdateDocument = false;
   std::unique_ptr<TDocumentData> FNewDocument;
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
   std::shared_ptr<ICheck> FCheck;
   std::shared_ptr<IDocuments> FDocuments;

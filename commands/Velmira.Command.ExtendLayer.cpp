@@ -23,8 +23,6 @@ void TExtendLayerCommand::Convert(TDocumentData& document, const TLayerIndexPara
   TLayerExtender(document, FLayer->Index()).ExtendToDocument();
 }
 
-TRect TExtendLayerCommand::ChangedArea(const TPixelLayer& layer) const { return layer.Bounds(); }
-
 void RegisterExtendLayerCommand() {
   RegisterCommand<TExtendLayerCommand, TExtendLayerCommandParameter>(TCommandName::ExtendLayer);
 }

@@ -19,7 +19,6 @@ protected:
   bool Accepts(const TPixelLayer& layer) const override;
   QString Caption() const override { return QStringLiteral("Expand layer"); }
   void Convert(TDocumentData& document, const TLayerIndexParameter& parameter) override;
-  TRect ChangedArea(const TPixelLayer& layer) const override;
 };
 
 void RegisterExtendLayerCommand();

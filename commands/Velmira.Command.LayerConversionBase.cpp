@@ -30,10 +30,4 @@ void TLayerConversionCommandBase::Record(THistoryItem& item, const TDocumentData
   if (layer.Style() == TLayerStyle::Text) item.TextLayerData().Push(&layer);
 }
 
-TRect TLayerConversionCommandBase::ChangedArea(const TPixelLayer&) const { return {}; }
-
-void TLayerConversionCommandBase::Update(std::shared_ptr<IDocument>& document) {
-  if (!document || !FLayer) return;
-  UpdateChangedLayer(*document, *FFrames, *FLayer, ChangedArea(*FLayer),
-                     TFrameUpdateOptions{TFrameUpdateOption::SelectedItem, TFrameUpdateOption::SelectedPreview});
-}
+void TLayerConversionCommandBase::Update(std::shared_ptr<IDocument>&) {}

@@ -7,9 +7,7 @@
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
-#include "engine/base/ZTK.Types.h"
 
 #include <QString>
 
@@ -22,14 +20,12 @@ class TPixelLayer;
 
 class TLayerConversionCommandBase : public ICommand {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck>;
-  TLayerConversionCommandBase(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
-                              std::shared_ptr<ICheck> check)
-      : FFrames(std::move(frames)), FLocalization(std::move(localization)), FCheck(std::move(check)) {}
+  using Inject = TInject<ILocalization, ICheck>;
+  TLayerConversionCommandBase(std::shared_ptr<ILocalization> localization, std::shared_ptr<ICheck> check)
+      : FLocalization(std::move(localization)), FCheck(std::move(check)) {}
 
   // False, nothing changed, without the layer or when it does not meet the command's condition.
   bool Execute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
-  // Refreshes the canvas area of the command and the layer's palette item with its preview.
   void Update(std::shared_ptr<IDocument>& document) override;
 
 protected:
@@ -38,11 +34,9 @@ protected:
   // ActiveLayer, then LayerProperties, PixelLayerData and, for a text layer, TextLayerData.
   virtual void Record(THistoryItem& item, const TDocumentData& document, const TPixelLayer& layer) const;
   virtual void Convert(TDocumentData& document, const TLayerIndexParameter& parameter) = 0;
-  // The canvas area refreshed; empty for none.
-  virtual TRect ChangedArea(const TPixelLayer& layer) const;
 
+  // The layer Execute converts.
   TPixelLayer* FLayer = nullptr;
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
   std::shared_ptr<ICheck> FCheck;
 };

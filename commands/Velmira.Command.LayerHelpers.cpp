@@ -83,11 +83,6 @@ bool IsLayerLocking(TLayerLocking locking) {
   return (locking.Bits() & ~all.Bits()) == 0;
 }
 
-void UpdateLayersAndHistory(IFrames& frames, TFrameUpdateOptions layers) {
-  frames.UpdateLayers(layers);
-  frames.UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
-
 TMergeHistoryEntry::TMergeHistoryEntry(TDocumentData& document, const ILocalization& localization,
                                        const QString& caption)
     : FDocument(document), FEntry(std::make_unique<TCommandHistoryEntry>(document, localization, caption)) {
@@ -115,11 +110,4 @@ void TMergeHistoryEntry::Finish() {
     item->LayerCreation().Push(merged);
   }
   FEntry.reset();
-}
-
-void UpdateChangedLayer(IDocument& document, IFrames& frames, const TPixelLayer& layer, const TRect& area,
-                        TFrameUpdateOptions layers) {
-  if (area == WholeDocumentArea || !area.IsEmpty()) document.Update(area, TDocumentUpdateOption::Rebuild);
-  frames.UpdateLayers(layer.ID(), layers);
-  frames.UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
 }

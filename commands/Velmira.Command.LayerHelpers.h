@@ -5,7 +5,6 @@
 
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "document/Core.History.Item.h"
 #include "document/Core.Layer.h"
 #include "engine/composite/ZTK.Composite.h"
@@ -57,13 +56,6 @@ bool IsRecordableName(const QString& name);
 bool IsBlendMode(TZTKBlendMode mode);
 bool IsLayerLocking(TLayerLocking locking);
 
-// UpdateLayers with the options, then UpdateHistory with all items.
-void UpdateLayersAndHistory(IFrames& frames, TFrameUpdateOptions layers);
-// After a change of one layer: the area rebuilt on the canvas unless it is empty (the whole
-// document for WholeDocumentArea), then the layer's item in the layers palette with the
-// options, then the history palette.
-void UpdateChangedLayer(IDocument& document, IFrames& frames, const TPixelLayer& layer, const TRect& area,
-                        TFrameUpdateOptions layers);
 
 // A history entry kept open across a merge: ActiveLayer and LayerArrangement of the document
 // when it opens, then the full state and the deletion of each layer that goes, and after the

@@ -40,8 +40,6 @@ void TLayerToBackgroundCommand::Convert(TDocumentData& document, const TLayerInd
                           TEventsColorRGB8::ToColorRGB8(values.FillColor));
 }
 
-TRect TLayerToBackgroundCommand::ChangedArea(const TPixelLayer&) const { return WholeDocumentArea; }
-
 void RegisterLayerToBackgroundCommand() {
   RegisterCommand<TLayerToBackgroundCommand, TLayerToBackgroundCommandParameter>(TCommandName::LayerToBackground);
 }

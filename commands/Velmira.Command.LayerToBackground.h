@@ -33,7 +33,6 @@ protected:
   bool Accepts(const TPixelLayer& layer) const override;
   QString Caption() const override { return QStringLiteral("Convert layer"); }
   void Convert(TDocumentData& document, const TLayerIndexParameter& parameter) override;
-  TRect ChangedArea(const TPixelLayer& layer) const override;
 };
 
 void RegisterLayerToBackgroundCommand();

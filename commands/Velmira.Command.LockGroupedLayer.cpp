@@ -56,10 +56,7 @@ bool TLockGroupedLayerCommand::Execute(const std::shared_ptr<IDocument>& documen
   return true;
 }
 
-void TLockGroupedLayerCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  UpdateLayersAndHistory(*FFrames, TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TLockGroupedLayerCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterLockGroupedLayerCommand() {
   RegisterCommand<TLockGroupedLayerCommand, TLockGroupedLayerCommandParameter>(TCommandName::LockGroupedLayer);

@@ -61,8 +61,8 @@ const TEventsPropertyList& TMoveLayerCommandParameter::Properties() const {
   return properties;
 }
 
-TMoveLayerCommand::TMoveLayerCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization)
-    : FFrames(std::move(frames)), FLocalization(std::move(localization)) {}
+TMoveLayerCommand::TMoveLayerCommand(std::shared_ptr<ILocalization> localization)
+    : FLocalization(std::move(localization)) {}
 
 TCanExecuteResult TMoveLayerCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                 const TCommandParameterPtr& parameter) {
@@ -112,12 +112,7 @@ bool TMoveLayerCommand::Execute(const std::shared_ptr<IDocument>& document, cons
   return true;
 }
 
-void TMoveLayerCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  if (const TPixelLayer* active = DocumentDataOf(document)->Layer().Active())
-    document->Update(active->Bounds(), TDocumentUpdateOption::Rebuild);
-  UpdateLayersAndHistory(*FFrames, TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::SelectedPreview});
-}
+void TMoveLayerCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterMoveLayerCommand() {
   RegisterCommand<TMoveLayerCommand, TMoveLayerCommandParameter>(TCommandName::MoveLayer);

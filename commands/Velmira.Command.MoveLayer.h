@@ -5,7 +5,6 @@
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 
 #include <cstdint>
@@ -43,8 +42,8 @@ public:
 
 class TMoveLayerCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, ILocalization>;
-  TMoveLayerCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization);
+  using Inject = TInject<ILocalization>;
+  explicit TMoveLayerCommand(std::shared_ptr<ILocalization> localization);
 
   // Writes the resolved placeholder back into the parameter, so that the recording carries the
   // real target. A target must name a layer, but for the top layer brought forward, which
@@ -54,7 +53,6 @@ public:
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
 };
 

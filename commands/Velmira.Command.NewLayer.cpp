@@ -24,10 +24,9 @@ const TEventsPropertyList& TNewLayerCommandParameter::Properties() const {
   return properties;
 }
 
-TNewLayerCommand::TNewLayerCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+TNewLayerCommand::TNewLayerCommand(std::shared_ptr<ILocalization> localization,
                                    std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : FFrames(std::move(frames)),
-      FLocalization(std::move(localization)),
+    : FLocalization(std::move(localization)),
       FCheck(std::move(check)),
       FProgress(std::move(progress)) {}
 
@@ -79,10 +78,7 @@ bool TNewLayerCommand::Execute(const std::shared_ptr<IDocument>& document, const
   return true;
 }
 
-void TNewLayerCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  UpdateLayersAndHistory(*FFrames, TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TNewLayerCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterNewLayerCommand() {
   RegisterCommand<TNewLayerCommand, TNewLayerCommandParameter>(TCommandName::NewLayer);

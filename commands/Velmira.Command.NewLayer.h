@@ -5,7 +5,6 @@
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "document/Core.Layer.h"
@@ -36,19 +35,17 @@ public:
 
 class TNewLayerCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress>;
-  TNewLayerCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress>;
+  TNewLayerCommand(std::shared_ptr<ILocalization> localization,
                    std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress);
 
   // Text layers are made by the text tool: InvalidParameter, as for a name too long to record.
   // A group needs neither a size nor a memory check.
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   bool Execute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
-  // The palettes only: an empty layer does not change the image.
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
   std::shared_ptr<ICheck> FCheck;
   std::shared_ptr<IProgress> FProgress;

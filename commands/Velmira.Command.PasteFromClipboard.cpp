@@ -40,14 +40,12 @@ void PushPastedLayer(THistoryItem& item, const TPixelLayer& layer) {
 
 } // namespace
 
-TPasteFromClipboardCommand::TPasteFromClipboardCommand(std::shared_ptr<IFrames> frames,
-                                                       std::shared_ptr<IClipboard> clipboard,
+TPasteFromClipboardCommand::TPasteFromClipboardCommand(std::shared_ptr<IClipboard> clipboard,
                                                        std::shared_ptr<ICheck> check,
                                                        std::shared_ptr<ILocalization> localization,
                                                        std::shared_ptr<IProgress> progress,
                                                        std::shared_ptr<ITools> tools)
-    : FFrames(std::move(frames)),
-      FClipboard(std::move(clipboard)),
+    : FClipboard(std::move(clipboard)),
       FCheck(std::move(check)),
       FLocalization(std::move(localization)),
       FProgress(std::move(progress)),
@@ -101,13 +99,7 @@ bool TPasteFromClipboardCommand::Execute(const std::shared_ptr<IDocument>& docum
   return true;
 }
 
-void TPasteFromClipboardCommand::Update(std::shared_ptr<IDocument>& document) {
-  const TDocumentData* data = DocumentDataOf(document);
-  if (!data) return;
-  if (const TPixelLayer* layer = data->Layer().Active()) document->Update(layer->Bounds(), TDocumentUpdateOption::Rebuild);
-  FFrames->UpdateLayers(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TPasteFromClipboardCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterPasteFromClipboardCommand() {
   RegisterCommand<TPasteFromClipboardCommand, TPasteFromClipboardCommandParameter>(TCommandName::PasteFromClipboard);

@@ -5,7 +5,6 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Clipboard.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
@@ -19,8 +18,8 @@ public:
 
 class TPasteFromClipboardCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, IClipboard, ICheck, ILocalization, IProgress, ITools>;
-  TPasteFromClipboardCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<IClipboard> clipboard,
+  using Inject = TInject<IClipboard, ICheck, ILocalization, IProgress, ITools>;
+  TPasteFromClipboardCommand(std::shared_ptr<IClipboard> clipboard,
                              std::shared_ptr<ICheck> check, std::shared_ptr<ILocalization> localization,
                              std::shared_ptr<IProgress> progress, std::shared_ptr<ITools> tools);
 
@@ -32,7 +31,6 @@ public:
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<IClipboard> FClipboard;
   std::shared_ptr<ICheck> FCheck;
   std::shared_ptr<ILocalization> FLocalization;

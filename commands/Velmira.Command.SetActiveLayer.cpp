@@ -11,8 +11,6 @@ const TEventsPropertyList& TSetActiveLayerCommandParameter::Properties() const {
   return properties;
 }
 
-TSetActiveLayerCommand::TSetActiveLayerCommand(std::shared_ptr<IFrames> frames) : FFrames(std::move(frames)) {}
-
 TCanExecuteResult TSetActiveLayerCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                      const TCommandParameterPtr& parameter) {
   auto* values = ParameterAs<TSetActiveLayerCommandParameter>(parameter);
@@ -32,12 +30,7 @@ bool TSetActiveLayerCommand::Execute(const std::shared_ptr<IDocument>& document,
   return true;
 }
 
-void TSetActiveLayerCommand::Update(std::shared_ptr<IDocument>& document) {
-  const TDocumentData* data = DocumentDataOf(document);
-  if (!data) return;
-  if (const TPixelLayer* active = data->Layer().Active())
-    FFrames->UpdateLayers(active->ID(), TFrameUpdateOptions{TFrameUpdateOption::Selected});
-}
+void TSetActiveLayerCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterSetActiveLayerCommand() {
   RegisterCommand<TSetActiveLayerCommand, TSetActiveLayerCommandParameter>(TCommandName::SetActiveLayer);

@@ -4,7 +4,6 @@
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,16 +26,10 @@ public:
 
 class TSetActiveLayerCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames>;
-  explicit TSetActiveLayerCommand(std::shared_ptr<IFrames> frames);
-
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   // Marks the document modified only when the active layer changes; records no history entry.
   bool Execute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   void Update(std::shared_ptr<IDocument>& document) override;
-
-private:
-  std::shared_ptr<IFrames> FFrames;
 };
 
 void RegisterSetActiveLayerCommand();

@@ -27,24 +27,21 @@ bool TSetLayerBlendModeCommand::Execute(const std::shared_ptr<IDocument>& docume
                                         const TCommandParameterPtr& parameter) {
   TDocumentData* data = DocumentDataOf(document);
   auto* values = ParameterAs<TSetLayerBlendModeCommandParameter>(parameter);
-  if (!values || !(FLayer = LayerAt(data, values->LayerIndex))) return false;
+  TPixelLayer* layer = values ? LayerAt(data, values->LayerIndex) : nullptr;
+  if (!layer) return false;
   {
     TCommandHistoryEntry entry(*data, *FLocalization, QStringLiteral("Blending change"));
     if (THistoryItem* item = entry.Item()) {
       item->ActiveLayer().Push(*data);
-      item->LayerProperties().Push(FLayer);
+      item->LayerProperties().Push(layer);
     }
   }
-  FLayer->SetBlendMode(values->Value);
+  layer->SetBlendMode(values->Value);
   data->SetModified(true);
   return true;
 }
 
-void TSetLayerBlendModeCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document || !FLayer) return;
-  UpdateChangedLayer(*document, *FFrames, *FLayer, FLayer->Visible() ? FLayer->Bounds() : TRect{},
-                     TFrameUpdateOptions{TFrameUpdateOption::SelectedItem});
-}
+void TSetLayerBlendModeCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterSetLayerBlendModeCommand() {
   RegisterCommand<TSetLayerBlendModeCommand, TSetLayerBlendModeCommandParameter>(TCommandName::SetLayerBlendMode);

@@ -26,16 +26,14 @@ bool TSetLayerLockingCommand::Execute(const std::shared_ptr<IDocument>& document
                                       const TCommandParameterPtr& parameter) {
   TDocumentData* data = DocumentDataOf(document);
   auto* values = ParameterAs<TSetLayerLockingCommandParameter>(parameter);
-  if (!values || !(FLayer = LayerAt(data, values->LayerIndex))) return false;
-  FLayer->SetLocking(values->Value);
+  TPixelLayer* layer = values ? LayerAt(data, values->LayerIndex) : nullptr;
+  if (!layer) return false;
+  layer->SetLocking(values->Value);
   data->SetModified(true);
   return true;
 }
 
-void TSetLayerLockingCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document || !FLayer) return;
-  UpdateChangedLayer(*document, *FFrames, *FLayer, TRect{}, TFrameUpdateOptions{TFrameUpdateOption::SelectedItem});
-}
+void TSetLayerLockingCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterSetLayerLockingCommand() {
   RegisterCommand<TSetLayerLockingCommand, TSetLayerLockingCommandParameter>(TCommandName::SetLayerLocking);

@@ -26,7 +26,7 @@ TCanExecuteResult TSetLayerOpacityCommand::CanExecute(const std::shared_ptr<IDoc
   return CheckAdjustableLayer(LayerAt(DocumentDataOf(document), values->LayerIndex));
 }
 
-bool TSetLayerOpacityCommand::FoldsIntoCurrentEntry(const TDocumentData& document) const {
+bool TSetLayerOpacityCommand::FoldsIntoCurrentEntry(const TDocumentData& document, const TPixelLayer& layer) const {
   const THistory& history = document.History();
   const THistoryEntry* entry = history.Entries(history.EntryIndex());
   if (!entry || entry->Kind() != THistoryEntryKind::Default || !entry->HistoryItem() ||
@@ -34,32 +34,28 @@ bool TSetLayerOpacityCommand::FoldsIntoCurrentEntry(const TDocumentData& documen
     return false;
   // Only a series on the same layer: the entry of another layer would lose this one's undo.
   THistoryItem& item = *entry->HistoryItem();
-  return item.HasData(THistoryItemData::LayerProperties) && item.LayerProperties().Contains(FLayer->ID());
+  return item.HasData(THistoryItemData::LayerProperties) && item.LayerProperties().Contains(layer.ID());
 }
 
 bool TSetLayerOpacityCommand::Execute(const std::shared_ptr<IDocument>& document,
                                       const TCommandParameterPtr& parameter) {
   TDocumentData* data = DocumentDataOf(document);
   auto* values = ParameterAs<TSetLayerOpacityCommandParameter>(parameter);
-  if (!values || !(FLayer = LayerAt(data, values->LayerIndex))) return false;
-  if (!values->MergeUndo || !FoldsIntoCurrentEntry(*data)) {
+  TPixelLayer* layer = values ? LayerAt(data, values->LayerIndex) : nullptr;
+  if (!layer) return false;
+  if (!values->MergeUndo || !FoldsIntoCurrentEntry(*data, *layer)) {
     TCommandHistoryEntry entry(*data, *FLocalization, OpacityCaption);
     if (THistoryItem* item = entry.Item()) {
       item->ActiveLayer().Push(*data);
-      item->LayerProperties().Push(FLayer);
+      item->LayerProperties().Push(layer);
     }
   }
-  FChanged = FLayer->Opacity() != values->Value;
-  if (FChanged) FLayer->SetOpacity(values->Value);
+  layer->SetOpacity(values->Value);
   data->SetModified(true);
   return true;
 }
 
-void TSetLayerOpacityCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document || !FLayer) return;
-  UpdateChangedLayer(*document, *FFrames, *FLayer, FChanged && FLayer->Visible() ? FLayer->Bounds() : TRect{},
-                     TFrameUpdateOptions{TFrameUpdateOption::SelectedItem});
-}
+void TSetLayerOpacityCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterSetLayerOpacityCommand() {
   RegisterCommand<TSetLayerOpacityCommand, TSetLayerOpacityCommandParameter>(TCommandName::SetLayerOpacity);

@@ -35,10 +35,8 @@ public:
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
-  // Whether the current entry already holds the state from before this series of changes.
-  bool FoldsIntoCurrentEntry(const TDocumentData& document) const;
-
-  bool FChanged = false;
+  // Whether the current entry already holds the layer's state from before this series of changes.
+  bool FoldsIntoCurrentEntry(const TDocumentData& document, const TPixelLayer& layer) const;
 };
 
 void RegisterSetLayerOpacityCommand();

@@ -52,43 +52,36 @@ bool TSetLayerPropertiesCommand::Execute(const std::shared_ptr<IDocument>& docum
                                          const TCommandParameterPtr& parameter) {
   TDocumentData* data = DocumentDataOf(document);
   auto* values = ParameterAs<TSetLayerPropertiesCommandParameter>(parameter);
-  FOriginalBounds = TRect{};
-  if (!values || !(FLayer = LayerAt(data, values->LayerIndex))) return false;
-  auto* group = FLayer->Style() == TLayerStyle::Group ? static_cast<TGroupLayer*>(FLayer) : nullptr;
+  TPixelLayer* layer = values ? LayerAt(data, values->LayerIndex) : nullptr;
+  if (!layer) return false;
+  auto* group = layer->Style() == TLayerStyle::Group ? static_cast<TGroupLayer*>(layer) : nullptr;
   {
     TCommandHistoryEntry entry(*data, *FLocalization, QStringLiteral("Layer properties"));
     if (THistoryItem* item = entry.Item()) {
       item->ActiveLayer().Push(*data);
-      item->LayerProperties().Push(FLayer);
+      item->LayerProperties().Push(layer);
       if (group)
         for (const TPixelLayer* member : group->LinkedLayers()) item->LayerProperties().Push(member);
     }
   }
-  if (!values->Name.isEmpty()) FLayer->SetName(values->Name);
+  if (!values->Name.isEmpty()) layer->SetName(values->Name);
   const TLayerColor color = TEventsLayerColor::ToLayerColor<TLayerColor>(values->Color);
-  FLayer->SetColor(color);
+  layer->SetColor(color);
   if (group) {
     for (TPixelLayer* member : group->LinkedLayers()) member->SetColor(color);
   } else {
-    FOriginalBounds = FLayer->Bounds();
     const TPoint position = TEventsPoint::ToPoint(values->Position);
-    const TZTKBitmap& pixel = FLayer->Pixel();
-    FLayer->SetLocation({float(position.X), float(position.Y), float(int64_t(position.X) + pixel.Width()),
+    const TZTKBitmap& pixel = layer->Pixel();
+    layer->SetLocation({float(position.X), float(position.Y), float(int64_t(position.X) + pixel.Width()),
                          float(int64_t(position.Y) + pixel.Height())});
-    FLayer->SetBlendMode(values->BlendMode);
-    FLayer->SetOpacity(values->Opacity);
+    layer->SetBlendMode(values->BlendMode);
+    layer->SetOpacity(values->Opacity);
   }
   data->SetModified(true);
   return true;
 }
 
-void TSetLayerPropertiesCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document || !FLayer) return;
-  const TRect area = FLayer->Visible() ? UnionArea(FLayer->Bounds(), FOriginalBounds) : TRect{};
-  const bool group = FLayer->Style() == TLayerStyle::Group;
-  UpdateChangedLayer(*document, *FFrames, *FLayer, area,
-                     TFrameUpdateOptions{group ? TFrameUpdateOption::AllItems : TFrameUpdateOption::SelectedItem});
-}
+void TSetLayerPropertiesCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterSetLayerPropertiesCommand() {
   RegisterCommand<TSetLayerPropertiesCommand, TSetLayerPropertiesCommandParameter>(TCommandName::SetLayerProperties);

@@ -45,11 +45,7 @@ public:
   // NotSupported for the background.
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   bool Execute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
-  // Rebuilds the union of the old and the new place of a visible layer.
   void Update(std::shared_ptr<IDocument>& document) override;
-
-private:
-  TRect FOriginalBounds;
 };
 
 void RegisterSetLayerPropertiesCommand();

@@ -25,17 +25,14 @@ bool TSetLayerVisibilityCommand::Execute(const std::shared_ptr<IDocument>& docum
                                          const TCommandParameterPtr& parameter) {
   TDocumentData* data = DocumentDataOf(document);
   auto* values = ParameterAs<TSetLayerVisibilityCommandParameter>(parameter);
-  if (!values || !(FLayer = LayerAt(data, values->LayerIndex))) return false;
-  FLayer->SetVisible(values->Value);
+  TPixelLayer* layer = values ? LayerAt(data, values->LayerIndex) : nullptr;
+  if (!layer) return false;
+  layer->SetVisible(values->Value);
   data->SetModified(true);
   return true;
 }
 
-void TSetLayerVisibilityCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document || !FLayer) return;
-  UpdateChangedLayer(*document, *FFrames, *FLayer, FLayer->Bounds(),
-                     TFrameUpdateOptions{TFrameUpdateOption::SelectedItem});
-}
+void TSetLayerVisibilityCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterSetLayerVisibilityCommand() {
   RegisterCommand<TSetLayerVisibilityCommand, TSetLayerVisibilityCommandParameter>(TCommandName::SetLayerVisibility);

@@ -11,9 +11,8 @@
 
 #include <algorithm>
 
-TUngroupLayersCommand::TUngroupLayersCommand(std::shared_ptr<IFrames> frames,
-                                             std::shared_ptr<ILocalization> localization)
-    : FFrames(std::move(frames)), FLocalization(std::move(localization)) {}
+TUngroupLayersCommand::TUngroupLayersCommand(std::shared_ptr<ILocalization> localization)
+    : FLocalization(std::move(localization)) {}
 
 TCanExecuteResult TUngroupLayersCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                     const TCommandParameterPtr& parameter) {
@@ -55,10 +54,7 @@ bool TUngroupLayersCommand::Execute(const std::shared_ptr<IDocument>& document,
   return true;
 }
 
-void TUngroupLayersCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  UpdateLayersAndHistory(*FFrames, TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TUngroupLayersCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterUngroupLayersCommand() {
   RegisterCommand<TUngroupLayersCommand, TUngroupLayersCommandParameter>(TCommandName::UngroupLayers);

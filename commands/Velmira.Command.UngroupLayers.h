@@ -4,7 +4,6 @@
 #include "commands/Velmira.Command.LayerIndexParameter.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 
 #include <cstdint>
@@ -18,8 +17,8 @@ public:
 
 class TUngroupLayersCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, ILocalization>;
-  TUngroupLayersCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization);
+  using Inject = TInject<ILocalization>;
+  explicit TUngroupLayersCommand(std::shared_ptr<ILocalization> localization);
 
   // NotSupported for a layer that is not a group, and for an empty group that is the
   // document's only layer, which cannot go.
@@ -28,7 +27,6 @@ public:
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
 };
 

@@ -108,6 +108,15 @@ void TDocumentDataChanges::RecordArea(const TRect& area) {
   Add([&area](TDocumentChanges& changes) { changes.IncludeArea(area); });
 }
 
+void TDocumentDataChanges::RecordLayer(TDocumentChange kind, int32_t id, const TRect& area) {
+  Add([&](TDocumentChanges& changes) {
+    const bool shown = kind != TDocumentChange::LayerProperties && kind != TDocumentChange::LayerMoved;
+    if (!shown && changes.Has(TDocumentChange::LayerAdded, id)) return;
+    changes.Include(kind, id);
+    changes.IncludeArea(area);
+  });
+}
+
 void TDocumentDataChanges::RecordRestore(const THistoryItemRestoreOptions& options) {
   Add([&options](TDocumentChanges& changes) { changes.IncludeRestore(options); });
 }

@@ -92,6 +92,9 @@ public:
   void Record(TDocumentChange kind);
   void Record(TDocumentChange kind, int32_t id);
   void RecordArea(const TRect& area);
+  // A change of one layer with the part of the image it shows differently. A layer added in
+  // this collection shows only what its pixels cover: its properties and moves record nothing.
+  void RecordLayer(TDocumentChange kind, int32_t id, const TRect& area);
   void RecordRestore(const THistoryItemRestoreOptions& options);
 
 private:

@@ -166,10 +166,7 @@ int32_t TLayerAccess::DeleteLayer(int32_t index, bool deleteGrouped) {
     return index;
   }
   const int32_t result = layer->Index();
-  if (TDocumentDataChanges* changes = DocumentChangesOf(FDocument)) {
-    changes->Record(TDocumentChange::LayerDeleted, layer->ID());
-    if (layer->Visible()) changes->RecordArea(layer->Bounds());
-  }
+  layer->RecordDeletion();
   FDocument.Layers().Delete(result);
   return result;
 }

@@ -223,6 +223,7 @@ void TLayerMerger::DeleteOtherLayers(const TPixelLayer& keep, bool onlyVisible) 
   for (int32_t i = collection.Count() - 1; i >= 0; --i) {
     const TZTKCustomLayer* layer = collection.Items(i);
     if (layer == &keep || (onlyVisible && !layer->Visible())) continue;
+    if (const auto* pixel = dynamic_cast<const TPixelLayer*>(layer)) pixel->RecordDeletion();
     merged.Add(*layer);
     collection.Delete(i);
   }

@@ -56,10 +56,7 @@ TPixelLayer::~TPixelLayer() {
 }
 
 void TPixelLayer::RecordChange(TDocumentChange kind, const TRect& area) const {
-  TDocumentDataChanges* changes = DocumentChangesOf(*this);
-  if (changes == nullptr || !changes->Collecting()) return;
-  changes->Record(kind, FID);
-  changes->RecordArea(area);
+  if (TDocumentDataChanges* changes = DocumentChangesOf(*this)) changes->RecordLayer(kind, FID, area);
 }
 
 TRect TPixelLayer::ShownBounds() const {
@@ -89,6 +86,8 @@ void TPixelLayer::SetLocation(const TFloatRect& value) {
   const bool shows = Visible() && !Pixel().Empty();
   RecordChange(TDocumentChange::LayerPixels, shows ? UnionArea(before, Bounds()) : TRect{});
 }
+
+void TPixelLayer::RecordDeletion() const { RecordChange(TDocumentChange::LayerDeleted, ShownBounds()); }
 
 void TPixelLayer::PixelsChanged(const TRect& area) {
   RecordChange(TDocumentChange::LayerPixels, Visible() ? area : TRect{});

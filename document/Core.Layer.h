@@ -66,6 +66,9 @@ public:
   // while it shows, that part of the image are drawn again. Called by whoever writes them.
   void PixelsChanged(const TRect& area);
   void PixelsChanged() { PixelsChanged(Bounds()); }
+  // Records that the layer leaves its document, with the image it showed; called by whoever
+  // takes it out.
+  void RecordDeletion() const;
 
   // A pixel layer without alpha channel (RGB8 or RGB16).
   virtual bool IsBackground() const;

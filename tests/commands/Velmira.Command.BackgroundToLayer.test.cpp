@@ -9,7 +9,7 @@ namespace {
 class BackgroundToLayer : public TLayerCommandTest {
 protected:
   std::shared_ptr<TBackgroundToLayerCommand> NewCommand() {
-    return std::make_shared<TBackgroundToLayerCommand>(Frames, Localization, Check);
+    return std::make_shared<TBackgroundToLayerCommand>(Localization, Check);
   }
 };
 
@@ -30,8 +30,14 @@ TEST_F(BackgroundToLayer, TheBackgroundKeepsItsPixelsUnderTheNewNameAndUndoes) {
   EXPECT_EQ(layer.BlendMode(), TZTKBlendMode::Darken);
   EXPECT_EQ(layer.Pixel().ColorFormat(), TZTKColorFormat::RGBA16);
   EXPECT_EQ(LastCaption(data), QStringLiteral("Convert background"));
+  // The layer's row and pixels changed in an entry, and with its opacity and mode its area shows anew.
+  using Part = TDocumentChange;
+  const TDocumentChanges changes = Published.Last();
+  EXPECT_EQ(changes.Kinds(), (TDocumentChangeKinds{Part::LayerProperties, Part::LayerPixels, Part::History,
+                                                   Part::Pixels}));
+  EXPECT_EQ(changes.Items(Part::LayerPixels), std::vector<int32_t>{layer.ID()});
+  EXPECT_EQ(changes.Area(), layer.Bounds());
   EXPECT_TRUE(document->Calls().isEmpty());
-  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Layers:%1:10").arg(layer.ID()), QStringLiteral("History:1")}));
   ExpectUndoRedo(data, before, CaptureState(data));
 }
 

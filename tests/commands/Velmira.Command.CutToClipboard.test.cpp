@@ -10,7 +10,7 @@ namespace {
 class CutToClipboard : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TCutToClipboardCommand> NewCommand() {
-    return std::make_shared<TCutToClipboardCommand>(Frames, Clipboard, Check, Localization, Progress, Colors);
+    return std::make_shared<TCutToClipboardCommand>(Clipboard, Check, Localization, Progress, Colors);
   }
   static TCommandParameterPtr Parameter() { return std::make_shared<TCutToClipboardCommandParameter>(); }
 };
@@ -32,8 +32,11 @@ TEST_F(CutToClipboard, ClearsTheSelectedPixelsAndUndoRedoRestoreThemExactly) {
     EXPECT_EQ(LastCaption(data), QStringLiteral("Cut"));
     EXPECT_TRUE(data.Modified());
     const int32_t id = data.Layer().GetLayer(1)->ID();
-    EXPECT_EQ(Frames->Calls().mid(Frames->Calls().size() - 2),
-              (QStringList{QStringLiteral("Layers:%1:10").arg(id), QStringLiteral("History:1")}));
+    // The layer's pixels changed in an entry, and its area shows anew.
+    EXPECT_EQ(Published.Last().Kinds(),
+              (TDocumentChangeKinds{TDocumentChange::LayerPixels, TDocumentChange::History, TDocumentChange::Pixels}));
+    EXPECT_EQ(Published.Last().Items(TDocumentChange::LayerPixels), std::vector<int32_t>{id});
+    EXPECT_EQ(Published.Last().Area(), data.Layer().GetLayer(1)->Bounds());
     ExpectUndoRedo(data, before, after);
   }
 }

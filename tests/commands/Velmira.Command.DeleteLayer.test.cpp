@@ -11,7 +11,7 @@ namespace {
 
 class DeleteLayer : public TLayerCommandTest {
 protected:
-  std::shared_ptr<TDeleteLayerCommand> NewCommand() { return std::make_shared<TDeleteLayerCommand>(Frames, Localization); }
+  std::shared_ptr<TDeleteLayerCommand> NewCommand() { return std::make_shared<TDeleteLayerCommand>(Localization); }
   TCanExecuteResult Check(const std::shared_ptr<IDocument>& document, int32_t index, bool grouped = false) {
     return NewCommand()->CanExecute(document, std::make_shared<TDeleteLayerCommandParameter>(index, grouped));
   }
@@ -26,8 +26,11 @@ TEST_F(DeleteLayer, APixelLayerGoesTheOneBelowBecomesActiveAndUndoBringsItBack) 
   EXPECT_EQ(data.Layer().ActiveIndex(), Layer2 - 1);
   EXPECT_EQ(LastCaption(data), QStringLiteral("Delete layer"));
   EXPECT_TRUE(data.Modified());
-  EXPECT_EQ(document->Calls(), QStringList{QStringLiteral("Update:0,0,40,30:2")});
-  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Layers:1"), QStringLiteral("History:1")}));
+  // The layer went and the one below became active in an entry; its area shows anew.
+  using Part = TDocumentChange;
+  const TDocumentChanges changes = Published.Last();
+  EXPECT_EQ(changes.Kinds(), (TDocumentChangeKinds{Part::LayerDeleted, Part::ActiveLayer, Part::History, Part::Pixels}));
+  EXPECT_EQ(changes.Area(), (TRect{0, 0, 40, 30}));
   ExpectUndoRedo(data, before, CaptureState(data));
 }
 

@@ -11,7 +11,7 @@ namespace {
 class DuplicateLayer : public TLayerCommandTest {
 protected:
   std::shared_ptr<TDuplicateLayerCommand> NewCommand() {
-    return std::make_shared<TDuplicateLayerCommand>(Frames, Localization, Check, Documents, Preferences, Progress);
+    return std::make_shared<TDuplicateLayerCommand>(Localization, Check, Documents, Preferences, Progress);
   }
 };
 
@@ -33,7 +33,11 @@ TEST_F(DuplicateLayer, IntoTheSameDocumentTheCopyStandsAboveTheSourceAndUndoes) 
   EXPECT_EQ(after.Layers[Layer2 + 1].Impasto, after.Layers[Layer2].Impasto);
   EXPECT_EQ(Check->LastRequired, int64_t(40) * 30 * 4 + int64_t(40) * 30 * 3);
   EXPECT_EQ(LastCaption(data), QStringLiteral("Duplicate layer"));
-  EXPECT_EQ(document->Calls(), QStringList{QStringLiteral("Update:0,0,40,30:2")});
+  // The copy came, active, and shows over the whole area of its source.
+  using Part = TDocumentChange;
+  EXPECT_EQ(Published.Last().Kinds(),
+            (TDocumentChangeKinds{Part::LayerAdded, Part::ActiveLayer, Part::History, Part::Pixels}));
+  EXPECT_EQ(Published.Last().Area(), (TRect{0, 0, 40, 30}));
   ExpectUndoRedo(data, before, after);
 }
 
@@ -73,7 +77,7 @@ TEST_F(DuplicateLayer, ToANewDocumentOpensItHoldingOnlyTheCopyAndRecordsNothingH
   EXPECT_EQ(copy.Pixel().ColorFormat(), TZTKColorFormat::RGBA16);
   EXPECT_EQ(created.Layer().ActiveIndex(), 0);
   EXPECT_TRUE(created.Modified());
-  EXPECT_TRUE(Frames->Calls().isEmpty());
+  EXPECT_EQ(Published.Count(), 0u) << "this document did not change";
 }
 
 TEST_F(DuplicateLayer, IntoAnotherOpenDocumentOrTheActiveOneWhenItsIDIsClosed) {
@@ -88,6 +92,7 @@ TEST_F(DuplicateLayer, IntoAnotherOpenDocumentOrTheActiveOneWhenItsIDIsClosed) {
   EXPECT_EQ(other->Data()->Layer().Count(), LayerCount + 1);
   EXPECT_EQ(other->Data()->Layer().Active()->Name(), QStringLiteral("Moved"));
   EXPECT_TRUE(source->Calls().isEmpty());
+  EXPECT_EQ(Published.Count(), 0u) << "the source did not change";
   ExpectUndoRedo(*other->Data(), otherBefore, CaptureState(*other->Data()));
 
   Documents->Close(2);

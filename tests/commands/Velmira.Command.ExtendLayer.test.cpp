@@ -9,7 +9,7 @@ namespace {
 class ExtendLayer : public TLayerCommandTest {
 protected:
   std::shared_ptr<TExtendLayerCommand> NewCommand() {
-    return std::make_shared<TExtendLayerCommand>(Frames, Localization, Check);
+    return std::make_shared<TExtendLayerCommand>(Localization, Check);
   }
 };
 
@@ -24,11 +24,10 @@ TEST_F(ExtendLayer, ALayerGrowsToCoverTheDocumentAndUndoes) {
   EXPECT_GE(bounds.Right, 40);
   EXPECT_GE(bounds.Bottom, 30);
   EXPECT_EQ(LastCaption(data), QStringLiteral("Expand layer"));
-  EXPECT_EQ(document->Calls(), QStringList{QStringLiteral("Update:%1,%2,%3,%4:2")
-                                               .arg(bounds.Left)
-                                               .arg(bounds.Top)
-                                               .arg(bounds.Right)
-                                               .arg(bounds.Bottom)});
+  // The layer's pixels reach further, in an entry, and its new bounds show anew.
+  EXPECT_EQ(Published.Last().Items(TDocumentChange::LayerPixels),
+            std::vector<int32_t>{data.Layer().GetLayer(Layer1)->ID()});
+  EXPECT_EQ(Published.Last().Area(), bounds);
   ExpectUndoRedo(data, before, CaptureState(data));
 }
 

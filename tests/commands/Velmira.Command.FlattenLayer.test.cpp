@@ -9,7 +9,7 @@ namespace {
 class FlattenLayer : public TLayerCommandTest {
 protected:
   std::shared_ptr<TFlattenLayerCommand> NewCommand() {
-    return std::make_shared<TFlattenLayerCommand>(Frames, Localization, Check);
+    return std::make_shared<TFlattenLayerCommand>(Localization, Check);
   }
 };
 
@@ -26,8 +26,13 @@ TEST_F(FlattenLayer, EveryLayerHiddenOnesTooBecomesOneBackground) {
   EXPECT_EQ(data.Layer().ActiveIndex(), 0);
   EXPECT_EQ(LastCaption(data), QStringLiteral("Flatten document"));
   EXPECT_FALSE(data.History().IsOpen());
-  EXPECT_EQ(document->Calls(), QStringList{QStringLiteral("Update:0,0,40,30:2")});
-  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Layers:9"), QStringLiteral("History:1")}));
+  // The layers went for a new active background; the whole image shows anew.
+  using Part = TDocumentChange;
+  const TDocumentChanges changes = Published.Last();
+  EXPECT_EQ(changes.Kinds(), (TDocumentChangeKinds{Part::LayerAdded, Part::LayerDeleted, Part::ActiveLayer,
+                                                   Part::History, Part::Pixels}));
+  EXPECT_EQ(changes.Items(Part::LayerAdded), std::vector<int32_t>{data.Layer().Active()->ID()});
+  EXPECT_EQ(changes.Area(), (TRect{0, 0, 40, 30}));
   ExpectUndoRedo(data, before, CaptureState(data));
 }
 

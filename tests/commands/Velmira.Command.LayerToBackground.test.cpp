@@ -10,7 +10,7 @@ namespace {
 class LayerToBackground : public TLayerCommandTest {
 protected:
   std::shared_ptr<TLayerToBackgroundCommand> NewCommand() {
-    return std::make_shared<TLayerToBackgroundCommand>(Frames, Localization, Check);
+    return std::make_shared<TLayerToBackgroundCommand>(Localization, Check);
   }
   // The layered document with its background turned into a normal layer with new properties.
   std::shared_ptr<TRecordingDocument> OpenWithoutBackground() {
@@ -37,7 +37,11 @@ TEST_F(LayerToBackground, TheBottomLayerBecomesTheBackgroundAndUndoGivesEverythi
   EXPECT_EQ(layer.Opacity(), 100);
   EXPECT_EQ(layer.Locking(), (TLayerLocking{TLayerLock::Position, TLayerLock::Transparency, TLayerLock::All}));
   EXPECT_EQ(LastCaption(data), QStringLiteral("Convert layer"));
-  EXPECT_EQ(document->Calls(), QStringList{QStringLiteral("Update:-1,-1,-1,-1:2")});
+  // The layer's row and pixels changed, and its area shows anew.
+  using Part = TDocumentChange;
+  EXPECT_EQ(Published.Last().Items(Part::LayerPixels), std::vector<int32_t>{layer.ID()});
+  EXPECT_TRUE(Published.Last().Contains(Part::LayerProperties));
+  EXPECT_EQ(Published.Last().Area(), layer.Bounds());
   ExpectUndoRedo(data, before, CaptureState(data));
 }
 

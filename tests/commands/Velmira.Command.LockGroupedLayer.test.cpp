@@ -15,7 +15,7 @@ TEST_F(LockGroupedLayer, EveryGroupedLayerTakesTheLocksAndUndoRestoresEach) {
   data.Layer().SetActiveIndex(Group);
   const TDocumentState before = CaptureState(data);
   const TLayerLocking all{TLayerLock::Transparency, TLayerLock::All};
-  TLockGroupedLayerCommand command(Frames, Localization);
+  TLockGroupedLayerCommand command(Localization);
   ASSERT_TRUE(Run(command, document, std::make_shared<TLockGroupedLayerCommandParameter>(document, all)));
   for (int32_t member : {Member1, Member2, Member3}) EXPECT_EQ(data.Layer().GetLayer(member)->Locking(), all);
   EXPECT_TRUE(data.Layer().GetLayer(Group)->Locking().IsEmpty());
@@ -26,7 +26,7 @@ TEST_F(LockGroupedLayer, EveryGroupedLayerTakesTheLocksAndUndoRestoresEach) {
 TEST_F(LockGroupedLayer, Refusals) {
   auto document = OpenLayered(1);
   const auto check = [&](int32_t index, TLayerLocking value = {}) {
-    return TLockGroupedLayerCommand(Frames, Localization)
+    return TLockGroupedLayerCommand(Localization)
         .CanExecute(document, std::make_shared<TLockGroupedLayerCommandParameter>(index, value));
   };
   EXPECT_EQ(check(Layer1), TCanExecuteResult::NotSupported);

@@ -12,7 +12,7 @@ namespace {
 class MergeLayerDown : public TLayerCommandTest {
 protected:
   std::shared_ptr<TMergeLayerDownCommand> NewCommand() {
-    return std::make_shared<TMergeLayerDownCommand>(Frames, Localization, Check);
+    return std::make_shared<TMergeLayerDownCommand>(Localization, Check);
   }
   TCanExecuteResult CheckIndex(const std::shared_ptr<IDocument>& document, int32_t index) {
     return NewCommand()->CanExecute(document, std::make_shared<TMergeLayerDownCommandParameter>(index));
@@ -32,7 +32,13 @@ TEST_F(MergeLayerDown, APixelLayerMergesIntoAHiddenLowerOneWhichIsShownAfterward
   EXPECT_TRUE(merged.Visible());
   EXPECT_EQ(LastCaption(data), QStringLiteral("Merge down"));
   EXPECT_TRUE(data.Modified());
-  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Layers:9"), QStringLiteral("History:1")}));
+  // The upper layer went; the lower one took its pixels and became active.
+  using Part = TDocumentChange;
+  const TDocumentChanges changes = Published.Last();
+  EXPECT_TRUE(changes.Contains(Part::LayerDeleted));
+  EXPECT_EQ(changes.Items(Part::LayerPixels), std::vector<int32_t>{merged.ID()});
+  EXPECT_TRUE(changes.Contains(Part::ActiveLayer));
+  EXPECT_TRUE(changes.Contains(Part::History));
   ExpectUndoRedo(data, before, CaptureState(data));
 }
 

@@ -11,7 +11,7 @@ namespace {
 class MergeVisibleLayer : public TLayerCommandTest {
 protected:
   std::shared_ptr<TMergeVisibleLayerCommand> NewCommand() {
-    return std::make_shared<TMergeVisibleLayerCommand>(Frames, Localization, Check);
+    return std::make_shared<TMergeVisibleLayerCommand>(Localization, Check);
   }
 };
 

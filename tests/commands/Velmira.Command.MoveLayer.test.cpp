@@ -11,7 +11,7 @@ namespace {
 
 class MoveLayer : public TLayerCommandTest {
 protected:
-  std::shared_ptr<TMoveLayerCommand> NewCommand() { return std::make_shared<TMoveLayerCommand>(Frames, Localization); }
+  std::shared_ptr<TMoveLayerCommand> NewCommand() { return std::make_shared<TMoveLayerCommand>(Localization); }
   TCanExecuteResult CheckMove(const std::shared_ptr<IDocument>& document, int32_t source, int32_t target,
                               TMoveLayerDirection direction = TMoveLayerDirection::Unknown) {
     return NewCommand()->CanExecute(document, std::make_shared<TMoveLayerCommandParameter>(source, target, false, direction));
@@ -95,7 +95,7 @@ TEST_F(MoveLayer, CaptionsByDirectionAreTranslatedButTheUnknownOne) {
   auto document = OpenLayered(1);
   TDocumentData& data = *document->Data();
   for (const auto& [direction, caption] : cases) {
-    TMoveLayerCommand command(Frames, german);
+    TMoveLayerCommand command(german);
     ASSERT_TRUE(Run(command, document, std::make_shared<TMoveLayerCommandParameter>(Layer1, Layer2, false, direction)));
     EXPECT_EQ(LastCaption(data), QString::fromUtf8(caption));
   }

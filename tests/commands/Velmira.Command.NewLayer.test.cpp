@@ -11,7 +11,7 @@ namespace {
 class NewLayer : public TLayerCommandTest {
 protected:
   std::shared_ptr<TNewLayerCommand> NewCommand() {
-    return std::make_shared<TNewLayerCommand>(Frames, Localization, Check, Progress);
+    return std::make_shared<TNewLayerCommand>(Localization, Check, Progress);
   }
 };
 
@@ -55,9 +55,12 @@ TEST_F(NewLayer, APixelLayerIsTransparentDocumentSizedAboveTheActiveOneAndUndoes
     EXPECT_TRUE(item.HasData(kind)) << HistoryItemDataName(kind).toStdString();
   EXPECT_EQ(item.LayerProperties().PopDirections(), TRestoreDirections{TRestoreDirection::Forward});
   EXPECT_EQ(item.PixelLayerData().PopDirections(), TRestoreDirections{TRestoreDirection::Forward});
-  ExpectUndoRedo(data, before, CaptureState(data));
-  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Layers:1"), QStringLiteral("History:1")}));
+  // The layer came and became active in an entry; an empty layer leaves the image alone.
+  using Part = TDocumentChange;
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{Part::LayerAdded, Part::ActiveLayer, Part::History}));
+  EXPECT_EQ(Published.Last().Items(Part::LayerAdded), std::vector<int32_t>{layer.ID()});
   EXPECT_TRUE(document->Calls().isEmpty());
+  ExpectUndoRedo(data, before, CaptureState(data));
 }
 
 TEST_F(NewLayer, AGroupNeedsNoSizeOrMemoryCheck) {

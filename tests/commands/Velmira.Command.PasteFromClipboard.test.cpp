@@ -10,7 +10,7 @@ namespace {
 class PasteFromClipboard : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TPasteFromClipboardCommand> NewCommand() {
-    return std::make_shared<TPasteFromClipboardCommand>(Frames, Clipboard, Check, Localization, Progress, nullptr);
+    return std::make_shared<TPasteFromClipboardCommand>(Clipboard, Check, Localization, Progress, nullptr);
   }
   static TCommandParameterPtr Parameter() { return std::make_shared<TPasteFromClipboardCommandParameter>(); }
   // Pixels of width x height at (x, y), patterned.
@@ -45,8 +45,11 @@ TEST_F(PasteFromClipboard, LandsAboveTheActiveLayerAsTheNextLayerAndUndoRestores
   EXPECT_EQ(after.Layers[3].Pixel.Bytes, StateOf(*static_cast<TClipboardBitmapData&>(*Clipboard->GetData()).Pixel).Bytes);
   EXPECT_EQ(LastCaption(data), QStringLiteral("Paste"));
   EXPECT_TRUE(data.Modified());
-  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Layers:1"), QStringLiteral("History:1")}));
-  EXPECT_EQ(document->Calls(), QStringList{QStringLiteral("Update:3,4,15,11:2")});
+  // The pasted layer came, active, in an entry, and shows where it lies.
+  using Part = TDocumentChange;
+  const TDocumentChanges changes = Published.Last();
+  EXPECT_EQ(changes.Kinds(), (TDocumentChangeKinds{Part::LayerAdded, Part::ActiveLayer, Part::History, Part::Pixels}));
+  EXPECT_EQ(changes.Area(), (TRect{3, 4, 15, 11}));
   ExpectUndoRedo(data, before, after);
 }
 

@@ -13,7 +13,7 @@ protected:
   std::shared_ptr<TRecordingDocument> OpenWithHistory() {
     auto document = OpenLayered(1);
     for (auto [index, value] : {std::pair{Layer1, uint8_t(80)}, std::pair{Layer2, uint8_t(30)}}) {
-      TSetLayerOpacityCommand opacity(Frames, Localization);
+      TSetLayerOpacityCommand opacity(Localization);
       EXPECT_TRUE(Run(opacity, document, std::make_shared<TSetLayerOpacityCommandParameter>(index, value, false)));
     }
     document->Data()->SetModified(false);

@@ -9,7 +9,7 @@ namespace {
 class RasterizeLayer : public TLayerCommandTest {
 protected:
   std::shared_ptr<TRasterizeLayerCommand> NewCommand() {
-    return std::make_shared<TRasterizeLayerCommand>(Frames, Localization, Check);
+    return std::make_shared<TRasterizeLayerCommand>(Localization, Check);
   }
 };
 
@@ -26,6 +26,9 @@ TEST_F(RasterizeLayer, AnEmptyTextGivesATransparentDocumentSizedLayerAndUndoGive
   EXPECT_EQ(pixels.Bytes, QByteArray(pixels.Bytes.size(), 0));
   EXPECT_EQ(LastCaption(data), QStringLiteral("Rasterize layer"));
   EXPECT_EQ(Check->LastRequired, -1);
+  // A pixel layer now, in an entry; its empty pixels show nothing new.
+  EXPECT_EQ(Published.Last().Items(TDocumentChange::LayerProperties), std::vector<int32_t>{layer.ID()});
+  EXPECT_TRUE(Published.Last().Contains(TDocumentChange::History));
   EXPECT_TRUE(document->Calls().isEmpty());
   ExpectUndoRedo(data, before, CaptureState(data));
   EXPECT_EQ(data.Layer().GetLayer(Text)->Style(), TLayerStyle::Pixel);

@@ -10,7 +10,7 @@ namespace {
 
 class SetActiveLayer : public TLayerCommandTest {
 protected:
-  std::shared_ptr<TSetActiveLayerCommand> NewCommand() { return std::make_shared<TSetActiveLayerCommand>(Frames); }
+  std::shared_ptr<TSetActiveLayerCommand> NewCommand() { return std::make_shared<TSetActiveLayerCommand>(); }
 };
 
 TEST_F(SetActiveLayer, AnotherLayerBecomesActiveWithoutAnEntry) {
@@ -21,7 +21,7 @@ TEST_F(SetActiveLayer, AnotherLayerBecomesActiveWithoutAnEntry) {
   EXPECT_EQ(data.Layer().ActiveIndex(), Text);
   EXPECT_TRUE(data.Modified());
   EXPECT_EQ(data.History().EntryIndex(), 0);
-  EXPECT_EQ(Frames->Calls(), QStringList{QStringLiteral("Layers:%1:16").arg(text.ID())});
+  EXPECT_EQ(Published.Last().Kinds(), TDocumentChangeKinds{TDocumentChange::ActiveLayer});
   EXPECT_TRUE(document->Calls().isEmpty());
 }
 

@@ -11,7 +11,7 @@ namespace {
 class SetLayerBlendMode : public TLayerCommandTest {
 protected:
   TCanExecuteResult CheckValue(const std::shared_ptr<IDocument>& document, int32_t index, TZTKBlendMode mode) {
-    return TSetLayerBlendModeCommand(Frames, Localization)
+    return TSetLayerBlendModeCommand(Localization)
         .CanExecute(document, std::make_shared<TSetLayerBlendModeCommandParameter>(index, mode));
   }
 };
@@ -20,18 +20,22 @@ TEST_F(SetLayerBlendMode, OneUndoStepAndARefreshOfAVisibleLayer) {
   auto document = OpenLayered(1);
   TDocumentData& data = *document->Data();
   const TDocumentState before = CaptureState(data);
-  TSetLayerBlendModeCommand command(Frames, Localization);
+  TSetLayerBlendModeCommand command(Localization);
   ASSERT_TRUE(Run(command, document,
                   std::make_shared<TSetLayerBlendModeCommandParameter>(*data.Layer().GetLayer(Layer1),
                                                                        TZTKBlendMode::Overlay)));
   EXPECT_EQ(data.Layer().GetLayer(Layer1)->BlendMode(), TZTKBlendMode::Overlay);
   EXPECT_EQ(LastCaption(data), QStringLiteral("Blending change"));
-  EXPECT_EQ(document->Calls(), QStringList{QStringLiteral("Update:2,3,22,18:2")});
+  // The layer's properties changed in an entry, and its area shows anew.
+  using Part = TDocumentChange;
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{Part::LayerProperties, Part::History, Part::Pixels}));
+  EXPECT_EQ(Published.Last().Items(Part::LayerProperties), std::vector<int32_t>{data.Layer().GetLayer(Layer1)->ID()});
+  EXPECT_EQ(Published.Last().Area(), (TRect{2, 3, 22, 18}));
   ExpectUndoRedo(data, before, CaptureState(data));
   data.Layer().GetLayer(Layer1)->SetVisible(false);
-  TSetLayerBlendModeCommand hidden(Frames, Localization);
+  TSetLayerBlendModeCommand hidden(Localization);
   ASSERT_TRUE(Run(hidden, document, std::make_shared<TSetLayerBlendModeCommandParameter>(Layer1, TZTKBlendMode::Raw)));
-  EXPECT_EQ(document->Calls().size(), 1);
+  EXPECT_FALSE(Published.Last().Contains(Part::Pixels)) << "a hidden layer changes nothing on the image";
 }
 
 TEST_F(SetLayerBlendMode, Refusals) {

@@ -11,7 +11,7 @@ namespace {
 class SetLayerOpacity : public TLayerCommandTest {
 protected:
   bool Set(const std::shared_ptr<TRecordingDocument>& document, int32_t index, uint8_t value, bool merge) {
-    TSetLayerOpacityCommand command(Frames, Localization);
+    TSetLayerOpacityCommand command(Localization);
     return Run(command, document, std::make_shared<TSetLayerOpacityCommandParameter>(index, value, merge));
   }
 };
@@ -44,6 +44,7 @@ TEST_F(SetLayerOpacity, TheSameOpacityRecordsAnEntrySetsModifiedButDoesNotRefres
   ASSERT_TRUE(Set(document, Layer1, 100, false));
   EXPECT_EQ(data.History().EntryIndex(), 1);
   EXPECT_TRUE(data.Modified());
+  EXPECT_FALSE(Published.Last().Contains(TDocumentChange::Pixels)) << "the same opacity changes nothing";
   EXPECT_TRUE(document->Calls().isEmpty());
   ASSERT_TRUE(Set(document, Layer1, 250, false));
   EXPECT_EQ(data.Layer().GetLayer(Layer1)->Opacity(), 100);
@@ -59,7 +60,7 @@ TEST_F(SetLayerOpacity, Refusals) {
                                                           {LayerCount, TCanExecuteResult::InvalidParameter},
                                                           {std::numeric_limits<int32_t>::max(),
                                                            TCanExecuteResult::InvalidParameter}}) {
-    TSetLayerOpacityCommand command(Frames, Localization);
+    TSetLayerOpacityCommand command(Localization);
     EXPECT_FALSE(Run(command, document, std::make_shared<TSetLayerOpacityCommandParameter>(index, 50, false), &result));
     EXPECT_EQ(result, expected) << index;
   }

@@ -11,7 +11,7 @@ namespace {
 class SetLayerProperties : public TLayerCommandTest {
 protected:
   std::shared_ptr<TSetLayerPropertiesCommand> NewCommand() {
-    return std::make_shared<TSetLayerPropertiesCommand>(Frames, Localization);
+    return std::make_shared<TSetLayerPropertiesCommand>(Localization);
   }
 };
 
@@ -29,8 +29,12 @@ TEST_F(SetLayerProperties, ALayerTakesEveryValueAndTheUnionOfBothPlacesIsRefresh
   EXPECT_EQ(layer.Opacity(), 100);
   EXPECT_EQ(layer.BlendMode(), TZTKBlendMode::Screen);
   EXPECT_EQ(LastCaption(data), QStringLiteral("Layer properties"));
-  EXPECT_EQ(document->Calls(), QStringList{QStringLiteral("Update:2,3,30,27:2")});
-  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Layers:%1:2").arg(layer.ID()), QStringLiteral("History:1")}));
+  // The layer's row changed and the union of both places shows anew.
+  using Part = TDocumentChange;
+  const TDocumentChanges changes = Published.Last();
+  EXPECT_EQ(changes.Items(Part::LayerProperties), std::vector<int32_t>{layer.ID()});
+  EXPECT_TRUE(changes.Contains(Part::History));
+  EXPECT_EQ(changes.Area(), (TRect{2, 3, 30, 27}));
   ExpectUndoRedo(data, before, CaptureState(data));
 }
 
@@ -48,7 +52,7 @@ TEST_F(SetLayerProperties, AnEmptyNameKeepsTheNameAndAGroupPassesItsColourToItsL
     EXPECT_EQ(after.Layers[index].Location, before.Layers[index].Location);
   }
   EXPECT_EQ(after.Layers[Group].Opacity, before.Layers[Group].Opacity);
-  EXPECT_TRUE(Frames->Calls().contains(QStringLiteral("Layers:%1:1").arg(after.Layers[Group].ID)));
+  EXPECT_TRUE(Published.Last().Has(TDocumentChange::LayerProperties, after.Layers[Group].ID));
   ExpectUndoRedo(data, before, after);
 }
 

@@ -27,7 +27,7 @@ protected:
     auto document = OpenLayered(1);
     States.push_back(CaptureState(*document->Data()));
     for (auto [index, value] : {std::pair{Layer1, uint8_t(80)}, std::pair{Layer2, uint8_t(30)}}) {
-      TSetLayerOpacityCommand opacity(Frames, Localization);
+      TSetLayerOpacityCommand opacity(Localization);
       EXPECT_TRUE(Run(opacity, document, std::make_shared<TSetLayerOpacityCommandParameter>(index, value, false)));
       States.push_back(CaptureState(*document->Data()));
     }

@@ -11,7 +11,7 @@ namespace {
 class UngroupLayers : public TLayerCommandTest {
 protected:
   std::shared_ptr<TUngroupLayersCommand> NewCommand() {
-    return std::make_shared<TUngroupLayersCommand>(Frames, Localization);
+    return std::make_shared<TUngroupLayersCommand>(Localization);
   }
 };
 

@@ -217,6 +217,28 @@ TEST_F(DocumentModelChanges, ANewLayerIsReportedAsAddedAndActiveOnly) {
   EXPECT_EQ(changes.Items(Part::LayerAdded), TChangeItems{Layers().Active()->ID()});
 }
 
+TEST_F(DocumentModelChanges, ANewLayerShowsOnlyWhatItsPixelsCover) {
+  TDocumentChanges changes = Collect([&] {
+    TPixelLayer* layer = AddPixel(10, 10);
+    layer->SetOpacity(40);
+    layer->SetBlendMode(TZTKBlendMode::Multiply);
+  });
+  EXPECT_EQ(changes.Kinds(), (TDocumentChangeKinds{Part::LayerAdded, Part::ActiveLayer}));
+  changes = Collect([&] {
+    TPixelLayer* layer = AddPixel(10, 10);
+    WriteEveryValue(layer->Pixel(), 7);
+    layer->SetLocation({5, 5, 15, 15});
+  });
+  EXPECT_EQ(changes.Kinds(), (TDocumentChangeKinds{Part::LayerAdded, Part::ActiveLayer, Part::Pixels}));
+  EXPECT_EQ(changes.Area(), (TRect{0, 0, 15, 15}));
+  changes = Collect([&] {
+    AddPixel(10, 10);
+    Layers().Delete(Layers().ActiveIndex(), false);
+  });
+  EXPECT_FALSE(changes.Contains(Part::LayerAdded));
+  EXPECT_FALSE(changes.Contains(Part::LayerDeleted));
+}
+
 TEST_F(DocumentModelChanges, ADeletedLayerGivesBackTheAreaItShowed) {
   const int32_t id = Layer->ID();
   const TDocumentChanges changes = Collect([&] { Layers().Delete(Layer->Index(), false); });

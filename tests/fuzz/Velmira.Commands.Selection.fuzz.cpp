@@ -136,12 +136,12 @@ const std::vector<TEntry>& Entries() {
        [](S s) { return std::make_shared<TCopyToClipboardCommand>(s.Clipboard, s.Check, s.Localization, s.Progress); }},
       {ParameterOf<TCutToClipboardCommandParameter>(),
        [](S s) {
-         return std::make_shared<TCutToClipboardCommand>(s.Frames, s.Clipboard, s.Check, s.Localization, s.Progress,
+         return std::make_shared<TCutToClipboardCommand>(s.Clipboard, s.Check, s.Localization, s.Progress,
                                                          s.Colors);
        }},
       {ParameterOf<TPasteFromClipboardCommandParameter>(),
        [](S s) {
-         return std::make_shared<TPasteFromClipboardCommand>(s.Frames, s.Clipboard, s.Check, s.Localization,
+         return std::make_shared<TPasteFromClipboardCommand>(s.Clipboard, s.Check, s.Localization,
                                                              s.Progress, s.Tools);
        }},
   };
