@@ -45,7 +45,6 @@ public:
 };
 
 struct TServices {
-  std::shared_ptr<IFrames> Frames = std::make_shared<TQuietFrames>();
   std::shared_ptr<ILocalization> Localization = std::make_shared<TStandInLocalization>();
   std::shared_ptr<ICheck> Check = std::make_shared<TEnoughResources>();
   std::shared_ptr<IProgress> Progress = std::make_shared<TQuietProgress>();
@@ -78,7 +77,7 @@ void BM_FeatherSelection(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     document->Data()->Selection().CreateMask(ZTKChannel16Full);
-    TFeatherSelectionCommand command(services.Frames, services.Localization, services.Check, services.Progress,
+    TFeatherSelectionCommand command(services.Localization, services.Check, services.Progress,
                                      services.Validator);
     state.ResumeTiming();
     benchmark::DoNotOptimize(Run(command, document, parameter));
@@ -118,7 +117,7 @@ void BM_ModifySelectionExpand(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     SelectSquare(*document->Data());
-    TModifySelectionCommand command(services.Frames, services.Localization, services.Check, services.Progress,
+    TModifySelectionCommand command(services.Localization, services.Check, services.Progress,
                                     services.Validator);
     state.ResumeTiming();
     benchmark::DoNotOptimize(Run(command, document, parameter));

@@ -18,9 +18,8 @@ const TEventsPropertyList& TDeleteSelectionCommandParameter::Properties() const 
   return properties;
 }
 
-TDeleteSelectionCommand::TDeleteSelectionCommand(std::shared_ptr<IFrames> frames,
-                                                 std::shared_ptr<ILocalization> localization)
-    : FFrames(std::move(frames)), FLocalization(std::move(localization)) {}
+TDeleteSelectionCommand::TDeleteSelectionCommand(std::shared_ptr<ILocalization> localization)
+    : FLocalization(std::move(localization)) {}
 
 TCanExecuteResult TDeleteSelectionCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                       const TCommandParameterPtr& parameter) {
@@ -52,11 +51,7 @@ bool TDeleteSelectionCommand::Execute(const std::shared_ptr<IDocument>& document
   return true;
 }
 
-void TDeleteSelectionCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  FFrames->UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TDeleteSelectionCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterDeleteSelectionCommand() {
   RegisterCommand<TDeleteSelectionCommand, TDeleteSelectionCommandParameter>(TCommandName::DeleteSelection);

@@ -3,7 +3,6 @@
 
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/Core.Container.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 
 #include <cstdint>
@@ -24,8 +23,8 @@ public:
 
 class TDeleteSelectionCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, ILocalization>;
-  TDeleteSelectionCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization);
+  using Inject = TInject<ILocalization>;
+  explicit TDeleteSelectionCommand(std::shared_ptr<ILocalization> localization);
 
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   // False, nothing changed, for an index outside the list.
@@ -33,7 +32,6 @@ public:
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
 };
 

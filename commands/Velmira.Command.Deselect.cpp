@@ -5,9 +5,9 @@
 #include "document/Core.History.Item.SelectionData.h"
 #include "document/Core.History.Item.SelectionPresence.h"
 
-TDeselectAllCommand::TDeselectAllCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+TDeselectAllCommand::TDeselectAllCommand(std::shared_ptr<ILocalization> localization,
                                          std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : TSelectionCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress)) {}
+    : TSelectionCommandBase(std::move(localization), std::move(check), std::move(progress)) {}
 
 TCanExecuteResult TDeselectAllCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                   const TCommandParameterPtr& parameter) {
@@ -34,13 +34,7 @@ bool TDeselectAllCommand::Execute(const std::shared_ptr<IDocument>& document, co
   return true;
 }
 
-void TDeselectAllCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  document->Update(WholeDocumentArea, TDocumentUpdateOption::Repaint);
-  FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Selection}, 0, 0);
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  FFrames->UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TDeselectAllCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterDeselectCommand() {
   RegisterCommand<TDeselectAllCommand, TDeselectCommandParameter>(TCommandName::Deselect);

@@ -46,14 +46,12 @@ const TEventsPropertyList& TDuplicateSelectionCommandParameter::Properties() con
   return properties;
 }
 
-TDuplicateSelectionCommand::TDuplicateSelectionCommand(std::shared_ptr<IFrames> frames,
-                                                       std::shared_ptr<ILocalization> localization,
+TDuplicateSelectionCommand::TDuplicateSelectionCommand(std::shared_ptr<ILocalization> localization,
                                                        std::shared_ptr<ICheck> check,
                                                        std::shared_ptr<IDocuments> documents,
                                                        std::shared_ptr<IPreferences> preferences,
                                                        std::shared_ptr<IProgress> progress)
-    : FFrames(std::move(frames)),
-      FLocalization(std::move(localization)),
+    : FLocalization(std::move(localization)),
       FCheck(std::move(check)),
       FDocuments(std::move(documents)),
       FPreferences(std::move(preferences)),
@@ -86,7 +84,6 @@ bool TDuplicateSelectionCommand::Execute(const std::shared_ptr<IDocument>& docum
 bool TDuplicateSelectionCommand::IntoDocument(TDocumentData& source, const TDuplicateSelectionCommandParameter& values) {
   TDocumentData* destination = DocumentDataOf(FindDocumentOrActive(*FDocuments, values.DstDocument));
   if (!destination) return false;
-  FUpdateDocument = destination == &source;
   FDstDocument = values.DstDocument;
   const int32_t previousActive = destination->Selections().ActiveIndex();
   const QString name = UniqueSelectionName(*destination, *FLocalization, values.NewName);
@@ -116,17 +113,12 @@ bool TDuplicateSelectionCommand::IntoNewDocument(TDocumentData& source,
   created->Layer().SetActiveIndex(0);
   TSelectionCopier(source).CopyTo(created->Layer().Active()->Pixel(), index, values.Invert);
   created->SetModified(true);
-  FUpdateDocument = false;
   FDstDocument = NoDocumentID;
   FNewDocument = std::move(created);
   return true;
 }
 
 void TDuplicateSelectionCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (document && FUpdateDocument) {
-    FFrames->UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-    FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  }
   if (FNewDocument) {
     FDocuments->New(std::move(FNewDocument));
     document = nullptr;

@@ -6,7 +6,6 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
@@ -36,8 +35,8 @@ public:
 
 class TDuplicateSelectionCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IDocuments, IPreferences, IProgress>;
-  TDuplicateSelectionCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IDocuments, IPreferences, IProgress>;
+  TDuplicateSelectionCommand(std::shared_ptr<ILocalization> localization,
                              std::shared_ptr<ICheck> check, std::shared_ptr<IDocuments> documents,
                              std::shared_ptr<IPreferences> preferences, std::shared_ptr<IProgress> progress);
   ~TDuplicateSelectionCommand() override;
@@ -53,11 +52,8 @@ private:
   bool IntoDocument(TDocumentData& source, const TDuplicateSelectionCommandParameter& values);
   bool IntoNewDocument(TDocumentData& source, const TDuplicateSelectionCommandParameter& values);
 
-  // The copy went into the source document.
-  bool FUpdateDocument = false;
   int32_t FDstDocument = NoDocumentID;
   std::unique_ptr<TDocumentData> FNewDocument;
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
   std::shared_ptr<ICheck> FCheck;
   std::shared_ptr<IDocuments> FDocuments;

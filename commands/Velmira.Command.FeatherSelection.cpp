@@ -20,11 +20,10 @@ const TEventsPropertyList& TFeatherSelectionCommandParameter::Properties() const
   return properties;
 }
 
-TFeatherSelectionCommand::TFeatherSelectionCommand(std::shared_ptr<IFrames> frames,
-                                                   std::shared_ptr<ILocalization> localization,
+TFeatherSelectionCommand::TFeatherSelectionCommand(std::shared_ptr<ILocalization> localization,
                                                    std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                                                    std::shared_ptr<ISelectionValidator> selectionValidator)
-    : TSelectionCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress),
+    : TSelectionCommandBase(std::move(localization), std::move(check), std::move(progress),
                             std::move(selectionValidator)) {}
 
 TCanExecuteResult TFeatherSelectionCommand::CanExecute(const std::shared_ptr<IDocument>& document,
@@ -47,13 +46,12 @@ bool TFeatherSelectionCommand::Execute(const std::shared_ptr<IDocument>& documen
   TSelectionFeather feather(*FDocumentData);
   feather.OnProgress() = [this](uint8_t percent) { FProgress->Update(percent); };
   if (!feather.Feather(values->Radius)) return false;
-  FSelectionSize = MaskSize(*FDocumentData);
   FDocumentData->SetModified(true);
   return true;
 }
 
 void TFeatherSelectionCommand::Update(std::shared_ptr<IDocument>& document) {
-  UpdateChangedSelection(document, false);
+  ValidateSelection(document);
 }
 
 void RegisterFeatherSelectionCommand() {

@@ -6,10 +6,9 @@
 #include "document/Core.DocumentData.h"
 #include "document/Core.History.Item.SelectionData.h"
 
-TGrowSelectionCommand::TGrowSelectionCommand(std::shared_ptr<IFrames> frames,
-                                             std::shared_ptr<ILocalization> localization,
+TGrowSelectionCommand::TGrowSelectionCommand(std::shared_ptr<ILocalization> localization,
                                              std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : TSelectionCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress)) {}
+    : TSelectionCommandBase(std::move(localization), std::move(check), std::move(progress)) {}
 
 TCanExecuteResult TGrowSelectionCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                     const TCommandParameterPtr& parameter) {
@@ -28,12 +27,11 @@ bool TGrowSelectionCommand::Execute(const std::shared_ptr<IDocument>& document, 
   }
   SelectCanvas(*FDocumentData);
   if (!FDocumentData->Selection().IsPresent()) return false;
-  FSelectionSize = MaskSize(*FDocumentData);
   FDocumentData->SetModified(true);
   return true;
 }
 
-void TGrowSelectionCommand::Update(std::shared_ptr<IDocument>& document) { UpdateNewSelection(document, true); }
+void TGrowSelectionCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterGrowSelectionCommand() {
   RegisterCommand<TGrowSelectionCommand, TGrowSelectionCommandParameter>(TCommandName::GrowSelection);

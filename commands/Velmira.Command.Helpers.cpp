@@ -81,18 +81,3 @@ TSize MaskSize(const TDocumentData& document) {
   const TZTKBitmap& mask = document.Selection().Mask();
   return {mask.Width(), mask.Height()};
 }
-
-void UpdateChangedSelection(const std::shared_ptr<IDocument>& document, IFrames& frames,
-                            ISelectionValidator& validator, TSize size, bool hideEmpty) {
-  if (!document) return;
-  document->Select(TDocumentSelectOption::Rebuild);
-  document->Update(WholeDocumentArea, TDocumentUpdateOption::Repaint);
-  if (hideEmpty && size.cx == 0 && size.cy == 0)
-    frames.UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Selection}, 0, 0);
-  else
-    frames.UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Show, TFrameInfoUpdateOption::Selection},
-                      size.cx, size.cy);
-  frames.UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  frames.UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  validator.Validate(document, true);
-}

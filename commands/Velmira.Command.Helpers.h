@@ -1,15 +1,13 @@
 #pragma once
 // What the document commands share: finding the document's data and the parameter's class,
-// the progress display and the history entry held for the length of a change, the memory
-// estimates, and the refresh after a change of the live selection.
+// the progress display and the history entry held for the length of a change, and the memory
+// estimates.
 
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
-#include "core/contracts/Velmira.Interfaces.SelectionValidator.h"
 #include "core/Core.TypesRegistry.h"
 #include "document/Core.History.h"
 #include "engine/ZTK.Selection.h"
@@ -109,9 +107,3 @@ QString ApplicationNameWithVersion();
 
 // The live mask's width and height; (0, 0) without a selection.
 TSize MaskSize(const TDocumentData& document);
-
-// The refresh after the live selection changed shape: marching ants, canvas, the info
-// palette's selection size (hidden for an empty mask when hideEmpty), history and selections
-// palettes, then the validator, which warns about and drops an empty selection.
-void UpdateChangedSelection(const std::shared_ptr<IDocument>& document, IFrames& frames,
-                            ISelectionValidator& validator, TSize size, bool hideEmpty);

@@ -22,12 +22,11 @@ const TEventsPropertyList& TLoadSelectionCommandParameter::Properties() const {
   return properties;
 }
 
-TLoadSelectionCommand::TLoadSelectionCommand(std::shared_ptr<IFrames> frames,
-                                             std::shared_ptr<ILocalization> localization,
+TLoadSelectionCommand::TLoadSelectionCommand(std::shared_ptr<ILocalization> localization,
                                              std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                                              std::shared_ptr<IDocuments> documents,
                                              std::shared_ptr<ISelectionValidator> selectionValidator)
-    : TSelectionCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress),
+    : TSelectionCommandBase(std::move(localization), std::move(check), std::move(progress),
                             std::move(selectionValidator)),
       FDocuments(std::move(documents)) {}
 
@@ -58,7 +57,6 @@ bool TLoadSelectionCommand::Execute(const std::shared_ptr<IDocument>& document, 
   if (!source ||
       !TSelectionLoader(*FDocumentData).LoadFrom(source, values->SelectionsIndex, values->Mode, values->Invert))
     return false;
-  FSelectionSize = MaskSize(*FDocumentData);
   if (!hadSelection) {
     TCommandHistoryEntry entry(*FDocumentData, *FLocalization, caption);
     if (THistoryItem* item = entry.Item()) PushSelectionCreation(*item, *FDocumentData);
@@ -66,7 +64,7 @@ bool TLoadSelectionCommand::Execute(const std::shared_ptr<IDocument>& document, 
   return true;
 }
 
-void TLoadSelectionCommand::Update(std::shared_ptr<IDocument>& document) { UpdateChangedSelection(document, false); }
+void TLoadSelectionCommand::Update(std::shared_ptr<IDocument>& document) { ValidateSelection(document); }
 
 void RegisterLoadSelectionCommand() {
   RegisterCommand<TLoadSelectionCommand, TLoadSelectionCommandParameter>(TCommandName::LoadSelection);

@@ -28,8 +28,8 @@ public:
 
 class TLoadSelectionCommand : public TSelectionCommandBase {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress, IDocuments, ISelectionValidator>;
-  TLoadSelectionCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress, IDocuments, ISelectionValidator>;
+  TLoadSelectionCommand(std::shared_ptr<ILocalization> localization,
                         std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                         std::shared_ptr<IDocuments> documents, std::shared_ptr<ISelectionValidator> selectionValidator);
 

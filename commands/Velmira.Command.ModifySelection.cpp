@@ -26,11 +26,10 @@ const TEventsPropertyList& TModifySelectionCommandParameter::Properties() const 
   return properties;
 }
 
-TModifySelectionCommand::TModifySelectionCommand(std::shared_ptr<IFrames> frames,
-                                                 std::shared_ptr<ILocalization> localization,
+TModifySelectionCommand::TModifySelectionCommand(std::shared_ptr<ILocalization> localization,
                                                  std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                                                  std::shared_ptr<ISelectionValidator> selectionValidator)
-    : TSelectionCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress),
+    : TSelectionCommandBase(std::move(localization), std::move(check), std::move(progress),
                             std::move(selectionValidator)) {}
 
 TCanExecuteResult TModifySelectionCommand::CanExecute(const std::shared_ptr<IDocument>& document,
@@ -62,12 +61,11 @@ bool TModifySelectionCommand::Execute(const std::shared_ptr<IDocument>& document
     done = expand.Expand(values->Value);
   }
   if (!done) return false;
-  FSelectionSize = MaskSize(*FDocumentData);
   FDocumentData->SetModified(true);
   return true;
 }
 
-void TModifySelectionCommand::Update(std::shared_ptr<IDocument>& document) { UpdateChangedSelection(document, true); }
+void TModifySelectionCommand::Update(std::shared_ptr<IDocument>& document) { ValidateSelection(document); }
 
 void RegisterModifySelectionCommand() {
   RegisterCommand<TModifySelectionCommand, TModifySelectionCommandParameter>(TCommandName::ModifySelection);

@@ -28,10 +28,9 @@ const TEventsPropertyList& TNewSelectionCommandParameter::Properties() const {
   return properties;
 }
 
-TNewSelectionCommand::TNewSelectionCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+TNewSelectionCommand::TNewSelectionCommand(std::shared_ptr<ILocalization> localization,
                                            std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : FFrames(std::move(frames)),
-      FLocalization(std::move(localization)),
+    : FLocalization(std::move(localization)),
       FCheck(std::move(check)),
       FProgress(std::move(progress)) {}
 
@@ -61,11 +60,7 @@ bool TNewSelectionCommand::Execute(const std::shared_ptr<IDocument>& document, c
   return true;
 }
 
-void TNewSelectionCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  FFrames->UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TNewSelectionCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterNewSelectionCommand() {
   RegisterCommand<TNewSelectionCommand, TNewSelectionCommandParameter>(TCommandName::NewSelection);

@@ -25,12 +25,10 @@ const TEventsPropertyList& TSaveSelectionCommandParameter::Properties() const {
   return properties;
 }
 
-TSaveSelectionCommand::TSaveSelectionCommand(std::shared_ptr<IFrames> frames,
-                                             std::shared_ptr<ILocalization> localization,
+TSaveSelectionCommand::TSaveSelectionCommand(std::shared_ptr<ILocalization> localization,
                                              std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                                              std::shared_ptr<IDocuments> documents)
-    : FFrames(std::move(frames)),
-      FLocalization(std::move(localization)),
+    : FLocalization(std::move(localization)),
       FCheck(std::move(check)),
       FProgress(std::move(progress)),
       FDocuments(std::move(documents)) {}
@@ -77,11 +75,7 @@ bool TSaveSelectionCommand::Execute(const std::shared_ptr<IDocument>& document, 
   return true;
 }
 
-void TSaveSelectionCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  FFrames->UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-}
+void TSaveSelectionCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterSaveSelectionCommand() {
   RegisterCommand<TSaveSelectionCommand, TSaveSelectionCommandParameter>(TCommandName::SaveSelection);

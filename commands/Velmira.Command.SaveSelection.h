@@ -6,7 +6,6 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "engine/ZTK.Selection.h"
@@ -36,8 +35,8 @@ public:
 
 class TSaveSelectionCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress, IDocuments>;
-  TSaveSelectionCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress, IDocuments>;
+  TSaveSelectionCommand(std::shared_ptr<ILocalization> localization,
                         std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                         std::shared_ptr<IDocuments> documents);
 
@@ -49,7 +48,6 @@ public:
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
   std::shared_ptr<ICheck> FCheck;
   std::shared_ptr<IProgress> FProgress;

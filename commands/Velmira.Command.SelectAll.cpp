@@ -9,9 +9,9 @@ TSize SelectCanvas(TDocumentData& document) {
   return MaskSize(document);
 }
 
-TSelectAllCommand::TSelectAllCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+TSelectAllCommand::TSelectAllCommand(std::shared_ptr<ILocalization> localization,
                                      std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : TSelectionCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress)) {}
+    : TSelectionCommandBase(std::move(localization), std::move(check), std::move(progress)) {}
 
 TCanExecuteResult TSelectAllCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                 const TCommandParameterPtr& parameter) {
@@ -28,8 +28,8 @@ bool TSelectAllCommand::Execute(const std::shared_ptr<IDocument>& document, cons
   FDocumentData = DocumentDataOf(document);
   if (!FDocumentData || !ParameterAs<TSelectAllCommandParameter>(parameter)) return false;
   TCommandProgress progress(*FProgress, *FLocalization, 0);
-  FSelectionSize = SelectCanvas(*FDocumentData);
-  if (FSelectionSize.cx < 1 || FSelectionSize.cy < 1) return false;
+  const TSize size = SelectCanvas(*FDocumentData);
+  if (size.cx < 1 || size.cy < 1) return false;
   {
     TCommandHistoryEntry entry(*FDocumentData, *FLocalization, QStringLiteral("Select canvas"));
     if (THistoryItem* item = entry.Item()) PushSelectionCreation(*item, *FDocumentData);
@@ -38,7 +38,7 @@ bool TSelectAllCommand::Execute(const std::shared_ptr<IDocument>& document, cons
   return true;
 }
 
-void TSelectAllCommand::Update(std::shared_ptr<IDocument>& document) { UpdateNewSelection(document, false); }
+void TSelectAllCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterSelectAllCommand() {
   RegisterCommand<TSelectAllCommand, TSelectAllCommandParameter>(TCommandName::SelectAll);

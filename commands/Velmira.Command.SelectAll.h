@@ -11,8 +11,8 @@ public:
 
 class TSelectAllCommand : public TSelectionCommandBase {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress>;
-  TSelectAllCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress>;
+  TSelectAllCommand(std::shared_ptr<ILocalization> localization,
                     std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress);
 
   // NotSupported while a selection exists: the canvas is selected through GrowSelection then.

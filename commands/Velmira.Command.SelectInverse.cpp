@@ -13,11 +13,10 @@ TCanExecuteResult CanChangeSelection(TDocumentData* document, bool parameterOk, 
   return TCanExecuteResult::Ok;
 }
 
-TSelectInverseCommand::TSelectInverseCommand(std::shared_ptr<IFrames> frames,
-                                             std::shared_ptr<ILocalization> localization,
+TSelectInverseCommand::TSelectInverseCommand(std::shared_ptr<ILocalization> localization,
                                              std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                                              std::shared_ptr<ISelectionValidator> selectionValidator)
-    : TSelectionCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress),
+    : TSelectionCommandBase(std::move(localization), std::move(check), std::move(progress),
                             std::move(selectionValidator)) {}
 
 TCanExecuteResult TSelectInverseCommand::CanExecute(const std::shared_ptr<IDocument>& document,
@@ -36,12 +35,11 @@ bool TSelectInverseCommand::Execute(const std::shared_ptr<IDocument>& document, 
     if (THistoryItem* item = entry.Item()) item->SelectionData().Push(*FDocumentData);
   }
   if (!TSelectionInverter(*FDocumentData).Invert()) return false;
-  FSelectionSize = MaskSize(*FDocumentData);
   FDocumentData->SetModified(true);
   return true;
 }
 
-void TSelectInverseCommand::Update(std::shared_ptr<IDocument>& document) { UpdateChangedSelection(document, true); }
+void TSelectInverseCommand::Update(std::shared_ptr<IDocument>& document) { ValidateSelection(document); }
 
 void RegisterSelectInverseCommand() {
   RegisterCommand<TSelectInverseCommand, TSelectInverseCommandParameter>(TCommandName::SelectInverse);

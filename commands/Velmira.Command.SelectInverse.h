@@ -11,8 +11,8 @@ public:
 
 class TSelectInverseCommand : public TSelectionCommandBase {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress, ISelectionValidator>;
-  TSelectInverseCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress, ISelectionValidator>;
+  TSelectInverseCommand(std::shared_ptr<ILocalization> localization,
                         std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                         std::shared_ptr<ISelectionValidator> selectionValidator);
 

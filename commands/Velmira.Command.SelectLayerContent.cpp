@@ -17,12 +17,11 @@ const TEventsPropertyList& TSelectLayerContentCommandParameter::Properties() con
   return properties;
 }
 
-TSelectLayerContentCommand::TSelectLayerContentCommand(std::shared_ptr<IFrames> frames,
-                                                       std::shared_ptr<ILocalization> localization,
+TSelectLayerContentCommand::TSelectLayerContentCommand(std::shared_ptr<ILocalization> localization,
                                                        std::shared_ptr<ICheck> check,
                                                        std::shared_ptr<IProgress> progress,
                                                        std::shared_ptr<ISelectionValidator> selectionValidator)
-    : TSelectionCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress),
+    : TSelectionCommandBase(std::move(localization), std::move(check), std::move(progress),
                             std::move(selectionValidator)) {}
 
 TCanExecuteResult TSelectLayerContentCommand::CanExecute(const std::shared_ptr<IDocument>& document,
@@ -52,7 +51,6 @@ bool TSelectLayerContentCommand::Execute(const std::shared_ptr<IDocument>& docum
     if (THistoryItem* item = entry.Item()) item->SelectionData().Push(*FDocumentData);
   }
   if (!TSelectionSelector(*FDocumentData).SelectAlpha(values->LayerIndex)) return false;
-  FSelectionSize = MaskSize(*FDocumentData);
   if (!hadSelection) {
     TCommandHistoryEntry entry(*FDocumentData, *FLocalization, caption);
     if (THistoryItem* item = entry.Item()) PushSelectionCreation(*item, *FDocumentData);
@@ -62,7 +60,7 @@ bool TSelectLayerContentCommand::Execute(const std::shared_ptr<IDocument>& docum
 }
 
 void TSelectLayerContentCommand::Update(std::shared_ptr<IDocument>& document) {
-  UpdateChangedSelection(document, true);
+  ValidateSelection(document);
 }
 
 void RegisterSelectLayerContentCommand() {

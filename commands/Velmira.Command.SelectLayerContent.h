@@ -23,8 +23,8 @@ public:
 
 class TSelectLayerContentCommand : public TSelectionCommandBase {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress, ISelectionValidator>;
-  TSelectLayerContentCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress, ISelectionValidator>;
+  TSelectLayerContentCommand(std::shared_ptr<ILocalization> localization,
                              std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                              std::shared_ptr<ISelectionValidator> selectionValidator);
 

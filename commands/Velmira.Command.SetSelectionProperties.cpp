@@ -13,9 +13,8 @@ const TEventsPropertyList& TSetSelectionPropertiesCommandParameter::Properties()
   return properties;
 }
 
-TSetSelectionPropertiesCommand::TSetSelectionPropertiesCommand(std::shared_ptr<IFrames> frames,
-                                                               std::shared_ptr<ILocalization> localization)
-    : FFrames(std::move(frames)), FLocalization(std::move(localization)) {}
+TSetSelectionPropertiesCommand::TSetSelectionPropertiesCommand(std::shared_ptr<ILocalization> localization)
+    : FLocalization(std::move(localization)) {}
 
 TCanExecuteResult TSetSelectionPropertiesCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                              const TCommandParameterPtr& parameter) {
@@ -31,7 +30,6 @@ bool TSetSelectionPropertiesCommand::Execute(const std::shared_ptr<IDocument>& d
   if (!data || !values) return false;
   TSelectionItem* selection = data->Selections().Get(values->SelectionIndex);
   if (!selection) return false;
-  FSelectionID = selection->ID();
   {
     TCommandHistoryEntry entry(*data, *FLocalization, QStringLiteral("Selection properties"));
     if (THistoryItem* item = entry.Item()) {
@@ -44,11 +42,7 @@ bool TSetSelectionPropertiesCommand::Execute(const std::shared_ptr<IDocument>& d
   return true;
 }
 
-void TSetSelectionPropertiesCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document || FSelectionID < 0) return;
-  FFrames->UpdateSelections(FSelectionID, TFrameUpdateOptions{TFrameUpdateOption::SelectedItem});
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TSetSelectionPropertiesCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterSetSelectionPropertiesCommand() {
   RegisterCommand<TSetSelectionPropertiesCommand, TSetSelectionPropertiesCommandParameter>(

@@ -3,7 +3,6 @@
 
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/Core.Container.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 
 #include <QString>
@@ -30,8 +29,8 @@ public:
 
 class TSetSelectionPropertiesCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, ILocalization>;
-  TSetSelectionPropertiesCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization);
+  using Inject = TInject<ILocalization>;
+  explicit TSetSelectionPropertiesCommand(std::shared_ptr<ILocalization> localization);
 
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   // False, nothing changed, for an index outside the list.
@@ -39,9 +38,6 @@ public:
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
-  // The saved selection the execution renamed; -1 for none.
-  int32_t FSelectionID = -1;
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
 };
 

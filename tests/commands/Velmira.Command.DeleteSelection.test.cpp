@@ -9,7 +9,7 @@ namespace {
 class DeleteSelection : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TDeleteSelectionCommand> NewCommand() {
-    return std::make_shared<TDeleteSelectionCommand>(Frames, Localization);
+    return std::make_shared<TDeleteSelectionCommand>(Localization);
   }
   // A saved selection with a patterned mask at (3, 4).
   static void AddSaved(TDocumentData& data, const QString& name, uint32_t seed) {

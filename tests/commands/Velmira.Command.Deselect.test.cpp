@@ -9,7 +9,7 @@ namespace {
 class Deselect : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TDeselectAllCommand> NewCommand() {
-    return std::make_shared<TDeselectAllCommand>(Frames, Localization, Check, Progress);
+    return std::make_shared<TDeselectAllCommand>(Localization, Check, Progress);
   }
   TCommandParameterPtr Parameter() { return std::make_shared<TDeselectCommandParameter>(); }
 };
@@ -24,9 +24,9 @@ TEST_F(Deselect, DropsTheMaskAndUndoBringsItBackExactly) {
   EXPECT_FALSE(after.SelectionPresent);
   EXPECT_TRUE(data.Modified());
   EXPECT_EQ(LastCaption(data), QStringLiteral("Deselect"));
-  EXPECT_EQ(Frames->Calls(), (QStringList{InfoCall({TFrameInfoUpdateOption::Selection}, 0, 0),
-                                          QStringLiteral("History:1"), QStringLiteral("Selections:1")}));
-  EXPECT_EQ(document->Calls(), QStringList{QStringLiteral("Update:-1,-1,-1,-1:0")});
+  // The selection changed in an entry; the view and the palettes follow the published set.
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Selection, TDocumentChange::History}));
+  EXPECT_TRUE(document->Calls().isEmpty());
   ExpectUndoRedo(data, before, after);
 }
 

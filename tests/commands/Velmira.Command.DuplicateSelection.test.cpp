@@ -9,7 +9,7 @@ namespace {
 class DuplicateSelection : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TDuplicateSelectionCommand> NewCommand() {
-    return std::make_shared<TDuplicateSelectionCommand>(Frames, Localization, Check, Documents, Preferences, Progress);
+    return std::make_shared<TDuplicateSelectionCommand>(Localization, Check, Documents, Preferences, Progress);
   }
   static TCommandParameterPtr Parameter(int32_t index, const QString& name, bool invert, int32_t destination) {
     return std::make_shared<TDuplicateSelectionCommandParameter>(index, name, invert, destination);
@@ -42,7 +42,11 @@ TEST_F(DuplicateSelection, IntoItsOwnDocumentTakesAFreeNameAndUndoRedoAreExact) 
   EXPECT_EQ(after.Saved[2].Location, after.Saved[0].Location);
   EXPECT_EQ(after.ActiveSaved, 2);
   EXPECT_EQ(LastCaption(data), QStringLiteral("Duplicate selection"));
-  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Selections:1"), QStringLiteral("History:1")}));
+  const TDocumentChanges changes = Published.Last();
+  EXPECT_EQ(changes.Items(TDocumentChange::SavedSelectionAdded),
+            (std::vector<int32_t>{data.Selections().Get(2)->ID()}));
+  EXPECT_TRUE(changes.Contains(TDocumentChange::ActiveSavedSelection));
+  EXPECT_TRUE(changes.Contains(TDocumentChange::History));
   ExpectUndoRedo(data, before, after);
 }
 

@@ -12,7 +12,7 @@ namespace {
 class FeatherSelection : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TFeatherSelectionCommand> NewCommand() {
-    return std::make_shared<TFeatherSelectionCommand>(Frames, Localization, Check, Progress, Validator);
+    return std::make_shared<TFeatherSelectionCommand>(Localization, Check, Progress, Validator);
   }
   static TCommandParameterPtr Parameter(int32_t radius) {
     return std::make_shared<TFeatherSelectionCommandParameter>(radius);
@@ -37,8 +37,8 @@ TEST_F(FeatherSelection, SoftensTheEdgeWithinTheMarginAndUndoRedoAreExact) {
   EXPECT_TRUE(data.Modified());
   const int32_t width = int32_t(after.SelectionLocation.Right - after.SelectionLocation.Left);
   const int32_t height = int32_t(after.SelectionLocation.Bottom - after.SelectionLocation.Top);
-  EXPECT_EQ(Frames->Calls().first(), InfoCall({TFrameInfoUpdateOption::Show, TFrameInfoUpdateOption::Selection},
-                                              width, height));
+  // The selection changed in an entry; the view and the palettes follow the published set.
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Selection, TDocumentChange::History}));
   ASSERT_EQ(Validator->Calls().size(), 1u);
   ExpectUndoRedo(data, before, after);
 }

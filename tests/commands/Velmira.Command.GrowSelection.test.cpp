@@ -13,22 +13,21 @@ TEST_F(GrowSelection, ASmallSelectionBecomesTheWholeCanvasAndUndoRestoresIt) {
   TDocumentData& data = *document->Data();
   Select(data, {5, 6, 9, 8}, 12);
   const TDocumentState before = CaptureState(data);
-  auto command = std::make_shared<TGrowSelectionCommand>(Frames, Localization, Check, Progress);
+  auto command = std::make_shared<TGrowSelectionCommand>(Localization, Check, Progress);
   ASSERT_TRUE(Run(*command, document, std::make_shared<TGrowSelectionCommandParameter>()));
   const TDocumentState after = CaptureState(data);
   EXPECT_EQ(after.SelectionLocation, (TFloatRect{0, 0, 40, 30}));
   EXPECT_EQ(after.Mask.Bytes, QByteArray(40 * 30, char(255)));
   EXPECT_EQ(LastCaption(data), QStringLiteral("Grow"));
-  EXPECT_EQ(Frames->Calls(), (QStringList{InfoCall({TFrameInfoUpdateOption::Show, TFrameInfoUpdateOption::Selection}, 40, 30),
-                                          QStringLiteral("History:1"), QStringLiteral("Selections:1")}));
-  EXPECT_EQ(document->Calls(), (QStringList{QStringLiteral("Select:%1").arg(int(TDocumentSelectOption::Rebuild)),
-                                            QStringLiteral("Update:-1,-1,-1,-1:0")}));
+  // The selection changed in an entry; the view and the palettes follow the published set.
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Selection, TDocumentChange::History}));
+  EXPECT_TRUE(document->Calls().isEmpty());
   ExpectUndoRedo(data, before, after);
 }
 
 TEST_F(GrowSelection, WithoutASelectionIsNotSupported) {
   auto document = Open(1, 40, 30, TZTKColorMode::RGB8);
-  auto command = std::make_shared<TGrowSelectionCommand>(Frames, Localization, Check, Progress);
+  auto command = std::make_shared<TGrowSelectionCommand>(Localization, Check, Progress);
   EXPECT_EQ(command->CanExecute(document, std::make_shared<TGrowSelectionCommandParameter>()),
             TCanExecuteResult::NotSupported);
 }

@@ -9,7 +9,7 @@ namespace {
 class LoadSelection : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TLoadSelectionCommand> NewCommand() {
-    return std::make_shared<TLoadSelectionCommand>(Frames, Localization, Check, Progress, Documents, Validator);
+    return std::make_shared<TLoadSelectionCommand>(Localization, Check, Progress, Documents, Validator);
   }
   static TCommandParameterPtr Parameter(int32_t source, int32_t index, TZTKSelectionAddMode mode, bool invert = false) {
     return std::make_shared<TLoadSelectionCommandParameter>(source, index, mode, invert);
@@ -32,7 +32,8 @@ TEST_F(LoadSelection, WithoutASelectionTheEntryFollowsAndUndoRemovesItLeavingMod
   EXPECT_EQ(after.Mask, after.Saved[0].Mask);
   EXPECT_FALSE(data.Modified());
   EXPECT_EQ(LastCaption(data), QStringLiteral("Load selection"));
-  EXPECT_EQ(Frames->Calls().first(), InfoCall({TFrameInfoUpdateOption::Show, TFrameInfoUpdateOption::Selection}, 10, 10));
+  // The selection changed in an entry; the view and the palettes follow the published set.
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Selection, TDocumentChange::History}));
   ASSERT_EQ(Validator->Calls().size(), 1u);
   ExpectUndoRedo(data, before, after);
 }

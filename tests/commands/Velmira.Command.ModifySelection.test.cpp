@@ -12,7 +12,7 @@ namespace {
 class ModifySelection : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TModifySelectionCommand> NewCommand() {
-    return std::make_shared<TModifySelectionCommand>(Frames, Localization, Check, Progress, Validator);
+    return std::make_shared<TModifySelectionCommand>(Localization, Check, Progress, Validator);
   }
   static TCommandParameterPtr Parameter(TModifySelectionKind kind, int32_t value) {
     return std::make_shared<TModifySelectionCommandParameter>(kind, value);
@@ -62,7 +62,8 @@ TEST_F(ModifySelection, ContractingASmallSelectionAwayLeavesNoneAndTheValidatorS
   data.Selection().CreateMask({5, 5, 9, 9}, ZTKChannel16Full);
   ASSERT_TRUE(Run(*NewCommand(), document, Parameter(TModifySelectionKind::Contract, 20)));
   EXPECT_FALSE(data.Selection().IsPresent());
-  EXPECT_EQ(Frames->Calls().first(), InfoCall({TFrameInfoUpdateOption::Selection}, 0, 0));
+  // The selection changed in an entry; the view and the palettes follow the published set.
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Selection, TDocumentChange::History}));
   ASSERT_EQ(Validator->Calls().size(), 1u);
   EXPECT_TRUE(Validator->Calls()[0].Force);
 }

@@ -9,7 +9,7 @@ namespace {
 class NewSelection : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TNewSelectionCommand> NewCommand() {
-    return std::make_shared<TNewSelectionCommand>(Frames, Localization, Check, Progress);
+    return std::make_shared<TNewSelectionCommand>(Localization, Check, Progress);
   }
   static TCommandParameterPtr Parameter(const QString& name) {
     return std::make_shared<TNewSelectionCommandParameter>(name);
@@ -29,7 +29,12 @@ TEST_F(NewSelection, OnAnEmptyListAddsItemZeroAndUndoRedoAreExact) {
   EXPECT_EQ(after.ActiveSaved, 0);
   EXPECT_EQ(LastCaption(data), QStringLiteral("New selection"));
   EXPECT_TRUE(data.Modified());
-  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Selections:1"), QStringLiteral("History:1")}));
+  const TDocumentChanges changes = Published.Last();
+  EXPECT_EQ(changes.Items(TDocumentChange::SavedSelectionAdded),
+            (std::vector<int32_t>{data.Selections().Get(0)->ID()}));
+  EXPECT_TRUE(changes.Contains(TDocumentChange::ActiveSavedSelection));
+  EXPECT_TRUE(changes.Contains(TDocumentChange::History));
+  EXPECT_FALSE(changes.Contains(TDocumentChange::Selection));
   ExpectUndoRedo(data, before, after);
 }
 

@@ -9,7 +9,7 @@ namespace {
 class SaveSelection : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TSaveSelectionCommand> NewCommand() {
-    return std::make_shared<TSaveSelectionCommand>(Frames, Localization, Check, Progress, Documents);
+    return std::make_shared<TSaveSelectionCommand>(Localization, Check, Progress, Documents);
   }
   static TCommandParameterPtr Parameter(int32_t destination, int32_t index, TZTKSelectionAddMode mode,
                                         const QString& name = QStringLiteral("Saved")) {
@@ -37,9 +37,12 @@ TEST_F(SaveSelection, AsANewItemAddsItActiveAndUndoRestoresThePreviousActiveItem
     EXPECT_EQ(data.History().EntryIndex(), 1);
     EXPECT_EQ(LastCaption(data), QStringLiteral("Save selection"));
     EXPECT_TRUE(data.Modified());
+    const TDocumentChanges changes = Published.Last();
+    EXPECT_EQ(changes.Items(TDocumentChange::SavedSelectionAdded),
+              (std::vector<int32_t>{data.Selections().Get(int32_t(after.Saved.size()) - 1)->ID()}));
+    EXPECT_TRUE(changes.Contains(TDocumentChange::History));
     ExpectUndoRedo(data, before, after);
   }
-  EXPECT_EQ(Frames->Calls().mid(0, 2), (QStringList{QStringLiteral("History:1"), QStringLiteral("Selections:5")}));
 }
 
 TEST_F(SaveSelection, IntoAnExistingItemCombinesAndUndoRestoresItsMaskPlaceAndName) {

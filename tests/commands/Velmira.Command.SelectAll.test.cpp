@@ -9,7 +9,7 @@ namespace {
 class SelectAll : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TSelectAllCommand> NewCommand() {
-    return std::make_shared<TSelectAllCommand>(Frames, Localization, Check, Progress);
+    return std::make_shared<TSelectAllCommand>(Localization, Check, Progress);
   }
   TCommandParameterPtr Parameter() { return std::make_shared<TSelectAllCommandParameter>(); }
 };
@@ -44,9 +44,9 @@ TEST_P(SelectAllDepth, SelectsTheWholeCanvasFullyInOneUndoableEntry) {
   EXPECT_TRUE(data.Modified());
   EXPECT_EQ(LastCaption(data), QStringLiteral("Select canvas"));
   EXPECT_EQ(data.History().EntryIndex(), 1);
-  EXPECT_EQ(Frames->Calls(), (QStringList{InfoCall({TFrameInfoUpdateOption::Show, TFrameInfoUpdateOption::Selection}, 40, 30),
-                                          QStringLiteral("History:1"), QStringLiteral("Selections:1")}));
-  EXPECT_EQ(document->Calls(), QStringList{QStringLiteral("Select:%1").arg(int(TDocumentSelectOption::Rebuild))});
+  // The selection changed in an entry; the view and the palettes follow the published set.
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Selection, TDocumentChange::History}));
+  EXPECT_TRUE(document->Calls().isEmpty());
   EXPECT_EQ(Progress->Hides, 1);
   ExpectUndoRedo(data, before, after);
 }

@@ -9,7 +9,7 @@ namespace {
 class SelectInverse : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TSelectInverseCommand> NewCommand() {
-    return std::make_shared<TSelectInverseCommand>(Frames, Localization, Check, Progress, Validator);
+    return std::make_shared<TSelectInverseCommand>(Localization, Check, Progress, Validator);
   }
   TCommandParameterPtr Parameter() { return std::make_shared<TSelectInverseCommandParameter>(); }
 };
@@ -34,7 +34,8 @@ TEST_F(SelectInverse, InvertsOverTheCanvasAndUndoRedoAreExact) {
   ASSERT_EQ(Validator->Calls().size(), 1u);
   EXPECT_TRUE(Validator->Calls()[0].Force);
   EXPECT_FALSE(Validator->Calls()[0].Released);
-  EXPECT_EQ(Frames->Calls().first(), InfoCall({TFrameInfoUpdateOption::Show, TFrameInfoUpdateOption::Selection}, 40, 30));
+  // The selection changed in an entry; the view and the palettes follow the published set.
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Selection, TDocumentChange::History}));
   ExpectUndoRedo(data, before, after);
 }
 
@@ -44,12 +45,11 @@ TEST_F(SelectInverse, AFullSelectionInvertsToNothingWhichTheValidatorDrops) {
   data.Selection().CreateMask(ZTKChannel16Full);
   ASSERT_TRUE(Run(*NewCommand(), document, Parameter()));
   EXPECT_FALSE(data.Selection().IsPresent());
-  EXPECT_EQ(Frames->Calls(), (QStringList{InfoCall({TFrameInfoUpdateOption::Selection}, 0, 0),
-                                          QStringLiteral("History:1"), QStringLiteral("Selections:1")}));
+  // The selection changed in an entry; the view and the palettes follow the published set.
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Selection, TDocumentChange::History}));
   ASSERT_EQ(Validator->Calls().size(), 1u);
   EXPECT_TRUE(Validator->Calls()[0].Force);
-  EXPECT_EQ(document->Calls(), (QStringList{QStringLiteral("Select:%1").arg(int(TDocumentSelectOption::Rebuild)),
-                                            QStringLiteral("Update:-1,-1,-1,-1:0")}));
+  EXPECT_TRUE(document->Calls().isEmpty());
 }
 
 TEST_F(SelectInverse, NeedsASelectionAndMemoryForItsMask) {

@@ -9,7 +9,7 @@ namespace {
 class SelectLayerContent : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TSelectLayerContentCommand> NewCommand() {
-    return std::make_shared<TSelectLayerContentCommand>(Frames, Localization, Check, Progress, Validator);
+    return std::make_shared<TSelectLayerContentCommand>(Localization, Check, Progress, Validator);
   }
   static TCommandParameterPtr Parameter(int32_t index) {
     return std::make_shared<TSelectLayerContentCommandParameter>(index);
@@ -50,7 +50,8 @@ TEST_F(SelectLayerContent, ATransparentLayerSelectsNothingAndTheValidatorSaysSo)
   TZTKBitmapHelper(data.Layer().GetLayer(1)->Pixel()).Clear(TColorRGBA8{0, 0, 0, 0});
   ASSERT_TRUE(Run(*NewCommand(), document, Parameter(1)));
   EXPECT_FALSE(data.Selection().IsPresent());
-  EXPECT_TRUE(Frames->Calls().contains(InfoCall({TFrameInfoUpdateOption::Selection}, 0, 0)));
+  // The selection changed in an entry; the view and the palettes follow the published set.
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Selection, TDocumentChange::History}));
   ASSERT_EQ(Validator->Calls().size(), 1u);
   EXPECT_TRUE(Validator->Calls()[0].Force);
 }

@@ -9,7 +9,7 @@ namespace {
 class SetSelectionProperties : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TSetSelectionPropertiesCommand> NewCommand() {
-    return std::make_shared<TSetSelectionPropertiesCommand>(Frames, Localization);
+    return std::make_shared<TSetSelectionPropertiesCommand>(Localization);
   }
 };
 
@@ -22,7 +22,9 @@ TEST_F(SetSelectionProperties, RenamesAndUndoRestoresTheName) {
                   std::make_shared<TSetSelectionPropertiesCommandParameter>(0, QStringLiteral("New"))));
   EXPECT_EQ(data.Selections().Get(0)->Name(), QStringLiteral("New"));
   EXPECT_EQ(LastCaption(data), QStringLiteral("Selection properties"));
-  EXPECT_EQ(Frames->Calls(), (QStringList{QStringLiteral("Selections:%1:2").arg(id), QStringLiteral("History:1")}));
+  EXPECT_EQ(Published.Last().Kinds(),
+            (TDocumentChangeKinds{TDocumentChange::SavedSelectionProperties, TDocumentChange::History}));
+  EXPECT_TRUE(Published.Last().Has(TDocumentChange::SavedSelectionProperties, id));
   ExpectUndoRedo(data, before, CaptureState(data));
 }
 
@@ -41,10 +43,8 @@ TEST_F(SetSelectionProperties, AnIndexOutsideTheListChangesNothing) {
   TDocumentData& data = *document->Data();
   data.Selections().Add(QStringLiteral("Kept"), TRect{0, 0, 4, 4});
   std::shared_ptr<IDocument> target = document;
-  auto command = NewCommand();
-  EXPECT_FALSE(command->Execute(target, std::make_shared<TSetSelectionPropertiesCommandParameter>(5, QStringLiteral("X"))));
-  command->Update(target);
-  EXPECT_TRUE(Frames->Calls().isEmpty());
+  EXPECT_FALSE(Run(*NewCommand(), target, std::make_shared<TSetSelectionPropertiesCommandParameter>(5, QStringLiteral("X"))));
+  EXPECT_EQ(Published.Count(), 0u);
   EXPECT_EQ(data.History().EntryIndex(), 0);
   auto replayed = Replayed(TSetSelectionPropertiesCommandParameter(3, QStringLiteral("Name")));
   EXPECT_EQ(replayed->SelectionIndex, 3);

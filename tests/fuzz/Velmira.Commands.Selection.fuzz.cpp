@@ -42,7 +42,6 @@
 namespace SelectionCommandsFuzz {
 
 struct TServices {
-  std::shared_ptr<IFrames> Frames = std::make_shared<TQuietFrames>();
   std::shared_ptr<ILocalization> Localization = std::make_shared<TStandInLocalization>();
   std::shared_ptr<ICheck> Check = std::make_shared<TFuzzCheck>();
   std::shared_ptr<IProgress> Progress = std::make_shared<TQuietProgress>();
@@ -88,48 +87,48 @@ const std::vector<TEntry>& Entries() {
   using S = const TServices&;
   static const std::vector<TEntry> entries{
       {ParameterOf<TSelectAllCommandParameter>(),
-       [](S s) { return std::make_shared<TSelectAllCommand>(s.Frames, s.Localization, s.Check, s.Progress); }},
+       [](S s) { return std::make_shared<TSelectAllCommand>(s.Localization, s.Check, s.Progress); }},
       {ParameterOf<TDeselectCommandParameter>(),
-       [](S s) { return std::make_shared<TDeselectAllCommand>(s.Frames, s.Localization, s.Check, s.Progress); }},
+       [](S s) { return std::make_shared<TDeselectAllCommand>(s.Localization, s.Check, s.Progress); }},
       {ParameterOf<TSelectInverseCommandParameter>(),
        [](S s) {
-         return std::make_shared<TSelectInverseCommand>(s.Frames, s.Localization, s.Check, s.Progress, s.Validator);
+         return std::make_shared<TSelectInverseCommand>(s.Localization, s.Check, s.Progress, s.Validator);
        }},
       {ParameterOf<TGrowSelectionCommandParameter>(),
-       [](S s) { return std::make_shared<TGrowSelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress); }},
+       [](S s) { return std::make_shared<TGrowSelectionCommand>(s.Localization, s.Check, s.Progress); }},
       {ParameterOf<TSelectLayerContentCommandParameter>(),
        [](S s) {
-         return std::make_shared<TSelectLayerContentCommand>(s.Frames, s.Localization, s.Check, s.Progress,
+         return std::make_shared<TSelectLayerContentCommand>(s.Localization, s.Check, s.Progress,
                                                              s.Validator);
        }},
       {ParameterOf<TFeatherSelectionCommandParameter>(),
        [](S s) {
-         return std::make_shared<TFeatherSelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress, s.Validator);
+         return std::make_shared<TFeatherSelectionCommand>(s.Localization, s.Check, s.Progress, s.Validator);
        },
        [](const TEventsItem& item) { return static_cast<const TFeatherSelectionCommandParameter&>(item).Radius > 40; }},
       {ParameterOf<TModifySelectionCommandParameter>(),
        [](S s) {
-         return std::make_shared<TModifySelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress, s.Validator);
+         return std::make_shared<TModifySelectionCommand>(s.Localization, s.Check, s.Progress, s.Validator);
        },
        [](const TEventsItem& item) { return static_cast<const TModifySelectionCommandParameter&>(item).Value > 200; }},
       {ParameterOf<TNewSelectionCommandParameter>(),
-       [](S s) { return std::make_shared<TNewSelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress); }},
+       [](S s) { return std::make_shared<TNewSelectionCommand>(s.Localization, s.Check, s.Progress); }},
       {ParameterOf<TDeleteSelectionCommandParameter>(),
-       [](S s) { return std::make_shared<TDeleteSelectionCommand>(s.Frames, s.Localization); }},
+       [](S s) { return std::make_shared<TDeleteSelectionCommand>(s.Localization); }},
       {ParameterOf<TSetSelectionPropertiesCommandParameter>(),
-       [](S s) { return std::make_shared<TSetSelectionPropertiesCommand>(s.Frames, s.Localization); }},
+       [](S s) { return std::make_shared<TSetSelectionPropertiesCommand>(s.Localization); }},
       {ParameterOf<TDuplicateSelectionCommandParameter>(),
        [](S s) {
-         return std::make_shared<TDuplicateSelectionCommand>(s.Frames, s.Localization, s.Check, s.Documents,
+         return std::make_shared<TDuplicateSelectionCommand>(s.Localization, s.Check, s.Documents,
                                                              s.Preferences, s.Progress);
        }},
       {ParameterOf<TSaveSelectionCommandParameter>(),
        [](S s) {
-         return std::make_shared<TSaveSelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress, s.Documents);
+         return std::make_shared<TSaveSelectionCommand>(s.Localization, s.Check, s.Progress, s.Documents);
        }},
       {ParameterOf<TLoadSelectionCommandParameter>(),
        [](S s) {
-         return std::make_shared<TLoadSelectionCommand>(s.Frames, s.Localization, s.Check, s.Progress, s.Documents,
+         return std::make_shared<TLoadSelectionCommand>(s.Localization, s.Check, s.Progress, s.Documents,
                                                         s.Validator);
        }},
       {ParameterOf<TCopyToClipboardCommandParameter>(),
