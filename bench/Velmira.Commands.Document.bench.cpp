@@ -62,7 +62,6 @@ public:
 };
 
 struct TServices {
-  std::shared_ptr<IFrames> Frames = std::make_shared<TQuietFrames>();
   std::shared_ptr<ILocalization> Localization = std::make_shared<TStandInLocalization>();
   std::shared_ptr<ICheck> Check = std::make_shared<TEnoughResources>();
   std::shared_ptr<IProgress> Progress = std::make_shared<TQuietProgress>();
@@ -159,7 +158,7 @@ void BM_ScaleDocumentCommand(benchmark::State& state) {
   const TServices s;
   const auto quality = TBitmapScaleQuality(state.range(0));
   Measure(state, LayeredDocument, [&](std::unique_ptr<TDocumentData>& data) {
-    TScaleDocumentCommand command(s.Frames, s.Localization, s.Check, s.Progress);
+    TScaleDocumentCommand command(s.Localization, s.Check, s.Progress);
     return RunCommand(command, data,
                       std::make_shared<TScaleDocumentCommandParameter>(2 * ScaleSide, 2 * ScaleSide, 72, true, quality));
   });
@@ -178,7 +177,7 @@ void BM_ScaleOperation(benchmark::State& state) {
 void BM_FreeRotateDocumentCommand(benchmark::State& state) {
   const TServices s;
   Measure(state, PatternedDocument, [&](std::unique_ptr<TDocumentData>& data) {
-    TFreeRotateDocumentCommand command(s.Frames, s.Localization, s.Check, s.Progress, s.Colors);
+    TFreeRotateDocumentCommand command(s.Localization, s.Check, s.Progress, s.Colors);
     return RunCommand(command, data,
                       std::make_shared<TFreeRotateDocumentCommandParameter>(int16_t(45), TBitmapTransformQuality::Linear));
   });
@@ -197,7 +196,7 @@ void BM_DeskewDocumentCommand(benchmark::State& state) {
   const TServices s;
   const int32_t maxAngle = int32_t(state.range(0));
   Measure(state, Page, [&](std::unique_ptr<TDocumentData>& data) {
-    TDeskewDocumentCommand command(s.Frames, s.Localization, s.Check, s.Progress, s.Colors);
+    TDeskewDocumentCommand command(s.Localization, s.Check, s.Progress, s.Colors);
     return RunCommand(command, data,
                       std::make_shared<TDeskewDocumentCommandParameter>(TBitmapTransformQuality::Linear, false,
                                                                         maxAngle, 50));

@@ -82,8 +82,7 @@ void BM_NewDocumentCommand(benchmark::State& state) {
   double seconds = 0, resident = 0;
   for (auto _ : state) {
     TNewDocumentCommand command(documents, std::make_shared<TStandInLocalization>(), preferences,
-                                std::make_shared<TEnoughResources>(), std::make_shared<TQuietProgress>(),
-                                std::make_shared<TQuietFrames>());
+                                std::make_shared<TEnoughResources>(), std::make_shared<TQuietProgress>());
     const auto parameter = std::make_shared<TNewDocumentCommandParameter>(
         QStringLiteral("Big"), NewSide, NewSide, 72, TZTKColorMode::RGB16, false, BackgroundColor);
     const int64_t before = ResidentBytes();

@@ -19,22 +19,12 @@ const TEventsPropertyList& TAddGuideCommandParameter::Properties() const {
 }
 
 TGuideCommandBase::TGuideCommandBase(std::shared_ptr<IDocuments> documents, std::shared_ptr<ILocalization> localization,
-                                     std::shared_ptr<IProgress> progress, std::shared_ptr<IFrames> frames)
-    : FDocuments(std::move(documents)),
-      FLocalization(std::move(localization)),
-      FProgress(std::move(progress)),
-      FFrames(std::move(frames)) {}
-
-void TGuideCommandBase::UpdateGuides(const std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  document->Grid(TDocumentGridOption::Rebuild);
-  document->Update(WholeDocumentArea, TDocumentUpdateOption::Repaint);
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+                                     std::shared_ptr<IProgress> progress)
+    : FDocuments(std::move(documents)), FLocalization(std::move(localization)), FProgress(std::move(progress)) {}
 
 TAddGuideCommand::TAddGuideCommand(std::shared_ptr<IDocuments> documents, std::shared_ptr<ILocalization> localization,
-                                   std::shared_ptr<IProgress> progress, std::shared_ptr<IFrames> frames)
-    : TGuideCommandBase(std::move(documents), std::move(localization), std::move(progress), std::move(frames)) {}
+                                   std::shared_ptr<IProgress> progress)
+    : TGuideCommandBase(std::move(documents), std::move(localization), std::move(progress)) {}
 
 int32_t TAddGuideCommand::ClampPosition(const TDocumentData& document, TZTKGuideOrientation orientation,
                                         int32_t position) {
@@ -70,7 +60,7 @@ bool TAddGuideCommand::Execute(const std::shared_ptr<IDocument>& document, const
   return true;
 }
 
-void TAddGuideCommand::Update(std::shared_ptr<IDocument>& document) { UpdateGuides(document); }
+void TAddGuideCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterAddGuideCommand() {
   RegisterCommand<TAddGuideCommand, TAddGuideCommandParameter>(TCommandName::AddGuide);

@@ -4,7 +4,6 @@
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "engine/ZTK.Guides.h"
@@ -32,23 +31,19 @@ public:
 class TGuideCommandBase : public ICommand {
 protected:
   TGuideCommandBase(std::shared_ptr<IDocuments> documents, std::shared_ptr<ILocalization> localization,
-                    std::shared_ptr<IProgress> progress, std::shared_ptr<IFrames> frames);
-
-  // The guides overlay follows the shown elements; the canvas and history are refreshed.
-  void UpdateGuides(const std::shared_ptr<IDocument>& document);
+                    std::shared_ptr<IProgress> progress);
 
   TDocumentData* FDocumentData = nullptr;
   std::shared_ptr<IDocuments> FDocuments;
   std::shared_ptr<ILocalization> FLocalization;
   std::shared_ptr<IProgress> FProgress;
-  std::shared_ptr<IFrames> FFrames;
 };
 
 class TAddGuideCommand : public TGuideCommandBase {
 public:
-  using Inject = TInject<IDocuments, ILocalization, IProgress, IFrames>;
+  using Inject = TInject<IDocuments, ILocalization, IProgress>;
   TAddGuideCommand(std::shared_ptr<IDocuments> documents, std::shared_ptr<ILocalization> localization,
-                   std::shared_ptr<IProgress> progress, std::shared_ptr<IFrames> frames);
+                   std::shared_ptr<IProgress> progress);
 
   // InvalidParameter without a document, for another class or an orientation no recording holds.
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;

@@ -6,8 +6,8 @@
 
 TClearGuidesCommand::TClearGuidesCommand(std::shared_ptr<IDocuments> documents,
                                          std::shared_ptr<ILocalization> localization,
-                                         std::shared_ptr<IProgress> progress, std::shared_ptr<IFrames> frames)
-    : TGuideCommandBase(std::move(documents), std::move(localization), std::move(progress), std::move(frames)) {}
+                                         std::shared_ptr<IProgress> progress)
+    : TGuideCommandBase(std::move(documents), std::move(localization), std::move(progress)) {}
 
 TCanExecuteResult TClearGuidesCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                   const TCommandParameterPtr& parameter) {
@@ -34,7 +34,7 @@ bool TClearGuidesCommand::Execute(const std::shared_ptr<IDocument>& document, co
   return true;
 }
 
-void TClearGuidesCommand::Update(std::shared_ptr<IDocument>& document) { UpdateGuides(document); }
+void TClearGuidesCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterClearGuidesCommand() {
   RegisterCommand<TClearGuidesCommand, TClearGuidesCommandParameter>(TCommandName::ClearGuides);

@@ -10,9 +10,9 @@ public:
 
 class TClearGuidesCommand : public TGuideCommandBase {
 public:
-  using Inject = TInject<IDocuments, ILocalization, IProgress, IFrames>;
+  using Inject = TInject<IDocuments, ILocalization, IProgress>;
   TClearGuidesCommand(std::shared_ptr<IDocuments> documents, std::shared_ptr<ILocalization> localization,
-                      std::shared_ptr<IProgress> progress, std::shared_ptr<IFrames> frames);
+                      std::shared_ptr<IProgress> progress);
 
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   // True also without guides: the entry is made and the guides are hidden.

@@ -23,10 +23,9 @@ const TEventsPropertyList& TConvertDocumentCommandParameter::Properties() const 
   return properties;
 }
 
-TConvertDocumentCommand::TConvertDocumentCommand(std::shared_ptr<IFrames> frames,
-                                                 std::shared_ptr<ILocalization> localization,
+TConvertDocumentCommand::TConvertDocumentCommand(std::shared_ptr<ILocalization> localization,
                                                  std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : TDocumentCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress)) {}
+    : TDocumentCommandBase(std::move(localization), std::move(check), std::move(progress)) {}
 
 int64_t TConvertDocumentCommand::Estimate(const TDocumentData& document, TZTKColorMode mode) {
   int64_t bytes = 0;
@@ -79,12 +78,7 @@ bool TConvertDocumentCommand::Execute(const std::shared_ptr<IDocument>& document
       });
 }
 
-void TConvertDocumentCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  document->Update(WholeDocumentArea, TDocumentUpdateOption::Rebuild);
-  FFrames->UpdateLayers(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::SelectedPreview});
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TConvertDocumentCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterConvertDocumentCommand() {
   RegisterCommand<TConvertDocumentCommand, TConvertDocumentCommandParameter>(TCommandName::ConvertDocument);

@@ -19,8 +19,8 @@ public:
 
 class TConvertDocumentCommand : public TDocumentCommandBase {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress>;
-  TConvertDocumentCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress>;
+  TConvertDocumentCommand(std::shared_ptr<ILocalization> localization,
                           std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress);
 
   // InvalidParameter also for a mode other than RGB8 and RGB16; NotSupported for the present mode.

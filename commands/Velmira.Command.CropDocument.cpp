@@ -10,9 +10,9 @@
 #include "document/Core.History.Item.SelectionData.h"
 #include "engine/base/ZTK.Rounding.h"
 
-TCropDocumentCommand::TCropDocumentCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+TCropDocumentCommand::TCropDocumentCommand(std::shared_ptr<ILocalization> localization,
                                            std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : TDocumentCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress)) {}
+    : TDocumentCommandBase(std::move(localization), std::move(check), std::move(progress)) {}
 
 TCanExecuteResult TCropDocumentCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                    const TCommandParameterPtr& parameter) {
@@ -45,12 +45,11 @@ bool TCropDocumentCommand::Execute(const std::shared_ptr<IDocument>& document, c
         const TRect area = RoundRect(FDocumentData->Selection().Location());
         TDocumentDataCropper cropper(*FDocumentData);
         BindProgress(cropper);
-        FSizeChanged = cropper.Crop(area);
-        return FSizeChanged;
+        return cropper.Crop(area);
       });
 }
 
-void TCropDocumentCommand::Update(std::shared_ptr<IDocument>& document) { UpdateReshaped(document); }
+void TCropDocumentCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterCropDocumentCommand() {
   RegisterCommand<TCropDocumentCommand, TCropDocumentCommandParameter>(TCommandName::CropDocument);

@@ -23,11 +23,10 @@ const TEventsPropertyList& TDeskewDocumentCommandParameter::Properties() const {
   return properties;
 }
 
-TDeskewDocumentCommand::TDeskewDocumentCommand(std::shared_ptr<IFrames> frames,
-                                               std::shared_ptr<ILocalization> localization,
+TDeskewDocumentCommand::TDeskewDocumentCommand(std::shared_ptr<ILocalization> localization,
                                                std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                                                std::shared_ptr<IColors> colors)
-    : TDocumentCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress)),
+    : TDocumentCommandBase(std::move(localization), std::move(check), std::move(progress)),
       FColors(std::move(colors)) {}
 
 TCanExecuteResult TDeskewDocumentCommand::CanExecute(const std::shared_ptr<IDocument>& document,
@@ -52,17 +51,14 @@ bool TDeskewDocumentCommand::Execute(const std::shared_ptr<IDocument>& document,
   return RunInHistory(
       QStringLiteral("Deskew"), [&data](THistoryItem& item) { PushWholeDocument(item, data, true); },
       [&] {
-        const TSize before{FDocumentData->Width(), FDocumentData->Height()};
         TDocumentDataDeskewer deskewer(*FDocumentData);
         BindProgress(deskewer);
-        const bool done = deskewer.Deskew(values->Quality, values->AutoThreshold, values->MaxAngle, values->Threshold,
-                                          TakeFillColor(values->FillColor, *FColors));
-        FSizeChanged = FDocumentData->Width() != before.cx || FDocumentData->Height() != before.cy;
-        return done;
+        return deskewer.Deskew(values->Quality, values->AutoThreshold, values->MaxAngle, values->Threshold,
+                               TakeFillColor(values->FillColor, *FColors));
       });
 }
 
-void TDeskewDocumentCommand::Update(std::shared_ptr<IDocument>& document) { UpdateReshaped(document); }
+void TDeskewDocumentCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterDeskewDocumentCommand() {
   RegisterCommand<TDeskewDocumentCommand, TDeskewDocumentCommandParameter>(TCommandName::DeskewDocument);

@@ -29,8 +29,8 @@ public:
 
 class TDeskewDocumentCommand : public TDocumentCommandBase {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress, IColors>;
-  TDeskewDocumentCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress, IColors>;
+  TDeskewDocumentCommand(std::shared_ptr<ILocalization> localization,
                          std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                          std::shared_ptr<IColors> colors);
 

@@ -21,10 +21,9 @@
 #include <cmath>
 #include <limits>
 
-TDocumentCommandBase::TDocumentCommandBase(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
-                                           std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : FFrames(std::move(frames)),
-      FLocalization(std::move(localization)),
+TDocumentCommandBase::TDocumentCommandBase(std::shared_ptr<ILocalization> localization, std::shared_ptr<ICheck> check,
+                                           std::shared_ptr<IProgress> progress)
+    : FLocalization(std::move(localization)),
       FCheck(std::move(check)),
       FProgress(std::move(progress)) {}
 
@@ -48,15 +47,6 @@ TProcessProgressEvent TDocumentCommandBase::ProgressEvent() const {
 }
 
 bool TDocumentCommandBase::IsMemoryOk(int64_t required) { return IsVirtualMemoryOk(*FCheck, required); }
-
-void TDocumentCommandBase::UpdateReshaped(const std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  document->Update(WholeDocumentArea, FSizeChanged ? TDocumentUpdateOption::Resize : TDocumentUpdateOption::Rebuild);
-  FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Size}, 0, 0);
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  FFrames->UpdateLayers(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-  FFrames->UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-}
 
 void PushDocumentSnapshot(THistoryItem& item, const TDocumentData& document) {
   item.DocumentSnapshot().SetPopDirections(TRestoreDirections{TRestoreDirection::Back});

@@ -1,8 +1,7 @@
 #pragma once
 // The base of the commands that change the whole document (colour mode, canvas and image size,
-// crop, turns, flips and deskew): their services, the document and the size change carried from
-// Execute to Update, the run of an operation as one undoable step, the records those steps push
-// and the refresh after them.
+// crop, turns, flips and deskew): their services, the document carried from Execute to Update,
+// the run of an operation as one undoable step and the records those steps push.
 
 #include "core/Core.Container.h"
 #include "core/bitmap/Core.ProcessProgress.h"
@@ -10,7 +9,6 @@
 #include "core/contracts/Velmira.Interfaces.Colors.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "engine/base/ZTK.ColorTypes.h"
@@ -28,8 +26,8 @@ class THistoryItem;
 
 class TDocumentCommandBase : public ICommand {
 protected:
-  TDocumentCommandBase(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
-                       std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress);
+  TDocumentCommandBase(std::shared_ptr<ILocalization> localization, std::shared_ptr<ICheck> check,
+                       std::shared_ptr<IProgress> progress);
 
   // One undoable step: the progress display, a history entry with the records push makes,
   // then the operation while the entry is open. The document is marked modified when the
@@ -41,13 +39,8 @@ protected:
   TProcessProgressEvent ProgressEvent() const;
   // Whether the memory estimate fits in virtual memory.
   bool IsMemoryOk(int64_t required);
-  // The refresh after a crop, turn or deskew: the view resized when the size changed (else
-  // rebuilt), the size info, history, layers and selections.
-  void UpdateReshaped(const std::shared_ptr<IDocument>& document);
 
   TDocumentData* FDocumentData = nullptr;
-  bool FSizeChanged = false;
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
   std::shared_ptr<ICheck> FCheck;
   std::shared_ptr<IProgress> FProgress;

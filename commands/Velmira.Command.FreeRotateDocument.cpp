@@ -36,12 +36,11 @@ const TEventsPropertyList& TFreeRotateDocumentCommandParameter::Properties() con
   return properties;
 }
 
-TFreeRotateDocumentCommand::TFreeRotateDocumentCommand(std::shared_ptr<IFrames> frames,
-                                                       std::shared_ptr<ILocalization> localization,
+TFreeRotateDocumentCommand::TFreeRotateDocumentCommand(std::shared_ptr<ILocalization> localization,
                                                        std::shared_ptr<ICheck> check,
                                                        std::shared_ptr<IProgress> progress,
                                                        std::shared_ptr<IColors> colors)
-    : TDocumentCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress)),
+    : TDocumentCommandBase(std::move(localization), std::move(check), std::move(progress)),
       FColors(std::move(colors)) {}
 
 bool TFreeRotateDocumentCommand::IsAngleValid(int32_t angle) { return angle != 0 && angle >= -359 && angle <= 359; }
@@ -67,20 +66,15 @@ bool TFreeRotateDocumentCommand::Execute(const std::shared_ptr<IDocument>& docum
   return RunInHistory(
       QString::fromLatin1(RotateCanvasCaption), [&data](THistoryItem& item) { PushWholeDocument(item, data, true); },
       [&] {
-        if (const std::optional<TBitmapRotateAngle> right = RightAngle(values->Angle)) {
-          FSizeChanged = *right != TBitmapRotateAngle::CW180;
+        if (const std::optional<TBitmapRotateAngle> right = RightAngle(values->Angle))
           return RotateDocumentBy(*FDocumentData, *right, ProgressEvent());
-        }
-        const TSize before{FDocumentData->Width(), FDocumentData->Height()};
         TDocumentDataFreeRotator rotator(*FDocumentData);
         BindProgress(rotator);
-        const bool done = rotator.FreeRotate(values->Angle, values->Quality, TakeFillColor(values->FillColor, *FColors));
-        FSizeChanged = FDocumentData->Width() != before.cx || FDocumentData->Height() != before.cy;
-        return done;
+        return rotator.FreeRotate(values->Angle, values->Quality, TakeFillColor(values->FillColor, *FColors));
       });
 }
 
-void TFreeRotateDocumentCommand::Update(std::shared_ptr<IDocument>& document) { UpdateReshaped(document); }
+void TFreeRotateDocumentCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterFreeRotateDocumentCommand() {
   RegisterCommand<TFreeRotateDocumentCommand, TFreeRotateDocumentCommandParameter>(TCommandName::FreeRotateDocument);

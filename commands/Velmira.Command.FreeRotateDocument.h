@@ -28,8 +28,8 @@ public:
 
 class TFreeRotateDocumentCommand : public TDocumentCommandBase {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress, IColors>;
-  TFreeRotateDocumentCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress, IColors>;
+  TFreeRotateDocumentCommand(std::shared_ptr<ILocalization> localization,
                              std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
                              std::shared_ptr<IColors> colors);
 

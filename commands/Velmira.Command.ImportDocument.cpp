@@ -6,12 +6,8 @@
 
 TImportDocumentCommand::TImportDocumentCommand(std::shared_ptr<IDocuments> documents,
                                                std::shared_ptr<IPluginHost> pluginHost,
-                                               std::shared_ptr<ILocalization> localization,
-                                               std::shared_ptr<IFrames> frames)
-    : FDocuments(std::move(documents)),
-      FPluginHost(std::move(pluginHost)),
-      FLocalization(std::move(localization)),
-      FFrames(std::move(frames)) {}
+                                               std::shared_ptr<ILocalization> localization)
+    : FDocuments(std::move(documents)), FPluginHost(std::move(pluginHost)), FLocalization(std::move(localization)) {}
 
 TImportDocumentCommand::~TImportDocumentCommand() = default;
 
@@ -32,7 +28,7 @@ bool TImportDocumentCommand::Execute(const std::shared_ptr<IDocument>&, const TC
 
 void TImportDocumentCommand::Update(std::shared_ptr<IDocument>& document) {
   document = nullptr;
-  if (FData) OpenDocumentWindow(*FDocuments, *FFrames, std::move(FData));
+  if (FData) FDocuments->New(std::move(FData));
 }
 
 void RegisterImportDocumentCommand() { RegisterCommand<TImportDocumentCommand>(TCommandName::ImportDocument); }

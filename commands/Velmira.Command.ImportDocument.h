@@ -5,7 +5,6 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
 
@@ -25,9 +24,9 @@ public:
 
 class TImportDocumentCommand : public ICommand {
 public:
-  using Inject = TInject<IDocuments, IPluginHost, ILocalization, IFrames>;
+  using Inject = TInject<IDocuments, IPluginHost, ILocalization>;
   TImportDocumentCommand(std::shared_ptr<IDocuments> documents, std::shared_ptr<IPluginHost> pluginHost,
-                         std::shared_ptr<ILocalization> localization, std::shared_ptr<IFrames> frames);
+                         std::shared_ptr<ILocalization> localization);
   ~TImportDocumentCommand() override;
 
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
@@ -40,7 +39,6 @@ private:
   std::shared_ptr<IDocuments> FDocuments;
   std::shared_ptr<IPluginHost> FPluginHost;
   std::shared_ptr<ILocalization> FLocalization;
-  std::shared_ptr<IFrames> FFrames;
 };
 
 void RegisterImportDocumentCommand();

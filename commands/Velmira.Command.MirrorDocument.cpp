@@ -10,10 +10,9 @@ const TEventsPropertyList& TMirrorDocumentCommandParameter::Properties() const {
   return properties;
 }
 
-TMirrorDocumentCommand::TMirrorDocumentCommand(std::shared_ptr<IFrames> frames,
-                                               std::shared_ptr<ILocalization> localization,
+TMirrorDocumentCommand::TMirrorDocumentCommand(std::shared_ptr<ILocalization> localization,
                                                std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : TDocumentCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress)) {}
+    : TDocumentCommandBase(std::move(localization), std::move(check), std::move(progress)) {}
 
 TCanExecuteResult TMirrorDocumentCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                      const TCommandParameterPtr& parameter) {
@@ -43,13 +42,7 @@ bool TMirrorDocumentCommand::Execute(const std::shared_ptr<IDocument>& document,
       });
 }
 
-void TMirrorDocumentCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  document->Update(WholeDocumentArea, TDocumentUpdateOption::Rebuild);
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  FFrames->UpdateLayers(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-  FFrames->UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-}
+void TMirrorDocumentCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterMirrorDocumentCommand() {
   RegisterCommand<TMirrorDocumentCommand, TMirrorDocumentCommandParameter>(TCommandName::MirrorDocument);

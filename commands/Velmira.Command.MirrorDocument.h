@@ -18,8 +18,8 @@ public:
 
 class TMirrorDocumentCommand : public TDocumentCommandBase {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress>;
-  TMirrorDocumentCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress>;
+  TMirrorDocumentCommand(std::shared_ptr<ILocalization> localization,
                          std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress);
 
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;

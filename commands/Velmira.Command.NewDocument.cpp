@@ -65,13 +65,12 @@ void SeedNewDocumentEvent(TDocumentData& document) {
 TNewDocumentCommand::TNewDocumentCommand(std::shared_ptr<IDocuments> documents,
                                          std::shared_ptr<ILocalization> localization,
                                          std::shared_ptr<IPreferences> preferences, std::shared_ptr<ICheck> check,
-                                         std::shared_ptr<IProgress> progress, std::shared_ptr<IFrames> frames)
+                                         std::shared_ptr<IProgress> progress)
     : FDocuments(std::move(documents)),
       FLocalization(std::move(localization)),
       FPreferences(std::move(preferences)),
       FCheck(std::move(check)),
-      FProgress(std::move(progress)),
-      FFrames(std::move(frames)) {}
+      FProgress(std::move(progress)) {}
 
 TNewDocumentCommand::~TNewDocumentCommand() = default;
 
@@ -136,15 +135,7 @@ bool TNewDocumentCommand::Execute(const std::shared_ptr<IDocument>&, const TComm
 
 void TNewDocumentCommand::Update(std::shared_ptr<IDocument>& document) {
   if (!FData) return;
-  document = OpenDocumentWindow(*FDocuments, *FFrames, std::move(FData));
-}
-
-std::shared_ptr<IDocument> OpenDocumentWindow(IDocuments& documents, IFrames& frames,
-                                              std::unique_ptr<TDocumentData> data) {
-  std::shared_ptr<IDocument> document = documents.New(std::move(data));
-  frames.UpdateNavigator(
-      TFrameNavigatorUpdateOptions{TFrameNavigatorUpdateOption::ViewBox, TFrameNavigatorUpdateOption::Preview});
-  return document;
+  document = FDocuments->New(std::move(FData));
 }
 
 void RegisterNewDocumentCommand() {

@@ -8,7 +8,6 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
@@ -56,17 +55,12 @@ std::shared_ptr<TNewDocumentCommandParameter> NewNewDocumentParameter(const QStr
 // that are there stay as they are.
 void SeedNewDocumentEvent(TDocumentData& document);
 
-// Opens the window of a document a command made or read, refreshes the navigator and answers
-// the window's document (null where no window could be opened).
-std::shared_ptr<IDocument> OpenDocumentWindow(IDocuments& documents, IFrames& frames,
-                                              std::unique_ptr<TDocumentData> data);
-
 class TNewDocumentCommand : public ICommand {
 public:
-  using Inject = TInject<IDocuments, ILocalization, IPreferences, ICheck, IProgress, IFrames>;
+  using Inject = TInject<IDocuments, ILocalization, IPreferences, ICheck, IProgress>;
   TNewDocumentCommand(std::shared_ptr<IDocuments> documents, std::shared_ptr<ILocalization> localization,
                       std::shared_ptr<IPreferences> preferences, std::shared_ptr<ICheck> check,
-                      std::shared_ptr<IProgress> progress, std::shared_ptr<IFrames> frames);
+                      std::shared_ptr<IProgress> progress);
   ~TNewDocumentCommand() override;
 
   // The format of the first layer: RGB8 or RGB16, with alpha when transparent; None for None.
@@ -89,7 +83,6 @@ private:
   std::shared_ptr<IPreferences> FPreferences;
   std::shared_ptr<ICheck> FCheck;
   std::shared_ptr<IProgress> FProgress;
-  std::shared_ptr<IFrames> FFrames;
 };
 
 void RegisterNewDocumentCommand();

@@ -8,12 +8,11 @@
 TOpenDocumentCommand::TOpenDocumentCommand(std::shared_ptr<IDocuments> documents,
                                            std::shared_ptr<IPluginHost> pluginHost,
                                            std::shared_ptr<ILocalization> localization,
-                                           std::shared_ptr<IMostRecentlyUsed> mru, std::shared_ptr<IFrames> frames)
+                                           std::shared_ptr<IMostRecentlyUsed> mru)
     : FDocuments(std::move(documents)),
       FPluginHost(std::move(pluginHost)),
       FLocalization(std::move(localization)),
-      FMRU(std::move(mru)),
-      FFrames(std::move(frames)) {}
+      FMRU(std::move(mru)) {}
 
 TOpenDocumentCommand::~TOpenDocumentCommand() = default;
 
@@ -49,7 +48,7 @@ void TOpenDocumentCommand::Update(std::shared_ptr<IDocument>& document) {
   document = nullptr;
   const bool found = FData || FExistingDocument;
   if (FData)
-    OpenDocumentWindow(*FDocuments, *FFrames, std::move(FData));
+    FDocuments->New(std::move(FData));
   else if (FExistingDocument)
     FDocuments->SetActive(FExistingDocument->ID());
   if (FUpdateMRU && found) FMRU->AddFileName(FFileName);

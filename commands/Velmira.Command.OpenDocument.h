@@ -7,7 +7,6 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.MostRecentlyUsed.h"
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
@@ -31,10 +30,9 @@ public:
 
 class TOpenDocumentCommand : public ICommand {
 public:
-  using Inject = TInject<IDocuments, IPluginHost, ILocalization, IMostRecentlyUsed, IFrames>;
+  using Inject = TInject<IDocuments, IPluginHost, ILocalization, IMostRecentlyUsed>;
   TOpenDocumentCommand(std::shared_ptr<IDocuments> documents, std::shared_ptr<IPluginHost> pluginHost,
-                       std::shared_ptr<ILocalization> localization, std::shared_ptr<IMostRecentlyUsed> mru,
-                       std::shared_ptr<IFrames> frames);
+                       std::shared_ptr<ILocalization> localization, std::shared_ptr<IMostRecentlyUsed> mru);
   ~TOpenDocumentCommand() override;
 
   // Refuses what is not a regular file (missing, a folder, a pipe, a device) as an invalid
@@ -54,7 +52,6 @@ private:
   std::shared_ptr<IPluginHost> FPluginHost;
   std::shared_ptr<ILocalization> FLocalization;
   std::shared_ptr<IMostRecentlyUsed> FMRU;
-  std::shared_ptr<IFrames> FFrames;
 };
 
 void RegisterOpenDocumentCommand();

@@ -3,8 +3,7 @@
 #include "commands/Velmira.Command.Helpers.h"
 #include "document/Core.DocumentData.h"
 
-TPurgeMemoryCommand::TPurgeMemoryCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<IClipboard> clipboard)
-    : FFrames(std::move(frames)), FClipboard(std::move(clipboard)) {}
+TPurgeMemoryCommand::TPurgeMemoryCommand(std::shared_ptr<IClipboard> clipboard) : FClipboard(std::move(clipboard)) {}
 
 TCanExecuteResult TPurgeMemoryCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                   const TCommandParameterPtr& parameter) {
@@ -23,8 +22,6 @@ bool TPurgeMemoryCommand::Execute(const std::shared_ptr<IDocument>& document, co
   return true;
 }
 
-void TPurgeMemoryCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (document) FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TPurgeMemoryCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterPurgeMemoryCommand() { RegisterCommand<TPurgeMemoryCommand>(TCommandName::PurgeMemory); }

@@ -5,7 +5,6 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Clipboard.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,15 +20,14 @@ public:
 
 class TPurgeMemoryCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, IClipboard>;
-  TPurgeMemoryCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<IClipboard> clipboard);
+  using Inject = TInject<IClipboard>;
+  explicit TPurgeMemoryCommand(std::shared_ptr<IClipboard> clipboard);
 
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   bool Execute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<IClipboard> FClipboard;
 };
 

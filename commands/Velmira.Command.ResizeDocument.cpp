@@ -28,10 +28,9 @@ const TEventsPropertyList& TResizeDocumentCommandParameter::Properties() const {
   return properties;
 }
 
-TResizeDocumentCommand::TResizeDocumentCommand(std::shared_ptr<IFrames> frames,
-                                               std::shared_ptr<ILocalization> localization,
+TResizeDocumentCommand::TResizeDocumentCommand(std::shared_ptr<ILocalization> localization,
                                                std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : TDocumentCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress)) {}
+    : TDocumentCommandBase(std::move(localization), std::move(check), std::move(progress)) {}
 
 // The background alone is rebuilt; every other layer only moves. It is counted at the size it
 // takes, so that an enlargement is checked for what it allocates.
@@ -88,15 +87,7 @@ bool TResizeDocumentCommand::Execute(const std::shared_ptr<IDocument>& document,
       });
 }
 
-void TResizeDocumentCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  document->Update(WholeDocumentArea, TDocumentUpdateOption::Resize);
-  FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Size}, 0, 0);
-  FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Selection}, 0, 0);
-  FFrames->UpdateLayers(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-  FFrames->UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TResizeDocumentCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterResizeDocumentCommand() {
   RegisterCommand<TResizeDocumentCommand, TResizeDocumentCommandParameter>(TCommandName::ResizeDocument);

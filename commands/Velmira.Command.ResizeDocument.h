@@ -27,8 +27,8 @@ public:
 
 class TResizeDocumentCommand : public TDocumentCommandBase {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress>;
-  TResizeDocumentCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress>;
+  TResizeDocumentCommand(std::shared_ptr<ILocalization> localization,
                          std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress);
 
   // InvalidParameter for the present size, an anchor or colour no recording holds; then the

@@ -10,10 +10,9 @@ const TEventsPropertyList& TRotateDocumentCommandParameter::Properties() const {
   return properties;
 }
 
-TRotateDocumentCommand::TRotateDocumentCommand(std::shared_ptr<IFrames> frames,
-                                               std::shared_ptr<ILocalization> localization,
+TRotateDocumentCommand::TRotateDocumentCommand(std::shared_ptr<ILocalization> localization,
                                                std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : TDocumentCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress)) {}
+    : TDocumentCommandBase(std::move(localization), std::move(check), std::move(progress)) {}
 
 TCanExecuteResult TRotateDocumentCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                      const TCommandParameterPtr& parameter) {
@@ -39,13 +38,10 @@ bool TRotateDocumentCommand::Execute(const std::shared_ptr<IDocument>& document,
   const TDocumentData& data = *FDocumentData;
   return RunInHistory(
       QString::fromLatin1(RotateCanvasCaption), [&data](THistoryItem& item) { PushWholeDocument(item, data, true); },
-      [&] {
-        FSizeChanged = values->Angle != TBitmapRotateAngle::CW180;
-        return RotateDocumentBy(*FDocumentData, values->Angle, ProgressEvent());
-      });
+      [&] { return RotateDocumentBy(*FDocumentData, values->Angle, ProgressEvent()); });
 }
 
-void TRotateDocumentCommand::Update(std::shared_ptr<IDocument>& document) { UpdateReshaped(document); }
+void TRotateDocumentCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterRotateDocumentCommand() {
   RegisterCommand<TRotateDocumentCommand, TRotateDocumentCommandParameter>(TCommandName::RotateDocument);

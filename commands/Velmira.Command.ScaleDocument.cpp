@@ -34,10 +34,9 @@ const TEventsPropertyList& TScaleDocumentCommandParameter::Properties() const {
   return properties;
 }
 
-TScaleDocumentCommand::TScaleDocumentCommand(std::shared_ptr<IFrames> frames,
-                                             std::shared_ptr<ILocalization> localization,
+TScaleDocumentCommand::TScaleDocumentCommand(std::shared_ptr<ILocalization> localization,
                                              std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : TDocumentCommandBase(std::move(frames), std::move(localization), std::move(check), std::move(progress)) {}
+    : TDocumentCommandBase(std::move(localization), std::move(check), std::move(progress)) {}
 
 int64_t TScaleDocumentCommand::Estimate(const TDocumentData& document, const TScaleDocumentCommandParameter& values) {
   if (!values.Resample) return 0;
@@ -76,7 +75,6 @@ bool TScaleDocumentCommand::Execute(const std::shared_ptr<IDocument>& document, 
   FDocumentData = DocumentDataOf(document);
   auto* values = ParameterAs<TScaleDocumentCommandParameter>(parameter);
   if (!FDocumentData || !values) return false;
-  FSizeChanged = false;
   const TDocumentData& data = *FDocumentData;
   const bool resample = values->Resample;
   const auto setResolution = [this, dpi = values->Dpi] {
@@ -104,22 +102,11 @@ bool TScaleDocumentCommand::Execute(const std::shared_ptr<IDocument>& document, 
         if (!resample) return setResolution();
         TDocumentDataScaler scaler(*FDocumentData);
         BindProgress(scaler);
-        if (!scaler.Scale(values->Width, values->Height, values->Quality) || !setResolution()) return false;
-        FSizeChanged = true;
-        return true;
+        return scaler.Scale(values->Width, values->Height, values->Quality) && setResolution();
       });
 }
 
-void TScaleDocumentCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  if (FSizeChanged) document->Update(WholeDocumentArea, TDocumentUpdateOption::Resize);
-  FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Size}, 0, 0);
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-  if (!FSizeChanged) return;
-  FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Selection}, 0, 0);
-  FFrames->UpdateLayers(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-  FFrames->UpdateSelections(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-}
+void TScaleDocumentCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterScaleDocumentCommand() {
   RegisterCommand<TScaleDocumentCommand, TScaleDocumentCommandParameter>(TCommandName::ScaleDocument);

@@ -28,8 +28,8 @@ public:
 
 class TScaleDocumentCommand : public TDocumentCommandBase {
 public:
-  using Inject = TInject<IFrames, ILocalization, ICheck, IProgress>;
-  TScaleDocumentCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
+  using Inject = TInject<ILocalization, ICheck, IProgress>;
+  TScaleDocumentCommand(std::shared_ptr<ILocalization> localization,
                         std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress);
 
   // InvalidParameter for nothing to change, a resolution of 0 or below or a filter no

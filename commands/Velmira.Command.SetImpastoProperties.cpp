@@ -38,10 +38,9 @@ const TEventsPropertyList& TSetImpastoPropertiesCommandParameter::Properties() c
 
 TFloatPoint TSetImpastoPropertiesCommandParameter::LightPosition() const { return TEventsPointF::ToPointF(LightPos); }
 
-TSetImpastoPropertiesCommand::TSetImpastoPropertiesCommand(std::shared_ptr<IFrames> frames,
-                                                           std::shared_ptr<ILocalization> localization,
+TSetImpastoPropertiesCommand::TSetImpastoPropertiesCommand(std::shared_ptr<ILocalization> localization,
                                                            std::shared_ptr<IProgress> progress)
-    : FFrames(std::move(frames)), FLocalization(std::move(localization)), FProgress(std::move(progress)) {}
+    : FLocalization(std::move(localization)), FProgress(std::move(progress)) {}
 
 TCanExecuteResult TSetImpastoPropertiesCommand::CanExecute(const std::shared_ptr<IDocument>& document,
                                                            const TCommandParameterPtr& parameter) {
@@ -61,27 +60,24 @@ bool TSetImpastoPropertiesCommand::Execute(const std::shared_ptr<IDocument>& doc
   TCommandProgress progress(*FProgress, *FLocalization, 0);
   TCommandHistoryEntry entry(*FDocumentData, *FLocalization, QStringLiteral("Impasto properties"));
   if (THistoryItem* item = entry.Item()) item->ImpastoProperties().Push(FDocumentData);
-  TZTKImpasto& impasto = FDocumentData->Data().Impasto();
-  {
-    TZTKUpdateBracket update(impasto);
-    const TFloatPoint light = values->LightPosition();
-    impasto.SetLightPosition(0, light.X);
-    impasto.SetLightPosition(1, light.Y);
-    impasto.SetHighlight(values->Highlight);
-    impasto.SetDiffuse(values->Diffuse);
-    impasto.SetSpecular(values->Specular);
-    impasto.SetVisible(values->Visible);
-  }
-  impasto.Calculate();
+  FDocumentData->ChangeImpasto([values](TZTKImpasto& impasto) {
+    {
+      TZTKUpdateBracket update(impasto);
+      const TFloatPoint light = values->LightPosition();
+      impasto.SetLightPosition(0, light.X);
+      impasto.SetLightPosition(1, light.Y);
+      impasto.SetHighlight(values->Highlight);
+      impasto.SetDiffuse(values->Diffuse);
+      impasto.SetSpecular(values->Specular);
+      impasto.SetVisible(values->Visible);
+    }
+    impasto.Calculate();
+  });
   FDocumentData->SetModified(true);
   return true;
 }
 
-void TSetImpastoPropertiesCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document || !FDocumentData) return;
-  if (FDocumentData->Data().HasImpasto()) document->Update(WholeDocumentArea, TDocumentUpdateOption::Rebuild);
-  FFrames->UpdateHistory(TFrameUpdateOptions{TFrameUpdateOption::AllItems});
-}
+void TSetImpastoPropertiesCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterSetImpastoPropertiesCommand() {
   RegisterCommand<TSetImpastoPropertiesCommand, TSetImpastoPropertiesCommandParameter>(

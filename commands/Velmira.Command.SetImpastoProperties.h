@@ -5,7 +5,6 @@
 #include "commands/Velmira.Command.EventsItem.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "engine/base/ZTK.Types.h"
@@ -38,9 +37,8 @@ public:
 
 class TSetImpastoPropertiesCommand : public ICommand {
 public:
-  using Inject = TInject<IFrames, ILocalization, IProgress>;
-  TSetImpastoPropertiesCommand(std::shared_ptr<IFrames> frames, std::shared_ptr<ILocalization> localization,
-                               std::shared_ptr<IProgress> progress);
+  using Inject = TInject<ILocalization, IProgress>;
+  TSetImpastoPropertiesCommand(std::shared_ptr<ILocalization> localization, std::shared_ptr<IProgress> progress);
 
   // InvalidParameter also for a value that is not a finite number or a damaged light position.
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
@@ -49,7 +47,6 @@ public:
 
 private:
   TDocumentData* FDocumentData = nullptr;
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ILocalization> FLocalization;
   std::shared_ptr<IProgress> FProgress;
 };

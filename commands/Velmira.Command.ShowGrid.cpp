@@ -39,10 +39,6 @@ bool TShowGridCommand::Execute(const std::shared_ptr<IDocument>& document, const
   return true;
 }
 
-void TShowGridCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (!document) return;
-  document->Grid(TDocumentGridOption::Rebuild);
-  document->Update(WholeDocumentArea, TDocumentUpdateOption::Repaint);
-}
+void TShowGridCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterShowGridCommand() { RegisterCommand<TShowGridCommand>(TCommandName::ShowGrid); }

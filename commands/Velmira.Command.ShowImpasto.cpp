@@ -15,17 +15,16 @@ bool TShowImpastoCommand::Execute(const std::shared_ptr<IDocument>& document, co
   TDocumentData* data = DocumentDataOf(document);
   auto* values = ParameterAs<TShowImpastoCommandParameter>(parameter);
   if (!data || !values) return false;
-  TZTKImpasto& impasto = data->Data().Impasto();
-  switch (values->FAction) {
-    case TShowImpastoAction::Show: impasto.SetVisible(true); break;
-    case TShowImpastoAction::Hide: impasto.SetVisible(false); break;
-    case TShowImpastoAction::Toggle: impasto.SetVisible(!impasto.Visible()); break;
-  }
+  data->ChangeImpasto([action = values->FAction](TZTKImpasto& impasto) {
+    switch (action) {
+      case TShowImpastoAction::Show: impasto.SetVisible(true); break;
+      case TShowImpastoAction::Hide: impasto.SetVisible(false); break;
+      case TShowImpastoAction::Toggle: impasto.SetVisible(!impasto.Visible()); break;
+    }
+  });
   return true;
 }
 
-void TShowImpastoCommand::Update(std::shared_ptr<IDocument>& document) {
-  if (document) document->Update(WholeDocumentArea, TDocumentUpdateOption::Rebuild);
-}
+void TShowImpastoCommand::Update(std::shared_ptr<IDocument>&) {}
 
 void RegisterShowImpastoCommand() { RegisterCommand<TShowImpastoCommand>(TCommandName::ShowImpasto); }

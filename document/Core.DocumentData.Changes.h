@@ -37,13 +37,14 @@ enum class TDocumentChange : uint8_t {
   ActiveSavedSelection,
   SavedSelectionProperties,  // items: name or place
   SavedSelectionPixels,      // items: mask
-  Size,                      // width, height or resolution
+  Size,                      // width or height
+  Resolution,                // dots per inch alone: no pixel moves
   Mode,                      // colour mode
   Guides,
   Grid,                      // the square and perspective grids and which grid elements show
   Pixels,                    // Area(): the document image to draw again
 };
-inline constexpr int32_t DocumentChangeCount = 19;
+inline constexpr int32_t DocumentChangeCount = 20;
 using TDocumentChangeKinds = TZTKEnumSet<TDocumentChange>;
 
 // One collected change set: its kinds, the IDs each item kind names (in recording order, each

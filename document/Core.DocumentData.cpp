@@ -59,7 +59,8 @@ void TDocumentData::SetDpi(int32_t value) {
 }
 
 void TDocumentData::Adjust(int32_t width, int32_t height, int32_t dpi, TZTKColorMode mode) {
-  if (width != Width() || height != Height() || dpi != Dpi()) FChanges->Record(TDocumentChange::Size);
+  if (width != Width() || height != Height()) FChanges->Record(TDocumentChange::Size);
+  if (dpi != Dpi()) FChanges->Record(TDocumentChange::Resolution);
   if (mode != Mode()) FChanges->Record(TDocumentChange::Mode);
   FData->Adjust(width, height, dpi, mode);
 }

@@ -11,7 +11,7 @@ namespace {
 class AddGuide : public TWholeDocumentCommandTest {
 protected:
   std::shared_ptr<TAddGuideCommand> NewCommand() {
-    return std::make_shared<TAddGuideCommand>(Documents, Localization, Progress, Frames);
+    return std::make_shared<TAddGuideCommand>(Documents, Localization, Progress);
   }
   static TCommandParameterPtr Parameter(TZTKGuideOrientation orientation, int32_t position) {
     return std::make_shared<TAddGuideCommandParameter>(orientation, position);
@@ -51,8 +51,8 @@ TEST_F(AddGuide, ShowsTheGuidesAndUndoRemovesTheGuide) {
   EXPECT_EQ(data.Grid().GuidesCount(), 4);
   EXPECT_TRUE(data.Modified());
   EXPECT_EQ(LastCaption(data), QStringLiteral("New guide"));
-  EXPECT_EQ(document->Calls(), (QStringList{QStringLiteral("Grid:0"), UpdateCall(TDocumentUpdateOption::Repaint)}));
-  EXPECT_EQ(Frames->Calls(), QStringList{HistoryCall()});
+  EXPECT_TRUE(document->Calls().isEmpty());
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Guides, TDocumentChange::History}));
   const TWholeDocumentState after = CaptureWholeState(data);
   THistoryItemRestoreOptions options;
   ASSERT_TRUE(data.History().StepBack(options));

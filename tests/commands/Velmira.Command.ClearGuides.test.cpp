@@ -9,7 +9,7 @@ namespace {
 class ClearGuides : public TWholeDocumentCommandTest {
 protected:
   std::shared_ptr<TClearGuidesCommand> NewCommand() {
-    return std::make_shared<TClearGuidesCommand>(Documents, Localization, Progress, Frames);
+    return std::make_shared<TClearGuidesCommand>(Documents, Localization, Progress);
   }
   static TCommandParameterPtr Parameter() { return std::make_shared<TClearGuidesCommandParameter>(); }
 };
@@ -23,8 +23,8 @@ TEST_F(ClearGuides, RemovesAndHidesTheGuidesAndUndoBringsThemBack) {
   EXPECT_FALSE(data.Grid().GuidesVisible());
   EXPECT_EQ(LastCaption(data), QStringLiteral("Clear guides"));
   EXPECT_TRUE(data.Modified());
-  EXPECT_EQ(document->Calls(), (QStringList{QStringLiteral("Grid:0"), UpdateCall(TDocumentUpdateOption::Repaint)}));
-  EXPECT_EQ(Frames->Calls(), QStringList{HistoryCall()});
+  EXPECT_TRUE(document->Calls().isEmpty());
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Guides, TDocumentChange::History}));
   ExpectWholeUndoRedo(data, before, CaptureWholeState(data));
 }
 

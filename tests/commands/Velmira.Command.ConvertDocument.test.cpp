@@ -9,7 +9,7 @@ namespace {
 class ConvertDocument : public TWholeDocumentCommandTest {
 protected:
   std::shared_ptr<TConvertDocumentCommand> NewCommand() {
-    return std::make_shared<TConvertDocumentCommand>(Frames, Localization, Check, Progress);
+    return std::make_shared<TConvertDocumentCommand>(Localization, Check, Progress);
   }
   static TCommandParameterPtr Parameter(TZTKColorMode mode) {
     return std::make_shared<TConvertDocumentCommandParameter>(mode);
@@ -30,9 +30,8 @@ TEST_F(ConvertDocument, ConvertsEveryLayerAndSavedMaskAndUndoRedoAreExact) {
   EXPECT_FALSE(data.Selection().IsPresent());
   EXPECT_TRUE(data.Modified());
   EXPECT_EQ(LastCaption(data), QStringLiteral("Document mode"));
-  EXPECT_EQ(document->Calls(), QStringList{UpdateCall(TDocumentUpdateOption::Rebuild)});
-  EXPECT_EQ(Frames->Calls(),
-            (QStringList{LayersCall({TFrameUpdateOption::AllItems, TFrameUpdateOption::SelectedPreview}), HistoryCall()}));
+  EXPECT_TRUE(document->Calls().isEmpty());
+  ExpectWholeDocumentChanged(data, {TDocumentChange::Mode});
   EXPECT_EQ(NewestItem(data)->DocumentSnapshot().PopDirections(), TRestoreDirections{TRestoreDirection::Back});
   EXPECT_EQ(NewestItem(data)->SelectionData().PopDirections(), TRestoreDirections{TRestoreDirection::Back});
   ExpectWholeUndoRedo(data, before, CaptureWholeState(data));

@@ -9,7 +9,7 @@ namespace {
 class CropDocument : public TWholeDocumentCommandTest {
 protected:
   std::shared_ptr<TCropDocumentCommand> NewCommand() {
-    return std::make_shared<TCropDocumentCommand>(Frames, Localization, Check, Progress);
+    return std::make_shared<TCropDocumentCommand>(Localization, Check, Progress);
   }
   static TCommandParameterPtr Parameter() { return std::make_shared<TCropDocumentCommandParameter>(); }
 };
@@ -32,9 +32,8 @@ TEST_F(CropDocument, CutsToTheRoundedSelectionAndUndoRedoAreExact) {
   EXPECT_FALSE(kinds.contains(QStringLiteral("SelectionDeletion")));
   EXPECT_EQ(NewestItem(data)->SelectionData().PopDirections(),
             (TRestoreDirections{TRestoreDirection::Back, TRestoreDirection::Forward}));
-  EXPECT_EQ(document->Calls(), QStringList{UpdateCall(TDocumentUpdateOption::Resize)});
-  EXPECT_EQ(Frames->Calls(),
-            (QStringList{InfoCall({TFrameInfoUpdateOption::Size}, 0, 0), HistoryCall(), AllLayersCall(), SelectionsCall()}));
+  EXPECT_TRUE(document->Calls().isEmpty());
+  ExpectWholeDocumentChanged(data, {TDocumentChange::Size});
   ExpectWholeUndoRedo(data, before, CaptureWholeState(data));
 }
 

@@ -13,14 +13,14 @@ namespace {
 class DeskewDocument : public TWholeDocumentCommandTest {
 protected:
   std::shared_ptr<TDeskewDocumentCommand> NewCommand() {
-    return std::make_shared<TDeskewDocumentCommand>(Frames, Localization, Check, Progress, Colors);
+    return std::make_shared<TDeskewDocumentCommand>(Localization, Check, Progress, Colors);
   }
   static std::shared_ptr<TDeskewDocumentCommandParameter> Parameter(int32_t maxAngle, int32_t threshold) {
     return std::make_shared<TDeskewDocumentCommandParameter>(TBitmapTransformQuality::Linear, false, maxAngle,
                                                              threshold);
   }
   // A white page with black lines three pixels thick sloping down to the right by degrees.
-  std::shared_ptr<TGridRecordingDocument> Page(int32_t id, double degrees, int32_t lines) {
+  std::shared_ptr<TRecordingDocument> Page(int32_t id, double degrees, int32_t lines) {
     auto document = OpenRich(id, 200, 150);
     TZTKBitmap& pixel = document->Data()->Layer().GetLayer(0)->Pixel();
     const std::vector<uint8_t> white(size_t(200) * 150 * 3, 255), black(3 * 3, 0);
@@ -61,7 +61,7 @@ TEST_F(DeskewDocument, StraightensAPageAndAReplayFillsWithTheRecordedColour) {
   ASSERT_TRUE(Run(*NewCommand(), original, parameter));
   EXPECT_GT(data.Width(), 200);
   EXPECT_EQ(LastCaption(data), QStringLiteral("Deskew"));
-  EXPECT_EQ(original->Calls(), QStringList{UpdateCall(TDocumentUpdateOption::Resize)});
+  ExpectWholeDocumentChanged(data, {TDocumentChange::Size});
   const TWholeDocumentState after = CaptureWholeState(data);
   ExpectWholeUndoRedo(data, before, after);
 

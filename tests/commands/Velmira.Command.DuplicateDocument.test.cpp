@@ -108,7 +108,7 @@ TEST_F(DuplicateDocument, UndoOnEitherSideRestoresItAloneAndClosingOneGivesBackO
     TDocumentData& copy = *twin->Data();
     EXPECT_EQ(cache.TileCount(), sourceTiles);
 
-    TMirrorDocumentCommand mirror(Frames, Localization, Check, Progress);
+    TMirrorDocumentCommand mirror(Localization, Check, Progress);
     ASSERT_TRUE(Run(mirror, twin, std::make_shared<TMirrorDocumentCommandParameter>(TBitmapMirrorKind::Horizontal)));
     const std::vector<TBitmapState> mirrored = Bitmaps(CaptureState(copy));
     ASSERT_NE(mirrored, before);

@@ -10,7 +10,7 @@ namespace {
 class FreeRotateDocument : public TWholeDocumentCommandTest {
 protected:
   std::shared_ptr<TFreeRotateDocumentCommand> NewCommand() {
-    return std::make_shared<TFreeRotateDocumentCommand>(Frames, Localization, Check, Progress, Colors);
+    return std::make_shared<TFreeRotateDocumentCommand>(Localization, Check, Progress, Colors);
   }
   static std::shared_ptr<TFreeRotateDocumentCommandParameter> Parameter(
       int16_t angle, TBitmapTransformQuality quality = TBitmapTransformQuality::Linear) {
@@ -38,18 +38,18 @@ TEST_F(FreeRotateDocument, MinusNinetyIsAQuarterTurnAntiClockwise) {
   auto turned = OpenRich(1, 30, 20);
   auto quarter = OpenRich(1, 30, 20);
   ASSERT_TRUE(Run(*NewCommand(), turned, Parameter(-90)));
-  ASSERT_TRUE(Run(*std::make_shared<TRotateDocumentCommand>(Frames, Localization, Check, Progress), quarter,
+  ExpectWholeDocumentChanged(*turned->Data(), {TDocumentChange::Size});
+  ASSERT_TRUE(Run(*std::make_shared<TRotateDocumentCommand>(Localization, Check, Progress), quarter,
                   std::make_shared<TRotateDocumentCommandParameter>(TBitmapRotateAngle::CW270)));
   EXPECT_SAME_WHOLE_STATE(WithoutIDs(CaptureWholeState(*turned->Data())), WithoutIDs(CaptureWholeState(*quarter->Data())));
-  EXPECT_EQ(turned->Calls(), QStringList{UpdateCall(TDocumentUpdateOption::Resize)});
 }
 
-TEST_F(FreeRotateDocument, AHalfTurnKeepsTheSizeAndRebuilds) {
+TEST_F(FreeRotateDocument, AHalfTurnKeepsTheSizeAndDrawsTheWholeImageAgain) {
   auto document = OpenRich(1, 30, 20);
   ASSERT_TRUE(Run(*NewCommand(), document, Parameter(180)));
   EXPECT_EQ(document->Data()->Width(), 30);
   EXPECT_EQ(document->Data()->Height(), 20);
-  EXPECT_EQ(document->Calls(), QStringList{UpdateCall(TDocumentUpdateOption::Rebuild)});
+  ExpectWholeDocumentChanged(*document->Data(), {});
 }
 
 TEST_F(FreeRotateDocument, FortyFiveDegreesGrowTheCanvasAndFillTheCornersWithTheBackgroundColour) {
@@ -67,7 +67,7 @@ TEST_F(FreeRotateDocument, FortyFiveDegreesGrowTheCanvasAndFillTheCornersWithThe
     EXPECT_EQ(BackgroundPixel(data, x, y), (TColorRGB8{10, 200, 30})) << x << "," << y;
   // The colour used is kept in the parameter for replays.
   EXPECT_EQ(TEventsColorRGB8::ToColorRGB8(parameter->FillColor), (TColorRGB8{10, 200, 30}));
-  EXPECT_EQ(document->Calls(), QStringList{UpdateCall(TDocumentUpdateOption::Resize)});
+  ExpectWholeDocumentChanged(data, {TDocumentChange::Size});
   ExpectWholeUndoRedo(data, before, CaptureWholeState(data));
 }
 

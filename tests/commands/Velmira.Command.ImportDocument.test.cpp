@@ -20,7 +20,7 @@ TEST_F(ImportDocument, ThePluginsDocumentOpensWithTheEventThatCreatesIt) {
 }
 
 TEST_F(ImportDocument, AnUnknownPluginIsNotSupported) {
-  TImportDocumentCommand command(Documents, Host, Localization, Frames);
+  TImportDocumentCommand command(Documents, Host, Localization);
   for (const QByteArray& name : {QByteArray("NO_SUCH_IMPORT"), QByteArray(), QByteArray("TEST_IMPORT_GENERATOR\0x", 23)})
     EXPECT_EQ(command.CanExecute(nullptr, std::make_shared<TImportDocumentCommandParameter>(name)),
               TCanExecuteResult::NotSupported);

@@ -8,7 +8,7 @@ namespace {
 
 class LockGuides : public TWholeDocumentCommandTest {
 protected:
-  bool Apply(const std::shared_ptr<TGridRecordingDocument>& document, TLockGuidesAction action) {
+  bool Apply(const std::shared_ptr<TRecordingDocument>& document, TLockGuidesAction action) {
     TLockGuidesCommand command;
     return Run(command, document, std::make_shared<TLockGuidesCommandParameter>(action));
   }

@@ -9,7 +9,7 @@ namespace {
 class MirrorDocument : public TWholeDocumentCommandTest {
 protected:
   std::shared_ptr<TMirrorDocumentCommand> NewCommand() {
-    return std::make_shared<TMirrorDocumentCommand>(Frames, Localization, Check, Progress);
+    return std::make_shared<TMirrorDocumentCommand>(Localization, Check, Progress);
   }
   static TCommandParameterPtr Parameter(TBitmapMirrorKind kind) {
     return std::make_shared<TMirrorDocumentCommandParameter>(kind);
@@ -29,10 +29,10 @@ TEST_F(MirrorDocument, FlipsWithoutADocumentSnapshotAndUndoRedoAreExact) {
     EXPECT_TRUE(RecordedKinds(data).contains(QStringLiteral("SelectionData")));
     EXPECT_FALSE(data.Selection().IsPresent());
     EXPECT_TRUE(data.Modified());
-    EXPECT_EQ(document->Calls(), QStringList{UpdateCall(TDocumentUpdateOption::Rebuild)});
+    EXPECT_TRUE(document->Calls().isEmpty());
+    ExpectWholeDocumentChanged(data, {});
     ExpectWholeUndoRedo(data, before, CaptureWholeState(data));
   }
-  EXPECT_EQ(Frames->Calls().mid(0, 3), (QStringList{HistoryCall(), AllLayersCall(), SelectionsCall()}));
 }
 
 TEST_F(MirrorDocument, RefusesAnUnknownKind) {

@@ -9,18 +9,10 @@
 
 namespace {
 
-// The frames that also note navigator refreshes.
-class TNewDocumentFrames : public TRecordingFrames {
-public:
-  void UpdateNavigator(TFrameNavigatorUpdateOptions options) override {
-    Record(QStringLiteral("Navigator:%1").arg(options.Bits()));
-  }
-};
-
 class NewDocument : public TDocumentCommandTest {
 protected:
   std::shared_ptr<TNewDocumentCommand> NewCommand() {
-    return std::make_shared<TNewDocumentCommand>(Documents, Localization, Preferences, Check, Progress, Navigator);
+    return std::make_shared<TNewDocumentCommand>(Documents, Localization, Preferences, Check, Progress);
   }
   // Runs the command without a document; the document Update handed back.
   std::shared_ptr<IDocument> Create(const std::shared_ptr<TNewDocumentCommandParameter>& parameter,
@@ -38,8 +30,6 @@ protected:
   TCanExecuteResult Verdict(const std::shared_ptr<TNewDocumentCommandParameter>& parameter) {
     return NewCommand()->CanExecute(nullptr, parameter);
   }
-
-  std::shared_ptr<TNewDocumentFrames> Navigator = std::make_shared<TNewDocumentFrames>();
 };
 
 TEST_F(NewDocument, TheEstimateOfAHugeDocumentDoesNotOverflowAndARefusedOneIsOutOfMemory) {
@@ -74,7 +64,7 @@ TEST_F(NewDocument, RefusalsOfSizeAndOfValuesTheDialogNeverGives) {
   EXPECT_EQ(NewCommand()->CanExecute(nullptr, std::make_shared<TCountedParameter>()), TCanExecuteResult::InvalidParameter);
 }
 
-TEST_F(NewDocument, ABackgroundOfTheColourOpensInItsWindowAndRefreshesTheNavigator) {
+TEST_F(NewDocument, ABackgroundOfTheColourOpensInItsWindow) {
   std::shared_ptr<IDocument> document = Create(Parameter(QStringLiteral("Picture"), 40, 30, TZTKColorMode::RGB8));
   ASSERT_TRUE(document);
   ASSERT_EQ(Documents->Opened.size(), 1u);
@@ -96,11 +86,6 @@ TEST_F(NewDocument, ABackgroundOfTheColourOpensInItsWindowAndRefreshesTheNavigat
   EXPECT_TRUE(first == QByteArray("\x0a\x14\x1e", 3) || first == QByteArray("\x1e\x14\x0a", 3));
   EXPECT_EQ(pixels.Bytes, first.repeated(40 * 30));
   EXPECT_EQ(data.History().Entries(0)->Caption(), QStringLiteral("New"));
-  EXPECT_EQ(Navigator->Calls(),
-            QStringList{QStringLiteral("Navigator:%1")
-                            .arg(TFrameNavigatorUpdateOptions{TFrameNavigatorUpdateOption::ViewBox,
-                                                              TFrameNavigatorUpdateOption::Preview}
-                                     .Bits())});
   EXPECT_EQ(Progress->Hides, 1);
 }
 

@@ -21,7 +21,7 @@ protected:
     Execute(nullptr, TCommandName::OpenDocument, std::make_shared<TOpenDocumentCommandParameter>(fileName, updateMRU));
   }
   TCanExecuteResult Verdict(const QString& fileName) {
-    return TOpenDocumentCommand(Documents, Host, Localization, MRU, Frames)
+    return TOpenDocumentCommand(Documents, Host, Localization, MRU)
         .CanExecute(nullptr, std::make_shared<TOpenDocumentCommandParameter>(fileName, true));
   }
 };

@@ -22,7 +22,7 @@ protected:
   }
   bool Purge(const std::shared_ptr<TRecordingDocument>& document, TPurgeMemoryContent content,
              TCanExecuteResult* result = nullptr) {
-    TPurgeMemoryCommand command(Frames, Clipboard);
+    TPurgeMemoryCommand command(Clipboard);
     return Run(command, document, std::make_shared<TPurgeMemoryCommandParameter>(content), result);
   }
 };
@@ -37,18 +37,25 @@ TEST_F(PurgeMemory, EachContentClearsOnlyWhatItNames) {
     auto document = OpenWithHistory();
     TDocumentData& data = *document->Data();
     const TDocumentState before = CaptureState(data);
+    Published.Clear();
     ASSERT_TRUE(Purge(document, c.Content));
     EXPECT_EQ((Clipboard->GetData() != nullptr), !c.ClipboardCleared);
     EXPECT_EQ(data.History().EntryCount(), c.HistoryCleared ? 1 : 3);
     EXPECT_SAME_STATE(CaptureState(data), before);
     EXPECT_FALSE(data.Modified());
-    EXPECT_EQ(Frames->Calls().last(), QStringLiteral("History:%1").arg(TFrameUpdateOptions{TFrameUpdateOption::AllItems}.Bits()));
+    // Only a cleared history has the history palette show its one entry.
+    if (c.HistoryCleared) {
+      ASSERT_EQ(Published.Count(), 1u);
+      EXPECT_EQ(Published.Last().Kinds(), TDocumentChangeKinds{TDocumentChange::History});
+    } else {
+      EXPECT_EQ(Published.Count(), 0u);
+    }
     Documents->Close(document->ID());
   }
 }
 
 TEST_F(PurgeMemory, RefusedWithoutDocumentOrWithAnotherParameter) {
-  TPurgeMemoryCommand command(Frames, Clipboard);
+  TPurgeMemoryCommand command(Clipboard);
   EXPECT_EQ(command.CanExecute(nullptr, std::make_shared<TPurgeMemoryCommandParameter>(TPurgeMemoryContent::All)),
             TCanExecuteResult::InvalidParameter);
   auto document = OpenWithHistory();

@@ -11,7 +11,7 @@ namespace {
 class ResizeDocument : public TWholeDocumentCommandTest {
 protected:
   std::shared_ptr<TResizeDocumentCommand> NewCommand() {
-    return std::make_shared<TResizeDocumentCommand>(Frames, Localization, Check, Progress);
+    return std::make_shared<TResizeDocumentCommand>(Localization, Check, Progress);
   }
   static std::shared_ptr<TResizeDocumentCommandParameter> Parameter(int32_t width, int32_t height,
                                                                     TResizeAnchor anchor = TResizeAnchor::Center,
@@ -54,10 +54,8 @@ TEST_F(ResizeDocument, TheBorderTakesTheFillColourAndUndoRedoAreExact) {
   EXPECT_FALSE(data.Selection().IsPresent());
   EXPECT_TRUE(data.Modified());
   EXPECT_EQ(LastCaption(data), QStringLiteral("Canvas size"));
-  EXPECT_EQ(document->Calls(), QStringList{UpdateCall(TDocumentUpdateOption::Resize)});
-  EXPECT_EQ(Frames->Calls(), (QStringList{InfoCall({TFrameInfoUpdateOption::Size}, 0, 0),
-                                          InfoCall({TFrameInfoUpdateOption::Selection}, 0, 0), AllLayersCall(),
-                                          SelectionsCall(), HistoryCall()}));
+  EXPECT_TRUE(document->Calls().isEmpty());
+  ExpectWholeDocumentChanged(data, {TDocumentChange::Size});
   // Saved masks only move: their pixels are not recorded.
   EXPECT_FALSE(RecordedKinds(data).contains(QStringLiteral("SelectionsData")));
   ExpectWholeUndoRedo(data, before, CaptureWholeState(data));

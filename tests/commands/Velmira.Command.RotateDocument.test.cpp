@@ -9,7 +9,7 @@ namespace {
 class RotateDocument : public TWholeDocumentCommandTest {
 protected:
   std::shared_ptr<TRotateDocumentCommand> NewCommand() {
-    return std::make_shared<TRotateDocumentCommand>(Frames, Localization, Check, Progress);
+    return std::make_shared<TRotateDocumentCommand>(Localization, Check, Progress);
   }
   static TCommandParameterPtr Parameter(TBitmapRotateAngle angle) {
     return std::make_shared<TRotateDocumentCommandParameter>(angle);
@@ -27,9 +27,8 @@ TEST_F(RotateDocument, AQuarterTurnSwapsTheSidesAndUndoRedoAreExact) {
   EXPECT_FALSE(data.Selection().IsPresent());
   EXPECT_EQ(LastCaption(data), QStringLiteral("Rotate canvas"));
   EXPECT_TRUE(data.Modified());
-  EXPECT_EQ(document->Calls(), QStringList{UpdateCall(TDocumentUpdateOption::Resize)});
-  EXPECT_EQ(Frames->Calls(),
-            (QStringList{InfoCall({TFrameInfoUpdateOption::Size}, 0, 0), HistoryCall(), AllLayersCall(), SelectionsCall()}));
+  EXPECT_TRUE(document->Calls().isEmpty());
+  ExpectWholeDocumentChanged(data, {TDocumentChange::Size});
   EXPECT_EQ(RecordedKinds(data),
             (QStringList{"ActiveLayer", "LayerProperties", "PixelLayerData", "LayerArrangement", "DocumentSnapshot",
                          "ActiveSelection", "SelectionsProperties", "SelectionsData", "SelectionDeletion",
@@ -37,12 +36,12 @@ TEST_F(RotateDocument, AQuarterTurnSwapsTheSidesAndUndoRedoAreExact) {
   ExpectWholeUndoRedo(data, before, CaptureWholeState(data));
 }
 
-TEST_F(RotateDocument, AHalfTurnKeepsTheSizeAndRebuilds) {
+TEST_F(RotateDocument, AHalfTurnKeepsTheSizeAndDrawsTheWholeImageAgain) {
   auto document = OpenRich(1, 30, 20);
   const TWholeDocumentState before = CaptureWholeState(*document->Data());
   ASSERT_TRUE(Run(*NewCommand(), document, Parameter(TBitmapRotateAngle::CW180)));
   EXPECT_EQ(document->Data()->Width(), 30);
-  EXPECT_EQ(document->Calls(), QStringList{UpdateCall(TDocumentUpdateOption::Rebuild)});
+  ExpectWholeDocumentChanged(*document->Data(), {});
   ExpectWholeUndoRedo(*document->Data(), before, CaptureWholeState(*document->Data()));
 }
 

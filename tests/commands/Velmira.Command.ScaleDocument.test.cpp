@@ -11,7 +11,7 @@ namespace {
 class ScaleDocument : public TWholeDocumentCommandTest {
 protected:
   std::shared_ptr<TScaleDocumentCommand> NewCommand() {
-    return std::make_shared<TScaleDocumentCommand>(Frames, Localization, Check, Progress);
+    return std::make_shared<TScaleDocumentCommand>(Localization, Check, Progress);
   }
   static std::shared_ptr<TScaleDocumentCommandParameter> Parameter(
       int32_t width, int32_t height, int32_t dpi, bool resample,
@@ -33,10 +33,8 @@ TEST_F(ScaleDocument, ResamplesEveryLayerAndTheResolutionAndUndoRedoAreExact) {
   EXPECT_EQ(data.Grid().GetGuide(0).Position, 26);
   EXPECT_FALSE(data.Selection().IsPresent());
   EXPECT_EQ(LastCaption(data), QStringLiteral("Document size"));
-  EXPECT_EQ(document->Calls(), QStringList{UpdateCall(TDocumentUpdateOption::Resize)});
-  EXPECT_EQ(Frames->Calls(), (QStringList{InfoCall({TFrameInfoUpdateOption::Size}, 0, 0), HistoryCall(),
-                                          InfoCall({TFrameInfoUpdateOption::Selection}, 0, 0), AllLayersCall(),
-                                          SelectionsCall()}));
+  EXPECT_TRUE(document->Calls().isEmpty());
+  ExpectWholeDocumentChanged(data, {TDocumentChange::Size, TDocumentChange::Resolution});
   ExpectWholeUndoRedo(data, before, CaptureWholeState(data));
 }
 
@@ -56,7 +54,8 @@ TEST_F(ScaleDocument, WithoutResamplingOnlyTheResolutionChanges) {
   EXPECT_EQ(NewestItem(data)->DocumentSnapshot().PopDirections(), TRestoreDirections{TRestoreDirection::Back});
   EXPECT_EQ(NewestItem(data)->SelectionData().PopDirections(), TRestoreDirections{TRestoreDirection::Back});
   EXPECT_TRUE(document->Calls().isEmpty());
-  EXPECT_EQ(Frames->Calls(), (QStringList{InfoCall({TFrameInfoUpdateOption::Size}, 0, 0), HistoryCall()}));
+  // No pixel moves: the view and the layer and selection palettes stay as they are.
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Resolution, TDocumentChange::History}));
   ExpectWholeUndoRedo(data, before, expected);
 }
 

@@ -24,7 +24,7 @@ TLight LightOf(const TDocumentData& data) {
 class SetImpastoProperties : public TWholeDocumentCommandTest {
 protected:
   std::shared_ptr<TSetImpastoPropertiesCommand> NewCommand() {
-    return std::make_shared<TSetImpastoPropertiesCommand>(Frames, Localization, Progress);
+    return std::make_shared<TSetImpastoPropertiesCommand>(Localization, Progress);
   }
 };
 
@@ -32,7 +32,7 @@ TEST_F(SetImpastoProperties, TheDefaultsSetTheLightAndShowIt) {
   auto document = OpenRich(1, 40, 30);
   TDocumentData& data = *document->Data();
   {
-    TSetImpastoPropertiesCommand setup(Frames, Localization, Progress);
+    TSetImpastoPropertiesCommand setup(Localization, Progress);
     ASSERT_TRUE(Run(setup, document,
                     std::make_shared<TSetImpastoPropertiesCommandParameter>(TFloatPoint{0.3f, 0.7f}, 2, 0.1f, 0.9f,
                                                                             false)));
@@ -43,9 +43,10 @@ TEST_F(SetImpastoProperties, TheDefaultsSetTheLightAndShowIt) {
   EXPECT_EQ(LightOf(data), (TLight{true, -0.5f, -0.5f, 5, 0.5f, 0.5f}));
   EXPECT_EQ(LastCaption(data), QStringLiteral("Impasto properties"));
   EXPECT_TRUE(data.Modified());
-  // The document has impasto: the canvas is rebuilt.
-  EXPECT_EQ(document->Calls().last(), UpdateCall(TDocumentUpdateOption::Rebuild));
-  EXPECT_EQ(Frames->Calls().last(), HistoryCall());
+  // The document has impasto: the whole image is drawn again.
+  EXPECT_TRUE(document->Calls().isEmpty());
+  EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Pixels, TDocumentChange::History}));
+  EXPECT_EQ(Published.Last().Area(), WholeDocumentArea);
   THistoryItemRestoreOptions options;
   ASSERT_TRUE(data.History().StepBack(options));
   EXPECT_EQ(LightOf(data), before);
@@ -53,11 +54,11 @@ TEST_F(SetImpastoProperties, TheDefaultsSetTheLightAndShowIt) {
   EXPECT_EQ(LightOf(data), (TLight{true, -0.5f, -0.5f, 5, 0.5f, 0.5f}));
 }
 
-TEST_F(SetImpastoProperties, WithoutImpastoOnlyTheHistoryIsRefreshed) {
+TEST_F(SetImpastoProperties, WithoutImpastoOnlyTheHistoryChanges) {
   auto document = Open(1, 40, 30, TZTKColorMode::RGB8);
   ASSERT_TRUE(Run(*NewCommand(), document, NewEventsItem<TSetImpastoPropertiesCommandParameter>()));
   EXPECT_TRUE(document->Calls().isEmpty());
-  EXPECT_EQ(Frames->Calls(), QStringList{HistoryCall()});
+  EXPECT_EQ(Published.Last().Kinds(), TDocumentChangeKinds{TDocumentChange::History});
 }
 
 TEST_F(SetImpastoProperties, RefusesValuesThatAreNotFiniteNumbers) {

@@ -10,7 +10,7 @@ using E = TZTKGridElement;
 
 class ShowGrid : public TWholeDocumentCommandTest {
 protected:
-  bool Apply(const std::shared_ptr<TGridRecordingDocument>& document, TZTKGridElements elements,
+  bool Apply(const std::shared_ptr<TRecordingDocument>& document, TZTKGridElements elements,
              TShowGridAction action, TCanExecuteResult* answer = nullptr) {
     TShowGridCommand command;
     return Run(command, document, std::make_shared<TShowGridCommandParameter>(elements, action), answer);
@@ -32,11 +32,19 @@ TEST_F(ShowGrid, ShowsHidesAndTogglesEachElementOnItsOwn) {
     auto document = OpenRich(1, 40, 30);
     TDocumentData& data = *document->Data();
     data.Grid().SetElements(c.Shown);
+    Published.Clear();
     ASSERT_TRUE(Apply(document, c.Elements, c.Action));
     EXPECT_EQ(data.Grid().Elements(), c.Expected) << c.Elements.Bits();
     EXPECT_EQ(EntryCount(data), 0);
     EXPECT_FALSE(data.Modified());
-    EXPECT_EQ(document->Calls(), (QStringList{QStringLiteral("Grid:0"), UpdateCall(TDocumentUpdateOption::Repaint)}));
+    // The overlay follows what it shows differently; showing what shows changes nothing.
+    EXPECT_TRUE(document->Calls().isEmpty());
+    const uint32_t changed = c.Shown.Bits() ^ c.Expected.Bits(), guides = TZTKGridElements{E::Guides}.Bits();
+    TDocumentChangeKinds kinds;
+    if (changed & guides) kinds.Include(TDocumentChange::Guides);
+    if (changed & ~guides) kinds.Include(TDocumentChange::Grid);
+    EXPECT_EQ(Published.Count(), kinds.IsEmpty() ? 0u : 1u);
+    EXPECT_EQ(Published.Last().Kinds(), kinds);
   }
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 class ShowImpasto : public TWholeDocumentCommandTest {
 protected:
-  bool Apply(const std::shared_ptr<TGridRecordingDocument>& document, TShowImpastoAction action) {
+  bool Apply(const std::shared_ptr<TRecordingDocument>& document, TShowImpastoAction action) {
     TShowImpastoCommand command;
     return Run(command, document, std::make_shared<TShowImpastoCommandParameter>(action));
   }
@@ -26,7 +26,11 @@ TEST_F(ShowImpasto, ShowsHidesAndTogglesTheLightingOutsideHistory) {
   EXPECT_TRUE(impasto.Visible());
   EXPECT_EQ(EntryCount(data), 0);
   EXPECT_FALSE(data.Modified());
-  EXPECT_EQ(document->Calls().last(), UpdateCall(TDocumentUpdateOption::Rebuild));
+  // The document has impasto: each change draws the whole image again.
+  EXPECT_TRUE(document->Calls().isEmpty());
+  EXPECT_EQ(Published.Count(), 3u);
+  EXPECT_EQ(Published.Last().Kinds(), TDocumentChangeKinds{TDocumentChange::Pixels});
+  EXPECT_EQ(Published.Last().Area(), WholeDocumentArea);
   TShowImpastoCommand command;
   EXPECT_EQ(command.CanExecute(nullptr, std::make_shared<TShowImpastoCommandParameter>(TShowImpastoAction::Show)),
             TCanExecuteResult::InvalidParameter);

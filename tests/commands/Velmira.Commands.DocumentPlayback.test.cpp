@@ -58,7 +58,6 @@ protected:
       if (item.ServiceType == typeid(ICommand))
         Container->RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory);
     }
-    Container->RegisterInstance(std::shared_ptr<IFrames>(Frames));
     Container->RegisterInstance(std::shared_ptr<IMessenger>(Messenger));
     Container->RegisterInstance(std::shared_ptr<ILocalization>(Localization));
     Container->RegisterInstance(std::shared_ptr<ICheck>(Check));

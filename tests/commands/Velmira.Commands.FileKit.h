@@ -226,7 +226,6 @@ protected:
     Writer.Register(Host->GetInterface()->Registry());
     RegisterGenerator();
     RegisterCommandTypes(*Container);
-    Container->RegisterInstance(std::shared_ptr<IFrames>(Frames));
     Container->RegisterInstance(std::shared_ptr<IMessenger>(Messenger));
     Container->RegisterInstance(std::shared_ptr<ILocalization>(Localization));
     Container->RegisterInstance(std::shared_ptr<ICheck>(Check));

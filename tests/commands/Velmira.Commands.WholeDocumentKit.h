@@ -1,7 +1,7 @@
 #pragma once
 // Running the commands that change a whole document: documents with a patterned background,
-// a layer with impasto, a group, saved selections and guides; windows that also record their
-// grid refreshes; and the document's whole state (size, resolution, mode, guides, shown
+// a layer with impasto, a group, saved selections and guides; what a step that rebuilds them
+// all publishes; and the document's whole state (size, resolution, mode, guides, shown
 // elements, layers, selections) for checking undo and redo bit for bit.
 
 #include "document/Core.History.Item.DocumentSnapshot.h"
@@ -15,26 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// A window that also records "Grid:<option>".
-class TGridRecordingDocument : public TRecordingDocument {
-public:
-  using TRecordingDocument::TRecordingDocument;
-  void Grid(TDocumentGridOption option) override { Record(QStringLiteral("Grid:%1").arg(int(option))); }
-};
-
-inline QString UpdateCall(TDocumentUpdateOption option) {
-  return QStringLiteral("Update:-1,-1,-1,-1:%1").arg(int(option));
-}
-inline QString LayersCall(TFrameUpdateOptions options) { return QStringLiteral("Layers:%1").arg(options.Bits()); }
-inline QString HistoryCall() { return QStringLiteral("History:%1").arg(TFrameUpdateOptions{TFrameUpdateOption::AllItems}.Bits()); }
-inline QString SelectionsCall() {
-  return QStringLiteral("Selections:%1")
-      .arg(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews}.Bits());
-}
-inline QString AllLayersCall() {
-  return LayersCall(TFrameUpdateOptions{TFrameUpdateOption::AllItems, TFrameUpdateOption::AllPreviews});
-}
 
 // The background's pixel at (x, y); the background must be 8 bits per channel.
 inline TColorRGB8 BackgroundPixel(const TDocumentData& data, int32_t x, int32_t y) {
@@ -71,7 +51,7 @@ class TWholeDocumentCommandTest : public TDocumentCommandTest {
 protected:
   // A patterned background, a patterned RGBA layer with impasto at (3, 4), a group, two
   // patterned saved selections and three guides; opened and made active.
-  std::shared_ptr<TGridRecordingDocument> OpenRich(int32_t id, int32_t width, int32_t height,
+  std::shared_ptr<TRecordingDocument> OpenRich(int32_t id, int32_t width, int32_t height,
                                                    TZTKColorMode mode = TZTKColorMode::RGB8) {
     auto data = std::make_unique<TDocumentData>(QString(), width, height, 72, mode, QStringLiteral("New"), 40, false,
                                                 QString());
@@ -96,7 +76,7 @@ protected:
     data->Grid().AddGuide(height / 2, TZTKGuideOrientation::Horizontal);
     data->Grid().AddGuide(width - 1, TZTKGuideOrientation::Vertical);
     data->SetModified(false);
-    auto document = std::make_shared<TGridRecordingDocument>(id, std::move(data));
+    auto document = std::make_shared<TRecordingDocument>(id, std::move(data));
     Documents->Add(document);
     return document;
   }
@@ -126,4 +106,24 @@ protected:
   }
 
   static int32_t EntryCount(const TDocumentData& data) { return data.History().EntryIndex(); }
+
+  // The last published set is that of a step that rebuilt the whole document: the whole image,
+  // the pixels of every layer that is not a group and of every saved mask, the history and
+  // the kinds given; the size changes only when they name it.
+  void ExpectWholeDocumentChanged(const TDocumentData& data, TDocumentChangeKinds kinds) {
+    const TDocumentChanges changes = Published.Last();
+    kinds.Include(TDocumentChange::Pixels);
+    kinds.Include(TDocumentChange::History);
+    for (int32_t i = 0; i < DocumentChangeCount; ++i)
+      if (kinds.Contains(TDocumentChange(i))) EXPECT_TRUE(changes.Contains(TDocumentChange(i))) << i;
+    EXPECT_EQ(changes.Contains(TDocumentChange::Size), kinds.Contains(TDocumentChange::Size));
+    EXPECT_EQ(changes.Area(), WholeDocumentArea);
+    const TLayerAccess& layers = data.Layer();
+    for (int32_t i = 0; i < layers.Count(); ++i) {
+      const TPixelLayer& layer = *layers.GetLayer(i);
+      EXPECT_EQ(changes.Has(TDocumentChange::LayerPixels, layer.ID()), layer.Style() != TLayerStyle::Group) << i;
+    }
+    for (int32_t i = 0; i < data.Selections().Count(); ++i)
+      EXPECT_TRUE(changes.Has(TDocumentChange::SavedSelectionPixels, data.Selections().Get(i)->ID())) << i;
+  }
 };

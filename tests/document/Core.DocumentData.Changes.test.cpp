@@ -190,7 +190,7 @@ TEST_F(DocumentModelChanges, EachChangeOfTheModelRecordsItsPartsAndTheImageAreaI
       {"Guide", [&] { Doc->Grid().AddGuide(5, TZTKGuideOrientation::Vertical); }, {Part::Guides}, {}},
       {"Grid", [&] { Doc->Grid().SetGridVisible(true); }, {Part::Grid}, {}},
       {"Size", [&] { Doc->Adjust(50, 30, 72, TZTKColorMode::RGB8); }, {Part::Size}, {}},
-      {"Resolution", [&] { Doc->SetDpi(300); }, {Part::Size}, {}},
+      {"Resolution", [&] { Doc->SetDpi(300); }, {Part::Resolution}, {}},
       {"Mode", [&] { Doc->Adjust(40, 30, 72, TZTKColorMode::RGB16); }, {Part::Mode}, {}},
       {"History entry", [&] {
          Doc->History().BeginAdd(QStringLiteral("Step"), THistoryEntryKind::Default);

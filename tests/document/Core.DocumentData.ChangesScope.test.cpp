@@ -78,7 +78,7 @@ TEST_F(DocumentChangesScope, AScopeEndedWithoutPublishOrWithNothingRecordedSends
   Doc->SetDpi(300);
   next.Publish();
   ASSERT_EQ(Published.size(), 1u);
-  EXPECT_EQ(Published[0].Kinds(), TDocumentChangeKinds{TDocumentChange::Size});
+  EXPECT_EQ(Published[0].Kinds(), TDocumentChangeKinds{TDocumentChange::Resolution});
 }
 
 TEST_F(DocumentChangesScope, AnInnerScopeJoinsTheOuterOne) {
@@ -92,7 +92,7 @@ TEST_F(DocumentChangesScope, AnInnerScopeJoinsTheOuterOne) {
   Doc->SetDpi(300);
   outer.Publish();
   ASSERT_EQ(Published.size(), 1u);
-  EXPECT_EQ(Published[0].Kinds(), (TDocumentChangeKinds{TDocumentChange::Guides, TDocumentChange::Size}));
+  EXPECT_EQ(Published[0].Kinds(), (TDocumentChangeKinds{TDocumentChange::Guides, TDocumentChange::Resolution}));
 }
 
 TEST_F(DocumentChangesScope, AWorkerPublishesOnTheMainThread) {

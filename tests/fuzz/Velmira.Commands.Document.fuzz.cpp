@@ -33,7 +33,6 @@
 namespace DocumentCommandsFuzz {
 
 struct TServices {
-  std::shared_ptr<IFrames> Frames = std::make_shared<TQuietFrames>();
   std::shared_ptr<ILocalization> Localization = std::make_shared<TStandInLocalization>();
   std::shared_ptr<ICheck> Check = std::make_shared<TFuzzCheck>();
   std::shared_ptr<IProgress> Progress = std::make_shared<TQuietProgress>();
@@ -73,19 +72,19 @@ std::function<std::shared_ptr<TEventsItem>()> ParameterOf() {
 
 template <class C>
 std::function<std::shared_ptr<ICommand>(const TServices&)> WholeDocumentCommand() {
-  return [](const TServices& s) { return std::make_shared<C>(s.Frames, s.Localization, s.Check, s.Progress); };
+  return [](const TServices& s) { return std::make_shared<C>(s.Localization, s.Check, s.Progress); };
 }
 
 template <class C>
 std::function<std::shared_ptr<ICommand>(const TServices&)> ColouredCommand() {
   return [](const TServices& s) {
-    return std::make_shared<C>(s.Frames, s.Localization, s.Check, s.Progress, s.Colors);
+    return std::make_shared<C>(s.Localization, s.Check, s.Progress, s.Colors);
   };
 }
 
 template <class C>
 std::function<std::shared_ptr<ICommand>(const TServices&)> GuideCommand() {
-  return [](const TServices& s) { return std::make_shared<C>(s.Documents, s.Localization, s.Progress, s.Frames); };
+  return [](const TServices& s) { return std::make_shared<C>(s.Documents, s.Localization, s.Progress); };
 }
 
 const std::vector<TEntry>& Entries() {
@@ -110,7 +109,7 @@ const std::vector<TEntry>& Entries() {
       {ParameterOf<TClearGuidesCommandParameter>(), GuideCommand<TClearGuidesCommand>()},
       {ParameterOf<TSetImpastoPropertiesCommandParameter>(),
        [](const TServices& s) {
-         return std::make_shared<TSetImpastoPropertiesCommand>(s.Frames, s.Localization, s.Progress);
+         return std::make_shared<TSetImpastoPropertiesCommand>(s.Localization, s.Progress);
        }},
   };
   return entries;

@@ -30,26 +30,6 @@
 #include <sstream>
 #include <vector>
 
-// Records every palette refresh as text: "Info:<bits>:<x>:<y>", "History:<bits>",
-// "Selections:<bits>", "Selections:<id>:<bits>", "Layers:<bits>", "Layers:<id>:<bits>".
-class TRecordingFrames : public IFrames, public TCallLog {
-public:
-  void UpdateLayers(TFrameUpdateOptions options) override { Record(QStringLiteral("Layers:%1").arg(options.Bits())); }
-  void UpdateLayers(int32_t id, TFrameUpdateOptions options) override {
-    Record(QStringLiteral("Layers:%1:%2").arg(id).arg(options.Bits()));
-  }
-  void UpdateHistory(TFrameUpdateOptions options) override { Record(QStringLiteral("History:%1").arg(options.Bits())); }
-  void UpdateInfo(TFrameInfoUpdateOptions options, int32_t x, int32_t y) override {
-    Record(QStringLiteral("Info:%1:%2:%3").arg(options.Bits()).arg(x).arg(y));
-  }
-  void UpdateSelections(TFrameUpdateOptions options) override {
-    Record(QStringLiteral("Selections:%1").arg(options.Bits()));
-  }
-  void UpdateSelections(int32_t id, TFrameUpdateOptions options) override {
-    Record(QStringLiteral("Selections:%1:%2").arg(id).arg(options.Bits()));
-  }
-};
-
 // The check that also keeps the last memory estimate it was asked about.
 class TRecordingCheck : public TFakeCheck {
 public:
@@ -59,10 +39,6 @@ public:
   }
   std::atomic<int64_t> LastRequired{-1};
 };
-
-inline QString InfoCall(TFrameInfoUpdateOptions options, int32_t x, int32_t y) {
-  return QStringLiteral("Info:%1:%2:%3").arg(options.Bits()).arg(x).arg(y);
-}
 
 // The item as a recording stores it, read back into a new item of its class with defaults.
 template <class T>
@@ -147,7 +123,6 @@ protected:
     return entry ? entry->Caption() : QString();
   }
 
-  std::shared_ptr<TRecordingFrames> Frames = std::make_shared<TRecordingFrames>();
   std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
   // Every change set published on the messenger, by Run and by the command factory.
   TPublishedChanges Published{Messenger};

@@ -33,7 +33,6 @@ protected:
   void SetUp() override {
     TLayerCommandTest::SetUp();
     RegisterCommandTypes(*Container);
-    Container->RegisterInstance(std::shared_ptr<IFrames>(Frames));
     Container->RegisterInstance(std::shared_ptr<IMessenger>(Messenger));
     Container->RegisterInstance(std::shared_ptr<ILocalization>(Localization));
     Container->RegisterInstance(std::shared_ptr<ICheck>(Check));

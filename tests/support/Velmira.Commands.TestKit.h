@@ -6,12 +6,10 @@
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
-#include "core/Core.MainThread.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "document/Core.DocumentData.h"
 #include "engine/base/ZTK.Logger.h"
@@ -124,32 +122,6 @@ public:
   void Update(int32_t) override {}
   void Step() override {}
   bool Visible() override { return false; }
-};
-
-// Records each refresh, and whether it ran on the main thread.
-class TFakeFrames : public IFrames {
-public:
-  void UpdateLayers(TFrameUpdateOptions options) override { Record(QStringLiteral("Layers:%1").arg(options.Bits())); }
-  void UpdateHistory(TFrameUpdateOptions options) override { Record(QStringLiteral("History:%1").arg(options.Bits())); }
-  void UpdateInfo(TFrameInfoUpdateOptions options, int32_t, int32_t) override {
-    Record(QStringLiteral("Info:%1").arg(options.Bits()));
-  }
-  QStringList Calls() const {
-    std::lock_guard lock(FLock);
-    return FCalls;
-  }
-  bool AllOnMainThread() const { return FAllOnMain; }
-
-private:
-  void Record(const QString& call) {
-    if (!TMainThread::IsMainThread())
-      FAllOnMain = false;
-    std::lock_guard lock(FLock);
-    FCalls.append(call);
-  }
-  mutable std::mutex FLock;
-  QStringList FCalls;
-  std::atomic<bool> FAllOnMain{true};
 };
 
 // Counts the live parameters of all counted classes, so that tests see leaks and double frees.

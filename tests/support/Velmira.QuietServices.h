@@ -1,21 +1,12 @@
 #pragma once
-// Services that do nothing, for programs that run commands without a user interface: palettes
-// that refresh nothing, a progress display that shows nothing and a tool registry without
-// tools.
+// Services that do nothing, for programs that run commands without a user interface: a
+// progress display that shows nothing and a tool registry without tools.
 
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 
 #include <memory>
 #include <vector>
-
-class TQuietFrames : public IFrames {
-public:
-  void UpdateLayers(TFrameUpdateOptions) override {}
-  void UpdateHistory(TFrameUpdateOptions) override {}
-  void UpdateInfo(TFrameInfoUpdateOptions, int32_t, int32_t) override {}
-};
 
 class TQuietProgress : public IProgress {
 public:

@@ -106,7 +106,7 @@ std::vector<TFrameInfoRefresh> InfoRefresh(const TDocumentChanges& changes, cons
   using I = TFrameInfoUpdateOption;
   const bool restored = changes.Contains(C::HistoryStep);
   std::vector<TFrameInfoRefresh> result;
-  if (restored || changes.Contains(C::Size)) result.push_back({{I::Size}, 0, 0});
+  if (restored || changes.Contains(C::Size) || changes.Contains(C::Resolution)) result.push_back({{I::Size}, 0, 0});
   if (restored || changes.Contains(C::Selection)) {
     if (document.Selection().IsPresent()) {
       const TZTKBitmap& mask = document.Selection().Mask();

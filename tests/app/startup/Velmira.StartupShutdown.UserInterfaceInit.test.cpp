@@ -5,7 +5,6 @@
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "tests/app/TestApplication.h"
 #include "tests/app/startup/StartupPalettesKit.h"
-#include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "ui/controls/OVT.FMX.Cursor.h"
 #include "ui/controls/OVT.FMX.Labl.h"
@@ -37,8 +36,11 @@ public:
   void Release() override { Record(QStringLiteral("Gestures Release")); }
 };
 
-class TRecordingFrames : public TQuietFrames, public TStandInRecorder {
+class TRecordingFrames : public IFrames, public TStandInRecorder {
 public:
+  void UpdateLayers(TFrameUpdateOptions) override {}
+  void UpdateHistory(TFrameUpdateOptions) override {}
+  void UpdateInfo(TFrameInfoUpdateOptions, int32_t, int32_t) override {}
   void Initialize() override { Record(QStringLiteral("Initialize")); }
 };
 

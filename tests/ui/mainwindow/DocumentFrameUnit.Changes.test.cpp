@@ -61,7 +61,7 @@ TEST(CanvasRefresh, EachChangeDrawsWhatItAltered) {
     std::vector<TCanvasRefresh> Expected;
   };
   const TCase cases[] = {
-      {"Nothing the view shows", {C::History, C::LayerProperties, C::ActiveLayer}, {}},
+      {"Nothing the view shows", {C::History, C::LayerProperties, C::ActiveLayer, C::Resolution}, {}},
       {"Pixels", {C::Pixels}, {rebuild}},
       {"Selection", {C::Selection}, {ants, repaint}},
       {"Guides", {C::Guides}, {grid, repaint}},

@@ -109,6 +109,7 @@ TEST_F(FramesRefresh, TheLayersPaletteRefreshesAsTheChangesAsk) {
          return changes;
        }, {{Layer2, {Row::AllItems, Row::AllPreviews}}}},
       {"Mode", [&] { return Of({}, {Part::Mode}); }, {{Layer2, {Row::AllItems, Row::AllPreviews}}}},
+      {"Resolution alone", [&] { return Of({}, {Part::Resolution, Part::History}); }, {}},
       {"Every layer flipped", [&] { return EveryLayer(); }, {{Layer2, {Row::AllItems, Row::AllPreviews}}}},
       {"Undo drawing pixels again", [&] { return Restored(TRestoreRepaintMode::Invalidate); },
        {{Layer2, {Row::AllItems, Row::AllPreviews}}}},
@@ -143,6 +144,7 @@ TEST_F(FramesRefresh, TheSelectionsPaletteRefreshesAsTheChangesAsk) {
        {{Saved, {Row::AllItems, Row::AllPreviews}}}},
       {"Renamed", [&] { return Of({{Part::SavedSelectionProperties, Saved}}); }, {{Saved, {Row::SelectedItem}}}},
       {"Size", [&] { return Of({}, {Part::Size}); }, {{Saved, {Row::AllItems, Row::AllPreviews}}}},
+      {"Resolution alone", [&] { return Of({}, {Part::Resolution}); }, {}},
       {"Undo", [&] { return Restored(TRestoreRepaintMode::Repaint); }, {{Saved, {Row::AllItems, Row::AllPreviews}}}},
       {"Nothing of the selections", [&] { return Of({{Part::LayerPixels, Layer2}}, {Part::Guides}); }, {}},
   };
@@ -156,6 +158,7 @@ TEST_F(FramesRefresh, TheInfoPaletteShowsTheSizeAndTheLiveSelectionsMaskSize) {
   using I = TFrameInfoUpdateOption;
   using TInfos = std::vector<TFrameInfoRefresh>;
   EXPECT_EQ(InfoRefresh(Of({}, {Part::Size}), *Data), (TInfos{{{I::Size}, 0, 0}}));
+  EXPECT_EQ(InfoRefresh(Of({}, {Part::Resolution}), *Data), (TInfos{{{I::Size}, 0, 0}}));
   EXPECT_EQ(InfoRefresh(Of({}, {Part::Selection}), *Data), (TInfos{{{I::Selection}, 0, 0}}));
   Data->Selection().CreateMask({3, 4, 13, 10}, 32768);
   EXPECT_EQ(InfoRefresh(Of({}, {Part::Selection}), *Data), (TInfos{{{I::Show, I::Selection}, 10, 6}}));
