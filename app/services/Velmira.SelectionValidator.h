@@ -4,8 +4,8 @@
 
 #include "app/standins/Velmira.StandIn.SelectionToolWarning.h"
 #include "core/Core.Container.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.SelectionValidator.h"
+#include "ui/mainwindow/Velmira.Interfaces.Frames.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "core/Velmira.StartupShutdown.Task.h"
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "core/contracts/Velmira.Interfaces.CustomCursor.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
+#include "ui/mainwindow/Velmira.Interfaces.Frames.h"
 
 #include "ui/controls/OVT.FMX.Styles.h"
 

@@ -4,7 +4,7 @@
 // document as it is now. Pure functions, so that each rule can be checked without a palette.
 
 #include "document/Core.DocumentData.Changes.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
+#include "ui/mainwindow/Velmira.Interfaces.Frames.h"
 
 #include <cstdint>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "core/Velmira.MessageSubscriptions.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
+#include "ui/mainwindow/Velmira.Interfaces.Frames.h"
 
 #include <memory>
 

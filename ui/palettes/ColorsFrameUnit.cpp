@@ -6,7 +6,6 @@
 #include "core/contracts/Velmira.Interfaces.Colors.h"
 #include "core/contracts/Velmira.Interfaces.ColorsHistory.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "ui/controls/OVT.FMX.ColorSelector.h"
@@ -15,6 +14,7 @@
 #include "ui/controls/OVT.FMX.PopupMenu.h"
 #include "ui/controls/OVT.FMX.SpeedButton.h"
 #include "ui/palettes/Velmira.Palettes.ColorsHistoryTimer.h"
+#include "ui/palettes/Velmira.Palettes.Refresh.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
 
 #include <QClipboard>
@@ -64,7 +64,6 @@ TColorsFrame::TColorsFrame(TContainer& container, QWidget* parent)
   FCommandFactory = Inject<ICommandFactory>();
   FColorDialog = Inject<IColorDialog>();
   FBrushSettingsHelper = Find<IBrushSettingsHelper>();
-  FFrames = Inject<IFrames>();
   FColorsHistory = Inject<IColorsHistory>();
   CreateControls();
   TLiveFrame<TColorsFrame>::Set(this);
@@ -237,11 +236,9 @@ void TColorsFrame::CloneModeBtnClick() {
 }
 
 void TColorsFrame::ColorPickerPreview(QRgb color) {
-  if (color != 0)
-    FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Show, TFrameInfoUpdateOption::Color},
-                        ToColorRGB8(color));
-  else
-    FFrames->UpdateInfo(TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Color}, TColorRGB8{0, 0, 0});
+  // The info palette, where the program has one, shows the colour under the picker.
+  if (const std::shared_ptr<IInfoFrame> info = Find<IInfoFrame>())
+    info->UpdateColor(color != 0, color != 0 ? ToColorRGB8(color) : TColorRGB8{0, 0, 0});
 }
 
 void TColorsFrame::FramePopupMenuPopup() {

@@ -20,7 +20,6 @@ class IColorDialog;
 class IColors;
 class IColorsHistory;
 class ICommandFactory;
-class IFrames;
 class IMessenger;
 class QAction;
 class TColorsHistoryTimer;
@@ -96,7 +95,6 @@ private:
   std::shared_ptr<ICommandFactory> FCommandFactory;
   std::shared_ptr<IColorDialog> FColorDialog;
   std::shared_ptr<IBrushSettingsHelper> FBrushSettingsHelper;
-  std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<IColorsHistory> FColorsHistory;
   std::unique_ptr<TPaletteColorSelector> FSelectorHandler;
 };

@@ -5,10 +5,10 @@
 // changes the history only through the UndoRedo and PurgeMemory commands.
 
 #include "core/Velmira.MessageSubscriptions.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "document/Core.History.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
 #include "ui/palettes/Velmira.Palettes.FrameAccess.h"
+#include "ui/palettes/Velmira.Palettes.Refresh.h"
 
 #include <array>
 #include <cstdint>

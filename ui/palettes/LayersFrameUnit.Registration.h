@@ -8,13 +8,13 @@
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.DefaultPalettesFactory.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.MenuCommand.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
 #include "ui/palettes/Velmira.Palettes.Images.h"
+#include "ui/palettes/Velmira.Palettes.Refresh.h"
 
 #include <memory>
 #include <vector>

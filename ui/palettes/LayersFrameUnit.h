@@ -9,7 +9,6 @@
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Dialogs.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.MenuCommand.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
@@ -22,6 +21,7 @@
 #include "ui/palettes/LayersFrameUnit.PreviewCache.h"
 #include "ui/palettes/LayersFrameUnit.PreviewGenerator.h"
 #include "ui/palettes/Velmira.Palettes.Images.h"
+#include "ui/palettes/Velmira.Palettes.Refresh.h"
 
 #include <QStringList>
 

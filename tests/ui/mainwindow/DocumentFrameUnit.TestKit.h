@@ -3,10 +3,10 @@
 // tools (a brush, an eraser and a hand that take pointer events), the real event helper, gesture
 // helper and status bar, and fakes of the other services.
 
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.PenTablet.h"
 #include "core/contracts/Velmira.Interfaces.SaveDocumentHelper.h"
 #include "document/Core.DocumentData.h"
+#include "ui/mainwindow/Velmira.Interfaces.Frames.h"
 #include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.FakeDialogs.h"

@@ -230,12 +230,11 @@ TEST_F(ColorsFrame, TheColourDialogSetsTheColourItWasOpenedFor) {
 TEST_F(ColorsFrame, ThePreviewShowsTheColourUnderThePointerInTheInfoPalette) {
   Frame->ColorPicker()->OnPreview(Frame->ColorPicker(), qRgb(1, 2, 3));
   Frame->ColorPicker()->OnPreview(Frame->ColorPicker(), 0);
-  ASSERT_EQ(Services.Frames->Infos.size(), 2u);
-  EXPECT_EQ(Services.Frames->Infos[0].Options,
-            (TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Show, TFrameInfoUpdateOption::Color}));
-  EXPECT_EQ(Services.Frames->Infos[0].Color, (TColorRGB8{3, 2, 1}));
-  EXPECT_EQ(Services.Frames->Infos[1].Options, TFrameInfoUpdateOptions{TFrameInfoUpdateOption::Color});
-  EXPECT_EQ(Services.Frames->Infos[1].Color, (TColorRGB8{0, 0, 0}));
+  ASSERT_EQ(Services.Info->Colors.size(), 2u);
+  EXPECT_TRUE(Services.Info->Colors[0].Show);
+  EXPECT_EQ(Services.Info->Colors[0].Color, (TColorRGB8{3, 2, 1}));
+  EXPECT_FALSE(Services.Info->Colors[1].Show);
+  EXPECT_EQ(Services.Info->Colors[1].Color, (TColorRGB8{0, 0, 0}));
 }
 
 TEST_F(ColorsFrame, SessionStartRedrawsOnTheMainThread) {

@@ -7,7 +7,6 @@
 #include "core/contracts/Velmira.Interfaces.Colors.h"
 #include "core/contracts/Velmira.Interfaces.ColorsHistory.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
-#include "core/contracts/Velmira.Interfaces.Frames.h"
 #include "core/contracts/Velmira.Interfaces.MenuCommand.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.PresetManagerSelector.h"
@@ -16,6 +15,7 @@
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "ui/palettes/Velmira.Palettes.Images.h"
+#include "ui/palettes/Velmira.Palettes.Refresh.h"
 
 #include <QPixmap>
 #include <QStringList>
@@ -110,17 +110,19 @@ public:
 };
 
 // Records the colour refreshes of the info palette.
-class TPaletteFrames : public IFrames {
+// The info palette: notes each colour it is asked to show.
+class TPaletteInfo : public IInfoFrame {
 public:
-  struct TInfo {
-    TFrameInfoUpdateOptions Options;
+  struct TColor {
+    bool Show;
     TColorRGB8 Color;
   };
-  std::vector<TInfo> Infos;
-  void UpdateLayers(TFrameUpdateOptions) override {}
-  void UpdateHistory(TFrameUpdateOptions) override {}
-  void UpdateInfo(TFrameInfoUpdateOptions, int32_t, int32_t) override {}
-  void UpdateInfo(TFrameInfoUpdateOptions options, TColorRGB8 color) override { Infos.push_back({options, color}); }
+  std::vector<TColor> Colors;
+  void UpdatePosition(bool, int32_t, int32_t) override {}
+  void UpdateColor(bool, int32_t, int32_t) override {}
+  void UpdateColor(bool show, TColorRGB8 color) override { Colors.push_back({show, color}); }
+  void UpdateSelection(bool, int32_t, int32_t) override {}
+  void UpdateSize() override {}
 };
 
 class TFakeTool : public ITool {
@@ -284,7 +286,7 @@ public:
     Container.RegisterInstance<IColors>(Colors);
     Container.RegisterInstance<IColorsHistory>(ColorsHistory);
     Container.RegisterInstance<IColorDialog>(ColorDialog);
-    Container.RegisterInstance<IFrames>(Frames);
+    Container.RegisterInstance<IInfoFrame>(Info);
     Container.RegisterInstance<ITools>(Tools);
     Container.RegisterInstance<IBrushSettingsHelper>(BrushSettings);
     Container.RegisterInstance<IPresetManagerSelectorHelper>(Selector);
@@ -303,7 +305,7 @@ public:
   std::shared_ptr<TMessagingColors> Colors = std::make_shared<TMessagingColors>(Messenger);
   std::shared_ptr<TFakeColorsHistory> ColorsHistory = std::make_shared<TFakeColorsHistory>();
   std::shared_ptr<TFakeColorDialog> ColorDialog = std::make_shared<TFakeColorDialog>();
-  std::shared_ptr<TPaletteFrames> Frames = std::make_shared<TPaletteFrames>();
+  std::shared_ptr<TPaletteInfo> Info = std::make_shared<TPaletteInfo>();
   std::shared_ptr<TFakeTools> Tools = std::make_shared<TFakeTools>(Messenger);
   std::shared_ptr<TFakeBrushSettingsHelper> BrushSettings = std::make_shared<TFakeBrushSettingsHelper>();
   std::shared_ptr<TFakeSelectorHelper> Selector = std::make_shared<TFakeSelectorHelper>();
