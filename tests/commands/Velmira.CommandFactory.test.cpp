@@ -9,6 +9,7 @@
 #include "commands/Velmira.Command.MoveLayer.h"
 #include "commands/Velmira.Command.NewLayer.h"
 #include "commands/Velmira.Command.ResizeDocument.h"
+#include "commands/Velmira.Command.ScaleDocument.h"
 #include "commands/Velmira.Command.SelectAll.h"
 #include "commands/Velmira.Command.SetActiveLayer.h"
 #include "commands/Velmira.Command.SetLayerProperties.h"
@@ -487,7 +488,8 @@ protected:
            {RegisterNewLayerCommand, RegisterDeleteLayerCommand, RegisterMoveLayerCommand,
             RegisterSetLayerPropertiesCommand, RegisterSetActiveLayerCommand, RegisterUndoRedoCommand,
             RegisterSelectAllCommand, RegisterResizeDocumentCommand, RegisterConvertDocumentCommand,
-            RegisterAddGuideCommand, RegisterShowGridCommand, RegisterCutToClipboardCommand})
+            RegisterScaleDocumentCommand, RegisterAddGuideCommand, RegisterShowGridCommand,
+            RegisterCutToClipboardCommand})
         registration();
       return true;
     }();
@@ -587,6 +589,9 @@ TEST_F(CommandFactoryChanges, OneRunPublishesOneSetWithExactlyItsPartsOnTheMainT
          EXPECT_EQ(c.Items(C::LayerPixels), contentLayers(d));
          EXPECT_EQ(c.Area(), WholeDocumentArea);
        }},
+      {"Resolution", {}, TCommandName::ScaleDocument,
+       std::make_shared<TScaleDocumentCommandParameter>(40, 30, 300, false, TBitmapScaleQuality::Lanczos),
+       {C::Resolution, C::History}, {}},
       {"Mode", {}, TCommandName::ConvertDocument, std::make_shared<TConvertDocumentCommandParameter>(TZTKColorMode::RGB16),
        {C::Mode, C::LayerPixels, C::Pixels, C::History},
        [&](const TDocumentData& d, const TDocumentChanges& c) { EXPECT_EQ(c.Items(C::LayerPixels), contentLayers(d)); }},
