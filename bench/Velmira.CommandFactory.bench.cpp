@@ -2,6 +2,7 @@
 // as playback runs it (options 13), against a bare main-thread round trip from that worker.
 
 #include "commands/Velmira.CommandFactory.h"
+#include "core/Core.MainThread.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.Commands.TestKit.h"
 
