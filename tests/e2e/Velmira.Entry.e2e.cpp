@@ -7,6 +7,7 @@
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
 #include "app/settings/Velmira.Preferences.h"
+#include "core/Core.Logging.h"
 #include "core/Core.Translation.Hash.h"
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.BrushHistory.h"
@@ -55,6 +56,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -854,6 +856,10 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
   TPoint penLight, penHeavy;
   QElapsedTimer sinceShown;
   bool equal = false;
+  struct {
+    std::mutex Mutex;
+    QStringList Texts;
+  } openWarnings;
   const auto strokeRecorded = [&] {
     TDocumentFrame* frame = OnlyFrame();
     return frame && frame->Data()->Events().Count() == eventsBefore + 1 && Unlocked();
@@ -1043,7 +1049,20 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
          if (!DocumentFrames().empty() && Unlocked())
            Click("MenuCloseDocument");
        }},
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
+      {"File > Open",
+       [&] {
+         // From here on every warning the program logs is kept: opening a file it saved itself
+         // must give none.
+         if (const std::shared_ptr<TLog<void>> log = TLog<void>::Installed())
+           log->SetOnNewMsg([&openWarnings](const TLogMsg& message) {
+             if (message.Severity == TZTKLoggerSeverity::Warning) {
+               const std::lock_guard lock(openWarnings.Mutex);
+               openWarnings.Texts << message.Msg;
+             }
+           });
+         Click("MenuOpenDocument");
+       },
+       [&] { return AnswerFileDialog(path); },
        [] {
          if (Unlocked())
            Click("MenuOpenDocument");
@@ -1067,6 +1086,13 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
              FailRoad("the opening", QStringLiteral("the reopened layer changed at %1,%2").arg(at.X).arg(at.Y));
          equal = reopened.Pixels == painted.Pixels;
          std::fprintf(stderr, "reopened %s, equal %d\n", qPrintable(frame->Data()->FileName()), int(equal));
+         {
+           const std::lock_guard lock(openWarnings.Mutex);
+           if (!openWarnings.Texts.isEmpty())
+             FailRoad("the opening", QStringLiteral("the log holds warnings: ") + openWarnings.Texts.join(QStringLiteral("; ")));
+         }
+         if (const std::shared_ptr<TLog<void>> log = TLog<void>::Installed())
+           log->SetOnNewMsg({});
          // The pen is turned over at once, as a user may while the opening ends: the window may
          // still be blocked by the open command, which tells the menus before the window.
          const auto* form = qobject_cast<const TMainForm*>(MainWindow());
