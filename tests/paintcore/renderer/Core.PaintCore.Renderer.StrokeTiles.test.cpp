@@ -1,4 +1,4 @@
-#include "paintcore/Core.PaintCore.Renderer.StrokeTiles.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.StrokeTiles.h"
 
 #include "engine/base/ZTK.Executor.h"
 #include "engine/tiles/ZTK.TileManager.h"

@@ -3,14 +3,14 @@
 // the colour and the impasto module the depth, writes the result back (the undo recorder
 // saving the tiles first) and asks the caller to repaint. It touches no pixel itself.
 
-#include "paintcore/Core.PaintCore.BandCrew.h"
+#include "paintcore/renderer/Core.PaintCore.BandCrew.h"
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
-#include "paintcore/Core.PaintCore.DabQueue.h"
+#include "paintcore/renderer/Core.PaintCore.DabQueue.h"
 #include "paintcore/Core.PaintCore.PaintPoint.h"
 #include "paintcore/Core.PaintCore.PaintSession.h"
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
-#include "paintcore/Core.PaintCore.Renderer.StrokeTiles.h"
-#include "paintcore/Core.PaintCore.Renderer.Tiles.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.StrokeTiles.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Tiles.h"
 
 #include <array>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Context.h"
 
 #include "document/Core.DocumentData.h"
 #include "document/Core.DocumentData.SelectionAccess.h"
@@ -9,8 +9,8 @@
 #include "engine/base/ZTK.Rounding.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Registry.h"
-#include "paintcore/Core.PaintCore.Renderer.StrokeTiles.h"
-#include "paintcore/Core.PaintCore.Renderer.Tiles.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.StrokeTiles.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Tiles.h"
 #include "paintcore/Core.PaintCore.Undo.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "paintcore/Core.PaintCore.Impasto.h"
+#include "paintcore/renderer/Core.PaintCore.Impasto.h"
 
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.Registry.h"
-#include "paintcore/Core.PaintCore.Renderer.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "paintcore/Core.PaintCore.Renderer.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.h"
 
 #include "core/Core.InvalidOperation.h"
 #include "document/Core.DocumentData.SelectionAccess.h"
@@ -6,7 +6,7 @@
 #include "engine/tiles/ZTK.TileManager.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
-#include "paintcore/Core.PaintCore.DabQueue.h"
+#include "paintcore/renderer/Core.PaintCore.DabQueue.h"
 #include "paintcore/Core.PaintCore.Registry.h"
 #include "paintcore/Core.PaintCore.RowBands.h"
 #include "paintcore/Core.PaintCore.Undo.h"

@@ -1,4 +1,4 @@
-#include "paintcore/Core.PaintCore.Renderer.SlotWatch.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.SlotWatch.h"
 
 #include "engine/tiles/ZTK.TileManager.h"
 #include "engine/tiles/ZTK.TileSlotShares.h"

@@ -1,4 +1,4 @@
-#include "paintcore/Core.PaintCore.DabQueue.h"
+#include "paintcore/renderer/Core.PaintCore.DabQueue.h"
 
 #include "engine/base/ZTK.Executor.h"
 

@@ -1,4 +1,4 @@
-#include "paintcore/Core.PaintCore.BandCrew.h"
+#include "paintcore/renderer/Core.PaintCore.BandCrew.h"
 
 #include <gtest/gtest.h>
 

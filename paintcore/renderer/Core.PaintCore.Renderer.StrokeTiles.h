@@ -15,8 +15,8 @@
 
 #include "engine/tiles/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
-#include "paintcore/Core.PaintCore.Renderer.SlotClaim.h"
-#include "paintcore/Core.PaintCore.Renderer.SlotWatch.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.SlotClaim.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.SlotWatch.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "paintcore/Core.PaintCore.BandCrew.h"
+#include "paintcore/renderer/Core.PaintCore.BandCrew.h"
 
 #include "engine/base/ZTK.Executor.h"
-#include "paintcore/Core.PaintCore.HelperWait.h"
+#include "paintcore/renderer/Core.PaintCore.HelperWait.h"
 
 #pragma push_macro("emit")
 #undef emit

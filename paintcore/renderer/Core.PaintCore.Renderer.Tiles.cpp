@@ -1,4 +1,4 @@
-#include "paintcore/Core.PaintCore.Renderer.Tiles.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Tiles.h"
 
 #include "engine/tiles/ZTK.TileManager.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/tiles/ZTK.Tile.h"
 #include "engine/base/ZTK.Types.h"
-#include "paintcore/Core.PaintCore.Renderer.SlotWatch.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.SlotWatch.h"
 
 #include <array>
 #include <cstdint>

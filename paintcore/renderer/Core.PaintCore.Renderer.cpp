@@ -1,11 +1,11 @@
-#include "paintcore/Core.PaintCore.Renderer.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.h"
 
 #include "core/Core.InvalidOperation.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
-#include "paintcore/Core.PaintCore.Impasto.h"
+#include "paintcore/renderer/Core.PaintCore.Impasto.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Registry.h"
 #include "paintcore/Core.PaintCore.RowBands.h"

@@ -1,4 +1,4 @@
-#include "paintcore/Core.PaintCore.Renderer.StrokeTiles.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.StrokeTiles.h"
 
 #include "engine/tiles/ZTK.TileCopy.h"
 #include "engine/tiles/ZTK.TileManager.h"

@@ -1,4 +1,4 @@
-#include "paintcore/Core.PaintCore.Renderer.BandTiles.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.BandTiles.h"
 
 #include "engine/base/ZTK.Executor.h"
 #include "engine/tiles/ZTK.TileManager.h"

@@ -1,8 +1,8 @@
-#include "paintcore/Core.PaintCore.Renderer.Tiles.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Tiles.h"
 
 #include "engine/ZTK.PixelsLock.h"
 #include "paintcore/Core.PaintCore.Registry.h"
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Context.h"
 #include "paintcore/Core.PaintCore.Undo.h"
 #include "tests/paintcore/Core.PaintCore.PaintCoreTest.h"
 

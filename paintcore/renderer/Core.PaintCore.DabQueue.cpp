@@ -1,8 +1,8 @@
-#include "paintcore/Core.PaintCore.DabQueue.h"
+#include "paintcore/renderer/Core.PaintCore.DabQueue.h"
 
 #include "engine/base/ZTK.Executor.h"
-#include "paintcore/Core.PaintCore.BandCrew.h"
-#include "paintcore/Core.PaintCore.HelperWait.h"
+#include "paintcore/renderer/Core.PaintCore.BandCrew.h"
+#include "paintcore/renderer/Core.PaintCore.HelperWait.h"
 
 #include <algorithm>
 #include <array>

@@ -8,8 +8,9 @@
 #include "engine/ZTK.PixelsLock.h"
 #include "engine/base/ZTK.Types.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/Core.PaintCore.PaintProcs.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
-#include "paintcore/Core.PaintCore.Renderer.BandTiles.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.BandTiles.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,16 +28,6 @@ class TPaintCoreUndo;
 
 enum class TPaintCoreRendererOption : uint8_t { KeepPixel, KeepImpasto };
 using TPaintCoreRendererOptions = TZTKEnumSet<TPaintCoreRendererOption>;
-
-class TPaintCoreRendererContext;
-
-// A dab's paint procedure: a brush method's for the colour, the impasto module's for depth.
-using TPaintCoreRendererPaintProc = std::function<void(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context)>;
-// The same paint procedure for the rows first <= r < last of the dab's bounds only, which it
-// may run on any thread of the engine's pool beside other bands of the same dab: it touches
-// no pixel, mask value or state outside its rows.
-using TPaintCoreRendererBandProc = std::function<void(TPaintCoreBuffer& mask, TPaintCoreRendererContext& context,
-                                                      int32_t first, int32_t last)>;
 
 class TPaintCoreRendererContext {
 public:

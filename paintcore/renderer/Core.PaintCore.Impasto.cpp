@@ -1,4 +1,4 @@
-#include "paintcore/Core.PaintCore.Impasto.h"
+#include "paintcore/renderer/Core.PaintCore.Impasto.h"
 
 #include "document/Core.DocumentData.h"
 #include "document/Core.DocumentData.SelectionAccess.h"
@@ -9,7 +9,7 @@
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.Impasto.Helper.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Context.h"
 
 #include <cstring>
 
