@@ -99,7 +99,8 @@
 #include "ui/docking/Velmira.Palettes.h"
 #include "ui/mainwindow/DocumentFrameUnit.Frames.h"
 #include "ui/mainwindow/Velmira.SharedImages.h"
-#include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
+#include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
+#include "app/standins/Velmira.StandIn.LayerDialogs.h"
 #include "app/standins/Velmira.StandIn.NewDocumentDialog.h"
 #include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
 #include "ui/mainwindow/MainformUnit.Menus.h"
@@ -218,4 +219,5 @@ void RegisterModules() {
   RegisterMainFormMenusTypes();
   RegisterDocumentFrameTypes();
   RegisterStandInDocumentFrameServicesTypes();
+  RegisterStandInLayerDialogsTypes();
 }

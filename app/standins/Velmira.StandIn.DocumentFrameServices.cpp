@@ -1,7 +1,9 @@
-#include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
+#include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
 
 #include "core/Core.TypesRegistry.h"
 #include "tools/Velmira.Tools.h"
+
+namespace StandIn {
 
 TStandInZoomTool::TStandInZoomTool(std::shared_ptr<IDocuments> documents) : FDocuments(std::move(documents)) {}
 
@@ -36,8 +38,11 @@ QString TStandInShortcutsEditorHelper::GetToolName(TToolName name) const {
   return name == TToolName::Unknown ? QString() : FLocalization->TranslateText(ToolNameToString(name));
 }
 
+} // namespace StandIn
+
 void RegisterStandInDocumentFrameServicesTypes() {
+  using namespace StandIn;
   TTypesRegistry::Add<IZoomTool, TStandInZoomTool>().AsSingleton();
   TTypesRegistry::Add<IRotateViewTool, TStandInRotateViewTool>().AsSingleton();
-  TTypesRegistry::Add<TStandInShortcutsEditorHelper, TStandInShortcutsEditorHelper>().AsSingleton();
+  TTypesRegistry::Add<IKeyboardShortcutsEditorHelper, TStandInShortcutsEditorHelper>().AsSingleton();
 }

@@ -1,17 +1,19 @@
 #pragma once
-// Stand-ins of what the document frames use from parts of the program that do not exist yet,
-// so that the frames run: the zoom and rotate-view tools (they set the active document's scale
-// and angle) and the tool names of the keyboard-shortcut editor.
+// Stand-ins for what the document frames use until the zoom and rotate-view tools and the
+// keyboard-shortcut editor are built, so that the frames run: the view tools set the active
+// document's scale and angle, and the editor's helper gives the tools' names.
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
+#include "core/contracts/Velmira.Interfaces.KeyboardShortcutsEditorHelper.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
-#include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "core/contracts/Velmira.Interfaces.ViewTools.h"
 
 #include <QString>
 
 #include <memory>
+
+namespace StandIn {
 
 class TStandInZoomTool : public IZoomTool {
 public:
@@ -39,17 +41,18 @@ private:
   std::shared_ptr<IDocuments> FDocuments;
 };
 
-// The names the keyboard-shortcut editor shows for the tools.
-class TStandInShortcutsEditorHelper {
+class TStandInShortcutsEditorHelper : public IKeyboardShortcutsEditorHelper {
 public:
   using Inject = TInject<ILocalization>;
   explicit TStandInShortcutsEditorHelper(std::shared_ptr<ILocalization> localization);
 
   // The translated value name of the tool; empty for Unknown.
-  QString GetToolName(TToolName name) const;
+  QString GetToolName(TToolName name) const override;
 
 private:
   std::shared_ptr<ILocalization> FLocalization;
 };
+
+} // namespace StandIn
 
 void RegisterStandInDocumentFrameServicesTypes();
