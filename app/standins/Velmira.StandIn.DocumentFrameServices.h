@@ -27,6 +27,7 @@ public:
 
 private:
   void ZoomBy(float factor, TPoint scrollPos);
+  void Announce(IDocument& document);
   std::shared_ptr<IDocuments> FDocuments;
 };
 

@@ -19,6 +19,8 @@
 #include "view/ZTK.ImageBox.h"
 #include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/support/LanguageFiles.h"
+#include "ui/controls/OVT.FMX.TabControl.h"
+#include "ui/docking/OVT.FMX.DocumentAreaGroup.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
 #include "ui/mainwindow/MainformUnit.h"
 
@@ -41,12 +43,14 @@
 #include <QPointingDevice>
 #include <QProcess>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabletEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -534,6 +538,16 @@ std::vector<TDocumentFrame*> DocumentFrames() {
       if (frame->Data())
         frames.push_back(frame);
   return frames;
+}
+
+// The text of the document area's tab that shows the frame.
+QString TabTextOf(TDocumentFrame& frame) {
+  for (QWidget* above = frame.parentWidget(); above; above = above->parentWidget())
+    if (auto* group = dynamic_cast<TOVTDocumentAreaGroup*>(above)) {
+      const QTabBar* tabs = group->TabControl().tabBar();
+      return tabs->tabText(tabs->currentIndex());
+    }
+  return QString();
 }
 
 // The only document frame, or null.
@@ -1032,6 +1046,32 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
                                                 .arg(differing)
                                                 .arg(w)
                                                 .arg(h));
+         return true;
+       }},
+      // The wheel zooms in and out again; the document's tab follows each change of scale.
+      {"the wheel zooms and the tab follows", {},
+       [] {
+         TDocumentFrame* frame = OnlyFrame();
+         if (!frame || !Unlocked())
+           return false;
+         QWidget* viewer = &frame->DocumentViewer();
+         const QPointF at(viewer->width() / 2.0, viewer->height() / 2.0);
+         const float before = frame->GetScale();
+         for (const int delta : {-120, 120}) {
+           QWheelEvent wheel(at, viewer->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+           QCoreApplication::sendEvent(viewer, &wheel);
+           QCoreApplication::processEvents();
+           const QString shown = TabTextOf(*frame);
+           std::fprintf(stderr, "scale %g, tab \"%s\"\n", double(frame->GetScale()), qPrintable(shown));
+           if (shown != frame->Title())
+             FailRoad("the wheel zooms and the tab follows",
+                      QStringLiteral("the tab says \"%1\" at the title \"%2\"").arg(shown, frame->Title()));
+           if (delta < 0 && frame->GetScale() == before)
+             FailRoad("the wheel zooms and the tab follows", QStringLiteral("the wheel left the scale as it was"));
+         }
+         if (frame->GetScale() != before)
+           FailRoad("the wheel zooms and the tab follows", QStringLiteral("the scale did not come back"));
          return true;
        }},
       {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
