@@ -73,6 +73,13 @@ namespace {
 // Set in a copy of the driver that runs one case's program itself.
 constexpr char ChildVariable[] = "VELMIRA_E2E_CHILD";
 
+// The top-level widgets, each behind a guard: closing the main window runs the shut-down,
+// which deletes other windows at once, so a plain list would go on to freed ones.
+std::vector<QPointer<QWidget>> GuardedTopLevelWidgets() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return {windows.begin(), windows.end()};
+}
+
 // The XDG folders, TMPDIR and the runtime folder of one case, below one temporary root.
 class TRoot {
 public:
@@ -243,7 +250,9 @@ private:
   options.ApplicationCreated = [&] {
     auto* watch = new QTimer(QCoreApplication::instance());
     QObject::connect(watch, &QTimer::timeout, [&] {
-      for (QWidget* window : QApplication::topLevelWidgets()) {
+      for (const QPointer<QWidget>& window : GuardedTopLevelWidgets()) {
+        if (!window)
+          continue;
         if (window->objectName() == u"StartupForm" && window->isVisible() && startupText.isEmpty())
           if (auto* label = window->findChild<QLabel*>(QStringLiteral("StatusLabel")))
             startupText = label->text();
@@ -475,8 +484,8 @@ TEST(Entry, AFirstInstanceSilentForTwoSecondsIsPassedOver) {
         placed = true;
         return;
       }
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() != u"MainForm" || !window->isVisible())
+      for (const QPointer<QWidget>& window : GuardedTopLevelWidgets()) {
+        if (!window || window->objectName() != u"MainForm" || !window->isVisible())
           continue;
         if (!seen) {
           seen = true;
