@@ -135,3 +135,7 @@ void RegisterCommands() {
   RegisterUndoRedoCommand();
   RegisterUngroupLayersCommand();
 }
+
+void RegisterCommandsTypes() {
+  RegisterCommands();
+}
