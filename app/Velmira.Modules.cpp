@@ -4,6 +4,7 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 #include "commands/Velmira.Commands.Registration.h"
 #include "core/Velmira.Foundation.Registration.h"
+#include "files/events/Core.Events.Registration.h"
 #include "files/plugins/Core.VMD.InternalPlugin.Registration.h"
 #include "files/recording/Velmira.Events.Registration.h"
 #include "paintcore/facade/Core.PaintCore.Registration.h"
@@ -18,6 +19,7 @@
 
 void RegisterModules() {
   RegisterFoundationTypes();
+  RegisterEventsTypes();
   RegisterPaintCoreLayerTypes();
   RegisterPluginsTypes();
   RegisterVMDPluginTypes();

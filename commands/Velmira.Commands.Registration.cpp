@@ -66,6 +66,7 @@
 #include "commands/Velmira.Command.UndoRedo.h"
 #include "commands/Velmira.Command.UngroupLayers.h"
 #include "commands/Velmira.CommandFactory.h"
+#include "commands/Velmira.MenuCommand.SelectLayerContent.h"
 
 void RegisterCommands() {
   RegisterCommandFactory();
@@ -138,4 +139,5 @@ void RegisterCommands() {
 
 void RegisterCommandsTypes() {
   RegisterCommands();
+  RegisterSelectLayerContentMenuCommand();
 }
