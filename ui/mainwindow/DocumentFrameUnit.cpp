@@ -529,8 +529,11 @@ void TDocumentFrame::OVTDocumentFrameDestroy() {
 }
 
 void TDocumentFrame::OVTDocumentFrameActivate() {
+  // The document area may select the frame that is active already (a click on its own tab):
+  // only the first activation after a deactivation enables the outline again.
+  if (!FActive)
+    Select(TDocumentSelectOption::Enable);
   FActive = true;
-  Select(TDocumentSelectOption::Enable);
   FServices.StatusBar->UpdateZoom();
   FServices.StatusBar->UpdateContent();
 }

@@ -69,6 +69,7 @@ TEST_F(DocumentFrameTest, NestedSelectPairsActAtTheOutermostAndAnExtraShowIsRepo
     TLoggerCapture activations;
     for (int round = 0; round < 2; ++round) {
       frame.Activated();
+      frame.Activated();
       EXPECT_TRUE(ants.MarchingAntsEnabled());
       frame.Deactivated();
       EXPECT_FALSE(ants.MarchingAntsEnabled());
