@@ -3,6 +3,7 @@
 #include "commands/Velmira.Command.FileNames.h"
 #include "commands/Velmira.Command.Helpers.h"
 #include "commands/Velmira.Command.SafeSave.h"
+#include "core/Core.AtomicFile.h"
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
 
