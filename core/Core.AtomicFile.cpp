@@ -154,6 +154,7 @@ private:
   void WriteAt(const uint8_t* data, int64_t count, int64_t offset) {
     if (FError != 0)
       Fail(FError);
+    const int64_t start = offset;
     while (count > 0) {
       const ssize_t put = Calls().PWrite(FFd, data, size_t(std::min(count, MaxCall)), off_t(offset));
       if (put < 0 && errno == EINTR)
@@ -166,20 +167,22 @@ private:
       data += put;
       count -= put;
       offset += put;
-      FUnhinted += put;
     }
-    StartWriteback();
+    StartWriteback(start, offset);
   }
 
-  // Every WritebackBytes the system is told to start writing the file out, so that the disk
-  // works while the file is made and the sync at the end waits for the last part only. A
+  // Once WritebackBytes were written the system is told to start writing them out, so that the
+  // disk works while the file is made and the sync at the end waits for the last part only. A
   // hint: it only starts writeback and consumes no error the sync must see, so its result
   // changes nothing.
-  void StartWriteback() {
-    if (FUnhinted < WritebackBytes)
+  void StartWriteback(int64_t from, int64_t to) {
+    FUnhintedFrom = std::min(FUnhintedFrom, from);
+    FUnhintedTo = std::max(FUnhintedTo, to);
+    if (FUnhintedTo - FUnhintedFrom < WritebackBytes)
       return;
-    ::sync_file_range(FFd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    FUnhinted = 0;
+    ::sync_file_range(FFd, FUnhintedFrom, FUnhintedTo - FUnhintedFrom, SYNC_FILE_RANGE_WRITE);
+    FUnhintedFrom = INT64_MAX;
+    FUnhintedTo = 0;
   }
 
   int FFd;
@@ -188,7 +191,8 @@ private:
   int64_t FBufferStart = 0;
   int64_t FPosition = 0;
   int64_t FSize = 0;
-  int64_t FUnhinted = 0;
+  int64_t FUnhintedFrom = INT64_MAX;
+  int64_t FUnhintedTo = 0;
   int FError = 0;
 };
 
@@ -232,7 +236,8 @@ struct TReplacementFile::Private {
   std::unique_ptr<TDescriptorStream> Stream;
   bool Committed = false;
 
-  // Where a file replaced by name is renamed from: the file now at the name, reopened.
+  // When a writer by name replaced the file (with a rename of its own), goes on with the file
+  // now at the name, so that the file synced is the file renamed.
   void FollowReplacedFile();
   // Gives the file the permissions of the one it replaces, if there is one.
   void ApplyOldPermissions() const;

@@ -1,6 +1,7 @@
 #include "core/Core.AtomicFile.h"
 
 #include "core/Core.FileStream.h"
+#include "tests/core/Core.TestFiles.h"
 #include "tests/support/Core.AtomicFile.Faults.h"
 
 #include <QDir>
@@ -17,10 +18,7 @@
 #include <unistd.h>
 
 namespace {
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+QByteArray Contents(const QString& path) { return ReadTestFile(path); }
 
 void WriteBytes(TStream& stream, const QByteArray& bytes) { stream.WriteBuffer(bytes.constData(), bytes.size()); }
 
@@ -154,12 +152,8 @@ TEST(AtomicFile, ShortAndInterruptedCallsStillWriteEverything) {
 class ReplacementFile : public ::testing::Test {
 protected:
   QString Path(const QString& name) const { return Dir.filePath(name); }
-  static void WriteAll(const QString& fileName, const QByteArray& bytes) {
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
-  static QByteArray ReadAll(const QString& fileName) { return Contents(fileName); }
+  static void WriteAll(const QString& fileName, const QByteArray& bytes) { ASSERT_TRUE(WriteTestFile(fileName, bytes)); }
+  static QByteArray ReadAll(const QString& fileName) { return ReadTestFile(fileName); }
   QStringList Entries() const {
     return QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
   }
