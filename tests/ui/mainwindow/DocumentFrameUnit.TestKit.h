@@ -11,7 +11,7 @@
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
-#include "tests/support/Velmira.StandIn.EventsCommandFactory.h"
+#include "tests/support/Velmira.Commands.ActionFactory.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.ToolsHelper.h"
 #include "tests/tools/Velmira.Tools.TestTools.h"
@@ -143,7 +143,8 @@ protected:
   std::shared_ptr<TFrameUpdatesLog> Navigator = std::make_shared<TFrameUpdatesLog>();
   std::shared_ptr<TFakeSaveDocumentHelper> Save = std::make_shared<TFakeSaveDocumentHelper>();
   std::shared_ptr<TFakePenTablet> Pen = std::make_shared<TFakePenTablet>();
-  std::shared_ptr<TStandInEventsCommandFactory> Commands = std::make_shared<TStandInEventsCommandFactory>();
+  TActionCommandFactory CommandKit;
+  std::shared_ptr<TCommandFactory> Commands = CommandKit.Factory;
   std::shared_ptr<TStandInZoomTool> ZoomTool = std::make_shared<TStandInZoomTool>(Documents);
   std::shared_ptr<TStandInRotateViewTool> RotateViewTool = std::make_shared<TStandInRotateViewTool>(Documents);
   std::shared_ptr<TStandInShortcutsEditorHelper> ToolNames =
