@@ -7,6 +7,7 @@
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
 #include "app/settings/Velmira.Preferences.h"
+#include "core/Core.Logging.h"
 #include "core/Core.Translation.Hash.h"
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.BrushHistory.h"
@@ -18,6 +19,8 @@
 #include "view/ZTK.ImageBox.h"
 #include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/support/LanguageFiles.h"
+#include "ui/controls/OVT.FMX.TabControl.h"
+#include "ui/docking/OVT.FMX.DocumentAreaGroup.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
 #include "ui/mainwindow/MainformUnit.h"
 
@@ -40,12 +43,14 @@
 #include <QPointingDevice>
 #include <QProcess>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabletEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -55,6 +60,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -66,6 +72,13 @@ namespace {
 
 // Set in a copy of the driver that runs one case's program itself.
 constexpr char ChildVariable[] = "VELMIRA_E2E_CHILD";
+
+// The top-level widgets, each behind a guard: closing the main window runs the shut-down,
+// which deletes other windows at once, so a plain list would go on to freed ones.
+std::vector<QPointer<QWidget>> GuardedTopLevelWidgets() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return {windows.begin(), windows.end()};
+}
 
 // The XDG folders, TMPDIR and the runtime folder of one case, below one temporary root.
 class TRoot {
@@ -237,7 +250,9 @@ private:
   options.ApplicationCreated = [&] {
     auto* watch = new QTimer(QCoreApplication::instance());
     QObject::connect(watch, &QTimer::timeout, [&] {
-      for (QWidget* window : QApplication::topLevelWidgets()) {
+      for (const QPointer<QWidget>& window : GuardedTopLevelWidgets()) {
+        if (!window)
+          continue;
         if (window->objectName() == u"StartupForm" && window->isVisible() && startupText.isEmpty())
           if (auto* label = window->findChild<QLabel*>(QStringLiteral("StatusLabel")))
             startupText = label->text();
@@ -469,8 +484,8 @@ TEST(Entry, AFirstInstanceSilentForTwoSecondsIsPassedOver) {
         placed = true;
         return;
       }
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() != u"MainForm" || !window->isVisible())
+      for (const QPointer<QWidget>& window : GuardedTopLevelWidgets()) {
+        if (!window || window->objectName() != u"MainForm" || !window->isVisible())
           continue;
         if (!seen) {
           seen = true;
@@ -532,6 +547,16 @@ std::vector<TDocumentFrame*> DocumentFrames() {
       if (frame->Data())
         frames.push_back(frame);
   return frames;
+}
+
+// The text of the document area's tab that shows the frame.
+QString TabTextOf(TDocumentFrame& frame) {
+  for (QWidget* above = frame.parentWidget(); above; above = above->parentWidget())
+    if (auto* group = dynamic_cast<TOVTDocumentAreaGroup*>(above)) {
+      const QTabBar* tabs = group->TabControl().tabBar();
+      return tabs->tabText(tabs->currentIndex());
+    }
+  return QString();
 }
 
 // The only document frame, or null.
@@ -854,6 +879,10 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
   TPoint penLight, penHeavy;
   QElapsedTimer sinceShown;
   bool equal = false;
+  struct {
+    std::mutex Mutex;
+    QStringList Texts;
+  } openWarnings;
   const auto strokeRecorded = [&] {
     TDocumentFrame* frame = OnlyFrame();
     return frame && frame->Data()->Events().Count() == eventsBefore + 1 && Unlocked();
@@ -1028,6 +1057,32 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
                                                 .arg(h));
          return true;
        }},
+      // The wheel zooms in and out again; the document's tab follows each change of scale.
+      {"the wheel zooms and the tab follows", {},
+       [] {
+         TDocumentFrame* frame = OnlyFrame();
+         if (!frame || !Unlocked())
+           return false;
+         QWidget* viewer = &frame->DocumentViewer();
+         const QPointF at(viewer->width() / 2.0, viewer->height() / 2.0);
+         const float before = frame->GetScale();
+         for (const int delta : {-120, 120}) {
+           QWheelEvent wheel(at, viewer->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+           QCoreApplication::sendEvent(viewer, &wheel);
+           QCoreApplication::processEvents();
+           const QString shown = TabTextOf(*frame);
+           std::fprintf(stderr, "scale %g, tab \"%s\"\n", double(frame->GetScale()), qPrintable(shown));
+           if (shown != frame->Title())
+             FailRoad("the wheel zooms and the tab follows",
+                      QStringLiteral("the tab says \"%1\" at the title \"%2\"").arg(shown, frame->Title()));
+           if (delta < 0 && frame->GetScale() == before)
+             FailRoad("the wheel zooms and the tab follows", QStringLiteral("the wheel left the scale as it was"));
+         }
+         if (frame->GetScale() != before)
+           FailRoad("the wheel zooms and the tab follows", QStringLiteral("the scale did not come back"));
+         return true;
+       }},
       {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
        [] {
          if (Unlocked())
@@ -1043,7 +1098,20 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
          if (!DocumentFrames().empty() && Unlocked())
            Click("MenuCloseDocument");
        }},
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
+      {"File > Open",
+       [&] {
+         // From here on every warning the program logs is kept: opening a file it saved itself
+         // must give none.
+         if (const std::shared_ptr<TLog<void>> log = TLog<void>::Installed())
+           log->SetOnNewMsg([&openWarnings](const TLogMsg& message) {
+             if (message.Severity == TZTKLoggerSeverity::Warning) {
+               const std::lock_guard lock(openWarnings.Mutex);
+               openWarnings.Texts << message.Msg;
+             }
+           });
+         Click("MenuOpenDocument");
+       },
+       [&] { return AnswerFileDialog(path); },
        [] {
          if (Unlocked())
            Click("MenuOpenDocument");
@@ -1067,6 +1135,13 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
              FailRoad("the opening", QStringLiteral("the reopened layer changed at %1,%2").arg(at.X).arg(at.Y));
          equal = reopened.Pixels == painted.Pixels;
          std::fprintf(stderr, "reopened %s, equal %d\n", qPrintable(frame->Data()->FileName()), int(equal));
+         {
+           const std::lock_guard lock(openWarnings.Mutex);
+           if (!openWarnings.Texts.isEmpty())
+             FailRoad("the opening", QStringLiteral("the log holds warnings: ") + openWarnings.Texts.join(QStringLiteral("; ")));
+         }
+         if (const std::shared_ptr<TLog<void>> log = TLog<void>::Installed())
+           log->SetOnNewMsg({});
          // The pen is turned over at once, as a user may while the opening ends: the window may
          // still be blocked by the open command, which tells the menus before the window.
          const auto* form = qobject_cast<const TMainForm*>(MainWindow());

@@ -22,8 +22,6 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocumentAs.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SendFeedback.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Status.h"
-#include "ui/palettes/Velmira.Palettes.Registration.h"
-#include "ui/panels/OptionsFrameUnit.h"
 
 void RegisterMainWindowHelpersTypes() {
   RegisterMenuCommandStatusTypes();
@@ -36,8 +34,6 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPalettesHelperTypes();
   RegisterCommandLineProcessorTypes();
   RegisterPaletteImagesTypes();
-  RegisterPalettesTypes();
-  RegisterOptionsFrameTypes();
   RegisterDefaultPalettesFactoryTypes();
   RegisterQuickAccessPaletteFactoryTypes();
   RegisterMenuHelperFileItemTypes();
