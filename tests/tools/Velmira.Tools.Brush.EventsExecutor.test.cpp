@@ -4,7 +4,7 @@
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 
@@ -34,13 +34,14 @@ protected:
     FEngine->Initialize();
     FExecutor = std::make_unique<TBrushToolEventsExecutor>(FDocuments, FEngine, std::make_shared<TStandInPreferences>(),
                                                            FPresets, std::make_shared<TStandInLocalization>(),
-                                                           FUserInteraction, FFrames);
+                                                           FServices->UserInteraction, FServices->Frames);
     FEngine->OnPaintingStarted = [this](TPaintCore&) { ++FStarted; };
     FEngine->OnPaintingStopped = [this](TPaintCore&) { ++FStopped; };
   }
   void TearDown() override {
     FExecutor.reset();
     FEngine.reset();
+    FServices.reset();
     FDocument.reset();
     FDocuments.reset();
     TDocumentTest::TearDown();
@@ -59,8 +60,7 @@ protected:
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
   std::shared_ptr<TPaintCore> FEngine;
   std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
-  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TStandInPaintingFrames> FFrames = std::make_shared<TStandInPaintingFrames>();
+  std::unique_ptr<TPaintingServices> FServices = std::make_unique<TPaintingServices>(FDocuments);
   std::unique_ptr<TBrushToolEventsExecutor> FExecutor;
   std::shared_ptr<IDocument> FDocument;
   TPixelLayer* FLayer = nullptr;
@@ -82,7 +82,7 @@ TEST_F(BrushToolEventsExecutor, FewerThanTwoPointsPaintNothing) {
   }
   EXPECT_EQ(FStarted, 0);
   EXPECT_EQ(Events().Count(), 0) << "a failed item stays with the player";
-  EXPECT_TRUE(FUserInteraction->Calls().isEmpty());
+  EXPECT_TRUE(FServices->Blocked->Calls().isEmpty());
 }
 
 TEST_F(BrushToolEventsExecutor, TwoPointsStartAndStopOnly) {
@@ -92,18 +92,16 @@ TEST_F(BrushToolEventsExecutor, TwoPointsStartAndStopOnly) {
   EXPECT_EQ(FStopped, 1);
   ASSERT_EQ(Events().Count(), 1);
   EXPECT_EQ(Events().GetItem(0), item);
-  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
-  EXPECT_EQ(FFrames->Calls(),
-            (QStringList{QStringLiteral("Layers:10"), QStringLiteral("History:1"), QStringLiteral("Navigator:2")}));
-  EXPECT_TRUE(FFrames->AllOnMainThread());
+  EXPECT_EQ(FServices->Blocked->Calls(), PaintingBlockedOnce());
+  EXPECT_EQ(FServices->Refreshes->Calls(), PaintingRefreshes(FLayer->ID(), 1));
+  EXPECT_TRUE(FServices->Refreshes->AllOnMainThread());
 }
 
 TEST_F(BrushToolEventsExecutor, StrokeTheEngineRefusesIsNotRecorded) {
   FDocument->Data()->Layer().NewText(QStringLiteral("Text"), 100, {}, TZTKBlendMode::Blend, false, -1);
   EXPECT_FALSE(FExecutor->Execute(Stroke({At(10, 10), At(20, 20), At(30, 30)})));
   EXPECT_EQ(Events().Count(), 0);
-  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}))
-      << "the interface comes back";
+  EXPECT_EQ(FServices->Blocked->Calls(), PaintingBlockedOnce()) << "the interface comes back";
 }
 
 TEST_F(BrushToolEventsExecutor, UnknownItemClassIsRefusedWithAWarning) {

@@ -6,7 +6,8 @@
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.PaintingServices.h"
+#include "tests/support/Velmira.StandIn.RecordingQuickInfo.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -37,8 +38,8 @@ std::vector<uint8_t> LayerPixels(const TDocumentData& document) {
   return data;
 }
 
-// A stamp on an open 64 x 64 document (ID 1) whose one pixel layer holds a pattern, every
-// service a stand-in, and the events of the stamp registered.
+// A stamp on an open 64 x 64 document (ID 1) whose one pixel layer holds a pattern, with the
+// program's own painting services and the events of the stamp registered.
 class StampTool : public TDocumentTest {
 protected:
   void SetUp() override {
@@ -48,13 +49,14 @@ protected:
     FEngine = std::make_shared<TPaintCore>(5);
     FEngine->Initialize();
     FTool = std::make_shared<TStampTool>(FDocuments, FMessenger, FEngine, FQuickInfo,
-                                         std::make_shared<TStandInLocalization>(), FUserInteraction, FFrames,
-                                         std::make_shared<TStandInPenTablet>(), FPreferences);
+                                         std::make_shared<TStandInLocalization>(), FServices->UserInteraction,
+                                         FServices->Frames, FServices->PenTablet, FPreferences);
     FTool->Initialize();
   }
   void TearDown() override {
     FTool.reset();
     FEngine.reset();
+    FServices.reset();
     FDocuments.reset();
     TDocumentTest::TearDown();
   }
@@ -94,7 +96,7 @@ protected:
   }
   bool WaitIdle() {
     return WaitFor([this] { return FTool->Points().PointCount() == 0 && !FTool->GetIsPainting(); }) &&
-           WaitFor([this] { return !FFrames->Calls().isEmpty(); });
+           WaitFor([this] { return !FServices->Refreshes->Calls().isEmpty(); });
   }
   TCustomCursor Cursor(int32_t x, int32_t y, TShiftState shift = {}) {
     TCustomCursor cursor = TCustomCursor::Arrow;
@@ -120,8 +122,7 @@ protected:
   std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TStandInQuickInfo> FQuickInfo = std::make_shared<TStandInQuickInfo>();
-  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TStandInPaintingFrames> FFrames = std::make_shared<TStandInPaintingFrames>();
+  std::unique_ptr<TPaintingServices> FServices = std::make_unique<TPaintingServices>(FDocuments);
   std::shared_ptr<TPaintCore> FEngine;
   std::shared_ptr<TStampTool> FTool;
 };
@@ -264,7 +265,7 @@ TEST_F(StampToolStress, StrokeCopiesTheSourceAndReplaysBitExact) {
   const TDocumentData& document = *FDocuments->Get(1)->Data();
   ExpectCopied(document, 40, 50, 44, {-20, -14});
   EXPECT_EQ(Pixel(document, 45, 50), Pattern(45, 50)) << "away from the stroke";
-  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
+  EXPECT_EQ(FServices->Blocked->Calls(), PaintingBlockedOnce());
 
   ASSERT_EQ(document.Events().Count(), 1);
   const auto item = std::dynamic_pointer_cast<TStampToolEventsItem>(document.Events().GetItem(0));
@@ -277,10 +278,10 @@ TEST_F(StampToolStress, StrokeCopiesTheSourceAndReplaysBitExact) {
   auto replayDocuments = std::make_shared<TKitDocuments>();
   const auto copyDocument = std::make_shared<TRecordingDocument>(2, std::move(copy));
   replayDocuments->Add(copyDocument);
+  TPaintingServices replayServices(replayDocuments);
   TStampToolEventsExecutor executor(replayDocuments, FEngine, FPreferences, std::make_shared<TStandInPaintPresets>(),
-                                    std::make_shared<TStandInLocalization>(),
-                                    std::make_shared<TStandInUserInteraction>(),
-                                    std::make_shared<TStandInPaintingFrames>());
+                                    std::make_shared<TStandInLocalization>(), replayServices.UserInteraction,
+                                    replayServices.Frames);
   std::atomic<bool> replayed{false};
   std::atomic<bool> done{false};
   std::thread player([&] {

@@ -13,7 +13,7 @@
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
-#include "tests/support/Velmira.StandIn.EventsCommandFactory.h"
+#include "tests/support/Velmira.Commands.ActionFactory.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.ToolsHelper.h"
 #include "tests/tools/Velmira.Tools.TestTools.h"
@@ -177,7 +177,8 @@ protected:
   std::shared_ptr<TFrameUpdatesLog> Navigator = std::make_shared<TFrameUpdatesLog>();
   std::shared_ptr<TFakeSaveDocumentHelper> Save = std::make_shared<TFakeSaveDocumentHelper>();
   std::shared_ptr<TFakePenTablet> Pen = std::make_shared<TFakePenTablet>();
-  std::shared_ptr<TStandInEventsCommandFactory> Commands = std::make_shared<TStandInEventsCommandFactory>();
+  TActionCommandFactory CommandKit;
+  std::shared_ptr<TCommandFactory> Commands = CommandKit.Factory;
   std::shared_ptr<TActiveDocumentViewTools> ViewTools = std::make_shared<TActiveDocumentViewTools>(Documents);
   std::shared_ptr<IZoomTool> ZoomTool = ViewTools;
   std::shared_ptr<IRotateViewTool> RotateViewTool = ViewTools;
