@@ -137,7 +137,8 @@ private:
   std::unique_ptr<TPaintCorePaintData> FPaintData;
 };
 
-// The engine's brush types: Circular, Imagestamp and Captured (ids 0 to 2).
+// The engine's brush types: Circular, Imagestamp, Captured, Airbrush, PixelAirbrush, Pixel,
+// HairyBrush and Watercolor (ids 0 to 7).
 std::vector<TPaintCoreBrushTypeClass> GetBrushTypeClasses();
 // The engine's brush methods: Cover, MildCover, BuildUp, Eraser, Smear, Clone, Coloring, Warp and
 // Other (ids 0 to 8).
