@@ -1,20 +1,16 @@
 #pragma once
 // Edit > Redo and the button bar's Redo: one step forward in the active document's history.
 
-#include "commands/Velmira.MenuCommand.h"
 #include "core/Core.Container.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.HistoryStep.h"
 
 namespace MenuCommands {
 
-class TRedoCommand : public TMenuCommand {
+class TRedoCommand : public THistoryStepCommand {
 public:
   using Inject = TInject<IMenuCommandStatus, ICommandFactory>;
-  using TMenuCommand::TMenuCommand;
-
-protected:
-  // Enabled while an undone entry follows the current one.
-  bool IsEnabled() override;
-  void DoExecute() override;
+  TRedoCommand(std::shared_ptr<IMenuCommandStatus> menuStatus, std::shared_ptr<ICommandFactory> commandFactory)
+      : THistoryStepCommand(std::move(menuStatus), std::move(commandFactory), TUndoRedoCommandDirection::OneForward) {}
 };
 
 } // namespace MenuCommands

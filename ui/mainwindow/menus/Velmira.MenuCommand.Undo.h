@@ -1,20 +1,16 @@
 #pragma once
 // Edit > Undo and the button bar's Undo: one step back in the active document's history.
 
-#include "commands/Velmira.MenuCommand.h"
 #include "core/Core.Container.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.HistoryStep.h"
 
 namespace MenuCommands {
 
-class TUndoCommand : public TMenuCommand {
+class TUndoCommand : public THistoryStepCommand {
 public:
   using Inject = TInject<IMenuCommandStatus, ICommandFactory>;
-  using TMenuCommand::TMenuCommand;
-
-protected:
-  // The first entry is the document as it was made and is never undone.
-  bool IsEnabled() override;
-  void DoExecute() override;
+  TUndoCommand(std::shared_ptr<IMenuCommandStatus> menuStatus, std::shared_ptr<ICommandFactory> commandFactory)
+      : THistoryStepCommand(std::move(menuStatus), std::move(commandFactory), TUndoRedoCommandDirection::OneBack) {}
 };
 
 } // namespace MenuCommands

@@ -1,15 +1,15 @@
 // Undo and Redo, the pair of menu commands that step the active document's history: their
 // items' state from the history's position, and the one step each runs.
 
-#include "ui/mainwindow/menus/Velmira.MenuCommand.Undo.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.HistoryStep.h"
 
-#include "commands/Velmira.Command.UndoRedo.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.History.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/ui/mainwindow/MainWindowTestKit.h"
 #include "tests/ui/mainwindow/menus/MenuTestKit.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Redo.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Undo.h"
 #include "ui/mainwindow/menus/Velmira.MenuItem.Action.h"
 
 #include <QAction>
