@@ -38,8 +38,7 @@ struct TPending {
 
 constexpr TPending PendingMenuCommands[] = {
     {"TCutCommand", "the Edit menu's Cut"},       {"TCopyCommand", "the Edit menu's Copy"},
-    {"TPasteCommand", "the Edit menu's Paste"},   {"TUndoCommand", "the Edit menu's Undo"},
-    {"TRedoCommand", "the Edit menu's Redo"},     {"TDeleteCommand", "the Edit menu's Delete"},
+    {"TPasteCommand", "the Edit menu's Paste"},   {"TDeleteCommand", "the Edit menu's Delete"},
 };
 
 // By value name.
@@ -93,6 +92,7 @@ std::vector<TTypesRegistryItem> RegistrationsOf(const std::function<void()>& reg
 // Records the names that the menus bind, and binds none.
 class TRecordingMenuCommandFactory : public IMenuCommandFactory {
 public:
+  bool Has(const QString&) override { return false; }
   std::shared_ptr<IMenuCommand> Get(const QString& commandName) override {
     Names.append(commandName);
     return nullptr;

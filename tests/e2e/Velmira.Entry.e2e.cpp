@@ -24,6 +24,7 @@
 #include "ui/mainwindow/DocumentFrameUnit.h"
 #include "ui/mainwindow/MainformUnit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -728,6 +729,22 @@ std::atomic<const char*> RoadStepName{"the start-up"};
   std::_Exit(5);
 }
 
+// A button of the main window's palettes, found by its name.
+QAbstractButton* PaletteButton(const char* name) {
+  QWidget* main = MainWindow();
+  return main ? main->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Clicks a palette button with the mouse, from the event loop; a missing or disabled button
+// fails the road, since its click would do nothing.
+void ClickButton(const char* step, const char* name) {
+  QAbstractButton* button = PaletteButton(name);
+  if (!button || !button->isEnabled() || !button->isVisible())
+    FailRoad(step, QStringLiteral("the button %1 cannot be clicked").arg(QString::fromLatin1(name)));
+  std::fprintf(stderr, "click %s\n", name);
+  QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+}
+
 bool MainWindowReady() {
   QWidget* main = MainWindow();
   return main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed() && Unlocked();
@@ -867,8 +884,10 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
 }
 
 // Runs the entry and walks the road: the colours and the pen's brushes chosen, File > New, a
-// stroke with the mouse across the canvas, one with the pen whose pressure rises, File > Save As
-// into a VMD file, File > Close, File > Open of that file, File > Exit.
+// stroke with the mouse across the canvas, taken back with the button bar's Undo and brought
+// again with its Redo, a look at an unbuilt tool's button, a stroke with the pen whose
+// pressure rises, File > Save As into a VMD file, File > Close, File > Open of that file,
+// File > Exit.
 [[noreturn]] void RunMainRoad(const TRoot& root) {
   root.Apply();
   const QString path = RoadFile(root);
@@ -959,6 +978,42 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
            if (!painted.White(at))
              FailRoad("the stroke", QStringLiteral("the layer changed at %1,%2 far from the stroke").arg(at.X).arg(at.Y));
          std::fprintf(stderr, "painted, modified %d\n", int(frame->Data()->Modified()));
+         return true;
+       }},
+      // The button bar's Undo takes the stroke back, and its Redo brings it again.
+      // A click the interface refused is repeated; one more step past either end does nothing.
+      {"the button bar's Undo", [] { ClickButton("the button bar's Undo", "UndoBtn"); },
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         if (!frame || !Unlocked())
+           return false;
+         const TPaintedLayer undone = ReadLayer(*frame);
+         for (int32_t y = 0; y < undone.Height; ++y)
+           for (int32_t x = 0; x < undone.Width; ++x)
+             if (!undone.White({x, y}))
+               return false;
+         return true;
+       },
+       [] {
+         if (Unlocked())
+           ClickButton("the button bar's Undo", "UndoBtn");
+       }},
+      {"the button bar's Redo", [] { ClickButton("the button bar's Redo", "RedoBtn"); },
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         return frame && Unlocked() && ReadLayer(*frame).Pixels == painted.Pixels;
+       },
+       [] {
+         if (Unlocked())
+           ClickButton("the button bar's Redo", "RedoBtn");
+       }},
+      // A tool that is not built yet offers no button to press; the brush does.
+      {"an unbuilt tool's button", {},
+       [] {
+         const QAbstractButton* selection = PaletteButton("SelectionToolBtn");
+         const QAbstractButton* brush = PaletteButton("BrushToolBtn");
+         if (!selection || !brush || selection->isEnabled() || !brush->isEnabled())
+           FailRoad("an unbuilt tool's button", QStringLiteral("the selection tool's button is enabled, or the brush's is not"));
          return true;
        }},
       {"the pen stroke",
@@ -1233,10 +1288,10 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
 
 } // namespace
 
-// The road a user takes: colours and brushes chosen, File > New, a stroke with the mouse and one
-// with the pen, Save As into a VMD file, Close, Open the file again and Exit; the reopened layer
-// equals the painted one byte for byte. The next start brings the choices back and opens the
-// file from File > Open Recent.
+// The road a user takes: colours and brushes chosen, File > New, a stroke with the mouse, undone
+// and redone from the button bar, and one with the pen, Save As into a VMD file, Close, Open the
+// file again and Exit; the reopened layer equals the painted one byte for byte. The next start
+// brings the choices back and opens the file from File > Open Recent.
 TEST(Entry, ANewDocumentPaintedSavedAndReopenedKeepsItsPixels) {
   const TSharedRoot shared("VELMIRA_E2E_ROAD_ROOT");
   const TRoot root = shared.Root();

@@ -18,10 +18,12 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CloseDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Factory.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.NewDocument.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Redo.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocumentAs.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SendFeedback.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Status.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Undo.h"
 
 void RegisterMainWindowHelpersTypes() {
   RegisterMenuCommandStatusTypes();
@@ -46,4 +48,6 @@ void RegisterMainWindowHelpersTypes() {
   RegisterCloseAppMenuCommand();
   RegisterClearRecentMenuCommand();
   RegisterSendFeedbackMenuCommand();
+  RegisterUndoMenuCommand();
+  RegisterRedoMenuCommand();
 }

@@ -79,6 +79,7 @@ private:
 class TLayersMenuCommands : public IMenuCommandFactory {
 public:
   QStringList Executed;
+  bool Has(const QString&) override { return true; }
   std::shared_ptr<IMenuCommand> Get(const QString&) override { return nullptr; }
   void Execute(const QString& commandName) override { Executed << commandName; }
 };
