@@ -16,11 +16,11 @@
 #include "engine/composite/ZTK.Composite.h"
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.ColorPicker.h"
-#include "paintcore/Core.PaintCore.Impasto.h"
+#include "paintcore/renderer/Core.PaintCore.Impasto.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Random.h"
 #include "paintcore/Core.PaintCore.Registry.h"
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Context.h"
 
 #include <agg_image_accessors.h>
 #include <agg_pixfmt_gray.h>

@@ -6,8 +6,8 @@
 // size apart along a diagonal; its rows are cut into blocks of 16. Only how the rows are
 // shared out differs: the pixels are the same.
 
-#include "paintcore/Core.PaintCore.BandCrew.h"
-#include "paintcore/Core.PaintCore.DabQueue.h"
+#include "paintcore/renderer/Core.PaintCore.BandCrew.h"
+#include "paintcore/renderer/Core.PaintCore.DabQueue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -54,6 +54,7 @@ private:
 class TBenchFactory : public IMenuCommandFactory {
 public:
   explicit TBenchFactory(std::shared_ptr<IMenuCommandStatus> status) : FStatus(std::move(status)) {}
+  bool Has(const QString&) override { return true; }
   std::shared_ptr<IMenuCommand> Get(const QString& commandName) override {
     return std::make_shared<TBenchCommand>(FStatus, commandName.mid(1).toInt());
   }

@@ -12,7 +12,7 @@
 #include "files/recording/Velmira.Events.Player.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tools/Velmira.Tools.Brush.EventsExecutor.h"
@@ -144,10 +144,11 @@ void BM_PlayRecording(benchmark::State& state) {
   for (auto _ : state) {
     auto documents = std::make_shared<TKitDocuments>();
     documents->Add(std::make_shared<TRecordingDocument>(1, NewDocument()));
+    TPaintingServices services;
     TContainer container;
     container.RegisterInstance<IEventsExecutor>(std::make_shared<TBrushToolEventsExecutor>(
         documents, world.Engine, world.Preferences, world.Presets, std::make_shared<TStandInLocalization>(),
-        std::make_shared<TStandInUserInteraction>(), std::make_shared<TTestMessenger>()));
+        services.UserInteraction, std::make_shared<TTestMessenger>()));
     container.Build();
     TEventsPlayer player(container, std::make_shared<TTestMessenger>());
     TEvents recording;

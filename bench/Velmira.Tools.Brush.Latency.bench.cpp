@@ -25,7 +25,7 @@
 #include "tests/support/Velmira.StandIn.DocumentFrame.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/support/Velmira.StandIn.ToolServices.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -144,7 +144,8 @@ public:
   }
   // The stroke is over once its item is recorded and the interface is given back.
   bool StrokeRecorded(int32_t items) {
-    return Document().Events().Count() == items && FUserInteraction->Calls().size() % 2 == 0;
+    return Document().Events().Count() == items &&
+           !FServices->UserInteraction->IsBlocked(TInteraction::MainMenu);
   }
 };
 
@@ -339,9 +340,9 @@ void BM_LiveStrokeAgainstReplay(benchmark::State& state) {
     points = item->Points().size();
     auto documents = std::make_shared<TKitDocuments>();
     documents->Add(std::make_shared<TRecordingDocument>(2, std::move(copy)));
+    TPaintingServices services;
     TBrushToolEventsExecutor executor(documents, world.FEngine, world.FPreferences, world.FPresets,
-                                      std::make_shared<TStandInLocalization>(),
-                                      std::make_shared<TStandInUserInteraction>(),
+                                      std::make_shared<TStandInLocalization>(), services.UserInteraction,
                                       std::make_shared<TTestMessenger>());
     std::atomic<bool> done{false}, replayed{false};
     const auto replayStart = TClock::now();

@@ -1,14 +1,10 @@
 #include "commands/Velmira.Command.SafeSave.h"
 
-#include "core/Core.FileStream.h"
-
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,15 +16,6 @@ namespace {
 constexpr int NameAttempts = 100;
 
 QByteArray Encoded(const QString& fileName) { return QFile::encodeName(fileName); }
-
-QString SystemError(int error = errno) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// The file a write to the name reaches: through a link, the file it points to.
-QString PhysicalTarget(const QString& target) {
-  const QFileInfo info(target);
-  const QString canonical = info.canonicalFilePath();
-  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
 
 class TDescriptor {
 public:
@@ -107,49 +94,4 @@ QString MakeBackupCopy(const QString& fileName, QString& lastTried,
     if (!QFileInfo::exists(lastTried)) break;
   }
   return QString();
-}
-
-TReplacementFile::TReplacementFile(const QString& target) : FTarget(PhysicalTarget(target)) {
-  const QFileInfo info(FTarget);
-  const QString suffix = info.suffix();
-  QString reason;
-  for (int attempt = 0; attempt < NameAttempts && FFileName.isEmpty(); ++attempt) {
-    const QString name =
-        info.dir().filePath(QStringLiteral(".%1.%2.%3")
-                                .arg(info.completeBaseName())
-                                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
-                                .arg(suffix));
-    const int fd = ::open(Encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      FFileName = name;
-    } else {
-      const int error = errno;
-      reason = SystemError(error);
-      if (error != EEXIST) break;
-    }
-  }
-  if (FFileName.isEmpty())
-    throw EFileOpenError(QStringLiteral("Cannot create file in \"%1\". %2").arg(info.absolutePath(), reason));
-}
-
-TReplacementFile::~TReplacementFile() {
-  if (!FCommitted) ::unlink(Encoded(FFileName).constData());
-}
-
-void TReplacementFile::Commit() {
-  const QByteArray name = Encoded(FFileName);
-  const QByteArray target = Encoded(FTarget);
-  TDescriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
-  struct stat old {};
-  const bool replaces = ::stat(target.constData(), &old) == 0;
-  if (file.Get() < 0 || ::fsync(file.Get()) != 0 || (replaces && ::fchmod(file.Get(), old.st_mode & 07777) != 0) ||
-      ::rename(name.constData(), target.constData()) != 0) {
-    const QString reason = SystemError();
-    throw EStreamError(QStringLiteral("Cannot write file \"%1\". %2").arg(FTarget, reason));
-  }
-  FCommitted = true;
-  // The rename itself reaches the disk with the folder.
-  TDescriptor folder(::open(Encoded(QFileInfo(FTarget).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Get() >= 0) ::fsync(folder.Get());
 }

@@ -3,6 +3,7 @@
 #include "commands/Velmira.Command.FileNames.h"
 #include "commands/Velmira.Command.Helpers.h"
 #include "commands/Velmira.Command.SafeSave.h"
+#include "core/Core.AtomicFile.h"
 #include "core/Core.Logging.h"
 #include "document/Core.DocumentData.h"
 
@@ -52,7 +53,9 @@ QString TSaveDocumentCommand::MakeBackup() {
 }
 
 bool TSaveDocumentCommand::Save(TDocumentData& data, TPluginHostSaveOptions options) {
-  // Plug-ins write their file in place; a failure half way must not reach the old file.
+  // Plug-ins write their file in place; a failure half way must not reach the old file. The
+  // program's own VMD writer writes this temporary file as it is, so the document goes to disk
+  // once.
   TReplacementFile replacement(FFileName);
   if (!FPluginHost->SaveDocument(&data, replacement.FileName(), options)) return false;
   replacement.Commit();

@@ -18,7 +18,8 @@ const char* BoolText(bool value) { return value ? "True" : "False"; }
 // scope that owns it, with the progress hidden, so block counts always return to zero.
 class TCommandFactory::TExecution {
 public:
-  TExecution(TCommandFactory& owner, uint64_t id, TCommandOptions options) : FOwner(owner), FID(id), FOptions(options) {}
+  TExecution(TCommandFactory& owner, uint64_t id, TCommandOptions options, int32_t outlineOff)
+      : FOwner(owner), FID(id), FOptions(options), FOutlineOff(outlineOff) {}
   ~TExecution() { End(true); }
   TExecution(const TExecution&) = delete;
   TExecution& operator=(const TExecution&) = delete;
@@ -27,7 +28,7 @@ public:
     if (FEnded)
       return;
     FEnded = true;
-    FOwner.EndExecution(FID, FOptions, hideProgress);
+    FOwner.EndExecution(FID, FOptions, hideProgress, FOutlineOff);
   }
   bool ErrorFlag = false;
 
@@ -35,6 +36,8 @@ private:
   TCommandFactory& FOwner;
   uint64_t FID;
   TCommandOptions FOptions;
+  // The document whose selection outline the execution switched off, or NoDocumentID.
+  int32_t FOutlineOff;
   bool FEnded = false;
 };
 
@@ -90,8 +93,8 @@ void TCommandFactory::RemoveExecuting(uint64_t id) {
 
 std::unique_ptr<TCommandFactory::TExecution> TCommandFactory::BeginExecution(const QString& name, TCommandOptions options) {
   const uint64_t id = PushExecuting(name);
-  auto execution = std::make_unique<TExecution>(*this, id, options);
   std::shared_ptr<IDocument> active = FDocuments->GetActive();
+  auto execution = std::make_unique<TExecution>(*this, id, options, DocumentID(active));
   TLog<TCommandFactory>::Info("BeginExecution (Document: %d)", DocumentID(active));
   if (active)
     active->Select(TDocumentSelectOption::Disable);
@@ -101,7 +104,7 @@ std::unique_ptr<TCommandFactory::TExecution> TCommandFactory::BeginExecution(con
   return execution;
 }
 
-void TCommandFactory::EndExecution(uint64_t id, TCommandOptions options, bool hideProgress) {
+void TCommandFactory::EndExecution(uint64_t id, TCommandOptions options, bool hideProgress, int32_t outlineOff) {
   // Every step runs even when one before it fails: the block count and the list must come back.
   std::shared_ptr<IDocument> active;
   try {
@@ -116,7 +119,10 @@ void TCommandFactory::EndExecution(uint64_t id, TCommandOptions options, bool hi
   try {
     if (!options.Contains(TCommandOption::DoNotBlockUserInteraction))
       FUserInteraction->Unblock({TInteraction::Application});
-    if (active)
+    // Only the outline switched off at the start comes on again: a document that became
+    // active meanwhile (one the command opened or switched to) had its state set when its
+    // frame was activated, and the one the command left was reset when its frame went.
+    if (active && active->ID() == outlineOff)
       active->Select(TDocumentSelectOption::Enable);
   } catch (...) {
     TLog<TCommandFactory>::Warning("Failed to end the execution");

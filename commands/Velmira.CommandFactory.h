@@ -52,7 +52,7 @@ private:
   uint64_t PushExecuting(const QString& name);
   void RemoveExecuting(uint64_t id);
   std::unique_ptr<TExecution> BeginExecution(const QString& name, TCommandOptions options);
-  void EndExecution(uint64_t id, TCommandOptions options, bool hideProgress);
+  void EndExecution(uint64_t id, TCommandOptions options, bool hideProgress, int32_t outlineOff);
   bool CheckBlocked(TCommandOptions options);
   std::shared_ptr<ICommand> ResolveCommand(const QString& name);
   void ExecuteInternal(std::shared_ptr<IDocument> document, const QString& name, std::shared_ptr<ICommand> command,

@@ -66,6 +66,7 @@
 #include "commands/Velmira.Command.UndoRedo.h"
 #include "commands/Velmira.Command.UngroupLayers.h"
 #include "commands/Velmira.CommandFactory.h"
+#include "commands/Velmira.MenuCommand.SelectLayerContent.h"
 
 void RegisterCommands() {
   RegisterCommandFactory();
@@ -134,4 +135,9 @@ void RegisterCommands() {
   RegisterShowWebsiteCommand();
   RegisterUndoRedoCommand();
   RegisterUngroupLayersCommand();
+}
+
+void RegisterCommandsTypes() {
+  RegisterCommands();
+  RegisterSelectLayerContentMenuCommand();
 }

@@ -1,9 +1,9 @@
 #include "core/Core.XMLParser.h"
 
+#include "core/Core.AtomicFile.h"
 #include "core/Core.FileStream.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -463,11 +463,7 @@ void TCustomXMLParser::UpdateFile() {
   QByteArray bytes("\xEF\xBB\xBF");
   for (const QString& line : BuildLines())
     bytes += line.toUtf8() + "\r\n";
-  QSaveFile file(FXMLFileName);
-  if (!file.open(QIODevice::WriteOnly))
-    throw EFileOpenError(QStringLiteral("Cannot create file \"%1\". %2").arg(FXMLFileName, file.errorString()));
-  if (file.write(bytes) != bytes.size() || !file.commit())
-    throw EStreamError(QStringLiteral("Cannot write file \"%1\". %2").arg(FXMLFileName, file.errorString()));
+  SaveFileAtomically(FXMLFileName, [&bytes](TStream& stream) { stream.WriteBuffer(bytes.constData(), bytes.size()); });
 }
 
 const QString& TCustomXMLParser::FileName() const { return FXMLFileName; }

@@ -1,13 +1,13 @@
 #include "core/Velmira.StandardResources.h"
 
-#include "core/Velmira.ResourcePaths.h"
+#include "core/Core.AtomicFile.h"
 #include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
+#include "core/Velmira.ResourcePaths.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -51,16 +51,12 @@ QStringList DiskEntries(const QString& folder, const QStringList& patterns, QDir
   return Sorted(result);
 }
 
-bool CopyStream(TStream& source, const QString& dstFileName) {
-  QSaveFile out(dstFileName);
-  if (!out.open(QIODevice::WriteOnly))
-    return false;
-  std::vector<char> buffer(std::size_t(std::min(CopyBufferSize, std::max<int64_t>(source.Size(), 1))));
-  for (int64_t got; (got = source.Read(buffer.data(), int64_t(buffer.size()))) > 0;) {
-    if (out.write(buffer.data(), got) != got)
-      return false;
-  }
-  return out.commit();
+void CopyStream(TStream& source, const QString& dstFileName) {
+  SaveFileAtomically(dstFileName, [&source](TStream& out) {
+    std::vector<char> buffer(std::size_t(std::min(CopyBufferSize, std::max<int64_t>(source.Size(), 1))));
+    for (int64_t got; (got = source.Read(buffer.data(), int64_t(buffer.size()))) > 0;)
+      out.WriteBuffer(buffer.data(), got);
+  });
 }
 }  // namespace
 
@@ -141,7 +137,10 @@ bool TStandardResources::Copy(const QString& srcFileName, const QString& dstFile
     return false;
   try {
     const std::unique_ptr<TStream> source = Load(srcFileName);
-    return source && CopyStream(*source, dstFileName);
+    if (!source)
+      return false;
+    CopyStream(*source, dstFileName);
+    return true;
   } catch (const EVelmiraError& e) {
     TLog<TStandardResources>::Warning(e, QStringLiteral("while copying \"%1\" to \"%2\"").arg(srcFileName, dstFileName));
     return false;

@@ -22,14 +22,90 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
+using K = THistoryItemData;
 using TDataFactory = std::unique_ptr<THistoryItemCustomData> (*)(THistoryItem&);
 
-template <class T>
+// The data class of each kind and its name; a kind without its entry fails to compile.
+template <K Kind>
+struct TKindOf;
+
+// A kind's name as a template argument.
+template <size_t N>
+struct TKindName {
+  constexpr TKindName(const char (&text)[N]) { std::copy_n(text, N, Text); }
+  char Text[N];
+};
+
+template <class T, TKindName N>
+struct TKindIs {
+  using Data = T;
+  static constexpr const char* Name = N.Text;
+};
+
+template <>
+struct TKindOf<K::ActiveLayer> : TKindIs<THistoryItemActiveLayerData, "ActiveLayer"> {};
+template <>
+struct TKindOf<K::LayerProperties> : TKindIs<THistoryItemLayerPropertiesData, "LayerProperties"> {};
+template <>
+struct TKindOf<K::PixelLayerData> : TKindIs<THistoryItemPixelLayerDataData, "PixelLayerData"> {};
+template <>
+struct TKindOf<K::LayerCreation> : TKindIs<THistoryItemLayerCreationData, "LayerCreation"> {};
+template <>
+struct TKindOf<K::GroupLayerData> : TKindIs<THistoryItemGroupLayerDataData, "GroupLayerData"> {};
+template <>
+struct TKindOf<K::TextLayerData> : TKindIs<THistoryItemTextLayerDataData, "TextLayerData"> {};
+template <>
+struct TKindOf<K::LayerDeletion> : TKindIs<THistoryItemLayerDeletionData, "LayerDeletion"> {};
+template <>
+struct TKindOf<K::LayerArrangement> : TKindIs<THistoryItemLayerArrangementData, "LayerArrangement"> {};
+template <>
+struct TKindOf<K::DocumentSnapshot> : TKindIs<THistoryItemDocumentSnapshotData, "DocumentSnapshot"> {};
+template <>
+struct TKindOf<K::SelectionSnapshot> : TKindIs<THistoryItemSelectionSnapshotData, "SelectionSnapshot"> {};
+template <>
+struct TKindOf<K::ActiveSelection> : TKindIs<THistoryItemActiveSelectionData, "ActiveSelection"> {};
+template <>
+struct TKindOf<K::SelectionsProperties> : TKindIs<THistoryItemSelectionsPropertiesData, "SelectionsProperties"> {};
+template <>
+struct TKindOf<K::SelectionsData> : TKindIs<THistoryItemSelectionsDataData, "SelectionsData"> {};
+template <>
+struct TKindOf<K::SelectionsCreation> : TKindIs<THistoryItemSelectionsCreationData, "SelectionsCreation"> {};
+template <>
+struct TKindOf<K::SelectionsDeletion> : TKindIs<THistoryItemSelectionsDeletionData, "SelectionsDeletion"> {};
+template <>
+struct TKindOf<K::SelectionCreation> : TKindIs<THistoryItemSelectionCreationData, "SelectionCreation"> {};
+template <>
+struct TKindOf<K::SelectionDeletion> : TKindIs<THistoryItemSelectionDeletionData, "SelectionDeletion"> {};
+template <>
+struct TKindOf<K::SelectionData> : TKindIs<THistoryItemSelectionDataData, "SelectionData"> {};
+template <>
+struct TKindOf<K::ColorMode> : TKindIs<THistoryItemColorModeData, "ColorMode"> {};
+template <>
+struct TKindOf<K::ImpastoProperties> : TKindIs<THistoryItemImpastoPropertiesData, "ImpastoProperties"> {};
+template <>
+struct TKindOf<K::GuideData> : TKindIs<THistoryItemGuideDataData, "GuideData"> {};
+template <>
+struct TKindOf<K::GuideCreation> : TKindIs<THistoryItemGuideCreationData, "GuideCreation"> {};
+template <>
+struct TKindOf<K::GuideSnapshot> : TKindIs<THistoryItemGuideSnapshotData, "GuideSnapshot"> {};
+template <>
+struct TKindOf<K::GuideClear> : TKindIs<THistoryItemGuideClearData, "GuideClear"> {};
+template <>
+struct TKindOf<K::PersGridProperties> : TKindIs<THistoryItemPersGridPropertiesData, "PersGridProperties"> {};
+
+template <K Kind>
+concept HasKindEntry = requires {
+  typename TKindOf<Kind>::Data;
+  TKindOf<Kind>::Name;
+};
+
+template <K Kind>
 std::unique_ptr<THistoryItemCustomData> Make(THistoryItem& item) {
-  return std::make_unique<T>(item);
+  return std::make_unique<typename TKindOf<Kind>::Data>(item);
 }
 
 struct TKindEntry {
@@ -37,36 +113,21 @@ struct TKindEntry {
   TDataFactory Factory;
 };
 
-// One entry per kind, in the kinds' order.
-constexpr std::array<TKindEntry, HistoryItemDataCount> KindTable{{
-    {"ActiveLayer", &Make<THistoryItemActiveLayerData>},
-    {"LayerProperties", &Make<THistoryItemLayerPropertiesData>},
-    {"PixelLayerData", &Make<THistoryItemPixelLayerDataData>},
-    {"LayerCreation", &Make<THistoryItemLayerCreationData>},
-    {"GroupLayerData", &Make<THistoryItemGroupLayerDataData>},
-    {"TextLayerData", &Make<THistoryItemTextLayerDataData>},
-    {"LayerDeletion", &Make<THistoryItemLayerDeletionData>},
-    {"LayerArrangement", &Make<THistoryItemLayerArrangementData>},
-    {"DocumentSnapshot", &Make<THistoryItemDocumentSnapshotData>},
-    {"SelectionSnapshot", &Make<THistoryItemSelectionSnapshotData>},
-    {"ActiveSelection", &Make<THistoryItemActiveSelectionData>},
-    {"SelectionsProperties", &Make<THistoryItemSelectionsPropertiesData>},
-    {"SelectionsData", &Make<THistoryItemSelectionsDataData>},
-    {"SelectionsCreation", &Make<THistoryItemSelectionsCreationData>},
-    {"SelectionsDeletion", &Make<THistoryItemSelectionsDeletionData>},
-    {"SelectionCreation", &Make<THistoryItemSelectionCreationData>},
-    {"SelectionDeletion", &Make<THistoryItemSelectionDeletionData>},
-    {"SelectionData", &Make<THistoryItemSelectionDataData>},
-    {"ColorMode", &Make<THistoryItemColorModeData>},
-    {"ImpastoProperties", &Make<THistoryItemImpastoPropertiesData>},
-    {"GuideData", &Make<THistoryItemGuideDataData>},
-    {"GuideCreation", &Make<THistoryItemGuideCreationData>},
-    {"GuideSnapshot", &Make<THistoryItemGuideSnapshotData>},
-    {"GuideClear", &Make<THistoryItemGuideClearData>},
-    {"PersGridProperties", &Make<THistoryItemPersGridPropertiesData>},
-}};
+template <size_t... I>
+constexpr std::array<TKindEntry, sizeof...(I)> MakeKindTable(std::index_sequence<I...>) {
+  static_assert((HasKindEntry<K(I)> && ...), "every history kind needs its TKindOf entry");
+  return {{{TKindOf<K(I)>::Name, &Make<K(I)>}...}};
+}
 
-using K = THistoryItemData;
+// Entry i is kind i's, so the table follows the kinds' order by construction.
+constexpr auto KindTable = MakeKindTable(std::make_index_sequence<HistoryItemDataCount>());
+static_assert(!HasKindEntry<K(HistoryItemDataCount)>, "HistoryItemDataCount must end at the last kind");
+
+// The kind's object as its own class.
+template <K Kind>
+typename TKindOf<Kind>::Data& DataOf(THistoryItem& item) {
+  return static_cast<typename TKindOf<Kind>::Data&>(item.GetData(Kind));
+}
 
 // Kinds that bring objects back run before the data kinds, kinds that remove them after.
 constexpr std::initializer_list<K> AlwaysFirst{K::ActiveLayer, K::ActiveSelection};
@@ -152,101 +213,101 @@ void THistoryItem::Restore(TDocumentData& document, THistoryItem* snapshot, TRes
 }
 
 THistoryItemActiveLayerData& THistoryItem::ActiveLayer() {
-  return static_cast<THistoryItemActiveLayerData&>(GetData(THistoryItemData::ActiveLayer));
+  return DataOf<K::ActiveLayer>(*this);
 }
 
 THistoryItemLayerPropertiesData& THistoryItem::LayerProperties() {
-  return static_cast<THistoryItemLayerPropertiesData&>(GetData(THistoryItemData::LayerProperties));
+  return DataOf<K::LayerProperties>(*this);
 }
 
 THistoryItemLayerCreationData& THistoryItem::LayerCreation() {
-  return static_cast<THistoryItemLayerCreationData&>(GetData(THistoryItemData::LayerCreation));
+  return DataOf<K::LayerCreation>(*this);
 }
 
 THistoryItemGroupLayerDataData& THistoryItem::GroupLayerData() {
-  return static_cast<THistoryItemGroupLayerDataData&>(GetData(THistoryItemData::GroupLayerData));
+  return DataOf<K::GroupLayerData>(*this);
 }
 
 THistoryItemTextLayerDataData& THistoryItem::TextLayerData() {
-  return static_cast<THistoryItemTextLayerDataData&>(GetData(THistoryItemData::TextLayerData));
+  return DataOf<K::TextLayerData>(*this);
 }
 
 THistoryItemLayerDeletionData& THistoryItem::LayerDeletion() {
-  return static_cast<THistoryItemLayerDeletionData&>(GetData(THistoryItemData::LayerDeletion));
+  return DataOf<K::LayerDeletion>(*this);
 }
 
 THistoryItemLayerArrangementData& THistoryItem::LayerArrangement() {
-  return static_cast<THistoryItemLayerArrangementData&>(GetData(THistoryItemData::LayerArrangement));
+  return DataOf<K::LayerArrangement>(*this);
 }
 
 THistoryItemPixelLayerDataData& THistoryItem::PixelLayerData() {
-  return static_cast<THistoryItemPixelLayerDataData&>(GetData(THistoryItemData::PixelLayerData));
+  return DataOf<K::PixelLayerData>(*this);
 }
 
 THistoryItemDocumentSnapshotData& THistoryItem::DocumentSnapshot() {
-  return static_cast<THistoryItemDocumentSnapshotData&>(GetData(THistoryItemData::DocumentSnapshot));
+  return DataOf<K::DocumentSnapshot>(*this);
 }
 
 THistoryItemSelectionSnapshotData& THistoryItem::SelectionSnapshot() {
-  return static_cast<THistoryItemSelectionSnapshotData&>(GetData(THistoryItemData::SelectionSnapshot));
+  return DataOf<K::SelectionSnapshot>(*this);
 }
 
 THistoryItemSelectionCreationData& THistoryItem::SelectionCreation() {
-  return static_cast<THistoryItemSelectionCreationData&>(GetData(THistoryItemData::SelectionCreation));
+  return DataOf<K::SelectionCreation>(*this);
 }
 
 THistoryItemSelectionDeletionData& THistoryItem::SelectionDeletion() {
-  return static_cast<THistoryItemSelectionDeletionData&>(GetData(THistoryItemData::SelectionDeletion));
+  return DataOf<K::SelectionDeletion>(*this);
 }
 
 THistoryItemSelectionDataData& THistoryItem::SelectionData() {
-  return static_cast<THistoryItemSelectionDataData&>(GetData(THistoryItemData::SelectionData));
+  return DataOf<K::SelectionData>(*this);
 }
 
 THistoryItemActiveSelectionData& THistoryItem::ActiveSelection() {
-  return static_cast<THistoryItemActiveSelectionData&>(GetData(THistoryItemData::ActiveSelection));
+  return DataOf<K::ActiveSelection>(*this);
 }
 
 THistoryItemSelectionsPropertiesData& THistoryItem::SelectionsProperties() {
-  return static_cast<THistoryItemSelectionsPropertiesData&>(GetData(THistoryItemData::SelectionsProperties));
+  return DataOf<K::SelectionsProperties>(*this);
 }
 
 THistoryItemSelectionsDataData& THistoryItem::SelectionsData() {
-  return static_cast<THistoryItemSelectionsDataData&>(GetData(THistoryItemData::SelectionsData));
+  return DataOf<K::SelectionsData>(*this);
 }
 
 THistoryItemSelectionsCreationData& THistoryItem::SelectionsCreation() {
-  return static_cast<THistoryItemSelectionsCreationData&>(GetData(THistoryItemData::SelectionsCreation));
+  return DataOf<K::SelectionsCreation>(*this);
 }
 
 THistoryItemSelectionsDeletionData& THistoryItem::SelectionsDeletion() {
-  return static_cast<THistoryItemSelectionsDeletionData&>(GetData(THistoryItemData::SelectionsDeletion));
+  return DataOf<K::SelectionsDeletion>(*this);
 }
 
 THistoryItemColorModeData& THistoryItem::ColorMode() {
-  return static_cast<THistoryItemColorModeData&>(GetData(THistoryItemData::ColorMode));
+  return DataOf<K::ColorMode>(*this);
 }
 
 THistoryItemImpastoPropertiesData& THistoryItem::ImpastoProperties() {
-  return static_cast<THistoryItemImpastoPropertiesData&>(GetData(THistoryItemData::ImpastoProperties));
+  return DataOf<K::ImpastoProperties>(*this);
 }
 
 THistoryItemGuideDataData& THistoryItem::GuideData() {
-  return static_cast<THistoryItemGuideDataData&>(GetData(THistoryItemData::GuideData));
+  return DataOf<K::GuideData>(*this);
 }
 
 THistoryItemGuideCreationData& THistoryItem::GuideCreation() {
-  return static_cast<THistoryItemGuideCreationData&>(GetData(THistoryItemData::GuideCreation));
+  return DataOf<K::GuideCreation>(*this);
 }
 
 THistoryItemGuideSnapshotData& THistoryItem::GuideSnapshot() {
-  return static_cast<THistoryItemGuideSnapshotData&>(GetData(THistoryItemData::GuideSnapshot));
+  return DataOf<K::GuideSnapshot>(*this);
 }
 
 THistoryItemGuideClearData& THistoryItem::GuideClear() {
-  return static_cast<THistoryItemGuideClearData&>(GetData(THistoryItemData::GuideClear));
+  return DataOf<K::GuideClear>(*this);
 }
 
 THistoryItemPersGridPropertiesData& THistoryItem::PersGridProperties() {
-  return static_cast<THistoryItemPersGridPropertiesData&>(GetData(THistoryItemData::PersGridProperties));
+  return DataOf<K::PersGridProperties>(*this);
 }

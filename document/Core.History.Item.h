@@ -66,9 +66,9 @@ enum class THistoryItemData : uint8_t {
   GuideCreation,
   GuideSnapshot,
   GuideClear,
-  PersGridProperties,
+  PersGridProperties,  // the last kind: the count below follows it
 };
-inline constexpr int32_t HistoryItemDataCount = 25;
+inline constexpr int32_t HistoryItemDataCount = static_cast<int32_t>(THistoryItemData::PersGridProperties) + 1;
 
 // The kind's name as the class names it (ActiveLayer .. PersGridProperties).
 QString HistoryItemDataName(THistoryItemData kind);

@@ -55,8 +55,11 @@ std::shared_ptr<const TZTKStretchSamples::TSample> TZTKStretchSamples::Kept(
     return nullptr;
   }
   const TSample& sample = *found->second;
-  // Changes are read last: a sample of other pixels says nothing about these.
-  const bool current = sample.Rect == rect && sample.Clip == clip && sample.Source.lock() == pixels &&
+  // Changes are read last: a sample of other pixels says nothing about these. The source is
+  // compared by its owner, without locking it: the caller holds these pixels, so a sample that
+  // shares their owner was taken of them.
+  const bool sameSource = !sample.Source.owner_before(pixels) && !pixels.owner_before(sample.Source);
+  const bool current = sample.Rect == rect && sample.Clip == clip && sameSource &&
                        sample.Changes == pixels->PixelChanges();
   return current ? found->second : nullptr;
 }

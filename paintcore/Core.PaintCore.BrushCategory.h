@@ -3,7 +3,7 @@
 // same procedure in bands of rows where the method offers one.
 
 #include "paintcore/Core.PaintCore.BrushSettings.h"
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/Core.PaintCore.PaintProcs.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/Core.PaintCore.Impasto.Mask.Setup.h"
 #include "paintcore/Core.PaintCore.PaintInput.h"
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/Core.PaintCore.PaintProcs.h"
 #include "paintcore/Core.PaintCore.Types.h"
 
 #include <functional>

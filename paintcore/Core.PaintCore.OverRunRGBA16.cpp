@@ -266,38 +266,27 @@ VELMIRA_AVX512 void RunAVX512(const TColorRGB16& color, TColorRGBA16* pixels, co
 
 #undef VELMIRA_AVX512
 
-bool HasAVX2() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); }
-bool HasAVX512() {
-  return HasAVX2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-         __builtin_cpu_supports("avx512vl");
-}
-
 }  // namespace
-
-TRunProc Vector() { return HasAVX2() ? &RunAVX2<false> : nullptr; }
-TRunProc VectorSpan() { return HasAVX2() ? &RunAVX2<true> : nullptr; }
-TRunProc VectorAVX512() { return HasAVX512() ? &RunAVX512<false> : nullptr; }
-TRunProc VectorSpanAVX512() { return HasAVX512() ? &RunAVX512<true> : nullptr; }
-
-#else
-
-TRunProc Vector() { return nullptr; }
-TRunProc VectorSpan() { return nullptr; }
-TRunProc VectorAVX512() { return nullptr; }
-TRunProc VectorSpanAVX512() { return nullptr; }
 
 #endif
 
+const TOverRunRoutines<TColorRGBA16>& Routines() {
+#if VELMIRA_OVER_RUN_AVX2
+  static const auto routines = TOverRunRoutines<TColorRGBA16>::Choose(
+      &Scalar, &ScalarSpan, {&RunAVX2<false>, &RunAVX2<true>}, {&RunAVX512<false>, &RunAVX512<true>},
+      true);
+#else
+  static const auto routines = TOverRunRoutines<TColorRGBA16>::Choose(&Scalar, &ScalarSpan, {}, {}, false);
+#endif
+  return routines;
+}
+
 void Run(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
-  static const TRunProc chosen = VectorAVX512() != nullptr ? VectorAVX512() : Vector() != nullptr ? Vector() : &Scalar;
-  chosen(color, pixels, values, count);
+  Routines().Fastest(color, pixels, values, count);
 }
 
 void Span(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count) {
-  static const TRunProc chosen = VectorSpanAVX512() != nullptr ? VectorSpanAVX512()
-                                 : VectorSpan() != nullptr     ? VectorSpan()
-                                                               : &ScalarSpan;
-  chosen(color, pixels, values, count);
+  Routines().FastestSpan(color, pixels, values, count);
 }
 
 }  // namespace PaintCoreOverRunRGBA16

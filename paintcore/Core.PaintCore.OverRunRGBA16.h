@@ -8,24 +8,20 @@
 // stretches of a row or of a small dab and the gaps between them.
 
 #include "engine/base/ZTK.ColorTypes.h"
+#include "paintcore/Core.PaintCore.OverRunRoutines.h"
 
 #include <cstdint>
 
 namespace PaintCoreOverRunRGBA16 {
 
-using TRunProc = void (*)(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count);
+using TRunProc = TOverRunRoutines<TColorRGBA16>::TProc;
 
 // One pixel after the other through BlendRGB16OnRGBA16.
 void Scalar(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count);
 // The same for the pixels whose value is not 0.
 void ScalarSpan(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count);
-// The AVX2 routines, or nullptr when the CPU lacks AVX2 or FMA.
-TRunProc Vector();
-TRunProc VectorSpan();
-// The AVX-512 routines, or nullptr when the CPU lacks AVX-512 (F, BW and VL) or AVX2 and
-// FMA.
-TRunProc VectorAVX512();
-TRunProc VectorSpanAVX512();
+// The routines of this processor, found once.
+const TOverRunRoutines<TColorRGBA16>& Routines();
 // The fastest routines of the CPU, chosen once.
 void Run(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count);
 void Span(const TColorRGB16& color, TColorRGBA16* pixels, const uint16_t* values, int32_t count);

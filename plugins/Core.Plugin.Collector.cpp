@@ -1,5 +1,6 @@
 #include "plugins/Core.Plugin.Collector.h"
 
+#include "core/Core.AtomicFile.h"
 #include "core/Core.FileStream.h"
 #include "core/Core.Logging.h"
 #include "core/Core.MemoryStream.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QUtf8StringView>
 
@@ -257,12 +257,8 @@ bool TPluginCollectorCache::ExportRegistry(const QString& fileName, uint8_t conf
       ++count;
     }
     WriteHeader(stream, count, configuration);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-      throw EFileOpenError(file.errorString());
     const QByteArray bytes = stream.Bytes();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-      throw EStreamWriteError();
+    SaveFileAtomically(fileName, [&bytes](TStream& file) { file.WriteBuffer(bytes.constData(), bytes.size()); });
     return true;
   } catch (const std::exception& e) {
     TLog<TPluginCollectorCache>::Error(e, Format("Failed to save to file %s", fileName));

@@ -8,11 +8,12 @@ TEraserTool::TEraserTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<
                          std::shared_ptr<ILocalization> localization, std::shared_ptr<IColors> colors,
                          std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IPenTablet> penTablet,
                          std::shared_ptr<IPreferences> preferences)
-    : TPaintingToolPlainTool(std::move(documents), std::move(messenger), std::move(paintCore), std::move(quickInfo),
-                             std::move(localization), std::move(userInteraction), std::move(penTablet),
-                             std::move(preferences)),
-      FColors(std::move(colors)), FSettings(std::make_unique<TEraserToolSettings>()),
-      FEventHandler(std::make_unique<TEraserToolEventHandler>(*this, FEventOverlays, *FSettings)) {}
+    : TFixedBrushTool(std::move(documents), std::move(messenger), std::move(paintCore), std::move(quickInfo),
+                      std::move(localization), std::move(userInteraction), std::move(penTablet),
+                      std::move(preferences)),
+      FColors(std::move(colors)) {
+  FEventHandler = std::make_unique<TEraserToolEventHandler>(*this, FEventOverlays, *FSettings);
+}
 
 TEraserTool::~TEraserTool() {
   FEventHandler.reset();

@@ -10,10 +10,11 @@
 #include "tools/Velmira.Tools.Eraser.EventHandler.h"
 #include "tools/Velmira.Tools.Eraser.PaintSettings.h"
 #include "tools/Velmira.Tools.Eraser.Settings.h"
+#include "tools/Velmira.Tools.Painting.FixedBrushTool.h"
 
 #include <memory>
 
-class TEraserTool : public TPaintingToolPlainTool, public IEraserTool, public IToolReset {
+class TEraserTool : public TFixedBrushTool<IEraserTool, TEraserToolSettings, TEraserToolEventHandler> {
 public:
   using Inject = TInject<IDocuments, IMessenger, TPaintCore, IQuickInfo, ILocalization, IColors, IUserInteraction,
                          IPenTablet, IPreferences>;
@@ -26,39 +27,22 @@ public:
   ~TEraserTool() override;
 
   TToolName Name() const override { return TToolName::Eraser; }
-  // Creates the settings, the stroke pipeline (this starts the stroke thread) and the outline.
+  // Creates the paint settings, the stroke pipeline (this starts the stroke thread) and the outline.
   void Initialize() override;
 
   TEraserToolProfile GetProfile() const override { return FSettings->GetProfile(); }
   // A changed profile or size rebuilds the outline.
   void SetProfile(TEraserToolProfile value) override;
-  uint16_t GetSize() const override { return FSettings->GetSize(); }
   void SetSize(uint16_t value) override;
-  bool GetSizePressure() const override { return FSettings->GetSizePressure(); }
-  void SetSizePressure(bool value) override { FSettings->SetSizePressure(value); }
-  uint8_t GetOpacity() const override { return FSettings->GetOpacity(); }
-  void SetOpacity(uint8_t value) override { FSettings->SetOpacity(value); }
-  bool GetOpacityPressure() const override { return FSettings->GetOpacityPressure(); }
-  void SetOpacityPressure(bool value) override { FSettings->SetOpacityPressure(value); }
   bool GetImpasto() const override { return FSettings->GetImpasto(); }
   void SetImpasto(bool value) override { FSettings->SetImpasto(value); }
 
   // Soft, 20, pressure on, 100, pressure on, impasto on; then the base reset.
   void Reset() override;
 
-  TEraserToolSettings& Settings() const { return *FSettings; }
-  TEraserToolEventHandler& EventHandler() const { return *FEventHandler; }
-
-protected:
-  TPaintingToolEventHandlerBase& Dispatcher() const override { return *FEventHandler; }
-  void LoadSettings(const TSessionValues& values) override { FSettings->LoadFromSession(values); }
-  void SaveSettings(TSessionValues& values) const override { FSettings->SaveToSession(values); }
-
 private:
   std::shared_ptr<IColors> FColors;
-  std::unique_ptr<TEraserToolSettings> FSettings;
   std::unique_ptr<TEraserToolPaintSettings> FPaintSettings;
-  std::unique_ptr<TEraserToolEventHandler> FEventHandler;
 };
 
 // Registers the eraser tool for ITool under "TEraserTool", one instance.

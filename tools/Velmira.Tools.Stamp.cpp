@@ -7,13 +7,14 @@ TStampTool::TStampTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<IM
                        std::shared_ptr<TPaintCore> paintCore, std::shared_ptr<IQuickInfo> quickInfo,
                        std::shared_ptr<ILocalization> localization, std::shared_ptr<IUserInteraction> userInteraction,
                        std::shared_ptr<IPenTablet> penTablet, std::shared_ptr<IPreferences> preferences)
-    : TPaintingToolPlainTool(std::move(documents), std::move(messenger), std::move(paintCore), std::move(quickInfo),
-                             std::move(localization), std::move(userInteraction), std::move(penTablet),
-                             std::move(preferences)),
-      FSource(std::make_unique<TStampToolSource>(FDocuments)), FSettings(std::make_unique<TStampToolSettings>()),
-      FCrosshair(std::make_unique<TStampToolCrosshair>(FDocuments, *FPaintCore, *FSettings)),
-      FEventHandler(std::make_unique<TStampToolEventHandler>(*this, FEventOverlays,
-                                                             TStampToolParts{*FSettings, *FSource, *FCrosshair})) {}
+    : TFixedBrushTool(std::move(documents), std::move(messenger), std::move(paintCore), std::move(quickInfo),
+                      std::move(localization), std::move(userInteraction), std::move(penTablet),
+                      std::move(preferences)),
+      FSource(std::make_unique<TStampToolSource>(FDocuments)),
+      FCrosshair(std::make_unique<TStampToolCrosshair>(FDocuments, *FPaintCore, *FSettings)) {
+  FEventHandler =
+      std::make_unique<TStampToolEventHandler>(*this, FEventOverlays, TStampToolParts{*FSettings, *FSource, *FCrosshair});
+}
 
 TStampTool::~TStampTool() {
   FEventHandler.reset();

@@ -7,12 +7,13 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.StampTool.h"
 #include "paintcore/facade/Core.PaintCore.h"
+#include "tools/Velmira.Tools.Painting.FixedBrushTool.h"
 #include "tools/Velmira.Tools.Stamp.EventHandler.h"
 #include "tools/Velmira.Tools.Stamp.PaintSettings.h"
 
 #include <memory>
 
-class TStampTool : public TPaintingToolPlainTool, public IStampTool, public IToolReset {
+class TStampTool : public TFixedBrushTool<IStampTool, TStampToolSettings, TStampToolEventHandler> {
 public:
   using Inject =
       TInject<IDocuments, IMessenger, TPaintCore, IQuickInfo, ILocalization, IUserInteraction, IPenTablet, IPreferences>;
@@ -32,14 +33,7 @@ public:
   TStampToolProfile GetProfile() const override { return FSettings->GetProfile(); }
   // A changed profile or size rebuilds the outline.
   void SetProfile(TStampToolProfile value) override;
-  uint16_t GetSize() const override { return FSettings->GetSize(); }
   void SetSize(uint16_t value) override;
-  bool GetSizePressure() const override { return FSettings->GetSizePressure(); }
-  void SetSizePressure(bool value) override { FSettings->SetSizePressure(value); }
-  uint8_t GetOpacity() const override { return FSettings->GetOpacity(); }
-  void SetOpacity(uint8_t value) override { FSettings->SetOpacity(value); }
-  bool GetOpacityPressure() const override { return FSettings->GetOpacityPressure(); }
-  void SetOpacityPressure(bool value) override { FSettings->SetOpacityPressure(value); }
   uint8_t GetJitter() const override { return FSettings->GetJitter(); }
   void SetJitter(uint8_t value) override { FSettings->SetJitter(value); }
   TPaintCoreCloneMode GetMode() const override { return FSettings->GetMode(); }
@@ -49,21 +43,12 @@ public:
   // The source stays.
   void Reset() override;
 
-  TStampToolSettings& Settings() const { return *FSettings; }
   TStampToolSource& Source() const { return *FSource; }
-  TStampToolEventHandler& EventHandler() const { return *FEventHandler; }
-
-protected:
-  TPaintingToolEventHandlerBase& Dispatcher() const override { return *FEventHandler; }
-  void LoadSettings(const TSessionValues& values) override { FSettings->LoadFromSession(values); }
-  void SaveSettings(TSessionValues& values) const override { FSettings->SaveToSession(values); }
 
 private:
   std::unique_ptr<TStampToolSource> FSource;
-  std::unique_ptr<TStampToolSettings> FSettings;
   std::unique_ptr<TStampToolPaintSettings> FPaintSettings;
   std::unique_ptr<TStampToolCrosshair> FCrosshair;
-  std::unique_ptr<TStampToolEventHandler> FEventHandler;
 };
 
 // Registers the stamp tool for ITool under "TStampTool", one instance.

@@ -13,7 +13,7 @@ public:
   using EVelmiraError::EVelmiraError;
 };
 
-// A format the operation refuses by design.
+// A format the operation never accepts.
 class EBitmapNotSupported : public EVelmiraError {
 public:
   using EVelmiraError::EVelmiraError;

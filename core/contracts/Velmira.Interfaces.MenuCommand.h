@@ -62,6 +62,8 @@ public:
 class IMenuCommandFactory {
 public:
   virtual ~IMenuCommandFactory() = default;
+  // Whether a command is registered under the name; builds nothing and logs nothing.
+  virtual bool Has(const QString& commandName) = 0;
   // Null, with a warning in the log, when no command is registered under the name.
   virtual std::shared_ptr<IMenuCommand> Get(const QString& commandName) = 0;
   // Failures are logged, never raised to the caller.

@@ -484,7 +484,8 @@ template <class K, class TM>
   bool pending = false;
   uint32_t at = 0;
   TSourceBlock8 next;
-  THSL8 hsl;
+  // Set before its first use (pending); the value is only for the compiler, which cannot see that.
+  THSL8 hsl{};
   uint32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     if (!LoadVisibleSources8<typename K::Source, C>(src + i, next)) continue;

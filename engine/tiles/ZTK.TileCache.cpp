@@ -9,113 +9,7 @@
 #include <sanitizer/asan_interface.h>
 
 #include <algorithm>
-#include <chrono>
 #include <new>
-
-// TZTKTileCacheTileList
-// =============================================================================
-
-uint64_t TZTKTileCacheTileList::Count() const {
-  TZTKSpinLockGuard guard(FLock);
-  return FCount;
-}
-
-void TZTKTileCacheTileList::Add(pZTKTile tile) {
-  TZTKSpinLockGuard guard(FLock);
-  Append(tile);
-  ++FCount;
-}
-
-void TZTKTileCacheTileList::Remove(pZTKTile tile) {
-  TZTKSpinLockGuard guard(FLock);
-  Unlink(tile);
-  --FCount;
-}
-
-namespace {
-
-// The processor's time stamp counter, or a monotonic clock where there is none.
-int64_t Ticks() {
-#if defined(__x86_64__) || defined(__i386__)
-  return int64_t(__builtin_ia32_rdtsc());
-#else
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-#endif
-}
-
-// The order of tile uses, which is all the usage list compares. A shared counter would be
-// written by every lock of every thread, and its one cache line then passes from processor
-// to processor with each lock, so that threads locking tiles of different managers wait for
-// one another. A time stamp is written by nobody. Each thread's stamps still grow strictly,
-// so that uses on one thread keep their order; between threads, uses a few ticks apart may
-// compare either way, which they could as well have happened in.
-int64_t UsageClock() {
-  thread_local int64_t last = 0;
-  last = std::max(Ticks(), last + 1);
-  return last;
-}
-
-}  // namespace
-
-void TZTKTileCacheTileList::MoveToEnd(pZTKTile tile) {
-  tile->UsedAt.store(UsageClock(), std::memory_order_relaxed);
-}
-
-pZTKTile TZTKTileCacheTileList::GetFirst() {
-  TZTKSpinLockGuard guard(FLock);
-  FWalkAt = Settle(FFirstTile);
-  return FWalkAt;
-}
-
-pZTKTile TZTKTileCacheTileList::GetNext() {
-  TZTKSpinLockGuard guard(FLock);
-  FWalkAt = Settle(FWalkAt != nullptr ? FWalkAt->NextTile : FFirstTile);
-  return FWalkAt;
-}
-
-pZTKTile TZTKTileCacheTileList::Settle(const pZTKTile& at) {
-  for (pZTKTile tile = at; tile != nullptr; tile = at) {
-    const int64_t usedAt = tile->UsedAt.load(std::memory_order_relaxed);
-    if (usedAt <= tile->PlacedAt) {
-      return tile;
-    }
-    Unlink(tile);
-    // Recently used tiles belong near the end, so the place is looked for from there. It
-    // lies behind every tile placed before the tile's use, so at never points before it.
-    pZTKTile before = FLastTile;
-    while (before != nullptr && before->PlacedAt > usedAt) {
-      before = before->PrevTile;
-    }
-    tile->PrevTile = before;
-    tile->NextTile = before != nullptr ? before->NextTile : FFirstTile;
-    (tile->NextTile != nullptr ? tile->NextTile->PrevTile : FLastTile) = tile;
-    (before != nullptr ? before->NextTile : FFirstTile) = tile;
-    tile->PlacedAt = usedAt;
-  }
-  return nullptr;
-}
-
-void TZTKTileCacheTileList::Unlink(pZTKTile tile) {
-  if (tile == FWalkAt) {
-    FWalkAt = tile->PrevTile;
-  }
-  (tile->PrevTile != nullptr ? tile->PrevTile->NextTile : FFirstTile) = tile->NextTile;
-  (tile->NextTile != nullptr ? tile->NextTile->PrevTile : FLastTile) = tile->PrevTile;
-  tile->NextTile = nullptr;
-  tile->PrevTile = nullptr;
-}
-
-void TZTKTileCacheTileList::Append(pZTKTile tile) {
-  tile->PrevTile = FLastTile;
-  tile->NextTile = nullptr;
-  (FLastTile != nullptr ? FLastTile->NextTile : FFirstTile) = tile;
-  FLastTile = tile;
-  // Read under the lock, and never before the last place, so that the places along the list
-  // never decrease although the clocks of threads may differ by a few ticks.
-  tile->PlacedAt = std::max(UsageClock(), tile->PrevTile != nullptr ? tile->PrevTile->PlacedAt : int64_t(0));
-  tile->UsedAt.store(tile->PlacedAt, std::memory_order_relaxed);
-}
 
 // TZTKTileCache
 // =============================================================================
@@ -423,51 +317,44 @@ bool TZTKTileCache::MakeRoomInternal(int64_t room, pZTKTile except, bool wait) {
   return progress;
 }
 
+// The cache's side of a pass: victims lose their pixels here, or are kept locked, counted
+// once more and given a swap slot to be written with the global lock free.
+class TZTKTileCache::TEvictor final : public IZTKTileEvictor {
+public:
+  TEvictor(TZTKTileCache& cache, uint8_t bpp, std::vector<pZTKTile>& toWrite)
+      : FCache(cache), FBpp(bpp), FToWrite(toWrite) {}
+
+  int64_t Available() const override { return FCache.AvailableFor(FBpp); }
+  void Discard(TZTKTile& tile) override {
+    FCache.FSwap->DeleteTile(&tile);
+    FCache.DropData(tile);
+  }
+  void Drop(TZTKTile& tile) override { FCache.DropData(tile); }
+  int64_t Write(TZTKTile& tile) override {
+    FCache.FSwap->ReserveSlot(tile);
+    // Listed before it is counted: a failure to list it leaves no count behind.
+    FToWrite.push_back(&tile);
+    tile.AddRef();
+    FCache.FWriting.fetch_add(1, std::memory_order_acq_rel);
+    return FCache.FAllocator.HeldBytes(tile);
+  }
+
+private:
+  TZTKTileCache& FCache;
+  const uint8_t FBpp;
+  std::vector<pZTKTile>& FToWrite;
+};
+
 bool TZTKTileCache::ChooseVictims(int64_t room, pZTKTile except, std::vector<pZTKTile>& toWrite,
                                   std::exception_ptr& error) {
-  const uint8_t bpp = except != nullptr ? except->Bpp : 0;
-  if (AvailableFor(bpp) > room) {
+  TEvictor evictor(*this, except != nullptr ? except->Bpp : 0, toWrite);
+  const TZTKTileEvictionPolicy policy(room, except);
+  if (policy.HasRoom(evictor)) {
     return true;
   }
-  bool evicted = false;
-  int64_t pending = 0;  // bytes the victims to write will give back
-  for (pZTKTile tile = FTileList.GetFirst(); tile != nullptr && AvailableFor(bpp) + pending <= room;
-       tile = FTileList.GetNext()) {
-    if (tile != except && tile->RefCount() == 0 && tile->Lock.TryLock()) {
-      // A tile without owners and locks is one whose last holder let it go and now waits for
-      // the global lock to destroy it: counted again here, it would be destroyed twice. With
-      // an owner it keeps one while the global lock is held. Unmarked, the tile is locked
-      // from now on only through its lock, which is held here.
-      if (!tile->TryUnmarkUnlocked() || tile->ShareCount() == 0 || tile->Data == nullptr) {
-        tile->Lock.Unlock();
-      } else if (!tile->Has(TZTKTileFlag::Valid)) {
-        // Pixels that are not current (a fill that failed) are worth no swap write, and must
-        // never be read back as current; the next lock fills the tile again.
-        FSwap->DeleteTile(tile);
-        DropData(*tile);
-        tile->Lock.Unlock();
-        evicted = true;
-      } else if (tile->Has(TZTKTileFlag::Dirty) || tile->SwapIndex.SwapFile == 0) {
-        try {
-          FSwap->ReserveSlot(*tile);
-        } catch (...) {
-          tile->Lock.Unlock();
-          error = std::current_exception();
-          break;
-        }
-        tile->AddRef();
-        FWriting.fetch_add(1, std::memory_order_acq_rel);
-        toWrite.push_back(tile);
-        pending += FAllocator.HeldBytes(*tile);
-      } else {
-        DropData(*tile);
-        tile->Lock.Unlock();
-        evicted = true;
-      }
-    }
-  }
+  const bool chosen = policy.ChooseVictims(FTileList, evictor, error);
   FAllocator.Trim();
-  return evicted || !toWrite.empty() || AvailableFor(bpp) > room;
+  return chosen || policy.HasRoom(evictor);
 }
 
 void TZTKTileCache::DropWritten(const std::vector<pZTKTile>& victims) {

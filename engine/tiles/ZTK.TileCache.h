@@ -1,9 +1,8 @@
 #pragma once
 // The tile cache decides which tiles have pixel memory. It creates and destroys tile
 // records, keeps the tiles that have memory in one list ordered by last use, loads a tile
-// when it is locked and swaps the least recently used unlocked tiles out when the memory
-// budget runs short. Tiles without memory stay off the list: an eviction pass would only
-// step over them, and swapped-out tiles soon outnumber the rest many times.
+// when it is locked and, when the memory budget runs short, swaps out the tiles that its
+// eviction policy chooses (TZTKTileEvictionPolicy).
 //
 // Lock protocol: a holder of the global lock never waits for a tile's lock (eviction only
 // tries it and skips busy tiles), so a holder of a tile's lock may wait for the global lock.
@@ -21,6 +20,7 @@
 #include "engine/tiles/ZTK.MemoryBudget.h"
 #include "engine/base/ZTK.SpinLock.h"
 #include "engine/tiles/ZTK.Tile.h"
+#include "engine/tiles/ZTK.TileEvictionPolicy.h"
 #include "engine/tiles/ZTK.TileSwap.h"
 
 #include <QString>
@@ -32,50 +32,6 @@
 #include <vector>
 
 class TZTKCustomMemoryAllocator;
-
-// The tiles that have memory, least recently used first, linked through the tiles' own
-// fields. A tile is on the list exactly while its Data is set.
-//
-// The list is kept in the order of the times its tiles were placed; a lock of a tile only
-// notes the time in the tile, without the list's lock, so that threads locking different
-// tiles never meet on it. A tile whose noted time is later than its place is moved to the
-// place of that time once it reaches the front of a walk (GetFirst, GetNext). Since no tile
-// was used before its place, a front tile that was not used since it was placed is the least
-// recently used of all: walks see the tiles in the order of their last use.
-//
-// A walk keeps its place in the list, not in the tile it last answered: other threads remove
-// and add tiles while a walk goes on (a tile invalidated, or loaded again), and a walk that
-// went on from a tile no longer on the list, or placed at the end again, would end early.
-// When the tile a walk stands on leaves the list, the walk stands on the tile before it.
-// Lock protocol: one walk at a time; eviction passes walk under the cache's global lock.
-class TZTKTileCacheTileList {
-public:
-  uint64_t Count() const;
-  // Appends at the most recently used end.
-  void Add(pZTKTile tile);
-  void Remove(pZTKTile tile);
-  // Marks the tile as the most recently used.
-  static void MoveToEnd(pZTKTile tile);
-  // Begins a walk: the least recently used tile, or nullptr.
-  pZTKTile GetFirst();
-  // Goes on with the walk: the tile after the walk's place in use order, or nullptr.
-  pZTKTile GetNext();
-
-private:
-  void Unlink(pZTKTile tile);
-  void Append(pZTKTile tile);
-  // Moves the tile at (the list's head or a tile's next link) to the place of its last use
-  // until the tile there was not used since it was placed, and answers that tile. The
-  // caller holds FLock.
-  pZTKTile Settle(const pZTKTile& at);
-
-  mutable TZTKSpinLock FLock;
-  uint64_t FCount = 0;
-  pZTKTile FFirstTile = nullptr;
-  pZTKTile FLastTile = nullptr;
-  // The tile the walk stands on, always one on the list; nullptr before the first tile.
-  pZTKTile FWalkAt = nullptr;
-};
 
 class TZTKTileCache final : public IZTKMemoryBudget {
 public:
@@ -143,12 +99,13 @@ private:
   // Answers false when it found less room than asked and nothing to evict.
   // Lock protocol: the caller holds no global lock (a tile lock of except's is allowed).
   bool MakeRoomInternal(int64_t room, pZTKTile except, bool wait);
-  // Picks victims in usage order until room would be made: tiles that need no swap write
-  // lose their data at once; those that do are kept locked, counted once more, given a swap
-  // slot and put into toWrite. A failure to make a slot stops the choice and is put into
-  // error. Answers whether anything was or will be evicted, or the room is there.
+  // Lets the eviction policy choose victims until room would be made: tiles that need no
+  // swap write lose their data at once; those that do are kept locked, counted once more,
+  // given a swap slot and put into toWrite. A failure to make a slot stops the choice and is
+  // put into error. Answers whether anything was or will be evicted, or the room is there.
   // Lock protocol: the caller holds the global lock.
   bool ChooseVictims(int64_t room, pZTKTile except, std::vector<pZTKTile>& toWrite, std::exception_ptr& error);
+  class TEvictor;
   // Drops the data of the victims whose write succeeded, then lets every victim go.
   // Lock protocol: the caller holds the global lock.
   void DropWritten(const std::vector<pZTKTile>& victims);

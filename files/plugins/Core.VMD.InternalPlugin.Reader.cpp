@@ -10,23 +10,15 @@
 #include "core/contracts/Velmira.Interfaces.ProductInfo.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "document/Core.DocumentData.h"
+#include "files/plugins/Core.VMD.InternalPlugin.Instance.h"
 #include "files/plugins/Core.VMD.InternalPlugin.h"
 #include "files/vmd/Core.VMD.FileLoader.h"
 #include "plugins/Velmira.PluginHost.Session.h"
 #include "plugins/velmira_plugin.h"
 
-#include <atomic>
 #include <cstring>
 
 namespace {
-// The host calls a plain function; it reaches the one instance through this pointer.
-std::atomic<TInternalPluginVMDReader*> VMDReaderInstance{nullptr};
-
-int32_t ReaderEntry(const char* name, int32_t selector, TPluginMainBlock* mainBlock) {
-  TInternalPluginVMDReader* instance = VMDReaderInstance.load();
-  return instance ? instance->Execute(name, selector, mainBlock) : PLUGIN_NOT_AVAILABLE;
-}
-
 constexpr TReaderBaseOptions ReaderOptions{TReaderBaseOption::Legacy,         TReaderBaseOption::Events,
                                            TReaderBaseOption::TextEx,         TReaderBaseOption::PersGrid,
                                            TReaderBaseOption::MirrorPainting, TReaderBaseOption::Exif,
@@ -51,19 +43,13 @@ TInternalPluginVMDReader::TInternalPluginVMDReader(
     : FLocalization(std::move(localization)), FSession(std::move(session)), FDialogs(std::move(dialogs)),
       FErrorHandler(std::move(errorHandler)), FProgress(std::move(progress)), FCheck(std::move(check)),
       FFontsManager(std::move(fontsManager)), FPreferences(std::move(preferences)),
-      FProductInfo(std::move(productInfo)) {
-  VMDReaderInstance.store(this);
-}
+      FProductInfo(std::move(productInfo)), FInstance(this) {}
 
-TInternalPluginVMDReader::~TInternalPluginVMDReader() {
-  TInternalPluginVMDReader* self = this;
-  VMDReaderInstance.compare_exchange_strong(self, nullptr);
-}
+TInternalPluginVMDReader::~TInternalPluginVMDReader() = default;
 
 void TInternalPluginVMDReader::Register(TPluginRegistry& registry) {
-  std::unique_ptr<TPluginRegistryItem> item =
-      CreateVMDPluginItem(VMDReaderPluginName, &ReaderEntry, TPluginKind::FileOpen, *FLocalization);
-  registry.Add(item);
+  TVMDPluginInstance<TInternalPluginVMDReader>::Register(registry, VMDReaderPluginName, TPluginKind::FileOpen,
+                                                         *FLocalization);
 }
 
 int32_t TInternalPluginVMDReader::Execute(const char* name, int32_t selector, TPluginMainBlock*) {

@@ -6,6 +6,7 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
 #include "document/Core.Layer.h"
+#include "files/plugins/Core.VMD.InternalPlugin.Instance.h"
 #include "files/vmd/Core.VMD.Reader.Base.h"
 
 #include <memory>
@@ -55,4 +56,5 @@ private:
   std::shared_ptr<IFontsManager> FFontsManager;
   std::shared_ptr<IPreferences> FPreferences;
   std::shared_ptr<IProductInfo> FProductInfo;
+  TVMDPluginInstance<TInternalPluginVMDReader> FInstance;
 };

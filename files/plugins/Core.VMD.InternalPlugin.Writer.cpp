@@ -9,22 +9,14 @@
 #include "core/contracts/Velmira.Interfaces.ProductInfo.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 #include "document/Core.DocumentData.h"
+#include "files/plugins/Core.VMD.InternalPlugin.Instance.h"
 #include "files/plugins/Core.VMD.InternalPlugin.h"
 #include "plugins/Velmira.PluginHost.Session.h"
 #include "plugins/velmira_plugin.h"
 
-#include <atomic>
 #include <cstring>
 
 namespace {
-// The host calls a plain function; it reaches the one instance through this pointer.
-std::atomic<TInternalPluginVMDWriter*> VMDWriterInstance{nullptr};
-
-int32_t WriterEntry(const char* name, int32_t selector, TPluginMainBlock* mainBlock) {
-  TInternalPluginVMDWriter* instance = VMDWriterInstance.load();
-  return instance ? instance->Execute(name, selector, mainBlock) : PLUGIN_NOT_AVAILABLE;
-}
-
 // Everything but the composite, which the program never reads back.
 constexpr TWriterBaseOptions WriterOptions{TWriterBaseOption::Compression, TWriterBaseOption::Thumbnail,
                                            TWriterBaseOption::Events,      TWriterBaseOption::TextEx,
@@ -45,19 +37,13 @@ TInternalPluginVMDWriter::TInternalPluginVMDWriter(std::shared_ptr<ILocalization
                                                    std::shared_ptr<IProductInfo> productInfo)
     : FLocalization(std::move(localization)), FSession(std::move(session)), FCheck(std::move(check)),
       FDialogs(std::move(dialogs)), FErrorHandler(std::move(errorHandler)), FProgress(std::move(progress)),
-      FPreferences(std::move(preferences)), FProductInfo(std::move(productInfo)) {
-  VMDWriterInstance.store(this);
-}
+      FPreferences(std::move(preferences)), FProductInfo(std::move(productInfo)), FInstance(this) {}
 
-TInternalPluginVMDWriter::~TInternalPluginVMDWriter() {
-  TInternalPluginVMDWriter* self = this;
-  VMDWriterInstance.compare_exchange_strong(self, nullptr);
-}
+TInternalPluginVMDWriter::~TInternalPluginVMDWriter() = default;
 
 void TInternalPluginVMDWriter::Register(TPluginRegistry& registry) {
-  std::unique_ptr<TPluginRegistryItem> item =
-      CreateVMDPluginItem(VMDWriterPluginName, &WriterEntry, TPluginKind::FileSave, *FLocalization);
-  registry.Add(item);
+  TVMDPluginInstance<TInternalPluginVMDWriter>::Register(registry, VMDWriterPluginName, TPluginKind::FileSave,
+                                                         *FLocalization);
 }
 
 int32_t TInternalPluginVMDWriter::Execute(const char* name, int32_t selector, TPluginMainBlock*) {

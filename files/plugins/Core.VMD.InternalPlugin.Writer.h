@@ -5,6 +5,7 @@
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.PluginHost.h"
+#include "files/plugins/Core.VMD.InternalPlugin.Instance.h"
 #include "files/vmd/Core.VMD.FileSaver.h"
 
 #include <memory>
@@ -48,4 +49,5 @@ private:
   std::shared_ptr<IProgress> FProgress;
   std::shared_ptr<IPreferences> FPreferences;
   std::shared_ptr<IProductInfo> FProductInfo;
+  TVMDPluginInstance<TInternalPluginVMDWriter> FInstance;
 };

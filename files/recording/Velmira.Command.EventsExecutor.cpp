@@ -63,8 +63,8 @@ bool TCommandEventsExecutor::Allowed(const TEventsItem& item, TCommandName name)
   case TCommandName::SaveEvents:
     return ConfirmFile(item);
   case TCommandName::ApplyFilter: {
-    const QByteArray filter = TextValue(item, QStringLiteral("Name")).toUtf8();
-    const std::optional<TEventsPropertyValue> data = PropertyValue(item, QStringLiteral("Data"));
+    const QByteArray filter = TextValue(item, QStringLiteral("FilterName")).toUtf8();
+    const std::optional<TEventsPropertyValue> data = PropertyValue(item, QStringLiteral("FilterData"));
     const auto* bytes = data ? std::get_if<QByteArray>(&*data) : nullptr;
     if (!filter.isEmpty() && bytes && FFilterCheck && FFilterCheck(filter, bytes->size()))
       return true;

@@ -1,7 +1,9 @@
 #pragma once
 // Saves a document as a VMD file by name. The file is written beside the target and put in
 // its place only when the whole document was written: a failed save leaves the old file
-// byte-identical and no temporary file behind.
+// byte-identical and no temporary file behind. Handed the temporary file of a save in
+// progress (the program's save command hands the file-format plug-in one), it writes that
+// file, which the save then puts in place.
 
 #include "files/vmd/Core.VMD.Writer.Base.h"
 

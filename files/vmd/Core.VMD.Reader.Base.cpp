@@ -131,6 +131,8 @@ void TReaderBase::Register(uint32_t id, std::unique_ptr<TReaderBaseBlockProcesso
   FProcessor[id] = std::move(processor);
 }
 
+void TReaderBase::Skip(uint32_t id) { FSkipped.insert(id); }
+
 void TReaderBase::EnsureBlocks() {
   if (FProcessor.empty())
     RegisterBlocks();
@@ -139,7 +141,8 @@ void TReaderBase::EnsureBlocks() {
 void TReaderBase::ProcessBlock(const TVMDBlockDescription5& block, TStream& payload) {
   const auto it = FProcessor.find(block.ID);
   if (it == FProcessor.end()) {
-    TLog<TReaderBase>::Warning("Unknown block %d", int32_t(block.ID));
+    if (!FSkipped.contains(block.ID))
+      TLog<TReaderBase>::Warning("Unknown block %d", int32_t(block.ID));
     return;
   }
   it->second->Process(block, payload);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 class TDocumentData;
 
@@ -116,12 +117,16 @@ public:
 protected:
   virtual void RegisterBlocks() = 0;
   void Register(uint32_t id, std::unique_ptr<TReaderBaseBlockProcessor> processor);
+  // A block the program writes that a document does not need when read: skipped without the
+  // warning an unknown block gets.
+  void Skip(uint32_t id);
   // Registers the processors on first use.
   void EnsureBlocks();
   void ProcessBlock(const TVMDBlockDescription5& block, TStream& payload) override;
 
   TReaderBaseOptions FOptions;
   std::map<uint32_t, std::unique_ptr<TReaderBaseBlockProcessor>> FProcessor;
+  std::set<uint32_t> FSkipped;
   TReaderMessages FMessages;
   int32_t FProgressSteps = 0;
   int32_t FProgressStep = 0;

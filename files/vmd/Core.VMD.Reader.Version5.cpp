@@ -69,6 +69,10 @@ void TReaderVersion5::RegisterBlocks() {
   Register(VMDBlock::EventData, std::make_unique<TReaderVersion5EventDataBlock>(*this));
   Register(VMDBlock::EventVersionEx, std::make_unique<TReaderVersion5EventVersionExBlock>(*this));
   Register(VMDBlock::EventDataEx, std::make_unique<TReaderVersion5EventDataExBlock>(*this));
+  // The writer's own blocks that opening a document has no use for: the thumbnail is for
+  // previews, the composite is rebuilt from the layers, the creator text is not shown.
+  for (const uint32_t id : {VMDBlock::Thumbnail, VMDBlock::ImageProps, VMDBlock::ImageData, VMDBlock::CreatorID})
+    Skip(id);
 }
 
 bool TReaderVersion5::CheckHeader() {

@@ -18,14 +18,14 @@
 #include "paintcore/Core.PaintCore.Clone.h"
 #include "paintcore/Core.PaintCore.Colors.h"
 #include "paintcore/expressions/Core.PaintCore.Expression.h"
-#include "paintcore/Core.PaintCore.Impasto.h"
+#include "paintcore/renderer/Core.PaintCore.Impasto.h"
 #include "paintcore/Core.PaintCore.Jitter.h"
 #include "paintcore/Core.PaintCore.Mirror.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.PaintSession.h"
 #include "paintcore/Core.PaintCore.Random.h"
 #include "paintcore/Core.PaintCore.Registry.h"
-#include "paintcore/Core.PaintCore.Renderer.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.h"
 #include "paintcore/Core.PaintCore.Undo.h"
 #include "paintcore/facade/Core.PaintCore.PaintingLock.h"
 
@@ -137,7 +137,8 @@ private:
   std::unique_ptr<TPaintCorePaintData> FPaintData;
 };
 
-// The engine's brush types: Circular, Imagestamp and Captured (ids 0 to 2).
+// The engine's brush types: Circular, Imagestamp, Captured, Airbrush, PixelAirbrush, Pixel,
+// HairyBrush and Watercolor (ids 0 to 7).
 std::vector<TPaintCoreBrushTypeClass> GetBrushTypeClasses();
 // The engine's brush methods: Cover, MildCover, BuildUp, Eraser, Smear, Clone, Coloring, Warp and
 // Other (ids 0 to 8).

@@ -15,7 +15,7 @@
 #include "paintcore/Core.PaintCore.BrushMaskValue.h"
 #include "paintcore/Core.PaintCore.OpacityAmounts.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Context.h"
 #include "paintcore/Core.PaintCore.RowBands.h"
 
 #include <algorithm>

@@ -4,12 +4,12 @@
 #include "paintcore/Core.PaintCore.BufferTransformation.h"
 #include "paintcore/Core.PaintCore.Colors.h"
 #include "paintcore/expressions/Core.PaintCore.Expression.h"
-#include "paintcore/Core.PaintCore.Impasto.h"
+#include "paintcore/renderer/Core.PaintCore.Impasto.h"
 #include "paintcore/Core.PaintCore.Jitter.h"
 #include "paintcore/Core.PaintCore.Mirror.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Registry.h"
-#include "paintcore/Core.PaintCore.Renderer.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.h"
 
 bool TPaintCoreBrushTypeBase::PrepareDab() {
   const bool inherited = TPaintCoreBrushType::PrepareDab();

@@ -5,7 +5,7 @@
 #include "paintcore/Core.PaintCore.BrushType.h"
 #include "paintcore/Core.PaintCore.Mirror.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Context.h"
 
 #include <functional>
 

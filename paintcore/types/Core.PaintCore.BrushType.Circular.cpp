@@ -5,7 +5,7 @@
 #include "paintcore/Core.PaintCore.Mirror.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
-#include "paintcore/Core.PaintCore.Renderer.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.h"
 #include "paintcore/Core.PaintCore.RowBands.h"
 #include "paintcore/types/Core.PaintCore.BrushMask.h"
 

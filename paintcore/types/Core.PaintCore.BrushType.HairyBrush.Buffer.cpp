@@ -1,6 +1,6 @@
 #include "paintcore/types/Core.PaintCore.BrushType.HairyBrush.Buffer.h"
 
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Context.h"
 #include "paintcore/types/Core.PaintCore.BrushType.HairyBrush.Bristles.h"
 
 #include <algorithm>

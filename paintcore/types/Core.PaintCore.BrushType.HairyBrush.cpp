@@ -8,7 +8,7 @@
 #include "paintcore/Core.PaintCore.Errors.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Registry.h"
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Context.h"
 #include "paintcore/types/Core.PaintCore.BrushMask.h"
 #include "paintcore/types/Core.PaintCore.BrushType.HairyBrush.Renderer.h"
 

@@ -8,7 +8,7 @@
 #include "paintcore/Core.PaintCore.Mirror.h"
 #include "paintcore/Core.PaintCore.PaintData.h"
 #include "paintcore/Core.PaintCore.Registry.h"
-#include "paintcore/Core.PaintCore.Renderer.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.h"
 #include "paintcore/methods/Core.PaintCore.BrushMethod.Base.h"
 #include "paintcore/types/Core.PaintCore.BrushMask.h"
 

@@ -1,7 +1,7 @@
 #include "paintcore/types/Core.PaintCore.BrushType.Watercolor.h"
 
 #include "paintcore/Core.PaintCore.PaintData.h"
-#include "paintcore/Core.PaintCore.Renderer.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.h"
 #include "paintcore/types/Core.PaintCore.BrushMask.h"
 #include "paintcore/types/Core.PaintCore.BrushType.Watercolor.Helper.h"
 

@@ -13,11 +13,6 @@
 #include <cstring>
 #include <utility>
 
-struct TPluginDataAccessBlockHelper::TEntry {
-  TPluginDataObject Record{};
-  std::unique_ptr<TDataAccessData> Data;
-};
-
 IPluginDataAccessBlockHelper::~IPluginDataAccessBlockHelper() = default;
 
 TPluginDataAccessBlockHelper::TPluginDataAccessBlockHelper(std::shared_ptr<IPluginHostUndo> undo,
@@ -78,8 +73,8 @@ TDataAccessData* TPluginDataAccessBlockHelper::GetData(const void* data) {
   if (found == FData.end())
     return nullptr;
   uint64_t id;
-  std::memcpy(&id, &found->second->Record.ID, sizeof(id));
-  TDataAccessData* result = found->second->Data.get();
+  std::memcpy(&id, &static_cast<const TPluginDataObject*>(data)->ID, sizeof(id));
+  TDataAccessData* result = found->second.get();
   return id != 0 && id == reinterpret_cast<uintptr_t>(result) ? result : nullptr;
 }
 
@@ -121,19 +116,17 @@ pPluginDataObject TPluginDataAccessBlockHelper::AddData(const TPluginDataObject&
                                                         std::unique_ptr<TDataAccessData> data) {
   if (!data || data->Bitmap().Empty())
     return nullptr;
-  auto entry = std::make_unique<TEntry>();
-  entry->Record = prototype;
-  entry->Record.ID = reinterpret_cast<uintptr_t>(data.get());
-  entry->Data = std::move(data);
-  pPluginDataObject record = &entry->Record;
   std::unique_lock lock(FDataLock);
-  FData.emplace(record, std::move(entry));
+  pPluginDataObject record = FRecords.Make<TPluginDataObject>(prototype);
+  record->ID = reinterpret_cast<uintptr_t>(data.get());
+  FData.emplace(record, std::move(data));
   return record;
 }
 
 void TPluginDataAccessBlockHelper::ClearData() {
   std::unique_lock lock(FDataLock);
-  auto entries = std::exchange(FData, {});
+  auto data = std::exchange(FData, {});
+  FRecords.Release();
   lock.unlock();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Core.Container.h"
 #include "engine/base/ZTK.ColorTypes.h"
+#include "plugins/blocks/Velmira.PluginHost.RecordStore.h"
 #include "plugins/velmira_plugin.h"
 
 #include <atomic>
@@ -72,9 +73,6 @@ public:
   std::size_t DataCount() const override;
 
 private:
-  // The record comes first, so that its address is the entry's.
-  struct TEntry;
-
   std::shared_ptr<TZTKTileManager> FindUndoData(TPixelLayer* layer, TPixelDataItemContent content, bool record);
 
   std::shared_ptr<IPluginHostUndo> FUndo;
@@ -85,5 +83,7 @@ private:
   std::recursive_mutex FUndoLock;
   std::atomic<uint64_t> FUndoPushes{0};
   mutable std::shared_mutex FDataLock;
-  std::unordered_map<const void*, std::unique_ptr<TEntry>> FData;
+  // The records, at addresses no later call's records take, and the data of each.
+  TPluginRecordStore FRecords;
+  std::unordered_map<const void*, std::unique_ptr<TDataAccessData>> FData;
 };

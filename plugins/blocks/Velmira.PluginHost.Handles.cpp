@@ -136,9 +136,9 @@ std::size_t TPluginHostHandles::Count() const {
 
 void TPluginHostHandles::Clear() {
   std::unique_lock lock(FLock);
-  auto documents = FDocuments.Take();
-  auto layers = FLayers.Take();
-  auto channels = FChannels.Take();
+  FDocuments.Clear();
+  FLayers.Clear();
+  FChannels.Clear();
   auto liveness = std::exchange(FLiveness, {});
   FOpen.clear();
   FHeld.clear();

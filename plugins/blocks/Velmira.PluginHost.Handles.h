@@ -4,13 +4,16 @@
 // handle; before anything behind it is read, the address must be one of the records this
 // call issued of that kind, its ID must still name the object it was issued for, and that
 // object must still live: its document open or held by the call, a layer in that document's
-// list, a saved selection in its document's list. Everything is forgotten when the call ends.
+// list, a saved selection in its document's list. Everything is forgotten when the call ends,
+// and no later record takes an earlier one's address, so a handle kept from an earlier call
+// is refused too.
 //
 // Plug-ins call these checks on every entry, from any thread, so they take no lock: the
 // records and the liveness of their documents are written under the owner's lock and
 // published through atomics.
 
 #include "plugins/blocks/Velmira.PluginHost.AddressSet.h"
+#include "plugins/blocks/Velmira.PluginHost.RecordStore.h"
 #include "plugins/velmira_plugin.h"
 
 #include <atomic>
@@ -63,7 +66,7 @@ public:
   // A new record: a copy of `filled` whose ID becomes the object's address.
   TRecord* Add(const TRecord& filled, TObject* object, TDocumentData* document,
                const TPluginDocumentLiveness& liveness, int32_t index) {
-    auto entry = std::make_unique<TEntry>();
+    TEntry* entry = FStore.Make<TEntry>();
     entry->Record = filled;
     entry->Record.ID = reinterpret_cast<uintptr_t>(object);
     entry->Issued.Object = object;
@@ -71,7 +74,6 @@ public:
     entry->Issued.Liveness = &liveness;
     entry->Issued.Index.store(index, std::memory_order_relaxed);
     TRecord* record = &entry->Record;
-    FEntries.push_back(std::move(entry));
     // Published last: a check that finds the address sees the whole entry.
     FAddresses.Insert(record);
     return record;
@@ -95,13 +97,14 @@ public:
       Id(*static_cast<const TEntry*>(handle)).store(0, std::memory_order_relaxed);
   }
 
-  // Hands the records over, to be freed outside the owner's lock.
-  auto Take() {
+  // Frees the records; no check may run. Their addresses are never issued again, so a
+  // record kept from this call matches none of a later call.
+  void Clear() {
     FAddresses.Clear();
-    return std::exchange(FEntries, {});
+    FStore.Release();
   }
 
-  std::size_t Count() const { return FEntries.size(); }
+  std::size_t Count() const { return FAddresses.Count(); }
 
 private:
   // The record comes first, so that its address is the entry's; the entry's alignment lets
@@ -118,7 +121,7 @@ private:
     return std::atomic_ref<uint64_t>(*reinterpret_cast<uint64_t*>(const_cast<TRecord*>(&entry.Record)));
   }
 
-  std::vector<std::unique_ptr<TEntry>> FEntries;
+  TPluginRecordStore FStore;
   TPluginAddressSet FAddresses;
 };
 

@@ -31,11 +31,6 @@ uint64_t RecordID(const TPluginPixelFetcherObject& record) {
 
 }  // namespace
 
-struct TPixelFetcherBlockHelper::TEntry {
-  TPluginPixelFetcherObject Record{};
-  std::unique_ptr<TPixelFetcherFetcher> Fetcher;
-};
-
 IPixelFetcherBlockHelper::~IPixelFetcherBlockHelper() = default;
 
 TPixelFetcherBlockHelper::TPixelFetcherBlockHelper() : FGeneration(NextGeneration()) {}
@@ -45,7 +40,7 @@ TPixelFetcherBlockHelper::~TPixelFetcherBlockHelper() = default;
 TPixelFetcherFetcher* TPixelFetcherBlockHelper::Lookup(const void* pixelFetcher) {
   std::shared_lock lock(FLock);
   const auto found = FFetchers.find(pixelFetcher);
-  return found != FFetchers.end() ? found->second->Fetcher.get() : nullptr;
+  return found != FFetchers.end() ? found->second.get() : nullptr;
 }
 
 TPixelFetcherFetcher* TPixelFetcherBlockHelper::GetFetcher(const void* pixelFetcher) {
@@ -68,20 +63,18 @@ TPixelFetcherFetcher* TPixelFetcherBlockHelper::GetFetcher(const void* pixelFetc
 
 pPluginPixelFetcherObject TPixelFetcherBlockHelper::AddFetcher(const TPluginPixelFetcherObject& prototype,
                                                               std::unique_ptr<TPixelFetcherFetcher> fetcher) {
-  auto entry = std::make_unique<TEntry>();
-  entry->Record = prototype;
-  entry->Record.ID = reinterpret_cast<uintptr_t>(fetcher.get());
-  entry->Fetcher = std::move(fetcher);
-  pPluginPixelFetcherObject record = &entry->Record;
   std::unique_lock lock(FLock);
-  FFetchers.emplace(record, std::move(entry));
+  pPluginPixelFetcherObject record = FRecords.Make<TPluginPixelFetcherObject>(prototype);
+  record->ID = reinterpret_cast<uintptr_t>(fetcher.get());
+  FFetchers.emplace(record, std::move(fetcher));
   return record;
 }
 
 void TPixelFetcherBlockHelper::ClearFetchers() {
   std::unique_lock lock(FLock);
   FGeneration.store(NextGeneration(), std::memory_order_release);
-  auto entries = std::exchange(FFetchers, {});
+  auto fetchers = std::exchange(FFetchers, {});
+  FRecords.Release();
   lock.unlock();
 }
 

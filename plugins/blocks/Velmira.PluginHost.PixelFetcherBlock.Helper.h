@@ -5,6 +5,7 @@
 // and the call it belongs to, and checks again only when either changes.
 
 #include "core/Core.Container.h"
+#include "plugins/blocks/Velmira.PluginHost.RecordStore.h"
 #include "plugins/velmira_plugin.h"
 
 #include <cstdint>
@@ -40,13 +41,13 @@ public:
   std::size_t FetcherCount() const override;
 
 private:
-  struct TEntry;
-
   TPixelFetcherFetcher* Lookup(const void* pixelFetcher);
 
   // Which set of records is current; never repeats in the process, so that a thread's
   // memory of an earlier call or of another helper never matches.
   std::atomic<uint64_t> FGeneration;
   mutable std::shared_mutex FLock;
-  std::unordered_map<const void*, std::unique_ptr<TEntry>> FFetchers;
+  // The records, at addresses no later call's records take, and the fetcher of each.
+  TPluginRecordStore FRecords;
+  std::unordered_map<const void*, std::unique_ptr<TPixelFetcherFetcher>> FFetchers;
 };

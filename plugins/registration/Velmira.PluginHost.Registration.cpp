@@ -85,3 +85,8 @@ void RegisterPluginHostBlocks() {
       QStringLiteral("TPluginHostFileOpenSaveBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginExifBlockFactory>(QStringLiteral("TPluginExifBlockFactory"));
 }
+
+void RegisterPluginsTypes() {
+  RegisterPluginHostTypes();
+  RegisterPluginHostBlocks();
+}

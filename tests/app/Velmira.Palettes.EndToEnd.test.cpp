@@ -22,6 +22,7 @@
 #include "tests/app/startup/IsolatedFolders.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
+#include "tools/Velmira.Tools.h"
 #include "ui/controls/OVT.FMX.ColorSelector.h"
 #include "ui/controls/OVT.FMX.ComboBox.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
@@ -40,6 +41,7 @@
 #include "ui/palettes/LayersFrameUnit.h"
 #include "ui/palettes/ToolsFrameUnit.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 
@@ -235,6 +237,72 @@ TEST_F(PalettesEndToEnd, ANewDocumentsLayersStrokeBlendOpacityUndoAndSwappedColo
   EXPECT_TRUE(program.Errors->Reports.empty()) << program.Errors->Reports[0].Message;
 
   // The window closes without saving, and the palettes let go of the document.
+  program.Dialogs->PlatformAnswer = ModalResult::No;
+  ASSERT_TRUE(program.Form->close());
+  EXPECT_TRUE(program.Errors->Reports.empty());
+}
+
+// The button bar's Undo and Redo step the history as the history palette does; the controls
+// whose command or tool the program does not register yet are disabled.
+TEST_F(PalettesEndToEnd, TheButtonBarStepsTheHistoryAndOffersNothingUnregistered) {
+  TPalettesRoadProgram program;
+  program.Start();
+  ASSERT_TRUE(WaitFor([&] { return program.Form->IsReady(); }));
+  auto* buttons = program.Palette<TButtonsFrame>();
+  auto* history = program.Palette<THistoryFrame>();
+  auto* layers = program.Palette<TLayersFrame>();
+  auto* tools = program.Palette<TToolsFrame>();
+  ASSERT_TRUE(buttons && history && layers && tools);
+  program.Container.Resolve<IPalettes>()->SetVisible(QStringLiteral("history"), true);
+  TOVTTransparentSpeedButton* undo = buttons->findChild<TOVTTransparentSpeedButton*>(QStringLiteral("UndoBtn"));
+  TOVTTransparentSpeedButton* redo = buttons->findChild<TOVTTransparentSpeedButton*>(QStringLiteral("RedoBtn"));
+  ASSERT_TRUE(undo && redo);
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_TRUE(redo->isEnabled());
+  for (const char* name : {"CutBtn", "CopyBtn", "PasteBtn"})
+    EXPECT_FALSE(buttons->findChild<QAbstractButton*>(QLatin1String(name))->isEnabled()) << name;
+  EXPECT_TRUE(tools->ToolButton(TToolName::Brush)->isEnabled());
+  for (TToolName tool : {TToolName::Selection, TToolName::MagicWand, TToolName::Lasso, TToolName::Crop,
+                         TToolName::PerspectiveGrid, TToolName::Text, TToolName::Shape, TToolName::Gradient,
+                         TToolName::PaintBucket})
+    EXPECT_FALSE(tools->ToolButton(tool)->isEnabled()) << ToolNameToString(tool).toStdString();
+  const auto topMenu = [&](const char* name) {
+    return program.Form->findChild<QMenu*>(QLatin1String(name))->menuAction()->isEnabled();
+  };
+  EXPECT_TRUE(topMenu("MenuFile"));
+  for (const char* name : {"MenuEdit", "MenuDocument", "MenuHelp"})
+    EXPECT_FALSE(topMenu(name)) << name;
+
+  const auto localization = program.Container.Resolve<ILocalization>();
+  program.Container.Resolve<ICommandFactory>()->Execute(
+      nullptr, CommandNameToString(TCommandName::NewDocument),
+      NewNewDocumentParameter(QString(), 64, 48, 72, false, false, {255, 255, 255}, *localization));
+  ASSERT_TRUE(WaitFor([&] { return program.OnlyDocument() && program.Idle(); }));
+  TDocumentData& data = *program.OnlyDocument()->Data();
+  layers->NewLayerBtn->click();
+  ASSERT_TRUE(WaitFor([&] { return data.Layer().Count() == 2 && program.Idle(); }));
+  const int32_t newest = data.History().EntryIndex();
+  ASSERT_TRUE(WaitFor([&] { return history->HistoryView()->currentRow() == newest; }));
+
+  // Each step moves one entry and the history palette follows it; a step past either end
+  // changes nothing.
+  const auto step = [&](TOVTTransparentSpeedButton* button, int32_t index, int32_t layerCount) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    return WaitFor([&] {
+      return program.Idle() && data.History().EntryIndex() == index && data.Layer().Count() == layerCount &&
+             history->HistoryView()->currentRow() == index;
+    });
+  };
+  ASSERT_TRUE(step(undo, newest - 1, 1));
+  EXPECT_TRUE(history->StepForwardBtn()->isEnabled());
+  ASSERT_TRUE(step(redo, newest, 2));
+  ASSERT_TRUE(step(redo, newest, 2));
+  ASSERT_TRUE(step(undo, newest - 1, 1));
+  // The history palette's own step goes the same way.
+  history->StepForwardBtn()->click();
+  ASSERT_TRUE(WaitFor([&] { return program.Idle() && data.History().EntryIndex() == newest && data.Layer().Count() == 2; }));
+  EXPECT_TRUE(program.Errors->Reports.empty()) << program.Errors->Reports[0].Message;
+
   program.Dialogs->PlatformAnswer = ModalResult::No;
   ASSERT_TRUE(program.Form->close());
   EXPECT_TRUE(program.Errors->Reports.empty());

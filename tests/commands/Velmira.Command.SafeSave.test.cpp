@@ -1,7 +1,5 @@
 #include "commands/Velmira.Command.SafeSave.h"
 
-#include "core/Core.FileStream.h"
-
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -82,47 +80,6 @@ TEST_F(SafeSave, ABackupNameThatIsTakenLeavesItsFileAloneAndAnotherIsDrawn) {
   EXPECT_EQ(draws, 2);
   EXPECT_EQ(ReadAll(Path(QStringLiteral("doc.vmd~11"))), QByteArray("unrelated"));
   EXPECT_EQ(ReadAll(Path(QStringLiteral("doc.vmd~22"))), QByteArray("old"));
-}
-
-TEST_F(SafeSave, AReplacementLivesBesideTheTargetWithItsExtensionAndGoesUnlessCommitted) {
-  WriteAll(Path(QStringLiteral("doc.vmd")), "old");
-  QString name;
-  {
-    TReplacementFile replacement(Path(QStringLiteral("doc.vmd")));
-    name = replacement.FileName();
-    EXPECT_EQ(QFileInfo(name).absolutePath(), QFileInfo(Path(QStringLiteral("doc.vmd"))).absolutePath());
-    EXPECT_EQ(QFileInfo(name).suffix(), QStringLiteral("vmd"));
-    EXPECT_NE(QFileInfo(name).fileName(), QStringLiteral("doc.vmd"));
-    EXPECT_TRUE(QFile::exists(name));
-    WriteAll(name, "half");
-  }
-  EXPECT_FALSE(QFile::exists(name));
-  EXPECT_EQ(ReadAll(Path(QStringLiteral("doc.vmd"))), QByteArray("old"));
-  EXPECT_EQ(Entries(), QStringList(QStringLiteral("doc.vmd")));
-}
-
-TEST_F(SafeSave, ACommitReplacesTheTargetKeepingItsPermissions) {
-  WriteAll(Path(QStringLiteral("doc.vmd")), "old");
-  ASSERT_EQ(::chmod(QFile::encodeName(Path(QStringLiteral("doc.vmd"))).constData(), 0600), 0);
-  {
-    TReplacementFile replacement(Path(QStringLiteral("doc.vmd")));
-    WriteAll(replacement.FileName(), "new");
-    replacement.Commit();
-  }
-  EXPECT_EQ(ReadAll(Path(QStringLiteral("doc.vmd"))), QByteArray("new"));
-  struct stat status {};
-  ASSERT_EQ(::stat(QFile::encodeName(Path(QStringLiteral("doc.vmd"))).constData(), &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, 0600u);
-  EXPECT_EQ(Entries(), QStringList(QStringLiteral("doc.vmd")));
-  TReplacementFile fresh(Path(QStringLiteral("new.vmd")));
-  WriteAll(fresh.FileName(), "first");
-  fresh.Commit();
-  EXPECT_EQ(ReadAll(Path(QStringLiteral("new.vmd"))), QByteArray("first"));
-}
-
-TEST_F(SafeSave, NoReplacementInAFolderThatIsNotThere) {
-  EXPECT_THROW(TReplacementFile(Path(QStringLiteral("missing/doc.vmd"))), EFileOpenError);
-  EXPECT_TRUE(Entries().isEmpty());
 }
 
 }  // namespace

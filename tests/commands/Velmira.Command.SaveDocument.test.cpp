@@ -1,6 +1,7 @@
 #include "commands/Velmira.Command.SaveDocument.h"
 
 #include "tests/commands/Velmira.Commands.FileKit.h"
+#include "tests/support/Core.AtomicFile.Faults.h"
 
 #include <QRegularExpression>
 
@@ -125,6 +126,44 @@ TEST_F(SaveDocument, TheSaveWritesThroughALinkAndKeepsThePermissionsOfTheFileItR
   EXPECT_EQ(ReadAll(file), ReadAll(Path(QStringLiteral("link.vmd"))));
   EXPECT_EQ(Entries(), QStringList({QStringLiteral("link.vmd"), QStringLiteral("real.vmd")}));
 }
+
+class SaveDocumentFaults : public SaveDocument, public ::testing::WithParamInterface<TSaveFault> {};
+
+// A save that did not happen is never "saved": the user is told, the document stays modified
+// and unrecorded, and the folder keeps the old file only.
+TEST_P(SaveDocumentFaults, ShowTheErrorAndKeepTheOldFileAndTheDocumentModified) {
+  Preferences->SetValue(TPreferencesEntry::BackupBeforeSaving, TVariantValue(false));
+  const QString file = Path(QStringLiteral("Picture.vmd"));
+  auto document = Painted(1, file);
+  Save(document, file);
+  ASSERT_TRUE(LastResult());
+  PaintPattern(document->Data()->Layer().Active()->Pixel(), 99);
+  document->Data()->SetModified(true);
+  const TFolderState before = FolderState(file);
+  {
+    TAtomicFileFaults faults(GetParam());
+    Save(document, file);
+    EXPECT_TRUE(faults.Struck());
+  }
+  EXPECT_FALSE(LastResult());
+  EXPECT_TRUE(document->Data()->Modified());
+  EXPECT_EQ(document->Data()->Events().Count(), 1);
+  EXPECT_EQ(FolderState(file), before);
+  // A failed write ends the file-format plug-in, which reports it; a failed commit ends the
+  // command with the file's name and the reason.
+  if (GetParam().Call == TSaveCall::Write) {
+    ASSERT_EQ(PluginErrors->Reports.size(), 1u);
+    EXPECT_EQ(PluginErrors->Reports[0].Phase, TErrorCode::WritingFile);
+    EXPECT_TRUE(ErrorHandler->Reports().empty());
+  } else {
+    EXPECT_TRUE(PluginErrors->Reports.empty());
+    ASSERT_EQ(ErrorHandler->Reports().size(), 1u);
+    EXPECT_EQ(ErrorHandler->Reports()[0].Message,
+              QStringLiteral("Cannot write file \"%1\". %2").arg(file, FaultReason(GetParam())));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveDocumentFaults, ::testing::ValuesIn(SaveFaults), SaveFaultName);
 
 TEST_F(SaveDocument, RefusesTargetsThatAreNoFilesProtectedRecordingsAndUnknownFormats) {
   auto document = Painted(1, QString());

@@ -194,6 +194,33 @@ TEST_F(CommandFactory, RecordsIntoTheDocumentThatUpdateHandsBack) {
   EXPECT_EQ(Documents->Updates(), std::vector<int32_t>{8});
 }
 
+// The outline comes on again only where the execution switched it off: a document that a
+// command opens or switches to has its outline set when its window is activated.
+TEST_F(CommandFactory, TurnsTheOutlineBackOnOnlyInTheDocumentItTurnedOff) {
+  auto first = Documents->Open(7);
+  auto second = std::make_shared<TRecordingDocument>(8);
+  X.Execute = [&](const auto&) {
+    Documents->Add(second);
+    return true;
+  };
+  Commands().Execute(QStringLiteral("X"), std::make_shared<TCountedParameter>(),
+                     TCommandOptions{TCommandOption::ExecuteSynchronous});
+  EXPECT_EQ(first->Disables, 1);
+  EXPECT_EQ(first->Enables, 0);
+  EXPECT_EQ(second->Disables + second->Enables, 0);
+
+  Documents->Close(8);
+  Documents->Close(7);
+  auto opened = std::make_shared<TRecordingDocument>(9);
+  X.Execute = [&](const auto&) {
+    Documents->Add(opened);
+    return true;
+  };
+  Commands().Execute(QStringLiteral("X"), std::make_shared<TCountedParameter>(),
+                     TCommandOptions{TCommandOption::ExecuteSynchronous});
+  EXPECT_EQ(opened->Disables + opened->Enables, 0);
+}
+
 TEST_F(CommandFactory, ShowsEachRefusalInOneErrorBoxUnlessSilent) {
   const std::pair<TCanExecuteResult, const char*> cases[] = {
       {TCanExecuteResult::OutOfMemory, "Could not complete your request because there is not enough memory available."},

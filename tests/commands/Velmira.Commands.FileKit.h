@@ -53,16 +53,6 @@
 #include <atomic>
 #include <cstring>
 
-// Open documents whose new windows become the active document, as the main window's do.
-class TWindowDocuments : public TKitDocuments {
-public:
-  std::shared_ptr<IDocument> New(std::unique_ptr<TDocumentData>&& data) override {
-    std::shared_ptr<IDocument> document = TKitDocuments::New(std::move(data));
-    Add(document);
-    return document;
-  }
-};
-
 class TRecordingMRU : public IMostRecentlyUsed {
 public:
   bool LoadSession(const TSessionValues&) override { return false; }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/Core.TestFiles.h"
+#include "tests/support/Core.AtomicFile.Faults.h"
 
 namespace {
 using enum TResourcesStorageFileAttribute;
@@ -106,6 +107,20 @@ TEST_F(StandardResourcesTest, CopyLeavesTheStandardFolderAlone) {
   EXPECT_FALSE(QFile::exists(Path("copy.txt")));
   EXPECT_EQ(ReadTestFile(Path("readme.txt")), QByteArray("disk readme"));
 }
+
+class StandardResourcesCopyFaults : public StandardResourcesTest, public ::testing::WithParamInterface<TSaveFault> {};
+
+TEST_P(StandardResourcesCopyFaults, LeaveTheOldCopyAndAnswerFalse) {
+  const QString outside = FDir.filePath(QStringLiteral("out/readme.txt"));
+  ASSERT_TRUE(WriteTestFile(outside, "old copy"));
+  const TFolderState before = FolderState(outside);
+  TAtomicFileFaults faults(GetParam());
+  EXPECT_FALSE(FResources.Copy(Path("readme.txt"), outside));
+  EXPECT_TRUE(faults.Struck());
+  EXPECT_EQ(FolderState(outside), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StandardResourcesCopyFaults, ::testing::ValuesIn(SaveFaults), SaveFaultName);
 
 TEST_F(StandardResourcesTest, ReleaseFallsBackToTheDiskWhileOpenStreamsKeepReading) {
   const std::unique_ptr<TStream> stream = FResources.Load(Path("Brushes/Pencil.vmb"));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -192,6 +193,19 @@ TEST(HistoryItemTest, EveryKindIsMadeEmptyOnFirstAccess) {
     EXPECT_EQ(&item.GetData(kind), &item.GetData(kind));
     EXPECT_FALSE(item.HasData(kind));
   }
+}
+
+// The kinds' values are stored, so each keeps its place; the names follow the values.
+TEST(HistoryItemTest, KindsKeepTheirValuesAndNames) {
+  const char* const names[] = {
+      "ActiveLayer", "LayerProperties", "PixelLayerData", "LayerCreation", "GroupLayerData",
+      "TextLayerData", "LayerDeletion", "LayerArrangement", "DocumentSnapshot", "SelectionSnapshot",
+      "ActiveSelection", "SelectionsProperties", "SelectionsData", "SelectionsCreation", "SelectionsDeletion",
+      "SelectionCreation", "SelectionDeletion", "SelectionData", "ColorMode", "ImpastoProperties",
+      "GuideData", "GuideCreation", "GuideSnapshot", "GuideClear", "PersGridProperties"};
+  ASSERT_EQ(std::size(names), size_t(HistoryItemDataCount));
+  for (int32_t k = 0; k < HistoryItemDataCount; ++k)
+    EXPECT_EQ(HistoryItemDataName(static_cast<THistoryItemData>(k)), QLatin1String(names[k])) << "value " << k;
 }
 
 TEST(HistoryItemTest, RestoreOptionsOnlySwitchFlagsOn) {

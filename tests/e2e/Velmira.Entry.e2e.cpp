@@ -7,6 +7,7 @@
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
 #include "app/settings/Velmira.Preferences.h"
+#include "core/Core.Logging.h"
 #include "core/Core.Translation.Hash.h"
 #include "core/Velmira.Application.h"
 #include "core/contracts/Velmira.Interfaces.BrushHistory.h"
@@ -18,9 +19,12 @@
 #include "view/ZTK.ImageBox.h"
 #include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/support/LanguageFiles.h"
+#include "ui/controls/OVT.FMX.TabControl.h"
+#include "ui/docking/OVT.FMX.DocumentAreaGroup.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
 #include "ui/mainwindow/MainformUnit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -40,12 +44,14 @@
 #include <QPointingDevice>
 #include <QProcess>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabletEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -55,6 +61,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -66,6 +73,13 @@ namespace {
 
 // Set in a copy of the driver that runs one case's program itself.
 constexpr char ChildVariable[] = "VELMIRA_E2E_CHILD";
+
+// The top-level widgets, each behind a guard: closing the main window runs the shut-down,
+// which deletes other windows at once, so a plain list would go on to freed ones.
+std::vector<QPointer<QWidget>> GuardedTopLevelWidgets() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return {windows.begin(), windows.end()};
+}
 
 // The XDG folders, TMPDIR and the runtime folder of one case, below one temporary root.
 class TRoot {
@@ -237,7 +251,9 @@ private:
   options.ApplicationCreated = [&] {
     auto* watch = new QTimer(QCoreApplication::instance());
     QObject::connect(watch, &QTimer::timeout, [&] {
-      for (QWidget* window : QApplication::topLevelWidgets()) {
+      for (const QPointer<QWidget>& window : GuardedTopLevelWidgets()) {
+        if (!window)
+          continue;
         if (window->objectName() == u"StartupForm" && window->isVisible() && startupText.isEmpty())
           if (auto* label = window->findChild<QLabel*>(QStringLiteral("StatusLabel")))
             startupText = label->text();
@@ -469,8 +485,8 @@ TEST(Entry, AFirstInstanceSilentForTwoSecondsIsPassedOver) {
         placed = true;
         return;
       }
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() != u"MainForm" || !window->isVisible())
+      for (const QPointer<QWidget>& window : GuardedTopLevelWidgets()) {
+        if (!window || window->objectName() != u"MainForm" || !window->isVisible())
           continue;
         if (!seen) {
           seen = true;
@@ -532,6 +548,16 @@ std::vector<TDocumentFrame*> DocumentFrames() {
       if (frame->Data())
         frames.push_back(frame);
   return frames;
+}
+
+// The text of the document area's tab that shows the frame.
+QString TabTextOf(TDocumentFrame& frame) {
+  for (QWidget* above = frame.parentWidget(); above; above = above->parentWidget())
+    if (auto* group = dynamic_cast<TOVTDocumentAreaGroup*>(above)) {
+      const QTabBar* tabs = group->TabControl().tabBar();
+      return tabs->tabText(tabs->currentIndex());
+    }
+  return QString();
 }
 
 // The only document frame, or null.
@@ -703,6 +729,22 @@ std::atomic<const char*> RoadStepName{"the start-up"};
   std::_Exit(5);
 }
 
+// A button of the main window's palettes, found by its name.
+QAbstractButton* PaletteButton(const char* name) {
+  QWidget* main = MainWindow();
+  return main ? main->findChild<QAbstractButton*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Clicks a palette button with the mouse, from the event loop; a missing or disabled button
+// fails the road, since its click would do nothing.
+void ClickButton(const char* step, const char* name) {
+  QAbstractButton* button = PaletteButton(name);
+  if (!button || !button->isEnabled() || !button->isVisible())
+    FailRoad(step, QStringLiteral("the button %1 cannot be clicked").arg(QString::fromLatin1(name)));
+  std::fprintf(stderr, "click %s\n", name);
+  QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+}
+
 bool MainWindowReady() {
   QWidget* main = MainWindow();
   return main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed() && Unlocked();
@@ -842,8 +884,10 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
 }
 
 // Runs the entry and walks the road: the colours and the pen's brushes chosen, File > New, a
-// stroke with the mouse across the canvas, one with the pen whose pressure rises, File > Save As
-// into a VMD file, File > Close, File > Open of that file, File > Exit.
+// stroke with the mouse across the canvas, taken back with the button bar's Undo and brought
+// again with its Redo, a look at an unbuilt tool's button, a stroke with the pen whose
+// pressure rises, File > Save As into a VMD file, File > Close, File > Open of that file,
+// File > Exit.
 [[noreturn]] void RunMainRoad(const TRoot& root) {
   root.Apply();
   const QString path = RoadFile(root);
@@ -854,6 +898,10 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
   TPoint penLight, penHeavy;
   QElapsedTimer sinceShown;
   bool equal = false;
+  struct {
+    std::mutex Mutex;
+    QStringList Texts;
+  } openWarnings;
   const auto strokeRecorded = [&] {
     TDocumentFrame* frame = OnlyFrame();
     return frame && frame->Data()->Events().Count() == eventsBefore + 1 && Unlocked();
@@ -930,6 +978,42 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
            if (!painted.White(at))
              FailRoad("the stroke", QStringLiteral("the layer changed at %1,%2 far from the stroke").arg(at.X).arg(at.Y));
          std::fprintf(stderr, "painted, modified %d\n", int(frame->Data()->Modified()));
+         return true;
+       }},
+      // The button bar's Undo takes the stroke back, and its Redo brings it again.
+      // A click the interface refused is repeated; one more step past either end does nothing.
+      {"the button bar's Undo", [] { ClickButton("the button bar's Undo", "UndoBtn"); },
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         if (!frame || !Unlocked())
+           return false;
+         const TPaintedLayer undone = ReadLayer(*frame);
+         for (int32_t y = 0; y < undone.Height; ++y)
+           for (int32_t x = 0; x < undone.Width; ++x)
+             if (!undone.White({x, y}))
+               return false;
+         return true;
+       },
+       [] {
+         if (Unlocked())
+           ClickButton("the button bar's Undo", "UndoBtn");
+       }},
+      {"the button bar's Redo", [] { ClickButton("the button bar's Redo", "RedoBtn"); },
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         return frame && Unlocked() && ReadLayer(*frame).Pixels == painted.Pixels;
+       },
+       [] {
+         if (Unlocked())
+           ClickButton("the button bar's Redo", "RedoBtn");
+       }},
+      // A tool that is not built yet offers no button to press; the brush does.
+      {"an unbuilt tool's button", {},
+       [] {
+         const QAbstractButton* selection = PaletteButton("SelectionToolBtn");
+         const QAbstractButton* brush = PaletteButton("BrushToolBtn");
+         if (!selection || !brush || selection->isEnabled() || !brush->isEnabled())
+           FailRoad("an unbuilt tool's button", QStringLiteral("the selection tool's button is enabled, or the brush's is not"));
          return true;
        }},
       {"the pen stroke",
@@ -1028,6 +1112,32 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
                                                 .arg(h));
          return true;
        }},
+      // The wheel zooms in and out again; the document's tab follows each change of scale.
+      {"the wheel zooms and the tab follows", {},
+       [] {
+         TDocumentFrame* frame = OnlyFrame();
+         if (!frame || !Unlocked())
+           return false;
+         QWidget* viewer = &frame->DocumentViewer();
+         const QPointF at(viewer->width() / 2.0, viewer->height() / 2.0);
+         const float before = frame->GetScale();
+         for (const int delta : {-120, 120}) {
+           QWheelEvent wheel(at, viewer->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+           QCoreApplication::sendEvent(viewer, &wheel);
+           QCoreApplication::processEvents();
+           const QString shown = TabTextOf(*frame);
+           std::fprintf(stderr, "scale %g, tab \"%s\"\n", double(frame->GetScale()), qPrintable(shown));
+           if (shown != frame->Title())
+             FailRoad("the wheel zooms and the tab follows",
+                      QStringLiteral("the tab says \"%1\" at the title \"%2\"").arg(shown, frame->Title()));
+           if (delta < 0 && frame->GetScale() == before)
+             FailRoad("the wheel zooms and the tab follows", QStringLiteral("the wheel left the scale as it was"));
+         }
+         if (frame->GetScale() != before)
+           FailRoad("the wheel zooms and the tab follows", QStringLiteral("the scale did not come back"));
+         return true;
+       }},
       {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
        [] {
          if (Unlocked())
@@ -1043,7 +1153,20 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
          if (!DocumentFrames().empty() && Unlocked())
            Click("MenuCloseDocument");
        }},
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
+      {"File > Open",
+       [&] {
+         // From here on every warning the program logs is kept: opening a file it saved itself
+         // must give none.
+         if (const std::shared_ptr<TLog<void>> log = TLog<void>::Installed())
+           log->SetOnNewMsg([&openWarnings](const TLogMsg& message) {
+             if (message.Severity == TZTKLoggerSeverity::Warning) {
+               const std::lock_guard lock(openWarnings.Mutex);
+               openWarnings.Texts << message.Msg;
+             }
+           });
+         Click("MenuOpenDocument");
+       },
+       [&] { return AnswerFileDialog(path); },
        [] {
          if (Unlocked())
            Click("MenuOpenDocument");
@@ -1067,6 +1190,13 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
              FailRoad("the opening", QStringLiteral("the reopened layer changed at %1,%2").arg(at.X).arg(at.Y));
          equal = reopened.Pixels == painted.Pixels;
          std::fprintf(stderr, "reopened %s, equal %d\n", qPrintable(frame->Data()->FileName()), int(equal));
+         {
+           const std::lock_guard lock(openWarnings.Mutex);
+           if (!openWarnings.Texts.isEmpty())
+             FailRoad("the opening", QStringLiteral("the log holds warnings: ") + openWarnings.Texts.join(QStringLiteral("; ")));
+         }
+         if (const std::shared_ptr<TLog<void>> log = TLog<void>::Installed())
+           log->SetOnNewMsg({});
          // The pen is turned over at once, as a user may while the opening ends: the window may
          // still be blocked by the open command, which tells the menus before the window.
          const auto* form = qobject_cast<const TMainForm*>(MainWindow());
@@ -1158,10 +1288,10 @@ std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps) {
 
 } // namespace
 
-// The road a user takes: colours and brushes chosen, File > New, a stroke with the mouse and one
-// with the pen, Save As into a VMD file, Close, Open the file again and Exit; the reopened layer
-// equals the painted one byte for byte. The next start brings the choices back and opens the
-// file from File > Open Recent.
+// The road a user takes: colours and brushes chosen, File > New, a stroke with the mouse, undone
+// and redone from the button bar, and one with the pen, Save As into a VMD file, Close, Open the
+// file again and Exit; the reopened layer equals the painted one byte for byte. The next start
+// brings the choices back and opens the file from File > Open Recent.
 TEST(Entry, ANewDocumentPaintedSavedAndReopenedKeepsItsPixels) {
   const TSharedRoot shared("VELMIRA_E2E_ROAD_ROOT");
   const TRoot root = shared.Root();

@@ -5,7 +5,6 @@
 #include "core/Core.Container.h"
 #include "core/Core.InvalidOperation.h"
 #include "core/Core.TypesRegistry.h"
-#include "tests/support/Core.PaintCore.StandIn.BrushOperators.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +48,13 @@ TEST(BrushOperators, RefuseUseBeforeAndASecondInitialize) {
   ExpectInvalidOp([&] { operators.GetMethod(0); }, notInitialized);
   ExpectInvalidOp([&] { operators.HasType(0); }, notInitialized);
   ExpectInvalidOp([&] { operators.HasMethod(0); }, notInitialized);
-  operators.Initialize(StandInBrushTypes(), StandInBrushMethods());
+  operators.Initialize(GetBrushTypeClasses(), GetBrushMethodClasses());
   ExpectInvalidOp([&] { operators.Initialize({}, {}); }, "Brush operators already initialized");
 }
 
 TEST(BrushOperators, FindByIdInCreationOrder) {
   TPaintCore engine;
-  engine.Initialize(StandInBrushTypes(), StandInBrushMethods());
+  engine.Initialize(GetBrushTypeClasses(), GetBrushMethodClasses());
   TPaintCoreBrushOperators& operators = engine.BrushOperators();
   EXPECT_EQ(operators.TypeCount(), 8);
   EXPECT_EQ(operators.MethodCount(), 9);
@@ -73,11 +72,11 @@ TEST(BrushOperators, FindByIdInCreationOrder) {
 TEST(BrushOperators, KeepWhatWasCreatedBeforeAConstructorFailed) {
   TPaintCoreRegistry registry;
   TPaintCoreBrushOperators operators(registry);
-  std::vector<TPaintCoreBrushTypeClass> types = StandInBrushTypes();
+  std::vector<TPaintCoreBrushTypeClass> types = GetBrushTypeClasses();
   types.insert(types.begin() + 2, [](TPaintCoreRegistry&) -> std::unique_ptr<TPaintCoreBrushType> {
     throw std::runtime_error("broken type");
   });
-  EXPECT_THROW(operators.Initialize(types, StandInBrushMethods()), std::runtime_error);
+  EXPECT_THROW(operators.Initialize(types, GetBrushMethodClasses()), std::runtime_error);
   EXPECT_TRUE(operators.Initialized());
   EXPECT_EQ(operators.TypeCount(), 2);
   EXPECT_EQ(operators.MethodCount(), 0);

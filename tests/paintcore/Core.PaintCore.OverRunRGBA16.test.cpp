@@ -48,7 +48,7 @@ const TColorRGB16 OverRunColours[] = {{0, 0, 0}, {32768, 32768, 32768}, {12000, 
 
 // The vector run routines of this CPU, AVX2 and AVX-512.
 std::vector<PaintCoreOverRunRGBA16::TRunProc> OverRunRGBA16VectorRoutines() {
-  return AvailableRoutines({PaintCoreOverRunRGBA16::Vector(), PaintCoreOverRunRGBA16::VectorAVX512()});
+  return AvailableRoutines({PaintCoreOverRunRGBA16::Routines().Vector, PaintCoreOverRunRGBA16::Routines().VectorAVX512});
 }
 
 TEST(PaintCoreOverRunRGBA16, VectorRoutinesMatchThePixelKernel) {
@@ -95,7 +95,7 @@ TEST(PaintCoreOverRunRGBA16, SpanRoutinesKeepPixelsOfValueZeroAndBlendTheOthers)
   const TOverRunCase table = ValuesAndAlphas();
   std::vector<PaintCoreOverRunRGBA16::TRunProc> spans{&PaintCoreOverRunRGBA16::ScalarSpan,
                                                       &PaintCoreOverRunRGBA16::Span};
-  for (const auto span : {PaintCoreOverRunRGBA16::VectorSpan(), PaintCoreOverRunRGBA16::VectorSpanAVX512()})
+  for (const auto span : {PaintCoreOverRunRGBA16::Routines().VectorSpan, PaintCoreOverRunRGBA16::Routines().VectorSpanAVX512})
     if (span != nullptr) spans.push_back(span);
   for (const PaintCoreOverRunRGBA16::TRunProc span : spans)
     ExpectSpanMatchesPixelKernel(span, &BlendRGB16OnRGBA16, table.Pixels, table.Values);

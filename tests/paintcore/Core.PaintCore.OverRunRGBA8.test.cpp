@@ -50,7 +50,7 @@ TEST(PaintCoreOverRunRGBA8, ScalarRoutineIsThePixelKernel) {
 
 // The vector run routines of this CPU, AVX2 and AVX-512.
 std::vector<PaintCoreOverRunRGBA8::TRunProc> OverRunRGBA8VectorRoutines() {
-  return AvailableRoutines({PaintCoreOverRunRGBA8::Vector(), PaintCoreOverRunRGBA8::VectorAVX512()});
+  return AvailableRoutines({PaintCoreOverRunRGBA8::Routines().Vector, PaintCoreOverRunRGBA8::Routines().VectorAVX512});
 }
 
 TEST(PaintCoreOverRunRGBA8, VectorRoutinesMatchThePixelKernelForEveryAlphaAndValue) {
@@ -138,7 +138,7 @@ TEST(PaintCoreOverRunRGBA8, SpanRoutinesKeepPixelsOfValueZeroAndBlendTheOthers) 
     if (v != 0) BlendRGB16OnRGBA8(c, p, v);
   };
   std::vector<PaintCoreOverRunRGBA8::TRunProc> spans{&PaintCoreOverRunRGBA8::ScalarSpan, &PaintCoreOverRunRGBA8::Span};
-  for (const auto vectorSpan : {PaintCoreOverRunRGBA8::VectorSpan(), PaintCoreOverRunRGBA8::VectorSpanAVX512()})
+  for (const auto vectorSpan : {PaintCoreOverRunRGBA8::Routines().VectorSpan, PaintCoreOverRunRGBA8::Routines().VectorSpanAVX512})
     if (vectorSpan != nullptr) spans.push_back(vectorSpan);
   for (const PaintCoreOverRunRGBA8::TRunProc span : spans) {
     ExpectSpanMatchesPixelKernel(span, &BlendRGB16OnRGBA8, table.Pixels, table.Values);

@@ -3,6 +3,7 @@
 
 #include "core/Core.Translation.Hash.h"
 #include "tests/plugins/PluginTestKit.h"
+#include "tests/support/Core.AtomicFile.Faults.h"
 
 #include <QDir>
 
@@ -234,6 +235,26 @@ TEST_F(PluginCache, DirectoryOrUnreadableFileIsNoCache) {
   EXPECT_FALSE(cache.ExportRegistry(FDir.filePath("no/such/folder/cache"), 1));
   EXPECT_TRUE(Logged(FLog, "Failed to save to file"));
 }
+
+class PluginCacheFaults : public TPluginTest, public ::testing::WithParamInterface<TSaveFault> {};
+
+TEST_P(PluginCacheFaults, LeaveTheOldCacheAndAreLogged) {
+  const QString file = FDir.filePath("Plugin Cache");
+  auto blur = Filter("blur", "/p/a.plg");
+  Registry().Add(blur);
+  ASSERT_TRUE(TPluginCollectorCache(Registry()).ExportRegistry(file, 1));
+  auto sharpen = Filter("sharpen", "/p/b.plg");
+  Registry().Add(sharpen);
+  const TFolderState before = FolderState(file);
+  TAtomicFileFaults faults(GetParam());
+  EXPECT_FALSE(TPluginCollectorCache(Registry()).ExportRegistry(file, 1));
+  EXPECT_TRUE(faults.Struck());
+  EXPECT_TRUE(Logged(FLog, "Failed to save to file " + file));
+  EXPECT_TRUE(Logged(FLog, FaultReason(GetParam())));
+  EXPECT_EQ(FolderState(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PluginCacheFaults, ::testing::ValuesIn(SaveFaults), SaveFaultName);
 
 TEST_F(PluginCache, StoredValuesAreNormalised) {
   const QString file = FDir.filePath("odd");

@@ -5,6 +5,7 @@
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.QtPenTablet.h"
+#include "tests/support/Velmira.StandIn.RecordingQuickInfo.h"
 #include "tools/Velmira.Tools.Brush.EventsItem.h"
 #include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
 
@@ -24,10 +25,11 @@ void TBrushRoadKit::Open(const TBrushRoadSetup& setup) {
     std::lock_guard lock(FErrorsLock);
     FErrors.append(error ? QString::fromUtf8(error->what()) : QStringLiteral("unknown"));
   };
+  FServices = std::make_unique<TPaintingServices>(FPresets->BrushLibrary);
   FTool = std::make_shared<TBrushTool>(FDocuments, FMessenger, FEngine, FPreferences,
                                        std::make_shared<TStandInQuickInfo>(), std::make_shared<TStandInLocalization>(),
-                                       std::make_shared<TFakeColors>(), FPresets, FUserInteraction,
-                                       std::make_shared<TStandInQtPenTablet>(), std::make_shared<TStandInBrushHistory>());
+                                       std::make_shared<TFakeColors>(), FPresets, FServices->UserInteraction,
+                                       std::make_shared<TStandInQtPenTablet>(), FServices->BrushHistory);
   FTools = std::make_shared<TTools>(FMessenger, std::vector<std::shared_ptr<ITool>>{FTool});
   FTools->Initialize();
   FHelper = std::make_unique<TToolsEventHelper>(FTools, std::make_shared<TRecordingErrorHandler>(),
@@ -48,5 +50,6 @@ void TBrushRoadKit::Close() {
   FTools.reset();
   FTool.reset();
   TPaintingToolViewers::SetResolver({});
+  FServices.reset();
   FEngine.reset();
 }

@@ -9,7 +9,7 @@
 #include "paintcore/facade/Core.PaintCore.h"
 #include "tests/support/Velmira.StandIn.DocumentFrame.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/support/Velmira.StandIn.ToolServices.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -48,7 +48,8 @@ public:
   std::shared_ptr<TStandInDocuments> FDocuments = std::make_shared<TStandInDocuments>(FMessenger);
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
-  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
+  // The program's painting services; the pen is Qt's.
+  std::unique_ptr<TPaintingServices> FServices;
   std::shared_ptr<TPaintCore> FEngine;
   std::shared_ptr<TBrushTool> FTool;
   std::shared_ptr<TTools> FTools;

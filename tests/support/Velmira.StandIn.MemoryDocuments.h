@@ -1,7 +1,8 @@
 #pragma once
 // Open documents without windows for tests of commands and document operations: a document
 // over data it owns, recording what is asked of its window, and the open documents, the last
-// opened active, keeping the windows that commands open. Safe to call from worker threads.
+// opened active, keeping the windows that commands open (or making them active, as the main
+// window does). Safe to call from worker threads.
 
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "document/Core.DocumentData.h"
@@ -137,4 +138,14 @@ private:
   mutable std::mutex FLock;
   std::vector<std::shared_ptr<IDocument>> FDocuments;
   std::shared_ptr<IDocument> FActive;
+};
+
+// Open documents whose new windows become the active document, as the main window's do.
+class TWindowDocuments : public TKitDocuments {
+public:
+  std::shared_ptr<IDocument> New(std::unique_ptr<TDocumentData>&& data) override {
+    std::shared_ptr<IDocument> document = TKitDocuments::New(std::move(data));
+    Add(document);
+    return document;
+  }
 };

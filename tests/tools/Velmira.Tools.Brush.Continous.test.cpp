@@ -4,7 +4,7 @@
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.PaintingServices.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "tools/Velmira.Tools.Brush.BrushVariant.h"
 #include "tools/Velmira.Tools.Brush.Points.h"
@@ -33,7 +33,7 @@ protected:
                                        std::make_shared<TStandInLocalization>()};
   TPaintCore FPaintCore{1};
   TBrushToolPoints FPoints;
-  TBrushToolContinous FContinous{std::make_shared<TStandInPenTablet>(), FPaintCore, FBrushVariant, FPoints};
+  TBrushToolContinous FContinous{PenTabletWithoutDevice(), FPaintCore, FBrushVariant, FPoints};
 };
 
 TEST(BrushToolContinousInterval, IsTwoHundredLessTheRateWithinTwentyToOneEighty) {

@@ -67,10 +67,10 @@ TEST_F(BrushToolEndToEndStress, PointerStrokePaintsUndoesAndReplaysBitExact) {
   QTest::mouseRelease(Viewer(), Qt::LeftButton, {}, path.back());
   ASSERT_TRUE(WaitFor([this] {
     // The release of the interface comes after the item joined the recording, on the stroke thread.
-    return FUserInteraction->Calls().size() == 2 && Document().Events().Count() == 1;
+    return FServices->Blocked->Calls().size() == PaintingBlockedOnce().size() && Document().Events().Count() == 1;
   }));
   EXPECT_TRUE(FErrors.isEmpty()) << FErrors.join(u'\n').toStdString();
-  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
+  EXPECT_EQ(FServices->Blocked->Calls(), PaintingBlockedOnce());
 
   // The path is painted, one undo entry holds it.
   const auto after = ActiveLayerPixels(Document());
@@ -103,8 +103,9 @@ TEST_F(BrushToolEndToEndStress, PointerStrokePaintsUndoesAndReplaysBitExact) {
   auto replayDocuments = std::make_shared<TKitDocuments>();
   const auto copyDocument = std::make_shared<TRecordingDocument>(2, std::move(copy));
   replayDocuments->Add(copyDocument);
+  TPaintingServices replayServices;
   TBrushToolEventsExecutor executor(replayDocuments, FEngine, FPreferences, FPresets,
-                                    std::make_shared<TStandInLocalization>(), std::make_shared<TStandInUserInteraction>(),
+                                    std::make_shared<TStandInLocalization>(), replayServices.UserInteraction,
                                     std::make_shared<TTestMessenger>());
   std::atomic<bool> replayed{false};
   std::atomic<bool> done{false};
@@ -140,7 +141,7 @@ TEST_F(BrushToolEndToEndStress, PenPressureReachesTheRecordedPoints) {
     send(QEvent::TabletMove, x, Qt::NoButton, Qt::LeftButton);
   send(QEvent::TabletRelease, 60, Qt::LeftButton, Qt::NoButton);
   ASSERT_TRUE(WaitFor([this] {
-    return FUserInteraction->Calls().size() == 2 && Document().Events().Count() == 1;
+    return FServices->Blocked->Calls().size() == PaintingBlockedOnce().size() && Document().Events().Count() == 1;
   }));
   const auto item = std::dynamic_pointer_cast<TBrushToolEventsItem>(Document().Events().GetItem(0));
   ASSERT_NE(item, nullptr);
@@ -178,7 +179,7 @@ TEST_F(BrushToolEndToEndStress, ViewRepaintsFromTheLayerWhileTheStrokePaintsIt) 
   ASSERT_TRUE(ServeMainThreadUntil(
       [&] {
         Rendered();
-        return FUserInteraction->Calls().size() == 2 && Document().Events().Count() == 1;
+        return FServices->Blocked->Calls().size() == PaintingBlockedOnce().size() && Document().Events().Count() == 1;
       },
       std::chrono::seconds(60)));
   EXPECT_TRUE(FErrors.isEmpty()) << FErrors.join(u'\n').toStdString();
@@ -277,7 +278,8 @@ TEST_F(BrushToolOverlaysEndToEnd, AxesShowOnTheViewAndEveryCopyOfTheStrokeLandsM
     QTest::mouseRelease(Viewer(), Qt::LeftButton, {}, QPoint(to.X - origin.X, to.Y - origin.Y));
     ++strokes;
     ASSERT_TRUE(WaitFor([&] {
-      return FUserInteraction->Calls().size() == 2 * strokes && Document().Events().Count() == strokes;
+      return FServices->Blocked->Calls().size() == PaintingBlockedOnce().size() * strokes &&
+             Document().Events().Count() == strokes;
     }));
     EXPECT_TRUE(FErrors.isEmpty()) << FErrors.join(u'\n').toStdString();
     const auto after = ActiveLayerPixels(Document());

@@ -6,7 +6,7 @@
 #include "tests/support/Velmira.PublishedChanges.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 
@@ -36,13 +36,14 @@ protected:
     FEngine->Initialize();
     FExecutor = std::make_unique<TBrushToolEventsExecutor>(FDocuments, FEngine, std::make_shared<TStandInPreferences>(),
                                                            FPresets, std::make_shared<TStandInLocalization>(),
-                                                           FUserInteraction, FMessenger);
+                                                           FServices->UserInteraction, FMessenger);
     FEngine->OnPaintingStarted = [this](TPaintCore&) { ++FStarted; };
     FEngine->OnPaintingStopped = [this](TPaintCore&) { ++FStopped; };
   }
   void TearDown() override {
     FExecutor.reset();
     FEngine.reset();
+    FServices.reset();
     FDocument.reset();
     FDocuments.reset();
     TDocumentTest::TearDown();
@@ -61,7 +62,7 @@ protected:
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
   std::shared_ptr<TPaintCore> FEngine;
   std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
-  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
+  std::unique_ptr<TPaintingServices> FServices = std::make_unique<TPaintingServices>();
   std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
   TPublishedChanges FChanges{FMessenger};
   std::unique_ptr<TBrushToolEventsExecutor> FExecutor;
@@ -85,7 +86,7 @@ TEST_F(BrushToolEventsExecutor, FewerThanTwoPointsPaintNothing) {
   }
   EXPECT_EQ(FStarted, 0);
   EXPECT_EQ(Events().Count(), 0) << "a failed item stays with the player";
-  EXPECT_TRUE(FUserInteraction->Calls().isEmpty());
+  EXPECT_TRUE(FServices->Blocked->Calls().isEmpty());
 }
 
 TEST_F(BrushToolEventsExecutor, TwoPointsStartAndStopOnly) {
@@ -95,7 +96,7 @@ TEST_F(BrushToolEventsExecutor, TwoPointsStartAndStopOnly) {
   EXPECT_EQ(FStopped, 1);
   ASSERT_EQ(Events().Count(), 1);
   EXPECT_EQ(Events().GetItem(0), item);
-  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
+  EXPECT_EQ(FServices->Blocked->Calls(), PaintingBlockedOnce());
   // The stop point is not painted: the document did not change, and nothing is published.
   EXPECT_EQ(FChanges.Count(), 0u);
 }
@@ -112,8 +113,7 @@ TEST_F(BrushToolEventsExecutor, StrokeTheEngineRefusesIsNotRecorded) {
   FDocument->Data()->Layer().NewText(QStringLiteral("Text"), 100, {}, TZTKBlendMode::Blend, false, -1);
   EXPECT_FALSE(FExecutor->Execute(Stroke({At(10, 10), At(20, 20), At(30, 30)})));
   EXPECT_EQ(Events().Count(), 0);
-  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}))
-      << "the interface comes back";
+  EXPECT_EQ(FServices->Blocked->Calls(), PaintingBlockedOnce()) << "the interface comes back";
 }
 
 TEST_F(BrushToolEventsExecutor, UnknownItemClassIsRefusedWithAWarning) {

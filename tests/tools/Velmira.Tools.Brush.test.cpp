@@ -7,7 +7,8 @@
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.PublishedChanges.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.PaintingServices.h"
+#include "tests/support/Velmira.StandIn.RecordingQuickInfo.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-// A brush tool on an open 64 x 64 document with one visible pixel layer, a round brush of
-// size 20 active, and every service a stand-in.
+// A brush tool on an open 64 x 64 document with one visible pixel layer and a round brush of
+// size 20 active, with the program's own painting services.
 class BrushTool : public TDocumentTest {
 protected:
   void SetUp() override {
@@ -39,15 +40,17 @@ protected:
     FVariant = FPresets->BrushLibrary->AddActive(QUuid::createUuid(), settings);
     FEngine = std::make_shared<TPaintCore>(5);
     FEngine->Initialize();
+    FServices = std::make_unique<TPaintingServices>(FPresets->BrushLibrary);
     FTool = std::make_shared<TBrushTool>(FDocuments, FMessenger, FEngine, FPreferences, FQuickInfo,
                                          std::make_shared<TStandInLocalization>(), std::make_shared<TFakeColors>(),
-                                         FPresets, FUserInteraction, std::make_shared<TStandInPenTablet>(),
-                                         FBrushHistory);
+                                         FPresets, FServices->UserInteraction, FServices->PenTablet,
+                                         FServices->BrushHistory);
     FTool->Initialize();
   }
   void TearDown() override {
     FTool.reset();
     FEngine.reset();
+    FServices.reset();
     FDocument.reset();
     FDocuments.reset();
     TDocumentTest::TearDown();
@@ -77,7 +80,7 @@ protected:
   // Every queued stroke is painted and the interface is released.
   bool WaitIdle() {
     return WaitFor([this] { return FTool->Points().PointCount() == 0 && !FTool->GetIsPainting(); }) &&
-           WaitFor([this] { return !FUserInteraction->IsBlocked(TInteraction::Palettes); });
+           WaitFor([this] { return !FServices->UserInteraction->IsBlocked(TInteraction::Palettes); });
   }
   TCustomCursor Cursor(int32_t x, int32_t y) {
     TCustomCursor cursor = TCustomCursor::No;
@@ -93,8 +96,7 @@ protected:
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TStandInQuickInfo> FQuickInfo = std::make_shared<TStandInQuickInfo>();
   std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
-  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
-  std::shared_ptr<TStandInBrushHistory> FBrushHistory = std::make_shared<TStandInBrushHistory>();
+  std::unique_ptr<TPaintingServices> FServices;
   std::shared_ptr<TStandInBrushVariant> FVariant;
   std::shared_ptr<TPaintCore> FEngine;
   std::shared_ptr<TBrushTool> FTool;
@@ -273,12 +275,14 @@ TEST_F(BrushToolStress, DocumentCannotCloseWhilePainting) {
 TEST_F(BrushToolStress, InterfaceBlockedOncePerBurst) {
   // The main thread does not serve the stroke thread until both strokes are queued, so the
   // second waits behind the first.
+  const QUuid earlier = QUuid::createUuid();
+  FServices->BrushHistory->AddItem(earlier);
   Drag({{10, 10}, {30, 10}, {50, 10}});
   Drag({{10, 40}, {30, 40}, {50, 40}});
   ASSERT_TRUE(WaitIdle());
   ASSERT_TRUE(WaitFor([this] { return FChanges.Count() == 2; }));
-  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
-  EXPECT_TRUE(FUserInteraction->AllOnMainThread());
+  EXPECT_EQ(FServices->Blocked->Calls(), PaintingBlockedOnce());
+  EXPECT_TRUE(FServices->Blocked->AllOnMainThread());
   // Each stroke publishes its painted layer and its history entry, on the main thread.
   for (const TDocumentChanges& stroke : FChanges.Sets()) {
     EXPECT_EQ(stroke.Kinds(), (TDocumentChangeKinds{TDocumentChange::LayerPixels, TDocumentChange::History}));
@@ -288,7 +292,9 @@ TEST_F(BrushToolStress, InterfaceBlockedOncePerBurst) {
   EXPECT_EQ(Events().Count(), 2);
   EXPECT_EQ(FDocument->Data()->Modified(), true);
   EXPECT_EQ(FDocuments->Updates(), (std::vector<int32_t>{1, 1}));
-  EXPECT_EQ(FBrushHistory->Calls().size(), 2);
+  ASSERT_EQ(FServices->BrushHistory->ItemCount(), 2);
+  EXPECT_EQ(FServices->BrushHistory->GetItem(0), FVariant->GetID()) << "the painting variant comes first";
+  EXPECT_EQ(FServices->BrushHistory->GetItem(1), earlier);
 }
 
 TEST_F(BrushToolStress, ClickPaintsTheStartAndALoosePointAtOnce) {

@@ -8,7 +8,8 @@
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.PublishedChanges.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.PaintingServices.h"
+#include "tests/support/Velmira.StandIn.RecordingQuickInfo.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/tools/Velmira.Tools.Painting.TestOverlays.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-// An eraser on an open 64 x 64 document whose one pixel layer is opaque red, every service a
-// stand-in.
+// An eraser on an open 64 x 64 document whose one pixel layer is opaque red, with the
+// program's own painting services.
 class EraserTool : public TDocumentTest {
 protected:
   void SetUp() override {
@@ -43,13 +44,14 @@ protected:
     FEngine->Initialize();
     FTool = std::make_shared<TEraserTool>(FDocuments, FMessenger, FEngine, FQuickInfo,
                                           std::make_shared<TStandInLocalization>(), std::make_shared<TFakeColors>(),
-                                          FUserInteraction, std::make_shared<TStandInPenTablet>(),
+                                          FServices->UserInteraction, FServices->PenTablet,
                                           FPreferences);
     FTool->Initialize();
   }
   void TearDown() override {
     FTool.reset();
     FEngine.reset();
+    FServices.reset();
     FDocument.reset();
     FDocuments.reset();
     TDocumentTest::TearDown();
@@ -77,7 +79,7 @@ protected:
   }
   bool WaitIdle() {
     return WaitFor([this] { return FTool->Points().PointCount() == 0 && !FTool->GetIsPainting(); }) &&
-           WaitFor([this] { return !FUserInteraction->IsBlocked(TInteraction::Palettes); });
+           WaitFor([this] { return !FServices->UserInteraction->IsBlocked(TInteraction::Palettes); });
   }
   TCustomCursor Cursor(int32_t x, int32_t y, TShiftState shift = {}) {
     TCustomCursor cursor = TCustomCursor::Arrow;
@@ -99,7 +101,7 @@ protected:
   TPublishedChanges FChanges{FMessenger};
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TStandInQuickInfo> FQuickInfo = std::make_shared<TStandInQuickInfo>();
-  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
+  std::unique_ptr<TPaintingServices> FServices = std::make_unique<TPaintingServices>();
   std::shared_ptr<TPaintCore> FEngine;
   std::shared_ptr<TEraserTool> FTool;
   std::shared_ptr<IDocument> FDocument;
@@ -199,8 +201,8 @@ TEST_F(EraserToolStress, StrokeErasesThePathRecordsAndBlocksOnce) {
   const int32_t entries = FDocument->Data()->History().EntryCount();
   Drag({{10, 32}, {20, 32}, {30, 32}, {40, 32}, {50, 32}});
   ASSERT_TRUE(WaitIdle());
-  ASSERT_TRUE(WaitFor([this] { return FUserInteraction->Calls().size() == 2; }));
-  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
+  ASSERT_TRUE(WaitFor([this] { return FServices->Blocked->Calls().size() == PaintingBlockedOnce().size(); }));
+  EXPECT_EQ(FServices->Blocked->Calls(), PaintingBlockedOnce());
   for (int32_t x = 12; x <= 48; x += 4)
     EXPECT_EQ(Alpha(x, 32), 0) << x;
   EXPECT_EQ(Alpha(30, 5), 255) << "away from the path";

@@ -2,10 +2,11 @@
 // through the real canvas view, brush tool, stroke thread and engine, under the offscreen
 // platform; the document saved as a VMD file and opened again; the recording played through
 // the playback tool and the real player on its own thread. The recording also goes through an
-// event file, behind a test command that creates its document, and plays to the same pixels.
+// event file, behind the command that creates its document, and plays to the same pixels.
 
 #include "tools/Velmira.Tools.Playback.h"
 
+#include "commands/Velmira.CommandFactory.h"
 #include "core/Core.MemoryStream.h"
 #include "document/Core.DocumentData.Copier.h"
 #include "files/events/Core.Events.Writer.h"
@@ -15,10 +16,11 @@
 #include "files/recording/Velmira.Events.Saver.h"
 #include "files/vmd/Core.VMD.FileLoader.h"
 #include "files/vmd/Core.VMD.FileSaver.h"
-#include "tests/support/Velmira.TestMessenger.h"
+#include "tests/support/Velmira.Commands.FactoryKit.h"
 #include "tests/support/Velmira.Events.TestCommandItems.h"
+#include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.MainThreadWait.h"
-#include "tests/support/Velmira.StandIn.EventsCommandFactory.h"
+#include "tests/support/Velmira.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/tools/Velmira.Tools.BrushRoad.h"
 #include "tools/Velmira.Tools.Brush.EventsExecutor.h"
@@ -75,24 +77,35 @@ protected:
                                      std::chrono::seconds(60)));
   }
 
-  // Plays a copy of events through the playback tool and the real player over documents; the
-  // player runs the brush strokes and the test commands. The main thread serves the stroke's
-  // calls meanwhile, as the program's event loop does.
-  TEventsPlayerStatus Play(const TEvents& events, const std::shared_ptr<TKitDocuments>& documents,
-                           const std::shared_ptr<TStandInEventsCommandFactory>& commands) {
+  // Plays a copy of events through the playback tool and the real player over documents, with
+  // the program's painting services and command factory; the player runs the brush strokes and
+  // the recorded commands. The main thread serves the stroke's calls meanwhile, as the
+  // program's event loop does.
+  TEventsPlayerStatus Play(const TEvents& events, const std::shared_ptr<TKitDocuments>& documents) {
+    const auto localization = std::make_shared<TStandInLocalization>();
+    TPaintingServices services;
+    TContainer commands;
+    RegisterCommandTypes(commands);
+    commands.RegisterInstance<IDocuments>(documents);
+    commands.RegisterInstance<ILocalization>(localization);
+    commands.RegisterInstance<IPreferences>(FPreferences);
+    commands.RegisterInstance<ICheck>(std::make_shared<TFakeCheck>());
+    commands.RegisterInstance<IProgress>(std::make_shared<TQuietProgress>());
+    commands.Build();
+    const auto factory = std::make_shared<TCommandFactory>(
+        commands, std::make_shared<TFakeErrorHandler>(), std::make_shared<TFakeDialogs>(), localization, documents,
+        services.UserInteraction, std::make_shared<TTestMessenger>(), std::make_shared<TQuietProgress>());
     TContainer container;
     container.RegisterInstance<IEventsExecutor>(
-        std::make_shared<TBrushToolEventsExecutor>(documents, FEngine, FPreferences, FPresets,
-                                                   std::make_shared<TStandInLocalization>(),
-                                                   std::make_shared<TStandInUserInteraction>(),
-                                                   std::make_shared<TTestMessenger>()),
+        std::make_shared<TBrushToolEventsExecutor>(documents, FEngine, FPreferences, FPresets, localization,
+                                                   services.UserInteraction, std::make_shared<TTestMessenger>()),
         QStringLiteral("Brush"));
-    container.RegisterInstance<IEventsExecutor>(std::make_shared<TCommandEventsExecutor>(commands, nullptr, nullptr),
+    container.RegisterInstance<IEventsExecutor>(std::make_shared<TCommandEventsExecutor>(factory, nullptr, nullptr),
                                                 QStringLiteral("Commands"));
     container.Build();
     const auto messenger = std::make_shared<TTestMessenger>();
     const auto player = std::make_shared<TEventsPlayer>(container, messenger);
-    TPlaybackTool tool(documents, messenger, FPreferences, std::make_shared<TStandInUserInteraction>(), player);
+    TPlaybackTool tool(documents, messenger, FPreferences, services.UserInteraction, player);
     tool.Initialize();
     TEvents played;
     for (const auto& item : events.AllItems())
@@ -107,6 +120,10 @@ protected:
     EXPECT_TRUE(finished);
     EXPECT_EQ(played.Count(), 0) << "every item was played";
     EXPECT_EQ(tool.GetProgress(), 100);
+    EXPECT_FALSE(services.UserInteraction->IsBlocked(
+        TInteractions{TInteraction::MainMenu, TInteraction::Palettes, TInteraction::DocumentSwitching,
+                      TInteraction::Application}))
+        << "the interface comes back";
     return player->GetStatus();
   }
 
@@ -146,18 +163,18 @@ TEST_F(PlaybackRoad, TwoStrokesSurviveTheDocumentFileAndPlayBackToTheSamePixels)
   auto documents = std::make_shared<TKitDocuments>();
   const auto target = std::make_shared<TRecordingDocument>(2, std::move(before));
   documents->Add(target);
-  EXPECT_EQ(Play(reopened->Events(), documents, std::make_shared<TStandInEventsCommandFactory>()),
-            TEventsPlayerStatus::Finished);
+  EXPECT_EQ(Play(reopened->Events(), documents), TEventsPlayerStatus::Finished);
   EXPECT_TRUE(ActiveLayerPixels(*target->Data()) == painted);
   EXPECT_EQ(ItemRecords(target->Data()->Events()), recorded) << "the played strokes are recorded again";
 
   // In an event file behind a command that creates a blank document of that size.
   TEvents recording;
-  auto create = NewEventsItem<TTestNewDocumentItem>();
+  auto create = NewEventsItem<TNewDocumentCommandParameter>();
   create->Name = QStringLiteral("Played");
   create->Width = RoadWidth;
   create->Height = RoadHeight;
-  create->Resolution = 72;
+  create->Dpi = 72;
+  create->Mode = TZTKColorMode::RGB8;
   recording.Add(create);
   for (const auto& item : reopened->Events().AllItems())
     recording.Add(item);
@@ -171,20 +188,13 @@ TEST_F(PlaybackRoad, TwoStrokesSurviveTheDocumentFileAndPlayBackToTheSamePixels)
   EXPECT_EQ(ItemRecords(loaded), ItemRecords(recording));
   EXPECT_FALSE(loaded.Protection().Enabled());
 
-  auto created = std::make_shared<TKitDocuments>();
-  auto commands = std::make_shared<TStandInEventsCommandFactory>();
-  commands->OnExecute = [&](const TStandInEventsCommandFactory::TExecution& execution) {
-    const auto* item = dynamic_cast<const TTestNewDocumentItem*>(execution.Parameter.get());
-    ASSERT_NE(item, nullptr) << execution.Name.toStdString();
-    auto data = std::make_unique<TDocumentData>(item->Name, item->Width, item->Height, item->Resolution,
-                                                item->ColorMode, item->Transparent, QStringLiteral("Velmira"));
-    data->Layer().NewBackground(QStringLiteral("Background"), {255, 255, 255}, {});
-    created->Add(std::make_shared<TRecordingDocument>(3, std::move(data)));
-  };
-  EXPECT_EQ(Play(loaded, created, commands), TEventsPlayerStatus::Finished);
-  ASSERT_EQ(commands->Executions().size(), 1u);
-  ASSERT_NE(created->GetActive(), nullptr);
+  auto created = std::make_shared<TWindowDocuments>();
+  EXPECT_EQ(Play(loaded, created), TEventsPlayerStatus::Finished);
+  ASSERT_EQ(created->Opened.size(), 1u) << "the recorded command opened one document";
+  ASSERT_EQ(created->GetActive(), created->Opened[0]);
   EXPECT_TRUE(ActiveLayerPixels(*created->GetActive()->Data()) == painted);
+  EXPECT_EQ(ItemRecords(created->GetActive()->Data()->Events()), ItemRecords(loaded))
+      << "the new document records the command and the strokes again";
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.PublishedChanges.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-#include "tests/support/Velmira.StandIn.PaintingServices.h"
+#include "tests/support/Velmira.PaintingServices.h"
+#include "tests/support/Velmira.StandIn.RecordingQuickInfo.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -38,8 +39,8 @@ std::vector<uint8_t> LayerPixels(const TDocumentData& document) {
   return data;
 }
 
-// A stamp on an open 64 x 64 document (ID 1) whose one pixel layer holds a pattern, every
-// service a stand-in, and the events of the stamp registered.
+// A stamp on an open 64 x 64 document (ID 1) whose one pixel layer holds a pattern, with the
+// program's own painting services and the events of the stamp registered.
 class StampTool : public TDocumentTest {
 protected:
   void SetUp() override {
@@ -49,13 +50,14 @@ protected:
     FEngine = std::make_shared<TPaintCore>(5);
     FEngine->Initialize();
     FTool = std::make_shared<TStampTool>(FDocuments, FMessenger, FEngine, FQuickInfo,
-                                         std::make_shared<TStandInLocalization>(), FUserInteraction,
-                                         std::make_shared<TStandInPenTablet>(), FPreferences);
+                                         std::make_shared<TStandInLocalization>(), FServices->UserInteraction,
+                                         FServices->PenTablet, FPreferences);
     FTool->Initialize();
   }
   void TearDown() override {
     FTool.reset();
     FEngine.reset();
+    FServices.reset();
     FDocuments.reset();
     TDocumentTest::TearDown();
   }
@@ -95,7 +97,7 @@ protected:
   }
   bool WaitIdle() {
     return WaitFor([this] { return FTool->Points().PointCount() == 0 && !FTool->GetIsPainting(); }) &&
-           WaitFor([this] { return !FUserInteraction->IsBlocked(TInteraction::Palettes); });
+           WaitFor([this] { return !FServices->UserInteraction->IsBlocked(TInteraction::Palettes); });
   }
   TCustomCursor Cursor(int32_t x, int32_t y, TShiftState shift = {}) {
     TCustomCursor cursor = TCustomCursor::Arrow;
@@ -122,7 +124,7 @@ protected:
   TPublishedChanges FChanges{FMessenger};
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TStandInQuickInfo> FQuickInfo = std::make_shared<TStandInQuickInfo>();
-  std::shared_ptr<TStandInUserInteraction> FUserInteraction = std::make_shared<TStandInUserInteraction>();
+  std::unique_ptr<TPaintingServices> FServices = std::make_unique<TPaintingServices>();
   std::shared_ptr<TPaintCore> FEngine;
   std::shared_ptr<TStampTool> FTool;
 };
@@ -265,7 +267,7 @@ TEST_F(StampToolStress, StrokeCopiesTheSourceAndReplaysBitExact) {
   const TDocumentData& document = *FDocuments->Get(1)->Data();
   ExpectCopied(document, 40, 50, 44, {-20, -14});
   EXPECT_EQ(Pixel(document, 45, 50), Pattern(45, 50)) << "away from the stroke";
-  EXPECT_EQ(FUserInteraction->Calls(), (QStringList{QStringLiteral("Block:7"), QStringLiteral("Unblock:7")}));
+  EXPECT_EQ(FServices->Blocked->Calls(), PaintingBlockedOnce());
   // The stroke published its stamped layer and its history entry.
   ASSERT_EQ(FChanges.Count(), 1u);
   EXPECT_EQ(FChanges.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::LayerPixels, TDocumentChange::History}));
@@ -282,9 +284,9 @@ TEST_F(StampToolStress, StrokeCopiesTheSourceAndReplaysBitExact) {
   auto replayDocuments = std::make_shared<TKitDocuments>();
   const auto copyDocument = std::make_shared<TRecordingDocument>(2, std::move(copy));
   replayDocuments->Add(copyDocument);
+  TPaintingServices replayServices;
   TStampToolEventsExecutor executor(replayDocuments, FEngine, FPreferences, std::make_shared<TStandInPaintPresets>(),
-                                    std::make_shared<TStandInLocalization>(),
-                                    std::make_shared<TStandInUserInteraction>(),
+                                    std::make_shared<TStandInLocalization>(), replayServices.UserInteraction,
                                     FMessenger);
   std::atomic<bool> replayed{false};
   std::atomic<bool> done{false};

@@ -25,7 +25,8 @@ struct TOVTColorSelectorLayout {
   QRect Foreground, Background, Swap, Reset;
 };
 
-// The parts of a selector of size; swapX and resetY stay where the design puts them (1, 1).
+// The parts of a selector of size; the swap button's x and the reset button's y default to 1,
+// one pixel in from the selector's edge.
 // 41 by 41 gives swatches of 27 at (14, 14) and (0, 0) and buttons of 11 at (1, 29), (29, 1).
 TOVTColorSelectorLayout ColorSelectorLayout(QSize size, int swapX = 1, int resetY = 1);
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Pixel metrics beyond this are certainly damage, not design.
+// Pixel metrics beyond this are certainly damage, not a style's choice.
 constexpr int MaxMetric = 256;
 
 QRgb ReadColor(const QJsonValue& value) {

@@ -408,8 +408,8 @@ bool TOVTDocumentAreaGroup::SelectFrame(TOVTDocumentCustomFrame* frame) {
 }
 
 void TOVTDocumentAreaGroup::ShowInContent(TOVTDocumentCustomFrame* frame) {
-  // A frame that lost the selection inside this tile stays covered in the original design;
-  // here it leaves, so that the content's layout holds the shown frame alone.
+  // A frame that lost the selection inside this tile leaves the content rather than staying
+  // under the shown one, so that the content's layout holds the shown frame alone.
   for (auto* other : FContent->findChildren<TOVTDocumentCustomFrame*>(Qt::FindDirectChildrenOnly))
     if (other != frame)
       other->setParent(nullptr);

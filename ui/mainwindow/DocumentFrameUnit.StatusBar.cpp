@@ -78,7 +78,7 @@ QString FillPlaceholders(const QString& format, std::initializer_list<QString> v
 
 TDocumentFrameStatusBar::TDocumentFrameStatusBar(std::shared_ptr<ILocalization> localization,
                                                  std::shared_ptr<ITools> tools,
-                                                 std::shared_ptr<TStandInShortcutsEditorHelper> helper,
+                                                 std::shared_ptr<IKeyboardShortcutsEditorHelper> helper,
                                                  std::shared_ptr<IToolsHelper> toolsHelper,
                                                  std::shared_ptr<ICommandFactory> commandFactory,
                                                  std::shared_ptr<IZoomTool> zoomTool)

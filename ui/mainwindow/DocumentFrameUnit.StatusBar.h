@@ -5,11 +5,11 @@
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
+#include "core/contracts/Velmira.Interfaces.KeyboardShortcutsEditorHelper.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "core/contracts/Velmira.Interfaces.ToolsHelper.h"
 #include "core/contracts/Velmira.Interfaces.ViewTools.h"
-#include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
 
 #include <QFrame>
 #include <QObject>
@@ -52,9 +52,9 @@ class TDocumentFrameStatusBar : public QObject, public IDocumentFrameStatusBar {
 
 public:
   using Inject =
-      TInject<ILocalization, ITools, TStandInShortcutsEditorHelper, IToolsHelper, ICommandFactory, IZoomTool>;
+      TInject<ILocalization, ITools, IKeyboardShortcutsEditorHelper, IToolsHelper, ICommandFactory, IZoomTool>;
   TDocumentFrameStatusBar(std::shared_ptr<ILocalization> localization, std::shared_ptr<ITools> tools,
-                          std::shared_ptr<TStandInShortcutsEditorHelper> helper,
+                          std::shared_ptr<IKeyboardShortcutsEditorHelper> helper,
                           std::shared_ptr<IToolsHelper> toolsHelper, std::shared_ptr<ICommandFactory> commandFactory,
                           std::shared_ptr<IZoomTool> zoomTool);
   ~TDocumentFrameStatusBar() override;
@@ -105,7 +105,7 @@ private:
 
   std::shared_ptr<ILocalization> FLocalization;
   std::shared_ptr<ITools> FTools;
-  std::shared_ptr<TStandInShortcutsEditorHelper> FHelper;
+  std::shared_ptr<IKeyboardShortcutsEditorHelper> FHelper;
   std::shared_ptr<IToolsHelper> FToolsHelper;
   std::shared_ptr<ICommandFactory> FCommandFactory;
   std::shared_ptr<IZoomTool> FZoomTool;

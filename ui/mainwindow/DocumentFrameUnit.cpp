@@ -169,6 +169,9 @@ TDocumentFrame::TDocumentFrame(QWidget* parent, TDocumentFrameServices services)
   layout->setContentsMargins(0, 0, 0, 0);
   FDocumentViewer = new TZTKCustomImageRotatingViewer(this);
   FDocumentViewer->setObjectName(QStringLiteral("DocumentViewer"));
+  // Inactive until the document area selects the frame, with the outline still, as after a
+  // deactivation (the disable count starts at 1).
+  FDocumentViewer->MarchingAnts().SetMarchingAntsEnabled(false);
   layout->addWidget(FDocumentViewer);
   FHandle = std::make_shared<THandle>(*this);
   OnActivate = [this](QObject*) { OVTDocumentFrameActivate(); };
@@ -554,8 +557,11 @@ void TDocumentFrame::OVTDocumentFrameDestroy() {
 }
 
 void TDocumentFrame::OVTDocumentFrameActivate() {
+  // The document area may select the frame that is active already (a click on its own tab):
+  // only the first activation after a deactivation enables the outline again.
+  if (!FActive)
+    Select(TDocumentSelectOption::Enable);
   FActive = true;
-  Select(TDocumentSelectOption::Enable);
   FServices.StatusBar->UpdateZoom();
   FServices.StatusBar->UpdateContent();
 }

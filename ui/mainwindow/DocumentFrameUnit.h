@@ -156,7 +156,9 @@ private:
   std::unique_ptr<TDocumentData> FData;
   std::shared_ptr<IToolMouseEvents> FMousePressedTool;
   TToolMouseEventSource FInputSource = TToolMouseEventSource::Mouse;
-  int32_t FSelectUpdateCount[2] = {0, 0};
+  // The hide count and the disable count of the selection outline. A frame starts inactive,
+  // as after a deactivation, so that its first activation balances like every later one.
+  int32_t FSelectUpdateCount[2] = {0, 1};
   bool FActive = false;
   TTouchGestureRecognizer FTouchGestures;
   // A single finger is pressing as the mouse, at this view point.

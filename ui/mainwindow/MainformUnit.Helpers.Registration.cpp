@@ -18,12 +18,12 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CloseDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Factory.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.NewDocument.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Redo.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveDocumentAs.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SendFeedback.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Status.h"
-#include "ui/palettes/Velmira.Palettes.Registration.h"
-#include "ui/panels/OptionsFrameUnit.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Undo.h"
 
 void RegisterMainWindowHelpersTypes() {
   RegisterMenuCommandStatusTypes();
@@ -36,8 +36,6 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPalettesHelperTypes();
   RegisterCommandLineProcessorTypes();
   RegisterPaletteImagesTypes();
-  RegisterPalettesTypes();
-  RegisterOptionsFrameTypes();
   RegisterDefaultPalettesFactoryTypes();
   RegisterQuickAccessPaletteFactoryTypes();
   RegisterMenuHelperFileItemTypes();
@@ -50,4 +48,6 @@ void RegisterMainWindowHelpersTypes() {
   RegisterCloseAppMenuCommand();
   RegisterClearRecentMenuCommand();
   RegisterSendFeedbackMenuCommand();
+  RegisterUndoMenuCommand();
+  RegisterRedoMenuCommand();
 }

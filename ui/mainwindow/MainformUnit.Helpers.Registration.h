@@ -1,6 +1,6 @@
 #pragma once
 // Registers the main window's helpers: the menu framework, the file-dialog and save helpers,
-// the tools and palettes helpers, the palettes with their images, the default palettes factory
-// and the menu commands of the menus built so far.
+// the tools and palettes helpers, the palettes' images, the default palettes factory and the
+// menu commands of the menus built so far.
 
 void RegisterMainWindowHelpersTypes();

@@ -157,14 +157,14 @@ void TMainFormSession::ApplyTo(QWidget& form) {
     window.setWidth(placement.Width);
   if (placement.Height != MainFormNotStored)
     window.setHeight(placement.Height);
-  const bool designed = placement.Top != MainFormNotStored || placement.Left != MainFormNotStored;
+  const bool placed = placement.Top != MainFormNotStored || placement.Left != MainFormNotStored;
   QScreen* display = placement.Display != MainFormNoDisplay ? ScreenWithID(placement.Display) : nullptr;
   QScreen* fallback = display ? display : (Screens().isEmpty() ? nullptr : QGuiApplication::primaryScreen());
   if (fallback) {
-    QScreen* landing = designed ? ScreenAt(window.center()) : nullptr;
+    QScreen* landing = placed ? ScreenAt(window.center()) : nullptr;
     const QRect area = (landing ? landing : fallback)->availableGeometry();
     window.setSize(Clamped(window.size(), area));
-    if (!designed || (display && !display->availableGeometry().contains(window.topLeft())) ||
+    if (!placed || (display && !display->availableGeometry().contains(window.topLeft())) ||
         !TitleBarOnAScreen(window)) {
       const QRect home = fallback->availableGeometry();
       window.setSize(Clamped(window.size(), home));

@@ -42,6 +42,7 @@ TButtonsFrame::TButtonsFrame(TContainer& container, QWidget* parent)
     SetButtonImage(*button, images, Buttons[i].ImageIndex);
     // The overlay keeps clicks away while the bar is blocked; the command decides the rest.
     const QString command = QString::fromLatin1(Buttons[i].MenuCommand);
+    button->setEnabled(FMenuCommandFactory->Has(command));
     connect(button, &QAbstractButton::clicked, this, [this, command] { FMenuCommandFactory->Execute(command); });
     layout->addWidget(button);
     FButtons[i] = button;

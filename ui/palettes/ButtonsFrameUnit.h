@@ -1,7 +1,8 @@
 #pragma once
 // The button bar: new, open and save document; cut, copy and paste; undo and redo. Each button
 // runs the main window's menu command of the same action by its class name, so the bar
-// behaves exactly as the menu does; the bar itself decides nothing.
+// behaves exactly as the menu does. A button whose command is not registered is disabled;
+// beyond that the bar decides nothing.
 
 #include "ui/palettes/Velmira.Palettes.Frame.h"
 #include "ui/palettes/Velmira.Palettes.FrameAccess.h"

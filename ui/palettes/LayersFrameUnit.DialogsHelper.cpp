@@ -2,7 +2,6 @@
 
 #include "document/Core.DocumentData.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
-#include "ui/palettes/Velmira.StandIn.LayerDialogs.h"
 
 namespace {
 
@@ -21,8 +20,10 @@ int AskConfirmation(IDialogs& dialogs, const ILocalization& localization, const 
   return dialogs.MessageBox(message, TOVTMsgDlgType::Confirmation, buttons);
 }
 
-TLayersDialogHelper::TLayersDialogHelper(std::shared_ptr<IDialogs> dialogs, std::shared_ptr<ILocalization> localization)
-    : FDialogs(std::move(dialogs)), FLocalization(std::move(localization)) {}
+TLayersDialogHelper::TLayersDialogHelper(std::shared_ptr<IDialogs> dialogs, std::shared_ptr<ILocalization> localization,
+                                         std::vector<std::shared_ptr<ILayerDialogs>> layerDialogs)
+    : FDialogs(std::move(dialogs)), FLocalization(std::move(localization)),
+      FLayerDialogs(layerDialogs.empty() ? nullptr : layerDialogs.front()) {}
 
 int TLayersDialogHelper::Ask(const QString& text, const QString& name, bool withCancel) const {
   TOVTMsgDlgButtons buttons{TOVTMsgDlgBtn::Yes, TOVTMsgDlgBtn::No};
@@ -53,14 +54,16 @@ bool TLayersDialogHelper::DeleteLayer(const std::shared_ptr<IDocument>& document
   return layer != nullptr && DeleteLayer(*layer, deleteGrouped);
 }
 
+TCommandDialogClass TLayersDialogHelper::LayerDialog(TLayerDialogKind kind) const {
+  return FLayerDialogs ? FLayerDialogs->DialogClass(kind) : TCommandDialogClass();
+}
+
 TCommandDialogClass TLayersDialogHelper::LayerPropertiesDialog(const TPixelLayer* layer) const {
   if (layer == nullptr) {
     return {};
   }
-  if (layer->Style() == TLayerStyle::Group) {
-    return LayerDialogClass<TLayerGroupPropertiesForm>();
-  }
-  return LayerDialogClass<TLayerPropertiesForm>();
+  return LayerDialog(layer->Style() == TLayerStyle::Group ? TLayerDialogKind::LayerGroupProperties
+                                                          : TLayerDialogKind::LayerProperties);
 }
 
 TCommandDialogClass TLayersDialogHelper::LayerPropertiesDialog(const std::shared_ptr<IDocument>& document) const {

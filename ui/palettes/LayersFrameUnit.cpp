@@ -25,7 +25,6 @@
 #include "ui/palettes/LayersFrameUnit.DialogsHelper.h"
 #include "ui/palettes/LayersFrameOptionsUnit.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
-#include "ui/palettes/Velmira.StandIn.LayerDialogs.h"
 
 #include <QBoxLayout>
 #include <QContextMenuEvent>
@@ -566,9 +565,9 @@ void TLayersFrame::UpdateButtons(const TPixelLayer& layer) {
   const TLayerAccess& layers = Data()->Layer();
   const int32_t count = layers.Count();
   const int32_t index = layer.Index();
-  for (TOVTTransparentSpeedButton* button : {NewGroupBtn, NewLayerBtn, CopyBtn}) {
-    button->setEnabled(true);
-  }
+  NewGroupBtn->setEnabled(true);
+  NewLayerBtn->setEnabled(true);
+  CopyBtn->setEnabled(CanOpen(TLayerDialogKind::DuplicateLayer));
   if (layer.IsBackground()) {
     for (TOVTTransparentSpeedButton* button : {MoveOneUpBtn, MoveOneDownBtn, DeleteBtn, MergeDownBtn, SettingsBtn}) {
       button->setEnabled(false);
@@ -576,7 +575,7 @@ void TLayersFrame::UpdateButtons(const TPixelLayer& layer) {
     return;
   }
   const bool background = layers.HasBackground();
-  SettingsBtn->setEnabled(true);
+  SettingsBtn->setEnabled(bool(FServices.DialogHelper->LayerPropertiesDialog(&layer)));
   DeleteBtn->setEnabled(count > 1);
   MoveOneUpBtn->setEnabled(index < count - 1);
   if (layer.Style() == TLayerStyle::Group) {
@@ -619,8 +618,17 @@ void TLayersFrame::Execute(TCommandName name, TCommandParameterPtr parameter, TC
 }
 
 void TLayersFrame::ExecuteDialog(TCommandName name, const TCommandDialogClass& dialog) {
-  FServices.CommandFactory->Execute(CommandNameToString(name), dialog);
+  // Without the dialog there is nothing to confirm the command with: it is not asked for.
+  if (dialog) {
+    FServices.CommandFactory->Execute(CommandNameToString(name), dialog);
+  }
 }
+
+void TLayersFrame::ExecuteDialog(TCommandName name, TLayerDialogKind kind) {
+  ExecuteDialog(name, FServices.DialogHelper->LayerDialog(kind));
+}
+
+bool TLayersFrame::CanOpen(TLayerDialogKind kind) const { return bool(FServices.DialogHelper->LayerDialog(kind)); }
 
 QString TLayersFrame::NewLayerName(const char* format, int32_t count) const {
   QString name = _(QLatin1String(format));
@@ -705,7 +713,7 @@ void TLayersFrame::MergeDownBtnClick() {
 
 void TLayersFrame::CopyBtnClick() {
   if (FUpdateCount == 0 && ActiveLayer() != nullptr) {
-    ExecuteDialog(TCommandName::DuplicateLayer, LayerDialogClass<TDuplicateLayerForm>());
+    ExecuteDialog(TCommandName::DuplicateLayer, TLayerDialogKind::DuplicateLayer);
   }
 }
 
@@ -747,27 +755,25 @@ void TLayersFrame::NewGroupBtnClick() {
 void TLayersFrame::SettingsBtnClick() {
   const TPixelLayer* layer = FUpdateCount == 0 ? ActiveLayer() : nullptr;
   if (layer != nullptr) {
-    if (const TCommandDialogClass dialog = FServices.DialogHelper->LayerPropertiesDialog(layer)) {
-      ExecuteDialog(TCommandName::SetLayerProperties, dialog);
-    }
+    ExecuteDialog(TCommandName::SetLayerProperties, FServices.DialogHelper->LayerPropertiesDialog(layer));
   }
 }
 
 void TLayersFrame::MenuFrameNewPixelClick() {
   if (FUpdateCount == 0 && Data() != nullptr) {
-    ExecuteDialog(TCommandName::NewLayer, LayerDialogClass<TNewPixelLayerForm>());
+    ExecuteDialog(TCommandName::NewLayer, TLayerDialogKind::NewPixelLayer);
   }
 }
 
 void TLayersFrame::MenuFrameNewGroupClick() {
   if (FUpdateCount == 0 && Data() != nullptr) {
-    ExecuteDialog(TCommandName::NewLayer, LayerDialogClass<TNewGroupLayerForm>());
+    ExecuteDialog(TCommandName::NewLayer, TLayerDialogKind::NewGroupLayer);
   }
 }
 
 void TLayersFrame::MenuPixelConvertClick() {
   if (FUpdateCount == 0 && ActiveLayer() != nullptr) {
-    ExecuteDialog(TCommandName::BackgroundToLayer, LayerDialogClass<TBackgroundToLayerForm>());
+    ExecuteDialog(TCommandName::BackgroundToLayer, TLayerDialogKind::BackgroundToLayer);
   }
 }
 
@@ -828,10 +834,10 @@ void TLayersFrame::FramePopupMenuPopup() {
     return;
   }
   const int32_t count = Data()->Layer().Count();
-  MenuFrameNewPixel->setEnabled(NewLayerBtn->isEnabled());
+  MenuFrameNewPixel->setEnabled(NewLayerBtn->isEnabled() && CanOpen(TLayerDialogKind::NewPixelLayer));
   MenuFrameDuplicate->setEnabled(CopyBtn->isEnabled());
   MenuFrameDelete->setEnabled(DeleteBtn->isEnabled());
-  MenuFrameNewGroup->setEnabled(NewGroupBtn->isEnabled());
+  MenuFrameNewGroup->setEnabled(NewGroupBtn->isEnabled() && CanOpen(TLayerDialogKind::NewGroupLayer));
   MenuFrameProperties->setEnabled(SettingsBtn->isEnabled());
   MenuFrameExpand->setEnabled(layer->IsExtendable());
   MenuFrameMergeVisible->setEnabled(layer->Visible() && count > 1);
@@ -841,7 +847,8 @@ void TLayersFrame::FramePopupMenuPopup() {
 
 void TLayersFrame::PixelPopupMenuPopup() {
   const TPixelLayer* layer = ActiveLayer();
-  MenuPixelConvert->setEnabled(layer != nullptr && layer->IsBackground());
+  MenuPixelConvert->setEnabled(layer != nullptr && layer->IsBackground() &&
+                               CanOpen(TLayerDialogKind::BackgroundToLayer));
   MenuPixelDelete->setEnabled(layer != nullptr && DeleteBtn->isEnabled());
   MenuPixelDuplicate->setEnabled(layer != nullptr && CopyBtn->isEnabled());
   MenuPixelProperties->setEnabled(layer != nullptr && SettingsBtn->isEnabled());

@@ -9,6 +9,7 @@
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Dialogs.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
+#include "core/contracts/Velmira.Interfaces.LayerDialogs.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.MenuCommand.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
@@ -62,6 +63,7 @@ public:
     std::shared_ptr<IDocuments> Documents;
     std::shared_ptr<ICommandFactory> CommandFactory;
     std::shared_ptr<IMessenger> Messenger;
+    // The questions before a deletion and the layer dialogs.
     std::shared_ptr<TLayersDialogHelper> DialogHelper;
     std::shared_ptr<IPreferences> Preferences;
     std::shared_ptr<IMenuCommandFactory> MenuCommandFactory;
@@ -205,7 +207,11 @@ private:
   TPixelLayer* ItemLayer(const TOVTLayerViewItem& item) const;
   TOVTLayerViewItemID ItemID(int32_t layerID) const { return {FDocumentID, layerID}; }
   void Execute(TCommandName name, TCommandParameterPtr parameter, TCommandOptions options = {});
+  // Asks for the command with the dialog; nothing without a dialog.
   void ExecuteDialog(TCommandName name, const TCommandDialogClass& dialog);
+  void ExecuteDialog(TCommandName name, TLayerDialogKind kind);
+  // Whether the layer dialog of the kind can open: a control that only opens it is enabled then.
+  bool CanOpen(TLayerDialogKind kind) const;
   QString NewLayerName(const char* format, int32_t count) const;
   void MarkDocumentModified(int32_t documentID);
 

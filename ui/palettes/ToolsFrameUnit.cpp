@@ -114,6 +114,8 @@ void TToolsFrame::CreateControls() {
     button->setObjectName(QString::fromLatin1(ToolButtons[i].Name));
     button->setFixedSize(30, 24);
     button->setCheckable(true);
+    // A tool the registry does not hold has no button to press.
+    button->setEnabled(FTools->GetTool(ToolButtons[i].Tool) != nullptr);
     SetButtonImage(*button, toolImages, ToolButtons[i].ImageIndex);
     connect(button, &QAbstractButton::clicked, this, [this, button] { ToolBtnClick(button); });
     grid->addWidget(button, int(i), 0);

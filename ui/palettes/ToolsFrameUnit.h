@@ -1,6 +1,7 @@
 #pragma once
-// The tools bar: one button per selectable tool, the foreground and background colour
-// selector, and the paper, captured brush, image stamp and gradient boxes that painting uses.
+// The tools bar: one button per selectable tool (disabled for a tool the tools registry does
+// not hold), the foreground and background colour selector, and the paper, captured brush,
+// image stamp and gradient boxes that painting uses.
 // It follows the active tool, the colours and the active presets, and switches tools on their
 // keyboard shortcuts, also while it is blocked.
 

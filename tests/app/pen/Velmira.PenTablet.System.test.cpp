@@ -134,8 +134,9 @@ TEST_F(TSystemDeviceFixture, ReportsNothingUnlessChosenAndNothingAfterRelease) {
 }
 
 TEST_F(TSystemDeviceFixture, AFirstTabletEventMakesTheServiceTakeTheDevice) {
-  ASSERT_FALSE(std::any_of(QInputDevice::devices().begin(), QInputDevice::devices().end(),
-                           [](const QInputDevice* d) { return d->type() == QInputDevice::DeviceType::Stylus; }))
+  // Each call of devices() answers its own copy of the list, so take its ends from one call.
+  ASSERT_FALSE(std::ranges::any_of(QInputDevice::devices(),
+                                   [](const QInputDevice* d) { return d->type() == QInputDevice::DeviceType::Stylus; }))
       << "the offscreen platform lists no stylus";
   auto preferences = std::make_shared<TPreferences>();
   auto device = std::make_shared<TPenTabletSystemDevice>();

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -105,73 +104,6 @@ private:
 };
 
 }  // namespace
-
-// TZTKTileCacheTileList
-// =============================================================================
-
-// Other threads take tiles off the list and put them back at its end while an eviction pass
-// walks it: the walk goes on after the place it stood on, in use order, and meets a tile
-// placed again at its new place.
-TEST(ZTKTileCacheTileList, AWalkGoesOnFromItsPlaceWhileTilesLeaveAndArePlacedAgain) {
-  using TTiles = std::array<TZTKTile, 5>;
-  struct TCase {
-    const char* Name;
-    std::function<void(TZTKTileCacheTileList&, TTiles&)> Change;  // while the walk stands on tile 1
-    std::vector<int> Rest;                                        // the tiles the walk meets after it
-  } const cases[] = {
-      {"nothing changes", [](TZTKTileCacheTileList&, TTiles&) {}, {2, 3, 4}},
-      {"its tile leaves", [](TZTKTileCacheTileList& list, TTiles& t) { list.Remove(&t[1]); }, {2, 3, 4}},
-      {"its tile is placed again",
-       [](TZTKTileCacheTileList& list, TTiles& t) {
-         list.Remove(&t[1]);
-         list.Add(&t[1]);
-       },
-       {2, 3, 4, 1}},
-      {"its tile and the one before leave",
-       [](TZTKTileCacheTileList& list, TTiles& t) {
-         list.Remove(&t[1]);
-         list.Remove(&t[0]);
-       },
-       {2, 3, 4}},
-      {"the next tile leaves", [](TZTKTileCacheTileList& list, TTiles& t) { list.Remove(&t[2]); }, {3, 4}},
-      {"the next tile is placed again",
-       [](TZTKTileCacheTileList& list, TTiles& t) {
-         list.Remove(&t[2]);
-         list.Add(&t[2]);
-       },
-       {3, 4, 2}},
-      {"the next tile was used since it was placed",
-       [](TZTKTileCacheTileList&, TTiles& t) { TZTKTileCacheTileList::MoveToEnd(&t[2]); },
-       {3, 4, 2}},
-      {"its tile leaves and the next was used",
-       [](TZTKTileCacheTileList& list, TTiles& t) {
-         list.Remove(&t[1]);
-         TZTKTileCacheTileList::MoveToEnd(&t[2]);
-       },
-       {3, 4, 2}},
-  };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    TTiles tiles{TZTKTile(64, 64, 4), TZTKTile(64, 64, 4), TZTKTile(64, 64, 4), TZTKTile(64, 64, 4),
-                 TZTKTile(64, 64, 4)};
-    TZTKTileCacheTileList list;
-    for (TZTKTile& tile : tiles) {
-      list.Add(&tile);
-    }
-    ASSERT_EQ(list.GetFirst(), &tiles[0]);
-    ASSERT_EQ(list.GetNext(), &tiles[1]);
-    c.Change(list, tiles);
-    std::vector<int> rest;
-    for (pZTKTile tile = list.GetNext(); tile != nullptr && rest.size() < tiles.size(); tile = list.GetNext()) {
-      rest.push_back(int(tile - tiles.data()));
-    }
-    EXPECT_EQ(rest, c.Rest);
-    for (pZTKTile tile = list.GetFirst(); tile != nullptr; tile = list.GetFirst()) {
-      list.Remove(tile);
-    }
-    EXPECT_EQ(list.Count(), 0u);
-  }
-}
 
 // TZTKTileCache - Bookkeeping
 // =============================================================================

@@ -2,6 +2,7 @@
 #include "files/events/Core.Events.Writer.h"
 
 #include "core/Core.MemoryStream.h"
+#include "tests/support/Core.AtomicFile.Faults.h"
 #include "tests/support/Core.Events.TestItems.h"
 #include "tests/support/Core.Events.VMEBuilder.h"
 
@@ -262,3 +263,25 @@ TEST(EventsEncryption, ScramblingIsUndoneByTheSameKey) {
   ScrambleEventsItem(reinterpret_cast<uint8_t*>(inPlace.data()), inPlace.size(), 200);
   EXPECT_EQ(inPlace, plain);
 }
+
+class EventsFileFaults : public EventsFile, public ::testing::WithParamInterface<TSaveFault> {};
+
+TEST_P(EventsFileFaults, LeaveTheOldFileAndRaise) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("recording.vme"));
+  TEvents events = ThreeItems();
+  ASSERT_TRUE(TEventsWriter(&events, &events.Protection()).WriteVME(path, 3));
+  const TFolderState before = FolderState(path);
+  events.Add(NewEventsItem<TTestEventsItem>());
+  TAtomicFileFaults faults(GetParam());
+  try {
+    TEventsWriter(&events, &events.Protection()).WriteVME(path, 4);
+    ADD_FAILURE() << "the file was written";
+  } catch (const EStreamError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Cannot write file \"%1\". %2").arg(path, FaultReason(GetParam())));
+  }
+  EXPECT_TRUE(faults.Struck());
+  EXPECT_EQ(FolderState(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EventsFileFaults, ::testing::ValuesIn(SaveFaults), SaveFaultName);

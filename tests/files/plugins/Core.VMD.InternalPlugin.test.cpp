@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class TFakeCheck : public ICheck {
+class TSwitchedCheck : public ICheck {
 public:
   bool IsMemoryOk(TCheckMemory, int64_t) override { return MemoryOk; }
   bool IsSizeOk(int32_t, int32_t) override { return true; }
@@ -109,7 +109,7 @@ protected:
   std::shared_ptr<TFakeDialogs> Dialogs = std::make_shared<TFakeDialogs>();
   std::shared_ptr<TRecordingErrorHandler> ErrorHandler = std::make_shared<TRecordingErrorHandler>();
   std::shared_ptr<TStandInProgress> Progress = std::make_shared<TStandInProgress>();
-  std::shared_ptr<TFakeCheck> Check = std::make_shared<TFakeCheck>();
+  std::shared_ptr<TSwitchedCheck> Check = std::make_shared<TSwitchedCheck>();
   std::shared_ptr<TFakeFonts> Fonts = std::make_shared<TFakeFonts>();
   std::shared_ptr<TStandInPreferences> Preferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TStandInProductInfo> ProductInfo = std::make_shared<TStandInProductInfo>();

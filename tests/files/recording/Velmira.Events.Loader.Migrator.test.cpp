@@ -70,13 +70,13 @@ TEST_F(EventsMigratorTest, NewImageBecomesOneNewDocumentInThreeChunks) {
   const TEvents events = Convert(OldVMEFile({{10, OldEvent::NewImage("Picture", 640, 480, 300, 4, 1, 2, 3)}}), chunks);
   EXPECT_EQ(chunks, 3);
   ASSERT_EQ(events.Count(), 1);
-  const auto* document = dynamic_cast<TTestNewDocumentItem*>(events.GetItem(0).get());
+  const auto* document = dynamic_cast<TNewDocumentCommandParameter*>(events.GetItem(0).get());
   ASSERT_TRUE(document);
   EXPECT_EQ(document->Name, QStringLiteral("Picture"));
   EXPECT_EQ(document->Width, 640);
   EXPECT_EQ(document->Height, 480);
-  EXPECT_EQ(document->Resolution, 300);
-  EXPECT_EQ(document->ColorMode, TZTKColorMode::RGB16);
+  EXPECT_EQ(document->Dpi, 300);
+  EXPECT_EQ(document->Mode, TZTKColorMode::RGB16);
   EXPECT_TRUE(document->Transparent);
   EXPECT_EQ(document->Color, QByteArray("\x01\x02\x03", 3));
 }
@@ -98,23 +98,23 @@ TEST_F(EventsMigratorTest, NamesFollowTheConversionCounters) {
                                              {20, OldEvent::Task(7, 0)}}),
                                  chunks);
   ASSERT_EQ(events.Count(), 5);
-  const auto* layer = dynamic_cast<TTestNewLayerItem*>(events.GetItem(1).get());
+  const auto* layer = dynamic_cast<TNewLayerCommandParameter*>(events.GetItem(1).get());
   ASSERT_TRUE(layer);
   EXPECT_EQ(layer->Name, QStringLiteral("Layer 2"));
   EXPECT_EQ(layer->Opacity, 100);
-  EXPECT_EQ(static_cast<TTestNewSelectionItem&>(*events.GetItem(2)).Name, QStringLiteral("Selection 1"));
-  EXPECT_EQ(static_cast<TTestNewSelectionItem&>(*events.GetItem(3)).Name, QStringLiteral("Selection 2"));
-  EXPECT_EQ(static_cast<TTestNewLayerItem&>(*events.GetItem(4)).Name, QStringLiteral("Layer 3"));
+  EXPECT_EQ(static_cast<TNewSelectionCommandParameter&>(*events.GetItem(2)).Name, QStringLiteral("Selection 1"));
+  EXPECT_EQ(static_cast<TNewSelectionCommandParameter&>(*events.GetItem(3)).Name, QStringLiteral("Selection 2"));
+  EXPECT_EQ(static_cast<TNewLayerCommandParameter&>(*events.GetItem(4)).Name, QStringLiteral("Layer 3"));
 }
 
 TEST_F(EventsMigratorTest, NewLayerOpacityBecomesAPercentage) {
   int32_t chunks = 0;
   const TEvents events = Convert(OldVMEFile({{12, OldEvent::NewLayer(1, "Group", 128, 0)}}), chunks);
   ASSERT_EQ(events.Count(), 1);
-  const auto& layer = static_cast<TTestNewLayerItem&>(*events.GetItem(0));
+  const auto& layer = static_cast<TNewLayerCommandParameter&>(*events.GetItem(0));
   EXPECT_EQ(layer.Name, QStringLiteral("Group"));
   EXPECT_EQ(layer.Opacity, 50);
-  EXPECT_EQ(layer.Style, 2);
+  EXPECT_EQ(layer.Style, TLayerStyle::Group);
 }
 
 TEST_F(EventsMigratorTest, DamageLeavesTheOriginalAndNoCopy) {

@@ -99,8 +99,8 @@ TEST_F(EventsLoaderTest, NewDocumentMustBeAmongTheFirstTenRecordedItems) {
     for (int i = 0; i < c.presets; ++i)
       events.Add(std::make_shared<TPresetsPaperEventsItem>(nullptr, QUuid::createUuid()));
     for (int i = 0; i < c.before; ++i)
-      events.Add(NewEventsItem<TTestNewLayerItem>());
-    events.Add(NewEventsItem<TTestNewDocumentItem>());
+      events.Add(NewEventsItem<TNewLayerCommandParameter>());
+    events.Add(NewEventsItem<TNewDocumentCommandParameter>());
     Dialogs = std::make_shared<TFakeDialogs>();
     EXPECT_EQ(Load(Save(QStringLiteral("recording.vme"), events)), c.accepted);
     EXPECT_EQ(Messages(), c.accepted ? QStringList() : QStringList{QStringLiteral("Cannot read the file \"recording.vme\".")});
@@ -153,8 +153,8 @@ TEST_F(EventsLoaderTest, OtherCreatorsAreAskedAndNoLoadsNothing) {
 
 TEST_F(EventsLoaderTest, ProgressIsShownOnceWithTheChunkCount) {
   TEvents events;
-  events.Add(NewEventsItem<TTestNewDocumentItem>());
-  events.Add(NewEventsItem<TTestNewLayerItem>());
+  events.Add(NewEventsItem<TNewDocumentCommandParameter>());
+  events.Add(NewEventsItem<TNewLayerCommandParameter>());
   EXPECT_TRUE(Load(Save(QStringLiteral("two.vme"), events)));
   ASSERT_EQ(Progress->Shown.size(), 1u);
   EXPECT_EQ(Progress->Shown[0], (std::pair<QString, int32_t>(QStringLiteral("Reading file"), 4)));

@@ -1,16 +1,14 @@
 #include "files/recording/Velmira.Events.Player.h"
 
-#include "files/recording/Velmira.Command.EventsExecutor.h"
 #include "tests/files/recording/Velmira.Events.PlayerTest.h"
-#include "tests/support/Velmira.StandIn.EventsCommandFactory.h"
 
 #include <future>
 
 using S = TEventsPlayerStatus;
 
 TEST_F(EventsPlayerTest, PlaysEveryItemAndEndsFinished) {
-  auto executor = AddExecutor<TCountingExecutor<TTestNewLayerItem>>();
-  AddItems<TTestNewLayerItem>(4);
+  auto executor = AddExecutor<TCountingExecutor<TNewLayerCommandParameter>>();
+  AddItems<TNewLayerCommandParameter>(4);
   EXPECT_TRUE(Player().Play(&Events, 3));
   EXPECT_EQ(executor->Executed, 4);
   EXPECT_EQ(Events.Count(), 0);
@@ -23,11 +21,11 @@ TEST_F(EventsPlayerTest, PlaysEveryItemAndEndsFinished) {
 }
 
 TEST_F(EventsPlayerTest, ExecutorIsLookedUpOncePerClass) {
-  auto layers = AddExecutor<TCountingExecutor<TTestNewLayerItem>>();
-  auto selections = AddExecutor<TCountingExecutor<TTestNewSelectionItem>>();
-  AddItems<TTestNewSelectionItem>(2);
-  AddItems<TTestNewLayerItem>(3);
-  AddItems<TTestNewSelectionItem>(1);
+  auto layers = AddExecutor<TCountingExecutor<TNewLayerCommandParameter>>();
+  auto selections = AddExecutor<TCountingExecutor<TNewSelectionCommandParameter>>();
+  AddItems<TNewSelectionCommandParameter>(2);
+  AddItems<TNewLayerCommandParameter>(3);
+  AddItems<TNewSelectionCommandParameter>(1);
   EXPECT_TRUE(Player().Play(&Events, 0));
   // The layer executor is asked for each class once; the selection executor only for the
   // selection class, which the layer executor declined.
@@ -38,31 +36,13 @@ TEST_F(EventsPlayerTest, ExecutorIsLookedUpOncePerClass) {
 }
 
 TEST_F(EventsPlayerTest, ItemsNoExecutorTakesStayInTheList) {
-  AddExecutor<TCountingExecutor<TTestNewLayerItem>>();
-  AddItems<TTestNewSelectionItem>(1);
-  AddItems<TTestNewLayerItem>(1);
+  AddExecutor<TCountingExecutor<TNewLayerCommandParameter>>();
+  AddItems<TNewSelectionCommandParameter>(1);
+  AddItems<TNewLayerCommandParameter>(1);
   EXPECT_TRUE(Player().Play(&Events, 0));
   ASSERT_EQ(Events.Count(), 1);
-  EXPECT_TRUE(dynamic_cast<TTestNewSelectionItem*>(Events.GetItem(0).get()));
+  EXPECT_TRUE(dynamic_cast<TNewSelectionCommandParameter*>(Events.GetItem(0).get()));
   EXPECT_EQ(Player().GetStatistics().Played, 1);
-}
-
-TEST_F(EventsPlayerTest, UnregisteredCommandStaysAndProgressCountsEveryItem) {
-  auto factory = std::make_shared<TStandInEventsCommandFactory>();
-  Container.RegisterInstance<IEventsExecutor>(std::make_shared<TCommandEventsExecutor>(factory, nullptr, nullptr));
-  Events.Add(NewEventsItem<TTestNewLayerItem>());
-  const auto unregistered = NewEventsItem<TUnregisteredCommandItem>();
-  Events.Add(unregistered);
-  Events.Add(NewEventsItem<TTestNewSelectionItem>());
-  EXPECT_TRUE(Player().Play(&Events, 0));
-  ASSERT_EQ(Events.Count(), 1);
-  EXPECT_EQ(Events.GetItem(0), unregistered);
-  EXPECT_EQ(Messages->Progress(), (std::vector<std::pair<int32_t, int32_t>>{{3, 1}, {3, 2}, {3, 3}}));
-  const auto executions = factory->Executions();
-  ASSERT_EQ(executions.size(), 2u);
-  EXPECT_EQ(executions[0].Name, QStringLiteral("NewLayer"));
-  EXPECT_EQ(executions[1].Name, QStringLiteral("NewSelection"));
-  EXPECT_EQ(executions[0].Options.Bits(), 13u);
 }
 
 TEST_F(EventsPlayerTest, RefusedCallsChangeNothing) {
@@ -77,8 +57,8 @@ TEST_F(EventsPlayerTest, RefusedCallsChangeNothing) {
 // Playback runs on its own thread; the test acts from inside an item, as the user would act
 // from the main thread while it plays.
 TEST_F(EventsPlayerTest, PlayWhilePlayingAndResumeWhilePlayingAreRefused) {
-  auto executor = AddExecutor<TCountingExecutor<TTestNewLayerItem>>();
-  AddItems<TTestNewLayerItem>(1);
+  auto executor = AddExecutor<TCountingExecutor<TNewLayerCommandParameter>>();
+  AddItems<TNewLayerCommandParameter>(1);
   bool second = true;
   bool resumed = true;
   executor->OnExecute = [&](TEventsItem&) {
@@ -92,8 +72,8 @@ TEST_F(EventsPlayerTest, PlayWhilePlayingAndResumeWhilePlayingAreRefused) {
 }
 
 TEST_F(EventsPlayerTest, CancelIsSeenAsCanceledThenFinished) {
-  auto executor = AddExecutor<TCountingExecutor<TTestNewLayerItem>>();
-  AddItems<TTestNewLayerItem>(5);
+  auto executor = AddExecutor<TCountingExecutor<TNewLayerCommandParameter>>();
+  AddItems<TNewLayerCommandParameter>(5);
   executor->OnExecute = [&](TEventsItem&) {
     if (executor->Executed == 2) {
       EXPECT_TRUE(Player().Cancel());
@@ -108,8 +88,8 @@ TEST_F(EventsPlayerTest, CancelIsSeenAsCanceledThenFinished) {
 }
 
 TEST_F(EventsPlayerTest, PauseWaitsUntilResumed) {
-  auto executor = AddExecutor<TCountingExecutor<TTestNewLayerItem>>();
-  AddItems<TTestNewLayerItem>(3);
+  auto executor = AddExecutor<TCountingExecutor<TNewLayerCommandParameter>>();
+  AddItems<TNewLayerCommandParameter>(3);
   std::promise<void> paused;
   executor->OnExecute = [&](TEventsItem&) {
     if (executor->Executed == 1) {
@@ -130,8 +110,8 @@ TEST_F(EventsPlayerTest, PauseWaitsUntilResumed) {
 }
 
 TEST_F(EventsPlayerTest, CancelWhilePausedEndsThePlayback) {
-  auto executor = AddExecutor<TCountingExecutor<TTestNewLayerItem>>();
-  AddItems<TTestNewLayerItem>(2);
+  auto executor = AddExecutor<TCountingExecutor<TNewLayerCommandParameter>>();
+  AddItems<TNewLayerCommandParameter>(2);
   executor->OnExecute = [&](TEventsItem&) { Player().Pause(); };
   std::future<bool> played = std::async(std::launch::async, [&] { return Player().Play(&Events, 0); });
   while (Player().GetStatus() != S::Paused)
@@ -143,8 +123,8 @@ TEST_F(EventsPlayerTest, CancelWhilePausedEndsThePlayback) {
 }
 
 TEST_F(EventsPlayerTest, ExceptionEndsWithErrorAndKeepsStatistics) {
-  auto executor = AddExecutor<TCountingExecutor<TTestNewLayerItem>>();
-  AddItems<TTestNewLayerItem>(3);
+  auto executor = AddExecutor<TCountingExecutor<TNewLayerCommandParameter>>();
+  AddItems<TNewLayerCommandParameter>(3);
   executor->OnExecute = [&](TEventsItem&) {
     if (executor->Executed == 2)
       throw EVelmiraError("broken item");

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(EventsSaverTest, PasswordIsWrittenAsFull) {
-  Document.Add(NewEventsItem<TTestNewDocumentItem>());
+  Document.Add(NewEventsItem<TNewDocumentCommandParameter>());
   EXPECT_TRUE(Save(TEventsProtectionKind::Password));
   EXPECT_EQ(Read().Protection().Kind(), TEventsProtectionKind::Full);
   EXPECT_TRUE(Save(TEventsProtectionKind::None));
@@ -65,7 +65,7 @@ TEST_F(EventsSaverTest, PasswordIsWrittenAsFull) {
 }
 
 TEST_F(EventsSaverTest, PresetsStandBeforeTheRecordingInReverseOrderOfFirstUse) {
-  Document.Add(NewEventsItem<TTestNewDocumentItem>());
+  Document.Add(NewEventsItem<TNewDocumentCommandParameter>());
   Document.Add(Paint(PaperID));
   Document.Add(Paint(PaperID, GradientID));
   Document.Add(Paint({}, QUuid::createUuid()));  // in no library: skipped
@@ -84,7 +84,7 @@ TEST_F(EventsSaverTest, PresetsStandBeforeTheRecordingInReverseOrderOfFirstUse) 
 }
 
 TEST_F(EventsSaverTest, WithoutEmbeddingOrGUIDsNothingIsAdded) {
-  Document.Add(NewEventsItem<TTestNewDocumentItem>());
+  Document.Add(NewEventsItem<TNewDocumentCommandParameter>());
   Document.Add(Paint({}));
   EXPECT_TRUE(Save());
   EXPECT_EQ(Keys(Read()), (std::vector<TEventsItemID>{1000, 2900}));
@@ -94,7 +94,7 @@ TEST_F(EventsSaverTest, WithoutEmbeddingOrGUIDsNothingIsAdded) {
 }
 
 TEST_F(EventsSaverTest, FailedSaveLeavesTheListAndRefusesNothingElse) {
-  Document.Add(NewEventsItem<TTestNewDocumentItem>());
+  Document.Add(NewEventsItem<TNewDocumentCommandParameter>());
   Document.Add(Paint(PaperID));
   const auto before = Document.AllItems();
   Path = Folder.filePath(QStringLiteral("missing/folder/saved.vme"));

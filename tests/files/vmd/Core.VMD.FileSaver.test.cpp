@@ -6,6 +6,7 @@
 #include "document/fonts/Core.FontEngine.h"
 #include "tests/document/Core.DocumentTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
+#include "tests/support/Core.AtomicFile.Faults.h"
 #include "tests/support/Core.VMD.FileBuilder.h"
 
 #include <QDir>
@@ -107,6 +108,44 @@ TEST_F(VMDFiles, SaveIntoAMissingFolderFailsCleanly) {
   EXPECT_TRUE(saver.Errors().Contains(TWriterBaseError::Exception));
   EXPECT_TRUE(Entries().isEmpty());
 }
+
+// Handed the temporary file of a save in progress, as the program's save hands it, the saver
+// writes that file: the document goes through one temporary file.
+TEST_F(VMDFiles, ASaveIntoAReplacementMakesNoTemporaryFileOfItsOwn) {
+  NewDocument(300, 200);
+  AddPixel(10, 10);
+  TReplacementFile replacement(Path());
+  TFileSaver saver(replacement.FileName(), SaveOptions);
+  int mostEntries = 0;
+  saver.OnProgress = [&](uint8_t) { mostEntries = std::max(mostEntries, int(Entries().size())); };
+  ASSERT_TRUE(saver.SaveDocument(Doc.get(), TFileSaverVersion::Version5));
+  EXPECT_EQ(mostEntries, 1);
+  EXPECT_TRUE(Entries().contains(QFileInfo(replacement.FileName()).fileName()));
+  replacement.Commit();
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("picture.vmd")});
+  ASSERT_TRUE(Load(Path(), true));
+  EXPECT_EQ(Version, TFileLoaderVersion::Version5);
+}
+
+class VMDSaveFaults : public VMDFiles, public ::testing::WithParamInterface<TSaveFault> {};
+
+TEST_P(VMDSaveFaults, LeaveTheOldFileAndReportTheError) {
+  NewDocument(300, 200);
+  AddPixel(10, 10);
+  ASSERT_TRUE(TFileSaver(Path(), SaveOptions).SaveDocument(Doc.get(), TFileSaverVersion::Version5));
+  AddPixel(20, 20)->SetOpacity(30);
+  const TFolderState before = FolderState(Path());
+  TLoggerCapture log;
+  TAtomicFileFaults faults(GetParam());
+  TFileSaver saver(Path(), SaveOptions);
+  EXPECT_FALSE(saver.SaveDocument(Doc.get(), TFileSaverVersion::Version5));
+  EXPECT_TRUE(faults.Struck());
+  EXPECT_FALSE(saver.Errors().IsEmpty());
+  EXPECT_TRUE(Logged(log, QStringLiteral("\"%1\". %2").arg(Path(), FaultReason(GetParam()))));
+  EXPECT_EQ(FolderState(Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VMDSaveFaults, ::testing::ValuesIn(SaveFaults), SaveFaultName);
 
 struct TRefusedCase {
   const char* Name;

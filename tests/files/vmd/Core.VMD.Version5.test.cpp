@@ -1,5 +1,6 @@
 #include "files/vmd/Core.VMD.FileLoader.h"
 #include "files/vmd/Core.VMD.Writer.DocumentBlocks.h"
+#include "tests/engine/ZTK.RecordingLogger.h"
 #include "tests/files/vmd/Core.VMD.Test.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,36 @@ TEST_F(VMDVersion5, UnknownBlocksAndTrailingBytesAreSkipped) {
                               .Data();
   ASSERT_TRUE(Read(file));
   EXPECT_EQ(ReadErrors, TReaderBlocksErrors{TReaderBlocksError::WrongBlockData});
+}
+
+// The writer's own blocks open without a word in the log; only an id nobody writes is named.
+TEST_F(VMDVersion5, OnlyBlocksTheProgramDoesNotWriteAreLoggedAsUnknown) {
+  NewDocument(40, 30);
+  Layers().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+  AddPixel(10, 10);
+  TWriterBaseOptions everything = AllWriterOptions;
+  everything.Include(TWriterBaseOption::Thumbnail);
+  everything.Include(TWriterBaseOption::Image);
+  const QByteArray file = Write(*Doc, everything);
+  const std::vector<uint32_t> ids = Ids(file);
+  for (const uint32_t id : {1000u, 1100u, 1101u, 1102u})
+    ASSERT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+  const auto warnings = [](const TLoggerCapture& log) {
+    QStringList lines;
+    for (const TLoggedLine& line : log.Lines())
+      if (line.Severity == TZTKLoggerSeverity::Warning)
+        lines << line.Msg;
+    return lines;
+  };
+  {
+    TLoggerCapture log;
+    ASSERT_TRUE(Read(file));
+    EXPECT_EQ(warnings(log), QStringList());
+  }
+  TLoggerCapture log;
+  ASSERT_TRUE(Read(TVMDFileBuilder(4, 4).Block(4242, QByteArray(3, 'x')).Data()));
+  ASSERT_EQ(warnings(log).size(), 1);
+  EXPECT_TRUE(warnings(log).front().contains(QStringLiteral("Unknown block 4242")));
 }
 
 TEST_F(VMDVersion5, EmptyStreamGivesNoDocument) { Read(QByteArray(), false); }

@@ -8,7 +8,7 @@
 #include "paintcore/facade/Core.PaintCore.Init.h"
 #include "paintcore/facade/Core.PaintCore.StrokeGuard.h"
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
-#include "tests/support/Core.PaintCore.StandIn.BrushOperators.h"
+#include "paintcore/methods/Core.PaintCore.BrushMethod.Cover.h"
 
 #include <algorithm>
 #include <atomic>
@@ -36,13 +36,13 @@ TEST(PaintCore, RegistersItsModulesAndInitializesThemOnce) {
   EXPECT_EQ(engine.Renderer().Context(), nullptr);
   EXPECT_THROW(engine.Jitter().Setup({}), EInvalidOperation);
 
-  engine.Initialize(StandInBrushTypes(), StandInBrushMethods());
+  engine.Initialize();
   EXPECT_NE(engine.Renderer().Context(), nullptr);
   EXPECT_EQ(engine.BrushOperators().TypeCount(), 8);
   EXPECT_EQ(engine.Expression().ControllersCount(), 15);
   engine.Jitter().Setup({});
   try {
-    engine.Initialize(StandInBrushTypes(), StandInBrushMethods());
+    engine.Initialize();
     FAIL() << "initialised twice";
   } catch (const EInvalidOperation& e) {
     EXPECT_EQ(e.Message(), QStringLiteral("Brush operators already initialized"));
@@ -385,19 +385,25 @@ TEST_F(PaintCoreStrokeTest, StrokesShareThePaintDataAndKeepNothingOfEachOther) {
   EXPECT_TRUE(Engine->StopPainting(At(50, 20)));
 }
 
-// A method that counts what the engine asks of it, beside a type without the Method feature.
-class TCountingMethod : public TStandInBrushMethod {
+// The cover method counting what the engine asks of it, beside a type without the Method feature.
+class TCountingMethod : public TPaintCoreBrushMethodCover {
 public:
-  explicit TCountingMethod(TPaintCoreMethod id, int32_t& calls) : TStandInBrushMethod(id), FCalls(calls) {}
+  TCountingMethod(TPaintCoreRegistry& registry, int32_t& calls) : TPaintCoreBrushMethodCover(registry), FCalls(calls) {}
   void PaintStart(TPaintCorePaintData& paintData) override {
     ++FCalls;
-    TStandInBrushMethod::PaintStart(paintData);
+    TPaintCoreBrushMethodCover::PaintStart(paintData);
   }
-  void PaintReady() override { ++FCalls; }
-  void PaintTo(const TPaintCorePaintInput&) override { ++FCalls; }
+  void PaintReady() override {
+    ++FCalls;
+    TPaintCoreBrushMethodCover::PaintReady();
+  }
+  void PaintTo(const TPaintCorePaintInput& point) override {
+    ++FCalls;
+    TPaintCoreBrushMethodCover::PaintTo(point);
+  }
   void PaintStop() override {
     ++FCalls;
-    TStandInBrushMethod::PaintStop();
+    TPaintCoreBrushMethodCover::PaintStop();
   }
 
 private:
@@ -410,9 +416,11 @@ TEST_F(PaintCoreStrokeTest, ATypeWithoutTheMethodFeatureNeverCallsItsMethod) {
   int32_t calls = 0;
   TPaintCore engine(3);
   const std::vector<TPaintCoreBrushMethodClass> methods{
-      [&calls](TPaintCoreRegistry&) { return std::make_unique<TCountingMethod>(0, calls); }};
-  engine.Initialize(StandInBrushTypes(), methods);
-  ASSERT_TRUE(engine.StartPainting(Brush(), At(5, 5)));
+      [&calls](TPaintCoreRegistry& registry) { return std::make_unique<TCountingMethod>(registry, calls); }};
+  engine.Initialize(GetBrushTypeClasses(), methods);
+  TPaintCorePaintSettings pixel = Brush();
+  pixel.BrushSettings.General_BrushType = 5;  // Pixel, which has no Method feature
+  ASSERT_TRUE(engine.StartPainting(pixel, At(5, 5)));
   EXPECT_TRUE(engine.PaintTo(At(20, 5)));
   EXPECT_TRUE(engine.PaintTo(At(20, 5), At(20, 20)));
   EXPECT_TRUE(engine.StopPainting(At(20, 20)));

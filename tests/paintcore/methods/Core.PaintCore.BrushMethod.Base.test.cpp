@@ -2,7 +2,7 @@
 
 #include "document/Core.DocumentData.SelectionAccess.h"
 #include "paintcore/Core.PaintCore.Registry.h"
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Context.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 
 #include <gtest/gtest.h>

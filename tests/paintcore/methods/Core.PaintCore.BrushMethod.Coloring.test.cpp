@@ -3,7 +3,7 @@
 #include "document/Core.DocumentData.SelectionAccess.h"
 #include "engine/tiles/ZTK.TileManager.h"
 #include "paintcore/Core.PaintCore.BrushOperators.h"
-#include "paintcore/Core.PaintCore.Renderer.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.h"
 #include "tests/paintcore/Core.PaintCore.PatternStroke.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 

@@ -1,7 +1,7 @@
 #include "paintcore/types/Core.PaintCore.BrushType.HairyBrush.h"
 
 #include "paintcore/Core.PaintCore.BrushMethod.Helper.h"
-#include "paintcore/Core.PaintCore.Renderer.Context.h"
+#include "paintcore/renderer/Core.PaintCore.Renderer.Context.h"
 #include "paintcore/types/Core.PaintCore.BrushType.HairyBrush.Renderer.h"
 #include "tests/paintcore/Core.PaintCore.Stroke.h"
 

@@ -1,5 +1,7 @@
 #include "plugins/blocks/Velmira.PluginHost.AddressSet.h"
 
+#include "plugins/blocks/Velmira.PluginHost.RecordStore.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,14 +10,15 @@
 
 namespace {
 
-// Addresses as the handle tables make them: separately allocated records of one size.
+// Addresses as the handle tables make them: records of one size side by side in a store.
 struct TAddressSetRecords {
   explicit TAddressSetRecords(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
-      Items.push_back(std::make_unique<uint64_t[]>(17));
+      Items.push_back(Store.Allocate(136, 8));
   }
-  const void* operator[](std::size_t i) const { return Items[i].get(); }
-  std::vector<std::unique_ptr<uint64_t[]>> Items;
+  const void* operator[](std::size_t i) const { return Items[i]; }
+  TPluginRecordStore Store;
+  std::vector<const void*> Items;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace {
@@ -257,6 +258,54 @@ TEST_F(PluginHandles, EveryEntryRefusesHandlesItDidNotIssueAndChangesNothing) {
   EXPECT_EQ(Fingerprint(), before);
   EXPECT_EQ(FHandles->Count(), handles);
   EndCall();
+}
+
+TEST_F(PluginHandles, HandlesKeptFromEveryEarlierCallAreRefusedInEachLaterOne) {
+  OpenScenarioDocuments();
+  Call(&A());
+  ASSERT_NE(Channels().CreateNew(Documents().Get(0), u"kept", 4, 4), nullptr);
+  EndCall();
+  const TPluginDocumentObject d = TPluginDocumentBlockFactory::Prototype();
+  const TPluginLayerObject l = TPluginHostLayerBlockFactory::Prototype();
+  std::vector<pPluginDocumentObject> keptDocuments;
+  std::vector<pPluginLayerObject> keptLayers;
+  std::vector<pPluginSelectionChannelObject> keptChannels;
+  std::set<const void*> issued;
+  // Each call frees the records of the one before and first issues as many of the same
+  // sizes, which a general allocator would place at the freed addresses.
+  for (int call = 0; call < 40; ++call) {
+    Call(&A());
+    std::vector<pPluginDocumentObject> documents;
+    std::vector<pPluginLayerObject> layers;
+    std::vector<pPluginSelectionChannelObject> channels;
+    for (int i = 0; i < 4; ++i) {
+      documents.push_back(Documents().Get(0));
+      layers.push_back(Layers().Get(documents.back(), 1));
+      channels.push_back(Channels().Get(documents.back(), 0));
+      ASSERT_NE(channels.back(), nullptr);
+      for (const void* handle : {static_cast<const void*>(documents.back()), static_cast<const void*>(layers.back()),
+                                 static_cast<const void*>(channels.back())})
+        EXPECT_TRUE(issued.insert(handle).second) << "an address given again in call " << call;
+    }
+    const TPluginSelectionChannelObject& c = *channels.front();
+    const QString before = Fingerprint();
+    for (pPluginDocumentObject kept : keptDocuments)
+      EXPECT_TRUE(d.GetDPI(kept) == 0 && d.SetDPI(kept, 300) == -2) << "call " << call;
+    for (pPluginLayerObject kept : keptLayers)
+      EXPECT_TRUE(l.GetName(kept) == nullptr && l.SetOpacity(kept, 1) == -2) << "call " << call;
+    for (pPluginSelectionChannelObject kept : keptChannels)
+      EXPECT_TRUE(c.GetName(kept) == nullptr && c.SetName(kept, u"x") == -2) << "call " << call;
+    EXPECT_EQ(Fingerprint(), before);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(d.GetDPI(documents[i]), 150);
+      EXPECT_EQ(Text(l.GetName(layers[i])), "P");
+      EXPECT_EQ(Text(c.GetName(channels[i])), "kept");
+    }
+    keptDocuments.insert(keptDocuments.end(), documents.begin(), documents.end());
+    keptLayers.insert(keptLayers.end(), layers.begin(), layers.end());
+    keptChannels.insert(keptChannels.end(), channels.begin(), channels.end());
+    EndCall();
+  }
 }
 
 TEST_F(PluginHandles, ValidHandlesRefuseExtremeValuesAndHugeTexts) {

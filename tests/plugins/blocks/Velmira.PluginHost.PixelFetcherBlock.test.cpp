@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -193,4 +194,46 @@ TEST_F(PluginPixelFetcherBlock, GarbageFetchersAreRefused) {
   EXPECT_EQ(pixel, TBytes(8, 0xEE));
   EXPECT_EQ(Bytes(layer->Pixel()), before);
   End();
+}
+
+TEST_F(PluginPixelFetcherBlock, DataAndFetchersKeptFromEveryEarlierCallAreRefusedInEachLaterOne) {
+  TDocumentData& document = OpenPatterned(16, 16);
+  TPixelLayer* layer = document.Layer().GetLayer(1);
+  const TBytes before = Bytes(layer->Pixel());
+  std::vector<pPluginDataObject> keptData;
+  std::vector<pPluginPixelFetcherObject> keptFetchers;
+  std::set<const void*> issued;
+  const TBytes white(64, 0xFF);
+  // Each call frees the records of the one before and first issues as many of the same
+  // sizes, which a general allocator would place at the freed addresses.
+  for (int call = 0; call < 40; ++call) {
+    Begin(&document);
+    std::vector<pPluginDataObject> data;
+    std::vector<pPluginPixelFetcherObject> fetchers;
+    for (int i = 0; i < 4; ++i) {
+      data.push_back(Data().GetLayerData(LayerHandle(1), 0));
+      fetchers.push_back(Fetchers().CreateNew(data.back(), PLUGIN_FALSE));
+      ASSERT_NE(fetchers.back(), nullptr);
+      EXPECT_TRUE(issued.insert(data.back()).second) << "an address given again in call " << call;
+      EXPECT_TRUE(issued.insert(fetchers.back()).second) << "an address given again in call " << call;
+    }
+    const TPluginDataObject& d = *data.front();
+    const TPluginPixelFetcherObject& f = *fetchers.front();
+    TBytes pixel(4, 0xEE);
+    for (pPluginDataObject kept : keptData)
+      EXPECT_TRUE(d.GetBpp(kept) == -2 && d.SetRow(kept, 0, white.data()) == -2) << "call " << call;
+    for (pPluginPixelFetcherObject kept : keptFetchers)
+      EXPECT_TRUE(f.GetPixel(kept, 1, 1, pixel.data()) == -2 && f.SetPixel(kept, 1, 1, white.data()) == -2)
+          << "call " << call;
+    EXPECT_EQ(pixel, TBytes(4, 0xEE));
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(d.GetBpp(data[std::size_t(i)]), 4);
+      ASSERT_EQ(f.GetPixel(fetchers[std::size_t(i)], 1, 1, pixel.data()), 0);
+      EXPECT_EQ(pixel, Pixel(layer->Pixel(), 1, 1));
+    }
+    keptData.insert(keptData.end(), data.begin(), data.end());
+    keptFetchers.insert(keptFetchers.end(), fetchers.begin(), fetchers.end());
+    End();
+  }
+  EXPECT_EQ(Bytes(layer->Pixel()), before);
 }

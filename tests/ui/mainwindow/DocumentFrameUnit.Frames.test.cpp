@@ -29,7 +29,7 @@ protected:
     Container.RegisterInstance<IZoomTool>(ZoomTool);
     Container.RegisterInstance<IRotateViewTool>(RotateViewTool);
     Container.RegisterInstance<ICommandFactory>(Commands);
-    Container.RegisterInstance<TStandInShortcutsEditorHelper>(ToolNames);
+    Container.RegisterInstance<IKeyboardShortcutsEditorHelper>(ToolNames);
     Container.RegisterType<IGestureHelper, TGestureHelper>();
     Container.RegisterType<IDocumentFrameStatusBar, TDocumentFrameStatusBar>();
     Container.RegisterType<IDocumentFrames, TDocumentFrames>().AsSingleton();

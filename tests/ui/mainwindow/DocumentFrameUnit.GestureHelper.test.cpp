@@ -3,7 +3,7 @@
 
 #include "ui/mainwindow/DocumentFrameUnit.GestureHelper.h"
 
-#include "tests/support/Velmira.StandIn.EventsCommandFactory.h"
+#include "tests/support/Velmira.Commands.ActionFactory.h"
 #include "tests/support/Velmira.StandIn.ToolsHelper.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tools/Velmira.Tools.h"
@@ -74,9 +74,9 @@ protected:
   std::shared_ptr<TTools> Tools = std::make_shared<TTools>(std::make_shared<TTestMessenger>(),
                                                            std::vector<std::shared_ptr<ITool>>{});
   std::shared_ptr<TStandInSpaceBarToolsHelper> ToolsHelper = std::make_shared<TStandInSpaceBarToolsHelper>(Tools);
-  std::shared_ptr<TStandInEventsCommandFactory> Commands = std::make_shared<TStandInEventsCommandFactory>();
+  TActionCommandFactory Commands;
   std::shared_ptr<TRecordingViewTools> ViewTools = std::make_shared<TRecordingViewTools>();
-  TGestureHelper Helper{ToolsHelper, Commands, ViewTools, ViewTools};
+  TGestureHelper Helper{ToolsHelper, Commands.Factory, ViewTools, ViewTools};
   TViewDocument Document;
 };
 
@@ -111,13 +111,14 @@ TEST_F(GestureHelper, ZoomScalesByTheSpanAndKeepsTheScaleAfterAZeroSpan) {
   Handle(Info(TInteractiveGesture::Zoom, Begin, 0));
   Handle(Info(TInteractiveGesture::Zoom, {}, 150));
   EXPECT_EQ(ViewTools->Zooms, (std::vector<float>{3.0f, 2.0f}));
+  EXPECT_EQ(Commands.Executions(), 2) << "each zoom runs through the command factory";
 }
 
 TEST_F(GestureHelper, PanScrollsByTheMovementDirectly) {
   Handle(Info(TInteractiveGesture::Pan, Begin, 0, 0.0, 100.0, 100.0));
   Handle(Info(TInteractiveGesture::Pan, {}, 0, 0.0, 90.4, 79.6));
   EXPECT_EQ(Document.Calls, (QStringList{"Scroll 10 20 0", "Update 0"}));
-  EXPECT_TRUE(Commands->Executions().empty());
+  EXPECT_EQ(Commands.Executions(), 0) << "nothing ran through the command factory";
 }
 
 TEST_F(GestureHelper, DamagedOrUnknownOrRefusedGesturesAreNotHandled) {

@@ -3,21 +3,23 @@
 // tools (a brush, an eraser and a hand that take pointer events), the real event helper, gesture
 // helper and status bar, and fakes of the other services.
 
+#include "core/contracts/Velmira.Interfaces.KeyboardShortcutsEditorHelper.h"
 #include "core/contracts/Velmira.Interfaces.PenTablet.h"
 #include "core/contracts/Velmira.Interfaces.SaveDocumentHelper.h"
+#include "core/contracts/Velmira.Interfaces.ViewTools.h"
 #include "document/Core.DocumentData.h"
 #include "ui/mainwindow/Velmira.Interfaces.Frames.h"
 #include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
-#include "tests/support/Velmira.StandIn.EventsCommandFactory.h"
+#include "tests/support/Velmira.Commands.ActionFactory.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.ToolsHelper.h"
 #include "tests/tools/Velmira.Tools.TestTools.h"
+#include "tools/Velmira.Tools.h"
 #include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
-#include "ui/mainwindow/Velmira.StandIn.DocumentFrameServices.h"
 
 #include <QCoreApplication>
 
@@ -74,6 +76,38 @@ public:
   }
   void Update(int32_t) override {}
   std::shared_ptr<IDocument> Active;
+};
+
+// The view tools on the active document of a documents service: a zoom step doubles or halves
+// the scale and keeps the point under the cursor.
+class TActiveDocumentViewTools : public IZoomTool, public IRotateViewTool {
+public:
+  explicit TActiveDocumentViewTools(std::shared_ptr<IDocuments> documents) : FDocuments(std::move(documents)) {}
+  void ZoomTo(float scale) override { WithActive([scale](IDocument& document) { document.SetScale(scale); }); }
+  void ZoomIn(TPoint at) override { Step(2.0f, at); }
+  void ZoomOut(TPoint at) override { Step(0.5f, at); }
+  void RotateTo(int32_t angle) override { WithActive([angle](IDocument& document) { document.SetAngle(angle); }); }
+
+private:
+  void Step(float factor, TPoint at) {
+    WithActive([factor, at](IDocument& document) {
+      document.SetScale(factor * document.GetScale());
+      document.Scroll(at.X, at.Y, TDocumentScrollOption::ToCursor);
+    });
+  }
+  void WithActive(const std::function<void(IDocument&)>& change) {
+    if (const std::shared_ptr<IDocument> active = FDocuments->GetActive())
+      change(*active);
+  }
+  std::shared_ptr<IDocuments> FDocuments;
+};
+
+// The tools' names: their value names, none for Unknown.
+class TValueToolNames : public IKeyboardShortcutsEditorHelper {
+public:
+  QString GetToolName(TToolName name) const override {
+    return name == TToolName::Unknown ? QString() : ToolNameToString(name);
+  }
 };
 
 class DocumentFrameTest : public TEngineTest {
@@ -143,10 +177,11 @@ protected:
   std::shared_ptr<TFrameUpdatesLog> Navigator = std::make_shared<TFrameUpdatesLog>();
   std::shared_ptr<TFakeSaveDocumentHelper> Save = std::make_shared<TFakeSaveDocumentHelper>();
   std::shared_ptr<TFakePenTablet> Pen = std::make_shared<TFakePenTablet>();
-  std::shared_ptr<TStandInEventsCommandFactory> Commands = std::make_shared<TStandInEventsCommandFactory>();
-  std::shared_ptr<TStandInZoomTool> ZoomTool = std::make_shared<TStandInZoomTool>(Documents);
-  std::shared_ptr<TStandInRotateViewTool> RotateViewTool = std::make_shared<TStandInRotateViewTool>(Documents);
-  std::shared_ptr<TStandInShortcutsEditorHelper> ToolNames =
-      std::make_shared<TStandInShortcutsEditorHelper>(Localization);
+  TActionCommandFactory CommandKit;
+  std::shared_ptr<TCommandFactory> Commands = CommandKit.Factory;
+  std::shared_ptr<TActiveDocumentViewTools> ViewTools = std::make_shared<TActiveDocumentViewTools>(Documents);
+  std::shared_ptr<IZoomTool> ZoomTool = ViewTools;
+  std::shared_ptr<IRotateViewTool> RotateViewTool = ViewTools;
+  std::shared_ptr<TValueToolNames> ToolNames = std::make_shared<TValueToolNames>();
   std::vector<std::unique_ptr<TDocumentFrame>> Frames;
 };

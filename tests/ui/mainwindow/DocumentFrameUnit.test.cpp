@@ -62,6 +62,22 @@ TEST_F(DocumentFrameTest, ScaleIsClampedAndAngleTakesNegativeValuesFromTheFullTu
 TEST_F(DocumentFrameTest, NestedSelectPairsActAtTheOutermostAndAnExtraShowIsReported) {
   TDocumentFrame& frame = NewFrame(400, 300);
   TZTKMarchingAnts& ants = frame.DocumentViewer().MarchingAnts();
+  // A new frame is inactive: its outline stands still until the first activation, which
+  // balances without a warning, and so does every later one.
+  EXPECT_FALSE(ants.MarchingAntsEnabled());
+  {
+    TLoggerCapture activations;
+    for (int round = 0; round < 2; ++round) {
+      frame.Activated();
+      frame.Activated();
+      EXPECT_TRUE(ants.MarchingAntsEnabled());
+      frame.Deactivated();
+      EXPECT_FALSE(ants.MarchingAntsEnabled());
+    }
+    frame.Activated();
+    for (const TLoggedLine& line : activations.Lines())
+      EXPECT_NE(line.Severity, TZTKLoggerSeverity::Warning) << line.Msg.toStdString();
+  }
   frame.Select(TDocumentSelectOption::Hide);
   frame.Select(TDocumentSelectOption::Hide);
   EXPECT_FALSE(ants.Visible());

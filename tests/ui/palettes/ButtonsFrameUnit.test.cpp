@@ -3,6 +3,8 @@
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,25 @@ TEST_F(ButtonsFrame, EachButtonRunsItsMenuCommand) {
   // Undo with nothing to undo still asks the menu command, which decides.
   Frame->Button(6)->click();
   EXPECT_EQ(Services.MenuCommands->Executed.size(), 9);
+}
+
+TEST_F(ButtonsFrame, AButtonWhoseCommandIsNotRegisteredIsDisabledAndRunsNothing) {
+  Services.MenuCommands->Unregistered = {QStringLiteral("TCutCommand"), QStringLiteral("TCopyCommand"),
+                                         QStringLiteral("TPasteCommand")};
+  Frame = std::make_unique<TButtonsFrame>(Services.Container);
+  Frame->show();
+  QStringList runs;
+  for (int i = 0; i < 8; ++i) {
+    const QString command = QString::fromLatin1(TButtonsFrame::Buttons[size_t(i)].MenuCommand);
+    SCOPED_TRACE(command.toStdString());
+    const bool registered = !Services.MenuCommands->Unregistered.contains(command);
+    EXPECT_EQ(Frame->Button(i)->isEnabled(), registered);
+    QTest::mouseClick(Frame->Button(i), Qt::LeftButton);
+    if (registered)
+      runs.append(command);
+  }
+  EXPECT_EQ(Services.MenuCommands->Executed, runs);
+  EXPECT_EQ(runs.size(), 5);
 }
 
 TEST_F(ButtonsFrame, WhileBlockedAnOverlayCoversTheBar) {

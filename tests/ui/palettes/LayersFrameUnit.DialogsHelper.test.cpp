@@ -4,9 +4,9 @@
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FakeDialogs.h"
+#include "tests/support/Velmira.FakeLayerDialogs.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
-#include "ui/palettes/Velmira.StandIn.LayerDialogs.h"
 
 namespace {
 
@@ -32,7 +32,9 @@ protected:
   // Marks every text it translates, so that the name is seen to be put in afterwards.
   std::shared_ptr<TStandInLocalization> FLocalization =
       std::make_shared<TStandInLocalization>([](const QString& text) { return QStringLiteral("~") + text; });
-  TLayersDialogHelper FHelper{FDialogs, FLocalization};
+  TLayersDialogHelper FHelper{FDialogs, FLocalization, {std::make_shared<TFakeLayerDialogs>()}};
+  // The same without the layer dialogs.
+  TLayersDialogHelper FWithoutDialogs{FDialogs, FLocalization, {}};
   std::unique_ptr<TDocumentData> FData;
   TPixelLayer* FPixel = nullptr;
   TPixelLayer* FGroup = nullptr;
@@ -93,15 +95,21 @@ TEST_F(LayersDialogHelper, AppliesImpastoOnlyForYes) {
 }
 
 TEST_F(LayersDialogHelper, ChoosesThePropertiesDialogByTheLayersKind) {
-  const TCommandDialogClass group = FHelper.LayerPropertiesDialog(FGroup);
-  ASSERT_TRUE(group);
-  EXPECT_NE(dynamic_cast<TLayerGroupPropertiesForm*>(group().get()), nullptr);
-  const TCommandDialogClass layer = FHelper.LayerPropertiesDialog(FPixel);
-  ASSERT_TRUE(layer);
-  const std::unique_ptr<ICommandDialogForm> form = layer();
-  EXPECT_NE(dynamic_cast<TLayerPropertiesForm*>(form.get()), nullptr);
-  EXPECT_EQ(dynamic_cast<TLayerGroupPropertiesForm*>(form.get()), nullptr);
+  EXPECT_EQ(FakeLayerDialogKind(FHelper.LayerPropertiesDialog(FGroup)), TLayerDialogKind::LayerGroupProperties);
+  EXPECT_EQ(FakeLayerDialogKind(FHelper.LayerPropertiesDialog(FPixel)), TLayerDialogKind::LayerProperties);
   EXPECT_FALSE(FHelper.LayerPropertiesDialog(static_cast<const TPixelLayer*>(nullptr)));
+}
+
+TEST_F(LayersDialogHelper, GivesEachLayerDialogOnlyWhenTheProgramHasThem) {
+  for (TLayerDialogKind kind : {TLayerDialogKind::DuplicateLayer, TLayerDialogKind::NewPixelLayer,
+                                TLayerDialogKind::NewGroupLayer, TLayerDialogKind::BackgroundToLayer,
+                                TLayerDialogKind::LayerProperties, TLayerDialogKind::LayerGroupProperties}) {
+    SCOPED_TRACE(int(kind));
+    EXPECT_EQ(FakeLayerDialogKind(FHelper.LayerDialog(kind)), kind);
+    EXPECT_FALSE(FWithoutDialogs.LayerDialog(kind));
+  }
+  EXPECT_FALSE(FWithoutDialogs.LayerPropertiesDialog(FPixel));
+  EXPECT_FALSE(FWithoutDialogs.LayerPropertiesDialog(FGroup));
 }
 
 TEST_F(LayersDialogHelper, WorksOnTheDocumentsActiveLayer) {

@@ -1,7 +1,8 @@
 #pragma once
 // The layers palette on real documents with recording services: a command factory that keeps
-// every command asked for and runs actions at once, menu commands and dialogs that record, and
-// a document with a background, two pixel layers, a group of two and a text layer.
+// every command asked for and runs actions at once, menu commands and dialogs that record, layer
+// dialogs that tell their kind, and a document with a background, two pixel layers, a group of
+// two and a text layer.
 
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.MenuCommand.h"
@@ -9,6 +10,7 @@
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FakeDialogs.h"
+#include "tests/support/Velmira.FakeLayerDialogs.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -77,6 +79,7 @@ private:
 class TLayersMenuCommands : public IMenuCommandFactory {
 public:
   QStringList Executed;
+  bool Has(const QString&) override { return true; }
   std::shared_ptr<IMenuCommand> Get(const QString&) override { return nullptr; }
   void Execute(const QString& commandName) override { Executed << commandName; }
 };
@@ -88,6 +91,11 @@ protected:
 
   void SetUp() override {
     TEngineTest::SetUp();
+    NewFrame();
+  }
+  // Replaces the frame with one over the kit's services as they are now.
+  void NewFrame() {
+    Frame.reset();
     Frame = std::make_unique<TLayersFrame>(
         TLayersFrame::TServices{Documents, Commands, Messenger, Helper, Preferences, MenuCommands, Localization, nullptr});
     Frame->resize(260, 400);
@@ -140,7 +148,9 @@ protected:
   std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
   std::shared_ptr<TFakeDialogs> Dialogs = std::make_shared<TFakeDialogs>();
   std::shared_ptr<TStandInLocalization> Localization = std::make_shared<TStandInLocalization>();
-  std::shared_ptr<TLayersDialogHelper> Helper = std::make_shared<TLayersDialogHelper>(Dialogs, Localization);
+  std::shared_ptr<TFakeLayerDialogs> LayerDialogs = std::make_shared<TFakeLayerDialogs>();
+  std::shared_ptr<TLayersDialogHelper> Helper = std::make_shared<TLayersDialogHelper>(
+      Dialogs, Localization, std::vector<std::shared_ptr<ILayerDialogs>>{LayerDialogs});
   std::shared_ptr<TStandInPreferences> Preferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TLayersMenuCommands> MenuCommands = std::make_shared<TLayersMenuCommands>();
   std::unique_ptr<TLayersFrame> Frame;

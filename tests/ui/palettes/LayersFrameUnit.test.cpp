@@ -17,6 +17,7 @@
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QTest>
 
@@ -475,6 +476,87 @@ TEST_F(LayersPalette, DisablesTheMenusWithoutAnActiveLayer) {
   EXPECT_TRUE(Frame->MenuFrameFlatten->isEnabled());
   EXPECT_TRUE(Frame->MenuPixelConvert->isEnabled());
   EXPECT_FALSE(Frame->MenuPixelProperties->isEnabled());
+}
+
+// A control that opens a layer dialog, by its object name: the active layer it needs, the
+// handler behind it, and the command with the dialog it asks for.
+struct TDialogControl {
+  const char* Name;
+  int32_t Index;
+  void (TLayersFrame::*Handler)();
+  const char* Command;
+  TLayerDialogKind Kind;
+};
+
+class LayersPaletteDialogs : public LayersPaletteTest {
+protected:
+  static constexpr TDialogControl Controls[] = {
+      {"CopyBtn", Layer2, &TLayersFrame::CopyBtnClick, "DuplicateLayer", TLayerDialogKind::DuplicateLayer},
+      {"MenuPixelDuplicate", Layer2, &TLayersFrame::CopyBtnClick, "DuplicateLayer", TLayerDialogKind::DuplicateLayer},
+      {"MenuFrameNewPixel", Layer2, &TLayersFrame::MenuFrameNewPixelClick, "NewLayer", TLayerDialogKind::NewPixelLayer},
+      {"MenuFrameNewGroup", Layer2, &TLayersFrame::MenuFrameNewGroupClick, "NewLayer", TLayerDialogKind::NewGroupLayer},
+      {"MenuPixelConvert", Background, &TLayersFrame::MenuPixelConvertClick, "BackgroundToLayer",
+       TLayerDialogKind::BackgroundToLayer},
+      {"SettingsBtn", Layer2, &TLayersFrame::SettingsBtnClick, "SetLayerProperties", TLayerDialogKind::LayerProperties},
+      {"MenuGroupProperties", Group, &TLayersFrame::SettingsBtnClick, "SetLayerProperties",
+       TLayerDialogKind::LayerGroupProperties},
+  };
+
+  // Makes the layer active and sets the menus' states as they are before they open.
+  void Prepare(TDocumentData& data, int32_t index) {
+    SetActive(data, index);
+    Frame->FramePopupMenuPopup();
+    Frame->PixelPopupMenuPopup();
+    Frame->GroupPopupMenuPopup();
+  }
+  QObject* Control(const char* name) const { return Frame->findChild<QObject*>(QLatin1String(name)); }
+  static bool IsEnabled(const QObject& control) {
+    const auto* action = qobject_cast<const QAction*>(&control);
+    return action != nullptr ? action->isEnabled() : static_cast<const QWidget&>(control).isEnabled();
+  }
+  // Opens the control as a user does: a click on a button, a menu item chosen.
+  static void Open(QObject& control) {
+    if (auto* action = qobject_cast<QAction*>(&control)) {
+      action->trigger();
+    } else {
+      static_cast<QAbstractButton&>(control).click();
+    }
+  }
+};
+
+TEST_F(LayersPaletteDialogs, OpenEachThroughTheProgramsLayerDialogs) {
+  TDocumentData& data = OpenDocument(1);
+  Activate(NoDocumentID, 1);
+  for (const TDialogControl& c : Controls) {
+    SCOPED_TRACE(c.Name);
+    Commands->Asked.clear();
+    Prepare(data, c.Index);
+    QObject* control = Control(c.Name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(IsEnabled(*control));
+    Open(*control);
+    ASSERT_EQ(Commands->Names(), QStringList{QLatin1String(c.Command)});
+    EXPECT_EQ(FakeLayerDialogKind(Commands->Asked.back().Dialog), c.Kind);
+    EXPECT_EQ(Commands->Asked.back().Parameter, nullptr);
+  }
+}
+
+TEST_F(LayersPaletteDialogs, WithoutThemTheirControlsStayDisabledAndAskNothing) {
+  Helper = std::make_shared<TLayersDialogHelper>(Dialogs, Localization, std::vector<std::shared_ptr<ILayerDialogs>>{});
+  NewFrame();
+  TDocumentData& data = OpenDocument(1);
+  Activate(NoDocumentID, 1);
+  for (const TDialogControl& c : Controls) {
+    SCOPED_TRACE(c.Name);
+    Prepare(data, c.Index);
+    QObject* control = Control(c.Name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(IsEnabled(*control));
+    (Frame.get()->*c.Handler)();
+  }
+  EXPECT_TRUE(Commands->Asked.empty());
+  // The controls that open no dialog stay as they are.
+  EXPECT_TRUE(Frame->NewLayerBtn->isEnabled() && Frame->NewGroupBtn->isEnabled());
 }
 
 // Thumbnails

@@ -12,6 +12,7 @@
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
 
 #include <QGridLayout>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,25 @@ TEST_F(ToolsFrame, ButtonsStandForTheirToolsWithTheirImages) {
   // A second click keeps the active tool's button pressed.
   shape->click();
   EXPECT_EQ(Pressed(), std::vector<TToolName>{TToolName::Shape});
+}
+
+TEST_F(ToolsFrame, AToolTheRegistryDoesNotHoldHasADisabledButtonThatSelectsNothing) {
+  Services.Tools->Unregistered = {TToolName::Selection, TToolName::Lasso, TToolName::Text, TToolName::PaintBucket};
+  Make();
+  Frame->show();
+  for (const TToolsFrame::TToolButton& row : TToolsFrame::ToolButtons) {
+    SCOPED_TRACE(row.Name);
+    const auto& unregistered = Services.Tools->Unregistered;
+    const bool registered = std::find(unregistered.begin(), unregistered.end(), row.Tool) == unregistered.end();
+    EXPECT_EQ(Frame->ToolButton(row.Tool)->isEnabled(), registered);
+  }
+  for (TToolName tool : Services.Tools->Unregistered)
+    QTest::mouseClick(Frame->ToolButton(tool), Qt::LeftButton);
+  EXPECT_TRUE(Services.Tools->Activated.empty());
+  EXPECT_TRUE(Pressed().empty());
+  QTest::mouseClick(Frame->ToolButton(TToolName::Eraser), Qt::LeftButton);
+  EXPECT_EQ(Services.Tools->Activated, std::vector<TToolName>{TToolName::Eraser});
+  EXPECT_EQ(Pressed(), std::vector<TToolName>{TToolName::Eraser});
 }
 
 TEST_F(ToolsFrame, ToolButtonsAndPresetBoxesShowTheirNumberedSharedImages) {

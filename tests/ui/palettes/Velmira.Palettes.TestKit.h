@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -56,9 +57,12 @@ protected:
   }
 };
 
+// Every command registered but those in Unregistered; records what it is asked to run.
 class TPaletteMenuCommands : public IMenuCommandFactory {
 public:
   QStringList Executed;
+  QStringList Unregistered;
+  bool Has(const QString& commandName) override { return !Unregistered.contains(commandName); }
   std::shared_ptr<IMenuCommand> Get(const QString&) override { return nullptr; }
   void Execute(const QString& commandName) override { Executed.append(commandName); }
 };
@@ -137,11 +141,13 @@ private:
   TToolName FName;
 };
 
-// Every tool registered; SetActive announces the change as the registry does.
+// Every tool registered but those in Unregistered; SetActive announces the change as the
+// registry does.
 class TFakeTools : public ITools {
 public:
   explicit TFakeTools(std::shared_ptr<IMessenger> messenger) : FMessenger(std::move(messenger)) {}
   std::vector<TToolName> Activated;
+  std::vector<TToolName> Unregistered;
   TToolName ActiveName = TToolName::Unknown;
 
   void Initialize() override {}
@@ -158,7 +164,11 @@ public:
   std::shared_ptr<ITool> GetActive() const override {
     return ActiveName == TToolName::Unknown ? nullptr : std::make_shared<TFakeTool>(ActiveName);
   }
-  std::shared_ptr<ITool> GetTool(TToolName name) const override { return std::make_shared<TFakeTool>(name); }
+  std::shared_ptr<ITool> GetTool(TToolName name) const override {
+    return std::find(Unregistered.begin(), Unregistered.end(), name) == Unregistered.end()
+               ? std::make_shared<TFakeTool>(name)
+               : nullptr;
+  }
   std::vector<std::shared_ptr<ITool>> GetTools() const override { return {}; }
 
 private:

@@ -17,8 +17,12 @@ void TMenuHelperItem::Update() {
 
 void TMenuHelperItem::AddCommand(const QString& className, QAction* menuItem) {
   const std::shared_ptr<IMenuCommand> command = FMenuCommandFactory->Get(className);
-  if (!command)
+  if (!command) {
+    // Nothing would run: the item stays disabled until its command is registered.
+    if (menuItem)
+      menuItem->setEnabled(false);
     return;
+  }
   if (menuItem) {
     FMenuItems.push_back(std::make_unique<TActionMenuItem>(menuItem));
     command->Attach(FMenuItems.back().get());

@@ -47,8 +47,9 @@ public:
   static QAction* FindItem(const QObject* mainWindow, const QString& name);
 
 protected:
-  // Binds menuItem to the command registered under className. Commands are single instances:
-  // a class bound twice keeps its first item, but is refreshed once per binding.
+  // Binds menuItem to the command registered under className; with no command registered so,
+  // the item is disabled. Commands are single instances: a class bound twice keeps its first
+  // item, but is refreshed once per binding.
   void AddCommand(const QString& className, QAction* menuItem);
 
   std::shared_ptr<IMenuCommandFactory> FMenuCommandFactory;

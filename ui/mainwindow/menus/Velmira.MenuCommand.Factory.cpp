@@ -6,8 +6,12 @@
 TMenuCommandFactory::TMenuCommandFactory(TContainer& container, std::shared_ptr<IMenuCommandStatus> menuStatus)
     : FContainer(container), FMenuStatus(std::move(menuStatus)) {}
 
+bool TMenuCommandFactory::Has(const QString& commandName) {
+  return !commandName.isEmpty() && FContainer.HasService<IMenuCommand>(commandName);
+}
+
 std::shared_ptr<IMenuCommand> TMenuCommandFactory::Get(const QString& commandName) {
-  if (commandName.isEmpty() || !FContainer.HasService<IMenuCommand>(commandName)) {
+  if (!Has(commandName)) {
     TLog<TMenuCommandFactory>::Warning("Menu command %s does not exist", commandName);
     return nullptr;
   }

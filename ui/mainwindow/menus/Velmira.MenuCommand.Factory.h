@@ -13,6 +13,7 @@ public:
   // menuStatus is kept for the commands; the factory itself never reads it.
   TMenuCommandFactory(TContainer& container, std::shared_ptr<IMenuCommandStatus> menuStatus);
 
+  bool Has(const QString& commandName) override;
   std::shared_ptr<IMenuCommand> Get(const QString& commandName) override;
   void Execute(const QString& commandName) override;
 

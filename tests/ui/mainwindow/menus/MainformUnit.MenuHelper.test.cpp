@@ -9,48 +9,6 @@
 
 namespace {
 
-// Binds the items it is given by name, each to the command class given with it.
-class TTestHelperItem : public TMenuHelperItem {
-public:
-  TTestHelperItem(std::shared_ptr<IMenuCommandFactory> factory, QString name,
-                  std::vector<std::pair<QString, QString>> bindings, QStringList& journal)
-      : TMenuHelperItem(std::move(factory)), FName(std::move(name)), FBindings(std::move(bindings)),
-        FJournal(journal) {}
-  void Initialize(QObject* mainWindow) override {
-    FJournal.append(QStringLiteral("Initialize ") + FName + (mainWindow ? QString() : QStringLiteral(" alone")));
-    for (const auto& [item, command] : FBindings)
-      AddCommand(command, FindItem(mainWindow, item));
-  }
-  void Update() override {
-    FJournal.append(QStringLiteral("Refresh ") + FName);
-    TMenuHelperItem::Update();
-  }
-  QString Name() override { return FName; }
-
-private:
-  QString FName;
-  std::vector<std::pair<QString, QString>> FBindings;
-  QStringList& FJournal;
-};
-
-class TJournalFactory : public IMenuCommandFactory {
-public:
-  explicit TJournalFactory(QStringList& journal) : FJournal(journal) {}
-  std::shared_ptr<IMenuCommand> Get(const QString& commandName) override {
-    auto found = Commands.find(commandName);
-    if (found != Commands.end())
-      return found->second;
-    if (!commandName.startsWith(QLatin1Char('T')))
-      return nullptr;
-    return Commands[commandName] = std::make_shared<TJournalCommand>(commandName.mid(1), FJournal);
-  }
-  void Execute(const QString& commandName) override { Get(commandName)->Execute(); }
-  std::map<QString, std::shared_ptr<TJournalCommand>> Commands;
-
-private:
-  QStringList& FJournal;
-};
-
 QAction* AddAction(QObject* owner, const QString& name) {
   auto* action = new QAction(name, owner);
   action->setObjectName(name);
@@ -100,6 +58,21 @@ TEST_F(MenuHelper, ItemsAreBoundByNameAndRunTheirCommandsWhenClicked) {
   Journal.clear();
   newItem->trigger();
   EXPECT_EQ(Journal, QStringList{QStringLiteral("Execute New")});
+}
+
+TEST_F(MenuHelper, AnItemWhoseCommandIsNotRegisteredIsDisabledAndRunsNothing) {
+  QAction* gone = AddAction(&Window, QStringLiteral("MenuGone"));
+  QAction* kept = AddAction(&Window, QStringLiteral("MenuKept"));
+  TMenuHelper helper(Status, {Item(QStringLiteral("MenuFile"), {{QStringLiteral("MenuGone"), QStringLiteral("Gone")},
+                                                                {QStringLiteral("MenuKept"), QStringLiteral("TKept")}})});
+  helper.Initialize(&Window);
+  EXPECT_FALSE(gone->isEnabled());
+  EXPECT_TRUE(kept->isEnabled());
+  helper.UpdateMenu(QStringLiteral("MenuFile"));
+  EXPECT_FALSE(gone->isEnabled());
+  Journal.clear();
+  gone->trigger();
+  EXPECT_TRUE(Journal.isEmpty());
 }
 
 TEST_F(MenuHelper, AClassBoundTwiceKeepsItsFirstItemAndRefreshesTwice) {

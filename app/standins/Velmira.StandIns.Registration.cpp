@@ -1,0 +1,57 @@
+#include "app/standins/Velmira.StandIns.Registration.h"
+
+#include "app/standins/Velmira.StandIn.BrushLibrary.h"
+#include "app/standins/Velmira.StandIn.BrushSettingsHelper.h"
+#include "app/standins/Velmira.StandIn.Clipboard.h"
+#include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
+#include "app/standins/Velmira.StandIn.ErrorHandler.h"
+#include "app/standins/Velmira.StandIn.LayerDialogs.h"
+#include "app/standins/Velmira.StandIn.MainFormServices.h"
+#include "app/standins/Velmira.StandIn.NewDocumentDialog.h"
+#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "app/standins/Velmira.StandIn.PresetLibraries.h"
+#include "app/standins/Velmira.StandIn.PresetSelector.h"
+#include "app/standins/Velmira.StandIn.Presets.h"
+#include "app/standins/Velmira.StandIn.QuickInfo.h"
+#include "app/standins/Velmira.StandIn.RecordingPresets.h"
+#include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
+#include "app/standins/Velmira.StandIn.Updater.h"
+#include "app/standins/Velmira.StandIn.UserInterface.h"
+#include "commands/Velmira.FileCommandParameters.h"
+
+void RegisterStandInsTypes() {
+  // Until the error window and the error reports are built.
+  RegisterStandInErrorHandlerTypes();
+  // Until the error reports are built.
+  RegisterStandInUnhandledExceptionHandlerTypes();
+  // Until the preset libraries are built.
+  RegisterStandInPresetsTypes();
+  // Until the preset libraries that recordings read and fill are built.
+  RegisterStandInRecordingPresetsTypes();
+  // Until the product updates and the error reports are built.
+  RegisterStandInUpdaterTypes();
+  // Until the keyboard shortcuts and the custom palettes are built.
+  RegisterStandInUserInterfaceTypes();
+  // Until the clipboard service is built.
+  RegisterStandInClipboardTypes();
+  // Until the brush library is built.
+  RegisterStandInBrushLibraryTypes();
+  // Until the preset libraries that the painting tools read are built.
+  RegisterStandInPaintPresetsTypes();
+  // Until the preset libraries that the palettes list are built.
+  RegisterStandInPresetLibrariesTypes();
+  // Until the brush settings panels are built.
+  RegisterStandInBrushSettingsHelperTypes();
+  // Until the preset manager is built.
+  RegisterStandInPresetSelectorTypes();
+  // Until the palettes bring the quick-info popup.
+  RegisterStandInQuickInfoTypes();
+  // Until the keyboard shortcuts and the system clipboard are built.
+  RegisterStandInMainFormServicesTypes();
+  // The real parameters; their new-document dialog confirms at once until the dialogs are built.
+  RegisterFileCommandParametersTypes(StandIn::NewDocumentDialog());
+  // Until the zoom and rotate-view tools and the keyboard-shortcut editor are built.
+  RegisterStandInDocumentFrameServicesTypes();
+  // Until the layer dialogs are built.
+  RegisterStandInLayerDialogsTypes();
+}

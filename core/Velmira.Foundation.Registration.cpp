@@ -1,0 +1,5 @@
+#include "core/Velmira.Foundation.Registration.h"
+
+#include "core/Velmira.StandardResources.h"
+
+void RegisterFoundationTypes() { RegisterStandardResourcesTypes(); }

@@ -1,0 +1,9 @@
+#include "platform/Velmira.Platform.Registration.h"
+
+#include "platform/Velmira.KeyboardState.h"
+#include "platform/Velmira.Shell.h"
+
+void RegisterPlatformTypes() {
+  RegisterShellTypes();
+  RegisterKeyboardStateTypes();
+}

@@ -1,0 +1,27 @@
+#include "tools/Velmira.Tools.Registration.h"
+
+#include "tools/Velmira.Tools.Brush.EventsExecutor.h"
+#include "tools/Velmira.Tools.Brush.EventsItem.h"
+#include "tools/Velmira.Tools.Brush.h"
+#include "tools/Velmira.Tools.Eraser.EventsExecutor.h"
+#include "tools/Velmira.Tools.Eraser.EventsItem.h"
+#include "tools/Velmira.Tools.Eraser.h"
+#include "tools/Velmira.Tools.Playback.h"
+#include "tools/Velmira.Tools.Stamp.EventsExecutor.h"
+#include "tools/Velmira.Tools.Stamp.EventsItem.h"
+#include "tools/Velmira.Tools.Stamp.h"
+#include "tools/Velmira.Tools.h"
+
+void RegisterToolsLayerTypes() {
+  RegisterToolsTypes();
+  RegisterBrushToolTypes();
+  RegisterBrushToolEventsItem();
+  RegisterBrushToolEventsExecutorTypes();
+  RegisterEraserToolTypes();
+  RegisterEraserToolEventsItem();
+  RegisterEraserToolEventsExecutorTypes();
+  RegisterStampToolTypes();
+  RegisterStampToolEventsItem();
+  RegisterStampToolEventsExecutorTypes();
+  RegisterPlaybackToolTypes();
+}

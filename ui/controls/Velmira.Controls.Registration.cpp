@@ -1,0 +1,5 @@
+#include "ui/controls/Velmira.Controls.Registration.h"
+
+#include "ui/controls/Velmira.CustomCursor.h"
+
+void RegisterControlsTypes() { RegisterCustomCursorTypes(); }

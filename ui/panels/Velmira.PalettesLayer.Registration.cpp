@@ -1,0 +1,9 @@
+#include "ui/panels/Velmira.PalettesLayer.Registration.h"
+
+#include "ui/palettes/Velmira.Palettes.Registration.h"
+#include "ui/panels/OptionsFrameUnit.h"
+
+void RegisterPalettesLayerTypes() {
+  RegisterPalettesTypes();
+  RegisterOptionsFrameTypes();
+}
