@@ -61,6 +61,7 @@ private:
 
 class TIdleMenuCommands : public IMenuCommandFactory {
 public:
+  bool Has(const QString&) override { return false; }
   std::shared_ptr<IMenuCommand> Get(const QString&) override { return nullptr; }
   void Execute(const QString&) override {}
 };
@@ -100,7 +101,8 @@ public:
     }
     Container.Build();
     if (real) {
-      auto helper = std::make_shared<TLayersDialogHelper>(std::make_shared<TFakeDialogs>(), Localization);
+      auto helper = std::make_shared<TLayersDialogHelper>(std::make_shared<TFakeDialogs>(), Localization,
+                                                          std::vector<std::shared_ptr<ILayerDialogs>>{});
       LayersPalette = std::make_unique<TLayersFrame>(TLayersFrame::TServices{
           Documents, Commands, Messenger, helper, std::make_shared<TStandInPreferences>(),
           std::make_shared<TIdleMenuCommands>(), Localization, nullptr});
