@@ -5,36 +5,54 @@
 #include "engine/ZTK.PixelBlock.h"
 #include "engine/tiles/ZTK.TileManager.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
-// Combines straight from the source tile when the block lies in one tile, as a layer painted
-// into a tile-sized composite does: no copy of the pixels, no block memory. Answers false
-// when the block spans tiles or the slot has no tile, for the general path to take.
-bool TransferFromOneTile(uint8_t* d, std::ptrdiff_t dstStride, int32_t dstBpp, int32_t w, int32_t h,
-                         const TZTKBitmap& src, int32_t srcX, int32_t srcY, TLineCombineEvent combine) {
+// Zeros standing in for the pixels of an empty slot: a tile row of the widest pixel.
+constexpr std::size_t ZeroRowBytes = std::size_t(ZTKTileSize) * 8;
+const uint8_t ZeroRow[ZeroRowBytes] = {};
+
+// Combines the w x h block of src at (srcX, srcY) straight from the source tiles onto the
+// rows at d, one tile at a time: each tile is locked once and its rows are combined where
+// they lie, so no pixel is copied into a block first and no block memory is touched. A slot
+// without a tile combines as zeros.
+void CombineFromTiles(uint8_t* d, std::ptrdiff_t dstStride, int32_t dstBpp, int32_t w, int32_t h,
+                      const TZTKBitmap& src, int32_t srcX, int32_t srcY, TLineCombineEvent combine) {
   TZTKTileManager* tiles = src.TileManager();
-  if (tiles == nullptr || srcX >> ZTKTileShift != (srcX + w - 1) >> ZTKTileShift ||
-      srcY >> ZTKTileShift != (srcY + h - 1) >> ZTKTileShift) {
-    return false;
+  const int32_t srcBpp = src.Bpp();
+  const uint16_t alpha = src.RealAlpha();
+  const int64_t right = int64_t(srcX) + w, bottom = int64_t(srcY) + h;
+  const auto nextTile = [](int64_t v) { return (v | (ZTKTileSize - 1)) + 1; };
+  for (int64_t ty = srcY; ty < bottom; ty = nextTile(ty)) {
+    const int32_t rows = int32_t(std::min(bottom, nextTile(ty)) - ty);
+    uint8_t* dRow = d + std::ptrdiff_t(ty - srcY) * dstStride;
+    for (int64_t tx = srcX; tx < right; tx = nextTile(tx)) {
+      const int32_t count = int32_t(std::min(right, nextTile(tx)) - tx);
+      uint8_t* at = dRow + std::ptrdiff_t(tx - srcX) * dstBpp;
+      const TZTKTileLock lock(*tiles, tiles->GetTileNum(int32_t(tx), int32_t(ty)), {TZTKGetTileOption::Read});
+      const pZTKTile tile = lock.Tile();
+      if (tile == nullptr) {
+        for (int32_t r = 0; r < rows; ++r, at += dstStride) {
+          combine(ZeroRow, at, uint32_t(count), alpha, nullptr);
+        }
+        continue;
+      }
+      const std::ptrdiff_t srcStride = std::ptrdiff_t(tile->Width) * srcBpp;
+      const uint8_t* s = tile->Data + std::ptrdiff_t(ty & (ZTKTileSize - 1)) * srcStride +
+                         std::ptrdiff_t(tx & (ZTKTileSize - 1)) * srcBpp;
+      if (std::ptrdiff_t(count) * srcBpp == srcStride && std::ptrdiff_t(count) * dstBpp == dstStride) {
+        // Whole rows on both sides follow one another: one run, as the routines combine pixel
+        // by pixel in address order.
+        combine(s, at, uint32_t(count) * uint32_t(rows), alpha, nullptr);
+        continue;
+      }
+      for (int32_t r = 0; r < rows; ++r, s += srcStride, at += dstStride) {
+        combine(s, at, uint32_t(count), alpha, nullptr);
+      }
+    }
   }
-  const TZTKTileLock lock(*tiles, tiles->GetTileNum(srcX, srcY), {TZTKGetTileOption::Read});
-  const pZTKTile tile = lock.Tile();
-  if (tile == nullptr) {
-    return false;
-  }
-  const std::ptrdiff_t srcStride = std::ptrdiff_t(tile->Width) * tile->Bpp;
-  const uint8_t* s = tile->Data + std::ptrdiff_t(srcY & (ZTKTileSize - 1)) * srcStride +
-                     std::ptrdiff_t(srcX & (ZTKTileSize - 1)) * tile->Bpp;
-  if (std::ptrdiff_t(w) * tile->Bpp == srcStride && std::ptrdiff_t(w) * dstBpp == dstStride) {
-    // Whole rows on both sides follow one another: one run, as the routines combine pixel by
-    // pixel in address order.
-    combine(s, d, uint32_t(w) * uint32_t(h), src.RealAlpha(), nullptr);
-    return true;
-  }
-  for (int32_t y = 0; y < h; ++y, s += srcStride, d += dstStride) {
-    combine(s, d, uint32_t(w), src.RealAlpha(), nullptr);
-  }
-  return true;
 }
 
 // A plain copy between bitmaps of one format (the Raw routine of the format, a block copy):
@@ -76,17 +94,11 @@ void BlockTransfer(TZTKBuffer& dst, const TRect& rect, const TZTKBitmap& src, in
   if (w <= 0 || h <= 0) {
     return;
   }
-  const std::ptrdiff_t dstStride = std::ptrdiff_t(dst.Width()) * dst.Bpp();
-  if (TransferFromOneTile(dst.GetPixelPtr(dstPos.X, dstPos.Y), dstStride, dst.Bpp(), w, h, src, srcX, srcY,
-                          combine)) {
+  if (src.TileManager() == nullptr) {
     return;
   }
-  TZTKPixelBlock block(w, h, src.Bpp());
-  block.Read(src, srcX, srcY);
-  uint8_t* d = dst.GetPixelPtr(dstPos.X, dstPos.Y);
-  for (int32_t y = 0; y < h; ++y, d += dstStride) {
-    combine(block.Row(y), d, uint32_t(w), src.RealAlpha(), nullptr);
-  }
+  CombineFromTiles(dst.GetPixelPtr(dstPos.X, dstPos.Y), std::ptrdiff_t(dst.Width()) * dst.Bpp(), dst.Bpp(), w, h,
+                   src, srcX, srcY, combine);
 }
 
 void BlockTransfer(TZTKBitmap& dst, const TRect& rect, const TZTKBitmap& src, int32_t srcX,

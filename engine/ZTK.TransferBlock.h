@@ -1,6 +1,5 @@
 #pragma once
-// One-to-one transfers of a rectangle of a tiled bitmap, row by row through a line-combine
-// routine, into a flat buffer (the back buffer among them) or another tiled bitmap. They do
+// One-to-one transfers of a rectangle of a tiled bitmap, through a line-combine routine, into a flat buffer (the back buffer among them) or another tiled bitmap. They do
 // not clip: every rectangle must lie inside both maps (the Transfer entry points clip).
 
 #include "engine/base/ZTK.Types.h"
@@ -12,7 +11,7 @@ class TZTKBitmap;
 class TZTKBuffer;
 
 // Combines the rect.Width() x rect.Height() block of src at (srcX, srcY) onto dst at dstPos,
-// one row per call of combine, top to bottom, with src's RealAlpha.
+// with src's RealAlpha: straight from each source tile, one tile row per call of combine.
 void BlockTransfer(TZTKBuffer& dst, const TRect& rect, const TZTKBitmap& src, int32_t srcX,
                    int32_t srcY, TPoint dstPos, TLineCombineEvent combine);
 // The same into a tiled bitmap at rect; the destination is read, combined and written back

@@ -42,7 +42,7 @@ TRect PieceGrid(const TRect& clip, const TRect& area, TSize step) {
 // Runs on worker threads; each piece writes only its own rectangle of dst.
 template <class TDst>
 void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferParams& params,
-                    TZTKParallelMode mode) {
+                    TZTKParallelMode mode, const TZTKForEachClipProcedure& prepare = nullptr) {
   CheckStretchSource(params);  // before the pieces run: one clear error, not one per thread
   const TSize clipSize = GetStretchClipSize(params.SrcRect, params.DstRect);
   const TRect& clip = params.DstClip;
@@ -51,6 +51,13 @@ void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferP
   if (onDst.IsEmpty()) {
     return;
   }
+  const TRect prepared = IntersectRect(onDst, params.DstRect);
+  auto prepareFor = [&](const TRect& piece) {
+    const TRect part = IntersectRect(piece, prepared);
+    if (prepare && !part.IsEmpty()) {
+      prepare(part);
+    }
+  };
   if (IsStrongReduction(params) && !src.Empty()) {
     // The pieces of a strong reduction are small and would each lock their few tiles; a
     // group of them locks its tiles once. Pieces write disjoint rectangles and sample the
@@ -62,11 +69,13 @@ void TransferPieces(TDst& dst, const TZTKBitmap& src, const TZTKStretchTransferP
     const bool small = int64_t(area.Width()) * area.Height() <= InlineSamples;
     TZTKParallel::ForEachClip(PieceGrid(clip, area, clipSize), GroupSize(clipSize),
                               small ? TZTKParallelMode::SingleThreaded : mode, [&](const TRect& pieces) {
+      prepareFor(pieces);
       TZTKStretchGroup(params, pieces, dst.BoundsRect(), src).Transfer(dst, pieces);
     });
     return;
   }
   TZTKParallel::ForEachClip(PieceGrid(clip, onDst, clipSize), clipSize, mode, [&](const TRect& piece) {
+    prepareFor(piece);
     TZTKStretchTransferParams own = params;
     own.DstClip = piece;
     Transfer(dst, src, own);
@@ -83,6 +92,11 @@ void StretchTransferTiled(TZTKBuffer& dst, const TZTKBitmap& src,
 void StretchTransferTiled(TZTKBitmap& dst, const TZTKBitmap& src,
                           const TZTKStretchTransferParams& params, TZTKParallelMode mode) {
   TransferPieces(dst, src, params, mode);
+}
+
+void StretchTransferTiled(TZTKBuffer& dst, const TZTKBitmap& src, const TZTKStretchTransferParams& params,
+                          TZTKParallelMode mode, const TZTKForEachClipProcedure& prepare) {
+  TransferPieces(dst, src, params, mode, prepare);
 }
 
 TSize GetStretchClipSize(const TRect& srcRect, const TRect& dstRect) {

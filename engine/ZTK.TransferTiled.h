@@ -17,6 +17,12 @@ void StretchTransferTiled(TZTKBuffer& dst, const TZTKBitmap& src,
                           const TZTKStretchTransferParams& params, TZTKParallelMode mode);
 void StretchTransferTiled(TZTKBitmap& dst, const TZTKBitmap& src,
                           const TZTKStretchTransferParams& params, TZTKParallelMode mode);
+// The same, with prepare run on each piece's thread just before the piece is transferred,
+// with the piece's part of params.DstRect, params.DstClip and dst: a caller that lays
+// something under the pixels (a view's transparency squares) does so in parallel and while
+// the piece is in the cache. The parts cover that whole area once.
+void StretchTransferTiled(TZTKBuffer& dst, const TZTKBitmap& src, const TZTKStretchTransferParams& params,
+                          TZTKParallelMode mode, const TZTKForEachClipProcedure& prepare);
 
 // The piece size: 128 x 128, or squares of max(1, round(128 x DW / SW)) when the destination
 // is narrower than the source, so that a piece spans about 128 source pixels per side.

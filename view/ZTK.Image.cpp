@@ -5,6 +5,7 @@
 #include "engine/ZTK.Document.h"
 #include "engine/base/ZTK.Logger.h"
 #include "engine/ZTK.TransferTiled.h"
+#include "engine/ZTK.UpdateBracket.h"
 #include "view/ZTK.BackBufferHelper.h"
 #include "engine/ZTK.ImageProjection.h"
 #include "view/ZTK.MarchingAnts.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr float MinScale = 0.001f;
+// Rows per band of the parallel background fill.
+constexpr int32_t BackgroundBandRows = 64;
 
 int32_t Saturate(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -502,8 +505,21 @@ void TZTKCustomImage::PaintEmpty(const TRect& rect) {
 }
 
 void TZTKCustomImage::FillBackground(const TRect& clipRect) {
-  TZTKBackBufferHelper(*Buffer()).FillRect(clipRect.Left, clipRect.Top, clipRect.Right, clipRect.Bottom,
-                                           FBackgroundColor);
+  TZTKBackBuffer& buffer = *Buffer();
+  const TRect area = IntersectRect(clipRect, buffer.BoundsRect());
+  if (area.IsEmpty()) {
+    return;
+  }
+  // In bands of rows on the pool: a reduced or turned view fills most of the viewport. The
+  // bracket keeps the bands' change notices off the workers; one follows on this thread.
+  {
+    const TZTKUpdateBracket bracket(buffer);
+    TZTKParallel::ForEachClip(area, {area.Width(), BackgroundBandRows}, ParallelModeImagePaint.load(),
+                              [&](const TRect& band) {
+      TZTKBackBufferHelper(buffer).FillRect(band.Left, band.Top, band.Right, band.Bottom, FBackgroundColor);
+    });
+  }
+  buffer.Changed();
 }
 
 void TZTKCustomImage::PaintSquares(const TRect& clipRect) {
@@ -536,8 +552,17 @@ void TZTKCustomImage::PaintProjection(const TRect& clipRect) {
   if (buffer == nullptr) {
     return;
   }
-  FillBackground(clipRect);
-  PaintSquares(clipRect);
+  // The background only where the document leaves the clip; the squares under it are laid
+  // piece by piece on the pool, each just before its piece of the document is combined.
+  const TRect document = IntersectRect(clipRect, FCachedBitmapRect);
+  if (document.IsEmpty()) {
+    FillBackground(clipRect);
+  } else {
+    FillBackground({clipRect.Left, clipRect.Top, clipRect.Right, document.Top});
+    FillBackground({clipRect.Left, document.Bottom, clipRect.Right, clipRect.Bottom});
+    FillBackground({clipRect.Left, document.Top, document.Left, document.Bottom});
+    FillBackground({document.Right, document.Top, clipRect.Right, document.Bottom});
+  }
   bool isPremult = false;
   std::shared_ptr<TZTKTileManager> level =
       FProjection->TileManager(FScale, {TZTKTilePyramidOption::KeepLocked}, isPremult);
@@ -554,7 +579,8 @@ void TZTKCustomImage::PaintProjection(const TRect& clipRect) {
   params.CombineCallBack = LineCombineTable[CompositeIndex(
       bitmap.ColorFormat(), TZTKColorFormat::RGBA8, isPremult ? TZTKBlendMode::BlendPreMult : TZTKBlendMode::Blend)];
   params.StretchTruncate = StretchTruncate();
-  StretchTransferTiled(*buffer, bitmap, params, ParallelModeImagePaint.load());
+  StretchTransferTiled(*buffer, bitmap, params, ParallelModeImagePaint.load(),
+                       [this](const TRect& piece) { PaintSquares(piece); });
   if (OnPaintBuffer) {
     OnPaintBuffer(*this);
   }

@@ -220,6 +220,26 @@ TEST_F(Transfer, BlockTransferBetweenTwoBitmaps) {
   EXPECT_EQ(At(dst, 80, 89), 0u);
 }
 
+// Into a buffer the block is combined straight from the source tiles: across tile edges on
+// both axes, and a slot that holds no tile combines as transparent black.
+TEST_F(Transfer, BlockTransferIntoBufferAcrossTilesAndEmptySlots) {
+  TZTKBitmap src;
+  src.SetSize(230, 150, TZTKColorFormat::RGBA8);
+  std::vector<uint32_t> left(std::size_t(128) * 150);
+  for (int32_t y = 0; y < 150; ++y)
+    for (int32_t x = 0; x < 128; ++x) left[std::size_t(y) * 128 + x] = Tag(x, y);
+  TZTKBitmapHelper(src).WriteRect(0, 0, 128, 150, left.data());  // the slots right of x = 128 stay empty
+  TZTKBackBuffer dst;
+  MakeUntouched(dst, 200, 140);
+  BlockTransfer(dst, {0, 0, 170, 120}, src, 30, 20, {5, 7}, CopyLine4);
+  for (int32_t y = 0; y < dst.Height(); ++y)
+    for (int32_t x = 0; x < dst.Width(); ++x) {
+      const int32_t sx = x - 5 + 30, sy = y - 7 + 20;
+      const bool inside = x >= 5 && x < 175 && y >= 7 && y < 127;
+      ASSERT_EQ(At(dst, x, y), !inside ? Untouched : sx < 128 ? Tag(sx, sy) : 0u) << x << ", " << y;
+    }
+}
+
 // The format's own Raw routine copies tile to tile; across tile edges on both sides, into
 // an edge tile, and with every other pixel left as it was.
 TEST_F(Transfer, RawBlockTransferCopiesAcrossTilesAndLeavesTheRest) {

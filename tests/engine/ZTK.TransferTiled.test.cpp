@@ -459,3 +459,38 @@ TEST_F(TransferTiled, AMildReductionReadsEmptySlotsAsTransparent) {
     src.ExpectEmptySlotsKeptEmpty();
   }
 }
+
+// The preparation sees every pixel of the clip's part of DstRect on the buffer once, and no
+// other, whether the pieces go one by one or, for a strong reduction, in groups.
+TEST_F(TransferTiled, ThePreparationCoversTheClipOnceBeforeEachPiece) {
+  TZTKBitmap src;
+  MakeTagged(src, 700, 500);
+  struct TCase {
+    const char* name;
+    TRect dstRect;
+  };
+  const TCase cases[] = {{"enlarged", {-40, 10, 1360, 1010}}, {"one to one", {30, -20, 730, 480}},
+                         {"strongly reduced", {15, 25, 85, 75}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TZTKBackBuffer dst;
+    MakeUntouched(dst, 400, 300);
+    const TZTKStretchTransferParams params{c.dstRect, {-10, 5, 390, 320}, {0, 0, 700, 500},
+                                           [](const void*, void*, uint32_t, uint16_t, const TZTKImpastoLight*) {}};
+    std::mutex guard;
+    std::map<std::pair<int32_t, int32_t>, int> seen;
+    StretchTransferTiled(dst, src, params, TZTKParallelMode::MultiThreaded, [&](const TRect& part) {
+      const std::lock_guard lock(guard);
+      for (int32_t y = part.Top; y < part.Bottom; ++y)
+        for (int32_t x = part.Left; x < part.Right; ++x) ++seen[{x, y}];
+    });
+    const TRect expected = IntersectRect(IntersectRect(params.DstClip, dst.BoundsRect()), c.dstRect);
+    EXPECT_EQ(seen.size(), std::size_t(expected.Width()) * std::size_t(expected.Height()));
+    for (const auto& [at, count] : seen) {
+      ASSERT_EQ(count, 1) << at.first << ", " << at.second;
+      ASSERT_TRUE(at.first >= expected.Left && at.first < expected.Right && at.second >= expected.Top &&
+                  at.second < expected.Bottom)
+          << at.first << ", " << at.second;
+    }
+  }
+}

@@ -1,0 +1,172 @@
+// The canvas of a large document as a user moves around it: an 8000 x 8000 document of ten
+// layers zoomed in and out from the status bar's zoom field and scrolled page by page with its
+// scroll bar, each
+// repaint timed from the real window's paint events. The figures are printed (median and 99th
+// percentile); the case checks that every move repainted the canvas at the new place.
+
+#include "tests/e2e/Velmira.E2E.Kit.h"
+
+#include "commands/Velmira.Command.NewDocument.h"
+#include "core/contracts/Velmira.Interfaces.Command.h"
+#include "core/contracts/Velmira.Interfaces.Localization.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int32_t DocumentSide = 8000;
+constexpr int32_t LayerCount = 10;
+// The zooms a user types into the status bar's field, in to 800 % and out again.
+constexpr int ZoomPercents[] = {200, 400, 800, 100, 50, 25, 10};
+constexpr int MostZoom = 800;
+constexpr int ScrollPages = 6;
+
+// Times every paint event of one widget, from its delivery to the end of its handling.
+class TPaintTimer : public QObject {
+public:
+  explicit TPaintTimer(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
+
+  const std::vector<double>& Durations() const { return FDurations; }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || FInside)
+      return false;
+    // The event is handed on from here, inside the painter redirection the paint set up, so
+    // the time is the whole handling; the filter then swallows the original delivery.
+    FInside = true;
+    QElapsedTimer timer;
+    timer.start();
+    QCoreApplication::sendEvent(watched, event);
+    FDurations.push_back(double(timer.nsecsElapsed()) / 1e6);
+    FInside = false;
+    return true;
+  }
+
+private:
+  bool FInside = false;
+  std::vector<double> FDurations;
+};
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty())
+    return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t at = std::min(values.size() - 1, std::size_t(fraction * double(values.size() - 1) + 0.5));
+  return values[at];
+}
+
+// The viewer's horizontal scroll bar: a click on its trough right of the handle pages right.
+QScrollBar* HorizontalBar(TDocumentFrame& frame) {
+  for (QScrollBar* bar : frame.DocumentViewer().findChildren<QScrollBar*>())
+    if (bar->orientation() == Qt::Horizontal)
+      return bar;
+  return nullptr;
+}
+
+// Where the child leaves its figures for the case to print.
+QString FiguresFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/view-speed.txt"); }
+
+[[noreturn]] void RunViewSpeed(const TRoot& root) {
+  root.Apply();
+  TPaintTimer* timer = nullptr;
+  std::size_t paintsBefore = 0;
+  int scrollBefore = 0;
+  const auto frame = [] { return OnlyFrame(); };
+  const auto repainted = [&] { return timer && timer->Durations().size() > paintsBefore && Unlocked(); };
+
+  std::vector<TRoadStep> steps{
+      {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
+      {"a new document of 8000 x 8000",
+       [] {
+         const auto localization = Service<ILocalization>();
+         Service<ICommandFactory>()->Execute(
+             nullptr, CommandNameToString(TCommandName::NewDocument),
+             NewNewDocumentParameter(QString(), DocumentSide, DocumentSide, 72, false, false, {255, 255, 255},
+                                     *localization));
+       },
+       [&] {
+         TDocumentFrame* f = frame();
+         return f && f->isVisible() && f->DocumentViewer().width() > 0 && Unlocked();
+       },
+       {}, 3000, 120000},
+  };
+  for (int32_t count = 2; count <= LayerCount; ++count)
+    steps.push_back({"the layers palette's New layer", [] { ClickButton("New layer", "NewLayerBtn"); },
+                     [&, count] { return frame() && frame()->Data()->Layer().Count() == count && Unlocked(); },
+                     {}, 3000, 60000});
+  steps.push_back({"the canvas timed", [&] { timer = new TPaintTimer(frame()->DocumentViewer()); },
+                   [&] { return timer != nullptr; }});
+  for (std::size_t at = 0; at < std::size(ZoomPercents); ++at) {
+    const int percent = ZoomPercents[at];
+    steps.push_back({"a zoom typed into the status bar",
+                     [&, percent] {
+                       auto* edit = frame()->findChild<QLineEdit*>(QStringLiteral("StatusBarZoom"));
+                       if (!edit || !edit->isVisible())
+                         FailRoad("a zoom typed into the status bar", QStringLiteral("no zoom field"));
+                       paintsBefore = timer->Durations().size();
+                       QTimer::singleShot(0, edit, [edit, percent] {
+                         edit->setFocus();
+                         edit->selectAll();
+                         QTest::keyClicks(edit, QString::number(percent));
+                         QTest::keyClick(edit, Qt::Key_Return);
+                       });
+                     },
+                     [&, percent] {
+                       return repainted() && std::abs(frame()->DocumentViewer().Scale() * 100.0f - float(percent)) < 0.01f;
+                     }});
+    // Zoomed in as far as it goes, the view is scrolled page by page.
+    if (percent == MostZoom)
+      for (int page = 0; page < ScrollPages; ++page)
+        steps.push_back({"a page right on the scroll bar",
+                         [&] {
+                           QScrollBar* bar = HorizontalBar(*frame());
+                           if (!bar || bar->value() >= bar->maximum())
+                             FailRoad("a page right on the scroll bar", QStringLiteral("no room to scroll"));
+                           paintsBefore = timer->Durations().size();
+                           scrollBefore = bar->value();
+                           QTimer::singleShot(0, bar, [bar] {
+                             QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - bar->height() - 4, bar->height() / 2));
+                           });
+                         },
+                         [&] { return repainted() && HorizontalBar(*frame())->value() > scrollBefore; }});
+  }
+  steps.push_back({"the figures", {}, [&] {
+                     const std::vector<double>& d = timer->Durations();
+                     const QString figures =
+                         QString::asprintf("%zu repaints of %d layers, median %.2f ms, 99th percentile %.2f ms", d.size(),
+                                           LayerCount, Percentile(d, 0.5), Percentile(d, 0.99));
+                     QFile out(FiguresFile(root));
+                     if (!out.open(QIODevice::WriteOnly) || out.write(figures.toUtf8()) != figures.toUtf8().size())
+                       FailRoad("the figures", QStringLiteral("cannot write ") + out.fileName());
+                     out.close();
+                     std::fprintf(stderr, "view speed done\n");
+                     std::fflush(stderr);
+                     // The document is not saved: the program is left here rather than asked to close it.
+                     std::_Exit(0);
+                     return true;
+                   }});
+  const auto [code, at] = WalkRoad(steps);
+  std::fprintf(stderr, "code %d step %s\n", code, at);
+  std::_Exit(3);
+}
+
+}  // namespace
+
+// Zooming and scrolling a large document of ten layers repaints the real window at each move;
+// the repaint times are reported.
+TEST(Entry, ALargeDocumentZoomedAndScrolledRepaintsAtEachMove) {
+  const TSharedRoot shared("VELMIRA_E2E_VIEW_SPEED_ROOT");
+  const TRoot root = shared.Root();
+  EXPECT_EXIT(RunViewSpeed(root), ::testing::ExitedWithCode(0), "view speed done");
+  QFile figures(FiguresFile(root));
+  ASSERT_TRUE(figures.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(figures.readAll());
+  std::printf("view speed: %s\n", qPrintable(text));
+  RecordProperty("repaints", text.toStdString());
+}
