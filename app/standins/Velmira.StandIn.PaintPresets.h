@@ -5,12 +5,14 @@
 // thread and the palettes expect. All of it may be used from any thread. The program starts
 // with one active default brush; tests fill the libraries themselves.
 
+#include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
 #include "document/gradient/Core.Gradient.h"
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.Imagestamp.h"
+#include "tools/Velmira.Tools.Painting.Preset.h"
 
 #include <atomic>
 #include <map>
@@ -118,35 +120,55 @@ private:
 
 class TStandInBrushVariant : public IBrushVariant {
 public:
-  explicit TStandInBrushVariant(QUuid id, TPaintCoreBrushSettings settings = TPaintCoreBrushSettings::Default())
-      : FID(id), FSettings(settings) {}
+  // With a messenger, every setter announces its change as the brush library's variants do.
+  explicit TStandInBrushVariant(QUuid id, TPaintCoreBrushSettings settings = TPaintCoreBrushSettings::Default(),
+                                std::shared_ptr<IMessenger> messenger = nullptr)
+      : FID(id), FMessenger(std::move(messenger)), FSettings(settings) {}
   QUuid GetID() const override { return FID; }
   TPaintCoreBrushSettings GetSettings() const override {
     std::lock_guard lock(FLock);
     return FSettings;
   }
-  void SetSettings(const TPaintCoreBrushSettings& value) override {
-    std::lock_guard lock(FLock);
-    FSettings = value;
-  }
+  void SetSettings(const TPaintCoreBrushSettings& value) override { Store(FSettings, value, TBrushVariantChangedContent::Settings); }
   TBrushVariantInput GetInput() const override {
     std::lock_guard lock(FLock);
     return FInput;
   }
-  void SetInput(const TBrushVariantInput& value) {
+  void SetInput(const TBrushVariantInput& value) override { Store(FInput, value, TBrushVariantChangedContent::Input); }
+  TBrushVariantPresets GetPresets() const override {
     std::lock_guard lock(FLock);
-    FInput = value;
+    return FPresets;
+  }
+  void SetPresets(const TBrushVariantPresets& value) override {
+    Store(FPresets, value, TBrushVariantChangedContent::Presets);
   }
 
 private:
+  // The message goes out after the lock is released: its listeners read the variant again.
+  template <class TRecord>
+  void Store(TRecord& field, const TRecord& value, TBrushVariantChangedContent content) {
+    {
+      std::lock_guard lock(FLock);
+      field = value;
+    }
+    if (FMessenger)
+      FMessenger->SendMessage(this, TBrushVariantChangedMessage(FID, int32_t(content)));
+  }
+
   QUuid FID;
+  std::shared_ptr<IMessenger> FMessenger;
   mutable std::mutex FLock;
   TPaintCoreBrushSettings FSettings;
   TBrushVariantInput FInput;
+  // Until changed, the presets name the program's default captured brush.
+  TBrushVariantPresets FPresets{TPaintingToolPreset::DefaultCapturedID, QString()};
 };
 
 class TStandInBrushVariantLibrary : public IBrushLibrary {
 public:
+  // The variants it adds announce their changes through the messenger, when there is one.
+  explicit TStandInBrushVariantLibrary(std::shared_ptr<IMessenger> messenger = nullptr)
+      : FMessenger(std::move(messenger)) {}
   bool HasVariant(const QUuid& id) override { return GetVariant(id) != nullptr; }
   QUuid GetActiveVariant() override {
     std::lock_guard lock(FLock);
@@ -160,7 +182,7 @@ public:
   // Adds the variant and makes it active.
   std::shared_ptr<TStandInBrushVariant> AddActive(const QUuid& id,
                                                   TPaintCoreBrushSettings settings = TPaintCoreBrushSettings::Default()) {
-    auto variant = std::make_shared<TStandInBrushVariant>(id, settings);
+    auto variant = std::make_shared<TStandInBrushVariant>(id, settings, FMessenger);
     std::lock_guard lock(FLock);
     FVariants[id] = variant;
     FActive = id;
@@ -203,14 +225,18 @@ public:
 private:
   static QString ActiveVariantKey() { return QStringLiteral("BrushVariant"); }
 
+  std::shared_ptr<IMessenger> FMessenger;
   std::mutex FLock;
   std::map<QUuid, std::shared_ptr<TStandInBrushVariant>> FVariants;
   QUuid FActive;
 };
 
-// The five libraries and the brush library, all empty.
+// The five libraries and the brush library, all empty; with a messenger, the brush library's
+// variants announce their changes.
 class TStandInPaintPresets : public IPaintPresets {
 public:
+  explicit TStandInPaintPresets(std::shared_ptr<IMessenger> messenger = nullptr)
+      : BrushLibrary(std::make_shared<TStandInBrushVariantLibrary>(std::move(messenger))) {}
   std::shared_ptr<IBrushLibrary> Brushes() override { return BrushLibrary; }
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Captured() override { return CapturedLibrary; }
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Paper() override { return PaperLibrary; }
@@ -218,7 +244,7 @@ public:
   std::shared_ptr<IPaintPresetLibrary<TGradientData>> Gradient() override { return GradientLibrary; }
   std::shared_ptr<IColorSetLibrary> ColorSet() override { return ColorSetLibrary; }
 
-  const std::shared_ptr<TStandInBrushVariantLibrary> BrushLibrary = std::make_shared<TStandInBrushVariantLibrary>();
+  const std::shared_ptr<TStandInBrushVariantLibrary> BrushLibrary;
   const std::shared_ptr<TStandInPresetLibrary<TPaintCoreBuffer>> CapturedLibrary =
       std::make_shared<TStandInPresetLibrary<TPaintCoreBuffer>>();
   const std::shared_ptr<TStandInPresetLibrary<TPaintCoreBuffer>> PaperLibrary =
@@ -237,7 +263,8 @@ inline const QUuid StandInDefaultBrushID{0x6f1d2a40, 0x51c3, 0x4e7b, 0x9a, 0x52,
 // ends and the brush history start with, and the default brush, active.
 class TStandInProgramPaintPresets : public TStandInPaintPresets {
 public:
-  TStandInProgramPaintPresets();
+  using Inject = TInject<IMessenger>;
+  explicit TStandInProgramPaintPresets(std::shared_ptr<IMessenger> messenger);
 };
 
 // Registers the program's libraries as its one IPaintPresets.

@@ -1,7 +1,6 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
-#include "app/standins/Velmira.StandIn.BrushSettingsHelper.h"
 #include "app/standins/Velmira.StandIn.Clipboard.h"
 #include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
@@ -40,8 +39,6 @@ void RegisterStandInsTypes() {
   RegisterStandInPaintPresetsTypes();
   // Until the preset libraries that the palettes list are built.
   RegisterStandInPresetLibrariesTypes();
-  // Until the brush settings panels are built.
-  RegisterStandInBrushSettingsHelperTypes();
   // Until the preset manager is built.
   RegisterStandInPresetSelectorTypes();
   // Until the palettes bring the quick-info popup.

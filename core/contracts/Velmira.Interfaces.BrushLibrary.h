@@ -4,6 +4,7 @@
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
 
+#include <QString>
 #include <QUuid>
 
 #include <cstdint>
@@ -19,6 +20,16 @@ struct TBrushVariantInput {
   uint8_t Smoothing = 0;
 };
 
+// The input a variant starts with when the library has none stored for it.
+inline constexpr TBrushVariantInput BrushLibraryDefaultInput{false, 100, false, 50};
+
+// The presets a variant paints with: the captured brush by its identifier, and by its name, so
+// that the brush can be found again when the identifier is unknown.
+struct TBrushVariantPresets {
+  QUuid CapturedId;
+  QString CapturedName;
+};
+
 // One brush variant. The stroke thread reads the settings while the palettes write them, so
 // both operations copy the whole record under the variant's own lock.
 class IBrushVariant {
@@ -29,6 +40,12 @@ public:
   // Stores the record and announces the change.
   virtual void SetSettings(const TPaintCoreBrushSettings& value) = 0;
   virtual TBrushVariantInput GetInput() const = 0;
+  // Stores the input and announces the change; a variant without stored input ignores it.
+  virtual void SetInput(const TBrushVariantInput& value) { (void)value; }
+  // A variant without stored presets paints with the default ones.
+  virtual TBrushVariantPresets GetPresets() const { return {}; }
+  // Stores the presets and announces the change; a variant without stored presets ignores it.
+  virtual void SetPresets(const TBrushVariantPresets& value) { (void)value; }
 };
 
 class IBrushLibrary {
@@ -60,6 +77,9 @@ public:
 
 // Another variant became the active one.
 class TBrushLibraryActiveChangedMessage : public TNotifyMessage {};
+
+// What a TBrushVariantChangedMessage reports as changed.
+enum class TBrushVariantChangedContent : int32_t { Name, Input, Presets, Settings, Delete, Move, Arrange };
 
 // A variant changed: its identifier and what changed (2 and 3 change the brush's shape).
 class TBrushVariantChangedMessage : public TNotifyMessageOf<QUuid, int32_t> {

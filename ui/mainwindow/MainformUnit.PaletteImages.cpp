@@ -19,6 +19,10 @@ TOVTImageList TSharedPaletteImages::Get(TPaletteImages list) {
     return resources->ToolImages().ImageList();
   case TPaletteImages::History:
     return resources->HistoryImages().ImageList();
+  case TPaletteImages::Expressions:
+    return resources->ExpressionImages().ImageList();
+  case TPaletteImages::Profiles:
+    return resources->ProfileImages().ImageList();
   }
   return {};
 }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-enum class TPaletteImages : uint8_t { Buttons, Tools, History };
+enum class TPaletteImages : uint8_t { Buttons, Tools, History, Expressions, Profiles };
 
 class IPaletteImages {
 public:

@@ -1,9 +1,11 @@
 #include "ui/panels/Velmira.PalettesLayer.Registration.h"
 
 #include "ui/palettes/Velmira.Palettes.Registration.h"
+#include "ui/panels/BrushFrameUnit.Registration.h"
 #include "ui/panels/OptionsFrameUnit.h"
 
 void RegisterPalettesLayerTypes() {
   RegisterPalettesTypes();
   RegisterOptionsFrameTypes();
+  RegisterBrushFrameHelperTypes();
 }

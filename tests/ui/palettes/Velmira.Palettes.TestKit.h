@@ -265,8 +265,9 @@ private:
 class TShadedPaletteImages : public IPaletteImages {
 public:
   static constexpr int Count = 100;
+  static constexpr int Lists = 5;
   TShadedPaletteImages() {
-    for (int list = 0; list < 3; ++list)
+    for (int list = 0; list < Lists; ++list)
       for (int i = 0; i < Count; ++i) {
         QPixmap square(8, 8);
         square.fill(Shade(TPaletteImages(list), i));
@@ -276,10 +277,10 @@ public:
   static QRgb Shade(TPaletteImages list, int index) { return qRgb(index, int(list) * 60, 200); }
   // The shade of an icon drawn at 8 x 8.
   static QRgb ShadeOf(const QIcon& icon) { return icon.pixmap(8, 8).toImage().pixel(0, 0); }
-  TOVTImageList Get(TPaletteImages list) override { return FLists[size_t(list) % 3]; }
+  TOVTImageList Get(TPaletteImages list) override { return FLists[size_t(list) % Lists]; }
 
 private:
-  std::array<TOVTImageList, 3> FLists;
+  std::array<TOVTImageList, Lists> FLists;
 };
 
 // One of each service in a built container, for the palette under test.
