@@ -174,15 +174,33 @@ TEST_F(ColorsFrame, CloneModeDimsTheSelectorAndThePicker) {
 }
 
 TEST_F(ColorsFrame, TheCloneButtonFollowsTheBrushTypesFeatures) {
-  Services.BrushSettings->Features = 0;
+  Services.PaintCore->Initialize();
+  // A type the engine lacks has no features; the eraser method takes the clone colour away.
+  TPaintCoreBrushSettings unknown = TPaintCoreBrushSettings::Default(), erasing = unknown;
+  unknown.General_BrushType = 99;
+  erasing.General_BrushMethod = 3;
+  Services.Brushes->AddActive(QUuid::createUuid(), unknown);
   Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
-  Services.BrushSettings->Features = uint64_t(1) << TColorsFrame::CloneColorFeature;
+  const std::shared_ptr<TStandInBrushVariant> cloning = Services.Brushes->AddActive(QUuid::createUuid());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 2));
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 3));
   EXPECT_TRUE(Frame->CloneModeBtn()->isEnabled());
-  Services.BrushSettings->HasVariant = false;
+  // A change through the helper announces itself.
+  int32_t count = 0;
+  Services.BrushSettings->UpdateSettings(count, [](TPaintCoreBrushSettings& settings) { settings.General_BrushMethod = 3; });
+  EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
+  cloning->SetSettings(TPaintCoreBrushSettings::Default());
+  EXPECT_TRUE(Frame->CloneModeBtn()->isEnabled());
+  Services.Brushes->AddActive(QUuid::createUuid(), erasing);
+  Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
+  EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
+  Services.Brushes->SetActive(cloning->GetID());
+  Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
+  EXPECT_TRUE(Frame->CloneModeBtn()->isEnabled());
+  // No active variant.
+  Services.Brushes->SetActive(QUuid());
   Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
 }

@@ -232,11 +232,25 @@ TEST_F(ToolsFrame, TheCapturedBoxFollowsTheBrushVariant) {
   const QUuid captured = QUuid::createUuid();
   Services.Captured->Items = {{captured, QStringLiteral("Leaf")}};
   Make();
-  Services.BrushSettings->Captured = captured;
+  const std::shared_ptr<TStandInBrushVariant> variant = Services.Brushes->AddActive(QUuid::createUuid());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 3));
   EXPECT_EQ(Frame->CapturedBox()->Selected(), QUuid());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 2));
+  // The variant's presets name the default captured brush, which the library lacks: its
+  // active item stands in.
+  EXPECT_EQ(Frame->CapturedBox()->Selected(), QUuid());
+  Services.Captured->Active = captured;
+  Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 2));
   EXPECT_EQ(Frame->CapturedBox()->Selected(), captured);
+  // Presets that name the brush in another case find it, and their change announces itself.
+  const QUuid stone = QUuid::createUuid();
+  Services.Captured->Items.push_back({stone, QStringLiteral("Stone")});
+  int32_t count = 0;
+  Services.BrushSettings->UpdatePresets(count, [](TBrushVariantPresets& presets) {
+    presets.CapturedId = QUuid();
+    presets.CapturedName = QStringLiteral("STONE");
+  });
+  EXPECT_EQ(Frame->CapturedBox()->Selected(), stone);
 }
 
 // Previews of one flat colour per kind, of the size asked, for items of the paper and

@@ -2,6 +2,7 @@
 // The services a palette frame takes from the container, as small fakes that record what the
 // palettes ask of them, and a container that holds one of each.
 
+#include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BrushSettingsHelper.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
@@ -12,10 +13,12 @@
 #include "core/contracts/Velmira.Interfaces.PresetManagerSelector.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "tests/support/Velmira.FakeColors.h"
+#include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "ui/palettes/Velmira.Palettes.Images.h"
 #include "ui/palettes/Velmira.Palettes.Refresh.h"
+#include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
 
 #include <QPixmap>
 #include <QStringList>
@@ -230,19 +233,6 @@ using TFakeCapturedLibrary = TFakePresetLibrary<ICapturedLibrary, TCapturedLibra
 using TFakeImagestampLibrary = TFakePresetLibrary<IImagestampLibrary, TImagestampLibraryActiveChangedMessage>;
 using TFakeGradientLibrary = TFakePresetLibrary<IGradientLibrary, TGradientLibraryActiveChangedMessage>;
 
-class TFakeBrushSettingsHelper : public IBrushSettingsHelper {
-public:
-  bool HasVariant = true;
-  uint64_t Features = 0;
-  QUuid Captured;
-  bool GetFeatures(uint64_t& features) override {
-    if (HasVariant)
-      features = Features;
-    return HasVariant;
-  }
-  QUuid GetCapturedID() override { return Captured; }
-};
-
 class TFakeSelectorHelper : public IPresetManagerSelectorHelper {
 public:
   QStringList Calls;
@@ -318,12 +308,17 @@ public:
   std::shared_ptr<TFakeColorDialog> ColorDialog = std::make_shared<TFakeColorDialog>();
   std::shared_ptr<TPaletteInfo> Info = std::make_shared<TPaletteInfo>();
   std::shared_ptr<TFakeTools> Tools = std::make_shared<TFakeTools>(Messenger);
-  std::shared_ptr<TFakeBrushSettingsHelper> BrushSettings = std::make_shared<TFakeBrushSettingsHelper>();
   std::shared_ptr<TFakeSelectorHelper> Selector = std::make_shared<TFakeSelectorHelper>();
   std::shared_ptr<TFakePaperLibrary> Paper = std::make_shared<TFakePaperLibrary>(Messenger);
   std::shared_ptr<TFakeCapturedLibrary> Captured = std::make_shared<TFakeCapturedLibrary>(Messenger);
   std::shared_ptr<TFakeImagestampLibrary> Imagestamp = std::make_shared<TFakeImagestampLibrary>(Messenger);
   std::shared_ptr<TFakeGradientLibrary> Gradient = std::make_shared<TFakeGradientLibrary>(Messenger);
   std::shared_ptr<TShadedPaletteImages> Images = std::make_shared<TShadedPaletteImages>();
+  // The brush library's variants, their features from the brush engine (which has no brushes
+  // until a test initialises it) and the real helper over both.
+  std::shared_ptr<TStandInBrushVariantLibrary> Brushes = std::make_shared<TStandInBrushVariantLibrary>(Messenger);
+  std::shared_ptr<TPaintCore> PaintCore = std::make_shared<TPaintCore>(1);
+  std::shared_ptr<TBrushSettingsHelper> BrushSettings = std::make_shared<TBrushSettingsHelper>(
+      Brushes, Captured, Commands, std::make_shared<TBrushTypeHelper>(std::make_shared<TStandInLocalization>(), PaintCore));
   TContainer Container;
 };
