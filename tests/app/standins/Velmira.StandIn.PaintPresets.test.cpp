@@ -5,6 +5,7 @@
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "core/Core.TypesRegistry.h"
 #include "tests/support/Velmira.QuietServices.h"
+#include "tests/support/Velmira.TestMessenger.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,11 @@ struct TStandInBrushesProgram {
       if (item.AsSingleton)
         registration.AsSingleton();
     }
+    Container.RegisterInstance<IMessenger>(Messenger);
     Container.Build();
   }
 
+  std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
   TContainer Container;
 };
 
@@ -74,6 +77,28 @@ TEST_F(StandInProgramBrushes, TheBrushLibraryServiceIsTheOneTheBrushToolPaintsWi
     ASSERT_TRUE(library->HasVariant(id)) << id.toString().toStdString();
     EXPECT_EQ(library->GetVariant(id)->GetID(), id);
   }
+}
+
+// The palettes and the brush tool learn of each change of a variant's records.
+TEST_F(StandInProgramBrushes, TheVariantsAnnounceEveryChangeOfTheirRecords) {
+  std::vector<std::pair<QUuid, int32_t>> heard;
+  Program.Messenger->SubscribeToMessage(MessageClassOf<TBrushVariantChangedMessage>(), [&](const void*, const TMessageBase& m) {
+    const auto& changed = static_cast<const TBrushVariantChangedMessage&>(m);
+    heard.emplace_back(changed.ValueA(), changed.ValueB());
+  });
+  const std::shared_ptr<IBrushVariant> variant = Container.Resolve<IBrushLibrary>()->GetVariant(StandInDefaultBrushID);
+  ASSERT_NE(variant, nullptr);
+  EXPECT_EQ(variant->GetPresets().CapturedId, TPaintingToolPreset::DefaultCapturedID);
+  TPaintCoreBrushSettings settings = variant->GetSettings();
+  settings.Size_Size = 33;
+  variant->SetSettings(settings);
+  variant->SetInput({true, 3, false, 4});
+  variant->SetPresets({QUuid(), QStringLiteral("Leaf")});
+  EXPECT_EQ(variant->GetSettings().Size_Size, 33);
+  EXPECT_EQ(variant->GetInput().Smoothing, 4);
+  EXPECT_EQ(variant->GetPresets().CapturedName, QStringLiteral("Leaf"));
+  EXPECT_EQ(heard, (std::vector<std::pair<QUuid, int32_t>>{{StandInDefaultBrushID, 3}, {StandInDefaultBrushID, 1},
+                                                           {StandInDefaultBrushID, 2}}));
 }
 
 TEST_F(StandInProgramBrushes, OnlyAVariantTheLibraryHoldsBecomesActive) {
