@@ -12,7 +12,8 @@ public:
   // The feature set of the active variant's brush type, refined by its method: bit n stands
   // for feature ordinal n. False, features untouched, when there is no active variant.
   virtual bool GetFeatures(uint64_t& features) = 0;
-  // The captured brush of the active variant's presets; the empty GUID when there is no active
-  // variant or the captured library does not hold it.
+  // The captured brush of the active variant's presets, found by identifier or else by name;
+  // the captured library's active item when it holds neither; the empty GUID when there is no
+  // active variant.
   virtual QUuid GetCapturedID() = 0;
 };
