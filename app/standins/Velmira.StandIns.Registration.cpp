@@ -4,6 +4,7 @@
 #include "app/standins/Velmira.StandIn.BrushSettingsHelper.h"
 #include "app/standins/Velmira.StandIn.Clipboard.h"
 #include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
+#include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "app/standins/Velmira.StandIn.LayerDialogs.h"
 #include "app/standins/Velmira.StandIn.MainFormServices.h"
@@ -24,8 +25,10 @@ void RegisterStandInsTypes() {
   RegisterStandInErrorHandlerTypes();
   // Until the error reports are built.
   RegisterStandInUnhandledExceptionHandlerTypes();
-  // Until the preset libraries are built.
+  // Until the presets migrator and the preview cache are built.
   RegisterStandInPresetsTypes();
+  // Until the dialogs bring the document-size presets.
+  RegisterStandInDocumentSizePresetsTypes();
   // Until the preset libraries that recordings read and fill are built.
   RegisterStandInRecordingPresetsTypes();
   // Until the product updates and the error reports are built.

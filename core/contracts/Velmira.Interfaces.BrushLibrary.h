@@ -4,6 +4,7 @@
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
 
+#include <QString>
 #include <QUuid>
 
 #include <cstdint>
@@ -56,6 +57,13 @@ public:
     (void)values;
     return false;
   }
+  // Reads the cache of the brush settings from the user's settings file, before any folder loads;
+  // a library without folders of its own has nothing to read.
+  virtual void Initialize(const QString& settingsFileName) { (void)settingsFileName; }
+  // Adds the brush categories of the folder; a library without folders of its own adds none.
+  virtual void LoadBrushes(const QString& folderName) { (void)folderName; }
+  // Writes the cache of the brush settings at shut-down; nothing for a library without one.
+  virtual void Release() {}
 };
 
 // Another variant became the active one.

@@ -29,7 +29,7 @@ const QUuid PaperB = QUuid::fromString(QStringLiteral("{00000000-0000-0000-0000-
 class ToolsFrame : public testing::Test {
 protected:
   void SetUp() override {
-    Services.Paper->Items = {{PaperA, QStringLiteral("Canvas")}, {PaperB, QStringLiteral("Rough")}};
+    Services.Paper->Entries = {{PaperA, QStringLiteral("Canvas")}, {PaperB, QStringLiteral("Rough")}};
     Services.Paper->Active = PaperA;
   }
   void Make() { Frame = std::make_unique<TToolsFrame>(Services.Container); }
@@ -230,7 +230,7 @@ TEST_F(ToolsFrame, PresetBoxesListTheLibraryAndChooseWithoutEcho) {
 
 TEST_F(ToolsFrame, TheCapturedBoxFollowsTheBrushVariant) {
   const QUuid captured = QUuid::createUuid();
-  Services.Captured->Items = {{captured, QStringLiteral("Leaf")}};
+  Services.Captured->Entries = {{captured, QStringLiteral("Leaf")}};
   Make();
   Services.BrushSettings->Captured = captured;
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 3));
@@ -285,7 +285,7 @@ protected:
           container.RegisterInstance<IPresetPreviewGenerator>(Previews);
         }) {
     Previews->Known = {PaperA, Captured};
-    Services.Paper->Items = {{PaperA, QStringLiteral("Canvas")}};
+    Services.Paper->Entries = {{PaperA, QStringLiteral("Canvas")}};
     Services.Paper->Active = PaperA;
     Frame = std::make_unique<TToolsFrame>(Services.Container);
   }
