@@ -53,7 +53,7 @@ void RegisterStandInsTypes() {
   RegisterStandInMainFormServicesTypes();
   // The real parameters; their new-document dialog confirms at once until the dialogs are built.
   RegisterFileCommandParametersTypes(StandIn::NewDocumentDialog());
-  // Until the zoom and rotate-view tools and the keyboard-shortcut editor are built.
+  // Until the keyboard-shortcut editor is built.
   RegisterStandInDocumentFrameServicesTypes();
   // Until the layer dialogs are built.
   RegisterStandInLayerDialogsTypes();

@@ -43,19 +43,14 @@ constexpr TPending PendingMenuCommands[] = {
 
 // By value name.
 constexpr TPending PendingTools[] = {
-    {"Hand", "the view tools"},
-    {"Zoom", "the view tools"},
-    {"RotateView", "the view tools"},
     {"Move", "the move tool"},
     {"Selection", "the selection tools"},
     {"MagicWand", "the selection tools"},
     {"Lasso", "the selection tools"},
     {"Crop", "the crop tool"},
-    {"PerspectiveGrid", "the perspective grid"},
     {"Text", "the text tool"},
     {"Shape", "the shape tool"},
     {"Gradient", "the gradient tool"},
-    {"Dropper", "the dropper"},
     {"PaintBucket", "the paint bucket"},
 };
 

@@ -261,10 +261,11 @@ TEST_F(PalettesEndToEnd, TheButtonBarStepsTheHistoryAndOffersNothingUnregistered
   EXPECT_TRUE(redo->isEnabled());
   for (const char* name : {"CutBtn", "CopyBtn", "PasteBtn"})
     EXPECT_FALSE(buttons->findChild<QAbstractButton*>(QLatin1String(name))->isEnabled()) << name;
-  EXPECT_TRUE(tools->ToolButton(TToolName::Brush)->isEnabled());
+  for (TToolName tool : {TToolName::Brush, TToolName::PerspectiveGrid, TToolName::Dropper, TToolName::Zoom,
+                         TToolName::Hand, TToolName::RotateView})
+    EXPECT_TRUE(tools->ToolButton(tool)->isEnabled()) << ToolNameToString(tool).toStdString();
   for (TToolName tool : {TToolName::Selection, TToolName::MagicWand, TToolName::Lasso, TToolName::Crop,
-                         TToolName::PerspectiveGrid, TToolName::Text, TToolName::Shape, TToolName::Gradient,
-                         TToolName::PaintBucket})
+                         TToolName::Text, TToolName::Shape, TToolName::Gradient, TToolName::PaintBucket})
     EXPECT_FALSE(tools->ToolButton(tool)->isEnabled()) << ToolNameToString(tool).toStdString();
   const auto topMenu = [&](const char* name) {
     return program.Form->findChild<QMenu*>(QLatin1String(name))->menuAction()->isEnabled();

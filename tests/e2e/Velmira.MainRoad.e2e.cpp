@@ -252,6 +252,9 @@ QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/r
            return false;
          QWidget* viewer = &frame->DocumentViewer();
          const QPointF at(viewer->width() / 2.0, viewer->height() / 2.0);
+         // The wheel steps through the zoom tool's scales; from one of them a step in and one
+         // out come back to it.
+         frame->SetScale(1.0f);
          const float before = frame->GetScale();
          for (const int delta : {-120, 120}) {
            QWheelEvent wheel(at, viewer->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
