@@ -451,6 +451,35 @@ inline TRoadStep FileExit() {
           2000, 60000};
 }
 
+// File > New, with a new-document dialog, where there is one, taken as it opens; ends when the
+// new document's canvas is on screen.
+inline TRoadStep FileNew() {
+  return {"File > New", [] { Click("MenuNewDocument"); },
+          [] {
+            if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal)) {
+              std::fprintf(stderr, "new-document dialog %s accepted\n", qPrintable(Describe(modal)));
+              static_cast<QDialog*>(modal)->accept();
+            }
+            TDocumentFrame* frame = OnlyFrame();
+            return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
+                   frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();
+          },
+          [] {
+            if (DocumentFrames().empty() && Unlocked())
+              Click("MenuNewDocument");
+          }};
+}
+
+// A drag with the left mouse button from a to b in steps moves, from the event loop.
+inline void DragAcross(QWidget& viewer, QPoint a, QPoint b, int steps) {
+  QTimer::singleShot(0, &viewer, [&viewer, a, b, steps] {
+    QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
+    for (int i = 1; i <= steps; ++i)
+      QTest::mouseMove(&viewer, a + (b - a) * i / steps);
+    QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
+  });
+}
+
 template <class TService>
 std::shared_ptr<TService> Service() {
   return TApplicationHelper::Container().Resolve<TService>();
