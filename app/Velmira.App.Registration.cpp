@@ -1,5 +1,6 @@
 #include "app/Velmira.App.Registration.h"
 
+#include "app/clipboard/Velmira.Clipboard.h"
 #include "app/environment/Velmira.DiskSpace.h"
 #include "app/environment/Velmira.Gestures.h"
 #include "app/environment/Velmira.MainFormAccess.h"
@@ -100,6 +101,7 @@ void RegisterAppTypes() {
   RegisterPenCalibrationFormTypes();
   RegisterCalibrationPreviewTypes();
   RegisterPalettesLayoutsTypes();
+  RegisterClipboardTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.
   RegisterPreInitTypes();

@@ -2,7 +2,6 @@
 
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.BrushSettingsHelper.h"
-#include "app/standins/Velmira.StandIn.Clipboard.h"
 #include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
 #include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
@@ -35,8 +34,6 @@ void RegisterStandInsTypes() {
   RegisterStandInUpdaterTypes();
   // Until the keyboard shortcuts and the custom palettes are built.
   RegisterStandInUserInterfaceTypes();
-  // Until the clipboard service is built.
-  RegisterStandInClipboardTypes();
   // Until the brush library is built.
   RegisterStandInBrushLibraryTypes();
   // Until the preset libraries that the painting tools read are built.
@@ -49,7 +46,7 @@ void RegisterStandInsTypes() {
   RegisterStandInPresetSelectorTypes();
   // Until the palettes bring the quick-info popup.
   RegisterStandInQuickInfoTypes();
-  // Until the keyboard shortcuts and the system clipboard are built.
+  // Until the keyboard shortcuts are built.
   RegisterStandInMainFormServicesTypes();
   // The real parameters; their new-document dialog confirms at once until the dialogs are built.
   RegisterFileCommandParametersTypes(StandIn::NewDocumentDialog());

@@ -37,8 +37,10 @@ struct TPending {
 };
 
 constexpr TPending PendingMenuCommands[] = {
-    {"TCutCommand", "the Edit menu's Cut"},       {"TCopyCommand", "the Edit menu's Copy"},
-    {"TPasteCommand", "the Edit menu's Paste"},   {"TDeleteCommand", "the Edit menu's Delete"},
+    {"TKeyboardShortcutsCommand", "the keyboard-shortcut editor"},
+    {"TPreferencesCommand", "the preferences window"},
+    {"TPresetManagerCommand", "the preset manager"},
+    {"TImportPresetsCommand", "the preset manager"},
 };
 
 // By value name.

@@ -6,7 +6,7 @@
 #include "app/services/Velmira.Messenger.h"
 #include "app/settings/Velmira.Preferences.h"
 #include "app/settings/Velmira.SessionStore.h"
-#include "app/standins/Velmira.StandIn.Clipboard.h"
+#include "tests/support/Velmira.MemoryClipboard.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/startup/Velmira.StartupShutdown.DefaultRelease.h"
@@ -49,7 +49,7 @@ std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHan
   c->RegisterType<ITools, TTools>().AsSingleton();
   c->RegisterType<IPalettes, TStartupPalettes>().AsSingleton();
   c->RegisterType<StandIn::IKeyboardShortcuts, StandIn::TStandInKeyboardShortcuts>().AsSingleton();
-  c->RegisterType<StandIn::IClipboard, StandIn::TStandInClipboard>().AsSingleton();
+  c->RegisterType<IClipboard, TMemoryClipboard>().AsSingleton();
   c->RegisterType<StandIn::IRecoveryInformation, StandIn::TStandInRecoveryInformation>().AsSingleton();
   c->RegisterType<IPenTablet, TPenTablet>().AsSingleton();
   c->RegisterType<IPenCalibration, TPenCalibration>().AsSingleton();
