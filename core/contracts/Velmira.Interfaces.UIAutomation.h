@@ -10,7 +10,8 @@
 #include <optional>
 
 enum class TUIAutomationMouseButton : uint8_t { Left, Right, Middle };
-enum class TUIAutomationMouseAction : uint8_t { Press, Release, Move };
+// Move without a button, Drag with the button held.
+enum class TUIAutomationMouseAction : uint8_t { Press, Release, Move, Drag };
 
 class IUIAutomation {
 public:

@@ -43,7 +43,8 @@ struct TPluginUIAutomationEntries {
       if (button < 0 || button > 3)
         return PLUGIN_FALSE;
       const QString name = PluginTextArgument(window);
-      TUIAutomationMouseAction action = TUIAutomationMouseAction::Move;
+      TUIAutomationMouseAction action =
+          self.FMousePressed ? TUIAutomationMouseAction::Drag : TUIAutomationMouseAction::Move;
       TUIAutomationMouseButton pressed = self.FMouseButton;
       if (button == 0 && self.FMousePressed) {
         action = TUIAutomationMouseAction::Release;

@@ -21,10 +21,10 @@ public:
     std::optional<TOVTMsgDlgType> OwnType;
     std::optional<TPreferencesEntry> Preference;
     // The check box's state when the box opened, for the boxes that carry one.
-    std::optional<bool> DoNotShowAgain;
+    std::optional<bool> DoNotShowAgain = {};
     // The caption and prompt of an input query or folder chooser, whose Message is the value
     // it opened with.
-    QString Caption, Prompt;
+    QString Caption = {}, Prompt = {};
   };
 
   // The answers: 1 is OK.
