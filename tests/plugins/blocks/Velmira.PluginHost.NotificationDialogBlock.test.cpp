@@ -26,7 +26,7 @@ TEST(PluginNotificationDialogObject, ParagraphRules) {
       {{"one\ntwo"}, "one\ntwo"},
       {{"a\r\nb\rc"}, "a b c"},
       {{"\t x \x01"}, "x"},
-      {{"", "b"}, "\r\n\r\nb"},
+      {{"", " ", "b"}, "b"},
   };
   for (const auto& c : cases) {
     TPluginNotificationDialogObject dialog("ignored", 0);
