@@ -1,6 +1,12 @@
 #include "plugins/blocks/Velmira.PluginHost.PreferencesPageBlock.h"
 
+#include "core/contracts/Velmira.Interfaces.UserDataFolder.h"
+#include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.h"
+#include "tests/plugins/TestPlugin.UiScenario.h"
 #include "tests/plugins/blocks/UIBlocksTestKit.h"
+
+#include <QFile>
 
 #include <cstddef>
 
@@ -112,4 +118,55 @@ TEST_F(PluginPreferencesPageBlock, WithoutThePreferencesWindowRequestsFailWithAW
   EXPECT_EQ(block.SetRestartHint("tp.page"), -2);
   EXPECT_EQ(Warnings("The preferences window is not available"), 2);
   EXPECT_EQ(Errors("{TPluginPreferencesPageBlock}"), 0);
+}
+
+namespace {
+
+class TTestDataFolder : public IUserDataFolder {
+public:
+  explicit TTestDataFolder(QString path) : FPath(std::move(path)) {}
+  QString Path() override { return FPath; }
+  QString FPath;
+};
+
+// tp_ui through the host: its page registered at start, built at 17, applied at 19, closed at 18.
+class PluginPreferencesPageRoad : public TPluginHostTest {
+protected:
+  std::shared_ptr<TStandInPreferencesPlugin> FWindow = std::make_shared<TStandInPreferencesPlugin>();
+  std::shared_ptr<TPluginSettingsStorageBlockHelper> FSettings = std::make_shared<TPluginSettingsStorageBlockHelper>(
+      std::make_shared<TTestDataFolder>(FDir.path()), FProduct);
+  TStandInDialogManager FManager;
+  TUiScenario FUi{};
+};
+
+}  // namespace
+
+TEST_F(PluginPreferencesPageRoad, APageIsBuiltAtSetUpAndStoresItsValueWhenApplied) {
+  Start({std::make_shared<TPluginSettingsStorageBlockFactory>(FSettings, FStrings),
+         std::make_shared<TPluginPreferencesPageBlockFactory>(
+             std::vector<std::shared_ptr<IPreferencesPlugin>>{FWindow})});
+  Host().RegisterPlugins(CacheFile(), {{TestPlugin("tp_ui"), true}});
+  const TPluginRegistryItem* item = Registry().Get("tp.ui.page");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->FKind, TPluginKind::Dummy);
+  EXPECT_EQ(EntryOf(item->FEntries, TPluginEntry::MenuPath), "PreferencesPage");
+  EXPECT_EQ(EntryOf(item->FEntries, TPluginEntry::MenuItem), "Test Page");
+  EXPECT_TRUE(item->FProperties.Contains(TPluginProperty::Permanent));
+
+  auto page = std::make_shared<TStandInPreferencesPage>();
+  page->Form = 77;
+  FWindow->Pages["tp.ui.page"] = page;
+  Host().GetInterface()->Blocks().Add(PLUGIN_BLOCK_DIALOG_MANAGER, FManager.Block());
+  Host().GetInterface()->Blocks().Add(TP_UI_SCENARIO_BLOCK, &FUi);
+  Host().SendSelector("tp.ui.page", PLUGIN_SELECTOR_PAGE_SETUP);
+  ASSERT_EQ(FManager.Made.size(), 1u);
+  EXPECT_EQ(FManager.Made[0].Kind, PLUGIN_PAGE_CONTROL_CHECKBOX);
+  EXPECT_EQ(FManager.Made[0].Parent, reinterpret_cast<void*>(77));
+  EXPECT_EQ(page->Controls, std::vector<void*>{FUi.PageControl});
+  EXPECT_FALSE(QFile::exists(FDir.filePath("Plugin Settings.xml")));
+  Host().SendSelector("tp.ui.page", PLUGIN_SELECTOR_PAGE_APPLY);
+  Host().SendSelector("tp.ui.page", PLUGIN_SELECTOR_PAGE_CLOSE);
+  EXPECT_EQ(FUi.Selectors, 171918);
+  EXPECT_EQ(ReadPluginSettings(FDir.filePath("Plugin Settings.xml")),
+            (std::map<QString, QString>{{"tp.ui.applied", "19"}, {"tp.ui.checked", "-1"}}));
 }
