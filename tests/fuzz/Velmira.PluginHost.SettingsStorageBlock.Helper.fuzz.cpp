@@ -4,9 +4,9 @@
 // leave the file as it was, and a written one must give back what was set and every setting
 // that was read.
 
-#include "core/contracts/Velmira.Interfaces.ProductInfo.h"
-#include "core/contracts/Velmira.Interfaces.UserDataFolder.h"
 #include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.Helper.h"
+#include "tests/support/Velmira.StandIn.PluginHostServices.h"
+#include "tests/support/Velmira.StandIn.UserDataFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,22 +17,6 @@
 #include <memory>
 
 namespace {
-
-class TFuzzFolder : public IUserDataFolder {
-public:
-  explicit TFuzzFolder(QString path) : FPath(std::move(path)) {}
-  QString Path() override { return FPath; }
-  QString FPath;
-};
-
-class TFuzzProduct : public IProductInfo {
-public:
-  QString Name() override { return QStringLiteral("Velmira"); }
-  int32_t VersionMajor() override { return 7; }
-  int32_t VersionMinor() override { return 0; }
-  int32_t VersionRelease() override { return 0; }
-  QString Version() override { return QStringLiteral("7.0.0"); }
-};
 
 QByteArray ReadAll(const QString& fileName) {
   QFile file(fileName);
@@ -58,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const QByteArray before = ReadAll(fileName);
 
-  TPluginSettingsStorageBlockHelper helper(std::make_shared<TFuzzFolder>(folder), std::make_shared<TFuzzProduct>());
+  TPluginSettingsStorageBlockHelper helper(std::make_shared<TStandInUserDataFolder>(folder),
+                                           std::make_shared<TStandInProductInfo>());
   std::map<QString, QString> read;
   try {
     read = ReadPluginSettings(fileName);

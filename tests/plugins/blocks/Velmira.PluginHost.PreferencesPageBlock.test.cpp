@@ -1,10 +1,10 @@
 #include "plugins/blocks/Velmira.PluginHost.PreferencesPageBlock.h"
 
-#include "core/contracts/Velmira.Interfaces.UserDataFolder.h"
 #include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.h"
 #include "tests/plugins/TestPlugin.UiScenario.h"
 #include "tests/plugins/blocks/UIBlocksTestKit.h"
+#include "tests/support/Velmira.StandIn.UserDataFolder.h"
 
 #include <QFile>
 
@@ -122,19 +122,12 @@ TEST_F(PluginPreferencesPageBlock, WithoutThePreferencesWindowRequestsFailWithAW
 
 namespace {
 
-class TTestDataFolder : public IUserDataFolder {
-public:
-  explicit TTestDataFolder(QString path) : FPath(std::move(path)) {}
-  QString Path() override { return FPath; }
-  QString FPath;
-};
-
 // tp_ui through the host: its page registered at start, built at 17, applied at 19, closed at 18.
 class PluginPreferencesPageRoad : public TPluginHostTest {
 protected:
   std::shared_ptr<TStandInPreferencesPlugin> FWindow = std::make_shared<TStandInPreferencesPlugin>();
   std::shared_ptr<TPluginSettingsStorageBlockHelper> FSettings = std::make_shared<TPluginSettingsStorageBlockHelper>(
-      std::make_shared<TTestDataFolder>(FDir.path()), FProduct);
+      std::make_shared<TStandInUserDataFolder>(FDir.path()), FProduct);
   TStandInDialogManager FManager;
   TUiScenario FUi{};
 };

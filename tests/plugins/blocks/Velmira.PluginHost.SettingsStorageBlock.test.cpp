@@ -1,21 +1,14 @@
 #include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.h"
 
-#include "core/contracts/Velmira.Interfaces.UserDataFolder.h"
 #include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.Helper.h"
 #include "tests/plugins/blocks/UIBlocksTestKit.h"
+#include "tests/support/Velmira.StandIn.UserDataFolder.h"
 
 #include <QFile>
 
 #include <cstddef>
 
 namespace {
-
-class TTestUserDataFolder : public IUserDataFolder {
-public:
-  explicit TTestUserDataFolder(QString path) : FPath(std::move(path)) {}
-  QString Path() override { return FPath; }
-  QString FPath;
-};
 
 class PluginSettingsStorageBlock : public TUIBlocksTest {
 protected:
@@ -45,7 +38,7 @@ protected:
   }
 
   QTemporaryDir FDir;
-  std::shared_ptr<TTestUserDataFolder> FFolder = std::make_shared<TTestUserDataFolder>(FDir.path());
+  std::shared_ptr<TStandInUserDataFolder> FFolder = std::make_shared<TStandInUserDataFolder>(FDir.path());
   std::shared_ptr<TStandInProductInfo> FProduct = std::make_shared<TStandInProductInfo>();
   std::shared_ptr<TPluginSettingsStorageBlockHelper> FHelper =
       std::make_shared<TPluginSettingsStorageBlockHelper>(FFolder, FProduct);

@@ -1,19 +1,14 @@
 #include "plugins/registration/Velmira.PluginHost.Registration.h"
 
 #include "core/Velmira.Application.h"
-#include "core/contracts/Velmira.Interfaces.UserDataFolder.h"
 #include "plugins/blocks/Velmira.PluginHost.DocumentBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.ExifBlock.h"
 #include "tests/plugins/blocks/DocumentBlocksTestKit.h"
+#include "tests/support/Velmira.StandIn.UserDataFolder.h"
 
 namespace {
 
 using PluginHostRegistration = TDocumentBlocksTest;
-
-class TPluginsTestUserDataFolder : public IUserDataFolder {
-public:
-  QString Path() override { return QStringLiteral("/nonexistent"); }
-};
 
 }  // namespace
 
@@ -32,7 +27,7 @@ TEST_F(PluginHostRegistration, TheContainerBuildsTheHostWithItsBlocksInOrder) {
   container.RegisterInstance<ICheck>(FCheck);
   container.RegisterInstance<IFontsManager>(FFonts);
   container.RegisterInstance<IDialogs>(FDialogs);
-  container.RegisterInstance<IUserDataFolder>(std::make_shared<TPluginsTestUserDataFolder>());
+  container.RegisterInstance<IUserDataFolder>(std::make_shared<TStandInUserDataFolder>(QStringLiteral("/nonexistent")));
   TTypesRegistry& registry = TTypesRegistry::Instance();
   registry.Clear();
   RegisterPluginHostTypes();

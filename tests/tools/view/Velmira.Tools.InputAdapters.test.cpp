@@ -50,8 +50,9 @@ TEST(ToolsInputAdapters, VirtualKeyCodesGoBackToTheirUnshiftedQtKeys) {
     const TQtKey key = QtKeyOf(c.Code);
     EXPECT_EQ(key.Key, c.Key) << c.Code;
     EXPECT_EQ(key.Modifiers, c.Modifiers) << c.Code;
-    if (key.Key != 0)
+    if (key.Key != 0) {
       EXPECT_EQ(VirtualKeyOf(key.Key, key.Modifiers), c.Code) << c.Code;
+    }
   }
 }
 
