@@ -22,8 +22,9 @@ void TDeleteCommand::DoExecute() {
   // The fill dialog is not part of the program yet, so the background never gets here.
   if (FMenuStatus->IsLayerBackground())
     return;
+  const int32_t active = FMenuStatus->DocumentData()->Layer().ActiveIndex();
   FCommandFactory->Execute(CommandNameToString(TCommandName::ClearLayerContent),
-                           std::make_shared<TClearLayerContentCommandParameter>(FMenuStatus->DocumentData()->Layer().ActiveIndex()));
+                           std::make_shared<TClearLayerContentCommandParameter>(active));
 }
 
 } // namespace MenuCommands
