@@ -26,3 +26,23 @@ TEST(Reliability, QuittingTwentyTimesInARowNeverCrashes) {
     EXPECT_EXIT(RunStartAndQuit(root), ::testing::ExitedWithCode(0), "code 0 step Exit");
   }
 }
+
+namespace {
+
+// Starts the entry with TMPDIR naming a folder that is not there and no runtime folder, and
+// quits as soon as the main window is ready.
+[[noreturn]] void RunWithoutATemporaryFolder(const TRoot& root) {
+  root.Apply();
+  qputenv("TMPDIR", QFile::encodeName(root.In("missing")));
+  qunsetenv("XDG_RUNTIME_DIR");
+  const auto [code, at] = WalkRoad({{"the main window is ready", {}, MainWindowReady, {}, 3000, 120000}, FileExit()});
+  std::fprintf(stderr, "code %d step %s\n", code, at);
+  std::_Exit(code == 0 && std::string(at) == "Exit" ? 0 : 3);
+}
+
+}  // namespace
+
+TEST(Reliability, StartsWithoutATemporaryFolderOrARuntimeFolder) {
+  TRoot root;
+  EXPECT_EXIT(RunWithoutATemporaryFolder(root), ::testing::ExitedWithCode(0), "code 0 step Exit");
+}
