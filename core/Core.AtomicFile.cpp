@@ -249,14 +249,15 @@ namespace {
 // The temporary files being written, so that a writer handed one by name writes it in place.
 struct TPendingFile {
   QString FileName;
+  QString Target;
   TDescriptorStream* Stream;
 };
 std::mutex PendingLock;
 std::vector<TPendingFile> Pending;
 
-void AddPending(const QString& fileName, TDescriptorStream* stream) {
+void AddPending(const QString& fileName, const QString& target, TDescriptorStream* stream) {
   std::lock_guard lock(PendingLock);
-  Pending.push_back({fileName, stream});
+  Pending.push_back({fileName, target, stream});
 }
 
 void RemovePending(const TDescriptorStream* stream) {
@@ -264,13 +265,18 @@ void RemovePending(const TDescriptorStream* stream) {
   std::erase_if(Pending, [stream](const TPendingFile& file) { return file.Stream == stream; });
 }
 
-TDescriptorStream* PendingStream(const QString& fileName) {
+const TPendingFile* FindPending(const QString& fileName) {
   const QString name = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
-  std::lock_guard lock(PendingLock);
   for (const TPendingFile& file : Pending)
     if (file.FileName == name)
-      return file.Stream;
+      return &file;
   return nullptr;
+}
+
+TDescriptorStream* PendingStream(const QString& fileName) {
+  std::lock_guard lock(PendingLock);
+  const TPendingFile* file = FindPending(fileName);
+  return file ? file->Stream : nullptr;
 }
 
 // Makes the rename itself durable. Best effort: the rename has happened when this runs, so the
@@ -342,7 +348,7 @@ TReplacementFile::TReplacementFile(const QString& target) : d(std::make_unique<P
   if (d->Fd < 0)
     throw EFileOpenError(QStringLiteral("Cannot create file \"%1\". %2").arg(d->Target, reason));
   d->Stream = std::make_unique<TDescriptorStream>(d->Fd, d->Target);
-  AddPending(d->FileName, d->Stream.get());
+  AddPending(d->FileName, d->Target, d->Stream.get());
 }
 
 TReplacementFile::~TReplacementFile() {
@@ -393,6 +399,12 @@ void SaveFileAtomically(const QString& fileName, const std::function<void(TStrea
   TReplacementFile file(fileName);
   write(file.Stream());
   file.Commit();
+}
+
+QString ReplacedFileName(const QString& fileName) {
+  std::lock_guard lock(PendingLock);
+  const TPendingFile* file = FindPending(fileName);
+  return file ? file->Target : fileName;
 }
 
 TAtomicFileCalls* SetAtomicFileCalls(TAtomicFileCalls* calls) {

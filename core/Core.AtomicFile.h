@@ -53,6 +53,10 @@ private:
   std::unique_ptr<Private> d;
 };
 
+// The file a name stands for: for the temporary file of a replacement in progress, the target
+// it replaces; any other name as it is. For messages that must name the user's file.
+QString ReplacedFileName(const QString& fileName);
+
 // Calls write with a stream at the start of an empty new file, then commits it as
 // TReplacementFile does. When write raises, or the file cannot be created, written, synced or
 // renamed, the old file stays byte-identical, no temporary file is left behind and the failure

@@ -43,7 +43,8 @@ public:
   bool ValidateFont(QString& font, TLayerFontStyle& style);
 
 private:
-  void ShowFailure(TFileLoaderVersion version, const QString& fileName);
+  // reason: why the file was refused or could not be read, as the log has it.
+  void ShowFailure(TFileLoaderVersion version, const QString& fileName, const QString& reason);
   void ShowMessages(const TReaderMessages& messages);
   QString Translate(const QString& text) const;
 

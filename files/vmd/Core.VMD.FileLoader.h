@@ -28,6 +28,8 @@ public:
   TFileLoaderVersion Version() const { return FVersion; }
   const TReaderMessages& Messages() const { return FMessages; }
   TReaderBlocksErrors Errors() const { return FErrors; }
+  // The message of the exception that ended the last load, as the log has it; empty when none did.
+  const QString& FailureText() const { return FFailureText; }
 
   TCheckHeaderEvent OnCheckHeader;
   TReaderValidateFontEvent OnValidateFont;
@@ -43,4 +45,5 @@ private:
   TFileLoaderVersion FVersion = TFileLoaderVersion::Unknown;
   TReaderMessages FMessages;
   TReaderBlocksErrors FErrors;
+  QString FFailureText;
 };

@@ -8,6 +8,7 @@
 #include "plugins/Velmira.PluginHost.Session.h"
 #include "plugins/velmira_plugin.h"
 #include "tests/files/vmd/Core.VMD.Test.h"
+#include "tests/support/Core.AtomicFile.Faults.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,7 +26,8 @@ namespace {
 class TSwitchedCheck : public ICheck {
 public:
   bool IsMemoryOk(TCheckMemory, int64_t) override { return MemoryOk; }
-  bool IsSizeOk(int32_t, int32_t) override { return true; }
+  bool IsSizeOk(int32_t width, int32_t height) override { return width <= MaxSide && height <= MaxSide; }
+  int32_t MaxSide = 300000;
   bool MemoryOk = true;
 };
 
@@ -210,16 +213,41 @@ TEST_F(VMDInternalPlugins, CompatibilitySaves) {
 TEST_F(VMDInternalPlugins, AFailedSaveIsReportedAndKeepsTheOldFile) {
   Picture();
   WriteFileBytes(Path(), "the old picture");
-  EXPECT_EQ(Save(Doc.get(), Dir.filePath(QStringLiteral("missing/picture.vmd"))), -1);
+  const QString target = Dir.filePath(QStringLiteral("missing/picture.vmd"));
+  EXPECT_EQ(Save(Doc.get(), target), -1);
   ASSERT_EQ(ErrorHandler->Reports.size(), 1u);
   EXPECT_EQ(ErrorHandler->Reports[0].Phase, TErrorCode::WritingFile);
+  // The file's name, then the reason the log has: which file could not be made, and why.
+  EXPECT_EQ(ErrorHandler->Reports[0].Args,
+            (QStringList{QStringLiteral("picture.vmd"),
+                         QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(target)}));
   EXPECT_EQ(ReadFileBytes(Path()), QByteArray("the old picture"));
+}
+
+// A write that fails half way through the temporary file the save command hands over is
+// reported with the user's file name and the system's reason.
+TEST_F(VMDInternalPlugins, AFailedWriteNamesTheUsersFileAndTheReason) {
+  Picture();
+  WriteFileBytes(Path(), "the old picture");
+  TReplacementFile replacement(Path());
+  {
+    TAtomicFileFaults faults(SaveFaults[0]);
+    EXPECT_EQ(Save(Doc.get(), replacement.FileName()), -1);
+  }
+  ASSERT_EQ(ErrorHandler->Reports.size(), 1u);
+  EXPECT_EQ(ErrorHandler->Reports[0].Phase, TErrorCode::WritingFile);
+  EXPECT_EQ(ErrorHandler->Reports[0].Args,
+            (QStringList{QFileInfo(Path()).fileName(), QStringLiteral("Cannot write file \"%1\". %2")
+                                                           .arg(QFileInfo(Path()).canonicalFilePath(),
+                                                                FaultReason(SaveFaults[0]))}));
 }
 
 struct TRefusedOpen {
   const char* Name;
   QByteArray Bytes;
   QString Message;
+  // Without a message box: the reason the error names.
+  QString Reason = {};
 };
 
 class VMDInternalPluginsRefused : public VMDInternalPlugins, public ::testing::WithParamInterface<TRefusedOpen> {};
@@ -233,6 +261,7 @@ TEST_P(VMDInternalPluginsRefused, TellTheUserWhy) {
     EXPECT_TRUE(Dialogs->Boxes().empty());
     ASSERT_EQ(ErrorHandler->Reports.size(), 1u);
     EXPECT_EQ(ErrorHandler->Reports[0].Phase, TErrorCode::ReadingFile);
+    EXPECT_EQ(ErrorHandler->Reports[0].Args, (QStringList{QStringLiteral("old.vmd"), GetParam().Reason}));
     return;
   }
   EXPECT_EQ(Only(Dialogs->Boxes()), GetParam().Message);
@@ -250,7 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("Could not complete your request because this is not a valid Velmira document.")},
         TRefusedOpen{"ColorMode4", TVMDFileBuilder(10, 10, 4).DocLayerInfo(0, 0).Data(),
                      QStringLiteral("The color depth / resolution of this VMD file is not supported.")},
-        TRefusedOpen{"NoLayers", TVMDFileBuilder(10, 10).DocLayerInfo(0, 0).Data(), QString()}),
+        TRefusedOpen{"NoLayers", TVMDFileBuilder(10, 10).DocLayerInfo(0, 0).Data(), QString(),
+                     QStringLiteral("The document holds no layer")},
+        TRefusedOpen{"TooLarge", TVMDFileBuilder(400000, 10).DocLayerInfo(0, 0).Data(), QString(),
+                     QStringLiteral("Unsupported size: 400000x10")}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(VMDInternalPlugins, ReaderMessagesShareOneNotification) {
