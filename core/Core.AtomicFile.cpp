@@ -2,6 +2,7 @@
 
 #include "core/Core.FileStream.h"
 #include "core/Core.Logging.h"
+#include "core/Core.SaveJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -232,6 +233,8 @@ mode_t CreationMode(const QString& target) {
 struct TReplacementFile::Private {
   QString Target;
   QString FileName;
+  // The journal's note of the file, so that a start after a killed save removes it.
+  QString Note;
   int Fd = -1;
   std::unique_ptr<TDescriptorStream> Stream;
   bool Committed = false;
@@ -325,6 +328,7 @@ void TReplacementFile::Private::Discard() {
   if (Fd >= 0)
     ::close(std::exchange(Fd, -1));
   ::unlink(Encoded(FileName).constData());
+  TSaveJournal::Forget(std::exchange(Note, QString()));
 }
 
 TReplacementFile::TReplacementFile(const QString& target) : d(std::make_unique<Private>()) {
@@ -334,12 +338,16 @@ TReplacementFile::TReplacementFile(const QString& target) : d(std::make_unique<P
   QString reason;
   for (int attempt = 0; attempt < NameAttempts && d->Fd < 0; ++attempt) {
     const QString name = TemporaryName(info);
+    // Noted before it exists: a kill right after the creation must not leave it unknown.
+    const QString note = TSaveJournal::Note(name);
     const int fd = ::open(Encoded(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) {
       d->Fd = fd;
       d->FileName = name;
+      d->Note = note;
     } else {
       const int error = errno;
+      TSaveJournal::Forget(note);
       reason = SystemError(error);
       if (error != EEXIST)
         break;
@@ -382,6 +390,7 @@ void TReplacementFile::Commit() {
   }
   d->Committed = true;
   RemovePending(d->Stream.get());
+  TSaveJournal::Forget(std::exchange(d->Note, QString()));
   SyncFolder(d->Target);
 }
 

@@ -30,7 +30,7 @@ TAtomicFileCalls* SetAtomicFileCalls(TAtomicFileCalls* calls);
 
 // A temporary file beside the target (through a link, beside the file it points to), named
 // with the target's extension so that a writer choosing its format by extension chooses the
-// same one. Writers that open files by name write FileName(), others Stream(). Removed when it
+// same one, and noted in the save journal while it exists (TSaveJournal). Writers that open files by name write FileName(), others Stream(). Removed when it
 // goes unless Commit moved it over the target.
 class TReplacementFile {
 public:
