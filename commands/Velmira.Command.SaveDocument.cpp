@@ -78,6 +78,9 @@ bool TSaveDocumentCommand::Execute(const std::shared_ptr<IDocument>& document, c
     if (!values->Options.Contains(TSaveDocumentCommandOption::Iterative)) data->SetFileName(FFileName);
     data->SetModified(false);
   }
+  // The damaged file is gone once the document was saved over it.
+  if (saved && !data->DamagedFileName().isEmpty() && IsSameFile(data->DamagedFileName(), FFileName))
+    data->SetDamagedFileName(QString());
   if (saved && !backup.isEmpty() && !QFile::remove(backup))
     TLog<TSaveDocumentCommand>::Error("Failed to delete file %s", backup);
   return saved;

@@ -89,8 +89,10 @@ int32_t TInternalPluginVMDReader::Open(const QString& fileName) {
     }
     FProgress->Hide();
     if (loaded && document && document->Layer().Count() > 0) {
+      const bool damaged = MarkDamage(loader, fileName, *document);
       FSession->AddDocumentData(std::move(document));
-      ShowMessages(loader.Messages());
+      if (!damaged)
+        ShowMessages(loader.Messages());
       return PLUGIN_OK;
     }
   } catch (const std::exception& e) {
@@ -129,6 +131,28 @@ void TInternalPluginVMDReader::ShowFailure(TFileLoaderVersion version, const QSt
     TLog<TInternalPluginVMDReader>::Error("Error reading file %s", VMDBareFileName(fileName));
     FErrorHandler->ShowError(TErrorCode::ReadingFile, QStringList{VMDBareFileName(fileName), reason});
   }
+}
+
+bool TInternalPluginVMDReader::MarkDamage(const TFileLoader& loader, const QString& fileName, TDocumentData& document) {
+  QStringList layers;
+  for (int32_t index = 0; index < document.Layer().Count(); ++index)
+    if (const TPixelLayer* layer = document.Layer().GetLayer(index); layer && layer->Options().Contains(TLayerOption::Warning))
+      layers.append(layer->Name());
+  if (loader.Errors().IsEmpty() && !loader.RanPastEnd() && layers.isEmpty())
+    return false;
+  TLog<TInternalPluginVMDReader>::Warning("The document %s is damaged", VMDBareFileName(fileName));
+  // What was read differs from the file, and saving it there must not pass unnoticed.
+  document.SetModified(true);
+  document.SetDamagedFileName(fileName);
+  QString text = Translate(QStringLiteral("The document \"%s\" is damaged. What could be read was opened; saving it "
+                                          "over the original file replaces what might still be recovered."))
+                     .replace(QStringLiteral("%s"), VMDBareFileName(fileName));
+  text += QStringLiteral("\n\n");
+  text += layers.isEmpty()
+              ? Translate(QStringLiteral("Layers may be missing or incomplete."))
+              : Translate(QStringLiteral("Damaged layers: %s.")).replace(QStringLiteral("%s"), layers.join(QStringLiteral(", ")));
+  FDialogs->MessageBox(text, TMsgDlgType::Warning, TMsgDlgButtons{TMsgDlgBtn::OK});
+  return true;
 }
 
 void TInternalPluginVMDReader::ShowMessages(const TReaderMessages& messages) {

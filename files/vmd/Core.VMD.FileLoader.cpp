@@ -27,6 +27,7 @@ bool TFileLoader::LoadDocument(TStream& stream, std::unique_ptr<TDocumentData>& 
                                int32_t historyCount, const QString& appName) {
   FResult = true;
   FFailureText.clear();
+  FRanPastEnd = false;
   try {
     if (!CheckHeader(stream))
       return FResult = false;
@@ -37,6 +38,7 @@ bool TFileLoader::LoadDocument(TStream& stream, std::unique_ptr<TDocumentData>& 
     std::unique_ptr<TDocumentData> read = reader->ReadDocument(FFileName, undoCaption, historyCount, appName, FResult);
     FMessages = reader->Messages();
     FErrors = reader->Errors();
+    FRanPastEnd = reader->RanPastEnd();
     if (FResult && read)
       document = std::move(read);
     else

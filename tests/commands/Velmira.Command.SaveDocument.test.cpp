@@ -188,6 +188,20 @@ TEST_F(SaveDocument, ANearlyFullDiskHoldsTheSaveAndItsBackup) {
             QStringList({QStringLiteral("Picture.vmd"), QStringLiteral("filler")}));
 }
 
+// A copy elsewhere leaves the damaged file as it is; a save over it replaces it.
+TEST_F(SaveDocument, SavingOverTheDamagedFileForgetsTheDamage) {
+  const QString file = Path(QStringLiteral("Damaged.vmd"));
+  auto document = Painted(1, file);
+  WriteAll(file, "damaged bytes");
+  document->Data()->SetDamagedFileName(file);
+  Save(document, Path(QStringLiteral("copy.vmd")), {TSaveDocumentCommandOption::AsCopy});
+  ASSERT_TRUE(LastResult());
+  EXPECT_EQ(document->Data()->DamagedFileName(), file);
+  Save(document, file);
+  ASSERT_TRUE(LastResult());
+  EXPECT_TRUE(document->Data()->DamagedFileName().isEmpty());
+}
+
 class SaveDocumentFaults : public SaveDocument, public ::testing::WithParamInterface<TSaveFault> {};
 
 // A save that did not happen is never "saved": the user is told, the document stays modified

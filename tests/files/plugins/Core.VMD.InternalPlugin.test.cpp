@@ -22,6 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 class TSwitchedCheck : public ICheck {
 public:
@@ -330,4 +335,78 @@ TEST_F(VMDInternalPlugins, FontCheck) {
     EXPECT_EQ(font, c.ExpectedFont);
     EXPECT_EQ(style, c.ExpectedStyle) << c.Font.toStdString();
   }
+}
+
+namespace {
+
+// The offsets and sizes of the blocks with the id in a VMD file, in file order.
+std::vector<std::pair<qsizetype, uint32_t>> Blocks(const QByteArray& file, uint32_t id) {
+  std::vector<std::pair<qsizetype, uint32_t>> found;
+  for (qsizetype at = 24; at + 8 <= file.size();) {
+    uint32_t block = 0, size = 0;
+    std::memcpy(&block, file.constData() + at, 4);
+    std::memcpy(&size, file.constData() + at + 4, 4);
+    if (block == id)
+      found.emplace_back(at, size);
+    at += 8 + qsizetype(size);
+  }
+  return found;
+}
+
+struct TDamage {
+  const char* Name;
+  std::function<void(QByteArray& file)> Apply;
+};
+
+void PrintTo(const TDamage& damage, std::ostream* os) { *os << damage.Name; }
+
+const TDamage Damages[] = {
+    {"CutInTheLastLayerData",
+     [](QByteArray& file) {
+       const auto data = Blocks(file, 1008);
+       ASSERT_FALSE(data.empty());
+       file.truncate(data.back().first + 8 + data.back().second / 2);
+     }},
+    {"FlippedLayerHeaderSize",
+     [](QByteArray& file) {
+       const auto headers = Blocks(file, 1004);
+       ASSERT_FALSE(headers.empty());
+       file[headers.front().first + 4] = char(file[headers.front().first + 4] ^ 0x01);
+     }},
+};
+
+class VMDInternalPluginsDamaged : public VMDInternalPlugins, public ::testing::WithParamInterface<TDamage> {};
+
+}  // namespace
+
+// A damaged file opens as far as it can be read, and the user is told once; the document is
+// modified and remembers the damaged file, so that its first save over it asks first.
+TEST_P(VMDInternalPluginsDamaged, OpenMarkedAndTheUserIsToldOnce) {
+  Picture();
+  ASSERT_EQ(Save(Doc.get(), Path()), 0);
+  QByteArray file = ReadFileBytes(Path());
+  GetParam().Apply(file);
+  WriteFileBytes(Path(), file);
+  ASSERT_EQ(Open(Path()), 0);
+  std::unique_ptr<TDocumentData> read = Session->GetDocumentData();
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->Modified());
+  EXPECT_EQ(read->DamagedFileName(), Path());
+  const QString told = Only(Dialogs->Boxes());
+  EXPECT_TRUE(told.startsWith(QStringLiteral("The document \"picture.vmd\" is damaged."))) << told.toStdString();
+  EXPECT_EQ(Dialogs->Boxes().back().Type, TMsgDlgType::Warning);
+  EXPECT_TRUE(ErrorHandler->Reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VMDInternalPluginsDamaged, ::testing::ValuesIn(Damages),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(VMDInternalPlugins, ASoundFileOpensUnmarked) {
+  Picture();
+  ASSERT_EQ(Save(Doc.get(), Path()), 0);
+  ASSERT_EQ(Open(Path()), 0);
+  std::unique_ptr<TDocumentData> read = Session->GetDocumentData();
+  ASSERT_TRUE(read);
+  EXPECT_FALSE(read->Modified());
+  EXPECT_TRUE(read->DamagedFileName().isEmpty());
 }
