@@ -46,3 +46,68 @@ TEST(Reliability, StartsWithoutATemporaryFolderOrARuntimeFolder) {
   TRoot root;
   EXPECT_EXIT(RunWithoutATemporaryFolder(root), ::testing::ExitedWithCode(0), "code 0 step Exit");
 }
+
+namespace {
+
+// Saves a new document, closes it, cuts its file in half and opens it again: the damage is
+// shown, the document is modified, and the first File > Save asks before it replaces the file.
+[[noreturn]] void RunDamagedDocument(const TRoot& root) {
+  root.Apply();
+  const QString path = root.In("tmp") + QStringLiteral("/damaged.vmd");
+  qint64 whole = 0;
+  bool told = false, asked = false;
+  const auto ready = [] { return Unlocked(); };
+  const std::vector<TRoadStep> steps{
+      {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
+      {"File > New", [] { Click("MenuNewDocument"); },
+       [] {
+         if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal))
+           static_cast<QDialog*>(modal)->accept();
+         return OnlyFrame() && Unlocked();
+       }},
+      {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); }},
+      {"the save", {},
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         return frame && QFileInfo::exists(path) && !frame->Data()->Modified() && Unlocked();
+       }},
+      {"File > Close", [] { Click("MenuCloseDocument"); }, [] { return DocumentFrames().empty() && Unlocked(); }},
+      {"the file cut in half",
+       [&] {
+         QFile file(path);
+         whole = file.size();
+         if (!file.resize(whole / 2))
+           FailRoad("the file cut in half", file.errorString());
+       },
+       ready},
+      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); }},
+      {"the damage is shown", {},
+       [&] { return told = AnswerMessage(QStringLiteral("is damaged"), ModalResult::OK); }, {}, 3000, 30000, true},
+      {"the document opened as damaged", {},
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         return frame && Unlocked() && frame->Data()->Modified() &&
+                QFileInfo(frame->Data()->DamagedFileName()) == QFileInfo(path);
+       }},
+      {"File > Save asks first", [] { Click("MenuSaveDocument"); },
+       [&] { return asked = AnswerMessage(QStringLiteral("was damaged when it was opened"), ModalResult::Yes); }, {},
+       3000, 30000, true},
+      {"the save over the damaged file", {},
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         return frame && Unlocked() && !frame->Data()->Modified() && frame->Data()->DamagedFileName().isEmpty() &&
+                QFileInfo(path).size() > whole / 2;
+       }},
+      FileExit(),
+  };
+  const auto [code, at] = WalkRoad(steps);
+  std::fprintf(stderr, "code %d step %s told %d asked %d\n", code, at, int(told), int(asked));
+  std::_Exit(code == 0 && told && asked ? 0 : 3);
+}
+
+}  // namespace
+
+TEST(Reliability, ADocumentCutInHalfOpensWithTheDamageShownAndItsFirstSaveAsks) {
+  TRoot root;
+  EXPECT_EXIT(RunDamagedDocument(root), ::testing::ExitedWithCode(0), "code 0 step Exit told 1 asked 1");
+}
