@@ -1,10 +1,10 @@
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 
-#include "app/services/Velmira.ErrorMessages.h"
 #include "core/Core.Format.h"
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
+#include "core/Velmira.ErrorMessages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "app/services/Velmira.ErrorMessages.h"
+#include "core/Velmira.ErrorMessages.h"
 
 QString ErrorCodeMessage(TErrorCode phase) {
   switch (phase) {
