@@ -1,10 +1,12 @@
 #include "app/Velmira.App.Registration.h"
 
+#include "app/clipboard/Velmira.Clipboard.h"
 #include "app/environment/Velmira.DiskSpace.h"
 #include "app/environment/Velmira.Gestures.h"
 #include "app/environment/Velmira.MainFormAccess.h"
 #include "app/environment/Velmira.ProductInfo.h"
 #include "app/environment/Velmira.SingleInstance.LocalSocket.h"
+#include "app/environment/Velmira.UserDataFolder.h"
 #include "app/pen/PenCalibrationFormUnit.CalibrationPreview.h"
 #include "app/pen/PenCalibrationFormUnit.Export.h"
 #include "app/pen/Velmira.Command.ShowPenCalibration.h"
@@ -31,6 +33,7 @@
 #include "app/services/Velmira.PalettesLayouts.h"
 #include "app/services/Velmira.SelectionValidator.h"
 #include "app/services/Velmira.StartupWelcome.h"
+#include "app/services/Velmira.UIAutomation.h"
 #include "app/services/Velmira.UserInteraction.h"
 #include "app/settings/Velmira.Localization.h"
 #include "app/settings/Velmira.MostRecentlyUsed.Session.h"
@@ -67,6 +70,8 @@ void RegisterAppTypes() {
   RegisterCheckTypes();
   RegisterDialogsPresenterTypes();
   RegisterDialogsTypes();
+  RegisterUserDataFolderTypes();
+  RegisterUIAutomationTypes();
   RegisterProgressTypes();
   RegisterColorsTypes();
   RegisterColorDialogTypes();
@@ -100,6 +105,7 @@ void RegisterAppTypes() {
   RegisterPenCalibrationFormTypes();
   RegisterCalibrationPreviewTypes();
   RegisterPalettesLayoutsTypes();
+  RegisterClipboardTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.
   RegisterPreInitTypes();

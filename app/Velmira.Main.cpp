@@ -67,5 +67,9 @@ int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
         application.findChild<QObject*>(QStringLiteral("SharedResources"), Qt::FindDirectChildrenOnly));
     TFormHelper::Reset();
   }
+  // The services go now, in the reverse order of their creation, while the application and
+  // everything static they use still stand: left to the exit handlers they would run after
+  // statics they reach had been destroyed.
+  container.Release();
   return exitCode;
 }

@@ -10,6 +10,7 @@
 #include "paintcore/facade/Core.PaintCore.Registration.h"
 #include "platform/Velmira.Platform.Registration.h"
 #include "plugins/registration/Velmira.PluginHost.Registration.h"
+#include "presets/Velmira.Presets.Registration.h"
 #include "tools/Velmira.Tools.Registration.h"
 #include "tools/view/Velmira.Tools.View.Registration.h"
 #include "ui/controls/Velmira.Controls.Registration.h"
@@ -21,6 +22,7 @@ void RegisterModules() {
   RegisterFoundationTypes();
   RegisterEventsTypes();
   RegisterPaintCoreLayerTypes();
+  RegisterPresetsLayerTypes();
   RegisterPluginsTypes();
   RegisterVMDPluginTypes();
   RegisterControlsTypes();

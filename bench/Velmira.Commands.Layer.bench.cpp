@@ -3,18 +3,34 @@
 // each also with the processor time of all threads per run (process_cpu_ms);
 // and the resident memory DeleteLayer adds when it deletes an 8192 x 8192 RGBA8 layer (its
 // undo entry keeps the pixels), reported as a share of the layer's pixel bytes.
+// SeamCarveLayer of a 2048 x 2048 RGBA8 layer to 1024 x 2048 and to 1536 x 1536 against
+// TLayerSeamCarve alone and against liblqr on the same pixels; FillLayer with a gradient of an
+// 8192 x 8192 layer against TLayerFiller alone; MirrorLayer of an 8192 x 8192 layer with
+// impasto against TLayerMirror alone.
 
 #include "bench/ZTK.BenchEngine.h"
 #include "bench/ZTK.BenchProcessTime.h"
 #include "commands/Velmira.Command.DeleteLayer.h"
+#include "commands/Velmira.Command.FillLayer.h"
 #include "commands/Velmira.Command.FlattenLayer.h"
+#include "commands/Velmira.Command.MirrorLayer.h"
+#include "commands/Velmira.Command.SeamCarveLayer.h"
 #include "document/Core.DocumentData.h"
+#include "bench/Core.Bitmap.BenchImages.h"
+#include "document/Core.Layer.Filler.h"
 #include "document/Core.Layer.Merger.h"
+#include "document/Core.Layer.Mirror.h"
+#include "document/Core.Layer.SeamCarve.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "engine/composite/ZTK.ColorConversion.h"
+#include "tests/support/Velmira.FakeGradients.h"
+#include "tests/support/Velmira.QuietServices.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 
 #include <benchmark/benchmark.h>
+#include <lqr.h>
 
 #include <unistd.h>
 
@@ -115,8 +131,137 @@ void BM_DeleteLayerResidentMemory(benchmark::State& state) {
   state.counters["added_per_pixel_byte"] = added / pixelBytes;
 }
 
+// A document of the side whose one layer above a white background holds the bench picture;
+// with impasto on request.
+std::shared_ptr<IDocument> PictureDocument(int32_t side, bool impasto) {
+  LargeBenchEngine();
+  auto data = std::make_unique<TDocumentData>(QString(), side, side, 72, TZTKColorMode::RGB8, QStringLiteral("New"), 10,
+                                              false, QString());
+  data->Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+  data->Layer().NewPixel(QStringLiteral("Layer"), side, side, TZTKColorFormat::RGBA8, TColorRGBA8{0, 0, 0, 0}, 100,
+                         TLayerColor::Default(), TZTKBlendMode::Blend, false, -1);
+  TPixelLayer& layer = *data->Layer().Active();
+  const std::vector<uint8_t> picture = BenchPicture(side, side);
+  TZTKBitmapHelper(layer.Pixel()).WriteRect(0, 0, side, side, picture.data());
+  if (impasto) {
+    layer.AddImpasto();
+    TZTKBitmapHelper(layer.Impasto()).Clear(TColorImp8{10, 20, 30});
+  }
+  return std::make_shared<TDataDocument>(1, std::move(data));
+}
+
+// Times work on a fresh document per run, made and freed outside the timing.
+template <class TWork>
+void TimeOnDocument(benchmark::State& state, int32_t side, bool impasto, TWork work) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto document = PictureDocument(side, impasto);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(work(document));
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+}
+
+bool RunCommand(ICommand& command, const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) {
+  return command.CanExecute(document, parameter) == TCanExecuteResult::Ok && command.Execute(document, parameter);
+}
+
+constexpr int32_t CarveSide = 2048, FillSide = 8192, MirrorSide = 8192;
+
+// The carve's target: the width halved (range 0), or both sides at three quarters (range 1).
+TSize CarveTarget(const benchmark::State& state) {
+  return state.range(0) == 0 ? TSize{CarveSide / 2, CarveSide} : TSize{CarveSide * 3 / 4, CarveSide * 3 / 4};
+}
+
+void BM_SeamCarveLayerCommand(benchmark::State& state) {
+  auto localization = std::make_shared<TStandInLocalization>();
+  auto check = std::make_shared<TEnoughResources>();
+  auto progress = std::make_shared<TQuietProgress>();
+  const TSize target = CarveTarget(state);
+  TimeOnDocument(state, CarveSide, false, [&](const std::shared_ptr<IDocument>& document) {
+    TSeamCarveLayerCommand command(localization, check, progress);
+    return RunCommand(command, document, std::make_shared<TSeamCarveLayerCommandParameter>(1, target.cx, target.cy));
+  });
+}
+
+void BM_LayerSeamCarveAlone(benchmark::State& state) {
+  const TSize target = CarveTarget(state);
+  TimeOnDocument(state, CarveSide, false, [&](const std::shared_ptr<IDocument>& document) {
+    return TLayerSeamCarve(*document->Data(), 1).SeamCarve(target);
+  });
+}
+
+void BM_LiblqrSamePixels(benchmark::State& state) {
+  const TSize target = CarveTarget(state);
+  const std::vector<uint8_t> picture = BenchPicture(CarveSide, CarveSide);
+  for (auto _ : state) {
+    state.PauseTiming();
+    // liblqr takes the buffer over and frees it.
+    auto* pixels = static_cast<uint8_t*>(g_malloc(picture.size()));
+    std::memcpy(pixels, picture.data(), picture.size());
+    state.ResumeTiming();
+    LqrCarver* carver = lqr_carver_new(pixels, CarveSide, CarveSide, 4);
+    lqr_carver_init(carver, 1, 0.0f);
+    lqr_carver_resize(carver, target.cx, target.cy);
+    benchmark::DoNotOptimize(carver);
+    lqr_carver_destroy(carver);
+  }
+}
+
+void BM_FillLayerGradientCommand(benchmark::State& state) {
+  auto localization = std::make_shared<TStandInLocalization>();
+  auto check = std::make_shared<TEnoughResources>();
+  auto progress = std::make_shared<TQuietProgress>();
+  auto presets = std::make_shared<TFakeGradientPresets>();
+  const QUuid gradient = presets->Add(TGradientData::Create(TGradientType::Radial, 30, TGradientBlendMode::Plain));
+  TimeOnDocument(state, FillSide, false, [&](const std::shared_ptr<IDocument>& document) {
+    TFillLayerCommand command(localization, check, progress, presets);
+    return RunCommand(command, document,
+                      std::make_shared<TFillLayerCommandParameter>(1, TFillLayerKind::Gradient, TColorRGB8{10, 20, 30},
+                                                                   TColorRGB8{200, 150, 100}, gradient, 80, false,
+                                                                   false));
+  });
+}
+
+void BM_LayerFillerGradientAlone(benchmark::State& state) {
+  const TGradientData gradient = TGradientData::Create(TGradientType::Radial, 30, TGradientBlendMode::Plain);
+  const auto color = [](TColorRGB8 c) {
+    return TColorRGBA16{Channel8To16[c.B], Channel8To16[c.G], Channel8To16[c.R], ZTKChannel16Full};
+  };
+  TimeOnDocument(state, FillSide, false, [&](const std::shared_ptr<IDocument>& document) {
+    TLayerFiller filler(*document->Data(), 1);
+    return filler.Fill(gradient, color({10, 20, 30}), color({200, 150, 100}), TFillLayerCommand::FillerOpacity(80),
+                       TLayerFillerOptions{TLayerFillerOption::Pixel});
+  });
+}
+
+void BM_MirrorLayerCommand(benchmark::State& state) {
+  auto localization = std::make_shared<TStandInLocalization>();
+  auto check = std::make_shared<TEnoughResources>();
+  auto progress = std::make_shared<TQuietProgress>();
+  TimeOnDocument(state, MirrorSide, true, [&](const std::shared_ptr<IDocument>& document) {
+    TMirrorLayerCommand command(localization, check, progress);
+    return RunCommand(command, document, std::make_shared<TMirrorLayerCommandParameter>(1, TBitmapMirrorKind::Horizontal));
+  });
+}
+
+void BM_LayerMirrorAlone(benchmark::State& state) {
+  TimeOnDocument(state, MirrorSide, true, [&](const std::shared_ptr<IDocument>& document) {
+    return TLayerMirror(*document->Data(), 1).Mirror(TBitmapMirrorKind::Horizontal);
+  });
+}
+
 }  // namespace
 
 BENCHMARK(BM_FlattenLayerCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MergerFlattenAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DeleteLayerResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SeamCarveLayerCommand)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(0)->Arg(1);
+BENCHMARK(BM_LayerSeamCarveAlone)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(0)->Arg(1);
+BENCHMARK(BM_LiblqrSamePixels)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(0)->Arg(1);
+BENCHMARK(BM_FillLayerGradientCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LayerFillerGradientAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MirrorLayerCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LayerMirrorAlone)->Unit(benchmark::kMillisecond)->Iterations(3);

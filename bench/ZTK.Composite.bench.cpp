@@ -211,6 +211,12 @@ const int kRegistered = [] {
   for (int m = int(M::Blend); m <= int(M::BlendPreMult); ++m) RegisterLine(F::RGBA8, F::RGBA8, M(m), kModeNames[m]);
   RegisterLine(F::RGBA8, F::RGBA8, M::Blend, "Blend", true);
   RegisterLine(F::RGBA16, F::RGBA16, M::Blend, "Blend");
+  // Darken and Lighten mix from the destination over translucent pixels too.
+  for (M mode : {M::Darken, M::Lighten})
+    for (F format : {F::RGBA8, F::RGBA16}) {
+      RegisterLine(format, format, mode, kModeNames[int(mode)], true);
+      if (format == F::RGBA16) RegisterLine(format, format, mode, kModeNames[int(mode)]);
+    }
   // The HSL modes' other pairs: their conversions dominate, whatever the channel width.
   const std::pair<F, F> hslPairs[] = {{F::RGBA8, F::RGB8}, {F::RGBA16, F::RGBA16}, {F::RGBA16, F::RGB8}};
   for (const auto& [s, d] : hslPairs)

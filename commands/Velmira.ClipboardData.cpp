@@ -52,8 +52,8 @@ bool PasteBitmap(TDocumentData& document, int32_t index, const QString& name, TC
   TPixelLayer& layer = *document.Layer().Active();
   TZTKUpdateBracket update(layer);
   TakeOver(pixel, layer.Pixel(), format);
-  const TRect& at = data.Location;
-  layer.SetLocation({float(at.Left), float(at.Top), float(at.Left + pixel.Width()), float(at.Top + pixel.Height())});
+  const TRect at = ClipboardPasteRect(document.Width(), document.Height(), data);
+  layer.SetLocation({float(at.Left), float(at.Top), float(at.Right), float(at.Bottom)});
   TZTKBitmap& impasto = *data.Impasto;
   if (!impasto.Empty() && impasto.Width() == pixel.Width() && impasto.Height() == pixel.Height()) {
     layer.AddImpasto();
@@ -62,11 +62,28 @@ bool PasteBitmap(TDocumentData& document, int32_t index, const QString& name, TC
   return true;
 }
 
+// The size of the document the data comes from, which tells a paste whether it goes back.
+void SetBox(TClipboardBitmapData& data, const TDocumentData& document) {
+  data.BoxWidth = document.Width();
+  data.BoxHeight = document.Height();
+}
+
 } // namespace
+
+TRect ClipboardPasteRect(int32_t width, int32_t height, const TClipboardBitmapData& data) {
+  const int32_t w = data.Pixel->Width();
+  const int32_t h = data.Pixel->Height();
+  if (data.BoxWidth == width && data.BoxHeight == height)
+    return {data.Location.Left, data.Location.Top, data.Location.Left + w, data.Location.Top + h};
+  const int32_t x = width / 2 - w / 2;
+  const int32_t y = height / 2 - h / 2;
+  return {x, y, x + w, y + h};
+}
 
 std::shared_ptr<IClipboardData> CopyLayerToClipboardData(TDocumentData& document, const TPixelLayer* layer) {
   if (!layer || layer->Style() == TLayerStyle::Group) return nullptr;
   auto data = std::make_shared<TClipboardBitmapData>();
+  SetBox(*data, document);
   const TRect area = RoundRect(document.Selection().LocationToLayer(layer));
   if (area.IsEmpty()) return data;
   const TRect at = RoundRect(layer->Location());
@@ -81,6 +98,7 @@ std::shared_ptr<IClipboardData> CopyLayerToClipboardData(TDocumentData& document
 
 std::shared_ptr<IClipboardData> CopyMergedToClipboardData(TDocumentData& document) {
   auto data = std::make_shared<TClipboardBitmapData>();
+  SetBox(*data, document);
   const TRect area = document.Selection().IsPresent()
                          ? IntersectRect(RoundRect(document.Selection().Location()), document.Bounds())
                          : document.Bounds();

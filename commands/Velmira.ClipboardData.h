@@ -25,7 +25,11 @@ std::shared_ptr<IClipboardData> CopyLayerToClipboardData(TDocumentData& document
 // selection lies outside the canvas.
 std::shared_ptr<IClipboardData> CopyMergedToClipboardData(TDocumentData& document);
 
-// Inserts bitmap data as a new pixel layer named name at index, at the data's place,
+// Where pasted pixels go in a document of width x height: back to their place when the data
+// came from a document of that size, centred otherwise (halves rounded toward zero).
+TRect ClipboardPasteRect(int32_t width, int32_t height, const TClipboardBitmapData& data);
+
+// Inserts bitmap data as a new pixel layer named name at index, at ClipboardPasteRect,
 // converted to the document's depth, and makes it active. False, nothing changed, for no data
 // or empty pixels, and for text until a text tool takes it (textTool). Raises EVelmiraError
 // "Unknown clipboard data content %s" for other content.

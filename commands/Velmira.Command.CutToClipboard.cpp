@@ -3,6 +3,7 @@
 #include "commands/Velmira.ClipboardData.h"
 #include "commands/Velmira.Command.CopyToClipboard.h"
 #include "commands/Velmira.Command.Helpers.h"
+#include "commands/Velmira.Command.LayerHelpers.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.History.Item.ActiveLayer.h"
 #include "document/Core.History.Item.LayerArrangement.h"
@@ -11,19 +12,6 @@
 #include "document/Core.Layer.Filler.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/composite/ZTK.ColorConversion.h"
-
-namespace {
-
-QString StyleName(TLayerStyle style) {
-  switch (style) {
-    case TLayerStyle::Pixel: return QStringLiteral("Pixel");
-    case TLayerStyle::Text: return QStringLiteral("Text");
-    case TLayerStyle::Group: return QStringLiteral("Group");
-  }
-  return QString::number(int(style));
-}
-
-} // namespace
 
 int64_t CutMemoryEstimate(int64_t width, int64_t height, TZTKColorMode mode) {
   return ClipboardBytes(width, height, mode) * 2;
@@ -70,8 +58,7 @@ bool TCutToClipboardCommand::Execute(const std::shared_ptr<IDocument>& document,
       item->LayerProperties().Push(layer);
       item->PixelLayerData().Push(layer);
     }
-    if (layer->Style() != TLayerStyle::Pixel)
-      throw EVelmiraError(QStringLiteral("Unsupported layer style %1").arg(StyleName(layer->Style())));
+    RequirePixelLayer(*layer);
   }
   TLayerFiller filler(*FDocument, layer->Index());
   FProgress->Show(FLocalization->TranslateText(QStringLiteral("Processing command")), 100);

@@ -23,8 +23,11 @@ bool IsSelectionAddMode(TZTKSelectionAddMode mode) { return uint8_t(mode) <= uin
 
 TCommandProgress::TCommandProgress(IProgress& progress, const ILocalization& localization, int32_t steps,
                                    const QString& text)
+    : TCommandProgress(progress, localization.TranslateText(text), steps) {}
+
+TCommandProgress::TCommandProgress(IProgress& progress, const QString& shownText, int32_t steps)
     : FProgress(progress) {
-  FProgress.Show(localization.TranslateText(text), steps);
+  FProgress.Show(shownText, steps);
 }
 
 TCommandProgress::~TCommandProgress() { FProgress.Hide(); }

@@ -58,6 +58,8 @@ class TCommandProgress {
 public:
   TCommandProgress(IProgress& progress, const ILocalization& localization, int32_t steps,
                    const QString& text = QStringLiteral("Processing command"));
+  // With a text shown as it is, untranslated.
+  TCommandProgress(IProgress& progress, const QString& shownText, int32_t steps);
   ~TCommandProgress();
   TCommandProgress(const TCommandProgress&) = delete;
   TCommandProgress& operator=(const TCommandProgress&) = delete;

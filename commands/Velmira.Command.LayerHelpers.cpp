@@ -2,6 +2,7 @@
 
 #include "commands/Velmira.Command.Helpers.h"
 #include "core/Core.StreamHelper.h"
+#include "core/base/Core.Exception.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.History.Item.ActiveLayer.h"
 #include "document/Core.History.Item.GroupLayerData.h"
@@ -66,6 +67,15 @@ void PushLayerState(THistoryItem& item, const TPixelLayer& layer) {
 
 int64_t DocumentBitmapBytes(const TDocumentData& document, TZTKColorFormat format) {
   return BitmapBytes(document.Width(), document.Height(), BytesPerPixel(document.ToColorFormat(format)));
+}
+
+void RequirePixelLayer(const TPixelLayer& layer) {
+  switch (layer.Style()) {
+    case TLayerStyle::Pixel: return;
+    case TLayerStyle::Text: throw EVelmiraError(QStringLiteral("Unsupported layer style Text"));
+    case TLayerStyle::Group: throw EVelmiraError(QStringLiteral("Unsupported layer style Group"));
+  }
+  throw EVelmiraError(QStringLiteral("Unsupported layer style %1").arg(int(layer.Style())));
 }
 
 TCanExecuteResult CheckAdjustableLayer(const TPixelLayer* layer) {

@@ -44,6 +44,10 @@ void PushLayerState(THistoryItem& item, const TPixelLayer& layer);
 // 64 bits.
 int64_t DocumentBitmapBytes(const TDocumentData& document, TZTKColorFormat format);
 
+// Raises "Unsupported layer style %s" with the style's name unless the layer is a pixel layer:
+// the last guard of a command that rewrites pixels, should CanExecute have been passed by.
+void RequirePixelLayer(const TPixelLayer& layer);
+
 // CanExecute of a command that adjusts a layer's own blending: InvalidParameter without a
 // layer, NotSupported for a group or the background, else Ok.
 TCanExecuteResult CheckAdjustableLayer(const TPixelLayer* layer);

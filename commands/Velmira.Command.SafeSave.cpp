@@ -1,10 +1,14 @@
 #include "commands/Velmira.Command.SafeSave.h"
 
+#include "core/Core.SaveJournal.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,13 +89,51 @@ bool CopyFileExclusively(const QString& source, const QString& target) {
   return false;
 }
 
-QString MakeBackupCopy(const QString& fileName, QString& lastTried,
-                       const std::function<QString(const QString&)>& draw) {
+namespace {
+
+// Where the file system cannot link the file to the backup's name: a copy under a hidden
+// temporary name, which then takes the backup's name unless a file came there meanwhile.
+bool CopyToBackup(const QString& fileName, const QString& backup) {
+  const QFileInfo info(backup);
+  const QString copy = info.dir().filePath(
+      QStringLiteral(".%1.%2").arg(info.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+  const QString note = TSaveJournal::Note(copy);
+  bool made = CopyFileExclusively(fileName, copy);
+  if (made) {
+    const QByteArray from = Encoded(copy), to = Encoded(backup);
+    made = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+    // A file system that cannot refuse to replace: the name was free when it was drawn.
+    if (!made && errno == EINVAL && !QFileInfo::exists(backup))
+      made = ::rename(from.constData(), to.constData()) == 0;
+    if (!made)
+      ::unlink(from.constData());
+  }
+  TSaveJournal::Forget(note);
+  return made;
+}
+
+// The errors of a link that a copy may still serve: no links on this file system, or not
+// between these two places.
+bool CopyMayServe(int error) { return error == EXDEV || error == EPERM || error == EOPNOTSUPP || error == EMLINK; }
+
+}  // namespace
+
+QString MakeBackup(const QString& fileName, QString& lastTried, const std::function<QString(const QString&)>& draw) {
+  // The file a link at the name points to is what is kept.
+  const QString kept = QFileInfo(fileName).canonicalFilePath();
   for (int attempt = 0; attempt < NameAttempts; ++attempt) {
     lastTried = draw(fileName);
-    if (CopyFileExclusively(fileName, lastTried)) return lastTried;
+    if (kept.isEmpty())
+      break;
+    if (::link(Encoded(kept).constData(), Encoded(lastTried).constData()) == 0)
+      return lastTried;
+    const int error = errno;
     // Only a clash with an existing name is worth another name.
-    if (!QFileInfo::exists(lastTried)) break;
+    if (error == EEXIST)
+      continue;
+    if (CopyMayServe(error) && CopyToBackup(kept, lastTried))
+      return lastTried;
+    break;
   }
   return QString();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Saving a document without putting the existing file at risk: a backup copy under a name of
-// its own, kept beside the file while the new one replaces it (through TReplacementFile).
+// Saving a document without putting the existing file at risk: a backup under a name of its
+// own, kept beside the file while the new one replaces it (through TReplacementFile).
 
 #include <QString>
 
@@ -14,8 +14,11 @@ QString DrawBackupFileName(const QString& fileName);
 // copy is removed. False when target exists or the copy fails.
 bool CopyFileExclusively(const QString& source, const QString& target);
 
-// Copies the file to a new backup name from draw, drawing another name while the drawn one
-// exists. The name of the copy; empty when no copy could be made, with lastTried the name of
+// Keeps the file under a new backup name from draw, drawing another name while the drawn one
+// exists: a hard link to it, which costs no room, or, where the file system cannot link it
+// there, a copy. The copy is written under a temporary name (noted in the save journal) and
+// only then given the backup's name, so that a save killed half way never leaves a partial
+// copy under it. The backup's name; empty when none could be made, with lastTried the name of
 // the last attempt.
-QString MakeBackupCopy(const QString& fileName, QString& lastTried,
-                       const std::function<QString(const QString&)>& draw = DrawBackupFileName);
+QString MakeBackup(const QString& fileName, QString& lastTried,
+                   const std::function<QString(const QString&)>& draw = DrawBackupFileName);

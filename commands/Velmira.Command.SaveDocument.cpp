@@ -47,7 +47,7 @@ TCanExecuteResult TSaveDocumentCommand::CanExecute(const std::shared_ptr<IDocume
 QString TSaveDocumentCommand::MakeBackup() {
   if (!BackupWanted(*FPreferences) || !IsRegularFile(FFileName)) return QString();
   QString tried;
-  const QString backup = MakeBackupCopy(FFileName, tried);
+  const QString backup = ::MakeBackup(FFileName, tried);
   if (backup.isEmpty()) TLog<TSaveDocumentCommand>::Error("Failed to copy file %s", tried);
   return backup;
 }
@@ -67,16 +67,20 @@ bool TSaveDocumentCommand::Execute(const std::shared_ptr<IDocument>& document, c
   const auto* values = ParameterAs<TSaveDocumentCommandParameter>(parameter);
   if (!data || !values) return false;
   FFileName = WithPreferredExtensionCase(*FPreferences, values->FileName);
-  const QString backup = MakeBackup();
   const TPluginHostSaveOptions options = values->Options.Contains(TSaveDocumentCommandOption::Silent)
                                              ? TPluginHostSaveOptions{TPluginHostSaveOption::Silent}
                                              : TPluginHostSaveOptions{};
-  // After a failure, also by an exception, the backup stays beside the file.
+  // A link to the old file: it costs no room, so that a disk that holds the new file as well
+  // holds the save. After a failure, also by an exception, the backup stays beside the file.
+  const QString backup = MakeBackup();
   const bool saved = Save(*data, options);
   if (saved && !values->Options.Contains(TSaveDocumentCommandOption::AsCopy)) {
     if (!values->Options.Contains(TSaveDocumentCommandOption::Iterative)) data->SetFileName(FFileName);
     data->SetModified(false);
   }
+  // The damaged file is gone once the document was saved over it.
+  if (saved && !data->DamagedFileName().isEmpty() && IsSameFile(data->DamagedFileName(), FFileName))
+    data->SetDamagedFileName(QString());
   if (saved && !backup.isEmpty() && !QFile::remove(backup))
     TLog<TSaveDocumentCommand>::Error("Failed to delete file %s", backup);
   return saved;

@@ -1,7 +1,7 @@
 #pragma once
 // File > Save and Save As: writes the active document through the file-format plug-in for
-// the file name's extension. The existing file is kept safe: optionally as a backup copy for
-// the length of the save, and always by writing beside it and renaming over it only once the
+// the file name's extension. The existing file is kept safe: optionally as a backup for the
+// length of the save, and always by writing beside it and renaming over it only once the
 // plug-in succeeded. Recorded, so a document's events show where it was saved.
 
 #include "commands/Velmira.Command.EventsItem.h"

@@ -13,6 +13,13 @@ QString SendFeedbackReasonName(TSendFeedbackReason reason) {
   return reason == TSendFeedbackReason::Feedback ? QStringLiteral("Feedback") : QStringLiteral("Problem");
 }
 
+QString ReportServiceAddress(const IPreferences& preferences) {
+  const TVariantValue address = preferences.GetValue(TPreferencesEntry::ReportServiceAddress);
+  return address.IsText() ? address.AsText().trimmed() : QString();
+}
+
+const char* const NoReportAddressHint = "No report address is set in the preferences";
+
 TSendFeedbackCommand::TSendFeedbackCommand(std::shared_ptr<ILocalization> localization,
                                            std::shared_ptr<IProgress> progress,
                                            std::shared_ptr<IProductInfo> productInfo,
@@ -33,6 +40,8 @@ TCanExecuteResult TSendFeedbackCommand::CanExecute(const std::shared_ptr<IDocume
   const auto* values = ParameterAs<TSendFeedbackCommandParameter>(parameter);
   if (values == nullptr || values->Content.trimmed().isEmpty())
     return TCanExecuteResult::InvalidParameter;
+  if (ReportServiceAddress(*FPreferences).isEmpty())
+    return TCanExecuteResult::NotSupported;
   return TCanExecuteResult::Ok;
 }
 
@@ -52,8 +61,10 @@ bool TSendFeedbackCommand::Execute(const std::shared_ptr<IDocument>&, const TCom
 bool TSendFeedbackCommand::Send(const TSendFeedbackCommandParameter& parameter) {
   const QString message =
       Message(parameter.Reason, FProductInfo->Version(), QSysInfo::prettyProductName(), parameter.Content);
-  const TVariantValue address = FPreferences->GetValue(TPreferencesEntry::ReportServiceAddress);
-  const std::unique_ptr<IErrorReportUploader> uploader = FUploaders->Create(address.IsText() ? address.AsText() : QString());
+  const QString address = ReportServiceAddress(*FPreferences);
+  if (address.isEmpty())
+    return false;
+  const std::unique_ptr<IErrorReportUploader> uploader = FUploaders->Create(address);
   return uploader != nullptr && uploader->AddComment(FeedbackReportID, message);
 }
 

@@ -21,6 +21,12 @@ enum class TSendFeedbackReason : uint8_t { Feedback, Problem };
 // "Feedback" or "Problem".
 QString SendFeedbackReasonName(TSendFeedbackReason reason);
 
+// The report service's base address the user set, trimmed; empty when none is set, and then
+// nothing may be sent and whatever would send is disabled.
+QString ReportServiceAddress(const IPreferences& preferences);
+// The hint of a control that would send a report while no address is set.
+extern const char* const NoReportAddressHint;
+
 class TSendFeedbackCommandParameter : public TCommandParameter {
 public:
   TSendFeedbackCommandParameter(TSendFeedbackReason reason, const QString& content)
@@ -45,7 +51,8 @@ public:
   static QString Message(TSendFeedbackReason reason, const QString& version, const QString& os,
                          const QString& content);
 
-  // InvalidParameter for another parameter class and for a blank text.
+  // InvalidParameter for another parameter class and for a blank text; NotSupported while no
+  // report address is set.
   TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;
   // Whether the service accepted the text; a failure is logged by the uploader and never raised.
   bool Execute(const std::shared_ptr<IDocument>& document, const TCommandParameterPtr& parameter) override;

@@ -5,15 +5,21 @@
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
 
-QString ShowWebsiteAddressFormat(TShowWebsiteSite site) {
+TPreferencesEntry ShowWebsiteAddressEntry(TShowWebsiteSite site) {
   switch (site) {
-    case TShowWebsiteSite::OnlineHelp: return QStringLiteral("https://www.velmira.app/%s/help/");
-    case TShowWebsiteSite::Support: return QStringLiteral("https://www.velmira.app/%s/support/");
-    case TShowWebsiteSite::Custom: return {};
-    case TShowWebsiteSite::Privacy: return QStringLiteral("https://www.velmira.app/%s/privacy/");
-    case TShowWebsiteSite::BetaPortal: return QStringLiteral("https://beta.velmira.app/");
+    case TShowWebsiteSite::Support: return TPreferencesEntry::SupportAddress;
+    case TShowWebsiteSite::Privacy: return TPreferencesEntry::PrivacyAddress;
+    case TShowWebsiteSite::BetaPortal: return TPreferencesEntry::BetaPortalAddress;
+    case TShowWebsiteSite::OnlineHelp:
+    case TShowWebsiteSite::Custom: break;
   }
-  return {};
+  return TPreferencesEntry::OnlineHelpAddress;
+}
+
+QString ShowWebsiteAddressFormat(const IPreferences& preferences, TShowWebsiteSite site) {
+  if (site == TShowWebsiteSite::Custom) return {};
+  const TVariantValue format = preferences.GetValue(ShowWebsiteAddressEntry(site));
+  return format.IsText() ? format.AsText().trimmed() : QString();
 }
 
 QString WebsiteLanguageCode(int32_t languageIdentifier) {
@@ -34,12 +40,14 @@ QUrl WebsiteAddress(const QString& format, const QString& languageCode) {
   return url;
 }
 
-TShowWebsiteCommand::TShowWebsiteCommand(std::shared_ptr<ILocalization> localization, std::shared_ptr<IShell> shell)
-    : FLocalization(std::move(localization)), FShell(std::move(shell)) {}
+TShowWebsiteCommand::TShowWebsiteCommand(std::shared_ptr<ILocalization> localization, std::shared_ptr<IShell> shell,
+                                         std::shared_ptr<IPreferences> preferences)
+    : FLocalization(std::move(localization)), FShell(std::move(shell)), FPreferences(std::move(preferences)) {}
 
 QUrl TShowWebsiteCommand::AddressOf(const TShowWebsiteCommandParameter& parameter) const {
-  const QString format =
-      parameter.FSite == TShowWebsiteSite::Custom ? parameter.FCustomUrl : ShowWebsiteAddressFormat(parameter.FSite);
+  const QString format = parameter.FSite == TShowWebsiteSite::Custom
+                             ? parameter.FCustomUrl
+                             : ShowWebsiteAddressFormat(*FPreferences, parameter.FSite);
   return WebsiteAddress(format, WebsiteLanguageCode(FLocalization->LanguageCode()));
 }
 
@@ -47,6 +55,10 @@ TCanExecuteResult TShowWebsiteCommand::CanExecute(const std::shared_ptr<IDocumen
                                                   const TCommandParameterPtr& parameter) {
   auto* values = ParameterAs<TShowWebsiteCommandParameter>(parameter);
   if (!values) return TCanExecuteResult::InvalidParameter;
+  if (values->FSite != TShowWebsiteSite::Custom && ShowWebsiteAddressFormat(*FPreferences, values->FSite).isEmpty()) {
+    TLog<TShowWebsiteCommand>::Info("No address is set for the web page %d", int(values->FSite));
+    return TCanExecuteResult::NotSupported;
+  }
   if (AddressOf(*values).isEmpty()) {
     TLog<TShowWebsiteCommand>::Warning("Refused to open a web address that is not http or https");
     return TCanExecuteResult::InvalidParameter;

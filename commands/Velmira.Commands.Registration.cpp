@@ -4,6 +4,7 @@
 #include "commands/Velmira.Command.ApplyFilter.h"
 #include "commands/Velmira.Command.BackgroundToLayer.h"
 #include "commands/Velmira.Command.ClearGuides.h"
+#include "commands/Velmira.Command.ClearLayerContent.h"
 #include "commands/Velmira.Command.CloneDocument.h"
 #include "commands/Velmira.Command.CloseDocument.h"
 #include "commands/Velmira.Command.ConvertDocument.h"
@@ -19,6 +20,7 @@
 #include "commands/Velmira.Command.DuplicateSelection.h"
 #include "commands/Velmira.Command.ExtendLayer.h"
 #include "commands/Velmira.Command.FeatherSelection.h"
+#include "commands/Velmira.Command.FillLayer.h"
 #include "commands/Velmira.Command.FlattenLayer.h"
 #include "commands/Velmira.Command.FreeRotateDocument.h"
 #include "commands/Velmira.Command.GrowSelection.h"
@@ -27,9 +29,11 @@
 #include "commands/Velmira.Command.LoadSelection.h"
 #include "commands/Velmira.Command.LockGroupedLayer.h"
 #include "commands/Velmira.Command.LockGuides.h"
+#include "commands/Velmira.Command.MapGradient.h"
 #include "commands/Velmira.Command.MergeLayerDown.h"
 #include "commands/Velmira.Command.MergeVisibleLayer.h"
 #include "commands/Velmira.Command.MirrorDocument.h"
+#include "commands/Velmira.Command.MirrorLayer.h"
 #include "commands/Velmira.Command.ModifySelection.h"
 #include "commands/Velmira.Command.MoveLayer.h"
 #include "commands/Velmira.Command.NewDocument.h"
@@ -40,12 +44,14 @@
 #include "commands/Velmira.Command.PasteFromClipboard.h"
 #include "commands/Velmira.Command.PurgeMemory.h"
 #include "commands/Velmira.Command.RasterizeLayer.h"
+#include "commands/Velmira.Command.RemoveLayerImpasto.h"
 #include "commands/Velmira.Command.ResizeDocument.h"
 #include "commands/Velmira.Command.RotateDocument.h"
 #include "commands/Velmira.Command.SaveDocument.h"
 #include "commands/Velmira.Command.SaveEvents.h"
 #include "commands/Velmira.Command.SaveSelection.h"
 #include "commands/Velmira.Command.ScaleDocument.h"
+#include "commands/Velmira.Command.SeamCarveLayer.h"
 #include "commands/Velmira.Command.SelectAll.h"
 #include "commands/Velmira.Command.SelectInverse.h"
 #include "commands/Velmira.Command.SelectLayerContent.h"
@@ -74,6 +80,7 @@ void RegisterCommands() {
   RegisterApplyFilterCommand();
   RegisterBackgroundToLayerCommand();
   RegisterClearGuidesCommand();
+  RegisterClearLayerContentCommand();
   RegisterCloneDocumentCommand();
   RegisterCloseDocumentCommand();
   RegisterConvertDocumentCommand();
@@ -89,6 +96,7 @@ void RegisterCommands() {
   RegisterDuplicateSelectionCommand();
   RegisterExtendLayerCommand();
   RegisterFeatherSelectionCommand();
+  RegisterFillLayerCommand();
   RegisterFlattenLayerCommand();
   RegisterFreeRotateDocumentCommand();
   RegisterGrowSelectionCommand();
@@ -97,9 +105,11 @@ void RegisterCommands() {
   RegisterLoadSelectionCommand();
   RegisterLockGroupedLayerCommand();
   RegisterLockGuidesCommand();
+  RegisterMapGradientCommand();
   RegisterMergeLayerDownCommand();
   RegisterMergeVisibleLayerCommand();
   RegisterMirrorDocumentCommand();
+  RegisterMirrorLayerCommand();
   RegisterModifySelectionCommand();
   RegisterMoveLayerCommand();
   RegisterNewDocumentCommand();
@@ -110,12 +120,14 @@ void RegisterCommands() {
   RegisterPasteFromClipboardCommand();
   RegisterPurgeMemoryCommand();
   RegisterRasterizeLayerCommand();
+  RegisterRemoveLayerImpastoCommand();
   RegisterResizeDocumentCommand();
   RegisterRotateDocumentCommand();
   RegisterSaveDocumentCommand();
   RegisterSaveEventsCommand();
   RegisterSaveSelectionCommand();
   RegisterScaleDocumentCommand();
+  RegisterSeamCarveLayerCommand();
   RegisterSelectAllCommand();
   RegisterSelectInverseCommand();
   RegisterSelectLayerContentCommand();

@@ -2,6 +2,7 @@
 
 #include "core/Core.FileStream.h"
 #include "core/Core.Logging.h"
+#include "core/Core.SaveJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -232,6 +233,8 @@ mode_t CreationMode(const QString& target) {
 struct TReplacementFile::Private {
   QString Target;
   QString FileName;
+  // The journal's note of the file, so that a start after a killed save removes it.
+  QString Note;
   int Fd = -1;
   std::unique_ptr<TDescriptorStream> Stream;
   bool Committed = false;
@@ -249,14 +252,15 @@ namespace {
 // The temporary files being written, so that a writer handed one by name writes it in place.
 struct TPendingFile {
   QString FileName;
+  QString Target;
   TDescriptorStream* Stream;
 };
 std::mutex PendingLock;
 std::vector<TPendingFile> Pending;
 
-void AddPending(const QString& fileName, TDescriptorStream* stream) {
+void AddPending(const QString& fileName, const QString& target, TDescriptorStream* stream) {
   std::lock_guard lock(PendingLock);
-  Pending.push_back({fileName, stream});
+  Pending.push_back({fileName, target, stream});
 }
 
 void RemovePending(const TDescriptorStream* stream) {
@@ -264,13 +268,18 @@ void RemovePending(const TDescriptorStream* stream) {
   std::erase_if(Pending, [stream](const TPendingFile& file) { return file.Stream == stream; });
 }
 
-TDescriptorStream* PendingStream(const QString& fileName) {
+const TPendingFile* FindPending(const QString& fileName) {
   const QString name = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
-  std::lock_guard lock(PendingLock);
   for (const TPendingFile& file : Pending)
     if (file.FileName == name)
-      return file.Stream;
+      return &file;
   return nullptr;
+}
+
+TDescriptorStream* PendingStream(const QString& fileName) {
+  std::lock_guard lock(PendingLock);
+  const TPendingFile* file = FindPending(fileName);
+  return file ? file->Stream : nullptr;
 }
 
 // Makes the rename itself durable. Best effort: the rename has happened when this runs, so the
@@ -319,6 +328,7 @@ void TReplacementFile::Private::Discard() {
   if (Fd >= 0)
     ::close(std::exchange(Fd, -1));
   ::unlink(Encoded(FileName).constData());
+  TSaveJournal::Forget(std::exchange(Note, QString()));
 }
 
 TReplacementFile::TReplacementFile(const QString& target) : d(std::make_unique<Private>()) {
@@ -328,12 +338,16 @@ TReplacementFile::TReplacementFile(const QString& target) : d(std::make_unique<P
   QString reason;
   for (int attempt = 0; attempt < NameAttempts && d->Fd < 0; ++attempt) {
     const QString name = TemporaryName(info);
+    // Noted before it exists: a kill right after the creation must not leave it unknown.
+    const QString note = TSaveJournal::Note(name);
     const int fd = ::open(Encoded(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) {
       d->Fd = fd;
       d->FileName = name;
+      d->Note = note;
     } else {
       const int error = errno;
+      TSaveJournal::Forget(note);
       reason = SystemError(error);
       if (error != EEXIST)
         break;
@@ -342,7 +356,7 @@ TReplacementFile::TReplacementFile(const QString& target) : d(std::make_unique<P
   if (d->Fd < 0)
     throw EFileOpenError(QStringLiteral("Cannot create file \"%1\". %2").arg(d->Target, reason));
   d->Stream = std::make_unique<TDescriptorStream>(d->Fd, d->Target);
-  AddPending(d->FileName, d->Stream.get());
+  AddPending(d->FileName, d->Target, d->Stream.get());
 }
 
 TReplacementFile::~TReplacementFile() {
@@ -376,6 +390,7 @@ void TReplacementFile::Commit() {
   }
   d->Committed = true;
   RemovePending(d->Stream.get());
+  TSaveJournal::Forget(std::exchange(d->Note, QString()));
   SyncFolder(d->Target);
 }
 
@@ -393,6 +408,12 @@ void SaveFileAtomically(const QString& fileName, const std::function<void(TStrea
   TReplacementFile file(fileName);
   write(file.Stream());
   file.Commit();
+}
+
+QString ReplacedFileName(const QString& fileName) {
+  std::lock_guard lock(PendingLock);
+  const TPendingFile* file = FindPending(fileName);
+  return file ? file->Target : fileName;
 }
 
 TAtomicFileCalls* SetAtomicFileCalls(TAtomicFileCalls* calls) {

@@ -30,7 +30,7 @@ TAtomicFileCalls* SetAtomicFileCalls(TAtomicFileCalls* calls);
 
 // A temporary file beside the target (through a link, beside the file it points to), named
 // with the target's extension so that a writer choosing its format by extension chooses the
-// same one. Writers that open files by name write FileName(), others Stream(). Removed when it
+// same one, and noted in the save journal while it exists (TSaveJournal). Writers that open files by name write FileName(), others Stream(). Removed when it
 // goes unless Commit moved it over the target.
 class TReplacementFile {
 public:
@@ -52,6 +52,10 @@ private:
   struct Private;
   std::unique_ptr<Private> d;
 };
+
+// The file a name stands for: for the temporary file of a replacement in progress, the target
+// it replaces; any other name as it is. For messages that must name the user's file.
+QString ReplacedFileName(const QString& fileName);
 
 // Calls write with a stream at the start of an empty new file, then commits it as
 // TReplacementFile does. When write raises, or the file cannot be created, written, synced or

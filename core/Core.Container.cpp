@@ -4,6 +4,7 @@
 #include "core/base/Core.TypeName.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -39,6 +40,7 @@ public:
 struct TContainer::Private {
   std::vector<TEntry> Entries;
   bool Built = false;
+  std::atomic<bool> Released{false};
   std::map<TNameKey, std::size_t> ByName;                         // the last registration wins
   std::map<std::type_index, std::vector<std::size_t>> ByService;  // registration order
   std::recursive_mutex SingletonLock;  // recursive: a singleton's factory resolves its dependencies
@@ -65,10 +67,24 @@ TContainer::TRegistration& TContainer::TRegistration::AsSingleton() {
 
 TContainer::TContainer() : d(std::make_unique<Private>()) {}
 
-TContainer::~TContainer() {
-  for (auto it = d->CreatedSingletons.rbegin(); it != d->CreatedSingletons.rend(); ++it)
-    d->Entries[*it].Instance.reset();
+TContainer::~TContainer() { Release(); }
+
+void TContainer::Release() {
+  d->Released = true;
+  // One at a time, each destroyed outside the lock, which its destructor's own calls may need.
+  while (!d->CreatedSingletons.empty()) {
+    std::shared_ptr<void> instance;
+    {
+      std::lock_guard lock(d->SingletonLock);
+      instance = std::move(d->Entries[d->CreatedSingletons.back()].Instance);
+      d->CreatedSingletons.pop_back();
+    }
+  }
+  for (auto it = d->Entries.rbegin(); it != d->Entries.rend(); ++it)
+    it->Instance.reset();
 }
+
+bool TContainer::IsReleased() const { return d->Released; }
 
 std::size_t TContainer::Private::Add(TEntry entry) {
   if (Built)
@@ -127,6 +143,8 @@ std::vector<TContainerRegistration> TContainer::Registrations() const {
 
 std::shared_ptr<void> TContainer::Private::Instantiate(TContainer& container, std::size_t index) {
   TEntry& entry = Entries[index];
+  if (Released)
+    throw EContainerError(Format("Cannot resolve %s after the container was released", TypeName(entry.Info.ServiceType)));
   if (!entry.Factory)
     return entry.Instance;
   if (!entry.Info.IsSingleton) {

@@ -59,7 +59,7 @@ public:
   };
 
   TContainer();
-  // Destroys the singletons it created, the last created first.
+  // Releases what it still holds.
   ~TContainer();
   TContainer(const TContainer&) = delete;
   TContainer& operator=(const TContainer&) = delete;
@@ -106,6 +106,12 @@ public:
 
   // Every registration, in the order in which it was made.
   std::vector<TContainerRegistration> Registrations() const;
+
+  // Destroys the singletons it created, the last created first, then lets go of the registered
+  // instances, the last registered first. The program calls it before its main block returns,
+  // while everything the services use still stands; resolution raises from then on.
+  void Release();
+  bool IsReleased() const;
 
 private:
   struct Private;

@@ -24,9 +24,11 @@ struct TCallQueue {
   TMainThread::TErrorHandler ErrorHandler;
 };
 
+// Never destroyed: services that outlive the main block (a container released by the exit
+// handlers, a thread joined in a destructor) still reach it.
 TCallQueue& CallQueue() {
-  static TCallQueue queue;
-  return queue;
+  static TCallQueue* const queue = new TCallQueue;
+  return *queue;
 }
 
 void ReportQueuedFailure(std::exception_ptr error) {

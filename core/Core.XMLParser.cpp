@@ -19,9 +19,28 @@ const QString Tab = QStringLiteral("\t");
 // Escaping
 // ============================================================================
 
+QString NumericReference(QChar c) { return QStringLiteral("&#%1;").arg(c.unicode()); }
+
+// A surrogate without its partner has no UTF-8 form (the conversion would write "?"): it is
+// written as the numeric reference of its code unit, which reads back as that unit.
+QString EscapeLoneSurrogates(const QString& text) {
+  QString result;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      result.append(c).append(text.at(++i));
+    } else if (c.isSurrogate()) {
+      result.append(NumericReference(c));
+    } else {
+      result.append(c);
+    }
+  }
+  return result;
+}
+
 // Tabs are escaped too: reading strips tabs from lines, so a raw tab in a value would be lost.
 QString Escape(QString text) {
-  return text.replace(QLatin1Char('&'), QLatin1String("&amp;"))
+  text.replace(QLatin1Char('&'), QLatin1String("&amp;"))
       .replace(QLatin1Char('\r'), QLatin1String("&#13;"))
       .replace(QLatin1Char('\n'), QLatin1String("&#10;"))
       .replace(QLatin1Char('\t'), QLatin1String("&#9;"))
@@ -29,6 +48,7 @@ QString Escape(QString text) {
       .replace(QLatin1Char('\''), QLatin1String("&apos;"))
       .replace(QLatin1Char('<'), QLatin1String("&lt;"))
       .replace(QLatin1Char('>'), QLatin1String("&gt;"));
+  return EscapeLoneSurrogates(text);
 }
 
 // The entity at the start of text appended to out; answers its length, or 0 when text
@@ -51,9 +71,12 @@ qsizetype AppendEntity(QStringView text, QString& out) {
   char32_t code = 0;
   while (end < text.size() && end < 10 && text.at(end).unicode() < 128 && text.at(end).isDigit())
     code = code * 10 + char32_t(text.at(end++).unicode() - '0');
-  if (end >= text.size() || text.at(end) != QLatin1Char(';') || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+  if (end >= text.size() || text.at(end) != QLatin1Char(';') || code > 0x10FFFF)
     return 0;
-  if (end > 2)
+  // A surrogate's reference stands for that one code unit, as the writer puts down a lone one.
+  if (code >= 0xD800 && code <= 0xDFFF)
+    out.append(QChar(char16_t(code)));
+  else if (end > 2)
     out.append(QString::fromUcs4(&code, 1));
   return end + 1;
 }
@@ -76,8 +99,6 @@ QString Unescape(const QString& text) {
   result.append(QStringView(text).sliced(i));
   return result;
 }
-
-QString NumericReference(QChar c) { return QStringLiteral("&#%1;").arg(c.unicode()); }
 
 // The line reader trims blanks from both ends of a line, and takes "</", "<?xml", "<!--"
 // and "?>" for markup. A name that would meet one of those at its ends is written with

@@ -73,6 +73,10 @@ public:
   // False at creation; only its users change it.
   bool Modified() const { return FModified; }
   void SetModified(bool value) { FModified = value; }
+  // The file the document was opened from when it was damaged: saving over it replaces what
+  // might still be recovered, so the first save there asks first. Empty for a sound file.
+  const QString& DamagedFileName() const { return FDamagedFileName; }
+  void SetDamagedFileName(const QString& value) { FDamagedFileName = value; }
 
   TDocumentDataStatistics& Statistics() const { return *FStatistics; }
   TDocumentDataToolSettings& ToolSettings() const { return *FToolSettings; }
@@ -103,4 +107,5 @@ private:
   std::unique_ptr<TExif> FExif;
   QString FFileName;
   bool FModified = false;
+  QString FDamagedFileName;
 };

@@ -109,5 +109,6 @@ bool TGradientMapper::Map(const TGradientData& gradient, const TColorRGBA16& sta
                      MapBlock(buffer, int32_t(block.Width() * block.Height()), table);
                      FProgress.Step();
                    });
+  FLayer.PixelsChanged();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "plugins/Velmira.PluginHost.MenuItems.h"
 
+#include "core/contracts/Velmira.Interfaces.PluginMenuItem.h"
+
 TPluginMenuItems::TPluginMenuItems() = default;
 TPluginMenuItems::~TPluginMenuItems() = default;
 
@@ -14,12 +16,13 @@ bool TPluginMenuItems::IsRegisteredForFilter(const QByteArray& filterName) {
   return FToMenuNameMapping.contains(filterName);
 }
 
-void TPluginMenuItems::AddMenuItem(const QString& menuKey, const QByteArray& filterName, QObject* menuItem) {
+void TPluginMenuItems::AddMenuItem(const QString& menuKey, const QByteArray& filterName,
+                                   std::shared_ptr<IPluginMenuItem> menuItem) {
   std::lock_guard lock(FLock);
-  FMenuItems[menuKey][filterName] = menuItem;
+  FMenuItems[menuKey][filterName] = std::move(menuItem);
 }
 
-QObject* TPluginMenuItems::GetMenuItem(const QByteArray& filterName) {
+std::shared_ptr<IPluginMenuItem> TPluginMenuItems::GetMenuItem(const QByteArray& filterName) {
   std::lock_guard lock(FLock);
   for (const auto& [key, items] : FMenuItems)
     if (auto it = items.find(filterName); it != items.end())
@@ -27,9 +30,9 @@ QObject* TPluginMenuItems::GetMenuItem(const QByteArray& filterName) {
   return nullptr;
 }
 
-std::vector<QObject*> TPluginMenuItems::GetMenuItems(const QString& menuKey) {
+std::vector<std::shared_ptr<IPluginMenuItem>> TPluginMenuItems::GetMenuItems(const QString& menuKey) {
   std::lock_guard lock(FLock);
-  std::vector<QObject*> result;
+  std::vector<std::shared_ptr<IPluginMenuItem>> result;
   if (auto it = FMenuItems.find(menuKey); it != FMenuItems.end())
     for (const auto& [filter, item] : it->second)
       result.push_back(item);

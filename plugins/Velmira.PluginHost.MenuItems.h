@@ -6,10 +6,11 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
-class QObject;
+class IPluginMenuItem;
 
 class TPluginMenuItems {
 public:
@@ -20,11 +21,11 @@ public:
   void RegisterForFilter(const QByteArray& filterName, const QByteArray& menuName);
   bool IsRegisteredForFilter(const QByteArray& filterName);
   // Replaces an item recorded under the same key and filter.
-  void AddMenuItem(const QString& menuKey, const QByteArray& filterName, QObject* menuItem);
+  void AddMenuItem(const QString& menuKey, const QByteArray& filterName, std::shared_ptr<IPluginMenuItem> menuItem);
   // The first item recorded for the filter under any key, or null.
-  QObject* GetMenuItem(const QByteArray& filterName);
+  std::shared_ptr<IPluginMenuItem> GetMenuItem(const QByteArray& filterName);
   // Empty for an unknown key.
-  std::vector<QObject*> GetMenuItems(const QString& menuKey);
+  std::vector<std::shared_ptr<IPluginMenuItem>> GetMenuItems(const QString& menuKey);
   // Empty when no menu plug-in serves the filter.
   QByteArray ToMenuName(const QByteArray& filterName);
   QByteArray ToFilterName(const QByteArray& menuName);
@@ -32,7 +33,7 @@ public:
 private:
   // The menus build on the main thread while a plug-in call registers on its own.
   std::mutex FLock;
-  std::map<QString, std::map<QByteArray, QObject*>> FMenuItems;
+  std::map<QString, std::map<QByteArray, std::shared_ptr<IPluginMenuItem>>> FMenuItems;
   std::map<QByteArray, QByteArray> FToMenuNameMapping;
   std::map<QByteArray, QByteArray> FToFilterNameMapping;
 };

@@ -519,6 +519,39 @@ typedef struct TPluginUIAutomationBlock {
   const char16_t* (*GetControls)(const char16_t* Window);
 } TPluginUIAutomationBlock;
 
+/* ---- Dialog manager block (9999), as far as the host calls it ----------------------- */
+
+/* Each control kind's sub-block opens with its version and New, which makes a control on the
+ * form Parent, writes the control's handle to *Control and answers whether it did; the kind's
+ * other entries follow. Labels, check boxes, edits and buttons take a caption. */
+typedef struct TPluginDlgMgrCaptionedBlock {
+  int32_t BlockVersion;
+  TPluginBool (*New)(void** Control, void* Parent, const char16_t* Caption);
+} TPluginDlgMgrCaptionedBlock;
+
+typedef struct TPluginDlgMgrPlainBlock {
+  int32_t BlockVersion;
+  TPluginBool (*New)(void** Control, void* Parent);
+} TPluginDlgMgrPlainBlock;
+
+typedef struct TPluginDlgMgrBlock {
+  int32_t BlockVersion;
+  TPluginDlgMgrCaptionedBlock* LabelBlock;
+  TPluginDlgMgrCaptionedBlock* CheckBoxBlock;
+  TPluginDlgMgrPlainBlock* ComboBoxBlock;
+  TPluginDlgMgrCaptionedBlock* EditBlock;
+  TPluginDlgMgrPlainBlock* BevelBlock;
+  TPluginDlgMgrCaptionedBlock* ButtonBlock;
+} TPluginDlgMgrBlock;
+
+/* Control kinds of NewPageControl. */
+#define PLUGIN_PAGE_CONTROL_LABEL 0
+#define PLUGIN_PAGE_CONTROL_CHECKBOX 1
+#define PLUGIN_PAGE_CONTROL_COMBOBOX 2
+#define PLUGIN_PAGE_CONTROL_EDIT 3
+#define PLUGIN_PAGE_CONTROL_BEVEL 4
+#define PLUGIN_PAGE_CONTROL_BUTTON 5
+
 /* ---- Fonts block (4015) ------------------------------------------------------------ */
 
 typedef struct TPluginFont {
@@ -696,6 +729,11 @@ VELMIRA_PLUGIN_SIZE(TPluginFont, 12);
 VELMIRA_PLUGIN_LAYOUT(TPluginFont, Styles, 8);
 VELMIRA_PLUGIN_SIZE(TPluginFontsBlock, 20);
 VELMIRA_PLUGIN_LAYOUT(TPluginFontsBlock, GetCount, 12);
+
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrCaptionedBlock, 12);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrPlainBlock, 12);
+VELMIRA_PLUGIN_SIZE(TPluginDlgMgrBlock, 52);
+VELMIRA_PLUGIN_LAYOUT(TPluginDlgMgrBlock, ButtonBlock, 44);
 
 VELMIRA_PLUGIN_SIZE(TPluginExifBlock, 52);
 VELMIRA_PLUGIN_LAYOUT(TPluginExifBlock, GetExif, 36);

@@ -40,6 +40,16 @@ void TBaseTool::ShowPopupMenu(const TToolMouseEventData& data) {
   });
 }
 
+bool TBaseTool::BeginPress(int32_t documentID, const TToolMouseEventData& data, bool starts) {
+  FToolPopupMenu = false;
+  if (documentID == NoDocumentID || FToolInUse)
+    return false;
+  if (starts)
+    return true;
+  FToolPopupMenu = data.Button == TMouseButton::Right;
+  return false;
+}
+
 void TBaseTool::TryShowPopupMenu(const TToolMouseEventData& data, bool (*condition)(const TBaseTool&, TMouseButton)) {
   if (!FToolPopupMenu)
     return;

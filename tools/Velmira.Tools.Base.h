@@ -37,6 +37,18 @@ public:
                                             TToolOption::SupportsMove};
 
 protected:
+  // For MouseDown: disarms the context menu and answers whether the press starts the tool's
+  // gesture (starts, with a document and the tool idle); an idle right press that starts
+  // nothing arms the menu.
+  bool BeginPress(int32_t documentID, const TToolMouseEventData& data, bool starts);
+  bool BeginPress(int32_t documentID, const TToolMouseEventData& data) {
+    return BeginPress(documentID, data, data.Button == TMouseButton::Left);
+  }
+  // For MouseMove and MouseUp: whether a left-button event with a document belongs to the
+  // gesture in progress.
+  bool InGesture(int32_t documentID, const TToolMouseEventData& data) const {
+    return documentID != NoDocumentID && data.Button == TMouseButton::Left && FToolInUse;
+  }
   // Disarms the context menu; sends it when armed and condition holds for the released button.
   void TryShowPopupMenu(const TToolMouseEventData& data, bool (*condition)(const TBaseTool&, TMouseButton));
 

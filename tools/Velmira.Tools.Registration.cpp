@@ -3,13 +3,18 @@
 #include "tools/Velmira.Tools.Brush.EventsExecutor.h"
 #include "tools/Velmira.Tools.Brush.EventsItem.h"
 #include "tools/Velmira.Tools.Brush.h"
+#include "tools/Velmira.Tools.Dropper.h"
 #include "tools/Velmira.Tools.Eraser.EventsExecutor.h"
 #include "tools/Velmira.Tools.Eraser.EventsItem.h"
 #include "tools/Velmira.Tools.Eraser.h"
+#include "tools/Velmira.Tools.Hand.h"
+#include "tools/Velmira.Tools.PerspectiveGrid.h"
 #include "tools/Velmira.Tools.Playback.h"
+#include "tools/Velmira.Tools.RotateView.h"
 #include "tools/Velmira.Tools.Stamp.EventsExecutor.h"
 #include "tools/Velmira.Tools.Stamp.EventsItem.h"
 #include "tools/Velmira.Tools.Stamp.h"
+#include "tools/Velmira.Tools.Zoom.h"
 #include "tools/Velmira.Tools.h"
 
 void RegisterToolsLayerTypes() {
@@ -24,4 +29,9 @@ void RegisterToolsLayerTypes() {
   RegisterStampToolEventsItem();
   RegisterStampToolEventsExecutorTypes();
   RegisterPlaybackToolTypes();
+  RegisterHandToolTypes();
+  RegisterZoomToolTypes();
+  RegisterDropperToolTypes();
+  RegisterRotateViewToolTypes();
+  RegisterPerspectiveGridToolTypes();
 }

@@ -4,6 +4,7 @@
 // Main thread only.
 
 #include "core/Core.Container.h"
+#include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 
@@ -56,3 +57,18 @@ TToolName StringToToolName(const QString& text, TToolName defaultName);
 
 // Registers the registry as the process's one ITools.
 void RegisterToolsTypes();
+
+// Registers TTool for ITool under name, one instance, and that same instance for each of the
+// facets, so that the option panels and windows that take a facet reach the registry's tool.
+template <class TTool, class... TFacets>
+void RegisterTool(const QString& name) {
+  TTypesRegistry::Add<ITool, TTool>(name).AsSingleton();
+  const auto addFacet = [&name]<class TFacet>() {
+    static_assert(std::is_base_of_v<TFacet, TTool>, "a tool registers only facets it offers");
+    TTypesRegistry::Add(typeid(TFacet), typeid(TTool), QString(), [name](TContainer& container) -> std::shared_ptr<void> {
+      const std::shared_ptr<TFacet> facet = std::dynamic_pointer_cast<TTool>(container.Resolve<ITool>(name));
+      return facet;
+    }).AsSingleton();
+  };
+  (addFacet.template operator()<TFacets>(), ...);
+}

@@ -146,3 +146,4 @@ QString GetRecoveryPath() { return InUserData({"Recovery"}); }
 
 QString GetPluginCachePath() { return Join(BaseFolders().CacheData, {"Plugin Cache"}); }
 QString GetPreviewCachePath() { return Join(BaseFolders().CacheData, {"Preview Cache"}); }
+QString GetPendingSavesPath() { return Join(BaseFolders().CacheData, {"Pending Saves"}); }

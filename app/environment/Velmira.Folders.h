@@ -92,3 +92,5 @@ QString GetRecoveryPath();
 // In the cache folder: the cache files themselves, without extension.
 QString GetPluginCachePath();
 QString GetPreviewCachePath();
+// Where saves note their temporary files while they are written.
+QString GetPendingSavesPath();

@@ -12,6 +12,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,13 +46,20 @@ QString SingleInstanceRuntimeFolder() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime))
     return runtime;
-  QString temp = GetTempPath();
-  if (temp.isEmpty())
-    temp = QStringLiteral("/tmp");
-  const QString folder = JoinPath(temp, QStringLiteral("velmira-%1").arg(getuid()));
-  // mkdir with 0700 fails on an existing entry, which must then pass the same check.
-  ::mkdir(QFile::encodeName(folder).constData(), 0700);
-  return IsPrivateFolder(folder) ? folder : QString();
+  // A missing or foreign temporary folder leaves the user's cache folder, which the program
+  // can always make.
+  const QString name = QStringLiteral("velmira-%1").arg(getuid());
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  for (const QString& parent : {GetTempPath(), cache}) {
+    if (parent.isEmpty() || (parent == cache && !QDir().mkpath(cache)))
+      continue;
+    const QString folder = JoinPath(parent, name);
+    // mkdir with 0700 fails on an existing entry, which must then pass the same check.
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    if (IsPrivateFolder(folder))
+      return folder;
+  }
+  return QString();
 }
 
 QStringList SingleInstanceArguments(const QStringList& arguments, const QString& currentFolder) {
@@ -99,16 +107,20 @@ bool TSingleInstanceLocalSocket::IsFirst(bool passCmdLineToFirst) {
     return false;
   FChecked = true;
   try {
+    // Without a place to meet, no other instance can be found either: this one starts alone
+    // rather than take itself for a later start.
     if (Folder().isEmpty()) {
-      TSingleInstanceLocalSocketLog::Error("No private runtime folder for the single-instance check");
-      return false;
+      TSingleInstanceLocalSocketLog::Error("No private runtime folder for the single-instance check; starting alone");
+      return true;
     }
     FLock = std::make_unique<QLockFile>(LockFileName());
     // Only a lock whose process is gone is stale, however old it is.
     FLock->setStaleLockTime(0);
     if (!FLock->tryLock(0)) {
-      if (FLock->error() != QLockFile::LockFailedError)
-        return false;
+      if (FLock->error() != QLockFile::LockFailedError) {
+        TSingleInstanceLocalSocketLog::Error("Cannot create the lock file %s; starting alone", LockFileName());
+        return true;
+      }
       if (PassToRunning(passCmdLineToFirst))
         return false;
       TSingleInstanceLocalSocketLog::Warning("The running instance does not answer; starting anyway");
@@ -116,8 +128,8 @@ bool TSingleInstanceLocalSocket::IsFirst(bool passCmdLineToFirst) {
     Listen();
     return true;
   } catch (const std::exception& e) {
-    TSingleInstanceLocalSocketLog::Error(e, "Single-instance check failed");
-    return false;
+    TSingleInstanceLocalSocketLog::Error(e, "Single-instance check failed; starting alone");
+    return true;
   }
 }
 

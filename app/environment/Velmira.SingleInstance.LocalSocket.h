@@ -30,7 +30,8 @@ inline constexpr uint32_t SingleInstanceMagic = 0x564D4931;
 inline constexpr int SingleInstancePeerTimeoutMs = 2000;
 
 // The runtime folder: $XDG_RUNTIME_DIR when it is an absolute folder of this user closed to
-// others, else "velmira-<uid>" in the temporary folder, made so; empty when neither is safe.
+// others, else "velmira-<uid>" made so in the temporary folder or, where that is missing or
+// not safe, in the user's cache folder; empty when none is safe.
 QString SingleInstanceRuntimeFolder();
 
 // What a later start sends of its arguments: empty ones dropped, each made absolute against
@@ -54,7 +55,9 @@ public:
   // Closes the socket and gives up the lock.
   ~TSingleInstanceLocalSocket() override;
 
-  // Main thread, before the event loop runs. A second call answers false.
+  // Main thread, before the event loop runs. A second call answers false. Where no lock or
+  // socket can be made, no other instance can be found: the answer is true, and the log says
+  // that the program starts alone.
   bool IsFirst(bool passCmdLineToFirst) override;
   void DeliverArguments() override;
 

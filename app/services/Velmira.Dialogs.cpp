@@ -115,6 +115,11 @@ int TDialogs::NotificationBox(const QString& message, const QString& details, TO
   return Show(message, details, type, withCheckBox, &doNotShowAgain);
 }
 
+int TDialogs::NotificationBox(const QString& message, const QString& details, TMsgDlgType type,
+                              TMsgDlgButtons buttons, bool& doNotShowAgain) {
+  return NotificationBox(message, details, DialogTypeFrom(type), DialogButtonsFrom(buttons), doNotShowAgain);
+}
+
 bool TDialogs::InputQuery(const QString& caption, const QString& prompt, QString& value) {
   bool confirmed = false;
   TMainThread::Synchronize([&] {

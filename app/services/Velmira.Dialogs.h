@@ -36,6 +36,8 @@ public:
                       const TOVTMsgDlgButtons& buttons, TPreferencesEntry preference) override;
   int NotificationBox(const QString& message, const QString& details, TOVTMsgDlgType type,
                       const TOVTMsgDlgButtons& buttons, bool& doNotShowAgain) override;
+  int NotificationBox(const QString& message, const QString& details, TMsgDlgType type, TMsgDlgButtons buttons,
+                      bool& doNotShowAgain) override;
   bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
   bool SelectDirectory(const QString& caption, QString& value) override;
 

@@ -3,16 +3,38 @@
 #include "core/base/Core.Exception.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace {
+
+std::atomic<bool> LoopbackHttpAllowed{false};
+
+std::mutex ObserverMutex;
+TWebClient::TRequestObserver RequestObserver;
+
+// Tells the observer, then refuses an address that is not allowed.
+void Attempt(const QUrl& url) {
+  TWebClient::TRequestObserver observer;
+  {
+    const std::lock_guard lock(ObserverMutex);
+    observer = RequestObserver;
+  }
+  if (observer)
+    observer(url);
+  if (!TWebClient::IsAllowedAddress(url))
+    throw EVelmiraError(QStringLiteral("Refused to send to %1: the services are reached over https only")
+                            .arg(url.toString(QUrl::RemoveUserInfo)));
+}
 
 QNetworkRequest RequestOf(const QUrl& url, const QString& userAgent, int transferTimeoutMs) {
   QNetworkRequest request(url);
@@ -54,13 +76,30 @@ TWebResponse Exchange(const QUrl& url, int transferTimeoutMs,
 TWebClient::TWebClient(const QString& version, int transferTimeoutMs)
     : FUserAgent(QStringLiteral("Velmira/") + version), FTransferTimeoutMs(std::max(1, transferTimeoutMs)) {}
 
+void TWebClient::SetRequestObserver(TRequestObserver observer) {
+  const std::lock_guard lock(ObserverMutex);
+  RequestObserver = std::move(observer);
+}
+
+void TWebClient::SetLoopbackHttpAllowed(bool allowed) { LoopbackHttpAllowed = allowed; }
+
+bool TWebClient::IsAllowedAddress(const QUrl& url) {
+  if (!url.isValid() || url.host().isEmpty())
+    return false;
+  if (url.scheme() == QLatin1String("https"))
+    return true;
+  return url.scheme() == QLatin1String("http") && LoopbackHttpAllowed && QHostAddress(url.host()).isLoopback();
+}
+
 TWebResponse TWebClient::Get(const QUrl& url) {
+  Attempt(url);
   return Exchange(url, FTransferTimeoutMs, [&](QNetworkAccessManager& manager) {
     return manager.get(RequestOf(url, FUserAgent, FTransferTimeoutMs));
   });
 }
 
 TWebResponse TWebClient::Post(const QUrl& url, const std::vector<TFormField>& fields) {
+  Attempt(url);
   return Exchange(url, FTransferTimeoutMs, [&](QNetworkAccessManager& manager) {
     auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto& [name, value] : fields) {

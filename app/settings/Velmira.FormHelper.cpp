@@ -3,6 +3,7 @@
 #include "app/environment/Velmira.MainFormLocator.h"
 #include "app/settings/Velmira.FormHelper.OVTFMXFramework.h"
 #include "app/settings/Velmira.FormHelper.Translator.h"
+#include "app/settings/Velmira.FormsRegistry.h"
 #include "core/Core.Translation.Hash.h"
 
 #include <QMenu>
@@ -28,6 +29,7 @@ void TFormHelper::SetupForm(QWidget& form, TContainer& container, const TInjectF
     inject(container);
   InstallPopupMenuTranslation(FormsLocalization());
   TranslateControlTree(&form, TFormTranslator(FormsLocalization(), ContextOf(form)));
+  TFormsRegistry::Add(&form);
 }
 
 void TFormHelper::CenterForm(QWidget& form) {

@@ -18,7 +18,8 @@ class TFormHelper {
 public:
   // Resolves the localisation once for all windows, runs `inject`, hooks the pop-up menus'
   // translation and translates the window's widget tree. A service the container cannot
-  // give raises, and the window's creation fails with it.
+  // give raises, and the window's creation fails with it. The window then joins the forms
+  // registry.
   static void SetupForm(QWidget& form, TContainer& container, const TInjectFields& inject = {});
   // Centres the window on the main window (integer halves, truncating); nothing without one.
   static void CenterForm(QWidget& form);

@@ -62,9 +62,14 @@ std::vector<TDefault> Defaults() {
           {G::Tools, "Default"},              {G::Painting, "MouseAndTablet"},
           {G::Painting, 100},                 {G::Painting, 0},
           {G::Painting, 100},                 {G::Painting, "AutoDetect"},
-          // The base address of the maker's report service, which takes feedback and error
-          // reports; a setting so that another service (or a test's) can stand in.
-          {G::General, "https://www.velmira.app/v5/api"}};
+          // The maker's services: the report service's base address (feedback and error
+          // reports), the update and welcome services' and the web pages' address patterns
+          // ("%s" the language code). Nobody who builds or runs this program controls the
+          // maker's hosts, so none is built in: with an empty address nothing is sent or opened.
+          {G::General, QString()},            {G::ProductUpdate, QString()},
+          {G::General, QString()},            {G::General, QString()},
+          {G::General, QString()},            {G::General, QString()},
+          {G::General, QString()}};
 }
 
 struct TRange {

@@ -4,6 +4,7 @@
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
+#include "core/Velmira.ErrorMessages.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,7 +43,16 @@ QString TStandInErrorHandler::Message(TErrorCode phase) {
 }
 
 void TStandInErrorHandler::ShowError(TErrorCode phase, bool closeApplication) {
-  const QString message = Message(phase);
+  Show(Message(phase));
+  if (closeApplication)
+    EndAfterFatalError();
+}
+
+void TStandInErrorHandler::ShowError(TErrorCode phase, const QStringList& args) {
+  Show(FormatErrorMessage(phase, args));
+}
+
+void TStandInErrorHandler::Show(const QString& message) {
   const QString detail = CurrentExceptionText();
   if (detail.isEmpty())
     TLog<TStandInErrorHandler>::Error(message);
@@ -52,8 +62,6 @@ void TStandInErrorHandler::ShowError(TErrorCode phase, bool closeApplication) {
     TMainThread::Synchronize([&] {
       QMessageBox::critical(nullptr, QStringLiteral("Velmira"), detail.isEmpty() ? message : message + u'\n' + detail);
     });
-  if (closeApplication)
-    EndAfterFatalError();
 }
 
 void RegisterStandInErrorHandlerTypes() {

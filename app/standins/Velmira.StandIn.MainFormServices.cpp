@@ -5,5 +5,4 @@
 void RegisterStandInMainFormServicesTypes() {
   using namespace StandIn;
   TTypesRegistry::Add<IMainFormKeyboardShortcuts, TStandInMainFormKeyboardShortcuts>().AsSingleton();
-  TTypesRegistry::Add<::IClipboard, TStandInSystemClipboard>().AsSingleton();
 }

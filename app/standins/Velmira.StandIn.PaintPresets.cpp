@@ -12,4 +12,10 @@ TStandInProgramPaintPresets::TStandInProgramPaintPresets(std::shared_ptr<IMessen
 
 void RegisterStandInPaintPresetsTypes() {
   TTypesRegistry::Add<IPaintPresets, TStandInProgramPaintPresets>().AsSingleton();
+  TTypesRegistry::Add(typeid(IColorSetLibrary), typeid(TStandInColorSetLibrary), QString(),
+                      [](TContainer& container) -> std::shared_ptr<void> {
+                        std::shared_ptr<IColorSetLibrary> library = container.Resolve<IPaintPresets>()->ColorSet();
+                        return library;
+                      })
+      .AsSingleton();
 }

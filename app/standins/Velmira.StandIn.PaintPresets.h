@@ -5,6 +5,7 @@
 // thread and the palettes expect. All of it may be used from any thread. The program starts
 // with one active default brush; tests fill the libraries themselves.
 
+#include "app/standins/Velmira.StandIn.Recorder.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
@@ -12,6 +13,7 @@
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.Imagestamp.h"
+#include "presets/Velmira.PresetIds.h"
 #include "tools/Velmira.Tools.Painting.Preset.h"
 
 #include <atomic>
@@ -102,8 +104,20 @@ private:
   QUuid FActive;
 };
 
-class TStandInColorSetLibrary : public IColorSetLibrary {
+// Loading and saving are only recorded.
+class TStandInColorSetLibrary : public IColorSetLibrary, public TStandInRecorder {
 public:
+  void LoadDefault(bool append) override {
+    Record(QStringLiteral("LoadDefault ") + (append ? QStringLiteral("Append") : QStringLiteral("Replace")));
+  }
+  bool LoadFromFile(const QString& fileName, bool append) override {
+    Record(QStringLiteral("LoadFromFile %1 %2").arg(fileName, append ? u"Append" : u"Replace"));
+    return false;
+  }
+  bool SaveToFile(const QString& fileName) override {
+    Record(QStringLiteral("SaveToFile ") + fileName);
+    return false;
+  }
   std::vector<TColorRGB8> Swatches() override {
     std::lock_guard lock(FLock);
     return FSwatches;
@@ -164,11 +178,15 @@ private:
   TBrushVariantPresets FPresets{TPaintingToolPreset::DefaultCapturedID, QString()};
 };
 
-class TStandInBrushVariantLibrary : public IBrushLibrary {
+// Its brush folders and settings cache are only recorded.
+class TStandInBrushVariantLibrary : public IBrushLibrary, public TStandInRecorder {
 public:
   // The variants it adds announce their changes through the messenger, when there is one.
   explicit TStandInBrushVariantLibrary(std::shared_ptr<IMessenger> messenger = nullptr)
       : FMessenger(std::move(messenger)) {}
+  void Initialize(const QString& settingsFileName) override { Record(QStringLiteral("Initialize ") + settingsFileName); }
+  void LoadBrushes(const QString& folderName) override { Record(QStringLiteral("LoadBrushes ") + folderName); }
+  void Release() override { Record(QStringLiteral("Release")); }
   bool HasVariant(const QUuid& id) override { return GetVariant(id) != nullptr; }
   QUuid GetActiveVariant() override {
     std::lock_guard lock(FLock);
@@ -207,18 +225,18 @@ public:
     QUuid wished = DefaultActiveVariant;
     bool loaded = true;
     if (const auto found = values.find(ActiveVariantKey()); found != values.end()) {
-      // Only the braced form the session stores; QUuid would also take bare or truncated text.
-      const QUuid id = QUuid::fromString(found->second);
-      if (found->second.size() != 38 || id.toString(QUuid::WithBraces).compare(found->second, Qt::CaseInsensitive) != 0)
+      try {
+        if (const QUuid id = PresetIdFromText(found->second); HasVariant(id))
+          wished = id;
+      } catch (const EPresetIdError&) {
         loaded = false;
-      else if (HasVariant(id))
-        wished = id;
+      }
     }
     SetActiveVariant(wished);
     return loaded;
   }
   bool SaveSession(TSessionValues& values) override {
-    values[ActiveVariantKey()] = GetActiveVariant().toString(QUuid::WithBraces).toUpper();
+    values[ActiveVariantKey()] = PresetIdToText(GetActiveVariant());
     return true;
   }
 
@@ -267,5 +285,6 @@ public:
   explicit TStandInProgramPaintPresets(std::shared_ptr<IMessenger> messenger);
 };
 
-// Registers the program's libraries as its one IPaintPresets.
+// Registers the program's libraries as its one IPaintPresets, and its colour set as the one
+// IColorSetLibrary.
 void RegisterStandInPaintPresetsTypes();

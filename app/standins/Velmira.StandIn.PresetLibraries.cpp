@@ -10,7 +10,7 @@ namespace {
 // Identities that stay the same from one start to the next, so that a session can name them.
 const QUuid StandInPresetNamespace{0x3b0f6c2e, 0x8d41, 0x4a57, 0xb1, 0x9e, 0x62, 0x0c, 0x7d, 0x35, 0xe8, 0x14};
 
-std::vector<TStandInPresetEntry> Items(const char* library, std::initializer_list<const char*> names) {
+std::vector<TStandInPresetEntry> BuiltIns(const char* library, std::initializer_list<const char*> names) {
   std::vector<TStandInPresetEntry> items;
   for (const char* name : names) {
     const QString text = QString::fromLatin1(name);
@@ -102,13 +102,15 @@ uint8_t StandInAdjustedPaperValue(uint8_t value, int32_t contrast, int32_t brigh
 // ============================================================================================
 
 TStandInPaperLibrary::TStandInPaperLibrary(std::shared_ptr<IMessenger> messenger)
-    : TStandInPresetItemsLibrary(std::move(messenger), Items("Paper", {"Canvas", "Grain", "Laid", "Dimples"})) {
-  for (const TStandInPresetEntry& item : FItems)
-    FValues[item.ID] = TPaperItemValues{};
+    : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("Paper"),
+                                 PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E8363F535}")),
+                                 BuiltIns("Paper", {"Canvas", "Grain", "Laid", "Dimples"})) {
+  for (const auto& item : TStandInPresetItemsLibrary::Items())
+    FValues[item->Id()] = TPaperItemValues{};
 }
 
 bool TStandInPaperLibrary::GetItemValues(const QUuid& id, TPaperItemValues& values) {
-  std::lock_guard lock(FLock);
+  std::lock_guard lock(FValuesLock);
   const auto found = FValues.find(id);
   if (found == FValues.end())
     return false;
@@ -117,9 +119,10 @@ bool TStandInPaperLibrary::GetItemValues(const QUuid& id, TPaperItemValues& valu
 }
 
 void TStandInPaperLibrary::AdjustActiveItem(float scale, int32_t contrast, int32_t brightness, bool invert) {
+  const QUuid active = GetActiveItem();
   {
-    std::lock_guard lock(FLock);
-    const auto found = FValues.find(FActive);
+    std::lock_guard lock(FValuesLock);
+    const auto found = FValues.find(active);
     if (found == FValues.end())
       return;
     const TPaperItemValues values{scale, int16_t(std::clamp(contrast, -32768, 32767)),
@@ -130,20 +133,27 @@ void TStandInPaperLibrary::AdjustActiveItem(float scale, int32_t contrast, int32
       return;
     stored = values;
   }
-  FMessenger->SendMessage(this, TPaperItemChangedMessage());
+  SendItemChanged(active, TPresetItemChangedContent::Data);
 }
 
 TStandInCapturedLibrary::TStandInCapturedLibrary(std::shared_ptr<IMessenger> messenger)
-    : TStandInPresetItemsLibrary(std::move(messenger),
-                                 Items("Captured", {"Soft Round", "Square", "Diamond", "Ring"})) {}
+    : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("Captured"),
+                                 PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E7B837B0C}")),
+                                 BuiltIns("Captured", {"Soft Round", "Square", "Diamond", "Ring"})) {}
 
 TStandInImagestampLibrary::TStandInImagestampLibrary(std::shared_ptr<IMessenger> messenger)
-    : TStandInPresetItemsLibrary(std::move(messenger),
-                                 Items("Imagestamp", {"Dots", "Squares", "Diamonds", "Rings"})) {}
+    : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("Imagestamp"),
+                                 PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E229054E7}")),
+                                 BuiltIns("Imagestamp", {"Dots", "Squares", "Diamonds", "Rings"})) {}
 
 TStandInGradientLibrary::TStandInGradientLibrary(std::shared_ptr<IMessenger> messenger)
-    : TStandInPresetItemsLibrary(std::move(messenger),
-                                 Items("Gradient", {"Black, White", "Red, Yellow", "Blue, Cyan", "Black, Transparent"})) {}
+    : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("Gradient"),
+                                 PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E3C203DE1}")),
+                                 BuiltIns("Gradient", {"Black, White", "Red, Yellow", "Blue, Cyan", "Black, Transparent"})) {}
+
+TStandInCustomShapeLibrary::TStandInCustomShapeLibrary(std::shared_ptr<IMessenger> messenger)
+    : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("CustomShape"),
+                                 PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E1A4242D6}")), {}) {}
 
 // ============================================================================================
 // Previews
@@ -226,6 +236,7 @@ void RegisterStandInPresetLibrariesTypes() {
   TTypesRegistry::Add<ICapturedLibrary, TStandInCapturedLibrary>().AsSingleton();
   TTypesRegistry::Add<IImagestampLibrary, TStandInImagestampLibrary>().AsSingleton();
   TTypesRegistry::Add<IGradientLibrary, TStandInGradientLibrary>().AsSingleton();
+  TTypesRegistry::Add<ICustomShapeLibrary, TStandInCustomShapeLibrary>().AsSingleton();
   TTypesRegistry::Add<IPresetPreview, TStandInPresetPreview>().AsSingleton();
   TTypesRegistry::Add(typeid(IPresetPreviewGenerator), typeid(TStandInPresetPreview), {}, [](TContainer& container) {
     const auto preview = std::dynamic_pointer_cast<TStandInPresetPreview>(container.Resolve<IPresetPreview>());

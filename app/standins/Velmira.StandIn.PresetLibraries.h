@@ -1,12 +1,17 @@
 #pragma once
-// Stand-ins for the preset libraries as the palettes list and choose their items, until the
-// libraries land: a few built-in papers, captured brushes, image stamps and gradients, the
-// first of each active, and their pictures drawn from each item's place in its library. A
-// choice made here does not yet reach painting. Any thread may call them.
+// Stand-ins for the preset libraries of the five file kinds, until they land: one object per
+// kind on the library base, with a few built-in, read-only items (the first active) whose data
+// is empty, and the pictures of the built-in items drawn from each item's place in its
+// library. Loading a folder or a file is only recorded; a choice made here does not yet reach
+// painting. Any thread may call them.
 
+#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "app/standins/Velmira.StandIn.Recorder.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.PresetPreview.h"
+#include "document/vector/Core.Vector.Figure.h"
+#include "presets/Velmira.PresetLibrary.h"
 
 #include <map>
 #include <memory>
@@ -14,68 +19,95 @@
 #include <utility>
 #include <vector>
 
+inline TVectorFigureGroup StandInPresetCopy(const TVectorFigureGroup& data) { return data; }
+inline bool StandInPresetIsEmpty(const TGradientData& data) { return data.Segments.empty(); }
+template <class TData>
+bool StandInPresetIsEmpty(const TData& data) {
+  return data.IsEmpty();
+}
+
 struct TStandInPresetEntry {
   QUuid ID;
   QString Name;
 };
 
-template <class TLibrary, class TActiveChanged>
-class TStandInPresetItemsLibrary : public TLibrary {
+// An item kept in memory; renaming announces itself with the kind's item message.
+template <class TItemContract, class TItemChanged>
+class TStandInLibraryItem : public TItemContract {
 public:
-  TStandInPresetItemsLibrary(std::shared_ptr<IMessenger> messenger, std::vector<TStandInPresetEntry> items)
-      : FMessenger(std::move(messenger)), FItems(std::move(items)) {
-    if (!FItems.empty())
-      FActive = FItems.front().ID;
-  }
+  using TData = typename TItemContract::TData;
+  TStandInLibraryItem(std::shared_ptr<IMessenger> messenger, QUuid id, QString name, TData data, bool readOnly)
+      : FMessenger(std::move(messenger)), FID(id), FName(std::move(name)),
+        FData(std::make_shared<const TData>(std::move(data))), FReadOnly(readOnly) {}
 
-  int32_t Count() override {
+  QUuid Id() const override { return FID; }
+  QString GetName() const override {
     std::lock_guard lock(FLock);
-    return int32_t(FItems.size());
+    return FName;
   }
-  QUuid GetItemID(int32_t index) override {
-    std::lock_guard lock(FLock);
-    return index >= 0 && index < int32_t(FItems.size()) ? FItems[size_t(index)].ID : QUuid();
-  }
-  bool GetItemName(const QUuid& id, QString& name) override {
-    std::lock_guard lock(FLock);
-    for (const TStandInPresetEntry& item : FItems)
-      if (item.ID == id) {
-        name = item.Name;
-        return true;
-      }
-    return false;
-  }
-  QUuid GetActiveItem() override {
-    std::lock_guard lock(FLock);
-    return FActive;
-  }
-  // An item the library does not hold is not made active.
-  void SetActiveItem(const QUuid& id) override {
+  void SetName(const QString& value) override {
     {
       std::lock_guard lock(FLock);
-      if (id == FActive || IndexOf(id) < 0)
+      if (FReadOnly || value == FName)
         return;
-      FActive = id;
+      FName = value;
     }
-    FMessenger->SendMessage(this, TActiveChanged());
+    if (FMessenger)
+      FMessenger->SendMessage(this, TItemChanged(FID, TPresetItemChangedContent::Name));
+  }
+  bool IsReadOnly() const override { return FReadOnly; }
+  std::shared_ptr<const TData> GetData() override { return FData; }
+
+private:
+  const std::shared_ptr<IMessenger> FMessenger;
+  const QUuid FID;
+  mutable std::mutex FLock;
+  QString FName;
+  const std::shared_ptr<const TData> FData;
+  const bool FReadOnly;
+};
+
+template <class TLibrary, class TItemChanged, class TActiveChanged>
+class TStandInPresetItemsLibrary : public TLockedPresetLibrary<TLibrary, TItemChanged, TActiveChanged>,
+                                   public TStandInRecorder {
+  using TBase = TLockedPresetLibrary<TLibrary, TItemChanged, TActiveChanged>;
+
+public:
+  using TItem = typename TLibrary::TItem;
+  using TData = typename TLibrary::TData;
+  using TEntry = TStandInLibraryItem<TItem, TItemChanged>;
+
+  TStandInPresetItemsLibrary(std::shared_ptr<IMessenger> messenger, QString sessionKey, QUuid defaultActiveId,
+                             const std::vector<TStandInPresetEntry>& builtIns)
+      : TBase(messenger, std::move(sessionKey), defaultActiveId), FMessenger(std::move(messenger)) {
+    std::vector<std::shared_ptr<TItem>> items;
+    for (const TStandInPresetEntry& entry : builtIns)
+      items.push_back(std::make_shared<TEntry>(FMessenger, entry.ID, entry.Name, TData(), true));
+    this->AppendItems(items);
+  }
+
+  bool LoadPresets(const QString& folderName) override {
+    Record(QStringLiteral("LoadPresets ") + folderName);
+    return false;
+  }
+  std::vector<QUuid> AddItems(const QString& fileName) override {
+    Record(QStringLiteral("AddItems ") + fileName);
+    return {};
+  }
+  QUuid AddItem(const QUuid& id, const QString& name, const TData& data) override {
+    if (name.isEmpty() || StandInPresetIsEmpty(data))
+      return {};
+    return this->InsertItem(std::make_shared<TEntry>(FMessenger, id, name, StandInPresetCopy(data), false));
   }
 
 protected:
-  // Call with the lock held; -1 when the library does not hold the item.
-  int32_t IndexOf(const QUuid& id) const {
-    for (size_t i = 0; i < FItems.size(); ++i)
-      if (!id.isNull() && FItems[i].ID == id)
-        return int32_t(i);
-    return -1;
-  }
+  void DeleteItemData(TItem& item) override { this->SendItemChanged(item.Id(), TPresetItemChangedContent::Delete); }
 
-  std::shared_ptr<IMessenger> FMessenger;
-  std::mutex FLock;
-  std::vector<TStandInPresetEntry> FItems;
-  QUuid FActive;
+  const std::shared_ptr<IMessenger> FMessenger;
 };
 
-class TStandInPaperLibrary : public TStandInPresetItemsLibrary<IPaperLibrary, TPaperLibraryActiveChangedMessage> {
+class TStandInPaperLibrary
+    : public TStandInPresetItemsLibrary<IPaperLibrary, TPaperItemChangedMessage, TPaperLibraryActiveChangedMessage> {
 public:
   using Inject = TInject<IMessenger>;
   explicit TStandInPaperLibrary(std::shared_ptr<IMessenger> messenger);
@@ -84,29 +116,25 @@ public:
   void AdjustActiveItem(float scale, int32_t contrast, int32_t brightness, bool invert) override;
 
 private:
+  std::mutex FValuesLock;
   std::map<QUuid, TPaperItemValues> FValues;
 };
 
-class TStandInCapturedLibrary
-    : public TStandInPresetItemsLibrary<ICapturedLibrary, TCapturedLibraryActiveChangedMessage> {
-public:
-  using Inject = TInject<IMessenger>;
-  explicit TStandInCapturedLibrary(std::shared_ptr<IMessenger> messenger);
-};
+#define VELMIRA_STANDIN_PRESET_LIBRARY(Kind)                                                                           \
+  class TStandIn##Kind##Library                                                                                       \
+      : public TStandInPresetItemsLibrary<I##Kind##Library, T##Kind##ItemChangedMessage,                              \
+                                          T##Kind##LibraryActiveChangedMessage> {                                     \
+  public:                                                                                                              \
+    using Inject = TInject<IMessenger>;                                                                                \
+    explicit TStandIn##Kind##Library(std::shared_ptr<IMessenger> messenger);                                          \
+  };
 
-class TStandInImagestampLibrary
-    : public TStandInPresetItemsLibrary<IImagestampLibrary, TImagestampLibraryActiveChangedMessage> {
-public:
-  using Inject = TInject<IMessenger>;
-  explicit TStandInImagestampLibrary(std::shared_ptr<IMessenger> messenger);
-};
+VELMIRA_STANDIN_PRESET_LIBRARY(Captured)
+VELMIRA_STANDIN_PRESET_LIBRARY(Imagestamp)
+VELMIRA_STANDIN_PRESET_LIBRARY(Gradient)
+VELMIRA_STANDIN_PRESET_LIBRARY(CustomShape)
 
-class TStandInGradientLibrary
-    : public TStandInPresetItemsLibrary<IGradientLibrary, TGradientLibraryActiveChangedMessage> {
-public:
-  using Inject = TInject<IMessenger>;
-  explicit TStandInGradientLibrary(std::shared_ptr<IMessenger> messenger);
-};
+#undef VELMIRA_STANDIN_PRESET_LIBRARY
 
 // The pictures of the libraries' items: each item is drawn by its place in its library, in
 // the settings' colour over their fill (papers in grey, gradients in their own colours).
@@ -136,6 +164,6 @@ uint8_t StandInPaperValue(int32_t paper, int32_t x, int32_t y);
 // the middle grey, then inverted when asked.
 uint8_t StandInAdjustedPaperValue(uint8_t value, int32_t contrast, int32_t brightness, bool invert);
 
-// Registers the four libraries, one object each, and one preview object that answers both
+// Registers the five libraries, one object each, and one preview object that answers both
 // preview contracts.
 void RegisterStandInPresetLibrariesTypes();

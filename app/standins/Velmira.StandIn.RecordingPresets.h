@@ -2,12 +2,12 @@
 // Stand-in for the preset libraries that recordings read and fill, until they land: each keeps
 // its presets in memory by identifier and counts what it was asked.
 
-#include "core/contracts/Velmira.Interfaces.PresetLibrary.h"
+#include "core/contracts/Velmira.Interfaces.RecordingPresets.h"
 
 #include <map>
 #include <mutex>
 
-class TMemoryPresetLibrary : public IPresetLibrary {
+class TMemoryPresetLibrary : public IRecordingPresetLibrary {
 public:
   std::optional<TPresetData> GetItem(const QUuid& id) override {
     std::lock_guard lock(FLock);
@@ -36,12 +36,12 @@ private:
   std::map<QUuid, TPresetData> FItems;
 };
 
-class TMemoryPresets : public IPresets {
+class TMemoryPresets : public IRecordingPresets {
 public:
-  IPresetLibrary& Paper() override { return PaperLibrary; }
-  IPresetLibrary& Captured() override { return CapturedLibrary; }
-  IPresetLibrary& Imagestamp() override { return ImagestampLibrary; }
-  IPresetLibrary& Gradient() override { return GradientLibrary; }
+  IRecordingPresetLibrary& Paper() override { return PaperLibrary; }
+  IRecordingPresetLibrary& Captured() override { return CapturedLibrary; }
+  IRecordingPresetLibrary& Imagestamp() override { return ImagestampLibrary; }
+  IRecordingPresetLibrary& Gradient() override { return GradientLibrary; }
 
   TMemoryPresetLibrary PaperLibrary;
   TMemoryPresetLibrary CapturedLibrary;
@@ -49,5 +49,5 @@ public:
   TMemoryPresetLibrary GradientLibrary;
 };
 
-// Registers the libraries as the program's one IPresets for recordings.
+// Registers the libraries as the program's one IRecordingPresets for recordings.
 void RegisterStandInRecordingPresetsTypes();

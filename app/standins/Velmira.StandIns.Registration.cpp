@@ -1,8 +1,8 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
-#include "app/standins/Velmira.StandIn.Clipboard.h"
 #include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
+#include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "app/standins/Velmira.StandIn.LayerDialogs.h"
 #include "app/standins/Velmira.StandIn.MainFormServices.h"
@@ -23,16 +23,16 @@ void RegisterStandInsTypes() {
   RegisterStandInErrorHandlerTypes();
   // Until the error reports are built.
   RegisterStandInUnhandledExceptionHandlerTypes();
-  // Until the preset libraries are built.
+  // Until the presets migrator and the preview cache are built.
   RegisterStandInPresetsTypes();
+  // Until the dialogs bring the document-size presets.
+  RegisterStandInDocumentSizePresetsTypes();
   // Until the preset libraries that recordings read and fill are built.
   RegisterStandInRecordingPresetsTypes();
   // Until the product updates and the error reports are built.
   RegisterStandInUpdaterTypes();
   // Until the keyboard shortcuts and the custom palettes are built.
   RegisterStandInUserInterfaceTypes();
-  // Until the clipboard service is built.
-  RegisterStandInClipboardTypes();
   // Until the brush library is built.
   RegisterStandInBrushLibraryTypes();
   // Until the preset libraries that the painting tools read are built.
@@ -43,11 +43,11 @@ void RegisterStandInsTypes() {
   RegisterStandInPresetSelectorTypes();
   // Until the palettes bring the quick-info popup.
   RegisterStandInQuickInfoTypes();
-  // Until the keyboard shortcuts and the system clipboard are built.
+  // Until the keyboard shortcuts are built.
   RegisterStandInMainFormServicesTypes();
   // The real parameters; their new-document dialog confirms at once until the dialogs are built.
   RegisterFileCommandParametersTypes(StandIn::NewDocumentDialog());
-  // Until the zoom and rotate-view tools and the keyboard-shortcut editor are built.
+  // Until the keyboard-shortcut editor is built.
   RegisterStandInDocumentFrameServicesTypes();
   // Until the layer dialogs are built.
   RegisterStandInLayerDialogsTypes();

@@ -7,7 +7,7 @@ TStartupShutdownDefaultReleaseTask::TStartupShutdownDefaultReleaseTask(std::shar
                                                                        std::shared_ptr<IErrorHandler> errorHandler,
                                                                        std::shared_ptr<IPreferences> preferences,
                                                                        std::shared_ptr<IStandardResources> resources,
-                                                                       std::shared_ptr<StandIn::IClipboard> clipboard)
+                                                                       std::shared_ptr<IClipboard> clipboard)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FResources(std::move(resources)), FClipboard(std::move(clipboard)) {}
 

@@ -3,6 +3,7 @@
 #include "app/environment/Velmira.Folders.h"
 #include "app/startup/Velmira.StartupShutdown.Steps.h"
 #include "core/Core.Logging.h"
+#include "core/Core.SaveJournal.h"
 #include "core/base/Core.Exception.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
@@ -43,6 +44,10 @@ void TStartupShutdownPreInitTask::Execute() {
     FPreferences->LoadFrom(GetPreferencesFileName());
     const TVariantValue logging = FPreferences->GetValue(TPreferencesEntry::Logging);
     SetUpLogging(logging.IsBoolean() && logging.AsBoolean(), GetLogsPath(), QDateTime::currentDateTime());
+    // Saves note their temporary files from now on; what a killed one left goes now.
+    TSaveJournal::SetFolder(GetPendingSavesPath());
+    for (const QString &removed : TSaveJournal::RemoveAbandoned())
+      TLog<TStartupShutdownPreInitTask>::Info("Removed %s, left by an unfinished save", removed);
   });
 }
 

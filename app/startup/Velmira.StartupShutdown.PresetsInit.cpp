@@ -3,43 +3,45 @@
 #include "app/environment/Velmira.Folders.h"
 #include "app/startup/Velmira.StartupShutdown.Steps.h"
 #include "core/Core.TypesRegistry.h"
+#include "presets/Velmira.Presets.h"
 
 #include <QFileInfo>
 
 TStartupShutdownPresetsInitTask::TStartupShutdownPresetsInitTask(std::shared_ptr<IMessenger> messenger,
                                                                  std::shared_ptr<IErrorHandler> errorHandler,
                                                                  std::shared_ptr<IPreferences> preferences,
-                                                                 std::shared_ptr<StandIn::IPresets> presets,
-                                                                 std::shared_ptr<IPalettesLayoutLibrary> palettesLayouts)
+                                                                 std::shared_ptr<IPresets> presets)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
-      FPresets(std::move(presets)), FPalettesLayouts(std::move(palettesLayouts)) {}
+      FPresets(std::move(presets)) {}
 
 TStartupShutdownTask TStartupShutdownPresetsInitTask::Task() const { return TStartupShutdownTask::PresetsInit; }
 
 void TStartupShutdownPresetsInitTask::Execute() {
   RunStartupSteps(*FErrorHandler, TErrorCode::StartupPresetsInit, [this] {
     UpdateStatus(QStringLiteral("Initializing Application"));
-    using StandIn::TPresetLibrary;
-    FPresets->LoadDocumentSizePresets(GetStandardDocumentPresetsFileName(), false);
-    FPresets->LoadDocumentSizePresets(GetUserDocumentPresetsFileName(), true);
-    const auto load = [this](TPresetLibrary library, const QString &standard, const QString &user) {
-      FPresets->LoadPresets(library, standard);
-      FPresets->LoadPresets(library, user);
+    // The standard items come before the user's in every list.
+    const auto load = [](auto& library, const QString& standard, const QString& user) {
+      library.LoadPresets(standard);
+      library.LoadPresets(user);
     };
-    load(TPresetLibrary::Captured, GetStandardCapturedPath(), GetUserCapturedPath());
-    load(TPresetLibrary::Papers, GetStandardPapersPath(), GetUserPapersPath());
-    load(TPresetLibrary::Imagestamps, GetStandardImagestampsPath(), GetUserImagestampsPath());
-    load(TPresetLibrary::Gradients, GetStandardGradientsPath(), GetUserGradientsPath());
+    IDocumentSizePresets& documentSizes = *FPresets->DocumentSizes();
+    documentSizes.LoadFromFile(GetStandardDocumentPresetsFileName(), TPresetFlags::Default);
+    documentSizes.LoadFromFile(GetUserDocumentPresetsFileName(), TPresetFlags::Custom);
+    load(*FPresets->Captured(), GetStandardCapturedPath(), GetUserCapturedPath());
+    load(*FPresets->Paper(), GetStandardPapersPath(), GetUserPapersPath());
+    load(*FPresets->Imagestamp(), GetStandardImagestampsPath(), GetUserImagestampsPath());
+    load(*FPresets->Gradient(), GetStandardGradientsPath(), GetUserGradientsPath());
+    IColorSetLibrary& colorSet = *FPresets->ColorSet();
     if (QFileInfo::exists(GetColorSetFileName()))
-      FPresets->LoadColorSet(GetColorSetFileName());
+      colorSet.LoadFromFile(GetColorSetFileName(), false);
     else
-      FPresets->LoadDefaultColorSet();
-    FPresets->InitializeBrushes(GetUserBrushSettingsPath());
-    FPresets->LoadBrushes(GetStandardBrushesPath());
-    FPresets->LoadBrushes(GetUserBrushesPath());
-    load(TPresetLibrary::CustomShapes, GetStandardCustomShapesPath(), GetUserCustomShapesPath());
-    FPalettesLayouts->LoadPresets(GetStandardPalettesLayoutsPath());
-    FPalettesLayouts->LoadPresets(GetUserPalettesLayoutsPath());
+      colorSet.LoadDefault(false);
+    IBrushLibrary& brushes = *FPresets->Brushes();
+    brushes.Initialize(GetUserBrushSettingsPath());
+    brushes.LoadBrushes(GetStandardBrushesPath());
+    brushes.LoadBrushes(GetUserBrushesPath());
+    load(*FPresets->CustomShape(), GetStandardCustomShapesPath(), GetUserCustomShapesPath());
+    load(*FPresets->PalettesLayout(), GetStandardPalettesLayoutsPath(), GetUserPalettesLayoutsPath());
   });
 }
 

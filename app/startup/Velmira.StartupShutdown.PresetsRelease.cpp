@@ -3,11 +3,12 @@
 #include "app/environment/Velmira.Folders.h"
 #include "app/startup/Velmira.StartupShutdown.Steps.h"
 #include "core/Core.TypesRegistry.h"
+#include "presets/Velmira.Presets.h"
 
 TStartupShutdownPresetsReleaseTask::TStartupShutdownPresetsReleaseTask(std::shared_ptr<IMessenger> messenger,
                                                                        std::shared_ptr<IErrorHandler> errorHandler,
                                                                        std::shared_ptr<IPreferences> preferences,
-                                                                       std::shared_ptr<StandIn::IPresets> presets)
+                                                                       std::shared_ptr<IPresets> presets)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FPresets(std::move(presets)) {}
 
@@ -16,9 +17,9 @@ TStartupShutdownTask TStartupShutdownPresetsReleaseTask::Task() const { return T
 void TStartupShutdownPresetsReleaseTask::Execute() {
   RunShutdownSteps(*FErrorHandler, TErrorCode::ShutdownPresetsRelease, [this] {
     SavePreferences(*FPreferences);
-    FPresets->SaveColorSet(GetColorSetFileName());
-    FPresets->SaveDocumentSizePresets(GetUserDocumentPresetsFileName());
-    FPresets->ReleaseBrushes();
+    FPresets->ColorSet()->SaveToFile(GetColorSetFileName());
+    FPresets->DocumentSizes()->SaveToFile(GetUserDocumentPresetsFileName(), TPresetFlags::Custom);
+    FPresets->Brushes()->Release();
   });
 }
 

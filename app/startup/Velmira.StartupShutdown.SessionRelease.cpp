@@ -4,17 +4,18 @@
 #include "app/startup/Velmira.StartupShutdown.Steps.h"
 #include "core/base/Core.Exception.h"
 #include "core/Core.TypesRegistry.h"
+#include "presets/Velmira.Presets.h"
 #include "tools/Velmira.Tools.StartupShutdown.h"
 
 TStartupShutdownSessionReleaseTask::TStartupShutdownSessionReleaseTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
     std::shared_ptr<IPreferences> preferences, std::shared_ptr<ISessionStore> sessionStore,
     std::shared_ptr<IPalettes> palettes, std::shared_ptr<ITools> tools,
-    std::shared_ptr<StandIn::IPresets> presets,
-    std::shared_ptr<IPalettesLayoutLibrary> palettesLayouts, std::vector<std::shared_ptr<ISessionEntry>> sessionEntries)
+    std::shared_ptr<IPresets> presets,
+    std::vector<std::shared_ptr<ISessionEntry>> sessionEntries)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FSessionStore(std::move(sessionStore)), FPalettes(std::move(palettes)), FTools(std::move(tools)),
-      FPresets(std::move(presets)), FPalettesLayouts(std::move(palettesLayouts)), FSessionEntries(std::move(sessionEntries)) {}
+      FPresets(std::move(presets)), FSessionEntries(std::move(sessionEntries)) {}
 
 TStartupShutdownTask TStartupShutdownSessionReleaseTask::Task() const { return TStartupShutdownTask::SessionRelease; }
 
@@ -22,7 +23,6 @@ void TStartupShutdownSessionReleaseTask::Execute() {
   RunShutdownSteps(*FErrorHandler, TErrorCode::ShutdownSessionRelease, [this] {
     if (!FSessionStore->CreateEmpty(GetSessionFileName()))
       return;
-    using StandIn::TPresetLibrary;
     // The document is let go whatever happens, so that the next session starts clean.
     struct TUnload {
       ISessionStore &Store;
@@ -33,14 +33,16 @@ void TStartupShutdownSessionReleaseTask::Execute() {
       palette->SaveSession(&palettes);
     FSessionStore->WriteSection(TSessionSection::Palettes, palettes);
     TSessionValues layout;
-    FPalettesLayouts->SaveSession(layout);
+    FPresets->PalettesLayout()->SaveSession(layout);
     FSessionStore->WriteSection(TSessionSection::PalettesLayout, layout);
     ToolsSessionRelease(*FSessionStore, *FTools);
     TSessionValues presets;
-    for (TPresetLibrary library :
-         {TPresetLibrary::Brushes, TPresetLibrary::Papers, TPresetLibrary::Captured, TPresetLibrary::Imagestamps,
-          TPresetLibrary::Gradients, TPresetLibrary::CustomShapes})
-      FPresets->SaveSession(library, presets);
+    FPresets->Brushes()->SaveSession(presets);
+    FPresets->Paper()->SaveSession(presets);
+    FPresets->Captured()->SaveSession(presets);
+    FPresets->Imagestamp()->SaveSession(presets);
+    FPresets->Gradient()->SaveSession(presets);
+    FPresets->CustomShape()->SaveSession(presets);
     FSessionStore->WriteSection(TSessionSection::Presets, presets);
     for (const auto &entry : FSessionEntries) {
       TSessionValues values;

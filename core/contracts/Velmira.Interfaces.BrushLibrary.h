@@ -73,6 +73,13 @@ public:
     (void)values;
     return false;
   }
+  // Reads the cache of the brush settings from the user's settings file, before any folder loads;
+  // a library without folders of its own has nothing to read.
+  virtual void Initialize(const QString& settingsFileName) { (void)settingsFileName; }
+  // Adds the brush categories of the folder; a library without folders of its own adds none.
+  virtual void LoadBrushes(const QString& folderName) { (void)folderName; }
+  // Writes the cache of the brush settings at shut-down; nothing for a library without one.
+  virtual void Release() {}
 };
 
 // Another variant became the active one.

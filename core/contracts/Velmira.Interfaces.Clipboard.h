@@ -32,6 +32,10 @@ public:
 
   // Where the pixels lay in the document they came from.
   TRect Location;
+  // The size of that document: a paste into a document of this size goes back to Location,
+  // into any other (and with 0 x 0) it is centred.
+  int32_t BoxWidth = 0;
+  int32_t BoxHeight = 0;
   std::unique_ptr<TZTKBitmap> Pixel;
   std::unique_ptr<TZTKBitmap> Impasto;
 };

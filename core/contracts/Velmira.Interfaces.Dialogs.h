@@ -39,6 +39,9 @@ public:
   // The check box starts as doNotShowAgain says and writes its state back, whatever the answer.
   virtual int NotificationBox(const QString& message, const QString& details, TOVTMsgDlgType type,
                               const TOVTMsgDlgButtons& buttons, bool& doNotShowAgain) = 0;
+  // The same with the platform's type and buttons, for callers below the control framework.
+  virtual int NotificationBox(const QString& message, const QString& details, TMsgDlgType type,
+                              TMsgDlgButtons buttons, bool& doNotShowAgain) = 0;
   // A one-line input; True when confirmed, value then holds the text (unchanged otherwise).
   virtual bool InputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
   // The platform's folder chooser starting at value; True when a folder was chosen.

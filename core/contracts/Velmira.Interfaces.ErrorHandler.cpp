@@ -2,4 +2,6 @@
 
 IErrorHandler::~IErrorHandler() = default;
 
+void IErrorHandler::ShowError(TErrorCode phase, const QStringList&) { ShowError(phase, false); }
+
 IUnhandledExceptionHandler::~IUnhandledExceptionHandler() = default;

@@ -4,6 +4,8 @@
 
 #include "engine/base/ZTK.EnumSet.h"
 
+#include <QStringList>
+
 #include <cstdint>
 
 enum class TErrorCode : uint8_t {
@@ -37,4 +39,7 @@ public:
   virtual ~IErrorHandler();
   virtual void ShowError(TErrorCode phase, bool closeApplication) = 0;
   void ShowError(TErrorCode phase) { ShowError(phase, false); }
+  // The phase's message filled with args (for a file, its name, then the reason); a handler
+  // that shows no arguments reports the phase alone.
+  virtual void ShowError(TErrorCode phase, const QStringList& args);
 };

@@ -17,7 +17,9 @@ constexpr std::array<const char*, PreferencesEntryCount> EntryNames{
     "FontPreview", "WarningLayerLocked", "WarningEmptyContent", "WarningPurgeAll", "WarningRecovery",
     "WarningNoneSelected", "WarningHiddenSelected", "WarningSaveUnsupported", "WarningOpenUnsupported",
     "PaintCoreErrorReporting", "MoveFps", "TransformationFps", "ToolCursor", "BrushSmoothingFor",
-    "PenPressurePower", "PenPressureMin", "PenPressureMax", "PenTablet", "ReportServiceAddress"};
+    "PenPressurePower", "PenPressureMin", "PenPressureMax", "PenTablet", "ReportServiceAddress",
+    "UpdateServiceAddress", "WelcomeServiceAddress", "OnlineHelpAddress", "SupportAddress", "PrivacyAddress",
+    "BetaPortalAddress"};
 
 [[noreturn]] void RaiseInvalidCast(const char* kind) {
   throw EInvalidCastError(QStringLiteral("The value is not of kind %1").arg(QLatin1String(kind)));

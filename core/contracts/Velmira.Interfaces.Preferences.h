@@ -24,10 +24,13 @@ enum class TPreferencesEntry : uint8_t {
   WarningLayerLocked, WarningEmptyContent, WarningPurgeAll, WarningRecovery, WarningNoneSelected,
   WarningHiddenSelected, WarningSaveUnsupported, WarningOpenUnsupported, PaintCoreErrorReporting, MoveFps,
   TransformationFps, ToolCursor, BrushSmoothingFor, PenPressurePower, PenPressureMin, PenPressureMax,
-  PenTablet, ReportServiceAddress
+  PenTablet, ReportServiceAddress,
+  // The addresses of the maker's other services; empty (nothing is sent or opened) by default.
+  UpdateServiceAddress, WelcomeServiceAddress, OnlineHelpAddress, SupportAddress, PrivacyAddress,
+  BetaPortalAddress
 };
 
-constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::ReportServiceAddress) + 1;
+constexpr int32_t PreferencesEntryCount = static_cast<int32_t>(TPreferencesEntry::BetaPortalAddress) + 1;
 
 // The key's name, as it stands in the preferences file.
 QString PreferencesEntryName(TPreferencesEntry entry);

@@ -1,28 +1,19 @@
 #pragma once
-// The preset libraries as the palettes list and choose their items: papers, captured brushes,
-// image stamps and gradients, each with an active item whose change is announced, possibly
-// from a worker thread.
+// The preset libraries of the five file kinds: captured brushes, papers, image stamps, gradients
+// and custom shapes, each with its item and library contract and its two messages. Palettes
+// list any of them through IPresetItemsLibrary; painting reads their data.
 
-#include "core/contracts/Velmira.Interfaces.Messenger.h"
-
-#include <QString>
-#include <QUuid>
+#include "core/contracts/Velmira.Interfaces.PresetLibrary.h"
 
 #include <cstdint>
 
-class IPresetItemsLibrary {
-public:
-  virtual ~IPresetItemsLibrary() = default;
-  virtual int32_t Count() = 0;
-  // The identifier of the item at index; the empty GUID outside 0 .. Count - 1.
-  virtual QUuid GetItemID(int32_t index) = 0;
-  // The item's name; false, name untouched, when the library does not hold the item.
-  virtual bool GetItemName(const QUuid& id, QString& name) = 0;
-  // The empty GUID when there is none.
-  virtual QUuid GetActiveItem() = 0;
-  // A change sends the library's active-changed message.
-  virtual void SetActiveItem(const QUuid& id) = 0;
-};
+class TPaintCoreBuffer;
+class TPaintCoreImagestamp;
+struct TGradientData;
+struct TVectorFigureGroup;
+
+class ICapturedItem : public IPresetItem<TPaintCoreBuffer> {};
+class ICapturedLibrary : public IPresetLibrary<ICapturedItem, TPaintCoreBuffer> {};
 
 // The settings of a paper.
 struct TPaperItemValues {
@@ -32,22 +23,41 @@ struct TPaperItemValues {
   bool Invert = false;
 };
 
-class IPaperLibrary : public IPresetItemsLibrary {
+class IPaperItem : public IPresetItem<TPaintCoreBuffer> {};
+
+class IPaperLibrary : public IPresetLibrary<IPaperItem, TPaintCoreBuffer> {
 public:
   // False, values untouched, when the library does not hold the item.
   virtual bool GetItemValues(const QUuid& id, TPaperItemValues& values) = 0;
   // Sets the values on the active paper; when any changed, stores them and sends
-  // TPaperItemChangedMessage.
+  // TPaperItemChangedMessage with Data.
   virtual void AdjustActiveItem(float scale, int32_t contrast, int32_t brightness, bool invert) = 0;
 };
 
-class ICapturedLibrary : public IPresetItemsLibrary {};
-class IImagestampLibrary : public IPresetItemsLibrary {};
-class IGradientLibrary : public IPresetItemsLibrary {};
+class IImagestampItem : public IPresetItem<TPaintCoreImagestamp> {};
+class IImagestampLibrary : public IPresetLibrary<IImagestampItem, TPaintCoreImagestamp> {};
 
-class TPaperLibraryActiveChangedMessage : public TNotifyMessage {};
-class TCapturedLibraryActiveChangedMessage : public TNotifyMessage {};
-class TImagestampLibraryActiveChangedMessage : public TNotifyMessage {};
-class TGradientLibraryActiveChangedMessage : public TNotifyMessage {};
-// The active paper's settings changed.
-class TPaperItemChangedMessage : public TNotifyMessage {};
+class IGradientItem : public IPresetItem<TGradientData> {};
+class IGradientLibrary : public IPresetLibrary<IGradientItem, TGradientData> {};
+
+class ICustomShapeItem : public IPresetItem<TVectorFigureGroup> {};
+class ICustomShapeLibrary : public IPresetLibrary<ICustomShapeItem, TVectorFigureGroup> {};
+
+// Each kind's own messages: a subscriber of one class hears that kind alone.
+#define VELMIRA_PRESET_KIND_MESSAGES(Kind)                                                                             \
+  class T##Kind##ItemChangedMessage : public TPresetItemChangedMessage {                                               \
+  public:                                                                                                              \
+    using TPresetItemChangedMessage::TPresetItemChangedMessage;                                                        \
+  };                                                                                                                   \
+  class T##Kind##LibraryActiveChangedMessage : public TPresetLibraryActiveChangedMessage {                             \
+  public:                                                                                                              \
+    using TPresetLibraryActiveChangedMessage::TPresetLibraryActiveChangedMessage;                                      \
+  };
+
+VELMIRA_PRESET_KIND_MESSAGES(Captured)
+VELMIRA_PRESET_KIND_MESSAGES(Paper)
+VELMIRA_PRESET_KIND_MESSAGES(Imagestamp)
+VELMIRA_PRESET_KIND_MESSAGES(Gradient)
+VELMIRA_PRESET_KIND_MESSAGES(CustomShape)
+
+#undef VELMIRA_PRESET_KIND_MESSAGES

@@ -1,23 +1,22 @@
 #pragma once
-// Enumerations of the preset libraries: the kinds of preset a recording can carry.
-// Their ordinals are stored in the program's files: keep the order and append only.
-
-#include <cstdint>
-
-// A preset item's events key is 3000 plus its position.
-enum class TPresetEventsID : uint8_t { Paper, Captured, Imagestamp, Gradient };
-
-// The preset libraries as the brush engine's callers read them, with the data in the engine's
-// own types (a facet of the preset libraries beside the plain-data view that recordings use).
-// The libraries hand out copies, so a stroke keeps what it read while a library changes.
+// The one facade through which the program reaches the nine preset services; the colour set;
+// the kinds of preset a recording can carry; and the preset libraries as the brush engine's
+// callers read them, with the data in the engine's own types (a facet beside the plain-data
+// view that recordings use). That facet hands out copies, so a stroke keeps what it read while
+// a library changes.
+// The enumerations' ordinals are stored in the program's files: keep the order and append only.
 
 #include "engine/base/ZTK.ColorTypes.h"
 
 #include <QString>
 #include <QUuid>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+// A preset item's events key is 3000 plus its position.
+enum class TPresetEventsID : uint8_t { Paper, Captured, Imagestamp, Gradient };
 
 class TPaintCoreBuffer;
 class TPaintCoreImagestamp;
@@ -53,11 +52,39 @@ public:
 class IColorSetLibrary {
 public:
   virtual ~IColorSetLibrary() = default;
-  // The active colour set's colours in their order.
+  // Appends the built-in colours, after emptying the list unless append.
+  virtual void LoadDefault(bool append) = 0;
+  // Appends the colours of the colour swatch file, after emptying the list unless append; false,
+  // nothing changed, when the file does not exist.
+  virtual bool LoadFromFile(const QString& fileName, bool append) = 0;
+  // Writes every colour into the file; raises when it cannot be written.
+  virtual bool SaveToFile(const QString& fileName) = 0;
+  // The colours in their order.
   virtual std::vector<TColorRGB8> Swatches() = 0;
 };
 
 class IBrushLibrary;
+class IDocumentSizePresets;
+class ICapturedLibrary;
+class IPaperLibrary;
+class IImagestampLibrary;
+class IGradientLibrary;
+class IPalettesLayoutLibrary;
+class ICustomShapeLibrary;
+
+class IPresets {
+public:
+  virtual ~IPresets() = default;
+  virtual std::shared_ptr<IDocumentSizePresets> DocumentSizes() = 0;
+  virtual std::shared_ptr<IBrushLibrary> Brushes() = 0;
+  virtual std::shared_ptr<ICapturedLibrary> Captured() = 0;
+  virtual std::shared_ptr<IPaperLibrary> Paper() = 0;
+  virtual std::shared_ptr<IImagestampLibrary> Imagestamp() = 0;
+  virtual std::shared_ptr<IGradientLibrary> Gradient() = 0;
+  virtual std::shared_ptr<IColorSetLibrary> ColorSet() = 0;
+  virtual std::shared_ptr<IPalettesLayoutLibrary> PalettesLayout() = 0;
+  virtual std::shared_ptr<ICustomShapeLibrary> CustomShape() = 0;
+};
 
 class IPaintPresets {
 public:

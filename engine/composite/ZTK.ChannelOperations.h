@@ -71,13 +71,15 @@ constexpr typename C::Channel ChannelOperation(typename C::Wide d, typename C::W
                                                typename C::Wide da) {
   using W = typename C::Wide;
   if constexpr (Mode == TZTKBlendMode::Darken || Mode == TZTKBlendMode::Lighten) {
-    // The destination seen through its own transparency; the unchanged part mixes from it.
+    // The target compares the source with the destination seen through its own transparency;
+    // the weight then moves the destination towards it, so a faint stroke changes little. A
+    // transparent destination shows no colour of its own: it starts from the source (X = S).
     const W x = Mix<C>(s, d, da);
-    // W = 0 leaves the destination as it was, as in every mode; a transparent destination
-    // (X = S) keeps its rule and takes the source.
-    if (w == 0) return static_cast<typename C::Channel>(da == 0 ? s : d);
     const bool keep = Mode == TZTKBlendMode::Darken ? s > x : s < x;
-    return static_cast<typename C::Channel>(keep ? x : Mix<C>(x, s, w));
+    const W target = keep ? x : s;
+    const W from = da == 0 ? s : d;
+    // The plain formula is exact at t = 0; only the 8-bit one misses at t = Full.
+    return static_cast<typename C::Channel>(w == C::Full ? target : Lerp<C>(from, target, w));
   } else {
     // A transparent destination takes the plain source, an opaque one the blend value.
     W blended = s;

@@ -130,11 +130,11 @@ ZTK_AVX2_INLINE __m256i ChannelOperation8x16(__m256i d, __m256i s, const TMixWei
   if constexpr (Mode == TZTKBlendMode::Darken || Mode == TZTKBlendMode::Lighten) {
     const __m256i x = OpaqueDest ? d : Mix16(s, d, da);
     const __m256i keep = Mode == TZTKBlendMode::Darken ? _mm256_cmpgt_epi16(s, x) : _mm256_cmpgt_epi16(x, s);
-    const __m256i result = Select16(keep, x, Mix16(x, s, w));
+    const __m256i result = Mix16(d, Select16(keep, x, s), w);
     if constexpr (OpaqueDest)
       return result;
-    // W = 0 leaves the destination as it was; a transparent destination (X = S) keeps its rule.
-    return Select16(_mm256_andnot_si256(Equal16(da.T, 0), Equal16(w.T, 0)), d, result);
+    // A transparent destination takes the source.
+    return Select16(Equal16(da.T, 0), s, result);
   } else {
     // mix(s, B, da) is s where da = 0; a "no blend" lane blends s with itself.
     const TBlendValue16 b = BlendValue8x16<Mode>(d, s);

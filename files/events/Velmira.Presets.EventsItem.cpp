@@ -2,7 +2,7 @@
 
 #include <QScopeGuard>
 
-TPresetEventsItem::TPresetEventsItem(IPresetLibrary* library, const QUuid& id) : FLibrary(library) {
+TPresetEventsItem::TPresetEventsItem(IRecordingPresetLibrary* library, const QUuid& id) : FLibrary(library) {
   FID = TEventsGUID::Create(id);
 }
 

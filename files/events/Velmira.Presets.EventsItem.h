@@ -3,7 +3,7 @@
 // missing. An item knows the library it fills itself from when written; an item read from a
 // file has none and keeps what it read. Data from files is checked before it is used.
 
-#include "core/contracts/Velmira.Interfaces.PresetLibrary.h"
+#include "core/contracts/Velmira.Interfaces.RecordingPresets.h"
 #include "files/events/Core.Events.Item.h"
 #include "files/events/Core.Events.Types.h"
 
@@ -21,7 +21,7 @@ inline constexpr int32_t GradientItemSegmentSize = 45;
 class TPresetEventsItem : public TEventsItem {
 public:
   // Keeps the library and the identifier; the other values are filled when written.
-  TPresetEventsItem(IPresetLibrary* library, const QUuid& id);
+  TPresetEventsItem(IRecordingPresetLibrary* library, const QUuid& id);
   TPresetEventsItem() = default;
 
   void SetDefaults() override;
@@ -41,7 +41,7 @@ protected:
   virtual void Fill(const TPresetData& preset) = 0;
   virtual void ClearData() = 0;
 
-  IPresetLibrary* FLibrary = nullptr;
+  IRecordingPresetLibrary* FLibrary = nullptr;
   TEventsType FID;
   QString FName;
 };

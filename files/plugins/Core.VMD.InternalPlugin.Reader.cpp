@@ -62,12 +62,20 @@ int32_t TInternalPluginVMDReader::Open(const QString& fileName) {
   TFileLoader loader(fileName, ReaderOptions);
   std::unique_ptr<TDocumentData> document;
   bool loaded = false;
+  QString refusal;
   try {
     loader.OnProgress = [this](uint8_t percent) { FProgress->Update(percent); };
     loader.OnValidateFont = [this](QString& font, TLayerFontStyle& style) { return ValidateFont(font, style); };
-    loader.OnCheckHeader = [this](uint32_t width, uint32_t height, uint8_t bpp) {
-      return width <= INT32_MAX && height <= INT32_MAX && FCheck->IsSizeOk(int32_t(width), int32_t(height)) &&
-             FCheck->IsMemoryOk(TCheckMemory::Virtual, int64_t(width) * int64_t(height) * bpp);
+    loader.OnCheckHeader = [this, &refusal](uint32_t width, uint32_t height, uint8_t bpp) {
+      if (width > INT32_MAX || height > INT32_MAX || !FCheck->IsSizeOk(int32_t(width), int32_t(height))) {
+        refusal = QStringLiteral("Unsupported size: %1x%2").arg(width).arg(height);
+        return false;
+      }
+      if (!FCheck->IsMemoryOk(TCheckMemory::Virtual, int64_t(width) * int64_t(height) * bpp)) {
+        refusal = QStringLiteral("Not enough memory available for %1x%2 pixels").arg(width).arg(height);
+        return false;
+      }
+      return true;
     };
     const TVariantValue history = FPreferences->GetValue(TPreferencesEntry::HistoryCount);
     const int32_t historyCount = history.IsInteger() ? history.AsInteger() : TDocumentData::DefaultHistoryCount;
@@ -81,20 +89,29 @@ int32_t TInternalPluginVMDReader::Open(const QString& fileName) {
     }
     FProgress->Hide();
     if (loaded && document && document->Layer().Count() > 0) {
+      const bool damaged = MarkDamage(loader, fileName, *document);
       FSession->AddDocumentData(std::move(document));
-      ShowMessages(loader.Messages());
+      if (!damaged)
+        ShowMessages(loader.Messages());
       return PLUGIN_OK;
     }
   } catch (const std::exception& e) {
     // Nothing may pass back into the host's plain call.
     TLog<TInternalPluginVMDReader>::Error(e, "Failed to open document");
+    refusal = QString::fromUtf8(e.what());
   }
+  const bool empty = loaded && document;
   document.reset();
-  ShowFailure(loader.Version(), fileName);
+  if (refusal.isEmpty())
+    refusal = !loader.FailureText().isEmpty() ? loader.FailureText()
+              : empty                        ? QStringLiteral("The document holds no layer")
+                                             : QStringLiteral("The document is damaged");
+  ShowFailure(loader.Version(), fileName, refusal);
   return PLUGIN_ERROR;
 }
 
-void TInternalPluginVMDReader::ShowFailure(TFileLoaderVersion version, const QString& fileName) {
+void TInternalPluginVMDReader::ShowFailure(TFileLoaderVersion version, const QString& fileName,
+                                           const QString& reason) {
   const auto box = [this](const QString& text) {
     FDialogs->MessageBox(text, TMsgDlgType::Error, TMsgDlgButtons{TMsgDlgBtn::OK});
   };
@@ -112,8 +129,30 @@ void TInternalPluginVMDReader::ShowFailure(TFileLoaderVersion version, const QSt
     return;
   default:
     TLog<TInternalPluginVMDReader>::Error("Error reading file %s", VMDBareFileName(fileName));
-    FErrorHandler->ShowError(TErrorCode::ReadingFile);
+    FErrorHandler->ShowError(TErrorCode::ReadingFile, QStringList{VMDBareFileName(fileName), reason});
   }
+}
+
+bool TInternalPluginVMDReader::MarkDamage(const TFileLoader& loader, const QString& fileName, TDocumentData& document) {
+  QStringList layers;
+  for (int32_t index = 0; index < document.Layer().Count(); ++index)
+    if (const TPixelLayer* layer = document.Layer().GetLayer(index); layer && layer->Options().Contains(TLayerOption::Warning))
+      layers.append(layer->Name());
+  if (loader.Errors().IsEmpty() && !loader.RanPastEnd() && layers.isEmpty())
+    return false;
+  TLog<TInternalPluginVMDReader>::Warning("The document %s is damaged", VMDBareFileName(fileName));
+  // What was read differs from the file, and saving it there must not pass unnoticed.
+  document.SetModified(true);
+  document.SetDamagedFileName(fileName);
+  QString text = Translate(QStringLiteral("The document \"%s\" is damaged. What could be read was opened; saving it "
+                                          "over the original file replaces what might still be recovered."))
+                     .replace(QStringLiteral("%s"), VMDBareFileName(fileName));
+  text += QStringLiteral("\n\n");
+  text += layers.isEmpty()
+              ? Translate(QStringLiteral("Layers may be missing or incomplete."))
+              : Translate(QStringLiteral("Damaged layers: %s.")).replace(QStringLiteral("%s"), layers.join(QStringLiteral(", ")));
+  FDialogs->MessageBox(text, TMsgDlgType::Warning, TMsgDlgButtons{TMsgDlgBtn::OK});
+  return true;
 }
 
 void TInternalPluginVMDReader::ShowMessages(const TReaderMessages& messages) {

@@ -12,6 +12,8 @@
 #include <memory>
 
 class ICheck;
+class TFileLoader;
+class TDocumentData;
 class IDialogs;
 class IErrorHandler;
 class IFontsManager;
@@ -43,7 +45,12 @@ public:
   bool ValidateFont(QString& font, TLayerFontStyle& style);
 
 private:
-  void ShowFailure(TFileLoaderVersion version, const QString& fileName);
+  // A document read with errors, cut short or with layers that could not be read whole: tells
+  // the user once which layers are damaged and marks it modified and damaged (its first save
+  // over the file asks first). False for a sound document.
+  bool MarkDamage(const TFileLoader& loader, const QString& fileName, TDocumentData& document);
+  // reason: why the file was refused or could not be read, as the log has it.
+  void ShowFailure(TFileLoaderVersion version, const QString& fileName, const QString& reason);
   void ShowMessages(const TReaderMessages& messages);
   QString Translate(const QString& text) const;
 

@@ -1,5 +1,6 @@
 #include "files/plugins/Core.VMD.InternalPlugin.Writer.h"
 
+#include "core/Core.AtomicFile.h"
 #include "core/Core.Logging.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Dialogs.h"
@@ -58,6 +59,7 @@ int32_t TInternalPluginVMDWriter::Save(const QString& fileName) {
   if (!document)
     return PLUGIN_INVALID;
   bool saved = false;
+  QString reason;
   try {
     const bool compatible = VMDPreferenceFlag(*FPreferences, TPreferencesEntry::VMDCompatability, false);
     if (compatible) {
@@ -84,14 +86,18 @@ int32_t TInternalPluginVMDWriter::Save(const QString& fileName) {
       throw;
     }
     FProgress->Hide();
+    reason = saver.FailureText();
   } catch (const std::exception& e) {
     // Nothing may pass back into the host's plain call.
     TLog<TInternalPluginVMDWriter>::Error(e, "Failed to save document");
+    reason = QString::fromUtf8(e.what());
   }
   if (saved)
     return PLUGIN_OK;
-  TLog<TInternalPluginVMDWriter>::Error("Error writing file %s", VMDBareFileName(fileName));
-  FErrorHandler->ShowError(TErrorCode::WritingFile);
+  // The save command hands over a temporary file beside the user's: the message names that one.
+  const QString shown = VMDBareFileName(ReplacedFileName(fileName));
+  TLog<TInternalPluginVMDWriter>::Error("Error writing file %s", shown);
+  FErrorHandler->ShowError(TErrorCode::WritingFile, reason.isEmpty() ? QStringList{shown} : QStringList{shown, reason});
   return PLUGIN_ERROR;
 }
 

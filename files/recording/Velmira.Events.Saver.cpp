@@ -12,7 +12,7 @@
 #include <algorithm>
 
 TEventsSaver::TEventsSaver(std::shared_ptr<IProgress> progress, std::shared_ptr<ILocalization> localization,
-                           std::shared_ptr<IPresets> presets)
+                           std::shared_ptr<IRecordingPresets> presets)
     : FProgress(std::move(progress)), FLocalization(std::move(localization)), FPresets(std::move(presets)) {}
 
 std::vector<QUuid> TEventsSaver::CollectGUIDs(const TEvents& events) {

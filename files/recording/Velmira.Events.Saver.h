@@ -6,7 +6,7 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Events.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
-#include "core/contracts/Velmira.Interfaces.PresetLibrary.h"
+#include "core/contracts/Velmira.Interfaces.RecordingPresets.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
 
 #include <QUuid>
@@ -16,9 +16,9 @@
 
 class TEventsSaver : public IEventsSaver {
 public:
-  using Inject = TInject<IProgress, ILocalization, IPresets>;
+  using Inject = TInject<IProgress, ILocalization, IRecordingPresets>;
   TEventsSaver(std::shared_ptr<IProgress> progress, std::shared_ptr<ILocalization> localization,
-               std::shared_ptr<IPresets> presets);
+               std::shared_ptr<IRecordingPresets> presets);
 
   // Protection Full and Password both write full protection. An exception from writing
   // passes on; the old file is then left as it was.
@@ -34,5 +34,5 @@ private:
 
   std::shared_ptr<IProgress> FProgress;
   std::shared_ptr<ILocalization> FLocalization;
-  std::shared_ptr<IPresets> FPresets;
+  std::shared_ptr<IRecordingPresets> FPresets;
 };

@@ -7,7 +7,7 @@
 #include "files/events/Velmira.Presets.EventsItem.Imagestamp.h"
 #include "files/events/Velmira.Presets.EventsItem.Paper.h"
 
-TPresetEventsExecutor::TPresetEventsExecutor(std::shared_ptr<IPresets> presets) : FPresets(std::move(presets)) {}
+TPresetEventsExecutor::TPresetEventsExecutor(std::shared_ptr<IRecordingPresets> presets) : FPresets(std::move(presets)) {}
 
 bool TPresetEventsExecutor::CanExecute(TEventsItem& item) { return dynamic_cast<TPresetEventsItem*>(&item) != nullptr; }
 
@@ -15,7 +15,7 @@ bool TPresetEventsExecutor::Execute(const std::shared_ptr<TEventsItem>& item) {
   const QString className = TypeName(typeid(*item));
   TLog<TPresetEventsExecutor>::Info("Executing events item %s", className);
   const std::type_info& type = typeid(*item);
-  IPresetLibrary* library = type == typeid(TPresetsPaperEventsItem)        ? &FPresets->Paper()
+  IRecordingPresetLibrary* library = type == typeid(TPresetsPaperEventsItem)        ? &FPresets->Paper()
                             : type == typeid(TPresetsCapturedEventsItem)   ? &FPresets->Captured()
                             : type == typeid(TPresetsImagestampEventsItem) ? &FPresets->Imagestamp()
                             : type == typeid(TPresetsGradientEventsItem)   ? &FPresets->Gradient()

@@ -5,19 +5,19 @@
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Events.h"
-#include "core/contracts/Velmira.Interfaces.PresetLibrary.h"
+#include "core/contracts/Velmira.Interfaces.RecordingPresets.h"
 
 #include <memory>
 
 class TPresetEventsExecutor : public IEventsExecutor {
 public:
-  using Inject = TInject<IPresets>;
-  explicit TPresetEventsExecutor(std::shared_ptr<IPresets> presets);
+  using Inject = TInject<IRecordingPresets>;
+  explicit TPresetEventsExecutor(std::shared_ptr<IRecordingPresets> presets);
 
   TEventsExecutorOptions GetOptions() override { return {TEventsExecutorOption::ReleaseItemAfterExecute}; }
   bool CanExecute(TEventsItem& item) override;
   bool Execute(const std::shared_ptr<TEventsItem>& item) override;
 
 private:
-  std::shared_ptr<IPresets> FPresets;
+  std::shared_ptr<IRecordingPresets> FPresets;
 };

@@ -17,6 +17,7 @@ bool TFileLoader::LoadDocument(std::unique_ptr<TDocumentData>& document, const Q
     return LoadDocument(stream, document, undoCaption, historyCount, appName);
   } catch (const EVelmiraError& e) {
     TLog<TFileLoader>::Error(e, "Failed to read document");
+    FFailureText = e.Message();
     FErrors.Include(TReaderBlocksError::Exception);
     return FResult = false;
   }
@@ -25,6 +26,8 @@ bool TFileLoader::LoadDocument(std::unique_ptr<TDocumentData>& document, const Q
 bool TFileLoader::LoadDocument(TStream& stream, std::unique_ptr<TDocumentData>& document, const QString& undoCaption,
                                int32_t historyCount, const QString& appName) {
   FResult = true;
+  FFailureText.clear();
+  FRanPastEnd = false;
   try {
     if (!CheckHeader(stream))
       return FResult = false;
@@ -35,12 +38,14 @@ bool TFileLoader::LoadDocument(TStream& stream, std::unique_ptr<TDocumentData>& 
     std::unique_ptr<TDocumentData> read = reader->ReadDocument(FFileName, undoCaption, historyCount, appName, FResult);
     FMessages = reader->Messages();
     FErrors = reader->Errors();
+    FRanPastEnd = reader->RanPastEnd();
     if (FResult && read)
       document = std::move(read);
     else
       FResult = false;
   } catch (const EVelmiraError& e) {
     TLog<TFileLoader>::Error(e, "Failed to read document");
+    FFailureText = e.Message();
     FErrors.Include(TReaderBlocksError::Exception);
     FResult = false;
   }

@@ -28,6 +28,10 @@ public:
   TFileLoaderVersion Version() const { return FVersion; }
   const TReaderMessages& Messages() const { return FMessages; }
   TReaderBlocksErrors Errors() const { return FErrors; }
+  // Whether the last read met a block that reached past the end of the file.
+  bool RanPastEnd() const { return FRanPastEnd; }
+  // The message of the exception that ended the last load, as the log has it; empty when none did.
+  const QString& FailureText() const { return FFailureText; }
 
   TCheckHeaderEvent OnCheckHeader;
   TReaderValidateFontEvent OnValidateFont;
@@ -43,4 +47,6 @@ private:
   TFileLoaderVersion FVersion = TFileLoaderVersion::Unknown;
   TReaderMessages FMessages;
   TReaderBlocksErrors FErrors;
+  QString FFailureText;
+  bool FRanPastEnd = false;
 };

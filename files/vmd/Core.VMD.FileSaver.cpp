@@ -29,6 +29,7 @@ TFileSaver::TFileSaver(const QString& fileName, TWriterBaseOptions options) : FF
 bool TFileSaver::SaveDocument(TDocumentData* document, TFileSaverVersion version) {
   FErrors = {};
   FResult = false;
+  FFailureText.clear();
   try {
     SaveFileAtomically(FFileName, [&](TStream& stream) {
       std::unique_ptr<TWriterBase> writer = CreateWriter(version, stream, FOptions);
@@ -40,10 +41,12 @@ bool TFileSaver::SaveDocument(TDocumentData* document, TFileSaverVersion version
       if (!FResult)
         throw EWriteFailed();
     });
-  } catch (const EWriteFailed&) {
+  } catch (const EWriteFailed& e) {
     FResult = false;
+    FFailureText = e.Message();
   } catch (const EVelmiraError& e) {
     FResult = false;
+    FFailureText = e.Message();
     TLog<TFileSaver>::Error(e, "Failed to write document");
     FErrors.Include(TWriterBaseError::Exception);
   }

@@ -20,6 +20,9 @@ public:
   bool SaveDocument(TDocumentData* document, TFileSaverVersion version);
 
   TWriterBaseErrors Errors() const { return FErrors; }
+  // Why the last save failed, as the log has it: the message of the exception that ended it
+  // (it names the file and the system's reason), or what the writer reported.
+  const QString& FailureText() const { return FFailureText; }
 
   TWriterBaseProgressEvent OnProgress;
   TWriterBaseCheckMemoryEvent OnCheckMemory;
@@ -30,4 +33,5 @@ private:
   TWriterBaseOptions FOptions;
   bool FResult = false;
   TWriterBaseErrors FErrors;
+  QString FFailureText;
 };

@@ -57,6 +57,7 @@ TReaderBlocks::~TReaderBlocks() = default;
 
 bool TReaderBlocks::ParseBlocks() {
   FErrors = {};
+  FRanPastEnd = false;
   if (!FStream) {
     SetError(TReaderBlocksError::InvalidStream, QString());
     return IsValid();
@@ -77,8 +78,10 @@ bool TReaderBlocks::ParseBlocks() {
         break;
       }
       // A size that reaches past the end ends the walk after this block.
-      if (start + int64_t(block.Size) > size)
+      if (start + int64_t(block.Size) > size) {
+        FRanPastEnd = true;
         break;
+      }
       FStream->SetPosition(start + int64_t(block.Size));
     }
   } catch (const std::exception& e) {

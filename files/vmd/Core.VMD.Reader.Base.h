@@ -72,6 +72,9 @@ public:
   // True while only InvalidBlock and WrongBlockData were recorded.
   virtual bool IsValid() const;
   TReaderBlocksErrors Errors() const { return FErrors; }
+  // Whether a block's size reached past the end of the stream: the file was cut short. It
+  // changes nothing of the read, but what was read is not the whole document.
+  bool RanPastEnd() const { return FRanPastEnd; }
   TStream* Stream() const { return FStream; }
 
 protected:
@@ -79,6 +82,7 @@ protected:
 
   TStream* FStream;
   TReaderBlocksErrors FErrors;
+  bool FRanPastEnd = false;
 };
 
 class TReaderBaseBlockProcessor {

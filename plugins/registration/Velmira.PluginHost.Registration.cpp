@@ -3,14 +3,18 @@
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
+#include "core/contracts/Velmira.Interfaces.Dialogs.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.FontsManager.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.MainForm.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "core/contracts/Velmira.Interfaces.PluginAboutForm.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
+#include "core/contracts/Velmira.Interfaces.PreferencesPlugin.h"
 #include "core/contracts/Velmira.Interfaces.ProductInfo.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
+#include "core/contracts/Velmira.Interfaces.UserDataFolder.h"
 #include "plugins/Velmira.PluginHost.FilterData.h"
 #include "plugins/Velmira.PluginHost.MenuItems.h"
 #include "plugins/Velmira.PluginHost.Selection.h"
@@ -23,10 +27,12 @@
 #include "plugins/blocks/Velmira.PluginHost.ConvertBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.DataAccessBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.DialogsBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.DocumentBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.DocumentBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.ExifBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.FileOpenSaveBlockBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.FontsBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.GuidesBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.Handles.h"
 #include "plugins/blocks/Velmira.PluginHost.HostBlock.Helper.h"
@@ -35,11 +41,17 @@
 #include "plugins/blocks/Velmira.PluginHost.LayerBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.LayerBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.MemoryBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.MenuItemBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.NotificationDialogBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.PixelFetcherBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.PixelFetcherBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.PreferencesPageBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.SelectionBlock.h"
 #include "plugins/blocks/Velmira.PluginHost.SelectionChannelBlock.Helper.h"
 #include "plugins/blocks/Velmira.PluginHost.SelectionChannelBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.Helper.h"
+#include "plugins/blocks/Velmira.PluginHost.SettingsStorageBlock.h"
+#include "plugins/blocks/Velmira.PluginHost.UIAutomationBlock.h"
 
 void RegisterPluginHostTypes() {
   TTypesRegistry::Add<IPluginHostSession, TPluginHostSession>().AsSingleton();
@@ -57,21 +69,21 @@ void RegisterPluginHostTypes() {
   TTypesRegistry::Add<IPluginDataAccessBlockHelper, TPluginDataAccessBlockHelper>().AsSingleton();
   TTypesRegistry::Add<IPixelFetcherBlockHelper, TPixelFetcherBlockHelper>().AsSingleton();
   TTypesRegistry::Add<IPluginAreaIteratorBlockHelper, TPluginAreaIteratorBlockHelper>().AsSingleton();
+  TTypesRegistry::Add<IPluginSettingsStorageBlockHelper, TPluginSettingsStorageBlockHelper>().AsSingleton();
   TTypesRegistry::Add<IPluginHost, TPluginHost>().AsSingleton();
 }
 
 void RegisterPluginHostBlocks() {
-  // The blocks still to come take their places in this order: dialogs (1002) before the
-  // memory block; menu item (1006) and dialog manager (9999) between the data access and
-  // convert blocks; settings storage (4004), notification dialog (4003), preferences page
-  // (4010), UI automation (4014) and fonts (4015) after the selection channel block.
+  // The dialog manager (9999) takes its place between the menu item and convert blocks.
   TTypesRegistry::Add<IPluginHostBlock, TPluginLanguageBlockFactory>(QStringLiteral("TPluginLanguageBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostBlockFactory>(QStringLiteral("TPluginHostBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginDocumentBlockFactory>(QStringLiteral("TPluginDocumentBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginDialogsBlockFactory>(QStringLiteral("TPluginDialogsBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginMemoryBlockFactory>(QStringLiteral("TPluginMemoryBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostLayerBlockFactory>(QStringLiteral("TPluginHostLayerBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostDataAccessBlockFactory>(
       QStringLiteral("TPluginHostDataAccessBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginMenuItemBlockFactory>(QStringLiteral("TPluginMenuItemBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginConvertBlockFactory>(QStringLiteral("TPluginConvertBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginGuidesBlockFactory>(QStringLiteral("TPluginGuidesBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginSelectionBlockFactory>(QStringLiteral("TPluginSelectionBlockFactory"));
@@ -81,6 +93,15 @@ void RegisterPluginHostBlocks() {
       QStringLiteral("TPluginAreaIteratorBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostSelectionChannelBlockFactory>(
       QStringLiteral("TPluginHostSelectionChannelBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginSettingsStorageBlockFactory>(
+      QStringLiteral("TPluginSettingsStorageBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginNotificationDialogBlockFactory>(
+      QStringLiteral("TPluginNotificationDialogBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginPreferencesPageBlockFactory>(
+      QStringLiteral("TPluginPreferencesPageBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginUIAutomationBlockFactory>(
+      QStringLiteral("TPluginUIAutomationBlockFactory"));
+  TTypesRegistry::Add<IPluginHostBlock, TPluginFontsBlockFactory>(QStringLiteral("TPluginFontsBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginHostFileOpenSaveBlockFactory>(
       QStringLiteral("TPluginHostFileOpenSaveBlockFactory"));
   TTypesRegistry::Add<IPluginHostBlock, TPluginExifBlockFactory>(QStringLiteral("TPluginExifBlockFactory"));

@@ -37,25 +37,22 @@ struct TPending {
 };
 
 constexpr TPending PendingMenuCommands[] = {
-    {"TCutCommand", "the Edit menu's Cut"},       {"TCopyCommand", "the Edit menu's Copy"},
-    {"TPasteCommand", "the Edit menu's Paste"},   {"TDeleteCommand", "the Edit menu's Delete"},
+    {"TKeyboardShortcutsCommand", "the keyboard-shortcut editor"},
+    {"TPreferencesCommand", "the preferences window"},
+    {"TPresetManagerCommand", "the preset manager"},
+    {"TImportPresetsCommand", "the preset manager"},
 };
 
 // By value name.
 constexpr TPending PendingTools[] = {
-    {"Hand", "the view tools"},
-    {"Zoom", "the view tools"},
-    {"RotateView", "the view tools"},
     {"Move", "the move tool"},
     {"Selection", "the selection tools"},
     {"MagicWand", "the selection tools"},
     {"Lasso", "the selection tools"},
     {"Crop", "the crop tool"},
-    {"PerspectiveGrid", "the perspective grid"},
     {"Text", "the text tool"},
     {"Shape", "the shape tool"},
     {"Gradient", "the gradient tool"},
-    {"Dropper", "the dropper"},
     {"PaintBucket", "the paint bucket"},
 };
 

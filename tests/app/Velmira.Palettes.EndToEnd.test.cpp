@@ -260,17 +260,19 @@ TEST_F(PalettesEndToEnd, TheButtonBarStepsTheHistoryAndOffersNothingUnregistered
   EXPECT_TRUE(undo->isEnabled());
   EXPECT_TRUE(redo->isEnabled());
   for (const char* name : {"CutBtn", "CopyBtn", "PasteBtn"})
-    EXPECT_FALSE(buttons->findChild<QAbstractButton*>(QLatin1String(name))->isEnabled()) << name;
-  EXPECT_TRUE(tools->ToolButton(TToolName::Brush)->isEnabled());
+    EXPECT_TRUE(buttons->findChild<QAbstractButton*>(QLatin1String(name))->isEnabled()) << name;
+  for (TToolName tool : {TToolName::Brush, TToolName::PerspectiveGrid, TToolName::Dropper, TToolName::Zoom,
+                         TToolName::Hand, TToolName::RotateView})
+    EXPECT_TRUE(tools->ToolButton(tool)->isEnabled()) << ToolNameToString(tool).toStdString();
   for (TToolName tool : {TToolName::Selection, TToolName::MagicWand, TToolName::Lasso, TToolName::Crop,
-                         TToolName::PerspectiveGrid, TToolName::Text, TToolName::Shape, TToolName::Gradient,
-                         TToolName::PaintBucket})
+                         TToolName::Text, TToolName::Shape, TToolName::Gradient, TToolName::PaintBucket})
     EXPECT_FALSE(tools->ToolButton(tool)->isEnabled()) << ToolNameToString(tool).toStdString();
   const auto topMenu = [&](const char* name) {
     return program.Form->findChild<QMenu*>(QLatin1String(name))->menuAction()->isEnabled();
   };
-  EXPECT_TRUE(topMenu("MenuFile"));
-  for (const char* name : {"MenuEdit", "MenuDocument", "MenuHelp"})
+  for (const char* name : {"MenuFile", "MenuEdit"})
+    EXPECT_TRUE(topMenu(name)) << name;
+  for (const char* name : {"MenuDocument", "MenuHelp"})
     EXPECT_FALSE(topMenu(name)) << name;
 
   const auto localization = program.Container.Resolve<ILocalization>();

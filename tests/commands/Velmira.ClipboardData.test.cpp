@@ -99,6 +99,50 @@ TEST_F(ClipboardData, PastesAsANewLayerAtTheDataPlaceConvertedToTheDocumentsDept
   EXPECT_EQ(layer.Pixel().Width(), 10);
 }
 
+TEST_F(ClipboardData, PastesBackInADocumentOfTheSourceSizeAndCentredInAnyOther) {
+  struct TCase {
+    const char* Name;
+    int32_t BoxWidth, BoxHeight;
+    int32_t Width, Height;  // of the pixels
+    TRect Expected;         // in a 1000 x 500 document, the data copied at (7, 9)
+  };
+  const TCase cases[] = {
+      {"from a document of the same size", 1000, 500, 101, 51, {7, 9, 108, 60}},
+      {"from another document", 40, 30, 101, 51, {450, 225, 551, 276}},
+      {"from another program (its own size)", 101, 51, 101, 51, {450, 225, 551, 276}},
+      {"without a box", 0, 0, 100, 50, {450, 225, 550, 275}},
+      {"larger than the document", 40, 30, 1201, 601, {-100, -50, 1101, 551}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TClipboardBitmapData data;
+    data.Pixel->SetSize(c.Width, c.Height, TZTKColorFormat::RGBA8);
+    data.Location = {7, 9, 7 + c.Width, 9 + c.Height};
+    data.BoxWidth = c.BoxWidth;
+    data.BoxHeight = c.BoxHeight;
+    EXPECT_EQ(ClipboardPasteRect(1000, 500, data), c.Expected);
+  }
+  auto document = Open(1, 1000, 500, TZTKColorMode::RGB16);
+  auto image = std::make_shared<TClipboardBitmapData>();
+  image->Pixel->SetSize(101, 51, TZTKColorFormat::RGBA8);
+  image->BoxWidth = 101;
+  image->BoxHeight = 51;
+  ASSERT_TRUE(PasteClipboardData(*document->Data(), 2, QStringLiteral("Layer 2"), image, nullptr));
+  const TPixelLayer& layer = *document->Data()->Layer().Active();
+  EXPECT_EQ(layer.Location(), (TFloatRect{450, 225, 551, 276}));
+  EXPECT_EQ(layer.Pixel().ColorFormat(), TZTKColorFormat::RGBA16);
+}
+
+TEST_F(ClipboardData, CopiesCarryTheSizeOfTheirDocument) {
+  auto document = Open(1, 40, 30, TZTKColorMode::RGB8);
+  TDocumentData& data = *document->Data();
+  data.Selection().CreateMask({1, 2, 11, 7}, ZTKChannel16Full);
+  for (const auto& copied : {CopyLayerToClipboardData(data, data.Layer().GetLayer(1)), CopyMergedToClipboardData(data)}) {
+    EXPECT_EQ(Bitmap(copied).BoxWidth, 40);
+    EXPECT_EQ(Bitmap(copied).BoxHeight, 30);
+  }
+}
+
 TEST_F(ClipboardData, RefusesEmptyPixelsAndTextAndRaisesForOtherContent) {
   auto document = Open(1, 40, 30, TZTKColorMode::RGB8);
   TDocumentData& data = *document->Data();

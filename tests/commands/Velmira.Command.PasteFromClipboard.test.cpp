@@ -13,7 +13,7 @@ protected:
     return std::make_shared<TPasteFromClipboardCommand>(Clipboard, Check, Localization, Progress, nullptr);
   }
   static TCommandParameterPtr Parameter() { return std::make_shared<TPasteFromClipboardCommandParameter>(); }
-  // Pixels of width x height at (x, y), patterned.
+  // Pixels of width x height at (x, y) of a 40 x 30 document, patterned.
   void PutPixels(int32_t width, int32_t height, TZTKColorFormat format, int32_t x = 3, int32_t y = 4) {
     auto data = std::make_shared<TClipboardBitmapData>();
     if (width > 0 && height > 0) {
@@ -21,6 +21,9 @@ protected:
       PaintPattern(*data->Pixel, 77);
     }
     data->Location = {x, y, x + width, y + height};
+    // Copied from a document of the size the tests open: it goes back to its place.
+    data->BoxWidth = 40;
+    data->BoxHeight = 30;
     Clipboard->SetData(data);
   }
 };

@@ -2,11 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -62,11 +66,11 @@ TEST_F(SafeSave, AnExclusiveCopyNeverReplacesAFileThatIsThere) {
 TEST_F(SafeSave, ABackupCopyGetsANameOfItsOwn) {
   WriteAll(Path(QStringLiteral("doc.vmd")), "old");
   QString tried;
-  const QString backup = MakeBackupCopy(Path(QStringLiteral("doc.vmd")), tried);
+  const QString backup = MakeBackup(Path(QStringLiteral("doc.vmd")), tried);
   ASSERT_FALSE(backup.isEmpty());
   EXPECT_EQ(backup, tried);
   EXPECT_EQ(ReadAll(backup), QByteArray("old"));
-  EXPECT_TRUE(MakeBackupCopy(Path(QStringLiteral("none.vmd")), tried).isEmpty());
+  EXPECT_TRUE(MakeBackup(Path(QStringLiteral("none.vmd")), tried).isEmpty());
   EXPECT_TRUE(tried.startsWith(Path(QStringLiteral("none.vmd~"))));
 }
 
@@ -76,10 +80,44 @@ TEST_F(SafeSave, ABackupNameThatIsTakenLeavesItsFileAloneAndAnotherIsDrawn) {
   int draws = 0;
   auto draw = [&draws](const QString& fileName) { return fileName + QStringLiteral("~%1").arg(++draws * 11); };
   QString tried;
-  EXPECT_EQ(MakeBackupCopy(Path(QStringLiteral("doc.vmd")), tried, draw), Path(QStringLiteral("doc.vmd~22")));
+  EXPECT_EQ(MakeBackup(Path(QStringLiteral("doc.vmd")), tried, draw), Path(QStringLiteral("doc.vmd~22")));
   EXPECT_EQ(draws, 2);
   EXPECT_EQ(ReadAll(Path(QStringLiteral("doc.vmd~11"))), QByteArray("unrelated"));
   EXPECT_EQ(ReadAll(Path(QStringLiteral("doc.vmd~22"))), QByteArray("old"));
+}
+
+// A backup is a second name of the old file: it takes no room.
+TEST_F(SafeSave, ABackupIsALinkToTheOldFile) {
+  WriteAll(Path(QStringLiteral("doc.vmd")), "old");
+  QString tried;
+  const QString backup = MakeBackup(Path(QStringLiteral("doc.vmd")), tried);
+  struct stat file {}, kept {};
+  ASSERT_EQ(::stat(QFile::encodeName(Path(QStringLiteral("doc.vmd"))).constData(), &file), 0);
+  ASSERT_EQ(::stat(QFile::encodeName(backup).constData(), &kept), 0);
+  EXPECT_EQ(file.st_ino, kept.st_ino);
+  EXPECT_EQ(file.st_nlink, 2u);
+}
+
+// Where the file cannot be linked to the backup's name (another file system), the backup is a
+// copy that takes its name only when whole, leaving no temporary file.
+TEST_F(SafeSave, WhereNoLinkCanBeMadeTheBackupIsAWholeCopy) {
+  QTemporaryDir other;
+  if (::mount("tmpfs", QFile::encodeName(other.path()).constData(), "tmpfs", 0, "size=4m") != 0)
+    GTEST_SKIP() << "cannot mount a file system here: " << std::strerror(errno);
+  struct TUnmount {
+    QByteArray Point;
+    ~TUnmount() { ::umount2(Point.constData(), MNT_DETACH); }
+  } unmount{QFile::encodeName(other.path())};
+  const QByteArray bytes = QByteArray(300000, 'a') + QByteArray("end");
+  const QString real = other.filePath(QStringLiteral("doc.vmd"));
+  WriteAll(real, bytes);
+  ASSERT_TRUE(QFile::link(real, Path(QStringLiteral("doc.vmd"))));
+  QString tried;
+  const QString backup = MakeBackup(Path(QStringLiteral("doc.vmd")), tried);
+  ASSERT_FALSE(backup.isEmpty());
+  EXPECT_FALSE(QFileInfo(backup).isSymLink());
+  EXPECT_EQ(ReadAll(backup), bytes);
+  EXPECT_EQ(Entries(), QStringList({QStringLiteral("doc.vmd"), QFileInfo(backup).fileName()}));
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -125,6 +129,77 @@ TEST_F(SaveDocument, TheSaveWritesThroughALinkAndKeepsThePermissionsOfTheFileItR
   EXPECT_EQ(status.st_mode & 0777, 0640u);
   EXPECT_EQ(ReadAll(file), ReadAll(Path(QStringLiteral("link.vmd"))));
   EXPECT_EQ(Entries(), QStringList({QStringLiteral("link.vmd"), QStringLiteral("real.vmd")}));
+}
+
+// Sees, as the new file takes the old one's place, which backups lie beside the target.
+class TBackupWatch : public TAtomicFileCalls {
+public:
+  explicit TBackupWatch(QString target) : FTarget(std::move(target)) { SetAtomicFileCalls(this); }
+  ~TBackupWatch() override { SetAtomicFileCalls(nullptr); }
+  TBackupWatch(const TBackupWatch&) = delete;
+  TBackupWatch& operator=(const TBackupWatch&) = delete;
+  int Rename(const char* from, const char* to) override {
+    const QFileInfo target(FTarget);
+    for (const QString& name : target.dir().entryList({target.fileName() + QStringLiteral("~*")}, QDir::Files)) {
+      QFile backup(target.dir().filePath(name));
+      if (backup.open(QIODevice::ReadOnly))
+        Backups.append(backup.readAll());
+    }
+    return TAtomicFileCalls::Rename(from, to);
+  }
+  QList<QByteArray> Backups;
+
+private:
+  QString FTarget;
+};
+
+// A disk with room for half as much again as the document: the backup is a link to the old
+// file and costs nothing, so the save succeeds with the backup there while the new file goes in.
+TEST_F(SaveDocument, ANearlyFullDiskHoldsTheSaveAndItsBackup) {
+  const QString disk = Path(QStringLiteral("disk"));
+  ASSERT_TRUE(QDir().mkdir(disk));
+  if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=16m") != 0)
+    GTEST_SKIP() << "cannot mount a file system here: " << std::strerror(errno);
+  struct TUnmount {
+    QByteArray Point;
+    ~TUnmount() { ::umount2(Point.constData(), MNT_DETACH); }
+  } unmount{QFile::encodeName(disk)};
+  const QString file = disk + QStringLiteral("/Picture.vmd");
+  auto document = Open(1, 700, 700, TZTKColorMode::RGB8);
+  document->Data()->SetFileName(file);
+  Save(document, file);
+  ASSERT_TRUE(LastResult());
+  const QByteArray old = ReadAll(file);
+  struct statvfs room {};
+  ASSERT_EQ(::statvfs(QFile::encodeName(disk).constData(), &room), 0);
+  const int64_t free = int64_t(room.f_bavail) * int64_t(room.f_frsize);
+  WriteAll(disk + QStringLiteral("/filler"), QByteArray(qsizetype(free - old.size() * 3 / 2), 'f'));
+  PaintPattern(document->Data()->Layer().Active()->Pixel(), 77);
+  document->Data()->SetModified(true);
+  {
+    TBackupWatch watch(file);
+    Save(document, file);
+    EXPECT_EQ(watch.Backups, QList<QByteArray>{old});
+  }
+  EXPECT_TRUE(LastResult());
+  EXPECT_FALSE(document->Data()->Modified());
+  EXPECT_NE(ReadAll(file), old);
+  EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            QStringList({QStringLiteral("Picture.vmd"), QStringLiteral("filler")}));
+}
+
+// A copy elsewhere leaves the damaged file as it is; a save over it replaces it.
+TEST_F(SaveDocument, SavingOverTheDamagedFileForgetsTheDamage) {
+  const QString file = Path(QStringLiteral("Damaged.vmd"));
+  auto document = Painted(1, file);
+  WriteAll(file, "damaged bytes");
+  document->Data()->SetDamagedFileName(file);
+  Save(document, Path(QStringLiteral("copy.vmd")), {TSaveDocumentCommandOption::AsCopy});
+  ASSERT_TRUE(LastResult());
+  EXPECT_EQ(document->Data()->DamagedFileName(), file);
+  Save(document, file);
+  ASSERT_TRUE(LastResult());
+  EXPECT_TRUE(document->Data()->DamagedFileName().isEmpty());
 }
 
 class SaveDocumentFaults : public SaveDocument, public ::testing::WithParamInterface<TSaveFault> {};

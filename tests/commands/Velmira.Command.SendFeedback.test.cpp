@@ -145,12 +145,23 @@ TEST_F(SendFeedbackCommand, AFailedSendAnswersFalseAndHidesTheProgress) {
     }
   }
   EXPECT_FALSE(Run(std::make_shared<TCommandParameter>()));
-  // An address that is no text reaches the factory as none, which then makes no uploader.
-  Preferences->Address = TVariantValue(7);
-  Uploaders->Answer = TFeedbackUploaders::TAnswer::Accept;
-  Uploaders->Endpoints.clear();
-  EXPECT_TRUE(Run(Text(TSendFeedbackReason::Feedback, QStringLiteral("Thanks"))));
-  EXPECT_EQ(Uploaders->Endpoints, QStringList{QString()});
+}
+
+// Without a report address the command is not offered and, run all the same, sends nothing:
+// no uploader is even made. An address that is no text counts as none.
+TEST_F(SendFeedbackCommand, WithoutAReportAddressNothingIsSent) {
+  const TCommandParameterPtr text = Text(TSendFeedbackReason::Feedback, QStringLiteral("Thanks"));
+  for (const TVariantValue& address : {TVariantValue(QString()), TVariantValue(" \t "), TVariantValue(7)}) {
+    Preferences->Address = address;
+    EXPECT_EQ(ReportServiceAddress(*Preferences), QString());
+    EXPECT_EQ(Command.CanExecute(nullptr, text), TCanExecuteResult::NotSupported);
+    EXPECT_FALSE(Run(text));
+  }
+  EXPECT_TRUE(Uploaders->Endpoints.isEmpty());
+  Preferences->Address = TVariantValue(" https://reports.example/v5/api ");
+  EXPECT_EQ(Command.CanExecute(nullptr, text), TCanExecuteResult::Ok);
+  EXPECT_TRUE(Run(text));
+  EXPECT_EQ(Uploaders->Endpoints, QStringList{QStringLiteral("https://reports.example/v5/api")});
 }
 
 } // namespace

@@ -24,11 +24,16 @@ protected:
     (void)registered;
     Container->RegisterInstance(std::shared_ptr<IShell>(Shell));
     TFactoryCommandTest::SetUp();
+    // Example patterns: the program itself sets none.
+    Preferences->SetValue(TPreferencesEntry::OnlineHelpAddress, QStringLiteral("https://www.velmira.app/%s/help/"));
+    Preferences->SetValue(TPreferencesEntry::SupportAddress, QStringLiteral(" https://www.velmira.app/%s/support/ "));
+    Preferences->SetValue(TPreferencesEntry::PrivacyAddress, QStringLiteral("https://www.velmira.app/%s/privacy/"));
+    Preferences->SetValue(TPreferencesEntry::BetaPortalAddress, QStringLiteral("https://beta.velmira.app/"));
   }
 
   // Runs the command directly; the address handed to the shell, empty when none was.
   QString Open(TCommandParameterPtr parameter, TCanExecuteResult* result = nullptr) {
-    TShowWebsiteCommand command(Coded, Shell);
+    TShowWebsiteCommand command(Coded, Shell, Preferences);
     std::shared_ptr<IDocument> none;
     const qsizetype before = Shell->Opened().size();
     Run(command, none, parameter, result);
@@ -62,6 +67,23 @@ TEST_F(ShowWebsite, TheFiveSitesInTheUsersLanguageAndThePortalWithout) {
   Coded->Code = 1033;
   EXPECT_EQ(Open(Site(TShowWebsiteSite::OnlineHelp)), QStringLiteral("https://www.velmira.app/en/help/"));
   EXPECT_EQ(uint8_t(TShowWebsiteSite::BetaPortal), 4);
+}
+
+// A page whose address is not set is not offered and opens nothing; a link's own address still
+// opens.
+TEST_F(ShowWebsite, APageWithoutAnAddressOpensNothing) {
+  for (const TVariantValue& unset : {TVariantValue(QString()), TVariantValue("  "), TVariantValue(3)}) {
+    for (TShowWebsiteSite site : {TShowWebsiteSite::OnlineHelp, TShowWebsiteSite::Support, TShowWebsiteSite::Privacy,
+                                  TShowWebsiteSite::BetaPortal}) {
+      Preferences->SetValue(ShowWebsiteAddressEntry(site), unset);
+      EXPECT_TRUE(ShowWebsiteAddressFormat(*Preferences, site).isEmpty());
+      TCanExecuteResult result = TCanExecuteResult::Ok;
+      EXPECT_TRUE(Open(Site(site), &result).isEmpty()) << int(site);
+      EXPECT_EQ(result, TCanExecuteResult::NotSupported) << int(site);
+    }
+  }
+  EXPECT_TRUE(Shell->Opened().isEmpty());
+  EXPECT_EQ(Open(Custom(QStringLiteral("https://example.org/x"))), QStringLiteral("https://example.org/x"));
 }
 
 TEST_F(ShowWebsite, CustomAddressesAreTextNotFormats) {

@@ -17,6 +17,7 @@
 #include "tests/support/Velmira.Commands.FactoryKit.h"
 #include "tests/support/Velmira.StandIn.NoFonts.h"
 #include "tests/support/Velmira.StandIn.PluginHostServices.h"
+#include "tests/support/Velmira.StandIn.UserDataFolder.h"
 #include "tests/support/Velmira.TestMessenger.h"
 
 #include <QFile>
@@ -76,6 +77,8 @@ protected:
     Container->RegisterInstance(std::shared_ptr<IScreen>(std::make_shared<TStandInScreen>()));
     Container->RegisterInstance(std::shared_ptr<IProductInfo>(std::make_shared<TStandInProductInfo>()));
     Container->RegisterInstance(std::shared_ptr<IFontsManager>(std::make_shared<TNoFonts>()));
+    Container->RegisterInstance(std::shared_ptr<IDialogs>(Dialogs));
+    Container->RegisterInstance(std::shared_ptr<IUserDataFolder>(std::make_shared<TStandInUserDataFolder>(Folder.path())));
     TFactoryCommandTest::SetUp();
     ErrorHandler->Executing = [this] { return Factory->GetExecuting(); };
     Host = Container->Resolve<IPluginHost>();

@@ -91,20 +91,6 @@ protected:
     EXPECT_SAME_WHOLE_STATE(CaptureWholeState(data), after);
   }
 
-  // The kinds of data the newest history entry recorded, by name.
-  static QStringList RecordedKinds(const TDocumentData& data) {
-    QStringList kinds;
-    const THistoryItem* item = NewestItem(data);
-    if (!item) return kinds;
-    for (int32_t i = 0; i < HistoryItemDataCount; ++i)
-      if (item->HasData(THistoryItemData(i))) kinds.append(HistoryItemDataName(THistoryItemData(i)));
-    return kinds;
-  }
-  static THistoryItem* NewestItem(const TDocumentData& data) {
-    const THistoryEntry* entry = data.History().Entries(data.History().EntryIndex());
-    return entry ? entry->HistoryItem() : nullptr;
-  }
-
   static int32_t EntryCount(const TDocumentData& data) { return data.History().EntryIndex(); }
 
   // The last published set is that of a step that rebuilt the whole document: the whole image,

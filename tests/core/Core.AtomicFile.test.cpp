@@ -1,17 +1,21 @@
 #include "core/Core.AtomicFile.h"
 
 #include "core/Core.FileStream.h"
+#include "core/Core.SaveJournal.h"
 #include "tests/core/Core.TestFiles.h"
 #include "tests/support/Core.AtomicFile.Faults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+
+#include <csignal>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -362,3 +366,116 @@ TEST(AtomicFileOnAFullDisk, RefusesAndKeepsTheOldFile) {
 }
 
 }  // namespace
+
+// ============================================================================
+// Kills in the middle of a save, and the next start
+// ============================================================================
+
+namespace {
+
+// Kills the process at the Nth call of one kind, as a user or the system ends the program.
+class TAtomicFileKill : public TAtomicFileCalls {
+public:
+  explicit TAtomicFileKill(const TSaveFault& at) : FCounter(at) { SetAtomicFileCalls(this); }
+  ~TAtomicFileKill() override { SetAtomicFileCalls(nullptr); }
+  TAtomicFileKill(const TAtomicFileKill&) = delete;
+  TAtomicFileKill& operator=(const TAtomicFileKill&) = delete;
+
+  ssize_t PWrite(int fd, const void* buffer, size_t count, off_t offset) override {
+    Strike(TSaveCall::Write);
+    return TAtomicFileCalls::PWrite(fd, buffer, count, offset);
+  }
+  int DataSync(int fd) override {
+    Strike(TSaveCall::DataSync);
+    return TAtomicFileCalls::DataSync(fd);
+  }
+  int Close(int fd) override {
+    Strike(TSaveCall::Close);
+    return TAtomicFileCalls::Close(fd);
+  }
+  int Rename(const char* from, const char* to) override {
+    Strike(TSaveCall::Rename);
+    return TAtomicFileCalls::Rename(from, to);
+  }
+
+private:
+  void Strike(TSaveCall call) {
+    if (FCounter.Strikes(call))
+      ::kill(::getpid(), SIGKILL);
+  }
+  TSaveFaultCounter FCounter;
+};
+
+class AtomicFileKills : public ::testing::TestWithParam<TSaveFault> {
+protected:
+  void SetUp() override {
+    // The child must write into this case's folders, so it is forked, not started anew.
+    FStyle = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    TSaveJournal::SetFolder(Journal.path());
+  }
+  void TearDown() override {
+    TSaveJournal::SetFolder(QString());
+    GTEST_FLAG_SET(death_test_style, FStyle);
+  }
+  QTemporaryDir Dir, Journal;
+  std::string FStyle;
+};
+
+}  // namespace
+
+// Wherever a save is killed, the next start finds the old file or the new one whole, and
+// leaves no temporary file and no note behind.
+TEST_P(AtomicFileKills, LeaveNothingAfterTheNextStart) {
+  const QString target = Dir.filePath(QStringLiteral("picture.vmd"));
+  SaveFileAtomically(target, [](TStream& s) { s.WriteBuffer("old bytes", 9); });
+  const QByteArray fresh(3 << 20, 'n');
+  EXPECT_EXIT(
+      {
+        TAtomicFileKill kill(GetParam());
+        // In pieces, so that the file is written in several calls.
+        SaveFileAtomically(target, [&](TStream& s) {
+          for (qsizetype at = 0; at < fresh.size(); at += 1 << 19)
+            WriteBytes(s, fresh.mid(at, 1 << 19));
+        });
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  const QStringList removed = TSaveJournal::RemoveAbandoned();
+  const TFolderState after = FolderState(target);
+  EXPECT_EQ(after.Names, QStringList{QStringLiteral("picture.vmd")}) << removed.join(u' ').toStdString();
+  EXPECT_TRUE(after.Bytes == "old bytes" || after.Bytes == fresh);
+  EXPECT_TRUE(QDir(Journal.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AtomicFileKills,
+                         ::testing::Values(TSaveFault{"FirstWrite", TSaveCall::Write, 1, 0},
+                                           TSaveFault{"SecondWrite", TSaveCall::Write, 2, 0},
+                                           TSaveFault{"DataSync", TSaveCall::DataSync, 1, 0},
+                                           TSaveFault{"Close", TSaveCall::Close, 1, 0},
+                                           TSaveFault{"Rename", TSaveCall::Rename, 1, 0}),
+                         SaveFaultName);
+
+// The notes of a process that still runs stay, with their files: another instance may be
+// saving them right now.
+TEST(SaveJournal, KeepsTheNotesOfARunningProcessAndRemovesOnlyPlainFiles) {
+  QTemporaryDir dir, journal;
+  TSaveJournal::SetFolder(journal.path());
+  const QString mine = dir.filePath(QStringLiteral(".mine.1.vmd"));
+  const QString note = TSaveJournal::Note(mine);
+  ASSERT_FALSE(note.isEmpty());
+  WriteTestFile(mine, "half");
+  EXPECT_TRUE(TSaveJournal::RemoveAbandoned().isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(mine));
+  TSaveJournal::Forget(note);
+  // A note of a process that is gone, naming a folder: the folder stays, the note goes.
+  const QString folder = dir.filePath(QStringLiteral("kept"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  WriteTestFile(journal.filePath(QStringLiteral("2147483646-1-00000000.save")), QFile::encodeName(folder));
+  WriteTestFile(journal.filePath(QStringLiteral("2147483646-2-00000000.save")), QFile::encodeName(mine));
+  EXPECT_EQ(TSaveJournal::RemoveAbandoned(), QStringList{mine});
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+  EXPECT_FALSE(QFileInfo::exists(mine));
+  EXPECT_TRUE(QDir(journal.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  TSaveJournal::SetFolder(QString());
+}

@@ -187,3 +187,22 @@ TEST(TContainer, DestroysSingletonsInReverseCreationOrder) {
   }
   EXPECT_EQ(DestroyedLog, (std::vector<std::string>{"greeter", "clock"}));
 }
+
+// The program releases its services before its main block returns, in the same order as the
+// destructor would, and nothing is built again after that.
+TEST(TContainer, ReleaseDestroysSingletonsInReverseCreationOrderAndRefusesLaterResolutions) {
+  DestroyedLog.clear();
+  TContainer container;
+  container.RegisterType<IGreeter, TGreeter>().AsSingleton();
+  container.RegisterType<IClock, TFixedClock>().AsSingleton();
+  container.RegisterInstance<IClock>(std::make_shared<TFixedClock>(), QStringLiteral("given"));
+  container.Build();
+  container.Resolve<IGreeter>();
+  container.Release();
+  EXPECT_EQ(DestroyedLog, (std::vector<std::string>{"greeter", "clock", "clock"}));
+  EXPECT_TRUE(container.IsReleased());
+  EXPECT_THROW(container.Resolve<IGreeter>(), EContainerError);
+  EXPECT_THROW(container.Resolve<IClock>(QStringLiteral("given")), EContainerError);
+  container.Release();
+  EXPECT_EQ(DestroyedLog.size(), 3u);
+}

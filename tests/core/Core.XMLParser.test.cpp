@@ -282,7 +282,8 @@ TEST(TCustomXMLParser, NumericReferencesAreReadAndMalformedOnesStayText) {
       {"&#127912;", QString::fromUtf8("🎨")},
       {"&#x41;", QStringLiteral("&#x41;")},
       {"&#1114112;", QStringLiteral("&#1114112;")},
-      {"&#55296;", QStringLiteral("&#55296;")},
+      // The reference of a surrogate stands for that one code unit, as a lone one is written.
+      {"&#55296;", QString(QChar(char16_t(0xD800)))},
       {"&#65", QStringLiteral("&#65")},
       {"&#12345678901;", QStringLiteral("&#12345678901;")},
       {"& &amp;lt; &", QStringLiteral("& &lt; &")},
@@ -292,6 +293,31 @@ TEST(TCustomXMLParser, NumericReferencesAreReadAndMalformedOnesStayText) {
     const TSettingsParser read = ParseBytes(QByteArray("<?xml?>\n<Settings>\n\t<E\n\t\tI=\"") + c.stored +
                                             "\">\n\t</E>\n</Settings>\n");
     EXPECT_EQ(read.ReadString(QStringLiteral("E"), QStringLiteral("I"), QStringLiteral("missing")), c.read);
+  }
+}
+
+// UTF-8 has no form for a surrogate without its partner: names and values holding one survive
+// a save and a reload, and a whole pair is written as its character.
+TEST(TCustomXMLParser, LoneSurrogatesSurviveASaveAndAReload) {
+  const QChar high(char16_t(0xD83C)), low(char16_t(0xDFA8));
+  struct TCase {
+    QString text;
+    const char* line;  // the entry's opening line
+  };
+  const TCase cases[] = {
+      {QStringLiteral("Brush") + high, "\t<Brush&#55356;"},
+      {QString(low) + QStringLiteral("x"), "\t<&#57256;x"},
+      {QString(low) + high, "\t<&#57256;&#55356;"},
+      {QStringLiteral("a") + high + low + high, "\t<a\xf0\x9f\x8e\xa8&#55356;"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    TRoundTrip trip;
+    trip.written.WriteString(c.text, c.text, c.text);
+    EXPECT_EQ(trip.written.BuildLines().at(3), QString::fromUtf8(c.line));
+    const TSettingsParser read = trip.Reread();
+    EXPECT_EQ(EntryNames(read), QStringList{c.text});
+    EXPECT_EQ(read.ReadString(c.text, c.text, QString()), c.text);
   }
 }
 

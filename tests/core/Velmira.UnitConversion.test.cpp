@@ -1,5 +1,6 @@
 #include "core/Velmira.UnitConversion.h"
 
+#include "tests/support/Velmira.LocaleScope.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 
 #include <QLocale>
@@ -8,15 +9,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-// Runs with a fixed default locale and restores the previous one.
-class TLocaleScope {
-public:
-  explicit TLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-  ~TLocaleScope() { QLocale::setDefault(FPrevious); }
-
-private:
-  QLocale FPrevious;
-};
 
 const TStandInLocalization IdentityLocalization;
 }  // namespace

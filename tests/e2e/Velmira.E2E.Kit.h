@@ -20,6 +20,7 @@
 #include "view/ZTK.ImageBox.h"
 #include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/support/LanguageFiles.h"
+#include "ui/controls/OVT.FMX.DialogTypes.h"
 #include "ui/controls/OVT.FMX.TabControl.h"
 #include "ui/docking/OVT.FMX.DocumentAreaGroup.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
@@ -408,6 +409,8 @@ struct TRoadStep {
   std::function<void()> Retry = {};
   int RetryMs = 3000;
   int LimitMs = 30000;
+  // A step that answers a message the program shows; in any other a message fails the road.
+  bool AnswersMessages = false;
 };
 
 // The name of the step under way, for the watchdog: it ends the case if the main thread stops
@@ -449,6 +452,46 @@ inline TRoadStep FileExit() {
               Click("MenuExit");
           },
           2000, 60000};
+}
+
+// File > New, with a new-document dialog, where there is one, taken as it opens; ends when the
+// new document's canvas is on screen.
+inline TRoadStep FileNew() {
+  return {"File > New", [] { Click("MenuNewDocument"); },
+          [] {
+            if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal)) {
+              std::fprintf(stderr, "new-document dialog %s accepted\n", qPrintable(Describe(modal)));
+              static_cast<QDialog*>(modal)->accept();
+            }
+            TDocumentFrame* frame = OnlyFrame();
+            return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
+                   frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();
+          },
+          [] {
+            if (DocumentFrames().empty() && Unlocked())
+              Click("MenuNewDocument");
+          }};
+}
+
+// A drag with the left mouse button from a to b in steps moves, from the event loop.
+inline void DragAcross(QWidget& viewer, QPoint a, QPoint b, int steps) {
+  QTimer::singleShot(0, &viewer, [&viewer, a, b, steps] {
+    QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
+    for (int i = 1; i <= steps; ++i)
+      QTest::mouseMove(&viewer, a + (b - a) * i / steps);
+    QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
+  });
+}
+
+// Answers the message on top whose texts hold `text` with the button of `result` (a modal
+// result); false while no such message is shown.
+inline bool AnswerMessage(const QString& text, int result) {
+  QWidget* modal = ModalWindow();
+  if (!modal || !IsMessage(modal) || !Describe(modal).contains(text))
+    return false;
+  std::fprintf(stderr, "message answered with %d: %s\n", result, qPrintable(Describe(modal)));
+  static_cast<QDialog*>(modal)->done(result);
+  return true;
 }
 
 template <class TService>
@@ -533,7 +576,7 @@ inline std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps)
         return;
       }
       QWidget* modal = ModalWindow();
-      if (modal && IsMessage(modal))
+      if (modal && IsMessage(modal) && !step.AnswersMessages)
         FailRoad(step.Name, QStringLiteral("a message was shown: ") + Describe(modal));
       // Xvfb runs no window manager: the case gives the main window the focus back, as the
       // window manager does when a dialog closes.

@@ -61,21 +61,7 @@ QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/r
                     QStringLiteral("turning the pen back gave the variant ") + active.toString());
          return true;
        }},
-      {"File > New", [] { Click("MenuNewDocument"); },
-       [] {
-         // A new-document dialog, where there is one, is taken as it opens.
-         if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal)) {
-           std::fprintf(stderr, "new-document dialog %s accepted\n", qPrintable(Describe(modal)));
-           static_cast<QDialog*>(modal)->accept();
-         }
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
-                frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();
-       },
-       [] {
-         if (DocumentFrames().empty() && Unlocked())
-           Click("MenuNewDocument");
-       }},
+      FileNew(),
       {"the stroke",
        [&] {
          TDocumentFrame* frame = OnlyFrame();
@@ -89,12 +75,7 @@ QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/r
                                            TDocumentConvertOption::ViewportToDocument));
          std::fprintf(stderr, "viewer %dx%d, stroke from %d,%d to %d,%d\n", viewer.width(), viewer.height(), a.x(),
                       a.y(), b.x(), b.y());
-         QTimer::singleShot(0, &viewer, [&viewer, a, b] {
-           QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
-           for (int i = 1; i <= 20; ++i)
-             QTest::mouseMove(&viewer, a + (b - a) * i / 20);
-           QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
-         });
+         DragAcross(viewer, a, b, 20);
        },
        [&] {
          if (!strokeRecorded())
@@ -252,6 +233,9 @@ QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/r
            return false;
          QWidget* viewer = &frame->DocumentViewer();
          const QPointF at(viewer->width() / 2.0, viewer->height() / 2.0);
+         // The wheel steps through the zoom tool's scales; from one of them a step in and one
+         // out come back to it.
+         frame->SetScale(1.0f);
          const float before = frame->GetScale();
          for (const int delta : {-120, 120}) {
            QWheelEvent wheel(at, viewer->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,

@@ -1,19 +1,20 @@
 #include "plugins/Velmira.PluginHost.MenuItems.h"
 
-#include <QObject>
+#include "tests/support/Velmira.FakePluginMenuItem.h"
 
 #include <gtest/gtest.h>
 
 TEST(PluginMenuItems, ItemsAndMenuPlugins) {
   TPluginMenuItems items;
-  QObject blur, sharpen, blurAgain;
+  auto blur = std::make_shared<TFakePluginMenuItem>(), sharpen = std::make_shared<TFakePluginMenuItem>(),
+       blurAgain = std::make_shared<TFakePluginMenuItem>();
   EXPECT_EQ(items.GetMenuItem("blur"), nullptr);
   EXPECT_EQ(items.ToMenuName("blur"), "");
   EXPECT_TRUE(items.GetMenuItems("Filters").empty());
-  items.AddMenuItem("Filters", "blur", &blur);
-  items.AddMenuItem("Filters", "sharpen", &sharpen);
-  items.AddMenuItem("Filters", "blur", &blurAgain);
-  EXPECT_EQ(items.GetMenuItem("blur"), &blurAgain);
+  items.AddMenuItem("Filters", "blur", blur);
+  items.AddMenuItem("Filters", "sharpen", sharpen);
+  items.AddMenuItem("Filters", "blur", blurAgain);
+  EXPECT_EQ(items.GetMenuItem("blur"), blurAgain);
   EXPECT_EQ(items.GetMenuItems("Filters").size(), 2u);
 
   EXPECT_FALSE(items.IsRegisteredForFilter("blur"));

@@ -118,6 +118,20 @@ protected:
     EXPECT_SAME_STATE(CaptureState(data), after);
   }
 
+  // The kinds of data the newest history entry recorded, by name.
+  static QStringList RecordedKinds(const TDocumentData& data) {
+    QStringList kinds;
+    const THistoryItem* item = NewestItem(data);
+    if (!item) return kinds;
+    for (int32_t i = 0; i < HistoryItemDataCount; ++i)
+      if (item->HasData(THistoryItemData(i))) kinds.append(HistoryItemDataName(THistoryItemData(i)));
+    return kinds;
+  }
+  static THistoryItem* NewestItem(const TDocumentData& data) {
+    const THistoryEntry* entry = data.History().Entries(data.History().EntryIndex());
+    return entry ? entry->HistoryItem() : nullptr;
+  }
+
   static QString LastCaption(const TDocumentData& data) {
     const THistoryEntry* entry = data.History().Entries(data.History().EntryIndex());
     return entry ? entry->Caption() : QString();

@@ -9,6 +9,7 @@
 #include "core/Core.TypesRegistry.h"
 #include "files/events/Core.Events.Factory.h"
 #include "tests/support/Velmira.Commands.LayerKit.h"
+#include "tests/support/Velmira.FakeGradients.h"
 #include "tests/support/Velmira.QuietServices.h"
 
 #include <memory>
@@ -42,6 +43,7 @@ protected:
     Container->RegisterInstance(std::shared_ptr<IPreferences>(Preferences));
     Container->RegisterInstance(std::shared_ptr<IClipboard>(Clipboard));
     Container->RegisterInstance(std::shared_ptr<IColors>(Colors));
+    Container->RegisterInstance(std::shared_ptr<IPaintPresets>(Presets));
     Container->RegisterInstance(std::shared_ptr<ITools>(std::make_shared<TNoTools>()));
     Container->Build();
     Factory = std::make_shared<TCommandFactory>(*Container, ErrorHandler, Dialogs, Localization, Documents, Interaction,
@@ -78,5 +80,6 @@ protected:
   std::shared_ptr<TFakeErrorHandler> ErrorHandler = std::make_shared<TFakeErrorHandler>();
   std::shared_ptr<TFakeDialogs> Dialogs = std::make_shared<TFakeDialogs>();
   std::shared_ptr<TFakeUserInteraction> Interaction = std::make_shared<TFakeUserInteraction>();
+  std::shared_ptr<TFakeGradientPresets> Presets = std::make_shared<TFakeGradientPresets>();
   std::shared_ptr<TCommandFactory> Factory;
 };

@@ -14,9 +14,14 @@ public:
     TErrorCode Phase;
     bool CloseApplication;
     std::string Message;
+    QStringList Args = {};
   };
 
   using IErrorHandler::ShowError;
+  void ShowError(TErrorCode phase, const QStringList& args) override {
+    ShowError(phase, false);
+    Reports.back().Args = args;
+  }
   void ShowError(TErrorCode phase, bool closeApplication) override {
     std::string message;
     try {

@@ -41,6 +41,16 @@ uint16_t Lookup(int key) {
   return 0;
 }
 
+// The symbols typed with Shift on a US keyboard, which share their key's code.
+constexpr int ShiftedKeys[] = {Qt::Key_Exclam, Qt::Key_QuoteDbl, Qt::Key_NumberSign, Qt::Key_Dollar,
+                               Qt::Key_Percent, Qt::Key_Ampersand, Qt::Key_ParenLeft, Qt::Key_ParenRight,
+                               Qt::Key_Asterisk, Qt::Key_Plus, Qt::Key_Colon, Qt::Key_Less,
+                               Qt::Key_Greater, Qt::Key_Question, Qt::Key_At, Qt::Key_AsciiCircum,
+                               Qt::Key_Underscore, Qt::Key_BraceLeft, Qt::Key_Bar, Qt::Key_BraceRight,
+                               Qt::Key_AsciiTilde, Qt::Key_Backtab};
+
+bool IsShifted(int key) { return std::find(std::begin(ShiftedKeys), std::end(ShiftedKeys), key) != std::end(ShiftedKeys); }
+
 // The keypad's digits and operators.
 uint16_t KeypadKeyOf(int key) {
   if (key >= Qt::Key_0 && key <= Qt::Key_9)
@@ -95,6 +105,23 @@ uint16_t VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
     return uint16_t(0x70 + (qtKey - Qt::Key_F1));
   return Lookup(qtKey);
+}
+
+TQtKey QtKeyOf(uint16_t virtualKey) {
+  if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+    return {int(virtualKey), Qt::NoModifier};
+  if (virtualKey >= 0x70 && virtualKey <= 0x87)
+    return {Qt::Key_F1 + (virtualKey - 0x70), Qt::NoModifier};
+  if (virtualKey >= 0x60 && virtualKey <= 0x69)
+    return {Qt::Key_0 + (virtualKey - 0x60), Qt::KeypadModifier};
+  for (int key : {int(Qt::Key_Asterisk), int(Qt::Key_Plus), int(Qt::Key_Minus), int(Qt::Key_Period),
+                  int(Qt::Key_Slash)})
+    if (virtualKey != 0x0D && KeypadKeyOf(key) == virtualKey)
+      return {key, Qt::KeypadModifier};
+  for (const auto& [qtKey, code] : KeyTable)
+    if (code == virtualKey && !IsShifted(qtKey))
+      return {qtKey, Qt::NoModifier};
+  return {};
 }
 
 TShiftState ToolShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {

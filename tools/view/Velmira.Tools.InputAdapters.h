@@ -18,6 +18,14 @@ class TZTKCustomImage;
 // modifier set) have codes of their own.
 uint16_t VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 
+// The Qt key of a virtual key code, the reverse of VirtualKeyOf: the unshifted key where
+// several share the code, the keypad modifier for the keypad's codes; 0 for a code without one.
+struct TQtKey {
+  int Key = 0;
+  Qt::KeyboardModifiers Modifiers;
+};
+TQtKey QtKeyOf(uint16_t virtualKey);
+
 TShiftState ToolShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 // Left, right and middle; any other button counts as the left one.
 TMouseButton ToolMouseButtonOf(Qt::MouseButton button);

@@ -3,6 +3,7 @@
 #include "core/Core.TypesRegistry.h"
 #include "document/Core.DocumentData.h"
 #include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
+#include "tools/view/Velmira.Tools.Base.ShapeOverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.OverlaysAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
@@ -10,6 +11,7 @@
 TDocumentFrames::TDocumentFrames(std::shared_ptr<TContainer> container) : FContainer(std::move(container)) {
   InstallPaintingToolViewers();
   InstallPaintingToolOverlays();
+  InstallToolShapeOverlays();
 }
 
 TOVTDocumentCustomFrame* TDocumentFrames::Create(QWidget* owner, std::unique_ptr<TDocumentData> data) {

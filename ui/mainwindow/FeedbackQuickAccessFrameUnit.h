@@ -1,11 +1,15 @@
 #pragma once
 // The quick-access frame: one button at the right end of the property bar's top dock that runs
-// the Send Feedback menu command. The palette registry keeps it apart from the palettes.
+// the Send Feedback menu command. The palette registry keeps it apart from the palettes. The
+// button is enabled only while a report address is set, and its hint says so otherwise.
 
+#include "core/Velmira.MessageSubscriptions.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
 #include "ui/palettes/Velmira.Palettes.FrameAccess.h"
 
 class IMenuCommandFactory;
+class IMessenger;
+class IPreferences;
 class TOVTTransparentSpeedButton;
 
 class TFeedbackQuickAccessFrame : public TPaletteFrame {
@@ -21,8 +25,14 @@ public:
   TOVTTransparentSpeedButton* FeedbackButton() const { return FFeedbackBtn; }
 
 private:
+  // Enables the button, or disables it with the hint, by the report address now set.
+  void UpdateFeedbackButton();
+
   TOVTTransparentSpeedButton* FFeedbackBtn = nullptr;
   std::shared_ptr<IMenuCommandFactory> FMenuCommandFactory;
+  std::shared_ptr<IPreferences> FPreferences;
+  std::shared_ptr<IMessenger> FMessenger;
+  TMessageSubscriptions FMessageSubscriptions;
 };
 
 // The quick-access frame offers nothing beyond being there.

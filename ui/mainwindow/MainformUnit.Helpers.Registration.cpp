@@ -10,6 +10,7 @@
 #include "ui/mainwindow/Velmira.DocumentFileDialogs.h"
 #include "ui/mainwindow/Velmira.FileDialogsHelper.h"
 #include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.EditItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileMRUItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.h"
@@ -24,6 +25,15 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SendFeedback.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Status.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.Undo.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Cut.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Copy.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.CopyMerged.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Paste.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Delete.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeClipboard.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeHistories.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeAll.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.PenCalibration.h"
 
 void RegisterMainWindowHelpersTypes() {
   RegisterMenuCommandStatusTypes();
@@ -50,4 +60,14 @@ void RegisterMainWindowHelpersTypes() {
   RegisterSendFeedbackMenuCommand();
   RegisterUndoMenuCommand();
   RegisterRedoMenuCommand();
+  RegisterMenuHelperEditItemTypes();
+  RegisterCutMenuCommand();
+  RegisterCopyMenuCommand();
+  RegisterCopyMergedMenuCommand();
+  RegisterPasteMenuCommand();
+  RegisterDeleteMenuCommand();
+  RegisterPurgeClipboardMenuCommand();
+  RegisterPurgeHistoriesMenuCommand();
+  RegisterPurgeAllMenuCommand();
+  RegisterPenCalibrationMenuCommand();
 }

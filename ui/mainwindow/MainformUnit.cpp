@@ -40,6 +40,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <span>
+
 namespace {
 
 using TMainFormLog = TLog<TMainForm>;
@@ -152,6 +154,45 @@ TMainForm::~TMainForm() {
     SetCurrentMainForm(nullptr);
 }
 
+void TMainForm::CreateEditMenu(QMenu& edit) {
+  // Items named after their components, which the menu helper binds; a name alone is a
+  // separator, a caption without a name opens a submenu of the items that follow.
+  struct TItem {
+    const char* Name;
+    const char* Caption;
+  };
+  static constexpr TItem EditItems[] = {
+      {"MenuEditUndo", "Undo"}, {"MenuEditRedo", "Redo"}, {"MenuSeparator14", nullptr},
+      {"MenuEditCut", "Cut"}, {"MenuEditCopy", "Copy"}, {"MenuEditCopyMerged", "Copy Merged"},
+      {"MenuEditPaste", "Paste"}, {"MenuEditDelete", "Delete"}, {"MenuSeparator15", nullptr},
+  };
+  static constexpr TItem PurgeItems[] = {
+      {"MenuEditPurgeClipboard", "Clipboard"}, {"MenuEditPurgeHistories", "Histories"}, {"MenuEditPurgeAll", "All"}};
+  static constexpr TItem PresetItems[] = {
+      {"MenuEditPresetManager", "Preset Manager..."}, {"MenuEditImportPresets", "Import Presets..."}};
+  const auto add = [](QMenu& menu, const TItem& item) {
+    QAction* action = item.Caption ? menu.addAction(QString::fromLatin1(item.Caption)) : menu.addSeparator();
+    action->setObjectName(QString::fromLatin1(item.Name));
+  };
+  const auto submenu = [&](const char* name, const char* caption, std::span<const TItem> items) {
+    auto* menu = new QMenu(QString::fromLatin1(caption), &edit);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
+    for (const TItem& item : items)
+      add(*menu, item);
+    edit.addMenu(menu);
+  };
+  for (const TItem& item : EditItems)
+    add(edit, item);
+  submenu("MenuEditPurge", "Purge", PurgeItems);
+  add(edit, {"MenuSeparator16", nullptr});
+  add(edit, {"MenuSeparator17", nullptr});
+  add(edit, {"MenuEditPenCalibration", "Pen Calibration..."});
+  add(edit, {"MenuEditKeyboardShortcuts", "Keyboard Shortcuts..."});
+  submenu("MenuEditPresets", "Presets", PresetItems);
+  add(edit, {"MenuEditPreferences", "Preferences..."});
+}
+
 void TMainForm::CreateComponents() {
   FMenuBar = new TOVTApplicationMenu(this);
   FMenuBar->setObjectName(QStringLiteral("MenuBar"));
@@ -191,6 +232,7 @@ void TMainForm::CreateComponents() {
   const QList<QAction*> fileItems = FMenus[0]->actions();
   const qsizetype open = fileItems.indexOf(FMenus[0]->findChild<QAction*>(QStringLiteral("MenuOpenDocument")));
   FMenus[0]->insertMenu(fileItems.value(open + 1), recent);
+  CreateEditMenu(*FMenus[1]);
   setMenuBar(FMenuBar);
 
   auto* central = new QWidget(this);

@@ -68,8 +68,23 @@ void TSaveDocumentHelper::ExecuteSave(const std::shared_ptr<IDocument>& document
 }
 
 void TSaveDocumentHelper::SaveInternal(TCommandOptions options) {
-  if (const std::shared_ptr<IDocument> document = ModifiedInPlace(options))
-    ExecuteSave(document, document->Data()->FileName(), {TSaveDocumentCommandOption::Silent}, options);
+  const std::shared_ptr<IDocument> document = ModifiedInPlace(options);
+  if (!document)
+    return;
+  const TDocumentData& data = *document->Data();
+  if (!data.DamagedFileName().isEmpty() && QFileInfo(data.DamagedFileName()) == QFileInfo(data.FileName())) {
+    const int answer = FDialogs->MessageBox(
+        FLocalization->TranslateText(QStringLiteral("The document \"%s\" was damaged when it was opened. Do you want to "
+                                                    "replace the original file with what could be read? Choose No to "
+                                                    "save it under another name."))
+            .replace(QStringLiteral("%s"), QFileInfo(data.FileName()).fileName()),
+        TOVTMsgDlgType::Warning, TOVTMsgDlgButtons{TOVTMsgDlgBtn::Yes, TOVTMsgDlgBtn::No, TOVTMsgDlgBtn::Cancel});
+    if (answer == ModalResult::No)
+      SaveAsInternal(WithIgnoreBlocked(options));
+    if (answer != ModalResult::Yes)
+      return;
+  }
+  ExecuteSave(document, data.FileName(), {TSaveDocumentCommandOption::Silent}, options);
 }
 
 void TSaveDocumentHelper::SaveIterativeInternal(TCommandOptions options) {

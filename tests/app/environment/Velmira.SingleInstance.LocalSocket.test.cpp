@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -166,4 +167,34 @@ TEST(SingleInstanceRuntimeFolder, AnOpenRuntimeFolderIsReplacedByAPrivateOne) {
   struct stat info {};
   ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// A start with TMPDIR naming a missing folder and no runtime folder at all still finds a
+// private folder of its own, in the user's cache folder.
+TEST(SingleInstanceRuntimeFolder, WithoutATemporaryFolderThePrivateOneIsInTheCacheFolder) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldTemp = qgetenv("TMPDIR"),
+                   oldCache = qgetenv("XDG_CACHE_HOME");
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", QFile::encodeName(root.filePath(QStringLiteral("missing"))));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(root.filePath(QStringLiteral("cache"))));
+  const QString folder = SingleInstanceRuntimeFolder();
+  qputenv("XDG_RUNTIME_DIR", oldRuntime);
+  qputenv("TMPDIR", oldTemp);
+  qputenv("XDG_CACHE_HOME", oldCache);
+  EXPECT_EQ(folder, root.filePath(QStringLiteral("cache/velmira-%1").arg(getuid())));
+  struct stat info {};
+  ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("missing"))));
+}
+
+// Where neither a lock file nor a socket can be made, the program starts alone: it never takes
+// itself for a later start of a program that is not there.
+TEST_F(SingleInstanceLocalSocket, WithoutAPlaceForTheLockItStartsAlone) {
+  TSingleInstanceLocalSocket::TOptions options = Options();
+  options.RuntimeFolder = Folder.filePath(QStringLiteral("not/there"));
+  TSingleInstanceLocalSocket alone(Messenger, options);
+  EXPECT_TRUE(alone.IsFirst(true));
 }

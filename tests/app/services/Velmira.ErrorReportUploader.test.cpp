@@ -3,64 +3,45 @@
 #include "commands/Velmira.Command.SendFeedback.h"
 #include "tests/app/TestApplication.h"
 #include "tests/app/services/LogLines.h"
+#include "app/services/Velmira.WebClient.h"
+#include "tests/support/Velmira.LoopbackReportService.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 
-#include <QHash>
 #include <QHostAddress>
 #include <QSysInfo>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A web service on the loopback address that answers every request with one status and
-// keeps the requests it got, head and body.
-// The uploader waits for its answer in an event loop, which needs the application object.
+// The loopback service; the uploader waits for its answer in an event loop, which needs the
+// application object.
 class TReportServiceStandIn {
 public:
-  explicit TReportServiceStandIn(QByteArray statusLine = "200 OK") : FStatusLine(std::move(statusLine)) {
-    EXPECT_TRUE(FServer.listen(QHostAddress::LocalHost));
-    QObject::connect(&FServer, &QTcpServer::newConnection, [this] {
-      while (QTcpSocket* socket = FServer.nextPendingConnection())
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Read(*socket); });
-    });
+  explicit TReportServiceStandIn(QByteArray statusLine = "200 OK") : FService(std::move(statusLine)) {
+    EXPECT_TRUE(FService.Listening());
   }
-  QString Base() const { return QStringLiteral("http://127.0.0.1:%1/v5/api").arg(FServer.serverPort()); }
-  QList<QByteArray> Requests;
+  QString Base() const { return FService.Base(); }
+  const QList<QByteArray>& Requests() const { return FService.Requests; }
 
 private:
-  void Read(QTcpSocket& socket) {
-    QByteArray& data = FPending[&socket];
-    data += socket.readAll();
-    const qsizetype headEnd = data.indexOf("\r\n\r\n");
-    if (headEnd < 0)
-      return;
-    qsizetype length = 0;
-    for (const QByteArray& line : data.left(headEnd).split('\n'))
-      if (line.toLower().startsWith("content-length:"))
-        length = line.mid(15).trimmed().toLongLong();
-    if (data.size() < headEnd + 4 + length)
-      return;
-    Requests.append(data);
-    FPending.remove(&socket);
-    socket.write("HTTP/1.1 " + FStatusLine + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
-    socket.disconnectFromHost();
-  }
-
   QApplication& FApplication = TestApplication();
-  QTcpServer FServer;
-  QByteArray FStatusLine;
-  QHash<QTcpSocket*, QByteArray> FPending;
+  TLoopbackReportService FService;
+};
+
+// The uploader reaches the loopback service over plain http by the tests' switch alone.
+class ErrorReportUploader : public testing::Test {
+protected:
+  void SetUp() override { TWebClient::SetLoopbackHttpAllowed(true); }
+  void TearDown() override { TWebClient::SetLoopbackHttpAllowed(false); }
 };
 
 const QString Version = QStringLiteral("1.2.3.45");
 
 QByteArray HeadOf(const QByteArray& request) { return request.left(request.indexOf("\r\n\r\n")); }
 
-TEST(ErrorReportUploader, TheCommentAddressDropsTrailingSlashesAndTakesWebAddressesOnly) {
+TEST_F(ErrorReportUploader, TheCommentAddressDropsTrailingSlashesAndTakesWebAddressesOnly) {
   const struct {
     const char* Base;
     const char* ID;
@@ -80,7 +61,7 @@ TEST(ErrorReportUploader, TheCommentAddressDropsTrailingSlashesAndTakesWebAddres
         << c.Base;
 }
 
-TEST(ErrorReportUploader, EncodesTextAsBase64InLinesOf76) {
+TEST_F(ErrorReportUploader, EncodesTextAsBase64InLinesOf76) {
   EXPECT_EQ(TErrorReportUploader::EncodeText(QStringLiteral("Grüße")), QByteArray("R3LDvMOfZQ=="));
   EXPECT_EQ(TErrorReportUploader::EncodeText(QString()), QByteArray());
   const QByteArray lines = TErrorReportUploader::EncodeText(QString(100, QLatin1Char('a')));
@@ -92,13 +73,13 @@ TEST(ErrorReportUploader, EncodesTextAsBase64InLinesOf76) {
   EXPECT_EQ(QByteArray::fromBase64(QByteArray(lines).replace("\r\n", "")), QByteArray(100, 'a'));
 }
 
-TEST(ErrorReportUploader, PostsTheTrimmedCommentAsTheTextFieldWithoutCaching) {
+TEST_F(ErrorReportUploader, PostsTheTrimmedCommentAsTheTextFieldWithoutCaching) {
   TReportServiceStandIn service;
   TLogLines log;
   TErrorReportUploader uploader(service.Base() + QStringLiteral("/"), Version);
   EXPECT_TRUE(uploader.AddComment(QStringLiteral("generic"), QStringLiteral("  Lovely brushes.\r\n")));
-  ASSERT_EQ(service.Requests.size(), 1);
-  const QByteArray request = service.Requests[0];
+  ASSERT_EQ(service.Requests().size(), 1);
+  const QByteArray request = service.Requests()[0];
   const QByteArray head = HeadOf(request);
   EXPECT_TRUE(head.startsWith("POST /v5/api/comment/velmira/1.2.3.45/generic HTTP/1.1\r\n")) << head.toStdString();
   const QByteArray lowerHead = head.toLower();
@@ -112,12 +93,12 @@ TEST(ErrorReportUploader, PostsTheTrimmedCommentAsTheTextFieldWithoutCaching) {
   EXPECT_TRUE(log.Contains(QStringLiteral("{TErrorReportUploader} Comment successfully added"))) << log.Lines().join('\n').toStdString();
 }
 
-TEST(ErrorReportUploader, ARefusalOrNoServiceAnswersFalseAndIsLogged) {
+TEST_F(ErrorReportUploader, ARefusalOrNoServiceAnswersFalseAndIsLogged) {
   {
     TReportServiceStandIn service("500 Internal Server Error");
     TLogLines log;
     EXPECT_FALSE(TErrorReportUploader(service.Base(), Version).AddComment(QStringLiteral("generic"), QStringLiteral("x")));
-    EXPECT_EQ(service.Requests.size(), 1);
+    EXPECT_EQ(service.Requests().size(), 1);
     EXPECT_TRUE(log.Contains(QStringLiteral("{TErrorReportUploader} Adding comment failed: 500 (Internal Server Error)")))
         << log.Lines().join('\n').toStdString();
   }
@@ -131,7 +112,7 @@ TEST(ErrorReportUploader, ARefusalOrNoServiceAnswersFalseAndIsLogged) {
   EXPECT_EQ(log.Lines().filter(QStringLiteral("Failed to add comment")).size(), 1) << log.Lines().join('\n').toStdString();
 }
 
-TEST(ErrorReportUploader, SendsNothingForABlankIDOrCommentOrAnAddressThatIsNoWebAddress) {
+TEST_F(ErrorReportUploader, SendsNothingForABlankIDOrCommentOrAnAddressThatIsNoWebAddress) {
   TReportServiceStandIn service;
   TErrorReportUploader uploader(service.Base(), Version);
   EXPECT_FALSE(uploader.AddComment(QString(), QStringLiteral("x")));
@@ -141,7 +122,7 @@ TEST(ErrorReportUploader, SendsNothingForABlankIDOrCommentOrAnAddressThatIsNoWeb
   EXPECT_FALSE(TErrorReportUploader(QStringLiteral("file:///tmp/v5/api"), Version)
                    .AddComment(QStringLiteral("generic"), QStringLiteral("x")));
   EXPECT_EQ(log.Lines().filter(QStringLiteral("Failed to add comment")).size(), 1);
-  EXPECT_TRUE(service.Requests.isEmpty());
+  EXPECT_TRUE(service.Requests().isEmpty());
 }
 
 class TUploaderProductInfo : public IProductInfo {
@@ -168,7 +149,7 @@ private:
 };
 
 // Feedback reaches the service that the preferences name, under the generic report ID.
-TEST(ErrorReportUploader, FeedbackGoesToTheServiceTheSettingNames) {
+TEST_F(ErrorReportUploader, FeedbackGoesToTheServiceTheSettingNames) {
   TReportServiceStandIn service;
   const auto productInfo = std::make_shared<TUploaderProductInfo>();
   TSendFeedbackCommand command(std::make_shared<TStandInLocalization>(), std::make_shared<TQuietProgress>(),
@@ -176,11 +157,11 @@ TEST(ErrorReportUploader, FeedbackGoesToTheServiceTheSettingNames) {
                                std::make_shared<TErrorReportUploaderFactory>(productInfo));
   EXPECT_TRUE(command.Execute(nullptr, std::make_shared<TSendFeedbackCommandParameter>(TSendFeedbackReason::Feedback,
                                                                                        QStringLiteral(" Thanks! "))));
-  ASSERT_EQ(service.Requests.size(), 1);
-  EXPECT_TRUE(service.Requests[0].startsWith("POST /v5/api/comment/velmira/1.2.3.45/generic HTTP/1.1\r\n"));
+  ASSERT_EQ(service.Requests().size(), 1);
+  EXPECT_TRUE(service.Requests()[0].startsWith("POST /v5/api/comment/velmira/1.2.3.45/generic HTTP/1.1\r\n"));
   const QString sent = QStringLiteral("Reason: Feedback\r\nVersion: 1.2.3.45\r\nOS: ") + QSysInfo::prettyProductName() +
                        QStringLiteral("\r\n\r\nThanks!");
-  EXPECT_TRUE(service.Requests[0].contains(TErrorReportUploader::EncodeText(sent)));
+  EXPECT_TRUE(service.Requests()[0].contains(TErrorReportUploader::EncodeText(sent)));
 }
 
 } // namespace

@@ -68,12 +68,54 @@ TEST(TPreferences, StartsWithTheBuiltInDefaults) {
   EXPECT_EQ(preferences.GetValue(E::PenTablet), TVariantValue("AutoDetect"));
   EXPECT_EQ(preferences.Entry(E::PenTablet).FGroup, TPreferencesGroup::Painting);
   EXPECT_EQ(PreferencesEntryName(E::PenTablet), QStringLiteral("PenTablet"));
-  EXPECT_EQ(preferences.GetValue(E::ReportServiceAddress), TVariantValue("https://www.velmira.app/v5/api"));
   EXPECT_EQ(preferences.Entry(E::ReportServiceAddress).FGroup, TPreferencesGroup::General);
   EXPECT_EQ(PreferencesEntryName(E::ReportServiceAddress), QStringLiteral("ReportServiceAddress"));
   EXPECT_EQ(PreferencesEntryName(E::VMDCompatability), QStringLiteral("VMDCompatability"));
   for (int32_t key = 0; key < PreferencesEntryCount; ++key)
     EXPECT_FALSE(preferences.Entry(E(key)).Modified()) << key;
+}
+
+// No address of the maker's services is built in: nobody who builds or runs the program controls
+// those hosts. Each is an empty text, appended after the keys the files knew before.
+TEST(TPreferences, TheServiceAddressesAreEmptyByDefault) {
+  struct TCase {
+    E Entry;
+    const char* Name;
+    TPreferencesGroup Group;
+  };
+  const TCase cases[] = {
+      {E::ReportServiceAddress, "ReportServiceAddress", TPreferencesGroup::General},
+      {E::UpdateServiceAddress, "UpdateServiceAddress", TPreferencesGroup::ProductUpdate},
+      {E::WelcomeServiceAddress, "WelcomeServiceAddress", TPreferencesGroup::General},
+      {E::OnlineHelpAddress, "OnlineHelpAddress", TPreferencesGroup::General},
+      {E::SupportAddress, "SupportAddress", TPreferencesGroup::General},
+      {E::PrivacyAddress, "PrivacyAddress", TPreferencesGroup::General},
+      {E::BetaPortalAddress, "BetaPortalAddress", TPreferencesGroup::General},
+  };
+  TPreferences preferences;
+  for (const TCase& c : cases) {
+    EXPECT_EQ(preferences.GetValue(c.Entry), TVariantValue(QString())) << c.Name;
+    EXPECT_EQ(preferences.Entry(c.Entry).FGroup, c.Group) << c.Name;
+    EXPECT_EQ(PreferencesEntryName(c.Entry), QString::fromLatin1(c.Name));
+  }
+  EXPECT_EQ(int(E::ReportServiceAddress), 72);
+  EXPECT_EQ(int(E::BetaPortalAddress), 78);
+  EXPECT_EQ(PreferencesEntryCount, 79);
+}
+
+// The program never writes a service address of its own; one the user wrote into the file is
+// read, kept and written back as it is.
+TEST_F(PreferencesFile, AServiceAddressIsWrittenOnlyWhenTheUserSetOne) {
+  const QByteArray saved = Saved();
+  EXPECT_EQ(saved, FileOf(""));
+  EXPECT_FALSE(saved.contains("Address"));
+  EXPECT_EQ(Reloaded().GetValue(E::ReportServiceAddress), TVariantValue(QString()));
+  const QByteArray userFile = FileOf("\t<General\r\n\t\tReportServiceAddress=\"https://www.velmira.app/v5/api\">\r\n"
+                                     "\t</General>\r\n");
+  Write(userFile);
+  ASSERT_TRUE(preferences.LoadFrom(name));
+  EXPECT_EQ(preferences.GetValue(E::ReportServiceAddress), TVariantValue("https://www.velmira.app/v5/api"));
+  EXPECT_EQ(Saved(), userFile);
 }
 
 TEST_F(PreferencesFile, AllDefaultsWriteTheHeaderAndRootOnly) {

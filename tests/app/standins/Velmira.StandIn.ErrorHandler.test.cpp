@@ -35,6 +35,21 @@ TEST(TStandInErrorHandler, LogsTheExceptionBeingHandledWithTheMessage) {
   EXPECT_EQ(capture.Lines(), expected);
 }
 
+// A failed read or write names the file and the reason, in the log as in the box.
+TEST(TStandInErrorHandler, LogsTheFilesMessageWithItsReason) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    GTEST_SKIP() << "needs a process without a QApplication, as CTest runs it";
+  TLoggerCapture capture;
+  TStandInErrorHandler handler;
+  handler.ShowError(TErrorCode::WritingFile, QStringList{QStringLiteral("picture.vmd"),
+                                                          QStringLiteral("No space left on device")});
+  const std::vector<TLoggedLine> expected{
+      {TZTKLoggerSeverity::Error,
+       QStringLiteral("{TStandInErrorHandler} Cannot create or modify the file \"picture.vmd\".\nNo space left on device")},
+  };
+  EXPECT_EQ(capture.Lines(), expected);
+}
+
 TEST(TStandInErrorHandlerDeathTest, TheRequestToCloseEndsTheProcessWithExitCodeOne) {
   EXPECT_EXIT(
       {

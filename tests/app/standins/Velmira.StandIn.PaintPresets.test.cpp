@@ -2,8 +2,8 @@
 
 #include "app/pen/Velmira.Stylus.h"
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
-#include "app/standins/Velmira.StandIn.Presets.h"
 #include "core/Core.TypesRegistry.h"
+#include "presets/Velmira.Presets.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.TestMessenger.h"
 
@@ -11,15 +11,14 @@
 
 namespace {
 
-// The program's paint presets, brush library service and the start-up tasks' presets,
-// registered as the program registers them.
+// The program's paint presets and brush library service, registered as the program registers
+// them.
 struct TStandInBrushesProgram {
   TStandInBrushesProgram() {
     const TTypesRegistry& registry = TTypesRegistry::Instance();
     const int32_t first = registry.Count();
     RegisterStandInBrushLibraryTypes();
     RegisterStandInPaintPresetsTypes();
-    RegisterStandInPresetsTypes();
     for (int32_t i = first; i < registry.Count(); ++i) {
       const TTypesRegistryItem item = registry.GetItem(i);
       auto registration = Container.RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory);
@@ -55,12 +54,18 @@ public:
   std::shared_ptr<ITool> Tool = std::make_shared<TStandInBrushesIdleTool>();
 };
 
-// One start of the program as far as the brushes go: its libraries, the start-up and shut-down
-// tasks' presets, and a stylus over the program's brush library.
+// The presets facade over the brush library alone.
+std::shared_ptr<IPresets> BrushesPresets(std::shared_ptr<IBrushLibrary> library) {
+  return std::make_shared<TPresets>(nullptr, std::move(library), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+}
+
+// One start of the program as far as the brushes go: its libraries, the presets facade that the
+// start-up and shut-down tasks use, and a stylus over the program's brush library.
 struct TStandInBrushesStart {
   TStandInBrushesProgram Program;
   std::shared_ptr<IBrushLibrary> Library = Program.Container.Resolve<IBrushLibrary>();
-  std::shared_ptr<StandIn::IPresets> Presets = Program.Container.Resolve<StandIn::IPresets>();
+  std::shared_ptr<IPresets> Presets = BrushesPresets(Library);
   TStylus Stylus{Library, std::make_shared<TStandInBrushesTools>()};
 };
 
@@ -123,7 +128,8 @@ TEST_F(StandInProgramBrushes, TheSessionNamesTheActiveVariant) {
   } cases[] = {
       {"none stored", {}, true, TStandInBrushVariantLibrary::DefaultActiveVariant},
       {"a known variant", {{"BrushVariant", eraser}}, true, TStylus::DefaultEraserVariant},
-      {"lower-case digits", {{"BrushVariant", eraser.toLower()}}, true, TStylus::DefaultEraserVariant},
+      {"lower-case digits", {{"BrushVariant", eraser.toLower()}}, false,
+       TStandInBrushVariantLibrary::DefaultActiveVariant},
       {"an unknown variant", {{"BrushVariant", UnknownBrushID.toString()}}, true,
        TStandInBrushVariantLibrary::DefaultActiveVariant},
       {"not an identifier", {{"BrushVariant", QStringLiteral("Bogus")}}, false,
@@ -148,30 +154,23 @@ TEST_F(StandInProgramBrushes, TheSessionNamesTheActiveVariant) {
 
 TEST_F(StandInProgramBrushes, AnEmptyLibraryKeepsItsActiveVariantWhatTheSessionNames) {
   TStandInBrushVariantLibrary library;
-  EXPECT_TRUE(library.LoadSession({{"BrushVariant", TStylus::DefaultEraserVariant.toString()}}));
+  EXPECT_TRUE(library.LoadSession({{"BrushVariant", PresetIdToText(TStylus::DefaultEraserVariant)}}));
   EXPECT_TRUE(library.GetActiveVariant().isNull());
   library.AddActive(StandInDefaultBrushID);
   EXPECT_TRUE(library.LoadSession({}));
   EXPECT_EQ(library.GetActiveVariant(), StandInDefaultBrushID) << "the default variant is not in this library";
 }
 
-TEST_F(StandInProgramBrushes, TheTasksPresetsKeepTheBrushLibrarysActiveVariant) {
+TEST_F(StandInProgramBrushes, TheFacadesBrushesKeepTheBrushLibrarysActiveVariant) {
   const auto library = Container.Resolve<IBrushLibrary>();
-  const auto presets = Container.Resolve<StandIn::IPresets>();
+  const auto brushes = BrushesPresets(library)->Brushes();
+  ASSERT_EQ(brushes, library);
   library->SetActiveVariant(TStylus::DefaultEraserVariant);
-  TSessionValues others;
-  for (StandIn::TPresetLibrary kind : {StandIn::TPresetLibrary::Captured, StandIn::TPresetLibrary::Papers,
-                                       StandIn::TPresetLibrary::Gradients, StandIn::TPresetLibrary::CustomShapes})
-    presets->SaveSession(kind, others);
-  EXPECT_TRUE(others.empty());
-  TSessionValues brushes;
-  presets->SaveSession(StandIn::TPresetLibrary::Brushes, brushes);
-  EXPECT_EQ(brushes, (TSessionValues{{"BrushVariant", QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E16FFD524}")}}));
-
+  TSessionValues stored;
+  brushes->SaveSession(stored);
+  EXPECT_EQ(stored, (TSessionValues{{"BrushVariant", QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E16FFD524}")}}));
   library->SetActiveVariant(StandInDefaultBrushID);
-  presets->LoadSession(StandIn::TPresetLibrary::Papers, brushes);
-  EXPECT_EQ(library->GetActiveVariant(), StandInDefaultBrushID);
-  presets->LoadSession(StandIn::TPresetLibrary::Brushes, brushes);
+  brushes->LoadSession(stored);
   EXPECT_EQ(library->GetActiveVariant(), TStylus::DefaultEraserVariant);
 }
 
@@ -190,12 +189,12 @@ TEST_F(StandInProgramBrushes, TheNextStartsPenTipTakesTheVariantLastUsedWithIt) 
     ASSERT_TRUE(first.Stylus.SetActive(TPenTabletCursor::Eraser));
     ASSERT_EQ(first.Library->GetActiveVariant(), eraser);
     ASSERT_TRUE(first.Stylus.SetActive(TPenTabletCursor::Pen)) << "the window's release";
-    first.Presets->SaveSession(StandIn::TPresetLibrary::Brushes, presets);
+    first.Presets->Brushes()->SaveSession(presets);
     ASSERT_TRUE(first.Stylus.SaveSession(stylus));
   }
   TStandInBrushesStart next;
   ASSERT_EQ(next.Library->GetActiveVariant(), StandInDefaultBrushID) << "a start without a session";
-  next.Presets->LoadSession(StandIn::TPresetLibrary::Brushes, presets);
+  next.Presets->Brushes()->LoadSession(presets);
   ASSERT_TRUE(next.Stylus.LoadSession(stylus));
   EXPECT_EQ(next.Library->GetActiveVariant(), tip);
   EXPECT_TRUE(next.Stylus.SetActive(TPenTabletCursor::Eraser));

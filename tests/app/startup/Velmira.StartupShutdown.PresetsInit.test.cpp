@@ -3,7 +3,7 @@
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "core/Core.Logging.h"
 #include "tests/app/startup/IsolatedFolders.h"
-#include "tests/app/startup/StartupPalettesKit.h"
+#include "tests/app/startup/StartupPresetsKit.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.TestMessenger.h"
 
@@ -12,41 +12,39 @@
 
 namespace {
 
-class TFailingPresets : public StandIn::TStandInPresets {
+class TFailingCaptured : public TStandInCapturedLibrary {
 public:
-  void LoadPresets(StandIn::TPresetLibrary, const QString&) override {
-    throw EVelmiraError(QStringLiteral("a damaged library"));
-  }
+  using TStandInCapturedLibrary::TStandInCapturedLibrary;
+  bool LoadPresets(const QString&) override { throw EVelmiraError(QStringLiteral("a damaged library")); }
 };
 
 } // namespace
 
-TEST(PresetsInitTask, LoadsEveryLibraryStandardFirstThenTheUsers) {
+TEST(PresetsInitTask, LoadsTheNineServicesInOrderStandardFirstThenTheUsers) {
   TIsolatedFolders folders;
-  auto presets = std::make_shared<StandIn::TStandInPresets>();
+  TStartupPresets presets;
   auto errors = std::make_shared<TRecordingErrorHandler>();
-  auto layouts = std::make_shared<TStartupPalettesLayouts>();
-  TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(), errors, nullptr, presets, layouts);
+  TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(), errors, nullptr, presets.Presets);
   task.Execute();
   EXPECT_TRUE(errors->Reports.empty());
-  const auto load = [](const char* library, const QString& folder) {
-    return QStringLiteral("LoadPresets %1 %2").arg(QString::fromLatin1(library), folder);
+  const auto load = [](const char* library, const QString& standard, const QString& user) {
+    return QStringList{QStringLiteral("%1 LoadPresets %2").arg(QString::fromLatin1(library), standard),
+                       QStringLiteral("%1 LoadPresets %2").arg(QString::fromLatin1(library), user)};
   };
-  EXPECT_EQ(presets->Calls(),
-            QStringList({QStringLiteral("LoadDocumentSizePresets %1 Default").arg(GetStandardDocumentPresetsFileName()),
-                         QStringLiteral("LoadDocumentSizePresets %1 Custom").arg(GetUserDocumentPresetsFileName()),
-                         load("Captured", GetStandardCapturedPath()), load("Captured", GetUserCapturedPath()),
-                         load("Papers", GetStandardPapersPath()), load("Papers", GetUserPapersPath()),
-                         load("Imagestamps", GetStandardImagestampsPath()), load("Imagestamps", GetUserImagestampsPath()),
-                         load("Gradients", GetStandardGradientsPath()), load("Gradients", GetUserGradientsPath()),
-                         QStringLiteral("LoadDefaultColorSet"),
-                         QStringLiteral("InitializeBrushes ") + GetUserBrushSettingsPath(),
-                         QStringLiteral("LoadBrushes ") + GetStandardBrushesPath(),
-                         QStringLiteral("LoadBrushes ") + GetUserBrushesPath(),
-                         load("CustomShapes", GetStandardCustomShapesPath()),
-                         load("CustomShapes", GetUserCustomShapesPath())}));
-  EXPECT_EQ(layouts->Calls(), QStringList({QStringLiteral("LoadPresets ") + GetStandardPalettesLayoutsPath(),
-                                           QStringLiteral("LoadPresets ") + GetUserPalettesLayoutsPath()}));
+  const QStringList expected =
+      QStringList{QStringLiteral("DocumentSizes LoadFromFile %1 Default").arg(GetStandardDocumentPresetsFileName()),
+                  QStringLiteral("DocumentSizes LoadFromFile %1 Custom").arg(GetUserDocumentPresetsFileName())} +
+      load("Captured", GetStandardCapturedPath(), GetUserCapturedPath()) +
+      load("Paper", GetStandardPapersPath(), GetUserPapersPath()) +
+      load("Imagestamp", GetStandardImagestampsPath(), GetUserImagestampsPath()) +
+      load("Gradient", GetStandardGradientsPath(), GetUserGradientsPath()) +
+      QStringList{QStringLiteral("ColorSet LoadDefault Replace"),
+                  QStringLiteral("Brushes Initialize ") + GetUserBrushSettingsPath(),
+                  QStringLiteral("Brushes LoadBrushes ") + GetStandardBrushesPath(),
+                  QStringLiteral("Brushes LoadBrushes ") + GetUserBrushesPath()} +
+      load("CustomShape", GetStandardCustomShapesPath(), GetUserCustomShapesPath()) +
+      load("PalettesLayout", GetStandardPalettesLayoutsPath(), GetUserPalettesLayoutsPath());
+  EXPECT_EQ(presets.Log->Calls(), expected);
 }
 
 TEST(PresetsInitTask, TheUsersColorSetIsLoadedWhenItExists) {
@@ -55,12 +53,11 @@ TEST(PresetsInitTask, TheUsersColorSetIsLoadedWhenItExists) {
   QFile colorSet(GetColorSetFileName());
   ASSERT_TRUE(colorSet.open(QIODevice::WriteOnly));
   colorSet.close();
-  auto presets = std::make_shared<StandIn::TStandInPresets>();
+  TStartupPresets presets;
   TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(), std::make_shared<TRecordingErrorHandler>(),
-                                       nullptr, presets, std::make_shared<TStartupPalettesLayouts>());
+                                       nullptr, presets.Presets);
   task.Execute();
-  EXPECT_TRUE(presets->Calls().contains(QStringLiteral("LoadColorSet ") + GetColorSetFileName()));
-  EXPECT_FALSE(presets->Calls().contains(QStringLiteral("LoadDefaultColorSet")));
+  EXPECT_EQ(presets.ColorSet->Calls(), QStringList(QStringLiteral("LoadFromFile %1 Replace").arg(GetColorSetFileName())));
 }
 
 TEST(PresetsInitTask, AFailureShowsError19AndEndsTheProcessWithCode1) {
@@ -69,10 +66,13 @@ TEST(PresetsInitTask, AFailureShowsError19AndEndsTheProcessWithCode1) {
       {
         TLog<>::Install();
         TLog<>::Configure({TLogMsgDestination::Console}, {TZTKLoggerSeverity::Error}, QString());
+        TStartupPresets stand;
+        auto presets = std::make_shared<TPresets>(stand.DocumentSizes, stand.Brushes,
+                                                  std::make_shared<TFailingCaptured>(nullptr), stand.Paper,
+                                                  stand.Imagestamp, stand.Gradient, stand.ColorSet,
+                                                  stand.PalettesLayouts, stand.CustomShape);
         TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(),
-                                             std::make_shared<TStandInErrorHandler>(), nullptr,
-                                             std::make_shared<TFailingPresets>(),
-                                             std::make_shared<TStartupPalettesLayouts>());
+                                             std::make_shared<TStandInErrorHandler>(), nullptr, presets);
         task.Execute();
         std::exit(0);
       },

@@ -6,7 +6,7 @@
 #include "app/startup/Velmira.StartupShutdown.SessionRelease.h"
 #include "app/startup/Velmira.StartupShutdown.ToolsInit.h"
 #include "tests/app/startup/IsolatedFolders.h"
-#include "tests/app/startup/StartupPalettesKit.h"
+#include "tests/app/startup/StartupPresetsKit.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tools/Velmira.Tools.h"
 
@@ -40,8 +40,8 @@ private:
   TToolName FName;
 };
 
-// The program's tool registry over two tools, the session services and the three tasks that
-// reach the tools.
+// The program's tool registry over two tools, the presets facade over recording stand-ins, the
+// session services and the three tasks that reach the tools.
 struct TSessionRun {
   TSessionRun(QString brushSize, QString handSize)
       : Brush(std::make_shared<TSessionTool>(TToolName::Brush, std::move(brushSize))),
@@ -50,9 +50,8 @@ struct TSessionRun {
     Container.RegisterType<IMessenger, TMessenger>().AsSingleton();
     Container.RegisterType<IPreferences, TPreferences>().AsSingleton();
     Container.RegisterType<ISessionStore, TSessionStore>().AsSingleton();
-    Container.RegisterType<StandIn::IPresets, StandIn::TStandInPresets>().AsSingleton();
+    Container.RegisterInstance<IPresets>(Presets.Presets);
     Container.RegisterType<IPalettes, TStartupPalettes>().AsSingleton();
-    Container.RegisterType<IPalettesLayoutLibrary, TStartupPalettesLayouts>().AsSingleton();
     Container.RegisterInstance<ITool>(Brush, QStringLiteral("Brush"));
     Container.RegisterInstance<ITool>(Hand, QStringLiteral("Hand"));
     Container.RegisterType<ITools, TTools>().AsSingleton();
@@ -65,6 +64,7 @@ struct TSessionRun {
   ITools& Tools() { return *Container.Resolve<ITools>(); }
 
   std::shared_ptr<TRecordingErrorHandler> Errors = std::make_shared<TRecordingErrorHandler>();
+  TStartupPresets Presets;
   std::shared_ptr<TSessionTool> Brush, Hand;
   TContainer Container;
 };
@@ -104,6 +104,51 @@ TEST(ToolsSession, WithoutASessionFileTheToolsKeepTheirDefaults) {
   EXPECT_TRUE(run.Errors->Reports.empty());
   EXPECT_EQ(run.Tools().GetActive()->Name(), TToolName::Brush);
   EXPECT_EQ(run.Brush->Size, QStringLiteral("10"));
+}
+
+// The lines of the presets' log that name a session operation.
+QStringList SessionCalls(const TStartupPresets& presets) {
+  return presets.Log->Calls().filter(QStringLiteral("Session"));
+}
+
+TEST(PresetsSession, TheTasksVisitTheLibrariesInTheirOrdersThroughTheFacade) {
+  TIsolatedFolders folders;
+  QDir().mkpath(GetUserDataPath());
+  {
+    TSessionStore stale;
+    ASSERT_TRUE(stale.CreateEmpty(GetSessionFileName()));
+    stale.WriteSection(TSessionSection::Presets, {{QStringLiteral("Stale.1"), QStringLiteral("left over")}});
+    ASSERT_TRUE(stale.SaveTo(GetSessionFileName()));
+  }
+  QUuid chosen;
+  {
+    TSessionRun first(QStringLiteral("10"), QStringLiteral("3"));
+    chosen = first.Presets.Paper->GetItemID(2);
+    first.Presets.Paper->SetActiveItem(chosen);
+    first.Container.Resolve<TStartupShutdownSessionReleaseTask>()->Execute();
+    EXPECT_TRUE(first.Errors->Reports.empty());
+    EXPECT_EQ(SessionCalls(first.Presets),
+              QStringList({"PalettesLayout SaveSession", "Brushes SaveSession", "Paper SaveSession",
+                           "Captured SaveSession", "Imagestamp SaveSession", "Gradient SaveSession",
+                           "CustomShape SaveSession"}));
+  }
+  TSessionStore stored;
+  ASSERT_TRUE(stored.LoadFrom(GetSessionFileName()));
+  const auto section = stored.ReadSection(TSessionSection::Presets);
+  ASSERT_TRUE(section);
+  EXPECT_EQ(section->count(QStringLiteral("Stale.1")), 0u) << "a fresh section";
+  EXPECT_EQ(section->at(QStringLiteral("Paper")), PresetIdToText(chosen));
+  EXPECT_EQ(section->count(QStringLiteral("Paper.4")), 1u);
+  EXPECT_EQ(section->count(QStringLiteral("BrushVariant")), 1u);
+
+  TSessionRun second{QString(), QString()};
+  ASSERT_NE(second.Presets.Paper->GetActiveItem(), chosen);
+  second.Container.Resolve<TStartupShutdownSessionInitTask>()->Execute();
+  EXPECT_TRUE(second.Errors->Reports.empty());
+  EXPECT_EQ(SessionCalls(second.Presets),
+            QStringList({"Captured LoadSession", "Paper LoadSession", "Imagestamp LoadSession", "Gradient LoadSession",
+                         "Brushes LoadSession", "CustomShape LoadSession", "PalettesLayout LoadSession"}));
+  EXPECT_EQ(second.Presets.Paper->GetActiveItem(), chosen);
 }
 
 } // namespace

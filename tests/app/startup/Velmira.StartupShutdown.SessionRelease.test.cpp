@@ -6,7 +6,7 @@
 #include "app/services/Velmira.Messenger.h"
 #include "app/settings/Velmira.Preferences.h"
 #include "app/settings/Velmira.SessionStore.h"
-#include "app/standins/Velmira.StandIn.Clipboard.h"
+#include "tests/support/Velmira.MemoryClipboard.h"
 #include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/startup/Velmira.StartupShutdown.DefaultRelease.h"
@@ -21,7 +21,7 @@
 #include "tools/Velmira.Tools.h"
 #include "tests/app/startup/IsolatedFolders.h"
 #include "tests/app/startup/RecordingPluginHost.h"
-#include "tests/app/startup/StartupPalettesKit.h"
+#include "tests/app/startup/StartupPresetsKit.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 
 #include <QFile>
@@ -43,12 +43,13 @@ std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHan
   c->RegisterType<IStandardResources, TStandardResources>().AsSingleton();
   c->RegisterType<IUnhandledExceptionHandler, TStandInUnhandledExceptionHandler>().AsSingleton();
   c->RegisterType<IGestures, TGestures>().AsSingleton();
-  c->RegisterType<StandIn::IPresets, StandIn::TStandInPresets>().AsSingleton();
+  auto presets = std::make_shared<TStartupPresets>();
+  c->RegisterInstance<IPresets>(presets->Presets);
+  c->RegisterInstance<TStartupPresets>(presets);
   c->RegisterType<ITools, TTools>().AsSingleton();
   c->RegisterType<IPalettes, TStartupPalettes>().AsSingleton();
-  c->RegisterType<IPalettesLayoutLibrary, TStartupPalettesLayouts>().AsSingleton();
   c->RegisterType<StandIn::IKeyboardShortcuts, StandIn::TStandInKeyboardShortcuts>().AsSingleton();
-  c->RegisterType<StandIn::IClipboard, StandIn::TStandInClipboard>().AsSingleton();
+  c->RegisterType<IClipboard, TMemoryClipboard>().AsSingleton();
   c->RegisterType<StandIn::IRecoveryInformation, StandIn::TStandInRecoveryInformation>().AsSingleton();
   c->RegisterType<IPenTablet, TPenTablet>().AsSingleton();
   c->RegisterType<IPenCalibration, TPenCalibration>().AsSingleton();
@@ -119,16 +120,14 @@ TEST(ShutdownTasks, RunInOrderAndReleaseEveryStandIn) {
   EXPECT_TRUE(errors->Reports.empty());
   EXPECT_EQ(executed, std::vector<TStartupShutdownTask>(ShutdownTasks.begin(), ShutdownTasks.end()));
   EXPECT_EQ(pluginHost->Calls, QStringList(QStringLiteral("Release")));
-  auto presets = std::static_pointer_cast<StandIn::TStandInPresets>(container->Resolve<StandIn::IPresets>());
-  EXPECT_EQ(presets->Calls(),
-            QStringList({QStringLiteral("SaveColorSet ") + GetColorSetFileName(),
-                         QStringLiteral("SaveDocumentSizePresets ") + GetUserDocumentPresetsFileName(),
-                         QStringLiteral("ReleaseBrushes"),
-                         QStringLiteral("SaveSession Brushes"), QStringLiteral("SaveSession Papers"),
-                         QStringLiteral("SaveSession Captured"), QStringLiteral("SaveSession Imagestamps"),
-                         QStringLiteral("SaveSession Gradients"), QStringLiteral("SaveSession CustomShapes")}));
-  auto layouts = std::static_pointer_cast<TStartupPalettesLayouts>(container->Resolve<IPalettesLayoutLibrary>());
-  EXPECT_EQ(layouts->Calls(), QStringList(QStringLiteral("SaveSession")));
+  const auto presets = container->Resolve<TStartupPresets>();
+  EXPECT_EQ(presets->Log->Calls(),
+            QStringList({QStringLiteral("ColorSet SaveToFile ") + GetColorSetFileName(),
+                         QStringLiteral("DocumentSizes SaveToFile %1 Custom").arg(GetUserDocumentPresetsFileName()),
+                         QStringLiteral("Brushes Release"), QStringLiteral("PalettesLayout SaveSession"),
+                         QStringLiteral("Brushes SaveSession"), QStringLiteral("Paper SaveSession"),
+                         QStringLiteral("Captured SaveSession"), QStringLiteral("Imagestamp SaveSession"),
+                         QStringLiteral("Gradient SaveSession"), QStringLiteral("CustomShape SaveSession")}));
   auto palettes = std::static_pointer_cast<TStartupPalettes>(container->Resolve<IPalettes>());
   EXPECT_EQ(palettes->Calls(), QStringList(QStringLiteral("Release")));
   EXPECT_TRUE(handler->Enabled().IsEmpty());

@@ -5,6 +5,7 @@
 #include "engine/composite/ZTK.Composite.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <type_traits>
@@ -34,6 +35,21 @@ constexpr TZTKColorFormat FormatOf() {
   else if constexpr (std::is_same_v<Px, TColorGray16>) return TZTKColorFormat::Gray16;
   else if constexpr (std::is_same_v<Px, TColorRGB16>) return TZTKColorFormat::RGB16;
   else return TZTKColorFormat::RGBA16;
+}
+
+// The first weight w (0, step, 2·step, … up to full) at which result(w) leaves the straight
+// way from d to the target result(full) by the given levels or more, or steps back towards d;
+// -1 when there is none.
+template <class Result>
+int64_t FirstWeightOffTheWayToTheTarget(Result result, int64_t d, int64_t full, int64_t step, int64_t levels) {
+  const int64_t target = result(full), towards = target >= d ? 1 : -1;
+  int64_t previous = d;
+  for (int64_t w = 0; w <= full; w += step) {
+    const int64_t r = result(w), onTheWay = d * (full - w) + target * w;
+    if (std::abs(r * full - onTheWay) >= levels * full || (r - previous) * towards < 0) return w;
+    previous = r;
+  }
+  return -1;
 }
 
 // The destination pixel b after the pixel-combine entry of (f's format, b's format, mode).

@@ -1,5 +1,7 @@
 #include "engine/composite/ZTK.ChannelOperations16.h"
 
+#include "tests/engine/composite/CompositeTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,25 +89,49 @@ TEST(ChannelOperation16, FollowsTheGeneralSchemeWithTheBlendValue) {
   }
 }
 
-TEST(ChannelOperation16, DarkenAndLightenMixFromTheDestinationSeenThroughItsAlpha) {
+// Darken and Lighten compare S with X = mix(S, D, DA), the destination seen through its own
+// transparency, and move D towards their target with the weight: mix(D, T, W).
+TEST(ChannelOperation16, DarkenAndLightenMoveTheDestinationTowardsTheirTarget) {
   std::mt19937 random(17);
   const std::vector<I64> channels = SampleChannels(random);
   for (I64 d : channels)
     for (I64 s : channels)
-      for (I64 da : {I64(0), I64(9000), One16})
-        for (I64 w : {I64(0), I64(16384), One16}) {
-          // W = 0 keeps D, but over a transparent destination X = S is the result whatever W is.
+      for (I64 da : {I64(0), I64(1), I64(9000), I64(16384), I64(32767), One16})
+        for (I64 w : {I64(0), I64(1), I64(256), I64(16384), I64(32767), One16}) {
+          // A transparent destination takes the source whatever the weight.
           const I64 x = Mix16(s, d, da);
-          const bool untouched = w == 0 && da != 0;
-          EXPECT_EQ(ChannelOperation16<M::Darken>(d, s, w, da), untouched ? d : s > x ? x : Mix16(x, s, w));
-          EXPECT_EQ(ChannelOperation16<M::Lighten>(d, s, w, da), untouched ? d : s < x ? x : Mix16(x, s, w));
+          const I64 darker = da == 0 ? s : Mix16(d, s > x ? x : s, w);
+          const I64 lighter = da == 0 ? s : Mix16(d, s < x ? x : s, w);
+          ASSERT_EQ(ChannelOperation16<M::Darken>(d, s, w, da), darker) << d << " " << s << " " << w << " " << da;
+          ASSERT_EQ(ChannelOperation16<M::Lighten>(d, s, w, da), lighter) << d << " " << s << " " << w << " " << da;
         }
+}
+
+// Over a half transparent destination the result moves from D in proportion to the weight,
+// within a level, towards the full-weight result, and never back.
+TEST(ChannelOperation16, DarkenAndLightenMoveInProportionToTheWeight) {
+  constexpr I64 da = 16384;
+  std::mt19937 random(18);
+  const std::vector<I64> channels = SampleChannels(random);
+  for (M mode : {M::Darken, M::Lighten})
+    for (I64 d : channels)
+      for (I64 s : channels) {
+        const auto result = [&](int64_t w) { return int64_t(Operation(mode, d, s, I64(w), da)); };
+        ASSERT_EQ(FirstWeightOffTheWayToTheTarget(result, d, One16, 7, 1), -1) << int(mode) << " " << d << " " << s;
+      }
 }
 
 TEST(ChannelOperation16, NumericExamples) {
   EXPECT_EQ(ChannelOperation16<M::Darken>(25700, 0, 0, 16384), 25700);
   EXPECT_EQ(ChannelOperation16<M::Lighten>(6000, One16, 0, 1), 6000);
   EXPECT_EQ(ChannelOperation16<M::Darken>(25700, 0, 0, 0), 0);
+  // A white source of weight 510 (alpha 2 of 255 over half alpha) barely lightens black under
+  // Darken, and a black one barely darkens white under Lighten.
+  EXPECT_EQ(ChannelOperation16<M::Darken>(0, One16, 510, 16384), 255);
+  EXPECT_EQ(ChannelOperation16<M::Lighten>(One16, 0, 510, 16384), One16 - 255);
+  // D = 25600, S = 12800, W = 16384, DA = 25700: X = 22839 is lighter than S, so the result is
+  // half way from D to S.
+  EXPECT_EQ(ChannelOperation16<M::Darken>(25600, 12800, 16384, 25700), 19200);
   EXPECT_EQ(ChannelOperation16<M::Exclusion>(One16, One16, One16, One16), 0);
   EXPECT_EQ(ChannelOperation16<M::HardMix>(16384, 16384, One16, One16), 0);
   EXPECT_EQ(ChannelOperation16<M::HardMix>(16384, 16385, One16, One16), One16);

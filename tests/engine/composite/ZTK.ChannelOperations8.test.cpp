@@ -1,5 +1,7 @@
 #include "engine/composite/ZTK.ChannelOperations8.h"
 
+#include "tests/engine/composite/CompositeTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -101,17 +103,33 @@ TEST(ChannelOperation8, MixesThroughDestinationAlphaAndWeight) {
   }
 }
 
-TEST(ChannelOperation8, DarkenAndLightenMixFromTheDestinationSeenThroughItsAlpha) {
+// Darken and Lighten compare S with X = mix(S, D, DA), the destination seen through its own
+// transparency, and move D towards their target with the weight: mix(D, T, W).
+TEST(ChannelOperation8, DarkenAndLightenMoveTheDestinationTowardsTheirTarget) {
   for (int d = 0; d < 256; d += 3)
     for (int s = 0; s < 256; s += 5)
-      for (int da : {0, 90, 200, 255})
-        for (int w : {0, 128, 255}) {
-          // W = 0 keeps D, but over a transparent destination X = S is the result whatever W is.
+      for (int da : {0, 1, 90, 128, 200, 254, 255})
+        for (int w : {0, 1, 2, 128, 254, 255}) {
+          // A transparent destination takes the source whatever the weight.
           const int x = Mix8(s, d, da);
-          const bool untouched = w == 0 && da != 0;
-          EXPECT_EQ(ChannelOperation8<M::Darken>(d, s, w, da), untouched ? d : s > x ? x : Mix8(x, s, w));
-          EXPECT_EQ(ChannelOperation8<M::Lighten>(d, s, w, da), untouched ? d : s < x ? x : Mix8(x, s, w));
+          const int darker = da == 0 ? s : Mix8(d, s > x ? x : s, w);
+          const int lighter = da == 0 ? s : Mix8(d, s < x ? x : s, w);
+          ASSERT_EQ(ChannelOperation8<M::Darken>(d, s, w, da), darker) << d << " " << s << " " << w << " " << da;
+          ASSERT_EQ(ChannelOperation8<M::Lighten>(d, s, w, da), lighter) << d << " " << s << " " << w << " " << da;
         }
+}
+
+// Over a half transparent destination the result moves from D in proportion to the weight
+// towards the full-weight result, and never back: within two levels, one for the floor and one
+// for the shift by 8 where the weight's full scale is 255.
+TEST(ChannelOperation8, DarkenAndLightenMoveInProportionToTheWeight) {
+  constexpr int da = 128;
+  for (M mode : {M::Darken, M::Lighten})
+    for (int d = 0; d < 256; ++d)
+      for (int s = 0; s < 256; ++s) {
+        const auto result = [&](int64_t w) { return int64_t(Operation8(mode, d, s, int(w), da)); };
+        ASSERT_EQ(FirstWeightOffTheWayToTheTarget(result, d, 255, 1, 2), -1) << int(mode) << " " << d << " " << s;
+      }
 }
 
 struct TExample8 {
@@ -122,7 +140,9 @@ struct TExample8 {
 
 const TExample8 kExamples8[] = {
     {"Multiply mixes through half alpha", M::Multiply, 200, 100, 128, 128, 144},
-    {"Darken of a darker source", M::Darken, 100, 50, 128, 200, 69},
+    {"Darken of a darker source moves D half way to S", M::Darken, 100, 50, 128, 200, 75},
+    {"Darken of a white faint source keeps a black half transparent D", M::Darken, 0, 255, 2, 128, 0},
+    {"Lighten of a black faint source keeps a white half transparent D", M::Lighten, 255, 0, 2, 128, 254},
     {"Darken onto transparent gives S", M::Darken, 100, 50, 7, 0, 50},
     {"Lighten onto transparent gives S", M::Lighten, 100, 200, 7, 0, 200},
     {"ColorDodge quotient by 127", M::ColorDodge, 100, 128, 255, 255, 201},
@@ -148,7 +168,7 @@ const TExample8 kExamples8[] = {
     {"Darken at weight 0 keeps an opaque D", M::Darken, 200, 0, 0, 255, 200},
     {"Darken at weight 0 onto transparent gives S", M::Darken, 200, 0, 0, 0, 0},
     {"Lighten at weight 0 onto transparent gives S", M::Lighten, 50, 255, 0, 0, 255},
-    {"Darken at weight 1 mixes from X", M::Darken, 200, 0, 1, 128, 99},
+    {"Darken at weight 1 barely moves a half transparent D", M::Darken, 200, 0, 1, 128, 199},
 };
 
 TEST(ChannelOperation8, NumericExamples) {

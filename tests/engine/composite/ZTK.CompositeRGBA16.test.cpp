@@ -195,8 +195,11 @@ TEST(CompositeRGBA16, BlendLineOntoOpaquePixelsMatchesThePixelRoutine) {
 }
 
 // A layer at opacity 0 leaves the picture as it was under Darken and Lighten, as under every
-// other mode, in the pixel routine and in the line routine (long enough for its vector part).
-TEST(CompositeRGBA16, DarkenAndLightenAtWeightZeroKeepTheDestination) {
+// other mode, and over a translucent pixel a faint source moves the colour only as far as its
+// weight: white of alpha 2 (of 255) on black of half alpha stays black under Darken, where taking
+// the destination "as seen through its alpha" would give half grey. Pixel routine and line
+// routine (long enough for its vector part) alike.
+TEST(CompositeRGBA16, DarkenAndLightenMoveTheDestinationOnlyAsFarAsTheirWeight) {
   struct TCase {
     const char* name;
     M mode;
@@ -204,11 +207,15 @@ TEST(CompositeRGBA16, DarkenAndLightenAtWeightZeroKeepTheDestination) {
     uint16_t master;
     TColorRGBA16 expected;
   };
+  constexpr uint16_t F = 32768;
   const TCase cases[] = {
       {"Darken at master 0", M::Darken, {0, 0, 0, 16384}, {25700, 25700, 25700, 16384}, 0, {25700, 25700, 25700, 16384}},
       {"Lighten at master 0", M::Lighten, {32768, 32768, 32768, 16384}, {6000, 7000, 8000, 16384}, 0, {6000, 7000, 8000, 16384}},
       {"Lighten onto a nearly transparent pixel", M::Lighten, {32768, 32768, 32768, 20000}, {6000, 7000, 8000, 1}, 0, {6000, 7000, 8000, 1}},
       {"Darken onto an opaque pixel", M::Darken, {0, 0, 0, 32768}, {25700, 100, 50, 32768}, 0, {25700, 100, 50, 32768}},
+      {"Darken of faint white on half black", M::Darken, {F, F, F, 257}, {0, 0, 0, 16384}, F, {255, 255, 255, 16512}},
+      {"Lighten of faint black on half white", M::Lighten, {0, 0, 0, 257}, {F, F, F, 16384}, F,
+       {F - 255, F - 255, F - 255, 16512}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);

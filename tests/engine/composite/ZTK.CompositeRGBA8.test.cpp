@@ -264,8 +264,11 @@ TEST(CompositeRGBA8, SeparableLinesMatchThePixelRoutinesForEveryAlphaPair) {
 }
 
 // A layer at opacity 0 leaves the picture as it was under Darken and Lighten, as under every
-// other mode, in the pixel routine and in the line routine (long enough for its vector part).
-TEST(CompositeRGBA8, DarkenAndLightenAtWeightZeroKeepTheDestination) {
+// other mode, and over a translucent pixel a faint source moves the colour only as far as its
+// weight: white of alpha 2 (of 255) on black of half alpha stays black under Darken, where taking
+// the destination "as seen through its alpha" would give half grey. Pixel routine and line
+// routine (long enough for its vector part) alike.
+TEST(CompositeRGBA8, DarkenAndLightenMoveTheDestinationOnlyAsFarAsTheirWeight) {
   struct TCase {
     const char* name;
     M mode;
@@ -279,6 +282,11 @@ TEST(CompositeRGBA8, DarkenAndLightenAtWeightZeroKeepTheDestination) {
       {"Darken of a source too faint to count", M::Darken, {0, 0, 0, 1}, {200, 200, 200, 128}, 255, {200, 200, 200, 128}},
       {"Lighten onto a nearly transparent pixel", M::Lighten, {255, 255, 255, 200}, {50, 60, 70, 1}, 0, {50, 60, 70, 1}},
       {"Darken onto an opaque pixel", M::Darken, {0, 0, 0, 255}, {200, 100, 50, 255}, 0, {200, 100, 50, 255}},
+      {"Darken of faint white on half black", M::Darken, {255, 255, 255, 2}, {0, 0, 0, 128}, 255, {0, 0, 0, 128}},
+      {"Lighten of faint black on half white", M::Lighten, {0, 0, 0, 2}, {255, 255, 255, 128}, 255, {254, 254, 254, 128}},
+      {"Darken of white at 1 % opacity", M::Darken, {255, 255, 255, 255}, {0, 0, 0, 128}, 3, {1, 1, 1, 129}},
+      {"Lighten of black at 1 % opacity", M::Lighten, {0, 0, 0, 255}, {255, 255, 255, 128}, 3, {253, 253, 253, 129}},
+      {"Darken of opaque black on half grey", M::Darken, {0, 0, 0, 255}, {200, 200, 200, 128}, 255, {1, 1, 1, 255}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);

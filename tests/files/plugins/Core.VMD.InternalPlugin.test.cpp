@@ -8,6 +8,7 @@
 #include "plugins/Velmira.PluginHost.Session.h"
 #include "plugins/velmira_plugin.h"
 #include "tests/files/vmd/Core.VMD.Test.h"
+#include "tests/support/Core.AtomicFile.Faults.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
@@ -16,15 +17,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 class TSwitchedCheck : public ICheck {
 public:
   bool IsMemoryOk(TCheckMemory, int64_t) override { return MemoryOk; }
-  bool IsSizeOk(int32_t, int32_t) override { return true; }
+  bool IsSizeOk(int32_t width, int32_t height) override { return width <= MaxSide && height <= MaxSide; }
+  int32_t MaxSide = 300000;
   bool MemoryOk = true;
 };
 
@@ -210,16 +218,41 @@ TEST_F(VMDInternalPlugins, CompatibilitySaves) {
 TEST_F(VMDInternalPlugins, AFailedSaveIsReportedAndKeepsTheOldFile) {
   Picture();
   WriteFileBytes(Path(), "the old picture");
-  EXPECT_EQ(Save(Doc.get(), Dir.filePath(QStringLiteral("missing/picture.vmd"))), -1);
+  const QString target = Dir.filePath(QStringLiteral("missing/picture.vmd"));
+  EXPECT_EQ(Save(Doc.get(), target), -1);
   ASSERT_EQ(ErrorHandler->Reports.size(), 1u);
   EXPECT_EQ(ErrorHandler->Reports[0].Phase, TErrorCode::WritingFile);
+  // The file's name, then the reason the log has: which file could not be made, and why.
+  EXPECT_EQ(ErrorHandler->Reports[0].Args,
+            (QStringList{QStringLiteral("picture.vmd"),
+                         QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(target)}));
   EXPECT_EQ(ReadFileBytes(Path()), QByteArray("the old picture"));
+}
+
+// A write that fails half way through the temporary file the save command hands over is
+// reported with the user's file name and the system's reason.
+TEST_F(VMDInternalPlugins, AFailedWriteNamesTheUsersFileAndTheReason) {
+  Picture();
+  WriteFileBytes(Path(), "the old picture");
+  TReplacementFile replacement(Path());
+  {
+    TAtomicFileFaults faults(SaveFaults[0]);
+    EXPECT_EQ(Save(Doc.get(), replacement.FileName()), -1);
+  }
+  ASSERT_EQ(ErrorHandler->Reports.size(), 1u);
+  EXPECT_EQ(ErrorHandler->Reports[0].Phase, TErrorCode::WritingFile);
+  EXPECT_EQ(ErrorHandler->Reports[0].Args,
+            (QStringList{QFileInfo(Path()).fileName(), QStringLiteral("Cannot write file \"%1\". %2")
+                                                           .arg(QFileInfo(Path()).canonicalFilePath(),
+                                                                FaultReason(SaveFaults[0]))}));
 }
 
 struct TRefusedOpen {
   const char* Name;
   QByteArray Bytes;
   QString Message;
+  // Without a message box: the reason the error names.
+  QString Reason = {};
 };
 
 class VMDInternalPluginsRefused : public VMDInternalPlugins, public ::testing::WithParamInterface<TRefusedOpen> {};
@@ -233,6 +266,7 @@ TEST_P(VMDInternalPluginsRefused, TellTheUserWhy) {
     EXPECT_TRUE(Dialogs->Boxes().empty());
     ASSERT_EQ(ErrorHandler->Reports.size(), 1u);
     EXPECT_EQ(ErrorHandler->Reports[0].Phase, TErrorCode::ReadingFile);
+    EXPECT_EQ(ErrorHandler->Reports[0].Args, (QStringList{QStringLiteral("old.vmd"), GetParam().Reason}));
     return;
   }
   EXPECT_EQ(Only(Dialogs->Boxes()), GetParam().Message);
@@ -250,7 +284,10 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("Could not complete your request because this is not a valid Velmira document.")},
         TRefusedOpen{"ColorMode4", TVMDFileBuilder(10, 10, 4).DocLayerInfo(0, 0).Data(),
                      QStringLiteral("The color depth / resolution of this VMD file is not supported.")},
-        TRefusedOpen{"NoLayers", TVMDFileBuilder(10, 10).DocLayerInfo(0, 0).Data(), QString()}),
+        TRefusedOpen{"NoLayers", TVMDFileBuilder(10, 10).DocLayerInfo(0, 0).Data(), QString(),
+                     QStringLiteral("The document holds no layer")},
+        TRefusedOpen{"TooLarge", TVMDFileBuilder(400000, 10).DocLayerInfo(0, 0).Data(), QString(),
+                     QStringLiteral("Unsupported size: 400000x10")}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(VMDInternalPlugins, ReaderMessagesShareOneNotification) {
@@ -298,4 +335,78 @@ TEST_F(VMDInternalPlugins, FontCheck) {
     EXPECT_EQ(font, c.ExpectedFont);
     EXPECT_EQ(style, c.ExpectedStyle) << c.Font.toStdString();
   }
+}
+
+namespace {
+
+// The offsets and sizes of the blocks with the id in a VMD file, in file order.
+std::vector<std::pair<qsizetype, uint32_t>> Blocks(const QByteArray& file, uint32_t id) {
+  std::vector<std::pair<qsizetype, uint32_t>> found;
+  for (qsizetype at = 24; at + 8 <= file.size();) {
+    uint32_t block = 0, size = 0;
+    std::memcpy(&block, file.constData() + at, 4);
+    std::memcpy(&size, file.constData() + at + 4, 4);
+    if (block == id)
+      found.emplace_back(at, size);
+    at += 8 + qsizetype(size);
+  }
+  return found;
+}
+
+struct TDamage {
+  const char* Name;
+  std::function<void(QByteArray& file)> Apply;
+};
+
+void PrintTo(const TDamage& damage, std::ostream* os) { *os << damage.Name; }
+
+const TDamage Damages[] = {
+    {"CutInTheLastLayerData",
+     [](QByteArray& file) {
+       const auto data = Blocks(file, 1008);
+       ASSERT_FALSE(data.empty());
+       file.truncate(data.back().first + 8 + data.back().second / 2);
+     }},
+    {"FlippedLayerHeaderSize",
+     [](QByteArray& file) {
+       const auto headers = Blocks(file, 1004);
+       ASSERT_FALSE(headers.empty());
+       file[headers.front().first + 4] = char(file[headers.front().first + 4] ^ 0x01);
+     }},
+};
+
+class VMDInternalPluginsDamaged : public VMDInternalPlugins, public ::testing::WithParamInterface<TDamage> {};
+
+}  // namespace
+
+// A damaged file opens as far as it can be read, and the user is told once; the document is
+// modified and remembers the damaged file, so that its first save over it asks first.
+TEST_P(VMDInternalPluginsDamaged, OpenMarkedAndTheUserIsToldOnce) {
+  Picture();
+  ASSERT_EQ(Save(Doc.get(), Path()), 0);
+  QByteArray file = ReadFileBytes(Path());
+  GetParam().Apply(file);
+  WriteFileBytes(Path(), file);
+  ASSERT_EQ(Open(Path()), 0);
+  std::unique_ptr<TDocumentData> read = Session->GetDocumentData();
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->Modified());
+  EXPECT_EQ(read->DamagedFileName(), Path());
+  const QString told = Only(Dialogs->Boxes());
+  EXPECT_TRUE(told.startsWith(QStringLiteral("The document \"picture.vmd\" is damaged."))) << told.toStdString();
+  EXPECT_EQ(Dialogs->Boxes().back().Type, TMsgDlgType::Warning);
+  EXPECT_TRUE(ErrorHandler->Reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VMDInternalPluginsDamaged, ::testing::ValuesIn(Damages),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(VMDInternalPlugins, ASoundFileOpensUnmarked) {
+  Picture();
+  ASSERT_EQ(Save(Doc.get(), Path()), 0);
+  ASSERT_EQ(Open(Path()), 0);
+  std::unique_ptr<TDocumentData> read = Session->GetDocumentData();
+  ASSERT_TRUE(read);
+  EXPECT_FALSE(read->Modified());
+  EXPECT_TRUE(read->DamagedFileName().isEmpty());
 }

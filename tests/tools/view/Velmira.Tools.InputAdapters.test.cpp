@@ -32,6 +32,30 @@ TEST(ToolsInputAdapters, QtKeysHaveFixedVirtualKeyCodes) {
     EXPECT_EQ(VirtualKeyOf(c.Key, c.Modifiers), c.Code) << std::hex << c.Key;
 }
 
+TEST(ToolsInputAdapters, VirtualKeyCodesGoBackToTheirUnshiftedQtKeys) {
+  const struct {
+    uint16_t Code;
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+  } cases[] = {
+      {65, Qt::Key_A, Qt::NoModifier},          {'7', Qt::Key_7, Qt::NoModifier},
+      {0x0D, Qt::Key_Return, Qt::NoModifier},   {0x09, Qt::Key_Tab, Qt::NoModifier},
+      {0xBB, Qt::Key_Equal, Qt::NoModifier},    {0xBC, Qt::Key_Comma, Qt::NoModifier},
+      {0xDE, Qt::Key_Apostrophe, Qt::NoModifier}, {0x71, Qt::Key_F2, Qt::NoModifier},
+      {0x63, Qt::Key_3, Qt::KeypadModifier},    {0x6B, Qt::Key_Plus, Qt::KeypadModifier},
+      {0x12, Qt::Key_Alt, Qt::NoModifier},      {0x00, 0, Qt::NoModifier},
+      {0xFF, 0, Qt::NoModifier},
+  };
+  for (const auto& c : cases) {
+    const TQtKey key = QtKeyOf(c.Code);
+    EXPECT_EQ(key.Key, c.Key) << c.Code;
+    EXPECT_EQ(key.Modifiers, c.Modifiers) << c.Code;
+    if (key.Key != 0) {
+      EXPECT_EQ(VirtualKeyOf(key.Key, key.Modifiers), c.Code) << c.Code;
+    }
+  }
+}
+
 TEST(ToolsInputAdapters, ModifiersAndButtonsMakeTheShiftState) {
   EXPECT_EQ(ToolShiftStateOf(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier,
                              Qt::LeftButton | Qt::RightButton | Qt::MiddleButton),

@@ -47,7 +47,15 @@ public:
   void ZoomTo(float scale) override { Zooms.push_back(scale); }
   void ZoomIn(TPoint) override {}
   void ZoomOut(TPoint) override {}
+  void ZoomIn() override {}
+  void ZoomOut() override {}
+  TZoomToolDirection GetDirection() const override { return TZoomToolDirection::ZoomIn; }
+  void SetDirection(TZoomToolDirection) override {}
+  void ActualPixels() override {}
+  void FitOnScreen() override {}
+  void PrintSize() override {}
   void RotateTo(int32_t angle) override { Angles.push_back(angle); }
+  void Reset() override {}
   std::vector<float> Zooms;
   std::vector<int32_t> Angles;
 };

@@ -86,7 +86,15 @@ public:
   void ZoomTo(float scale) override { WithActive([scale](IDocument& document) { document.SetScale(scale); }); }
   void ZoomIn(TPoint at) override { Step(2.0f, at); }
   void ZoomOut(TPoint at) override { Step(0.5f, at); }
+  void ZoomIn() override {}
+  void ZoomOut() override {}
+  TZoomToolDirection GetDirection() const override { return TZoomToolDirection::ZoomIn; }
+  void SetDirection(TZoomToolDirection) override {}
+  void ActualPixels() override {}
+  void FitOnScreen() override {}
+  void PrintSize() override {}
   void RotateTo(int32_t angle) override { WithActive([angle](IDocument& document) { document.SetAngle(angle); }); }
+  void Reset() override {}
 
 private:
   void Step(float factor, TPoint at) {

@@ -211,3 +211,37 @@ TEST_F(SaveDocumentHelper, NothingHappensWithoutADocument) {
   EXPECT_EQ(Dialogs->Shown, 0);
   EXPECT_TRUE(Factory->Calls.empty());
 }
+
+// A document opened from a damaged file asks before Save replaces that file: Yes saves over it,
+// No offers Save As, Cancel saves nothing. Saved elsewhere, it asks no more.
+TEST_F(SaveDocumentHelper, TheFirstSaveOverADamagedFileAsksFirst) {
+  struct TCase {
+    const char* Name;
+    int Answer;
+    std::size_t Saves;
+    int SaveAsShown;
+  };
+  const TCase cases[] = {
+      {"Yes", ModalResult::Yes, 1, 0},
+      {"No", ModalResult::No, 1, 1},
+      {"Cancel", ModalResult::Cancel, 0, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Reset();
+    const QString fileName = File(QStringLiteral("damaged.vmd"));
+    TDocumentData& data = Open(fileName, true);
+    data.SetDamagedFileName(fileName);
+    Boxes->OwnAnswer = c.Answer;
+    Dialogs->Choose = Folder.path() + QStringLiteral("/recovered.vmd");
+    Helper->SaveAsync();
+    ASSERT_EQ(Boxes->Boxes().size(), 1u);
+    EXPECT_TRUE(Boxes->Boxes()[0].Message.startsWith(
+        QStringLiteral("The document \"damaged.vmd\" was damaged when it was opened.")));
+    EXPECT_EQ(Factory->Calls.size(), c.Saves);
+    EXPECT_EQ(Dialogs->Shown, c.SaveAsShown);
+    if (c.Saves == 1)
+      EXPECT_EQ(Recorded(Factory->Calls[0].Parameters[0]).FileName,
+                c.SaveAsShown ? Dialogs->Choose : fileName);
+  }
+}

@@ -29,7 +29,7 @@ const QUuid PaperB = QUuid::fromString(QStringLiteral("{00000000-0000-0000-0000-
 class ToolsFrame : public testing::Test {
 protected:
   void SetUp() override {
-    Services.Paper->Items = {{PaperA, QStringLiteral("Canvas")}, {PaperB, QStringLiteral("Rough")}};
+    Services.Paper->Entries = {{PaperA, QStringLiteral("Canvas")}, {PaperB, QStringLiteral("Rough")}};
     Services.Paper->Active = PaperA;
   }
   void Make() { Frame = std::make_unique<TToolsFrame>(Services.Container); }
@@ -230,7 +230,7 @@ TEST_F(ToolsFrame, PresetBoxesListTheLibraryAndChooseWithoutEcho) {
 
 TEST_F(ToolsFrame, TheCapturedBoxFollowsTheBrushVariant) {
   const QUuid captured = QUuid::createUuid();
-  Services.Captured->Items = {{captured, QStringLiteral("Leaf")}};
+  Services.Captured->Entries = {{captured, QStringLiteral("Leaf")}};
   Make();
   const std::shared_ptr<TStandInBrushVariant> variant = Services.Brushes->AddActive(QUuid::createUuid());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 3));
@@ -244,7 +244,7 @@ TEST_F(ToolsFrame, TheCapturedBoxFollowsTheBrushVariant) {
   EXPECT_EQ(Frame->CapturedBox()->Selected(), captured);
   // Presets that name the brush in another case find it, and their change announces itself.
   const QUuid stone = QUuid::createUuid();
-  Services.Captured->Items.push_back({stone, QStringLiteral("Stone")});
+  Services.Captured->Entries.push_back({stone, QStringLiteral("Stone")});
   int32_t count = 0;
   Services.BrushSettings->UpdatePresets(count, [](TBrushVariantPresets& presets) {
     presets.CapturedId = QUuid();
@@ -299,7 +299,7 @@ protected:
           container.RegisterInstance<IPresetPreviewGenerator>(Previews);
         }) {
     Previews->Known = {PaperA, Captured};
-    Services.Paper->Items = {{PaperA, QStringLiteral("Canvas")}};
+    Services.Paper->Entries = {{PaperA, QStringLiteral("Canvas")}};
     Services.Paper->Active = PaperA;
     Frame = std::make_unique<TToolsFrame>(Services.Container);
   }

@@ -183,16 +183,16 @@ template <class TLibrary, class TActiveChanged>
 class TFakePresetLibrary : public TLibrary {
 public:
   explicit TFakePresetLibrary(std::shared_ptr<IMessenger> messenger) : FMessenger(std::move(messenger)) {}
-  std::vector<std::pair<QUuid, QString>> Items;
+  std::vector<std::pair<QUuid, QString>> Entries;
   QUuid Active;
   int ActiveChanges = 0;
 
-  int32_t Count() override { return int32_t(Items.size()); }
+  int32_t Count() override { return int32_t(Entries.size()); }
   QUuid GetItemID(int32_t index) override {
-    return index >= 0 && index < Count() ? Items[size_t(index)].first : QUuid();
+    return index >= 0 && index < Count() ? Entries[size_t(index)].first : QUuid();
   }
   bool GetItemName(const QUuid& id, QString& name) override {
-    for (const auto& [itemID, itemName] : Items)
+    for (const auto& [itemID, itemName] : Entries)
       if (itemID == id) {
         name = itemName;
         return true;
@@ -205,8 +205,20 @@ public:
       return;
     Active = id;
     ++ActiveChanges;
-    FMessenger->SendMessage(this, TActiveChanged());
+    FMessenger->SendMessage(this, TActiveChanged(id));
   }
+  // What the palettes do not use.
+  bool LoadPresets(const QString&) override { return false; }
+  bool LoadSession(const TSessionValues&) override { return false; }
+  bool SaveSession(TSessionValues&) override { return false; }
+  void Clear() override { Entries.clear(); }
+  std::vector<QUuid> AddItems(const QString&) override { return {}; }
+  void ArrangeItem(const QUuid&, TPresetLibraryArrangePosition) override {}
+  void RemoveItem(const QUuid&) override {}
+  std::vector<std::shared_ptr<typename TLibrary::TItem>> Items() override { return {}; }
+  std::shared_ptr<typename TLibrary::TItem> GetItem(const QUuid&) override { return nullptr; }
+  std::shared_ptr<const typename TLibrary::TData> GetActiveItemData() override { return nullptr; }
+  QUuid AddItem(const QUuid&, const QString&, const typename TLibrary::TData&) override { return {}; }
 
 protected:
   std::shared_ptr<IMessenger> FMessenger;

@@ -227,7 +227,7 @@ TEST_F(BrushSettingsHelper, ThePlainReadsAndWritesGoToTheActiveVariant) {
 
 TEST_F(BrushSettingsHelper, PresetsFindTheirCapturedBrushByIdThenByNameThenTakeTheActiveOne) {
   const QUuid leaf = QUuid::createUuid(), stone = QUuid::createUuid();
-  Captured->Items = {{leaf, QStringLiteral("Leaf")}, {stone, QStringLiteral("Stone")}};
+  Captured->Entries = {{leaf, QStringLiteral("Leaf")}, {stone, QStringLiteral("Stone")}};
   Captured->Active = leaf;
   const struct {
     const char* Case;

@@ -8,6 +8,7 @@
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FakeDialogs.h"
+#include "tests/support/Velmira.MemoryClipboard.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/ui/mainwindow/MainWindowTestKit.h"
@@ -103,6 +104,7 @@ struct FileMenu : TEngineTest {
     Container.RegisterInstance<IFileCommandParameters>(std::make_shared<TRecordingFileCommandParameters>());
     Container.RegisterInstance<IMainForm>(MainForm);
     Container.RegisterInstance<IMostRecentlyUsed>(Recent);
+    Container.RegisterInstance<IClipboard>(std::make_shared<TMemoryClipboard>());
     Container.Build();
     for (const char* name : FileItems) {
       auto* action = new QAction(QString::fromLatin1(name), &Window);

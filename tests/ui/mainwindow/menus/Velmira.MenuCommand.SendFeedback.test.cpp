@@ -1,5 +1,6 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SendFeedback.h"
 
+#include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/ui/mainwindow/menus/MenuTestKit.h"
 #include "ui/mainwindow/dialogs/SendFeedbackFormUnit.h"
 
@@ -31,14 +32,24 @@ protected:
   bool ExecuteAction(bool, TCommandAction, TCommandOptions) override { return false; }
 };
 
-TEST(SendFeedbackMenuCommand, RunsSendFeedbackWithItsDialogOnlyWhileUnlocked) {
+TEST(SendFeedbackMenuCommand, RunsSendFeedbackWithItsDialogOnlyWhileUnlockedAndAnAddressIsSet) {
   const auto status = std::make_shared<TCountingMenuStatus>();
   const auto commands = std::make_shared<TFeedbackMenuCommands>();
-  MenuCommands::TSendFeedbackCommand command(status, commands, nullptr);
+  const auto preferences = std::make_shared<TStandInPreferences>();
+  MenuCommands::TSendFeedbackCommand command(status, commands, nullptr, preferences);
+  preferences->SetValue(TPreferencesEntry::ReportServiceAddress, QStringLiteral("https://reports.example/v5/api"));
   status->Unlocked = false;
   command.Execute();
   EXPECT_TRUE(commands->Names.isEmpty());
+  // Unlocked, but with no report address there is nowhere to send to.
   status->Unlocked = true;
+  preferences->SetValue(TPreferencesEntry::ReportServiceAddress, QString());
+  command.Execute();
+  EXPECT_TRUE(commands->Names.isEmpty());
+  MenuCommands::TSendFeedbackCommand withoutPreferences(status, commands, nullptr, nullptr);
+  withoutPreferences.Execute();
+  EXPECT_TRUE(commands->Names.isEmpty());
+  preferences->SetValue(TPreferencesEntry::ReportServiceAddress, QStringLiteral("https://reports.example/v5/api"));
   command.Execute();
   EXPECT_EQ(commands->Names, QStringList{QStringLiteral("SendFeedback")});
   // Taken out of the fake: the dialog class holds the factory, which would then hold itself.

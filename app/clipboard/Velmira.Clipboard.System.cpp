@@ -1,0 +1,3 @@
+#include "app/clipboard/Velmira.Clipboard.System.h"
+
+ISystemClipboard::~ISystemClipboard() = default;

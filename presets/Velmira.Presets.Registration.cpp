@@ -1,0 +1,5 @@
+#include "presets/Velmira.Presets.Registration.h"
+
+#include "presets/Velmira.Presets.h"
+
+void RegisterPresetsLayerTypes() { RegisterPresetsTypes(); }

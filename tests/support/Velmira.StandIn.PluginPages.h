@@ -1,0 +1,105 @@
+#pragma once
+// Stand-ins of what the plug-in pages need of windows that are not built yet: the plug-in about
+// box, the preferences window's register of plug-in pages, and the dialog manager's block
+// (id 9999), whose New entries make numbered controls. Each records what it was asked.
+
+#include "core/contracts/Velmira.Interfaces.PluginAboutForm.h"
+#include "core/contracts/Velmira.Interfaces.PreferencesPlugin.h"
+#include "plugins/velmira_plugin.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class TStandInPluginAboutForm : public IPluginAboutForm {
+public:
+  void Show(const QString& title, const QString& secondLine, const QString& comment) override {
+    std::lock_guard lock(FLock);
+    Shown.push_back({title, secondLine, comment});
+  }
+  std::mutex FLock;
+  std::vector<QStringList> Shown;
+};
+
+class TStandInPreferencesPage : public IPreferencesPluginFrame {
+public:
+  intptr_t GetDlgMgrForm() override { return Form; }
+  QRect GetClientRect() override { return ClientRect; }
+  void AddControl(void* control) override { Controls.push_back(control); }
+  void ShowRestartHint() override { ++RestartHints; }
+
+  intptr_t Form = -1;
+  QRect ClientRect;
+  std::vector<void*> Controls;
+  int RestartHints = 0;
+};
+
+class TStandInPreferencesPlugin : public IPreferencesPlugin {
+public:
+  void CreateEntries(QObject*) override {}
+  void ReleaseEntries() override { Pages.clear(); }
+  std::shared_ptr<IPreferencesPluginFrame> GetFrame(const QByteArray& name) override {
+    auto it = Pages.find(name);
+    return it == Pages.end() ? nullptr : it->second;
+  }
+
+  std::map<QByteArray, std::shared_ptr<TStandInPreferencesPage>> Pages;
+};
+
+// The dialog manager's block: New makes control n + 1 (as a handle) of the kind on the parent
+// form and records (kind, parent, caption); a kind listed in Refused makes none.
+class TStandInDialogManager {
+public:
+  struct TMade {
+    int32_t Kind;
+    void* Parent;
+    QString Caption;
+    bool HasCaption;
+  };
+
+  TStandInDialogManager() {
+    Instance() = this;
+    FLabel.New = &NewLabel;
+    FCheckBox.New = &NewCheckBox;
+    FComboBox.New = &NewComboBox;
+    FEdit.New = &NewEdit;
+    FBevel.New = &NewBevel;
+    FButton.New = &NewButton;
+    FBlock = {1, &FLabel, &FCheckBox, &FComboBox, &FEdit, &FBevel, &FButton};
+  }
+  ~TStandInDialogManager() { Instance() = nullptr; }
+
+  TPluginDlgMgrBlock* Block() { return &FBlock; }
+
+  std::vector<TMade> Made;
+  std::vector<int32_t> Refused;
+
+private:
+  static TStandInDialogManager*& Instance() {
+    static TStandInDialogManager* manager = nullptr;
+    return manager;
+  }
+  static TPluginBool Make(int32_t kind, void** control, void* parent, const char16_t* caption, bool hasCaption) {
+    TStandInDialogManager& self = *Instance();
+    for (int32_t refused : self.Refused)
+      if (refused == kind)
+        return PLUGIN_FALSE;
+    self.Made.push_back({kind, parent, caption ? QString::fromUtf16(caption) : QString(), hasCaption});
+    *control = reinterpret_cast<void*>(intptr_t(self.Made.size()));
+    return PLUGIN_TRUE;
+  }
+  static TPluginBool NewLabel(void** c, void* p, const char16_t* t) { return Make(0, c, p, t, true); }
+  static TPluginBool NewCheckBox(void** c, void* p, const char16_t* t) { return Make(1, c, p, t, true); }
+  static TPluginBool NewComboBox(void** c, void* p) { return Make(2, c, p, nullptr, false); }
+  static TPluginBool NewEdit(void** c, void* p, const char16_t* t) { return Make(3, c, p, t, true); }
+  static TPluginBool NewBevel(void** c, void* p) { return Make(4, c, p, nullptr, false); }
+  static TPluginBool NewButton(void** c, void* p, const char16_t* t) { return Make(5, c, p, t, true); }
+
+  TPluginDlgMgrCaptionedBlock FLabel{1, nullptr}, FCheckBox{1, nullptr}, FEdit{1, nullptr}, FButton{1, nullptr};
+  TPluginDlgMgrPlainBlock FComboBox{1, nullptr}, FBevel{1, nullptr};
+  TPluginDlgMgrBlock FBlock{};
+};
