@@ -514,7 +514,7 @@ void TZTKCustomImage::FillBackground(const TRect& clipRect) {
   // bracket keeps the bands' change notices off the workers; one follows on this thread.
   {
     const TZTKUpdateBracket bracket(buffer);
-    TZTKParallel::ForEachClip(area, {area.Width(), BackgroundBandRows}, ParallelModeImagePaint.load(),
+    TZTKParallel::ForEachClip(area, {int32_t(area.Width()), BackgroundBandRows}, ParallelModeImagePaint.load(),
                               [&](const TRect& band) {
       TZTKBackBufferHelper(buffer).FillRect(band.Left, band.Top, band.Right, band.Bottom, FBackgroundColor);
     });

@@ -35,8 +35,6 @@ TEST_F(FeatherSelection, SoftensTheEdgeWithinTheMarginAndUndoRedoAreExact) {
   EXPECT_LE(after.SelectionLocation.Bottom, 40 + 17);
   EXPECT_EQ(LastCaption(data), QStringLiteral("Feather"));
   EXPECT_TRUE(data.Modified());
-  const int32_t width = int32_t(after.SelectionLocation.Right - after.SelectionLocation.Left);
-  const int32_t height = int32_t(after.SelectionLocation.Bottom - after.SelectionLocation.Top);
   // The selection changed in an entry; the view and the palettes follow the published set.
   EXPECT_EQ(Published.Last().Kinds(), (TDocumentChangeKinds{TDocumentChange::Selection, TDocumentChange::History}));
   ASSERT_EQ(Validator->Calls().size(), 1u);

@@ -101,7 +101,9 @@ protected:
     kinds.Include(TDocumentChange::Pixels);
     kinds.Include(TDocumentChange::History);
     for (int32_t i = 0; i < DocumentChangeCount; ++i)
-      if (kinds.Contains(TDocumentChange(i))) EXPECT_TRUE(changes.Contains(TDocumentChange(i))) << i;
+      if (kinds.Contains(TDocumentChange(i))) {
+        EXPECT_TRUE(changes.Contains(TDocumentChange(i))) << i;
+      }
     EXPECT_EQ(changes.Contains(TDocumentChange::Size), kinds.Contains(TDocumentChange::Size));
     EXPECT_EQ(changes.Area(), WholeDocumentArea);
     const TLayerAccess& layers = data.Layer();

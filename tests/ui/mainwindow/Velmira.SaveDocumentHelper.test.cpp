@@ -240,8 +240,8 @@ TEST_F(SaveDocumentHelper, TheFirstSaveOverADamagedFileAsksFirst) {
         QStringLiteral("The document \"damaged.vmd\" was damaged when it was opened.")));
     EXPECT_EQ(Factory->Calls.size(), c.Saves);
     EXPECT_EQ(Dialogs->Shown, c.SaveAsShown);
-    if (c.Saves == 1)
-      EXPECT_EQ(Recorded(Factory->Calls[0].Parameters[0]).FileName,
-                c.SaveAsShown ? Dialogs->Choose : fileName);
+    if (c.Saves == 1) {
+      EXPECT_EQ(Recorded(Factory->Calls[0].Parameters[0]).FileName, c.SaveAsShown ? Dialogs->Choose : fileName);
+    }
   }
 }
