@@ -2,35 +2,19 @@
 // same mask pixel through a tile held for the whole loop, and a large feathered, anti-aliased
 // ellipse on 16 bits against combining a ready mask of its size alone.
 
+#include "bench/ZTK.BenchEngine.h"
 #include "document/Core.DocumentData.h"
-#include "engine/composite/ZTK.Composite.h"
-#include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/tiles/ZTK.Tile.h"
 #include "engine/tiles/ZTK.TileGuards.h"
 #include "engine/tiles/ZTK.TileManager.h"
 #include "tools/Velmira.Tools.Helpers.h"
 #include "tools/selection/Velmira.Tools.Selection.ShapeMask.h"
 
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-// Room for an 8000 x 8000 mask of 16 bits, its drawing copy and the selection it joins.
-void StartEngine() {
-  static QTemporaryDir dir;
-  static const std::unique_ptr<TZTKMemoryManager> manager = [] {
-    InitCompositeTables();
-    auto made = std::make_unique<TZTKMemoryManager>();
-    made->SetMaxMemoryByte(int64_t(2048) << 20);
-    made->SetTempDir(dir.filePath(QStringLiteral("swap")));
-    made->Initialize();
-    return made;
-  }();
-}
 
 std::unique_ptr<TDocumentData> SelectedDocument(int32_t side, TZTKColorMode mode) {
   auto data = std::make_unique<TDocumentData>(QString(), side, side, 72, mode, false, QStringLiteral("Velmira"));
@@ -40,7 +24,7 @@ std::unique_ptr<TDocumentData> SelectedDocument(int32_t side, TZTKColorMode mode
 
 // A million hit tests spread over one 64 x 64 tile of the mask.
 void BM_IsPointInSelection(benchmark::State& state) {
-  StartEngine();
+  LargeBenchEngine();
   const auto data = SelectedDocument(256, TZTKColorMode::RGB8);
   for (auto _ : state) {
     int64_t inside = 0;
@@ -52,7 +36,7 @@ void BM_IsPointInSelection(benchmark::State& state) {
 BENCHMARK(BM_IsPointInSelection)->Unit(benchmark::kMillisecond);
 
 void BM_HeldTileRead(benchmark::State& state) {
-  StartEngine();
+  LargeBenchEngine();
   const auto data = SelectedDocument(256, TZTKColorMode::RGB8);
   TZTKTileManager& tiles = *data->Selection().Mask().TileManager();
   for (auto _ : state) {
@@ -69,7 +53,7 @@ BENCHMARK(BM_HeldTileRead)->Unit(benchmark::kMillisecond);
 constexpr int32_t EllipseSide = 8000;
 
 void BM_FeatheredEllipse16(benchmark::State& state) {
-  StartEngine();
+  LargeBenchEngine();
   for (auto _ : state) {
     const auto mask = BuildShapeMask({EllipseSide, EllipseSide}, TZTKColorFormat::Gray16, TSelectionToolShape::Ellipse,
                                      50, true);
@@ -79,7 +63,7 @@ void BM_FeatheredEllipse16(benchmark::State& state) {
 BENCHMARK(BM_FeatheredEllipse16)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AddMaskAlone16(benchmark::State& state) {
-  StartEngine();
+  LargeBenchEngine();
   const int32_t side = EllipseSide + 2 * ShapeMaskMargin(50);
   TZTKBitmap mask;
   mask.SetSize(side, side, TZTKColorFormat::Gray16);
