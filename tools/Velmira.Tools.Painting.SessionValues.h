@@ -17,6 +17,10 @@ QString SessionBooleanText(bool value);
 std::optional<bool> SessionBoolean(const QString& text);
 // A decimal whole number from 0 to max.
 std::optional<uint32_t> SessionNumber(const QString& text, uint32_t max);
+// The leading whole number of text, leniently: blanks before it skipped, a sign, a hexadecimal
+// prefix "$", "0x" or "x" (either case), and then the digits that follow; 0 without any, and
+// the nearest 32-bit value for a number beyond that range.
+int32_t SessionLenientNumber(const QString& text);
 // The value of a key that is present; none for a missing one.
 std::optional<QString> SessionValue(const TSessionValues& values, const QString& key);
 

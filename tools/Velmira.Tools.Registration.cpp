@@ -16,6 +16,7 @@
 #include "tools/Velmira.Tools.Stamp.h"
 #include "tools/Velmira.Tools.Zoom.h"
 #include "tools/Velmira.Tools.h"
+#include "tools/selection/Velmira.Tools.Selection.h"
 
 void RegisterToolsLayerTypes() {
   RegisterToolsTypes();
@@ -34,4 +35,5 @@ void RegisterToolsLayerTypes() {
   RegisterDropperToolTypes();
   RegisterRotateViewToolTypes();
   RegisterPerspectiveGridToolTypes();
+  RegisterSelectionToolTypes();
 }

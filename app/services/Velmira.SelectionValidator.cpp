@@ -16,7 +16,7 @@ void TSelectionValidator::Validate(const std::shared_ptr<IDocument>& document, b
     return;
   if (!data->Selection().IsPresent() && !forceValidation)
     return;
-  if (FWarning.Show(*data, false, false) != StandIn::TSelectionContent::None)
+  if (FWarning.Show(*data, false, false) != TSelectionState::None)
     return;
   data->Selection().ReleaseMask();
   FFrames->UpdateInfo({TFrameInfoUpdateOption::Selection}, -1, -1);

@@ -2,9 +2,9 @@
 // The selection validator: after a selection command, a selection that selects nothing is
 // announced (the selection tool's options answer with a warning) and removed.
 
-#include "app/standins/Velmira.StandIn.SelectionToolWarning.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.SelectionValidator.h"
+#include "tools/selection/Velmira.Tools.Selection.Warning.h"
 #include "ui/mainwindow/Velmira.Interfaces.Frames.h"
 
 #include <memory>
@@ -19,7 +19,7 @@ public:
   void Validate(const std::shared_ptr<IDocument>& document, bool forceValidation) override;
 
 private:
-  StandIn::TSelectionToolWarning FWarning;
+  TSelectionToolWarning FWarning;
   std::shared_ptr<IDocuments> FDocuments;
   std::shared_ptr<IFrames> FFrames;
 };

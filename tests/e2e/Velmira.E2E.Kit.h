@@ -473,6 +473,32 @@ inline TRoadStep FileNew() {
           }};
 }
 
+// File > Save As, its file dialog answered with path.
+inline TRoadStep FileSaveAs(const QString& path) {
+  return {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [path] { return AnswerFileDialog(path); },
+          [] {
+            if (Unlocked())
+              Click("MenuSaveDocumentAs");
+          }};
+}
+
+// Ends when the only document has been saved to path.
+inline TRoadStep FileSaved(const QString& path) {
+  return {"the save", {}, [path] {
+            TDocumentFrame* frame = OnlyFrame();
+            return frame && QFileInfo::exists(path) && !frame->Data()->Modified() && Unlocked();
+          }};
+}
+
+// File > Close; ends when no document is left.
+inline TRoadStep FileClose() {
+  return {"File > Close", [] { Click("MenuCloseDocument"); }, [] { return DocumentFrames().empty() && Unlocked(); },
+          [] {
+            if (!DocumentFrames().empty() && Unlocked())
+              Click("MenuCloseDocument");
+          }};
+}
+
 // A drag with the left mouse button from a to b in steps moves, from the event loop.
 inline void DragAcross(QWidget& viewer, QPoint a, QPoint b, int steps) {
   QTimer::singleShot(0, &viewer, [&viewer, a, b, steps] {

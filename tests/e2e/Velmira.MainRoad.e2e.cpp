@@ -123,10 +123,10 @@ QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/r
       // A tool that is not built yet offers no button to press; the brush does.
       {"an unbuilt tool's button", {},
        [] {
-         const QAbstractButton* selection = PaletteButton("SelectionToolBtn");
+         const QAbstractButton* selection = PaletteButton("MagicWandToolBtn");
          const QAbstractButton* brush = PaletteButton("BrushToolBtn");
          if (!selection || !brush || selection->isEnabled() || !brush->isEnabled())
-           FailRoad("an unbuilt tool's button", QStringLiteral("the selection tool's button is enabled, or the brush's is not"));
+           FailRoad("an unbuilt tool's button", QStringLiteral("the magic wand's button is enabled, or the brush's is not"));
          return true;
        }},
       {"the pen stroke",
@@ -254,21 +254,9 @@ QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/r
            FailRoad("the wheel zooms and the tab follows", QStringLiteral("the scale did not come back"));
          return true;
        }},
-      {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuSaveDocumentAs");
-       }},
-      {"the save", {},
-       [&] {
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && QFileInfo::exists(path) && !frame->Data()->Modified() && Unlocked();
-       }},
-      {"File > Close", [] { Click("MenuCloseDocument"); }, [] { return DocumentFrames().empty() && Unlocked(); },
-       [] {
-         if (!DocumentFrames().empty() && Unlocked())
-           Click("MenuCloseDocument");
-       }},
+      FileSaveAs(path),
+      FileSaved(path),
+      FileClose(),
       {"File > Open",
        [&] {
          // From here on every warning the program logs is kept: opening a file it saved itself

@@ -6,12 +6,14 @@
 #include "tools/view/Velmira.Tools.Base.ShapeOverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.OverlaysAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
+#include "tools/view/Velmira.Tools.Selection.CreateOverlay.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
 
 TDocumentFrames::TDocumentFrames(std::shared_ptr<TContainer> container) : FContainer(std::move(container)) {
   InstallPaintingToolViewers();
   InstallPaintingToolOverlays();
   InstallToolShapeOverlays();
+  InstallSelectionToolCreateOverlays();
 }
 
 TOVTDocumentCustomFrame* TDocumentFrames::Create(QWidget* owner, std::unique_ptr<TDocumentData> data) {

@@ -92,27 +92,4 @@ TEST(SelectionValidatorNoDocument, DoesNothing) {
   EXPECT_TRUE(frames->Infos.empty());
 }
 
-struct TMaskCase {
-  TZTKColorFormat Format;
-  int Strongest;
-};
-
-class SelectionMask : public TEngineTest, public testing::WithParamInterface<TMaskCase> {};
-
-TEST_P(SelectionMask, StrongestValueOfEitherDepth) {
-  TZTKBitmap mask;
-  mask.SetSize(70, 3, GetParam().Format);
-  TZTKBitmapHelper helper(mask);
-  if (GetParam().Format == TZTKColorFormat::Gray8)
-    helper.FillRect(66, 1, 67, 2, TColorGray8(GetParam().Strongest));
-  else
-    helper.FillRect(66, 1, 67, 2, TColorGray16(GetParam().Strongest));
-  EXPECT_EQ(StandIn::TSelectionToolWarning::StrongestMaskValue(mask), GetParam().Strongest);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SelectionMask,
-                         testing::Values(TMaskCase{TZTKColorFormat::Gray8, 127}, TMaskCase{TZTKColorFormat::Gray8, 255},
-                                         TMaskCase{TZTKColorFormat::Gray16, 16447},
-                                         TMaskCase{TZTKColorFormat::Gray16, 0}));
-
 } // namespace

@@ -1,0 +1,62 @@
+// A recorded rectangle or ellipse selection replayed from damaged or hostile bytes: whatever
+// the position, extent, shape, mode, feather and edge, the replay refuses it or leaves a
+// document whose change undoes and redoes.
+
+#include "core/Core.MemoryStream.h"
+#include "document/Core.DocumentData.h"
+#include "files/events/Core.Events.Factory.h"
+#include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.FuzzEngine.h"
+#include "tests/support/Velmira.QuietServices.h"
+#include "tests/support/Velmira.StandIn.Localization.h"
+#include "tests/support/Velmira.TestMessenger.h"
+#include "tools/selection/Velmira.Tools.Selection.Create.EventsExecutor.h"
+#include "tools/selection/Velmira.Tools.Selection.Create.EventsItem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  StartFuzzEngine();
+  static const bool registered = [] {
+    RegisterSelectionToolCreateEventsItem();
+    return true;
+  }();
+  (void)registered;
+  const std::shared_ptr<TEventsItem> item = CreateEventsItem(ToolEventsKey(TToolEventsID::SelectionCreate));
+  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+  try {
+    if (!item->LoadFrom(&stream))
+      return 0;
+  } catch (const EStreamError&) {
+    return 0;
+  }
+  const auto& shape = static_cast<const TSelectionToolCreateEventsItem&>(*item);
+  // Correct but slow: wide feathers over large masks.
+  const int64_t area = std::llabs(int64_t(shape.Size().cx)) * std::llabs(int64_t(shape.Size().cy));
+  if (shape.Feather() > 0 && area > (int64_t(1) << 16))
+    return 0;
+
+  auto documents = std::make_shared<TDataDocuments>();
+  auto document = std::make_shared<TDataDocument>(
+      1, std::make_unique<TDocumentData>(QString(), 48, 32, 72, TZTKColorMode::RGB8, QStringLiteral("New"), 8, false,
+                                         QString()));
+  document->Data()->Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+  if (size % 2 == 1)
+    document->Data()->Selection().CreateMask({4, 4, 20, 20}, ZTKChannel16Full);
+  documents->Documents.push_back(document);
+  TSelectionToolCreateEventsExecutor executor(documents, std::make_shared<TFuzzCheck>(), std::make_shared<TQuietProgress>(),
+                                              std::make_shared<TStandInLocalization>(),
+                                              std::make_shared<TTestMessenger>());
+  TDocumentData& documentData = *document->Data();
+  const int32_t entries = documentData.History().EntryCount();
+  executor.Execute(item);
+  if (documentData.History().EntryCount() > entries) {
+    THistoryItemRestoreOptions options;
+    documentData.History().StepBack(options);
+    documentData.History().StepForward(options);
+  }
+  return 0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// What the selection tool's tests share: the view tools' documents and services, the checks
+// and progress of the work, the real command factory running the work on its worker, and the
+// tool itself, with the main thread served while the work runs.
+
+#include "document/Core.DocumentData.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "engine/base/ZTK.Rounding.h"
+#include "tests/support/Velmira.Commands.ActionFactory.h"
+#include "tests/support/Velmira.MainThreadWait.h"
+#include "tests/tools/Velmira.Tools.ViewTools.TestKit.h"
+#include "tools/selection/Velmira.Tools.Selection.h"
+
+#include <chrono>
+#include <vector>
+
+// Every value of the document's live mask, row by row; empty without a selection.
+inline std::vector<uint16_t> MaskValues(const TDocumentData& data) {
+  std::vector<uint16_t> values;
+  if (!data.Selection().IsPresent())
+    return values;
+  TZTKBitmap& mask = data.Selection().Mask();
+  const TZTKBitmapHelper helper(mask);
+  for (int32_t y = 0; y < mask.Height(); ++y)
+    for (int32_t x = 0; x < mask.Width(); ++x) {
+      uint16_t value = 0;
+      helper.GetPixel(x, y, &value);
+      values.push_back(value);
+    }
+  return values;
+}
+
+class TSelectionToolTest : public TViewToolTest {
+protected:
+  void SetUp() override {
+    TViewToolTest::SetUp();
+    Tool.Initialize();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(Idle());
+    TViewToolTest::TearDown();
+  }
+
+  // No execution running, nothing blocked.
+  bool Idle() const {
+    return Factory.Factory->GetExecuting().isEmpty() && Factory.Interaction->AllZero() &&
+           !Services.Painting.UserInteraction->IsBlocked(TInteractions{TInteraction::MainMenu, TInteraction::Palettes,
+                                                                       TInteraction::DocumentSwitching});
+  }
+  bool WaitIdle() { return ServeMainThreadUntil([this] { return Idle(); }, std::chrono::seconds(30)); }
+
+  void Drag(int32_t documentID, TPoint from, TPoint to, TShiftState shift = {}) {
+    Tool.MouseDown(documentID, ViewToolEvent(from, TMouseButton::Left, shift));
+    Tool.MouseMove(documentID, ViewToolEvent(to, TMouseButton::Left, shift));
+    Tool.MouseUp(documentID, ViewToolEvent(to, TMouseButton::Left, shift));
+  }
+
+  std::shared_ptr<TFakeCheck> Check = std::make_shared<TFakeCheck>();
+  std::shared_ptr<TFakeProgress> Progress = std::make_shared<TFakeProgress>();
+  TActionCommandFactory Factory;
+  TSelectionTool Tool{Services.Documents, Services.Messenger,  Services.QuickInfo, Services.Painting.UserInteraction,
+                      Check,              Services.Localization, Progress,         Factory.Factory,
+                      Services.Preferences};
+};

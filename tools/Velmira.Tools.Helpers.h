@@ -1,0 +1,38 @@
+#pragma once
+// What the selection, move, crop and transform tools share: whether a document has a
+// selection and whether a point lies in it, hiding the selection's outline while a new one is
+// drawn, the arrow-key nudge, clipping a rectangle to the document and the bounds of a point
+// list. Stateless; main thread.
+
+#include "core/contracts/Velmira.Interfaces.Documents.h"
+#include "core/contracts/Velmira.Interfaces.Tools.h"
+#include "engine/ZTK.Selection.h"
+#include "engine/base/ZTK.Types.h"
+
+#include <cstdint>
+#include <vector>
+
+// The mask value a pixel must exceed to count as selected, by the mask's colour mode: half
+// coverage for 8 and 16 bits; nothing counts for None.
+int32_t SelectionThreshold(TZTKColorMode mode);
+
+// data is present and holds a selection.
+bool HasSelection(const TDocumentData* data);
+// The point lies on a mask pixel above the threshold of the mask's depth; the selection's
+// right and bottom edges lie outside.
+bool IsPointInSelection(const TDocumentData* data, TPoint point);
+// Hides or shows the selection's outline in Normal mode, where the new shape replaces it; in
+// the combining modes the outline stays in view. Hiding repaints where the outline was.
+void SetSelectionMarchingAnts(IDocument* document, bool visible, TZTKSelectionAddMode mode);
+
+// No modifier or Shift alone, and an arrow key or keypad 2, 4, 6 or 8.
+bool IsNudgeKey(const TToolKeyboardEventData& data);
+// One step of the key (10 pixels with Shift, else 1) added to offset; offset as it was for
+// another key.
+TPoint NudgeOffset(TPoint& offset, const TToolKeyboardEventData& data);
+
+// Normalises rect and clips it to the document; (0, 0, 0, 0) when nothing is left of it.
+// Nothing without document data.
+void ClipRectToDocument(IDocument& document, TRect& rect);
+// The smallest and largest coordinates of the points; (0, 0, 0, 0) for fewer than two.
+TRect PointsBoundingRect(const std::vector<TPoint>& points);
