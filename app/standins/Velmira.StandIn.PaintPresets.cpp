@@ -2,7 +2,8 @@
 
 #include "core/Core.TypesRegistry.h"
 
-TStandInProgramPaintPresets::TStandInProgramPaintPresets() {
+TStandInProgramPaintPresets::TStandInProgramPaintPresets(std::shared_ptr<ICapturedLibrary> captured)
+    : FCaptured(std::make_shared<TPaintPresetLibraryView<ICapturedLibrary>>(std::move(captured))) {
   // The standard library's pen and eraser variants.
   BrushLibrary->AddActive(QUuid::fromString(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E81E2A8E5}")));
   BrushLibrary->AddActive(QUuid::fromString(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E16FFD524}")));
