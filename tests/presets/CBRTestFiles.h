@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 inline const QUuid BrushA{QStringLiteral("{11111111-2222-3333-4444-555555555555}")};
@@ -25,6 +26,10 @@ inline TPaintCoreBuffer Tip(int32_t width, int32_t height, uint8_t first = 1,
 }
 
 struct TTestCBREntry {
+  TTestCBREntry(int32_t height, int32_t width, uint8_t bpp, QUuid id, uint32_t oldId, QString name,
+                QByteArray pixels = {})
+      : Height(height), Width(width), Bpp(bpp), ID(id), OldId(oldId), Name(std::move(name)), Pixels(std::move(pixels)) {}
+
   int32_t Height = 2;
   int32_t Width = 3;
   uint8_t Bpp = 1;
