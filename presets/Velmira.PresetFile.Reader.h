@@ -4,6 +4,7 @@
 // is allocated; a damaged entry ends the listing, and the entries before it stay listed.
 
 #include "core/Core.FileStream.h"
+#include "core/Core.MemoryStream.h"
 #include "core/Core.StreamHelper.h"
 #include "presets/Velmira.PresetFile.h"
 
@@ -24,15 +25,23 @@ TPresetFileWalk WalkPresetFile(TStream& stream, int32_t count, std::vector<TPres
     return walk;
   }
   constexpr int64_t fixed = TTraits::HeadSize + PresetNameFieldSize;
+  // The walk reads on through small data instead of seeking over it: a seek drops the file's
+  // read-ahead, and each entry's head is parsed from memory rather than field by field from
+  // the file.
+  constexpr int64_t MaxSkipRead = 65536;
   const int64_t size = stream.Size();
-  TStreamHelper helper(stream);
   int64_t position = PresetFileHeaderSize;
+  stream.SetPosition(position);
+  QByteArray head(qsizetype(fixed), Qt::Uninitialized);
+  std::vector<char> skipped;
   for (int32_t i = 0; i < count; ++i) {
     if (size - position < fixed) {
       walk.Damage = TPresetFileDamage::Cut;
       break;
     }
-    stream.SetPosition(position);
+    stream.ReadBuffer(head.data(), fixed);
+    TMemoryStream fields(QByteArray::fromRawData(head.constData(), head.size()));
+    TStreamHelper helper(fields);
     typename TTraits::TRecord record;
     QString name;
     int64_t length;
@@ -60,6 +69,12 @@ TPresetFileWalk WalkPresetFile(TStream& stream, int32_t count, std::vector<TPres
       live->push_back(std::move(record));
     }
     position = data + length;
+    if (length <= MaxSkipRead) {
+      skipped.resize(size_t(length));
+      stream.ReadBuffer(skipped.data(), length);
+    } else {
+      stream.SetPosition(position);
+    }
     ++walk.Complete;
   }
   walk.End = position;
