@@ -420,3 +420,5 @@ TAtomicFileCalls* SetAtomicFileCalls(TAtomicFileCalls* calls) {
   TAtomicFileCalls* previous = InstalledCalls.exchange(calls ? calls : &SystemCalls);
   return previous == &SystemCalls ? nullptr : previous;
 }
+
+TAtomicFileCalls& AtomicFileCalls() { return Calls(); }

@@ -27,6 +27,9 @@ public:
 // Makes the saves use calls (null: the system's own) from their next call on, and answers the
 // calls used so far. The caller keeps calls alive while they are in use.
 TAtomicFileCalls* SetAtomicFileCalls(TAtomicFileCalls* calls);
+// The calls in use: the few writers that edit a file in place instead of replacing it make
+// theirs through these too, so that the same tests can fail them.
+TAtomicFileCalls& AtomicFileCalls();
 
 // A temporary file beside the target (through a link, beside the file it points to), named
 // with the target's extension so that a writer choosing its format by extension chooses the

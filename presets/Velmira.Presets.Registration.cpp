@@ -1,5 +1,9 @@
 #include "presets/Velmira.Presets.Registration.h"
 
+#include "presets/Velmira.CapturedLibrary.h"
 #include "presets/Velmira.Presets.h"
 
-void RegisterPresetsLayerTypes() { RegisterPresetsTypes(); }
+void RegisterPresetsLayerTypes() {
+  RegisterPresetsTypes();
+  RegisterCapturedLibraryTypes();
+}

@@ -2,8 +2,10 @@
 
 #include "core/Core.TypesRegistry.h"
 
-TStandInProgramPaintPresets::TStandInProgramPaintPresets(std::shared_ptr<IMessenger> messenger)
-    : TStandInPaintPresets(std::move(messenger)) {
+TStandInProgramPaintPresets::TStandInProgramPaintPresets(std::shared_ptr<IMessenger> messenger,
+                                                         std::shared_ptr<ICapturedLibrary> captured)
+    : TStandInPaintPresets(std::move(messenger)),
+      FCaptured(std::make_shared<TPaintPresetLibraryView<ICapturedLibrary>>(std::move(captured))) {
   // The standard library's pen and eraser variants.
   BrushLibrary->AddActive(QUuid::fromString(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E81E2A8E5}")));
   BrushLibrary->AddActive(QUuid::fromString(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E16FFD524}")));

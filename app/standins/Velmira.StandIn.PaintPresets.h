@@ -8,12 +8,14 @@
 #include "app/standins/Velmira.StandIn.Recorder.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
+#include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
 #include "document/gradient/Core.Gradient.h"
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.Imagestamp.h"
 #include "presets/Velmira.PresetIds.h"
+#include "presets/Velmira.PresetLibrary.Views.h"
 #include "tools/Velmira.Tools.Painting.Preset.h"
 
 #include <atomic>
@@ -278,11 +280,16 @@ public:
 inline const QUuid StandInDefaultBrushID{0x6f1d2a40, 0x51c3, 0x4e7b, 0x9a, 0x52, 0x3c, 0x8e, 0x0b, 0x71, 0xd4, 0x26};
 
 // The program's libraries: the brush library holds the standard variants that the stylus's pen
-// ends and the brush history start with, and the default brush, active.
+// ends and the brush history start with, and the default brush, active; the captured brushes
+// are the program's one captured library.
 class TStandInProgramPaintPresets : public TStandInPaintPresets {
 public:
-  using Inject = TInject<IMessenger>;
-  explicit TStandInProgramPaintPresets(std::shared_ptr<IMessenger> messenger);
+  using Inject = TInject<IMessenger, ICapturedLibrary>;
+  TStandInProgramPaintPresets(std::shared_ptr<IMessenger> messenger, std::shared_ptr<ICapturedLibrary> captured);
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Captured() override { return FCaptured; }
+
+private:
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> FCaptured;
 };
 
 // Registers the program's libraries as its one IPaintPresets, and its colour set as the one

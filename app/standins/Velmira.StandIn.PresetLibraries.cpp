@@ -178,13 +178,19 @@ TStandInPresetPreview::TStandInPresetPreview(std::shared_ptr<IPaperLibrary> pape
       FGradient(std::move(gradient)) {}
 
 TPresetPreviewBitmap TStandInPresetPreview::GetCapturedPreview(const QUuid& id, const TPreviewSettings& settings) {
-  const int32_t shape = IndexIn(*FCaptured, id);
-  if (shape < 0)
+  const std::shared_ptr<ICapturedItem> item = FCaptured->GetItem(id);
+  const std::shared_ptr<const TPaintCoreBuffer> tip = item ? item->GetData() : nullptr;
+  if (!tip || tip->IsEmpty() || tip->Format() != TZTKColorFormat::Gray8)
     return {};
+  // The tip fitted into the picture and centred, its grey the cover of the paint (255 full).
   const double w = settings.Size.width(), h = settings.Size.height();
+  const double scale = std::min(w / tip->Width(), h / tip->Height());
+  const double left = (w - tip->Width() * scale) / 2, top = (h - tip->Height() * scale) / 2;
   return Draw(settings, [&](int32_t x, int32_t y) {
-    const double u = (x + 0.5) / w * 2.0 - 1.0, v = (y + 0.5) / h * 2.0 - 1.0;
-    return Mix(settings.Fill, settings.Color, ShapeCoverage(shape, u, v));
+    const int32_t u = int32_t(std::floor((x + 0.5 - left) / scale)), v = int32_t(std::floor((y + 0.5 - top) / scale));
+    if (u < 0 || v < 0 || u >= tip->Width() || v >= tip->Height())
+      return settings.Fill;
+    return Mix(settings.Fill, settings.Color, *tip->Pixel(u, v) / 255.0);
   });
 }
 
@@ -233,7 +239,6 @@ TPresetPreviewBitmap TStandInPresetPreview::GetPreview(const QUuid& paperID, con
 
 void RegisterStandInPresetLibrariesTypes() {
   TTypesRegistry::Add<IPaperLibrary, TStandInPaperLibrary>().AsSingleton();
-  TTypesRegistry::Add<ICapturedLibrary, TStandInCapturedLibrary>().AsSingleton();
   TTypesRegistry::Add<IImagestampLibrary, TStandInImagestampLibrary>().AsSingleton();
   TTypesRegistry::Add<IGradientLibrary, TStandInGradientLibrary>().AsSingleton();
   TTypesRegistry::Add<ICustomShapeLibrary, TStandInCustomShapeLibrary>().AsSingleton();

@@ -2,4 +2,4 @@
 
 #include "core/Core.TypesRegistry.h"
 
-void RegisterStandInRecordingPresetsTypes() { TTypesRegistry::Add<IRecordingPresets, TMemoryPresets>().AsSingleton(); }
+void RegisterStandInRecordingPresetsTypes() { TTypesRegistry::Add<IRecordingPresets, TStandInProgramRecordingPresets>().AsSingleton(); }

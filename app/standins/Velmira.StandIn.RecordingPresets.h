@@ -2,7 +2,10 @@
 // Stand-in for the preset libraries that recordings read and fill, until they land: each keeps
 // its presets in memory by identifier and counts what it was asked.
 
+#include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.RecordingPresets.h"
+#include "presets/Velmira.PresetLibrary.Views.h"
 
 #include <map>
 #include <mutex>
@@ -47,6 +50,18 @@ public:
   TMemoryPresetLibrary CapturedLibrary;
   TMemoryPresetLibrary ImagestampLibrary;
   TMemoryPresetLibrary GradientLibrary;
+};
+
+// The program's libraries: the captured brushes are the program's one captured library.
+class TStandInProgramRecordingPresets : public TMemoryPresets {
+public:
+  using Inject = TInject<ICapturedLibrary>;
+  explicit TStandInProgramRecordingPresets(std::shared_ptr<ICapturedLibrary> captured)
+      : FCaptured(std::move(captured)) {}
+  IRecordingPresetLibrary& Captured() override { return FCaptured; }
+
+private:
+  TRecordingPresetLibraryView<ICapturedLibrary> FCaptured;
 };
 
 // Registers the libraries as the program's one IRecordingPresets for recordings.

@@ -632,3 +632,11 @@ inline std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps)
   const int code = VelmiraMain(argc, argv, options);
   return {code, current + 1 == steps.size() ? "Exit" : steps[current].Name};
 }
+
+// Walks the road and ends the process: 0 when the road reached its end and ok holds, 3
+// otherwise, after printing "code <code> step <step> <what> <ok>" for the case to match.
+[[noreturn]] inline void WalkRoadAndExit(const std::vector<TRoadStep>& steps, const char* what, const bool& ok) {
+  const auto [code, at] = WalkRoad(steps);
+  std::fprintf(stderr, "code %d step %s %s %d\n", code, at, what, int(ok));
+  std::_Exit(code == 0 && ok ? 0 : 3);
+}

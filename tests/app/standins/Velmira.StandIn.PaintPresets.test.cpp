@@ -2,6 +2,7 @@
 
 #include "app/pen/Velmira.Stylus.h"
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
+#include "app/standins/Velmira.StandIn.PresetLibraries.h"
 #include "core/Core.TypesRegistry.h"
 #include "presets/Velmira.Presets.h"
 #include "tests/support/Velmira.QuietServices.h"
@@ -19,6 +20,7 @@ struct TStandInBrushesProgram {
     const int32_t first = registry.Count();
     RegisterStandInBrushLibraryTypes();
     RegisterStandInPaintPresetsTypes();
+    Container.RegisterInstance<ICapturedLibrary>(std::make_shared<TStandInCapturedLibrary>(nullptr));
     for (int32_t i = first; i < registry.Count(); ++i) {
       const TTypesRegistryItem item = registry.GetItem(i);
       auto registration = Container.RegisterType(item.ServiceType, item.ComponentType, item.RegisterName, item.Factory);

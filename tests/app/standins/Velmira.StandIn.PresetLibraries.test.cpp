@@ -61,6 +61,9 @@ TEST_F(StandInPresetLibraries, ThePaperKeepsItsAdjustmentsAndAnnouncesThem) {
 
 TEST_F(StandInPresetLibraries, DrawEachKindsItemsAtTheSizeAskedAndNothingForOthers) {
   const TPreviewSettings settings = TPreviewSettings::Create({30, 20}, {});
+  TPaintCoreBuffer solid = TPaintCoreBuffer::Create(2, 2, TZTKColorFormat::Gray8);
+  solid.Fill(255);
+  const QUuid tipID = Captured->AddItem(QUuid::createUuid(), QStringLiteral("solid"), solid);
   const struct {
     const char* Kind;
     TPresetPreviewBitmap Held;
@@ -68,7 +71,7 @@ TEST_F(StandInPresetLibraries, DrawEachKindsItemsAtTheSizeAskedAndNothingForOthe
   } cases[] = {
       {"paper", Preview.GetPaperPreview(Paper->GetItemID(3), settings),
        Preview.GetPaperPreview(Captured->GetItemID(0), settings)},
-      {"captured", Preview.GetCapturedPreview(Captured->GetItemID(0), settings),
+      {"captured", Preview.GetCapturedPreview(tipID, settings),
        Preview.GetCapturedPreview(Paper->GetItemID(0), settings)},
       {"image stamp", Preview.GetImagestampPreview(Imagestamp->GetItemID(1), settings),
        Preview.GetImagestampPreview(QUuid(), settings)},
@@ -83,7 +86,8 @@ TEST_F(StandInPresetLibraries, DrawEachKindsItemsAtTheSizeAskedAndNothingForOthe
     EXPECT_EQ(c.Held.Pixels.size(), 600u);
     EXPECT_TRUE(c.Foreign.IsEmpty());
   }
-  // The captured tip in the settings' colour over their fill; the red-to-yellow gradient.
+  // The captured tip fitted and centred, in the settings' colour over their fill; the
+  // red-to-yellow gradient.
   const TPresetPreviewBitmap& tip = cases[1].Held;
   EXPECT_EQ(tip.Pixels[10 * 30 + 15], settings.Color);
   EXPECT_EQ(tip.Pixels[0], settings.Fill);

@@ -1,0 +1,3 @@
+#include "presets/Velmira.CapturedLibrary.CBRReader.h"
+
+template class TPresetFileReader<TCapturedCBRTraits>;

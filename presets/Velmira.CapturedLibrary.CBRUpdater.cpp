@@ -1,0 +1,3 @@
+#include "presets/Velmira.CapturedLibrary.CBRUpdater.h"
+
+template class TPresetFileUpdater<TCapturedCBRTraits>;

@@ -1,0 +1,3 @@
+#include "presets/Velmira.CapturedLibrary.Item.h"
+
+template class TPresetFileItem<TCapturedCBRTraits>;

@@ -1,0 +1,105 @@
+#pragma once
+// One entry of a preset file as the library and its users see it: the entry record, the file
+// that holds it and whether it may be changed. Its data is read from the file each time it is
+// asked for; renaming and deleting edit the file in place.
+
+#include "core/Core.Logging.h"
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "core/contracts/Velmira.Interfaces.StandardResources.h"
+#include "presets/Velmira.PresetFile.Updater.h"
+
+#include <memory>
+#include <mutex>
+#include <utility>
+
+// What only the library uses of a preset file's item.
+class IPresetItemAccess {
+public:
+  virtual ~IPresetItemAccess() = default;
+  // Deletes the entry from its file; nothing for a read-only item. Its data is empty after.
+  virtual void DeleteData() = 0;
+};
+
+template <class TTraits>
+class TPresetFileItem : public TTraits::TItemContract, public IPresetItemAccess {
+public:
+  using TRecord = typename TTraits::TRecord;
+  using TData = typename TTraits::TData;
+
+  TPresetFileItem(QString fileName, TRecord record, bool readOnly, std::shared_ptr<IMessenger> messenger,
+                  std::shared_ptr<IStandardResources> resources)
+      : FFileName(std::move(fileName)), FId(record.ID), FReadOnly(readOnly), FData(std::move(record)),
+        FMessenger(std::move(messenger)), FResources(std::move(resources)) {}
+
+  QUuid Id() const override { return FId; }
+
+  QString GetName() const override {
+    std::lock_guard lock(FLock);
+    return FData.Caption;
+  }
+
+  // Names are stored as a name field holds them; an empty one is refused.
+  void SetName(const QString& value) override {
+    const QString name = PresetStoredName(value);
+    uint32_t position;
+    {
+      std::lock_guard lock(FLock);
+      if (FReadOnly || name == FData.Caption || !IsStorablePresetName(name))
+        return;
+      position = FData.FilePos;
+    }
+    TPresetFileUpdater<TTraits>(FFileName).Rename(position, name);
+    {
+      std::lock_guard lock(FLock);
+      FData.Caption = name;
+    }
+    Send(TPresetItemChangedContent::Name);
+  }
+
+  bool IsReadOnly() const override { return FReadOnly; }
+
+  // Empty data when the file cannot be opened.
+  std::shared_ptr<const TData> GetData() override {
+    const TRecord record = Record();
+    try {
+      if (const std::unique_ptr<TStream> stream = FResources ? FResources->Load(FFileName) : nullptr)
+        return std::make_shared<const TData>(TPresetFileReader<TTraits>::ReadItemData(record, *stream));
+    } catch (const EVelmiraError& e) {
+      TLog<TPresetFileItem>::Warning(e, QStringLiteral("while reading \"%1\"").arg(FFileName));
+    }
+    return std::make_shared<const TData>();
+  }
+
+  void DeleteData() override {
+    if (FReadOnly)
+      return;
+    TPresetFileUpdater<TTraits>(FFileName).Remove(Record().FilePos);
+    {
+      std::lock_guard lock(FLock);
+      FData.FilePos = 0;
+      FData.Width = 0;
+      FData.Height = 0;
+    }
+    Send(TPresetItemChangedContent::Delete);
+  }
+
+  const QString& FileName() const { return FFileName; }
+  TRecord Record() const {
+    std::lock_guard lock(FLock);
+    return FData;
+  }
+
+private:
+  void Send(TPresetItemChangedContent content) {
+    if (FMessenger)
+      FMessenger->SendMessage(this, typename TTraits::TItemChanged(FId, content));
+  }
+
+  const QString FFileName;
+  const QUuid FId;
+  const bool FReadOnly;
+  mutable std::mutex FLock;
+  TRecord FData;
+  const std::shared_ptr<IMessenger> FMessenger;
+  const std::shared_ptr<IStandardResources> FResources;
+};

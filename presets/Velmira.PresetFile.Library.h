@@ -1,0 +1,162 @@
+#pragma once
+// The library of one preset file kind: loads every file of the kind from the installation's
+// folder and the user's, adds the user's own items to the kind's user file, imports files and
+// deletes items where they are stored. The list, the order, the active item and its data are
+// the base's (presets/Velmira.PresetLibrary).
+
+#include "core/Core.Logging.h"
+#include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "presets/Velmira.PresetFile.Item.h"
+#include "presets/Velmira.PresetLibrary.h"
+
+#include <QDir>
+
+#include <set>
+
+// The kind's folders: the installation's, whose items are read-only, and the user's, which
+// holds the kind's user file.
+struct TPresetFileFolders {
+  QString Standard;
+  QString User;
+};
+
+template <class TTraits>
+class TPresetFileLibrary
+    : public TLockedPresetLibrary<typename TTraits::TLibraryContract, typename TTraits::TItemChanged,
+                                  typename TTraits::TActiveChanged> {
+  using TBase = TLockedPresetLibrary<typename TTraits::TLibraryContract, typename TTraits::TItemChanged,
+                                     typename TTraits::TActiveChanged>;
+
+public:
+  using TItem = typename TBase::TItem;
+  using TData = typename TBase::TData;
+  using TRecord = typename TTraits::TRecord;
+  using TFileItem = TPresetFileItem<TTraits>;
+
+  // The highest number GetUniqueName appends.
+  static constexpr int32_t MaxNameSuffix = 99999;
+
+  TPresetFileLibrary(std::shared_ptr<IStandardResources> resources, std::shared_ptr<IMessenger> messenger,
+                     std::shared_ptr<ILocalization> localization, TPresetFileFolders folders)
+      : TBase(messenger, TTraits::SessionKey(), TTraits::DefaultActiveId()), FResources(std::move(resources)),
+        FMessenger(std::move(messenger)), FLocalization(std::move(localization)), FFolders(std::move(folders)) {}
+
+  // Loads each file of the kind in the folder, as the resources service lists them. A damaged
+  // file gives the entries before the damage and a warning naming it.
+  bool LoadPresets(const QString& folderName) override {
+    const QStringList files = FResources->GetFiles(folderName, TTraits::FilePattern());
+    for (const QString& file : files) {
+      try {
+        LoadFile(file);
+      } catch (const EVelmiraError& e) {
+        TLog<TPresetFileLibrary>::Warning(e, QStringLiteral("while loading \"%1\"").arg(file));
+      }
+    }
+    return !files.isEmpty();
+  }
+
+  // Gives the file's entries unique names and ids the library does not hold, then loads it;
+  // sends one Add with the empty id. Only files of the current version.
+  std::vector<QUuid> AddItems(const QString& fileName) override {
+    if (!FResources->Exists(fileName) || !TPresetFileReader<TTraits>::IsValid(fileName))
+      return {};
+    std::vector<QUuid> ids;
+    std::set<QUuid> taken;
+    TPresetFileUpdater<TTraits>(fileName).Fit([&](QString& name, QUuid& id) {
+      if (id.isNull()) {
+        name.clear();
+        return;
+      }
+      name = GetUniqueName(name);
+      // An id met earlier in the same file is taken too: a second item of one id could never
+      // be chosen.
+      if (this->GetItem(id) || !taken.insert(id).second) {
+        id = QUuid::createUuid();
+        taken.insert(id);
+      }
+      ids.push_back(id);
+    });
+    LoadFile(fileName);
+    this->SendItemChanged(QUuid(), TPresetItemChangedContent::Add);
+    return ids;
+  }
+
+  // Appends the item to the user file under a unique name; it does not become active.
+  QUuid AddItem(const QUuid& id, const QString& name, const TData& data) override {
+    if (id.isNull() || !IsStorablePresetName(name) || !TTraits::Fits(data) || this->GetItem(id))
+      return {};
+    if (!QDir().mkpath(FFolders.User))
+      throw EFileOpenError(QStringLiteral("Cannot create the folder \"%1\"").arg(FFolders.User));
+    const QString fileName = UserFileName();
+    const TRecord record = TPresetFileUpdater<TTraits>(fileName).Insert(id, GetUniqueName(name), data);
+    if (record.ID.isNull())
+      return {};
+    return this->InsertItem(MakeItem(fileName, record));
+  }
+
+  // The kind's user file, where added items go.
+  QString UserFileName() const { return QDir(FFolders.User).filePath(TTraits::UserFileName()); }
+
+  // The name, or when an item's name or its translation matches it (letter case aside), the
+  // name with " (n)" for the first free n; the name is cut so that the suffix is stored.
+  QString GetUniqueName(const QString& name) {
+    const std::vector<std::shared_ptr<TItem>> items = this->Items();
+    const auto taken = [&](const QString& candidate) {
+      for (const std::shared_ptr<TItem>& item : items) {
+        const QString itemName = item->GetName();
+        if (itemName.compare(candidate, Qt::CaseInsensitive) == 0 ||
+            (FLocalization && FLocalization->TranslatePreset(itemName).compare(candidate, Qt::CaseInsensitive) == 0))
+          return true;
+      }
+      return false;
+    };
+    QString result = PresetStoredName(name);
+    for (int32_t n = 1; n <= MaxNameSuffix && taken(result); ++n) {
+      const QString suffix = QStringLiteral(" (%1)").arg(n);
+      result = PresetStoredName(name, PresetNameUnits - int32_t(suffix.size())) + suffix;
+    }
+    return result;
+  }
+
+protected:
+  void DeleteItemData(TItem& item) override {
+    if (auto* access = dynamic_cast<IPresetItemAccess*>(&item))
+      access->DeleteData();
+  }
+
+private:
+  // Lists the file's live entries behind the library's items; an id the library holds
+  // already is skipped with a warning.
+  void LoadFile(const QString& fileName) {
+    const std::unique_ptr<TStream> stream = FResources->Load(fileName);
+    if (!stream)
+      return;
+    TPresetFileReader<TTraits> reader(stream.get());
+    if (!reader.ReadFile())
+      return;
+    if (reader.Damage() != TPresetFileDamage::None)
+      TLog<TPresetFileLibrary>::Warning(PresetFileDamageText(reader.Damage(), fileName) +
+                                        QStringLiteral("; the entries before the damage are loaded"));
+    std::vector<std::shared_ptr<TItem>> items;
+    std::set<QUuid> loaded;
+    for (const TRecord& record : reader.Items()) {
+      if (this->GetItem(record.ID) || !loaded.insert(record.ID).second) {
+        TLog<TPresetFileLibrary>::Warning(QStringLiteral("The preset %1 of \"%2\" is loaded already and is skipped")
+                                              .arg(PresetIdToText(record.ID), fileName));
+        continue;
+      }
+      items.push_back(MakeItem(fileName, record));
+    }
+    this->AppendItems(items);
+  }
+
+  std::shared_ptr<TItem> MakeItem(const QString& fileName, const TRecord& record) {
+    const bool readOnly = TPresetLibrary::IsInstallationPath(fileName, FFolders.Standard, FFolders.User);
+    return std::make_shared<TFileItem>(fileName, record, readOnly, FMessenger, FResources);
+  }
+
+  const std::shared_ptr<IStandardResources> FResources;
+  const std::shared_ptr<IMessenger> FMessenger;
+  const std::shared_ptr<ILocalization> FLocalization;
+  const TPresetFileFolders FFolders;
+};

@@ -1,0 +1,146 @@
+#pragma once
+// Reads preset files of one kind: checks the header, lists the live entries and reads one
+// entry's data on demand. Sizes are checked in 64 bits against the bytes left before anything
+// is allocated; a damaged entry ends the listing, and the entries before it stay listed.
+
+#include "core/Core.FileStream.h"
+#include "core/Core.MemoryStream.h"
+#include "core/Core.StreamHelper.h"
+#include "presets/Velmira.PresetFile.h"
+
+#include <QFileInfo>
+
+#include <initializer_list>
+#include <vector>
+
+// Walks the counted entries behind the header of stream: every complete entry into all (when
+// given), the live ones as records into live (when given). Stops at the first damaged entry.
+// Raises only what the stream raises.
+template <class TTraits>
+TPresetFileWalk WalkPresetFile(TStream& stream, int32_t count, std::vector<TPresetFileEntry>* all,
+                               std::vector<typename TTraits::TRecord>* live) {
+  TPresetFileWalk walk;
+  if (count < 0) {
+    walk.Damage = TPresetFileDamage::Cut;
+    return walk;
+  }
+  constexpr int64_t fixed = TTraits::HeadSize + PresetNameFieldSize;
+  // The walk reads on through small data instead of seeking over it: a seek drops the file's
+  // read-ahead, and each entry's head is parsed from memory rather than field by field from
+  // the file.
+  constexpr int64_t MaxSkipRead = 65536;
+  const int64_t size = stream.Size();
+  int64_t position = PresetFileHeaderSize;
+  stream.SetPosition(position);
+  QByteArray head(qsizetype(fixed), Qt::Uninitialized);
+  std::vector<char> skipped;
+  for (int32_t i = 0; i < count; ++i) {
+    if (size - position < fixed) {
+      walk.Damage = TPresetFileDamage::Cut;
+      break;
+    }
+    stream.ReadBuffer(head.data(), fixed);
+    TMemoryStream fields(QByteArray::fromRawData(head.constData(), head.size()));
+    TStreamHelper helper(fields);
+    typename TTraits::TRecord record;
+    QString name;
+    int64_t length;
+    if constexpr (TTraits::NameFirst) {
+      name = ReadPresetNameField(helper);
+      length = TTraits::ReadHead(helper, record);
+    } else {
+      length = TTraits::ReadHead(helper, record);
+      name = ReadPresetNameField(helper);
+    }
+    const int64_t data = position + fixed;
+    if (length < 0 || data + length > PresetFileMaxEnd) {
+      walk.Damage = TPresetFileDamage::Refused;
+      break;
+    }
+    if (size - data < length) {
+      walk.Damage = TPresetFileDamage::Cut;
+      break;
+    }
+    if (all)
+      all->push_back({position, data, length, record.ID, name});
+    if (live && !record.ID.isNull()) {
+      record.Caption = std::move(name);
+      record.FilePos = uint32_t(data);
+      live->push_back(std::move(record));
+    }
+    position = data + length;
+    if (length <= MaxSkipRead) {
+      skipped.resize(size_t(length));
+      stream.ReadBuffer(skipped.data(), length);
+    } else {
+      stream.SetPosition(position);
+    }
+    ++walk.Complete;
+  }
+  walk.End = position;
+  return walk;
+}
+
+template <class TTraits>
+class TPresetFileReader {
+public:
+  using TRecord = typename TTraits::TRecord;
+  using TData = typename TTraits::TData;
+
+  // Reads stream, which the caller keeps and frees.
+  explicit TPresetFileReader(TStream* stream) : FStream(stream) {}
+
+  // True when the header of the current version checked and the entries were listed; the
+  // entries before a damaged one are listed too (Damage tells).
+  bool ReadFile() {
+    FItems.clear();
+    FDamage = TPresetFileDamage::None;
+    if (!FStream || FStream->Size() <= PresetFileHeaderSize)
+      return false;
+    const QByteArray header = TPresetFileHeader::Read(*FStream);
+    if (!TPresetFileHeader::Check(header, TTraits::Magic, TTraits::Version))
+      return false;
+    FDamage = WalkPresetFile<TTraits>(*FStream, TPresetFileHeader::Count(header), nullptr, &FItems).Damage;
+    return true;
+  }
+
+  int32_t Count() const { return int32_t(FItems.size()); }
+  const std::vector<TRecord>& Items() const { return FItems; }
+  TPresetFileDamage Damage() const { return FDamage; }
+
+  // The entry's data; zero-filled when it cannot be read, empty for a record without sizes.
+  static TData ReadItemData(const TRecord& item, TStream& stream) {
+    TData data = TTraits::CreateData(item);
+    if (item.FilePos == 0 || TTraits::ByteCount(data) == 0)
+      return data;
+    try {
+      stream.SetPosition(item.FilePos);
+      stream.ReadBuffer(TTraits::Bytes(data), TTraits::ByteCount(data));
+    } catch (const EVelmiraError&) {
+      std::fill_n(TTraits::Bytes(data), TTraits::ByteCount(data), uint8_t(0));
+    }
+    return data;
+  }
+
+  // Whether the file on disk carries the kind's header of the current version.
+  static bool IsValid(const QString& fileName) { return IsValid(fileName, {TTraits::Version}); }
+  // Whether it carries the kind's header of one of versions.
+  static bool IsValid(const QString& fileName, std::initializer_list<uint8_t> versions) {
+    if (!QFileInfo(fileName).isFile())
+      return false;
+    try {
+      TFileStream stream(fileName, TFileMode::Read);
+      const QByteArray header = TPresetFileHeader::Read(stream);
+      for (const uint8_t version : versions)
+        if (TPresetFileHeader::Check(header, TTraits::Magic, version))
+          return true;
+    } catch (const EStreamError&) {
+    }
+    return false;
+  }
+
+private:
+  TStream* FStream;
+  std::vector<TRecord> FItems;
+  TPresetFileDamage FDamage = TPresetFileDamage::None;
+};

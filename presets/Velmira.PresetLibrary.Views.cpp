@@ -1,0 +1,23 @@
+#include "presets/Velmira.PresetLibrary.Views.h"
+
+TPresetPixels PresetPixelsOf(const TPaintCoreBuffer& buffer) {
+  TPresetPixels pixels;
+  if (buffer.IsEmpty())
+    return pixels;
+  pixels.Width = buffer.Width();
+  pixels.Height = buffer.Height();
+  pixels.Bpp = uint8_t(buffer.Bpp());
+  pixels.Format = buffer.Format();
+  pixels.Data = QByteArray(reinterpret_cast<const char*>(buffer.Data()), qsizetype(buffer.Size()));
+  return pixels;
+}
+
+TPaintCoreBuffer PresetBufferOf(const TPresetPixels& pixels) {
+  if (pixels.Width <= 0 || pixels.Height <= 0 || pixels.Format == TZTKColorFormat::None)
+    return {};
+  if (int64_t(pixels.Width) * pixels.Height * pixels.Bpp != pixels.Data.size() ||
+      int(pixels.Bpp) != BytesPerPixel(pixels.Format))
+    return {};
+  return TPaintCoreBuffer::CreateFromMemory(reinterpret_cast<const uint8_t*>(pixels.Data.constData()), pixels.Width,
+                                            pixels.Height, pixels.Format);
+}
