@@ -33,6 +33,16 @@ inline TPaintCoreImagestamp StandInPresetCopy(const TPaintCoreImagestamp& data) 
 }
 inline TGradientData StandInPresetCopy(const TGradientData& data) { return data; }
 
+// Whether a library may store the data: not empty, a buffer in the kind's format (None takes
+// any), a stamp of RGBA8 pixels, a gradient with segments.
+inline bool StandInPresetIsUsable(const TPaintCoreBuffer& data, TZTKColorFormat format) {
+  return !data.IsEmpty() && (format == TZTKColorFormat::None || data.Format() == format);
+}
+inline bool StandInPresetIsUsable(const TPaintCoreImagestamp& data, TZTKColorFormat) {
+  return !data.IsEmpty() && data.Stamp().Format() == TZTKColorFormat::RGBA8;
+}
+inline bool StandInPresetIsUsable(const TGradientData& data, TZTKColorFormat) { return !data.Segments.empty(); }
+
 template <class TData>
 class TStandInPresetItem : public IPaintPresetItem<TData> {
 public:
@@ -54,6 +64,9 @@ class TStandInPresetLibrary : public IPaintPresetLibrary<TData> {
 public:
   using TItem = TStandInPresetItem<TData>;
 
+  // format: the one buffer format AddItem takes; None for any.
+  explicit TStandInPresetLibrary(TZTKColorFormat format = TZTKColorFormat::None) : FFormat(format) {}
+
   QUuid GetActiveItem() override {
     std::lock_guard lock(FLock);
     return FActive;
@@ -72,10 +85,15 @@ public:
   }
   QUuid AddItem(const QUuid& id, const QString& name, const TData& data) override {
     std::lock_guard lock(FLock);
-    if (id.isNull() || name.isEmpty() || FItems.count(id))
+    if (id.isNull() || name.isEmpty() || FItems.count(id) || !StandInPresetIsUsable(data, FFormat))
       return {};
     FItems[id] = std::make_shared<TItem>(id, name, StandInPresetCopy(data));
     return id;
+  }
+  void SetActiveItem(const QUuid& id) override {
+    std::lock_guard lock(FLock);
+    if (FItems.count(id))
+      FActive = id;
   }
 
   // Adds the item and makes it active.
@@ -97,6 +115,7 @@ public:
   std::atomic<int> Lookups{0};
 
 private:
+  const TZTKColorFormat FFormat;
   std::mutex FLock;
   std::map<QUuid, std::shared_ptr<TItem>> FItems;
   QUuid FActive;
@@ -120,6 +139,7 @@ public:
     std::lock_guard lock(FLock);
     return FSwatches;
   }
+  bool CaptureSwatches(const TZTKBitmap* bitmap, const TRect& area, uint8_t tolerance, bool append) override;
   void SetSwatches(std::vector<TColorRGB8> swatches) {
     std::lock_guard lock(FLock);
     FSwatches = std::move(swatches);
@@ -151,12 +171,27 @@ public:
     std::lock_guard lock(FLock);
     FInput = value;
   }
+  TBrushVariantPresets GetPresets() const override {
+    std::lock_guard lock(FLock);
+    return FPresets;
+  }
+  void SetPresets(const TBrushVariantPresets& value) override {
+    std::lock_guard lock(FLock);
+    FPresets = value;
+  }
 
 private:
   QUuid FID;
   mutable std::mutex FLock;
   TPaintCoreBrushSettings FSettings;
   TBrushVariantInput FInput;
+  TBrushVariantPresets FPresets;
+};
+
+// What SetDefaultVariant stored of a variant.
+struct TStandInBrushDefinition {
+  TBrushVariantPresets Presets;
+  TPaintCoreBrushSettings Settings;
 };
 
 // Its brush folders and settings cache are only recorded.
@@ -188,6 +223,20 @@ public:
     std::lock_guard lock(FLock);
     FActive = id;
   }
+  // A copy of the source's settings, input and presets under a new identifier; the category
+  // is only kept, as the stand-in has no folders.
+  QUuid AddVariant(const QUuid& source, const QString& newName, const QUuid& destination) override;
+  // Keeps the variant's presets and settings as its definition, unless it is read-only.
+  void SetDefaultVariant(const QUuid& id) override;
+  void SetReadOnly(const QUuid& id) {
+    std::lock_guard lock(FLock);
+    FReadOnly[id] = true;
+  }
+  // The definition SetDefaultVariant stored last; false without one.
+  bool GetDefinition(const QUuid& id, TStandInBrushDefinition& definition);
+  // The name and category AddVariant gave the variant; false for another variant.
+  bool GetPlace(const QUuid& id, QString& name, QUuid& category);
+
   // Only a variant the library holds becomes active: the brush tool paints with the active one.
   void SetActiveVariant(const QUuid& id) override {
     std::lock_guard lock(FLock);
@@ -221,8 +270,16 @@ public:
 private:
   static QString ActiveVariantKey() { return QStringLiteral("BrushVariant"); }
 
+  struct TPlace {
+    QString Name;
+    QUuid Category;
+  };
+
   std::mutex FLock;
   std::map<QUuid, std::shared_ptr<TStandInBrushVariant>> FVariants;
+  std::map<QUuid, bool> FReadOnly;
+  std::map<QUuid, TStandInBrushDefinition> FDefinitions;
+  std::map<QUuid, TPlace> FPlaces;
   QUuid FActive;
 };
 
@@ -238,7 +295,7 @@ public:
 
   const std::shared_ptr<TStandInBrushVariantLibrary> BrushLibrary = std::make_shared<TStandInBrushVariantLibrary>();
   const std::shared_ptr<TStandInPresetLibrary<TPaintCoreBuffer>> CapturedLibrary =
-      std::make_shared<TStandInPresetLibrary<TPaintCoreBuffer>>();
+      std::make_shared<TStandInPresetLibrary<TPaintCoreBuffer>>(TZTKColorFormat::Gray8);
   const std::shared_ptr<TStandInPresetLibrary<TPaintCoreBuffer>> PaperLibrary =
       std::make_shared<TStandInPresetLibrary<TPaintCoreBuffer>>();
   const std::shared_ptr<TStandInPresetLibrary<TPaintCoreImagestamp>> ImagestampLibrary =
@@ -252,10 +309,27 @@ public:
 inline const QUuid StandInDefaultBrushID{0x6f1d2a40, 0x51c3, 0x4e7b, 0x9a, 0x52, 0x3c, 0x8e, 0x0b, 0x71, 0xd4, 0x26};
 
 // The program's libraries: the brush library holds the standard variants that the stylus's pen
-// ends and the brush history start with, and the default brush, active.
+// ends and the brush history start with, and the default brush, active. Each preset kind is
+// the library the palettes list when that one also answers the painting facet, so that a
+// preset chosen or captured in one is the other's too; otherwise its own empty library.
 class TStandInProgramPaintPresets : public TStandInPaintPresets {
 public:
-  TStandInProgramPaintPresets();
+  // A null library gives the kind its own empty one.
+  TStandInProgramPaintPresets(std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> captured = nullptr,
+                              std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> paper = nullptr,
+                              std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> imagestamp = nullptr,
+                              std::shared_ptr<IPaintPresetLibrary<TGradientData>> gradient = nullptr);
+
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Captured() override { return FCaptured; }
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Paper() override { return FPaper; }
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> Imagestamp() override { return FImagestamp; }
+  std::shared_ptr<IPaintPresetLibrary<TGradientData>> Gradient() override { return FGradient; }
+
+private:
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> FCaptured;
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> FPaper;
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> FImagestamp;
+  std::shared_ptr<IPaintPresetLibrary<TGradientData>> FGradient;
 };
 
 // Registers the program's libraries as its one IPaintPresets, and its colour set as the one

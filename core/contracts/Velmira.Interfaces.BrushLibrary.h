@@ -20,6 +20,13 @@ struct TBrushVariantInput {
   uint8_t Smoothing = 0;
 };
 
+// The presets a variant names besides its settings record.
+struct TBrushVariantPresets {
+  QUuid CapturedId;
+  QString CapturedName;
+  friend bool operator==(const TBrushVariantPresets&, const TBrushVariantPresets&) = default;
+};
+
 // One brush variant. The stroke thread reads the settings while the palettes write them, so
 // both operations copy the whole record under the variant's own lock.
 class IBrushVariant {
@@ -30,6 +37,8 @@ public:
   // Stores the record and announces the change.
   virtual void SetSettings(const TPaintCoreBrushSettings& value) = 0;
   virtual TBrushVariantInput GetInput() const = 0;
+  virtual TBrushVariantPresets GetPresets() const = 0;
+  virtual void SetPresets(const TBrushVariantPresets& value) = 0;
 };
 
 class IBrushLibrary {
@@ -46,6 +55,17 @@ public:
     (void)id;
     return nullptr;
   }
+  // A new variant copied from the variant source, named newName, in the category destination;
+  // its identifier, or the empty one when nothing was made (an unknown source, an empty name).
+  virtual QUuid AddVariant(const QUuid& source, const QString& newName, const QUuid& destination) {
+    (void)source;
+    (void)newName;
+    (void)destination;
+    return {};
+  }
+  // Writes the variant's present presets and settings to its stored definition; nothing for a
+  // read-only or unknown variant.
+  virtual void SetDefaultVariant(const QUuid& id) { (void)id; }
   // Restores the active variant from the session's presets; false when the library keeps none
   // there or a stored identifier is damaged.
   virtual bool LoadSession(const TSessionValues& values) {
