@@ -7,9 +7,15 @@
 // TLayerSeamCarve alone and against liblqr on the same pixels; FillLayer with a gradient of an
 // 8192 x 8192 layer against TLayerFiller alone; MirrorLayer of an 8192 x 8192 layer with
 // impasto against TLayerMirror alone.
+// CaptureColorSet over all layers of an 8192 x 8192 photo-like and a flat document against
+// rendering the document alone, at three tolerances (the swatches found are the counter
+// "swatches"); CaptureImagestamp of 4000 x 4000 RGBA8 pixels, with the library's copy of the
+// stamp, against TColorFormatConverter::ChangeLayout of as many pixels.
 
 #include "bench/ZTK.BenchEngine.h"
 #include "bench/ZTK.BenchProcessTime.h"
+#include "commands/Velmira.Command.CaptureColorSet.h"
+#include "commands/Velmira.Command.CaptureImagestamp.h"
 #include "commands/Velmira.Command.DeleteLayer.h"
 #include "commands/Velmira.Command.FillLayer.h"
 #include "commands/Velmira.Command.FlattenLayer.h"
@@ -20,7 +26,11 @@
 #include "document/Core.Layer.Filler.h"
 #include "document/Core.Layer.Merger.h"
 #include "document/Core.Layer.Mirror.h"
+#include "core/bitmap/Core.Bitmap.ColorCollector.h"
+#include "core/bitmap/Core.ColorFormatConverter.h"
+#include "document/Core.DocumentData.Renderer.h"
 #include "document/Core.Layer.SeamCarve.h"
+#include "paintcore/Core.PaintCore.Imagestamp.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "tests/support/Velmira.FakeGradients.h"
@@ -253,8 +263,113 @@ void BM_LayerMirrorAlone(benchmark::State& state) {
   });
 }
 
+constexpr int32_t ColorSetSide = 8192, StampSide = 4000;
+
+// The colour set as the program's keeps it: the collector over the area, the swatches kept.
+class TBenchColorSet : public IColorSetLibrary {
+public:
+  void LoadDefault(bool) override {}
+  bool LoadFromFile(const QString&, bool) override { return false; }
+  bool SaveToFile(const QString&) override { return false; }
+  std::vector<TColorRGB8> Swatches() override { return FSwatches; }
+  bool CaptureSwatches(const TZTKBitmap* bitmap, const TRect& area, uint8_t tolerance, bool append) override {
+    TColorCollector collector(tolerance, append ? FSwatches : std::vector<TColorRGB8>());
+    collector.AddBitmap(*bitmap, area);
+    FSwatches = collector.TakeSwatches();
+    return true;
+  }
+
+private:
+  std::vector<TColorRGB8> FSwatches;
+};
+
+// The photo-like document (range 0) or the same with its layer one flat colour (range 1).
+std::shared_ptr<IDocument> ColorSetDocument(const benchmark::State& state) {
+  auto document = PictureDocument(ColorSetSide, false);
+  if (state.range(0) == 1)
+    TZTKBitmapHelper(document->Data()->Layer().Active()->Pixel()).Clear(TColorRGBA8{40, 80, 120, 255});
+  return document;
+}
+
+void BM_CaptureColorSetCommand(benchmark::State& state) {
+  auto localization = std::make_shared<TStandInLocalization>();
+  auto check = std::make_shared<TEnoughResources>();
+  auto progress = std::make_shared<TQuietProgress>();
+  auto colorSet = std::make_shared<TBenchColorSet>();
+  const auto tolerance = uint8_t(state.range(1));
+  auto document = ColorSetDocument(state);
+  for (auto _ : state) {
+    TCaptureColorSetCommand command(progress, colorSet, localization, check);
+    benchmark::DoNotOptimize(
+        RunCommand(command, document, std::make_shared<TCaptureColorSetCommandParameter>(tolerance, true, true)));
+  }
+  state.counters["swatches"] = double(colorSet->Swatches().size());
+}
+
+void BM_RenderDocumentAlone(benchmark::State& state) {
+  auto document = ColorSetDocument(state);
+  TDocumentData& data = *document->Data();
+  for (auto _ : state) {
+    TZTKBitmap rendered;
+    rendered.SetSize(data.Width(), data.Height(), TZTKColorFormat::RGBA8);
+    TDocumentDataRenderer(data).RenderTo(rendered, TRenderOptions::NoImpasto, 255);
+    benchmark::DoNotOptimize(rendered.Empty());
+  }
+}
+
+// Keeps a copy of each stamp, as a library does.
+class TBenchStampLibrary : public IPaintPresetLibrary<TPaintCoreImagestamp> {
+public:
+  QUuid GetActiveItem() override { return {}; }
+  std::shared_ptr<IPaintPresetItem<TPaintCoreImagestamp>> GetItem(const QUuid&) override { return nullptr; }
+  TPaintCoreImagestamp GetActiveItemData(bool) override { return {}; }
+  QUuid AddItem(const QUuid& id, const QString&, const TPaintCoreImagestamp& data) override {
+    Kept.Assign(data);
+    return id;
+  }
+  void SetActiveItem(const QUuid&) override {}
+  TPaintCoreImagestamp Kept;
+};
+
+class TBenchStampPresets : public TFakeGradientPresets {
+public:
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> Imagestamp() override { return Stamps; }
+  std::shared_ptr<TBenchStampLibrary> Stamps = std::make_shared<TBenchStampLibrary>();
+};
+
+void BM_CaptureImagestampCommand(benchmark::State& state) {
+  auto localization = std::make_shared<TStandInLocalization>();
+  auto check = std::make_shared<TEnoughResources>();
+  auto progress = std::make_shared<TQuietProgress>();
+  auto presets = std::make_shared<TBenchStampPresets>();
+  auto document = PictureDocument(StampSide, false);
+  document->Data()->Selection().CreateMask({0, 0, StampSide, StampSide}, ZTKChannel16Full);
+  for (auto _ : state) {
+    TCaptureImagestampCommand command(presets, progress, localization, check);
+    benchmark::DoNotOptimize(RunCommand(
+        command, document, std::make_shared<TCaptureImagestampCommandParameter>(QStringLiteral("Stamp"), TSize{0, 0}, 1)));
+  }
+  SetMegapixels(state, double(StampSide) * StampSide);
+}
+
+void BM_ChangeLayoutSamePixels(benchmark::State& state) {
+  std::vector<uint8_t> pixels = BenchPicture(StampSide, StampSide);
+  for (auto _ : state) {
+    TColorFormatConverter().ChangeLayout(pixels.data(), StampSide * StampSide, TColorLayout::BGRA, TColorLayout::RGBA);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  SetMegapixels(state, double(StampSide) * StampSide);
+}
+
 }  // namespace
 
+BENCHMARK(BM_CaptureColorSetCommand)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->ArgsProduct({{0, 1}, {0, 5, 20}});
+BENCHMARK(BM_RenderDocumentAlone)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(0)->Arg(1);
+BENCHMARK(BM_CaptureImagestampCommand)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ChangeLayoutSamePixels)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FlattenLayerCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MergerFlattenAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DeleteLayerResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);

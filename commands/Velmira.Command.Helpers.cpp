@@ -1,11 +1,13 @@
 #include "commands/Velmira.Command.Helpers.h"
 
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.History.Item.SelectionData.h"
 #include "document/Core.History.Item.SelectionPresence.h"
 #include "engine/ZTK.Bitmap.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -71,6 +73,27 @@ QString FormatTranslated(const ILocalization& localization, const QString& forma
   const qsizetype at = s < 0 ? d : (d < 0 ? s : std::min(s, d));
   if (at >= 0) text.replace(at, 2, value);
   return text;
+}
+
+QString UniqueDocumentName(IDocuments& documents, const ILocalization& localization, QString name) {
+  // Enough for any real clash; a name still taken after that many copies is used as it is.
+  constexpr int MaxRenames = 999;
+  const std::vector<std::shared_ptr<IDocument>> open = documents.GetAll();
+  auto taken = [&open](const QString& candidate) {
+    for (const std::shared_ptr<IDocument>& document : open)
+      if (const TDocumentData* data = document ? document->Data() : nullptr;
+          data && QFileInfo(data->FileName()).fileName().compare(candidate, Qt::CaseInsensitive) == 0)
+        return true;
+    return false;
+  };
+  for (int renames = 0; renames < MaxRenames && taken(name); ++renames)
+    name = FormatTranslated(localization, QStringLiteral("%s Copy"), QFileInfo(name).fileName());
+  return name;
+}
+
+int32_t HistoryCountPreference(const IPreferences& preferences) {
+  const TVariantValue value = preferences.GetValue(TPreferencesEntry::HistoryCount);
+  return value.IsInteger() ? value.AsInteger() : TDocumentData::DefaultHistoryCount;
 }
 
 QString ApplicationNameWithVersion() {

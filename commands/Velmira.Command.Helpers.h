@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 
+class IPreferences;
 class TDocumentData;
 class TZTKBitmap;
 
@@ -106,6 +107,13 @@ QString FormatTranslated(const ILocalization& localization, const QString& forma
 // The creating application named in new documents: "Velmira" and the program's short version
 // ("%d.%d"), as the application states it.
 QString ApplicationNameWithVersion();
+
+// The name, changed to the translated "%s Copy" of it while an open document's file name is
+// the name, without regard to case; at most 999 times.
+QString UniqueDocumentName(IDocuments& documents, const ILocalization& localization, QString name);
+
+// The preference HistoryCount; the document's default when it holds no integer.
+int32_t HistoryCountPreference(const IPreferences& preferences);
 
 // The live mask's width and height; (0, 0) without a selection.
 TSize MaskSize(const TDocumentData& document);

@@ -9,17 +9,9 @@
 
 namespace {
 
-// Enough for any real clash; a name still taken after that many copies is used as it is.
-constexpr int MaxRenames = 999;
-
 QString LastPathComponent(const QString& fileName) { return QFileInfo(fileName).fileName(); }
 
 bool IsColorMode(TZTKColorMode mode) { return mode == TZTKColorMode::RGB8 || mode == TZTKColorMode::RGB16; }
-
-int32_t HistoryCount(const IPreferences& preferences) {
-  const TVariantValue value = preferences.GetValue(TPreferencesEntry::HistoryCount);
-  return value.IsInteger() ? value.AsInteger() : TDocumentData::DefaultHistoryCount;
-}
 
 }  // namespace
 
@@ -99,28 +91,15 @@ TCanExecuteResult TNewDocumentCommand::CanExecute(const std::shared_ptr<IDocumen
   return TCanExecuteResult::Ok;
 }
 
-QString TNewDocumentCommand::UniqueName(QString name) {
-  const std::vector<std::shared_ptr<IDocument>> open = FDocuments->GetAll();
-  auto taken = [&open](const QString& candidate) {
-    for (const std::shared_ptr<IDocument>& document : open)
-      if (const TDocumentData* data = document ? document->Data() : nullptr;
-          data && LastPathComponent(data->FileName()).compare(candidate, Qt::CaseInsensitive) == 0)
-        return true;
-    return false;
-  };
-  for (int renames = 0; renames < MaxRenames && taken(name); ++renames)
-    name = FormatTranslated(*FLocalization, QStringLiteral("%s Copy"), LastPathComponent(name));
-  return name;
-}
-
 bool TNewDocumentCommand::Execute(const std::shared_ptr<IDocument>&, const TCommandParameterPtr& parameter) {
   const auto* values = ParameterAs<TNewDocumentCommandParameter>(parameter);
   if (!values) return false;
   TCommandProgress progress(*FProgress, *FLocalization, 0, QStringLiteral("Creating new document"));
-  const QString name = UniqueName(DocumentNameOrUntitled(values->Name, *FLocalization));
+  const QString name =
+      UniqueDocumentName(*FDocuments, *FLocalization, DocumentNameOrUntitled(values->Name, *FLocalization));
   FData = std::make_unique<TDocumentData>(name, values->Width, values->Height, values->Dpi, values->Mode,
                                           FLocalization->TranslateText(QStringLiteral("New")),
-                                          HistoryCount(*FPreferences), true, ApplicationNameWithVersion());
+                                          HistoryCountPreference(*FPreferences), true, ApplicationNameWithVersion());
   TLayerAccess& layers = FData->Layer();
   if (values->Transparent)
     layers.NewPixel(FormatTranslated(*FLocalization, QStringLiteral("Layer %d"),

@@ -74,9 +74,6 @@ public:
   void Update(std::shared_ptr<IDocument>& document) override;
 
 private:
-  // The name, changed to "<name> Copy" while an open document has it.
-  QString UniqueName(QString name);
-
   std::unique_ptr<TDocumentData> FData;
   std::shared_ptr<IDocuments> FDocuments;
   std::shared_ptr<ILocalization> FLocalization;

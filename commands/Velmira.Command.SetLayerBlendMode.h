@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class TPixelLayer;
+
 class TSetLayerBlendModeCommandParameter : public TCommandEventsItem {
 public:
   TSetLayerBlendModeCommandParameter() = default;

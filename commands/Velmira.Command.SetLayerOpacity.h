@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class TDocumentData;
+class TPixelLayer;
 
 class TSetLayerOpacityCommandParameter : public TCommandEventsItem {
 public:

@@ -3,6 +3,11 @@
 #include "commands/Velmira.Command.AddGuide.h"
 #include "commands/Velmira.Command.ApplyFilter.h"
 #include "commands/Velmira.Command.BackgroundToLayer.h"
+#include "commands/Velmira.Command.CaptureCaptured.h"
+#include "commands/Velmira.Command.CaptureColorSet.h"
+#include "commands/Velmira.Command.CaptureGradient.h"
+#include "commands/Velmira.Command.CaptureImagestamp.h"
+#include "commands/Velmira.Command.CapturePaper.h"
 #include "commands/Velmira.Command.ClearGuides.h"
 #include "commands/Velmira.Command.ClearLayerContent.h"
 #include "commands/Velmira.Command.CloneDocument.h"
@@ -18,6 +23,7 @@
 #include "commands/Velmira.Command.DuplicateDocument.h"
 #include "commands/Velmira.Command.DuplicateLayer.h"
 #include "commands/Velmira.Command.DuplicateSelection.h"
+#include "commands/Velmira.Command.EditPreset.h"
 #include "commands/Velmira.Command.ExtendLayer.h"
 #include "commands/Velmira.Command.FeatherSelection.h"
 #include "commands/Velmira.Command.FillLayer.h"
@@ -79,6 +85,11 @@ void RegisterCommands() {
   RegisterAddGuideCommand();
   RegisterApplyFilterCommand();
   RegisterBackgroundToLayerCommand();
+  RegisterCaptureCapturedCommand();
+  RegisterCaptureColorSetCommand();
+  RegisterCaptureGradientCommand();
+  RegisterCaptureImagestampCommand();
+  RegisterCapturePaperCommand();
   RegisterClearGuidesCommand();
   RegisterClearLayerContentCommand();
   RegisterCloneDocumentCommand();
@@ -94,6 +105,7 @@ void RegisterCommands() {
   RegisterDuplicateDocumentCommand();
   RegisterDuplicateLayerCommand();
   RegisterDuplicateSelectionCommand();
+  RegisterEditPresetCommand();
   RegisterExtendLayerCommand();
   RegisterFeatherSelectionCommand();
   RegisterFillLayerCommand();

@@ -22,6 +22,7 @@ public:
   explicit TPaintPresetLibraryView(std::shared_ptr<TLibrary> library) : FLibrary(std::move(library)) {}
 
   QUuid GetActiveItem() override { return FLibrary->GetActiveItem(); }
+  void SetActiveItem(const QUuid& id) override { FLibrary->SetActiveItem(id); }
 
   std::shared_ptr<IPaintPresetItem<TPaintCoreBuffer>> GetItem(const QUuid& id) override {
     const auto item = FLibrary->GetItem(id);

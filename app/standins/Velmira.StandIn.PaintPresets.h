@@ -37,6 +37,16 @@ inline TPaintCoreImagestamp StandInPresetCopy(const TPaintCoreImagestamp& data) 
 }
 inline TGradientData StandInPresetCopy(const TGradientData& data) { return data; }
 
+// Whether a library may store the data: not empty, a buffer in the kind's format (None takes
+// any), a stamp of RGBA8 pixels, a gradient with segments.
+inline bool StandInPresetIsUsable(const TPaintCoreBuffer& data, TZTKColorFormat format) {
+  return !data.IsEmpty() && (format == TZTKColorFormat::None || data.Format() == format);
+}
+inline bool StandInPresetIsUsable(const TPaintCoreImagestamp& data, TZTKColorFormat) {
+  return !data.IsEmpty() && data.Stamp().Format() == TZTKColorFormat::RGBA8;
+}
+inline bool StandInPresetIsUsable(const TGradientData& data, TZTKColorFormat) { return !data.Segments.empty(); }
+
 template <class TData>
 class TStandInPresetItem : public IPaintPresetItem<TData> {
 public:
@@ -58,6 +68,9 @@ class TStandInPresetLibrary : public IPaintPresetLibrary<TData> {
 public:
   using TItem = TStandInPresetItem<TData>;
 
+  // format: the one buffer format AddItem takes; None for any.
+  explicit TStandInPresetLibrary(TZTKColorFormat format = TZTKColorFormat::None) : FFormat(format) {}
+
   QUuid GetActiveItem() override {
     std::lock_guard lock(FLock);
     return FActive;
@@ -76,10 +89,15 @@ public:
   }
   QUuid AddItem(const QUuid& id, const QString& name, const TData& data) override {
     std::lock_guard lock(FLock);
-    if (id.isNull() || name.isEmpty() || FItems.count(id))
+    if (id.isNull() || name.isEmpty() || FItems.count(id) || !StandInPresetIsUsable(data, FFormat))
       return {};
     FItems[id] = std::make_shared<TItem>(id, name, StandInPresetCopy(data));
     return id;
+  }
+  void SetActiveItem(const QUuid& id) override {
+    std::lock_guard lock(FLock);
+    if (FItems.count(id))
+      FActive = id;
   }
 
   // Adds the item and makes it active.
@@ -101,6 +119,7 @@ public:
   std::atomic<int> Lookups{0};
 
 private:
+  const TZTKColorFormat FFormat;
   std::mutex FLock;
   std::map<QUuid, std::shared_ptr<TItem>> FItems;
   QUuid FActive;
@@ -124,6 +143,7 @@ public:
     std::lock_guard lock(FLock);
     return FSwatches;
   }
+  bool CaptureSwatches(const TZTKBitmap* bitmap, const TRect& area, uint8_t tolerance, bool append) override;
   void SetSwatches(std::vector<TColorRGB8> swatches) {
     std::lock_guard lock(FLock);
     FSwatches = std::move(swatches);
@@ -180,6 +200,12 @@ private:
   TBrushVariantPresets FPresets{TPaintingToolPreset::DefaultCapturedID, QString()};
 };
 
+// What SetDefaultVariant stored of a variant.
+struct TStandInBrushDefinition {
+  TBrushVariantPresets Presets;
+  TPaintCoreBrushSettings Settings;
+};
+
 // Its brush folders and settings cache are only recorded.
 class TStandInBrushVariantLibrary : public IBrushLibrary, public TStandInRecorder {
 public:
@@ -212,6 +238,20 @@ public:
     std::lock_guard lock(FLock);
     FActive = id;
   }
+  // A copy of the source's settings, input and presets under a new identifier; the category
+  // is only kept, as the stand-in has no folders.
+  QUuid AddVariant(const QUuid& source, const QString& newName, const QUuid& destination) override;
+  // Keeps the variant's presets and settings as its definition, unless it is read-only.
+  void SetDefaultVariant(const QUuid& id) override;
+  void SetReadOnly(const QUuid& id) {
+    std::lock_guard lock(FLock);
+    FReadOnly[id] = true;
+  }
+  // The definition SetDefaultVariant stored last; false without one.
+  bool GetDefinition(const QUuid& id, TStandInBrushDefinition& definition);
+  // The name and category AddVariant gave the variant; false for another variant.
+  bool GetPlace(const QUuid& id, QString& name, QUuid& category);
+
   // Only a variant the library holds becomes active: the brush tool paints with the active one.
   void SetActiveVariant(const QUuid& id) override {
     std::lock_guard lock(FLock);
@@ -246,8 +286,16 @@ private:
   static QString ActiveVariantKey() { return QStringLiteral("BrushVariant"); }
 
   std::shared_ptr<IMessenger> FMessenger;
+  struct TPlace {
+    QString Name;
+    QUuid Category;
+  };
+
   std::mutex FLock;
   std::map<QUuid, std::shared_ptr<TStandInBrushVariant>> FVariants;
+  std::map<QUuid, bool> FReadOnly;
+  std::map<QUuid, TStandInBrushDefinition> FDefinitions;
+  std::map<QUuid, TPlace> FPlaces;
   QUuid FActive;
 };
 
@@ -266,7 +314,7 @@ public:
 
   const std::shared_ptr<TStandInBrushVariantLibrary> BrushLibrary;
   const std::shared_ptr<TStandInPresetLibrary<TPaintCoreBuffer>> CapturedLibrary =
-      std::make_shared<TStandInPresetLibrary<TPaintCoreBuffer>>();
+      std::make_shared<TStandInPresetLibrary<TPaintCoreBuffer>>(TZTKColorFormat::Gray8);
   const std::shared_ptr<TStandInPresetLibrary<TPaintCoreBuffer>> PaperLibrary =
       std::make_shared<TStandInPresetLibrary<TPaintCoreBuffer>>();
   const std::shared_ptr<TStandInPresetLibrary<TPaintCoreImagestamp>> ImagestampLibrary =
@@ -280,16 +328,29 @@ public:
 inline const QUuid StandInDefaultBrushID{0x6f1d2a40, 0x51c3, 0x4e7b, 0x9a, 0x52, 0x3c, 0x8e, 0x0b, 0x71, 0xd4, 0x26};
 
 // The program's libraries: the brush library holds the standard variants that the stylus's pen
-// ends and the brush history start with, and the default brush, active; the captured brushes
-// are the program's one captured library.
+// ends and the brush history start with, and the default brush, active. Each preset kind is
+// the library the palettes list when that one also answers the painting facet (the captured
+// brushes are the program's one captured library), so that a preset chosen or captured in one
+// is the other's too; otherwise its own empty library.
 class TStandInProgramPaintPresets : public TStandInPaintPresets {
 public:
-  using Inject = TInject<IMessenger, ICapturedLibrary>;
-  TStandInProgramPaintPresets(std::shared_ptr<IMessenger> messenger, std::shared_ptr<ICapturedLibrary> captured);
+  // A null library gives the kind its own empty one.
+  explicit TStandInProgramPaintPresets(std::shared_ptr<IMessenger> messenger,
+                                       std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> captured = nullptr,
+                                       std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> paper = nullptr,
+                                       std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> imagestamp = nullptr,
+                                       std::shared_ptr<IPaintPresetLibrary<TGradientData>> gradient = nullptr);
+
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Captured() override { return FCaptured; }
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Paper() override { return FPaper; }
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> Imagestamp() override { return FImagestamp; }
+  std::shared_ptr<IPaintPresetLibrary<TGradientData>> Gradient() override { return FGradient; }
 
 private:
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> FCaptured;
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> FPaper;
+  std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> FImagestamp;
+  std::shared_ptr<IPaintPresetLibrary<TGradientData>> FGradient;
 };
 
 // Registers the program's libraries as its one IPaintPresets, and its colour set as the one

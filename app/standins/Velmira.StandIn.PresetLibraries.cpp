@@ -72,6 +72,20 @@ double ShapeCoverage(int32_t shape, double u, double v) {
   }
 }
 
+// The data of an item the user added; null for a built-in item, whose data is empty.
+template <class TLibrary>
+std::shared_ptr<const typename TLibrary::TData> UserData(TLibrary& library, const QUuid& id) {
+  const auto item = library.GetItem(id);
+  const auto data = item ? item->GetData() : nullptr;
+  return data && !data->IsEmpty() ? data : nullptr;
+}
+
+// A grey buffer's value at a pixel, repeated past its edges.
+uint8_t TiledGrey(const TPaintCoreBuffer& grey, int32_t x, int32_t y) {
+  const int32_t w = grey.Width(), h = grey.Height();
+  return *grey.Pixel(((x % w) + w) % w, ((y % h) + h) % h);
+}
+
 } // namespace
 
 uint8_t StandInPaperValue(int32_t paper, int32_t x, int32_t y) {
@@ -109,6 +123,15 @@ TStandInPaperLibrary::TStandInPaperLibrary(std::shared_ptr<IMessenger> messenger
     FValues[item->Id()] = TPaperItemValues{};
 }
 
+QUuid TStandInPaperLibrary::AddItem(const QUuid& id, const QString& name, const TPaintCoreBuffer& data) {
+  const QUuid added = TStandInPresetItemsLibrary::AddItem(id, name, data);
+  if (!added.isNull()) {
+    std::lock_guard lock(FValuesLock);
+    FValues.try_emplace(added);
+  }
+  return added;
+}
+
 bool TStandInPaperLibrary::GetItemValues(const QUuid& id, TPaperItemValues& values) {
   std::lock_guard lock(FValuesLock);
   const auto found = FValues.find(id);
@@ -139,7 +162,8 @@ void TStandInPaperLibrary::AdjustActiveItem(float scale, int32_t contrast, int32
 TStandInCapturedLibrary::TStandInCapturedLibrary(std::shared_ptr<IMessenger> messenger)
     : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("Captured"),
                                  PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E7B837B0C}")),
-                                 BuiltIns("Captured", {"Soft Round", "Square", "Diamond", "Ring"})) {}
+                                 BuiltIns("Captured", {"Soft Round", "Square", "Diamond", "Ring"}),
+                                 TZTKColorFormat::Gray8) {}
 
 TStandInImagestampLibrary::TStandInImagestampLibrary(std::shared_ptr<IMessenger> messenger)
     : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("Imagestamp"),
@@ -198,6 +222,8 @@ TPresetPreviewBitmap TStandInPresetPreview::GetPaperPreview(const QUuid& id, con
   const int32_t paper = IndexIn(*FPaper, id);
   if (paper < 0)
     return {};
+  if (const auto data = UserData(*FPaper, id))
+    return Draw(settings, [&](int32_t x, int32_t y) { return Grey(TiledGrey(*data, x, y)); });
   return Draw(settings, [&](int32_t x, int32_t y) { return Grey(StandInPaperValue(paper, x, y)); });
 }
 
@@ -231,8 +257,10 @@ TPresetPreviewBitmap TStandInPresetPreview::GetPreview(const QUuid& paperID, con
   if (paper < 0 || !FPaper->GetItemValues(paperID, values))
     return {};
   const double scale = values.Scale > 0.01f ? double(values.Scale) : 0.01;
+  const auto data = UserData(*FPaper, paperID);
   return Draw(settings, [&](int32_t x, int32_t y) {
-    const uint8_t value = StandInPaperValue(paper, int32_t(std::floor(x / scale)), int32_t(std::floor(y / scale)));
+    const int32_t px = int32_t(std::floor(x / scale)), py = int32_t(std::floor(y / scale));
+    const uint8_t value = data ? TiledGrey(*data, px, py) : StandInPaperValue(paper, px, py);
     return Grey(StandInAdjustedPaperValue(value, values.Contrast, values.Brightness, values.Invert));
   });
 }

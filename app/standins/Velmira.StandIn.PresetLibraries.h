@@ -2,8 +2,9 @@
 // Stand-ins for the preset libraries of the five file kinds, until they land: one object per
 // kind on the library base, with a few built-in, read-only items (the first active) whose data
 // is empty, and the pictures of the built-in items drawn from each item's place in its
-// library. Loading a folder or a file is only recorded; a choice made here does not yet reach
-// painting. Any thread may call them.
+// library. Each object also answers the painting facet over the same items, so that what is
+// chosen or captured in one facet is the other's too. Loading a folder or a file is only
+// recorded. Any thread may call them.
 
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.Recorder.h"
@@ -20,11 +21,7 @@
 #include <vector>
 
 inline TVectorFigureGroup StandInPresetCopy(const TVectorFigureGroup& data) { return data; }
-inline bool StandInPresetIsEmpty(const TGradientData& data) { return data.Segments.empty(); }
-template <class TData>
-bool StandInPresetIsEmpty(const TData& data) {
-  return data.IsEmpty();
-}
+inline bool StandInPresetIsUsable(const TVectorFigureGroup& data, TZTKColorFormat) { return !data.IsEmpty(); }
 
 struct TStandInPresetEntry {
   QUuid ID;
@@ -67,8 +64,39 @@ private:
   const bool FReadOnly;
 };
 
+// A list item as the painting facet hands it out.
+template <class TItemContract>
+class TStandInPaintItemView : public IPaintPresetItem<typename TItemContract::TData> {
+public:
+  using TData = typename TItemContract::TData;
+  explicit TStandInPaintItemView(std::shared_ptr<TItemContract> item) : FItem(std::move(item)) {}
+  QUuid GetID() const override { return FItem->Id(); }
+  QString GetName() const override { return FItem->GetName(); }
+  TData GetData() const override {
+    const std::shared_ptr<const TData> data = FItem->GetData();
+    return data ? StandInPresetCopy(*data) : TData();
+  }
+
+private:
+  const std::shared_ptr<TItemContract> FItem;
+};
+
+// The painting facet's lookups, which share their names with the list's: each forwards to an
+// operation of its own name, so that one object can answer both.
+template <class TData>
+class TStandInPaintFacet : public IPaintPresetLibrary<TData> {
+public:
+  std::shared_ptr<IPaintPresetItem<TData>> GetItem(const QUuid& id) final { return PaintItem(id); }
+  TData GetActiveItemData(bool) final { return PaintActiveData(); }
+
+protected:
+  virtual std::shared_ptr<IPaintPresetItem<TData>> PaintItem(const QUuid& id) = 0;
+  virtual TData PaintActiveData() = 0;
+};
+
 template <class TLibrary, class TItemChanged, class TActiveChanged>
 class TStandInPresetItemsLibrary : public TLockedPresetLibrary<TLibrary, TItemChanged, TActiveChanged>,
+                                   public TStandInPaintFacet<typename TLibrary::TData>,
                                    public TStandInRecorder {
   using TBase = TLockedPresetLibrary<TLibrary, TItemChanged, TActiveChanged>;
 
@@ -77,9 +105,11 @@ public:
   using TData = typename TLibrary::TData;
   using TEntry = TStandInLibraryItem<TItem, TItemChanged>;
 
+  // format: the one buffer format AddItem takes; None for any.
   TStandInPresetItemsLibrary(std::shared_ptr<IMessenger> messenger, QString sessionKey, QUuid defaultActiveId,
-                             const std::vector<TStandInPresetEntry>& builtIns)
-      : TBase(messenger, std::move(sessionKey), defaultActiveId), FMessenger(std::move(messenger)) {
+                             const std::vector<TStandInPresetEntry>& builtIns,
+                             TZTKColorFormat format = TZTKColorFormat::None)
+      : TBase(messenger, std::move(sessionKey), defaultActiveId), FMessenger(std::move(messenger)), FFormat(format) {
     std::vector<std::shared_ptr<TItem>> items;
     for (const TStandInPresetEntry& entry : builtIns)
       items.push_back(std::make_shared<TEntry>(FMessenger, entry.ID, entry.Name, TData(), true));
@@ -94,16 +124,28 @@ public:
     Record(QStringLiteral("AddItems ") + fileName);
     return {};
   }
+  // Both facets: the list's and the painting one's.
   QUuid AddItem(const QUuid& id, const QString& name, const TData& data) override {
-    if (name.isEmpty() || StandInPresetIsEmpty(data))
+    if (name.isEmpty() || !StandInPresetIsUsable(data, FFormat))
       return {};
     return this->InsertItem(std::make_shared<TEntry>(FMessenger, id, name, StandInPresetCopy(data), false));
   }
+  QUuid GetActiveItem() override { return TBase::GetActiveItem(); }
+  void SetActiveItem(const QUuid& id) override { TBase::SetActiveItem(id); }
 
 protected:
   void DeleteItemData(TItem& item) override { this->SendItemChanged(item.Id(), TPresetItemChangedContent::Delete); }
+  std::shared_ptr<IPaintPresetItem<TData>> PaintItem(const QUuid& id) override {
+    const std::shared_ptr<TItem> item = TBase::GetItem(id);
+    return item ? std::make_shared<TStandInPaintItemView<TItem>>(item) : nullptr;
+  }
+  TData PaintActiveData() override {
+    const std::shared_ptr<const TData> data = TBase::GetActiveItemData();
+    return data ? StandInPresetCopy(*data) : TData();
+  }
 
   const std::shared_ptr<IMessenger> FMessenger;
+  const TZTKColorFormat FFormat;
 };
 
 class TStandInPaperLibrary
@@ -112,6 +154,8 @@ public:
   using Inject = TInject<IMessenger>;
   explicit TStandInPaperLibrary(std::shared_ptr<IMessenger> messenger);
 
+  // A new paper starts with the default paper settings.
+  QUuid AddItem(const QUuid& id, const QString& name, const TPaintCoreBuffer& data) override;
   bool GetItemValues(const QUuid& id, TPaperItemValues& values) override;
   void AdjustActiveItem(float scale, int32_t contrast, int32_t brightness, bool invert) override;
 

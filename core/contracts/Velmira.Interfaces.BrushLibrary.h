@@ -28,6 +28,7 @@ inline constexpr TBrushVariantInput BrushLibraryDefaultInput{false, 100, false, 
 struct TBrushVariantPresets {
   QUuid CapturedId;
   QString CapturedName;
+  friend bool operator==(const TBrushVariantPresets&, const TBrushVariantPresets&) = default;
 };
 
 // One brush variant. The stroke thread reads the settings while the palettes write them, so
@@ -62,6 +63,17 @@ public:
     (void)id;
     return nullptr;
   }
+  // A new variant copied from the variant source, named newName, in the category destination;
+  // its identifier, or the empty one when nothing was made (an unknown source, an empty name).
+  virtual QUuid AddVariant(const QUuid& source, const QString& newName, const QUuid& destination) {
+    (void)source;
+    (void)newName;
+    (void)destination;
+    return {};
+  }
+  // Writes the variant's present presets and settings to its stored definition; nothing for a
+  // read-only or unknown variant.
+  virtual void SetDefaultVariant(const QUuid& id) { (void)id; }
   // Restores the active variant from the session's presets; false when the library keeps none
   // there or a stored identifier is damaged.
   virtual bool LoadSession(const TSessionValues& values) {

@@ -7,6 +7,7 @@
 // The enumerations' ordinals are stored in the program's files: keep the order and append only.
 
 #include "engine/base/ZTK.ColorTypes.h"
+#include "engine/base/ZTK.Types.h"
 
 #include <QString>
 #include <QUuid>
@@ -20,6 +21,7 @@ enum class TPresetEventsID : uint8_t { Paper, Captured, Imagestamp, Gradient };
 
 class TPaintCoreBuffer;
 class TPaintCoreImagestamp;
+class TZTKBitmap;
 struct TGradientData;
 
 template <class TData>
@@ -44,9 +46,13 @@ public:
   // The active item's data (empty without one). asCopy False lets the library share what it
   // holds; the value handed out is the caller's either way.
   virtual TData GetActiveItemData(bool asCopy) = 0;
-  // Adds a preset under exactly that identifier and name; answers the identifier, or the empty
-  // one when the identifier is empty or taken, or the name or data is empty.
+  // Adds a copy of the preset under exactly that identifier and name; answers the identifier,
+  // or the empty one when the identifier is empty or taken, the name is empty or the data is
+  // not usable for the kind (empty, a captured brush that is not Gray8, a stamp that is not
+  // RGBA8, a gradient without segments).
   virtual QUuid AddItem(const QUuid& id, const QString& name, const TData& data) = 0;
+  // Makes the item the active preset; nothing for an identifier the library does not hold.
+  virtual void SetActiveItem(const QUuid& id) = 0;
 };
 
 class IColorSetLibrary {
@@ -61,6 +67,12 @@ public:
   virtual bool SaveToFile(const QString& fileName) = 0;
   // The colours in their order.
   virtual std::vector<TColorRGB8> Swatches() = 0;
+  // Collects the colours of the bitmap's pixels inside area (bitmap coordinates, clipped to
+  // it), pixels with alpha 0 left out: each colour not within tolerance (0 .. 100 percent of
+  // a channel's range, on every channel) of a swatch present is appended, after emptying the
+  // list unless append; black when the list would stay empty. False, nothing changed, for no
+  // bitmap, an empty bitmap or an empty area.
+  virtual bool CaptureSwatches(const TZTKBitmap* bitmap, const TRect& area, uint8_t tolerance, bool append) = 0;
 };
 
 class IBrushLibrary;

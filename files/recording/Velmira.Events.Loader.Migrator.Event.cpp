@@ -1,6 +1,7 @@
 #include "files/recording/Velmira.Events.Loader.Migrator.Event.h"
 
 #include "core/Core.Logging.h"
+#include "core/bitmap/Core.Bitmap.Mirror.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "document/Core.Layer.h"
 #include "engine/base/ZTK.Rounding.h"
@@ -21,7 +22,6 @@ constexpr int32_t SameDocument = -2;
 
 // Ordinals of the parameter enumerations the converted items set.
 enum class TUndoRedoDirection : uint8_t { OneForward, OneBack, Specific };
-enum class TMirrorLayerKind : uint8_t { Horizontal, Vertical };
 enum class TFillKind : uint8_t { Color, Gradient };
 enum class TMoveDirection : uint8_t { Unknown, SendBackward, BringForward };
 enum class TModifyKind : uint8_t { Contract, Expand };
@@ -118,10 +118,10 @@ int32_t WriteFill(TStream& dst, int32_t layer, uint8_t type, uint8_t opacity, bo
       .Set("Opacity", int32_t(opacity))
       .Set("PreserveOpacity", preserve)
       .Set("Impasto", true)
-      .Set("SecondColor", TEventsPropertyValue(TEventsColorRGB8::Create(second)))
+      .Set("Color2", TEventsPropertyValue(TEventsColorRGB8::Create(second)))
       .Set("Gradient", TEventsPropertyValue(TEventsGUID::Create(MigrationSession().Presets[2])));
   if (type == 6)
-    return item.Set("FillType", TFillKind::Gradient).Set("Color", TEventsPropertyValue(TEventsColorRGB8::Create(first)))
+    return item.Set("Kind", TFillKind::Gradient).Set("Color1", TEventsPropertyValue(TEventsColorRGB8::Create(first)))
         .WriteTo(dst);
   TColorRGB8 color = second;
   switch (type) {
@@ -131,7 +131,7 @@ int32_t WriteFill(TStream& dst, int32_t layer, uint8_t type, uint8_t opacity, bo
   case 5: color = TColorRGB8{255, 255, 255}; break;
   default: break;
   }
-  return item.Set("FillType", TFillKind::Color).Set("Color", TEventsPropertyValue(TEventsColorRGB8::Create(color)))
+  return item.Set("Kind", TFillKind::Color).Set("Color1", TEventsPropertyValue(TEventsColorRGB8::Create(color)))
       .WriteTo(dst);
 }
 }  // namespace
@@ -254,8 +254,8 @@ int32_t TLayerTaskEventMigrator::Migrate(TEventDataReader& reader, TStream& dst)
   case 13: return WriteForLayer(dst, C::MergeLayerDown, a);
   case 14: return WriteForLayer(dst, C::MergeVisibleLayer, a);
   case 15: return WriteForLayer(dst, C::RasterizeLayer, a);
-  case 16: return TMigratedItem(C::MirrorLayer).Set("LayerIndex", a).Set("Kind", TMirrorLayerKind::Vertical).WriteTo(dst);
-  case 17: return TMigratedItem(C::MirrorLayer).Set("LayerIndex", a).Set("Kind", TMirrorLayerKind::Horizontal).WriteTo(dst);
+  case 16: return TMigratedItem(C::MirrorLayer).Set("LayerIndex", a).Set("Kind", TBitmapMirrorKind::Vertical).WriteTo(dst);
+  case 17: return TMigratedItem(C::MirrorLayer).Set("LayerIndex", a).Set("Kind", TBitmapMirrorKind::Horizontal).WriteTo(dst);
   case 18: return TMigratedItem(C::RemoveLayerImpasto).Set("LayerIndex", a).Set("Merge", lowB != 0).WriteTo(dst);
   case 19: return WriteForLayer(dst, C::ExtendLayer, a);
   default: TLog<TEventMigrator>::Warning("Unsupported LayerTask.EventType %d", int32_t(task)); return -1;
@@ -345,8 +345,8 @@ int32_t TMiscTaskEventMigrator::Migrate(TEventDataReader& reader, TStream& dst) 
     return TMigratedItem(C::MapGradient)
         .Set("LayerIndex", v)
         .Set("Gradient", TEventsPropertyValue(TEventsGUID::Create(session.Presets[2])))
-        .Set("Color", TEventsPropertyValue(TEventsColorRGB8::Create(session.Foreground)))
-        .Set("SecondColor", TEventsPropertyValue(TEventsColorRGB8::Create(session.Background)))
+        .Set("StartColor", TEventsPropertyValue(TEventsColorRGB8::Create(session.Foreground)))
+        .Set("StopColor", TEventsPropertyValue(TEventsColorRGB8::Create(session.Background)))
         .WriteTo(dst);
   case 2: return Write(dst, C::CropDocument);
   case 3:

@@ -27,6 +27,12 @@ inline QByteArray SelectionTask(uint8_t task, int32_t v) { return TVMDBytes().U8
 inline QByteArray LayerTask(uint8_t task, int32_t a, int32_t b = 0, int32_t c = 0) {
   return TVMDBytes().U8(task).I32(a).I32(b).I32(c);
 }
+// A fill with its own two colours, each blue, green, red.
+inline QByteArray FillLayerEx(int32_t layer, uint8_t type, uint8_t opacity, bool preserve, TColorRGB8 first,
+                              TColorRGB8 second) {
+  return TVMDBytes().I32(layer).U8(type).U8(opacity).U8(preserve ? 1 : 0).U8(first.B).U8(first.G).U8(first.R)
+      .U8(second.B).U8(second.G).U8(second.R);
+}
 inline QByteArray PresetInfo(uint8_t kind, const QByteArray& guid, const QByteArray& name = "x") {
   return TVMDBytes().U8(kind).U32(0).Bytes(guid).U16(0).U16(uint16_t(name.size())).Bytes(name);
 }

@@ -4,6 +4,9 @@
 // item that names a paper, for embedding presets.
 
 #include "commands/Velmira.Command.ApplyFilter.h"
+#include "commands/Velmira.Command.FillLayer.h"
+#include "commands/Velmira.Command.MapGradient.h"
+#include "commands/Velmira.Command.MirrorLayer.h"
 #include "commands/Velmira.Command.NewDocument.h"
 #include "commands/Velmira.Command.NewLayer.h"
 #include "commands/Velmira.Command.NewSelection.h"
@@ -44,6 +47,9 @@ inline void RegisterTestCommandItems() {
     RegisterNewSelectionCommand();
     RegisterSaveDocumentCommand();
     RegisterApplyFilterCommand();
+    RegisterFillLayerCommand();
+    RegisterMapGradientCommand();
+    RegisterMirrorLayerCommand();
     return true;
   }();
   (void)registered;

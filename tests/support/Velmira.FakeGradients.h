@@ -38,6 +38,7 @@ public:
     FItems[id] = data;
     return id;
   }
+  void SetActiveItem(const QUuid&) override {}
 
 private:
   std::mutex FLock;

@@ -125,3 +125,58 @@ TEST(StandInPaperValues, ContrastAndBrightnessWorkAroundTheMiddleGreyThenInvert)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StandInPresetLibraries, EachLibraryAnswersThePaintingFacetOverTheSameItems) {
+  IPaintPresetLibrary<TPaintCoreBuffer>& painting = *Paper;
+  TPaintCoreBuffer grain = TPaintCoreBuffer::Create(3, 2, TZTKColorFormat::Gray8);
+  grain.Fill(77);
+  const QUuid id = QUuid::createUuid();
+  ASSERT_EQ(painting.AddItem(id, QStringLiteral("Grain"), grain), id);
+  // The list holds it, with the default paper settings.
+  QString name;
+  ASSERT_TRUE(Paper->GetItemName(id, name));
+  EXPECT_EQ(name, QStringLiteral("Grain"));
+  TPaperItemValues values;
+  values.Scale = 7;
+  ASSERT_TRUE(Paper->GetItemValues(id, values));
+  EXPECT_EQ(values.Scale, 1.0f);
+  // Chosen in one facet, active in the other, with its data.
+  painting.SetActiveItem(id);
+  EXPECT_EQ(Paper->GetActiveItem(), id);
+  const TPaintCoreBuffer active = painting.GetActiveItemData(false);
+  ASSERT_EQ(active.Width(), 3);
+  EXPECT_EQ(*active.Pixel(2, 1), 77);
+  ASSERT_TRUE(painting.GetItem(id));
+  EXPECT_EQ(painting.GetItem(id)->GetName(), QStringLiteral("Grain"));
+  EXPECT_FALSE(painting.GetItem(QUuid::createUuid()));
+}
+
+TEST_F(StandInPresetLibraries, AddItemRefusesWhatNoPresetCanHold) {
+  TPaintCoreBuffer grey = TPaintCoreBuffer::Create(2, 2, TZTKColorFormat::Gray8);
+  TPaintCoreBuffer colour = TPaintCoreBuffer::Create(2, 2, TZTKColorFormat::RGB8);
+  grey.Fill(1);
+  colour.Fill(1);
+  const TPaintCoreBuffer empty;
+  const QUuid taken = QUuid::createUuid();
+  ASSERT_EQ(Captured->AddItem(taken, QStringLiteral("Taken"), grey), taken);
+  const struct {
+    const char* Name;
+    QUuid ID;
+    QString ItemName;
+    const TPaintCoreBuffer* Data;
+  } cases[] = {{"no id", QUuid(), QStringLiteral("A"), &grey},
+               {"a used id", taken, QStringLiteral("A"), &grey},
+               {"no name", QUuid::createUuid(), QString(), &grey},
+               {"no pixels", QUuid::createUuid(), QStringLiteral("A"), &empty},
+               {"not grey", QUuid::createUuid(), QStringLiteral("A"), &colour}};
+  for (const auto& c : cases)
+    EXPECT_TRUE(Captured->AddItem(c.ID, c.ItemName, *c.Data).isNull()) << c.Name;
+  // A paper may be of any format, a stamp must hold RGBA8 pixels, a gradient segments.
+  EXPECT_FALSE(Paper->AddItem(QUuid::createUuid(), QStringLiteral("P"), colour).isNull());
+  EXPECT_TRUE(Imagestamp->AddItem(QUuid::createUuid(), QStringLiteral("S"), TPaintCoreImagestamp()).isNull());
+  EXPECT_TRUE(Gradient->AddItem(QUuid::createUuid(), QStringLiteral("G"), TGradientData::CreateDefault()).isNull());
+}
+
+}  // namespace

@@ -169,3 +169,32 @@ TEST_F(EventsMigratorTest, TryMigrateNeedsDataAndAStream) {
   EXPECT_FALSE(TDuplicateImageEventMigrator().TryMigrate(record.constData(), 0, &out, key));
   EXPECT_EQ(key, -1);
 }
+
+TEST_F(EventsMigratorTest, FillsGradientMapsAndFlipsBecomeTheItemsTheCommandsRead) {
+  int32_t chunks = 0;
+  const TColorRGB8 first{10, 20, 30}, second{40, 50, 60};
+  const TEvents events = Convert(OldVMEFile({{29, OldEvent::FillLayerEx(1, 6, 80, true, first, second)},
+                                             {29, OldEvent::FillLayerEx(2, 1, 100, false, first, second)},
+                                             {20, OldEvent::Task(1, 3)},
+                                             {14, OldEvent::LayerTask(16, 4)},
+                                             {14, OldEvent::LayerTask(17, 5)}}),
+                                 chunks);
+  ASSERT_EQ(events.Count(), 5);
+  const auto& gradientFill = dynamic_cast<TFillLayerCommandParameter&>(*events.GetItem(0));
+  EXPECT_EQ(gradientFill.LayerIndex, 1);
+  EXPECT_EQ(gradientFill.Kind, TFillLayerKind::Gradient);
+  EXPECT_EQ(TEventsColorRGB8::ToColorRGB8(gradientFill.Color1), first);
+  EXPECT_EQ(TEventsColorRGB8::ToColorRGB8(gradientFill.Color2), second);
+  const auto& colorFill = dynamic_cast<TFillLayerCommandParameter&>(*events.GetItem(1));
+  EXPECT_EQ(colorFill.Kind, TFillLayerKind::Color);
+  EXPECT_EQ(TEventsColorRGB8::ToColorRGB8(colorFill.Color1), first);
+  // The gradient map runs from the session's foreground (black) to its background (white).
+  const auto& map = dynamic_cast<TMapGradientCommandParameter&>(*events.GetItem(2));
+  EXPECT_EQ(map.LayerIndex, 3);
+  EXPECT_EQ(TEventsColorRGB8::ToColorRGB8(map.StartColor), (TColorRGB8{0, 0, 0}));
+  EXPECT_EQ(TEventsColorRGB8::ToColorRGB8(map.StopColor), (TColorRGB8{255, 255, 255}));
+  const auto& vertical = dynamic_cast<TMirrorLayerCommandParameter&>(*events.GetItem(3));
+  EXPECT_EQ(vertical.LayerIndex, 4);
+  EXPECT_EQ(vertical.Kind, TBitmapMirrorKind::Vertical);
+  EXPECT_EQ(dynamic_cast<TMirrorLayerCommandParameter&>(*events.GetItem(4)).Kind, TBitmapMirrorKind::Horizontal);
+}
