@@ -449,7 +449,7 @@ struct TFilterRun {
 }  // namespace
 
 // Filters with undo on two documents at once, one of them inside a selection, while a reader
-// looks at both layers as the view does: every entry undoes to the pixels before it, and once
+// copies both layers as the view does: every entry undoes to the pixels before it, and once
 // the documents are gone every tile and every byte of pixel memory is given back.
 TEST_F(PluginAreaIteratorBlockStress, WalksWithUndoOnTwoDocumentsWhileTheirLayersAreRead) {
   TZTKMemoryManager& memory = *MemoryManager();
@@ -466,10 +466,21 @@ TEST_F(PluginAreaIteratorBlockStress, WalksWithUndoOnTwoDocumentsWhileTheirLayer
     constexpr int32_t Runs = 4;
     std::atomic<bool> done{false};
     std::atomic<int32_t> reads{0};
+    // Copies of both layers, as the view takes them for a rebuild in the background, each
+    // tile looked at. Their pixel bytes are left alone: tile locks do not order a read of
+    // pixels against a write under way, and a walk takes no pixels lock.
     std::thread view([&] {
       while (!done.load(std::memory_order_acquire) || reads.load() == 0) {
-        Bytes(pixelsA);
-        Bytes(pixelsB);
+        for (TZTKBitmap* layer : {&pixelsA, &pixelsB}) {
+          TZTKBitmap copy;
+          copy.Assign(layer);
+          TZTKTileManager& tiles = *copy.TileManager();
+          for (int32_t n = 0; n < tiles.NrTiles(); ++n) {
+            const TZTKTileHold hold(tiles, n);
+            ASSERT_NE(hold.Tile(), nullptr);
+            ASSERT_TRUE(hold.Tile()->Has(TZTKTileFlag::Valid));
+          }
+        }
         reads.fetch_add(1);
       }
     });
