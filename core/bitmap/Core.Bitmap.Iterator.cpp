@@ -2,6 +2,7 @@
 
 #include "core/bitmap/Core.Bitmap.Blocks.h"
 
+#include "engine/tiles/ZTK.TileCopy.h"
 #include "engine/tiles/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ChannelOperations8.h"
 #include "engine/composite/ZTK.ColorConversion.h"
@@ -43,9 +44,11 @@ bool SharedTile(TZTKTileManager& tiles, int32_t tileNum) {
 
 // Writes the block. A shared tile that the block covers whole is not copied for the write
 // only to be overwritten: a new tile of the slot's own takes the block's pixels, and the other
-// owners keep the old one. One look at the block's first tile tells whether the tiles are
-// shared at all (a walk recorded for undo shares every tile it has filled), and only then is
-// each tile looked at.
+// owners keep the old one. The new tiles of a block take their slots together, under one hold
+// of the cache's global lock, which a walk recorded for undo would otherwise take for every
+// tile on every worker. One look at the block's first tile tells whether the tiles are shared
+// at all (a walk recorded for undo shares every tile it has filled), and only then is each
+// tile looked at.
 void WriteBlock(TZTKTileManager& tiles, const TRect& r, TZTKBuffer& buffer) {
   const int32_t bpp = tiles.Bpp();
   const std::ptrdiff_t stride = std::ptrdiff_t(r.Width()) * bpp;
@@ -55,24 +58,35 @@ void WriteBlock(TZTKTileManager& tiles, const TRect& r, TZTKBuffer& buffer) {
     tiles.WriteTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, buffer.Bits(), int32_t(stride));
     return;
   }
+  std::array<int32_t, TZTKTileManager::MaxOverwriteTiles> whole{};
+  std::array<TRect, TZTKTileManager::MaxOverwriteTiles> wholeRects{};
+  std::size_t count = 0;
   for (int32_t top = area.Top & ~(ZTKTileSize - 1); top < area.Bottom; top += ZTKTileSize)
     for (int32_t left = area.Left & ~(ZTKTileSize - 1); left < area.Right; left += ZTKTileSize) {
       const TRect tile{left, top, std::min(left + ZTKTileSize, tiles.Width()),
                        std::min(top + ZTKTileSize, tiles.Height())};
       const TRect part = IntersectRect(tile, area);
-      const uint8_t* from = buffer.Bits() + std::ptrdiff_t(part.Top - r.Top) * stride +
-                            std::ptrdiff_t(part.Left - r.Left) * bpp;
       const int32_t tileNum = tiles.GetTileNum(left, top);
       if (part == tile && SharedTile(tiles, tileNum)) {
-        const TZTKTileLock lock(tiles, tiles.GetTileToOverwrite(tileNum));
-        if (lock.Tile() == nullptr) continue;
-        const std::size_t rowBytes = std::size_t(tile.Width()) * std::size_t(bpp);
-        for (int32_t y = 0; y < tile.Height(); ++y)
-          std::memcpy(lock.Tile()->Data + rowBytes * std::size_t(y), from + stride * y, rowBytes);
+        whole[count] = tileNum;
+        wholeRects[count++] = tile;
         continue;
       }
+      const uint8_t* from = buffer.Bits() + std::ptrdiff_t(part.Top - r.Top) * stride +
+                            std::ptrdiff_t(part.Left - r.Left) * bpp;
       tiles.WriteTileData(part.Left, part.Top, part.Right - 1, part.Bottom - 1, from, int32_t(stride));
     }
+  if (count == 0) return;
+  std::array<pZTKTile, TZTKTileManager::MaxOverwriteTiles> fresh{};
+  tiles.GetTilesToOverwrite({whole.data(), count}, {fresh.data(), count});
+  for (std::size_t i = 0; i < count; ++i) {
+    const TZTKTileLock lock(tiles, fresh[i]);
+    if (lock.Tile() == nullptr) continue;
+    const TRect& tile = wholeRects[i];
+    const uint8_t* from = buffer.Bits() + std::ptrdiff_t(tile.Top - r.Top) * stride +
+                          std::ptrdiff_t(tile.Left - r.Left) * bpp;
+    StreamTileRows(lock.Tile()->Data, from, stride, std::size_t(tile.Width()) * std::size_t(bpp), tile.Height());
+  }
 }
 
 // A block of a bitmap that is read and written in place, through one write lock of each of

@@ -242,7 +242,7 @@ void TZTKTileCache::DropData(TZTKTile& tile) {
   }
 }
 
-void TZTKTileCache::LoadTileData(TZTKTile& tile) {
+void TZTKTileCache::AllocateTileData(TZTKTile& tile) {
   if (AvailableFor(tile.Bpp) <= tile.Size) {
     // Other threads allocate outside the global lock, so the room one pass makes can be gone
     // before this thread allocates. The cache is full only when a pass finds neither room nor
@@ -261,8 +261,36 @@ void TZTKTileCache::LoadTileData(TZTKTile& tile) {
       ZTKAssert(progress && pass < MakeRoomPasses, "TZTKTileCache.LockTile: No more room in cache for tile!");
     }
   }
-  const TZTKTileFlags before = tile.Flags();
   FAllocator.Allocate(tile);
+}
+
+void TZTKTileCache::LoadNewTiles(std::span<const pZTKTile> tiles) {
+  std::size_t given = 0;
+  try {
+    for (; given < tiles.size(); ++given) {
+      tiles[given]->AddRef();
+      AllocateTileData(*tiles[given]);
+    }
+    FTileList.Add(tiles);
+  } catch (...) {
+    // The tile that failed has its lock counted but no memory; those after it neither.
+    TZTKSpinLockGuard guard(FGlobalLock);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      if (i < given) {
+        FAllocator.Release(*tiles[i]);
+      }
+      if (i <= given) {
+        tiles[i]->ReleaseRef();
+      }
+      ReleaseTile(tiles[i]);
+    }
+    throw;
+  }
+}
+
+void TZTKTileCache::LoadTileData(TZTKTile& tile) {
+  const TZTKTileFlags before = tile.Flags();
+  AllocateTileData(tile);
   FTileList.Add(&tile);
   tile.Exclude(TZTKTileFlag::Valid);
   if (tile.SwapIndex.SwapFile != 0) {

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TZTKCustomMemoryAllocator;
@@ -71,6 +72,11 @@ public:
   // not fill a tile that is not current, so it may run under a tile manager's get-tile lock.
   // On failure the lock is taken back.
   void LoadTile(pZTKTile tile);
+  // LoadTile for new tiles that no manager holds yet: each counts one lock and gets memory,
+  // and the usage list takes them all under one hold of its lock, which walks that make many
+  // tiles at once on every worker would otherwise take once a tile. On failure every one of
+  // them is destroyed and the error raised.
+  void LoadNewTiles(std::span<const pZTKTile> tiles);
   // LoadTile for a tile whose lock the caller has counted already (AddRef, taken where the
   // record could not be destroyed meanwhile). On failure that count is taken back.
   void LoadHeldTile(pZTKTile tile);
@@ -115,6 +121,9 @@ private:
   // Eviction passes a lock runs at most while other threads keep taking the room it makes.
   static constexpr int MakeRoomPasses = 64;
   void LoadTileData(TZTKTile& tile);
+  // Gives the tile memory, evicting first when the budget is short; the usage list is left
+  // to the caller.
+  void AllocateTileData(TZTKTile& tile);
   // Drops one lock; destroys the tile under the global lock when nobody holds it any more.
   void ReleaseHold(pZTKTile tile);
   // Claims the fill of a tile that is neither current nor being filled for its first owner,

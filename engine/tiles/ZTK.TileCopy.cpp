@@ -26,3 +26,22 @@ void CopyTilePixels(uint8_t* to, const uint8_t* from, std::size_t bytes) {
 #endif
   if (at < bytes) std::memcpy(to + at, from + at, bytes - at);
 }
+
+void StreamTileRows(uint8_t* to, const uint8_t* from, std::ptrdiff_t fromStride, std::size_t rowBytes, int32_t rows) {
+#if defined(__SSE2__)
+  if (((reinterpret_cast<uintptr_t>(to) | rowBytes) & 15) == 0) {
+    for (int32_t y = 0; y < rows; ++y, from += fromStride, to += rowBytes) {
+      for (std::size_t at = 0; at < rowBytes; at += 16) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+      }
+    }
+    // The streamed stores are ordered before whatever releases the tile to other threads.
+    _mm_sfence();
+    return;
+  }
+#endif
+  for (int32_t y = 0; y < rows; ++y, from += fromStride, to += rowBytes) {
+    std::memcpy(to, from, rowBytes);
+  }
+}

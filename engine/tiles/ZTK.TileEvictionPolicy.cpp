@@ -17,6 +17,14 @@ void TZTKTileCacheTileList::Add(pZTKTile tile) {
   ++FCount;
 }
 
+void TZTKTileCacheTileList::Add(std::span<const pZTKTile> tiles) {
+  TZTKSpinLockGuard guard(FLock);
+  for (pZTKTile tile : tiles) {
+    Append(tile);
+  }
+  FCount += tiles.size();
+}
+
 void TZTKTileCacheTileList::Remove(pZTKTile tile) {
   TZTKSpinLockGuard guard(FLock);
   Unlink(tile);

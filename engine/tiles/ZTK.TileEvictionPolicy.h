@@ -9,6 +9,7 @@
 #include "engine/tiles/ZTK.Tile.h"
 
 #include <cstdint>
+#include <span>
 #include <exception>
 
 // The tiles that have memory, least recently used first, linked through the tiles' own
@@ -31,6 +32,8 @@ public:
   uint64_t Count() const;
   // Appends at the most recently used end.
   void Add(pZTKTile tile);
+  // Appends every tile under one hold of the list's lock.
+  void Add(std::span<const pZTKTile> tiles);
   void Remove(pZTKTile tile);
   // Marks the tile as the most recently used.
   static void MoveToEnd(pZTKTile tile);

@@ -294,24 +294,93 @@ pZTKTile TZTKTileManager::HoldTile(int32_t tileNum) {
 }
 
 pZTKTile TZTKTileManager::GetTileToOverwrite(int32_t tileNum) {
-  if (tileNum < 0 || tileNum >= NrTiles()) {
-    return nullptr;
+  pZTKTile tile = nullptr;
+  GetTilesToOverwrite({&tileNum, 1}, {&tile, 1});
+  return tile;
+}
+
+void TZTKTileManager::GetTilesToOverwrite(std::span<const int32_t> tileNums, std::span<pZTKTile> tiles) {
+  ZTKAssert(tiles.size() >= tileNums.size() && tileNums.size() <= MaxOverwriteTiles,
+            "GetTilesToOverwrite: too many slots or too few tiles");
+  const std::size_t count = tileNums.size();
+  std::fill_n(tiles.begin(), count, nullptr);
+  // The slots inside the grid and their new tiles, packed.
+  std::array<int32_t, MaxOverwriteTiles> inGrid{};
+  std::array<pZTKTile, MaxOverwriteTiles> fresh{};
+  std::size_t made = 0;
+  try {
+    for (std::size_t i = 0; i < count; ++i) {
+      const int32_t tileNum = tileNums[i];
+      if (tileNum < 0 || tileNum >= NrTiles()) {
+        continue;
+      }
+      const int32_t col = tileNum % FNrTileCols, row = tileNum / FNrTileCols;
+      fresh[made] = FCache.NewTile(std::min(ZTKTileSize, FWidth - col * ZTKTileSize),
+                                   std::min(ZTKTileSize, FHeight - row * ZTKTileSize), FBpp);
+      inGrid[made++] = tileNum;
+    }
+  } catch (...) {
+    TZTKSpinLockGuard guard(FCache.GlobalLock());
+    for (std::size_t i = 0; i < made; ++i) {
+      FCache.ReleaseTile(fresh[i]);
+    }
+    throw;
   }
-  const int32_t col = tileNum % FNrTileCols, row = tileNum / FNrTileCols;
-  const pZTKTile tile = FCache.NewTile(std::min(ZTKTileSize, FWidth - col * ZTKTileSize),
-                                       std::min(ZTKTileSize, FHeight - row * ZTKTileSize), FBpp);
-  FCache.LoadTile(tile);  // a failed lock destroys the tile
-  tile->Include(TZTKTileFlag::Valid);
-  tile->Include(TZTKTileFlag::Dirty);
+  if (made == 0) {
+    return;
+  }
+  FCache.LoadNewTiles({fresh.data(), made});  // a failure destroys them
+  for (std::size_t i = 0; i < made; ++i) {
+    fresh[i]->Include(TZTKTileFlag::Valid);
+    fresh[i]->Include(TZTKTileFlag::Dirty);
+  }
   try {
     TZTKSpinLockGuard guard(FGetTileLock);
     FWrites.fetch_add(1, std::memory_order_acq_rel);
-    DetachAttachTile(tileNum, tile);
+    ExchangeTiles({inGrid.data(), made}, {fresh.data(), made});
   } catch (...) {
-    FCache.UnLockTile(tile);
+    for (std::size_t i = 0; i < made; ++i) {
+      FCache.UnLockTile(fresh[i]);
+    }
     throw;
   }
-  return tile;
+  for (std::size_t i = 0, next = 0; i < count; ++i) {
+    if (tileNums[i] >= 0 && tileNums[i] < NrTiles()) {
+      tiles[i] = fresh[next++];
+    }
+  }
+}
+
+void TZTKTileManager::ExchangeTiles(std::span<const int32_t> tileNums, std::span<const pZTKTile> tiles) {
+  LockForDetach(tileNums);
+  TZTKSpinUnlockOnExit unlock(FCache.GlobalLock());
+  FTiles.Unshare(FCache, this);
+  // The links first, which may fail for want of memory: until every tile has its link, no
+  // slot has changed.
+  std::size_t linked = 0;
+  try {
+    for (; linked < tileNums.size(); ++linked) {
+      ZTKTile_AddOwner(*tiles[linked], this, tileNums[linked]);
+    }
+  } catch (...) {
+    for (std::size_t i = 0; i < linked; ++i) {
+      ZTKTile_RemoveOwner(*tiles[i], this, tileNums[i]);
+    }
+    throw;
+  }
+  std::array<pZTKTile, MaxOverwriteTiles> old{};
+  for (std::size_t i = 0; i < tileNums.size(); ++i) {
+    old[i] = FTiles.GetTile(tileNums[i]);
+    tiles[i]->AddShare();
+  }
+  // Each new tile takes the old one's place in one step: readers, who take a slot's tile
+  // without a lock, see the old tile or the new one, never an empty slot.
+  FTiles.SetTiles(tileNums, tiles);
+  for (std::size_t i = 0; i < tileNums.size(); ++i) {
+    if (old[i] != nullptr) {
+      ReleaseTakenTile(tileNums[i], old[i]);
+    }
+  }
 }
 
 // TZTKTileManager - Sharing
@@ -389,6 +458,22 @@ void TZTKTileManager::LockForDetach(int32_t tileNum) {
     FCache.GlobalLock().Lock();
     const pZTKTile tile = FTiles.GetTile(tileNum);
     if (tile == nullptr || tile->FillingOwner != this) {
+      return;
+    }
+    FCache.GlobalLock().Unlock();
+    wait.Pause();
+  }
+}
+
+void TZTKTileManager::LockForDetach(std::span<const int32_t> tileNums) {
+  TZTKSpinWait wait;
+  for (;;) {
+    FCache.GlobalLock().Lock();
+    const bool filling = std::any_of(tileNums.begin(), tileNums.end(), [&](int32_t tileNum) {
+      const pZTKTile tile = FTiles.GetTile(tileNum);
+      return tile != nullptr && tile->FillingOwner == this;
+    });
+    if (!filling) {
       return;
     }
     FCache.GlobalLock().Unlock();

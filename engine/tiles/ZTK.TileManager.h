@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 
 class TZTKTileCache;
@@ -112,6 +113,16 @@ public:
   // slot's old tile is neither copied nor filled, and stays with whoever else shares it.
   // nullptr outside 0 .. NrTiles - 1; otherwise to be matched by one ReleaseTile.
   pZTKTile GetTileToOverwrite(int32_t tileNum);
+  // GetTileToOverwrite for several distinct slots at once: the new tiles take their memory
+  // first, then all of them take their slots under one hold of the get-tile lock and of the
+  // cache's global lock, for which the other threads then wait once rather than once a tile.
+  // tiles[i] receives the locked new tile of slot tileNums[i] (nullptr outside 0 ..
+  // NrTiles - 1), each to be matched by one ReleaseTile. At most MaxOverwriteTiles slots. On
+  // failure no slot has changed and nothing stays locked.
+  void GetTilesToOverwrite(std::span<const int32_t> tileNums, std::span<pZTKTile> tiles);
+  // The most slots of one GetTilesToOverwrite: the nine tiles a block of 128 x 128 pixels
+  // may touch, and more.
+  static constexpr std::size_t MaxOverwriteTiles = 16;
 
   // Puts tile into the slot as one more owner.
   void AttachTile(pZTKTile tile, int32_t tileNum);
@@ -176,6 +187,11 @@ private:
   // Takes the global lock once the slot's tile is not being filled by this manager, whose
   // callback may need the slot (FindTile) and the global lock meanwhile.
   void LockForDetach(int32_t tileNum);
+  // LockForDetach once no slot of tileNums holds a tile this manager is filling.
+  void LockForDetach(std::span<const int32_t> tileNums);
+  // Puts each new tile into its slot in place of the old one, which stays with its other
+  // owners. Lock protocol: the caller holds FGetTileLock.
+  void ExchangeTiles(std::span<const int32_t> tileNums, std::span<const pZTKTile> tiles);
   // Lock protocol: the caller holds the global lock.
   void AttachLocked(pZTKTile tile, int32_t tileNum);
   void DetachLocked(int32_t tileNum);

@@ -115,6 +115,15 @@ void TZTKTileManagerList::RemoveTile(int32_t tileNum) {
   FChanges.fetch_add(1, std::memory_order_acq_rel);
 }
 
+void TZTKTileManagerList::SetTiles(std::span<const int32_t> tileNums, std::span<const pZTKTile> tiles) {
+  TZTKSpinLockGuard guard(FLock);
+  TZTKTileTable& table = *FTable.load(std::memory_order_acquire);
+  for (std::size_t i = 0; i < tileNums.size(); ++i) {
+    table.Set(std::size_t(tileNums[i]), tiles[i]);
+  }
+  FChanges.fetch_add(1, std::memory_order_acq_rel);
+}
+
 int32_t TZTKTileManagerList::TakeTiles(int32_t first, int32_t end, const IZTKTileOwner* filler, pZTKTile* taken) {
   TZTKSpinLockGuard guard(FLock);
   TZTKTileTable& table = *FTable.load(std::memory_order_acquire);

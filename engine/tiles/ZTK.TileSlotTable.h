@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 
 class TZTKTileCache;
 struct TZTKTileTable;
@@ -40,6 +41,9 @@ public:
   // Only while the table is the caller's alone.
   void AddTile(int32_t tileNum, pZTKTile tile);
   void RemoveTile(int32_t tileNum);
+  // Only while the table is the caller's alone: puts tiles[i] into slot tileNums[i] for every
+  // i under one hold of this list's lock, counted as one change.
+  void SetTiles(std::span<const int32_t> tileNums, std::span<const pZTKTile> tiles);
   // Only while the table is the caller's alone, under the cache's global lock: empties the
   // slots first <= n < end under one hold of this list's lock, up to the first whose tile a
   // fill through filler holds, puts their tiles into taken (nullptr for an empty slot) and

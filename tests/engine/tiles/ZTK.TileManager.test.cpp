@@ -15,6 +15,7 @@
 #include <functional>
 #include <numeric>
 #include <random>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -449,6 +450,61 @@ TEST(ZTKTileManager, ATileToOverwriteReplacesTheSlotsTileWithoutCopyOrFill) {
   EXPECT_EQ(engine.Cache().TileCount(), 6u);
   EXPECT_EQ(copy.GetTileToOverwrite(-1), nullptr);
   EXPECT_EQ(copy.GetTileToOverwrite(4), nullptr);
+}
+
+// Several tiles to overwrite at once: each slot inside the grid gets a new tile of its own,
+// locked, current and cut to the slot, in one change of the slots; the old tiles stay with the
+// managers that share them; a slot outside the grid gets none. The copy of a shared slot
+// table gets a table of its own first, and the source keeps every tile.
+TEST(ZTKTileManager, TilesToOverwriteReplaceTheirSlotsTogether) {
+  TTestEngine engine;
+  TFilledManager source(150, 70, 5);  // 3 x 2 tiles, the last column 22 wide, the last row 6 high
+  ASSERT_TRUE(source.Manager.FillEverySlot());
+  TZTKTileManager copy(TZTKShareSlotsOf{source.Manager});
+  std::array<pZTKTile, 6> before{};
+  for (int32_t n = 0; n < 6; ++n)
+    before[std::size_t(n)] = source.Manager.GetTile(n, {});
+  const uint64_t slotChanges = copy.SlotChanges();
+  const uint64_t tiles = engine.Cache().TileCount();
+  const int64_t allocated = engine.Manager().Allocator()->Allocated();
+
+  const std::array<int32_t, 4> wanted{2, -1, 5, 6};
+  std::array<pZTKTile, 4> fresh{};
+  copy.GetTilesToOverwrite(wanted, fresh);
+  EXPECT_EQ(fresh[1], nullptr);
+  EXPECT_EQ(fresh[3], nullptr);
+  EXPECT_GT(copy.SlotChanges(), slotChanges);
+  EXPECT_FALSE(copy.SlotsShared());
+  EXPECT_EQ(engine.Cache().TileCount(), tiles + 2);
+  EXPECT_EQ(engine.Manager().Allocator()->Allocated(), allocated + 22 * 64 + 22 * 6);
+  for (const std::size_t i : {std::size_t(0), std::size_t(2)}) {
+    const pZTKTile tile = fresh[i];
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(copy.GetTile(wanted[i], {}), tile);
+    EXPECT_EQ(tile->Width, 22);
+    EXPECT_EQ(tile->Height, i == 0 ? 64 : 6);
+    EXPECT_TRUE(tile->Has(TZTKTileFlag::Valid));
+    EXPECT_TRUE(tile->Has(TZTKTileFlag::Dirty));
+    EXPECT_EQ(tile->RefCount(), 1u);
+    EXPECT_EQ(tile->ShareCount(), 1u);
+    std::fill(tile->Data, tile->Data + tile->Size, uint8_t(10 + i));
+    copy.ReleaseTile(tile);
+  }
+  EXPECT_EQ(source.Fills, 6);
+  EXPECT_EQ(FirstByte(copy, 2), 10);
+  EXPECT_EQ(FirstByte(copy, 5), 12);
+  for (int32_t n = 0; n < 6; ++n) {
+    EXPECT_EQ(source.Manager.GetTile(n, {}), before[std::size_t(n)]) << n;
+    EXPECT_EQ(FirstByte(source.Manager, n), 5) << n;
+  }
+  EXPECT_EQ(copy.GetTile(0, {}), before[0]);
+
+  // Overwritten again, the copy's own tiles go; nothing is made for no slot at all.
+  copy.GetTilesToOverwrite(std::span<const int32_t>(wanted.data(), 1), fresh);
+  copy.ReleaseTile(fresh[0]);
+  EXPECT_EQ(engine.Cache().TileCount(), tiles + 2);
+  copy.GetTilesToOverwrite({}, {});
+  EXPECT_EQ(engine.Cache().TileCount(), tiles + 2);
 }
 
 TEST(ZTKTileManager, WritingASharedTileThatIsNotCurrentFillsItThroughItsFirstOwnerFirst) {

@@ -42,10 +42,11 @@ protected:
     FSession->Clear();
   }
 
-  // Document 21: width x height of mode with a white background and an RGBA8 (or RGBA16)
-  // layer "P" at index 1 whose pixel (x, y) has the bytes Pattern(x, y, 0 .. Bpp - 1).
-  TDocumentData& OpenPatterned(int32_t width, int32_t height, TZTKColorMode mode = TZTKColorMode::RGB8) {
-    TDocumentData& document = Open(21, width, height, mode);
+  // Document id (21 unless told): width x height of mode with a white background and an RGBA8
+  // (or RGBA16) layer "P" at index 1 whose pixel (x, y) has the bytes Pattern(x, y, 0 .. Bpp - 1).
+  TDocumentData& OpenPatterned(int32_t width, int32_t height, TZTKColorMode mode = TZTKColorMode::RGB8,
+                               int32_t id = 21) {
+    TDocumentData& document = Open(id, width, height, mode);
     const TZTKColorFormat format = mode == TZTKColorMode::RGB16 ? TZTKColorFormat::RGBA16 : TZTKColorFormat::RGBA8;
     document.Layer().NewPixel(QStringLiteral("P"), width, height, format, TColorRGBA8{0, 0, 0, 0}, 100,
                               TLayerColor::Default(), TZTKBlendMode::Blend, false, -1);

@@ -1,12 +1,19 @@
 #include "plugins/blocks/Velmira.PluginHost.AreaIteratorBlock.h"
 
 #include "engine/ZTK.ThreadPool.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
+#include "plugins/Velmira.PluginHost.Session.h"
+#include "plugins/Velmira.PluginHost.Undo.h"
+#include "plugins/blocks/Velmira.PluginHost.Handles.h"
+#include "plugins/blocks/Velmira.PluginHost.LayerBlock.Helper.h"
 #include "tests/plugins/blocks/PixelBlocksTestKit.h"
 
+#include <atomic>
 #include <cfenv>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -73,9 +80,113 @@ TBytes Inverted(TBytes bytes) {
   return bytes;
 }
 
+// Flips the colour bytes of a pixel of bpp bytes (4 or 8) and keeps its alpha.
+void FlipColours(uint8_t* pixel, int32_t bpp) {
+  for (int32_t i = 0; i < bpp * 3 / 4; ++i)
+    pixel[i] = uint8_t(~pixel[i]);
+}
+
+// FlipColours over a clip of RGBA8 (C 3) or RGBA16 (C 7) pixels.
+void FlipClip(TPluginRect r, uint8_t* b, int32_t c, void*) {
+  const int32_t bpp = c == 7 ? 8 : 4;
+  const std::size_t pixels = std::size_t(r.X2 - r.X1) * std::size_t(r.Y2 - r.Y1);
+  for (std::size_t i = 0; i < pixels; ++i)
+    FlipColours(b + i * std::size_t(bpp), bpp);
+}
+
+// FlipClip, and at the third clip a copy of the layer that shares its tiles, as a duplicate of
+// the document made meanwhile would.
+struct TCopyHalfway {
+  TZTKBitmap* Layer = nullptr;
+  TZTKBitmap Copy;
+  std::atomic<int32_t> Clips{0};
+};
+
+void FlipClipCopyingHalfway(TPluginRect r, uint8_t* b, int32_t c, void* d) {
+  auto* halfway = static_cast<TCopyHalfway*>(d);
+  if (halfway->Clips.fetch_add(1) == 2)
+    halfway->Copy.Assign(halfway->Layer);
+  FlipClip(r, b, c, d);
+}
+
 }  // namespace
 
 using PluginAreaIteratorBlock = TPixelBlocksTest;
+
+// A walk recorded for undo gives the layer new tiles for the ones it writes whole; undo puts
+// every pixel back and redo the filtered ones, bit for bit, and a copy of the layer taken
+// during the walk keeps what it shared. Walks on every worker and on one, areas on the tile
+// grid and off it, whole and soft selections, both colour depths.
+TEST_F(PluginAreaIteratorBlock, UndoAndRedoOfAWalkGiveBackEveryBit) {
+  const struct {
+    const char* Name;
+    int32_t Width, Height;
+    TZTKColorMode Mode;
+    TRect Selection;  // empty: none
+    TColorGray16 Value;
+    uint32_t Options;
+    bool CopyHalfway;
+  } cases[] = {
+      {"tiles on the grid", 256, 192, TZTKColorMode::RGB8, {}, 0, 0x3, false},
+      {"last tiles cut short", 300, 200, TZTKColorMode::RGB8, {}, 0, 0x3, false},
+      {"selection on the grid", 300, 260, TZTKColorMode::RGB8, {64, 64, 192, 256}, 32768, 0x3, false},
+      {"selection off the grid", 300, 260, TZTKColorMode::RGB8, {20, 30, 200, 150}, 32768, 0x3, false},
+      {"soft selection", 300, 260, TZTKColorMode::RGB8, {10, 70, 290, 250}, 12000, 0x3, false},
+      {"RGBA16", 300, 200, TZTKColorMode::RGB16, {}, 0, 0x3, false},
+      {"RGBA16 soft selection", 300, 200, TZTKColorMode::RGB16, {5, 5, 200, 140}, 20000, 0x3, false},
+      {"one thread", 300, 200, TZTKColorMode::RGB8, {}, 0, 0x2, false},
+      {"copy taken halfway", 300, 200, TZTKColorMode::RGB8, {}, 0, 0x2, true},
+      {"RGBA16 copy taken halfway", 200, 300, TZTKColorMode::RGB16, {}, 0, 0x2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDocumentData& document = OpenPatterned(c.Width, c.Height, c.Mode);
+    TPixelLayer* layer = document.Layer().GetLayer(1);
+    if (!c.Selection.IsEmpty())
+      document.Selection().CreateMask(c.Selection, c.Value);
+    const TBytes before = Bytes(layer->Pixel());
+    TCopyHalfway halfway;
+    halfway.Layer = &layer->Pixel();
+    Begin(&document);
+    ASSERT_EQ(Iterator().ProcessWithSel(LayerHandle(1), c.Options, c.CopyHalfway ? &FlipClipCopyingHalfway : &FlipClip,
+                                        &halfway),
+              0);
+    End();
+    const TBytes filtered = Bytes(layer->Pixel());
+    ASSERT_NE(filtered, before);
+    const int32_t bpp = layer->Pixel().Bpp();
+    for (int32_t y = 0; y < c.Height; y += 7)
+      for (int32_t x = 0; x < c.Width; x += 5) {
+        const std::size_t at = (std::size_t(y) * std::size_t(c.Width) + std::size_t(x)) * std::size_t(bpp);
+        const TRect& r = c.Selection;
+        const bool outside = !r.IsEmpty() && (x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom);
+        const bool flipped = c.Selection.IsEmpty() || c.Value == 32768;
+        if (outside || flipped) {
+          ASSERT_EQ(filtered[at], outside ? before[at] : uint8_t(~before[at])) << x << "," << y;
+        }
+      }
+    TBytes shared;
+    if (c.CopyHalfway) {
+      // Taken while the third clip ran: the first two clips of the top row were written.
+      shared = Bytes(halfway.Copy);
+      TBytes expected = before;
+      const int32_t written = std::min(c.Width, 2 * 128);
+      for (int32_t y = 0; y < std::min(c.Height, 128); ++y)
+        for (int32_t x = 0; x < written; ++x)
+          FlipColours(&expected[(std::size_t(y) * std::size_t(c.Width) + std::size_t(x)) * std::size_t(bpp)], bpp);
+      EXPECT_EQ(shared, expected);
+    }
+    ASSERT_TRUE(UndoOnce(document));
+    EXPECT_EQ(Bytes(layer->Pixel()), before);
+    THistoryItemRestoreOptions options;
+    ASSERT_TRUE(document.History().StepForward(options));
+    EXPECT_EQ(Bytes(layer->Pixel()), filtered);
+    if (c.CopyHalfway) {
+      EXPECT_EQ(Bytes(halfway.Copy), shared);
+    }
+    FDocuments->Close(21);
+  }
+}
 
 TEST_F(PluginAreaIteratorBlock, RefusesUnknownLayersAndMissingCallbacks) {
   TDocumentData& document = OpenPatterned(30, 30);
@@ -304,4 +415,97 @@ TEST_F(PluginAreaIteratorBlockStress, AFailingCallbackOnAWorkerCancelsTheRest) {
   EXPECT_LT(seen.Clips.size(), 64u);
   EXPECT_FALSE(FProgress->Visible());
   End();
+}
+
+namespace {
+
+// The per-call services and the walk of one filter run, for runs on several documents at once.
+struct TFilterRun {
+  explicit TFilterRun(const std::shared_ptr<ICheck>& check) : Check(check) {}
+
+  // count runs with undo of func over layer 1, each one history entry.
+  void Run(TDocumentData& document, bool applySelection, TIteratorFunction func, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+      Session->Setup(TPluginHostCall{"tpx.filter", QStringLiteral("Flip"), {}, {},
+                                     {TPluginHostApplyOption::CreateUndo}, &document});
+      Undo->BeginAdd(&document);
+      Iterator->Iterate(document, 1, applySelection, PLUGIN_ITERATE_PARALLEL | PLUGIN_ITERATE_COLOR, func, nullptr);
+      Undo->BeginEnd(true);
+      Session->Clear();
+    }
+  }
+
+  std::shared_ptr<ICheck> Check;
+  std::shared_ptr<TPluginHostSession> Session = std::make_shared<TPluginHostSession>();
+  std::shared_ptr<TPluginHostUndo> Undo = std::make_shared<TPluginHostUndo>(Session);
+  std::shared_ptr<TPluginLayerBlockHelper> Layers = std::make_shared<TPluginLayerBlockHelper>(
+      nullptr, Undo, Session, std::make_shared<TPluginHostHandles>());
+  std::shared_ptr<TPluginDataAccessBlockHelper> Data =
+      std::make_shared<TPluginDataAccessBlockHelper>(Undo, Session, Check, Layers);
+  std::shared_ptr<TPluginAreaIteratorBlockHelper> Iterator =
+      std::make_shared<TPluginAreaIteratorBlockHelper>(Undo, Session, nullptr, nullptr, Check, Data);
+};
+
+}  // namespace
+
+// Filters with undo on two documents at once, one of them inside a selection, while a reader
+// copies both layers as the view does: every entry undoes to the pixels before it, and once
+// the documents are gone every tile and every byte of pixel memory is given back.
+TEST_F(PluginAreaIteratorBlockStress, WalksWithUndoOnTwoDocumentsWhileTheirLayersAreRead) {
+  TZTKMemoryManager& memory = *MemoryManager();
+  const uint64_t tiles = memory.Cache()->TileCount();
+  const int64_t allocated = memory.Allocator()->Allocated();
+  {
+    TDocumentData& a = OpenPatterned(700, 500, TZTKColorMode::RGB16, 21);
+    TDocumentData& b = OpenPatterned(450, 600, TZTKColorMode::RGB8, 22);
+    b.Selection().CreateMask(TRect{30, 45, 400, 500}, 32768);
+    TZTKBitmap& pixelsA = a.Layer().GetLayer(1)->Pixel();
+    TZTKBitmap& pixelsB = b.Layer().GetLayer(1)->Pixel();
+    const TBytes beforeA = Bytes(pixelsA), beforeB = Bytes(pixelsB);
+    TFilterRun runA(FCheck), runB(FCheck);
+    constexpr int32_t Runs = 4;
+    std::atomic<bool> done{false};
+    std::atomic<int32_t> reads{0};
+    // Copies of both layers, as the view takes them for a rebuild in the background, each
+    // tile looked at. Their pixel bytes are left alone: tile locks do not order a read of
+    // pixels against a write under way, and a walk takes no pixels lock.
+    std::thread view([&] {
+      while (!done.load(std::memory_order_acquire) || reads.load() == 0) {
+        for (TZTKBitmap* layer : {&pixelsA, &pixelsB}) {
+          TZTKBitmap copy;
+          copy.Assign(layer);
+          TZTKTileManager& tiles = *copy.TileManager();
+          for (int32_t n = 0; n < tiles.NrTiles(); ++n) {
+            const TZTKTileHold hold(tiles, n);
+            ASSERT_NE(hold.Tile(), nullptr);
+            ASSERT_TRUE(hold.Tile()->Has(TZTKTileFlag::Valid));
+          }
+        }
+        reads.fetch_add(1);
+      }
+    });
+    std::thread filterA([&] { runA.Run(a, false, &FlipClip, Runs); });
+    // Opaque colours flipped inside a whole selection blend to the flipped colours themselves.
+    std::thread filterB([&] { runB.Run(b, true, &FlipClip, Runs); });
+    filterA.join();
+    filterB.join();
+    done.store(true, std::memory_order_release);
+    view.join();
+    EXPECT_GT(reads.load(), 0);
+    // An even number of flips is none.
+    EXPECT_EQ(Bytes(pixelsA), beforeA);
+    EXPECT_EQ(Bytes(pixelsB), beforeB);
+    for (TDocumentData* document : {&a, &b}) {
+      ASSERT_TRUE(UndoOnce(*document));
+      EXPECT_NE(Bytes(document->Layer().GetLayer(1)->Pixel()), document == &a ? beforeA : beforeB);
+      for (int32_t i = 1; i < Runs; ++i)
+        ASSERT_TRUE(UndoOnce(*document));
+    }
+    EXPECT_EQ(Bytes(pixelsA), beforeA);
+    EXPECT_EQ(Bytes(pixelsB), beforeB);
+  }
+  FDocuments->Close(21);
+  FDocuments->Close(22);
+  EXPECT_EQ(memory.Cache()->TileCount(), tiles);
+  EXPECT_EQ(memory.Allocator()->Allocated(), allocated);
 }
