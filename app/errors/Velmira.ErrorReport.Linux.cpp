@@ -53,11 +53,18 @@ void AdoptExceptionStack(const TExceptionStack& stack) { LastStack = stack; }
 
 QStringList FormatExceptionStack(const TExceptionStack& stack) {
   QStringList lines;
+  bool inThrowEntry = true;
   for (std::size_t i = 0; i < stack.Count; ++i) {
     // A return address lies after its call; one byte back names the calling code.
     const auto address = reinterpret_cast<uintptr_t>(stack.Frames[i]) - 1;
     Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(address), &info) || !info.dli_fname) {
+    const bool known = dladdr(reinterpret_cast<void*>(address), &info) && info.dli_fname;
+    // The frames of the throw entry itself (more than one where the sanitizers wrap the
+    // stack walk) say nothing about the failure.
+    inThrowEntry = inThrowEntry && known && info.dli_saddr == reinterpret_cast<void*>(&__cxa_throw);
+    if (inThrowEntry)
+      continue;
+    if (!known) {
       lines.append(QStringLiteral("?? [??+0x%1] ??").arg(qulonglong(address), 8, 16, QLatin1Char('0')).toUpper());
       continue;
     }
