@@ -1,7 +1,7 @@
 #pragma once
 // Collects a full error report for the failure being handled on the calling thread.
 
-#include "core/Velmira.ErrorReport.Data.h"
+#include "core/contracts/Velmira.ErrorReport.Data.h"
 
 #include <QString>
 

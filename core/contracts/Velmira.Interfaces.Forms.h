@@ -3,7 +3,7 @@
 // Show runs the window on the main thread and returns when the user closed it; any thread may
 // call it.
 
-#include "core/Velmira.ErrorReport.Data.h"
+#include "core/contracts/Velmira.ErrorReport.Data.h"
 
 #include <QString>
 

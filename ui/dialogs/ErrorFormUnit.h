@@ -3,7 +3,7 @@
 // report has text, the report under its ID. Its parts stack from the top; hidden parts take no
 // room.
 
-#include "core/Velmira.ErrorReport.Data.h"
+#include "core/contracts/Velmira.ErrorReport.Data.h"
 
 #include <QDialog>
 

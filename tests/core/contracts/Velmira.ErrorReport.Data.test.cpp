@@ -1,4 +1,4 @@
-#include "core/Velmira.ErrorReport.Data.h"
+#include "core/contracts/Velmira.ErrorReport.Data.h"
 
 #include <QFile>
 #include <QTemporaryDir>
