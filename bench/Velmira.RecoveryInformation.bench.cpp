@@ -10,8 +10,11 @@
 #include "app/environment/Velmira.Folders.h"
 #include "app/settings/Velmira.Preferences.h"
 #include "bench/ZTK.BenchEngine.h"
+#include "core/base/Core.SyncObjects.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
+#include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.FailureKit.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,62 +32,6 @@ namespace {
 
 constexpr int32_t Side = 4096;
 constexpr int32_t LayerCount = 10;
-
-class TBenchTool : public ITool {
-public:
-  TToolName Name() const override { return TToolName::Brush; }
-  void Initialize() override {}
-  bool GetInUse() const override { return false; }
-  TToolOptions GetOptions() const override { return {}; }
-};
-
-class TBenchTools : public ITools {
-public:
-  std::shared_ptr<ITool> Tool = std::make_shared<TBenchTool>();
-  void Initialize() override {}
-  bool LoadFrom(const TSessionValues*) override { return false; }
-  bool SaveTo(TSessionValues*) override { return false; }
-  void SetActive(TToolName) override {}
-  std::shared_ptr<ITool> GetActive() const override { return Tool; }
-  std::shared_ptr<ITool> GetTool(TToolName) const override { return Tool; }
-  std::vector<std::shared_ptr<ITool>> GetTools() const override { return {Tool}; }
-};
-
-class TBenchDocument : public IDocument {
-public:
-  explicit TBenchDocument(std::unique_ptr<TDocumentData> data) : FData(std::move(data)) {}
-  int32_t ID() const override { return 1; }
-  TDocumentData* Data() const override { return FData.get(); }
-  void Select(TDocumentSelectOption) override {}
-  int32_t GetAngle() const override { return 0; }
-  void SetAngle(int32_t) override {}
-  void Update(const TRect&, TDocumentUpdateOption) override {}
-  TPoint Convert(TPoint point, TDocumentConvertOption) override { return point; }
-
-private:
-  std::unique_ptr<TDocumentData> FData;
-};
-
-class TBenchDocuments : public IDocuments {
-public:
-  std::shared_ptr<IDocument> Document;
-  std::shared_ptr<IDocument> Get(int32_t id) override { return id == 1 ? Document : nullptr; }
-  std::shared_ptr<IDocument> GetActive() override { return Document; }
-  std::vector<std::shared_ptr<IDocument>> GetAll() override { return {Document}; }
-  void Update(int32_t) override {}
-};
-
-class TBenchFactory : public ICommandFactory {
-public:
-  QStringList GetExecuting() const override { return {}; }
-
-protected:
-  std::shared_ptr<IDocument> ActiveDocument() override { return nullptr; }
-  void ExecuteDialog(std::shared_ptr<IDocument>, const QString&, const TCommandDialogClass&, TCommandOptions) override {}
-  void ExecuteParameters(std::shared_ptr<IDocument>, const QString&, TCommandParameters, TCommandOptions,
-                         TCommandResult) override {}
-  bool ExecuteAction(bool, TCommandAction, TCommandOptions) override { return false; }
-};
 
 std::unique_ptr<TDocumentData> NoiseDocument() {
   auto document = std::make_unique<TDocumentData>(QString(), Side, Side, 72, TZTKColorMode::RGB16, false,
@@ -112,10 +59,10 @@ void BM_RecoveryTickAgainstCopy(benchmark::State& state) {
   static QTemporaryDir root;
   qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("data"))));
   InitializeFolders(ProgramBuildInformation());
-  auto documents = std::make_shared<TBenchDocuments>();
-  documents->Document = std::make_shared<TBenchDocument>(NoiseDocument());
-  TRecoveryInformation recovery(std::make_shared<TPreferences>(), std::make_shared<TBenchTools>(), documents,
-                                std::make_shared<TBenchFactory>(), std::make_shared<TDiskSpace>());
+  auto documents = std::make_shared<TDataDocuments>();
+  documents->Documents.push_back(std::make_shared<TDataDocument>(1, NoiseDocument()));
+  TRecoveryInformation recovery(std::make_shared<TPreferences>(), std::make_shared<TOneToolRegistry>(), documents,
+                                std::make_shared<TExecutingFactory>(), std::make_shared<TDiskSpace>());
   const QString copy = QDir(GetRecoveryPath()).filePath(TRecoveryInformation::CopyName(1));
   const QString plain = root.filePath(QStringLiteral("plain.vmd"));
   // The first tick makes the file the copies compare with.

@@ -3,6 +3,9 @@
 #include "app/errors/Velmira.ErrorReport.Linux.h"
 #include "core/base/Core.Exception.h"
 #include "files/events/Core.Events.Factory.h"
+#include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.FailureKit.h"
+#include "tests/support/Velmira.QuietServices.h"
 
 #include <QCoreApplication>
 #include <dlfcn.h>
@@ -22,25 +25,6 @@ public:
   }
 };
 
-class TNoDocuments : public IDocuments {
-public:
-  std::shared_ptr<IDocument> Get(int32_t) override { return nullptr; }
-  std::shared_ptr<IDocument> GetActive() override { return nullptr; }
-  std::vector<std::shared_ptr<IDocument>> GetAll() override { return {}; }
-  void Update(int32_t) override {}
-};
-
-class TNoTools : public ITools {
-public:
-  void Initialize() override {}
-  bool LoadFrom(const TSessionValues*) override { return false; }
-  bool SaveTo(TSessionValues*) override { return false; }
-  void SetActive(TToolName) override {}
-  std::shared_ptr<ITool> GetActive() const override { return nullptr; }
-  std::shared_ptr<ITool> GetTool(TToolName) const override { return nullptr; }
-  std::vector<std::shared_ptr<ITool>> GetTools() const override { return {}; }
-};
-
 class TBlockedMenu : public IUserInteraction {
 public:
   void Block(TInteractions) override {}
@@ -49,21 +33,11 @@ public:
   void Block(TInteractions, const TBlockExceptions&) override {}
 };
 
-class TExecuting : public ICommandFactory {
-public:
-  QStringList GetExecuting() const override { return {QStringLiteral("Fill"), QStringLiteral("OpenDocument")}; }
-
-protected:
-  std::shared_ptr<IDocument> ActiveDocument() override { return nullptr; }
-  void ExecuteDialog(std::shared_ptr<IDocument>, const QString&, const TCommandDialogClass&, TCommandOptions) override {}
-  void ExecuteParameters(std::shared_ptr<IDocument>, const QString&, TCommandParameters, TCommandOptions,
-                         TCommandResult) override {}
-  bool ExecuteAction(bool, TCommandAction, TCommandOptions) override { return false; }
-};
-
 TErrorReport MakeReport() {
-  return TErrorReport(std::make_shared<TFixedSystemInformation>(), std::make_shared<TNoDocuments>(),
-                      std::make_shared<TNoTools>(), std::make_shared<TBlockedMenu>(), std::make_shared<TExecuting>());
+  auto factory = std::make_shared<TExecutingFactory>();
+  factory->Executing = {QStringLiteral("Fill"), QStringLiteral("OpenDocument")};
+  return TErrorReport(std::make_shared<TFixedSystemInformation>(), std::make_shared<TDataDocuments>(),
+                      std::make_shared<TNoTools>(), std::make_shared<TBlockedMenu>(), factory);
 }
 
 [[gnu::noinline]] void ThrowAtOneSite() { throw EVelmiraError("one site"); }

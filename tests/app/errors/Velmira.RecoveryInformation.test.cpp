@@ -9,6 +9,7 @@
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 #include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.FailureKit.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,55 +20,14 @@
 
 namespace {
 
-class TOneTool : public ITool {
-public:
-  TToolName FName = TToolName::Brush;
-  bool FInUse = false;
-  TToolName Name() const override { return FName; }
-  void Initialize() override {}
-  bool GetInUse() const override { return FInUse; }
-  TToolOptions GetOptions() const override { return {}; }
-};
-
-class TOneToolRegistry : public ITools {
-public:
-  std::shared_ptr<TOneTool> Tool = std::make_shared<TOneTool>();
-  void Initialize() override {}
-  bool LoadFrom(const TSessionValues*) override { return false; }
-  bool SaveTo(TSessionValues*) override { return false; }
-  void SetActive(TToolName) override {}
-  std::shared_ptr<ITool> GetActive() const override { return Tool; }
-  std::shared_ptr<ITool> GetTool(TToolName) const override { return Tool; }
-  std::vector<std::shared_ptr<ITool>> GetTools() const override { return {Tool}; }
-};
-
-class TIdleFactory : public ICommandFactory {
-public:
-  QStringList Executing;
-  QStringList GetExecuting() const override { return Executing; }
-
-protected:
-  std::shared_ptr<IDocument> ActiveDocument() override { return nullptr; }
-  void ExecuteDialog(std::shared_ptr<IDocument>, const QString&, const TCommandDialogClass&, TCommandOptions) override {}
-  void ExecuteParameters(std::shared_ptr<IDocument>, const QString&, TCommandParameters, TCommandOptions,
-                         TCommandResult) override {}
-  bool ExecuteAction(bool, TCommandAction, TCommandOptions) override { return false; }
-};
-
-class TFreeDisk : public IDiskSpace {
-public:
-  int64_t Free = int64_t(1) << 40;
-  int64_t AvailableBytes(const QString&) override { return Free; }
-};
-
 class RecoveryInformation : public TEngineTest {
 protected:
   TIsolatedFolders Folders;
   std::shared_ptr<TPreferences> Preferences = std::make_shared<TPreferences>();
   std::shared_ptr<TOneToolRegistry> Tools = std::make_shared<TOneToolRegistry>();
   std::shared_ptr<TDataDocuments> Documents = std::make_shared<TDataDocuments>();
-  std::shared_ptr<TIdleFactory> Factory = std::make_shared<TIdleFactory>();
-  std::shared_ptr<TFreeDisk> Disk = std::make_shared<TFreeDisk>();
+  std::shared_ptr<TExecutingFactory> Factory = std::make_shared<TExecutingFactory>();
+  std::shared_ptr<TFixedDiskSpace> Disk = std::make_shared<TFixedDiskSpace>();
   std::unique_ptr<TRecoveryInformation> Recovery;
 
   void SetUp() override {

@@ -4,6 +4,7 @@
 #include "app/errors/Velmira.SystemInformation.Helper.h"
 #include "app/errors/Velmira.SystemInformation.Linux.h"
 #include "app/settings/Velmira.Preferences.h"
+#include "tests/support/Velmira.FailureKit.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 
 #include <QCoreApplication>
@@ -37,15 +38,14 @@ public:
   bool IsPresent() override { return true; }
 };
 
-class TFixedDisk : public IDiskSpace {
-public:
-  int64_t AvailableBytes(const QString&) override { return int64_t(3) << 30; }
-};
-
 TSystemInformation MakeInformation() {
   return TSystemInformation(std::make_shared<TStandInLocalization>(), std::make_shared<TPreferences>(),
                             std::make_shared<TShownMainForm>(), std::make_shared<TFixedScreen>(),
-                            std::make_shared<TFixedTablet>(), std::make_shared<TFixedDisk>());
+                            std::make_shared<TFixedTablet>(), [] {
+                              auto disk = std::make_shared<TFixedDiskSpace>();
+                              disk->Free = int64_t(3) << 30;
+                              return disk;
+                            }());
 }
 
 const char* const DefaultLabels[] = {
