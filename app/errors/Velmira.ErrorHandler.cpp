@@ -64,15 +64,20 @@ void TErrorHandler::Report(TErrorCode phase, const QStringList& args) {
     const QString source = ErrorCodeMessage(phase);
     const std::shared_ptr<ILocalization> localization = Optional<ILocalization>();
     const QString message = FillErrorMessage(localization ? localization->TranslateText(source) : source, args);
-    // The exception's own text follows the message, for whoever reads the log.
-    if (const std::exception* current = CurrentException())
-      TLog<TErrorHandler>::Error("%s %s", message, QString::fromUtf8(current->what()));
-    else
+    // The exception's own text says why: it follows the message in the log, and on a line of
+    // its own in what the user sees.
+    QString shown = message;
+    if (const std::exception* current = CurrentException()) {
+      const QString reason = QString::fromUtf8(current->what());
+      TLog<TErrorHandler>::Error("%s %s", message, reason);
+      shown += u'\n' + reason;
+    } else {
       TLog<TErrorHandler>::Error(message);
+    }
     if (IsFullReport(phase))
-      ShowReport(message, FillErrorMessage(source, args));
+      ShowReport(shown, FillErrorMessage(source, args));
     else
-      ShowBox(message);
+      ShowBox(shown);
   } catch (const std::exception& e) {
     TLog<TErrorHandler>::Error(e, "ShowError");
   } catch (...) {
