@@ -7,6 +7,11 @@
 #include "app/environment/Velmira.ProductInfo.h"
 #include "app/environment/Velmira.SingleInstance.LocalSocket.h"
 #include "app/environment/Velmira.UserDataFolder.h"
+#include "app/errors/Velmira.ErrorHandler.h"
+#include "app/errors/Velmira.ErrorReport.h"
+#include "app/errors/Velmira.RecoveryInformation.h"
+#include "app/errors/Velmira.SystemInformation.h"
+#include "app/errors/Velmira.UnhandledExceptionHandler.h"
 #include "app/pen/PenCalibrationFormUnit.CalibrationPreview.h"
 #include "app/pen/PenCalibrationFormUnit.Export.h"
 #include "app/pen/Velmira.Command.ShowPenCalibration.h"
@@ -65,6 +70,11 @@
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
 
 void RegisterAppTypes() {
+  RegisterErrorHandlerTypes();
+  RegisterUnhandledExceptionHandlerTypes();
+  RegisterErrorReportTypes();
+  RegisterSystemInformationTypes();
+  RegisterRecoveryInformationTypes();
   RegisterMessengerTypes();
   RegisterUserInteractionTypes();
   RegisterCheckTypes();

@@ -14,6 +14,7 @@
 #include "tools/Velmira.Tools.Registration.h"
 #include "tools/view/Velmira.Tools.View.Registration.h"
 #include "ui/controls/Velmira.Controls.Registration.h"
+#include "ui/dialogs/Velmira.DialogsLayer.Registration.h"
 #include "ui/docking/Velmira.Docking.Registration.h"
 #include "ui/mainwindow/MainformUnit.Registration.h"
 #include "ui/panels/Velmira.PalettesLayer.Registration.h"
@@ -35,6 +36,7 @@ void RegisterModules() {
   RegisterDockingTypes();
   RegisterPalettesLayerTypes();
   RegisterMainWindowTypes();
+  RegisterDialogsLayerTypes();
   RegisterPlatformTypes();
   RegisterAppTypes();
   RegisterStandInsTypes();

@@ -1,5 +1,13 @@
 #include "core/Velmira.ErrorMessages.h"
 
+namespace {
+
+bool IsPlaceholder(const QString& format, qsizetype at) {
+  return format.at(at) == u'%' && at + 1 < format.size() && (format.at(at + 1) == u's' || format.at(at + 1) == u'd');
+}
+
+} // namespace
+
 QString ErrorCodeMessage(TErrorCode phase) {
   switch (phase) {
   case TErrorCode::ExecuteCommandInternal:
@@ -13,22 +21,36 @@ QString ErrorCodeMessage(TErrorCode phase) {
   }
 }
 
-QString FormatErrorMessage(TErrorCode phase, const QStringList& args) {
-  const QString format = ErrorCodeMessage(phase);
+QString FillErrorMessage(const QString& format, const QStringList& args) {
+  qsizetype needed = 0;
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    if (!IsPlaceholder(format, i))
+      continue;
+    if (needed >= args.size())
+      return format;
+    bool isNumber = true;
+    if (format.at(i + 1) == u'd')
+      args.at(needed).toLongLong(&isNumber);
+    if (!isNumber)
+      return format;
+    ++needed;
+    ++i;
+  }
   QString message;
   qsizetype used = 0;
   for (qsizetype i = 0; i < format.size(); ++i) {
-    const bool placeholder = format.at(i) == u'%' && i + 1 < format.size() &&
-                             (format.at(i + 1) == u's' || format.at(i + 1) == u'd');
-    if (!placeholder) {
+    if (!IsPlaceholder(format, i)) {
       message.append(format.at(i));
       continue;
     }
-    if (used < args.size())
-      message.append(args.at(used++));
+    message.append(args.at(used++));
     ++i;
   }
   for (; used < args.size(); ++used)
     message.append(u'\n').append(args.at(used));
   return message;
+}
+
+QString FormatErrorMessage(TErrorCode phase, const QStringList& args) {
+  return FillErrorMessage(ErrorCodeMessage(phase), args);
 }

@@ -11,7 +11,11 @@
 // has occurred (Error: %d).", reading and writing a file name the file.
 QString ErrorCodeMessage(TErrorCode phase);
 
-// The phase's message with its placeholders filled by args in order (a placeholder left without
-// an argument is dropped); the arguments left over follow, each on a line of its own, as the
-// reason the caller knows.
+// The format's placeholders filled once each by args in order, an argument put in as it is
+// (a file named "a%s.vmd" keeps its "%s"); the arguments left over follow, each on a line of
+// its own, as the reason the caller knows. When the arguments do not fit (too few, or a text
+// for "%d") the format is shown as it is, so that a report never loses its message.
+QString FillErrorMessage(const QString& format, const QStringList& args);
+
+// The phase's message filled by FillErrorMessage.
 QString FormatErrorMessage(TErrorCode phase, const QStringList& args);

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the product updater and the recovery information, until the error reports
-// and updates exist: they record what the start-up and shut-down ask of them.
+// Stand-in for the product updater, until the updates exist: it records what the start-up asks
+// of it.
 
 #include "app/standins/Velmira.StandIn.Recorder.h"
 
@@ -16,27 +16,10 @@ public:
   virtual void CheckScheduled() = 0;
 };
 
-class IRecoveryInformation {
-public:
-  virtual ~IRecoveryInformation();
-  virtual void Initialize() = 0;
-  virtual void Release() = 0;
-  // The recovery copies of the documents of the last session.
-  virtual QStringList Get() = 0;
-};
-
 class TStandInProductUpdater : public IProductUpdater, public TStandInRecorder {
 public:
   void Initialize() override;
   void CheckScheduled() override;
-};
-
-class TStandInRecoveryInformation : public IRecoveryInformation, public TStandInRecorder {
-public:
-  void Initialize() override;
-  void Release() override;
-  // Keeps no copies: there is nothing to recover.
-  QStringList Get() override;
 };
 
 } // namespace StandIn

@@ -3,7 +3,6 @@
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
 #include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
-#include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "app/standins/Velmira.StandIn.LayerDialogs.h"
 #include "app/standins/Velmira.StandIn.MainFormServices.h"
 #include "app/standins/Velmira.StandIn.NewDocumentDialog.h"
@@ -13,23 +12,18 @@
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.QuickInfo.h"
 #include "app/standins/Velmira.StandIn.RecordingPresets.h"
-#include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/standins/Velmira.StandIn.UserInterface.h"
 #include "commands/Velmira.FileCommandParameters.h"
 
 void RegisterStandInsTypes() {
-  // Until the error window and the error reports are built.
-  RegisterStandInErrorHandlerTypes();
-  // Until the error reports are built.
-  RegisterStandInUnhandledExceptionHandlerTypes();
   // Until the presets migrator and the preview cache are built.
   RegisterStandInPresetsTypes();
   // Until the dialogs bring the document-size presets.
   RegisterStandInDocumentSizePresetsTypes();
   // Until the preset libraries that recordings read and fill are built.
   RegisterStandInRecordingPresetsTypes();
-  // Until the product updates and the error reports are built.
+  // Until the product updates are built.
   RegisterStandInUpdaterTypes();
   // Until the keyboard shortcuts and the custom palettes are built.
   RegisterStandInUserInterfaceTypes();

@@ -4,16 +4,17 @@
 
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.RecoveryInformation.h"
 #include "core/Velmira.StartupShutdown.Task.h"
 
 class TStartupShutdownPostInitTask : public TStartupShutdownTaskBase {
 public:
   using Inject =
-      TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IProductUpdater, StandIn::IRecoveryInformation>;
+      TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IProductUpdater, IRecoveryInformation>;
   TStartupShutdownPostInitTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
                                std::shared_ptr<IPreferences> preferences,
                                std::shared_ptr<StandIn::IProductUpdater> updater,
-                               std::shared_ptr<StandIn::IRecoveryInformation> recoveryInformation);
+                               std::shared_ptr<IRecoveryInformation> recoveryInformation);
 
   TStartupShutdownTask Task() const override;
   // Sends "Initializing Application"; a failure is reported as StartupPostInit and ends the process.
@@ -21,7 +22,7 @@ public:
 
 private:
   std::shared_ptr<StandIn::IProductUpdater> FUpdater;
-  std::shared_ptr<StandIn::IRecoveryInformation> FRecoveryInformation;
+  std::shared_ptr<IRecoveryInformation> FRecoveryInformation;
 };
 
 // Registers the task as IStartupShutdownTask under "TStartupShutdownPostInitTask".

@@ -5,7 +5,7 @@
 
 TStartupShutdownPreReleaseTask::TStartupShutdownPreReleaseTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
-    std::shared_ptr<IPreferences> preferences, std::shared_ptr<StandIn::IRecoveryInformation> recoveryInformation)
+    std::shared_ptr<IPreferences> preferences, std::shared_ptr<IRecoveryInformation> recoveryInformation)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FRecoveryInformation(std::move(recoveryInformation)) {}
 

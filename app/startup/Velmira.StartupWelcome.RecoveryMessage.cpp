@@ -19,7 +19,7 @@ QString FillPlaceholder(const QString& text, const QString& placeholder, const Q
 
 } // namespace
 
-TRecoveryMessage::TRecoveryMessage(std::shared_ptr<StandIn::IRecoveryInformation> recoveryInformation,
+TRecoveryMessage::TRecoveryMessage(std::shared_ptr<IRecoveryInformation> recoveryInformation,
                                    std::shared_ptr<IDialogs> dialogs, std::shared_ptr<IErrorHandler> errorHandler,
                                    std::shared_ptr<ILocalization> localization,
                                    std::shared_ptr<ICommandFactory> commandFactory,

@@ -3,8 +3,8 @@
 // closing properly: each recovery copy opens as a new untitled document. It always answers
 // false, so the next start-up message is still asked.
 
-#include "app/standins/Velmira.StandIn.Updater.h"
 #include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.RecoveryInformation.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Dialogs.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
@@ -18,10 +18,10 @@ class TRecoveryMessage : public IStartupWelcomeMessage {
 public:
   static constexpr int32_t RecoveryPriority = 100;
 
-  using Inject = TInject<StandIn::IRecoveryInformation, IDialogs, IErrorHandler, ILocalization, ICommandFactory,
+  using Inject = TInject<IRecoveryInformation, IDialogs, IErrorHandler, ILocalization, ICommandFactory,
                          IDocuments>;
 
-  TRecoveryMessage(std::shared_ptr<StandIn::IRecoveryInformation> recoveryInformation,
+  TRecoveryMessage(std::shared_ptr<IRecoveryInformation> recoveryInformation,
                    std::shared_ptr<IDialogs> dialogs, std::shared_ptr<IErrorHandler> errorHandler,
                    std::shared_ptr<ILocalization> localization, std::shared_ptr<ICommandFactory> commandFactory,
                    std::shared_ptr<IDocuments> documents);
@@ -32,7 +32,7 @@ public:
 private:
   void Offer();
 
-  std::shared_ptr<StandIn::IRecoveryInformation> FRecoveryInformation;
+  std::shared_ptr<IRecoveryInformation> FRecoveryInformation;
   std::shared_ptr<IDialogs> FDialogs;
   std::shared_ptr<IErrorHandler> FErrorHandler;
   std::shared_ptr<ILocalization> FLocalization;

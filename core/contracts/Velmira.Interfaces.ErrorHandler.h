@@ -24,12 +24,12 @@ enum class TExceptionSource : uint8_t { Application, PaintCore };
 using TExceptionSources = TZTKEnumSet<TExceptionSource>;
 
 // Installs and removes the program's handlers of failures that reach no caller. A source
-// already in the wanted state is left alone.
+// already in the wanted state is left alone; each answers whether it changed a source.
 class IUnhandledExceptionHandler {
 public:
   virtual ~IUnhandledExceptionHandler();
-  virtual void Enable(TExceptionSources sources) = 0;
-  virtual void Disable(TExceptionSources sources) = 0;
+  virtual bool Enable(TExceptionSources sources) = 0;
+  virtual bool Disable(TExceptionSources sources) = 0;
 };
 
 // Reports the exception being handled (std::current_exception) for a phase: logs it and

@@ -14,7 +14,10 @@ TEST(ErrorMessages, FillThePhasesMessageAndPutTheReasonBelow) {
       {TErrorCode::ReadingFile, {QStringLiteral("big.vmd"), QStringLiteral("Unsupported size: 400000x10")},
        "Cannot read the file \"big.vmd\".\nUnsupported size: 400000x10"},
       {TErrorCode::ReadingFile, {QStringLiteral("a.vmd")}, "Cannot read the file \"a.vmd\"."},
-      {TErrorCode::ReadingFile, {}, "Cannot read the file \"\"."},
+      // Arguments that do not fit leave the message as it is.
+      {TErrorCode::ReadingFile, {}, "Cannot read the file \"%s\"."},
+      {TErrorCode::ExecuteCommand, {QStringLiteral("six")}, "An unknown error has occurred (Error: %d)."},
+      {TErrorCode::UnhandledException, {QStringLiteral("-1")}, "An unknown error has occurred (Error: -1)."},
       {TErrorCode::ExecuteCommand, {QStringLiteral("6")}, "An unknown error has occurred (Error: 6)."},
       {TErrorCode::StartupEnvironmentInit, {QStringLiteral("30"), QStringLiteral("Application files not found")},
        "An unknown error has occurred (Error: 30).\nApplication files not found"},

@@ -2,6 +2,7 @@
 // windows and the settings files, and two real velmira processes for the single instance.
 
 #include "tests/e2e/Velmira.E2E.Kit.h"
+#include "ui/dialogs/ErrorFormUnit.h"
 
 // Runs the entry in a generated language, closes the main window as soon as it lets it and
 // ends the process with 0 when both windows showed, the start-up text was translated and
@@ -86,6 +87,18 @@ TEST(Entry, ShowsBothWindowsAndWritesTheSettingsWhenTheMainWindowCloses) {
         if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
           std::fprintf(stderr, "error window: %s\n", qPrintable(box->text()));
           box->done(QMessageBox::Ok);
+        }
+        if (auto* form = qobject_cast<TErrorForm*>(window); form && form->isVisible()) {
+          std::fprintf(stderr, "error window: %s\n", qPrintable(form->ErrorMsg()));
+          form->done(QDialog::Accepted);
+        }
+        // The program's own message box, which the error handler shows without a full report.
+        if (auto* message = qobject_cast<QDialog*>(window); message && message->isVisible() &&
+                                                            window->inherits("TMessageForm")) {
+          for (const QLabel* label : message->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+              std::fprintf(stderr, "error window: %s\n", qPrintable(label->text()));
+          message->done(1);
         }
       }
     });

@@ -1,6 +1,6 @@
 #include "app/startup/Velmira.StartupShutdown.PaintCoreInit.h"
 
-#include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
+#include "app/errors/Velmira.UnhandledExceptionHandler.h"
 #include "core/Core.InvalidOperation.h"
 #include "paintcore/facade/Core.PaintCore.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
@@ -13,7 +13,13 @@ namespace {
 struct TPaintCoreInitRun {
   std::shared_ptr<TRecordingErrorHandler> Errors = std::make_shared<TRecordingErrorHandler>();
   std::shared_ptr<TPaintCore> PaintCore = std::make_shared<TPaintCore>();
-  std::shared_ptr<TStandInUnhandledExceptionHandler> Handler = std::make_shared<TStandInUnhandledExceptionHandler>();
+  TContainer Container;
+  std::shared_ptr<TUnhandledExceptionHandler> Handler = std::make_shared<TUnhandledExceptionHandler>(Container);
+
+  TPaintCoreInitRun() {
+    Container.RegisterInstance(PaintCore);
+    Container.Build();
+  }
 
   void Execute() {
     TStartupShutdownPaintCoreInitTask(std::make_shared<TTestMessenger>(), Errors, nullptr, PaintCore, Handler)

@@ -2,9 +2,9 @@
 
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
+#include "app/errors/Velmira.ErrorHandler.h"
+#include "app/errors/Velmira.UnhandledExceptionHandler.h"
 #include "app/settings/Velmira.Preferences.h"
-#include "app/standins/Velmira.StandIn.ErrorHandler.h"
-#include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "core/Core.Logging.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/core/Core.Logging.Installed.h"
@@ -64,9 +64,11 @@ namespace {
   InitializeFolders(ProgramBuildInformation());
   TLog<>::Install();
   TLog<>::Configure({TLogMsgDestination::Console}, {TZTKLoggerSeverity::Error}, QString());
-  TStartupShutdownPreInitTask task(std::make_shared<TTestMessenger>(), std::make_shared<TStandInErrorHandler>(),
+  TContainer container;
+  container.Build();
+  TStartupShutdownPreInitTask task(std::make_shared<TTestMessenger>(), std::make_shared<TErrorHandler>(container),
                                    std::make_shared<TPreferences>(),
-                                   std::make_shared<TStandInUnhandledExceptionHandler>());
+                                   std::make_shared<TUnhandledExceptionHandler>(container));
   task.Execute();
   std::exit(0);
 }

@@ -1,6 +1,6 @@
 #include "app/startup/Velmira.StartupShutdown.PresetsInit.h"
 
-#include "app/standins/Velmira.StandIn.ErrorHandler.h"
+#include "app/errors/Velmira.ErrorHandler.h"
 #include "core/Core.Logging.h"
 #include "tests/app/startup/IsolatedFolders.h"
 #include "tests/app/startup/StartupPresetsKit.h"
@@ -71,8 +71,10 @@ TEST(PresetsInitTask, AFailureShowsError19AndEndsTheProcessWithCode1) {
                                                   std::make_shared<TFailingCaptured>(nullptr), stand.Paper,
                                                   stand.Imagestamp, stand.Gradient, stand.ColorSet,
                                                   stand.PalettesLayouts, stand.CustomShape);
+        TContainer container;
+        container.Build();
         TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(),
-                                             std::make_shared<TStandInErrorHandler>(), nullptr, presets);
+                                             std::make_shared<TErrorHandler>(container), nullptr, presets);
         task.Execute();
         std::exit(0);
       },

@@ -1,13 +1,13 @@
 #include "app/startup/Velmira.StartupShutdown.SessionRelease.h"
 
 #include "app/environment/Velmira.Gestures.h"
+#include "app/errors/Velmira.UnhandledExceptionHandler.h"
 #include "app/pen/Velmira.PenCalibration.h"
 #include "app/pen/Velmira.PenTablet.h"
 #include "app/services/Velmira.Messenger.h"
 #include "app/settings/Velmira.Preferences.h"
 #include "app/settings/Velmira.SessionStore.h"
 #include "tests/support/Velmira.MemoryClipboard.h"
-#include "app/standins/Velmira.StandIn.UnhandledExceptionHandler.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/startup/Velmira.StartupShutdown.DefaultRelease.h"
 #include "app/startup/Velmira.StartupShutdown.DevicesRelease.h"
@@ -30,6 +30,15 @@
 
 namespace {
 
+// Keeps what the shut-down asks of the recovery copies.
+class TRecordingRecovery : public IRecoveryInformation {
+public:
+  QStringList Calls;
+  void Initialize() override { Calls.append(QStringLiteral("Initialize")); }
+  void Release() override { Calls.append(QStringLiteral("Release")); }
+  QStringList Get() override { return {}; }
+};
+
 // The container of a shut-down: the program's settings services, the stand-ins and the
 // eight tasks, with a recording error handler and the given plug-in host.
 std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHandler> errors,
@@ -41,7 +50,7 @@ std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHan
   c->RegisterType<IPreferences, TPreferences>().AsSingleton();
   c->RegisterType<ISessionStore, TSessionStore>().AsSingleton();
   c->RegisterType<IStandardResources, TStandardResources>().AsSingleton();
-  c->RegisterType<IUnhandledExceptionHandler, TStandInUnhandledExceptionHandler>().AsSingleton();
+  c->RegisterInstance<IUnhandledExceptionHandler>(std::make_shared<TUnhandledExceptionHandler>(*c));
   c->RegisterType<IGestures, TGestures>().AsSingleton();
   auto presets = std::make_shared<TStartupPresets>();
   c->RegisterInstance<IPresets>(presets->Presets);
@@ -50,7 +59,7 @@ std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHan
   c->RegisterType<IPalettes, TStartupPalettes>().AsSingleton();
   c->RegisterType<StandIn::IKeyboardShortcuts, StandIn::TStandInKeyboardShortcuts>().AsSingleton();
   c->RegisterType<IClipboard, TMemoryClipboard>().AsSingleton();
-  c->RegisterType<StandIn::IRecoveryInformation, StandIn::TStandInRecoveryInformation>().AsSingleton();
+  c->RegisterInstance<IRecoveryInformation>(std::make_shared<TRecordingRecovery>());
   c->RegisterType<IPenTablet, TPenTablet>().AsSingleton();
   c->RegisterType<IPenCalibration, TPenCalibration>().AsSingleton();
   c->RegisterType<IStartupShutdownTask, TStartupShutdownPreReleaseTask>(QStringLiteral("1"));
@@ -108,7 +117,7 @@ TEST(ShutdownTasks, RunInOrderAndReleaseEveryStandIn) {
   auto errors = std::make_shared<TRecordingErrorHandler>();
   auto pluginHost = std::make_shared<TRecordingPluginHost>();
   auto container = ShutdownContainer(errors, pluginHost);
-  auto handler = std::static_pointer_cast<TStandInUnhandledExceptionHandler>(
+  auto handler = std::static_pointer_cast<TUnhandledExceptionHandler>(
       container->Resolve<IUnhandledExceptionHandler>());
   handler->Enable({TExceptionSource::Application, TExceptionSource::PaintCore});
   std::vector<TStartupShutdownTask> executed;
@@ -131,6 +140,8 @@ TEST(ShutdownTasks, RunInOrderAndReleaseEveryStandIn) {
   auto palettes = std::static_pointer_cast<TStartupPalettes>(container->Resolve<IPalettes>());
   EXPECT_EQ(palettes->Calls(), QStringList(QStringLiteral("Release")));
   EXPECT_TRUE(handler->Enabled().IsEmpty());
+  EXPECT_EQ(std::static_pointer_cast<TRecordingRecovery>(container->Resolve<IRecoveryInformation>())->Calls,
+            QStringList(QStringLiteral("Release")));
 }
 
 TEST(ShutdownTasks, ACalibrationConfirmedDuringTheRunReachesThePreferencesFile) {

@@ -1,7 +1,7 @@
 #include "app/startup/Velmira.StartupShutdown.h"
 
+#include "app/errors/Velmira.ErrorHandler.h"
 #include "app/services/Velmira.Messenger.h"
-#include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "core/base/Core.Exception.h"
 #include "core/Core.Logging.h"
 #include "core/Velmira.StartupShutdown.Task.h"
@@ -225,7 +225,7 @@ TEST(TStartupShutdownDeathTest, AMissingStartupKindEndsTheProcessWithExitCodeOne
     auto journal = std::make_shared<TJournal>();
     container.RegisterInstance(journal);
     container.RegisterType<IMessenger, TMessenger>().AsSingleton();
-    container.RegisterType<IErrorHandler, TStandInErrorHandler>().AsSingleton();
+    container.RegisterInstance<IErrorHandler>(std::make_shared<TErrorHandler>(container));
     container.RegisterType<IStartupShutdown, TStartupShutdown>();
     RegisterAllBut(container, K::ZTKInit, std::make_index_sequence<21>());
     container.Build();
@@ -236,6 +236,6 @@ TEST(TStartupShutdownDeathTest, AMissingStartupKindEndsTheProcessWithExitCodeOne
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString log = QString::fromUtf8(file.readAll());
   EXPECT_TRUE(log.contains(QStringLiteral(
-      "{TStandInErrorHandler} An unknown error has occurred (Error: 0). Task ZTKInit is not implemented\r\n")))
+      "{TErrorHandler} An unknown error has occurred (Error: 0). Task ZTKInit is not implemented\r\n")))
       << log.toStdString();
 }

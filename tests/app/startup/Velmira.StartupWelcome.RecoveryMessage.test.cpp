@@ -13,7 +13,7 @@
 
 namespace {
 
-class TRecoveryFiles : public StandIn::IRecoveryInformation {
+class TRecoveryFiles : public IRecoveryInformation {
 public:
   QStringList Files;
   void Initialize() override {}

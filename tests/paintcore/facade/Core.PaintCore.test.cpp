@@ -459,11 +459,12 @@ TEST(PaintCoreInit, InitializesTheEngineThenReportsItsFailures) {
     TExceptionSources Enabled;
     bool EngineReady = false;
     TPaintCore* Engine = nullptr;
-    void Enable(TExceptionSources sources) override {
+    bool Enable(TExceptionSources sources) override {
       EngineReady = Engine->BrushOperators().Initialized();
       Enabled = sources;
+      return true;
     }
-    void Disable(TExceptionSources) override {}
+    bool Disable(TExceptionSources) override { return false; }
   } handler;
   TPaintCore engine;
   handler.Engine = &engine;
