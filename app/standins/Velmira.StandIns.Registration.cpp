@@ -3,6 +3,7 @@
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.BrushSettingsHelper.h"
 #include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
+#include "app/standins/Velmira.StandIn.DocumentPrinter.h"
 #include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
 #include "app/standins/Velmira.StandIn.ErrorHandler.h"
 #include "app/standins/Velmira.StandIn.LayerDialogs.h"
@@ -54,4 +55,6 @@ void RegisterStandInsTypes() {
   RegisterStandInDocumentFrameServicesTypes();
   // Until the layer dialogs are built.
   RegisterStandInLayerDialogsTypes();
+  // Until printing is built.
+  RegisterStandInDocumentPrinterTypes();
 }
