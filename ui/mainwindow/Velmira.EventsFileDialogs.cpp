@@ -8,10 +8,4 @@ TEventsFileDialogs::TEventsFileDialogs()
   FSaveDialog.SetFilter(Filter);
 }
 
-QString WithEventsExtension(const QString& fileName) {
-  if (fileName.endsWith(QStringLiteral(".vme"), Qt::CaseInsensitive))
-    return fileName;
-  return fileName + QStringLiteral(".vme");
-}
-
 void RegisterEventsFileDialogsTypes() { TTypesRegistry::Add<IEventsFileDialogs, TEventsFileDialogs>().AsSingleton(); }

@@ -6,7 +6,7 @@
 #include "commands/Velmira.MenuCommand.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.FileCommandParameters.h"
-#include "ui/mainwindow/Velmira.EventsFileDialogs.h"
+#include "core/contracts/Velmira.Interfaces.FileDialogs.h"
 
 namespace MenuCommands {
 

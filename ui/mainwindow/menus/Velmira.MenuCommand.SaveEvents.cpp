@@ -64,6 +64,12 @@ void TSaveEventsCommand::DoExecute() {
 
 } // namespace MenuCommands
 
+QString WithEventsExtension(const QString& fileName) {
+  if (fileName.endsWith(QStringLiteral(".vme"), Qt::CaseInsensitive))
+    return fileName;
+  return fileName + QStringLiteral(".vme");
+}
+
 void RegisterSaveEventsMenuCommand() {
   TTypesRegistry::Add(typeid(IMenuCommand), typeid(MenuCommands::TSaveEventsCommand),
                       QStringLiteral("TSaveEventsCommand"),

@@ -6,8 +6,8 @@
 
 #include "commands/Velmira.MenuCommand.h"
 #include "core/contracts/Velmira.Interfaces.Dialogs.h"
+#include "core/contracts/Velmira.Interfaces.FileDialogs.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
-#include "ui/mainwindow/Velmira.EventsFileDialogs.h"
 #include "ui/mainwindow/dialogs/SaveEventsFormUnit.h"
 
 namespace MenuCommands {
@@ -35,5 +35,9 @@ private:
 };
 
 } // namespace MenuCommands
+
+// The name with the events extension: as it is when it ends in ".vme" in any letter case,
+// with ".vme" appended otherwise, so that Open Events and the command line take the file.
+QString WithEventsExtension(const QString& fileName);
 
 void RegisterSaveEventsMenuCommand();

@@ -18,7 +18,6 @@
 #include "tests/ui/mainwindow/MainWindowTestKit.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
 #include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
-#include "ui/mainwindow/Velmira.EventsFileDialogs.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CloneDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveEvents.h"
 
