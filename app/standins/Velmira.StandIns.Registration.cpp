@@ -2,6 +2,7 @@
 
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
+#include "app/standins/Velmira.StandIn.DocumentPrinter.h"
 #include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
 #include "app/standins/Velmira.StandIn.LayerDialogs.h"
 #include "app/standins/Velmira.StandIn.MainFormServices.h"
@@ -45,4 +46,6 @@ void RegisterStandInsTypes() {
   RegisterStandInDocumentFrameServicesTypes();
   // Until the layer dialogs are built.
   RegisterStandInLayerDialogsTypes();
+  // Until printing is built.
+  RegisterStandInDocumentPrinterTypes();
 }

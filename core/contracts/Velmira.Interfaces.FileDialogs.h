@@ -42,6 +42,15 @@ public:
   virtual IDocumentSaveDialog& SaveDialog() = 0;
 };
 
+// The main window's two events dialogs: "Open Events", where several existing files may be
+// chosen, and "Save Events", which asks before it replaces a file. Both offer event files only.
+class IEventsFileDialogs {
+public:
+  virtual ~IEventsFileDialogs() = default;
+  virtual IDocumentOpenDialog& OpenDialog() = 0;
+  virtual IDocumentSaveDialog& SaveDialog() = 0;
+};
+
 class IFileDialogsHelper {
 public:
   virtual ~IFileDialogsHelper() = default;

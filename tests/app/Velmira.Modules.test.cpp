@@ -189,6 +189,7 @@ TEST_F(ProgramRegistration, EveryCommandThatRunsIsRegistered) {
           CommandNames({N::NewDocument, N::OpenDocument, N::CloseDocument, N::SaveDocument, N::SendFeedback,
                         N::SelectLayerContent}),
           "the menu commands");
+  AddRuns(runs, CommandNames({N::OpenEvents, N::CloneDocument, N::SaveEvents}), "the File menu's commands");
   AddRuns(runs, CommandNames({N::ShowWebsite}), "the feedback dialog");
   AddRuns(runs, CommandNames({N::OpenDocument}), "the recovery message");
   AddRuns(runs, {QStringLiteral("OpenDocument"), QStringLiteral("OpenEvents")},

@@ -8,6 +8,7 @@
 #include "ui/mainwindow/MainformUnit.ToolsHelper.h"
 #include "ui/mainwindow/Velmira.CommandLineProcessor.h"
 #include "ui/mainwindow/Velmira.DocumentFileDialogs.h"
+#include "ui/mainwindow/Velmira.EventsFileDialogs.h"
 #include "ui/mainwindow/Velmira.FileDialogsHelper.h"
 #include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.EditItem.h"
@@ -34,6 +35,13 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeHistories.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeAll.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PenCalibration.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.OpenEvents.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.CloneDocument.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.SaveEvents.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.FileInformation.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.PrintSetup.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Print.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.PrintWithPreview.h"
 
 void RegisterMainWindowHelpersTypes() {
   RegisterMenuCommandStatusTypes();
@@ -70,4 +78,12 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPurgeHistoriesMenuCommand();
   RegisterPurgeAllMenuCommand();
   RegisterPenCalibrationMenuCommand();
+  RegisterEventsFileDialogsTypes();
+  RegisterOpenEventsMenuCommand();
+  RegisterCloneDocumentMenuCommand();
+  RegisterSaveEventsMenuCommand();
+  RegisterFileInformationMenuCommand();
+  RegisterPrintSetupMenuCommand();
+  RegisterPrintMenuCommand();
+  RegisterPrintWithPreviewMenuCommand();
 }

@@ -154,43 +154,94 @@ TMainForm::~TMainForm() {
     SetCurrentMainForm(nullptr);
 }
 
-void TMainForm::CreateEditMenu(QMenu& edit) {
-  // Items named after their components, which the menu helper binds; a name alone is a
-  // separator, a caption without a name opens a submenu of the items that follow.
-  struct TItem {
-    const char* Name;
-    const char* Caption;
+namespace {
+
+// A menu item named after its component, which the menu helper binds; without a caption, a
+// separator.
+struct TMenuEntry {
+  const char* Name;
+  const char* Caption;
+};
+
+void AddEntry(QMenu& menu, const TMenuEntry& entry) {
+  QAction* action = entry.Caption ? menu.addAction(QString::fromLatin1(entry.Caption)) : menu.addSeparator();
+  action->setObjectName(QString::fromLatin1(entry.Name));
+}
+
+// A submenu of the entries at the end of the menu; its item is named after it with "Item".
+QMenu* AddSubmenu(QMenu& menu, const char* name, const char* caption, std::span<const TMenuEntry> entries) {
+  auto* submenu = new QMenu(QString::fromLatin1(caption), &menu);
+  submenu->setObjectName(QString::fromLatin1(name));
+  submenu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
+  for (const TMenuEntry& entry : entries)
+    AddEntry(*submenu, entry);
+  menu.addMenu(submenu);
+  return submenu;
+}
+
+void AddEntries(QMenu& menu, std::span<const TMenuEntry> entries) {
+  for (const TMenuEntry& entry : entries)
+    AddEntry(menu, entry);
+}
+
+} // namespace
+
+void TMainForm::CreateFileMenu(QMenu& file) {
+  static constexpr TMenuEntry OpenItems[] = {
+      {"MenuNewDocument", "New..."}, {"MenuOpenDocument", "Open..."}, {"MenuOpenEvents", "Open Events..."}};
+  // Its helper puts the recent files above the separator.
+  static constexpr TMenuEntry RecentItems[] = {{"MenuSeparator3", nullptr}, {"MenuClearRecent", "Clear Recent"}};
+  static constexpr TMenuEntry SaveItems[] = {
+      {"MenuSeparator1", nullptr},
+      {"MenuCloneDocument", "Clone"},
+      {"MenuSeparator45", nullptr},
+      {"MenuCloseDocument", "Close"},
+      {"MenuSaveDocument", "Save"},
+      {"MenuSaveDocumentAs", "Save As..."},
+      {"MenuSaveDocumentIterative", "Iterative Save"},
+      {"MenuSaveEvents", "Save Events..."},
+      {"MenuSeparator2", nullptr},
   };
-  static constexpr TItem EditItems[] = {
+  // The plug-ins' import and export entries go into these two; the Files entries follow
+  // MenuSeparator5.
+  static constexpr TMenuEntry PrintItems[] = {
+      {"MenuSeparator43", nullptr},
+      {"MenuFileInformation", "File Information..."},
+      {"MenuSeparator5", nullptr},
+      {"MenuSeparator4", nullptr},
+      {"MenuPrintSetup", "Page Setup..."},
+      {"MenuPrintWithPreview", "Print with Preview..."},
+      {"MenuPrint", "Print..."},
+      {"MenuSeparator44", nullptr},
+      {"MenuExit", "Exit"},
+  };
+  AddEntries(file, OpenItems);
+  AddSubmenu(file, "MenuOpenRecent", "Open Recent", RecentItems);
+  AddEntries(file, SaveItems);
+  AddSubmenu(file, "MenuImportDocument", "Import", {});
+  AddSubmenu(file, "MenuExportDocument", "Export", {});
+  AddEntries(file, PrintItems);
+}
+
+void TMainForm::CreateEditMenu(QMenu& edit) {
+  static constexpr TMenuEntry EditItems[] = {
       {"MenuEditUndo", "Undo"}, {"MenuEditRedo", "Redo"}, {"MenuSeparator14", nullptr},
       {"MenuEditCut", "Cut"}, {"MenuEditCopy", "Copy"}, {"MenuEditCopyMerged", "Copy Merged"},
       {"MenuEditPaste", "Paste"}, {"MenuEditDelete", "Delete"}, {"MenuSeparator15", nullptr},
   };
-  static constexpr TItem PurgeItems[] = {
+  static constexpr TMenuEntry PurgeItems[] = {
       {"MenuEditPurgeClipboard", "Clipboard"}, {"MenuEditPurgeHistories", "Histories"}, {"MenuEditPurgeAll", "All"}};
-  static constexpr TItem PresetItems[] = {
+  static constexpr TMenuEntry PresetItems[] = {
       {"MenuEditPresetManager", "Preset Manager..."}, {"MenuEditImportPresets", "Import Presets..."}};
-  const auto add = [](QMenu& menu, const TItem& item) {
-    QAction* action = item.Caption ? menu.addAction(QString::fromLatin1(item.Caption)) : menu.addSeparator();
-    action->setObjectName(QString::fromLatin1(item.Name));
-  };
-  const auto submenu = [&](const char* name, const char* caption, std::span<const TItem> items) {
-    auto* menu = new QMenu(QString::fromLatin1(caption), &edit);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
-    for (const TItem& item : items)
-      add(*menu, item);
-    edit.addMenu(menu);
-  };
-  for (const TItem& item : EditItems)
-    add(edit, item);
-  submenu("MenuEditPurge", "Purge", PurgeItems);
-  add(edit, {"MenuSeparator16", nullptr});
-  add(edit, {"MenuSeparator17", nullptr});
-  add(edit, {"MenuEditPenCalibration", "Pen Calibration..."});
-  add(edit, {"MenuEditKeyboardShortcuts", "Keyboard Shortcuts..."});
-  submenu("MenuEditPresets", "Presets", PresetItems);
-  add(edit, {"MenuEditPreferences", "Preferences..."});
+  static constexpr TMenuEntry ToolItems[] = {{"MenuSeparator16", nullptr},
+                                             {"MenuSeparator17", nullptr},
+                                             {"MenuEditPenCalibration", "Pen Calibration..."},
+                                             {"MenuEditKeyboardShortcuts", "Keyboard Shortcuts..."}};
+  AddEntries(edit, EditItems);
+  AddSubmenu(edit, "MenuEditPurge", "Purge", PurgeItems);
+  AddEntries(edit, ToolItems);
+  AddSubmenu(edit, "MenuEditPresets", "Presets", PresetItems);
+  AddEntry(edit, {"MenuEditPreferences", "Preferences..."});
 }
 
 void TMainForm::CreateComponents() {
@@ -205,33 +256,7 @@ void TMainForm::CreateComponents() {
     connect(menu, &QMenu::aboutToShow, this, &TMainForm::MenuClick);
     FMenus[i] = menu;
   }
-  // The File menu's items, named after their components, which the menu helper binds.
-  static constexpr std::array<std::pair<const char*, const char*>, 9> FileItems = {{{"MenuNewDocument", "New..."},
-                                                                                    {"MenuOpenDocument", "Open..."},
-                                                                                    {nullptr, nullptr},
-                                                                                    {"MenuCloseDocument", "Close"},
-                                                                                    {"MenuSaveDocument", "Save"},
-                                                                                    {"MenuSaveDocumentAs", "Save As..."},
-                                                                                    {"MenuSaveDocumentIterative",
-                                                                                     "Iterative Save"},
-                                                                                    {nullptr, nullptr},
-                                                                                    {"MenuExit", "Exit"}}};
-  for (const auto& [name, caption] : FileItems) {
-    if (name == nullptr) {
-      FMenus[0]->addSeparator();
-      continue;
-    }
-    FMenus[0]->addAction(QString::fromLatin1(caption))->setObjectName(QString::fromLatin1(name));
-  }
-  // Open Recent follows Open...; its helper puts the recent files above the separator.
-  auto* recent = new QMenu(QStringLiteral("Open Recent"), FMenus[0]);
-  recent->setObjectName(QStringLiteral("MenuOpenRecent"));
-  recent->menuAction()->setObjectName(QStringLiteral("MenuOpenRecentItem"));
-  recent->addSeparator()->setObjectName(QStringLiteral("MenuSeparator3"));
-  recent->addAction(QStringLiteral("Clear Recent"))->setObjectName(QStringLiteral("MenuClearRecent"));
-  const QList<QAction*> fileItems = FMenus[0]->actions();
-  const qsizetype open = fileItems.indexOf(FMenus[0]->findChild<QAction*>(QStringLiteral("MenuOpenDocument")));
-  FMenus[0]->insertMenu(fileItems.value(open + 1), recent);
+  CreateFileMenu(*FMenus[0]);
   CreateEditMenu(*FMenus[1]);
   setMenuBar(FMenuBar);
 

@@ -31,7 +31,9 @@ QString FirstExtension(const QString& filter, int filterIndex) {
   return first.startsWith(QStringLiteral("*.")) ? first.mid(2) : QString();
 }
 
-void Prepare(QFileDialog& dialog, const QString& initialDir, const QStringList& nameFilters) {
+void Prepare(QFileDialog& dialog, const QString& title, const QString& initialDir, const QStringList& nameFilters) {
+  if (!title.isEmpty())
+    dialog.setWindowTitle(title);
   if (!initialDir.isEmpty())
     dialog.setDirectory(initialDir);
   dialog.setNameFilters(nameFilters);
@@ -43,7 +45,7 @@ bool TDocumentOpenDialog::Execute() {
   QFileDialog dialog(QApplication::activeWindow());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFiles);
-  Prepare(dialog, FInitialDir, ToNameFilters(FFilter));
+  Prepare(dialog, FTitle, FInitialDir, ToNameFilters(FFilter));
   if (dialog.exec() != QDialog::Accepted)
     return false;
   FFileNames = dialog.selectedFiles();
@@ -55,7 +57,7 @@ bool TDocumentSaveDialog::Execute() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   const QStringList nameFilters = ToNameFilters(FFilter);
-  Prepare(dialog, FInitialDir, nameFilters);
+  Prepare(dialog, FTitle, FInitialDir, nameFilters);
   if (FFilterIndex >= 1 && FFilterIndex <= nameFilters.size())
     dialog.selectNameFilter(nameFilters[FFilterIndex - 1]);
   // The dialog adds the suffix itself, so that its overwrite question sees the final name.

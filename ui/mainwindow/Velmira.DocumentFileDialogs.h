@@ -12,12 +12,15 @@ QStringList ToNameFilters(const QString& filter);
 
 class TDocumentOpenDialog : public IDocumentOpenDialog {
 public:
+  // title empty: the platform's own.
+  explicit TDocumentOpenDialog(QString title = {}) : FTitle(std::move(title)) {}
   void SetInitialDir(const QString& dir) override { FInitialDir = dir; }
   void SetFilter(const QString& filter) override { FFilter = filter; }
   bool Execute() override;
   QStringList FileNames() const override { return FFileNames; }
 
 private:
+  QString FTitle;
   QString FInitialDir;
   QString FFilter;
   QStringList FFileNames;
@@ -25,6 +28,7 @@ private:
 
 class TDocumentSaveDialog : public IDocumentSaveDialog {
 public:
+  explicit TDocumentSaveDialog(QString title = {}) : FTitle(std::move(title)) {}
   void SetFileName(const QString& fileName) override { FFileName = fileName; }
   QString FileName() const override { return FFileName; }
   void SetFilter(const QString& filter) override { FFilter = filter; }
@@ -36,6 +40,7 @@ public:
   bool Execute() override;
 
 private:
+  QString FTitle;
   QString FFileName;
   QString FFilter;
   int FFilterIndex = 1;

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TFormatsPluginHost : public IPluginHost {
@@ -69,6 +70,10 @@ public:
   std::vector<TCommandOptions> Actions;
   std::vector<QString> Dialogs;
   std::shared_ptr<IDocument> Active;
+  // Whether actions may ask to run on a worker; they run at once on the test's thread anyway.
+  bool AllowAsync = false;
+  // When set, every execution answers its result with it.
+  std::optional<bool> Answer;
   QStringList GetExecuting() const override { return {}; }
 
 protected:
@@ -79,11 +84,14 @@ protected:
     EXPECT_TRUE(dialog);
   }
   void ExecuteParameters(std::shared_ptr<IDocument> document, const QString& name, TCommandParameters parameters,
-                         TCommandOptions options, TCommandResult) override {
+                         TCommandOptions options, TCommandResult result) override {
+    const std::size_t count = parameters.size();
     Calls.push_back({std::move(document), name, std::move(parameters), options});
+    for (std::size_t i = 0; Answer && result && i < count; ++i)
+      result(*Answer);
   }
   bool ExecuteAction(bool async, TCommandAction action, TCommandOptions options) override {
-    EXPECT_FALSE(async);
+    EXPECT_TRUE(AllowAsync || !async);
     Actions.push_back(options);
     action();
     return true;

@@ -170,16 +170,28 @@ TEST_F(MainForm, OpeningAnyTopMenuRefreshesAllNine) {
                                               "MenuSelect,MenuFilter,MenuView,MenuWindow,MenuHelp")});
 }
 
-TEST_F(MainForm, OpenRecentFollowsOpenAndIsRebuiltWhenTheRecentFilesChange) {
+TEST_F(MainForm, TheFileMenuHoldsItsItemsInOrderAndOpenRecentIsRebuiltWhenTheRecentFilesChange) {
   TMainForm& form = Create();
-  const QList<QAction*> fileItems = form.Menus()[0]->actions();
-  ASSERT_GE(fileItems.size(), 3);
-  EXPECT_EQ(fileItems[1]->objectName(), QStringLiteral("MenuOpenDocument"));
-  QMenu* recent = fileItems[2]->menu();
+  QStringList items;
+  for (const QAction* item : form.Menus()[0]->actions())
+    items.append(item->objectName() + u' ' + item->text());
+  const QStringList expected{
+      QStringLiteral("MenuNewDocument New..."), QStringLiteral("MenuOpenDocument Open..."),
+      QStringLiteral("MenuOpenEvents Open Events..."), QStringLiteral("MenuOpenRecentItem Open Recent"),
+      QStringLiteral("MenuSeparator1 "), QStringLiteral("MenuCloneDocument Clone"), QStringLiteral("MenuSeparator45 "),
+      QStringLiteral("MenuCloseDocument Close"), QStringLiteral("MenuSaveDocument Save"),
+      QStringLiteral("MenuSaveDocumentAs Save As..."), QStringLiteral("MenuSaveDocumentIterative Iterative Save"),
+      QStringLiteral("MenuSaveEvents Save Events..."), QStringLiteral("MenuSeparator2 "),
+      QStringLiteral("MenuImportDocumentItem Import"), QStringLiteral("MenuExportDocumentItem Export"),
+      QStringLiteral("MenuSeparator43 "), QStringLiteral("MenuFileInformation File Information..."),
+      QStringLiteral("MenuSeparator5 "), QStringLiteral("MenuSeparator4 "),
+      QStringLiteral("MenuPrintSetup Page Setup..."), QStringLiteral("MenuPrintWithPreview Print with Preview..."),
+      QStringLiteral("MenuPrint Print..."), QStringLiteral("MenuSeparator44 "), QStringLiteral("MenuExit Exit")};
+  EXPECT_EQ(items, expected);
+  QMenu* recent = form.Menus()[0]->actions().value(3)->menu();
   ASSERT_NE(recent, nullptr);
   EXPECT_EQ(recent->objectName(), QStringLiteral("MenuOpenRecent"));
-  EXPECT_EQ(recent->title(), QStringLiteral("Open Recent"));
-  QStringList items;
+  items.clear();
   for (const QAction* item : recent->actions())
     items.append(item->objectName() + u' ' + item->text());
   EXPECT_EQ(items, (QStringList{QStringLiteral("MenuSeparator3 "), QStringLiteral("MenuClearRecent Clear Recent")}));

@@ -13,22 +13,41 @@ TMenuHelperFileItem::TMenuHelperFileItem(std::shared_ptr<IMenuCommandFactory> me
 void TMenuHelperFileItem::Initialize(QObject* mainWindow) {
   if (!mainWindow)
     return;
-  // Menu item and command class, in menu order.
+  // Menu item and command class, in binding order.
   static const char* const Bindings[][2] = {
-      {"MenuNewDocument", "TNewDocumentCommand"},     {"MenuOpenDocument", "TOpenDocumentCommand"},
-      {"MenuCloseDocument", "TCloseDocumentCommand"}, {"MenuSaveDocument", "TSaveDocumentCommand"},
-      {"MenuSaveDocumentAs", "TSaveDocumentAsCommand"}, {"MenuSaveDocumentIterative", "TSaveDocumentIterativeCommand"},
+      {"MenuNewDocument", "TNewDocumentCommand"},
+      {"MenuOpenDocument", "TOpenDocumentCommand"},
+      {"MenuOpenEvents", "TOpenEventsCommand"},
+      {"MenuCloneDocument", "TCloneDocumentCommand"},
+      {"MenuCloseDocument", "TCloseDocumentCommand"},
+      {"MenuSaveDocument", "TSaveDocumentCommand"},
+      {"MenuSaveDocumentAs", "TSaveDocumentAsCommand"},
+      {"MenuSaveDocumentIterative", "TSaveDocumentIterativeCommand"},
+      {"MenuSaveEvents", "TSaveEventsCommand"},
+      {"MenuFileInformation", "TFileInformationCommand"},
       {"MenuExit", "TCloseAppCommand"},
+      {"MenuPrintSetup", "TPrintSetupCommand"},
+      {"MenuPrint", "TPrintCommand"},
+      {"MenuPrintWithPreview", "TPrintWithPreviewCommand"},
   };
   for (const auto& [item, command] : Bindings)
     AddCommand(QString::fromLatin1(command), FindItem(mainWindow, QString::fromLatin1(item)));
   FOpenRecent = mainWindow->findChild<QMenu*>(QStringLiteral("MenuOpenRecent"));
+  FImport = mainWindow->findChild<QMenu*>(QStringLiteral("MenuImportDocument"));
+  FExport = mainWindow->findChild<QMenu*>(QStringLiteral("MenuExportDocument"));
 }
 
 void TMenuHelperFileItem::Update() {
   TMenuHelperItem::Update();
+  const bool unlocked = FMenuStatus->IsUnlocked();
   if (FOpenRecent)
-    FOpenRecent->menuAction()->setEnabled(FMenuStatus->IsUnlocked() && FMostRecentlyUsed->Count() > 0);
+    FOpenRecent->menuAction()->setEnabled(unlocked && FMostRecentlyUsed->Count() > 0);
+  // The plug-ins' entries fill these; an empty one offers nothing.
+  if (FImport)
+    FImport->menuAction()->setEnabled(unlocked && !FImport->isEmpty());
+  if (FExport)
+    FExport->menuAction()->setEnabled(unlocked && FMenuStatus->HasDocument() && !FExport->isEmpty() &&
+                                      !FMenuStatus->IsProtected());
 }
 
 void RegisterMenuHelperFileItemTypes() {

@@ -17,7 +17,8 @@ public:
   // Nothing without a main window.
   void Initialize(QObject* mainWindow) override;
   // The bound commands, then Open Recent: enabled while the menus are unlocked and the list
-  // holds a file.
+  // holds a file; Import and Export while they hold an entry, Export only for a document
+  // whose events are not protected.
   void Update() override;
   QString Name() override { return QStringLiteral("MenuFile"); }
 
@@ -25,6 +26,8 @@ private:
   std::shared_ptr<IMenuCommandStatus> FMenuStatus;
   std::shared_ptr<IMostRecentlyUsed> FMostRecentlyUsed;
   QPointer<QMenu> FOpenRecent;
+  QPointer<QMenu> FImport;
+  QPointer<QMenu> FExport;
 };
 
 void RegisterMenuHelperFileItemTypes();

@@ -1,18 +1,25 @@
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileItem.h"
 
+#include "commands/Velmira.Command.CloneDocument.h"
+#include "commands/Velmira.Command.SaveEvents.h"
 #include "commands/Velmira.MenuCommand.OpenDocument.h"
+#include "core/contracts/Velmira.Interfaces.DocumentPrinter.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.MainForm.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
 #include "document/Core.DocumentData.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/support/Velmira.MemoryClipboard.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/ui/mainwindow/MainWindowTestKit.h"
+#include "ui/controls/OVT.FMX.DialogTypes.h"
 #include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.CloneDocument.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.SaveEvents.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,6 +48,102 @@ public:
   void Unblock(TInteractions) override { Blocked = false; }
   bool IsBlocked(TInteraction interaction) override { return Blocked && interaction == TInteraction::MainMenu; }
   bool Blocked = false;
+};
+
+// Printing as the tests switch it, with the dialogs answering as scripted and counted.
+class TSwitchPrinter : public IDocumentPrinter {
+public:
+  bool CanPrint() override { return Printer; }
+  void ShowPrintSetupDialog() override { Shown.append(QStringLiteral("setup")); }
+  bool ShowPrintDialog() override {
+    Shown.append(QStringLiteral("print"));
+    return PrintAnswer;
+  }
+  bool ShowPrintPreview(TDocumentData& document) override {
+    Shown.append(QStringLiteral("preview ") + document.FileName());
+    return PreviewAnswer;
+  }
+  bool Printer = true;
+  bool PrintAnswer = true;
+  bool PreviewAnswer = true;
+  QStringList Shown;
+};
+
+// The events dialogs: the open dialog answers Open, the save dialog Save; empty means cancelled.
+class TScriptedEventsDialogs : public IEventsFileDialogs, public IDocumentOpenDialog, public IDocumentSaveDialog {
+public:
+  IDocumentOpenDialog& OpenDialog() override { return *this; }
+  IDocumentSaveDialog& SaveDialog() override { return *this; }
+  void SetInitialDir(const QString& dir) override { InitialDir = dir; }
+  bool Execute() override {
+    ++Shown;
+    return !Open.isEmpty() || !Save.isEmpty();
+  }
+  QStringList FileNames() const override { return Open; }
+  void SetFileName(const QString& fileName) override { NameShown = fileName; }
+  QString FileName() const override { return Save; }
+  void SetFilter(const QString&) override {}
+  QString Filter() const override { return {}; }
+  void SetFilterIndex(int) override {}
+  int FilterIndex() const override { return 1; }
+  QStringList Open;
+  QString Save;
+  QString InitialDir;
+  QString NameShown;
+  int Shown = 0;
+};
+
+// The options dialog of Save Events, answering as the test set it; counts how often it opened.
+struct TScriptedEventsOptions {
+  int Result = QDialog::Accepted;
+  TEventsProtectionKind Protection = TEventsProtectionKind::None;
+  bool EmbedPresets = false;
+  int Shown = 0;
+};
+
+class TScriptedEventsOptionsForm : public ISaveEventsOptions {
+public:
+  explicit TScriptedEventsOptionsForm(TScriptedEventsOptions& script) : FScript(script) {}
+  int ShowModal() override {
+    ++FScript.Shown;
+    return FScript.Result;
+  }
+  TEventsProtectionKind Protection() const override { return FScript.Protection; }
+  bool EmbedPresets() const override { return FScript.EmbedPresets; }
+
+private:
+  TScriptedEventsOptions& FScript;
+};
+
+// The active tool as set, with how many commands had run when it was set.
+class TRecordingTools : public ITools {
+public:
+  explicit TRecordingTools(const TRecordingCommandFactory& factory) : FFactory(factory) {}
+  void Initialize() override {}
+  bool LoadFrom(const TSessionValues*) override { return false; }
+  bool SaveTo(TSessionValues*) override { return false; }
+  void SetActive(TToolName name) override {
+    Active = name;
+    CallsBefore = int(FFactory.Calls.size());
+  }
+  std::shared_ptr<ITool> GetActive() const override { return nullptr; }
+  std::shared_ptr<ITool> GetTool(TToolName) const override { return nullptr; }
+  std::vector<std::shared_ptr<ITool>> GetTools() const override { return {}; }
+  TToolName Active = TToolName::Unknown;
+  int CallsBefore = -1;
+
+private:
+  const TRecordingCommandFactory& FFactory;
+};
+
+// A registered command that is never run here: its registration is what the items look for.
+class TIdleCommand : public ICommand {
+public:
+  TCanExecuteResult CanExecute(const std::shared_ptr<IDocument>&, const TCommandParameterPtr&) override {
+    return TCanExecuteResult::Ok;
+  }
+  bool Execute(const std::shared_ptr<IDocument>&, const TCommandParameterPtr&) override { return true; }
+  void Update(std::shared_ptr<IDocument>&) override {}
 };
 
 // The recent files as the tests set them; every change runs Changed, as the main window's
@@ -74,10 +177,13 @@ private:
   }
 };
 
-const std::array<const char*, 7> FileItems = {"MenuNewDocument",    "MenuOpenDocument",
-                                              "MenuCloseDocument",  "MenuSaveDocument",
-                                              "MenuSaveDocumentAs", "MenuSaveDocumentIterative",
-                                              "MenuExit"};
+constexpr std::size_t FileItemCount = 14;
+using TFileItemsEnabled = std::array<bool, FileItemCount>;
+// In binding order.
+const std::array<const char*, FileItemCount> FileItems = {
+    "MenuNewDocument",    "MenuOpenDocument",          "MenuOpenEvents", "MenuCloneDocument", "MenuCloseDocument",
+    "MenuSaveDocument",   "MenuSaveDocumentAs",        "MenuSaveDocumentIterative",         "MenuSaveEvents",
+    "MenuFileInformation", "MenuExit",                  "MenuPrintSetup", "MenuPrint",         "MenuPrintWithPreview"};
 
 // The File menu over the real menu framework, registered as the program registers it, with
 // fakes for the services outside the menus.
@@ -105,6 +211,24 @@ struct FileMenu : TEngineTest {
     Container.RegisterInstance<IMainForm>(MainForm);
     Container.RegisterInstance<IMostRecentlyUsed>(Recent);
     Container.RegisterInstance<IClipboard>(std::make_shared<TMemoryClipboard>());
+    Container.RegisterInstance<IEventsFileDialogs>(EventsDialogs);
+    Container.RegisterInstance<ITools>(Tools);
+    Container.RegisterInstance<IColors>(Colors);
+    Container.RegisterInstance<IDocumentPrinter>(Printer);
+    for (TCommandName name : {TCommandName::PrintDocument, TCommandName::ShowFileInformation})
+      Container.RegisterInstance<ICommand>(std::make_shared<TIdleCommand>(), CommandNameToString(name));
+    // Save Events with its options dialog answered by the test.
+    Container.RegisterType(typeid(IMenuCommand), typeid(MenuCommands::TSaveEventsCommand),
+                           QStringLiteral("TSaveEventsCommand"), [this](TContainer& container) -> std::shared_ptr<void> {
+                             std::shared_ptr<IMenuCommand> command = std::make_shared<MenuCommands::TSaveEventsCommand>(
+                                 container.Resolve<IMenuCommandStatus>(), container.Resolve<ICommandFactory>(),
+                                 container.Resolve<IEventsFileDialogs>(), container.Resolve<IDialogs>(),
+                                 container.Resolve<ILocalization>(), [this] {
+                                   return std::make_unique<TScriptedEventsOptionsForm>(EventsOptions);
+                                 });
+                             return command;
+                           })
+        .AsSingleton();
     Container.Build();
     for (const char* name : FileItems) {
       auto* action = new QAction(QString::fromLatin1(name), &Window);
@@ -115,6 +239,10 @@ struct FileMenu : TEngineTest {
     OpenRecent->setObjectName(QStringLiteral("MenuOpenRecent"));
     OpenRecent->addSeparator()->setObjectName(QStringLiteral("MenuSeparator3"));
     OpenRecent->addAction(QStringLiteral("Clear Recent"))->setObjectName(QStringLiteral("MenuClearRecent"));
+    Import = new QMenu(QStringLiteral("Import"), &Window);
+    Import->setObjectName(QStringLiteral("MenuImportDocument"));
+    Export = new QMenu(QStringLiteral("Export"), &Window);
+    Export->setObjectName(QStringLiteral("MenuExportDocument"));
     Recent->Changed = [this] { Helper->UpdateMenu(QStringLiteral("MenuOpenRecent")); };
     Helper = Container.Resolve<TMenuHelper>();
     Helper->Initialize(&Window);
@@ -122,21 +250,22 @@ struct FileMenu : TEngineTest {
   void TearDown() override {
     Recent->Changed = nullptr;
     Helper.reset();
+    // The recorded calls hold documents too, which must go before the engine does.
+    Factory->Calls.clear();
     Documents->Documents.clear();
     TEngineTest::TearDown();
   }
   QAction* Item(const char* name) { return Window.findChild<QAction*>(QString::fromLatin1(name)); }
-  // Which of the items are enabled after the menu opened, in menu order.
-  std::array<bool, 7> Enabled() {
+  // Which of the items are enabled after the menu opened, in binding order.
+  TFileItemsEnabled Enabled() {
     Helper->UpdateMenu(QStringLiteral("MenuFile"));
-    std::array<bool, 7> result{};
+    TFileItemsEnabled result{};
     for (size_t i = 0; i < FileItems.size(); ++i)
       result[i] = Item(FileItems[i])->isEnabled();
     return result;
   }
-  TDocumentData& Open(bool modified) {
-    auto data = std::make_unique<TDocumentData>(QStringLiteral("a.vmd"), 8, 8, 72, TZTKColorMode::RGB8, false,
-                                                QString());
+  TDocumentData& Open(bool modified, const QString& fileName = QStringLiteral("a.vmd")) {
+    auto data = std::make_unique<TDocumentData>(fileName, 8, 8, 72, TZTKColorMode::RGB8, false, QString());
     data->Layer().NewBackground(QStringLiteral("Background"), {255, 255, 255}, {});
     data->SetModified(modified);
     TDocumentData& result = *data;
@@ -152,7 +281,14 @@ struct FileMenu : TEngineTest {
   std::shared_ptr<TFormatsPluginHost> Host = std::make_shared<TFormatsPluginHost>();
   std::shared_ptr<TClosingMainForm> MainForm = std::make_shared<TClosingMainForm>();
   std::shared_ptr<TFileMenuRecentFiles> Recent = std::make_shared<TFileMenuRecentFiles>();
+  std::shared_ptr<TScriptedEventsDialogs> EventsDialogs = std::make_shared<TScriptedEventsDialogs>();
+  std::shared_ptr<TRecordingTools> Tools = std::make_shared<TRecordingTools>(*Factory);
+  std::shared_ptr<TFakeColors> Colors = std::make_shared<TFakeColors>();
+  std::shared_ptr<TSwitchPrinter> Printer = std::make_shared<TSwitchPrinter>();
+  TScriptedEventsOptions EventsOptions;
   QMenu* OpenRecent = nullptr;
+  QMenu* Import = nullptr;
+  QMenu* Export = nullptr;
   std::shared_ptr<TMenuHelper> Helper;
 
   // Open Recent's items: text, object name and tag; separators as "-".
@@ -177,29 +313,79 @@ struct FileMenu : TEngineTest {
 } // namespace
 
 TEST_F(FileMenu, ItemsAreEnabledAsTheStatusSays) {
+  enum TDocument { None, Unmodified, Modified, Protected, WithoutMetadata };
   struct TCase {
     const char* Name;
     bool Blocked;
-    int Document;  // -1 none, 0 unmodified, 1 modified, 2 modified and protected
-    std::array<bool, 7> Enabled;  // New, Open, Close, Save, Save As, Iterative Save, Exit
+    bool Printer;
+    TDocument Document;  // with recorded events from Modified on
+    // New, Open, Open Events, Clone, Close, Save, Save As, Iterative Save, Save Events,
+    // File Information, Exit, Page Setup, Print, Print with Preview
+    TFileItemsEnabled Enabled;
   };
   const TCase cases[] = {
-      {"no document", false, -1, {true, true, false, false, false, false, true}},
-      {"unmodified document", false, 0, {true, true, true, false, true, false, true}},
-      {"modified document", false, 1, {true, true, true, true, true, true, true}},
-      {"protected document", false, 2, {true, true, true, false, false, false, true}},
-      {"main menu blocked", true, 1, {false, false, false, false, false, false, false}},
+      {"no document", false, true, None, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0}},
+      {"unmodified document", false, true, Unmodified, {1, 1, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1}},
+      {"modified document", false, true, Modified, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {"protected document", false, true, Protected, {1, 1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1}},
+      {"document without metadata", false, true, WithoutMetadata, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1}},
+      {"no printer", false, false, Modified, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0}},
+      {"no printer nor document", false, false, None, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}},
+      {"main menu blocked", true, true, Modified, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Documents->Documents.clear();
+    if (c.Document != None) {
+      TDocumentData& data = Open(c.Document != Unmodified);
+      if (c.Document != Unmodified)
+        data.Events().Add(std::make_shared<TCloneDocumentCommandParameter>(QStringLiteral("x"), 25));
+      if (c.Document == Protected)
+        data.Events().Protection().ProtectFull();
+      if (c.Document == WithoutMetadata) {
+        data.Exif().ExifData().clear();
+        data.Exif().XmpData().clear();
+      }
+    }
+    Interaction->Blocked = c.Blocked;
+    Printer->Printer = c.Printer;
+    EXPECT_EQ(Enabled(), c.Enabled);
+  }
+}
+
+TEST_F(FileMenu, ImportAndExportOfferThePlugInsEntriesExportOnlyForAnUnprotectedDocument) {
+  struct TCase {
+    const char* Name;
+    bool Entries;
+    int Document;  // -1 none, 0 open, 1 protected
+    bool Blocked;
+    bool Import, Export;
+  };
+  const TCase cases[] = {
+      {"no plug-in entries", false, 0, false, false, false},
+      {"entries without a document", true, -1, false, true, false},
+      {"entries and a document", true, 0, false, true, true},
+      {"entries and a protected document", true, 1, false, true, false},
+      {"main menu blocked", true, 0, true, false, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Import->clear();
+    Export->clear();
+    if (c.Entries) {
+      Import->addAction(QStringLiteral("PNG..."));
+      Export->addAction(QStringLiteral("PNG..."));
+    }
+    Documents->Documents.clear();
     if (c.Document >= 0) {
-      TDocumentData& data = Open(c.Document > 0);
-      if (c.Document == 2)
+      TDocumentData& data = Open(false);
+      if (c.Document == 1)
         data.Events().Protection().ProtectFull();
     }
     Interaction->Blocked = c.Blocked;
-    EXPECT_EQ(Enabled(), c.Enabled);
+    Helper->UpdateMenu(QStringLiteral("MenuFile"));
+    EXPECT_EQ(Import->menuAction()->isEnabled(), c.Import);
+    EXPECT_EQ(Export->menuAction()->isEnabled(), c.Export);
   }
 }
 
@@ -352,4 +538,187 @@ TEST_F(FileMenu, ARecentItemBeyondAListThatShrankSinceTheRebuildDoesNothing) {
   EXPECT_TRUE(Factory->Calls.empty());
   EXPECT_TRUE(std::static_pointer_cast<TFakeDialogs>(Container.Resolve<IDialogs>())->Boxes().empty());
   EXPECT_EQ(Recent->Names, QStringList{QStringLiteral("/p/one.vmd")});
+}
+
+TEST_F(FileMenu, OpenEventsPlaysEveryChosenFileInTheDialogsOrderInOneExecution) {
+  EventsDialogs->Open = {QStringLiteral("/p/b.vme"), QStringLiteral("/p/a.VME")};
+  Item("MenuOpenEvents")->trigger();
+  ASSERT_EQ(Factory->Calls.size(), 1u);
+  EXPECT_EQ(Factory->Calls[0].Name, QStringLiteral("OpenEvents"));
+  EXPECT_TRUE(Factory->Calls[0].Options.Contains(TCommandOption::IgnoreBlockedUserInteraction));
+  ASSERT_EQ(Factory->Calls[0].Parameters.size(), 2u);
+  EXPECT_EQ(Recorded(Factory->Calls[0].Parameters[0]).FileName, QStringLiteral("/p/b.vme"));
+  EXPECT_EQ(Recorded(Factory->Calls[0].Parameters[1]).FileName, QStringLiteral("/p/a.VME"));
+  // Cancelled, the dialog plays nothing.
+  EventsDialogs->Open.clear();
+  Item("MenuOpenEvents")->trigger();
+  EXPECT_EQ(EventsDialogs->Shown, 2);
+  EXPECT_EQ(Factory->Calls.size(), 1u);
+}
+
+TEST_F(FileMenu, CloneOpensTheCloneAtAQuarterOpacityThenTakesUpTheBrushInCloneMode) {
+  Open(false, QStringLiteral("/p/photo.vmd"));
+  Factory->AllowAsync = true;
+  Factory->Answer = true;
+  Item("MenuCloneDocument")->trigger();
+  ASSERT_EQ(Factory->Calls.size(), 1u);
+  const auto& call = Factory->Calls[0];
+  EXPECT_EQ(call.Name, QStringLiteral("CloneDocument"));
+  EXPECT_EQ(call.Document, Documents->Documents.back());
+  EXPECT_EQ(call.Options, (TCommandOptions{TCommandOption::IgnoreBlockedUserInteraction,
+                                           TCommandOption::ExecuteSynchronous}));
+  const auto* parameter = dynamic_cast<const TCloneDocumentCommandParameter*>(call.Parameters.at(0).get());
+  ASSERT_NE(parameter, nullptr);
+  EXPECT_EQ(parameter->Name, QStringLiteral("Clone of photo"));
+  EXPECT_EQ(parameter->Opacity, 25);
+  EXPECT_EQ(Tools->Active, TToolName::Brush);
+  EXPECT_EQ(Tools->CallsBefore, 1) << "the brush is taken up once the clone exists";
+  EXPECT_TRUE(Colors->CloneMode);
+}
+
+TEST_F(FileMenu, ACloneThatFailedLeavesTheToolAndTheColoursAlone) {
+  Open(false, QStringLiteral("/p/photo.vmd"));
+  Factory->AllowAsync = true;
+  Factory->Answer = false;
+  Item("MenuCloneDocument")->trigger();
+  EXPECT_EQ(Factory->Calls.size(), 1u);
+  EXPECT_EQ(Tools->Active, TToolName::Unknown);
+  EXPECT_FALSE(Colors->CloneMode);
+}
+
+TEST_F(FileMenu, TheCloneIsNamedAfterTheSourcesFileNameWithoutFolderAndExtension) {
+  const TStandInLocalization localization;
+  const struct {
+    const char* FileName;
+    const char* Clone;
+  } cases[] = {{"/p/photo.vmd", "Clone of photo"},
+               {"/p/my.photo.png", "Clone of my.photo"},
+               {"Untitled 1", "Clone of Untitled 1"},
+               {"/p/.hidden", "Clone of "}};
+  for (const auto& c : cases)
+    EXPECT_EQ(MenuCommands::TCloneDocumentCommand::CloneName(QString::fromLatin1(c.FileName), localization),
+              QString::fromLatin1(c.Clone))
+        << c.FileName;
+}
+
+struct FileMenuSaveEvents : FileMenu {
+  void SetUp() override {
+    FileMenu::SetUp();
+    TDocumentData& data = Open(true, QStringLiteral("/p/photo.vmd"));
+    data.Events().Add(std::make_shared<TCloneDocumentCommandParameter>(QStringLiteral("x"), 25));
+  }
+  const TSaveEventsCommandParameter* Saved() const {
+    if (Factory->Calls.size() != 1 || Factory->Calls[0].Parameters.size() != 1)
+      return nullptr;
+    return dynamic_cast<const TSaveEventsCommandParameter*>(Factory->Calls[0].Parameters[0].get());
+  }
+};
+
+TEST_F(FileMenuSaveEvents, TheDialogsAnswersGoIntoSaveEventsForTheActiveDocument) {
+  EventsDialogs->Save = QStringLiteral("/q/events.vme");
+  EventsOptions.Protection = TEventsProtectionKind::Full;
+  EventsOptions.EmbedPresets = true;
+  Item("MenuSaveEvents")->trigger();
+  EXPECT_EQ(EventsDialogs->NameShown, QStringLiteral("photo"));
+  EXPECT_EQ(EventsDialogs->InitialDir, QStringLiteral("/p"));
+  ASSERT_NE(Saved(), nullptr);
+  EXPECT_EQ(Factory->Calls[0].Name, QStringLiteral("SaveEvents"));
+  EXPECT_EQ(Factory->Calls[0].Document, Documents->Documents.back());
+  EXPECT_EQ(Factory->Calls[0].Options, TCommandOptions{TCommandOption::IgnoreBlockedUserInteraction});
+  EXPECT_EQ(Saved()->FileName, QStringLiteral("/q/events.vme"));
+  EXPECT_EQ(Saved()->Protection, TEventsProtectionKind::Full);
+  EXPECT_TRUE(Saved()->EmbedPresets);
+}
+
+TEST_F(FileMenuSaveEvents, ACancelledFileDialogNeverShowsTheOptionsAndCancelledOptionsSaveNothing) {
+  Item("MenuSaveEvents")->trigger();
+  EXPECT_EQ(EventsDialogs->Shown, 1);
+  EXPECT_EQ(EventsOptions.Shown, 0);
+  EventsDialogs->Save = QStringLiteral("/q/events.vme");
+  EventsOptions.Result = QDialog::Rejected;
+  Item("MenuSaveEvents")->trigger();
+  EXPECT_EQ(EventsOptions.Shown, 1);
+  EXPECT_TRUE(Factory->Calls.empty());
+  EXPECT_EQ(Factory->Actions.size(), 2u);
+}
+
+TEST_F(FileMenuSaveEvents, ANameWithAnotherExtensionTakesTheEventsOneAndAsksBeforeReplacingThatFile) {
+  const auto dialogs = std::static_pointer_cast<TFakeDialogs>(Container.Resolve<IDialogs>());
+  EventsDialogs->Save = FilePath("events.txt");
+  Item("MenuSaveEvents")->trigger();
+  ASSERT_NE(Saved(), nullptr);
+  EXPECT_EQ(Saved()->FileName, FilePath("events.txt.vme"));
+  EXPECT_TRUE(dialogs->Boxes().empty()) << "nothing to replace";
+  // Now that name is taken: No keeps the file, Yes replaces it.
+  Write("events.txt.vme");
+  Factory->Calls.clear();
+  dialogs->OwnAnswer = ModalResult::No;
+  Item("MenuSaveEvents")->trigger();
+  EXPECT_TRUE(Factory->Calls.empty());
+  ASSERT_EQ(dialogs->Boxes().size(), 1u);
+  EXPECT_EQ(dialogs->Boxes()[0].Message,
+            QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(FilePath("events.txt.vme")));
+  dialogs->OwnAnswer = ModalResult::Yes;
+  Item("MenuSaveEvents")->trigger();
+  ASSERT_NE(Saved(), nullptr);
+  EXPECT_EQ(Saved()->FileName, FilePath("events.txt.vme"));
+}
+
+TEST(EventsFileName, EndsInTheEventsExtensionInAnyLetterCase) {
+  const struct {
+    const char* Chosen;
+    const char* Saved;
+  } cases[] = {{"/p/a.vme", "/p/a.vme"},   {"/p/a.VME", "/p/a.VME"},     {"/p/a.Vme", "/p/a.Vme"},
+               {"/p/a", "/p/a.vme"},       {"/p/a.txt", "/p/a.txt.vme"}, {"/p/a.vmd", "/p/a.vmd.vme"},
+               {"/p/vme", "/p/vme.vme"},   {"/p/a.vme.", "/p/a.vme..vme"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(WithEventsExtension(QString::fromLatin1(c.Chosen)), QString::fromLatin1(c.Saved)) << c.Chosen;
+}
+
+TEST_F(FileMenu, PageSetupShowsTheSetUpDialogAndRunsNothing) {
+  Item("MenuPrintSetup")->trigger();
+  EXPECT_EQ(Printer->Shown, QStringList{QStringLiteral("setup")});
+  EXPECT_EQ(Factory->Actions.size(), 1u);
+  EXPECT_TRUE(Factory->Calls.empty());
+}
+
+TEST_F(FileMenu, PrintingRunsPrintDocumentOnlyOnceEachDialogOnTheWayWasConfirmed) {
+  struct TCase {
+    const char* Name;
+    const char* Item;
+    bool Preview, Print;
+    QStringList Shown;
+    bool Printed;
+  };
+  const QString preview = QStringLiteral("preview a.vmd"), print = QStringLiteral("print");
+  const TCase cases[] = {
+      {"print confirmed", "MenuPrint", true, true, {print}, true},
+      {"print cancelled", "MenuPrint", true, false, {print}, false},
+      {"preview and print confirmed", "MenuPrintWithPreview", true, true, {preview, print}, true},
+      {"preview closed without OK", "MenuPrintWithPreview", false, true, {preview}, false},
+      {"preview confirmed, print cancelled", "MenuPrintWithPreview", true, false, {preview, print}, false},
+  };
+  Open(false);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Printer->Shown.clear();
+    Factory->Calls.clear();
+    Printer->PreviewAnswer = c.Preview;
+    Printer->PrintAnswer = c.Print;
+    Item(c.Item)->trigger();
+    EXPECT_EQ(Printer->Shown, c.Shown);
+    ASSERT_EQ(Factory->Calls.size(), c.Printed ? 1u : 0u);
+    if (c.Printed) {
+      EXPECT_EQ(Factory->Calls[0].Name, QStringLiteral("PrintDocument"));
+      EXPECT_TRUE(Factory->Calls[0].Options.Contains(TCommandOption::IgnoreBlockedUserInteraction));
+    }
+  }
+}
+
+TEST_F(FileMenu, FileInformationShowsTheDocumentsMetadataWindow) {
+  Open(false);
+  Item("MenuFileInformation")->trigger();
+  ASSERT_EQ(Factory->Calls.size(), 1u);
+  EXPECT_EQ(Factory->Calls[0].Name, QStringLiteral("ShowFileInformation"));
+  EXPECT_EQ(Factory->Calls[0].Parameters.at(0), nullptr);
 }
