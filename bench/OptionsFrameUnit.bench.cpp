@@ -1,0 +1,77 @@
+// The property bar's row arrangement against plain Qt: placing a row of 30 controls (labels,
+// edits and separators, every third group hidden) with the arrangement helper against
+// QHBoxLayout placing the same row. Runs under the offscreen platform.
+
+#include "bench/OVT.FMX.BenchMain.h"
+#include "ui/controls/OVT.FMX.Labl.h"
+#include "ui/controls/OVT.FMX.ToolbarSeparator.h"
+#include "ui/panels/BrushToolOptionsFrameUnit.ArrangementHelper.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+constexpr int Groups = 10;  // label, edit and separator each: 30 controls
+
+// A row of the groups in a layout; the layout stays when withLayout, else the helper takes it.
+struct TBenchRow {
+  explicit TBenchRow(bool withLayout) {
+    Root.resize(1600, 30);
+    auto* layout = new QHBoxLayout(&Root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (int group = 0; group < Groups; ++group) {
+      auto* label = new TOVTLabel(QStringLiteral("Value %1:").arg(group), &Root);
+      label->SetAutoWidth(true);
+      auto* edit = new QLineEdit(&Root);
+      edit->setFixedSize(50, 22);
+      auto* separator = new TOVTToolbarSeparator(&Root);
+      layout->addWidget(label);
+      layout->addWidget(edit);
+      layout->addWidget(separator);
+      Helper.SetMargins(label, 4, 2);
+      if (group % 3 == 2) {
+        label->hide();
+        edit->hide();
+        separator->hide();
+      }
+    }
+    layout->addStretch();
+    if (!withLayout) {
+      Helper.Init(&Root);
+    }
+    Root.show();
+  }
+
+  QWidget Root;
+  TArrangementHelper Helper;
+};
+
+void BM_ArrangementHelperRearrange(benchmark::State& state) {
+  TBenchRow row(false);
+  for (auto _ : state) {
+    row.Helper.Rearrange();
+  }
+}
+BENCHMARK(BM_ArrangementHelperRearrange)->Unit(benchmark::kMicrosecond);
+
+void BM_QHBoxLayoutActivate(benchmark::State& state) {
+  TBenchRow row(true);
+  QLayout* layout = row.Root.layout();
+  for (auto _ : state) {
+    // A hidden group changes the row: the layout recomputes it from scratch.
+    layout->invalidate();
+    layout->activate();
+  }
+}
+BENCHMARK(BM_QHBoxLayoutActivate)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }
