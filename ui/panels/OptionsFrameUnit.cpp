@@ -1,9 +1,11 @@
 #include "ui/panels/OptionsFrameUnit.h"
 
 #include "core/Core.Logging.h"
+#include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Dialogs.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "tools/Velmira.Tools.h"
+#include "ui/controls/OVT.FMX.PopupMenu.h"
 #include "ui/controls/OVT.FMX.ToolbarSeparator.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/panels/OptionsFrameUnit.Entries.h"
@@ -43,6 +45,7 @@ TOptionsFrame::TOptionsFrame(TContainer& container, QWidget* parent)
   FTools = Inject<ITools>();
   FMessenger = Inject<IMessenger>();
   FDialogs = Find<IDialogs>();
+  FCommandFactory = Inject<ICommandFactory>();
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -66,6 +69,7 @@ TOptionsFrame::TOptionsFrame(TContainer& container, QWidget* parent)
   FFrames->setObjectName(QStringLiteral("OptionFrames"));
   FFrames->addWidget(new QWidget(FFrames));
   layout->addWidget(FFrames, 1);
+  CreateResetMenu();
   TLiveFrame<TOptionsFrame>::Set(this);
   SubscribeMessages(FMessageSubscriptions, *FMessenger,
                     [this](const void*, const TMessageBase& message) { MessageListener(message); },
@@ -78,6 +82,40 @@ TOptionsFrame::TOptionsFrame(TContainer& container, QWidget* parent)
 TOptionsFrame::~TOptionsFrame() {
   TLiveFrame<TOptionsFrame>::Clear(this);
   UnsubscribeMessages(FMessageSubscriptions, *FMessenger);
+}
+
+void TOptionsFrame::CreateResetMenu() {
+  FResetPopupMenu = new TOVTPopupMenu(this);
+  FResetPopupMenu->setObjectName(QStringLiteral("ResetPopupMenu"));
+  FMenuResetTool = FResetPopupMenu->addAction(_(QStringLiteral("Reset Tool")));
+  FMenuResetTool->setObjectName(QStringLiteral("MenuResetTool"));
+  FMenuResetAllTools = FResetPopupMenu->addAction(_(QStringLiteral("Reset all Tools")));
+  FMenuResetAllTools->setObjectName(QStringLiteral("MenuResetAllTools"));
+  // Not while the bar is blocked, nor while the tool works (a reset would pull its settings
+  // from under a stroke).
+  FResetPopupMenu->SetOnCanPopup([this](TOVTPopupMenu*, bool& canPopup) {
+    const std::shared_ptr<ITool> tool = FTools->GetActive();
+    canPopup = !IsBlocked() && !(tool && tool->GetInUse());
+  });
+  connect(FResetPopupMenu, &QMenu::aboutToShow, this,
+          [this] { FMenuResetTool->setEnabled(ToolFacet<IToolReset>(FTools->GetActive()) != nullptr); });
+  // A left click only: the button reports the release of the left button over it.
+  connect(FToolImage, &QAbstractButton::clicked, this, [this] {
+    FResetPopupMenu->Popup(FToolImage->mapToGlobal(QPoint(FToolImage->width() / 2, FToolImage->height() / 2)));
+  });
+  connect(FMenuResetTool, &QAction::triggered, this, [this] {
+    FCommandFactory->Execute(false, [this] {
+      if (const auto reset = ToolFacet<IToolReset>(FTools->GetActive()))
+        reset->Reset();
+    });
+  });
+  connect(FMenuResetAllTools, &QAction::triggered, this, [this] {
+    FCommandFactory->Execute(false, [this] {
+      for (int name = int(TToolName::Unknown); name <= int(TToolName::Stamp); ++name)
+        if (const auto reset = ToolFacet<IToolReset>(FTools->GetTool(static_cast<TToolName>(name))))
+          reset->Reset();
+    });
+  });
 }
 
 void TOptionsFrame::CreateEntries() {

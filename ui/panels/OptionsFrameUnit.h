@@ -13,8 +13,11 @@
 
 #include <map>
 
+class ICommandFactory;
 class IDialogs;
+class QAction;
 class QStackedWidget;
+class TOVTPopupMenu;
 class TOVTToolbarSeparator;
 class TOVTTransparentSpeedButton;
 class TToolOptionsFrame;
@@ -50,12 +53,18 @@ public:
   // Logs a tool's error and tells the user about those they can act on.
   void ShowToolError(TToolName name, TToolError error);
 
+  // The menu a left click on the icon opens: "Reset Tool" and "Reset all Tools".
+  TOVTPopupMenu* ResetPopupMenu() const { return FResetPopupMenu; }
+  QAction* MenuResetTool() const { return FMenuResetTool; }
+  QAction* MenuResetAllTools() const { return FMenuResetAllTools; }
+
 private:
   struct TOptionsEntry {
     TToolOptionsFrame* FFrame = nullptr;
     int32_t FImageIndex = 0;
   };
 
+  void CreateResetMenu();
   void CreateEntries();
   void ActivateActiveTool();
   void MessageListener(const TMessageBase& message);
@@ -63,12 +72,16 @@ private:
   std::shared_ptr<ITools> FTools;
   std::shared_ptr<IMessenger> FMessenger;
   std::shared_ptr<IDialogs> FDialogs;
+  std::shared_ptr<ICommandFactory> FCommandFactory;
   TMessageSubscriptions FMessageSubscriptions;
   std::map<TToolName, TOptionsEntry> FEntries;
   TToolName FActive = TToolName::Unknown;
   TOVTToolbarSeparator* FSeparator = nullptr;
   TOVTTransparentSpeedButton* FToolImage = nullptr;
   QStackedWidget* FFrames = nullptr;
+  TOVTPopupMenu* FResetPopupMenu = nullptr;
+  QAction* FMenuResetTool = nullptr;
+  QAction* FMenuResetAllTools = nullptr;
 };
 
 // The property bar offers nothing beyond being there.

@@ -9,6 +9,7 @@
 #include "ui/panels/OptionsFrameUnit.ToolOptionsFrame.h"
 
 #include <QLayout>
+#include <QTest>
 
 #include <set>
 
@@ -177,6 +178,84 @@ TEST(OptionsFrameEntries, ToolErrorsAreLoggedAndTheOnesToActOnShown) {
     EXPECT_EQ(boxes.back().Type, TMsgDlgType::Error);
     EXPECT_EQ(boxes.back().Buttons, TMsgDlgButtons{TMsgDlgBtn::OK});
   }
+}
+
+// A tool that can be reset, and be in use.
+class TResettableTool : public TFakeTool, public IToolReset {
+public:
+  using TFakeTool::TFakeTool;
+  bool InUse = false;
+  int Resets = 0;
+  bool GetInUse() const override { return InUse; }
+  void Reset() override { ++Resets; }
+};
+
+class OptionsFrameResetMenu : public testing::Test {
+protected:
+  OptionsFrameResetMenu() {
+    Services.Tools->Kept = {{TToolName::Brush, Brush}, {TToolName::Eraser, Eraser}};
+    Services.Tools->ActiveName = TToolName::Brush;
+    Frame = std::make_unique<TOptionsFrame>(Services.Container);
+    Frame->show();
+  }
+  ~OptionsFrameResetMenu() override { Frame->ResetPopupMenu()->close(); }
+
+  // Clicks the icon with the button and tells whether the menu opened.
+  bool ClickIcon(Qt::MouseButton button) {
+    Frame->ResetPopupMenu()->close();
+    QTest::mouseClick(Frame->ToolImage(), button, Qt::NoModifier, QPoint(10, 10));
+    return Frame->ResetPopupMenu()->isVisible();
+  }
+
+  TPaletteServices Services;
+  std::shared_ptr<TResettableTool> Brush = std::make_shared<TResettableTool>(TToolName::Brush);
+  std::shared_ptr<TResettableTool> Eraser = std::make_shared<TResettableTool>(TToolName::Eraser);
+  std::unique_ptr<TOptionsFrame> Frame;
+};
+
+TEST_F(OptionsFrameResetMenu, OpensOnALeftClickOnTheIconOnlyWhileUnblockedAndTheToolIdle) {
+  EXPECT_EQ(Frame->MenuResetTool()->text(), QStringLiteral("Reset Tool"));
+  EXPECT_EQ(Frame->MenuResetAllTools()->text(), QStringLiteral("Reset all Tools"));
+  EXPECT_FALSE(ClickIcon(Qt::RightButton));
+  EXPECT_TRUE(ClickIcon(Qt::LeftButton));
+  const QPoint centre = Frame->ToolImage()->mapToGlobal(QPoint(10, 10));
+  EXPECT_EQ(Frame->ResetPopupMenu()->pos(), centre);
+
+  Brush->InUse = true;
+  EXPECT_FALSE(ClickIcon(Qt::LeftButton));
+  Brush->InUse = false;
+
+  TOptionsFrameBlockablePalette blockable;
+  blockable.BlockPalette({});
+  EXPECT_FALSE(Frame->ResetPopupMenu()->DoCanPopup());
+  blockable.UnblockPalette();
+  blockable.BlockPalette({QStringLiteral("Palette.Options")});
+  EXPECT_TRUE(ClickIcon(Qt::LeftButton));
+  blockable.UnblockPalette();
+}
+
+TEST_F(OptionsFrameResetMenu, ResetToolIsOfferedOnlyForToolsThatCanBeReset) {
+  ASSERT_TRUE(ClickIcon(Qt::LeftButton));
+  EXPECT_TRUE(Frame->MenuResetTool()->isEnabled());
+  Frame->MenuResetTool()->trigger();
+  EXPECT_EQ(Brush->Resets, 1);
+  EXPECT_EQ(Eraser->Resets, 0);
+  EXPECT_EQ(Services.Commands->Actions, 1);
+
+  Services.Tools->SetActive(TToolName::Hand);
+  ASSERT_TRUE(ClickIcon(Qt::LeftButton));
+  EXPECT_FALSE(Frame->MenuResetTool()->isEnabled());
+}
+
+TEST_F(OptionsFrameResetMenu, ResetAllToolsResetsEveryToolThatCanBeResetInOneAction) {
+  Frame->MenuResetAllTools()->trigger();
+  EXPECT_EQ(Brush->Resets, 1);
+  EXPECT_EQ(Eraser->Resets, 1);
+  EXPECT_EQ(Services.Commands->Actions, 1);
+  // Refused while interaction is blocked, as the factory does.
+  Services.Commands->Blocked = true;
+  Frame->MenuResetAllTools()->trigger();
+  EXPECT_EQ(Brush->Resets, 1);
 }
 
 } // namespace
