@@ -1,16 +1,20 @@
-// The property bar's row arrangement against plain Qt: placing a row of 30 controls (labels,
-// edits and separators, every third group hidden) with the arrangement helper against
-// QHBoxLayout placing the same row. Runs under the offscreen platform.
+// The property bar against plain Qt: a tool switch of the shown bar (Brush and Eraser in turn)
+// against QStackedWidget::setCurrentIndex over as many empty pages; and placing a row of 30
+// controls (labels, edits and separators, every third group hidden) with the arrangement helper
+// against QHBoxLayout placing the same row. Runs under the offscreen platform.
 
 #include "bench/OVT.FMX.BenchMain.h"
+#include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/OVT.FMX.ToolbarSeparator.h"
 #include "ui/panels/BrushToolOptionsFrameUnit.ArrangementHelper.h"
+#include "ui/panels/OptionsFrameUnit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QWidget>
 
 #include <memory>
@@ -52,6 +56,32 @@ struct TBenchRow {
   QWidget Root;
   TArrangementHelper Helper;
 };
+
+void BM_OptionsFrameToolSwitch(benchmark::State& state) {
+  TPaletteServices services;
+  TOptionsFrame frame(services.Container);
+  frame.show();
+  bool brush = false;
+  for (auto _ : state) {
+    brush = !brush;
+    frame.ActivateTool(brush ? TToolName::Brush : TToolName::Eraser);
+  }
+}
+BENCHMARK(BM_OptionsFrameToolSwitch)->Unit(benchmark::kMicrosecond);
+
+void BM_QStackedWidgetSetCurrentIndex(benchmark::State& state) {
+  QStackedWidget stack;
+  // The empty page and one page for each of the bar's 20 tools.
+  for (int page = 0; page <= 20; ++page)
+    stack.addWidget(new QWidget(&stack));
+  stack.show();
+  bool brush = false;
+  for (auto _ : state) {
+    brush = !brush;
+    stack.setCurrentIndex(brush ? 3 : 19);
+  }
+}
+BENCHMARK(BM_QStackedWidgetSetCurrentIndex)->Unit(benchmark::kMicrosecond);
 
 void BM_ArrangementHelperRearrange(benchmark::State& state) {
   TBenchRow row(false);
