@@ -606,3 +606,10 @@ inline std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps)
   const int code = VelmiraMain(argc, argv, options);
   return {code, current + 1 == steps.size() ? "Exit" : steps[current].Name};
 }
+
+// Walks the road and ends the process: 0 when the program ended at the road's last step, else 3.
+[[noreturn]] inline void WalkRoadToExit(const std::vector<TRoadStep>& steps) {
+  const auto [code, at] = WalkRoad(steps);
+  std::fprintf(stderr, "code %d step %s\n", code, at);
+  std::_Exit(code == 0 ? 0 : 3);
+}

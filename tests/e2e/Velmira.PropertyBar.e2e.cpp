@@ -60,9 +60,7 @@ void ClickToolIcon(const char* step) {
        [] { return BarShows("TBrushToolOptionsFrame", 0) && !PropertyBar()->ResetPopupMenu()->isVisible(); }},
       FileExit(),
   };
-  const auto [code, at] = WalkRoad(steps);
-  std::fprintf(stderr, "code %d step %s\n", code, at);
-  std::_Exit(code == 0 ? 0 : 3);
+  WalkRoadToExit(steps);
 }
 
 } // namespace
