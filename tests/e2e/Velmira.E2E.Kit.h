@@ -640,3 +640,10 @@ inline std::pair<int, const char*> WalkRoad(const std::vector<TRoadStep>& steps)
   std::fprintf(stderr, "code %d step %s %s %d\n", code, at, what, int(ok));
   std::_Exit(code == 0 && ok ? 0 : 3);
 }
+
+// Walks the road and ends the process: 0 when the program ended at the road's last step, else 3.
+[[noreturn]] inline void WalkRoadToExit(const std::vector<TRoadStep>& steps) {
+  const auto [code, at] = WalkRoad(steps);
+  std::fprintf(stderr, "code %d step %s\n", code, at);
+  std::_Exit(code == 0 ? 0 : 3);
+}

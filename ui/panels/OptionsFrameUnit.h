@@ -1,13 +1,26 @@
 #pragma once
 // The property bar: the bar, one row high, at the top of the main window that shows the active
-// tool's options behind a separator. It takes its place in the palette layout and answers the
-// registry like every palette; a block of the palettes leaves it usable when the blocker names
-// it as an exception.
+// tool's icon and, behind a separator, the tool's option frame. It takes its place in the
+// palette layout and answers the registry like every palette; a block of the palettes leaves it
+// usable when the blocker names it as an exception. Every tool's frame is made once with the
+// bar and kept in one stack, so that a tool switch only turns a page; tools without an entry
+// get the stack's empty page.
 
+#include "core/Velmira.MessageSubscriptions.h"
+#include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
 #include "ui/palettes/Velmira.Palettes.FrameAccess.h"
 
+#include <map>
+
+class ICommandFactory;
+class IDialogs;
+class QAction;
+class QStackedWidget;
+class TOVTPopupMenu;
 class TOVTToolbarSeparator;
+class TOVTTransparentSpeedButton;
+class TToolOptionsFrame;
 
 class TOptionsFrame : public TPaletteFrame {
   Q_OBJECT
@@ -27,9 +40,48 @@ public:
   bool SaveSession(TSessionValues* values) override { return values != nullptr; }
 
   TOVTToolbarSeparator* Separator() const { return FSeparator; }
+  TOVTTransparentSpeedButton* ToolImage() const { return FToolImage; }
+
+  // Shows the tool's option frame and icon; a tool without an entry leaves the empty page and
+  // the last icon. The tool already shown changes nothing.
+  void ActivateTool(TToolName name);
+  TToolName Active() const { return FActive; }
+  // The option frame shown, or null on the empty page.
+  TToolOptionsFrame* AttachedFrame() const;
+  // The tool's option frame, shown or not; null for a tool without an entry.
+  TToolOptionsFrame* EntryFrame(TToolName name) const;
+  // Logs a tool's error and tells the user about those they can act on.
+  void ShowToolError(TToolName name, TToolError error);
+
+  // The menu a left click on the icon opens: "Reset Tool" and "Reset all Tools".
+  TOVTPopupMenu* ResetPopupMenu() const { return FResetPopupMenu; }
+  QAction* MenuResetTool() const { return FMenuResetTool; }
+  QAction* MenuResetAllTools() const { return FMenuResetAllTools; }
 
 private:
+  struct TOptionsEntry {
+    TToolOptionsFrame* FFrame = nullptr;
+    int32_t FImageIndex = 0;
+  };
+
+  void CreateResetMenu();
+  void CreateEntries();
+  void ActivateActiveTool();
+  void MessageListener(const TMessageBase& message);
+
+  std::shared_ptr<ITools> FTools;
+  std::shared_ptr<IMessenger> FMessenger;
+  std::shared_ptr<IDialogs> FDialogs;
+  std::shared_ptr<ICommandFactory> FCommandFactory;
+  TMessageSubscriptions FMessageSubscriptions;
+  std::map<TToolName, TOptionsEntry> FEntries;
+  TToolName FActive = TToolName::Unknown;
   TOVTToolbarSeparator* FSeparator = nullptr;
+  TOVTTransparentSpeedButton* FToolImage = nullptr;
+  QStackedWidget* FFrames = nullptr;
+  TOVTPopupMenu* FResetPopupMenu = nullptr;
+  QAction* FMenuResetTool = nullptr;
+  QAction* FMenuResetAllTools = nullptr;
 };
 
 // The property bar offers nothing beyond being there.

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -152,6 +153,8 @@ public:
   std::vector<TToolName> Activated;
   std::vector<TToolName> Unregistered;
   TToolName ActiveName = TToolName::Unknown;
+  // Tools a test keeps answer in place of fresh fakes.
+  std::map<TToolName, std::shared_ptr<ITool>> Kept;
 
   void Initialize() override {}
   bool LoadFrom(const TSessionValues*) override { return true; }
@@ -165,9 +168,11 @@ public:
     FMessenger->SendMessage(this, TToolsActiveChangedMessage(old, name));
   }
   std::shared_ptr<ITool> GetActive() const override {
-    return ActiveName == TToolName::Unknown ? nullptr : std::make_shared<TFakeTool>(ActiveName);
+    return ActiveName == TToolName::Unknown ? nullptr : GetTool(ActiveName);
   }
   std::shared_ptr<ITool> GetTool(TToolName name) const override {
+    if (const auto kept = Kept.find(name); kept != Kept.end())
+      return kept->second;
     return std::find(Unregistered.begin(), Unregistered.end(), name) == Unregistered.end()
                ? std::make_shared<TFakeTool>(name)
                : nullptr;

@@ -1,0 +1,30 @@
+#include "ui/panels/OptionsFrameUnit.Entries.h"
+
+#include "ui/panels/OptionsFrameUnit.ToolOptionsFrame.h"
+
+const std::array<TOptionsEntryInfo, 20> OptionsEntries{{
+    {TToolName::Hand, "THandToolOptionsFrame", 15},
+    {TToolName::Zoom, "TZoomToolOptionsFrame", 14},
+    {TToolName::Brush, "TBrushToolOptionsFrame", 0},
+    {TToolName::Playback, "TEventsPlaybackOptionsFrame", 18},
+    {TToolName::Dropper, "TDropperToolOptionsFrame", 12},
+    {TToolName::RotateView, "TRotateViewToolOptionsFrame", 16},
+    {TToolName::Move, "TMoveToolOptionsFrame", 1},
+    {TToolName::Selection, "TSelectionToolOptionsFrame", 2},
+    {TToolName::MagicWand, "TMagicWandToolOptionsFrame", 3},
+    {TToolName::Lasso, "TLassoToolOptionsFrame", 4},
+    {TToolName::Crop, "TCropToolOptionsFrame", 5},
+    {TToolName::PaintBucket, "TPaintBucketToolOptionsFrame", 13},
+    {TToolName::PerspectiveGrid, "TPerspectiveGridToolOptionsFrame", 6},
+    {TToolName::Shape, "TShapeToolOptionsFrame", 9},
+    {TToolName::Gradient, "TGradientToolOptionsFrame", 8},
+    {TToolName::Text, "TTextToolOptionsFrame", 7},
+    {TToolName::LayerTransform, "TTransformToolOptionsFrameLayer", 17},
+    {TToolName::SelectionTransform, "TTransformToolOptionsFrameSelection", 17},
+    {TToolName::Eraser, "TEraserToolOptionsFrame", 10},
+    {TToolName::Stamp, "TStampToolOptionsFrame", 11},
+}};
+
+TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, QWidget* parent) {
+  return new TToolOptionsFrame(QString::fromLatin1(entry.FrameClass), parent);
+}
