@@ -138,11 +138,14 @@ void BM_TransformFilled30(benchmark::State& state, TZTKParallelMode mode) {
   turn.SetSrcRect({0, 0, ImageWidth - 1, ImageHeight - 1});
   turn.PrepareTransform();
   const TRect bounds = turn.GetTransformedBounds();
-  const TPixelCombineEvent blend = PixelCombineTable[CompositeIndex(
+  const TLineCombineEvent blend = LineCombineTable[CompositeIndex(
       TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, TZTKBlendMode::Blend)];
-  const TZTKTransformFilledParams params{
-      &turn, {}, [blend](int32_t, int32_t, const void* f, void* b, uint32_t m) { blend(f, b, uint16_t(m), nullptr); },
-      {0x80, 0x80, 0x80, 0xFF}};
+  const TZTKTransformFilledParams params{&turn,
+                                         {},
+                                         [blend](int32_t, int32_t, int32_t count, const void* f, void* b, uint32_t m) {
+                                           blend(f, b, uint32_t(count), uint16_t(m), nullptr);
+                                         },
+                                         {0x80, 0x80, 0x80, 0xFF}};
   // The viewer's tiled form: pieces of the clip size on the pool.
   const TSize piece = GetStretchClipSize(turn.SrcRectI(), bounds);
   for (auto _ : state) {

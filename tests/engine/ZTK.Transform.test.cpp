@@ -15,15 +15,15 @@ class Transform : public TEngineTest {};
 constexpr TColorRGBA8 Clear{1, 2, 3, 4};
 constexpr uint32_t ClearValue = 0x04030201;
 
-// A fill callback that copies the source pixel and records where it was called.
+// A fill callback that copies the source pixels and counts the pixels it was given.
 struct TFillLog {
   int Calls = 0;
   uint32_t Alpha = 0;
-  TPixelFillEvent Event() {
-    return [this](int32_t, int32_t, const void* f, void* b, uint32_t m) {
-      ++Calls;
+  TLineFillEvent Event() {
+    return [this](int32_t, int32_t, int32_t count, const void* f, void* b, uint32_t m) {
+      Calls += count;
       Alpha = m;
-      std::memcpy(b, f, 4);
+      std::memcpy(b, f, std::size_t(count) * 4);
     };
   }
 };
