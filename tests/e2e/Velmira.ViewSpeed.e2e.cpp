@@ -26,41 +26,6 @@ constexpr int ZoomPercents[] = {200, 400, 800, 100, 50, 25, 10};
 constexpr int MostZoom = 800;
 constexpr int ScrollPages = 6;
 
-// Times every paint event of one widget, from its delivery to the end of its handling.
-class TPaintTimer : public QObject {
-public:
-  explicit TPaintTimer(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
-
-  const std::vector<double>& Durations() const { return FDurations; }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || FInside)
-      return false;
-    // The event is handed on from here, inside the painter redirection the paint set up, so
-    // the time is the whole handling; the filter then swallows the original delivery.
-    FInside = true;
-    QElapsedTimer timer;
-    timer.start();
-    QCoreApplication::sendEvent(watched, event);
-    FDurations.push_back(double(timer.nsecsElapsed()) / 1e6);
-    FInside = false;
-    return true;
-  }
-
-private:
-  bool FInside = false;
-  std::vector<double> FDurations;
-};
-
-double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty())
-    return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t at = std::min(values.size() - 1, std::size_t(fraction * double(values.size() - 1) + 0.5));
-  return values[at];
-}
-
 // The viewer's horizontal scroll bar: a click on its trough right of the handle pages right.
 QScrollBar* HorizontalBar(TDocumentFrame& frame) {
   for (QScrollBar* bar : frame.DocumentViewer().findChildren<QScrollBar*>())
