@@ -57,7 +57,6 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -482,42 +481,6 @@ inline void DragAcross(QWidget& viewer, QPoint a, QPoint b, int steps) {
       QTest::mouseMove(&viewer, a + (b - a) * i / steps);
     QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
   });
-}
-
-// Times every paint event of one widget, from its delivery to the end of its handling.
-class TPaintTimer : public QObject {
-public:
-  explicit TPaintTimer(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
-
-  const std::vector<double>& Durations() const { return FDurations; }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || FInside)
-      return false;
-    // The event is handed on from here, inside the painter redirection the paint set up, so
-    // the time is the whole handling; the filter then swallows the original delivery.
-    FInside = true;
-    QElapsedTimer timer;
-    timer.start();
-    QCoreApplication::sendEvent(watched, event);
-    FDurations.push_back(double(timer.nsecsElapsed()) / 1e6);
-    FInside = false;
-    return true;
-  }
-
-private:
-  bool FInside = false;
-  std::vector<double> FDurations;
-};
-
-// The value at fraction (0 .. 1) of the sorted values, nearest rank.
-inline double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty())
-    return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t at = std::min(values.size() - 1, std::size_t(fraction * double(values.size() - 1) + 0.5));
-  return values[at];
 }
 
 // Answers the message on top whose texts hold `text` with the button of `result` (a modal

@@ -4,11 +4,8 @@
 // printed (median and 99th percentile); the case checks that every move repainted the canvas
 // at the new place and left the view turned.
 
-#include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.ViewSpeedKit.h"
 
-#include "commands/Velmira.Command.NewDocument.h"
-#include "core/contracts/Velmira.Interfaces.Command.h"
-#include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 
 #include <cstdio>
@@ -47,26 +44,8 @@ QString FiguresFile(const TRoot& root) { return root.In("tmp") + QStringLiteral(
       FailRoad(step, QStringLiteral("the view is no longer turned"));
   };
 
-  std::vector<TRoadStep> steps{
-      {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
-      {"a new document of 8000 x 8000",
-       [] {
-         const auto localization = Service<ILocalization>();
-         Service<ICommandFactory>()->Execute(
-             nullptr, CommandNameToString(TCommandName::NewDocument),
-             NewNewDocumentParameter(QString(), DocumentSide, DocumentSide, 72, false, false, {255, 255, 255},
-                                     *localization));
-       },
-       [&] {
-         TDocumentFrame* f = frame();
-         return f && f->isVisible() && f->DocumentViewer().width() > 0 && Unlocked();
-       },
-       {}, 3000, 120000},
-  };
-  for (int32_t count = 2; count <= LayerCount; ++count)
-    steps.push_back({"the layers palette's New layer", [] { ClickButton("New layer", "NewLayerBtn"); },
-                     [&, count] { return frame() && frame()->Data()->Layer().Count() == count && Unlocked(); },
-                     {}, 3000, 60000});
+  std::vector<TRoadStep> steps{{"the main window is ready", {}, MainWindowReady, {}, 3000, 120000}};
+  AddLargeDocumentSteps(steps, DocumentSide, LayerCount);
   steps.push_back({"the rotate view tool's button",
                    [] { ClickButton("the rotate view tool's button", "RotateViewToolBtn"); },
                    [] { return ActiveTool(TToolName::RotateView); }});
@@ -124,21 +103,10 @@ QString FiguresFile(const TRoot& root) { return root.In("tmp") + QStringLiteral(
                        stillTurned("a drag with the hand tool");
                        return true;
                      }});
-  steps.push_back({"the figures", {}, [&] {
-                     const std::vector<double>& d = timer->Durations();
-                     const QString figures = QString::asprintf(
-                         "%zu repaints of %d layers turned by %d degrees, median %.2f ms, 99th percentile %.2f ms",
-                         d.size(), LayerCount, frame()->GetAngle(), Percentile(d, 0.5), Percentile(d, 0.99));
-                     QFile out(FiguresFile(root));
-                     if (!out.open(QIODevice::WriteOnly) || out.write(figures.toUtf8()) != figures.toUtf8().size())
-                       FailRoad("the figures", QStringLiteral("cannot write ") + out.fileName());
-                     out.close();
-                     std::fprintf(stderr, "turned view speed done\n");
-                     std::fflush(stderr);
-                     // The document is not saved: the program is left here rather than asked to close it.
-                     std::_Exit(0);
-                     return true;
-                   }});
+  steps.push_back(RepaintFiguresStep(
+      timer, FiguresFile(root),
+      [&] { return QStringLiteral("%1 layers turned by %2 degrees").arg(LayerCount).arg(frame()->GetAngle()); },
+      "turned view speed done"));
   const auto [code, at] = WalkRoad(steps);
   std::fprintf(stderr, "code %d step %s\n", code, at);
   std::_Exit(3);
@@ -152,9 +120,5 @@ TEST(Entry, ATurnedLargeDocumentZoomedAndDraggedRepaintsAtEachMove) {
   const TSharedRoot shared("VELMIRA_E2E_VIEW_SPEED_TURNED_ROOT");
   const TRoot root = shared.Root();
   EXPECT_EXIT(RunTurnedViewSpeed(root), ::testing::ExitedWithCode(0), "turned view speed done");
-  QFile figures(FiguresFile(root));
-  ASSERT_TRUE(figures.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(figures.readAll());
-  std::printf("turned view speed: %s\n", qPrintable(text));
-  RecordProperty("repaints", text.toStdString());
+  PrintRepaintFigures(FiguresFile(root), "turned view speed");
 }

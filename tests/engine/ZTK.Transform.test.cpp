@@ -86,10 +86,7 @@ TEST_F(Transform, FilledWritesNothingWhenNoPixelMapsInside) {
   TZTKBitmap src;
   MakeTagged(src, 10, 10);
   TZTKAffineTransformation t;
-  t.Translate(-30, 0);
-  // The transformed bounds cover the whole buffer, but every pixel maps past column 9.
-  t.SetSrcRect({-50, 0, 50, 9});
-  t.PrepareTransform();
+  PrepareMappingNowhere(t);
   TZTKBackBuffer dst;
   MakeUntouched(dst, 10, 10);
   TFillLog log;

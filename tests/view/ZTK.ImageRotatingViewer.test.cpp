@@ -198,16 +198,13 @@ TEST_F(ZTKImageRotatingViewer, TiledTransformClearsBlocksThatMapNowhere) {
   TZTKBitmap src;
   MakeTagged(src, 10, 10);
   TZTKAffineTransformation t;
-  t.Translate(-30, 0);
-  // The transformed bounds cover the buffer, but every pixel maps past column 9.
-  t.SetSrcRect({-50, 0, 50, 9});
-  t.PrepareTransform();
+  PrepareMappingNowhere(t);
   TZTKBackBuffer dst;
   MakeUntouched(dst, 12, 12);
   TZTKTransformFilledParams params{&t, {0, 0, 8, 6}, [](int32_t, int32_t, int32_t, const void*, void*, uint32_t) {},
                                    {1, 2, 3, 4}};
   TransformFilledTiled(dst, src, params, TZTKParallelMode::MultiThreaded);
-  // The clip grown by one to the right and the bottom, within the bounds (0, 0, 20, 9).
+  // The clip grown by one to the right and the bottom, within the transformed bounds.
   for (int32_t y = 0; y < 12; ++y) {
     for (int32_t x = 0; x < 12; ++x) {
       ASSERT_EQ(At(dst, x, y), x <= 8 && y <= 6 ? 0x04030201u : Untouched) << x << "," << y;
