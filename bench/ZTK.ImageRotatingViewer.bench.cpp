@@ -1,7 +1,8 @@
 // The rotating viewer's paint of a 2560 x 1440 viewport turned by 30 and 90 degrees, in
 // milliseconds per frame (the budget is one 60 Hz frame, 16.7 ms), beside the same view
-// unturned and beside QPainter::drawImage turning the same pixels, nearest neighbour.
+// unturned, each beside QPainter::drawImage turning the same pixels, nearest neighbour.
 
+#include "bench/ZTK.BenchPeer.h"
 #include "bench/ZTK.BenchView.h"
 #include "view/ZTK.ImageRotatingViewer.h"
 
@@ -27,10 +28,12 @@ void BM_RotatedPaint(benchmark::State& state) {
   view->CenterViewport();
   QImage target(view->size(), QImage::Format_ARGB32_Premultiplied);
   view->render(&target);
+  const TPeerClock clock;
   TimeFrames(state, [&] {
     view->SetBufferValid(false);
     view->render(&target);
   });
+  ReportVsPeer(state, std::to_string(state.range(0)), clock.SecondsPerIteration(state));
   view->SetDocument(nullptr);
 }
 
@@ -45,6 +48,7 @@ void BM_QPainterRotatedImage(benchmark::State& state) {
     }
   }
   QImage target(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
+  const TPeerClock clock;
   TimeFrames(state, [&] {
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -54,9 +58,11 @@ void BM_QPainterRotatedImage(benchmark::State& state) {
     painter.drawImage(QPointF(-DocumentWidth / 2.0, -DocumentHeight / 2.0), image);
     painter.end();
   });
+  RecordPeer(std::to_string(state.range(0)), clock.SecondsPerIteration(state));
 }
 
 }  // namespace
 
+// The peer first: ours then prints its ratio to it.
+BENCHMARK(BM_QPainterRotatedImage)->Arg(0)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RotatedPaint)->Arg(0)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_QPainterRotatedImage)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();

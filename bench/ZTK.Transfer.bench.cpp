@@ -2,6 +2,7 @@
 // at several zooms, turned by 30 degrees, and copied one to one; each beside pixman doing the
 // same nearest-neighbour work on a flat image of the same pixels.
 
+#include "bench/ZTK.BenchPeer.h"
 #include "engine/composite/ZTK.BackBuffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -102,10 +104,12 @@ void BM_StretchTransferTiled(benchmark::State& state, TZTKParallelMode mode) {
       {0, 0, ImageWidth, ImageHeight},
       BlendLine(),
       zoom >= 1};
+  const TPeerClock clock;
   for (auto _ : state) {
     StretchTransferTiled(view.Buffer, *scene.Bitmap, params, mode);
     benchmark::ClobberMemory();
   }
+  ReportVsPeer(state, "stretch " + std::to_string(state.range(0)), clock.SecondsPerIteration(state));
   ReportFrames(state);
 }
 
@@ -120,10 +124,12 @@ void BM_PixmanScaledNearest(benchmark::State& state) {
   pixman_image_set_filter(scene.Image, PIXMAN_FILTER_NEAREST, nullptr, 0);
   const int32_t w = std::min<int32_t>(ViewWidth, int32_t(std::lround(ImageWidth * zoom)));
   const int32_t h = std::min<int32_t>(ViewHeight, int32_t(std::lround(ImageHeight * zoom)));
+  const TPeerClock clock;
   for (auto _ : state) {
     pixman_image_composite32(PIXMAN_OP_OVER, scene.Image, nullptr, view.Image, 0, 0, 0, 0, 0, 0, w, h);
     benchmark::ClobberMemory();
   }
+  RecordPeer("stretch " + std::to_string(state.range(0)), clock.SecondsPerIteration(state));
   pixman_image_set_transform(scene.Image, nullptr);
   ReportFrames(state);
 }
@@ -138,13 +144,17 @@ void BM_TransformFilled30(benchmark::State& state, TZTKParallelMode mode) {
   turn.SetSrcRect({0, 0, ImageWidth - 1, ImageHeight - 1});
   turn.PrepareTransform();
   const TRect bounds = turn.GetTransformedBounds();
-  const TPixelCombineEvent blend = PixelCombineTable[CompositeIndex(
+  const TLineCombineEvent blend = LineCombineTable[CompositeIndex(
       TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, TZTKBlendMode::Blend)];
-  const TZTKTransformFilledParams params{
-      &turn, {}, [blend](int32_t, int32_t, const void* f, void* b, uint32_t m) { blend(f, b, uint16_t(m), nullptr); },
-      {0x80, 0x80, 0x80, 0xFF}};
+  const TZTKTransformFilledParams params{&turn,
+                                         {},
+                                         [blend](int32_t, int32_t, int32_t count, const void* f, void* b, uint32_t m) {
+                                           blend(f, b, uint32_t(count), uint16_t(m), nullptr);
+                                         },
+                                         {0x80, 0x80, 0x80, 0xFF}};
   // The viewer's tiled form: pieces of the clip size on the pool.
   const TSize piece = GetStretchClipSize(turn.SrcRectI(), bounds);
+  const TPeerClock clock;
   for (auto _ : state) {
     TZTKParallel::ForEachClip({0, 0, ViewWidth, ViewHeight}, piece, mode, [&](const TRect& clip) {
       TZTKTransformFilledParams own = params;
@@ -153,6 +163,7 @@ void BM_TransformFilled30(benchmark::State& state, TZTKParallelMode mode) {
     });
     benchmark::ClobberMemory();
   }
+  ReportVsPeer(state, "turn 30", clock.SecondsPerIteration(state));
   ReportFrames(state);
 }
 
@@ -169,11 +180,13 @@ void BM_PixmanRotated30(benchmark::State& state) {
                              pixman_double_to_fixed(ImageHeight / 2.0));
   pixman_image_set_transform(scene.Image, &transform);
   pixman_image_set_filter(scene.Image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  const TPeerClock clock;
   for (auto _ : state) {
     pixman_image_composite32(PIXMAN_OP_OVER, scene.Image, nullptr, view.Image, 0, 0, 0, 0, 0, 0,
                              ViewWidth, ViewHeight);
     benchmark::ClobberMemory();
   }
+  RecordPeer("turn 30", clock.SecondsPerIteration(state));
   pixman_image_set_transform(scene.Image, nullptr);
   ReportFrames(state);
 }
@@ -187,22 +200,27 @@ void BM_BlockTransfer(benchmark::State& state, TZTKBlendMode mode) {
   TView view;
   const TLineCombineEvent combine =
       LineCombineTable[CompositeIndex(TZTKColorFormat::RGBA8, TZTKColorFormat::RGBA8, mode)];
+  const TPeerClock clock;
   for (auto _ : state) {
     TZTKTransferParams params{{0, 0}, {0, 0, ViewWidth, ViewHeight}, {1000, 1000, 1000 + ViewWidth, 1000 + ViewHeight}, combine};
     Transfer(view.Buffer, *scene.Bitmap, params);
     benchmark::ClobberMemory();
   }
+  ReportVsPeer(state, "block " + std::to_string(int(mode)), clock.SecondsPerIteration(state));
   ReportBytes(state);
 }
 
-void BM_PixmanBlock(benchmark::State& state, pixman_op_t op) {
+// Pixman's operator beside the blend mode of ours it is the peer of.
+void BM_PixmanBlock(benchmark::State& state, pixman_op_t op, TZTKBlendMode peerOf) {
   TScene& scene = Scene();
   TView view;
+  const TPeerClock clock;
   for (auto _ : state) {
     pixman_image_composite32(op, scene.Image, nullptr, view.Image, 1000, 1000, 0, 0, 0, 0, ViewWidth,
                              ViewHeight);
     benchmark::ClobberMemory();
   }
+  RecordPeer("block " + std::to_string(int(peerOf)), clock.SecondsPerIteration(state));
   ReportBytes(state);
 }
 
@@ -213,15 +231,16 @@ void Zooms(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// Each peer first: ours then prints its ratio to it.
+BENCHMARK(BM_PixmanScaledNearest)->Apply(Zooms);
 BENCHMARK_CAPTURE(BM_StretchTransferTiled, OneThread, TZTKParallelMode::SingleThreaded)->Apply(Zooms);
 BENCHMARK_CAPTURE(BM_StretchTransferTiled, AllThreads, TZTKParallelMode::MultiThreaded)->Apply(Zooms);
-BENCHMARK(BM_PixmanScaledNearest)->Apply(Zooms);
+BENCHMARK(BM_PixmanRotated30)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TransformFilled30, OneThread, TZTKParallelMode::SingleThreaded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TransformFilled30, AllThreads, TZTKParallelMode::MultiThreaded)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PixmanRotated30)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PixmanBlock, Src, PIXMAN_OP_SRC, TZTKBlendMode::Raw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PixmanBlock, Over, PIXMAN_OP_OVER, TZTKBlendMode::Blend)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BlockTransfer, Raw, TZTKBlendMode::Raw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BlockTransfer, Blend, TZTKBlendMode::Blend)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PixmanBlock, Src, PIXMAN_OP_SRC)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PixmanBlock, Over, PIXMAN_OP_OVER)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

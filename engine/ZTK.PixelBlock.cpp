@@ -18,6 +18,16 @@ int32_t StrideOf(int32_t width, int bpp) {
   return int32_t(stride);
 }
 
+// The largest block memory a thread keeps between blocks.
+constexpr std::size_t KeptBytes = std::size_t(16) << 20;
+
+struct TKeptBits {
+  std::unique_ptr<uint8_t[]> Bits;
+  std::size_t Capacity = 0;
+};
+
+thread_local TKeptBits Kept;
+
 }  // namespace
 
 TZTKPixelBlock::TZTKPixelBlock(int32_t width, int32_t height, int bpp)
@@ -25,8 +35,22 @@ TZTKPixelBlock::TZTKPixelBlock(int32_t width, int32_t height, int bpp)
       FHeight(height),
       FBpp(bpp),
       FStride(StrideOf(width, bpp)),
-      FBits(std::make_unique_for_overwrite<uint8_t[]>(std::size_t(FStride) *
-                                                      std::size_t(std::max(height, 0)))) {}
+      FCapacity(std::size_t(FStride) * std::size_t(std::max(height, 0))) {
+  if (Kept.Bits != nullptr && Kept.Capacity >= FCapacity) {
+    FCapacity = Kept.Capacity;
+    FBits = std::move(Kept.Bits);
+    Kept.Capacity = 0;
+  } else {
+    FBits = std::make_unique_for_overwrite<uint8_t[]>(FCapacity);
+  }
+}
+
+TZTKPixelBlock::~TZTKPixelBlock() {
+  if (FCapacity <= KeptBytes && FCapacity > Kept.Capacity) {
+    Kept.Bits = std::move(FBits);
+    Kept.Capacity = FCapacity;
+  }
+}
 
 void TZTKPixelBlock::Read(const TZTKBitmap& bitmap, int32_t x, int32_t y) {
   TZTKTileManager* tiles = bitmap.TileManager();

@@ -14,6 +14,11 @@ class TZTKPixelBlock {
 public:
   // Uninitialised memory for width x height pixels of bpp bytes, rows without gaps.
   TZTKPixelBlock(int32_t width, int32_t height, int bpp);
+  // A moderate block's memory is kept for the thread's next block: views and transfers make
+  // one per piece and frame, and fresh large allocations fault in every page again.
+  ~TZTKPixelBlock();
+  TZTKPixelBlock(const TZTKPixelBlock&) = delete;
+  TZTKPixelBlock& operator=(const TZTKPixelBlock&) = delete;
 
   uint8_t* Bits() const { return FBits.get(); }
   uint8_t* Row(int32_t y) const { return FBits.get() + std::ptrdiff_t(y) * FStride; }
@@ -29,5 +34,6 @@ public:
 
 private:
   int32_t FWidth, FHeight, FBpp, FStride;
+  std::size_t FCapacity;
   std::unique_ptr<uint8_t[]> FBits;
 };

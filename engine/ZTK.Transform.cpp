@@ -45,9 +45,38 @@ struct TSourcePos {
 // source pixels that holds them.
 struct TTransformPlan {
   TRect Area;
-  std::vector<TSourcePos> Cache;
+  std::vector<TSourcePos>& Cache;
   TRect Block{32767, 32767, -32768, -32768};
 };
+
+// Per-thread scratch, kept between calls: the view transfers piece after piece every frame.
+struct TScratch {
+  std::vector<TSourcePos> Cache;
+  std::vector<int32_t> Positions;
+  std::vector<uint8_t> Gathered;
+};
+
+thread_local TScratch Scratch;
+
+// Past this the scratch is given back after the call, so one huge transfer does not stay
+// resident in every thread.
+constexpr std::size_t KeptScratchBytes = std::size_t(16) << 20;
+
+struct TScratchTrim {
+  ~TScratchTrim() {
+    if (Scratch.Cache.size() * sizeof(TSourcePos) > KeptScratchBytes) {
+      Scratch.Cache = {};
+    }
+  }
+};
+
+template <class T>
+T* Room(std::vector<T>& v, std::size_t count) {
+  if (v.size() < count) {
+    v.resize(count);
+  }
+  return v.data();
+}
 
 // Maps every pixel of area; false when no pixel maps inside the readable source.
 bool PlanTransform(const TZTKTransformation& t, const TInclusive& readable, const TRect& area,
@@ -58,57 +87,81 @@ bool PlanTransform(const TZTKTransformation& t, const TInclusive& readable, cons
   const TRect& a = *readable;
   plan.Area = area;
   const int32_t width = area.Right - area.Left + 1;
-  plan.Cache.resize(std::size_t(width) * std::size_t(area.Bottom - area.Top + 1));
-  TSourcePos* entry = plan.Cache.data();
+  TSourcePos* entry = Room(plan.Cache, std::size_t(width) * std::size_t(area.Bottom - area.Top + 1));
   // The bounding box in locals: kept in registers, not re-read through the plan.
   int32_t left = plan.Block.Left, top = plan.Block.Top;
   int32_t right = plan.Block.Right, bottom = plan.Block.Bottom;
-  std::vector<int32_t> xs(std::size_t(width) * 2);
-  int32_t* const ys = xs.data() + width;
+  int32_t* const xs = Room(Scratch.Positions, std::size_t(width) * 2);
+  int32_t* const ys = xs + width;
+  const uint32_t spanX = uint32_t(a.Right) - uint32_t(a.Left), spanY = uint32_t(a.Bottom) - uint32_t(a.Top);
   for (int32_t y = area.Top; y <= area.Bottom; ++y) {
-    t.TransformRow(area.Left, y, width, xs.data(), ys);
+    t.TransformRow(area.Left, y, width, xs, ys);
+    // Without branches, so the loop vectorises; wrapping unsigned differences test both ends.
     for (int32_t i = 0; i < width; ++i, ++entry) {
-      const int32_t sx = xs[std::size_t(i)], sy = ys[i];
-      if (sx < a.Left || sx > a.Right || sy < a.Top || sy > a.Bottom) {
-        *entry = {-1, 0};
-        continue;
-      }
-      *entry = {int16_t(sx), int16_t(sy)};
-      left = std::min(left, sx);
-      top = std::min(top, sy);
-      right = std::max(right, sx);
-      bottom = std::max(bottom, sy);
+      const int32_t sx = xs[i], sy = ys[i];
+      const bool inside = uint32_t(sx) - uint32_t(a.Left) <= spanX && uint32_t(sy) - uint32_t(a.Top) <= spanY;
+      *entry = {int16_t(inside ? sx : -1), int16_t(inside ? sy : 0)};
+      left = std::min(left, inside ? sx : INT32_MAX);
+      top = std::min(top, inside ? sy : INT32_MAX);
+      right = std::max(right, inside ? sx : INT32_MIN);
+      bottom = std::max(bottom, inside ? sy : INT32_MIN);
     }
   }
   plan.Block = {left, top, right + 1, bottom + 1};
   return left <= right && top <= bottom;
 }
 
-// Maps every pixel of area, reads the block of sampled source pixels once and visits each
-// pixel, row by row, with its source pixel (nullptr outside the readable source). Visits
-// nothing when no pixel maps inside.
-template <class TVisit>
-void ForEachMapped(const TZTKTransformation& t, const TZTKBitmap& src, const TInclusive& readable,
-                   const TInclusive& area, TVisit visit) {
-  TTransformPlan plan;
-  if (src.Empty() || !area || !PlanTransform(t, readable, *area, plan)) {
+// Copies the count source pixels that entries name out of block, side by side, into row.
+void Gather(const TZTKPixelBlock& block, const TRect& origin, int bpp, const TSourcePos* entry, int32_t count,
+            uint8_t* row) {
+  if (bpp == 4) {
+    for (int32_t i = 0; i < count; ++i, ++entry, row += 4) {
+      std::memcpy(row, block.Pixel(entry->X - origin.Left, entry->Y - origin.Top), 4);
+    }
     return;
   }
-  TZTKPixelBlock block(plan.Block.Width(), plan.Block.Height(), src.Bpp());
+  for (int32_t i = 0; i < count; ++i, ++entry, row += bpp) {
+    std::memcpy(row, block.Pixel(entry->X - origin.Left, entry->Y - origin.Top), std::size_t(bpp));
+  }
+}
+
+// Maps every pixel of area, reads the block of sampled source pixels once and visits each
+// row in runs: visit(x, y, count, sources) with the run's source pixels packed side by side,
+// or nullptr for a run outside the readable source. Visits nothing when no pixel maps inside.
+template <class TVisit>
+bool ForEachMapped(const TZTKTransformation& t, const TZTKBitmap& src, const TInclusive& readable,
+                   const TInclusive& area, TVisit visit) {
+  const TScratchTrim trim;
+  TTransformPlan plan{{}, Scratch.Cache};
+  if (src.Empty() || !area || !PlanTransform(t, readable, *area, plan)) {
+    return false;
+  }
+  const int bpp = src.Bpp();
+  TZTKPixelBlock block(plan.Block.Width(), plan.Block.Height(), bpp);
   block.Read(src, plan.Block.Left, plan.Block.Top);
+  const int32_t width = plan.Area.Right - plan.Area.Left + 1;
+  uint8_t* const gathered = Room(Scratch.Gathered, std::size_t(width) * std::size_t(bpp));
   const TSourcePos* entry = plan.Cache.data();
-  for (int32_t y = plan.Area.Top; y <= plan.Area.Bottom; ++y) {
-    for (int32_t x = plan.Area.Left; x <= plan.Area.Right; ++x, ++entry) {
-      const uint8_t* source =
-          entry->X < 0 ? nullptr : block.Pixel(entry->X - plan.Block.Left, entry->Y - plan.Block.Top);
-      visit(x, y, source);
+  for (int32_t y = plan.Area.Top; y <= plan.Area.Bottom; ++y, entry += width) {
+    for (int32_t i = 0; i < width;) {
+      const bool inside = entry[i].X >= 0;
+      int32_t end = i + 1;
+      while (end < width && (entry[end].X >= 0) == inside) {
+        ++end;
+      }
+      if (inside) {
+        Gather(block, plan.Block, bpp, entry + i, end - i, gathered);
+      }
+      visit(plan.Area.Left + i, y, end - i, inside ? gathered : nullptr);
+      i = end;
     }
   }
+  return true;
 }
 
 }  // namespace
 
-void TransformFilled(TZTKBackBuffer& dst, const TZTKBitmap& src, TZTKTransformFilledParams& params) {
+bool TransformFilled(TZTKBackBuffer& dst, const TZTKBitmap& src, TZTKTransformFilledParams& params) {
   TZTKTransformation& t = *params.Transformation;
   const TInclusive readable =
       IntersectInclusive(TInclusive(t.SrcRectI()), LastPixelBounds(src.Width(), src.Height()));
@@ -119,15 +172,18 @@ void TransformFilled(TZTKBackBuffer& dst, const TZTKBitmap& src, TZTKTransformFi
       IntersectInclusive(TInclusive(t.GetTransformedBounds()), params.ClippingRect),
       LastPixelBounds(dst.Width(), dst.Height()));
   if (dst.Empty()) {
-    return;
+    return false;
   }
   const uint32_t alpha = src.RealAlpha();
-  ForEachMapped(t, src, readable, area, [&](int32_t x, int32_t y, const uint8_t* source) {
+  uint32_t clear = 0;
+  static_assert(sizeof clear == sizeof params.ClearColor);
+  std::memcpy(&clear, &params.ClearColor, sizeof clear);
+  return ForEachMapped(t, src, readable, area, [&](int32_t x, int32_t y, int32_t count, const uint8_t* sources) {
     uint8_t* d = dst.GetPixelPtr(x, y);
-    if (source == nullptr) {
-      std::memcpy(d, &params.ClearColor, sizeof params.ClearColor);
+    if (sources == nullptr) {
+      std::fill_n(reinterpret_cast<uint32_t*>(d), count, clear);
     } else {
-      params.FillCallBack(x, y, source, d, alpha);
+      params.FillCallBack(x, y, count, sources, d, alpha);
     }
   });
 }
@@ -158,10 +214,13 @@ void TransformTransfer(TZTKBuffer& dst, const TZTKBitmap& src, TZTKTransformPara
     return;
   }
   const uint16_t alpha = src.RealAlpha();
-  ForEachMapped(t, src, readable, area, [&](int32_t x, int32_t y, const uint8_t* source) {
-    if (source != nullptr) {
-      params.CombineCallBack(source, dst.GetPixelPtr(int32_t(x + dx), int32_t(y + dy)), alpha,
-                             nullptr);
+  const int bpp = src.Bpp();
+  ForEachMapped(t, src, readable, area, [&](int32_t x, int32_t y, int32_t count, const uint8_t* sources) {
+    if (sources == nullptr) {
+      return;
+    }
+    for (int32_t i = 0; i < count; ++i, sources += bpp) {
+      params.CombineCallBack(sources, dst.GetPixelPtr(int32_t(x + i + dx), int32_t(y + dy)), alpha, nullptr);
     }
   });
 }

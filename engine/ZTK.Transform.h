@@ -1,6 +1,7 @@
 #pragma once
 // Transfers through a transformation: every destination pixel is mapped back to its nearest
-// source pixel, and only the bounding box of the sampled source pixels is read.
+// source pixel, and only the bounding box of the sampled source pixels is read. Pixels are
+// handed on in runs along the destination rows, their source pixels gathered side by side.
 
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/base/ZTK.Types.h"
@@ -14,16 +15,17 @@ class TZTKBitmap;
 class TZTKBuffer;
 class TZTKTransformation;
 
-// Writes destination pixel b at (x, y) from source pixel f with master alpha m.
-using TPixelFillEvent =
-    std::function<void(int32_t x, int32_t y, const void* f, void* b, uint32_t m)>;
+// Writes the count destination pixels from b at (x, y) on from the count packed source
+// pixels f with master alpha m.
+using TLineFillEvent =
+    std::function<void(int32_t x, int32_t y, int32_t count, const void* f, void* b, uint32_t m)>;
 
 struct TZTKTransformFilledParams {
   // Prepared, with its bounds computed, before the call.
   TZTKTransformation* Transformation = nullptr;
   // The destination area to produce; comes back with Right and Bottom one less.
   TRect ClippingRect;
-  TPixelFillEvent FillCallBack;
+  TLineFillEvent FillCallBack;
   // For destination pixels whose source lies outside the source bitmap.
   TColorRGBA8 ClearColor{0, 0, 0, 0};
 };
@@ -44,10 +46,10 @@ struct TZTKTransformParams {
   TPixelCombineEvent CombineCallBack = NoPixelCombine;
 };
 
-// Produces the clipping rectangle of the back buffer: pixels that map inside the source go
-// through FillCallBack, the others get ClearColor. When no pixel maps inside the source
-// nothing at all is written.
-void TransformFilled(TZTKBackBuffer& dst, const TZTKBitmap& src, TZTKTransformFilledParams& params);
+// Produces the clipping rectangle of the back buffer: runs of pixels that map inside the
+// source go through FillCallBack, the others get ClearColor. When no pixel maps inside the
+// source nothing at all is written and the answer is false.
+bool TransformFilled(TZTKBackBuffer& dst, const TZTKBitmap& src, TZTKTransformFilledParams& params);
 // Combines every destination pixel of the clip that maps inside the readable source onto the
 // buffer; the other pixels are left alone.
 void TransformTransfer(TZTKBuffer& dst, const TZTKBitmap& src, TZTKTransformParams& params);

@@ -522,6 +522,18 @@ void TZTKCustomImage::FillBackground(const TRect& clipRect) {
   buffer.Changed();
 }
 
+void TZTKCustomImage::FillBackgroundAround(const TRect& clipRect, const TRect& document) {
+  const TRect inside = IntersectRect(clipRect, document);
+  if (inside.IsEmpty()) {
+    FillBackground(clipRect);
+    return;
+  }
+  FillBackground({clipRect.Left, clipRect.Top, clipRect.Right, inside.Top});
+  FillBackground({clipRect.Left, inside.Bottom, clipRect.Right, clipRect.Bottom});
+  FillBackground({clipRect.Left, inside.Top, inside.Left, inside.Bottom});
+  FillBackground({inside.Right, inside.Top, clipRect.Right, inside.Bottom});
+}
+
 void TZTKCustomImage::PaintSquares(const TRect& clipRect) {
   TZTKBackBuffer* buffer = Buffer();
   const TRect area = IntersectRect(clipRect, FCachedBitmapRect);
@@ -554,15 +566,7 @@ void TZTKCustomImage::PaintProjection(const TRect& clipRect) {
   }
   // The background only where the document leaves the clip; the squares under it are laid
   // piece by piece on the pool, each just before its piece of the document is combined.
-  const TRect document = IntersectRect(clipRect, FCachedBitmapRect);
-  if (document.IsEmpty()) {
-    FillBackground(clipRect);
-  } else {
-    FillBackground({clipRect.Left, clipRect.Top, clipRect.Right, document.Top});
-    FillBackground({clipRect.Left, document.Bottom, clipRect.Right, clipRect.Bottom});
-    FillBackground({clipRect.Left, document.Top, document.Left, document.Bottom});
-    FillBackground({document.Right, document.Top, clipRect.Right, document.Bottom});
-  }
+  FillBackgroundAround(clipRect, FCachedBitmapRect);
   bool isPremult = false;
   std::shared_ptr<TZTKTileManager> level =
       FProjection->TileManager(FScale, {TZTKTilePyramidOption::KeepLocked}, isPremult);

@@ -133,6 +133,8 @@ protected:
   void PaintSquares(const TRect& clipRect);
   void PaintOverlays(const TRect& clipRect);
   void FillBackground(const TRect& clipRect);
+  // The background of the clip where the document's area leaves it.
+  void FillBackgroundAround(const TRect& clipRect, const TRect& document);
   // The overlays, then OnChange; the worker's geometry snapshot follows the view.
   void Changed();
 

@@ -228,14 +228,20 @@ void TZTKCustomImageRotatingViewer::PrepareViewportTransformation(const TZTKBitm
   FViewportTransformationValid = true;
 }
 
-// The turned image over the unturned checkerboard of the view: the square's colour first,
-// then the image's pixel composited over it.
-void TZTKCustomImageRotatingViewer::FillChecker(int32_t x, int32_t y, const void* source, void* dest,
+// The turned image over the unturned checkerboard of the view: the squares' colours first,
+// then the run of the image's pixels composited over them.
+void TZTKCustomImageRotatingViewer::FillChecker(int32_t x, int32_t y, int32_t count, const void* sources, void* dest,
                                                 uint32_t alpha) const {
   const int32_t k = SquaresCheckSize();
-  const bool differ = (((x - FTransformationImageOffsets.X) >> k) & 1) != (((y - FTransformationImageOffsets.Y) >> k) & 1);
-  std::memcpy(dest, differ ? &SquaresBColor : &SquaresFColor, sizeof(TColorRGBA8));
-  FTransformationPixelCombineEvent(source, dest, uint16_t(alpha), nullptr);
+  const int32_t rowBit = ((y - FTransformationImageOffsets.Y) >> k) & 1;
+  uint32_t same = 0, differ = 0;
+  std::memcpy(&same, &SquaresFColor, sizeof same);
+  std::memcpy(&differ, &SquaresBColor, sizeof differ);
+  auto* pixel = static_cast<uint32_t*>(dest);
+  for (int32_t i = 0; i < count; ++i) {
+    pixel[i] = (((x + i - FTransformationImageOffsets.X) >> k) & 1) != rowBit ? differ : same;
+  }
+  FTransformationLineCombineEvent(sources, dest, uint32_t(count), uint16_t(alpha), nullptr);
 }
 
 void TZTKCustomImageRotatingViewer::PaintProjection(const TRect& clipRect) {
@@ -247,7 +253,6 @@ void TZTKCustomImageRotatingViewer::PaintProjection(const TRect& clipRect) {
   if (buffer == nullptr || Projection() == nullptr) {
     return;
   }
-  FillBackground(clipRect);
   {
     bool isPremult = false;
     const std::shared_ptr<TZTKTileManager> levelTiles =
@@ -260,14 +265,20 @@ void TZTKCustomImageRotatingViewer::PaintProjection(const TRect& clipRect) {
     const TZTKBitmap level(levelTiles);
     PrepareViewportTransformation(level);
     FTransformationImageOffsets = {RoundToInt32(OffsetHorz()), RoundToInt32(OffsetVert())};
-    FTransformationPixelCombineEvent = PixelCombineTable[CompositeIndex(
+    FTransformationLineCombineEvent = LineCombineTable[CompositeIndex(
         level.ColorFormat(), TZTKColorFormat::RGBA8, isPremult ? TZTKBlendMode::BlendPreMult : TZTKBlendMode::Blend)];
     TZTKTransformFilledParams params;
     params.Transformation = &FViewportTransformation;
     params.ClippingRect = clipRect;
-    params.FillCallBack = [this](int32_t x, int32_t y, const void* f, void* b, uint32_t m) { FillChecker(x, y, f, b, m); };
+    params.FillCallBack = [this](int32_t x, int32_t y, int32_t count, const void* f, void* b, uint32_t m) {
+      FillChecker(x, y, count, f, b, m);
+    };
     const uint32_t background = BackgroundColor();
     std::memcpy(&params.ClearColor, &background, sizeof background);
+    // The background only around the turned image's bounds; inside them the blocks lay it
+    // where no document pixel lands.
+    const TRect bounds = FViewportTransformation.GetTransformedBounds();
+    FillBackgroundAround(clipRect, {bounds.Left, bounds.Top, bounds.Right + 1, bounds.Bottom + 1});
     TransformFilledTiled(*buffer, level, params, ParallelModeImagePaint.load());
   }
   if (OnPaintBuffer) {
@@ -284,10 +295,18 @@ void TransformFilledTiled(TZTKBackBuffer& dst, const TZTKBitmap& src, const TZTK
   }
   TZTKTransformation& transformation = *params.Transformation;
   // The bounds are cached before the blocks read them from several threads.
-  const TSize blockSize = GetStretchClipSize(transformation.SrcRectI(), transformation.GetTransformedBounds());
+  const TRect bounds = transformation.GetTransformedBounds();
+  const TSize blockSize = GetStretchClipSize(transformation.SrcRectI(), bounds);
   TZTKParallel::ForEachClip(area, blockSize, mode, [&](const TRect& block) {
     TZTKTransformFilledParams own = params;
     own.ClippingRect = block;
-    TransformFilled(dst, src, own);
+    if (!TransformFilled(dst, src, own)) {
+      const TRect empty = IntersectRect(block, {bounds.Left, bounds.Top, bounds.Right + 1, bounds.Bottom + 1});
+      uint32_t clear = 0;
+      std::memcpy(&clear, &params.ClearColor, sizeof clear);
+      for (int32_t y = empty.Top; y < empty.Bottom; ++y) {
+        std::fill_n(reinterpret_cast<uint32_t*>(dst.GetPixelPtr(empty.Left, y)), empty.Width(), clear);
+      }
+    }
   });
 }

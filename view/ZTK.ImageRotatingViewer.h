@@ -62,7 +62,7 @@ private:
   TPoint DocumentCentre();
   TPoint TurnAbout(TZTKAffineTransformation& transformation, TPoint& lastCentre, int32_t angle, TPoint point);
   void PrepareViewportTransformation(const TZTKBitmap& level);
-  void FillChecker(int32_t x, int32_t y, const void* source, void* dest, uint32_t alpha) const;
+  void FillChecker(int32_t x, int32_t y, int32_t count, const void* sources, void* dest, uint32_t alpha) const;
 
   int32_t FAngle = 0;
   TZTKAffineTransformation FViewportTransformation;
@@ -75,13 +75,14 @@ private:
   TPoint FViewportPointLastCenter;
   TPoint FControlToViewportLastCenter;
   TPoint FRotationOversize;
-  TPixelCombineEvent FTransformationPixelCombineEvent = NoPixelCombine;
+  TLineCombineEvent FTransformationLineCombineEvent = NoLineCombine;
   TPoint FTransformationImageOffsets;
 };
 
 using TZTKImageRotatingViewer = TZTKCustomImageRotatingViewer;
 
 // Paints src through params' transformation into the clip of params grown by one pixel to
-// the right and the bottom, in blocks on the engine's pool as mode says.
+// the right and the bottom, in blocks on the engine's pool as mode says. A block of the
+// transformed bounds where no pixel maps inside the source gets ClearColor.
 void TransformFilledTiled(TZTKBackBuffer& dst, const TZTKBitmap& src, const TZTKTransformFilledParams& params,
                           TZTKParallelMode mode);

@@ -4,11 +4,7 @@
 // repaint timed from the real window's paint events. The figures are printed (median and 99th
 // percentile); the case checks that every move repainted the canvas at the new place.
 
-#include "tests/e2e/Velmira.E2E.Kit.h"
-
-#include "commands/Velmira.Command.NewDocument.h"
-#include "core/contracts/Velmira.Interfaces.Command.h"
-#include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "tests/e2e/Velmira.E2E.ViewSpeedKit.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -25,41 +21,6 @@ constexpr int32_t LayerCount = 10;
 constexpr int ZoomPercents[] = {200, 400, 800, 100, 50, 25, 10};
 constexpr int MostZoom = 800;
 constexpr int ScrollPages = 6;
-
-// Times every paint event of one widget, from its delivery to the end of its handling.
-class TPaintTimer : public QObject {
-public:
-  explicit TPaintTimer(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
-
-  const std::vector<double>& Durations() const { return FDurations; }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || FInside)
-      return false;
-    // The event is handed on from here, inside the painter redirection the paint set up, so
-    // the time is the whole handling; the filter then swallows the original delivery.
-    FInside = true;
-    QElapsedTimer timer;
-    timer.start();
-    QCoreApplication::sendEvent(watched, event);
-    FDurations.push_back(double(timer.nsecsElapsed()) / 1e6);
-    FInside = false;
-    return true;
-  }
-
-private:
-  bool FInside = false;
-  std::vector<double> FDurations;
-};
-
-double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty())
-    return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t at = std::min(values.size() - 1, std::size_t(fraction * double(values.size() - 1) + 0.5));
-  return values[at];
-}
 
 // The viewer's horizontal scroll bar: a click on its trough right of the handle pages right.
 QScrollBar* HorizontalBar(TDocumentFrame& frame) {
@@ -80,26 +41,8 @@ QString FiguresFile(const TRoot& root) { return root.In("tmp") + QStringLiteral(
   const auto frame = [] { return OnlyFrame(); };
   const auto repainted = [&] { return timer && timer->Durations().size() > paintsBefore && Unlocked(); };
 
-  std::vector<TRoadStep> steps{
-      {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
-      {"a new document of 8000 x 8000",
-       [] {
-         const auto localization = Service<ILocalization>();
-         Service<ICommandFactory>()->Execute(
-             nullptr, CommandNameToString(TCommandName::NewDocument),
-             NewNewDocumentParameter(QString(), DocumentSide, DocumentSide, 72, false, false, {255, 255, 255},
-                                     *localization));
-       },
-       [&] {
-         TDocumentFrame* f = frame();
-         return f && f->isVisible() && f->DocumentViewer().width() > 0 && Unlocked();
-       },
-       {}, 3000, 120000},
-  };
-  for (int32_t count = 2; count <= LayerCount; ++count)
-    steps.push_back({"the layers palette's New layer", [] { ClickButton("New layer", "NewLayerBtn"); },
-                     [&, count] { return frame() && frame()->Data()->Layer().Count() == count && Unlocked(); },
-                     {}, 3000, 60000});
+  std::vector<TRoadStep> steps{{"the main window is ready", {}, MainWindowReady, {}, 3000, 120000}};
+  AddLargeDocumentSteps(steps, DocumentSide, LayerCount);
   steps.push_back({"the canvas timed", [&] { timer = new TPaintTimer(frame()->DocumentViewer()); },
                    [&] { return timer != nullptr; }});
   for (std::size_t at = 0; at < std::size(ZoomPercents); ++at) {
@@ -136,21 +79,8 @@ QString FiguresFile(const TRoot& root) { return root.In("tmp") + QStringLiteral(
                          },
                          [&] { return repainted() && HorizontalBar(*frame())->value() > scrollBefore; }});
   }
-  steps.push_back({"the figures", {}, [&] {
-                     const std::vector<double>& d = timer->Durations();
-                     const QString figures =
-                         QString::asprintf("%zu repaints of %d layers, median %.2f ms, 99th percentile %.2f ms", d.size(),
-                                           LayerCount, Percentile(d, 0.5), Percentile(d, 0.99));
-                     QFile out(FiguresFile(root));
-                     if (!out.open(QIODevice::WriteOnly) || out.write(figures.toUtf8()) != figures.toUtf8().size())
-                       FailRoad("the figures", QStringLiteral("cannot write ") + out.fileName());
-                     out.close();
-                     std::fprintf(stderr, "view speed done\n");
-                     std::fflush(stderr);
-                     // The document is not saved: the program is left here rather than asked to close it.
-                     std::_Exit(0);
-                     return true;
-                   }});
+  steps.push_back(RepaintFiguresStep(
+      timer, FiguresFile(root), [] { return QStringLiteral("%1 layers").arg(LayerCount); }, "view speed done"));
   const auto [code, at] = WalkRoad(steps);
   std::fprintf(stderr, "code %d step %s\n", code, at);
   std::_Exit(3);
@@ -164,9 +94,5 @@ TEST(Entry, ALargeDocumentZoomedAndScrolledRepaintsAtEachMove) {
   const TSharedRoot shared("VELMIRA_E2E_VIEW_SPEED_ROOT");
   const TRoot root = shared.Root();
   EXPECT_EXIT(RunViewSpeed(root), ::testing::ExitedWithCode(0), "view speed done");
-  QFile figures(FiguresFile(root));
-  ASSERT_TRUE(figures.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(figures.readAll());
-  std::printf("view speed: %s\n", qPrintable(text));
-  RecordProperty("repaints", text.toStdString());
+  PrintRepaintFigures(FiguresFile(root), "view speed");
 }

@@ -5,6 +5,7 @@
 #include "engine/composite/ZTK.BackBuffer.h"
 #include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.Transformation.h"
 
 #include <cstdint>
 #include <cstring>
@@ -26,6 +27,14 @@ inline void MakeTagged(TZTKBitmap& bitmap, int32_t width, int32_t height) {
     }
   }
   TZTKBitmapHelper(bitmap).WriteRect(0, 0, width, height, pixels.data());
+}
+
+// A transformation for a 10 x 10 source whose transformed bounds are (-80, 0) - (20, 9)
+// inclusive, covering a buffer at the origin, while every pixel maps past column 9.
+inline void PrepareMappingNowhere(TZTKAffineTransformation& t) {
+  t.Translate(-30, 0);
+  t.SetSrcRect({-50, 0, 50, 9});
+  t.PrepareTransform();
 }
 
 // Copies 4-byte pixels: shows exactly which source pixel landed where.

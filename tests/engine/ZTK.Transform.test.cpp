@@ -15,15 +15,17 @@ class Transform : public TEngineTest {};
 constexpr TColorRGBA8 Clear{1, 2, 3, 4};
 constexpr uint32_t ClearValue = 0x04030201;
 
-// A fill callback that copies the source pixel and records where it was called.
+// A fill callback that copies the source pixels and counts the pixels and runs it was given.
 struct TFillLog {
   int Calls = 0;
+  int Runs = 0;
   uint32_t Alpha = 0;
-  TPixelFillEvent Event() {
-    return [this](int32_t, int32_t, const void* f, void* b, uint32_t m) {
-      ++Calls;
+  TLineFillEvent Event() {
+    return [this](int32_t, int32_t, int32_t count, const void* f, void* b, uint32_t m) {
+      Calls += count;
+      ++Runs;
       Alpha = m;
-      std::memcpy(b, f, 4);
+      std::memcpy(b, f, std::size_t(count) * 4);
     };
   }
 };
@@ -48,6 +50,8 @@ TEST_F(Transform, FilledCopiesThroughIdentityAndClearsOutside) {
   TransformFilled(dst, src, params);
   EXPECT_EQ(params.ClippingRect, (TRect{0, 0, 11, 11}));
   EXPECT_EQ(log.Calls, 30);
+  // Each row's six mapped pixels come as one run.
+  EXPECT_EQ(log.Runs, 5);
   EXPECT_EQ(log.Alpha, 77u);
   for (int32_t y = 0; y < 12; ++y) {
     for (int32_t x = 0; x < 12; ++x) {
@@ -82,10 +86,7 @@ TEST_F(Transform, FilledWritesNothingWhenNoPixelMapsInside) {
   TZTKBitmap src;
   MakeTagged(src, 10, 10);
   TZTKAffineTransformation t;
-  t.Translate(-30, 0);
-  // The transformed bounds cover the whole buffer, but every pixel maps past column 9.
-  t.SetSrcRect({-50, 0, 50, 9});
-  t.PrepareTransform();
+  PrepareMappingNowhere(t);
   TZTKBackBuffer dst;
   MakeUntouched(dst, 10, 10);
   TFillLog log;

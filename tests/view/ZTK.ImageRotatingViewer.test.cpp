@@ -3,6 +3,7 @@
 #include "engine/ZTK.Document.h"
 #include "view/ZTK.BackBufferHelper.h"
 #include "tests/engine/ZTK.EngineTest.h"
+#include "tests/engine/ZTK.TransferTestKit.h"
 #include "tests/view/ZTK.GeometryPrinters.h"
 #include "tests/view/ZTK.PatternLayer.h"
 #include "tests/view/ZTK.TestApplication.h"
@@ -189,4 +190,24 @@ TEST_F(ZTKImageRotatingViewer, TransparentPixelsShowTheUnturnedCheckerboard) {
   EXPECT_EQ(PixelAt(ox + 1, oy + 1), foreground);
   EXPECT_EQ(PixelAt(ox + 4, oy + 1), background);
   EXPECT_EQ(PixelAt(ox + 5, oy + 5), foreground);
+}
+
+// Blocks of the turned image's bounds that no source pixel reaches still get the background:
+// nothing else lays it inside the bounds.
+TEST_F(ZTKImageRotatingViewer, TiledTransformClearsBlocksThatMapNowhere) {
+  TZTKBitmap src;
+  MakeTagged(src, 10, 10);
+  TZTKAffineTransformation t;
+  PrepareMappingNowhere(t);
+  TZTKBackBuffer dst;
+  MakeUntouched(dst, 12, 12);
+  TZTKTransformFilledParams params{&t, {0, 0, 8, 6}, [](int32_t, int32_t, int32_t, const void*, void*, uint32_t) {},
+                                   {1, 2, 3, 4}};
+  TransformFilledTiled(dst, src, params, TZTKParallelMode::MultiThreaded);
+  // The clip grown by one to the right and the bottom, within the transformed bounds.
+  for (int32_t y = 0; y < 12; ++y) {
+    for (int32_t x = 0; x < 12; ++x) {
+      ASSERT_EQ(At(dst, x, y), x <= 8 && y <= 6 ? 0x04030201u : Untouched) << x << "," << y;
+    }
+  }
 }
