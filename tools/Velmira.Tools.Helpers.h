@@ -9,12 +9,19 @@
 #include "engine/ZTK.Selection.h"
 #include "engine/base/ZTK.Types.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // The mask value a pixel must exceed to count as selected, by the mask's colour mode: half
 // coverage for 8 and 16 bits; nothing counts for None.
 int32_t SelectionThreshold(TZTKColorMode mode);
+
+// value held within 32 bits, for coordinates summed in 64 bits.
+inline int32_t Saturated(int64_t value) {
+  return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 // data is present and holds a selection.
 bool HasSelection(const TDocumentData* data);

@@ -10,6 +10,7 @@
 #include "core/contracts/Velmira.Interfaces.QuickInfo.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
 #include "tools/Velmira.Tools.Base.h"
+#include "tools/selection/Velmira.Tools.Selection.Move.h"
 #include "tools/selection/Velmira.Tools.Selection.Settings.h"
 
 #include <memory>
@@ -34,6 +35,11 @@ public:
   const std::shared_ptr<IProgress>& Progress() const { return FProgress; }
   ICommandFactory& CommandFactory() const { return *FCommandFactory; }
   TSelectionToolSettings& Settings() { return FSettings; }
+  // A mover of the selection's outline with the tool's services.
+  std::unique_ptr<TSelectionToolMoveSelection> NewMoveSelection() const {
+    return std::make_unique<TSelectionToolMoveSelection>(TSelectionToolMoveServices{
+        FDocuments, FUserInteraction, FQuickInfo, FLocalization, FPreferences, FMessenger});
+  }
   const TSelectionToolSettings& Settings() const { return FSettings; }
 
 protected:

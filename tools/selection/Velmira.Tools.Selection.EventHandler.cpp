@@ -1,17 +1,63 @@
 #include "tools/selection/Velmira.Tools.Selection.EventHandler.h"
 
+using Mode = TSelectionToolEventHandlerMode;
+
+Mode TSelectionToolEventHandler::ChooseMouse(int32_t documentID, const TToolMouseEventData& data) const {
+  return FMove->CanHandleMouse(documentID, data) ? Mode::Move : Mode::Create;
+}
+
+Mode TSelectionToolEventHandler::ChooseKeyboard(int32_t documentID, const TToolKeyboardEventData& data) const {
+  return FMove->CanHandleKeyboard(documentID, data) ? Mode::Move : Mode::None;
+}
+
+TSelectionToolEventHandlerBase* TSelectionToolEventHandler::Handler(Mode mode) const {
+  switch (mode) {
+    case Mode::Create:
+      return FCreate.get();
+    case Mode::Move:
+      return FMove.get();
+    case Mode::None:
+      break;
+  }
+  return nullptr;
+}
+
 void TSelectionToolEventHandler::MouseDown(int32_t documentID, const TToolMouseEventData& data) {
-  FActiveMouseMode = TSelectionToolEventHandlerMode::Create;
-  FCreate->MouseDown(documentID, data);
+  FActiveMouseMode = ChooseMouse(documentID, data);
+  Handler(FActiveMouseMode)->MouseDown(documentID, data);
 }
 
 void TSelectionToolEventHandler::MouseMove(int32_t documentID, const TToolMouseEventData& data) {
-  if (FActiveMouseMode == TSelectionToolEventHandlerMode::Create)
-    FCreate->MouseMove(documentID, data);
+  if (TSelectionToolEventHandlerBase* handler = Handler(FActiveMouseMode))
+    handler->MouseMove(documentID, data);
 }
 
 void TSelectionToolEventHandler::MouseUp(int32_t documentID, const TToolMouseEventData& data) {
-  if (FActiveMouseMode == TSelectionToolEventHandlerMode::Create)
-    FCreate->MouseUp(documentID, data);
-  FActiveMouseMode = TSelectionToolEventHandlerMode::None;
+  if (TSelectionToolEventHandlerBase* handler = Handler(FActiveMouseMode))
+    handler->MouseUp(documentID, data);
+  FActiveMouseMode = Mode::None;
+}
+
+void TSelectionToolEventHandler::MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) {
+  if (TSelectionToolEventHandlerBase* handler = Handler(FActiveMouseMode)) {
+    handler->MouseCursor(documentID, data, cursor);
+    return;
+  }
+  cursor = TCustomCursor::No;
+  FMove->MouseCursor(documentID, data, cursor);
+  if (cursor == TCustomCursor::No)
+    FCreate->MouseCursor(documentID, data, cursor);
+}
+
+void TSelectionToolEventHandler::KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) {
+  if (FActiveKeyboardMode == Mode::None)
+    FActiveKeyboardMode = ChooseKeyboard(documentID, data);
+  if (TSelectionToolEventHandlerBase* handler = Handler(FActiveKeyboardMode))
+    handler->KeyboardDown(documentID, data);
+}
+
+void TSelectionToolEventHandler::KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) {
+  if (TSelectionToolEventHandlerBase* handler = Handler(FActiveKeyboardMode))
+    handler->KeyboardUp(documentID, data);
+  FActiveKeyboardMode = Mode::None;
 }

@@ -1,30 +1,46 @@
 #pragma once
 // Routes the selection tool's pointer and key events to the sub-handler that owns the press or
-// key sequence: every press drags a new shape.
+// key sequence: a press inside the selection in Normal mode moves its outline, any other press
+// drags a new shape; the nudge keys move the outline.
 
 #include "tools/selection/Velmira.Tools.Selection.EventHandler.Create.h"
+#include "tools/selection/Velmira.Tools.Selection.EventHandler.Move.h"
 
 #include <memory>
 
-enum class TSelectionToolEventHandlerMode : uint8_t { None, Create };
+enum class TSelectionToolEventHandlerMode : uint8_t { None, Create, Move };
 
 class TSelectionToolEventHandler {
 public:
   explicit TSelectionToolEventHandler(TSelectionToolBase& selectionTool)
-      : FCreate(std::make_unique<TSelectionToolEventHandlerCreate>(selectionTool)) {}
+      : FCreate(std::make_unique<TSelectionToolEventHandlerCreate>(selectionTool)),
+        FMove(std::make_unique<TSelectionToolEventHandlerMove>(selectionTool)) {}
 
   bool CanHandleMouse(int32_t, const TToolMouseEventData&) const { return true; }
+  // Whether a handler takes the key.
+  bool CanHandleKeyboard(int32_t documentID, const TToolKeyboardEventData& data) const {
+    return ChooseKeyboard(documentID, data) != TSelectionToolEventHandlerMode::None;
+  }
   void MouseDown(int32_t documentID, const TToolMouseEventData& data);
   void MouseMove(int32_t documentID, const TToolMouseEventData& data);
   void MouseUp(int32_t documentID, const TToolMouseEventData& data);
-  void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) {
-    FCreate->MouseCursor(documentID, data, cursor);
-  }
+  void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor);
+  void KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data);
+  void KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data);
 
   TSelectionToolEventHandlerMode ActiveMouseMode() const { return FActiveMouseMode; }
+  TSelectionToolEventHandlerMode ActiveKeyboardMode() const { return FActiveKeyboardMode; }
   TSelectionToolEventHandlerCreate& Create() { return *FCreate; }
+  TSelectionToolEventHandlerMove& Move() { return *FMove; }
 
 private:
+  TSelectionToolEventHandlerMode ChooseMouse(int32_t documentID, const TToolMouseEventData& data) const;
+  TSelectionToolEventHandlerMode ChooseKeyboard(int32_t documentID, const TToolKeyboardEventData& data) const;
+  // Null for None.
+  TSelectionToolEventHandlerBase* Handler(TSelectionToolEventHandlerMode mode) const;
+
   std::unique_ptr<TSelectionToolEventHandlerCreate> FCreate;
+  std::unique_ptr<TSelectionToolEventHandlerMove> FMove;
   TSelectionToolEventHandlerMode FActiveMouseMode = TSelectionToolEventHandlerMode::None;
+  TSelectionToolEventHandlerMode FActiveKeyboardMode = TSelectionToolEventHandlerMode::None;
 };

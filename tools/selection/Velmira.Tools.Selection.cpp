@@ -3,6 +3,8 @@
 #include "tools/Velmira.Tools.h"
 #include "tools/selection/Velmira.Tools.Selection.Create.EventsExecutor.h"
 #include "tools/selection/Velmira.Tools.Selection.Create.EventsItem.h"
+#include "tools/selection/Velmira.Tools.Selection.Move.EventsExecutor.h"
+#include "tools/selection/Velmira.Tools.Selection.Move.EventsItem.h"
 
 #include <utility>
 
@@ -82,8 +84,34 @@ void TSelectionTool::MouseCursor(int32_t documentID, const TToolMouseEventData& 
     FEventHandler->MouseCursor(documentID, data, cursor);
 }
 
+void TSelectionTool::KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) {
+  if (documentID == NoDocumentID)
+    return;
+  if (FInput == TSelectionToolInput::None && !GetInUse()) {
+    FToolInUse = FEventHandler->CanHandleKeyboard(documentID, data);
+    if (!FToolInUse)
+      return;
+    FInput = TSelectionToolInput::Keyboard;
+    FEventHandler->KeyboardDown(documentID, data);
+  } else if (FInput == TSelectionToolInput::Keyboard && GetInUse()) {
+    FEventHandler->KeyboardDown(documentID, data);
+  }
+}
+
+void TSelectionTool::KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) {
+  if (FInput != TSelectionToolInput::Keyboard)
+    return;
+  FInput = TSelectionToolInput::None;
+  if (documentID != NoDocumentID && GetInUse()) {
+    FEventHandler->KeyboardUp(documentID, data);
+    FToolInUse = false;
+  }
+}
+
 void RegisterSelectionToolTypes() {
   RegisterTool<TSelectionTool, ISelectionTool>(QStringLiteral("TSelectionTool"));
   RegisterSelectionToolCreateEventsItem();
   RegisterSelectionToolCreateEventsExecutorTypes();
+  RegisterSelectionToolMoveEventsItem();
+  RegisterSelectionToolMoveEventsExecutorTypes();
 }

@@ -9,7 +9,7 @@
 #include <memory>
 
 // The kind of input the tool is serving.
-enum class TSelectionToolInput : uint8_t { None, Mouse };
+enum class TSelectionToolInput : uint8_t { None, Mouse, Keyboard };
 
 class TSelectionTool : public TSelectionToolBase,
                        public ISelectionTool,
@@ -57,9 +57,9 @@ public:
   void MouseMove(int32_t documentID, const TToolMouseEventData& data) override;
   void MouseUp(int32_t documentID, const TToolMouseEventData& data) override;
   void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) override;
-  // Keys take no part in a drag, and the tool has no key sequence of its own.
-  void KeyboardDown(int32_t, const TToolKeyboardEventData&) override {}
-  void KeyboardUp(int32_t, const TToolKeyboardEventData&) override {}
+  // A key sequence nudges the selection's outline; keys during a drag are ignored.
+  void KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) override;
+  void KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) override;
 
   TSelectionToolInput Input() const { return FInput; }
   // Null before Initialize.
@@ -71,5 +71,5 @@ private:
 };
 
 // Registers the tool for ITool under "TSelectionTool" and for ISelectionTool, one instance, its
-// recorded item and that item's executor.
+// recorded items and their executors.
 void RegisterSelectionToolTypes();

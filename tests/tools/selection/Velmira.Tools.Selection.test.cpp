@@ -62,6 +62,8 @@ TEST_F(SelectionTool, TheStyleAndShiftConstrainTheDrag) {
   Tool.SetStyle(TSelectionToolStyle::FixedRatio);
   Tool.SetSize({200, 100});
   EXPECT_EQ(DragExtent({50, 50}, {90, 55}), (TSize{80, 40}));
+  // A press inside the selection would move it.
+  Data().Selection().ReleaseMask();
   Tool.SetStyle(TSelectionToolStyle::FixedSize);
   Tool.SetSize({0, 0});
   EXPECT_EQ(DragExtent({50, 50}, {10, 10}), (TSize{1, 1}));

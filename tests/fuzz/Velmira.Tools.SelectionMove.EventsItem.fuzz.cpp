@@ -1,0 +1,84 @@
+// A recorded outline move replayed from damaged or hostile bytes: whatever the offset, the
+// replay moves the selection to a place of the same size, leaves the mask and the interface
+// as they were, and its change undoes and redoes.
+
+#include "core/Core.MemoryStream.h"
+#include "document/Core.DocumentData.h"
+#include "engine/base/ZTK.Rounding.h"
+#include "files/events/Core.Events.Factory.h"
+#include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.FuzzEngine.h"
+#include "tests/support/Velmira.StandIn.Localization.h"
+#include "tests/support/Velmira.StandIn.Preferences.h"
+#include "tests/support/Velmira.StandIn.RecordingQuickInfo.h"
+#include "tests/support/Velmira.TestMessenger.h"
+#include "tools/selection/Velmira.Tools.Selection.Move.EventsExecutor.h"
+#include "tools/selection/Velmira.Tools.Selection.Move.EventsItem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Counts blocks against unblocks.
+class TCountingInteraction : public IUserInteraction {
+public:
+  void Block(TInteractions) override { ++Depth; }
+  void Block(TInteractions, const TBlockExceptions&) override { ++Depth; }
+  void Unblock(TInteractions) override { --Depth; }
+  bool IsBlocked(TInteraction) override { return Depth > 0; }
+
+  int Depth = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  StartFuzzEngine();
+  static const bool registered = [] {
+    RegisterSelectionToolMoveEventsItem();
+    return true;
+  }();
+  (void)registered;
+  const std::shared_ptr<TEventsItem> item = CreateEventsItem(ToolEventsKey(TToolEventsID::SelectionMove));
+  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+  try {
+    if (!item->LoadFrom(&stream))
+      return 0;
+  } catch (const EStreamError&) {
+    return 0;
+  }
+
+  auto documents = std::make_shared<TDataDocuments>();
+  auto document = std::make_shared<TDataDocument>(
+      1, std::make_unique<TDocumentData>(QString(), 48, 32, 72, TZTKColorMode::RGB8, QStringLiteral("New"), 8, false,
+                                         QString()));
+  TDocumentData& documentData = *document->Data();
+  documentData.Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+  if (size % 2 == 1)
+    documentData.Selection().CreateMask({4, 4, 20, 12}, ZTKChannel16Full);
+  documents->Documents.push_back(document);
+  auto interaction = std::make_shared<TCountingInteraction>();
+  TSelectionToolMoveEventsExecutor executor(documents, interaction, std::make_shared<TStandInQuickInfo>(),
+                                            std::make_shared<TStandInLocalization>(),
+                                            std::make_shared<TStandInPreferences>(), std::make_shared<TTestMessenger>());
+  const int32_t entries = documentData.History().EntryCount();
+  executor.Execute(item);
+  if (interaction->Depth != 0)
+    std::abort();
+  if (documentData.Selection().IsPresent()) {
+    const TRect place = RoundRect(documentData.Selection().Location());
+    if (int64_t(place.Right) - place.Left != 16 || int64_t(place.Bottom) - place.Top != 8)
+      std::abort();
+  }
+  if (documentData.History().EntryCount() > entries) {
+    THistoryItemRestoreOptions options;
+    documentData.History().StepBack(options);
+    if (RoundRect(documentData.Selection().Location()) != TRect{4, 4, 20, 12})
+      std::abort();
+    documentData.History().StepForward(options);
+  }
+  return 0;
+}
