@@ -16,7 +16,6 @@
 #include "paintcore/Core.PaintCore.Imagestamp.h"
 #include "presets/Velmira.PresetIds.h"
 #include "presets/Velmira.PresetLibrary.Views.h"
-#include "tools/Velmira.Tools.Painting.Preset.h"
 
 #include <atomic>
 #include <map>
@@ -196,8 +195,9 @@ private:
   mutable std::mutex FLock;
   TPaintCoreBrushSettings FSettings;
   TBrushVariantInput FInput;
-  // Until changed, the presets name the program's default captured brush.
-  TBrushVariantPresets FPresets{TPaintingToolPreset::DefaultCapturedID, QString()};
+  // Until changed, the presets name no captured brush: the variant paints with the captured
+  // library's active one, which the session keeps.
+  TBrushVariantPresets FPresets;
 };
 
 // What SetDefaultVariant stored of a variant.

@@ -16,4 +16,7 @@ public:
   // the captured library's active item when it holds neither; the empty GUID when there is no
   // active variant.
   virtual QUuid GetCapturedID() = 0;
+  // The active variant paints with the captured brush from now on (its identifier and name
+  // stored in the variant's presets); nothing without an active variant.
+  virtual void SetCapturedID(const QUuid& id) = 0;
 };

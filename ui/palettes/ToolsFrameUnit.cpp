@@ -204,6 +204,9 @@ void TToolsFrame::InitPresetBox(TPresetBox& entry, const std::shared_ptr<const T
       return;
     TUpdateGuard guard(FUpdateCount);
     preset->Library->SetActiveItem(preset->Box->Selected());
+    // The active variant paints with the captured brush chosen here, and shows it again.
+    if (preset->Box == FCapturedBox && FBrushSettingsHelper)
+      FBrushSettingsHelper->SetCapturedID(preset->Box->Selected());
   };
   box->OnShowDropDown = [this, preset](QWidget*) {
     if (!FPresetSelectorHelper)

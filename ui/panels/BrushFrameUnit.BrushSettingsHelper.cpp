@@ -157,3 +157,10 @@ QUuid TBrushSettingsHelper::GetCapturedID() {
   TBrushVariantPresets presets;
   return GetPresets(presets) ? GetCapturedID(presets) : QUuid();
 }
+
+void TBrushSettingsHelper::SetCapturedID(const QUuid& id) {
+  QString name;
+  FCapturedLibrary->GetItemName(id, name);
+  int32_t count = 0;
+  UpdatePresets(count, [&](TBrushVariantPresets& presets) { presets = TBrushVariantPresets{id, name}; });
+}

@@ -72,6 +72,7 @@ public:
   bool GetFeatures(uint64_t& features) override;
   // The captured brush of the active variant's presets; the empty GUID without a variant.
   QUuid GetCapturedID() override;
+  void SetCapturedID(const QUuid& id) override;
 
 private:
   std::shared_ptr<IBrushVariant> ActiveVariant();

@@ -95,7 +95,8 @@ TEST_F(StandInProgramBrushes, TheVariantsAnnounceEveryChangeOfTheirRecords) {
   });
   const std::shared_ptr<IBrushVariant> variant = Container.Resolve<IBrushLibrary>()->GetVariant(StandInDefaultBrushID);
   ASSERT_NE(variant, nullptr);
-  EXPECT_EQ(variant->GetPresets().CapturedId, TPaintingToolPreset::DefaultCapturedID);
+  // A new variant names no captured brush: it paints with the captured library's active one.
+  EXPECT_TRUE(variant->GetPresets().CapturedId.isNull());
   TPaintCoreBrushSettings settings = variant->GetSettings();
   settings.Size_Size = 33;
   variant->SetSettings(settings);
