@@ -6,6 +6,7 @@
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
+#include "ui/panels/BrushPopupFrameUnit.Access.h"
 
 #include <QMenu>
 
@@ -334,6 +335,24 @@ TEST_F(BrushToolOptionsFrame, TheBrushPaletteButtonOpensNothingWithoutPalettes) 
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->property("imageIndex").toInt(), 68);
   button->click();
+}
+
+class TCountingPopup : public IBrushPopup {
+public:
+  void Show() override { ++Shown; }
+  void Hide() override {}
+  int Shown = 0;
+};
+
+// A right click on the canvas with the brush tool opens the brush popup; another tool's does not.
+TEST(BrushToolOptionsFramePopup, TheBrushToolsPopupRequestOpensTheBrushPopup) {
+  auto popup = std::make_shared<TCountingPopup>();
+  TPaletteServices services([&popup](TContainer& container) { container.RegisterInstance<IBrushPopup>(popup); });
+  TBrushToolOptionsFrame frame(services.Container);
+  services.Messenger->SendMessage(nullptr, TToolsShowPopupMessage(TToolName::Eraser));
+  EXPECT_EQ(popup->Shown, 0);
+  services.Messenger->SendMessage(nullptr, TToolsShowPopupMessage(TToolName::Brush));
+  EXPECT_EQ(popup->Shown, 1);
 }
 
 } // namespace
