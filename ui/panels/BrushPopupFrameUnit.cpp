@@ -13,6 +13,7 @@
 #include "ui/controls/OVT.FMX.AngleEdit.h"
 #include "ui/controls/OVT.FMX.ColorPicker.h"
 #include "ui/controls/OVT.FMX.ColorSetView.h"
+#include "ui/controls/OVT.FMX.Cursor.h"
 #include "ui/controls/OVT.FMX.PresetHistory.h"
 #include "ui/controls/OVT.FMX.PresetView.h"
 #include "ui/controls/OVT.FMX.Styles.h"
@@ -52,6 +53,9 @@ TBrushPopupFrame::TBrushPopupFrame(TContainer& container, QWidget* parent) : QWi
   LeftButtonDown = [] { return (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0; };
 
   CreateControls();
+  // Picking a swatch is a dropper's work.
+  if (const auto cursors = FindService<ICustomCursor>(container))
+    TOVTCursorService::SetCursor(FColorsHistoryView, cursors->Get(TCustomCursor::DropperTool));
   for (const auto& [button, image] : {std::pair{FResetRotationBtn, 70}, {FResetZoomBtn, 72}, {FSwapColorsBtn, 71}})
     TPaletteFrame::SetButtonImage(*button, buttonImages, image);
   FZoomMapping.CreateOneThird(float(FZoomBar->minimum()), float(FZoomBar->maximum()), 100.0f);

@@ -214,6 +214,7 @@ void TBrushToolOptionsFrame::CreateControls() {
   separator("BrushPaletteSeparator");
   auto* modeLabel = new TOVTLabel(_(QStringLiteral("Mode:")), this);
   modeLabel->setObjectName(QStringLiteral("BrushModeLabel"));
+  modeLabel->SetAutoWidth(true);
   row->addWidget(modeLabel);
   row->addSpacing(int(LabelMargin));
   FModeLineButton = button(new TOVTPopupMenuButton(this), "BrushModeLineButton", 17);
@@ -228,6 +229,7 @@ void TBrushToolOptionsFrame::CreateControls() {
     const QString prefix = QString::fromLatin1(field.Prefix);
     auto* label = new TOVTLabel(_(QString::fromLatin1(field.Caption)), FBrushControlsLayout);
     label->setObjectName(prefix + QStringLiteral("Label"));
+    label->SetAutoWidth(true);
     FBrushControlsArrangement->SetMargins(label, LabelMargin, LabelMargin);
     auto* edit = new TOVTComboTrackBar(FBrushControlsLayout);
     edit->setObjectName(prefix + QStringLiteral("Edit"));

@@ -7,8 +7,13 @@
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
 #include "ui/panels/BrushPopupFrameUnit.Access.h"
+#include "ui/panels/BrushToolOptionsFrameUnit.ArrangementHelper.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QWindow>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +199,12 @@ TEST_F(BrushToolOptionsFrame, ShowsTheGroupsTheVariantUsesAndClosesTheGaps) {
     return [](TPaintCoreBrushSettings&) {};
   };
   SetVariant(find(true));
+  // The labels take their texts' width.
+  auto* label = Frame->findChild<QLabel*>(QStringLiteral("BrushResatLabel"));
+  EXPECT_EQ(label->text(), QStringLiteral("Resat:"));
+  EXPECT_EQ(label->width(), int(std::ceil(MeasureLabelText(label->font(), label->text(),
+                                                           Frame->window()->windowHandle()->devicePixelRatio())
+                                              .width())));
   const int grainX = x("BrushGrainLabel");
   EXPECT_GT(x("BrushResatLabel"), grainX);
   SetVariant(find(false));
