@@ -3,6 +3,7 @@
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "paintcore/Core.PaintCore.BrushType.h"
+#include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
@@ -364,6 +365,20 @@ TEST(BrushToolOptionsFramePopup, TheBrushToolsPopupRequestOpensTheBrushPopup) {
   EXPECT_EQ(popup->Shown, 0);
   services.Messenger->SendMessage(nullptr, TToolsShowPopupMessage(TToolName::Brush));
   EXPECT_EQ(popup->Shown, 1);
+}
+
+// A clone stroke from the painted document itself tells the user why nothing was painted.
+TEST(BrushToolOptionsFrameCloneSource, AnInvalidCloneSourceIsShownAsAnError) {
+  auto dialogs = std::make_shared<TFakeDialogs>();
+  TPaletteServices services([&dialogs](TContainer& container) { container.RegisterInstance<IDialogs>(dialogs); });
+  TBrushToolOptionsFrame frame(services.Container);
+  services.Messenger->SendMessage(nullptr, TBrushToolCloneSourceInvalidMessage());
+  const std::vector<TFakeDialogs::TBox> boxes = dialogs->Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Message,
+            QStringLiteral("Could not complete your request because the clone source and the current document are the same."));
+  EXPECT_EQ(boxes[0].Type, TMsgDlgType::Error);
+  EXPECT_EQ(boxes[0].Buttons, TMsgDlgButtons{TMsgDlgBtn::OK});
 }
 
 } // namespace
