@@ -5,7 +5,9 @@
 #include "paintcore/Core.PaintCore.BrushType.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
+#include "tests/support/Velmira.Commands.TestKit.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
+#include "ui/controls/OVT.FMX.PresetComboBox.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
 #include "ui/panels/BrushPopupFrameUnit.Access.h"
 #include "ui/panels/BrushToolOptionsFrameUnit.ArrangementHelper.h"
@@ -340,6 +342,40 @@ TEST_F(BrushToolOptionsFrame, LineModeTogglesAndMirrorModeCycles) {
   Brush->PaintMode = TBrushToolPaintMode::Freehand;
   Services.Messenger->SendMessage(this, TToolsResetMessage(TToolName::Brush));
   EXPECT_EQ(modeButton->property("imageIndex").toInt(), 17);
+}
+
+// The four boxes list their libraries, log unknown items under the frame's name and make a
+// choice the library's active item without reading it back.
+TEST_F(BrushToolOptionsFrame, ThePresetBoxesFollowTheirLibraries) {
+  TLogRecorder log;
+  const QUuid first = QUuid::createUuid(), second = QUuid::createUuid();
+  Services.Gradient->Entries = {{first, QStringLiteral("Dawn")}, {second, QStringLiteral("Dusk")}};
+  Services.Gradient->Active = first;
+  Frame->UpdateControls();
+  auto* box = Frame->findChild<TOVTPresetComboBox*>(QStringLiteral("BrushGradientBox"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Selected(), first);
+  EXPECT_EQ(box->OnGetItemsCount(), 2);
+  TGUID id;
+  box->OnCreateItem(5, id);
+  EXPECT_EQ(id, QUuid());
+  EXPECT_TRUE(log.Contains(QStringLiteral("{TBrushToolOptionsFrame} Invalid create gradient index 5")));
+  TOVTPresetViewItem gone(second);
+  Services.Gradient->Entries.pop_back();
+  box->OnUpdateItem(gone);
+  EXPECT_TRUE(log.Contains(QStringLiteral("{TBrushToolOptionsFrame} Invalid update gradient ") +
+                           PresetIDToString(second)));
+  Services.Gradient->Entries.push_back({second, QStringLiteral("Dusk")});
+  box->SetSelected(second);
+  EXPECT_EQ(Services.Gradient->Active, second);
+  EXPECT_EQ(Services.Gradient->ActiveChanges, 1);
+  box->OnButtonClick(box, TOVTPresetComboBoxButton::Menu);
+  EXPECT_EQ(Services.Selector->Calls.back(), QStringLiteral("Menu:3"));
+
+  TOVTPresetViewItem unknownCaptured(QUuid::createUuid());
+  Frame->findChild<TOVTPresetComboBox*>(QStringLiteral("BrushCapturedBox"))->OnUpdateItem(unknownCaptured);
+  EXPECT_TRUE(log.Contains(QStringLiteral("{TBrushToolOptionsFrame} Invalid update captured ") +
+                           PresetIDToString(unknownCaptured.ID())));
 }
 
 TEST_F(BrushToolOptionsFrame, TheBrushPaletteButtonOpensNothingWithoutPalettes) {
