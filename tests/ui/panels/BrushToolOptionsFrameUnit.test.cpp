@@ -1,5 +1,6 @@
 #include "ui/panels/BrushToolOptionsFrameUnit.h"
 
+#include "core/contracts/Velmira.Interfaces.BrushHistory.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "paintcore/Core.PaintCore.BrushType.h"
@@ -401,6 +402,29 @@ TEST(BrushToolOptionsFramePopup, TheBrushToolsPopupRequestOpensTheBrushPopup) {
   EXPECT_EQ(popup->Shown, 0);
   services.Messenger->SendMessage(nullptr, TToolsShowPopupMessage(TToolName::Brush));
   EXPECT_EQ(popup->Shown, 1);
+}
+
+class TRemovingBrushHistory : public IBrushHistory {
+public:
+  bool LoadSession(const TSessionValues&) override { return true; }
+  bool SaveSession(TSessionValues&) override { return true; }
+  int32_t ItemCount() override { return 0; }
+  QUuid GetItem(int32_t) override { return {}; }
+  void AddItem(const QUuid&) override {}
+  void RemoveItem(const QUuid& value) override { Removed.push_back(value); }
+  std::vector<QUuid> Removed;
+};
+
+// A deleted variant leaves the recent brushes; other changes of it do not touch them.
+TEST(BrushToolOptionsFrameHistory, ADeletedVariantLeavesTheRecentBrushes) {
+  auto history = std::make_shared<TRemovingBrushHistory>();
+  TPaletteServices services([&history](TContainer& container) { container.RegisterInstance<IBrushHistory>(history); });
+  TBrushToolOptionsFrame frame(services.Container);
+  const QUuid id = QUuid::createUuid();
+  services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(id, int32_t(TBrushVariantChangedContent::Name)));
+  EXPECT_TRUE(history->Removed.empty());
+  services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(id, int32_t(TBrushVariantChangedContent::Delete)));
+  EXPECT_EQ(history->Removed, std::vector<QUuid>{id});
 }
 
 // A clone stroke from the painted document itself tells the user why nothing was painted.
