@@ -32,6 +32,7 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace {
@@ -236,6 +237,8 @@ void TBrushToolOptionsFrame::CreateControls() {
     edit->SetValueType(TOVTComboTrackBar::TValueType::Integer);
     edit->SetRange(field.Minimum, field.Maximum);
     edit->setFixedSize(EditWidth, 22);
+    // A number pad on touch screens.
+    edit->Edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     edit->move(0, (FrameSize.height() - 22) / 2);
     label->SetScrubControl(edit);
     FValueEdits.push_back(edit);
