@@ -7,6 +7,7 @@
 #include "tools/magicwand/Velmira.Tools.MagicWand.Create.EventsItem.h"
 #include "tools/selection/Velmira.Tools.Selection.Change.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -31,10 +32,17 @@ bool TMagicWandToolCreate::IsPosValid(int32_t documentID, TPoint pos) const {
 
 int64_t TMagicWandToolCreate::RequiredBytes(const TDocumentData& data, bool allLayer) {
   const int64_t mask = BytesPerPixel(data.ToColorFormat(TZTKColorFormat::Gray8));
+  const int64_t rgba = BytesPerPixel(data.ToColorFormat(TZTKColorFormat::RGBA8));
   if (allLayer)
-    return int64_t(data.Width()) * data.Height() * (2 * mask + BytesPerPixel(data.ToColorFormat(TZTKColorFormat::RGBA8)));
-  const TZTKBitmap& pixel = data.Layer().Active()->Pixel();
-  return int64_t(pixel.Width()) * pixel.Height() * (2 * mask + pixel.Bpp());
+    return int64_t(data.Width()) * data.Height() * (2 * mask + rgba);
+  // The copy of the layer is enlarged over the document where the layer does not cover it, and
+  // the masks take the copy's size.
+  const TPixelLayer& layer = *data.Layer().Active();
+  const TRect bounds = layer.Bounds();
+  const int64_t width = int64_t(std::max(bounds.Right, data.Width())) - std::min(bounds.Left, 0);
+  const int64_t height = int64_t(std::max(bounds.Bottom, data.Height())) - std::min(bounds.Top, 0);
+  const int64_t bpp = layer.Pixel().Empty() ? rgba : layer.Pixel().Bpp();
+  return width * height * (2 * mask + bpp);
 }
 
 TToolResult TMagicWandToolCreate::Select(int32_t documentID, const TMagicWandClick& click, bool trim) {

@@ -36,14 +36,15 @@ public:
 
   // Invalid without document data, for a point outside the document, a mode or sample size out
   // of range, or nothing to sample (no active layer, or a group without AllLayer);
-  // NotEnoughMemory when the source and two masks do not fit in virtual memory; Ok after the
+  // NotEnoughMemory when RequiredBytes does not fit in virtual memory; Ok after the
   // change. Only Ok changes the document. An exception of the change passes on, with the
   // progress hidden and the history entry and the selection's update closed.
   TToolResult Select(int32_t documentID, const TMagicWandClick& click, bool trim);
 
   // The document is open and pos lies in it, right and bottom edges excluded.
   bool IsPosValid(int32_t documentID, TPoint pos) const;
-  // The bytes the work holds at once: the source and two masks.
+  // The bytes the work holds at once: the source (the layer's copy covers the document too) and
+  // two masks of its size.
   static int64_t RequiredBytes(const TDocumentData& data, bool allLayer);
 
 private:

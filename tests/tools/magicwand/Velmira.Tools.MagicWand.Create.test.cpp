@@ -68,6 +68,16 @@ TEST_F(MagicWandToolCreate, RefusedRequestsLeaveTheDocumentUntouched) {
   EXPECT_EQ(Creator.Select(1, {{1, 1}}, false), R::Ok);
 }
 
+TEST_F(MagicWandToolCreate, TheMemoryNeededCoversTheCopyEnlargedOverTheDocument) {
+  TDocumentData& data = *Services.Documents->Open(2, 40, 20, TZTKColorMode::RGB16)->Data();
+  TPixelLayer& layer = AddWandLayer(data, 20, 10);
+  // Masks of 2 bytes and a layer of 8, over the document.
+  EXPECT_EQ(TMagicWandToolCreate::RequiredBytes(data, false), 40 * 20 * (2 * 2 + 8));
+  layer.SetLocation({-10, 15, 10, 25});
+  EXPECT_EQ(TMagicWandToolCreate::RequiredBytes(data, false), 50 * 25 * (2 * 2 + 8));
+  EXPECT_EQ(TMagicWandToolCreate::RequiredBytes(data, true), 40 * 20 * (2 * 2 + 8));
+}
+
 TEST_F(MagicWandToolCreate, AReplayOnAGroupOrWithoutLayersLeavesTheSelectionAsItWas) {
   Data().Selection().CreateMask({2, 2, 8, 8}, ZTKChannel16Full);
   const std::vector<uint16_t> before = MaskValues(Data());
