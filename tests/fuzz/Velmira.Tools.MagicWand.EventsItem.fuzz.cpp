@@ -2,13 +2,11 @@
 // sample size, tolerance and flags, the replay refuses it without a history entry or event
 // item, or leaves a document whose change undoes to the selection before and redoes.
 
-#include "core/Core.MemoryStream.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
-#include "engine/base/ZTK.Rounding.h"
-#include "files/events/Core.Events.Factory.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FuzzEngine.h"
+#include "tests/support/Velmira.FuzzSelectionReplay.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -51,14 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)registered;
-  const std::shared_ptr<TEventsItem> item = CreateEventsItem(ToolEventsKey(TToolEventsID::MagicWandCreate));
-  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  try {
-    if (!item->LoadFrom(&stream))
-      return 0;
-  } catch (const EStreamError&) {
+  const std::shared_ptr<TEventsItem> item = LoadFuzzEventsItem(ToolEventsKey(TToolEventsID::MagicWandCreate), data, size);
+  if (!item)
     return 0;
-  }
 
   auto documents = std::make_shared<TDataDocuments>();
   const std::shared_ptr<TDataDocument> document = StripedDocument(size % 3 == 2);
@@ -70,21 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                               std::make_shared<TQuietProgress>(),
                                               std::make_shared<TStandInLocalization>(),
                                               std::make_shared<TTestMessenger>());
-  const bool selected = documentData.Selection().IsPresent();
-  const int32_t entries = documentData.History().EntryCount();
-  const int32_t events = documentData.Events().Count();
-  executor.Execute(item);
-  const bool changed = documentData.History().EntryCount() > entries;
-  // An entry and an item come together, or neither.
-  if (changed != (documentData.Events().Count() > events))
-    std::abort();
-  if (changed) {
-    THistoryItemRestoreOptions options;
-    documentData.History().StepBack(options);
-    if (documentData.Selection().IsPresent() != selected ||
-        (selected && RoundRect(documentData.Selection().Location()) != TRect{4, 4, 20, 20}))
-      std::abort();
-    documentData.History().StepForward(options);
-  }
+  ExpectReplayUndoes(documentData, [&] { executor.Execute(item); }, {4, 4, 20, 20});
   return 0;
 }
