@@ -7,10 +7,7 @@
 
 #include "view/ZTK.BackBufferHelper.h"
 
-#include <QLineEdit>
-
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -50,21 +47,10 @@ QString FirstDifference(TDocumentFrame& frame) {
   for (const int percent : ZoomPercents) {
     steps.push_back({"a zoom typed into the status bar",
                      [&, percent] {
-                       auto* edit = frame()->findChild<QLineEdit*>(QStringLiteral("StatusBarZoom"));
-                       if (!edit || !edit->isVisible())
-                         FailRoad("a zoom typed into the status bar", QStringLiteral("no zoom field"));
                        paintsBefore = timer->Durations().size();
-                       QTimer::singleShot(0, edit, [edit, percent] {
-                         edit->setFocus();
-                         edit->selectAll();
-                         QTest::keyClicks(edit, QString::number(percent));
-                         QTest::keyClick(edit, Qt::Key_Return);
-                       });
+                       TypeZoom("a zoom typed into the status bar", percent);
                      },
-                     [&, percent] {
-                       return timer->Durations().size() > paintsBefore && Unlocked() &&
-                              std::abs(frame()->DocumentViewer().Scale() * 100.0f - float(percent)) < 0.01f;
-                     }});
+                     [&, percent] { return timer->Durations().size() > paintsBefore && Unlocked() && ShowsZoom(percent); }});
     steps.push_back({"the window shows the buffer", {}, [&] {
                        const QString difference = FirstDifference(*frame());
                        if (!difference.isEmpty())
