@@ -1,5 +1,6 @@
 #include "tools/move/Velmira.Tools.Move.Layer.h"
 
+#include "core/base/Core.Exception.h"
 #include "tests/tools/move/Velmira.Tools.Move.TestKit.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +223,28 @@ TEST_F(MoveToolLayer, ADocumentClosedDuringTheDragRecordsNothingAndFreesTheInter
   EXPECT_EQ(Tool.Input(), TMoveToolInput::None);
   EXPECT_FALSE(Tool.GetInUse());
   EXPECT_EQ(Services.QuickInfo->Calls().last(), QStringLiteral("Hide"));
+}
+
+TEST_F(MoveToolLayer, AStartThatRaisesFreesTheInterfaceAndEndsItsEntry) {
+  TPixelLayer* layer = AddLayer({10, 10, 50, 40});
+  Data().Grid().AddGuide(120, TZTKGuideOrientation::Vertical);
+  bool raise = true;
+  Services.Messenger->SubscribeToMessage(MessageClassOf<TDocumentChangedMessage>(), [&](const void*, const TMessageBase&) {
+    if (raise)
+      throw EVelmiraError(QStringLiteral("a palette failed"));
+  });
+  for (const TPoint press : {TPoint{20, 20}, TPoint{120, 20}}) {
+    EXPECT_THROW(Tool.MouseDown(1, ViewToolEvent(press)), EVelmiraError);
+    EXPECT_FALSE(Blocked());
+    Tool.MouseUp(1, ViewToolEvent(press));
+    EXPECT_FALSE(Tool.GetInUse());
+    EXPECT_EQ(Tool.Input(), TMoveToolInput::None);
+  }
+  raise = false;
+  const int32_t entries = Data().History().EntryCount();
+  Drag({20, 20}, {{25, 20}});
+  EXPECT_EQ(Data().History().EntryCount(), entries + 1);
+  EXPECT_EQ(Corner(layer), (TPoint{15, 10}));
 }
 
 }  // namespace
