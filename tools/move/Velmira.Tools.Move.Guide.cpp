@@ -28,17 +28,23 @@ void TMoveToolMoveGuide::StartMoving(int32_t documentID, int32_t guideIndex, TPo
   FMover.Start(document, guideIndex);
   if (!FMover.GetStarted())
     return;
+  // Released again should anything below raise; kept for the drag otherwise.
   auto block = std::make_unique<TMoveToolInteractionBlock>(FServices.UserInteraction);
-  TDocumentChangesScope changes(document, FServices.Messenger);
-  {
-    const TMoveToolHistoryEntry entry(*data, FServices.Localization->TranslateText(QStringLiteral("Drag guide")));
-    if (THistoryItem* item = entry.Item()) {
-      item->ActiveLayer().Push(*data);
-      item->GuideData().Push(data);
+  try {
+    TDocumentChangesScope changes(document, FServices.Messenger);
+    {
+      const TMoveToolHistoryEntry entry(*data, FServices.Localization->TranslateText(QStringLiteral("Drag guide")));
+      if (THistoryItem* item = entry.Item()) {
+        item->ActiveLayer().Push(*data);
+        item->GuideData().Push(data);
+      }
     }
+    data->SetModified(true);
+    changes.Publish();
+  } catch (...) {
+    FMover.Stop();
+    throw;
   }
-  data->SetModified(true);
-  changes.Publish();
   FGesture.Begin(std::move(document), std::move(block));
   FStartPos = startPos;
   FLastPos = {};

@@ -51,12 +51,18 @@ void TMoveToolMoveLayerBase::StartMoving(int32_t documentID, TPixelLayer* layer,
   }
   // Released again should anything below raise; kept for the gesture otherwise.
   auto block = std::make_unique<TMoveToolInteractionBlock>(FServices.UserInteraction);
-  TDocumentChangesScope changes(document, FServices.Messenger);
-  AddHistoryEntry(*data);
-  if (data->Layer().Active() != layer)
-    data->Layer().SetActive(layer);
-  data->SetModified(true);
-  changes.Publish();
+  try {
+    TDocumentChangesScope changes(document, FServices.Messenger);
+    AddHistoryEntry(*data);
+    if (data->Layer().Active() != layer)
+      data->Layer().SetActive(layer);
+    data->SetModified(true);
+    changes.Publish();
+  } catch (...) {
+    FMover.Stop();
+    FLayerToMove = nullptr;
+    throw;
+  }
   FGesture.Begin(document, std::move(block));
   FStartPos = startPos;
   FLastPos = {};

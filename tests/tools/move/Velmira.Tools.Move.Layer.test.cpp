@@ -236,6 +236,8 @@ TEST_F(MoveToolLayer, AStartThatRaisesFreesTheInterfaceAndEndsItsEntry) {
   for (const TPoint press : {TPoint{20, 20}, TPoint{120, 20}}) {
     EXPECT_THROW(Tool.MouseDown(1, ViewToolEvent(press)), EVelmiraError);
     EXPECT_FALSE(Blocked());
+    EXPECT_FALSE(Tool.EventHandler()->Layer().Mover().Mover().GetStarted());
+    EXPECT_FALSE(Tool.EventHandler()->Guide().Mover().IsMoving());
     Tool.MouseUp(1, ViewToolEvent(press));
     EXPECT_FALSE(Tool.GetInUse());
     EXPECT_EQ(Tool.Input(), TMoveToolInput::None);
