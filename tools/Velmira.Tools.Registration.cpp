@@ -17,6 +17,7 @@
 #include "tools/Velmira.Tools.Zoom.h"
 #include "tools/Velmira.Tools.h"
 #include "tools/magicwand/Velmira.Tools.MagicWand.h"
+#include "tools/move/Velmira.Tools.Move.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
 
 void RegisterToolsLayerTypes() {
@@ -38,4 +39,5 @@ void RegisterToolsLayerTypes() {
   RegisterPerspectiveGridToolTypes();
   RegisterSelectionToolTypes();
   RegisterMagicWandToolTypes();
+  RegisterMoveToolTypes();
 }
