@@ -21,3 +21,18 @@ TPaintCoreBuffer PresetBufferOf(const TPresetPixels& pixels) {
   return TPaintCoreBuffer::CreateFromMemory(reinterpret_cast<const uint8_t*>(pixels.Data.constData()), pixels.Width,
                                             pixels.Height, pixels.Format);
 }
+
+TPaintCoreBuffer PresetDataCopy(const std::shared_ptr<const TPaintCoreBuffer>& data) {
+  return data && !data->IsEmpty() ? TPaintCoreBuffer::CreateCopy(data->View()) : TPaintCoreBuffer();
+}
+
+TPaintCoreImagestamp PresetDataCopy(const std::shared_ptr<const TPaintCoreImagestamp>& data) {
+  TPaintCoreImagestamp copy;
+  if (data && !data->IsEmpty())
+    copy.Assign(*data);
+  return copy;
+}
+
+TGradientData PresetDataCopy(const std::shared_ptr<const TGradientData>& data) {
+  return data ? *data : TGradientData::CreateDefault();
+}

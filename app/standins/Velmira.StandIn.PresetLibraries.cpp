@@ -266,9 +266,6 @@ TPresetPreviewBitmap TStandInPresetPreview::GetPreview(const QUuid& paperID, con
 }
 
 void RegisterStandInPresetLibrariesTypes() {
-  TTypesRegistry::Add<IPaperLibrary, TStandInPaperLibrary>().AsSingleton();
-  TTypesRegistry::Add<IImagestampLibrary, TStandInImagestampLibrary>().AsSingleton();
-  TTypesRegistry::Add<IGradientLibrary, TStandInGradientLibrary>().AsSingleton();
   TTypesRegistry::Add<ICustomShapeLibrary, TStandInCustomShapeLibrary>().AsSingleton();
   TTypesRegistry::Add<IPresetPreview, TStandInPresetPreview>().AsSingleton();
   TTypesRegistry::Add(typeid(IPresetPreviewGenerator), typeid(TStandInPresetPreview), {}, [](TContainer& container) {

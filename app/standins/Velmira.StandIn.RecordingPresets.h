@@ -52,16 +52,19 @@ public:
   TMemoryPresetLibrary GradientLibrary;
 };
 
-// The program's libraries: the captured brushes are the program's one captured library.
+// The program's libraries: the captured brushes and the papers are the program's libraries of
+// their kinds.
 class TStandInProgramRecordingPresets : public TMemoryPresets {
 public:
-  using Inject = TInject<ICapturedLibrary>;
-  explicit TStandInProgramRecordingPresets(std::shared_ptr<ICapturedLibrary> captured)
-      : FCaptured(std::move(captured)) {}
+  using Inject = TInject<ICapturedLibrary, IPaperLibrary>;
+  TStandInProgramRecordingPresets(std::shared_ptr<ICapturedLibrary> captured, std::shared_ptr<IPaperLibrary> paper)
+      : FCaptured(std::move(captured)), FPaper(std::move(paper)) {}
   IRecordingPresetLibrary& Captured() override { return FCaptured; }
+  IRecordingPresetLibrary& Paper() override { return FPaper; }
 
 private:
   TRecordingPresetLibraryView<ICapturedLibrary> FCaptured;
+  TRecordingPresetLibraryView<IPaperLibrary> FPaper;
 };
 
 // Registers the libraries as the program's one IRecordingPresets for recordings.
