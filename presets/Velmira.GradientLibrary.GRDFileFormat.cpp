@@ -31,6 +31,18 @@ void WriteColor(TStreamHelper& helper, const TGradientColor& color) {
   helper.WriteSingle(color.A);
 }
 
+void WriteSegments(TStream& stream, const TGradientData& data) {
+  TStreamHelper helper(stream);
+  for (const TGradientDataSegment& segment : data.Segments) {
+    helper.WriteByte(THelper::StyleToByte(segment.Style));
+    helper.WriteSingle(segment.Left);
+    helper.WriteSingle(segment.Middle);
+    helper.WriteSingle(segment.Right);
+    WriteColor(helper, segment.LeftColor);
+    WriteColor(helper, segment.RightColor);
+  }
+}
+
 void WriteNewHead(TStreamHelper& helper, const TGRDGradientHeader& head) {
   helper.WriteByte(head.Typ);
   helper.WriteWord(uint16_t(head.Angle));
@@ -113,15 +125,28 @@ void TGradientGRDTraits::WriteData(TStream& stream, const TGradientInsert& data)
     for (int32_t x = 0; x < GradientPreviewSide; ++x, out += 3)
       std::copy_n(data.Preview->Pixel(x, y), 3, out);
   stream.WriteBuffer(preview.constData(), preview.size());
+  WriteSegments(stream, *data.Data);
+}
+
+QByteArray TGradientGRDTraits::ItemBytes(const TGradientData& data) {
+  TMemoryStream stream;
   TStreamHelper helper(stream);
-  for (const TGradientDataSegment& segment : data.Data->Segments) {
-    helper.WriteByte(THelper::StyleToByte(segment.Style));
-    helper.WriteSingle(segment.Left);
-    helper.WriteSingle(segment.Middle);
-    helper.WriteSingle(segment.Right);
-    WriteColor(helper, segment.LeftColor);
-    WriteColor(helper, segment.RightColor);
-  }
+  WriteHead(helper, TGradientGRDItem::Create({}, 0, QUuid(), data));
+  WriteSegments(stream, data);
+  return stream.Bytes();
+}
+
+TGradientData TGradientGRDTraits::FromItemBytes(const QByteArray& bytes) {
+  const int64_t segments = int64_t(bytes.size()) - HeadSize;
+  if (segments < 0 || segments % GradientSegmentSize != 0 || segments / GradientSegmentSize > GradientMaxSegments)
+    return TGradientData::CreateDefault();
+  TMemoryStream stream(QByteArray::fromRawData(bytes.constData(), bytes.size()));
+  TStreamHelper helper(stream);
+  TGradientGRDItem record;
+  ReadHead(helper, record);
+  // The segments as the file's entry data holds them: behind the preview.
+  ReadEntryData(record, QByteArray(qsizetype(GradientPreviewSize), '\0') + bytes.mid(qsizetype(HeadSize)));
+  return record.Data;
 }
 
 int64_t TGradientGRDTraits::MigrateHead(uint8_t version, TStream& source, TStream& target) {

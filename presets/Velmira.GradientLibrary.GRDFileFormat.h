@@ -75,6 +75,12 @@ struct TGradientGRDTraits {
   static void ClearRecordData(TGradientGRDItem& record) { record.Data.ClearSegments(); }
   static int64_t MigrateHead(uint8_t version, TStream& source, TStream& target);
 
+  // A gradient in the item layout recordings carry it in: the head with an empty id, then
+  // the segments; and back. Bytes that do not hold a head and whole segments give the default
+  // gradient.
+  static QByteArray ItemBytes(const TGradientData& data);
+  static TGradientData FromItemBytes(const QByteArray& bytes);
+
   static QString SessionKey() { return QStringLiteral("Gradient"); }
   static QUuid DefaultActiveId();
   static QString FilePattern() { return QStringLiteral("*.grd"); }

@@ -18,6 +18,14 @@
 TPresetPixels PresetPixelsOf(const TPaintCoreBuffer& buffer);
 TPaintCoreBuffer PresetBufferOf(const TPresetPixels& pixels);
 
+// A preset's data as recordings carry it, and back; false for data of no use to the kind.
+void FillPresetData(TPresetData& preset, const TPaintCoreBuffer& data);
+void FillPresetData(TPresetData& preset, const TPaintCoreImagestamp& data);
+void FillPresetData(TPresetData& preset, const TGradientData& data);
+bool FromPresetData(const TPresetData& preset, TPaintCoreBuffer& data);
+bool FromPresetData(const TPresetData& preset, TPaintCoreImagestamp& data);
+bool FromPresetData(const TPresetData& preset, TGradientData& data);
+
 // Copies of shared preset data; empty data gives an empty copy.
 TPaintCoreBuffer PresetDataCopy(const std::shared_ptr<const TPaintCoreBuffer>& data);
 TPaintCoreImagestamp PresetDataCopy(const std::shared_ptr<const TPaintCoreImagestamp>& data);
@@ -72,13 +80,14 @@ public:
       return std::nullopt;
     TPresetData data;
     data.Name = item->GetName();
-    if (const std::shared_ptr<const TPaintCoreBuffer> pixels = item->GetData())
-      data.Pixels = PresetPixelsOf(*pixels);
+    if (const auto stored = item->GetData())
+      FillPresetData(data, *stored);
     return data;
   }
 
   QUuid AddItem(const QUuid& id, const QString& name, const TPresetData& data) override {
-    return FLibrary->AddItem(id, name, PresetBufferOf(data.Pixels));
+    typename TLibrary::TData stored;
+    return FromPresetData(data, stored) ? FLibrary->AddItem(id, name, stored) : QUuid();
   }
 
 private:
