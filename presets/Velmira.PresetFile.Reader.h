@@ -17,7 +17,7 @@
 
 // Whether a listed entry may be handed out; a kind without the test takes every one.
 template <class TTraits>
-bool Usable(const typename TTraits::TRecord& record, const QString& name) {
+bool IsUsablePresetEntry(const typename TTraits::TRecord& record, const QString& name) {
   if constexpr (requires { TTraits::Usable(record); }) {
     if (!TTraits::Usable(record)) {
       TLog<TTraits>::Warning(QStringLiteral("The preset \"%1\" %2 cannot be used and is skipped")
@@ -89,7 +89,7 @@ TPresetFileWalk WalkPresetFile(TStream& stream, int32_t count, std::vector<TPres
     }
     if (all)
       all->push_back({position - length - fixed, data, length, record.ID, name});
-    if (live && !record.ID.isNull() && Usable<TTraits>(record, name)) {
+    if (live && !record.ID.isNull() && IsUsablePresetEntry<TTraits>(record, name)) {
       record.Caption = std::move(name);
       record.FilePos = uint32_t(data);
       live->push_back(std::move(record));
