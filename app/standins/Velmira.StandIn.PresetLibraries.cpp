@@ -1,6 +1,7 @@
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 
 #include "core/Core.TypesRegistry.h"
+#include "presets/Velmira.PresetPreviewGenerator.Gradient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,17 +184,6 @@ TStandInCustomShapeLibrary::TStandInCustomShapeLibrary(std::shared_ptr<IMessenge
 // Previews
 // ============================================================================================
 
-namespace {
-
-struct TStandInGradient {
-  uint32_t From;
-  uint32_t To;
-};
-constexpr TStandInGradient StandInGradients[] = {
-    {0xFF000000u, 0xFFFFFFFFu}, {0xFFFF0000u, 0xFFFFFF00u}, {0xFF0000FFu, 0xFF00FFFFu}, {0xFF000000u, 0x00000000u}};
-
-} // namespace
-
 TStandInPresetPreview::TStandInPresetPreview(std::shared_ptr<IPaperLibrary> paper,
                                              std::shared_ptr<ICapturedLibrary> captured,
                                              std::shared_ptr<IImagestampLibrary> imagestamp,
@@ -243,12 +233,17 @@ TPresetPreviewBitmap TStandInPresetPreview::GetImagestampPreview(const QUuid& id
 }
 
 TPresetPreviewBitmap TStandInPresetPreview::GetGradientPreview(const QUuid& id, const TPreviewSettings& settings) {
-  const int32_t gradient = IndexIn(*FGradient, id);
-  if (gradient < 0)
+  const std::shared_ptr<IGradientItem> item = FGradient->GetItem(id);
+  const std::shared_ptr<const TGradientData> gradient = item ? item->GetData() : nullptr;
+  if (!gradient || settings.Size.isEmpty())
     return {};
-  const TStandInGradient& colors = StandInGradients[gradient % 4];
-  const int32_t last = std::max(settings.Size.width() - 1, 1);
-  return Draw(settings, [&](int32_t x, int32_t) { return Mix(colors.From, colors.To, double(x) / last); });
+  // The gradient as the library draws its icons, its BGRA bytes read as 0xAARRGGBB.
+  const TPreviewSurface surface =
+      TGradientPreviewGenerator::GetRenderedPreview(*gradient, settings, TPreviewCheckerboard());
+  return Draw(settings, [&](int32_t x, int32_t y) {
+    const uint8_t* pixel = surface.Pixel(x, y);
+    return uint32_t(pixel[0]) | uint32_t(pixel[1]) << 8 | uint32_t(pixel[2]) << 16 | uint32_t(pixel[3]) << 24;
+  });
 }
 
 TPresetPreviewBitmap TStandInPresetPreview::GetPreview(const QUuid& paperID, const TPreviewSettings& settings) {

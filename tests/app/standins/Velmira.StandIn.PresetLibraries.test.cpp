@@ -60,7 +60,8 @@ TEST_F(StandInPresetLibraries, ThePaperKeepsItsAdjustmentsAndAnnouncesThem) {
 }
 
 TEST_F(StandInPresetLibraries, DrawEachKindsItemsAtTheSizeAskedAndNothingForOthers) {
-  const TPreviewSettings settings = TPreviewSettings::Create({30, 20}, {});
+  TPreviewSettings settings = TPreviewSettings::Create({30, 20}, {});
+  settings.Color = 0xFFFF0000u;
   TPaintCoreBuffer solid = TPaintCoreBuffer::Create(2, 2, TZTKColorFormat::Gray8);
   solid.Fill(255);
   const QUuid tipID = Captured->AddItem(QUuid::createUuid(), QStringLiteral("solid"), solid);
@@ -86,14 +87,14 @@ TEST_F(StandInPresetLibraries, DrawEachKindsItemsAtTheSizeAskedAndNothingForOthe
     EXPECT_EQ(c.Held.Pixels.size(), 600u);
     EXPECT_TRUE(c.Foreign.IsEmpty());
   }
-  // The captured tip fitted and centred, in the settings' colour over their fill; the
-  // red-to-yellow gradient.
+  // The captured tip fitted and centred, in the settings' colour over their fill; a gradient
+  // without segments runs from the settings' colour towards their fill.
   const TPresetPreviewBitmap& tip = cases[1].Held;
   EXPECT_EQ(tip.Pixels[10 * 30 + 15], settings.Color);
   EXPECT_EQ(tip.Pixels[0], settings.Fill);
   const TPresetPreviewBitmap& gradient = cases[3].Held;
-  EXPECT_EQ(gradient.Pixels[0], 0xFFFF0000u);
-  EXPECT_EQ(gradient.Pixels[29], 0xFFFFFF00u);
+  EXPECT_EQ(gradient.Pixels[0], settings.Color);
+  EXPECT_GT(gradient.Pixels[29] & 0xFF, 0xC0u);
   EXPECT_TRUE(Preview.GetPaperPreview(Paper->GetItemID(0), TPreviewSettings::Create({0, 5}, {})).IsEmpty());
 }
 
