@@ -221,14 +221,25 @@ TPresetPreviewBitmap TStandInPresetPreview::GetImagestampPreview(const QUuid& id
   const int32_t stamp = IndexIn(*FImagestamp, id);
   if (stamp < 0)
     return {};
-  // Three of the stamp's shapes along the diagonal.
+  // Three of the stamp's segments along the diagonal: a stored stamp's own pictures over the
+  // fill, or a built-in item's shapes in the settings' colour.
+  const std::shared_ptr<const TPaintCoreImagestamp> data = UserData(*FImagestamp, id);
   const double w = settings.Size.width(), h = settings.Size.height();
   return Draw(settings, [&](int32_t x, int32_t y) {
     const double u = (x + 0.5) / w * 3.0, v = (y + 0.5) / h * 3.0;
     const double cell = std::floor(u);
     if (std::floor(v) != cell)
       return settings.Fill;
-    return Mix(settings.Fill, settings.Color, ShapeCoverage(stamp, (u - cell) * 2.0 - 1.0, (v - cell) * 2.0 - 1.0));
+    if (!data)
+      return Mix(settings.Fill, settings.Color, ShapeCoverage(stamp, (u - cell) * 2.0 - 1.0, (v - cell) * 2.0 - 1.0));
+    const TSize size = data->SegmentSize();
+    const TPoint origin = data->GetSegmentOrigin(int32_t(cell) % std::max(data->SegmentCount(), 1));
+    const int32_t px = std::min(int32_t((u - cell) * size.cx), size.cx - 1);
+    const int32_t py = std::min(int32_t((v - cell) * size.cy), size.cy - 1);
+    // The strip's pixels are red, green, blue, alpha.
+    const uint8_t* pixel = data->Stamp().Pixel(origin.X + px, origin.Y + py);
+    const uint32_t colour = 0xFF000000u | uint32_t(pixel[0]) << 16 | uint32_t(pixel[1]) << 8 | pixel[2];
+    return Mix(settings.Fill, colour, pixel[3] / 255.0);
   });
 }
 

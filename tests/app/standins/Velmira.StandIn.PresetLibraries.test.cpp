@@ -98,6 +98,28 @@ TEST_F(StandInPresetLibraries, DrawEachKindsItemsAtTheSizeAskedAndNothingForOthe
   EXPECT_TRUE(Preview.GetPaperPreview(Paper->GetItemID(0), TPreviewSettings::Create({0, 5}, {})).IsEmpty());
 }
 
+TEST_F(StandInPresetLibraries, AStoredStampShowsItsOwnSegments) {
+  TPaintCoreBuffer strip = TPaintCoreBuffer::Create(4, 2, TZTKColorFormat::RGBA8);
+  for (int32_t x = 0; x < 4; ++x)
+    for (int32_t y = 0; y < 2; ++y) {
+      uint8_t* pixel = strip.Pixel(x, y);
+      pixel[0] = x < 2 ? 255 : 0;
+      pixel[1] = 0;
+      pixel[2] = x < 2 ? 0 : 255;
+      pixel[3] = 255;
+    }
+  TPaintCoreImagestamp stamp;
+  stamp.CreateFromStrip(strip.View(), 2, 2, 2);
+  const QUuid id = Imagestamp->AddItem(QUuid::createUuid(), QStringLiteral("two"), stamp);
+  ASSERT_FALSE(id.isNull());
+  const TPresetPreviewBitmap preview = Preview.GetImagestampPreview(id, TPreviewSettings::Create({30, 30}, {}));
+  ASSERT_EQ(preview.Width, 30);
+  EXPECT_EQ(preview.Pixels[5 * 30 + 5], 0xFFFF0000u);    // the first segment, red
+  EXPECT_EQ(preview.Pixels[15 * 30 + 15], 0xFF0000FFu);  // the second, blue
+  EXPECT_EQ(preview.Pixels[25 * 30 + 25], 0xFFFF0000u);  // the first again
+  EXPECT_EQ(preview.Pixels[25 * 30 + 5], TPreviewSettings::DefaultFill);
+}
+
 TEST_F(StandInPresetLibraries, TheTextureIsThePaperScaledAndAdjusted) {
   const QUuid grid = Paper->GetItemID(3);
   Paper->SetActiveItem(grid);
