@@ -1,6 +1,7 @@
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 
 #include "core/Core.TypesRegistry.h"
+#include "presets/Velmira.PaperLibrary.Item.h"
 #include "presets/Velmira.PresetPreviewGenerator.Gradient.h"
 
 #include <algorithm>
@@ -212,7 +213,9 @@ TPresetPreviewBitmap TStandInPresetPreview::GetPaperPreview(const QUuid& id, con
   const int32_t paper = IndexIn(*FPaper, id);
   if (paper < 0)
     return {};
-  if (const auto data = UserData(*FPaper, id))
+  // The paper as stored: a paper of the paper library without its adjustments.
+  const auto stored = std::dynamic_pointer_cast<TPaperItem>(FPaper->GetItem(id));
+  if (const auto data = stored ? stored->GetRawData() : UserData(*FPaper, id); data && !data->IsEmpty())
     return Draw(settings, [&](int32_t x, int32_t y) { return Grey(TiledGrey(*data, x, y)); });
   return Draw(settings, [&](int32_t x, int32_t y) { return Grey(StandInPaperValue(paper, x, y)); });
 }
@@ -258,6 +261,13 @@ TPresetPreviewBitmap TStandInPresetPreview::GetGradientPreview(const QUuid& id, 
 }
 
 TPresetPreviewBitmap TStandInPresetPreview::GetPreview(const QUuid& paperID, const TPreviewSettings& settings) {
+  // A paper of the paper library is adjusted, scale included, by the library itself.
+  if (const auto paper = std::dynamic_pointer_cast<TPaperItem>(FPaper->GetItem(paperID))) {
+    const std::shared_ptr<const TPaintCoreBuffer> adjusted = paper->GetData();
+    if (adjusted->IsEmpty())
+      return {};
+    return Draw(settings, [&](int32_t x, int32_t y) { return Grey(TiledGrey(*adjusted, x, y)); });
+  }
   const int32_t paper = IndexIn(*FPaper, paperID);
   TPaperItemValues values;
   if (paper < 0 || !FPaper->GetItemValues(paperID, values))

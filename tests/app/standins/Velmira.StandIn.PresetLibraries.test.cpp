@@ -1,6 +1,11 @@
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 
+#include "core/Velmira.StandardResources.h"
+#include "presets/Velmira.PaperLibrary.Item.Adjustments.h"
+#include "presets/Velmira.PaperLibrary.h"
 #include "tests/support/Velmira.TestMessenger.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +135,34 @@ TEST_F(StandInPresetLibraries, TheTextureIsThePaperScaledAndAdjusted) {
     const uint8_t grey = uint8_t(255 - StandInPaperValue(3, x / 2, y / 2));
     EXPECT_EQ(texture.Pixels[size_t(y) * 20 + size_t(x)], 0xFF000000u | grey << 16 | grey << 8 | grey) << x << ", " << y;
   }
+}
+
+TEST(StandInPresetPreviewOfPapers, TheTextureOfALibraryPaperIsItsAdjustedPixelsTiled) {
+  QTemporaryDir dir;
+  const auto messenger = std::make_shared<TTestMessenger>();
+  const auto papers = std::make_shared<TPaperLibrary>(
+      std::make_shared<TStandardResources>(), messenger, nullptr,
+      TPresetFileFolders{dir.filePath(QStringLiteral("Standard")), dir.filePath(QStringLiteral("User"))});
+  TPaintCoreBuffer raw = TPaintCoreBuffer::Create(3, 2, TZTKColorFormat::Gray8);
+  for (size_t i = 0; i < raw.Size(); ++i)
+    raw.Data()[i] = uint8_t(40 * i);
+  const QUuid id = papers->AddItem(QUuid::createUuid(), QStringLiteral("p"), raw);
+  papers->SetActiveItem(id);
+  papers->AdjustActiveItem(2.0f, 0, 20, true);
+  TStandInPresetPreview preview(papers, std::make_shared<TStandInCapturedLibrary>(messenger),
+                                std::make_shared<TStandInImagestampLibrary>(messenger),
+                                std::make_shared<TStandInGradientLibrary>(messenger));
+  const TPaintCoreBuffer expected =
+      ApplyPaperAdjustments(TPaintCoreBuffer::CreateCopy(raw.View()), 2.0f, 0, 20, true);
+  const TPresetPreviewBitmap texture = preview.GetPreview(id, TPreviewSettings::Create({10, 10}, {}));
+  ASSERT_EQ(texture.Width, 10);
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{5, 3}, std::pair{9, 9}}) {
+    const uint8_t grey = *expected.Pixel(x % expected.Width(), y % expected.Height());
+    EXPECT_EQ(texture.Pixels[size_t(y) * 10 + size_t(x)], 0xFF000000u | grey << 16 | grey << 8 | grey);
+  }
+  // The thumbnail shows the paper as stored.
+  const TPresetPreviewBitmap thumbnail = preview.GetPaperPreview(id, TPreviewSettings::Create({3, 2}, {}));
+  EXPECT_EQ(thumbnail.Pixels[1], 0xFF282828u);
 }
 
 TEST(StandInPaperValues, ContrastAndBrightnessWorkAroundTheMiddleGreyThenInvert) {
