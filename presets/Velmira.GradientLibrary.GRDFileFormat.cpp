@@ -5,6 +5,9 @@
 #include "presets/Velmira.GradientLibrary.Helper.h"
 #include "presets/Velmira.PresetLibrary.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace {
 
 using THelper = TGradientLibraryHelper;
@@ -15,13 +18,14 @@ int64_t DataLength(int32_t segments) {
   return GradientPreviewSize + GradientSegmentSize * segments;
 }
 
-TGradientColor ReadColor(TStreamHelper& helper) {
-  TGradientColor color;
-  color.R = THelper::StoredFloat(helper.ReadSingle());
-  color.G = THelper::StoredFloat(helper.ReadSingle());
-  color.B = THelper::StoredFloat(helper.ReadSingle());
-  color.A = THelper::StoredFloat(helper.ReadSingle());
-  return color;
+// A little-endian single at bytes.
+float SingleAt(const uint8_t* bytes) {
+  const uint32_t bits = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+  return THelper::StoredFloat(std::bit_cast<float>(bits));
+}
+
+TGradientColor ColorAt(const uint8_t* bytes) {
+  return TGradientColor::Create(SingleAt(bytes), SingleAt(bytes + 4), SingleAt(bytes + 8), SingleAt(bytes + 12));
 }
 
 void WriteColor(TStreamHelper& helper, const TGradientColor& color) {
@@ -82,19 +86,19 @@ void TGradientGRDTraits::ReadEntryData(TGradientGRDItem& record, const QByteArra
     record.Data.BlendMode = TGradientBlendMode::Plain;
     return;
   }
-  TMemoryStream stream(QByteArray::fromRawData(bytes.constData(), bytes.size()));
-  stream.SetPosition(GradientPreviewSize);
-  TStreamHelper helper(stream);
-  const int64_t count = (bytes.size() - GradientPreviewSize) / GradientSegmentSize;
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+  const int64_t count = std::max<int64_t>(0, (bytes.size() - GradientPreviewSize) / GradientSegmentSize);
   record.Data.Segments.reserve(size_t(count));
+  // Decoded from memory: the fields of a segment lie at fixed offsets of its 45 bytes.
   for (int64_t i = 0; i < count; ++i) {
+    const uint8_t* at = data + GradientPreviewSize + i * GradientSegmentSize;
     TGradientDataSegment segment;
-    segment.Style = THelper::ByteToStyle(helper.ReadByte());
-    segment.Left = THelper::StoredFloat(helper.ReadSingle());
-    segment.Middle = THelper::StoredFloat(helper.ReadSingle());
-    segment.Right = THelper::StoredFloat(helper.ReadSingle());
-    segment.LeftColor = ReadColor(helper);
-    segment.RightColor = ReadColor(helper);
+    segment.Style = THelper::ByteToStyle(at[0]);
+    segment.Left = SingleAt(at + 1);
+    segment.Middle = SingleAt(at + 5);
+    segment.Right = SingleAt(at + 9);
+    segment.LeftColor = ColorAt(at + 13);
+    segment.RightColor = ColorAt(at + 29);
     record.Data.AddSegment(segment);
   }
 }

@@ -78,9 +78,9 @@ TPresetFileWalk WalkPresetFile(TStream& stream, int32_t count, std::vector<TPres
     }
     position = data + length;
     if constexpr (requires(const QByteArray& bytes) { TTraits::ReadEntryData(record, bytes); }) {
-      QByteArray bytes(qsizetype(length), Qt::Uninitialized);
-      stream.ReadBuffer(bytes.data(), length);
-      TTraits::ReadEntryData(record, bytes);
+      skipped.resize(size_t(length));
+      stream.ReadBuffer(skipped.data(), length);
+      TTraits::ReadEntryData(record, QByteArray::fromRawData(skipped.data(), qsizetype(length)));
     } else if (length <= MaxSkipRead) {
       skipped.resize(size_t(length));
       stream.ReadBuffer(skipped.data(), length);

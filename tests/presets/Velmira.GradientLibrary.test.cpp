@@ -187,6 +187,13 @@ TEST_F(GradientLibrary, AddItemStoresTheRenderedIconAndKeepsTheGradientInMemory)
               QByteArray(reinterpret_cast<const char*>(icon.Bits.data()) + 4 * i, 3))
         << i;
   EXPECT_EQ(*item->GetData(), ThreeSegments());
+  // A deleted entry's preview is black and read from nowhere.
+  TGradientGRDItem deleted = item->Record();
+  deleted.FilePos = 0;
+  TMemoryStream nothing;
+  const TPaintCoreBuffer black = TGradientGRDReader::ReadItemPreview(deleted, nothing);
+  ASSERT_EQ(black.Size(), 1728u);
+  EXPECT_TRUE(std::all_of(black.Data(), black.Data() + black.Size(), [](uint8_t v) { return v == 0; }));
   // Changes last in memory only.
   item->SetType(TGradientType::Square);
   EXPECT_EQ(item->GetData()->Typ, TGradientType::Square);
