@@ -3,12 +3,6 @@
 #include "core/Core.StreamHelper.h"
 #include "presets/Velmira.PresetLibrary.h"
 
-namespace {
-
-bool IsSide(int32_t value) { return value >= 0 && value <= PresetMaxSide; }
-
-} // namespace
-
 QByteArray TCapturedCBRFileHeader::Create(int32_t count) {
   return TPresetFileHeader::Create(TCapturedCBRTraits::Magic, TCapturedCBRTraits::Version, count);
 }
@@ -31,7 +25,7 @@ int64_t TCapturedCBRTraits::ReadHead(TStreamHelper& helper, TCapturedCBRItem& re
   record.Width = head.Width;
   record.ID = head.ID;
   // No file of ours holds another pixel size; stepping over such an entry would only guess.
-  if (!IsSide(head.Width) || !IsSide(head.Height) || head.BytesPerPixel != 1)
+  if (!IsPresetSide(head.Width) || !IsPresetSide(head.Height) || head.BytesPerPixel != 1)
     return -1;
   return int64_t(head.Width) * int64_t(head.Height);
 }
@@ -44,8 +38,8 @@ void TCapturedCBRTraits::WriteHead(TStreamHelper& helper, const TCapturedCBRItem
 }
 
 bool TCapturedCBRTraits::Fits(const TPaintCoreBuffer& data) {
-  return !data.IsEmpty() && data.Format() == TZTKColorFormat::Gray8 && data.Bpp() == 1 && IsSide(data.Width()) &&
-         IsSide(data.Height());
+  return !data.IsEmpty() && data.Format() == TZTKColorFormat::Gray8 && data.Bpp() == 1 && IsPresetSide(data.Width()) &&
+         IsPresetSide(data.Height());
 }
 
 TCapturedCBRItem TCapturedCBRTraits::RecordOf(const QUuid& id, const QString& name, const TPaintCoreBuffer& data) {
@@ -69,7 +63,7 @@ int64_t TCapturedCBRTraits::MigrateHead(uint8_t version, TStream& source, TStrea
   record.Width = in.ReadInteger();
   // Version 30 had no ids; version 40's 32-bit ids keep their meaning in the base id.
   record.ID = version == 40 ? TPresetLibrary::ConvertId(Version40BaseId(), in.ReadCardinal()) : QUuid::createUuid();
-  if (!IsSide(record.Width) || !IsSide(record.Height))
+  if (!IsPresetSide(record.Width) || !IsPresetSide(record.Height))
     return -1;
   TStreamHelper out(target);
   WriteHead(out, record);

@@ -12,6 +12,20 @@
 #include <mutex>
 #include <utility>
 
+template <class TTraits>
+class TPresetFileItem;
+
+// The item class of a kind: the frame's, or the kind's own on it.
+template <class TTraits>
+struct TPresetFileItemFor {
+  using Type = TPresetFileItem<TTraits>;
+};
+template <class TTraits>
+  requires requires { typename TTraits::TFileItem; }
+struct TPresetFileItemFor<TTraits> {
+  using Type = typename TTraits::TFileItem;
+};
+
 // What only the library uses of a preset file's item.
 class IPresetItemAccess {
 public:
@@ -58,16 +72,14 @@ public:
 
   bool IsReadOnly() const override { return FReadOnly; }
 
-  // Empty data when the file cannot be opened.
+  // Empty data when the file cannot be opened; a kind that keeps its data in the record
+  // gives a copy of it.
   std::shared_ptr<const TData> GetData() override {
     const TRecord record = Record();
-    try {
-      if (const std::unique_ptr<TStream> stream = FResources ? FResources->Load(FFileName) : nullptr)
-        return std::make_shared<const TData>(TPresetFileReader<TTraits>::ReadItemData(record, *stream));
-    } catch (const EVelmiraError& e) {
-      TLog<TPresetFileItem>::Warning(e, QStringLiteral("while reading \"%1\"").arg(FFileName));
-    }
-    return std::make_shared<const TData>();
+    if constexpr (requires { TTraits::DataOfRecord(record); })
+      return std::make_shared<const TData>(TTraits::DataOfRecord(record));
+    else
+      return std::make_shared<const TData>(ReadData(record));
   }
 
   void DeleteData() override {
@@ -77,8 +89,12 @@ public:
     {
       std::lock_guard lock(FLock);
       FData.FilePos = 0;
-      FData.Width = 0;
-      FData.Height = 0;
+      if constexpr (requires { TTraits::ClearRecordData(FData); }) {
+        TTraits::ClearRecordData(FData);
+      } else {
+        FData.Width = 0;
+        FData.Height = 0;
+      }
     }
     Send(TPresetItemChangedContent::Delete);
   }
@@ -89,12 +105,35 @@ public:
     return FData;
   }
 
-private:
+protected:
+  // The entry's data as its file holds it; empty when the file cannot be opened.
+  TData ReadData(const TRecord& record)
+    requires requires(const TRecord& item, TStream& stream) { TPresetFileReader<TTraits>::ReadItemData(item, stream); }
+  {
+    try {
+      if (const std::unique_ptr<TStream> stream = FResources ? FResources->Load(FFileName) : nullptr)
+        return TPresetFileReader<TTraits>::ReadItemData(record, *stream);
+    } catch (const EVelmiraError& e) {
+      TLog<TPresetFileItem>::Warning(e, QStringLiteral("while reading \"%1\"").arg(FFileName));
+    }
+    return TData();
+  }
+
+  const std::shared_ptr<IStandardResources>& Resources() const { return FResources; }
+
+  // Runs change on the record under the item's lock and answers what it answers.
+  template <class TChange>
+  auto ChangeRecord(TChange change) {
+    std::lock_guard lock(FLock);
+    return change(FData);
+  }
+
   void Send(TPresetItemChangedContent content) {
     if (FMessenger)
       FMessenger->SendMessage(this, typename TTraits::TItemChanged(FId, content));
   }
 
+private:
   const QString FFileName;
   const QUuid FId;
   const bool FReadOnly;

@@ -6,12 +6,14 @@
 
 #include "core/Core.Logging.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "core/contracts/Velmira.Interfaces.UserDataFolder.h"
 #include "presets/Velmira.PresetFile.Item.h"
 #include "presets/Velmira.PresetLibrary.h"
 
 #include <QDir>
 
 #include <set>
+#include <type_traits>
 
 // The kind's folders: the installation's, whose items are read-only, and the user's, which
 // holds the kind's user file.
@@ -19,6 +21,10 @@ struct TPresetFileFolders {
   QString Standard;
   QString User;
 };
+
+// The folders of a kind named folderName: below the installation's Standard folder and below
+// the user's data folder (none without one).
+TPresetFileFolders PresetFileFolders(const QString& folderName, const std::shared_ptr<IUserDataFolder>& userDataFolder);
 
 template <class TTraits>
 class TPresetFileLibrary
@@ -31,7 +37,8 @@ public:
   using TItem = typename TBase::TItem;
   using TData = typename TBase::TData;
   using TRecord = typename TTraits::TRecord;
-  using TFileItem = TPresetFileItem<TTraits>;
+  using TFileItem = typename TPresetFileItemFor<TTraits>::Type;
+  using TInsertData = typename TPresetInsertDataFor<TTraits>::Type;
 
   // The highest number GetUniqueName appends.
   static constexpr int32_t MaxNameSuffix = 99999;
@@ -83,15 +90,12 @@ public:
 
   // Appends the item to the user file under a unique name; it does not become active.
   QUuid AddItem(const QUuid& id, const QString& name, const TData& data) override {
-    if (id.isNull() || !IsStorablePresetName(name) || !TTraits::Fits(data) || this->GetItem(id))
+    if constexpr (std::is_same_v<TInsertData, TData>)
+      return AddEntry(id, name, data);
+    else if constexpr (std::is_convertible_v<const TData&, TInsertData>)
+      return AddEntry(id, name, TInsertData(data));
+    else
       return {};
-    if (!QDir().mkpath(FFolders.User))
-      throw EFileOpenError(QStringLiteral("Cannot create the folder \"%1\"").arg(FFolders.User));
-    const QString fileName = UserFileName();
-    const TRecord record = TPresetFileUpdater<TTraits>(fileName).Insert(id, GetUniqueName(name), data);
-    if (record.ID.isNull())
-      return {};
-    return this->InsertItem(MakeItem(fileName, record));
   }
 
   // The kind's user file, where added items go.
@@ -119,6 +123,19 @@ public:
   }
 
 protected:
+  // AddItem's steps for the entry a kind makes of its data.
+  QUuid AddEntry(const QUuid& id, const QString& name, const TInsertData& entry) {
+    if (id.isNull() || !IsStorablePresetName(name) || !TTraits::Fits(entry) || this->GetItem(id))
+      return {};
+    if (!QDir().mkpath(FFolders.User))
+      throw EFileOpenError(QStringLiteral("Cannot create the folder \"%1\"").arg(FFolders.User));
+    const QString fileName = UserFileName();
+    const TRecord record = TPresetFileUpdater<TTraits>(fileName).Insert(id, GetUniqueName(name), entry);
+    if (record.ID.isNull())
+      return {};
+    return this->InsertItem(MakeItem(fileName, record));
+  }
+
   void DeleteItemData(TItem& item) override {
     if (auto* access = dynamic_cast<IPresetItemAccess*>(&item))
       access->DeleteData();

@@ -4,14 +4,29 @@
 // is allocated; a damaged entry ends the listing, and the entries before it stay listed.
 
 #include "core/Core.FileStream.h"
+#include "core/Core.Logging.h"
 #include "core/Core.MemoryStream.h"
 #include "core/Core.StreamHelper.h"
 #include "presets/Velmira.PresetFile.h"
+#include "presets/Velmira.PresetIds.h"
 
 #include <QFileInfo>
 
 #include <initializer_list>
 #include <vector>
+
+// Whether a listed entry may be handed out; a kind without the test takes every one.
+template <class TTraits>
+bool IsUsablePresetEntry(const typename TTraits::TRecord& record, const QString& name) {
+  if constexpr (requires { TTraits::Usable(record); }) {
+    if (!TTraits::Usable(record)) {
+      TLog<TTraits>::Warning(QStringLiteral("The preset \"%1\" %2 cannot be used and is skipped")
+                                 .arg(name, PresetIdToText(record.ID)));
+      return false;
+    }
+  }
+  return true;
+}
 
 // Walks the counted entries behind the header of stream: every complete entry into all (when
 // given), the live ones as records into live (when given). Stops at the first damaged entry.
@@ -61,19 +76,23 @@ TPresetFileWalk WalkPresetFile(TStream& stream, int32_t count, std::vector<TPres
       walk.Damage = TPresetFileDamage::Cut;
       break;
     }
-    if (all)
-      all->push_back({position, data, length, record.ID, name});
-    if (live && !record.ID.isNull()) {
-      record.Caption = std::move(name);
-      record.FilePos = uint32_t(data);
-      live->push_back(std::move(record));
-    }
     position = data + length;
-    if (length <= MaxSkipRead) {
+    if constexpr (requires(const QByteArray& bytes) { TTraits::ReadEntryData(record, bytes); }) {
+      skipped.resize(size_t(length));
+      stream.ReadBuffer(skipped.data(), length);
+      TTraits::ReadEntryData(record, QByteArray::fromRawData(skipped.data(), qsizetype(length)));
+    } else if (length <= MaxSkipRead) {
       skipped.resize(size_t(length));
       stream.ReadBuffer(skipped.data(), length);
     } else {
       stream.SetPosition(position);
+    }
+    if (all)
+      all->push_back({position - length - fixed, data, length, record.ID, name});
+    if (live && !record.ID.isNull() && IsUsablePresetEntry<TTraits>(record, name)) {
+      record.Caption = std::move(name);
+      record.FilePos = uint32_t(data);
+      live->push_back(std::move(record));
     }
     ++walk.Complete;
   }
@@ -109,7 +128,9 @@ public:
   TPresetFileDamage Damage() const { return FDamage; }
 
   // The entry's data; zero-filled when it cannot be read, empty for a record without sizes.
-  static TData ReadItemData(const TRecord& item, TStream& stream) {
+  static TData ReadItemData(const TRecord& item, TStream& stream)
+    requires requires(TData& data) { TTraits::CreateData(item); TTraits::Bytes(data); }
+  {
     TData data = TTraits::CreateData(item);
     if (item.FilePos == 0 || TTraits::ByteCount(data) == 0)
       return data;

@@ -17,6 +17,17 @@
 #include <functional>
 #include <memory>
 
+// What a kind's Insert writes: its own insert record, or the data itself.
+template <class TTraits>
+struct TPresetInsertDataFor {
+  using Type = typename TTraits::TData;
+};
+template <class TTraits>
+  requires requires { typename TTraits::TInsertData; }
+struct TPresetInsertDataFor<TTraits> {
+  using Type = typename TTraits::TInsertData;
+};
+
 // Called by Fit for every entry, deleted ones too; may change the name and the id.
 using TPresetFitProc = std::function<void(QString& name, QUuid& id)>;
 
@@ -57,6 +68,7 @@ class TPresetFileUpdater {
 public:
   using TRecord = typename TTraits::TRecord;
   using TData = typename TTraits::TData;
+  using TInsertData = typename TPresetInsertDataFor<TTraits>::Type;
 
   // Where an entry's name field and id lie before its data position.
   static constexpr int64_t NameOffset = TTraits::NameFirst ? TTraits::HeadSize + PresetNameFieldSize : PresetNameFieldSize;
@@ -91,7 +103,7 @@ public:
   // counts it; the record written, or a cleared record when the id or the name is empty, the
   // data does not fit the kind, the file is not of the kind's current version, holds an
   // entry the kind refuses, or the entry would end beyond 4 GiB.
-  TRecord Insert(const QUuid& id, const QString& name, const TData& data) {
+  TRecord Insert(const QUuid& id, const QString& name, const TInsertData& data) {
     if (id.isNull() || !IsStorablePresetName(name) || !TTraits::Fits(data))
       return TRecord();
     TRecord record = TTraits::RecordOf(id, PresetStoredName(name), data);
@@ -195,7 +207,7 @@ private:
     return record;
   }
 
-  static QByteArray EntryBytes(const TRecord& record, const TData& data) {
+  static QByteArray EntryBytes(const TRecord& record, const TInsertData& data) {
     TMemoryStream stream;
     TStreamHelper helper(stream);
     if constexpr (TTraits::NameFirst) {

@@ -15,6 +15,13 @@
 //   Fits(data), RecordOf(id, name, data), WriteData(stream, data), ReadData(rec, stream)
 //   MigrateHead(version, in, out)  reads an old head, writes the new one, answers the
 //                           bytes (name field and data) that follow it unchanged
+// and, where a kind needs them:
+//   TInsertData             what Insert writes, when more than the data (made from TData)
+//   TFileItem               the item class, when the kind adds operations to the frame's
+//   Usable(rec, file)       false for a listed entry the library must not hand out (warned)
+//   ReadEntryData(rec, bytes)  the entry's data bytes into the record, for kinds that keep
+//                           their data in memory; DataOfRecord(rec) then gives an item's data
+//   ClearRecordData(rec)    what deleting an entry empties of its record
 //   the library's constants (folder, user file, pattern, session key, default id, messages)
 
 #include "core/base/Core.Exception.h"
@@ -43,6 +50,7 @@ inline constexpr int64_t PresetNameFieldSize = 2 * PresetNameUnits;
 inline constexpr int64_t PresetFileMaxEnd = int64_t(UINT32_MAX);
 // The largest side of a preset's pixels that the readers accept.
 inline constexpr int32_t PresetMaxSide = 16384;
+inline bool IsPresetSide(int32_t value) { return value >= 0 && value <= PresetMaxSide; }
 // Migrate copies entries in blocks of this size.
 inline constexpr int64_t PresetCopyBlockSize = 1048576;
 

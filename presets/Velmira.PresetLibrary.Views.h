@@ -1,12 +1,14 @@
 #pragma once
-// A library of pixel presets (captured brushes, papers) as the two other kinds of callers see
-// it: painting, which takes copies in the engine's buffers, and recordings, which carry plain
-// pixels. Both views hold the library itself, so that every view of a kind is one object.
+// A preset library as the two other kinds of callers see it: painting, which takes copies of
+// the data (the engine's buffers and stamps, gradients), and recordings, which carry plain
+// pixels of the pixel kinds (captured brushes, papers). Both views hold the library itself, so that every view of a kind is one object.
 
 #include "core/contracts/Velmira.Interfaces.PresetLibrary.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
 #include "core/contracts/Velmira.Interfaces.RecordingPresets.h"
+#include "document/gradient/Core.Gradient.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
+#include "paintcore/Core.PaintCore.Imagestamp.h"
 
 #include <memory>
 #include <utility>
@@ -16,38 +18,49 @@
 TPresetPixels PresetPixelsOf(const TPaintCoreBuffer& buffer);
 TPaintCoreBuffer PresetBufferOf(const TPresetPixels& pixels);
 
+// A preset's data as recordings carry it, and back; false for data of no use to the kind.
+void FillPresetData(TPresetData& preset, const TPaintCoreBuffer& data);
+void FillPresetData(TPresetData& preset, const TPaintCoreImagestamp& data);
+void FillPresetData(TPresetData& preset, const TGradientData& data);
+bool FromPresetData(const TPresetData& preset, TPaintCoreBuffer& data);
+bool FromPresetData(const TPresetData& preset, TPaintCoreImagestamp& data);
+bool FromPresetData(const TPresetData& preset, TGradientData& data);
+
+// Copies of shared preset data; empty data gives an empty copy.
+TPaintCoreBuffer PresetDataCopy(const std::shared_ptr<const TPaintCoreBuffer>& data);
+TPaintCoreImagestamp PresetDataCopy(const std::shared_ptr<const TPaintCoreImagestamp>& data);
+TGradientData PresetDataCopy(const std::shared_ptr<const TGradientData>& data);
+
 template <class TLibrary>
-class TPaintPresetLibraryView : public IPaintPresetLibrary<TPaintCoreBuffer> {
+class TPaintPresetLibraryView : public IPaintPresetLibrary<typename TLibrary::TData> {
+  using TData = typename TLibrary::TData;
+
 public:
   explicit TPaintPresetLibraryView(std::shared_ptr<TLibrary> library) : FLibrary(std::move(library)) {}
 
   QUuid GetActiveItem() override { return FLibrary->GetActiveItem(); }
   void SetActiveItem(const QUuid& id) override { FLibrary->SetActiveItem(id); }
 
-  std::shared_ptr<IPaintPresetItem<TPaintCoreBuffer>> GetItem(const QUuid& id) override {
+  std::shared_ptr<IPaintPresetItem<TData>> GetItem(const QUuid& id) override {
     const auto item = FLibrary->GetItem(id);
     return item ? std::make_shared<TItemView>(item) : nullptr;
   }
 
-  TPaintCoreBuffer GetActiveItemData(bool) override { return CopyOf(FLibrary->GetActiveItemData()); }
+  TData GetActiveItemData(bool) override { return PresetDataCopy(FLibrary->GetActiveItemData()); }
 
-  QUuid AddItem(const QUuid& id, const QString& name, const TPaintCoreBuffer& data) override {
+  QUuid AddItem(const QUuid& id, const QString& name, const TData& data) override {
     return FLibrary->AddItem(id, name, data);
   }
 
 private:
   using TItem = typename TLibrary::TItem;
 
-  static TPaintCoreBuffer CopyOf(const std::shared_ptr<const TPaintCoreBuffer>& data) {
-    return data && !data->IsEmpty() ? TPaintCoreBuffer::CreateCopy(data->View()) : TPaintCoreBuffer();
-  }
-
-  class TItemView : public IPaintPresetItem<TPaintCoreBuffer> {
+  class TItemView : public IPaintPresetItem<TData> {
   public:
     explicit TItemView(std::shared_ptr<TItem> item) : FItem(std::move(item)) {}
     QUuid GetID() const override { return FItem->Id(); }
     QString GetName() const override { return FItem->GetName(); }
-    TPaintCoreBuffer GetData() const override { return CopyOf(FItem->GetData()); }
+    TData GetData() const override { return PresetDataCopy(FItem->GetData()); }
 
   private:
     std::shared_ptr<TItem> FItem;
@@ -67,13 +80,14 @@ public:
       return std::nullopt;
     TPresetData data;
     data.Name = item->GetName();
-    if (const std::shared_ptr<const TPaintCoreBuffer> pixels = item->GetData())
-      data.Pixels = PresetPixelsOf(*pixels);
+    if (const auto stored = item->GetData())
+      FillPresetData(data, *stored);
     return data;
   }
 
   QUuid AddItem(const QUuid& id, const QString& name, const TPresetData& data) override {
-    return FLibrary->AddItem(id, name, PresetBufferOf(data.Pixels));
+    typename TLibrary::TData stored;
+    return FromPresetData(data, stored) ? FLibrary->AddItem(id, name, stored) : QUuid();
   }
 
 private:

@@ -220,6 +220,13 @@ protected:
       FMessenger->SendMessage(this, TItemChanged(id, content));
   }
 
+  // The active data becomes the active item's data anew, for a change of the item's data.
+  void UpdateActiveData() {
+    std::unique_lock lock(FLock);
+    if (const int32_t index = IndexOf(FActive); index >= 0)
+      Activate(index);
+  }
+
   // Removes the item's data from where it is stored; the item sends Delete. Called without the
   // lock held, for an item that is neither read-only nor the library's last.
   virtual void DeleteItemData(TItem& item) = 0;

@@ -79,13 +79,12 @@ TStandInProgramPaintPresets::TStandInProgramPaintPresets(
 
 namespace {
 
-// The painting facet of the library registered as TList; null when none is registered or it
-// has no such facet.
-template <class TList, class TData>
-std::shared_ptr<IPaintPresetLibrary<TData>> PaintFacetOf(TContainer& container) {
+// The painting view of the library registered as TList; null when none is registered.
+template <class TList>
+std::shared_ptr<IPaintPresetLibrary<typename TList::TData>> PaintViewOf(TContainer& container) {
   if (!container.HasService<TList>())
     return nullptr;
-  return std::dynamic_pointer_cast<IPaintPresetLibrary<TData>>(container.Resolve<TList>());
+  return std::make_shared<TPaintPresetLibraryView<TList>>(container.Resolve<TList>());
 }
 
 }  // namespace
@@ -93,17 +92,11 @@ std::shared_ptr<IPaintPresetLibrary<TData>> PaintFacetOf(TContainer& container) 
 void RegisterStandInPaintPresetsTypes() {
   TTypesRegistry::Add(typeid(IPaintPresets), typeid(TStandInProgramPaintPresets), QString(),
                       [](TContainer& container) -> std::shared_ptr<void> {
-                        // The palettes' libraries when they answer the painting facet too.
-                        // The captured brushes are the program's one captured library.
-                        std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> captured;
-                        if (container.HasService<ICapturedLibrary>())
-                          captured = std::make_shared<TPaintPresetLibraryView<ICapturedLibrary>>(
-                              container.Resolve<ICapturedLibrary>());
+                        // The palettes' libraries, each the program's one library of its kind.
                         std::shared_ptr<IPaintPresets> presets = std::make_shared<TStandInProgramPaintPresets>(
-                            container.Resolve<IMessenger>(), std::move(captured),
-                            PaintFacetOf<IPaperLibrary, TPaintCoreBuffer>(container),
-                            PaintFacetOf<IImagestampLibrary, TPaintCoreImagestamp>(container),
-                            PaintFacetOf<IGradientLibrary, TGradientData>(container));
+                            container.Resolve<IMessenger>(), PaintViewOf<ICapturedLibrary>(container),
+                            PaintViewOf<IPaperLibrary>(container), PaintViewOf<IImagestampLibrary>(container),
+                            PaintViewOf<IGradientLibrary>(container));
                         return presets;
                       })
       .AsSingleton();

@@ -1,6 +1,8 @@
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 
 #include "core/Core.TypesRegistry.h"
+#include "presets/Velmira.PaperLibrary.Item.h"
+#include "presets/Velmira.PresetPreviewGenerator.Gradient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,17 +185,6 @@ TStandInCustomShapeLibrary::TStandInCustomShapeLibrary(std::shared_ptr<IMessenge
 // Previews
 // ============================================================================================
 
-namespace {
-
-struct TStandInGradient {
-  uint32_t From;
-  uint32_t To;
-};
-constexpr TStandInGradient StandInGradients[] = {
-    {0xFF000000u, 0xFFFFFFFFu}, {0xFFFF0000u, 0xFFFFFF00u}, {0xFF0000FFu, 0xFF00FFFFu}, {0xFF000000u, 0x00000000u}};
-
-} // namespace
-
 TStandInPresetPreview::TStandInPresetPreview(std::shared_ptr<IPaperLibrary> paper,
                                              std::shared_ptr<ICapturedLibrary> captured,
                                              std::shared_ptr<IImagestampLibrary> imagestamp,
@@ -222,7 +213,9 @@ TPresetPreviewBitmap TStandInPresetPreview::GetPaperPreview(const QUuid& id, con
   const int32_t paper = IndexIn(*FPaper, id);
   if (paper < 0)
     return {};
-  if (const auto data = UserData(*FPaper, id))
+  // The paper as stored: a paper of the paper library without its adjustments.
+  const auto stored = std::dynamic_pointer_cast<TPaperItem>(FPaper->GetItem(id));
+  if (const auto data = stored ? stored->GetRawData() : UserData(*FPaper, id); data && !data->IsEmpty())
     return Draw(settings, [&](int32_t x, int32_t y) { return Grey(TiledGrey(*data, x, y)); });
   return Draw(settings, [&](int32_t x, int32_t y) { return Grey(StandInPaperValue(paper, x, y)); });
 }
@@ -231,27 +224,50 @@ TPresetPreviewBitmap TStandInPresetPreview::GetImagestampPreview(const QUuid& id
   const int32_t stamp = IndexIn(*FImagestamp, id);
   if (stamp < 0)
     return {};
-  // Three of the stamp's shapes along the diagonal.
+  // Three of the stamp's segments along the diagonal: a stored stamp's own pictures over the
+  // fill, or a built-in item's shapes in the settings' colour.
+  const std::shared_ptr<const TPaintCoreImagestamp> data = UserData(*FImagestamp, id);
   const double w = settings.Size.width(), h = settings.Size.height();
   return Draw(settings, [&](int32_t x, int32_t y) {
     const double u = (x + 0.5) / w * 3.0, v = (y + 0.5) / h * 3.0;
     const double cell = std::floor(u);
     if (std::floor(v) != cell)
       return settings.Fill;
-    return Mix(settings.Fill, settings.Color, ShapeCoverage(stamp, (u - cell) * 2.0 - 1.0, (v - cell) * 2.0 - 1.0));
+    if (!data)
+      return Mix(settings.Fill, settings.Color, ShapeCoverage(stamp, (u - cell) * 2.0 - 1.0, (v - cell) * 2.0 - 1.0));
+    const TSize size = data->SegmentSize();
+    const TPoint origin = data->GetSegmentOrigin(int32_t(cell) % std::max(data->SegmentCount(), 1));
+    const int32_t px = std::min(int32_t((u - cell) * size.cx), size.cx - 1);
+    const int32_t py = std::min(int32_t((v - cell) * size.cy), size.cy - 1);
+    // The strip's pixels are red, green, blue, alpha.
+    const uint8_t* pixel = data->Stamp().Pixel(origin.X + px, origin.Y + py);
+    const uint32_t colour = 0xFF000000u | uint32_t(pixel[0]) << 16 | uint32_t(pixel[1]) << 8 | pixel[2];
+    return Mix(settings.Fill, colour, pixel[3] / 255.0);
   });
 }
 
 TPresetPreviewBitmap TStandInPresetPreview::GetGradientPreview(const QUuid& id, const TPreviewSettings& settings) {
-  const int32_t gradient = IndexIn(*FGradient, id);
-  if (gradient < 0)
+  const std::shared_ptr<IGradientItem> item = FGradient->GetItem(id);
+  const std::shared_ptr<const TGradientData> gradient = item ? item->GetData() : nullptr;
+  if (!gradient || settings.Size.isEmpty())
     return {};
-  const TStandInGradient& colors = StandInGradients[gradient % 4];
-  const int32_t last = std::max(settings.Size.width() - 1, 1);
-  return Draw(settings, [&](int32_t x, int32_t) { return Mix(colors.From, colors.To, double(x) / last); });
+  // The gradient as the library draws its icons, its BGRA bytes read as 0xAARRGGBB.
+  const TPreviewSurface surface =
+      TGradientPreviewGenerator::GetRenderedPreview(*gradient, settings, TPreviewCheckerboard());
+  return Draw(settings, [&](int32_t x, int32_t y) {
+    const uint8_t* pixel = surface.Pixel(x, y);
+    return uint32_t(pixel[0]) | uint32_t(pixel[1]) << 8 | uint32_t(pixel[2]) << 16 | uint32_t(pixel[3]) << 24;
+  });
 }
 
 TPresetPreviewBitmap TStandInPresetPreview::GetPreview(const QUuid& paperID, const TPreviewSettings& settings) {
+  // A paper of the paper library is adjusted, scale included, by the library itself.
+  if (const auto paper = std::dynamic_pointer_cast<TPaperItem>(FPaper->GetItem(paperID))) {
+    const std::shared_ptr<const TPaintCoreBuffer> adjusted = paper->GetData();
+    if (adjusted->IsEmpty())
+      return {};
+    return Draw(settings, [&](int32_t x, int32_t y) { return Grey(TiledGrey(*adjusted, x, y)); });
+  }
   const int32_t paper = IndexIn(*FPaper, paperID);
   TPaperItemValues values;
   if (paper < 0 || !FPaper->GetItemValues(paperID, values))
@@ -266,9 +282,6 @@ TPresetPreviewBitmap TStandInPresetPreview::GetPreview(const QUuid& paperID, con
 }
 
 void RegisterStandInPresetLibrariesTypes() {
-  TTypesRegistry::Add<IPaperLibrary, TStandInPaperLibrary>().AsSingleton();
-  TTypesRegistry::Add<IImagestampLibrary, TStandInImagestampLibrary>().AsSingleton();
-  TTypesRegistry::Add<IGradientLibrary, TStandInGradientLibrary>().AsSingleton();
   TTypesRegistry::Add<ICustomShapeLibrary, TStandInCustomShapeLibrary>().AsSingleton();
   TTypesRegistry::Add<IPresetPreview, TStandInPresetPreview>().AsSingleton();
   TTypesRegistry::Add(typeid(IPresetPreviewGenerator), typeid(TStandInPresetPreview), {}, [](TContainer& container) {

@@ -52,16 +52,25 @@ public:
   TMemoryPresetLibrary GradientLibrary;
 };
 
-// The program's libraries: the captured brushes are the program's one captured library.
-class TStandInProgramRecordingPresets : public TMemoryPresets {
+// The program's libraries, each the program's one library of its kind.
+class TStandInProgramRecordingPresets : public IRecordingPresets {
 public:
-  using Inject = TInject<ICapturedLibrary>;
-  explicit TStandInProgramRecordingPresets(std::shared_ptr<ICapturedLibrary> captured)
-      : FCaptured(std::move(captured)) {}
+  using Inject = TInject<ICapturedLibrary, IPaperLibrary, IImagestampLibrary, IGradientLibrary>;
+  TStandInProgramRecordingPresets(std::shared_ptr<ICapturedLibrary> captured, std::shared_ptr<IPaperLibrary> paper,
+                                  std::shared_ptr<IImagestampLibrary> imagestamp,
+                                  std::shared_ptr<IGradientLibrary> gradient)
+      : FCaptured(std::move(captured)), FPaper(std::move(paper)), FImagestamp(std::move(imagestamp)),
+        FGradient(std::move(gradient)) {}
+  IRecordingPresetLibrary& Paper() override { return FPaper; }
   IRecordingPresetLibrary& Captured() override { return FCaptured; }
+  IRecordingPresetLibrary& Imagestamp() override { return FImagestamp; }
+  IRecordingPresetLibrary& Gradient() override { return FGradient; }
 
 private:
   TRecordingPresetLibraryView<ICapturedLibrary> FCaptured;
+  TRecordingPresetLibraryView<IPaperLibrary> FPaper;
+  TRecordingPresetLibraryView<IImagestampLibrary> FImagestamp;
+  TRecordingPresetLibraryView<IGradientLibrary> FGradient;
 };
 
 // Registers the libraries as the program's one IRecordingPresets for recordings.

@@ -55,4 +55,32 @@ TEST_F(PresetLibraryViews, RecordingsCarryPlainPixelsAndAddOnlyConsistentOnes) {
   EXPECT_FALSE(view.GetItem(BrushB));
 }
 
+TEST(PresetDataOfRecordings, StampsAndGradientsTravelWholeAndUnfitOnesAreRefused) {
+  TPaintCoreBuffer strip = TPaintCoreBuffer::Create(4, 2, TZTKColorFormat::RGBA8);
+  strip.Fill(9);
+  TPaintCoreImagestamp stamp;
+  stamp.CreateFromStrip(strip.View(), 2, 2, 2);
+  TPresetData carried;
+  FillPresetData(carried, stamp);
+  TPaintCoreImagestamp back;
+  ASSERT_TRUE(FromPresetData(carried, back));
+  EXPECT_EQ(back.SegmentCount(), 2);
+  EXPECT_EQ(back.SegmentSize().cx, 2);
+  EXPECT_EQ(back.Stamp().Size(), 32u);
+  carried.SegmentWidth = 8;
+  EXPECT_FALSE(FromPresetData(carried, back));
+
+  TGradientData gradient = TGradientData::Create(TGradientType::Square, -30, TGradientBlendMode::Custom);
+  gradient.AddSegment(0, 0.25f, 1, TGradientColor::Create(0.5f, 0, 1, 1), TGradientColor::Create(0, 0, 0, 0),
+                      TGradientSegmentStyle::Sine);
+  TPresetData recorded;
+  FillPresetData(recorded, gradient);
+  EXPECT_EQ(recorded.Gradient.size(), 24 + 45);
+  TGradientData read;
+  ASSERT_TRUE(FromPresetData(recorded, read));
+  EXPECT_EQ(read, gradient);
+  recorded.Gradient.chop(1);
+  EXPECT_FALSE(FromPresetData(recorded, read));
+}
+
 } // namespace

@@ -1,0 +1,3 @@
+#include "presets/Velmira.ImagestampLibrary.IMSReader.h"
+
+template class TPresetFileReader<TImagestampIMSTraits>;

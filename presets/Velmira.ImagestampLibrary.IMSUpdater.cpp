@@ -1,0 +1,3 @@
+#include "presets/Velmira.ImagestampLibrary.IMSUpdater.h"
+
+template class TPresetFileUpdater<TImagestampIMSTraits>;

@@ -1,0 +1,3 @@
+#include "presets/Velmira.ImagestampLibrary.Item.h"
+
+template class TPresetFileItem<TImagestampIMSTraits>;

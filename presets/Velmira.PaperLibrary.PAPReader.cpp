@@ -1,0 +1,3 @@
+#include "presets/Velmira.PaperLibrary.PAPReader.h"
+
+template class TPresetFileReader<TPaperPA2Traits>;

@@ -1,0 +1,66 @@
+#include "presets/Velmira.PresetPreviewGenerator.Gradient.h"
+
+#include "document/gradient/Core.Gradient.Renderer.h"
+#include "engine/base/ZTK.Rounding.h"
+
+#include <vector>
+
+namespace {
+
+// The preferences' names of the checkerboard's colours and sizes, as they store them.
+TPreviewCheckerboard CheckerboardOf(const QString& color, const QString& size) {
+  TPreviewCheckerboard checkerboard;
+  if (color.compare(u"Medium", Qt::CaseInsensitive) == 0)
+    checkerboard = {{102, 102, 102}, {153, 153, 153}, 2};
+  else if (color.compare(u"Dark", Qt::CaseInsensitive) == 0)
+    checkerboard = {{0, 0, 0}, {102, 102, 102}, 2};
+  const char* const sizes[] = {"None", "Small", "Default", "Large"};
+  for (int32_t shift = 0; shift < 4; ++shift)
+    if (size.compare(QLatin1String(sizes[shift]), Qt::CaseInsensitive) == 0)
+      checkerboard.Shift = shift;
+  return checkerboard;
+}
+
+QString TextOf(const IPreferences& preferences, TPreferencesEntry entry) {
+  const TVariantValue value = preferences.GetValue(entry);
+  return value.IsText() ? value.AsText() : QString();
+}
+
+uint8_t Byte(float component) { return uint8_t(std::clamp(RoundToInt32(double(component) * 255.0), 0, 255)); }
+
+} // namespace
+
+TPreviewCheckerboard TPreviewCheckerboard::FromPreferences(const IPreferences* preferences) {
+  if (!preferences)
+    return {};
+  return CheckerboardOf(TextOf(*preferences, TPreferencesEntry::TransparencyGridColor),
+                        TextOf(*preferences, TPreferencesEntry::TransparencyGridSize));
+}
+
+TPreviewSurface TGradientPreviewGenerator::GetRenderedPreview(const TGradientData& gradient,
+                                                              const TPreviewSettings& settings,
+                                                              const TPreviewCheckerboard& checkerboard) {
+  TPreviewSurface surface = TPreviewSurface::Create(settings.Size.width(), settings.Size.height());
+  if (surface.IsEmpty())
+    return surface;
+  const int32_t k = checkerboard.Shift;
+  TGradientRenderer renderer(gradient, TGradientColor::FromAlphaColor(settings.Color),
+                             TGradientColor::FromAlphaColor(settings.Fill), 0, 0, surface.Width, 0, 0, false,
+                             TGradientType::Linear);
+  std::vector<TGradientColor> row(size_t(surface.Width));
+  for (int32_t y = 0; y < surface.Height; ++y) {
+    renderer.GetColorRow(0, y, surface.Width, row.data());
+    for (int32_t x = 0; x < surface.Width; ++x) {
+      const TColorRGB8& back =
+          k == 0 || ((x >> k) & 1) == ((y >> k) & 1) ? checkerboard.First : checkerboard.Second;
+      const TGradientColor& color = row[size_t(x)];
+      const uint8_t weight = Byte(color.A);
+      uint8_t* pixel = surface.Pixel(x, y);
+      pixel[0] = PreviewMix8(back.B, Byte(color.B), weight);
+      pixel[1] = PreviewMix8(back.G, Byte(color.G), weight);
+      pixel[2] = PreviewMix8(back.R, Byte(color.R), weight);
+      pixel[3] = 255;
+    }
+  }
+  return surface;
+}
