@@ -11,7 +11,12 @@
 #include "ui/mainwindow/Velmira.EventsFileDialogs.h"
 #include "ui/mainwindow/Velmira.FileDialogsHelper.h"
 #include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.DocumentItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.EditItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.FilterItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.LayerItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.Plugin.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.SelectItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileMRUItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.h"
@@ -86,4 +91,9 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPrintSetupMenuCommand();
   RegisterPrintMenuCommand();
   RegisterPrintWithPreviewMenuCommand();
+  RegisterMenuHelperPluginTypes();
+  RegisterMenuHelperDocumentItemTypes();
+  RegisterMenuHelperLayerItemTypes();
+  RegisterMenuHelperSelectItemTypes();
+  RegisterMenuHelperFilterItemTypes();
 }
