@@ -59,6 +59,9 @@ constexpr TPending PendingMenuCommands[] = {
     {"TFreeSelectionTransformCommand", "the selection transform tool"},
     {"TLoadSelectionCommand", "the selection dialogs"},
     {"TSaveSelectionCommand", "the selection dialogs"},
+    {"TNewGuideCommand", "the guide dialog"},
+    {"TManageCustomPalettesCommand", "the custom palettes manager"},
+    {"TCheckForUpdatesCommand", "the product updater"},
 };
 
 // By value name.

@@ -14,9 +14,12 @@
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.DocumentItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.EditItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.FilterItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.HelpItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.LayerItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.Plugin.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.SelectItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.ViewItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.WindowItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileMRUItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.h"
@@ -96,4 +99,7 @@ void RegisterMainWindowHelpersTypes() {
   RegisterMenuHelperLayerItemTypes();
   RegisterMenuHelperSelectItemTypes();
   RegisterMenuHelperFilterItemTypes();
+  RegisterMenuHelperViewItemTypes();
+  RegisterMenuHelperWindowItemTypes();
+  RegisterMenuHelperHelpItemTypes();
 }

@@ -15,7 +15,9 @@
 #include "tests/support/Velmira.MemoryClipboard.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
+#include "tests/support/Velmira.TestMessenger.h"
 #include "tests/ui/mainwindow/MainWindowTestKit.h"
+#include "tests/ui/mainwindow/menus/MenuPalettesKit.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
 #include "plugins/Velmira.PluginHost.MenuItems.h"
 #include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
@@ -209,6 +211,9 @@ struct FileMenu : TEngineTest {
     Container.RegisterInstance<ICommandFactory>(Factory);
     Container.RegisterInstance<IPluginHost>(Host);
     Container.RegisterInstance<TPluginMenuItems>(std::make_shared<TPluginMenuItems>());
+    Container.RegisterInstance<IMessenger>(std::make_shared<TTestMessenger>());
+    Container.RegisterInstance<IPalettes>(std::make_shared<TMenuKitPalettes>());
+    Container.RegisterInstance<IPalettesLayoutLibrary>(std::make_shared<TMenuKitLayouts>());
     Container.RegisterInstance<TLayersDialogHelper>(std::make_shared<TLayersDialogHelper>(
         std::make_shared<TFakeDialogs>(), std::make_shared<TStandInLocalization>(),
         std::vector<std::shared_ptr<ILayerDialogs>>{}));
