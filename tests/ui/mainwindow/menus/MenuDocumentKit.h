@@ -15,6 +15,8 @@
 
 #include <QAction>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 class TMenuKitInteraction : public IUserInteraction {
@@ -125,9 +127,9 @@ struct MenuDocumentTest : TEngineTest {
   template <class TParameter>
   const TParameter& Parameter(int32_t call = 0) {
     const auto* parameter = dynamic_cast<const TParameter*>(Factory->Calls.at(size_t(call)).Parameters.at(0).get());
-    EXPECT_NE(parameter, nullptr);
-    static const TParameter none;
-    return parameter ? *parameter : none;
+    if (!parameter)
+      throw std::runtime_error("the call carries a parameter of another class");
+    return *parameter;
   }
 
   std::shared_ptr<TDataDocuments> Documents = std::make_shared<TDataDocuments>();
