@@ -8,7 +8,12 @@
 #include "commands/Velmira.Command.RotateDocument.h"
 #include "commands/Velmira.Command.SelectAll.h"
 #include "document/Core.History.h"
+#include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "tests/e2e/Velmira.E2E.Kit.h"
+#include "ui/controls/OVT.FMX.Dialogs.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.WindowItem.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -181,7 +186,60 @@ int CountEvents(const TDocumentData& data) {
   std::_Exit(code == 0 && repeated && reopened ? 0 : 3);
 }
 
+bool LayersShown() { return Service<IPalettes>()->GetVisible(QStringLiteral("layers")); }
+
+// The Window menu's item of the layers palette, clicked until the palette shows as wanted.
+TRoadStep ToggleLayers(const char* name, bool& shown) {
+  return MenuStep(name, "MenuWindowPalettelayers", [&shown] { return Unlocked() && LayersShown() == shown; });
+}
+
+[[noreturn]] void RunWindowRoad(const TRoot& root) {
+  root.Apply();
+  const QString typed = QStringLiteral("Road/1");
+  const QString saved = QStringLiteral("Road_1");
+  bool shownAtStart = true, hidden = false, shown = true, restored = false;
+  const std::vector<TRoadStep> steps{
+      {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
+      {"the layers palette shown", [] { Service<IPalettes>()->SetVisible(QStringLiteral("layers"), true); },
+       [&] {
+         shownAtStart = LayersShown();
+         return shownAtStart;
+       }},
+      {"its Window item reads Hide Layers", {},
+       [] {
+         OpenMenusOf(MenuItem("MenuWindowCloseAll"));
+         return MenuItem("MenuWindowPalettelayers") &&
+                MenuItem("MenuWindowPalettelayers")->text() == QStringLiteral("Hide Layers");
+       }},
+      ToggleLayers("Window > Hide Layers", hidden),
+      MenuStep("Window > Arrange Palettes > Save Layout...", "MenuWindowSaveLayout",
+               [&] {
+                 if (auto* form = qobject_cast<TInputQueryForm*>(ModalWindow())) {
+                   form->Edits.front()->setText(typed);
+                   form->done(ModalResult::OK);
+                 }
+                 return Unlocked() && Service<IPalettesLayoutLibrary>()->IndexOf(saved) >= 0;
+               }),
+      ToggleLayers("Window > Show Layers", shown),
+      MenuStep("Window > Arrange Palettes > Road_1",
+               [saved] { return TMenuHelperWindowItem::LayoutItemName(saved).toLatin1(); },
+               [&] {
+                 restored = Unlocked() && !LayersShown();
+                 return restored;
+               }),
+      FileExit(),
+  };
+  const auto [code, at] = WalkRoad(steps);
+  std::fprintf(stderr, "code %d step %s restored %d\n", code, at, int(restored));
+  std::_Exit(code == 0 && restored ? 0 : 3);
+}
+
 } // namespace
+
+TEST(Entry, WindowMenuItemsHideAndShowAPaletteAndASavedLayoutPutsThePalettesBack) {
+  const TRoot root;
+  EXPECT_EXIT(RunWindowRoad(root), ::testing::ExitedWithCode(0), "code 0 step Exit restored 1");
+}
 
 TEST(Entry, TheDocumentLayerSelectAndFilterMenusChangeTheDocumentAsTheirCommandsDo) {
   const TRoot root;
