@@ -179,12 +179,13 @@ int32_t TMenuHelperPlugin::BuildInto(QAction* rootItem, std::vector<TPluginRegis
   if (!target)
     return 0;
   SortByCaption(items, append);
+  // Each entry goes right after the root, that is before the one placed last.
+  QAction* before = append ? ItemAfter(*target, rootItem) : nullptr;
   for (const TPluginRegistryItem* item : items) {
     QAction* entry = NewEntry(*target, *item, menuKey);
+    target->insertAction(before, entry);
     if (append)
-      target->insertAction(ItemAfter(*target, rootItem), entry);
-    else
-      target->addAction(entry);
+      before = entry;
   }
   if (items.empty() && options.Contains(TPluginMenuBuildOption::HideEmpty))
     rootItem->setVisible(false);
@@ -204,8 +205,9 @@ void TMenuHelperPlugin::PlaceAfter(QAction* rootItem, std::vector<QMenu*> catego
   std::stable_sort(categories.begin(), categories.end(), [](const QMenu* a, const QMenu* b) {
     return QString::compare(a->title(), b->title(), Qt::CaseSensitive) > 0;
   });
+  QAction* before = ItemAfter(*parent, rootItem);
   for (QMenu* category : categories)
-    parent->insertMenu(ItemAfter(*parent, rootItem), category);
+    before = parent->insertMenu(before, category);
 }
 
 bool TMenuHelperPlugin::BuildDefaultFilterEntries(QAction* rootItem) {
