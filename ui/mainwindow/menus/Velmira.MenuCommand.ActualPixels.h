@@ -5,7 +5,7 @@
 
 namespace MenuCommands {
 
-class TActualPixelsCommand : public TViewToolMenuCommand<IZoomTool> {
+class TActualPixelsCommand : public TViewToolMenuCommand<IZoomTool, TToolName::Zoom> {
 public:
   using TViewToolMenuCommand::TViewToolMenuCommand;
 

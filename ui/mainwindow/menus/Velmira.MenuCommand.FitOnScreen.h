@@ -5,7 +5,7 @@
 
 namespace MenuCommands {
 
-class TFitOnScreenCommand : public TViewToolMenuCommand<IZoomTool> {
+class TFitOnScreenCommand : public TViewToolMenuCommand<IZoomTool, TToolName::Zoom> {
 public:
   using TViewToolMenuCommand::TViewToolMenuCommand;
 

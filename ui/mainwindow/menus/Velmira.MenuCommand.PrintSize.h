@@ -5,7 +5,7 @@
 
 namespace MenuCommands {
 
-class TPrintSizeCommand : public TViewToolMenuCommand<IZoomTool> {
+class TPrintSizeCommand : public TViewToolMenuCommand<IZoomTool, TToolName::Zoom> {
 public:
   using TViewToolMenuCommand::TViewToolMenuCommand;
 

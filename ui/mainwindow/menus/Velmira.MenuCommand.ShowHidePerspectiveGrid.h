@@ -5,7 +5,7 @@
 
 namespace MenuCommands {
 
-class TShowHidePerspectiveGridCommand : public TViewToolMenuCommand<IPerspectiveGridTool> {
+class TShowHidePerspectiveGridCommand : public TViewToolMenuCommand<IPerspectiveGridTool, TToolName::PerspectiveGrid> {
 public:
   using TViewToolMenuCommand::TViewToolMenuCommand;
 

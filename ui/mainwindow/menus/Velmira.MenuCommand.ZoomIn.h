@@ -5,7 +5,7 @@
 
 namespace MenuCommands {
 
-class TZoomInCommand : public TViewToolMenuCommand<IZoomTool> {
+class TZoomInCommand : public TViewToolMenuCommand<IZoomTool, TToolName::Zoom> {
 public:
   using TViewToolMenuCommand::TViewToolMenuCommand;
 

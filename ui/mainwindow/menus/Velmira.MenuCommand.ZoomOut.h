@@ -5,7 +5,7 @@
 
 namespace MenuCommands {
 
-class TZoomOutCommand : public TViewToolMenuCommand<IZoomTool> {
+class TZoomOutCommand : public TViewToolMenuCommand<IZoomTool, TToolName::Zoom> {
 public:
   using TViewToolMenuCommand::TViewToolMenuCommand;
 

@@ -6,6 +6,7 @@
 
 #include "commands/Velmira.Command.ShowGrid.h"
 #include "commands/Velmira.Command.ShowWebsite.h"
+#include "tests/support/Velmira.FailureKit.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/ui/mainwindow/menus/MenuDocumentKit.h"
 #include "ui/mainwindow/MainformUnit.MenuTree.h"
@@ -20,6 +21,8 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SystemInformation.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.ToggleLockGuides.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.ToggleSnapToBounds.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.ZoomIn.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.ZoomOut.h"
 
 #include <QWidget>
 
@@ -143,6 +146,41 @@ TEST_F(ViewAndHelpMenus, ViewItemsRunTogglesAndSnapFlipsThePreference) {
   snap.Execute();
   EXPECT_FALSE(TToggleSnapToBoundsCommand::SnapToBounds(*Preferences));
   EXPECT_EQ(Factory->Actions.size(), 2u);
+}
+
+// A zoom tool that counts its steps.
+class TCountingZoomTool : public TOneTool, public IZoomTool {
+public:
+  TZoomToolDirection GetDirection() const override { return {}; }
+  void SetDirection(TZoomToolDirection) override {}
+  void ActualPixels() override {}
+  void FitOnScreen() override {}
+  void PrintSize() override {}
+  void ZoomTo(float) override {}
+  void ZoomIn(TPoint) override {}
+  void ZoomOut(TPoint) override {}
+  void ZoomIn() override { ++Steps; }
+  void ZoomOut() override { --Steps; }
+  int Steps = 0;
+};
+
+TEST_F(ViewAndHelpMenus, ZoomItemsDriveTheZoomToolWhileItIsRegistered) {
+  auto tools = std::make_shared<TOneToolRegistry>();
+  TZoomInCommand zoomIn{Status, Factory, tools};
+  TZoomOutCommand zoomOut{Status, Factory, tools};
+  Open({L::Pixel});
+  // The registry's one tool is no zoom tool.
+  EXPECT_FALSE(Enabled(zoomIn));
+  auto zoom = std::make_shared<TCountingZoomTool>();
+  tools->Tool = zoom;
+  EXPECT_TRUE(Enabled(zoomIn));
+  zoomIn.Execute();
+  zoomIn.Execute();
+  zoomOut.Execute();
+  EXPECT_EQ(zoom->Steps, 1);
+  EXPECT_EQ(Factory->Actions.size(), 3u);
+  Open({});
+  EXPECT_FALSE(Enabled(zoomOut));
 }
 
 TEST_F(ViewAndHelpMenus, HelpItemsNeedOnlyUnlockedMenus) {
