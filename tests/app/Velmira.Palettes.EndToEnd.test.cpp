@@ -270,10 +270,10 @@ TEST_F(PalettesEndToEnd, TheButtonBarStepsTheHistoryAndOffersNothingUnregistered
   const auto topMenu = [&](const char* name) {
     return program.Form->findChild<QMenu*>(QLatin1String(name))->menuAction()->isEnabled();
   };
-  for (const char* name : {"MenuFile", "MenuEdit"})
+  // Every top menu holds an item that runs something.
+  for (const char* name : {"MenuFile", "MenuEdit", "MenuDocument", "MenuLayer", "MenuSelect", "MenuFilter", "MenuView",
+                           "MenuWindow", "MenuHelp"})
     EXPECT_TRUE(topMenu(name)) << name;
-  for (const char* name : {"MenuDocument", "MenuHelp"})
-    EXPECT_FALSE(topMenu(name)) << name;
 
   const auto localization = program.Container.Resolve<ILocalization>();
   program.Container.Resolve<ICommandFactory>()->Execute(

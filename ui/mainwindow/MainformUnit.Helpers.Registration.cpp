@@ -11,7 +11,15 @@
 #include "ui/mainwindow/Velmira.EventsFileDialogs.h"
 #include "ui/mainwindow/Velmira.FileDialogsHelper.h"
 #include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.DocumentItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.EditItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.FilterItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.HelpItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.LayerItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.Plugin.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.SelectItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.ViewItem.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.WindowItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.FileMRUItem.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.h"
@@ -86,4 +94,12 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPrintSetupMenuCommand();
   RegisterPrintMenuCommand();
   RegisterPrintWithPreviewMenuCommand();
+  RegisterMenuHelperPluginTypes();
+  RegisterMenuHelperDocumentItemTypes();
+  RegisterMenuHelperLayerItemTypes();
+  RegisterMenuHelperSelectItemTypes();
+  RegisterMenuHelperFilterItemTypes();
+  RegisterMenuHelperViewItemTypes();
+  RegisterMenuHelperWindowItemTypes();
+  RegisterMenuHelperHelpItemTypes();
 }

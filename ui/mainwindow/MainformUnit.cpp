@@ -25,6 +25,7 @@
 #include "ui/controls/OVT.FMX.PropertyBarArea.h"
 #include "ui/docking/OVT.FMX.DocumentArea.h"
 #include "ui/docking/OVT.FMX.DockArea.h"
+#include "ui/mainwindow/MainformUnit.MenuTree.h"
 #include "ui/mainwindow/MainformUnit.Services.h"
 #include "ui/mainwindow/MainformUnit.Session.h"
 
@@ -154,96 +155,6 @@ TMainForm::~TMainForm() {
     SetCurrentMainForm(nullptr);
 }
 
-namespace {
-
-// A menu item named after its component, which the menu helper binds; without a caption, a
-// separator.
-struct TMenuEntry {
-  const char* Name;
-  const char* Caption;
-};
-
-void AddEntry(QMenu& menu, const TMenuEntry& entry) {
-  QAction* action = entry.Caption ? menu.addAction(QString::fromLatin1(entry.Caption)) : menu.addSeparator();
-  action->setObjectName(QString::fromLatin1(entry.Name));
-}
-
-// A submenu of the entries at the end of the menu; its item is named after it with "Item".
-QMenu* AddSubmenu(QMenu& menu, const char* name, const char* caption, std::span<const TMenuEntry> entries) {
-  auto* submenu = new QMenu(QString::fromLatin1(caption), &menu);
-  submenu->setObjectName(QString::fromLatin1(name));
-  submenu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
-  for (const TMenuEntry& entry : entries)
-    AddEntry(*submenu, entry);
-  menu.addMenu(submenu);
-  return submenu;
-}
-
-void AddEntries(QMenu& menu, std::span<const TMenuEntry> entries) {
-  for (const TMenuEntry& entry : entries)
-    AddEntry(menu, entry);
-}
-
-} // namespace
-
-void TMainForm::CreateFileMenu(QMenu& file) {
-  static constexpr TMenuEntry OpenItems[] = {
-      {"MenuNewDocument", "New..."}, {"MenuOpenDocument", "Open..."}, {"MenuOpenEvents", "Open Events..."}};
-  // Its helper puts the recent files above the separator.
-  static constexpr TMenuEntry RecentItems[] = {{"MenuSeparator3", nullptr}, {"MenuClearRecent", "Clear Recent"}};
-  static constexpr TMenuEntry SaveItems[] = {
-      {"MenuSeparator1", nullptr},
-      {"MenuCloneDocument", "Clone"},
-      {"MenuSeparator45", nullptr},
-      {"MenuCloseDocument", "Close"},
-      {"MenuSaveDocument", "Save"},
-      {"MenuSaveDocumentAs", "Save As..."},
-      {"MenuSaveDocumentIterative", "Iterative Save"},
-      {"MenuSaveEvents", "Save Events..."},
-      {"MenuSeparator2", nullptr},
-  };
-  // The plug-ins' import and export entries go into these two; the Files entries follow
-  // MenuSeparator5.
-  static constexpr TMenuEntry PrintItems[] = {
-      {"MenuSeparator43", nullptr},
-      {"MenuFileInformation", "File Information..."},
-      {"MenuSeparator5", nullptr},
-      {"MenuSeparator4", nullptr},
-      {"MenuPrintSetup", "Page Setup..."},
-      {"MenuPrintWithPreview", "Print with Preview..."},
-      {"MenuPrint", "Print..."},
-      {"MenuSeparator44", nullptr},
-      {"MenuExit", "Exit"},
-  };
-  AddEntries(file, OpenItems);
-  AddSubmenu(file, "MenuOpenRecent", "Open Recent", RecentItems);
-  AddEntries(file, SaveItems);
-  AddSubmenu(file, "MenuImportDocument", "Import", {});
-  AddSubmenu(file, "MenuExportDocument", "Export", {});
-  AddEntries(file, PrintItems);
-}
-
-void TMainForm::CreateEditMenu(QMenu& edit) {
-  static constexpr TMenuEntry EditItems[] = {
-      {"MenuEditUndo", "Undo"}, {"MenuEditRedo", "Redo"}, {"MenuSeparator14", nullptr},
-      {"MenuEditCut", "Cut"}, {"MenuEditCopy", "Copy"}, {"MenuEditCopyMerged", "Copy Merged"},
-      {"MenuEditPaste", "Paste"}, {"MenuEditDelete", "Delete"}, {"MenuSeparator15", nullptr},
-  };
-  static constexpr TMenuEntry PurgeItems[] = {
-      {"MenuEditPurgeClipboard", "Clipboard"}, {"MenuEditPurgeHistories", "Histories"}, {"MenuEditPurgeAll", "All"}};
-  static constexpr TMenuEntry PresetItems[] = {
-      {"MenuEditPresetManager", "Preset Manager..."}, {"MenuEditImportPresets", "Import Presets..."}};
-  static constexpr TMenuEntry ToolItems[] = {{"MenuSeparator16", nullptr},
-                                             {"MenuSeparator17", nullptr},
-                                             {"MenuEditPenCalibration", "Pen Calibration..."},
-                                             {"MenuEditKeyboardShortcuts", "Keyboard Shortcuts..."}};
-  AddEntries(edit, EditItems);
-  AddSubmenu(edit, "MenuEditPurge", "Purge", PurgeItems);
-  AddEntries(edit, ToolItems);
-  AddSubmenu(edit, "MenuEditPresets", "Presets", PresetItems);
-  AddEntry(edit, {"MenuEditPreferences", "Preferences..."});
-}
-
 void TMainForm::CreateComponents() {
   FMenuBar = new TOVTApplicationMenu(this);
   FMenuBar->setObjectName(QStringLiteral("MenuBar"));
@@ -256,8 +167,7 @@ void TMainForm::CreateComponents() {
     connect(menu, &QMenu::aboutToShow, this, &TMainForm::MenuClick);
     FMenus[i] = menu;
   }
-  CreateFileMenu(*FMenus[0]);
-  CreateEditMenu(*FMenus[1]);
+  CreateMenuTree(FMenus);
   setMenuBar(FMenuBar);
 
   auto* central = new QWidget(this);

@@ -94,8 +94,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void CreateFileMenu(QMenu& file);
-  void CreateEditMenu(QMenu& edit);
   void CreateComponents();
   void Initialize();
   void Release();

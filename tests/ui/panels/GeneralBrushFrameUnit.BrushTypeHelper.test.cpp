@@ -1,5 +1,6 @@
 #include "ui/panels/GeneralBrushFrameUnit.BrushTypeHelper.h"
 
+#include "core/Core.TypesRegistry.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
 #include "core/Core.TypesRegistry.h"
 #include "paintcore/Core.PaintCore.BrushType.h"

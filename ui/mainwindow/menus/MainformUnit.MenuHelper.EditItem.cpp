@@ -32,14 +32,18 @@ QAction* SubmenuItem(const QObject* mainWindow, const QString& name) {
 } // namespace
 
 TMenuHelperEditItem::TMenuHelperEditItem(std::shared_ptr<IMenuCommandFactory> menuCommandFactory,
+                                         std::shared_ptr<TMenuHelperPlugin> menuHelperPlugin,
                                          std::shared_ptr<IMenuCommandStatus> menuStatus,
                                          std::shared_ptr<ILocalization> localization)
-    : TMenuHelperItem(std::move(menuCommandFactory)), FMenuStatus(std::move(menuStatus)),
+    : TMenuHelperItem(std::move(menuCommandFactory)), FMenuHelperPlugin(std::move(menuHelperPlugin)),
+      FMenuStatus(std::move(menuStatus)),
       FLocalization(std::move(localization)) {}
 
 void TMenuHelperEditItem::Initialize(QObject* mainWindow) {
   if (!mainWindow)
     return;
+  FMenuHelperPlugin->BuildEntries(FindItem(mainWindow, QStringLiteral("MenuSeparator16")), TPluginMenuPath::Edit,
+                                  {TPluginMenuBuildOption::Append, TPluginMenuBuildOption::HideEmpty});
   // Menu item and command class, in binding order.
   static const char* const Bindings[][2] = {
       {"MenuEditUndo", "TUndoCommand"},
@@ -78,6 +82,7 @@ void TMenuHelperEditItem::Update() {
     FUndo->setText(UndoCaption(*FMenuStatus, FLocalization.get()));
   if (FRedo)
     FRedo->setText(RedoCaption(*FMenuStatus, FLocalization.get()));
+  FMenuHelperPlugin->UpdateEntries(TPluginMenuPath::Edit, !unlocked, FMenuStatus->HasDocument(), {});
 }
 
 QString TMenuHelperEditItem::UndoCaption(IMenuCommandStatus& status, const ILocalization* localization) {

@@ -4,6 +4,7 @@
 // step they would take.
 
 #include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.Plugin.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.h"
 
 #include <QPointer>
@@ -12,9 +13,10 @@ class QAction;
 
 class TMenuHelperEditItem : public TMenuHelperItem {
 public:
-  using Inject = TInject<IMenuCommandFactory, IMenuCommandStatus, ILocalization>;
+  using Inject = TInject<IMenuCommandFactory, TMenuHelperPlugin, IMenuCommandStatus, ILocalization>;
   TMenuHelperEditItem(std::shared_ptr<IMenuCommandFactory> menuCommandFactory,
-                      std::shared_ptr<IMenuCommandStatus> menuStatus, std::shared_ptr<ILocalization> localization);
+                      std::shared_ptr<TMenuHelperPlugin> menuHelperPlugin, std::shared_ptr<IMenuCommandStatus> menuStatus,
+                      std::shared_ptr<ILocalization> localization);
 
   // Nothing without a main window.
   void Initialize(QObject* mainWindow) override;
@@ -28,6 +30,7 @@ public:
   static QString RedoCaption(IMenuCommandStatus& status, const ILocalization* localization);
 
 private:
+  std::shared_ptr<TMenuHelperPlugin> FMenuHelperPlugin;
   std::shared_ptr<IMenuCommandStatus> FMenuStatus;
   std::shared_ptr<ILocalization> FLocalization;
   QPointer<QAction> FUndo;

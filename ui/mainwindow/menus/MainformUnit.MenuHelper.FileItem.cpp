@@ -6,13 +6,20 @@
 
 TMenuHelperFileItem::TMenuHelperFileItem(std::shared_ptr<IMenuCommandFactory> menuCommandFactory,
                                          std::shared_ptr<IMenuCommandStatus> menuStatus,
+                                         std::shared_ptr<TMenuHelperPlugin> menuHelperPlugin,
                                          std::shared_ptr<IMostRecentlyUsed> mostRecentlyUsed)
     : TMenuHelperItem(std::move(menuCommandFactory)), FMenuStatus(std::move(menuStatus)),
-      FMostRecentlyUsed(std::move(mostRecentlyUsed)) {}
+      FMenuHelperPlugin(std::move(menuHelperPlugin)), FMostRecentlyUsed(std::move(mostRecentlyUsed)) {}
 
 void TMenuHelperFileItem::Initialize(QObject* mainWindow) {
   if (!mainWindow)
     return;
+  FMenuHelperPlugin->BuildEntries(FindSubmenuItem(mainWindow, QStringLiteral("MenuImportDocument")),
+                                  TPluginMenuPath::Import, {});
+  FMenuHelperPlugin->BuildEntries(FindSubmenuItem(mainWindow, QStringLiteral("MenuExportDocument")),
+                                  TPluginMenuPath::Export, {});
+  FMenuHelperPlugin->BuildEntries(FindItem(mainWindow, QStringLiteral("MenuSeparator5")), TPluginMenuPath::Files,
+                                  {TPluginMenuBuildOption::Append, TPluginMenuBuildOption::HideEmpty});
   // Menu item and command class, in binding order.
   static const char* const Bindings[][2] = {
       {"MenuNewDocument", "TNewDocumentCommand"},
@@ -48,6 +55,10 @@ void TMenuHelperFileItem::Update() {
   if (FExport)
     FExport->menuAction()->setEnabled(unlocked && FMenuStatus->HasDocument() && !FExport->isEmpty() &&
                                       !FMenuStatus->IsProtected());
+  const bool document = FMenuStatus->HasDocument();
+  FMenuHelperPlugin->UpdateEntries(TPluginMenuPath::Import, !unlocked, true, {});
+  FMenuHelperPlugin->UpdateEntries(TPluginMenuPath::Export, !unlocked, document, {});
+  FMenuHelperPlugin->UpdateEntries(TPluginMenuPath::Files, !unlocked, document, {});
 }
 
 void RegisterMenuHelperFileItemTypes() {

@@ -2,6 +2,7 @@
 // The File menu: binds its items to their menu commands and refreshes them when a menu opens.
 
 #include "core/contracts/Velmira.Interfaces.MostRecentlyUsed.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuHelper.Plugin.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.h"
 
 #include <QPointer>
@@ -10,9 +11,10 @@ class QMenu;
 
 class TMenuHelperFileItem : public TMenuHelperItem {
 public:
-  using Inject = TInject<IMenuCommandFactory, IMenuCommandStatus, IMostRecentlyUsed>;
+  using Inject = TInject<IMenuCommandFactory, IMenuCommandStatus, TMenuHelperPlugin, IMostRecentlyUsed>;
   TMenuHelperFileItem(std::shared_ptr<IMenuCommandFactory> menuCommandFactory,
-                      std::shared_ptr<IMenuCommandStatus> menuStatus, std::shared_ptr<IMostRecentlyUsed> mostRecentlyUsed);
+                      std::shared_ptr<IMenuCommandStatus> menuStatus, std::shared_ptr<TMenuHelperPlugin> menuHelperPlugin,
+                      std::shared_ptr<IMostRecentlyUsed> mostRecentlyUsed);
 
   // Nothing without a main window.
   void Initialize(QObject* mainWindow) override;
@@ -24,6 +26,7 @@ public:
 
 private:
   std::shared_ptr<IMenuCommandStatus> FMenuStatus;
+  std::shared_ptr<TMenuHelperPlugin> FMenuHelperPlugin;
   std::shared_ptr<IMostRecentlyUsed> FMostRecentlyUsed;
   QPointer<QMenu> FOpenRecent;
   QPointer<QMenu> FImport;

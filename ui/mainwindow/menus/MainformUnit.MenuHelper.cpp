@@ -56,6 +56,17 @@ QAction* TMenuHelperItem::FindItem(const QObject* mainWindow, const QString& nam
   return mainWindow ? mainWindow->findChild<QAction*>(name) : nullptr;
 }
 
+QAction* TMenuHelperItem::FindSubmenuItem(const QObject* mainWindow, const QString& name) {
+  const QMenu* menu = mainWindow ? mainWindow->findChild<QMenu*>(name) : nullptr;
+  return menu ? menu->menuAction() : nullptr;
+}
+
+void TMenuHelperItem::AddCommands(const QObject* mainWindow,
+                                  std::initializer_list<std::pair<const char*, const char*>> bindings) {
+  for (const auto& [item, command] : bindings)
+    AddCommand(QString::fromLatin1(command), FindItem(mainWindow, QString::fromLatin1(item)));
+}
+
 TMenuHelper::TMenuHelper(std::shared_ptr<IMenuCommandStatus> menuStatus,
                          std::vector<std::shared_ptr<IMenuHelperItem>> menuItems)
     : FMenuStatus(std::move(menuStatus)) {

@@ -17,8 +17,10 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -45,12 +47,16 @@ public:
   static QString UniqueName(const QObject* owner, const QString& name);
   // The action named name under mainWindow, or null.
   static QAction* FindItem(const QObject* mainWindow, const QString& name);
+  // The item of the submenu named so under mainWindow, or null.
+  static QAction* FindSubmenuItem(const QObject* mainWindow, const QString& name);
 
 protected:
   // Binds menuItem to the command registered under className; with no command registered so,
   // the item is disabled. Commands are single instances: a class bound twice keeps its first
   // item, but is refreshed once per binding.
   void AddCommand(const QString& className, QAction* menuItem);
+  // AddCommand for each pair of item name and class name under mainWindow, in order.
+  void AddCommands(const QObject* mainWindow, std::initializer_list<std::pair<const char*, const char*>> bindings);
 
   std::shared_ptr<IMenuCommandFactory> FMenuCommandFactory;
   std::vector<std::shared_ptr<IMenuCommand>> FCommands;

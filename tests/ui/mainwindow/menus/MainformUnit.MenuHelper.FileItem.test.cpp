@@ -15,11 +15,15 @@
 #include "tests/support/Velmira.MemoryClipboard.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
+#include "tests/support/Velmira.TestMessenger.h"
 #include "tests/ui/mainwindow/MainWindowTestKit.h"
+#include "tests/ui/mainwindow/menus/MenuPalettesKit.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
+#include "plugins/Velmira.PluginHost.MenuItems.h"
 #include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CloneDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SaveEvents.h"
+#include "ui/palettes/LayersFrameUnit.DialogsHelper.h"
 
 #include <QAction>
 #include <QDir>
@@ -206,6 +210,13 @@ struct FileMenu : TEngineTest {
     Container.RegisterInstance<IPreferences>(std::make_shared<TStandInPreferences>());
     Container.RegisterInstance<ICommandFactory>(Factory);
     Container.RegisterInstance<IPluginHost>(Host);
+    Container.RegisterInstance<TPluginMenuItems>(std::make_shared<TPluginMenuItems>());
+    Container.RegisterInstance<IMessenger>(std::make_shared<TTestMessenger>());
+    Container.RegisterInstance<IPalettes>(std::make_shared<TMenuKitPalettes>());
+    Container.RegisterInstance<IPalettesLayoutLibrary>(std::make_shared<TMenuKitLayouts>());
+    Container.RegisterInstance<TLayersDialogHelper>(std::make_shared<TLayersDialogHelper>(
+        std::make_shared<TFakeDialogs>(), std::make_shared<TStandInLocalization>(),
+        std::vector<std::shared_ptr<ILayerDialogs>>{}));
     Container.RegisterInstance<IDocumentFileDialogs>(std::make_shared<TScriptedFileDialogs>());
     Container.RegisterInstance<IFileCommandParameters>(std::make_shared<TRecordingFileCommandParameters>());
     Container.RegisterInstance<IMainForm>(MainForm);

@@ -1,4 +1,4 @@
-#include "app/services/Velmira.PluginMenuItem.h"
+#include "ui/mainwindow/menus/Velmira.PluginMenuItem.h"
 
 #include "core/Core.MainThread.h"
 

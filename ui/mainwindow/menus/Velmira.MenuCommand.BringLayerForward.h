@@ -1,0 +1,19 @@
+#pragma once
+// Layer > Bring Forward: moves the active layer, or group with its layers, in the stack.
+
+#include "ui/mainwindow/menus/Velmira.MenuCommand.RunCommand.h"
+
+namespace MenuCommands {
+
+class TBringLayerForwardCommand : public TRunCommandMenuCommand {
+public:
+  using TRunCommandMenuCommand::TRunCommandMenuCommand;
+
+protected:
+  bool IsEnabled() override;
+  TMenuCommandRun Run() override;
+};
+
+} // namespace MenuCommands
+
+void RegisterBringLayerForwardMenuCommand();

@@ -1,0 +1,5 @@
+#include "ui/mainwindow/menus/Velmira.MenuCommand.FitOnScreen.h"
+
+#include "ui/mainwindow/menus/Velmira.MenuCommand.RunCommand.h"
+
+void RegisterFitOnScreenMenuCommand() { RegisterMenuCommand<MenuCommands::TFitOnScreenCommand>("TFitOnScreenCommand"); }

@@ -1,0 +1,19 @@
+#pragma once
+// Layer > Send to Back: moves the active layer, or group with its layers, in the stack.
+
+#include "ui/mainwindow/menus/Velmira.MenuCommand.RunCommand.h"
+
+namespace MenuCommands {
+
+class TSendLayerToBackCommand : public TRunCommandMenuCommand {
+public:
+  using TRunCommandMenuCommand::TRunCommandMenuCommand;
+
+protected:
+  bool IsEnabled() override;
+  TMenuCommandRun Run() override;
+};
+
+} // namespace MenuCommands
+
+void RegisterSendLayerToBackMenuCommand();

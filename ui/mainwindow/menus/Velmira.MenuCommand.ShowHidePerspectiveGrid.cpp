@@ -1,0 +1,5 @@
+#include "ui/mainwindow/menus/Velmira.MenuCommand.ShowHidePerspectiveGrid.h"
+
+#include "ui/mainwindow/menus/Velmira.MenuCommand.RunCommand.h"
+
+void RegisterShowHidePerspectiveGridMenuCommand() { RegisterMenuCommand<MenuCommands::TShowHidePerspectiveGridCommand>("TShowHidePerspectiveGridCommand"); }
