@@ -15,8 +15,8 @@
 
 namespace {
 
-const QUuid VariantId{QStringLiteral("{ABCDEF01-2345-6789-ABCD-EF0123456789}")};
-const QUuid CapturedId{QStringLiteral("{01234567-89AB-CDEF-0123-456789ABCDEF}")};
+const QUuid WriterVariantId{QStringLiteral("{ABCDEF01-2345-6789-ABCD-EF0123456789}")};
+const QUuid WriterCapturedId{QStringLiteral("{01234567-89AB-CDEF-0123-456789ABCDEF}")};
 
 QByteArray ReadBytes(const QString& fileName) {
   QFile file(fileName);
@@ -37,7 +37,7 @@ protected:
   void Write(const QString& name, const TBrushVariantPresets& presets,
              const TPaintCoreBrushSettings& settings = TPaintCoreBrushSettings::Default(),
              const TBrushVariantInput& input = BrushLibraryDefaultInput) {
-    TBrushVariantXMLWriter(FileName, QStringLiteral("1.2")).WriteFile(VariantId, name, input, presets, settings);
+    TBrushVariantXMLWriter(FileName, QStringLiteral("1.2")).WriteFile(WriterVariantId, name, input, presets, settings);
   }
   TTestVariantRead ReadBack() { return ReadTestVariant(ReadBytes(FileName)); }
 };
@@ -75,7 +75,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> NewFileLayou
 };
 
 TEST_F(BrushVariantXMLWriterTest, ANewFileHoldsEveryEntryAndItemInOrderWithBomAndCrLf) {
-  Write(QStringLiteral("Soft"), {CapturedId, QStringLiteral("Chalk")});
+  Write(QStringLiteral("Soft"), {WriterCapturedId, QStringLiteral("Chalk")});
   const QByteArray bytes = ReadBytes(FileName);
   ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                                "<!-- Velmira 1.2 Brush Definition -->\r\n<Velmira-Brush-Definition>\r\n"));
@@ -146,13 +146,13 @@ TEST_F(BrushVariantXMLWriterTest, WhatIsWrittenReadsBackTheSameHereAndInAGeneral
     const TPaintCoreBrushSettings settings = RandomSettings(seed);
     const TBrushVariantInput input{seed % 2 == 0, uint8_t(20 + seed), seed % 3 == 0, uint8_t(seed)};
     const QString name = QStringLiteral("Wet \"%1\" & <dry> 'x'\tend").arg(seed);
-    Write(name, {CapturedId, QStringLiteral("Tip & <%1>").arg(seed)}, settings, input);
+    Write(name, {WriterCapturedId, QStringLiteral("Tip & <%1>").arg(seed)}, settings, input);
     const TTestVariantRead read = ReadBack();
     ASSERT_TRUE(read.Read);
-    EXPECT_EQ(read.Reader->Id(), VariantId);
+    EXPECT_EQ(read.Reader->Id(), WriterVariantId);
     EXPECT_EQ(read.Reader->Name(), name);
     EXPECT_EQ(read.Reader->Version(), 10);
-    EXPECT_EQ(read.Reader->Presets(), (TBrushVariantPresets{CapturedId, QStringLiteral("Tip & <%1>").arg(seed)}));
+    EXPECT_EQ(read.Reader->Presets(), (TBrushVariantPresets{WriterCapturedId, QStringLiteral("Tip & <%1>").arg(seed)}));
     EXPECT_EQ(read.Reader->Input().Continous, input.Continous);
     EXPECT_EQ(read.Reader->Input().ContinousRate, input.ContinousRate);
     EXPECT_EQ(read.Reader->Input().ContinousDrift, input.ContinousDrift);
@@ -176,7 +176,7 @@ TEST_F(BrushVariantXMLWriterTest, RewritingKeepsForeignEntriesAndItemsInPlaceAnd
   WriteBytes(FileName, TestVariantText({{"variant-parameters", {{"variant-name", "Old"}, {"variant-version", "7"}}},
                                         {"foreign-entry", {{"foreign-a", "1"}, {"foreign-b", "x"}}},
                                         {"brush-parameters", {{"brush-size", "12"}, {"brush-extra", "keep"}}}}));
-  Write(QStringLiteral("New"), {CapturedId, QString()});
+  Write(QStringLiteral("New"), {WriterCapturedId, QString()});
   const QByteArray bytes = ReadBytes(FileName);
   pugi::xml_document document;
   ASSERT_TRUE(document.load_buffer(bytes.constData(), std::size_t(bytes.size())));
@@ -196,10 +196,10 @@ TEST_F(BrushVariantXMLWriterTest, RewritingKeepsForeignEntriesAndItemsInPlaceAnd
 }
 
 TEST_F(BrushVariantXMLWriterTest, AnEmptyCapturedNameKeepsTheOldOne) {
-  Write(QStringLiteral("V"), {CapturedId, QStringLiteral("Chalk")});
-  Write(QStringLiteral("V"), {VariantId, QString()});
+  Write(QStringLiteral("V"), {WriterCapturedId, QStringLiteral("Chalk")});
+  Write(QStringLiteral("V"), {WriterVariantId, QString()});
   const TTestVariantRead read = ReadBack();
-  EXPECT_EQ(read.Reader->Presets(), (TBrushVariantPresets{VariantId, QStringLiteral("Chalk")}));
+  EXPECT_EQ(read.Reader->Presets(), (TBrushVariantPresets{WriterVariantId, QStringLiteral("Chalk")}));
 }
 
 TEST_F(BrushVariantXMLWriterTest, OutOfRangeValuesAreWrittenAsSomethingTheReaderTakes) {
@@ -212,7 +212,7 @@ TEST_F(BrushVariantXMLWriterTest, OutOfRangeValuesAreWrittenAsSomethingTheReader
   settings.General_BrushType = 8;
   settings.Spacing_Spacing = 255;  // written as it is; reading clamps it
   TLoggerCapture log;
-  Write(QStringLiteral("V"), {CapturedId, QString()}, settings);
+  Write(QStringLiteral("V"), {WriterCapturedId, QString()}, settings);
   EXPECT_EQ(log.Lines(), (std::vector<TLoggedLine>{{TZTKLoggerSeverity::Error,
                                                      QStringLiteral("{TBrushTypeXMLMapping} Unknown type 8")}}));
   TMemoryStream stream(ReadBytes(FileName));
@@ -237,32 +237,32 @@ TEST_F(BrushVariantXMLWriterTest, OutOfRangeValuesAreWrittenAsSomethingTheReader
 }
 
 TEST_F(BrushVariantXMLWriterTest, AFailedWriteRaisesAndLeavesTheOldFile) {
-  Write(QStringLiteral("V"), {CapturedId, QString()});
+  Write(QStringLiteral("V"), {WriterCapturedId, QString()});
   const QByteArray before = ReadBytes(FileName);
   const QString missing = Dir.filePath(QStringLiteral("no/such/folder/v.xml"));
   EXPECT_THROW(TBrushVariantXMLWriter(missing, QStringLiteral("1.2"))
-                   .WriteFile(VariantId, QStringLiteral("V"), BrushLibraryDefaultInput, {}, TPaintCoreBrushSettings::Default()),
+                   .WriteFile(WriterVariantId, QStringLiteral("V"), BrushLibraryDefaultInput, {}, TPaintCoreBrushSettings::Default()),
                EVelmiraError);
   EXPECT_EQ(ReadBytes(FileName), before);
 }
 
 TEST_F(BrushVariantXMLWriterTest, TheUpdaterChangesOnlyItsItemsAndWritesOnlyWhenAsked) {
-  Write(QStringLiteral("Old"), {CapturedId, QStringLiteral("Chalk")});
+  Write(QStringLiteral("Old"), {WriterCapturedId, QStringLiteral("Chalk")});
   const QByteArray before = ReadBytes(FileName);
   { TBrushVariantXMLUpdater untouched(FileName, QStringLiteral("1.2")); }
   EXPECT_EQ(ReadBytes(FileName), before);
   {
     TBrushVariantXMLUpdater updater(FileName, QStringLiteral("1.2"));
     updater.SetName(QStringLiteral("New"));
-    updater.SetId(CapturedId);
-    updater.SetCapturedId(VariantId);
+    updater.SetId(WriterCapturedId);
+    updater.SetCapturedId(WriterVariantId);
     updater.SetCaptured(QStringLiteral("Ink"));
     EXPECT_TRUE(updater.Modified());
   }
   const TTestVariantRead read = ReadBack();
   EXPECT_EQ(read.Reader->Name(), QStringLiteral("New"));
-  EXPECT_EQ(read.Reader->Id(), CapturedId);
-  EXPECT_EQ(read.Reader->Presets(), (TBrushVariantPresets{VariantId, QStringLiteral("Ink")}));
+  EXPECT_EQ(read.Reader->Id(), WriterCapturedId);
+  EXPECT_EQ(read.Reader->Presets(), (TBrushVariantPresets{WriterVariantId, QStringLiteral("Ink")}));
   QByteArray expected = before;
   expected.replace("Old", "New").replace("Chalk", "Ink");
   expected.replace("{ABCDEF01-2345-6789-ABCD-EF0123456789}", "{SWAP}");
