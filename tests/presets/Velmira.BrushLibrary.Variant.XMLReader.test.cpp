@@ -1,11 +1,14 @@
 #include "presets/Velmira.BrushLibrary.Variant.XMLReader.h"
 
 #include "presets/Velmira.PresetIds.h"
+#include "tests/Velmira.TestPaths.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
-#include "tests/presets/BrushVariantTestFiles.h"
+#include "tests/presets/BrushVariantBrokenFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -240,6 +243,37 @@ TEST(BrushVariantXMLReader, FilesOverTheLimitAreRefusedBeforeReadingAndSkippedWi
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].Severity, TZTKLoggerSeverity::Warning);
   EXPECT_TRUE(log.Lines()[0].Msg.contains(QStringLiteral("Skipped the brush variant file")));
+}
+
+} // namespace
+
+namespace {
+
+QByteArray ReadFileBytes(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(BrushVariantXMLReader, DamagedFilesAreRefusedRejectedOrReadWithDefaults) {
+  for (const TBrokenVariantFile& file : BrokenVariantFiles()) {
+    SCOPED_TRACE(file.Name);
+    TMemoryStream stream(file.Bytes);
+    if (file.Outcome == TBrokenVariantOutcome::Refused) {
+      EXPECT_THROW(TBrushVariantXMLReader reader(stream), EBrushVariantFileError);
+      continue;
+    }
+    TBrushVariantXMLReader reader(stream);
+    EXPECT_EQ(reader.ReadFile(), file.Outcome == TBrokenVariantOutcome::Read);
+    EXPECT_EQ(reader.Name(), file.VariantName);
+  }
+}
+
+TEST(BrushVariantXMLReader, TheFuzzCorpusHoldsTheBrokenFilesAsTheTestsWriteThem) {
+  const QDir corpus(QStringLiteral(VELMIRA_TEST_DATA "/fuzz/Velmira.BrushLibrary.Variant.XMLReader"));
+  for (const TBrokenVariantFile& file : BrokenVariantFiles()) {
+    SCOPED_TRACE(file.Name);
+    EXPECT_EQ(ReadFileBytes(corpus.filePath(QStringLiteral("broken-%1.xml").arg(QLatin1String(file.Name)))), file.Bytes);
+  }
 }
 
 } // namespace
