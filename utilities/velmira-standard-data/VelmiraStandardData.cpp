@@ -1,9 +1,11 @@
 // velmira-standard-data: writes the preset files of the installation's Standard folder that
 // are made rather than drawn: the captured brush tips, from procedures with fixed seeds, so
-// that every build ships the same bytes. The build runs it on the folder it packs.
+// that every build ships the same bytes, and the standard brush variants from their sources.
+// The build runs it on the folder it packs.
 
 #include "presets/Velmira.CapturedLibrary.CBRUpdater.h"
 #include "presets/Velmira.PresetIds.h"
+#include "utilities/velmira-standard-data/VelmiraStandardData.Brushes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,8 +84,8 @@ bool WriteCaptured(const QString& standardFolder) {
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const QStringList arguments = app.arguments();
-  if (arguments.size() != 2) {
-    std::fputs("usage: velmira-standard-data STANDARD-FOLDER\n", stderr);
+  if (arguments.size() != 4) {
+    std::fputs("usage: velmira-standard-data STANDARD-FOLDER SOURCE-FOLDER MAJOR.MINOR\n", stderr);
     return 2;
   }
   try {
@@ -91,6 +93,7 @@ int main(int argc, char* argv[]) {
       std::fputs("velmira-standard-data: cannot write the captured brushes\n", stderr);
       return 1;
     }
+    WriteStandardBrushes(arguments[2], arguments[1], arguments[3]);
   } catch (const EVelmiraError& e) {
     std::fprintf(stderr, "velmira-standard-data: %s\n", qPrintable(e.Message()));
     return 1;
