@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 TXMLDefinition VariantDefinition(const QString& shortVersion) {
@@ -155,6 +157,72 @@ const std::vector<TBrushVariantSettingItem>& BrushVariantSettingItems() {
   return items;
 }
 
+// ============================================================================
+// TBrushVariantXMLIndex
+// ============================================================================
+
+namespace {
+
+// FNV-1a over the names' case-folded code units, as the store compares them.
+class TNameHash {
+public:
+  template <class TText>
+  TNameHash& Add(const TText& text) {
+    for (const QChar c : text) {
+      const char16_t u = c.unicode();
+      Unit(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u < 128 ? u : c.toCaseFolded().unicode());
+    }
+    Unit(0);
+    return *this;
+  }
+  uint64_t Value() const { return FValue; }
+
+private:
+  void Unit(char16_t unit) {
+    FValue = (FValue ^ unit) * 0x100000001B3ull;
+  }
+  uint64_t FValue = 0xCBF29CE484222325ull;
+};
+
+// Files mostly spell names as they are written, so the exact comparison decides most tests.
+template <class TText>
+bool SameName(const QString& name, const TText& text) {
+  return name.size() == text.size() && (name == text || QString::compare(name, text, Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+TBrushVariantXMLIndex::TBrushVariantXMLIndex(const TCustomXMLParser& store) {
+  std::vector<const TXMLEntry*> seen;
+  FSlots.reserve(128);
+  for (int32_t e = 0; e < store.EntryCount(); ++e) {
+    const TXMLEntry& entry = store.EntryAt(e);
+    // Lookups find the first entry of a name; later ones are never read.
+    if (std::any_of(seen.begin(), seen.end(), [&entry](const TXMLEntry* other) { return SameName(other->Name(), entry.Name()); }))
+      continue;
+    seen.push_back(&entry);
+    TNameHash entryHash;
+    entryHash.Add(entry.Name());
+    for (const TXMLItem& item : entry.Items())
+      FSlots.push_back({TNameHash(entryHash).Add(item.Name()).Value(), &entry, &item});
+  }
+  std::stable_sort(FSlots.begin(), FSlots.end(), [](const TSlot& a, const TSlot& b) { return a.Hash < b.Hash; });
+}
+
+const QString* TBrushVariantXMLIndex::Find(QLatin1StringView entry, QLatin1StringView item) const {
+  const uint64_t hash = TNameHash().Add(entry).Add(item).Value();
+  auto slot = std::lower_bound(FSlots.begin(), FSlots.end(), hash,
+                               [](const TSlot& a, uint64_t value) { return a.Hash < value; });
+  for (; slot != FSlots.end() && slot->Hash == hash; ++slot)
+    if (SameName(slot->Entry->Name(), entry) && SameName(slot->Item->Name(), item))
+      return &slot->Item->Value();
+  return nullptr;
+}
+
+// ============================================================================
+// TBrushVariantXMLParser
+// ============================================================================
+
 const QString TBrushVariantXMLParser::RootTag = QStringLiteral("Velmira-Brush-Definition");
 
 // Reading looks only for the root element, so the header's version does not matter here.
@@ -210,34 +278,36 @@ void TBrushVariantXMLParser::WriteBrushCategory(const QString& entry, const QStr
   WriteString(entry, item, TBrushCategoryXMLMapping::ToString(method, value));
 }
 
-void TBrushVariantXMLParser::ReadSetting(const TBrushVariantSettingItem& item, TPaintCoreBrushSettings& settings,
-                                         int32_t version) const {
-  const QString entry = QString::fromLatin1(item.Entry), name = QString::fromLatin1(item.Item);
+void TBrushVariantXMLParser::ApplySetting(const TBrushVariantSettingItem& item, const QString* text,
+                                          TPaintCoreBrushSettings& settings, int32_t version) {
   const int64_t current = item.Get(settings);
+  const QString value = text ? *text : QString();
   switch (item.Form) {
-  case TForm::Integer:
-    item.Set(settings, ReadInteger(entry, name, int32_t(current), item.Min, item.Max));
+  case TForm::Integer: {
+    const int32_t number = text ? TextToInteger(value).value_or(int32_t(current)) : int32_t(current);
+    item.Set(settings, ClampInteger(number, item.Min, item.Max));
     break;
+  }
   case TForm::Boolean: {
     bool defaultValue = current != 0;
     if (item.VersionDefault == TBrushVariantVersionDefault::AtLeast10)
       defaultValue = version >= 10;
     else if (item.VersionDefault == TBrushVariantVersionDefault::Below6)
       defaultValue = version < 6;
-    item.Set(settings, ReadBool(entry, name, defaultValue) ? 1 : 0);
+    item.Set(settings, (text ? value != QStringLiteral("0") : defaultValue) ? 1 : 0);
     break;
   }
   case TForm::Enumeration:
-    item.Set(settings, item.Table().Read(ReadString(entry, name, QString())).value_or(uint8_t(current)));
+    item.Set(settings, item.Table().Read(value).value_or(uint8_t(current)));
     break;
   case TForm::BrushType:
-    item.Set(settings, ReadBrushType(entry, name, int32_t(current)));
+    item.Set(settings, TBrushTypeXMLMapping::FromString(value, int32_t(current)));
     break;
   case TForm::BrushMethod:
-    item.Set(settings, ReadBrushMethod(entry, name, int32_t(current)));
+    item.Set(settings, TBrushMethodXMLMapping::FromString(value, int32_t(current)));
     break;
   case TForm::BrushCategory:
-    item.Set(settings, ReadBrushCategory(entry, name, settings.General_BrushMethod, int32_t(current)));
+    item.Set(settings, TBrushCategoryXMLMapping::FromString(settings.General_BrushMethod, value, int32_t(current)));
     break;
   }
 }

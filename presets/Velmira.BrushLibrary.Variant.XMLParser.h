@@ -42,6 +42,24 @@ struct TBrushVariantSettingItem {
 // The 83 settings items in the order a new file receives them, field by field.
 const std::vector<TBrushVariantSettingItem>& BrushVariantSettingItems();
 
+// Finds item texts as the store does (the first entry of a name, the first item of a name in it,
+// names compared ignoring case) without walking the entries: a file holds some ninety items, and
+// a start reads thousands of files. Built over a store that no longer changes.
+class TBrushVariantXMLIndex {
+public:
+  explicit TBrushVariantXMLIndex(const TCustomXMLParser& store);
+  // Null when the store has no such item.
+  const QString* Find(QLatin1StringView entry, QLatin1StringView item) const;
+
+private:
+  struct TSlot {
+    uint64_t Hash;
+    const TXMLEntry* Entry;
+    const TXMLItem* Item;
+  };
+  std::vector<TSlot> FSlots;  // by hash, equal hashes in file order
+};
+
 class TBrushVariantXMLParser : public TCustomExtendedXMLParser {
 public:
   // Variant files come from packages and hand edits; a real one is a few kilobytes.
@@ -73,9 +91,10 @@ public:
     WriteString(entry, item, BrushEnumXMLTable<TEnum>().Write(uint8_t(value), uint8_t(defaultValue)));
   }
 
-  // Reads the item into its field of settings, with the field's present value as default (the
-  // version's for the version-dependent Booleans).
-  void ReadSetting(const TBrushVariantSettingItem& item, TPaintCoreBrushSettings& settings, int32_t version) const;
+  // Reads the item's text (null when the item is absent) into its field of settings, with the
+  // field's present value as default (the version's for the version-dependent Booleans).
+  static void ApplySetting(const TBrushVariantSettingItem& item, const QString* text, TPaintCoreBrushSettings& settings,
+                           int32_t version);
   // The brush size is clamped to its range; every other value is written as it is.
   void WriteSetting(const TBrushVariantSettingItem& item, const TPaintCoreBrushSettings& settings);
 

@@ -35,8 +35,10 @@ bool TBrushVariantXMLReader::ReadFile() {
   FPresets.CapturedId = FParser.ReadGUID(general, QStringLiteral("general-captureduid"), FPresets.CapturedId, true);
   FPresets.CapturedName = FParser.ReadString(general, QStringLiteral("general-captured"), QString());
 
+  const TBrushVariantXMLIndex index(FParser);
   for (const TBrushVariantSettingItem& item : BrushVariantSettingItems())
-    FParser.ReadSetting(item, FSettings, FVersion);
+    TBrushVariantXMLParser::ApplySetting(item, index.Find(QLatin1StringView(item.Entry), QLatin1StringView(item.Item)),
+                                         FSettings, FVersion);
   return true;
 }
 
