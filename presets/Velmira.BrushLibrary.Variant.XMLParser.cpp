@@ -249,22 +249,6 @@ QUuid TBrushVariantXMLParser::ReadGUID(const QString& entry, const QString& item
   return convert && isNumber ? PresetIdFromHash(uint32_t(value)) : defaultId;
 }
 
-TPaintCoreType TBrushVariantXMLParser::ReadBrushType(const QString& entry, const QString& item,
-                                                     TPaintCoreType defaultValue) const {
-  return TBrushTypeXMLMapping::FromString(ReadString(entry, item, QString()), defaultValue);
-}
-
-TPaintCoreMethod TBrushVariantXMLParser::ReadBrushMethod(const QString& entry, const QString& item,
-                                                         TPaintCoreMethod defaultValue) const {
-  return TBrushMethodXMLMapping::FromString(ReadString(entry, item, QString()), defaultValue);
-}
-
-TPaintCoreCategory TBrushVariantXMLParser::ReadBrushCategory(const QString& entry, const QString& item,
-                                                             TPaintCoreMethod method,
-                                                             TPaintCoreCategory defaultValue) const {
-  return TBrushCategoryXMLMapping::FromString(method, ReadString(entry, item, QString()), defaultValue);
-}
-
 void TBrushVariantXMLParser::WriteBrushType(const QString& entry, const QString& item, TPaintCoreType value) {
   WriteString(entry, item, TBrushTypeXMLMapping::ToString(value));
 }

@@ -80,17 +80,6 @@ public:
   // The strict id form; with convert, a text that is a 32-bit integer gives PresetIdFromHash of it.
   QUuid ReadGUID(const QString& entry, const QString& item, const QUuid& defaultId, bool convert) const;
 
-  // The value named by the item; defaultValue when it is absent, empty or names no value.
-  template <class TEnum>
-  TEnum ReadEnumeration(const QString& entry, const QString& item, TEnum defaultValue) const {
-    return TEnum(BrushEnumXMLTable<TEnum>().Read(ReadString(entry, item, QString())).value_or(uint8_t(defaultValue)));
-  }
-  // A value past the enumeration is written as defaultValue's name.
-  template <class TEnum>
-  void WriteEnumeration(const QString& entry, const QString& item, TEnum value, TEnum defaultValue) {
-    WriteString(entry, item, BrushEnumXMLTable<TEnum>().Write(uint8_t(value), uint8_t(defaultValue)));
-  }
-
   // Reads the item's text (null when the item is absent) into its field of settings, with the
   // field's present value as default (the version's for the version-dependent Booleans).
   static void ApplySetting(const TBrushVariantSettingItem& item, const QString* text, TPaintCoreBrushSettings& settings,
@@ -98,10 +87,6 @@ public:
   // The brush size is clamped to its range; every other value is written as it is.
   void WriteSetting(const TBrushVariantSettingItem& item, const TPaintCoreBrushSettings& settings);
 
-  TPaintCoreType ReadBrushType(const QString& entry, const QString& item, TPaintCoreType defaultValue) const;
-  TPaintCoreMethod ReadBrushMethod(const QString& entry, const QString& item, TPaintCoreMethod defaultValue) const;
-  TPaintCoreCategory ReadBrushCategory(const QString& entry, const QString& item, TPaintCoreMethod method,
-                                       TPaintCoreCategory defaultValue) const;
   void WriteBrushType(const QString& entry, const QString& item, TPaintCoreType value);
   void WriteBrushMethod(const QString& entry, const QString& item, TPaintCoreMethod value);
   void WriteBrushCategory(const QString& entry, const QString& item, TPaintCoreMethod method, TPaintCoreCategory value);
