@@ -446,8 +446,12 @@ QString TCustomXMLParser::ReadString(const QString& entry, const QString& item, 
 }
 
 int32_t TCustomXMLParser::ReadInteger(const QString& entry, const QString& item, int32_t defaultValue) const {
-  const std::optional<int64_t> value = ParseInt64(ReadString(entry, item, QString::number(defaultValue)));
-  return value ? int32_t(uint32_t(uint64_t(*value))) : defaultValue;
+  return TextToInteger(ReadString(entry, item, QString::number(defaultValue))).value_or(defaultValue);
+}
+
+std::optional<int32_t> TCustomXMLParser::TextToInteger(const QString& text) {
+  const std::optional<int64_t> value = ParseInt64(text);
+  return value ? std::optional<int32_t>(int32_t(uint32_t(uint64_t(*value)))) : std::nullopt;
 }
 
 bool TCustomXMLParser::ReadBool(const QString& entry, const QString& item, bool defaultValue) const {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TXMLItem {
@@ -95,6 +96,8 @@ public:
   // Decimal or hexadecimal ("$", "0x", "x" prefixes) 64-bit text, its low 32 bits;
   // defaultValue when the text is no number.
   int32_t ReadInteger(const QString& entry, const QString& item, int32_t defaultValue) const;
+  // The same conversion of a text already looked up; nothing when it is no number.
+  static std::optional<int32_t> TextToInteger(const QString& text);
   // False only for the exact text "0".
   bool ReadBool(const QString& entry, const QString& item, bool defaultValue) const;
   void DeleteEntry(const QString& entry);

@@ -31,12 +31,22 @@ struct TBrushVariantPresets {
   friend bool operator==(const TBrushVariantPresets&, const TBrushVariantPresets&) = default;
 };
 
+// The captured brush a variant's file names when it names none: the standard default tip.
+inline constexpr QUuid BrushVariantDefaultCapturedId{0x8A27FBBA, 0x82D8, 0x4DDD, 0x8D, 0xE5, 0x14, 0x4E, 0x7B, 0x83, 0x7B, 0x0C};
+inline TBrushVariantPresets BrushVariantDefaultPresets() { return {BrushVariantDefaultCapturedId, QString()}; }
+
 // One brush variant. The stroke thread reads the settings while the palettes write them, so
 // both operations copy the whole record under the variant's own lock.
 class IBrushVariant {
 public:
   virtual ~IBrushVariant() = default;
   virtual QUuid GetID() const = 0;
+  // The display name; a variant without one answers the empty text.
+  virtual QString GetName() const { return {}; }
+  // Renames the variant and its file; nothing on a read-only variant.
+  virtual void SetName(const QString& value) { (void)value; }
+  // Installation variants may change in memory but are never written, renamed or deleted.
+  virtual bool IsReadOnly() const { return false; }
   virtual TPaintCoreBrushSettings GetSettings() const = 0;
   // Stores the record and announces the change.
   virtual void SetSettings(const TPaintCoreBrushSettings& value) = 0;

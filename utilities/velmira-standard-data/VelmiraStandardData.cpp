@@ -1,6 +1,6 @@
 // velmira-standard-data: writes the preset files of the installation's Standard folder that
 // are made rather than drawn: the captured brush tips, from procedures with fixed seeds, and
-// the papers, image stamps and gradients that the tables of the source folder describe, so
+// the papers, image stamps, gradients and brush variants that the source folder describes, so
 // that every build ships the same bytes. The build runs it on the folder it packs.
 
 #include "presets/Velmira.CapturedLibrary.CBRUpdater.h"
@@ -9,6 +9,7 @@
 #include "presets/Velmira.PaperLibrary.PAPUpdater.h"
 #include "presets/Velmira.PresetIds.h"
 #include "presets/Velmira.PresetPreviewGenerator.Gradient.h"
+#include "utilities/velmira-standard-data/VelmiraStandardData.Brushes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -271,8 +272,9 @@ void WriteGradients(const QString& standardFolder, const QString& sourceFolder) 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const QStringList arguments = app.arguments();
-  if (arguments.size() != 3) {
-    std::fputs("usage: velmira-standard-data STANDARD-FOLDER SOURCE-FOLDER\n", stderr);
+  if (arguments.size() != 4) {
+    std::fputs("usage: velmira-standard-data STANDARD-FOLDER SOURCE-FOLDER MAJOR.MINOR
+", stderr);
     return 2;
   }
   try {
@@ -280,6 +282,7 @@ int main(int argc, char* argv[]) {
     WritePapers(arguments[1], arguments[2]);
     WriteImagestamps(arguments[1], arguments[2]);
     WriteGradients(arguments[1], arguments[2]);
+    WriteStandardBrushes(arguments[2], arguments[1], arguments[3]);
   } catch (const EVelmiraError& e) {
     std::fprintf(stderr, "velmira-standard-data: %s\n", qPrintable(e.Message()));
     return 1;
