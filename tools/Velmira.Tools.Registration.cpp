@@ -16,6 +16,7 @@
 #include "tools/Velmira.Tools.Stamp.h"
 #include "tools/Velmira.Tools.Zoom.h"
 #include "tools/Velmira.Tools.h"
+#include "tools/crop/Velmira.Tools.Crop.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
 
 void RegisterToolsLayerTypes() {
@@ -36,4 +37,5 @@ void RegisterToolsLayerTypes() {
   RegisterRotateViewToolTypes();
   RegisterPerspectiveGridToolTypes();
   RegisterSelectionToolTypes();
+  RegisterCropToolTypes();
 }

@@ -48,7 +48,6 @@ constexpr TPending PendingTools[] = {
     {"Move", "the move tool"},
     {"MagicWand", "the selection tools"},
     {"Lasso", "the selection tools"},
-    {"Crop", "the crop tool"},
     {"Text", "the text tool"},
     {"Shape", "the shape tool"},
     {"Gradient", "the gradient tool"},
