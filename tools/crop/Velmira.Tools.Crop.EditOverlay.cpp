@@ -9,7 +9,7 @@
 
 namespace {
 
-using S = TEditOverlayDragState;
+using TDrag = TEditOverlayDragState;
 
 int32_t MapAxis(int32_t value, TFixed scale, int32_t shift) {
   return Saturated(int64_t(std::trunc(double(value) * double(scale) / double(FixedOne) + double(shift))));
@@ -17,7 +17,7 @@ int32_t MapAxis(int32_t value, TFixed scale, int32_t shift) {
 
 bool Near(int64_t a, int64_t b, int32_t h) { return std::llabs(a - b) <= h; }
 
-bool Any(S state, std::initializer_list<S> states) { return std::find(states.begin(), states.end(), state) != states.end(); }
+bool Any(TDrag state, std::initializer_list<TDrag> states) { return std::find(states.begin(), states.end(), state) != states.end(); }
 
 // The value, or one before other when it would meet that opposite edge.
 int32_t Apart(int32_t value, int32_t other) { return value == other ? Saturated(int64_t(other) - 1) : value; }
@@ -48,48 +48,48 @@ TEditOverlayDragState CropDragStateAt(const TRect& screen, int32_t handleSize, i
   const bool l = Near(x, left, h), t = Near(y, top, h), r = Near(x, right, h), b = Near(y, bottom, h);
   const bool mx = Near(x, midX, h), my = Near(y, midY, h);
   if (r && b)
-    return S::SizeBR;
+    return TDrag::SizeBR;
   if (l && b)
-    return S::SizeBL;
+    return TDrag::SizeBL;
   if (r && t)
-    return S::SizeTR;
+    return TDrag::SizeTR;
   if (l && t)
-    return S::SizeTL;
+    return TDrag::SizeTL;
   if (r && my)
-    return S::SizeR;
+    return TDrag::SizeR;
   if (mx && b)
-    return S::SizeB;
+    return TDrag::SizeB;
   if (l && my)
-    return S::SizeL;
+    return TDrag::SizeL;
   if (mx && t)
-    return S::SizeT;
+    return TDrag::SizeT;
   if (left <= x && x < right && top <= y && y < bottom)
-    return S::Move;
-  return S::None;
+    return TDrag::Move;
+  return TDrag::None;
 }
 
 TRect CropDraggedRect(const TRect& old, TEditOverlayDragState state, int32_t dx, int32_t dy, bool square) {
   TRect r = old;
-  if (state == S::Move) {
+  if (state == TDrag::Move) {
     r = {dx, dy, Saturated(int64_t(dx) + old.Width()), Saturated(int64_t(dy) + old.Height())};
   } else {
-    if (Any(state, {S::SizeL, S::SizeTL, S::SizeBL}))
+    if (Any(state, {TDrag::SizeL, TDrag::SizeTL, TDrag::SizeBL}))
       r.Left = Apart(dx, r.Right);
-    if (Any(state, {S::SizeR, S::SizeTR, S::SizeBR}))
+    if (Any(state, {TDrag::SizeR, TDrag::SizeTR, TDrag::SizeBR}))
       r.Right = Apart(dx, r.Left);
-    if (Any(state, {S::SizeT, S::SizeTL, S::SizeTR}))
+    if (Any(state, {TDrag::SizeT, TDrag::SizeTL, TDrag::SizeTR}))
       r.Top = Apart(dy, r.Bottom);
-    if (Any(state, {S::SizeB, S::SizeBL, S::SizeBR}))
+    if (Any(state, {TDrag::SizeB, TDrag::SizeBL, TDrag::SizeBR}))
       r.Bottom = Apart(dy, r.Top);
     if (square) {
       const int64_t db = int64_t(r.Bottom) - old.Bottom, dt = int64_t(r.Top) - old.Top;
-      if (state == S::SizeBR)
+      if (state == TDrag::SizeBR)
         r.Right = Apart(Saturated(old.Right + db), r.Left);
-      else if (state == S::SizeBL)
+      else if (state == TDrag::SizeBL)
         r.Left = Apart(Saturated(old.Left - db), r.Right);
-      else if (state == S::SizeTL)
+      else if (state == TDrag::SizeTL)
         r.Left = Apart(Saturated(old.Left + dt), r.Right);
-      else if (state == S::SizeTR)
+      else if (state == TDrag::SizeTR)
         r.Right = Apart(Saturated(old.Right - dt), r.Left);
     }
   }
@@ -157,11 +157,11 @@ void TCropToolEditOverlay::MouseDown(TMouseButton button, int32_t x, int32_t y) 
   if (FIsDragging)
     return;
   FDragState = GetDragState(x, y);
-  FIsDragging = FDragState != S::None && button == TMouseButton::Left;
+  FIsDragging = FDragState != TDrag::None && button == TMouseButton::Left;
   FOldLocation = FLocation;
   FLastALoc = {};
   const TRect screen = ScreenLocation();
-  FMouseShift = FDragState == S::Move ? TPoint{Saturated(int64_t(x) - screen.Left), Saturated(int64_t(y) - screen.Top)}
+  FMouseShift = FDragState == TDrag::Move ? TPoint{Saturated(int64_t(x) - screen.Left), Saturated(int64_t(y) - screen.Top)}
                                       : TPoint{};
 }
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-using S = TEditOverlayDragState;
-using K = TEditCropToolKeyboardMode;
+using TDrag = TEditOverlayDragState;
+using TKeys = TEditCropToolKeyboardMode;
 
 TRect Normalised(const TRect& r) {
   return {std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right), std::max(r.Top, r.Bottom)};
@@ -99,40 +99,40 @@ void TCropToolEventHandlerEdit::MouseCursor(int32_t, const TToolMouseEventData& 
   if (!FCropTool.IsEditing() || !FOverlay)
     return;
   switch (FOverlay->GetDragState(data.ViewportPos.X, data.ViewportPos.Y)) {
-    case S::Move:
+    case TDrag::Move:
       cursor = TCustomCursor::MoveToolCross;
       break;
-    case S::SizeL:
-    case S::SizeR:
+    case TDrag::SizeL:
+    case TDrag::SizeR:
       cursor = TCustomCursor::TransformToolMoveLeft;
       break;
-    case S::SizeT:
-    case S::SizeB:
+    case TDrag::SizeT:
+    case TDrag::SizeB:
       cursor = TCustomCursor::TransformToolMoveTop;
       break;
-    case S::SizeTL:
-    case S::SizeBR:
+    case TDrag::SizeTL:
+    case TDrag::SizeBR:
       cursor = TCustomCursor::TransformToolMoveTopLeft;
       break;
-    case S::SizeTR:
-    case S::SizeBL:
+    case TDrag::SizeTR:
+    case TDrag::SizeBL:
       cursor = TCustomCursor::TransformToolMoveTopRight;
       break;
-    case S::None:
+    case TDrag::None:
       break;
   }
 }
 
 void TCropToolEventHandlerEdit::KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) {
-  if (FKeyboardMode != K::Move) {
-    FKeyboardMode = K::None;
+  if (FKeyboardMode != TKeys::Move) {
+    FKeyboardMode = TKeys::None;
     if (!CanHandleKeyboard(documentID, data))
       return;
     if (!IsNudgeKey(data)) {
-      FKeyboardMode = data.Key == KeyEnter ? K::Apply : K::Cancel;
+      FKeyboardMode = data.Key == KeyEnter ? TKeys::Apply : TKeys::Cancel;
       return;
     }
-    FKeyboardMode = K::Move;
+    FKeyboardMode = TKeys::Move;
     FKeyboardPos = {FOverlay->Location().Left, FOverlay->Location().Top};
   }
   FKeyboardPos = NudgeOffset(FKeyboardPos, data);
@@ -152,13 +152,13 @@ void TCropToolEventHandlerEdit::MoveTo(int32_t documentID, TPoint topLeft) {
 }
 
 void TCropToolEventHandlerEdit::KeyboardUp(int32_t, const TToolKeyboardEventData&) {
-  const K mode = FKeyboardMode;
-  FKeyboardMode = K::None;
-  if (mode == K::Move)
+  const TKeys mode = FKeyboardMode;
+  FKeyboardMode = TKeys::None;
+  if (mode == TKeys::Move)
     FKeyboardPos = {};
-  else if (FCropTool.IsEditing() && mode == K::Cancel)
+  else if (FCropTool.IsEditing() && mode == TKeys::Cancel)
     FCropTool.Cancel(FCropTool.EditDocumentID());
-  else if (FCropTool.IsEditing() && mode == K::Apply)
+  else if (FCropTool.IsEditing() && mode == TKeys::Apply)
     FCropTool.Apply(FCropTool.EditDocumentID());
 }
 
@@ -168,7 +168,7 @@ void TCropToolEventHandlerEdit::EditingStopped(int32_t documentID, bool apply) {
   if (FOverlay)
     FCropTool.SetEditArea(Normalised(FOverlay->Location()));
   RemoveOverlay(!(apply && FCrop->IsValid(documentID, FCropTool.EditArea())));
-  FKeyboardMode = K::None;
+  FKeyboardMode = TKeys::None;
   CheckAndCrop(documentID, apply && FCropTool.IsEditing());
   FCropTool.ResetToolInUse();
 }

@@ -1,20 +1,20 @@
 #include "tools/crop/Velmira.Tools.Crop.EventHandler.h"
 
-using Mode = TCropToolEventHandlerMode;
+using CropMode = TCropToolEventHandlerMode;
 
-Mode TCropToolEventHandler::MouseMode(int32_t documentID, const TToolMouseEventData& data) const {
+CropMode TCropToolEventHandler::MouseMode(int32_t documentID, const TToolMouseEventData& data) const {
   if (FCreate->CanHandleMouse(documentID, data))
-    return Mode::Create;
-  return FEdit->CanHandleMouse(documentID, data) ? Mode::Edit : Mode::None;
+    return CropMode::Create;
+  return FEdit->CanHandleMouse(documentID, data) ? CropMode::Edit : CropMode::None;
 }
 
-TCropToolEventHandlerBase* TCropToolEventHandler::Handler(Mode mode) const {
+TCropToolEventHandlerBase* TCropToolEventHandler::Handler(CropMode mode) const {
   switch (mode) {
-    case Mode::Create:
+    case CropMode::Create:
       return FCreate.get();
-    case Mode::Edit:
+    case CropMode::Edit:
       return FEdit.get();
-    case Mode::None:
+    case CropMode::None:
       break;
   }
   return nullptr;
@@ -44,7 +44,7 @@ void TCropToolEventHandler::MouseMove(int32_t documentID, const TToolMouseEventD
 void TCropToolEventHandler::MouseUp(int32_t documentID, const TToolMouseEventData& data) {
   if (TCropToolEventHandlerBase* handler = Handler(FActiveMouseMode))
     handler->MouseUp(documentID, data);
-  FActiveMouseMode = Mode::None;
+  FActiveMouseMode = CropMode::None;
 }
 
 void TCropToolEventHandler::MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) {
@@ -61,15 +61,15 @@ void TCropToolEventHandler::MouseCursor(int32_t documentID, const TToolMouseEven
 }
 
 void TCropToolEventHandler::KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) {
-  if (FActiveKeyboardMode == Mode::None && FEdit->CanHandleKeyboard(documentID, data))
-    FActiveKeyboardMode = Mode::Edit;
+  if (FActiveKeyboardMode == CropMode::None && FEdit->CanHandleKeyboard(documentID, data))
+    FActiveKeyboardMode = CropMode::Edit;
   if (TCropToolEventHandlerBase* handler = Handler(FActiveKeyboardMode))
     handler->KeyboardDown(documentID, data);
 }
 
 void TCropToolEventHandler::KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) {
   TCropToolEventHandlerBase* handler = Handler(FActiveKeyboardMode);
-  FActiveKeyboardMode = Mode::None;
+  FActiveKeyboardMode = CropMode::None;
   if (handler)
     handler->KeyboardUp(documentID, data);
 }
