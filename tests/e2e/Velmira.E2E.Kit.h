@@ -509,6 +509,29 @@ inline void DragAcross(QWidget& viewer, QPoint a, QPoint b, int steps) {
   });
 }
 
+// A press of the left button at a and moves to b in steps with the button held, from the event
+// loop; the release is the caller's, so that it can look at the screen mid-drag.
+inline void PostPressAndMoves(QWidget& viewer, QPoint a, QPoint b, int steps) {
+  QTimer::singleShot(0, &viewer, [&viewer, a, b, steps] {
+    QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
+    for (int i = 1; i <= steps; ++i) {
+      const QPoint p = a + (b - a) * i / steps;
+      QMouseEvent move(QEvent::MouseMove, p, viewer.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(&viewer, &move);
+    }
+  });
+}
+
+inline void PostRelease(QWidget& viewer, QPoint at) {
+  QTimer::singleShot(0, &viewer, [&viewer, at] { QTest::mouseRelease(&viewer, Qt::LeftButton, {}, at); });
+}
+
+// A key clicked on the main window's native window, which hands keys to the active tool, from
+// the event loop.
+inline void PostKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTimer::singleShot(0, MainWindow(), [key, modifiers] { QTest::keyClick(MainWindow()->windowHandle(), key, modifiers); });
+}
+
 // Answers the message on top whose texts hold `text` with the button of `result` (a modal
 // result); false while no such message is shown.
 inline bool AnswerMessage(const QString& text, int result) {
