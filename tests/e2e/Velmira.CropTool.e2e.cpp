@@ -173,11 +173,7 @@ bool HistoryShows(const QString& caption) {
       FileSaveAs(path),
       FileSaved(path),
       FileClose(),
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuOpenDocument");
-       }},
+      FileOpen(path),
       {"the reopened events", {},
        [] {
          TDocumentFrame* frame = OnlyFrame();

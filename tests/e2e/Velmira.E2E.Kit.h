@@ -482,6 +482,15 @@ inline TRoadStep FileSaveAs(const QString& path) {
           }};
 }
 
+// File > Open, its file dialog answered with path.
+inline TRoadStep FileOpen(const QString& path) {
+  return {"File > Open", [] { Click("MenuOpenDocument"); }, [path] { return AnswerFileDialog(path); },
+          [] {
+            if (Unlocked())
+              Click("MenuOpenDocument");
+          }};
+}
+
 // Ends when the only document has been saved to path.
 inline TRoadStep FileSaved(const QString& path) {
   return {"the save", {}, [path] {

@@ -2,11 +2,8 @@
 // colour, the replay refuses it or leaves a document whose crop undoes to the state before and
 // redoes.
 
-#include "core/Core.MemoryStream.h"
-#include "document/Core.DocumentData.h"
-#include "files/events/Core.Events.Factory.h"
-#include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FuzzEngine.h"
+#include "tests/support/Velmira.FuzzEventsItem.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -25,25 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)registered;
-  const std::shared_ptr<TEventsItem> item = CreateEventsItem(ToolEventsKey(TToolEventsID::Crop));
-  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  try {
-    if (!item->LoadFrom(&stream))
-      return 0;
-  } catch (const EStreamError&) {
+  const std::shared_ptr<TEventsItem> item = FuzzedEventsItem(ToolEventsKey(TToolEventsID::Crop), data, size);
+  if (!item)
     return 0;
-  }
-
   auto documents = std::make_shared<TDataDocuments>();
-  auto document = std::make_shared<TDataDocument>(
-      1, std::make_unique<TDocumentData>(QString(), 48, 32, 72, TZTKColorMode::RGB8, QStringLiteral("New"), 8, false,
-                                         QString()));
+  const std::shared_ptr<TDataDocument> document = OpenFuzzDocument(*documents);
   TDocumentData& documentData = *document->Data();
-  documentData.Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
   if (size % 2 == 1)
     documentData.Selection().CreateMask({4, 4, 20, 20}, ZTKChannel16Full);
   documentData.Grid().AddGuide(30, TZTKGuideOrientation::Vertical);
-  documents->Documents.push_back(document);
   TCropToolEventsExecutor executor(documents, std::make_shared<TFuzzCheck>(), std::make_shared<TQuietProgress>(),
                                    std::make_shared<TStandInLocalization>(), std::make_shared<TTestMessenger>());
   const int32_t entries = documentData.History().EntryCount();

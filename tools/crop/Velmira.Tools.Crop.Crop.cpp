@@ -4,6 +4,7 @@
 #include "document/Core.DocumentData.Resizer.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.History.DocumentRecords.h"
+#include "tools/Velmira.Tools.Base.Progress.h"
 #include "tools/crop/Velmira.Tools.Crop.EventsItem.h"
 
 #include <algorithm>
@@ -21,20 +22,6 @@ TArea OnCanvas(const TRect& bounds, int64_t width, int64_t height) {
   return {std::max<int64_t>(bounds.Left, 0), std::max<int64_t>(bounds.Top, 0), std::min<int64_t>(bounds.Right, width),
           std::min<int64_t>(bounds.Bottom, height)};
 }
-
-// The progress display while it lives, hidden on every path.
-class TCropProgress {
-public:
-  TCropProgress(IProgress& progress, const ILocalization& localization) : FProgress(progress) {
-    FProgress.Show(localization.TranslateText(QStringLiteral("Processing command")), 100);
-  }
-  ~TCropProgress() { FProgress.Hide(); }
-  TCropProgress(const TCropProgress&) = delete;
-  TCropProgress& operator=(const TCropProgress&) = delete;
-
-private:
-  IProgress& FProgress;
-};
 
 // The crop's history entry while it lives, closed on every path.
 class TCropHistoryEntry {
@@ -112,7 +99,8 @@ TToolResult TCropToolCrop::Crop(int32_t documentID, const TRect& bounds, TColorR
 }
 
 bool TCropToolCrop::Process(TDocumentData& data) {
-  const TCropProgress progress(*FProgress, *FLocalization);
+  // The resize reports its percentage into the 100 steps.
+  const TToolProgress progress(*FProgress, *FLocalization, 100);
   bool resized = false;
   {
     const TCropHistoryEntry entry(data, *FLocalization);

@@ -1,9 +1,7 @@
 #include "tools/crop/Velmira.Tools.Crop.EventsExecutor.h"
 
-#include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
-#include "core/base/Core.TypeName.h"
-#include "files/events/Core.Events.Factory.h"
+#include "tools/Velmira.Tools.Base.EventsExecution.h"
 #include "tools/crop/Velmira.Tools.Crop.EventsItem.h"
 
 #include <utility>
@@ -20,13 +18,9 @@ bool TCropToolEventsExecutor::CanExecute(TEventsItem& item) {
 }
 
 bool TCropToolEventsExecutor::Execute(const std::shared_ptr<TEventsItem>& item) {
-  const QString className = item ? TypeName(typeid(*item)) : QStringLiteral("nil");
-  const auto* crop = dynamic_cast<const TCropToolEventsItem*>(item.get());
-  if (!crop || !IsEventsItemRegistered(typeid(*item))) {
-    TLog<TCropToolEventsExecutor>::Warning("Unknown events item %s", className);
+  const auto* crop = ItemToExecute<TCropToolEventsExecutor, TCropToolEventsItem>(item);
+  if (!crop)
     return false;
-  }
-  TLog<TCropToolEventsExecutor>::Info("Executing events item %s", className);
   const std::shared_ptr<IDocument> document = FDocuments->GetActive();
   if (!document || !document->Data())
     return false;

@@ -35,21 +35,11 @@ TToolOptions TCropTool::GetOptions() const {
 }
 
 bool TCropTool::LoadSession(const TSessionValues& values) {
-  try {
-    FSettings.LoadFromSession(values);
-  } catch (...) {
-    return false;
-  }
-  return true;
+  return SessionStep([&] { FSettings.LoadFromSession(values); });
 }
 
 bool TCropTool::SaveSession(TSessionValues& values) {
-  try {
-    FSettings.SaveToSession(values);
-  } catch (...) {
-    return false;
-  }
-  return true;
+  return SessionStep([&] { FSettings.SaveToSession(values); });
 }
 
 void TCropTool::Reset() {

@@ -6,6 +6,7 @@
 #include "document/Core.History.Item.SelectionData.h"
 #include "document/Core.History.Item.SelectionPresence.h"
 #include "engine/ZTK.UpdateBracket.h"
+#include "tools/Velmira.Tools.Base.Progress.h"
 #include "tools/selection/Velmira.Tools.Selection.Create.EventsItem.h"
 #include "tools/selection/Velmira.Tools.Selection.ShapeMask.h"
 
@@ -13,20 +14,6 @@
 #include <utility>
 
 namespace {
-
-// The progress display while it lives, hidden on every path.
-class TProgressShown {
-public:
-  TProgressShown(IProgress& progress, const ILocalization& localization) : FProgress(progress) {
-    FProgress.Show(localization.TranslateText(QStringLiteral("Processing command")), 0);
-  }
-  ~TProgressShown() { FProgress.Hide(); }
-  TProgressShown(const TProgressShown&) = delete;
-  TProgressShown& operator=(const TProgressShown&) = delete;
-
-private:
-  IProgress& FProgress;
-};
 
 // An entry of the history, closed when it goes, also when a push raises.
 class THistoryEntryOpen {
@@ -85,7 +72,7 @@ TToolResult TSelectionToolCreate::Select(int32_t documentID, TPoint pos, TSize s
 }
 
 void TSelectionToolCreate::Execute(TDocumentData& data) {
-  const TProgressShown progress(*FProgress, *FLocalization);
+  const TToolProgress progress(*FProgress, *FLocalization, 0);
   const bool hadSelection = data.Selection().IsPresent();
   if (hadSelection)
     AddHistoryEntry(data, false);

@@ -119,12 +119,15 @@ void TCropToolEditOverlayView::Paint(TZTKCustomImage& image, const TRect& clipRe
   buffer->Changed();
 }
 
+std::unique_ptr<ICropToolEditOverlayView> NewCropToolEditOverlayView(TZTKCustomImage& view,
+                                                                     std::function<void()> onDestroy) {
+  return std::make_unique<TEditOverlayHandle>(view, std::move(onDestroy));
+}
+
 void InstallCropToolEditOverlays() {
   TCropToolEditOverlayViews::SetFactory(
       [](TDocumentData& document, std::function<void()> onDestroy) -> std::unique_ptr<ICropToolEditOverlayView> {
         TZTKCustomImage* view = ToolViewOf(document);
-        if (!view)
-          return nullptr;
-        return std::make_unique<TEditOverlayHandle>(*view, std::move(onDestroy));
+        return view ? NewCropToolEditOverlayView(*view, std::move(onDestroy)) : nullptr;
       });
 }

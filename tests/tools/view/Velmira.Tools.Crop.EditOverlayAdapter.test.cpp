@@ -114,9 +114,11 @@ TEST_F(CropToolEditOverlayView, APaintStaysInItsClip) {
   const TRect clip{screen.Left + 5, screen.Top - 10, screen.Left + 15, screen.Top + 5};
   PaintOn(CropGray, clip);
   for (int32_t y = 0; y < 100; ++y)
-    for (int32_t x = 0; x < 200; ++x)
-      if (x < clip.Left || x >= clip.Right || y < clip.Top || y >= clip.Bottom)
+    for (int32_t x = 0; x < 200; ++x) {
+      if (x < clip.Left || x >= clip.Right || y < clip.Top || y >= clip.Bottom) {
         ASSERT_EQ(At({x, y}), CropGray) << x << "," << y;
+      }
+    }
   EXPECT_EQ(At({screen.Left + 10, screen.Top}), 0xFFFFFFFFu);
 }
 
