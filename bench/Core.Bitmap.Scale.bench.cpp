@@ -1,14 +1,46 @@
-// Resampling per filter against OpenCV's resize, single-threaded on both sides.
+// Resampling per filter against OpenCV's resize, single-threaded on both sides, and the
+// whole-bitmap scaler against OpenCV's resize on as many threads as the engine's pool has.
+// Each peer runs first; ours prints its ratio to it. Where the filter reads more source
+// pixels than the peer's (the reductions: Nearest is a box over every source pixel a
+// destination pixel covers, Linear a tent twice as wide), OpenCV's area average, which reads
+// every source pixel once, is the bound beside it.
 
 #include "bench/Core.Bitmap.BenchImages.h"
+#include "bench/ZTK.BenchPeer.h"
+#include "core/bitmap/Core.Bitmap.Scale.h"
 #include "core/bitmap/Core.Bitmap.Scale.Resample.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "engine/ZTK.ThreadPool.h"
+#include "engine/composite/ZTK.Composite.h"
+#include "engine/tiles/ZTK.MemoryManager.h"
+
+#include <QTemporaryDir>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <memory>
+#include <string>
+
 namespace {
 
 constexpr int kW = 1024, kH = 768;
+constexpr int kWholeW = 4096, kWholeH = 3072;
+
+// The peer of our quality q, or -1.
+int PeerInterpolation(int q) {
+  switch (TBitmapScaleQuality(q)) {
+    case TBitmapScaleQuality::Nearest: return cv::INTER_NEAREST;
+    case TBitmapScaleQuality::Linear: return cv::INTER_LINEAR;
+    case TBitmapScaleQuality::Spline: return cv::INTER_CUBIC;
+    case TBitmapScaleQuality::Lanczos: return cv::INTER_LANCZOS4;
+    default: return -1;
+  }
+}
+
+std::string Key(const char* what, int interpolation, int64_t percent) {
+  return std::string(what) + " " + std::to_string(interpolation) + " " + std::to_string(percent);
+}
 
 // Piece by piece as the bitmap scaler runs it: 128 x 128 destination pieces when
 // enlarging, smaller squares when reducing.
@@ -39,10 +71,13 @@ void BM_Resample(benchmark::State& state) {
   const int dw = static_cast<int>(kW * factor), dh = static_cast<int>(kH * factor);
   const auto src = BenchPicture(kW, kH);
   std::vector<uint8_t> dst(static_cast<size_t>(dw) * dh * 4);
+  const TPeerClock clock;
   for (auto _ : state) {
     ResampleImage(src, dst, dw, dh, q);
     benchmark::DoNotOptimize(dst.data());
   }
+  ReportVsPeer(state, Key("resize", PeerInterpolation(int(state.range(0))), state.range(1)),
+               clock.SecondsPerIteration(state));
   SetMegapixels(state, double(dw) * dh);
 }
 
@@ -52,10 +87,61 @@ void BM_OpenCVResize(benchmark::State& state) {
   auto src = BenchPicture(kW, kH);
   const cv::Mat in(kH, kW, CV_8UC4, src.data());
   cv::Mat out;
+  const TPeerClock clock;
   for (auto _ : state) {
     cv::resize(in, out, cv::Size(int(kW * factor), int(kH * factor)), 0, 0, int(state.range(0)));
     benchmark::DoNotOptimize(out.data);
   }
+  const double seconds = clock.SecondsPerIteration(state);
+  RecordPeer(Key("resize", int(state.range(0)), state.range(1)), seconds);
+  if (state.range(0) == cv::INTER_AREA && state.range(1) < 100) {
+    for (const int interpolation : {cv::INTER_NEAREST, cv::INTER_LINEAR})
+      RecordPeer("bound " + Key("resize", interpolation, state.range(1)), seconds);
+  }
+  SetMegapixels(state, double(out.cols) * out.rows);
+}
+
+// The engine of the whole-bitmap runs: a budget that holds both bitmaps without swapping.
+TZTKMemoryManager& WholeEngine() {
+  static QTemporaryDir dir;
+  static const std::unique_ptr<TZTKMemoryManager> manager = [] {
+    InitCompositeTables();
+    auto made = std::make_unique<TZTKMemoryManager>();
+    made->SetMaxMemoryByte(int64_t(2) << 30);
+    made->SetTempDir(dir.path());
+    made->Initialize();
+    return made;
+  }();
+  return *manager;
+}
+
+void BM_ScaleBitmap(benchmark::State& state) {
+  WholeEngine();
+  const double factor = state.range(1) / 100.0;
+  const auto pixels = BenchPicture(kWholeW, kWholeH);
+  TZTKBitmap src, dst;
+  src.SetSize(kWholeW, kWholeH, TZTKColorFormat::RGBA8);
+  TZTKBitmapHelper(src).WriteRect(0, 0, kWholeW, kWholeH, pixels.data());
+  dst.SetSize(int(kWholeW * factor), int(kWholeH * factor), TZTKColorFormat::RGBA8);
+  const TPeerClock clock;
+  for (auto _ : state) TBitmapScale::Scale(src, dst, TBitmapScaleQuality(state.range(0)), nullptr);
+  ReportVsPeer(state, Key("whole", PeerInterpolation(int(state.range(0))), state.range(1)),
+               clock.SecondsPerIteration(state));
+  SetMegapixels(state, double(dst.Width()) * dst.Height());
+}
+
+void BM_OpenCVResizeThreaded(benchmark::State& state) {
+  cv::setNumThreads(TZTKThreadPool::Instance().WorkerCount());
+  const double factor = state.range(1) / 100.0;
+  auto src = BenchPicture(kWholeW, kWholeH);
+  const cv::Mat in(kWholeH, kWholeW, CV_8UC4, src.data());
+  cv::Mat out;
+  const TPeerClock clock;
+  for (auto _ : state) {
+    cv::resize(in, out, cv::Size(int(kWholeW * factor), int(kWholeH * factor)), 0, 0, int(state.range(0)));
+    benchmark::DoNotOptimize(out.data);
+  }
+  RecordPeer(Key("whole", int(state.range(0)), state.range(1)), clock.SecondsPerIteration(state));
   SetMegapixels(state, double(out.cols) * out.rows);
 }
 
@@ -70,7 +156,17 @@ void OpenCVFilters(benchmark::internal::Benchmark* b) {
     for (int f : {200, 37}) b->Args({q, f});
 }
 
+void Whole(benchmark::internal::Benchmark* b) {
+  for (int f : {200, 37}) b->Args({int(TBitmapScaleQuality::Linear), f});
+  b->ArgNames({"quality", "percent"})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 }  // namespace
 
-BENCHMARK(BM_Resample)->Apply(Filters)->ArgNames({"quality", "percent"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCVResize)->Apply(OpenCVFilters)->ArgNames({"interp", "percent"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Resample)->Apply(Filters)->ArgNames({"quality", "percent"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCVResizeThreaded)->Apply([](benchmark::internal::Benchmark* b) {
+  for (int f : {200, 37}) b->Args({cv::INTER_LINEAR, f});
+  b->ArgNames({"interp", "percent"})->Unit(benchmark::kMillisecond)->UseRealTime();
+});
+BENCHMARK(BM_ScaleBitmap)->Apply(Whole);

@@ -2,9 +2,11 @@
 // layers: crop, canvas size, image size, quarter turn and free turn. Beside them, on the same
 // bitmaps, pixman's bilinear affine transform (to the free turn) and a plain blocked transpose
 // of flat bytes (to the quarter turn); and the deskew of a 5000 x 7000 page at 20 degrees.
-// Each case runs once: the operations change the document they work on.
+// Each case runs once: the operations change the document they work on. The peers run first;
+// the free turn prints its ratio to pixman's.
 
 #include "bench/Core.Bitmap.BenchImages.h"
+#include "bench/ZTK.BenchPeer.h"
 #include "document/Core.DocumentData.Cropper.h"
 #include "document/Core.DocumentData.Deskewer.h"
 #include "document/Core.DocumentData.FreeRotator.h"
@@ -21,8 +23,10 @@
 
 #include <pixman.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <numbers>
 
 namespace {
@@ -64,17 +68,24 @@ std::unique_ptr<TDocumentData> BuildDocument() {
   return doc;
 }
 
-// Runs operation once on a fresh document, timing only the operation.
+// Runs operation once on a fresh document, timing only the operation; with a peer's key
+// it reports the ratio to that peer.
 template <class TOperation>
-void RunOnce(benchmark::State& state, const TOperation& operation) {
+void RunOnce(benchmark::State& state, const TOperation& operation, const std::string& peer = {}) {
+  std::chrono::duration<double> timed{0};
   for (auto _ : state) {
     state.PauseTiming();
     auto doc = BuildDocument();
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(operation(*doc));
+    timed += std::chrono::steady_clock::now() - start;
     state.PauseTiming();
     doc.reset();
     state.ResumeTiming();
+  }
+  if (!peer.empty() && state.iterations() > 0) {
+    ReportVsPeer(state, peer, timed.count() / double(state.iterations()));
   }
   SetMegapixels(state, double(kSide) * kSide * kLayers);
 }
@@ -102,7 +113,7 @@ void BM_RotateCW90(benchmark::State& state) {
 void BM_FreeRotateLinear(benchmark::State& state) {
   RunOnce(state, [](TDocumentData& doc) {
     return TDocumentDataFreeRotator(doc).FreeRotate(kFreeAngle, TBitmapTransformQuality::Linear, TColorRGB8{});
-  });
+  }, "free turn");
 }
 
 // The same turn of every layer's bytes through pixman, one flat bitmap after the other.
@@ -123,11 +134,13 @@ void BM_PixmanBilinearAffine(benchmark::State& state) {
   pixman_transform_translate(&t, nullptr, pixman_double_to_fixed(kSide / 2.0), pixman_double_to_fixed(kSide / 2.0));
   pixman_image_set_transform(in, &t);
   pixman_image_set_filter(in, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  const TPeerClock clock;
   for (auto _ : state)
     for (int layer = 0; layer < kLayers; ++layer) {
       pixman_image_composite32(PIXMAN_OP_SRC, in, nullptr, to, 0, 0, 0, 0, 0, 0, out, out);
       benchmark::DoNotOptimize(dst.data());
     }
+  RecordPeer("free turn", clock.SecondsPerIteration(state));
   pixman_image_unref(in);
   pixman_image_unref(to);
   SetMegapixels(state, double(kSide) * kSide * kLayers);
@@ -203,7 +216,7 @@ BENCHMARK(BM_ResizeCenter)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRea
 BENCHMARK(BM_ScaleHalfLinear)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_RotateCW90)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_BlockedTranspose)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_FreeRotateLinear)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PixmanBilinearAffine)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_FreeRotateLinear)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_DeskewPage)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_DeskewEstimateOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

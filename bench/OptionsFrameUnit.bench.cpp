@@ -1,19 +1,25 @@
 // The property bar against plain Qt: a tool switch of the shown bar (Brush and Eraser in turn)
 // against QStackedWidget::setCurrentIndex over as many empty pages; and placing a row of 30
 // controls (labels, edits and separators, every third group hidden) with the arrangement helper
-// against QHBoxLayout placing the same row. Runs under the offscreen platform.
+// against QHBoxLayout placing the same row; and opening the brush popup (a fresh panel each time)
+// against opening a QDialog of the same plain widgets. Runs under the offscreen platform.
 
 #include "bench/OVT.FMX.BenchMain.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/OVT.FMX.ToolbarSeparator.h"
+#include "ui/panels/BrushPopupFrameUnit.Access.h"
 #include "ui/panels/BrushToolOptionsFrameUnit.ArrangementHelper.h"
 #include "ui/panels/OptionsFrameUnit.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDialog>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QSlider>
+#include <QToolButton>
 #include <QStackedWidget>
 #include <QWidget>
 
@@ -101,6 +107,38 @@ void BM_QHBoxLayoutActivate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QHBoxLayoutActivate)->Unit(benchmark::kMicrosecond);
+
+void BM_BrushPopupShow(benchmark::State& state) {
+  TPaletteServices services;
+  TBrushPopupFrameAccess popup(services.Container);
+  for (auto _ : state) {
+    // Each Show closes the last panel and builds a new one.
+    popup.Show();
+  }
+  popup.Hide();
+}
+BENCHMARK(BM_BrushPopupShow)->Unit(benchmark::kMicrosecond);
+
+void BM_QDialogShow(benchmark::State& state) {
+  std::unique_ptr<QDialog> dialog;
+  for (auto _ : state) {
+    if (dialog)
+      dialog->hide();
+    dialog = std::make_unique<QDialog>();
+    dialog->resize(240, 316);
+    auto* background = new QFrame(dialog.get());
+    background->setGeometry(0, 0, 240, 316);
+    new QWidget(background);                          // the brush history
+    (new QWidget(background))->setGeometry(8, 8, 224, 224);    // the ring
+    (new QWidget(background))->setGeometry(28, 28, 184, 184);  // the wheel
+    new QWidget(background);                          // the colour history
+    for (int button = 0; button < 3; ++button)
+      new QToolButton(background);
+    (new QSlider(Qt::Horizontal, background))->setRange(6, 3200);
+    dialog->show();
+  }
+}
+BENCHMARK(BM_QDialogShow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -14,6 +14,10 @@ inline std::map<std::string, double>& PeerSeconds() {
   return seconds;
 }
 
+// A row that cannot meet its peer also records the bound it is held to (the same bytes moved
+// the plainest way, on the same threads) under "bound " and its key; ours then reports peer
+// time / ours as "vs_bound" beside "vs_peer".
+
 // Started just before a benchmark's loop; read just after it.
 class TPeerClock {
 public:
@@ -36,5 +40,9 @@ inline void ReportVsPeer(benchmark::State& state, const std::string& key, double
   const auto peer = PeerSeconds().find(key);
   if (peer != PeerSeconds().end() && seconds > 0) {
     state.counters["vs_peer"] = peer->second / seconds;
+  }
+  const auto bound = PeerSeconds().find("bound " + key);
+  if (bound != PeerSeconds().end() && seconds > 0) {
+    state.counters["vs_bound"] = bound->second / seconds;
   }
 }

@@ -1,7 +1,9 @@
 // The canvas view's paint of a 2560 x 1440 viewport at several scales, in milliseconds per
 // frame (the budget is one 60 Hz frame, 16.7 ms), against QPainter::drawImage scaling the
 // same pyramid level; and the time from a 64 x 64 change to its pixels in the back buffer.
+// The peer runs first; the view prints its ratio to it.
 
+#include "bench/ZTK.BenchPeer.h"
 #include "bench/ZTK.BenchView.h"
 #include "view/ZTK.Image.h"
 #include "engine/ZTK.TilePyramid.h"
@@ -14,6 +16,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -38,10 +41,12 @@ void BM_ImagePaint(benchmark::State& state) {
   const float scale = float(state.range(0)) / 100.0f;
   QImage target;
   const std::unique_ptr<TZTKCustomImage> view = MakeView(scale, target);
+  const TPeerClock clock;
   TimeFrames(state, [&] {
     view->SetBufferValid(false);
     view->render(&target);
   });
+  ReportVsPeer(state, "paint " + std::to_string(state.range(0)), clock.SecondsPerIteration(state));
   view->SetDocument(nullptr);
 }
 
@@ -65,6 +70,7 @@ void BM_QPainterDrawImage(benchmark::State& state) {
   const QImage level = LevelImage(scale);
   QImage target(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
   const QRectF destination(0, 0, DocumentWidth * double(scale), DocumentHeight * double(scale));
+  const TPeerClock clock;
   TimeFrames(state, [&] {
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -72,6 +78,7 @@ void BM_QPainterDrawImage(benchmark::State& state) {
     painter.drawImage(destination, level, QRectF(level.rect()));
     painter.end();
   });
+  RecordPeer("paint " + std::to_string(state.range(0)), clock.SecondsPerIteration(state));
 }
 
 // From a change of 64 x 64 document pixels to those pixels in the back buffer: the worker
@@ -98,6 +105,6 @@ void BM_ImageChangeLatency(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ImagePaint)->Arg(10)->Arg(50)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_QPainterDrawImage)->Arg(10)->Arg(50)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImagePaint)->Arg(10)->Arg(50)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImageChangeLatency)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,7 @@
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/tiles/ZTK.MemoryManager.h"
 #include "engine/ZTK.ThreadPool.h"
+#include "engine/ZTK.TileWindow.h"
 #include "engine/ZTK.Transfer.h"
 #include "engine/ZTK.TransferTiled.h"
 #include "engine/ZTK.Transform.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +136,45 @@ void BM_PixmanScaledNearest(benchmark::State& state) {
   ReportFrames(state);
 }
 
+// The sources of the first count destination positions of an axis of size dst reduced
+// from size src, truncated as a reduced view samples them.
+std::vector<int32_t> SampledPositions(int32_t src, int32_t dst, int32_t count) {
+  const float factor = float(double(src) / double(dst));
+  std::vector<int32_t> positions;
+  for (int32_t d = 0; d < std::min(dst, count); ++d) {
+    positions.push_back(int32_t(double(d) * factor));
+  }
+  return positions;
+}
+
+// The bound of a strong reduction: the memory has to bring in each source tile row that holds
+// samples, so this copies those rows whole, with nothing else done, for the view's rows; the
+// tiles stay locked outside the loop.
+void BM_StretchSampledRows(benchmark::State& state) {
+  TScene& scene = Scene();
+  const double zoom = ZoomOf(state);
+  const std::vector<int32_t> cols =
+      SampledPositions(ImageWidth, int32_t(std::lround(ImageWidth * zoom)), ViewWidth);
+  const std::vector<int32_t> rows =
+      SampledPositions(ImageHeight, int32_t(std::lround(ImageHeight * zoom)), ViewHeight);
+  const TZTKTileWindow window(*scene.Bitmap->TileManager(), cols, rows);
+  std::vector<const uint8_t*> bases(std::size_t(window.Columns()));
+  const std::size_t rowBytes = std::size_t(ZTKTileSize) * 4;
+  std::vector<uint8_t> line(rowBytes);
+  const TPeerClock clock;
+  for (auto _ : state) {
+    for (const int32_t y : rows) {
+      window.RowBases(y, bases.data());
+      for (const uint8_t* base : bases) {
+        std::memcpy(line.data(), base, rowBytes);
+        benchmark::DoNotOptimize(line.data());
+      }
+    }
+  }
+  RecordPeer("bound stretch " + std::to_string(state.range(0)), clock.SecondsPerIteration(state));
+  ReportFrames(state);
+}
+
 void BM_TransformFilled30(benchmark::State& state, TZTKParallelMode mode) {
   TScene& scene = Scene();
   TView view;
@@ -231,8 +272,9 @@ void Zooms(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-// Each peer first: ours then prints its ratio to it.
+// Each peer and bound first: ours then prints its ratios to them.
 BENCHMARK(BM_PixmanScaledNearest)->Apply(Zooms);
+BENCHMARK(BM_StretchSampledRows)->Arg(10)->Arg(33)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_StretchTransferTiled, OneThread, TZTKParallelMode::SingleThreaded)->Apply(Zooms);
 BENCHMARK_CAPTURE(BM_StretchTransferTiled, AllThreads, TZTKParallelMode::MultiThreaded)->Apply(Zooms);
 BENCHMARK(BM_PixmanRotated30)->Unit(benchmark::kMillisecond)->UseRealTime();

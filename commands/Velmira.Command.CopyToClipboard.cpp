@@ -1,6 +1,6 @@
 #include "commands/Velmira.Command.CopyToClipboard.h"
 
-#include "commands/Velmira.ClipboardData.h"
+#include "document/Velmira.ClipboardData.h"
 #include "commands/Velmira.Command.Helpers.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.UpdateBracket.h"

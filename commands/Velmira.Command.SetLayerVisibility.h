@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class TPixelLayer;
+
 class TSetLayerVisibilityCommandParameter : public TCommandEventsItem {
 public:
   TSetLayerVisibilityCommandParameter() = default;

@@ -35,6 +35,8 @@ public:
     FSeed = FSeed * Multiplier + 1u;
     return static_cast<uint32_t>((uint64_t(FSeed) * uint64_t(n)) >> 32);
   }
+  // Advances the seed as count calls of Next would, in a few multiplications.
+  void Skip(uint64_t count);
   // Next(n), then Next(m): both seeds come from the current one, so that a loop that draws in
   // pairs waits for one multiplication per pair instead of two.
   void NextTwo(uint32_t n, uint32_t m, uint32_t& first, uint32_t& second) {

@@ -23,6 +23,21 @@ inline int32_t Saturated(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// r grown by `by` on every side, held within 32 bits.
+inline TRect InflatedRect(const TRect& r, int32_t by) {
+  return {Saturated(int64_t(r.Left) - by), Saturated(int64_t(r.Top) - by), Saturated(int64_t(r.Right) + by),
+          Saturated(int64_t(r.Bottom) + by)};
+}
+
+// Layer and selection places are kept in single precision, which holds every whole number up
+// to 2^24 exactly: a place moved further would lose its size.
+inline constexpr int64_t LocationLimit = int64_t(1) << 24;
+// start + offset in 64 bits, held where both sides of the extent stay within LocationLimit of
+// the origin.
+inline int32_t HeldLocation(int32_t start, int64_t offset, int64_t extent) {
+  return int32_t(std::clamp<int64_t>(int64_t(start) + offset, -LocationLimit, std::max(-LocationLimit, LocationLimit - extent)));
+}
+
 // data is present and holds a selection.
 bool HasSelection(const TDocumentData* data);
 // The point lies on a mask pixel above the threshold of the mask's depth; the selection's

@@ -17,6 +17,8 @@
 #include "tools/Velmira.Tools.Zoom.h"
 #include "tools/Velmira.Tools.h"
 #include "tools/crop/Velmira.Tools.Crop.h"
+#include "tools/magicwand/Velmira.Tools.MagicWand.h"
+#include "tools/move/Velmira.Tools.Move.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
 
 void RegisterToolsLayerTypes() {
@@ -37,5 +39,7 @@ void RegisterToolsLayerTypes() {
   RegisterRotateViewToolTypes();
   RegisterPerspectiveGridToolTypes();
   RegisterSelectionToolTypes();
+  RegisterMagicWandToolTypes();
+  RegisterMoveToolTypes();
   RegisterCropToolTypes();
 }

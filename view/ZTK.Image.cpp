@@ -559,6 +559,10 @@ void TZTKCustomImage::PaintSquares(const TRect& clipRect) {
   }
 }
 
+bool TZTKCustomImage::BufferOpaque() const {
+  return FBackgroundColor >> 24 == 0xFF && SquaresFColor.A == 0xFF && SquaresBColor.A == 0xFF;
+}
+
 void TZTKCustomImage::PaintProjection(const TRect& clipRect) {
   TZTKBackBuffer* buffer = Buffer();
   if (buffer == nullptr) {

@@ -132,6 +132,9 @@ protected:
   void PaintEmpty(const TRect& rect);
   void PaintSquares(const TRect& clipRect);
   void PaintOverlays(const TRect& clipRect);
+  // The background and the squares cover the viewport, and overlays draw over them: the
+  // buffer is opaque while their colours are.
+  bool BufferOpaque() const override;
   void FillBackground(const TRect& clipRect);
   // The background of the clip where the document's area leaves it.
   void FillBackgroundAround(const TRect& clipRect, const TRect& document);

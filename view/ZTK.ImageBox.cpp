@@ -103,7 +103,11 @@ void TZTKImageBox::ShowBuffer(const TRect& rect) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const TZTKObjectLock lock(*FBuffer);
   const QRect area = ToQRect(rect);
-  painter.drawImage(area, TZTKBackBufferHelper(*FBuffer).WrapImage(), area);
+  QImage image = TZTKBackBufferHelper(*FBuffer).WrapImage();
+  if (BufferOpaque()) {
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  painter.drawImage(area, image, area);
 }
 
 void TZTKImageBox::FlushViewport() {

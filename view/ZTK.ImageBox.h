@@ -64,6 +64,10 @@ protected:
   // The same whether or not the buffer is still valid: for a paint that has just drawn it,
   // which a worker may have marked out of date meanwhile.
   void ShowBuffer(const TRect& rect);
+  // Whether every pixel the buffer shows is opaque, as a view that lays a background under
+  // everything knows. Opaque pixels read the same premultiplied, and Qt then copies their
+  // rows out as they are instead of converting each pixel.
+  virtual bool BufferOpaque() const { return false; }
 
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

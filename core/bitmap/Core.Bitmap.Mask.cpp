@@ -7,56 +7,74 @@
 #include "engine/tiles/ZTK.TileManager.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 
+#include <cstring>
 #include <optional>
 
 namespace {
 
 // Source pixels and mask values addressed in place in their tiles; a tile is exchanged only
-// when an access crosses into another one. Every tile taken is released with the cursor.
+// when an access crosses into another one, which the cursor sees from the tile's column and
+// row without asking the manager. Every tile taken is released with the cursor. The mask is
+// Gray8 or Gray16 (PrepareMask makes no other).
 class TMaskTileCursor {
 public:
   TMaskTileCursor(TZTKBitmap& src, TZTKBitmap& mask)
-      : FSrc(*src.TileManager()), FMask(*mask.TileManager()), FSrcBpp(src.Bpp()), FMaskFormat(mask.ColorFormat()) {}
+      : FSrc(*src.TileManager(), src.Bpp(), {TZTKGetTileOption::Read}),
+        FMask(*mask.TileManager(), BytesPerPixel(mask.ColorFormat()),
+              {TZTKGetTileOption::Read, TZTKGetTileOption::Write}),
+        FWideMask(mask.ColorFormat() == TZTKColorFormat::Gray16) {}
 
-  const uint8_t* Pixel(int32_t x, int32_t y) {
-    return At(FSrc, FSrcLock, FSrcSlot, x, y, {TZTKGetTileOption::Read}, FSrcBpp);
-  }
+  const uint8_t* Pixel(int32_t x, int32_t y) { return FSrc.At(x, y); }
   TColorGray16 MaskAt(int32_t x, int32_t y) {
-    const uint8_t* p = MaskPixel(x, y);
-    if (FMaskFormat == TZTKColorFormat::Gray8) return *p;
-    if (FMaskFormat != TZTKColorFormat::Gray16) return 0;
+    const uint8_t* p = FMask.At(x, y);
+    if (!FWideMask) return *p;
     TColorGray16 v;
     std::memcpy(&v, p, sizeof v);
     return v;
   }
   void SetMask(int32_t x, int32_t y, TColorGray16 value) {
-    TBitmapMaskHelper::SetValue(MaskPixel(x, y), FMaskFormat, value);
+    uint8_t* p = FMask.At(x, y);
+    if (FWideMask)
+      std::memcpy(p, &value, sizeof value);
+    else
+      *p = static_cast<uint8_t>(value);
   }
 
 private:
-  uint8_t* MaskPixel(int32_t x, int32_t y) {
-    return At(FMask, FMaskLock, FMaskSlot, x, y, {TZTKGetTileOption::Read, TZTKGetTileOption::Write},
-              BytesPerPixel(FMaskFormat));
-  }
+  // One bitmap's tile in use.
+  class TTileAccess {
+  public:
+    TTileAccess(TZTKTileManager& manager, int bpp, TZTKGetTileOptions options)
+        : FManager(manager), FBpp(bpp), FOptions(options) {}
 
-  static uint8_t* At(TZTKTileManager& manager, std::optional<TZTKTileLock>& lock, int32_t& slot, int32_t x, int32_t y,
-                     TZTKGetTileOptions options, int bpp) {
-    const int32_t wanted = manager.GetTileNum(x, y);
-    if (wanted != slot) {
-      lock.reset();
-      lock.emplace(manager, wanted, options);
-      slot = wanted;
+    uint8_t* At(int32_t x, int32_t y) {
+      const int32_t col = x >> ZTKTileShift, row = y >> ZTKTileShift;
+      if (col != FCol || row != FRow) Take(x, y, col, row);
+      return FData + (static_cast<size_t>(y & (ZTKTileSize - 1)) * FTileWidth + (x & (ZTKTileSize - 1))) * FBpp;
     }
-    const pZTKTile tile = lock->Tile();
-    return tile->Data + (static_cast<size_t>(y & 63) * tile->Width + (x & 63)) * bpp;
-  }
 
-  TZTKTileManager& FSrc;
-  TZTKTileManager& FMask;
-  int FSrcBpp;
-  TZTKColorFormat FMaskFormat;
-  std::optional<TZTKTileLock> FSrcLock, FMaskLock;
-  int32_t FSrcSlot = -1, FMaskSlot = -1;
+  private:
+    void Take(int32_t x, int32_t y, int32_t col, int32_t row) {
+      FLock.reset();
+      FLock.emplace(FManager, FManager.GetTileNum(x, y), FOptions);
+      const pZTKTile tile = FLock->Tile();
+      FData = tile->Data;
+      FTileWidth = tile->Width;
+      FCol = col;
+      FRow = row;
+    }
+
+    TZTKTileManager& FManager;
+    int FBpp;
+    TZTKGetTileOptions FOptions;
+    std::optional<TZTKTileLock> FLock;
+    uint8_t* FData = nullptr;
+    int32_t FTileWidth = 0;
+    int32_t FCol = -1, FRow = -1;
+  };
+
+  TTileAccess FSrc, FMask;
+  bool FWideMask;
 };
 
 }  // namespace

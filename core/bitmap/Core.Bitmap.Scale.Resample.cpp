@@ -27,6 +27,14 @@ int64_t LargestMagnitude(const TMappingTableEntries& entries, int from, int to) 
   return largest;
 }
 
+// Whether every weight of the lists From ... To - 1 is at least 0.
+bool NonNegative(const TMappingTableEntries& entries, int from, int to) {
+  for (int i = from; i < to; ++i)
+    for (const auto& pt : entries[i])
+      if (pt.Weight < 0) return false;
+  return true;
+}
+
 std::pair<int, int> PositionRange(const TMappingTableEntries& entries, int from, int to) {
   int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
   for (int i = from; i < to; ++i)
@@ -56,6 +64,16 @@ VELMIRA_AVX2_CLONES void MultiplyAddRow8(int32_t* sums, const uint8_t* src, int3
   MultiplyAddRow(sums, src, weight, count);
 }
 
+// Weights that are all non-negative and sum to 256 keep an 8-bit channel's vertical sum
+// within 16 bits, so twice as many lanes fit a vector.
+VELMIRA_AVX2_CLONES void MultiplyRow8To16(uint16_t* sums, const uint8_t* src, int32_t weight, size_t count) {
+  for (size_t i = 0; i < count; ++i) sums[i] = static_cast<uint16_t>(static_cast<uint16_t>(weight) * src[i]);
+}
+
+VELMIRA_AVX2_CLONES void MultiplyAddRow8To16(uint16_t* sums, const uint8_t* src, int32_t weight, size_t count) {
+  for (size_t i = 0; i < count; ++i) sums[i] = static_cast<uint16_t>(sums[i] + static_cast<uint16_t>(weight) * src[i]);
+}
+
 template <class TSum, class T>
 void VerticalPass(const TMappingTableEntry& rows, const T* window, const TRect& rect, int channels, TSum* sums) {
   const size_t count = static_cast<size_t>(rect.Width()) * channels;
@@ -64,6 +82,9 @@ void VerticalPass(const TMappingTableEntry& rows, const T* window, const TRect& 
     if constexpr (std::is_same_v<TSum, int32_t> && std::is_same_v<T, uint8_t>) {
       if (k == 0) MultiplyRow8(sums, src, rows[k].Weight, count);
       else MultiplyAddRow8(sums, src, rows[k].Weight, count);
+    } else if constexpr (std::is_same_v<TSum, uint16_t>) {
+      if (k == 0) MultiplyRow8To16(sums, src, rows[k].Weight, count);
+      else MultiplyAddRow8To16(sums, src, rows[k].Weight, count);
     } else {
       if (k == 0) MultiplyRow(sums, src, rows[k].Weight, count);
       else MultiplyAddRow(sums, src, rows[k].Weight, count);
@@ -87,25 +108,59 @@ template <int N, class T, class TTotals>
   std::memcpy(out, &pixel, N * sizeof(T));
 }
 
+// Four vertical sums widened to the totals' lanes. 16-bit sums are interleaved with zeros,
+// which is one instruction where a conversion takes several.
+template <class TSums, class TTotals, class TSum>
+[[gnu::always_inline]] inline void LoadSums(const TSum* sums, TTotals& into) {
+  if constexpr (std::is_same_v<TSum, uint16_t> && sizeof(TTotals) == 16) {
+    using TWords [[gnu::vector_size(16)]] = uint16_t;
+    TWords words = {};
+    std::memcpy(&words, sums, 4 * sizeof(TSum));
+    into = reinterpret_cast<TTotals>(__builtin_shufflevector(words, TWords{}, 0, 8, 1, 9, 2, 10, 3, 11));
+  } else {
+    TSums s;
+    std::memcpy(&s, sums, sizeof(s));
+    into = __builtin_convertvector(s, TTotals);
+  }
+}
+
 // Each destination pixel: its padded list of points over the vertical sums, the channels of a
 // pixel in one vector (three-channel sums are padded by one value, so four can be loaded).
 // Corrected weights can be negative, so every filter can overshoot the channel range.
-template <int N, class T, class TSum, class TAcc>
-VELMIRA_AVX2_CLONES void HorizontalPass(const TSum* sums, const int32_t* offsets, const int32_t* weights, int points, int columns,
-                    TAcc limit, T* out) {
+// Points is the list length when it is known while compiling (0: points), so that the short
+// lists of the sharp filters run without an inner loop.
+template <int N, int Points, class T, class TSum, class TAcc>
+[[gnu::always_inline]] inline void HorizontalColumns(const TSum* sums, const int32_t* offsets, const int32_t* weights,
+                                                     int points, int columns, TAcc limit, T* out) {
   using TSums [[gnu::vector_size(4 * sizeof(TSum))]] = TSum;
   using TTotals [[gnu::vector_size(4 * sizeof(TAcc))]] = TAcc;
-  for (int i = 0; i < columns; ++i, offsets += points, weights += points, out += N) {
+  const int count = Points > 0 ? Points : points;
+  for (int i = 0; i < columns; ++i, offsets += count, weights += count, out += N) {
     TTotals acc = {};
-    for (int k = 0; k < points; ++k) {
-      TSums s;
-      std::memcpy(&s, sums + offsets[k], sizeof(s));
-      acc += static_cast<TAcc>(weights[k]) * __builtin_convertvector(s, TTotals);
+    for (int k = 0; k < count; ++k) {
+      TTotals s;
+      LoadSums<TSums>(sums + offsets[k], s);
+      acc += static_cast<TAcc>(weights[k]) * s;
     }
-    acc = acc < 0 ? 0 : acc;
-    acc = acc > limit ? limit : acc;
+    // 16-bit sums come with weights that are never negative: the totals stay in range.
+    if constexpr (!std::is_same_v<TSum, uint16_t>) {
+      acc = acc < 0 ? 0 : acc;
+      acc = acc > limit ? limit : acc;
+    }
     acc >>= 16;
     StorePixel<N>(acc, out);
+  }
+}
+
+template <int N, class T, class TSum, class TAcc>
+VELMIRA_AVX2_CLONES void HorizontalPass(const TSum* sums, const int32_t* offsets, const int32_t* weights, int points,
+                                        int columns, TAcc limit, T* out) {
+  switch (points) {
+    case 1: return HorizontalColumns<N, 1>(sums, offsets, weights, points, columns, limit, out);
+    case 2: return HorizontalColumns<N, 2>(sums, offsets, weights, points, columns, limit, out);
+    case 3: return HorizontalColumns<N, 3>(sums, offsets, weights, points, columns, limit, out);
+    case 4: return HorizontalColumns<N, 4>(sums, offsets, weights, points, columns, limit, out);
+    default: return HorizontalColumns<N, 0>(sums, offsets, weights, points, columns, limit, out);
   }
 }
 
@@ -192,9 +247,13 @@ TResamplePiece::TResamplePiece(const TMappingTable& table, const TResampleChanne
   const int64_t sumBound = LargestMagnitude(table.ValuesY(), piece.Top, piece.Bottom) * full;
   const int64_t totalBound = LargestMagnitude(table.ValuesX(), piece.Left, piece.Right) * sumBound;
   FNarrow = (channels.Wide ? sumBound : totalBound) <= kNarrowLimit;
+  FShort = FNarrow && !channels.Wide && sumBound <= std::numeric_limits<uint16_t>::max() &&
+           NonNegative(table.ValuesY(), piece.Top, piece.Bottom) &&
+           NonNegative(table.ValuesX(), piece.Left, piece.Right);
   FCopyColumns = !channels.Wide && FPoints == 1 && std::ranges::all_of(FWeights, [](int32_t w) { return w == 256; });
   const size_t sumsSize = static_cast<size_t>(FWindow.Width()) * channels.Count + 1;
-  if (FNarrow) FSums32.resize(sumsSize);
+  if (FShort) FSums16.resize(sumsSize);
+  else if (FNarrow) FSums32.resize(sumsSize);
   else FSums64.resize(sumsSize);
 }
 
@@ -227,6 +286,8 @@ void TResamplePiece::ResampleRow(const uint8_t* window, int row, uint8_t* out) {
   if (FChannels.Wide) {
     if (FNarrow) Run<uint16_t, int32_t, int64_t>(window, row, out, FSums32);
     else Run<uint16_t, int64_t, int64_t>(window, row, out, FSums64);
+  } else if (FShort) {
+    Run<uint8_t, uint16_t, int32_t>(window, row, out, FSums16);
   } else if (FNarrow) {
     Run<uint8_t, int32_t, int32_t>(window, row, out, FSums32);
   } else {

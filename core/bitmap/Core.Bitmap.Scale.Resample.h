@@ -52,6 +52,10 @@ private:
   bool FCopyColumns = false;
   // The vertical sums fit 32 bits, and for 8-bit channels the horizontal totals as well.
   bool FNarrow = false;
-  std::vector<int32_t> FSums32;   // one row of vertical sums, in whichever width is used
+  // 8-bit channels whose vertical sums fit 16 bits unsigned, under weights that are never
+  // negative, so that no total leaves the channel range.
+  bool FShort = false;
+  std::vector<uint16_t> FSums16;  // one row of vertical sums, in whichever width is used
+  std::vector<int32_t> FSums32;
   std::vector<int64_t> FSums64;
 };

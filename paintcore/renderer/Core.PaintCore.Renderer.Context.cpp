@@ -67,23 +67,38 @@ TPixelLayer* TPaintCoreRendererContext::Place(int32_t x, int32_t y, int32_t mask
   TPixelLayer* layer = FPaintData != nullptr ? FPaintData->Layer() : nullptr;
   FLayerOrigin = FPaintData != nullptr ? TPoint{FPaintData->LayerLocation().Left, FPaintData->LayerLocation().Top}
                                        : TPoint{};
+  const TPlacement placement = PlaceOnLayer(x, y, maskWidth, maskHeight);
+  FOffset = placement.Offset;
+  FBounds = placement.Bounds;
+  if (FBounds.IsEmpty() || layer->Pixel().TileManager() == nullptr) return nullptr;
+  return layer;
+}
+
+TPaintCoreRendererContext::TPlacement TPaintCoreRendererContext::PlaceOnLayer(int32_t x, int32_t y, int32_t maskWidth,
+                                                                             int32_t maskHeight) const {
+  const TPixelLayer* layer = FPaintData != nullptr ? FPaintData->Layer() : nullptr;
+  const TPoint origin = FPaintData != nullptr ? TPoint{FPaintData->LayerLocation().Left, FPaintData->LayerLocation().Top}
+                                              : TPoint{};
   // In 64 bits: a dab far off a layer far from the origin must not wrap onto it.
-  const int64_t left = int64_t(x) - maskWidth / 2 - FLayerOrigin.X;
-  const int64_t top = int64_t(y) - maskHeight / 2 - FLayerOrigin.Y;
+  const int64_t left = int64_t(x) - maskWidth / 2 - origin.X;
+  const int64_t top = int64_t(y) - maskHeight / 2 - origin.Y;
   const int64_t right = left + maskWidth, bottom = top + maskHeight;
   const int64_t width = layer != nullptr ? layer->Pixel().Width() : 0;
   const int64_t height = layer != nullptr ? layer->Pixel().Height() : 0;
-  if (left >= 0 && left <= right && right <= width && top >= 0 && top <= bottom && bottom <= height) {
+  if (left >= 0 && left <= right && right <= width && top >= 0 && top <= bottom && bottom <= height)
     // Most dabs: wholly on the layer, whose sides fit 32 bits, so nothing is cut or clamped.
-    FOffset = {};
-    FBounds = {int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)};
-  } else {
-    FOffset = {left < 0 ? ClampTo32(-left) : 0, top < 0 ? ClampTo32(-top) : 0};
-    FBounds = {ClampTo32(std::max<int64_t>(left, 0)), ClampTo32(std::max<int64_t>(top, 0)),
-               ClampTo32(std::min(right, width)), ClampTo32(std::min(bottom, height))};
-  }
-  if (FBounds.IsEmpty() || layer->Pixel().TileManager() == nullptr) return nullptr;
-  return layer;
+    return {{}, {int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)}};
+  return {{left < 0 ? ClampTo32(-left) : 0, top < 0 ? ClampTo32(-top) : 0},
+          {ClampTo32(std::max<int64_t>(left, 0)), ClampTo32(std::max<int64_t>(top, 0)),
+           ClampTo32(std::min(right, width)), ClampTo32(std::min(bottom, height))}};
+}
+
+TRect TPaintCoreRendererContext::MaskOnLayer(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight) const {
+  const TPixelLayer* layer = FPaintData != nullptr ? FPaintData->Layer() : nullptr;
+  const TPlacement placement = PlaceOnLayer(x, y, maskWidth, maskHeight);
+  if (placement.Bounds.IsEmpty() || layer == nullptr || layer->Pixel().TileManager() == nullptr) return {};
+  return {placement.Offset.X, placement.Offset.Y, ClampTo32(placement.Offset.X + placement.Bounds.Width()),
+          ClampTo32(placement.Offset.Y + placement.Bounds.Height())};
 }
 
 void TPaintCoreRendererContext::Initialize(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,

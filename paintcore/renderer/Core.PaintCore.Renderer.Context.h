@@ -67,6 +67,9 @@ public:
   // that waits in a queue keeps none.
   void Open(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight, TPaintCorePaintSettingsRepaintAxis axis,
             bool pixelMemory = true);
+  // The part of a maskWidth x maskHeight dab centred on (x, y) that Initialize or Open would
+  // find on the layer, in mask pixels (Offset and the size of Bounds); empty off the layer.
+  TRect MaskOnLayer(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight) const;
   // Whether Open found pixels of the layer under the dab for its bands.
   bool HasBands() const { return FBandFormat != TZTKColorFormat::None; }
 
@@ -135,6 +138,13 @@ public:
   void SetOptions(TPaintCoreRendererOptions value) { FOptions = value; }
 
 private:
+  struct TPlacement {
+    TPoint Offset;
+    TRect Bounds;
+  };
+  // Where a dab centred on (x, y) lies on the layer: its bounds in layer pixels and the mask
+  // pixel at their top left.
+  TPlacement PlaceOnLayer(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight) const;
   // Places the dab; answers the layer with pixels to paint, else nullptr.
   TPixelLayer* Place(int32_t x, int32_t y, int32_t maskWidth, int32_t maskHeight,
                      TPaintCorePaintSettingsRepaintAxis axis);

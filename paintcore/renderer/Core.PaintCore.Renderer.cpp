@@ -164,6 +164,11 @@ void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPa
          method != nullptr && method->ReadsPixelsOnDemand());
 }
 
+TRect TPaintCoreRenderer::MaskOnLayer(const TPaintCorePaintPoint& point, TSize size) const {
+  if (!FContext) return {0, 0, size.cx, size.cy};
+  return FContext->MaskOnLayer(point.XPos, point.YPos, size.cx, size.cy);
+}
+
 void TPaintCoreRenderer::RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask,
                                     const TPaintCorePaintPoint& point, const TPaintCoreRendererPaintProc& pixelPaintProc,
                                     const TPaintCoreRendererPaintProc& impastoPaintProc) {

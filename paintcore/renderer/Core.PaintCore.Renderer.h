@@ -50,6 +50,10 @@ public:
   // module. The repaint is requested on every path, also for a dab off the layer and when a
   // procedure raises; the error then propagates.
   void RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point);
+  // The part of a mask of size centred on point that RenderMask would paint on the layer, in
+  // mask pixels: a dab mask made only there paints the same. The whole mask before the
+  // renderer is set up.
+  TRect MaskOnLayer(const TPaintCorePaintPoint& point, TSize size) const;
   // The same with the caller's procedures; an empty procedure paints nothing.
   void RenderMask(TPaintCorePaintSettingsRepaintAxis axis, TPaintCoreBuffer& mask, const TPaintCorePaintPoint& point,
                   const TPaintCoreRendererPaintProc& pixelPaintProc, const TPaintCoreRendererPaintProc& impastoPaintProc);

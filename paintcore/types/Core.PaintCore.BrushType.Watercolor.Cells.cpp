@@ -19,11 +19,7 @@ public:
       : FQuotient(FloorDiv(start, divisor)), FRemainder(start - FQuotient * divisor), FStep(step), FDivisor(divisor) {}
   T First() const { return FQuotient; }
   T Next() {
-    if (!FStepped) {
-      FStepQuotient = FloorDiv(FStep, FDivisor);
-      FStepRemainder = FStep - FStepQuotient * FDivisor;
-      FStepped = true;
-    }
+    Step();
     T growth = FStepQuotient;
     FRemainder += FStepRemainder;
     if (FRemainder >= FDivisor) {
@@ -33,7 +29,24 @@ public:
     return growth;
   }
 
+  // The growth over the next n steps together, as n calls of Next would sum it.
+  T Skip(int64_t n) {
+    if (n <= 0) return 0;
+    Step();
+    // Remainders lie in [0, divisor): the sum stays far within 64 bits.
+    const int64_t sum = int64_t(FRemainder) + n * int64_t(FStepRemainder);
+    const int64_t carry = sum / int64_t(FDivisor);
+    FRemainder = T(sum - carry * int64_t(FDivisor));
+    return T(n * int64_t(FStepQuotient) + carry);
+  }
+
 private:
+  void Step() {
+    if (FStepped) return;
+    FStepQuotient = FloorDiv(FStep, FDivisor);
+    FStepRemainder = FStep - FStepQuotient * FDivisor;
+    FStepped = true;
+  }
   static T FloorDiv(T a, T b) {
     const T q = a / b;
     return a % b < 0 ? q - 1 : q;
@@ -143,7 +156,17 @@ void TPaintCoreWatercolorCells::LineIn(int32_t x1, int32_t y1, int32_t x2, int32
   const int32_t step = downward ? 1 : -1;
   auto from = static_cast<int32_t>(x1 + crossings.First());
   RowSpan(ey1, x1, fy1, from, exit);
-  for (int32_t ey = ey1 + step; ey != ey2; ey += step) {
+  int32_t ey = ey1 + step;
+  // Rows before the grid count for nothing: their crossings are summed in one step.
+  const int32_t firstRow = downward ? 0 : FHeight - 1;
+  if (downward ? ey < firstRow : ey > firstRow) {
+    const int32_t target = downward ? std::min(firstRow, ey2) : std::max(firstRow, ey2);
+    from = static_cast<int32_t>(from + crossings.Skip(downward ? int64_t(target) - ey : int64_t(ey) - target));
+    ey = target;
+  }
+  for (; ey != ey2; ey += step) {
+    // Past the grid's far side, the rest of the edge counts for nothing either.
+    if (downward ? ey >= FHeight : ey < 0) return;
     const auto to = static_cast<int32_t>(from + crossings.Next());
     RowSpan(ey, from, One - exit, to, exit);
     from = to;

@@ -26,8 +26,22 @@ TPaintCoreWatercolorPolygons MakeLayerPolygons(const TPaintCoreWatercolorPolygon
 // Clears mask and lays every polygon over it in order, each at the widened value of
 // Random(10); polygons drawing 0 are not rasterised.
 void RenderPolygonsTo(const TPaintCoreWatercolorPolygons& polygons, TPaintCoreBuffer& mask, TPaintCoreRandom& random);
-// The dab mask of base for a brush of size: (size div 2 + W + 2) x (size div 2 + H + 2) for
-// the largest layer W x H.
+// The same, laying the polygons over the window's pixels of mask only (the rest stays clear),
+// for a dab only partly on the layer; the values drawn are the same whatever the window,
+// so the dabs after it are too. An empty window rasterises nothing.
+void RenderPolygonsTo(const TPaintCoreWatercolorPolygons& polygons, TPaintCoreBuffer& mask, TPaintCoreRandom& random,
+                      const TRect& window);
+// The size of the dab mask of layers for a brush of size: (size div 2 + W + 2) x
+// (size div 2 + H + 2) for the largest layer W x H.
+TSize MaskSize(const TPaintCoreWatercolorPolygons& layers, int32_t size);
+// A size no dab mask of base for a brush of size can exceed, whatever its layers: for a dab
+// that cannot reach the layer, known before its layers are made.
+TSize MaskSizeBound(const TPaintCoreWatercolorPolygon& base, int32_t size);
+// Advances random as MakeLayerPolygons(base, rate) and RenderPolygonsTo of those layers
+// would, making nothing: a dab wholly off the layer draws what it would have drawn, so that
+// the dabs after it are the same.
+void SkipLayers(const TPaintCoreWatercolorPolygon& base, int32_t rate, TPaintCoreRandom& random);
+// The dab mask of base for a brush of size, MaskSize of its layers.
 TPaintCoreBuffer MakeWatercolorMask(const TPaintCoreWatercolorPolygon& base, int32_t size, int32_t rate,
                                     TPaintCoreRandom& random);
 

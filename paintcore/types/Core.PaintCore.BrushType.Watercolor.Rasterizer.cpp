@@ -94,7 +94,8 @@ TPaintCoreWatercolorPolygon ClipPolygon(const TPaintCoreWatercolorPolygon& polyg
   return result;
 }
 
-void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon& polygon, const TClipRect& rect) {
+void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon& polygon, const TClipRect& rect,
+                      TPoint origin) {
   if (mask.IsEmpty() || mask.Format() != TZTKColorFormat::Gray16) return;
   constexpr float Margin = 0.05f;
   const TPaintCoreWatercolorPolygon clipped =
@@ -102,7 +103,11 @@ void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon&
   if (clipped.empty()) return;
   const auto fixed = [](float v) { return static_cast<int>(std::trunc(double(v) * 256.0)); };
   const int32_t width = mask.Width(), height = mask.Height();
+  // Whole pixels apart: the cells and their sums are those of the plane, moved.
+  const int32_t shiftX = origin.X * 256, shiftY = origin.Y * 256;
   const auto write = [&](int y, const uint8_t* covers, int x, int len) {
+    x -= origin.X;
+    y -= origin.Y;
     if (y < 0 || y >= height) return;
     auto* row = reinterpret_cast<uint16_t*>(mask.Pixel(0, y));
     if (x < 0) {
@@ -119,12 +124,22 @@ void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon&
   if ((int64_t(width) + 1) * height <= TPaintCoreWatercolorCells::MaxCells) {
     TPaintCoreWatercolorCells& cells = ThreadCells();
     cells.Begin(width, height);
+    // An edge above, below or right of the mask adds to no cell; one left of it adds only its
+    // height in each row to the row's first cell, which a vertical edge there adds alike.
+    const int32_t bottom = height * 256, right = width * 256;
     TPaintCoreFloatPoint from = clipped.back();
     for (const TPaintCoreFloatPoint& to : clipped) {
-      cells.Line(fixed(from.X), fixed(from.Y), fixed(to.X), fixed(to.Y));
+      int32_t x1 = fixed(from.X) - shiftX, y1 = fixed(from.Y) - shiftY;
+      int32_t x2 = fixed(to.X) - shiftX, y2 = fixed(to.Y) - shiftY;
       from = to;
+      if ((y1 < 0 && y2 < 0) || (y1 >= bottom && y2 >= bottom) || (x1 >= right && x2 >= right)) continue;
+      if (x1 < 0 && x2 < 0) x1 = x2 = -256;
+      cells.Line(x1, y1, x2, y2);
     }
-    cells.Sweep([&](int32_t y, const uint8_t* alphas) { write(y, alphas, 0, width); });
+    cells.Sweep([&](int32_t y, const uint8_t* alphas) {
+      for (int32_t x = 0; x < width; ++x)
+        if (alphas[x] != 0) reinterpret_cast<uint16_t*>(mask.Pixel(0, y))[x] = Channel8To16[alphas[x]];
+    });
     return;
   }
   // AGG's defaults are the rules wanted: 24.8 coordinates, linear coverage, 1024 cell blocks.
@@ -150,11 +165,17 @@ void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon&
 
 void RasterizePolygonMask(const TPaintCoreWatercolorPolygon& polygon, int32_t width, int32_t height,
                           TPaintCoreBuffer& mask) {
-  mask.Reshape(width, height, TZTKColorFormat::Gray16);
+  RasterizePolygonMask(polygon, width, height, {0, 0, width, height}, mask);
+}
+
+void RasterizePolygonMask(const TPaintCoreWatercolorPolygon& polygon, int32_t width, int32_t height,
+                          const TRect& window, TPaintCoreBuffer& mask) {
+  mask.Reshape(window.Width(), window.Height(), TZTKColorFormat::Gray16);
   mask.Fill(0);
+  if (mask.IsEmpty()) return;
   TPaintCoreWatercolorPolygon moved = polygon;
   PaintCoreWatercolorPolygon::OffsetPolygon(moved, float(width) / 2, float(height) / 2);
-  RasterizePolygon(mask, moved, {0, 0, float(width - 1), float(height - 1)});
+  RasterizePolygon(mask, moved, {0, 0, float(width - 1), float(height - 1)}, {window.Left, window.Top});
 }
 
 }  // namespace PaintCoreWatercolorRasterizer

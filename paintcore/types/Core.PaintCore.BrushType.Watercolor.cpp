@@ -27,7 +27,19 @@ void TPaintCoreBrushTypeWatercolor::PaintDab() {
     TPaintCoreRandom& random = FPaintData->Random();
     const TPaintCoreWatercolorPolygon base =
         PaintCoreWatercolor::MakeBasePolygon(brush.Size_Size, brush.Water_Flow, brush.Water_Fringe, random);
-    TPaintCoreBuffer mask = PaintCoreWatercolor::MakeWatercolorMask(base, brush.Size_Size, brush.Water_Rate, random);
+    // A dab that cannot reach the layer only draws its values.
+    if (FRenderer->MaskOnLayer(FCurrentPaintPoint, PaintCoreWatercolor::MaskSizeBound(base, brush.Size_Size)).IsEmpty()) {
+      PaintCoreWatercolor::SkipLayers(base, brush.Water_Rate, random);
+      TPaintCoreBuffer none = TPaintCoreBuffer::Create(1, 1, TZTKColorFormat::Gray16);
+      none.Fill(0);
+      FRenderer->RenderMask(axis, none, FCurrentPaintPoint);
+      return;
+    }
+    const TPaintCoreWatercolorPolygons layers = PaintCoreWatercolor::MakeLayerPolygons(base, brush.Water_Rate, random);
+    const TSize size = PaintCoreWatercolor::MaskSize(layers, brush.Size_Size);
+    TPaintCoreBuffer mask = TPaintCoreBuffer::Create(size.cx, size.cy, TZTKColorFormat::Gray16);
+    // Only the part on the layer is ever painted: a dab mostly or wholly off it costs that part.
+    PaintCoreWatercolor::RenderPolygonsTo(layers, mask, random, FRenderer->MaskOnLayer(FCurrentPaintPoint, size));
     FRenderer->RenderMask(axis, mask, FCurrentPaintPoint);
   });
 }

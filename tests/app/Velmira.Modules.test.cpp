@@ -45,8 +45,6 @@ constexpr TPending PendingMenuCommands[] = {
 
 // By value name.
 constexpr TPending PendingTools[] = {
-    {"Move", "the move tool"},
-    {"MagicWand", "the selection tools"},
     {"Lasso", "the selection tools"},
     {"Text", "the text tool"},
     {"Shape", "the shape tool"},

@@ -1,6 +1,6 @@
 #include "commands/Velmira.Command.PasteFromClipboard.h"
 
-#include "commands/Velmira.ClipboardData.h"
+#include "document/Velmira.ClipboardData.h"
 #include "tests/support/Velmira.Commands.DocumentKit.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,6 @@
 #include "files/events/Core.Events.Factory.h"
 #include "tests/e2e/Velmira.E2E.Kit.h"
 #include "tools/crop/Velmira.Tools.Crop.h"
-#include "ui/controls/OVT.FMX.HistoryView.h"
 
 #include <QScreen>
 
@@ -24,33 +23,18 @@ bool CropToolActive() {
 
 TZTKCustomImage& ViewerOf(TDocumentFrame& frame) { return static_cast<TZTKCustomImage&>(frame.DocumentViewer()); }
 
-// The back buffer's pixel (x, y) as B, G, R; white outside it.
-std::array<uint8_t, 3> BufferPixel(TDocumentFrame& frame, int32_t x, int32_t y) {
-  auto& viewer = static_cast<TZTKImageBox&>(frame.DocumentViewer());
-  viewer.LockBuffer();
-  const TZTKBackBuffer& buffer = *viewer.Buffer();
-  std::array<uint8_t, 3> pixel{255, 255, 255};
-  if (x >= 0 && y >= 0 && x < buffer.Width() && y < buffer.Height()) {
-    const uint8_t* p = buffer.GetPixelPtr(x, y);
-    pixel = {p[0], p[1], p[2]};
-  }
-  viewer.UnlockBuffer();
-  return pixel;
-}
-
 std::array<uint8_t, 3> ScreenPixel(QWidget& viewer, int32_t x, int32_t y) {
   const QColor c = viewer.screen()->grabWindow(viewer.winId(), x, y, 1, 1).toImage().pixelColor(0, 0);
   return {uint8_t(c.blue()), uint8_t(c.green()), uint8_t(c.red())};
 }
 
-bool Dark(const std::array<uint8_t, 3>& p) { return p[0] < 100 && p[1] < 100 && p[2] < 100; }
 // White under the shield's black at a quarter of full alpha.
 bool Shaded(const std::array<uint8_t, 3>& p) { return p[0] > 150 && p[0] < 230 && p[1] == p[0] && p[2] == p[0]; }
 
 // A dark pixel within two rows of y at x, in the back buffer and on the screen.
 bool DarkNear(TDocumentFrame& frame, int32_t x, int32_t y) {
   for (int32_t dy = -2; dy <= 2; ++dy)
-    if (Dark(BufferPixel(frame, x, y + dy)) && Dark(ScreenPixel(frame.DocumentViewer(), x, y + dy)))
+    if (Dark(BackBufferPixel(frame, x, y + dy)) && Dark(ScreenPixel(frame.DocumentViewer(), x, y + dy)))
       return true;
   return false;
 }
@@ -64,18 +48,6 @@ TRect PendingOnScreen(TDocumentFrame& frame) {
   TZTKCustomImage& viewer = ViewerOf(frame);
   viewer.UpdateCache();
   return CropScreenLocation(overlay->Location(), viewer.CachedXForm());
-}
-
-int32_t CropItems(const TDocumentFrame& frame) {
-  int32_t count = 0;
-  for (const auto& item : frame.Data()->Events().AllItems())
-    count += GetEventsItemKey(*item) == ToolEventsKey(TToolEventsID::Crop) ? 1 : 0;
-  return count;
-}
-
-bool HistoryShows(const QString& caption) {
-  auto* view = MainWindow()->findChild<TOVTHistoryView*>();
-  return view && !view->findItems(caption, Qt::MatchExactly).isEmpty();
 }
 
 [[noreturn]] void RunCropRoad(const TRoot& root) {
@@ -113,10 +85,10 @@ bool HistoryShows(const QString& caption) {
          const TRect r = PendingOnScreen(*frame);
          QWidget& viewer = frame->DocumentViewer();
          const int32_t x = (r.Left + r.Right) / 2 - 10, y = r.Top - 8;
-         return Dark(BufferPixel(*frame, x, r.Top)) && Dark(ScreenPixel(viewer, x, r.Top)) &&
-                Dark(BufferPixel(*frame, r.Left - 3, r.Top - 3)) && Dark(ScreenPixel(viewer, r.Left - 3, r.Top - 3)) &&
-                Shaded(BufferPixel(*frame, x, y)) && Shaded(ScreenPixel(viewer, x, y)) &&
-                !Shaded(BufferPixel(*frame, x, r.Top + 8));
+         return Dark(BackBufferPixel(*frame, x, r.Top)) && Dark(ScreenPixel(viewer, x, r.Top)) &&
+                Dark(BackBufferPixel(*frame, r.Left - 3, r.Top - 3)) && Dark(ScreenPixel(viewer, r.Left - 3, r.Top - 3)) &&
+                Shaded(BackBufferPixel(*frame, x, y)) && Shaded(ScreenPixel(viewer, x, y)) &&
+                !Shaded(BackBufferPixel(*frame, x, r.Top + 8));
        }},
       {"the bottom-right handle dragged",
        [&] {
@@ -139,7 +111,7 @@ bool HistoryShows(const QString& caption) {
       {"Enter", [] { PostKey(Qt::Key_Return); },
        [&] {
          TDocumentFrame* frame = OnlyFrame();
-         if (CropToolOf()->IsEditing() || !Unlocked() || CropItems(*frame) != 1)
+         if (CropToolOf()->IsEditing() || !Unlocked() || ItemsOf(*frame, TToolEventsID::Crop) != 1)
            return false;
          const TRect kept = IntersectRect(pending, {0, 0, before.cx, before.cy});
          TZTKCustomImage& viewer = ViewerOf(*frame);
@@ -157,7 +129,7 @@ bool HistoryShows(const QString& caption) {
       {"the History palette's tab", [] { Service<IPalettes>()->SetVisible(QStringLiteral("history"), true); },
        [] {
          QAbstractButton* button = PaletteButton("StepBackBtn");
-         return HistoryShows(QStringLiteral("Crop tool")) && button && button->isVisible() && button->isEnabled() &&
+         return HistoryEntries(QStringLiteral("Crop tool")) == 1 && button && button->isVisible() && button->isEnabled() &&
                 Unlocked();
        }},
       {"the History palette's step back", [] { ClickButton("the History palette's step back", "StepBackBtn"); },
@@ -179,8 +151,8 @@ bool HistoryShows(const QString& caption) {
          TDocumentFrame* frame = OnlyFrame();
          if (!frame || !Unlocked())
            return false;
-         if (CropItems(*frame) != 1)
-           FailRoad("the reopened events", QStringLiteral("%1 crop items").arg(CropItems(*frame)));
+         if (ItemsOf(*frame, TToolEventsID::Crop) != 1)
+           FailRoad("the reopened events", QStringLiteral("%1 crop items").arg(ItemsOf(*frame, TToolEventsID::Crop)));
          return true;
        }},
       FileExit(),

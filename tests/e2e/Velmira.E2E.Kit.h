@@ -14,13 +14,16 @@
 #include "core/contracts/Velmira.Interfaces.BrushHistory.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
+#include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.h"
+#include "files/events/Core.Events.Factory.h"
 #include "engine/tiles/ZTK.TileManager.h"
 #include "view/ZTK.ImageBox.h"
 #include "view/ZTK.ImageRotatingViewer.h"
 #include "tests/support/LanguageFiles.h"
 #include "ui/controls/OVT.FMX.DialogTypes.h"
+#include "ui/controls/OVT.FMX.HistoryView.h"
 #include "ui/controls/OVT.FMX.TabControl.h"
 #include "ui/docking/OVT.FMX.DocumentAreaGroup.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
@@ -57,6 +60,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -539,6 +543,56 @@ inline void PostRelease(QWidget& viewer, QPoint at) {
 // the event loop.
 inline void PostKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
   QTimer::singleShot(0, MainWindow(), [key, modifiers] { QTest::keyClick(MainWindow()->windowHandle(), key, modifiers); });
+}
+
+// The back buffer's pixel (x, y) as B, G, R; white outside it.
+inline std::array<uint8_t, 3> BackBufferPixel(TDocumentFrame& frame, int32_t x, int32_t y) {
+  auto& viewer = static_cast<TZTKImageBox&>(frame.DocumentViewer());
+  viewer.LockBuffer();
+  const TZTKBackBuffer& buffer = *viewer.Buffer();
+  std::array<uint8_t, 3> pixel{255, 255, 255};
+  if (x >= 0 && y >= 0 && x < buffer.Width() && y < buffer.Height()) {
+    const uint8_t* p = buffer.GetPixelPtr(x, y);
+    pixel = {p[0], p[1], p[2]};
+  }
+  viewer.UnlockBuffer();
+  return pixel;
+}
+
+inline bool Dark(const std::array<uint8_t, 3>& pixel) { return pixel[0] < 100 && pixel[1] < 100 && pixel[2] < 100; }
+
+// Whether a dark pixel lies within two rows of y at x, in the back buffer.
+inline bool DarkInBuffer(TDocumentFrame& frame, int32_t x, int32_t y) {
+  for (int32_t dy = -2; dy <= 2; ++dy)
+    if (Dark(BackBufferPixel(frame, x, y + dy)))
+      return true;
+  return false;
+}
+
+// The same on the screen, from the viewer's window.
+inline bool DarkOnScreen(QWidget& viewer, int32_t x, int32_t y) {
+  const QImage shot = viewer.screen()->grabWindow(viewer.winId(), x - 2, y - 2, 5, 5).toImage();
+  for (int32_t sy = 0; sy < shot.height(); ++sy)
+    for (int32_t sx = 0; sx < shot.width(); ++sx) {
+      const QColor c = shot.pixelColor(sx, sy);
+      if (c.red() < 100 && c.green() < 100 && c.blue() < 100)
+        return true;
+    }
+  return false;
+}
+
+// The frame's recorded items of the tool event.
+inline int32_t ItemsOf(const TDocumentFrame& frame, TToolEventsID id) {
+  int32_t count = 0;
+  for (const auto& item : frame.Data()->Events().AllItems())
+    count += GetEventsItemKey(*item) == ToolEventsKey(id) ? 1 : 0;
+  return count;
+}
+
+// The History palette's entries with the caption.
+inline size_t HistoryEntries(const QString& caption) {
+  auto* view = MainWindow()->findChild<TOVTHistoryView*>();
+  return view ? size_t(view->findItems(caption, Qt::MatchExactly).size()) : 0;
 }
 
 // Answers the message on top whose texts hold `text` with the button of `result` (a modal

@@ -9,7 +9,10 @@
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -69,6 +72,25 @@ inline void AddLargeDocumentSteps(std::vector<TRoadStep>& steps, int32_t side, i
     steps.push_back({"the layers palette's New layer", [] { ClickButton("New layer", "NewLayerBtn"); },
                      [count] { return OnlyFrame() && OnlyFrame()->Data()->Layer().Count() == count && Unlocked(); },
                      {}, 3000, 60000});
+}
+
+// Types percent into the only frame's status-bar zoom field and confirms it, as a user
+// does, once the road's step has returned.
+inline void TypeZoom(const char* step, int percent) {
+  auto* edit = OnlyFrame()->findChild<QLineEdit*>(QStringLiteral("StatusBarZoom"));
+  if (!edit || !edit->isVisible())
+    FailRoad(step, QStringLiteral("no zoom field"));
+  QTimer::singleShot(0, edit, [edit, percent] {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::number(percent));
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+}
+
+// Whether the only frame's canvas shows the zoom of percent.
+inline bool ShowsZoom(int percent) {
+  return std::abs(OnlyFrame()->DocumentViewer().Scale() * 100.0f - float(percent)) < 0.01f;
 }
 
 // The road's last step: the timer's repaints of `what` (asked for then), their median and 99th

@@ -6,20 +6,11 @@
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "engine/base/ZTK.Rounding.h"
-#include "files/events/Core.Events.Factory.h"
 #include "tests/e2e/Velmira.E2E.Kit.h"
-#include "ui/controls/OVT.FMX.HistoryView.h"
 
 namespace {
 
 TRect SelectionPlace() { return RoundRect(OnlyFrame()->Data()->Selection().Location()); }
-
-int32_t ItemsOf(const TDocumentFrame& frame, TToolEventsID id) {
-  int32_t count = 0;
-  for (const auto& item : frame.Data()->Events().AllItems())
-    count += GetEventsItemKey(*item) == ToolEventsKey(id) ? 1 : 0;
-  return count;
-}
 
 // A left-button drag from a to b on the viewer, posted so that the road keeps running.
 void PostDrag(QPoint a, QPoint b) {
@@ -33,11 +24,6 @@ void PostDrag(QPoint a, QPoint b) {
     }
     QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
   });
-}
-
-size_t HistoryEntries(const QString& caption) {
-  auto* view = MainWindow()->findChild<TOVTHistoryView*>();
-  return view ? size_t(view->findItems(caption, Qt::MatchExactly).size()) : 0;
 }
 
 [[noreturn]] void RunOutlineRoad(const TRoot& root) {

@@ -11,49 +11,11 @@
 #include "ui/controls/OVT.FMX.HistoryView.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
 
-#include <QScreen>
-
 namespace {
 
 bool ActiveTool(TToolName name) {
   const std::shared_ptr<ITool> active = Service<ITools>()->GetActive();
   return active && active->Name() == name;
-}
-
-// The back buffer's pixel (x, y) as B, G, R; white outside it.
-std::array<uint8_t, 3> BackBufferPixel(TDocumentFrame& frame, int32_t x, int32_t y) {
-  auto& viewer = static_cast<TZTKImageBox&>(frame.DocumentViewer());
-  viewer.LockBuffer();
-  const TZTKBackBuffer& buffer = *viewer.Buffer();
-  std::array<uint8_t, 3> pixel{255, 255, 255};
-  if (x >= 0 && y >= 0 && x < buffer.Width() && y < buffer.Height()) {
-    const uint8_t* p = buffer.GetPixelPtr(x, y);
-    pixel = {p[0], p[1], p[2]};
-  }
-  viewer.UnlockBuffer();
-  return pixel;
-}
-
-bool Dark(const std::array<uint8_t, 3>& pixel) { return pixel[0] < 100 && pixel[1] < 100 && pixel[2] < 100; }
-
-// Whether a dark pixel lies within two rows of y at x, in the back buffer.
-bool DarkInBuffer(TDocumentFrame& frame, int32_t x, int32_t y) {
-  for (int32_t dy = -2; dy <= 2; ++dy)
-    if (Dark(BackBufferPixel(frame, x, y + dy)))
-      return true;
-  return false;
-}
-
-// The same on the screen, from the viewer's window.
-bool DarkOnScreen(QWidget& viewer, int32_t x, int32_t y) {
-  const QImage shot = viewer.screen()->grabWindow(viewer.winId(), x - 2, y - 2, 5, 5).toImage();
-  for (int32_t sy = 0; sy < shot.height(); ++sy)
-    for (int32_t sx = 0; sx < shot.width(); ++sx) {
-      const QColor c = shot.pixelColor(sx, sy);
-      if (c.red() < 100 && c.green() < 100 && c.blue() < 100)
-        return true;
-    }
-  return false;
 }
 
 int32_t SelectionItems(const TDocumentFrame& frame) {

@@ -6,11 +6,9 @@
 
 #include "tests/e2e/Velmira.E2E.ViewSpeedKit.h"
 
-#include <QLineEdit>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -49,20 +47,10 @@ QString FiguresFile(const TRoot& root) { return root.In("tmp") + QStringLiteral(
     const int percent = ZoomPercents[at];
     steps.push_back({"a zoom typed into the status bar",
                      [&, percent] {
-                       auto* edit = frame()->findChild<QLineEdit*>(QStringLiteral("StatusBarZoom"));
-                       if (!edit || !edit->isVisible())
-                         FailRoad("a zoom typed into the status bar", QStringLiteral("no zoom field"));
                        paintsBefore = timer->Durations().size();
-                       QTimer::singleShot(0, edit, [edit, percent] {
-                         edit->setFocus();
-                         edit->selectAll();
-                         QTest::keyClicks(edit, QString::number(percent));
-                         QTest::keyClick(edit, Qt::Key_Return);
-                       });
+                       TypeZoom("a zoom typed into the status bar", percent);
                      },
-                     [&, percent] {
-                       return repainted() && std::abs(frame()->DocumentViewer().Scale() * 100.0f - float(percent)) < 0.01f;
-                     }});
+                     [&, percent] { return repainted() && ShowsZoom(percent); }});
     // Zoomed in as far as it goes, the view is scrolled page by page.
     if (percent == MostZoom)
       for (int page = 0; page < ScrollPages; ++page)

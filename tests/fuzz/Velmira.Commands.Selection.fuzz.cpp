@@ -19,7 +19,7 @@
 #include "commands/Velmira.Command.SelectInverse.h"
 #include "commands/Velmira.Command.SelectLayerContent.h"
 #include "commands/Velmira.Command.SetSelectionProperties.h"
-#include "commands/Velmira.ClipboardData.h"
+#include "document/Velmira.ClipboardData.h"
 #include "core/Core.MemoryStream.h"
 #include "core/Core.Stream.h"
 #include "document/Core.DocumentData.h"

@@ -2,11 +2,10 @@
 // the position, extent, shape, mode, feather and edge, the replay refuses it or leaves a
 // document whose change undoes and redoes.
 
-#include "core/Core.MemoryStream.h"
 #include "document/Core.DocumentData.h"
-#include "files/events/Core.Events.Factory.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FuzzEngine.h"
+#include "tests/support/Velmira.FuzzSelectionReplay.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -25,14 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)registered;
-  const std::shared_ptr<TEventsItem> item = CreateEventsItem(ToolEventsKey(TToolEventsID::SelectionCreate));
-  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  try {
-    if (!item->LoadFrom(&stream))
-      return 0;
-  } catch (const EStreamError&) {
+  const std::shared_ptr<TEventsItem> item = LoadFuzzEventsItem(ToolEventsKey(TToolEventsID::SelectionCreate), data, size);
+  if (!item)
     return 0;
-  }
   const auto& shape = static_cast<const TSelectionToolCreateEventsItem&>(*item);
   // Correct but slow: wide feathers over large masks.
   const int64_t area = std::llabs(int64_t(shape.Size().cx)) * std::llabs(int64_t(shape.Size().cy));
@@ -40,17 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
 
   auto documents = std::make_shared<TDataDocuments>();
-  auto document = std::make_shared<TDataDocument>(
-      1, std::make_unique<TDocumentData>(QString(), 48, 32, 72, TZTKColorMode::RGB8, QStringLiteral("New"), 8, false,
-                                         QString()));
-  document->Data()->Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
-  if (size % 2 == 1)
-    document->Data()->Selection().CreateMask({4, 4, 20, 20}, ZTKChannel16Full);
-  documents->Documents.push_back(document);
+  TDocumentData& documentData = OpenFuzzDocument(*documents, size % 2 == 1 ? TRect{4, 4, 20, 20} : TRect{});
   TSelectionToolCreateEventsExecutor executor(documents, std::make_shared<TFuzzCheck>(), std::make_shared<TQuietProgress>(),
                                               std::make_shared<TStandInLocalization>(),
                                               std::make_shared<TTestMessenger>());
-  TDocumentData& documentData = *document->Data();
   const int32_t entries = documentData.History().EntryCount();
   executor.Execute(item);
   if (documentData.History().EntryCount() > entries) {

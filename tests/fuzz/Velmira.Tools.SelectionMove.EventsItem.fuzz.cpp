@@ -2,12 +2,11 @@
 // replay moves the selection to a place of the same size, leaves the mask and the interface
 // as they were, and its change undoes and redoes.
 
-#include "core/Core.MemoryStream.h"
 #include "document/Core.DocumentData.h"
 #include "engine/base/ZTK.Rounding.h"
-#include "files/events/Core.Events.Factory.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FuzzEngine.h"
+#include "tests/support/Velmira.FuzzSelectionReplay.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/support/Velmira.StandIn.RecordingQuickInfo.h"
@@ -42,24 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)registered;
-  const std::shared_ptr<TEventsItem> item = CreateEventsItem(ToolEventsKey(TToolEventsID::SelectionMove));
-  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  try {
-    if (!item->LoadFrom(&stream))
-      return 0;
-  } catch (const EStreamError&) {
+  const std::shared_ptr<TEventsItem> item = LoadFuzzEventsItem(ToolEventsKey(TToolEventsID::SelectionMove), data, size);
+  if (!item)
     return 0;
-  }
 
   auto documents = std::make_shared<TDataDocuments>();
-  auto document = std::make_shared<TDataDocument>(
-      1, std::make_unique<TDocumentData>(QString(), 48, 32, 72, TZTKColorMode::RGB8, QStringLiteral("New"), 8, false,
-                                         QString()));
-  TDocumentData& documentData = *document->Data();
-  documentData.Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
-  if (size % 2 == 1)
-    documentData.Selection().CreateMask({4, 4, 20, 12}, ZTKChannel16Full);
-  documents->Documents.push_back(document);
+  TDocumentData& documentData = OpenFuzzDocument(*documents, size % 2 == 1 ? TRect{4, 4, 20, 12} : TRect{});
   auto interaction = std::make_shared<TCountingInteraction>();
   TSelectionToolMoveEventsExecutor executor(documents, interaction, std::make_shared<TStandInQuickInfo>(),
                                             std::make_shared<TStandInLocalization>(),

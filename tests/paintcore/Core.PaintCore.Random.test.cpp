@@ -61,6 +61,24 @@ TEST(PaintCoreRandom, PairsAndTriplesDrawAsSingleDraws) {
 }
 
 // The inline fraction draws what Value(0.0f, 1.0f) draws, and leaves the same seed.
+TEST(PaintCoreRandom, SkipAdvancesAsThatManyDraws) {
+  for (const uint64_t count : {uint64_t(0), uint64_t(1), uint64_t(2), uint64_t(7), uint64_t(1000), uint64_t(65539)}) {
+    for (const uint32_t seed : {0u, 1u, 0xDEADBEEFu}) {
+      TPaintCoreRandom drawn, skipped;
+      drawn.SetSeed(seed);
+      skipped.SetSeed(seed);
+      for (uint64_t i = 0; i < count; ++i) drawn.Next(10);
+      skipped.Skip(count);
+      EXPECT_EQ(skipped.Seed(), drawn.Seed()) << count << " from " << seed;
+    }
+  }
+  // The generator's period is 2^32: that many steps come back to the seed.
+  TPaintCoreRandom random;
+  random.SetSeed(12345);
+  random.Skip(uint64_t(1) << 32);
+  EXPECT_EQ(random.Seed(), 12345u);
+}
+
 TEST(PaintCoreRandom, FractionDrawsAsTheUnitRange) {
   for (const uint32_t seed : {0u, 1u, 12345u, 0x80000000u, 0xFFFFFFFFu}) {
     TPaintCoreRandom value, fraction;

@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <ostream>
 #include <string>
+
+#include <unistd.h>
 
 class TAtomicFileFaults : public TAtomicFileCalls {
 public:
@@ -43,6 +46,39 @@ public:
 private:
   TSaveFaultCounter FCounter;
   TAtomicFileCalls* FPrevious = nullptr;
+};
+
+// Kills the process at the Nth call of one kind, as a user or the system ends the program.
+class TAtomicFileKill : public TAtomicFileCalls {
+public:
+  explicit TAtomicFileKill(const TSaveFault& at) : FCounter(at) { SetAtomicFileCalls(this); }
+  ~TAtomicFileKill() override { SetAtomicFileCalls(nullptr); }
+  TAtomicFileKill(const TAtomicFileKill&) = delete;
+  TAtomicFileKill& operator=(const TAtomicFileKill&) = delete;
+
+  ssize_t PWrite(int fd, const void* buffer, size_t count, off_t offset) override {
+    Strike(TSaveCall::Write);
+    return TAtomicFileCalls::PWrite(fd, buffer, count, offset);
+  }
+  int DataSync(int fd) override {
+    Strike(TSaveCall::DataSync);
+    return TAtomicFileCalls::DataSync(fd);
+  }
+  int Close(int fd) override {
+    Strike(TSaveCall::Close);
+    return TAtomicFileCalls::Close(fd);
+  }
+  int Rename(const char* from, const char* to) override {
+    Strike(TSaveCall::Rename);
+    return TAtomicFileCalls::Rename(from, to);
+  }
+
+private:
+  void Strike(TSaveCall call) {
+    if (FCounter.Strikes(call))
+      ::kill(::getpid(), SIGKILL);
+  }
+  TSaveFaultCounter FCounter;
 };
 
 // The names in a file's folder, hidden ones included, and the file's bytes.

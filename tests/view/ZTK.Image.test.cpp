@@ -234,6 +234,21 @@ TEST_F(ZTKImage, ADocumentWithoutLayersIsPlainBackground) {
   FView->SetDocument(nullptr);
 }
 
+// Under opaque background and square colours the buffer is shown as it is; a translucent
+// background colour is shown premultiplied, as Qt shows straight alpha.
+TEST_F(ZTKImage, TheBackgroundReachesTheScreenAsTheBufferHoldsIt) {
+  for (const uint32_t background : {0xFF102030u, 0x80FF4020u}) {
+    SCOPED_TRACE(testing::Message() << std::hex << background);
+    FView->SetBackgroundColor(background);
+    FView->SetBufferValid(false);
+    QImage screen(FView->size(), QImage::Format_ARGB32_Premultiplied);
+    screen.fill(0u);
+    FView->render(&screen);
+    const uint32_t shown = reinterpret_cast<const uint32_t*>(screen.constScanLine(40))[50];
+    EXPECT_EQ(shown, background >> 24 == 0xFF ? background : qPremultiply(background));
+  }
+}
+
 TEST_F(ZTKImage, APaintWithoutPendingAreaRepaintsTheWholeViewport) {
   FView->SetDocument(&MakeDocument(100, 80));
   FDocument->Layers().Add<TPatternLayer>();

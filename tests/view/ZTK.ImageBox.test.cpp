@@ -23,8 +23,10 @@ protected:
 class TFilledBox : public TZTKImageBox {
 public:
   uint32_t Color = 0xFF336699u;
+  bool Opaque = false;
 
 protected:
+  bool BufferOpaque() const override { return Opaque; }
   void paintEvent(QPaintEvent* event) override {
     ResizeBuffer(true);
     if (!BufferValid()) {
@@ -96,6 +98,31 @@ TEST_F(ZTKImageBox, APaintCopiesTheValidBufferToTheScreen) {
   box.render(&shot);
   EXPECT_EQ(shot.pixel(0, 0), 0xFF336699u);
   EXPECT_EQ(shot.pixel(23, 15), 0xFF336699u);
+}
+
+// A buffer said to be opaque reaches the screen byte for byte; any other is shown as Qt
+// shows a straight-alpha image, premultiplied.
+TEST_F(ZTKImageBox, OpaqueAndTranslucentBuffersReachTheScreenAsTheyShow) {
+  struct TCase {
+    uint32_t color;
+    bool opaque;
+    uint32_t shown;
+  };
+  const TCase cases[] = {{0xFF336699u, true, 0xFF336699u}, {0xFF336699u, false, 0xFF336699u},
+                         {0x80FF4020u, false, qPremultiply(0x80FF4020u)}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.color << " " << c.opaque);
+    TFilledBox box;
+    box.Color = c.color;
+    box.Opaque = c.opaque;
+    box.resize(24, 16);
+    QImage shot(24, 16, QImage::Format_ARGB32_Premultiplied);
+    shot.fill(0u);
+    box.render(&shot);
+    for (const auto& [x, y] : {std::pair{0, 0}, {23, 15}, {11, 7}}) {
+      EXPECT_EQ(reinterpret_cast<const uint32_t*>(shot.constScanLine(y))[x], c.shown);
+    }
+  }
 }
 
 TEST_F(ZTKImageBox, AnInvalidBufferIsNotShown) {

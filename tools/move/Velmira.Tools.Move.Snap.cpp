@@ -13,12 +13,13 @@ bool Within(int64_t value, int64_t target, int64_t tolerance) {
 
 }  // namespace
 
-int32_t SnapTolerance(float scale) {
-  constexpr double ScreenReach = 5.0;
+int32_t DocumentReach(double screenPixels, float scale) {
   if (!(scale > 0.0f) || !std::isfinite(scale))
-    return int32_t(ScreenReach);
-  return RoundToInt32(ScreenReach / double(scale));
+    return RoundToInt32(screenPixels);
+  return RoundToInt32(screenPixels / double(scale));
 }
+
+int32_t SnapTolerance(float scale) { return DocumentReach(5.0, scale); }
 
 int32_t SnapToDocument(IDocument& document, const TRect& moving, int32_t& value, bool vertical) {
   const TDocumentData* data = document.Data();

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+// A reach of screenPixels in document pixels at the view's scale, rounded; screenPixels
+// itself for a scale that is no positive number.
+int32_t DocumentReach(double screenPixels, float scale);
 // The snap reach in document pixels at the view's scale: 5 screen pixels, rounded.
 int32_t SnapTolerance(float scale);
 

@@ -2,31 +2,17 @@
 // Replays a recorded rectangle or ellipse selection on the active document, which records a new
 // history entry and event item there; no warning is shown.
 
-#include "core/Core.Container.h"
-#include "core/contracts/Velmira.Interfaces.EventsExecutor.h"
+#include "tools/selection/Velmira.Tools.Selection.Create.EventsItem.h"
 #include "tools/selection/Velmira.Tools.Selection.Create.h"
+#include "tools/selection/Velmira.Tools.Selection.ReplayExecutor.h"
 
-#include <memory>
-
-class TSelectionToolCreateEventsExecutor : public IEventsExecutor {
+class TSelectionToolCreateEventsExecutor
+    : public TSelectionReplayExecutor<TSelectionToolCreateEventsExecutor, TSelectionToolCreateEventsItem,
+                                      TSelectionToolCreate> {
 public:
-  using Inject = TInject<IDocuments, ICheck, IProgress, ILocalization, IMessenger>;
-  TSelectionToolCreateEventsExecutor(std::shared_ptr<IDocuments> documents, std::shared_ptr<ICheck> check,
-                                     std::shared_ptr<IProgress> progress, std::shared_ptr<ILocalization> localization,
-                                     std::shared_ptr<IMessenger> messenger);
+  using TSelectionReplayExecutor::TSelectionReplayExecutor;
 
-  TEventsExecutorOptions GetOptions() override { return {TEventsExecutorOption::ReleaseItemAfterExecute}; }
-  bool CanExecute(TEventsItem& item) override;
-  // False, with a warning, for an item of an unregistered class, and without an active document
-  // with data; True once the shape was handed to the work, whatever it answered.
-  bool Execute(const std::shared_ptr<TEventsItem>& item) override;
-
-private:
-  std::shared_ptr<IDocuments> FDocuments;
-  std::shared_ptr<ICheck> FCheck;
-  std::shared_ptr<IProgress> FProgress;
-  std::shared_ptr<ILocalization> FLocalization;
-  std::shared_ptr<IMessenger> FMessenger;
+  static void Replay(TSelectionToolCreate& work, int32_t documentID, const TSelectionToolCreateEventsItem& item);
 };
 
 // Registers the executor for IEventsExecutor under "TSelectionToolCreateEventsExecutor".

@@ -2,43 +2,13 @@
 
 #include "document/Core.DocumentData.ChangesScope.h"
 #include "document/Core.DocumentData.h"
-#include "document/Core.History.Item.ActiveLayer.h"
-#include "document/Core.History.Item.SelectionData.h"
-#include "document/Core.History.Item.SelectionPresence.h"
 #include "engine/ZTK.UpdateBracket.h"
-#include "tools/Velmira.Tools.Base.Progress.h"
+#include "tools/selection/Velmira.Tools.Selection.Change.h"
 #include "tools/selection/Velmira.Tools.Selection.Create.EventsItem.h"
 #include "tools/selection/Velmira.Tools.Selection.ShapeMask.h"
 
 #include <cstdlib>
 #include <utility>
-
-namespace {
-
-// An entry of the history, closed when it goes, also when a push raises.
-class THistoryEntryOpen {
-public:
-  THistoryEntryOpen(THistory& history, const QString& caption)
-      : FHistory(history), FItem(history.BeginAdd(caption, THistoryEntryKind::SelectionTool)) {}
-  ~THistoryEntryOpen() {
-    if (FItem)
-      FHistory.EndAdd();
-  }
-  THistoryEntryOpen(const THistoryEntryOpen&) = delete;
-  THistoryEntryOpen& operator=(const THistoryEntryOpen&) = delete;
-
-  // Null when the history refused the entry.
-  THistoryItem* Item() const { return FItem; }
-
-private:
-  THistory& FHistory;
-  THistoryItem* FItem;
-};
-
-const THistoryItemSelectionDataContents MaskAndLocation{THistoryItemSelectionDataContent::Mask,
-                                                        THistoryItemSelectionDataContent::Location};
-
-}  // namespace
 
 TSelectionToolCreate::TSelectionToolCreate(std::shared_ptr<IDocuments> documents, std::shared_ptr<ICheck> check,
                                            std::shared_ptr<IProgress> progress,
@@ -72,28 +42,11 @@ TToolResult TSelectionToolCreate::Select(int32_t documentID, TPoint pos, TSize s
 }
 
 void TSelectionToolCreate::Execute(TDocumentData& data) {
-  const TToolProgress progress(*FProgress, *FLocalization, 0);
-  const bool hadSelection = data.Selection().IsPresent();
-  if (hadSelection)
-    AddHistoryEntry(data, false);
-  data.Events().Add(std::make_shared<TSelectionToolCreateEventsItem>(FPos, FSize, FShape, FMode, FFeather, FAntiAlias));
-  Apply(data);
-  if (!hadSelection)
-    AddHistoryEntry(data, true);
-  data.SetModified(true);
-}
-
-void TSelectionToolCreate::AddHistoryEntry(TDocumentData& data, bool created) {
-  const THistoryEntryOpen entry(data.History(), FLocalization->TranslateText(QStringLiteral("Selection tool")));
-  THistoryItem* item = entry.Item();
-  if (!item)
-    return;
-  item->ActiveLayer().Push(data);
-  if (created) {
-    item->SelectionCreation().Push(data);
-    item->SelectionData().SetPopDirections(TRestoreDirections{TRestoreDirection::Forward});
-  }
-  item->SelectionData().Push(data, MaskAndLocation);
+  ExecuteSelectionChange(
+      data, *FProgress, *FLocalization,
+      {QStringLiteral("Selection tool"), THistoryEntryKind::SelectionTool,
+       std::make_shared<TSelectionToolCreateEventsItem>(FPos, FSize, FShape, FMode, FFeather, FAntiAlias)},
+      [&] { Apply(data); });
 }
 
 void TSelectionToolCreate::Apply(TDocumentData& data) {

@@ -39,7 +39,6 @@ public:
 private:
   void Execute(TDocumentData& data);
   void Apply(TDocumentData& data);
-  void AddHistoryEntry(TDocumentData& data, bool created);
 
   TPoint FPos;
   TSize FSize;

@@ -1,16 +1,16 @@
 #pragma once
-// The base of the selection tool's sub-handlers: each owns one kind of press or key sequence
+// The base of the selection tools' sub-handlers: each owns one kind of press or key sequence
 // from start to end, and says beforehand whether it takes an event.
 
 #include "core/contracts/Velmira.Interfaces.Tools.h"
-#include "tools/selection/Velmira.Tools.Selection.Base.h"
+#include "tools/selection/Velmira.Tools.Selection.Shared.h"
 
 #include <cstdint>
 #include <memory>
 
 class TSelectionToolEventHandlerBase {
 public:
-  explicit TSelectionToolEventHandlerBase(TSelectionToolBase& selectionTool) : FSelectionTool(selectionTool) {}
+  explicit TSelectionToolEventHandlerBase(TSelectionToolsBase& selectionTool) : FSelectionTool(selectionTool) {}
   virtual ~TSelectionToolEventHandlerBase() = default;
   TSelectionToolEventHandlerBase(const TSelectionToolEventHandlerBase&) = delete;
   TSelectionToolEventHandlerBase& operator=(const TSelectionToolEventHandlerBase&) = delete;
@@ -29,5 +29,5 @@ protected:
   std::shared_ptr<IDocument> Document(int32_t documentID) const;
   TDocumentData* DocumentData(int32_t documentID) const;
 
-  TSelectionToolBase& FSelectionTool;
+  TSelectionToolsBase& FSelectionTool;
 };

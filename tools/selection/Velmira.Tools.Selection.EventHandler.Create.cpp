@@ -1,7 +1,6 @@
 #include "tools/selection/Velmira.Tools.Selection.EventHandler.Create.h"
 
 #include "document/Core.DocumentData.h"
-#include "files/events/Core.Events.Factory.h"
 #include "tools/Velmira.Tools.Base.Action.h"
 #include "tools/Velmira.Tools.Base.Helper.h"
 #include "tools/Velmira.Tools.Base.Text.h"
@@ -39,7 +38,7 @@ TZTKSelectionAddMode ChooseAddMode(const TDocumentData* data, TShiftState shift,
 }
 
 TSelectionToolEventHandlerCreate::TSelectionToolEventHandlerCreate(TSelectionToolBase& selectionTool)
-    : TSelectionToolEventHandlerBase(selectionTool),
+    : TSelectionToolEventHandlerBase(selectionTool), FTool(selectionTool),
       FCreator(std::make_shared<TSelectionToolCreate>(selectionTool.Documents(), selectionTool.Check(),
                                                       selectionTool.Progress(), selectionTool.Localization(),
                                                       selectionTool.Messenger())),
@@ -50,7 +49,7 @@ TSelectionToolEventHandlerCreate::~TSelectionToolEventHandlerCreate() = default;
 void TSelectionToolEventHandlerCreate::UpdateSize(int32_t documentID, const TToolMouseEventData& data) {
   FSize = {Clamped(int64_t(data.DocumentPos.X) - FStartPos.X), Clamped(int64_t(data.DocumentPos.Y) - FStartPos.Y)};
   TRect r = DragRect(FStartPos, FSize);
-  const TSelectionToolSettings& settings = FSelectionTool.Settings();
+  const TSelectionToolSettings& settings = FTool.Settings();
   switch (settings.FStyle) {
     case TSelectionToolStyle::Normal:
       // With a selection Shift means Add, and the drag stays free.
@@ -70,12 +69,9 @@ void TSelectionToolEventHandlerCreate::UpdateSize(int32_t documentID, const TToo
 void TSelectionToolEventHandlerCreate::MouseDown(int32_t documentID, const TToolMouseEventData& data) {
   FDragging = true;
   FStartPos = data.DocumentPos;
-  FMode = ChooseAddMode(DocumentData(documentID), data.Shift, FSelectionTool.Settings().FMode);
+  FMode = ChooseAddMode(DocumentData(documentID), data.Shift, FTool.Settings().FMode);
   UpdateSize(documentID, data);
-  FSelectionTool.UserInteraction().Block(BlockedInteractions);
-  FSelectionTool.SetMarchingAntsEnabled(documentID, false);
-  const std::shared_ptr<IDocument> document = Document(documentID);
-  SetSelectionMarchingAnts(document.get(), false, FMode);
+  FSelectionTool.BeginSelecting(documentID, FMode);
   RemoveOverlay();
   if (TDocumentData* documentData = DocumentData(documentID))
     FOverlay = TSelectionToolCreateOverlays::Create(*documentData);
@@ -89,7 +85,7 @@ void TSelectionToolEventHandlerCreate::MouseMove(int32_t documentID, const TTool
   if (FOverlay) {
     FOverlay->Clear();
     const TRect r = DragRect(FStartPos, FSize);
-    if (FSelectionTool.Settings().FShape == TSelectionToolShape::Ellipse)
+    if (FTool.Settings().FShape == TSelectionToolShape::Ellipse)
       FOverlay->AddRoundShape(r);
     else
       FOverlay->AddSquareShape(r);
@@ -121,7 +117,7 @@ QString TSelectionToolEventHandlerCreate::QuickInfoText() const {
 }
 
 void TSelectionToolEventHandlerCreate::CheckAndSelect(int32_t documentID, TMouseButton button) {
-  const TSelectionToolSettings& settings = FSelectionTool.Settings();
+  const TSelectionToolSettings& settings = FTool.Settings();
   // A copy of everything the worker reads: the next press may reset the fields meanwhile.
   const TShape shape{FStartPos, FSize, settings.FShape, FMode, settings.FFeather, settings.FAntiAlias};
   const auto done = [this, documentID, button, mode = shape.Mode](bool selected, bool warn) {
@@ -129,7 +125,7 @@ void TSelectionToolEventHandlerCreate::CheckAndSelect(int32_t documentID, TMouse
   };
   // Refused or failed: the ants and the interface come back, but nothing is reported.
   const TToolActionDone fallback = done(false, false);
-  TSelectionToolBase& tool = FSelectionTool;
+  TSelectionToolsBase& tool = FSelectionTool;
   if (TSelectionToolCreate::IsSizeValid(shape.Size)) {
     ExecuteToolAction(
         tool.CommandFactory(),
@@ -140,19 +136,7 @@ void TSelectionToolEventHandlerCreate::CheckAndSelect(int32_t documentID, TMouse
         },
         fallback);
   } else if (HasSelection(DocumentData(documentID)) && shape.Mode == TZTKSelectionAddMode::Normal) {
-    ExecuteToolAction(
-        tool.CommandFactory(),
-        [&tool, documentID, done]() -> TToolActionDone {
-          const auto parameter =
-              std::dynamic_pointer_cast<TCommandParameter>(CreateEventsItem(CommandEventsItemId(TCommandName::Deselect)));
-          if (parameter)
-            tool.CommandFactory().Execute(GetDocumentIntf(*tool.Documents(), documentID), CommandNameToString(TCommandName::Deselect),
-                                          parameter,
-                                          TCommandOptions{TCommandOption::IgnoreBlockedUserInteraction,
-                                                          TCommandOption::ExecuteSynchronous});
-          return done(false, true);
-        },
-        fallback);
+    tool.ExecuteDeselect(documentID, done(false, true), fallback);
   } else {
     done(false, true)();
   }
@@ -160,19 +144,12 @@ void TSelectionToolEventHandlerCreate::CheckAndSelect(int32_t documentID, TMouse
 
 void TSelectionToolEventHandlerCreate::Done(int32_t documentID, TMouseButton button, TZTKSelectionAddMode mode,
                                             bool selected, bool warn) {
-  const std::shared_ptr<IDocument> document = Document(documentID);
-  const TDocumentData* data = document ? document->Data() : nullptr;
-  const bool nowSelected = selected || HasSelection(data);
-  SetSelectionMarchingAnts(document.get(), true, mode);
-  FSelectionTool.SetMarchingAntsEnabled(documentID, true);
-  FSelectionTool.UserInteraction().Unblock(BlockedInteractions);
+  FSelectionTool.EndSelecting(FWarning, documentID, button, mode, selected, warn);
   if (!FDragging) {
     FStartPos = {};
     FSize = {};
     FMode = TZTKSelectionAddMode::Normal;
   }
-  if (warn && button == TMouseButton::Left && data)
-    FWarning.Show(*data, !nowSelected, false);
 }
 
 void TSelectionToolEventHandlerCreate::MouseCursor(int32_t documentID, const TToolMouseEventData& data,
@@ -181,18 +158,6 @@ void TSelectionToolEventHandlerCreate::MouseCursor(int32_t documentID, const TTo
     cursor = TCustomCursor::ToolPixel;
     return;
   }
-  switch (ChooseAddMode(DocumentData(documentID), data.Shift, FSelectionTool.Settings().FMode)) {
-    case TZTKSelectionAddMode::Add:
-      cursor = TCustomCursor::SelectionToolAdd;
-      break;
-    case TZTKSelectionAddMode::Subtract:
-      cursor = TCustomCursor::SelectionToolSubtract;
-      break;
-    case TZTKSelectionAddMode::Cut:
-      cursor = TCustomCursor::SelectionToolCut;
-      break;
-    case TZTKSelectionAddMode::Normal:
-      cursor = TCustomCursor::SelectionToolNormal;
-      break;
-  }
+  cursor = AddModeCursor(ChooseAddMode(DocumentData(documentID), data.Shift, FTool.Settings().FMode),
+                         TCustomCursor::SelectionToolNormal);
 }

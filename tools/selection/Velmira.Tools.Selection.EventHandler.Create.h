@@ -9,6 +9,7 @@
 
 #include "tools/selection/Velmira.Tools.Selection.Create.h"
 #include "tools/selection/Velmira.Tools.Selection.CreateOverlayHandle.h"
+#include "tools/selection/Velmira.Tools.Selection.Base.h"
 #include "tools/selection/Velmira.Tools.Selection.EventHandler.Base.h"
 #include "tools/selection/Velmira.Tools.Selection.Warning.h"
 
@@ -20,9 +21,6 @@ TZTKSelectionAddMode ChooseAddMode(const TDocumentData* data, TShiftState shift,
 
 class TSelectionToolEventHandlerCreate : public TSelectionToolEventHandlerBase {
 public:
-  static constexpr TInteractions BlockedInteractions{TInteraction::MainMenu, TInteraction::Palettes,
-                                                     TInteraction::DocumentSwitching};
-
   explicit TSelectionToolEventHandlerCreate(TSelectionToolBase& selectionTool);
   ~TSelectionToolEventHandlerCreate() override;
 
@@ -60,6 +58,7 @@ private:
   // On the main thread: the ants and the interface back, then the warning when asked for.
   void Done(int32_t documentID, TMouseButton button, TZTKSelectionAddMode mode, bool selected, bool warn);
 
+  TSelectionToolBase& FTool;
   std::shared_ptr<TSelectionToolCreate> FCreator;
   TSelectionToolWarning FWarning;
   TPoint FStartPos;

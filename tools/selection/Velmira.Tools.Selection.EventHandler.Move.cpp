@@ -3,7 +3,7 @@
 #include "tools/Velmira.Tools.Helpers.h"
 #include "tools/selection/Velmira.Tools.Selection.EventHandler.Create.h"
 
-TSelectionToolEventHandlerMove::TSelectionToolEventHandlerMove(TSelectionToolBase& selectionTool)
+TSelectionToolEventHandlerMove::TSelectionToolEventHandlerMove(TSelectionToolsBase& selectionTool)
     : TSelectionToolEventHandlerBase(selectionTool), FMover(selectionTool.NewMoveSelection()) {}
 
 TSelectionToolEventHandlerMove::~TSelectionToolEventHandlerMove() = default;
@@ -12,7 +12,7 @@ bool TSelectionToolEventHandlerMove::Inside(int32_t documentID, const TToolMouse
   const TDocumentData* documentData = DocumentData(documentID);
   // Shift or Ctrl make the press combine a new shape, as the Create handler would.
   return documentData &&
-         ChooseAddMode(documentData, data.Shift, FSelectionTool.Settings().FMode) == TZTKSelectionAddMode::Normal &&
+         ChooseAddMode(documentData, data.Shift, FSelectionTool.ModeSetting()) == TZTKSelectionAddMode::Normal &&
          IsPointInSelection(documentData, data.DocumentPos);
 }
 

@@ -11,7 +11,7 @@
 
 class TSelectionToolEventHandlerMove : public TSelectionToolEventHandlerBase {
 public:
-  explicit TSelectionToolEventHandlerMove(TSelectionToolBase& selectionTool);
+  explicit TSelectionToolEventHandlerMove(TSelectionToolsBase& selectionTool);
   ~TSelectionToolEventHandlerMove() override;
 
   // A press inside the selection that would replace it (Normal by the setting and no modifier

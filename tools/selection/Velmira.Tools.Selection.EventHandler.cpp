@@ -2,15 +2,15 @@
 
 using Mode = TSelectionToolEventHandlerMode;
 
-Mode TSelectionToolEventHandler::ChooseMouse(int32_t documentID, const TToolMouseEventData& data) const {
+Mode TSelectionToolsEventHandler::ChooseMouse(int32_t documentID, const TToolMouseEventData& data) const {
   return FMove->CanHandleMouse(documentID, data) ? Mode::Move : Mode::Create;
 }
 
-Mode TSelectionToolEventHandler::ChooseKeyboard(int32_t documentID, const TToolKeyboardEventData& data) const {
+Mode TSelectionToolsEventHandler::ChooseKeyboard(int32_t documentID, const TToolKeyboardEventData& data) const {
   return FMove->CanHandleKeyboard(documentID, data) ? Mode::Move : Mode::None;
 }
 
-TSelectionToolEventHandlerBase* TSelectionToolEventHandler::Handler(Mode mode) const {
+TSelectionToolEventHandlerBase* TSelectionToolsEventHandler::Handler(Mode mode) const {
   switch (mode) {
     case Mode::Create:
       return FCreate.get();
@@ -22,23 +22,23 @@ TSelectionToolEventHandlerBase* TSelectionToolEventHandler::Handler(Mode mode) c
   return nullptr;
 }
 
-void TSelectionToolEventHandler::MouseDown(int32_t documentID, const TToolMouseEventData& data) {
+void TSelectionToolsEventHandler::MouseDown(int32_t documentID, const TToolMouseEventData& data) {
   FActiveMouseMode = ChooseMouse(documentID, data);
   Handler(FActiveMouseMode)->MouseDown(documentID, data);
 }
 
-void TSelectionToolEventHandler::MouseMove(int32_t documentID, const TToolMouseEventData& data) {
+void TSelectionToolsEventHandler::MouseMove(int32_t documentID, const TToolMouseEventData& data) {
   if (TSelectionToolEventHandlerBase* handler = Handler(FActiveMouseMode))
     handler->MouseMove(documentID, data);
 }
 
-void TSelectionToolEventHandler::MouseUp(int32_t documentID, const TToolMouseEventData& data) {
+void TSelectionToolsEventHandler::MouseUp(int32_t documentID, const TToolMouseEventData& data) {
   if (TSelectionToolEventHandlerBase* handler = Handler(FActiveMouseMode))
     handler->MouseUp(documentID, data);
   FActiveMouseMode = Mode::None;
 }
 
-void TSelectionToolEventHandler::MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) {
+void TSelectionToolsEventHandler::MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) {
   if (TSelectionToolEventHandlerBase* handler = Handler(FActiveMouseMode)) {
     handler->MouseCursor(documentID, data, cursor);
     return;
@@ -49,14 +49,14 @@ void TSelectionToolEventHandler::MouseCursor(int32_t documentID, const TToolMous
     FCreate->MouseCursor(documentID, data, cursor);
 }
 
-void TSelectionToolEventHandler::KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) {
+void TSelectionToolsEventHandler::KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) {
   if (FActiveKeyboardMode == Mode::None)
     FActiveKeyboardMode = ChooseKeyboard(documentID, data);
   if (TSelectionToolEventHandlerBase* handler = Handler(FActiveKeyboardMode))
     handler->KeyboardDown(documentID, data);
 }
 
-void TSelectionToolEventHandler::KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) {
+void TSelectionToolsEventHandler::KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) {
   if (TSelectionToolEventHandlerBase* handler = Handler(FActiveKeyboardMode))
     handler->KeyboardUp(documentID, data);
   FActiveKeyboardMode = Mode::None;

@@ -1,7 +1,7 @@
 #pragma once
-// Routes the selection tool's pointer and key events to the sub-handler that owns the press or
+// Routes a selection tool's pointer and key events to the sub-handler that owns the press or
 // key sequence: a press inside the selection in Normal mode moves its outline, any other press
-// drags a new shape; the nudge keys move the outline.
+// goes to the tool's Create handler; the nudge keys move the outline.
 
 #include "tools/selection/Velmira.Tools.Selection.EventHandler.Create.h"
 #include "tools/selection/Velmira.Tools.Selection.EventHandler.Move.h"
@@ -10,11 +10,11 @@
 
 enum class TSelectionToolEventHandlerMode : uint8_t { None, Create, Move };
 
-class TSelectionToolEventHandler {
+class TSelectionToolsEventHandler {
 public:
-  explicit TSelectionToolEventHandler(TSelectionToolBase& selectionTool)
-      : FCreate(std::make_unique<TSelectionToolEventHandlerCreate>(selectionTool)),
-        FMove(std::make_unique<TSelectionToolEventHandlerMove>(selectionTool)) {}
+  TSelectionToolsEventHandler(TSelectionToolsBase& tool, std::unique_ptr<TSelectionToolEventHandlerBase> create)
+      : FCreate(std::move(create)), FMove(std::make_unique<TSelectionToolEventHandlerMove>(tool)) {}
+  virtual ~TSelectionToolsEventHandler() = default;
 
   bool CanHandleMouse(int32_t, const TToolMouseEventData&) const { return true; }
   // Whether a handler takes the key.
@@ -30,8 +30,10 @@ public:
 
   TSelectionToolEventHandlerMode ActiveMouseMode() const { return FActiveMouseMode; }
   TSelectionToolEventHandlerMode ActiveKeyboardMode() const { return FActiveKeyboardMode; }
-  TSelectionToolEventHandlerCreate& Create() { return *FCreate; }
   TSelectionToolEventHandlerMove& Move() { return *FMove; }
+
+protected:
+  TSelectionToolEventHandlerBase& CreateHandler() { return *FCreate; }
 
 private:
   TSelectionToolEventHandlerMode ChooseMouse(int32_t documentID, const TToolMouseEventData& data) const;
@@ -39,8 +41,17 @@ private:
   // Null for None.
   TSelectionToolEventHandlerBase* Handler(TSelectionToolEventHandlerMode mode) const;
 
-  std::unique_ptr<TSelectionToolEventHandlerCreate> FCreate;
+  std::unique_ptr<TSelectionToolEventHandlerBase> FCreate;
   std::unique_ptr<TSelectionToolEventHandlerMove> FMove;
   TSelectionToolEventHandlerMode FActiveMouseMode = TSelectionToolEventHandlerMode::None;
   TSelectionToolEventHandlerMode FActiveKeyboardMode = TSelectionToolEventHandlerMode::None;
+};
+
+// The selection tool's: other presses drag a new rectangle or ellipse.
+class TSelectionToolEventHandler : public TSelectionToolsEventHandler {
+public:
+  explicit TSelectionToolEventHandler(TSelectionToolBase& selectionTool)
+      : TSelectionToolsEventHandler(selectionTool, std::make_unique<TSelectionToolEventHandlerCreate>(selectionTool)) {}
+
+  TSelectionToolEventHandlerCreate& Create() { return static_cast<TSelectionToolEventHandlerCreate&>(CreateHandler()); }
 };

@@ -10,19 +10,6 @@
 #include <limits>
 #include <utility>
 
-namespace {
-
-// The place is kept in single precision, which holds every whole number up to 2^24 exactly: a
-// selection moved further would lose its size.
-constexpr int64_t LocationLimit = int64_t(1) << 24;
-
-// start + offset, held where both sides of the given extent stay within the limit.
-int32_t HeldSide(int32_t start, int32_t offset, int64_t extent) {
-  return int32_t(std::clamp<int64_t>(int64_t(start) + offset, -LocationLimit, std::max(-LocationLimit, LocationLimit - extent)));
-}
-
-}  // namespace
-
 void TSelectionToolSelectionMover::Start(std::shared_ptr<IDocument> document) {
   TDocumentData* data = document ? document->Data() : nullptr;
   if (!data)
@@ -43,11 +30,11 @@ TRect TSelectionToolSelectionMover::MoveTo(TPoint offset, bool snapToBounds) {
   const TZTKUpdateBracket selectionUpdate(data.Data().Selection());
   const TZTKBitmap& mask = data.Selection().Mask();
   const int32_t width = mask.Width(), height = mask.Height();
-  TPoint p{HeldSide(FSelectionToMove.Left, offset.X, width), HeldSide(FSelectionToMove.Top, offset.Y, height)};
+  TPoint p{HeldLocation(FSelectionToMove.Left, offset.X, width), HeldLocation(FSelectionToMove.Top, offset.Y, height)};
   if (snapToBounds) {
     SnapToDocument(*FDocument, FSelectionToMove, p.X, false);
     SnapToDocument(*FDocument, FSelectionToMove, p.Y, true);
-    p = {HeldSide(p.X, 0, width), HeldSide(p.Y, 0, height)};
+    p = {HeldLocation(p.X, 0, width), HeldLocation(p.Y, 0, height)};
   }
   FAdjustedOffset = {Saturated(int64_t(p.X) - FSelectionToMove.Left), Saturated(int64_t(p.Y) - FSelectionToMove.Top)};
   const TRect old = RoundRect(data.Selection().Location());

@@ -5,12 +5,7 @@
 // mask stays as it is); the menu, palettes and document switching are blocked meanwhile; the
 // stop records the offset applied as an event item. Main thread.
 
-#include "core/contracts/Velmira.Interfaces.Documents.h"
-#include "core/contracts/Velmira.Interfaces.Localization.h"
-#include "core/contracts/Velmira.Interfaces.Messenger.h"
-#include "core/contracts/Velmira.Interfaces.Preferences.h"
-#include "core/contracts/Velmira.Interfaces.QuickInfo.h"
-#include "core/contracts/Velmira.Interfaces.UserInteraction.h"
+#include "tools/Velmira.Tools.MoveServices.h"
 #include "tools/selection/Velmira.Tools.Selection.Move.Mover.h"
 
 #include <QString>
@@ -18,16 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-// What a move uses: the documents, the blocking of the interface, the quick info, the
-// translations, the snapping preference and the messenger that publishes the changes.
-struct TSelectionToolMoveServices {
-  std::shared_ptr<IDocuments> Documents;
-  std::shared_ptr<IUserInteraction> UserInteraction;
-  std::shared_ptr<IQuickInfo> QuickInfo;
-  std::shared_ptr<ILocalization> Localization;
-  std::shared_ptr<IPreferences> Preferences;
-  std::shared_ptr<IMessenger> Messenger;
-};
+using TSelectionToolMoveServices = TToolMoveServices;
 
 class TSelectionToolMoveSelection {
 public:

@@ -14,8 +14,6 @@ const QString StyleKey = QStringLiteral("Selection.Style");
 const QString WidthKey = QStringLiteral("Selection.Width");
 const QString HeightKey = QStringLiteral("Selection.Height");
 
-const std::array<QString, 4> ModeNames = {QStringLiteral("Normal"), QStringLiteral("Add"), QStringLiteral("Subtract"),
-                                          QStringLiteral("Cut")};
 const std::array<QString, 2> ShapeNames = {QStringLiteral("Rectangle"), QStringLiteral("Ellipse")};
 const std::array<QString, 3> StyleNames = {QStringLiteral("Normal"), QStringLiteral("FixedRatio"),
                                            QStringLiteral("FixedSize")};
@@ -29,8 +27,14 @@ std::optional<int32_t> Lenient(const QString& text) { return SessionLenientNumbe
 
 }  // namespace
 
+const std::array<QString, 4>& SelectionAddModeNames() {
+  static const std::array<QString, 4> names = {QStringLiteral("Normal"), QStringLiteral("Add"), QStringLiteral("Subtract"),
+                                               QStringLiteral("Cut")};
+  return names;
+}
+
 void TSelectionToolSettings::LoadFromSession(const TSessionValues& values) {
-  ReadSessionValue(values, ModeKey, ByName<TZTKSelectionAddMode>(ModeNames), [this](auto v) { FMode = v; });
+  ReadSessionValue(values, ModeKey, ByName<TZTKSelectionAddMode>(SelectionAddModeNames()), [this](auto v) { FMode = v; });
   ReadSessionValue(values, ShapeKey, ByName<TSelectionToolShape>(ShapeNames), [this](auto v) { FShape = v; });
   ReadSessionValue(values, FeatherKey, [](const QString& text) { return SessionNumber(text, 255); },
                    [this](uint32_t v) { FFeather = uint8_t(v); });
@@ -41,7 +45,7 @@ void TSelectionToolSettings::LoadFromSession(const TSessionValues& values) {
 }
 
 void TSelectionToolSettings::SaveToSession(TSessionValues& values) const {
-  values[ModeKey] = ModeNames[std::size_t(FMode)];
+  values[ModeKey] = SelectionAddModeNames()[std::size_t(FMode)];
   values[ShapeKey] = ShapeNames[std::size_t(FShape)];
   values[FeatherKey] = QString::number(FFeather);
   values[AntiAliasKey] = SessionBooleanText(FAntiAlias);

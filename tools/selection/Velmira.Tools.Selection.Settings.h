@@ -5,7 +5,13 @@
 #include "core/contracts/Velmira.Interfaces.SelectionTool.h"
 #include "core/contracts/Velmira.Interfaces.SessionStore.h"
 
+#include <QString>
+
+#include <array>
 #include <cstdint>
+
+// The value names of the combination modes, as the session keeps them.
+const std::array<QString, 4>& SelectionAddModeNames();
 
 struct TSelectionToolSettings {
   TZTKSelectionAddMode FMode = TZTKSelectionAddMode::Normal;

@@ -24,88 +24,9 @@ void TSelectionTool::Initialize() {
   FEventHandler = std::make_unique<TSelectionToolEventHandler>(*this);
 }
 
-bool TSelectionTool::LoadSession(const TSessionValues& values) {
-  try {
-    FSettings.LoadFromSession(values);
-  } catch (...) {
-    return false;
-  }
-  return true;
-}
-
-bool TSelectionTool::SaveSession(TSessionValues& values) {
-  try {
-    FSettings.SaveToSession(values);
-  } catch (...) {
-    return false;
-  }
-  return true;
-}
-
 void TSelectionTool::Reset() {
   FSettings = TSelectionToolSettings();
   TBaseTool::Reset();
-}
-
-void TSelectionTool::MouseDown(int32_t documentID, const TToolMouseEventData& data) {
-  if (FInput != TSelectionToolInput::None)
-    return;
-  FToolPopupMenu = false;
-  if (documentID == NoDocumentID || GetInUse())
-    return;
-  FInput = TSelectionToolInput::Mouse;
-  if (data.Button == TMouseButton::Left) {
-    FToolInUse = FEventHandler->CanHandleMouse(documentID, data);
-    if (FToolInUse)
-      FEventHandler->MouseDown(documentID, data);
-  } else if (data.Button == TMouseButton::Right) {
-    FToolPopupMenu = true;
-  }
-}
-
-void TSelectionTool::MouseMove(int32_t documentID, const TToolMouseEventData& data) {
-  if (FInput == TSelectionToolInput::Mouse && documentID != NoDocumentID && GetInUse())
-    FEventHandler->MouseMove(documentID, data);
-}
-
-void TSelectionTool::MouseUp(int32_t documentID, const TToolMouseEventData& data) {
-  if (FInput != TSelectionToolInput::Mouse)
-    return;
-  FInput = TSelectionToolInput::None;
-  if (documentID != NoDocumentID && GetInUse() && data.Button == TMouseButton::Left) {
-    FEventHandler->MouseUp(documentID, data);
-    FToolInUse = false;
-  }
-  ShowPopupMenu(data);
-}
-
-void TSelectionTool::MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) {
-  if (documentID != NoDocumentID)
-    FEventHandler->MouseCursor(documentID, data, cursor);
-}
-
-void TSelectionTool::KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) {
-  if (documentID == NoDocumentID)
-    return;
-  if (FInput == TSelectionToolInput::None && !GetInUse()) {
-    FToolInUse = FEventHandler->CanHandleKeyboard(documentID, data);
-    if (!FToolInUse)
-      return;
-    FInput = TSelectionToolInput::Keyboard;
-    FEventHandler->KeyboardDown(documentID, data);
-  } else if (FInput == TSelectionToolInput::Keyboard && GetInUse()) {
-    FEventHandler->KeyboardDown(documentID, data);
-  }
-}
-
-void TSelectionTool::KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) {
-  if (FInput != TSelectionToolInput::Keyboard)
-    return;
-  FInput = TSelectionToolInput::None;
-  if (documentID != NoDocumentID && GetInUse()) {
-    FEventHandler->KeyboardUp(documentID, data);
-    FToolInUse = false;
-  }
 }
 
 void RegisterSelectionToolTypes() {

@@ -8,15 +8,7 @@
 
 #include <memory>
 
-// The kind of input the tool is serving.
-enum class TSelectionToolInput : uint8_t { None, Mouse, Keyboard };
-
-class TSelectionTool : public TSelectionToolBase,
-                       public ISelectionTool,
-                       public IToolSession,
-                       public IToolMouseEvents,
-                       public IToolKeyboardEvents,
-                       public IToolReset {
+class TSelectionTool : public TSelectionToolBase, public ISelectionTool, public IToolReset {
 public:
   using Inject = TInject<IDocuments, IMessenger, IQuickInfo, IUserInteraction, ICheck, ILocalization, IProgress,
                          ICommandFactory, IPreferences>;
@@ -30,10 +22,6 @@ public:
   TToolName Name() const override { return TToolName::Selection; }
   // The settings, then the dispatcher.
   void Initialize() override;
-
-  // False when reading or writing raised.
-  bool LoadSession(const TSessionValues& values) override;
-  bool SaveSession(TSessionValues& values) override;
 
   // Every setting to its default, then the reset message.
   void Reset() override;
@@ -51,23 +39,8 @@ public:
   TSize GetSize() const override { return FSettings.FSize; }
   void SetSize(TSize value) override { FSettings.FSize = value; }
 
-  void MouseEnter(int32_t) override {}
-  void MouseLeave(int32_t) override {}
-  void MouseDown(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseMove(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseUp(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) override;
-  // A key sequence nudges the selection's outline; keys during a drag are ignored.
-  void KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) override;
-  void KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) override;
-
-  TSelectionToolInput Input() const { return FInput; }
   // Null before Initialize.
-  TSelectionToolEventHandler* EventHandler() const { return FEventHandler.get(); }
-
-private:
-  TSelectionToolInput FInput = TSelectionToolInput::None;
-  std::unique_ptr<TSelectionToolEventHandler> FEventHandler;
+  TSelectionToolEventHandler* EventHandler() const { return static_cast<TSelectionToolEventHandler*>(FEventHandler.get()); }
 };
 
 // Registers the tool for ITool under "TSelectionTool" and for ISelectionTool, one instance, its

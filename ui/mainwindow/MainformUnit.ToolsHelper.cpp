@@ -1,6 +1,5 @@
 #include "ui/mainwindow/MainformUnit.ToolsHelper.h"
 
-#include "core/Core.Format.h"
 #include "core/Core.TypesRegistry.h"
 #include "tools/Velmira.Tools.h"
 
@@ -8,29 +7,12 @@
 #include <QMenu>
 
 TToolsHelper::TToolsHelper(std::shared_ptr<ITools> tools, std::shared_ptr<IPreferences> preferences)
-    : FTools(std::move(tools)), FPreferences(std::move(preferences)),
-      FBestTool(std::make_unique<TToolsHelperBestTool>(FTools, FPreferences)) {
-  for (int32_t value = 0; value <= int32_t(TToolName::Stamp); ++value) {
-    const TToolName name = TToolName(value);
-    FToolNameMapping.emplace(QStringLiteral("I%1Tool").arg(ToolNameToString(name)), name);
-  }
-}
-
-bool TToolsHelper::ToolInUse() const {
-  const std::shared_ptr<ITool> active = FTools->GetActive();
-  return active && active->GetInUse();
-}
+    : TToolLookup(std::move(tools)), FPreferences(std::move(preferences)),
+      FBestTool(std::make_unique<TToolsHelperBestTool>(FTools, FPreferences)) {}
 
 void TToolsHelper::ShowPopup(QMenu* menu) const {
   if (menu)
     menu->popup(QCursor::pos());
-}
-
-TToolName TToolsHelper::ToolNameOf(const QString& interfaceName) const {
-  const auto found = FToolNameMapping.find(interfaceName);
-  if (found == FToolNameMapping.end())
-    throw EToolInterfaceError(Format("%s is not a valid tool interface", interfaceName));
-  return found->second;
 }
 
 std::shared_ptr<IToolMouseEvents> TToolsHelper::GetBestTool(const TToolMouseEventData& data) const {
@@ -44,5 +26,9 @@ void RegisterToolsHelperTypes() {
   // The canvas asks the same helper through its contract.
   TTypesRegistry::Add(typeid(IToolsHelper), typeid(TToolsHelper), {}, [](TContainer& container) {
     return std::shared_ptr<void>(std::static_pointer_cast<IToolsHelper>(container.Resolve<TToolsHelper>()));
+  });
+  // The option frames reach the tools through the same helper.
+  TTypesRegistry::Add(typeid(TToolLookup), typeid(TToolsHelper), {}, [](TContainer& container) {
+    return std::shared_ptr<void>(std::static_pointer_cast<TToolLookup>(container.Resolve<TToolsHelper>()));
   });
 }

@@ -15,7 +15,7 @@
 #include "ui/controls/OVT.FMX.ColorSelector.h"
 #include "ui/controls/OVT.FMX.TextureComboBox.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
-#include "ui/palettes/Velmira.Palettes.PresetPreview.h"
+#include "ui/palettes/Velmira.Palettes.PresetBox.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
 
 #include <QGridLayout>
@@ -27,8 +27,6 @@ using TToolsFrameLog = TLog<TToolsFrame>;
 
 // The brush variant change that can change its presets.
 constexpr int32_t BrushVariantPresetsChanged = 2;
-
-QSize RoundedSize(QSizeF size) { return {RoundToInt32(size.width()), RoundToInt32(size.height())}; }
 
 } // namespace
 
@@ -147,106 +145,63 @@ void TToolsFrame::CreatePresetBoxes(QLayout& layout) {
   FGradientBox = new TOVTPresetComboBox(this);
   FGradientBox->setObjectName(QStringLiteral("GradientBox"));
 
-  FPresetBoxes[0] = {FTextureBox, FPaperLibrary, TPresetManagerSelector::Paper, &IPresetPreview::GetPaperPreview,
-                     [](int32_t index) { TToolsFrameLog::Error("Invalid create texture index %d", index); },
-                     [](const QString& id) { TToolsFrameLog::Error("Invalid update texture %s", id); }};
-  FPresetBoxes[1] = {FCapturedBox, Find<ICapturedLibrary>(), TPresetManagerSelector::Captured,
-                     &IPresetPreview::GetCapturedPreview,
-                     [](int32_t index) { TToolsFrameLog::Error("Invalid create captured index %d", index); },
-                     [](const QString& id) { TToolsFrameLog::Error("Invalid update captured %s", id); }};
-  FPresetBoxes[2] = {FImagestampBox, Find<IImagestampLibrary>(), TPresetManagerSelector::Imagestamp,
-                     &IPresetPreview::GetImagestampPreview,
-                     [](int32_t index) { TToolsFrameLog::Error("Invalid create imagestamp index %d", index); },
-                     [](const QString& id) { TToolsFrameLog::Error("Invalid update imagestamp %s", id); }};
-  FPresetBoxes[3] = {FGradientBox, Find<IGradientLibrary>(), TPresetManagerSelector::Gradient,
-                     &IPresetPreview::GetGradientPreview,
-                     [](int32_t index) { TToolsFrameLog::Error("Invalid create gradient index %d", index); },
-                     [](const QString& id) { TToolsFrameLog::Error("Invalid update gradient %s", id); }};
+  const TPresetBoxServices services{FPresetSelectorHelper, FPresetPreview, FLocalization};
   const auto buttonImages = std::make_shared<const TOVTImageList>(Images(TPaletteImages::Buttons));
-  for (size_t i = 0; i < FPresetBoxes.size(); ++i) {
-    InitPresetBox(FPresetBoxes[i], buttonImages);
+  struct TBox {
+    TOVTPresetComboBox* Box;
+    std::shared_ptr<IPresetItemsLibrary> Library;
+    TPresetBoxKind Kind;
+  };
+  const TBox boxes[] = {
+      {FTextureBox, FPaperLibrary,
+       {TPresetManagerSelector::Paper, &IPresetPreview::GetPaperPreview,
+        [](int32_t index) { TToolsFrameLog::Error("Invalid create texture index %d", index); },
+        [](const QString& id) { TToolsFrameLog::Error("Invalid update texture %s", id); }}},
+      {FCapturedBox, Find<ICapturedLibrary>(),
+       {TPresetManagerSelector::Captured, &IPresetPreview::GetCapturedPreview,
+        [](int32_t index) { TToolsFrameLog::Error("Invalid create captured index %d", index); },
+        [](const QString& id) { TToolsFrameLog::Error("Invalid update captured %s", id); }}},
+      {FImagestampBox, Find<IImagestampLibrary>(),
+       {TPresetManagerSelector::Imagestamp, &IPresetPreview::GetImagestampPreview,
+        [](int32_t index) { TToolsFrameLog::Error("Invalid create imagestamp index %d", index); },
+        [](const QString& id) { TToolsFrameLog::Error("Invalid update imagestamp %s", id); }}},
+      {FGradientBox, Find<IGradientLibrary>(),
+       {TPresetManagerSelector::Gradient, &IPresetPreview::GetGradientPreview,
+        [](int32_t index) { TToolsFrameLog::Error("Invalid create gradient index %d", index); },
+        [](const QString& id) { TToolsFrameLog::Error("Invalid update gradient %s", id); }}},
+  };
+  for (size_t i = 0; i < std::size(boxes); ++i) {
+    const TBox& entry = boxes[i];
+    InitPresetBox(*entry.Box, buttonImages);
+    std::function<void(const QUuid&)> activated;
+    // The active variant paints with the captured brush chosen here, and shows it again.
+    if (entry.Box == FCapturedBox)
+      activated = [this](const QUuid& id) {
+        if (FBrushSettingsHelper)
+          FBrushSettingsHelper->SetCapturedID(id);
+      };
+    BindPresetBox(*entry.Box, entry.Library, entry.Kind, services, FUpdateCount, FPresetPreviewSettings,
+                  std::move(activated));
+    FPresetLibraries[i] = {entry.Box, entry.Library};
     if (i > 0)
       layout.addItem(new QSpacerItem(0, 4, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    layout.addWidget(FPresetBoxes[i].Box);
+    layout.addWidget(entry.Box);
   }
-
-  FTextureBox->Images = buttonImages;
-  FTextureBox->ScaleIndex = 77;
-  FTextureBox->ContrastIndex = 78;
-  FTextureBox->BrightnessIndex = 79;
-  FTextureBox->OnUpdateValues = [this](int& scale, int& contrast, int& brightness, bool& invert) {
-    TextureBoxUpdateValues(scale, contrast, brightness, invert);
-  };
-  FTextureBox->OnValuesChanged = [this](QWidget*) { TextureBoxValuesChanged(); };
-  FTextureBox->OnGetTexturePreview = [this](QWidget*, QSizeF size) { return TextureBoxGetTexturePreview(size); };
+  BindTextureBox(*FTextureBox, FPaperLibrary, FPresetPreviewGenerator,
+                 {[](const QString& id) { TToolsFrameLog::Error("Invalid get texture preview %s", id); },
+                  [](const QString& id) { TToolsFrameLog::Error("Invalid update texture values %s", id); }},
+                 FPresetPreviewSettings, buttonImages);
 }
 
-void TToolsFrame::InitPresetBox(TPresetBox& entry, const std::shared_ptr<const TOVTImageList>& buttonImages) {
-  TOVTPresetComboBox* box = entry.Box;
-  box->setFixedSize(32, 22);
-  box->SetButtonWidth(14);
-  box->SetStyle(TOVTPresetViewStyle::List);
+void TToolsFrame::InitPresetBox(TOVTPresetComboBox& box, const std::shared_ptr<const TOVTImageList>& buttonImages) {
+  box.setFixedSize(32, 22);
+  box.SetButtonWidth(14);
+  box.SetStyle(TOVTPresetViewStyle::List);
   TOVTPresetComboBoxButtonInfo buttons;
   buttons.Visible = TOVTPresetComboBoxButtons{TOVTPresetComboBoxButton::Menu};
   buttons.Images = buttonImages;
   buttons.SetIndex(TOVTPresetComboBoxButton::Menu, PresetMenuImageIndex);
-  box->SetButtons(buttons);
-  if (FPresetSelectorHelper)
-    box->SetDropDownMinSize(FPresetSelectorHelper->GetMinSize(entry.Kind));
-
-  const TPresetBox* preset = &entry;
-  box->OnButtonClick = [this, preset](QWidget*, TOVTPresetComboBoxButton button) {
-    if (button == TOVTPresetComboBoxButton::Menu && FPresetSelectorHelper)
-      FPresetSelectorHelper->ShowPopupMenu(preset->Box, preset->Kind);
-  };
-  box->OnChanged = [this, preset](QWidget*) {
-    if (FUpdateCount > 0 || !preset->Library)
-      return;
-    TUpdateGuard guard(FUpdateCount);
-    preset->Library->SetActiveItem(preset->Box->Selected());
-    // The active variant paints with the captured brush chosen here, and shows it again.
-    if (preset->Box == FCapturedBox && FBrushSettingsHelper)
-      FBrushSettingsHelper->SetCapturedID(preset->Box->Selected());
-  };
-  box->OnShowDropDown = [this, preset](QWidget*) {
-    if (!FPresetSelectorHelper)
-      return;
-    preset->Box->SetStyle(TOVTPresetViewStyle(FPresetSelectorHelper->GetStyle(preset->Kind)));
-    preset->Box->SetDropDownSize(FPresetSelectorHelper->GetSize(preset->Kind));
-  };
-  box->OnCloseDropDown = [this, preset](QWidget*) {
-    if (FPresetSelectorHelper)
-      FPresetSelectorHelper->SetSize(preset->Kind, preset->Box->DropDownSize());
-  };
-  box->OnGetItemsCount = [preset] { return preset->Library ? int(preset->Library->Count()) : 0; };
-  box->OnCreateItem = [preset](int index, TGUID& id) {
-    if (preset->Library && index >= 0 && index < preset->Library->Count()) {
-      id = preset->Library->GetItemID(index);
-      return;
-    }
-    preset->LogCreateError(index);
-    id = EmptyPresetID();
-  };
-  box->OnUpdateItem = [this, preset](TOVTPresetViewItem& item) {
-    QString name;
-    if (preset->Library && preset->Library->GetItemName(item.ID(), name))
-      item.Text = FLocalization ? FLocalization->TranslatePreset(name) : name;
-    else
-      preset->LogUpdateError(PresetIDToString(item.ID()));
-  };
-  box->OnGetItemPreview = [this, preset](TOVTPresetViewItem& item, TOVTPresetViewItemPreviewSource, QSize& size) {
-    QImage image = PresetPreview(*preset, item.ID(), FPresetPreviewSettings);
-    if (!image.isNull())
-      size = image.size();
-    return image;
-  };
-  box->OnGetPreview = [this, preset](QWidget*, QSizeF size) {
-    return PresetPreview(*preset, preset->Box->Selected(), FPresetPreviewSettings.Resized(RoundedSize(size)));
-  };
-  box->OnPreviewDblClick = [this, preset](QWidget*) {
-    if (FPresetSelectorHelper)
-      FPresetSelectorHelper->AsCommand(preset->Kind);
-  };
+  box.SetButtons(buttons);
 }
 
 // ============================================================================================
@@ -357,47 +312,10 @@ void TToolsFrame::UpdatePresets() {
   TUpdateGuard guard(FUpdateCount);
   if (FBrushSettingsHelper)
     FCapturedBox->SetSelected(FBrushSettingsHelper->GetCapturedID());
-  for (const TPresetBox& entry : FPresetBoxes) {
-    if (entry.Box != FCapturedBox && entry.Library)
-      entry.Box->SetSelected(entry.Library->GetActiveItem());
+  for (const auto& [box, library] : FPresetLibraries) {
+    if (box != FCapturedBox && library)
+      box->SetSelected(library->GetActiveItem());
   }
-}
-
-QImage TToolsFrame::PresetPreview(const TPresetBox& entry, const QUuid& id, const TPreviewSettings& settings) const {
-  if (!FPresetPreview)
-    return QImage();
-  return PresetPreviewImage((FPresetPreview.get()->*entry.Preview)(id, settings));
-}
-
-QImage TToolsFrame::TextureBoxGetTexturePreview(QSizeF size) {
-  const QUuid active = FPaperLibrary ? FPaperLibrary->GetActiveItem() : QUuid();
-  QString name;
-  if (!FPaperLibrary || !FPaperLibrary->GetItemName(active, name)) {
-    TToolsFrameLog::Error("Invalid get texture preview %s", PresetIDToString(FTextureBox->Selected()));
-    return QImage();
-  }
-  if (!FPresetPreviewGenerator)
-    return QImage();
-  const TPreviewSettings settings = FPresetPreviewSettings.Resized(RoundedSize(size));
-  return PresetPreviewImage(FPresetPreviewGenerator->GetPreview(active, settings));
-}
-
-void TToolsFrame::TextureBoxUpdateValues(int& scale, int& contrast, int& brightness, bool& invert) {
-  TPaperItemValues values;
-  if (!FPaperLibrary || !FPaperLibrary->GetItemValues(FPaperLibrary->GetActiveItem(), values)) {
-    TToolsFrameLog::Error("Invalid update texture values %s", PresetIDToString(FTextureBox->Selected()));
-    return;
-  }
-  scale = RoundToInt32(double(values.Scale) * 100.0);
-  contrast = values.Contrast;
-  brightness = values.Brightness;
-  invert = values.Invert;
-}
-
-void TToolsFrame::TextureBoxValuesChanged() {
-  if (FPaperLibrary)
-    FPaperLibrary->AdjustActiveItem(float(FTextureBox->Scale) / 100.0f, FTextureBox->Contrast, FTextureBox->Brightness,
-                                    FTextureBox->Invert);
 }
 
 void RegisterToolsFrameTypes() {

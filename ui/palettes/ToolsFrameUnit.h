@@ -61,22 +61,9 @@ public:
   TOVTPresetComboBox* GradientBox() const { return FGradientBox; }
 
 private:
-  using TPreviewFunction = TPresetPreviewBitmap (IPresetPreview::*)(const QUuid&, const TPreviewSettings&);
-
-  // A preset box with its library, its kind for the preset manager, its previews and its log
-  // lines.
-  struct TPresetBox {
-    TOVTPresetComboBox* Box = nullptr;
-    std::shared_ptr<IPresetItemsLibrary> Library;
-    TPresetManagerSelector Kind = TPresetManagerSelector::Paper;
-    TPreviewFunction Preview = nullptr;
-    void (*LogCreateError)(int32_t index) = nullptr;
-    void (*LogUpdateError)(const QString& id) = nullptr;
-  };
-
   void CreateControls();
   void CreatePresetBoxes(QLayout& layout);
-  void InitPresetBox(TPresetBox& entry, const std::shared_ptr<const TOVTImageList>& buttonImages);
+  void InitPresetBox(TOVTPresetComboBox& box, const std::shared_ptr<const TOVTImageList>& buttonImages);
   void MessageListener(const TMessageBase& message);
   void ProcessKeyboardShortcut(int32_t id);
   void ToolBtnClick(TOVTTransparentSpeedButton* sender);
@@ -87,19 +74,14 @@ private:
   void UpdateColors();
   void UpdateCloneMode();
   void UpdatePresets();
-  // The item's preview for the settings; null without the preview service or the item.
-  QImage PresetPreview(const TPresetBox& entry, const QUuid& id, const TPreviewSettings& settings) const;
-  QImage TextureBoxGetTexturePreview(QSizeF size);
-  void TextureBoxUpdateValues(int& scale, int& contrast, int& brightness, bool& invert);
-  void TextureBoxValuesChanged();
-
   std::array<TOVTTransparentSpeedButton*, ToolCount> FToolBtnMapping{};
   TOVTColorSelector* FColorSelector = nullptr;
   TOVTTextureComboBox* FTextureBox = nullptr;
   TOVTPresetComboBox* FCapturedBox = nullptr;
   TOVTPresetComboBox* FImagestampBox = nullptr;
   TOVTPresetComboBox* FGradientBox = nullptr;
-  std::array<TPresetBox, 4> FPresetBoxes;
+  // Each box with its library, which follows the box's choice.
+  std::array<std::pair<TOVTPresetComboBox*, std::shared_ptr<IPresetItemsLibrary>>, 4> FPresetLibraries;
 
   int32_t FUpdateCount = 0;
   TMessageSubscriptions FMessageSubscriptions;

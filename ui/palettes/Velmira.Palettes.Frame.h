@@ -60,6 +60,8 @@ protected:
     return FContainer.HasService<I>() ? FContainer.Resolve<I>() : nullptr;
   }
 
+  // The container the frame's services come from, for the parts it makes.
+  TContainer& Container() { return FContainer; }
   // The frame's pop-up menu, opened by the context-menu gesture; onPopup runs before it opens.
   TOVTPopupMenu* CreatePopupMenu(std::function<void()> onPopup);
   // Runs proc on the main thread (at once when called there) unless the frame is gone by then.

@@ -1,6 +1,6 @@
 #include "ui/panels/OptionsFrameUnit.Entries.h"
 
-#include "ui/panels/OptionsFrameUnit.ToolOptionsFrame.h"
+#include "ui/panels/BrushToolOptionsFrameUnit.h"
 
 const std::array<TOptionsEntryInfo, 20> OptionsEntries{{
     {TToolName::Hand, "THandToolOptionsFrame", 15},
@@ -25,6 +25,8 @@ const std::array<TOptionsEntryInfo, 20> OptionsEntries{{
     {TToolName::Stamp, "TStampToolOptionsFrame", 11},
 }};
 
-TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, QWidget* parent) {
+TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TContainer& container, QWidget* parent) {
+  if (entry.Tool == TToolName::Brush)
+    return new TBrushToolOptionsFrame(container, parent);
   return new TToolOptionsFrame(QString::fromLatin1(entry.FrameClass), parent);
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QWidget;
+class TContainer;
 class TToolOptionsFrame;
 
 struct TOptionsEntryInfo {
@@ -21,6 +22,6 @@ struct TOptionsEntryInfo {
 
 extern const std::array<TOptionsEntryInfo, 20> OptionsEntries;
 
-// The option frame of an entry, owned by parent. A tool whose frame has no controls yet gets a
-// frame of its class without any.
-TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, QWidget* parent);
+// The option frame of an entry, owned by parent, with its services from the container. A tool
+// whose frame has no controls yet gets a frame of its class without any.
+TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TContainer& container, QWidget* parent);

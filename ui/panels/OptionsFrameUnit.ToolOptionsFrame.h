@@ -1,12 +1,15 @@
 #pragma once
 // What every tool's option frame in the property bar shares: its class name as its object name
-// (so that the bar and the tests tell the frames apart), and the update counter that keeps the
-// change handlers of its controls quiet while the frame itself writes into them.
+// (so that the bar and the tests tell the frames apart), the update counter that keeps the
+// change handlers of its controls quiet while the frame itself writes into them, and calls
+// handed to the main thread that are dropped once the frame is gone.
 
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class TToolOptionsFrame : public QWidget {
   Q_OBJECT
@@ -18,5 +21,12 @@ public:
   int32_t UpdateCount() const { return FUpdateCount; }
 
 protected:
+  // Runs proc on the main thread (at once when called there) unless the frame is gone by then:
+  // messages may come from any thread, and controls are touched on the main thread only.
+  void Synchronize(std::function<void()> proc);
+
   int32_t FUpdateCount = 0;
+
+private:
+  std::shared_ptr<char> FAlive = std::make_shared<char>();
 };

@@ -121,7 +121,7 @@ void TOptionsFrame::CreateResetMenu() {
 void TOptionsFrame::CreateEntries() {
   FActive = TToolName::Unknown;
   for (const TOptionsEntryInfo& info : OptionsEntries) {
-    TToolOptionsFrame* frame = CreateOptionsEntryFrame(info, FFrames);
+    TToolOptionsFrame* frame = CreateOptionsEntryFrame(info, Container(), FFrames);
     FFrames->addWidget(frame);
     FEntries[info.Tool] = TOptionsEntry{frame, info.ImageIndex};
   }

@@ -2,10 +2,12 @@
 
 #include "ui/palettes/Velmira.Palettes.Registration.h"
 #include "ui/panels/BrushFrameUnit.Registration.h"
+#include "ui/panels/BrushPopupFrameUnit.Access.h"
 #include "ui/panels/OptionsFrameUnit.h"
 
 void RegisterPalettesLayerTypes() {
   RegisterPalettesTypes();
   RegisterOptionsFrameTypes();
   RegisterBrushFrameHelperTypes();
+  RegisterBrushPopupTypes();
 }

@@ -4,25 +4,34 @@
 #include "app/settings/Velmira.Preferences.h"
 #include "core/base/Core.SyncObjects.h"
 #include "document/Core.DocumentData.h"
+#include "core/Core.SaveJournal.h"
 #include "files/vmd/Core.VMD.FileLoader.h"
 #include "tests/app/startup/IsolatedFolders.h"
+#include "tests/document/Core.DocumentPixels.h"
 #include "tests/engine/ZTK.EngineTest.h"
 #include "tests/engine/ZTK.RecordingLogger.h"
 #include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Core.AtomicFile.Faults.h"
 #include "tests/support/Velmira.FailureKit.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <random>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// A death test's child runs the case anew: it finds the parent's folders through this.
+constexpr char InheritedRoot[] = "VELMIRA_TEST_RECOVERY_ROOT";
+
 class RecoveryInformation : public TEngineTest {
 protected:
-  TIsolatedFolders Folders;
+  TIsolatedFolders Folders{qEnvironmentVariable(InheritedRoot)};
   std::shared_ptr<TPreferences> Preferences = std::make_shared<TPreferences>();
   std::shared_ptr<TOneToolRegistry> Tools = std::make_shared<TOneToolRegistry>();
   std::shared_ptr<TDataDocuments> Documents = std::make_shared<TDataDocuments>();
@@ -39,6 +48,23 @@ protected:
     Recovery.reset();
     Documents->Documents.clear();
     TEngineTest::TearDown();
+  }
+
+  // Pixels that do not compress, so that a copy takes several writes.
+  void OpenNoise(int32_t id, uint32_t seed) {
+    auto data = std::make_unique<TDocumentData>(QString(), 1024, 512, 72, TZTKColorMode::RGB8, QStringLiteral("New"), 40,
+                                                false, QString());
+    data->Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{}, TLayerColor::Default());
+    std::mt19937 random(seed);
+    WritePixels<uint32_t>(data->Layer().GetLayer(0)->Pixel(), [&](int32_t, int32_t) { return uint32_t(random()) | 0xFF000000u; });
+    Documents->Documents.push_back(std::make_shared<TDataDocument>(id, std::move(data)));
+  }
+  static uint64_t CopyPixelHash(const QString& name) {
+    TFileLoader loader(QDir(Folder()).filePath(name), {TReaderBaseOption::Events});
+    std::unique_ptr<TDocumentData> copy;
+    if (!loader.LoadDocument(copy, QStringLiteral("Open"), 40, QStringLiteral("Velmira")))
+      return 0;
+    return PixelHash(copy->Layer().GetLayer(0)->Pixel());
   }
 
   void Open(int32_t id) {
@@ -185,6 +211,32 @@ TEST_F(RecoveryInformation, ReleaseTurnsTheCopiesIntoBackupsOnlyWhenStarted) {
   Recovery->Initialize();
   Recovery->Release();
   EXPECT_EQ(Names(), QStringList(QStringLiteral("Document-2.bak")));
+}
+
+// A copy cut short by a kill leaves the one before it whole, and the next start finds no
+// half-written file beside it.
+TEST_F(RecoveryInformation, AKillInTheMiddleOfACopyKeepsThePreviousCopy) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  qputenv(InheritedRoot, QFile::encodeName(Folders.Root()));
+  EXPECT_EXIT(
+      {
+        OpenNoise(1, 1);
+        TickAndWait();
+        Documents->Documents.clear();
+        OpenNoise(1, 2);
+        TAtomicFileKill kill({"SecondWrite", TSaveCall::Write, 2, 0});
+        TickAndWait();
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  qunsetenv(InheritedRoot);
+  GTEST_FLAG_SET(death_test_style, style);
+  TSaveJournal::RemoveAbandoned();
+  EXPECT_EQ(Names(), QStringList(QStringLiteral("Document-1.vmd")));
+  OpenNoise(9, 1);
+  const uint64_t first = PixelHash(Documents->Documents.back()->Data()->Layer().GetLayer(0)->Pixel());
+  EXPECT_EQ(CopyPixelHash(QStringLiteral("Document-1.vmd")), first);
 }
 
 TEST(RecoveryInterval, NamesTheirIntervals) {

@@ -1,6 +1,6 @@
 #pragma once
-// Points the XDG folders and TMPDIR into a temporary root for a test and the program's
-// folders with them; restores both afterwards.
+// Points the XDG folders and TMPDIR into a temporary root for a test (or into a given root,
+// which stays) and the program's folders with them; restores both afterwards.
 
 #include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.Folders.h"
@@ -13,10 +13,15 @@
 
 class TIsolatedFolders {
 public:
-  TIsolatedFolders() {
+  TIsolatedFolders() : TIsolatedFolders(QString()) {}
+  explicit TIsolatedFolders(const QString& root) {
+    if (root.isEmpty())
+      FRoot.emplace();
+    FRootPath = root.isEmpty() ? FRoot->path() : root;
+    const QDir top(FRootPath);
     for (const char* name : Variables) {
       FSaved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-      const QString folder = FRoot.filePath(QString::fromLatin1(name));
+      const QString folder = top.filePath(QString::fromLatin1(name));
       QDir().mkpath(folder);
       qputenv(name, QFile::encodeName(folder));
     }
@@ -28,10 +33,12 @@ public:
     InitializeFolders(ProgramBuildInformation());
   }
   TIsolatedFolders(const TIsolatedFolders&) = delete;
+  const QString& Root() const { return FRootPath; }
   TIsolatedFolders& operator=(const TIsolatedFolders&) = delete;
 
 private:
   static constexpr const char* Variables[] = {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "TMPDIR"};
-  QTemporaryDir FRoot;
+  std::optional<QTemporaryDir> FRoot;
+  QString FRootPath;
   std::vector<std::optional<QByteArray>> FSaved;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -105,6 +106,21 @@ TEST(TResamplePiece, ConstantImageStaysConstant) {
     const auto out = Resample(src, 9, 7, 20, 3, TZTKColorFormat::RGB16, TBitmapScaleQuality(q));
     for (size_t i = 0; i < out.size(); i += 2) ASSERT_EQ(out[i] | out[i + 1] << 8, 0x1234) << i;
   }
+}
+
+// Full 8-bit channels give the largest sums the sharp filters make; they must come back full
+// at every scale, for every 8-bit format.
+TEST(TResamplePiece, Full8BitChannelsStayFull) {
+  const TZTKColorFormat formats[] = {TZTKColorFormat::Gray8, TZTKColorFormat::RGB8, TZTKColorFormat::RGBA8};
+  const std::pair<int, int> sizes[] = {{3, 2}, {13, 11}, {61, 7}, {150, 99}};
+  for (TZTKColorFormat f : formats)
+    for (TBitmapScaleQuality q : {TBitmapScaleQuality::Nearest, TBitmapScaleQuality::Linear})
+      for (auto [dw, dh] : sizes) {
+        SCOPED_TRACE(testing::Message() << ColorFormatName(f).toStdString() << " " << int(q) << " " << dw << "x" << dh);
+        const std::vector<uint8_t> src(static_cast<size_t>(47) * 31 * BytesPerPixel(f), 0xFF);
+        const auto out = Resample(src, 47, 31, dw, dh, f, q, 16);
+        ASSERT_EQ(std::count(out.begin(), out.end(), 0xFF), static_cast<std::ptrdiff_t>(out.size()));
+      }
 }
 
 TEST(TResamplePiece, WindowCoversTheReferencedPositions) {

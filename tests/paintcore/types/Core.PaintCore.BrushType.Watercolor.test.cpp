@@ -158,6 +158,122 @@ TEST(PaintCoreWatercolorStressTest, TheMaskDoesNotDependOnTheThreads) {
   EXPECT_FALSE(AllZero(single));
 }
 
+// A dab mask made over a window of it holds, inside the window, the values of the whole mask
+// and nothing outside, and draws the same random values, so the dab after it is the same:
+// small masks (summed in a grid) and large ones (whose whole masks take the cell list), and
+// windows at the sides, inside, one pixel, and none.
+TEST(PaintCoreWatercolorTest, AWindowOfTheMaskHoldsTheWholeMasksValues) {
+  for (const int32_t size : {30, 255}) {
+    TPaintCoreRandom random;
+    random.SetSeed(77);
+    const TPaintCoreWatercolorPolygon base = MakeBasePolygon(float(size), 50, 25, random);
+    const uint32_t seed = random.Seed();
+    const TPaintCoreWatercolorPolygons layers = MakeLayerPolygons(base, 20, random);
+    const TSize extent = MaskSize(layers, size);
+    const uint32_t drawn = random.Seed();
+    TPaintCoreBuffer whole = TPaintCoreBuffer::Create(extent.cx, extent.cy, TZTKColorFormat::Gray16);
+    RenderPolygonsTo(layers, whole, random);
+    const uint32_t after = random.Seed();
+    const int32_t w = extent.cx, h = extent.cy;
+    const TRect windows[] = {{0, 0, w, h},         {0, 0, 7, h},          {w - 9, 0, w, 5},
+                             {w / 3, h / 4, w / 2, h / 2 + 3}, {w / 2, h / 2, w / 2 + 1, h / 2 + 1},
+                             {5, 5, 5, 9},         {-20, -20, w + 20, 6}};
+    for (const TRect& window : windows) {
+      SCOPED_TRACE(testing::Message() << "size " << size << ", window " << window.Left << "," << window.Top << ","
+                                      << window.Right << "," << window.Bottom);
+      random.SetSeed(drawn);
+      TPaintCoreBuffer part = TPaintCoreBuffer::Create(w, h, TZTKColorFormat::Gray16);
+      RenderPolygonsTo(layers, part, random, window);
+      EXPECT_EQ(random.Seed(), after);
+      const TRect inside = IntersectRect(window, {0, 0, w, h});
+      int64_t differences = 0;
+      for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+          const bool in = x >= inside.Left && x < inside.Right && y >= inside.Top && y < inside.Bottom;
+          const uint16_t expected = in ? *reinterpret_cast<const uint16_t*>(whole.Pixel(x, y)) : 0;
+          differences += *reinterpret_cast<const uint16_t*>(part.Pixel(x, y)) != expected;
+        }
+      EXPECT_EQ(differences, 0);
+    }
+    EXPECT_NE(seed, drawn);
+  }
+}
+
+// A dab known to miss the layer before its layers are made: no mask is larger than the bound,
+// and skipping the layers draws exactly what making them and laying them down draws.
+TEST(PaintCoreWatercolorTest, ADabOffTheLayerDrawsWhatItWouldHaveDrawn) {
+  TPaintCoreRandom random;
+  random.SetSeed(31337);
+  int32_t closest = INT32_MAX;
+  for (int32_t dab = 0; dab < 60; ++dab) {
+    const auto size = int32_t(1 + random.Next(255));
+    const auto flow = float(random.Next(101)), fringe = float(random.Next(51));
+    const auto rate = int32_t(1 + random.Next(75));
+    SCOPED_TRACE(testing::Message() << "size " << size << ", flow " << flow << ", rate " << rate);
+    const TPaintCoreWatercolorPolygon base = MakeBasePolygon(float(size), flow, fringe, random);
+    const TSize bound = MaskSizeBound(base, size);
+    TPaintCoreRandom skipped = random;
+    const TPaintCoreWatercolorPolygons layers = MakeLayerPolygons(base, rate, random);
+    const TSize extent = MaskSize(layers, size);
+    EXPECT_LE(extent.cx, bound.cx);
+    EXPECT_LE(extent.cy, bound.cy);
+    closest = std::min({closest, bound.cx - extent.cx, bound.cy - extent.cy});
+    TPaintCoreBuffer mask = TPaintCoreBuffer::Create(extent.cx, extent.cy, TZTKColorFormat::Gray16);
+    RenderPolygonsTo(layers, mask, random, {});
+    SkipLayers(base, rate, skipped);
+    ASSERT_EQ(skipped.Seed(), random.Seed());
+  }
+  // The bound is not so loose that every dab near the layer would be made in full.
+  EXPECT_LT(closest, 200);
+}
+
+// A watercolour stroke on a small layer paints what the same stroke paints on the same
+// pixels of a layer that holds every dab whole: dabs mostly or wholly off the small layer are
+// made only where they land, and the dabs after them stay the same.
+class PaintCoreWatercolorOffLayerTest : public TPaintCoreStrokeTest {
+protected:
+  // The layer's pixels after the stroke through points, moved by offset, on a document and
+  // layer of side x side.
+  std::vector<uint8_t> Paint(int32_t side, int32_t offset, TPaintCoreMirrorMode mirror,
+                             const std::vector<TPoint>& points) {
+    NewDocument(side, side);
+    TPixelLayer* layer = AddLayer(side, side, TZTKColorFormat::RGBA8);
+    TPaintCorePaintSettings settings = Brush(0, 1, 60);
+    settings.BrushSettings.General_BrushType = TPaintCoreBrushTypeWatercolor::TypeID;
+    settings.BrushSettings.Water_Rate = 5;
+    settings.BrushSettings.Spacing_Spacing = 15;
+    settings.MirrorMode = mirror;
+    settings.MirrorCenter = {offset + 24, offset + 20};
+    std::vector<TPaintCorePaintInput> inputs;
+    for (const TPoint& p : points) inputs.push_back(At(p.X + offset, p.Y + offset));
+    Engine->Random().SetSeed(5150);
+    EXPECT_TRUE(Stroke(settings, inputs));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QStringLiteral("; ")).toStdString();
+    return ReadAll(layer->Pixel());
+  }
+};
+
+TEST_F(PaintCoreWatercolorOffLayerTest, PaintsWhatALayerHoldingEveryDabPaints) {
+  constexpr int32_t Small = 48, Large = 400, Offset = 176;
+  const struct {
+    TPaintCoreMirrorMode Mirror;
+    std::vector<TPoint> Points;
+  } cases[] = {{TPaintCoreMirrorMode::None, {{-70, -60}, {110, -40}, {-30, 90}}},
+               {TPaintCoreMirrorMode::None, {{-90, 20}, {140, 30}}},
+               {TPaintCoreMirrorMode::Vertical, {{-60, -50}, {30, 10}, {100, 70}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mirror " << int(c.Mirror) << ", from " << c.Points.front().X);
+    const std::vector<uint8_t> small = Paint(Small, 0, c.Mirror, c.Points);
+    const std::vector<uint8_t> large = Paint(Large, Offset, c.Mirror, c.Points);
+    std::vector<uint8_t> crop;
+    for (int32_t y = Offset; y < Offset + Small; ++y)
+      crop.insert(crop.end(), large.begin() + (std::ptrdiff_t(y) * Large + Offset) * 4,
+                  large.begin() + (std::ptrdiff_t(y) * Large + Offset + Small) * 4);
+    EXPECT_TRUE(small == crop);
+    EXPECT_NE(std::count(small.begin(), small.end(), 0), std::ptrdiff_t(small.size()));
+  }
+}
+
 // Watercolour dabs through the engine on a transparent 128 x 96 layer, the engine's random
 // source seeded before each stroke.
 class PaintCoreWatercolorMirrorTest : public TPaintCoreStrokeTest {

@@ -129,16 +129,12 @@ TEST_F(SelectionToolCreate, UndoOfACombinedShapeBringsBackTheSelectionBefore) {
 
 TEST_F(SelectionToolCreate, TheItemStreamsItsSixPropertiesInOrder) {
   const TSelectionToolCreateEventsItem item({-7, 3}, {12, -4}, Sh::Ellipse, M::Cut, 255, true);
-  const auto& properties = item.Properties();
-  const std::pair<const char*, TEventsPropertyKind> expected[] = {
-      {"Pos", TEventsPropertyKind::DynArray},        {"Size", TEventsPropertyKind::DynArray},
-      {"Shape", TEventsPropertyKind::Enumeration},   {"Mode", TEventsPropertyKind::Enumeration},
-      {"Feather", TEventsPropertyKind::Integer},     {"AntiAlias", TEventsPropertyKind::Enumeration}};
-  ASSERT_EQ(properties.size(), std::size(expected));
-  for (std::size_t i = 0; i < properties.size(); ++i) {
-    EXPECT_EQ(properties[i].Name, QLatin1String(expected[i].first));
-    EXPECT_EQ(properties[i].Kind, expected[i].second);
-  }
+  ExpectProperties(item, {{"Pos", TEventsPropertyKind::DynArray},
+                          {"Size", TEventsPropertyKind::DynArray},
+                          {"Shape", TEventsPropertyKind::Enumeration},
+                          {"Mode", TEventsPropertyKind::Enumeration},
+                          {"Feather", TEventsPropertyKind::Integer},
+                          {"AntiAlias", TEventsPropertyKind::Enumeration}});
   TMemoryStream out;
   ASSERT_TRUE(item.SaveTo(&out));
   // The count, then each property's index (16 bits), kind (8 bits) and value: the point and the

@@ -6,12 +6,18 @@
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/base/ZTK.Rounding.h"
+#include "files/events/Core.Events.Item.h"
 #include "tests/support/Velmira.Commands.ActionFactory.h"
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/tools/Velmira.Tools.ViewTools.TestKit.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 // Every value of the document's live mask, row by row; empty without a selection.
@@ -30,7 +36,28 @@ inline std::vector<uint16_t> MaskValues(const TDocumentData& data) {
   return values;
 }
 
-class TSelectionToolTest : public TViewToolTest {
+// The item's published properties are these, by name and kind, in this order.
+inline void ExpectProperties(const TEventsItem& item,
+                             std::initializer_list<std::pair<const char*, TEventsPropertyKind>> expected) {
+  const auto& properties = item.Properties();
+  ASSERT_EQ(properties.size(), expected.size());
+  std::size_t i = 0;
+  for (const auto& [name, kind] : expected) {
+    EXPECT_EQ(properties[i].Name, QLatin1String(name));
+    EXPECT_EQ(properties[i].Kind, kind);
+    ++i;
+  }
+}
+
+// Raises when the work shows its progress, before it changes anything.
+class TRaisingProgress : public TFakeProgress {
+public:
+  bool Show(const QString&, int32_t) override { throw std::runtime_error("no progress"); }
+};
+
+// The selection tools' fixture, for a tool of the selection tool's services.
+template <class TTool>
+class TSelectionToolsTest : public TViewToolTest {
 protected:
   void SetUp() override {
     TViewToolTest::SetUp();
@@ -58,7 +85,9 @@ protected:
   std::shared_ptr<TFakeCheck> Check = std::make_shared<TFakeCheck>();
   std::shared_ptr<TFakeProgress> Progress = std::make_shared<TFakeProgress>();
   TActionCommandFactory Factory;
-  TSelectionTool Tool{Services.Documents, Services.Messenger,  Services.QuickInfo, Services.Painting.UserInteraction,
-                      Check,              Services.Localization, Progress,         Factory.Factory,
-                      Services.Preferences};
+  TTool Tool{Services.Documents, Services.Messenger,  Services.QuickInfo, Services.Painting.UserInteraction,
+             Check,              Services.Localization, Progress,         Factory.Factory,
+             Services.Preferences};
 };
+
+using TSelectionToolTest = TSelectionToolsTest<TSelectionTool>;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 namespace {
 
@@ -107,12 +106,6 @@ TEST_F(SelectionTool, ARefusedWorkStillGivesTheInterfaceAndTheAntsBack) {
   Factory.Interaction->Unblock({TInteraction::Application});
   EXPECT_TRUE(WaitIdle());
 }
-
-// Raises when the work shows its progress, before it changes anything.
-class TRaisingProgress : public TFakeProgress {
-public:
-  bool Show(const QString&, int32_t) override { throw std::runtime_error("no progress"); }
-};
 
 TEST_F(SelectionTool, AWorkThatRaisesIsReportedAndStillGivesTheInterfaceBack) {
   TSelectionTool tool{Services.Documents, Services.Messenger,    Services.QuickInfo,

@@ -16,6 +16,7 @@
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.TestMessenger.h"
+#include "tools/Velmira.Tools.Lookup.h"
 #include "ui/palettes/Velmira.Palettes.Images.h"
 #include "ui/palettes/Velmira.Palettes.Refresh.h"
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
@@ -307,6 +308,10 @@ public:
     Container.RegisterInstance<IInfoFrame>(Info);
     Container.RegisterInstance<ITools>(Tools);
     Container.RegisterInstance<IBrushSettingsHelper>(BrushSettings);
+    Container.RegisterInstance<TBrushSettingsHelper>(BrushSettings);
+    Container.RegisterInstance<TBrushTypeHelper>(BrushTypes);
+    Container.RegisterInstance<IBrushLibrary>(Brushes);
+    Container.RegisterInstance<TToolLookup>(ToolLookup);
     Container.RegisterInstance<IPresetManagerSelectorHelper>(Selector);
     Container.RegisterInstance<IPaperLibrary>(Paper);
     Container.RegisterInstance<ICapturedLibrary>(Captured);
@@ -335,7 +340,10 @@ public:
   // until a test initialises it) and the real helper over both.
   std::shared_ptr<TStandInBrushVariantLibrary> Brushes = std::make_shared<TStandInBrushVariantLibrary>(Messenger);
   std::shared_ptr<TPaintCore> PaintCore = std::make_shared<TPaintCore>(1);
-  std::shared_ptr<TBrushSettingsHelper> BrushSettings = std::make_shared<TBrushSettingsHelper>(
-      Brushes, Captured, Commands, std::make_shared<TBrushTypeHelper>(std::make_shared<TStandInLocalization>(), PaintCore));
+  std::shared_ptr<TBrushTypeHelper> BrushTypes =
+      std::make_shared<TBrushTypeHelper>(std::make_shared<TStandInLocalization>(), PaintCore);
+  std::shared_ptr<TBrushSettingsHelper> BrushSettings =
+      std::make_shared<TBrushSettingsHelper>(Brushes, Captured, Commands, BrushTypes);
+  std::shared_ptr<TToolLookup> ToolLookup = std::make_shared<TToolLookup>(Tools);
   TContainer Container;
 };

@@ -1,6 +1,7 @@
 #include "ui/panels/GeneralBrushFrameUnit.BrushTypeHelper.h"
 
 #include "paintcore/Core.PaintCore.BrushMethod.h"
+#include "core/Core.TypesRegistry.h"
 #include "paintcore/Core.PaintCore.BrushType.h"
 #include "tests/support/Velmira.Commands.TestKit.h"
 #include "tests/support/Velmira.StandIn.Localization.h"

@@ -1,4 +1,4 @@
-#include "commands/Velmira.ClipboardData.h"
+#include "document/Velmira.ClipboardData.h"
 
 #include "core/base/Core.Exception.h"
 #include "core/bitmap/Core.Bitmap.Copy.h"

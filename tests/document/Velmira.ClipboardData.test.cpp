@@ -1,14 +1,31 @@
-#include "commands/Velmira.ClipboardData.h"
+#include "document/Velmira.ClipboardData.h"
 
 #include "core/base/Core.Exception.h"
-#include "tests/support/Velmira.Commands.DocumentKit.h"
+#include "document/Core.DocumentData.h"
+#include "engine/ZTK.BitmapHelper.h"
+#include "tests/document/Core.DocumentTest.h"
+#include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.DocumentSnapshot.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ClipboardData : public TDocumentCommandTest {
+class ClipboardData : public TDocumentTest {
 protected:
+  // A white background and, above it, "Layer 1": half the document's size at (2, 3), painted
+  // with the pattern of the ID.
+  static std::shared_ptr<TDataDocument> Open(int32_t id, int32_t width, int32_t height, TZTKColorMode mode) {
+    auto data = std::make_unique<TDocumentData>(QString(), width, height, 72, mode, QStringLiteral("New"), 40, false,
+                                                QString());
+    data->Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+    data->Layer().NewPixel(QStringLiteral("Layer 1"), width / 2, height / 2, TZTKColorFormat::RGBA8,
+                           TColorRGBA8{0, 0, 0, 0}, 100, TLayerColor::Default(), TZTKBlendMode::Blend, false, 1);
+    TPixelLayer& layer = *data->Layer().Active();
+    layer.SetLocation({2, 3, 2 + float(width / 2), 3 + float(height / 2)});
+    PaintPattern(layer.Pixel(), uint32_t(id));
+    return std::make_shared<TDataDocument>(id, std::move(data));
+  }
   static TClipboardBitmapData& Bitmap(const std::shared_ptr<IClipboardData>& data) {
     return static_cast<TClipboardBitmapData&>(*data);
   }
