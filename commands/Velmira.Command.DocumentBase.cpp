@@ -48,47 +48,6 @@ TProcessProgressEvent TDocumentCommandBase::ProgressEvent() const {
 
 bool TDocumentCommandBase::IsMemoryOk(int64_t required) { return IsVirtualMemoryOk(*FCheck, required); }
 
-void PushDocumentSnapshot(THistoryItem& item, const TDocumentData& document) {
-  item.DocumentSnapshot().SetPopDirections(TRestoreDirections{TRestoreDirection::Back});
-  item.DocumentSnapshot().Push(document);
-}
-
-void PushSelectionDrop(THistoryItem& item, const TDocumentData& document) {
-  item.SelectionDeletion().Push(document);
-  // Without a live selection there is no mask to keep.
-  if (document.Selection().IsPresent()) PushSelectionMask(item, document);
-}
-
-void PushSelectionMask(THistoryItem& item, const TDocumentData& document) {
-  item.SelectionData().SetPopDirections(TRestoreDirections{TRestoreDirection::Back});
-  item.SelectionData().Push(document);
-}
-
-void PushLayers(THistoryItem& item, const TDocumentData& document, TLayerRecords records) {
-  const TLayerAccess& layers = document.Layer();
-  for (int32_t i = 0; i < layers.Count(); ++i) {
-    const TPixelLayer* layer = layers.GetLayer(i);
-    const bool group = layer->Style() == TLayerStyle::Group;
-    if (group && records != TLayerRecords::All) continue;
-    item.LayerProperties().Push(layer);
-    if (group) continue;
-    if (records == TLayerRecords::Places) {
-      if (i == 0 && layer->IsBackground()) item.PixelLayerData().Push(layer);
-      continue;
-    }
-    item.PixelLayerData().Push(layer);
-    if (layer->Style() == TLayerStyle::Text) item.TextLayerData().Push(layer);
-  }
-}
-
-void PushSavedSelections(THistoryItem& item, const TDocumentData& document, bool masks) {
-  const TSelections& selections = document.Selections();
-  for (int32_t i = 0; i < selections.Count(); ++i) {
-    item.SelectionsProperties().Push(selections.Get(i));
-    if (masks) item.SelectionsData().Push(selections.Get(i));
-  }
-}
-
 void PushWholeDocument(THistoryItem& item, const TDocumentData& document, bool snapshot) {
   if (snapshot) PushDocumentSnapshot(item, document);
   PushSelectionDrop(item, document);

@@ -11,6 +11,7 @@
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.Progress.h"
+#include "document/Core.History.DocumentRecords.h"
 #include "engine/base/ZTK.ColorTypes.h"
 
 #include <QByteArray>
@@ -46,20 +47,6 @@ protected:
   std::shared_ptr<IProgress> FProgress;
 };
 
-// What is recorded of the layers: every layer's properties with the pixels and text of pixel
-// and text layers (All); the same without group layers (Content); or the properties of the
-// layers that are not groups, with the pixels of the background only (Places).
-enum class TLayerRecords : uint8_t { All, Content, Places };
-
-// The document's size, resolution and mode, restored on undo only.
-void PushDocumentSnapshot(THistoryItem& item, const TDocumentData& document);
-// That the live selection goes, and its mask and place, brought back on undo only.
-void PushSelectionDrop(THistoryItem& item, const TDocumentData& document);
-// The live selection's mask and place, brought back on undo only; there must be a selection.
-void PushSelectionMask(THistoryItem& item, const TDocumentData& document);
-void PushLayers(THistoryItem& item, const TDocumentData& document, TLayerRecords records);
-// Every saved selection's name and place and, with masks, its mask.
-void PushSavedSelections(THistoryItem& item, const TDocumentData& document, bool masks);
 // The records of a step that may change every layer, saved selection and guide: with
 // snapshot the document's geometry first, then the dropped selection, the active layer and
 // saved selection, the layer order, every layer, saved selection and the guides.

@@ -69,16 +69,7 @@ bool TResizeDocumentCommand::Execute(const std::shared_ptr<IDocument>& document,
   const TDocumentData& data = *FDocumentData;
   return RunInHistory(
       QStringLiteral("Canvas size"),
-      [&data](THistoryItem& item) {
-        PushDocumentSnapshot(item, data);
-        PushSelectionDrop(item, data);
-        item.ActiveLayer().Push(data);
-        item.LayerArrangement().Push(data);
-        PushLayers(item, data, TLayerRecords::Places);
-        item.ActiveSelection().Push(&data);
-        PushSavedSelections(item, data, false);
-        item.GuideData().Push(&data);
-      },
+      [&data](THistoryItem& item) { PushCanvasChange(item, data); },
       [&] {
         TDocumentDataResizer resizer(*FDocumentData);
         BindProgress(resizer);

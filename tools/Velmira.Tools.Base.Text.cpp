@@ -32,3 +32,12 @@ QString ToolNumberText(double value) {
   }
   return text;
 }
+
+QString ToolPlaceSizeText(const ILocalization& localization, int64_t x, int64_t y, int64_t width, int64_t height) {
+  const QString pixels = localization.TranslateText(QStringLiteral("pixels"));
+  const auto line = [&](const char* format, int64_t value) {
+    return ToolText(localization, QString::fromLatin1(format), {QString::number(value), pixels});
+  };
+  return line("X: %d %s", x) + QStringLiteral("\r\n") + line("Y: %d %s", y) + QStringLiteral("\r\n") +
+         line("W: %d %s", width) + QStringLiteral("\r\n") + line("H: %d %s", height);
+}

@@ -62,6 +62,15 @@ void TBaseTool::SetMarchingAntsEnabled(int32_t documentID, bool enabled) {
   SetMarchingAntsEnabled(FDocuments->Get(documentID).get(), enabled);
 }
 
+bool TBaseTool::SessionStep(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
 void TBaseTool::SetMarchingAntsEnabled(IDocument* document, bool enabled) {
   if (document)
     document->Select(enabled ? TDocumentSelectOption::Enable : TDocumentSelectOption::Disable);

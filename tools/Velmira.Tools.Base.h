@@ -8,6 +8,7 @@
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 
+#include <functional>
 #include <memory>
 
 class TBaseTool : public ITool {
@@ -31,6 +32,8 @@ public:
   // Starts or stops the marching ants of a document; nothing for a document not open.
   void SetMarchingAntsEnabled(int32_t documentID, bool enabled);
   static void SetMarchingAntsEnabled(IDocument* document, bool enabled);
+  // For LoadSession and SaveSession: false when step raised.
+  static bool SessionStep(const std::function<void()>& step);
 
   static constexpr TToolOptions BaseOptions{TToolOption::SupportsDrag, TToolOption::SupportsZoom,
                                             TToolOption::SupportsRotateView, TToolOption::SupportsDropColor,

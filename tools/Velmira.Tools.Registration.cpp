@@ -16,6 +16,7 @@
 #include "tools/Velmira.Tools.Stamp.h"
 #include "tools/Velmira.Tools.Zoom.h"
 #include "tools/Velmira.Tools.h"
+#include "tools/crop/Velmira.Tools.Crop.h"
 #include "tools/magicwand/Velmira.Tools.MagicWand.h"
 #include "tools/move/Velmira.Tools.Move.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
@@ -40,4 +41,5 @@ void RegisterToolsLayerTypes() {
   RegisterSelectionToolTypes();
   RegisterMagicWandToolTypes();
   RegisterMoveToolTypes();
+  RegisterCropToolTypes();
 }

@@ -67,7 +67,6 @@ constexpr TPending PendingMenuCommands[] = {
 // By value name.
 constexpr TPending PendingTools[] = {
     {"Lasso", "the selection tools"},
-    {"Crop", "the crop tool"},
     {"Text", "the text tool"},
     {"Shape", "the shape tool"},
     {"Gradient", "the gradient tool"},

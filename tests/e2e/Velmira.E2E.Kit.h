@@ -486,6 +486,15 @@ inline TRoadStep FileSaveAs(const QString& path) {
           }};
 }
 
+// File > Open, its file dialog answered with path.
+inline TRoadStep FileOpen(const QString& path) {
+  return {"File > Open", [] { Click("MenuOpenDocument"); }, [path] { return AnswerFileDialog(path); },
+          [] {
+            if (Unlocked())
+              Click("MenuOpenDocument");
+          }};
+}
+
 // Ends when the only document has been saved to path.
 inline TRoadStep FileSaved(const QString& path) {
   return {"the save", {}, [path] {
@@ -511,6 +520,29 @@ inline void DragAcross(QWidget& viewer, QPoint a, QPoint b, int steps) {
       QTest::mouseMove(&viewer, a + (b - a) * i / steps);
     QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
   });
+}
+
+// A press of the left button at a and moves to b in steps with the button held, from the event
+// loop; the release is the caller's, so that it can look at the screen mid-drag.
+inline void PostPressAndMoves(QWidget& viewer, QPoint a, QPoint b, int steps) {
+  QTimer::singleShot(0, &viewer, [&viewer, a, b, steps] {
+    QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
+    for (int i = 1; i <= steps; ++i) {
+      const QPoint p = a + (b - a) * i / steps;
+      QMouseEvent move(QEvent::MouseMove, p, viewer.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(&viewer, &move);
+    }
+  });
+}
+
+inline void PostRelease(QWidget& viewer, QPoint at) {
+  QTimer::singleShot(0, &viewer, [&viewer, at] { QTest::mouseRelease(&viewer, Qt::LeftButton, {}, at); });
+}
+
+// A key clicked on the main window's native window, which hands keys to the active tool, from
+// the event loop.
+inline void PostKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTimer::singleShot(0, MainWindow(), [key, modifiers] { QTest::keyClick(MainWindow()->windowHandle(), key, modifiers); });
 }
 
 // The back buffer's pixel (x, y) as B, G, R; white outside it.

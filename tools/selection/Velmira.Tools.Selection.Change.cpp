@@ -4,22 +4,9 @@
 #include "document/Core.History.Item.ActiveLayer.h"
 #include "document/Core.History.Item.SelectionData.h"
 #include "document/Core.History.Item.SelectionPresence.h"
+#include "tools/Velmira.Tools.Base.Progress.h"
 
 namespace {
-
-// The progress display while it lives, hidden on every path.
-class TProgressShown {
-public:
-  TProgressShown(IProgress& progress, const ILocalization& localization) : FProgress(progress) {
-    FProgress.Show(localization.TranslateText(QStringLiteral("Processing command")), 0);
-  }
-  ~TProgressShown() { FProgress.Hide(); }
-  TProgressShown(const TProgressShown&) = delete;
-  TProgressShown& operator=(const TProgressShown&) = delete;
-
-private:
-  IProgress& FProgress;
-};
 
 // An entry of the history, closed when it goes, also when a push raises.
 class THistoryEntryOpen {
@@ -61,7 +48,7 @@ void AddHistoryEntry(TDocumentData& data, const QString& caption, THistoryEntryK
 
 void ExecuteSelectionChange(TDocumentData& data, IProgress& progress, const ILocalization& localization,
                             const TSelectionChange& change, const std::function<void()>& apply) {
-  const TProgressShown shown(progress, localization);
+  const TToolProgress shown(progress, localization, 0);
   const QString caption = localization.TranslateText(change.Caption);
   const bool hadSelection = data.Selection().IsPresent();
   if (hadSelection)

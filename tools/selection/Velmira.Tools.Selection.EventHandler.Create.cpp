@@ -112,14 +112,8 @@ void TSelectionToolEventHandlerCreate::RemoveOverlay() {
 }
 
 QString TSelectionToolEventHandlerCreate::QuickInfoText() const {
-  const ILocalization& localization = *FSelectionTool.Localization();
-  const QString pixels = localization.TranslateText(QStringLiteral("pixels"));
-  const auto line = [&](const char* format, int64_t value) {
-    return ToolText(localization, QString::fromLatin1(format), {QString::number(value), pixels});
-  };
-  return line("X: %d %s", FStartPos.X) + QStringLiteral("\r\n") + line("Y: %d %s", FStartPos.Y) +
-         QStringLiteral("\r\n") + line("W: %d %s", std::llabs(int64_t(FSize.cx))) + QStringLiteral("\r\n") +
-         line("H: %d %s", std::llabs(int64_t(FSize.cy)));
+  return ToolPlaceSizeText(*FSelectionTool.Localization(), FStartPos.X, FStartPos.Y, std::llabs(int64_t(FSize.cx)),
+                           std::llabs(int64_t(FSize.cy)));
 }
 
 void TSelectionToolEventHandlerCreate::CheckAndSelect(int32_t documentID, TMouseButton button) {

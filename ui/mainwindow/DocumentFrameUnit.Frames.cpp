@@ -4,6 +4,7 @@
 #include "document/Core.DocumentData.h"
 #include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
 #include "tools/view/Velmira.Tools.Base.ShapeOverlayAdapter.h"
+#include "tools/view/Velmira.Tools.Crop.EditOverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.OverlaysAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
 #include "tools/view/Velmira.Tools.Selection.CreateOverlay.h"
@@ -14,6 +15,7 @@ TDocumentFrames::TDocumentFrames(std::shared_ptr<TContainer> container) : FConta
   InstallPaintingToolOverlays();
   InstallToolShapeOverlays();
   InstallSelectionToolCreateOverlays();
+  InstallCropToolEditOverlays();
 }
 
 TOVTDocumentCustomFrame* TDocumentFrames::Create(QWidget* owner, std::unique_ptr<TDocumentData> data) {

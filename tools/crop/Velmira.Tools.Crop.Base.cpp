@@ -1,0 +1,14 @@
+#include "tools/crop/Velmira.Tools.Crop.Base.h"
+
+#include <utility>
+
+TCropToolBase::TCropToolBase(std::shared_ptr<IDocuments> documents, std::shared_ptr<IMessenger> messenger,
+                             std::shared_ptr<ILocalization> localization,
+                             std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IQuickInfo> quickInfo,
+                             std::shared_ptr<IPreferences> preferences, std::shared_ptr<ICommandFactory> commandFactory,
+                             std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress,
+                             std::shared_ptr<IColors> colors)
+    : TBaseTool(std::move(documents), std::move(messenger), std::move(preferences)),
+      FLocalization(std::move(localization)), FUserInteraction(std::move(userInteraction)),
+      FQuickInfo(std::move(quickInfo)), FCommandFactory(std::move(commandFactory)), FCheck(std::move(check)),
+      FProgress(std::move(progress)), FColors(std::move(colors)) {}
