@@ -5,6 +5,7 @@
 
 #include "core/Core.Logging.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "core/contracts/Velmira.Interfaces.PresetLibrary.h"
 #include "core/contracts/Velmira.Interfaces.StandardResources.h"
 #include "presets/Velmira.PresetFile.Updater.h"
 

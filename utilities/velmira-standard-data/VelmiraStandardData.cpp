@@ -273,8 +273,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const QStringList arguments = app.arguments();
   if (arguments.size() != 4) {
-    std::fputs("usage: velmira-standard-data STANDARD-FOLDER SOURCE-FOLDER MAJOR.MINOR
-", stderr);
+    std::fputs("usage: velmira-standard-data STANDARD-FOLDER SOURCE-FOLDER MAJOR.MINOR\n", stderr);
     return 2;
   }
   try {
