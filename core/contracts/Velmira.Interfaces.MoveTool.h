@@ -21,3 +21,6 @@ public:
 
 // A press could not move the layer, or any member of the group, because it is locked.
 class TMoveToolLayerLockedMessage : public TNotifyMessage {};
+
+// A press in the selection found nothing to lift: the selected area of the layer is empty.
+class TMoveToolLayerEmptyMessage : public TNotifyMessage {};

@@ -3,9 +3,9 @@
 using Mode = TMoveToolEventHandlerMode;
 
 TMoveToolEventHandler::TMoveToolEventHandler(TMoveToolBase& moveTool, TMoveToolMoveLayerRepainter::TNow now)
-    : FLayer(std::make_unique<TMoveToolEventHandlerLayer>(moveTool, std::move(now))),
+    : FLayer(std::make_unique<TMoveToolEventHandlerLayer>(moveTool, now)),
       FGuide(std::make_unique<TMoveToolEventHandlerGuide>(moveTool)),
-      FSelection(std::make_unique<TMoveToolEventHandlerInactive>(moveTool)),
+      FSelection(std::make_unique<TMoveToolEventHandlerSelection>(moveTool, now)),
       FTransform(std::make_unique<TMoveToolEventHandlerInactive>(moveTool)) {}
 
 TMoveToolEventHandlerBase* TMoveToolEventHandler::Handler(Mode mode) const {

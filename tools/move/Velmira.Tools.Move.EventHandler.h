@@ -1,11 +1,12 @@
 #pragma once
 // Routes the move tool's pointer and key events to the sub-handler that owns the press or key
-// sequence: a press on a guide drags it, one in the selection would move the selected pixels,
+// sequence: a press on a guide drags it, one in the selection moves the selected pixels,
 // the transform box takes its handles, and any other press moves a layer; only layers are
-// nudged with the keys. The selection and transform slots take nothing yet.
+// nudged with the keys. The transform slot takes nothing yet.
 
 #include "tools/move/Velmira.Tools.Move.EventHandler.Guide.h"
 #include "tools/move/Velmira.Tools.Move.EventHandler.Layer.h"
+#include "tools/move/Velmira.Tools.Move.EventHandler.Selection.h"
 
 #include <memory>
 
@@ -42,6 +43,7 @@ public:
   TMoveToolEventHandlerMode ActiveKeyboardMode() const { return FActiveKeyboardMode; }
   TMoveToolEventHandlerLayer& Layer() const { return *FLayer; }
   TMoveToolEventHandlerGuide& Guide() const { return *FGuide; }
+  TMoveToolEventHandlerSelection& Selection() const { return *FSelection; }
 
 private:
   // Null for None.
@@ -51,7 +53,7 @@ private:
 
   std::unique_ptr<TMoveToolEventHandlerLayer> FLayer;
   std::unique_ptr<TMoveToolEventHandlerGuide> FGuide;
-  std::unique_ptr<TMoveToolEventHandlerInactive> FSelection;
+  std::unique_ptr<TMoveToolEventHandlerSelection> FSelection;
   std::unique_ptr<TMoveToolEventHandlerInactive> FTransform;
   TMoveToolEventHandlerMode FActiveMouseMode = TMoveToolEventHandlerMode::None;
   TMoveToolEventHandlerMode FActiveKeyboardMode = TMoveToolEventHandlerMode::None;

@@ -9,6 +9,7 @@
 #include "core/Core.MainThread.h"
 #include "core/base/Core.TypeName.h"
 #include "core/contracts/Velmira.Interfaces.EventsExecutor.h"
+#include "document/Core.DocumentData.h"
 #include "files/events/Core.Events.Factory.h"
 #include "tools/move/Velmira.Tools.Move.Services.h"
 
@@ -42,5 +43,12 @@ public:
   }
 
 protected:
+  // The active document's layer at index; null without it. document is set either way.
+  TPixelLayer* ActiveLayerAt(int32_t index, std::shared_ptr<IDocument>& document) const {
+    document = FServices.Documents->GetActive();
+    TDocumentData* data = document ? document->Data() : nullptr;
+    return data ? data->Layer().GetLayer(index) : nullptr;
+  }
+
   TMoveToolServices FServices;
 };

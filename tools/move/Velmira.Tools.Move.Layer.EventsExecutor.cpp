@@ -1,14 +1,12 @@
 #include "tools/move/Velmira.Tools.Move.Layer.EventsExecutor.h"
 
 #include "core/Core.TypesRegistry.h"
-#include "document/Core.DocumentData.h"
 #include "tools/move/Velmira.Tools.Move.FrameUpdater.h"
 #include "tools/move/Velmira.Tools.Move.Layer.h"
 
 bool TMoveToolLayerEventsExecutor::Replay(const TMoveToolLayerEventsItem& item) {
-  const std::shared_ptr<IDocument> document = FServices.Documents->GetActive();
-  TDocumentData* data = document ? document->Data() : nullptr;
-  TPixelLayer* layer = data ? data->Layer().GetLayer(item.LayerIndex()) : nullptr;
+  std::shared_ptr<IDocument> document;
+  TPixelLayer* layer = ActiveLayerAt(item.LayerIndex(), document);
   if (!layer)
     return false;
   const int32_t id = document->ID();

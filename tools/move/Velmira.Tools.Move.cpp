@@ -7,15 +7,17 @@
 #include "tools/move/Velmira.Tools.Move.Guide.EventsItem.h"
 #include "tools/move/Velmira.Tools.Move.Layer.EventsExecutor.h"
 #include "tools/move/Velmira.Tools.Move.Layer.EventsItem.h"
+#include "tools/move/Velmira.Tools.Move.Selection.EventsExecutor.h"
 #include "tools/move/Velmira.Tools.Move.Selection.EventsItem.h"
 
 #include <utility>
 
 TMoveTool::TMoveTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<IMessenger> messenger,
                      std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IQuickInfo> quickInfo,
-                     std::shared_ptr<ILocalization> localization, std::shared_ptr<IPreferences> preferences)
+                     std::shared_ptr<ILocalization> localization, std::shared_ptr<IPreferences> preferences,
+                     std::shared_ptr<IColors> colors)
     : TMoveToolBase(std::move(documents), std::move(messenger), std::move(userInteraction), std::move(quickInfo),
-                    std::move(localization), std::move(preferences)) {}
+                    std::move(localization), std::move(preferences), std::move(colors)) {}
 
 TMoveTool::~TMoveTool() = default;
 
@@ -178,4 +180,5 @@ void RegisterMoveToolTypes() {
   RegisterMoveToolSelectionEventsItem();
   RegisterMoveToolLayerEventsExecutorTypes();
   RegisterMoveToolGuideEventsExecutorTypes();
+  RegisterMoveToolSelectionEventsExecutorTypes();
 }

@@ -24,10 +24,12 @@ class TMoveTool : public TMoveToolBase,
                   public IToolLayerEvents,
                   public IToolReset {
 public:
-  using Inject = TInject<IDocuments, IMessenger, IUserInteraction, IQuickInfo, ILocalization, IPreferences>;
+  using Inject =
+      TInject<IDocuments, IMessenger, IUserInteraction, IQuickInfo, ILocalization, IPreferences, IColors>;
   TMoveTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<IMessenger> messenger,
             std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IQuickInfo> quickInfo,
-            std::shared_ptr<ILocalization> localization, std::shared_ptr<IPreferences> preferences);
+            std::shared_ptr<ILocalization> localization, std::shared_ptr<IPreferences> preferences,
+            std::shared_ptr<IColors> colors);
   ~TMoveTool() override;
 
   TToolName Name() const override { return TToolName::Move; }

@@ -5,6 +5,7 @@
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/base/ZTK.Rounding.h"
+#include "tests/support/Velmira.FakeColors.h"
 #include "tests/tools/Velmira.Tools.ViewTools.TestKit.h"
 #include "tools/move/Velmira.Tools.Move.h"
 #include "tools/move/Velmira.Tools.Move.Guide.EventsItem.h"
@@ -93,7 +94,9 @@ protected:
   void SetSnap(bool snap) { Services.Preferences->SetValue(TPreferencesEntry::SnapToBounds, TVariantValue(snap)); }
 
   TMoveToolMoveLayerRepainter::TClock::time_point Now{};
+  std::shared_ptr<TFakeColors> Colors = std::make_shared<TFakeColors>();
   TMoveTool Tool{Services.Documents,  Services.Messenger,    Services.Painting.UserInteraction,
-                 Services.QuickInfo,  Services.Localization, Services.Preferences};
+                 Services.QuickInfo,  Services.Localization, Services.Preferences,
+                 Colors};
   std::shared_ptr<TViewDocument> Document;
 };

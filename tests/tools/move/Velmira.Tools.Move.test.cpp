@@ -61,7 +61,7 @@ TEST(MoveToolSettings, SessionKeysReadByNameAndKeepWhatDoesNotRead) {
 
 TEST_F(MoveTool, SettersTellTheDispatcherOnlyOfChangesAndResetAnnouncesItself) {
   TCountingMoveTool tool(Services.Documents, Services.Messenger, Services.Painting.UserInteraction, Services.QuickInfo,
-                         Services.Localization, Services.Preferences);
+                         Services.Localization, Services.Preferences, Colors);
   tool.Initialize();
   tool.SetAutoSelect(TMoveToolAutoSelect::None);
   tool.SetShowTransform(false);
