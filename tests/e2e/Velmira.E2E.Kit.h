@@ -512,15 +512,6 @@ inline TRoadStep FileClose() {
           }};
 }
 
-// File > Open answered with path; ends once the file dialog took it.
-inline TRoadStep FileOpen(const QString& path) {
-  return {"File > Open", [] { Click("MenuOpenDocument"); }, [path] { return AnswerFileDialog(path); },
-          [] {
-            if (Unlocked())
-              Click("MenuOpenDocument");
-          }};
-}
-
 // A drag with the left mouse button from a to b in steps moves, from the event loop.
 inline void DragAcross(QWidget& viewer, QPoint a, QPoint b, int steps) {
   QTimer::singleShot(0, &viewer, [&viewer, a, b, steps] {
