@@ -16,6 +16,7 @@
 #include "tools/Velmira.Tools.Stamp.h"
 #include "tools/Velmira.Tools.Zoom.h"
 #include "tools/Velmira.Tools.h"
+#include "tools/lasso/Velmira.Tools.Lasso.h"
 #include "tools/magicwand/Velmira.Tools.MagicWand.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
 
@@ -38,4 +39,5 @@ void RegisterToolsLayerTypes() {
   RegisterPerspectiveGridToolTypes();
   RegisterSelectionToolTypes();
   RegisterMagicWandToolTypes();
+  RegisterLassoToolTypes();
 }

@@ -46,7 +46,6 @@ constexpr TPending PendingMenuCommands[] = {
 // By value name.
 constexpr TPending PendingTools[] = {
     {"Move", "the move tool"},
-    {"Lasso", "the selection tools"},
     {"Crop", "the crop tool"},
     {"Text", "the text tool"},
     {"Shape", "the shape tool"},

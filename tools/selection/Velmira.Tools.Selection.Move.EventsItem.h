@@ -2,6 +2,7 @@
 // A recorded move of a selection's outline: the offset applied, in document pixels, after
 // snapping. Key 2004.
 
+#include "engine/base/ZTK.Types.h"
 #include "files/events/Core.Events.Item.h"
 
 #include <QByteArray>
