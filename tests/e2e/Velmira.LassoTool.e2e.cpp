@@ -112,8 +112,9 @@ QString Place(const TRect& r) { return QStringLiteral("%1, %2 to %3, %4").arg(r.
            QTest::mousePress(&viewer, Qt::LeftButton, {}, ViewerPoint(a));
            MoveAcross(viewer, ViewerPoint(a), ViewerPoint(b));
            MoveAcross(viewer, ViewerPoint(b), ViewerPoint(c));
+           // Painted at once, without a turn of the event loop that could bring moves the
+           // test's pointer warps leave behind.
            viewer.repaint();
-           QCoreApplication::processEvents();
            followed = LineShows(a, b) && LineShows(b, c) && !OnlyFrame()->Data()->Selection().IsPresent();
            MoveAcross(viewer, ViewerPoint(c), ViewerPoint(d));
            MoveAcross(viewer, ViewerPoint(d), ViewerPoint(a));
