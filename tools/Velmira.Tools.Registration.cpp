@@ -17,6 +17,7 @@
 #include "tools/Velmira.Tools.Zoom.h"
 #include "tools/Velmira.Tools.h"
 #include "tools/crop/Velmira.Tools.Crop.h"
+#include "tools/lasso/Velmira.Tools.Lasso.h"
 #include "tools/magicwand/Velmira.Tools.MagicWand.h"
 #include "tools/move/Velmira.Tools.Move.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
@@ -42,4 +43,5 @@ void RegisterToolsLayerTypes() {
   RegisterMagicWandToolTypes();
   RegisterMoveToolTypes();
   RegisterCropToolTypes();
+  RegisterLassoToolTypes();
 }

@@ -66,7 +66,6 @@ constexpr TPending PendingMenuCommands[] = {
 
 // By value name.
 constexpr TPending PendingTools[] = {
-    {"Lasso", "the selection tools"},
     {"Text", "the text tool"},
     {"Shape", "the shape tool"},
     {"Gradient", "the gradient tool"},

@@ -19,8 +19,9 @@ std::vector<TPoint> OffsetPoints(const std::vector<TPoint>& points, const TRect&
 
 void RenderLassoPolygon(TZTKBitmap& mask, const std::vector<TPoint>& points, bool antiAlias) {
   TVectorShapeRenderer renderer(TVectorShapeRendererMode::FillOnly);
+  // A cleared copy starts at 0, which in the grey formats is black, unselected: no clear pass
+  // over the whole mask is needed.
   renderer.Attach(mask, mask.BoundsRect(), true);
-  renderer.Clear(TColorRGBA8{0, 0, 0, 255});
   renderer.SetFillColor(TColorRGBA8{255, 255, 255, 255});
   renderer.SetLineColor(TColorRGBA8{255, 255, 255, 255});
   renderer.SetAntiAlias(antiAlias);

@@ -1,6 +1,6 @@
 #pragma once
-// The outline of the rectangle or ellipse the selection tool drags, over a document's canvas
-// view, in document pixels; it turns with the view. The tools are core code and reach the view
+// The outline of the rectangle or ellipse the selection tool drags, or of the lasso's edges,
+// over a document's canvas view, in document pixels; it turns with the view. The tools are core code and reach the view
 // only through this handle, whose factory the view layer installs once
 // (Velmira.Tools.Selection.CreateOverlay). The handle takes its overlay out of the view when it
 // goes; when the view frees the overlay first, its calls do nothing. Without a factory, or for a
@@ -22,6 +22,8 @@ public:
   virtual void AddSquareShape(const TRect& r) = 0;
   // The ellipse inscribed in r.
   virtual void AddRoundShape(const TRect& r) = 0;
+  // From a to b in document pixels: a lasso's edge.
+  virtual void AddLine(TPoint a, TPoint b) = 0;
   virtual void Repaint() = 0;
 };
 

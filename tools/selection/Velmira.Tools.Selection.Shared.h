@@ -90,8 +90,6 @@ protected:
   std::shared_ptr<ICommandFactory> FCommandFactory;
   // Made by the tool's Initialize.
   std::unique_ptr<TSelectionToolsEventHandler> FEventHandler;
-
-private:
   TSelectionToolInput FInput = TSelectionToolInput::None;
 };
 

@@ -37,6 +37,10 @@ public:
     if (FOverlay)
       FOverlay->AddRoundShape(r);
   }
+  void AddLine(TPoint a, TPoint b) override {
+    if (FOverlay)
+      FOverlay->AddDocumentLine(a, b);
+  }
   void Repaint() override {
     if (FOverlay)
       FOverlay->Repaint();
@@ -62,6 +66,11 @@ void TSelectionToolCreateOverlay::AddSquareShape(const TRect& r) {
 void TSelectionToolCreateOverlay::AddRoundShape(const TRect& r) {
   const TPoint a = Map({r.Left, r.Top}), b = Map({r.Right, r.Bottom});
   AddEllipse(a.X, a.Y, b.X, b.Y);
+}
+
+void TSelectionToolCreateOverlay::AddDocumentLine(TPoint a, TPoint b) {
+  const TPoint from = Map(a), to = Map(b);
+  AddLine(from.X, from.Y, to.X, to.Y);
 }
 
 void InstallSelectionToolCreateOverlays() {

@@ -12,6 +12,8 @@ public:
   void AddSquareShape(const TRect& r);
   // The ellipse inscribed in r.
   void AddRoundShape(const TRect& r);
+  // From a to b in document pixels; a line item.
+  void AddDocumentLine(TPoint a, TPoint b);
 
 private:
   // Document to unturned view pixels: value x scale / 65536 + shift per axis, towards zero.

@@ -1,6 +1,5 @@
 #include "tools/magicwand/Velmira.Tools.MagicWand.h"
 
-#include "commands/Velmira.Command.Deselect.h"
 #include "core/contracts/Velmira.Interfaces.SelectionValidator.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "files/events/Core.Events.Factory.h"
@@ -50,15 +49,6 @@ protected:
     EXPECT_TRUE(Idle());
   }
   std::shared_ptr<TEventsItem> LastItem() const { return Data().Events().GetItem(Data().Events().Count() - 1); }
-  // Registers the command "Deselect" with the factory's container.
-  void RegisterDeselect() {
-    RegisterDeselectCommand();
-    Factory.Container.RegisterType<ICommand, TDeselectAllCommand>(CommandNameToString(TCommandName::Deselect));
-    Factory.Container.RegisterInstance(std::shared_ptr<ILocalization>(Services.Localization));
-    Factory.Container.RegisterInstance(std::shared_ptr<ICheck>(Check));
-    Factory.Container.RegisterInstance(std::shared_ptr<IProgress>(Progress));
-    Factory.Container.Build();
-  }
 
   std::shared_ptr<TViewDocument> Document;
   TPixelLayer* Layer = nullptr;

@@ -3,6 +3,7 @@
 // and progress of the work, the real command factory running the work on its worker, and the
 // tool itself, with the main thread served while the work runs.
 
+#include "commands/Velmira.Command.Deselect.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "engine/base/ZTK.Rounding.h"
@@ -80,6 +81,16 @@ protected:
     Tool.MouseDown(documentID, ViewToolEvent(from, TMouseButton::Left, shift));
     Tool.MouseMove(documentID, ViewToolEvent(to, TMouseButton::Left, shift));
     Tool.MouseUp(documentID, ViewToolEvent(to, TMouseButton::Left, shift));
+  }
+
+  // Registers the command "Deselect" with the factory's container.
+  void RegisterDeselect() {
+    RegisterDeselectCommand();
+    Factory.Container.RegisterType<ICommand, TDeselectAllCommand>(CommandNameToString(TCommandName::Deselect));
+    Factory.Container.RegisterInstance(std::shared_ptr<ILocalization>(Services.Localization));
+    Factory.Container.RegisterInstance(std::shared_ptr<ICheck>(Check));
+    Factory.Container.RegisterInstance(std::shared_ptr<IProgress>(Progress));
+    Factory.Container.Build();
   }
 
   std::shared_ptr<TFakeCheck> Check = std::make_shared<TFakeCheck>();
