@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -28,8 +29,10 @@ void Walk(TStandardResources& resources, const QString& folder, int depth) {
     const QStringList files = resources.GetFiles(folder, pattern);
     CheckSorted(files);
     for (const QString& file : files)
-      if (!resources.Exists(file) || !resources.Load(file))
-        std::abort();  // a listed file must load
+      if (!resources.Exists(file) || !resources.Load(file)) {
+        std::fprintf(stderr, "Listed but not loaded: %s\n", qPrintable(file));
+        std::abort();
+      }
   }
   const QStringList folders = resources.GetFolders(folder);
   CheckSorted(folders);
