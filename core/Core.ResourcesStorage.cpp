@@ -70,7 +70,12 @@ bool IsSafeResourceName(const QString& name) {
   const QString key = KeyOf(name);
   if (key.isEmpty() || key.startsWith(QLatin1Char('/')) || (key.size() >= 2 && key.at(1) == QLatin1Char(':')))
     return false;
-  return !key.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+  // An empty or "." segment would name an entry that no cleaned path reaches, and that the
+  // listings would take for a file named like its folder.
+  for (const QString& segment : key.split(QLatin1Char('/')))
+    if (segment.isEmpty() || segment == u"." || segment == u"..")
+      return false;
+  return true;
 }
 
 // ============================================================================

@@ -128,5 +128,5 @@ private:
 };
 
 // A container entry name is a relative path: not empty, not starting at a root or a
-// drive, without ".." components. Both separators are accepted.
+// drive, without empty, "." or ".." components. Both separators are accepted.
 bool IsSafeResourceName(const QString& name);

@@ -89,12 +89,25 @@ bool TStandardResources::IsInsideStandard(const QString& path) const {
   return SameText(target, root) || target.startsWith(root + QLatin1Char('/'), Qt::CaseInsensitive);
 }
 
+QString TStandardResources::StoredName(const QString& path) const {
+  const QString entry = EntryName(path);
+  if (FStorage.FileExists(entry))
+    return entry;
+  // The listings match folders without regard to case, so a listed path may differ in case
+  // from its entry; the first such entry by ordinal order answers, as the listings sort.
+  QString found;
+  for (const QString& stored : FStorage.Files())
+    if (SameText(stored, entry) && (found.isEmpty() || stored < found))
+      found = stored;
+  return found;
+}
+
 bool TStandardResources::Exists(const QString& fileName) {
-  return FStorage.FileExists(EntryName(fileName)) || QFileInfo(fileName).isFile();
+  return FStorage.FileExists(StoredName(fileName)) || QFileInfo(fileName).isFile();
 }
 
 std::unique_ptr<TStream> TStandardResources::Load(const QString& fileName) {
-  if (std::unique_ptr<TResourcesStorageFile> entry = FStorage.GetFile(EntryName(fileName)))
+  if (std::unique_ptr<TResourcesStorageFile> entry = FStorage.GetFile(StoredName(fileName)))
     return entry;
   if (QFileInfo(fileName).isFile())
     return std::make_unique<TFileStream>(fileName, TFileMode::Read);

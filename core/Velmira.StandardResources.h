@@ -30,6 +30,9 @@ private:
   // The path relative to the Standard folder with '/' separators, or the cleaned path
   // itself when it lies outside.
   QString EntryName(const QString& path) const;
+  // The container's entry for the path: its own, or else one differing only in case; empty
+  // when there is none.
+  QString StoredName(const QString& path) const;
   bool IsInsideStandard(const QString& path) const;
 };
 

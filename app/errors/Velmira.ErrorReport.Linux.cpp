@@ -14,8 +14,14 @@ namespace {
 
 thread_local TExceptionStack LastStack;
 
-// The type is passed on untouched; the compiler declares the entry with void* for it.
-using TThrowEntry = void (*)(void*, void*, void (*)(void*));
+// The type is passed on untouched. g++ declares the entry itself with void* for it; clang
+// keeps the declaration of <cxxabi.h>.
+#if defined(__clang__)
+using TThrownType = std::type_info;
+#else
+using TThrownType = void;
+#endif
+using TThrowEntry = void (*)(void*, TThrownType*, void (*)(void*));
 
 TThrowEntry NextThrowEntry() {
   static const auto next = reinterpret_cast<TThrowEntry>(dlsym(RTLD_NEXT, "__cxa_throw"));
@@ -36,7 +42,7 @@ QString Demangled(const char* symbol) {
 // Runs on every throw of the process, before the runtime unwinds: it must not throw, and it
 // takes no lock, since a throw may happen anywhere. The first frame (this entry itself) is
 // left out.
-extern "C" [[gnu::visibility("default")]] void __cxa_throw(void* thrown, void* type, void (*destroy)(void*)) {
+extern "C" [[gnu::visibility("default")]] void __cxa_throw(void* thrown, TThrownType* type, void (*destroy)(void*)) {
   void* frames[TExceptionStack::MaxFrames + 1];
   const int count = backtrace(frames, int(TExceptionStack::MaxFrames + 1));
   TExceptionStack& stack = LastStack;

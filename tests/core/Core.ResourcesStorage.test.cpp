@@ -152,7 +152,8 @@ TEST_F(ResourcesStorageTest, OpenCloseAndAddFileRefusals) {
   EXPECT_TRUE(storage.AddFile(QStringLiteral("a"), input, {}));
   const QString refused[] = {QStringLiteral("a"), QString(), QStringLiteral("../a"), QStringLiteral("x\\..\\..\\a"),
                              QStringLiteral("/etc/passwd"), QStringLiteral("\\a"), QStringLiteral("C:\\a"),
-                             QString(513, QLatin1Char('n'))};
+                             QString(513, QLatin1Char('n')), QStringLiteral("x/"), QStringLiteral("x//a"),
+                             QStringLiteral("x/./a"), QStringLiteral("./a")};
   for (const QString& name : refused)
     EXPECT_FALSE(storage.AddFile(name, input, {})) << name.toStdString();
   EXPECT_TRUE(storage.AddFile(QString(512, QLatin1Char('n')), input, {}));

@@ -81,6 +81,24 @@ TEST_F(StandardResourcesTest, FoldersIncludeThoseHoldingOnlyFolders) {
   EXPECT_EQ(FResources.GetFolders(Path("Presets")), Paths({"Presets/Folder"})) << "from the disk";
 }
 
+// Folders match without regard to case, so a listed path may spell its folder as the caller
+// did; it still names the entry.
+TEST_F(StandardResourcesTest, AListedFileLoadsWhenItsFolderDiffersInCase) {
+  const QString packed = FDir.filePath(QStringLiteral("cased"));
+  ASSERT_TRUE(WriteTestFile(packed + QStringLiteral("/A/x.xml"), "upper x"));
+  ASSERT_TRUE(WriteTestFile(packed + QStringLiteral("/a/x.xml"), "lower x"));
+  ASSERT_TRUE(WriteTestFile(packed + QStringLiteral("/a/y.xml"), "lower y"));
+  ASSERT_EQ(PackResourcesFolder(packed, Path("Resources.dat"), {}, {}), 3);
+  FResources.Initialize(FStandard);
+  ASSERT_EQ(FResources.GetFiles(Path("A"), QStringLiteral("y*")), Paths({"A/y.xml"}));
+  EXPECT_TRUE(FResources.Exists(Path("A/y.xml")));
+  ASSERT_NE(FResources.Load(Path("A/y.xml")), nullptr);
+  EXPECT_EQ(ReadRest(*FResources.Load(Path("A/y.xml"))), QByteArray("lower y"));
+  EXPECT_EQ(ReadRest(*FResources.Load(Path("a/x.xml"))), QByteArray("lower x")) << "an exact entry comes first";
+  EXPECT_EQ(ReadRest(*FResources.Load(Path("A/x.xml"))), QByteArray("upper x"));
+  EXPECT_FALSE(FResources.Exists(Path("B/y.xml")));
+}
+
 TEST_F(StandardResourcesTest, CopyLeavesTheStandardFolderAlone) {
   const QString outside = FDir.filePath(QStringLiteral("out/readme.txt"));
   QDir().mkpath(FDir.filePath(QStringLiteral("out")));

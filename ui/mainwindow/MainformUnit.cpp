@@ -25,6 +25,7 @@
 #include "ui/controls/OVT.FMX.PropertyBarArea.h"
 #include "ui/docking/OVT.FMX.DocumentArea.h"
 #include "ui/docking/OVT.FMX.DockArea.h"
+#include "ui/mainwindow/MainformUnit.DroppedFiles.h"
 #include "ui/mainwindow/MainformUnit.MenuTree.h"
 #include "ui/mainwindow/MainformUnit.Services.h"
 #include "ui/mainwindow/MainformUnit.Session.h"
@@ -37,7 +38,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -52,15 +52,6 @@ const std::array<const char*, TMainForm::MenuCount> MenuCaptions = {
 
 TKeyboardShortcutId CustomShortcutId(const QString& action) {
   return TKeyboardShortcutId(SuperFastHash(QStringLiteral("Custom") + action));
-}
-
-// Paths of the local files the data carries, in order; links to anything else are left out.
-QStringList LocalFiles(const QMimeData& data) {
-  QStringList files;
-  for (const QUrl& url : data.urls())
-    if (url.isLocalFile())
-      files.append(url.toLocalFile());
-  return files;
 }
 
 TMainFormClick MainFormClickOf(const TVariantValue& value) {
@@ -375,11 +366,11 @@ void TMainForm::DocumentAreaDblClick() {
 }
 
 Qt::DropAction TMainForm::DocumentAreaDragOver(const QMimeData& data) const {
-  return LocalFiles(data).isEmpty() ? Qt::IgnoreAction : Qt::CopyAction;
+  return DroppedLocalFiles(data).isEmpty() ? Qt::IgnoreAction : Qt::CopyAction;
 }
 
 void TMainForm::DocumentAreaDragDrop(const QMimeData& data) {
-  const QStringList files = LocalFiles(data);
+  const QStringList files = DroppedLocalFiles(data);
   if (!files.isEmpty())
     FCommandLineProcessor->Process(files);
 }
