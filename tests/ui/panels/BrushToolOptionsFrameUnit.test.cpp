@@ -13,6 +13,7 @@
 #include "ui/panels/BrushPopupFrameUnit.Access.h"
 #include "ui/panels/BrushToolOptionsFrameUnit.ArrangementHelper.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
 #include <QWindow>
