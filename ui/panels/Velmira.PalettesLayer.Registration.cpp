@@ -2,6 +2,7 @@
 
 #include "ui/palettes/Velmira.Palettes.Registration.h"
 #include "ui/panels/BrushFrameUnit.Registration.h"
+#include "ui/panels/BrushFrameUnit.h"
 #include "ui/panels/BrushPopupFrameUnit.Access.h"
 #include "ui/panels/OptionsFrameUnit.h"
 
@@ -10,4 +11,5 @@ void RegisterPalettesLayerTypes() {
   RegisterOptionsFrameTypes();
   RegisterBrushFrameHelperTypes();
   RegisterBrushPopupTypes();
+  RegisterBrushFrameTypes();
 }

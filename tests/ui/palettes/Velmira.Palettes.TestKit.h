@@ -192,6 +192,8 @@ public:
   std::vector<std::pair<QUuid, QString>> Entries;
   QUuid Active;
   int ActiveChanges = 0;
+  // What GetActiveItemData gives; none by default.
+  std::shared_ptr<const typename TLibrary::TData> ActiveData;
 
   int32_t Count() override { return int32_t(Entries.size()); }
   QUuid GetItemID(int32_t index) override {
@@ -223,7 +225,7 @@ public:
   void RemoveItem(const QUuid&) override {}
   std::vector<std::shared_ptr<typename TLibrary::TItem>> Items() override { return {}; }
   std::shared_ptr<typename TLibrary::TItem> GetItem(const QUuid&) override { return nullptr; }
-  std::shared_ptr<const typename TLibrary::TData> GetActiveItemData() override { return nullptr; }
+  std::shared_ptr<const typename TLibrary::TData> GetActiveItemData() override { return ActiveData; }
   QUuid AddItem(const QUuid&, const QString&, const typename TLibrary::TData&) override { return {}; }
 
 protected:

@@ -1,0 +1,136 @@
+// The brush palette in the real program: shown, its Size entry chosen in the list, a size typed
+// into the size edit, and the next stroke paints that wide.
+
+#include "core/contracts/Velmira.Interfaces.Palettes.h"
+#include "tests/e2e/Velmira.E2E.Kit.h"
+#include "ui/controls/OVT.FMX.ListBox.h"
+#include "ui/controls/OVT.FMX.TrackBarEdit.h"
+#include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
+#include "ui/panels/BrushFrameUnit.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int ChosenSize = 60;
+
+TBrushFrame* BrushPalette() {
+  for (QWidget* widget : QApplication::allWidgets())
+    if (auto* frame = qobject_cast<TBrushFrame*>(widget))
+      return frame;
+  return nullptr;
+}
+
+TOVTTrackBarEdit* SizeEdit() {
+  TBrushFrame* frame = BrushPalette();
+  return frame ? frame->findChild<TOVTTrackBarEdit*>(QStringLiteral("BrushSizeEdit")) : nullptr;
+}
+
+int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
+  int32_t rows = 0;
+  for (int32_t y = 0; y < layer.Height; ++y)
+    if (!layer.White({x, y}))
+      ++rows;
+  return rows;
+}
+
+// The main window, the brush palette shown, its Size entry clicked, 60 typed into the size
+// edit, File > New, a stroke that paints 60 pixels wide, Save As of it, and Exit.
+[[noreturn]] void RunBrushPaletteRoad(const TRoot& root) {
+  root.Apply();
+  const QString path = root.In("tmp") + QStringLiteral("/palette.vmd");
+  int32_t eventsBefore = 0;
+  int32_t middle = 0;
+  const std::vector<TRoadStep> steps{
+      {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
+      {"the brush palette shown", [] { Service<IPalettes>()->SetVisible(QStringLiteral("brush"), true); },
+       [] {
+         TBrushFrame* frame = BrushPalette();
+         return frame && frame->isVisible() && frame->NavigationListBox()->isVisible() && frame->Active() == 0;
+       }},
+      {"the Size entry clicked",
+       [] {
+         TOVTListBox* list = BrushPalette()->NavigationListBox();
+         const QRect item = list->visualItemRect(list->item(1));
+         QTimer::singleShot(0, list,
+                            [list, item] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center()); });
+       },
+       [] {
+         TOVTTrackBarEdit* edit = SizeEdit();
+         return BrushPalette()->Active() == 1 && edit && edit->isVisible() && edit->isEnabled();
+       }},
+      {"60 typed into the size",
+       [] {
+         QLineEdit* box = SizeEdit()->Edit();
+         QTimer::singleShot(0, box, [box] {
+           box->setFocus();
+           box->selectAll();
+           QTest::keyClicks(box, QString::number(ChosenSize));
+           QTest::keyClick(box, Qt::Key_Return);
+         });
+       },
+       [] {
+         TPaintCoreBrushSettings settings;
+         return SizeEdit()->Value() == ChosenSize && Service<TBrushSettingsHelper>()->GetSettings(settings) &&
+                settings.Size_Size == ChosenSize;
+       }},
+      {"File > New", [] { Click("MenuNewDocument"); },
+       [] {
+         if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal))
+           static_cast<QDialog*>(modal)->accept();
+         TDocumentFrame* frame = OnlyFrame();
+         return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
+                frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();
+       },
+       [] {
+         if (DocumentFrames().empty() && Unlocked())
+           Click("MenuNewDocument");
+       }},
+      {"the stroke",
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         eventsBefore = frame->Data()->Events().Count();
+         QWidget& viewer = frame->DocumentViewer();
+         const QPoint a(viewer.width() / 4, viewer.height() / 2), b(viewer.width() * 3 / 4, viewer.height() / 2);
+         middle = frame->Convert({(a.x() + b.x()) / 2, a.y()}, TDocumentConvertOption::ViewportToDocument).X;
+         QTimer::singleShot(0, &viewer, [&viewer, a, b] {
+           QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
+           for (int i = 1; i <= 20; ++i)
+             QTest::mouseMove(&viewer, a + (b - a) * i / 20);
+           QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
+         });
+       },
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         if (!frame || frame->Data()->Events().Count() != eventsBefore + 1 || !Unlocked())
+           return false;
+         const int32_t rows = PaintedRows(ReadLayer(*frame), middle);
+         std::fprintf(stderr, "the stroke is %d rows wide at column %d\n", rows, middle);
+         if (rows < ChosenSize * 3 / 4 || rows > ChosenSize * 5 / 4)
+           FailRoad("the stroke", QStringLiteral("it is %1 rows wide").arg(rows));
+         return true;
+       }},
+      {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
+       [] {
+         if (Unlocked())
+           Click("MenuSaveDocumentAs");
+       }},
+      {"the save", {},
+       [&] {
+         TDocumentFrame* frame = OnlyFrame();
+         return frame && QFileInfo::exists(path) && !frame->Data()->Modified() && Unlocked();
+       }},
+      FileExit(),
+  };
+  const auto [code, at] = WalkRoad(steps);
+  std::fprintf(stderr, "code %d step %s\n", code, at);
+  std::_Exit(code == 0 ? 0 : 3);
+}
+
+} // namespace
+
+TEST(BrushPalette, TheSizeTypedOnTheSizePanelPaintsTheNextStroke) {
+  const TSharedRoot shared("VELMIRA_E2E_BRUSH_PALETTE_ROOT");
+  const TRoot root = shared.Root();
+  EXPECT_EXIT(RunBrushPaletteRoad(root), ::testing::ExitedWithCode(0), "code 0 step Exit");
+}

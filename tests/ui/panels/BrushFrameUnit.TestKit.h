@@ -1,0 +1,66 @@
+#pragma once
+// The brush palette's services for tests: the palettes' kit with the list
+// helpers of the panels, the brush engine's types and a latched preview
+// generator.
+
+#include "core/Core.MainThread.h"
+#include "tests/support/Velmira.StandIn.BrushPreviewGenerator.h"
+#include "tests/support/Velmira.StandIn.Localization.h"
+#include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
+#include "ui/panels/BrushFrameUnit.BrushExpressionHelper.h"
+#include "ui/panels/GeneralBrushFrameUnit.BrushCategoryHelper.h"
+#include "ui/panels/GeneralBrushFrameUnit.BrushCategoryHistory.h"
+#include "ui/panels/GeneralBrushFrameUnit.BrushMethodHelper.h"
+#include "ui/panels/SizeBrushFrameUnit.BrushProfileHelper.h"
+
+#include <QUuid>
+
+#include <chrono>
+#include <thread>
+
+inline const QUuid BrushPaletteVariantID{QStringLiteral("{3B1F7A20-5C6D-4E8F-9A0B-1C2D3E4F5A6B}")};
+
+// Runs the calls handed to the main thread until done answers true.
+inline void ServeMainThreadUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    if (!TMainThread::CheckSynchronize())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+class TBrushPaletteServices {
+public:
+  TBrushPaletteServices() {
+    Services.PaintCore->Initialize();
+    Variant = Services.Brushes->AddActive(BrushPaletteVariantID);
+  }
+
+  // The number of settings messages sent since the last call.
+  int TakeSettingsMessages() { return std::exchange(FSettingsMessages, 0); }
+
+  std::shared_ptr<TLatchedBrushPreviewGenerator> Generator = std::make_shared<TLatchedBrushPreviewGenerator>();
+  TPaletteServices Services{[this](TContainer& container) {
+    container.RegisterInstance<ILocalization>(std::make_shared<TStandInLocalization>());
+    container.RegisterInstance<TPaintCore>(Services.PaintCore);
+    container.RegisterType<TBrushMethodHelper, TBrushMethodHelper>().AsSingleton();
+    container.RegisterType<TBrushCategoryHelper, TBrushCategoryHelper>().AsSingleton();
+    container.RegisterType<IBrushCategoryHistory, TBrushCategoryHistory>().AsSingleton();
+    container.RegisterType<TBrushExpressionHelper, TBrushExpressionHelper>().AsSingleton();
+    container.RegisterType<TBrushProfileHelper, TBrushProfileHelper>().AsSingleton();
+    container.RegisterInstance<IBrushVariantPreviewGenerator>(Generator);
+  }};
+  std::shared_ptr<TStandInBrushVariant> Variant;
+
+  // Counts the settings messages the variant sends.
+  void CountSettingsMessages() {
+    Services.Messenger->SubscribeToMessage(
+        MessageClassOf<TBrushVariantChangedMessage>(), [this](const void*, const TMessageBase& message) {
+          const auto& changed = static_cast<const TBrushVariantChangedMessage&>(message);
+          if (TBrushVariantChangedContent(changed.ValueB()) == TBrushVariantChangedContent::Settings)
+            ++FSettingsMessages;
+        });
+  }
+
+private:
+  int FSettingsMessages = 0;
+};
