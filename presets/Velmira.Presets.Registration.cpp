@@ -1,6 +1,7 @@
 #include "presets/Velmira.Presets.Registration.h"
 
 #include "presets/Velmira.CapturedLibrary.h"
+#include "presets/Velmira.ColorSetLibrary.h"
 #include "presets/Velmira.GradientLibrary.h"
 #include "presets/Velmira.ImagestampLibrary.h"
 #include "presets/Velmira.PaperLibrary.h"
@@ -12,4 +13,5 @@ void RegisterPresetsLayerTypes() {
   RegisterPaperLibraryTypes();
   RegisterImagestampLibraryTypes();
   RegisterGradientLibraryTypes();
+  RegisterColorSetLibraryTypes();
 }

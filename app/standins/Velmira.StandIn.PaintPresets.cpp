@@ -65,12 +65,13 @@ TStandInProgramPaintPresets::TStandInProgramPaintPresets(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> captured,
     std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> paper,
     std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> imagestamp,
-    std::shared_ptr<IPaintPresetLibrary<TGradientData>> gradient)
+    std::shared_ptr<IPaintPresetLibrary<TGradientData>> gradient, std::shared_ptr<IColorSetLibrary> colorSet)
     : TStandInPaintPresets(std::move(messenger)),
       FCaptured(captured ? std::move(captured) : CapturedLibrary),
       FPaper(paper ? std::move(paper) : PaperLibrary),
       FImagestamp(imagestamp ? std::move(imagestamp) : ImagestampLibrary),
-      FGradient(gradient ? std::move(gradient) : GradientLibrary) {
+      FGradient(gradient ? std::move(gradient) : GradientLibrary),
+      FColorSet(colorSet ? std::move(colorSet) : ColorSetLibrary) {
   // The standard library's pen and eraser variants.
   BrushLibrary->AddActive(QUuid::fromString(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E81E2A8E5}")));
   BrushLibrary->AddActive(QUuid::fromString(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E16FFD524}")));
@@ -96,14 +97,9 @@ void RegisterStandInPaintPresetsTypes() {
                         std::shared_ptr<IPaintPresets> presets = std::make_shared<TStandInProgramPaintPresets>(
                             container.Resolve<IMessenger>(), PaintViewOf<ICapturedLibrary>(container),
                             PaintViewOf<IPaperLibrary>(container), PaintViewOf<IImagestampLibrary>(container),
-                            PaintViewOf<IGradientLibrary>(container));
+                            PaintViewOf<IGradientLibrary>(container),
+                            container.HasService<IColorSetLibrary>() ? container.Resolve<IColorSetLibrary>() : nullptr);
                         return presets;
-                      })
-      .AsSingleton();
-  TTypesRegistry::Add(typeid(IColorSetLibrary), typeid(TStandInColorSetLibrary), QString(),
-                      [](TContainer& container) -> std::shared_ptr<void> {
-                        std::shared_ptr<IColorSetLibrary> library = container.Resolve<IPaintPresets>()->ColorSet();
-                        return library;
                       })
       .AsSingleton();
 }

@@ -331,7 +331,7 @@ inline const QUuid StandInDefaultBrushID{0x6f1d2a40, 0x51c3, 0x4e7b, 0x9a, 0x52,
 // ends and the brush history start with, and the default brush, active. Each preset kind is
 // the library the palettes list when that one also answers the painting facet (the captured
 // brushes are the program's one captured library), so that a preset chosen or captured in one
-// is the other's too; otherwise its own empty library.
+// is the other's too; otherwise its own empty library. The same holds for the colour set.
 class TStandInProgramPaintPresets : public TStandInPaintPresets {
 public:
   // A null library gives the kind its own empty one.
@@ -339,20 +339,22 @@ public:
                                        std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> captured = nullptr,
                                        std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> paper = nullptr,
                                        std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> imagestamp = nullptr,
-                                       std::shared_ptr<IPaintPresetLibrary<TGradientData>> gradient = nullptr);
+                                       std::shared_ptr<IPaintPresetLibrary<TGradientData>> gradient = nullptr,
+                                       std::shared_ptr<IColorSetLibrary> colorSet = nullptr);
 
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Captured() override { return FCaptured; }
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Paper() override { return FPaper; }
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> Imagestamp() override { return FImagestamp; }
   std::shared_ptr<IPaintPresetLibrary<TGradientData>> Gradient() override { return FGradient; }
+  std::shared_ptr<IColorSetLibrary> ColorSet() override { return FColorSet; }
 
 private:
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> FCaptured;
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> FPaper;
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> FImagestamp;
   std::shared_ptr<IPaintPresetLibrary<TGradientData>> FGradient;
+  std::shared_ptr<IColorSetLibrary> FColorSet;
 };
 
-// Registers the program's libraries as its one IPaintPresets, and its colour set as the one
-// IColorSetLibrary.
+// Registers the program's libraries, with the program's one colour set, as its one IPaintPresets.
 void RegisterStandInPaintPresetsTypes();

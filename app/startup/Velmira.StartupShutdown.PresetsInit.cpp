@@ -2,6 +2,7 @@
 
 #include "app/environment/Velmira.Folders.h"
 #include "app/startup/Velmira.StartupShutdown.Steps.h"
+#include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
 #include "presets/Velmira.Presets.h"
 
@@ -15,6 +16,30 @@ TStartupShutdownPresetsInitTask::TStartupShutdownPresetsInitTask(std::shared_ptr
       FPresets(std::move(presets)) {}
 
 TStartupShutdownTask TStartupShutdownPresetsInitTask::Task() const { return TStartupShutdownTask::PresetsInit; }
+
+namespace {
+
+using TPresetsInitLog = TLog<TStartupShutdownPresetsInitTask>;
+
+// The user's colour set, or the built-in colours when there is none; a damaged file must not
+// leave the user without colours, so it gives the built-in ones too, and the log says why.
+void LoadColorSet(IColorSetLibrary& colorSet) {
+  const QString fileName = GetColorSetFileName();
+  if (!QFileInfo::exists(fileName)) {
+    colorSet.LoadDefault(false);
+    return;
+  }
+  try {
+    if (colorSet.LoadFromFile(fileName, false))
+      return;
+    TPresetsInitLog::Warning(QStringLiteral("The colour set \"%1\" holds no colours; using the built-in colours").arg(fileName));
+  } catch (const EVelmiraError& e) {
+    TPresetsInitLog::Warning(e, QStringLiteral("The colour set \"%1\" could not be read; using the built-in colours").arg(fileName));
+  }
+  colorSet.LoadDefault(false);
+}
+
+}  // namespace
 
 void TStartupShutdownPresetsInitTask::Execute() {
   RunStartupSteps(*FErrorHandler, TErrorCode::StartupPresetsInit, [this] {
@@ -31,11 +56,7 @@ void TStartupShutdownPresetsInitTask::Execute() {
     load(*FPresets->Paper(), GetStandardPapersPath(), GetUserPapersPath());
     load(*FPresets->Imagestamp(), GetStandardImagestampsPath(), GetUserImagestampsPath());
     load(*FPresets->Gradient(), GetStandardGradientsPath(), GetUserGradientsPath());
-    IColorSetLibrary& colorSet = *FPresets->ColorSet();
-    if (QFileInfo::exists(GetColorSetFileName()))
-      colorSet.LoadFromFile(GetColorSetFileName(), false);
-    else
-      colorSet.LoadDefault(false);
+    LoadColorSet(*FPresets->ColorSet());
     IBrushLibrary& brushes = *FPresets->Brushes();
     brushes.Initialize(GetUserBrushSettingsPath());
     brushes.LoadBrushes(GetStandardBrushesPath());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -43,7 +44,14 @@ void AddBand(const uint8_t* pixels, size_t count, TZTKColorFormat format, TAdd a
 }  // namespace
 
 TColorCollector::TColorCollector(uint8_t tolerance, std::vector<TColorRGB8> swatches)
-    : FLimit(ChannelLimit(tolerance)), FCellSide(FLimit + 1), FSeen((size_t(1) << 24) / 64) {
+    : TColorCollector(ChannelLimit(tolerance), std::move(swatches), 0) {}
+
+TColorCollector TColorCollector::WithChannelLimit(int32_t limit, std::vector<TColorRGB8> swatches) {
+  return TColorCollector(std::clamp(limit, 0, 255), std::move(swatches), 0);
+}
+
+TColorCollector::TColorCollector(int32_t limit, std::vector<TColorRGB8>&& swatches, int)
+    : FLimit(limit), FCellSide(FLimit + 1), FSeen((size_t(1) << 24) / 64) {
   for (const TColorRGB8 color : swatches) {
     FSeen[Key(color) >> 6] |= uint64_t(1) << (Key(color) & 63);
     Append(color);
@@ -102,17 +110,24 @@ void TColorCollector::AddBitmap(const TZTKBitmap& bitmap, const TRect& area) {
   const size_t width = size_t(clipped.Width());
   std::vector<uint8_t> band(width * size_t(BandRows) * size_t(BytesPerPixel(format)));
   const TZTKBitmapHelper reader(const_cast<TZTKBitmap&>(bitmap));
-  TColorRGB8 last{};
-  bool any = false;
   for (int32_t top = clipped.Top; top < clipped.Bottom; top += BandRows) {
     const int32_t bottom = std::min(top + BandRows, clipped.Bottom);
     reader.ReadRect(clipped.Left, top, clipped.Right, bottom, band.data());
-    AddBand(band.data(), width * size_t(bottom - top), format, [&](TColorRGB8 color) {
-      // Runs of one colour are common in paintings; skip them without the bit lookup.
-      if (any && color == last) return;
-      any = true;
-      last = color;
-      Add(color);
-    });
+    AddPixels(band.data(), width * size_t(bottom - top), format);
   }
+}
+
+bool TColorCollector::HasColorChannels(TZTKColorFormat format) {
+  return format == TZTKColorFormat::RGB8 || format == TZTKColorFormat::RGBA8 || format == TZTKColorFormat::RGB16 ||
+         format == TZTKColorFormat::RGBA16;
+}
+
+void TColorCollector::AddPixels(const uint8_t* pixels, size_t count, TZTKColorFormat format) {
+  AddBand(pixels, count, format, [this](TColorRGB8 color) {
+    // Runs of one colour are common in paintings; skip them without the bit lookup.
+    if (FAny && color == FLast) return;
+    FAny = true;
+    FLast = color;
+    Add(color);
+  });
 }

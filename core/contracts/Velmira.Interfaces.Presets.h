@@ -68,10 +68,10 @@ public:
   // The colours in their order.
   virtual std::vector<TColorRGB8> Swatches() = 0;
   // Collects the colours of the bitmap's pixels inside area (bitmap coordinates, clipped to
-  // it), pixels with alpha 0 left out: each colour not within tolerance (0 .. 100 percent of
-  // a channel's range, on every channel) of a swatch present is appended, after emptying the
-  // list unless append; black when the list would stay empty. False, nothing changed, for no
-  // bitmap, an empty bitmap or an empty area.
+  // it), pixels with alpha 0 left out: each colour that differs from every swatch present by
+  // more than the threshold (tolerance × 0.75, at most 150, on some channel) is appended,
+  // after emptying the list unless append; black when the list would stay empty. False,
+  // nothing changed, for no bitmap, an empty bitmap or an empty area.
   virtual bool CaptureSwatches(const TZTKBitmap* bitmap, const TRect& area, uint8_t tolerance, bool append) = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/composite/ZTK.ColorConversion.h"
 
+#include "engine/base/ZTK.Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -88,6 +90,37 @@ TColorRGB8 HSLToRGB8(const TColorHSL& hsl) {
 TColorRGB16 HSLToRGB16(const TColorHSL& hsl) {
   const auto [r, g, b] = FromHSL(hsl, 32768);
   return {static_cast<uint16_t>(b), static_cast<uint16_t>(g), static_cast<uint16_t>(r)};
+}
+
+namespace {
+
+// Truncated, and kept to a byte for components slightly outside 0..1.
+uint8_t TruncatedChannel(float x) { return static_cast<uint8_t>(std::clamp(TruncToInt32(x * 255.0f), 0, 255)); }
+
+}  // namespace
+
+TColorRGB8 HSVToRGB8(float hueDegrees, float s, float v) {
+  if (s == 0) {
+    const uint8_t grey = TruncatedChannel(v);
+    return {grey, grey, grey};
+  }
+  // fmod instead of repeated steps of 360, which never end for an infinite hue.
+  float h = std::isfinite(hueDegrees) ? std::fmod(hueDegrees, 360.0f) : 0.0f;
+  if (h < 0) h += 360;
+  if (h >= 360) h -= 360;
+  const int sector = std::min(TruncToInt32(h / 60), 5);
+  const float f = h / 60 - sector;
+  const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  float r = v, g = p, b = q;
+  switch (sector) {
+  case 0: r = v, g = t, b = p; break;
+  case 1: r = q, g = v, b = p; break;
+  case 2: r = p, g = v, b = t; break;
+  case 3: r = p, g = q, b = v; break;
+  case 4: r = t, g = p, b = v; break;
+  default: break;
+  }
+  return {TruncatedChannel(b), TruncatedChannel(g), TruncatedChannel(r)};
 }
 
 void ExchangeColor(const TColorHSL& dest, TColorHSL& source) { source.L = dest.L; }

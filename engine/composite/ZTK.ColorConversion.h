@@ -26,6 +26,9 @@ TColorHSL RGB8ToHSL(const TColorRGB8& color);
 TColorHSL RGB16ToHSL(const TColorRGB16& color);
 TColorRGB8 HSLToRGB8(const TColorHSL& hsl);
 TColorRGB16 HSLToRGB16(const TColorHSL& hsl);
+// The six-sector HSV model: hue in degrees, any value (brought into 0..360; not finite counts
+// as 0), saturation and value in 0..1; each channel is value × 255 truncated, kept to a byte.
+TColorRGB8 HSVToRGB8(float hueDegrees, float s, float v);
 
 // Copies into the source's HSL the components the mode takes from the destination:
 // Color takes L, Hue S and L, Saturation H and L, Luminance H and S.

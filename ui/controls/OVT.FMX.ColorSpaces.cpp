@@ -1,6 +1,7 @@
 #include "ui/controls/OVT.FMX.ColorSpaces.h"
 
 #include "engine/base/ZTK.Rounding.h"
+#include "engine/composite/ZTK.ColorConversion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +27,6 @@ float HueChannel(float m1, float m2, float h) {
 
 int RoundedChannel(float x) { return std::clamp(RoundToInt32(x * 255.0f), 0, 255); }
 
-// Truncated, and kept to a byte for components slightly outside 0..1.
-int TruncatedChannel(float x) { return std::clamp(TruncToInt32(x * 255.0f), 0, 255); }
 
 } // namespace
 
@@ -67,31 +66,8 @@ TOVTHSL ColorToHSL(QRgb color) {
 }
 
 QRgb HSVToColor(float hueDegrees, float s, float v) {
-  if (s == 0) {
-    const int grey = TruncatedChannel(v);
-    return qRgb(grey, grey, grey);
-  }
-  // fmod instead of repeated steps of 360, which never end for an infinite hue.
-  float h = std::isfinite(hueDegrees) ? std::fmod(hueDegrees, 360.0f) : 0.0f;
-  if (h < 0) {
-    h += 360;
-  }
-  if (h >= 360) {
-    h -= 360;
-  }
-  const int sector = std::min(TruncToInt32(h / 60), 5);
-  const float f = h / 60 - sector;
-  const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-  float r = v, g = p, b = q;
-  switch (sector) {
-  case 0: r = v, g = t, b = p; break;
-  case 1: r = q, g = v, b = p; break;
-  case 2: r = p, g = v, b = t; break;
-  case 3: r = p, g = q, b = v; break;
-  case 4: r = t, g = p, b = v; break;
-  default: break;
-  }
-  return qRgb(TruncatedChannel(r), TruncatedChannel(g), TruncatedChannel(b));
+  const TColorRGB8 color = HSVToRGB8(hueDegrees, s, v);
+  return qRgb(color.R, color.G, color.B);
 }
 
 QRgb HSVToColorNormalized(float h, float s, float v) { return HSVToColor(h * 360, s, v); }

@@ -47,7 +47,8 @@ TEST(PresetsInitTask, LoadsTheNineServicesInOrderStandardFirstThenTheUsers) {
   EXPECT_EQ(presets.Log->Calls(), expected);
 }
 
-TEST(PresetsInitTask, TheUsersColorSetIsLoadedWhenItExists) {
+// The empty file holds no colour: the built-in ones take its place.
+TEST(PresetsInitTask, TheUsersColorSetIsLoadedWhenItExistsAndTheBuiltInColoursWhenItHoldsNone) {
   TIsolatedFolders folders;
   QDir().mkpath(GetUserDataPath());
   QFile colorSet(GetColorSetFileName());
@@ -57,7 +58,8 @@ TEST(PresetsInitTask, TheUsersColorSetIsLoadedWhenItExists) {
   TStartupShutdownPresetsInitTask task(std::make_shared<TTestMessenger>(), std::make_shared<TRecordingErrorHandler>(),
                                        nullptr, presets.Presets);
   task.Execute();
-  EXPECT_EQ(presets.ColorSet->Calls(), QStringList(QStringLiteral("LoadFromFile %1 Replace").arg(GetColorSetFileName())));
+  EXPECT_EQ(presets.ColorSet->Calls(), (QStringList{QStringLiteral("LoadFromFile %1 Replace").arg(GetColorSetFileName()),
+                                                     QStringLiteral("LoadDefault Replace")}));
 }
 
 TEST(PresetsInitTask, AFailureShowsError19AndEndsTheProcessWithCode1) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -108,3 +109,19 @@ TEST(ExchangeHSL, CopiesTheComponentsTheModeTakesFromTheDestination) {
 }
 
 }  // namespace
+
+TEST(HSVToRGB8, SixSectorsWithTruncatedChannelsOverHueSaturationAndValue) {
+  const struct {
+    float H, S, V;
+    uint8_t R, G, B;
+  } cases[] = {
+      {0, 0, 0.5f, 127, 127, 127},  {123, 0, 0.5f, 127, 127, 127}, {0, 0, 1, 255, 255, 255},
+      {0, 1, 1, 255, 0, 0},         {60, 1, 1, 255, 255, 0},       {120, 1, 1, 0, 255, 0},
+      {180, 1, 1, 0, 255, 255},     {240, 1, 1, 0, 0, 255},        {300, 1, 1, 255, 0, 255},
+      {-30, 1, 1, 255, 0, 127},     {330, 1, 1, 255, 0, 127},      {720, 1, 1, 255, 0, 0},
+      {30, 0.5f, 0.8f, 204, 153, 102}, {359.99f, 1, 1, 255, 0, 0}, {90, 0.25f, 0.5f, 111, 127, 95},
+      {std::numeric_limits<float>::infinity(), 1, 1, 255, 0, 0},  {200, 1, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HSVToRGB8(c.H, c.S, c.V), (TColorRGB8{c.B, c.G, c.R})) << c.H << " " << c.S << " " << c.V;
+}
