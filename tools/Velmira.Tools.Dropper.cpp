@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString ModeKey = QStringLiteral("Dropper.Mode");
-const QString AllLayerKey = QStringLiteral("Dropper.AllLayer");
+const QString DropperModeKey = QStringLiteral("Dropper.Mode");
+const QString DropperAllLayerKey = QStringLiteral("Dropper.AllLayer");
 const std::array<QString, 3> ModeNames = {QStringLiteral("One"), QStringLiteral("Three"), QStringLiteral("Five")};
 
 }  // namespace
@@ -88,9 +88,9 @@ void TDropperTool::MouseUp(int32_t documentID, const TToolMouseEventData& data) 
 bool TDropperTool::LoadSession(const TSessionValues& values) {
   try {
     ReadSessionValue(
-        values, ModeKey, [](const QString& text) { return SessionEnumeration<TDropperToolMode>(ModeNames, text); },
+        values, DropperModeKey, [](const QString& text) { return SessionEnumeration<TDropperToolMode>(ModeNames, text); },
         [this](TDropperToolMode value) { FMode = value; });
-    ReadSessionValue(values, AllLayerKey, SessionBoolean, [this](bool value) { FAllLayer = value; });
+    ReadSessionValue(values, DropperAllLayerKey, SessionBoolean, [this](bool value) { FAllLayer = value; });
   } catch (...) {
     return false;
   }
@@ -99,8 +99,8 @@ bool TDropperTool::LoadSession(const TSessionValues& values) {
 
 bool TDropperTool::SaveSession(TSessionValues& values) {
   try {
-    values[ModeKey] = ModeNames[std::size_t(FMode)];
-    values[AllLayerKey] = SessionBooleanText(FAllLayer);
+    values[DropperModeKey] = ModeNames[std::size_t(FMode)];
+    values[DropperAllLayerKey] = SessionBooleanText(FAllLayer);
   } catch (...) {
     return false;
   }

@@ -7,10 +7,10 @@
 
 namespace {
 
-const QString ModeKey = QStringLiteral("Lasso.Mode");
-const QString ShapeKey = QStringLiteral("Lasso.Shape");
-const QString FeatherKey = QStringLiteral("Lasso.Feather");
-const QString AntiAliasKey = QStringLiteral("Lasso.AntiAlias");
+const QString LassoModeKey = QStringLiteral("Lasso.Mode");
+const QString LassoShapeKey = QStringLiteral("Lasso.Shape");
+const QString LassoFeatherKey = QStringLiteral("Lasso.Feather");
+const QString LassoAntiAliasKey = QStringLiteral("Lasso.AntiAlias");
 
 const std::array<QString, 2> ShapeNames = {QStringLiteral("Lasso"), QStringLiteral("Polygon")};
 
@@ -18,20 +18,20 @@ const std::array<QString, 2> ShapeNames = {QStringLiteral("Lasso"), QStringLiter
 
 void TLassoToolSettings::LoadFromSession(const TSessionValues& values) {
   ReadSessionValue(
-      values, ModeKey,
+      values, LassoModeKey,
       [](const QString& text) { return SessionEnumeration<TZTKSelectionAddMode>(SelectionAddModeNames(), text); },
       [this](TZTKSelectionAddMode v) { FMode = v; });
   ReadSessionValue(
-      values, ShapeKey, [](const QString& text) { return SessionEnumeration<TLassoToolShape>(ShapeNames, text); },
+      values, LassoShapeKey, [](const QString& text) { return SessionEnumeration<TLassoToolShape>(ShapeNames, text); },
       [this](TLassoToolShape v) { FShape = v; });
-  ReadSessionValue(values, FeatherKey, [](const QString& text) { return SessionNumber(text, 255); },
+  ReadSessionValue(values, LassoFeatherKey, [](const QString& text) { return SessionNumber(text, 255); },
                    [this](uint32_t v) { FFeather = uint8_t(v); });
-  ReadSessionValue(values, AntiAliasKey, SessionBoolean, [this](bool v) { FAntiAlias = v; });
+  ReadSessionValue(values, LassoAntiAliasKey, SessionBoolean, [this](bool v) { FAntiAlias = v; });
 }
 
 void TLassoToolSettings::SaveToSession(TSessionValues& values) const {
-  values[ModeKey] = SelectionAddModeNames()[std::size_t(FMode)];
-  values[ShapeKey] = ShapeNames[std::size_t(FShape)];
-  values[FeatherKey] = QString::number(FFeather);
-  values[AntiAliasKey] = SessionBooleanText(FAntiAlias);
+  values[LassoModeKey] = SelectionAddModeNames()[std::size_t(FMode)];
+  values[LassoShapeKey] = ShapeNames[std::size_t(FShape)];
+  values[LassoFeatherKey] = QString::number(FFeather);
+  values[LassoAntiAliasKey] = SessionBooleanText(FAntiAlias);
 }

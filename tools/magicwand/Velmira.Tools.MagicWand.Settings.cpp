@@ -7,12 +7,12 @@
 
 namespace {
 
-const QString ModeKey = QStringLiteral("MagicWand.Mode");
-const QString ToleranceKey = QStringLiteral("MagicWand.Tolerance");
-const QString AntiAliasKey = QStringLiteral("MagicWand.AntiAlias");
-const QString ContiguousKey = QStringLiteral("MagicWand.Contiguous");
-const QString AllLayerKey = QStringLiteral("MagicWand.AllLayer");
-const QString SampleSizeKey = QStringLiteral("MagicWand.SampleSize");
+const QString MagicWandModeKey = QStringLiteral("MagicWand.Mode");
+const QString MagicWandToleranceKey = QStringLiteral("MagicWand.Tolerance");
+const QString MagicWandAntiAliasKey = QStringLiteral("MagicWand.AntiAlias");
+const QString MagicWandContiguousKey = QStringLiteral("MagicWand.Contiguous");
+const QString MagicWandAllLayerKey = QStringLiteral("MagicWand.AllLayer");
+const QString MagicWandSampleSizeKey = QStringLiteral("MagicWand.SampleSize");
 
 const std::array<QString, 3> SampleSizeNames = {QStringLiteral("One"), QStringLiteral("Three"), QStringLiteral("Five")};
 
@@ -20,24 +20,24 @@ const std::array<QString, 3> SampleSizeNames = {QStringLiteral("One"), QStringLi
 
 void TMagicWandToolSettings::LoadFromSession(const TSessionValues& values) {
   ReadSessionValue(
-      values, ModeKey, [](const QString& text) { return SessionEnumeration<TZTKSelectionAddMode>(SelectionAddModeNames(), text); },
+      values, MagicWandModeKey, [](const QString& text) { return SessionEnumeration<TZTKSelectionAddMode>(SelectionAddModeNames(), text); },
       [this](TZTKSelectionAddMode v) { FMode = v; });
-  ReadSessionValue(values, ToleranceKey, [](const QString& text) { return SessionNumber(text, 255); },
+  ReadSessionValue(values, MagicWandToleranceKey, [](const QString& text) { return SessionNumber(text, 255); },
                    [this](uint32_t v) { FTolerance = uint8_t(v); });
-  ReadSessionValue(values, AntiAliasKey, SessionBoolean, [this](bool v) { FAntiAlias = v; });
-  ReadSessionValue(values, ContiguousKey, SessionBoolean, [this](bool v) { FContiguous = v; });
-  ReadSessionValue(values, AllLayerKey, SessionBoolean, [this](bool v) { FAllLayer = v; });
+  ReadSessionValue(values, MagicWandAntiAliasKey, SessionBoolean, [this](bool v) { FAntiAlias = v; });
+  ReadSessionValue(values, MagicWandContiguousKey, SessionBoolean, [this](bool v) { FContiguous = v; });
+  ReadSessionValue(values, MagicWandAllLayerKey, SessionBoolean, [this](bool v) { FAllLayer = v; });
   ReadSessionValue(
-      values, SampleSizeKey,
+      values, MagicWandSampleSizeKey,
       [](const QString& text) { return SessionEnumeration<TMagicWandToolSampleSize>(SampleSizeNames, text); },
       [this](TMagicWandToolSampleSize v) { FSampleSize = v; });
 }
 
 void TMagicWandToolSettings::SaveToSession(TSessionValues& values) const {
-  values[ModeKey] = SelectionAddModeNames()[std::size_t(FMode)];
-  values[ToleranceKey] = QString::number(FTolerance);
-  values[AntiAliasKey] = SessionBooleanText(FAntiAlias);
-  values[ContiguousKey] = SessionBooleanText(FContiguous);
-  values[AllLayerKey] = SessionBooleanText(FAllLayer);
-  values[SampleSizeKey] = SampleSizeNames[std::size_t(FSampleSize)];
+  values[MagicWandModeKey] = SelectionAddModeNames()[std::size_t(FMode)];
+  values[MagicWandToleranceKey] = QString::number(FTolerance);
+  values[MagicWandAntiAliasKey] = SessionBooleanText(FAntiAlias);
+  values[MagicWandContiguousKey] = SessionBooleanText(FContiguous);
+  values[MagicWandAllLayerKey] = SessionBooleanText(FAllLayer);
+  values[MagicWandSampleSizeKey] = SampleSizeNames[std::size_t(FSampleSize)];
 }

@@ -6,13 +6,13 @@
 
 namespace {
 
-const QString ModeKey = QStringLiteral("Selection.Mode");
-const QString ShapeKey = QStringLiteral("Selection.Shape");
-const QString FeatherKey = QStringLiteral("Selection.Feather");
-const QString AntiAliasKey = QStringLiteral("Selection.AntiAlias");
-const QString StyleKey = QStringLiteral("Selection.Style");
-const QString WidthKey = QStringLiteral("Selection.Width");
-const QString HeightKey = QStringLiteral("Selection.Height");
+const QString SelectionModeKey = QStringLiteral("Selection.Mode");
+const QString SelectionShapeKey = QStringLiteral("Selection.Shape");
+const QString SelectionFeatherKey = QStringLiteral("Selection.Feather");
+const QString SelectionAntiAliasKey = QStringLiteral("Selection.AntiAlias");
+const QString SelectionStyleKey = QStringLiteral("Selection.Style");
+const QString SelectionWidthKey = QStringLiteral("Selection.Width");
+const QString SelectionHeightKey = QStringLiteral("Selection.Height");
 
 const std::array<QString, 2> ShapeNames = {QStringLiteral("Rectangle"), QStringLiteral("Ellipse")};
 const std::array<QString, 3> StyleNames = {QStringLiteral("Normal"), QStringLiteral("FixedRatio"),
@@ -34,22 +34,22 @@ const std::array<QString, 4>& SelectionAddModeNames() {
 }
 
 void TSelectionToolSettings::LoadFromSession(const TSessionValues& values) {
-  ReadSessionValue(values, ModeKey, ByName<TZTKSelectionAddMode>(SelectionAddModeNames()), [this](auto v) { FMode = v; });
-  ReadSessionValue(values, ShapeKey, ByName<TSelectionToolShape>(ShapeNames), [this](auto v) { FShape = v; });
-  ReadSessionValue(values, FeatherKey, [](const QString& text) { return SessionNumber(text, 255); },
+  ReadSessionValue(values, SelectionModeKey, ByName<TZTKSelectionAddMode>(SelectionAddModeNames()), [this](auto v) { FMode = v; });
+  ReadSessionValue(values, SelectionShapeKey, ByName<TSelectionToolShape>(ShapeNames), [this](auto v) { FShape = v; });
+  ReadSessionValue(values, SelectionFeatherKey, [](const QString& text) { return SessionNumber(text, 255); },
                    [this](uint32_t v) { FFeather = uint8_t(v); });
-  ReadSessionValue(values, AntiAliasKey, SessionBoolean, [this](bool v) { FAntiAlias = v; });
-  ReadSessionValue(values, StyleKey, ByName<TSelectionToolStyle>(StyleNames), [this](auto v) { FStyle = v; });
-  ReadSessionValue(values, WidthKey, Lenient, [this](int32_t v) { FSize.cx = v; });
-  ReadSessionValue(values, HeightKey, Lenient, [this](int32_t v) { FSize.cy = v; });
+  ReadSessionValue(values, SelectionAntiAliasKey, SessionBoolean, [this](bool v) { FAntiAlias = v; });
+  ReadSessionValue(values, SelectionStyleKey, ByName<TSelectionToolStyle>(StyleNames), [this](auto v) { FStyle = v; });
+  ReadSessionValue(values, SelectionWidthKey, Lenient, [this](int32_t v) { FSize.cx = v; });
+  ReadSessionValue(values, SelectionHeightKey, Lenient, [this](int32_t v) { FSize.cy = v; });
 }
 
 void TSelectionToolSettings::SaveToSession(TSessionValues& values) const {
-  values[ModeKey] = SelectionAddModeNames()[std::size_t(FMode)];
-  values[ShapeKey] = ShapeNames[std::size_t(FShape)];
-  values[FeatherKey] = QString::number(FFeather);
-  values[AntiAliasKey] = SessionBooleanText(FAntiAlias);
-  values[StyleKey] = StyleNames[std::size_t(FStyle)];
-  values[WidthKey] = QString::number(FSize.cx);
-  values[HeightKey] = QString::number(FSize.cy);
+  values[SelectionModeKey] = SelectionAddModeNames()[std::size_t(FMode)];
+  values[SelectionShapeKey] = ShapeNames[std::size_t(FShape)];
+  values[SelectionFeatherKey] = QString::number(FFeather);
+  values[SelectionAntiAliasKey] = SessionBooleanText(FAntiAlias);
+  values[SelectionStyleKey] = StyleNames[std::size_t(FStyle)];
+  values[SelectionWidthKey] = QString::number(FSize.cx);
+  values[SelectionHeightKey] = QString::number(FSize.cy);
 }
