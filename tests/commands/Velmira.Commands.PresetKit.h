@@ -224,7 +224,9 @@ protected:
     EXPECT_EQ(data.History().EntryCount(), entries);
     EXPECT_EQ(data.Events().Count(), events);
     EXPECT_EQ(data.Modified(), modified);
-    if (ran || (result && *result == TCanExecuteResult::Ok)) EXPECT_EQ(Progress->Hides, hides + 1);
+    if (ran || (result && *result == TCanExecuteResult::Ok)) {
+      EXPECT_EQ(Progress->Hides, hides + 1);
+    }
     return ran;
   }
 
