@@ -105,9 +105,8 @@ void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon&
   const int32_t width = mask.Width(), height = mask.Height();
   // Whole pixels apart: the cells and their sums are those of the plane, moved.
   const int32_t shiftX = origin.X * 256, shiftY = origin.Y * 256;
+  // In the mask's pixels.
   const auto write = [&](int y, const uint8_t* covers, int x, int len) {
-    x -= origin.X;
-    y -= origin.Y;
     if (y < 0 || y >= height) return;
     auto* row = reinterpret_cast<uint16_t*>(mask.Pixel(0, y));
     if (x < 0) {
@@ -136,10 +135,7 @@ void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon&
       if (x1 < 0 && x2 < 0) x1 = x2 = -256;
       cells.Line(x1, y1, x2, y2);
     }
-    cells.Sweep([&](int32_t y, const uint8_t* alphas) {
-      for (int32_t x = 0; x < width; ++x)
-        if (alphas[x] != 0) reinterpret_cast<uint16_t*>(mask.Pixel(0, y))[x] = Channel8To16[alphas[x]];
-    });
+    cells.Sweep([&](int32_t y, const uint8_t* alphas) { write(y, alphas, 0, width); });
     return;
   }
   // AGG's defaults are the rules wanted: 24.8 coordinates, linear coverage, 1024 cell blocks.
@@ -159,7 +155,7 @@ void RasterizePolygon(TPaintCoreBuffer& mask, const TPaintCoreWatercolorPolygon&
   scanline.reset(outline.min_x(), outline.max_x());
   while (outline.sweep_scanline(scanline)) {
     auto span = scanline.begin();
-    for (unsigned n = scanline.num_spans(); n > 0; --n, ++span) write(scanline.y(), span->covers, span->x, span->len);
+    for (unsigned n = scanline.num_spans(); n > 0; --n, ++span) write(scanline.y() - origin.Y, span->covers, span->x - origin.X, span->len);
   }
 }
 
