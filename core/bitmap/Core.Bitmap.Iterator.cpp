@@ -12,7 +12,9 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -42,19 +44,64 @@ bool SharedTile(TZTKTileManager& tiles, int32_t tileNum) {
   return hold.Tile() != nullptr && hold.Tile()->ShareCount() > 1;
 }
 
+// Orders the blocks of one walk that write into one tile. Off the tile grid, neighbouring
+// blocks share their edge tiles. A copy of the bitmap taken meanwhile (the view's, an undo
+// record's) makes such a tile shared, and the next block to take it for writing copies it into
+// a tile of its own: were the neighbour still writing into the old tile, its pixels would stay
+// behind there. So a block writes its part of an edge tile, and takes the tile for writing,
+// only through the tile's gate. A walk on the grid shares no tile between blocks and needs none.
+class TEdgeTileGates {
+public:
+  explicit TEdgeTileGates(const TRect& rect)
+      : FNeeded((rect.Left & (ZTKTileSize - 1)) != 0 || (rect.Top & (ZTKTileSize - 1)) != 0) {}
+
+  bool Needed() const { return FNeeded; }
+
+  // The gate of the tile, held for the guard's life; an empty guard when the walk needs none.
+  std::unique_lock<std::mutex> Hold(int32_t tileNum) {
+    if (!FNeeded || tileNum < 0) return {};
+    return std::unique_lock(FStripes[Stripe(tileNum)]);
+  }
+
+  // The gates of several tiles at once, taken in stripe order (no two blocks wait for each other).
+  class THolds {
+  public:
+    THolds(TEdgeTileGates& gates, std::span<const int32_t> tileNums) {
+      if (!gates.FNeeded) return;
+      std::array<bool, StripeCount> wanted{};
+      for (const int32_t tileNum : tileNums)
+        if (tileNum >= 0) wanted[Stripe(tileNum)] = true;
+      for (std::size_t i = 0; i < StripeCount; ++i)
+        if (wanted[i]) FHeld[FCount++] = std::unique_lock(gates.FStripes[i]);
+    }
+
+  private:
+    std::array<std::unique_lock<std::mutex>, 9> FHeld;
+    std::size_t FCount = 0;
+  };
+
+private:
+  static constexpr std::size_t StripeCount = 64;
+  static std::size_t Stripe(int32_t tileNum) { return std::size_t(tileNum) % StripeCount; }
+
+  const bool FNeeded;
+  std::array<std::mutex, StripeCount> FStripes;
+};
+
 // Writes the block. A shared tile that the block covers whole is not copied for the write
 // only to be overwritten: a new tile of the slot's own takes the block's pixels, and the other
 // owners keep the old one. The new tiles of a block take their slots together, under one hold
 // of the cache's global lock, which a walk recorded for undo would otherwise take for every
 // tile on every worker. One look at the block's first tile tells whether the tiles are shared
 // at all (a walk recorded for undo shares every tile it has filled), and only then is each
-// tile looked at.
-void WriteBlock(TZTKTileManager& tiles, const TRect& r, TZTKBuffer& buffer) {
+// tile looked at. Tiles the block covers in part are written through their gates.
+void WriteBlock(TZTKTileManager& tiles, const TRect& r, TZTKBuffer& buffer, TEdgeTileGates& gates) {
   const int32_t bpp = tiles.Bpp();
   const std::ptrdiff_t stride = std::ptrdiff_t(r.Width()) * bpp;
   const TRect area = IntersectRect(r, {0, 0, tiles.Width(), tiles.Height()});
   if (area.IsEmpty()) return;
-  if (!SharedTile(tiles, tiles.GetTileNum(area.Left, area.Top))) {
+  const bool shared = SharedTile(tiles, tiles.GetTileNum(area.Left, area.Top));
+  if (!shared && !gates.Needed()) {
     tiles.WriteTileData(r.Left, r.Top, r.Right - 1, r.Bottom - 1, buffer.Bits(), int32_t(stride));
     return;
   }
@@ -67,13 +114,14 @@ void WriteBlock(TZTKTileManager& tiles, const TRect& r, TZTKBuffer& buffer) {
                        std::min(top + ZTKTileSize, tiles.Height())};
       const TRect part = IntersectRect(tile, area);
       const int32_t tileNum = tiles.GetTileNum(left, top);
-      if (part == tile && SharedTile(tiles, tileNum)) {
+      if (part == tile && shared && SharedTile(tiles, tileNum)) {
         whole[count] = tileNum;
         wholeRects[count++] = tile;
         continue;
       }
       const uint8_t* from = buffer.Bits() + std::ptrdiff_t(part.Top - r.Top) * stride +
                             std::ptrdiff_t(part.Left - r.Left) * bpp;
+      const std::unique_lock<std::mutex> gate = part == tile ? std::unique_lock<std::mutex>() : gates.Hold(tileNum);
       tiles.WriteTileData(part.Left, part.Top, part.Right - 1, part.Bottom - 1, from, int32_t(stride));
     }
   if (count == 0) return;
@@ -93,19 +141,31 @@ void WriteBlock(TZTKTileManager& tiles, const TRect& r, TZTKBuffer& buffer) {
 // its tiles taken before the block is read and kept until it is written back. Taking every
 // tile once to read and again to write visits the manager's shared state twice as often, and
 // on many threads at once its cache line passes from processor to processor with every visit.
+// The tiles it covers in part are taken, and written, through their gates.
 class TInPlaceBlock {
 public:
-  TInPlaceBlock(TZTKTileManager& tiles, const TRect& block)
-      : FTiles(tiles), FBlock(block), FArea(IntersectRect(block, {0, 0, tiles.Width(), tiles.Height()})) {
+  TInPlaceBlock(TZTKTileManager& tiles, const TRect& block, TEdgeTileGates& gates)
+      : FTiles(tiles),
+        FGates(gates),
+        FBlock(block),
+        FArea(IntersectRect(block, {0, 0, tiles.Width(), tiles.Height()})) {
+    FEdges.fill(-1);
     if (FArea.IsEmpty()) return;
     FFirstCol = FArea.Left >> ZTKTileShift;
     FFirstRow = FArea.Top >> ZTKTileShift;
     FCols = ((FArea.Right - 1) >> ZTKTileShift) - FFirstCol + 1;
     const int32_t rows = ((FArea.Bottom - 1) >> ZTKTileShift) - FFirstRow + 1;
     for (int32_t row = 0; row < rows; ++row)
-      for (int32_t col = 0; col < FCols; ++col)
-        FLocks[std::size_t(row * FCols + col)].emplace(tiles, (FFirstRow + row) * tiles.NrTileCols() + FFirstCol + col,
-                                                      TZTKGetTileOptions{TZTKGetTileOption::Write});
+      for (int32_t col = 0; col < FCols; ++col) {
+        const std::size_t i = std::size_t(row * FCols + col);
+        const int32_t tileNum = (FFirstRow + row) * tiles.NrTileCols() + FFirstCol + col;
+        const int32_t left = (FFirstCol + col) << ZTKTileShift, top = (FFirstRow + row) << ZTKTileShift;
+        const TRect tile{left, top, std::min(left + ZTKTileSize, tiles.Width()),
+                         std::min(top + ZTKTileSize, tiles.Height())};
+        if (IntersectRect(tile, FArea) != tile) FEdges[i] = tileNum;
+        const std::unique_lock<std::mutex> gate = FEdges[i] < 0 ? std::unique_lock<std::mutex>() : gates.Hold(tileNum);
+        FLocks[i].emplace(tiles, tileNum, TZTKGetTileOptions{TZTKGetTileOption::Write});
+      }
     FSlotChanges = tiles.SlotChanges();
   }
 
@@ -119,12 +179,15 @@ public:
   // owners' pixels apart.
   void Write(TZTKBuffer& buffer) {
     if (FArea.IsEmpty()) return;
-    if (TilesStillOwn()) {
-      Copy(buffer.Bits(), [](uint8_t* pixels, uint8_t* at, std::size_t bytes) { std::memcpy(pixels, at, bytes); });
-      return;
+    {
+      const TEdgeTileGates::THolds gates(FGates, FEdges);
+      if (TilesStillOwn()) {
+        Copy(buffer.Bits(), [](uint8_t* pixels, uint8_t* at, std::size_t bytes) { std::memcpy(pixels, at, bytes); });
+        return;
+      }
     }
     for (std::optional<TZTKTileLock>& lock : FLocks) lock.reset();
-    WriteBlock(FTiles, FBlock, buffer);
+    WriteBlock(FTiles, FBlock, buffer, FGates);
   }
 
 private:
@@ -159,11 +222,14 @@ private:
   }
 
   TZTKTileManager& FTiles;
+  TEdgeTileGates& FGates;
   const TRect FBlock;
   const TRect FArea;
   int32_t FFirstCol = 0, FFirstRow = 0, FCols = 1;
   uint64_t FSlotChanges = 0;
   std::array<std::optional<TZTKTileLock>, std::size_t(MaxSide * MaxSide)> FLocks;
+  // The slots of the tiles the block covers in part, -1 for the others.
+  std::array<int32_t, std::size_t(MaxSide * MaxSide)> FEdges;
 };
 
 // Whether the walk reads and writes the same tiles in place. Tiles shared with a record for
@@ -180,9 +246,9 @@ bool InPlace(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rect, TModes modes) 
 // same tiles (InPlace), through separate visits of the tiles otherwise.
 class TBlockTransfer {
 public:
-  TBlockTransfer(TZTKBitmap& src, TZTKBitmap& dst, const TRect& block, bool inPlace)
-      : FSrc(src), FDst(dst), FBlock(block) {
-    if (inPlace) FInPlace.emplace(*src.TileManager(), block);
+  TBlockTransfer(TZTKBitmap& src, TZTKBitmap& dst, const TRect& block, bool inPlace, TEdgeTileGates& gates)
+      : FSrc(src), FDst(dst), FBlock(block), FGates(gates) {
+    if (inPlace) FInPlace.emplace(*src.TileManager(), block, gates);
   }
 
   void Read(TZTKBuffer& buffer) {
@@ -195,13 +261,14 @@ public:
     if (FInPlace)
       FInPlace->Write(buffer);
     else
-      WriteBlock(*FDst.TileManager(), FBlock, buffer);
+      WriteBlock(*FDst.TileManager(), FBlock, buffer, FGates);
   }
 
 private:
   TZTKBitmap& FSrc;
   TZTKBitmap& FDst;
   const TRect FBlock;
+  TEdgeTileGates& FGates;
   std::optional<TInPlaceBlock> FInPlace;
 };
 
@@ -344,10 +411,11 @@ bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, const TRect& rec
                               TBitmapIteratorProcessModes modes, const TBitmapIteratorProcedure& proc) {
   if (Refused(src, dst, rect, modes, static_cast<bool>(proc), false)) return false;
   const bool inPlace = InPlace(src, dst, rect, modes);
+  TEdgeTileGates gates(rect);
   TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
     TBlockBuffer work(src.ColorFormat());
     TZTKBuffer& buffer = work.Buffer;
-    TBlockTransfer transfer(src, dst, block, inPlace);
+    TBlockTransfer transfer(src, dst, block, inPlace, gates);
     if (modes.Contains(M::Read)) transfer.Read(buffer);
     proc(block, buffer);
     if (modes.Contains(M::Write)) transfer.Write(buffer);
@@ -362,10 +430,11 @@ bool TBitmapIterator::Process(TZTKBitmap& src, TZTKBitmap& dst, TZTKBitmap& mask
   if (mask.Empty() || maskRect.IsEmpty() || Refused(src, dst, rect, modes, static_cast<bool>(proc), true)) return false;
   const TPoint offset{maskRect.Left - rect.Left, maskRect.Top - rect.Top};
   const bool inPlace = InPlace(src, dst, rect, modes);
+  TEdgeTileGates gates(rect);
   TZTKParallel::ForEachClip(rect, {BlockSize, BlockSize}, mode, [&](const TRect& block) {
     TBlockBuffer unprocessed(src.ColorFormat()), processed(dst.ColorFormat()), masks(mask.ColorFormat());
     TZTKBuffer &o = unprocessed.Buffer, &w = processed.Buffer, &m = masks.Buffer;
-    TBlockTransfer transfer(src, dst, block, inPlace);
+    TBlockTransfer transfer(src, dst, block, inPlace, gates);
     if (modes.Contains(M::Read))
       transfer.Read(o);
     else

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -296,4 +297,41 @@ TEST_F(BitmapIteratorThreads, TilesSharedWhileBlocksAreHeld) {
 
 TEST_F(BitmapIteratorThreads, ManyBlocksWriteSharedTilesAtOnce) {
   ExpectSharerKept(Src, TZTKParallelMode::MultiThreaded, 1000, 700, {3, 1, 1000, 699});
+}
+
+// Copies of the bitmap taken over and over while a walk off the tile grid writes blocks that
+// share their edge tiles: each block's result still reaches the bitmap. A copy made while one
+// block writes an edge tile makes the tile shared, and the next block writing into it copies it
+// for itself; the first block's pixels must not be left behind in the copy's tile.
+TEST_F(BitmapIteratorThreads, CopiesTakenWhileBlocksWriteSharedEdgeTilesLoseNoPixels) {
+  const int w = 1000, h = 700;
+  const TRect rect{30, 45, 990, 690};
+  const std::vector<TColorRGBA8> picture = Picture(w, h);
+  const std::vector<TColorRGBA8> walked = Walked(picture, w, rect);
+  for (const bool masked : {false, true}) {
+    SCOPED_TRACE(masked ? "through a mask" : "plain");
+    if (masked) MakeMask(w, h, 255);
+    for (int round = 0; round < 20; ++round) {
+      FillBitmap(Src, w, h, TZTKColorFormat::RGBA8, picture);
+      // As an undo record does, another bitmap holds every tile before the walk.
+      TZTKBitmap before;
+      before.Assign(&Src);
+      std::atomic<bool> done{false};
+      std::thread copier([&] {
+        while (!done.load(std::memory_order_acquire)) {
+          TZTKBitmap copy;
+          copy.Assign(&Src);
+        }
+      });
+      const auto mode = TZTKParallelMode::MultiThreaded;
+      const bool walkedOk = masked ? TBitmapIterator::Process(Src, Src, Mask, rect, rect, mode, {M::Read, M::Write},
+                                                              TMerge::None, {}, InvertStamped)
+                                   : TBitmapIterator::Process(Src, Src, rect, mode, {M::Read, M::Write}, InvertStamped);
+      done.store(true, std::memory_order_release);
+      copier.join();
+      ASSERT_TRUE(walkedOk);
+      ASSERT_EQ(BitmapValues<TColorRGBA8>(Src), walked) << "round " << round;
+      ASSERT_EQ(BitmapValues<TColorRGBA8>(before), picture) << "round " << round;
+    }
+  }
 }
