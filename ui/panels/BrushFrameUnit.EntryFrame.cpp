@@ -11,8 +11,10 @@
 #include "ui/controls/OVT.FMX.ExpressionComboBox.h"
 #include "ui/controls/OVT.FMX.ExpressionInvertBox.h"
 #include "ui/controls/OVT.FMX.Labl.h"
+#include "ui/controls/OVT.FMX.PresetComboBox.h"
 #include "ui/controls/OVT.FMX.TrackBarEdit.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
+#include "ui/palettes/Velmira.Palettes.Images.h"
 #include "ui/panels/BrushFrameUnit.BrushExpressionHelper.h"
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
 
@@ -94,8 +96,15 @@ TBrushEntryFrame::TBrushEntryFrame(const QString& className, TContainer& contain
   FBrushSettingsHelper = container.Resolve<TBrushSettingsHelper>();
   FBrushTypeHelper = container.Resolve<TBrushTypeHelper>();
   FBrushExpressionHelper = container.Resolve<TBrushExpressionHelper>();
-  if (container.HasService<ILocalization>())
-    FLocalization = container.Resolve<ILocalization>();
+  const auto find = [&container]<class I>(std::shared_ptr<I>& service) {
+    service = container.HasService<I>() ? container.Resolve<I>() : nullptr;
+  };
+  find(FLocalization);
+  find(FPresetBoxServices.Selector);
+  find(FPresetBoxServices.Preview);
+  FPresetBoxServices.Localization = FLocalization;
+  if (container.HasService<IPaletteImages>())
+    FButtonImages = container.Resolve<IPaletteImages>()->Get(TPaletteImages::Buttons);
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -354,6 +363,21 @@ void TBrushEntryFrame::SettingsChanged() {
     UpdateControls();
 }
 
+void TBrushEntryFrame::ActiveVariantChanged() {
+  if (FUpdateCount == 0)
+    UpdateControls();
+}
+
+void TBrushEntryFrame::SetupPresetBox(TOVTPresetComboBox& box) const {
+  box.SetStyle(TOVTPresetViewStyle::List);
+  box.SetButtonWidth(18);
+  TOVTPresetComboBoxButtonInfo buttons;
+  buttons.Visible = TOVTPresetComboBoxButtons{TOVTPresetComboBoxButton::Menu};
+  buttons.Images = std::make_shared<const TOVTImageList>(FButtonImages);
+  buttons.SetIndex(TOVTPresetComboBoxButton::Menu, 16);
+  box.SetButtons(buttons);
+}
+
 void TBrushEntryFrame::Synchronize(std::function<void()> proc) {
   std::weak_ptr<char> alive = FAlive;
   TMainThread::Synchronize([alive = std::move(alive), proc = std::move(proc)] {
@@ -367,12 +391,12 @@ void TBrushEntryFrame::MessageListener(const TMessageBase& message) {
     if (task->Value() == TStartupShutdownTask::SessionInit)
       Synchronize([this] { UpdateControls(); });
   } else if (dynamic_cast<const TBrushLibraryActiveChangedMessage*>(&message)) {
-    Synchronize([this] {
-      if (FUpdateCount == 0)
-        UpdateControls();
-    });
+    Synchronize([this] { ActiveVariantChanged(); });
   } else if (const auto* variant = dynamic_cast<const TBrushVariantChangedMessage*>(&message)) {
-    if (TBrushVariantChangedContent(variant->ValueB()) == TBrushVariantChangedContent::Settings)
+    const auto content = TBrushVariantChangedContent(variant->ValueB());
+    if (content == TBrushVariantChangedContent::Settings)
       Synchronize([this] { SettingsChanged(); });
+    else if (content == TBrushVariantChangedContent::Presets)
+      Synchronize([this] { PresetsChanged(); });
   }
 }

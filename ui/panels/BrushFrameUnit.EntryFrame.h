@@ -10,6 +10,8 @@
 #include "core/Velmira.MessageSubscriptions.h"
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/Core.PaintCore.Types.h"
+#include "ui/controls/OVT.FMX.ImageList.h"
+#include "ui/palettes/Velmira.Palettes.PresetBox.h"
 
 #include <QString>
 #include <QWidget>
@@ -30,6 +32,7 @@ class TBrushTypeHelper;
 class TMessageBase;
 class TOVTComboBox;
 class TOVTExpressionComboBox;
+class TOVTPresetComboBox;
 
 // How many bits of the control's value a row writes into its field.
 enum class TBrushFieldWidth { U8, U16, Bool, List };
@@ -105,6 +108,21 @@ protected:
   // A settings change of the active variant: a refresh unless the panel itself
   // is writing.
   virtual void SettingsChanged();
+  // Another variant became the active one: a refresh unless the panel itself is
+  // writing.
+  virtual void ActiveVariantChanged();
+  // A presets change of the active variant; a panel that shows presets refreshes.
+  virtual void PresetsChanged() {}
+
+  // A preset box of the panel: list style, its one Menu button showing button
+  // image 16.
+  void SetupPresetBox(TOVTPresetComboBox& box) const;
+  const TOVTImageList& ButtonImages() const { return FButtonImages; }
+  // What the panel's preset boxes ask of the preset manager, the previews and
+  // the translations; each may be missing.
+  const TPresetBoxServices& PresetBoxServices() const { return FPresetBoxServices; }
+  // The request for the previews of the panel's preset boxes.
+  TPreviewSettings FPresetPreviewSettings = TPreviewSettings::Default();
 
   // Grid rows. The caption label is named prefix + "Label".
   QLabel* AddCaption(const QString& text, const QString& prefix);
@@ -157,6 +175,8 @@ private:
   std::vector<TBrushSettingsRow> FRows;
   std::vector<TBinding> FBindings;
   std::shared_ptr<ILocalization> FLocalization;
+  TOVTImageList FButtonImages;
+  TPresetBoxServices FPresetBoxServices;
   TMessageSubscriptions FMessageSubscriptions;
   std::shared_ptr<char> FAlive = std::make_shared<char>();
 };

@@ -1,10 +1,12 @@
 #include "ui/panels/SizeBrushFrameUnit.h"
 
+#include "core/Core.Logging.h"
 #include "core/base/Core.Exception.h"
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
-#include "ui/controls/OVT.FMX.ComboBox.h"
 #include "ui/controls/OVT.FMX.ExpressionComboBox.h"
+#include "ui/controls/OVT.FMX.PresetComboBox.h"
 #include "ui/controls/OVT.FMX.TrackBarEdit.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
@@ -14,6 +16,8 @@
 #include <QHBoxLayout>
 
 #include <algorithm>
+
+using TSizeBrushFrameLog = TLog<TSizeBrushFrame>;
 
 TSizeBrushFrame::TSizeBrushFrame(TContainer& container, QWidget* parent)
     : TBrushEntryFrame(QStringLiteral("TSizeBrushFrame"), container, parent) {
@@ -32,16 +36,25 @@ TSizeBrushFrame::TSizeBrushFrame(TContainer& container, QWidget* parent)
   auto* capturedLayout = new QWidget;
   auto* captured = new QHBoxLayout(capturedLayout);
   captured->setContentsMargins(0, 0, 0, 0);
-  FCapturedBox = new TOVTComboBox(capturedLayout);
+  FCapturedBox = new TOVTPresetComboBox(capturedLayout);
   FCapturedBox->setObjectName(QStringLiteral("BrushCapturedBox"));
+  SetupPresetBox(*FCapturedBox);
   captured->addWidget(FCapturedBox, 1);
   auto* resetSize = new TOVTTransparentSpeedButton(capturedLayout);
   resetSize->setObjectName(QStringLiteral("BrushCapturedResetSizeBtn"));
+  resetSize->setProperty("imageIndex", 69);
+  resetSize->setIcon(ButtonImages().Icon(69));
   captured->addWidget(resetSize);
   AddControlRow(QStringLiteral("Captured:"), QStringLiteral("BrushCaptured"), capturedLayout,
                 {QStringLiteral("BrushCapturedLayout"), TBrushFieldWidth::List, 0, 0, 0,
                  QStringLiteral("BrushCaptured"), F::Captured, nullptr, nullptr});
-  connect(FCapturedBox, &QComboBox::currentIndexChanged, this, &TSizeBrushFrame::BrushCapturedBoxChanged);
+  BindPresetBox(*FCapturedBox, FCapturedLibrary,
+                {TPresetManagerSelector::Captured, &IPresetPreview::GetCapturedPreview,
+                 [](int32_t index) { TSizeBrushFrameLog::Error("Invalid create captured index %d", index); },
+                 [](const QString& id) { TSizeBrushFrameLog::Error("Invalid update captured %s", id); }},
+                PresetBoxServices(), FUpdateCount, FPresetPreviewSettings);
+  // The panel's own choice: the library first, then the variant's presets.
+  FCapturedBox->OnChanged = [this](QWidget*) { BrushCapturedBoxChanged(); };
   connect(resetSize, &QAbstractButton::clicked, this, &TSizeBrushFrame::BrushCapturedResetSizeBtnClick);
   AddSeparator(QStringLiteral("Separator1"));
   AddEditRow(
@@ -59,7 +72,17 @@ TSizeBrushFrame::TSizeBrushFrame(TContainer& container, QWidget* parent)
   AddExpressionRows(QStringLiteral("BrushExpressionFeature"), &S::General_FeatureController,
                     &S::General_FeatureControllerInvert, F::FeatureExpression);
   Initialize();
+  SubscribeMessages(FLibrarySubscriptions, *FMessenger,
+                    [this](const void*, const TMessageBase&) {
+                      Synchronize([this] {
+                        if (FUpdateCount == 0)
+                          UpdateControlsAndBrushPresets();
+                      });
+                    },
+                    {MessageClassOf<TCapturedLibraryActiveChangedMessage>()});
 }
+
+TSizeBrushFrame::~TSizeBrushFrame() { UnsubscribeMessages(FLibrarySubscriptions, *FMessenger); }
 
 void TSizeBrushFrame::InitControls() {
   FBrushProfileHelper->InitControl(FProfileBox);
@@ -68,28 +91,60 @@ void TSizeBrushFrame::InitControls() {
 
 void TSizeBrushFrame::UpdateOtherControls(const TPaintCoreBrushSettings&) {
   TBrushVariantPresets presets;
-  FBrushSettingsHelper->GetPresets(presets);
-  const QUuid shown = FBrushSettingsHelper->GetCapturedID(presets);
-  FCapturedBox->clear();
-  for (int32_t index = 0; index < FCapturedLibrary->Count(); ++index) {
-    const QUuid id = FCapturedLibrary->GetItemID(index);
-    QString name;
-    FCapturedLibrary->GetItemName(id, name);
-    FCapturedBox->addItem(name, id);
-    if (id == shown)
-      FCapturedBox->setCurrentIndex(index);
+  const bool read = FBrushSettingsHelper->GetPresets(presets);
+  // Without presets the grid stays disabled, as without settings.
+  if (!read)
+    Grid()->setEnabled(false);
+  FCapturedBox->SetSelected(FBrushSettingsHelper->GetCapturedID(presets));
+}
+
+void TSizeBrushFrame::SettingsChanged() {
+  if (FUpdateCount == 0)
+    UpdateControlsAndActiveCaptured();
+}
+
+void TSizeBrushFrame::ActiveVariantChanged() {
+  if (FUpdateCount == 0)
+    UpdateControlsAndActiveCaptured();
+}
+
+void TSizeBrushFrame::PresetsChanged() {
+  if (FUpdateCount == 0)
+    UpdateControlsAndActiveCaptured();
+}
+
+void TSizeBrushFrame::UpdateControlsAndActiveCaptured() {
+  UpdateControls();
+  // The library tells only a real change, which comes back as the variant's presets.
+  if (FCapturedLibrary)
+    FCapturedLibrary->SetActiveItem(FCapturedBox->Selected());
+}
+
+void TSizeBrushFrame::UpdateControlsAndBrushPresets() {
+  if (!FCapturedLibrary)
+    return;
+  QUuid id;
+  {
+    TUpdateGuard guard(FUpdateCount);
+    id = FCapturedLibrary->GetActiveItem();
+    FCapturedBox->SetSelected(id);
   }
+  StorePresets(id);
 }
 
 void TSizeBrushFrame::BrushCapturedBoxChanged() {
-  if (FUpdateCount > 0 || FCapturedBox->currentIndex() < 0)
+  if (FUpdateCount > 0 || !FCapturedLibrary)
     return;
-  const QUuid id = FCapturedBox->currentData().toUuid();
+  const QUuid id = FCapturedBox->Selected();
   {
     // The library's change message comes from this choice: the panel ignores it.
     TUpdateGuard guard(FUpdateCount);
     FCapturedLibrary->SetActiveItem(id);
   }
+  StorePresets(id);
+}
+
+void TSizeBrushFrame::StorePresets(const QUuid& id) {
   ICapturedLibrary* library = FCapturedLibrary.get();
   FBrushSettingsHelper->UpdatePresets(FUpdateCount, [library, id](TBrushVariantPresets& presets) {
     QString name;
@@ -101,7 +156,7 @@ void TSizeBrushFrame::BrushCapturedBoxChanged() {
 }
 
 void TSizeBrushFrame::BrushCapturedResetSizeBtnClick() {
-  if (FUpdateCount > 0)
+  if (FUpdateCount > 0 || !FCapturedLibrary)
     return;
   const std::shared_ptr<const TPaintCoreBuffer> data = FCapturedLibrary->GetActiveItemData();
   if (!data)

@@ -4,7 +4,7 @@
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "tests/ui/panels/BrushFrameUnit.TestKit.h"
-#include "ui/controls/OVT.FMX.ComboBox.h"
+#include "ui/controls/OVT.FMX.PresetComboBox.h"
 #include "ui/controls/OVT.FMX.TrackBarEdit.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,9 @@ protected:
               TBrushVariantChangedContent(static_cast<const TBrushVariantChangedMessage&>(message).ValueB()));
         });
   }
-  TOVTComboBox* CapturedBox() const { return Frame->findChild<TOVTComboBox*>(QStringLiteral("BrushCapturedBox")); }
+  TOVTPresetComboBox* CapturedBox() const {
+    return Frame->findChild<TOVTPresetComboBox*>(QStringLiteral("BrushCapturedBox"));
+  }
   int SizeShown() const { return Frame->findChild<TOVTTrackBarEdit*>(QStringLiteral("BrushSizeEdit"))->Value(); }
   void ActiveCaptured(int32_t width, int32_t height) {
     Kit.Services.Captured->ActiveData =
@@ -39,8 +41,7 @@ protected:
 };
 
 TEST_F(SizeBrushFrame, ChoosingACapturedBrushStoresItsIdAndNameInOnePresetsChange) {
-  ASSERT_EQ(CapturedBox()->count(), 2);
-  CapturedBox()->setCurrentIndex(1);
+  CapturedBox()->SetSelected(CharcoalID);
   EXPECT_EQ(Kit.Services.Captured->Active, CharcoalID);
   EXPECT_EQ(Contents, std::vector{TBrushVariantChangedContent::Presets});
   const TBrushVariantPresets presets = Kit.Variant->GetPresets();
@@ -50,13 +51,29 @@ TEST_F(SizeBrushFrame, ChoosingACapturedBrushStoresItsIdAndNameInOnePresetsChang
 
 TEST_F(SizeBrushFrame, ACapturedBrushGoneBeforeTheChoiceRaisesAndKeepsThePresets) {
   const TBrushVariantPresets before = Kit.Variant->GetPresets();
-  CapturedBox()->blockSignals(true);
-  CapturedBox()->setCurrentIndex(1);
-  CapturedBox()->blockSignals(false);
   Kit.Services.Captured->Entries.pop_back();
-  EXPECT_THROW(Frame->BrushCapturedBoxChanged(), EVelmiraError);
+  EXPECT_THROW(CapturedBox()->SetSelected(CharcoalID), EVelmiraError);
   EXPECT_TRUE(Kit.Variant->GetPresets() == before);
   EXPECT_EQ(Frame->UpdateCount(), 0);
+}
+
+// The library's active item and the variant's captured brush name the same brush after a
+// change on either side.
+TEST_F(SizeBrushFrame, KeepsTheLibrarysActiveItemAndTheVariantsCapturedBrushInStep) {
+  // Chosen elsewhere (the preset manager): stored in the variant, shown in the box.
+  Kit.Services.Captured->SetActiveItem(CharcoalID);
+  EXPECT_EQ(Kit.Variant->GetPresets().CapturedId, CharcoalID);
+  EXPECT_EQ(Kit.Variant->GetPresets().CapturedName, QStringLiteral("Charcoal"));
+  EXPECT_EQ(CapturedBox()->Selected(), CharcoalID);
+  EXPECT_EQ(Contents, std::vector{TBrushVariantChangedContent::Presets});
+
+  // The variant's presets changed (another variant, a recording): the library follows.
+  Kit.Variant->SetPresets(TBrushVariantPresets{ChalkID, QStringLiteral("Chalk")});
+  EXPECT_EQ(Kit.Services.Captured->Active, ChalkID);
+  EXPECT_EQ(CapturedBox()->Selected(), ChalkID);
+  const TBrushVariantPresets presets = Kit.Variant->GetPresets();
+  EXPECT_EQ(presets.CapturedId, ChalkID);
+  EXPECT_EQ(presets.CapturedName, QStringLiteral("Chalk"));
 }
 
 TEST_F(SizeBrushFrame, ResetSizeTakesTheLargerSideOfTheActiveCapturedBrush) {
