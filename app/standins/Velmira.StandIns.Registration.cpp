@@ -11,7 +11,6 @@
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
-#include "app/standins/Velmira.StandIn.QuickInfo.h"
 #include "app/standins/Velmira.StandIn.RecordingPresets.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/standins/Velmira.StandIn.UserInterface.h"
@@ -37,7 +36,6 @@ void RegisterStandInsTypes() {
   // Until the preset manager is built.
   RegisterStandInPresetSelectorTypes();
   // Until the palettes bring the quick-info popup.
-  RegisterStandInQuickInfoTypes();
   // Until the keyboard shortcuts are built.
   RegisterStandInMainFormServicesTypes();
   // The real parameters; their new-document dialog confirms at once until the dialogs are built.

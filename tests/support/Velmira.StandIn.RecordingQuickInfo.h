@@ -8,15 +8,22 @@
 // Records "Show:<style>:<text>", "Update:<text>" and "Hide".
 class TStandInQuickInfo : public IQuickInfo, public TMainThreadCallLog {
 public:
-  void Show(TQuickInfoStyle style, TQuickInfoContent content) override {
+  bool Show(TQuickInfoStyle style, TQuickInfoContent content) override {
     FContent = std::move(content);
     RecordCall(QStringLiteral("Show:%1:%2").arg(int(style)).arg(FContent()));
+    return true;
   }
-  void Update() override { RecordCall(QStringLiteral("Update:%1").arg(FContent ? FContent() : QString())); }
-  void Hide() override {
+  bool Update() override {
+    RecordCall(QStringLiteral("Update:%1").arg(FContent ? FContent() : QString()));
+    return FContent != nullptr;
+  }
+  bool Hide() override {
+    const bool shown = FContent != nullptr;
     FContent = nullptr;
     RecordCall(QStringLiteral("Hide"));
+    return shown;
   }
+  bool IsShown() const override { return FContent != nullptr; }
 
 private:
   TQuickInfoContent FContent;

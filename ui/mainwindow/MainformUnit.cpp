@@ -275,7 +275,8 @@ void TMainForm::TakeTabletCursor() {
   const QString name =
       _(FTabletCursor == TPenTabletCursor::Eraser ? QStringLiteral("Eraser") : QStringLiteral("Pen"));
   const QString text = _(QStringLiteral("New tablet tool detected: %s")).replace(QStringLiteral("%s"), name);
-  FQuickInfo->Show(TQuickInfoStyle::StayOnTop, [text] { return text; });
+  // A notice, not a running value: it goes by itself.
+  FQuickInfo->Show(TQuickInfoStyle::AutoHide, QuickInfoStaticContent(text));
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

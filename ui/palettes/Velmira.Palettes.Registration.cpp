@@ -5,6 +5,7 @@
 #include "ui/palettes/HistoryFrameUnit.h"
 #include "ui/palettes/LayersFrameUnit.Registration.h"
 #include "ui/palettes/ToolsFrameUnit.h"
+#include "ui/palettes/Velmira.QuickInfo.h"
 
 void RegisterPalettesTypes() {
   RegisterButtonsFrameTypes();
@@ -12,4 +13,5 @@ void RegisterPalettesTypes() {
   RegisterColorsFrameTypes();
   RegisterHistoryFrameTypes();
   RegisterLayersPaletteTypes();
+  RegisterQuickInfoTypes();
 }

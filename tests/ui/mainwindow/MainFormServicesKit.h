@@ -98,9 +98,13 @@ public:
 class TLoggingQuickInfo : public IQuickInfo, TLogging {
 public:
   explicit TLoggingQuickInfo(TServiceCalls log) : TLogging{std::move(log)} {}
-  void Show(TQuickInfoStyle, TQuickInfoContent content) override { Write(QStringLiteral("QuickInfo ") + content()); }
-  void Update() override {}
-  void Hide() override {}
+  bool Show(TQuickInfoStyle, TQuickInfoContent content) override {
+    Write(QStringLiteral("QuickInfo ") + content());
+    return true;
+  }
+  bool Update() override { return false; }
+  bool Hide() override { return false; }
+  bool IsShown() const override { return false; }
 };
 
 class TLoggingClipboard : public IClipboard, TLogging {
