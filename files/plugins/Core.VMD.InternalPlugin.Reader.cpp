@@ -112,7 +112,9 @@ int32_t TInternalPluginVMDReader::Open(const QString& fileName) {
 
 void TInternalPluginVMDReader::ShowFailure(TFileLoaderVersion version, const QString& fileName,
                                            const QString& reason) {
-  const auto box = [this](const QString& text) {
+  // What the user is told is in the log too, for the event log and error reports.
+  const auto box = [this, &fileName, &reason](const QString& text) {
+    TLog<TInternalPluginVMDReader>::Warning("Could not open %s: %s", VMDBareFileName(fileName), reason);
     FDialogs->MessageBox(text, TMsgDlgType::Error, TMsgDlgButtons{TMsgDlgBtn::OK});
   };
   switch (version) {

@@ -23,6 +23,8 @@ TOVTImageList TSharedPaletteImages::Get(TPaletteImages list) {
     return resources->ExpressionImages().ImageList();
   case TPaletteImages::Profiles:
     return resources->ProfileImages().ImageList();
+  case TPaletteImages::EventLog:
+    return resources->EventLogImages().ImageList();
   }
   return {};
 }

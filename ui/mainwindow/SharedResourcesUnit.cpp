@@ -42,7 +42,8 @@ TSharedResources::TSharedResources(TContainer& container, QObject* owner)
                                                            {"HistoryImages", &FHistoryImages},
                                                            {"ToolImages", &FToolImages},
                                                            {"ExpressionImages", &FExpressionImages},
-                                                           {"ProfileImages", &FProfileImages}};
+                                                           {"ProfileImages", &FProfileImages},
+                                                           {"EventLogImages", &FEventLogImages}};
   for (const TImageIndexEntry& entry : ReadImageIndex())
     for (const auto& [name, list] : lists)
       if (entry.List == QLatin1String(name))
@@ -66,8 +67,8 @@ QFileDialog& TSharedResources::PresetsExportDialog() {
   return *FPresetsExportDialog;
 }
 
-std::array<TSVGImageList*, 5> TSharedResources::ImageLists() {
-  return {&FButtonImages, &FHistoryImages, &FToolImages, &FExpressionImages, &FProfileImages};
+std::array<TSVGImageList*, 6> TSharedResources::ImageLists() {
+  return {&FButtonImages, &FHistoryImages, &FToolImages, &FExpressionImages, &FProfileImages, &FEventLogImages};
 }
 
 void TSharedResources::StyleChanged(QRgb fillColor) {

@@ -31,6 +31,7 @@ public:
 
   TSVGImageList& ButtonImages() { return FButtonImages; }
   TSVGImageList& HistoryImages() { return FHistoryImages; }
+  TSVGImageList& EventLogImages() { return FEventLogImages; }
   TSVGImageList& ToolImages() { return FToolImages; }
   TSVGImageList& ExpressionImages() { return FExpressionImages; }
   TSVGImageList& ProfileImages() { return FProfileImages; }
@@ -49,12 +50,13 @@ public:
 
 private:
   // The five lists, in the order in which they are prepared and updated.
-  std::array<TSVGImageList*, 5> ImageLists();
+  std::array<TSVGImageList*, 6> ImageLists();
   void StyleChanged(QRgb fillColor);
 
   TSVGImageList FButtonImages;
   std::shared_ptr<TZTKMemoryManager> FZTKMemoryManager;
   TSVGImageList FHistoryImages;
+  TSVGImageList FEventLogImages;
   TSVGImageList FToolImages;
   TSVGImageList FExpressionImages;
   TSVGImageList FProfileImages;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-enum class TPaletteImages : uint8_t { Buttons, Tools, History, Expressions, Profiles };
+enum class TPaletteImages : uint8_t { Buttons, Tools, History, Expressions, Profiles, EventLog };
 
 class IPaletteImages {
 public:

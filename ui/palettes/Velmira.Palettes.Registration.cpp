@@ -2,6 +2,7 @@
 
 #include "ui/palettes/ButtonsFrameUnit.h"
 #include "ui/palettes/ColorsFrameUnit.h"
+#include "ui/palettes/EventLogFrameUnit.h"
 #include "ui/palettes/HistoryFrameUnit.h"
 #include "ui/palettes/LayersFrameUnit.Registration.h"
 #include "ui/palettes/ToolsFrameUnit.h"
@@ -14,4 +15,5 @@ void RegisterPalettesTypes() {
   RegisterHistoryFrameTypes();
   RegisterLayersPaletteTypes();
   RegisterQuickInfoTypes();
+  RegisterEventLogFrameTypes();
 }

@@ -81,7 +81,8 @@ TEST(DefaultPalettesFactory, MakesTheProgramsPalettes) {
   });
   const auto frames = services.Container.Resolve<IDefaultPalettesFactory>()->CreateAll();
   EXPECT_EQ(Idents(frames), (QStringList{QStringLiteral("buttons"), QStringLiteral("options"), QStringLiteral("tools"),
-                                         QStringLiteral("colors"), QStringLiteral("layers"), QStringLiteral("history")}));
+                                         QStringLiteral("colors"), QStringLiteral("layers"), QStringLiteral("history"),
+                                         QStringLiteral("eventlog")}));
   for (const auto& frame : frames) {
     EXPECT_EQ(frame->parent(), nullptr);
     EXPECT_NE(dynamic_cast<IPalette*>(frame.get()), nullptr);

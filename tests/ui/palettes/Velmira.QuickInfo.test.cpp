@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-namespace {
+namespace QuickInfoTests {
 
 using P = TQuickInfoPosition;
 using S = TQuickInfoStyle;
@@ -199,4 +199,4 @@ TEST(QuickInfoFrameAccess, ABoxBesideThePointerFollowsItUntilHidden) {
   EXPECT_EQ(access.Popup().pos(), QPoint(0, 0));
 }
 
-} // namespace
+} // namespace QuickInfoTests
