@@ -9,13 +9,18 @@
 #include "tools/Velmira.Tools.Helpers.h"
 #include "tools/Velmira.Tools.PaintBucket.Mask.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <vector>
 
 namespace {
 
 using F = TZTKColorFormat;
+
+// The largest extent and distance of a line the renderer is given.
+constexpr int64_t GradientLineLimit = int64_t(1) << 22;
 
 TGradientColor WidenedGradientColor(const TColorRGB8& c) {
   return TGradientColor::FromColorRGBA16({Channel8To16[c.B], Channel8To16[c.G], Channel8To16[c.R], ZTKChannel16Full});
@@ -58,9 +63,16 @@ bool TGradientToolIterator::Process(TDocumentData* document, int32_t layerIndex,
     return true;
   const TPoint origin = GetLayerOrigin(layer);
   const int64_t width = int64_t(area.Right) - area.Left, height = int64_t(area.Bottom) - area.Top;
+  // A recorded line may span the whole 32-bit range, which the renderer's layout cannot hold: a
+  // longer line is shortened in proportion and a far start brought nearer, which leaves every
+  // pixel of a layer of at most 2^15 pixels at the same end of the gradient.
+  const int64_t longest = std::max(std::llabs(width), std::llabs(height));
+  const int64_t scale = std::max<int64_t>(longest, GradientLineLimit);
+  const int32_t w = int32_t(width * GradientLineLimit / scale), h = int32_t(height * GradientLineLimit / scale);
+  const auto near = [](int64_t v) { return int32_t(std::clamp(v, -GradientLineLimit, GradientLineLimit)); };
   TGradientRenderer renderer(gradient, WidenedGradientColor(startColor), WidenedGradientColor(stopColor),
-                             Saturated(int64_t(area.Left) - origin.X), Saturated(int64_t(area.Top) - origin.Y),
-                             Saturated(width), Saturated(height), LineAngle(width, height), reverse, gradient.Typ);
+                             near(int64_t(area.Left) - origin.X), near(int64_t(area.Top) - origin.Y), w, h,
+                             LineAngle(width, height), reverse, gradient.Typ);
   TProcessProgress counter;
   counter.OnPercentChanged = progress;
   const TLayerIteratorSources sources{TLayerIteratorSource::Pixel};
