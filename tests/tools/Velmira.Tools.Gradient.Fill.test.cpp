@@ -205,6 +205,21 @@ TEST_F(GradientFill, TheItemStreamsItsSevenPropertiesInOrder) {
   EXPECT_EQ(defaults.StartColor, (TColorRGB8{0, 0, 0}));
 }
 
+TEST_F(GradientFill, ValuesOfAWrongLengthReadAsTheirDefaults) {
+  // Area of 12 bytes, Gradient of 17, StartColor of 2.
+  const QByteArray stream = QByteArray::fromHex("03000000"
+                                                "0100110c000000010000000200000003000000"
+                                                "04001111000000000102030405060708090a0b0c0d0e0f10"
+                                                "050011020000000102");
+  const auto loaded = CreateEventsItem(2010);
+  TMemoryStream in(stream);
+  ASSERT_TRUE(loaded->LoadFrom(&in));
+  const TGradientFillRequest back = dynamic_cast<const TGradientToolEventsItem&>(*loaded).Request();
+  EXPECT_EQ(back.Area, TRect{});
+  EXPECT_TRUE(back.Gradient.isNull());
+  EXPECT_EQ(back.StartColor, (TColorRGB8{0, 0, 0}));
+}
+
 TEST_F(GradientFill, AReplayIntoATextLayerDrawsNothingAndAnswersTrue) {
   ASSERT_EQ(Filler.Fill(1, Line({0, 0, 32, 0}), false), GradientResult::Ok);
   const std::shared_ptr<TEventsItem> recorded = Data().Events().GetItem(0);
