@@ -1,6 +1,7 @@
 // The paint bucket's fill (mask from the start pixel, then the colour merged through it) of an
-// RGBA8 layer of 4096 x 4096 and 8192 x 8192: one blob covering the layer and, not contiguous,
-// every other stripe of 8 pixels; against OpenCV's floodFill building the mask alone (4- and
+// RGBA8 layer of 4096 x 4096 and 8192 x 8192: one blob covering the layer, a maze of nested
+// square walls whose gaps alternate sides, so that the fill winds through every corridor, and,
+// not contiguous, every other stripe of 8 pixels; against OpenCV's floodFill building the mask alone (4- and
 // 8-connected, or, for the stripes, inRange) followed by pixman's OVER of the colour through
 // that mask. Wall-clock times: our merge runs block-parallel on the engine's pool, the peers
 // on one thread.
@@ -38,25 +39,51 @@ TZTKMemoryManager& BucketEngine() {
 
 constexpr TColorRGBA8 BucketGrey{128, 128, 128, 255}, BucketDark{20, 20, 20, 255};
 
-// A layer of the side in grey; with stripes, every other band of 8 columns dark.
-std::unique_ptr<TDocumentData> BucketDocument(int32_t side, bool stripes) {
+enum TBucketPattern { Blob, Stripes, Maze };
+
+// The dark rectangles of the pattern (left, top, right, bottom): for the stripes every other band
+// of 8 columns, for the maze square walls 2 pixels wide every 8 pixels from the edge inwards,
+// each with a gap of 4 pixels on alternating sides.
+std::vector<TRect> BucketWalls(int32_t side, TBucketPattern pattern) {
+  std::vector<TRect> walls;
+  if (pattern == Stripes)
+    for (int32_t x = 8; x < side; x += 16)
+      walls.push_back({x, 0, x + 8, side});
+  if (pattern == Maze)
+    for (int32_t d = 6, ring = 0; side - 2 * d > 16; d += 8, ++ring) {
+      const int32_t a = d, b = side - d;
+      walls.push_back({a, a, b, a + 2});
+      walls.push_back({a, b - 2, b, b});
+      // The gap of the left or the right wall, near the top.
+      walls.push_back({a, a, a + 2, b});
+      walls.push_back({b - 2, a, b, b});
+      const int32_t gapX = ring % 2 == 0 ? a : b - 2;
+      walls.push_back({gapX, a + 4, gapX + 2, a + 8});
+    }
+  return walls;
+}
+
+std::unique_ptr<TDocumentData> BucketDocument(int32_t side, TBucketPattern pattern) {
   BucketEngine();
   auto doc = std::make_unique<TDocumentData>(QString(), side, side, 72, TZTKColorMode::RGB8, false,
                                              QStringLiteral("Bench"));
   doc->Layer().NewPixel(QStringLiteral("Layer"), side, side, TZTKColorFormat::RGBA8, BucketGrey, 100, {},
                         TZTKBlendMode::Blend, false, -1);
-  if (stripes) {
-    TZTKBitmapHelper helper(doc->Layer().Active()->Pixel());
-    for (int32_t x = 8; x < side; x += 16)
-      helper.FillRect(x, 0, x + 8, side, BucketDark);
+  TZTKBitmapHelper helper(doc->Layer().Active()->Pixel());
+  const std::vector<TRect> walls = BucketWalls(side, pattern);
+  // Every fifth rectangle of the maze is a gap, painted back in grey.
+  for (size_t i = 0; i < walls.size(); ++i) {
+    const TRect& w = walls[i];
+    helper.FillRect(w.Left, w.Top, w.Right, w.Bottom, pattern == Maze && i % 5 == 4 ? BucketGrey : BucketDark);
   }
   return doc;
 }
 
 void BM_Velmira(benchmark::State& state) {
   const int32_t side = int32_t(state.range(0));
-  const bool stripes = state.range(1) != 0;
-  const auto doc = BucketDocument(side, stripes);
+  const auto pattern = TBucketPattern(state.range(1));
+  const bool stripes = pattern == Stripes;
+  const auto doc = BucketDocument(side, pattern);
   TPixelLayer& layer = *doc->Layer().Active();
   for (auto _ : state) {
     const std::unique_ptr<TZTKBitmap> mask = CreateFillMask(*doc, layer, {1, 1}, !stripes, 10);
@@ -69,8 +96,9 @@ void BM_Velmira(benchmark::State& state) {
 // The mask alone, for the split of the time.
 void BM_VelmiraMask(benchmark::State& state) {
   const int32_t side = int32_t(state.range(0));
-  const bool stripes = state.range(1) != 0;
-  const auto doc = BucketDocument(side, stripes);
+  const auto pattern = TBucketPattern(state.range(1));
+  const bool stripes = pattern == Stripes;
+  const auto doc = BucketDocument(side, pattern);
   TPixelLayer& layer = *doc->Layer().Active();
   for (auto _ : state) {
     const std::unique_ptr<TZTKBitmap> mask = CreateFillMask(*doc, layer, {1, 1}, !stripes, 10);
@@ -81,12 +109,16 @@ void BM_VelmiraMask(benchmark::State& state) {
 
 void BM_Peer(benchmark::State& state) {
   const int32_t side = int32_t(state.range(0));
-  const bool stripes = state.range(1) != 0;
+  const auto pattern = TBucketPattern(state.range(1));
+  const bool stripes = pattern == Stripes;
   const int connectivity = int(state.range(2));
   cv::Mat image(side, side, CV_8UC4, cv::Scalar(128, 128, 128, 255));
-  if (stripes)
-    for (int32_t x = 8; x < side; x += 16)
-      image(cv::Rect(x, 0, 8, side)).setTo(cv::Scalar(20, 20, 20, 255));
+  const std::vector<TRect> walls = BucketWalls(side, pattern);
+  for (size_t i = 0; i < walls.size(); ++i) {
+    const TRect& w = walls[i];
+    const int v = pattern == Maze && i % 5 == 4 ? 128 : 20;
+    image(cv::Rect(w.Left, w.Top, w.Right - w.Left, w.Bottom - w.Top)).setTo(cv::Scalar(v, v, v, 255));
+  }
   cv::Mat bgr;
   cv::cvtColor(image, bgr, cv::COLOR_BGRA2BGR);
   std::vector<uint8_t> mask8(size_t(side) * size_t(side));
@@ -119,11 +151,13 @@ void BM_Peer(benchmark::State& state) {
 
 }  // namespace
 
-// side, stripes (not contiguous)
-BENCHMARK(BM_Velmira)->Args({4096, 0})->Args({8192, 0})->Args({4096, 1})->Args({8192, 1})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_VelmiraMask)->Args({4096, 0})->Args({4096, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
-// side, stripes, connectivity of the flood fill
+// side, pattern (blob, stripes not contiguous, maze)
+BENCHMARK(BM_Velmira)->ArgsProduct({{4096, 8192}, {Blob, Stripes, Maze}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_VelmiraMask)->ArgsProduct({{4096}, {Blob, Stripes, Maze}})->Unit(benchmark::kMillisecond)->UseRealTime();
+// side, pattern, connectivity of the flood fill
 BENCHMARK(BM_Peer)
-    ->Args({4096, 0, 4})->Args({4096, 0, 8})->Args({8192, 0, 4})->Args({8192, 0, 8})->Args({4096, 1, 4})
-    ->Args({8192, 1, 4})->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgsProduct({{4096, 8192}, {Blob, Maze}, {4, 8}})
+    ->Args({4096, Stripes, 4})
+    ->Args({8192, Stripes, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
