@@ -4,6 +4,7 @@
 // an 8000 x 8000 RGBA16 layer with and without a selection; a gradient map of 8000 x 8000.
 // Wall-clock times: our fills run block-parallel on the engine's pool, the others on one thread.
 
+#include "bench/Core.Gradient.BenchAgg.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.Gradient.Mapper.h"
 #include "document/Core.Layer.Filler.h"
@@ -12,17 +13,6 @@
 
 #include <QTemporaryDir>
 
-#include <agg_gradient_lut.h>
-#include <agg_pixfmt_rgba.h>
-#include <agg_rasterizer_scanline_aa.h>
-#include <agg_renderer_base.h>
-#include <agg_renderer_scanline.h>
-#include <agg_rendering_buffer.h>
-#include <agg_scanline_u.h>
-#include <agg_span_allocator.h>
-#include <agg_span_gradient.h>
-#include <agg_span_interpolator_linear.h>
-#include <agg_trans_affine.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -96,27 +86,6 @@ void BM_Velmira(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * int64_t(Side) * Side);
 }
 
-using TAggLut = agg::gradient_lut<agg::color_interpolator<agg::rgba8>, 1024>;
-
-// AGG's spans keep non-const references to the transform, the shape and the lut.
-template <class Function>
-void AggFill(std::vector<uint8_t>& pixels, Function function, TAggLut& lut, agg::trans_affine mtx, double d2) {
-  agg::rendering_buffer rbuf(pixels.data(), Side, Side, Side * 4);
-  agg::pixfmt_bgra32_plain pixf(rbuf);
-  agg::renderer_base<agg::pixfmt_bgra32_plain> rb(pixf);
-  using TInterpolator = agg::span_interpolator_linear<>;
-  TInterpolator interpolator(mtx);
-  agg::span_gradient<agg::rgba8, TInterpolator, Function, TAggLut> span(interpolator, function, lut, 0, d2);
-  agg::span_allocator<agg::rgba8> allocator;
-  agg::rasterizer_scanline_aa<> ras;
-  agg::scanline_u8 sl;
-  ras.move_to_d(0, 0);
-  ras.line_to_d(Side, 0);
-  ras.line_to_d(Side, Side);
-  ras.line_to_d(0, Side);
-  agg::render_scanlines_aa(ras, sl, rb, allocator, span);
-}
-
 void BM_AGG(benchmark::State& state) {
   std::vector<uint8_t> pixels(size_t(Side) * Side * 4, 0xFF);
   TAggLut lut;
@@ -132,10 +101,10 @@ void BM_AGG(benchmark::State& state) {
   mtx.invert();
   for (auto _ : state) {
     switch (state.range(0)) {
-      case Linear: AggFill(pixels, agg::gradient_x(), lut, mtx, Side); break;
-      case Radial: AggFill(pixels, agg::gradient_radial_d(), lut, mtx, Side * 0.9); break;
-      case Conical: AggFill(pixels, agg::gradient_conic(), lut, mtx, Side); break;
-      case Square: AggFill(pixels, agg::gradient_diamond(), lut, mtx, Side * 0.75); break;
+      case Linear: AggFill(pixels, Side, agg::gradient_x(), lut, mtx, Side); break;
+      case Radial: AggFill(pixels, Side, agg::gradient_radial_d(), lut, mtx, Side * 0.9); break;
+      case Conical: AggFill(pixels, Side, agg::gradient_conic(), lut, mtx, Side); break;
+      case Square: AggFill(pixels, Side, agg::gradient_diamond(), lut, mtx, Side * 0.75); break;
     }
     benchmark::DoNotOptimize(pixels.data());
   }

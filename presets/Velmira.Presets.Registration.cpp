@@ -6,6 +6,7 @@
 #include "presets/Velmira.ImagestampLibrary.h"
 #include "presets/Velmira.PaperLibrary.h"
 #include "presets/Velmira.Presets.h"
+#include "presets/Velmira.RecordingPresets.h"
 
 void RegisterPresetsLayerTypes() {
   RegisterPresetsTypes();
@@ -14,4 +15,5 @@ void RegisterPresetsLayerTypes() {
   RegisterImagestampLibraryTypes();
   RegisterGradientLibraryTypes();
   RegisterColorSetLibraryTypes();
+  RegisterRecordingPresetsTypes();
 }

@@ -7,7 +7,10 @@
 #include "tools/Velmira.Tools.Eraser.EventsExecutor.h"
 #include "tools/Velmira.Tools.Eraser.EventsItem.h"
 #include "tools/Velmira.Tools.Eraser.h"
+#include "tools/Velmira.Tools.Gradient.EventsExecutor.h"
+#include "tools/Velmira.Tools.Gradient.EventsItem.h"
 #include "tools/Velmira.Tools.Hand.h"
+#include "tools/Velmira.Tools.PaintBucket.h"
 #include "tools/Velmira.Tools.PerspectiveGrid.h"
 #include "tools/Velmira.Tools.Playback.h"
 #include "tools/Velmira.Tools.RotateView.h"
@@ -44,4 +47,7 @@ void RegisterToolsLayerTypes() {
   RegisterMoveToolTypes();
   RegisterCropToolTypes();
   RegisterLassoToolTypes();
+  RegisterPaintBucketToolTypes();
+  RegisterGradientToolEventsItem();
+  RegisterGradientToolEventsExecutorTypes();
 }

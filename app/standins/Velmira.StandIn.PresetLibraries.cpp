@@ -21,17 +21,6 @@ std::vector<TStandInPresetEntry> BuiltIns(const char* library, std::initializer_
   return items;
 }
 
-// The item's place in its library; -1 when the library does not hold it.
-int32_t IndexIn(IPresetItemsLibrary& library, const QUuid& id) {
-  if (id.isNull())
-    return -1;
-  const int32_t count = library.Count();
-  for (int32_t i = 0; i < count; ++i)
-    if (library.GetItemID(i) == id)
-      return i;
-  return -1;
-}
-
 uint32_t Grey(uint8_t value) { return 0xFF000000u | uint32_t(value) << 16 | uint32_t(value) << 8 | value; }
 
 // The two colours mixed by coverage (0 .. 1), channel by channel.
@@ -59,21 +48,6 @@ TPresetPreviewBitmap Draw(const TPreviewSettings& settings, TPixel pixel) {
   return bitmap;
 }
 
-// How much of a built-in shape covers a point given in −1 .. 1 of the shape's box.
-double ShapeCoverage(int32_t shape, double u, double v) {
-  const double r = std::sqrt(u * u + v * v);
-  switch (shape % 4) {
-  case 0: // A soft round tip.
-    return std::clamp((1.0 - r) * 1.5, 0.0, 1.0);
-  case 1: // A square.
-    return std::max(std::abs(u), std::abs(v)) <= 0.7 ? 1.0 : 0.0;
-  case 2: // A diamond.
-    return std::abs(u) + std::abs(v) <= 0.9 ? 1.0 : 0.0;
-  default: // A ring.
-    return r >= 0.5 && r <= 0.85 ? 1.0 : 0.0;
-  }
-}
-
 // The data of an item the user added; null for a built-in item, whose data is empty.
 template <class TLibrary>
 std::shared_ptr<const typename TLibrary::TData> UserData(TLibrary& library, const QUuid& id) {
@@ -90,92 +64,15 @@ uint8_t TiledGrey(const TPaintCoreBuffer& grey, int32_t x, int32_t y) {
 
 } // namespace
 
-uint8_t StandInPaperValue(int32_t paper, int32_t x, int32_t y) {
-  switch (paper % 4) {
-  case 0: // A woven canvas.
-    return uint8_t(128 + std::lround(80.0 * std::sin(x * 0.9) * std::sin(y * 0.9)));
-  case 1: { // Grain.
-    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u;
-    h = (h ^ h >> 13) * 1274126177u;
-    return uint8_t(h >> 24);
-  }
-  case 2: // Laid lines.
-    return (x + y) % 6 < 3 ? 80 : 200;
-  default: // A grid of dimples.
-    return x % 5 == 0 || y % 5 == 0 ? 60 : 190;
-  }
-}
-
-uint8_t StandInAdjustedPaperValue(uint8_t value, int32_t contrast, int32_t brightness, bool invert) {
-  const double contrasted = (double(value) - 128.0) * (100.0 + std::clamp(contrast, -100, 100)) / 100.0 + 128.0;
-  const double brightened = contrasted + 255.0 * std::clamp(brightness, -100, 100) / 100.0;
-  const auto result = uint8_t(std::clamp(std::lround(brightened), 0L, 255L));
-  return invert ? uint8_t(255 - result) : result;
-}
-
 // ============================================================================================
 // Libraries
 // ============================================================================================
-
-TStandInPaperLibrary::TStandInPaperLibrary(std::shared_ptr<IMessenger> messenger)
-    : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("Paper"),
-                                 PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E8363F535}")),
-                                 BuiltIns("Paper", {"Canvas", "Grain", "Laid", "Dimples"})) {
-  for (const auto& item : TStandInPresetItemsLibrary::Items())
-    FValues[item->Id()] = TPaperItemValues{};
-}
-
-QUuid TStandInPaperLibrary::AddItem(const QUuid& id, const QString& name, const TPaintCoreBuffer& data) {
-  const QUuid added = TStandInPresetItemsLibrary::AddItem(id, name, data);
-  if (!added.isNull()) {
-    std::lock_guard lock(FValuesLock);
-    FValues.try_emplace(added);
-  }
-  return added;
-}
-
-bool TStandInPaperLibrary::GetItemValues(const QUuid& id, TPaperItemValues& values) {
-  std::lock_guard lock(FValuesLock);
-  const auto found = FValues.find(id);
-  if (found == FValues.end())
-    return false;
-  values = found->second;
-  return true;
-}
-
-void TStandInPaperLibrary::AdjustActiveItem(float scale, int32_t contrast, int32_t brightness, bool invert) {
-  const QUuid active = GetActiveItem();
-  {
-    std::lock_guard lock(FValuesLock);
-    const auto found = FValues.find(active);
-    if (found == FValues.end())
-      return;
-    const TPaperItemValues values{scale, int16_t(std::clamp(contrast, -32768, 32767)),
-                                  int16_t(std::clamp(brightness, -32768, 32767)), invert};
-    TPaperItemValues& stored = found->second;
-    if (stored.Scale == values.Scale && stored.Contrast == values.Contrast && stored.Brightness == values.Brightness &&
-        stored.Invert == values.Invert)
-      return;
-    stored = values;
-  }
-  SendItemChanged(active, TPresetItemChangedContent::Data);
-}
 
 TStandInCapturedLibrary::TStandInCapturedLibrary(std::shared_ptr<IMessenger> messenger)
     : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("Captured"),
                                  PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E7B837B0C}")),
                                  BuiltIns("Captured", {"Soft Round", "Square", "Diamond", "Ring"}),
                                  TZTKColorFormat::Gray8) {}
-
-TStandInImagestampLibrary::TStandInImagestampLibrary(std::shared_ptr<IMessenger> messenger)
-    : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("Imagestamp"),
-                                 PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E229054E7}")),
-                                 BuiltIns("Imagestamp", {"Dots", "Squares", "Diamonds", "Rings"})) {}
-
-TStandInGradientLibrary::TStandInGradientLibrary(std::shared_ptr<IMessenger> messenger)
-    : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("Gradient"),
-                                 PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E3C203DE1}")),
-                                 BuiltIns("Gradient", {"Black, White", "Red, Yellow", "Blue, Cyan", "Black, Transparent"})) {}
 
 TStandInCustomShapeLibrary::TStandInCustomShapeLibrary(std::shared_ptr<IMessenger> messenger)
     : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("CustomShape"),
@@ -210,31 +107,25 @@ TPresetPreviewBitmap TStandInPresetPreview::GetCapturedPreview(const QUuid& id, 
 }
 
 TPresetPreviewBitmap TStandInPresetPreview::GetPaperPreview(const QUuid& id, const TPreviewSettings& settings) {
-  const int32_t paper = IndexIn(*FPaper, id);
-  if (paper < 0)
+  // The paper as stored, without its adjustments.
+  const auto paper = std::dynamic_pointer_cast<TPaperItem>(FPaper->GetItem(id));
+  const std::shared_ptr<const TPaintCoreBuffer> data = paper ? paper->GetRawData() : nullptr;
+  if (!data || data->IsEmpty())
     return {};
-  // The paper as stored: a paper of the paper library without its adjustments.
-  const auto stored = std::dynamic_pointer_cast<TPaperItem>(FPaper->GetItem(id));
-  if (const auto data = stored ? stored->GetRawData() : UserData(*FPaper, id); data && !data->IsEmpty())
-    return Draw(settings, [&](int32_t x, int32_t y) { return Grey(TiledGrey(*data, x, y)); });
-  return Draw(settings, [&](int32_t x, int32_t y) { return Grey(StandInPaperValue(paper, x, y)); });
+  return Draw(settings, [&](int32_t x, int32_t y) { return Grey(TiledGrey(*data, x, y)); });
 }
 
 TPresetPreviewBitmap TStandInPresetPreview::GetImagestampPreview(const QUuid& id, const TPreviewSettings& settings) {
-  const int32_t stamp = IndexIn(*FImagestamp, id);
-  if (stamp < 0)
-    return {};
-  // Three of the stamp's segments along the diagonal: a stored stamp's own pictures over the
-  // fill, or a built-in item's shapes in the settings' colour.
+  // Three of the stamp's segments along the diagonal, its own pictures over the fill.
   const std::shared_ptr<const TPaintCoreImagestamp> data = UserData(*FImagestamp, id);
+  if (!data)
+    return {};
   const double w = settings.Size.width(), h = settings.Size.height();
   return Draw(settings, [&](int32_t x, int32_t y) {
     const double u = (x + 0.5) / w * 3.0, v = (y + 0.5) / h * 3.0;
     const double cell = std::floor(u);
     if (std::floor(v) != cell)
       return settings.Fill;
-    if (!data)
-      return Mix(settings.Fill, settings.Color, ShapeCoverage(stamp, (u - cell) * 2.0 - 1.0, (v - cell) * 2.0 - 1.0));
     const TSize size = data->SegmentSize();
     const TPoint origin = data->GetSegmentOrigin(int32_t(cell) % std::max(data->SegmentCount(), 1));
     const int32_t px = std::min(int32_t((u - cell) * size.cx), size.cx - 1);
@@ -261,24 +152,12 @@ TPresetPreviewBitmap TStandInPresetPreview::GetGradientPreview(const QUuid& id, 
 }
 
 TPresetPreviewBitmap TStandInPresetPreview::GetPreview(const QUuid& paperID, const TPreviewSettings& settings) {
-  // A paper of the paper library is adjusted, scale included, by the library itself.
-  if (const auto paper = std::dynamic_pointer_cast<TPaperItem>(FPaper->GetItem(paperID))) {
-    const std::shared_ptr<const TPaintCoreBuffer> adjusted = paper->GetData();
-    if (adjusted->IsEmpty())
-      return {};
-    return Draw(settings, [&](int32_t x, int32_t y) { return Grey(TiledGrey(*adjusted, x, y)); });
-  }
-  const int32_t paper = IndexIn(*FPaper, paperID);
-  TPaperItemValues values;
-  if (paper < 0 || !FPaper->GetItemValues(paperID, values))
+  // The paper adjusted, scale included, by the library itself.
+  const auto paper = std::dynamic_pointer_cast<TPaperItem>(FPaper->GetItem(paperID));
+  const std::shared_ptr<const TPaintCoreBuffer> adjusted = paper ? paper->GetData() : nullptr;
+  if (!adjusted || adjusted->IsEmpty())
     return {};
-  const double scale = values.Scale > 0.01f ? double(values.Scale) : 0.01;
-  const auto data = UserData(*FPaper, paperID);
-  return Draw(settings, [&](int32_t x, int32_t y) {
-    const int32_t px = int32_t(std::floor(x / scale)), py = int32_t(std::floor(y / scale));
-    const uint8_t value = data ? TiledGrey(*data, px, py) : StandInPaperValue(paper, px, py);
-    return Grey(StandInAdjustedPaperValue(value, values.Contrast, values.Brightness, values.Invert));
-  });
+  return Draw(settings, [&](int32_t x, int32_t y) { return Grey(TiledGrey(*adjusted, x, y)); });
 }
 
 void RegisterStandInPresetLibrariesTypes() {

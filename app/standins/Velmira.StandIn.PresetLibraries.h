@@ -1,8 +1,7 @@
 #pragma once
-// Stand-ins for the preset libraries of the five file kinds, until they land: one object per
+// Stand-ins for the captured brush and custom shape libraries, until they land: one object per
 // kind on the library base, with a few built-in, read-only items (the first active) whose data
-// is empty, and the pictures of the built-in items drawn from each item's place in its
-// library. Each object also answers the painting facet over the same items, so that what is
+// is empty, and the pictures of the items of all libraries that have pictures. Each object also answers the painting facet over the same items, so that what is
 // chosen or captured in one facet is the other's too. Loading a folder or a file is only
 // recorded. Any thread may call them.
 
@@ -14,9 +13,7 @@
 #include "document/vector/Core.Vector.Figure.h"
 #include "presets/Velmira.PresetLibrary.h"
 
-#include <map>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -148,22 +145,6 @@ protected:
   const TZTKColorFormat FFormat;
 };
 
-class TStandInPaperLibrary
-    : public TStandInPresetItemsLibrary<IPaperLibrary, TPaperItemChangedMessage, TPaperLibraryActiveChangedMessage> {
-public:
-  using Inject = TInject<IMessenger>;
-  explicit TStandInPaperLibrary(std::shared_ptr<IMessenger> messenger);
-
-  // A new paper starts with the default paper settings.
-  QUuid AddItem(const QUuid& id, const QString& name, const TPaintCoreBuffer& data) override;
-  bool GetItemValues(const QUuid& id, TPaperItemValues& values) override;
-  void AdjustActiveItem(float scale, int32_t contrast, int32_t brightness, bool invert) override;
-
-private:
-  std::mutex FValuesLock;
-  std::map<QUuid, TPaperItemValues> FValues;
-};
-
 #define VELMIRA_STANDIN_PRESET_LIBRARY(Kind)                                                                           \
   class TStandIn##Kind##Library                                                                                       \
       : public TStandInPresetItemsLibrary<I##Kind##Library, T##Kind##ItemChangedMessage,                              \
@@ -174,14 +155,12 @@ private:
   };
 
 VELMIRA_STANDIN_PRESET_LIBRARY(Captured)
-VELMIRA_STANDIN_PRESET_LIBRARY(Imagestamp)
-VELMIRA_STANDIN_PRESET_LIBRARY(Gradient)
 VELMIRA_STANDIN_PRESET_LIBRARY(CustomShape)
 
 #undef VELMIRA_STANDIN_PRESET_LIBRARY
 
-// The pictures of the libraries' items: each item is drawn by its place in its library, in
-// the settings' colour over their fill (papers in grey, gradients in their own colours).
+// The pictures of the libraries' items: captured tips in the settings' colour over their fill,
+// papers in grey, stamps and gradients in their own colours.
 class TStandInPresetPreview : public IPresetPreview, public IPresetPreviewGenerator {
 public:
   using Inject = TInject<IPaperLibrary, ICapturedLibrary, IImagestampLibrary, IGradientLibrary>;
@@ -202,12 +181,6 @@ private:
   std::shared_ptr<IGradientLibrary> FGradient;
 };
 
-// The grey of a built-in paper at a pixel of its tile, before its settings.
-uint8_t StandInPaperValue(int32_t paper, int32_t x, int32_t y);
-// A paper's grey with its settings: contrast and brightness in percent (−100 .. 100) around
-// the middle grey, then inverted when asked.
-uint8_t StandInAdjustedPaperValue(uint8_t value, int32_t contrast, int32_t brightness, bool invert);
-
-// Registers the five libraries, one object each, and one preview object that answers both
-// preview contracts.
+// Registers the custom shape library and one preview object that answers both preview
+// contracts.
 void RegisterStandInPresetLibrariesTypes();

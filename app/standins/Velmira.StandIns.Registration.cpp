@@ -11,7 +11,6 @@
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
-#include "app/standins/Velmira.StandIn.RecordingPresets.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/standins/Velmira.StandIn.UserInterface.h"
 #include "commands/Velmira.FileCommandParameters.h"
@@ -22,7 +21,6 @@ void RegisterStandInsTypes() {
   // Until the dialogs bring the document-size presets.
   RegisterStandInDocumentSizePresetsTypes();
   // Until the preset libraries that recordings read and fill are built.
-  RegisterStandInRecordingPresetsTypes();
   // Until the product updates are built.
   RegisterStandInUpdaterTypes();
   // Until the keyboard shortcuts and the custom palettes are built.

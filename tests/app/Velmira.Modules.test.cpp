@@ -69,7 +69,6 @@ constexpr TPending PendingTools[] = {
     {"Text", "the text tool"},
     {"Shape", "the shape tool"},
     {"Gradient", "the gradient tool"},
-    {"PaintBucket", "the paint bucket"},
 };
 
 // A name that something runs, and what runs it.

@@ -1,7 +1,7 @@
 #pragma once
 // A test paper for the recordings' preset libraries in memory.
 
-#include "app/standins/Velmira.StandIn.RecordingPresets.h"
+#include "tests/support/Velmira.MemoryPresets.h"
 
 // A gray paper of w × h with its pixel bytes counting up.
 inline TPresetData TestPaper(const QString& name, int32_t w, int32_t h) {

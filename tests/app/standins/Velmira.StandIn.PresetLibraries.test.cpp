@@ -4,6 +4,7 @@
 #include "presets/Velmira.PaperLibrary.Item.Adjustments.h"
 #include "presets/Velmira.PaperLibrary.h"
 #include "tests/support/Velmira.TestMessenger.h"
+#include "tests/support/Velmira.TestPresetLibraries.h"
 
 #include <QTemporaryDir>
 
@@ -14,54 +15,37 @@ namespace {
 class StandInPresetLibraries : public testing::Test {
 protected:
   std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
-  std::shared_ptr<TStandInPaperLibrary> Paper = std::make_shared<TStandInPaperLibrary>(Messenger);
+  TTestPresetLibraries Libraries{Messenger};
+  std::shared_ptr<TPaperLibrary> Paper = Libraries.Paper;
   std::shared_ptr<TStandInCapturedLibrary> Captured = std::make_shared<TStandInCapturedLibrary>(Messenger);
-  std::shared_ptr<TStandInImagestampLibrary> Imagestamp = std::make_shared<TStandInImagestampLibrary>(Messenger);
-  std::shared_ptr<TStandInGradientLibrary> Gradient = std::make_shared<TStandInGradientLibrary>(Messenger);
+  std::shared_ptr<TImagestampLibrary> Imagestamp = Libraries.Imagestamp;
+  std::shared_ptr<TGradientLibrary> Gradient = Libraries.Gradient;
   TStandInPresetPreview Preview{Paper, Captured, Imagestamp, Gradient};
 };
 
-TEST_F(StandInPresetLibraries, ListSmallLibrariesWithTheFirstItemActiveUnderLastingIdentities) {
-  IPresetItemsLibrary* libraries[] = {Paper.get(), Captured.get(), Imagestamp.get(), Gradient.get()};
-  for (IPresetItemsLibrary* library : libraries) {
-    ASSERT_EQ(library->Count(), 4);
-    EXPECT_EQ(library->GetActiveItem(), library->GetItemID(0));
-    EXPECT_EQ(library->GetItemID(4), QUuid());
-    EXPECT_EQ(library->GetItemID(-1), QUuid());
-  }
+TEST_F(StandInPresetLibraries, ListASmallLibraryWithTheFirstItemActiveUnderLastingIdentities) {
+  ASSERT_EQ(Captured->Count(), 4);
+  EXPECT_EQ(Captured->GetActiveItem(), Captured->GetItemID(0));
+  EXPECT_EQ(Captured->GetItemID(4), QUuid());
+  EXPECT_EQ(Captured->GetItemID(-1), QUuid());
   QString name;
-  ASSERT_TRUE(Paper->GetItemName(Paper->GetItemID(1), name));
-  EXPECT_EQ(name, QStringLiteral("Grain"));
-  EXPECT_FALSE(Paper->GetItemName(QUuid::createUuid(), name));
+  ASSERT_TRUE(Captured->GetItemName(Captured->GetItemID(1), name));
+  EXPECT_EQ(name, QStringLiteral("Square"));
+  EXPECT_FALSE(Captured->GetItemName(QUuid::createUuid(), name));
   // A new start names the same items the same way.
-  EXPECT_EQ(TStandInPaperLibrary(Messenger).GetItemID(2), Paper->GetItemID(2));
-  EXPECT_NE(Captured->GetItemID(0), Paper->GetItemID(0));
+  EXPECT_EQ(TStandInCapturedLibrary(Messenger).GetItemID(2), Captured->GetItemID(2));
 }
 
 TEST_F(StandInPresetLibraries, AnnounceOnlyARealChangeOfTheActiveItem) {
-  const QUuid second = Gradient->GetItemID(1);
-  Gradient->SetActiveItem(second);
-  Gradient->SetActiveItem(second);
-  Gradient->SetActiveItem(QUuid::createUuid());
-  Gradient->SetActiveItem(QUuid());
-  EXPECT_EQ(Gradient->GetActiveItem(), second);
-  EXPECT_EQ(Messenger->Sent(), std::vector<TMessageClass>{MessageClassOf<TGradientLibraryActiveChangedMessage>()});
-}
-
-TEST_F(StandInPresetLibraries, ThePaperKeepsItsAdjustmentsAndAnnouncesThem) {
-  Paper->AdjustActiveItem(0.8f, 20, -10, true);
-  Paper->AdjustActiveItem(0.8f, 20, -10, true);
-  TPaperItemValues values;
-  ASSERT_TRUE(Paper->GetItemValues(Paper->GetActiveItem(), values));
-  EXPECT_FLOAT_EQ(values.Scale, 0.8f);
-  EXPECT_EQ(values.Contrast, 20);
-  EXPECT_EQ(values.Brightness, -10);
-  EXPECT_TRUE(values.Invert);
-  EXPECT_EQ(Messenger->Sent(), std::vector<TMessageClass>{MessageClassOf<TPaperItemChangedMessage>()});
-  // The other papers keep theirs.
-  ASSERT_TRUE(Paper->GetItemValues(Paper->GetItemID(1), values));
-  EXPECT_FLOAT_EQ(values.Scale, 1.0f);
-  EXPECT_FALSE(Paper->GetItemValues(QUuid::createUuid(), values));
+  const size_t before = Messenger->Sent().size();
+  const QUuid second = Captured->GetItemID(1);
+  Captured->SetActiveItem(second);
+  Captured->SetActiveItem(second);
+  Captured->SetActiveItem(QUuid::createUuid());
+  Captured->SetActiveItem(QUuid());
+  EXPECT_EQ(Captured->GetActiveItem(), second);
+  EXPECT_EQ(std::vector<TMessageClass>(Messenger->Sent().begin() + std::ptrdiff_t(before), Messenger->Sent().end()),
+            std::vector<TMessageClass>{MessageClassOf<TCapturedLibraryActiveChangedMessage>()});
 }
 
 TEST_F(StandInPresetLibraries, DrawEachKindsItemsAtTheSizeAskedAndNothingForOthers) {
@@ -92,14 +76,15 @@ TEST_F(StandInPresetLibraries, DrawEachKindsItemsAtTheSizeAskedAndNothingForOthe
     EXPECT_EQ(c.Held.Pixels.size(), 600u);
     EXPECT_TRUE(c.Foreign.IsEmpty());
   }
-  // The captured tip fitted and centred, in the settings' colour over their fill; a gradient
-  // without segments runs from the settings' colour towards their fill.
+  // The captured tip fitted and centred, in the settings' colour over their fill; the gradient
+  // in its own colours, red towards yellow.
   const TPresetPreviewBitmap& tip = cases[1].Held;
   EXPECT_EQ(tip.Pixels[10 * 30 + 15], settings.Color);
   EXPECT_EQ(tip.Pixels[0], settings.Fill);
   const TPresetPreviewBitmap& gradient = cases[3].Held;
-  EXPECT_EQ(gradient.Pixels[0], settings.Color);
-  EXPECT_GT(gradient.Pixels[29] & 0xFF, 0xC0u);
+  EXPECT_GT(gradient.Pixels[10 * 30] >> 16 & 0xFF, 0xC0u);
+  EXPECT_LT(gradient.Pixels[10 * 30] >> 8 & 0xFF, 0x40u);
+  EXPECT_GT(gradient.Pixels[10 * 30 + 29] >> 8 & 0xFF, 0xC0u);
   EXPECT_TRUE(Preview.GetPaperPreview(Paper->GetItemID(0), TPreviewSettings::Create({0, 5}, {})).IsEmpty());
 }
 
@@ -125,18 +110,6 @@ TEST_F(StandInPresetLibraries, AStoredStampShowsItsOwnSegments) {
   EXPECT_EQ(preview.Pixels[25 * 30 + 5], TPreviewSettings::DefaultFill);
 }
 
-TEST_F(StandInPresetLibraries, TheTextureIsThePaperScaledAndAdjusted) {
-  const QUuid grid = Paper->GetItemID(3);
-  Paper->SetActiveItem(grid);
-  Paper->AdjustActiveItem(2.0f, 0, 0, true);
-  const TPresetPreviewBitmap texture = Preview.GetPreview(grid, TPreviewSettings::Create({20, 20}, {}));
-  ASSERT_EQ(texture.Width, 20);
-  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{3, 7}, std::pair{19, 13}}) {
-    const uint8_t grey = uint8_t(255 - StandInPaperValue(3, x / 2, y / 2));
-    EXPECT_EQ(texture.Pixels[size_t(y) * 20 + size_t(x)], 0xFF000000u | grey << 16 | grey << 8 | grey) << x << ", " << y;
-  }
-}
-
 TEST(StandInPresetPreviewOfPapers, TheTextureOfALibraryPaperIsItsAdjustedPixelsTiled) {
   QTemporaryDir dir;
   const auto messenger = std::make_shared<TTestMessenger>();
@@ -149,9 +122,9 @@ TEST(StandInPresetPreviewOfPapers, TheTextureOfALibraryPaperIsItsAdjustedPixelsT
   const QUuid id = papers->AddItem(QUuid::createUuid(), QStringLiteral("p"), raw);
   papers->SetActiveItem(id);
   papers->AdjustActiveItem(2.0f, 0, 20, true);
-  TStandInPresetPreview preview(papers, std::make_shared<TStandInCapturedLibrary>(messenger),
-                                std::make_shared<TStandInImagestampLibrary>(messenger),
-                                std::make_shared<TStandInGradientLibrary>(messenger));
+  TTestPresetLibraries others(messenger);
+  TStandInPresetPreview preview(papers, std::make_shared<TStandInCapturedLibrary>(messenger), others.Imagestamp,
+                                others.Gradient);
   const TPaintCoreBuffer expected =
       ApplyPaperAdjustments(TPaintCoreBuffer::CreateCopy(raw.View()), 2.0f, 0, 20, true);
   const TPresetPreviewBitmap texture = preview.GetPreview(id, TPreviewSettings::Create({10, 10}, {}));
@@ -165,42 +138,22 @@ TEST(StandInPresetPreviewOfPapers, TheTextureOfALibraryPaperIsItsAdjustedPixelsT
   EXPECT_EQ(thumbnail.Pixels[1], 0xFF282828u);
 }
 
-TEST(StandInPaperValues, ContrastAndBrightnessWorkAroundTheMiddleGreyThenInvert) {
-  const struct {
-    uint8_t Value;
-    int32_t Contrast, Brightness;
-    bool Invert;
-    uint8_t Expected;
-  } cases[] = {
-      {200, 0, 0, false, 200},  {200, 100, 0, false, 255}, {100, -50, 0, false, 114}, {128, -100, 0, false, 128},
-      {100, 0, 20, false, 151}, {100, 0, -100, false, 0},  {100, 0, 0, true, 155},    {200, 500, 0, true, 0},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(StandInAdjustedPaperValue(c.Value, c.Contrast, c.Brightness, c.Invert), c.Expected)
-        << int(c.Value) << " " << c.Contrast << " " << c.Brightness << " " << c.Invert;
-}
-
-} // namespace
+}  // namespace
 
 namespace {
 
-TEST_F(StandInPresetLibraries, EachLibraryAnswersThePaintingFacetOverTheSameItems) {
-  IPaintPresetLibrary<TPaintCoreBuffer>& painting = *Paper;
+TEST_F(StandInPresetLibraries, TheLibraryAnswersThePaintingFacetOverTheSameItems) {
+  IPaintPresetLibrary<TPaintCoreBuffer>& painting = *Captured;
   TPaintCoreBuffer grain = TPaintCoreBuffer::Create(3, 2, TZTKColorFormat::Gray8);
   grain.Fill(77);
   const QUuid id = QUuid::createUuid();
   ASSERT_EQ(painting.AddItem(id, QStringLiteral("Grain"), grain), id);
-  // The list holds it, with the default paper settings.
   QString name;
-  ASSERT_TRUE(Paper->GetItemName(id, name));
+  ASSERT_TRUE(Captured->GetItemName(id, name));
   EXPECT_EQ(name, QStringLiteral("Grain"));
-  TPaperItemValues values;
-  values.Scale = 7;
-  ASSERT_TRUE(Paper->GetItemValues(id, values));
-  EXPECT_EQ(values.Scale, 1.0f);
   // Chosen in one facet, active in the other, with its data.
   painting.SetActiveItem(id);
-  EXPECT_EQ(Paper->GetActiveItem(), id);
+  EXPECT_EQ(Captured->GetActiveItem(), id);
   const TPaintCoreBuffer active = painting.GetActiveItemData(false);
   ASSERT_EQ(active.Width(), 3);
   EXPECT_EQ(*active.Pixel(2, 1), 77);
@@ -229,10 +182,6 @@ TEST_F(StandInPresetLibraries, AddItemRefusesWhatNoPresetCanHold) {
                {"not grey", QUuid::createUuid(), QStringLiteral("A"), &colour}};
   for (const auto& c : cases)
     EXPECT_TRUE(Captured->AddItem(c.ID, c.ItemName, *c.Data).isNull()) << c.Name;
-  // A paper may be of any format, a stamp must hold RGBA8 pixels, a gradient segments.
-  EXPECT_FALSE(Paper->AddItem(QUuid::createUuid(), QStringLiteral("P"), colour).isNull());
-  EXPECT_TRUE(Imagestamp->AddItem(QUuid::createUuid(), QStringLiteral("S"), TPaintCoreImagestamp()).isNull());
-  EXPECT_TRUE(Gradient->AddItem(QUuid::createUuid(), QStringLiteral("G"), TGradientData::CreateDefault()).isNull());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 #include "tests/app/TestApplication.h"
 #include "tests/support/Velmira.TestMessenger.h"
+#include "tests/support/Velmira.TestPresetLibraries.h"
 
 #include <QMenu>
 
@@ -37,11 +38,10 @@ protected:
 
   std::shared_ptr<TTestMessenger> Messenger = std::make_shared<TTestMessenger>();
   std::shared_ptr<TPresetSelectorTestTools> Tools = std::make_shared<TPresetSelectorTestTools>();
-  std::shared_ptr<TStandInPaperLibrary> Paper = std::make_shared<TStandInPaperLibrary>(Messenger);
+  TTestPresetLibraries Libraries{Messenger};
   std::shared_ptr<TStandInCapturedLibrary> Captured = std::make_shared<TStandInCapturedLibrary>(Messenger);
-  std::shared_ptr<TStandInImagestampLibrary> Imagestamp = std::make_shared<TStandInImagestampLibrary>(Messenger);
-  std::shared_ptr<TStandInGradientLibrary> Gradient = std::make_shared<TStandInGradientLibrary>(Messenger);
-  TStandInPresetSelectorHelper Helper{Tools, Paper, Captured, Imagestamp, Gradient};
+  std::shared_ptr<TImagestampLibrary> Imagestamp = Libraries.Imagestamp;
+  TStandInPresetSelectorHelper Helper{Tools, Libraries.Paper, Captured, Imagestamp, Libraries.Gradient};
 };
 
 TEST_F(StandInPresetSelector, RemembersEachKindsDropDownNoSmallerThanItsMinimum) {

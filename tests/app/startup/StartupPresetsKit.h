@@ -6,6 +6,8 @@
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 #include "presets/Velmira.Presets.h"
+#include "tests/support/Velmira.TestMessenger.h"
+#include "tests/support/Velmira.TestPresetLibraries.h"
 #include "tests/app/startup/StartupPalettesKit.h"
 
 #include <memory>
@@ -19,8 +21,10 @@ public:
 template <class TLibrary>
 class TLoggedPresetLibrary : public TLibrary {
 public:
-  TLoggedPresetLibrary(std::shared_ptr<TPresetsLog> log, QString name, std::shared_ptr<IMessenger> messenger)
-      : TLibrary(std::move(messenger)), FLog(std::move(log)), FName(std::move(name)) {}
+  // The arguments after the name are the library's own.
+  template <class... TArgs>
+  TLoggedPresetLibrary(std::shared_ptr<TPresetsLog> log, QString name, TArgs&&... args)
+      : TLibrary(std::forward<TArgs>(args)...), FLog(std::move(log)), FName(std::move(name)) {}
   bool LoadPresets(const QString& folderName) override {
     FLog->Record(FName + QStringLiteral(" LoadPresets ") + folderName);
     return TLibrary::LoadPresets(folderName);
@@ -125,26 +129,43 @@ private:
   std::shared_ptr<TPresetsLog> FLog;
 };
 
-// The nine services and the facade over them.
+// The nine services and the facade over them; the paper, image stamp and gradient libraries are
+// the program's, over a temporary folder holding the four items of each that the test kit
+// writes, under the same ids on every start.
 struct TStartupPresets {
   explicit TStartupPresets(std::shared_ptr<IMessenger> messenger = nullptr)
-      : Captured(std::make_shared<TLoggedPresetLibrary<TStandInCapturedLibrary>>(Log, "Captured", messenger)),
-        Paper(std::make_shared<TLoggedPresetLibrary<TStandInPaperLibrary>>(Log, "Paper", messenger)),
-        Imagestamp(std::make_shared<TLoggedPresetLibrary<TStandInImagestampLibrary>>(Log, "Imagestamp", messenger)),
-        Gradient(std::make_shared<TLoggedPresetLibrary<TStandInGradientLibrary>>(Log, "Gradient", messenger)),
+      : FileMessenger(messenger ? messenger : std::make_shared<TTestMessenger>()),
+        Files(FileMessenger),
+        Captured(std::make_shared<TLoggedPresetLibrary<TStandInCapturedLibrary>>(Log, "Captured", messenger)),
+        Paper(std::make_shared<TLoggedPresetLibrary<TPaperLibrary>>(
+            Log, "Paper", std::make_shared<TStandardResources>(), FileMessenger,
+            std::make_shared<TStandInLocalization>(), Files.Folders())),
+        Imagestamp(std::make_shared<TLoggedPresetLibrary<TImagestampLibrary>>(
+            Log, "Imagestamp", std::make_shared<TStandardResources>(), FileMessenger,
+            std::make_shared<TStandInLocalization>(), Files.Folders())),
+        Gradient(std::make_shared<TLoggedPresetLibrary<TGradientLibrary>>(
+            Log, "Gradient", std::make_shared<TStandardResources>(), FileMessenger, nullptr,
+            std::make_shared<TStandInLocalization>(), Files.Folders())),
         CustomShape(std::make_shared<TLoggedPresetLibrary<TStandInCustomShapeLibrary>>(Log, "CustomShape", messenger)),
         Presets(std::make_shared<TPresets>(DocumentSizes, Brushes, Captured, Paper, Imagestamp, Gradient, ColorSet,
-                                           PalettesLayouts, CustomShape)) {}
+                                           PalettesLayouts, CustomShape)) {
+    // The libraries read the items the kit wrote, as a start reads the user's files.
+    Paper->TPaperLibrary::LoadPresets(Files.Folders().User);
+    Imagestamp->TImagestampLibrary::LoadPresets(Files.Folders().User);
+    Gradient->TGradientLibrary::LoadPresets(Files.Folders().User);
+  }
 
   std::shared_ptr<TPresetsLog> Log = std::make_shared<TPresetsLog>();
   std::shared_ptr<TLoggedDocumentSizes> DocumentSizes = std::make_shared<TLoggedDocumentSizes>(Log);
   std::shared_ptr<TLoggedBrushes> Brushes = std::make_shared<TLoggedBrushes>(Log);
   std::shared_ptr<TLoggedColorSet> ColorSet = std::make_shared<TLoggedColorSet>(Log);
   std::shared_ptr<TLoggedPalettesLayouts> PalettesLayouts = std::make_shared<TLoggedPalettesLayouts>(Log);
+  std::shared_ptr<IMessenger> FileMessenger;
+  TTestPresetLibraries Files;
   std::shared_ptr<TLoggedPresetLibrary<TStandInCapturedLibrary>> Captured;
-  std::shared_ptr<TLoggedPresetLibrary<TStandInPaperLibrary>> Paper;
-  std::shared_ptr<TLoggedPresetLibrary<TStandInImagestampLibrary>> Imagestamp;
-  std::shared_ptr<TLoggedPresetLibrary<TStandInGradientLibrary>> Gradient;
+  std::shared_ptr<TLoggedPresetLibrary<TPaperLibrary>> Paper;
+  std::shared_ptr<TLoggedPresetLibrary<TImagestampLibrary>> Imagestamp;
+  std::shared_ptr<TLoggedPresetLibrary<TGradientLibrary>> Gradient;
   std::shared_ptr<TLoggedPresetLibrary<TStandInCustomShapeLibrary>> CustomShape;
   std::shared_ptr<TPresets> Presets;
 };

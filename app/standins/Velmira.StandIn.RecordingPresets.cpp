@@ -1,5 +1,0 @@
-#include "app/standins/Velmira.StandIn.RecordingPresets.h"
-
-#include "core/Core.TypesRegistry.h"
-
-void RegisterStandInRecordingPresetsTypes() { TTypesRegistry::Add<IRecordingPresets, TStandInProgramRecordingPresets>().AsSingleton(); }
