@@ -21,6 +21,7 @@
 #include "tools/magicwand/Velmira.Tools.MagicWand.h"
 #include "tools/move/Velmira.Tools.Move.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
+#include "tools/transform/Velmira.Tools.LayerTransform.h"
 
 void RegisterToolsLayerTypes() {
   RegisterToolsTypes();
@@ -44,4 +45,5 @@ void RegisterToolsLayerTypes() {
   RegisterMoveToolTypes();
   RegisterCropToolTypes();
   RegisterLassoToolTypes();
+  RegisterLayerTransformToolTypes();
 }
