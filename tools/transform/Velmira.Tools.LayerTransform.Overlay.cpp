@@ -124,7 +124,8 @@ void TLayerTransformToolOverlay::MouseDown(TMouseButton button, TShiftState shif
     return;
   FIsDragging = true;
   FDrag = {FDragState, Values(), {x, y}};
-  FOldRepaintRect = {};
+  // The frame at the press: the first move re-renders where the layer showed until then.
+  FOldRepaintRect = TransformRect();
 }
 
 void TLayerTransformToolOverlay::MouseMove(TShiftState shift, int32_t x, int32_t y) {
