@@ -1,6 +1,7 @@
 #include "tools/view/Velmira.Tools.Transform.OverlayAdapter.h"
 
 #include "engine/ZTK.UpdateBracket.h"
+#include "tools/Velmira.Tools.Helpers.h"
 #include "tools/view/Velmira.Tools.View.OverlayHandle.h"
 #include "view/ZTK.BackBufferHelper.h"
 #include "view/ZTK.Image.h"
@@ -62,13 +63,11 @@ void TTransformToolOverlayView::Paint(TZTKCustomImage& image, const TRect& clipR
   // The frame's bounding box includes its last row and column.
   frame.Right = frame.Right == INT32_MAX ? frame.Right : frame.Right + 1;
   frame.Bottom = frame.Bottom == INT32_MAX ? frame.Bottom : frame.Bottom + 1;
-  const TRect painted = IntersectRect(frame, clipRect);
-  if (painted.IsEmpty())
-    return;
+  // The frame grown by the handles, within the area being painted: a pixel outside that area
+  // is not repainted, so inverting it would leave it inverted twice at the next paint.
   const int32_t grow = FShape.HandleSize + 1;
-  const TRect clip = IntersectRect(
-      {painted.Left - grow, painted.Top - grow, painted.Right + grow, painted.Bottom + grow},
-      IntersectRect(clipRect, {0, 0, buffer->Width(), buffer->Height()}));
+  const TRect clip =
+      IntersectRect(InflatedRect(frame, grow), IntersectRect(clipRect, {0, 0, buffer->Width(), buffer->Height()}));
   if (clip.IsEmpty())
     return;
   TZTKBackBufferHelper helper(*buffer);
