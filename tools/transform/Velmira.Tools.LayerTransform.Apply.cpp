@@ -7,6 +7,7 @@
 #include "document/Core.History.Item.ActiveLayer.h"
 #include "document/Core.History.Item.LayerProperties.h"
 #include "document/Core.History.Item.PixelLayerData.h"
+#include "document/Core.History.Item.TextLayerData.h"
 #include "document/Core.Layer.h"
 #include "engine/ZTK.UpdateBracket.h"
 #include "engine/base/ZTK.Rounding.h"
@@ -36,6 +37,9 @@ public:
       PushSelectionDrop(*FItem, data);
       FItem->LayerProperties().Push(&layer);
       FItem->PixelLayerData().Push(&layer);
+      // A text layer becomes a pixel layer: its text could not carry the transformation.
+      if (layer.Style() == TLayerStyle::Text)
+        FItem->TextLayerData().Push(&layer);
     } catch (...) {
       FHistory.EndAdd();
       throw;
@@ -71,7 +75,8 @@ TLayerTransformToolApply::TLayerTransformToolApply(std::shared_ptr<IDocuments> d
       FProgress(std::move(progress)), FMessenger(std::move(messenger)) {}
 
 bool TLayerTransformToolApply::IsLayerTransformable(const TPixelLayer* layer) {
-  if (!layer || layer->Style() != TLayerStyle::Pixel || layer->Pixel().Empty())
+  if (!layer || (layer->Style() != TLayerStyle::Pixel && layer->Style() != TLayerStyle::Text) ||
+      layer->Pixel().Empty())
     return false;
   const TZTKColorFormat pixel = layer->Pixel().ColorFormat();
   if (pixel != TZTKColorFormat::RGBA8 && pixel != TZTKColorFormat::RGBA16)
@@ -165,6 +170,8 @@ void TLayerTransformToolApply::Execute(TDocumentData& data, TPixelLayer& layer, 
                                                                       values.Pivot, values.Position, values.Angle,
                                                                       bounds, quality));
     data.Selection().ReleaseMask();
+    if (auto* text = dynamic_cast<TTextLayer*>(&layer); text && text->Style() == TLayerStyle::Text)
+      text->ConvertTo(TLayerStyle::Pixel);
     layer.PixelsChanged(layer.Bounds());
     layer.SetApplyTransformation(false);
     done = TransformLayer(&layer, values.Skew, values.Scaling, values.Pivot, values.Position, values.Angle, quality,

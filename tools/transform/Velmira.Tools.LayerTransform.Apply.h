@@ -27,8 +27,9 @@ public:
                            std::shared_ptr<ILocalization> localization, std::shared_ptr<IProgress> progress,
                            std::shared_ptr<IMessenger> messenger);
 
-  // A layer the tool can transform: a pixel layer (not a group or text layer) with pixels in a
-  // format with alpha, and impasto, if any, in an impasto format.
+  // A layer the tool can transform: a pixel or text layer (not a group) with pixels in a format
+  // with alpha, and impasto, if any, in an impasto format. A text layer becomes a pixel layer
+  // when the transformation is applied, in the same undo step.
   static bool IsLayerTransformable(const TPixelLayer* layer);
   // False for the identity (skew 0, scale 1, position (0, 0), angle 0; the pivot is not
   // compared), for values that are not invertible, and for empty bounds.

@@ -258,3 +258,19 @@ TEST_F(LayerTransformApply, AnItemReplaysOnTheSameLayer) {
   EXPECT_FALSE(NewExecutor().Execute(stray));
   EXPECT_EQ(data.Events().Count(), 2);
 }
+
+TEST_F(LayerTransformApply, ATextLayerBecomesAPixelLayerInTheSameStep) {
+  auto document = OpenRich(1, 120, 90);
+  TDocumentData& data = *document->Data();
+  ASSERT_TRUE(data.Layer().NewText(QStringLiteral("Text"), 100, TLayerColor::Default(), TZTKBlendMode::Blend, false, -1));
+  TPixelLayer& layer = *data.Layer().Active();
+  layer.Pixel().SetSize(20, 10, TZTKColorFormat::RGBA8);
+  layer.SetLocation({4, 4, 24, 14});
+  const int32_t index = data.Layer().ActiveIndex();
+  TTransformValues v = Turn(45, {20, 10}, {4, 4});
+  ASSERT_EQ(NewApply().Transform(1, index, v, BoundsOf(v, {20, 10}), LtaQ::Nearest), LtaR::Ok);
+  EXPECT_EQ(layer.Style(), TLayerStyle::Pixel);
+  THistoryItemRestoreOptions options;
+  ASSERT_TRUE(data.History().StepBack(options));
+  EXPECT_EQ(data.Layer().GetLayer(index)->Style(), TLayerStyle::Text);
+}
