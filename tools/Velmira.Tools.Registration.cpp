@@ -24,6 +24,7 @@
 #include "tools/magicwand/Velmira.Tools.MagicWand.h"
 #include "tools/move/Velmira.Tools.Move.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
+#include "tools/transform/Velmira.Tools.LayerTransform.h"
 
 void RegisterToolsLayerTypes() {
   RegisterToolsTypes();
@@ -50,4 +51,5 @@ void RegisterToolsLayerTypes() {
   RegisterPaintBucketToolTypes();
   RegisterGradientToolEventsItem();
   RegisterGradientToolEventsExecutorTypes();
+  RegisterLayerTransformToolTypes();
 }

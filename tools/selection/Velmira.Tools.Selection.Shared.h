@@ -14,6 +14,7 @@
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
 #include "tools/Velmira.Tools.Base.Action.h"
 #include "tools/Velmira.Tools.Base.h"
+#include "engine/ZTK.Selection.h"
 #include "tools/selection/Velmira.Tools.Selection.Move.h"
 
 #include <cstdint>

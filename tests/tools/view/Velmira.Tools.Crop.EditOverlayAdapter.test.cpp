@@ -1,16 +1,12 @@
 #include "tools/view/Velmira.Tools.Crop.EditOverlayAdapter.h"
 
-#include "engine/ZTK.Document.h"
-#include "tests/engine/ZTK.EngineTest.h"
+#include "tests/tools/view/Velmira.Tools.View.OverlayViewKit.h"
 #include "tools/crop/Velmira.Tools.Crop.EditOverlay.h"
 #include "view/ZTK.BackBufferHelper.h"
 #include "view/ZTK.Image.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QImage>
-#include <QResizeEvent>
 
 #include <memory>
 
@@ -22,45 +18,18 @@ constexpr uint32_t CropDark = 0xFF404040u;
 constexpr uint32_t CropInverted = 0xFFBFBFBFu;
 
 // The pending crop's overlay in a hidden 200 x 100 view showing a 100 x 50 document.
-class CropToolEditOverlayView : public TEngineTest {
+class CropToolEditOverlayView : public TToolOverlayViewTest<TCropToolEditOverlayView> {
 protected:
   void SetUp() override {
-    TEngineTest::SetUp();
-    Document = std::make_unique<TZTKDocument>(nullptr, 100, 50, 72, TZTKColorMode::RGB8);
-    Viewer = std::make_unique<TZTKCustomImage>();
-    Viewer->resize(200, 100);
-    QResizeEvent resized(Viewer->size(), QSize());
-    QCoreApplication::sendEvent(Viewer.get(), &resized);
-    Viewer->SetDocument(Document.get());
-    Overlay = &Viewer->Overlays().Add<TCropToolEditOverlayView>();
-    // The image in the middle, with view around it on every side.
-    Viewer->SetOffsetHorz(50);
-    Viewer->SetOffsetVert(25);
-    Render();
-    Viewer->InvalidateCache();
-    Viewer->UpdateCache();
+    TToolOverlayViewTest::SetUp();
     Image = Viewer->CachedBitRect();
   }
-  void TearDown() override {
-    Viewer->SetDocument(nullptr);
-    Viewer.reset();
-    Document.reset();
-    TEngineTest::TearDown();
-  }
-  void Render() {
-    QImage screen(Viewer->size(), QImage::Format_ARGB32_Premultiplied);
-    Viewer->render(&screen);
-  }
-  TZTKBackBufferHelper Buffer() { return TZTKBackBufferHelper(*Viewer->Buffer()); }
   // The overlay drawn once over a buffer of one colour, within clip.
   void PaintOn(uint32_t colour, const TRect& clip) {
     Buffer().Clear(colour);
     Overlay->Paint(*Viewer, clip);
   }
   uint32_t At(TPoint p) { return Buffer().GetPixel(p.X, p.Y); }
-  std::unique_ptr<TZTKDocument> Document;
-  std::unique_ptr<TZTKCustomImage> Viewer;
-  TCropToolEditOverlayView* Overlay = nullptr;
   TRect Image;
 };
 

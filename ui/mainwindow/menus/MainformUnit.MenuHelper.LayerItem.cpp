@@ -18,6 +18,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.RasterizeLayer.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.RemoveLayerImpasto.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SendLayerBackward.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.LayerTransform.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SendLayerToBack.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.UngroupLayers.h"
 
@@ -111,4 +112,5 @@ void RegisterMenuHelperLayerItemTypes() {
   RegisterFlattenLayerMenuCommand();
   RegisterMirrorLayerHorizontalMenuCommand();
   RegisterMirrorLayerVerticalMenuCommand();
+  RegisterLayerTransformMenuCommands();
 }
