@@ -80,6 +80,19 @@ float TLayerTextRenderer::TextWidth(const QString& text) {
   return FRenderer.TextWidth(Cased(text));
 }
 
+std::vector<float> TLayerTextRenderer::PrefixWidths(const QString& text) {
+  RefreshFont();
+  const QString cased = Cased(text);
+  // One walk serves while the case conversion keeps every code unit in its place.
+  if (cased.size() == text.size())
+    return FRenderer.PrefixWidths(cased);
+  std::vector<float> widths;
+  widths.reserve(std::size_t(text.size()));
+  for (qsizetype k = 1; k <= text.size(); ++k)
+    widths.push_back(FRenderer.TextWidth(Cased(text.left(k))));
+  return widths;
+}
+
 float TLayerTextRenderer::TextHeight(const QString& text) {
   RefreshFont();
   return FRenderer.TextHeight(text.isEmpty() ? QStringLiteral("H") : text);

@@ -30,21 +30,24 @@ void TVectorTextRenderer::Preload(const QString& text) const {
   FFont->PreloadGlyphs(codes);
 }
 
-template <class Visit>
-double TVectorTextRenderer::Walk(const QString& text, double start, Visit visit) const {
+template <class Visit, class Step>
+double TVectorTextRenderer::Walk(const QString& text, double start, Visit visit, Step step) const {
   const double scale = FFont->Scale();
   const qsizetype n = text.size();
   const TArrayOfTKern* previous = nullptr;
   double pen = start;
   for (qsizetype i = 0; i < n; ++i) {
     const pGlyphInfo glyph = Glyph(text.at(i).unicode());
-    if (!glyph)
+    if (!glyph) {
+      step(i, pen);
       continue;
+    }
     if (FFontKerning && previous != nullptr)
       pen += KernValue(*previous, glyph->Metrics.GlyphIndex) * scale;
     previous = &glyph->Metrics.KernList;
     visit(*glyph, pen);
     pen += glyph->Metrics.AdvanceWidth * scale;
+    step(i, pen);
     if (i < n - 1)
       pen = std::max(pen + FFontTracking, 0.0);
   }
@@ -56,6 +59,15 @@ float TVectorTextRenderer::TextWidth(const QString& text) {
     return 0;
   Preload(text);
   return float(Walk(text, 0, [](const TGlyphInfo&, double) {}));
+}
+
+std::vector<float> TVectorTextRenderer::PrefixWidths(const QString& text) {
+  std::vector<float> widths(std::size_t(text.size()), 0.0f);
+  if (text.isEmpty() || !HasFont())
+    return widths;
+  Preload(text);
+  Walk(text, 0, [](const TGlyphInfo&, double) {}, [&](qsizetype i, double pen) { widths[std::size_t(i)] = float(pen); });
+  return widths;
 }
 
 float TVectorTextRenderer::TextHeight(const QString& text) {

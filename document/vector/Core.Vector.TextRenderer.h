@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 enum class TAggTextAlignmentHorizontal : uint8_t { tahLeft, tahRight, tahCenter };
 enum class TAggTextAlignmentVertical : uint8_t { tavTop, tavBottom, tavCenter };
@@ -20,6 +21,8 @@ public:
 
   // The pen's travel over the text: 0 without a valid font.
   float TextWidth(const QString& text);
+  // Entry k is TextWidth of the first k + 1 code units, all from one walk over the text.
+  std::vector<float> PrefixWidths(const QString& text);
   // From the lowest to the highest point of the glyphs' bounds: 0 without a valid font.
   float TextHeight(const QString& text);
   // Draws at pos (with tavBottom pos.y is the baseline) in FontColor, with strike-out and
@@ -51,9 +54,14 @@ private:
   pGlyphInfo Glyph(uint16_t code) const;
   void Preload(const QString& text) const;
   // Walks the glyphs with kerning and tracking; visit(glyph, pen x) for each; answers the
-  // pen's position after the last advance, without tracking after the last code.
+  // pen's position after the last advance, without tracking after the last code. step(i, pen)
+  // follows each code i, glyph or not, with the pen as a walk over codes 0 .. i would end.
+  template <class Visit, class Step>
+  double Walk(const QString& text, double start, Visit visit, Step step) const;
   template <class Visit>
-  double Walk(const QString& text, double start, Visit visit) const;
+  double Walk(const QString& text, double start, Visit visit) const {
+    return Walk(text, start, visit, [](qsizetype, double) {});
+  }
   void FillBar(double x1, double y1, double x2, double y2);
 
   std::shared_ptr<TFontEngineCache> FFont;

@@ -8,6 +8,7 @@
 #include "tools/view/Velmira.Tools.Painting.OverlaysAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
 #include "tools/view/Velmira.Tools.Selection.CreateOverlay.h"
+#include "tools/view/Velmira.Tools.Text.EditOverlay.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
 
 TDocumentFrames::TDocumentFrames(std::shared_ptr<TContainer> container) : FContainer(std::move(container)) {
@@ -16,6 +17,7 @@ TDocumentFrames::TDocumentFrames(std::shared_ptr<TContainer> container) : FConta
   InstallToolShapeOverlays();
   InstallSelectionToolCreateOverlays();
   InstallCropToolEditOverlays();
+  InstallTextToolEditOverlays();
 }
 
 TOVTDocumentCustomFrame* TDocumentFrames::Create(QWidget* owner, std::unique_ptr<TDocumentData> data) {
