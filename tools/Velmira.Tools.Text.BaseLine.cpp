@@ -20,15 +20,21 @@ int32_t Saturated(int64_t value) {
 
 }  // namespace
 
-int32_t LineAlignmentOffset(TLayerTextRenderer& renderer, const TTextLayer& layer, int32_t line) {
-  const float width = LineExists(layer, line) ? renderer.TextWidth(layer.TextData().at(line)) : 0.0f;
+int32_t AlignmentOffsetOf(TLayerTextRenderer& renderer, float width) {
   return CeilToInt32(renderer.AlignmentOffset(width));
+}
+
+int32_t LineAlignmentOffset(TLayerTextRenderer& renderer, const TTextLayer& layer, int32_t line) {
+  return AlignmentOffsetOf(renderer, LineExists(layer, line) ? renderer.TextWidth(layer.TextData().at(line)) : 0.0f);
+}
+
+int32_t LineBasePitch(TLayerTextRenderer& renderer) {
+  return FloorToInt32(renderer.TextHeight(QString()) + float(renderer.LineSpacing()));
 }
 
 int32_t LineBaseY(TLayerTextRenderer& renderer, const TTextLayer& layer, int32_t line) {
   const int64_t first = FloorToInt32(layer.Location().Top + renderer.Offset() + renderer.FontHeight());
-  const int64_t pitch = FloorToInt32(renderer.TextHeight(QString()) + float(renderer.LineSpacing()));
-  return Saturated(first + int64_t(line) * pitch);
+  return Saturated(first + int64_t(line) * LineBasePitch(renderer));
 }
 
 TPoint LineBasePoint(TLayerTextRenderer& renderer, const TTextLayer& layer, int32_t line, bool aligned) {

@@ -10,9 +10,13 @@ class TLayerTextRenderer;
 class TTextLayer;
 class TTextToolCaret;
 
+// Ceil of the renderer's alignment offset for a line of the width.
+int32_t AlignmentOffsetOf(TLayerTextRenderer& renderer, float width);
 // Ceil of the renderer's alignment offset for the width of line i (0 wide for a line that
 // does not exist).
 int32_t LineAlignmentOffset(TLayerTextRenderer& renderer, const TTextLayer& layer, int32_t line);
+// From one baseline to the next: Floor(the font's height + the line spacing).
+int32_t LineBasePitch(TLayerTextRenderer& renderer);
 // The y of line i's baseline; it does not depend on the alignment.
 int32_t LineBaseY(TLayerTextRenderer& renderer, const TTextLayer& layer, int32_t line);
 // Where line i's text starts on its baseline, with its alignment offset when aligned.

@@ -35,12 +35,30 @@ void TTextToolCaret::MoveTo(TPoint point) {
 int32_t TTextToolCaret::LineAt(int32_t y) const {
   const int32_t count = int32_t(std::min<qsizetype>(FLayer->TextData().size(), INT32_MAX));
   const int32_t halfSpacing = FRenderer->LineSpacing() / 2;
+  // The baselines are evenly spaced: measured once, not once per line.
+  const int64_t first = LineBaseY(*FRenderer, *FLayer, 0), pitch = LineBasePitch(*FRenderer);
+  // The last row of line i's band; the band starts where the previous one ended (at 0 for
+  // the first line).
+  const auto upper = [&](int32_t i) {
+    return std::clamp<int64_t>(first + i * pitch, INT32_MIN, INT32_MAX) + halfSpacing;
+  };
+  if (y >= 0 && pitch >= 0) {
+    // Rising bands: the first whose last row is at or below y, found by halving.
+    int32_t low = 0, high = count;
+    while (low < high) {
+      const int32_t mid = low + (high - low) / 2;
+      if (upper(mid) >= y)
+        high = mid;
+      else
+        low = mid + 1;
+    }
+    return low < count ? low : std::max(count - 1, 0);
+  }
   int64_t lower = 0;
   for (int32_t i = 0; i < count; ++i) {
-    const int64_t upper = int64_t(LineBaseY(*FRenderer, *FLayer, i)) + halfSpacing;
-    if (lower <= y && y <= upper)
+    if (lower <= y && y <= upper(i))
       return i;
-    lower = upper;
+    lower = upper(i);
   }
   return std::max(count - 1, 0);
 }
@@ -52,12 +70,13 @@ int32_t TTextToolCaret::CharacterAt(int32_t line, int32_t x, int32_t boundsLeft)
     return 0;
   // Boundary i lies halfway into character i from the line's aligned start; the margin left
   // of the text belongs to the first character.
-  const int64_t start = LineBasePoint(*FRenderer, *FLayer, line, true).X;
-  const std::vector<float> prefix = FRenderer->PrefixWidths(text);
+  const std::vector<TTextCharacterWidths> widths = FRenderer->CharacterWidths(text);
+  const int64_t start = int64_t(LineBasePoint(*FRenderer, *FLayer, line, false).X) +
+                        AlignmentOffsetOf(*FRenderer, widths.back().Prefix);
   int64_t from = boundsLeft;
   for (int32_t i = 0; i < n; ++i) {
-    const float half = 0.5f * FRenderer->TextWidth(text.mid(i, 1));
-    const int64_t boundary = start + CeilToInt32(prefix[std::size_t(i)] - half);
+    const TTextCharacterWidths& w = widths[std::size_t(i)];
+    const int64_t boundary = start + CeilToInt32(w.Prefix - 0.5f * w.Alone);
     if (from <= x && x <= boundary)
       return i;
     from = start;

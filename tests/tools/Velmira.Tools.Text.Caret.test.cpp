@@ -164,14 +164,21 @@ TEST_F(TextToolCaret, BadTextIsMeasuredWithoutReadingOutsideIt) {
   EXPECT_EQ(caret.Character(), 3);
 }
 
-TEST_F(TextToolCaret, PrefixWidthsMatchTheWidthsOfThePrefixes) {
-  Layer.SetFontTracking(-70);  // a pen that would go back is held at 0
-  for (const QString& text : {QStringLiteral("Timm T"), QString::fromUtf16(u"i\x0001T\xD800m"), QString()}) {
-    const std::vector<float> widths = Renderer->PrefixWidths(text);
-    ASSERT_EQ(widths.size(), std::size_t(text.size()));
-    for (qsizetype k = 0; k < text.size(); ++k)
-      EXPECT_EQ(widths[std::size_t(k)], Renderer->TextWidth(text.left(k + 1))) << k;
+TEST_F(TextToolCaret, CharacterWidthsMatchTheWidthsOfPrefixesAndCharacters) {
+  Layer.SetFontName(QStringLiteral("Kern Sans"));
+  Layer.SetFontOptions({TLayerFontOption::AntiAlias, TLayerFontOption::Kerning});
+  for (const int32_t tracking : {0, 7, -70}) {  // a pen that would go back is held at 0
+    Layer.SetFontTracking(tracking);
+    for (const QString& text : {QStringLiteral("TiTimm T"), QString::fromUtf16(u"i\x0001T\xD800m"), QString()}) {
+      const std::vector<TTextCharacterWidths> widths = Renderer->CharacterWidths(text);
+      ASSERT_EQ(widths.size(), std::size_t(text.size()));
+      for (qsizetype k = 0; k < text.size(); ++k) {
+        EXPECT_EQ(widths[std::size_t(k)].Prefix, Renderer->TextWidth(text.left(k + 1))) << tracking << ", " << k;
+        EXPECT_EQ(widths[std::size_t(k)].Alone, Renderer->TextWidth(text.mid(k, 1))) << tracking << ", " << k;
+      }
+    }
   }
+  EXPECT_NE(Renderer->TextWidth(QStringLiteral("Ti")), 90.0f) << "the pair is kerned";
 }
 
 }  // namespace
