@@ -80,6 +80,19 @@ float TLayerTextRenderer::TextWidth(const QString& text) {
   return FRenderer.TextWidth(Cased(text));
 }
 
+std::vector<TTextCharacterWidths> TLayerTextRenderer::CharacterWidths(const QString& text) {
+  RefreshFont();
+  const QString cased = Cased(text);
+  // One walk serves while the case conversion keeps every code unit in its place.
+  if (cased.size() == text.size())
+    return FRenderer.CharacterWidths(cased);
+  std::vector<TTextCharacterWidths> widths;
+  widths.reserve(std::size_t(text.size()));
+  for (qsizetype k = 0; k < text.size(); ++k)
+    widths.push_back({FRenderer.TextWidth(Cased(text.left(k + 1))), FRenderer.TextWidth(Cased(text.mid(k, 1)))});
+  return widths;
+}
+
 float TLayerTextRenderer::TextHeight(const QString& text) {
   RefreshFont();
   return FRenderer.TextHeight(text.isEmpty() ? QStringLiteral("H") : text);

@@ -9,6 +9,7 @@
 #include "engine/composite/ZTK.Buffer.h"
 
 #include <optional>
+#include <vector>
 
 class TZTKBitmapLayer;
 
@@ -38,6 +39,8 @@ public:
   void RenderText();
   // One line in the layer's font, after the all-capitals conversion.
   float TextWidth(const QString& text);
+  // Entry k holds TextWidth of the first k + 1 code units of text and of code unit k alone.
+  std::vector<TTextCharacterWidths> CharacterWidths(const QString& text);
   // Without case conversion; for an empty text the height of "H".
   float TextHeight(const QString& text);
   // A line's offset from the text anchor for the alignment (outside RenderText).

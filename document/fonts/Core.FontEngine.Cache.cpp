@@ -67,6 +67,7 @@ void TFontEngineCache::Clear() {
 
 void TFontEngineCache::ClearLocked() {
   FGlyphInfo.clear();
+  FLatin.fill(nullptr);
   FSorted = false;
 }
 
@@ -109,12 +110,31 @@ void TFontEngineCache::PreloadGlyphs(const std::vector<uint16_t>& ordinals) {
   }
 }
 
+std::vector<pGlyphInfo> TFontEngineCache::GetGlyphs(std::span<const char16_t> codes) {
+  std::vector<pGlyphInfo> glyphs(codes.size());
+  std::lock_guard lock(FLock);
+  if (!IsValidLocked())
+    return glyphs;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] >= 32)
+      glyphs[i] = LookupLocked(codes[i]);
+  }
+  return glyphs;
+}
+
+pGlyphInfo TFontEngineCache::LookupLocked(uint16_t ordinal) {
+  if (ordinal < FLatin.size() && FLatin[ordinal])
+    return FLatin[ordinal];
+  const auto it = Find(ordinal);
+  pGlyphInfo glyph = it != FGlyphInfo.end() && (*it)->Unicode == ordinal ? *it : AddGlyph(ordinal);
+  if (ordinal < FLatin.size())
+    FLatin[ordinal] = glyph;
+  return glyph;
+}
+
 pGlyphInfo TFontEngineCache::GetGlyph(uint16_t ordinal) {
   std::lock_guard lock(FLock);
   if (!IsValidLocked())
     return nullptr;
-  const auto it = Find(ordinal);
-  if (it != FGlyphInfo.end() && (*it)->Unicode == ordinal)
-    return *it;
-  return AddGlyph(ordinal);
+  return LookupLocked(ordinal);
 }

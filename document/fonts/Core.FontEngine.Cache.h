@@ -5,8 +5,10 @@
 
 #include "document/fonts/Core.FontEngine.Font.h"
 
+#include <array>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 struct TGlyphInfo {
@@ -40,6 +42,9 @@ public:
   void PreloadGlyphs(const std::vector<uint16_t>& ordinals);
   // The glyph, loaded when needed; null for an invalid face or a glyph that cannot be read.
   pGlyphInfo GetGlyph(uint16_t ordinal);
+  // The glyph of each code in order, all under one hold of the lock; null for a code below 32
+  // and for a code the font cannot give.
+  std::vector<pGlyphInfo> GetGlyphs(std::span<const char16_t> codes);
   // The number of glyphs held.
   int32_t Count() const;
 
@@ -48,6 +53,9 @@ private:
   // draw with one cache.
   mutable std::mutex FLock;
   std::vector<pGlyphInfo> FGlyphInfo;
+  // The glyphs of the codes below 256 found so far, by code: text is mostly of them, and a
+  // walk over a line looks each up again.
+  std::array<pGlyphInfo, 256> FLatin;
   bool FSorted = false;
   bool FFlipVert = true;
   double FScale = 1.0;
@@ -60,4 +68,6 @@ private:
   // The position of the code in the sorted list, or where it would go.
   std::vector<pGlyphInfo>::iterator Find(uint16_t ordinal);
   pGlyphInfo AddGlyph(uint16_t ordinal);
+  // The glyph of a code of 32 or more, loaded when needed.
+  pGlyphInfo LookupLocked(uint16_t ordinal);
 };

@@ -23,28 +23,29 @@ pGlyphInfo TVectorTextRenderer::Glyph(uint16_t code) const {
   return code < 32 ? nullptr : FFont->GetGlyph(code);
 }
 
-void TVectorTextRenderer::Preload(const QString& text) const {
-  std::vector<uint16_t> codes(std::size_t(text.size()));
-  for (qsizetype i = 0; i < text.size(); ++i)
-    codes[std::size_t(i)] = text.at(i).unicode();
-  FFont->PreloadGlyphs(codes);
+std::vector<pGlyphInfo> TVectorTextRenderer::Glyphs(const QString& text) const {
+  return FFont->GetGlyphs({reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())});
 }
 
-template <class Visit>
-double TVectorTextRenderer::Walk(const QString& text, double start, Visit visit) const {
+template <class Visit, class Step>
+double TVectorTextRenderer::Walk(const QString& text, double start, Visit visit, Step step) const {
   const double scale = FFont->Scale();
   const qsizetype n = text.size();
+  const std::vector<pGlyphInfo> glyphs = Glyphs(text);
   const TArrayOfTKern* previous = nullptr;
   double pen = start;
   for (qsizetype i = 0; i < n; ++i) {
-    const pGlyphInfo glyph = Glyph(text.at(i).unicode());
-    if (!glyph)
+    const pGlyphInfo& glyph = glyphs[std::size_t(i)];
+    if (!glyph) {
+      step(i, pen, nullptr);
       continue;
+    }
     if (FFontKerning && previous != nullptr)
       pen += KernValue(*previous, glyph->Metrics.GlyphIndex) * scale;
     previous = &glyph->Metrics.KernList;
     visit(*glyph, pen);
     pen += glyph->Metrics.AdvanceWidth * scale;
+    step(i, pen, &*glyph);
     if (i < n - 1)
       pen = std::max(pen + FFontTracking, 0.0);
   }
@@ -54,17 +55,26 @@ double TVectorTextRenderer::Walk(const QString& text, double start, Visit visit)
 float TVectorTextRenderer::TextWidth(const QString& text) {
   if (text.isEmpty() || !HasFont())
     return 0;
-  Preload(text);
   return float(Walk(text, 0, [](const TGlyphInfo&, double) {}));
+}
+
+std::vector<TTextCharacterWidths> TVectorTextRenderer::CharacterWidths(const QString& text) {
+  std::vector<TTextCharacterWidths> widths(std::size_t(text.size()));
+  if (text.isEmpty() || !HasFont())
+    return widths;
+  const double scale = FFont->Scale();
+  Walk(text, 0, [](const TGlyphInfo&, double) {}, [&](qsizetype i, double pen, const TGlyphInfo* glyph) {
+    // Alone a code has neither kerning nor tracking: its advance is its width.
+    widths[std::size_t(i)] = {float(pen), glyph ? float(glyph->Metrics.AdvanceWidth * scale) : 0.0f};
+  });
+  return widths;
 }
 
 float TVectorTextRenderer::TextHeight(const QString& text) {
   if (text.isEmpty() || !HasFont())
     return 0;
-  Preload(text);
   int32_t lowest = std::numeric_limits<int32_t>::max(), highest = 0;
-  for (QChar c : text) {
-    const pGlyphInfo glyph = Glyph(c.unicode());
+  for (const pGlyphInfo& glyph : Glyphs(text)) {
     if (!glyph)
       continue;
     lowest = std::min(lowest, glyph->Metrics.Bounds.Top);
@@ -87,7 +97,6 @@ void TVectorTextRenderer::RenderText(const TFloatPoint& pos, const QString& text
   FFillColor = FFontColor;
   FLineColor = FFontColor;
   SetLineWidthValue(0);
-  Preload(text);
   const pGlyphInfo capital = Glyph(u'H');
   const double h = capital ? (int64_t(capital->Metrics.Bounds.Bottom) - capital->Metrics.Bounds.Top) * FFont->Scale()
                            : FFont->FontHeight();

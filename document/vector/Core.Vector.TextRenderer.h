@@ -9,9 +9,16 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 enum class TAggTextAlignmentHorizontal : uint8_t { tahLeft, tahRight, tahCenter };
 enum class TAggTextAlignmentVertical : uint8_t { tavTop, tavBottom, tavCenter };
+
+struct TTextCharacterWidths {
+  float Prefix = 0;  // up to and including the code unit
+  float Alone = 0;   // the code unit by itself
+  friend bool operator==(const TTextCharacterWidths&, const TTextCharacterWidths&) = default;
+};
 
 class TVectorTextRenderer : public TVectorBaseRenderer {
 public:
@@ -20,6 +27,9 @@ public:
 
   // The pen's travel over the text: 0 without a valid font.
   float TextWidth(const QString& text);
+  // Entry k holds TextWidth of the first k + 1 code units and of code unit k alone, all from
+  // one walk over the text.
+  std::vector<TTextCharacterWidths> CharacterWidths(const QString& text);
   // From the lowest to the highest point of the glyphs' bounds: 0 without a valid font.
   float TextHeight(const QString& text);
   // Draws at pos (with tavBottom pos.y is the baseline) in FontColor, with strike-out and
@@ -49,11 +59,18 @@ private:
   bool HasFont() const { return FFont && FFont->IsValid(); }
   // The glyph of a code, or null for a control code or a code the font cannot give.
   pGlyphInfo Glyph(uint16_t code) const;
-  void Preload(const QString& text) const;
+  // The glyph of each code unit of text, null where there is none.
+  std::vector<pGlyphInfo> Glyphs(const QString& text) const;
   // Walks the glyphs with kerning and tracking; visit(glyph, pen x) for each; answers the
-  // pen's position after the last advance, without tracking after the last code.
+  // pen's position after the last advance, without tracking after the last code. step(i, pen,
+  // glyph) follows each code i (glyph null for a code without one) with the pen as a walk over
+  // codes 0 .. i would end.
+  template <class Visit, class Step>
+  double Walk(const QString& text, double start, Visit visit, Step step) const;
   template <class Visit>
-  double Walk(const QString& text, double start, Visit visit) const;
+  double Walk(const QString& text, double start, Visit visit) const {
+    return Walk(text, start, visit, [](qsizetype, double, const TGlyphInfo*) {});
+  }
   void FillBar(double x1, double y1, double x2, double y2);
 
   std::shared_ptr<TFontEngineCache> FFont;

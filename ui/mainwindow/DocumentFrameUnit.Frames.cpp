@@ -8,6 +8,7 @@
 #include "tools/view/Velmira.Tools.Painting.OverlaysAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
 #include "tools/view/Velmira.Tools.Selection.CreateOverlay.h"
+#include "tools/view/Velmira.Tools.Text.EditOverlay.h"
 #include "tools/view/Velmira.Tools.Transform.OverlayAdapter.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
 
@@ -18,6 +19,7 @@ TDocumentFrames::TDocumentFrames(std::shared_ptr<TContainer> container) : FConta
   InstallSelectionToolCreateOverlays();
   InstallCropToolEditOverlays();
   InstallTransformToolOverlays();
+  InstallTextToolEditOverlays();
 }
 
 TOVTDocumentCustomFrame* TDocumentFrames::Create(QWidget* owner, std::unique_ptr<TDocumentData> data) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 namespace {
@@ -197,6 +198,27 @@ TEST_F(FontEngineTest, GlyphsAreScaledFlippedAndCached) {
   EXPECT_EQ(cache->FontHeight(), 50);
   EXPECT_EQ(cache->Count(), 0);
   EXPECT_EQ(t->Contours[0][1], (TPointD{25, -65})) << "a glyph held stays as it was";
+}
+
+TEST_F(FontEngineTest, GlyphsOfATextComeInOneCallAndFollowTheHeight) {
+  auto engine = Engine({Face("a.ttf", StyledFace("Alpha", 0))});
+  const auto cache = engine->GetFont(QStringLiteral("Alpha"), 100, false, false);
+  ASSERT_NE(cache, nullptr);
+  const std::u16string text = u"Ti\tT\x4E00";
+  const std::vector<pGlyphInfo> glyphs = cache->GetGlyphs(text);
+  ASSERT_EQ(glyphs.size(), 5u);
+  EXPECT_EQ(glyphs[0], cache->GetGlyph('T'));
+  EXPECT_EQ(glyphs[1], cache->GetGlyph('i'));
+  EXPECT_EQ(glyphs[2], nullptr) << "codes below 32 have none";
+  EXPECT_EQ(glyphs[3], glyphs[0]);
+  EXPECT_EQ(glyphs[4], cache->GetGlyph(0x4E00)) << "codes beyond the first 256 too";
+  EXPECT_TRUE(cache->GetGlyphs({}).empty());
+  // A new height drops what was found, the quick table of small codes included.
+  cache->SetFontHeight(50);
+  const std::vector<pGlyphInfo> smaller = cache->GetGlyphs(text);
+  ASSERT_NE(smaller[0], nullptr);
+  EXPECT_NE(smaller[0], glyphs[0]);
+  EXPECT_EQ(smaller[0]->Contours[0][1], (TPointD{12.5, -32.5}));
 }
 
 TEST_F(FontEngineTest, CacheWithoutHeightKeepsFontUnits) {
