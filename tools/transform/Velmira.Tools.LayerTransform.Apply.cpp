@@ -18,7 +18,7 @@
 #include <limits>
 #include <utility>
 
-using Log = TLog<TLayerTransformToolApply>;
+using LayerTransformApplyLog = TLog<TLayerTransformToolApply>;
 
 namespace {
 
@@ -137,7 +137,7 @@ TToolResult TLayerTransformToolApply::Transform(int32_t documentID, int32_t laye
   if (!ResultBounds(values, layer->GetNativeSize(), result))
     return TToolResult::Invalid;
   if (result.Width() != bounds.Width() || result.Height() != bounds.Height())
-    Log::Info("Recorded bounds %lld x %lld ignored for the computed %lld x %lld", int64_t(bounds.Width()),
+    LayerTransformApplyLog::Info("Recorded bounds %lld x %lld ignored for the computed %lld x %lld", int64_t(bounds.Width()),
               int64_t(bounds.Height()), int64_t(result.Width()), int64_t(result.Height()));
   constexpr int64_t maxSide = std::numeric_limits<int32_t>::max();
   if (result.Width() <= 0 || result.Height() <= 0 || result.Width() > maxSide || result.Height() > maxSide ||

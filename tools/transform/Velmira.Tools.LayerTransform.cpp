@@ -11,7 +11,7 @@
 #include <cmath>
 #include <utility>
 
-using Log = TLog<TLayerTransformTool>;
+using LayerTransformToolLog = TLog<TLayerTransformTool>;
 
 TLayerTransformTool::TLayerTransformTool(std::shared_ptr<IDocuments> documents, std::shared_ptr<IMessenger> messenger,
                                          std::shared_ptr<IPreferences> preferences,
@@ -40,13 +40,13 @@ void TLayerTransformTool::Start(TLayerTransformToolMode mode) {
   const std::shared_ptr<IDocument> document = FDocuments->GetActive();
   TDocumentData* data = document ? document->Data() : nullptr;
   if (FDocumentID != NoDocumentID || !data) {
-    Log::Error("Invalid document to start");
+    LayerTransformToolLog::Error("Invalid document to start");
     return;
   }
   const int32_t index = data->Layer().ActiveIndex();
   const TPixelLayer* layer = index >= 0 && index < data->Layer().Count() ? data->Layer().GetLayer(index) : nullptr;
   if (!TLayerTransformToolApply::IsLayerTransformable(layer)) {
-    Log::Error("Invalid layer to start");
+    LayerTransformToolLog::Error("Invalid layer to start");
     return;
   }
   Start(document->ID(), index, mode);
@@ -54,14 +54,14 @@ void TLayerTransformTool::Start(TLayerTransformToolMode mode) {
 
 void TLayerTransformTool::Apply() {
   if (FDocumentID == NoDocumentID)
-    Log::Error("Invalid document to apply");
+    LayerTransformToolLog::Error("Invalid document to apply");
   else
     Apply(FDocumentID);
 }
 
 void TLayerTransformTool::Cancel() {
   if (FDocumentID == NoDocumentID)
-    Log::Error("Invalid document to cancel");
+    LayerTransformToolLog::Error("Invalid document to cancel");
   else
     Cancel(FDocumentID);
 }
