@@ -1,11 +1,9 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
-#include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
 #include "app/standins/Velmira.StandIn.DocumentPrinter.h"
 #include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
 #include "app/standins/Velmira.StandIn.LayerDialogs.h"
-#include "app/standins/Velmira.StandIn.MainFormServices.h"
 #include "app/standins/Velmira.StandIn.NewDocumentDialog.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
@@ -26,7 +24,7 @@ void RegisterStandInsTypes() {
   RegisterStandInRecordingPresetsTypes();
   // Until the product updates are built.
   RegisterStandInUpdaterTypes();
-  // Until the keyboard shortcuts and the custom palettes are built.
+  // Until the custom palettes are built.
   RegisterStandInUserInterfaceTypes();
   // Until the brush library is built.
   RegisterStandInBrushLibraryTypes();
@@ -38,12 +36,8 @@ void RegisterStandInsTypes() {
   RegisterStandInPresetSelectorTypes();
   // Until the palettes bring the quick-info popup.
   RegisterStandInQuickInfoTypes();
-  // Until the keyboard shortcuts are built.
-  RegisterStandInMainFormServicesTypes();
   // The real parameters; their new-document dialog confirms at once until the dialogs are built.
   RegisterFileCommandParametersTypes(StandIn::NewDocumentDialog());
-  // Until the keyboard-shortcut editor is built.
-  RegisterStandInDocumentFrameServicesTypes();
   // Until the layer dialogs are built.
   RegisterStandInLayerDialogsTypes();
   // Until printing is built.

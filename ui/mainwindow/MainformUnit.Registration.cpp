@@ -8,6 +8,7 @@
 #include "ui/mainwindow/MainformUnit.Menus.h"
 #include "ui/mainwindow/MainformUnit.Session.h"
 #include "ui/mainwindow/Velmira.SharedImages.h"
+#include "ui/mainwindow/shortcuts/MainformUnit.KeyboardShortcuts.Registration.h"
 
 void RegisterMainWindowTypes() {
   RegisterMainFormDocumentsTypes();
@@ -18,4 +19,5 @@ void RegisterMainWindowTypes() {
   RegisterMainWindowHelpersTypes();
   RegisterMainFormMenusTypes();
   RegisterDocumentFrameTypes();
+  RegisterKeyboardShortcutsModuleTypes();
 }

@@ -116,6 +116,12 @@ public:
   QString GetToolName(TToolName name) const override {
     return name == TToolName::Unknown ? QString() : ToolNameToString(name);
   }
+  QString GetCustomName(TKeyboardShortcutsCustom custom) const override {
+    return KeyboardShortcutsCustomToString(custom);
+  }
+  bool IsValidMenuShortcut(TShortCut) const override { return true; }
+  bool IsValidToolShortcut(TShortCut) const override { return true; }
+  bool IsInvalidKey(uint16_t, bool) const override { return false; }
 };
 
 class DocumentFrameTest : public TEngineTest {
