@@ -11,16 +11,6 @@
 #include <cstdint>
 #include <optional>
 
-// The fixed actions a custom shortcut runs, in ordinal order.
-enum class TKeyboardShortcutsCustom : uint8_t {
-  SwapColors, SelectLayerContent, ClearSelectionContent, IncBrushSize, DecBrushSize, IncBrushOpacity,
-  DecBrushOpacity, CenterView, IncBrushGrain, DecBrushGrain, ToggleBrushLineMode, ResetViewRotation,
-  ShowForegroundColorSelector, ShowBackgroundColorSelector, PrevDocumentTab, NextDocumentTab, ViewZoomIn,
-  ViewZoomOut, ViewRotateCW, ViewRotateCCW, ViewRotate90Deg, ViewRotate180Deg, ViewRotate270Deg,
-  ToggleBrushMirrorPainting
-};
-inline constexpr int32_t KeyboardShortcutsCustomCount = 24;
-
 // The action's value name ("SwapColors"); empty outside the enumeration.
 QString KeyboardShortcutsCustomToString(TKeyboardShortcutsCustom custom);
 // The action whose value name is text exactly, if any.

@@ -31,6 +31,16 @@ struct TKeyboardShortcut {
   friend bool operator==(const TKeyboardShortcut&, const TKeyboardShortcut&) = default;
 };
 
+// The fixed actions a custom shortcut runs, in ordinal order.
+enum class TKeyboardShortcutsCustom : uint8_t {
+  SwapColors, SelectLayerContent, ClearSelectionContent, IncBrushSize, DecBrushSize, IncBrushOpacity,
+  DecBrushOpacity, CenterView, IncBrushGrain, DecBrushGrain, ToggleBrushLineMode, ResetViewRotation,
+  ShowForegroundColorSelector, ShowBackgroundColorSelector, PrevDocumentTab, NextDocumentTab, ViewZoomIn,
+  ViewZoomOut, ViewRotateCW, ViewRotateCCW, ViewRotate90Deg, ViewRotate180Deg, ViewRotate270Deg,
+  ToggleBrushMirrorPainting
+};
+inline constexpr int32_t KeyboardShortcutsCustomCount = 24;
+
 // A tool or custom shortcut was pressed: its kind and id.
 class TKeyboardShortcutPressed : public TNotifyMessageOf<TKeyboardShortcutKind, TKeyboardShortcutId> {
 public:

@@ -3,7 +3,7 @@
 // tools (which the document frames' status bar shows for the active tool as well) and the
 // custom actions, and which keys make shortcuts.
 
-#include "core/Velmira.KeyboardShortcuts.IdHelper.h"
+#include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 
 #include <QString>

@@ -11,6 +11,7 @@
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
 
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -83,8 +84,10 @@ TRoadStep AssignInTheEditor() {
                   view ? view->findItems(QStringLiteral("Close"), Qt::MatchExactly | Qt::MatchRecursive) : QList<QTreeWidgetItem*>();
               if (close.isEmpty())
                 FailRoad("the editor", QStringLiteral("the list has no File > Close"));
-              if (close.first()->text(1).isEmpty()) {
+              // Close has the shipped set's Ctrl+W until the press replaces it.
+              if (close.first()->text(1) != u"Shift+Ctrl+K") {
                 if (view->currentItem() != close.first()) {
+                  std::fprintf(stderr, "Close had %s\n", qPrintable(close.first()->text(1)));
                   view->setCurrentItem(close.first());
                   view->setFocus();
                   QTimer::singleShot(0, modal, [modal] {
@@ -122,6 +125,24 @@ TRoadStep AssignInTheEditor() {
               const QAbstractButton* button = PaletteButton("BrushToolBtn");
               return ActiveTool() == TToolName::Brush && button && button->isChecked();
             }),
+      // A dead key and text from an input method name no key: E's text switches nothing.
+      {"a dead key and input-method text",
+       [] {
+         QTimer::singleShot(0, MainWindow(), [] {
+           QTest::sendKeyEvent(QTest::Click, MainWindow()->windowHandle(), Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
+           QInputMethodEvent text;
+           text.setCommitString(QStringLiteral("e"));
+           if (QWidget* focus = QApplication::focusWidget())
+             QCoreApplication::sendEvent(focus, &text);
+         });
+       },
+       [] { return true; }},
+      {"the brush stays", {},
+       [] {
+         if (ActiveTool() != TToolName::Brush)
+           FailRoad("the brush stays", QStringLiteral("the tool is %1").arg(int(ActiveTool())));
+         return true;
+       }},
       {"E typed into a text field",
        [] {
          QLineEdit* edit = PlainTextField();

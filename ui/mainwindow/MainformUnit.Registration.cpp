@@ -1,9 +1,11 @@
 #include "ui/mainwindow/MainformUnit.Registration.h"
 
 #include "ui/mainwindow/DocumentFrameUnit.Frames.h"
+#include "ui/mainwindow/KeyboardShortcutsEditorFormUnit.Export.h"
 #include "ui/mainwindow/MainformUnit.Documents.h"
 #include "ui/mainwindow/MainformUnit.Export.h"
 #include "ui/mainwindow/MainformUnit.Frames.h"
+#include "ui/mainwindow/MainformUnit.KeyboardShortcuts.h"
 #include "ui/mainwindow/MainformUnit.Helpers.Registration.h"
 #include "ui/mainwindow/MainformUnit.Menus.h"
 #include "ui/mainwindow/MainformUnit.Session.h"
@@ -20,4 +22,6 @@ void RegisterMainWindowTypes() {
   RegisterMainFormMenusTypes();
   RegisterDocumentFrameTypes();
   RegisterKeyboardShortcutsModuleTypes();
+  RegisterMainFormKeyboardShortcutsTypes();
+  RegisterKeyboardShortcutsEditorTypes();
 }

@@ -3,6 +3,7 @@
 // tools (a brush, an eraser and a hand that take pointer events), the real event helper, gesture
 // helper and status bar, and fakes of the other services.
 
+#include "core/Velmira.KeyboardShortcuts.IdHelper.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcutsEditorHelper.h"
 #include "core/contracts/Velmira.Interfaces.PenTablet.h"
 #include "core/contracts/Velmira.Interfaces.SaveDocumentHelper.h"

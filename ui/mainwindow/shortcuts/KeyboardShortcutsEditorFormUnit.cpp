@@ -432,10 +432,7 @@ void TKeyboardShortcutsEditorForm::SaveBtnClick() {
           TMsgDlgType::Warning, TMsgDlgButtons{TMsgDlgBtn::OK});
       return;
     }
-    std::vector<TKeyboardShortcut> records;
-    for (const auto& [id, record] : FShortcuts)
-      records.push_back(record);
-    const int32_t index = FKeyboardShortcutsSets->AddSet(*name, records);
+    const int32_t index = FKeyboardShortcutsSets->AddSet(*name, Records());
     ++FUpdateCount;
     FillSetBox();
     FSetBox->setCurrentIndex(index + 1);
@@ -474,21 +471,22 @@ void TKeyboardShortcutsEditorForm::ExportBtnClick() {
     const QString fileName = FChooseExportFile(*this, FSetBox->currentText());
     if (fileName.isEmpty())
       return;
-    std::vector<TKeyboardShortcut> records;
-    for (const auto& [id, record] : FShortcuts)
-      records.push_back(record);
-    const QByteArray page = QByteArray("\xEF\xBB\xBF") + FKeyboardShortcutsEditorHtml->Generate(FMenuBar, records).toUtf8();
+    const QByteArray page = QByteArray("\xEF\xBB\xBF") + FKeyboardShortcutsEditorHtml->Generate(FMenuBar, Records()).toUtf8();
     SaveFileAtomically(fileName, [&page](TStream& stream) { stream.WriteBuffer(page.constData(), page.size()); });
   } catch (...) {
     FErrorHandler->ShowError(TErrorCode::ExecuteCommand, false);
   }
 }
 
-void TKeyboardShortcutsEditorForm::ApplyToActiveSet() {
+std::vector<TKeyboardShortcut> TKeyboardShortcutsEditorForm::Records() const {
   std::vector<TKeyboardShortcut> records;
   for (const auto& [id, record] : FShortcuts)
     records.push_back(record);
-  FKeyboardShortcuts->SetShortcuts(records);
+  return records;
+}
+
+void TKeyboardShortcutsEditorForm::ApplyToActiveSet() {
+  FKeyboardShortcuts->SetShortcuts(Records());
   FKeyboardShortcutsHelper->UpdateMenu(*FMenuBar);
 }
 

@@ -81,6 +81,8 @@ private:
   void ShowError(const QString& text, const QString& shortcutText = {});
   void ClearMessage();
   void SelectCurrentSet();
+  // The edited set's records, in id order.
+  std::vector<TKeyboardShortcut> Records() const;
   void ApplyToActiveSet();
 
   TContainer& FContainer;

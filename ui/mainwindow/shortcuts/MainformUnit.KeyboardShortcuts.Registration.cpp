@@ -1,6 +1,5 @@
 #include "ui/mainwindow/shortcuts/MainformUnit.KeyboardShortcuts.Registration.h"
 
-#include "ui/mainwindow/shortcuts/KeyboardShortcutsEditorFormUnit.Export.h"
 #include "ui/mainwindow/shortcuts/KeyboardShortcutsEditorFormUnit.Helper.h"
 #include "ui/mainwindow/shortcuts/KeyboardShortcutsEditorFormUnit.Html.h"
 #include "ui/mainwindow/shortcuts/KeyboardShortcutsEditorFormUnit.Sets.h"
@@ -16,6 +15,5 @@ void RegisterKeyboardShortcutsModuleTypes() {
   RegisterKeyboardShortcutsProcessorTypes();
   RegisterKeyboardShortcutsEditorHelperTypes();
   RegisterKeyboardShortcutsEditorHtmlTypes();
-  RegisterKeyboardShortcutsEditorTypes();
   RegisterShowKeyboardShortcutsEditorCommand();
 }

@@ -9,7 +9,6 @@
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "core/contracts/Velmira.Interfaces.ToolsHelper.h"
 #include "core/contracts/Velmira.Interfaces.UserInteraction.h"
-#include "ui/mainwindow/MainformUnit.Services.h"
 #include "ui/mainwindow/shortcuts/MainformUnit.KeyboardShortcutsHelper.h"
 
 #include <memory>
@@ -37,21 +36,6 @@ private:
   std::shared_ptr<IKeyboardShortcutsHelper> FKeyboardShortcutsHelper;
   std::shared_ptr<IUserInteraction> FUserInteraction;
   std::shared_ptr<IToolsHelper> FToolsHelper;
-};
-
-// The main window's seam: keys go to the processor, the menu bar's keys come from the helper.
-class TMainFormKeyboardShortcuts : public IMainFormKeyboardShortcuts {
-public:
-  using Inject = TInject<IKeyboardShortcutsProcessor, IKeyboardShortcutsHelper>;
-  TMainFormKeyboardShortcuts(std::shared_ptr<IKeyboardShortcutsProcessor> processor,
-                             std::shared_ptr<IKeyboardShortcutsHelper> helper);
-
-  bool Process(const TToolKeyboardEventData& key) override;
-  void UpdateMenu(QMenuBar& menuBar) override;
-
-private:
-  std::shared_ptr<IKeyboardShortcutsProcessor> FProcessor;
-  std::shared_ptr<IKeyboardShortcutsHelper> FHelper;
 };
 
 void RegisterKeyboardShortcutsProcessorTypes();

@@ -4,7 +4,7 @@
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
-#include "ui/mainwindow/shortcuts/KeyboardShortcutsEditorFormUnit.Export.h"
+#include "core/contracts/Velmira.Interfaces.KeyboardShortcutsEditorForm.h"
 
 class TShowKeyboardShortcutsEditorCommand : public ICommand {
 public:

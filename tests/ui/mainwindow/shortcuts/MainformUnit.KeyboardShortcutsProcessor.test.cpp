@@ -3,7 +3,7 @@
 
 #include "core/Velmira.KeyboardShortcuts.IdHelper.h"
 #include "tests/ui/mainwindow/shortcuts/KeyboardShortcutsTestKit.h"
-#include "ui/mainwindow/shortcuts/MainformUnit.KeyboardShortcutsProcessor.h"
+#include "ui/mainwindow/MainformUnit.KeyboardShortcuts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/mainwindow/shortcuts/KeyboardShortcutsEditorFormUnit.Export.h"
+#include "ui/mainwindow/KeyboardShortcutsEditorFormUnit.Export.h"
 
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"

@@ -1,18 +1,12 @@
 #pragma once
-// The keyboard-shortcut editor as the commands reach it: shows a new window modally over the
-// main window, on the main thread, and returns when it has closed.
+// Shows the keyboard-shortcut editor over the main window and its menu bar.
 
 #include "core/Core.Container.h"
+#include "core/contracts/Velmira.Interfaces.KeyboardShortcutsEditorForm.h"
 
 #include <functional>
 
 class TKeyboardShortcutsEditorForm;
-
-class IKeyboardShortcutsEditorForm {
-public:
-  virtual ~IKeyboardShortcutsEditorForm() = default;
-  virtual void Show() = 0;
-};
 
 class TKeyboardShortcutsEditor : public IKeyboardShortcutsEditorForm {
 public:
