@@ -10,7 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QTest>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -113,10 +115,16 @@ void BM_QtPressAmong200ActionShortcuts(benchmark::State& state) {
   }
   window.show();
   window.activateWindow();
-  QTest::qWaitForWindowActive(&window);
+  QElapsedTimer waited;
+  waited.start();
+  while (!window.isActiveWindow() && waited.elapsed() < 5000)
+    QApplication::processEvents();
   const Qt::Key key = Qt::Key(ValueAt(RecordCount - 1) & ShortCutKeyMask);
-  for (auto _ : state)
-    QTest::keyPress(window.windowHandle(), key, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  // A key press sent to a widget goes to the shortcut map first, as a typed one does.
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    QCoreApplication::sendEvent(&window, &press);
+  }
   if (fired != int64_t(state.iterations()))
     state.SkipWithError("the shortcut did not fire on every press");
   state.SetItemsProcessed(state.iterations());
