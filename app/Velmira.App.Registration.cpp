@@ -3,6 +3,7 @@
 #include "app/clipboard/Velmira.Clipboard.h"
 #include "app/environment/Velmira.DiskSpace.h"
 #include "app/environment/Velmira.Gestures.h"
+#include "app/environment/Velmira.KeyboardShortcutsFolders.h"
 #include "app/environment/Velmira.MainFormAccess.h"
 #include "app/environment/Velmira.ProductInfo.h"
 #include "app/environment/Velmira.SingleInstance.LocalSocket.h"
@@ -81,6 +82,7 @@ void RegisterAppTypes() {
   RegisterDialogsPresenterTypes();
   RegisterDialogsTypes();
   RegisterUserDataFolderTypes();
+  RegisterKeyboardShortcutsFoldersTypes();
   RegisterUIAutomationTypes();
   RegisterProgressTypes();
   RegisterColorsTypes();

@@ -15,6 +15,7 @@
 #include "ui/controls/OVT.FMX.Cursor.h"
 #include "ui/mainwindow/MainformUnit.h"
 #include "ui/mainwindow/SharedResourcesUnit.h"
+#include "ui/mainwindow/menus/MainformUnit.MenuService.h"
 
 int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
   TLog<>::Install();
@@ -45,6 +46,8 @@ int VelmiraMain(int& argc, char** argv, const TEntryOptions& options) {
     localization->Initialize();
     TLocalizationQtTranslator qtTexts(localization);
     QApplication::installTranslator(&qtTexts);
+    // The key names of shortcut texts are translated by the table of the menu service.
+    TMenuServiceScope menuService([localization] { return localization; });
     QApplication::setApplicationName(QStringLiteral("Velmira"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmira"));
     TApplicationHelper::SetState(TApplicationState::Starting);

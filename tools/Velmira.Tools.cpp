@@ -2,33 +2,6 @@
 
 #include "core/Core.TypesRegistry.h"
 
-#include <array>
-
-namespace {
-
-constexpr std::array<const char*, 21> ToolNames = {
-    "Unknown", "Hand",      "Zoom", "Brush",      "Playback",    "Dropper",         "RotateView",
-    "Move",    "Selection", "MagicWand", "Lasso", "Crop",        "PaintBucket",     "PerspectiveGrid",
-    "Shape",   "Gradient",  "Text", "LayerTransform", "SelectionTransform", "Eraser", "Stamp"};
-static_assert(ToolNames.size() == std::size_t(TToolName::Stamp) + 1);
-
-}  // namespace
-
-QString ToolNameToString(TToolName name) {
-  const std::size_t index = std::size_t(name);
-  return index < ToolNames.size() ? QString::fromLatin1(ToolNames[index]) : QString();
-}
-
-TToolName StringToToolName(const QString& text, TToolName defaultName) {
-  if (text.isEmpty())
-    return defaultName;
-  for (std::size_t i = 0; i < ToolNames.size(); ++i) {
-    if (text.compare(QLatin1String(ToolNames[i]), Qt::CaseInsensitive) == 0)
-      return TToolName(i);
-  }
-  return defaultName;
-}
-
 TTools::TTools(std::shared_ptr<IMessenger> messenger, std::vector<std::shared_ptr<ITool>> tools)
     : FMessenger(std::move(messenger)) {
   AddTools(tools);

@@ -5,6 +5,7 @@
 
 #include "core/Core.Container.h"
 #include "core/Core.TypesRegistry.h"
+#include "core/Velmira.ToolNames.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 
@@ -48,12 +49,6 @@ private:
   TToolName FActive = TToolName::Unknown;
   std::shared_ptr<IMessenger> FMessenger;
 };
-
-// The tool's value name ("MagicWand").
-QString ToolNameToString(TToolName name);
-// The tool whose value name is text, ignoring case; defaultName for an empty text or one that
-// names no tool.
-TToolName StringToToolName(const QString& text, TToolName defaultName);
 
 // Registers the registry as the process's one ITools.
 void RegisterToolsTypes();

@@ -1,11 +1,9 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
-#include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
 #include "app/standins/Velmira.StandIn.DocumentPrinter.h"
 #include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
 #include "app/standins/Velmira.StandIn.LayerDialogs.h"
-#include "app/standins/Velmira.StandIn.MainFormServices.h"
 #include "app/standins/Velmira.StandIn.NewDocumentDialog.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
@@ -23,7 +21,7 @@ void RegisterStandInsTypes() {
   // Until the preset libraries that recordings read and fill are built.
   // Until the product updates are built.
   RegisterStandInUpdaterTypes();
-  // Until the keyboard shortcuts and the custom palettes are built.
+  // Until the custom palettes are built.
   RegisterStandInUserInterfaceTypes();
   // Until the brush library is built.
   RegisterStandInBrushLibraryTypes();
@@ -33,13 +31,8 @@ void RegisterStandInsTypes() {
   RegisterStandInPresetLibrariesTypes();
   // Until the preset manager is built.
   RegisterStandInPresetSelectorTypes();
-  // Until the palettes bring the quick-info popup.
-  // Until the keyboard shortcuts are built.
-  RegisterStandInMainFormServicesTypes();
   // The real parameters; their new-document dialog confirms at once until the dialogs are built.
   RegisterFileCommandParametersTypes(StandIn::NewDocumentDialog());
-  // Until the keyboard-shortcut editor is built.
-  RegisterStandInDocumentFrameServicesTypes();
   // Until the layer dialogs are built.
   RegisterStandInLayerDialogsTypes();
   // Until printing is built.

@@ -24,7 +24,7 @@ TStartupShutdownUserInterfaceInitTask::TStartupShutdownUserInterfaceInitTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
     std::shared_ptr<IPreferences> preferences, std::shared_ptr<IPalettes> palettes,
     std::shared_ptr<IFrames> frames, std::shared_ptr<ICustomCursor> customCursor,
-    std::shared_ptr<StandIn::IKeyboardShortcuts> keyboardShortcuts, std::shared_ptr<IGestures> gestures)
+    std::shared_ptr<IKeyboardShortcuts> keyboardShortcuts, std::shared_ptr<IGestures> gestures)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FPalettes(std::move(palettes)), FFrames(std::move(frames)), FCustomCursor(std::move(customCursor)),
       FKeyboardShortcuts(std::move(keyboardShortcuts)), FGestures(std::move(gestures)) {}

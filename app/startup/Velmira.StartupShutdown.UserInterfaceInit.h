@@ -3,7 +3,7 @@
 // palettes, document frames, keyboard shortcuts and touch gestures.
 
 #include "app/environment/Velmira.Interfaces.Gestures.h"
-#include "app/standins/Velmira.StandIn.UserInterface.h"
+#include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
@@ -20,12 +20,12 @@ TOVTFMXStyleType StyleTypeFromName(const TVariantValue &value);
 class TStartupShutdownUserInterfaceInitTask : public TStartupShutdownTaskBase {
 public:
   using Inject = TInject<IMessenger, IErrorHandler, IPreferences, IPalettes, IFrames,
-                         ICustomCursor, StandIn::IKeyboardShortcuts, IGestures>;
+                         ICustomCursor, IKeyboardShortcuts, IGestures>;
   TStartupShutdownUserInterfaceInitTask(
       std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
       std::shared_ptr<IPreferences> preferences, std::shared_ptr<IPalettes> palettes,
       std::shared_ptr<IFrames> frames, std::shared_ptr<ICustomCursor> customCursor,
-      std::shared_ptr<StandIn::IKeyboardShortcuts> keyboardShortcuts, std::shared_ptr<IGestures> gestures);
+      std::shared_ptr<IKeyboardShortcuts> keyboardShortcuts, std::shared_ptr<IGestures> gestures);
 
   TStartupShutdownTask Task() const override;
   // Sends "Initializing Application"; a failure is reported as StartupUserInterfaceInit and ends the process.
@@ -35,7 +35,7 @@ private:
   std::shared_ptr<IPalettes> FPalettes;
   std::shared_ptr<IFrames> FFrames;
   std::shared_ptr<ICustomCursor> FCustomCursor;
-  std::shared_ptr<StandIn::IKeyboardShortcuts> FKeyboardShortcuts;
+  std::shared_ptr<IKeyboardShortcuts> FKeyboardShortcuts;
   std::shared_ptr<IGestures> FGestures;
 };
 

@@ -6,7 +6,7 @@
 TStartupShutdownUserInterfaceReleaseTask::TStartupShutdownUserInterfaceReleaseTask(
     std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
     std::shared_ptr<IPreferences> preferences, std::shared_ptr<IPalettes> palettes,
-    std::shared_ptr<StandIn::IKeyboardShortcuts> keyboardShortcuts, std::shared_ptr<IGestures> gestures)
+    std::shared_ptr<IKeyboardShortcuts> keyboardShortcuts, std::shared_ptr<IGestures> gestures)
     : TStartupShutdownTaskBase(std::move(messenger), std::move(errorHandler), std::move(preferences)),
       FPalettes(std::move(palettes)), FKeyboardShortcuts(std::move(keyboardShortcuts)), FGestures(std::move(gestures)) {
 }

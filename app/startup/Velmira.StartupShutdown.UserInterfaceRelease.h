@@ -3,7 +3,7 @@
 // the touch gestures. The error phase has no value of its own and shares the plug-in release's.
 
 #include "app/environment/Velmira.Interfaces.Gestures.h"
-#include "app/standins/Velmira.StandIn.UserInterface.h"
+#include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
@@ -11,12 +11,12 @@
 class TStartupShutdownUserInterfaceReleaseTask : public TStartupShutdownTaskBase {
 public:
   using Inject =
-      TInject<IMessenger, IErrorHandler, IPreferences, IPalettes, StandIn::IKeyboardShortcuts, IGestures>;
+      TInject<IMessenger, IErrorHandler, IPreferences, IPalettes, IKeyboardShortcuts, IGestures>;
   TStartupShutdownUserInterfaceReleaseTask(std::shared_ptr<IMessenger> messenger,
                                            std::shared_ptr<IErrorHandler> errorHandler,
                                            std::shared_ptr<IPreferences> preferences,
                                            std::shared_ptr<IPalettes> palettes,
-                                           std::shared_ptr<StandIn::IKeyboardShortcuts> keyboardShortcuts,
+                                           std::shared_ptr<IKeyboardShortcuts> keyboardShortcuts,
                                            std::shared_ptr<IGestures> gestures);
 
   TStartupShutdownTask Task() const override;
@@ -25,7 +25,7 @@ public:
 
 private:
   std::shared_ptr<IPalettes> FPalettes;
-  std::shared_ptr<StandIn::IKeyboardShortcuts> FKeyboardShortcuts;
+  std::shared_ptr<IKeyboardShortcuts> FKeyboardShortcuts;
   std::shared_ptr<IGestures> FGestures;
 };
 

@@ -37,7 +37,6 @@ struct TPending {
 };
 
 constexpr TPending PendingMenuCommands[] = {
-    {"TKeyboardShortcutsCommand", "the keyboard-shortcut editor"},
     {"TPreferencesCommand", "the preferences window"},
     {"TPresetManagerCommand", "the preset manager"},
     {"TImportPresetsCommand", "the preset manager"},
@@ -199,7 +198,7 @@ TEST_F(ProgramRegistration, EveryCommandThatRunsIsRegistered) {
   AddRuns(runs, CommandNames({N::UndoRedo, N::PurgeMemory}), "the history palette");
   AddRuns(runs,
           CommandNames({N::NewDocument, N::OpenDocument, N::CloseDocument, N::SaveDocument, N::SendFeedback,
-                        N::SelectLayerContent}),
+                        N::SelectLayerContent, N::ShowKeyboardShortcutsEditor}),
           "the menu commands");
   AddRuns(runs, CommandNames({N::OpenEvents, N::CloneDocument, N::SaveEvents}), "the File menu's commands");
   AddRuns(runs, CommandNames({N::ShowWebsite}), "the feedback dialog");

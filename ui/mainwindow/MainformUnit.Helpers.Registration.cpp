@@ -42,6 +42,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeClipboard.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeHistories.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeAll.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.KeyboardShortcuts.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PenCalibration.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.OpenEvents.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CloneDocument.h"
@@ -86,6 +87,7 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPurgeHistoriesMenuCommand();
   RegisterPurgeAllMenuCommand();
   RegisterPenCalibrationMenuCommand();
+  RegisterKeyboardShortcutsMenuCommand();
   RegisterEventsFileDialogsTypes();
   RegisterOpenEventsMenuCommand();
   RegisterCloneDocumentMenuCommand();

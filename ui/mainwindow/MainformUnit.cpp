@@ -3,6 +3,7 @@
 #include "core/Core.Logging.h"
 #include "core/Core.Translation.Hash.h"
 #include "core/Velmira.Application.h"
+#include "core/Velmira.KeyboardShortcuts.IdHelper.h"
 #include "core/contracts/Velmira.Interfaces.Clipboard.h"
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
@@ -49,10 +50,6 @@ using TMainFormLog = TLog<TMainForm>;
 
 const std::array<const char*, TMainForm::MenuCount> MenuCaptions = {
     "File", "Edit", "Document", "Layer", "Select", "Filter", "View", "Window", "Help"};
-
-TKeyboardShortcutId CustomShortcutId(const QString& action) {
-  return TKeyboardShortcutId(SuperFastHash(QStringLiteral("Custom") + action));
-}
 
 TMainFormClick MainFormClickOf(const TVariantValue& value) {
   if (value.IsText()) {
@@ -246,12 +243,12 @@ void TMainForm::MessageListener(const TMessageBase& message) {
     FCommandLineProcessor->Process({argument->Value()});
 }
 
-void TMainForm::ProcessCustomShortcut(int32_t id) {
+void TMainForm::ProcessCustomShortcut(TKeyboardShortcutId id) {
   if (FBlockOverlay.Visible())
     return;
-  if (id == CustomShortcutId(QStringLiteral("PrevDocumentTab")))
+  if (id == GetCustomShortcutId(TKeyboardShortcutsCustom::PrevDocumentTab))
     FDocumentArea->SelectPreviousFrame();
-  else if (id == CustomShortcutId(QStringLiteral("NextDocumentTab")))
+  else if (id == GetCustomShortcutId(TKeyboardShortcutsCustom::NextDocumentTab))
     FDocumentArea->SelectNextFrame();
 }
 

@@ -98,7 +98,7 @@ private:
   void Initialize();
   void Release();
   void MessageListener(const TMessageBase& message);
-  void ProcessCustomShortcut(int32_t id);
+  void ProcessCustomShortcut(uint32_t id);
   // The pen tablet announces each new pen end once; a turn the window cannot take now (it is
   // blocked, or the tool is in use) is kept and taken when the window is unblocked or a pointer
   // is released over it.

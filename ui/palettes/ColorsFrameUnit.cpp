@@ -176,7 +176,7 @@ void TColorsFrame::MessageListener(const TMessageBase& message) {
   }
 }
 
-void TColorsFrame::ProcessKeyboardShortcut(int32_t id) {
+void TColorsFrame::ProcessKeyboardShortcut(uint32_t id) {
   if (IsBlocked())
     return;
   if (id == CustomShortcutId(QStringLiteral("SwapColors")))

@@ -64,7 +64,7 @@ public:
 private:
   void CreateControls();
   void MessageListener(const TMessageBase& message);
-  void ProcessKeyboardShortcut(int32_t id);
+  void ProcessKeyboardShortcut(uint32_t id);
   void UpdateColors();
   void UpdateCloneMode();
   void UpdateCloneModeEnabled();

@@ -13,6 +13,7 @@
 #include "commands/Velmira.Command.SetLayerOpacity.h"
 #include "commands/Velmira.Command.SetLayerVisibility.h"
 #include "core/Core.Translation.Hash.h"
+#include "core/Velmira.KeyboardShortcuts.IdHelper.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
 #include "document/Core.DocumentData.h"
 #include "engine/base/ZTK.Rounding.h"
@@ -67,10 +68,6 @@ constexpr std::array<TBlendRow, 33> BlendRows{{
 constexpr std::array<const char*, 3> ThumbnailSizeNames{"Small", "Default", "Big"};
 
 const QString ThumbnailSizeKey = QStringLiteral("Layers.ThumbnailSize");
-
-TKeyboardShortcutId CustomShortcutId(const char* action) {
-  return TKeyboardShortcutId(SuperFastHash(QStringLiteral("Custom") + QLatin1String(action)));
-}
 
 // The two icons that stand for thumbnails: the letter of text layers and the folder of groups.
 enum class TLayerIcon : uint8_t { Type, Folder };
@@ -445,13 +442,13 @@ void TLayersFrame::HandleMessage(const TMessageBase& message) {
   }
 }
 
-void TLayersFrame::HandleShortcut(int32_t id) {
+void TLayersFrame::HandleShortcut(TKeyboardShortcutId id) {
   if (FBlockOverlay.Visible()) {
     return;
   }
-  if (id == CustomShortcutId("SelectLayerContent")) {
+  if (id == GetCustomShortcutId(TKeyboardShortcutsCustom::SelectLayerContent)) {
     FServices.MenuCommandFactory->Execute(QStringLiteral("TSelectLayerContentCommand"));
-  } else if (id == CustomShortcutId("ClearSelectionContent")) {
+  } else if (id == GetCustomShortcutId(TKeyboardShortcutsCustom::ClearSelectionContent)) {
     FServices.MenuCommandFactory->Execute(QStringLiteral("TDeleteCommand"));
   }
 }

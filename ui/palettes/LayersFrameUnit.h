@@ -190,7 +190,7 @@ private:
   QString _(const QString& text) const;
 
   void HandleMessage(const TMessageBase& message);
-  void HandleShortcut(int32_t id);
+  void HandleShortcut(uint32_t id);
   void SetDocumentID(int32_t id);
   void SetControlsEnabled(bool enabled);
   void UpdateActiveLayer(TFrameUpdateOptions options);

@@ -242,7 +242,7 @@ void TToolsFrame::MessageListener(const TMessageBase& message) {
   }
 }
 
-void TToolsFrame::ProcessKeyboardShortcut(int32_t id) {
+void TToolsFrame::ProcessKeyboardShortcut(uint32_t id) {
   for (int i = 0; i < ToolCount; ++i) {
     const auto tool = TToolName(i);
     if (IsToolShortcutSupported(tool) && ToolShortcutId(tool) == id) {

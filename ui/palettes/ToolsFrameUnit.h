@@ -65,7 +65,7 @@ private:
   void CreatePresetBoxes(QLayout& layout);
   void InitPresetBox(TOVTPresetComboBox& box, const std::shared_ptr<const TOVTImageList>& buttonImages);
   void MessageListener(const TMessageBase& message);
-  void ProcessKeyboardShortcut(int32_t id);
+  void ProcessKeyboardShortcut(uint32_t id);
   void ToolBtnClick(TOVTTransparentSpeedButton* sender);
   void SelectTool(TToolName tool);
   void UpdateActiveTool();

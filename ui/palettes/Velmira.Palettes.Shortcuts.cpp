@@ -1,24 +1,8 @@
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
 
-#include "core/Core.Translation.Hash.h"
-#include "tools/Velmira.Tools.h"
-
 TKeyboardShortcutId CustomShortcutId(const QString& action) {
-  return TKeyboardShortcutId(SuperFastHash(QStringLiteral("Custom") + action));
+  const std::optional<TKeyboardShortcutsCustom> custom = KeyboardShortcutsCustomOf(action);
+  return custom ? GetCustomShortcutId(*custom) : 0;
 }
 
-TKeyboardShortcutId ToolShortcutId(TToolName tool) {
-  return TKeyboardShortcutId(SuperFastHash(QStringLiteral("Tool") + ToolNameToString(tool)));
-}
-
-bool IsToolShortcutSupported(TToolName tool) {
-  switch (tool) {
-  case TToolName::Unknown:
-  case TToolName::Playback:
-  case TToolName::LayerTransform:
-  case TToolName::SelectionTransform:
-    return false;
-  default:
-    return true;
-  }
-}
+TKeyboardShortcutId ToolShortcutId(TToolName tool) { return GetToolShortcutId(tool); }

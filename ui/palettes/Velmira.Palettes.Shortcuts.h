@@ -1,14 +1,13 @@
 #pragma once
-// The identifiers of the keyboard shortcuts that the palettes answer.
+// The identifiers of the keyboard shortcuts that the palettes answer, by the rules of
+// core/Velmira.KeyboardShortcuts.IdHelper.
 
-#include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
-#include "core/contracts/Velmira.Interfaces.Tools.h"
+#include "core/Velmira.KeyboardShortcuts.IdHelper.h"
 
 #include <QString>
 
-// The shortcut of a custom action, such as "SwapColors".
+// The shortcut of a custom action by its value name, such as "SwapColors"; 0 for a name that
+// is no action.
 TKeyboardShortcutId CustomShortcutId(const QString& action);
 // The shortcut of a tool.
 TKeyboardShortcutId ToolShortcutId(TToolName tool);
-// False for the tools that take no shortcut: Unknown, Playback and the two transform tools.
-bool IsToolShortcutSupported(TToolName tool);

@@ -477,7 +477,7 @@ bool TBrushToolOptionsFrame::CanHandleShortcut() const {
   return active && active->Name() == TToolName::Brush;
 }
 
-void TBrushToolOptionsFrame::KeyboardShortcutPressed(int32_t id) {
+void TBrushToolOptionsFrame::KeyboardShortcutPressed(uint32_t id) {
   // The edit and the direction of each stepping shortcut.
   const struct {
     const char* Action;

@@ -63,7 +63,7 @@ public:
   void UpdateCloneSourceButton(int32_t documentID);
   // Fills the clone source menu with the open documents, the tool's source checked.
   void FillCloneSourceMenu();
-  void KeyboardShortcutPressed(int32_t id);
+  void KeyboardShortcutPressed(uint32_t id);
 
   QMenu* ModePopupMenu() const { return FModePopupMenu; }
   QMenu* MirrorPopupMenu() const { return FMirrorPopupMenu; }

@@ -23,6 +23,7 @@
 #include "tests/app/startup/RecordingPluginHost.h"
 #include "tests/app/startup/StartupPresetsKit.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
+#include "tests/support/Velmira.RecordingKeyboardShortcuts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ std::unique_ptr<TContainer> ShutdownContainer(std::shared_ptr<TRecordingErrorHan
   c->RegisterInstance<TStartupPresets>(presets);
   c->RegisterType<ITools, TTools>().AsSingleton();
   c->RegisterType<IPalettes, TStartupPalettes>().AsSingleton();
-  c->RegisterType<StandIn::IKeyboardShortcuts, StandIn::TStandInKeyboardShortcuts>().AsSingleton();
+  c->RegisterType<IKeyboardShortcuts, TRecordingKeyboardShortcuts>().AsSingleton();
   c->RegisterType<IClipboard, TMemoryClipboard>().AsSingleton();
   c->RegisterInstance<IRecoveryInformation>(std::make_shared<TRecordingRecovery>());
   c->RegisterType<IPenTablet, TPenTablet>().AsSingleton();

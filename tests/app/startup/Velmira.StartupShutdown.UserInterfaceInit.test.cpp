@@ -6,6 +6,7 @@
 #include "tests/app/TestApplication.h"
 #include "tests/app/startup/StartupPalettesKit.h"
 #include "tests/support/Velmira.RecordingErrorHandler.h"
+#include "tests/support/Velmira.RecordingKeyboardShortcuts.h"
 #include "ui/controls/OVT.FMX.Cursor.h"
 #include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/Velmira.CustomCursor.h"
@@ -54,7 +55,7 @@ TEST(UserInterfaceInitTask, LoadsTheNamedCursorsAndLetsLabelsScrubWithTheHand) {
   auto cursors = std::make_shared<TCustomCursorStore>();
   auto palettes = std::make_shared<TStartupPalettes>();
   auto frames = std::make_shared<TRecordingFrames>();
-  auto shortcuts = std::make_shared<StandIn::TStandInKeyboardShortcuts>();
+  auto shortcuts = std::make_shared<TRecordingKeyboardShortcuts>();
   auto gestures = std::make_shared<TRecordingGestures>();
   TStartupShutdownUserInterfaceInitTask task(std::make_shared<TMessenger>(), errors, std::make_shared<TPreferences>(),
                                              palettes, frames, cursors, shortcuts, gestures);

@@ -3,6 +3,7 @@
 // tools (a brush, an eraser and a hand that take pointer events), the real event helper, gesture
 // helper and status bar, and fakes of the other services.
 
+#include "core/Velmira.KeyboardShortcuts.IdHelper.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcutsEditorHelper.h"
 #include "core/contracts/Velmira.Interfaces.PenTablet.h"
 #include "core/contracts/Velmira.Interfaces.SaveDocumentHelper.h"
@@ -116,6 +117,12 @@ public:
   QString GetToolName(TToolName name) const override {
     return name == TToolName::Unknown ? QString() : ToolNameToString(name);
   }
+  QString GetCustomName(TKeyboardShortcutsCustom custom) const override {
+    return KeyboardShortcutsCustomToString(custom);
+  }
+  bool IsValidMenuShortcut(TShortCut) const override { return true; }
+  bool IsValidToolShortcut(TShortCut) const override { return true; }
+  bool IsInvalidKey(uint16_t, bool) const override { return false; }
 };
 
 class DocumentFrameTest : public TEngineTest {

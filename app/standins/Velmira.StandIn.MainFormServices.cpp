@@ -1,8 +1,0 @@
-#include "app/standins/Velmira.StandIn.MainFormServices.h"
-
-#include "core/Core.TypesRegistry.h"
-
-void RegisterStandInMainFormServicesTypes() {
-  using namespace StandIn;
-  TTypesRegistry::Add<IMainFormKeyboardShortcuts, TStandInMainFormKeyboardShortcuts>().AsSingleton();
-}
