@@ -2,6 +2,7 @@
 
 #include "presets/Velmira.CapturedLibrary.h"
 #include "presets/Velmira.ColorSetLibrary.h"
+#include "presets/Velmira.CustomShapeLibrary.h"
 #include "presets/Velmira.GradientLibrary.h"
 #include "presets/Velmira.ImagestampLibrary.h"
 #include "presets/Velmira.PaperLibrary.h"
@@ -14,4 +15,5 @@ void RegisterPresetsLayerTypes() {
   RegisterImagestampLibraryTypes();
   RegisterGradientLibraryTypes();
   RegisterColorSetLibraryTypes();
+  RegisterCustomShapeLibraryTypes();
 }

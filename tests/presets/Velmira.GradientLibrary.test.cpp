@@ -1,6 +1,7 @@
 #include "presets/Velmira.GradientLibrary.h"
 
 #include "core/Core.MemoryStream.h"
+#include "tests/Velmira.TestPaths.h"
 #include "core/Velmira.StandardResources.h"
 #include "presets/Velmira.GradientLibrary.GRDReader.h"
 #include "presets/Velmira.GradientLibrary.GRDUpdater.h"

@@ -1,6 +1,7 @@
 #include "presets/Velmira.ImagestampLibrary.h"
 
 #include "core/Core.MemoryStream.h"
+#include "tests/Velmira.TestPaths.h"
 #include "core/Velmira.StandardResources.h"
 #include "presets/Velmira.ImagestampLibrary.IMSReader.h"
 #include "presets/Velmira.ImagestampLibrary.IMSUpdater.h"

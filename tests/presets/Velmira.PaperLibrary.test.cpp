@@ -1,6 +1,7 @@
 #include "presets/Velmira.PaperLibrary.h"
 
 #include "core/Core.MemoryStream.h"
+#include "tests/Velmira.TestPaths.h"
 #include "core/Velmira.StandardResources.h"
 #include "presets/Velmira.PaperLibrary.Item.Adjustments.h"
 #include "presets/Velmira.PaperLibrary.PAPReader.h"

@@ -1,0 +1,3 @@
+#include "presets/Velmira.CustomShapeLibrary.Item.h"
+
+template class TPresetFileItem<TCustomShapeVSHTraits>;

@@ -1,0 +1,3 @@
+#include "presets/Velmira.CustomShapeLibrary.VSHReader.h"
+
+template class TPresetFileReader<TCustomShapeVSHTraits>;

@@ -1,0 +1,3 @@
+#include "presets/Velmira.CustomShapeLibrary.VSHUpdater.h"
+
+template class TPresetFileUpdater<TCustomShapeVSHTraits>;
