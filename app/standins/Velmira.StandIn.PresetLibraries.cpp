@@ -177,10 +177,6 @@ TStandInGradientLibrary::TStandInGradientLibrary(std::shared_ptr<IMessenger> mes
                                  PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E3C203DE1}")),
                                  BuiltIns("Gradient", {"Black, White", "Red, Yellow", "Blue, Cyan", "Black, Transparent"})) {}
 
-TStandInCustomShapeLibrary::TStandInCustomShapeLibrary(std::shared_ptr<IMessenger> messenger)
-    : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("CustomShape"),
-                                 PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E1A4242D6}")), {}) {}
-
 // ============================================================================================
 // Previews
 // ============================================================================================
@@ -282,7 +278,6 @@ TPresetPreviewBitmap TStandInPresetPreview::GetPreview(const QUuid& paperID, con
 }
 
 void RegisterStandInPresetLibrariesTypes() {
-  TTypesRegistry::Add<ICustomShapeLibrary, TStandInCustomShapeLibrary>().AsSingleton();
   TTypesRegistry::Add<IPresetPreview, TStandInPresetPreview>().AsSingleton();
   TTypesRegistry::Add(typeid(IPresetPreviewGenerator), typeid(TStandInPresetPreview), {}, [](TContainer& container) {
     const auto preview = std::dynamic_pointer_cast<TStandInPresetPreview>(container.Resolve<IPresetPreview>());

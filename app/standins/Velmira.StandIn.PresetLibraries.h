@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the preset libraries of the five file kinds, until they land: one object per
+// Stand-ins for the preset libraries of four file kinds, until they land: one object per
 // kind on the library base, with a few built-in, read-only items (the first active) whose data
 // is empty, and the pictures of the built-in items drawn from each item's place in its
 // library. Each object also answers the painting facet over the same items, so that what is
@@ -11,7 +11,6 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.PresetPreview.h"
-#include "document/vector/Core.Vector.Figure.h"
 #include "presets/Velmira.PresetLibrary.h"
 
 #include <map>
@@ -19,9 +18,6 @@
 #include <mutex>
 #include <utility>
 #include <vector>
-
-inline TVectorFigureGroup StandInPresetCopy(const TVectorFigureGroup& data) { return data; }
-inline bool StandInPresetIsUsable(const TVectorFigureGroup& data, TZTKColorFormat) { return !data.IsEmpty(); }
 
 struct TStandInPresetEntry {
   QUuid ID;
@@ -176,7 +172,6 @@ private:
 VELMIRA_STANDIN_PRESET_LIBRARY(Captured)
 VELMIRA_STANDIN_PRESET_LIBRARY(Imagestamp)
 VELMIRA_STANDIN_PRESET_LIBRARY(Gradient)
-VELMIRA_STANDIN_PRESET_LIBRARY(CustomShape)
 
 #undef VELMIRA_STANDIN_PRESET_LIBRARY
 
