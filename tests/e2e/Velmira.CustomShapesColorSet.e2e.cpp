@@ -15,6 +15,7 @@
 #include "presets/Velmira.ColorSetLibrary.ACOWriter.h"
 #include "presets/Velmira.ColorSetLibrary.DefaultSet.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -154,4 +155,17 @@ TEST(CustomShapeRoad, TheActiveCustomShapeIsRestoredFromTheSession) {
   const TRoot root = shared.Root();
   EXPECT_EXIT(RunChoosingTheTarget(root), ::testing::ExitedWithCode(0), "code 0 step Exit chosen 1");
   EXPECT_EXIT(RunStartWithTheTarget(root), ::testing::ExitedWithCode(0), "code 0 step Exit restored 1");
+}
+
+TEST(ColorSetRoad, ADamagedUserFileStartsWithTheBuiltInColoursAndAWarning) {
+  const TSharedRoot shared("VELMIRA_E2E_COLORSET_DAMAGED_ROOT");
+  const TRoot root = shared.Root();
+  ASSERT_TRUE(QDir().mkpath(root.UserData()));
+  QFile damaged(ColorSetFile(root));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  // A version 1 header that counts two colours, cut inside the first.
+  damaged.write(QByteArray("\x00\x01\x00\x02\x00\x00\xFF", 7));
+  damaged.close();
+  EXPECT_EXIT(RunStartWithTheSet(root, ColorSetDefaultSwatches()), ::testing::ExitedWithCode(0),
+              "using the built-in colours.*code 0 step Exit read 1");
 }

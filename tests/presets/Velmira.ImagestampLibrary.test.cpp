@@ -1,10 +1,10 @@
 #include "presets/Velmira.ImagestampLibrary.h"
 
 #include "core/Core.MemoryStream.h"
-#include "tests/Velmira.TestPaths.h"
 #include "core/Velmira.StandardResources.h"
 #include "presets/Velmira.ImagestampLibrary.IMSReader.h"
 #include "presets/Velmira.ImagestampLibrary.IMSUpdater.h"
+#include "tests/Velmira.TestPaths.h"
 #include "tests/presets/PresetKindsTestFiles.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.TestMessenger.h"
