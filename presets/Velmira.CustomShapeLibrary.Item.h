@@ -5,8 +5,6 @@
 #include "presets/Velmira.CustomShapeLibrary.VSHFileFormat.h"
 #include "presets/Velmira.PresetFile.Item.h"
 
-extern template class TPresetFileItem<TCustomShapeVSHTraits>;
-
 using TCustomShapeItem = TPresetFileItem<TCustomShapeVSHTraits>;
 // What only the library uses of an item: DeleteData.
 using ICustomShapeItemAccess = IPresetItemAccess;

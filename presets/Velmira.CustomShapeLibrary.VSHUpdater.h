@@ -5,6 +5,4 @@
 #include "presets/Velmira.CustomShapeLibrary.VSHFileFormat.h"
 #include "presets/Velmira.PresetFile.Updater.h"
 
-extern template class TPresetFileUpdater<TCustomShapeVSHTraits>;
-
 using TCustomShapeVSHUpdater = TPresetFileUpdater<TCustomShapeVSHTraits>;

@@ -2,8 +2,6 @@
 
 #include "core/Core.TypesRegistry.h"
 
-template class TPresetFileLibrary<TCustomShapeVSHTraits>;
-
 TCustomShapeLibrary::TCustomShapeLibrary(std::shared_ptr<IStandardResources> resources,
                                          std::shared_ptr<IMessenger> messenger,
                                          std::shared_ptr<ILocalization> localization,

@@ -9,8 +9,6 @@
 #include "presets/Velmira.CustomShapeLibrary.Item.h"
 #include "presets/Velmira.PresetFile.Library.h"
 
-extern template class TPresetFileLibrary<TCustomShapeVSHTraits>;
-
 class TCustomShapeLibrary : public TPresetFileLibrary<TCustomShapeVSHTraits> {
 public:
   using Inject = TInject<IStandardResources, IMessenger, ILocalization, IUserDataFolder>;

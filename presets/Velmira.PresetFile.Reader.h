@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 // Whether a listed entry may be handed out; a kind without the test takes every one.
@@ -177,9 +178,12 @@ public:
   const std::vector<TRecord>& Items() const { return FItems; }
   TPresetFileDamage Damage() const { return FDamage; }
 
-  // The entry's data; zero-filled when it cannot be read, empty for a record without sizes.
-  static TData ReadItemData(const TRecord& item, TStream& stream)
-    requires requires(TData& data) { TTraits::CreateData(item); TTraits::Bytes(data); }
+  // The entry's data; zero-filled when it cannot be read, empty for a record without sizes. A
+  // member template, so that an explicit instantiation of the reader for a kind that keeps its
+  // data in the record does not build it (some compilers ignore the constraint there).
+  template <class TItem = TRecord>
+  static TData ReadItemData(const TItem& item, TStream& stream)
+    requires std::is_same_v<TItem, TRecord> && requires(TData& data) { TTraits::CreateData(item); TTraits::Bytes(data); }
   {
     TData data = TTraits::CreateData(item);
     if (item.FilePos == 0 || TTraits::ByteCount(data) == 0)

@@ -1,3 +1,0 @@
-#include "presets/Velmira.CustomShapeLibrary.Item.h"
-
-template class TPresetFileItem<TCustomShapeVSHTraits>;

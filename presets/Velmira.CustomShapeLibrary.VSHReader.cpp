@@ -1,3 +1,0 @@
-#include "presets/Velmira.CustomShapeLibrary.VSHReader.h"
-
-template class TPresetFileReader<TCustomShapeVSHTraits>;

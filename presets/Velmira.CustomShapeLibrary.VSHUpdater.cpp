@@ -1,3 +1,0 @@
-#include "presets/Velmira.CustomShapeLibrary.VSHUpdater.h"
-
-template class TPresetFileUpdater<TCustomShapeVSHTraits>;
