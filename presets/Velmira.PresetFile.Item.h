@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 
 template <class TTraits>
@@ -107,9 +108,12 @@ public:
   }
 
 protected:
-  // The entry's data as its file holds it; empty when the file cannot be opened.
-  TData ReadData(const TRecord& record)
-    requires requires(const TRecord& item, TStream& stream) { TPresetFileReader<TTraits>::ReadItemData(item, stream); }
+  // The entry's data as its file holds it; empty when the file cannot be opened. A member
+  // template for the reason ReadItemData is one.
+  template <class TItem = TRecord>
+  TData ReadData(const TItem& record)
+    requires std::is_same_v<TItem, TRecord> &&
+             requires(TStream& stream) { TPresetFileReader<TTraits>::ReadItemData(record, stream); }
   {
     try {
       if (const std::unique_ptr<TStream> stream = FResources ? FResources->Load(FFileName) : nullptr)

@@ -88,9 +88,12 @@ public:
     return ids;
   }
 
-  // Appends the item to the user file under a unique name; it does not become active.
+  // Appends the item to the user file under a unique name; it does not become active. A kind
+  // without Insert adds nothing and gives the empty id.
   QUuid AddItem(const QUuid& id, const QString& name, const TData& data) override {
-    if constexpr (std::is_same_v<TInsertData, TData>)
+    if constexpr (!CPresetFileInsertable<TTraits>)
+      return {};
+    else if constexpr (std::is_same_v<TInsertData, TData>)
       return AddEntry(id, name, data);
     else if constexpr (std::is_convertible_v<const TData&, TInsertData>)
       return AddEntry(id, name, TInsertData(data));
@@ -99,7 +102,11 @@ public:
   }
 
   // The kind's user file, where added items go.
-  QString UserFileName() const { return QDir(FFolders.User).filePath(TTraits::UserFileName()); }
+  QString UserFileName() const
+    requires CPresetFileInsertable<TTraits>
+  {
+    return QDir(FFolders.User).filePath(TTraits::UserFileName());
+  }
 
   // The name, or when an item's name or its translation matches it (letter case aside), the
   // name with " (n)" for the first free n; the name is cut so that the suffix is stored.
@@ -124,7 +131,9 @@ public:
 
 protected:
   // AddItem's steps for the entry a kind makes of its data.
-  QUuid AddEntry(const QUuid& id, const QString& name, const TInsertData& entry) {
+  QUuid AddEntry(const QUuid& id, const QString& name, const TInsertData& entry)
+    requires CPresetFileInsertable<TTraits>
+  {
     if (id.isNull() || !IsStorablePresetName(name) || !TTraits::Fits(entry) || this->GetItem(id))
       return {};
     if (!QDir().mkpath(FFolders.User))

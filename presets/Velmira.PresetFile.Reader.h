@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 // Whether a listed entry may be handed out; a kind without the test takes every one.
@@ -28,9 +29,36 @@ bool IsUsablePresetEntry(const typename TTraits::TRecord& record, const QString&
   return true;
 }
 
+// How many bytes of a kind's entry head come before its name field: all of them when the head
+// comes first, none when the name does, or the kind's own split (an id, the name, then sizes).
+template <class TTraits>
+constexpr int64_t PresetHeadBytesBeforeName() {
+  if constexpr (requires { TTraits::HeadBytesBeforeName; })
+    return TTraits::HeadBytesBeforeName;
+  else
+    return TTraits::NameFirst ? 0 : TTraits::HeadSize;
+}
+
+// An entry's fixed part (head and name field, in the kind's order) as its head bytes alone.
+template <class TTraits>
+QByteArray PresetHeadBytes(const QByteArray& fixed) {
+  constexpr int64_t before = PresetHeadBytesBeforeName<TTraits>();
+  if constexpr (before == 0)
+    return fixed.mid(qsizetype(PresetNameFieldSize));
+  else if constexpr (before == TTraits::HeadSize)
+    return fixed.left(qsizetype(TTraits::HeadSize));
+  else
+    return fixed.left(qsizetype(before)) + fixed.mid(qsizetype(before + PresetNameFieldSize));
+}
+
 // Walks the counted entries behind the header of stream: every complete entry into all (when
 // given), the live ones as records into live (when given). Stops at the first damaged entry.
 // Raises only what the stream raises.
+//
+// A kind whose data length does not follow from its head walks its data itself:
+//   WalkData(stream, available, record, decode) reads the data from the data position, never
+//   more than available bytes, decodes it into the record when decode is set, and answers
+//   {length, damage}.
 template <class TTraits>
 TPresetFileWalk WalkPresetFile(TStream& stream, int32_t count, std::vector<TPresetFileEntry>* all,
                                std::vector<typename TTraits::TRecord>* live) {
@@ -40,6 +68,8 @@ TPresetFileWalk WalkPresetFile(TStream& stream, int32_t count, std::vector<TPres
     return walk;
   }
   constexpr int64_t fixed = TTraits::HeadSize + PresetNameFieldSize;
+  constexpr int64_t before = PresetHeadBytesBeforeName<TTraits>();
+  constexpr bool walksData = requires(typename TTraits::TRecord& record) { TTraits::WalkData(stream, int64_t(), record, true); };
   // The walk reads on through small data instead of seeking over it: a seek drops the file's
   // read-ahead, and each entry's head is parsed from memory rather than field by field from
   // the file.
@@ -55,19 +85,38 @@ TPresetFileWalk WalkPresetFile(TStream& stream, int32_t count, std::vector<TPres
       break;
     }
     stream.ReadBuffer(head.data(), fixed);
-    TMemoryStream fields(QByteArray::fromRawData(head.constData(), head.size()));
-    TStreamHelper helper(fields);
     typename TTraits::TRecord record;
     QString name;
     int64_t length;
-    if constexpr (TTraits::NameFirst) {
-      name = ReadPresetNameField(helper);
-      length = TTraits::ReadHead(helper, record);
+    if constexpr (before == 0 || before == TTraits::HeadSize) {
+      TMemoryStream fields(QByteArray::fromRawData(head.constData(), head.size()));
+      TStreamHelper helper(fields);
+      if constexpr (before == 0) {
+        name = ReadPresetNameField(helper);
+        length = TTraits::ReadHead(helper, record);
+      } else {
+        length = TTraits::ReadHead(helper, record);
+        name = ReadPresetNameField(helper);
+      }
     } else {
-      length = TTraits::ReadHead(helper, record);
-      name = ReadPresetNameField(helper);
+      TMemoryStream headFields(PresetHeadBytes<TTraits>(head));
+      TStreamHelper headHelper(headFields);
+      length = TTraits::ReadHead(headHelper, record);
+      TMemoryStream nameField(QByteArray::fromRawData(head.constData() + before, qsizetype(PresetNameFieldSize)));
+      TStreamHelper nameHelper(nameField);
+      name = ReadPresetNameField(nameHelper);
     }
     const int64_t data = position + fixed;
+    if constexpr (walksData) {
+      if (length >= 0) {
+        const TPresetDataWalk walked = TTraits::WalkData(stream, size - data, record, live != nullptr);
+        if (walked.Damage != TPresetFileDamage::None) {
+          walk.Damage = walked.Damage;
+          break;
+        }
+        length = walked.Length;
+      }
+    }
     if (length < 0 || data + length > PresetFileMaxEnd) {
       walk.Damage = TPresetFileDamage::Refused;
       break;
@@ -77,7 +126,9 @@ TPresetFileWalk WalkPresetFile(TStream& stream, int32_t count, std::vector<TPres
       break;
     }
     position = data + length;
-    if constexpr (requires(const QByteArray& bytes) { TTraits::ReadEntryData(record, bytes); }) {
+    if constexpr (walksData) {
+      // The kind's walk has read the data.
+    } else if constexpr (requires(const QByteArray& bytes) { TTraits::ReadEntryData(record, bytes); }) {
       skipped.resize(size_t(length));
       stream.ReadBuffer(skipped.data(), length);
       TTraits::ReadEntryData(record, QByteArray::fromRawData(skipped.data(), qsizetype(length)));
@@ -127,9 +178,12 @@ public:
   const std::vector<TRecord>& Items() const { return FItems; }
   TPresetFileDamage Damage() const { return FDamage; }
 
-  // The entry's data; zero-filled when it cannot be read, empty for a record without sizes.
-  static TData ReadItemData(const TRecord& item, TStream& stream)
-    requires requires(TData& data) { TTraits::CreateData(item); TTraits::Bytes(data); }
+  // The entry's data; zero-filled when it cannot be read, empty for a record without sizes. A
+  // member template, so that an explicit instantiation of the reader for a kind that keeps its
+  // data in the record does not build it (some compilers ignore the constraint there).
+  template <class TItem = TRecord>
+  static TData ReadItemData(const TItem& item, TStream& stream)
+    requires std::is_same_v<TItem, TRecord> && requires(TData& data) { TTraits::CreateData(item); TTraits::Bytes(data); }
   {
     TData data = TTraits::CreateData(item);
     if (item.FilePos == 0 || TTraits::ByteCount(data) == 0)

@@ -28,6 +28,11 @@ struct TPresetInsertDataFor<TTraits> {
   using Type = typename TTraits::TInsertData;
 };
 
+// Whether a kind appends entries through Insert; a kind whose items come only from files has no
+// Insert.
+template <class TTraits>
+concept CPresetFileInsertable = requires(const typename TPresetInsertDataFor<TTraits>::Type& data) { TTraits::Fits(data); };
+
 // Called by Fit for every entry, deleted ones too; may change the name and the id.
 using TPresetFitProc = std::function<void(QString& name, QUuid& id)>;
 
@@ -71,9 +76,11 @@ public:
   using TInsertData = typename TPresetInsertDataFor<TTraits>::Type;
 
   // Where an entry's name field and id lie before its data position.
-  static constexpr int64_t NameOffset = TTraits::NameFirst ? TTraits::HeadSize + PresetNameFieldSize : PresetNameFieldSize;
+  static constexpr int64_t FixedSize = TTraits::HeadSize + PresetNameFieldSize;
+  static constexpr int64_t HeadBeforeName = PresetHeadBytesBeforeName<TTraits>();
+  static constexpr int64_t NameOffset = FixedSize - HeadBeforeName;
   static constexpr int64_t IdOffset =
-      TTraits::NameFirst ? TTraits::HeadSize - TTraits::IdOffset : PresetNameFieldSize + TTraits::HeadSize - TTraits::IdOffset;
+      FixedSize - (TTraits::IdOffset < HeadBeforeName ? TTraits::IdOffset : TTraits::IdOffset + PresetNameFieldSize);
 
   // Opens the file; a missing one comes into being at the first Insert. Raises EFileOpenError
   // when the file exists but cannot be opened.
@@ -103,7 +110,9 @@ public:
   // counts it; the record written, or a cleared record when the id or the name is empty, the
   // data does not fit the kind, the file is not of the kind's current version, holds an
   // entry the kind refuses, or the entry would end beyond 4 GiB.
-  TRecord Insert(const QUuid& id, const QString& name, const TInsertData& data) {
+  TRecord Insert(const QUuid& id, const QString& name, const TInsertData& data)
+    requires CPresetFileInsertable<TTraits>
+  {
     if (id.isNull() || !IsStorablePresetName(name) || !TTraits::Fits(data))
       return TRecord();
     TRecord record = TTraits::RecordOf(id, PresetStoredName(name), data);
@@ -197,7 +206,9 @@ private:
   }
 
   // A new file with this one entry, replacing an empty one.
-  TRecord Create(TRecord record, const QByteArray& entry) {
+  TRecord Create(TRecord record, const QByteArray& entry)
+    requires CPresetFileInsertable<TTraits>
+  {
     SaveFileAtomically(FFileName, [&](TStream& stream) {
       const QByteArray header = TPresetFileHeader::Create(TTraits::Magic, TTraits::Version, 1);
       stream.WriteBuffer(header.constData(), header.size());
@@ -207,13 +218,16 @@ private:
     return record;
   }
 
-  static QByteArray EntryBytes(const TRecord& record, const TInsertData& data) {
+  static QByteArray EntryBytes(const TRecord& record, const TInsertData& data)
+    requires CPresetFileInsertable<TTraits>
+  {
     TMemoryStream stream;
     TStreamHelper helper(stream);
-    if constexpr (TTraits::NameFirst) {
+    if constexpr (HeadBeforeName == 0) {
       WritePresetNameField(helper, record.Caption);
       TTraits::WriteHead(helper, record);
     } else {
+      static_assert(HeadBeforeName == TTraits::HeadSize, "an insertable kind writes its name before or after its head");
       TTraits::WriteHead(helper, record);
       WritePresetNameField(helper, record.Caption);
     }

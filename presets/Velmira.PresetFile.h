@@ -8,6 +8,7 @@
 //   TRecord, TData          the entry record the reader lists and the data an entry decodes to
 //   Magic, Version          "CBR", 50; OlderVersions, the versions only Migrate reads
 //   HeadSize, NameFirst     the head's size and whether the name field comes before it
+//   HeadBytesBeforeName     (optional) a head split by the name field: its bytes before it
 //   IdOffset                where the id lies in the head
 //   ReadHead(helper, rec)   the head's fields into the record; the data length, or -1 for a
 //                           head the frame refuses (sizes out of range, an unknown layout)
@@ -19,6 +20,8 @@
 //   TInsertData             what Insert writes, when more than the data (made from TData)
 //   TFileItem               the item class, when the kind adds operations to the frame's
 //   Usable(rec, file)       false for a listed entry the library must not hand out (warned)
+//   WalkData(stream, available, rec, decode)  for data whose length the head does not give:
+//                           walks (and decodes) the data itself (see WalkPresetFile)
 //   ReadEntryData(rec, bytes)  the entry's data bytes into the record, for kinds that keep
 //                           their data in memory; DataOfRecord(rec) then gives an item's data
 //   ClearRecordData(rec)    what deleting an entry empties of its record
@@ -95,6 +98,12 @@ struct TPresetFileEntry {
   int64_t DataLength = 0;
   QUuid ID;
   QString Name;
+};
+
+// What a kind that walks its own data found: the data's length, or why the walk stops.
+struct TPresetDataWalk {
+  int64_t Length = 0;
+  TPresetFileDamage Damage = TPresetFileDamage::None;
 };
 
 struct TPresetFileWalk {

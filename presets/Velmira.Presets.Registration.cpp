@@ -2,6 +2,7 @@
 
 #include "presets/Velmira.CapturedLibrary.h"
 #include "presets/Velmira.ColorSetLibrary.h"
+#include "presets/Velmira.CustomShapeLibrary.h"
 #include "presets/Velmira.GradientLibrary.h"
 #include "presets/Velmira.ImagestampLibrary.h"
 #include "presets/Velmira.PaperLibrary.h"
@@ -16,4 +17,5 @@ void RegisterPresetsLayerTypes() {
   RegisterGradientLibraryTypes();
   RegisterColorSetLibraryTypes();
   RegisterRecordingPresetsTypes();
+  RegisterCustomShapeLibraryTypes();
 }

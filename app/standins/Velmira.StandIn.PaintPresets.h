@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the preset libraries the painting tools read, until the real ones exist: items
-// kept in memory under their identities, one of them active, every lookup counted; a colour
-// set; and a brush library of variants whose settings are copied under a lock, as the stroke
+// kept in memory under their identities, one of them active, every lookup counted; an empty
+// colour set; and a brush library of variants whose settings are copied under a lock, as the stroke
 // thread and the palettes expect. All of it may be used from any thread. The program starts
 // with one active default brush; tests fill the libraries themselves.
 
@@ -9,11 +9,13 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
+#include "core/Velmira.StandardResources.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
 #include "document/gradient/Core.Gradient.h"
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "paintcore/Core.PaintCore.Imagestamp.h"
+#include "presets/Velmira.ColorSetLibrary.h"
 #include "presets/Velmira.PresetIds.h"
 #include "presets/Velmira.PresetLibrary.Views.h"
 
@@ -122,35 +124,6 @@ private:
   std::mutex FLock;
   std::map<QUuid, std::shared_ptr<TItem>> FItems;
   QUuid FActive;
-};
-
-// Loading and saving are only recorded.
-class TStandInColorSetLibrary : public IColorSetLibrary, public TStandInRecorder {
-public:
-  void LoadDefault(bool append) override {
-    Record(QStringLiteral("LoadDefault ") + (append ? QStringLiteral("Append") : QStringLiteral("Replace")));
-  }
-  bool LoadFromFile(const QString& fileName, bool append) override {
-    Record(QStringLiteral("LoadFromFile %1 %2").arg(fileName, append ? u"Append" : u"Replace"));
-    return false;
-  }
-  bool SaveToFile(const QString& fileName) override {
-    Record(QStringLiteral("SaveToFile ") + fileName);
-    return false;
-  }
-  std::vector<TColorRGB8> Swatches() override {
-    std::lock_guard lock(FLock);
-    return FSwatches;
-  }
-  bool CaptureSwatches(const TZTKBitmap* bitmap, const TRect& area, uint8_t tolerance, bool append) override;
-  void SetSwatches(std::vector<TColorRGB8> swatches) {
-    std::lock_guard lock(FLock);
-    FSwatches = std::move(swatches);
-  }
-
-private:
-  std::mutex FLock;
-  std::vector<TColorRGB8> FSwatches;
 };
 
 class TStandInBrushVariant : public IBrushVariant {
@@ -321,7 +294,9 @@ public:
       std::make_shared<TStandInPresetLibrary<TPaintCoreImagestamp>>();
   const std::shared_ptr<TStandInPresetLibrary<TGradientData>> GradientLibrary =
       std::make_shared<TStandInPresetLibrary<TGradientData>>();
-  const std::shared_ptr<TStandInColorSetLibrary> ColorSetLibrary = std::make_shared<TStandInColorSetLibrary>();
+  // The colour set library itself, empty, over the standard resources.
+  const std::shared_ptr<TColorSetLibrary> ColorSetLibrary =
+      std::make_shared<TColorSetLibrary>(std::make_shared<TStandardResources>(), nullptr);
 };
 
 // The identity of the program's default brush while the brush library is a stand-in.

@@ -74,9 +74,6 @@ TStandInCapturedLibrary::TStandInCapturedLibrary(std::shared_ptr<IMessenger> mes
                                  BuiltIns("Captured", {"Soft Round", "Square", "Diamond", "Ring"}),
                                  TZTKColorFormat::Gray8) {}
 
-TStandInCustomShapeLibrary::TStandInCustomShapeLibrary(std::shared_ptr<IMessenger> messenger)
-    : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("CustomShape"),
-                                 PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E1A4242D6}")), {}) {}
 
 // ============================================================================================
 // Previews
@@ -161,7 +158,6 @@ TPresetPreviewBitmap TStandInPresetPreview::GetPreview(const QUuid& paperID, con
 }
 
 void RegisterStandInPresetLibrariesTypes() {
-  TTypesRegistry::Add<ICustomShapeLibrary, TStandInCustomShapeLibrary>().AsSingleton();
   TTypesRegistry::Add<IPresetPreview, TStandInPresetPreview>().AsSingleton();
   TTypesRegistry::Add(typeid(IPresetPreviewGenerator), typeid(TStandInPresetPreview), {}, [](TContainer& container) {
     const auto preview = std::dynamic_pointer_cast<TStandInPresetPreview>(container.Resolve<IPresetPreview>());

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the captured brush and custom shape libraries, until they land: one object per
+// Stand-in for the captured brush library, until it lands: one object per
 // kind on the library base, with a few built-in, read-only items (the first active) whose data
 // is empty, and the pictures of the items of all libraries that have pictures. Each object also answers the painting facet over the same items, so that what is
 // chosen or captured in one facet is the other's too. Loading a folder or a file is only
@@ -10,15 +10,11 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.PresetPreview.h"
-#include "document/vector/Core.Vector.Figure.h"
 #include "presets/Velmira.PresetLibrary.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
-
-inline TVectorFigureGroup StandInPresetCopy(const TVectorFigureGroup& data) { return data; }
-inline bool StandInPresetIsUsable(const TVectorFigureGroup& data, TZTKColorFormat) { return !data.IsEmpty(); }
 
 struct TStandInPresetEntry {
   QUuid ID;
@@ -155,7 +151,6 @@ protected:
   };
 
 VELMIRA_STANDIN_PRESET_LIBRARY(Captured)
-VELMIRA_STANDIN_PRESET_LIBRARY(CustomShape)
 
 #undef VELMIRA_STANDIN_PRESET_LIBRARY
 

@@ -1,16 +1,21 @@
 // The colour set's road: a fresh start holds the built-in colours, a capture over the new
 // document replaces them, quitting writes the user's "Color Set.aco" exactly as the library
-// held it, and the next start reads it back.
+// held it, and the next start reads it back. The custom shapes' road: a fresh start lists the
+// installation's shapes with the default one active, the choice of another lasts past
+// quitting, and the next start draws with it again.
 
 #include "tests/e2e/Velmira.E2E.Kit.h"
 
 #include "commands/Velmira.Command.CaptureColorSet.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/Core.MemoryStream.h"
+#include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
+#include "document/vector/Core.Vector.Figure.h"
 #include "presets/Velmira.ColorSetLibrary.ACOWriter.h"
 #include "presets/Velmira.ColorSetLibrary.DefaultSet.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -80,4 +85,87 @@ TEST(ColorSetRoad, QuittingWritesTheSetThatTheNextStartReadsBack) {
   const TRoot root = shared.Root();
   EXPECT_EXIT(RunCapturingStart(root), ::testing::ExitedWithCode(0), "code 0 step Exit written 1");
   EXPECT_EXIT(RunStartWithTheSet(root, {White}), ::testing::ExitedWithCode(0), "code 0 step Exit read 1");
+}
+
+namespace {
+
+const QUuid DefaultShape{QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E1A4242D6}")};
+
+std::shared_ptr<ICustomShapeLibrary> Shapes() { return Service<IPresets>()->CustomShape(); }
+
+// The item of the library named name; none when no item has it.
+std::shared_ptr<ICustomShapeItem> ShapeNamed(const QString& name) {
+  for (const auto& item : Shapes()->Items())
+    if (item->GetName() == name)
+      return item;
+  return nullptr;
+}
+
+// The target's three rings: the foreground, the background, the foreground.
+bool IsTarget(const TVectorFigureGroup& group) {
+  return group.Figures.size() == 3 && group.Figures[0].Color == 0 && group.Figures[1].Color == 255 &&
+         group.Figures[2].Color == 0 && group.Figures[1].Path.size() == 1 &&
+         group.Figures[1].Path[0].Kind == TVectorFigurePathKind::Ellipse &&
+         group.Figures[1].Path[0].P1 == TFloatPoint{-0.6f, -0.6f};
+}
+
+[[noreturn]] void RunChoosingTheTarget(const TRoot& root) {
+  root.Apply();
+  bool chosen = false;
+  const std::vector<TRoadStep> steps{
+      {"the main window is ready", {}, [] { return MainWindowReady(); }, {}, 3000, 120000},
+      {"the installation's shapes, the default one active", {},
+       [] {
+         const auto items = Shapes()->Items();
+         return items.size() == 7 && items.front()->Id() == DefaultShape && items.front()->GetName() == u"Heart" &&
+                items.front()->IsReadOnly() && Shapes()->GetActiveItem() == DefaultShape &&
+                Shapes()->GetActiveItemData()->Figures.size() == 1;
+       }},
+      {"the target chosen",
+       [] { Shapes()->SetActiveItem(ShapeNamed(QStringLiteral("Target"))->Id()); },
+       [&] {
+         chosen = IsTarget(*Shapes()->GetActiveItemData());
+         return true;
+       }},
+      FileExit(),
+  };
+  WalkRoadAndExit(steps, "chosen", chosen);
+}
+
+[[noreturn]] void RunStartWithTheTarget(const TRoot& root) {
+  root.Apply();
+  bool restored = false;
+  const std::vector<TRoadStep> steps{
+      {"the main window is ready", {}, [] { return MainWindowReady(); }, {}, 3000, 120000},
+      {"the target active again", {},
+       [&] {
+         const auto target = ShapeNamed(QStringLiteral("Target"));
+         restored = target && Shapes()->GetActiveItem() == target->Id() && IsTarget(*Shapes()->GetActiveItemData());
+         return true;
+       }},
+      FileExit(),
+  };
+  WalkRoadAndExit(steps, "restored", restored);
+}
+
+}  // namespace
+
+TEST(CustomShapeRoad, TheActiveCustomShapeIsRestoredFromTheSession) {
+  const TSharedRoot shared("VELMIRA_E2E_CUSTOMSHAPE_ROOT");
+  const TRoot root = shared.Root();
+  EXPECT_EXIT(RunChoosingTheTarget(root), ::testing::ExitedWithCode(0), "code 0 step Exit chosen 1");
+  EXPECT_EXIT(RunStartWithTheTarget(root), ::testing::ExitedWithCode(0), "code 0 step Exit restored 1");
+}
+
+TEST(ColorSetRoad, ADamagedUserFileStartsWithTheBuiltInColoursAndAWarning) {
+  const TSharedRoot shared("VELMIRA_E2E_COLORSET_DAMAGED_ROOT");
+  const TRoot root = shared.Root();
+  ASSERT_TRUE(QDir().mkpath(root.UserData()));
+  QFile damaged(ColorSetFile(root));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  // A version 1 header that counts two colours, cut inside the first.
+  damaged.write(QByteArray("\x00\x01\x00\x02\x00\x00\xFF", 7));
+  damaged.close();
+  EXPECT_EXIT(RunStartWithTheSet(root, ColorSetDefaultSwatches()), ::testing::ExitedWithCode(0),
+              "using the built-in colours.*code 0 step Exit read 1");
 }

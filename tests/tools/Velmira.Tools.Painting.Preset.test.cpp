@@ -59,7 +59,8 @@ TEST_F(PaintingToolPreset, EmptyPresetsReadNoLibrary) {
 }
 
 TEST_F(PaintingToolPreset, ColorSetIsWidenedInOrder) {
-  FPresets->ColorSetLibrary->SetSwatches({{0, 0, 255}, {255, 128, 0}});
+  FPresets->ColorSetLibrary->AddSwatch({0, 0, 255});
+  FPresets->ColorSetLibrary->AddSwatch({255, 128, 0});
   const auto colors = FPreset.GetColorSetData().Data();
   ASSERT_EQ(colors.size(), 2u);
   EXPECT_EQ(colors[0].R, 0x8000);

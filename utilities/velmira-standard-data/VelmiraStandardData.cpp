@@ -1,9 +1,10 @@
 // velmira-standard-data: writes the preset files of the installation's Standard folder that
 // are made rather than drawn: the captured brush tips, from procedures with fixed seeds, and
-// the papers, image stamps, gradients and brush variants that the source folder describes, so
+// the papers, image stamps, gradients, custom shapes and brush variants that the source folder describes, so
 // that every build ships the same bytes. The build runs it on the folder it packs.
 
 #include "presets/Velmira.CapturedLibrary.CBRUpdater.h"
+#include "presets/Velmira.CustomShapeLibrary.VSHWriter.h"
 #include "presets/Velmira.GradientLibrary.GRDUpdater.h"
 #include "presets/Velmira.ImagestampLibrary.IMSUpdater.h"
 #include "presets/Velmira.PaperLibrary.PAPUpdater.h"
@@ -267,6 +268,64 @@ void WriteGradients(const QString& standardFolder, const QString& sourceFolder) 
   }
 }
 
+// One path element: a kind's value name and up to five points.
+bool ReadPathElement(const QString& text, TVectorFigurePath& path) {
+  const QStringList fields = text.split(u' ', Qt::SkipEmptyParts);
+  const int32_t kind =
+      fields.isEmpty() ? -1 : IndexOf(fields[0], {"Unknown", "Line", "Bezier", "Arc", "Rect", "Ellipse", "Start", "Stop"});
+  if (kind < 0 || fields.size() % 2 != 1 || fields.size() > 11)
+    return false;
+  path.Kind = TVectorFigurePathKind(kind);
+  TFloatPoint* const points[] = {&path.P1, &path.P2, &path.P3, &path.P4, &path.P5};
+  for (qsizetype i = 1; i < fields.size(); i += 2) {
+    bool x = false, y = false;
+    *points[(i - 1) / 2] = {fields[i].toFloat(&x), fields[i + 1].toFloat(&y)};
+    if (!x || !y)
+      return false;
+  }
+  return true;
+}
+
+// One figure: colour weight, opacity, then the path elements separated by ",".
+bool ReadFigure(const QString& text, TVectorFigure& figure) {
+  const QStringList head = text.trimmed().split(u' ');
+  bool color = false, opacity = false;
+  if (head.size() < 3)
+    return false;
+  const uint32_t weight = head[0].toUInt(&color), cover = head[1].toUInt(&opacity);
+  if (!color || !opacity || weight > 255 || cover > 255)
+    return false;
+  figure.Color = uint8_t(weight);
+  figure.Opacity = uint8_t(cover);
+  for (const QString& element : text.trimmed().section(u' ', 2).split(u',')) {
+    TVectorFigurePath path;
+    if (!ReadPathElement(element, path))
+      return false;
+    figure.AddPath(path);
+  }
+  return true;
+}
+
+void WriteCustomShapes(const QString& standardFolder, const QString& sourceFolder) {
+  const QString table = QDir(sourceFolder).filePath(QStringLiteral("CustomShapes.txt"));
+  const QString fileName =
+      FreshFile(standardFolder, TCustomShapeVSHTraits::FolderName(), QStringLiteral("Standard Custom Shapes.vsh"));
+  std::vector<TCustomShapeVSHEntry> entries;
+  for (const QStringList& row : ReadTable(table)) {
+    if (row.size() != 2)
+      BadRow(table, row);
+    TCustomShapeVSHEntry entry{ItemId(TCustomShapeVSHTraits::DefaultActiveId(), uint32_t(entries.size())), row[0], {}};
+    for (const QString& text : row[1].split(u'|')) {
+      TVectorFigure figure;
+      if (!ReadFigure(text, figure))
+        BadRow(table, row);
+      entry.Data.AddFigure(std::move(figure));
+    }
+    entries.push_back(std::move(entry));
+  }
+  TCustomShapeVSHWriter::SaveToFile(fileName, entries);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -281,6 +340,7 @@ int main(int argc, char* argv[]) {
     WritePapers(arguments[1], arguments[2]);
     WriteImagestamps(arguments[1], arguments[2]);
     WriteGradients(arguments[1], arguments[2]);
+    WriteCustomShapes(arguments[1], arguments[2]);
     WriteStandardBrushes(arguments[2], arguments[1], arguments[3]);
   } catch (const EVelmiraError& e) {
     std::fprintf(stderr, "velmira-standard-data: %s\n", qPrintable(e.Message()));

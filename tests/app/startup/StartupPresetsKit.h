@@ -5,6 +5,8 @@
 #include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
+#include "core/Velmira.StandardResources.h"
+#include "presets/Velmira.CustomShapeLibrary.h"
 #include "presets/Velmira.Presets.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.TestPresetLibraries.h"
@@ -43,6 +45,13 @@ private:
   QString FName;
 };
 
+// The custom shape library over the standard resources, without folders of its own.
+class TKitCustomShapeLibrary : public TCustomShapeLibrary {
+public:
+  explicit TKitCustomShapeLibrary(std::shared_ptr<IMessenger> messenger)
+      : TCustomShapeLibrary(std::make_shared<TStandardResources>(), std::move(messenger), nullptr, TPresetFileFolders{}) {}
+};
+
 class TLoggedDocumentSizes : public TStandInDocumentSizePresets {
 public:
   explicit TLoggedDocumentSizes(std::shared_ptr<TPresetsLog> log) : FLog(std::move(log)) {}
@@ -59,25 +68,31 @@ private:
   std::shared_ptr<TPresetsLog> FLog;
 };
 
-class TLoggedColorSet : public TStandInColorSetLibrary {
+// A colour set whose loading and saving are only recorded, in its calls and in the log; it holds
+// no colours.
+class TLoggedColorSet : public IColorSetLibrary, public TStandInRecorder {
 public:
   explicit TLoggedColorSet(std::shared_ptr<TPresetsLog> log) : FLog(std::move(log)) {}
   void LoadDefault(bool append) override {
-    TStandInColorSetLibrary::LoadDefault(append);
-    FLog->Record(QStringLiteral("ColorSet ") + Calls().back());
+    Log(QStringLiteral("LoadDefault ") + (append ? QStringLiteral("Append") : QStringLiteral("Replace")));
   }
   bool LoadFromFile(const QString& fileName, bool append) override {
-    const bool loaded = TStandInColorSetLibrary::LoadFromFile(fileName, append);
-    FLog->Record(QStringLiteral("ColorSet ") + Calls().back());
-    return loaded;
+    Log(QStringLiteral("LoadFromFile %1 %2").arg(fileName, append ? u"Append" : u"Replace"));
+    return false;
   }
   bool SaveToFile(const QString& fileName) override {
-    const bool saved = TStandInColorSetLibrary::SaveToFile(fileName);
-    FLog->Record(QStringLiteral("ColorSet ") + Calls().back());
-    return saved;
+    Log(QStringLiteral("SaveToFile ") + fileName);
+    return false;
   }
+  std::vector<TColorRGB8> Swatches() override { return {}; }
+  bool CaptureSwatches(const TZTKBitmap*, const TRect&, uint8_t, bool) override { return false; }
 
 private:
+  void Log(const QString& call) {
+    Record(call);
+    FLog->Record(QStringLiteral("ColorSet ") + call);
+  }
+
   std::shared_ptr<TPresetsLog> FLog;
 };
 
@@ -146,7 +161,7 @@ struct TStartupPresets {
         Gradient(std::make_shared<TLoggedPresetLibrary<TGradientLibrary>>(
             Log, "Gradient", std::make_shared<TStandardResources>(), FileMessenger, nullptr,
             std::make_shared<TStandInLocalization>(), Files.Folders())),
-        CustomShape(std::make_shared<TLoggedPresetLibrary<TStandInCustomShapeLibrary>>(Log, "CustomShape", messenger)),
+        CustomShape(std::make_shared<TLoggedPresetLibrary<TKitCustomShapeLibrary>>(Log, "CustomShape", messenger)),
         Presets(std::make_shared<TPresets>(DocumentSizes, Brushes, Captured, Paper, Imagestamp, Gradient, ColorSet,
                                            PalettesLayouts, CustomShape)) {
     // The libraries read the items the kit wrote, as a start reads the user's files.
@@ -166,6 +181,6 @@ struct TStartupPresets {
   std::shared_ptr<TLoggedPresetLibrary<TPaperLibrary>> Paper;
   std::shared_ptr<TLoggedPresetLibrary<TImagestampLibrary>> Imagestamp;
   std::shared_ptr<TLoggedPresetLibrary<TGradientLibrary>> Gradient;
-  std::shared_ptr<TLoggedPresetLibrary<TStandInCustomShapeLibrary>> CustomShape;
+  std::shared_ptr<TLoggedPresetLibrary<TKitCustomShapeLibrary>> CustomShape;
   std::shared_ptr<TPresets> Presets;
 };
