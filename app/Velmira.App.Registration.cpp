@@ -35,6 +35,7 @@
 #include "app/services/Velmira.Dialogs.h"
 #include "app/services/Velmira.ErrorReportUploader.h"
 #include "app/services/Velmira.Messenger.h"
+#include "app/services/Velmira.DocumentSizes.h"
 #include "app/services/Velmira.PalettesLayouts.h"
 #include "app/services/Velmira.SelectionValidator.h"
 #include "app/services/Velmira.StartupWelcome.h"
@@ -115,6 +116,7 @@ void RegisterAppTypes() {
   RegisterPenCalibrationFormTypes();
   RegisterCalibrationPreviewTypes();
   RegisterPalettesLayoutsTypes();
+  RegisterDocumentSizesTypes();
   RegisterClipboardTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.

@@ -3,10 +3,8 @@
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
 #include "app/standins/Velmira.StandIn.DocumentPrinter.h"
-#include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
 #include "app/standins/Velmira.StandIn.LayerDialogs.h"
 #include "app/standins/Velmira.StandIn.MainFormServices.h"
-#include "app/standins/Velmira.StandIn.NewDocumentDialog.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
@@ -15,13 +13,10 @@
 #include "app/standins/Velmira.StandIn.RecordingPresets.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/standins/Velmira.StandIn.UserInterface.h"
-#include "commands/Velmira.FileCommandParameters.h"
 
 void RegisterStandInsTypes() {
   // Until the presets migrator and the preview cache are built.
   RegisterStandInPresetsTypes();
-  // Until the dialogs bring the document-size presets.
-  RegisterStandInDocumentSizePresetsTypes();
   // Until the preset libraries that recordings read and fill are built.
   RegisterStandInRecordingPresetsTypes();
   // Until the product updates are built.
@@ -40,8 +35,6 @@ void RegisterStandInsTypes() {
   RegisterStandInQuickInfoTypes();
   // Until the keyboard shortcuts are built.
   RegisterStandInMainFormServicesTypes();
-  // The real parameters; their new-document dialog confirms at once until the dialogs are built.
-  RegisterFileCommandParametersTypes(StandIn::NewDocumentDialog());
   // Until the keyboard-shortcut editor is built.
   RegisterStandInDocumentFrameServicesTypes();
   // Until the layer dialogs are built.
