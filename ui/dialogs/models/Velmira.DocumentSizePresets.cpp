@@ -163,25 +163,31 @@ void TDocumentSizePresets::LoadFromFile(const QString& fileName, TPresetFlags fl
 
 void TDocumentSizePresets::LoadFromStream(TStream& stream, TPresetFlags flags) {
   const TPresetFileXMLParser store(stream);
-  if (flags == TPresetFlags::Default && store.EntryCount() > 0 && FPresets.size() == 1)
-    FPresets.clear();
+  // A shipped file replaces the built-in preset once it gave at least one preset.
+  const bool replacesBuiltIn = flags == TPresetFlags::Default && FPresets.size() == 1;
   // Captions that differ only in letter case name one preset: the first one read wins.
   QSet<QString> known;
   known.reserve(qsizetype(FPresets.size()) + store.EntryCount());
-  for (const TSizePreset& preset : FPresets)
-    known.insert(preset.Caption.toCaseFolded());
-  FPresets.reserve(FPresets.size() + std::size_t(store.EntryCount()));
+  if (!replacesBuiltIn)
+    for (const TSizePreset& preset : FPresets)
+      known.insert(preset.Caption.toCaseFolded());
+  std::vector<TSizePreset> loaded;
+  loaded.reserve(std::size_t(store.EntryCount()));
   for (int32_t i = 0; i < store.EntryCount(); ++i) {
     const TXMLEntry& entry = store.EntryAt(i);
     const QString caption = entry.Name().trimmed();
+    // Blank captions, and captions the dialog would trim, could not be told apart when saved.
     if (caption.isEmpty() || entry.Name() != caption)
       continue;
     const QString folded = caption.toCaseFolded();
     if (known.contains(folded))
       continue;
     known.insert(folded);
-    FPresets.push_back(ReadEntry(entry, store, flags));
+    loaded.push_back(ReadEntry(entry, store, flags));
   }
+  if (replacesBuiltIn && !loaded.empty())
+    FPresets.clear();
+  FPresets.insert(FPresets.end(), std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()));
 }
 
 void TDocumentSizePresets::SaveToFile(const QString& fileName, TPresetFlags flags) {

@@ -25,7 +25,9 @@ QString TFormTexts::operator()(const QString& text) const {
 
 const ILocalization& TFormTexts::Localization() const {
   static const TUntranslated untranslated;
-  return FLocalization ? *FLocalization : untranslated;
+  if (FLocalization)
+    return *FLocalization;
+  return untranslated;
 }
 
 QString TFormTexts::Fill(const QString& format, const QStringList& values) {

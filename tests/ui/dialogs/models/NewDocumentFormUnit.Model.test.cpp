@@ -32,7 +32,7 @@ protected:
       std::make_shared<TDocumentSizePresets>(nullptr, nullptr, nullptr, nullptr, QStringLiteral("1.2"));
 };
 
-QString Shown(double value) { return QString::number(value, 'f', 4); }
+QString ShownText(double value) { return QString::number(value, 'f', 4); }
 
 TEST_F(NewDocumentModel, OpensWithTheFirstPresetWithoutRememberedValues) {
   const TNewDocumentModel model = Open();
@@ -51,7 +51,7 @@ TEST_F(NewDocumentModel, OpensWithTheFirstPresetWithoutRememberedValues) {
 TEST_F(NewDocumentModel, ConvertsLengthsThroughWholePixels) {
   TNewDocumentModel model = Open();
   model.SetUnit(TMeasurementUnit::Inch);
-  EXPECT_EQ(Shown(model.WidthShown()), QStringLiteral("4.1667"));
+  EXPECT_EQ(ShownText(model.WidthShown()), QStringLiteral("4.1667"));
   // The unit alone keeps the preset.
   EXPECT_EQ(model.PresetIndex(), 0);
   model.SetWidthShown(4);

@@ -112,7 +112,7 @@ TEST(DocumentSizeDialog, CanvasSizeAsksBeforeClipping) {
   ASSERT_TRUE(parameter);
   EXPECT_EQ(parameter->Width, 1200);
   EXPECT_EQ(parameter->Anchor, TResizeAnchor::Bottom);
-  EXPECT_EQ(parameter->FillColor, (TColorRGB8{1, 2, 3}));
+  EXPECT_EQ(parameter->FillColor, QByteArray("\x01\x02\x03", 3));
 }
 
 TEST(DocumentSizeDialog, SeamCarvingStartsFree) {

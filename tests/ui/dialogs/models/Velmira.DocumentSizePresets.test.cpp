@@ -15,12 +15,12 @@ namespace {
 
 const QString SizePresetsVersion = QStringLiteral("1.2");
 
-QByteArray ReadAll(const QString& path) {
+QByteArray ReadPresetBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
+void WritePresetBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bytes);
@@ -58,6 +58,11 @@ protected:
     TEngineTest::SetUp();
     ASSERT_TRUE(Folder.isValid());
     Resources->Initialize(Folder.path());
+  }
+  // The clipboard's bitmaps go before the engine does.
+  void TearDown() override {
+    Clipboard->ClearData();
+    TEngineTest::TearDown();
   }
   std::unique_ptr<TDocumentSizePresets> Make() {
     return std::make_unique<TDocumentSizePresets>(std::make_shared<TStandInLocalization>(), Resources, Clipboard,
@@ -98,7 +103,7 @@ TEST_F(DocumentSizePresets, WritesTheUserPresetsByteForByte) {
   a4.Flags = TPresetFlags::Custom;
   Presets->AddPreset(a4);
   Presets->SaveToFile(Path("New Document Presets.xml"), TPresetFlags::Custom);
-  EXPECT_EQ(ReadAll(Path("New Document Presets.xml")),
+  EXPECT_EQ(ReadPresetBytes(Path("New Document Presets.xml")),
             PresetsFile(Entry("A4 300 dpi", "\t\tWidth=\"2480\"\r\n\t\tHeight=\"3508\"\r\n\t\tDPI=\"300\"\r\n"
                                             "\t\tFormat=\"Millimeter\"\r\n\t\tContent=\"Color\"\r\n"
                                             "\t\tContentValue=\"R:255 G:255 B:255\"\r\n\t\tDynamicValue=\"None\"\r\n"
@@ -116,7 +121,7 @@ TEST_F(DocumentSizePresets, AColourAndAwkwardCaptionsRoundTrip) {
     Presets->AddPreset(preset);
   }
   Presets->SaveToFile(Path("user.xml"), TPresetFlags::Custom);
-  EXPECT_TRUE(ReadAll(Path("user.xml")).contains("ContentValue=\"R:255 G:128 B:0\""));
+  EXPECT_TRUE(ReadPresetBytes(Path("user.xml")).contains("ContentValue=\"R:255 G:128 B:0\""));
   auto reread = Make();
   reread->LoadFromFile(Path("user.xml"), TPresetFlags::Custom);
   ASSERT_EQ(reread->PresetCount(), 1 + captions.size());
@@ -138,11 +143,11 @@ TEST_F(DocumentSizePresets, LoadsAsTheFilesSay) {
   EXPECT_EQ(Presets->IndexOf(QStringLiteral("Defaul")), -1);
 
   // A shipped file with two entries replaces it; a user entry follows, flagged Custom.
-  WriteAll(Path("shipped.xml"), PresetsFile(Entry("Screen", "\t\tWidth=\"1920\"\r\n\t\tHeight=\"1080\"\r\n\t\t"
+  WritePresetBytes(Path("shipped.xml"), PresetsFile(Entry("Screen", "\t\tWidth=\"1920\"\r\n\t\tHeight=\"1080\"\r\n\t\t"
                                                             "Mode=\"rgb8\"") +
                                             Entry("Bare", "")));
   Presets->LoadFromFile(Path("shipped.xml"), TPresetFlags::Default);
-  WriteAll(Path("user.xml"), PresetsFile(Entry("Odd", "\t\tFormat=\"Furlong\"\r\n\t\tContent=\"Paper\"\r\n\t\t"
+  WritePresetBytes(Path("user.xml"), PresetsFile(Entry("Odd", "\t\tFormat=\"Furlong\"\r\n\t\tContent=\"Paper\"\r\n\t\t"
                                                       "DynamicValue=\"Scanner\"\r\n\t\tMode=\"CMYK\"\r\n\t\t"
                                                       "ContentValue=\"R:1 G:x B:3\"")));
   Presets->LoadFromFile(Path("user.xml"), TPresetFlags::Custom);
@@ -211,7 +216,7 @@ TEST_F(DocumentSizePresets, LoadsTenThousandEntries) {
 }
 
 TEST_F(DocumentSizePresets, DeletedUserPresetsStayDeleted) {
-  WriteAll(Path("user.xml"), PresetsFile(Entry("Mine", "\t\tWidth=\"640\"") + Entry("Also mine", "")));
+  WritePresetBytes(Path("user.xml"), PresetsFile(Entry("Mine", "\t\tWidth=\"640\"") + Entry("Also mine", "")));
   Presets->LoadFromFile(Path("user.xml"), TPresetFlags::Custom);
   ASSERT_EQ(Presets->PresetCount(), 3);
   // A bad index is refused and deletes nothing.
