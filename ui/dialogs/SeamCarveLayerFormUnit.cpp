@@ -102,8 +102,11 @@ void TSeamCarveLayerForm::Refresh() {
 }
 
 void TSeamCarveLayerForm::done(int result) {
-  if (result == Accepted)
+  if (result == Accepted) {
     for (QDoubleSpinBox* edit : {WidthRow->Edit, HeightRow->Edit, ScaleEdit})
       edit->interpretText();
+    if (FModel.SameSize())
+      result = Rejected;
+  }
   QDialog::done(result);
 }

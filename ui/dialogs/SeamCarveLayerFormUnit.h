@@ -1,6 +1,7 @@
 #pragma once
 // The "Content-Aware Scale" dialog: a new pixel size of the active layer, free at first and
-// with a scale while kept in proportion. Confirming always hands the size on.
+// with a scale while kept in proportion. Confirming the layer's own size closes it as Cancel:
+// the command refuses to carve a layer to the size it has.
 
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "ui/dialogs/Velmira.DocumentSizeFormServices.h"

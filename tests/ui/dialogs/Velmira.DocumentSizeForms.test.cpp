@@ -88,12 +88,17 @@ TEST_F(DocumentSizeForms, CanvasSizeAsksBeforeCuttingAndDefaultsToTheCentre) {
   EXPECT_EQ(Dialogs->Boxes().size(), 2u);
 }
 
-TEST_F(DocumentSizeForms, ContentAwareScaleHandsOnAnUnchangedSize) {
+TEST_F(DocumentSizeForms, ContentAwareScaleRunsForANewSize) {
   TSeamCarveLayerForm form(Services(), 0, 640, 480, 72, 8);
   EXPECT_FALSE(form.ConstrainBox->isChecked());
   EXPECT_FALSE(form.ScaleEdit->isEnabled());
   form.ConstrainBox->setChecked(true);
   EXPECT_TRUE(form.ScaleEdit->isEnabled());
+  // The layer's own size would only be refused by the command.
+  form.OkBtn->click();
+  EXPECT_EQ(form.result(), QDialog::Rejected);
+  form.ScaleEdit->setValue(50);
+  EXPECT_EQ(form.HeightRow->Edit->text(), QStringLiteral("240"));
   form.OkBtn->click();
   EXPECT_EQ(form.result(), QDialog::Accepted);
 }

@@ -21,7 +21,6 @@ public:
   static TResizeAnchor AnchorOf(const std::array<bool, 9>& pressed);
   // Some of the canvas would be cut off.
   bool Clips() const { return NewWidth() < CurrentWidth() || NewHeight() < CurrentHeight(); }
-  bool SameSize() const { return NewWidth() == CurrentWidth() && NewHeight() == CurrentHeight(); }
   // The question asked before the canvas is cut.
   QString ClipQuestion() const;
   TCommandParameterPtr Parameter(TResizeAnchor anchor, TColorRGB8 fillColor) const;

@@ -12,7 +12,6 @@ public:
                        int32_t bytesPerPixel, TMeasurementUnit labelUnit);
 
   bool ScaleEnabled() const { return Constrained(); }
-  // Also for an unchanged size.
   TCommandParameterPtr Parameter() const;
 
 private:

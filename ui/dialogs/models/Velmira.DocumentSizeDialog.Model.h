@@ -31,6 +31,7 @@ public:
   bool Constrained() const { return FConstrained; }
   double Scale() const { return FScale; }
 
+  bool SameSize() const { return FNewWidth == FCurrentWidth && FNewHeight == FCurrentHeight; }
   double NewWidthShown() const;
   double NewHeightShown() const;
   // The current size in the labels' unit: "1000 pixels", "3.33 inches".

@@ -37,46 +37,56 @@ std::optional<TEnum> ValueOf(const std::array<const char*, N>& names, const QStr
   return std::nullopt;
 }
 
+// An entry's items by name, looked up in one pass over them: the first item of a name counts,
+// names compare without regard to case as the store compares them.
 class TEntryReader {
 public:
-  TEntryReader(const TXMLEntry& entry, const TCustomXMLParser& store) : FEntry(entry), FStore(store) {}
+  enum TItem { WidthItem, HeightItem, DpiItem, FormatItem, ContentItem, ColorItem, DynamicItem, ModeItem, ItemCount };
 
-  const QString* Find(const char* item) const {
-    const int32_t index = FStore.IndexOfItem(FEntry, QLatin1String(item));
-    return index < 0 ? nullptr : &FEntry.Items()[std::size_t(index)].Value();
+  explicit TEntryReader(const TXMLEntry& entry) {
+    static const std::array<QLatin1String, ItemCount> names{
+        QLatin1String("Width"),        QLatin1String("Height"),       QLatin1String("DPI"),
+        QLatin1String("Format"),       QLatin1String("Content"),      QLatin1String("ContentValue"),
+        QLatin1String("DynamicValue"), QLatin1String("Mode")};
+    for (const TXMLItem& item : entry.Items())
+      for (std::size_t i = 0; i < names.size(); ++i)
+        if (!FValues[i] && item.Name().size() == names[i].size() &&
+            item.Name().compare(names[i], Qt::CaseInsensitive) == 0)
+          FValues[i] = &item.Value();
   }
-  int32_t Integer(const char* item, int32_t fallback, int32_t low, int32_t high) const {
-    const QString* text = Find(item);
+
+  int32_t Integer(TItem item, int32_t fallback, int32_t low, int32_t high) const {
+    const QString* text = FValues[item];
     return text ? DecimalInRange(*text, low, high).value_or(fallback) : fallback;
   }
   template <class TEnum, std::size_t N>
-  TEnum Enum(const char* item, const std::array<const char*, N>& names, TEnum fallback) const {
-    const QString* text = Find(item);
+  TEnum Enum(TItem item, const std::array<const char*, N>& names, TEnum fallback) const {
+    const QString* text = FValues[item];
     return text ? ValueOf<TEnum>(names, text->trimmed()).value_or(fallback) : fallback;
   }
-  TColorRGB8 Color(const char* item, TColorRGB8 fallback) const {
-    const QString* text = Find(item);
+  TColorRGB8 Color(TItem item, TColorRGB8 fallback) const {
+    const QString* text = FValues[item];
     return text ? TCustomExtendedXMLParser::TextToColor(*text).value_or(fallback) : fallback;
   }
 
 private:
-  const TXMLEntry& FEntry;
-  const TCustomXMLParser& FStore;
+  std::array<const QString*, ItemCount> FValues{};
 };
 
-TSizePreset ReadEntry(const TXMLEntry& entry, const TCustomXMLParser& store, TPresetFlags flags) {
+TSizePreset ReadEntry(const TXMLEntry& entry, TPresetFlags flags) {
   const TSizePreset d = EntryDefaultPreset();
-  const TEntryReader read(entry, store);
+  const TEntryReader read(entry);
+  using R = TEntryReader;
   TSizePreset preset;
   preset.Caption = entry.Name();
-  preset.Width = read.Integer("Width", d.Width, 1, SizePresetMaxSide);
-  preset.Height = read.Integer("Height", d.Height, 1, SizePresetMaxSide);
-  preset.Dpi = read.Integer("DPI", d.Dpi, 1, SizePresetMaxDpi);
-  preset.Format = read.Enum("Format", FormatNames, d.Format);
-  preset.Content = read.Enum("Content", ContentNames, d.Content);
-  preset.ContentValue = read.Color("ContentValue", d.ContentValue);
-  preset.DynamicValue = read.Enum("DynamicValue", DynamicValueNames, d.DynamicValue);
-  preset.Mode = read.Enum("Mode", ModeNames, d.Mode);
+  preset.Width = read.Integer(R::WidthItem, d.Width, 1, SizePresetMaxSide);
+  preset.Height = read.Integer(R::HeightItem, d.Height, 1, SizePresetMaxSide);
+  preset.Dpi = read.Integer(R::DpiItem, d.Dpi, 1, SizePresetMaxDpi);
+  preset.Format = read.Enum(R::FormatItem, FormatNames, d.Format);
+  preset.Content = read.Enum(R::ContentItem, ContentNames, d.Content);
+  preset.ContentValue = read.Color(R::ColorItem, d.ContentValue);
+  preset.DynamicValue = read.Enum(R::DynamicItem, DynamicValueNames, d.DynamicValue);
+  preset.Mode = read.Enum(R::ModeItem, ModeNames, d.Mode);
   preset.Flags = flags;
   return preset;
 }
@@ -183,7 +193,7 @@ void TDocumentSizePresets::LoadFromStream(TStream& stream, TPresetFlags flags) {
     if (known.contains(folded))
       continue;
     known.insert(folded);
-    loaded.push_back(ReadEntry(entry, store, flags));
+    loaded.push_back(ReadEntry(entry, flags));
   }
   if (replacesBuiltIn && !loaded.empty())
     FPresets.clear();

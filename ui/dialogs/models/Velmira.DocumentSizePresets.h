@@ -9,6 +9,7 @@
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.MainForm.h"
 #include "core/contracts/Velmira.Interfaces.StandardResources.h"
+#include "ui/dialogs/models/Velmira.LengthEdit.h"
 
 #include <QString>
 
@@ -37,9 +38,9 @@ TSizePreset EntryDefaultPreset();
 // The one preset of a list that no file filled yet.
 TSizePreset BuiltInDefaultPreset();
 
-// The bounds that loaded values are clamped into.
-inline constexpr int32_t SizePresetMaxSide = 25000;
-inline constexpr int32_t SizePresetMaxDpi = 1000;
+// The bounds that loaded values are clamped into: those of the dialogs' edits.
+inline constexpr int32_t SizePresetMaxSide = LengthEditMaxSide;
+inline constexpr int32_t SizePresetMaxDpi = LengthEditMaxDpi;
 
 class TDocumentSizePresets : public IDocumentSizePresets {
 public:

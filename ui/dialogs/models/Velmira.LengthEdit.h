@@ -4,6 +4,7 @@
 // size text of an image.
 
 #include "core/Velmira.MeasurementUnit.h"
+#include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "ui/dialogs/models/Velmira.FormTexts.h"
 
@@ -12,7 +13,7 @@
 #include <cstdint>
 
 // The largest side of a document, in pixels: size edits keep their pixel values within 1 and it.
-inline constexpr int32_t LengthEditMaxSide = 25000;
+inline constexpr int32_t LengthEditMaxSide = MaxDocumentSide;
 // The resolution edits' range, in pixels per inch.
 inline constexpr int32_t LengthEditMinDpi = 1;
 inline constexpr int32_t LengthEditMaxDpi = 1000;
