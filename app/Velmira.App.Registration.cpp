@@ -36,6 +36,7 @@
 #include "app/services/Velmira.Dialogs.h"
 #include "app/services/Velmira.ErrorReportUploader.h"
 #include "app/services/Velmira.Messenger.h"
+#include "app/services/Velmira.DocumentSizes.h"
 #include "app/services/Velmira.PalettesLayouts.h"
 #include "app/services/Velmira.SelectionValidator.h"
 #include "app/services/Velmira.StartupWelcome.h"
@@ -117,6 +118,7 @@ void RegisterAppTypes() {
   RegisterPenCalibrationFormTypes();
   RegisterCalibrationPreviewTypes();
   RegisterPalettesLayoutsTypes();
+  RegisterDocumentSizesTypes();
   RegisterClipboardTypes();
   RegisterStartupShutdownTypes();
   // The tasks, in the order of the start-up and then of the shut-down.

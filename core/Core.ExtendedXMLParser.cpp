@@ -80,6 +80,17 @@ TColorRGB8 TCustomExtendedXMLParser::ReadColor(const QString& entry, const QStri
                     Channel(Field(text, u'G', u'B'), defaultColor.G), Channel(Field(text, u'R', u'G'), defaultColor.R)};
 }
 
+std::optional<TColorRGB8> TCustomExtendedXMLParser::TextToColor(const QString& text) {
+  const QString upper = text.toUpper();
+  const auto b = Number(Field(upper, u'B', std::nullopt));
+  const auto g = Number(Field(upper, u'G', u'B'));
+  const auto r = Number(Field(upper, u'R', u'G'));
+  if (!r || !g || !b)
+    return std::nullopt;
+  const auto low = [](int64_t channel) { return static_cast<uint8_t>(static_cast<uint64_t>(channel) & 0xFF); };
+  return TColorRGB8{low(*b), low(*g), low(*r)};
+}
+
 QUuid TCustomExtendedXMLParser::ReadGUID(const QString& entry, const QString& item, const QUuid& defaultId) const {
   const QString text = ReadString(entry, item, QString());
   return IsBracedGUID(text) ? QUuid::fromString(text) : defaultId;

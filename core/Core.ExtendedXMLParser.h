@@ -30,6 +30,9 @@ public:
   // One item per pair.
   void WriteValues(const QString& entry, const TXMLValues& values);
 
+  // The "R:%d G:%d B:%d" text of a value already looked up; nothing unless all three channels
+  // are numbers (each keeps its low 8 bits).
+  static std::optional<TColorRGB8> TextToColor(const QString& text);
   // A channel that is no number reads as the default's; each keeps its low 8 bits.
   TColorRGB8 ReadColor(const QString& entry, const QString& item, TColorRGB8 defaultColor) const;
   // Only the 38-character braced form is taken.

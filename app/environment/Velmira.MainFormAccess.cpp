@@ -3,6 +3,7 @@
 #include "app/environment/Velmira.MainFormLocator.h"
 #include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
+#include "engine/base/ZTK.Rounding.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -42,6 +43,22 @@ bool TScreenAccess::GetScale(double& scale) {
     if (!screen)
       return;
     scale = screen->devicePixelRatio();
+    known = true;
+  });
+  return known;
+}
+
+bool TScreenAccess::GetDesktopSize(int32_t& width, int32_t& height) {
+  bool known = false;
+  TMainThread::Synchronize([&] {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+      return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+      return;
+    const QSizeF size = QSizeF(screen->size()) * screen->devicePixelRatio();
+    width = RoundToInt32(size.width());
+    height = RoundToInt32(size.height());
     known = true;
   });
   return known;

@@ -18,6 +18,7 @@ public:
   // The device pixel ratio of the screen the main window is on, else of the primary screen.
   bool GetScale(double& scale) override;
   QPointF GetCursorPos() override;
+  bool GetDesktopSize(int32_t& width, int32_t& height) override;
 };
 
 // Registers IMainForm (a new object per resolution: it holds nothing) and IScreen.

@@ -23,7 +23,7 @@ public:
 class TCheck : public ICheck {
 public:
   // The largest document side.
-  static constexpr int32_t MaxSize = 25000;
+  static constexpr int32_t MaxSize = MaxDocumentSide;
   // The free disk figure below which no memory is reported as available.
   static constexpr int64_t MinFreeDisk = int64_t(15) << 20;
 

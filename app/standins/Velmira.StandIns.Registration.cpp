@@ -2,22 +2,17 @@
 
 #include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.DocumentPrinter.h"
-#include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
 #include "app/standins/Velmira.StandIn.LayerDialogs.h"
-#include "app/standins/Velmira.StandIn.NewDocumentDialog.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "app/standins/Velmira.StandIn.UserInterface.h"
-#include "commands/Velmira.FileCommandParameters.h"
 
 void RegisterStandInsTypes() {
   // Until the presets migrator and the preview cache are built.
   RegisterStandInPresetsTypes();
-  // Until the dialogs bring the document-size presets.
-  RegisterStandInDocumentSizePresetsTypes();
   // Until the preset libraries that recordings read and fill are built.
   // Until the product updates are built.
   RegisterStandInUpdaterTypes();
@@ -31,8 +26,6 @@ void RegisterStandInsTypes() {
   RegisterStandInPresetLibrariesTypes();
   // Until the preset manager is built.
   RegisterStandInPresetSelectorTypes();
-  // The real parameters; their new-document dialog confirms at once until the dialogs are built.
-  RegisterFileCommandParametersTypes(StandIn::NewDocumentDialog());
   // Until the layer dialogs are built.
   RegisterStandInLayerDialogsTypes();
   // Until printing is built.

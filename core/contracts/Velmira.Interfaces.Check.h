@@ -5,6 +5,9 @@
 
 enum class TCheckMemory : uint8_t { Physical, Virtual };
 
+// The largest side of a document, in pixels: the size check and the size dialogs' edits share it.
+inline constexpr int32_t MaxDocumentSide = 25000;
+
 class ICheck {
 public:
   virtual ~ICheck() = default;

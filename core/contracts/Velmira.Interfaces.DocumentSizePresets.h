@@ -40,15 +40,17 @@ public:
   virtual void LoadFromFile(const QString& fileName, TPresetFlags flags) = 0;
   // Writes the presets tagged with flags into the XML file; nothing when there are none.
   virtual void SaveToFile(const QString& fileName, TPresetFlags flags) = 0;
-  // The index of the first preset with that caption, or -1.
+  // The index of the first preset with that stored caption, letter case aside, or -1.
   virtual int32_t IndexOf(const QString& caption) = 0;
-  // The index of the first preset equal to preset in every field, or -1.
+  // The index of the first preset whose size, resolution, background and depth equal preset's
+  // (dynamic presets resolved first), or -1; caption, unit, dynamic value and flags do not count.
   virtual int32_t IndexOf(const TSizePreset& preset) = 0;
   // Appends the preset and answers its index.
   virtual int32_t AddPreset(const TSizePreset& preset) = 0;
   // False for an index outside 0 .. PresetCount - 1.
   virtual bool DeletePreset(int32_t index) = 0;
-  // Raises for an index outside 0 .. PresetCount - 1.
+  // A copy with its caption translated and its dynamic value resolved; raises for an index
+  // outside 0 .. PresetCount - 1.
   virtual TSizePreset GetPreset(int32_t index) = 0;
   virtual int32_t PresetCount() = 0;
 };

@@ -28,6 +28,12 @@ public:
   virtual bool GetScale(double& scale) = 0;
   // The pointer's position on the screen, in logical pixels.
   virtual QPointF GetCursorPos() = 0;
+  // The primary screen's size in device pixels; false when no screen is known.
+  virtual bool GetDesktopSize(int32_t& width, int32_t& height) {
+    (void)width;
+    (void)height;
+    return false;
+  }
 };
 
 // The main window has initialised its services, menus and palettes.

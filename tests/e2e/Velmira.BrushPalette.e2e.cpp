@@ -76,8 +76,7 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
        }},
       {"File > New", [] { Click("MenuNewDocument"); },
        [] {
-         if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal))
-           static_cast<QDialog*>(modal)->accept();
+         TakeNewDocumentDialog(ModalWindow());
          TDocumentFrame* frame = OnlyFrame();
          return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
                 frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();

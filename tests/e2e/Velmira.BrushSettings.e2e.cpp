@@ -62,8 +62,7 @@ bool CloneButtonIs(bool enabled) {
        [] { return CloneButtonIs(true); }},
       {"File > New", [] { Click("MenuNewDocument"); },
        [] {
-         if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal))
-           static_cast<QDialog*>(modal)->accept();
+         TakeNewDocumentDialog(ModalWindow());
          TDocumentFrame* frame = OnlyFrame();
          return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
                 frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();

@@ -35,6 +35,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QDialog>
+#include <QPushButton>
+#include <QDoubleSpinBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -458,15 +461,37 @@ inline TRoadStep FileExit() {
           2000, 60000};
 }
 
-// File > New, with a new-document dialog, where there is one, taken as it opens; ends when the
-// new document's canvas is on screen.
+// The new-document dialog, when modal is it, filled in as the roads' documents are made (1920 x
+// 1080 pixels at 72 pixels per inch, 8 bits per channel, white) and confirmed with its OK button.
+inline bool TakeNewDocumentDialog(QWidget* modal) {
+  if (!modal || modal->objectName() != QLatin1String("NewDocumentForm"))
+    return false;
+  const auto combo = [modal](const char* name, int index) {
+    if (auto* box = modal->findChild<QComboBox*>(QLatin1String(name)))
+      box->setCurrentIndex(index);
+  };
+  const auto number = [modal](const char* name, double value) {
+    if (auto* edit = modal->findChild<QDoubleSpinBox*>(QLatin1String(name)))
+      edit->setValue(value);
+  };
+  combo("WidthUnitComboBox", 0);
+  number("ResolutionEdit", 72);
+  number("WidthEdit", 1920);
+  number("HeightEdit", 1080);
+  combo("ModeComboBox", 0);
+  combo("ContentComboBox", 0);
+  std::fprintf(stderr, "new-document dialog %s confirmed\n", qPrintable(Describe(modal)));
+  if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("OkBtn")))
+    ok->click();
+  return true;
+}
+
+// File > New, with the new-document dialog taken as it opens; ends when the new document's
+// canvas is on screen.
 inline TRoadStep FileNew() {
   return {"File > New", [] { Click("MenuNewDocument"); },
           [] {
-            if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal)) {
-              std::fprintf(stderr, "new-document dialog %s accepted\n", qPrintable(Describe(modal)));
-              static_cast<QDialog*>(modal)->accept();
-            }
+            TakeNewDocumentDialog(ModalWindow());
             TDocumentFrame* frame = OnlyFrame();
             return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
                    frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();

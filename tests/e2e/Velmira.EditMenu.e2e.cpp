@@ -32,8 +32,7 @@ std::vector<uint8_t> ActiveLayerPixels() { return PixelsOf(ActiveData()->Layer()
 TRoadStep NewDocument(const char* name, std::size_t count) {
   return {name, [] { Click("MenuNewDocument"); },
           [count] {
-            if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal))
-              static_cast<QDialog*>(modal)->accept();
+            TakeNewDocumentDialog(ModalWindow());
             return DocumentCount() == count && ActiveData() && Unlocked();
           },
           [count] {

@@ -61,8 +61,7 @@ namespace {
       {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
       {"File > New", [] { Click("MenuNewDocument"); },
        [] {
-         if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal))
-           static_cast<QDialog*>(modal)->accept();
+         TakeNewDocumentDialog(ModalWindow());
          return OnlyFrame() && Unlocked();
        }},
       {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); }},

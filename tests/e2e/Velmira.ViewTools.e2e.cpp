@@ -70,8 +70,7 @@ QString SessionFile(const TRoot& root) { return root.UserData() + QStringLiteral
       {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
       {"File > New", [] { Click("MenuNewDocument"); },
        [] {
-         if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal))
-           static_cast<QDialog*>(modal)->accept();
+         TakeNewDocumentDialog(ModalWindow());
          TDocumentFrame* frame = OnlyFrame();
          return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
                 frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();

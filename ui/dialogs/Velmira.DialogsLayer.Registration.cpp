@@ -1,5 +1,9 @@
 #include "ui/dialogs/Velmira.DialogsLayer.Registration.h"
 
 #include "ui/dialogs/ErrorFormUnit.Export.h"
+#include "ui/dialogs/Velmira.DocumentSizeDialogs.h"
 
-void RegisterDialogsLayerTypes() { RegisterErrorFormTypes(); }
+void RegisterDialogsLayerTypes() {
+  RegisterErrorFormTypes();
+  RegisterDocumentSizeDialogsTypes();
+}

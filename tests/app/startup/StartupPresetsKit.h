@@ -2,7 +2,6 @@
 // The presets facade over recording stand-ins of its nine services, all writing one log, so
 // that the start-up and shut-down tasks' order across the services can be followed.
 
-#include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 #include "core/Velmira.StandardResources.h"
@@ -10,6 +9,7 @@
 #include "presets/Velmira.Presets.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.TestPresetLibraries.h"
+#include "ui/dialogs/models/Velmira.DocumentSizePresets.h"
 #include "tests/app/startup/StartupPalettesKit.h"
 
 #include <memory>
@@ -52,19 +52,23 @@ public:
       : TCustomShapeLibrary(std::make_shared<TStandardResources>(), std::move(messenger), nullptr, TPresetFileFolders{}) {}
 };
 
-class TLoggedDocumentSizes : public TStandInDocumentSizePresets {
+// The real document size presets, without files to read, logging their loads and saves.
+class TLoggedDocumentSizes : public TDocumentSizePresets {
 public:
-  explicit TLoggedDocumentSizes(std::shared_ptr<TPresetsLog> log) : FLog(std::move(log)) {}
+  explicit TLoggedDocumentSizes(std::shared_ptr<TPresetsLog> log)
+      : TDocumentSizePresets(nullptr, nullptr, nullptr, nullptr, QStringLiteral("1.2")), FLog(std::move(log)) {}
   void LoadFromFile(const QString& fileName, TPresetFlags flags) override {
-    TStandInDocumentSizePresets::LoadFromFile(fileName, flags);
-    FLog->Record(QStringLiteral("DocumentSizes ") + Calls().back());
+    FLog->Record(QStringLiteral("DocumentSizes LoadFromFile %1 %2").arg(fileName, FlagsName(flags)));
+    TDocumentSizePresets::LoadFromFile(fileName, flags);
   }
   void SaveToFile(const QString& fileName, TPresetFlags flags) override {
-    TStandInDocumentSizePresets::SaveToFile(fileName, flags);
-    FLog->Record(QStringLiteral("DocumentSizes ") + Calls().back());
+    FLog->Record(QStringLiteral("DocumentSizes SaveToFile %1 %2").arg(fileName, FlagsName(flags)));
   }
 
 private:
+  static QString FlagsName(TPresetFlags flags) {
+    return flags == TPresetFlags::Custom ? QStringLiteral("Custom") : QStringLiteral("Default");
+  }
   std::shared_ptr<TPresetsLog> FLog;
 };
 

@@ -5,6 +5,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CropDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.DocumentMode16Bits.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.DocumentMode8Bits.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.DocumentSizeDialog.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.MirrorDocumentHorizontal.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.MirrorDocumentVertical.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.RotateDocument180.h"
@@ -78,6 +79,7 @@ void RegisterMenuHelperDocumentItemTypes() {
   RegisterDocumentMode16BitsMenuCommand();
   RegisterRotateDocument180MenuCommand();
   RegisterRotateDocument90MenuCommand();
+  RegisterDocumentSizeDialogMenuCommands();
   RegisterRotateDocument270MenuCommand();
   RegisterMirrorDocumentHorizontalMenuCommand();
   RegisterMirrorDocumentVerticalMenuCommand();

@@ -1,0 +1,53 @@
+#pragma once
+// The "Canvas Size" dialog: a new canvas size of the active document, the side it grows or
+// shrinks from, and whether new area takes the foreground or the background colour. A smaller
+// canvas is confirmed first; an unchanged size closes it as Cancel.
+
+#include "core/contracts/Velmira.Interfaces.Command.h"
+#include "ui/dialogs/Velmira.DocumentSizeFormServices.h"
+#include "ui/dialogs/models/ResizeDocumentFormUnit.Model.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class TLengthRow;
+
+class TResizeDocumentForm : public QDialog, public ICommandDialogForm, public ICommandDialog {
+  Q_OBJECT
+
+public:
+  TResizeDocumentForm(TDocumentSizeFormServices services, int32_t width, int32_t height, int32_t dpi,
+                      int32_t bytesPerPixel, QWidget* parent = nullptr);
+
+  int ShowModal() override { return exec(); }
+  TCommandParameterPtr GetParameter() override;
+  void done(int result) override;
+
+  const TResizeDocumentModel& Model() const { return FModel; }
+
+  QGroupBox* GroupBox1 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QLabel* WidthLabel = nullptr;
+  QLabel* HeightLabel = nullptr;
+  TLengthRow* WidthRow = nullptr;
+  TLengthRow* HeightRow = nullptr;
+  // TopLeftBtn ... BottomRightBtn in reading order.
+  std::array<QToolButton*, 9> AnchorButtons{};
+  QComboBox* FillBox = nullptr;
+  QPushButton* OkBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+
+private:
+  void Refresh();
+
+  TDocumentSizeFormServices FServices;
+  TFormTexts _;
+  TResizeDocumentModel FModel;
+  int32_t FUpdateCount = 0;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the dialogs' remembered values with the session store.
+void RegisterDialogModelsTypes();
