@@ -1,9 +1,11 @@
 #include "presets/Velmira.Presets.Registration.h"
 
+#include "presets/Velmira.BrushLibrary.h"
 #include "presets/Velmira.CapturedLibrary.h"
 #include "presets/Velmira.ColorSetLibrary.h"
 #include "presets/Velmira.GradientLibrary.h"
 #include "presets/Velmira.ImagestampLibrary.h"
+#include "presets/Velmira.PaintPresets.h"
 #include "presets/Velmira.PaperLibrary.h"
 #include "presets/Velmira.Presets.h"
 
@@ -14,4 +16,6 @@ void RegisterPresetsLayerTypes() {
   RegisterImagestampLibraryTypes();
   RegisterGradientLibraryTypes();
   RegisterColorSetLibraryTypes();
+  RegisterBrushLibraryTypes();
+  RegisterPaintPresetsTypes();
 }

@@ -1,6 +1,5 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
-#include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.DocumentFrameServices.h"
 #include "app/standins/Velmira.StandIn.DocumentPrinter.h"
 #include "app/standins/Velmira.StandIn.DocumentSizePresets.h"
@@ -28,10 +27,6 @@ void RegisterStandInsTypes() {
   RegisterStandInUpdaterTypes();
   // Until the keyboard shortcuts and the custom palettes are built.
   RegisterStandInUserInterfaceTypes();
-  // Until the brush library is built.
-  RegisterStandInBrushLibraryTypes();
-  // Until the preset libraries that the painting tools read are built.
-  RegisterStandInPaintPresetsTypes();
   // Until the preset libraries that the palettes list are built.
   RegisterStandInPresetLibrariesTypes();
   // Until the preset manager is built.

@@ -11,6 +11,7 @@
 #include "ui/controls/OVT.FMX.TrackBar.h"
 #include "ui/palettes/Velmira.Palettes.ColorsHistoryTimer.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -179,10 +180,10 @@ TEST_F(ColorsFrame, TheCloneButtonFollowsTheBrushTypesFeatures) {
   TPaintCoreBrushSettings unknown = TPaintCoreBrushSettings::Default(), erasing = unknown;
   unknown.General_BrushType = 99;
   erasing.General_BrushMethod = 3;
-  Services.Brushes->AddActive(QUuid::createUuid(), unknown);
+  Services.BrushKit.AddActive(QUuid::createUuid(), unknown);
   Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
-  const std::shared_ptr<TStandInBrushVariant> cloning = Services.Brushes->AddActive(QUuid::createUuid());
+  const std::shared_ptr<IBrushVariant> cloning = Services.BrushKit.AddActive(QUuid::createUuid());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 2));
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 3));
@@ -193,14 +194,14 @@ TEST_F(ColorsFrame, TheCloneButtonFollowsTheBrushTypesFeatures) {
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
   cloning->SetSettings(TPaintCoreBrushSettings::Default());
   EXPECT_TRUE(Frame->CloneModeBtn()->isEnabled());
-  Services.Brushes->AddActive(QUuid::createUuid(), erasing);
+  Services.BrushKit.AddActive(QUuid::createUuid(), erasing);
   Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
-  Services.Brushes->SetActive(cloning->GetID());
+  Services.Brushes->SetActiveVariant(cloning->GetID());
   Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
   EXPECT_TRUE(Frame->CloneModeBtn()->isEnabled());
   // No active variant.
-  Services.Brushes->SetActive(QUuid());
+  Services.BrushKit.ActivateEmptyCategory();
   Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
 }

@@ -10,6 +10,7 @@
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/palettes/Velmira.Palettes.PresetPreview.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 
 #include <QGridLayout>
 #include <QTest>
@@ -232,7 +233,7 @@ TEST_F(ToolsFrame, TheCapturedBoxFollowsTheBrushVariant) {
   const QUuid captured = QUuid::createUuid();
   Services.Captured->Entries = {{captured, QStringLiteral("Leaf")}};
   Make();
-  const std::shared_ptr<TStandInBrushVariant> variant = Services.Brushes->AddActive(QUuid::createUuid());
+  const std::shared_ptr<IBrushVariant> variant = Services.BrushKit.AddActive(QUuid::createUuid());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 3));
   EXPECT_EQ(Frame->CapturedBox()->Selected(), QUuid());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 2));

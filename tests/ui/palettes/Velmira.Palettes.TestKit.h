@@ -3,6 +3,7 @@
 // palettes ask of them, and a container that holds one of each.
 
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BrushSettingsHelper.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
@@ -340,7 +341,8 @@ public:
   std::shared_ptr<TShadedPaletteImages> Images = std::make_shared<TShadedPaletteImages>();
   // The brush library's variants, their features from the brush engine (which has no brushes
   // until a test initialises it) and the real helper over both.
-  std::shared_ptr<TStandInBrushVariantLibrary> Brushes = std::make_shared<TStandInBrushVariantLibrary>(Messenger);
+  TBrushLibraryKit BrushKit{Messenger};
+  std::shared_ptr<TBrushLibrary> Brushes = BrushKit.Library;
   std::shared_ptr<TPaintCore> PaintCore = std::make_shared<TPaintCore>(1);
   std::shared_ptr<TBrushTypeHelper> BrushTypes =
       std::make_shared<TBrushTypeHelper>(std::make_shared<TStandInLocalization>(), PaintCore);

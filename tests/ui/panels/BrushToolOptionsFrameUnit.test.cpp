@@ -12,6 +12,7 @@
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
 #include "ui/panels/BrushPopupFrameUnit.Access.h"
 #include "ui/panels/BrushToolOptionsFrameUnit.ArrangementHelper.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -51,7 +52,7 @@ protected:
     Services.PaintCore->Initialize();
     Services.Tools->Kept[TToolName::Brush] = Brush;
     Services.Tools->ActiveName = TToolName::Brush;
-    Variant = Services.Brushes->AddActive(BrushBarVariantID);
+    Variant = Services.BrushKit.AddActive(BrushBarVariantID);
     Frame = std::make_unique<TBrushToolOptionsFrame>(Services.Container);
     Services.Messenger->SendMessage(this, TStartupShutdownTaskExecutedMessage(TStartupShutdownTask::SessionInit));
   }
@@ -80,7 +81,7 @@ protected:
 
   TPaletteServices Services;
   std::shared_ptr<TBarBrushTool> Brush = std::make_shared<TBarBrushTool>();
-  std::shared_ptr<TStandInBrushVariant> Variant;
+  std::shared_ptr<IBrushVariant> Variant;
   std::unique_ptr<TBrushToolOptionsFrame> Frame;
 };
 
@@ -140,7 +141,7 @@ TEST_F(BrushToolOptionsFrame, AChangeMadeElsewhereIsShownWithoutBeingWrittenBack
 }
 
 TEST_F(BrushToolOptionsFrame, WithoutAnActiveVariantTheValuesAreDisabledAndWriteNothing) {
-  Services.Brushes->SetActive(QUuid());
+  Services.BrushKit.ActivateEmptyCategory();
   Frame->UpdateControls();
   EXPECT_FALSE(Control(QStringLiteral("BrushControlsLayout"))->isEnabled());
   EXPECT_EQ(Edit("BrushSize")->Value(), TPaintCoreBrushSettings::Default().Size_Size);
