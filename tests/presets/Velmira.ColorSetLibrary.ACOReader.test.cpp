@@ -4,6 +4,7 @@
 #include "presets/Velmira.ColorSetLibrary.ACOReader.h"
 
 #include "core/Core.MemoryStream.h"
+#include "tests/Velmira.TestPaths.h"
 #include "tests/presets/ColorSetTestFiles.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "presets/Velmira.GradientLibrary.GRDReader.h"
 #include "presets/Velmira.GradientLibrary.GRDUpdater.h"
 #include "presets/Velmira.PresetPreviewGenerator.Gradient.h"
+#include "tests/Velmira.TestPaths.h"
 #include "tests/presets/PresetKindsTestFiles.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.TestMessenger.h"

@@ -4,6 +4,7 @@
 #include "core/Velmira.StandardResources.h"
 #include "presets/Velmira.ImagestampLibrary.IMSReader.h"
 #include "presets/Velmira.ImagestampLibrary.IMSUpdater.h"
+#include "tests/Velmira.TestPaths.h"
 #include "tests/presets/PresetKindsTestFiles.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.TestMessenger.h"

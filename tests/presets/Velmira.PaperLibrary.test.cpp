@@ -5,6 +5,7 @@
 #include "presets/Velmira.PaperLibrary.Item.Adjustments.h"
 #include "presets/Velmira.PaperLibrary.PAPReader.h"
 #include "presets/Velmira.PaperLibrary.PAPUpdater.h"
+#include "tests/Velmira.TestPaths.h"
 #include "tests/presets/PresetKindsTestFiles.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.TestMessenger.h"
