@@ -11,10 +11,10 @@ namespace {
 // What the first start chooses and the next one must find again.
 constexpr TColorRGB8 ChosenForeground{56, 34, 12};
 constexpr TColorRGB8 ChosenBackground{100, 150, 200};
-// Two variants of the program's brush library, neither of them what a pen end or the brush
-// history starts with: the standard eraser variant for the tip, the flat marker for the eraser.
-const QUuid ChosenPenVariant{QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E16FFD524}")};
-const QUuid ChosenEraserVariant{QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E5F0A3C11}")};
+// Two painting variants of the standard brushes, neither of them what its pen end starts with:
+// the flat marker for the tip, the round pen for the eraser.
+const QUuid ChosenPenVariant{QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E5F0A3C11}")};
+const QUuid ChosenEraserVariant{QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E81E2A8E5}")};
 
 QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/road.vmd"); }
 

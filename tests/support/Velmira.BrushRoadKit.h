@@ -5,9 +5,9 @@
 // latency benchmark; the engine's process-wide set-up is the caller's.
 
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
-#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "document/Core.DocumentData.h"
 #include "paintcore/facade/Core.PaintCore.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.StandIn.DocumentFrame.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.PaintingServices.h"

@@ -1,11 +1,11 @@
 #include "tools/Velmira.Tools.Brush.BrushVariant.h"
 
 #include "core/Core.InvalidOperation.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
-#include "tests/support/Velmira.BrushLibraryKit.h"
 
 #include <gtest/gtest.h>
 

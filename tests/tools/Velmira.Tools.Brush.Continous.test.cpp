@@ -1,12 +1,12 @@
 #include "tools/Velmira.Tools.Brush.Continous.h"
 
 #include "paintcore/facade/Core.PaintCore.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.PaintingServices.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
-#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tools/Velmira.Tools.Brush.BrushVariant.h"
 #include "tools/Velmira.Tools.Brush.Points.h"
 

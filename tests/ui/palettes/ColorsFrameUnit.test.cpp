@@ -3,6 +3,7 @@
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.ColorSelector.h"
 #include "ui/controls/OVT.FMX.ColorTrackBarEdit.h"
@@ -11,10 +12,10 @@
 #include "ui/controls/OVT.FMX.TrackBar.h"
 #include "ui/palettes/Velmira.Palettes.ColorsHistoryTimer.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
-#include "tests/support/Velmira.BrushLibraryKit.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -180,10 +181,16 @@ TEST_F(ColorsFrame, TheCloneButtonFollowsTheBrushTypesFeatures) {
   TPaintCoreBrushSettings unknown = TPaintCoreBrushSettings::Default(), erasing = unknown;
   unknown.General_BrushType = 99;
   erasing.General_BrushMethod = 3;
-  Services.BrushKit.AddActive(QUuid::createUuid(), unknown);
+  // A variant file cannot name an unknown type: the variant is given one in memory.
+  const std::shared_ptr<IBrushVariant> cloning = Services.BrushKit.AddActive(QUuid::createUuid());
+  cloning->SetSettings(unknown);
   Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
-  const std::shared_ptr<IBrushVariant> cloning = Services.BrushKit.AddActive(QUuid::createUuid());
+  // The variant takes a type with the clone colour from its file, unannounced.
+  auto& access = dynamic_cast<IBrushVariantAccess&>(*cloning);
+  const QFileInfo file(access.GetFileName());
+  TBrushLibraryKit::WriteVariant(file.path(), file.fileName(), cloning->GetID(), cloning->GetName());
+  access.ReloadFromXml();
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 2));
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 3));

@@ -3,6 +3,7 @@
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.ColorSelector.h"
@@ -10,7 +11,6 @@
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/palettes/Velmira.Palettes.PresetPreview.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
-#include "tests/support/Velmira.BrushLibraryKit.h"
 
 #include <QGridLayout>
 #include <QTest>

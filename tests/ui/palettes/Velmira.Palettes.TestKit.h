@@ -3,7 +3,6 @@
 // palettes ask of them, and a container that holds one of each.
 
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
-#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BrushSettingsHelper.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
@@ -13,6 +12,7 @@
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.PresetManagerSelector.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"

@@ -1,11 +1,11 @@
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
 
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
-#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "commands/Velmira.CommandFactory.h"
 #include "core/Core.MainThread.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
 #include "paintcore/Core.PaintCore.BrushType.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.Commands.TestKit.h"
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.TestMessenger.h"

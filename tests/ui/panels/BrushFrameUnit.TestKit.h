@@ -4,6 +4,7 @@
 // generator.
 
 #include "core/Core.MainThread.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.StandIn.BrushPreviewGenerator.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
@@ -12,7 +13,6 @@
 #include "ui/panels/GeneralBrushFrameUnit.BrushCategoryHistory.h"
 #include "ui/panels/GeneralBrushFrameUnit.BrushMethodHelper.h"
 #include "ui/panels/SizeBrushFrameUnit.BrushProfileHelper.h"
-#include "tests/support/Velmira.BrushLibraryKit.h"
 
 #include <QUuid>
 
