@@ -180,7 +180,7 @@ QUuid TBrushCategory::AddVariant(const QString& fileName) {
     updater.SetName(UniqueVariantName(name));
     updater.WriteFile();
   }
-  return AddVariant(TBrushVariant::CreateFromResource(fileName, FServices.IsInstallationPath(fileName),
+  return AddVariant(TBrushVariant::CreateFromResource(fileName, FServices.IsInstallationFile(fileName),
                                                       FServices.VariantServices()));
 }
 

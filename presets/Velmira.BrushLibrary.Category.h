@@ -12,10 +12,12 @@
 #include "presets/Velmira.BrushLibrary.Variant.h"
 #include "presets/Velmira.PresetLibrary.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <QUuid>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -36,8 +38,24 @@ struct TBrushCategoryServices {
   // Raised on every change to a list of variants, so that the library knows its index is stale.
   std::shared_ptr<std::atomic<uint64_t>> Generation;
 
+  // The read-only rule of the folders variant files lie in, decided once per folder: the rule
+  // resolves real paths, which a start would otherwise do for every one of thousands of files.
+  struct TFolderRules {
+    std::mutex Lock;
+    std::map<QString, bool> ReadOnly;
+  };
+  std::shared_ptr<TFolderRules> FolderRules = std::make_shared<TFolderRules>();
+
   bool IsInstallationPath(const QString& fileName) const {
     return TPresetLibrary::IsInstallationPath(fileName, StandardFolder, UserFolder);
+  }
+  bool IsInstallationFile(const QString& fileName) const {
+    const QString folder = QFileInfo(fileName).path();
+    std::lock_guard lock(FolderRules->Lock);
+    const auto found = FolderRules->ReadOnly.find(folder);
+    if (found != FolderRules->ReadOnly.end())
+      return found->second;
+    return FolderRules->ReadOnly.emplace(folder, IsInstallationPath(folder + QStringLiteral("/_"))).first->second;
   }
   TBrushVariantServices VariantServices() const { return {Messenger, Resources, ShortVersion}; }
 };

@@ -27,7 +27,7 @@ std::shared_ptr<TBrushVariant> TBrushLibraryFactory::GetVariant(const QString& f
     if (std::shared_ptr<TBrushVariant> variant = cache.GetVariant(fileName))
       return variant;
   std::shared_ptr<TBrushVariant> variant = TBrushVariant::CreateFromResource(
-      fileName, FBrushLibrary.FServices.IsInstallationPath(fileName), FBrushLibrary.FServices.VariantServices());
+      fileName, FBrushLibrary.FServices.IsInstallationFile(fileName), FBrushLibrary.FServices.VariantServices());
   cache.AddVariant(fileName, variant);
   return variant;
 }

@@ -35,7 +35,7 @@ TBrushLibrary::TBrushLibrary(std::shared_ptr<IStandardResources> resources, std:
                              TBrushLibraryFolders folders, QString shortVersion, int32_t cacheVersion)
     : FServices(LibraryServices(std::move(resources), std::move(messenger), folders, std::move(shortVersion))) {
   FCache = std::make_unique<TBrushLibraryCache>(
-      FServices.VariantServices(), [services = FServices](const QString& fileName) { return services.IsInstallationPath(fileName); },
+      FServices.VariantServices(), [services = FServices](const QString& fileName) { return services.IsInstallationFile(fileName); },
       cacheVersion);
 }
 
