@@ -242,6 +242,18 @@ TEST_F(BrushLibrary, ARenamedCategoryMovesItsFolderAndItsVariantsWriteThere) {
   variant->SetSettings(settings);
   Library.RestoreDefaultVariant(Id(1));
   EXPECT_EQ(variant->GetSettings().Size_Size, 77);
+  // Restoring every variant announces the active one's input, presets and settings, in this order.
+  std::vector<std::pair<QUuid, int32_t>> heard;
+  Messenger->SubscribeToMessage(MessageClassOf<TBrushVariantChangedMessage>(), [&](const void*, const TMessageBase& m) {
+    const auto& changed = static_cast<const TBrushVariantChangedMessage&>(m);
+    heard.push_back({changed.ValueA(), changed.ValueB()});
+  });
+  settings.Size_Size = 9;
+  variant->SetSettings(settings);
+  heard.clear();
+  Library.RestoreAllDefaultVariants();
+  EXPECT_EQ(variant->GetSettings().Size_Size, 77);
+  EXPECT_EQ(heard, (std::vector<std::pair<QUuid, int32_t>>{{Id(1), 1}, {Id(1), 2}, {Id(1), 3}}));
 }
 
 } // namespace
