@@ -1,5 +1,6 @@
 #include "presets/Velmira.BrushLibrary.h"
 
+#include "core/Core.ResourcesPacker.h"
 #include "presets/Velmira.PresetIds.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -60,8 +61,17 @@ protected:
 };
 
 TEST_F(BrushLibrary, StandardCategoriesComeFirstAndJoinTheirUserTwinsReadOnly) {
-  Write(Standard(QStringLiteral("Pencils")), QStringLiteral("HB"), 1);
-  Write(Standard(QStringLiteral("Ink")), QStringLiteral("Pen"), 2);
+  // The standard categories lie in the resource container.
+  const QString packed = Kit.Dir.filePath(QStringLiteral("packed/Brushes"));
+  Write(QDir(packed).filePath(QStringLiteral("Pencils")), QStringLiteral("HB"), 1);
+  Write(QDir(packed).filePath(QStringLiteral("Ink")), QStringLiteral("Pen"), 2);
+  const QString standard = QFileInfo(Kit.StandardFolder()).path();
+  QDir().mkpath(standard);
+  ASSERT_EQ(PackResourcesFolder(Kit.Dir.filePath(QStringLiteral("packed")), QDir(standard).filePath(QStringLiteral("Resources.dat")),
+                                {}, {}),
+            2);
+  Kit.Resources->Initialize(standard);
+  ASSERT_FALSE(QFileInfo::exists(Standard(QStringLiteral("Pencils"))));
   Write(User(QStringLiteral("pencils")), QStringLiteral("Soft"), 3);
   Write(User(QStringLiteral("Mine")), QStringLiteral("Own"), 4);
   Load();
