@@ -9,6 +9,7 @@
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "bench/OVT.FMX.BenchMain.h"
 #include "commands/Velmira.CommandFactory.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.Commands.TestKit.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
@@ -35,7 +36,7 @@ struct TBenchHelper {
                                                 std::make_shared<TFakeDialogs>(), Localization, Documents,
                                                 std::make_shared<TFakeUserInteraction>(), Messenger,
                                                 std::make_shared<TFakeProgress>());
-    Variant = Library->AddActive(QUuid::createUuid());
+    Variant = Brushes.AddActive(QUuid::createUuid());
     Helper = std::make_shared<TBrushSettingsHelper>(Library, std::make_shared<TFakeCapturedLibrary>(Messenger), Factory,
                                                     std::make_shared<TBrushTypeHelper>(Localization, PaintCore));
     for (int i = 0; i < Listeners; ++i)
@@ -50,9 +51,10 @@ struct TBenchHelper {
   std::shared_ptr<TStandInLocalization> Localization = std::make_shared<TStandInLocalization>();
   std::shared_ptr<TKitDocuments> Documents = std::make_shared<TKitDocuments>();
   std::shared_ptr<TCommandFactory> Factory;
-  std::shared_ptr<TStandInBrushVariantLibrary> Library = std::make_shared<TStandInBrushVariantLibrary>(Messenger);
+  TBrushLibraryKit Brushes{Messenger};
+  std::shared_ptr<TBrushLibrary> Library = Brushes.Library;
   std::shared_ptr<TPaintCore> PaintCore = std::make_shared<TPaintCore>(1);
-  std::shared_ptr<TStandInBrushVariant> Variant;
+  std::shared_ptr<IBrushVariant> Variant;
   std::shared_ptr<TBrushSettingsHelper> Helper;
   int32_t Count = 0;
 };

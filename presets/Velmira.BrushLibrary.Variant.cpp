@@ -247,6 +247,12 @@ void TBrushVariant::MoveTo(const QString& folder) {
   Notify(TBrushVariantChangedContent::Move);
 }
 
+void TBrushVariant::Relocate(const QString& folder) {
+  std::lock_guard lock(FLock);
+  if (!FFileName.isEmpty())
+    FFileName = QDir(folder).filePath(QFileInfo(FFileName).fileName());
+}
+
 bool TBrushVariant::LoadFromXml() {
   const QString fileName = GetFileName();
   if (!FServices.Resources || !FServices.Resources->Exists(fileName))

@@ -82,6 +82,8 @@ public:
   void UpdateXml() override;
   void ReloadFromXml() override;
   void MoveTo(const QString& folder) override;
+  // Points the variant at its file's name in folder, after the folder it lay in was moved there.
+  void Relocate(const QString& folder);
 
 private:
   QString FFileName;

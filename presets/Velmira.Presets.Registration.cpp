@@ -1,10 +1,12 @@
 #include "presets/Velmira.Presets.Registration.h"
 
+#include "presets/Velmira.BrushLibrary.h"
 #include "presets/Velmira.CapturedLibrary.h"
 #include "presets/Velmira.ColorSetLibrary.h"
 #include "presets/Velmira.CustomShapeLibrary.h"
 #include "presets/Velmira.GradientLibrary.h"
 #include "presets/Velmira.ImagestampLibrary.h"
+#include "presets/Velmira.PaintPresets.h"
 #include "presets/Velmira.PaperLibrary.h"
 #include "presets/Velmira.Presets.h"
 #include "presets/Velmira.RecordingPresets.h"
@@ -18,4 +20,6 @@ void RegisterPresetsLayerTypes() {
   RegisterColorSetLibraryTypes();
   RegisterRecordingPresetsTypes();
   RegisterCustomShapeLibraryTypes();
+  RegisterBrushLibraryTypes();
+  RegisterPaintPresetsTypes();
 }

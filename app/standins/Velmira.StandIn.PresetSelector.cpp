@@ -1,9 +1,11 @@
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 
 #include "core/Core.TypesRegistry.h"
+#include "ui/controls/OVT.FMX.PresetComboBox.h"
 
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
 
 TStandInPresetSelectorHelper::TStandInPresetSelectorHelper(std::shared_ptr<ITools> tools,
                                                            std::shared_ptr<IPaperLibrary> paper,
@@ -51,7 +53,15 @@ QMenu* TStandInPresetSelectorHelper::CreatePresetMenu(TPresetManagerSelector sel
     QAction* action = menu->addAction(name);
     action->setCheckable(true);
     action->setChecked(id == active);
-    QObject::connect(action, &QAction::triggered, menu, [library, id] { library->SetActiveItem(id); });
+    // Chosen in a preset box, the item is the box's choice, as if picked from its drop-down: the
+    // box makes it active and hands it to whoever paints with it.
+    auto* box = qobject_cast<TOVTPresetComboBox*>(parent);
+    QObject::connect(action, &QAction::triggered, menu, [library, id, box = QPointer<TOVTPresetComboBox>(box)] {
+      if (box && box->Selected() != id)
+        box->SetSelected(id);
+      else
+        library->SetActiveItem(id);
+    });
   }
   return menu;
 }

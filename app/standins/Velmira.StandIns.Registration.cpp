@@ -1,6 +1,5 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
-#include "app/standins/Velmira.StandIn.BrushLibrary.h"
 #include "app/standins/Velmira.StandIn.DocumentPrinter.h"
 #include "app/standins/Velmira.StandIn.LayerDialogs.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
@@ -13,15 +12,10 @@
 void RegisterStandInsTypes() {
   // Until the presets migrator and the preview cache are built.
   RegisterStandInPresetsTypes();
-  // Until the preset libraries that recordings read and fill are built.
   // Until the product updates are built.
   RegisterStandInUpdaterTypes();
   // Until the custom palettes are built.
   RegisterStandInUserInterfaceTypes();
-  // Until the brush library is built.
-  RegisterStandInBrushLibraryTypes();
-  // Until the preset libraries that the painting tools read are built.
-  RegisterStandInPaintPresetsTypes();
   // Until the preset libraries that the palettes list are built.
   RegisterStandInPresetLibrariesTypes();
   // Until the preset manager is built.

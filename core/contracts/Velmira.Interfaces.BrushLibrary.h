@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct TPaintCoreBrushSettings;
 
@@ -59,6 +60,32 @@ public:
   virtual void SetPresets(const TBrushVariantPresets& value) { (void)value; }
 };
 
+// Which way ArrangeCategory and ArrangeVariant move an entry: OneUp by -1, OneDown by +1.
+enum class TBrushLibraryArrangePosition : int32_t { OneUp, OneDown };
+
+// One folder of brush variants, shown as one group of brushes, with one active variant.
+class IBrushCategory {
+public:
+  virtual ~IBrushCategory() = default;
+  // Formed from the name of the folder the category was created for; a rename keeps it.
+  virtual QUuid Id() const = 0;
+  virtual QString GetName() const = 0;
+  // Renames a user category and its folder; nothing for an installation category.
+  virtual void SetName(const QString& value) = 0;
+  virtual bool IsReadOnly() const = 0;
+  // The variants in display order.
+  virtual std::vector<std::shared_ptr<IBrushVariant>> Variants() const = 0;
+  // Null for an unknown identifier.
+  virtual std::shared_ptr<IBrushVariant> GetVariant(const QUuid& id) const = 0;
+  // The empty identifier while the category holds no variant.
+  virtual QUuid GetActiveVariant() const = 0;
+  // Makes a variant of the category active and announces it, also when it already was.
+  virtual void SetActiveVariant(const QUuid& id) = 0;
+};
+
+// The program's brush variants in their categories. The operations beyond the active variant
+// answer as an empty library does for libraries that keep no categories (the painting tools'
+// helpers only ask for variants).
 class IBrushLibrary {
 public:
   virtual ~IBrushLibrary() = default;
@@ -66,7 +93,8 @@ public:
   virtual bool HasVariant(const QUuid& id) = 0;
   // The active variant's identifier. A library that only answers HasVariant has none.
   virtual QUuid GetActiveVariant() { return {}; }
-  // Makes the variant with this identifier the active one; a library without variants ignores it.
+  // Makes the variant with this identifier the active one, with its category; a library without
+  // variants ignores it.
   virtual void SetActiveVariant(const QUuid& id) { (void)id; }
   // Null for an unknown identifier.
   virtual std::shared_ptr<IBrushVariant> GetVariant(const QUuid& id) {
@@ -74,16 +102,39 @@ public:
     return nullptr;
   }
   // A new variant copied from the variant source, named newName, in the category destination;
-  // its identifier, or the empty one when nothing was made (an unknown source, an empty name).
+  // its identifier, or the empty one when nothing was made (an unknown source or category, an
+  // empty name).
   virtual QUuid AddVariant(const QUuid& source, const QString& newName, const QUuid& destination) {
     (void)source;
     (void)newName;
     (void)destination;
     return {};
   }
+  // The same into the category of that name, created in the user's brushes folder when missing.
+  virtual QUuid AddVariant(const QUuid& source, const QString& newName, const QString& destination) {
+    (void)source;
+    (void)newName;
+    (void)destination;
+    return {};
+  }
+  // Adds the variant file fileName, which lies in one of the category's folders; its identifier,
+  // or the empty one when nothing was added.
+  virtual QUuid AddVariant(const QString& fileName, const QUuid& destination) {
+    (void)fileName;
+    (void)destination;
+    return {};
+  }
+  virtual QUuid AddVariant(const QString& fileName, const QString& destination) {
+    (void)fileName;
+    (void)destination;
+    return {};
+  }
   // Writes the variant's present presets and settings to its stored definition; nothing for a
   // read-only or unknown variant.
   virtual void SetDefaultVariant(const QUuid& id) { (void)id; }
+  // Reads the variant's stored definition again.
+  virtual void RestoreDefaultVariant(const QUuid& id) { (void)id; }
+  virtual void RestoreAllDefaultVariants() {}
   // Restores the active variant from the session's presets; false when the library keeps none
   // there or a stored identifier is damaged.
   virtual bool LoadSession(const TSessionValues& values) {
@@ -98,14 +149,67 @@ public:
   // Reads the cache of the brush settings from the user's settings file, before any folder loads;
   // a library without folders of its own has nothing to read.
   virtual void Initialize(const QString& settingsFileName) { (void)settingsFileName; }
-  // Adds the brush categories of the folder; a library without folders of its own adds none.
-  virtual void LoadBrushes(const QString& folderName) { (void)folderName; }
+  // Adds the brush categories of the folder; false when it has no category folder.
+  virtual bool LoadBrushes(const QString& folderName) {
+    (void)folderName;
+    return false;
+  }
   // Writes the cache of the brush settings at shut-down; nothing for a library without one.
   virtual void Release() {}
+
+  // The categories in display order.
+  virtual std::vector<std::shared_ptr<IBrushCategory>> Categories() { return {}; }
+  virtual QUuid GetActiveCategory() { return {}; }
+  // Makes a known category active and announces it; nothing for an unknown one.
+  virtual void SetActiveCategory(const QUuid& id) { (void)id; }
+  // Null for an unknown identifier.
+  virtual std::shared_ptr<IBrushCategory> GetCategory(const QUuid& id) {
+    (void)id;
+    return nullptr;
+  }
+  // The first category, in display order, that holds the variant; null when none does.
+  virtual std::shared_ptr<IBrushCategory> GetCategoryOfVariant(const QUuid& id) {
+    (void)id;
+    return nullptr;
+  }
+  virtual void ArrangeCategory(const QUuid& id, TBrushLibraryArrangePosition position) {
+    (void)id;
+    (void)position;
+  }
+  virtual void ArrangeVariant(const QUuid& id, TBrushLibraryArrangePosition position) {
+    (void)id;
+    (void)position;
+  }
+  // Deletes a user category with its folder; nothing for the only or an installation category.
+  virtual void RemoveCategory(const QUuid& id) { (void)id; }
+  // Deletes a user variant with its file; nothing for a category's only variant.
+  virtual void RemoveVariant(const QUuid& id) { (void)id; }
+  // Moves a user variant's file into another category's user folder.
+  virtual void MoveVariant(const QUuid& source, const QUuid& destination) {
+    (void)source;
+    (void)destination;
+  }
+  virtual void MoveVariant(const QUuid& source, const QString& destination) {
+    (void)source;
+    (void)destination;
+  }
 };
 
-// Another variant became the active one.
-class TBrushLibraryActiveChangedMessage : public TNotifyMessage {};
+// What a TBrushCategoryChangedMessage reports as changed.
+enum class TBrushCategoryChangedContent : int32_t { Name, Delete, Add, Remove, New, Arrange };
+
+// A category changed: its identifier and what changed.
+class TBrushCategoryChangedMessage : public TNotifyMessageOf<QUuid, int32_t> {
+public:
+  using TNotifyMessageOf::TNotifyMessageOf;
+};
+
+// Another category or variant became the active one: the category's and the variant's identifiers.
+class TBrushLibraryActiveChangedMessage : public TNotifyMessageOf<QUuid, QUuid> {
+public:
+  using TNotifyMessageOf::TNotifyMessageOf;
+  TBrushLibraryActiveChangedMessage() : TNotifyMessageOf(QUuid(), QUuid()) {}
+};
 
 // What a TBrushVariantChangedMessage reports as changed.
 enum class TBrushVariantChangedContent : int32_t { Name, Input, Presets, Settings, Delete, Move, Arrange };

@@ -17,6 +17,7 @@
 #include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.Layer.h"
+#include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "files/events/Core.Events.Factory.h"
 #include "engine/tiles/ZTK.TileManager.h"
 #include "view/ZTK.ImageBox.h"
@@ -634,6 +635,14 @@ inline bool AnswerMessage(const QString& text, int result) {
 template <class TService>
 std::shared_ptr<TService> Service() {
   return TApplicationHelper::Container().Resolve<TService>();
+}
+
+// The active brush variant paints with the engine's default settings: a hard, opaque round brush
+// whatever the pointer's pressure (the standard pens follow a pressure a mouse drag lacks).
+inline void UseTheDefaultBrushSettings() {
+  const auto brushes = Service<IBrushLibrary>();
+  if (const std::shared_ptr<IBrushVariant> variant = brushes->GetVariant(brushes->GetActiveVariant()))
+    variant->SetSettings(TPaintCoreBrushSettings::Default());
 }
 
 inline QString ColorText(TColorRGB8 color) {

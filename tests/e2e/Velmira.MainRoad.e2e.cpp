@@ -2,15 +2,19 @@
 
 #include "tests/e2e/Velmira.E2E.Kit.h"
 
+#include "core/contracts/Velmira.Interfaces.StandardResources.h"
+#include "presets/Velmira.BrushLibrary.Variant.XMLReader.h"
+#include "presets/Velmira.BrushLibrary.h"
+
 namespace {
 
 // What the first start chooses and the next one must find again.
 constexpr TColorRGB8 ChosenForeground{56, 34, 12};
 constexpr TColorRGB8 ChosenBackground{100, 150, 200};
-// Two variants of the program's brush library, neither of them what a pen end or the brush
-// history starts with: the standard eraser variant for the tip, the default brush for the eraser.
-const QUuid ChosenPenVariant{QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E16FFD524}")};
-const QUuid ChosenEraserVariant{QStringLiteral("{6F1D2A40-51C3-4E7B-9A52-3C8E0B71D426}")};
+// Two painting variants of the standard brushes, neither of them what its pen end starts with:
+// the flat marker for the tip, the round pen for the eraser.
+const QUuid ChosenPenVariant{QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E5F0A3C11}")};
+const QUuid ChosenEraserVariant{QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E81E2A8E5}")};
 
 QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/road.vmd"); }
 
@@ -358,6 +362,19 @@ QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/r
            FailRoad("the colours and the brushes restored",
                     QStringLiteral("the tip took the variant %1, the eraser %2, the tip again %3")
                         .arg(tip.toString(), eraser.toString(), tipAgain.toString()));
+         // The next start is warm: the variants come from the brush cache the first one wrote,
+         // with the very settings and captured tip their files hold.
+         const auto* library = dynamic_cast<const TBrushLibrary*>(brushes.get());
+         const std::shared_ptr<IBrushVariant> pen = brushes->GetVariant(ChosenPenVariant);
+         const auto* access = dynamic_cast<const IBrushVariantAccess*>(pen.get());
+         if (!library || library->CacheValidCount() == 0 || !access)
+           FailRoad("the colours and the brushes restored", QStringLiteral("the variants were not taken from the brush cache"));
+         const std::unique_ptr<TStream> file = Service<IStandardResources>()->Load(access->GetFileName());
+         TBrushVariantXMLReader reader(*file);
+         if (!reader.ReadFile() || reader.Settings().ToBytes() != pen->GetSettings().ToBytes() ||
+             reader.Presets().CapturedId != pen->GetPresets().CapturedId)
+           FailRoad("the colours and the brushes restored",
+                    QStringLiteral("the cached pen variant differs from its file ") + access->GetFileName());
          restored = true;
          return true;
        }},

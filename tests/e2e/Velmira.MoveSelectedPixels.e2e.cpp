@@ -60,6 +60,7 @@ bool Listed(int32_t layerID) {
          layers = OnlyFrame()->Data()->Layer().Count();
          sourceID = OnlyFrame()->Data()->Layer().Active()->ID();
          ClickButton("the brush tool's button", "BrushToolBtn");
+         UseTheDefaultBrushSettings();
          QWidget& viewer = OnlyFrame()->DocumentViewer();
          const QPoint a(viewer.width() / 4, viewer.height() / 3), b(viewer.width() * 3 / 4, viewer.height() / 3);
          pressAt = QPoint(viewer.width() / 2, viewer.height() / 3);

@@ -67,6 +67,7 @@ void SendMove(QWidget& viewer, QPoint p) {
       {"the brush stroke on the new layer",
        [&] {
          ClickButton("the brush tool's button", "BrushToolBtn");
+         UseTheDefaultBrushSettings();
          QWidget& viewer = OnlyFrame()->DocumentViewer();
          const QPoint a(viewer.width() / 4, viewer.height() / 3), b(viewer.width() * 3 / 4, viewer.height() / 3);
          strokeAt = QPoint(viewer.width() / 2, viewer.height() / 3);

@@ -18,7 +18,7 @@ void TBrushRoadKit::Open(const TBrushRoadSetup& setup) {
   auto settings = TPaintCoreBrushSettings::Default();
   settings.Size_Size = setup.BrushSize;
   settings.Opacity_Opacity = setup.Opacity;
-  FPresets->BrushLibrary->AddActive(QUuid::createUuid(), settings);
+  FBrushes.AddActive(QUuid::createUuid(), settings);
   FEngine = std::make_shared<TPaintCore>(setup.EngineSeed);
   FEngine->Initialize();
   FEngine->OnError = [this](TPaintCore&, const std::exception* error) {

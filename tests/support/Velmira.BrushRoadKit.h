@@ -7,6 +7,7 @@
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "document/Core.DocumentData.h"
 #include "paintcore/facade/Core.PaintCore.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.StandIn.DocumentFrame.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.PaintingServices.h"
@@ -47,7 +48,8 @@ public:
   std::shared_ptr<TTestMessenger> FMessenger = std::make_shared<TTestMessenger>();
   std::shared_ptr<TStandInDocuments> FDocuments = std::make_shared<TStandInDocuments>(FMessenger);
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
+  TBrushLibraryKit FBrushes{FMessenger};
+  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>(FBrushes.Library);
   // The program's painting services; the pen is Qt's.
   std::unique_ptr<TPaintingServices> FServices;
   std::shared_ptr<TPaintCore> FEngine;

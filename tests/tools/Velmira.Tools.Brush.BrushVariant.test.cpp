@@ -1,6 +1,7 @@
 #include "tools/Velmira.Tools.Brush.BrushVariant.h"
 
 #include "core/Core.InvalidOperation.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
@@ -19,7 +20,8 @@ const QUuid PaperID{QStringLiteral("{22222222-0000-0000-0000-000000000003}")};
 class BrushToolBrushVariant : public testing::Test {
 protected:
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
+  TBrushLibraryKit FBrushes;
+  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>(FBrushes.Library);
   std::shared_ptr<TFakeColors> FColors = std::make_shared<TFakeColors>();
   TBrushToolCloneSource FCloneSource{FDocuments};
   TBrushToolBrushVariant FVariant{FCloneSource, FColors, FPresets,
@@ -48,7 +50,7 @@ TEST_F(BrushToolBrushVariant, WithoutActiveVariantEveryAccessRaises) {
 TEST_F(BrushToolBrushVariant, PaintSettingsOfAStroke) {
   auto brush = TPaintCoreBrushSettings::Default();
   brush.Size_Size = 77;
-  FPresets->BrushLibrary->AddActive(VariantID, brush);
+  FBrushes.AddActive(VariantID, brush);
   FColors->Foreground = {1, 2, 3};
   FColors->Background = {4, 5, 6};
   const auto document = FDocuments->Open(1);
@@ -79,7 +81,7 @@ TEST_F(BrushToolBrushVariant, PaintSettingsOfAStroke) {
 }
 
 TEST_F(BrushToolBrushVariant, PresetsNameNoColorSet) {
-  FPresets->BrushLibrary->AddActive(VariantID);
+  FBrushes.AddActive(VariantID);
   FPresets->CapturedLibrary->AddActive(CapturedID, QStringLiteral("c"), TPaintCoreBuffer());
   FPresets->PaperLibrary->AddActive(PaperID, QStringLiteral("p"), TPaintCoreBuffer());
   const auto presets = FVariant.GetPresets();
@@ -96,7 +98,7 @@ TEST_F(BrushToolBrushVariantStress, SettingsAreCopiedWhole) {
   auto first = TPaintCoreBrushSettings::Default();
   first.Size_Size = 1;
   first.Angle_Angle = 1;
-  FPresets->BrushLibrary->AddActive(VariantID, first);
+  FBrushes.AddActive(VariantID, first);
   std::atomic<bool> stop{false};
   std::thread writer([&] {
     for (uint16_t i = 0; !stop; ++i) {

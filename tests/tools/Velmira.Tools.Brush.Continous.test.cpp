@@ -1,6 +1,7 @@
 #include "tools/Velmira.Tools.Brush.Continous.h"
 
 #include "paintcore/facade/Core.PaintCore.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
@@ -16,7 +17,7 @@ namespace {
 // Continuous painting of a brush variant the test shapes, into a point list no thread drains.
 class BrushToolContinous : public ::testing::Test {
 protected:
-  void SetUp() override { FVariant = FPresets->BrushLibrary->AddActive(QUuid::createUuid(), TPaintCoreBrushSettings::Default()); }
+  void SetUp() override { FVariant = FBrushes.AddActive(QUuid::createUuid(), TPaintCoreBrushSettings::Default()); }
 
   void Shape(TPaintCoreType type, bool continous, uint8_t rate = 100, uint8_t pressure = 50) {
     auto settings = FVariant->GetSettings();
@@ -26,8 +27,9 @@ protected:
     FVariant->SetInput({continous, rate, false, 0});
   }
 
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
-  std::shared_ptr<TStandInBrushVariant> FVariant;
+  TBrushLibraryKit FBrushes;
+  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>(FBrushes.Library);
+  std::shared_ptr<IBrushVariant> FVariant;
   TBrushToolCloneSource FCloneSource{std::make_shared<TKitDocuments>()};
   TBrushToolBrushVariant FBrushVariant{FCloneSource, std::make_shared<TFakeColors>(), FPresets,
                                        std::make_shared<TStandInLocalization>()};

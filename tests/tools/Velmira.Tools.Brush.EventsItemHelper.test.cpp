@@ -1,5 +1,6 @@
 #include "tools/Velmira.Tools.Brush.EventsItemHelper.h"
 
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
@@ -18,12 +19,13 @@ TPaintCorePaintInput Point(int32_t x) {
 class BrushToolEventsItemHelper : public testing::Test {
 protected:
   void SetUp() override {
-    FPresets->BrushLibrary->AddActive(QUuid::createUuid());
+    FBrushes.AddActive(QUuid::createUuid());
     FPresets->PaperLibrary->AddActive(HelperPaperID, QStringLiteral("paper"), TPaintCoreBuffer());
   }
 
   std::shared_ptr<TKitDocuments> FDocuments = std::make_shared<TKitDocuments>();
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
+  TBrushLibraryKit FBrushes;
+  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>(FBrushes.Library);
   TBrushToolCloneSource FCloneSource{FDocuments};
   TBrushToolBrushVariant FVariant{FCloneSource, std::make_shared<TFakeColors>(), FPresets,
                                   std::make_shared<TStandInLocalization>()};

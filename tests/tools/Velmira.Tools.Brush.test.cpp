@@ -3,6 +3,7 @@
 #include "core/Core.MainThread.h"
 #include "paintcore/facade/Core.PaintCore.h"
 #include "tests/document/Core.DocumentTest.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.PublishedChanges.h"
@@ -37,7 +38,7 @@ protected:
     FDocument = FDocuments->Get(1);
     auto settings = TPaintCoreBrushSettings::Default();
     settings.Opacity_Opacity = 100;
-    FVariant = FPresets->BrushLibrary->AddActive(QUuid::createUuid(), settings);
+    FVariant = FBrushes.AddActive(QUuid::createUuid(), settings);
     FEngine = std::make_shared<TPaintCore>(5);
     FEngine->Initialize();
     FServices = std::make_unique<TPaintingServices>(FPresets->BrushLibrary);
@@ -95,9 +96,10 @@ protected:
   TPublishedChanges FChanges{FMessenger};
   std::shared_ptr<TStandInPreferences> FPreferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TStandInQuickInfo> FQuickInfo = std::make_shared<TStandInQuickInfo>();
-  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>();
+  TBrushLibraryKit FBrushes;
+  std::shared_ptr<TStandInPaintPresets> FPresets = std::make_shared<TStandInPaintPresets>(FBrushes.Library);
   std::unique_ptr<TPaintingServices> FServices;
-  std::shared_ptr<TStandInBrushVariant> FVariant;
+  std::shared_ptr<IBrushVariant> FVariant;
   std::shared_ptr<TPaintCore> FEngine;
   std::shared_ptr<TBrushTool> FTool;
   std::shared_ptr<IDocument> FDocument;

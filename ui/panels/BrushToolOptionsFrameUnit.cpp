@@ -15,6 +15,7 @@
 #include "document/Core.DocumentData.h"
 #include "engine/base/ZTK.Rounding.h"
 #include "tools/Velmira.Tools.Lookup.h"
+#include "ui/controls/OVT.FMX.BrushSelector.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/OVT.FMX.PopupMenuButton.h"
@@ -157,11 +158,13 @@ TBrushToolOptionsFrame::TBrushToolOptionsFrame(TContainer& container, QWidget* p
   CreateControls();
   CreateMenus();
   BindValueControls();
+  BindBrushSelector();
   BindPresetBoxes(presets, generator);
   SubscribeMessages(FMessageSubscriptions, *FMessenger,
                     [this](const void*, const TMessageBase& message) { MessageListener(message); },
                     {MessageClassOf<TStartupShutdownTaskExecutedMessage>(),
                      MessageClassOf<TBrushLibraryActiveChangedMessage>(), MessageClassOf<TBrushVariantChangedMessage>(),
+                     MessageClassOf<TBrushCategoryChangedMessage>(),
                      MessageClassOf<TCapturedLibraryActiveChangedMessage>(),
                      MessageClassOf<TImagestampLibraryActiveChangedMessage>(),
                      MessageClassOf<TPaperLibraryActiveChangedMessage>(),
@@ -203,6 +206,11 @@ void TBrushToolOptionsFrame::CreateControls() {
     return control;
   };
 
+  FBrushSelector = new TOVTBrushSelector(this);
+  FBrushSelector->setObjectName(QStringLiteral("BrushSelector"));
+  FBrushSelector->setFixedSize(226, 28);
+  FBrushSelector->SetComboBoxWidth(43);
+  row->addWidget(FBrushSelector, 0, Qt::AlignVCenter);
   separator("BrushSelectorSeparator");
   auto* paletteButton = button(new TOVTTransparentSpeedButton(this), "BrushPaletteBtn", 68);
   connect(paletteButton, &QAbstractButton::clicked, this, [this] {
@@ -510,17 +518,31 @@ void TBrushToolOptionsFrame::KeyboardShortcutPressed(uint32_t id) {
 void TBrushToolOptionsFrame::MessageListener(const TMessageBase& message) {
   if (const auto* task = dynamic_cast<const TStartupShutdownTaskExecutedMessage*>(&message)) {
     if (task->Value() == TStartupShutdownTask::SessionInit) {
+      UpdateSelector();
       UpdateControls();
       UpdateMode();
     }
   } else if (dynamic_cast<const TBrushLibraryActiveChangedMessage*>(&message)) {
     Synchronize([this] {
+      if (FSelectorUpdateCount == 0)
+        UpdateSelector();
       if (FControlsUpdateCount == 0)
         UpdateControls();
     });
+  } else if (const auto* category = dynamic_cast<const TBrushCategoryChangedMessage*>(&message)) {
+    if (TBrushCategoryChangedContent(category->ValueB()) == TBrushCategoryChangedContent::Name)
+      Synchronize([this] {
+        if (FControlsUpdateCount == 0)
+          FBrushSelector->UpdateText();
+      });
   } else if (const auto* variant = dynamic_cast<const TBrushVariantChangedMessage*>(&message)) {
     const auto content = TBrushVariantChangedContent(variant->ValueB());
-    if (content == TBrushVariantChangedContent::Settings || content == TBrushVariantChangedContent::Presets) {
+    if (content == TBrushVariantChangedContent::Name) {
+      Synchronize([this] {
+        if (FControlsUpdateCount == 0)
+          FBrushSelector->UpdateText();
+      });
+    } else if (content == TBrushVariantChangedContent::Settings || content == TBrushVariantChangedContent::Presets) {
       Synchronize([this] {
         if (FControlsUpdateCount == 0)
           UpdateControls();

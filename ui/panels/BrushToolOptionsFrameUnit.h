@@ -34,6 +34,7 @@ class TArrangementHelper;
 class TBrushSettingsHelper;
 class TBrushTypeHelper;
 class TMessageBase;
+class TOVTBrushSelector;
 class TOVTComboTrackBar;
 class TOVTPopupMenuButton;
 class TOVTPresetComboBox;
@@ -52,6 +53,16 @@ public:
 
   // Above 0 while the frame writes into its value controls or through them into the variant.
   int32_t ControlsUpdateCount() const { return FControlsUpdateCount; }
+  // Above 0 while the frame writes into the brush selector or through it into the library.
+  int32_t SelectorUpdateCount() const { return FSelectorUpdateCount; }
+  TOVTBrushSelector* BrushSelector() const { return FBrushSelector; }
+
+  // Shows the library's active category and variant in the brush selector.
+  void UpdateSelector();
+  // Makes what the user chose in the brush selector the library's active variant: another
+  // category's own active variant, or the chosen variant of the same category. A category the
+  // library does not know changes nothing.
+  void BrushSelectorChanged();
 
   // Reads the active variant into the value controls and shows the groups it uses.
   void UpdateControls();
@@ -74,6 +85,7 @@ private:
   void AddSeparator(const QString& prefix);
   void CreateMenus();
   void BindValueControls();
+  void BindBrushSelector();
   void BindPresetBoxes(const TPresetBoxServices& services, const std::shared_ptr<IPresetPreviewGenerator>& generator);
   // Writes into the brush tool with the count raised, then shows its mode again.
   void WriteTool(const std::function<void(IBrushTool&)>& write);
@@ -82,6 +94,7 @@ private:
   QString _(const QString& text) const;
 
   int32_t FControlsUpdateCount = 0;
+  int32_t FSelectorUpdateCount = 0;
   TMessageSubscriptions FMessageSubscriptions;
   TPreviewSettings FPresetPreviewSettings = TPreviewSettings::Default();
   std::unique_ptr<TArrangementHelper> FBrushControlsArrangement;
@@ -104,6 +117,7 @@ private:
   std::shared_ptr<IGradientLibrary> FGradientLibrary;
   TOVTImageList FImages;
 
+  TOVTBrushSelector* FBrushSelector = nullptr;
   QWidget* FBrushControlsLayout = nullptr;
   // Size, opacity, grain, resat, bleed, flow and feature.
   std::vector<TOVTComboTrackBar*> FValueEdits;

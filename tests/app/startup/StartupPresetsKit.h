@@ -6,6 +6,7 @@
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 #include "core/Velmira.StandardResources.h"
 #include "presets/Velmira.CustomShapeLibrary.h"
+#include "presets/Velmira.PresetIds.h"
 #include "presets/Velmira.Presets.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.TestPresetLibraries.h"
@@ -100,28 +101,28 @@ private:
   std::shared_ptr<TPresetsLog> FLog;
 };
 
-class TLoggedBrushes : public TStandInBrushVariantLibrary {
+// Logs the start-up's and shut-down's calls and keeps the active variant in the session.
+class TLoggedBrushes : public IBrushLibrary {
 public:
   explicit TLoggedBrushes(std::shared_ptr<TPresetsLog> log) : FLog(std::move(log)) {}
+  bool HasVariant(const QUuid&) override { return false; }
   void Initialize(const QString& settingsFileName) override {
-    TStandInBrushVariantLibrary::Initialize(settingsFileName);
-    FLog->Record(QStringLiteral("Brushes ") + Calls().back());
+    FLog->Record(QStringLiteral("Brushes Initialize ") + settingsFileName);
   }
-  void LoadBrushes(const QString& folderName) override {
-    TStandInBrushVariantLibrary::LoadBrushes(folderName);
-    FLog->Record(QStringLiteral("Brushes ") + Calls().back());
+  bool LoadBrushes(const QString& folderName) override {
+    FLog->Record(QStringLiteral("Brushes LoadBrushes ") + folderName);
+    return false;
   }
-  void Release() override {
-    TStandInBrushVariantLibrary::Release();
-    FLog->Record(QStringLiteral("Brushes Release"));
-  }
+  void Release() override { FLog->Record(QStringLiteral("Brushes Release")); }
   bool LoadSession(const TSessionValues& values) override {
     FLog->Record(QStringLiteral("Brushes LoadSession"));
-    return TStandInBrushVariantLibrary::LoadSession(values);
+    (void)values;
+    return true;
   }
   bool SaveSession(TSessionValues& values) override {
     FLog->Record(QStringLiteral("Brushes SaveSession"));
-    return TStandInBrushVariantLibrary::SaveSession(values);
+    values[QStringLiteral("BrushVariant")] = PresetIdToText(QUuid());
+    return true;
   }
 
 private:

@@ -3,6 +3,7 @@
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.ColorSelector.h"
 #include "ui/controls/OVT.FMX.ColorTrackBarEdit.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -179,10 +181,16 @@ TEST_F(ColorsFrame, TheCloneButtonFollowsTheBrushTypesFeatures) {
   TPaintCoreBrushSettings unknown = TPaintCoreBrushSettings::Default(), erasing = unknown;
   unknown.General_BrushType = 99;
   erasing.General_BrushMethod = 3;
-  Services.Brushes->AddActive(QUuid::createUuid(), unknown);
+  // A variant file cannot name an unknown type: the variant is given one in memory.
+  const std::shared_ptr<IBrushVariant> cloning = Services.BrushKit.AddActive(QUuid::createUuid());
+  cloning->SetSettings(unknown);
   Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
-  const std::shared_ptr<TStandInBrushVariant> cloning = Services.Brushes->AddActive(QUuid::createUuid());
+  // The variant takes a type with the clone colour from its file, unannounced.
+  auto& access = dynamic_cast<IBrushVariantAccess&>(*cloning);
+  const QFileInfo file(access.GetFileName());
+  TBrushLibraryKit::WriteVariant(file.path(), file.fileName(), cloning->GetID(), cloning->GetName());
+  access.ReloadFromXml();
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 2));
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 3));
@@ -193,14 +201,14 @@ TEST_F(ColorsFrame, TheCloneButtonFollowsTheBrushTypesFeatures) {
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
   cloning->SetSettings(TPaintCoreBrushSettings::Default());
   EXPECT_TRUE(Frame->CloneModeBtn()->isEnabled());
-  Services.Brushes->AddActive(QUuid::createUuid(), erasing);
+  Services.BrushKit.AddActive(QUuid::createUuid(), erasing);
   Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
-  Services.Brushes->SetActive(cloning->GetID());
+  Services.Brushes->SetActiveVariant(cloning->GetID());
   Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
   EXPECT_TRUE(Frame->CloneModeBtn()->isEnabled());
   // No active variant.
-  Services.Brushes->SetActive(QUuid());
+  Services.BrushKit.ActivateEmptyCategory();
   Services.Messenger->SendMessage(nullptr, TBrushLibraryActiveChangedMessage());
   EXPECT_FALSE(Frame->CloneModeBtn()->isEnabled());
 }

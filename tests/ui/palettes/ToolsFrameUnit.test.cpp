@@ -3,6 +3,7 @@
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.KeyboardShortcuts.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.ColorSelector.h"
@@ -232,7 +233,7 @@ TEST_F(ToolsFrame, TheCapturedBoxFollowsTheBrushVariant) {
   const QUuid captured = QUuid::createUuid();
   Services.Captured->Entries = {{captured, QStringLiteral("Leaf")}};
   Make();
-  const std::shared_ptr<TStandInBrushVariant> variant = Services.Brushes->AddActive(QUuid::createUuid());
+  const std::shared_ptr<IBrushVariant> variant = Services.BrushKit.AddActive(QUuid::createUuid());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 3));
   EXPECT_EQ(Frame->CapturedBox()->Selected(), QUuid());
   Services.Messenger->SendMessage(nullptr, TBrushVariantChangedMessage(QUuid(), 2));

@@ -12,6 +12,7 @@
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.PresetManagerSelector.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
@@ -340,7 +341,8 @@ public:
   std::shared_ptr<TShadedPaletteImages> Images = std::make_shared<TShadedPaletteImages>();
   // The brush library's variants, their features from the brush engine (which has no brushes
   // until a test initialises it) and the real helper over both.
-  std::shared_ptr<TStandInBrushVariantLibrary> Brushes = std::make_shared<TStandInBrushVariantLibrary>(Messenger);
+  TBrushLibraryKit BrushKit{Messenger};
+  std::shared_ptr<TBrushLibrary> Brushes = BrushKit.Library;
   std::shared_ptr<TPaintCore> PaintCore = std::make_shared<TPaintCore>(1);
   std::shared_ptr<TBrushTypeHelper> BrushTypes =
       std::make_shared<TBrushTypeHelper>(std::make_shared<TStandInLocalization>(), PaintCore);

@@ -23,7 +23,7 @@ protected:
   BrushPreview() {
     Tip.resize(68, 68);
     Stroke.resize(246, 68);
-    Kit.Services.Brushes->AddActive(SecondVariantID);
+    Kit.Services.BrushKit.AddActive(SecondVariantID);
     Kit.Services.Brushes->SetActiveVariant(BrushPaletteVariantID);
   }
   ~BrushPreview() override {

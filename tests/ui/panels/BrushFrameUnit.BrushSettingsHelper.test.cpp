@@ -5,6 +5,7 @@
 #include "core/Core.MainThread.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"
 #include "paintcore/Core.PaintCore.BrushType.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.Commands.TestKit.h"
 #include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -40,7 +41,7 @@ protected:
     });
   }
 
-  std::shared_ptr<TStandInBrushVariant> AddVariant() { return Library->AddActive(VariantID); }
+  std::shared_ptr<IBrushVariant> AddVariant() { return Brushes.AddActive(VariantID); }
 
   struct THeard {
     QUuid Variant;
@@ -59,7 +60,8 @@ protected:
   std::shared_ptr<TFakeUserInteraction> Interaction = std::make_shared<TFakeUserInteraction>();
   std::shared_ptr<TFakeProgress> Progress = std::make_shared<TFakeProgress>();
   std::shared_ptr<TCommandFactory> Factory;
-  std::shared_ptr<TStandInBrushVariantLibrary> Library = std::make_shared<TStandInBrushVariantLibrary>(Messenger);
+  TBrushLibraryKit Brushes{Messenger};
+  std::shared_ptr<TBrushLibrary> Library = Brushes.Library;
   std::shared_ptr<TFakeCapturedLibrary> Captured = std::make_shared<TFakeCapturedLibrary>(Messenger);
   std::shared_ptr<TPaintCore> PaintCore = std::make_shared<TPaintCore>(1);
   std::shared_ptr<TBrushSettingsHelper> Helper;
@@ -68,7 +70,7 @@ protected:
 };
 
 TEST_F(BrushSettingsHelper, AChangeRunsAtOnceAsAnAnonymousActionUnderTheCallersCount) {
-  const std::shared_ptr<TStandInBrushVariant> variant = AddVariant();
+  const std::shared_ptr<IBrushVariant> variant = AddVariant();
   std::shared_ptr<TRecordingDocument> document = Documents->Open(1);
   const int32_t events = document->Data()->Events().Count();
   const int32_t history = document->Data()->History().EntryCount();
@@ -95,7 +97,7 @@ TEST_F(BrushSettingsHelper, AChangeRunsAtOnceAsAnAnonymousActionUnderTheCallersC
 }
 
 TEST_F(BrushSettingsHelper, TheInputAndThePresetsChangeByTheSameProtocol) {
-  const std::shared_ptr<TStandInBrushVariant> variant = AddVariant();
+  const std::shared_ptr<IBrushVariant> variant = AddVariant();
   Helper->UpdateInput(Count, [](TBrushVariantInput& input) { input.Smoothing = 9; });
   const QUuid captured = QUuid::createUuid();
   Helper->UpdatePresets(Count, [&](TBrushVariantPresets& presets) {
@@ -111,7 +113,7 @@ TEST_F(BrushSettingsHelper, TheInputAndThePresetsChangeByTheSameProtocol) {
 }
 
 TEST_F(BrushSettingsHelper, AFailingChangeKeepsTheVariantAndIsReportedAsACommandError) {
-  const std::shared_ptr<TStandInBrushVariant> variant = AddVariant();
+  const std::shared_ptr<IBrushVariant> variant = AddVariant();
   Helper->UpdateSettings(Count, [](TPaintCoreBrushSettings& settings) {
     settings.Size_Size = 5;
     throw std::runtime_error("no");
@@ -132,7 +134,7 @@ TEST_F(BrushSettingsHelper, WithoutAnActiveVariantNothingIsReadCalledOrSent) {
   Helper->UpdateInput(Count, [&](TBrushVariantInput&) { ++calls; });
   Helper->UpdatePresets(Count, [&](TBrushVariantPresets&) { ++calls; });
   // An active id the library does not hold counts as none.
-  Library->SetActive(QUuid::createUuid());
+  Brushes.ActivateEmptyCategory();
   Helper->UpdateSettings(Count, [&](TPaintCoreBrushSettings&) { ++calls; });
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(Count, 0);
@@ -163,7 +165,7 @@ TEST_F(BrushSettingsHelper, WithoutAnActiveVariantNothingIsReadCalledOrSent) {
 }
 
 TEST_F(BrushSettingsHelper, AChangeWhileInteractionIsBlockedTakesEffectAndLeavesItBlocked) {
-  const std::shared_ptr<TStandInBrushVariant> variant = AddVariant();
+  const std::shared_ptr<IBrushVariant> variant = AddVariant();
   Interaction->Block(TInteractions{TInteraction::Application});
   Helper->UpdateSettings(Count, [](TPaintCoreBrushSettings& settings) { settings.Opacity_Opacity = 12; });
   EXPECT_EQ(variant->GetSettings().Opacity_Opacity, 12);
@@ -187,7 +189,7 @@ TEST_F(BrushSettingsHelper, ANestedChangeRaisesTheCountTwiceAndLowersItBack) {
 }
 
 TEST_F(BrushSettingsHelper, AChangeAskedOnAWorkerRunsOnTheMainThread) {
-  const std::shared_ptr<TStandInBrushVariant> variant = AddVariant();
+  const std::shared_ptr<IBrushVariant> variant = AddVariant();
   std::atomic<bool> onMain{false}, done{false};
   std::thread worker([&] {
     Helper->UpdateSettings(Count, [&](TPaintCoreBrushSettings& settings) {
@@ -204,7 +206,7 @@ TEST_F(BrushSettingsHelper, AChangeAskedOnAWorkerRunsOnTheMainThread) {
 }
 
 TEST_F(BrushSettingsHelper, ThePlainReadsAndWritesGoToTheActiveVariant) {
-  const std::shared_ptr<TStandInBrushVariant> variant = AddVariant();
+  const std::shared_ptr<IBrushVariant> variant = AddVariant();
   TPaintCoreBrushSettings settings = TPaintCoreBrushSettings::Default();
   settings.Angle_Angle = 90;
   Helper->SetSettings(settings);
@@ -250,7 +252,7 @@ TEST_F(BrushSettingsHelper, PresetsFindTheirCapturedBrushByIdThenByNameThenTakeT
 }
 
 TEST_F(BrushSettingsHelper, TheFeaturesFollowTheActiveVariantsTypeAndMethod) {
-  const std::shared_ptr<TStandInBrushVariant> variant = AddVariant();
+  const std::shared_ptr<IBrushVariant> variant = AddVariant();
   uint64_t features = 7;
   // Before the engine has its brushes the variant's type is unknown to it.
   ASSERT_TRUE(Helper->GetFeatures(features));

@@ -4,6 +4,7 @@
 // generator.
 
 #include "core/Core.MainThread.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.StandIn.BrushPreviewGenerator.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
@@ -32,7 +33,7 @@ class TBrushPaletteServices {
 public:
   TBrushPaletteServices() {
     Services.PaintCore->Initialize();
-    Variant = Services.Brushes->AddActive(BrushPaletteVariantID);
+    Variant = Services.BrushKit.AddActive(BrushPaletteVariantID);
   }
 
   // The number of settings messages sent since the last call.
@@ -49,7 +50,7 @@ public:
     container.RegisterType<TBrushProfileHelper, TBrushProfileHelper>().AsSingleton();
     container.RegisterInstance<IBrushVariantPreviewGenerator>(Generator);
   }};
-  std::shared_ptr<TStandInBrushVariant> Variant;
+  std::shared_ptr<IBrushVariant> Variant;
 
   // Counts the settings messages the variant sends.
   void CountSettingsMessages() {

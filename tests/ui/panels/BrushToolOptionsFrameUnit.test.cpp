@@ -4,9 +4,11 @@
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "paintcore/Core.PaintCore.BrushType.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeDialogs.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "tests/support/Velmira.Commands.TestKit.h"
+#include "ui/controls/OVT.FMX.BrushSelector.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/controls/OVT.FMX.PresetComboBox.h"
 #include "ui/palettes/Velmira.Palettes.Shortcuts.h"
@@ -51,7 +53,7 @@ protected:
     Services.PaintCore->Initialize();
     Services.Tools->Kept[TToolName::Brush] = Brush;
     Services.Tools->ActiveName = TToolName::Brush;
-    Variant = Services.Brushes->AddActive(BrushBarVariantID);
+    Variant = Services.BrushKit.AddActive(BrushBarVariantID);
     Frame = std::make_unique<TBrushToolOptionsFrame>(Services.Container);
     Services.Messenger->SendMessage(this, TStartupShutdownTaskExecutedMessage(TStartupShutdownTask::SessionInit));
   }
@@ -80,7 +82,7 @@ protected:
 
   TPaletteServices Services;
   std::shared_ptr<TBarBrushTool> Brush = std::make_shared<TBarBrushTool>();
-  std::shared_ptr<TStandInBrushVariant> Variant;
+  std::shared_ptr<IBrushVariant> Variant;
   std::unique_ptr<TBrushToolOptionsFrame> Frame;
 };
 
@@ -140,7 +142,7 @@ TEST_F(BrushToolOptionsFrame, AChangeMadeElsewhereIsShownWithoutBeingWrittenBack
 }
 
 TEST_F(BrushToolOptionsFrame, WithoutAnActiveVariantTheValuesAreDisabledAndWriteNothing) {
-  Services.Brushes->SetActive(QUuid());
+  Services.BrushKit.ActivateEmptyCategory();
   Frame->UpdateControls();
   EXPECT_FALSE(Control(QStringLiteral("BrushControlsLayout"))->isEnabled());
   EXPECT_EQ(Edit("BrushSize")->Value(), TPaintCoreBrushSettings::Default().Size_Size);
@@ -440,6 +442,47 @@ TEST(BrushToolOptionsFrameCloneSource, AnInvalidCloneSourceIsShownAsAnError) {
             QStringLiteral("Could not complete your request because the clone source and the current document are the same."));
   EXPECT_EQ(boxes[0].Type, TMsgDlgType::Error);
   EXPECT_EQ(boxes[0].Buttons, TMsgDlgButtons{TMsgDlgBtn::OK});
+}
+
+} // namespace
+
+namespace {
+
+// Choosing another category in the bar's brush selector activates that category's own variant;
+// a category the library does not know changes nothing; renaming refreshes the names shown.
+TEST_F(BrushToolOptionsFrame, TheBrushSelectorChoosesCategoriesThroughTheLibrary) {
+  const QUuid dip{QStringLiteral("{0B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9}")};
+  const QUuid wash{QStringLiteral("{1B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9}")};
+  const QString folder = QDir(Services.BrushKit.UserFolder()).filePath(QStringLiteral("Inks"));
+  ASSERT_FALSE(Services.Brushes->AddVariant(TBrushLibraryKit::WriteVariant(folder, QStringLiteral("a.xml"), dip,
+                                                                            QStringLiteral("Dip")),
+                                            QStringLiteral("Inks"))
+                   .isNull());
+  ASSERT_FALSE(Services.Brushes->AddVariant(TBrushLibraryKit::WriteVariant(folder, QStringLiteral("b.xml"), wash,
+                                                                            QStringLiteral("Wash")),
+                                            QStringLiteral("Inks"))
+                   .isNull());
+  const auto inks = Services.Brushes->GetOrCreateCategory(QStringLiteral("Inks"));
+  inks->SetActiveVariant(wash);
+  TOVTBrushSelector* selector = Frame->BrushSelector();
+  ASSERT_TRUE(selector);
+  const QUuid kit = Services.Brushes->GetActiveCategory();
+  EXPECT_EQ(selector->SelectedCategory(), kit);
+  EXPECT_EQ(selector->SelectedVariant(), BrushBarVariantID);
+
+  selector->SetSelectedCategory(inks->Id());
+  EXPECT_EQ(Services.Brushes->GetActiveCategory(), inks->Id());
+  EXPECT_EQ(Services.Brushes->GetActiveVariant(), wash);
+  EXPECT_EQ(selector->SelectedVariant(), wash);
+  EXPECT_EQ(selector->CategoryText(), QStringLiteral("Inks"));
+  EXPECT_EQ(selector->VariantText(), QStringLiteral("Wash"));
+
+  selector->SetSelectedCategory(QUuid::createUuid());
+  EXPECT_EQ(Services.Brushes->GetActiveVariant(), wash);
+  EXPECT_EQ(selector->SelectedCategory(), inks->Id()) << "the selector shows the active category again";
+
+  inks->SetName(QStringLiteral("Washes"));
+  EXPECT_EQ(selector->CategoryText(), QStringLiteral("Washes"));
 }
 
 } // namespace
