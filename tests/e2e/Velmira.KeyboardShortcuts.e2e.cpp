@@ -38,18 +38,18 @@ std::vector<TKeyboardShortcut> StoredSet() {
   return reader.ReadFile() ? reader.Items() : std::vector<TKeyboardShortcut>();
 }
 
+// Pressed again while it has not taken: a key posted before the main window has the focus back
+// from a closed dialog goes nowhere.
 TRoadStep Press(const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers, std::function<bool()> done) {
-  return {name, [key, modifiers] { PostKey(key, modifiers); }, std::move(done)};
+  const auto press = [key, modifiers] { PostKey(key, modifiers); };
+  return {name, press, std::move(done), press};
 }
 
 // Ctrl+N, with the new-document dialog, where there is one, taken as it opens.
 TRoadStep NewByKeys() {
   return {"Ctrl+N", [] { PostKey(Qt::Key_N, Qt::ControlModifier); },
           [] {
-            if (QWidget* modal = ModalWindow(); modal && !IsMessage(modal) && qobject_cast<QDialog*>(modal)) {
-              std::fprintf(stderr, "new-document dialog %s accepted\n", qPrintable(Describe(modal)));
-              static_cast<QDialog*>(modal)->accept();
-            }
+            TakeNewDocumentDialog(ModalWindow());
             TDocumentFrame* frame = OnlyFrame();
             return frame && frame->isVisible() && Unlocked();
           }};

@@ -70,6 +70,7 @@ QPoint Through(TDocumentFrame& frame, const TTransformValues& values, TPoint poi
       {"the brush stroke on the new layer",
        [&] {
          ClickButton("the brush tool's button", "BrushToolBtn");
+         UseTheDefaultBrushSettings();
          TDocumentFrame* frame = OnlyFrame();
          const TPoint size{frame->Data()->Width(), frame->Data()->Height()};
          const QPoint a = ToViewport(*frame, size.X / 4.0, size.Y / 3.0), b = ToViewport(*frame, size.X * 3 / 4.0, size.Y / 3.0);
