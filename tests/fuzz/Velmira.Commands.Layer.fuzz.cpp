@@ -1,5 +1,6 @@
 // A recorded layer command replayed from damaged or hostile data: the first byte picks the
-// command, the rest is its parameter's property stream. Whatever the values (layer indices
+// command (and, from 128 on, a document without a background), the rest is its parameter's
+// property stream. Whatever the values (layer indices
 // beyond the stack or naming a group, a text layer or the background, foreign document IDs,
 // styles, blend modes, lockings, colours and directions outside their ranges, names of any
 // length), the command refuses them or runs, and a run leaves an undoable, redoable document.
@@ -52,13 +53,18 @@ struct TServices {
   }();
 };
 
-// A small document with every kind of layer: a background, a pixel layer away from the origin,
-// one with impasto, a group of two members and a text layer on top; "Layer 2" is active.
-std::unique_ptr<TDocumentData> NewLayeredDocument(int32_t width, int32_t height) {
+// A small document with every kind of layer: a background (or a pixel layer of the document's
+// size), a pixel layer away from the origin, one with impasto, a group of two members and a
+// text layer on top; "Layer 2" is active.
+std::unique_ptr<TDocumentData> NewLayeredDocument(int32_t width, int32_t height, bool background) {
   auto data = std::make_unique<TDocumentData>(QString(), width, height, 72, TZTKColorMode::RGB8, QStringLiteral("New"),
                                               8, false, QString());
   TLayerAccess& layers = data->Layer();
-  layers.NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+  if (background)
+    layers.NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
+  else
+    layers.NewPixel(QStringLiteral("Bottom"), width, height, TZTKColorFormat::RGBA8, TColorRGBA8{90, 90, 90, 90}, 100,
+                    TLayerColor::Default(), TZTKBlendMode::Blend, false, -1);
   layers.NewPixel(QStringLiteral("Layer 1"), width / 2, height / 2, TZTKColorFormat::RGBA8,
                   TColorRGBA8{40, 80, 120, 200}, 100, TLayerColor::Default(), TZTKBlendMode::Blend, false, -1);
   layers.Active()->SetLocation({4, 5, float(4 + width / 2), float(5 + height / 2)});
@@ -127,11 +133,11 @@ const std::vector<TEntry>& Entries() {
   return entries;
 }
 
-void Replay(const TEntry& entry, const uint8_t* data, size_t size) {
+void Replay(const TEntry& entry, bool background, const uint8_t* data, size_t size) {
   TServices services;
-  std::shared_ptr<IDocument> document = std::make_shared<TDataDocument>(1, NewLayeredDocument(32, 24));
+  std::shared_ptr<IDocument> document = std::make_shared<TDataDocument>(1, NewLayeredDocument(32, 24, background));
   // A second document, the target of a layer duplicated into another document.
-  std::shared_ptr<IDocument> other = std::make_shared<TDataDocument>(2, NewLayeredDocument(20, 28));
+  std::shared_ptr<IDocument> other = std::make_shared<TDataDocument>(2, NewLayeredDocument(20, 28, true));
   services.Documents->Documents.push_back(other);
   services.Documents->Documents.push_back(document);
   TDocumentData& documentData = *document->Data();
@@ -162,6 +168,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   StartFuzzEngine();
   const std::vector<TEntry>& entries = Entries();
-  Replay(entries[data[0] % entries.size()], data + 1, size - 1);
+  Replay(entries[data[0] % entries.size()], data[0] < 128, data + 1, size - 1);
   return 0;
 }
