@@ -107,9 +107,11 @@ public:
   }
 
 protected:
-  // The entry's data as its file holds it; empty when the file cannot be opened.
+  // The entry's data as its file holds it; empty when the file cannot be opened. A member
+  // template for the reason TPresetFileReader::ReadItemData is one.
+  template <class T = TTraits>
   TData ReadData(const TRecord& record)
-    requires requires(const TRecord& item, TStream& stream) { TPresetFileReader<TTraits>::ReadItemData(item, stream); }
+    requires requires(const TRecord& item, TStream& stream) { TPresetFileReader<T>::ReadItemData(item, stream); }
   {
     try {
       if (const std::unique_ptr<TStream> stream = FResources ? FResources->Load(FFileName) : nullptr)
