@@ -109,11 +109,10 @@ public:
 
 protected:
   // The entry's data as its file holds it; empty when the file cannot be opened. A member
-  // template for the reason ReadItemData is one.
-  template <class TItem = TRecord>
-  TData ReadData(const TItem& record)
-    requires std::is_same_v<TItem, TRecord> &&
-             requires(TStream& stream) { TPresetFileReader<TTraits>::ReadItemData(record, stream); }
+  // template for the reason TPresetFileReader::ReadItemData is one.
+  template <class T = TTraits>
+  TData ReadData(const TRecord& record)
+    requires requires(const TRecord& item, TStream& stream) { TPresetFileReader<T>::ReadItemData(item, stream); }
   {
     try {
       if (const std::unique_ptr<TStream> stream = FResources ? FResources->Load(FFileName) : nullptr)

@@ -179,20 +179,20 @@ public:
   TPresetFileDamage Damage() const { return FDamage; }
 
   // The entry's data; zero-filled when it cannot be read, empty for a record without sizes. A
-  // member template, so that an explicit instantiation of the reader for a kind that keeps its
-  // data in the record does not build it (some compilers ignore the constraint there).
-  template <class TItem = TRecord>
-  static TData ReadItemData(const TItem& item, TStream& stream)
-    requires std::is_same_v<TItem, TRecord> && requires(TData& data) { TTraits::CreateData(item); TTraits::Bytes(data); }
+  // member template, so that an explicit instantiation of the reader for a kind without entry
+  // data leaves it out (clang 14 instantiates a constrained member's body regardless).
+  template <class T = TTraits>
+  static typename T::TData ReadItemData(const TRecord& item, TStream& stream)
+    requires requires(typename T::TData& data) { T::CreateData(item); T::Bytes(data); }
   {
-    TData data = TTraits::CreateData(item);
-    if (item.FilePos == 0 || TTraits::ByteCount(data) == 0)
+    typename T::TData data = T::CreateData(item);
+    if (item.FilePos == 0 || T::ByteCount(data) == 0)
       return data;
     try {
       stream.SetPosition(item.FilePos);
-      stream.ReadBuffer(TTraits::Bytes(data), TTraits::ByteCount(data));
+      stream.ReadBuffer(T::Bytes(data), T::ByteCount(data));
     } catch (const EVelmiraError&) {
-      std::fill_n(TTraits::Bytes(data), TTraits::ByteCount(data), uint8_t(0));
+      std::fill_n(T::Bytes(data), T::ByteCount(data), uint8_t(0));
     }
     return data;
   }
