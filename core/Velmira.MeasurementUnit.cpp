@@ -1,5 +1,9 @@
 #include "core/Velmira.MeasurementUnit.h"
 
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
+
+#include <array>
+
 #include "core/Core.FastMath.h"
 #include "core/Velmira.UnitConversion.h"
 
@@ -55,4 +59,17 @@ QString MeasurementUnitName(TMeasurementUnit unit) {
     return QStringLiteral("mm");
   }
   return QString();
+}
+
+TMeasurementUnit DefaultMeasurementUnit(const IPreferences* preferences) {
+  if (!preferences)
+    return TMeasurementUnit::Pixel;
+  const TVariantValue value = preferences->GetValue(TPreferencesEntry::DefaultUnit);
+  if (!value.IsText())
+    return TMeasurementUnit::Pixel;
+  static const std::array<const char*, 4> names{"Pixel", "Inch", "Centimeter", "Millimeter"};
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (value.AsText().compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
+      return TMeasurementUnit(i);
+  return TMeasurementUnit::Pixel;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class IPreferences;
+
 // The order is the index in unit pickers.
 enum class TMeasurementUnit : uint8_t { Pixel = 0, Inch = 1, Centimeter = 2, Millimeter = 3 };
 
@@ -21,3 +23,6 @@ int32_t MeasurementUnitToIndex(TMeasurementUnit unit);
 TMeasurementUnit IndexToMeasurementUnit(int32_t index);
 // "pixels", "inches", "cm" or "mm"; empty for an unknown unit.
 QString MeasurementUnitName(TMeasurementUnit unit);
+// The DefaultUnit preference ("Pixel", "Inch", "Centimeter" or "Millimeter", any case); Pixel
+// without preferences or for another value.
+TMeasurementUnit DefaultMeasurementUnit(const IPreferences* preferences);

@@ -25,6 +25,8 @@ TOVTImageList TSharedPaletteImages::Get(TPaletteImages list) {
     return resources->ProfileImages().ImageList();
   case TPaletteImages::EventLog:
     return resources->EventLogImages().ImageList();
+  case TPaletteImages::Info:
+    return resources->InfoImages().ImageList();
   }
   return {};
 }

@@ -43,7 +43,8 @@ TSharedResources::TSharedResources(TContainer& container, QObject* owner)
                                                            {"ToolImages", &FToolImages},
                                                            {"ExpressionImages", &FExpressionImages},
                                                            {"ProfileImages", &FProfileImages},
-                                                           {"EventLogImages", &FEventLogImages}};
+                                                           {"EventLogImages", &FEventLogImages},
+                                                           {"InfoImages", &FInfoImages}};
   for (const TImageIndexEntry& entry : ReadImageIndex())
     for (const auto& [name, list] : lists)
       if (entry.List == QLatin1String(name))
@@ -67,8 +68,9 @@ QFileDialog& TSharedResources::PresetsExportDialog() {
   return *FPresetsExportDialog;
 }
 
-std::array<TSVGImageList*, 6> TSharedResources::ImageLists() {
-  return {&FButtonImages, &FHistoryImages, &FToolImages, &FExpressionImages, &FProfileImages, &FEventLogImages};
+std::array<TSVGImageList*, 7> TSharedResources::ImageLists() {
+  return {&FButtonImages,  &FHistoryImages,  &FToolImages, &FExpressionImages,
+          &FProfileImages, &FEventLogImages, &FInfoImages};
 }
 
 void TSharedResources::StyleChanged(QRgb fillColor) {

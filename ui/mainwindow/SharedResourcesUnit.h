@@ -32,6 +32,7 @@ public:
   TSVGImageList& ButtonImages() { return FButtonImages; }
   TSVGImageList& HistoryImages() { return FHistoryImages; }
   TSVGImageList& EventLogImages() { return FEventLogImages; }
+  TSVGImageList& InfoImages() { return FInfoImages; }
   TSVGImageList& ToolImages() { return FToolImages; }
   TSVGImageList& ExpressionImages() { return FExpressionImages; }
   TSVGImageList& ProfileImages() { return FProfileImages; }
@@ -50,13 +51,14 @@ public:
 
 private:
   // The five lists, in the order in which they are prepared and updated.
-  std::array<TSVGImageList*, 6> ImageLists();
+  std::array<TSVGImageList*, 7> ImageLists();
   void StyleChanged(QRgb fillColor);
 
   TSVGImageList FButtonImages;
   std::shared_ptr<TZTKMemoryManager> FZTKMemoryManager;
   TSVGImageList FHistoryImages;
   TSVGImageList FEventLogImages;
+  TSVGImageList FInfoImages;
   TSVGImageList FToolImages;
   TSVGImageList FExpressionImages;
   TSVGImageList FProfileImages;

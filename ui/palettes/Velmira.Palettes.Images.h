@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-enum class TPaletteImages : uint8_t { Buttons, Tools, History, Expressions, Profiles, EventLog };
+enum class TPaletteImages : uint8_t { Buttons, Tools, History, Expressions, Profiles, EventLog, Info };
 
 class IPaletteImages {
 public:

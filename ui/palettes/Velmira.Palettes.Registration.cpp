@@ -4,6 +4,7 @@
 #include "ui/palettes/ColorsFrameUnit.h"
 #include "ui/palettes/EventLogFrameUnit.h"
 #include "ui/palettes/HistoryFrameUnit.h"
+#include "ui/palettes/InfoFrameUnit.h"
 #include "ui/palettes/LayersFrameUnit.Registration.h"
 #include "ui/palettes/ToolsFrameUnit.h"
 #include "ui/palettes/Velmira.QuickInfo.h"
@@ -16,4 +17,5 @@ void RegisterPalettesTypes() {
   RegisterLayersPaletteTypes();
   RegisterQuickInfoTypes();
   RegisterEventLogFrameTypes();
+  RegisterInfoFrameTypes();
 }

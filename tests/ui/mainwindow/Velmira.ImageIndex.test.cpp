@@ -17,7 +17,7 @@ TEST(ImageIndex, ListsEveryImageResourceOnceAListAndEachIsAnImageOfItsKind) {
   const std::vector<TImageIndexEntry> entries = ReadImageIndex();
   const std::set<QString> lists{QStringLiteral("ButtonImages"), QStringLiteral("HistoryImages"),
                                 QStringLiteral("ToolImages"),   QStringLiteral("ExpressionImages"),
-                                QStringLiteral("ProfileImages"), QStringLiteral("EventLogImages"),
+                                QStringLiteral("ProfileImages"), QStringLiteral("EventLogImages"), QStringLiteral("InfoImages"),
                                 QStringLiteral("Picture")};
   std::set<QString> paths;
   std::set<std::pair<QString, QString>> listedPaths;

@@ -5,18 +5,7 @@
 #include <algorithm>
 #include <array>
 
-TMeasurementUnit PreferredLengthUnit(const IPreferences* preferences) {
-  if (!preferences)
-    return TMeasurementUnit::Pixel;
-  const TVariantValue value = preferences->GetValue(TPreferencesEntry::DefaultUnit);
-  if (!value.IsText())
-    return TMeasurementUnit::Pixel;
-  static const std::array<const char*, 4> names{"Pixel", "Inch", "Centimeter", "Millimeter"};
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (value.AsText().compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
-      return TMeasurementUnit(i);
-  return TMeasurementUnit::Pixel;
-}
+TMeasurementUnit PreferredLengthUnit(const IPreferences* preferences) { return DefaultMeasurementUnit(preferences); }
 
 double TLengthEdit::Shown(int32_t pixels, int32_t dpi, TMeasurementUnit unit) {
   return double(PixelsToMeasurement(pixels, dpi <= 0 ? 72 : dpi, unit));
