@@ -61,7 +61,13 @@ protected:
   static TRect BoundsOf(const TDocumentData& data, const TTransformValues& v) {
     return BoundsOf(v, {data.Selection().Mask().Width(), data.Selection().Mask().Height()});
   }
+  // The mask's value at (x, y), 0 for unselected, 32768 for fully selected in either format.
   static uint16_t MaskAt(TZTKBitmap& mask, int32_t x, int32_t y) {
+    if (mask.ColorFormat() == TZTKColorFormat::Gray8) {
+      uint8_t value = 0;
+      TZTKBitmapHelper(mask).ReadRect(x, y, x + 1, y + 1, &value);
+      return value == 255 ? ZTKChannel16Full : value;
+    }
     uint16_t value = 0;
     TZTKBitmapHelper(mask).ReadRect(x, y, x + 1, y + 1, &value);
     return value;
@@ -121,7 +127,7 @@ TEST(SelectionTransformRecord, ResetsToNeutralValues) {
   EXPECT_TRUE(record.TransformedBounds.IsEmpty());
 }
 
-TEST(SelectionTransformMask, FillsUncoveredMaskPixelsWithZeroAndRefusesOtherFormats) {
+TEST_F(SelectionTransformApply, FillsUncoveredMaskPixelsWithZeroAndRefusesOtherFormats) {
   for (TZTKColorFormat format : {TZTKColorFormat::Gray8, TZTKColorFormat::Gray16}) {
     TZTKBitmap mask;
     mask.SetSize(2, 2, format);
@@ -144,7 +150,7 @@ TEST(SelectionTransformMask, FillsUncoveredMaskPixelsWithZeroAndRefusesOtherForm
   EXPECT_EQ(location, (TFloatRect{1, 2, 3, 4}));
 }
 
-TEST(SelectionTransformMask, An8BitMaskKeepsItsFormatAndDoublesInSize) {
+TEST_F(SelectionTransformApply, An8BitMaskKeepsItsFormatAndDoublesInSize) {
   TZTKBitmap mask;
   ASSERT_TRUE(mask.SetSize(10, 6, TZTKColorFormat::Gray8));
   std::vector<uint8_t> full(60, 255);
@@ -160,7 +166,7 @@ TEST(SelectionTransformMask, An8BitMaskKeepsItsFormatAndDoublesInSize) {
   const TRect b = m.GetTransformedBounds();
   EXPECT_EQ(mask.Width(), b.Width());
   EXPECT_EQ(mask.Height(), b.Height());
-  EXPECT_EQ(location.Width(), float(mask.Width()));
+  EXPECT_EQ(location.Right - location.Left, float(mask.Width()));
   uint8_t centre = 0;
   TZTKBitmapHelper(mask).ReadRect(10, 6, 11, 7, &centre);
   EXPECT_EQ(centre, 255);
@@ -202,7 +208,8 @@ TEST_F(SelectionTransformApply, RefusedInputChangesNothing) {
   Check->MaxSide = 30000;
   Check->MemoryLimit = 100;
   EXPECT_EQ(NewApply().Transform(1, moved, {5, 5, 45, 25}, StaQ::Nearest), StaR::NotEnoughMemory);
-  EXPECT_EQ(Check->LastRequired, 40 * 20 * 2);
+  // The engine's bounds of a 40 x 20 mask moved by whole pixels, one byte a pixel.
+  EXPECT_EQ(Check->LastRequired, 41 * 21 * BytesPerPixel(data.Selection().Mask().ColorFormat()));
   EXPECT_SAME_WHOLE_STATE(CaptureWholeState(data), before);
   EXPECT_EQ(EntryCount(data), entries);
   EXPECT_EQ(data.Events().Count(), 0);
@@ -211,22 +218,26 @@ TEST_F(SelectionTransformApply, RefusedInputChangesNothing) {
 }
 
 TEST_F(SelectionTransformApply, FortyFiveDegreesTurnsARectangularMaskAndUndoesExactly) {
-  auto document = OpenRich(1, 160, 120);
+  for (TZTKColorMode mode : {TZTKColorMode::RGB8, TZTKColorMode::RGB16}) {
+  SCOPED_TRACE(int(mode));
+  auto document = OpenRich(int32_t(mode) + 1, 160, 120, mode);
   TDocumentData& data = *document->Data();
   SelectSolid(data, {30, 40, 90, 70});
+  EXPECT_EQ(data.Selection().Mask().ColorFormat(),
+            mode == TZTKColorMode::RGB8 ? TZTKColorFormat::Gray8 : TZTKColorFormat::Gray16);
   const TTransformValues v = Turn(data, 45);
   const TWholeDocumentState before = CaptureWholeState(data);
-  ASSERT_EQ(NewApply().Transform(1, v, BoundsOf(data, v), StaQ::Nearest), StaR::Ok);
+  ASSERT_EQ(NewApply().Transform(document->ID(), v, BoundsOf(data, v), StaQ::Nearest), StaR::Ok);
   TZTKBitmap& mask = data.Selection().Mask();
   TZTKAffineTransformation m;
-  BuildResultMatrix(m, {60, 30}, {}, {1, 1}, v.Pivot, 45);
+  const TFloatPoint offset = BuildResultMatrix(m, {60, 30}, {}, {1, 1}, v.Pivot, 45);
   const TRect b = m.GetTransformedBounds();
   ASSERT_EQ(mask.Width(), b.Width());
   ASSERT_EQ(mask.Height(), b.Height());
   const TFloatRect location = data.Selection().Location();
-  EXPECT_EQ(location.Left, 30.0f + float(b.Left));
-  EXPECT_EQ(location.Top, 40.0f + float(b.Top));
-  EXPECT_EQ(location.Width(), float(b.Width()));
+  EXPECT_EQ(location.Left, 30.0f - offset.X);
+  EXPECT_EQ(location.Top, 40.0f - offset.Y);
+  EXPECT_EQ(location.Right - location.Left, float(b.Width()));
   // Selected inside the turned rectangle, unselected outside it, a pixel's width from the edge.
   const TTransformPoint corners[4] = {TransformForward(v, 0, 0), TransformForward(v, 60, 0),
                                       TransformForward(v, 60, 30), TransformForward(v, 0, 30)};
@@ -253,6 +264,7 @@ TEST_F(SelectionTransformApply, FortyFiveDegreesTurnsARectangularMaskAndUndoesEx
   EXPECT_TRUE(data.Modified());
   EXPECT_TRUE(Published.Last().Contains(TDocumentChange::Selection));
   ExpectWholeUndoRedo(data, before, CaptureWholeState(data));
+  }
 }
 
 TEST_F(SelectionTransformApply, ARecordedBoundsThatDisagreesIsIgnored) {
@@ -263,7 +275,9 @@ TEST_F(SelectionTransformApply, ARecordedBoundsThatDisagreesIsIgnored) {
   v.Position = {10, 10};
   v.Scaling = {2, 2};
   ASSERT_EQ(NewApply().Transform(1, v, {0, 0, 1, 1}, StaQ::Linear), StaR::Ok);
-  const TRect computed = BoundsOf(v, {20, 10});
+  TZTKAffineTransformation m;
+  BuildResultMatrix(m, {20, 10}, {}, {2, 2}, {}, 0);
+  const TRect computed = m.GetTransformedBounds();
   EXPECT_EQ(data.Selection().Mask().Width(), computed.Width());
   EXPECT_EQ(data.Selection().Mask().Height(), computed.Height());
   // The item keeps what it was given.
