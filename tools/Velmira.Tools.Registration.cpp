@@ -25,6 +25,7 @@
 #include "tools/move/Velmira.Tools.Move.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
 #include "tools/transform/Velmira.Tools.LayerTransform.h"
+#include "tools/transform/Velmira.Tools.SelectionTransform.EventsExecutor.h"
 
 void RegisterToolsLayerTypes() {
   RegisterToolsTypes();
@@ -52,4 +53,5 @@ void RegisterToolsLayerTypes() {
   RegisterGradientToolEventsItem();
   RegisterGradientToolEventsExecutorTypes();
   RegisterLayerTransformToolTypes();
+  RegisterSelectionTransformToolTypes();
 }

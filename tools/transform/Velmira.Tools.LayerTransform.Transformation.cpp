@@ -29,23 +29,25 @@ bool TransformBitmap(TZTKBitmap& bitmap, TZTKAffineTransformation& matrix, TBitm
                      const TProcessProgressEvent& progress) {
   if (bitmap.Empty())
     return false;
+  return TransformBitmap(bitmap, matrix, quality, CreateTransformColor(bitmap), progress);
+}
+
+bool TransformBitmap(TZTKBitmap& bitmap, TZTKAffineTransformation& matrix, TBitmapTransformQuality quality,
+                     const TBitmapTransformColor& color, const TProcessProgressEvent& progress) {
+  if (bitmap.Empty())
+    return false;
   const TZTKUpdateBracket bracket(bitmap);
   TZTKBitmap source;
   source.Assign(&bitmap);
   const TRect bounds = matrix.GetTransformedBounds();
-  const TBitmapTransformColor color = CreateTransformColor(bitmap);
   if (!bitmap.SetSize(bounds.Width(), bounds.Height(), bitmap.ColorFormat()))
     return false;
   return TBitmapTransformation::Transform(source, bitmap, matrix, quality, color, progress);
 }
 
-bool TransformLayer(TPixelLayer* layer, TFloatPoint skew, TFloatPoint scaling, TFloatPoint pivot,
-                    TFloatPoint position, float angle, TBitmapTransformQuality quality,
-                    const TProcessProgressEvent& progress) {
-  if (!layer || layer->Pixel().Empty())
-    return false;
-  TZTKAffineTransformation matrix;
-  matrix.SetSrcRect({0, 0, float(layer->Pixel().Width() - 1), float(layer->Pixel().Height() - 1)});
+TFloatPoint BuildResultMatrix(TZTKAffineTransformation& matrix, TSize size, TFloatPoint skew, TFloatPoint scaling,
+                              TFloatPoint pivot, float angle) {
+  matrix.SetSrcRect({0, 0, float(size.cx - 1), float(size.cy - 1)});
   matrix.Translate(-pivot.X, -pivot.Y);
   matrix.Scale(scaling.X, scaling.Y);
   matrix.Skew(skew.X, skew.Y);
@@ -56,6 +58,17 @@ bool TransformLayer(TPixelLayer* layer, TFloatPoint skew, TFloatPoint scaling, T
   const TFloatPoint offset{-float(bounds.Left), -float(bounds.Top)};
   matrix.Translate(offset.X, offset.Y);
   matrix.PrepareTransform();
+  return offset;
+}
+
+bool TransformLayer(TPixelLayer* layer, TFloatPoint skew, TFloatPoint scaling, TFloatPoint pivot,
+                    TFloatPoint position, float angle, TBitmapTransformQuality quality,
+                    const TProcessProgressEvent& progress) {
+  if (!layer || layer->Pixel().Empty())
+    return false;
+  TZTKAffineTransformation matrix;
+  const TFloatPoint offset = BuildResultMatrix(matrix, {layer->Pixel().Width(), layer->Pixel().Height()}, skew,
+                                               scaling, pivot, angle);
   bool result = TransformBitmap(layer->Pixel(), matrix, quality, progress);
   if (layer->HasImpasto())
     result = result && TransformBitmap(layer->Impasto(), matrix, quality, progress);

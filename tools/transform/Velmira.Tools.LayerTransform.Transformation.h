@@ -24,6 +24,15 @@ bool IsTransformColorFormat(TZTKColorFormat format);
 // the bounds' size; false for an empty bitmap or when the resampling refused.
 bool TransformBitmap(TZTKBitmap& bitmap, TZTKAffineTransformation& matrix, TBitmapTransformQuality quality,
                      const TProcessProgressEvent& progress);
+// The same with the fill of uncovered pixels given.
+bool TransformBitmap(TZTKBitmap& bitmap, TZTKAffineTransformation& matrix, TBitmapTransformQuality quality,
+                     const TBitmapTransformColor& color, const TProcessProgressEvent& progress);
+
+// The matrix that maps a bitmap of size through the values (without the position) into a
+// bitmap whose top-left is (0, 0), prepared; the answer is the offset appended to do so, minus
+// the top-left of the transformed bounds.
+TFloatPoint BuildResultMatrix(TZTKAffineTransformation& matrix, TSize size, TFloatPoint skew, TFloatPoint scaling,
+                              TFloatPoint pivot, float angle);
 
 // False for a null layer or one with empty pixels, or when a pass failed (the impasto pass runs
 // only after a pixel pass that succeeded); the layer is placed in every case once its matrix
