@@ -367,4 +367,24 @@ TEST_F(TextToolReplay, BadItemsRefuseWithoutSideEffects) {
   run([](TTextToolEventsItem& i) { i.FText = QString(2 * 1024 * 1024, QLatin1Char('W')); });
 }
 
+TEST_F(TextTool, ARightClickAsksForThePopupOnlyWhileInUseAndKeysDuringADragAreIgnored) {
+  const auto popups = Services.Catch<TToolsShowPopupMessage>();
+  Tool.MouseDown(1, ViewToolEvent({10, 10}, TMouseButton::Right));
+  Tool.MouseUp(1, ViewToolEvent({10, 10}, TMouseButton::Right));
+  EXPECT_TRUE(popups->empty());
+  Click({40, 50});
+  Tool.MouseDown(1, ViewToolEvent({10, 10}, TMouseButton::Right));
+  Tool.MouseUp(1, ViewToolEvent({10, 10}, TMouseButton::Right));
+  EXPECT_EQ(popups->size(), 1u);
+  // A key during a press inside the layer is not typed.
+  Type(QStringLiteral("a"));
+  TTextLayer* layer = ActiveText();
+  Tool.MouseDown(1, ViewToolEvent({layer->Bounds().Left + 1, layer->Bounds().Top + 1}));
+  Key(TextChar(u'b'));
+  Tool.MouseUp(1, ViewToolEvent({layer->Bounds().Left + 1, layer->Bounds().Top + 1}));
+  EXPECT_EQ(layer->TextData(), QStringList{QStringLiteral("a")});
+  EXPECT_TRUE(Tool.IsEditing());
+  Tool.Cancel();
+}
+
 }  // namespace
