@@ -17,6 +17,7 @@
 #include "tools/Velmira.Tools.Stamp.EventsExecutor.h"
 #include "tools/Velmira.Tools.Stamp.EventsItem.h"
 #include "tools/Velmira.Tools.Stamp.h"
+#include "tools/Velmira.Tools.Text.h"
 #include "tools/Velmira.Tools.Zoom.h"
 #include "tools/Velmira.Tools.h"
 #include "tools/crop/Velmira.Tools.Crop.h"
@@ -54,4 +55,5 @@ void RegisterToolsLayerTypes() {
   RegisterGradientToolEventsExecutorTypes();
   RegisterLayerTransformToolTypes();
   RegisterSelectionTransformToolTypes();
+  RegisterTextToolTypes();
 }

@@ -58,7 +58,6 @@ constexpr TPending PendingMenuCommands[] = {
 
 // By value name.
 constexpr TPending PendingTools[] = {
-    {"Text", "the text tool"},
     {"Shape", "the shape tool"},
     {"Gradient", "the gradient tool"},
 };

@@ -127,10 +127,10 @@ QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/r
       // A tool that is not built yet offers no button to press; the brush does.
       {"an unbuilt tool's button", {},
        [] {
-         const QAbstractButton* selection = PaletteButton("TextToolBtn");
+         const QAbstractButton* selection = PaletteButton("ShapeToolBtn");
          const QAbstractButton* brush = PaletteButton("BrushToolBtn");
          if (!selection || !brush || selection->isEnabled() || !brush->isEnabled())
-           FailRoad("an unbuilt tool's button", QStringLiteral("the text tool's button is enabled, or the brush's is not"));
+           FailRoad("an unbuilt tool's button", QStringLiteral("the shape tool's button is enabled, or the brush's is not"));
          return true;
        }},
       {"the pen stroke",
