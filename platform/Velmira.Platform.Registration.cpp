@@ -1,9 +1,11 @@
 #include "platform/Velmira.Platform.Registration.h"
 
 #include "platform/Velmira.KeyboardState.h"
+#include "platform/Velmira.PreviewImaging.h"
 #include "platform/Velmira.Shell.h"
 
 void RegisterPlatformTypes() {
   RegisterShellTypes();
   RegisterKeyboardStateTypes();
+  RegisterPreviewImagingTypes();
 }

@@ -1,5 +1,6 @@
 #include "presets/Velmira.Presets.Registration.h"
 
+#include "presets/Velmira.BitmapCache.h"
 #include "presets/Velmira.BrushLibrary.h"
 #include "presets/Velmira.CapturedLibrary.h"
 #include "presets/Velmira.ColorSetLibrary.h"
@@ -8,6 +9,7 @@
 #include "presets/Velmira.ImagestampLibrary.h"
 #include "presets/Velmira.PaintPresets.h"
 #include "presets/Velmira.PaperLibrary.h"
+#include "presets/Velmira.PresetPreview.h"
 #include "presets/Velmira.Presets.h"
 #include "presets/Velmira.RecordingPresets.h"
 
@@ -22,4 +24,6 @@ void RegisterPresetsLayerTypes() {
   RegisterCustomShapeLibraryTypes();
   RegisterBrushLibraryTypes();
   RegisterPaintPresetsTypes();
+  RegisterBitmapCacheTypes();
+  RegisterPresetPreviewTypes();
 }

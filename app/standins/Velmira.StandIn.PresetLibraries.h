@@ -1,15 +1,14 @@
 #pragma once
-// Stand-in for the captured brush library, until it lands: one object per
-// kind on the library base, with a few built-in, read-only items (the first active) whose data
-// is empty, and the pictures of the items of all libraries that have pictures. Each object also answers the painting facet over the same items, so that what is
-// chosen or captured in one facet is the other's too. Loading a folder or a file is only
+// Stand-in for the captured brush library, for the start-up's and the preset selector's
+// tests: one object per kind on the library base, with a few built-in, read-only items (the
+// first active) whose data is empty. Each object also answers the painting facet over the
+// same items, so that what is chosen or captured in one facet is the other's too. Loading a folder or a file is only
 // recorded. Any thread may call them.
 
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.Recorder.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
-#include "core/contracts/Velmira.Interfaces.PresetPreview.h"
 #include "presets/Velmira.PresetLibrary.h"
 
 #include <memory>
@@ -153,29 +152,3 @@ protected:
 VELMIRA_STANDIN_PRESET_LIBRARY(Captured)
 
 #undef VELMIRA_STANDIN_PRESET_LIBRARY
-
-// The pictures of the libraries' items: captured tips in the settings' colour over their fill,
-// papers in grey, stamps and gradients in their own colours.
-class TStandInPresetPreview : public IPresetPreview, public IPresetPreviewGenerator {
-public:
-  using Inject = TInject<IPaperLibrary, ICapturedLibrary, IImagestampLibrary, IGradientLibrary>;
-  TStandInPresetPreview(std::shared_ptr<IPaperLibrary> paper, std::shared_ptr<ICapturedLibrary> captured,
-                        std::shared_ptr<IImagestampLibrary> imagestamp, std::shared_ptr<IGradientLibrary> gradient);
-
-  TPresetPreviewBitmap GetCapturedPreview(const QUuid& id, const TPreviewSettings& settings) override;
-  TPresetPreviewBitmap GetPaperPreview(const QUuid& id, const TPreviewSettings& settings) override;
-  TPresetPreviewBitmap GetImagestampPreview(const QUuid& id, const TPreviewSettings& settings) override;
-  TPresetPreviewBitmap GetGradientPreview(const QUuid& id, const TPreviewSettings& settings) override;
-  // The paper tiled at its scale, with its contrast, brightness and invert.
-  TPresetPreviewBitmap GetPreview(const QUuid& paperID, const TPreviewSettings& settings) override;
-
-private:
-  std::shared_ptr<IPaperLibrary> FPaper;
-  std::shared_ptr<ICapturedLibrary> FCaptured;
-  std::shared_ptr<IImagestampLibrary> FImagestamp;
-  std::shared_ptr<IGradientLibrary> FGradient;
-};
-
-// Registers the custom shape library and one preview object that answers both preview
-// contracts.
-void RegisterStandInPresetLibrariesTypes();

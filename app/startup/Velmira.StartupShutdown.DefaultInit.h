@@ -6,18 +6,19 @@
 #include "app/standins/Velmira.StandIn.Updater.h"
 #include "core/Core.Container.h"
 #include "core/Velmira.StartupShutdown.Task.h"
+#include "core/contracts/Velmira.Interfaces.BitmapCache.h"
 #include "core/contracts/Velmira.Interfaces.StandardResources.h"
 
 class TStartupShutdownDefaultInitTask : public TStartupShutdownTaskBase {
 public:
   using Inject = TInject<IMessenger, IErrorHandler, IPreferences, StandIn::IPresetsMigrator, IStandardResources,
-                         StandIn::IProductUpdater, StandIn::IBitmapCache>;
+                         StandIn::IProductUpdater, IBitmapCache>;
   TStartupShutdownDefaultInitTask(std::shared_ptr<IMessenger> messenger, std::shared_ptr<IErrorHandler> errorHandler,
                                   std::shared_ptr<IPreferences> preferences,
                                   std::shared_ptr<StandIn::IPresetsMigrator> presetsMigrator,
                                   std::shared_ptr<IStandardResources> resources,
                                   std::shared_ptr<StandIn::IProductUpdater> updater,
-                                  std::shared_ptr<StandIn::IBitmapCache> bitmapCache);
+                                  std::shared_ptr<IBitmapCache> bitmapCache);
 
   TStartupShutdownTask Task() const override;
   // Sends "Initializing Application"; a failure is reported as StartupDefaultInit and ends the process.
@@ -27,7 +28,7 @@ private:
   std::shared_ptr<StandIn::IPresetsMigrator> FPresetsMigrator;
   std::shared_ptr<IStandardResources> FResources;
   std::shared_ptr<StandIn::IProductUpdater> FUpdater;
-  std::shared_ptr<StandIn::IBitmapCache> FBitmapCache;
+  std::shared_ptr<IBitmapCache> FBitmapCache;
 };
 
 // Registers the task as IStartupShutdownTask under "TStartupShutdownDefaultInitTask".

@@ -6,6 +6,7 @@
 #include "engine/base/ZTK.EnumSet.h"
 
 #include <QSize>
+#include <QSizeF>
 #include <QUuid>
 
 #include <cstdint>
@@ -37,6 +38,10 @@ struct TPreviewSettings {
     settings.Size = size;
     return settings;
   }
+  // Each component rounded half up (plus 0.5, truncated).
+  TPreviewSettings Resized(QSizeF size) const {
+    return Resized(QSize(int(size.width() + 0.5), int(size.height() + 0.5)));
+  }
   void SetDefaultColors() {
     Color = DefaultColor;
     Fill = DefaultFill;
@@ -52,7 +57,8 @@ struct TPresetPreviewBitmap {
   bool IsEmpty() const { return Width <= 0 || Height <= 0; }
 };
 
-// Thumbnails of items, each new; empty for an item the library does not hold.
+// Thumbnails of items, each new. Main thread only. An item the library does not hold, or one
+// that cannot be drawn, gives a placeholder.
 class IPresetPreview {
 public:
   virtual ~IPresetPreview() = default;

@@ -1,0 +1,124 @@
+#include "platform/Velmira.PreviewImaging.h"
+
+#include "core/Core.TypesRegistry.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <cstring>
+
+namespace {
+
+// A deep copy of the bitmap as a non-premultiplied ARGB image.
+QImage PreviewToImage(const TPresetPreviewBitmap& bitmap) {
+  if (bitmap.IsEmpty() || bitmap.Pixels.size() < size_t(bitmap.Width) * size_t(bitmap.Height))
+    return {};
+  QImage image(bitmap.Width, bitmap.Height, QImage::Format_ARGB32);
+  if (image.isNull())
+    return {};
+  for (int32_t y = 0; y < bitmap.Height; ++y)
+    std::memcpy(image.scanLine(y), bitmap.Pixels.data() + size_t(y) * size_t(bitmap.Width),
+                size_t(bitmap.Width) * sizeof(uint32_t));
+  return image;
+}
+
+TPresetPreviewBitmap ImageToPreview(const QImage& source) {
+  TPresetPreviewBitmap bitmap;
+  if (source.isNull())
+    return bitmap;
+  const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+  if (image.isNull())
+    return bitmap;
+  bitmap.Width = image.width();
+  bitmap.Height = image.height();
+  bitmap.Pixels.resize(size_t(bitmap.Width) * size_t(bitmap.Height));
+  for (int32_t y = 0; y < bitmap.Height; ++y)
+    std::memcpy(bitmap.Pixels.data() + size_t(y) * size_t(bitmap.Width), image.constScanLine(y),
+                size_t(bitmap.Width) * sizeof(uint32_t));
+  return bitmap;
+}
+
+QImage Filled(QSize size, uint32_t fill) {
+  QImage image(size, QImage::Format_ARGB32);
+  if (!image.isNull())
+    image.fill(QColor::fromRgba(fill));
+  return image;
+}
+
+} // namespace
+
+QByteArray TPreviewImaging::EncodePng(const TPresetPreviewBitmap& bitmap) {
+  const QImage image = PreviewToImage(bitmap);
+  QByteArray data;
+  if (image.isNull())
+    return data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image))
+    return {};
+  return data;
+}
+
+TPresetPreviewBitmap TPreviewImaging::Decode(const QByteArray& data) {
+  QByteArray bytes = data;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setAllocationLimit(DecodeLimitMiB);
+  const QByteArray format = reader.format();
+  if (format != "png" && format != "jpeg" && format != "bmp")
+    return {};
+  return ImageToPreview(reader.read());
+}
+
+TPresetPreviewBitmap TPreviewImaging::Fit(const TPresetPreviewBitmap& bitmap, QSize size, uint32_t fill) {
+  if (size.isEmpty() || bitmap.IsEmpty() || (bitmap.Width == size.width() && bitmap.Height == size.height()))
+    return bitmap;
+  QImage target = Filled(size, fill);
+  const QImage source = PreviewToImage(bitmap);
+  if (target.isNull() || source.isNull())
+    return bitmap;
+  const QSize fitted = source.size().scaled(size, Qt::KeepAspectRatio);
+  const QRect place((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, fitted.width(),
+                    fitted.height());
+  {
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place, source);
+  }
+  return ImageToPreview(target);
+}
+
+TPresetPreviewBitmap TPreviewImaging::Placeholder(QSize size, uint32_t color, uint32_t fill) {
+  QImage image = Filled(size, fill);
+  if (image.isNull())
+    return {};
+  {
+    QPainter painter(&image);
+    painter.setPen(QColor::fromRgba(color));
+    const int right = size.width() - 4, bottom = size.height() - 4;
+    // A stroked rectangle covers its size plus the pen's width.
+    painter.drawRect(QRect(4, 4, right - 4, bottom - 4));
+    painter.drawLine(4, 4, right, bottom);
+    painter.drawLine(right, 4, 4, bottom);
+  }
+  return ImageToPreview(image);
+}
+
+void TPreviewImaging::Draw(TPresetPreviewBitmap& base, const TPresetPreviewBitmap& over, int32_t x, int32_t y) {
+  QImage target = PreviewToImage(base);
+  const QImage source = PreviewToImage(over);
+  if (target.isNull() || source.isNull())
+    return;
+  {
+    QPainter painter(&target);
+    painter.drawImage(QPoint(x, y), source);
+  }
+  base = ImageToPreview(target);
+}
+
+void RegisterPreviewImagingTypes() { TTypesRegistry::Add<IPreviewImaging, TPreviewImaging>().AsSingleton(); }
