@@ -52,8 +52,9 @@ TPrintLayout::TPrintLayout(const TPrintPage& page, const TPrintSource& source,
     : FPage(page), FOptions(PrintKnownOptions(settings.Options())) {
   FPage.DpiX = PrintEffectivePageDpi(page.DpiX);
   FPage.DpiY = PrintEffectivePageDpi(page.DpiY);
-  FPage.Width = std::max(page.Width, 0);
-  FPage.Height = std::max(page.Height, 0);
+  // No real page comes near 2^28 device pixels; a driver or file that says so is held there.
+  FPage.Width = std::clamp(page.Width, 0, int32_t(PrintLayoutLimit));
+  FPage.Height = std::clamp(page.Height, 0, int32_t(PrintLayoutLimit));
   FCanPrint = FPage.Width > 0 && FPage.Height > 0;
   const int32_t sourceDpi = PrintEffectiveSourceDpi(source.Dpi);
 
