@@ -19,6 +19,7 @@
 #include "commands/Velmira.Command.DeleteLayer.h"
 #include "commands/Velmira.Command.DeleteSelection.h"
 #include "commands/Velmira.Command.Deselect.h"
+#include "commands/Velmira.Command.PrintDocument.h"
 #include "commands/Velmira.Command.DeskewDocument.h"
 #include "commands/Velmira.Command.DuplicateDocument.h"
 #include "commands/Velmira.Command.DuplicateLayer.h"
@@ -130,6 +131,7 @@ void RegisterCommands() {
   RegisterOpenDocumentCommand();
   RegisterOpenEventsCommand();
   RegisterPasteFromClipboardCommand();
+  RegisterPrintDocumentCommand();
   RegisterPurgeMemoryCommand();
   RegisterRasterizeLayerCommand();
   RegisterRemoveLayerImpastoCommand();

@@ -1,6 +1,5 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
-#include "app/standins/Velmira.StandIn.DocumentPrinter.h"
 #include "app/standins/Velmira.StandIn.LayerDialogs.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
@@ -19,6 +18,4 @@ void RegisterStandInsTypes() {
   RegisterStandInPresetSelectorTypes();
   // Until the layer dialogs are built.
   RegisterStandInLayerDialogsTypes();
-  // Until printing is built.
-  RegisterStandInDocumentPrinterTypes();
 }

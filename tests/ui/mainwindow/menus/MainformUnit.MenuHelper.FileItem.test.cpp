@@ -67,6 +67,7 @@ public:
     Shown.append(QStringLiteral("preview ") + document.FileName());
     return PreviewAnswer;
   }
+  bool Print(const std::shared_ptr<IDocument>&) override { return false; }
   bool Printer = true;
   bool PrintAnswer = true;
   bool PreviewAnswer = true;

@@ -1,0 +1,31 @@
+#pragma once
+// The one platform printer the program prints on: a high-resolution QPrinter behind its page
+// set-up and print dialogs. When VELMIRA_PRINT_TO_PDF names a file, the only printer offered
+// is a PDF printer writing there.
+
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+class TPrinterDevice {
+public:
+  TPrinterDevice();
+  ~TPrinterDevice();
+  TPrinterDevice(const TPrinterDevice&) = delete;
+  TPrinterDevice& operator=(const TPrinterDevice&) = delete;
+
+  // A printer is installed and the current one is among the installed ones (or the PDF file).
+  bool CanPrint() const;
+  // Modal dialogs; true when the user confirmed.
+  bool ShowPageSetup(QWidget* parent);
+  bool ShowPrintDialog(QWidget* parent);
+  QPrinter& Printer() { return *FPrinter; }
+  bool PrintsToPdf() const { return !FPdfFile.isEmpty(); }
+
+private:
+  std::unique_ptr<QPrinter> FPrinter;
+  QString FPdfFile;
+};
