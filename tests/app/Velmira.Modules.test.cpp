@@ -60,7 +60,6 @@ constexpr TPending PendingMenuCommands[] = {
 constexpr TPending PendingTools[] = {
     {"Text", "the text tool"},
     {"Shape", "the shape tool"},
-    {"Gradient", "the gradient tool"},
 };
 
 // A name that something runs, and what runs it.
