@@ -2,7 +2,7 @@
 // the back buffer, the release leaves the line with its handles and a live preview in the
 // layer, a drag of the stop handle moves that end, Enter commits the gradient as one undo step
 // "Gradient tool" equal to a direct fill of the same points, the recorded item replays to the
-// same pixels, and the History palette's step back restores the layer.
+// same pixels, the History palette's step back restores the layer, and the document saves.
 
 #include "core/contracts/Velmira.Interfaces.Check.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"
@@ -53,7 +53,7 @@ bool GradientDarkNear(TDocumentFrame& frame, int32_t x, int32_t y) {
 
 // The request drawn into a fresh copy of the document as it was before the gesture: the
 // layer's bytes afterwards.
-std::vector<uint8_t> FillCopy(const TDocumentData& original, const TGradientFillRequest& request) {
+std::vector<uint8_t> FillCopy(TDocumentData& original, const TGradientFillRequest& request) {
   std::unique_ptr<TDocumentData> copy =
       TDocumentDataCopier(original).CopyTo(QStringLiteral("Copy"), {TDocumentCopierContent::Layer},
                                            QStringLiteral("Copy"), false, QString(), 100);
@@ -77,6 +77,7 @@ bool Inverted(const std::array<uint8_t, 3>& a, const std::array<uint8_t, 3>& b) 
 
 [[noreturn]] void RunGradientRoad(const TRoot& root) {
   root.Apply();
+  const QString path = root.In("tmp") + QStringLiteral("/gradient.vmd");
   QPoint a, b;
   TRect line;
   std::vector<uint8_t> before, after;
@@ -168,6 +169,8 @@ bool Inverted(const std::array<uint8_t, 3>& a, const std::array<uint8_t, 3>& b) 
        [] { return HistoryEntries(QStringLiteral("Gradient tool")) == 1 && Unlocked(); }},
       {"one step back", [] { ClickButton("one step back", "StepBackBtn"); },
        [&] { return Unlocked() && GradientBytes(GradientLayer()) == before; }},
+      FileSaveAs(path),
+      FileSaved(path),
       FileExit(),
   };
   const auto [code, at] = WalkRoad(steps);
