@@ -7,6 +7,11 @@
 #include <utility>
 
 bool ExecuteToolAction(ICommandFactory& factory, TToolActionWork work, TToolActionDone fallback) {
+  return ExecuteToolAction(factory, std::move(work), std::move(fallback), {});
+}
+
+bool ExecuteToolAction(ICommandFactory& factory, TToolActionWork work, TToolActionDone fallback,
+                       TCommandOptions options) {
   // Set once a completion has started, so that a completion that raises is not followed by
   // the fallback.
   auto completed = std::make_shared<std::atomic<bool>>(false);
@@ -25,7 +30,7 @@ bool ExecuteToolAction(ICommandFactory& factory, TToolActionWork work, TToolActi
       throw;
     }
     complete(done ? done : fallback);
-  });
+  }, options);
   if (!started)
     complete(fallback);
   return started;

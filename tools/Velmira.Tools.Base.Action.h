@@ -14,3 +14,6 @@ using TToolActionWork = std::function<TToolActionDone()>;
 
 // Answers whether the factory took the action. Call on the main thread.
 bool ExecuteToolAction(ICommandFactory& factory, TToolActionWork work, TToolActionDone fallback);
+// The same with the factory's options for the action.
+bool ExecuteToolAction(ICommandFactory& factory, TToolActionWork work, TToolActionDone fallback,
+                       TCommandOptions options);

@@ -9,6 +9,7 @@
 #include "tools/Velmira.Tools.Eraser.h"
 #include "tools/Velmira.Tools.Gradient.EventsExecutor.h"
 #include "tools/Velmira.Tools.Gradient.EventsItem.h"
+#include "tools/Velmira.Tools.Gradient.h"
 #include "tools/Velmira.Tools.Hand.h"
 #include "tools/Velmira.Tools.PaintBucket.h"
 #include "tools/Velmira.Tools.PerspectiveGrid.h"
@@ -51,8 +52,7 @@ void RegisterToolsLayerTypes() {
   RegisterCropToolTypes();
   RegisterLassoToolTypes();
   RegisterPaintBucketToolTypes();
-  RegisterGradientToolEventsItem();
-  RegisterGradientToolEventsExecutorTypes();
+  RegisterGradientToolTypes();
   RegisterLayerTransformToolTypes();
   RegisterSelectionTransformToolTypes();
   RegisterTextToolTypes();

@@ -59,7 +59,6 @@ constexpr TPending PendingMenuCommands[] = {
 // By value name.
 constexpr TPending PendingTools[] = {
     {"Shape", "the shape tool"},
-    {"Gradient", "the gradient tool"},
 };
 
 // A name that something runs, and what runs it.

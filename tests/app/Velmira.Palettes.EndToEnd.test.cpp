@@ -263,9 +263,10 @@ TEST_F(PalettesEndToEnd, TheButtonBarStepsTheHistoryAndOffersNothingUnregistered
     EXPECT_TRUE(buttons->findChild<QAbstractButton*>(QLatin1String(name))->isEnabled()) << name;
   for (TToolName tool : {TToolName::Brush, TToolName::PerspectiveGrid, TToolName::Dropper, TToolName::Zoom,
                          TToolName::Hand, TToolName::RotateView, TToolName::Selection, TToolName::MagicWand,
-                         TToolName::Crop, TToolName::Lasso, TToolName::PaintBucket, TToolName::Text})
+                         TToolName::Crop, TToolName::Lasso, TToolName::PaintBucket, TToolName::Text,
+                         TToolName::Gradient})
     EXPECT_TRUE(tools->ToolButton(tool)->isEnabled()) << ToolNameToString(tool).toStdString();
-  for (TToolName tool : {TToolName::Shape, TToolName::Gradient})
+  for (TToolName tool : {TToolName::Shape})
     EXPECT_FALSE(tools->ToolButton(tool)->isEnabled()) << ToolNameToString(tool).toStdString();
   const auto topMenu = [&](const char* name) {
     return program.Form->findChild<QMenu*>(QLatin1String(name))->menuAction()->isEnabled();

@@ -9,7 +9,7 @@
 namespace {
 
 using S = TShiftStateFlag;
-using D = TZoomToolDirection;
+using ZoomDir = TZoomToolDirection;
 
 class ZoomTool : public TViewToolTest {
 protected:
@@ -44,11 +44,11 @@ TEST_F(ZoomTool, TheStepsAreTheSeventeenScales) {
   EXPECT_EQ(TZoomToolHelper::ZoomSteps, expected);
   float scale = 0.0625f;
   for (std::size_t i = 1; i < expected.size(); ++i) {
-    scale = TZoomToolHelper::GetNextZoomValue(scale, D::ZoomIn);
+    scale = TZoomToolHelper::GetNextZoomValue(scale, ZoomDir::ZoomIn);
     EXPECT_EQ(scale, expected[i]) << i;
   }
   for (std::size_t i = expected.size() - 1; i-- > 0;) {
-    scale = TZoomToolHelper::GetNextZoomValue(scale, D::ZoomOut);
+    scale = TZoomToolHelper::GetNextZoomValue(scale, ZoomDir::ZoomOut);
     EXPECT_EQ(scale, expected[i]) << i;
   }
 }
@@ -57,14 +57,14 @@ TEST_F(ZoomTool, NextStepsFromBetweenAndBeyondTheTable) {
   struct TCase {
     const char* name;
     float scale;
-    D direction;
+    ZoomDir direction;
     float expected;
   };
   const TCase cases[] = {
-      {"between, in", 1.37f, D::ZoomIn, 2.0f},       {"between, out", 1.37f, D::ZoomOut, 1.0f},
-      {"top stays", 32.0f, D::ZoomIn, 32.0f},        {"bottom stays", 0.0625f, D::ZoomOut, 0.0625f},
-      {"above the top, in", 40.0f, D::ZoomIn, 32.0f}, {"below the bottom, out", 0.01f, D::ZoomOut, 0.01f},
-      {"a third is above 0.333", 1.0f / 3, D::ZoomOut, 0.333f},
+      {"between, in", 1.37f, ZoomDir::ZoomIn, 2.0f},       {"between, out", 1.37f, ZoomDir::ZoomOut, 1.0f},
+      {"top stays", 32.0f, ZoomDir::ZoomIn, 32.0f},        {"bottom stays", 0.0625f, ZoomDir::ZoomOut, 0.0625f},
+      {"above the top, in", 40.0f, ZoomDir::ZoomIn, 32.0f}, {"below the bottom, out", 0.01f, ZoomDir::ZoomOut, 0.01f},
+      {"a third is above 0.333", 1.0f / 3, ZoomDir::ZoomOut, 0.333f},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,7 +91,7 @@ TEST_F(ZoomTool, AClickZoomsInAndShiftOrAltCtrlZoomsOut) {
     EXPECT_EQ(Document->GetScale(), c.expected);
     EXPECT_FALSE(Tool.GetInUse());
   }
-  Tool.SetDirection(D::ZoomOut);
+  Tool.SetDirection(ZoomDir::ZoomOut);
   Document->SetScale(1.0f);
   Click({100, 100}, {S::Shift});
   EXPECT_EQ(Document->GetScale(), 2.0f);
@@ -162,7 +162,7 @@ TEST_F(ZoomTool, ADragWithoutExtentAlongTheDecidingSideZoomsAStep) {
 }
 
 TEST_F(ZoomTool, ZoomingOutNeverZoomsToAnArea) {
-  Tool.SetDirection(D::ZoomOut);
+  Tool.SetDirection(ZoomDir::ZoomOut);
   Drag({100, 100}, {300, 300});
   EXPECT_EQ(Document->GetScale(), 0.666f);
 }
@@ -206,25 +206,25 @@ TEST_F(ZoomTool, PrintSizeFollowsTheResolution) {
 
 TEST_F(ZoomTool, TheDirectionIsKeptInTheSession) {
   TSessionValues values;
-  Tool.SetDirection(D::ZoomOut);
+  Tool.SetDirection(ZoomDir::ZoomOut);
   ASSERT_TRUE(Tool.SaveSession(values));
   EXPECT_EQ(values[QStringLiteral("Zoom.Direction")], QStringLiteral("ZoomOut"));
   for (const char* text : {"zoomout", "ZOOMOUT"}) {
-    Tool.SetDirection(D::ZoomIn);
+    Tool.SetDirection(ZoomDir::ZoomIn);
     ASSERT_TRUE(Tool.LoadSession({{QStringLiteral("Zoom.Direction"), QString::fromLatin1(text)}}));
-    EXPECT_EQ(Tool.GetDirection(), D::ZoomOut) << text;
+    EXPECT_EQ(Tool.GetDirection(), ZoomDir::ZoomOut) << text;
   }
   for (const char* text : {"", "Sideways", "1"}) {
     ASSERT_TRUE(Tool.LoadSession({{QStringLiteral("Zoom.Direction"), QString::fromLatin1(text)}}));
-    EXPECT_EQ(Tool.GetDirection(), D::ZoomOut) << text;
+    EXPECT_EQ(Tool.GetDirection(), ZoomDir::ZoomOut) << text;
   }
 }
 
 TEST_F(ZoomTool, ResetZoomsInAndSendsTheResetMessage) {
   const auto resets = Services.Catch<TToolsResetMessage>();
-  Tool.SetDirection(D::ZoomOut);
+  Tool.SetDirection(ZoomDir::ZoomOut);
   Tool.Reset();
-  EXPECT_EQ(Tool.GetDirection(), D::ZoomIn);
+  EXPECT_EQ(Tool.GetDirection(), ZoomDir::ZoomIn);
   ASSERT_EQ(resets->size(), 1u);
   EXPECT_EQ(resets->front().Value(), TToolName::Zoom);
 }

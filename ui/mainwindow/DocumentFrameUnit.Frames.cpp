@@ -5,6 +5,7 @@
 #include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
 #include "tools/view/Velmira.Tools.Base.ShapeOverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Crop.EditOverlayAdapter.h"
+#include "tools/view/Velmira.Tools.Gradient.EditOverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.OverlaysAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
 #include "tools/view/Velmira.Tools.Selection.CreateOverlay.h"
@@ -18,6 +19,7 @@ TDocumentFrames::TDocumentFrames(std::shared_ptr<TContainer> container) : FConta
   InstallToolShapeOverlays();
   InstallSelectionToolCreateOverlays();
   InstallCropToolEditOverlays();
+  InstallGradientToolEditOverlays();
   InstallTransformToolOverlays();
   InstallTextToolEditOverlays();
 }
