@@ -1,7 +1,6 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
 #include "app/standins/Velmira.StandIn.DocumentPrinter.h"
-#include "app/standins/Velmira.StandIn.LayerDialogs.h"
 #include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.PresetLibraries.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
@@ -21,7 +20,6 @@ void RegisterStandInsTypes() {
   // Until the preset manager is built.
   RegisterStandInPresetSelectorTypes();
   // Until the layer dialogs are built.
-  RegisterStandInLayerDialogsTypes();
   // Until printing is built.
   RegisterStandInDocumentPrinterTypes();
 }

@@ -2,8 +2,10 @@
 
 #include "ui/dialogs/ErrorFormUnit.Export.h"
 #include "ui/dialogs/Velmira.DocumentSizeDialogs.h"
+#include "ui/dialogs/Velmira.LayerDialogs.h"
 
 void RegisterDialogsLayerTypes() {
   RegisterErrorFormTypes();
   RegisterDocumentSizeDialogsTypes();
+  RegisterLayerDialogsTypes();
 }
