@@ -11,6 +11,7 @@
 #include "commands/Velmira.Command.NewLayer.h"
 #include "commands/Velmira.Command.SetLayerProperties.h"
 #include "document/Core.DocumentData.h"
+#include "tests/engine/ZTK.EngineTest.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
 
 #include <QCheckBox>
@@ -27,8 +28,14 @@
 
 namespace {
 
-class LayerForms : public ::testing::Test {
+class LayerForms : public TEngineTest {
 protected:
+  // The document goes before the engine it lives in.
+  void TearDown() override {
+    Data.reset();
+    TEngineTest::TearDown();
+  }
+
   TDocumentSizeFormServices Services() { return {Preferences, nullptr, nullptr, nullptr}; }
 
   TPixelLayer& Layer() {

@@ -5,6 +5,7 @@
 
 #include "commands/Velmira.Command.SetLayerProperties.h"
 #include "document/Core.DocumentData.h"
+#include "tests/engine/ZTK.EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,14 @@
 
 namespace {
 
-class LayerPropertiesModel : public ::testing::Test {
+class LayerPropertiesModel : public TEngineTest {
 protected:
+  // The document goes before the engine it lives in.
+  void TearDown() override {
+    Data.reset();
+    TEngineTest::TearDown();
+  }
+
   // A 300 ppi document with a 150 x 60 layer at (150, -30) of mode and colour, active.
   TPixelLayer& Layer(TZTKBlendMode mode, TLayerColor color) {
     Data = std::make_unique<TDocumentData>(QString(), 600, 300, 300, TZTKColorMode::RGB8, QStringLiteral("New"), 100,
