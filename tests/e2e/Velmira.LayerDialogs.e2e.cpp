@@ -63,16 +63,23 @@ bool ActiveLayerIs(const QString& name, TZTKBlendMode mode, int32_t opacity) {
 [[noreturn]] void RunLayerDialogsRoad(const TRoot& root) {
   root.Apply();
   int32_t entries = -1;
+  QString created;
   bool grouped = false;
   const std::vector<TRoadStep> steps{
       {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
       FileNew(),
       {"the Layers palette's new layer", [] { ClickButton("the Layers palette's new layer", "NewLayerBtn"); },
-       [] { return ActiveLayerIs(QStringLiteral("Layer 1"), TZTKBlendMode::Blend, 100); }},
+       [&] {
+         const TPixelLayer* layer = ActiveLayerWhenIdle();
+         if (!layer || layer->IsBackground() || OnlyFrame()->Data()->Layer().Count() != 2)
+           return false;
+         created = layer->Name();
+         return ActiveLayerIs(created, TZTKBlendMode::Blend, 100);
+       }},
       {"Layer > Layer Properties", [] { Click("MenuLayerProperties"); },
-       [] {
+       [&] {
          auto* name = LayerDialogChild<QLineEdit>("LayerPropertiesForm", "NameEdit");
-         return name && name->text() == QStringLiteral("Layer 1");
+         return name && name->text() == created;
        }},
       {"the properties edited", EditLayerProperties,
        [] {
@@ -92,7 +99,7 @@ bool ActiveLayerIs(const QString& name, TZTKBlendMode mode, int32_t opacity) {
        }},
       {"Edit > Undo", [] { Click("MenuEditUndo"); },
        [&] {
-         return ActiveLayerIs(QStringLiteral("Layer 1"), TZTKBlendMode::Blend, 100) &&
+         return ActiveLayerIs(created, TZTKBlendMode::Blend, 100) &&
                 OnlyFrame()->Data()->History().EntryIndex() == entries;
        }},
       {"Layer > New > New Layer Group", [] { Click("LayerNewGroup"); },
