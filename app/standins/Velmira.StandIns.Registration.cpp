@@ -1,7 +1,5 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
-#include "app/standins/Velmira.StandIn.LayerDialogs.h"
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
@@ -16,6 +14,4 @@ void RegisterStandInsTypes() {
   RegisterStandInUserInterfaceTypes();
   // Until the preset manager is built.
   RegisterStandInPresetSelectorTypes();
-  // Until the layer dialogs are built.
-  RegisterStandInLayerDialogsTypes();
 }

@@ -8,14 +8,15 @@
 
 // The forms: DuplicateLayer for the DuplicateLayer command, NewPixelLayer and NewGroupLayer for
 // NewLayer, BackgroundToLayer for BackgroundToLayer, and LayerProperties and
-// LayerGroupProperties for SetLayerProperties.
+// LayerGroupProperties for SetLayerProperties, LockGroupedLayer for LockGroupedLayer.
 enum class TLayerDialogKind : uint8_t {
   DuplicateLayer,
   NewPixelLayer,
   NewGroupLayer,
   BackgroundToLayer,
   LayerProperties,
-  LayerGroupProperties
+  LayerGroupProperties,
+  LockGroupedLayer
 };
 
 class ILayerDialogs {

@@ -45,7 +45,6 @@ constexpr TPending PendingMenuCommands[] = {
     {"TImpastoPropertiesCommand", "the document dialogs"},
     {"TDeskewCommand", "the document dialogs"},
     {"TRotateDocumentFreeCommand", "the document dialogs"},
-    {"TLockGroupedLayerCommand", "the layer dialogs"},
     {"TSelectFeatherCommand", "the selection dialogs"},
     {"TSelectModifyCommand", "the selection dialogs"},
     {"TFreeSelectionTransformCommand", "the selection transform tool"},

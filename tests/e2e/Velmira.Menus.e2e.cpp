@@ -140,7 +140,13 @@ int CountEvents(const TDocumentData& data) {
       MenuStep("Document > Rotate Canvas > 90\u00B0 CW", "MenuDocumentRotate90CW",
                [&] { return Unlocked() && ActiveData()->Width() == height && ActiveData()->Height() == width; }),
       MenuStep("Layer > New > New Layer...", "LayerNewPixel",
-               [] { return Unlocked() && ActiveData()->Layer().Count() == 2 && ActiveData()->Layer().ActiveIndex() == 1; }),
+               [] {
+                 // The new-layer dialog is confirmed with its proposed values.
+                 if (auto* form = qobject_cast<QDialog*>(ModalWindow());
+                     form && form->objectName() == QLatin1String("NewPixelLayerForm"))
+                   form->done(QDialog::Accepted);
+                 return Unlocked() && ActiveData()->Layer().Count() == 2 && ActiveData()->Layer().ActiveIndex() == 1;
+               }),
       Stroke("the stroke on the new layer", entries),
       {"the new layer kept", {},
        [&] {

@@ -3,9 +3,11 @@
 #include "ui/dialogs/ErrorFormUnit.Export.h"
 #include "ui/dialogs/Velmira.DocumentSizeDialogs.h"
 #include "ui/dialogs/printing/Velmira.DocumentPrinter.h"
+#include "ui/dialogs/Velmira.LayerDialogs.h"
 
 void RegisterDialogsLayerTypes() {
   RegisterErrorFormTypes();
   RegisterDocumentSizeDialogsTypes();
   RegisterDocumentPrinterTypes();
+  RegisterLayerDialogsTypes();
 }

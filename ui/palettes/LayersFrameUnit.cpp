@@ -45,26 +45,6 @@ namespace {
 
 TLayersFrame* LiveFrame = nullptr;
 
-struct TBlendRow {
-  TZTKBlendMode Mode;
-  int32_t Item;
-};
-
-// Every layer blend mode in the enumeration's order with its item; searched front to back.
-constexpr std::array<TBlendRow, 33> BlendRows{{
-    {TZTKBlendMode::Raw, -1},          {TZTKBlendMode::Blend, 0},        {TZTKBlendMode::Multiply, 2},
-    {TZTKBlendMode::Darken, 1},        {TZTKBlendMode::ColorBurn, 7},    {TZTKBlendMode::LinearBurn, -1},
-    {TZTKBlendMode::Lighten, 3},       {TZTKBlendMode::Screen, 4},       {TZTKBlendMode::ColorDodge, 9},
-    {TZTKBlendMode::LinearDodge, -1},  {TZTKBlendMode::Overlay, 17},     {TZTKBlendMode::SoftLight, 11},
-    {TZTKBlendMode::HardLight, 10},    {TZTKBlendMode::VividLight, -1},  {TZTKBlendMode::LinearLight, -1},
-    {TZTKBlendMode::PinLight, -1},     {TZTKBlendMode::HardMix, -1},     {TZTKBlendMode::Difference, 5},
-    {TZTKBlendMode::Exclusion, 6},     {TZTKBlendMode::Additive, -1},    {TZTKBlendMode::Reflect, -1},
-    {TZTKBlendMode::Glow, -1},         {TZTKBlendMode::Heat, -1},        {TZTKBlendMode::Freeze, -1},
-    {TZTKBlendMode::Average, 16},      {TZTKBlendMode::BrightLight, -1}, {TZTKBlendMode::Negation, -1},
-    {TZTKBlendMode::Substractive, 8},  {TZTKBlendMode::Color, 12},       {TZTKBlendMode::Hue, 13},
-    {TZTKBlendMode::Saturation, 14},   {TZTKBlendMode::Luminance, 15},   {TZTKBlendMode::Custom, -1},
-}};
-
 constexpr std::array<const char*, 3> ThumbnailSizeNames{"Small", "Default", "Big"};
 
 const QString ThumbnailSizeKey = QStringLiteral("Layers.ThumbnailSize");
@@ -119,35 +99,8 @@ void SetPressed(TOVTTransparentSpeedButton* button, bool pressed) { button->setC
 } // namespace
 
 // ==========================================================================================
-// Blend modes and thumbnail sizes
+// Thumbnail sizes
 // ==========================================================================================
-
-const QStringList BlendModeItems{
-    QStringLiteral("Normal"),      QStringLiteral("Darken"),      QStringLiteral("Multiply"),
-    QStringLiteral("Lighten"),     QStringLiteral("Screen"),      QStringLiteral("Difference"),
-    QStringLiteral("Exclusion"),   QStringLiteral("Color burn"),  QStringLiteral("Linear burn"),
-    QStringLiteral("Color dodge"), QStringLiteral("Hard light"),  QStringLiteral("Soft light"),
-    QStringLiteral("Color"),       QStringLiteral("Hue"),         QStringLiteral("Saturation"),
-    QStringLiteral("Luminosity"),  QStringLiteral("Average"),     QStringLiteral("Overlay"),
-};
-
-int32_t BlendModeToItemIndex(TZTKBlendMode mode) {
-  for (const TBlendRow& row : BlendRows) {
-    if (row.Mode == mode) {
-      return row.Item;
-    }
-  }
-  return 0;
-}
-
-TZTKBlendMode ItemIndexToBlendMode(int32_t item) {
-  for (const TBlendRow& row : BlendRows) {
-    if (row.Item == item) {
-      return row.Mode;
-    }
-  }
-  return TZTKBlendMode::Blend;
-}
 
 QString ThumbnailSizeToString(TOVTLayerViewThumbnailSize size) {
   const auto index = std::size_t(size);

@@ -5,6 +5,7 @@
 // command; the palette itself only selects the active layer, opens and closes groups and marks
 // the document modified when the active layer changes.
 
+#include "commands/Velmira.LayerListItems.h"
 #include "core/Velmira.MessageSubscriptions.h"
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "core/contracts/Velmira.Interfaces.Dialogs.h"
@@ -40,14 +41,6 @@ class TOVTLabel;
 class TOVTPopupMenu;
 class TOVTTransparentSpeedButton;
 class TPixelLayer;
-
-// The texts of the blend mode box, item by item; not translated.
-extern const QStringList BlendModeItems;
-// The item of the blend mode box that shows mode: -1 for the modes without an item, 0 for
-// BlendPreMult and Merge, which have no row of their own.
-int32_t BlendModeToItemIndex(TZTKBlendMode mode);
-// The mode of an item: Raw for -1, Blend for an index without a row.
-TZTKBlendMode ItemIndexToBlendMode(int32_t item);
 
 // The thumbnail size's name: "Small", "Default" or "Big".
 QString ThumbnailSizeToString(TOVTLayerViewThumbnailSize size);

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/MainformUnit.Frames.Refresh.h"
 
+#include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "document/Core.DocumentData.h"
 #include "tests/engine/ZTK.EngineTest.h"
 

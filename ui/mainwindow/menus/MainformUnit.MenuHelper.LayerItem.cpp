@@ -9,6 +9,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.ExtendLayer.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.FlattenLayer.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.LayerProperties.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.LockGroupedLayer.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.MergeLayerDown.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.MergeVisibleLayer.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.MirrorLayerHorizontal.h"
@@ -107,6 +108,7 @@ void RegisterMenuHelperLayerItemTypes() {
   RegisterSendLayerBackwardMenuCommand();
   RegisterBringLayerForwardMenuCommand();
   RegisterUngroupLayersMenuCommand();
+  RegisterLockGroupedLayerMenuCommand();
   RegisterMergeLayerDownMenuCommand();
   RegisterMergeVisibleLayerMenuCommand();
   RegisterFlattenLayerMenuCommand();
