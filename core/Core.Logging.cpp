@@ -12,7 +12,7 @@ void TLog<void>::Log(TZTKLoggerSeverity severity, const QString& msg) {
     return;
   const TLogMsg message = TLogMsg::Create(severity, CurrentThreadId(), msg);
   if (FHasObserver.load(std::memory_order_acquire))
-    if (const std::shared_ptr<const TLogNewMsgEvent> observer = FOnNewMsg.load())
+    if (const std::shared_ptr<const TLogNewMsgEvent> observer = Observer())
       (*observer)(message);
 
   if (Destinations().IsEmpty() || !Severities().Contains(severity))
@@ -71,8 +71,18 @@ void TLog<void>::SetLogFileName(const QString& value) {
   FLogFile.store(std::make_shared<TLogfile>(value));
 }
 
+std::shared_ptr<const TLogNewMsgEvent> TLog<void>::Observer() const {
+  const std::lock_guard lock(FOnNewMsgLock);
+  return FOnNewMsg;
+}
+
 void TLog<void>::SetOnNewMsg(TLogNewMsgEvent observer) {
   const bool assigned = static_cast<bool>(observer);
-  FOnNewMsg.store(assigned ? std::make_shared<const TLogNewMsgEvent>(std::move(observer)) : nullptr);
+  std::shared_ptr<const TLogNewMsgEvent> held =
+      assigned ? std::make_shared<const TLogNewMsgEvent>(std::move(observer)) : nullptr;
+  {
+    const std::lock_guard lock(FOnNewMsgLock);
+    FOnNewMsg.swap(held);
+  }
   FHasObserver.store(assigned, std::memory_order_release);
 }

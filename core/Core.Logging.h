@@ -17,6 +17,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 // Receives every message, on the thread that logged it; must be safe on any thread.
 using TLogNewMsgEvent = std::function<void(const TLogMsg&)>;
@@ -57,10 +58,14 @@ public:
   void SetOnNewMsg(TLogNewMsgEvent observer);
 
 private:
+  std::shared_ptr<const TLogNewMsgEvent> Observer() const;
+
   std::atomic<uint8_t> FDestinations{0};
   std::atomic<TLogSeverities> FSeverities{TLogSeverities()};
   std::atomic<std::shared_ptr<TLogfile>> FLogFile;
-  std::atomic<std::shared_ptr<const TLogNewMsgEvent>> FOnNewMsg;
+  // A plain lock rather than an atomic shared pointer, whose lock bit race checkers cannot see.
+  mutable std::mutex FOnNewMsgLock;
+  std::shared_ptr<const TLogNewMsgEvent> FOnNewMsg;
   std::atomic<bool> FHasObserver{false};
 };
 
