@@ -15,11 +15,10 @@
 #include "commands/Velmira.Command.RotateDocument.h"
 #include "commands/Velmira.Command.ScaleDocument.h"
 #include "commands/Velmira.Command.SetImpastoProperties.h"
-#include "core/Core.MemoryStream.h"
-#include "core/Core.Stream.h"
 #include "document/Core.DocumentData.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FakeColors.h"
+#include "tests/support/Velmira.FuzzCommandReplay.h"
 #include "tests/support/Velmira.FuzzEngine.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
@@ -59,16 +58,7 @@ std::unique_ptr<TDocumentData> NewDocument() {
 // Larger canvases are correct but slow to build under the sanitizers.
 bool IsLarge(int64_t width, int64_t height) { return width * height > 256 * 256; }
 
-struct TEntry {
-  std::function<std::shared_ptr<TEventsItem>()> Parameter;
-  std::function<std::shared_ptr<ICommand>(const TServices&)> Command;
-  std::function<bool(const TEventsItem&)> TooSlow = [](const TEventsItem&) { return false; };
-};
-
-template <class P>
-std::function<std::shared_ptr<TEventsItem>()> ParameterOf() {
-  return [] { return NewEventsItem<P>(); };
-}
+using TEntry = TFuzzCommandEntry<TServices>;
 
 template <class C>
 std::function<std::shared_ptr<ICommand>(const TServices&)> WholeDocumentCommand() {
@@ -89,25 +79,25 @@ std::function<std::shared_ptr<ICommand>(const TServices&)> GuideCommand() {
 
 const std::vector<TEntry>& Entries() {
   static const std::vector<TEntry> entries{
-      {ParameterOf<TConvertDocumentCommandParameter>(), WholeDocumentCommand<TConvertDocumentCommand>()},
-      {ParameterOf<TResizeDocumentCommandParameter>(), WholeDocumentCommand<TResizeDocumentCommand>(),
+      {FuzzParameterOf<TConvertDocumentCommandParameter>(), WholeDocumentCommand<TConvertDocumentCommand>()},
+      {FuzzParameterOf<TResizeDocumentCommandParameter>(), WholeDocumentCommand<TResizeDocumentCommand>(),
        [](const TEventsItem& item) {
          const auto& values = static_cast<const TResizeDocumentCommandParameter&>(item);
          return IsLarge(values.Width, values.Height);
        }},
-      {ParameterOf<TScaleDocumentCommandParameter>(), WholeDocumentCommand<TScaleDocumentCommand>(),
+      {FuzzParameterOf<TScaleDocumentCommandParameter>(), WholeDocumentCommand<TScaleDocumentCommand>(),
        [](const TEventsItem& item) {
          const auto& values = static_cast<const TScaleDocumentCommandParameter&>(item);
          return IsLarge(values.Width, values.Height);
        }},
-      {ParameterOf<TCropDocumentCommandParameter>(), WholeDocumentCommand<TCropDocumentCommand>()},
-      {ParameterOf<TRotateDocumentCommandParameter>(), WholeDocumentCommand<TRotateDocumentCommand>()},
-      {ParameterOf<TFreeRotateDocumentCommandParameter>(), ColouredCommand<TFreeRotateDocumentCommand>()},
-      {ParameterOf<TMirrorDocumentCommandParameter>(), WholeDocumentCommand<TMirrorDocumentCommand>()},
-      {ParameterOf<TDeskewDocumentCommandParameter>(), ColouredCommand<TDeskewDocumentCommand>()},
-      {ParameterOf<TAddGuideCommandParameter>(), GuideCommand<TAddGuideCommand>()},
-      {ParameterOf<TClearGuidesCommandParameter>(), GuideCommand<TClearGuidesCommand>()},
-      {ParameterOf<TSetImpastoPropertiesCommandParameter>(),
+      {FuzzParameterOf<TCropDocumentCommandParameter>(), WholeDocumentCommand<TCropDocumentCommand>()},
+      {FuzzParameterOf<TRotateDocumentCommandParameter>(), WholeDocumentCommand<TRotateDocumentCommand>()},
+      {FuzzParameterOf<TFreeRotateDocumentCommandParameter>(), ColouredCommand<TFreeRotateDocumentCommand>()},
+      {FuzzParameterOf<TMirrorDocumentCommandParameter>(), WholeDocumentCommand<TMirrorDocumentCommand>()},
+      {FuzzParameterOf<TDeskewDocumentCommandParameter>(), ColouredCommand<TDeskewDocumentCommand>()},
+      {FuzzParameterOf<TAddGuideCommandParameter>(), GuideCommand<TAddGuideCommand>()},
+      {FuzzParameterOf<TClearGuidesCommandParameter>(), GuideCommand<TClearGuidesCommand>()},
+      {FuzzParameterOf<TSetImpastoPropertiesCommandParameter>(),
        [](const TServices& s) {
          return std::make_shared<TSetImpastoPropertiesCommand>(s.Localization, s.Progress);
        }},
@@ -117,24 +107,7 @@ const std::vector<TEntry>& Entries() {
 
 void Replay(const TEntry& entry, const uint8_t* data, size_t size) {
   TServices services;
-  std::shared_ptr<IDocument> document = std::make_shared<TDataDocument>(1, NewDocument());
-  TDocumentData& documentData = *document->Data();
-  std::shared_ptr<TEventsItem> parameter = entry.Parameter();
-  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  try {
-    if (!parameter->LoadFrom(&stream)) return;
-  } catch (const EStreamError&) {
-    return;
-  }
-  if (entry.TooSlow(*parameter)) return;
-  auto command = entry.Command(services);
-  auto values = std::dynamic_pointer_cast<TCommandParameter>(parameter);
-  if (command->CanExecute(document, values) != TCanExecuteResult::Ok) return;
-  if (!command->Execute(document, values)) return;
-  command->Update(document);
-  THistoryItemRestoreOptions options;
-  documentData.History().StepBack(options);
-  documentData.History().StepForward(options);
+  ReplayFuzzedCommand(entry, services, std::make_shared<TDataDocument>(1, NewDocument()), data, size);
 }
 
 }  // namespace DocumentCommandsFuzz

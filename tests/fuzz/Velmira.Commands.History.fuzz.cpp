@@ -10,10 +10,9 @@
 #include "commands/Velmira.Command.SetLayerProperties.h"
 #include "commands/Velmira.Command.SetLayerVisibility.h"
 #include "commands/Velmira.Command.UndoRedo.h"
-#include "core/Core.MemoryStream.h"
-#include "core/Core.Stream.h"
 #include "document/Core.DocumentData.h"
 #include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.FuzzCommandReplay.h"
 #include "tests/support/Velmira.FuzzEngine.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
@@ -89,17 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t start = history.EntryIndex();
   const TSteppedLayers before = StateOf(*document->Data());
   auto parameter = NewEventsItem<TUndoRedoCommandParameter>();
-  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
-  try {
-    if (!parameter->LoadFrom(&stream)) return 0;
-  } catch (const EStreamError&) {
-    return 0;
-  }
+  if (!LoadFuzzedParameter(*parameter, data + 1, size - 1)) return 0;
   TUndoRedoCommand command;
-  if (command.CanExecute(document, parameter) != TCanExecuteResult::Ok) return 0;
-  if (!command.Execute(document, parameter)) return 0;
-  std::shared_ptr<IDocument> updated = document;
-  command.Update(updated);
+  if (!RunFuzzedCommand(command, document, parameter)) return 0;
   if (history.EntryIndex() < 0 || history.EntryIndex() >= history.EntryCount()) std::abort();
   history.Step(start, options);
   if (history.EntryIndex() != start || StateOf(*document->Data()) != before) std::abort();

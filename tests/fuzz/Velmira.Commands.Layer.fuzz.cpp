@@ -24,14 +24,12 @@
 #include "commands/Velmira.Command.SetLayerProperties.h"
 #include "commands/Velmira.Command.SetLayerVisibility.h"
 #include "commands/Velmira.Command.UngroupLayers.h"
-#include "core/Core.MemoryStream.h"
-#include "core/Core.Stream.h"
 #include "document/Core.DocumentData.h"
 #include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.FuzzCommandReplay.h"
 #include "tests/support/Velmira.FuzzEngine.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-#include "tests/support/Velmira.StandIn.Preferences.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,11 +44,7 @@ struct TServices {
   std::shared_ptr<ICheck> Check = std::make_shared<TFuzzCheck>();
   std::shared_ptr<IProgress> Progress = std::make_shared<TQuietProgress>();
   std::shared_ptr<TDataDocuments> Documents = std::make_shared<TDataDocuments>();
-  std::shared_ptr<IPreferences> Preferences = [] {
-    auto preferences = std::make_shared<TStandInPreferences>();
-    preferences->SetValue(TPreferencesEntry::HistoryCount, TVariantValue(int32_t(8)));
-    return preferences;
-  }();
+  std::shared_ptr<IPreferences> Preferences = FuzzHistoryPreferences();
 };
 
 // A small document with every kind of layer: a background (or a pixel layer of the document's
@@ -82,15 +76,7 @@ std::unique_ptr<TDocumentData> NewLayeredDocument(int32_t width, int32_t height,
   return data;
 }
 
-struct TEntry {
-  std::function<std::shared_ptr<TEventsItem>()> Parameter;
-  std::function<std::shared_ptr<ICommand>(const TServices&)> Command;
-};
-
-template <class P>
-std::function<std::shared_ptr<TEventsItem>()> ParameterOf() {
-  return [] { return NewEventsItem<P>(); };
-}
+using TEntry = TFuzzCommandEntry<TServices>;
 
 template <class C>
 std::function<std::shared_ptr<ICommand>(const TServices&)> CheckedCommand() {
@@ -105,30 +91,30 @@ std::function<std::shared_ptr<ICommand>(const TServices&)> LocalizedCommand() {
 const std::vector<TEntry>& Entries() {
   using S = const TServices&;
   static const std::vector<TEntry> entries{
-      {ParameterOf<TNewLayerCommandParameter>(),
+      {FuzzParameterOf<TNewLayerCommandParameter>(),
        [](S s) { return std::make_shared<TNewLayerCommand>(s.Localization, s.Check, s.Progress); }},
-      {ParameterOf<TDeleteLayerCommandParameter>(), LocalizedCommand<TDeleteLayerCommand>()},
-      {ParameterOf<TDuplicateLayerCommandParameter>(),
+      {FuzzParameterOf<TDeleteLayerCommandParameter>(), LocalizedCommand<TDeleteLayerCommand>()},
+      {FuzzParameterOf<TDuplicateLayerCommandParameter>(),
        [](S s) {
          return std::make_shared<TDuplicateLayerCommand>(s.Localization, s.Check, s.Documents, s.Preferences,
                                                          s.Progress);
        }},
-      {ParameterOf<TMergeLayerDownCommandParameter>(), CheckedCommand<TMergeLayerDownCommand>()},
-      {ParameterOf<TMergeVisibleLayerCommandParameter>(), CheckedCommand<TMergeVisibleLayerCommand>()},
-      {ParameterOf<TFlattenLayerCommandParameter>(), CheckedCommand<TFlattenLayerCommand>()},
-      {ParameterOf<TMoveLayerCommandParameter>(), LocalizedCommand<TMoveLayerCommand>()},
-      {ParameterOf<TUngroupLayersCommandParameter>(), LocalizedCommand<TUngroupLayersCommand>()},
-      {ParameterOf<TSetActiveLayerCommandParameter>(), [](S) { return std::make_shared<TSetActiveLayerCommand>(); }},
-      {ParameterOf<TSetLayerPropertiesCommandParameter>(), LocalizedCommand<TSetLayerPropertiesCommand>()},
-      {ParameterOf<TSetLayerVisibilityCommandParameter>(), LocalizedCommand<TSetLayerVisibilityCommand>()},
-      {ParameterOf<TSetLayerBlendModeCommandParameter>(), LocalizedCommand<TSetLayerBlendModeCommand>()},
-      {ParameterOf<TSetLayerLockingCommandParameter>(), LocalizedCommand<TSetLayerLockingCommand>()},
-      {ParameterOf<TSetLayerOpacityCommandParameter>(), LocalizedCommand<TSetLayerOpacityCommand>()},
-      {ParameterOf<TLockGroupedLayerCommandParameter>(), LocalizedCommand<TLockGroupedLayerCommand>()},
-      {ParameterOf<TBackgroundToLayerCommandParameter>(), CheckedCommand<TBackgroundToLayerCommand>()},
-      {ParameterOf<TLayerToBackgroundCommandParameter>(), CheckedCommand<TLayerToBackgroundCommand>()},
-      {ParameterOf<TExtendLayerCommandParameter>(), CheckedCommand<TExtendLayerCommand>()},
-      {ParameterOf<TRasterizeLayerCommandParameter>(), CheckedCommand<TRasterizeLayerCommand>()},
+      {FuzzParameterOf<TMergeLayerDownCommandParameter>(), CheckedCommand<TMergeLayerDownCommand>()},
+      {FuzzParameterOf<TMergeVisibleLayerCommandParameter>(), CheckedCommand<TMergeVisibleLayerCommand>()},
+      {FuzzParameterOf<TFlattenLayerCommandParameter>(), CheckedCommand<TFlattenLayerCommand>()},
+      {FuzzParameterOf<TMoveLayerCommandParameter>(), LocalizedCommand<TMoveLayerCommand>()},
+      {FuzzParameterOf<TUngroupLayersCommandParameter>(), LocalizedCommand<TUngroupLayersCommand>()},
+      {FuzzParameterOf<TSetActiveLayerCommandParameter>(), [](S) { return std::make_shared<TSetActiveLayerCommand>(); }},
+      {FuzzParameterOf<TSetLayerPropertiesCommandParameter>(), LocalizedCommand<TSetLayerPropertiesCommand>()},
+      {FuzzParameterOf<TSetLayerVisibilityCommandParameter>(), LocalizedCommand<TSetLayerVisibilityCommand>()},
+      {FuzzParameterOf<TSetLayerBlendModeCommandParameter>(), LocalizedCommand<TSetLayerBlendModeCommand>()},
+      {FuzzParameterOf<TSetLayerLockingCommandParameter>(), LocalizedCommand<TSetLayerLockingCommand>()},
+      {FuzzParameterOf<TSetLayerOpacityCommandParameter>(), LocalizedCommand<TSetLayerOpacityCommand>()},
+      {FuzzParameterOf<TLockGroupedLayerCommandParameter>(), LocalizedCommand<TLockGroupedLayerCommand>()},
+      {FuzzParameterOf<TBackgroundToLayerCommandParameter>(), CheckedCommand<TBackgroundToLayerCommand>()},
+      {FuzzParameterOf<TLayerToBackgroundCommandParameter>(), CheckedCommand<TLayerToBackgroundCommand>()},
+      {FuzzParameterOf<TExtendLayerCommandParameter>(), CheckedCommand<TExtendLayerCommand>()},
+      {FuzzParameterOf<TRasterizeLayerCommandParameter>(), CheckedCommand<TRasterizeLayerCommand>()},
   };
   return entries;
 }
@@ -140,25 +126,7 @@ void Replay(const TEntry& entry, bool background, const uint8_t* data, size_t si
   std::shared_ptr<IDocument> other = std::make_shared<TDataDocument>(2, NewLayeredDocument(20, 28, true));
   services.Documents->Documents.push_back(other);
   services.Documents->Documents.push_back(document);
-  TDocumentData& documentData = *document->Data();
-  std::shared_ptr<TEventsItem> parameter = entry.Parameter();
-  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  try {
-    if (!parameter->LoadFrom(&stream)) return;
-  } catch (const EStreamError&) {
-    return;
-  }
-  auto command = entry.Command(services);
-  auto values = std::dynamic_pointer_cast<TCommandParameter>(parameter);
-  if (command->CanExecute(document, values) != TCanExecuteResult::Ok) return;
-  if (!command->Execute(document, values)) return;
-  command->Update(document);
-  THistoryItemRestoreOptions options;
-  documentData.History().StepBack(options);
-  documentData.History().StepForward(options);
-  TDocumentData& otherData = *other->Data();
-  otherData.History().StepBack(options);
-  otherData.History().StepForward(options);
+  if (ReplayFuzzedCommand(entry, services, document, data, size)) StepBackAndForward(*other->Data());
 }
 
 }  // namespace LayerCommandsFuzz

@@ -11,12 +11,11 @@
 #include "commands/Velmira.Command.MirrorLayer.h"
 #include "commands/Velmira.Command.RemoveLayerImpasto.h"
 #include "commands/Velmira.Command.SeamCarveLayer.h"
-#include "core/Core.MemoryStream.h"
-#include "core/Core.Stream.h"
 #include "document/Core.DocumentData.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.FakeGradients.h"
+#include "tests/support/Velmira.FuzzCommandReplay.h"
 #include "tests/support/Velmira.FuzzEngine.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
@@ -65,38 +64,29 @@ std::unique_ptr<TDocumentData> NewDocument() {
   return data;
 }
 
-struct TEntry {
-  std::function<std::shared_ptr<TEventsItem>()> Parameter;
-  std::function<std::shared_ptr<ICommand>(const TServices&)> Command;
-  std::function<bool(const TEventsItem&)> TooSlow = [](const TEventsItem&) { return false; };
-};
-
-template <class P>
-std::function<std::shared_ptr<TEventsItem>()> ParameterOf() {
-  return [] { return NewEventsItem<P>(); };
-}
+using TEntry = TFuzzCommandEntry<TServices>;
 
 const std::vector<TEntry>& Entries() {
   static const std::vector<TEntry> entries{
-      {ParameterOf<TClearLayerContentCommandParameter>(),
+      {FuzzParameterOf<TClearLayerContentCommandParameter>(),
        [](const TServices& s) {
          return std::make_shared<TClearLayerContentCommand>(s.Localization, s.Progress, s.Colors, s.Check);
        }},
-      {ParameterOf<TFillLayerCommandParameter>(),
+      {FuzzParameterOf<TFillLayerCommandParameter>(),
        [](const TServices& s) {
          return std::make_shared<TFillLayerCommand>(s.Localization, s.Check, s.Progress, s.Presets);
        }},
-      {ParameterOf<TMapGradientCommandParameter>(),
+      {FuzzParameterOf<TMapGradientCommandParameter>(),
        [](const TServices& s) {
          return std::make_shared<TMapGradientCommand>(s.Localization, s.Progress, s.Presets, s.Check);
        }},
-      {ParameterOf<TRemoveLayerImpastoCommandParameter>(),
+      {FuzzParameterOf<TRemoveLayerImpastoCommandParameter>(),
        [](const TServices& s) {
          return std::make_shared<TRemoveLayerImpastoCommand>(s.Localization, s.Check, s.Progress);
        }},
-      {ParameterOf<TMirrorLayerCommandParameter>(),
+      {FuzzParameterOf<TMirrorLayerCommandParameter>(),
        [](const TServices& s) { return std::make_shared<TMirrorLayerCommand>(s.Localization, s.Check, s.Progress); }},
-      {ParameterOf<TSeamCarveLayerCommandParameter>(),
+      {FuzzParameterOf<TSeamCarveLayerCommandParameter>(),
        [](const TServices& s) { return std::make_shared<TSeamCarveLayerCommand>(s.Localization, s.Check, s.Progress); },
        // Larger layers are correct but slow to carve under the sanitizers.
        [](const TEventsItem& item) {
@@ -109,24 +99,7 @@ const std::vector<TEntry>& Entries() {
 
 void Replay(const TEntry& entry, const uint8_t* data, size_t size) {
   TServices services;
-  std::shared_ptr<IDocument> document = std::make_shared<TDataDocument>(1, NewDocument());
-  TDocumentData& documentData = *document->Data();
-  std::shared_ptr<TEventsItem> parameter = entry.Parameter();
-  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  try {
-    if (!parameter->LoadFrom(&stream)) return;
-  } catch (const EStreamError&) {
-    return;
-  }
-  if (entry.TooSlow(*parameter)) return;
-  auto command = entry.Command(services);
-  auto values = std::dynamic_pointer_cast<TCommandParameter>(parameter);
-  if (command->CanExecute(document, values) != TCanExecuteResult::Ok) return;
-  if (!command->Execute(document, values)) return;
-  command->Update(document);
-  THistoryItemRestoreOptions options;
-  documentData.History().StepBack(options);
-  documentData.History().StepForward(options);
+  ReplayFuzzedCommand(entry, services, std::make_shared<TDataDocument>(1, NewDocument()), data, size);
 }
 
 }  // namespace LayerContentCommandsFuzz

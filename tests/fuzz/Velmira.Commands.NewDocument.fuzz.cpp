@@ -7,14 +7,12 @@
 #include "commands/Velmira.Command.CloneDocument.h"
 #include "commands/Velmira.Command.DuplicateDocument.h"
 #include "commands/Velmira.Command.NewDocument.h"
-#include "core/Core.MemoryStream.h"
-#include "core/Core.Stream.h"
 #include "document/Core.DocumentData.h"
 #include "tests/support/Velmira.DataDocument.h"
+#include "tests/support/Velmira.FuzzCommandReplay.h"
 #include "tests/support/Velmira.FuzzEngine.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-#include "tests/support/Velmira.StandIn.Preferences.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,11 +38,7 @@ struct TServices {
   std::shared_ptr<ICheck> Check = std::make_shared<TFuzzCheck>();
   std::shared_ptr<IProgress> Progress = std::make_shared<TQuietProgress>();
   std::shared_ptr<TOpeningDocuments> Documents = std::make_shared<TOpeningDocuments>();
-  std::shared_ptr<IPreferences> Preferences = [] {
-    auto preferences = std::make_shared<TStandInPreferences>();
-    preferences->SetValue(TPreferencesEntry::HistoryCount, TVariantValue(int32_t(8)));
-    return preferences;
-  }();
+  std::shared_ptr<IPreferences> Preferences = FuzzHistoryPreferences();
   std::shared_ptr<ITools> Tools = std::make_shared<TNoTools>();
 };
 
@@ -71,17 +65,12 @@ struct TEntry {
   std::function<std::pair<int32_t, int32_t>(const TEventsItem&)> Size;
 };
 
-template <class P>
-std::function<std::shared_ptr<TEventsItem>()> ParameterOf() {
-  return [] { return NewEventsItem<P>(); };
-}
-
 std::pair<int32_t, int32_t> SourceSize(const TEventsItem&) { return {32, 24}; }
 
 const std::vector<TEntry>& Entries() {
   using S = const TServices&;
   static const std::vector<TEntry> entries{
-      {ParameterOf<TNewDocumentCommandParameter>(),
+      {FuzzParameterOf<TNewDocumentCommandParameter>(),
        [](S s) {
          return std::make_shared<TNewDocumentCommand>(s.Documents, s.Localization, s.Preferences, s.Check,
                                                       s.Progress);
@@ -90,12 +79,12 @@ const std::vector<TEntry>& Entries() {
          const auto& values = static_cast<const TNewDocumentCommandParameter&>(item);
          return std::pair{values.Width, values.Height};
        }},
-      {ParameterOf<TCloneDocumentCommandParameter>(),
+      {FuzzParameterOf<TCloneDocumentCommandParameter>(),
        [](S s) {
          return std::make_shared<TCloneDocumentCommand>(s.Documents, s.Localization, s.Check, s.Progress, s.Tools);
        },
        SourceSize},
-      {ParameterOf<TDuplicateDocumentCommandParameter>(),
+      {FuzzParameterOf<TDuplicateDocumentCommandParameter>(),
        [](S s) {
          return std::make_shared<TDuplicateDocumentCommand>(s.Documents, s.Localization, s.Check, s.Progress);
        },
@@ -108,26 +97,14 @@ void Replay(const TEntry& entry, const uint8_t* data, size_t size) {
   TServices services;
   std::shared_ptr<IDocument> source = services.Documents->New(NewSourceDocument());
   std::shared_ptr<TEventsItem> parameter = entry.Parameter();
-  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  try {
-    if (!parameter->LoadFrom(&stream)) return;
-  } catch (const EStreamError&) {
-    return;
-  }
-  auto command = entry.Command(services);
-  auto values = std::dynamic_pointer_cast<TCommandParameter>(parameter);
-  if (command->CanExecute(source, values) != TCanExecuteResult::Ok) return;
-  if (!command->Execute(source, values)) return;
-  std::shared_ptr<IDocument> target = source;
-  command->Update(target);
+  if (!LoadFuzzedParameter(*parameter, data, size)) return;
+  if (!RunFuzzedCommand(*entry.Command(services), source, parameter)) return;
   if (services.Documents->Documents.size() != 2) std::abort();
   TDocumentData& made = *services.Documents->Documents.back()->Data();
   const auto [width, height] = entry.Size(*parameter);
   if (made.Width() != width || made.Height() != height || made.Layer().Count() < 1)
     std::abort();
-  THistoryItemRestoreOptions options;
-  made.History().StepBack(options);
-  made.History().StepForward(options);
+  StepBackAndForward(made);
 }
 
 }  // namespace NewDocumentCommandsFuzz

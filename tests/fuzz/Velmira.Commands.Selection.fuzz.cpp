@@ -20,18 +20,16 @@
 #include "commands/Velmira.Command.SelectLayerContent.h"
 #include "commands/Velmira.Command.SetSelectionProperties.h"
 #include "document/Velmira.ClipboardData.h"
-#include "core/Core.MemoryStream.h"
-#include "core/Core.Stream.h"
 #include "document/Core.DocumentData.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.FakeSelectionValidator.h"
+#include "tests/support/Velmira.FuzzCommandReplay.h"
 #include "tests/support/Velmira.FuzzEngine.h"
 #include "tests/support/Velmira.MemoryClipboard.h"
 #include "tests/support/Velmira.QuietServices.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
-#include "tests/support/Velmira.StandIn.Preferences.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,11 +45,7 @@ struct TServices {
   std::shared_ptr<IProgress> Progress = std::make_shared<TQuietProgress>();
   std::shared_ptr<ISelectionValidator> Validator = std::make_shared<TFakeSelectionValidator>();
   std::shared_ptr<TDataDocuments> Documents = std::make_shared<TDataDocuments>();
-  std::shared_ptr<IPreferences> Preferences = [] {
-    auto preferences = std::make_shared<TStandInPreferences>();
-    preferences->SetValue(TPreferencesEntry::HistoryCount, TVariantValue(int32_t(8)));
-    return preferences;
-  }();
+  std::shared_ptr<IPreferences> Preferences = FuzzHistoryPreferences();
   std::shared_ptr<TMemoryClipboard> Clipboard = std::make_shared<TMemoryClipboard>();
   std::shared_ptr<IColors> Colors = std::make_shared<TFakeColors>();
   std::shared_ptr<ITools> Tools = std::make_shared<TNoTools>();
@@ -71,74 +65,65 @@ std::unique_ptr<TDocumentData> NewDocument() {
   return data;
 }
 
-struct TEntry {
-  std::function<std::shared_ptr<TEventsItem>()> Parameter;
-  std::function<std::shared_ptr<ICommand>(const TServices&)> Command;
-  // Values the run is skipped for, being correct but slow (the largest blurs and discs).
-  std::function<bool(const TEventsItem&)> TooSlow = [](const TEventsItem&) { return false; };
-};
-
-template <class P>
-std::function<std::shared_ptr<TEventsItem>()> ParameterOf() {
-  return [] { return NewEventsItem<P>(); };
-}
+// Values the run is skipped for, being correct but slow (the largest blurs and discs).
+using TEntry = TFuzzCommandEntry<TServices>;
 
 const std::vector<TEntry>& Entries() {
   using S = const TServices&;
   static const std::vector<TEntry> entries{
-      {ParameterOf<TSelectAllCommandParameter>(),
+      {FuzzParameterOf<TSelectAllCommandParameter>(),
        [](S s) { return std::make_shared<TSelectAllCommand>(s.Localization, s.Check, s.Progress); }},
-      {ParameterOf<TDeselectCommandParameter>(),
+      {FuzzParameterOf<TDeselectCommandParameter>(),
        [](S s) { return std::make_shared<TDeselectAllCommand>(s.Localization, s.Check, s.Progress); }},
-      {ParameterOf<TSelectInverseCommandParameter>(),
+      {FuzzParameterOf<TSelectInverseCommandParameter>(),
        [](S s) {
          return std::make_shared<TSelectInverseCommand>(s.Localization, s.Check, s.Progress, s.Validator);
        }},
-      {ParameterOf<TGrowSelectionCommandParameter>(),
+      {FuzzParameterOf<TGrowSelectionCommandParameter>(),
        [](S s) { return std::make_shared<TGrowSelectionCommand>(s.Localization, s.Check, s.Progress); }},
-      {ParameterOf<TSelectLayerContentCommandParameter>(),
+      {FuzzParameterOf<TSelectLayerContentCommandParameter>(),
        [](S s) {
          return std::make_shared<TSelectLayerContentCommand>(s.Localization, s.Check, s.Progress,
                                                              s.Validator);
        }},
-      {ParameterOf<TFeatherSelectionCommandParameter>(),
+      {FuzzParameterOf<TFeatherSelectionCommandParameter>(),
        [](S s) {
          return std::make_shared<TFeatherSelectionCommand>(s.Localization, s.Check, s.Progress, s.Validator);
        },
        [](const TEventsItem& item) { return static_cast<const TFeatherSelectionCommandParameter&>(item).Radius > 40; }},
-      {ParameterOf<TModifySelectionCommandParameter>(),
+      {FuzzParameterOf<TModifySelectionCommandParameter>(),
        [](S s) {
          return std::make_shared<TModifySelectionCommand>(s.Localization, s.Check, s.Progress, s.Validator);
        },
        [](const TEventsItem& item) { return static_cast<const TModifySelectionCommandParameter&>(item).Value > 200; }},
-      {ParameterOf<TNewSelectionCommandParameter>(),
+      {FuzzParameterOf<TNewSelectionCommandParameter>(),
        [](S s) { return std::make_shared<TNewSelectionCommand>(s.Localization, s.Check, s.Progress); }},
-      {ParameterOf<TDeleteSelectionCommandParameter>(),
+      {FuzzParameterOf<TDeleteSelectionCommandParameter>(),
        [](S s) { return std::make_shared<TDeleteSelectionCommand>(s.Localization); }},
-      {ParameterOf<TSetSelectionPropertiesCommandParameter>(),
+      {FuzzParameterOf<TSetSelectionPropertiesCommandParameter>(),
        [](S s) { return std::make_shared<TSetSelectionPropertiesCommand>(s.Localization); }},
-      {ParameterOf<TDuplicateSelectionCommandParameter>(),
+      {FuzzParameterOf<TDuplicateSelectionCommandParameter>(),
        [](S s) {
          return std::make_shared<TDuplicateSelectionCommand>(s.Localization, s.Check, s.Documents,
                                                              s.Preferences, s.Progress);
        }},
-      {ParameterOf<TSaveSelectionCommandParameter>(),
+      {FuzzParameterOf<TSaveSelectionCommandParameter>(),
        [](S s) {
          return std::make_shared<TSaveSelectionCommand>(s.Localization, s.Check, s.Progress, s.Documents);
        }},
-      {ParameterOf<TLoadSelectionCommandParameter>(),
+      {FuzzParameterOf<TLoadSelectionCommandParameter>(),
        [](S s) {
          return std::make_shared<TLoadSelectionCommand>(s.Localization, s.Check, s.Progress, s.Documents,
                                                         s.Validator);
        }},
-      {ParameterOf<TCopyToClipboardCommandParameter>(),
+      {FuzzParameterOf<TCopyToClipboardCommandParameter>(),
        [](S s) { return std::make_shared<TCopyToClipboardCommand>(s.Clipboard, s.Check, s.Localization, s.Progress); }},
-      {ParameterOf<TCutToClipboardCommandParameter>(),
+      {FuzzParameterOf<TCutToClipboardCommandParameter>(),
        [](S s) {
          return std::make_shared<TCutToClipboardCommand>(s.Clipboard, s.Check, s.Localization, s.Progress,
                                                          s.Colors);
        }},
-      {ParameterOf<TPasteFromClipboardCommandParameter>(),
+      {FuzzParameterOf<TPasteFromClipboardCommandParameter>(),
        [](S s) {
          return std::make_shared<TPasteFromClipboardCommand>(s.Clipboard, s.Check, s.Localization,
                                                              s.Progress, s.Tools);
@@ -153,23 +138,7 @@ void Replay(const TEntry& entry, const uint8_t* data, size_t size) {
   services.Documents->Documents.push_back(document);
   TDocumentData& documentData = *document->Data();
   services.Clipboard->SetData(CopyLayerToClipboardData(documentData, documentData.Layer().GetLayer(1)));
-  std::shared_ptr<TEventsItem> parameter = entry.Parameter();
-  TMemoryStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  try {
-    if (!parameter->LoadFrom(&stream)) return;
-  } catch (const EStreamError&) {
-    return;
-  }
-  if (entry.TooSlow(*parameter)) return;
-  auto command = entry.Command(services);
-  auto values = std::dynamic_pointer_cast<TCommandParameter>(parameter);
-  if (command->CanExecute(document, values) != TCanExecuteResult::Ok) return;
-  if (!command->Execute(document, values)) return;
-  command->Update(document);
-  THistoryItemRestoreOptions options;
-  documentData.History().StepBack(options);
-  documentData.History().StepForward(options);
-  services.Clipboard->ClearData();
+  if (ReplayFuzzedCommand(entry, services, document, data, size)) services.Clipboard->ClearData();
 }
 
 }  // namespace SelectionCommandsFuzz
