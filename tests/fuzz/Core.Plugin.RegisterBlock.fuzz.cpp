@@ -10,6 +10,7 @@
 #include "plugins/Core.Plugin.RegisterBlock.h"
 #include "plugins/Core.Plugin.Strings.h"
 #include "plugins/Core.Plugin.h"
+#include "tests/fuzz/PluginFuzzCalls.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,53 +18,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <set>
-#include <vector>
 
 namespace RegisterBlockFuzz {
 
 const QString FuzzModule = QStringLiteral("/plugins/fuzz.plg");
 const QByteArray RefusedName = "VELMIRA_FORMAT_READORA";
 
-class TCalls {
-public:
-  TCalls(const uint8_t* data, size_t size) : FData(data), FSize(size) {}
-
-  bool AtEnd() const { return FPos >= FSize; }
-  uint8_t Byte() { return FPos < FSize ? FData[FPos++] : 0; }
-  uint16_t Length() { return uint16_t(Byte() | (Byte() << 8)); }
-  uint32_t Number() { return uint32_t(Length()) | (uint32_t(Length()) << 16); }
-
-  // A NUL-terminated name, or null.
-  const char* Name() {
-    const uint16_t length = Length();
-    if (length == 0xFFFF) return nullptr;
-    std::vector<char>& name = FNames.emplace_back();
-    for (uint16_t i = 0; i < length && !AtEnd(); ++i) name.push_back(char(Byte()));
-    name.push_back('\0');
-    return name.data();
-  }
-  // A text of UTF-16 units ending with a zero unit, or null.
-  const char16_t* Text() {
-    const uint16_t length = Length();
-    if (length == 0xFFFF) return nullptr;
-    std::vector<char16_t>& text = FTexts.emplace_back();
-    for (uint16_t i = 0; i < length && !AtEnd(); ++i) text.push_back(char16_t(Length()));
-    text.push_back(u'\0');
-    return text.data();
-  }
-
-private:
-  const uint8_t* FData;
-  size_t FSize;
-  size_t FPos = 0;
-  // Kept until the series ends, as a library's strings live while it is loaded.
-  std::vector<std::vector<char>> FNames;
-  std::vector<std::vector<char16_t>> FTexts;
-};
-
-int32_t Call(TPluginRegisterBlock& block, TPluginLoaderCurrent& current, TCalls& calls) {
+int32_t Call(TPluginRegisterBlock& block, TPluginLoaderCurrent& current, TPluginFuzzCalls& calls) {
   switch (calls.Byte() % 8) {
     case 0: return block.SetProperties(int32_t(calls.Number()));
     case 1: {
@@ -112,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Asked to register, as the loader asks a library it loaded; no library is loaded here.
   current.FModule = FuzzModule;
   TPluginRegisterBlock& block = *plugins.RegisterBlock().Block();
-  TCalls calls(data, size);
+  TPluginFuzzCalls calls(data, size);
   for (int32_t i = 0; i < 64 && !calls.AtEnd(); ++i) {
     const int32_t result = Call(block, current, calls);
     if (result != PLUGIN_OK && result != PLUGIN_ERROR && result != PLUGIN_INVALID && result != -4) std::abort();
