@@ -6,7 +6,7 @@
 // Runs under the offscreen platform.
 
 #include "app/services/Velmira.Messenger.h"
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "bench/OVT.FMX.BenchMain.h"
 #include "commands/Velmira.CommandFactory.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"

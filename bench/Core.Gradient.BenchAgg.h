@@ -1,6 +1,6 @@
 #pragma once
 // The peer of the gradient benchmarks: AGG's span_gradient with a gradient_lut of 1024 colours
-// into a pixfmt_bgra32_plain buffer of side x side, over a square rasterised whole.
+// into a pixfmt_bgra32_plain buffer of width x height (or side x side), rasterised whole.
 
 #include <agg_gradient_lut.h>
 #include <agg_pixfmt_rgba.h>
@@ -21,9 +21,9 @@ using TAggLut = agg::gradient_lut<agg::color_interpolator<agg::rgba8>, 1024>;
 
 // AGG's spans keep non-const references to the transform, the shape and the lut.
 template <class Function>
-void AggFill(std::vector<uint8_t>& pixels, int32_t side, Function function, TAggLut& lut, agg::trans_affine mtx,
-             double d2) {
-  agg::rendering_buffer rbuf(pixels.data(), side, side, side * 4);
+void AggFill(std::vector<uint8_t>& pixels, int32_t width, int32_t height, Function function, TAggLut& lut,
+             agg::trans_affine mtx, double d2) {
+  agg::rendering_buffer rbuf(pixels.data(), width, height, width * 4);
   agg::pixfmt_bgra32_plain pixf(rbuf);
   agg::renderer_base<agg::pixfmt_bgra32_plain> rb(pixf);
   using TInterpolator = agg::span_interpolator_linear<>;
@@ -33,8 +33,14 @@ void AggFill(std::vector<uint8_t>& pixels, int32_t side, Function function, TAgg
   agg::rasterizer_scanline_aa<> ras;
   agg::scanline_u8 sl;
   ras.move_to_d(0, 0);
-  ras.line_to_d(side, 0);
-  ras.line_to_d(side, side);
-  ras.line_to_d(0, side);
+  ras.line_to_d(width, 0);
+  ras.line_to_d(width, height);
+  ras.line_to_d(0, height);
   agg::render_scanlines_aa(ras, sl, rb, allocator, span);
+}
+
+template <class Function>
+void AggFill(std::vector<uint8_t>& pixels, int32_t side, Function function, TAggLut& lut, agg::trans_affine mtx,
+             double d2) {
+  AggFill(pixels, side, side, function, lut, mtx, d2);
 }

@@ -5,7 +5,7 @@
 // calls that the playback hands it meanwhile, woken as the program's event loop is.
 
 #include "bench/ZTK.BenchEngine.h"
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "core/Core.MainThread.h"
 #include "document/Core.DocumentData.h"
 #include "files/events/Core.Events.h"

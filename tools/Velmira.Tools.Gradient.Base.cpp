@@ -10,7 +10,7 @@ TGradientToolBase::TGradientToolBase(std::shared_ptr<IDocuments> documents, std:
                                      std::shared_ptr<ICommandFactory> commandFactory, std::shared_ptr<ICheck> check,
                                      std::shared_ptr<IGradientLibrary> gradientLibrary,
                                      std::shared_ptr<IProgress> progress)
-    : TBaseTool(std::move(documents), std::move(messenger), std::move(preferences)),
-      FLocalization(std::move(localization)), FUserInteraction(std::move(userInteraction)),
-      FQuickInfo(std::move(quickInfo)), FColors(std::move(colors)), FCommandFactory(std::move(commandFactory)),
-      FCheck(std::move(check)), FGradientLibrary(std::move(gradientLibrary)), FProgress(std::move(progress)) {}
+    : THandleEditTool(std::move(documents), std::move(messenger), std::move(preferences), std::move(localization),
+                      std::move(userInteraction), std::move(quickInfo), std::move(colors), std::move(commandFactory),
+                      std::move(check), std::move(progress)),
+      FGradientLibrary(std::move(gradientLibrary)) {}

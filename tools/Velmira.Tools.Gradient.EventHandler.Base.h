@@ -1,9 +1,6 @@
 #pragma once
-// The base of the gradient tool's sub-handlers: each owns one kind of press or key sequence,
-// says beforehand whether it takes an event, and hears when an edit starts, is refreshed and
-// ends.
+// The base of the gradient tool's sub-handlers: the tool and the layer look-ups they share.
 
-#include "core/contracts/Velmira.Interfaces.Tools.h"
 #include "tools/Velmira.Tools.Gradient.Base.h"
 
 #include <cstdint>
@@ -12,25 +9,9 @@
 class TDocumentData;
 class TPixelLayer;
 
-class TGradientToolEventHandlerBase {
+class TGradientToolEventHandlerBase : public THandleEditSubHandler {
 public:
   explicit TGradientToolEventHandlerBase(TGradientToolBase& gradientTool) : FGradientTool(gradientTool) {}
-  virtual ~TGradientToolEventHandlerBase() = default;
-  TGradientToolEventHandlerBase(const TGradientToolEventHandlerBase&) = delete;
-  TGradientToolEventHandlerBase& operator=(const TGradientToolEventHandlerBase&) = delete;
-
-  virtual void EditingStarted(int32_t documentID) = 0;
-  virtual void EditingUpdated(int32_t documentID) = 0;
-  // apply: the edited gradient is to be committed, else dropped.
-  virtual void EditingStopped(int32_t documentID, bool apply) = 0;
-  virtual bool CanHandleMouse(int32_t documentID, const TToolMouseEventData& data) = 0;
-  virtual bool CanHandleKeyboard(int32_t documentID, const TToolKeyboardEventData& data) = 0;
-  virtual void MouseDown(int32_t documentID, const TToolMouseEventData& data) = 0;
-  virtual void MouseMove(int32_t documentID, const TToolMouseEventData& data) = 0;
-  virtual void MouseUp(int32_t documentID, const TToolMouseEventData& data) = 0;
-  virtual void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) = 0;
-  virtual void KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) = 0;
-  virtual void KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) = 0;
 
 protected:
   // Null when the ID names no open document.

@@ -12,14 +12,10 @@
 
 #include <memory>
 
-// The kind of input the tool is serving.
-enum class TGradientToolInput : uint8_t { None, Mouse, Keyboard };
+using TGradientToolInput = THandleEditInput;
 
 class TGradientTool : public TGradientToolBase,
                       public IToolReset,
-                      public IToolDocumentEvents,
-                      public IToolKeyboardEvents,
-                      public IToolMouseEvents,
                       public IGradientTool,
                       public IToolSession {
 public:
@@ -46,10 +42,10 @@ public:
   // The active document's line area becomes the edited gradient, with the interface blocked as
   // for a drag; an error line and nothing else while the tool is in use or the last edit is
   // still being committed, or without an active document.
-  void Start(const TRect& area) override;
-  void Update() override;
-  void Apply() override;
-  void Cancel() override;
+  void Start(const TRect& area) override { StartEdit(area); }
+  void Update() override { UpdateEdit(); }
+  void Apply() override { ApplyEdit(); }
+  void Cancel() override { CancelEdit(); }
   uint8_t GetOpacity() const override { return FSettings.FOpacity; }
   // Values above 100 count as 100.
   void SetOpacity(uint8_t value) override;
@@ -59,35 +55,20 @@ public:
   void SetInteractive(bool value) override { FSettings.FInteractive = value; }
 
   using TGradientToolBase::Apply;
-  void Start(int32_t documentID, const TRect& area) override;
-  void Apply(int32_t documentID) override;
-  void Cancel(int32_t documentID) override;
+  using THandleEditTool::Cancel;
+  using THandleEditTool::Start;
 
-  // Refused while the tool is in use.
-  void DocumentClose(int32_t documentID, bool& canClose) override;
-  void DocumentChanged(int32_t, int32_t) override {}
-  void DocumentUpdated(int32_t) override {}
-
-  void MouseEnter(int32_t) override {}
-  void MouseLeave(int32_t) override {}
-  void MouseDown(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseMove(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseUp(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) override;
-  // Keys act only on an edited gradient, and not during a drag.
-  void KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) override;
-  void KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) override;
-
-  TGradientToolInput Input() const { return FInput; }
   // Null before Initialize.
-  TGradientToolEventHandler* EventHandler() const { return FEventHandler.get(); }
+  TGradientToolEventHandler* EventHandler() const {
+    return static_cast<TGradientToolEventHandler*>(HandleEditEventHandler());
+  }
 
-private:
-  // Ends the edit: the message, the dispatcher, then the state.
-  void Stop(int32_t documentID, bool apply);
-
-  TGradientToolInput FInput = TGradientToolInput::None;
-  std::unique_ptr<TGradientToolEventHandler> FEventHandler;
+protected:
+  // Refused while the last edit is still being committed.
+  bool CanStartEdit() const override;
+  // Blocks the interface and hides the ants, as a press would.
+  void PrepareStartEdit(int32_t documentID) override;
+  void SendStateChanged(bool editing) override;
 };
 
 // Registers the tool for ITool under "TGradientTool" and for IGradientTool, one instance, its

@@ -1,5 +1,6 @@
 #include "tools/Velmira.Tools.Text.EventsExecutor.h"
 
+#include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
 #include "document/Core.DocumentData.h"
 #include "files/events/Core.Events.Types.h"
@@ -19,7 +20,9 @@ TTextToolEventsExecutor::TTextToolEventsExecutor(std::shared_ptr<IDocuments> doc
 
 bool TTextToolEventsExecutor::Execute(const std::shared_ptr<TEventsItem>& item) {
   const auto* recorded = ItemToExecute<TTextToolEventsExecutor, TTextToolEventsItem>(item);
-  return recorded && Replay(*recorded);
+  // The font engine, the layer updater and the canvas are the main thread's: the player's
+  // thread waits for the replay there.
+  return recorded && TMainThread::SynchronizeResult<bool>([&] { return Replay(*recorded); });
 }
 
 bool TTextToolEventsExecutor::Replay(const TTextToolEventsItem& item) {

@@ -1,6 +1,7 @@
 // The text tool in the real window: the tools palette's text button and a click on the viewer
-// open a new text layer, two lines typed with keys go into it, a size change through the tool's
-// contract reaches the edited layer, and applying leaves the text on the canvas; the History
+// open a new text layer, two lines typed with keys go into it while the caret and the lines'
+// baselines show in the back buffer, a size change through the tool's contract reaches the
+// edited layer, and a click beside the text applies it and leaves it on the canvas; the History
 // palette's step back and step forward undo and redo it bit for bit; the recorded items replay
 // into a copy made before the click to the same pixels, and the saved and reopened document
 // keeps the text layer.
@@ -14,8 +15,12 @@
 #include "tests/support/Velmira.DataDocument.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.TestMessenger.h"
+#include "tools/Velmira.Tools.Text.BaseLine.h"
 #include "tools/Velmira.Tools.Text.EventsExecutor.h"
+#include "tools/Velmira.Tools.Text.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -56,6 +61,53 @@ bool TextShown(TDocumentFrame& frame, const TTextLayer& layer) {
   return false;
 }
 
+TTextToolEventHandlerEdit& TextEdit() {
+  return dynamic_cast<TTextTool&>(*Service<ITextTool>()).EventHandler()->Edit();
+}
+
+// The largest share of dark back-buffer pixels on one view row (or column) along the document
+// segment a-b, among the three around it: the marks are drawn inverted, so over the text
+// they light up dark glyph pixels and darken the page.
+double DarkShare(TDocumentFrame& frame, TPoint a, TPoint b) {
+  const QPoint p = TextViewerPoint(a), q = TextViewerPoint(b);
+  const bool row = std::abs(q.x() - p.x()) >= std::abs(q.y() - p.y());
+  const int32_t from = row ? std::min(p.x(), q.x()) : std::min(p.y(), q.y());
+  const int32_t to = row ? std::max(p.x(), q.x()) : std::max(p.y(), q.y());
+  if (to - from < 3)
+    return 0;
+  double best = 0;
+  for (int32_t d = -1; d <= 1; ++d) {
+    int32_t dark = 0;
+    for (int32_t i = from; i < to; ++i)
+      dark += Dark(row ? BackBufferPixel(frame, i, p.y() + d) : BackBufferPixel(frame, p.x() + d, i)) ? 1 : 0;
+    best = std::max(best, double(dark) / double(to - from));
+  }
+  return best;
+}
+
+// The blinking caret of the edit, drawn over the empty line it stands on.
+bool CaretShown(TDocumentFrame& frame) {
+  TTextToolEventHandlerEdit& edit = TextEdit();
+  if (!edit.Layer() || !edit.Renderer() || !edit.Caret())
+    return false;
+  const TRect line = TextToolCaretLine(*edit.Renderer(), *edit.Layer(), *edit.Caret());
+  return DarkShare(frame, {line.Left, line.Top}, {line.Right, line.Bottom}) > 0.9;
+}
+
+// Every line's baseline, under its text: on the glyphs' bottom row less than half of the
+// pixels are ink, so more than that dark means the inverted line is there.
+bool BaselinesShown(TDocumentFrame& frame) {
+  TTextToolEventHandlerEdit& edit = TextEdit();
+  if (!edit.Layer() || !edit.Renderer())
+    return false;
+  for (int32_t i = 0; i < edit.Layer()->TextData().size(); ++i) {
+    const TRect base = LineBaseRect(*edit.Renderer(), *edit.Layer(), i);
+    if (DarkShare(frame, {base.Left, base.Top}, {base.Right, base.Bottom}) < 0.55)
+      return false;
+  }
+  return true;
+}
+
 void TypeText(const QString& text) {
   for (const QChar c : text)
     QTest::keyClick(MainWindow()->windowHandle(), c.toLatin1());
@@ -80,6 +132,9 @@ void TypeText(const QString& text) {
                             QString(), 100);
          return true;
        }},
+      // Large enough for the caret and the baselines to stand out in a view that shows the whole page.
+      {"a large size for the new text", [] { Service<ITextTool>()->SetFontSize(96, false); },
+       [] { return Service<ITextTool>()->GetFontSize() == 96; }},
       {"a click on the viewer",
        [] {
          QWidget& viewer = OnlyFrame()->DocumentViewer();
@@ -91,24 +146,39 @@ void TypeText(const QString& text) {
          });
        },
        [&] { return OnlyFrame()->Data()->Layer().Count() == layersBefore + 1; }},
-      {"two typed lines",
+      {"the first line and Enter, with the caret on the new line",
        [] {
          QTimer::singleShot(0, MainWindow(), [] {
            TypeText(QStringLiteral("Hello"));
            QTest::keyClick(MainWindow()->windowHandle(), Qt::Key_Return);
-           TypeText(QStringLiteral("World"));
          });
        },
        [] {
          const TTextLayer* layer = TopText(*OnlyFrame()->Data());
-         return layer && layer->TextData() == QStringList{QStringLiteral("Hello"), QStringLiteral("World")};
+         return layer && layer->TextData() == QStringList{QStringLiteral("Hello"), QString()} &&
+                CaretShown(*OnlyFrame());
+       }},
+      {"the second line, with both baselines", [] { QTimer::singleShot(0, MainWindow(), [] { TypeText(QStringLiteral("World")); }); },
+       [] {
+         const TTextLayer* layer = TopText(*OnlyFrame()->Data());
+         return layer && layer->TextData() == QStringList{QStringLiteral("Hello"), QStringLiteral("World")} &&
+                BaselinesShown(*OnlyFrame());
        }},
       {"a larger size", [] { Service<ITextTool>()->SetFontSize(48, false); },
        [] {
          const TTextLayer* layer = TopText(*OnlyFrame()->Data());
          return layer && layer->FontSize() == 48;
        }},
-      {"the applied text", [] { Service<ITextTool>()->Apply(); },
+      {"a click beside the text",
+       [] {
+         QWidget& viewer = OnlyFrame()->DocumentViewer();
+         const TRect bounds = TopText(*OnlyFrame()->Data())->Bounds();
+         const QPoint at = TextViewerPoint({bounds.Right + 20, bounds.Top});
+         QTimer::singleShot(0, &viewer, [&viewer, at] {
+           QTest::mousePress(&viewer, Qt::LeftButton, {}, at);
+           QTest::mouseRelease(&viewer, Qt::LeftButton, {}, at);
+         });
+       },
        [&] {
          TDocumentFrame* frame = OnlyFrame();
          TTextLayer* layer = TopText(*frame->Data());

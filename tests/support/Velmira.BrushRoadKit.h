@@ -4,7 +4,7 @@
 // white background, under the offscreen platform. Shared by the end-to-end cases and the
 // latency benchmark; the engine's process-wide set-up is the caller's.
 
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "document/Core.DocumentData.h"
 #include "paintcore/facade/Core.PaintCore.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"

@@ -6,7 +6,7 @@
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
 #include "tests/support/Velmira.PaintingServices.h"
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "tools/Velmira.Tools.Brush.BrushVariant.h"
 #include "tools/Velmira.Tools.Brush.Points.h"
 

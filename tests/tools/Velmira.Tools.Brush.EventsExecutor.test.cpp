@@ -8,7 +8,7 @@
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.StandIn.PaintPresets.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.StandIn.MemoryDocuments.h"
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.StandIn.PaintPresets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tools/Velmira.Tools.Painting.Preset.h"
 
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.StandIn.PaintPresets.h"
 
 #include <gtest/gtest.h>
 

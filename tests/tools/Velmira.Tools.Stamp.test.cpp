@@ -10,7 +10,7 @@
 #include "tests/support/Velmira.PaintingServices.h"
 #include "tests/support/Velmira.StandIn.RecordingQuickInfo.h"
 #include "tests/support/Velmira.StandIn.Preferences.h"
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/tools/Velmira.Tools.Painting.TestOverlays.h"
 #include "tools/Velmira.Tools.Stamp.EventsExecutor.h"

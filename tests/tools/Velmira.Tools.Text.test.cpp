@@ -6,6 +6,7 @@
 #include "files/events/Core.Events.Factory.h"
 #include "tests/support/Velmira.Commands.ActionFactory.h"
 #include "tests/support/Velmira.Commands.TestKit.h"
+#include "tests/support/Velmira.MainThreadWait.h"
 #include "tests/tools/Velmira.Tools.ViewTools.TestKit.h"
 #include "tools/Velmira.Tools.Text.EventsExecutor.h"
 #include "tools/Velmira.Tools.Text.EventsItem.Helper.h"
@@ -13,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -326,6 +330,69 @@ TEST_F(TextTool, RecordedItemsReplayIntoAnotherDocument) {
   EXPECT_EQ(replayed->TextData(), source->TextData());
   EXPECT_EQ(replayed->Bounds(), source->Bounds());
   EXPECT_EQ(target->Data()->Events().Count(), 2);
+}
+
+// The open documents of the view tools, noting whether each look-up came from the main thread.
+class TTextThreadNotingDocuments : public IDocuments {
+public:
+  explicit TTextThreadNotingDocuments(std::shared_ptr<IDocuments> inner) : FInner(std::move(inner)) {}
+  std::shared_ptr<IDocument> Get(int32_t id) override { return Noted(FInner->Get(id)); }
+  std::shared_ptr<IDocument> GetActive() override { return Noted(FInner->GetActive()); }
+  std::vector<std::shared_ptr<IDocument>> GetAll() override {
+    Note();
+    return FInner->GetAll();
+  }
+  void Update(int32_t id) override {
+    Note();
+    FInner->Update(id);
+  }
+  std::atomic<int> Calls{0};
+  std::atomic<int> OffMainThread{0};
+
+private:
+  void Note() {
+    ++Calls;
+    if (!TMainThread::IsMainThread())
+      ++OffMainThread;
+  }
+  std::shared_ptr<IDocument> Noted(std::shared_ptr<IDocument> document) {
+    Note();
+    return document;
+  }
+  std::shared_ptr<IDocuments> FInner;
+};
+
+TEST_F(TextTool, AReplayFromThePlayersThreadRunsOnTheMainThread) {
+  Click({40, 80});
+  Type(QStringLiteral("ab"));
+  Tool.Apply();
+  ASSERT_EQ(Data().Events().Count(), 1);
+  const std::shared_ptr<TEventsItem> item = Data().Events().GetItem(0);
+  const auto source = dynamic_cast<TTextLayer*>(Data().Layer().Active());
+  ASSERT_NE(source, nullptr);
+
+  const std::shared_ptr<TViewDocument> target = Services.Documents->Open(2, 200, 100);
+  target->Data()->Layer().NewPixel(QStringLiteral("Layer"), 200, 100,
+                                   target->Data()->ToColorFormat(TZTKColorFormat::RGBA8), TColorRGBA8{0, 0, 0, 0}, 100,
+                                   TLayerColor::Default(), TZTKBlendMode::Blend, false, -1);
+  auto documents = std::make_shared<TTextThreadNotingDocuments>(Services.Documents);
+  TTextToolEventsExecutor executor(documents, Check, Services.Localization, Services.Messenger);
+  std::atomic<bool> done{false};
+  bool replayed = false;
+  std::thread player([&] {
+    replayed = executor.Execute(item);
+    done = true;
+  });
+  const bool served = ServeMainThreadUntil([&] { return done.load(); }, std::chrono::seconds(30));
+  player.join();
+  ASSERT_TRUE(served);
+  EXPECT_TRUE(replayed);
+  EXPECT_GT(documents->Calls, 0);
+  EXPECT_EQ(documents->OffMainThread, 0);
+  const auto copy = dynamic_cast<TTextLayer*>(target->Data()->Layer().Active());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->TextData(), source->TextData());
+  EXPECT_EQ(copy->Bounds(), source->Bounds());
 }
 
 TEST(TextToolEventsItem, DefaultsAndHostileValuesReplayOrRefuse) {

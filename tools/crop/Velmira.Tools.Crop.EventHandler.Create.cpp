@@ -34,7 +34,7 @@ void TCropToolEventHandlerCreate::MouseDown(int32_t documentID, const TToolMouse
   FDragging = true;
   FStartPos = data.DocumentPos;
   UpdateSize(data);
-  FCropTool.UserInteraction().Block(BlockedInteractions, MakeBlockExceptions(OptionsPalette));
+  FCropTool.UserInteraction().Block(THandleEditTool::BlockedInteractions, MakeBlockExceptions(THandleEditTool::OptionsPalette));
   SetOutlineVisible(documentID, false);
   RemoveOverlay();
   if (const std::shared_ptr<IDocument> document = GetDocument(documentID); document && document->Data())

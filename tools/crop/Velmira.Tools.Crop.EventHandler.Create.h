@@ -14,11 +14,6 @@
 
 class TCropToolEventHandlerCreate : public TCropToolEventHandlerBase {
 public:
-  static constexpr TInteractions BlockedInteractions{TInteraction::MainMenu, TInteraction::Palettes,
-                                                     TInteraction::DocumentSwitching};
-  // The palette that stays usable while the interface is blocked: it applies and cancels.
-  static inline const QString OptionsPalette = QStringLiteral("Palette.Options");
-
   using TCropToolEventHandlerBase::TCropToolEventHandlerBase;
   ~TCropToolEventHandlerCreate() override;
 

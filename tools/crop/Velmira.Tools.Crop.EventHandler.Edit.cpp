@@ -202,7 +202,7 @@ void TCropToolEventHandlerEdit::CheckAndCrop(int32_t documentID, bool doCrop) {
 
 void TCropToolEventHandlerEdit::Completed(int32_t documentID, bool accepted) {
   SetOutlineVisible(documentID, true);
-  FCropTool.UserInteraction().Unblock(TCropToolEventHandlerCreate::BlockedInteractions);
+  FCropTool.UserInteraction().Unblock(THandleEditTool::BlockedInteractions);
   if (!accepted)
     FCropTool.Messenger()->SendMessage(this, std::make_unique<TCropToolOutsideMessage>());
 }

@@ -11,14 +11,10 @@
 
 #include <memory>
 
-// The kind of input the tool is serving.
-enum class TCropToolInput : uint8_t { None, Mouse, Keyboard };
+using TCropToolInput = THandleEditInput;
 
 class TCropTool : public TCropToolBase,
                   public IToolReset,
-                  public IToolDocumentEvents,
-                  public IToolKeyboardEvents,
-                  public IToolMouseEvents,
                   public ICropTool,
                   public IToolSession {
 public:
@@ -46,9 +42,9 @@ public:
   // The active document's crop of area becomes pending, with the interface blocked as for a
   // drag; an error line and nothing else while a crop is pending or being dragged, or without
   // an active document.
-  void Start(const TRect& area) override;
-  void Apply() override;
-  void Cancel() override;
+  void Start(const TRect& area) override { StartEdit(area); }
+  void Apply() override { ApplyEdit(); }
+  void Cancel() override { CancelEdit(); }
   bool GetRatio() const override { return FSettings.FRatio; }
   void SetRatio(bool value) override { FSettings.FRatio = value; }
   TSize GetSize() const override { return FSettings.FSize; }
@@ -56,35 +52,17 @@ public:
   bool GetShield() const override { return FSettings.FShield; }
   void SetShield(bool value) override { FSettings.FShield = value; }
 
-  void Start(int32_t documentID, const TRect& area) override;
-  void Apply(int32_t documentID) override;
-  void Cancel(int32_t documentID) override;
+  using THandleEditTool::Apply;
+  using THandleEditTool::Cancel;
+  using THandleEditTool::Start;
 
-  // Refused while the tool is in use.
-  void DocumentClose(int32_t documentID, bool& canClose) override;
-  void DocumentChanged(int32_t, int32_t) override {}
-  void DocumentUpdated(int32_t) override {}
-
-  void MouseEnter(int32_t) override {}
-  void MouseLeave(int32_t) override {}
-  void MouseDown(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseMove(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseUp(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) override;
-  // Keys act only on a pending crop, and not during a drag.
-  void KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) override;
-  void KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) override;
-
-  TCropToolInput Input() const { return FInput; }
   // Null before Initialize.
-  TCropToolEventHandler* EventHandler() const { return FEventHandler.get(); }
+  TCropToolEventHandler* EventHandler() const {
+    return static_cast<TCropToolEventHandler*>(HandleEditEventHandler());
+  }
 
-private:
-  // Ends the pending crop: the message, the dispatcher, then the state.
-  void Stop(int32_t documentID, bool apply);
-
-  TCropToolInput FInput = TCropToolInput::None;
-  std::unique_ptr<TCropToolEventHandler> FEventHandler;
+protected:
+  void SendStateChanged(bool editing) override;
 };
 
 // Registers the tool for ITool under "TCropTool" and for ICropTool, one instance, its recorded

@@ -42,6 +42,16 @@ TZTKCustomImage* TBaseToolOverlay::ImageViewer() const {
   return OverlayCollection() ? OverlayCollection()->Owner() : nullptr;
 }
 
+void TBaseToolEditOverlay::Repaint(const TRect& area) {
+  if (TZTKCustomImage* viewer = ImageViewer())
+    viewer->Repaint(area, TZTKImageCoordinates::Viewport);
+}
+
+void TBaseToolEditOverlay::RepaintViewport() {
+  if (TZTKCustomImage* viewer = ImageViewer())
+    viewer->Repaint(viewer->GetViewportRect(), TZTKImageCoordinates::Viewport);
+}
+
 float TBaseToolOverlay::ImageViewerScale() const {
   const TZTKCustomImage* viewer = ImageViewer();
   return viewer ? viewer->Scale() : 1.0f;

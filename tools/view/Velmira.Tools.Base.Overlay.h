@@ -37,6 +37,14 @@ protected:
   static void Unite(TRect& into, const TRect& r);
 };
 
+// The base of the overlays that show a shape edited with handles: repaints asked for by the tool.
+class TBaseToolEditOverlay : public TBaseToolOverlay {
+public:
+  // area in viewport pixels.
+  void Repaint(const TRect& area);
+  void RepaintViewport();
+};
+
 enum class TBaseToolShapeOverlayKind : uint8_t { Line, Ellipse, Rectangle, RoundRect, Bezier };
 
 // One shape, in viewport pixels of the unturned view. Line (X1, Y1)-(X2, Y2); Ellipse inscribed

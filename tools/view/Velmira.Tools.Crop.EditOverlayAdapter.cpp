@@ -12,30 +12,13 @@
 
 namespace {
 
-class TEditOverlayHandle : public ICropToolEditOverlayView, TToolOverlayHandle<TCropToolEditOverlayView> {
+class TEditOverlayHandle : public TToolEditOverlayHandle<ICropToolEditOverlayView, TCropToolEditOverlayView> {
 public:
-  TEditOverlayHandle(TZTKCustomImage& view, std::function<void()> onDestroy)
-      : TToolOverlayHandle(view, std::make_unique<TCropToolEditOverlayView>()) {
-    FOverlay->OnDestroy = [this, onDestroy = std::move(onDestroy)](TZTKCustomOverlay&) {
-      FOverlay = nullptr;
-      // A copy: the callback may free this handle.
-      const std::function<void()> notify = onDestroy;
-      if (notify)
-        notify();
-    };
-  }
+  using TToolEditOverlayHandle::TToolEditOverlayHandle;
   TZTKCoordXForm Mapping() override { return FOverlay ? FOverlay->Mapping() : TZTKCoordXForm{}; }
   void Show(const TRect& location, int32_t handleSize, bool shield) override {
     if (FOverlay)
       FOverlay->Show(location, handleSize, shield);
-  }
-  void Repaint(const TRect& area) override {
-    if (FOverlay)
-      FOverlay->Repaint(area);
-  }
-  void RepaintViewport() override {
-    if (FOverlay)
-      FOverlay->RepaintViewport();
   }
 };
 
@@ -53,16 +36,6 @@ TZTKCoordXForm TCropToolEditOverlayView::Mapping() const {
     return {};
   viewer->UpdateCache();
   return viewer->CachedXForm();
-}
-
-void TCropToolEditOverlayView::Repaint(const TRect& area) {
-  if (TZTKCustomImage* viewer = ImageViewer())
-    viewer->Repaint(area, TZTKImageCoordinates::Viewport);
-}
-
-void TCropToolEditOverlayView::RepaintViewport() {
-  if (TZTKCustomImage* viewer = ImageViewer())
-    viewer->Repaint(viewer->GetViewportRect(), TZTKImageCoordinates::Viewport);
 }
 
 void TCropToolEditOverlayView::Paint(TZTKCustomImage& image, const TRect& clipRect) {

@@ -11,13 +11,11 @@
 // Black at a quarter of full alpha, blended over the image.
 inline constexpr uint32_t CropShieldColor = 0x40000000u;
 
-class TCropToolEditOverlayView : public TZTKOverlayOf<TCropToolEditOverlayView, TBaseToolOverlay> {
+class TCropToolEditOverlayView : public TZTKOverlayOf<TCropToolEditOverlayView, TBaseToolEditOverlay> {
 public:
   void Show(const TRect& location, int32_t handleSize, bool shield);
   // The view's mapping, up to date; the identity outside a view.
   TZTKCoordXForm Mapping() const;
-  void Repaint(const TRect& area);
-  void RepaintViewport();
 
   void Paint(TZTKCustomImage& image, const TRect& clipRect) override;
 

@@ -12,31 +12,14 @@
 
 namespace {
 
-class TGradientOverlayHandle : public IGradientToolOverlayView, TToolOverlayHandle<TGradientToolEditOverlayView> {
+class TGradientOverlayHandle : public TToolEditOverlayHandle<IGradientToolOverlayView, TGradientToolEditOverlayView> {
 public:
-  TGradientOverlayHandle(TZTKCustomImage& view, std::function<void()> onDestroy)
-      : TToolOverlayHandle(view, std::make_unique<TGradientToolEditOverlayView>()) {
-    FOverlay->OnDestroy = [this, onDestroy = std::move(onDestroy)](TZTKCustomOverlay&) {
-      FOverlay = nullptr;
-      // A copy: the callback may free this handle.
-      const std::function<void()> notify = onDestroy;
-      if (notify)
-        notify();
-    };
-  }
+  using TToolEditOverlayHandle::TToolEditOverlayHandle;
   TPoint DocumentToView(TPoint point) override { return FOverlay ? FOverlay->DocumentToView(point) : point; }
   TPoint ViewToDocument(TPoint point) override { return FOverlay ? FOverlay->ViewToDocument(point) : point; }
   void Show(const TRect& line, int32_t handleSize) override {
     if (FOverlay)
       FOverlay->Show(line, handleSize);
-  }
-  void Repaint(const TRect& area) override {
-    if (FOverlay)
-      FOverlay->Repaint(area);
-  }
-  void RepaintViewport() override {
-    if (FOverlay)
-      FOverlay->RepaintViewport();
   }
 };
 
@@ -55,16 +38,6 @@ TPoint TGradientToolEditOverlayView::DocumentToView(TPoint point) const {
 TPoint TGradientToolEditOverlayView::ViewToDocument(TPoint point) const {
   TZTKCustomImage* viewer = ImageViewer();
   return viewer ? viewer->ControlToBitmap(point, TRectRounding::Inside) : point;
-}
-
-void TGradientToolEditOverlayView::Repaint(const TRect& area) {
-  if (TZTKCustomImage* viewer = ImageViewer())
-    viewer->Repaint(area, TZTKImageCoordinates::Viewport);
-}
-
-void TGradientToolEditOverlayView::RepaintViewport() {
-  if (TZTKCustomImage* viewer = ImageViewer())
-    viewer->Repaint(viewer->GetViewportRect(), TZTKImageCoordinates::Viewport);
 }
 
 void TGradientToolEditOverlayView::Paint(TZTKCustomImage& image, const TRect& clipRect) {

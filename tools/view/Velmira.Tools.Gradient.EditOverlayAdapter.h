@@ -8,14 +8,12 @@
 #include <functional>
 #include <memory>
 
-class TGradientToolEditOverlayView : public TZTKOverlayOf<TGradientToolEditOverlayView, TBaseToolOverlay> {
+class TGradientToolEditOverlayView : public TZTKOverlayOf<TGradientToolEditOverlayView, TBaseToolEditOverlay> {
 public:
   void Show(const TRect& line, int32_t handleSize);
   // Through the view's mapping, turn included; unchanged outside a view.
   TPoint DocumentToView(TPoint point) const;
   TPoint ViewToDocument(TPoint point) const;
-  void Repaint(const TRect& area);
-  void RepaintViewport();
 
   void Paint(TZTKCustomImage& image, const TRect& clipRect) override;
 

@@ -4,6 +4,7 @@
 
 #include "view/ZTK.Image.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -21,6 +22,17 @@ public:
     view.Overlays().Adopt(std::move(overlay));
     FOverlay->OnDestroy = [this](TZTKCustomOverlay&) { FOverlay = nullptr; };
   }
+  // onDestroy runs when the view frees the overlay first.
+  TToolOverlayHandle(TZTKCustomImage& view, std::unique_ptr<TOverlay> overlay, std::function<void()> onDestroy)
+      : TToolOverlayHandle(view, std::move(overlay)) {
+    FOverlay->OnDestroy = [this, onDestroy = std::move(onDestroy)](TZTKCustomOverlay&) {
+      FOverlay = nullptr;
+      // A copy: the callback may free this handle.
+      const std::function<void()> notify = onDestroy;
+      if (notify)
+        notify();
+    };
+  }
   ~TToolOverlayHandle() {
     if (!FOverlay)
       return;
@@ -33,4 +45,21 @@ public:
 
 protected:
   TOverlay* FOverlay;
+};
+
+// The handle of an edit overlay (a TBaseToolEditOverlay) behind the tool's view interface,
+// which has Repaint(area) and RepaintViewport(); both do nothing once the view freed it.
+template <class TInterface, class TOverlay>
+class TToolEditOverlayHandle : public TInterface, protected TToolOverlayHandle<TOverlay> {
+public:
+  TToolEditOverlayHandle(TZTKCustomImage& view, std::function<void()> onDestroy)
+      : TToolOverlayHandle<TOverlay>(view, std::make_unique<TOverlay>(), std::move(onDestroy)) {}
+  void Repaint(const TRect& area) override {
+    if (this->FOverlay)
+      this->FOverlay->Repaint(area);
+  }
+  void RepaintViewport() override {
+    if (this->FOverlay)
+      this->FOverlay->RepaintViewport();
+  }
 };

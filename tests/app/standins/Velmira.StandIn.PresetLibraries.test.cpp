@@ -1,4 +1,4 @@
-#include "app/standins/Velmira.StandIn.PresetLibraries.h"
+#include "tests/support/Velmira.StandIn.PresetLibraries.h"
 
 #include "core/Velmira.StandardResources.h"
 #include "presets/Velmira.PaperLibrary.h"

@@ -1,6 +1,6 @@
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 
-#include "app/standins/Velmira.StandIn.PresetLibraries.h"
+#include "tests/support/Velmira.StandIn.PresetLibraries.h"
 #include "tests/app/TestApplication.h"
 #include "tests/support/Velmira.TestMessenger.h"
 #include "tests/support/Velmira.TestPresetLibraries.h"

@@ -2,7 +2,7 @@
 // The services a palette frame takes from the container, as small fakes that record what the
 // palettes ask of them, and a container that holds one of each.
 
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BrushSettingsHelper.h"
 #include "core/contracts/Velmira.Interfaces.Colors.h"

@@ -1,6 +1,6 @@
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
 
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
+#include "tests/support/Velmira.StandIn.PaintPresets.h"
 #include "commands/Velmira.CommandFactory.h"
 #include "core/Core.MainThread.h"
 #include "paintcore/Core.PaintCore.BrushMethod.h"

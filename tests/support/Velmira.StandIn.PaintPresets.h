@@ -1,9 +1,9 @@
 #pragma once
-// Stand-in for the preset libraries the painting tools read, until the real ones exist: items
-// kept in memory under their identities, one of them active, every lookup counted. All of it
-// may be used from any thread; tests fill the libraries themselves.
+// Stand-in for the preset libraries the painting tools read, for the tests that count lookups
+// or hand in items the real libraries refuse (empty data): items kept in memory under their
+// identities, one of them active, every lookup counted. All of it may be used from any thread;
+// tests fill the libraries themselves.
 
-#include "app/standins/Velmira.StandIn.Recorder.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"

@@ -1,15 +1,15 @@
 #pragma once
 // Stand-in for the captured brush library, for the start-up's and the preset selector's
-// tests: one object per kind on the library base, with a few built-in, read-only items (the
-// first active) whose data is empty. Each object also answers the painting facet over the
-// same items, so that what is chosen or captured in one facet is the other's too. Loading a folder or a file is only
-// recorded. Any thread may call them.
+// tests: the library base with a few built-in, read-only items (the first active) whose data
+// is empty. It also answers the painting facet over the same items, so that what is chosen or
+// captured in one facet is the other's too. Loading a folder or a file is only recorded. Any
+// thread may call it.
 
-#include "app/standins/Velmira.StandIn.PaintPresets.h"
 #include "app/standins/Velmira.StandIn.Recorder.h"
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "presets/Velmira.PresetLibrary.h"
+#include "tests/support/Velmira.StandIn.PaintPresets.h"
 
 #include <memory>
 #include <utility>
@@ -140,15 +140,26 @@ protected:
   const TZTKColorFormat FFormat;
 };
 
-#define VELMIRA_STANDIN_PRESET_LIBRARY(Kind)                                                                           \
-  class TStandIn##Kind##Library                                                                                       \
-      : public TStandInPresetItemsLibrary<I##Kind##Library, T##Kind##ItemChangedMessage,                              \
-                                          T##Kind##LibraryActiveChangedMessage> {                                     \
-  public:                                                                                                              \
-    using Inject = TInject<IMessenger>;                                                                                \
-    explicit TStandIn##Kind##Library(std::shared_ptr<IMessenger> messenger);                                          \
-  };
+// Identities that stay the same from one start to the next, so that a session can name them.
+inline const QUuid StandInPresetNamespace{0x3b0f6c2e, 0x8d41, 0x4a57, 0xb1, 0x9e, 0x62, 0x0c, 0x7d, 0x35, 0xe8, 0x14};
 
-VELMIRA_STANDIN_PRESET_LIBRARY(Captured)
+inline std::vector<TStandInPresetEntry> StandInPresetBuiltIns(const char* library,
+                                                              std::initializer_list<const char*> names) {
+  std::vector<TStandInPresetEntry> items;
+  for (const char* name : names) {
+    const QString text = QString::fromLatin1(name);
+    items.push_back({QUuid::createUuidV5(StandInPresetNamespace, QString::fromLatin1(library) + u'/' + text), text});
+  }
+  return items;
+}
 
-#undef VELMIRA_STANDIN_PRESET_LIBRARY
+class TStandInCapturedLibrary : public TStandInPresetItemsLibrary<ICapturedLibrary, TCapturedItemChangedMessage,
+                                                                  TCapturedLibraryActiveChangedMessage> {
+public:
+  using Inject = TInject<IMessenger>;
+  explicit TStandInCapturedLibrary(std::shared_ptr<IMessenger> messenger)
+      : TStandInPresetItemsLibrary(std::move(messenger), QStringLiteral("Captured"),
+                                   PresetIdFromText(QStringLiteral("{8A27FBBA-82D8-4DDD-8DE5-144E7B837B0C}")),
+                                   StandInPresetBuiltIns("Captured", {"Soft Round", "Square", "Diamond", "Ring"}),
+                                   TZTKColorFormat::Gray8) {}
+};
