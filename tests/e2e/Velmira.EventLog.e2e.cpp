@@ -36,6 +36,8 @@ QStringList LoggedLines() {
        [&] { return QFile::exists(path); }},
       {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); }},
       {"the failure is shown", {}, [] { return AnswerMessage(QString(), ModalResult::OK); }, {}, 3000, 30000, true},
+      // The open command winds down after its message: the menus come back once it has.
+      {"the main window is unlocked", {}, Unlocked},
       {"Window > EventLog", [] { Click("MenuWindowPaletteeventlog"); },
        [] {
          TEventLogFrame* frame = EventLogPalette();
