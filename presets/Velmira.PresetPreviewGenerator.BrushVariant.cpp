@@ -2,6 +2,7 @@
 
 #include "core/Core.Common.h"
 #include "core/Core.Logging.h"
+#include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
 #include "document/Core.DocumentData.Renderer.h"
 #include "document/Core.DocumentData.h"
@@ -11,7 +12,6 @@
 #include "engine/tiles/ZTK.TileManager.h"
 #include "paintcore/Core.PaintCore.BrushData.h"
 #include "paintcore/facade/Core.PaintCore.h"
-#include "presets/Velmira.PresetPreviewGenerator.Gradient.h"
 #include "presets/Velmira.PresetPreviewGenerator.Pixels.h"
 
 #include <algorithm>
@@ -97,7 +97,14 @@ TBrushVariantPreviewGenerator::TBrushVariantPreviewGenerator(std::shared_ptr<TPa
                                                              std::shared_ptr<IPaintPresets> presets,
                                                              std::shared_ptr<IPreferences> preferences)
     : FPaintCore(std::move(paintCore)), FPresets(std::move(presets)), FPreferences(std::move(preferences)),
-      FPaintPreset(FPresets) {}
+      FPaintPreset(FPresets), FCheckerboard(TPreviewCheckerboard::FromPreferences(FPreferences.get())) {}
+
+TPreviewCheckerboard TBrushVariantPreviewGenerator::Checkerboard() {
+  std::lock_guard lock(FCheckerboardLock);
+  if (TMainThread::IsMainThread())
+    FCheckerboard = TPreviewCheckerboard::FromPreferences(FPreferences.get());
+  return FCheckerboard;
+}
 
 TPresetPreviewBitmap TBrushVariantPreviewGenerator::GetPreview(const std::shared_ptr<IBrushVariant>& variant,
                                                                const TPreviewSettings& settings) {
@@ -256,7 +263,7 @@ TPresetPreviewBitmap TBrushVariantPreviewGenerator::GetStrokePreview(const std::
   paint.CloneDocument = document;
   paint.BrushSettings.Size_Size =
       uint16_t(std::max(1, std::min({int32_t(paint.BrushSettings.Size_Size), width / 3, height / 3})));
-  const TPreviewCheckerboard checkerboard = TPreviewCheckerboard::FromPreferences(FPreferences.get());
+  const TPreviewCheckerboard checkerboard = Checkerboard();
   if (HasStripes(paint.BrushSettings))
     PaintStripes(document->Layer().Active()->Pixel(), checkerboard.First);
 

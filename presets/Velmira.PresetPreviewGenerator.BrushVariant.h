@@ -11,9 +11,11 @@
 #include "core/contracts/Velmira.Interfaces.Presets.h"
 #include "paintcore/Core.PaintCore.PaintInput.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
+#include "presets/Velmira.PresetPreviewGenerator.Gradient.h"
 #include "tools/Velmira.Tools.Painting.Preset.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class TPaintCore;
@@ -52,6 +54,9 @@ public:
   bool HasStripes(const TPaintCoreBrushSettings& settings) const;
 
 private:
+  // The preferences' checkerboard, read again on the main thread only: the preferences are
+  // not guarded, and the brush palette asks for strokes on a thread of its own.
+  TPreviewCheckerboard Checkerboard();
   TPaintCorePaintSettings PaintSettings(const std::shared_ptr<IBrushVariant>& variant, const TPreviewSettings& settings,
                                         TDocumentData* document) const;
 
@@ -59,6 +64,8 @@ private:
   std::shared_ptr<IPaintPresets> FPresets;
   std::shared_ptr<IPreferences> FPreferences;
   TPaintingToolPreset FPaintPreset;
+  std::mutex FCheckerboardLock;
+  TPreviewCheckerboard FCheckerboard;
 };
 
 // Registers the generator as the one IBrushVariantPreviewGenerator.
