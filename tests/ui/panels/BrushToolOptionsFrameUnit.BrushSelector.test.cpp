@@ -56,9 +56,9 @@ private:
   }
 };
 
-class BrushSelector : public testing::Test {
+class BrushSelectorPictures : public testing::Test {
 protected:
-  BrushSelector() {
+  BrushSelectorPictures() {
     Variant = Services.BrushKit.AddActive(QUuid::createUuid())->GetID();
     Category = Services.Brushes->GetCategoryOfVariant(Variant)->Id();
     Frame = std::make_unique<TBrushToolOptionsFrame>(Services.Container);
@@ -79,7 +79,7 @@ protected:
 
 using namespace BrushSelectorTests;
 
-TEST_F(BrushSelector, TheListsShowCategoryAndVariantPictures) {
+TEST_F(BrushSelectorPictures, TheListsShowCategoryAndVariantPictures) {
   TLogRecorder log;
   TOVTPresetViewItem category(Category), variant(Variant);
   QSize size;
@@ -106,7 +106,7 @@ TEST_F(BrushSelector, TheListsShowCategoryAndVariantPictures) {
   EXPECT_FALSE(Last().Settings.Flags.Contains(TPreviewFlag::Stroke));
 }
 
-TEST_F(BrushSelector, TheBoxAndTheRecentBrushesShowTheCombinedPicture) {
+TEST_F(BrushSelectorPictures, TheBoxAndTheRecentBrushesShowTheCombinedPicture) {
   TLogRecorder log;
   const QImage shown = Box->OnGetPreview(Box, QSizeF(40.5, 20.2));
   EXPECT_EQ(shown.size(), QSize(41, 20));
@@ -132,7 +132,7 @@ TEST_F(BrushSelector, TheBoxAndTheRecentBrushesShowTheCombinedPicture) {
                                .arg(gone.toString())));
 }
 
-TEST_F(BrushSelector, TheDropDownsLookSizeMenuAndDoubleClickGoThroughThePresetManager) {
+TEST_F(BrushSelectorPictures, TheDropDownsLookSizeMenuAndDoubleClickGoThroughThePresetManager) {
   EXPECT_EQ(Box->DropDownMinSize(), QSize(120, 150));
   const auto menu = Box->VariantButtons;
   EXPECT_TRUE(menu.Visible.Contains(TOVTPresetComboBoxButton::Menu));
