@@ -13,6 +13,7 @@
 #include "presets/Velmira.PresetPreviewGenerator.Captured.h"
 #include "presets/Velmira.PresetPreviewGenerator.Paper.h"
 #include "presets/Velmira.PresetPreviewGenerator.Pixels.h"
+#include "tests/support/Velmira.EmptyPaintPresets.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,45 +25,6 @@
 #include <random>
 
 namespace {
-
-template <class TData>
-class TBenchEmptyLibrary : public IPaintPresetLibrary<TData> {
-public:
-  QUuid GetActiveItem() override { return {}; }
-  std::shared_ptr<IPaintPresetItem<TData>> GetItem(const QUuid&) override { return nullptr; }
-  TData GetActiveItemData(bool) override { return {}; }
-  QUuid AddItem(const QUuid&, const QString&, const TData&) override { return {}; }
-  void SetActiveItem(const QUuid&) override {}
-};
-
-class TBenchNoPresets : public IPaintPresets {
-public:
-  std::shared_ptr<IBrushLibrary> Brushes() override { return nullptr; }
-  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Captured() override { return FBuffers; }
-  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Paper() override { return FBuffers; }
-  std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> Imagestamp() override { return FStamps; }
-  std::shared_ptr<IPaintPresetLibrary<TGradientData>> Gradient() override { return FGradients; }
-  std::shared_ptr<IColorSetLibrary> ColorSet() override { return nullptr; }
-
-private:
-  std::shared_ptr<TBenchEmptyLibrary<TPaintCoreBuffer>> FBuffers = std::make_shared<TBenchEmptyLibrary<TPaintCoreBuffer>>();
-  std::shared_ptr<TBenchEmptyLibrary<TPaintCoreImagestamp>> FStamps =
-      std::make_shared<TBenchEmptyLibrary<TPaintCoreImagestamp>>();
-  std::shared_ptr<TBenchEmptyLibrary<TGradientData>> FGradients = std::make_shared<TBenchEmptyLibrary<TGradientData>>();
-};
-
-class TBenchVariant : public IBrushVariant {
-public:
-  explicit TBenchVariant(const TPaintCoreBrushSettings& settings) : FSettings(settings) {}
-  QUuid GetID() const override { return FID; }
-  TPaintCoreBrushSettings GetSettings() const override { return FSettings; }
-  void SetSettings(const TPaintCoreBrushSettings& value) override { FSettings = value; }
-  TBrushVariantInput GetInput() const override { return BrushLibraryDefaultInput; }
-
-private:
-  QUuid FID = QUuid::createUuid();
-  TPaintCoreBrushSettings FSettings;
-};
 
 TPaintCoreBuffer NoiseBuffer(int32_t width, int32_t height) {
   TPaintCoreBuffer buffer = TPaintCoreBuffer::Create(width, height, TZTKColorFormat::Gray8);
@@ -173,12 +135,12 @@ void BM_StrokePreview(benchmark::State& state) {
   InitCompositeTables();
   auto engine = std::make_shared<TPaintCore>(1);
   engine->Initialize();
-  TBrushVariantPreviewGenerator generator(engine, std::make_shared<TBenchNoPresets>(), nullptr);
+  TBrushVariantPreviewGenerator generator(engine, std::make_shared<TEmptyPaintPresets>(), nullptr);
   TPaintCoreBrushSettings settings = TPaintCoreBrushSettings::Default();
   settings.General_BrushType = TPaintCoreType(state.range(0));
   settings.Size_Size = 20;
   settings.Opacity_Opacity = 100;
-  const auto variant = std::make_shared<TBenchVariant>(settings);
+  const auto variant = std::make_shared<TSettingsOnlyBrushVariant>(settings);
   const TPreviewSettings request = TPreviewSettings::Create({200, 60}, {TPreviewFlag::Stroke, TPreviewFlag::Defaults});
   for (auto _ : state)
     benchmark::DoNotOptimize(generator.GetPreview(variant, request));

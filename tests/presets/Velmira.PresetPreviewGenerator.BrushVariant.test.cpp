@@ -3,51 +3,13 @@
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/facade/Core.PaintCore.h"
 #include "tests/engine/ZTK.EngineTest.h"
+#include "tests/support/Velmira.EmptyPaintPresets.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace BrushVariantPreviewTests {
-
-template <class TData>
-class TEmptyLibrary : public IPaintPresetLibrary<TData> {
-public:
-  QUuid GetActiveItem() override { return {}; }
-  std::shared_ptr<IPaintPresetItem<TData>> GetItem(const QUuid&) override { return nullptr; }
-  TData GetActiveItemData(bool) override { return {}; }
-  QUuid AddItem(const QUuid&, const QString&, const TData&) override { return {}; }
-  void SetActiveItem(const QUuid&) override {}
-};
-
-class TNoPresets : public IPaintPresets {
-public:
-  std::shared_ptr<IBrushLibrary> Brushes() override { return nullptr; }
-  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Captured() override { return FCaptured; }
-  std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Paper() override { return FPaper; }
-  std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> Imagestamp() override { return FStamp; }
-  std::shared_ptr<IPaintPresetLibrary<TGradientData>> Gradient() override { return FGradient; }
-  std::shared_ptr<IColorSetLibrary> ColorSet() override { return nullptr; }
-
-private:
-  std::shared_ptr<TEmptyLibrary<TPaintCoreBuffer>> FCaptured = std::make_shared<TEmptyLibrary<TPaintCoreBuffer>>();
-  std::shared_ptr<TEmptyLibrary<TPaintCoreBuffer>> FPaper = std::make_shared<TEmptyLibrary<TPaintCoreBuffer>>();
-  std::shared_ptr<TEmptyLibrary<TPaintCoreImagestamp>> FStamp = std::make_shared<TEmptyLibrary<TPaintCoreImagestamp>>();
-  std::shared_ptr<TEmptyLibrary<TGradientData>> FGradient = std::make_shared<TEmptyLibrary<TGradientData>>();
-};
-
-class TVariant : public IBrushVariant {
-public:
-  explicit TVariant(const TPaintCoreBrushSettings& settings) : FSettings(settings) {}
-  QUuid GetID() const override { return FID; }
-  TPaintCoreBrushSettings GetSettings() const override { return FSettings; }
-  void SetSettings(const TPaintCoreBrushSettings& value) override { FSettings = value; }
-  TBrushVariantInput GetInput() const override { return BrushLibraryDefaultInput; }
-
-private:
-  QUuid FID = QUuid::createUuid();
-  TPaintCoreBrushSettings FSettings;
-};
 
 // A circular brush of the method, category and size at full opacity.
 std::shared_ptr<IBrushVariant> Brush(TPaintCoreMethod method, TPaintCoreCategory category, uint16_t size) {
@@ -57,7 +19,7 @@ std::shared_ptr<IBrushVariant> Brush(TPaintCoreMethod method, TPaintCoreCategory
   settings.General_BrushCategory = category;
   settings.Size_Size = size;
   settings.Opacity_Opacity = 100;
-  return std::make_shared<TVariant>(settings);
+  return std::make_shared<TSettingsOnlyBrushVariant>(settings);
 }
 
 class BrushVariantPreview : public TEngineTest {
@@ -88,7 +50,7 @@ protected:
 
   std::shared_ptr<TPaintCore> Engine = std::make_shared<TPaintCore>(3);
   std::unique_ptr<TBrushVariantPreviewGenerator> Generator =
-      std::make_unique<TBrushVariantPreviewGenerator>(Engine, std::make_shared<TNoPresets>(), nullptr);
+      std::make_unique<TBrushVariantPreviewGenerator>(Engine, std::make_shared<TEmptyPaintPresets>(), nullptr);
 };
 
 } // namespace BrushVariantPreviewTests
@@ -186,7 +148,7 @@ TEST_F(BrushVariantPreview, TooSmallRequestsAndMissingVariantsGiveNothing) {
   // An unknown brush type draws nothing.
   TPaintCoreBrushSettings unknown = variant->GetSettings();
   unknown.General_BrushType = 77;
-  EXPECT_TRUE(Generator->GetPreview(std::make_shared<TVariant>(unknown), TPreviewSettings::Default()).IsEmpty());
+  EXPECT_TRUE(Generator->GetPreview(std::make_shared<TSettingsOnlyBrushVariant>(unknown), TPreviewSettings::Default()).IsEmpty());
   // The stroke engine is free for the next stroke.
   EXPECT_EQ(Generator->GetPreview(variant, TPreviewSettings::Create({40, 20}, {TPreviewFlag::Stroke})).Width, 40);
 }
