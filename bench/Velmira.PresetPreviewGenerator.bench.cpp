@@ -135,7 +135,7 @@ void BM_StrokePreview(benchmark::State& state) {
   InitCompositeTables();
   auto engine = std::make_shared<TPaintCore>(1);
   engine->Initialize();
-  TBrushVariantPreviewGenerator generator(engine, std::make_shared<TEmptyPaintPresets>(), nullptr);
+  TBrushVariantPreviewGenerator generator(engine, std::make_shared<TEmptyPaintPresets>(), nullptr, nullptr);
   TPaintCoreBrushSettings settings = TPaintCoreBrushSettings::Default();
   settings.General_BrushType = TPaintCoreType(state.range(0));
   settings.Size_Size = 20;

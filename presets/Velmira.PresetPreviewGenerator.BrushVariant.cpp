@@ -14,6 +14,8 @@
 #include "paintcore/facade/Core.PaintCore.h"
 #include "presets/Velmira.PresetPreviewGenerator.Pixels.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -95,9 +97,10 @@ void PaintStripes(TZTKBitmap& layer, TColorRGB8 color) {
 
 TBrushVariantPreviewGenerator::TBrushVariantPreviewGenerator(std::shared_ptr<TPaintCore> paintCore,
                                                              std::shared_ptr<IPaintPresets> presets,
-                                                             std::shared_ptr<IPreferences> preferences)
+                                                             std::shared_ptr<IPreferences> preferences,
+                                                             std::shared_ptr<IPreviewImaging> imaging)
     : FPaintCore(std::move(paintCore)), FPresets(std::move(presets)), FPreferences(std::move(preferences)),
-      FPaintPreset(FPresets), FCheckerboard(TPreviewCheckerboard::FromPreferences(FPreferences.get())) {}
+      FImaging(std::move(imaging)), FPaintPreset(FPresets), FCheckerboard(TPreviewCheckerboard::FromPreferences(FPreferences.get())) {}
 
 TPreviewCheckerboard TBrushVariantPreviewGenerator::Checkerboard() {
   std::lock_guard lock(FCheckerboardLock);
@@ -113,6 +116,41 @@ TPresetPreviewBitmap TBrushVariantPreviewGenerator::GetPreview(const std::shared
                                                   .arg(variant->GetID().toString(QUuid::WithBraces).toUpper()));
   return settings.Flags.Contains(TPreviewFlag::Stroke) ? GetStrokePreview(variant, settings)
                                                        : GetTipPreview(variant, settings);
+}
+
+std::shared_ptr<TDocumentData> TBrushVariantPreviewGenerator::CloneSourceDocument() {
+  TPresetPreviewBitmap picture;
+  {
+    std::lock_guard lock(FClonePictureLock);
+    if (!FClonePictureRead && FImaging) {
+      QFile file(QString::fromLatin1(ClonePreviewResource));
+      if (file.open(QIODevice::ReadOnly))
+        FClonePicture = FImaging->Decode(file.readAll());
+      FClonePictureRead = true;
+    }
+    picture = FClonePicture;
+  }
+  if (picture.IsEmpty())
+    return nullptr;
+  auto document = std::make_shared<TDocumentData>(QString(), picture.Width, picture.Height, 72, TZTKColorMode::RGB8,
+                                                  QString(), 1, false, QString());
+  if (!document->Layer().NewBackground(QStringLiteral("Background"), {255, 255, 255}, {}))
+    return nullptr;
+  // The background's pixels are blue, green and red, the first three bytes of each picture pixel.
+  TZTKBitmap& background = document->Layer().Active()->Pixel();
+  const int32_t bpp = background.Bpp();
+  std::vector<uint8_t> row(size_t(picture.Width) * size_t(bpp), 255);
+  for (int32_t y = 0; y < picture.Height; ++y) {
+    for (int32_t x = 0; x < picture.Width; ++x) {
+      const uint32_t pixel = picture.Pixels[size_t(y) * size_t(picture.Width) + size_t(x)];
+      uint8_t* target = row.data() + size_t(x) * size_t(bpp);
+      target[0] = uint8_t(pixel);
+      target[1] = uint8_t(pixel >> 8);
+      target[2] = uint8_t(pixel >> 16);
+    }
+    background.TileManager()->WriteTileData(0, y, picture.Width - 1, y, row.data(), picture.Width * bpp);
+  }
+  return document;
 }
 
 bool TBrushVariantPreviewGenerator::NeedsCloneSource(const TPaintCoreBrushSettings& settings) const {
@@ -141,12 +179,20 @@ bool TBrushVariantPreviewGenerator::HasStripes(const TPaintCoreBrushSettings& se
 
 TPaintCorePaintSettings TBrushVariantPreviewGenerator::PaintSettings(const std::shared_ptr<IBrushVariant>& variant,
                                                                      const TPreviewSettings& settings,
-                                                                     TDocumentData* document) const {
+                                                                     TDocumentData* document) {
   TPaintCorePaintSettings paint = TPaintCorePaintSettings::Default();
   paint.Options = {TPaintCorePaintSettingsOption::ReleaseBrushData, TPaintCorePaintSettingsOption::ReleaseCapturedData,
                    TPaintCorePaintSettingsOption::ReleasePaperData,
                    TPaintCorePaintSettingsOption::ReleaseImagestampData};
   paint.Document = document;
+  // Whether the stroke paints from the clone picture follows the variant that paints next.
+  const auto brushes = FPresets ? FPresets->Brushes() : nullptr;
+  const auto active = brushes ? brushes->GetVariant(brushes->GetActiveVariant()) : nullptr;
+  const TPaintCoreBrushSettings activeSettings = active ? active->GetSettings() : TPaintCoreBrushSettings::Default();
+  if (document && NeedsCloneSource(activeSettings))
+    paint.CloneDocument = CloneSourceDocument();
+  if (paint.CloneDocument)
+    paint.Options.Include(TPaintCorePaintSettingsOption::ReleaseCloneDocument);
   const TColorRGB8 color = RGBOf(settings.Color);
   paint.ForegroundColor = color;
   paint.BackgroundColor = {Opposite(color.B), Opposite(color.G), Opposite(color.R)};
@@ -259,8 +305,9 @@ TPresetPreviewBitmap TBrushVariantPreviewGenerator::GetStrokePreview(const std::
                                   {}, TZTKBlendMode::Blend, false, -1))
     return {};
   TPaintCorePaintSettings paint = PaintSettings(variant, settings, document.get());
-  // The clone methods paint the stroke's own picture.
-  paint.CloneDocument = document;
+  // Without the clone picture the clone methods paint from the stroke's own picture.
+  if (!paint.CloneDocument)
+    paint.CloneDocument = document;
   paint.BrushSettings.Size_Size =
       uint16_t(std::max(1, std::min({int32_t(paint.BrushSettings.Size_Size), width / 3, height / 3})));
   const TPreviewCheckerboard checkerboard = Checkerboard();

@@ -9,6 +9,7 @@
 #include "core/contracts/Velmira.Interfaces.BrushVariantPreviewGenerator.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
+#include "core/contracts/Velmira.Interfaces.PreviewImaging.h"
 #include "paintcore/Core.PaintCore.PaintInput.h"
 #include "paintcore/Core.PaintCore.PaintSettings.h"
 #include "presets/Velmira.PresetPreviewGenerator.Gradient.h"
@@ -32,9 +33,12 @@ struct TBrushPreviewStrokePoint {
 
 class TBrushVariantPreviewGenerator : public IBrushVariantPreviewGenerator {
 public:
-  using Inject = TInject<TPaintCore, IPaintPresets, IPreferences>;
+  // The picture the clone methods paint from, among the program's resources.
+  static constexpr char ClonePreviewResource[] = ":/velmira/presets/ClonePreview.png";
+
+  using Inject = TInject<TPaintCore, IPaintPresets, IPreferences, IPreviewImaging>;
   TBrushVariantPreviewGenerator(std::shared_ptr<TPaintCore> paintCore, std::shared_ptr<IPaintPresets> presets,
-                                std::shared_ptr<IPreferences> preferences);
+                                std::shared_ptr<IPreferences> preferences, std::shared_ptr<IPreviewImaging> imaging);
 
   // The stroke when the flags hold Stroke, else the tip.
   TPresetPreviewBitmap GetPreview(const std::shared_ptr<IBrushVariant>& variant,
@@ -48,6 +52,9 @@ public:
 
   // The points of the sample stroke over a width × height picture, divisor k.
   static std::vector<TBrushPreviewStrokePoint> StrokePoints(int32_t width, int32_t height, int32_t k = 6);
+  // A white document holding the clone picture, for the clone methods to paint from; none when
+  // the picture cannot be decoded.
+  std::shared_ptr<TDocumentData> CloneSourceDocument();
   // Whether settings paint from a clone source.
   bool NeedsCloneSource(const TPaintCoreBrushSettings& settings) const;
   // Whether the variant's stroke preview gets the vertical stripes that show smearing.
@@ -58,14 +65,18 @@ private:
   // not guarded, and the brush palette asks for strokes on a thread of its own.
   TPreviewCheckerboard Checkerboard();
   TPaintCorePaintSettings PaintSettings(const std::shared_ptr<IBrushVariant>& variant, const TPreviewSettings& settings,
-                                        TDocumentData* document) const;
+                                        TDocumentData* document);
 
   std::shared_ptr<TPaintCore> FPaintCore;
   std::shared_ptr<IPaintPresets> FPresets;
   std::shared_ptr<IPreferences> FPreferences;
+  std::shared_ptr<IPreviewImaging> FImaging;
   TPaintingToolPreset FPaintPreset;
   std::mutex FCheckerboardLock;
   TPreviewCheckerboard FCheckerboard;
+  std::mutex FClonePictureLock;
+  bool FClonePictureRead = false;
+  TPresetPreviewBitmap FClonePicture;
 };
 
 // Registers the generator as the one IBrushVariantPreviewGenerator.

@@ -2,7 +2,9 @@
 
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/facade/Core.PaintCore.h"
+#include "platform/Velmira.PreviewImaging.h"
 #include "tests/engine/ZTK.EngineTest.h"
+#include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.EmptyPaintPresets.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +50,21 @@ protected:
     return {top, bottom};
   }
 
+  // The pixels of clearly unequal red, green and blue: only the clone picture has them.
+  static int32_t ColouredPixels(const TPresetPreviewBitmap& bitmap) {
+    int32_t count = 0;
+    for (const uint32_t pixel : bitmap.Pixels) {
+      const int32_t r = int32_t(pixel >> 16 & 0xFF), g = int32_t(pixel >> 8 & 0xFF), b = int32_t(pixel & 0xFF);
+      if (std::max({r, g, b}) - std::min({r, g, b}) > 60)
+        ++count;
+    }
+    return count;
+  }
+
   std::shared_ptr<TPaintCore> Engine = std::make_shared<TPaintCore>(3);
-  std::unique_ptr<TBrushVariantPreviewGenerator> Generator =
-      std::make_unique<TBrushVariantPreviewGenerator>(Engine, std::make_shared<TEmptyPaintPresets>(), nullptr);
+  std::shared_ptr<TEmptyPaintPresets> Presets = std::make_shared<TEmptyPaintPresets>();
+  std::unique_ptr<TBrushVariantPreviewGenerator> Generator = std::make_unique<TBrushVariantPreviewGenerator>(
+      Engine, Presets, nullptr, std::make_shared<TPreviewImaging>());
 };
 
 } // namespace BrushVariantPreviewTests
@@ -151,4 +165,23 @@ TEST_F(BrushVariantPreview, TooSmallRequestsAndMissingVariantsGiveNothing) {
   EXPECT_TRUE(Generator->GetPreview(std::make_shared<TSettingsOnlyBrushVariant>(unknown), TPreviewSettings::Default()).IsEmpty());
   // The stroke engine is free for the next stroke.
   EXPECT_EQ(Generator->GetPreview(variant, TPreviewSettings::Create({40, 20}, {TPreviewFlag::Stroke})).Width, 40);
+}
+
+TEST_F(BrushVariantPreview, CloneStrokesPaintTheClonePictureWhenTheActiveVariantClonesToo) {
+  TBrushLibraryKit kit;
+  Presets->BrushLibrary = kit.Library;
+  const auto clone = Brush(5, 0, 12);
+  TPreviewSettings settings = TPreviewSettings::Create({200, 60}, {TPreviewFlag::Stroke, TPreviewFlag::Defaults});
+  settings.Fill = 0xFFFFFFFFu;
+  // The active variant covers: the clone methods paint from the stroke's own white picture.
+  kit.AddActive(QUuid::createUuid(), Brush(0, 0, 12)->GetSettings());
+  EXPECT_EQ(ColouredPixels(Generator->GetPreview(clone, settings)), 0);
+  // The active variant clones as well: the stroke shows the clone picture's colours.
+  kit.AddActive(QUuid::createUuid(), clone->GetSettings());
+  EXPECT_GT(ColouredPixels(Generator->GetPreview(clone, settings)), 200);
+  TPaintCoreBrushSettings colorClone = Brush(0, 0, 12)->GetSettings();
+  colorClone.Color_Clone = 1;
+  EXPECT_TRUE(Generator->NeedsCloneSource(colorClone));
+  EXPECT_FALSE(Generator->NeedsCloneSource(Brush(0, 0, 12)->GetSettings()));
+  EXPECT_FALSE(Engine->IsPainting());
 }

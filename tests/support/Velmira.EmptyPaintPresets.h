@@ -1,7 +1,7 @@
 #pragma once
 // Painting presets with nothing in them, and a brush variant of given settings, for driving
 // the brush variant preview generator without preset files: every library answers no item
-// and no data, so strokes paint with the engine's own defaults.
+// and no data, so strokes paint with the engine's own defaults; a brush library may be given.
 
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.Presets.h"
@@ -21,12 +21,14 @@ public:
 
 class TEmptyPaintPresets : public IPaintPresets {
 public:
-  std::shared_ptr<IBrushLibrary> Brushes() override { return nullptr; }
+  std::shared_ptr<IBrushLibrary> Brushes() override { return BrushLibrary; }
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Captured() override { return FBuffers; }
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreBuffer>> Paper() override { return FBuffers; }
   std::shared_ptr<IPaintPresetLibrary<TPaintCoreImagestamp>> Imagestamp() override { return FStamps; }
   std::shared_ptr<IPaintPresetLibrary<TGradientData>> Gradient() override { return FGradients; }
   std::shared_ptr<IColorSetLibrary> ColorSet() override { return nullptr; }
+
+  std::shared_ptr<IBrushLibrary> BrushLibrary;
 
 private:
   std::shared_ptr<TEmptyPaintPresetLibrary<TPaintCoreBuffer>> FBuffers =
