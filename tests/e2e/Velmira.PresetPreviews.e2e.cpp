@@ -1,10 +1,13 @@
 // The tools palette's four preset boxes in the real program show the pictures of the Standard
-// presets they hold; the next start shows the same pictures read from the preview cache, which
-// it leaves as it found it.
+// presets they hold, and the Standard brush categories have pictures of their own; the next
+// start shows the same pictures read from the preview cache, which it leaves as it found it.
 
 #include "app/environment/Velmira.Folders.h"
+#include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
+#include "core/contracts/Velmira.Interfaces.PresetPreview.h"
 #include "tests/e2e/Velmira.E2E.Kit.h"
 #include "ui/controls/OVT.FMX.PresetComboBox.h"
+#include "ui/palettes/Velmira.Palettes.PresetPreview.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -64,6 +67,20 @@ QByteArray CacheDigest() {
            return false;
          for (const char* name : PresetBoxNames)
            PresetBox(name)->PreviewImage().convertToFormat(QImage::Format_ARGB32).save(SavedPicture(root, name));
+         return true;
+       }},
+      {"every Standard brush category has its picture", {},
+       [] {
+         const auto categories = Service<IBrushLibrary>()->Categories();
+         if (categories.empty())
+           FailRoad("every Standard brush category has its picture", QStringLiteral("the library has none"));
+         for (const auto& category : categories) {
+           const QImage picture = PresetPreviewImage(
+               Service<IPresetPreview>()->GetBrushCategoryPreview(category->Id(), TPreviewSettings::Default()));
+           if (!ShowsAPicture(picture))
+             FailRoad("every Standard brush category has its picture",
+                      QStringLiteral("%1 shows the placeholder").arg(category->GetName()));
+         }
          return true;
        }},
       FileExit(),
