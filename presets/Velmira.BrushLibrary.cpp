@@ -446,13 +446,17 @@ void TBrushLibrary::RestoreAllDefaultVariants() {
   NotifyVariantReset(GetActiveVariant());
 }
 
+TBrushLibraryFolders BrushLibraryFoldersOf(TContainer& container) {
+  const QString brushes = QStringLiteral("Brushes");
+  const QString user = container.HasService<IUserDataFolder>()
+                           ? QDir(container.Resolve<IUserDataFolder>()->Path()).filePath(brushes)
+                           : QString();
+  return {QDir(GetStandardPath()).filePath(brushes), user};
+}
+
 void RegisterBrushLibraryTypes() {
   TTypesRegistry::Add(typeid(IBrushLibrary), typeid(TBrushLibrary), QString(),
                       [](TContainer& container) -> std::shared_ptr<void> {
-                        const QString brushes = QStringLiteral("Brushes");
-                        const QString user = container.HasService<IUserDataFolder>()
-                                                 ? QDir(container.Resolve<IUserDataFolder>()->Path()).filePath(brushes)
-                                                 : QString();
                         QString shortVersion;
                         if (container.HasService<IProductInfo>()) {
                           const std::shared_ptr<IProductInfo> product = container.Resolve<IProductInfo>();
@@ -460,7 +464,7 @@ void RegisterBrushLibraryTypes() {
                         }
                         std::shared_ptr<IBrushLibrary> library = std::make_shared<TBrushLibrary>(
                             container.Resolve<IStandardResources>(), container.Resolve<IMessenger>(),
-                            TBrushLibraryFolders{QDir(GetStandardPath()).filePath(brushes), user}, shortVersion);
+                            BrushLibraryFoldersOf(container), shortVersion);
                         return library;
                       })
       .AsSingleton();

@@ -116,6 +116,9 @@ private:
   void NotifyVariantReset(const QUuid& id);
 };
 
+// The installation's and the user's "Brushes" folders as the program has them.
+TBrushLibraryFolders BrushLibraryFoldersOf(TContainer& container);
+
 // Registers the library as the one IBrushLibrary, over the Standard folder's and the user's
 // "Brushes" folders.
 void RegisterBrushLibraryTypes();

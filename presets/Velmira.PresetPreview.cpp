@@ -4,9 +4,12 @@
 #include "core/Core.Logging.h"
 #include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
+#include "core/contracts/Velmira.Interfaces.StandardResources.h"
+#include "presets/Velmira.BrushLibrary.h"
 #include "presets/Velmira.GradientLibrary.Item.h"
 #include "presets/Velmira.PaperLibrary.Item.h"
 #include "presets/Velmira.PresetPreviewGenerator.Captured.h"
+#include "presets/Velmira.PresetPreviewGenerator.CustomShape.h"
 #include "presets/Velmira.PresetPreviewGenerator.Gradient.h"
 #include "presets/Velmira.PresetPreviewGenerator.Imagestamp.h"
 #include "presets/Velmira.PresetPreviewGenerator.Paper.h"
@@ -41,21 +44,17 @@ TPresetPreviewBitmap IconToPreview(const TPaintCoreBuffer& icon) {
 }
 
 template <class TLibrary>
-auto DataOf(TLibrary& library, const QUuid& id) -> decltype(library.GetItem(id)->GetData()) {
-  const auto item = library.GetItem(id);
+auto DataOf(const std::shared_ptr<TLibrary>& library, const QUuid& id) -> decltype(library->GetItem(id)->GetData()) {
+  const auto item = library ? library->GetItem(id) : nullptr;
   return item ? item->GetData() : nullptr;
 }
 
 } // namespace
 
 TPresetPreview::TPresetPreview(std::shared_ptr<IBitmapCache> cache, std::shared_ptr<IPreviewImaging> imaging,
-                               std::shared_ptr<IPreferences> preferences, std::shared_ptr<IPaperLibrary> paper,
-                               std::shared_ptr<ICapturedLibrary> captured,
-                               std::shared_ptr<IImagestampLibrary> imagestamp,
-                               std::shared_ptr<IGradientLibrary> gradient)
+                               std::shared_ptr<IPreferences> preferences, TSources sources)
     : FCache(std::move(cache)), FImaging(std::move(imaging)), FPreferences(std::move(preferences)),
-      FPaper(std::move(paper)), FCaptured(std::move(captured)), FImagestamp(std::move(imagestamp)),
-      FGradient(std::move(gradient)) {}
+      FSources(std::move(sources)) {}
 
 TPresetPreviewBitmap TPresetPreview::Get(const TKind& kind, const QUuid& id, const TPreviewSettings& settings,
                                          const std::function<TPresetPreviewBitmap()>& generate) {
@@ -80,9 +79,51 @@ TPresetPreviewBitmap TPresetPreview::Get(const TKind& kind, const QUuid& id, con
   return generated;
 }
 
+TPresetPreviewBitmap TPresetPreview::GetBrushPreview(const QUuid& categoryID, const QUuid& variantID,
+                                                     const TPreviewSettings& settings) {
+  if (!TMainThread::IsMainThread())
+    throw EInvalidOperation("PresetPreview.Get invalid thread");
+  TPresetPreviewBitmap brush = GetBrushCategoryPreview(categoryID, settings);
+  if (brush.IsEmpty())
+    return brush;
+  const TPresetPreviewBitmap tip = GetBrushVariantPreview(
+      variantID, settings.Resized(QSizeF(settings.Size.width() / 2.0, settings.Size.height() / 2.0)));
+  if (!tip.IsEmpty())
+    FImaging->Draw(brush, tip, brush.Width - tip.Width, brush.Height - tip.Height);
+  return brush;
+}
+
+TPresetPreviewBitmap TPresetPreview::GetBrushCategoryPreview(const QUuid& id, const TPreviewSettings& settings) {
+  return Get({TBitmapCacheGroup::BrushCategory, "category", true, true}, id, settings, [&]() -> TPresetPreviewBitmap {
+    const auto category = FSources.Brushes ? FSources.Brushes->GetCategory(id) : nullptr;
+    if (!category || !FSources.Categories)
+      return {};
+    TLog<TPresetPreview>::Info(QStringLiteral("Generating brush category preview for %1")
+                                   .arg(id.toString(QUuid::WithBraces).toUpper()));
+    return FSources.Categories->GetPreview(category->GetName());
+  });
+}
+
+TPresetPreviewBitmap TPresetPreview::GetBrushVariantPreview(const QUuid& id, const TPreviewSettings& settings) {
+  const TBitmapCacheGroup group = settings.Flags.Contains(TPreviewFlag::Stroke) ? TBitmapCacheGroup::BrushVariantStroke
+                                                                                : TBitmapCacheGroup::BrushVariantTip;
+  return Get({group, "variant", false, true}, id, settings, [&]() -> TPresetPreviewBitmap {
+    const auto variant = FSources.Brushes ? FSources.Brushes->GetVariant(id) : nullptr;
+    return variant && FSources.Variants ? FSources.Variants->GetPreview(variant, settings) : TPresetPreviewBitmap();
+  });
+}
+
+TPresetPreviewBitmap TPresetPreview::GetCustomShapePreview(const QUuid& id, const TPreviewSettings& settings) {
+  return Get({TBitmapCacheGroup::CustomShape, "custom shape", true, true}, id, settings,
+             [&]() -> TPresetPreviewBitmap {
+               const auto shape = DataOf(FSources.CustomShape, id);
+               return shape ? TCustomShapePreviewGenerator::GetPreview(*shape, settings) : TPresetPreviewBitmap();
+             });
+}
+
 TPresetPreviewBitmap TPresetPreview::GetCapturedPreview(const QUuid& id, const TPreviewSettings& settings) {
   return Get({TBitmapCacheGroup::Captured, "captured", true, true}, id, settings, [&]() -> TPresetPreviewBitmap {
-    const auto tip = DataOf(*FCaptured, id);
+    const auto tip = DataOf(FSources.Captured, id);
     return tip ? TCapturedPreviewGenerator::GetPreview(*tip, settings) : TPresetPreviewBitmap();
   });
 }
@@ -90,7 +131,7 @@ TPresetPreviewBitmap TPresetPreview::GetCapturedPreview(const QUuid& id, const T
 TPresetPreviewBitmap TPresetPreview::GetPaperPreview(const QUuid& id, const TPreviewSettings& settings) {
   return Get({TBitmapCacheGroup::Paper, "paper", false, true}, id, settings, [&]() -> TPresetPreviewBitmap {
     // The paper as stored, without its adjustments.
-    const auto item = std::dynamic_pointer_cast<TPaperItem>(FPaper->GetItem(id));
+    const auto item = std::dynamic_pointer_cast<TPaperItem>(FSources.Paper ? FSources.Paper->GetItem(id) : nullptr);
     const auto data = item ? item->GetRawData() : nullptr;
     return data ? TPaperPreviewGenerator::GetPreview(*data, settings) : TPresetPreviewBitmap();
   });
@@ -99,7 +140,7 @@ TPresetPreviewBitmap TPresetPreview::GetPaperPreview(const QUuid& id, const TPre
 TPresetPreviewBitmap TPresetPreview::GetImagestampPreview(const QUuid& id, const TPreviewSettings& settings) {
   return Get({TBitmapCacheGroup::Imagestamp, "imagestamp", true, true}, id, settings,
              [&]() -> TPresetPreviewBitmap {
-               const auto stamp = DataOf(*FImagestamp, id);
+               const auto stamp = DataOf(FSources.Imagestamp, id);
                return stamp ? TImagestampPreviewGenerator::GetPreview(*stamp, settings) : TPresetPreviewBitmap();
              });
 }
@@ -108,7 +149,7 @@ TPresetPreviewBitmap TPresetPreview::GetGradientPreview(const QUuid& id, const T
   const bool cached = !settings.Flags.Contains(TPreviewFlag::NoCache);
   return Get({TBitmapCacheGroup::GradientIcon, "gradient", true, cached}, id, settings,
              [&]() -> TPresetPreviewBitmap {
-               const std::shared_ptr<IGradientItem> item = FGradient->GetItem(id);
+               const std::shared_ptr<IGradientItem> item = FSources.Gradient ? FSources.Gradient->GetItem(id) : nullptr;
                if (!item)
                  return {};
                if (settings.Flags.Contains(TPreviewFlag::Icon))
@@ -124,13 +165,32 @@ TPresetPreviewBitmap TPresetPreview::GetGradientPreview(const QUuid& id, const T
 
 TPresetPreviewBitmap TPresetPreview::GetPreview(const QUuid& paperID, const TPreviewSettings& settings) {
   // The paper adjusted, scale included, by the library itself.
-  const auto paper = std::dynamic_pointer_cast<TPaperItem>(FPaper->GetItem(paperID));
+  const auto paper = std::dynamic_pointer_cast<TPaperItem>(FSources.Paper ? FSources.Paper->GetItem(paperID) : nullptr);
   const auto adjusted = paper ? paper->GetData() : nullptr;
   return adjusted ? TPaperPreviewGenerator::GetPreview(*adjusted, settings) : TPresetPreviewBitmap();
 }
 
 void RegisterPresetPreviewTypes() {
-  TTypesRegistry::Add<IPresetPreview, TPresetPreview>().AsSingleton();
+  TTypesRegistry::Add(typeid(IPresetPreview), typeid(TPresetPreview), {}, [](TContainer& container) {
+    const auto optional = [&container]<class T>(std::type_identity<T>) -> std::shared_ptr<T> {
+      return container.HasService<T>() ? container.Resolve<T>() : nullptr;
+    };
+    const TBrushLibraryFolders folders = BrushLibraryFoldersOf(container);
+    const auto imaging = container.Resolve<IPreviewImaging>();
+    TPresetPreview::TSources sources{container.Resolve<IPaperLibrary>(),
+                                     container.Resolve<ICapturedLibrary>(),
+                                     container.Resolve<IImagestampLibrary>(),
+                                     container.Resolve<IGradientLibrary>(),
+                                     optional(std::type_identity<IBrushLibrary>()),
+                                     optional(std::type_identity<ICustomShapeLibrary>()),
+                                     optional(std::type_identity<IBrushVariantPreviewGenerator>()),
+                                     std::make_shared<TBrushCategoryPreviewGenerator>(
+                                         optional(std::type_identity<IStandardResources>()), imaging, folders.Standard,
+                                         folders.User)};
+    const std::shared_ptr<IPresetPreview> preview = std::make_shared<TPresetPreview>(
+        container.Resolve<IBitmapCache>(), imaging, optional(std::type_identity<IPreferences>()), std::move(sources));
+    return std::shared_ptr<void>(preview);
+  }).AsSingleton();
   TTypesRegistry::Add(typeid(IPresetPreviewGenerator), typeid(TPresetPreview), {}, [](TContainer& container) {
     const auto preview = std::dynamic_pointer_cast<TPresetPreview>(container.Resolve<IPresetPreview>());
     return std::shared_ptr<void>(std::static_pointer_cast<IPresetPreviewGenerator>(preview));

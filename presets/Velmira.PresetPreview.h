@@ -6,27 +6,44 @@
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BitmapCache.h"
+#include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
+#include "core/contracts/Velmira.Interfaces.BrushVariantPreviewGenerator.h"
 #include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.PresetPreview.h"
 #include "core/contracts/Velmira.Interfaces.PreviewImaging.h"
+#include "presets/Velmira.PresetPreviewGenerator.BrushCategory.h"
 
 #include <functional>
 #include <memory>
 
 class TPresetPreview : public IPresetPreview, public IPresetPreviewGenerator {
 public:
-  using Inject = TInject<IBitmapCache, IPreviewImaging, IPreferences, IPaperLibrary, ICapturedLibrary,
-                         IImagestampLibrary, IGradientLibrary>;
-  TPresetPreview(std::shared_ptr<IBitmapCache> cache, std::shared_ptr<IPreviewImaging> imaging,
-                 std::shared_ptr<IPreferences> preferences, std::shared_ptr<IPaperLibrary> paper,
-                 std::shared_ptr<ICapturedLibrary> captured, std::shared_ptr<IImagestampLibrary> imagestamp,
-                 std::shared_ptr<IGradientLibrary> gradient);
+  // The libraries and generators a preview of one kind needs; any may be missing, which
+  // gives the placeholder for that kind.
+  struct TSources {
+    std::shared_ptr<IPaperLibrary> Paper;
+    std::shared_ptr<ICapturedLibrary> Captured;
+    std::shared_ptr<IImagestampLibrary> Imagestamp;
+    std::shared_ptr<IGradientLibrary> Gradient;
+    std::shared_ptr<IBrushLibrary> Brushes;
+    std::shared_ptr<ICustomShapeLibrary> CustomShape;
+    std::shared_ptr<IBrushVariantPreviewGenerator> Variants;
+    std::shared_ptr<TBrushCategoryPreviewGenerator> Categories;
+  };
 
+  TPresetPreview(std::shared_ptr<IBitmapCache> cache, std::shared_ptr<IPreviewImaging> imaging,
+                 std::shared_ptr<IPreferences> preferences, TSources sources);
+
+  TPresetPreviewBitmap GetBrushPreview(const QUuid& categoryID, const QUuid& variantID,
+                                       const TPreviewSettings& settings) override;
+  TPresetPreviewBitmap GetBrushCategoryPreview(const QUuid& id, const TPreviewSettings& settings) override;
+  TPresetPreviewBitmap GetBrushVariantPreview(const QUuid& id, const TPreviewSettings& settings) override;
   TPresetPreviewBitmap GetCapturedPreview(const QUuid& id, const TPreviewSettings& settings) override;
   TPresetPreviewBitmap GetPaperPreview(const QUuid& id, const TPreviewSettings& settings) override;
   TPresetPreviewBitmap GetImagestampPreview(const QUuid& id, const TPreviewSettings& settings) override;
   TPresetPreviewBitmap GetGradientPreview(const QUuid& id, const TPreviewSettings& settings) override;
+  TPresetPreviewBitmap GetCustomShapePreview(const QUuid& id, const TPreviewSettings& settings) override;
   // The paper tiled at its scale, with its contrast, brightness and invert; not cached.
   TPresetPreviewBitmap GetPreview(const QUuid& paperID, const TPreviewSettings& settings) override;
 
@@ -43,10 +60,7 @@ private:
   const std::shared_ptr<IBitmapCache> FCache;
   const std::shared_ptr<IPreviewImaging> FImaging;
   const std::shared_ptr<IPreferences> FPreferences;
-  const std::shared_ptr<IPaperLibrary> FPaper;
-  const std::shared_ptr<ICapturedLibrary> FCaptured;
-  const std::shared_ptr<IImagestampLibrary> FImagestamp;
-  const std::shared_ptr<IGradientLibrary> FGradient;
+  const TSources FSources;
 };
 
 void RegisterPresetPreviewTypes();

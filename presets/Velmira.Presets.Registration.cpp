@@ -10,6 +10,7 @@
 #include "presets/Velmira.PaintPresets.h"
 #include "presets/Velmira.PaperLibrary.h"
 #include "presets/Velmira.PresetPreview.h"
+#include "presets/Velmira.PresetPreviewGenerator.BrushVariant.h"
 #include "presets/Velmira.Presets.h"
 #include "presets/Velmira.RecordingPresets.h"
 
@@ -26,4 +27,5 @@ void RegisterPresetsLayerTypes() {
   RegisterPaintPresetsTypes();
   RegisterBitmapCacheTypes();
   RegisterPresetPreviewTypes();
+  RegisterBrushVariantPreviewGeneratorTypes();
 }

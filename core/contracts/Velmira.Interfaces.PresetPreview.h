@@ -1,7 +1,8 @@
 #pragma once
-// The pictures of presets that the palettes show: a thumbnail of any item of the paper,
-// captured brush, image stamp and gradient libraries, and the paper as painting lays it over
-// the canvas. The preset libraries answer them.
+// The pictures of presets that the palettes show: a thumbnail of any brush category and
+// variant and of any item of the paper, captured brush, image stamp, gradient and custom shape
+// libraries, and the paper as painting lays it over the canvas. The preset libraries answer
+// them.
 
 #include "engine/base/ZTK.EnumSet.h"
 
@@ -62,10 +63,18 @@ struct TPresetPreviewBitmap {
 class IPresetPreview {
 public:
   virtual ~IPresetPreview() = default;
+  // The category's picture with the variant's tip at half the size in its lower right corner;
+  // composed anew at every call from the two cached pictures.
+  virtual TPresetPreviewBitmap GetBrushPreview(const QUuid& categoryID, const QUuid& variantID,
+                                               const TPreviewSettings& settings) = 0;
+  virtual TPresetPreviewBitmap GetBrushCategoryPreview(const QUuid& id, const TPreviewSettings& settings) = 0;
+  // The variant's tip, or its sample stroke when the flags hold Stroke.
+  virtual TPresetPreviewBitmap GetBrushVariantPreview(const QUuid& id, const TPreviewSettings& settings) = 0;
   virtual TPresetPreviewBitmap GetCapturedPreview(const QUuid& id, const TPreviewSettings& settings) = 0;
   virtual TPresetPreviewBitmap GetPaperPreview(const QUuid& id, const TPreviewSettings& settings) = 0;
   virtual TPresetPreviewBitmap GetImagestampPreview(const QUuid& id, const TPreviewSettings& settings) = 0;
   virtual TPresetPreviewBitmap GetGradientPreview(const QUuid& id, const TPreviewSettings& settings) = 0;
+  virtual TPresetPreviewBitmap GetCustomShapePreview(const QUuid& id, const TPreviewSettings& settings) = 0;
 };
 
 class IPresetPreviewGenerator {

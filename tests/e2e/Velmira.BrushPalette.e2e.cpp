@@ -1,5 +1,6 @@
-// The brush palette in the real program: shown, its Size entry chosen in the list, a size typed
-// into the size edit, and the next stroke paints that wide.
+// The brush palette in the real program: shown with the active variant's tip and sample stroke
+// painted by the brush engine, its Size entry chosen in the list, a size typed into the size
+// edit, and the next stroke paints that wide.
 
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
 #include "tests/e2e/Velmira.E2E.Kit.h"
@@ -9,6 +10,7 @@
 #include "ui/panels/BrushFrameUnit.h"
 
 #include <QApplication>
+#include <QLabel>
 
 namespace {
 
@@ -26,6 +28,23 @@ TOVTTrackBarEdit* SizeEdit() {
   return frame ? frame->findChild<TOVTTrackBarEdit*>(QStringLiteral("BrushSizeEdit")) : nullptr;
 }
 
+// The pixels of the palette's preview picture that the brush painted (other than its corner,
+// which the sample keeps clear).
+int32_t PaintedPreviewPixels(const char* name) {
+  TBrushFrame* frame = BrushPalette();
+  const auto* label = frame ? frame->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
+  if (!label || label->pixmap().isNull())
+    return 0;
+  const QImage image = label->pixmap().toImage();
+  const QRgb background = image.pixel(0, 0);
+  int32_t painted = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != background)
+        ++painted;
+  return painted;
+}
+
 int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
   int32_t rows = 0;
   for (int32_t y = 0; y < layer.Height; ++y)
@@ -34,7 +53,7 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
   return rows;
 }
 
-// The main window, the brush palette shown, its Size entry clicked, 60 typed into the size
+// The main window, the brush palette shown with its engine-painted previews, its Size entry clicked, 60 typed into the size
 // edit, File > New, a stroke that paints 60 pixels wide, Save As of it, and Exit.
 [[noreturn]] void RunBrushPaletteRoad(const TRoot& root) {
   root.Apply();
@@ -47,6 +66,13 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
        [] {
          TBrushFrame* frame = BrushPalette();
          return frame && frame->isVisible() && frame->NavigationListBox()->isVisible() && frame->Active() == 0;
+       }},
+      {"the previews painted by the brush engine", {},
+       [] {
+         const int32_t tip = PaintedPreviewPixels("BrushTipPreviewImage");
+         const int32_t stroke = PaintedPreviewPixels("BrushStrokePreviewImage");
+         std::fprintf(stderr, "the previews hold %d and %d painted pixels\n", tip, stroke);
+         return tip > 20 && stroke > 200;
        }},
       {"the Size entry clicked",
        [] {

@@ -30,8 +30,8 @@ protected:
   std::shared_ptr<TCapturedLibrary> Captured = std::make_shared<TCapturedLibrary>(
       std::make_shared<TStandardResources>(), Messenger, std::make_shared<TStandInLocalization>(),
       Libraries.Folders());
-  TPresetPreview Preview{Cache,    Imaging, nullptr, Libraries.Paper, Captured, Libraries.Imagestamp,
-                         Libraries.Gradient};
+  TPresetPreview Preview{Cache, Imaging, nullptr,
+                         TPresetPreview::TSources{Libraries.Paper, Captured, Libraries.Imagestamp, Libraries.Gradient}};
 };
 
 uint32_t At(const TPresetPreviewBitmap& bitmap, int32_t x, int32_t y) {

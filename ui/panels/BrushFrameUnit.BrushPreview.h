@@ -7,6 +7,7 @@
 
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
+#include "core/contracts/Velmira.Interfaces.BrushVariantPreviewGenerator.h"
 #include "core/contracts/Velmira.Interfaces.PresetPreview.h"
 #include "engine/ZTK.ThreadedQueue.h"
 
@@ -20,15 +21,6 @@
 #include <thread>
 
 class QLabel;
-
-// Renders a variant's tip or stroke as a request asks; empty or an exception
-// for a failure.
-class IBrushVariantPreviewGenerator {
-public:
-  virtual ~IBrushVariantPreviewGenerator() = default;
-  virtual TPresetPreviewBitmap GetPreview(const std::shared_ptr<IBrushVariant>& variant,
-                                          const TPreviewSettings& settings) = 0;
-};
 
 // The picture a preview bitmap holds; a null image for an empty one.
 QImage PreviewBitmapToImage(const TPresetPreviewBitmap& bitmap);

@@ -1,5 +1,6 @@
 // The brush tool options' brush selector: the library's categories and the selected category's
-// variants in the drop-down, the recent brushes above them, and the names beside the box.
+// variants in the drop-down with their pictures, the recent brushes above them, and the names
+// beside the box; the drop-down's look and size are remembered by the preset manager.
 
 #include "ui/panels/BrushToolOptionsFrameUnit.h"
 
@@ -7,8 +8,11 @@
 #include "core/contracts/Velmira.Interfaces.BrushHistory.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "core/contracts/Velmira.Interfaces.PresetManagerSelector.h"
+#include "core/contracts/Velmira.Interfaces.PresetPreview.h"
 #include "ui/controls/OVT.FMX.BrushSelector.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
+#include "ui/palettes/Velmira.Palettes.PresetPreview.h"
 
 namespace {
 
@@ -16,12 +20,19 @@ using TBrushSelectorLog = TLog<TBrushToolOptionsFrame>;
 
 } // namespace
 
-void TBrushToolOptionsFrame::BindBrushSelector() {
+void TBrushToolOptionsFrame::BindBrushSelector(const TPresetBoxServices& services) {
   TOVTBrushComboBox& box = *FBrushSelector->ComboBox();
   box.History.Visible = true;
   box.History.Prompt = _(QStringLiteral("Recent brushes:"));
   box.SetCategoryStyle(TOVTPresetViewStyle::List);
   box.SetVariantStyle(TOVTPresetViewStyle::Detailed);
+  box.SetButtonWidth(16);
+  TOVTPresetComboBoxButtonInfo buttons;
+  buttons.Visible = TOVTPresetComboBoxButtons{TOVTPresetComboBoxButton::Menu};
+  buttons.Images = std::make_shared<const TOVTImageList>(FImages);
+  buttons.SetIndex(TOVTPresetComboBoxButton::Menu, 16);
+  box.VariantButtons = buttons;
+  BindBrushSelectorPictures(services);
   const auto translated = [this](const QString& name) {
     return FLocalization ? FLocalization->TranslatePreset(name) : name;
   };
@@ -100,6 +111,68 @@ void TBrushToolOptionsFrame::BindBrushSelector() {
       variantText = translated(variant->GetName());
   };
   FBrushSelector->OnChanged = [this](QWidget*) { BrushSelectorChanged(); };
+}
+
+void TBrushToolOptionsFrame::BindBrushSelectorPictures(const TPresetBoxServices& services) {
+  TOVTBrushComboBox& box = *FBrushSelector->ComboBox();
+  const std::shared_ptr<IPresetPreview> preview = services.Preview;
+  const std::shared_ptr<IPresetManagerSelectorHelper> selector = services.Selector;
+  if (selector)
+    box.SetDropDownMinSize(selector->GetMinSize(TPresetManagerSelector::Category));
+  const auto shown = [](const TPresetPreviewBitmap& bitmap, QSize& size) {
+    QImage image = PresetPreviewImage(bitmap);
+    if (!image.isNull())
+      size = image.size();
+    return image;
+  };
+  box.CategoryViewEvents.OnGetItemPreview = [this, preview, shown](TOVTPresetViewItem& item,
+                                                                   TOVTPresetViewItemPreviewSource source, QSize& size) {
+    if (source != TOVTPresetViewItemPreviewSource::SmallPreview) {
+      TBrushSelectorLog::Error(QStringLiteral("Unsupported category preview source"));
+      return QImage();
+    }
+    return preview ? shown(preview->GetBrushCategoryPreview(item.ID(), FPresetPreviewSettings), size) : QImage();
+  };
+  box.VariantViewEvents.OnGetItemPreview = [this, preview, shown](TOVTPresetViewItem& item,
+                                                                  TOVTPresetViewItemPreviewSource source, QSize& size) {
+    if (!preview)
+      return QImage();
+    const TPreviewSettings& settings = source == TOVTPresetViewItemPreviewSource::BigPreview
+                                           ? FPresetPreviewStrokeSettings
+                                           : FPresetPreviewSettings;
+    return shown(preview->GetBrushVariantPreview(item.ID(), settings), size);
+  };
+  box.HistoryEvents.OnGetItemPreview = [this, preview, shown](TOVTPresetHistoryItem& item, QSize& size) {
+    if (!preview)
+      return QImage();
+    if (const auto category = FBrushLibrary ? FBrushLibrary->GetCategoryOfVariant(item.ID()) : nullptr)
+      return shown(preview->GetBrushPreview(category->Id(), item.ID(), FPresetPreviewSettings), size);
+    TBrushSelectorLog::Warning(
+        QStringLiteral("Cannot find category for variant %1 for its history preview").arg(item.ID().toString()));
+    return shown(preview->GetBrushVariantPreview(item.ID(), FPresetPreviewSettings), size);
+  };
+  box.OnGetPreview = [this, preview](QWidget*, QSizeF size) {
+    if (!preview)
+      return QImage();
+    return PresetPreviewImage(preview->GetBrushPreview(FBrushSelector->SelectedCategory(),
+                                                       FBrushSelector->SelectedVariant(),
+                                                       FPresetPreviewSettings.Resized(size)));
+  };
+  if (!selector)
+    return;
+  box.OnShowDropDown = [selector, control = &box](QWidget*) {
+    control->SetCategoryStyle(TOVTPresetViewStyle(selector->GetStyle(TPresetManagerSelector::Category)));
+    control->SetVariantStyle(TOVTPresetViewStyle(selector->GetStyle(TPresetManagerSelector::Variant)));
+    control->SetDropDownSize(selector->GetSize(TPresetManagerSelector::Category));
+  };
+  box.OnCloseDropDown = [selector, control = &box](QWidget*) {
+    selector->SetSize(TPresetManagerSelector::Category, control->DropDownSize());
+  };
+  box.VariantViewEvents.OnButtonClick = [this, selector](QWidget*, TOVTPresetComboBoxButton button) {
+    if (button == TOVTPresetComboBoxButton::Menu)
+      selector->ShowPopupMenu(FBrushSelector, TPresetManagerSelector::Variant);
+  };
+  box.OnPreviewDblClick = [selector](QWidget*) { selector->AsCommand(TPresetManagerSelector::Variant); };
 }
 
 void TBrushToolOptionsFrame::UpdateSelector() {

@@ -158,7 +158,7 @@ TBrushToolOptionsFrame::TBrushToolOptionsFrame(TContainer& container, QWidget* p
   CreateControls();
   CreateMenus();
   BindValueControls();
-  BindBrushSelector();
+  BindBrushSelector(presets);
   BindPresetBoxes(presets, generator);
   SubscribeMessages(FMessageSubscriptions, *FMessenger,
                     [this](const void*, const TMessageBase& message) { MessageListener(message); },

@@ -85,7 +85,9 @@ private:
   void AddSeparator(const QString& prefix);
   void CreateMenus();
   void BindValueControls();
-  void BindBrushSelector();
+  void BindBrushSelector(const TPresetBoxServices& services);
+  // The selector's pictures, drop-down memory, menu and double click.
+  void BindBrushSelectorPictures(const TPresetBoxServices& services);
   void BindPresetBoxes(const TPresetBoxServices& services, const std::shared_ptr<IPresetPreviewGenerator>& generator);
   // Writes into the brush tool with the count raised, then shows its mode again.
   void WriteTool(const std::function<void(IBrushTool&)>& write);
@@ -97,6 +99,9 @@ private:
   int32_t FSelectorUpdateCount = 0;
   TMessageSubscriptions FMessageSubscriptions;
   TPreviewSettings FPresetPreviewSettings = TPreviewSettings::Default();
+  // The variants' big previews in the drop-down: a stroke on the standard paper.
+  TPreviewSettings FPresetPreviewStrokeSettings =
+      TPreviewSettings::Create({100, 30}, {TPreviewFlag::Stroke, TPreviewFlag::Defaults});
   std::unique_ptr<TArrangementHelper> FBrushControlsArrangement;
 
   std::shared_ptr<IMessenger> FMessenger;

@@ -266,6 +266,18 @@ public:
   std::vector<QUuid> Known;
   std::vector<TRequest> Requests;
 
+  TPresetPreviewBitmap GetBrushPreview(const QUuid&, const QUuid& variantID, const TPreviewSettings& settings) override {
+    return Answer(QStringLiteral("Brush"), 0xFF808080u, variantID, settings);
+  }
+  TPresetPreviewBitmap GetBrushCategoryPreview(const QUuid& id, const TPreviewSettings& settings) override {
+    return Answer(QStringLiteral("BrushCategory"), 0xFF404040u, id, settings);
+  }
+  TPresetPreviewBitmap GetBrushVariantPreview(const QUuid& id, const TPreviewSettings& settings) override {
+    return Answer(QStringLiteral("BrushVariant"), 0xFF202020u, id, settings);
+  }
+  TPresetPreviewBitmap GetCustomShapePreview(const QUuid& id, const TPreviewSettings& settings) override {
+    return Answer(QStringLiteral("CustomShape"), 0xFF101010u, id, settings);
+  }
   TPresetPreviewBitmap GetCapturedPreview(const QUuid& id, const TPreviewSettings& settings) override {
     return Answer(QStringLiteral("Captured"), 0xFF0000FFu, id, settings);
   }

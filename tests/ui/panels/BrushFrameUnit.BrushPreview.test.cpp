@@ -2,7 +2,7 @@
 
 #include "core/Core.MainThread.h"
 #include "tests/app/services/LogLines.h"
-#include "tests/support/Velmira.StandIn.BrushPreviewGenerator.h"
+#include "tests/ui/panels/BrushFrameUnit.LatchedPreviewGenerator.h"
 #include "tests/ui/panels/BrushFrameUnit.TestKit.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 #include "core/Core.MainThread.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
-#include "tests/support/Velmira.StandIn.BrushPreviewGenerator.h"
+#include "tests/ui/panels/BrushFrameUnit.LatchedPreviewGenerator.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/panels/BrushFrameUnit.BrushExpressionHelper.h"

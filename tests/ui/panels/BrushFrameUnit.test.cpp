@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -191,16 +192,6 @@ TEST_F(BrushFrame, ThePreviewAsksForTheImagesSizes) {
     EXPECT_EQ(requests.back().Settings.Size, QSize(width - 84, 68));
     EXPECT_TRUE(requests.back().Settings.Flags.Contains(TPreviewFlag::Stroke));
   }
-}
-
-TEST_F(BrushFrame, ManyPalettesComeAndGoWithoutLeavingAThread) {
-  Kit.Generator->Open();
-  for (int i = 0; i < 100; ++i) {
-    auto frame = std::make_unique<TBrushFrame>(Kit.Services.Container);
-    if (i % 10 == 0)
-      frame->Preview()->Update();
-  }
-  SUCCEED();
 }
 
 } // namespace

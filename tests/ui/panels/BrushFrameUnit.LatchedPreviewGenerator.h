@@ -1,5 +1,5 @@
 #pragma once
-// The preview generator in place of the brush library's: pictures of the
+// A brush preview generator for the preview thread's tests: pictures of the
 // requested size in the request's fill, every request kept, a gate that holds
 // renders until a test opens it, and tip or stroke failures on demand.
 
