@@ -92,12 +92,14 @@ void TSelectionTransformToolOverlayView::Changed() {
 void TSelectionTransformToolOverlayView::Paint(TZTKCustomImage& image, const TRect& clipRect) {
   if (!Visible)
     return;
-  if (FHasOutline) {
-    if (image.Scale() != FBuiltScale)
-      Rebuild(image.Scale());
-    image.MarchingAnts().DrawMarchingAnts(clipRect);
-  }
   FBox.Paint(image, clipRect);
+  if (!FHasOutline)
+    return;
+  if (image.Scale() != FBuiltScale)
+    Rebuild(image.Scale());
+  // Last: waiting for the ants' tracing serves the main thread's queue, which may free this
+  // overlay (the tool ending); the ants then find their transformation cleared.
+  image.MarchingAnts().DrawMarchingAnts(clipRect);
 }
 
 std::unique_ptr<ISelectionTransformToolOverlayView> NewSelectionTransformToolOverlayView(
