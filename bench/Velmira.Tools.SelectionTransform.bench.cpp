@@ -2,6 +2,7 @@
 // TransformMask, by the nearest pixel and bilinear, against the bitmap transformation alone on
 // the same mask into a bitmap sized once (goal: at most 1.1 times as long).
 
+#include "bench/Core.Bitmap.BenchImages.h"
 #include "bench/ZTK.BenchEngine.h"
 #include "core/bitmap/Core.Bitmap.Transformation.h"
 #include "engine/ZTK.Bitmap.h"

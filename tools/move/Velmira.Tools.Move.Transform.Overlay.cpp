@@ -91,11 +91,7 @@ void TMoveToolTransformOverlay::Repaint() {
   const double scale = zoom > 0 && std::isfinite(zoom) ? zoom : 1.0;
   const int32_t margin = std::clamp(CeilToInt32(double(2 * FHandleSize + 2) / scale), 0, 1 << 20) + 1;
   TRect area = FLayer && FVisible ? InflatedRect(TransformRect(), margin) : TRect{};
-  if (!FLastPaintedArea.IsEmpty())
-    area = area.IsEmpty() ? FLastPaintedArea
-                          : TRect{std::min(area.Left, FLastPaintedArea.Left), std::min(area.Top, FLastPaintedArea.Top),
-                                  std::max(area.Right, FLastPaintedArea.Right),
-                                  std::max(area.Bottom, FLastPaintedArea.Bottom)};
+  area = UnitedRect(area, FLastPaintedArea);
   FLastPaintedArea = FLayer && FVisible ? InflatedRect(TransformRect(), margin) : TRect{};
   if (!area.IsEmpty())
     FDocument->Update(area, TDocumentUpdateOption::Repaint);

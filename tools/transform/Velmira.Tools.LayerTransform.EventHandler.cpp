@@ -30,14 +30,6 @@ TRect LayerTransformClamped(const TTransformBounds& b) {
           int32_t(std::clamp<int64_t>(b.Bottom, INT32_MIN, INT32_MAX))};
 }
 
-TRect HandlerUnion(const TRect& a, const TRect& b) {
-  if (a.IsEmpty())
-    return b;
-  if (b.IsEmpty())
-    return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
 }  // namespace
 
 TTransformOverlayOptions LayerTransformModeOptions(TLayerTransformToolMode mode) {
@@ -213,7 +205,7 @@ void TLayerTransformToolEventHandler::RefreshLayer(int32_t documentID, const TRe
   document->Update(bounds, TDocumentUpdateOption::Invalidate);
   if (!transformed.IsEmpty())
     document->Update(transformed, TDocumentUpdateOption::Invalidate);
-  document->Update(HandlerUnion(bounds, transformed), TDocumentUpdateOption::Repaint);
+  document->Update(UnitedRect(bounds, transformed), TDocumentUpdateOption::Repaint);
 }
 
 void TLayerTransformToolEventHandler::TransformStopped(int32_t documentID, bool apply) {

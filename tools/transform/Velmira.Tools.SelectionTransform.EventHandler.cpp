@@ -2,22 +2,10 @@
 
 #include "tools/Velmira.Tools.Base.Action.h"
 #include "tools/Velmira.Tools.Base.Helper.h"
+#include "tools/Velmira.Tools.Helpers.h"
 #include "tools/transform/Velmira.Tools.LayerTransform.EventHandler.h"
 
-#include <algorithm>
 #include <utility>
-
-namespace {
-
-TRect SelectionHandlerUnion(const TRect& a, const TRect& b) {
-  if (a.IsEmpty())
-    return b;
-  if (b.IsEmpty())
-    return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
-}  // namespace
 
 TTransformOverlayOptions SelectionTransformOptions() {
   using O = TTransformOverlayOption;
@@ -148,7 +136,7 @@ void TSelectionTransformToolEventHandler::Update(
     return;
   const TRect before = FOverlay->TransformRect();
   setValue(FTool.Selection());
-  FOverlay->Repaint(SelectionHandlerUnion(before, FOverlay->TransformRect()));
+  FOverlay->Repaint(UnitedRect(before, FOverlay->TransformRect()));
   FTool.Messenger()->SendMessage(this, std::make_unique<TSelectionTransformToolSettingsChangedMessage>());
 }
 

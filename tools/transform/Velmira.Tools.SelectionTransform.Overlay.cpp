@@ -10,14 +10,6 @@
 
 namespace {
 
-TRect SelectionOverlayUnion(const TRect& a, const TRect& b) {
-  if (a.IsEmpty())
-    return b;
-  if (b.IsEmpty())
-    return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
 int32_t SelectionOverlayClamped(int64_t value) { return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
@@ -39,7 +31,7 @@ TSelectionTransformToolOverlay::~TSelectionTransformToolOverlay() {
   if (!FSelection || !FDocument)
     return;
   // The handle gives the ants back as it goes; the box's last place is drawn without it.
-  const TRect area = SelectionOverlayUnion(FShownFrame, TransformRect());
+  const TRect area = UnitedRect(FShownFrame, TransformRect());
   FView.reset();
   FDocument->Update(InflatedRect(area, Margin()), TDocumentUpdateOption::Repaint);
 }
@@ -135,7 +127,7 @@ void TSelectionTransformToolOverlay::MouseMove(TShiftState shift, int32_t x, int
   const TTransformPoint pivot = TransformForward(current, current.Pivot.X, current.Pivot.Y);
   // A result that cannot be inverted leaves the values as they are.
   FSelection->SetValues(TransformDragged(FDrag, FSize, current, pivot, x, y, shift));
-  Repaint(SelectionOverlayUnion(before, TransformRect()));
+  Repaint(UnitedRect(before, TransformRect()));
 }
 
 void TSelectionTransformToolOverlay::MouseUp(TMouseButton, TShiftState, int32_t, int32_t) { FIsDragging = false; }
