@@ -67,7 +67,7 @@ struct TMaskScene {
     Mask = std::make_unique<TZTKBitmap>();
     Mask->SetSize(size, size, TZTKColorFormat::Gray8);
     std::mt19937 random(42);
-    std::vector<uint8_t> row(std::size_t(size));
+    std::vector<uint8_t> row(static_cast<std::size_t>(size));
     for (int32_t y = 0; y < size; ++y) {
       MakeRaggedRow(y, random, row, size);
       TZTKBitmapHelper(*Mask).WriteHorzLine(0, y, size, row.data());
