@@ -16,23 +16,11 @@ TSelectionTransformTool::TSelectionTransformTool(
     std::shared_ptr<IUserInteraction> userInteraction, std::shared_ptr<IQuickInfo> quickInfo,
     std::shared_ptr<ICommandFactory> commandFactory, std::shared_ptr<ICheck> check,
     std::shared_ptr<IProgress> progress)
-    : TSelectionTransformToolBase(std::move(documents), std::move(messenger), std::move(preferences),
-                                  std::move(localization), std::move(userInteraction), std::move(quickInfo),
-                                  std::move(commandFactory), std::move(check), std::move(progress)) {}
+    : TTransformToolOf(std::move(documents), std::move(messenger), std::move(preferences),
+                     std::move(localization), std::move(userInteraction), std::move(quickInfo),
+                     std::move(commandFactory), std::move(check), std::move(progress)) {}
 
 TSelectionTransformTool::~TSelectionTransformTool() = default;
-
-void TSelectionTransformTool::Initialize() {
-  FEventHandler = std::make_unique<TSelectionTransformToolEventHandler>(*this);
-}
-
-TToolOptions TSelectionTransformTool::GetOptions() const {
-  TToolOptions options = TBaseTool::GetOptions();
-  options.Exclude(TToolOption::SupportsRotateView);
-  options.Include(TToolOption::SupportsDragWhileInUse);
-  options.Include(TToolOption::SupportsZoomWhileInUse);
-  return options;
-}
 
 void TSelectionTransformTool::Start() {
   const std::shared_ptr<IDocument> document = FDocuments->GetActive();
@@ -101,68 +89,6 @@ void TSelectionTransformTool::SetAngle(float value) {
   if (!std::isfinite(value))
     return;
   SetValue(value != GetAngle(), [value](TSelectionTransformToolSelection& s) { s.Angle = value; });
-}
-
-void TSelectionTransformTool::DocumentClose(int32_t, bool& canClose) {
-  if (FToolInUse)
-    canClose = false;
-}
-
-void TSelectionTransformTool::MouseDown(int32_t documentID, const TToolMouseEventData& data) {
-  if (FInput != TSelectionTransformToolInput::None)
-    return;
-  FToolPopupMenu = false;
-  if (documentID == NoDocumentID)
-    return;
-  FInput = TSelectionTransformToolInput::Mouse;
-  if (data.Button == TMouseButton::Left) {
-    if (FToolInUse && FEventHandler->CanHandleMouse())
-      FEventHandler->MouseDown(data);
-  } else if (data.Button == TMouseButton::Right) {
-    FToolPopupMenu = FToolInUse;
-  }
-}
-
-void TSelectionTransformTool::MouseMove(int32_t documentID, const TToolMouseEventData& data) {
-  if (FInput == TSelectionTransformToolInput::Mouse && documentID != NoDocumentID && FToolInUse)
-    FEventHandler->MouseMove(data);
-}
-
-void TSelectionTransformTool::MouseUp(int32_t documentID, const TToolMouseEventData& data) {
-  if (FInput != TSelectionTransformToolInput::Mouse)
-    return;
-  FInput = TSelectionTransformToolInput::None;
-  if (documentID != NoDocumentID && FToolInUse && data.Button == TMouseButton::Left)
-    FEventHandler->MouseUp(data);
-  TryShowPopupMenu(data, [](const TBaseTool& tool, TMouseButton button) {
-    return button == TMouseButton::Right && tool.GetInUse();
-  });
-}
-
-void TSelectionTransformTool::MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) {
-  if (documentID != NoDocumentID)
-    cursor = FEventHandler->MouseCursor(data);
-}
-
-void TSelectionTransformTool::KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) {
-  if (documentID == NoDocumentID || !FToolInUse)
-    return;
-  if (FInput == TSelectionTransformToolInput::None) {
-    if (!FEventHandler->CanHandleKeyboard(data))
-      return;
-    FInput = TSelectionTransformToolInput::Keyboard;
-    FEventHandler->KeyboardDown(data);
-  } else if (FInput == TSelectionTransformToolInput::Keyboard) {
-    FEventHandler->KeyboardDown(data);
-  }
-}
-
-void TSelectionTransformTool::KeyboardUp(int32_t documentID, const TToolKeyboardEventData&) {
-  if (FInput != TSelectionTransformToolInput::Keyboard)
-    return;
-  FInput = TSelectionTransformToolInput::None;
-  if (documentID != NoDocumentID && FToolInUse)
-    FEventHandler->KeyboardUp(*this);
 }
 
 void RegisterSelectionTransformToolTypes() {

@@ -9,18 +9,13 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.SelectionTransformTool.h"
 #include "tools/transform/Velmira.Tools.SelectionTransform.EventHandler.h"
+#include "tools/transform/Velmira.Tools.Transform.Tool.h"
 
 #include <functional>
 #include <memory>
 
-// The kind of input the tool is serving.
-enum class TSelectionTransformToolInput : uint8_t { None, Mouse, Keyboard };
-
-class TSelectionTransformTool : public TSelectionTransformToolBase,
-                                public IToolMouseEvents,
-                                public IToolKeyboardEvents,
-                                public IToolDocumentEvents,
-                                public ISelectionTransformTool {
+class TSelectionTransformTool
+    : public TTransformToolOf<TSelectionTransformToolBase, TSelectionTransformToolEventHandler, ISelectionTransformTool> {
 public:
   using Inject = TInject<IDocuments, IMessenger, IPreferences, ILocalization, IUserInteraction, IQuickInfo,
                          ICommandFactory, ICheck, IProgress>;
@@ -30,11 +25,10 @@ public:
                           std::shared_ptr<ICommandFactory> commandFactory, std::shared_ptr<ICheck> check,
                           std::shared_ptr<IProgress> progress);
   ~TSelectionTransformTool() override;
+  TSelectionTransformTool(const TSelectionTransformTool&) = delete;
+  TSelectionTransformTool& operator=(const TSelectionTransformTool&) = delete;
 
   TToolName Name() const override { return TToolName::SelectionTransform; }
-  void Initialize() override;
-  // The base tool's, without the view turn and with drag and zoom while in use.
-  TToolOptions GetOptions() const override;
 
   // An error line and nothing else while a transformation runs or without an active document.
   void Start() override;
@@ -51,30 +45,9 @@ public:
   void Apply(int32_t documentID) override;
   void Cancel(int32_t documentID) override;
 
-  // Refused while the tool is in use.
-  void DocumentClose(int32_t documentID, bool& canClose) override;
-  void DocumentChanged(int32_t, int32_t) override {}
-  void DocumentUpdated(int32_t) override {}
-
-  void MouseEnter(int32_t) override {}
-  void MouseLeave(int32_t) override {}
-  void MouseDown(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseMove(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseUp(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) override;
-  void KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) override;
-  void KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) override;
-
-  TSelectionTransformToolInput Input() const { return FInput; }
-  // Null before Initialize.
-  TSelectionTransformToolEventHandler* EventHandler() const { return FEventHandler.get(); }
-
 private:
   // Stores through the handler while the tool runs and the value differs from the record's.
   void SetValue(bool differs, const std::function<void(TSelectionTransformToolSelection&)>& write);
-
-  TSelectionTransformToolInput FInput = TSelectionTransformToolInput::None;
-  std::unique_ptr<TSelectionTransformToolEventHandler> FEventHandler;
 };
 
 // Registers the tool for ITool under "TSelectionTransformTool" and for ISelectionTransformTool,
