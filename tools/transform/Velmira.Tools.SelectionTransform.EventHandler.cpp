@@ -13,9 +13,9 @@ TTransformOverlayOptions SelectionTransformOptions() {
 }
 
 TSelectionTransformToolEventHandler::TSelectionTransformToolEventHandler(TSelectionTransformToolBase& tool)
-    : FTool(tool), FApply(std::make_shared<TSelectionTransformToolApply>(tool.Documents(), tool.Check(),
-                                                                          tool.Localization(), tool.Progress(),
-                                                                          tool.Messenger())) {}
+    : TTransformToolGesturesOf(tool),
+      FApply(std::make_shared<TSelectionTransformToolApply>(tool.Documents(), tool.Check(), tool.Localization(),
+                                                            tool.Progress(), tool.Messenger())) {}
 
 TSelectionTransformToolEventHandler::~TSelectionTransformToolEventHandler() = default;
 
@@ -68,66 +68,10 @@ void TSelectionTransformToolEventHandler::RemoveOverlay() {
   FOverlay.reset();
 }
 
-bool TSelectionTransformToolEventHandler::CanHandleKeyboard(const TToolKeyboardEventData& data) const {
-  return FTool.GetInUse() && FOverlay && !FOverlay->Dragging() && data.Shift.IsEmpty() &&
-         (data.Key == KeyEnter || data.Key == KeyEscape);
-}
-
 QString TSelectionTransformToolEventHandler::QuickInfoText() const {
   if (!FOverlay)
     return QString();
   return LayerTransformQuickInfoText(*FTool.Localization(), FTool.Selection().Values());
-}
-
-void TSelectionTransformToolEventHandler::MouseDown(const TToolMouseEventData& data) {
-  if (!FOverlay)
-    return;
-  FOverlay->MouseDown(data.Button, data.Shift, data.DocumentPos.X, data.DocumentPos.Y);
-  if (FOverlay->Dragging())
-    FTool.QuickInfo().Show(TQuickInfoStyle::StayOnTop, [this] { return QuickInfoText(); });
-}
-
-void TSelectionTransformToolEventHandler::MouseMove(const TToolMouseEventData& data) {
-  if (!FOverlay)
-    return;
-  FOverlay->MouseMove(data.Shift, data.DocumentPos.X, data.DocumentPos.Y);
-  if (!FOverlay->Dragging())
-    return;
-  FTool.QuickInfo().Update();
-  if (FOverlay->DragState() != TTransformOverlayDragState::None)
-    FTool.Messenger()->SendMessage(this, std::make_unique<TSelectionTransformToolSettingsChangedMessage>());
-}
-
-void TSelectionTransformToolEventHandler::MouseUp(const TToolMouseEventData& data) {
-  if (!FOverlay)
-    return;
-  const bool dragged = FOverlay->Dragging() && FOverlay->DragState() != TTransformOverlayDragState::None;
-  if (FOverlay->Dragging())
-    FTool.QuickInfo().Hide();
-  FOverlay->MouseUp(data.Button, data.Shift, data.DocumentPos.X, data.DocumentPos.Y);
-  if (dragged)
-    FTool.Messenger()->SendMessage(this, std::make_unique<TSelectionTransformToolSettingsChangedMessage>());
-}
-
-TCustomCursor TSelectionTransformToolEventHandler::MouseCursor(const TToolMouseEventData& data) {
-  if (!FTool.GetInUse() || !FOverlay)
-    return TCustomCursor::No;
-  return FCursor.Get(data, *FOverlay);
-}
-
-void TSelectionTransformToolEventHandler::KeyboardDown(const TToolKeyboardEventData& data) {
-  FKeyboardMode = !CanHandleKeyboard(data)     ? TSelectionTransformToolKeyboardMode::None
-                  : data.Key == KeyEnter ? TSelectionTransformToolKeyboardMode::Apply
-                                         : TSelectionTransformToolKeyboardMode::Cancel;
-}
-
-void TSelectionTransformToolEventHandler::KeyboardUp(ISelectionTransformTool& tool) {
-  const TSelectionTransformToolKeyboardMode mode =
-      std::exchange(FKeyboardMode, TSelectionTransformToolKeyboardMode::None);
-  if (mode == TSelectionTransformToolKeyboardMode::Cancel)
-    tool.Cancel();
-  else if (mode == TSelectionTransformToolKeyboardMode::Apply)
-    tool.Apply();
 }
 
 void TSelectionTransformToolEventHandler::Update(
@@ -143,7 +87,7 @@ void TSelectionTransformToolEventHandler::Update(
 void TSelectionTransformToolEventHandler::TransformStopped(int32_t documentID, bool apply) {
   if (documentID == NoDocumentID || !FTool.GetInUse())
     return;
-  FKeyboardMode = TSelectionTransformToolKeyboardMode::None;
+  FKeyboardMode = TTransformToolKeyboardMode::None;
   if (FOverlay)
     FOverlay->TransformRect();  // the record's bounds follow its values
   const auto done = [this, documentID] { Completed(documentID); };
