@@ -27,7 +27,7 @@
 #include "tools/move/Velmira.Tools.Move.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
 #include "tools/transform/Velmira.Tools.LayerTransform.h"
-#include "tools/transform/Velmira.Tools.SelectionTransform.EventsExecutor.h"
+#include "tools/transform/Velmira.Tools.SelectionTransform.h"
 
 void RegisterToolsLayerTypes() {
   RegisterToolsTypes();

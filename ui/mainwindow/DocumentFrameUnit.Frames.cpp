@@ -10,6 +10,7 @@
 #include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
 #include "tools/view/Velmira.Tools.Selection.CreateOverlay.h"
 #include "tools/view/Velmira.Tools.Text.EditOverlay.h"
+#include "tools/view/Velmira.Tools.SelectionTransform.OverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Transform.OverlayAdapter.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
 
@@ -21,6 +22,7 @@ TDocumentFrames::TDocumentFrames(std::shared_ptr<TContainer> container) : FConta
   InstallCropToolEditOverlays();
   InstallGradientToolEditOverlays();
   InstallTransformToolOverlays();
+  InstallSelectionTransformToolOverlays();
   InstallTextToolEditOverlays();
 }
 
