@@ -107,7 +107,7 @@ TToolResult TShapeToolRenderer::CanExecute(const TDocumentData* data, const TSha
   const TLayerAccess& layers = data->Layer();
   int64_t extra = 0;
   if (request.NewLayer) {
-    if (request.LayerIndex < -1 || request.LayerIndex >= layers.Count())
+    if (request.LayerIndex < -1)
       return TToolResult::Invalid;
     const TRect r = InflatedRect(*GetShapeRect(data, request.Pos, request.Size, false), request.LineWidth);
     if (!FCheck->IsSizeOk(int32_t(std::min<int64_t>(r.Width(), INT32_MAX)),
@@ -147,11 +147,12 @@ bool TShapeToolRenderer::Execute(TDocumentData& data, const TShapeRenderRequest&
   const TPixelLayer* previous = layers.Active();
   int32_t target = request.LayerIndex;
   if (request.NewLayer) {
+    // A replay into a document with fewer layers puts the layer on top.
     const QString name =
         ToolText(*FLocalization, QStringLiteral("Layer %d"), {QString::number(data.Statistics().PixelLayerCount() + 1)});
     if (!layers.NewPixel(name, int32_t(r.Width()), int32_t(r.Height()), data.ToColorFormat(TZTKColorFormat::RGBA8),
                          TColorRGBA8{0, 0, 0, 0}, 100, TLayerColor::Default(), TZTKBlendMode::Blend, true,
-                         request.LayerIndex + 1))
+                         std::min(request.LayerIndex + 1, layers.Count())))
       return false;
     layers.Active()->SetLocation({float(r.Left), float(r.Top), float(r.Right), float(r.Bottom)});
     target = layers.ActiveIndex();

@@ -66,7 +66,7 @@ public:
   static int64_t RequiredBytes(const TDocumentData& data);
 
   // Invalid for a shape IsValid refuses or a target that is not a pixel layer (with NewLayer:
-  // a layer index outside the list); SizeUnsupported for a new layer larger than the engine's
+  // a layer index below -1; one past the list puts the new layer on top); SizeUnsupported for a new layer larger than the engine's
   // bitmaps; NotEnoughMemory when the copies do not fit; Ok otherwise, nothing recorded before.
   // An exception of the drawing passes on, with the progress hidden and the entry closed.
   TToolResult Render(int32_t documentID, const TShapeRenderRequest& request);

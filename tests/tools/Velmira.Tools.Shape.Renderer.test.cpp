@@ -145,14 +145,21 @@ TEST_F(ShapeRenderer, TheTargetIsCheckedBeforeAnythingIsRecorded) {
   request.LayerIndex = 7;
   EXPECT_EQ(Renderer.Render(1, request), TToolResult::Invalid);
   request.NewLayer = true;
+  request.LayerIndex = -2;
   EXPECT_EQ(Renderer.Render(1, request), TToolResult::Invalid);
   EXPECT_EQ(Data().Events().Count(), 0);
   EXPECT_EQ(Data().History().EntryIndex(), 0);
   EXPECT_EQ(Data().Layer().Count(), 2);
+  // A new layer above an index past the list goes on top.
+  request.LayerIndex = 7;
+  EXPECT_EQ(Renderer.Render(1, request), TToolResult::Ok);
+  EXPECT_EQ(Data().Layer().Count(), 3);
+  EXPECT_EQ(Data().Layer().ActiveIndex(), 2);
+  EXPECT_EQ(Data().Events().Count(), 1);
   // Too little memory refuses too.
   Check->MemoryLimit = 1000;
   EXPECT_EQ(Renderer.Render(1, Request(Shape::Rect, {10, 10}, {20, 20})), TToolResult::NotEnoughMemory);
-  EXPECT_EQ(Data().Events().Count(), 0);
+  EXPECT_EQ(Data().Events().Count(), 1);
 }
 
 TEST_F(ShapeRenderer, OpacityScalesTheMergeAndTheEntryAndEventAreRecorded) {
