@@ -3,13 +3,11 @@
 #include "core/bitmap/Core.Bitmap.Errors.h"
 #include "core/bitmap/Core.Bitmap.Iterator.h"
 #include "document/Core.DocumentData.h"
-#include "engine/ZTK.BitmapHelper.h"
 #include "engine/composite/ZTK.ChannelOperations8.h"
 #include "engine/composite/ZTK.ColorConversion.h"
 #include "tools/Velmira.Tools.Gradient.Iterator.Proc.h"
 #include "tools/Velmira.Tools.Shape.Mask.h"
 
-#include <vector>
 
 namespace {
 
@@ -26,19 +24,24 @@ bool ShapeBufferIsDeep(TZTKColorFormat format) {
   }
 }
 
-// One block: its pixels and the mask values under it walk together; source is one pixel of the
-// buffer's depth.
+// One block: its pixels and the mask values under it walk together, row by row; source is one
+// pixel of the buffer's depth.
 template <class TValue>
-void MergeShapeBlock(TZTKBuffer& buffer, const TValue* values, size_t count, TPixelCombineEvent merge,
+void MergeShapeBlock(const TRect& block, TZTKBuffer& buffer, const TShapeMask& mask, TPixelCombineEvent merge,
                      uint32_t opacity, const void* source) {
   const size_t bpp = size_t(buffer.Bpp());
+  const int32_t width = int32_t(block.Width());
   uint8_t* pixel = buffer.Bits();
-  for (size_t i = 0; i < count; ++i, pixel += bpp) {
-    const uint32_t m = values[i];
-    if (m == 0)
-      continue;
-    const uint16_t alpha = sizeof(TValue) == 1 ? MulDiv255Table[opacity * m] : uint16_t((opacity * m) >> 15);
-    merge(source, pixel, alpha, nullptr);
+  for (int32_t y = block.Top; y < block.Bottom; ++y) {
+    const auto* values = reinterpret_cast<const TValue*>(
+        mask.Buffer->GetPixelPtr(block.Left - mask.Area.Left, y - mask.Area.Top));
+    for (int32_t x = 0; x < width; ++x, pixel += bpp) {
+      const uint32_t m = values[x];
+      if (m == 0)
+        continue;
+      const uint16_t alpha = sizeof(TValue) == 1 ? MulDiv255Table[opacity * m] : uint16_t((opacity * m) >> 15);
+      merge(source, pixel, alpha, nullptr);
+    }
   }
 }
 
@@ -46,7 +49,7 @@ void MergeShapeBlock(TZTKBuffer& buffer, const TValue* values, size_t count, TPi
 
 bool TShapeToolIterator::Process(TDocumentData* data, int32_t layerIndex, const TShapeMask& mask, uint8_t opacity8,
                                  const TColorRGB8& color) {
-  if (!data || layerIndex < 0 || !mask.Bitmap || mask.Bitmap->Empty() || mask.Area.IsEmpty())
+  if (!data || layerIndex < 0 || !mask.Buffer || mask.Buffer->Empty() || mask.Area.IsEmpty())
     return false;
   TPixelLayer* layer = data->Layer().GetLayer(layerIndex);
   const TPixelCombineEvent merge = SelectFillMergeProc(layer);
@@ -54,23 +57,16 @@ bool TShapeToolIterator::Process(TDocumentData* data, int32_t layerIndex, const 
     return true;
   const TColorRGBA8 source8{color.B, color.G, color.R, ZTKChannel8Full};
   const TColorRGBA16 source16{Channel8To16[color.B], Channel8To16[color.G], Channel8To16[color.R], ZTKChannel16Full};
-  TZTKBitmap& maskBitmap = *mask.Bitmap;
   const TRect area = mask.Area;
-  TBitmapIterator::Process(
-      layer->Pixel(), layer->Pixel(), area, TZTKParallelMode::MultiThreaded,
-      {TBitmapIteratorProcessMode::Read, TBitmapIteratorProcessMode::Write},
-      [&](const TRect& block, TZTKBuffer& buffer) {
-        const bool deep = ShapeBufferIsDeep(buffer.ColorFormat());
-        const size_t count = size_t(block.Width()) * size_t(block.Height());
-        std::vector<uint8_t> values(count * size_t(maskBitmap.Bpp()));
-        TZTKBitmapHelper(maskBitmap).ReadRect(block.Left - area.Left, block.Top - area.Top, block.Right - area.Left,
-                                              block.Bottom - area.Top, values.data());
-        if (deep)
-          MergeShapeBlock(buffer, reinterpret_cast<const uint16_t*>(values.data()), count, merge,
-                          Channel8To16[opacity8], &source16);
-        else
-          MergeShapeBlock(buffer, values.data(), count, merge, opacity8, &source8);
-      });
+  TBitmapIterator::Process(layer->Pixel(), layer->Pixel(), area, TZTKParallelMode::MultiThreaded,
+                           {TBitmapIteratorProcessMode::Read, TBitmapIteratorProcessMode::Write},
+                           [&](const TRect& block, TZTKBuffer& buffer) {
+                             if (ShapeBufferIsDeep(buffer.ColorFormat()))
+                               MergeShapeBlock<uint16_t>(block, buffer, mask, merge, Channel8To16[opacity8],
+                                                         &source16);
+                             else
+                               MergeShapeBlock<uint8_t>(block, buffer, mask, merge, opacity8, &source8);
+                           });
   const TRect bounds = layer->Bounds();
   layer->PixelsChanged({bounds.Left + area.Left, bounds.Top + area.Top, bounds.Left + area.Right,
                         bounds.Top + area.Bottom});

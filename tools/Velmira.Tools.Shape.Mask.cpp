@@ -2,6 +2,7 @@
 
 #include "document/Core.DocumentData.h"
 #include "document/vector/Core.Vector.FigureRenderer.h"
+#include "engine/ZTK.BitmapHelper.h"
 #include "engine/ZTK.Document.h"
 #include "engine/ZTK.Selection.h"
 #include "engine/base/ZTK.Rounding.h"
@@ -9,6 +10,7 @@
 #include "tools/Velmira.Tools.Shape.Geometry.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -29,6 +31,21 @@ TShapeFloatRect RelativeShapeRect(const TRect& r, TPoint origin) {
           float(int64_t(r.Bottom) - origin.Y)};
 }
 
+// The mask cut by the selection through the selections' own combination, on a tiled copy:
+// outside the selection's rectangle 0, inside mask x selection.
+void CutShapeMask(const TDocumentData& data, const TPixelLayer& layer, TShapeMask& mask) {
+  TZTKBuffer& buffer = *mask.Buffer;
+  TZTKBitmap bitmap;
+  bitmap.SetSize(buffer.Width(), buffer.Height(), buffer.ColorFormat());
+  TZTKBitmapHelper(bitmap).WriteRect(0, 0, buffer.Width(), buffer.Height(), buffer.Bits());
+  const TFloatRect& location = layer.Location();
+  const TFloatRect placed{location.Left + float(mask.Area.Left), location.Top + float(mask.Area.Top),
+                          location.Left + float(mask.Area.Right), location.Top + float(mask.Area.Bottom)};
+  AddMaskBitmap(bitmap, data.Selection().Mask(), placed, RoundRect(data.Selection().Location()),
+                TZTKSelectionAddMode::Cut, false);
+  TZTKBitmapHelper(bitmap).ReadRect(0, 0, buffer.Width(), buffer.Height(), buffer.Bits());
+}
+
 }  // namespace
 
 TRect ShapeClipRect(const TRect& r, int32_t lineWidth, const TRect& bounds) {
@@ -40,13 +57,13 @@ int32_t ShapeLineWidth(const TShapeDrawing& drawing) {
   return drawing.Shape == TShapeToolShape::Line || drawing.Fill ? 1 : drawing.LineWidth;
 }
 
-void DrawShape(TZTKBitmap& bitmap, TPoint origin, const TShapeDrawing& drawing, const TRect& r,
+void DrawShape(TZTKBuffer& buffer, TPoint origin, const TShapeDrawing& drawing, const TRect& r,
                const TVectorFigureGroup* figures) {
-  if (bitmap.Empty())
+  if (buffer.Empty())
     return;
   TVectorFigureRenderer renderer(drawing.Fill ? TVectorShapeRendererMode::FillAndStroke
                                               : TVectorShapeRendererMode::StrokeOnly);
-  renderer.Attach(bitmap, {0, 0, bitmap.Width(), bitmap.Height()}, true);
+  renderer.Attach(buffer);
   renderer.SetFillColor(ShapeCoverage);
   renderer.SetLineColor(ShapeCoverage);
   renderer.SetAntiAlias(drawing.AntiAlias);
@@ -93,16 +110,14 @@ TShapeMask BuildShapeMask(const TDocumentData& data, const TPixelLayer& layer, c
   mask.Area = ShapeClipRect(r, drawing.LineWidth, {0, 0, pixels.Width(), pixels.Height()});
   if (mask.Area.IsEmpty())
     return mask;
-  mask.Bitmap = std::make_unique<TZTKBitmap>();
-  mask.Bitmap->SetSize(int32_t(mask.Area.Width()), int32_t(mask.Area.Height()),
+  mask.Buffer = std::make_unique<TZTKBuffer>();
+  mask.Buffer->SetSize(int32_t(mask.Area.Width()), int32_t(mask.Area.Height()),
                        TZTKDocument::AdjustColorFormat(pixels.ColorMode(), TZTKColorFormat::Gray8));
-  DrawShape(*mask.Bitmap, {mask.Area.Left, mask.Area.Top}, drawing, r, figures);
-  if (data.Selection().IsPresent()) {
-    const TFloatRect& location = layer.Location();
-    const TFloatRect placed{location.Left + float(mask.Area.Left), location.Top + float(mask.Area.Top),
-                            location.Left + float(mask.Area.Right), location.Top + float(mask.Area.Bottom)};
-    AddMaskBitmap(*mask.Bitmap, data.Selection().Mask(), placed, RoundRect(data.Selection().Location()),
-                  TZTKSelectionAddMode::Cut, false);
-  }
+  if (mask.Buffer->Empty())
+    return mask;
+  std::memset(mask.Buffer->Bits(), 0, mask.Buffer->Size());
+  DrawShape(*mask.Buffer, {mask.Area.Left, mask.Area.Top}, drawing, r, figures);
+  if (data.Selection().IsPresent())
+    CutShapeMask(data, layer, mask);
   return mask;
 }

@@ -5,7 +5,7 @@
 
 #include "core/contracts/Velmira.Interfaces.ShapeTool.h"
 #include "document/vector/Core.Vector.Figure.h"
-#include "engine/ZTK.Bitmap.h"
+#include "engine/composite/ZTK.Buffer.h"
 #include "engine/base/ZTK.Types.h"
 
 #include <cstdint>
@@ -24,10 +24,11 @@ struct TShapeDrawing {
   uint8_t PolygonPoints = 3;
 };
 
+// A flat buffer, so that the rasteriser writes and the merge reads it in place.
 struct TShapeMask {
   // Null or empty when the shape covers nothing of the layer.
-  std::unique_ptr<TZTKBitmap> Bitmap;
-  // Where the bitmap lies in the layer's pixels.
+  std::unique_ptr<TZTKBuffer> Buffer;
+  // Where the buffer lies in the layer's pixels.
   TRect Area;
 };
 
@@ -35,10 +36,10 @@ struct TShapeMask {
 TRect ShapeClipRect(const TRect& r, int32_t lineWidth, const TRect& bounds);
 // The width of the outline: 1 for a line or a filled shape (its edge), else lineWidth.
 int32_t ShapeLineWidth(const TShapeDrawing& drawing);
-// Rasterises the shape of r (unnormalized, in the coordinates of bitmap's pixel (0, 0) moved by
-// origin) white on black into bitmap, which must start black. figures serve Custom; null or an
-// empty group draws nothing.
-void DrawShape(TZTKBitmap& bitmap, TPoint origin, const TShapeDrawing& drawing, const TRect& r,
+// Rasterises the shape of r (unnormalized, in the coordinates of buffer's pixel (0, 0) moved by
+// origin) white on black into the gray buffer, which must start black. figures serve Custom;
+// null or an empty group draws nothing.
+void DrawShape(TZTKBuffer& buffer, TPoint origin, const TShapeDrawing& drawing, const TRect& r,
                const TVectorFigureGroup* figures);
 // The mask of r (layer pixels, unnormalized) in the gray format of the layer's depth, cut by the
 // document's selection when it has one.

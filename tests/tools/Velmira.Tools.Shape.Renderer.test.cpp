@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace ShapeRendererTests {
@@ -214,14 +215,13 @@ TEST_F(ShapeRenderer, AFilledShapeKeepsItsExtentAndAnOutlineIsCentredOnTheBorder
 
 TEST_F(ShapeRenderer, AnEllipseOverAnOddWidthHasTheRadiusOfTheEvenOne) {
   const auto mask = [&](int32_t width) {
-    TZTKBitmap bitmap;
-    bitmap.SetSize(40, 40, TZTKColorFormat::Gray8);
+    TZTKBuffer buffer;
+    buffer.SetSize(40, 40, TZTKColorFormat::Gray8);
+    std::memset(buffer.Bits(), 0, buffer.Size());
     TShapeDrawing drawing;
     drawing.Shape = Shape::Ellipse;
-    DrawShape(bitmap, {}, drawing, {10, 10, 10 + width, 30}, nullptr);
-    std::vector<uint8_t> bytes(40 * 40);
-    TZTKBitmapHelper(bitmap).ReadRect(0, 0, 40, 40, bytes.data());
-    return bytes;
+    DrawShape(buffer, {}, drawing, {10, 10, 10 + width, 30}, nullptr);
+    return std::vector<uint8_t>(buffer.Bits(), buffer.Bits() + buffer.Size());
   };
   EXPECT_EQ(mask(11), mask(10));
   EXPECT_NE(mask(12), mask(10));
@@ -233,9 +233,9 @@ TEST_F(ShapeRenderer, TheMaskCoversOnlyTheShapesClipOnALargeLayer) {
   drawing.LineWidth = 10;
   const TShapeMask mask = BuildShapeMask(Data(), *Layer, drawing, {100, 100, 110, 100}, nullptr);
   EXPECT_EQ(mask.Area, (TRect{90, 90, 120, 110}));
-  ASSERT_NE(mask.Bitmap, nullptr);
-  EXPECT_EQ(mask.Bitmap->Width(), 30);
-  EXPECT_EQ(mask.Bitmap->Height(), 20);
+  ASSERT_NE(mask.Buffer, nullptr);
+  EXPECT_EQ(mask.Buffer->Width(), 30);
+  EXPECT_EQ(mask.Buffer->Height(), 20);
 }
 
 TEST_F(ShapeRenderer, ANewLayerHoldsTheShapeBeyondTheDocumentAndUndoRemovesIt) {
