@@ -15,6 +15,7 @@
 #include "tools/Velmira.Tools.PerspectiveGrid.h"
 #include "tools/Velmira.Tools.Playback.h"
 #include "tools/Velmira.Tools.RotateView.h"
+#include "tools/Velmira.Tools.Shape.h"
 #include "tools/Velmira.Tools.Stamp.EventsExecutor.h"
 #include "tools/Velmira.Tools.Stamp.EventsItem.h"
 #include "tools/Velmira.Tools.Stamp.h"
@@ -53,6 +54,7 @@ void RegisterToolsLayerTypes() {
   RegisterLassoToolTypes();
   RegisterPaintBucketToolTypes();
   RegisterGradientToolTypes();
+  RegisterShapeToolTypes();
   RegisterLayerTransformToolTypes();
   RegisterSelectionTransformToolTypes();
   RegisterTextToolTypes();

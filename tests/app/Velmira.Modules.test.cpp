@@ -55,11 +55,6 @@ constexpr TPending PendingMenuCommands[] = {
     {"TCheckForUpdatesCommand", "the product updater"},
 };
 
-// By value name.
-constexpr TPending PendingTools[] = {
-    {"Shape", "the shape tool"},
-};
-
 // A name that something runs, and what runs it.
 struct TRun {
   QString Name;
@@ -214,7 +209,8 @@ TEST_F(ProgramRegistration, EveryToolThatRunsIsRegistered) {
       AddRuns(runs, {ToolNameToString(TToolName(value))}, "the tools palette's shortcuts");
   std::shared_ptr<ITools> tools;
   ASSERT_TRUE(Builds([&] { return tools = Container.Resolve<ITools>(); }));
-  ExpectRegistered(runs, PendingTools, [&](const QString& name) {
+  // Every tool is built: none is pending.
+  ExpectRegistered(runs, {}, [&](const QString& name) {
     return tools->GetTool(StringToToolName(name, TToolName::Unknown)) != nullptr;
   });
 }

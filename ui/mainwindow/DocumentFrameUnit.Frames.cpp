@@ -4,6 +4,7 @@
 #include "document/Core.DocumentData.h"
 #include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
 #include "tools/view/Velmira.Tools.Base.ShapeOverlayAdapter.h"
+#include "tools/view/Velmira.Tools.Shape.OverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Crop.EditOverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Gradient.EditOverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.OverlaysAdapter.h"
@@ -21,6 +22,7 @@ TDocumentFrames::TDocumentFrames(std::shared_ptr<TContainer> container) : FConta
   InstallSelectionToolCreateOverlays();
   InstallCropToolEditOverlays();
   InstallGradientToolEditOverlays();
+  InstallShapeToolOverlays();
   InstallTransformToolOverlays();
   InstallSelectionTransformToolOverlays();
   InstallTextToolEditOverlays();
