@@ -190,31 +190,35 @@ void TEventLogFrame::MessageListener(const TMessageBase& message) {
 // ============================================================================================
 
 void TEventLogFrame::Execute() {
-  TLogMsg msg;
-  while (FShared->Queue.Dequeue(msg, WaitInfinite) == TWaitResult::wrSignaled) {
-    // What has queued up meanwhile goes in the same call, in order.
-    std::vector<TLogMsg> batch;
-    batch.push_back(std::move(msg));
-    while (batch.size() < std::size_t(MaxLines) && FShared->Queue.Dequeue(msg, 0) == TWaitResult::wrSignaled)
-      batch.push_back(std::move(msg));
+  // Whatever has queued up is taken in one swap and goes in one call, in order.
+  std::deque<TLogMsg> batch;
+  while (FShared->Queue.DequeueAll(batch, WaitInfinite) == TWaitResult::wrSignaled) {
     TMainThread::Synchronize([this, &batch] { ProcessLogMsgs(batch); });
+    batch.clear();
   }
   FQueueThreadStopped.store(true, std::memory_order_release);
   TMainThread::WakeServing();
 }
 
-void TEventLogFrame::ProcessLogMsgs(const std::vector<TLogMsg>& messages) {
+void TEventLogFrame::ProcessLogMsgs(const std::deque<TLogMsg>& messages) {
   const TOVTImageList images = Images(TPaletteImages::EventLog);
+  std::array<QIcon, 4> icons;
+  for (std::size_t i = 0; i < icons.size(); ++i)
+    icons[i] = images.Icon(EventLogSeverityImage(TZTKLoggerSeverity(i)));
+  // Of a batch longer than the list keeps, only its last lines would stay.
+  const std::size_t skipped = messages.size() > std::size_t(MaxLines) ? messages.size() - MaxLines : 0;
   FLogView->setUpdatesEnabled(false);
-  for (const TLogMsg& msg : messages) {
-    auto* item = new QListWidgetItem(msg.Msg);
-    item->setIcon(images.Icon(EventLogSeverityImage(msg.Severity)));
+  for (auto msg = messages.begin() + std::ptrdiff_t(skipped); msg != messages.end(); ++msg) {
+    auto* item = new QListWidgetItem(msg->Msg);
+    const std::size_t severity = std::size_t(msg->Severity);
+    if (severity < icons.size())
+      item->setIcon(icons[severity]);
     FLogView->addItem(item);
   }
-  // The oldest lines go first.
+  // The oldest lines go first, in one removal.
   const int surplus = FLogView->count() - MaxLines;
-  for (int i = 0; i < surplus; ++i)
-    delete FLogView->takeItem(0);
+  if (surplus > 0)
+    FLogView->model()->removeRows(0, surplus);
   FLogView->setUpdatesEnabled(true);
   FLogView->scrollToBottom();
 }

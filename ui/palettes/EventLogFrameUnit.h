@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -62,7 +63,7 @@ private:
   void CreateControls();
   void MessageListener(const TMessageBase& message);
   void Execute();
-  void ProcessLogMsgs(const std::vector<TLogMsg>& messages);
+  void ProcessLogMsgs(const std::deque<TLogMsg>& messages);
 
   TOVTListBox* FLogView = nullptr;
   std::array<TOVTTransparentSpeedButton*, 4> FFilterButtons{};
