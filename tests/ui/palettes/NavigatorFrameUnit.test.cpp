@@ -329,4 +329,32 @@ TEST_F(NavigatorFrame, TheAccessReachesTheLivingFrameOnly) {
   access.Enable(true);
 }
 
+// Jobs stream in while the canvas zooms and scrolls, with resets between them; the palette goes
+// while jobs are pending.
+class NavigatorFrameStress : public NavigatorFrame {};
+
+TEST_F(NavigatorFrameStress, JobsRunWhileTheCanvasZoomsAndScrollsWithResetsAndStop) {
+  Open(1, 2000, 1500);
+  for (int round = 0; round < 60; ++round) {
+    Canvas->SetScale(0.25f + 0.05f * float(round % 20));
+    Canvas->SetOffsetHorz(float(-(round % 7) * 20));
+    Canvas->SetOffsetVert(float(-(round % 5) * 15));
+    Frame->UpdatePreview(1);
+    Frame->UpdateViewBox(1);
+    if (round % 10 == 9)
+      Frame->Reset(1);
+    for (int i = 0; i < 3; ++i) {
+      QApplication::processEvents();
+      TMainThread::CheckSynchronize();
+    }
+  }
+  Drain();
+  EXPECT_TRUE(Frame->Preview().Idle());
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->Layers().Count(), 1);
+  Frame->UpdatePreview(1);
+  Frame->UpdateViewBox(1);
+  Frame.reset();
+}
+
 } // namespace NavigatorFrameTests
