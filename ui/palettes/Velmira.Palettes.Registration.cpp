@@ -7,6 +7,7 @@
 #include "ui/palettes/InfoFrameUnit.h"
 #include "ui/palettes/LayersFrameUnit.Registration.h"
 #include "ui/palettes/NavigatorFrameUnit.h"
+#include "ui/palettes/TextFrameUnit.h"
 #include "ui/palettes/ToolsFrameUnit.h"
 #include "ui/palettes/Velmira.QuickInfo.h"
 
@@ -20,4 +21,5 @@ void RegisterPalettesTypes() {
   RegisterEventLogFrameTypes();
   RegisterInfoFrameTypes();
   RegisterNavigatorFrameTypes();
+  RegisterTextFrameTypes();
 }
