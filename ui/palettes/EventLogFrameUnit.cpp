@@ -93,6 +93,8 @@ void TEventLogFrame::CreateControls() {
   label->setFixedWidth(36);
   topLayout->addWidget(label);
   const TOVTImageList images = Images(TPaletteImages::EventLog);
+  for (std::size_t i = 0; i < FSeverityIcons.size(); ++i)
+    FSeverityIcons[i] = images.Icon(EventLogSeverityImage(TZTKLoggerSeverity(i)));
   // Left to right: errors, information, warnings, details.
   const std::pair<const char*, S> buttons[] = {
       {"ErrorBtn", S::Error}, {"InfoBtn", S::Info}, {"WarningBtn", S::Warning}, {"VerboseBtn", S::Verbose}};
@@ -201,10 +203,7 @@ void TEventLogFrame::Execute() {
 }
 
 void TEventLogFrame::ProcessLogMsgs(const std::deque<TLogMsg>& messages) {
-  const TOVTImageList images = Images(TPaletteImages::EventLog);
-  std::array<QIcon, 4> icons;
-  for (std::size_t i = 0; i < icons.size(); ++i)
-    icons[i] = images.Icon(EventLogSeverityImage(TZTKLoggerSeverity(i)));
+  const std::array<QIcon, 4>& icons = FSeverityIcons;
   // Of a batch longer than the list keeps, only its last lines would stay.
   const std::size_t skipped = messages.size() > std::size_t(MaxLines) ? messages.size() - MaxLines : 0;
   FLogView->setUpdatesEnabled(false);

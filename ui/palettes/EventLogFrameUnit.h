@@ -9,6 +9,8 @@
 #include "engine/ZTK.ThreadedQueue.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
 
+#include <QIcon>
+
 #include <array>
 #include <atomic>
 #include <deque>
@@ -67,6 +69,8 @@ private:
 
   TOVTListBox* FLogView = nullptr;
   std::array<TOVTTransparentSpeedButton*, 4> FFilterButtons{};
+  // The lines' icons by severity, taken once.
+  std::array<QIcon, 4> FSeverityIcons;
   QAction* FMenuClear = nullptr;
   int32_t FUpdateCount = 0;
   TMessageSubscriptions FMessageSubscriptions;
