@@ -10,6 +10,8 @@
 #include "view/ZTK.ImageRebuild.h"
 #include "view/ZTK.ImageViewer.h"
 
+#include <QWindow>
+
 #include <algorithm>
 
 namespace {
@@ -160,7 +162,13 @@ void TNavigatorPreviewTarget::ShowPreview(bool invalidate) {
     FViewer.Invalidate();
 }
 
-bool TNavigatorPreviewTarget::CanRepaint() const { return FViewer.isVisible() && FViewer.updatesEnabled() && !FUpdating; }
+bool TNavigatorPreviewTarget::CanRepaint() const {
+  if (!FViewer.isVisible() || !FViewer.updatesEnabled())
+    return false;
+  // A window the screen does not show gets no paint, and the worker would wait for one in vain.
+  const QWindow* window = FViewer.window()->windowHandle();
+  return window && window->isExposed();
+}
 
 void TNavigatorPreviewTarget::Repaint() {
   // The whole buffer is painted anew, so that the viewer's paint of its buffer follows.

@@ -51,7 +51,6 @@ public:
 
   // Main thread: the colour the preview is filled with; the worker reads it when it sizes one.
   void SetBackgroundColor(uint32_t color) { FBackground.store(color, std::memory_order_relaxed); }
-  void SetUpdating(bool value) { FUpdating = value; }
 
   bool ResizePreview(TSize size) override;
   void RenderPreview(const IPreviewSnapshot& snapshot) override;
@@ -74,7 +73,6 @@ private:
   std::atomic<uint32_t> FBackground{0xFF808080u};
   // The size of the preview, packed: the main thread reads it while the worker sets it.
   std::atomic<uint64_t> FSize{0};
-  bool FUpdating = false;
   std::mutex FMutex;
   TPending FPendingKind = TPending::None;
   std::unique_ptr<TZTKBitmap> FPending;
