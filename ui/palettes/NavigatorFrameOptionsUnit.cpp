@@ -1,16 +1,18 @@
 #include "ui/palettes/NavigatorFrameOptionsUnit.h"
 
 #include "core/contracts/Velmira.Interfaces.Colors.h"
-#include "ui/controls/OVT.FMX.Button.h"
 #include "ui/controls/OVT.FMX.ColorPanel.h"
 #include "ui/controls/OVT.FMX.Labl.h"
 #include "ui/controls/OVT.FMX.RadioButton.h"
+#include "ui/palettes/Velmira.Palettes.OptionsForm.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 TNavigatorFrameOptions::TNavigatorFrameOptions(TContainer& container, QWidget* parent) : QDialog(parent) {
   if (container.HasService<IColorDialog>())
@@ -47,21 +49,7 @@ TNavigatorFrameOptions::TNavigatorFrameOptions(TContainer& container, QWidget* p
   grid->addWidget(ThinBtn, 1, 1);
   grid->addWidget(ThickBtn, 1, 2);
   outer->addWidget(group, 1);
-  auto* buttons = new QVBoxLayout;
-  OKBtn = new TOVTButton(this);
-  OKBtn->setText(tr("OK"));
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setDefault(true);
-  CancelBtn = new TOVTButton(this);
-  CancelBtn->setText(tr("Cancel"));
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  buttons->addStretch(1);
-  outer->addLayout(buttons);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  OKBtn->setFocus();
+  std::tie(OKBtn, CancelBtn) = AddOptionsFormButtons(*this, *outer, tr("OK"), tr("Cancel"));
 }
 
 TColorRGB8 TNavigatorFrameOptions::ViewBoxLineColor() const {

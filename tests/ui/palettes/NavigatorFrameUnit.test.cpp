@@ -29,33 +29,6 @@ namespace NavigatorFrameTests {
 
 using namespace std::chrono_literals;
 
-// The zoom and rotate-view tools, recording their calls.
-class TViewTools : public ITool, public IZoomTool, public IRotateViewTool {
-public:
-  explicit TViewTools(TToolName name) : FName(name) {}
-  TToolName Name() const override { return FName; }
-  void Initialize() override {}
-  bool GetInUse() const override { return false; }
-  TToolOptions GetOptions() const override { return {}; }
-  TZoomToolDirection GetDirection() const override { return TZoomToolDirection::ZoomIn; }
-  void SetDirection(TZoomToolDirection) override {}
-  void ActualPixels() override { Calls.append(QStringLiteral("ActualPixels")); }
-  void FitOnScreen() override {}
-  void PrintSize() override {}
-  void ZoomTo(float scale) override { Calls.append(QStringLiteral("ZoomTo:%1").arg(double(scale))); }
-  void ZoomIn(TPoint) override {}
-  void ZoomOut(TPoint) override {}
-  void ZoomIn() override { Calls.append(QStringLiteral("ZoomIn")); }
-  void ZoomOut() override { Calls.append(QStringLiteral("ZoomOut")); }
-  void RotateTo(int32_t angle) override { Calls.append(QStringLiteral("RotateTo:%1").arg(angle)); }
-  void Reset() override { Calls.append(QStringLiteral("Reset")); }
-
-  QStringList Calls;
-
-private:
-  TToolName FName;
-};
-
 // A document window with a view scale and angle that records its scrolls.
 class TViewDocument : public TRecordingDocument {
 public:
@@ -117,8 +90,8 @@ protected:
   TZTKDocument* Shown() const { return Frame->DocumentViewer()->Document(); }
 
   std::shared_ptr<TStandInPreferences> Preferences = std::make_shared<TStandInPreferences>();
-  std::shared_ptr<TViewTools> Zoom = std::make_shared<TViewTools>(TToolName::Zoom);
-  std::shared_ptr<TViewTools> Rotate = std::make_shared<TViewTools>(TToolName::RotateView);
+  std::shared_ptr<TRecordingViewTools> Zoom = std::make_shared<TRecordingViewTools>(TToolName::Zoom);
+  std::shared_ptr<TRecordingViewTools> Rotate = std::make_shared<TRecordingViewTools>(TToolName::RotateView);
   std::unique_ptr<TPaletteServices> Services;
   std::unique_ptr<TZTKCustomImageViewer> Canvas;
   std::unique_ptr<TNavigatorFrame> Frame;
