@@ -66,6 +66,7 @@ private:
   class TUploader : public IErrorReportUploader {
   public:
     explicit TUploader(TFeedbackUploaders& owner) : FOwner(owner) {}
+    bool NewReport(const TErrorReportData&) override { return false; }
     bool AddComment(const QString& reportID, const QString& comment) override {
       FOwner.Comments << reportID + QLatin1Char('|') + comment;
       if (FOwner.Answer == TAnswer::Raise)
