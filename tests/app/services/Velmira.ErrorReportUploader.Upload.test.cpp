@@ -1,6 +1,7 @@
 #include "app/services/Velmira.ErrorReportUploader.h"
 
 #include "app/services/Velmira.WebClient.h"
+#include "commands/Velmira.Command.SendFeedback.h"
 #include "tests/app/TestApplication.h"
 #include "tests/app/services/LogLines.h"
 #include "tests/support/Velmira.LoopbackHttpServer.h"
@@ -138,6 +139,30 @@ TEST_F(ReportUpload, ABrokenAnswerToTheQuestionUploadsNothing) {
     for (const LoopbackHttp::TRequest& request : server.Requests())
       EXPECT_EQ(request.Method, QByteArray("GET"));
   }
+}
+
+TEST_F(ReportUpload, FeedbackGoesAsOneTextPartAndARefusalAnswersFalse) {
+  const QString message =
+      TSendFeedbackCommand::Message(TSendFeedbackReason::Problem, QStringLiteral("V"), QStringLiteral("O"),
+                                    QStringLiteral("  Content \r\n"));
+  LoopbackHttp::TServer server;
+  const QByteArray path = "/v5/api/comment/velmira/1.2.3.45/generic";
+  TErrorReportUploader uploader(server.Base(), Version);
+  EXPECT_TRUE(uploader.AddComment(QStringLiteral("generic"), message));
+  ASSERT_EQ(server.Requests().size(), 1);
+  EXPECT_EQ(server.Requests()[0].Path, path);
+  ASSERT_EQ(server.Requests()[0].Parts.size(), 1);
+  EXPECT_EQ(server.Requests()[0].Parts[0].Name, QByteArray("text"));
+  EXPECT_EQ(QByteArray::fromBase64(server.Requests()[0].Parts[0].Body),
+            QByteArray("Reason: Problem\r\nVersion: V\r\nOS: O\r\n\r\nContent"));
+  // The longest text the dialog takes goes whole.
+  const QString longest(32768, u'w');
+  EXPECT_TRUE(uploader.AddComment(QStringLiteral("generic"), longest));
+  EXPECT_EQ(QByteArray::fromBase64(server.Requests().last().Parts.value(0).Body), longest.toUtf8());
+  server.Route(path, TRoute::Status("500 Internal Server Error"));
+  TLogLines log;
+  EXPECT_FALSE(uploader.AddComment(QStringLiteral("generic"), message));
+  EXPECT_TRUE(log.Contains(QStringLiteral("{TErrorReportUploader} Adding comment failed: 500 (Internal Server Error)")));
 }
 
 TEST_F(ReportUpload, MasksTheLoginNameAndHomeFolderInTheReportAndComments) {
