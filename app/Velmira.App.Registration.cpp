@@ -71,8 +71,8 @@
 #include "app/startup/Velmira.StartupShutdown.ZTKInit.h"
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
-#include "ui/mainwindow/dialogs/AboutFormUnit.Export.h"
-#include "ui/mainwindow/dialogs/SystemInformationFormUnit.Export.h"
+#include "ui/mainwindow/AboutFormUnit.Export.h"
+#include "ui/mainwindow/SystemInformationFormUnit.Export.h"
 
 void RegisterAppTypes() {
   RegisterErrorHandlerTypes();

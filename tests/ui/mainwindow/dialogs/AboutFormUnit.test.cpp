@@ -1,8 +1,8 @@
 #include "ui/mainwindow/dialogs/AboutFormUnit.h"
 
 #include "ui/controls/Velmira.MainIcon.h"
-#include "ui/mainwindow/dialogs/AboutFormUnit.Export.h"
-#include "ui/mainwindow/dialogs/SystemInformationFormUnit.Export.h"
+#include "ui/mainwindow/AboutFormUnit.Export.h"
+#include "ui/mainwindow/SystemInformationFormUnit.Export.h"
 #include "ui/mainwindow/dialogs/SystemInformationFormUnit.h"
 
 #include <QClipboard>
@@ -23,8 +23,9 @@ TEST(AboutForm, ShowsTheVersionForTheBuildPlatformAndTheBuildYearOnItsPicture) {
   TAboutForm form(picture, QStringLiteral("1.2.3.4"), 2026);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("About Velmira"));
   EXPECT_EQ(form.size(), QSize(520, 350));
-  if (QSysInfo::buildCpuArchitecture() == QLatin1String("x86_64"))
+  if (QSysInfo::buildCpuArchitecture() == QLatin1String("x86_64")) {
     EXPECT_EQ(form.VersionLabel->text(), QStringLiteral("Version 1.2.3.4_x86-64"));
+  }
   EXPECT_EQ(form.VersionLabel->geometry(), QRect(220, 138, 292, 16));
   EXPECT_EQ(form.CopyrightLabel->geometry(), QRect(220, 158, 292, 40));
   EXPECT_EQ(form.CopyrightLabel->text(),

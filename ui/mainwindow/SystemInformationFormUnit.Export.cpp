@@ -1,26 +1,9 @@
-#include "ui/mainwindow/dialogs/SystemInformationFormUnit.Export.h"
+#include "ui/mainwindow/SystemInformationFormUnit.Export.h"
 
-#include "core/Core.Logging.h"
-#include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.ErrorHandler.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.SystemInformation.h"
-#include "ui/mainwindow/dialogs/SystemInformationFormUnit.h"
-
-TSystemInformationFormAccess::TSystemInformationFormAccess(TMake make, TRun run)
-    : FMake(std::move(make)), FRun(std::move(run)) {
-  if (!FRun)
-    FRun = [](QDialog& form) { return form.exec(); };
-}
-
-void TSystemInformationFormAccess::Show() {
-  TLog<TSystemInformationFormAccess>::Info("Showing");
-  TMainThread::Synchronize([this] {
-    const std::unique_ptr<TSystemInformationForm> form = FMake();
-    FRun(*form);
-  });
-}
 
 void RegisterSystemInformationFormTypes() {
   TTypesRegistry::Add(

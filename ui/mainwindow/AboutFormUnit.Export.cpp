@@ -1,25 +1,9 @@
-#include "ui/mainwindow/dialogs/AboutFormUnit.Export.h"
+#include "ui/mainwindow/AboutFormUnit.Export.h"
 
-#include "core/Core.Logging.h"
-#include "core/Core.MainThread.h"
 #include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "core/contracts/Velmira.Interfaces.ProductInfo.h"
 #include "ui/mainwindow/Velmira.Interfaces.SharedImages.h"
-#include "ui/mainwindow/dialogs/AboutFormUnit.h"
-
-TAboutFormAccess::TAboutFormAccess(TMake make, TRun run) : FMake(std::move(make)), FRun(std::move(run)) {
-  if (!FRun)
-    FRun = [](QDialog& form) { return form.exec(); };
-}
-
-void TAboutFormAccess::Show() {
-  TLog<TAboutFormAccess>::Info("Showing");
-  TMainThread::Synchronize([this] {
-    const std::unique_ptr<TAboutForm> form = FMake();
-    FRun(*form);
-  });
-}
 
 void RegisterAboutFormTypes(std::function<uint16_t()> buildYear) {
   TTypesRegistry::Add(typeid(IAboutForm), typeid(TAboutFormAccess), {}, [buildYear](TContainer& container) {
@@ -28,7 +12,7 @@ void RegisterAboutFormTypes(std::function<uint16_t()> buildYear) {
       try {
         container.Resolve<ISharedImages>()->LoadAboutImage(picture);
       } catch (const std::exception& e) {
-        TLog<TAboutFormAccess>::Error(e, "Failed to load the About picture");
+        TLog<TAboutForm>::Error(e, "Failed to load the About picture");
       }
       std::shared_ptr<ILocalization> localization =
           container.HasService<ILocalization>() ? container.Resolve<ILocalization>() : nullptr;
