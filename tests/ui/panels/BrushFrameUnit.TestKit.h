@@ -12,7 +12,13 @@
 #include "ui/panels/GeneralBrushFrameUnit.BrushCategoryHelper.h"
 #include "ui/panels/GeneralBrushFrameUnit.BrushCategoryHistory.h"
 #include "ui/panels/GeneralBrushFrameUnit.BrushMethodHelper.h"
+#include "tests/support/Velmira.StandIn.Preferences.h"
+#include "ui/panels/CloneBrushFrameUnit.BrushCloneHelper.h"
+#include "ui/panels/ColorBrushFrameUnit.BrushColorVariationHelper.h"
+#include "ui/panels/ColorizeBrushFrameUnit.BrushColoringHelper.h"
+#include "ui/panels/ImpastoBrushFrameUnit.BrushImpastoHelper.h"
 #include "ui/panels/SizeBrushFrameUnit.BrushProfileHelper.h"
+#include "ui/panels/StrokeBrushFrameUnit.BrushStrokeAttributeHelper.h"
 
 #include <QUuid>
 
@@ -39,6 +45,7 @@ public:
   // The number of settings messages sent since the last call.
   int TakeSettingsMessages() { return std::exchange(FSettingsMessages, 0); }
 
+  std::shared_ptr<TStandInPreferences> Preferences = std::make_shared<TStandInPreferences>();
   std::shared_ptr<TLatchedBrushPreviewGenerator> Generator = std::make_shared<TLatchedBrushPreviewGenerator>();
   TPaletteServices Services{[this](TContainer& container) {
     container.RegisterInstance<ILocalization>(std::make_shared<TStandInLocalization>());
@@ -48,6 +55,12 @@ public:
     container.RegisterType<IBrushCategoryHistory, TBrushCategoryHistory>().AsSingleton();
     container.RegisterType<TBrushExpressionHelper, TBrushExpressionHelper>().AsSingleton();
     container.RegisterType<TBrushProfileHelper, TBrushProfileHelper>().AsSingleton();
+    container.RegisterType<TBrushStrokeAttributeHelper, TBrushStrokeAttributeHelper>().AsSingleton();
+    container.RegisterType<TBrushColorVariationHelper, TBrushColorVariationHelper>().AsSingleton();
+    container.RegisterType<TBrushCloneHelper, TBrushCloneHelper>().AsSingleton();
+    container.RegisterType<TBrushImpastoHelper, TBrushImpastoHelper>().AsSingleton();
+    container.RegisterType<TBrushColoringHelper, TBrushColoringHelper>().AsSingleton();
+    container.RegisterInstance<IPreferences>(Preferences);
     container.RegisterInstance<IBrushVariantPreviewGenerator>(Generator);
   }};
   std::shared_ptr<IBrushVariant> Variant;
