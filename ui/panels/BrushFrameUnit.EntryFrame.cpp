@@ -266,6 +266,8 @@ void TBrushEntryFrame::AddCheckRow(const QString& text, const TBrushSettingsRow&
   box->setObjectName(row.Control);
   box->setText(_(text));
   box->setFixedHeight(RowHeight);
+  // A long caption may be cut at the palette's narrowest, never widen it.
+  box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   AddWide(box);
   Bind(box, row);
 }
@@ -273,6 +275,8 @@ void TBrushEntryFrame::AddCheckRow(const QString& text, const TBrushSettingsRow&
 TOVTComboBox* TBrushEntryFrame::AddComboRow(const QString& caption, const QString& prefix,
                                             const TBrushSettingsRow& row) {
   auto* box = new TOVTComboBox(FGrid);
+  // The column's width, whatever the longest item.
+  box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   AddControlRow(caption, prefix, box, row);
   return box;
 }
@@ -337,9 +341,13 @@ void TBrushEntryFrame::SetControlValue(QWidget* control, const TBrushSettingsRow
     edit->SetValue(value);
   else if (auto* dial = qobject_cast<TOVTArcDialEdit*>(control))
     dial->SetValue(value);
-  else if (auto* expression = qobject_cast<TOVTExpressionComboBox*>(control))
-    expression->SetItemIndex(value);
-  else if (auto* button = qobject_cast<QAbstractButton*>(control))
+  else if (auto* expression = qobject_cast<TOVTExpressionComboBox*>(control)) {
+    // A stored value past the list shows no row rather than the last one shown.
+    if (value >= 0 && value < expression->Items().size())
+      expression->SetItemIndex(value);
+    else
+      expression->SetSelected(PresetIDFromIndex(-1));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control))
     button->setChecked(value != 0);
   else if (auto* combo = qobject_cast<QComboBox*>(control))
     combo->setCurrentIndex(value);
