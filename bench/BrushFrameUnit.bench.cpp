@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -172,6 +173,8 @@ void BM_SixteenPanelsBuildAndApply(benchmark::State& state) {
     auto panels = AllPanels(container);
     kit.Services.Messenger->SendMessage(nullptr, TStartupShutdownTaskExecutedMessage(TStartupShutdownTask::SessionInit));
     kit.Variant->SetSettings(FullSetting(++pass));
+    // The events the widgets posted, delivered as the event loop would; the peer does the same.
+    QCoreApplication::sendPostedEvents();
   }
 }
 BENCHMARK(BM_SixteenPanelsBuildAndApply)->Unit(benchmark::kMillisecond);
@@ -221,6 +224,7 @@ void BM_PlainQtSixteenPanelsBuildAndApply(benchmark::State& state) {
       grid->addWidget(box, row++, 0, 1, 2);
       box->setChecked(pass % 2 == 1);
     }
+    QCoreApplication::sendPostedEvents();
   }
 }
 BENCHMARK(BM_PlainQtSixteenPanelsBuildAndApply)->Unit(benchmark::kMillisecond);

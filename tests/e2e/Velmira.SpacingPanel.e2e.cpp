@@ -5,6 +5,8 @@
 #include "tests/e2e/Velmira.E2E.BrushPaletteKit.h"
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
 
+#include <algorithm>
+
 namespace SpacingPanelRoad {
 
 constexpr int SpacingEntry = 4;
@@ -113,12 +115,15 @@ std::vector<std::pair<int32_t, int32_t>> PaintedRuns(const TPaintedLayer& layer,
            return false;
          const auto runs = PaintedRuns(ReadLayer(*frame), row);
          std::fprintf(stderr, "the line has %zu dabs on row %d\n", runs.size(), row);
-         // A 20-pixel brush at 250 % lays a dab every 50 pixels, 30 pixels apart.
-         if (runs.size() < 3)
+         // The default 20-pixel brush lays overlapping dabs, one run; at 250 % of its radius a dab
+         // every 25 pixels or so, most a run of its own no wider than the brush.
+         if (runs.size() < 10)
            FailRoad("the saved dabs", QStringLiteral("the line shows %1 separate runs").arg(runs.size()));
-         for (size_t i = 1; i < runs.size(); ++i)
-           if (runs[i].first - runs[i - 1].second < 10)
-             FailRoad("the saved dabs", QStringLiteral("dabs %1 and %2 nearly touch").arg(i - 1).arg(i));
+         // Where the pen slows at the ends, dabs may meet.
+         const auto single = std::count_if(runs.begin(), runs.end(),
+                                           [](const auto& run) { return run.second - run.first + 1 <= 24; });
+         if (single * 4 < std::ptrdiff_t(runs.size()) * 3)
+           FailRoad("the saved dabs", QStringLiteral("only %1 runs are single dabs").arg(single));
          return true;
        }},
       FileExit(),
