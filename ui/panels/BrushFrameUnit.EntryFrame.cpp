@@ -410,8 +410,14 @@ void TBrushEntryFrame::InputChanged() {
 }
 
 void TBrushEntryFrame::SettingsChanged() {
-  if (FUpdateCount == 0)
+  if (FUpdateCount == 0) {
     UpdateControls();
+    return;
+  }
+  TUpdateGuard guard(FUpdateCount);
+  TPaintCoreBrushSettings settings;
+  if (FBrushSettingsHelper->GetSettings(settings))
+    OwnSettingsChanged(settings);
 }
 
 void TBrushEntryFrame::ActiveVariantChanged() {

@@ -116,8 +116,11 @@ protected:
   // Enables the rows' groups by the record's features.
   virtual void UpdateEnabledControls(const TPaintCoreBrushSettings& settings);
   // A settings change of the active variant: a refresh unless the panel itself
-  // is writing.
+  // is writing, in which case OwnSettingsChanged sees the record written.
   virtual void SettingsChanged();
+  // The panel's own write, with the count raised: nothing unless a panel
+  // updates what its own change decides.
+  virtual void OwnSettingsChanged(const TPaintCoreBrushSettings&) {}
   // Another variant became the active one: a refresh unless the panel itself is
   // writing.
   virtual void ActiveVariantChanged();

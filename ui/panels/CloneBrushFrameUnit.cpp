@@ -72,14 +72,7 @@ void TCloneBrushFrame::UpdateCloneColor(const TPaintCoreBrushSettings& settings)
   TBrushSettingsHelper::SetControlsEnabled(QStringLiteral("BrushColorClone"), Grid(), clone);
 }
 
-void TCloneBrushFrame::SettingsChanged() {
-  if (FUpdateCount == 0) {
-    UpdateControls();
-    return;
-  }
-  TUpdateGuard guard(FUpdateCount);
-  TPaintCoreBrushSettings settings;
-  FBrushSettingsHelper->GetSettings(settings);
+void TCloneBrushFrame::OwnSettingsChanged(const TPaintCoreBrushSettings& settings) {
   UpdateCloneColor(settings);
 }
 

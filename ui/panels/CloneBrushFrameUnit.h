@@ -26,7 +26,7 @@ protected:
   void UpdateOtherControls(const TPaintCoreBrushSettings& settings) override;
   void UpdateEnabledControls(const TPaintCoreBrushSettings& settings) override;
   // The panel's own change still tells the colour service and switches the colour rows.
-  void SettingsChanged() override;
+  void OwnSettingsChanged(const TPaintCoreBrushSettings& settings) override;
 
 private:
   void UpdateCloneColor(const TPaintCoreBrushSettings& settings);

@@ -9,7 +9,6 @@
 #include "ui/controls/OVT.FMX.ComboBox.h"
 #include "ui/controls/OVT.FMX.PresetComboBox.h"
 #include "ui/palettes/Velmira.Palettes.PresetPreview.h"
-#include "ui/palettes/Velmira.Palettes.Frame.h"
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
 #include "ui/panels/ColorBrushFrameUnit.BrushColorVariationHelper.h"
 
@@ -101,14 +100,7 @@ void TColorBrushFrame::UpdateVariation(const TPaintCoreBrushSettings& settings) 
       label->setText(_(QString::fromUtf8(hsl ? caption.Hsl : caption.Rgb)));
 }
 
-void TColorBrushFrame::SettingsChanged() {
-  if (FUpdateCount == 0) {
-    UpdateControls();
-    return;
-  }
-  TUpdateGuard guard(FUpdateCount);
-  TPaintCoreBrushSettings settings;
-  FBrushSettingsHelper->GetSettings(settings);
+void TColorBrushFrame::OwnSettingsChanged(const TPaintCoreBrushSettings& settings) {
   UpdateVariation(settings);
 }
 

@@ -28,7 +28,7 @@ protected:
   void InitControls() override;
   void UpdateOtherControls(const TPaintCoreBrushSettings& settings) override;
   // The panel's own change still switches the captions and the gradient row.
-  void SettingsChanged() override;
+  void OwnSettingsChanged(const TPaintCoreBrushSettings& settings) override;
 
 private:
   // The captions and the gradient row follow the variation when it changed.

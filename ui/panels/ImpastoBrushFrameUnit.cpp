@@ -1,7 +1,6 @@
 #include "ui/panels/ImpastoBrushFrameUnit.h"
 
 #include "ui/controls/OVT.FMX.ComboBox.h"
-#include "ui/palettes/Velmira.Palettes.Frame.h"
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
 #include "ui/panels/ImpastoBrushFrameUnit.BrushImpastoHelper.h"
 
@@ -71,13 +70,6 @@ void TImpastoBrushFrame::UpdateImpastoRows(const TPaintCoreBrushSettings& settin
     TBrushSettingsHelper::SetControlsEnabled(QString::fromLatin1(step.Prefix), Grid(), step.Enabled);
 }
 
-void TImpastoBrushFrame::SettingsChanged() {
-  if (FUpdateCount == 0) {
-    UpdateControls();
-    return;
-  }
-  TUpdateGuard guard(FUpdateCount);
-  TPaintCoreBrushSettings settings;
-  FBrushSettingsHelper->GetSettings(settings);
+void TImpastoBrushFrame::OwnSettingsChanged(const TPaintCoreBrushSettings& settings) {
   UpdateImpastoRows(settings, FBrushTypeHelper->GetFeatures(settings));
 }

@@ -20,7 +20,7 @@ protected:
   void InitControls() override;
   void UpdateEnabledControls(const TPaintCoreBrushSettings& settings) override;
   // The panel's own "Draw To:" change still switches the rows below it.
-  void SettingsChanged() override;
+  void OwnSettingsChanged(const TPaintCoreBrushSettings& settings) override;
 
 private:
   // The rows below "Draw To:", in their fixed order.
