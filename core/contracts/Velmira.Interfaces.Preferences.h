@@ -93,3 +93,9 @@ public:
 
 // The user changed preferences; listeners read again what they keep.
 class TPreferencesChangedMessage : public TNotifyMessage {};
+
+// One preference changed, named by its entry (the interface style, for one).
+class TPreferencesEntryChangedMessage : public TNotifyMessageOf<TPreferencesEntry> {
+public:
+  using TNotifyMessageOf::TNotifyMessageOf;
+};

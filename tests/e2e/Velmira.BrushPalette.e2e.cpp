@@ -3,30 +3,16 @@
 // edit, and the next stroke paints that wide.
 
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
-#include "tests/e2e/Velmira.E2E.Kit.h"
-#include "ui/controls/OVT.FMX.ListBox.h"
-#include "ui/controls/OVT.FMX.TrackBarEdit.h"
+#include "tests/e2e/Velmira.E2E.BrushPaletteKit.h"
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
-#include "ui/panels/BrushFrameUnit.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace {
 
 constexpr int ChosenSize = 60;
 
-TBrushFrame* BrushPalette() {
-  for (QWidget* widget : QApplication::allWidgets())
-    if (auto* frame = qobject_cast<TBrushFrame*>(widget))
-      return frame;
-  return nullptr;
-}
-
-TOVTTrackBarEdit* SizeEdit() {
-  TBrushFrame* frame = BrushPalette();
-  return frame ? frame->findChild<TOVTTrackBarEdit*>(QStringLiteral("BrushSizeEdit")) : nullptr;
-}
+TOVTTrackBarEdit* SizeEdit() { return BrushPaletteEdit("BrushSizeEdit"); }
 
 // The pixels of the palette's preview picture that the brush painted (other than its corner,
 // which the sample keeps clear).
@@ -74,27 +60,12 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
          std::fprintf(stderr, "the previews hold %d and %d painted pixels\n", tip, stroke);
          return tip > 20 && stroke > 200;
        }},
-      {"the Size entry clicked",
-       [] {
-         TOVTListBox* list = BrushPalette()->NavigationListBox();
-         const QRect item = list->visualItemRect(list->item(1));
-         QTimer::singleShot(0, list,
-                            [list, item] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center()); });
-       },
+      {"the Size entry clicked", [] { ClickBrushPaletteEntry(1); },
        [] {
          TOVTTrackBarEdit* edit = SizeEdit();
          return BrushPalette()->Active() == 1 && edit && edit->isVisible() && edit->isEnabled();
        }},
-      {"60 typed into the size",
-       [] {
-         QLineEdit* box = SizeEdit()->Edit();
-         QTimer::singleShot(0, box, [box] {
-           box->setFocus();
-           box->selectAll();
-           QTest::keyClicks(box, QString::number(ChosenSize));
-           QTest::keyClick(box, Qt::Key_Return);
-         });
-       },
+      {"60 typed into the size", [] { TypeIntoBrushPaletteEdit(SizeEdit(), ChosenSize); },
        [] {
          TPaintCoreBrushSettings settings;
          return SizeEdit()->Value() == ChosenSize && Service<TBrushSettingsHelper>()->GetSettings(settings) &&

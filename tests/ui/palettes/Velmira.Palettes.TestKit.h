@@ -84,7 +84,11 @@ public:
     Changed<TColorsColorChanged>([&] { TFakeColors::SetActiveColor(color); });
   }
   void SetActive(TActiveColor active) override { Changed<TColorsActiveChanged>([&] { Active = active; }); }
-  void SetCloneMode(bool enabled) override { Changed<TColorsCloneModeChanged>([&] { CloneMode = enabled; }); }
+  // As the service does, the switch is announced only when it changes.
+  void SetCloneMode(bool enabled) override {
+    if (enabled != CloneMode)
+      Changed<TColorsCloneModeChanged>([&] { CloneMode = enabled; });
+  }
   void SwapColors() override { Changed<TColorsColorChanged>([&] { TFakeColors::SwapColors(); }); }
   void DefaultColors() override { Changed<TColorsColorChanged>([&] { TFakeColors::DefaultColors(); }); }
 
