@@ -5,9 +5,12 @@
 
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "ui/dialogs/Velmira.DocumentSizeFormServices.h"
+#include "ui/dialogs/Velmira.SizeRows.h"
 #include "ui/dialogs/models/ResizeDocumentFormUnit.Model.h"
 
 #include <QDialog>
+
+#include <memory>
 
 #include <array>
 
@@ -49,5 +52,6 @@ private:
   TDocumentSizeFormServices FServices;
   TFormTexts _;
   TResizeDocumentModel FModel;
+  std::unique_ptr<TSizeRows> FRows;
   int32_t FUpdateCount = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "ui/dialogs/Velmira.DocumentSizeFormServices.h"
+#include "ui/dialogs/Velmira.SizeRows.h"
 #include "ui/dialogs/models/ScaleDocumentFormUnit.Model.h"
 
 #include <QDialog>
@@ -53,5 +54,6 @@ private:
 
   TFormTexts _;
   TScaleDocumentModel FModel;
+  std::unique_ptr<TSizeRows> FRows;
   int32_t FUpdateCount = 0;
 };

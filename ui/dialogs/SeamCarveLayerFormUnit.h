@@ -5,9 +5,12 @@
 
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "ui/dialogs/Velmira.DocumentSizeFormServices.h"
+#include "ui/dialogs/Velmira.SizeRows.h"
 #include "ui/dialogs/models/SeamCarveLayerFormUnit.Model.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -46,5 +49,6 @@ private:
 
   TFormTexts _;
   TSeamCarveLayerModel FModel;
+  std::unique_ptr<TSizeRows> FRows;
   int32_t FUpdateCount = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/dialogs/Velmira.DialogsLayer.Registration.h"
 
 #include "ui/dialogs/ErrorFormUnit.Export.h"
+#include "ui/dialogs/Velmira.DocumentDialogs.h"
 #include "ui/dialogs/Velmira.DocumentSizeDialogs.h"
 #include "ui/dialogs/printing/Velmira.DocumentPrinter.h"
 #include "ui/dialogs/Velmira.LayerDialogs.h"
@@ -8,6 +9,7 @@
 void RegisterDialogsLayerTypes() {
   RegisterErrorFormTypes();
   RegisterDocumentSizeDialogsTypes();
+  RegisterDocumentDialogsTypes();
   RegisterDocumentPrinterTypes();
   RegisterLayerDialogsTypes();
 }

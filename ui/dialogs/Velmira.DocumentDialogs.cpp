@@ -1,0 +1,52 @@
+#include "ui/dialogs/Velmira.DocumentDialogs.h"
+
+#include "core/Core.Container.h"
+#include "core/Core.TypesRegistry.h"
+#include "core/base/Core.Exception.h"
+#include "core/contracts/Velmira.Interfaces.Documents.h"
+#include "document/Core.DocumentData.h"
+#include "document/Core.DocumentData.LayerAccess.h"
+#include "ui/dialogs/DeskewDocumentFormUnit.h"
+#include "ui/dialogs/DuplicateDocumentFormUnit.h"
+#include "ui/dialogs/ImpastoPropertiesFormUnit.h"
+#include "ui/dialogs/RotateDocumentFormUnit.h"
+
+#include <QFileInfo>
+
+namespace {
+
+TDocumentSizeFormServices DocumentFormServices(TContainer& container) {
+  return {container.Resolve<IPreferences>(), container.Resolve<ILocalization>(), container.Resolve<IDialogs>(),
+          container.Resolve<IColors>()};
+}
+
+TDocumentData& ActiveDocumentOf(TContainer& container) {
+  const std::shared_ptr<IDocument> document = container.Resolve<IDocuments>()->GetActive();
+  if (!document || !document->Data())
+    throw EVelmiraError(QStringLiteral("There is no active document"));
+  return *document->Data();
+}
+
+} // namespace
+
+TCommandDialogClass TDocumentDialogs::DialogClass(TDocumentDialogKind kind) const {
+  return [kind]() -> std::unique_ptr<ICommandDialogForm> {
+    TContainer& container = GlobalContainer();
+    switch (kind) {
+    case TDocumentDialogKind::RotateDocument:
+      return std::make_unique<TRotateDocumentForm>(DocumentFormServices(container));
+    case TDocumentDialogKind::DeskewDocument:
+      return std::make_unique<TDeskewDocumentForm>(DocumentFormServices(container));
+    case TDocumentDialogKind::DuplicateDocument: {
+      TDocumentData& data = ActiveDocumentOf(container);
+      return std::make_unique<TDuplicateDocumentForm>(DocumentFormServices(container),
+                                                      QFileInfo(data.FileName()).fileName(), data.Layer().Count());
+    }
+    case TDocumentDialogKind::ImpastoProperties:
+      return std::make_unique<TImpastoPropertiesForm>(DocumentFormServices(container), ActiveDocumentOf(container));
+    }
+    throw EVelmiraError(QStringLiteral("Unknown document dialog %1").arg(int(kind)));
+  };
+}
+
+void RegisterDocumentDialogsTypes() { TTypesRegistry::Add<IDocumentDialogs, TDocumentDialogs>().AsSingleton(); }

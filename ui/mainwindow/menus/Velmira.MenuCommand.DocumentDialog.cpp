@@ -1,0 +1,51 @@
+#include "ui/mainwindow/menus/Velmira.MenuCommand.DocumentDialog.h"
+
+#include "core/Core.TypesRegistry.h"
+
+namespace MenuCommands {
+
+TDocumentDialogCommand::TDocumentDialogCommand(std::shared_ptr<IMenuCommandStatus> menuStatus,
+                                               std::shared_ptr<ICommandFactory> commandFactory,
+                                               std::shared_ptr<IDocumentDialogs> dialogs, TDocumentDialogKind kind,
+                                               TCommandName command)
+    : TMenuCommand(std::move(menuStatus), std::move(commandFactory)), FDialogs(std::move(dialogs)), FKind(kind),
+      FCommand(command) {}
+
+bool TDocumentDialogCommand::IsEnabled() {
+  IMenuCommandStatus& s = *FMenuStatus;
+  const bool open = FDialogs && s.IsUnlocked() && s.HasDocument();
+  return FKind == TDocumentDialogKind::DuplicateDocument ? open && !s.IsProtected() : open;
+}
+
+void TDocumentDialogCommand::DoExecute() {
+  if (FKind == TDocumentDialogKind::RotateDocument && !FMenuStatus->TextRasterized())
+    return;
+  FCommandFactory->Execute(CommandNameToString(FCommand), FDialogs->DialogClass(FKind));
+}
+
+} // namespace MenuCommands
+
+namespace {
+void RegisterDocumentDialogCommand(const char* name, TDocumentDialogKind kind, TCommandName command) {
+  TTypesRegistry::Add(typeid(IMenuCommand), typeid(MenuCommands::TDocumentDialogCommand), QString::fromLatin1(name),
+                      [kind, command](TContainer& container) -> std::shared_ptr<void> {
+                        std::shared_ptr<IDocumentDialogs> dialogs =
+                            container.HasService<IDocumentDialogs>() ? container.Resolve<IDocumentDialogs>() : nullptr;
+                        std::shared_ptr<IMenuCommand> menuCommand = std::make_shared<MenuCommands::TDocumentDialogCommand>(
+                            container.Resolve<IMenuCommandStatus>(), container.Resolve<ICommandFactory>(),
+                            std::move(dialogs), kind, command);
+                        return menuCommand;
+                      })
+      .AsSingleton();
+}
+} // namespace
+
+void RegisterDocumentDialogMenuCommands() {
+  RegisterDocumentDialogCommand("TRotateDocumentFreeCommand", TDocumentDialogKind::RotateDocument,
+                                TCommandName::FreeRotateDocument);
+  RegisterDocumentDialogCommand("TDeskewCommand", TDocumentDialogKind::DeskewDocument, TCommandName::DeskewDocument);
+  RegisterDocumentDialogCommand("TDuplicateDocumentCommand", TDocumentDialogKind::DuplicateDocument,
+                                TCommandName::DuplicateDocument);
+  RegisterDocumentDialogCommand("TImpastoPropertiesCommand", TDocumentDialogKind::ImpastoProperties,
+                                TCommandName::SetImpastoProperties);
+}
