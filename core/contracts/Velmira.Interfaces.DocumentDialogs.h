@@ -1,5 +1,6 @@
 #pragma once
-// The dialogs of the Document menu that ask for one document command's values, by kind, for
+// The dialogs of the Document, Select and View menus that ask for one document command's
+// values, by kind, for
 // the menu commands that hand them to the command factory. Each one's form returns its
 // command's parameter when confirmed.
 
@@ -8,8 +9,20 @@
 #include <cstdint>
 
 // RotateDocument: "Rotate Canvas" (FreeRotateDocument); DeskewDocument: "Deskew Document";
-// DuplicateDocument: "Duplicate Document"; ImpastoProperties: "Impasto" (SetImpastoProperties).
-enum class TDocumentDialogKind : uint8_t { RotateDocument, DeskewDocument, DuplicateDocument, ImpastoProperties };
+// DuplicateDocument: "Duplicate Document"; ImpastoProperties: "Impasto" (SetImpastoProperties);
+// FeatherSelection: "Feather"; ModifySelection: "Modify"; LoadSelection: "Load Selection";
+// SaveSelection: "Save Selection"; AddGuide: "New Guide".
+enum class TDocumentDialogKind : uint8_t {
+  RotateDocument,
+  DeskewDocument,
+  DuplicateDocument,
+  ImpastoProperties,
+  FeatherSelection,
+  ModifySelection,
+  LoadSelection,
+  SaveSelection,
+  AddGuide
+};
 
 class IDocumentDialogs {
 public:

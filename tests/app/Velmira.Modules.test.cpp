@@ -41,12 +41,7 @@ constexpr TPending PendingMenuCommands[] = {
     {"TPresetManagerCommand", "the preset manager"},
     {"TImportPresetsCommand", "the preset manager"},
     {"TFillDocumentCommand", "the document dialogs"},
-    {"TSelectFeatherCommand", "the selection dialogs"},
-    {"TSelectModifyCommand", "the selection dialogs"},
     {"TFreeSelectionTransformCommand", "the selection transform tool"},
-    {"TLoadSelectionCommand", "the selection dialogs"},
-    {"TSaveSelectionCommand", "the selection dialogs"},
-    {"TNewGuideCommand", "the guide dialog"},
     {"TManageCustomPalettesCommand", "the custom palettes manager"},
     {"TCheckForUpdatesCommand", "the product updater"},
 };

@@ -1,6 +1,8 @@
 #include "ui/dialogs/Velmira.DialogsLayer.Registration.h"
 
 #include "ui/dialogs/ErrorFormUnit.Export.h"
+// The access's default runner needs the whole window class.
+#include "ui/dialogs/ErrorFormUnit.h"
 #include "ui/dialogs/Velmira.DocumentDialogs.h"
 #include "ui/dialogs/Velmira.DocumentSizeDialogs.h"
 #include "ui/dialogs/printing/Velmira.DocumentPrinter.h"

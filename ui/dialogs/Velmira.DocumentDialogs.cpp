@@ -6,10 +6,13 @@
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.DocumentData.LayerAccess.h"
+#include "ui/dialogs/AddGuideFormUnit.h"
 #include "ui/dialogs/DeskewDocumentFormUnit.h"
 #include "ui/dialogs/DuplicateDocumentFormUnit.h"
 #include "ui/dialogs/ImpastoPropertiesFormUnit.h"
 #include "ui/dialogs/RotateDocumentFormUnit.h"
+#include "ui/dialogs/Velmira.SavedSelectionForms.h"
+#include "ui/dialogs/Velmira.SelectionEdgeForms.h"
 
 #include <QFileInfo>
 
@@ -44,6 +47,16 @@ TCommandDialogClass TDocumentDialogs::DialogClass(TDocumentDialogKind kind) cons
     }
     case TDocumentDialogKind::ImpastoProperties:
       return std::make_unique<TImpastoPropertiesForm>(DocumentFormServices(container), ActiveDocumentOf(container));
+    case TDocumentDialogKind::FeatherSelection:
+      return std::make_unique<TFeatherSelectionForm>(DocumentFormServices(container));
+    case TDocumentDialogKind::ModifySelection:
+      return std::make_unique<TModifySelectionForm>(DocumentFormServices(container));
+    case TDocumentDialogKind::LoadSelection:
+      return std::make_unique<TLoadSelectionForm>(DocumentFormServices(container), container.Resolve<IDocuments>());
+    case TDocumentDialogKind::SaveSelection:
+      return std::make_unique<TSaveSelectionForm>(DocumentFormServices(container), container.Resolve<IDocuments>());
+    case TDocumentDialogKind::AddGuide:
+      return std::make_unique<TAddGuideForm>(DocumentFormServices(container), ActiveDocumentOf(container).Dpi());
     }
     throw EVelmiraError(QStringLiteral("Unknown document dialog %1").arg(int(kind)));
   };

@@ -1,5 +1,5 @@
 #pragma once
-// The Document menu's command dialogs over the program's services and its active document,
+// The command dialogs of the Document, Select and View menus over the program's services and its active document,
 // which each dialog class reads when the command factory creates the form.
 
 #include "core/contracts/Velmira.Interfaces.DocumentDialogs.h"

@@ -1,6 +1,8 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.DocumentDialog.h"
 
 #include "core/Core.TypesRegistry.h"
+#include "document/Core.DocumentData.h"
+#include "document/Core.Selections.h"
 
 namespace MenuCommands {
 
@@ -14,7 +16,18 @@ TDocumentDialogCommand::TDocumentDialogCommand(std::shared_ptr<IMenuCommandStatu
 bool TDocumentDialogCommand::IsEnabled() {
   IMenuCommandStatus& s = *FMenuStatus;
   const bool open = FDialogs && s.IsUnlocked() && s.HasDocument();
-  return FKind == TDocumentDialogKind::DuplicateDocument ? open && !s.IsProtected() : open;
+  switch (FKind) {
+  case TDocumentDialogKind::DuplicateDocument:
+    return open && !s.IsProtected();
+  case TDocumentDialogKind::FeatherSelection:
+  case TDocumentDialogKind::ModifySelection:
+  case TDocumentDialogKind::SaveSelection:
+    return open && s.HasSelection();
+  case TDocumentDialogKind::LoadSelection:
+    return open && s.DocumentData() && s.DocumentData()->Selections().Count() > 0;
+  default:
+    return open;
+  }
 }
 
 void TDocumentDialogCommand::DoExecute() {
@@ -48,4 +61,13 @@ void RegisterDocumentDialogMenuCommands() {
                                 TCommandName::DuplicateDocument);
   RegisterDocumentDialogCommand("TImpastoPropertiesCommand", TDocumentDialogKind::ImpastoProperties,
                                 TCommandName::SetImpastoProperties);
+  RegisterDocumentDialogCommand("TSelectFeatherCommand", TDocumentDialogKind::FeatherSelection,
+                                TCommandName::FeatherSelection);
+  RegisterDocumentDialogCommand("TSelectModifyCommand", TDocumentDialogKind::ModifySelection,
+                                TCommandName::ModifySelection);
+  RegisterDocumentDialogCommand("TLoadSelectionCommand", TDocumentDialogKind::LoadSelection,
+                                TCommandName::LoadSelection);
+  RegisterDocumentDialogCommand("TSaveSelectionCommand", TDocumentDialogKind::SaveSelection,
+                                TCommandName::SaveSelection);
+  RegisterDocumentDialogCommand("TNewGuideCommand", TDocumentDialogKind::AddGuide, TCommandName::AddGuide);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Document > Duplicate..., Impasto..., Deskew... and Rotate Canvas > Arbitrary...: a dialog,
+// Document > Duplicate..., Impasto..., Deskew... and Rotate Canvas > Arbitrary...; Select >
+// Feather..., Modify..., Load Selection... and Save Selection...; View > New Guide...: a dialog,
 // then its command with what it answers. They are offered only while their dialog exists and a
-// document is open; the free turn asks first whether text layers may be rasterized.
+// document is open (with a selection to feather, modify or save, with a saved selection to
+// load); the free turn asks first whether text layers may be rasterized.
 
 #include "commands/Velmira.MenuCommand.h"
 #include "core/contracts/Velmira.Interfaces.DocumentDialogs.h"
@@ -27,6 +29,7 @@ private:
 
 } // namespace MenuCommands
 
-// TRotateDocumentFreeCommand, TDeskewCommand, TDuplicateDocumentCommand and
-// TImpastoPropertiesCommand.
+// TRotateDocumentFreeCommand, TDeskewCommand, TDuplicateDocumentCommand,
+// TImpastoPropertiesCommand, TSelectFeatherCommand, TSelectModifyCommand, TLoadSelectionCommand,
+// TSaveSelectionCommand and TNewGuideCommand.
 void RegisterDocumentDialogMenuCommands();
