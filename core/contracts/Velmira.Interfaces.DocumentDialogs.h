@@ -1,5 +1,5 @@
 #pragma once
-// The dialogs of the Document, Select and View menus that ask for one document command's
+// The dialogs of the Document, Edit, Select and View menus that ask for one document command's
 // values, by kind, for
 // the menu commands that hand them to the command factory. Each one's form returns its
 // command's parameter when confirmed.
@@ -11,7 +11,7 @@
 // RotateDocument: "Rotate Canvas" (FreeRotateDocument); DeskewDocument: "Deskew Document";
 // DuplicateDocument: "Duplicate Document"; ImpastoProperties: "Impasto" (SetImpastoProperties);
 // FeatherSelection: "Feather"; ModifySelection: "Modify"; LoadSelection: "Load Selection";
-// SaveSelection: "Save Selection"; AddGuide: "New Guide".
+// SaveSelection: "Save Selection"; AddGuide: "New Guide"; FillLayer: "Fill".
 enum class TDocumentDialogKind : uint8_t {
   RotateDocument,
   DeskewDocument,
@@ -21,7 +21,8 @@ enum class TDocumentDialogKind : uint8_t {
   ModifySelection,
   LoadSelection,
   SaveSelection,
-  AddGuide
+  AddGuide,
+  FillLayer
 };
 
 class IDocumentDialogs {

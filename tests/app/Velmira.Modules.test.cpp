@@ -40,7 +40,6 @@ constexpr TPending PendingMenuCommands[] = {
     {"TPreferencesCommand", "the preferences window"},
     {"TPresetManagerCommand", "the preset manager"},
     {"TImportPresetsCommand", "the preset manager"},
-    {"TFillDocumentCommand", "the document dialogs"},
     {"TFreeSelectionTransformCommand", "the selection transform tool"},
     {"TManageCustomPalettesCommand", "the custom palettes manager"},
     {"TCheckForUpdatesCommand", "the product updater"},

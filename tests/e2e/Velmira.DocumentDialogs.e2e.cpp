@@ -2,7 +2,7 @@
 // a quarter counter-clockwise, Deskew... runs with its defaults, Impasto... changes the
 // lighting, and Duplicate... opens the copy under the suggested name.
 
-#include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.DialogKit.h"
 
 #include "commands/Velmira.Command.DeskewDocument.h"
 #include "commands/Velmira.Command.FreeRotateDocument.h"
@@ -14,45 +14,6 @@
 
 namespace DocumentDialogsRoad {
 
-QDialog* Dialog(const char* form) {
-  QWidget* modal = ModalWindow();
-  return modal && modal->objectName() == QLatin1String(form) ? static_cast<QDialog*>(modal) : nullptr;
-}
-
-template <class TControl>
-TControl* Control(const char* form, const char* name) {
-  QDialog* dialog = Dialog(form);
-  return dialog ? dialog->findChild<TControl*>(QLatin1String(name)) : nullptr;
-}
-
-// Types into the spin box as the user does and leaves it with Tab.
-void TypeInto(const char* form, const char* edit, const QString& text) {
-  QSpinBox* box = Control<QSpinBox>(form, edit);
-  if (!box)
-    FailRoad(edit, QStringLiteral("the dialog has no such edit"));
-  QTimer::singleShot(0, box, [box, text] {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-  });
-}
-
-void ClickIn(const char* form, const char* name) {
-  QAbstractButton* button = Control<QAbstractButton>(form, name);
-  if (!button)
-    FailRoad(name, QStringLiteral("the dialog has no such button"));
-  QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
-}
-
-template <class TParameter>
-int CountEvents(const TDocumentData& data) {
-  int count = 0;
-  for (const std::shared_ptr<TEventsItem>& item : data.Events().AllItems())
-    count += dynamic_cast<const TParameter*>(item.get()) != nullptr;
-  return count;
-}
-
 bool Idle() { return !DocumentFrames().empty() && Unlocked() && !ModalWindow(); }
 
 [[noreturn]] void RunDocumentDialogsRoad(const TRoot& root) {
@@ -63,18 +24,19 @@ bool Idle() { return !DocumentFrames().empty() && Unlocked() && !ModalWindow(); 
       {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
       FileNew(),
       {"Document > Rotate Canvas > Arbitrary...", [] { Click("MenuDocumentRotateArbitrary"); },
-       [] { return Dialog("RotateDocumentForm") != nullptr; }},
-      {"90 typed into the angle", [] { TypeInto("RotateDocumentForm", "AngleEdit", QStringLiteral("90")); },
+       [] { return ModalForm("RotateDocumentForm") != nullptr; }},
+      {"90 typed into the angle",
+       [] { TypeIntoForm<QSpinBox>("RotateDocumentForm", "AngleEdit", QStringLiteral("90")); },
        [] {
-         QSpinBox* angle = Control<QSpinBox>("RotateDocumentForm", "AngleEdit");
+         QSpinBox* angle = FormControl<QSpinBox>("RotateDocumentForm", "AngleEdit");
          return angle && angle->value() == 90;
        }},
-      {"\u00B0 CCW", [] { ClickIn("RotateDocumentForm", "CCWBtn"); },
+      {"\u00B0 CCW", [] { ClickInForm("RotateDocumentForm", "CCWBtn"); },
        [] {
-         auto* ccw = Control<QRadioButton>("RotateDocumentForm", "CCWBtn");
+         auto* ccw = FormControl<QRadioButton>("RotateDocumentForm", "CCWBtn");
          return ccw && ccw->isChecked();
        }},
-      {"OK", [] { ClickIn("RotateDocumentForm", "OkBtn"); },
+      {"OK", [] { ClickInForm("RotateDocumentForm", "OkBtn"); },
        [] {
          if (!Idle())
            return false;
@@ -84,8 +46,8 @@ bool Idle() { return !DocumentFrames().empty() && Unlocked() && !ModalWindow(); 
          return data.Height() > data.Width() && CountEvents<TFreeRotateDocumentCommandParameter>(data) == 1;
        }},
       {"Document > Deskew...", [] { Click("MenuDocumentDeskew"); },
-       [] { return Dialog("DeskewDocumentForm") != nullptr; }},
-      {"OK with the defaults", [] { ClickIn("DeskewDocumentForm", "OkBtn"); },
+       [] { return ModalForm("DeskewDocumentForm") != nullptr; }},
+      {"OK with the defaults", [] { ClickInForm("DeskewDocumentForm", "OkBtn"); },
        [] {
          if (!Idle())
            return false;
@@ -94,26 +56,27 @@ bool Idle() { return !DocumentFrames().empty() && Unlocked() && !ModalWindow(); 
        }},
       {"Document > Impasto...", [] { Click("MenuDocumentImpasto"); },
        [] {
-         QSpinBox* amount = Control<QSpinBox>("ImpastoPropertiesForm", "AmountEdit");
+         QSpinBox* amount = FormControl<QSpinBox>("ImpastoPropertiesForm", "AmountEdit");
          return amount && amount->value() == 100;
        }},
-      {"40 typed into the amount", [] { TypeInto("ImpastoPropertiesForm", "AmountEdit", QStringLiteral("40")); },
+      {"40 typed into the amount",
+       [] { TypeIntoForm<QSpinBox>("ImpastoPropertiesForm", "AmountEdit", QStringLiteral("40")); },
        [] {
-         QSpinBox* amount = Control<QSpinBox>("ImpastoPropertiesForm", "AmountEdit");
+         QSpinBox* amount = FormControl<QSpinBox>("ImpastoPropertiesForm", "AmountEdit");
          return amount && amount->value() == 40;
        }},
-      {"OK", [] { ClickIn("ImpastoPropertiesForm", "OkBtn"); },
+      {"OK", [] { ClickInForm("ImpastoPropertiesForm", "OkBtn"); },
        [] { return Idle() && OnlyFrame()->Data()->Data().Impasto().Highlight() == 2.0f; }},
       {"Document > Duplicate...", [] { Click("MenuDocumentDuplicate"); },
        [&] {
-         auto* name = Control<QLineEdit>("DuplicateDocumentForm", "NewNameEdit");
+         auto* name = FormControl<QLineEdit>("DuplicateDocumentForm", "NewNameEdit");
          if (!name)
            return false;
          suggested = name->text();
          std::fprintf(stderr, "suggested %s\n", qPrintable(suggested));
          return suggested.endsWith(QStringLiteral(" Copy"));
        }},
-      {"OK", [] { ClickIn("DuplicateDocumentForm", "OkBtn"); },
+      {"OK", [] { ClickInForm("DuplicateDocumentForm", "OkBtn"); },
        [&] {
          const std::vector<std::shared_ptr<IDocument>> documents = Service<IDocuments>()->GetAll();
          if (documents.size() != 2 || !Unlocked())

@@ -2,7 +2,7 @@
 // selection under a typed name, Feather... and Modify... change it, Load Selection... brings the
 // saved one back, and View > New Guide... adds a guide where it was typed.
 
-#include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.DialogKit.h"
 
 #include "commands/Velmira.Command.FeatherSelection.h"
 #include "commands/Velmira.Command.LoadSelection.h"
@@ -17,59 +17,19 @@
 
 namespace SelectionDialogsRoad {
 
-QDialog* Dialog(const char* form) {
-  QWidget* modal = ModalWindow();
-  return modal && modal->objectName() == QLatin1String(form) ? static_cast<QDialog*>(modal) : nullptr;
-}
-
-template <class TControl>
-TControl* Control(const char* form, const char* name) {
-  QDialog* dialog = Dialog(form);
-  return dialog ? dialog->findChild<TControl*>(QLatin1String(name)) : nullptr;
-}
-
-void ClickIn(const char* form, const char* name) {
-  QAbstractButton* button = Control<QAbstractButton>(form, name);
-  if (!button)
-    FailRoad(name, QStringLiteral("the dialog has no such button"));
-  QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
-}
-
-// Types text into the edit as the user does and leaves it with Tab.
-template <class TEdit>
-void TypeInto(const char* form, const char* name, const QString& text) {
-  TEdit* edit = Control<TEdit>(form, name);
-  if (!edit)
-    FailRoad(name, QStringLiteral("the dialog has no such edit"));
-  QTimer::singleShot(0, edit, [edit, text] {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-  });
-}
-
-template <class TParameter>
-int CountEvents(const TDocumentData& data) {
-  int count = 0;
-  for (const std::shared_ptr<TEventsItem>& item : data.Events().AllItems())
-    count += dynamic_cast<const TParameter*>(item.get()) != nullptr;
-  return count;
-}
-
 bool Idle() { return OnlyFrame() && Unlocked() && !ModalWindow(); }
 
 TDocumentData& Data() { return *OnlyFrame()->Data(); }
 
 // A menu item that opens the form.
 TRoadStep Open(const char* step, const char* item, const char* form) {
-  return {step, [item] { Click(item); }, [form] { return Dialog(form) != nullptr; }};
+  return {step, [item] { Click(item); }, [form] { return ModalForm(form) != nullptr; }};
 }
 
 // OK in the form; done once the command recorded its event.
 template <class TParameter>
 TRoadStep Confirm(const char* form) {
-  return {"OK", [form] { ClickIn(form, "OkBtn"); },
+  return {"OK", [form] { ClickInForm(form, "OkBtn"); },
           [] { return Idle() && CountEvents<TParameter>(Data()) == 1; }};
 }
 
@@ -83,12 +43,12 @@ TRoadStep Confirm(const char* form) {
        [] { return Idle() && Data().Selection().IsPresent(); }},
       Open("Select > Save Selection...", "MenuSelectSaveSelection", "SaveSelectionForm"),
       {"\"Eyes\" typed as the name",
-       [] { TypeInto<QLineEdit>("SaveSelectionForm", "DestinationNameEdit", QStringLiteral("Eyes")); },
+       [] { TypeIntoForm<QLineEdit>("SaveSelectionForm", "DestinationNameEdit", QStringLiteral("Eyes")); },
        [] {
-         auto* name = Control<QLineEdit>("SaveSelectionForm", "DestinationNameEdit");
+         auto* name = FormControl<QLineEdit>("SaveSelectionForm", "DestinationNameEdit");
          return name && name->text() == QStringLiteral("Eyes");
        }},
-      {"OK", [] { ClickIn("SaveSelectionForm", "OkBtn"); },
+      {"OK", [] { ClickInForm("SaveSelectionForm", "OkBtn"); },
        [] {
          return Idle() && Data().Selections().Count() == 1 &&
                 Data().Selections().Get(0)->Name() == QStringLiteral("Eyes");
@@ -96,9 +56,9 @@ TRoadStep Confirm(const char* form) {
       Open("Select > Feather...", "MenuSelectFeather", "FeatherSelectionForm"),
       Confirm<TFeatherSelectionCommandParameter>("FeatherSelectionForm"),
       Open("Select > Modify...", "MenuSelectModify", "ModifySelectionForm"),
-      {"Expand", [] { ClickIn("ModifySelectionForm", "ExpandBtn"); },
+      {"Expand", [] { ClickInForm("ModifySelectionForm", "ExpandBtn"); },
        [] {
-         auto* expand = Control<QAbstractButton>("ModifySelectionForm", "ExpandBtn");
+         auto* expand = FormControl<QAbstractButton>("ModifySelectionForm", "ExpandBtn");
          return expand && expand->isChecked();
        }},
       Confirm<TModifySelectionCommandParameter>("ModifySelectionForm"),
@@ -106,12 +66,12 @@ TRoadStep Confirm(const char* form) {
       Confirm<TLoadSelectionCommandParameter>("LoadSelectionForm"),
       Open("View > New Guide...", "MenuViewNewGuide", "AddGuideForm"),
       {"120 typed into the position",
-       [] { TypeInto<QDoubleSpinBox>("AddGuideForm", "PosEdit", QStringLiteral("120")); },
+       [] { TypeIntoForm<QDoubleSpinBox>("AddGuideForm", "PosEdit", QStringLiteral("120")); },
        [] {
-         auto* position = Control<QDoubleSpinBox>("AddGuideForm", "PosEdit");
+         auto* position = FormControl<QDoubleSpinBox>("AddGuideForm", "PosEdit");
          return position && position->value() == 120;
        }},
-      {"OK", [] { ClickIn("AddGuideForm", "OkBtn"); },
+      {"OK", [] { ClickInForm("AddGuideForm", "OkBtn"); },
        [&] {
          if (!Idle() || Data().Data().Guides().Count() != 1)
            return false;

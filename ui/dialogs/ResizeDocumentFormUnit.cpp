@@ -35,16 +35,10 @@ TResizeDocumentForm::TResizeDocumentForm(TDocumentSizeFormServices services, int
   setWindowTitle(_("Canvas Size"));
   ++FUpdateCount;
   auto* column = new QVBoxLayout(this);
-  FRows = std::make_unique<TSizeRows>(FModel, _, *this, *column, [this] {
+  FRows = std::make_unique<TSizeRows>(*this, FModel, _, *this, *column, [this] {
     if (FUpdateCount == 0)
       Refresh();
   });
-  GroupBox1 = FRows->CurrentGroup;
-  GroupBox2 = FRows->NewGroup;
-  WidthLabel = FRows->WidthLabel;
-  HeightLabel = FRows->HeightLabel;
-  WidthRow = FRows->WidthRow;
-  HeightRow = FRows->HeightRow;
   QFormLayout* next = FRows->NewRows;
   auto* anchors = new QGridLayout;
   anchors->setSpacing(2);

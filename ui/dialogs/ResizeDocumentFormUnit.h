@@ -19,9 +19,11 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class TLengthRow;
 
-class TResizeDocumentForm : public QDialog, public ICommandDialogForm, public ICommandDialog {
+class TResizeDocumentForm : public QDialog,
+                            public ICommandDialogForm,
+                            public ICommandDialog,
+                            public TSizeRowWidgets {
   Q_OBJECT
 
 public:
@@ -34,12 +36,6 @@ public:
 
   const TResizeDocumentModel& Model() const { return FModel; }
 
-  QGroupBox* GroupBox1 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QLabel* WidthLabel = nullptr;
-  QLabel* HeightLabel = nullptr;
-  TLengthRow* WidthRow = nullptr;
-  TLengthRow* HeightRow = nullptr;
   // TopLeftBtn ... BottomRightBtn in reading order.
   std::array<QToolButton*, 9> AnchorButtons{};
   QComboBox* FillBox = nullptr;

@@ -51,16 +51,10 @@ TScaleDocumentForm::TScaleDocumentForm(const TDocumentSizeFormServices& services
   setWindowTitle(_("Document Size"));
   ++FUpdateCount;
   auto* column = new QVBoxLayout(this);
-  FRows = std::make_unique<TSizeRows>(FModel, _, *this, *column, [this] {
+  FRows = std::make_unique<TSizeRows>(*this, FModel, _, *this, *column, [this] {
     if (FUpdateCount == 0)
       Refresh();
   });
-  GroupBox1 = FRows->CurrentGroup;
-  GroupBox2 = FRows->NewGroup;
-  WidthLabel = FRows->WidthLabel;
-  HeightLabel = FRows->HeightLabel;
-  WidthRow = FRows->WidthRow;
-  HeightRow = FRows->HeightRow;
   DpiLabel = new QLabel(FModel.DpiLabel(), GroupBox1);
   FRows->CurrentRows->addRow(_("Resolution:"), DpiLabel);
   QFormLayout* next = FRows->NewRows;

@@ -18,9 +18,11 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TLengthRow;
 
-class TScaleDocumentForm : public QDialog, public ICommandDialogForm, public ICommandDialog {
+class TScaleDocumentForm : public QDialog,
+                            public ICommandDialogForm,
+                            public ICommandDialog,
+                            public TSizeRowWidgets {
   Q_OBJECT
 
 public:
@@ -34,13 +36,7 @@ public:
 
   const TScaleDocumentModel& Model() const { return FModel; }
 
-  QGroupBox* GroupBox1 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QLabel* WidthLabel = nullptr;
-  QLabel* HeightLabel = nullptr;
   QLabel* DpiLabel = nullptr;
-  TLengthRow* WidthRow = nullptr;
-  TLengthRow* HeightRow = nullptr;
   QDoubleSpinBox* DpiEdit = nullptr;
   QDoubleSpinBox* ScaleEdit = nullptr;
   QCheckBox* ConstrainBox = nullptr;

@@ -27,16 +27,10 @@ TSeamCarveLayerForm::TSeamCarveLayerForm(const TDocumentSizeFormServices& servic
   setWindowTitle(_("Content-Aware Scale"));
   ++FUpdateCount;
   auto* column = new QVBoxLayout(this);
-  FRows = std::make_unique<TSizeRows>(FModel, _, *this, *column, [this] {
+  FRows = std::make_unique<TSizeRows>(*this, FModel, _, *this, *column, [this] {
     if (FUpdateCount == 0)
       Refresh();
   });
-  GroupBox1 = FRows->CurrentGroup;
-  GroupBox2 = FRows->NewGroup;
-  WidthLabel = FRows->WidthLabel;
-  HeightLabel = FRows->HeightLabel;
-  WidthRow = FRows->WidthRow;
-  HeightRow = FRows->HeightRow;
   QFormLayout* next = FRows->NewRows;
   ScaleEdit = new QDoubleSpinBox(GroupBox2);
   ScaleEdit->setObjectName(QStringLiteral("ScaleEdit"));

@@ -17,9 +17,11 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TLengthRow;
 
-class TSeamCarveLayerForm : public QDialog, public ICommandDialogForm, public ICommandDialog {
+class TSeamCarveLayerForm : public QDialog,
+                            public ICommandDialogForm,
+                            public ICommandDialog,
+                            public TSizeRowWidgets {
   Q_OBJECT
 
 public:
@@ -33,12 +35,6 @@ public:
 
   const TSeamCarveLayerModel& Model() const { return FModel; }
 
-  QGroupBox* GroupBox1 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QLabel* WidthLabel = nullptr;
-  QLabel* HeightLabel = nullptr;
-  TLengthRow* WidthRow = nullptr;
-  TLengthRow* HeightRow = nullptr;
   QDoubleSpinBox* ScaleEdit = nullptr;
   QCheckBox* ConstrainBox = nullptr;
   QPushButton* OkBtn = nullptr;

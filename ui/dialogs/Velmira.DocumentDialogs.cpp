@@ -6,9 +6,11 @@
 #include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "document/Core.DocumentData.h"
 #include "document/Core.DocumentData.LayerAccess.h"
+#include "document/Core.Layer.h"
 #include "ui/dialogs/AddGuideFormUnit.h"
 #include "ui/dialogs/DeskewDocumentFormUnit.h"
 #include "ui/dialogs/DuplicateDocumentFormUnit.h"
+#include "ui/dialogs/FillLayerFormUnit.h"
 #include "ui/dialogs/ImpastoPropertiesFormUnit.h"
 #include "ui/dialogs/RotateDocumentFormUnit.h"
 #include "ui/dialogs/Velmira.SavedSelectionForms.h"
@@ -57,6 +59,14 @@ TCommandDialogClass TDocumentDialogs::DialogClass(TDocumentDialogKind kind) cons
       return std::make_unique<TSaveSelectionForm>(DocumentFormServices(container), container.Resolve<IDocuments>());
     case TDocumentDialogKind::AddGuide:
       return std::make_unique<TAddGuideForm>(DocumentFormServices(container), ActiveDocumentOf(container).Dpi());
+    case TDocumentDialogKind::FillLayer: {
+      const TPixelLayer* layer = ActiveDocumentOf(container).Layer().Active();
+      if (!layer)
+        throw EVelmiraError(QStringLiteral("There is no active layer to fill"));
+      return std::make_unique<TFillLayerForm>(
+          DocumentFormServices(container),
+          container.HasService<IGradientLibrary>() ? container.Resolve<IGradientLibrary>() : nullptr, layer->Index());
+    }
     }
     throw EVelmiraError(QStringLiteral("Unknown document dialog %1").arg(int(kind)));
   };

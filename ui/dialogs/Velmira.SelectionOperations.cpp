@@ -24,10 +24,11 @@ TSelectionOperations AddSelectionOperations(QWidget& parent, const TFormTexts& _
   operations.Group = new QGroupBox(_("Operation"), &parent);
   auto* column = new QVBoxLayout(operations.Group);
   auto* group = new QButtonGroup(operations.Group);
-  const std::array<std::pair<const char*, const char*>, 4> buttons{{{"NewSelectionBtn", "New Selection"},
-                                                                    {"AddSelectionBtn", "Add to Selection"},
-                                                                    {"SubtractSelectionBtn", "Subtract from Selection"},
-                                                                    {"IntersectSelectionBtn", "Intersect with Selection"}}};
+  const std::array<std::pair<const char*, const char*>, 4> buttons{
+      {{"NewSelectionBtn", "New Selection"},
+       {"AddSelectionBtn", "Add to Selection"},
+       {"SubtractSelectionBtn", "Subtract from Selection"},
+       {"IntersectSelectionBtn", "Intersect with Selection"}}};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     auto* button = new QRadioButton(_(buttons[i].second), operations.Group);
     button->setObjectName(QLatin1String(buttons[i].first));

@@ -8,9 +8,15 @@
 #include <QGroupBox>
 #include <QLabel>
 
-TSizeRows::TSizeRows(TDocumentSizeModel& model, const TFormTexts& _, QWidget& dialog, QBoxLayout& column,
-                     std::function<void()> changed)
-    : FModel(model) {
+TSizeRows::TSizeRows(TSizeRowWidgets& widgets, TDocumentSizeModel& model, const TFormTexts& _, QWidget& dialog,
+                     QBoxLayout& column, std::function<void()> changed)
+    : FWidgets(widgets), FModel(model) {
+  QGroupBox*& CurrentGroup = FWidgets.GroupBox1;
+  QGroupBox*& NewGroup = FWidgets.GroupBox2;
+  QLabel*& WidthLabel = FWidgets.WidthLabel;
+  QLabel*& HeightLabel = FWidgets.HeightLabel;
+  TLengthRow*& WidthRow = FWidgets.WidthRow;
+  TLengthRow*& HeightRow = FWidgets.HeightRow;
   CurrentGroup = new QGroupBox(&dialog);
   CurrentGroup->setObjectName(QStringLiteral("GroupBox1"));
   CurrentRows = new QFormLayout(CurrentGroup);
@@ -45,13 +51,13 @@ TSizeRows::TSizeRows(TDocumentSizeModel& model, const TFormTexts& _, QWidget& di
 }
 
 void TSizeRows::Show() {
-  WidthRow->Show(FModel.NewWidth(), FModel.Dpi(), FModel.Unit());
-  HeightRow->Show(FModel.NewHeight(), FModel.Dpi(), FModel.Unit());
-  CurrentGroup->setTitle(FModel.CurrentSizeText());
-  NewGroup->setTitle(FModel.NewSizeText());
+  FWidgets.WidthRow->Show(FModel.NewWidth(), FModel.Dpi(), FModel.Unit());
+  FWidgets.HeightRow->Show(FModel.NewHeight(), FModel.Dpi(), FModel.Unit());
+  FWidgets.GroupBox1->setTitle(FModel.CurrentSizeText());
+  FWidgets.GroupBox2->setTitle(FModel.NewSizeText());
 }
 
 void TSizeRows::InterpretText() {
-  WidthRow->Edit->interpretText();
-  HeightRow->Edit->interpretText();
+  FWidgets.WidthRow->Edit->interpretText();
+  FWidgets.HeightRow->Edit->interpretText();
 }

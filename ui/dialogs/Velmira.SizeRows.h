@@ -15,27 +15,33 @@ class QLabel;
 class QWidget;
 class TLengthRow;
 
+// The widgets of both groups, as a size dialog shows them.
+struct TSizeRowWidgets {
+  QGroupBox* GroupBox1 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QLabel* WidthLabel = nullptr;
+  QLabel* HeightLabel = nullptr;
+  TLengthRow* WidthRow = nullptr;
+  TLengthRow* HeightRow = nullptr;
+};
+
 class TSizeRows {
 public:
-  // Adds both groups ("GroupBox1", "GroupBox2") to column; a length typed or a unit chosen goes
-  // to model, then changed runs.
-  TSizeRows(TDocumentSizeModel& model, const TFormTexts& _, QWidget& dialog, QBoxLayout& column,
-            std::function<void()> changed);
+  // Makes widgets' groups ("GroupBox1", "GroupBox2") and adds them to column; a length typed or
+  // a unit chosen goes to model, then changed runs.
+  TSizeRows(TSizeRowWidgets& widgets, TDocumentSizeModel& model, const TFormTexts& _, QWidget& dialog,
+            QBoxLayout& column, std::function<void()> changed);
 
   // Shows the model's new size in the rows and its size texts as the groups' titles.
   void Show();
   // Takes what was typed in the rows but not yet confirmed with Enter.
   void InterpretText();
 
-  QGroupBox* CurrentGroup = nullptr;
+  // The rows of each group, for the dialog's own rows.
   QFormLayout* CurrentRows = nullptr;
-  QLabel* WidthLabel = nullptr;
-  QLabel* HeightLabel = nullptr;
-  QGroupBox* NewGroup = nullptr;
   QFormLayout* NewRows = nullptr;
-  TLengthRow* WidthRow = nullptr;
-  TLengthRow* HeightRow = nullptr;
 
 private:
+  TSizeRowWidgets& FWidgets;
   TDocumentSizeModel& FModel;
 };

@@ -23,6 +23,8 @@ bool TDocumentDialogCommand::IsEnabled() {
   case TDocumentDialogKind::ModifySelection:
   case TDocumentDialogKind::SaveSelection:
     return open && s.HasSelection();
+  case TDocumentDialogKind::FillLayer:
+    return FDialogs && s.IsUnlocked() && s.IsLayerPixel() && s.IsLayerVisible() && !s.IsLayerEmpty();
   case TDocumentDialogKind::LoadSelection:
     return open && s.DocumentData() && s.DocumentData()->Selections().Count() > 0;
   default:
@@ -44,9 +46,10 @@ void RegisterDocumentDialogCommand(const char* name, TDocumentDialogKind kind, T
                       [kind, command](TContainer& container) -> std::shared_ptr<void> {
                         std::shared_ptr<IDocumentDialogs> dialogs =
                             container.HasService<IDocumentDialogs>() ? container.Resolve<IDocumentDialogs>() : nullptr;
-                        std::shared_ptr<IMenuCommand> menuCommand = std::make_shared<MenuCommands::TDocumentDialogCommand>(
-                            container.Resolve<IMenuCommandStatus>(), container.Resolve<ICommandFactory>(),
-                            std::move(dialogs), kind, command);
+                        std::shared_ptr<IMenuCommand> menuCommand =
+                            std::make_shared<MenuCommands::TDocumentDialogCommand>(
+                                container.Resolve<IMenuCommandStatus>(), container.Resolve<ICommandFactory>(),
+                                std::move(dialogs), kind, command);
                         return menuCommand;
                       })
       .AsSingleton();
@@ -70,4 +73,5 @@ void RegisterDocumentDialogMenuCommands() {
   RegisterDocumentDialogCommand("TSaveSelectionCommand", TDocumentDialogKind::SaveSelection,
                                 TCommandName::SaveSelection);
   RegisterDocumentDialogCommand("TNewGuideCommand", TDocumentDialogKind::AddGuide, TCommandName::AddGuide);
+  RegisterDocumentDialogCommand("TFillDocumentCommand", TDocumentDialogKind::FillLayer, TCommandName::FillLayer);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Document > Duplicate..., Impasto..., Deskew... and Rotate Canvas > Arbitrary...; Select >
+// Document > Duplicate..., Fill..., Impasto..., Deskew... and Rotate Canvas > Arbitrary...; Select >
 // Feather..., Modify..., Load Selection... and Save Selection...; View > New Guide...: a dialog,
 // then its command with what it answers. They are offered only while their dialog exists and a
 // document is open (with a selection to feather, modify or save, with a saved selection to
-// load); the free turn asks first whether text layers may be rasterized.
+// load, with a visible pixel layer holding pixels to fill); the free turn asks first whether text layers may be rasterized.
 
 #include "commands/Velmira.MenuCommand.h"
 #include "core/contracts/Velmira.Interfaces.DocumentDialogs.h"
@@ -31,5 +31,5 @@ private:
 
 // TRotateDocumentFreeCommand, TDeskewCommand, TDuplicateDocumentCommand,
 // TImpastoPropertiesCommand, TSelectFeatherCommand, TSelectModifyCommand, TLoadSelectionCommand,
-// TSaveSelectionCommand and TNewGuideCommand.
+// TSaveSelectionCommand, TNewGuideCommand and TFillDocumentCommand.
 void RegisterDocumentDialogMenuCommands();
