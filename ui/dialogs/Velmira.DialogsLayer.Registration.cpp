@@ -3,6 +3,7 @@
 #include "ui/dialogs/ErrorFormUnit.Export.h"
 // The access's default runner needs the whole window class.
 #include "ui/dialogs/ErrorFormUnit.h"
+#include "ui/dialogs/FileInformationFormUnit.Export.h"
 #include "ui/dialogs/Velmira.DocumentDialogs.h"
 #include "ui/dialogs/Velmira.DocumentSizeDialogs.h"
 #include "ui/dialogs/printing/Velmira.DocumentPrinter.h"
@@ -10,6 +11,7 @@
 
 void RegisterDialogsLayerTypes() {
   RegisterErrorFormTypes();
+  RegisterFileInformationFormTypes();
   RegisterDocumentSizeDialogsTypes();
   RegisterDocumentDialogsTypes();
   RegisterDocumentPrinterTypes();
