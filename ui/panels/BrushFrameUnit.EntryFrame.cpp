@@ -4,6 +4,7 @@
 #include "core/Core.Translation.Hash.h"
 #include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.StartupShutdown.h"
 #include "ui/controls/OVT.FMX.ArcDialEdit.h"
 #include "ui/controls/OVT.FMX.CheckBox.h"
@@ -441,6 +442,15 @@ void TBrushEntryFrame::Synchronize(std::function<void()> proc) {
     if (!alive.expired())
       proc();
   });
+}
+
+bool TBrushEntryFrame::ResetPreviewColorsOn(const TMessageBase& message) {
+  const auto* entry = dynamic_cast<const TPreferencesEntryChangedMessage*>(&message);
+  if (!entry)
+    return false;
+  if (entry->Value() == TPreferencesEntry::Style)
+    Synchronize([this] { FPresetPreviewSettings.SetDefaultColors(); });
+  return true;
 }
 
 void TBrushEntryFrame::MessageListener(const TMessageBase& message) {

@@ -103,6 +103,8 @@ public:
   int32_t UpdateCount() const { return FUpdateCount; }
   const std::vector<TBrushSettingsRow>& Rows() const { return FRows; }
   QWidget* Grid() const { return FGrid; }
+  // The preview request of the panel's preset boxes.
+  const TPreviewSettings& PresetPreviewSettings() const { return FPresetPreviewSettings; }
   QString _(const QString& text) const;
 
 protected:
@@ -170,6 +172,9 @@ protected:
   // Whether any row edits the input record.
   bool HasInputRows() const;
   void Synchronize(std::function<void()> proc);
+  // True for the preferences' change message; a new style gives the preview request its default
+  // colours again, on the main thread, where the previews are asked for.
+  bool ResetPreviewColorsOn(const TMessageBase& message);
 
   int32_t FUpdateCount = 0;
   std::shared_ptr<IMessenger> FMessenger;

@@ -117,11 +117,9 @@ QImage TColorBrushFrame::GradientPreview(QSizeF size) const {
 }
 
 void TColorBrushFrame::LibraryMessage(const TMessageBase& message) {
-  if (const auto* entry = dynamic_cast<const TPreferencesEntryChangedMessage*>(&message)) {
-    // The preview request is read on the main thread, so it is reset there.
-    if (entry->Value() == TPreferencesEntry::Style)
-      Synchronize([this] { FPresetPreviewSettings.SetDefaultColors(); });
-  } else if (const auto* item = dynamic_cast<const TGradientItemChangedMessage*>(&message)) {
+  if (ResetPreviewColorsOn(message))
+    return;
+  if (const auto* item = dynamic_cast<const TGradientItemChangedMessage*>(&message)) {
     const QUuid id = item->ValueA();
     const TPresetItemChangedContent content = item->ValueB();
     Synchronize([this, id, content] {

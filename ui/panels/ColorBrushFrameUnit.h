@@ -21,8 +21,6 @@ public:
   ~TColorBrushFrame() override;
 
   TOVTPresetComboBox* GradientBox() const { return FGradientBox; }
-  // The preview request of the gradient box's list.
-  const TPreviewSettings& PresetPreviewSettings() const { return FPresetPreviewSettings; }
 
 protected:
   void InitControls() override;

@@ -2,6 +2,7 @@
 
 #include "core/Core.Logging.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.PresetPreview.h"
 #include "ui/controls/OVT.FMX.TextureComboBox.h"
@@ -44,13 +45,16 @@ TGrainBrushFrame::TGrainBrushFrame(TContainer& container, QWidget* parent)
                            F::Grain));
   Initialize();
   SubscribeMessages(FLibrarySubscriptions, *FMessenger,
-                    [this](const void*, const TMessageBase&) {
+                    [this](const void*, const TMessageBase& message) {
+                      if (ResetPreviewColorsOn(message))
+                        return;
                       Synchronize([this] {
                         if (FUpdateCount == 0)
                           UpdateControls();
                       });
                     },
-                    {MessageClassOf<TPaperLibraryActiveChangedMessage>()});
+                    {MessageClassOf<TPaperLibraryActiveChangedMessage>(),
+                     MessageClassOf<TPreferencesEntryChangedMessage>()});
 }
 
 TGrainBrushFrame::~TGrainBrushFrame() { UnsubscribeMessages(FLibrarySubscriptions, *FMessenger); }

@@ -88,12 +88,8 @@ void TImagestampBrushFrame::BrushImagestampResetSizeBtnClick() {
 }
 
 void TImagestampBrushFrame::LibraryMessage(const TMessageBase& message) {
-  if (const auto* entry = dynamic_cast<const TPreferencesEntryChangedMessage*>(&message)) {
-    // The preview request is read on the main thread, so it is reset there.
-    if (entry->Value() == TPreferencesEntry::Style)
-      Synchronize([this] { FPresetPreviewSettings.SetDefaultColors(); });
+  if (ResetPreviewColorsOn(message))
     return;
-  }
   Synchronize([this] {
     if (FUpdateCount == 0)
       UpdateControls();

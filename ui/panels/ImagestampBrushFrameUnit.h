@@ -18,7 +18,6 @@ public:
   ~TImagestampBrushFrame() override;
 
   TOVTPresetComboBox* ImagestampBox() const { return FImagestampBox; }
-  const TPreviewSettings& PresetPreviewSettings() const { return FPresetPreviewSettings; }
   // The size becomes the larger side of the active stamp's segment, within the size's range;
   // nothing without a stamp or a variant.
   void BrushImagestampResetSizeBtnClick();

@@ -3,6 +3,7 @@
 #include "core/Core.Logging.h"
 #include "core/base/Core.Exception.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "core/contracts/Velmira.Interfaces.Preferences.h"
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "paintcore/Core.PaintCore.Buffer.h"
 #include "ui/controls/OVT.FMX.ExpressionComboBox.h"
@@ -73,13 +74,16 @@ TSizeBrushFrame::TSizeBrushFrame(TContainer& container, QWidget* parent)
                     &S::General_FeatureControllerInvert, F::FeatureExpression);
   Initialize();
   SubscribeMessages(FLibrarySubscriptions, *FMessenger,
-                    [this](const void*, const TMessageBase&) {
+                    [this](const void*, const TMessageBase& message) {
+                      if (ResetPreviewColorsOn(message))
+                        return;
                       Synchronize([this] {
                         if (FUpdateCount == 0)
                           UpdateControlsAndBrushPresets();
                       });
                     },
-                    {MessageClassOf<TCapturedLibraryActiveChangedMessage>()});
+                    {MessageClassOf<TCapturedLibraryActiveChangedMessage>(),
+                     MessageClassOf<TPreferencesEntryChangedMessage>()});
 }
 
 TSizeBrushFrame::~TSizeBrushFrame() { UnsubscribeMessages(FLibrarySubscriptions, *FMessenger); }
