@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
