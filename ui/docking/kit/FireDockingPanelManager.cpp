@@ -6,6 +6,7 @@
 #include "ui/controls/OVT.FMX.PixelPainter.h"
 #include "ui/docking/kit/FireDockingCentralControl.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingDragDrop.h"
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 #include "ui/docking/kit/FireDockingMainFormLayout.h"
 #include "ui/docking/kit/FireDockingSplitLayout.h"
@@ -38,6 +39,7 @@ TFireDockPanelManager::TFireDockPanelManager(QObject* owner)
   // Panels made by Init register with the engine through CurrentLayoutEngine: assign it first.
   FLayoutEngine = std::make_unique<TFireDockLayoutEngine>(this);
   FLayoutEngine->Init();
+  FDragDropObject = std::make_unique<TFireDockDragDropObject>(this);
   if (auto* site = qobject_cast<QWidget*>(owner)) {
     SetSiteControl(site);
   }
@@ -46,6 +48,7 @@ TFireDockPanelManager::TFireDockPanelManager(QObject* owner)
 TFireDockPanelManager::~TFireDockPanelManager() {
   SetSiteControl(nullptr);
   FLayoutEngine.reset();
+  FDragDropObject.reset();
   // Panels no engine held go while this manager can still answer them.
   while (!OwnedPanels().empty()) {
     delete OwnedPanels().back();
@@ -70,6 +73,8 @@ TFireDockLayoutPanelBase* TFireDockPanelManager::GetLayoutPanel() const {
 double TFireDockPanelManager::ControlScale() const { return GetControlScale(FLayout.data()); }
 
 TFireThemeManager* TFireDockPanelManager::Theme() const { return FThemeManager.get(); }
+
+IDockDragSource* TFireDockPanelManager::GetDragDropObject() const { return FDragDropObject.get(); }
 
 // ==== Updates
 
@@ -636,7 +641,11 @@ void TFireDockPanelManager::ToggleDockPanelFloat(TFireDockPanelBase* panel) {
   }
 }
 
-void TFireDockPanelManager::DockWindowMoved(TFireDockWindow*) {}
+void TFireDockPanelManager::DockWindowMoved(TFireDockWindow* window) {
+  if (FDragDropObject != nullptr) {
+    FDragDropObject->WindowMoved(window);
+  }
+}
 
 void TFireDockPanelManager::SetActiveDockPanel(TFireDockPanelBase* panel, bool active) {
   auto* control = dynamic_cast<TFireDockControlPanel*>(panel);

@@ -16,6 +16,7 @@
 #include <memory>
 
 class TFireDockControlPanel;
+class TFireDockDragDropObject;
 class TFireDockLayoutEngine;
 class TFireDockMainFormLayout;
 class TFireDockSplitLayoutPanel;
@@ -70,6 +71,8 @@ public:
   bool HideGroupOnButtonClick() const override { return FHideGroupOnButtonClick; }
   void SetHideGroupOnButtonClick(bool value) { FHideGroupOnButtonClick = value; }
   TFireThemeManager* Theme() const override;
+  IDockDragSource* GetDragDropObject() const override;
+  TFireDockDragDropObject* DragDrop() const { return FDragDropObject.get(); }
 
   TFireDockLayoutEngine* LayoutEngine() const { return FLayoutEngine.get(); }
   // Replaces the engine with one built while it was the current engine's copy; the old one is
@@ -177,6 +180,7 @@ private:
   int32_t FUpdateCount = 0;
   std::unique_ptr<TFireDockThemeManager> FThemeManager;
   std::unique_ptr<TFireDockLayoutEngine> FLayoutEngine;
+  std::unique_ptr<TFireDockDragDropObject> FDragDropObject;
   QPointer<TFireDockControlPanel> FActivePanel;
   QString FWindowTitle;
   float FMargin = 0;
