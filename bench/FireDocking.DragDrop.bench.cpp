@@ -81,25 +81,27 @@ std::vector<QPoint> Path() {
   return points;
 }
 
-void BM_DragTargetAndHighlightPerMove(benchmark::State& state) {
+// Runs step once per point of the path, over the four windows with a drag armed.
+template <class TStep>
+void AlongThePath(benchmark::State& state, TStep step) {
   TFourWindows windows;
   windows.Arm();
   const std::vector<QPoint> path = Path();
   size_t i = 0;
   for (auto _ : state) {
-    windows.Drag().MoveDrag(path[i++ % path.size()], {});
-    benchmark::DoNotOptimize(windows.Drag().TargetPanel());
+    step(windows, path[i++ % path.size()]);
   }
 }
 
+void BM_DragTargetAndHighlightPerMove(benchmark::State& state) {
+  AlongThePath(state, [](TFourWindows& windows, QPoint point) {
+    windows.Drag().MoveDrag(point, {});
+    benchmark::DoNotOptimize(windows.Drag().TargetPanel());
+  });
+}
+
 void BM_QApplicationWidgetAtPerMove(benchmark::State& state) {
-  TFourWindows windows;
-  windows.Arm();
-  const std::vector<QPoint> path = Path();
-  size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(QApplication::widgetAt(path[i++ % path.size()]));
-  }
+  AlongThePath(state, [](TFourWindows&, QPoint point) { benchmark::DoNotOptimize(QApplication::widgetAt(point)); });
 }
 
 BENCHMARK(BM_DragTargetAndHighlightPerMove)->Unit(benchmark::kMicrosecond);
