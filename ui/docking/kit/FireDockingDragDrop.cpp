@@ -48,12 +48,19 @@ TFireDockHighlightWindow::TFireDockHighlightWindow(TFireDockDragDropObject* drag
 }
 
 void TFireDockHighlightWindow::SetScreenGeometry(const QRect& rect, QWidget* host) {
-  FScreenRect = rect;
   host = host != nullptr ? host->window() : nullptr;
   if (rect.isEmpty() || host == nullptr) {
-    hide();
+    FScreenRect = rect;
+    if (!isHidden()) {
+      hide();
+    }
     return;
   }
+  // Most moves keep the target: nothing to place or paint again.
+  if (rect == FScreenRect && parentWidget() == host && !isHidden()) {
+    return;
+  }
+  FScreenRect = rect;
   if (parentWidget() != host) {
     setParent(host);
   }
@@ -62,6 +69,7 @@ void TFireDockHighlightWindow::SetScreenGeometry(const QRect& rect, QWidget* hos
   setGeometry(QRect(origin, QSize(RoundToInt32(rect.width() / scale), RoundToInt32(rect.height() / scale))));
   show();
   raise();
+  update();
 }
 
 void TFireDockHighlightWindow::paintEvent(QPaintEvent*) {
@@ -131,6 +139,9 @@ void TFireDockDragDropObject::InitDrag(TFireDockPanelBase* panel, QPoint pos, co
   if (panel == nullptr) {
     return;
   }
+  // What the dragged panels allow stays the same for the whole drag.
+  FAllowedAreas = TFireDockLayoutPanel::GetAllowedAreas(panel, FireDockControlPanelClass());
+  FAllowedInsideAreas = TFireDockLayoutPanel::GetAllowedInsideAreas(panel, FireDockControlPanelClass());
   for (TFireDockPanelBase* found : panel->FindPanels(FireDockControlPanelClass())) {
     auto* control = static_cast<TFireDockControlPanel*>(found);
     if (!control->HasFeature(TFireDockPanelFeature::DockPanelFloatable)) {
@@ -354,9 +365,8 @@ bool TFireDockDragDropObject::CanDockAt(TFireDockPanelBase* target, bool isChild
   if (FDockPanel == nullptr || target == nullptr) {
     return false;
   }
-  const TFireDockPanelAreas areas = TFireDockLayoutPanel::GetAllowedAreas(FDockPanel, FireDockControlPanelClass());
-  const TFireDockInsideDockAreas insideAreas =
-      TFireDockLayoutPanel::GetAllowedInsideAreas(FDockPanel, FireDockControlPanelClass());
+  const TFireDockPanelAreas areas = FAllowedAreas;
+  const TFireDockInsideDockAreas insideAreas = FAllowedInsideAreas;
   if (!areas.Contains(area) && !areas.Contains(TFireDockPanelArea::InsideDockPanelArea)) {
     return false;
   }
@@ -431,10 +441,13 @@ void TFireDockDragDropObject::FreeHighlight() {
 void TFireDockDragDropObject::UpdateHighlight() {
   QRect v = FTargetPanel != nullptr ? FContainerRect : QRect();
   FLastRect = v;
-  if (FAttach != FAttachLast) {
-    FAttachLast = FAttach;
-    FreeHighlight();
+  if (FAttach != FAttachLast && FPhantomControl != nullptr) {
+    // A fresh highlight: no tab from the last state, and placed again below.
+    FPhantomControl->SetTabVisible(false);
+    FPhantomControl->SetTabRect(QRect());
+    FPhantomControl->SetScreenGeometry(QRect(), nullptr);
   }
+  FAttachLast = FAttach;
   QRect tab;
   TFireDockTabPosition side = TFireDockTabPosition::NoneTabPosition;
   if (FAttach) {
@@ -466,7 +479,6 @@ void TFireDockDragDropObject::UpdateHighlight() {
     }
   }
   FPhantomControl->SetScreenGeometry(v, FTargetPanel.data());
-  FPhantomControl->update();
 }
 
 void TFireDockDragDropObject::AcceptDrag() {

@@ -115,6 +115,8 @@ private:
   bool FFloatable = false;
   bool FDockable = false;
   bool FUseAlphaDragDrop = true;
+  TFireDockPanelAreas FAllowedAreas;
+  TFireDockInsideDockAreas FAllowedInsideAreas;
   QRect FDragFrameRect;
   QRect FContainerRect;
   QRect FLastRect;
