@@ -127,6 +127,7 @@ void TFireDockDragDropObject::StartDrag() {
 }
 
 void TFireDockDragDropObject::InitDrag(TFireDockPanelBase* panel, QPoint pos, const QRect& rect) {
+  FScreenRects.clear();
   FDockPanel = panel;
   FSnapPoint = pos;
   FLastPos = pos;
@@ -269,8 +270,18 @@ void TFireDockDragDropObject::FindTarget(QPoint point) {
   TryTarget(FManager->GetLayoutPanel(), point);
 }
 
+QRect TFireDockDragDropObject::ScreenRectOf(TFireDockPanelBase* panel) {
+  const auto found = FScreenRects.constFind(panel);
+  if (found != FScreenRects.constEnd()) {
+    return *found;
+  }
+  const QRect rect = panel->ScreenRect();
+  FScreenRects.insert(panel, rect);
+  return rect;
+}
+
 TFireDockPanelBase* TFireDockDragDropObject::FindPanelAt(TFireDockPanelBase* panel, QPoint point) {
-  if (panel == nullptr || panel->isHidden() || !panel->ScreenRect().contains(point)) {
+  if (panel == nullptr || panel->isHidden() || !ScreenRectOf(panel).contains(point)) {
     return nullptr;
   }
   if (const auto* layout = dynamic_cast<const TFireDockLayoutPanel*>(panel)) {
@@ -294,7 +305,7 @@ bool TFireDockDragDropObject::TryTarget(TFireDockPanelBase* root, QPoint point) 
   if (p == nullptr) {
     p = root;
   }
-  const QRect r = p->ScreenRect();
+  const QRect r = ScreenRectOf(p);
   if (auto* group = qobject_cast<TFireDockTabbedLayoutPanel*>(p);
       group != nullptr && group->CanDockInRect(r, point) && CanAttach(group)) {
     FAttach = true;
@@ -522,6 +533,7 @@ void TFireDockDragDropObject::StopDrag() {
 }
 
 void TFireDockDragDropObject::DoStopDrag() {
+  FScreenRects.clear();
   FDockPanel = nullptr;
   FTargetPanel = nullptr;
   FStartDrag = false;

@@ -9,6 +9,7 @@
 #include "ui/docking/kit/FireDockingBase.h"
 #include "ui/docking/kit/FireDockingDragSource.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -91,7 +92,9 @@ public:
 private:
   void FindTarget(QPoint point);
   bool TryTarget(TFireDockPanelBase* root, QPoint point);
-  static TFireDockPanelBase* FindPanelAt(TFireDockPanelBase* panel, QPoint point);
+  TFireDockPanelBase* FindPanelAt(TFireDockPanelBase* panel, QPoint point);
+  // A panel's screen rectangle, kept for the drag: only the dragged window moves meanwhile.
+  QRect ScreenRectOf(TFireDockPanelBase* panel);
   bool CanDockAt(TFireDockPanelBase* target, bool isChild, TFireDockPanelArea area, bool inside) const;
   bool CanAttach(TFireDockPanelBase* target) const;
   void UpdateHighlight();
@@ -115,6 +118,7 @@ private:
   bool FFloatable = false;
   bool FDockable = false;
   bool FUseAlphaDragDrop = true;
+  QHash<const TFireDockPanelBase*, QRect> FScreenRects;
   TFireDockPanelAreas FAllowedAreas;
   TFireDockInsideDockAreas FAllowedInsideAreas;
   QRect FDragFrameRect;
