@@ -7,6 +7,7 @@
 #include "ui/docking/kit/FireDockingSplitLayout.h"
 #include "ui/docking/kit/FireDockingSplitter.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
+#include "ui/docking/kit/FireDockingWindow.h"
 
 #include <QHash>
 #include <QPointer>
@@ -124,8 +125,20 @@ public:
     });
   }
   void AddFloatingWindow(const TPaletteLayoutWindow& window) override {
-    // The area keeps its panels docked: a window's panels stay closed.
-    FSteps.push_back([root = window.RootPanel] { TOVTCustomDockAreaLog::Warning("Floating window of %s is not supported", root); });
+    FSteps.push_back([this, window] {
+      auto* root = dynamic_cast<TFireDockSplitLayoutPanel*>(Find(window.RootPanel));
+      if (root == nullptr)
+        return TOVTCustomDockAreaLog::Warning("Floating window root %s not found", window.RootPanel);
+      TFireDockWindow* floating = FNew->CreateWindowByClassName(QStringLiteral("TFireDockWindow"));
+      floating->SetLayoutPanel(root);
+      const TFireSizeF size = root->DockSize();
+      root->SetDockSize({window.Width.value_or(size.Width), window.Height.value_or(size.Height)});
+      const QRect rect(QPoint(window.Left, window.Top), QPoint(window.Right - 1, window.Bottom - 1));
+      if (!rect.isEmpty())
+        floating->SetScreenGeometry(rect);
+      if (window.Visible)
+        FShow.emplace_back(floating, rect);
+    });
   }
   void AddAutoHideWindow(int32_t, const QString&) override {}
   void SetDockSize(const QString& id, std::optional<float> width, std::optional<float> height) override {
@@ -192,6 +205,10 @@ public:
     CloseOutsideRoot();
     FNew->SetLayoutDirty();
     FArea.SetLayoutEngine(std::move(engine));
+    for (const auto& [window, rect] : FShow) {
+      if (std::find(FNew->GetWindowList().begin(), FNew->GetWindowList().end(), window) != FNew->GetWindowList().end())
+        window->ShowOnScreen(rect);
+    }
   }
 
 private:
@@ -200,10 +217,12 @@ private:
   TFireDockLayoutEngine* FOld = nullptr;
   TFireDockLayoutEngine* FNew = nullptr;
   QHash<QString, QPointer<TFireDockPanelBase>> FPanels;
+  // Windows saved as shown, shown once the tree is the area's.
+  std::vector<std::pair<TFireDockWindow*, QRect>> FShow;
 
   TFireDockPanelBase* Find(const QString& id) const { return id.isEmpty() ? nullptr : FPanels.value(id).data(); }
 
-  // A control panel whose layouts do not reach the root (a window the area cannot show) is
+  // A control panel whose layouts reach neither the root nor a floating window's root is
   // closed rather than left in a tree nobody sees.
   void CloseOutsideRoot() {
     const TFireDockPanelBase* root = FNew->GetRootPanel();
@@ -211,7 +230,7 @@ private:
       const TFireDockPanelBase* top = panel;
       while (top->GetParentPanel() != nullptr)
         top = top->GetParentPanel();
-      if (top != root && top != panel)
+      if (top != root && top != panel && top->DockWindow() == nullptr)
         panel->SetParentPanel(nullptr);
     }
   }
@@ -324,6 +343,14 @@ TPaletteDockValues TOVTCustomDockArea::Capture() {
     }
     dock.Layouts.push_back(values);
   }
+  for (const TFireDockWindow* window : engine->GetWindowList()) {
+    const TFireDockLayoutPanel* root = window != nullptr ? window->GetLayoutPanel() : nullptr;
+    if (root == nullptr || nameOf(root).isEmpty())
+      continue;
+    const QRect rect = window->ScreenGeometry();
+    dock.Windows.push_back({root->DockSize().Width, root->DockSize().Height, window->IsVisible(), nameOf(root),
+                            rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()});
+  }
   return dock;
 }
 
@@ -331,12 +358,9 @@ std::unique_ptr<IPaletteDockBuild> TOVTCustomDockArea::BeginBuild() { return std
 
 std::vector<QWidget*> TOVTCustomDockArea::FloatingWindows() const {
   std::vector<QWidget*> windows;
-  for (const TFireDockControlPanel* panel : LayoutEngine()->ControlPanelList()) {
-    if (!IsDockPanelFloat(panel))
-      continue;
-    auto* window = dynamic_cast<QWidget*>(panel->TopDockWindow());
-    if (window != nullptr && std::find(windows.begin(), windows.end(), window) == windows.end())
-      windows.push_back(window);
+  for (const TFireDockWindow* window : LayoutEngine()->GetWindowList()) {
+    if (window != nullptr && window->GetForm() != nullptr)
+      windows.push_back(window->GetForm());
   }
   return windows;
 }

@@ -202,14 +202,8 @@ void TPalettes::SetVisible(const QString& id, bool value) {
       return;
     if (!value)
       return panel->ClosePanel();
-    panel->ShowPanel();
-    // A panel that never had a place would float, but the area keeps every panel docked: it
-    // docks at the right edge instead of staying hidden.
-    if (panel->IsClosed() && panel->GetInfo().LastOwner == nullptr) {
-      TFireDockUpdateScope update(*FDockArea);
-      FDockArea->InsertDockPanel(panel, TFireDockPanelArea::RightDockPanelArea, nullptr);
-    }
-    return;
+    // A panel that never had a place opens in a floating window of its own.
+    return panel->ShowPanel();
   }
   if (!FPropertyBarFrames.contains(id) || FPropertyBarArea == nullptr)
     return;

@@ -12,6 +12,7 @@
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
 #include "ui/docking/kit/FireDockingTitleBar.h"
+#include "ui/docking/kit/FireDockingWindow.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -271,6 +272,61 @@ TEST_F(OVTDockArea, APanelWithoutIDStopsTheSaveBeforeAnythingIsWritten) {
   TSessionValues values{{"Other", "kept"}};
   EXPECT_THROW(TPalettesDockAreaSaver(Area).SaveTo(values), EInvalidOperation);
   EXPECT_EQ(values, (TSessionValues{{"Other", "kept"}}));
+}
+
+// Two floating windows save, load into a fresh area and save again unchanged; a window stored
+// off the desktop comes back on it.
+TEST_F(OVTDockArea, FloatingWindowsRoundTripAndComeBackOnTheDesktop) {
+  AddPalettes();
+  ASSERT_TRUE(TPalettesDockAreaLoader(Area, nullptr).LoadFrom(StandardLayoutValues()));
+  Site.show();
+  Area.SetDockPanelFloat(Panel("layers"), true);
+  Area.SetDockPanelFloat(Panel("colors"), true);
+  ASSERT_TRUE(Area.IsDockPanelFloat(Panel("layers")));
+  ASSERT_TRUE(Area.IsDockPanelFloat(Panel("history")));
+  ASSERT_EQ(Area.FloatingWindows().size(), 2u);
+  const TSessionValues saved = Save();
+  ASSERT_EQ(saved.count("Window0.Type"), 1u);
+  ASSERT_EQ(saved.count("Window1.Type"), 1u);
+  EXPECT_EQ(saved.at("Window0.Visible"), "True");
+
+  QWidget otherSite;
+  otherSite.resize(Site.size());
+  otherSite.show();
+  TOVTDockArea other(&otherSite);
+  for (const QString& id : DockPaletteIDs())
+    other.AddDockPanel(Frame(id == "tools" ? Style::ToolBar : Style::Palette, id));
+  ASSERT_TRUE(TPalettesDockAreaLoader(other, nullptr).LoadFrom(saved));
+  const auto panelOf = [&other](const char* id) {
+    return dynamic_cast<TFireDockControlPanel*>(other.LayoutEngine()->GetControlPanelByID(id));
+  };
+  EXPECT_TRUE(other.IsDockPanelFloat(panelOf("layers")));
+  EXPECT_TRUE(other.IsDockPanelFloat(panelOf("colors")));
+  EXPECT_FALSE(other.IsDockPanelFloat(panelOf("tools")));
+  const std::vector<QWidget*> windows = other.FloatingWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  for (const QWidget* window : windows) {
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->parentWidget(), &otherSite);
+  }
+  TSessionValues again;
+  TPalettesDockAreaSaver(other).SaveTo(again);
+  EXPECT_EQ(Differences(again, saved), "");
+
+  // Stored far off every screen, the window comes back onto one.
+  struct TOneScreen : IPaletteDesktop {
+    std::vector<TScreen> Screens() const override { return {{0, 0, 1280, 1024}}; }
+  } desktop;
+  TSessionValues away = saved;
+  away["Window0.Left"] = "-5000";
+  away["Window0.Right"] = QString::number(-5000 + saved.at("Window0.Right").toInt() - saved.at("Window0.Left").toInt());
+  ASSERT_TRUE(TPalettesDockAreaLoader(other, &desktop).LoadFrom(away));
+  TFireDockWindow* first = other.LayoutEngine()->GetWindowList().front();
+  ASSERT_NE(first, nullptr);
+  for (const TFireDockWindow* window : other.LayoutEngine()->GetWindowList())
+    EXPECT_GE(window->ScreenGeometry().left(), 0);
+  for (TFireDockControlPanel* panel : other.LayoutEngine()->ControlPanelList())
+    panel->SetContent(nullptr);
 }
 
 } // namespace

@@ -274,7 +274,8 @@ TEST_F(PaletteRegistry, AddTakesOnlyPalettesAndShowsThem) {
   EXPECT_EQ(Palettes.GetCount(), 13);
   ASSERT_TRUE(Palettes.Add(Custom("{mine}")));
   EXPECT_EQ(Palettes.GetCount(), 14);
-  EXPECT_EQ(Dock.GetDockPanelArea(Palettes.DockPanel("{mine}")), TFireDockPanelArea::RightDockPanelArea);
+  // It never had a place: it opens floating.
+  EXPECT_TRUE(Dock.IsDockPanelFloat(Palettes.DockPanel("{mine}")));
   EXPECT_TRUE(Palettes.GetVisible("{mine}"));
   EXPECT_EQ(Sent(MessageClassOf<TPaletteCountChangedMessage>()), 1);
   Frame("{mine}")->setWindowTitle("Renamed");

@@ -7,6 +7,7 @@
 #include "ui/docking/kit/FireDockingSplitLayout.h"
 #include "ui/docking/kit/FireDockingSplitter.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
+#include "ui/docking/kit/FireDockingWindow.h"
 
 #include <algorithm>
 
@@ -141,9 +142,47 @@ std::vector<TFireDockControlPanel*> TFireDockLayoutEngine::ControlPanelList() co
 }
 
 void TFireDockLayoutEngine::DetachDockPanel(TFireDockPanelBase* panel) {
-  if (panel != nullptr) {
-    panel->SetParentPanel(nullptr);
+  if (panel == nullptr) {
+    return;
   }
+  panel->SetParentPanel(nullptr);
+  if (auto* window = dynamic_cast<TFireDockCustomWindow*>(panel->DockWindow());
+      window != nullptr && window->RootPanel() == panel) {
+    window->SetLayoutPanel(nullptr);
+  }
+}
+
+void TFireDockLayoutEngine::AddDockWindow(TFireDockWindow* window) {
+  if (window != nullptr && std::find(FWindowList.begin(), FWindowList.end(), window) == FWindowList.end()) {
+    FWindowList.push_back(window);
+  }
+}
+
+void TFireDockLayoutEngine::ResetDockWindow(TFireDockWindow* window) {
+  std::replace(FWindowList.begin(), FWindowList.end(), window, static_cast<TFireDockWindow*>(nullptr));
+}
+
+bool TFireDockLayoutEngine::DeleteDockWindow(TFireDockWindow* window) {
+  if (window == nullptr || window->GetLayoutPanel() != nullptr) {
+    return false;
+  }
+  delete window;
+  return true;
+}
+
+void TFireDockLayoutEngine::DockWindowActivated(TFireDockWindow* window) {
+  const auto found = std::find(FWindowList.begin(), FWindowList.end(), window);
+  if (window != nullptr && found != FWindowList.end()) {
+    std::rotate(FWindowList.begin(), found, found + 1);
+  }
+}
+
+TFireDockWindow* TFireDockLayoutEngine::CreateWindowByClassName(const QString& className) {
+  if (className != QLatin1String("TFireDockWindow")) {
+    return nullptr;
+  }
+  // The window registers with the current engine, which is this one while a layout is built.
+  return new TFireDockWindow(FManager);
 }
 
 void TFireDockLayoutEngine::FreePanel(TFireDockPanelBase* panel) {
@@ -207,6 +246,15 @@ void TFireDockLayoutEngine::DeleteEmptyDockControls() {
   }
   while (DeleteEmptyPass(keep)) {
   }
+  // A window may free itself from the list while it is visited: walk a copy.
+  const std::vector<TFireDockWindow*> windows = FWindowList;
+  for (TFireDockWindow* window : windows) {
+    if (window != nullptr && std::find(FWindowList.begin(), FWindowList.end(), window) != FWindowList.end()) {
+      window->CheckToFinalize();
+      DeleteDockWindow(window);
+    }
+  }
+  std::erase(FWindowList, nullptr);
 }
 
 TFireDockPanelBase* TFireDockLayoutEngine::CreatePanelByClassName(const QString& className) {
@@ -228,6 +276,13 @@ void TFireDockLayoutEngine::ClearControlPanels() {
 
 void TFireDockLayoutEngine::ClearLayout(bool freePanels) {
   FRootSplitPanel = nullptr;
+  while (!FWindowList.empty()) {
+    if (TFireDockWindow* window = FWindowList.front()) {
+      window->SetLayoutPanel(nullptr);
+      delete window;
+    }
+    FWindowList.erase(FWindowList.begin());
+  }
   std::vector<QPointer<TFireDockPanelBase>> layouts, controls;
   for (TFireDockPanelBase* panel : LayoutPanelList()) {
     panel->SetParentPanel(nullptr);

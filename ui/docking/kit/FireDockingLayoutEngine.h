@@ -14,6 +14,7 @@
 class TFireDockPanelManager;
 class TFireDockSplitLayoutPanel;
 class TFireDockControlPanel;
+class TFireDockWindow;
 
 class TFireDockLayoutEngine : public TFireDockLayoutEngineBase {
   Q_OBJECT
@@ -51,8 +52,22 @@ public:
   // Every registered control panel, in order of registration.
   std::vector<TFireDockControlPanel*> ControlPanelList() const;
 
+  // Also takes the panel off a floating window whose root it is.
   void DetachDockPanel(TFireDockPanelBase* panel);
-  // Deletes the layouts nobody needs; only while dirty, and always clears the flag.
+
+  // The floating windows, most recently activated first; a slot is empty between a window's
+  // destruction and the next clean-up.
+  const std::vector<TFireDockWindow*>& GetWindowList() const { return FWindowList; }
+  // The engine owns the windows in its list.
+  void AddDockWindow(TFireDockWindow* window);
+  void ResetDockWindow(TFireDockWindow* window);
+  // Frees a window that has no root panel left; true when it did.
+  bool DeleteDockWindow(TFireDockWindow* window);
+  void DockWindowActivated(TFireDockWindow* window);
+  // A new floating window for the name "TFireDockWindow"; none for any other.
+  TFireDockWindow* CreateWindowByClassName(const QString& className);
+  // Deletes the layouts nobody needs, then the floating windows left without a root; only while
+  // dirty, and always clears the flag.
   void DeleteEmptyDockControls();
   // A new layout panel of the named class; none for any other name.
   TFireDockPanelBase* CreatePanelByClassName(const QString& className);
@@ -61,8 +76,8 @@ public:
   bool IsDirty() const { return FDirty; }
   // Forgets the central panel and the control panels without freeing or detaching them.
   void ClearControlPanels();
-  // Detaches every registered panel and frees the layouts; with freePanels also the control
-  // panels and the central panel.
+  // Frees the floating windows, detaches every registered panel and frees the layouts; with
+  // freePanels also the control panels and the central panel.
   void ClearLayout(bool freePanels);
   // Lays the tree out in the manager's root layout.
   void UpdateLayoutGeometry();
@@ -75,6 +90,7 @@ public:
 private:
   // Registered panels of every kind, in order; a panel freed elsewhere reads as none.
   std::vector<QPointer<TFireDockPanelBase>> FPanels;
+  std::vector<TFireDockWindow*> FWindowList;
   TFireDockPanelManager* FManager;
   QPointer<TFireDockSplitLayoutPanel> FRootSplitPanel;
   QPointer<TFireDockPanelBase> FCentralPanel;

@@ -1,18 +1,24 @@
 #include "ui/docking/kit/FireDockingPanelManager.h"
 
 #include "engine/base/ZTK.Logger.h"
+#include "engine/base/ZTK.Rounding.h"
 #include "ui/controls/OVT.FMX.Framework.h"
 #include "ui/controls/OVT.FMX.PixelPainter.h"
 #include "ui/docking/kit/FireDockingCentralControl.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
+#include "ui/docking/kit/FireDockingDragDrop.h"
 #include "ui/docking/kit/FireDockingLayoutEngine.h"
 #include "ui/docking/kit/FireDockingMainFormLayout.h"
 #include "ui/docking/kit/FireDockingSplitLayout.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
 #include "ui/docking/kit/FireDockingThemeManager.h"
+#include "ui/docking/kit/FireDockingWindow.h"
 #include "ui/docking/kit/FireGraphics.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -33,6 +39,7 @@ TFireDockPanelManager::TFireDockPanelManager(QObject* owner)
   // Panels made by Init register with the engine through CurrentLayoutEngine: assign it first.
   FLayoutEngine = std::make_unique<TFireDockLayoutEngine>(this);
   FLayoutEngine->Init();
+  FDragDropObject = std::make_unique<TFireDockDragDropObject>(this);
   if (auto* site = qobject_cast<QWidget*>(owner)) {
     SetSiteControl(site);
   }
@@ -41,6 +48,7 @@ TFireDockPanelManager::TFireDockPanelManager(QObject* owner)
 TFireDockPanelManager::~TFireDockPanelManager() {
   SetSiteControl(nullptr);
   FLayoutEngine.reset();
+  FDragDropObject.reset();
   // Panels no engine held go while this manager can still answer them.
   while (!OwnedPanels().empty()) {
     delete OwnedPanels().back();
@@ -66,6 +74,8 @@ double TFireDockPanelManager::ControlScale() const { return GetControlScale(FLay
 
 TFireThemeManager* TFireDockPanelManager::Theme() const { return FThemeManager.get(); }
 
+IDockDragSource* TFireDockPanelManager::GetDragDropObject() const { return FDragDropObject.get(); }
+
 // ==== Updates
 
 void TFireDockPanelManager::BeginUpdate() {
@@ -84,6 +94,15 @@ void TFireDockPanelManager::EndUpdate() {
   }
   if (--FUpdateCount == 0) {
     UpdateDockLayout();
+    if (FLayoutEngine != nullptr) {
+      // A window freed while laid out leaves an empty slot, skipped.
+      const std::vector<TFireDockWindow*> windows = FLayoutEngine->GetWindowList();
+      for (TFireDockWindow* window : windows) {
+        if (window != nullptr) {
+          window->UpdateGeometry();
+        }
+      }
+    }
   }
 }
 
@@ -281,9 +300,16 @@ void TFireDockPanelManager::DockPanelAtArea(TFireDockPanelBase* panel, TFireDock
   if (target != root && AsTabbed(target->GetParentPanel()) != nullptr) {
     target = target->GetParentPanel();
   }
-  auto* parent = target == root ? nullptr : dynamic_cast<TFireDockSplitLayoutPanel*>(target->GetParentPanel());
+  // The root of a floating window takes panels beside it as the main root does.
+  auto* window = dynamic_cast<TFireDockWindow*>(target->DockWindow());
+  auto* windowRoot = window != nullptr && window->GetLayoutPanel() == target
+                         ? dynamic_cast<TFireDockSplitLayoutPanel*>(target)
+                         : nullptr;
+  auto* parent = target == root || windowRoot != nullptr
+                     ? nullptr
+                     : dynamic_cast<TFireDockSplitLayoutPanel*>(target->GetParentPanel());
   // A target outside the tree has no place beside it: nothing is placed, and no group is made.
-  if (target != root && parent == nullptr) {
+  if (target != root && windowRoot == nullptr && parent == nullptr) {
     return;
   }
   TFireDockUpdateScope update(*this);
@@ -293,6 +319,19 @@ void TFireDockPanelManager::DockPanelAtArea(TFireDockPanelBase* panel, TFireDock
     auto* group = new TFireDockTabbedLayoutPanel(this);
     group->Init(controlPanel);
     panel = group;
+  }
+  if (windowRoot != nullptr) {
+    if (windowRoot->IsHorizontal() == horizontal) {
+      windowRoot->SetExtraInsertParam(nullptr, after);
+      panel->SetParentPanel(windowRoot);
+      return;
+    }
+    auto* split = new TFireDockSplitLayoutPanel(this);
+    window->SetLayoutPanel(split);
+    split->Init(windowRoot, horizontal);
+    split->SetExtraInsertParam(nullptr, after);
+    panel->SetParentPanel(split);
+    return;
   }
   if (target == root) {
     if (root->IsHorizontal() == horizontal) {
@@ -413,7 +452,9 @@ void TFireDockPanelManager::ShowDockPanel(TFireDockPanelBase* panel, bool setFoc
   } else if (TFireDockTabbedLayoutPanel* group = AsTabbed(panel->GetParentPanel()); group != nullptr && control) {
     group->SetActivePanel(control, setFocus, true);
   }
-  // A panel with nowhere to go would float; until floating windows exist it stays closed.
+  if (control != nullptr && panel->GetParentPanel() == nullptr) {
+    SetDockPanelFloat(panel, true);
+  }
   if (setFocus && panel->GetParentPanel() != nullptr) {
     if (FLayoutCreated) {
       panel->setVisible(true);
@@ -442,6 +483,167 @@ void TFireDockPanelManager::BringDockPanelToFront(TFireDockPanelBase* panel) {
   }
   if (panel != nullptr && panel->DockWindow() != nullptr) {
     panel->DockWindow()->DoRaise();
+  }
+}
+
+// ==== Floating
+
+TFireDockWindow* TFireDockPanelManager::AddDockWindow(TFireDockPanelBase* panel, const QRect& rect) {
+  if (panel == nullptr || FLayoutEngine == nullptr) {
+    return nullptr;
+  }
+  TFireDockUpdateScope update(*this);
+  if (dynamic_cast<TFireDockControlPanel*>(panel) != nullptr) {
+    FLayoutEngine->DetachDockPanel(panel);
+  } else if (TFireDockPanelBase* clone = panel->Clone(nullptr)) {
+    panel = clone;
+  } else {
+    return nullptr;
+  }
+  auto* window = new TFireDockWindow(this);
+  window->InitWindow(panel);
+  window->ShowOnScreen(rect);
+  return window;
+}
+
+QRect TFireDockPanelManager::ClosedPanelFloatRect(const TFireDockControlPanel& panel) const {
+  const QWidget* site = SiteControl();
+  const QWidget* main = site != nullptr ? site->window() : nullptr;
+  QScreen* screen = main != nullptr && main->screen() != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+  const QRect desktop = screen != nullptr ? screen->availableVirtualGeometry() : QRect(0, 0, 1024, 768);
+  const QRect bounds = main != nullptr ? main->frameGeometry()
+                                       : (screen != nullptr ? screen->availableGeometry() : desktop);
+  const double scale = ControlScale();
+  const TFireSizeF size = panel.MinSize();
+  QRectF rect(0, 0, size.Width * scale, size.Height * scale);
+  rect.moveCenter(QRectF(bounds).center());
+  if (rect.top() < desktop.top()) {
+    rect.moveTop(desktop.top());
+  } else if (rect.bottom() > desktop.top() + desktop.height()) {
+    rect.moveBottom(desktop.top() + desktop.height());
+  }
+  if (rect.left() < desktop.left()) {
+    rect.moveLeft(desktop.left());
+  } else if (rect.right() > desktop.left() + desktop.width()) {
+    rect.moveRight(desktop.left() + desktop.width());
+  }
+  return {QPoint(RoundToInt32(rect.left()), RoundToInt32(rect.top())),
+          QSize(RoundToInt32(rect.width()), RoundToInt32(rect.height()))};
+}
+
+void TFireDockPanelManager::SetDockPanelFloat(TFireDockPanelBase* panel, bool floating) {
+  if (panel == nullptr || FLayoutEngine == nullptr || !Fire(OnFloatPanel, panel)) {
+    return;
+  }
+  TFireDockUpdateScope update(*this);
+  const bool isFloating = IsDockPanelFloat(panel);
+  const bool isAutoHide = IsDockPanelAutoHide(panel);
+  if (floating && !isFloating && !isAutoHide) {
+    if (TFireDockPanelBase* group = panel->GetParentPanel()) {
+      AddDockWindow(group, group->ScreenRect());
+    } else if (auto* control = dynamic_cast<TFireDockControlPanel*>(panel)) {
+      AddDockWindow(panel, ClosedPanelFloatRect(*control));
+    }
+    return;
+  }
+  if (floating) {
+    const QRect around = FLayout != nullptr ? FireScreenRect(FLayout.data()) : QRect();
+    QRect rect(0, 0, 250, 350);
+    if (around.isEmpty()) {
+      rect.moveTopLeft(QPoint(100, 100));
+    } else {
+      rect.moveCenter(around.center());
+    }
+    AddDockWindow(panel, rect);
+    return;
+  }
+  if (isAutoHide) {
+    SetDockPanelAutoHide(panel, false);
+  }
+  if (auto* window = dynamic_cast<TFireDockWindow*>(panel->TopDockWindow())) {
+    ToggleDockPanelFloat(window->GetLayoutPanel());
+  }
+}
+
+TFireDockPanelBase* TFireDockPanelManager::GetDockPanelOwner(TFireDockControlPanel* panel, bool toFloating) const {
+  const std::vector<TFireDockControlPanel*> panels = FLayoutEngine->ControlPanelList();
+  if (std::find(panels.begin(), panels.end(), panel) == panels.end()) {
+    return nullptr;
+  }
+  const TFireDockControlPanelInfo& info = panel->GetInfo();
+  return toFloating ? info.FloatingOwner.data() : info.DockingOwner.data();
+}
+
+bool TFireDockPanelManager::MoveDockPanelToOwner(TFireDockControlPanel* panel, TFireDockPanelBase* owner) {
+  const bool autoHide = panel->IsAutoHide();
+  if (!autoHide && IsDockPanelFloat(panel) && !panel->HasFeature(TFireDockPanelFeature::DockPanelDockable)) {
+    return false;
+  }
+  if (!autoHide && !IsDockPanelFloat(panel) && !panel->HasFeature(TFireDockPanelFeature::DockPanelFloatable)) {
+    return false;
+  }
+  const QRect rect = panel->ScreenRect();
+  if (owner != nullptr) {
+    AttachDockPanel(panel, owner);
+    if (auto* window = dynamic_cast<TFireDockWindow*>(owner->TopDockWindow()); window != nullptr && !window->IsVisible()) {
+      window->ShowOnScreen(rect);
+    }
+  } else {
+    AddDockWindow(panel, rect);
+  }
+  return true;
+}
+
+void TFireDockPanelManager::ToggleDockPanelFloat(TFireDockPanelBase* panel) {
+  if (panel == nullptr || FLayoutEngine == nullptr) {
+    return;
+  }
+  TFireDockUpdateScope update(*this);
+  const bool toFloating = panel->TopDockWindow() == nullptr && !panel->IsAutoHide();
+  auto* control = dynamic_cast<TFireDockControlPanel*>(panel);
+  if (control != nullptr) {
+    MoveDockPanelToOwner(control, GetDockPanelOwner(control, toFloating));
+    return;
+  }
+  if (!TFireDockLayoutPanel::IsLayoutType(panel, Kind::Split) && !TFireDockLayoutPanel::IsLayoutType(panel, Kind::Tabbed)) {
+    return;
+  }
+  std::vector<QPointer<TFireDockControlPanel>> panels;
+  QPointer<TFireDockControlPanel> active, focused;
+  for (TFireDockPanelBase* found : panel->FindPanels(FireDockControlPanelClass())) {
+    auto* each = static_cast<TFireDockControlPanel*>(found);
+    panels.emplace_back(each);
+    if (each->IsActive()) {
+      active = each;
+    }
+    if (each->hasFocus() || each->isAncestorOf(QApplication::focusWidget())) {
+      focused = each;
+    }
+  }
+  QPointer<TFireDockPanelBase> previous;
+  for (const QPointer<TFireDockControlPanel>& each : panels) {
+    if (each == nullptr) {
+      continue;
+    }
+    TFireDockPanelBase* own = GetDockPanelOwner(each, toFloating);
+    if (!MoveDockPanelToOwner(each, own != nullptr ? own : previous.data())) {
+      if (active == each) {
+        active = nullptr;
+      }
+      if (focused == each) {
+        focused = nullptr;
+      }
+    }
+    previous = own != nullptr ? own : (each != nullptr ? each->GetParentPanel() : nullptr);
+  }
+  if (TFireDockControlPanel* show = focused != nullptr ? focused.data() : active.data()) {
+    ShowDockPanel(show, true);
+  }
+}
+
+void TFireDockPanelManager::DockWindowMoved(TFireDockWindow* window) {
+  if (FDragDropObject != nullptr) {
+    FDragDropObject->WindowMoved(window);
   }
 }
 

@@ -16,10 +16,12 @@
 #include <memory>
 
 class TFireDockControlPanel;
+class TFireDockDragDropObject;
 class TFireDockLayoutEngine;
 class TFireDockMainFormLayout;
 class TFireDockSplitLayoutPanel;
 class TFireDockThemeManager;
+class TFireDockWindow;
 struct TFireStyleObject;
 
 class TFireDockPanelManager : public TFireDockPanelManagerBase {
@@ -69,6 +71,8 @@ public:
   bool HideGroupOnButtonClick() const override { return FHideGroupOnButtonClick; }
   void SetHideGroupOnButtonClick(bool value) { FHideGroupOnButtonClick = value; }
   TFireThemeManager* Theme() const override;
+  IDockDragSource* GetDragDropObject() const override;
+  TFireDockDragDropObject* DragDrop() const { return FDragDropObject.get(); }
 
   TFireDockLayoutEngine* LayoutEngine() const { return FLayoutEngine.get(); }
   // Replaces the engine with one built while it was the current engine's copy; the old one is
@@ -120,6 +124,16 @@ public:
   // Moves a panel or a copy of a layout beside target.
   void MoveDockPanel(TFireDockPanelBase* panel, TFireDockPanelArea area, TFireDockPanelBase* target);
   void BringDockPanelToFront(TFireDockPanelBase* panel);
+
+  // Floats panel in a new window at rect (device pixels): a control panel is detached, a layout
+  // replaced by its copy. The window is returned.
+  TFireDockWindow* AddDockWindow(TFireDockPanelBase* panel, const QRect& rect);
+  // Floats a docked panel's whole group where it stood, a closed panel at its minimum size over
+  // the main window, a floating or auto-hidden one alone; or docks a floating window back.
+  void SetDockPanelFloat(TFireDockPanelBase* panel, bool floating) override;
+  void ToggleDockPanelFloat(TFireDockPanelBase* panel) override;
+  // A floating window moved: the drag that moves it follows.
+  void DockWindowMoved(TFireDockWindow* window);
   // Deletes the layouts nobody needs and lays the layout out in the root layout.
   void UpdateDockLayout();
 
@@ -154,12 +168,19 @@ private:
   void LoadTheme();
   // Records the tab group every open panel lives in, docked or floating.
   void StoreDockPanelOwners();
+  // The remembered group of the other state; none for a panel the engine does not hold.
+  TFireDockPanelBase* GetDockPanelOwner(TFireDockControlPanel* panel, bool toFloating) const;
+  // Refused when the panel's features forbid leaving its state.
+  bool MoveDockPanelToOwner(TFireDockControlPanel* panel, TFireDockPanelBase* owner);
+  // The rectangle a closed panel floats in: its minimum size over the main window, on the desktop.
+  QRect ClosedPanelFloatRect(const TFireDockControlPanel& panel) const;
   // false when the handler cancels.
   bool Fire(const TFireDockPanelNotifyEvent& event, TFireDockPanelBase* panel);
 
   int32_t FUpdateCount = 0;
   std::unique_ptr<TFireDockThemeManager> FThemeManager;
   std::unique_ptr<TFireDockLayoutEngine> FLayoutEngine;
+  std::unique_ptr<TFireDockDragDropObject> FDragDropObject;
   QPointer<TFireDockControlPanel> FActivePanel;
   QString FWindowTitle;
   float FMargin = 0;

@@ -7,6 +7,7 @@
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/docking/kit/FireDockingControlPanel.h"
 #include "ui/docking/kit/FireDockingDragSource.h"
+#include "ui/docking/kit/FireDockingWindow.h"
 #include "ui/docking/kit/FireDockingTabbedLayout.h"
 #include "ui/docking/kit/FireDockingThemeManager.h"
 #include "ui/docking/kit/FireGraphics.Painter.h"
@@ -235,9 +236,19 @@ TFireDockControlPanel* TFireDockTitleBar::OwnerPanel() const {
   return layout != nullptr ? qobject_cast<TFireDockControlPanel*>(layout->parentWidget()) : nullptr;
 }
 
+TFireDockWindow* TFireDockTitleBar::OwnerWindow() const {
+  const auto* form = qobject_cast<const TFireDockWindowForm*>(window());
+  return form != nullptr && form->DockWindow() != nullptr && form->DockWindow()->TitleBar() == this ? form->DockWindow()
+                                                                                                   : nullptr;
+}
+
 void TFireDockTitleBar::DragWindow(TFireDockWindowBase* window, QPointF absolutePos) {
   IDockDragSource* drag = FManager != nullptr ? FManager->GetDragDropObject() : nullptr;
   if (drag == nullptr) {
+    // Without drag and drop the window still moves with its title bar.
+    if (auto* floating = dynamic_cast<TFireDockWindow*>(window)) {
+      TFireCustomForm::StartDrag(floating->GetForm(), absolutePos);
+    }
     return;
   }
   drag->StartDrag();
@@ -260,6 +271,11 @@ void TFireDockTitleBar::mousePressEvent(QMouseEvent* event) {
     }
     TFireDockWindowBase* top = panel->TopDockWindow();
     window = top != nullptr && top->IsFloating() ? top : nullptr;
+  } else if (TFireDockWindow* own = OwnerWindow()) {
+    if (FManager == nullptr || FManager->IsLayoutLocked()) {
+      return;
+    }
+    window = own;
   }
   FPressedPos = Idle;
   if (window != nullptr && (window->VisibleTitleBar() == nullptr || window->VisibleTitleBar() == this)) {
@@ -319,6 +335,13 @@ void TFireDockTitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
   // Not the framework's handling, which would take the double click for a second press.
   event->accept();
   TFireDockControlPanel* panel = OwnerPanel();
+  if (TFireDockWindow* own = panel == nullptr ? OwnerWindow() : nullptr) {
+    // The window's own bar sends the whole window back to where its panels were docked.
+    if (FManager != nullptr && !FManager->IsLayoutLocked() && own->GetLayoutPanel() != nullptr) {
+      FManager->ToggleDockPanelFloat(own->GetLayoutPanel());
+    }
+    return;
+  }
   if (panel == nullptr || FManager == nullptr || !panel->HasFeature(TFireDockPanelFeature::DockPanelFloatable) ||
       qobject_cast<TFireDockTabbedLayoutPanel*>(panel->GetParentPanel()) == nullptr ||
       !panel->HasFeature(TFireDockPanelFeature::DockPanelFloatableByCaptionDoubleClick)) {

@@ -19,6 +19,7 @@
 
 class TFireDockTitleBar;
 class TFireDockControlPanel;
+class TFireDockWindow;
 
 // The icon square of a button's rectangle: round(0.7 × the shorter side), centred, offsets
 // truncated.
@@ -121,6 +122,8 @@ protected:
 private:
   // The control panel the bar belongs to, when it sits in one's inner layout.
   TFireDockControlPanel* OwnerPanel() const;
+  // The floating window whose own bar this is.
+  TFireDockWindow* OwnerWindow() const;
   void LayoutButtons();
   void SetButtonVisible(TFireDockTitleBarButton* button, bool visible);
   void DragWindow(TFireDockWindowBase* window, QPointF absolutePos);

@@ -71,6 +71,7 @@ void TFireFormLoop::Finish(bool restore) {
   }
   setParent(nullptr);
   deleteLater();
+  emit Finished();
 }
 
 void TFireFormLoop::Follow(QPointF global) {

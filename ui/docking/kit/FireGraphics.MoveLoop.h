@@ -25,6 +25,10 @@ public:
   // Ends the loop; the window keeps its place unless restore is set.
   void Finish(bool restore);
 
+signals:
+  // The loop ended, the window at its last place.
+  void Finished();
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

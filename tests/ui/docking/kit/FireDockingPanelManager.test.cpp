@@ -221,7 +221,7 @@ TEST_F(DockPanelManager, AShowPanelHandlerCancelsTheShow) {
   EXPECT_TRUE(Manager.IsDockPanelClosed(a));
 }
 
-TEST_F(DockPanelManager, ShowingAPanelWhoseGroupTheCleanUpFreedLeavesItClosed) {
+TEST_F(DockPanelManager, ShowingAPanelWhoseGroupTheCleanUpFreedFloatsIt) {
   TFireDockControlPanel* a = Add(QStringLiteral("A"), Area::RightDockPanelArea);
   TFireDockControlPanel* b = Add(QStringLiteral("B"), Area::LeftDockPanelArea);
   QPointer<TFireDockPanelBase> old = Group(a);
@@ -234,7 +234,8 @@ TEST_F(DockPanelManager, ShowingAPanelWhoseGroupTheCleanUpFreedLeavesItClosed) {
   ASSERT_EQ(old, nullptr);
   EXPECT_EQ(a->GetInfo().LastOwner, nullptr);
   Manager.ShowDockPanel(a, true);
-  EXPECT_TRUE(Manager.IsDockPanelClosed(a));
+  EXPECT_FALSE(Manager.IsDockPanelClosed(a));
+  EXPECT_TRUE(Manager.IsDockPanelFloat(a));
 }
 
 TEST_F(DockPanelManager, ActivationFiresDeactivationThenActivation) {
@@ -305,8 +306,9 @@ TEST_F(DockPanelManager, ANewEngineTakesOverAndOwnersOfTheOldOneReadAsNone) {
   EXPECT_EQ(Root(), root);
   EXPECT_EQ(b->GetInfo().LastOwner, nullptr);
   EXPECT_EQ(b->GetInfo().DockingOwner, nullptr);
+  // With nowhere to return to, the panel opens in a window of its own.
   Manager.ShowDockPanel(b, false);
-  EXPECT_TRUE(Manager.IsDockPanelClosed(b));
+  EXPECT_TRUE(Manager.IsDockPanelFloat(b));
   EXPECT_EQ(Group(a), group);
   Manager.UpdateDockLayout();
   EXPECT_EQ(Root()->ChildPanelList(), (TFireDockPanelArray{Central(), group}));
