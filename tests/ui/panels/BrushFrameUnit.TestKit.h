@@ -44,6 +44,15 @@ public:
     TPreviewSettings Settings;
   };
   std::vector<TRequest> Requests;
+  TPresetPreviewBitmap GetBrushPreview(const QUuid&, const QUuid& variant, const TPreviewSettings& s) override {
+    return Note('B', variant, s);
+  }
+  TPresetPreviewBitmap GetBrushCategoryPreview(const QUuid& id, const TPreviewSettings& s) override {
+    return Note('K', id, s);
+  }
+  TPresetPreviewBitmap GetBrushVariantPreview(const QUuid& id, const TPreviewSettings& s) override {
+    return Note('V', id, s);
+  }
   TPresetPreviewBitmap GetCapturedPreview(const QUuid& id, const TPreviewSettings& s) override { return Note('C', id, s); }
   TPresetPreviewBitmap GetPaperPreview(const QUuid& id, const TPreviewSettings& s) override { return Note('P', id, s); }
   TPresetPreviewBitmap GetImagestampPreview(const QUuid& id, const TPreviewSettings& s) override {
@@ -51,6 +60,9 @@ public:
   }
   TPresetPreviewBitmap GetGradientPreview(const QUuid& id, const TPreviewSettings& s) override {
     return Note('G', id, s);
+  }
+  TPresetPreviewBitmap GetCustomShapePreview(const QUuid& id, const TPreviewSettings& s) override {
+    return Note('S', id, s);
   }
   // The requests of one kind since the last call.
   std::vector<TRequest> Take(char kind) {
