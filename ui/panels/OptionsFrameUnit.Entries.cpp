@@ -2,8 +2,10 @@
 
 #include "ui/panels/BrushToolOptionsFrameUnit.h"
 #include "ui/panels/DropperToolOptionsFrameUnit.h"
+#include "ui/panels/EraserToolOptionsFrameUnit.h"
 #include "ui/panels/HandToolOptionsFrameUnit.h"
 #include "ui/panels/RotateViewToolOptionsFrameUnit.h"
+#include "ui/panels/StampToolOptionsFrameUnit.h"
 #include "ui/panels/ZoomToolOptionsFrameUnit.h"
 
 const std::array<TOptionsEntryInfo, 20> OptionsEntries{{
@@ -41,6 +43,10 @@ TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TCont
     return new TRotateViewToolOptionsFrame(container, parent);
   case TToolName::Dropper:
     return new TDropperToolOptionsFrame(container, parent);
+  case TToolName::Eraser:
+    return new TEraserToolOptionsFrame(container, parent);
+  case TToolName::Stamp:
+    return new TStampToolOptionsFrame(container, parent);
   default:
     break;
   }

@@ -1,0 +1,71 @@
+#pragma once
+// The tip controls that the eraser and the stamp frames share: the profile (soft, hard or
+// square, one of three pressed), the size and the opacity, each with a button that lets pen
+// pressure control it, and the four custom shortcuts that step the size and the opacity.
+
+#include "ui/controls/OVT.FMX.ImageList.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QButtonGroup;
+class TOptionsRow;
+class TOVTComboTrackBar;
+class TOVTTransparentSpeedButton;
+class QWidget;
+
+// A tool's tip settings as the controls show them; the profile by its ordinal.
+struct TTipValues {
+  int Profile = 0;
+  int Size = 20;
+  bool SizePressure = true;
+  int Opacity = 100;
+  bool OpacityPressure = true;
+};
+
+// Writes into the frame's tool, reached each time; nothing without the tool.
+struct TTipAccess {
+  std::function<void(int profile)> SetProfile;
+  std::function<void(int size)> SetSize;
+  std::function<void(bool pressure)> SetSizePressure;
+  std::function<void(int opacity)> SetOpacity;
+  std::function<void(bool pressure)> SetOpacityPressure;
+};
+
+class TTipControls {
+public:
+  static constexpr int EditWidth = 48;
+
+  // Appends the controls to row (Label1 to Separator3); the frame's update counter keeps their
+  // handlers quiet while the frame writes into them, and is raised around every write.
+  TTipControls(QWidget* frame, TOptionsRow& row, const std::function<QString(const QString&)>& text,
+               const TOVTImageList& images, int32_t& updateCount, TTipAccess access);
+
+  // Shows values, with the update counter raised by the caller.
+  void Show(const TTipValues& values);
+  // Steps the size or the opacity edit for the custom shortcut id when allowed; true when id is
+  // one of the four.
+  bool Shortcut(uint32_t id, bool allowed);
+
+  TOVTTransparentSpeedButton* ProfileButton(int profile) const { return FProfileButtons[profile]; }
+  TOVTComboTrackBar* SizeEdit() const { return FSizeEdit; }
+  TOVTComboTrackBar* OpacityEdit() const { return FOpacityEdit; }
+  TOVTTransparentSpeedButton* SizePressureBtn() const { return FSizePressureBtn; }
+  TOVTTransparentSpeedButton* OpacityPressureBtn() const { return FOpacityPressureBtn; }
+
+private:
+  TOVTComboTrackBar* AddEdit(QWidget* frame, TOptionsRow& row, const QString& name, int minimum, int maximum);
+  TOVTTransparentSpeedButton* AddPressureButton(QWidget* frame, TOptionsRow& row, const QString& name,
+                                                const TOVTImageList& images);
+
+  int32_t& FUpdateCount;
+  TTipAccess FAccess;
+  QButtonGroup* FProfileGroup = nullptr;
+  TOVTTransparentSpeedButton* FProfileButtons[3] = {};
+  TOVTComboTrackBar* FSizeEdit = nullptr;
+  TOVTComboTrackBar* FOpacityEdit = nullptr;
+  TOVTTransparentSpeedButton* FSizePressureBtn = nullptr;
+  TOVTTransparentSpeedButton* FOpacityPressureBtn = nullptr;
+};
