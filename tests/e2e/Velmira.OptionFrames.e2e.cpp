@@ -2,9 +2,11 @@
 // shows the colour under the pointer as its sample size says and hides it when the pointer
 // leaves the canvas; the rotate view frame's popup turns the view; the zoom frame's direction
 // is the tool's and comes back with "Reset Tool"; the zoom and hand frames' view sizes zoom the
-// document.
+// document; the eraser and stamp frames write their tools.
 
 #include "core/contracts/Velmira.Interfaces.DropperTool.h"
+#include "core/contracts/Velmira.Interfaces.EraserTool.h"
+#include "core/contracts/Velmira.Interfaces.StampTool.h"
 #include "core/contracts/Velmira.Interfaces.ViewTools.h"
 #include "document/Core.DocumentData.ChangesScope.h"
 #include "engine/ZTK.BitmapHelper.h"
@@ -13,6 +15,7 @@
 #include "ui/controls/OVT.FMX.Button.h"
 #include "ui/controls/OVT.FMX.ColorPanel.h"
 #include "ui/controls/OVT.FMX.ComboBox.h"
+#include "ui/controls/OVT.FMX.ComboTrackBar.h"
 #include "ui/controls/OVT.FMX.PopupMenu.h"
 #include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 #include "ui/panels/OptionsFrameUnit.h"
@@ -43,23 +46,28 @@ T* Control(const char* frameClass, const char* name) {
   return frame ? frame->findChild<T*>(QString::fromLatin1(name)) : nullptr;
 }
 
-// The document point where the black dot is.
-constexpr TPoint Dot{100, 80};
+// The document's centre, where the black dot is.
+TPoint Dot() {
+  const TDocumentData& data = *OnlyFrame()->Data();
+  return {data.Width() / 2, data.Height() / 2};
+}
 
 // A black pixel on the white background's active layer, published as a stroke would.
 void PaintDot() {
   const std::shared_ptr<IDocument> document = Service<IDocuments>()->GetActive();
   TDocumentChangesScope changes(document, Service<IMessenger>());
   TPixelLayer& layer = *document->Data()->Layer().Active();
-  TZTKBitmapHelper(layer.Pixel()).FillRect(Dot.X, Dot.Y, Dot.X + 1, Dot.Y + 1, TColorRGB8{0, 0, 0});
-  layer.PixelsChanged(TRect{Dot.X, Dot.Y, Dot.X + 1, Dot.Y + 1});
+  const TPoint dot = Dot();
+  TZTKBitmapHelper(layer.Pixel()).FillRect(dot.X, dot.Y, dot.X + 1, dot.Y + 1, TColorRGB8{0, 0, 0});
+  layer.PixelsChanged(TRect{dot.X, dot.Y, dot.X + 1, dot.Y + 1});
   changes.Publish();
 }
 
-// A hover move over the dot, as a person's mouse sends it.
+// A hover move over the dot, as a person's mouse sends it; at 100 % a view pixel is a document
+// pixel.
 void HoverOverDot() {
   QWidget& viewer = OnlyFrame()->DocumentViewer();
-  const TPoint at = OnlyFrame()->Convert(Dot, TDocumentConvertOption::DocumentToViewport);
+  const TPoint at = OnlyFrame()->Convert(Dot(), TDocumentConvertOption::DocumentToViewport);
   QTimer::singleShot(0, &viewer, [&viewer, at] {
     const QPoint p(at.X, at.Y);
     QMouseEvent move(QEvent::MouseMove, p, viewer.mapToGlobal(p), Qt::NoButton, Qt::NoButton, {});
@@ -73,6 +81,12 @@ int PreviewRed() {
   return panel && panel->isVisible() ? qRed(panel->Value()) : -1;
 }
 
+// The named tool by its facet.
+template <class I>
+std::shared_ptr<I> ToolAs(TToolName name) {
+  return std::dynamic_pointer_cast<I>(Service<ITools>()->GetTool(name));
+}
+
 void Post(const std::function<void()>& call) { QTimer::singleShot(0, Bar(), call); }
 
 [[noreturn]] void Run(const TRoot& root) {
@@ -81,6 +95,30 @@ void Post(const std::function<void()>& call) { QTimer::singleShot(0, Bar(), call
   const std::vector<TRoadStep> steps{
       {"the main window is ready", {}, MainWindowReady, {}, 3000, 120000},
       FileNew(),
+      {"the zoom tool's button", [] { ClickButton("the zoom tool's button", "ZoomToolBtn"); },
+       [] { return Shown("TZoomToolOptionsFrame") != nullptr; }},
+      {"zoom out pressed",
+       [] { Post([] { Control<TOVTTransparentSpeedButton>("TZoomToolOptionsFrame", "ZoomOutBtn")->click(); }); },
+       [] { return Service<IZoomTool>()->GetDirection() == TZoomToolDirection::ZoomOut; }},
+      {"Reset Tool from the bar's icon menu", [] { Post([] { Bar()->MenuResetTool()->trigger(); }); },
+       [] {
+         auto* in = Control<TOVTTransparentSpeedButton>("TZoomToolOptionsFrame", "ZoomInBtn");
+         return Service<IZoomTool>()->GetDirection() == TZoomToolDirection::ZoomIn && in && in->isChecked();
+       }},
+      {"Actual Pixels in the zoom frame",
+       [] { Post([] { Control<TOVTButton>("TZoomToolOptionsFrame", "ActualPixelsBtn")->click(); }); },
+       [] { return OnlyFrame()->GetScale() == 1.0f; }},
+      {"Zoom In from the zoom popup",
+       [] { Post([] { Control<QAction>("TZoomToolOptionsFrame", "MenuToolZoomIn")->trigger(); }); },
+       [&scale] {
+         scale = OnlyFrame()->GetScale();
+         return scale > 1.0f;
+       }},
+      {"the hand tool's button", [] { ClickButton("the hand tool's button", "HandToolBtn"); },
+       [] { return Shown("THandToolOptionsFrame") != nullptr; }},
+      {"Actual Pixels in the hand frame",
+       [] { Post([] { Control<TOVTButton>("THandToolOptionsFrame", "ActualPixelsBtn")->click(); }); },
+       [] { return OnlyFrame()->GetScale() == 1.0f; }},
       {"a black dot on the white", [] { PaintDot(); }, [] { return Unlocked(); }},
       {"the dropper tool's button", [] { ClickButton("the dropper tool's button", "DropperToolBtn"); },
        [] { return Shown("TDropperToolOptionsFrame") != nullptr; }},
@@ -118,30 +156,19 @@ void Post(const std::function<void()>& call) { QTimer::singleShot(0, Bar(), call
       {"Reset in the rotate view frame",
        [] { Post([] { Control<TOVTButton>("TRotateViewToolOptionsFrame", "ResetBtn")->click(); }); },
        [] { return OnlyFrame()->GetAngle() == 0; }},
-      {"the zoom tool's button", [] { ClickButton("the zoom tool's button", "ZoomToolBtn"); },
-       [] { return Shown("TZoomToolOptionsFrame") != nullptr; }},
-      {"zoom out pressed",
-       [] { Post([] { Control<TOVTTransparentSpeedButton>("TZoomToolOptionsFrame", "ZoomOutBtn")->click(); }); },
-       [] { return Service<IZoomTool>()->GetDirection() == TZoomToolDirection::ZoomOut; }},
-      {"Reset Tool from the bar's icon menu", [] { Post([] { Bar()->MenuResetTool()->trigger(); }); },
+      {"the eraser tool's button", [] { ClickButton("the eraser tool's button", "EraserToolBtn"); },
+       [] { return Shown("TEraserToolOptionsFrame") != nullptr; }},
+      {"size 50 in the eraser frame",
+       [] { Post([] { Control<TOVTComboTrackBar>("TEraserToolOptionsFrame", "SizeEdit")->SetValue(50); }); },
+       [] { return ToolAs<IEraserTool>(TToolName::Eraser)->GetSize() == 50; }},
+      {"the stamp tool's button", [] { ClickButton("the stamp tool's button", "StampToolBtn"); },
+       [] { return Shown("TStampToolOptionsFrame") != nullptr; }},
+      {"Repeat Clone Source in the stamp frame",
+       [] { Post([] { Control<TOVTComboBox>("TStampToolOptionsFrame", "ModeBox")->setCurrentIndex(2); }); },
        [] {
-         auto* in = Control<TOVTTransparentSpeedButton>("TZoomToolOptionsFrame", "ZoomInBtn");
-         return Service<IZoomTool>()->GetDirection() == TZoomToolDirection::ZoomIn && in && in->isChecked();
+         return ToolAs<IStampTool>(TToolName::Stamp)->GetMode() == TPaintCoreCloneMode::RepeatSourcePixels &&
+                ToolAs<IEraserTool>(TToolName::Eraser)->GetSize() == 50;
        }},
-      {"Actual Pixels in the zoom frame",
-       [] { Post([] { Control<TOVTButton>("TZoomToolOptionsFrame", "ActualPixelsBtn")->click(); }); },
-       [] { return OnlyFrame()->GetScale() == 1.0f; }},
-      {"Zoom In from the zoom popup",
-       [] { Post([] { Control<QAction>("TZoomToolOptionsFrame", "MenuToolZoomIn")->trigger(); }); },
-       [&scale] {
-         scale = OnlyFrame()->GetScale();
-         return scale > 1.0f;
-       }},
-      {"the hand tool's button", [] { ClickButton("the hand tool's button", "HandToolBtn"); },
-       [] { return Shown("THandToolOptionsFrame") != nullptr; }},
-      {"Actual Pixels in the hand frame",
-       [] { Post([] { Control<TOVTButton>("THandToolOptionsFrame", "ActualPixelsBtn")->click(); }); },
-       [] { return OnlyFrame()->GetScale() == 1.0f; }},
       FileExit(),
   };
   WalkRoadToExit(steps);
@@ -149,7 +176,7 @@ void Post(const std::function<void()>& call) { QTimer::singleShot(0, Bar(), call
 
 } // namespace OptionFramesRoad
 
-TEST(OptionFrames, ViewToolAndDropperFramesDriveTheirTools) {
+TEST(OptionFrames, EachToolsFrameDrivesItsTool) {
   const TSharedRoot shared("VELMIRA_E2E_OPTION_FRAMES_ROOT");
   const TRoot root = shared.Root();
   EXPECT_EXIT(OptionFramesRoad::Run(root), ::testing::ExitedWithCode(0), "code 0 step Exit");
