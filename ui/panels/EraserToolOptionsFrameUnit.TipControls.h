@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 
 class QButtonGroup;
 class TOptionsRow;
@@ -33,6 +35,33 @@ struct TTipAccess {
   std::function<void(int opacity)> SetOpacity;
   std::function<void(bool pressure)> SetOpacityPressure;
 };
+
+// The access to a tool with the shared tip settings (IEraserTool, IStampTool), reached through
+// tool each time.
+template <class TTool>
+TTipAccess TipAccessOf(std::function<std::shared_ptr<TTool>()> tool) {
+  using TProfile = decltype(std::declval<TTool&>().GetProfile());
+  const auto write = [tool](auto setter) {
+    return [tool, setter](auto value) {
+      if (const auto found = tool())
+        setter(*found, value);
+    };
+  };
+  TTipAccess access;
+  access.SetProfile = write([](TTool& t, int value) { t.SetProfile(TProfile(value)); });
+  access.SetSize = write([](TTool& t, int value) { t.SetSize(uint16_t(value)); });
+  access.SetSizePressure = write([](TTool& t, bool value) { t.SetSizePressure(value); });
+  access.SetOpacity = write([](TTool& t, int value) { t.SetOpacity(uint8_t(value)); });
+  access.SetOpacityPressure = write([](TTool& t, bool value) { t.SetOpacityPressure(value); });
+  return access;
+}
+
+// The tip settings of such a tool.
+template <class TTool>
+TTipValues TipValuesOf(const TTool& tool) {
+  return TTipValues{int(tool.GetProfile()), tool.GetSize(), tool.GetSizePressure(), tool.GetOpacity(),
+                    tool.GetOpacityPressure()};
+}
 
 class TTipControls {
 public:

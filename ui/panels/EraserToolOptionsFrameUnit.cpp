@@ -18,31 +18,11 @@ TEraserToolOptionsFrame::TEraserToolOptionsFrame(TContainer& container, QWidget*
   const auto images = OptionalFrameService<IPaletteImages>(container);
 
   TOptionsRow row(this);
-  const auto eraser = [this] { return FToolsHelper->GetTool<IEraserTool>(); };
-  TTipAccess access;
-  access.SetProfile = [eraser](int value) {
-    if (const auto tool = eraser())
-      tool->SetProfile(TEraserToolProfile(value));
-  };
-  access.SetSize = [eraser](int value) {
-    if (const auto tool = eraser())
-      tool->SetSize(uint16_t(value));
-  };
-  access.SetSizePressure = [eraser](bool value) {
-    if (const auto tool = eraser())
-      tool->SetSizePressure(value);
-  };
-  access.SetOpacity = [eraser](int value) {
-    if (const auto tool = eraser())
-      tool->SetOpacity(uint8_t(value));
-  };
-  access.SetOpacityPressure = [eraser](bool value) {
-    if (const auto tool = eraser())
-      tool->SetOpacityPressure(value);
-  };
+  const std::function<std::shared_ptr<IEraserTool>()> eraser = [this] { return FToolsHelper->GetTool<IEraserTool>(); };
   FTip = std::make_unique<TTipControls>(
       this, row, [this](const QString& text) { return _(text); },
-      images ? images->Get(TPaletteImages::Buttons) : TOVTImageList(), FUpdateCount, std::move(access));
+      images ? images->Get(TPaletteImages::Buttons) : TOVTImageList(), FUpdateCount,
+      TipAccessOf<IEraserTool>(eraser));
   FImpastoBox = new TOVTCheckBox(_(QStringLiteral("Impasto")), this);
   FImpastoBox->setObjectName(QStringLiteral("ImpastoBox"));
   FImpastoBox->setFocusPolicy(Qt::NoFocus);
@@ -75,8 +55,7 @@ void TEraserToolOptionsFrame::UpdateControls() {
   const auto tool = FToolsHelper->GetTool<IEraserTool>();
   if (!tool)
     return;
-  FTip->Show(TTipValues{int(tool->GetProfile()), tool->GetSize(), tool->GetSizePressure(), tool->GetOpacity(),
-                        tool->GetOpacityPressure()});
+  FTip->Show(TipValuesOf(*tool));
   FImpastoBox->setChecked(tool->GetImpasto());
 }
 

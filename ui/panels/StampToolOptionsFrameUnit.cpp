@@ -26,31 +26,11 @@ TStampToolOptionsFrame::TStampToolOptionsFrame(TContainer& container, QWidget* p
   const auto images = OptionalFrameService<IPaletteImages>(container);
 
   TOptionsRow row(this);
-  const auto stamp = [this] { return FToolsHelper->GetTool<IStampTool>(); };
-  TTipAccess access;
-  access.SetProfile = [stamp](int value) {
-    if (const auto tool = stamp())
-      tool->SetProfile(TStampToolProfile(value));
-  };
-  access.SetSize = [stamp](int value) {
-    if (const auto tool = stamp())
-      tool->SetSize(uint16_t(value));
-  };
-  access.SetSizePressure = [stamp](bool value) {
-    if (const auto tool = stamp())
-      tool->SetSizePressure(value);
-  };
-  access.SetOpacity = [stamp](int value) {
-    if (const auto tool = stamp())
-      tool->SetOpacity(uint8_t(value));
-  };
-  access.SetOpacityPressure = [stamp](bool value) {
-    if (const auto tool = stamp())
-      tool->SetOpacityPressure(value);
-  };
+  const std::function<std::shared_ptr<IStampTool>()> stamp = [this] { return FToolsHelper->GetTool<IStampTool>(); };
   FTip = std::make_unique<TTipControls>(
       this, row, [this](const QString& text) { return _(text); },
-      images ? images->Get(TPaletteImages::Buttons) : TOVTImageList(), FUpdateCount, std::move(access));
+      images ? images->Get(TPaletteImages::Buttons) : TOVTImageList(), FUpdateCount,
+      TipAccessOf<IStampTool>(stamp));
   TOVTLabel* jitterLabel = row.AddLabel(QStringLiteral("Label4"), _(QStringLiteral("Jitter:")));
   FJitterEdit = new TOVTComboTrackBar(this);
   FJitterEdit->setObjectName(QStringLiteral("JitterEdit"));
@@ -105,8 +85,7 @@ void TStampToolOptionsFrame::UpdateControls() {
   const auto tool = FToolsHelper->GetTool<IStampTool>();
   if (!tool)
     return;
-  FTip->Show(TTipValues{int(tool->GetProfile()), tool->GetSize(), tool->GetSizePressure(), tool->GetOpacity(),
-                        tool->GetOpacityPressure()});
+  FTip->Show(TipValuesOf(*tool));
   FJitterEdit->SetValue(tool->GetJitter());
   // A stored mode past the list shows no selection.
   const int index = TBrushCloneHelper::ModeToIndex(tool->GetMode());

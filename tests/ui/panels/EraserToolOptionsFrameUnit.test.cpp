@@ -19,22 +19,27 @@
 namespace TipFrameTests {
 
 // The settings both tips share, with the eraser's impasto and the stamp's jitter and mode.
-template <class TProfile>
-class TTipTool : public ITool {
+template <class TInterface, class TProfile, TToolName ToolName>
+class TTipTool : public ITool, public TInterface {
 public:
+  TToolName Name() const override { return ToolName; }
   TToolOptions GetOptions() const override { return {}; }
   void Initialize() override {}
   bool GetInUse() const override { return InUse; }
-  TProfile GetProfile() const { return Profile; }
-  void SetProfile(TProfile value) { Note(QStringLiteral("Profile:%1").arg(int(Profile = value))); }
-  uint16_t GetSize() const { return Size; }
-  void SetSize(uint16_t value) { Note(QStringLiteral("Size:%1").arg(int(Size = value))); }
-  bool GetSizePressure() const { return SizePressure; }
-  void SetSizePressure(bool value) { Note(QStringLiteral("SizePressure:%1").arg(int(SizePressure = value))); }
-  uint8_t GetOpacity() const { return Opacity; }
-  void SetOpacity(uint8_t value) { Note(QStringLiteral("Opacity:%1").arg(int(Opacity = value))); }
-  bool GetOpacityPressure() const { return OpacityPressure; }
-  void SetOpacityPressure(bool value) { Note(QStringLiteral("OpacityPressure:%1").arg(int(OpacityPressure = value))); }
+  TProfile GetProfile() const override { return Profile; }
+  void SetProfile(TProfile value) override { Note(QStringLiteral("Profile:%1").arg(int(Profile = value))); }
+  uint16_t GetSize() const override { return Size; }
+  void SetSize(uint16_t value) override { Note(QStringLiteral("Size:%1").arg(int(Size = value))); }
+  bool GetSizePressure() const override { return SizePressure; }
+  void SetSizePressure(bool value) override {
+    Note(QStringLiteral("SizePressure:%1").arg(int(SizePressure = value)));
+  }
+  uint8_t GetOpacity() const override { return Opacity; }
+  void SetOpacity(uint8_t value) override { Note(QStringLiteral("Opacity:%1").arg(int(Opacity = value))); }
+  bool GetOpacityPressure() const override { return OpacityPressure; }
+  void SetOpacityPressure(bool value) override {
+    Note(QStringLiteral("OpacityPressure:%1").arg(int(OpacityPressure = value)));
+  }
 
   bool InUse = false;
   TProfile Profile{};
@@ -48,37 +53,15 @@ protected:
   void Note(const QString& write) { Writes.append(write); }
 };
 
-class TBarEraserTool : public TTipTool<TEraserToolProfile>, public IEraserTool {
+class TBarEraserTool : public TTipTool<IEraserTool, TEraserToolProfile, TToolName::Eraser> {
 public:
-  TToolName Name() const override { return TToolName::Eraser; }
-  TEraserToolProfile GetProfile() const override { return Profile; }
-  void SetProfile(TEraserToolProfile value) override { TTipTool::SetProfile(value); }
-  uint16_t GetSize() const override { return Size; }
-  void SetSize(uint16_t value) override { TTipTool::SetSize(value); }
-  bool GetSizePressure() const override { return SizePressure; }
-  void SetSizePressure(bool value) override { TTipTool::SetSizePressure(value); }
-  uint8_t GetOpacity() const override { return Opacity; }
-  void SetOpacity(uint8_t value) override { TTipTool::SetOpacity(value); }
-  bool GetOpacityPressure() const override { return OpacityPressure; }
-  void SetOpacityPressure(bool value) override { TTipTool::SetOpacityPressure(value); }
   bool GetImpasto() const override { return Impasto; }
   void SetImpasto(bool value) override { Note(QStringLiteral("Impasto:%1").arg(int(Impasto = value))); }
   bool Impasto = true;
 };
 
-class TBarStampTool : public TTipTool<TStampToolProfile>, public IStampTool {
+class TBarStampTool : public TTipTool<IStampTool, TStampToolProfile, TToolName::Stamp> {
 public:
-  TToolName Name() const override { return TToolName::Stamp; }
-  TStampToolProfile GetProfile() const override { return Profile; }
-  void SetProfile(TStampToolProfile value) override { TTipTool::SetProfile(value); }
-  uint16_t GetSize() const override { return Size; }
-  void SetSize(uint16_t value) override { TTipTool::SetSize(value); }
-  bool GetSizePressure() const override { return SizePressure; }
-  void SetSizePressure(bool value) override { TTipTool::SetSizePressure(value); }
-  uint8_t GetOpacity() const override { return Opacity; }
-  void SetOpacity(uint8_t value) override { TTipTool::SetOpacity(value); }
-  bool GetOpacityPressure() const override { return OpacityPressure; }
-  void SetOpacityPressure(bool value) override { TTipTool::SetOpacityPressure(value); }
   uint8_t GetJitter() const override { return Jitter; }
   void SetJitter(uint8_t value) override { Note(QStringLiteral("Jitter:%1").arg(int(Jitter = value))); }
   TPaintCoreCloneMode GetMode() const override { return Mode; }
