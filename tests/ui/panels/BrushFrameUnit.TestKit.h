@@ -53,6 +53,9 @@ public:
   TPresetPreviewBitmap GetBrushVariantPreview(const QUuid& id, const TPreviewSettings& s) override {
     return Note('V', id, s);
   }
+  TPresetPreviewBitmap GetCustomShapePreview(const QUuid& id, const TPreviewSettings& s) override {
+    return Note('S', id, s);
+  }
   TPresetPreviewBitmap GetCapturedPreview(const QUuid& id, const TPreviewSettings& s) override { return Note('C', id, s); }
   TPresetPreviewBitmap GetPaperPreview(const QUuid& id, const TPreviewSettings& s) override { return Note('P', id, s); }
   TPresetPreviewBitmap GetImagestampPreview(const QUuid& id, const TPreviewSettings& s) override {
@@ -60,9 +63,6 @@ public:
   }
   TPresetPreviewBitmap GetGradientPreview(const QUuid& id, const TPreviewSettings& s) override {
     return Note('G', id, s);
-  }
-  TPresetPreviewBitmap GetCustomShapePreview(const QUuid& id, const TPreviewSettings& s) override {
-    return Note('S', id, s);
   }
   // The requests of one kind since the last call.
   std::vector<TRequest> Take(char kind) {
