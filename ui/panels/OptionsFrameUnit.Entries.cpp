@@ -1,6 +1,12 @@
 #include "ui/panels/OptionsFrameUnit.Entries.h"
 
 #include "ui/panels/BrushToolOptionsFrameUnit.h"
+#include "ui/panels/DropperToolOptionsFrameUnit.h"
+#include "ui/panels/EraserToolOptionsFrameUnit.h"
+#include "ui/panels/HandToolOptionsFrameUnit.h"
+#include "ui/panels/RotateViewToolOptionsFrameUnit.h"
+#include "ui/panels/StampToolOptionsFrameUnit.h"
+#include "ui/panels/ZoomToolOptionsFrameUnit.h"
 
 const std::array<TOptionsEntryInfo, 20> OptionsEntries{{
     {TToolName::Hand, "THandToolOptionsFrame", 15},
@@ -26,7 +32,23 @@ const std::array<TOptionsEntryInfo, 20> OptionsEntries{{
 }};
 
 TToolOptionsFrame* CreateOptionsEntryFrame(const TOptionsEntryInfo& entry, TContainer& container, QWidget* parent) {
-  if (entry.Tool == TToolName::Brush)
+  switch (entry.Tool) {
+  case TToolName::Brush:
     return new TBrushToolOptionsFrame(container, parent);
+  case TToolName::Hand:
+    return new THandToolOptionsFrame(container, parent);
+  case TToolName::Zoom:
+    return new TZoomToolOptionsFrame(container, parent);
+  case TToolName::RotateView:
+    return new TRotateViewToolOptionsFrame(container, parent);
+  case TToolName::Dropper:
+    return new TDropperToolOptionsFrame(container, parent);
+  case TToolName::Eraser:
+    return new TEraserToolOptionsFrame(container, parent);
+  case TToolName::Stamp:
+    return new TStampToolOptionsFrame(container, parent);
+  default:
+    break;
+  }
   return new TToolOptionsFrame(QString::fromLatin1(entry.FrameClass), parent);
 }

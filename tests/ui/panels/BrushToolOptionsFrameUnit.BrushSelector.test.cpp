@@ -12,7 +12,7 @@
 namespace BrushSelectorTests {
 
 // Every request kept; pictures of the size asked in one shade per kind.
-class TSelectorPreviewRecorder : public IPresetPreview {
+class TSelectorPresetPreview : public IPresetPreview {
 public:
   struct TRequest {
     QString Kind;
@@ -66,9 +66,9 @@ protected:
     Box = Frame->BrushSelector()->ComboBox();
     Previews->Requests.clear();
   }
-  const TSelectorPreviewRecorder::TRequest& Last() const { return Previews->Requests.back(); }
+  const TSelectorPresetPreview::TRequest& Last() const { return Previews->Requests.back(); }
 
-  std::shared_ptr<TSelectorPreviewRecorder> Previews = std::make_shared<TSelectorPreviewRecorder>();
+  std::shared_ptr<TSelectorPresetPreview> Previews = std::make_shared<TSelectorPresetPreview>();
   TPaletteServices Services{[this](TContainer& container) { container.RegisterInstance<IPresetPreview>(Previews); }};
   QUuid Variant, Category;
   std::unique_ptr<TBrushToolOptionsFrame> Frame;

@@ -1,0 +1,133 @@
+// The tool option frames against plain Qt: the dropper frame showing the colour under the
+// pointer at mouse-move rate against a plain QFrame taking the colour and update(); and
+// building the six frames of the view tools, the dropper, the eraser and the stamp against as
+// many plain widget rows of the same controls in QHBoxLayouts. Runs under the offscreen
+// platform.
+
+#include "bench/OVT.FMX.BenchMain.h"
+#include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
+#include "ui/panels/DropperToolOptionsFrameUnit.h"
+#include "ui/panels/EraserToolOptionsFrameUnit.h"
+#include "ui/panels/HandToolOptionsFrameUnit.h"
+#include "ui/panels/RotateViewToolOptionsFrameUnit.h"
+#include "ui/panels/StampToolOptionsFrameUnit.h"
+#include "ui/panels/ZoomToolOptionsFrameUnit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+void BM_DropperShowColor(benchmark::State& state) {
+  TPaletteServices services;
+  TDropperToolOptionsFrame frame(services.Container);
+  frame.show();
+  uint16_t channel = 0;
+  for (auto _ : state) {
+    channel = uint16_t((channel + 97) % 32769);
+    frame.ShowColor(true, TColorRGBA16{channel, uint16_t(32768 - channel), 16384, 32768});
+  }
+}
+BENCHMARK(BM_DropperShowColor)->Unit(benchmark::kMicrosecond);
+
+void BM_QFrameColorUpdate(benchmark::State& state) {
+  QWidget row;
+  auto* layout = new QHBoxLayout(&row);
+  auto* label = new QLabel(QStringLiteral("Color:"), &row);
+  auto* swatch = new QFrame(&row);
+  swatch->setFixedSize(26, 22);
+  swatch->setAutoFillBackground(true);
+  layout->addWidget(label);
+  layout->addWidget(swatch);
+  row.show();
+  int channel = 0;
+  for (auto _ : state) {
+    channel = (channel + 97) % 256;
+    swatch->setVisible(true);
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window, QColor(channel, 255 - channel, 128));
+    swatch->setPalette(palette);
+    swatch->update();
+  }
+}
+BENCHMARK(BM_QFrameColorUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildToolOptionsFrames(benchmark::State& state) {
+  TPaletteServices services;
+  for (auto _ : state) {
+    QWidget owner;
+    new THandToolOptionsFrame(services.Container, &owner);
+    new TZoomToolOptionsFrame(services.Container, &owner);
+    new TRotateViewToolOptionsFrame(services.Container, &owner);
+    new TDropperToolOptionsFrame(services.Container, &owner);
+    new TEraserToolOptionsFrame(services.Container, &owner);
+    new TStampToolOptionsFrame(services.Container, &owner);
+  }
+}
+BENCHMARK(BM_BuildToolOptionsFrames)->Unit(benchmark::kMicrosecond);
+
+// One row of plain widgets: so many labels, push buttons, checkable tool buttons, line edits
+// (for the value edits), combo boxes and check boxes, with a menu of so many items.
+struct TPlainRow {
+  int Labels, Buttons, ToolButtons, Edits, Boxes, Checks, MenuItems;
+};
+
+void BuildPlainRow(QWidget* owner, const TPlainRow& spec) {
+  auto* row = new QWidget(owner);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < spec.Labels; ++i)
+    layout->addWidget(new QLabel(QStringLiteral("Label:"), row));
+  for (int i = 0; i < spec.Buttons; ++i)
+    layout->addWidget(new QPushButton(QStringLiteral("Button"), row));
+  for (int i = 0; i < spec.ToolButtons; ++i) {
+    auto* button = new QToolButton(row);
+    button->setCheckable(true);
+    layout->addWidget(button);
+  }
+  for (int i = 0; i < spec.Edits; ++i)
+    layout->addWidget(new QLineEdit(row));
+  for (int i = 0; i < spec.Boxes; ++i) {
+    auto* box = new QComboBox(row);
+    box->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+    layout->addWidget(box);
+  }
+  for (int i = 0; i < spec.Checks; ++i)
+    layout->addWidget(new QCheckBox(QStringLiteral("Check"), row));
+  for (int i = 0; i < 5; ++i) {
+    auto* separator = new QFrame(row);
+    separator->setFrameShape(QFrame::VLine);
+    layout->addWidget(separator);
+  }
+  layout->addStretch();
+  auto* menu = new QMenu(row);
+  for (int i = 0; i < spec.MenuItems; ++i)
+    menu->addAction(QStringLiteral("Item"));
+}
+
+void BM_BuildPlainRows(benchmark::State& state) {
+  // Hand, zoom, rotate view, dropper, eraser and stamp.
+  const TPlainRow rows[] = {{0, 4, 0, 0, 0, 0, 4}, {0, 3, 2, 0, 0, 0, 6}, {1, 1, 0, 2, 0, 0, 9},
+                            {3, 0, 0, 0, 2, 0, 6}, {3, 0, 5, 2, 0, 1, 0}, {5, 0, 5, 3, 1, 0, 0}};
+  for (auto _ : state) {
+    QWidget owner;
+    for (const TPlainRow& row : rows)
+      BuildPlainRow(&owner, row);
+  }
+}
+BENCHMARK(BM_BuildPlainRows)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }
