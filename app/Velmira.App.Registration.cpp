@@ -7,6 +7,7 @@
 #include "app/environment/Velmira.MainFormAccess.h"
 #include "app/environment/Velmira.ProductInfo.h"
 #include "app/environment/Velmira.SingleInstance.LocalSocket.h"
+#include "app/environment/Velmira.ColorSetFolders.h"
 #include "app/environment/Velmira.UserDataFolder.h"
 #include "app/errors/Velmira.ErrorHandler.h"
 #include "app/errors/Velmira.ErrorReport.h"
@@ -83,6 +84,7 @@ void RegisterAppTypes() {
   RegisterDialogsPresenterTypes();
   RegisterDialogsTypes();
   RegisterUserDataFolderTypes();
+  RegisterColorSetFoldersTypes();
   RegisterKeyboardShortcutsFoldersTypes();
   RegisterUIAutomationTypes();
   RegisterProgressTypes();
