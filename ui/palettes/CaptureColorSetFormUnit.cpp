@@ -39,18 +39,9 @@ TCaptureColorSetForm::TCaptureColorSetForm(std::shared_ptr<ILocalization> locali
   ReplaceBox->setChecked(true);
   column->addWidget(AllLayersBox);
   column->addWidget(ReplaceBox);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  OKBtn = new QPushButton(_(QStringLiteral("OK")), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(_(QStringLiteral("Cancel")), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  column->addLayout(buttons);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  const TPaletteDialogButtons buttons = AddPaletteDialogButtons(*this, *column, _, "OKBtn");
+  OKBtn = buttons.Ok;
+  CancelBtn = buttons.Cancel;
   OKBtn->setFocus();
 }
 

@@ -5,7 +5,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +35,7 @@ TColorSetFrameOptionsForm::TColorSetFrameOptionsForm(std::shared_ptr<ILocalizati
   auto* column = new QVBoxLayout(this);
   auto* group = new QGroupBox(_(QStringLiteral("Swatch size")), this);
   auto* grid = new QGridLayout(group);
-  auto* buttons = new QButtonGroup(this);
+  auto* sizes = new QButtonGroup(this);
   const QRgb color = ThemeColor(5);
   struct TRow {
     TOVTColorSetViewSwatchSize Size;
@@ -50,7 +49,7 @@ TColorSetFrameOptionsForm::TColorSetFrameOptionsForm(std::shared_ptr<ILocalizati
   int line = 0;
   for (const TRow& row : rows) {
     row.Button = new QRadioButton(_(QString::fromLatin1(row.Text)), group);
-    buttons->addButton(row.Button);
+    sizes->addButton(row.Button);
     row.Glyph = new QLabel(group);
     row.Glyph->setPixmap(ColorSetFrameOptions::SwatchGlyph(ColorSetSwatchPitch(row.Size), color));
     row.Glyph->installEventFilter(this);
@@ -61,16 +60,9 @@ TColorSetFrameOptionsForm::TColorSetFrameOptionsForm(std::shared_ptr<ILocalizati
     ++line;
   }
   column->addWidget(group);
-  auto* footer = new QHBoxLayout;
-  footer->addStretch(1);
-  OKBtn = new QPushButton(_(QStringLiteral("OK")), this);
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(_(QStringLiteral("Cancel")), this);
-  footer->addWidget(OKBtn);
-  footer->addWidget(CancelBtn);
-  column->addLayout(footer);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  const TPaletteDialogButtons buttons = AddPaletteDialogButtons(*this, *column, _, "OKBtn");
+  OKBtn = buttons.Ok;
+  CancelBtn = buttons.Cancel;
   SmallBtn->setChecked(true);
 }
 

@@ -47,15 +47,6 @@ private:
   std::atomic<int32_t>& FCount;
 };
 
-TOVTTransparentSpeedButton* AddButton(QWidget* parent, QLayout* layout, const char* name, const TOVTImageList& images,
-                                      int imageIndex) {
-  auto* button = new TOVTTransparentSpeedButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setFixedSize(23, 22);
-  TPaletteFrame::SetButtonImage(*button, images, imageIndex);
-  layout->addWidget(button);
-  return button;
-}
 
 } // namespace ColorSetFrame
 
@@ -112,7 +103,6 @@ TColorSetFrame::~TColorSetFrame() {
 }
 
 void TColorSetFrame::CreateControls() {
-  using ColorSetFrame::AddButton;
   setWindowTitle(_(QStringLiteral("Color Set")));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 4, 0, 0);
@@ -142,8 +132,10 @@ void TColorSetFrame::CreateControls() {
   bottomLayout->setObjectName(QStringLiteral("BottomLayout"));
   bottomLayout->setContentsMargins(0, 0, 0, 0);
   const TOVTImageList buttonImages = Images(TPaletteImages::Buttons);
-  FAddBtn = AddButton(this, bottomLayout, "AddBtn", buttonImages, 5);
-  FDeleteBtn = AddButton(this, bottomLayout, "DeleteBtn", buttonImages, 6);
+  FAddBtn = AddImageButton(*bottomLayout, "AddBtn", buttonImages, 5);
+  FDeleteBtn = AddImageButton(*bottomLayout, "DeleteBtn", buttonImages, 6);
+  for (QWidget* button : std::initializer_list<QWidget*>{FAddBtn, FDeleteBtn})
+    button->setFixedSize(23, 22);
   bottomLayout->addStretch(1);
   layout->addLayout(bottomLayout);
   connect(FAddBtn, &QAbstractButton::clicked, this, &TColorSetFrame::AddBtnClick);

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,18 +69,9 @@ TDuplicateSelectionForm::TDuplicateSelectionForm(std::shared_ptr<IDocuments> doc
   target->addRow(InvertBox);
   column->addWidget(group);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  OkBtn = new QPushButton(_(QStringLiteral("OK")), this);
-  OkBtn->setObjectName(QStringLiteral("OkBtn"));
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton(_(QStringLiteral("Cancel")), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
-  column->addLayout(buttons);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  const TPaletteDialogButtons buttons = AddPaletteDialogButtons(*this, *column, _, "OkBtn");
+  OkBtn = buttons.Ok;
+  CancelBtn = buttons.Cancel;
 
   {
     TUpdateGuard updating(FUpdateCount);

@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TSelectionPropertiesForm::TSelectionPropertiesForm(IDocuments& documents, std::shared_ptr<ILocalization> localization,
+TSelectionPropertiesForm::TSelectionPropertiesForm(const std::shared_ptr<IDocuments>& documents,
+                                                   std::shared_ptr<ILocalization> localization,
                                                    QWidget* parent)
     : QDialog(parent), _(std::move(localization), QStringLiteral("SelectionPropertiesForm")) {
   setObjectName(_.FormName());
@@ -24,20 +25,11 @@ TSelectionPropertiesForm::TSelectionPropertiesForm(IDocuments& documents, std::s
   row->addWidget(Label1);
   row->addWidget(NameEdit, 1);
   column->addLayout(row);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  OkBtn = new QPushButton(_(QStringLiteral("OK")), this);
-  OkBtn->setObjectName(QStringLiteral("OkBtn"));
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton(_(QStringLiteral("Cancel")), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
-  column->addLayout(buttons);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  const TPaletteDialogButtons buttons = AddPaletteDialogButtons(*this, *column, _, "OkBtn");
+  OkBtn = buttons.Ok;
+  CancelBtn = buttons.Cancel;
 
-  const std::shared_ptr<IDocument> document = documents.GetActive();
+  const std::shared_ptr<IDocument> document = documents->GetActive();
   if (const TDocumentData* data = document ? document->Data() : nullptr) {
     FSelectionIndex = data->Selections().ActiveIndex();
     if (const TSelectionItem* selection = data->Selections().Active())

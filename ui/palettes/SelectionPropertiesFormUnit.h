@@ -21,7 +21,7 @@ public:
   static constexpr int ClientWidth = 388;
   static constexpr int ClientHeight = 64;
 
-  TSelectionPropertiesForm(IDocuments& documents, std::shared_ptr<ILocalization> localization,
+  TSelectionPropertiesForm(const std::shared_ptr<IDocuments>& documents, std::shared_ptr<ILocalization> localization,
                            QWidget* parent = nullptr);
 
   int ShowModal() override { return exec(); }

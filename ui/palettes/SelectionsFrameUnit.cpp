@@ -27,14 +27,6 @@ namespace SelectionsFrame {
 
 const QString ThumbnailSizeKey = QStringLiteral("Selections.ThumbnailSize");
 
-TOVTTransparentSpeedButton* AddButton(QWidget* parent, QLayout* layout, const char* name, const TOVTImageList& images,
-                                      int imageIndex) {
-  auto* button = new TOVTTransparentSpeedButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  TPaletteFrame::SetButtonImage(*button, images, imageIndex);
-  layout->addWidget(button);
-  return button;
-}
 
 } // namespace SelectionsFrame
 
@@ -80,7 +72,6 @@ TSelectionsFrame::~TSelectionsFrame() {
 }
 
 void TSelectionsFrame::CreateControls() {
-  using SelectionsFrame::AddButton;
   setWindowTitle(_(QStringLiteral("Selections")));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -104,12 +95,12 @@ void TSelectionsFrame::CreateControls() {
   auto* bottomLayout = new QHBoxLayout;
   bottomLayout->setObjectName(QStringLiteral("BottomLayout"));
   const TOVTImageList buttonImages = Images(TPaletteImages::Buttons);
-  FLoadBtn = AddButton(this, bottomLayout, "LoadBtn", buttonImages, 4);
-  FSaveBtn = AddButton(this, bottomLayout, "SaveBtn", buttonImages, 23);
-  FPropertiesBtn = AddButton(this, bottomLayout, "PropertiesBtn", buttonImages, 9);
-  FDuplicateBtn = AddButton(this, bottomLayout, "DuplicateBtn", buttonImages, 7);
-  FDeleteBtn = AddButton(this, bottomLayout, "DeleteBtn", buttonImages, 6);
-  FNewBtn = AddButton(this, bottomLayout, "NewBtn", buttonImages, 5);
+  FLoadBtn = AddImageButton(*bottomLayout, "LoadBtn", buttonImages, 4);
+  FSaveBtn = AddImageButton(*bottomLayout, "SaveBtn", buttonImages, 23);
+  FPropertiesBtn = AddImageButton(*bottomLayout, "PropertiesBtn", buttonImages, 9);
+  FDuplicateBtn = AddImageButton(*bottomLayout, "DuplicateBtn", buttonImages, 7);
+  FDeleteBtn = AddImageButton(*bottomLayout, "DeleteBtn", buttonImages, 6);
+  FNewBtn = AddImageButton(*bottomLayout, "NewBtn", buttonImages, 5);
   bottomLayout->addStretch(1);
   layout->addLayout(bottomLayout);
   connect(FLoadBtn, &QAbstractButton::clicked, this, &TSelectionsFrame::LoadBtnClick);
@@ -377,30 +368,26 @@ void TSelectionsFrame::LoadBtnClick() {
                                                                             TZTKSelectionAddMode::Normal, false));
 }
 
-void TSelectionsFrame::MenuDuplicateClick() {
+template <class TForm>
+void TSelectionsFrame::ExecuteSelectionDialog(TCommandName name) {
   const TSelections* selections = Selections();
   if (FUpdateCount > 0 || selections == nullptr || selections->Active() == nullptr)
     return;
   std::shared_ptr<IDocuments> documents = FDocuments;
   std::shared_ptr<ILocalization> localization = FLocalization;
   QWidget* owner = window();
-  FCommandFactory->Execute(CommandNameToString(TCommandName::DuplicateSelection),
+  FCommandFactory->Execute(CommandNameToString(name),
                            [documents, localization, owner]() -> std::unique_ptr<ICommandDialogForm> {
-                             return std::make_unique<TDuplicateSelectionForm>(documents, localization, owner);
+                             return std::make_unique<TForm>(documents, localization, owner);
                            });
 }
 
+void TSelectionsFrame::MenuDuplicateClick() {
+  ExecuteSelectionDialog<TDuplicateSelectionForm>(TCommandName::DuplicateSelection);
+}
+
 void TSelectionsFrame::MenuPropertiesClick() {
-  const TSelections* selections = Selections();
-  if (FUpdateCount > 0 || selections == nullptr || selections->Active() == nullptr)
-    return;
-  std::shared_ptr<IDocuments> documents = FDocuments;
-  std::shared_ptr<ILocalization> localization = FLocalization;
-  QWidget* owner = window();
-  FCommandFactory->Execute(CommandNameToString(TCommandName::SetSelectionProperties),
-                           [documents, localization, owner]() -> std::unique_ptr<ICommandDialogForm> {
-                             return std::make_unique<TSelectionPropertiesForm>(*documents, localization, owner);
-                           });
+  ExecuteSelectionDialog<TSelectionPropertiesForm>(TCommandName::SetSelectionProperties);
 }
 
 void TSelectionsFrame::MenuDeleteClick() {

@@ -6,6 +6,7 @@
 // selected item the active saved selection.
 
 #include "core/Velmira.MessageSubscriptions.h"
+#include "core/contracts/Velmira.Interfaces.Command.h"
 #include "ui/controls/OVT.FMX.SelectionView.h"
 #include "ui/palettes/LayersFrameUnit.PreviewCache.h"
 #include "ui/palettes/SelectionsFrameUnit.PreviewGenerator.h"
@@ -93,6 +94,9 @@ private:
   void MenuNewClick();
   void SaveBtnClick();
   void LoadBtnClick();
+  // Opens the dialog of the command on the active saved selection.
+  template <class TForm>
+  void ExecuteSelectionDialog(TCommandName name);
   void MenuDuplicateClick();
   void MenuPropertiesClick();
   void MenuDeleteClick();

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -26,16 +25,9 @@ TSortColorSetForm::TSortColorSetForm(std::shared_ptr<ILocalization> localization
   column->addWidget(group);
   DscBox = new QCheckBox(_(QStringLiteral("Sort descending")), this);
   column->addWidget(DscBox);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  OKBtn = new QPushButton(_(QStringLiteral("OK")), this);
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(_(QStringLiteral("Cancel")), this);
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  column->addLayout(buttons);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  const TPaletteDialogButtons buttons = AddPaletteDialogButtons(*this, *column, _, "OKBtn");
+  OKBtn = buttons.Ok;
+  CancelBtn = buttons.Cancel;
   HueBtn->setChecked(true);
   DscBox->setChecked(true);
 }

@@ -1,12 +1,16 @@
 #pragma once
-// Translation of a palette dialog's texts in the dialog's own context, then the global one;
-// the text itself without a localisation.
+// What the palettes' dialogs share: their texts translated in the dialog's own context, then
+// the global one (the text itself without a localisation), and their OK and Cancel row.
 
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 
 #include <QString>
 
 #include <memory>
+
+class QBoxLayout;
+class QDialog;
+class QPushButton;
 
 class TPaletteFormTexts {
 public:
@@ -20,3 +24,13 @@ private:
   std::shared_ptr<ILocalization> FLocalization;
   QString FFormName;
 };
+
+struct TPaletteDialogButtons {
+  QPushButton* Ok;
+  QPushButton* Cancel;
+};
+
+// OK (the default, named okName) and Cancel at the right of a row added to column; they accept
+// and reject the dialog.
+TPaletteDialogButtons AddPaletteDialogButtons(QDialog& dialog, QBoxLayout& column, const TPaletteFormTexts& _,
+                                              const char* okName);

@@ -237,7 +237,7 @@ TEST_F(SelectionsFrame, OptionsFormIsTheLayersTwinUnderItsOwnCaption) {
 TEST_F(SelectionsFrame, PropertiesDialogRenamesTheActiveSavedSelection) {
   std::shared_ptr<TRecordingDocument> document = OpenDocument(1, {QStringLiteral("A"), QStringLiteral("Mask")});
   Services->Documents->SetActive(document);
-  TSelectionPropertiesForm form(*Services->Documents, Localization);
+  TSelectionPropertiesForm form(Services->Documents, Localization);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Selection Properties"));
   EXPECT_EQ(form.size(), QSize(388, 64));
   EXPECT_EQ(form.NameEdit->text(), QStringLiteral("Mask"));
