@@ -8,6 +8,7 @@
 #include "app/environment/Velmira.MainFormAccess.h"
 #include "app/environment/Velmira.ProductInfo.h"
 #include "app/environment/Velmira.SingleInstance.LocalSocket.h"
+#include "app/environment/Velmira.ColorSetFolders.h"
 #include "app/environment/Velmira.UserDataFolder.h"
 #include "app/errors/Velmira.ErrorHandler.h"
 #include "app/errors/Velmira.ErrorReport.h"
@@ -86,6 +87,7 @@ void RegisterAppTypes() {
   RegisterDialogsPresenterTypes();
   RegisterDialogsTypes();
   RegisterUserDataFolderTypes();
+  RegisterColorSetFoldersTypes();
   RegisterKeyboardShortcutsFoldersTypes();
   RegisterUIAutomationTypes();
   RegisterProgressTypes();

@@ -272,6 +272,11 @@ public:
   bool LoadFromFile(const QString&, bool) override { return false; }
   bool SaveToFile(const QString&) override { return false; }
   std::vector<TColorRGB8> Swatches() override { return FSwatches; }
+  int32_t SwatchCount() override { return 0; }
+  TColorRGB8 GetSwatch(int32_t) override { return {}; }
+  int32_t AddSwatch(TColorRGB8) override { return -1; }
+  bool DeleteSwatch(int32_t) override { return false; }
+  bool SortSwatches(TColorSetSortOrder, bool) override { return false; }
   bool CaptureSwatches(const TZTKBitmap* bitmap, const TRect& area, uint8_t tolerance, bool append) override {
     TColorCollector collector(tolerance, append ? FSwatches : std::vector<TColorRGB8>());
     collector.AddBitmap(*bitmap, area);

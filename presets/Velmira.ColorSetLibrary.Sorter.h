@@ -2,12 +2,10 @@
 // Sorts swatches by a key of their HSL form. Descending keeps swatches of equal keys in their
 // previous order; ascending is the reverse of that order, so equal keys come out reversed.
 
+#include "core/contracts/Velmira.Interfaces.Presets.h"
 #include "engine/base/ZTK.ColorTypes.h"
 
 #include <vector>
-
-// Stored by the palettes as its ordinal: append only.
-enum class TColorSetSortOrder : uint8_t { Hue, Saturation, Luminance };
 
 class TColorSetSorter {
 public:

@@ -32,15 +32,14 @@ void TColorSetLibrary::LoadDefault(bool append) {
 }
 
 bool TColorSetLibrary::LoadFromFile(const QString& fileName, bool append) {
-  if (!FResources->Exists(fileName))
+  if (!FResources || !FResources->Exists(fileName))
     return false;
-  if (!append)
-    Append({}, false);
+  // Read whole before anything goes: a damaged file leaves the painter's set as it was.
   const std::unique_ptr<TStream> stream = FResources->Load(fileName);
   TColorSetACOReader reader(stream.get());
   if (!reader.ReadFile())
     return false;
-  Append(reader.Items(), true);
+  Append(reader.Items(), append);
   NotifyChanged();
   return true;
 }

@@ -13,8 +13,6 @@
 #include <mutex>
 #include <vector>
 
-class TColorSetChangedMessage : public TNotifyMessage {};
-
 class TColorSetLibrary : public IColorSetLibrary {
 public:
   using Inject = TInject<IStandardResources, IMessenger>;
@@ -24,23 +22,22 @@ public:
   static constexpr size_t MaxSwatches = 65535;
 
   void LoadDefault(bool append) override;
-  // False, nothing changed, for a file the resources do not know. Otherwise the list is
-  // emptied unless append and the file's colours are appended; false when it holds none, the
-  // list then staying emptied.
+  // False, nothing changed, for a file the resources do not know or cannot read as a colour
+  // set. Otherwise the list is emptied unless append and the file's colours are appended.
   bool LoadFromFile(const QString& fileName, bool append) override;
   // Replaces the file atomically; raises when it cannot be written.
   bool SaveToFile(const QString& fileName) override;
   // The index of the colour appended; -1, nothing changed, when the list is full.
-  int32_t AddSwatch(TColorRGB8 color);
+  int32_t AddSwatch(TColorRGB8 color) override;
   // Raises EArgumentOutOfRange outside 0 .. SwatchCount() - 1.
-  TColorRGB8 GetSwatch(int32_t index);
+  TColorRGB8 GetSwatch(int32_t index) override;
   // False outside 0 .. SwatchCount() - 1.
   bool SetSwatch(int32_t index, TColorRGB8 color);
-  bool DeleteSwatch(int32_t index);
-  int32_t SwatchCount();
+  bool DeleteSwatch(int32_t index) override;
+  int32_t SwatchCount() override;
   std::vector<TColorRGB8> Swatches() override;
   // False for an empty list.
-  bool SortSwatches(TColorSetSortOrder order, bool dsc);
+  bool SortSwatches(TColorSetSortOrder order, bool dsc) override;
   // tolerance: 0 .. 200 and above, as TColorSetCapture takes it.
   bool CaptureSwatches(const TZTKBitmap* bitmap, const TRect& area, uint8_t tolerance, bool append) override;
 

@@ -58,3 +58,12 @@ public:
   virtual QString GetOpenDialogInitialDir() = 0;
   virtual IDocumentOpenDialog& DocumentOpenDialog() = 0;
 };
+
+// The colour-set palette's two dialogs: "Load Color Set", where existing files are chosen, and
+// "Save Color Set", which asks before it replaces a file. Both offer colour-set files only.
+class IColorSetFileDialogs {
+public:
+  virtual ~IColorSetFileDialogs() = default;
+  virtual IDocumentOpenDialog& OpenDialog() = 0;
+  virtual IDocumentSaveDialog& SaveDialog() = 0;
+};

@@ -6,6 +6,7 @@
 // a library changes.
 // The enumerations' ordinals are stored in the program's files: keep the order and append only.
 
+#include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "engine/base/ZTK.ColorTypes.h"
 #include "engine/base/ZTK.Types.h"
 
@@ -55,9 +56,24 @@ public:
   virtual void SetActiveItem(const QUuid& id) = 0;
 };
 
+// Stored by the palettes as its ordinal: append only.
+enum class TColorSetSortOrder : uint8_t { Hue, Saturation, Luminance };
+
+// Sent by the colour set after every change of its list.
+class TColorSetChangedMessage : public TNotifyMessage {};
+
 class IColorSetLibrary {
 public:
   virtual ~IColorSetLibrary() = default;
+  virtual int32_t SwatchCount() = 0;
+  // Raises EArgumentOutOfRange outside 0 .. SwatchCount() - 1.
+  virtual TColorRGB8 GetSwatch(int32_t index) = 0;
+  // The index of the colour appended; -1, nothing changed, when the list is full.
+  virtual int32_t AddSwatch(TColorRGB8 color) = 0;
+  // False outside 0 .. SwatchCount() - 1.
+  virtual bool DeleteSwatch(int32_t index) = 0;
+  // False for an empty list.
+  virtual bool SortSwatches(TColorSetSortOrder order, bool dsc) = 0;
   // Appends the built-in colours, after emptying the list unless append.
   virtual void LoadDefault(bool append) = 0;
   // Appends the colours of the colour swatch file, after emptying the list unless append; false,

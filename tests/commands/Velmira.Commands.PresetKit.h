@@ -169,6 +169,11 @@ public:
   bool LoadFromFile(const QString&, bool) override { return false; }
   bool SaveToFile(const QString&) override { return false; }
   std::vector<TColorRGB8> Swatches() override { return {}; }
+  int32_t SwatchCount() override { return 0; }
+  TColorRGB8 GetSwatch(int32_t) override { return {}; }
+  int32_t AddSwatch(TColorRGB8) override { return -1; }
+  bool DeleteSwatch(int32_t) override { return false; }
+  bool SortSwatches(TColorSetSortOrder, bool) override { return false; }
   bool CaptureSwatches(const TZTKBitmap* bitmap, const TRect& area, uint8_t tolerance, bool append) override {
     if (!bitmap) return false;
     Captures.push_back({bitmap->Width(), bitmap->Height(), bitmap->ColorFormat(), area, tolerance, append});

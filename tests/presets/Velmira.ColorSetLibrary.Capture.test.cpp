@@ -93,3 +93,17 @@ TEST_F(ColorSetCapture, StopsAtTheLimitOfTheFileCount) {
   // Block by block: the first block's 64 × 64 pixels come first.
   EXPECT_EQ(swatches[64], (TColorRGB8{0, 2, 0}));
 }
+
+TEST_F(ColorSetCapture, FiveColoursStayApartAtZeroAndMergeWithin75AtFullTolerance) {
+  Bitmap.SetSize(5, 1, TZTKColorFormat::RGBA8);
+  TZTKBitmapHelper paint(Bitmap);
+  const std::vector<TColorRGB8> five{{0, 0, 0}, {75, 75, 75}, {76, 0, 0}, {200, 200, 200}, {200, 200, 124}};
+  for (int32_t x = 0; x < 5; ++x)
+    paint.FillRect(x, 0, x + 1, 1, TColorRGBA8{five[size_t(x)].B, five[size_t(x)].G, five[size_t(x)].R, 255});
+  EXPECT_EQ(Capture(Bitmap.BoundsRect(), 0), five);
+  // Within 75 on every channel joins the swatch already there; 76 on one channel does not.
+  EXPECT_EQ(Capture(Bitmap.BoundsRect(), 100),
+            (std::vector<TColorRGB8>{{0, 0, 0}, {76, 0, 0}, {200, 200, 200}, {200, 200, 124}}));
+  paint.FillRect(0, 0, 5, 1, TColorRGBA8{90, 90, 90, 0});
+  EXPECT_EQ(Capture(Bitmap.BoundsRect(), 50), (std::vector<TColorRGB8>{{0, 0, 0}}));
+}

@@ -49,7 +49,7 @@ TEST_F(ColorSetLibrary, SavesWhatItHoldsAndReadsItBack) {
   EXPECT_EQ(Changes(), 2u);
 }
 
-TEST_F(ColorSetLibrary, AMissingFileChangesNothingAndADamagedOneLeavesTheListEmpty) {
+TEST_F(ColorSetLibrary, AMissingOrDamagedFileChangesNothing) {
   FLibrary.AddSwatch(Red);
   EXPECT_FALSE(FLibrary.LoadFromFile(FileName("missing.aco"), false));
   EXPECT_EQ(FLibrary.SwatchCount(), 1);
@@ -57,7 +57,8 @@ TEST_F(ColorSetLibrary, AMissingFileChangesNothingAndADamagedOneLeavesTheListEmp
   EXPECT_FALSE(FLibrary.LoadFromFile(FileName("grey.aco"), true));
   EXPECT_EQ(FLibrary.SwatchCount(), 1);
   EXPECT_FALSE(FLibrary.LoadFromFile(FileName("grey.aco"), false));
-  EXPECT_EQ(FLibrary.SwatchCount(), 0);
+  EXPECT_EQ(FLibrary.SwatchCount(), 1);
+  EXPECT_EQ(FLibrary.GetSwatch(0), Red);
   EXPECT_EQ(Changes(), 1u);
 }
 

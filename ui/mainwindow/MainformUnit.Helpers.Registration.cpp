@@ -8,6 +8,7 @@
 #include "ui/mainwindow/MainformUnit.ToolsHelper.h"
 #include "ui/mainwindow/Velmira.CommandLineProcessor.h"
 #include "ui/mainwindow/Velmira.DocumentFileDialogs.h"
+#include "ui/mainwindow/Velmira.ColorSetFileDialogs.h"
 #include "ui/mainwindow/Velmira.EventsFileDialogs.h"
 #include "ui/mainwindow/Velmira.FileDialogsHelper.h"
 #include "ui/mainwindow/Velmira.SaveDocumentHelper.h"
@@ -89,6 +90,7 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPenCalibrationMenuCommand();
   RegisterKeyboardShortcutsMenuCommand();
   RegisterEventsFileDialogsTypes();
+  RegisterColorSetFileDialogsTypes();
   RegisterOpenEventsMenuCommand();
   RegisterCloneDocumentMenuCommand();
   RegisterSaveEventsMenuCommand();

@@ -17,15 +17,6 @@ namespace {
 // By THistoryEntryKind; an entry of the transform tool shows the default picture.
 constexpr std::array<int, 15> EntryImages{0, 1, 2, 3, 9, 10, 8, 5, 14, 4, 6, 11, 12, 0, 7};
 
-TOVTTransparentSpeedButton* AddButton(QWidget* parent, QLayout* layout, const char* name, const TOVTImageList& images,
-                                      int imageIndex) {
-  auto* button = new TOVTTransparentSpeedButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  TPaletteFrame::SetButtonImage(*button, images, imageIndex);
-  layout->addWidget(button);
-  return button;
-}
-
 } // namespace
 
 int HistoryEntryImageIndex(THistoryEntryKind kind) {
@@ -77,9 +68,9 @@ void THistoryFrame::CreateControls() {
   auto* bottomLayout = new QHBoxLayout;
   bottomLayout->setObjectName(QStringLiteral("BottomLayout"));
   const TOVTImageList buttonImages = Images(TPaletteImages::Buttons);
-  FStepBackBtn = AddButton(this, bottomLayout, "StepBackBtn", buttonImages, 2);
-  FStepForwardBtn = AddButton(this, bottomLayout, "StepForwardBtn", buttonImages, 3);
-  FClearBtn = AddButton(this, bottomLayout, "ClearBtn", buttonImages, 6);
+  FStepBackBtn = AddImageButton(*bottomLayout, "StepBackBtn", buttonImages, 2);
+  FStepForwardBtn = AddImageButton(*bottomLayout, "StepForwardBtn", buttonImages, 3);
+  FClearBtn = AddImageButton(*bottomLayout, "ClearBtn", buttonImages, 6);
   bottomLayout->addStretch(1);
   layout->addLayout(bottomLayout);
   connect(FStepBackBtn, &QAbstractButton::clicked, this, &THistoryFrame::StepBackBtnClick);

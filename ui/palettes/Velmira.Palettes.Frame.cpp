@@ -4,10 +4,12 @@
 #include "core/Core.Translation.Hash.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
 #include "ui/controls/OVT.FMX.PopupMenu.h"
+#include "ui/controls/OVT.FMX.TransparentSpeedButton.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
+#include <QLayout>
 
 TPaletteFrame::TPaletteFrame(TOVTDockFrameStyle style, const QString& ident, const QString& className,
                              TContainer& container, QWidget* parent)
@@ -49,6 +51,15 @@ void TPaletteFrame::Synchronize(std::function<void()> proc) {
 void TPaletteFrame::SetButtonImage(QAbstractButton& button, const TOVTImageList& images, int index) {
   button.setProperty("imageIndex", index);
   button.setIcon(images.Icon(index));
+}
+
+TOVTTransparentSpeedButton* TPaletteFrame::AddImageButton(QLayout& layout, const char* name,
+                                                          const TOVTImageList& images, int index) {
+  auto* button = new TOVTTransparentSpeedButton(this);
+  button->setObjectName(QString::fromLatin1(name));
+  SetButtonImage(*button, images, index);
+  layout.addWidget(button);
+  return button;
 }
 
 double TPaletteFrame::ControlOpacity(const QWidget& control) {

@@ -15,7 +15,9 @@
 
 class ILocalization;
 class QAbstractButton;
+class QLayout;
 class TOVTPopupMenu;
+class TOVTTransparentSpeedButton;
 
 class TPaletteFrame : public TOVTDockFrame, public IPalette {
   Q_OBJECT
@@ -47,6 +49,9 @@ public:
   static void SetControlOpacity(QWidget& control, double opacity);
   // The glyph of the image list for a button, kept as its "imageIndex" property too.
   static void SetButtonImage(QAbstractButton& button, const TOVTImageList& images, int index);
+  // A button of the frame named name, with that image of the images, added to layout.
+  TOVTTransparentSpeedButton* AddImageButton(QLayout& layout, const char* name, const TOVTImageList& images,
+                                             int index);
 
 protected:
   // A service the container must give; raises when it cannot, and the frame is not made.

@@ -1,12 +1,14 @@
 #include "ui/palettes/Velmira.Palettes.Registration.h"
 
 #include "ui/palettes/ButtonsFrameUnit.h"
+#include "ui/palettes/ColorSetFrameUnit.h"
 #include "ui/palettes/ColorsFrameUnit.h"
 #include "ui/palettes/EventLogFrameUnit.h"
 #include "ui/palettes/HistoryFrameUnit.h"
 #include "ui/palettes/InfoFrameUnit.h"
 #include "ui/palettes/LayersFrameUnit.Registration.h"
 #include "ui/palettes/NavigatorFrameUnit.h"
+#include "ui/palettes/SelectionsFrameUnit.h"
 #include "ui/palettes/TextFrameUnit.h"
 #include "ui/palettes/ToolsFrameUnit.h"
 #include "ui/palettes/Velmira.QuickInfo.h"
@@ -22,4 +24,6 @@ void RegisterPalettesTypes() {
   RegisterInfoFrameTypes();
   RegisterNavigatorFrameTypes();
   RegisterTextFrameTypes();
+  RegisterSelectionsFrameTypes();
+  RegisterColorSetFrameTypes();
 }

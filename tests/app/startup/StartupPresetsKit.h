@@ -91,6 +91,11 @@ public:
   }
   std::vector<TColorRGB8> Swatches() override { return {}; }
   bool CaptureSwatches(const TZTKBitmap*, const TRect&, uint8_t, bool) override { return false; }
+  int32_t SwatchCount() override { return 0; }
+  TColorRGB8 GetSwatch(int32_t) override { return {}; }
+  int32_t AddSwatch(TColorRGB8) override { return -1; }
+  bool DeleteSwatch(int32_t) override { return false; }
+  bool SortSwatches(TColorSetSortOrder, bool) override { return false; }
 
 private:
   void Log(const QString& call) {

@@ -8,6 +8,7 @@
 #include "tests/support/Velmira.StandIn.Preferences.h"
 #include "tests/ui/palettes/Velmira.Palettes.TestKit.h"
 #include "ui/controls/OVT.FMX.DockFrame.h"
+#include "presets/Velmira.ColorSetLibrary.h"
 #include "ui/palettes/Velmira.Palettes.Registration.h"
 #include "ui/panels/OptionsFrameUnit.h"
 
@@ -78,11 +79,13 @@ TEST(DefaultPalettesFactory, MakesTheProgramsPalettes) {
     container.RegisterInstance<ILocalization>(std::make_shared<TStandInLocalization>());
     container.RegisterInstance<IPreferences>(std::make_shared<TStandInPreferences>());
     container.RegisterInstance<IDialogs>(std::make_shared<TFakeDialogs>());
+    container.RegisterInstance<IColorSetLibrary>(std::make_shared<TColorSetLibrary>(nullptr, nullptr));
   });
   const auto frames = services.Container.Resolve<IDefaultPalettesFactory>()->CreateAll();
   EXPECT_EQ(Idents(frames), (QStringList{QStringLiteral("buttons"), QStringLiteral("options"), QStringLiteral("tools"),
-                                         QStringLiteral("navigator"), QStringLiteral("info"), QStringLiteral("colors"), QStringLiteral("layers"), QStringLiteral("history"),
-                                         QStringLiteral("text"), QStringLiteral("eventlog")}));
+                                         QStringLiteral("navigator"), QStringLiteral("info"), QStringLiteral("colors"),
+                                         QStringLiteral("colorset"), QStringLiteral("layers"), QStringLiteral("history"),
+                                         QStringLiteral("selections"), QStringLiteral("text"), QStringLiteral("eventlog")}));
   for (const auto& frame : frames) {
     EXPECT_EQ(frame->parent(), nullptr);
     EXPECT_NE(dynamic_cast<IPalette*>(frame.get()), nullptr);
@@ -90,5 +93,6 @@ TEST(DefaultPalettesFactory, MakesTheProgramsPalettes) {
   EXPECT_EQ(services.Container.ResolveAll<IBlockablePalette>().size(), 9u);
   EXPECT_TRUE(services.Container.HasService<IHistoryFrame>());
   EXPECT_TRUE(services.Container.HasService<INavigatorFrame>());
+  EXPECT_TRUE(services.Container.HasService<ISelectionsFrame>());
   EXPECT_TRUE(services.Container.HasService<IOptionsFrame>());
 }
