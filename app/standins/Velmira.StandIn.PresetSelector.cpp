@@ -78,7 +78,7 @@ void TStandInPresetSelectorHelper::AddEditEntries(TPresetManagerSelector selecto
     QAction* edit = menu.addAction(QStringLiteral("Edit Gradient..."));
     edit->setObjectName(QStringLiteral("EditGradientItem"));
     const std::shared_ptr<IGradientItem> item = FGradient->GetItem(FGradient->GetActiveItem());
-    edit->setEnabled(container.HasService<IGradientEditorForm>() && item && !item->IsReadOnly());
+    edit->setEnabled(container.HasService<IGradientEditorForm>() && item);
     QObject::connect(edit, &QAction::triggered, &menu, [item] {
       const std::shared_ptr<const TGradientData> data = item->GetData();
       TGradientData gradient = data ? *data : TGradientData::CreateDefault();

@@ -5,6 +5,7 @@
 #include "ui/controls/OVT.FMX.TrackBarEdit.h"
 #include "ui/presetmanager/models/GenerateCapturedFormUnit.Bristles.h"
 #include "ui/presetmanager/models/Velmira.PresetDialogLayout.h"
+#include "ui/presetmanager/Velmira.PresetFormButtons.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -47,15 +48,9 @@ TGenerateCapturedForm::TGenerateCapturedForm(std::shared_ptr<ILocalization> loca
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(342, 394);
   ++FUpdateCount;
-  OkBtn = new QPushButton(_("OK"), this);
-  OkBtn->setObjectName(QStringLiteral("OkBtn"));
-  OkBtn->setGeometry(246, 6, 88, 22);
-  OkBtn->setDefault(true);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  CancelBtn = new QPushButton(_("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  CancelBtn->setGeometry(246, 33, 88, 22);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  const TPresetFormButtons buttons = PlacePresetFormButtons(*this, _, 246, 6, QStringLiteral("OkBtn"));
+  OkBtn = buttons.Ok;
+  CancelBtn = buttons.Cancel;
 
   auto* background = new QLabel(this);
   background->setObjectName(QStringLiteral("PreviewBackground"));

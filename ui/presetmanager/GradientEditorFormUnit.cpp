@@ -5,6 +5,7 @@
 #include "ui/controls/OVT.FMX.Cursor.h"
 #include "ui/controls/OVT.FMX.Styles.h"
 #include "ui/presetmanager/GradientEditorFormUnit.Preview.h"
+#include "ui/presetmanager/Velmira.PresetFormButtons.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -32,15 +33,9 @@ TGradientEditorForm::TGradientEditorForm(const TGradientEditorServices& services
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(472, 163);
 
-  OkBtn = new QPushButton(_("OK"), this);
-  OkBtn->setObjectName(QStringLiteral("OkBtn"));
-  OkBtn->setGeometry(376, 6, 88, 22);
-  OkBtn->setDefault(true);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  CancelBtn = new QPushButton(_("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  CancelBtn->setGeometry(376, 33, 88, 22);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  const TPresetFormButtons buttons = PlacePresetFormButtons(*this, _, 376, 6, QStringLiteral("OkBtn"));
+  OkBtn = buttons.Ok;
+  CancelBtn = buttons.Cancel;
 
   PreviewImg = new TGradientEditorPreview(this);
   PreviewImg->setGeometry(8, 8, 352, 54);

@@ -2,6 +2,7 @@
 
 #include "core/Core.Common.h"
 #include "ui/presetmanager/models/Velmira.PresetDialogLayout.h"
+#include "ui/presetmanager/Velmira.PresetFormButtons.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,15 +19,9 @@ TMoveBrushVariantForm::TMoveBrushVariantForm(std::shared_ptr<IBrushLibrary> brus
   setWindowTitle(_("Move Brush Variant"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(429, 96);
-  OkBtn = new QPushButton(_("OK"), this);
-  OkBtn->setObjectName(QStringLiteral("OkBtn"));
-  OkBtn->setGeometry(333, 6, 88, 22);
-  OkBtn->setDefault(true);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  CancelBtn = new QPushButton(_("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  CancelBtn->setGeometry(333, 33, 88, 22);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  const TPresetFormButtons buttons = PlacePresetFormButtons(*this, _, 333, 6, QStringLiteral("OkBtn"));
+  OkBtn = buttons.Ok;
+  CancelBtn = buttons.Cancel;
 
   auto* label1 = new QLabel(_("Variant:"), this);
   auto* label2 = new QLabel(_("Target:"), this);

@@ -160,7 +160,10 @@ void TGradientEditorModel::ApplyEdits(float position, const TColorRGB8& color, f
     return;
   const int32_t count = FGradient.SegmentCount();
   const int32_t n = a / 2;
-  const float pos = SoundUnit(position / 100.0f);
+  // The position edit holds its value in its range; so does the model.
+  const float pos = SoundUnit(std::clamp(std::isnan(position) ? 0.0f : position, float(FControls.PositionMin),
+                                         float(FControls.PositionMax)) /
+                              100.0f);
   TGradientColor c = TGradientColor::FromColorRGB8(color);
   c.A = SoundUnit(opacity / 100.0f);
   if (a % 2 == 1) {
