@@ -84,16 +84,32 @@ TGradientData Stops() {
   return gradient;
 }
 
+// Every picture after an edit: the stop moves each time.
 void BM_GradientEditorStrip(benchmark::State& state) {
   TGradientEditorPreview preview;
   preview.Initialize(QSize(352, 54));
-  const TGradientData gradient = Stops();
+  TGradientData gradient = Stops();
+  int32_t step = 0;
   for (auto _ : state) {
+    gradient.Segment(0).Right = gradient.Segment(1).Left = 0.3f + float(++step % 20) / 100.0f;
     preview.Build(gradient, 2);
     benchmark::DoNotOptimize(preview.GetBitmap().constBits());
   }
 }
 BENCHMARK(BM_GradientEditorStrip)->Unit(benchmark::kMicrosecond);
+
+// The picture after another handle was selected: the same gradient.
+void BM_GradientEditorStripSelect(benchmark::State& state) {
+  TGradientEditorPreview preview;
+  preview.Initialize(QSize(352, 54));
+  const TGradientData gradient = Stops();
+  int32_t handle = 0;
+  for (auto _ : state) {
+    preview.Build(gradient, ++handle % 5);
+    benchmark::DoNotOptimize(preview.GetBitmap().constBits());
+  }
+}
+BENCHMARK(BM_GradientEditorStripSelect)->Unit(benchmark::kMicrosecond);
 
 void BM_QLinearGradientStrip(benchmark::State& state) {
   QImage image(340, 24, QImage::Format_ARGB32);

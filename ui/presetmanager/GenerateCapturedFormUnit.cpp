@@ -32,13 +32,6 @@ TOVTTrackBarEdit* BristleEdit(QWidget* parent, const QString& name, int minimum,
   return edit;
 }
 
-QLabel* BristleLabel(QWidget* parent, const QString& text, const QString& name, int x, int y) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->adjustSize();
-  label->move(x, y);
-  return label;
-}
 
 }  // namespace
 
@@ -61,8 +54,8 @@ TGenerateCapturedForm::TGenerateCapturedForm(std::shared_ptr<ILocalization> loca
   Preview->setGeometry(1, 1, 218, 200);
   Preview->setAlignment(Qt::AlignCenter);
 
-  QLabel* label1 = BristleLabel(this, _("Name:"), QStringLiteral("Label1"), 8, 222);
-  QLabel* label2 = BristleLabel(this, _("Size:"), QStringLiteral("Label2"), 8, 250);
+  QLabel* label1 = PlacePresetLabel(this, _("Name:"), QStringLiteral("Label1"), 8, 222);
+  QLabel* label2 = PlacePresetLabel(this, _("Size:"), QStringLiteral("Label2"), 8, 250);
   const int left = std::max(label1->width(), label2->width()) + 12;
   NameEdit = new QLineEdit(this);
   NameEdit->setObjectName(QStringLiteral("NameEdit"));
@@ -73,9 +66,9 @@ TGenerateCapturedForm::TGenerateCapturedForm(std::shared_ptr<ILocalization> loca
   auto* group = new QGroupBox(_("Bristles"), this);
   group->setObjectName(QStringLiteral("GroupBox"));
   group->setGeometry(8, 276, 220, 110);
-  QLabel* label3 = BristleLabel(group, _("Amount:"), QStringLiteral("Label3"), 8, 26);
-  QLabel* label4 = BristleLabel(group, _("Size:"), QStringLiteral("Label4"), 8, 54);
-  QLabel* label5 = BristleLabel(group, _("Clumpiness:"), QStringLiteral("Label5"), 8, 82);
+  QLabel* label3 = PlacePresetLabel(group, _("Amount:"), QStringLiteral("Label3"), 8, 26);
+  QLabel* label4 = PlacePresetLabel(group, _("Size:"), QStringLiteral("Label4"), 8, 54);
+  QLabel* label5 = PlacePresetLabel(group, _("Clumpiness:"), QStringLiteral("Label5"), 8, 82);
   const int groupLeft = std::max({label3->width(), label4->width(), label5->width()}) + 12;
   AmountEdit = BristleEdit(group, QStringLiteral("AmountEdit"), 100, 1000, 500, groupLeft, 22);
   SizeEdit = BristleEdit(group, QStringLiteral("SizeEdit"), 2, 50, 20, groupLeft, 50);

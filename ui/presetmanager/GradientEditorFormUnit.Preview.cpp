@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cstring>
+
 namespace {
 
 constexpr int GradientHandleActiveColor = 5;
@@ -55,15 +57,12 @@ void TGradientEditorPreview::Build(const TGradientData& gradient, int32_t active
   if (FBuffer.isNull())
     return;
   FBuffer.fill(QColor::fromRgba(ThemeColor(GradientPictureBackground)));
-  QPainter painter(&FBuffer);
   const QRect area = ToQRect(GradientArea);
+  QPainter painter(&FBuffer);
   painter.fillRect(area.adjusted(-1, -1, 1, 1), QColor::fromRgba(ThemeColor(GradientStripFrame)));
-  const TPreviewSurface strip = TGradientPreviewGenerator::GetRenderedPreview(
-      gradient, TPreviewSettings::Create(area.size(), TPreviewFlags{}), TPreviewCheckerboard{});
-  if (!strip.IsEmpty()) {
-    const QImage image(strip.Bits.data(), strip.Width, strip.Height, strip.Width * 4, QImage::Format_ARGB32);
-    painter.drawImage(area, image);
-  }
+  painter.end();
+  DrawStrip(gradient, area);
+  painter.begin(&FBuffer);
   painter.setRenderHint(QPainter::Antialiasing);
   FSegments.clear();
   FSegments.reserve(size_t(2 * gradient.SegmentCount() + 1));
@@ -83,6 +82,25 @@ void TGradientEditorPreview::Build(const TGradientData& gradient, int32_t active
   }
   painter.end();
   update();
+}
+
+void TGradientEditorPreview::DrawStrip(const TGradientData& gradient, const QRect& area) {
+  // The strip runs from left to right: its rows differ only in the checkerboard under them, so
+  // one period of the checkerboard's rows makes all of them. Selecting another handle redraws
+  // the picture with the same gradient, which reuses the strip.
+  const TPreviewCheckerboard board;
+  const int period = board.Shift == 0 ? 1 : 2 << board.Shift;
+  if (FStrip.IsEmpty() || !(FStripGradient == gradient)) {
+    const QSize size(area.width(), std::min(area.height(), period));
+    FStrip = TGradientPreviewGenerator::GetRenderedPreview(gradient, TPreviewSettings::Create(size, TPreviewFlags{}),
+                                                           board);
+    FStripGradient = gradient;
+  }
+  if (FStrip.IsEmpty())
+    return;
+  const size_t bytes = size_t(FStrip.Width) * 4;
+  for (int y = 0; y < area.height(); ++y)
+    std::memcpy(FBuffer.scanLine(area.top() + y) + size_t(area.left()) * 4, FStrip.Pixel(0, y % FStrip.Height), bytes);
 }
 
 QPointF TGradientEditorPreview::ImageToBitmap(const QPointF& position) const {

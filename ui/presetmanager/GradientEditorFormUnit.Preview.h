@@ -5,6 +5,7 @@
 
 #include "document/gradient/Core.Gradient.h"
 #include "engine/base/ZTK.Types.h"
+#include "presets/Velmira.PreviewSurface.h"
 
 #include <QImage>
 #include <QPointF>
@@ -44,6 +45,11 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+  void DrawStrip(const TGradientData& gradient, const QRect& area);
+
   QImage FBuffer;
   std::vector<TRect> FSegments;
+  // The last strip drawn and the gradient it shows.
+  TGradientData FStripGradient;
+  TPreviewSurface FStrip;
 };

@@ -16,14 +16,6 @@ namespace {
 const QString GradientEditorFormName = QStringLiteral("GradientEditorForm");
 constexpr int GradientEditorNoColorTheme = 4;
 
-QLabel* GradientEditorLabel(const QString& text, const QString& name, QWidget* parent, int x, int y) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->adjustSize();
-  label->move(x, y);
-  return label;
-}
-
 }  // namespace
 
 TGradientEditorForm::TGradientEditorForm(const TGradientEditorServices& services, QWidget* parent)
@@ -47,9 +39,9 @@ TGradientEditorForm::TGradientEditorForm(const TGradientEditorServices& services
   auto* segmentBox = new QGroupBox(_("Segment"), this);
   segmentBox->setObjectName(QStringLiteral("SegmentBox"));
   segmentBox->setGeometry(8, 70, 352, 85);
-  Label1 = GradientEditorLabel(_("Color:"), QStringLiteral("Label1"), segmentBox, 12, 26);
-  Label2 = GradientEditorLabel(_("Position:"), QStringLiteral("Label2"), segmentBox, 12, 54);
-  Label3 = GradientEditorLabel(_("Opacity:"), QStringLiteral("Label3"), segmentBox, 160, 54);
+  Label1 = PlacePresetLabel(segmentBox, _("Color:"), QStringLiteral("Label1"), 12, 26);
+  Label2 = PlacePresetLabel(segmentBox, _("Position:"), QStringLiteral("Label2"), 12, 54);
+  Label3 = PlacePresetLabel(segmentBox, _("Opacity:"), QStringLiteral("Label3"), 160, 54);
   const int left = std::max(Label1->width(), Label2->width()) + 16;
   ColorPanel = new TOVTColorPanel(segmentBox);
   ColorPanel->setObjectName(QStringLiteral("ColorPanel"));
@@ -60,14 +52,14 @@ TGradientEditorForm::TGradientEditorForm(const TGradientEditorServices& services
   PositionEdit->setGeometry(left, 50, 50, 22);
   PositionEdit->SetRange(0, 100);
   PositionEdit->SetValue(100);
-  Label5 = GradientEditorLabel(QStringLiteral("%"), QStringLiteral("Label5"), segmentBox, left + 54, 54);
+  Label5 = PlacePresetLabel(segmentBox, QStringLiteral("%"), QStringLiteral("Label5"), left + 54, 54);
   const int opacityLeft = Label3->x() + Label3->width() + 4;
   OpacityEdit = new TOVTComboTrackBar(segmentBox);
   OpacityEdit->setObjectName(QStringLiteral("OpacityEdit"));
   OpacityEdit->setGeometry(opacityLeft, 50, 50, 22);
   OpacityEdit->SetRange(0, 100);
   OpacityEdit->SetValue(100);
-  Label4 = GradientEditorLabel(QStringLiteral("%"), QStringLiteral("Label4"), segmentBox, opacityLeft + 54, 54);
+  Label4 = PlacePresetLabel(segmentBox, QStringLiteral("%"), QStringLiteral("Label4"), opacityLeft + 54, 54);
   DeleteBtn = new QPushButton(_("Delete"), segmentBox);
   DeleteBtn->setObjectName(QStringLiteral("DeleteBtn"));
   DeleteBtn->setGeometry(252, 50, 88, 22);

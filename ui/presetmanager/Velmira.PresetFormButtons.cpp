@@ -1,5 +1,6 @@
 #include "ui/presetmanager/Velmira.PresetFormButtons.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 TPresetFormButtons PlacePresetFormButtons(QDialog& form, const TFormTexts& _, int x, int y, const QString& okName) {
@@ -14,4 +15,12 @@ TPresetFormButtons PlacePresetFormButtons(QDialog& form, const TFormTexts& _, in
   buttons.Cancel->setGeometry(x, y + 27, 88, 22);
   QObject::connect(buttons.Cancel, &QPushButton::clicked, &form, &QDialog::reject);
   return buttons;
+}
+
+QLabel* PlacePresetLabel(QWidget* parent, const QString& text, const QString& name, int x, int y) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->adjustSize();
+  label->move(x, y);
+  return label;
 }
