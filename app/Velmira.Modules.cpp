@@ -18,6 +18,7 @@
 #include "ui/docking/Velmira.Docking.Registration.h"
 #include "ui/mainwindow/MainformUnit.Registration.h"
 #include "ui/panels/Velmira.PalettesLayer.Registration.h"
+#include "ui/presetmanager/Velmira.PresetManager.Registration.h"
 
 void RegisterModules() {
   RegisterFoundationTypes();
@@ -37,6 +38,7 @@ void RegisterModules() {
   RegisterPalettesLayerTypes();
   RegisterMainWindowTypes();
   RegisterDialogsLayerTypes();
+  RegisterPresetManagerTypes();
   RegisterPlatformTypes();
   RegisterAppTypes();
   RegisterStandInsTypes();

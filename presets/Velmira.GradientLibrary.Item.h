@@ -14,7 +14,7 @@ public:
   using TPresetFileItem::TPresetFileItem;
 
   // The gradient becomes a copy of value; sends the item message with Data.
-  void SetData(const TGradientData& value);
+  void SetData(const TGradientData& value) override;
   // Sends the item message with Data when the type changed.
   void SetType(TGradientType value);
   // The entry's 24 x 24 preview from the file; an empty buffer when the file cannot be opened.

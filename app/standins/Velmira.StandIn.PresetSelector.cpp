@@ -1,6 +1,10 @@
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 
 #include "core/Core.TypesRegistry.h"
+#include "core/contracts/Velmira.Interfaces.PresetDialogs.h"
+#include "core/contracts/Velmira.Interfaces.PresetForms.h"
+#include "document/gradient/Core.Gradient.h"
+#include "paintcore/Core.PaintCore.Buffer.h"
 #include "ui/controls/OVT.FMX.PresetComboBox.h"
 
 #include <QCursor>
@@ -63,7 +67,41 @@ QMenu* TStandInPresetSelectorHelper::CreatePresetMenu(TPresetManagerSelector sel
         library->SetActiveItem(id);
     });
   }
+  AddEditEntries(selector, *menu);
   return menu;
+}
+
+void TStandInPresetSelectorHelper::AddEditEntries(TPresetManagerSelector selector, QMenu& menu) {
+  TContainer& container = GlobalContainer();
+  if (selector == TPresetManagerSelector::Gradient && FGradient) {
+    menu.addSeparator();
+    QAction* edit = menu.addAction(QStringLiteral("Edit Gradient..."));
+    edit->setObjectName(QStringLiteral("EditGradientItem"));
+    const std::shared_ptr<IGradientItem> item = FGradient->GetItem(FGradient->GetActiveItem());
+    edit->setEnabled(container.HasService<IGradientEditorForm>() && item);
+    QObject::connect(edit, &QAction::triggered, &menu, [item] {
+      const std::shared_ptr<const TGradientData> data = item->GetData();
+      TGradientData gradient = data ? *data : TGradientData::CreateDefault();
+      if (GlobalContainer().Resolve<IGradientEditorForm>()->Show(gradient))
+        item->SetData(gradient);
+    });
+  } else if (selector == TPresetManagerSelector::Captured && FCaptured) {
+    menu.addSeparator();
+    QAction* generate = menu.addAction(QStringLiteral("Generate Captured..."));
+    generate->setObjectName(QStringLiteral("GenerateCapturedItem"));
+    generate->setEnabled(container.HasService<IPresetDialogs>());
+    QObject::connect(generate, &QAction::triggered, &menu, [captured = FCaptured] {
+      QString name = QStringLiteral("New captured");
+      TPaintCoreBuffer data;
+      if (!GlobalContainer().Resolve<IPresetDialogs>()->GenerateCaptured(QStringLiteral("Generate Captured"), name,
+                                                                           data) ||
+          name.isEmpty() || data.IsEmpty())
+        return;
+      const QUuid id = captured->AddItem(QUuid::createUuid(), name, data);
+      if (!id.isNull())
+        captured->SetActiveItem(id);
+    });
+  }
 }
 
 void TStandInPresetSelectorHelper::ShowPopupMenu(QWidget* control, TPresetManagerSelector selector) {

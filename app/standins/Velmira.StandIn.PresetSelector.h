@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the preset manager's selector helper until the preset manager lands: the
 // drop-downs' look and size remembered per kind for this run, and a preset menu that lists the
-// kind's library and makes the chosen item active. Custom palettes do not exist yet, so there
+// kind's library and makes the chosen item active, with the gradient editor and the captured
+// generator on their kinds' menus. Custom palettes do not exist yet, so there
 // is nothing to offer a selection command to. Main thread only.
 
 #include "core/Core.Container.h"
@@ -41,6 +42,9 @@ private:
   static constexpr size_t KindCount = size_t(TPresetManagerSelector::Variant) + 1;
 
   IPresetItemsLibrary* Library(TPresetManagerSelector selector) const;
+  // The gradient kind's "Edit Gradient..." on the active gradient and the captured kind's
+  // "Generate Captured...", each enabled while its window is registered.
+  void AddEditEntries(TPresetManagerSelector selector, QMenu& menu);
   bool ToolInUse() const;
 
   std::shared_ptr<ITools> FTools;

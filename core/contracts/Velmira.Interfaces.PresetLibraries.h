@@ -37,7 +37,12 @@ public:
 class IImagestampItem : public IPresetItem<TPaintCoreImagestamp> {};
 class IImagestampLibrary : public IPresetLibrary<IImagestampItem, TPaintCoreImagestamp> {};
 
-class IGradientItem : public IPresetItem<TGradientData> {};
+class IGradientItem : public IPresetItem<TGradientData> {
+public:
+  // The preset's gradient becomes a copy of value, announced with Data; an item that cannot
+  // change keeps its gradient.
+  virtual void SetData(const TGradientData& value) { (void)value; }
+};
 class IGradientLibrary : public IPresetLibrary<IGradientItem, TGradientData> {};
 
 class ICustomShapeItem : public IPresetItem<TVectorFigureGroup> {};

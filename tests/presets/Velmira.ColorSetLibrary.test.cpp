@@ -4,6 +4,7 @@
 
 #include "core/Core.TypesRegistry.h"
 #include "core/Velmira.StandardResources.h"
+#include "engine/ZTK.Bitmap.h"
 #include "engine/ZTK.BitmapHelper.h"
 #include "presets/Velmira.ColorSetLibrary.DefaultSet.h"
 #include "tests/engine/ZTK.EngineTest.h"

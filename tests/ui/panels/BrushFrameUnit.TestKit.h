@@ -64,6 +64,18 @@ public:
   TPresetPreviewBitmap GetGradientPreview(const QUuid& id, const TPreviewSettings& s) override {
     return Note('G', id, s);
   }
+  TPresetPreviewBitmap GetBrushPreview(const QUuid&, const QUuid& id, const TPreviewSettings& s) override {
+    return Note('B', id, s);
+  }
+  TPresetPreviewBitmap GetBrushCategoryPreview(const QUuid& id, const TPreviewSettings& s) override {
+    return Note('K', id, s);
+  }
+  TPresetPreviewBitmap GetBrushVariantPreview(const QUuid& id, const TPreviewSettings& s) override {
+    return Note('V', id, s);
+  }
+  TPresetPreviewBitmap GetCustomShapePreview(const QUuid& id, const TPreviewSettings& s) override {
+    return Note('S', id, s);
+  }
   // The requests of one kind since the last call.
   std::vector<TRequest> Take(char kind) {
     std::vector<TRequest> taken;

@@ -1,0 +1,130 @@
+// The preset dialogs' road: the Tools palette's gradient box opens the gradient editor on the
+// active gradient, a press below the strip adds a stop and OK stores it in the library; the
+// captured box generates a captured brush from bristles, which, named and confirmed, joins the
+// captured library as its active item.
+
+#include "tests/e2e/Velmira.E2E.DialogKit.h"
+
+#include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
+#include "document/gradient/Core.Gradient.h"
+#include "paintcore/Core.PaintCore.Buffer.h"
+#include "ui/controls/OVT.FMX.DialogTypes.h"
+#include "ui/controls/OVT.FMX.PresetComboBox.h"
+#include "ui/palettes/ToolsFrameUnit.h"
+#include "ui/presetmanager/GradientEditorFormUnit.Preview.h"
+#include "ui/presetmanager/models/GradientEditorFormUnit.Model.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+namespace PresetDialogsRoad {
+
+TOVTPresetComboBox* Box(const char* name) {
+  QWidget* main = MainWindow();
+  TToolsFrame* tools = main ? main->findChild<TToolsFrame*>() : nullptr;
+  return tools ? tools->findChild<TOVTPresetComboBox*>(QLatin1String(name)) : nullptr;
+}
+
+int32_t ActiveGradientSegments() {
+  const auto library = Service<IGradientLibrary>();
+  const auto item = library->GetItem(library->GetActiveItem());
+  const auto data = item ? item->GetData() : nullptr;
+  return data ? data->SegmentCount() : -1;
+}
+
+// The box's drop-down, then its menu, as the user opens them.
+TRoadStep OpenMenuOf(const char* box) {
+  return {"a box's menu opened",
+          [box] {
+            Box(box)->DropDown(TOVTPlacement::Bottom);
+            QTimer::singleShot(200, [box] {
+              if (QToolButton* menu = Box(box)->ButtonColumn()->Button(TOVTPresetComboBoxButton::Menu))
+                QTest::mouseClick(menu, Qt::LeftButton);
+            });
+          },
+          [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }};
+}
+
+// Picks the menu's entry of that name; the window it opens runs from the event loop.
+TRoadStep PickEntry(const char* entry, const char* form) {
+  return {"an entry picked from the menu",
+          [entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* action = menu ? menu->findChild<QAction*>(QLatin1String(entry)) : nullptr;
+            if (!action || !action->isEnabled())
+              FailRoad(entry, QStringLiteral("the menu has no enabled entry"));
+            QTimer::singleShot(0, action, [action] { action->trigger(); });
+            menu->close();
+          },
+          [form] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+              popup->close();
+            return ModalForm(form) != nullptr;
+          }};
+}
+
+[[noreturn]] void RunPresetDialogsRoad(const TRoot& root) {
+  root.Apply();
+  bool stored = false;
+  int32_t segmentsBefore = -1;
+  int32_t capturedBefore = -1;
+  const std::vector<TRoadStep> steps{
+      {"the main window is ready", {},
+       [&] {
+         if (!MainWindowReady() || !Box("GradientBox") || !Box("CapturedBox"))
+           return false;
+         segmentsBefore = ActiveGradientSegments();
+         capturedBefore = Service<ICapturedLibrary>()->Count();
+         return segmentsBefore > 0;
+       },
+       {}, 3000, 120000},
+      OpenMenuOf("GradientBox"),
+      PickEntry("EditGradientItem", "GradientEditorForm"),
+      {"a press below the strip adds a stop",
+       [] {
+         auto* preview = FormControl<TGradientEditorPreview>("GradientEditorForm", "PreviewImg");
+         // Between the handles: a third of the way along, below the symbols' line.
+         const QPoint at(GradientEditorGeometry::GradientArea.Left + 113, GradientEditorGeometry::SymbolLine + 16);
+         QTimer::singleShot(0, preview, [preview, at] { QTest::mouseClick(preview, Qt::LeftButton, {}, at); });
+       },
+       [&] {
+         auto* preview = FormControl<TGradientEditorPreview>("GradientEditorForm", "PreviewImg");
+         return preview && int32_t(preview->GetSegments().size()) == 2 * (segmentsBefore + 1) + 1;
+       }},
+      {"OK", [] { ClickInForm("GradientEditorForm", "OkBtn"); },
+       [&] { return !ModalWindow() && ActiveGradientSegments() == segmentsBefore + 1; }},
+      OpenMenuOf("CapturedBox"),
+      PickEntry("GenerateCapturedItem", "GenerateCapturedForm"),
+      {"the captured brush named", [] { TypeIntoForm<QLineEdit>("GenerateCapturedForm", "NameEdit", "Bristly"); },
+       [] {
+         auto* edit = FormControl<QLineEdit>("GenerateCapturedForm", "NameEdit");
+         return edit && edit->text() == QLatin1String("Bristly");
+       }},
+      {"OK", [] { ClickInForm("GenerateCapturedForm", "OkBtn"); },
+       [&] {
+         if (ModalWindow())
+           return false;
+         const auto captured = Service<ICapturedLibrary>();
+         const QUuid active = captured->GetActiveItem();
+         QString name;
+         const auto item = captured->GetItem(active);
+         const auto data = item ? item->GetData() : nullptr;
+         stored = captured->Count() == capturedBefore + 1 && captured->GetItemName(active, name) &&
+                  name == QLatin1String("Bristly") && data && data->Width() == 100 &&
+                  data->Format() == TZTKColorFormat::Gray8 && ActiveGradientSegments() == segmentsBefore + 1;
+         return true;
+       }},
+      FileExit(),
+  };
+  WalkRoadAndExit(steps, "stored", stored);
+}
+
+}  // namespace PresetDialogsRoad
+
+TEST(PresetDialogsRoad, EditedGradientAndGeneratedCapturedJoinTheLibraries) {
+  TRoot root;
+  EXPECT_EXIT(PresetDialogsRoad::RunPresetDialogsRoad(root), ::testing::ExitedWithCode(0),
+              "code 0 step Exit stored 1");
+}
