@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,6 +92,8 @@ TPrintPreviewForm::TPrintPreviewForm(TDocumentData& document, const TPrintPage& 
   FSettings.SetScale(PrintClampedScale(FSettings.Scale()));
   FSettings.SetPosition(PrintClampedPosition(FSettings.Position()));
   FOriginalScale = FSettings.Scale();
+  FDocumentPicture = TPagePreview::DocumentPicture(document);
+  FDocumentName = QFileInfo(document.FileName()).fileName();
 
   auto* root = new QHBoxLayout(this);
   auto* previewColumn = new QVBoxLayout;
@@ -386,7 +389,8 @@ void TPrintPreviewForm::UpdateEnabled() {
 
 void TPrintPreviewForm::Refresh() {
   UpdateEnabled();
-  FPictureImage = TPagePreview::Initialize(FDocument, FSettings, FPage);
+  FPictureImage = TPagePreview::Compose(FDocumentPicture, {FDocumentWidth, FDocumentHeight, FDocumentDpi},
+                                        FDocumentName, FSettings, FPage);
   // A page without area (a broken driver) cannot be printed on; the panel keeps its picture.
   FPrintButton->setEnabled(!FPictureImage.isNull());
   if (FPictureImage.isNull()) return;

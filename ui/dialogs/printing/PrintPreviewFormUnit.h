@@ -71,6 +71,8 @@ private:
   int32_t FDocumentWidth = 1;
   int32_t FDocumentHeight = 1;
   int32_t FDocumentDpi = 72;
+  QImage FDocumentPicture;
+  QString FDocumentName;
   QImage FPictureImage;
   TOVTPreviewPanel* FPreview = nullptr;
   QCheckBox* FMoreOptionsBox = nullptr;

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -181,6 +183,26 @@ TEST_F(DocumentPrinting, APrinterGoneBeforePrintAnswersFalse) {
   EXPECT_FALSE(QFile::exists(file));
   // The printer stays usable once its folder exists.
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("gone")));
+  EXPECT_TRUE(printer.Print(document));
+  EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(DocumentPrinting, ABusyPrinterAnswersFalseAndPrintsOnceFree) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath(QStringLiteral("busy.pdf"));
+  qputenv("VELMIRA_PRINT_TO_PDF", file.toUtf8());
+  TDocumentPrinter printer;
+  qunsetenv("VELMIRA_PRINT_TO_PDF");
+  auto document = std::make_shared<TRecordingDocument>(1, NewDocument(40, 30, 300, TZTKColorMode::RGB8));
+  {
+    // Another job holds the printer: Print neither waits nor paints into that job.
+    QPainter other;
+    ASSERT_TRUE(other.begin(&printer.Device().Printer()));
+    EXPECT_FALSE(printer.Print(document));
+    EXPECT_EQ(printer.Device().Printer().printerState(), QPrinter::Active);
+    EXPECT_TRUE(other.end());
+  }
   EXPECT_TRUE(printer.Print(document));
   EXPECT_TRUE(QFile::exists(file));
 }
