@@ -28,8 +28,9 @@ using O = TDocumentDataPrintSettingsOption;
 constexpr int PdfPrinterDpi = 1200;
 constexpr int RenderDpi = 100;
 
-// A white background, a red pixel layer over all of it and a blue one over its left half.
-std::unique_ptr<TDocumentData> ThreeLayerDocument() {
+// A white background, a red pixel layer over all of it and a blue one over its left half,
+// printed centred at the scale with crop marks.
+std::unique_ptr<TDocumentData> ThreeLayerDocument(int32_t scale) {
   auto data = std::make_unique<TDocumentData>(QStringLiteral("/folder/three.vmd"), 300, 200, 300, TZTKColorMode::RGB8,
                                               false, QString());
   data->Layer().NewBackground(QStringLiteral("Background"), TColorRGB8{255, 255, 255}, TLayerColor::Default());
@@ -39,6 +40,9 @@ std::unique_ptr<TDocumentData> ThreeLayerDocument() {
   data->Layer().NewPixel(QStringLiteral("Blue"), 300, 200, format, TColorRGBA8{0, 0, 0, 0}, 100,
                          TLayerColor::Default(), TZTKBlendMode::Blend, false, -1);
   TZTKBitmapHelper(data->Layer().Active()->Pixel()).FillRect(0, 0, 150, 200, TColorRGBA8{255, 0, 0, 255});
+  data->PrintSettings().SetDefaults();
+  data->PrintSettings().SetOptions({O::Center, O::Scale, O::CutMarks});
+  data->PrintSettings().SetScale(scale);
   return data;
 }
 
@@ -118,10 +122,7 @@ protected:
 };
 
 TEST_F(PrintedPdfPage, ImageBoxAndMarksLieWhereTheLayoutPutsThem) {
-  auto data = ThreeLayerDocument();
-  data->PrintSettings().SetDefaults();
-  data->PrintSettings().SetOptions({O::Center, O::Scale, O::CutMarks});
-  data->PrintSettings().SetScale(100);
+  auto data = ThreeLayerDocument(100);
   const QImage page = PrintAndRender(*data, {QStringLiteral("-r"), QString::number(RenderDpi)});
   ASSERT_FALSE(page.isNull());
   const TPrintLayout layout = DocumentPrintLayout(*data, PageWidth, PageHeight, PdfPrinterDpi, PdfPrinterDpi, false);
@@ -149,10 +150,7 @@ TEST_F(PrintedPdfPage, ImageBoxAndMarksLieWhereTheLayoutPutsThem) {
 }
 
 TEST_F(PrintedPdfPage, PreviewMatchesThePageScaledDown) {
-  auto data = ThreeLayerDocument();
-  data->PrintSettings().SetDefaults();
-  data->PrintSettings().SetOptions({O::Center, O::Scale, O::CutMarks});
-  data->PrintSettings().SetScale(300);
+  auto data = ThreeLayerDocument(300);
   const QImage page = PrintAndRender(*data, {QStringLiteral("-scale-to"), QString::number(PagePreviewSide)});
   ASSERT_FALSE(page.isNull());
   const TPrintPage printPage{PageWidth, PageHeight, PdfPrinterDpi, PdfPrinterDpi, false};
