@@ -34,7 +34,11 @@ TDocumentData* PrintedData() {
            auto* labels = modal->findChild<QCheckBox*>(QStringLiteral("CaptionBox"));
            auto* centre = modal->findChild<QCheckBox*>(QStringLiteral("CenterDocumentBox"));
            auto* fit = modal->findChild<QCheckBox*>(QStringLiteral("ScaleToPaperBox"));
-           previewed = marks && labels && centre && centre->isChecked() && fit && fit->isChecked();
+           auto* more = modal->findChild<QCheckBox*>(QStringLiteral("MoreOptionsBox"));
+           auto* output = modal->findChild<QWidget*>(QStringLiteral("GroupBox3"));
+           if (more) more->setChecked(true);
+           previewed = marks && labels && centre && centre->isChecked() && fit && fit->isChecked() && output &&
+                       output->isVisible();
            if (marks) marks->setChecked(true);
            if (labels) labels->setChecked(true);
            modal->findChild<QPushButton*>(QStringLiteral("PrintBtn"))->click();

@@ -24,24 +24,36 @@ QSize TPagePreview::PictureSize(const TPrintPage& page) {
   return {std::max(1, int(std::trunc(page.Width * factor))), std::max(1, int(std::trunc(page.Height * factor)))};
 }
 
-QImage TPagePreview::Initialize(TDocumentData& document, const TDocumentDataPrintSettings& settings,
-                                const TPrintPage& page) {
-  const TPrintLayout layout(page, {document.Width(), document.Height(), document.Dpi()}, settings);
+QImage TPagePreview::DocumentPicture(TDocumentData& document) {
+  const int32_t width = std::max(document.Width(), 1), height = std::max(document.Height(), 1);
+  const double f = height >= width ? std::min(1.0, double(PagePreviewSide) / height)
+                                   : std::min(1.0, double(PagePreviewSide) / width);
+  const QSize size(std::max(1, int(std::trunc(width * f))), std::max(1, int(std::trunc(height * f))));
+  return ReducedPrinterImage(document, false, size);
+}
+
+QImage TPagePreview::Compose(const QImage& documentPicture, const TPrintSource& source, const QString& caption,
+                             const TDocumentDataPrintSettings& settings, const TPrintPage& page) {
+  const TPrintLayout layout(page, source, settings);
   const QSize size = PictureSize(page);
   if (!layout.CanPrint() || size.isEmpty()) return {};
   const double factor = PreviewFactor(page);
   QImage picture(size, QImage::Format_RGB32);
   picture.fill(Qt::white);
-  const TRect& area = layout.ImageRect();
-  // Only the part of the reduced image that shows on the reduced page is rendered.
-  const QSize reduced(std::clamp(int(std::lround(area.Width() * factor)), 1, 4 * PagePreviewSide),
-                      std::clamp(int(std::lround(area.Height() * factor)), 1, 4 * PagePreviewSide));
   TPrinterPageContent content;
-  content.Image = ReducedPrinterImage(document, layout.Has(TDocumentDataPrintSettingsOption::Negative), reduced);
-  content.Caption = QFileInfo(document.FileName()).fileName();
+  content.Image = documentPicture;
+  if (layout.Has(TDocumentDataPrintSettingsOption::Negative)) content.Image.invertPixels();
+  content.Caption = caption;
   content.Background = settings.Background();
   QPainter painter(&picture);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.scale(factor, factor);
   PaintPrinterPage(painter, layout, content);
   return picture;
+}
+
+QImage TPagePreview::Initialize(TDocumentData& document, const TDocumentDataPrintSettings& settings,
+                                const TPrintPage& page) {
+  return Compose(DocumentPicture(document), {document.Width(), document.Height(), document.Dpi()},
+                 QFileInfo(document.FileName()).fileName(), settings, page);
 }

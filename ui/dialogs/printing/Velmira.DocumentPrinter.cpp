@@ -1,7 +1,9 @@
 #include "ui/dialogs/printing/Velmira.DocumentPrinter.h"
 
 #include "commands/Velmira.Command.Helpers.h"
+#include "core/Core.Container.h"
 #include "core/Core.TypesRegistry.h"
+#include "core/contracts/Velmira.Interfaces.Colors.h"
 #include "document/Core.DocumentData.h"
 #include "ui/dialogs/models/Velmira.PrintLayout.h"
 #include "ui/dialogs/printing/PrintPreviewFormUnit.h"
@@ -31,6 +33,13 @@ private:
   std::atomic<bool>& FFlag;
   bool FOwned;
 };
+
+// The colour dialog for "Background...", when the program registered one.
+std::shared_ptr<IColorDialog> PreviewColorDialog() {
+  TContainer& container = GlobalContainer();
+  if (!container.IsBuilt() || !container.HasService<IColorDialog>()) return nullptr;
+  return container.Resolve<IColorDialog>();
+}
 
 } // namespace
 
@@ -77,7 +86,7 @@ bool TDocumentPrinter::ShowPrintPreview(TDocumentData& document) {
     if (!FDevice.ShowPageSetup(QApplication::activeWindow())) return false;
     page = CurrentPage();
     return true;
-  }, QApplication::activeWindow());
+  }, QApplication::activeWindow(), PreviewColorDialog());
   return form.Execute() == TPrintPreviewResult::Print;
 }
 

@@ -20,6 +20,8 @@ public:
   bool ShowPrintDialog() override;
   bool ShowPrintPreview(TDocumentData& document) override;
   bool Print(const std::shared_ptr<IDocument>& document) override;
+  // The platform printer behind the dialogs and Print.
+  TPrinterDevice& Device() { return FDevice; }
 
 private:
   // The printable page of the current printer at the requested resolution.

@@ -4,7 +4,13 @@
 #include "tests/engine/ZTK.EngineTest.h"
 #include "ui/dialogs/printing/PrintPreviewFormUnit.PagePreview.h"
 
+#include "core/contracts/Velmira.Interfaces.Colors.h"
+#include "ui/controls/OVT.FMX.PreviewPanel.h"
+
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -20,6 +26,21 @@ namespace {
 using O = TDocumentDataPrintSettingsOption;
 
 constexpr TPrintPage PreviewA4{4960, 7016, 600, 600, false};
+
+// A colour dialog that answers with a fixed colour, or declines.
+class TAnsweringColorDialog : public IColorDialog {
+public:
+  bool Show(const QString& caption, TColorRGB8& color, TColorDialogOptions) override {
+    Caption = caption;
+    Shown = color;
+    if (Accept) color = Answer;
+    return Accept;
+  }
+  bool Accept = true;
+  TColorRGB8 Answer{0, 255, 0};
+  TColorRGB8 Shown{};
+  QString Caption;
+};
 
 class PrintPreview : public TEngineTest {
 protected:
@@ -120,6 +141,117 @@ TEST_F(PrintPreview, AnEmptyPageDisablesPrint) {
   TPrintPreviewForm form(*Data, {0, 0, 600, 600, false}, nullptr);
   EXPECT_FALSE(Child<QPushButton>(form, "PrintBtn")->isEnabled());
   EXPECT_TRUE(form.Picture().isNull());
+}
+
+TEST_F(PrintPreview, DefaultsShowTheCentredPositionAndFittedSize) {
+  TPrintPreviewForm form(*Data, PreviewA4, nullptr);
+  // 300 x 200 at 300 ppi fitted to the width of 4960 x 7016 at 600 dpi: corner (0, 1855).
+  EXPECT_EQ(form.Settings().Position(), (TPoint{0, 78}));
+  EXPECT_EQ(Child<QDoubleSpinBox>(form, "LeftEdit")->value(), 0);
+  EXPECT_EQ(Child<QDoubleSpinBox>(form, "TopEdit")->value(), 1843);
+  EXPECT_FALSE(Child<QDoubleSpinBox>(form, "LeftEdit")->isEnabled());
+  EXPECT_FALSE(Child<QDoubleSpinBox>(form, "WidthEdit")->isEnabled());
+  // The fitted scale: 4960 of the 600 pixels the document covers unscaled.
+  EXPECT_EQ(form.Settings().Scale(), 826);
+  EXPECT_EQ(Child<QSpinBox>(form, "ScaleEdit")->value(), 826);
+  EXPECT_EQ(Child<QDoubleSpinBox>(form, "WidthEdit")->value(), 2478);
+  EXPECT_EQ(Child<QComboBox>(form, "LeftUnitBox")->currentText(), QStringLiteral("pixels"));
+  EXPECT_EQ(Child<QComboBox>(form, "WidthUnitBox")->count(), 4);
+  const auto* preview = Child<TOVTPreviewPanel>(form, "Preview");
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->OnGetSourceSize(), QSize(197, 280));
+}
+
+TEST_F(PrintPreview, TypedPositionIsStoredInWholeMillimetres) {
+  TDocumentDataPrintSettings& settings = Data->PrintSettings();
+  settings.SetDefaults();
+  settings.SetOptions({O::Scale});
+  settings.SetScale(100);
+  TPrintPreviewForm form(*Data, PreviewA4, nullptr);
+  auto* left = Child<QDoubleSpinBox>(form, "LeftEdit");
+  auto* top = Child<QDoubleSpinBox>(form, "TopEdit");
+  ASSERT_TRUE(left->isEnabled());
+  // 1000 device pixels at 600 dpi are 42.33 mm, stored as 42, shown again as 992 pixels.
+  left->setValue(1000);
+  EXPECT_EQ(form.Settings().Position().X, 42);
+  top->setValue(-300);
+  EXPECT_EQ(form.Settings().Position().Y, -12);
+  auto* unit = Child<QComboBox>(form, "TopUnitBox");
+  unit->setCurrentIndex(3);
+  EXPECT_EQ(Child<QComboBox>(form, "LeftUnitBox")->currentIndex(), 3);
+  EXPECT_NEAR(left->value(), 41.9945, 1e-3);
+  unit->setCurrentIndex(0);
+  EXPECT_EQ(left->value(), 992);
+  // The picture follows: the image's left edge at 992 x 280 / 7016 = 39.6.
+  const QImage& picture = form.Picture();
+  EXPECT_EQ(picture.pixel(38, 2), 0xFFFFFFFFu);
+  EXPECT_EQ(picture.pixel(41, 2), 0xFFFF0000u);
+  // Centring takes the position over and disables the edits.
+  Child<QCheckBox>(form, "CenterDocumentBox")->setChecked(true);
+  EXPECT_FALSE(left->isEnabled());
+  EXPECT_EQ(form.Settings().Position(), (TPoint{92, 140}));
+  left->setValue(5);
+  EXPECT_EQ(form.Settings().Position().X, 92);
+}
+
+TEST_F(PrintPreview, SizeEditsSetTheScaleAtTheDocumentResolution) {
+  TDocumentDataPrintSettings& settings = Data->PrintSettings();
+  settings.SetDefaults();
+  settings.SetOptions({O::Scale, O::Center});
+  settings.SetScale(100);
+  TPrintPreviewForm form(*Data, PreviewA4, nullptr);
+  auto* width = Child<QDoubleSpinBox>(form, "WidthEdit");
+  auto* height = Child<QDoubleSpinBox>(form, "HeightEdit");
+  EXPECT_EQ(width->value(), 300);
+  EXPECT_EQ(height->value(), 200);
+  Child<QSpinBox>(form, "ScaleEdit")->setValue(250);
+  EXPECT_EQ(form.Settings().Scale(), 250);
+  EXPECT_EQ(width->value(), 750);
+  EXPECT_EQ(height->value(), 500);
+  // Two inches at 300 ppi are 600 pixels: 200 %.
+  Child<QComboBox>(form, "HeightUnitBox")->setCurrentIndex(1);
+  EXPECT_EQ(Child<QComboBox>(form, "WidthUnitBox")->currentIndex(), 1);
+  EXPECT_NEAR(width->value(), 2.5, 1e-4);
+  width->setValue(2.0);
+  EXPECT_EQ(form.Settings().Scale(), 200);
+  EXPECT_EQ(Child<QSpinBox>(form, "ScaleEdit")->value(), 200);
+  // Centred again for the new size: (4960 - 1200) / 2 = 1880 pixels, 79 mm.
+  EXPECT_EQ(form.Settings().Position().X, 79);
+  height->setValue(100.0);
+  EXPECT_EQ(form.Settings().Scale(), PrintScaleMax);
+}
+
+TEST_F(PrintPreview, MoreOptionsShowTheOutputGroup) {
+  TPrintPreviewForm form(*Data, PreviewA4, nullptr);
+  form.show();
+  auto* output = Child<QGroupBox>(form, "GroupBox3");
+  EXPECT_EQ(form.size(), QSize(760, 333));
+  EXPECT_FALSE(output->isVisible());
+  Child<QCheckBox>(form, "MoreOptionsBox")->setChecked(true);
+  EXPECT_EQ(form.size(), QSize(760, 423));
+  EXPECT_TRUE(output->isVisible());
+  Child<QCheckBox>(form, "MoreOptionsBox")->setChecked(false);
+  EXPECT_EQ(form.size(), QSize(760, 333));
+  // Without a colour dialog there is no way to choose a background.
+  EXPECT_FALSE(Child<QPushButton>(form, "BackgroundBtn")->isEnabled());
+}
+
+TEST_F(PrintPreview, BackgroundComesFromTheColourDialog) {
+  auto dialog = std::make_shared<TAnsweringColorDialog>();
+  TPrintPreviewForm form(*Data, PreviewA4, nullptr, nullptr, dialog);
+  auto* button = Child<QPushButton>(form, "BackgroundBtn");
+  ASSERT_TRUE(button->isEnabled());
+  dialog->Accept = false;
+  button->click();
+  EXPECT_EQ(dialog->Caption, QStringLiteral("Select background color:"));
+  EXPECT_EQ(form.Picture().pixel(98, 20), 0xFFFFFFFFu);
+  dialog->Accept = true;
+  button->click();
+  EXPECT_EQ(form.Settings().Background(), (TColorRGB8{0, 255, 0}));
+  EXPECT_EQ(form.Picture().pixel(98, 20), 0xFF00FF00u);
+  const TPrintPreviewResult result = Run(form, [&] { Child<QPushButton>(form, "DoneBtn")->click(); });
+  EXPECT_EQ(result, TPrintPreviewResult::Done);
+  EXPECT_EQ(Data->PrintSettings().Background(), (TColorRGB8{0, 255, 0}));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -47,6 +49,15 @@ protected:
       TZTKBitmapHelper(pixels).FillRect(r.Left, r.Top, r.Right, r.Bottom, TColorRGBA8{0, 0, 255, alpha});
     }
   }
+  // The program's printer, made while VELMIRA_PRINT_TO_PDF names file.
+  TDocumentPrinter& PdfPrinter(const QString& file) {
+    qputenv("VELMIRA_PRINT_TO_PDF", file.toUtf8());
+    Printer = std::make_unique<TDocumentPrinter>();
+    qunsetenv("VELMIRA_PRINT_TO_PDF");
+    return *Printer;
+  }
+  QTemporaryDir Folder;
+  std::unique_ptr<TDocumentPrinter> Printer;
   // A page at 75 dpi, 620 x 877 pixels: A4 at low resolution.
   static QImage Page() {
     QImage page(620, 877, QImage::Format_RGB32);
@@ -144,12 +155,9 @@ TEST_F(DocumentPrinting, UnsetSettingsPrintWithTheDefaults) {
 }
 
 TEST_F(DocumentPrinting, PrintsOnePageToThePdfFile) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString file = folder.filePath(QStringLiteral("page.pdf"));
-  qputenv("VELMIRA_PRINT_TO_PDF", file.toUtf8());
-  TDocumentPrinter printer;
-  qunsetenv("VELMIRA_PRINT_TO_PDF");
+  ASSERT_TRUE(Folder.isValid());
+  const QString file = Folder.filePath(QStringLiteral("page.pdf"));
+  TDocumentPrinter& printer = PdfPrinter(file);
   EXPECT_TRUE(printer.CanPrint());
   EXPECT_FALSE(printer.Print(nullptr));
   auto data = NewDocument(300, 200, 300, TZTKColorMode::RGB16);
@@ -167,20 +175,34 @@ TEST_F(DocumentPrinting, PrintsOnePageToThePdfFile) {
 }
 
 TEST_F(DocumentPrinting, APrinterGoneBeforePrintAnswersFalse) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(Folder.isValid());
   // The PDF printer's folder disappears between choosing the printer and printing: the job
   // cannot start, and Print says so instead of reporting a page.
-  const QString file = folder.filePath(QStringLiteral("gone/page.pdf"));
-  qputenv("VELMIRA_PRINT_TO_PDF", file.toUtf8());
-  TDocumentPrinter printer;
-  qunsetenv("VELMIRA_PRINT_TO_PDF");
+  const QString file = Folder.filePath(QStringLiteral("gone/page.pdf"));
+  TDocumentPrinter& printer = PdfPrinter(file);
   auto data = NewDocument(40, 30, 300, TZTKColorMode::RGB8);
   auto document = std::make_shared<TRecordingDocument>(1, std::move(data));
   EXPECT_FALSE(printer.Print(document));
   EXPECT_FALSE(QFile::exists(file));
   // The printer stays usable once its folder exists.
-  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("gone")));
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("gone")));
+  EXPECT_TRUE(printer.Print(document));
+  EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(DocumentPrinting, ABusyPrinterAnswersFalseAndPrintsOnceFree) {
+  ASSERT_TRUE(Folder.isValid());
+  const QString file = Folder.filePath(QStringLiteral("busy.pdf"));
+  TDocumentPrinter& printer = PdfPrinter(file);
+  auto document = std::make_shared<TRecordingDocument>(1, NewDocument(40, 30, 300, TZTKColorMode::RGB8));
+  {
+    // Another job holds the printer: Print neither waits nor paints into that job.
+    QPainter other;
+    ASSERT_TRUE(other.begin(&printer.Device().Printer()));
+    EXPECT_FALSE(printer.Print(document));
+    EXPECT_EQ(printer.Device().Printer().printerState(), QPrinter::Active);
+    EXPECT_TRUE(other.end());
+  }
   EXPECT_TRUE(printer.Print(document));
   EXPECT_TRUE(QFile::exists(file));
 }
