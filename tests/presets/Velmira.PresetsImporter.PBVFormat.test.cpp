@@ -6,6 +6,7 @@
 #include "presets/Velmira.CapturedLibrary.h"
 #include "presets/Velmira.PresetsImporter.PBVFormat.PBVFile.h"
 #include "presets/Velmira.PresetsImporter.h"
+#include "tests/Velmira.TestPaths.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
 #include "tests/support/Velmira.TestMessenger.h"
@@ -233,6 +234,19 @@ TEST_F(PBVFormat, EntriesOverTheBoundsAreRefused) {
                                        TZipPackageBuilder().Add(QStringLiteral("Large\\l.xml"), large))),
                EVelmiraError);
   EXPECT_TRUE(Listing(FUser).isEmpty());
+}
+
+TEST_F(PBVFormat, TheFuzzSeedsImportWhatTheyCarry) {
+  const QDir corpus(QStringLiteral(VELMIRA_TEST_DATA "/fuzz/Velmira.PresetsImporter.PBVFormat"));
+  QStringList lines = FFormat->Import(corpus.filePath(QStringLiteral("seed-package.pbv"))).Brushes;
+  lines.sort();
+  EXPECT_EQ(lines, QStringList({QStringLiteral("\"Chalk\" in category \"Pencils\""),
+                                QStringLiteral("\"Thick\" in category \"Oil_Paint\"")}));
+  EXPECT_EQ(FFormat->Import(corpus.filePath(QStringLiteral("seed-hostile.pbv"))).Brushes,
+            QStringList({QStringLiteral("\"Fine\" in category \"Good\"")}));
+  EXPECT_EQ(FFormat->Import(corpus.filePath(QStringLiteral("seed-stored.pbv"))).Brushes.size(), 2);
+  EXPECT_THROW(FFormat->Import(corpus.filePath(QStringLiteral("broken-lying-size.pbv"))), EVelmiraError);
+  EXPECT_TRUE(FFormat->Import(corpus.filePath(QStringLiteral("broken-not-a-zip.pbv"))).IsEmpty());
 }
 
 TEST(PBVExpandFileName, MakesTheBaseNameValidAndReplacesWhatFollowsAPointInIt) {
