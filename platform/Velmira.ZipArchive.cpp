@@ -4,9 +4,11 @@
 #include "core/base/Core.Exception.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <zip.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -37,12 +39,17 @@ public:
     return stat.size > zip_uint64_t(INT64_MAX) ? -1 : int64_t(stat.size);
   }
 
+  // The folded names are indexed at the first look-up, so that finding every entry's partner
+  // stays linear in the number of entries.
   int64_t IndexOf(const QString& name) override {
-    const int64_t count = Count();
-    for (int64_t i = 0; i < count; ++i)
-      if (Name(i).compare(name, Qt::CaseInsensitive) == 0)
-        return i;
-    return -1;
+    if (!FFolded) {
+      FFolded.emplace();
+      const int64_t count = Count();
+      for (int64_t i = count - 1; i >= 0; --i)
+        FFolded->insert(Name(i).toCaseFolded(), i);
+    }
+    const auto found = FFolded->find(name.toCaseFolded());
+    return found != FFolded->end() ? found.value() : -1;
   }
 
   void Read(int64_t index, int64_t maxBytes, const std::function<void(const char*, int64_t)>& sink) override {
@@ -78,6 +85,7 @@ public:
 
 private:
   zip_t* FArchive;
+  std::optional<QHash<QString, int64_t>> FFolded;
 };
 
 }  // namespace

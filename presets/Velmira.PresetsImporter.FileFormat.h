@@ -4,7 +4,10 @@
 // place without replacing anything, and handed to the kind's library, which fits its names and
 // ids. A copy that yields no items is removed again.
 
+#include "core/Core.TypesRegistry.h"
 #include "core/contracts/Velmira.Interfaces.PresetsImporter.h"
+#include "core/contracts/Velmira.Interfaces.UserDataFolder.h"
+#include "presets/Velmira.PresetFile.Library.h"
 #include "presets/Velmira.PresetFile.Reader.h"
 #include "presets/Velmira.PresetFile.Updater.h"
 
@@ -85,3 +88,19 @@ private:
   std::shared_ptr<TLibrary> FLibrary;
   QString FUserFolder;
 };
+
+// Registers TFormat for IPresetsImporterFormat under name, over its kind's library and the
+// kind's folder in the user's data folder.
+template <class TFormat>
+void RegisterPresetsImporterFileFormat(const QString& name) {
+  TTypesRegistry::Add(typeid(IPresetsImporterFormat), typeid(TFormat), name,
+                      [](TContainer& container) -> std::shared_ptr<void> {
+                        const std::shared_ptr<IUserDataFolder> user =
+                            container.HasService<IUserDataFolder>() ? container.Resolve<IUserDataFolder>() : nullptr;
+                        std::shared_ptr<IPresetsImporterFormat> format = std::make_shared<TFormat>(
+                            container.Resolve<typename TFormat::TLibrary>(),
+                            PresetFileFolders(TFormat::TFile::FolderName(), user).User);
+                        return format;
+                      })
+      .AsSingleton();
+}
