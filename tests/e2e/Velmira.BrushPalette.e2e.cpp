@@ -71,17 +71,7 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
          return SizeEdit()->Value() == ChosenSize && Service<TBrushSettingsHelper>()->GetSettings(settings) &&
                 settings.Size_Size == ChosenSize;
        }},
-      {"File > New", [] { Click("MenuNewDocument"); },
-       [] {
-         TakeNewDocumentDialog(ModalWindow());
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
-                frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();
-       },
-       [] {
-         if (DocumentFrames().empty() && Unlocked())
-           Click("MenuNewDocument");
-       }},
+      FileNew(),
       {"the stroke",
        [&] {
          TDocumentFrame* frame = OnlyFrame();
@@ -89,12 +79,7 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
          QWidget& viewer = frame->DocumentViewer();
          const QPoint a(viewer.width() / 4, viewer.height() / 2), b(viewer.width() * 3 / 4, viewer.height() / 2);
          middle = frame->Convert({(a.x() + b.x()) / 2, a.y()}, TDocumentConvertOption::ViewportToDocument).X;
-         QTimer::singleShot(0, &viewer, [&viewer, a, b] {
-           QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
-           for (int i = 1; i <= 20; ++i)
-             QTest::mouseMove(&viewer, a + (b - a) * i / 20);
-           QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
-         });
+         DragAcross(viewer, a, b, 20);
        },
        [&] {
          TDocumentFrame* frame = OnlyFrame();
@@ -106,16 +91,8 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
            FailRoad("the stroke", QStringLiteral("it is %1 rows wide").arg(rows));
          return true;
        }},
-      {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuSaveDocumentAs");
-       }},
-      {"the save", {},
-       [&] {
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && QFileInfo::exists(path) && !frame->Data()->Modified() && Unlocked();
-       }},
+      FileSaveAs(path),
+      FileSaved(path),
       FileExit(),
   };
   const auto [code, at] = WalkRoad(steps);

@@ -157,11 +157,7 @@ TRoadStep Stroke(const char* name, int32_t& entries) {
       FileSaveAs(path),
       FileSaved(path),
       FileClose(),
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuOpenDocument");
-       }},
+      FileOpen(path),
       {"the saved document", {},
        [&] {
          TDocumentData* data = ActiveData();

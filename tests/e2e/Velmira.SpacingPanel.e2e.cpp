@@ -59,17 +59,7 @@ std::vector<std::pair<int32_t, int32_t>> PaintedRuns(const TPaintedLayer& layer,
          return SpacingEdit()->Value() == MaximumSpacing && Service<TBrushSettingsHelper>()->GetSettings(settings) &&
                 settings.Spacing_Spacing == MaximumSpacing;
        }},
-      {"File > New", [] { Click("MenuNewDocument"); },
-       [] {
-         TakeNewDocumentDialog(ModalWindow());
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
-                frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();
-       },
-       [] {
-         if (DocumentFrames().empty() && Unlocked())
-           Click("MenuNewDocument");
-       }},
+      FileNew(),
       {"the line",
        [&] {
          TDocumentFrame* frame = OnlyFrame();
@@ -77,37 +67,16 @@ std::vector<std::pair<int32_t, int32_t>> PaintedRuns(const TPaintedLayer& layer,
          QWidget& viewer = frame->DocumentViewer();
          const QPoint a(viewer.width() / 8, viewer.height() / 2), b(viewer.width() * 7 / 8, viewer.height() / 2);
          row = frame->Convert({a.x(), a.y()}, TDocumentConvertOption::ViewportToDocument).Y;
-         QTimer::singleShot(0, &viewer, [&viewer, a, b] {
-           QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
-           for (int i = 1; i <= 40; ++i)
-             QTest::mouseMove(&viewer, a + (b - a) * i / 40);
-           QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
-         });
+         DragAcross(viewer, a, b, 40);
        },
        [&] {
          TDocumentFrame* frame = OnlyFrame();
          return frame && frame->Data()->Events().Count() == eventsBefore + 1 && Unlocked();
        }},
-      {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuSaveDocumentAs");
-       }},
-      {"the save", {},
-       [&] {
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && QFileInfo::exists(path) && !frame->Data()->Modified() && Unlocked();
-       }},
-      {"File > Close", [] { Click("MenuCloseDocument"); }, [] { return DocumentFrames().empty() && Unlocked(); },
-       [] {
-         if (!DocumentFrames().empty() && Unlocked())
-           Click("MenuCloseDocument");
-       }},
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuOpenDocument");
-       }},
+      FileSaveAs(path),
+      FileSaved(path),
+      FileClose(),
+      FileOpen(path),
       {"the saved dabs", {},
        [&] {
          TDocumentFrame* frame = OnlyFrame();
