@@ -3,9 +3,11 @@
 #include "platform/Velmira.KeyboardState.h"
 #include "platform/Velmira.PreviewImaging.h"
 #include "platform/Velmira.Shell.h"
+#include "platform/Velmira.ZipArchive.h"
 
 void RegisterPlatformTypes() {
   RegisterShellTypes();
   RegisterKeyboardStateTypes();
   RegisterPreviewImagingTypes();
+  RegisterZipArchiveTypes();
 }

@@ -12,6 +12,7 @@
 #include "presets/Velmira.PresetPreview.h"
 #include "presets/Velmira.PresetPreviewGenerator.BrushVariant.h"
 #include "presets/Velmira.Presets.h"
+#include "presets/Velmira.PresetsImporter.h"
 #include "presets/Velmira.RecordingPresets.h"
 
 void RegisterPresetsLayerTypes() {
@@ -28,4 +29,5 @@ void RegisterPresetsLayerTypes() {
   RegisterBitmapCacheTypes();
   RegisterPresetPreviewTypes();
   RegisterBrushVariantPreviewGeneratorTypes();
+  RegisterPresetsImporterTypes();
 }

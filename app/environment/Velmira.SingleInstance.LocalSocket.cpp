@@ -12,6 +12,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -208,8 +209,15 @@ void TSingleInstanceLocalSocket::Read(QLocalSocket* socket) {
     socket->abort();
     return;
   }
-  while (peer.Reader.HasFrame())
-    Handle(socket, peer.Reader.TakeFrame());
+  // Handling an argument may run a nested event loop (an import reports in a modal box), in
+  // which the peer can disconnect and be deleted: look it up again before each frame.
+  const QPointer<QLocalSocket> guard(socket);
+  while (guard) {
+    const auto current = FPeers.find(socket);
+    if (current == FPeers.end() || !current->second->Reader.HasFrame())
+      return;
+    Handle(socket, current->second->Reader.TakeFrame());
+  }
 }
 
 void TSingleInstanceLocalSocket::Handle(QLocalSocket* socket, const TSingleInstanceFrame& frame) {

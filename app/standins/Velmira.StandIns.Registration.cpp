@@ -1,5 +1,6 @@
 #include "app/standins/Velmira.StandIns.Registration.h"
 
+#include "app/standins/Velmira.StandIn.PresetImportHelper.h"
 #include "app/standins/Velmira.StandIn.PresetSelector.h"
 #include "app/standins/Velmira.StandIn.Presets.h"
 #include "app/standins/Velmira.StandIn.Updater.h"
@@ -14,4 +15,5 @@ void RegisterStandInsTypes() {
   RegisterStandInUserInterfaceTypes();
   // Until the preset manager is built.
   RegisterStandInPresetSelectorTypes();
+  RegisterStandInPresetImportHelperTypes();
 }

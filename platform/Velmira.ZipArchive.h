@@ -1,0 +1,14 @@
+#pragma once
+// ZIP archives read through libzip.
+
+#include "core/contracts/Velmira.Interfaces.ZipArchive.h"
+
+class TZipArchives : public IZipArchives {
+public:
+  // Blocks handed to a reader's sink.
+  static constexpr int64_t BlockSize = 1 << 20;
+
+  std::unique_ptr<IZipArchiveReader> OpenForReading(const QString& fileName) override;
+};
+
+void RegisterZipArchiveTypes();

@@ -1,0 +1,7 @@
+#include "presets/Velmira.PresetsImporter.VSHFormat.h"
+
+#include "presets/Velmira.CustomShapeLibrary.VSHUpdater.h"
+
+void RegisterPresetsImporterVSHFormatTypes() {
+  RegisterPresetsImporterFileFormat<TPresetsImporterVSHFormat>(QStringLiteral("TPresetsImporterVSHFormat"));
+}
