@@ -80,7 +80,8 @@ protected:
   }
   // Until every job has run, painting the viewer meanwhile as the event loop would.
   void Drain() {
-    const auto until = std::chrono::steady_clock::now() + 10s;
+    // A bound on a wait, not a speed goal: a loaded machine under the sanitizers is slow.
+    const auto until = std::chrono::steady_clock::now() + 60s;
     while (!Frame->Preview().Idle() && std::chrono::steady_clock::now() < until) {
       QApplication::processEvents();
       TMainThread::CheckSynchronize();
