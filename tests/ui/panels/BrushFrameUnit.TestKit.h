@@ -44,18 +44,6 @@ public:
     TPreviewSettings Settings;
   };
   std::vector<TRequest> Requests;
-  TPresetPreviewBitmap GetBrushPreview(const QUuid&, const QUuid& variant, const TPreviewSettings& s) override {
-    return Note('B', variant, s);
-  }
-  TPresetPreviewBitmap GetBrushCategoryPreview(const QUuid& id, const TPreviewSettings& s) override {
-    return Note('K', id, s);
-  }
-  TPresetPreviewBitmap GetBrushVariantPreview(const QUuid& id, const TPreviewSettings& s) override {
-    return Note('V', id, s);
-  }
-  TPresetPreviewBitmap GetCustomShapePreview(const QUuid& id, const TPreviewSettings& s) override {
-    return Note('S', id, s);
-  }
   TPresetPreviewBitmap GetCapturedPreview(const QUuid& id, const TPreviewSettings& s) override { return Note('C', id, s); }
   TPresetPreviewBitmap GetPaperPreview(const QUuid& id, const TPreviewSettings& s) override { return Note('P', id, s); }
   TPresetPreviewBitmap GetImagestampPreview(const QUuid& id, const TPreviewSettings& s) override {
