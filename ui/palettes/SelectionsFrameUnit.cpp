@@ -51,6 +51,9 @@ TSelectionsFrame::TSelectionsFrame(TContainer& container, QWidget* parent)
     return form.GetThumbnailSize();
   };
   CreateControls();
+  // The size it opens at where the layout gives it no place of its own, as the colour set's.
+  setMinimumSize(230, 130);
+  resize(230, 170);
   TLiveFrame<TSelectionsFrame>::Set(this);
   SetControlsEnabled(false);
   SubscribeMessages(FMessageSubscriptions, *FMessenger,
