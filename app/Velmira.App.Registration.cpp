@@ -1,6 +1,7 @@
 #include "app/Velmira.App.Registration.h"
 
 #include "app/clipboard/Velmira.Clipboard.h"
+#include "app/environment/Velmira.BuildInformation.h"
 #include "app/environment/Velmira.DiskSpace.h"
 #include "app/environment/Velmira.Gestures.h"
 #include "app/environment/Velmira.KeyboardShortcutsFolders.h"
@@ -71,6 +72,8 @@
 #include "app/startup/Velmira.StartupShutdown.ZTKInit.h"
 #include "app/startup/Velmira.StartupShutdown.h"
 #include "app/startup/Velmira.StartupWelcome.RecoveryMessage.h"
+#include "ui/mainwindow/AboutFormUnit.Export.h"
+#include "ui/mainwindow/SystemInformationFormUnit.Export.h"
 
 void RegisterAppTypes() {
   RegisterErrorHandlerTypes();
@@ -108,6 +111,8 @@ void RegisterAppTypes() {
   RegisterGesturesTypes();
   RegisterProductInfoTypes();
   RegisterErrorReportUploaderTypes();
+  RegisterAboutFormTypes(&GetBuildYear);
+  RegisterSystemInformationFormTypes();
   RegisterMainFormAccessTypes();
   RegisterPenCalibrationTypes();
   RegisterPenTabletTypes();

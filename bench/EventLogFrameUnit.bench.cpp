@@ -42,11 +42,12 @@ void BM_EventLogDeliversFromFourThreads(benchmark::State& state) {
           TLog<TEventLogBenchTag>::Info("%d:%d", t, i);
         loggingNs += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
       });
-    for (std::thread& thread : threads)
-      thread.join();
+    // The UI thread serves the deliveries while the threads log, as its event loop does.
     while (frame.LogView()->count() < Threads * PerThread)
       if (!TMainThread::CheckSynchronize())
         std::this_thread::yield();
+    for (std::thread& thread : threads)
+      thread.join();
     loggingSeconds += double(loggingNs.load()) / 1e9 / Threads;
   }
   state.counters["logging_ms_per_thread"] = 1000.0 * loggingSeconds / double(state.iterations());

@@ -23,15 +23,7 @@ constexpr int DocumentWidth = 4000, DocumentHeight = 3000;
 constexpr TRect Pending{500, 400, 1800, 1200};
 
 std::unique_ptr<TZTKCustomImage> MakeView(QImage& target) {
-  TZTKDocument& document = BenchViewWorld().PatternDocument(DocumentWidth, DocumentHeight);
-  auto view = std::make_unique<TZTKCustomImage>();
-  view->SetOptions({TZTKImageBoxOption::ProjectionLevels});
-  view->resize(ViewWidth, ViewHeight);
-  view->SetDocument(&document);
-  view->SetScale(1.0f);
-  target = QImage(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
-  view->render(&target);
-  return view;
+  return BenchDocumentView(ViewWidth, ViewHeight, DocumentWidth, DocumentHeight, target);
 }
 
 // The pointer's place on the n-th move: back and forth over 64 pixels.

@@ -1,7 +1,9 @@
 // The selection transform's apply on an 8192 x 8192 16-bit mask: 30 degrees through
 // TransformMask, by the nearest pixel and bilinear, against the bitmap transformation alone on
-// the same mask into a bitmap sized once (goal: at most 1.1 times as long).
+// the same mask into a bitmap sized once (goal: at most 1.1 times as long), and into a bitmap
+// sized anew for every run, as the apply must.
 
+#include "bench/Core.Bitmap.BenchImages.h"
 #include "bench/ZTK.BenchEngine.h"
 #include "core/bitmap/Core.Bitmap.Transformation.h"
 #include "engine/ZTK.Bitmap.h"
@@ -52,13 +54,23 @@ void BM_ApplyMaskBitmapAlone(benchmark::State& state) {
   const TRect bounds = m.GetTransformedBounds();
   m.Translate(-float(bounds.Left), -float(bounds.Top));
   m.PrepareTransform();
+  const bool fresh = state.range(1) != 0;
   TZTKBitmap result;
   result.SetSize(bounds.Width(), bounds.Height(), TZTKColorFormat::Gray16);
   const TBitmapTransformColor clear(TColorGray16(0));
-  for (auto _ : state)
+  for (auto _ : state) {
+    if (fresh) {
+      state.PauseTiming();
+      result.SetSize(0, 0, TZTKColorFormat::Gray16);
+      state.ResumeTiming();
+      result.SetSize(bounds.Width(), bounds.Height(), TZTKColorFormat::Gray16);
+    }
     TBitmapTransformation::Transform(mask, result, m, quality, clear, nullptr);
+  }
   SetMegapixels(state, double(MaskSide) * MaskSide);
 }
-BENCHMARK(BM_ApplyMaskBitmapAlone)->Arg(0)->Arg(1)->ArgName("linear")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ApplyMaskBitmapAlone)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"linear", "fresh"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "engine/composite/ZTK.Composite.h"
 #include "view/ZTK.MainThreadHook.h"
 #include "tests/view/ZTK.PatternLayer.h"
+#include "view/ZTK.Image.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -58,6 +60,22 @@ private:
 inline TBenchViewWorld& BenchViewWorld() {
   static TBenchViewWorld world;
   return world;
+}
+
+// A view of viewWidth x viewHeight showing the pattern document of documentWidth x
+// documentHeight at scale 1, with a target of the view's size it has been rendered into once.
+// Take the document out of the view (SetDocument(nullptr)) before the view goes.
+inline std::unique_ptr<TZTKCustomImage> BenchDocumentView(int viewWidth, int viewHeight, int documentWidth,
+                                                          int documentHeight, QImage& target) {
+  TZTKDocument& document = BenchViewWorld().PatternDocument(documentWidth, documentHeight);
+  auto view = std::make_unique<TZTKCustomImage>();
+  view->SetOptions({TZTKImageBoxOption::ProjectionLevels});
+  view->resize(viewWidth, viewHeight);
+  view->SetDocument(&document);
+  view->SetScale(1.0f);
+  target = QImage(viewWidth, viewHeight, QImage::Format_ARGB32_Premultiplied);
+  view->render(&target);
+  return view;
 }
 
 // Reports the mean of total over the iterations as ms_per_frame.

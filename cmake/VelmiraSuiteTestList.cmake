@@ -56,7 +56,7 @@ if(NOT EXISTS "${VELMIRA_SUITE_LIST}" OR "${VELMIRA_SUITE_PROGRAM}" IS_NEWER_THA
 
   # A clean build has no record of how long each test took, so CTest is told to start the tests
   # with more cases first: a long test started last would run alone at the end.
-  set(properties "ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${VELMIRA_SUITE_TIMEOUT} WORKING_DIRECTORY [==[${VELMIRA_SUITE_DIRECTORY}]==]")
+  set(properties "ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;VELMIRA_NET_LOOPBACK_ONLY=1]==] TIMEOUT ${VELMIRA_SUITE_TIMEOUT} WORKING_DIRECTORY [==[${VELMIRA_SUITE_DIRECTORY}]==]")
   # The suites gathered so far become the next part; the stress cases of a suite that also has
   # plain ones are left out of it.
   macro(velmira_close_part)

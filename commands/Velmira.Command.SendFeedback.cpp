@@ -2,6 +2,7 @@
 
 #include "commands/Velmira.Command.Helpers.h"
 #include "core/Core.Logging.h"
+#include "core/Core.WebAddressPolicy.h"
 
 #include <QSysInfo>
 
@@ -14,8 +15,9 @@ QString SendFeedbackReasonName(TSendFeedbackReason reason) {
 }
 
 QString ReportServiceAddress(const IPreferences& preferences) {
-  const TVariantValue address = preferences.GetValue(TPreferencesEntry::ReportServiceAddress);
-  return address.IsText() ? address.AsText().trimmed() : QString();
+  const TVariantValue value = preferences.GetValue(TPreferencesEntry::ReportServiceAddress);
+  const QString address = value.IsText() ? value.AsText().trimmed() : QString();
+  return IsAllowedWebScheme(QUrl(address, QUrl::StrictMode)) ? address : QString();
 }
 
 const char* const NoReportAddressHint = "No report address is set in the preferences";

@@ -21,8 +21,9 @@ enum class TSendFeedbackReason : uint8_t { Feedback, Problem };
 // "Feedback" or "Problem".
 QString SendFeedbackReasonName(TSendFeedbackReason reason);
 
-// The report service's base address the user set, trimmed; empty when none is set, and then
-// nothing may be sent and whatever would send is disabled.
+// The report service's base address the user set, trimmed; empty when none is set or it is no
+// https address (Core.WebAddressPolicy), and then nothing may be sent and whatever would send
+// is disabled.
 QString ReportServiceAddress(const IPreferences& preferences);
 // The hint of a control that would send a report while no address is set.
 extern const char* const NoReportAddressHint;

@@ -57,6 +57,7 @@
 #include "commands/Velmira.Command.SaveDocument.h"
 #include "commands/Velmira.Command.SaveEvents.h"
 #include "commands/Velmira.Command.SaveSelection.h"
+#include "commands/Velmira.Command.ShowFileInformation.h"
 #include "commands/Velmira.Command.ScaleDocument.h"
 #include "commands/Velmira.Command.SeamCarveLayer.h"
 #include "commands/Velmira.Command.SelectAll.h"
@@ -138,6 +139,7 @@ void RegisterCommands() {
   RegisterResizeDocumentCommand();
   RegisterRotateDocumentCommand();
   RegisterSaveDocumentCommand();
+  RegisterShowFileInformationCommand();
   RegisterSaveEventsCommand();
   RegisterSaveSelectionCommand();
   RegisterScaleDocumentCommand();

@@ -55,6 +55,8 @@ public:
   TWaitResult Enqueue(std::vector<T> items, uint32_t timeout);
   // Takes the head item, waiting for one while the queue is open and empty.
   TWaitResult Dequeue(T& item, uint32_t timeout);
+  // Takes every item at once, in order, waiting for one as Dequeue does; items is replaced.
+  TWaitResult DequeueAll(std::deque<T>& items, uint32_t timeout);
   // The head item, left in place; T{} when closed, empty or the lock is not obtained.
   T Peek(uint32_t timeout) requires std::copy_constructible<T>;
   // Takes the head item when condition accepts it; T{} otherwise, the queue unchanged.
@@ -80,6 +82,9 @@ private:
   // Runs append under the lock unless the queue is closed or the lock is not obtained.
   template <class Append>
   TWaitResult Add(uint32_t timeout, const Append& append);
+  // Waits for an item while the queue is open and empty, then runs take under the lock.
+  template <class Taking>
+  TWaitResult Take(uint32_t timeout, const Taking& take);
   // Requires the lock.
   void DiscardAll();
 
@@ -141,7 +146,8 @@ TWaitResult TZTKThreadedQueue<T>::Enqueue(std::vector<T> items, uint32_t timeout
 }
 
 template <class T>
-TWaitResult TZTKThreadedQueue<T>::Dequeue(T& item, uint32_t timeout) {
+template <class Taking>
+TWaitResult TZTKThreadedQueue<T>::Take(uint32_t timeout, const Taking& take) {
   if (FClosed) {
     return TWaitResult::wrAbandoned;
   }
@@ -168,9 +174,24 @@ TWaitResult TZTKThreadedQueue<T>::Dequeue(T& item, uint32_t timeout) {
   if (FClosed) {
     return TWaitResult::wrAbandoned;
   }
-  item = std::move(FItems.front());
-  FItems.pop_front();
+  take();
   return TWaitResult::wrSignaled;
+}
+
+template <class T>
+TWaitResult TZTKThreadedQueue<T>::Dequeue(T& item, uint32_t timeout) {
+  return Take(timeout, [&] {
+    item = std::move(FItems.front());
+    FItems.pop_front();
+  });
+}
+
+template <class T>
+TWaitResult TZTKThreadedQueue<T>::DequeueAll(std::deque<T>& items, uint32_t timeout) {
+  return Take(timeout, [&] {
+    items.clear();
+    items.swap(FItems);
+  });
 }
 
 template <class T>

@@ -29,6 +29,15 @@ inline TRect InflatedRect(const TRect& r, int32_t by) {
           Saturated(int64_t(r.Bottom) + by)};
 }
 
+// Both rectangles together: their bounding box, or the one that is not empty.
+inline TRect UnitedRect(const TRect& a, const TRect& b) {
+  if (a.IsEmpty())
+    return b;
+  if (b.IsEmpty())
+    return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
 // Layer and selection places are kept in single precision, which holds every whole number up
 // to 2^24 exactly: a place moved further would lose its size.
 inline constexpr int64_t LocationLimit = int64_t(1) << 24;

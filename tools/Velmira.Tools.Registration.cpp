@@ -15,6 +15,7 @@
 #include "tools/Velmira.Tools.PerspectiveGrid.h"
 #include "tools/Velmira.Tools.Playback.h"
 #include "tools/Velmira.Tools.RotateView.h"
+#include "tools/Velmira.Tools.Shape.h"
 #include "tools/Velmira.Tools.Stamp.EventsExecutor.h"
 #include "tools/Velmira.Tools.Stamp.EventsItem.h"
 #include "tools/Velmira.Tools.Stamp.h"
@@ -27,7 +28,7 @@
 #include "tools/move/Velmira.Tools.Move.h"
 #include "tools/selection/Velmira.Tools.Selection.h"
 #include "tools/transform/Velmira.Tools.LayerTransform.h"
-#include "tools/transform/Velmira.Tools.SelectionTransform.EventsExecutor.h"
+#include "tools/transform/Velmira.Tools.SelectionTransform.h"
 
 void RegisterToolsLayerTypes() {
   RegisterToolsTypes();
@@ -53,6 +54,7 @@ void RegisterToolsLayerTypes() {
   RegisterLassoToolTypes();
   RegisterPaintBucketToolTypes();
   RegisterGradientToolTypes();
+  RegisterShapeToolTypes();
   RegisterLayerTransformToolTypes();
   RegisterSelectionTransformToolTypes();
   RegisterTextToolTypes();

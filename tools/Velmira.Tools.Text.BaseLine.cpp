@@ -4,19 +4,15 @@
 #include "document/Core.Layer.TextRenderer.h"
 #include "document/Core.Layer.h"
 #include "engine/base/ZTK.Rounding.h"
+#include "tools/Velmira.Tools.Helpers.h"
 #include "tools/Velmira.Tools.Text.Caret.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
 bool LineExists(const TTextLayer& layer, int32_t line) { return line >= 0 && line < layer.TextData().size(); }
-
-int32_t Saturated(int64_t value) {
-  return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 TTools::TTools(std::shared_ptr<IMessenger> messenger, std::vector<std::shared_ptr<ITool>> tools)
     : FMessenger(std::move(messenger)) {
   AddTools(tools);
+  FHandOver = std::make_unique<TLayerTransformHandOver>(FMessenger, *this);
 }
 
 void TTools::AddTools(const std::vector<std::shared_ptr<ITool>>& tools) {

@@ -1,6 +1,7 @@
 #pragma once
 // The tool registry: the one instance of every tool, the active tool, the switch between tools
-// with their activation callbacks and a message, and the active tool kept in the session.
+// with their activation callbacks and a message, the active tool kept in the session, and the
+// hand-over of presses from the move tool's transform box to the layer transform tool.
 // Main thread only.
 
 #include "core/Core.Container.h"
@@ -8,6 +9,7 @@
 #include "core/Velmira.ToolNames.h"
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
+#include "tools/Velmira.Tools.LayerTransform.HandOver.h"
 
 #include <QString>
 
@@ -48,6 +50,8 @@ private:
   std::map<TToolName, std::shared_ptr<ITool>> FTools;
   TToolName FActive = TToolName::Unknown;
   std::shared_ptr<IMessenger> FMessenger;
+  // Presses on the move tool's transform box go on to the layer transform tool.
+  std::unique_ptr<TLayerTransformHandOver> FHandOver;
 };
 
 // Registers the registry as the process's one ITools.

@@ -4,6 +4,7 @@
 // Their ordinals are stored in the program's files: keep the order and append only.
 
 #include "core/contracts/Velmira.Interfaces.Messenger.h"
+#include "core/contracts/Velmira.Interfaces.Tools.h"
 
 #include <cstdint>
 
@@ -24,3 +25,11 @@ class TMoveToolLayerLockedMessage : public TNotifyMessage {};
 
 // A press in the selection found nothing to lift: the selected area of the layer is empty.
 class TMoveToolLayerEmptyMessage : public TNotifyMessage {};
+
+// A press on a handle of the move tool's transform box, taken from the move tool: the layer
+// transform tool is to start and continue the drag from this press. The document ID and the
+// press's mouse data.
+class TMoveToolStartLayerTransformMessage : public TNotifyMessageOf<int32_t, TToolMouseEventData> {
+public:
+  using TNotifyMessageOf::TNotifyMessageOf;
+};

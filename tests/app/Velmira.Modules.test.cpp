@@ -39,24 +39,9 @@ struct TPending {
 constexpr TPending PendingMenuCommands[] = {
     {"TPresetManagerCommand", "the preset manager"},
     {"TImportPresetsCommand", "the preset manager"},
-    {"TDuplicateDocumentCommand", "the document dialogs"},
-    {"TFillDocumentCommand", "the document dialogs"},
-    {"TImpastoPropertiesCommand", "the document dialogs"},
-    {"TDeskewCommand", "the document dialogs"},
-    {"TRotateDocumentFreeCommand", "the document dialogs"},
-    {"TSelectFeatherCommand", "the selection dialogs"},
-    {"TSelectModifyCommand", "the selection dialogs"},
     {"TFreeSelectionTransformCommand", "the selection transform tool"},
-    {"TLoadSelectionCommand", "the selection dialogs"},
-    {"TSaveSelectionCommand", "the selection dialogs"},
-    {"TNewGuideCommand", "the guide dialog"},
     {"TManageCustomPalettesCommand", "the custom palettes manager"},
     {"TCheckForUpdatesCommand", "the product updater"},
-};
-
-// By value name.
-constexpr TPending PendingTools[] = {
-    {"Shape", "the shape tool"},
 };
 
 // A name that something runs, and what runs it.
@@ -213,7 +198,8 @@ TEST_F(ProgramRegistration, EveryToolThatRunsIsRegistered) {
       AddRuns(runs, {ToolNameToString(TToolName(value))}, "the tools palette's shortcuts");
   std::shared_ptr<ITools> tools;
   ASSERT_TRUE(Builds([&] { return tools = Container.Resolve<ITools>(); }));
-  ExpectRegistered(runs, PendingTools, [&](const QString& name) {
+  // Every tool is built: none is pending.
+  ExpectRegistered(runs, {}, [&](const QString& name) {
     return tools->GetTool(StringToToolName(name, TToolName::Unknown)) != nullptr;
   });
 }

@@ -264,10 +264,8 @@ TEST_F(PalettesEndToEnd, TheButtonBarStepsTheHistoryAndOffersNothingUnregistered
   for (TToolName tool : {TToolName::Brush, TToolName::PerspectiveGrid, TToolName::Dropper, TToolName::Zoom,
                          TToolName::Hand, TToolName::RotateView, TToolName::Selection, TToolName::MagicWand,
                          TToolName::Crop, TToolName::Lasso, TToolName::PaintBucket, TToolName::Text,
-                         TToolName::Gradient})
+                         TToolName::Gradient, TToolName::Shape})
     EXPECT_TRUE(tools->ToolButton(tool)->isEnabled()) << ToolNameToString(tool).toStdString();
-  for (TToolName tool : {TToolName::Shape})
-    EXPECT_FALSE(tools->ToolButton(tool)->isEnabled()) << ToolNameToString(tool).toStdString();
   const auto topMenu = [&](const char* name) {
     return program.Form->findChild<QMenu*>(QLatin1String(name))->menuAction()->isEnabled();
   };

@@ -44,7 +44,7 @@ public:
     return entry == TPreferencesEntry::ReportServiceAddress ? Address : TVariantValue();
   }
   void SetValue(TPreferencesEntry, const TVariantValue&) override {}
-  TVariantValue Address = TVariantValue("http://127.0.0.1:9/v5/api");
+  TVariantValue Address = TVariantValue("https://127.0.0.1:9/v5/api");
 };
 
 // Records the uploaders asked for and the comments sent through them.
@@ -66,6 +66,7 @@ private:
   class TUploader : public IErrorReportUploader {
   public:
     explicit TUploader(TFeedbackUploaders& owner) : FOwner(owner) {}
+    bool NewReport(const TErrorReportData&) override { return false; }
     bool AddComment(const QString& reportID, const QString& comment) override {
       FOwner.Comments << reportID + QLatin1Char('|') + comment;
       if (FOwner.Answer == TAnswer::Raise)
@@ -112,7 +113,7 @@ TEST_F(SendFeedbackCommand, RefusesAnotherParameterAndABlankText) {
 
 TEST_F(SendFeedbackCommand, SendsTheTrimmedTextWithVersionAndSystemUnderTheGenericID) {
   EXPECT_TRUE(Run(Text(TSendFeedbackReason::Problem, QStringLiteral("\r\n  It stops when I save.  \n"))));
-  EXPECT_EQ(Uploaders->Endpoints, QStringList{QStringLiteral("http://127.0.0.1:9/v5/api")});
+  EXPECT_EQ(Uploaders->Endpoints, QStringList{QStringLiteral("https://127.0.0.1:9/v5/api")});
   const QString expected = QStringLiteral("generic|Reason: Problem\r\nVersion: 1.2.3.45\r\nOS: ") +
                            QSysInfo::prettyProductName() + QStringLiteral("\r\n\r\nIt stops when I save.");
   EXPECT_EQ(Uploaders->Comments, QStringList{expected});
@@ -147,11 +148,13 @@ TEST_F(SendFeedbackCommand, AFailedSendAnswersFalseAndHidesTheProgress) {
   EXPECT_FALSE(Run(std::make_shared<TCommandParameter>()));
 }
 
-// Without a report address the command is not offered and, run all the same, sends nothing:
+// Without a usable report address the command is not offered and, run all the same, sends nothing:
 // no uploader is even made. An address that is no text counts as none.
 TEST_F(SendFeedbackCommand, WithoutAReportAddressNothingIsSent) {
   const TCommandParameterPtr text = Text(TSendFeedbackReason::Feedback, QStringLiteral("Thanks"));
-  for (const TVariantValue& address : {TVariantValue(QString()), TVariantValue(" \t "), TVariantValue(7)}) {
+  // Plain http leaves the user's text readable on the way: it counts as no address.
+  for (const TVariantValue& address : {TVariantValue(QString()), TVariantValue(" \t "), TVariantValue(7),
+                                       TVariantValue("http://reports.example/v5/api"), TVariantValue("ftp://x/v5/api")}) {
     Preferences->Address = address;
     EXPECT_EQ(ReportServiceAddress(*Preferences), QString());
     EXPECT_EQ(Command.CanExecute(nullptr, text), TCanExecuteResult::NotSupported);

@@ -3,30 +3,16 @@
 // edit, and the next stroke paints that wide.
 
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
-#include "tests/e2e/Velmira.E2E.Kit.h"
-#include "ui/controls/OVT.FMX.ListBox.h"
-#include "ui/controls/OVT.FMX.TrackBarEdit.h"
+#include "tests/e2e/Velmira.E2E.BrushPaletteKit.h"
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
-#include "ui/panels/BrushFrameUnit.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace {
 
 constexpr int ChosenSize = 60;
 
-TBrushFrame* BrushPalette() {
-  for (QWidget* widget : QApplication::allWidgets())
-    if (auto* frame = qobject_cast<TBrushFrame*>(widget))
-      return frame;
-  return nullptr;
-}
-
-TOVTTrackBarEdit* SizeEdit() {
-  TBrushFrame* frame = BrushPalette();
-  return frame ? frame->findChild<TOVTTrackBarEdit*>(QStringLiteral("BrushSizeEdit")) : nullptr;
-}
+TOVTTrackBarEdit* SizeEdit() { return BrushPaletteEdit("BrushSizeEdit"); }
 
 // The pixels of the palette's preview picture that the brush painted (other than its corner,
 // which the sample keeps clear).
@@ -74,43 +60,18 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
          std::fprintf(stderr, "the previews hold %d and %d painted pixels\n", tip, stroke);
          return tip > 20 && stroke > 200;
        }},
-      {"the Size entry clicked",
-       [] {
-         TOVTListBox* list = BrushPalette()->NavigationListBox();
-         const QRect item = list->visualItemRect(list->item(1));
-         QTimer::singleShot(0, list,
-                            [list, item] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center()); });
-       },
+      {"the Size entry clicked", [] { ClickBrushPaletteEntry(1); },
        [] {
          TOVTTrackBarEdit* edit = SizeEdit();
          return BrushPalette()->Active() == 1 && edit && edit->isVisible() && edit->isEnabled();
        }},
-      {"60 typed into the size",
-       [] {
-         QLineEdit* box = SizeEdit()->Edit();
-         QTimer::singleShot(0, box, [box] {
-           box->setFocus();
-           box->selectAll();
-           QTest::keyClicks(box, QString::number(ChosenSize));
-           QTest::keyClick(box, Qt::Key_Return);
-         });
-       },
+      {"60 typed into the size", [] { TypeIntoBrushPaletteEdit(SizeEdit(), ChosenSize); },
        [] {
          TPaintCoreBrushSettings settings;
          return SizeEdit()->Value() == ChosenSize && Service<TBrushSettingsHelper>()->GetSettings(settings) &&
                 settings.Size_Size == ChosenSize;
        }},
-      {"File > New", [] { Click("MenuNewDocument"); },
-       [] {
-         TakeNewDocumentDialog(ModalWindow());
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
-                frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();
-       },
-       [] {
-         if (DocumentFrames().empty() && Unlocked())
-           Click("MenuNewDocument");
-       }},
+      FileNew(),
       {"the stroke",
        [&] {
          TDocumentFrame* frame = OnlyFrame();
@@ -118,12 +79,7 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
          QWidget& viewer = frame->DocumentViewer();
          const QPoint a(viewer.width() / 4, viewer.height() / 2), b(viewer.width() * 3 / 4, viewer.height() / 2);
          middle = frame->Convert({(a.x() + b.x()) / 2, a.y()}, TDocumentConvertOption::ViewportToDocument).X;
-         QTimer::singleShot(0, &viewer, [&viewer, a, b] {
-           QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
-           for (int i = 1; i <= 20; ++i)
-             QTest::mouseMove(&viewer, a + (b - a) * i / 20);
-           QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
-         });
+         DragAcross(viewer, a, b, 20);
        },
        [&] {
          TDocumentFrame* frame = OnlyFrame();
@@ -135,16 +91,8 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
            FailRoad("the stroke", QStringLiteral("it is %1 rows wide").arg(rows));
          return true;
        }},
-      {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuSaveDocumentAs");
-       }},
-      {"the save", {},
-       [&] {
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && QFileInfo::exists(path) && !frame->Data()->Modified() && Unlocked();
-       }},
+      FileSaveAs(path),
+      FileSaved(path),
       FileExit(),
   };
   const auto [code, at] = WalkRoad(steps);

@@ -60,17 +60,7 @@ bool CloneButtonIs(bool enabled) {
                 [](TPaintCoreBrushSettings& settings) { settings.General_BrushMethod = 0; });
        },
        [] { return CloneButtonIs(true); }},
-      {"File > New", [] { Click("MenuNewDocument"); },
-       [] {
-         TakeNewDocumentDialog(ModalWindow());
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && frame->isVisible() && frame->DocumentViewer().width() > 0 &&
-                frame->DocumentViewer().window()->windowHandle()->isExposed() && Unlocked();
-       },
-       [] {
-         if (DocumentFrames().empty() && Unlocked())
-           Click("MenuNewDocument");
-       }},
+      FileNew(),
       {"a larger brush",
        [&] {
          TDocumentFrame* frame = OnlyFrame();
@@ -93,12 +83,7 @@ bool CloneButtonIs(bool enabled) {
          QWidget& viewer = frame->DocumentViewer();
          const QPoint a(viewer.width() / 4, viewer.height() / 2), b(viewer.width() * 3 / 4, viewer.height() / 2);
          middle = frame->Convert({(a.x() + b.x()) / 2, a.y()}, TDocumentConvertOption::ViewportToDocument).X;
-         QTimer::singleShot(0, &viewer, [&viewer, a, b] {
-           QTest::mousePress(&viewer, Qt::LeftButton, {}, a);
-           for (int i = 1; i <= 20; ++i)
-             QTest::mouseMove(&viewer, a + (b - a) * i / 20);
-           QTest::mouseRelease(&viewer, Qt::LeftButton, {}, b);
-         });
+         DragAcross(viewer, a, b, 20);
        },
        [&] {
          TDocumentFrame* frame = OnlyFrame();
@@ -112,26 +97,10 @@ bool CloneButtonIs(bool enabled) {
            FailRoad("the stroke", QStringLiteral("it is %1 rows wide").arg(rows));
          return true;
        }},
-      {"File > Save As", [] { Click("MenuSaveDocumentAs"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuSaveDocumentAs");
-       }},
-      {"the save", {},
-       [&] {
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && QFileInfo::exists(path) && !frame->Data()->Modified() && Unlocked();
-       }},
-      {"File > Close", [] { Click("MenuCloseDocument"); }, [] { return DocumentFrames().empty() && Unlocked(); },
-       [] {
-         if (!DocumentFrames().empty() && Unlocked())
-           Click("MenuCloseDocument");
-       }},
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuOpenDocument");
-       }},
+      FileSaveAs(path),
+      FileSaved(path),
+      FileClose(),
+      FileOpen(path),
       {"the opening", {},
        [&] {
          TDocumentFrame* frame = OnlyFrame();

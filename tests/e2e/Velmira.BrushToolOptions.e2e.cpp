@@ -81,11 +81,7 @@ int32_t PaintedRows(const TPaintedLayer& layer, int32_t x) {
       FileSaveAs(path),
       FileSaved(path),
       FileClose(),
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuOpenDocument");
-       }},
+      FileOpen(path),
       {"the saved stroke", {},
        [&] {
          TDocumentFrame* frame = OnlyFrame();

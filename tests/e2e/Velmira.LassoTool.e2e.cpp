@@ -172,11 +172,7 @@ QString Place(const TRect& r) { return QStringLiteral("%1, %2 to %3, %4").arg(r.
       FileSaveAs(path),
       FileSaved(path),
       FileClose(),
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuOpenDocument");
-       }},
+      FileOpen(path),
       {"the reopened events", {},
        [] {
          TDocumentFrame* frame = OnlyFrame();

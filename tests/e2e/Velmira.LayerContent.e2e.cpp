@@ -131,11 +131,7 @@ QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/l
        [] {
          if (Unlocked()) Click("MenuSaveDocumentAs");
        }},
-      {"the save", {},
-       [&] {
-         TDocumentFrame* frame = OnlyFrame();
-         return frame && QFileInfo::exists(path) && !frame->Data()->Modified() && Unlocked();
-       }},
+      FileSaved(path),
       {"File > Close", [] { Click("MenuCloseDocument"); }, [] { return DocumentFrames().empty() && Unlocked(); },
        [] {
          if (!DocumentFrames().empty() && Unlocked()) Click("MenuCloseDocument");

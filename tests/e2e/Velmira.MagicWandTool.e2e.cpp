@@ -137,11 +137,7 @@ QPoint ViewerPoint(TPoint documentPoint) {
       FileSaveAs(path),
       FileSaved(path),
       FileClose(),
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuOpenDocument");
-       }},
+      FileOpen(path),
       {"the reopened events", {},
        [] {
          TDocumentFrame* frame = OnlyFrame();

@@ -21,7 +21,7 @@ QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/r
 
 // Runs the entry and walks the road: the colours and the pen's brushes chosen, File > New, a
 // stroke with the mouse across the canvas, taken back with the button bar's Undo and brought
-// again with its Redo, a look at an unbuilt tool's button, a stroke with the pen whose
+// again with its Redo, a stroke with the pen whose
 // pressure rises, File > Save As into a VMD file, File > Close, File > Open of that file,
 // File > Exit.
 [[noreturn]] void RunMainRoad(const TRoot& root) {
@@ -123,15 +123,6 @@ QString RoadFile(const TRoot& root) { return root.In("tmp") + QStringLiteral("/r
        [] {
          if (Unlocked())
            ClickButton("the button bar's Redo", "RedoBtn");
-       }},
-      // A tool that is not built yet offers no button to press; the brush does.
-      {"an unbuilt tool's button", {},
-       [] {
-         const QAbstractButton* selection = PaletteButton("ShapeToolBtn");
-         const QAbstractButton* brush = PaletteButton("BrushToolBtn");
-         if (!selection || !brush || selection->isEnabled() || !brush->isEnabled())
-           FailRoad("an unbuilt tool's button", QStringLiteral("the shape tool's button is enabled, or the brush's is not"));
-         return true;
        }},
       {"the pen stroke",
        [&] {

@@ -9,7 +9,7 @@
 #include "commands/Velmira.Command.SelectAll.h"
 #include "document/Core.History.h"
 #include "core/contracts/Velmira.Interfaces.Palettes.h"
-#include "tests/e2e/Velmira.E2E.Kit.h"
+#include "tests/e2e/Velmira.E2E.DialogKit.h"
 #include "ui/controls/OVT.FMX.Dialogs.h"
 #include "ui/mainwindow/menus/MainformUnit.MenuHelper.WindowItem.h"
 
@@ -90,14 +90,6 @@ TRoadStep Stroke(const char* name, int32_t& entries) {
           }};
 }
 
-template <class TParameter>
-int CountEvents(const TDocumentData& data) {
-  int count = 0;
-  for (const std::shared_ptr<TEventsItem>& item : data.Events().AllItems())
-    count += dynamic_cast<const TParameter*>(item.get()) != nullptr;
-  return count;
-}
-
 [[noreturn]] void RunMenusRoad(const TRoot& root) {
   root.Apply();
   const QString path = root.In("tmp") + QStringLiteral("/menus.vmd");
@@ -165,11 +157,7 @@ int CountEvents(const TDocumentData& data) {
       FileSaveAs(path),
       FileSaved(path),
       FileClose(),
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuOpenDocument");
-       }},
+      FileOpen(path),
       {"the saved document", {},
        [&] {
          TDocumentData* data = ActiveData();

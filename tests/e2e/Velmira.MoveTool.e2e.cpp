@@ -156,11 +156,7 @@ void SendMove(QWidget& viewer, QPoint p) {
       FileSaveAs(path),
       FileSaved(path),
       FileClose(),
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuOpenDocument");
-       }},
+      FileOpen(path),
       {"the reopened events", {},
        [] {
          TDocumentFrame* frame = OnlyFrame();

@@ -97,11 +97,7 @@ int32_t SelectionItems(const TDocumentFrame& frame) {
       FileSaveAs(path),
       FileSaved(path),
       FileClose(),
-      {"File > Open", [] { Click("MenuOpenDocument"); }, [&] { return AnswerFileDialog(path); },
-       [] {
-         if (Unlocked())
-           Click("MenuOpenDocument");
-       }},
+      FileOpen(path),
       {"the reopened events", {},
        [] {
          TDocumentFrame* frame = OnlyFrame();

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -99,6 +100,30 @@ TEST(ZTKThreadedQueueThreads, ABlockedConsumerGetsTheNextItem) {
   consumer.join();
   EXPECT_EQ(result, wrSignaled);
   EXPECT_EQ(item, 42);
+}
+
+TEST(ZTKThreadedQueue, DequeueAllTakesEverythingInOrderAndTimesOutWhenEmpty) {
+  TZTKThreadedQueue<int> queue;
+  std::deque<int> items{9};
+  EXPECT_EQ(queue.DequeueAll(items, 0), wrTimeout);
+  EXPECT_EQ(items, std::deque<int>{9});
+  queue.Enqueue(std::vector<int>{1, 2, 3}, WaitInfinite);
+  EXPECT_EQ(queue.DequeueAll(items, 0), wrSignaled);
+  EXPECT_EQ(items, (std::deque<int>{1, 2, 3}));
+  EXPECT_EQ(queue.Count(), 0);
+  queue.Enqueue(4, WaitInfinite);
+  queue.Close();
+  EXPECT_EQ(queue.DequeueAll(items, WaitInfinite), wrAbandoned);
+}
+
+TEST(ZTKThreadedQueueThreads, DequeueAllWaitsForTheFirstItem) {
+  TZTKThreadedQueue<int> queue;
+  std::deque<int> items;
+  std::thread consumer([&] { EXPECT_EQ(queue.DequeueAll(items, WaitInfinite), wrSignaled); });
+  WaitForConsumers(queue, 1);
+  queue.Enqueue(5, WaitInfinite);
+  consumer.join();
+  EXPECT_EQ(items, std::deque<int>{5});
 }
 
 TEST(ZTKThreadedQueueThreads, AnArrayWakesEveryWaitingConsumer) {

@@ -56,18 +56,3 @@ protected:
 
   TMoveToolBase& FMoveTool;
 };
-
-// A slot whose gestures are not offered: it takes no press, no key and shows no cursor.
-class TMoveToolEventHandlerInactive : public TMoveToolEventHandlerBase {
-public:
-  using TMoveToolEventHandlerBase::TMoveToolEventHandlerBase;
-
-  bool CanHandleMouse(int32_t, const TToolMouseEventData&) override { return false; }
-  bool CanHandleKeyboard(int32_t, const TToolKeyboardEventData&) override { return false; }
-  void MouseDown(int32_t, const TToolMouseEventData&) override {}
-  void MouseMove(int32_t, const TToolMouseEventData&) override {}
-  TMoveToolEventHandlerUpdateInfo MouseUp(int32_t, const TToolMouseEventData&) override { return {}; }
-  void MouseCursor(int32_t, const TToolMouseEventData&, TCustomCursor&) override {}
-  void KeyboardDown(int32_t, const TToolKeyboardEventData&) override {}
-  TMoveToolEventHandlerUpdateInfo KeyboardUp(int32_t, const TToolKeyboardEventData&) override { return {}; }
-};

@@ -6,7 +6,7 @@ TMoveToolEventHandler::TMoveToolEventHandler(TMoveToolBase& moveTool, TMoveToolM
     : FLayer(std::make_unique<TMoveToolEventHandlerLayer>(moveTool, now)),
       FGuide(std::make_unique<TMoveToolEventHandlerGuide>(moveTool)),
       FSelection(std::make_unique<TMoveToolEventHandlerSelection>(moveTool, now)),
-      FTransform(std::make_unique<TMoveToolEventHandlerInactive>(moveTool)) {}
+      FTransform(std::make_unique<TMoveToolEventHandlerTransform>(moveTool)) {}
 
 TMoveToolEventHandlerBase* TMoveToolEventHandler::Handler(Mode mode) const {
   switch (mode) {

@@ -2,11 +2,13 @@
 // Routes the move tool's pointer and key events to the sub-handler that owns the press or key
 // sequence: a press on a guide drags it, one in the selection moves the selected pixels,
 // the transform box takes its handles, and any other press moves a layer; only layers are
-// nudged with the keys. The transform slot takes nothing yet.
+// nudged with the keys. The transform box owns no gesture: it hands presses on its handles to
+// the layer transform tool.
 
 #include "tools/move/Velmira.Tools.Move.EventHandler.Guide.h"
 #include "tools/move/Velmira.Tools.Move.EventHandler.Layer.h"
 #include "tools/move/Velmira.Tools.Move.EventHandler.Selection.h"
+#include "tools/move/Velmira.Tools.Move.EventHandler.Transform.h"
 
 #include <memory>
 
@@ -44,6 +46,7 @@ public:
   TMoveToolEventHandlerLayer& Layer() const { return *FLayer; }
   TMoveToolEventHandlerGuide& Guide() const { return *FGuide; }
   TMoveToolEventHandlerSelection& Selection() const { return *FSelection; }
+  TMoveToolEventHandlerTransform& Transform() const { return *FTransform; }
 
 private:
   // Null for None.
@@ -54,7 +57,7 @@ private:
   std::unique_ptr<TMoveToolEventHandlerLayer> FLayer;
   std::unique_ptr<TMoveToolEventHandlerGuide> FGuide;
   std::unique_ptr<TMoveToolEventHandlerSelection> FSelection;
-  std::unique_ptr<TMoveToolEventHandlerInactive> FTransform;
+  std::unique_ptr<TMoveToolEventHandlerTransform> FTransform;
   TMoveToolEventHandlerMode FActiveMouseMode = TMoveToolEventHandlerMode::None;
   TMoveToolEventHandlerMode FActiveKeyboardMode = TMoveToolEventHandlerMode::None;
 };

@@ -30,14 +30,6 @@ TRect LayerTransformClamped(const TTransformBounds& b) {
           int32_t(std::clamp<int64_t>(b.Bottom, INT32_MIN, INT32_MAX))};
 }
 
-TRect HandlerUnion(const TRect& a, const TRect& b) {
-  if (a.IsEmpty())
-    return b;
-  if (b.IsEmpty())
-    return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
 }  // namespace
 
 TTransformOverlayOptions LayerTransformModeOptions(TLayerTransformToolMode mode) {
@@ -66,9 +58,9 @@ QString LayerTransformQuickInfoText(const ILocalization& l, const TTransformValu
 }
 
 TLayerTransformToolEventHandler::TLayerTransformToolEventHandler(TLayerTransformToolBase& tool)
-    : FTool(tool), FApply(std::make_shared<TLayerTransformToolApply>(tool.Documents(), tool.Check(),
-                                                                      tool.Localization(), tool.Progress(),
-                                                                      tool.Messenger())) {}
+    : TTransformToolGesturesOf(tool),
+      FApply(std::make_shared<TLayerTransformToolApply>(tool.Documents(), tool.Check(), tool.Localization(),
+                                                        tool.Progress(), tool.Messenger())) {}
 
 TLayerTransformToolEventHandler::~TLayerTransformToolEventHandler() = default;
 
@@ -137,65 +129,10 @@ void TLayerTransformToolEventHandler::RemoveOverlay() {
   FOverlay.reset();
 }
 
-bool TLayerTransformToolEventHandler::CanHandleKeyboard(const TToolKeyboardEventData& data) const {
-  return FTool.GetInUse() && FOverlay && !FOverlay->Dragging() && data.Shift.IsEmpty() &&
-         (data.Key == KeyEnter || data.Key == KeyEscape);
-}
-
 QString TLayerTransformToolEventHandler::QuickInfoText() const {
   if (!FOverlay || !FTool.Layer())
     return QString();
   return LayerTransformQuickInfoText(*FTool.Localization(), FOverlay->Values());
-}
-
-void TLayerTransformToolEventHandler::MouseDown(const TToolMouseEventData& data) {
-  if (!FOverlay)
-    return;
-  FOverlay->MouseDown(data.Button, data.Shift, data.DocumentPos.X, data.DocumentPos.Y);
-  if (FOverlay->Dragging())
-    FTool.QuickInfo().Show(TQuickInfoStyle::StayOnTop, [this] { return QuickInfoText(); });
-}
-
-void TLayerTransformToolEventHandler::MouseMove(const TToolMouseEventData& data) {
-  if (!FOverlay)
-    return;
-  FOverlay->MouseMove(data.Shift, data.DocumentPos.X, data.DocumentPos.Y);
-  if (!FOverlay->Dragging())
-    return;
-  FTool.QuickInfo().Update();
-  if (FOverlay->DragState() != TTransformOverlayDragState::None)
-    FTool.Messenger()->SendMessage(this, std::make_unique<TLayerTransformToolSettingsChangedMessage>());
-}
-
-void TLayerTransformToolEventHandler::MouseUp(const TToolMouseEventData& data) {
-  if (!FOverlay)
-    return;
-  const bool dragged = FOverlay->Dragging() && FOverlay->DragState() != TTransformOverlayDragState::None;
-  if (FOverlay->Dragging())
-    FTool.QuickInfo().Hide();
-  FOverlay->MouseUp(data.Button, data.Shift, data.DocumentPos.X, data.DocumentPos.Y);
-  if (dragged)
-    FTool.Messenger()->SendMessage(this, std::make_unique<TLayerTransformToolSettingsChangedMessage>());
-}
-
-TCustomCursor TLayerTransformToolEventHandler::MouseCursor(const TToolMouseEventData& data) {
-  if (!FTool.GetInUse() || !FOverlay)
-    return TCustomCursor::No;
-  return FCursor.Get(data, *FOverlay);
-}
-
-void TLayerTransformToolEventHandler::KeyboardDown(const TToolKeyboardEventData& data) {
-  FKeyboardMode = !CanHandleKeyboard(data)     ? TLayerTransformToolKeyboardMode::None
-                  : data.Key == KeyEnter ? TLayerTransformToolKeyboardMode::Apply
-                                         : TLayerTransformToolKeyboardMode::Cancel;
-}
-
-void TLayerTransformToolEventHandler::KeyboardUp(ILayerTransformTool& tool) {
-  const TLayerTransformToolKeyboardMode mode = std::exchange(FKeyboardMode, TLayerTransformToolKeyboardMode::None);
-  if (mode == TLayerTransformToolKeyboardMode::Cancel)
-    tool.Cancel();
-  else if (mode == TLayerTransformToolKeyboardMode::Apply)
-    tool.Apply();
 }
 
 void TLayerTransformToolEventHandler::Update() {
@@ -213,7 +150,7 @@ void TLayerTransformToolEventHandler::RefreshLayer(int32_t documentID, const TRe
   document->Update(bounds, TDocumentUpdateOption::Invalidate);
   if (!transformed.IsEmpty())
     document->Update(transformed, TDocumentUpdateOption::Invalidate);
-  document->Update(HandlerUnion(bounds, transformed), TDocumentUpdateOption::Repaint);
+  document->Update(UnitedRect(bounds, transformed), TDocumentUpdateOption::Repaint);
 }
 
 void TLayerTransformToolEventHandler::TransformStopped(int32_t documentID, bool apply) {
@@ -232,7 +169,7 @@ void TLayerTransformToolEventHandler::TransformStopped(int32_t documentID, bool 
   }
   // Freeing the box draws the layer untransformed again.
   RemoveOverlay();
-  FKeyboardMode = TLayerTransformToolKeyboardMode::None;
+  FKeyboardMode = TTransformToolKeyboardMode::None;
   const auto refresh = [this, documentID, bounds, transformed] { RefreshLayer(documentID, bounds, transformed); };
   if (!(apply && layer && TLayerTransformToolApply::IsValid(*layer))) {
     refresh();

@@ -8,16 +8,14 @@
 
 #include "core/contracts/Velmira.Interfaces.LayerTransformTool.h"
 #include "core/contracts/Velmira.Interfaces.Localization.h"
-#include "tools/Velmira.Tools.Transform.Cursor.h"
 #include "tools/transform/Velmira.Tools.LayerTransform.Apply.h"
 #include "tools/transform/Velmira.Tools.LayerTransform.Base.h"
 #include "tools/transform/Velmira.Tools.LayerTransform.Overlay.h"
+#include "tools/transform/Velmira.Tools.Transform.Gestures.h"
 
 #include <QString>
 
 #include <memory>
-
-enum class TLayerTransformToolKeyboardMode : uint8_t { None, Cancel, Apply };
 
 // The box's options in a mode, before Frame and LimitFPS.
 TTransformOverlayOptions LayerTransformModeOptions(TLayerTransformToolMode mode);
@@ -25,39 +23,20 @@ TTransformOverlayOptions LayerTransformModeOptions(TLayerTransformToolMode mode)
 // so that a clockwise turn reads positive) and skew.
 QString LayerTransformQuickInfoText(const ILocalization& localization, const TTransformValues& values);
 
-class TLayerTransformToolEventHandler {
+class TLayerTransformToolEventHandler
+    : public TTransformToolGesturesOf<TLayerTransformToolBase, TLayerTransformToolOverlay,
+                                      TLayerTransformToolSettingsChangedMessage, ILayerTransformTool> {
 public:
-  static constexpr uint16_t KeyEnter = 13;
-  static constexpr uint16_t KeyEscape = 27;
-  static constexpr TInteractions BlockedInteractions{TInteraction::MainMenu, TInteraction::Palettes,
-                                                     TInteraction::DocumentSwitching};
-  static inline const QString OptionsPalette = QStringLiteral("Palette.Options");
-
   explicit TLayerTransformToolEventHandler(TLayerTransformToolBase& tool);
-  ~TLayerTransformToolEventHandler();
-  TLayerTransformToolEventHandler(const TLayerTransformToolEventHandler&) = delete;
-  TLayerTransformToolEventHandler& operator=(const TLayerTransformToolEventHandler&) = delete;
+  ~TLayerTransformToolEventHandler() override;
 
   void TransformStarted(int32_t documentID);
   void TransformStopped(int32_t documentID, bool apply);
 
-  bool CanHandleMouse() const { return FTool.GetInUse() && FOverlay; }
-  // Enter or Escape without modifiers, while the box shows and no drag runs.
-  bool CanHandleKeyboard(const TToolKeyboardEventData& data) const;
-  void MouseDown(const TToolMouseEventData& data);
-  void MouseMove(const TToolMouseEventData& data);
-  void MouseUp(const TToolMouseEventData& data);
-  TCustomCursor MouseCursor(const TToolMouseEventData& data);
-  void KeyboardDown(const TToolKeyboardEventData& data);
-  // Applies or cancels through the tool's interface.
-  void KeyboardUp(ILayerTransformTool& tool);
   // After a value changed from the option panel: the box refreshes and the panel hears of it.
   void Update();
 
-  // Null while no transformation runs, or when the view freed the box.
-  TLayerTransformToolOverlay* Overlay() const { return FOverlay.get(); }
-  TLayerTransformToolKeyboardMode KeyboardMode() const { return FKeyboardMode; }
-  QString QuickInfoText() const;
+  QString QuickInfoText() const override;
 
 private:
   std::shared_ptr<IDocument> GetDocument(int32_t documentID) const;
@@ -71,9 +50,5 @@ private:
   void Completed(int32_t documentID, TLayerTransformToolMode mode);
   TBitmapTransformQuality Quality() const;
 
-  TLayerTransformToolBase& FTool;
-  std::unique_ptr<TLayerTransformToolOverlay> FOverlay;
-  TLayerTransformToolKeyboardMode FKeyboardMode = TLayerTransformToolKeyboardMode::None;
-  TLayerTransformToolCursor FCursor;
   std::shared_ptr<TLayerTransformToolApply> FApply;
 };

@@ -8,18 +8,6 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-
-TRect OverlayUnion(const TRect& a, const TRect& b) {
-  if (a.IsEmpty())
-    return b;
-  if (b.IsEmpty())
-    return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
-}  // namespace
-
 TLayerTransformToolOverlay::TLayerTransformToolOverlay(std::shared_ptr<IDocument> document,
                                                        std::unique_ptr<ITransformToolOverlayView> view,
                                                        TLayerTransformToolOverlayRepainter::TNow now)
@@ -155,7 +143,7 @@ void TLayerTransformToolOverlay::RepaintInvalidate(const TRect& previous, bool i
   if (!FDocument)
     return;
   Show();
-  const TRect area = OverlayUnion(InflatedRect(TransformRect(), 1), previous.IsEmpty() ? previous : InflatedRect(previous, 1));
+  const TRect area = UnitedRect(InflatedRect(TransformRect(), 1), previous.IsEmpty() ? previous : InflatedRect(previous, 1));
   if (area.IsEmpty())
     return;
   if (invalidate && FOptions.Contains(TTransformOverlayOption::LimitFPS) && FRepainter.Running()) {

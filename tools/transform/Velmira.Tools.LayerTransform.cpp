@@ -20,21 +20,11 @@ TLayerTransformTool::TLayerTransformTool(std::shared_ptr<IDocuments> documents, 
                                          std::shared_ptr<IQuickInfo> quickInfo,
                                          std::shared_ptr<ICommandFactory> commandFactory,
                                          std::shared_ptr<ICheck> check, std::shared_ptr<IProgress> progress)
-    : TLayerTransformToolBase(std::move(documents), std::move(messenger), std::move(preferences),
-                              std::move(localization), std::move(userInteraction), std::move(quickInfo),
-                              std::move(commandFactory), std::move(check), std::move(progress)) {}
+    : TTransformToolOf(std::move(documents), std::move(messenger), std::move(preferences),
+                     std::move(localization), std::move(userInteraction), std::move(quickInfo),
+                     std::move(commandFactory), std::move(check), std::move(progress)) {}
 
 TLayerTransformTool::~TLayerTransformTool() = default;
-
-void TLayerTransformTool::Initialize() { FEventHandler = std::make_unique<TLayerTransformToolEventHandler>(*this); }
-
-TToolOptions TLayerTransformTool::GetOptions() const {
-  TToolOptions options = TBaseTool::GetOptions();
-  options.Exclude(TToolOption::SupportsRotateView);
-  options.Include(TToolOption::SupportsDragWhileInUse);
-  options.Include(TToolOption::SupportsZoomWhileInUse);
-  return options;
-}
 
 void TLayerTransformTool::Start(TLayerTransformToolMode mode) {
   const std::shared_ptr<IDocument> document = FDocuments->GetActive();
@@ -113,68 +103,6 @@ void TLayerTransformTool::SetAngle(float value) {
   if (!std::isfinite(value))
     return;
   SetValue(value != GetAngle(), [value](TPixelLayer& layer) { layer.SetAngle(value); });
-}
-
-void TLayerTransformTool::DocumentClose(int32_t, bool& canClose) {
-  if (FToolInUse)
-    canClose = false;
-}
-
-void TLayerTransformTool::MouseDown(int32_t documentID, const TToolMouseEventData& data) {
-  if (FInput != TLayerTransformToolInput::None)
-    return;
-  FToolPopupMenu = false;
-  if (documentID == NoDocumentID)
-    return;
-  FInput = TLayerTransformToolInput::Mouse;
-  if (data.Button == TMouseButton::Left) {
-    if (FToolInUse && FEventHandler->CanHandleMouse())
-      FEventHandler->MouseDown(data);
-  } else if (data.Button == TMouseButton::Right) {
-    FToolPopupMenu = FToolInUse;
-  }
-}
-
-void TLayerTransformTool::MouseMove(int32_t documentID, const TToolMouseEventData& data) {
-  if (FInput == TLayerTransformToolInput::Mouse && documentID != NoDocumentID && FToolInUse)
-    FEventHandler->MouseMove(data);
-}
-
-void TLayerTransformTool::MouseUp(int32_t documentID, const TToolMouseEventData& data) {
-  if (FInput != TLayerTransformToolInput::Mouse)
-    return;
-  FInput = TLayerTransformToolInput::None;
-  if (documentID != NoDocumentID && FToolInUse && data.Button == TMouseButton::Left)
-    FEventHandler->MouseUp(data);
-  TryShowPopupMenu(data, [](const TBaseTool& tool, TMouseButton button) {
-    return button == TMouseButton::Right && tool.GetInUse();
-  });
-}
-
-void TLayerTransformTool::MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) {
-  if (documentID != NoDocumentID)
-    cursor = FEventHandler->MouseCursor(data);
-}
-
-void TLayerTransformTool::KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) {
-  if (documentID == NoDocumentID || !FToolInUse)
-    return;
-  if (FInput == TLayerTransformToolInput::None) {
-    if (!FEventHandler->CanHandleKeyboard(data))
-      return;
-    FInput = TLayerTransformToolInput::Keyboard;
-    FEventHandler->KeyboardDown(data);
-  } else if (FInput == TLayerTransformToolInput::Keyboard) {
-    FEventHandler->KeyboardDown(data);
-  }
-}
-
-void TLayerTransformTool::KeyboardUp(int32_t documentID, const TToolKeyboardEventData&) {
-  if (FInput != TLayerTransformToolInput::Keyboard)
-    return;
-  FInput = TLayerTransformToolInput::None;
-  if (documentID != NoDocumentID && FToolInUse)
-    FEventHandler->KeyboardUp(*this);
 }
 
 void RegisterLayerTransformToolTypes() {

@@ -9,18 +9,13 @@
 #include "core/Core.Container.h"
 #include "core/contracts/Velmira.Interfaces.LayerTransformTool.h"
 #include "tools/transform/Velmira.Tools.LayerTransform.EventHandler.h"
+#include "tools/transform/Velmira.Tools.Transform.Tool.h"
 
 #include <functional>
 #include <memory>
 
-// The kind of input the tool is serving.
-enum class TLayerTransformToolInput : uint8_t { None, Mouse, Keyboard };
-
-class TLayerTransformTool : public TLayerTransformToolBase,
-                            public IToolMouseEvents,
-                            public IToolKeyboardEvents,
-                            public IToolDocumentEvents,
-                            public ILayerTransformTool {
+class TLayerTransformTool
+    : public TTransformToolOf<TLayerTransformToolBase, TLayerTransformToolEventHandler, ILayerTransformTool> {
 public:
   using Inject = TInject<IDocuments, IMessenger, IPreferences, ILocalization, IUserInteraction, IQuickInfo,
                          ICommandFactory, ICheck, IProgress>;
@@ -30,11 +25,10 @@ public:
                       std::shared_ptr<ICommandFactory> commandFactory, std::shared_ptr<ICheck> check,
                       std::shared_ptr<IProgress> progress);
   ~TLayerTransformTool() override;
+  TLayerTransformTool(const TLayerTransformTool&) = delete;
+  TLayerTransformTool& operator=(const TLayerTransformTool&) = delete;
 
   TToolName Name() const override { return TToolName::LayerTransform; }
-  void Initialize() override;
-  // The base tool's, without the view turn and with drag and zoom while in use.
-  TToolOptions GetOptions() const override;
 
   // An error line and nothing else while a transformation runs, without an active document, or
   // when its active layer is no pixel layer with alpha and pixels.
@@ -52,30 +46,9 @@ public:
   void Apply(int32_t documentID) override;
   void Cancel(int32_t documentID) override;
 
-  // Refused while the tool is in use.
-  void DocumentClose(int32_t documentID, bool& canClose) override;
-  void DocumentChanged(int32_t, int32_t) override {}
-  void DocumentUpdated(int32_t) override {}
-
-  void MouseEnter(int32_t) override {}
-  void MouseLeave(int32_t) override {}
-  void MouseDown(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseMove(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseUp(int32_t documentID, const TToolMouseEventData& data) override;
-  void MouseCursor(int32_t documentID, const TToolMouseEventData& data, TCustomCursor& cursor) override;
-  void KeyboardDown(int32_t documentID, const TToolKeyboardEventData& data) override;
-  void KeyboardUp(int32_t documentID, const TToolKeyboardEventData& data) override;
-
-  TLayerTransformToolInput Input() const { return FInput; }
-  // Null before Initialize.
-  TLayerTransformToolEventHandler* EventHandler() const { return FEventHandler.get(); }
-
 private:
   // Writes while the tool runs on a layer and the value differs from the current one.
   void SetValue(bool differs, const std::function<void(TPixelLayer&)>& write);
-
-  TLayerTransformToolInput FInput = TLayerTransformToolInput::None;
-  std::unique_ptr<TLayerTransformToolEventHandler> FEventHandler;
 };
 
 // Registers the tool for ITool under "TLayerTransformTool" and for ILayerTransformTool, one

@@ -32,8 +32,7 @@ bool TSelectionTransformToolEventsExecutor::Execute(const std::shared_ptr<TEvent
   return true;
 }
 
-void RegisterSelectionTransformToolTypes() {
-  RegisterSelectionTransformToolEventsItem();
+void RegisterSelectionTransformToolEventsExecutorTypes() {
   TTypesRegistry::Add<IEventsExecutor, TSelectionTransformToolEventsExecutor>(
       QStringLiteral("TSelectionTransformToolEventsExecutor"));
 }

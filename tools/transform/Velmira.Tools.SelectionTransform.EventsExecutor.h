@@ -31,6 +31,5 @@ private:
   std::shared_ptr<IMessenger> FMessenger;
 };
 
-// Registers the item under its key and the executor for IEventsExecutor under
-// "TSelectionTransformToolEventsExecutor".
-void RegisterSelectionTransformToolTypes();
+// Registers the executor for IEventsExecutor under "TSelectionTransformToolEventsExecutor".
+void RegisterSelectionTransformToolEventsExecutorTypes();

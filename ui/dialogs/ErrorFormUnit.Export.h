@@ -7,21 +7,25 @@
 
 #include <memory>
 
+#include "ui/dialogs/ErrorFormUnit.h"
+
 class ILocalization;
-class TErrorForm;
 
 class TFatalErrorFormAccess : public IFatalErrorForm {
 public:
   explicit TFatalErrorFormAccess(std::shared_ptr<ILocalization> localization = nullptr,
-                                 TFormRunner<TErrorForm> run = ModalFormRunner<TErrorForm>());
+                                 TFormRunner<TErrorForm> run = ModalFormRunner<TErrorForm>(),
+                                 std::function<TErrorFormSending()> sending = {});
 
   void Show(const QString& errorMsg, const TErrorReportData& errorReport) override;
 
 private:
   std::shared_ptr<ILocalization> FLocalization;
   TFormRunner<TErrorForm> FRun;
+  std::function<TErrorFormSending()> FSending;
 };
 
 // Registers the access under IFatalErrorForm; it translates through ILocalization when that is
-// registered.
+// registered, and sends through IErrorReportUploaderFactory to the report service that
+// IPreferences names (read when a window opens), under IProgress, when they are registered.
 void RegisterErrorFormTypes();

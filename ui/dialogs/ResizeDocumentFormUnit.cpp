@@ -1,7 +1,9 @@
 #include "ui/dialogs/ResizeDocumentFormUnit.h"
 
 #include "ui/controls/OVT.FMX.DialogTypes.h"
+#include "ui/dialogs/Velmira.DialogButtons.h"
 #include "ui/dialogs/Velmira.LengthRow.h"
+#include "ui/dialogs/Velmira.SizeRows.h"
 #include "ui/dialogs/models/Velmira.LengthEdit.h"
 
 #include <QButtonGroup>
@@ -33,22 +35,11 @@ TResizeDocumentForm::TResizeDocumentForm(TDocumentSizeFormServices services, int
   setWindowTitle(_("Canvas Size"));
   ++FUpdateCount;
   auto* column = new QVBoxLayout(this);
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  auto* current = new QFormLayout(GroupBox1);
-  WidthLabel = new QLabel(FModel.WidthLabel(), GroupBox1);
-  HeightLabel = new QLabel(FModel.HeightLabel(), GroupBox1);
-  current->addRow(_("Width:"), WidthLabel);
-  current->addRow(_("Height:"), HeightLabel);
-  column->addWidget(GroupBox1);
-
-  GroupBox2 = new QGroupBox(this);
-  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-  auto* next = new QFormLayout(GroupBox2);
-  WidthRow = new TLengthRow(QStringLiteral("Width"), _, GroupBox2);
-  HeightRow = new TLengthRow(QStringLiteral("Height"), _, GroupBox2);
-  next->addRow(_("Width:"), WidthRow);
-  next->addRow(_("Height:"), HeightRow);
+  FRows = std::make_unique<TSizeRows>(*this, FModel, _, *this, *column, [this] {
+    if (FUpdateCount == 0)
+      Refresh();
+  });
+  QFormLayout* next = FRows->NewRows;
   auto* anchors = new QGridLayout;
   anchors->setSpacing(2);
   auto* group = new QButtonGroup(this);
@@ -72,44 +63,18 @@ TResizeDocumentForm::TResizeDocumentForm(TDocumentSizeFormServices services, int
   FillBox->addItems({_("Foreground color"), _("Background color")});
   FillBox->setCurrentIndex(1);
   next->addRow(_("Canvas extension color:"), FillBox);
-  column->addWidget(GroupBox2);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  OkBtn = new QPushButton(_("OK"), this);
-  OkBtn->setObjectName(QStringLiteral("OkBtn"));
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton(_("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
-  column->addLayout(buttons);
+  const TDialogButtons buttons = AddDialogButtons(*this, *column, _);
+  OkBtn = buttons.Ok;
+  CancelBtn = buttons.Cancel;
 
-  const auto change = [this](auto&& what) {
-    if (FUpdateCount > 0)
-      return;
-    what();
-    Refresh();
-  };
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  connect(WidthRow, &TLengthRow::LengthEdited, this,
-          [this, change](double v) { change([&] { FModel.SetNewWidthShown(v); }); });
-  connect(HeightRow, &TLengthRow::LengthEdited, this,
-          [this, change](double v) { change([&] { FModel.SetNewHeightShown(v); }); });
-  for (TLengthRow* row : {WidthRow, HeightRow})
-    connect(row, &TLengthRow::UnitChosen, this,
-            [this, change](TMeasurementUnit u) { change([&] { FModel.SetUnit(u); }); });
   --FUpdateCount;
   Refresh();
 }
 
 void TResizeDocumentForm::Refresh() {
   ++FUpdateCount;
-  WidthRow->Show(FModel.NewWidth(), FModel.Dpi(), FModel.Unit());
-  HeightRow->Show(FModel.NewHeight(), FModel.Dpi(), FModel.Unit());
-  GroupBox1->setTitle(FModel.CurrentSizeText());
-  GroupBox2->setTitle(FModel.NewSizeText());
+  FRows->Show();
   --FUpdateCount;
 }
 
@@ -126,8 +91,7 @@ TCommandParameterPtr TResizeDocumentForm::GetParameter() {
 
 void TResizeDocumentForm::done(int result) {
   if (result == Accepted) {
-    for (QDoubleSpinBox* edit : {WidthRow->Edit, HeightRow->Edit})
-      edit->interpretText();
+    FRows->InterpretText();
     if (FModel.Clips() && FServices.Dialogs &&
         FServices.Dialogs->MessageBox(FModel.ClipQuestion(), TOVTMsgDlgType::Warning,
                                       TOVTMsgDlgButtons{TOVTMsgDlgBtn::Yes, TOVTMsgDlgBtn::No}) == ModalResult::No)

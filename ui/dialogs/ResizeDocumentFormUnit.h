@@ -5,9 +5,12 @@
 
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "ui/dialogs/Velmira.DocumentSizeFormServices.h"
+#include "ui/dialogs/Velmira.SizeRows.h"
 #include "ui/dialogs/models/ResizeDocumentFormUnit.Model.h"
 
 #include <QDialog>
+
+#include <memory>
 
 #include <array>
 
@@ -16,9 +19,11 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class TLengthRow;
 
-class TResizeDocumentForm : public QDialog, public ICommandDialogForm, public ICommandDialog {
+class TResizeDocumentForm : public QDialog,
+                            public ICommandDialogForm,
+                            public ICommandDialog,
+                            public TSizeRowWidgets {
   Q_OBJECT
 
 public:
@@ -31,12 +36,6 @@ public:
 
   const TResizeDocumentModel& Model() const { return FModel; }
 
-  QGroupBox* GroupBox1 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QLabel* WidthLabel = nullptr;
-  QLabel* HeightLabel = nullptr;
-  TLengthRow* WidthRow = nullptr;
-  TLengthRow* HeightRow = nullptr;
   // TopLeftBtn ... BottomRightBtn in reading order.
   std::array<QToolButton*, 9> AnchorButtons{};
   QComboBox* FillBox = nullptr;
@@ -49,5 +48,6 @@ private:
   TDocumentSizeFormServices FServices;
   TFormTexts _;
   TResizeDocumentModel FModel;
+  std::unique_ptr<TSizeRows> FRows;
   int32_t FUpdateCount = 0;
 };

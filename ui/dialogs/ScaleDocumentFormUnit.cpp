@@ -1,6 +1,8 @@
 #include "ui/dialogs/ScaleDocumentFormUnit.h"
 
+#include "ui/dialogs/Velmira.DialogButtons.h"
 #include "ui/dialogs/Velmira.LengthRow.h"
+#include "ui/dialogs/Velmira.SizeRows.h"
 #include "ui/dialogs/models/Velmira.LengthEdit.h"
 
 #include <QCheckBox>
@@ -49,24 +51,13 @@ TScaleDocumentForm::TScaleDocumentForm(const TDocumentSizeFormServices& services
   setWindowTitle(_("Document Size"));
   ++FUpdateCount;
   auto* column = new QVBoxLayout(this);
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  auto* current = new QFormLayout(GroupBox1);
-  WidthLabel = new QLabel(FModel.WidthLabel(), GroupBox1);
-  HeightLabel = new QLabel(FModel.HeightLabel(), GroupBox1);
+  FRows = std::make_unique<TSizeRows>(*this, FModel, _, *this, *column, [this] {
+    if (FUpdateCount == 0)
+      Refresh();
+  });
   DpiLabel = new QLabel(FModel.DpiLabel(), GroupBox1);
-  current->addRow(_("Width:"), WidthLabel);
-  current->addRow(_("Height:"), HeightLabel);
-  current->addRow(_("Resolution:"), DpiLabel);
-  column->addWidget(GroupBox1);
-
-  GroupBox2 = new QGroupBox(this);
-  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-  auto* next = new QFormLayout(GroupBox2);
-  WidthRow = new TLengthRow(QStringLiteral("Width"), _, GroupBox2);
-  HeightRow = new TLengthRow(QStringLiteral("Height"), _, GroupBox2);
-  next->addRow(_("Width:"), WidthRow);
-  next->addRow(_("Height:"), HeightRow);
+  FRows->CurrentRows->addRow(_("Resolution:"), DpiLabel);
+  QFormLayout* next = FRows->NewRows;
   DpiEdit = new QDoubleSpinBox(GroupBox2);
   DpiEdit->setObjectName(QStringLiteral("DpiEdit"));
   DpiEdit->setKeyboardTracking(false);
@@ -88,31 +79,16 @@ TScaleDocumentForm::TScaleDocumentForm(const TDocumentSizeFormServices& services
   ResampleQualityBox->setObjectName(QStringLiteral("ResampleQualityBox"));
   ResampleQualityBox->addItems({_("Nearest neighbor"), _("Linear"), _("Linear smoother"), _("Linear sharper")});
   next->addRow(ResampleBox, ResampleQualityBox);
-  column->addWidget(GroupBox2);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  OkBtn = new QPushButton(_("OK"), this);
-  OkBtn->setObjectName(QStringLiteral("OkBtn"));
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton(_("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
-  column->addLayout(buttons);
-
+  const TDialogButtons buttons = AddDialogButtons(*this, *column, _);
+  OkBtn = buttons.Ok;
+  CancelBtn = buttons.Cancel;
   const auto change = [this](auto&& what) {
     if (FUpdateCount > 0)
       return;
     what();
     Refresh();
   };
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  connect(WidthRow, &TLengthRow::LengthEdited, this, [this, change](double v) { change([&] { FModel.SetNewWidthShown(v); }); });
-  connect(HeightRow, &TLengthRow::LengthEdited, this, [this, change](double v) { change([&] { FModel.SetNewHeightShown(v); }); });
-  for (TLengthRow* row : {WidthRow, HeightRow})
-    connect(row, &TLengthRow::UnitChosen, this, [this, change](TMeasurementUnit u) { change([&] { FModel.SetUnit(u); }); });
   connect(DpiEdit, &QDoubleSpinBox::valueChanged, this, [this, change](double v) { change([&] { FModel.SetDpi(v); }); });
   connect(ScaleEdit, &QDoubleSpinBox::valueChanged, this, [this, change](double v) { change([&] { FModel.SetScale(v); }); });
   connect(ConstrainBox, &QCheckBox::toggled, this, [this, change](bool on) { change([&] { FModel.SetConstrained(on); }); });
@@ -125,8 +101,7 @@ TScaleDocumentForm::TScaleDocumentForm(const TDocumentSizeFormServices& services
 
 void TScaleDocumentForm::Refresh() {
   ++FUpdateCount;
-  WidthRow->Show(FModel.NewWidth(), FModel.Dpi(), FModel.Unit());
-  HeightRow->Show(FModel.NewHeight(), FModel.Dpi(), FModel.Unit());
+  FRows->Show();
   DpiEdit->setValue(FModel.Dpi());
   ScaleEdit->setValue(FModel.Scale());
   ConstrainBox->setChecked(FModel.Constrained());
@@ -136,15 +111,14 @@ void TScaleDocumentForm::Refresh() {
                            static_cast<QWidget*>(ConstrainBox), static_cast<QWidget*>(ResampleQualityBox)})
     control->setEnabled(FModel.SizeEnabled());
   ScaleEdit->setEnabled(FModel.ScaleEnabled());
-  GroupBox1->setTitle(FModel.CurrentSizeText());
-  GroupBox2->setTitle(FModel.NewSizeText());
   --FUpdateCount;
 }
 
 void TScaleDocumentForm::done(int result) {
   if (result == Accepted) {
-    for (QDoubleSpinBox* edit : {WidthRow->Edit, HeightRow->Edit, DpiEdit, ScaleEdit})
-      edit->interpretText();
+    FRows->InterpretText();
+    DpiEdit->interpretText();
+    ScaleEdit->interpretText();
     // Nothing changed: no command runs.
     if (!FModel.Changes())
       result = Rejected;

@@ -5,6 +5,7 @@
 
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "ui/dialogs/Velmira.DocumentSizeFormServices.h"
+#include "ui/dialogs/Velmira.SizeRows.h"
 #include "ui/dialogs/models/ScaleDocumentFormUnit.Model.h"
 
 #include <QDialog>
@@ -17,9 +18,11 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TLengthRow;
 
-class TScaleDocumentForm : public QDialog, public ICommandDialogForm, public ICommandDialog {
+class TScaleDocumentForm : public QDialog,
+                            public ICommandDialogForm,
+                            public ICommandDialog,
+                            public TSizeRowWidgets {
   Q_OBJECT
 
 public:
@@ -33,13 +36,7 @@ public:
 
   const TScaleDocumentModel& Model() const { return FModel; }
 
-  QGroupBox* GroupBox1 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QLabel* WidthLabel = nullptr;
-  QLabel* HeightLabel = nullptr;
   QLabel* DpiLabel = nullptr;
-  TLengthRow* WidthRow = nullptr;
-  TLengthRow* HeightRow = nullptr;
   QDoubleSpinBox* DpiEdit = nullptr;
   QDoubleSpinBox* ScaleEdit = nullptr;
   QCheckBox* ConstrainBox = nullptr;
@@ -53,5 +50,6 @@ private:
 
   TFormTexts _;
   TScaleDocumentModel FModel;
+  std::unique_ptr<TSizeRows> FRows;
   int32_t FUpdateCount = 0;
 };

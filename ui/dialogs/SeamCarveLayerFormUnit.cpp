@@ -1,6 +1,8 @@
 #include "ui/dialogs/SeamCarveLayerFormUnit.h"
 
+#include "ui/dialogs/Velmira.DialogButtons.h"
 #include "ui/dialogs/Velmira.LengthRow.h"
+#include "ui/dialogs/Velmira.SizeRows.h"
 #include "ui/dialogs/models/Velmira.LengthEdit.h"
 
 #include <QCheckBox>
@@ -25,22 +27,11 @@ TSeamCarveLayerForm::TSeamCarveLayerForm(const TDocumentSizeFormServices& servic
   setWindowTitle(_("Content-Aware Scale"));
   ++FUpdateCount;
   auto* column = new QVBoxLayout(this);
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  auto* current = new QFormLayout(GroupBox1);
-  WidthLabel = new QLabel(FModel.WidthLabel(), GroupBox1);
-  HeightLabel = new QLabel(FModel.HeightLabel(), GroupBox1);
-  current->addRow(_("Width:"), WidthLabel);
-  current->addRow(_("Height:"), HeightLabel);
-  column->addWidget(GroupBox1);
-
-  GroupBox2 = new QGroupBox(this);
-  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-  auto* next = new QFormLayout(GroupBox2);
-  WidthRow = new TLengthRow(QStringLiteral("Width"), _, GroupBox2);
-  HeightRow = new TLengthRow(QStringLiteral("Height"), _, GroupBox2);
-  next->addRow(_("Width:"), WidthRow);
-  next->addRow(_("Height:"), HeightRow);
+  FRows = std::make_unique<TSizeRows>(*this, FModel, _, *this, *column, [this] {
+    if (FUpdateCount == 0)
+      Refresh();
+  });
+  QFormLayout* next = FRows->NewRows;
   ScaleEdit = new QDoubleSpinBox(GroupBox2);
   ScaleEdit->setObjectName(QStringLiteral("ScaleEdit"));
   ScaleEdit->setKeyboardTracking(false);
@@ -53,18 +44,10 @@ TSeamCarveLayerForm::TSeamCarveLayerForm(const TDocumentSizeFormServices& servic
   ConstrainBox = new QCheckBox(_("Constrain proportions"), GroupBox2);
   ConstrainBox->setObjectName(QStringLiteral("ConstrainBox"));
   next->addRow(QString(), ConstrainBox);
-  column->addWidget(GroupBox2);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  OkBtn = new QPushButton(_("OK"), this);
-  OkBtn->setObjectName(QStringLiteral("OkBtn"));
-  OkBtn->setDefault(true);
-  CancelBtn = new QPushButton(_("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  buttons->addWidget(OkBtn);
-  buttons->addWidget(CancelBtn);
-  column->addLayout(buttons);
+  const TDialogButtons buttons = AddDialogButtons(*this, *column, _);
+  OkBtn = buttons.Ok;
+  CancelBtn = buttons.Cancel;
 
   const auto change = [this](auto&& what) {
     if (FUpdateCount > 0)
@@ -72,15 +55,6 @@ TSeamCarveLayerForm::TSeamCarveLayerForm(const TDocumentSizeFormServices& servic
     what();
     Refresh();
   };
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  connect(WidthRow, &TLengthRow::LengthEdited, this,
-          [this, change](double v) { change([&] { FModel.SetNewWidthShown(v); }); });
-  connect(HeightRow, &TLengthRow::LengthEdited, this,
-          [this, change](double v) { change([&] { FModel.SetNewHeightShown(v); }); });
-  for (TLengthRow* row : {WidthRow, HeightRow})
-    connect(row, &TLengthRow::UnitChosen, this,
-            [this, change](TMeasurementUnit u) { change([&] { FModel.SetUnit(u); }); });
   connect(ScaleEdit, &QDoubleSpinBox::valueChanged, this,
           [this, change](double v) { change([&] { FModel.SetScale(v); }); });
   connect(ConstrainBox, &QCheckBox::toggled, this,
@@ -91,20 +65,17 @@ TSeamCarveLayerForm::TSeamCarveLayerForm(const TDocumentSizeFormServices& servic
 
 void TSeamCarveLayerForm::Refresh() {
   ++FUpdateCount;
-  WidthRow->Show(FModel.NewWidth(), FModel.Dpi(), FModel.Unit());
-  HeightRow->Show(FModel.NewHeight(), FModel.Dpi(), FModel.Unit());
+  FRows->Show();
   ScaleEdit->setValue(FModel.Scale());
   ScaleEdit->setEnabled(FModel.ScaleEnabled());
   ConstrainBox->setChecked(FModel.Constrained());
-  GroupBox1->setTitle(FModel.CurrentSizeText());
-  GroupBox2->setTitle(FModel.NewSizeText());
   --FUpdateCount;
 }
 
 void TSeamCarveLayerForm::done(int result) {
   if (result == Accepted) {
-    for (QDoubleSpinBox* edit : {WidthRow->Edit, HeightRow->Edit, ScaleEdit})
-      edit->interpretText();
+    FRows->InterpretText();
+    ScaleEdit->interpretText();
     if (FModel.SameSize())
       result = Rejected;
   }

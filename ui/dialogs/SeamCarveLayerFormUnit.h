@@ -5,18 +5,23 @@
 
 #include "core/contracts/Velmira.Interfaces.Command.h"
 #include "ui/dialogs/Velmira.DocumentSizeFormServices.h"
+#include "ui/dialogs/Velmira.SizeRows.h"
 #include "ui/dialogs/models/SeamCarveLayerFormUnit.Model.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TLengthRow;
 
-class TSeamCarveLayerForm : public QDialog, public ICommandDialogForm, public ICommandDialog {
+class TSeamCarveLayerForm : public QDialog,
+                            public ICommandDialogForm,
+                            public ICommandDialog,
+                            public TSizeRowWidgets {
   Q_OBJECT
 
 public:
@@ -30,12 +35,6 @@ public:
 
   const TSeamCarveLayerModel& Model() const { return FModel; }
 
-  QGroupBox* GroupBox1 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QLabel* WidthLabel = nullptr;
-  QLabel* HeightLabel = nullptr;
-  TLengthRow* WidthRow = nullptr;
-  TLengthRow* HeightRow = nullptr;
   QDoubleSpinBox* ScaleEdit = nullptr;
   QCheckBox* ConstrainBox = nullptr;
   QPushButton* OkBtn = nullptr;
@@ -46,5 +45,6 @@ private:
 
   TFormTexts _;
   TSeamCarveLayerModel FModel;
+  std::unique_ptr<TSizeRows> FRows;
   int32_t FUpdateCount = 0;
 };

@@ -4,12 +4,14 @@
 #include "document/Core.DocumentData.h"
 #include "tools/view/DocumentFrameUnit.ToolsEventHelper.h"
 #include "tools/view/Velmira.Tools.Base.ShapeOverlayAdapter.h"
+#include "tools/view/Velmira.Tools.Shape.OverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Crop.EditOverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Gradient.EditOverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.OverlaysAdapter.h"
 #include "tools/view/Velmira.Tools.Painting.ViewerAdapter.h"
 #include "tools/view/Velmira.Tools.Selection.CreateOverlay.h"
 #include "tools/view/Velmira.Tools.Text.EditOverlay.h"
+#include "tools/view/Velmira.Tools.SelectionTransform.OverlayAdapter.h"
 #include "tools/view/Velmira.Tools.Transform.OverlayAdapter.h"
 #include "ui/mainwindow/DocumentFrameUnit.h"
 
@@ -20,7 +22,9 @@ TDocumentFrames::TDocumentFrames(std::shared_ptr<TContainer> container) : FConta
   InstallSelectionToolCreateOverlays();
   InstallCropToolEditOverlays();
   InstallGradientToolEditOverlays();
+  InstallShapeToolOverlays();
   InstallTransformToolOverlays();
+  InstallSelectionTransformToolOverlays();
   InstallTextToolEditOverlays();
 }
 

@@ -93,6 +93,8 @@ void TEventLogFrame::CreateControls() {
   label->setFixedWidth(36);
   topLayout->addWidget(label);
   const TOVTImageList images = Images(TPaletteImages::EventLog);
+  for (std::size_t i = 0; i < FSeverityIcons.size(); ++i)
+    FSeverityIcons[i] = images.Icon(EventLogSeverityImage(TZTKLoggerSeverity(i)));
   // Left to right: errors, information, warnings, details.
   const std::pair<const char*, S> buttons[] = {
       {"ErrorBtn", S::Error}, {"InfoBtn", S::Info}, {"WarningBtn", S::Warning}, {"VerboseBtn", S::Verbose}};
@@ -190,31 +192,32 @@ void TEventLogFrame::MessageListener(const TMessageBase& message) {
 // ============================================================================================
 
 void TEventLogFrame::Execute() {
-  TLogMsg msg;
-  while (FShared->Queue.Dequeue(msg, WaitInfinite) == TWaitResult::wrSignaled) {
-    // What has queued up meanwhile goes in the same call, in order.
-    std::vector<TLogMsg> batch;
-    batch.push_back(std::move(msg));
-    while (batch.size() < std::size_t(MaxLines) && FShared->Queue.Dequeue(msg, 0) == TWaitResult::wrSignaled)
-      batch.push_back(std::move(msg));
+  // Whatever has queued up is taken in one swap and goes in one call, in order.
+  std::deque<TLogMsg> batch;
+  while (FShared->Queue.DequeueAll(batch, WaitInfinite) == TWaitResult::wrSignaled) {
     TMainThread::Synchronize([this, &batch] { ProcessLogMsgs(batch); });
+    batch.clear();
   }
   FQueueThreadStopped.store(true, std::memory_order_release);
   TMainThread::WakeServing();
 }
 
-void TEventLogFrame::ProcessLogMsgs(const std::vector<TLogMsg>& messages) {
-  const TOVTImageList images = Images(TPaletteImages::EventLog);
+void TEventLogFrame::ProcessLogMsgs(const std::deque<TLogMsg>& messages) {
+  const std::array<QIcon, 4>& icons = FSeverityIcons;
+  // Of a batch longer than the list keeps, only its last lines would stay.
+  const std::size_t skipped = messages.size() > std::size_t(MaxLines) ? messages.size() - MaxLines : 0;
   FLogView->setUpdatesEnabled(false);
-  for (const TLogMsg& msg : messages) {
-    auto* item = new QListWidgetItem(msg.Msg);
-    item->setIcon(images.Icon(EventLogSeverityImage(msg.Severity)));
+  for (auto msg = messages.begin() + std::ptrdiff_t(skipped); msg != messages.end(); ++msg) {
+    auto* item = new QListWidgetItem(msg->Msg);
+    const std::size_t severity = std::size_t(msg->Severity);
+    if (severity < icons.size())
+      item->setIcon(icons[severity]);
     FLogView->addItem(item);
   }
-  // The oldest lines go first.
+  // The oldest lines go first, in one removal.
   const int surplus = FLogView->count() - MaxLines;
-  for (int i = 0; i < surplus; ++i)
-    delete FLogView->takeItem(0);
+  if (surplus > 0)
+    FLogView->model()->removeRows(0, surplus);
   FLogView->setUpdatesEnabled(true);
   FLogView->scrollToBottom();
 }

@@ -9,8 +9,11 @@
 #include "engine/ZTK.ThreadedQueue.h"
 #include "ui/palettes/Velmira.Palettes.Frame.h"
 
+#include <QIcon>
+
 #include <array>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -62,10 +65,12 @@ private:
   void CreateControls();
   void MessageListener(const TMessageBase& message);
   void Execute();
-  void ProcessLogMsgs(const std::vector<TLogMsg>& messages);
+  void ProcessLogMsgs(const std::deque<TLogMsg>& messages);
 
   TOVTListBox* FLogView = nullptr;
   std::array<TOVTTransparentSpeedButton*, 4> FFilterButtons{};
+  // The lines' icons by severity, taken once.
+  std::array<QIcon, 4> FSeverityIcons;
   QAction* FMenuClear = nullptr;
   int32_t FUpdateCount = 0;
   TMessageSubscriptions FMessageSubscriptions;

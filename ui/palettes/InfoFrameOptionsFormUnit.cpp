@@ -2,11 +2,14 @@
 
 #include "ui/controls/OVT.FMX.ComboBox.h"
 #include "ui/controls/OVT.FMX.Labl.h"
+#include "ui/palettes/Velmira.Palettes.OptionsForm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -43,19 +46,7 @@ TInfoFrameOptionsForm::TInfoFrameOptionsForm(QWidget* parent) : QDialog(parent) 
   DisplayUnitBox = AddGroup(this, groups, "GroupBox2", tr("Mouse coordinates"), "Label2", tr("Units:"),
                             "DisplayUnitBox", {"Default", "pixels", "inches", "cm", "mm"});
   outer->addLayout(groups, 1);
-  auto* buttons = new QVBoxLayout;
-  OKBtn = new QPushButton(tr("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(tr("Cancel"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  buttons->addStretch(1);
-  outer->addLayout(buttons);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  OKBtn->setFocus();
+  std::tie(OKBtn, CancelBtn) = AddOptionsFormButtons(*this, *outer, tr("OK"), tr("Cancel"));
 }
 
 TInfoFrameDisplayUnit TInfoFrameOptionsForm::DisplayUnit() const {

@@ -21,6 +21,7 @@ class IMessenger;
 class IPreferences;
 class QAction;
 class QLabel;
+class TDocumentData;
 
 // Default follows the DefaultUnit preference.
 enum class TInfoFrameDisplayUnit : uint8_t { Default, Pixel, Inch, Centimeter, Millimeter };

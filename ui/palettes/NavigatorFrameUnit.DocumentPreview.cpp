@@ -191,6 +191,7 @@ void TDocumentPreview::ClearJob() {
   FTarget.ClearPreview();
   TMainThread::Synchronize([this] {
     FOverlay.Clear();
+    FTarget.ShowPreview(false);
     if (FTarget.CanRepaint())
       FTarget.Repaint();
   });

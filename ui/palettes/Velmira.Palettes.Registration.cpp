@@ -6,6 +6,8 @@
 #include "ui/palettes/HistoryFrameUnit.h"
 #include "ui/palettes/InfoFrameUnit.h"
 #include "ui/palettes/LayersFrameUnit.Registration.h"
+#include "ui/palettes/NavigatorFrameUnit.h"
+#include "ui/palettes/TextFrameUnit.h"
 #include "ui/palettes/ToolsFrameUnit.h"
 #include "ui/palettes/Velmira.QuickInfo.h"
 
@@ -18,4 +20,6 @@ void RegisterPalettesTypes() {
   RegisterQuickInfoTypes();
   RegisterEventLogFrameTypes();
   RegisterInfoFrameTypes();
+  RegisterNavigatorFrameTypes();
+  RegisterTextFrameTypes();
 }

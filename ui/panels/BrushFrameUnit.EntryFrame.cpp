@@ -72,6 +72,22 @@ TBrushSettingsRow BrushBoolRow(const QString& control, TPaintCoreBoolean TBrushS
           [field](TBrushSettings& settings, int value) { settings.*field = value != 0 ? 1 : 0; }};
 }
 
+TBrushSettingsRow BrushInputU8Row(const QString& control, uint8_t TBrushVariantInput::*field, int minimum,
+                                  int maximum, int design) {
+  TBrushSettingsRow row{control, TBrushFieldWidth::U8, minimum, maximum, design, QString(), TPaintCoreFeature::Size,
+                        nullptr, nullptr};
+  row.ReadInput = [field](const TBrushVariantInput& input) { return int(input.*field); };
+  row.WriteInput = [field](TBrushVariantInput& input, int value) { input.*field = uint8_t(value & 0xFF); };
+  return row;
+}
+
+TBrushSettingsRow BrushInputBoolRow(const QString& control, bool TBrushVariantInput::*field) {
+  TBrushSettingsRow row{control, TBrushFieldWidth::Bool, 0, 1, 0, QString(), TPaintCoreFeature::Size, nullptr, nullptr};
+  row.ReadInput = [field](const TBrushVariantInput& input) { return input.*field ? 1 : 0; };
+  row.WriteInput = [field](TBrushVariantInput& input, int value) { input.*field = value != 0; };
+  return row;
+}
+
 TBrushSettingsRow BrushExpressionRow(const QString& control, TPaintCoreInputController TBrushSettings::*field,
                                      const QString& prefix, TPaintCoreFeature feature) {
   return {
@@ -250,6 +266,8 @@ void TBrushEntryFrame::AddCheckRow(const QString& text, const TBrushSettingsRow&
   box->setObjectName(row.Control);
   box->setText(_(text));
   box->setFixedHeight(RowHeight);
+  // A long caption may be cut at the palette's narrowest, never widen it.
+  box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   AddWide(box);
   Bind(box, row);
 }
@@ -257,6 +275,8 @@ void TBrushEntryFrame::AddCheckRow(const QString& text, const TBrushSettingsRow&
 TOVTComboBox* TBrushEntryFrame::AddComboRow(const QString& caption, const QString& prefix,
                                             const TBrushSettingsRow& row) {
   auto* box = new TOVTComboBox(FGrid);
+  // The column's width, whatever the longest item.
+  box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   AddControlRow(caption, prefix, box, row);
   return box;
 }
@@ -277,11 +297,14 @@ void TBrushEntryFrame::Bind(QWidget* control, const TBrushSettingsRow& row) {
 }
 
 void TBrushEntryFrame::Connect(QWidget* control, const TBrushSettingsRow& row) {
-  auto changed = [this, control, write = row.Write] {
+  auto changed = [this, control, write = row.Write, writeInput = row.WriteInput] {
     if (FUpdateCount > 0)
       return;
     const int value = ControlValue(control);
-    Write([&write, value](TPaintCoreBrushSettings& settings) { write(settings, value); });
+    if (writeInput)
+      WriteInput([&writeInput, value](TBrushVariantInput& input) { writeInput(input, value); });
+    else if (write)
+      Write([&write, value](TPaintCoreBrushSettings& settings) { write(settings, value); });
   };
   if (auto* edit = qobject_cast<TOVTTrackBarEdit*>(control))
     edit->OnChange = [changed](QWidget*) { changed(); };
@@ -318,9 +341,13 @@ void TBrushEntryFrame::SetControlValue(QWidget* control, const TBrushSettingsRow
     edit->SetValue(value);
   else if (auto* dial = qobject_cast<TOVTArcDialEdit*>(control))
     dial->SetValue(value);
-  else if (auto* expression = qobject_cast<TOVTExpressionComboBox*>(control))
-    expression->SetItemIndex(value);
-  else if (auto* button = qobject_cast<QAbstractButton*>(control))
+  else if (auto* expression = qobject_cast<TOVTExpressionComboBox*>(control)) {
+    // A stored value past the list shows no row rather than the last one shown.
+    if (value >= 0 && value < expression->Items().size())
+      expression->SetItemIndex(value);
+    else
+      expression->SetSelected(PresetIDFromIndex(-1));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control))
     button->setChecked(value != 0);
   else if (auto* combo = qobject_cast<QComboBox*>(control))
     combo->setCurrentIndex(value);
@@ -333,17 +360,26 @@ void TBrushEntryFrame::SetControlValue(QWidget* control, const TBrushSettingsRow
 void TBrushEntryFrame::UpdateControls() {
   TUpdateGuard guard(FUpdateCount);
   TPaintCoreBrushSettings settings;
-  const bool read = FBrushSettingsHelper->GetSettings(settings);
+  TBrushVariantInput input;
+  bool read = FBrushSettingsHelper->GetSettings(settings);
+  if (read && HasInputRows())
+    read = FBrushSettingsHelper->GetInput(input);
   FGrid->setEnabled(read);
-  for (const TBinding& binding : FBindings)
-    if (binding.Row.Read)
+  for (const TBinding& binding : FBindings) {
+    if (binding.Row.ReadInput)
+      SetControlValue(binding.Control, binding.Row, binding.Row.ReadInput(input));
+    else if (binding.Row.Read)
       SetControlValue(binding.Control, binding.Row, binding.Row.Read(settings));
+  }
   UpdateOtherControls(settings);
   UpdateEnabledControls(settings);
 }
 
 void TBrushEntryFrame::UpdateEnabledControls(const TPaintCoreBrushSettings& settings) {
-  const TPaintCoreFeatures features = FBrushTypeHelper->GetFeatures(settings);
+  EnableRowsByFeatures(FBrushTypeHelper->GetFeatures(settings));
+}
+
+void TBrushEntryFrame::EnableRowsByFeatures(const TPaintCoreFeatures& features) {
   std::set<QString> done;
   for (const TBrushSettingsRow& row : FRows) {
     if (row.Prefix.isEmpty() || !done.insert(row.Prefix).second)
@@ -358,9 +394,30 @@ void TBrushEntryFrame::Write(const std::function<void(TPaintCoreBrushSettings&)>
   FBrushSettingsHelper->UpdateSettings(FUpdateCount, action);
 }
 
-void TBrushEntryFrame::SettingsChanged() {
-  if (FUpdateCount == 0)
+void TBrushEntryFrame::WriteInput(const std::function<void(TBrushVariantInput&)>& action) {
+  if (FUpdateCount > 0)
+    return;
+  FBrushSettingsHelper->UpdateInput(FUpdateCount, action);
+}
+
+bool TBrushEntryFrame::HasInputRows() const {
+  return std::any_of(FRows.begin(), FRows.end(), [](const TBrushSettingsRow& row) { return bool(row.ReadInput); });
+}
+
+void TBrushEntryFrame::InputChanged() {
+  if (FUpdateCount == 0 && HasInputRows())
     UpdateControls();
+}
+
+void TBrushEntryFrame::SettingsChanged() {
+  if (FUpdateCount == 0) {
+    UpdateControls();
+    return;
+  }
+  TUpdateGuard guard(FUpdateCount);
+  TPaintCoreBrushSettings settings;
+  if (FBrushSettingsHelper->GetSettings(settings))
+    OwnSettingsChanged(settings);
 }
 
 void TBrushEntryFrame::ActiveVariantChanged() {
@@ -398,5 +455,7 @@ void TBrushEntryFrame::MessageListener(const TMessageBase& message) {
       Synchronize([this] { SettingsChanged(); });
     else if (content == TBrushVariantChangedContent::Presets)
       Synchronize([this] { PresetsChanged(); });
+    else if (content == TBrushVariantChangedContent::Input)
+      Synchronize([this] { InputChanged(); });
   }
 }

@@ -8,6 +8,7 @@
 
 #include "core/Core.Container.h"
 #include "core/Velmira.MessageSubscriptions.h"
+#include "core/contracts/Velmira.Interfaces.BrushLibrary.h"
 #include "paintcore/Core.PaintCore.BrushSettings.h"
 #include "paintcore/Core.PaintCore.Types.h"
 #include "ui/controls/OVT.FMX.ImageList.h"
@@ -52,6 +53,10 @@ struct TBrushSettingsRow {
   // by a value. A row without Read is set by the panel itself.
   std::function<int(const TPaintCoreBrushSettings&)> Read;
   std::function<void(TPaintCoreBrushSettings&, int)> Write;
+  // A row over the variant's input record instead: read and written through
+  // these, never through Read and Write.
+  std::function<int(const TBrushVariantInput&)> ReadInput = {};
+  std::function<void(TBrushVariantInput&, int)> WriteInput = {};
 };
 
 using TBrushSettings = TPaintCoreBrushSettings;
@@ -64,6 +69,11 @@ TBrushSettingsRow BrushU16Row(const QString& control, uint16_t TBrushSettings::*
                               int design, const QString& prefix, TPaintCoreFeature feature);
 TBrushSettingsRow BrushBoolRow(const QString& control, TPaintCoreBoolean TBrushSettings::*field, const QString& prefix,
                                TPaintCoreFeature feature);
+// Rows over one field of the input record; enabled by the panel itself (empty
+// prefix).
+TBrushSettingsRow BrushInputU8Row(const QString& control, uint8_t TBrushVariantInput::*field, int minimum,
+                                  int maximum, int design);
+TBrushSettingsRow BrushInputBoolRow(const QString& control, bool TBrushVariantInput::*field);
 TBrushSettingsRow BrushExpressionRow(const QString& control, TPaintCoreInputController TBrushSettings::*field,
                                      const QString& prefix, TPaintCoreFeature feature);
 
@@ -106,13 +116,21 @@ protected:
   // Enables the rows' groups by the record's features.
   virtual void UpdateEnabledControls(const TPaintCoreBrushSettings& settings);
   // A settings change of the active variant: a refresh unless the panel itself
-  // is writing.
+  // is writing, in which case OwnSettingsChanged sees the record written.
   virtual void SettingsChanged();
+  // The panel's own write, with the count raised: nothing unless a panel
+  // updates what its own change decides.
+  virtual void OwnSettingsChanged(const TPaintCoreBrushSettings&) {}
   // Another variant became the active one: a refresh unless the panel itself is
   // writing.
   virtual void ActiveVariantChanged();
   // A presets change of the active variant; a panel that shows presets refreshes.
   virtual void PresetsChanged() {}
+  // An input change of the active variant: a refresh of a panel with input rows
+  // unless it is writing.
+  virtual void InputChanged();
+  // Enables the rows' groups by the record's features, in row order.
+  void EnableRowsByFeatures(const TPaintCoreFeatures& features);
 
   // A preset box of the panel: list style, its one Menu button showing button
   // image 16.
@@ -148,6 +166,9 @@ protected:
 
   // Writes the record through the settings helper unless the count is raised.
   void Write(const std::function<void(TPaintCoreBrushSettings&)>& action);
+  void WriteInput(const std::function<void(TBrushVariantInput&)>& action);
+  // Whether any row edits the input record.
+  bool HasInputRows() const;
   void Synchronize(std::function<void()> proc);
 
   int32_t FUpdateCount = 0;

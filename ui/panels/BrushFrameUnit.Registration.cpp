@@ -3,11 +3,16 @@
 #include "core/Core.TypesRegistry.h"
 #include "ui/panels/BrushFrameUnit.BrushExpressionHelper.h"
 #include "ui/panels/BrushFrameUnit.BrushSettingsHelper.h"
+#include "ui/panels/CloneBrushFrameUnit.BrushCloneHelper.h"
+#include "ui/panels/ColorBrushFrameUnit.BrushColorVariationHelper.h"
+#include "ui/panels/ColorizeBrushFrameUnit.BrushColoringHelper.h"
 #include "ui/panels/GeneralBrushFrameUnit.BrushCategoryHelper.h"
 #include "ui/panels/GeneralBrushFrameUnit.BrushCategoryHistory.h"
 #include "ui/panels/GeneralBrushFrameUnit.BrushMethodHelper.h"
 #include "ui/panels/GeneralBrushFrameUnit.BrushTypeHelper.h"
+#include "ui/panels/ImpastoBrushFrameUnit.BrushImpastoHelper.h"
 #include "ui/panels/SizeBrushFrameUnit.BrushProfileHelper.h"
+#include "ui/panels/StrokeBrushFrameUnit.BrushStrokeAttributeHelper.h"
 
 void RegisterBrushFrameHelperTypes() {
   TTypesRegistry::Add<TBrushSettingsHelper, TBrushSettingsHelper>().AsSingleton();
@@ -24,4 +29,9 @@ void RegisterBrushFrameHelperTypes() {
   TTypesRegistry::Add<IBrushCategoryHistory, TBrushCategoryHistory>().AsSingleton();
   TTypesRegistry::Add<TBrushExpressionHelper, TBrushExpressionHelper>().AsSingleton();
   TTypesRegistry::Add<TBrushProfileHelper, TBrushProfileHelper>().AsSingleton();
+  TTypesRegistry::Add<TBrushStrokeAttributeHelper, TBrushStrokeAttributeHelper>().AsSingleton();
+  TTypesRegistry::Add<TBrushColorVariationHelper, TBrushColorVariationHelper>().AsSingleton();
+  TTypesRegistry::Add<TBrushCloneHelper, TBrushCloneHelper>().AsSingleton();
+  TTypesRegistry::Add<TBrushImpastoHelper, TBrushImpastoHelper>().AsSingleton();
+  TTypesRegistry::Add<TBrushColoringHelper, TBrushColoringHelper>().AsSingleton();
 }

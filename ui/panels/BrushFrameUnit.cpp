@@ -11,11 +11,23 @@
 #include "ui/controls/OVT.FMX.ListBox.h"
 #include "ui/controls/OVT.FMX.PopupMenu.h"
 #include "ui/controls/OVT.FMX.Styles.h"
+#include "ui/panels/AirbrushBrushFrameUnit.h"
 #include "ui/panels/AngleBrushFrameUnit.h"
+#include "ui/panels/BlendingBrushFrameUnit.h"
+#include "ui/panels/BristlesBrushFrameUnit.h"
 #include "ui/panels/BrushFrameUnit.BrushPreview.h"
+#include "ui/panels/CloneBrushFrameUnit.h"
+#include "ui/panels/ColorBrushFrameUnit.h"
+#include "ui/panels/ColorizeBrushFrameUnit.h"
 #include "ui/panels/GeneralBrushFrameUnit.h"
 #include "ui/panels/GrainBrushFrameUnit.h"
+#include "ui/panels/ImagestampBrushFrameUnit.h"
+#include "ui/panels/ImpastoBrushFrameUnit.h"
+#include "ui/panels/JitterBrushFrameUnit.h"
 #include "ui/panels/SizeBrushFrameUnit.h"
+#include "ui/panels/SpacingBrushFrameUnit.h"
+#include "ui/panels/StrokeBrushFrameUnit.h"
+#include "ui/panels/WaterBrushFrameUnit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -24,6 +36,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 const QString TBrushFrame::StyleKey = QStringLiteral("Brush.Style");
 
@@ -185,27 +199,29 @@ void TBrushFrame::CreateControls() {
 }
 
 void TBrushFrame::CreateEntries(TContainer& container) {
+  // In the order of Captions.
+  using TCreate = QWidget* (*)(TContainer&);
+  static constexpr TCreate Create[] = {
+      [](TContainer& c) -> QWidget* { return new TGeneralBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TSizeBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TGrainBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TAngleBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TSpacingBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TStrokeBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TBlendingBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TColorBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TJitterBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TCloneBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TImpastoBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TImagestampBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TAirbrushBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TBristlesBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TColorizeBrushFrame(c); },
+      [](TContainer& c) -> QWidget* { return new TWaterBrushFrame(c); },
+  };
+  static_assert(std::size(Create) == 16);
   for (int index = 0; index < Captions.size(); ++index) {
-    QWidget* frame = nullptr;
-    switch (index) {
-    case 0:
-      frame = new TGeneralBrushFrame(container);
-      break;
-    case 1:
-      frame = new TSizeBrushFrame(container);
-      break;
-    case 2:
-      frame = new TGrainBrushFrame(container);
-      break;
-    case 3:
-      frame = new TAngleBrushFrame(container);
-      break;
-    default:
-      // The later groups are empty panels of their class for now.
-      frame = new QWidget;
-      frame->setObjectName(QStringLiteral("T%1BrushFrame").arg(Captions[index]));
-      break;
-    }
+    QWidget* frame = Create[index](container);
     FEntryLayout->addWidget(frame);
     FEntries.push_back({frame, _(Captions[index])});
   }

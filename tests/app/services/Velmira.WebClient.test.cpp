@@ -60,6 +60,9 @@ TEST_F(WebClient, AServiceThatNeverAnswersEndsTheRequestAfterTheTransferTimeout)
 }
 
 TEST_F(WebClient, OnlyHttpsAddressesAreAllowedAndPlainHttpToTheLoopbackByTheTestsSwitch) {
+  // The test runs' guard against other hosts is off for the scheme rules alone.
+  const QByteArray loopbackOnly = qgetenv("VELMIRA_NET_LOOPBACK_ONLY");
+  qunsetenv("VELMIRA_NET_LOOPBACK_ONLY");
   struct TCase {
     const char* Address;
     bool Allowed, AllowedWithoutTheSwitch;
@@ -85,6 +88,8 @@ TEST_F(WebClient, OnlyHttpsAddressesAreAllowedAndPlainHttpToTheLoopbackByTheTest
     EXPECT_EQ(TWebClient::IsAllowedAddress(url), c.AllowedWithoutTheSwitch) << c.Address;
     TWebClient::SetLoopbackHttpAllowed(true);
   }
+  if (!loopbackOnly.isNull())
+    qputenv("VELMIRA_NET_LOOPBACK_ONLY", loopbackOnly);
 }
 
 // Every attempt is seen first; one to an address not allowed raises and reaches no service.

@@ -81,13 +81,14 @@ TEST(DefaultPalettesFactory, MakesTheProgramsPalettes) {
   });
   const auto frames = services.Container.Resolve<IDefaultPalettesFactory>()->CreateAll();
   EXPECT_EQ(Idents(frames), (QStringList{QStringLiteral("buttons"), QStringLiteral("options"), QStringLiteral("tools"),
-                                         QStringLiteral("info"), QStringLiteral("colors"), QStringLiteral("layers"), QStringLiteral("history"),
-                                         QStringLiteral("eventlog")}));
+                                         QStringLiteral("navigator"), QStringLiteral("info"), QStringLiteral("colors"), QStringLiteral("layers"), QStringLiteral("history"),
+                                         QStringLiteral("text"), QStringLiteral("eventlog")}));
   for (const auto& frame : frames) {
     EXPECT_EQ(frame->parent(), nullptr);
     EXPECT_NE(dynamic_cast<IPalette*>(frame.get()), nullptr);
   }
-  EXPECT_EQ(services.Container.ResolveAll<IBlockablePalette>().size(), 7u);
+  EXPECT_EQ(services.Container.ResolveAll<IBlockablePalette>().size(), 9u);
   EXPECT_TRUE(services.Container.HasService<IHistoryFrame>());
+  EXPECT_TRUE(services.Container.HasService<INavigatorFrame>());
   EXPECT_TRUE(services.Container.HasService<IOptionsFrame>());
 }

@@ -241,7 +241,10 @@ TEST_F(DocumentPreview, ClearEmptiesThePreviewAndTheViewBox) {
   Preview.Initialize(Canvas(), Snapshot("a"), {200, 150}, false);
   Preview.Clear();
   Drain();
-  EXPECT_EQ(Target.CallsMade().back(), "clear");
+  const auto calls = Target.CallsMade();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[calls.size() - 2], "clear");
+  EXPECT_EQ(calls.back(), "show");
   EXPECT_EQ(Overlay.Area(), TRect{});
   EXPECT_EQ(Target.PreviewSize(), (TSize{0, 0}));
 }

@@ -12,6 +12,7 @@
 #include "core/contracts/Velmira.Interfaces.PresetLibraries.h"
 #include "core/contracts/Velmira.Interfaces.PresetManagerSelector.h"
 #include "core/contracts/Velmira.Interfaces.Tools.h"
+#include "core/contracts/Velmira.Interfaces.ViewTools.h"
 #include "tests/support/Velmira.BrushLibraryKit.h"
 #include "tests/support/Velmira.FakeColors.h"
 #include "tests/support/Velmira.StandIn.Localization.h"
@@ -83,7 +84,11 @@ public:
     Changed<TColorsColorChanged>([&] { TFakeColors::SetActiveColor(color); });
   }
   void SetActive(TActiveColor active) override { Changed<TColorsActiveChanged>([&] { Active = active; }); }
-  void SetCloneMode(bool enabled) override { Changed<TColorsCloneModeChanged>([&] { CloneMode = enabled; }); }
+  // As the service does, the switch is announced only when it changes.
+  void SetCloneMode(bool enabled) override {
+    if (enabled != CloneMode)
+      Changed<TColorsCloneModeChanged>([&] { CloneMode = enabled; });
+  }
   void SwapColors() override { Changed<TColorsColorChanged>([&] { TFakeColors::SwapColors(); }); }
   void DefaultColors() override { Changed<TColorsColorChanged>([&] { TFakeColors::DefaultColors(); }); }
 
@@ -142,6 +147,42 @@ public:
   void Initialize() override {}
   bool GetInUse() const override { return false; }
   TToolOptions GetOptions() const override { return {}; }
+
+private:
+  TToolName FName;
+};
+
+// The zoom and rotate-view tools, noting what they were asked: the zooms and turns, and every
+// call by name.
+class TRecordingViewTools : public ITool, public IZoomTool, public IRotateViewTool {
+public:
+  explicit TRecordingViewTools(TToolName name) : FName(name) {}
+  TToolName Name() const override { return FName; }
+  void Initialize() override {}
+  bool GetInUse() const override { return false; }
+  TToolOptions GetOptions() const override { return {}; }
+  TZoomToolDirection GetDirection() const override { return TZoomToolDirection::ZoomIn; }
+  void SetDirection(TZoomToolDirection) override {}
+  void ActualPixels() override { Calls.append(QStringLiteral("ActualPixels")); }
+  void FitOnScreen() override {}
+  void PrintSize() override {}
+  void ZoomTo(float scale) override {
+    Zooms.push_back(scale);
+    Calls.append(QStringLiteral("ZoomTo:%1").arg(double(scale)));
+  }
+  void ZoomIn(TPoint) override {}
+  void ZoomOut(TPoint) override {}
+  void ZoomIn() override { Calls.append(QStringLiteral("ZoomIn")); }
+  void ZoomOut() override { Calls.append(QStringLiteral("ZoomOut")); }
+  void RotateTo(int32_t angle) override {
+    Rotations.push_back(angle);
+    Calls.append(QStringLiteral("RotateTo:%1").arg(angle));
+  }
+  void Reset() override { Calls.append(QStringLiteral("Reset")); }
+
+  std::vector<float> Zooms;
+  std::vector<int32_t> Rotations;
+  QStringList Calls;
 
 private:
   TToolName FName;

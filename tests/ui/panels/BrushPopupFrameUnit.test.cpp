@@ -16,33 +16,7 @@
 
 namespace {
 
-// The view tools, noting what they were asked.
-class TPopupViewTools : public ITool, public IZoomTool, public IRotateViewTool {
-public:
-  explicit TPopupViewTools(TToolName name) : FName(name) {}
-  TToolName Name() const override { return FName; }
-  void Initialize() override {}
-  bool GetInUse() const override { return false; }
-  TToolOptions GetOptions() const override { return {}; }
-  TZoomToolDirection GetDirection() const override { return TZoomToolDirection::ZoomIn; }
-  void SetDirection(TZoomToolDirection) override {}
-  void ActualPixels() override {}
-  void FitOnScreen() override {}
-  void PrintSize() override {}
-  void ZoomTo(float scale) override { Zooms.push_back(scale); }
-  void ZoomIn(TPoint) override {}
-  void ZoomOut(TPoint) override {}
-  void ZoomIn() override {}
-  void ZoomOut() override {}
-  void RotateTo(int32_t angle) override { Rotations.push_back(angle); }
-  void Reset() override {}
-
-  std::vector<float> Zooms;
-  std::vector<int32_t> Rotations;
-
-private:
-  TToolName FName;
-};
+using TPopupViewTools = TRecordingViewTools;
 
 class TViewedDocument : public TRecordingDocument {
 public:

@@ -5,6 +5,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CropDocument.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.DocumentMode16Bits.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.DocumentMode8Bits.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.DocumentDialog.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.DocumentSizeDialog.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.MirrorDocumentHorizontal.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.MirrorDocumentVertical.h"
@@ -80,6 +81,7 @@ void RegisterMenuHelperDocumentItemTypes() {
   RegisterRotateDocument180MenuCommand();
   RegisterRotateDocument90MenuCommand();
   RegisterDocumentSizeDialogMenuCommands();
+  RegisterDocumentDialogMenuCommands();
   RegisterRotateDocument270MenuCommand();
   RegisterMirrorDocumentHorizontalMenuCommand();
   RegisterMirrorDocumentVerticalMenuCommand();

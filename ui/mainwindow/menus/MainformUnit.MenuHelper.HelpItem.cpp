@@ -7,6 +7,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.SystemInformation.h"
 
 #include <QAction>
+#include <QMenu>
 
 TMenuHelperHelpItem::TMenuHelperHelpItem(std::shared_ptr<IMenuCommandFactory> menuCommandFactory,
                                          std::shared_ptr<TMenuHelperPlugin> menuHelperPlugin,

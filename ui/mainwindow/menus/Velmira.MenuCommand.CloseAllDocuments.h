@@ -1,6 +1,7 @@
 #pragma once
 // Window > Close All: closes every document, each asking about unsaved changes as Close does.
 
+#include "core/contracts/Velmira.Interfaces.Documents.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.RunCommand.h"
 
 namespace MenuCommands {

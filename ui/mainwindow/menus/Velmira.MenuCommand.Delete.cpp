@@ -8,20 +8,25 @@
 namespace MenuCommands {
 
 TDeleteCommand::TDeleteCommand(std::shared_ptr<IMenuCommandStatus> menuStatus,
-                               std::shared_ptr<ICommandFactory> commandFactory, bool canClear, bool canFill)
-    : TMenuCommand(std::move(menuStatus), std::move(commandFactory)), FCanClear(canClear), FCanFill(canFill) {}
+                               std::shared_ptr<ICommandFactory> commandFactory, bool canClear,
+                               std::shared_ptr<IDocumentDialogs> fillDialogs)
+    : TMenuCommand(std::move(menuStatus), std::move(commandFactory)), FCanClear(canClear),
+      FFillDialogs(std::move(fillDialogs)) {}
 
 bool TDeleteCommand::IsEnabled() {
   IMenuCommandStatus& s = *FMenuStatus;
   if (!s.IsUnlocked() || !s.HasSelection() || !s.HasLayer() || !s.IsLayerPixel() || s.Layer()->IsTransparencyLocked())
     return false;
-  return s.IsLayerBackground() ? FCanFill : FCanClear;
+  return s.IsLayerBackground() ? FFillDialogs != nullptr : FCanClear;
 }
 
 void TDeleteCommand::DoExecute() {
-  // The fill dialog is not part of the program yet, so the background never gets here.
-  if (FMenuStatus->IsLayerBackground())
+  // The background has no transparency to clear to: it is filled instead.
+  if (FMenuStatus->IsLayerBackground()) {
+    FCommandFactory->Execute(CommandNameToString(TCommandName::FillLayer),
+                             FFillDialogs->DialogClass(TDocumentDialogKind::FillLayer));
     return;
+  }
   const int32_t active = FMenuStatus->DocumentData()->Layer().ActiveIndex();
   FCommandFactory->Execute(CommandNameToString(TCommandName::ClearLayerContent),
                            std::make_shared<TClearLayerContentCommandParameter>(active));
@@ -35,7 +40,10 @@ void RegisterDeleteMenuCommand() {
                         std::shared_ptr<IMenuCommand> command = std::make_shared<MenuCommands::TDeleteCommand>(
                             container.Resolve<IMenuCommandStatus>(), container.Resolve<ICommandFactory>(),
                             container.HasService<ICommand>(CommandNameToString(TCommandName::ClearLayerContent)),
-                            false);
+                            container.HasService<ICommand>(CommandNameToString(TCommandName::FillLayer)) &&
+                                    container.HasService<IDocumentDialogs>()
+                                ? container.Resolve<IDocumentDialogs>()
+                                : nullptr);
                         return command;
                       })
       .AsSingleton();

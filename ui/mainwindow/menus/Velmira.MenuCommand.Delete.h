@@ -4,14 +4,16 @@
 // offered only where the command it would run is registered.
 
 #include "commands/Velmira.MenuCommand.h"
+#include "core/contracts/Velmira.Interfaces.DocumentDialogs.h"
 
 namespace MenuCommands {
 
 class TDeleteCommand : public TMenuCommand {
 public:
-  // canClear: ClearLayerContent is registered; canFill: FillLayer and its dialog are.
+  // canClear: ClearLayerContent is registered; fillDialogs, when FillLayer is registered: the
+  // dialogs that give the background's fill dialog, else null.
   TDeleteCommand(std::shared_ptr<IMenuCommandStatus> menuStatus, std::shared_ptr<ICommandFactory> commandFactory,
-                 bool canClear, bool canFill);
+                 bool canClear, std::shared_ptr<IDocumentDialogs> fillDialogs);
 
 protected:
   bool IsEnabled() override;
@@ -19,7 +21,7 @@ protected:
 
 private:
   bool FCanClear;
-  bool FCanFill;
+  std::shared_ptr<IDocumentDialogs> FFillDialogs;
 };
 
 } // namespace MenuCommands

@@ -7,6 +7,7 @@
 #include "ui/dialogs/models/Velmira.PrintLayout.h"
 #include "ui/dialogs/printing/Velmira.PrinterImage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -163,6 +164,25 @@ TEST_F(DocumentPrinting, PrintsOnePageToThePdfFile) {
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
   EXPECT_EQ(QString::fromLatin1(bytes).count(pageObject), 1);
+}
+
+TEST_F(DocumentPrinting, APrinterGoneBeforePrintAnswersFalse) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // The PDF printer's folder disappears between choosing the printer and printing: the job
+  // cannot start, and Print says so instead of reporting a page.
+  const QString file = folder.filePath(QStringLiteral("gone/page.pdf"));
+  qputenv("VELMIRA_PRINT_TO_PDF", file.toUtf8());
+  TDocumentPrinter printer;
+  qunsetenv("VELMIRA_PRINT_TO_PDF");
+  auto data = NewDocument(40, 30, 300, TZTKColorMode::RGB8);
+  auto document = std::make_shared<TRecordingDocument>(1, std::move(data));
+  EXPECT_FALSE(printer.Print(document));
+  EXPECT_FALSE(QFile::exists(file));
+  // The printer stays usable once its folder exists.
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("gone")));
+  EXPECT_TRUE(printer.Print(document));
+  EXPECT_TRUE(QFile::exists(file));
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(EditMenu, ItemsAreEnabledAsTheDocumentStateSays) {
        false, false, true, false, false, false, false, false},
       {"group layer", true, TEditLayerKind::Group, over, false, false, false, false,
        false, false, true, false, false, false, false, false},
-      // Filling the background needs the fill dialog, which the program lacks yet.
+      // Filling the background needs the fill dialog, which these menus are given without.
       {"background only", true, TEditLayerKind::Background, over, false, false, false, false,
        true, true, false, false, false, false, false, false},
   };
@@ -134,7 +134,7 @@ TEST_F(EditMenu, ItemsAreEnabledAsTheDocumentStateSays) {
   MenuCommands::TCopyCommand copy(Status, Factory);
   MenuCommands::TCopyMergedCommand copyMerged(Status, Factory);
   MenuCommands::TPasteCommand paste(Status, Factory, Clipboard);
-  MenuCommands::TDeleteCommand remove(Status, Factory, true, false);
+  MenuCommands::TDeleteCommand remove(Status, Factory, true, nullptr);
   MenuCommands::TPurgeClipboardCommand purgeClipboard(Status, Factory, Clipboard);
   MenuCommands::TPurgeHistoriesCommand purgeHistories(Status, Factory);
   MenuCommands::TPurgeAllCommand purgeAll(Status, Factory, Clipboard, Localization, Dialogs);
