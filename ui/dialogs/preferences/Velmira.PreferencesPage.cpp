@@ -10,6 +10,13 @@
 
 #include <cmath>
 
+TPreferencesChoice TPreferencesChoice::InOrder(std::vector<const char*> names) {
+  TPreferencesChoice choice{names, {}};
+  for (size_t i = 0; i < names.size(); ++i)
+    choice.Shown.emplace_back(names[i], int(i));
+  return choice;
+}
+
 TPreferencesPage::TPreferencesPage(const TPreferencesServices& services, const QString& name, const char* title)
     : _(services.Localization, name), FServices(services), FTitle(title) {
   setObjectName(name);

@@ -24,6 +24,9 @@ class TOVTComboTrackBar;
 struct TPreferencesChoice {
   std::vector<const char*> Names;
   std::vector<std::pair<const char*, int>> Shown;
+
+  // Every name shown as the item it is written from.
+  static TPreferencesChoice InOrder(std::vector<const char*> names);
 };
 
 class TPreferencesPage : public QWidget, public IPreferencesEntry {

@@ -2,6 +2,7 @@
 
 #include "core/Velmira.UnitConversion.h"
 #include "ui/controls/OVT.FMX.ComboTrackBar.h"
+#include "ui/dialogs/models/NewDocumentFormUnit.Session.h"
 #include "view/Velmira.TransparencyGrid.h"
 
 #include <QCheckBox>
@@ -18,13 +19,6 @@
 
 namespace {
 
-TPreferencesChoice InOrder(std::vector<const char*> names) {
-  TPreferencesChoice choice{names, {}};
-  for (size_t i = 0; i < names.size(); ++i)
-    choice.Shown.emplace_back(names[i], int(i));
-  return choice;
-}
-
 // A read-only folder edit with its "..." button in the row of the grid.
 QPushButton* AddBrowseButton(QWidget* page, QGridLayout* grid, int row) {
   auto* button = new QPushButton(QStringLiteral("..."), page);
@@ -33,13 +27,8 @@ QPushButton* AddBrowseButton(QWidget* page, QGridLayout* grid, int row) {
   return button;
 }
 
-QString HexColor(TColorRGB8 color) {
-  return QStringLiteral("%1%2%3")
-      .arg(color.R, 2, 16, QLatin1Char('0'))
-      .arg(color.G, 2, 16, QLatin1Char('0'))
-      .arg(color.B, 2, 16, QLatin1Char('0'))
-      .toUpper();
-}
+// Six hexadecimal digits R, G, B, as the session stores colours too.
+QString HexColor(TColorRGB8 color) { return SessionColorText(color); }
 
 TColorRGB8 ColorOfHex(uint32_t rgb) { return {uint8_t(rgb), uint8_t(rgb >> 8), uint8_t(rgb >> 16)}; }
 
@@ -129,7 +118,7 @@ TFileHandlingPreferencesFrame::TFileHandlingPreferencesFrame(const TPreferencesS
         [this, edit = edit, entry = entry] { Store(entry, edit->text()); });
   BindCheck(RecoveryBox, TPreferencesEntry::RecoveryInfo);
   BindChoice(RecoveryIntervalBox, TPreferencesEntry::RecoveryInterval,
-             InOrder({"Every5Minutes", "Every10Minutes", "Every15Minutes", "Every30Minutes", "Hourly"}));
+             TPreferencesChoice::InOrder({"Every5Minutes", "Every10Minutes", "Every15Minutes", "Every30Minutes", "Hourly"}));
   RestartOnChange(RecentEdit);
   RestartOnChange(RecoveryBox);
   RestartOnChange(RecoveryIntervalBox);
@@ -216,9 +205,9 @@ TTransparencyUnitsPreferencesFrame::TTransparencyUnitsPreferencesFrame(const TPr
   PreviewImg = Named(new QLabel(this), "PreviewImg");
   PreviewImg->setFixedSize(48, 48);
   FGrid->addWidget(PreviewImg, 0, 2, 2, 1);
-  BindChoice(PatternBox, TPreferencesEntry::TransparencyGridSize, InOrder({"None", "Small", "Default", "Large"}));
-  BindChoice(ColorBox, TPreferencesEntry::TransparencyGridColor, InOrder({"Light", "Medium", "Dark"}));
-  BindChoice(UnitBox, TPreferencesEntry::DefaultUnit, InOrder({"Pixel", "Inch", "Centimeter", "Millimeter"}));
+  BindChoice(PatternBox, TPreferencesEntry::TransparencyGridSize, TPreferencesChoice::InOrder({"None", "Small", "Default", "Large"}));
+  BindChoice(ColorBox, TPreferencesEntry::TransparencyGridColor, TPreferencesChoice::InOrder({"Light", "Medium", "Dark"}));
+  BindChoice(UnitBox, TPreferencesEntry::DefaultUnit, TPreferencesChoice::InOrder({"Pixel", "Inch", "Centimeter", "Millimeter"}));
   for (QComboBox* box : {PatternBox, ColorBox})
     connect(box, &QComboBox::currentIndexChanged, this, [this] {
       UpdateStates();

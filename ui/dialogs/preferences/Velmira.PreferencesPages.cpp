@@ -15,14 +15,6 @@
 
 namespace {
 
-// Every name of an enumeration shown as the item it is written from, in order.
-TPreferencesChoice Straight(std::vector<const char*> names) {
-  TPreferencesChoice choice{names, {}};
-  for (size_t i = 0; i < names.size(); ++i)
-    choice.Shown.emplace_back(names[i], int(i));
-  return choice;
-}
-
 constexpr std::array<TPreferencesEntry, 8> WarningEntries{
     TPreferencesEntry::WarningLayerLocked,    TPreferencesEntry::WarningEmptyContent,
     TPreferencesEntry::WarningPurgeAll,       TPreferencesEntry::WarningRecovery,
@@ -61,7 +53,7 @@ TGeneralPreferencesFrame::TGeneralPreferencesFrame(const TPreferencesServices& s
   ResetWarningsBtn = Named(new QPushButton(_("Reset all warning dialogs"), this), "ResetWarningsBtn");
   FChecks->addWidget(ResetWarningsBtn, 2, 0);
 
-  BindChoice(WindowClickBox, TPreferencesEntry::WindowClick, Straight({"NewDocument", "OpenDocument", "None"}));
+  BindChoice(WindowClickBox, TPreferencesEntry::WindowClick, TPreferencesChoice::InOrder({"NewDocument", "OpenDocument", "None"}));
   BindChoice(QualityBox, TPreferencesEntry::ResampleQuality,
              {{"Nearest", "Linear", "Spline", "Lanczos"},
               {{"Nearest", 0}, {"Cosine", 0}, {"Mitchell", 0}, {"Linear", 1}, {"Spline", 2}, {"Lanczos", 3}}});
@@ -159,9 +151,9 @@ TPaintingPreferencesFrame::TPaintingPreferencesFrame(const TPreferencesServices&
   CloningSourceBox = Named(AddCheck("Indicate clone source while cloning", 0, 1), "CloningSourceBox");
   PaintingOutlineBox = Named(AddCheck("Show brush outline while painting", 1, 1), "PaintingOutlineBox");
 
-  BindChoice(CursorBox, TPreferencesEntry::BrushCursor, Straight({"Arrow", "Pixel", "Default"}));
+  BindChoice(CursorBox, TPreferencesEntry::BrushCursor, TPreferencesChoice::InOrder({"Arrow", "Pixel", "Default"}));
   BindCheck(SmoothBox, TPreferencesEntry::BrushSmoothing);
-  BindChoice(SmoothForBox, TPreferencesEntry::BrushSmoothingFor, Straight({"MouseOnly", "MouseAndTablet"}));
+  BindChoice(SmoothForBox, TPreferencesEntry::BrushSmoothingFor, TPreferencesChoice::InOrder({"MouseOnly", "MouseAndTablet"}));
   Bind(
       [this] {
         const TVariantValue value = Value(TPreferencesEntry::BrushOutlineStyle);
@@ -179,7 +171,7 @@ TPaintingPreferencesFrame::TPaintingPreferencesFrame(const TPreferencesServices&
   BindCheck(CloningSourceBox, TPreferencesEntry::BrushCloneSource);
   BindCheck(LegacyResizeBox, TPreferencesEntry::BrushLegacyResize);
   BindCheck(PaintingOutlineBox, TPreferencesEntry::BrushOutlinePainting);
-  BindChoice(PenTabletBox, TPreferencesEntry::PenTablet, Straight({"AutoDetect", "Wintab", "WindowsInk", "System"}));
+  BindChoice(PenTabletBox, TPreferencesEntry::PenTablet, TPreferencesChoice::InOrder({"AutoDetect", "Wintab", "WindowsInk", "System"}));
   RestartOnChange(PenTabletBox);
   connect(SmoothBox, &QCheckBox::toggled, this, [this] { UpdateStates(); });
   connect(ShowOutlineBox, &QCheckBox::toggled, this, [this] { UpdateStates(); });
@@ -200,7 +192,7 @@ TToolsPreferencesFrame::TToolsPreferencesFrame(const TPreferencesServices& servi
   ThirdButtonBox = Named(AddCheck("Use 3rd mouse button", 1, 0), "ThirdButtonBox");
   InvertWheelBox = Named(AddCheck("Invert scroll wheel", 0, 1), "InvertWheelBox");
   TransformFrameBox = Named(AddCheck("Show transformation frame", 1, 1), "TransformFrameBox");
-  BindChoice(CursorBox, TPreferencesEntry::ToolCursor, Straight({"Default", "Pixel"}));
+  BindChoice(CursorBox, TPreferencesEntry::ToolCursor, TPreferencesChoice::InOrder({"Default", "Pixel"}));
   BindCheck(WheelZoomBox, TPreferencesEntry::MouseWheelZoom);
   BindCheck(ThirdButtonBox, TPreferencesEntry::UseThirdMouseButton);
   BindCheck(InvertWheelBox, TPreferencesEntry::MouseWheelInvert);
