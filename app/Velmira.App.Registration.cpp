@@ -67,6 +67,7 @@
 #include "app/startup/Velmira.StartupShutdown.SessionInit.h"
 #include "app/startup/Velmira.StartupShutdown.SessionRelease.h"
 #include "app/startup/Velmira.StartupShutdown.ToolsInit.h"
+#include "app/settings/Velmira.PreferencesWindow.h"
 #include "app/startup/Velmira.StartupShutdown.UserInterfaceInit.h"
 #include "app/startup/Velmira.StartupShutdown.UserInterfaceRelease.h"
 #include "app/startup/Velmira.StartupShutdown.ZTKInit.h"
@@ -103,6 +104,7 @@ void RegisterAppTypes() {
   RegisterRecoveryMessageTypes();
   RegisterPreferencesTypes();
   RegisterLocalizationTypes();
+  RegisterPreferencesWindowTypes();
   RegisterSessionStoreTypes();
   RegisterMostRecentlyUsedTypes();
   RegisterMostRecentlyUsedSessionTypes();

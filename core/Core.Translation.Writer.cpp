@@ -104,7 +104,8 @@ std::vector<TTranslationRow> ParseTranslationTable(const QByteArray& table, QStr
   return rows;
 }
 
-QByteArray WriteLanguageFile(int32_t code, const std::vector<TTranslationRow>& rows, bool compressed) {
+QByteArray WriteLanguageFile(int32_t code, const std::vector<TTranslationRow>& rows, bool compressed,
+                             const TLanguageFileHeader& description) {
   if (rows.size() > size_t(std::numeric_limits<int32_t>::max()))
     throw ETranslationTableError(QStringLiteral("Too many texts for one language file"));
   // Entries go out in the order the reader looks them up in (context, then hash), so that
@@ -133,11 +134,12 @@ QByteArray WriteLanguageFile(int32_t code, const std::vector<TTranslationRow>& r
     for (const QChar c : row.Translation)
       Append<uint16_t>(entries, c.unicode());
   }
-  // Bytes 4 to 7 and the block before the count are never examined: they stay zero.
+  // Bytes 4 to 7 are never examined: they stay zero.
   QByteArray file("VLF\r", 4);
   file.append(TTranslation::CodeOffset - file.size(), '\0');
   Append<int32_t>(file, code);
   file.append(TTranslation::CountOffset - file.size(), '\0');
+  WriteLanguageFileHeader(file, description);
   Append<int32_t>(file, int32_t(rows.size()));
   file.append(compressed ? '\1' : '\0');
   return file + (compressed ? Compress(entries) : entries);

@@ -2,6 +2,7 @@
 // Writes language files (".lng") in the layout the translation table reads, from a readable
 // table that translators edit: one line per text, "context<TAB>English<TAB>translation".
 
+#include "core/Core.Translation.Header.h"
 #include "core/base/Core.Exception.h"
 
 #include <QByteArray>
@@ -34,7 +35,8 @@ uint32_t TranslationContextOf(const QString& name);
 // repeated in one context is kept (the later one wins when read) and named in warnings.
 std::vector<TTranslationRow> ParseTranslationTable(const QByteArray& table, QStringList* warnings = nullptr);
 
-// The whole file: the header with the language code and the entry count, then the entries,
-// as one zlib stream when compressed. Raises ETranslationTableError for a translation longer
-// than 65535 UTF-16 code units.
-QByteArray WriteLanguageFile(int32_t code, const std::vector<TTranslationRow>& rows, bool compressed);
+// The whole file: the header with the language code, the description and the entry count,
+// then the entries, as one zlib stream when compressed. Raises ETranslationTableError for a
+// translation longer than 65535 UTF-16 code units.
+QByteArray WriteLanguageFile(int32_t code, const std::vector<TTranslationRow>& rows, bool compressed,
+                             const TLanguageFileHeader& description = {});

@@ -29,6 +29,22 @@ public:
   // Offsets and sizes of the file layout.
   static constexpr int32_t HeaderSize = 940;
   static constexpr int32_t CodeOffset = 8;
+  // The description of the language: a record of 923 bytes from offset 12, UTF-16 texts
+  // of a fixed number of code units ending at the first NUL, then the creation date, the
+  // version's four numbers and the official flag.
+  static constexpr int32_t AuthorOffset = 12;
+  static constexpr int32_t AuthorLength = 100;
+  static constexpr int32_t LanguageOffset = 212;
+  static constexpr int32_t LanguageLength = 100;
+  static constexpr int32_t CommentOffset = 412;
+  static constexpr int32_t CommentLength = 255;
+  static constexpr int32_t CreatedDayOffset = 922;
+  static constexpr int32_t CreatedMonthOffset = 923;
+  static constexpr int32_t CreatedYearOffset = 924;
+  static constexpr int32_t VersionOffset = 926;
+  static constexpr int32_t OfficialOffset = 934;
+  // Everything before the entry count: what a list of languages reads.
+  static constexpr int32_t DescriptionSize = 935;
   static constexpr int32_t CountOffset = 935;
   static constexpr int32_t FlagOffset = 939;
   // Inflated entries beyond this are dropped: no language holds nearly as much text.

@@ -3,20 +3,9 @@
 #include "core/Core.Common.h"
 #include "core/Core.Logging.h"
 #include "core/Core.TypesRegistry.h"
+#include "ui/dialogs/preferences/Velmira.PreferencesPages.h"
 
 #include <array>
-
-std::optional<TPenTabletActiveDevice> PenTabletActiveDeviceFromName(const QString& text) {
-  static const std::array<std::pair<const char*, TPenTabletActiveDevice>, 4> names{
-      {{"AutoDetect", TPenTabletActiveDevice::AutoDetect},
-       {"Wintab", TPenTabletActiveDevice::Wintab},
-       {"WindowsInk", TPenTabletActiveDevice::WindowsInk},
-       {"System", TPenTabletActiveDevice::System}}};
-  for (const auto& [name, value] : names)
-    if (text == QLatin1String(name))
-      return value;
-  return std::nullopt;
-}
 
 TPenTablet::TPenTablet(TDevices devices, std::shared_ptr<IMessenger> messenger,
                        std::shared_ptr<IPenCalibration> penCalibration, std::shared_ptr<IPreferences> preferences)
@@ -53,12 +42,8 @@ std::shared_ptr<IPenTabletDevice> TPenTablet::BestDevice(TPenTabletInterface kin
 
 std::shared_ptr<IPenTabletDevice> TPenTablet::ChooseDevice() const {
   const TVariantValue value = FPreferences->GetValue(TPreferencesEntry::PenTablet);
-  const auto chosen = PenTabletActiveDeviceFromName(value.IsText() ? value.AsText() : QString());
-  if (!chosen) {
-    TLog<TPenTablet>::Warning("No pen tablet: the preference PenTablet names no device");
-    return nullptr;
-  }
-  switch (*chosen) {
+  // A value that names no device detects one, as the preferences page shows it.
+  switch (ValueAsPenTabletActiveDevice(value)) {
   case TPenTabletActiveDevice::AutoDetect:
     for (TPenTabletInterface kind :
          {TPenTabletInterface::Wintab, TPenTabletInterface::WindowsInk, TPenTabletInterface::System})

@@ -16,7 +16,6 @@
 #include <vector>
 
 // The value of the PenTablet preference named by `text`, compared exactly; nothing for another text.
-std::optional<TPenTabletActiveDevice> PenTabletActiveDeviceFromName(const QString& text);
 
 class TPenTablet : public IPenTablet, public IPenTabletCallback {
 public:

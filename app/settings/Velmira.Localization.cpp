@@ -43,8 +43,11 @@ QString TLocalization::ChooseLanguageFile() const {
   const QDir locales(FLocalesPath);
   if (IsBareFileName(chosen) && QFileInfo(locales.filePath(chosen)).isFile())
     return locales.filePath(chosen);
-  return locales.filePath(SpeaksGerman(FSystemLocale) ? QStringLiteral("Velmira-de_DE.lng")
-                                                      : QStringLiteral("Velmira-en_US.lng"));
+  return locales.filePath(DefaultLanguageFileName(FSystemLocale));
+}
+
+QString DefaultLanguageFileName(const QLocale& systemLocale) {
+  return SpeaksGerman(systemLocale) ? QStringLiteral("Velmira-de_DE.lng") : QStringLiteral("Velmira-en_US.lng");
 }
 
 void TLocalization::Initialize() {

@@ -33,4 +33,7 @@ private:
   QLocale FSystemLocale;
 };
 
+// "Velmira-de_DE.lng" for the German user-interface languages, else "Velmira-en_US.lng".
+QString DefaultLanguageFileName(const QLocale& systemLocale);
+
 void RegisterLocalizationTypes();

@@ -94,7 +94,8 @@ public:
 // The user changed preferences; listeners read again what they keep.
 class TPreferencesChangedMessage : public TNotifyMessage {};
 
-// One preference changed, named by its entry (the interface style, for one).
+// One preference changed in the preferences window and is announced on its own: Style (the
+// colour theme switched at once) or LanguageFile (the language of the next start).
 class TPreferencesEntryChangedMessage : public TNotifyMessageOf<TPreferencesEntry> {
 public:
   using TNotifyMessageOf::TNotifyMessageOf;

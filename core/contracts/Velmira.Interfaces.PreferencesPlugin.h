@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class IPreferencesEntry;
 class QObject;
 
 class IPreferencesPluginFrame {
@@ -27,7 +29,7 @@ class IPreferencesPlugin {
 public:
   virtual ~IPreferencesPlugin() = default;
   // Makes one page per page item of the plug-in registry, owned by `owner`.
-  virtual void CreateEntries(QObject* owner) = 0;
+  virtual std::vector<std::shared_ptr<IPreferencesEntry>> CreateEntries(QObject* owner) = 0;
   virtual void ReleaseEntries() = 0;
   // The open page registered under the name, or null.
   virtual std::shared_ptr<IPreferencesPluginFrame> GetFrame(const QByteArray& name) = 0;

@@ -37,7 +37,6 @@ struct TPending {
 };
 
 constexpr TPending PendingMenuCommands[] = {
-    {"TPreferencesCommand", "the preferences window"},
     {"TPresetManagerCommand", "the preset manager"},
     {"TImportPresetsCommand", "the preset manager"},
     {"TFreeSelectionTransformCommand", "the selection transform tool"},

@@ -181,3 +181,28 @@ TEST_F(LanguageTool, RefusesBadArgumentsAndTablesAndKeepsTheOldFile) {
 }
 
 } // namespace
+
+TEST_F(LanguageTool, WritesTheDescription) {
+  const QString output = Dir.filePath(QStringLiteral("de.lng"));
+  ASSERT_EQ(Run({QStringLiteral("--code=1031"), QStringLiteral("--language=Deutsch"), QStringLiteral("--author=Anna"),
+                 QStringLiteral("--comment=<a href=\"https://example.org\">Web</a>"),
+                 QStringLiteral("--created=2024-02-29"), QStringLiteral("--version=1.2.3.65535"),
+                 QStringLiteral("--official"), Write("de.tsv", Table), output}),
+            0)
+      << Errors.toStdString();
+  const QByteArray file = Read(output);
+  const auto header = ReadLanguageFileHeader(file);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->Language, QStringLiteral("Deutsch"));
+  EXPECT_EQ(header->Author, QStringLiteral("Anna"));
+  EXPECT_EQ(header->Comment, QStringLiteral("<a href=\"https://example.org\">Web</a>"));
+  EXPECT_EQ(header->Created, QDate(2024, 2, 29));
+  EXPECT_EQ(header->VersionText(), QStringLiteral("1.2.3.65535"));
+  EXPECT_TRUE(header->Official);
+  TTranslation translation;
+  EXPECT_TRUE(translation.Load(file));
+  EXPECT_EQ(translation.Code(), 1031);
+  for (const char* bad : {"--created=2023-02-31", "--version=1.2.3", "--version=1.2.3.65536"})
+    EXPECT_EQ(Run({QStringLiteral("--code=1031"), QString::fromLatin1(bad), Write("t.tsv", Table), output}), 2)
+        << bad;
+}

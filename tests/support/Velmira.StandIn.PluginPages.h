@@ -40,7 +40,7 @@ public:
 
 class TStandInPreferencesPlugin : public IPreferencesPlugin {
 public:
-  void CreateEntries(QObject*) override {}
+  std::vector<std::shared_ptr<IPreferencesEntry>> CreateEntries(QObject*) override { return {}; }
   void ReleaseEntries() override { Pages.clear(); }
   std::shared_ptr<IPreferencesPluginFrame> GetFrame(const QByteArray& name) override {
     auto it = Pages.find(name);

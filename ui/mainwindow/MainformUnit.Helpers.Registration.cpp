@@ -44,6 +44,7 @@
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeHistories.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PurgeAll.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.KeyboardShortcuts.h"
+#include "ui/mainwindow/menus/Velmira.MenuCommand.Preferences.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.PenCalibration.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.OpenEvents.h"
 #include "ui/mainwindow/menus/Velmira.MenuCommand.CloneDocument.h"
@@ -89,6 +90,7 @@ void RegisterMainWindowHelpersTypes() {
   RegisterPurgeAllMenuCommand();
   RegisterPenCalibrationMenuCommand();
   RegisterKeyboardShortcutsMenuCommand();
+  RegisterPreferencesMenuCommand();
   RegisterEventsFileDialogsTypes();
   RegisterColorSetFileDialogsTypes();
   RegisterOpenEventsMenuCommand();

@@ -70,9 +70,10 @@ TEST_F(TPenTabletFixture, ChoosesTheDeviceByThePreference) {
       {"Wintab", {{W::Wintab, true, 100, "a"}, {W::Wintab, true, 50, "b"}, {W::Wintab, true, 50, "c"}}, "b"},
       {"Wintab", {{W::Wintab, false, 1, "absent"}, {W::Wintab, true, 100, "present"}}, "present"},
       {"System", {{W::Wintab, true, 100, "tab"}, {W::System, true, 100, "sys"}}, "sys"},
-      {"", {{W::Wintab, true, 100, "tab"}, {W::System, true, 100, "sys"}}, ""},
-      {"Bogus", {{W::Wintab, true, 100, "tab"}, {W::System, true, 100, "sys"}}, ""},
-      {"autodetect", {{W::Wintab, true, 100, "tab"}}, ""},
+      // A value that names no device detects one.
+      {"", {{W::Wintab, true, 100, "tab"}, {W::System, true, 100, "sys"}}, "tab"},
+      {"Bogus", {{W::System, true, 100, "sys"}}, "sys"},
+      {"autodetect", {{W::Wintab, true, 100, "tab"}}, "tab"},
       {"AutoDetect", {}, ""},
   };
   for (const TCase& c : cases) {
@@ -180,21 +181,12 @@ TEST_F(TPenTabletFixture, FloatingPointStateComesBackWhenThePenLeaves) {
   fesetround(before);
 }
 
-TEST(PenTabletActiveDevice, ParsesTheValueNamesExactly) {
-  EXPECT_EQ(PenTabletActiveDeviceFromName("AutoDetect"), TPenTabletActiveDevice::AutoDetect);
-  EXPECT_EQ(PenTabletActiveDeviceFromName("Wintab"), TPenTabletActiveDevice::Wintab);
-  EXPECT_EQ(PenTabletActiveDeviceFromName("WindowsInk"), TPenTabletActiveDevice::WindowsInk);
-  EXPECT_EQ(PenTabletActiveDeviceFromName("System"), TPenTabletActiveDevice::System);
-  for (const char* bad : {"", "Bogus", "WinTab", " System", "3"})
-    EXPECT_EQ(PenTabletActiveDeviceFromName(QString::fromLatin1(bad)), std::nullopt) << bad;
-}
-
 TEST_F(TPenTabletFixture, ATabletThatAppearsLaterIsTakenWhenNoneWasChosen) {
   struct TCase {
     const char* preference;
     bool taken;
   };
-  for (const TCase& c : {TCase{"AutoDetect", true}, TCase{"System", true}, TCase{"Wintab", false}, TCase{"Bogus", false}}) {
+  for (const TCase& c : {TCase{"AutoDetect", true}, TCase{"System", true}, TCase{"Wintab", false}, TCase{"Bogus", true}}) {
     auto late = std::make_shared<TFakeDevice>(W::System, false);
     auto tablet = Tablet({late}, QString::fromLatin1(c.preference));
     EXPECT_FALSE(tablet->IsPresent());

@@ -75,9 +75,6 @@ protected:
   TOVTBrushComboBox* Box = nullptr;
 };
 
-} // namespace BrushSelectorTests
-
-using namespace BrushSelectorTests;
 
 TEST_F(BrushSelectorPictures, TheListsShowCategoryAndVariantPictures) {
   TLogRecorder log;
@@ -150,3 +147,5 @@ TEST_F(BrushSelectorPictures, TheDropDownsLookSizeMenuAndDoubleClickGoThroughThe
             (QStringList{QStringLiteral("SetSize:%1").arg(category), QStringLiteral("Menu:%1").arg(variant),
                          QStringLiteral("AsCommand:%1").arg(variant)}));
 }
+
+} // namespace BrushSelectorTests

@@ -78,7 +78,8 @@ bool TKeyboardShortcutsEditorHelper::IsInvalidKey(uint16_t key, bool allowSpecia
   }
   if ((key >= 33 && key <= 45) || (key >= 160 && key <= 165))
     return true;
-  return !allowSpecialKeys && (key == 27 || key == 46 || (key >= 33 && key <= 47));
+  // Escape and Delete only where the editor allows the special keys.
+  return !allowSpecialKeys && (key == 27 || key == 46);
 }
 
 void RegisterKeyboardShortcutsEditorHelperTypes() {

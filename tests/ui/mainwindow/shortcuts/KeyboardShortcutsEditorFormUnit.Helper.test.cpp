@@ -28,7 +28,10 @@ TEST(KeyboardShortcutsEditorHelper, KeyRules) {
   };
   const TCase cases[] = {{0x604B, true, false}, {0x4B, false, true}, {0x74, true, false}, {0x2074, false, false},
                          {0x2041, false, false}, {112, true, false}, {123, true, false}, {124, false, false},
-                         {0x41, false, true}, {0x5A, false, true}, {0x30, false, false}, {0x4000, true, false}};
+                         {0x41, false, true}, {0x5A, false, true}, {0x30, false, false}, {0x4000, true, false},
+                         // Ctrl+Shift+N, F5, Shift+F5, Alt+X; B, Shift+B, 1, F2.
+                         {0x604E, true, false}, {0x74, true, false}, {0x2074, false, false}, {0x8058, false, false},
+                         {0x42, false, true}, {0x2042, false, false}, {0x31, false, false}, {0x71, true, false}};
   for (const TCase& c : cases) {
     EXPECT_EQ(helper.IsValidMenuShortcut(c.Value), c.Menu) << std::hex << c.Value;
     EXPECT_EQ(helper.IsValidToolShortcut(c.Value), c.Tool) << std::hex << c.Value;
