@@ -31,10 +31,8 @@ public:
   }
   // Posts proc to run on the main thread at its next CheckSynchronize and returns at once.
   static void Queue(TProc proc);
-  // Runs, in posting order and one at a time, as many calls as were pending when it starts;
-  // calls they post wait for the next round. A call that runs a nested event loop (a modal
-  // dialog) leaves the calls behind it to the CheckSynchronize of that loop. Answers whether
-  // any call ran. Does nothing on another thread.
+  // Runs, in posting order, the calls pending when it starts; calls they post wait for the
+  // next round. Answers whether any call ran. Does nothing on another thread.
   static bool CheckSynchronize();
   static std::size_t PendingCount();
   // On the main thread: runs the calls handed to it until finished answers true, asleep
