@@ -54,13 +54,8 @@ TPluginButton::TPluginButton() {
   });
 }
 
-TPluginButton::~TPluginButton() {
-  // Never waits: the last reference may go on any thread.
-  if (TMainThread::IsMainThread())
-    delete FButton.data();
-  else if (FButton)
-    TMainThread::Queue([button = FButton] { delete button.data(); });
-}
+// Never waits: the last reference may go on any thread.
+TPluginButton::~TPluginButton() { DeletePluginWidget(FButton.data()); }
 
 void TPluginButton::Clicked(QPushButton* button, const TState& state) {
   const QPointer<QPushButton> alive = button;

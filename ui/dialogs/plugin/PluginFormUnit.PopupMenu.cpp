@@ -26,12 +26,8 @@ TPluginPopupMenu::TPluginPopupMenu() {
   });
 }
 
-TPluginPopupMenu::~TPluginPopupMenu() {
-  if (TMainThread::IsMainThread())
-    delete FMenu.data();
-  else if (FMenu)
-    TMainThread::Queue([menu = FMenu] { delete menu.data(); });
-}
+// Never waits: the last reference may go on any thread.
+TPluginPopupMenu::~TPluginPopupMenu() { DeletePluginWidget(FMenu.data()); }
 
 QObject* TPluginPopupMenu::AsObject() {
   QObject* object = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/plugin/PluginFormUnit.h"
 
 #include "core/Core.Logging.h"
+#include "core/Core.MainThread.h"
 #include "plugins/Velmira.PluginHost.FPUGuard.h"
 #include "ui/dialogs/plugin/PluginFormUnit.Form.h"
 
@@ -35,6 +36,13 @@ void InvokePluginHandler(const char* failure, const std::function<void()>& call)
   } catch (...) {
     TLog<TPluginForm>::Error("%s: unknown exception", QString::fromLatin1(failure));
   }
+}
+
+void DeletePluginWidget(const QPointer<QObject>& widget) {
+  if (TMainThread::IsMainThread())
+    delete widget.data();
+  else if (widget)
+    TMainThread::Queue([widget] { delete widget.data(); });
 }
 
 TPluginFormWindow::TPluginFormWindow()

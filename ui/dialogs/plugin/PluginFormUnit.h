@@ -18,6 +18,8 @@ class TPluginForm;
 // Calls a plug-in's handler with the floating-point state masked and restored, logging
 // "{TPluginForm} <failure>: <message>" for anything it raises.
 void InvokePluginHandler(const char* failure, const std::function<void()>& call);
+// Deletes a control's widget without waiting: at once on the main thread, else queued there.
+void DeletePluginWidget(const QPointer<QObject>& widget);
 
 class TPluginFormWindow : public QDialog {
 public:
