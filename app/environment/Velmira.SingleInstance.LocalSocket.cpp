@@ -210,13 +210,23 @@ void TSingleInstanceLocalSocket::Read(QLocalSocket* socket) {
     return;
   }
   // Handling an argument may run a nested event loop (an import reports in a modal box), in
-  // which the peer can disconnect and be deleted: look it up again before each frame.
+  // which the peer can disconnect and be deleted: look it up again before each frame. Data that
+  // comes meanwhile raises no readyRead of its own (the signal does not recur inside its slot),
+  // so it is read here once the frames in hand are done.
   const QPointer<QLocalSocket> guard(socket);
   while (guard) {
     const auto current = FPeers.find(socket);
-    if (current == FPeers.end() || !current->second->Reader.HasFrame())
+    if (current == FPeers.end())
       return;
-    Handle(socket, current->second->Reader.TakeFrame());
+    TSingleInstanceFrameReader& reader = current->second->Reader;
+    if (!reader.HasFrame() && socket->bytesAvailable() > 0 && !reader.Feed(socket->readAll())) {
+      TSingleInstanceLocalSocketLog::Warning("Dropped a peer that sent damaged data");
+      socket->abort();
+      return;
+    }
+    if (!reader.HasFrame())
+      return;
+    Handle(socket, reader.TakeFrame());
   }
 }
 

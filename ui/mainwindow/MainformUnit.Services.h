@@ -48,4 +48,6 @@ public:
   virtual void ProcessParams() = 0;
   // Opens files handed over (dropped, or from a later start), all of the first one's kind.
   virtual void Process(const QStringList& paths) = 0;
+  // A path a later start handed over: opened at once, or kept until the program is free again.
+  virtual void HandOver(const QString& path) = 0;
 };

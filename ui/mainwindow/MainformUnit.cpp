@@ -240,7 +240,7 @@ void TMainForm::MessageListener(const TMessageBase& message) {
   if (const auto* cursor = dynamic_cast<const TPenTabletActiveCursorChangedMessage*>(&message))
     ChangeTabletCursor(cursor->Value());
   if (const auto* argument = dynamic_cast<const TSingleInstanceCmdLineArgMessage*>(&message))
-    FCommandLineProcessor->Process({argument->Value()});
+    FCommandLineProcessor->HandOver(argument->Value());
 }
 
 void TMainForm::ProcessCustomShortcut(TKeyboardShortcutId id) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <utility>
 
 TCommandLineProcessor::TCommandLineProcessor(std::shared_ptr<IUserInteraction> userInteraction,
                                              std::shared_ptr<ICommandFactory> commandFactory,
@@ -38,6 +39,28 @@ bool TCommandLineProcessor::CanProcess() const {
 }
 
 void TCommandLineProcessor::ProcessParams() { Process(FArguments()); }
+
+void TCommandLineProcessor::HandOver(const QString& path) {
+  FHandedOver.append(path);
+  TakeHandedOver();
+}
+
+void TCommandLineProcessor::TakeHandedOver() {
+  if (FHandedOver.isEmpty())
+    return;
+  if (!CanProcess()) {
+    if (!FRetry) {
+      FRetry = std::make_unique<QTimer>();
+      FRetry->setSingleShot(true);
+      FRetry->setInterval(RetryMs);
+      QObject::connect(FRetry.get(), &QTimer::timeout, [this] { TakeHandedOver(); });
+    }
+    FRetry->start();
+    return;
+  }
+  for (const QString& path : std::exchange(FHandedOver, {}))
+    Process({path});
+}
 
 void TCommandLineProcessor::Process(const QStringList& paths) {
   for (const QString& path : paths)

@@ -12,6 +12,7 @@
 #include "ui/mainwindow/MainformUnit.Services.h"
 
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -35,12 +36,20 @@ public:
   // opens or imports the rest in one action; nothing while the program is blocked or a tool
   // is busy.
   void Process(const QStringList& paths) override;
+  // A later start hands its paths over one by one, and may do so while a message box of the
+  // first path's import is open: those are kept, and taken in order once the program is free,
+  // so that none is lost.
+  void HandOver(const QString& path) override;
+
+  // How often paths handed over while the program is blocked are tried again.
+  static constexpr int RetryMs = 250;
 
   // By extension, without regard to case; a path without one is a document.
   static TCommandLineFileType GetFileType(const QString& path);
 
 private:
   bool CanProcess() const;
+  void TakeHandedOver();
   void Open(TCommandLineFileType type, const QStringList& paths);
 
   std::shared_ptr<IUserInteraction> FUserInteraction;
@@ -49,6 +58,8 @@ private:
   std::shared_ptr<IPresetManagerImportExportHelper> FPresetHelper;
   std::shared_ptr<IToolsHelper> FToolsHelper;
   TArguments FArguments;
+  QStringList FHandedOver;
+  std::unique_ptr<QTimer> FRetry;
 };
 
 void RegisterCommandLineProcessorTypes();

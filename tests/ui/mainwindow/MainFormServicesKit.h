@@ -126,6 +126,7 @@ public:
       throw std::runtime_error("bad command line");
   }
   void Process(const QStringList& paths) override { Write(QStringLiteral("CommandLine.Process ") + paths.join(u'|')); }
+  void HandOver(const QString& path) override { Write(QStringLiteral("CommandLine.HandOver ") + path); }
   bool FailParams = false;
 };
 

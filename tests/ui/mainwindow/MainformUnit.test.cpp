@@ -373,7 +373,7 @@ TEST_F(MainForm, FilesFromALaterStartAndDroppedLocalFilesAreOpened) {
     QApplication::sendEvent(&form.DocumentArea(), &drop);
     EXPECT_EQ(drop.isAccepted(), data == &mixed);
   }
-  EXPECT_EQ(Log(), (QStringList{QStringLiteral("CommandLine.Process /tmp/later.png"),
+  EXPECT_EQ(Log(), (QStringList{QStringLiteral("CommandLine.HandOver /tmp/later.png"),
                                 QStringLiteral("CommandLine.Process /tmp/a.png|/tmp/c.vmd")}));
 }
 

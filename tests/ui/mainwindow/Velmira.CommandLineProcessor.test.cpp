@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,23 @@ TEST_F(CommandLineProcessor, PresetFilesAreImportedOneByOne) {
   Presets->Imported.clear();
   Processor(false).Process({paper});
   EXPECT_TRUE(Presets->Imported.isEmpty());
+}
+
+// A later start hands its files over one by one; those that come while a message box keeps the
+// program blocked are imported, in order, once it is free.
+TEST_F(CommandLineProcessor, FilesHandedOverWhileBlockedAreKeptUntilTheProgramIsFree) {
+  const QString paper = File(QStringLiteral("paper.pap")), gradient = File(QStringLiteral("dawn.grd"));
+  TCommandLineProcessor processor = Processor();
+  Interaction->Blocked = true;
+  processor.HandOver(paper);
+  processor.HandOver(gradient);
+  QTest::qWait(2 * TCommandLineProcessor::RetryMs);
+  EXPECT_TRUE(Presets->Imported.isEmpty());
+  Interaction->Blocked = false;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Presets->Imported.size() == 2; }, 5000));
+  EXPECT_EQ(Presets->Imported, (QStringList{paper, gradient}));
+  processor.HandOver(paper);
+  EXPECT_EQ(Presets->Imported.size(), 3);
 }
 
 TEST_F(CommandLineProcessor, TheProgramsOwnArgumentsAreProcessedInOrder) {
