@@ -81,24 +81,14 @@ bool TMainThread::CheckSynchronize() {
     return false;
   }
   TCallQueue& queue = CallQueue();
+  std::deque<TProc> calls;
   TErrorHandler onError;
-  std::size_t pending = 0;
   {
     std::lock_guard lock(queue.Mutex);
-    pending = queue.Calls.size();
+    calls.swap(queue.Calls);
     onError = queue.ErrorHandler;
   }
-  // One call at a time: a call that runs a modal loop serves the calls behind it from there.
-  std::size_t ran = 0;
-  for (; ran < pending; ++ran) {
-    TProc call;
-    {
-      std::lock_guard lock(queue.Mutex);
-      if (queue.Calls.empty())
-        break;
-      call = std::move(queue.Calls.front());
-      queue.Calls.pop_front();
-    }
+  for (TProc& call : calls) {
     // A synchronised call keeps its exception for its caller; only queued calls raise here.
     try {
       call();
@@ -110,7 +100,7 @@ bool TMainThread::CheckSynchronize() {
       }
     }
   }
-  return ran > 0;
+  return !calls.empty();
 }
 
 void TMainThread::ServeUntil(const std::function<bool()>& finished) {

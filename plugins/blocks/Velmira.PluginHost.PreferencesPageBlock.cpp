@@ -21,11 +21,11 @@ public:
 void* NewControl(TPluginDlgMgrBlock& manager, int32_t kind, void* form) {
   void* control = nullptr;
   const char16_t empty[] = {0};
-  auto captioned = [&](auto* block) {
+  auto captioned = [&](TPluginDlgMgrCaptionedBlock* block) {
     if (block && block->New)
       block->New(&control, form, empty);
   };
-  auto plain = [&](auto* block) {
+  auto plain = [&](TPluginDlgMgrPlainBlock* block) {
     if (block && block->New)
       block->New(&control, form);
   };

@@ -1,4 +1,0 @@
-#include "plugins/dialogs/Velmira.PluginHost.DlgMgrBlock.Controls.h"
-
-IPluginControl::~IPluginControl() = default;
-IPluginFormFactory::~IPluginFormFactory() = default;
