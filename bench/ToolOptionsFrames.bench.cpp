@@ -83,27 +83,27 @@ struct TPlainRow {
   int Labels, Buttons, ToolButtons, Edits, Boxes, Checks, MenuItems;
 };
 
-void BuildPlainRow(QWidget* owner, const TPlainRow& spec) {
+void BuildPlainRow(QWidget* owner, const TPlainRow& counts) {
   auto* row = new QWidget(owner);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  for (int i = 0; i < spec.Labels; ++i)
+  for (int i = 0; i < counts.Labels; ++i)
     layout->addWidget(new QLabel(QStringLiteral("Label:"), row));
-  for (int i = 0; i < spec.Buttons; ++i)
+  for (int i = 0; i < counts.Buttons; ++i)
     layout->addWidget(new QPushButton(QStringLiteral("Button"), row));
-  for (int i = 0; i < spec.ToolButtons; ++i) {
+  for (int i = 0; i < counts.ToolButtons; ++i) {
     auto* button = new QToolButton(row);
     button->setCheckable(true);
     layout->addWidget(button);
   }
-  for (int i = 0; i < spec.Edits; ++i)
+  for (int i = 0; i < counts.Edits; ++i)
     layout->addWidget(new QLineEdit(row));
-  for (int i = 0; i < spec.Boxes; ++i) {
+  for (int i = 0; i < counts.Boxes; ++i) {
     auto* box = new QComboBox(row);
     box->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
     layout->addWidget(box);
   }
-  for (int i = 0; i < spec.Checks; ++i)
+  for (int i = 0; i < counts.Checks; ++i)
     layout->addWidget(new QCheckBox(QStringLiteral("Check"), row));
   for (int i = 0; i < 5; ++i) {
     auto* separator = new QFrame(row);
@@ -112,7 +112,7 @@ void BuildPlainRow(QWidget* owner, const TPlainRow& spec) {
   }
   layout->addStretch();
   auto* menu = new QMenu(row);
-  for (int i = 0; i < spec.MenuItems; ++i)
+  for (int i = 0; i < counts.MenuItems; ++i)
     menu->addAction(QStringLiteral("Item"));
 }
 
