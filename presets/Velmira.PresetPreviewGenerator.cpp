@@ -22,6 +22,16 @@ void LogGenerating(const char* what, const QUuid& id) {
   TLog<TPresetPreviewGenerator>::Info(QStringLiteral("%1 %2").arg(QLatin1String(what), id.toString(QUuid::WithBraces).toUpper()));
 }
 
+// The item's data drawn by draw, the drawing logged; none without item or data.
+template <class TItem, class TDraw>
+TPresetPreviewBitmap DrawItemData(const char* what, const std::shared_ptr<TItem>& item, TDraw draw) {
+  if (!item)
+    return {};
+  LogGenerating(what, item->Id());
+  const auto data = item->GetData();
+  return data ? draw(*data) : TPresetPreviewBitmap();
+}
+
 // A surface of BGRA bytes as a preview bitmap.
 TPresetPreviewBitmap SurfaceToPreview(const TPreviewSurface& surface) {
   TPresetPreviewBitmap bitmap = PreviewFilled(surface.Width, surface.Height, 0);
@@ -75,11 +85,8 @@ TPresetPreviewBitmap TPresetPreviewGenerator::GetPreview(const std::shared_ptr<I
 
 TPresetPreviewBitmap TPresetPreviewGenerator::GetPreview(const std::shared_ptr<ICapturedItem>& item,
                                                          const TPreviewSettings& settings) {
-  if (!item)
-    return {};
-  LogGenerating("Generating captured preview for", item->Id());
-  const auto tip = item->GetData();
-  return tip ? TCapturedPreviewGenerator::GetPreview(*tip, settings) : TPresetPreviewBitmap();
+  return DrawItemData("Generating captured preview for", item,
+                      [&](const TPaintCoreBuffer& tip) { return TCapturedPreviewGenerator::GetPreview(tip, settings); });
 }
 
 TPresetPreviewBitmap TPresetPreviewGenerator::GetPreview(const std::shared_ptr<IPaperItem>& item,
@@ -95,11 +102,9 @@ TPresetPreviewBitmap TPresetPreviewGenerator::GetPreview(const std::shared_ptr<I
 
 TPresetPreviewBitmap TPresetPreviewGenerator::GetPreview(const std::shared_ptr<IImagestampItem>& item,
                                                          const TPreviewSettings& settings) {
-  if (!item)
-    return {};
-  LogGenerating("Generating imagestamp preview for", item->Id());
-  const auto stamp = item->GetData();
-  return stamp ? TImagestampPreviewGenerator::GetPreview(*stamp, settings) : TPresetPreviewBitmap();
+  return DrawItemData("Generating imagestamp preview for", item, [&](const TPaintCoreImagestamp& stamp) {
+    return TImagestampPreviewGenerator::GetPreview(stamp, settings);
+  });
 }
 
 TPresetPreviewBitmap TPresetPreviewGenerator::GetPreview(const std::shared_ptr<IGradientItem>& item,
@@ -119,11 +124,9 @@ TPresetPreviewBitmap TPresetPreviewGenerator::GetPreview(const std::shared_ptr<I
 
 TPresetPreviewBitmap TPresetPreviewGenerator::GetPreview(const std::shared_ptr<ICustomShapeItem>& item,
                                                          const TPreviewSettings& settings) {
-  if (!item)
-    return {};
-  LogGenerating("Generating custom shape preview for", item->Id());
-  const auto shape = item->GetData();
-  return shape ? TCustomShapePreviewGenerator::GetPreview(*shape, settings) : TPresetPreviewBitmap();
+  return DrawItemData("Generating custom shape preview for", item, [&](const TVectorFigureGroup& shape) {
+    return TCustomShapePreviewGenerator::GetPreview(shape, settings);
+  });
 }
 
 TPresetPreviewBitmap TPresetPreviewGenerator::GetPreview(const QUuid& paperID, const TPreviewSettings& settings) {
